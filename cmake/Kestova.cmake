@@ -1,0 +1,57 @@
+# Helpers shared by every area of the build.
+
+set(KESTOVA_WARNINGS -Wall -Wextra)
+set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+
+# kestova_library(<target> <folder> [DEPS ...])
+# One shared library from every source in <folder> (not its sub-folders, which
+# are areas of their own). Sources are globbed so parallel work on one area
+# never edits a shared list.
+function(kestova_library target folder)
+  cmake_parse_arguments(KL "" "" "DEPS;SOURCES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+    ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  if(NOT srcs AND NOT KL_SOURCES)
+    # An area not started yet: keep the target so dependents configure.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${KL_DEPS})
+    return()
+  endif()
+  add_library(${target} SHARED ${srcs} ${KL_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${KL_DEPS})
+  target_precompile_headers(${target} PRIVATE ${KESTOVA_PCH})
+endfunction()
+
+# kestova_tests(<target> <folder> [DEPS ...])
+# One GoogleTest executable for a test folder; each test case is its own CTest
+# test (listed when ctest runs, so the build does not start Qt).
+function(kestova_tests target folder)
+  cmake_parse_arguments(KT "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+                                   ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
+  target_link_libraries(${target} PRIVATE kestova_testsupport ${KT_DEPS})
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/testpch.h)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      TIMEOUT 120
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+endfunction()
+
+# kestova_bench(<target> <sources...> DEPS ...)
+function(kestova_bench target)
+  cmake_parse_arguments(KB "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(${target} ${KB_SOURCES})
+  target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
+  target_link_libraries(${target} PRIVATE benchmark::benchmark ${KB_DEPS})
+endfunction()

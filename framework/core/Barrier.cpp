@@ -1,0 +1,56 @@
+#include "framework/core/Barrier.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace fw::Barrier {
+
+namespace {
+Reporter& reporter() {
+  static Reporter r;
+  return r;
+}
+
+void deliver(const RuntimeException& e) noexcept {
+  bool handled = false;
+  try {
+    if (reporter()) handled = reporter()(e);
+  } catch (...) {
+    // A reporter that throws has not handled anything.
+    handled = false;
+  }
+  if (handled) return;
+  std::fprintf(stderr, "Unhandled %s: %s\n", e.TypeName(), e.what());
+  if (QCoreApplication::instance()) QCoreApplication::exit(1);
+}
+}  // namespace
+
+Reporter SetReporter(Reporter r) {
+  Reporter old = std::move(reporter());
+  reporter() = std::move(r);
+  return old;
+}
+
+void ReportCurrent() noexcept {
+  try {
+    throw;
+  } catch (const RuntimeException& e) {
+    deliver(e);
+  } catch (const std::exception& e) {
+    deliver(RuntimeException(QString::fromUtf8(e.what())));
+  } catch (...) {
+    deliver(RuntimeException(QStringLiteral("Unknown exception")));
+  }
+}
+
+bool Guard(const std::function<void()>& fn) noexcept {
+  try {
+    fn();
+    return true;
+  } catch (...) {
+    ReportCurrent();
+    return false;
+  }
+}
+
+}  // namespace fw::Barrier

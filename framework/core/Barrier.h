@@ -1,0 +1,36 @@
+#pragma once
+// The exception barrier. Nothing may throw across Qt's event loop, so every
+// place Qt calls into our code (paint, input, timers, delayed calls, the web
+// bridge, network replies) runs the handler through Guard. An escaping
+// exception goes to the reporter that the application installs (its
+// UnhandledException event). Without a reporter, or when the reporter does
+// not handle it, the exception is written to standard error and the event
+// loop is asked to end with exit code 1, as the original platform does.
+
+#include "framework/core/Exceptions.h"
+
+#include <exception>
+#include <functional>
+
+namespace fw::Barrier {
+
+using Reporter = std::function<bool(const RuntimeException&)>;
+
+// Installs the reporter; returns the previous one (tests restore it).
+Reporter SetReporter(Reporter reporter);
+
+// Runs fn; returns false when it threw (the exception is then reported).
+bool Guard(const std::function<void()>& fn) noexcept;
+
+// Runs fn and returns its result, or fallback when it threw.
+template <typename R, typename F>
+R GuardValue(R fallback, F&& fn) noexcept {
+  R result = fallback;
+  Guard([&] { result = fn(); });
+  return result;
+}
+
+// Reports the exception being handled; call only inside a catch block.
+void ReportCurrent() noexcept;
+
+}  // namespace fw::Barrier

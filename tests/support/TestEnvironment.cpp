@@ -1,0 +1,25 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QtGlobal>
+
+namespace kestova::test {
+
+void PrepareEnvironment() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--disable-gpu --no-sandbox --disable-background-networking --disable-component-update");
+  // Web views need a shared GL context set before the application exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void PrepareApplication() {
+  QFont font(kSystemFontFamily);
+  font.setPixelSize(kSystemFontPixelSize);
+  QApplication::setFont(font);
+}
+
+}  // namespace kestova::test
