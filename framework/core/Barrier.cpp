@@ -1,6 +1,7 @@
 #include "framework/core/Barrier.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 namespace fw::Barrier {
@@ -21,7 +22,10 @@ void deliver(const RuntimeException& e) noexcept {
   }
   if (handled) return;
   std::fprintf(stderr, "Unhandled %s: %s\n", e.TypeName(), e.what());
-  if (QCoreApplication::instance()) QCoreApplication::exit(1);
+  // Ask a running loop to end. Outside a loop the request would be kept and
+  // end the next, unrelated loop at once, so it is only written out then.
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+    QCoreApplication::exit(1);
 }
 }  // namespace
 

@@ -4,8 +4,8 @@
 // bridge, network replies) runs the handler through Guard. An escaping
 // exception goes to the reporter that the application installs (its
 // UnhandledException event). Without a reporter, or when the reporter does
-// not handle it, the exception is written to standard error and the event
-// loop is asked to end with exit code 1, as the original platform does.
+// not handle it, the exception is written to standard error and a running
+// event loop is asked to end with exit code 1, as the original platform does.
 
 #include "framework/core/Exceptions.h"
 

@@ -2,6 +2,9 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +74,45 @@ double Color::Value() const { return ToQColor().valueF(); }
 
 QString Color::ToString() const {
   return QStringLiteral("&h%1").arg(word_, 8, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("&H"), QLatin1String("&h"));
+}
+
+// ---------------------------------------------------------------------------
+// System colours
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Without an application object there is no palette to ask; these are the
+// colours of a plain light desktop.
+QColor paletteColor(QPalette::ColorGroup group, QPalette::ColorRole role, QRgb fallback) {
+  if (!qGuiApp) return QColor::fromRgb(fallback);
+  return QGuiApplication::palette().color(group, role);
+}
+
+Color role(QPalette::ColorRole r, QRgb fallback) {
+  return Color::FromQColor(paletteColor(QPalette::Active, r, fallback));
+}
+
+}  // namespace
+
+Color Color::HighlightColor() { return role(QPalette::Highlight, 0xFF308CC6); }
+Color Color::FillColor() { return role(QPalette::Window, 0xFFEFEFEF); }
+Color Color::TextColor() { return role(QPalette::WindowText, 0xFF000000); }
+Color Color::FrameColor() { return role(QPalette::Shadow, 0xFF767676); }
+Color Color::DarkBevelColor() { return role(QPalette::Dark, 0xFFA0A0A0); }
+Color Color::LightBevelColor() { return role(QPalette::Light, 0xFFFFFFFF); }
+Color Color::DarkTingeColor() { return role(QPalette::Mid, 0xFFB8B8B8); }
+Color Color::LightTingeColor() { return role(QPalette::Midlight, 0xFFCACACA); }
+Color Color::DisabledTextColor() {
+  return Color::FromQColor(paletteColor(QPalette::Disabled, QPalette::WindowText, 0xFFBEBEBE));
+}
+Color Color::AccentThemeColor() { return HighlightColor(); }
+
+bool Color::IsDarkMode() {
+  if (!qGuiApp) return false;
+  const QPalette pal = QGuiApplication::palette();
+  return pal.color(QPalette::Active, QPalette::Window).lightnessF() <
+         pal.color(QPalette::Active, QPalette::WindowText).lightnessF();
 }
 
 }  // namespace fw

@@ -38,6 +38,23 @@ class Color {
   // Literal form "&hAARRGGBB" as the framework writes colours.
   QString ToString() const;
 
+  // Desktop colours of the current application palette, read afresh at each
+  // call so a change of theme shows at the next paint.
+  static Color HighlightColor();     // selection highlight
+  static Color FillColor();          // window and control fill
+  static Color TextColor();          // window text
+  static Color FrameColor();         // window frames and field borders
+  static Color DarkBevelColor();
+  static Color LightBevelColor();
+  static Color DarkTingeColor();
+  static Color LightTingeColor();
+  static Color DisabledTextColor();
+  static Color AccentThemeColor();   // the palette's highlight: Qt 6.4 has no accent role
+  // True when the desktop appearance is dark: the palette's window colour is
+  // darker than its text colour. Setting a dark application palette makes it
+  // True, which is also how tests force the dark appearance.
+  static bool IsDarkMode();
+
   friend constexpr bool operator==(Color a, Color b) { return a.word_ == b.word_; }
   friend constexpr bool operator!=(Color a, Color b) { return a.word_ != b.word_; }
 

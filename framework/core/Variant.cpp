@@ -2,19 +2,42 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace fw {
 
 namespace {
 
-// Leading number of a text, locale-independent, as the framework's Val.
+// Leading decimal number of a text, as the framework's Val reads it:
+// independent of the C locale, no "inf", "nan" or hexadecimal floats.
 double leadingNumber(const QString& s) {
   const QByteArray b = s.trimmed().toLatin1();
-  char* end = nullptr;
-  const double d = std::strtod(b.constData(), &end);
-  return end == b.constData() ? 0.0 : d;
+  const char* p = b.constData();
+  const char* end = p + b.size();
+  const char* q = p;
+  if (q < end && (*q == '+' || *q == '-')) ++q;
+  const char* digits = q;
+  while (q < end && std::isdigit(uchar(*q))) ++q;
+  if (q < end && *q == '.') {
+    ++q;
+    while (q < end && std::isdigit(uchar(*q))) ++q;
+  }
+  if (q == digits || (q == digits + 1 && *digits == '.')) return 0.0;
+  if (q < end && (*q == 'e' || *q == 'E')) {
+    const char* e = q + 1;
+    if (e < end && (*e == '+' || *e == '-')) ++e;
+    if (e < end && std::isdigit(uchar(*e))) {
+      while (e < end && std::isdigit(uchar(*e))) ++e;
+      q = e;
+    }
+  }
+  // from_chars takes no leading '+'.
+  const char* from = (*p == '+') ? p + 1 : p;
+  double d = 0.0;
+  const auto r = std::from_chars(from, q, d);
+  return r.ec == std::errc() ? d : 0.0;
 }
 
 [[noreturn]] void mismatch(const char* to) {

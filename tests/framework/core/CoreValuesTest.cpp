@@ -86,6 +86,21 @@ TEST(Variant, ConversionsFollowTheFrameworkRules) {
   EXPECT_THROW(Variant(5).ObjectValue(), TypeMismatchException);
 }
 
+struct TextNumberCase {
+  const char* text;
+  double value;
+};
+class VariantTextToNumber : public testing::TestWithParam<TextNumberCase> {};
+TEST_P(VariantTextToNumber, ReadsTheLeadingDecimalNumberOnly) {
+  EXPECT_DOUBLE_EQ(Variant(GetParam().text).DoubleValue(), GetParam().value) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Table, VariantTextToNumber,
+                         testing::Values(TextNumberCase{"-2.5e1x", -25}, TextNumberCase{"+7", 7},
+                                         TextNumberCase{".5", 0.5}, TextNumberCase{"1e", 1},
+                                         TextNumberCase{"3.5", 3.5}, TextNumberCase{"inf", 0},
+                                         TextNumberCase{"nan", 0}, TextNumberCase{"0x1p3", 0},
+                                         TextNumberCase{".", 0}, TextNumberCase{"", 0}));
+
 TEST(Variant, EqualityIgnoresCaseForTextOnly) {
   EXPECT_EQ(Variant("Abc"), Variant("aBC"));
   EXPECT_NE(Variant("1"), Variant(1));

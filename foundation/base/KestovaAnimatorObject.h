@@ -1,0 +1,138 @@
+#pragma once
+// The entries of the tween engine's queue, and their common base.
+//
+// KestovaAnimatorObject gives every entry (and every control or window
+// animator) a name and a free tag. KestovaAnimatorOperation moves one number
+// from a start value to an end value over a length in milliseconds along an
+// easing curve; its name is its key. KestovaAnimatorKeyframe is a barrier
+// between runs of operations, with an optional wait.
+//
+// Entries are plain data shared by reference: the object a caller queues is
+// the object the engine's events carry, so a handler can read its key, values
+// and tag, and a caller that keeps it can cancel it later. All behaviour
+// lives in KestovaAnimator.
+
+#include "foundation/base/KestovaEasing.h"
+#include "framework/core/Ref.h"
+#include "framework/core/Variant.h"
+
+#include <QString>
+#include <cstdint>
+
+// The easing ids of the engine's curves (see KestovaEasing). An operation
+// holding any other number eases linearly.
+enum class KestovaAnimatorEasing : int64_t {
+  Linear = 0,
+  QuadIn = 1,
+  QuadOut = 2,
+  QuadInOut = 3,
+  CubicIn = 4,
+  CubicOut = 5,
+  CubicInOut = 6,
+  QuartIn = 7,
+  QuartOut = 8,
+  QuartInOut = 9,
+  QuintIn = 10,
+  QuintOut = 11,
+  QuintInOut = 12,
+  SineIn = 13,
+  SineOut = 14,
+  SineInOut = 15,
+  ExpoIn = 16,
+  ExpoOut = 17,
+  ExpoInOut = 18,
+  CircIn = 19,
+  CircOut = 20,
+  CircInOut = 21,
+  ElasticIn = 22,
+  ElasticOut = 23,
+  ElasticInOut = 24,
+  BackIn = 25,
+  BackOut = 26,
+  BackInOut = 27,
+  BounceIn = 28,
+  BounceOut = 29,
+  BounceInOut = 30,
+};
+
+class KestovaAnimatorObject : public fw::Object {
+ public:
+  KestovaAnimatorObject() = default;
+  ~KestovaAnimatorObject() override;
+
+  // An operation's key, a keyframe's name.
+  const QString& Name() const { return mName; }
+  void Name(const QString& value) { mName = value; }
+  // Free data for the caller; the engine never reads it.
+  const fw::Variant& Tag() const { return mTag; }
+  void Tag(const fw::Variant& value) { mTag = value; }
+
+ private:
+  QString mName;
+  fw::Variant mTag;
+};
+
+class KestovaAnimatorOperation : public KestovaAnimatorObject {
+ public:
+  // The length is truncated toward zero to whole milliseconds. Nothing is
+  // validated: an empty key, equal values and a length of 0 or less are
+  // accepted (an operation of length 0 or less finishes on its first tick).
+  KestovaAnimatorOperation(const QString& key, double startValue, double endValue, double length,
+                           KestovaAnimatorEasing easing);
+  ~KestovaAnimatorOperation() override;
+
+  KestovaAnimatorEasing Easing() const { return mEasing; }
+  // Milliseconds.
+  int64_t Length() const { return mLength; }
+  // The engine's microsecond clock at the first tick that processed the
+  // operation; 0 while it has not started (and again once it is re-queued).
+  double StartTime() const { return mStarted ? mStartTime : 0; }
+  double ValueEnd() const { return mEndValue; }
+  double ValueStart() const { return mStartValue; }
+
+  // Used by the engine and the animators.
+  void setLength(int64_t milliseconds) { mLength = milliseconds; }
+  // 0 marks the operation as not started.
+  void setStartTime(double microseconds);
+  void setValueStart(double value) { mStartValue = value; }
+  // Whether the engine has raised AnimationStart for it (never cleared, so a
+  // re-queued operation starts no second time).
+  bool hasStarted() const { return mHasStarted; }
+  void hasStarted(bool value) { mHasStarted = value; }
+  // A request to finish at the next tick that processes it.
+  bool Cancel() const { return mCancel; }
+  void Cancel(bool value) { mCancel = value; }
+
+
+ private:
+  friend class KestovaAnimator;
+  // The engine times operations with these rather than setStartTime, so a
+  // clock that reads 0 still counts as started.
+  void startTiming(double clock) { mStartTime = clock; mStarted = true; }
+  void resetTiming() { mStartTime = 0; mStarted = false; }
+
+  double mStartValue = 0;
+  double mEndValue = 0;
+  int64_t mLength = 250;
+  double mStartTime = 0;
+  bool mStarted = false;  // mStartTime holds a clock reading
+  KestovaAnimatorEasing mEasing = KestovaAnimatorEasing::Linear;
+  bool mHasStarted = false;
+  bool mCancel = false;
+};
+
+class KestovaAnimatorKeyframe : public KestovaAnimatorObject {
+ public:
+  // No name and no wait: the engine passes it at once.
+  KestovaAnimatorKeyframe() = default;
+  KestovaAnimatorKeyframe(const QString& name, int64_t waitTime);
+  ~KestovaAnimatorKeyframe() override;
+
+  // Milliseconds the queue waits once the keyframe has reached its head;
+  // 0 or less means no wait.
+  int64_t WaitTime() const { return mWaitTime; }
+  void WaitTime(int64_t milliseconds) { mWaitTime = milliseconds; }
+
+ private:
+  int64_t mWaitTime = 0;
+};

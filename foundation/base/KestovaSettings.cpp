@@ -1,0 +1,244 @@
+// The settings store.
+//
+// Sections:
+//   1. Construction
+//   2. Values
+//   3. Presets
+//   4. File: Save, Load, Erase, keeping an unreadable file
+
+#include "foundation/base/KestovaSettings.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/io/TextOutputStream.h"
+#include "framework/values/Text.h"
+#include "framework/values/XML.h"
+
+namespace {
+
+// Names under which a value is most likely a credential; their values never
+// reach the log.
+bool looksSecret(const QString& name) {
+  for (const char* word : {"key", "token", "secret", "password"})
+    if (name.contains(QLatin1String(word), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+QString failureText(const QString& what, const QString& path, const QString& detail) {
+  return what + path + fw::EndOfLine() + fw::EndOfLine() + QStringLiteral("Error: ") + detail;
+}
+
+}  // namespace
+
+// ---- 1. Construction -------------------------------------------------------
+
+KestovaSettings::KestovaSettings()
+    : path_(fw::SpecialFolder::ApplicationData()->Child(fw::SpecialFolder::ExecutableFile()->Name() +
+                                                         QStringLiteral(".xml"))),
+      presets_(fw::New<fw::Dictionary>()) {
+  Load();
+}
+
+KestovaSettings::KestovaSettings(const fw::Ref<fw::FolderItem>& file)
+    : path_(file), presets_(fw::New<fw::Dictionary>()) {
+  Load();
+}
+
+KestovaSettings::KestovaSettings(const QString& fileName)
+    : path_(fw::SpecialFolder::ApplicationData()->Child(fileName)), presets_(fw::New<fw::Dictionary>()) {
+  Load();
+}
+
+KestovaSettings::~KestovaSettings() = default;
+
+// ---- 2. Values -------------------------------------------------------------
+
+fw::Variant KestovaSettings::GetValue(const QString& name, const QString& defaultValue) {
+  if (values_->HasKey(name)) return values_->Value(name);
+  values_->Value(name, defaultValue);
+  if (alwaysSave_) Save();
+  return defaultValue;
+}
+
+bool KestovaSettings::SetValue(const QString& name, const fw::Variant& value) {
+  values_->Value(name, value);
+  return alwaysSave_ ? Save() : true;
+}
+
+void KestovaSettings::RemoveSetting(const QString& name) {
+  if (values_->HasKey(name)) values_->Remove(name);
+}
+
+// ---- 3. Presets ------------------------------------------------------------
+
+void KestovaSettings::AddPreset(const QString& name, const fw::Ref<fw::Dictionary>& preset) {
+  if (name.isEmpty() || !preset) return;
+  presets_->Value(name, preset);
+}
+
+bool KestovaSettings::HasPreset(const QString& name) const { return presets_->HasKey(name); }
+
+fw::Ref<fw::Dictionary> KestovaSettings::Preset(const QString& name) const {
+  return presets_->Lookup(name, fw::Variant()).As<fw::Dictionary>();
+}
+
+void KestovaSettings::LoadPreset(const QString& name, const QStringList& ignoreList) {
+  const fw::Ref<fw::Dictionary> preset = Preset(name);
+  if (!preset) return;
+  for (int i = 0; i < preset->KeyCount(); ++i) {
+    const QString key = preset->Key(i).ToString();
+    if (ignoreList.contains(key, Qt::CaseInsensitive)) continue;
+    values_->Value(key, preset->ValueAt(i));
+  }
+}
+
+void KestovaSettings::RemovePreset(const QString& name) {
+  if (presets_->HasKey(name)) presets_->Remove(name);
+}
+
+void KestovaSettings::RemoveAllPresets() { presets_->RemoveAll(); }
+
+// ---- 4. File ---------------------------------------------------------------
+
+QString KestovaSettings::foundSetting(const QString& name, const QString& value) const {
+  if (looksSecret(name)) return QStringLiteral("Found Setting: ") + name + QStringLiteral(" with value (hidden)");
+  return QStringLiteral("Found Setting: ") + name + QStringLiteral(" with value '") + value + QLatin1Char('\'');
+}
+
+bool KestovaSettings::Save() {
+  onLog(QStringLiteral("Saving"));
+  if (!path_) return true;
+  const QString nativePath = path_->NativePath();
+
+  bool createdHere = false;
+  if (!path_->Exists()) {
+    keepingUnreadable_ = false;  // whatever was unreadable is gone
+    onLog(QStringLiteral("File does not exist, creating..."));
+    // The application-data folder may not exist yet on a fresh account.
+    const fw::Ref<fw::FolderItem> folder = path_->Parent();
+    if (folder && !folder->Exists()) folder->CreateFolder();
+    fw::TextOutputStream::Create(path_)->Close();
+    createdHere = true;
+  } else if (keepingUnreadable_) {
+    onError(failureText(QStringLiteral("Could Not Save XML File: "), nativePath,
+                        QStringLiteral("the unreadable settings file could not be moved aside, so it is not "
+                                       "overwritten")));
+    return false;
+  }
+
+  onLog(QStringLiteral("Loading data to Object"));
+  const auto doc = fw::New<fw::XMLDocument>();
+  try {
+    const fw::Ref<fw::XMLNode> root = doc->AppendChild(doc->CreateElement(QStringLiteral("settings")));
+    for (int i = 0; i < values_->KeyCount(); ++i) {
+      const QString name = values_->Key(i).ToString();
+      const QString value = values_->ValueAt(i).ToString();
+      onLog(foundSetting(name, value));
+      const fw::Ref<fw::XMLNode> element = root->AppendChild(doc->CreateElement(QStringLiteral("setting")));
+      const fw::Ref<fw::XMLNode> nameAttribute = doc->CreateAttribute(QStringLiteral("namestring"));
+      nameAttribute->Value(name);  // raises for characters XML cannot carry
+      element->SetAttributeNode(nameAttribute);
+      const fw::Ref<fw::XMLNode> valueAttribute = doc->CreateAttribute(QStringLiteral("valuestring"));
+      valueAttribute->Value(value);
+      element->SetAttributeNode(valueAttribute);
+    }
+
+    onLog(QStringLiteral("Saving XML file"));
+    // Written to a temporary file that takes the old one's place only when
+    // complete: a failure or a crash leaves the previous file whole.
+    doc->SaveXMLFile(nativePath);
+  } catch (const fw::XMLException& e) {
+    // An empty file made just now would read as unreadable next time.
+    if (createdHere) {
+      try {
+        path_->Remove();
+      } catch (const fw::IOException&) {
+      }
+    }
+    const int code = doc->LastError() != 0 ? doc->LastError() : e.ErrorNumber();
+    onError(failureText(QStringLiteral("Could Not Save XML File: "), nativePath, QString::number(code)));
+    return false;
+  }
+  onLog(QStringLiteral("Saved."));
+  return true;
+}
+
+void KestovaSettings::Load() {
+  values_ = fw::New<fw::Dictionary>();
+  onLog(QStringLiteral("Locating Settings File"));
+  if (!path_) return;
+  // A file that could not be made has been reported through Error already.
+  if (!path_->Exists() && !Save()) return;
+  onLog(QStringLiteral("Settings File Exists"));
+
+  const auto doc = fw::New<fw::XMLDocument>();
+  doc->PreserveWhitespace(false);
+  onLog(QStringLiteral("Loading Settings to XMLDocument"));
+  try {
+    doc->LoadXMLFile(path_->NativePath());
+    keepingUnreadable_ = false;
+  } catch (const fw::XMLException&) {
+    const QString message = failureText(QStringLiteral("Could Not Load XML File: "), path_->NativePath(),
+                                        QString::number(doc->LastError()));
+    onLog(message);
+    onError(message);
+    keepUnreadableFile();
+  }
+
+  onLog(QStringLiteral("Reading Settings Data to Object"));
+  const fw::Ref<fw::XMLNode> root = doc->DocumentElement();
+  const int count = root ? root->ChildCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    const fw::Ref<fw::XMLNode> child = root->Child(i);
+    // Any element is a setting whatever its name; comments and text are not.
+    if (!child || child->Type() != fw::XMLNode::Types::Element) continue;
+    const QString name = child->GetAttribute(QStringLiteral("namestring"));
+    const QString value = child->GetAttribute(QStringLiteral("valuestring"));
+    onLog(foundSetting(name, value));
+    values_->Value(name, value);
+  }
+  onLog(QStringLiteral("Finished Loading Settings from XMLDocument"));
+}
+
+// A file that could not be read is moved aside under a free name beside it,
+// so the next save cannot destroy what the user may still want to recover.
+void KestovaSettings::keepUnreadableFile() {
+  if (!path_->Exists() || path_->IsFolder()) return;  // nothing a save could destroy
+  const fw::Ref<fw::FolderItem> folder = path_->Parent();
+  const QString base = path_->Name() + QStringLiteral(".unreadable");
+  QString failure;
+  for (int n = 1; folder && n <= 100; ++n) {
+    const fw::Ref<fw::FolderItem> target = folder->Child(n == 1 ? base : base + QLatin1Char('-') + QString::number(n));
+    if (target->Exists()) continue;
+    try {
+      // MoveTo renames the item it is called on: move a second item for the
+      // same file, so the store keeps its own file name.
+      const auto moving = fw::New<fw::FolderItem>(path_->NativePath());
+      moving->MoveTo(target);
+      keepingUnreadable_ = false;
+      const QString message = QStringLiteral("Kept Unreadable Settings File As: ") + target->NativePath();
+      onLog(message);
+      onError(message);
+      return;
+    } catch (const fw::IOException& e) {
+      failure = e.Message();
+      break;
+    }
+  }
+  keepingUnreadable_ = true;
+  const QString message =
+      failureText(QStringLiteral("Could Not Keep Unreadable Settings File: "), path_->NativePath(),
+                  failure.isEmpty() ? QStringLiteral("no free name beside it") : failure);
+  onLog(message);
+  onError(message);
+}
+
+bool KestovaSettings::Erase(bool deleteFile) {
+  if (deleteFile && path_ && path_->Exists() && !path_->IsFolder()) {
+    path_->Remove();
+    keepingUnreadable_ = false;
+  }
+  values_ = fw::New<fw::Dictionary>();
+  return deleteFile ? true : Save();
+}

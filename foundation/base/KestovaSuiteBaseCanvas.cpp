@@ -1,0 +1,9 @@
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+
+namespace KestovaSuite {
+
+BaseCanvas::BaseCanvas() = default;
+
+BaseCanvas::~BaseCanvas() = default;
+
+}  // namespace KestovaSuite

@@ -1,0 +1,190 @@
+// KestovaTargetAnimator
+//
+//   1. Construction and tear-down
+//   2. Queuing (moves, resizes, shakes, keyframes, operations)
+//   3. Playing
+//   4. Engine handlers
+
+#include "foundation/base/KestovaTargetAnimator.h"
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A tweened value as a whole number of points: truncated toward zero and held
+// to the int range.
+int toPoints(double value) {
+  if (std::isnan(value)) return 0;
+  const double t = std::trunc(value);
+  if (t >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (t <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(t);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and tear-down
+// ---------------------------------------------------------------------------
+
+KestovaTargetAnimator::KestovaTargetAnimator() : myAnimator(fw::New<KestovaAnimator>()) {
+  // The bindings do not own the animator: the destructor removes them.
+  myAnimator->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op,
+                                         double, double value) { animation_Progress(op, value); };
+  myAnimator->AnimationStart = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op) {
+    animation_Starting(op);
+  };
+  myAnimator->AtKeyframe = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorKeyframe>& kf) {
+    animation_atKeyframe(kf);
+  };
+  myAnimator->QueueEmptied = [this](KestovaAnimator&) { animation_QueueEmptied(); };
+  // A move that replaces a playing one runs its full length from wherever
+  // the target is, so the target turns towards the new goal without a jump.
+  myAnimator->PreserveTimes(false);
+}
+
+KestovaTargetAnimator::~KestovaTargetAnimator() {
+  // The engine may be inside a tick (this animator released itself from one);
+  // the tick keeps it alive until it returns, with no handler left to call.
+  myAnimator->Stop();
+  myAnimator->AnimationProgress = nullptr;
+  myAnimator->AnimationStart = nullptr;
+  myAnimator->AtKeyframe = nullptr;
+  myAnimator->QueueEmptied = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Queuing
+// ---------------------------------------------------------------------------
+
+void KestovaTargetAnimator::queuePair(const QString& wordA, Property a, double endA,
+                                      const QString& wordB, Property b, double endB,
+                                      int64_t length, KestovaAnimatorEasing easing) {
+  if (!hasTarget()) return;
+  const QString suffix = keySuffix();
+  // The start values are provisional: each operation starts from where the
+  // target is when it begins.
+  myAnimator->AddAnimation(fw::New<KestovaAnimatorOperation>(
+      wordA + "_" + suffix, double(targetValue(a)), endA, double(length), easing));
+  myAnimator->AddAnimation(fw::New<KestovaAnimatorOperation>(
+      wordB + "_" + suffix, double(targetValue(b)), endB, double(length), easing));
+}
+
+void KestovaTargetAnimator::queueMove(double left, double top, int64_t length,
+                                      KestovaAnimatorEasing easing) {
+  queuePair(QStringLiteral("left"), Property::Left, left, QStringLiteral("top"), Property::Top, top,
+            length, easing);
+}
+
+void KestovaTargetAnimator::queueResize(double width, double height, int64_t length,
+                                        KestovaAnimatorEasing easing) {
+  queuePair(QStringLiteral("width"), Property::Width, width, QStringLiteral("height"),
+            Property::Height, height, length, easing);
+}
+
+void KestovaTargetAnimator::queueShake(int64_t count, int64_t offsetX, int64_t offsetY,
+                                       int64_t length, KestovaAnimatorEasing easing) {
+  if (count < 0)
+    throw fw::InvalidArgumentException(
+        QStringLiteral("Shake needs a count of 0 or more, not %1").arg(count));
+  if (!hasTarget()) return;
+  const int64_t step = int64_t(std::trunc(double(length) / double(count + 1)));
+  // The target does not move while this runs: every swing is measured from
+  // where it stands now, and the last move brings it back there.
+  for (int64_t i = 0; i <= count; ++i) {
+    const double left = targetValue(Property::Left);
+    const double top = targetValue(Property::Top);
+    if (i % 2 == 0)
+      queueMove(left + double(offsetX), top + double(offsetY), step, easing);
+    else
+      queueMove(left - double(offsetX), top - double(offsetY), step, easing);
+    queueKeyframe(QString(), 0);
+  }
+  queueMove(targetValue(Property::Left), targetValue(Property::Top), step, easing);
+}
+
+void KestovaTargetAnimator::queueKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
+  if (keyframe) myAnimator->AddKeyframe(keyframe);
+}
+
+void KestovaTargetAnimator::queueKeyframe(const QString& name, int64_t waitTime) {
+  auto keyframe = fw::New<KestovaAnimatorKeyframe>();
+  if (!name.isEmpty()) keyframe->Name(name);
+  if (waitTime > 0) keyframe->WaitTime(waitTime);
+  myAnimator->AddKeyframe(keyframe);
+}
+
+void KestovaTargetAnimator::queueOperation(const fw::Ref<KestovaAnimatorOperation>& operation) {
+  myAnimator->AddAnimation(operation);
+}
+
+// ---------------------------------------------------------------------------
+// 3. Playing
+// ---------------------------------------------------------------------------
+
+void KestovaTargetAnimator::play(bool releaseWhenDone) {
+  // Empty when the animator is not held by a Ref: then its owner keeps it.
+  myRef = weak_from_this().lock();
+  myAnimator->Play();
+  autoDestroy = releaseWhenDone;
+}
+
+void KestovaTargetAnimator::stop() { myAnimator->Stop(); }
+
+void KestovaTargetAnimator::NextKeyframe() { myAnimator->NextKeyframe(); }
+
+KestovaAnimator::States KestovaTargetAnimator::State() const { return myAnimator->State(); }
+
+// ---------------------------------------------------------------------------
+// 4. Engine handlers
+// ---------------------------------------------------------------------------
+
+KestovaTargetAnimator::Property KestovaTargetAnimator::propertyOf(const QString& key) {
+  const int cut = key.indexOf(QLatin1Char('_'));
+  const QString word = cut < 0 ? key : key.left(cut);
+  if (word.compare(QLatin1String("left"), Qt::CaseInsensitive) == 0) return Property::Left;
+  if (word.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0) return Property::Top;
+  if (word.compare(QLatin1String("width"), Qt::CaseInsensitive) == 0) return Property::Width;
+  if (word.compare(QLatin1String("height"), Qt::CaseInsensitive) == 0) return Property::Height;
+  return Property::None;
+}
+
+void KestovaTargetAnimator::animation_Starting(const fw::Ref<KestovaAnimatorOperation>& operation) {
+  const Property p = propertyOf(operation->Name());
+  if (p != Property::None && hasTarget()) operation->setValueStart(targetValue(p));
+}
+
+void KestovaTargetAnimator::animation_Progress(const fw::Ref<KestovaAnimatorOperation>& operation,
+                                               double value) {
+  ranSincePlay = true;
+  const Property p = propertyOf(operation->Name());
+  if (p != Property::None && hasTarget()) targetValue(p, toPoints(value));
+  callProgress(operation, value);
+}
+
+void KestovaTargetAnimator::animation_atKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
+  ranSincePlay = true;
+  callKeyframe(keyframe);
+}
+
+// Called by the engine at the end of a tick that leaves its queue empty,
+// however the last entry left: an operation's completion or a keyframe's
+// passing.
+void KestovaTargetAnimator::animation_QueueEmptied() {
+  const bool ran = ranSincePlay;
+  ranSincePlay = false;
+  // A failing delegate is reported and does not keep the animator alive.
+  if (ran) fw::Barrier::Guard([this] { callComplete(); });
+  // The delegate may have queued more and played again.
+  const bool idle = myAnimator->State() == KestovaAnimator::States::Stopped &&
+                    myAnimator->OperationCount(false) == 0;
+  if (autoDestroy && idle) {
+    // May destroy this animator: nothing may touch it afterwards.
+    std::shared_ptr<fw::Object> self = std::move(myRef);
+    myRef.reset();
+  }
+}

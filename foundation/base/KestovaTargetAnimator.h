@@ -1,0 +1,78 @@
+#pragma once
+// What the control and window animators (KestovaAnimatorControl,
+// KestovaAnimatorWindow) share: each owns a tween engine, turns moves,
+// resizes and shakes into operations on its queue, starts every operation
+// from where the target is when it begins, writes the tweened values into the
+// target's Left, Top, Width or Height, and keeps itself alive while playing.
+// Use one of the two subclasses; this class only holds their common steps.
+//
+// Operation keys are a property word ("left", "top", "width", "height"), "_"
+// and a suffix naming the target. The handlers go by the word alone (the key
+// up to its first "_", ignoring case); an operation with another word drives
+// nothing but still reaches the progress delegate.
+//
+// Lifetime. Make animators with fw::New. Play holds a reference to the
+// animator itself; with "release when done" it lets go once the queue has
+// run empty (after the completion delegate), so a caller may start an
+// animation and drop every reference to it. Without it the animator keeps
+// itself alive to be played again.
+
+#include "foundation/base/KestovaAnimator.h"
+#include "foundation/base/KestovaAnimatorObject.h"
+#include "framework/core/Ref.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class KestovaTargetAnimator : public KestovaAnimatorObject {
+ public:
+  ~KestovaTargetAnimator() override;
+  KestovaTargetAnimator(const KestovaTargetAnimator&) = delete;
+  KestovaTargetAnimator& operator=(const KestovaTargetAnimator&) = delete;
+
+  // Moves on to the next keyframe: the current run finishes at the next tick.
+  void NextKeyframe();
+  // The engine's state.
+  KestovaAnimator::States State() const;
+
+ protected:
+  enum class Property { None, Left, Top, Width, Height };
+
+  KestovaTargetAnimator();
+
+  // The target, as the subclass holds it.
+  virtual bool hasTarget() const = 0;
+  virtual int targetValue(Property property) const = 0;
+  virtual void targetValue(Property property, int value) = 0;
+  // The text after "_" in the keys of this target's operations.
+  virtual QString keySuffix() const = 0;
+  // The delegates, typed by the subclass; each does nothing when unset.
+  virtual void callComplete() = 0;
+  virtual void callKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) = 0;
+  virtual void callProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value) = 0;
+
+  void queueMove(double left, double top, int64_t length, KestovaAnimatorEasing easing);
+  void queueResize(double width, double height, int64_t length, KestovaAnimatorEasing easing);
+  void queueShake(int64_t count, int64_t offsetX, int64_t offsetY, int64_t length,
+                  KestovaAnimatorEasing easing);
+  void queueKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe);
+  void queueKeyframe(const QString& name, int64_t waitTime);
+  void queueOperation(const fw::Ref<KestovaAnimatorOperation>& operation);
+  void play(bool releaseWhenDone);
+  void stop();
+
+ private:
+  static Property propertyOf(const QString& key);
+  void queuePair(const QString& wordA, Property a, double endA, const QString& wordB, Property b,
+                 double endB, int64_t length, KestovaAnimatorEasing easing);
+  void animation_Starting(const fw::Ref<KestovaAnimatorOperation>& operation);
+  void animation_Progress(const fw::Ref<KestovaAnimatorOperation>& operation, double value);
+  void animation_atKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe);
+  void animation_QueueEmptied();
+
+  fw::Ref<KestovaAnimator> myAnimator;
+  std::shared_ptr<fw::Object> myRef;  // the animator itself, from Play until it lets go
+  bool autoDestroy = false;
+  bool ranSincePlay = false;  // an entry was processed since the queue last ran empty
+};

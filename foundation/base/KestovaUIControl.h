@@ -1,0 +1,152 @@
+#pragma once
+// KestovaUIControl: the base of the suite's gesture-aware canvas controls. It
+// takes over the framework's MouseDown, MouseDrag and MouseUp and turns them
+// into pointer events, hands Opening and Paint on, and raises Resized right
+// after a Paint at a new size. It draws nothing and caches nothing.
+//
+// Gestures (times from the framework clock, all comparisons strict):
+//   PointerDown       every press; True declines it: nothing else follows for
+//                     that press and the press records stay as they were.
+//   PointerDrag       each move more than 10 points (straight-line distance)
+//                     from where the press went down; True makes the press a
+//                     drag (the last such event decides). The first one
+//                     cancels the long press.
+//   PointerLongPress  1000 ms after the press, at the down position, while
+//                     the button is held and no drag has happened.
+//   PointerUp         every release of a taken press; True ends its handling.
+//   PointerDoublePress  a release less than 500 ms after the previous taken
+//                     press went down (wherever and however that press went),
+//                     when this press is no drag.
+//   PointerPress      otherwise, a release less than 1000 ms after this press
+//                     went down, when it is no drag.
+// Every event of a press reports Right when the press was a contextual click
+// (the right button), else Left. The point an event receives is the one
+// object of its press (or release): PointerDown, PointerLongPress and the
+// down position share one, PointerUp and PointerPress another, so a handler
+// that changes it changes what later events of the same press report.
+//
+// Subclasses take events over by overriding the on<Event> hooks below; the
+// framework's mouse, Opening and Paint hooks are closed to them. Every other
+// framework event (MouseMove, MouseWheel, keys, focus, DoublePressed ...)
+// reaches them unchanged.
+//
+// The class also carries three drawing utilities callable without a control:
+// BitmapForCaching, ColorizeImage and DrawGradient.
+
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fw {
+class Graphics;
+class Picture;
+}  // namespace fw
+
+class KestovaUIControl : public KestovaSuite::BaseCanvas {
+ public:
+  // Which kind of press an event belongs to.
+  enum class MouseButtons : int64_t {
+    Left = 0,   // an ordinary press
+    Right = 1,  // a contextual press (right button)
+  };
+
+  // Distances and times of the gestures.
+  static constexpr double kDragDistance = 10;         // points; a drag is farther
+  static constexpr int kLongPressMilliseconds = 1000;  // also the limit of a press
+  static constexpr double kDoublePressMilliseconds = 500;
+
+  KestovaUIControl();
+  ~KestovaUIControl() override;
+
+  // ---- Events -----------------------------------------------------------------
+  // Opening is the framework's, raised before the size is recorded (a size
+  // set in it counts as the control's first size).
+  // Paint: the Graphics to draw into (the areas to redraw are not handed on).
+  fw::Event<void(fw::Graphics& g)> Paint;
+  fw::Event<void(fw::Point& position, MouseButtons button)> PointerDoublePress;
+  fw::Event<bool(fw::Point& position, MouseButtons button)> PointerDown;
+  fw::Event<bool(fw::Point& position)> PointerDrag;
+  fw::Event<void(fw::Point& position, MouseButtons button)> PointerLongPress;
+  fw::Event<void(fw::Point& position, MouseButtons button)> PointerPress;
+  fw::Event<bool(fw::Point& position, MouseButtons button)> PointerUp;
+  // After a Paint whose Graphics had another size than the one last
+  // recorded. A control that rebuilds a cached picture here asks for a new
+  // paint itself.
+  fw::Event<void()> Resized;
+
+  // ---- Drawing utilities ------------------------------------------------------
+  // A new transparent picture for drawing width x height points. When the
+  // control is on a window, the window's picture for trunc(width) x
+  // trunc(height) points at its scale (the scale argument is not used);
+  // otherwise trunc(width * scale.X) x trunc(height * scale.Y) pixels with
+  // resolution 72 x scale and its Graphics scaled to match. Without a
+  // window and without a scale: NilObjectException.
+  static fw::Ref<fw::Picture> BitmapForCaching(double width, double height,
+                                               std::optional<fw::Point> scale,
+                                               const fw::DesktopUIControl* canvas);
+  // A new picture the size and resolution of the source, filled with the
+  // colour wherever the source is visible and as transparent as the source
+  // everywhere (the colour's own alpha does not survive). Nil for Nil.
+  static fw::Ref<fw::Picture> ColorizeImage(const fw::Ref<fw::Picture>& source, fw::Color color);
+  // Fills all of g with a linear gradient from the start colour to the end
+  // colour, top to bottom when vertical, else left to right. g's brush and
+  // other settings are as before afterwards.
+  static void DrawGradient(fw::Graphics& g, fw::Color startColor, fw::Color endColor,
+                           bool vertical);
+
+ protected:
+  // Hooks that raise this control's events; override to take one over.
+  virtual void onControlOpening() { Opening(); }
+  virtual void onControlPaint(fw::Graphics& g) { Paint(g); }
+  virtual void onPointerDoublePress(fw::Point& position, MouseButtons button) {
+    PointerDoublePress(position, button);
+  }
+  virtual bool onPointerDown(fw::Point& position, MouseButtons button) {
+    return PointerDown(position, button);
+  }
+  virtual bool onPointerDrag(fw::Point& position) { return PointerDrag(position); }
+  virtual void onPointerLongPress(fw::Point& position, MouseButtons button) {
+    PointerLongPress(position, button);
+  }
+  virtual void onPointerPress(fw::Point& position, MouseButtons button) {
+    PointerPress(position, button);
+  }
+  virtual bool onPointerUp(fw::Point& position, MouseButtons button) {
+    return PointerUp(position, button);
+  }
+  virtual void onResized() { Resized(); }
+
+  // The framework's events, taken over.
+  void onOpening() final;
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) final;
+  bool onMouseDown(double x, double y) final;
+  void onMouseDrag(double x, double y) final;
+  void onMouseUp(double x, double y) final;
+
+ private:
+  // One tracked press. The points are shared with the events (see above).
+  struct PressRecord {
+    double downTime = 0;  // framework clock, microseconds
+    std::shared_ptr<fw::Point> downPos;
+    bool isDrag = false;
+    std::shared_ptr<fw::Point> upPos;  // set at a release that may be a press
+  };
+
+  MouseButtons button() const { return isRightClick ? MouseButtons::Right : MouseButtons::Left; }
+  void cancelLongPress();
+  void internal_LongPressDelegate();
+  void internal_PressDelegate();
+
+  bool isRightClick = false;
+  std::optional<fw::Size> lastSize;
+  std::shared_ptr<fw::Point> longPress_Position;
+  std::optional<PressRecord> pointerData;      // the current press
+  std::optional<PressRecord> pointerLastData;  // the tracked press before it
+};

@@ -1,0 +1,61 @@
+#include "framework/core/System.h"
+
+#include "framework/core/Clock.h"
+#include "framework/core/Exceptions.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <cmath>
+#include <cstdio>
+
+namespace fw {
+
+bool operator==(const MouseCursor& a, const MouseCursor& b) {
+  if (a.IsNil() || b.IsNil()) return a.IsNil() == b.IsNil();
+  if (a.cursor_->shape() != b.cursor_->shape()) return false;
+  if (a.cursor_->shape() != Qt::BitmapCursor) return true;
+  return a.cursor_->pixmap().cacheKey() == b.cursor_->pixmap().cacheKey();
+}
+
+namespace {
+std::shared_ptr<Clock>& realClock() {
+  static std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
+  return clock;
+}
+std::shared_ptr<Clock>& currentClock() {
+  static std::shared_ptr<Clock> clock = realClock();
+  return clock;
+}
+}  // namespace
+
+double System::Microseconds() { return currentClock()->Microseconds(); }
+
+int64_t System::Ticks() { return int64_t(std::floor(Microseconds() * 60.0 / 1'000'000.0)); }
+
+std::shared_ptr<Clock> System::SetClock(std::shared_ptr<Clock> clock) {
+  std::shared_ptr<Clock> old = currentClock();
+  currentClock() = clock ? std::move(clock) : realClock();
+  return old;
+}
+
+std::shared_ptr<Clock> System::CurrentClock() { return currentClock(); }
+
+int System::MouseX() { return QCursor::pos().x(); }
+
+int System::MouseY() { return QCursor::pos().y(); }
+
+bool System::GotoURL(const QString& address) {
+  const QUrl url(address.trimmed(), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                         scheme != QLatin1String("mailto")))
+    throw InvalidArgumentException(QStringLiteral("Not a web or mail address: %1").arg(address));
+  return QDesktopServices::openUrl(url);
+}
+
+void System::DebugLog(const QString& message) {
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  std::fflush(stderr);
+}
+
+}  // namespace fw

@@ -1,0 +1,93 @@
+#pragma once
+// System services: the microsecond clock and ticks, the pointer's screen
+// position and the standard mouse cursors, opening web addresses and the
+// debug log.
+//
+// The clock in use is replaceable: tests install a FakeClock with SetClock,
+// and every timer and delayed call scheduled afterwards follows it.
+
+#include <QCursor>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace fw {
+
+class Clock;
+
+// A mouse cursor value. A Nil cursor means "whatever the parent shows".
+// Two cursors are equal when they have the same shape (and, for cursors made
+// from a picture, the same picture).
+class MouseCursor {
+ public:
+  MouseCursor() = default;  // Nil
+  explicit MouseCursor(Qt::CursorShape shape) : cursor_(QCursor(shape)) {}
+  explicit MouseCursor(const QCursor& cursor) : cursor_(cursor) {}
+
+  bool IsNil() const { return !cursor_.has_value(); }
+  // The Qt cursor; the standard arrow for Nil.
+  QCursor ToQCursor() const { return cursor_ ? *cursor_ : QCursor(Qt::ArrowCursor); }
+  Qt::CursorShape Shape() const { return cursor_ ? cursor_->shape() : Qt::ArrowCursor; }
+
+  friend bool operator==(const MouseCursor& a, const MouseCursor& b);
+  friend bool operator!=(const MouseCursor& a, const MouseCursor& b) { return !(a == b); }
+
+ private:
+  std::optional<QCursor> cursor_;
+};
+
+class System {
+ public:
+  System() = delete;
+
+  // The clock in microseconds (a Double); see Clock for the origin.
+  static double Microseconds();
+  // Sixtieths of a second on the same clock.
+  static int64_t Ticks();
+
+  // The clock used by Microseconds, Ticks, timers and delayed calls. Setting
+  // Nil restores the real clock. Returns the clock that was in use. Calls
+  // already scheduled stay with the clock they were scheduled on.
+  static std::shared_ptr<Clock> SetClock(std::shared_ptr<Clock> clock);
+  static std::shared_ptr<Clock> CurrentClock();
+
+  // The pointer's position in global screen coordinates (points).
+  static int MouseX();
+  static int MouseY();
+
+  // The standard cursors.
+  struct Cursors {
+    Cursors() = delete;
+    static MouseCursor StandardPointer() { return MouseCursor(Qt::ArrowCursor); }
+    static MouseCursor FingerPointer() { return MouseCursor(Qt::PointingHandCursor); }
+    static MouseCursor IBeam() { return MouseCursor(Qt::IBeamCursor); }
+    static MouseCursor Wait() { return MouseCursor(Qt::WaitCursor); }
+    static MouseCursor Cross() { return MouseCursor(Qt::CrossCursor); }
+    static MouseCursor Copy() { return MouseCursor(Qt::DragCopyCursor); }
+    static MouseCursor HandOpen() { return MouseCursor(Qt::OpenHandCursor); }
+    static MouseCursor HandClosed() { return MouseCursor(Qt::ClosedHandCursor); }
+    static MouseCursor ArrowAllDirections() { return MouseCursor(Qt::SizeAllCursor); }
+    static MouseCursor ArrowNorthSouth() { return MouseCursor(Qt::SizeVerCursor); }
+    static MouseCursor ArrowEastWest() { return MouseCursor(Qt::SizeHorCursor); }
+    static MouseCursor ArrowNorthwestSoutheast() { return MouseCursor(Qt::SizeFDiagCursor); }
+    static MouseCursor ArrowNortheastSouthwest() { return MouseCursor(Qt::SizeBDiagCursor); }
+    static MouseCursor ArrowNorth() { return MouseCursor(Qt::UpArrowCursor); }
+    static MouseCursor SplitterEastWest() { return MouseCursor(Qt::SplitHCursor); }
+    static MouseCursor SplitterNorthSouth() { return MouseCursor(Qt::SplitVCursor); }
+    static MouseCursor NotAllowed() { return MouseCursor(Qt::ForbiddenCursor); }
+    static MouseCursor InvisibleCursor() { return MouseCursor(Qt::BlankCursor); }
+  };
+
+  // Opens a web or mail address in the user's default program. Only http,
+  // https and mailto addresses are opened; anything else (a local file, a
+  // custom scheme) raises InvalidArgumentException, because addresses come
+  // from data the program does not control. Returns whether the desktop
+  // accepted the request.
+  static bool GotoURL(const QString& address);
+
+  // Writes a line to the system debug log (standard error).
+  static void DebugLog(const QString& message);
+};
+
+}  // namespace fw

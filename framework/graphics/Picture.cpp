@@ -1,0 +1,464 @@
+// Pictures.
+//
+// Sections: construction, factories, size and resolution, masks, pixels,
+// image sets, encoding, internals.
+
+#include "framework/graphics/Picture.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/GraphicsInternals.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace fw {
+
+struct Picture::Data {
+  QImage image;  // colour plane; null for an image set
+  bool alpha = true;
+  Ref<Picture> mask;
+  std::vector<Ref<Picture>> bitmaps;  // image set only
+  int width = 0;                      // image set: points
+  int height = 0;
+  int hres = 72;
+  int vres = 72;
+  std::unique_ptr<fw::Graphics> graphics;
+  uint64_t version = 0;
+  // The picture with its mask applied, for drawing.
+  QImage composite;
+  uint64_t compositeVersion = std::numeric_limits<uint64_t>::max();
+  uint64_t compositeMaskVersion = std::numeric_limits<uint64_t>::max();
+};
+
+namespace {
+
+[[noreturn]] void throwRange() {
+  throw OutOfBoundsException(QStringLiteral("Width/Height needs to be in the range 1-32767"));
+}
+
+void checkSides(double width, double height) {
+  if (!(width >= 1 && width <= Picture::kMaxSide && height >= 1 && height <= Picture::kMaxSide))
+    throwRange();
+}
+
+QImage blankImage(int width, int height, QRgb fill) {
+  QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (img.isNull())
+    throw RuntimeException(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels")
+                               .arg(width)
+                               .arg(height));
+  img.fill(fill);
+  return img;
+}
+
+// Grey level of a premultiplied pixel seen over white: a mask's own
+// transparent pixels count as white (transparent).
+int greyOverWhite(QRgb px) {
+  const int under = 255 - qAlpha(px);
+  return qGray(qRed(px) + under, qGreen(px) + under, qBlue(px) + under);
+}
+
+QImage greyImage(const QImage& alphaSource) {
+  QImage out(alphaSource.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < alphaSource.height(); ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(alphaSource.constScanLine(y));
+    QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < alphaSource.width(); ++x) {
+      const int g = 255 - qAlpha(in[x]);
+      o[x] = qRgb(g, g, g);
+    }
+  }
+  return out;
+}
+
+const char* formatName(Picture::Formats f) {
+  switch (f) {
+    case Picture::Formats::JPEG: return "JPEG";
+    case Picture::Formats::BMP: return "BMP";
+    case Picture::Formats::PNG: break;
+  }
+  return "PNG";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+Picture::Picture(int width, int height) : d_(std::make_unique<Data>()) {
+  checkSides(width, height);
+  d_->image = blankImage(width, height, 0);
+}
+
+Picture::Picture(int width, int height, int /*depth*/) : d_(std::make_unique<Data>()) {
+  checkSides(width, height);
+  d_->image = blankImage(width, height, 0xFFFFFFFF);
+  d_->alpha = false;
+}
+
+Picture::Picture(int width, int height, const std::vector<Ref<Picture>>& bitmaps)
+    : d_(std::make_unique<Data>()) {
+  checkSides(width, height);
+  if (bitmaps.empty())
+    throw InvalidArgumentException(QStringLiteral("An image set needs at least one bitmap"));
+  for (const Ref<Picture>& b : bitmaps) {
+    if (!b) throw NilObjectException(QStringLiteral("An image set cannot hold a Nil bitmap"));
+    if (b->IsImageSet())
+      throw InvalidArgumentException(QStringLiteral("An image set cannot hold another image set"));
+  }
+  d_->bitmaps = bitmaps;
+  std::stable_sort(d_->bitmaps.begin(), d_->bitmaps.end(),
+                   [](const Ref<Picture>& a, const Ref<Picture>& b) {
+                     return a->Width() * a->Height() < b->Width() * b->Height();
+                   });
+  d_->width = width;
+  d_->height = height;
+}
+
+Picture::~Picture() {
+  // The painter must end before the bitmap it paints on goes.
+  d_->graphics.reset();
+}
+
+Ref<Picture> Picture::self() {
+  return Ref<Picture>(std::static_pointer_cast<Picture>(shared_from_this()));
+}
+
+// ---------------------------------------------------------------------------
+// Factories
+// ---------------------------------------------------------------------------
+
+Ref<Picture> Picture::BitmapForCaching(double width, double height, double scale) {
+  return BitmapForCaching(width, height, scale, scale);
+}
+
+Ref<Picture> Picture::BitmapForCaching(double width, double height, double scaleX, double scaleY) {
+  if (!(std::isfinite(scaleX) && scaleX > 0 && std::isfinite(scaleY) && scaleY > 0))
+    throw InvalidArgumentException(QStringLiteral("The scale of a picture must be above 0"));
+  const double w = std::trunc(width * scaleX);
+  const double h = std::trunc(height * scaleY);
+  checkSides(w, h);
+  auto p = New<Picture>(int(w), int(h));
+  p->d_->hres = std::max(1, int(72 * scaleX));
+  p->d_->vres = std::max(1, int(72 * scaleY));
+  fw::Graphics& g = p->Graphics();
+  g.ScaleX(scaleX);
+  g.ScaleY(scaleY);
+  return p;
+}
+
+Ref<Picture> Picture::FromQImage(const QImage& image) {
+  if (image.isNull()) return nullptr;
+  checkSides(image.width(), image.height());
+  auto p = New<Picture>(1, 1);
+  p->d_->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // A shared copy would see our painting; make the bitmap our own.
+  p->d_->image.detach();
+  // Font sizes resolve through the bitmap's dots per inch; a file's own
+  // (even 0) must not change how text is drawn into it.
+  p->d_->image.setDotsPerMeterX(3780);
+  p->d_->image.setDotsPerMeterY(3780);
+  return p;
+}
+
+Ref<Picture> Picture::FromData(const QByteArray& data) {
+  QImage img;
+  if (data.isEmpty() || !img.loadFromData(data)) return nullptr;
+  return FromQImage(img);
+}
+
+Ref<Picture> Picture::Open(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, f.errorString()));
+  const QByteArray data = f.readAll();
+  Ref<Picture> p = FromData(data);
+  if (!p) throw UnsupportedFormatException(QStringLiteral("Not a picture file: ") + path);
+  return p;
+}
+
+// ---------------------------------------------------------------------------
+// Size and resolution
+// ---------------------------------------------------------------------------
+
+int Picture::Width() const { return IsImageSet() ? d_->width : d_->image.width(); }
+int Picture::Height() const { return IsImageSet() ? d_->height : d_->image.height(); }
+
+double Picture::PointWidth() const {
+  return IsImageSet() ? d_->width : d_->image.width() * 72.0 / d_->hres;
+}
+double Picture::PointHeight() const {
+  return IsImageSet() ? d_->height : d_->image.height() * 72.0 / d_->vres;
+}
+
+int Picture::HorizontalResolution() const { return d_->hres; }
+void Picture::HorizontalResolution(int dpi) {
+  if (dpi <= 0) throw InvalidArgumentException(QStringLiteral("A resolution must be above 0"));
+  d_->hres = dpi;
+}
+int Picture::VerticalResolution() const { return d_->vres; }
+void Picture::VerticalResolution(int dpi) {
+  if (dpi <= 0) throw InvalidArgumentException(QStringLiteral("A resolution must be above 0"));
+  d_->vres = dpi;
+}
+
+bool Picture::HasAlphaChannel() const { return !IsImageSet() && d_->alpha; }
+bool Picture::IsImageSet() const { return !d_->bitmaps.empty(); }
+
+fw::Graphics& Picture::Graphics() {
+  if (IsImageSet())
+    throw NilObjectException(QStringLiteral("A picture made of several bitmaps has no Graphics"));
+  if (!d_->graphics) d_->graphics.reset(new fw::Graphics(*this));
+  return *d_->graphics;
+}
+
+// ---------------------------------------------------------------------------
+// Masks
+// ---------------------------------------------------------------------------
+
+Ref<Picture> Picture::Mask(bool create) {
+  if (IsImageSet())
+    throw UnsupportedOperationException(QStringLiteral("A picture made of several bitmaps has no mask"));
+  if (d_->mask || !create) return d_->mask;
+  auto mask = New<Picture>(d_->image.width(), d_->image.height(), 32);
+  mask->d_->hres = d_->hres;
+  mask->d_->vres = d_->vres;
+  if (d_->alpha) {
+    // Move the alpha into the new mask; the colour plane becomes opaque.
+    QImage& plane = PictureInternals::WritablePlane(*this);
+    mask->d_->image = greyImage(plane);
+    for (int y = 0; y < plane.height(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(plane.scanLine(y));
+      for (int x = 0; x < plane.width(); ++x) {
+        const QRgb c = qUnpremultiply(row[x]);
+        row[x] = qRgb(qRed(c), qGreen(c), qBlue(c));
+      }
+    }
+    d_->alpha = false;
+  } else {
+    mask->d_->image.fill(0xFF000000);  // all shown
+  }
+  d_->mask = mask;
+  return d_->mask;
+}
+
+void Picture::ApplyMask(const Ref<Picture>& mask) {
+  if (!mask) throw NilObjectException(QStringLiteral("ApplyMask needs a mask picture"));
+  if (IsImageSet())
+    throw UnsupportedOperationException(QStringLiteral("A picture made of several bitmaps has no mask"));
+  QImage m = mask->ToQImage();
+  const int w = d_->image.width();
+  const int h = d_->image.height();
+  if (m.size() != QSize(w, h)) m = m.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  m = m.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (d_->alpha) {
+    QImage& plane = PictureInternals::WritablePlane(*this);
+    for (int y = 0; y < h; ++y) {
+      const QRgb* mr = reinterpret_cast<const QRgb*>(m.constScanLine(y));
+      QRgb* row = reinterpret_cast<QRgb*>(plane.scanLine(y));
+      for (int x = 0; x < w; ++x) {
+        const QRgb c = qUnpremultiply(row[x]);
+        row[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - greyOverWhite(mr[x])));
+      }
+    }
+  } else {
+    Ref<Picture> own = Mask(true);
+    QImage& plane = PictureInternals::WritablePlane(*own);
+    for (int y = 0; y < h; ++y) {
+      const QRgb* mr = reinterpret_cast<const QRgb*>(m.constScanLine(y));
+      QRgb* row = reinterpret_cast<QRgb*>(plane.scanLine(y));
+      for (int x = 0; x < w; ++x) {
+        const int g = greyOverWhite(mr[x]);
+        row[x] = qRgb(g, g, g);
+      }
+    }
+  }
+}
+
+Ref<Picture> Picture::CopyMask() {
+  if (IsImageSet())
+    throw UnsupportedOperationException(QStringLiteral("A picture made of several bitmaps has no mask"));
+  auto out = New<Picture>(d_->image.width(), d_->image.height(), 32);
+  out->d_->hres = d_->hres;
+  out->d_->vres = d_->vres;
+  out->d_->image = greyImage(PictureInternals::Drawable(*this));
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Pixels
+// ---------------------------------------------------------------------------
+
+Ref<fw::RGBSurface> Picture::RGBSurface() {
+  if (IsImageSet()) return nullptr;
+  return New<fw::RGBSurface>(self());
+}
+
+Color RGBSurface::Pixel(int x, int y) const {
+  const QImage& img = PictureInternals::Plane(*picture_);
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+    throw OutOfBoundsException(QStringLiteral("Pixel (%1, %2) lies outside the picture").arg(x).arg(y));
+  const QRgb c = qUnpremultiply(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]);
+  return Color::RGB(qRed(c), qGreen(c), qBlue(c), 255 - qAlpha(c));
+}
+
+void RGBSurface::Pixel(int x, int y, Color color) {
+  QImage& img = PictureInternals::WritablePlane(*picture_);
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+    throw OutOfBoundsException(QStringLiteral("Pixel (%1, %2) lies outside the picture").arg(x).arg(y));
+  reinterpret_cast<QRgb*>(img.scanLine(y))[x] =
+      qPremultiply(qRgba(color.Red(), color.Green(), color.Blue(), 255 - color.Alpha()));
+}
+
+// ---------------------------------------------------------------------------
+// Image sets
+// ---------------------------------------------------------------------------
+
+Ref<Picture> Picture::BestRepresentation(double width, double height, double scale) {
+  if (!IsImageSet()) return self();
+  const double needW = width * scale;
+  const double needH = height * scale;
+  // Bitmaps are sorted by area, smallest first.
+  for (const Ref<Picture>& b : d_->bitmaps)
+    if (b->Width() >= needW && b->Height() >= needH) return b;
+  return d_->bitmaps.back();
+}
+
+int Picture::ImageCount() const { return IsImageSet() ? int(d_->bitmaps.size()) : 1; }
+
+Ref<Picture> Picture::ImageAt(int index) {
+  if (index < 0 || index >= ImageCount())
+    throw OutOfBoundsException(QStringLiteral("No bitmap at index %1").arg(index));
+  return IsImageSet() ? d_->bitmaps[size_t(index)] : self();
+}
+
+// ---------------------------------------------------------------------------
+// Encoding
+// ---------------------------------------------------------------------------
+
+QImage Picture::ToQImage() {
+  if (IsImageSet()) return d_->bitmaps.back()->ToQImage();
+  return PictureInternals::Drawable(*this);
+}
+
+QByteArray Picture::ToData(Formats format, int quality) {
+  QImage img = ToQImage();
+  if (format != Formats::PNG) {
+    // No alpha in these formats: show the picture over white.
+    QImage flat(img.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, img);
+    p.end();
+    img = flat;
+  } else {
+    img = img.convertToFormat(QImage::Format_ARGB32);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!img.save(&buffer, formatName(format), quality))
+    throw UnsupportedFormatException(QStringLiteral("Cannot encode the picture as %1")
+                                         .arg(QLatin1String(formatName(format))));
+  return bytes;
+}
+
+void Picture::Save(const QString& path, Formats format, int quality) {
+  const QByteArray bytes = ToData(format, quality);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+    throw IOException(QStringLiteral("Cannot write the picture file %1: %2").arg(path, f.errorString()));
+}
+
+// ---------------------------------------------------------------------------
+// Internals
+// ---------------------------------------------------------------------------
+
+QImage& PictureInternals::PaintTarget(Picture& p) {
+  ++p.d_->version;
+  return p.d_->image;
+}
+
+const QPaintDevice* PictureInternals::FontDevice(Picture& p) { return &p.d_->image; }
+
+void PictureInternals::Touch(Picture& p) { ++p.d_->version; }
+
+const QImage& PictureInternals::Plane(Picture& p) {
+  if (p.d_->graphics) p.d_->graphics->suspend();
+  return p.d_->image;
+}
+
+QImage& PictureInternals::WritablePlane(Picture& p) {
+  if (p.d_->graphics) p.d_->graphics->suspend();
+  ++p.d_->version;
+  return p.d_->image;
+}
+
+const QImage& PictureInternals::Drawable(Picture& p) {
+  Picture::Data& d = *p.d_;
+  if (!d.mask) return Plane(p);
+  Picture& mask = *d.mask;
+  const QImage& plane = Plane(p);
+  const QImage& grey = Drawable(mask);
+  if (d.compositeVersion == d.version && d.compositeMaskVersion == mask.d_->version)
+    return d.composite;
+  QImage out(plane.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < plane.height(); ++y) {
+    const QRgb* c = reinterpret_cast<const QRgb*>(plane.constScanLine(y));
+    const QRgb* m = reinterpret_cast<const QRgb*>(grey.constScanLine(y));
+    QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < plane.width(); ++x) {
+      const int a = 255 - greyOverWhite(m[x]);
+      // Premultiplied: scale every channel by the mask's opacity.
+      const QRgb px = c[x];
+      o[x] = qRgba(qRed(px) * a / 255, qGreen(px) * a / 255, qBlue(px) * a / 255,
+                   qAlpha(px) * a / 255);
+    }
+  }
+  d.composite = out;
+  d.compositeVersion = d.version;
+  d.compositeMaskVersion = mask.d_->version;
+  return d.composite;
+}
+
+QFont MakeFont(const QString& name, double size, int unit, bool bold, bool italic, bool underline,
+               const QPaintDevice* device) {
+  const QFont app = QGuiApplication::font();
+  QFont f(name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+              ? app.family()
+              : name);
+  double px = size;
+  if (!(std::isfinite(px) && px > 0)) {
+    if (app.pixelSize() > 0) {
+      px = app.pixelSize();
+    } else {
+      const QScreen* screen = QGuiApplication::primaryScreen();
+      px = app.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+    }
+  } else if (unit == 3) {
+    px = size * 72;  // inches
+  } else if (unit == 4) {
+    px = size * 72 / 25.4;  // millimetres
+  }
+  const int dpi = device ? device->logicalDpiY() : 72;
+  f.setPointSizeF(std::max(0.01, px * 72.0 / (dpi > 0 ? dpi : 72)));
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  // Unhinted advances keep text widths the same at every scale factor.
+  f.setHintingPreference(QFont::PreferVerticalHinting);
+  return f;
+}
+
+}  // namespace fw

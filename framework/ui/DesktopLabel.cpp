@@ -1,0 +1,96 @@
+#include "framework/ui/DesktopLabel.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace fw {
+
+namespace {
+Qt::Alignment toQt(DesktopLabel::TextAlignments a) {
+  switch (a) {
+    case DesktopLabel::TextAlignments::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case DesktopLabel::TextAlignments::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// Applies the framework's font settings to a widget.
+void applyFontSettings(QWidget* w, const QString& name, double size, bool bold, bool italic,
+                       bool underline) {
+  QFont font = QApplication::font();
+  if (!name.isEmpty() && name.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
+    font.setFamily(name);
+  if (size > 0) font.setPointSizeF(size);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  w->setFont(font);
+}
+}  // namespace
+
+DesktopLabel::DesktopLabel() : label_(new QLabel) {
+  // Presses on the text go to the label control's own mouse events.
+  label_->setTextInteractionFlags(Qt::NoTextInteraction);
+  label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  HostWidget(label_);
+  Height(20);
+  label_->setAlignment(toQt(alignment_));
+  Transparent(true);
+}
+
+DesktopLabel::DesktopLabel(const QString& text) : DesktopLabel() { Text(text); }
+
+DesktopLabel::~DesktopLabel() = default;
+
+QString DesktopLabel::Text() const { return label_->text(); }
+
+void DesktopLabel::Text(const QString& text) {
+  label_->setTextFormat(Qt::PlainText);
+  label_->setText(text);
+}
+
+void DesktopLabel::TextAlignment(TextAlignments alignment) {
+  alignment_ = alignment;
+  label_->setAlignment(toQt(alignment) | (Multiline() ? Qt::AlignTop : Qt::Alignment()));
+}
+
+bool DesktopLabel::Multiline() const { return label_->wordWrap(); }
+
+void DesktopLabel::Multiline(bool on) {
+  label_->setWordWrap(on);
+  TextAlignment(alignment_);
+}
+
+void DesktopLabel::TextColor(Color color) {
+  textColor_ = color;
+  QPalette p = label_->palette();
+  p.setColor(QPalette::WindowText, color.ToQColor());
+  label_->setPalette(p);
+}
+
+void DesktopLabel::FontName(const QString& name) {
+  fontName_ = name;
+  applyFont();
+}
+void DesktopLabel::FontSize(double points) {
+  fontSize_ = points;
+  applyFont();
+}
+void DesktopLabel::Bold(bool on) {
+  bold_ = on;
+  applyFont();
+}
+void DesktopLabel::Italic(bool on) {
+  italic_ = on;
+  applyFont();
+}
+void DesktopLabel::Underline(bool on) {
+  underline_ = on;
+  applyFont();
+}
+
+void DesktopLabel::applyFont() {
+  applyFontSettings(label_, fontName_, fontSize_, bold_, italic_, underline_);
+}
+
+}  // namespace fw

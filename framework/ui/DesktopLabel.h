@@ -1,0 +1,50 @@
+#pragma once
+// A line (or, with Multiline, a wrapped block) of static text.
+
+#include "framework/core/Color.h"
+#include "framework/ui/DesktopUIControl.h"
+
+class QLabel;
+
+namespace fw {
+
+class DesktopLabel : public DesktopUIControl {
+ public:
+  enum class TextAlignments { Default = 0, Left = 1, Center = 2, Right = 3 };
+
+  DesktopLabel();
+  explicit DesktopLabel(const QString& text);
+  ~DesktopLabel() override;
+
+  QString Text() const;
+  void Text(const QString& text);
+  TextAlignments TextAlignment() const { return alignment_; }
+  void TextAlignment(TextAlignments alignment);
+  bool Multiline() const;
+  void Multiline(bool on);
+  Color TextColor() const { return textColor_; }
+  void TextColor(Color color);
+  // "System" (or empty) is the application font; size 0 its size.
+  QString FontName() const { return fontName_; }
+  void FontName(const QString& name);
+  double FontSize() const { return fontSize_; }
+  void FontSize(double points);
+  bool Bold() const { return bold_; }
+  void Bold(bool on);
+  bool Italic() const { return italic_; }
+  void Italic(bool on);
+  bool Underline() const { return underline_; }
+  void Underline(bool on);
+
+ private:
+  void applyFont();
+
+  QLabel* label_;
+  TextAlignments alignment_ = TextAlignments::Default;
+  Color textColor_;
+  QString fontName_ = QStringLiteral("System");
+  double fontSize_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false;
+};
+
+}  // namespace fw

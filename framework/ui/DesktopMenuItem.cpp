@@ -1,0 +1,158 @@
+#include "framework/ui/DesktopMenuItem.h"
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopApplication.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+
+namespace fw {
+
+DesktopMenuItem::DesktopMenuItem(const QString& text, const Variant& tag) : text_(text), tag_(tag) {}
+
+DesktopMenuItem::~DesktopMenuItem() {
+  for (auto& child : children_)
+    if (child && child->parent_ == this) child->parent_ = nullptr;
+}
+
+void DesktopMenuItem::checkIndex(int index, int limit) const {
+  if (index < 0 || index > limit)
+    throw OutOfBoundsException(QStringLiteral("Menu index %1 is out of bounds").arg(index));
+}
+
+void DesktopMenuItem::AddMenu(const Ref<DesktopMenuItem>& item) { AddMenuAt(Count(), item); }
+
+void DesktopMenuItem::AddMenuAt(int index, const Ref<DesktopMenuItem>& item) {
+  if (!item) throw NilObjectException(QStringLiteral("AddMenu: the item is Nil"));
+  for (const DesktopMenuItem* p = this; p; p = p->parent_)
+    if (p == item.get())
+      throw InvalidArgumentException(QStringLiteral("A menu item cannot hold itself"));
+  checkIndex(index, Count());
+  Ref<DesktopMenuItem> keep = item;
+  if (DesktopMenuItem* old = item->parent_) {
+    auto& siblings = old->children_;
+    const auto it = std::find(siblings.begin(), siblings.end(), item);
+    if (it != siblings.end()) {
+      if (old == this && int(it - siblings.begin()) < index) --index;
+      siblings.erase(it);
+    }
+  }
+  item->parent_ = this;
+  children_.insert(children_.begin() + index, keep);
+}
+
+void DesktopMenuItem::RemoveMenuAt(int index) {
+  checkIndex(index, Count() - 1);
+  children_[size_t(index)]->parent_ = nullptr;
+  children_.erase(children_.begin() + index);
+}
+
+void DesktopMenuItem::RemoveAllMenus() {
+  for (auto& child : children_) child->parent_ = nullptr;
+  children_.clear();
+}
+
+Ref<DesktopMenuItem> DesktopMenuItem::MenuAt(int index) const {
+  checkIndex(index, Count() - 1);
+  return children_[size_t(index)];
+}
+
+Ref<DesktopMenuItem> DesktopMenuItem::Child(const QString& name) const {
+  for (const auto& child : children_)
+    if (child->name_.compare(name, Qt::CaseInsensitive) == 0) return child;
+  return nullptr;
+}
+
+Ref<DesktopMenuItem> DesktopMenuItem::PopUp() {
+  const QPoint p = QCursor::pos();
+  return PopUp(p.x(), p.y());
+}
+
+Ref<DesktopMenuItem> DesktopMenuItem::PopUp(int x, int y) {
+  QMenu menu;
+  DesktopMenuItem* chosen = nullptr;
+  MenuBuilder::Fill(&menu, *this, [&chosen](DesktopMenuItem& item) { chosen = &item; });
+  if (menu.isEmpty()) return nullptr;
+  menu.exec(QPoint(x, y));
+  if (!chosen) return nullptr;
+  return Ref<DesktopMenuItem>(std::static_pointer_cast<DesktopMenuItem>(chosen->shared_from_this()));
+}
+
+bool DesktopQuitMenuItem::onMenuItemSelected() {
+  if (DesktopMenuItem::onMenuItemSelected()) return true;
+  if (DesktopApplication* app = DesktopApplication::Current()) app->Quit();
+  else QCoreApplication::quit();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// MenuBuilder
+// ---------------------------------------------------------------------------
+
+namespace {
+QAction* makeAction(QMenu* menu, DesktopMenuItem& item, const MenuBuilder::Chosen& chosen) {
+  auto* action = menu->addAction(item.Text());
+  action->setEnabled(item.Enabled());
+  action->setCheckable(item.HasCheckMark());
+  action->setChecked(item.HasCheckMark());
+  if (!item.Shortcut().isEmpty())
+    action->setShortcut(QKeySequence::fromString(item.Shortcut(), QKeySequence::PortableText));
+  if (item.Icon() && !item.Icon()->IsImageSet())
+    action->setIcon(QIcon(QPixmap::fromImage(item.Icon()->ToQImage())));
+  std::weak_ptr<Object> weak = item.weak_from_this();
+  DesktopMenuItem* raw = &item;
+  QObject::connect(action, &QAction::triggered, menu, [weak, raw, chosen] {
+    auto keep = weak.lock();
+    if (keep && chosen) Barrier::Guard([&] { chosen(*raw); });
+  });
+  return action;
+}
+}  // namespace
+
+void MenuBuilder::Fill(QMenu* menu, DesktopMenuItem& items, const Chosen& chosen) {
+  // Sub-menus of an earlier filling belong to the menu until it goes.
+  for (QMenu* old : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+    old->deleteLater();
+  menu->clear();
+  for (int i = 0; i < items.Count(); ++i) {
+    Ref<DesktopMenuItem> item = items.MenuAt(i);
+    if (!item->Visible()) continue;
+    if (item->IsSeparator()) {
+      menu->addSeparator();
+    } else if (item->Count() > 0) {
+      QMenu* sub = menu->addMenu(item->Text());
+      sub->setEnabled(item->Enabled());
+      Fill(sub, *item, chosen);
+    } else {
+      makeAction(menu, *item, chosen);
+    }
+  }
+}
+
+void MenuBuilder::FillBar(QMenuBar* bar, DesktopMenuItem& items, const Chosen& chosen) {
+  bar->clear();
+  for (int i = 0; i < items.Count(); ++i) {
+    Ref<DesktopMenuItem> item = items.MenuAt(i);
+    if (!item->Visible()) continue;
+    QMenu* menu = bar->addMenu(item->Text());
+    menu->setEnabled(item->Enabled());
+    Fill(menu, *item, chosen);
+    // Items may change after the bar is built: refresh on every opening.
+    std::weak_ptr<Object> weak = item->weak_from_this();
+    DesktopMenuItem* raw = item.get();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, weak, raw, chosen] {
+      if (auto keep = weak.lock()) Fill(menu, *raw, chosen);
+    });
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,583 @@
+// Sections:
+//   1. Control tree walks and locks
+//   2. ControlParent
+//   3. DesktopUIControl: place, geometry and state
+//   4. Opening and closing
+//   5. Painting
+//   6. Mouse
+//   7. Keys, focus and the contextual menu
+
+#include "framework/ui/DesktopUIControl.h"
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopPagePanel.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Keyboard.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <cmath>
+
+namespace fw {
+
+namespace {
+bool contextualClick = false;
+
+DesktopUIControl* asControl(QObject* object) { return dynamic_cast<DesktopUIControl*>(object); }
+}  // namespace
+
+bool IsContextualClick() { return contextualClick; }
+
+// ---------------------------------------------------------------------------
+// 1. Control tree walks and locks
+// ---------------------------------------------------------------------------
+
+struct ControlTree {
+  // The controls directly under a widget: found below it without passing
+  // through another control (plain widgets in between, such as the pages of
+  // a page panel, are looked through).
+  static void children(const QWidget* widget, std::vector<DesktopUIControl*>& out) {
+    for (QObject* object : widget->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (!child || child->isWindow()) continue;
+      if (DesktopUIControl* control = asControl(child)) {
+        if (!control->closed_) out.push_back(control);
+      } else {
+        children(child, out);
+      }
+    }
+  }
+
+  // The controls listed by ControlParent::Controls: every control below,
+  // looking into controls that hold controls but not into containers.
+  static void listed(const QWidget* widget, std::vector<DesktopUIControl*>& out) {
+    std::vector<DesktopUIControl*> direct;
+    children(widget, direct);
+    for (DesktopUIControl* control : direct) {
+      out.push_back(control);
+      if (!control->isCoordinateRoot()) listed(control, out);
+    }
+  }
+
+  // The widget Left and Top are measured from.
+  static QWidget* coordinateRoot(const QWidget* widget) {
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+      DesktopUIControl* control = asControl(p);
+      if ((control && control->isCoordinateRoot()) || p->isWindow()) return p;
+    }
+    return nullptr;
+  }
+
+  // Applies the locks of the controls under a surface that grew by delta.
+  static void applyLocks(const QWidget* surface, QSize delta) {
+    if (delta.isNull()) return;
+    std::vector<DesktopUIControl*> controls;
+    children(surface, controls);
+    for (DesktopUIControl* c : controls) {
+      QRect g = c->geometry();
+      if (c->lockRight_) {
+        if (c->lockLeft_) g.setWidth(std::max(0, g.width() + delta.width()));
+        else g.moveLeft(g.left() + delta.width());
+      }
+      if (c->lockBottom_) {
+        if (c->lockTop_) g.setHeight(std::max(0, g.height() + delta.height()));
+        else g.moveTop(g.top() + delta.height());
+      }
+      if (g == c->geometry()) continue;
+      c->setGeometry(g);
+      c->syncSize();
+    }
+  }
+};
+
+// ---------------------------------------------------------------------------
+// 2. ControlParent
+// ---------------------------------------------------------------------------
+
+ControlParent::~ControlParent() = default;
+
+void ControlParent::AddControl(DesktopUIControl* control) {
+  placeControl(control, ControlSurface());
+}
+
+void ControlParent::placeControl(DesktopUIControl* control, QWidget* surface) {
+  if (!control) throw NilObjectException(QStringLiteral("AddControl: the control is Nil"));
+  if (control == surface || control->isAncestorOf(surface))
+    throw InvalidArgumentException(QStringLiteral("A control cannot be placed inside itself"));
+  if (control->parentWidget() != surface) {
+    const int left = control->Left();
+    const int top = control->Top();
+    control->setParent(surface);  // hides it: Visible is applied again below
+    control->Left(left);
+    control->Top(top);
+    control->setVisible(control->visible_);
+  }
+  if (IsOpen()) control->openTree();
+}
+
+std::vector<DesktopUIControl*> ControlParent::Controls() const {
+  std::vector<DesktopUIControl*> out;
+  ControlTree::listed(listingRoot(), out);
+  return out;
+}
+
+int ControlParent::ControlCount() const { return int(Controls().size()); }
+
+DesktopUIControl* ControlParent::ControlAt(int index) const {
+  const auto controls = Controls();
+  if (index < 0 || index >= int(controls.size()))
+    throw OutOfBoundsException(QStringLiteral("Control index %1 is out of bounds").arg(index));
+  return controls[size_t(index)];
+}
+
+// ---------------------------------------------------------------------------
+// 3. DesktopUIControl: place, geometry and state
+// ---------------------------------------------------------------------------
+
+DesktopUIControl::DesktopUIControl() {
+  setMouseTracking(true);
+  resize(100, 100);
+  lastSize_ = size();
+  applyFocusPolicy();
+}
+
+DesktopUIControl::~DesktopUIControl() = default;
+
+ControlParent* DesktopUIControl::Parent() const {
+  for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+    if (DesktopUIControl* control = asControl(p)) {
+      if (DesktopWindow* window = control->surfaceOf()) return window;
+      return control;
+    }
+    if (auto* window = dynamic_cast<DesktopWindow*>(p)) return window;
+  }
+  return nullptr;
+}
+
+void DesktopUIControl::Parent(ControlParent* parent) {
+  if (parent) {
+    parent->AddControl(this);
+    return;
+  }
+  // Taken off its parent: kept, hidden, until placed again.
+  setParent(nullptr);
+}
+
+DesktopWindow* DesktopUIControl::Window() const {
+  for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+    if (DesktopUIControl* control = asControl(p))
+      if (DesktopWindow* window = control->surfaceOf()) return window;
+    if (auto* window = dynamic_cast<DesktopWindow*>(p)) return window;
+  }
+  return nullptr;
+}
+
+int DesktopUIControl::PanelIndex() const {
+  for (const QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
+    if (auto* panel = dynamic_cast<DesktopPagePanel*>(w->parentWidget())) return panel->pageOf(w);
+    if (asControl(w->parentWidget())) return -1;
+  }
+  return -1;
+}
+
+int DesktopUIControl::Left() const {
+  QWidget* root = ControlTree::coordinateRoot(this);
+  return root ? mapTo(root, QPoint(0, 0)).x() : x();
+}
+
+int DesktopUIControl::Top() const {
+  QWidget* root = ControlTree::coordinateRoot(this);
+  return root ? mapTo(root, QPoint(0, 0)).y() : y();
+}
+
+void DesktopUIControl::Left(int left) {
+  QWidget* root = ControlTree::coordinateRoot(this);
+  QWidget* p = parentWidget();
+  const int offset = root && p && p != root ? p->mapTo(root, QPoint(0, 0)).x() : 0;
+  move(left - offset, y());
+}
+
+void DesktopUIControl::Top(int top) {
+  QWidget* root = ControlTree::coordinateRoot(this);
+  QWidget* p = parentWidget();
+  const int offset = root && p && p != root ? p->mapTo(root, QPoint(0, 0)).y() : 0;
+  move(x(), top - offset);
+}
+
+void DesktopUIControl::Width(int width) {
+  resize(std::max(0, width), height());
+  syncSize();
+}
+
+void DesktopUIControl::Height(int height) {
+  resize(width(), std::max(0, height));
+  syncSize();
+}
+
+void DesktopUIControl::syncSize() {
+  if (hosted_) hosted_->setGeometry(rect());
+  if (size() == lastSize_) return;
+  const QSize old = lastSize_;
+  lastSize_ = size();
+  sizeChanged(old);
+}
+
+void DesktopUIControl::sizeChanged(QSize oldSize) {
+  if (oldSize.isValid()) ControlTree::applyLocks(this, size() - oldSize);
+}
+
+void DesktopUIControl::Visible(bool on) {
+  visible_ = on;
+  // An unplaced control would show as a window of its own.
+  if (parentWidget()) setVisible(on);
+}
+
+void DesktopUIControl::Enabled(bool on) {
+  enabled_ = on;
+  setEnabled(on);
+}
+
+void DesktopUIControl::MouseCursor(const fw::MouseCursor& cursor) {
+  cursor_ = cursor;
+  if (cursor.IsNil()) unsetCursor();
+  else setCursor(cursor.ToQCursor());
+}
+
+void DesktopUIControl::AllowFocus(bool on) {
+  allowFocus_ = on;
+  applyFocusPolicy();
+}
+
+void DesktopUIControl::AllowTabStop(bool on) {
+  allowTabStop_ = on;
+  applyFocusPolicy();
+}
+
+void DesktopUIControl::applyFocusPolicy() {
+  if (hosted_) {
+    // Native controls take the focus on a click as well.
+    hosted_->setFocusPolicy(!allowFocus_      ? Qt::NoFocus
+                            : allowTabStop_ ? Qt::StrongFocus
+                                            : Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus);
+  } else {
+    // Drawn controls take the focus by Tab or SetFocus, never by a click.
+    setFocusPolicy(allowFocus_ && allowTabStop_ ? Qt::TabFocus : Qt::NoFocus);
+  }
+}
+
+void DesktopUIControl::Transparent(bool on) {
+  if (on == transparent_) return;
+  transparent_ = on;
+  update();
+}
+
+bool DesktopUIControl::Active() const {
+  const QWidget* top = window();
+  return top && top->isActiveWindow();
+}
+
+void DesktopUIControl::Refresh(bool immediately) {
+  if (immediately) repaint();
+  else update();
+}
+
+void DesktopUIControl::Refresh(const Rect& area, bool immediately) {
+  const QRect r = area.ToQRectF().toAlignedRect();
+  if (immediately) repaint(r);
+  else update(r);
+}
+
+void DesktopUIControl::SetFocus() {
+  if (!allowFocus_ || !enabled_) return;
+  setFocus(Qt::OtherFocusReason);
+}
+
+void DesktopUIControl::DrawInto(Graphics& g, double x, double y) {
+  QPainter& painter = g.QtPainter();
+  painter.save();
+  painter.translate(x, y);
+  render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  painter.restore();
+}
+
+void DesktopUIControl::HostWidget(QWidget* widget) {
+  if (hosted_) hosted_->removeEventFilter(this);
+  hosted_ = widget;
+  if (!widget) {
+    setFocusProxy(nullptr);
+    applyFocusPolicy();
+    return;
+  }
+  widget->setParent(this);
+  widget->setGeometry(rect());
+  widget->show();
+  widget->installEventFilter(this);
+  setFocusProxy(widget);
+  applyFocusPolicy();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Opening and closing
+// ---------------------------------------------------------------------------
+
+void DesktopUIControl::openTree() {
+  if (opened_ || closed_) return;
+  // Inner controls first; controls added meanwhile are opened too.
+  for (bool again = true; again;) {
+    again = false;
+    std::vector<DesktopUIControl*> controls;
+    ControlTree::children(this, controls);
+    for (DesktopUIControl* c : controls) {
+      if (c->opened_ || c->closed_) continue;
+      c->openTree();
+      again = true;
+    }
+  }
+  opened_ = true;
+  lastScale_ = devicePixelRatioF();
+  Barrier::Guard([this] { onOpening(); });
+}
+
+void DesktopUIControl::closeTree() {
+  if (closed_) return;
+  std::vector<DesktopUIControl*> controls;
+  ControlTree::children(this, controls);
+  for (DesktopUIControl* c : controls) c->closeTree();
+  closed_ = true;
+  if (opened_) Barrier::Guard([this] { onClosing(); });
+}
+
+void DesktopUIControl::Close() {
+  if (closed_) return;
+  closeTree();
+  hide();
+  deleteLater();
+}
+
+// ---------------------------------------------------------------------------
+// 5. Painting
+// ---------------------------------------------------------------------------
+
+void DesktopUIControl::paintSurface(Graphics&, const std::vector<Rect>&) {}
+
+void DesktopUIControl::paintEvent(QPaintEvent* e) {
+  if (!paintsSurface()) {
+    QWidget::paintEvent(e);
+    return;
+  }
+  if (!opened_ && !closed_) {
+    // Painted outside its window's opening (rendered on its own): open it
+    // first, so Opening always comes before the first Paint.
+    if (DesktopWindow* w = Window(); w && !w->IsOpen()) w->ensureOpened();
+    else openTree();
+  }
+  const double scale = devicePixelRatioF();
+  if (lastScale_ != 0 && scale != lastScale_) {
+    lastScale_ = scale;
+    Barrier::Guard([&] { onScaleFactorChanged(scale); });
+  }
+  lastScale_ = scale;
+  std::vector<Rect> areas;
+  for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
+  Barrier::Guard([&] {
+    QPainter painter(this);
+    Graphics g(painter, width(), height(), scale);
+    paintSurface(g, areas);
+  });
+}
+
+void DesktopUIControl::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  syncSize();
+}
+
+
+// ---------------------------------------------------------------------------
+// 6. Mouse
+// ---------------------------------------------------------------------------
+
+namespace {
+// The framework reports whole points.
+double whole(double v) { return std::floor(v); }
+}  // namespace
+
+void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
+  e->accept();
+  // A second button while one is held belongs to the press in progress,
+  // unless that press's release went elsewhere (a menu opened meanwhile).
+  if (pressButton_ != Qt::NoButton && (e->buttons() & pressButton_) && pressButton_ != e->button())
+    return;
+  contextualClick = e->button() == Qt::RightButton;
+  pressButton_ = e->button();
+  pressTaken_ = false;
+  const double x = whole(e->position().x()), y = whole(e->position().y());
+  QPointer<DesktopUIControl> self(this);
+  const bool taken = Barrier::GuardValue(false, [&] { return onMouseDown(x, y); });
+  if (!self) return;
+  pressTaken_ = taken;
+  if (doubleClick) Barrier::Guard([&] { onDoublePressed(x, y); });
+}
+
+void DesktopUIControl::mousePressEvent(QMouseEvent* e) { press(e, false); }
+
+void DesktopUIControl::mouseDoubleClickEvent(QMouseEvent* e) { press(e, true); }
+
+void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  const double x = whole(e->position().x()), y = whole(e->position().y());
+  if (pressButton_ != Qt::NoButton) {
+    if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+  } else if (e->buttons() == Qt::NoButton) {
+    Barrier::Guard([&] { onMouseMove(x, y); });
+  }
+}
+
+void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() != pressButton_) return;
+  const bool taken = pressTaken_;
+  pressButton_ = Qt::NoButton;
+  pressTaken_ = false;
+  if (!taken) return;
+  const double x = whole(e->position().x()), y = whole(e->position().y());
+  Barrier::Guard([&] { onMouseUp(x, y); });
+}
+
+void DesktopUIControl::enterEvent(QEnterEvent* e) {
+  QWidget::enterEvent(e);
+  Barrier::Guard([this] { onMouseEnter(); });
+}
+
+void DesktopUIControl::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  Barrier::Guard([this] { onMouseExit(); });
+}
+
+void DesktopUIControl::wheelEvent(QWheelEvent* e) {
+  // Whole notches (120 eighths of a degree); smooth devices add up.
+  wheelRemainder_ += e->angleDelta();
+  const int notchesX = wheelRemainder_.x() / 120;
+  const int notchesY = wheelRemainder_.y() / 120;
+  wheelRemainder_ -= QPoint(notchesX * 120, notchesY * 120);
+  if (notchesX == 0 && notchesY == 0) {
+    e->accept();
+    return;
+  }
+  const double x = whole(e->position().x()), y = whole(e->position().y());
+  // Qt counts turning away from the user as positive; the framework counts
+  // scrolling down (and right) as positive.
+  const bool handled =
+      Barrier::GuardValue(false, [&] { return onMouseWheel(x, y, -notchesX, -notchesY); });
+  if (handled) e->accept();
+  else e->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// 7. Keys, focus and the contextual menu
+// ---------------------------------------------------------------------------
+
+bool DesktopUIControl::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress && allowTabs_) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      // Tab goes to KeyDown instead of moving the focus.
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
+  // The focus of a hosting control is its hosted widget, so a key arriving
+  // here comes from there and was offered to KeyDown already (see
+  // eventFilter): it only passes on to the parent.
+  if (hosted_) {
+    e->ignore();
+    return;
+  }
+  const QString key = Keyboard::KeyText(*e);
+  if (key.isEmpty()) {
+    e->ignore();
+    return;
+  }
+  const bool handled = Barrier::GuardValue(false, [&] { return onKeyDown(key); });
+  if (handled) e->accept();
+  else e->ignore();
+}
+
+void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
+  if (e->isAutoRepeat() || hosted_) {
+    e->ignore();
+    return;
+  }
+  const QString key = Keyboard::KeyText(*e);
+  if (key.isEmpty()) {
+    e->ignore();
+    return;
+  }
+  Barrier::Guard([&] { onKeyUp(key); });
+  e->accept();
+}
+
+void DesktopUIControl::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  Barrier::Guard([this] { onFocusReceived(); });
+}
+
+void DesktopUIControl::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  Barrier::Guard([this] { onFocusLost(); });
+}
+
+bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
+  if (watched != hosted_) return QWidget::eventFilter(watched, e);
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      const QString key = Keyboard::KeyText(*static_cast<QKeyEvent*>(e));
+      if (key.isEmpty()) break;
+      // True takes the key away from the native widget.
+      return Barrier::GuardValue(false, [&] { return onKeyDown(key); });
+    }
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      const QString key = Keyboard::KeyText(*k);
+      if (!k->isAutoRepeat() && !key.isEmpty()) Barrier::Guard([&] { onKeyUp(key); });
+      break;
+    }
+    case QEvent::FocusIn:
+      Barrier::Guard([this] { onFocusReceived(); });
+      break;
+    case QEvent::FocusOut:
+      Barrier::Guard([this] { onFocusLost(); });
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
+  Ref<DesktopMenuItem> base = New<DesktopMenuItem>();
+  const double x = e->pos().x(), y = e->pos().y();
+  const bool show =
+      Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); });
+  if (!show || base->Count() == 0) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  QPointer<DesktopUIControl> self(this);
+  Ref<DesktopMenuItem> chosen;
+  Barrier::Guard([&] { chosen = base->PopUp(e->globalPos().x(), e->globalPos().y()); });
+  if (self && chosen) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen); });
+}
+
+}  // namespace fw

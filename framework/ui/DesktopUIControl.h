@@ -1,0 +1,294 @@
+#pragma once
+// The base of every visual control, and ControlParent, what controls are
+// placed on (a window, a container, any control that holds controls).
+//
+// A control IS its QWidget: it is owned by its Qt parent once placed on a
+// parent (AddControl, or EmbedWithin for containers) and destroyed with it.
+// Make controls with `new` (or ControlParent::AddNew) and never delete a
+// placed one yourself; Close() removes it.
+//
+// Geometry is in points. Left and Top are measured from the top-left corner
+// of the nearest window or container, also for a control inside another
+// control (a group or page panel), as the framework does. The locks keep a
+// control's distances to the locked edges of its parent when the parent is
+// resized: locked left and right, it stretches; right only, it moves.
+//
+// Opening: when a window opens (its first Show), every control in it raises
+// Opening, inner controls before the control that holds them, and then the
+// window raises its own; all of it before the first paint. A control placed
+// on a parent that is already open opens at once, inside AddControl or
+// EmbedWithin, so give it its handlers first. Closing is raised when the
+// control is closed or its window closes.
+//
+// Input. Mouse coordinates are local, in whole points. MouseDown answers
+// whether the control takes the press: only then do MouseDrag (pointer moves
+// with the button held) and one MouseUp follow; otherwise neither does for
+// that press. MouseMove reports moves with no button down. MouseWheel
+// reports whole notches (positive deltaY scrolls down); False passes the
+// wheel on to the parent. KeyDown gets the framework key text (see
+// Keyboard::KeyText); False passes the key on to the parent and finally the
+// window, where Return/Enter press the default button and Escape the cancel
+// button. Every handler runs through fw::Barrier::Guard: an exception ends
+// that handler, reaches the application's UnhandledException and counts as
+// False.
+
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/core/System.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace fw {
+
+class DesktopMenuItem;
+class DesktopUIControl;
+class DesktopWindow;
+class Graphics;
+
+// Whether the press being handled (the latest MouseDown) is a contextual
+// click: the right button.
+bool IsContextualClick();
+
+class ControlParent {
+ public:
+  virtual ~ControlParent();
+
+  // Places the control on this parent at its current Left and Top, measured
+  // in this parent's coordinates. A control placed elsewhere moves here. On
+  // an open parent the control opens at once. NilObjectException for Nil.
+  void AddControl(DesktopUIControl* control);
+  // Makes a control, places it and returns it: parent->AddNew<DesktopCanvas>().
+  template <typename T, typename... Args>
+  T* AddNew(Args&&... args) {
+    T* control = new T(std::forward<Args>(args)...);
+    AddControl(control);
+    return control;
+  }
+
+  // The controls on this parent in order, those inside controls that hold
+  // controls included; an embedded container is listed, its controls are not
+  // (they are the container's).
+  std::vector<DesktopUIControl*> Controls() const;
+  int ControlCount() const;
+  // OutOfBoundsException outside 0 .. ControlCount - 1.
+  DesktopUIControl* ControlAt(int index) const;
+
+  // The window this parent is in (itself for a window); Nil when none.
+  virtual DesktopWindow* Window() const = 0;
+  // True once this parent has opened.
+  virtual bool IsOpen() const = 0;
+  // The widget that the child controls' widgets are children of.
+  virtual QWidget* ControlSurface() const = 0;
+
+ protected:
+  // Places the control among the children of surface (one of this parent's
+  // surfaces), keeping its Left and Top, and opens it when this parent is open.
+  void placeControl(DesktopUIControl* control, QWidget* surface);
+  // The widget below which Controls looks (all of a control's surfaces).
+  virtual const QWidget* listingRoot() const { return ControlSurface(); }
+};
+
+class DesktopUIControl : public QWidget, public ControlParent {
+ public:
+  DesktopUIControl();
+  ~DesktopUIControl() override;
+
+  // ---- Identity and place ---------------------------------------------------
+  QString Name() const { return objectName(); }
+  void Name(const QString& name) { setObjectName(name); }
+  // The window, container or control this control is placed on; Nil when
+  // not placed. Setting it places the control there (AddControl).
+  ControlParent* Parent() const;
+  void Parent(ControlParent* parent);
+  DesktopWindow* Window() const override;
+  // The index of the page of the page panel the control sits on; -1 when
+  // it is not on a page panel.
+  int PanelIndex() const;
+
+  // ---- Geometry (points) ----------------------------------------------------
+  int Left() const;
+  void Left(int left);
+  int Top() const;
+  void Top(int top);
+  int Width() const { return width(); }
+  void Width(int width);
+  int Height() const { return height(); }
+  void Height(int height);
+  bool LockLeft() const { return lockLeft_; }
+  void LockLeft(bool on) { lockLeft_ = on; }
+  bool LockTop() const { return lockTop_; }
+  void LockTop(bool on) { lockTop_ = on; }
+  bool LockRight() const { return lockRight_; }
+  void LockRight(bool on) { lockRight_ = on; }
+  bool LockBottom() const { return lockBottom_; }
+  void LockBottom(bool on) { lockBottom_ = on; }
+  // Device pixels per point of the screen the control is on.
+  double ScaleFactor() const { return devicePixelRatioF(); }
+
+  // ---- State ----------------------------------------------------------------
+  // The control's own setting; it shows only while its parents show too.
+  bool Visible() const { return visible_; }
+  void Visible(bool on);
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool on);
+  QString Tooltip() const { return toolTip(); }
+  void Tooltip(const QString& text) { setToolTip(text); }
+  // Nil shows the parent's cursor.
+  const fw::MouseCursor& MouseCursor() const { return cursor_; }
+  void MouseCursor(const fw::MouseCursor& cursor);
+  // Whether the control takes the keyboard focus at all, and by Tab.
+  bool AllowFocus() const { return allowFocus_; }
+  void AllowFocus(bool on);
+  bool AllowTabStop() const { return allowTabStop_; }
+  void AllowTabStop(bool on);
+  // Whether Tab reaches KeyDown instead of moving the focus.
+  bool AllowTabs() const { return allowTabs_; }
+  void AllowTabs(bool on) { allowTabs_ = on; }
+  // Kept for completeness; the platform draws no separate focus ring.
+  bool AllowFocusRing() const { return allowFocusRing_; }
+  void AllowFocusRing(bool on) { allowFocusRing_ = on; }
+  // Whether the parent shows through where the control draws nothing.
+  bool Transparent() const { return transparent_; }
+  void Transparent(bool on);
+  // True while the control's window is the active window.
+  bool Active() const;
+  bool IsOpen() const override { return opened_; }
+  bool IsClosed() const { return closed_; }
+
+  // ---- Operations -------------------------------------------------------------
+  // Asks for a repaint: at the next paint cycle, or before returning when
+  // immediately is True.
+  void Refresh(bool immediately = false);
+  void Refresh(const Rect& area, bool immediately = false);
+  void SetFocus();
+  bool HasFocus() const { return hasFocus(); }
+  // Draws the control and its controls into g with its top-left at (x, y).
+  void DrawInto(Graphics& g, double x, double y);
+  // Raises Closing (inner controls first) and removes the control; it is
+  // destroyed at the next turn of the event loop.
+  void Close();
+  // The native widget.
+  QWidget* Handle() { return this; }
+  QWidget* ControlSurface() const override { return const_cast<DesktopUIControl*>(this); }
+
+  // ---- Events -----------------------------------------------------------------
+  Event<void()> Opening;
+  Event<void()> Closing;
+  Event<bool(double x, double y)> MouseDown;
+  Event<void(double x, double y)> MouseDrag;
+  Event<void(double x, double y)> MouseUp;
+  Event<void(double x, double y)> MouseMove;
+  Event<void()> MouseEnter;
+  Event<void()> MouseExit;
+  Event<bool(double x, double y, int deltaX, int deltaY)> MouseWheel;
+  Event<void(double x, double y)> DoublePressed;
+  Event<bool(const QString& key)> KeyDown;
+  Event<void(const QString& key)> KeyUp;
+  Event<void()> FocusReceived;
+  Event<void()> FocusLost;
+  // The control's window became active, or stopped being active.
+  Event<void()> Activated;
+  Event<void()> Deactivated;
+  // Fill the base menu and answer True to show it; the chosen item goes to
+  // ContextualMenuItemSelected.
+  Event<bool(DesktopMenuItem& base, double x, double y)> ConstructContextualMenu;
+  Event<bool(DesktopMenuItem& selected)> ContextualMenuItemSelected;
+  Event<void(double newScaleFactor)> ScaleFactorChanged;
+
+ protected:
+  // Hooks that raise the events; override to take an event over.
+  virtual void onOpening() { Opening(); }
+  virtual void onClosing() { Closing(); }
+  virtual bool onMouseDown(double x, double y) { return MouseDown(x, y); }
+  virtual void onMouseDrag(double x, double y) { MouseDrag(x, y); }
+  virtual void onMouseUp(double x, double y) { MouseUp(x, y); }
+  virtual void onMouseMove(double x, double y) { MouseMove(x, y); }
+  virtual void onMouseEnter() { MouseEnter(); }
+  virtual void onMouseExit() { MouseExit(); }
+  virtual bool onMouseWheel(double x, double y, int dx, int dy) { return MouseWheel(x, y, dx, dy); }
+  virtual void onDoublePressed(double x, double y) { DoublePressed(x, y); }
+  virtual bool onKeyDown(const QString& key) { return KeyDown(key); }
+  virtual void onKeyUp(const QString& key) { KeyUp(key); }
+  virtual void onFocusReceived() { FocusReceived(); }
+  virtual void onFocusLost() { FocusLost(); }
+  virtual void onActivated() { Activated(); }
+  virtual void onDeactivated() { Deactivated(); }
+  virtual bool onConstructContextualMenu(DesktopMenuItem& base, double x, double y) {
+    return ConstructContextualMenu(base, x, y);
+  }
+  virtual bool onContextualMenuItemSelected(DesktopMenuItem& item) {
+    return ContextualMenuItemSelected(item);
+  }
+  virtual void onScaleFactorChanged(double factor) { ScaleFactorChanged(factor); }
+
+  // Drawing of controls that paint themselves (canvas, container, window
+  // content): called from paintEvent with a Graphics over the widget.
+  virtual void paintSurface(Graphics& g, const std::vector<Rect>& areas);
+  // Whether paintEvent draws through paintSurface at all.
+  virtual bool paintsSurface() const { return false; }
+  // A native widget shown by this control: it fills the control, takes the
+  // focus for it, and its focus, hover and key events are raised as this
+  // control's FocusReceived/FocusLost, MouseEnter/MouseExit and KeyDown/KeyUp.
+  void HostWidget(QWidget* widget);
+  QWidget* HostedWidget() const { return hosted_; }
+
+  // Whether Left/Top of the controls inside are measured from this control
+  // (containers and the window's surface).
+  virtual bool isCoordinateRoot() const { return false; }
+  const QWidget* listingRoot() const override { return this; }
+  // The window whose surface this control is (only the window's own surface).
+  virtual DesktopWindow* surfaceOf() const { return nullptr; }
+  // Called after the control's size changed (before Resized-type events of
+  // subclasses): applies the locks of the controls inside.
+  virtual void sizeChanged(QSize oldSize);
+
+  // Qt entry points.
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  friend class ControlParent;
+  friend class DesktopContainer;
+  friend class DesktopWindow;
+  friend struct ControlTree;
+
+  void applyFocusPolicy();
+  void syncSize();
+  void openTree();
+  void closeTree();
+  void press(QMouseEvent* e, bool doubleClick);
+
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
+  bool allowFocus_ = false, allowTabStop_ = true, allowTabs_ = false, allowFocusRing_ = true;
+  bool transparent_ = false;
+  bool opened_ = false, closed_ = false;
+  fw::MouseCursor cursor_;
+  QWidget* hosted_ = nullptr;
+  QSize lastSize_;
+  double lastScale_ = 0;
+  // The press being tracked: its button, and whether MouseDown took it.
+  Qt::MouseButton pressButton_ = Qt::NoButton;
+  bool pressTaken_ = false;
+  QPoint wheelRemainder_;
+};
+
+}  // namespace fw

@@ -1,0 +1,506 @@
+// Sections:
+//   1. The content surface
+//   2. Frame: geometry, limits, flags, background
+//   3. Showing, opening and closing
+//   4. Controls, focus and drawing
+//   5. Keys: default and cancel buttons
+//   6. Menus
+
+#include "framework/ui/DesktopWindow.h"
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopApplication.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/Keyboard.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace fw {
+
+// ---------------------------------------------------------------------------
+// 1. The content surface
+// ---------------------------------------------------------------------------
+
+// The area below the menu bar that holds the window's controls. It is a
+// control itself, so the window's mouse, paint and lock handling are the
+// controls' own; its events are raised as the window's.
+class WindowSurface final : public DesktopUIControl {
+ public:
+  explicit WindowSurface(DesktopWindow* window) : window_(window) {
+    setParent(window);
+    AllowFocus(false);
+    setVisible(true);
+  }
+
+ protected:
+  bool isCoordinateRoot() const override { return true; }
+  DesktopWindow* surfaceOf() const override { return window_; }
+  bool paintsSurface() const override { return true; }
+  void paintSurface(Graphics& g, const std::vector<Rect>& areas) override {
+    window_->paintWindow(g, areas);
+  }
+  void sizeChanged(QSize oldSize) override {
+    DesktopUIControl::sizeChanged(oldSize);
+    if (!window_->opened_ || !oldSize.isValid()) return;
+    Barrier::Guard([this] { window_->onResizing(); });
+    Barrier::Guard([this] { window_->onResized(); });
+  }
+  // The window raises its own Opening after the controls'.
+  void onOpening() override {}
+  void onClosing() override {}
+  bool onMouseDown(double x, double y) override { return window_->onMouseDown(x, y); }
+  void onMouseDrag(double x, double y) override { window_->onMouseDrag(x, y); }
+  void onMouseUp(double x, double y) override { window_->onMouseUp(x, y); }
+  void onMouseMove(double x, double y) override { window_->onMouseMove(x, y); }
+  void onMouseEnter() override { window_->onMouseEnter(); }
+  void onMouseExit() override { window_->onMouseExit(); }
+  bool onMouseWheel(double x, double y, int dx, int dy) override {
+    return window_->onMouseWheel(x, y, dx, dy);
+  }
+  // Keys pass on to the window itself, which handles them once.
+  void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+  void keyReleaseEvent(QKeyEvent* e) override { e->ignore(); }
+
+ private:
+  DesktopWindow* window_;
+};
+
+// ---------------------------------------------------------------------------
+// 2. Frame: geometry, limits, flags, background
+// ---------------------------------------------------------------------------
+
+DesktopWindow::DesktopWindow() {
+  Keyboard::StartTracking();
+  // Closed windows go away, as the framework's do.
+  setAttribute(Qt::WA_DeleteOnClose);
+  content_ = new WindowSurface(this);
+  resize(600, 400);
+  applySizeLimits();
+  layoutContent();
+}
+
+DesktopWindow::~DesktopWindow() {
+  if (modalLoop_) modalLoop_->quit();
+}
+
+QWidget* DesktopWindow::ControlSurface() const { return content_; }
+
+int DesktopWindow::menuBarHeight() const {
+  return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
+
+void DesktopWindow::layoutContent() {
+  const int bar = menuBarHeight();
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), bar);
+  content_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+  content_->syncSize();
+}
+
+int DesktopWindow::Left() const { return geometry().x(); }
+int DesktopWindow::Top() const { return geometry().y(); }
+int DesktopWindow::Width() const { return width(); }
+int DesktopWindow::Height() const { return height() - menuBarHeight(); }
+
+void DesktopWindow::Left(int left) { setGeometry(QRect(QPoint(left, geometry().y()), size())); }
+void DesktopWindow::Top(int top) { setGeometry(QRect(QPoint(geometry().x(), top), size())); }
+
+void DesktopWindow::Width(int w) {
+  w = std::clamp(w, minWidth_, std::max(minWidth_, maxWidth_));
+  if (!resizeable_) setFixedWidth(w);
+  resize(w, height());
+  layoutContent();
+}
+
+void DesktopWindow::Height(int h) {
+  h = std::clamp(h, minHeight_, std::max(minHeight_, maxHeight_));
+  const int full = h + menuBarHeight();
+  if (!resizeable_) setFixedHeight(full);
+  resize(width(), full);
+  layoutContent();
+}
+
+void DesktopWindow::MinimumWidth(int v) {
+  minWidth_ = std::max(0, v);
+  applySizeLimits();
+}
+void DesktopWindow::MinimumHeight(int v) {
+  minHeight_ = std::max(0, v);
+  applySizeLimits();
+}
+void DesktopWindow::MaximumWidth(int v) {
+  maxWidth_ = std::max(0, v);
+  applySizeLimits();
+}
+void DesktopWindow::MaximumHeight(int v) {
+  maxHeight_ = std::max(0, v);
+  applySizeLimits();
+}
+
+void DesktopWindow::Resizeable(bool on) {
+  resizeable_ = on;
+  applySizeLimits();
+}
+
+void DesktopWindow::applySizeLimits() {
+  const int bar = menuBarHeight();
+  if (!resizeable_) {
+    setFixedSize(size());
+  } else {
+    setMinimumSize(minWidth_, minHeight_ + bar);
+    setMaximumSize(std::min(std::max(minWidth_, maxWidth_), QWIDGETSIZE_MAX),
+                   std::min(std::max(minHeight_, maxHeight_) + bar, QWIDGETSIZE_MAX));
+  }
+  layoutContent();
+}
+
+void DesktopWindow::Type(Types type) {
+  type_ = type;
+  applyFlags();
+}
+void DesktopWindow::HasTitleBar(bool on) {
+  hasTitleBar_ = on;
+  applyFlags();
+}
+void DesktopWindow::HasCloseButton(bool on) {
+  hasCloseButton_ = on;
+  applyFlags();
+}
+void DesktopWindow::HasMinimizeButton(bool on) {
+  hasMinimizeButton_ = on;
+  applyFlags();
+}
+void DesktopWindow::HasMaximizeButton(bool on) {
+  hasMaximizeButton_ = on;
+  applyFlags();
+}
+
+void DesktopWindow::applyFlags() {
+  Qt::WindowFlags flags;
+  switch (type_) {
+    case Types::Document: flags = Qt::Window; break;
+    case Types::MovableModal:
+    case Types::ModalDialog:
+    case Types::ModelessDialog: flags = Qt::Dialog; break;
+    case Types::Floating: flags = Qt::Tool; break;
+    case Types::GlobalFloating: flags = Qt::Tool | Qt::WindowStaysOnTopHint; break;
+    case Types::PlainBox:
+    case Types::ShadowedBox:
+    case Types::Rounded: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    case Types::Sheet: flags = Qt::Sheet; break;
+  }
+  if (!hasTitleBar_) flags |= Qt::FramelessWindowHint;
+  if (!hasCloseButton_ || !hasMinimizeButton_ || !hasMaximizeButton_) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (hasCloseButton_) flags |= Qt::WindowCloseButtonHint;
+    if (hasMinimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
+    if (hasMaximizeButton_) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (flags == windowFlags()) return;
+  const bool shown = isVisible();
+  setWindowFlags(flags);  // hides the window
+  if (shown) show();
+}
+
+void DesktopWindow::FullScreen(bool on) {
+  if (on) showFullScreen();
+  else if (isFullScreen()) showNormal();
+}
+
+void DesktopWindow::HasBackgroundColor(bool on) {
+  hasBackgroundColor_ = on;
+  content_->update();
+}
+
+void DesktopWindow::BackgroundColor(Ref<ColorGroup> color) {
+  backgroundColor_ = std::move(color);
+  content_->update();
+}
+
+void DesktopWindow::paintWindow(Graphics& g, const std::vector<Rect>& areas) {
+  QPainter& painter = g.QtPainter();
+  const QColor fill = hasBackgroundColor_ && backgroundColor_
+                          ? backgroundColor_->Value().ToQColor()
+                          : palette().color(QPalette::Window);
+  painter.fillRect(QRectF(0, 0, g.Width(), g.Height()), fill);
+  onPaint(g, areas);
+}
+
+void DesktopWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  layoutContent();
+}
+
+void DesktopWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (opened_) Barrier::Guard([this] { onMoved(); });
+}
+
+// ---------------------------------------------------------------------------
+// 3. Showing, opening and closing
+// ---------------------------------------------------------------------------
+
+void DesktopWindow::ensureOpened() {
+  if (opened_ || closed_) return;
+  if (!menuBarChosen_) {
+    if (DesktopApplication* app = DesktopApplication::Current(); app && app->MenuBar()) {
+      MenuBar(app->MenuBar());
+      menuBarChosen_ = false;  // still the application's
+    }
+  }
+  // Controls first, inner ones before their holders; then the window.
+  content_->openTree();
+  opened_ = true;
+  Barrier::Guard([this] { onOpening(); });
+}
+
+void DesktopWindow::Visible(bool on) {
+  if (on) Show();
+  else Hide();
+}
+
+void DesktopWindow::Show(DesktopWindow* parent) {
+  ensureOpened();
+  if (closed_) return;
+  if (parent && parent != this && parentWidget() != parent) setParent(parent, windowFlags());
+  show();
+  raise();
+  activateWindow();
+}
+
+void DesktopWindow::ShowModal(DesktopWindow* parent) {
+  setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+  Show(parent);
+  if (closed_ || !isVisible()) return;
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  QPointer<DesktopWindow> self(this);
+  loop.exec();
+  if (self) {
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+  }
+}
+
+void DesktopWindow::Hide() { hide(); }
+
+void DesktopWindow::Close() { close(); }
+
+void DesktopWindow::showEvent(QShowEvent* e) {
+  // A plain QWidget::show() opens the window too, before its first paint.
+  ensureOpened();
+  QWidget::showEvent(e);
+}
+
+void DesktopWindow::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (modalLoop_ && !e->spontaneous()) modalLoop_->quit();
+}
+
+void DesktopWindow::closeEvent(QCloseEvent* e) {
+  if (closed_) {
+    e->accept();
+    return;
+  }
+  const bool quitting = appQuitting_;
+  const bool refuse = Barrier::GuardValue(false, [&] { return onCancelClosing(quitting); });
+  if (refuse) {
+    e->ignore();
+    return;
+  }
+  content_->closeTree();
+  closed_ = true;
+  if (opened_) Barrier::Guard([this] { onClosing(); });
+  e->accept();
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void DesktopWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || !opened_) return;
+  broadcastActivation(isActiveWindow());
+}
+
+void DesktopWindow::broadcastActivation(bool active) {
+  Barrier::Guard([&] {
+    if (active) onActivated();
+    else onDeactivated();
+  });
+  const QList<QWidget*> widgets = content_->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    auto* control = dynamic_cast<DesktopUIControl*>(w);
+    if (!control || control->IsClosed() || control->Window() != this) continue;
+    QPointer<DesktopUIControl> alive(control);
+    Barrier::Guard([&] {
+      if (active) control->onActivated();
+      else control->onDeactivated();
+    });
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 4. Controls, focus and drawing
+// ---------------------------------------------------------------------------
+
+DesktopUIControl* DesktopWindow::Focus() const {
+  for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
+    auto* control = dynamic_cast<DesktopUIControl*>(w);
+    if (control && control != content_) return control;
+  }
+  return nullptr;
+}
+
+void DesktopWindow::Focus(DesktopUIControl* control) {
+  if (control) {
+    control->SetFocus();
+  } else if (QWidget* w = focusWidget()) {
+    w->clearFocus();
+  }
+}
+
+Ref<Picture> DesktopWindow::BitmapForCaching(double width, double height) const {
+  return Picture::BitmapForCaching(width, height, ScaleFactor());
+}
+
+void DesktopWindow::DrawInto(Graphics& g, double x, double y) {
+  ensureOpened();
+  content_->DrawInto(g, x, y);
+}
+
+DesktopButton* DesktopWindow::findButton(bool defaultButton) const {
+  const QList<QWidget*> widgets = content_->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    auto* button = dynamic_cast<DesktopButton*>(w);
+    if (!button || button->IsClosed() || !button->Visible() || !button->isEnabled()) continue;
+    if (button->Window() != this) continue;
+    if (defaultButton ? button->Default() : button->Cancel()) return button;
+  }
+  return nullptr;
+}
+
+DesktopButton* DesktopWindow::DefaultButton() const { return findButton(true); }
+DesktopButton* DesktopWindow::CancelButton() const { return findButton(false); }
+
+// ---------------------------------------------------------------------------
+// 5. Keys: default and cancel buttons
+// ---------------------------------------------------------------------------
+
+void DesktopWindow::keyPressEvent(QKeyEvent* e) {
+  const QString key = Keyboard::KeyText(*e);
+  if (key.isEmpty()) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  bool handled = Barrier::GuardValue(false, [&] { return onKeyDown(key); });
+  if (!handled) {
+    // Qt presses default buttons only in dialogs; the framework does it in
+    // every window.
+    const ushort code = key.at(0).unicode();
+    DesktopButton* button = nullptr;
+    if (key.size() == 1 && (code == 13 || code == 3)) button = DefaultButton();
+    else if (key.size() == 1 && code == 27) button = CancelButton();
+    if (button) {
+      Barrier::Guard([button] { button->Press(); });
+      handled = true;
+    }
+  }
+  if (handled) e->accept();
+  else e->ignore();
+}
+
+void DesktopWindow::keyReleaseEvent(QKeyEvent* e) {
+  const QString key = Keyboard::KeyText(*e);
+  if (key.isEmpty() || e->isAutoRepeat()) {
+    QWidget::keyReleaseEvent(e);
+    return;
+  }
+  Barrier::Guard([&] { onKeyUp(key); });
+  e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// 6. Menus
+// ---------------------------------------------------------------------------
+
+void DesktopWindow::MenuBar(Ref<DesktopMenuBar> bar) {
+  menuBarChosen_ = true;
+  menuBarItems_ = std::move(bar);
+  rebuildMenuBar();
+}
+
+void DesktopWindow::rebuildMenuBar() {
+  // The content keeps its height: the window grows or shrinks by the bar.
+  const int contentHeight = Height();
+  if (!menuBarItems_) {
+    delete menuBar_;
+    menuBar_ = nullptr;
+  } else {
+    if (!menuBar_) menuBar_ = new QMenuBar(this);
+    QPointer<DesktopWindow> self(this);
+    MenuBuilder::FillBar(menuBar_, *menuBarItems_, [self](DesktopMenuItem& item) {
+      if (self) self->HandleMenuItem(item);
+    });
+    menuBar_->show();
+  }
+  applySizeLimits();
+  Height(contentHeight);
+}
+
+void DesktopWindow::AddMenuHandler(const QString& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName.toLower()] = std::move(handler);
+}
+
+namespace {
+// The standard edit commands, on the focused text widget.
+bool standardEditCommand(const QString& name) {
+  QWidget* focus = QApplication::focusWidget();
+  const QString n = name.toLower();
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+    if (n == "editundo") line->undo();
+    else if (n == "editcut") line->cut();
+    else if (n == "editcopy") line->copy();
+    else if (n == "editpaste") line->paste();
+    else if (n == "editclear") line->del();
+    else if (n == "editselectall") line->selectAll();
+    else return false;
+    return true;
+  }
+  auto run = [&](auto* edit) {
+    if (n == "editundo") edit->undo();
+    else if (n == "editcut") edit->cut();
+    else if (n == "editcopy") edit->copy();
+    else if (n == "editpaste") edit->paste();
+    else if (n == "editclear") edit->textCursor().removeSelectedText();
+    else if (n == "editselectall") edit->selectAll();
+    else return false;
+    return true;
+  };
+  if (auto* text = qobject_cast<QTextEdit*>(focus)) return run(text);
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) return run(plain);
+  return false;
+}
+}  // namespace
+
+bool DesktopWindow::HandleMenuItem(DesktopMenuItem& item) {
+  return Barrier::GuardValue(false, [&] {
+    if (item.Select()) return true;
+    auto it = menuHandlers_.find(item.Name().toLower());
+    if (it != menuHandlers_.end() && it->second && it->second()) return true;
+    if (DesktopApplication* app = DesktopApplication::Current(); app && app->HandleMenuItem(item))
+      return true;
+    return standardEditCommand(item.Name());
+  });
+}
+
+}  // namespace fw

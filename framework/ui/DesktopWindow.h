@@ -1,0 +1,228 @@
+#pragma once
+// A top-level window holding controls.
+//
+// Width and Height are those of the content area, below the menu bar; Left
+// and Top place that area on the screen. The window opens on its first Show
+// (or DrawInto): its controls raise Opening, then the window; the first
+// paint comes after. Windows are made with `new` and destroy themselves when
+// closed, as the framework's windows do; keep a QPointer to one that may
+// close.
+//
+// Keys that no control takes reach the window's KeyDown; when that does not
+// take them either, Return and Enter press the default button (a
+// DesktopButton with Default set, enabled and visible) and Escape the cancel
+// button, in any window type.
+//
+// Menu items chosen from the window's menu bar go to the item's
+// MenuItemSelected, then to the window's menu handlers by item name, then to
+// the application's, then to the standard edit commands (EditUndo, EditCut,
+// EditCopy, EditPaste, EditClear, EditSelectAll act on the focused text).
+
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/ui/DesktopUIControl.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QEventLoop;
+class QMenuBar;
+
+namespace fw {
+
+class ColorGroup;
+class DesktopButton;
+class DesktopMenuBar;
+class DesktopMenuItem;
+class Graphics;
+class Picture;
+class WindowSurface;
+
+class DesktopWindow : public QWidget, public ControlParent {
+ public:
+  enum class Types {
+    Document = 0,
+    MovableModal = 1,
+    ModalDialog = 2,
+    Floating = 3,
+    PlainBox = 4,
+    ShadowedBox = 5,
+    Rounded = 6,
+    GlobalFloating = 7,
+    Sheet = 8,
+    ModelessDialog = 9,
+  };
+
+  DesktopWindow();
+  ~DesktopWindow() override;
+
+  // ---- Frame ------------------------------------------------------------------
+  QString Title() const { return windowTitle(); }
+  void Title(const QString& title) { setWindowTitle(title); }
+  int Left() const;
+  void Left(int left);
+  int Top() const;
+  void Top(int top);
+  int Width() const;
+  void Width(int width);
+  int Height() const;
+  void Height(int height);
+  int MinimumWidth() const { return minWidth_; }
+  void MinimumWidth(int v);
+  int MinimumHeight() const { return minHeight_; }
+  void MinimumHeight(int v);
+  int MaximumWidth() const { return maxWidth_; }
+  void MaximumWidth(int v);
+  int MaximumHeight() const { return maxHeight_; }
+  void MaximumHeight(int v);
+  bool Resizeable() const { return resizeable_; }
+  void Resizeable(bool on);
+  Types Type() const { return type_; }
+  void Type(Types type);
+  bool HasTitleBar() const { return hasTitleBar_; }
+  void HasTitleBar(bool on);
+  bool HasCloseButton() const { return hasCloseButton_; }
+  void HasCloseButton(bool on);
+  bool HasMinimizeButton() const { return hasMinimizeButton_; }
+  void HasMinimizeButton(bool on);
+  bool HasMaximizeButton() const { return hasMaximizeButton_; }
+  void HasMaximizeButton(bool on);
+  bool FullScreen() const { return isFullScreen(); }
+  void FullScreen(bool on);
+  // The background: BackgroundColor when HasBackgroundColor, else the
+  // system's window colour.
+  bool HasBackgroundColor() const { return hasBackgroundColor_; }
+  void HasBackgroundColor(bool on);
+  const Ref<ColorGroup>& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(Ref<ColorGroup> color);
+  double ScaleFactor() const { return devicePixelRatioF(); }
+
+  // ---- Showing ----------------------------------------------------------------
+  bool Visible() const { return isVisible(); }
+  void Visible(bool on);
+  // Opens the window if needed and brings it to the front; with a parent it
+  // stays above that window.
+  void Show(DesktopWindow* parent = nullptr);
+  // Shows the window modally and returns when it is hidden or closed.
+  void ShowModal(DesktopWindow* parent = nullptr);
+  void Hide();
+  // Asks to close: CancelClosing may refuse; otherwise the controls and the
+  // window raise Closing and the window is destroyed.
+  void Close();
+  bool IsOpen() const override { return opened_; }
+  bool IsClosed() const { return closed_; }
+
+  // ---- Controls and drawing ------------------------------------------------------
+  DesktopWindow* Window() const override { return const_cast<DesktopWindow*>(this); }
+  QWidget* ControlSurface() const override;
+  // The control holding the keyboard focus in this window; Nil when none.
+  DesktopUIControl* Focus() const;
+  void Focus(DesktopUIControl* control);
+  // A transparent picture of width x height points at the window's scale.
+  Ref<Picture> BitmapForCaching(double width, double height) const;
+  // Draws the content area with its controls as they look now.
+  void DrawInto(Graphics& g, double x, double y);
+  // The first enabled, visible default (cancel) button; Nil when none.
+  DesktopButton* DefaultButton() const;
+  DesktopButton* CancelButton() const;
+
+  // ---- Menus ----------------------------------------------------------------------
+  // The window's menu bar; a window that is given none shows the
+  // application's when it opens.
+  const Ref<DesktopMenuBar>& MenuBar() const { return menuBarItems_; }
+  void MenuBar(Ref<DesktopMenuBar> bar);
+  // Handles the menu item of that name (case-insensitive) chosen in this
+  // window; True when handled.
+  void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+  // Runs the chain for a chosen item (see the top of this file).
+  bool HandleMenuItem(DesktopMenuItem& item);
+
+  // ---- Events -----------------------------------------------------------------------
+  Event<void()> Opening;
+  Event<void()> Closing;
+  // True refuses the close; appQuitting tells whether the application quits.
+  Event<bool(bool appQuitting)> CancelClosing;
+  Event<void()> Resizing;
+  Event<void()> Resized;
+  Event<void()> Moved;
+  Event<void()> Activated;
+  Event<void()> Deactivated;
+  Event<void(Graphics& g, const std::vector<Rect>& areas)> Paint;
+  Event<bool(const QString& key)> KeyDown;
+  Event<void(const QString& key)> KeyUp;
+  Event<bool(double x, double y)> MouseDown;
+  Event<void(double x, double y)> MouseDrag;
+  Event<void(double x, double y)> MouseUp;
+  Event<void(double x, double y)> MouseMove;
+  Event<void()> MouseEnter;
+  Event<void()> MouseExit;
+  Event<bool(double x, double y, int deltaX, int deltaY)> MouseWheel;
+
+ protected:
+  virtual void onOpening() { Opening(); }
+  virtual void onClosing() { Closing(); }
+  virtual bool onCancelClosing(bool appQuitting) { return CancelClosing(appQuitting); }
+  virtual void onResizing() { Resizing(); }
+  virtual void onResized() { Resized(); }
+  virtual void onMoved() { Moved(); }
+  virtual void onActivated() { Activated(); }
+  virtual void onDeactivated() { Deactivated(); }
+  virtual void onPaint(Graphics& g, const std::vector<Rect>& areas) { Paint(g, areas); }
+  virtual bool onKeyDown(const QString& key) { return KeyDown(key); }
+  virtual void onKeyUp(const QString& key) { KeyUp(key); }
+  virtual bool onMouseDown(double x, double y) { return MouseDown(x, y); }
+  virtual void onMouseDrag(double x, double y) { MouseDrag(x, y); }
+  virtual void onMouseUp(double x, double y) { MouseUp(x, y); }
+  virtual void onMouseMove(double x, double y) { MouseMove(x, y); }
+  virtual void onMouseEnter() { MouseEnter(); }
+  virtual void onMouseExit() { MouseExit(); }
+  virtual bool onMouseWheel(double x, double y, int dx, int dy) { return MouseWheel(x, y, dx, dy); }
+
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  friend class WindowSurface;
+  friend class DesktopUIControl;
+  friend class DesktopApplication;
+
+  void ensureOpened();
+  void layoutContent();
+  int menuBarHeight() const;
+  void applySizeLimits();
+  void applyFlags();
+  void paintWindow(Graphics& g, const std::vector<Rect>& areas);
+  DesktopButton* findButton(bool defaultButton) const;
+  void rebuildMenuBar();
+  void broadcastActivation(bool active);
+
+  WindowSurface* content_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  Ref<DesktopMenuBar> menuBarItems_;
+  bool menuBarChosen_ = false;
+  std::map<QString, std::function<bool()>> menuHandlers_;
+  int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
+  bool resizeable_ = true;
+  Types type_ = Types::Document;
+  bool hasTitleBar_ = true, hasCloseButton_ = true, hasMinimizeButton_ = true,
+       hasMaximizeButton_ = true;
+  bool hasBackgroundColor_ = false;
+  Ref<ColorGroup> backgroundColor_;
+  bool opened_ = false, closed_ = false;
+  // True while the application quits (CancelClosing is told so).
+  bool appQuitting_ = false;
+  QPointer<QEventLoop> modalLoop_;
+};
+
+}  // namespace fw

@@ -1,0 +1,166 @@
+#include "framework/ui/Keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <set>
+
+namespace fw {
+
+namespace {
+
+// Follows key presses and releases anywhere in the application.
+class KeyTracker : public QObject {
+ public:
+  std::set<int> down;
+  Qt::KeyboardModifiers modifiers;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        // A key event is seen again at each widget it propagates through;
+        // recording it again changes nothing.
+        auto* key = static_cast<QKeyEvent*>(event);
+        modifiers = key->modifiers();
+        if (key->isAutoRepeat()) break;
+        const int code = Keyboard::KeyCodeOf(*key);
+        if (code < 0) break;
+        if (event->type() == QEvent::KeyPress) down.insert(code);
+        else down.erase(code);
+        break;
+      }
+      case QEvent::ApplicationDeactivate:
+        // Releases are not seen while another program has the keyboard.
+        down.clear();
+        modifiers = Qt::NoModifier;
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+QPointer<KeyTracker>& tracker() {
+  static QPointer<KeyTracker> t;
+  return t;
+}
+
+Qt::KeyboardModifiers asyncModifiers() {
+  Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+  if (tracker()) m |= tracker()->modifiers;
+  return m;
+}
+
+}  // namespace
+
+void Keyboard::StartTracking() {
+  auto* app = QCoreApplication::instance();
+  if (!app || tracker()) return;
+  auto* t = new KeyTracker;
+  t->setParent(app);
+  app->installEventFilter(t);
+  tracker() = t;
+}
+
+bool Keyboard::AsyncKeyDown(int keyCode) {
+  if (!tracker()) return false;
+  const auto& down = tracker()->down;
+  if (down.count(keyCode)) return true;
+  switch (keyCode) {
+    case KeyShift: return AsyncShiftKey();
+    case KeyControl: return AsyncControlKey();
+    case KeyOption: return AsyncAltKey();
+    default: return false;
+  }
+}
+
+bool Keyboard::AsyncShiftKey() { return asyncModifiers() & Qt::ShiftModifier; }
+bool Keyboard::AsyncControlKey() { return asyncModifiers() & Qt::ControlModifier; }
+bool Keyboard::AsyncAltKey() { return asyncModifiers() & Qt::AltModifier; }
+
+bool Keyboard::ShiftKey() { return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier; }
+bool Keyboard::ControlKey() { return QGuiApplication::keyboardModifiers() & Qt::ControlModifier; }
+bool Keyboard::AltKey() { return QGuiApplication::keyboardModifiers() & Qt::AltModifier; }
+
+QString Keyboard::KeyText(const QKeyEvent& event) {
+  auto chr = [](int code) { return QString(QChar(code)); };
+  switch (event.key()) {
+    case Qt::Key_Return: return chr(13);
+    case Qt::Key_Enter: return chr(3);
+    case Qt::Key_Escape: return chr(27);
+    case Qt::Key_Backspace: return chr(8);
+    case Qt::Key_Delete: return chr(127);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return chr(9);
+    case Qt::Key_Left: return chr(28);
+    case Qt::Key_Right: return chr(29);
+    case Qt::Key_Up: return chr(30);
+    case Qt::Key_Down: return chr(31);
+    case Qt::Key_Home: return chr(1);
+    case Qt::Key_End: return chr(4);
+    case Qt::Key_PageUp: return chr(11);
+    case Qt::Key_PageDown: return chr(12);
+    case Qt::Key_Space: return QStringLiteral(" ");
+    default: break;
+  }
+  const QString text = event.text();
+  if (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) return text;
+  // Control+letter types a control character; the framework reports the key.
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+    const QChar letter(u'a' + (event.key() - Qt::Key_A));
+    return event.modifiers() & Qt::ShiftModifier ? QString(letter.toUpper()) : QString(letter);
+  }
+  if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9) return QString(QChar(event.key()));
+  return {};
+}
+
+int Keyboard::KeyCodeOf(const QKeyEvent& event) {
+  static const int letters[26] = {KeyA, KeyB, KeyC, KeyD, KeyE, KeyF, KeyG, KeyH, KeyI,
+                                  KeyJ, KeyK, KeyL, KeyM, KeyN, KeyO, KeyP, KeyQ, KeyR,
+                                  KeyS, KeyT, KeyU, KeyV, KeyW, KeyX, KeyY, KeyZ};
+  static const int digits[10] = {Key0, Key1, Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9};
+  const int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return letters[key - Qt::Key_A];
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return digits[key - Qt::Key_0];
+  switch (key) {
+    case Qt::Key_Return: return KeyReturn;
+    case Qt::Key_Enter: return KeyEnter;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return KeyTab;
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_Backspace: return KeyBackspace;
+    case Qt::Key_Delete: return KeyDelete;
+    case Qt::Key_Home: return KeyHome;
+    case Qt::Key_End: return KeyEnd;
+    case Qt::Key_PageUp: return KeyPageUp;
+    case Qt::Key_PageDown: return KeyPageDown;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Shift: return KeyShift;
+    case Qt::Key_Control: return KeyControl;
+    case Qt::Key_Alt: return KeyOption;
+    case Qt::Key_Meta: return KeyCommand;
+    case Qt::Key_CapsLock: return KeyCapsLock;
+    case Qt::Key_F1: return KeyF1;
+    case Qt::Key_F2: return KeyF2;
+    case Qt::Key_F3: return KeyF3;
+    case Qt::Key_F4: return KeyF4;
+    case Qt::Key_F5: return KeyF5;
+    case Qt::Key_F6: return KeyF6;
+    case Qt::Key_F7: return KeyF7;
+    case Qt::Key_F8: return KeyF8;
+    case Qt::Key_F9: return KeyF9;
+    case Qt::Key_F10: return KeyF10;
+    case Qt::Key_F11: return KeyF11;
+    case Qt::Key_F12: return KeyF12;
+    default: return -1;
+  }
+}
+
+}  // namespace fw

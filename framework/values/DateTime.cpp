@@ -1,0 +1,123 @@
+#include "framework/values/DateTime.h"
+
+#include "framework/core/Exceptions.h"
+
+#include <QRegularExpression>
+#include <chrono>
+#include <cmath>
+
+namespace fw {
+
+namespace {
+
+constexpr int64_t kNanosPerMs = 1000000;
+
+int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+QDateTime fromMs(int64_t ms, const QTimeZone& zone) {
+  return zone.isValid() ? QDateTime::fromMSecsSinceEpoch(ms, zone) : QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+}
+
+QDateTime makeMoment(QDate date, QTime time, const QTimeZone& zone) {
+  auto make = [&](QTime t) { return zone.isValid() ? QDateTime(date, t, zone) : QDateTime(date, t, Qt::LocalTime); };
+  QDateTime m = make(time);
+  if (m.isValid()) return m;
+  // A wall-clock time skipped by a daylight-saving change: read it with the
+  // offset in force before the change, which moves it forward by the gap.
+  const int64_t wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+  const int offset = fromMs(wall - 86400000LL, zone).offsetFromUtc();
+  m = fromMs(wall - int64_t(offset) * 1000, zone);
+  return m;
+}
+
+}  // namespace
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int nanosecond,
+                   const QTimeZone& zone) {
+  const QDate date(year, month, day);
+  const QTime time(hour, minute, second, nanosecond >= 0 ? nanosecond / int(kNanosPerMs) : -1);
+  if (!date.isValid() || !time.isValid() || nanosecond < 0 || nanosecond > 999999999)
+    throw InvalidArgumentException(QStringLiteral("Invalid date or time: %1-%2-%3 %4:%5:%6.%7")
+                                       .arg(year).arg(month).arg(day).arg(hour).arg(minute).arg(second).arg(nanosecond));
+  moment_ = makeMoment(date, time, zone);
+  extraNanos_ = nanosecond % int(kNanosPerMs);
+}
+
+DateTime::DateTime(double secondsFrom1970, const QTimeZone& zone) {
+  if (!std::isfinite(secondsFrom1970)) throw InvalidArgumentException(QStringLiteral("Seconds from 1970 must be finite"));
+  const double whole = std::floor(secondsFrom1970);
+  int64_t nanos = std::llround((secondsFrom1970 - whole) * 1e9);
+  int64_t seconds = int64_t(whole);
+  if (nanos >= 1000000000) {
+    ++seconds;
+    nanos -= 1000000000;
+  }
+  moment_ = fromMs(seconds * 1000 + nanos / kNanosPerMs, zone);
+  extraNanos_ = int(nanos % kNanosPerMs);
+}
+
+DateTime::DateTime(const QDateTime& moment, int extraNanoseconds)
+    : moment_(moment), extraNanos_(extraNanoseconds) {
+  if (!moment.isValid()) throw InvalidArgumentException(QStringLiteral("Invalid moment"));
+  if (extraNanoseconds < 0 || extraNanoseconds >= kNanosPerMs)
+    throw InvalidArgumentException(QStringLiteral("Sub-millisecond nanoseconds must be 0 .. 999999"));
+}
+
+Ref<DateTime> DateTime::Now() {
+  const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+  return New<DateTime>(fromMs(floorDiv(ns, kNanosPerMs), QTimeZone()), int(ns - floorDiv(ns, kNanosPerMs) * kNanosPerMs));
+}
+
+Ref<DateTime> DateTime::FromString(const QString& text, const QTimeZone& zone) {
+  static const QRegularExpression form(QStringLiteral(
+      "^(\\d{4})-(\\d{2})-(\\d{2})(?: (\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,9}))?)?)?$"));
+  const QRegularExpressionMatch m = form.match(text.trimmed());
+  const QDate date = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+  const int hour = m.captured(4).toInt(), minute = m.captured(5).toInt(), second = m.captured(6).toInt();
+  const QString fraction = m.captured(7);
+  const int nanos = fraction.isEmpty() ? 0 : (fraction + QString(9 - fraction.size(), u'0')).toInt();
+  if (!date.isValid() || !QTime::isValid(hour, minute, second))
+    throw UnsupportedFormatException(QStringLiteral("Not a date in the form YYYY-MM-DD [HH:MM[:SS]]: %1").arg(text));
+  return New<DateTime>(date.year(), date.month(), date.day(), hour, minute, second, nanos, zone);
+}
+
+int DateTime::Year() const { return moment_.date().year(); }
+int DateTime::Month() const { return moment_.date().month(); }
+int DateTime::Day() const { return moment_.date().day(); }
+int DateTime::Hour() const { return moment_.time().hour(); }
+int DateTime::Minute() const { return moment_.time().minute(); }
+int DateTime::Second() const { return moment_.time().second(); }
+int DateTime::Nanosecond() const { return moment_.time().msec() * int(kNanosPerMs) + extraNanos_; }
+int DateTime::DayOfWeek() const { return moment_.date().dayOfWeek() % 7 + 1; }
+int DateTime::DayOfYear() const { return moment_.date().dayOfYear(); }
+
+double DateTime::SecondsFrom1970() const {
+  return double(moment_.toMSecsSinceEpoch()) / 1000.0 + double(extraNanos_) / 1e9;
+}
+
+QTimeZone DateTime::TimeZone() const { return moment_.timeZone(); }
+
+QString DateTime::SQLDate() const {
+  const QDate d = moment_.date();
+  return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+}
+
+QString DateTime::SQLDateTime() const {
+  const QTime t = moment_.time();
+  return SQLDate() + QString::asprintf(" %02d:%02d:%02d", t.hour(), t.minute(), t.second());
+}
+
+Ref<DateTime> DateTime::AddInterval(const DateInterval& iv) const {
+  QDateTime m = moment_.addYears(iv.Years).addMonths(iv.Months).addDays(iv.Days);
+  const int64_t nanos = int64_t(extraNanos_) + iv.Nanoseconds;
+  const int64_t ms = (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + iv.Seconds) * 1000 + floorDiv(nanos, kNanosPerMs);
+  m = m.addMSecs(ms);
+  return New<DateTime>(m, int(nanos - floorDiv(nanos, kNanosPerMs) * kNanosPerMs));
+}
+
+Ref<DateTime> DateTime::SubtractInterval(const DateInterval& iv) const {
+  return AddInterval(DateInterval(-iv.Years, -iv.Months, -iv.Days, -iv.Hours, -iv.Minutes, -iv.Seconds, -iv.Nanoseconds));
+}
+
+}  // namespace fw

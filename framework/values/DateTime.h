@@ -1,0 +1,95 @@
+#pragma once
+// DateTime: a moment in time with the calendar fields of a time zone (the
+// local zone unless one is given), to the nanosecond. Never changed in place:
+// adding an interval gives a new DateTime, so values may be shared. It is an
+// Object so that it can be Nil and travel in Variants and Dictionaries
+// (Ref<DateTime>, made with New<DateTime>(...)); it also copies as a value.
+//
+// Comparisons compare moments, whatever the zones.
+
+#include "framework/core/Ref.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <compare>
+#include <cstdint>
+
+namespace fw {
+
+// A calendar interval. Adding it moves years and months first (a day past the
+// end of the month becomes its last day: Jan 31 + 1 month = Feb 28/29), then
+// days on the calendar (a day is 23 or 25 hours across a daylight-saving
+// change), then hours, minutes, seconds and nanoseconds as elapsed time.
+struct DateInterval {
+  int Years = 0;
+  int Months = 0;
+  int Days = 0;
+  int Hours = 0;
+  int Minutes = 0;
+  int Seconds = 0;
+  int64_t Nanoseconds = 0;
+
+  DateInterval() = default;
+  DateInterval(int years, int months = 0, int days = 0, int hours = 0, int minutes = 0,
+               int seconds = 0, int64_t nanoseconds = 0)
+      : Years(years), Months(months), Days(days), Hours(hours), Minutes(minutes),
+        Seconds(seconds), Nanoseconds(nanoseconds) {}
+};
+
+class DateTime : public Object {
+ public:
+  // From calendar fields in `zone` (an invalid zone, the default, is the local
+  // one). Raises InvalidArgumentException for fields that name no date or
+  // time (month 13, February 30, hour 24, nanosecond 1e9). A local time that
+  // a daylight-saving change skips moves forward by the gap.
+  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+           int nanosecond = 0, const QTimeZone& zone = QTimeZone());
+  // From seconds since 1970-01-01 00:00:00 UTC (fractions kept to the
+  // nanosecond), shown in `zone`.
+  explicit DateTime(double secondsFrom1970, const QTimeZone& zone = QTimeZone());
+  explicit DateTime(const QDateTime& moment, int extraNanoseconds = 0);
+
+  static Ref<DateTime> Now();
+  // "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS[.fraction]" in
+  // `zone`. Raises UnsupportedFormatException for any other text or a date
+  // that does not exist.
+  static Ref<DateTime> FromString(const QString& text, const QTimeZone& zone = QTimeZone());
+
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  int Hour() const;
+  int Minute() const;
+  int Second() const;
+  int Nanosecond() const;
+  // 1 = Sunday .. 7 = Saturday.
+  int DayOfWeek() const;
+  // 1 .. 366.
+  int DayOfYear() const;
+  double SecondsFrom1970() const;
+  QTimeZone TimeZone() const;
+
+  // "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" in the DateTime's zone.
+  QString SQLDate() const;
+  QString SQLDateTime() const;
+
+  Ref<DateTime> AddInterval(const DateInterval& interval) const;
+  Ref<DateTime> SubtractInterval(const DateInterval& interval) const;
+
+  QDateTime ToQDateTime() const { return moment_; }
+
+  friend bool operator==(const DateTime& a, const DateTime& b) {
+    return a.moment_.toMSecsSinceEpoch() == b.moment_.toMSecsSinceEpoch() && a.extraNanos_ == b.extraNanos_;
+  }
+  friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
+    if (auto c = a.moment_.toMSecsSinceEpoch() <=> b.moment_.toMSecsSinceEpoch(); c != 0) return c;
+    return a.extraNanos_ <=> b.extraNanos_;
+  }
+
+ private:
+  QDateTime moment_;    // to the millisecond
+  int extraNanos_ = 0;  // 0 .. 999999 below the millisecond
+};
+
+}  // namespace fw

@@ -1,0 +1,409 @@
+// The settings store: values, presets, the [] lookup, the XML file and the
+// Log and Error texts, and what happens to files that cannot be read or written.
+
+#include "foundation/base/KestovaSettings.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/values/XML.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using fw::SpecialFolder;
+
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    SpecialFolder::Override(SpecialFolder::Kinds::ApplicationData, dir_.path());
+  }
+  void TearDown() override { SpecialFolder::Override(SpecialFolder::Kinds::ApplicationData, {}); }
+
+  QString pathOf(const QString& name) const { return dir_.filePath(name); }
+  fw::Ref<fw::FolderItem> fileOf(const QString& name) const { return fw::New<fw::FolderItem>(pathOf(name)); }
+
+  fw::Ref<KestovaSettings> open(const QString& name = QStringLiteral("test.xml")) {
+    return fw::New<KestovaSettings>(fileOf(name));
+  }
+  // Records every message from now on.
+  void watch(KestovaSettings& s) {
+    log_.clear();
+    errors_.clear();
+    s.Log = [this](KestovaSettings&, const QString& m) { log_ << m; };
+    s.Error = [this](KestovaSettings&, const QString& m) { errors_ << m; };
+  }
+
+  static QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  // The load-failure code the XML reader gives for these bytes.
+  static int parseError(const QByteArray& bytes) {
+    auto doc = fw::New<fw::XMLDocument>();
+    try {
+      doc->LoadXML(QString::fromUtf8(bytes));
+    } catch (const fw::XMLException&) {
+    }
+    return doc->LastError();
+  }
+
+  QTemporaryDir dir_;
+  QStringList log_;
+  QStringList errors_;
+};
+
+// ---- Construction and the missing file --------------------------------------
+
+TEST_F(Settings, MissingFileIsCreatedEmptyWithTheExactMessages) {
+  auto s = open();
+  EXPECT_TRUE(QFileInfo::exists(pathOf("test.xml")));
+  EXPECT_EQ(0, s->Values()->KeyCount());
+
+  QFile::remove(pathOf("test.xml"));
+  watch(*s);
+  s->Load();
+  const QStringList expected = {"Locating Settings File",
+                                "Saving",
+                                "File does not exist, creating...",
+                                "Loading data to Object",
+                                "Saving XML file",
+                                "Saved.",
+                                "Settings File Exists",
+                                "Loading Settings to XMLDocument",
+                                "Reading Settings Data to Object",
+                                "Finished Loading Settings from XMLDocument"};
+  EXPECT_EQ(expected, log_);
+  EXPECT_TRUE(errors_.isEmpty());
+
+  auto doc = fw::New<fw::XMLDocument>();
+  doc->LoadXMLFile(pathOf("test.xml"));
+  ASSERT_FALSE(doc->DocumentElement().IsNil());
+  EXPECT_EQ(QStringLiteral("settings"), doc->DocumentElement()->Name());
+  EXPECT_EQ(0, doc->DocumentElement()->ChildCount());
+}
+
+TEST_F(Settings, DefaultFileIsNamedAfterTheExecutableAndItsFolderIsMade) {
+  // A fresh account may have no application-data folder yet.
+  const QString folder = pathOf("fresh/data");
+  SpecialFolder::Override(SpecialFolder::Kinds::ApplicationData, folder);
+  auto s = fw::New<KestovaSettings>();
+  const QString expected = folder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                           QStringLiteral(".xml");
+  EXPECT_TRUE(QFileInfo::exists(expected)) << qPrintable(expected);
+}
+
+TEST_F(Settings, FileNameConstructorTakesOneNameInTheDataFolder) {
+  fw::New<KestovaSettings>(QStringLiteral("named.prefs"));
+  EXPECT_TRUE(QFileInfo::exists(pathOf("named.prefs")));
+  EXPECT_THROW(fw::New<KestovaSettings>(QStringLiteral("../escape.xml")), fw::InvalidArgumentException);
+  EXPECT_THROW(fw::New<KestovaSettings>(QString()), fw::InvalidArgumentException);
+}
+
+TEST_F(Settings, WithoutAFileTheStoreWorksInMemory) {
+  auto s = fw::New<KestovaSettings>(fw::Ref<fw::FolderItem>());
+  watch(*s);
+  EXPECT_TRUE(s->SetValue("Theme", "Dark"));
+  EXPECT_EQ(QStringList{"Saving"}, log_);
+  log_.clear();
+  s->Load();
+  EXPECT_EQ(QStringList{"Locating Settings File"}, log_);
+  EXPECT_EQ(0, s->Values()->KeyCount());
+}
+
+// ---- Values and the file ---------------------------------------------------
+
+TEST_F(Settings, MarkupCharactersSurviveARoundTrip) {
+  const QString tricky = QStringLiteral("a & b \"quoted\" <tag> 'single' &amp;\ttab\nline");
+  {
+    auto s = open();
+    s->SetValue(QStringLiteral("Text <&\">"), tricky);
+  }
+  auto again = open();
+  ASSERT_EQ(1, again->Values()->KeyCount());
+  EXPECT_EQ(QStringLiteral("Text <&\">"), again->Values()->Key(0).StringValue());
+  EXPECT_EQ(tricky, again->Values()->ValueAt(0).StringValue());
+}
+
+TEST_F(Settings, FileHoldsOneSettingElementPerValueInOrder) {
+  auto s = open();
+  s->AlwaysSave(false);
+  s->SetValue("Theme", "Dark");
+  s->SetValue("Count", 3);
+  EXPECT_TRUE(s->Save());
+
+  auto doc = fw::New<fw::XMLDocument>();
+  doc->LoadXMLFile(pathOf("test.xml"));
+  const auto root = doc->DocumentElement();
+  ASSERT_EQ(2, root->ChildCount());
+  const char* expected[2][2] = {{"Theme", "Dark"}, {"Count", "3"}};
+  for (int i = 0; i < 2; ++i) {
+    const auto e = root->Child(i);
+    EXPECT_EQ(QStringLiteral("setting"), e->Name());
+    ASSERT_EQ(2, e->AttributeCount());
+    EXPECT_EQ(QStringLiteral("namestring"), e->GetAttributeNode(0)->Name());
+    EXPECT_EQ(QStringLiteral("valuestring"), e->GetAttributeNode(1)->Name());
+    EXPECT_EQ(QString::fromLatin1(expected[i][0]), e->GetAttribute("namestring"));
+    EXPECT_EQ(QString::fromLatin1(expected[i][1]), e->GetAttribute("valuestring"));
+  }
+}
+
+TEST_F(Settings, TypesLiveInMemoryAndComeBackAsText) {
+  auto s = open();
+  s->SetValue("Count", 3);
+  s->SetValue("Enabled", true);
+  EXPECT_EQ(fw::Variant::Types::Integer, s->Values()->Value("Count").Type());
+  s->Load();
+  EXPECT_EQ(fw::Variant::Types::String, s->Values()->Value("Count").Type());
+  EXPECT_EQ(QStringLiteral("3"), s->Values()->Value("Count").StringValue());
+  EXPECT_EQ(QStringLiteral("True"), s->Values()->Value("Enabled").StringValue());
+}
+
+TEST_F(Settings, GetValueRegistersTheDefaultAndSavesOnlyWhenAsked) {
+  auto s = open();
+  EXPECT_EQ(QStringLiteral("Blue"), s->GetValue("Color", "Blue").StringValue());
+  EXPECT_TRUE(read(pathOf("test.xml")).contains("Blue"));
+
+  s->AlwaysSave(false);
+  EXPECT_EQ(QStringLiteral("Big"), s->GetValue("Size", "Big").StringValue());
+  EXPECT_TRUE(s->Values()->HasKey("Size"));
+  EXPECT_FALSE(read(pathOf("test.xml")).contains("Big"));
+
+  // An existing name returns its value and writes nothing.
+  s->AlwaysSave(true);
+  watch(*s);
+  EXPECT_EQ(QStringLiteral("Blue"), s->GetValue("Color", "Red").StringValue());
+  EXPECT_TRUE(log_.isEmpty());
+}
+
+TEST_F(Settings, LookupOperatorReadsWithDefaultAndAssignsText) {
+  auto s = open();
+  (*s)["Name"] = "Test";
+  EXPECT_TRUE(read(pathOf("test.xml")).contains("Test"));
+  watch(*s);
+  EXPECT_EQ(QStringLiteral("Test"), (*s)["Name"]("NewItem").StringValue());
+  EXPECT_TRUE(log_.isEmpty());  // nothing saved
+  EXPECT_EQ(QStringLiteral("Fresh"), (*s)["Other"]("Fresh").StringValue());
+  EXPECT_TRUE(s->Values()->HasKey("Other"));
+}
+
+TEST_F(Settings, RemovedSettingComesBackFromTheFileOnLoad) {
+  auto s = open();
+  s->SetValue("Keep", "1");
+  s->RemoveSetting("Keep");
+  s->RemoveSetting("NeverThere");
+  EXPECT_FALSE(s->Values()->HasKey("Keep"));
+  s->Load();
+  EXPECT_EQ(QStringLiteral("1"), s->Values()->Value("Keep").StringValue());
+}
+
+TEST_F(Settings, EraseEmptiesTheFileOrRemovesIt) {
+  auto s = open();
+  s->SetValue("A", "1");
+  s->AlwaysSave(false);
+  const auto held = s->Values();
+  EXPECT_TRUE(s->Erase(false));
+  EXPECT_EQ(1, held->KeyCount());  // a new Dictionary, the old one untouched
+  EXPECT_EQ(0, s->Values()->KeyCount());
+  EXPECT_FALSE(read(pathOf("test.xml")).contains("namestring"));
+  EXPECT_TRUE(QFileInfo::exists(pathOf("test.xml")));
+
+  EXPECT_TRUE(s->Erase(true));
+  EXPECT_FALSE(QFileInfo::exists(pathOf("test.xml")));
+  EXPECT_TRUE(s->Save());
+  EXPECT_TRUE(QFileInfo::exists(pathOf("test.xml")));
+}
+
+TEST_F(Settings, ReadingIsLenient) {
+  write(pathOf("test.xml"),
+        "<?xml version=\"1.0\"?>\n<prefs>\n"
+        "  <setting namestring=\"A\" valuestring=\"1\" extra=\"x\"/>\n"
+        "  <other valuestring=\"v\" namestring=\"B\"/>\n"
+        "  <!-- a comment is no setting -->\n"
+        "  <setting/>\n"
+        "  <setting namestring=\"A\" valuestring=\"2\"/>\n"
+        "</prefs>\n");
+  auto s = open();
+  const auto v = s->Values();
+  ASSERT_EQ(3, v->KeyCount());
+  EXPECT_EQ(QStringLiteral("2"), v->Value("A").StringValue());  // the later one wins
+  EXPECT_EQ(QStringLiteral("v"), v->Value("B").StringValue());
+  EXPECT_EQ(QString(), v->Value("").StringValue());
+}
+
+// ---- Secrets stay out of the log --------------------------------------------
+
+TEST_F(Settings, SecretLookingValuesAreNotLogged) {
+  auto s = open();
+  watch(*s);
+  s->SetValue("what3wordsApiKey", "k-123");
+  s->SetValue("AccessToken", "t-456");
+  s->SetValue("client_secret", "s-789");
+  s->SetValue("PASSWORD", "p-000");
+  s->SetValue("Theme", "Dark");
+  s->Load();
+  const QString all = log_.join('\n') + errors_.join('\n');
+  for (const char* secret : {"k-123", "t-456", "s-789", "p-000"}) EXPECT_FALSE(all.contains(secret)) << secret;
+  EXPECT_TRUE(log_.contains("Found Setting: what3wordsApiKey with value (hidden)"));
+  EXPECT_TRUE(log_.contains("Found Setting: PASSWORD with value (hidden)"));
+  EXPECT_TRUE(log_.contains("Found Setting: Theme with value 'Dark'"));
+  // The values themselves are kept.
+  EXPECT_EQ(QStringLiteral("k-123"), s->Values()->Value("what3wordsApiKey").StringValue());
+}
+
+// ---- Files that cannot be read or written ------------------------------------
+
+class UnreadableFile : public Settings, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableFile, IsKeptAsideWithExactMessagesAndNeverOverwritten) {
+  auto s = open();
+  const QByteArray bytes(GetParam());
+  write(pathOf("test.xml"), bytes);
+  watch(*s);
+  s->Load();
+
+  const QString failure = QStringLiteral("Could Not Load XML File: ") + pathOf("test.xml") +
+                          QStringLiteral("\n\nError: ") + QString::number(parseError(bytes));
+  const QString kept = QStringLiteral("Kept Unreadable Settings File As: ") + pathOf("test.xml.unreadable");
+  const QStringList expectedLog = {"Locating Settings File",
+                                   "Settings File Exists",
+                                   "Loading Settings to XMLDocument",
+                                   failure,
+                                   kept,
+                                   "Reading Settings Data to Object",
+                                   "Finished Loading Settings from XMLDocument"};
+  EXPECT_EQ(expectedLog, log_);
+  EXPECT_EQ((QStringList{failure, kept}), errors_);
+  EXPECT_EQ(0, s->Values()->KeyCount());
+  EXPECT_NE(0, parseError(bytes));
+
+  // The next save writes a new file; the old bytes stay where they were put.
+  EXPECT_TRUE(s->SetValue("After", "1"));
+  EXPECT_EQ(bytes, read(pathOf("test.xml.unreadable")));
+  EXPECT_TRUE(read(pathOf("test.xml")).contains("After"));
+
+  // A second unreadable file does not replace the first one kept.
+  write(pathOf("test.xml"), bytes);
+  s->Load();
+  EXPECT_EQ(bytes, read(pathOf("test.xml.unreadable-2")));
+  EXPECT_EQ(bytes, read(pathOf("test.xml.unreadable")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFile,
+                         ::testing::Values("<settings><setting namestring=\"A\"", "", "not xml at all",
+                                           "<settings></other>"));
+
+TEST_F(Settings, UnreadableFileThatCannotBeMovedAsideIsNotOverwritten) {
+  auto s = open();
+  // Every name it could be kept under is taken.
+  write(pathOf("test.xml.unreadable"), "taken");
+  for (int n = 2; n <= 100; ++n) write(pathOf(QStringLiteral("test.xml.unreadable-%1").arg(n)), "taken");
+  write(pathOf("test.xml"), "<broken");
+  watch(*s);
+  s->Load();
+  ASSERT_EQ(2, errors_.size());
+  EXPECT_TRUE(errors_[1].startsWith(QStringLiteral("Could Not Keep Unreadable Settings File: ") + pathOf("test.xml")))
+      << qPrintable(errors_[1]);
+
+  errors_.clear();
+  EXPECT_FALSE(s->SetValue("Lost?", "no"));
+  EXPECT_FALSE(s->Erase(false));
+  EXPECT_EQ(QByteArray("<broken"), read(pathOf("test.xml")));
+  ASSERT_EQ(2, errors_.size());
+  EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml")));
+
+  // Once the file is readable again the store writes as usual.
+  write(pathOf("test.xml"), "<settings/>");
+  s->Load();
+  EXPECT_TRUE(s->SetValue("Now", "yes"));
+  EXPECT_TRUE(read(pathOf("test.xml")).contains("Now"));
+}
+
+TEST_F(Settings, FailedSaveIsReportedToTheCallerAndThroughError) {
+  // A folder where the file should be: it can be neither read nor replaced.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("test.xml"));
+  auto s = open();
+  watch(*s);
+  EXPECT_FALSE(s->Save());
+  ASSERT_EQ(1, errors_.size());
+  EXPECT_EQ(QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml") + QStringLiteral("\n\nError: ") +
+                QString::number(int(fw::XMLDocument::ErrorCodes::FileNotWritable)),
+            errors_[0]);
+  EXPECT_FALSE(log_.contains(errors_[0]));
+  EXPECT_EQ((QStringList{"Saving", "Loading data to Object", "Saving XML file"}), log_);
+  EXPECT_FALSE(s->SetValue("A", "1"));
+  EXPECT_TRUE(QFileInfo(pathOf("test.xml")).isDir());
+}
+
+TEST_F(Settings, ValueXMLCannotCarryFailsTheSaveAndLeavesTheFile) {
+  auto s = open();
+  s->SetValue("Good", "1");
+  const QByteArray before = read(pathOf("test.xml"));
+  watch(*s);
+  EXPECT_FALSE(s->SetValue("Bell", QString(QChar(7))));
+  EXPECT_EQ((QStringList{QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml") +
+                         QStringLiteral("\n\nError: ") +
+                         QString::number(int(fw::XMLDocument::ErrorCodes::InvalidCharacter))}),
+            errors_);
+  EXPECT_EQ(before, read(pathOf("test.xml")));
+  EXPECT_TRUE(s->Values()->HasKey("Bell"));  // kept in memory
+}
+
+// ---- Presets -----------------------------------------------------------------
+
+TEST_F(Settings, PresetsAreKeptByReferenceAndNeverSaved) {
+  auto s = open();
+  EXPECT_FALSE(s->HasPreset("Dark"));
+  s->AddPreset("", fw::New<fw::Dictionary>());
+  s->AddPreset("Nil", nullptr);
+  EXPECT_FALSE(s->HasPreset(""));
+  EXPECT_FALSE(s->HasPreset("Nil"));
+
+  auto dark = fw::New<fw::Dictionary>();
+  dark->Value("Theme", "Dark");
+  dark->Value("Size", 12);
+  s->AddPreset("Dark", dark);
+  EXPECT_TRUE(s->HasPreset("Dark"));
+  EXPECT_EQ(dark.get(), s->Preset("Dark").get());
+  EXPECT_TRUE(s->Preset("None").IsNil());
+  dark->Value("Accent", "Red");  // seen later: the preset is the caller's object
+
+  const QByteArray fileBefore = read(pathOf("test.xml"));
+  s->SetValue("Theme", "Light");
+  s->SetValue("Accent", "Blue");
+  const QByteArray fileWithValues = read(pathOf("test.xml"));
+  s->LoadPreset("Dark", {"accent"});  // letter case ignored
+  EXPECT_EQ(QStringLiteral("Dark"), s->Values()->Value("Theme").StringValue());
+  EXPECT_EQ(fw::Variant::Types::Integer, s->Values()->Value("Size").Type());
+  EXPECT_EQ(QStringLiteral("Blue"), s->Values()->Value("Accent").StringValue());
+  EXPECT_EQ(fileWithValues, read(pathOf("test.xml")));  // not saved
+  EXPECT_NE(fileBefore, fileWithValues);
+
+  s->LoadPreset("Unknown");
+  s->LoadPreset("Dark");
+  EXPECT_EQ(QStringLiteral("Red"), s->Values()->Value("Accent").StringValue());
+
+  s->RemovePreset("Unknown");
+  s->RemovePreset("Dark");
+  EXPECT_FALSE(s->HasPreset("Dark"));
+  s->AddPreset("A", fw::New<fw::Dictionary>());
+  s->AddPreset("B", fw::New<fw::Dictionary>());
+  s->RemoveAllPresets();
+  EXPECT_FALSE(s->HasPreset("A") || s->HasPreset("B"));
+  EXPECT_EQ(QStringLiteral("Dark"), s->Values()->Value("Theme").StringValue());
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Clocks: the fake clock runs due calls in order as time is moved by hand;
+// the real clock delivers through the event loop; System follows the clock
+// that is installed.
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Clock.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
+#include "tests/support/FakeClock.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+namespace {
+class ReporterScope {
+ public:
+  explicit ReporterScope(Barrier::Reporter r) : old_(Barrier::SetReporter(std::move(r))) {}
+  ~ReporterScope() { Barrier::SetReporter(std::move(old_)); }
+
+ private:
+  Barrier::Reporter old_;
+};
+}  // namespace
+
+TEST(FakeClock, RunsDueCallsInDueOrderReadingTheirDueTime) {
+  FakeClock clock(0);
+  std::vector<std::pair<char, double>> ran;
+  auto note = [&](char c) { return [&ran, &clock, c] { ran.push_back({c, clock.Microseconds()}); }; };
+  clock.Schedule(30, note('d'));
+  clock.Schedule(10, note('a'));
+  clock.Schedule(20, note('c'));
+  clock.Schedule(10, note('b'));  // same time as 'a': scheduled later, runs later
+
+  clock.Advance(15);
+  ASSERT_EQ(ran.size(), 2u);
+  EXPECT_EQ(ran[0], std::make_pair('a', 10'000.0));
+  EXPECT_EQ(ran[1], std::make_pair('b', 10'000.0));
+  EXPECT_EQ(clock.Microseconds(), 15'000.0);
+  EXPECT_EQ(clock.PendingCount(), 2);
+
+  clock.Advance(15);  // 'd' at exactly 30 ms is due
+  ASSERT_EQ(ran.size(), 4u);
+  EXPECT_EQ(ran[2], std::make_pair('c', 20'000.0));
+  EXPECT_EQ(ran[3], std::make_pair('d', 30'000.0));
+  EXPECT_EQ(clock.PendingCount(), 0);
+}
+
+TEST(FakeClock, CallsScheduledWhileAdvancingRunWhenTheyFallDueInTheStretch) {
+  FakeClock clock(0);
+  std::vector<int> ran;
+  clock.Schedule(10, [&] {
+    ran.push_back(1);
+    clock.Schedule(5, [&] { ran.push_back(2); });   // due at 15: inside
+    clock.Schedule(50, [&] { ran.push_back(3); });  // due at 60: outside
+    clock.Schedule(0, [&] { ran.push_back(4); });   // due now, after the running call
+  });
+  clock.Advance(20);
+  EXPECT_EQ(ran, (std::vector<int>{1, 4, 2}));
+  EXPECT_EQ(clock.NextDueMicroseconds(), 60'000.0);
+}
+
+TEST(FakeClock, ACallCancelledByAnEarlierOneDoesNotRun) {
+  FakeClock clock(0);
+  bool second = false;
+  Clock::Id id2 = 0;
+  clock.Schedule(10, [&] { clock.Cancel(id2); });
+  id2 = clock.Schedule(10, [&] { second = true; });
+  clock.Cancel(9999);  // unknown ids are ignored
+  clock.Advance(10);
+  EXPECT_FALSE(second);
+}
+
+TEST(FakeClock, RejectsMovingBackOrByNothingMeasurable) {
+  FakeClock clock;
+  EXPECT_THROW(clock.Advance(-1), InvalidArgumentException);
+  EXPECT_THROW(clock.Advance(std::nan("")), InvalidArgumentException);
+  EXPECT_EQ(clock.Microseconds(), 1'000'000.0);
+}
+
+TEST(FakeClock, AThrowingCallIsReportedAndLaterCallsStillRun) {
+  int reported = 0;
+  ReporterScope scope([&](const RuntimeException& e) {
+    EXPECT_EQ(e.Message(), "boom");
+    ++reported;
+    return true;
+  });
+  FakeClock clock(0);
+  bool later = false;
+  clock.Schedule(1, [] { throw IOException("boom"); });
+  clock.Schedule(2, [&] { later = true; });
+  clock.Advance(5);
+  EXPECT_EQ(reported, 1);
+  EXPECT_TRUE(later);
+}
+
+TEST(System, FollowsTheInstalledClockAndRestoresTheRealOne) {
+  {
+    kestova::test::FakeClockScope fake(2'000'000);
+    EXPECT_EQ(System::Microseconds(), 2'000'000.0);
+    EXPECT_EQ(System::Ticks(), 120);
+    fake.Advance(1000.0 / 60.0 * 3);  // three ticks
+    EXPECT_EQ(System::Ticks(), 123);
+  }
+  EXPECT_NE(dynamic_cast<RealClock*>(System::CurrentClock().get()), nullptr);
+  auto old = System::SetClock(std::make_shared<FakeClock>());
+  EXPECT_NE(dynamic_cast<FakeClock*>(System::SetClock(nullptr).get()), nullptr);
+  EXPECT_NE(dynamic_cast<RealClock*>(System::CurrentClock().get()), nullptr);
+  System::SetClock(old);
+}
+
+TEST(RealClock, NeverGoesBackAndDeliversThroughTheEventLoop) {
+  RealClock clock;
+  const double a = clock.Microseconds();
+  const double b = clock.Microseconds();
+  EXPECT_GT(a, 0);
+  EXPECT_LE(a, b);
+
+  std::vector<int> ran;
+  bool done = false;
+  clock.Schedule(2, [&] { ran.push_back(2); done = true; });
+  clock.Schedule(0, [&] { ran.push_back(1); });
+  const Clock::Id dropped = clock.Schedule(1, [&] { ran.push_back(99); });
+  clock.Cancel(dropped);
+  EXPECT_EQ(clock.PendingCount(), 2);
+  // Wait on the event loop, bounded. (A nested QEventLoop::exec would return
+  // at once if an earlier test asked the application to exit.)
+  QDeadlineTimer deadline(5000);
+  while (!done && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  EXPECT_EQ(clock.PendingCount(), 0);
+}
+
+TEST(MouseCursor, ComparesByShapeAndNil) {
+  EXPECT_EQ(System::Cursors::FingerPointer(), MouseCursor(Qt::PointingHandCursor));
+  EXPECT_NE(System::Cursors::FingerPointer(), System::Cursors::StandardPointer());
+  EXPECT_TRUE(MouseCursor().IsNil());
+  EXPECT_NE(MouseCursor(), System::Cursors::StandardPointer());
+  EXPECT_EQ(MouseCursor(), MouseCursor());
+}
+
+TEST(System, GotoURLRefusesAddressesThatAreNotWebOrMail) {
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "not a url", "", "smb://host/share"})
+    EXPECT_THROW(System::GotoURL(QString::fromUtf8(bad)), InvalidArgumentException) << bad;
+}

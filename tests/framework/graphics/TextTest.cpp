@@ -1,0 +1,153 @@
+// Text: metrics of the fixed test font (DejaVu Sans 12 px), the baseline,
+// wrapping and condensing.
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "tests/framework/graphics/PixelHelpers.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace fw;
+using namespace kestova::test;
+
+namespace {
+
+Ref<Picture> canvas(double w, double h, double scale = 1) {
+  auto p = Picture::BitmapForCaching(w, h, scale);
+  p->Graphics().DrawingColor(kBlack);
+  return p;
+}
+
+TEST(TextMetrics, SystemFontIsDejaVuSansTwelvePixels) {
+  auto p = canvas(10, 10);
+  Graphics& g = p->Graphics();
+  EXPECT_EQ(g.FontName(), QStringLiteral("System"));
+  EXPECT_DOUBLE_EQ(g.FontSize(), 0);
+  const double system = g.TextWidth(QStringLiteral("Hello"));
+  // DejaVu Sans advances: H .752, e .615, l .278, o .612 em = 2.535 em.
+  EXPECT_GT(system, 28);
+  EXPECT_LT(system, 33);
+  g.FontName(kSystemFontFamily);
+  g.FontSize(kSystemFontPixelSize);
+  EXPECT_DOUBLE_EQ(g.TextWidth(QStringLiteral("Hello")), system);
+  EXPECT_GT(g.FontAscent(), 10);
+  EXPECT_LT(g.FontAscent(), 13);
+  EXPECT_GT(g.FontDescent(), 1.5);
+  EXPECT_GE(g.TextHeight(), g.FontAscent() + g.FontDescent() - 0.01);
+  EXPECT_LT(g.TextHeight(), 16);
+}
+
+TEST(TextMetrics, SizesScaleAndStyleMatters) {
+  auto p = canvas(10, 10);
+  Graphics& g = p->Graphics();
+  g.FontSize(12);
+  const double w12 = g.TextWidth(QStringLiteral("Measure me"));
+  g.FontSize(24);
+  EXPECT_NEAR(g.TextWidth(QStringLiteral("Measure me")), 2 * w12, 1);
+  g.FontSize(12);
+  g.Bold(true);
+  EXPECT_GT(g.TextWidth(QStringLiteral("Measure me")), w12);
+  g.Bold(false);
+  // Fractional sizes are honoured.
+  g.FontSize(12.5);
+  EXPECT_GT(g.TextWidth(QStringLiteral("Measure me")), w12);
+  EXPECT_DOUBLE_EQ(g.TextWidth(QString()), 0);
+}
+
+TEST(TextMetrics, AreInPointsAtEveryScale) {
+  auto one = canvas(10, 10, 1);
+  auto two = canvas(10, 10, 2);
+  const QString text = QStringLiteral("The quick brown fox");
+  EXPECT_NEAR(one->Graphics().TextWidth(text), two->Graphics().TextWidth(text), 0.5);
+  EXPECT_NEAR(one->Graphics().FontAscent(), two->Graphics().FontAscent(), 0.01);
+}
+
+TEST(TextMetrics, WidthOfSeveralLinesIsTheWidest) {
+  auto p = canvas(10, 10);
+  Graphics& g = p->Graphics();
+  EXPECT_DOUBLE_EQ(g.TextWidth(QStringLiteral("ab\nabcdef\r\nabc")), g.TextWidth(QStringLiteral("abcdef")));
+}
+
+TEST(DrawText, YIsTheBaseline) {
+  auto p = canvas(100, 40);
+  Graphics& g = p->Graphics();
+  g.DrawText(QStringLiteral("HHH"), 5, 30);
+  const InkBox box = Ink(p, 100);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_EQ(box.bottom, 29) << "capital letters end on the baseline";
+  EXPECT_GE(box.top, 30 - int(g.FontAscent()) - 1);
+  EXPECT_GE(box.left, 5);
+  EXPECT_LE(box.right, 5 + int(g.TextWidth(QStringLiteral("HHH"))));
+}
+
+TEST(DrawText, BaselineHoldsAtScaleTwo) {
+  auto p = canvas(100, 40, 2);
+  p->Graphics().DrawText(QStringLiteral("HHH"), 5, 30);
+  EXPECT_EQ(Ink(p, 100).bottom, 59);
+}
+
+TEST(DrawText, WrapsAtTheWidthOntoLinesTextHeightApart) {
+  auto p = canvas(200, 100);
+  Graphics& g = p->Graphics();
+  const QString text = QStringLiteral("HHH HHH");
+  const double one = g.TextWidth(QStringLiteral("HHH"));
+  EXPECT_DOUBLE_EQ(g.TextHeight(text, one + 2), 2 * g.TextHeight());
+  g.DrawText(text, 0, 20, one + 2);
+  const InkBox box = Ink(p, 100);
+  EXPECT_EQ(box.bottom, int(std::lround(20 + g.TextHeight())) - 1) << "second baseline one line lower";
+  EXPECT_LE(box.right, int(one) + 1);
+}
+
+TEST(DrawText, TextAsWideAsTheWrapWidthStaysOnOneLine) {
+  auto p = canvas(200, 100);
+  Graphics& g = p->Graphics();
+  for (const QString& text : {QStringLiteral("Centred caption"), QStringLiteral("W.W.W."),
+                              QStringLiteral("Ünïcödé text")}) {
+    const double w = g.TextWidth(text);
+    EXPECT_DOUBLE_EQ(g.TextHeight(text, w), g.TextHeight()) << text.toStdString();
+  }
+}
+
+TEST(DrawText, LineBreaksStartNewLinesAndAWordWiderThanTheWidthIsBroken) {
+  auto p = canvas(200, 100);
+  Graphics& g = p->Graphics();
+  EXPECT_DOUBLE_EQ(g.TextHeight(QStringLiteral("a\nb\r\nc\rd"), 0), 4 * g.TextHeight());
+  EXPECT_DOUBLE_EQ(g.TextHeight(QStringLiteral("a\n\nb"), 0), 3 * g.TextHeight());
+  EXPECT_DOUBLE_EQ(g.TextHeight(QString(), 50), g.TextHeight()) << "at least one line";
+  const QString word = QStringLiteral("Supercalifragilistic");
+  EXPECT_GT(g.TextHeight(word, g.TextWidth(word) / 3), 2 * g.TextHeight());
+}
+
+TEST(DrawText, CondenseShortensOneLineWithAnEllipsis) {
+  auto p = canvas(300, 40);
+  Graphics& g = p->Graphics();
+  const QString text = QStringLiteral("A caption that is far too long for its place");
+  const double limit = 80;
+  g.DrawText(text, 10, 20, limit, true);
+  const InkBox box = Ink(p, 60);
+  EXPECT_LE(box.right, 10 + int(limit));
+  EXPECT_GT(box.right, 10 + int(limit) - 15) << "uses the room it has";
+  EXPECT_LT(box.bottom, 20 + int(g.FontDescent()) + 1) << "one line only";
+  // A text that fits is drawn whole.
+  auto q = canvas(300, 40);
+  q->Graphics().DrawText(QStringLiteral("Short"), 10, 20, 200, true);
+  auto r = canvas(300, 40);
+  r->Graphics().DrawText(QStringLiteral("Short"), 10, 20);
+  EXPECT_EQ(q->ToData(), r->ToData());
+}
+
+TEST(DrawText, UsesTheBrushAndTheColour) {
+  auto p = canvas(100, 40);
+  Graphics& g = p->Graphics();
+  g.DrawingColor(kRed);
+  g.FontSize(30);
+  g.DrawText(QStringLiteral("I"), 10, 30);
+  const InkBox box = Ink(p, 250);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_EQ(PixelAt(p, (box.left + box.right) / 2, (box.top + box.bottom) / 2), kRed);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The application object: start-up order, quitting before and inside the
+// event loop, unhandled exceptions from timers, and the demo window.
+
+#include "UiTestHelpers.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/ui/DesktopApplication.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopWindow.h"
+#include "tests/support/FakeClock.h"
+
+#include <QPointer>
+
+using namespace fw;
+using uitest::WindowTest;
+
+using Application = WindowTest;
+
+TEST_F(Application, AttachesToTheRunningQtApplicationOnceAtATime) {
+  EXPECT_EQ(App(), nullptr);
+  {
+    DesktopApplication app;
+    EXPECT_EQ(App(), &app);
+    EXPECT_EQ(DesktopApplication::Current(), &app);
+    EXPECT_THROW(DesktopApplication second, UnsupportedOperationException);
+    EXPECT_FALSE(app.ExecutablePath().isEmpty());
+  }
+  EXPECT_EQ(App(), nullptr);
+}
+
+TEST_F(Application, QuitDuringOpeningEndsRunBeforeTheLoopAndTheLateStartUp) {
+  DesktopApplication app;
+  std::vector<std::string> log;
+  app.Opening = [&] {
+    log.push_back("opening");
+    app.Quit(0);
+  };
+  const int code = app.Run([&] { log.push_back("late start-up"); });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"opening"}));
+  EXPECT_FALSE(app.IsRunning());
+}
+
+TEST_F(Application, RunOpensThenStartsThenLoopsUntilQuit) {
+  DesktopApplication app;
+  std::vector<std::string> log;
+  app.Opening = [&] { log.push_back("opening"); };
+  app.Closing = [&] { log.push_back("closing"); };
+  QPointer<DesktopWindow> main;
+  const int code = app.Run([&] {
+    log.push_back("late start-up");
+    main = NewWindow();
+    main->Closing = [&] { log.push_back("window closing"); };
+    main->Show();
+    // Runs inside the loop (the real clock).
+    Timer::CallLater(0, [&] {
+      log.push_back("in loop");
+      EXPECT_TRUE(app.IsRunning());
+      app.Quit(3);
+    });
+  });
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"opening", "late start-up", "in loop", "window closing",
+                                           "closing"}));
+}
+
+TEST_F(Application, AWindowThatRefusesToCloseCancelsTheQuit) {
+  DesktopApplication app;
+  DesktopWindow* w = NewWindow();
+  bool sawQuitting = false;
+  w->CancelClosing = [&](bool appQuitting) {
+    sawQuitting = appQuitting;
+    return true;
+  };
+  w->Show();
+  app.Quit(0);
+  EXPECT_TRUE(sawQuitting);
+  EXPECT_FALSE(app.IsQuitting());
+  EXPECT_TRUE(w->isVisible());
+  w->CancelClosing = nullptr;
+}
+
+TEST_F(Application, ATimerExceptionReachesUnhandledException) {
+  kestova::test::FakeClockScope time(0);
+  DesktopApplication app;
+  std::vector<QString> reported;
+  app.UnhandledException = [&](const RuntimeException& e) {
+    reported.push_back(e.Message());
+    return true;
+  };
+  Timer timer;
+  timer.Period(10);
+  timer.Action = [] { throw IOException("tick failed"); };
+  time.Advance(25);
+  EXPECT_EQ(reported, (std::vector<QString>{"tick failed", "tick failed"}));
+  EXPECT_FALSE(app.IsQuitting());
+}
+
+TEST_F(Application, AnExceptionLeftUnhandledQuitsWithCodeOne) {
+  DesktopApplication app;
+  DesktopWindow* w = NewWindow();
+  w->CancelClosing = [](bool) { return true; };  // cannot hold the application
+  w->Show();
+  app.UnhandledException = [](const RuntimeException&) -> bool {
+    throw std::runtime_error("the handler fails too");
+  };
+  testing::internal::CaptureStderr();
+  Barrier::Guard([] { throw NilObjectException("nobody wants me"); });
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("NilObjectException: nobody wants me"), std::string::npos) << err;
+  EXPECT_TRUE(app.IsQuitting());
+  // Run does not start a loop once quitting.
+  EXPECT_EQ(app.Run(), 1);
+}
+
+TEST_F(Application, MenuChoicesGoToTheItemThenTheWindowThenTheApplication) {
+  DesktopApplication app;
+  DesktopWindow* w = NewWindow();
+  auto item = New<DesktopMenuItem>("Save");
+  item->Name("FileSave");
+  std::vector<std::string> log;
+  bool itemTakes = true, windowTakes = true;
+  item->MenuItemSelected = [&] {
+    log.push_back("item");
+    return itemTakes;
+  };
+  w->AddMenuHandler("filesave", [&] {
+    log.push_back("window");
+    return windowTakes;
+  });
+  app.AddMenuHandler("FileSave", [&] {
+    log.push_back("app");
+    return true;
+  });
+  EXPECT_TRUE(w->HandleMenuItem(*item));
+  itemTakes = false;
+  EXPECT_TRUE(w->HandleMenuItem(*item));
+  windowTakes = false;
+  EXPECT_TRUE(w->HandleMenuItem(*item));
+  EXPECT_EQ(log, (std::vector<std::string>{"item", "item", "window", "item", "window", "app"}));
+
+  auto quit = New<DesktopQuitMenuItem>("&Quit");
+  EXPECT_TRUE(w->HandleMenuItem(*quit));
+  EXPECT_TRUE(app.IsQuitting());
+}
+
+TEST_F(Application, TheWindowShowsTheApplicationsMenuBar) {
+  DesktopApplication app;
+  auto bar = New<DesktopMenuBar>();
+  auto file = New<DesktopMenuItem>("&File");
+  file->Name("FileMenu");
+  auto quit = New<DesktopQuitMenuItem>("&Quit");
+  quit->Shortcut("Ctrl+Q");
+  file->AddMenu(quit);
+  bar->AddMenu(file);
+  app.MenuBar(bar);
+  DesktopWindow* w = NewWindow(300, 200);
+  auto* canvas = w->AddNew<DesktopCanvas>();
+  canvas->Left(0);
+  canvas->Top(0);
+  w->Show();
+  EXPECT_EQ(w->MenuBar(), bar);
+  auto* qtBar = w->findChild<QMenuBar*>();
+  ASSERT_NE(qtBar, nullptr);
+  ASSERT_EQ(qtBar->actions().size(), 1);
+  EXPECT_EQ(qtBar->actions()[0]->text(), "&File");
+  // The content starts below the bar and keeps its height.
+  EXPECT_EQ(w->Height(), 200);
+  EXPECT_EQ(canvas->mapTo(w, QPoint()).y(), qtBar->height());
+  QMenu* menu = qtBar->actions()[0]->menu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence("Ctrl+Q"));
+  menu->actions()[0]->trigger();
+  EXPECT_TRUE(app.IsQuitting());
+}
+
+TEST_F(Application, TheDemoWindowShowsOffscreen) {
+  DesktopWindow* w = NewWindow(650, 716);
+  w->Title(QStringLiteral("KestovaSuite Demo"));
+  w->Show();
+  EXPECT_TRUE(uitest::WaitUntil([w] { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }));
+  EXPECT_EQ(w->Title(), "KestovaSuite Demo");
+  EXPECT_EQ(w->Width(), 650);
+  EXPECT_EQ(w->Height(), 716);
+}

@@ -1,0 +1,358 @@
+// Mouse, wheel, key and focus routing: whether a press is taken decides the
+// drags and the release; keys nobody takes reach the window, where Return,
+// Enter and Escape press the default and cancel buttons.
+
+#include "UiTestHelpers.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Keyboard.h"
+
+#include <QLineEdit>
+
+using namespace fw;
+using uitest::WindowTest;
+
+namespace {
+using Log = std::vector<std::string>;
+
+std::string At(const char* what, double x, double y) {
+  return std::string(what) + "(" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")";
+}
+
+// A canvas on a window at (40, 30), 100 x 80, logging its mouse events.
+class MouseTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    window = NewWindow();
+    canvas = new DesktopCanvas;
+    canvas->setGeometry(40, 30, 100, 80);
+    window->AddControl(canvas);
+    canvas->MouseDown = [this](double x, double y) {
+      log.push_back(At("down", x, y));
+      contextual = IsContextualClick();
+      return takePress;
+    };
+    canvas->MouseDrag = [this](double x, double y) { log.push_back(At("drag", x, y)); };
+    canvas->MouseUp = [this](double x, double y) { log.push_back(At("up", x, y)); };
+    canvas->MouseMove = [this](double x, double y) { log.push_back(At("move", x, y)); };
+    canvas->MouseEnter = [this] { log.push_back("enter"); };
+    canvas->MouseExit = [this] { log.push_back("exit"); };
+    canvas->DoublePressed = [this](double x, double y) { log.push_back(At("double", x, y)); };
+    window->Show();
+  }
+  DesktopWindow* window = nullptr;
+  DesktopCanvas* canvas = nullptr;
+  bool takePress = true;
+  bool contextual = false;
+  Log log;
+};
+}  // namespace
+
+TEST_F(MouseTest, ATakenPressDeliversDragsAndOneReleaseInLocalWholePoints) {
+  uitest::Press(canvas, {10.7, 20.2});
+  uitest::Drag(canvas, {15, 25});
+  uitest::Drag(canvas, {-5, 120});  // outside the control: still its press
+  uitest::Release(canvas, {-5, 120});
+  uitest::Release(canvas, {-5, 120});  // a stray second release is nothing
+  EXPECT_EQ(log, (Log{"down(10,20)", "drag(15,25)", "drag(-5,120)", "up(-5,120)"}));
+}
+
+TEST_F(MouseTest, AnUntakenPressDeliversNoDragAndNoRelease) {
+  takePress = false;
+  uitest::Press(canvas, {10, 10});
+  uitest::Drag(canvas, {30, 30});
+  uitest::Release(canvas, {30, 30});
+  uitest::Hover(canvas, {31, 31});  // moves without a button are MouseMove again
+  EXPECT_EQ(log, (Log{"down(10,10)", "move(31,31)"}));
+}
+
+TEST_F(MouseTest, AThrowingMouseDownCountsAsNotTaken) {
+  uitest::CaughtExceptions caught;
+  canvas->MouseDown = [](double, double) -> bool { throw NilObjectException("in MouseDown"); };
+  uitest::Press(canvas, {10, 10});
+  uitest::Drag(canvas, {30, 30});
+  uitest::Release(canvas, {30, 30});
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(caught.messages, (std::vector<QString>{"in MouseDown"}));
+}
+
+TEST_F(MouseTest, HoverEnterExitAndDoublePress) {
+  uitest::Enter(canvas);
+  uitest::Hover(canvas, {3, 4});
+  uitest::Click(canvas, {5, 5});
+  uitest::DoubleClick(canvas, {6, 6});
+  uitest::Release(canvas, {6, 6});
+  uitest::Leave(canvas);
+  EXPECT_EQ(log, (Log{"enter", "move(3,4)", "down(5,5)", "up(5,5)", "down(6,6)", "double(6,6)",
+                      "up(6,6)", "exit"}));
+}
+
+TEST_F(MouseTest, TheRightButtonIsAContextualClick) {
+  uitest::Press(canvas, {5, 5}, Qt::RightButton);
+  EXPECT_TRUE(contextual);
+  uitest::Release(canvas, {5, 5}, Qt::RightButton);
+  uitest::Press(canvas, {5, 5}, Qt::LeftButton);
+  EXPECT_FALSE(contextual);
+  uitest::Release(canvas, {5, 5}, Qt::LeftButton);
+}
+
+TEST_F(MouseTest, AnotherButtonDuringAPressBelongsToIt) {
+  uitest::Press(canvas, {5, 5}, Qt::LeftButton);
+  uitest::Mouse(canvas, QEvent::MouseButtonPress, {6, 6}, Qt::RightButton,
+                Qt::LeftButton | Qt::RightButton);
+  uitest::Mouse(canvas, QEvent::MouseButtonRelease, {6, 6}, Qt::RightButton, Qt::LeftButton);
+  uitest::Release(canvas, {7, 7}, Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"down(5,5)", "up(7,7)"}));
+}
+
+TEST_F(MouseTest, APressWhoseReleaseWentElsewhereDoesNotBlockTheNext) {
+  uitest::Press(canvas, {5, 5});  // its release went to a menu, say
+  uitest::Press(canvas, {8, 8});
+  uitest::Release(canvas, {8, 8});
+  EXPECT_EQ(log, (Log{"down(5,5)", "down(8,8)", "up(8,8)"}));
+}
+
+TEST_F(MouseTest, WheelNotchesCountDownwardAndUntakenWheelsAreLeftToTheParent) {
+  std::vector<std::array<int, 4>> seen;
+  bool takes = false;
+  canvas->MouseWheel = [&](double x, double y, int dx, int dy) {
+    seen.push_back({int(x), int(y), dx, dy});
+    return takes;
+  };
+  // Two notches toward the user scroll down by 2. Untaken, the wheel event
+  // stays unaccepted, which lets Qt offer a real wheel turn to the parent.
+  EXPECT_FALSE(uitest::Wheel(canvas, {5, 6}, QPoint(0, -240)));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], (std::array<int, 4>{5, 6, 0, 2}));
+
+  takes = true;
+  EXPECT_TRUE(uitest::Wheel(canvas, {5, 6}, QPoint(120, 0)));
+  EXPECT_EQ(seen.back(), (std::array<int, 4>{5, 6, -1, 0}));
+
+  // A smooth wheel adds up to whole notches before anything is reported.
+  EXPECT_TRUE(uitest::Wheel(canvas, {5, 6}, QPoint(0, 60)));
+  EXPECT_EQ(seen.size(), 2u);
+  uitest::Wheel(canvas, {5, 6}, QPoint(0, 60));
+  EXPECT_EQ(seen.back(), (std::array<int, 4>{5, 6, 0, -1}));
+}
+
+TEST_F(MouseTest, AContainerHasTheMouseEventsToo) {
+  auto* container = new DesktopContainer;
+  container->EmbedWithin(window, 0, 0, 200, 200);
+  Log seen;
+  container->MouseDown = [&](double x, double y) {
+    seen.push_back(At("down", x, y));
+    return true;
+  };
+  container->MouseDrag = [&](double x, double y) { seen.push_back(At("drag", x, y)); };
+  container->MouseWheel = [&](double, double, int, int dy) {
+    seen.push_back("wheel " + std::to_string(dy));
+    return true;
+  };
+  uitest::Press(container, {150, 150});
+  uitest::Drag(container, {160, 150});
+  uitest::Release(container, {160, 150});
+  uitest::Wheel(container, {1, 1}, QPoint(0, 120));
+  EXPECT_EQ(seen, (Log{"down(150,150)", "drag(160,150)", "wheel -1"}));
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+// ---------------------------------------------------------------------------
+
+struct KeyCase {
+  const char* name;
+  int key;
+  QString text;
+  Qt::KeyboardModifiers mods;
+  QString expected;
+};
+
+class KeyTexts : public WindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTexts, ReachKeyDownAsTheFrameworkText) {
+  DesktopWindow* w = NewWindow();
+  auto* canvas = w->AddNew<DesktopCanvas>();
+  QStringList seen;
+  canvas->KeyDown = [&](const QString& key) {
+    seen << key;
+    return true;
+  };
+  const KeyCase c = GetParam();
+  uitest::Key(canvas, c.key, c.text, c.mods);
+  EXPECT_EQ(seen, QStringList{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTexts,
+    ::testing::Values(
+        KeyCase{"Letter", Qt::Key_A, "a", Qt::NoModifier, "a"},
+        KeyCase{"ShiftedLetter", Qt::Key_A, "A", Qt::ShiftModifier, "A"},
+        KeyCase{"ControlLetter", Qt::Key_C, QString(QChar(3)), Qt::ControlModifier, "c"},
+        KeyCase{"Return", Qt::Key_Return, "\r", Qt::NoModifier, QString(QChar(13))},
+        KeyCase{"Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, QString(QChar(3))},
+        KeyCase{"Escape", Qt::Key_Escape, QString(QChar(27)), Qt::NoModifier, QString(QChar(27))},
+        KeyCase{"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier, QString(QChar(8))},
+        KeyCase{"Delete", Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier, QString(QChar(127))},
+        KeyCase{"Left", Qt::Key_Left, "", Qt::NoModifier, QString(QChar(28))},
+        KeyCase{"Right", Qt::Key_Right, "", Qt::NoModifier, QString(QChar(29))},
+        KeyCase{"Up", Qt::Key_Up, "", Qt::NoModifier, QString(QChar(30))},
+        KeyCase{"Down", Qt::Key_Down, "", Qt::NoModifier, QString(QChar(31))},
+        KeyCase{"Home", Qt::Key_Home, "", Qt::NoModifier, QString(QChar(1))},
+        KeyCase{"End", Qt::Key_End, "", Qt::NoModifier, QString(QChar(4))},
+        KeyCase{"PageUp", Qt::Key_PageUp, "", Qt::NoModifier, QString(QChar(11))},
+        KeyCase{"PageDown", Qt::Key_PageDown, "", Qt::NoModifier, QString(QChar(12))},
+        KeyCase{"Space", Qt::Key_Space, " ", Qt::NoModifier, " "},
+        KeyCase{"NonLatin", Qt::Key_unknown, QString::fromUtf8("ж"), Qt::NoModifier,
+                QString::fromUtf8("ж")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A window with a default and a cancel button, a canvas and a text field.
+class KeyRouting : public WindowTest {
+ protected:
+  void SetUp() override {
+    window = NewWindow();
+    ok = window->AddNew<DesktopButton>(QStringLiteral("OK"));
+    ok->Default(true);
+    cancel = window->AddNew<DesktopButton>(QStringLiteral("Cancel"));
+    cancel->Cancel(true);
+    ok->Pressed = [this] { log.push_back("ok"); };
+    cancel->Pressed = [this] { log.push_back("cancel"); };
+    canvas = window->AddNew<DesktopCanvas>();
+    canvas->KeyDown = [this](const QString& key) {
+      log.push_back("canvas " + std::to_string(key.at(0).unicode()));
+      return canvasTakes;
+    };
+    field = window->AddNew<DesktopTextField>();
+    window->KeyDown = [this](const QString& key) {
+      log.push_back("window " + std::to_string(key.at(0).unicode()));
+      return windowTakes;
+    };
+  }
+  DesktopWindow* window = nullptr;
+  DesktopButton *ok = nullptr, *cancel = nullptr;
+  DesktopCanvas* canvas = nullptr;
+  DesktopTextField* field = nullptr;
+  bool canvasTakes = false, windowTakes = false;
+  Log log;
+};
+}  // namespace
+
+TEST_F(KeyRouting, ReturnAndEnterPressTheDefaultButtonEscapeTheCancelButton) {
+  uitest::Key(canvas, Qt::Key_Return, "\r");
+  uitest::Key(canvas, Qt::Key_Enter, "\r", Qt::KeypadModifier);
+  uitest::Key(canvas, Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(log, (Log{"canvas 13", "window 13", "ok", "canvas 3", "window 3", "ok", "canvas 27",
+                      "window 27", "cancel"}));
+}
+
+TEST_F(KeyRouting, AKeyTakenOnTheWayPressesNothing) {
+  canvasTakes = true;
+  uitest::Key(canvas, Qt::Key_Return, "\r");
+  canvasTakes = false;
+  windowTakes = true;
+  uitest::Key(canvas, Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(log, (Log{"canvas 13", "canvas 27", "window 27"}));
+}
+
+TEST_F(KeyRouting, OnlyAnEnabledVisibleDefaultButtonIsPressed) {
+  ok->Enabled(false);
+  uitest::Key(canvas, Qt::Key_Return, "\r");
+  ok->Enabled(true);
+  ok->Visible(false);
+  uitest::Key(canvas, Qt::Key_Return, "\r");
+  ok->Visible(true);
+  ok->Default(false);
+  uitest::Key(canvas, Qt::Key_Return, "\r");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ok"), 0);
+  EXPECT_EQ(window->DefaultButton(), nullptr);
+  EXPECT_EQ(window->CancelButton(), cancel);
+}
+
+TEST_F(KeyRouting, ReturnInATextFieldReachesTheDefaultButtonOnce) {
+  QStringList fieldKeys;
+  field->KeyDown = [&](const QString& key) {
+    fieldKeys << key;
+    return false;
+  };
+  auto* edit = field->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  uitest::Key(edit, Qt::Key_X, "x");
+  uitest::Key(edit, Qt::Key_Return, "\r");
+  EXPECT_EQ(field->Text(), "x");
+  EXPECT_EQ(fieldKeys, (QStringList{"x", QString(QChar(13))}));
+  EXPECT_EQ(log, (Log{"window 13", "ok"}));
+}
+
+TEST_F(KeyRouting, ATextFieldsKeyDownCanKeepKeysFromTheField) {
+  int changes = 0;
+  field->TextChanged = [&] { ++changes; };
+  field->KeyDown = [](const QString& key) { return key == "z"; };
+  auto* edit = field->findChild<QLineEdit*>();
+  uitest::Key(edit, Qt::Key_Z, "z");
+  uitest::Key(edit, Qt::Key_Y, "y");
+  EXPECT_EQ(field->Text(), "y");
+  EXPECT_EQ(changes, 1);
+  field->Text("set in code");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(KeyRouting, AThrowingDefaultButtonHandlerIsReported) {
+  uitest::CaughtExceptions caught;
+  ok->Pressed = [] { throw InvalidArgumentException("pressed"); };
+  EXPECT_TRUE(uitest::Key(canvas, Qt::Key_Return, "\r"));
+  EXPECT_EQ(caught.messages, (std::vector<QString>{"pressed"}));
+}
+
+TEST_F(KeyRouting, TabReachesKeyDownOnlyWhenTheControlAllowsTabs) {
+  canvasTakes = true;
+  canvas->AllowTabs(true);
+  uitest::Key(canvas, Qt::Key_Tab, "\t");
+  EXPECT_EQ(log, (Log{"canvas 9"}));
+}
+
+// ---------------------------------------------------------------------------
+// Focus and keyboard state
+// ---------------------------------------------------------------------------
+
+TEST_F(WindowTest, SetFocusNeedsAllowFocusAndReportsFocusEvents) {
+  DesktopWindow* w = NewWindow();
+  auto* canvas = w->AddNew<DesktopCanvas>();
+  auto* field = w->AddNew<DesktopTextField>();
+  Log log;
+  canvas->FocusReceived = [&] { log.push_back("canvas in"); };
+  canvas->FocusLost = [&] { log.push_back("canvas out"); };
+  field->FocusReceived = [&] { log.push_back("field in"); };
+  ASSERT_TRUE(ShowActive(w));
+
+  canvas->SetFocus();  // AllowFocus is off for a canvas by default
+  EXPECT_FALSE(canvas->HasFocus());
+  canvas->AllowFocus(true);
+  canvas->SetFocus();
+  EXPECT_TRUE(canvas->HasFocus());
+  EXPECT_EQ(w->Focus(), canvas);
+  field->SetFocus();
+  EXPECT_TRUE(field->HasFocus());
+  EXPECT_EQ(w->Focus(), field);
+  EXPECT_TRUE(field->Active());
+  EXPECT_EQ(log, (Log{"canvas in", "canvas out", "field in"}));
+}
+
+TEST_F(WindowTest, KeyboardFollowsKeysThatAreDown) {
+  DesktopWindow* w = NewWindow();
+  auto* canvas = w->AddNew<DesktopCanvas>();
+  EXPECT_FALSE(Keyboard::AsyncKeyDown(Keyboard::KeyEnter));
+  uitest::Key(canvas, Qt::Key_Enter, "\r", Qt::KeypadModifier, /*release=*/false);
+  EXPECT_TRUE(Keyboard::AsyncKeyDown(Keyboard::KeyEnter));
+  EXPECT_FALSE(Keyboard::AsyncKeyDown(Keyboard::KeyReturn));
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier, "\r");
+  QApplication::sendEvent(canvas, &up);
+  EXPECT_FALSE(Keyboard::AsyncKeyDown(Keyboard::KeyEnter));
+  EXPECT_FALSE(Keyboard::AsyncKeyDown(-7));
+}

@@ -1,0 +1,281 @@
+// The standard controls: scroll bar ranges and notifications, page panel
+// pages, text field selection, button presses, label text, and menu items
+// as a tree and as a pop-up menu.
+
+#include "UiTestHelpers.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopPagePanel.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace fw;
+using uitest::WindowTest;
+
+using StandardControls = WindowTest;
+
+TEST_F(StandardControls, AScrollbarKeepsItsValueInRangeAndReportsEveryChange) {
+  auto* bar = NewWindow()->AddNew<DesktopScrollbar>();
+  std::vector<int> changes;
+  bar->ValueChanged = [&] { changes.push_back(bar->Value()); };
+  bar->MinimumValue(0);
+  bar->MaximumValue(209);
+  bar->LineStep(8);
+  bar->PageStep(16);
+  bar->Value(300);  // held at the maximum
+  EXPECT_EQ(bar->Value(), 209);
+  bar->Value(209);  // no change, no event
+  bar->MaximumValue(100);  // the value follows the smaller range
+  EXPECT_EQ(bar->Value(), 100);
+  bar->Value(-4);
+  EXPECT_EQ(changes, (std::vector<int>{209, 100, 0}));
+  EXPECT_EQ(bar->LineStep(), 8);
+  EXPECT_EQ(bar->PageStep(), 16);
+  bar->AllowLiveScrolling(false);
+  EXPECT_FALSE(bar->AllowLiveScrolling());
+}
+
+TEST_F(StandardControls, AScrollbarIsHorizontalWhenWiderThanHigh) {
+  auto* bar = NewWindow()->AddNew<DesktopScrollbar>();
+  auto* qt = bar->findChild<QScrollBar*>();
+  ASSERT_NE(qt, nullptr);
+  EXPECT_EQ(qt->orientation(), Qt::Vertical);
+  bar->Width(200);
+  bar->Height(15);
+  EXPECT_EQ(qt->orientation(), Qt::Horizontal);
+}
+
+TEST_F(StandardControls, APagePanelShowsOnePageOfControlsAtATime) {
+  DesktopWindow* w = NewWindow();
+  auto* panel = w->AddNew<DesktopPagePanel>();
+  panel->AddPanel();
+  panel->AddPanel();
+  ASSERT_EQ(panel->PanelCount(), 3);
+  auto* first = panel->AddNew<DesktopCanvas>();
+  auto* third = new DesktopCanvas;
+  panel->AddControlToPanel(2, third);
+  int changed = 0;
+  panel->PanelChanged = [&] { ++changed; };
+  w->Show();
+
+  EXPECT_EQ(panel->Controls(), (std::vector<DesktopUIControl*>{first, third}));
+  EXPECT_EQ(first->PanelIndex(), 0);
+  EXPECT_EQ(third->PanelIndex(), 2);
+  EXPECT_EQ(panel->PanelIndex(), -1);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(third->isVisible());
+  panel->SelectedPanelIndex(2);
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(third->isVisible());
+  EXPECT_EQ(changed, 1);
+  panel->SelectedPanelIndex(2);
+  EXPECT_EQ(changed, 1);
+  EXPECT_THROW(panel->SelectedPanelIndex(3), OutOfBoundsException);
+  EXPECT_THROW(panel->AddControlToPanel(-1, new DesktopCanvas), OutOfBoundsException);
+
+  // Removing the page before the selected one keeps the same page selected.
+  panel->RemovePanelAt(0);
+  EXPECT_EQ(panel->PanelCount(), 2);
+  EXPECT_EQ(panel->SelectedPanelIndex(), 1);
+  EXPECT_EQ(third->PanelIndex(), 1);
+  EXPECT_TRUE(first->IsClosed());
+}
+
+TEST_F(StandardControls, ATextFieldSelectsByCharacters) {
+  auto* field = NewWindow()->AddNew<DesktopTextField>();
+  field->Text(QStringLiteral("hello world"));
+  field->SelectionStart(6);
+  field->SelectionLength(5);
+  EXPECT_EQ(field->SelectedText(), "world");
+  EXPECT_EQ(field->SelectionStart(), 6);
+  field->SelectionLength(99);  // held at the end of the text
+  EXPECT_EQ(field->SelectionLength(), 5);
+  field->SelectAll();
+  EXPECT_EQ(field->SelectionLength(), 11);
+  field->Hint(QStringLiteral("Search"));
+  EXPECT_EQ(field->Hint(), "Search");
+  field->MaximumCharactersAllowed(3);
+  field->Text(QStringLiteral("abcdef"));
+  EXPECT_EQ(field->Text(), "abc");
+}
+
+TEST_F(StandardControls, AButtonRaisesPressedOnClickAndPress) {
+  auto* button = NewWindow()->AddNew<DesktopButton>(QStringLiteral("Go"));
+  int pressed = 0;
+  button->Pressed = [&] { ++pressed; };
+  button->findChild<QPushButton*>()->click();
+  button->Press();
+  EXPECT_EQ(pressed, 2);
+  EXPECT_EQ(button->Caption(), "Go");
+  button->Pressed = [] { throw InvalidArgumentException("from Press"); };
+  EXPECT_THROW(button->Press(), InvalidArgumentException) << "code that presses sees the error";
+}
+
+TEST_F(StandardControls, ALabelPassesPressesToItsOwnMouseEvents) {
+  auto* label = NewWindow()->AddNew<DesktopLabel>(QStringLiteral("Release Added:"));
+  EXPECT_EQ(label->Text(), "Release Added:");
+  int downs = 0;
+  label->MouseDown = [&](double, double) {
+    ++downs;
+    return false;
+  };
+  uitest::Press(label, {3, 3});
+  uitest::Release(label, {3, 3});
+  EXPECT_EQ(downs, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Menu items
+// ---------------------------------------------------------------------------
+
+TEST(MenuItems, FormATreeOfItems) {
+  auto bar = New<DesktopMenuBar>();
+  auto edit = New<DesktopMenuItem>("&Edit");
+  edit->Name("EditMenu");
+  bar->AddMenu(edit);
+  auto cut = New<DesktopMenuItem>("Cu&t", Variant(7));
+  cut->Name("EditCut");
+  auto copy = New<DesktopMenuItem>("&Copy");
+  copy->Name("EditCopy");
+  edit->AddMenu(copy);
+  edit->AddMenuAt(0, cut);
+  edit->AddMenu(New<DesktopMenuItem>(DesktopMenuItem::kSeparator));
+
+  EXPECT_EQ(bar->Child("editmenu"), edit);
+  EXPECT_EQ(bar->Child("nothing"), nullptr);
+  ASSERT_EQ(edit->Count(), 3);
+  EXPECT_EQ(edit->MenuAt(0), cut);
+  EXPECT_EQ(edit->LastRowIndex(), 2);
+  EXPECT_TRUE(edit->MenuAt(2)->IsSeparator());
+  EXPECT_EQ(cut->Tag(), Variant(7));
+  EXPECT_EQ(cut->Parent(), edit.get());
+
+  EXPECT_THROW(edit->MenuAt(3), OutOfBoundsException);
+  EXPECT_THROW(edit->AddMenuAt(4, New<DesktopMenuItem>("x")), OutOfBoundsException);
+  EXPECT_THROW(edit->AddMenu(nullptr), NilObjectException);
+  EXPECT_THROW(cut->AddMenu(bar), InvalidArgumentException);
+  EXPECT_THROW(edit->AddMenu(edit), InvalidArgumentException);
+
+  // An item added elsewhere moves.
+  bar->AddMenu(copy);
+  EXPECT_EQ(edit->Count(), 2);
+  EXPECT_EQ(copy->Parent(), bar.get());
+  edit->RemoveMenuAt(0);
+  EXPECT_EQ(cut->Parent(), nullptr);
+  edit->RemoveAllMenus();
+  EXPECT_EQ(edit->Count(), 0);
+}
+
+TEST(MenuItems, PopUpReturnsTheChosenItemWithoutRaisingItsEvent) {
+  auto base = New<DesktopMenuItem>();
+  auto first = New<DesktopMenuItem>("First");
+  auto second = New<DesktopMenuItem>("Second", Variant("two"));
+  bool raised = false;
+  second->MenuItemSelected = [&] { return raised = true; };
+  base->AddMenu(first);
+  base->AddMenu(second);
+
+  // Choose the second entry with the keyboard once the menu is up; a bound
+  // closes the menu whatever happens.
+  QTimer::singleShot(0, [] {
+    uitest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      uitest::Key(menu, Qt::Key_Down);
+      uitest::Key(menu, Qt::Key_Down);
+      uitest::Key(menu, Qt::Key_Return, "\r");
+    }
+  });
+  QTimer::singleShot(5000, [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  Ref<DesktopMenuItem> chosen = base->PopUp(10, 10);
+  EXPECT_EQ(chosen, second);
+  EXPECT_FALSE(raised);
+  EXPECT_EQ(New<DesktopMenuItem>()->PopUp(0, 0), nullptr) << "an empty menu shows nothing";
+}
+
+TEST_F(StandardControls, AContextualMenuIsBuiltByTheControlAndReportsTheChoice) {
+  DesktopWindow* w = NewWindow();
+  auto* canvas = w->AddNew<DesktopCanvas>();
+  w->Show();
+  std::vector<std::string> log;
+  canvas->ConstructContextualMenu = [&](DesktopMenuItem& base, double x, double y) {
+    log.push_back("construct " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    base.AddMenu(New<DesktopMenuItem>("Copy", Variant("copy")));
+    base.AddMenu(New<DesktopMenuItem>("Paste", Variant("paste")));
+    return true;
+  };
+  canvas->ContextualMenuItemSelected = [&](DesktopMenuItem& item) {
+    log.push_back("selected " + item.Tag().StringValue().toStdString());
+    return true;
+  };
+  QTimer::singleShot(0, [] {
+    uitest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      uitest::Key(menu, Qt::Key_Down);
+      uitest::Key(menu, Qt::Key_Return, "\r");
+    }
+  });
+  QTimer::singleShot(5000, [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(7, 8), canvas->mapToGlobal(QPoint(7, 8)));
+  QApplication::sendEvent(canvas, &event);
+  EXPECT_EQ(log, (std::vector<std::string>{"construct 7,8", "selected copy"}));
+
+  // Answering False shows nothing and leaves the event to others.
+  canvas->ConstructContextualMenu = [](DesktopMenuItem&, double, double) { return false; };
+  QContextMenuEvent again(QContextMenuEvent::Mouse, QPoint(7, 8), canvas->mapToGlobal(QPoint(7, 8)));
+  QApplication::sendEvent(canvas, &again);
+  EXPECT_FALSE(again.isAccepted());
+}
+
+TEST_F(StandardControls, TheMouseCursorIsSetOnlyByValue) {
+  auto* canvas = NewWindow()->AddNew<DesktopCanvas>();
+  EXPECT_TRUE(canvas->MouseCursor().IsNil());
+  canvas->MouseCursor(System::Cursors::FingerPointer());
+  EXPECT_EQ(canvas->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(canvas->MouseCursor(), System::Cursors::FingerPointer());
+  canvas->MouseCursor(MouseCursor());
+  EXPECT_FALSE(canvas->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(StandardControls, ActivationReachesTheWindowAndItsControls) {
+  DesktopWindow* first = NewWindow();
+  DesktopWindow* second = NewWindow();
+  auto* canvas = first->AddNew<DesktopCanvas>();
+  std::vector<std::string> log;
+  first->Activated = [&] { log.push_back("window activated"); };
+  first->Deactivated = [&] { log.push_back("window deactivated"); };
+  canvas->Activated = [&] { log.push_back("canvas activated"); };
+  canvas->Deactivated = [&] { log.push_back("canvas deactivated"); };
+  ASSERT_TRUE(ShowActive(first));
+  ASSERT_TRUE(ShowActive(second));
+  EXPECT_EQ(log, (std::vector<std::string>{"window activated", "canvas activated",
+                                           "window deactivated", "canvas deactivated"}));
+}
+
+TEST_F(StandardControls, ShowModalReturnsWhenTheWindowCloses) {
+  DesktopWindow* dialog = NewWindow();
+  dialog->Type(DesktopWindow::Types::ModalDialog);
+  bool opened = false;
+  dialog->Opening = [&] {
+    opened = true;
+    Timer::CallLater(0, [dialog] { dialog->Close(); });
+  };
+  QTimer::singleShot(5000, dialog, [dialog] { dialog->Hide(); });  // bound
+  dialog->ShowModal();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(dialog->IsClosed());
+}

@@ -1,0 +1,348 @@
+// The HTML viewer in a real (offscreen) web engine: pages load, the bridge
+// carries calls both ways in order, and navigation asks CancelLoad.
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
+#include "framework/io/TextOutputStream.h"
+#include "framework/web/DesktopHTMLViewer.h"
+#include "tests/support/HttpTestServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace fw;
+using kestova::test::HttpTestServer;
+
+namespace {
+
+// Runs the event loop until cond holds or the time is up.
+bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
+  QDeadlineTimer deadline(milliseconds);
+  while (!cond()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  }
+  return true;
+}
+
+struct Call {
+  QString method;
+  QStringList parameters;
+  QString documentURL;
+};
+
+class DesktopHTMLViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    viewer_ = std::make_unique<DesktopHTMLViewer>();
+    viewer_->resize(400, 300);
+    viewer_->show();
+    viewer_->JavaScriptRequest = [this](const QString& method, const QStringList& parameters,
+                                        const QString& url) {
+      calls_.push_back({method, parameters, url});
+      return answer_;
+    };
+    viewer_->DocumentComplete = [this](const QString& url) { completed_ << url; };
+    viewer_->CancelLoad = [this](const QString& url) {
+      asked_ << url;
+      return cancelWhen_ && cancelWhen_(url);
+    };
+  }
+
+  // Loads html and waits for its document to complete.
+  void load(const QString& html, const Ref<FolderItem>& base = nullptr) {
+    const int before = completed_.size();
+    viewer_->LoadPage(html, base);
+    ASSERT_TRUE(waitUntil([&] { return completed_.size() > before; })) << "the page never completed";
+  }
+
+  bool waitForCall(const QString& method) {
+    return waitUntil([&] {
+      return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.method == method; });
+    });
+  }
+
+  QStringList methods() const {
+    QStringList m;
+    for (const Call& c : calls_) m << c.method;
+    return m;
+  }
+
+  const Call* find(const QString& method) const {
+    for (const Call& c : calls_)
+      if (c.method == method) return &c;
+    return nullptr;
+  }
+
+  std::unique_ptr<DesktopHTMLViewer> viewer_;
+  std::vector<Call> calls_;
+  QStringList completed_;
+  QStringList asked_;
+  QString answer_;
+  std::function<bool(const QString&)> cancelWhen_;
+};
+
+// ---- Page to program ----------------------------------------------------------
+
+TEST_F(DesktopHTMLViewerTest, CallsArriveInOrderFromTheFirstScriptOn) {
+  // The first calls run while the document is still being parsed, before
+  // the bridge can have connected.
+  load(QStringLiteral(
+      "<!DOCTYPE html><html><head><script>"
+      "executeInHost('early', 'e');"
+      "for (var i = 0; i < 20; i++) executeInHost('n' + i, String(i));"
+      "</script></head><body><script>executeInHost('body');</script></body></html>"));
+  ASSERT_TRUE(waitForCall(QStringLiteral("body")));
+  QStringList expected{"early"};
+  for (int i = 0; i < 20; ++i) expected << QStringLiteral("n%1").arg(i);
+  expected << "body";
+  EXPECT_EQ(methods(), expected);
+  EXPECT_EQ(calls_[0].parameters, QStringList{"e"});
+  EXPECT_EQ(calls_[5].parameters, QStringList{"4"});
+  EXPECT_EQ(calls_[0].documentURL, viewer_->URL());
+  EXPECT_EQ(calls_[0].documentURL, viewer_->PageFile()->URLPath()) << "a control knows its own page";
+  EXPECT_TRUE(QUrl(calls_[0].documentURL).isLocalFile());
+}
+
+TEST_F(DesktopHTMLViewerTest, ParametersArriveAsText) {
+  load(QStringLiteral("<html><body><script>"
+                      "executeInHost('types', 'text', 1.5, {a: [1, 'x']}, null, undefined, true);"
+                      "executeInHost('none');"
+                      "</script></body></html>"));
+  ASSERT_TRUE(waitForCall(QStringLiteral("none")));
+  EXPECT_EQ(find(QStringLiteral("types"))->parameters,
+            (QStringList{"text", "1.5", "{\"a\":[1,\"x\"]}", "null", "", "true"}));
+  EXPECT_TRUE(find(QStringLiteral("none"))->parameters.isEmpty());
+}
+
+TEST_F(DesktopHTMLViewerTest, TheHandlersAnswerReachesThePage) {
+  answer_ = QStringLiteral("pong");
+  load(QStringLiteral("<html><body><script>"
+                      "executeInHost('ping').then(function (r) { executeInHost('answer', r); });"
+                      "</script></body></html>"));
+  ASSERT_TRUE(waitForCall(QStringLiteral("answer")));
+  EXPECT_EQ(find(QStringLiteral("answer"))->parameters, QStringList{"pong"});
+}
+
+TEST_F(DesktopHTMLViewerTest, AThrowingHandlerIsReportedAndTheBridgeGoesOn) {
+  QStringList reported;
+  const auto previous = Barrier::SetReporter([&](const RuntimeException& e) {
+    reported << e.Message();
+    return true;
+  });
+  viewer_->JavaScriptRequest = [this](const QString& method, const QStringList& p, const QString& url) {
+    calls_.push_back({method, p, url});
+    if (method == QLatin1String("bad")) throw JSONException("handler failed");
+    return QString();
+  };
+  load(QStringLiteral("<html><body><script>executeInHost('bad'); executeInHost('after');</script></body></html>"));
+  const bool arrived = waitForCall(QStringLiteral("after"));
+  Barrier::SetReporter(previous);
+  ASSERT_TRUE(arrived);
+  EXPECT_EQ(reported, QStringList{"handler failed"});
+}
+
+// ---- Program to page ----------------------------------------------------------
+
+TEST_F(DesktopHTMLViewerTest, ScriptsRunInOrderAndTheirEffectIsVisible) {
+  load(QStringLiteral("<html><body><div id='t'>old</div></body></html>"));
+  viewer_->ExecuteJavaScript(QStringLiteral("window.seen = [];"));
+  for (int i = 0; i < 10; ++i) viewer_->ExecuteJavaScript(QStringLiteral("window.seen.push(%1);").arg(i));
+  viewer_->ExecuteJavaScript(QStringLiteral(
+      "document.getElementById('t').textContent = 'new';"
+      "executeInHost('ran', window.seen.join(','), document.getElementById('t').textContent);"));
+  ASSERT_TRUE(waitForCall(QStringLiteral("ran")));
+  EXPECT_EQ(find(QStringLiteral("ran"))->parameters, (QStringList{"0,1,2,3,4,5,6,7,8,9", "new"}));
+}
+
+struct SyncCase {
+  const char* script;
+  const char* result;
+};
+
+TEST_F(DesktopHTMLViewerTest, ExecuteJavaScriptSyncReturnsTheResultAsText) {
+  load(QStringLiteral("<html><head><title>T</title></head><body></body></html>"));
+  const SyncCase cases[] = {
+      {"1 + 2", "3"},
+      {"'a' + 'b'", "ab"},
+      {"document.title", "T"},
+      {"({k: [1, 2]})", "{\"k\":[1,2]}"},
+      {"undefined", ""},
+      {"null", ""},
+      {"1 < 2", "true"},
+  };
+  for (const SyncCase& c : cases)
+    EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QString::fromUtf8(c.script)), QString::fromUtf8(c.result))
+        << c.script;
+}
+
+// ---- Navigation -----------------------------------------------------------------
+
+class DesktopHTMLViewerNavigation : public DesktopHTMLViewerTest {
+ protected:
+  void SetUp() override {
+    DesktopHTMLViewerTest::SetUp();
+    ASSERT_NE(server_.Port(), 0);
+    server_.Route("GET", "/next",
+                  QByteArray("<html><body><script>executeInHost('foreign', 'x');</script></body></html>"),
+                  "text/html; charset=utf-8");
+  }
+  HttpTestServer server_;
+};
+
+TEST_F(DesktopHTMLViewerNavigation, CancelLoadIsAskedForEveryLoadAndCanRefuse) {
+  load(QStringLiteral("<html><body>start</body></html>"));
+  const QString page = viewer_->URL();
+  ASSERT_FALSE(asked_.isEmpty());
+  EXPECT_EQ(asked_.first(), page) << "the program's own load is asked too";
+
+  const QString next = server_.Url("/next");
+  cancelWhen_ = [&](const QString& url) { return url == next; };
+  viewer_->ExecuteJavaScript(QStringLiteral("location.href = '%1';").arg(next));
+  ASSERT_TRUE(waitUntil([&] { return asked_.contains(next); }));
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QStringLiteral("document.body.textContent")), QStringLiteral("start"));
+  EXPECT_TRUE(server_.Requests().empty()) << "a cancelled load sends nothing";
+
+  cancelWhen_ = nullptr;
+  viewer_->ExecuteJavaScript(QStringLiteral("location.href = '%1';").arg(next));
+  ASSERT_TRUE(waitForCall(QStringLiteral("foreign")));
+  EXPECT_TRUE(waitUntil([&] { return completed_.contains(next); }));
+  EXPECT_EQ(find(QStringLiteral("foreign"))->documentURL, next) << "calls carry the page that made them";
+}
+
+TEST_F(DesktopHTMLViewerNavigation, APageCannotPoseAsAnother) {
+  server_.Route("GET", "/forger",
+                QByteArray("<html><body><script>"
+                           "document.dispatchEvent(new CustomEvent('kestova-host-call', {detail: JSON.stringify("
+                           "{id: 99, name: 'forged', params: [], url: 'file:///tmp/own.html'})}));"
+                           "</script></body></html>"),
+                "text/html");
+  viewer_->LoadURL(server_.Url("/forger"));
+  ASSERT_TRUE(waitForCall(QStringLiteral("forged")));
+  EXPECT_EQ(find(QStringLiteral("forged"))->documentURL, server_.Url("/forger"));
+}
+
+TEST_F(DesktopHTMLViewerNavigation, UserAgentReachesTheServerAndThePage) {
+  viewer_->UserAgent(QStringLiteral("KestovaWebUIControl/73"));
+  EXPECT_EQ(viewer_->UserAgent(), QStringLiteral("KestovaWebUIControl/73"));
+  viewer_->LoadURL(server_.Url("/next"));
+  ASSERT_TRUE(waitForCall(QStringLiteral("foreign")));
+  ASSERT_FALSE(server_.Requests().empty());
+  EXPECT_EQ(server_.Requests()[0].Header("User-Agent"), QByteArray("KestovaWebUIControl/73"));
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QStringLiteral("navigator.userAgent")),
+            QStringLiteral("KestovaWebUIControl/73"));
+}
+
+TEST_F(DesktopHTMLViewerNavigation, NewWindowRequestsGoToTheChosenViewer) {
+  QStringList wanted;
+  viewer_->NewWindow = [&](const QString& url) {
+    wanted << url;
+    return viewer_.get();
+  };
+  load(QStringLiteral("<html><body>start</body></html>"));
+  const QString next = server_.Url("/next");
+  viewer_->ExecuteJavaScript(QStringLiteral("window.open('%1');").arg(next));
+  ASSERT_TRUE(waitForCall(QStringLiteral("foreign")));
+  EXPECT_EQ(wanted, QStringList{next});
+  EXPECT_TRUE(asked_.contains(next)) << "the new window's load is asked like any other";
+}
+
+// ---- Pages and files ------------------------------------------------------------
+
+TEST_F(DesktopHTMLViewerTest, ALargePageLoadsThroughItsFile) {
+  // Far beyond what a page handed over as text may weigh (2 MB).
+  const QString padding(3 * 1024 * 1024, QLatin1Char('x'));
+  load(QStringLiteral("<html><body><!-- %1 --><script>executeInHost('big', String(document.body.innerHTML.length));"
+                      "</script></body></html>")
+           .arg(padding));
+  ASSERT_TRUE(waitForCall(QStringLiteral("big")));
+  EXPECT_GT(find(QStringLiteral("big"))->parameters.value(0).toInt(), 3 * 1024 * 1024);
+}
+
+TEST_F(DesktopHTMLViewerTest, TheViewerRemovesOnlyThePageFilesItMade) {
+  load(QStringLiteral("<html><body>one</body></html>"));
+  const QString first = QUrl(viewer_->URL()).toLocalFile();
+  ASSERT_TRUE(QFile::exists(first));
+  load(QStringLiteral("<html><body>two</body></html>"));
+  EXPECT_FALSE(QFile::exists(first)) << "the replaced page's file is gone";
+
+  QTemporaryDir dir;
+  const auto named = New<FolderItem>(dir.filePath(QStringLiteral("page.html")));
+  load(QStringLiteral("<html><body>three</body></html>"), named);
+  EXPECT_EQ(QUrl(viewer_->URL()).toLocalFile(), named->NativePath()) << "a page-named base file is the page";
+
+  // A temporary file as the base, as controls pass it: no page name.
+  const auto base = New<FolderItem>(dir.filePath(QStringLiteral("kestova-base")));
+  load(QStringLiteral("<html><body><script>executeInHost('based');</script></body></html>"), base);
+  ASSERT_TRUE(waitForCall(QStringLiteral("based"))) << "a base file without a page name still shows as HTML";
+  const QString shown = QUrl(viewer_->URL()).toLocalFile();
+  EXPECT_EQ(viewer_->PageFile()->NativePath(), shown);
+  EXPECT_EQ(QFileInfo(shown).absolutePath(), dir.path()) << "relative addresses resolve beside the base file";
+  viewer_.reset();
+  EXPECT_FALSE(QFile::exists(shown));
+  EXPECT_TRUE(named->Exists()) << "the caller's files stay";
+}
+
+TEST_F(DesktopHTMLViewerTest, LocalPagesCannotReadOtherLocalFiles) {
+  QTemporaryDir dir;
+  TextOutputStream::Save(New<FolderItem>(dir.filePath(QStringLiteral("secret.txt"))), QStringLiteral("secret"));
+  TextOutputStream::Save(New<FolderItem>(dir.filePath(QStringLiteral("lib.js"))),
+                         QStringLiteral("executeInHost('script');"));
+  const QString page = QStringLiteral(
+      "<html><head><script src='lib.js'></script></head><body><script>"
+      "var x = new XMLHttpRequest();"
+      "try {"
+      "  x.open('GET', 'secret.txt', false); x.send();"
+      "  executeInHost('read', x.responseText);"
+      "} catch (e) { executeInHost('blocked'); }"
+      "</script></body></html>");
+  const auto base = New<FolderItem>(dir.filePath(QStringLiteral("page.html")));
+  EXPECT_FALSE(viewer_->AllowLocalFileAccess());
+  load(page, base);
+  ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("read")) || find(QStringLiteral("blocked")); }));
+  EXPECT_EQ(methods(), QStringList{"blocked"}) << "neither the text nor the script file was read";
+
+  calls_.clear();
+  viewer_->AllowLocalFileAccess(true);
+  load(page, base);
+  ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("read")) || find(QStringLiteral("blocked")); }));
+  EXPECT_EQ(methods(), (QStringList{"script", "read"}));
+  EXPECT_EQ(find(QStringLiteral("read"))->parameters, QStringList{"secret"});
+}
+
+TEST_F(DesktopHTMLViewerTest, DeveloperToolsAreOffAtFirst) {
+  EXPECT_FALSE(viewer_->DeveloperTools());
+  viewer_->DeveloperTools(true);
+  EXPECT_TRUE(viewer_->DeveloperTools());
+  viewer_->DeveloperTools(false);
+  EXPECT_FALSE(viewer_->DeveloperTools());
+}
+
+TEST_F(DesktopHTMLViewerTest, FocusOfThePageIsTheControls) {
+  int received = 0;
+  int lost = 0;
+  viewer_->FocusReceived = [&] { ++received; };
+  viewer_->FocusLost = [&] { ++lost; };
+  load(QStringLiteral("<html><body><input id='i'></body></html>"));
+  viewer_->activateWindow();
+  viewer_->SetFocus();
+  ASSERT_TRUE(waitUntil([&] { return received > 0; }, 5000)) << "the engine's inner widget took the focus";
+  QWidget other;
+  other.setFocusPolicy(Qt::StrongFocus);
+  other.show();
+  other.activateWindow();
+  other.setFocus();
+  EXPECT_TRUE(waitUntil([&] { return lost > 0; }, 5000));
+}
+
+TEST(DesktopHTMLViewerArguments, LoadURLRefusesTextThatIsNoAddress) {
+  DesktopHTMLViewer viewer;
+  EXPECT_THROW(viewer.LoadURL(QString()), InvalidArgumentException);
+  EXPECT_THROW(viewer.LoadURL(QStringLiteral("no address")), InvalidArgumentException);
+}
+
+}  // namespace

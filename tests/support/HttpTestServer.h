@@ -1,0 +1,67 @@
+#pragma once
+// A small HTTP/1.1 server for tests, on 127.0.0.1 at a port the system picks.
+// It answers from a table (method and path, without the query, to status,
+// headers and body), records every request it reads, and can stall a route:
+// accept the request and never answer, to test time-outs. It runs on a thread
+// of its own, so it answers even while the test's thread is blocked in a
+// synchronous request. Unknown routes answer 404. Every answer closes the
+// connection.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace kestova::test {
+
+class HttpTestServer {
+ public:
+  using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+  struct Response {
+    int status = 200;
+    Headers headers;
+    QByteArray body;
+  };
+
+  struct Request {
+    QByteArray method;
+    QByteArray target;  // path and query, exactly as sent
+    QByteArray path;    // target without the query
+    Headers headers;
+    QByteArray body;
+    // Letter case of the name ignored; empty when absent.
+    QByteArray Header(const QByteArray& name) const;
+  };
+
+  // Listens at once; Port() is 0 when listening failed.
+  HttpTestServer();
+  ~HttpTestServer();
+  HttpTestServer(const HttpTestServer&) = delete;
+  HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+  quint16 Port() const;
+  // "http://127.0.0.1:<port>" followed by pathAndQuery.
+  QString Url(const QString& pathAndQuery) const;
+
+  void Route(const QByteArray& method, const QByteArray& path, Response response);
+  // Convenience: status 200, the given body and content type.
+  void Route(const QByteArray& method, const QByteArray& path, const QByteArray& body,
+             const QByteArray& contentType = "text/plain; charset=utf-8");
+  void Stall(const QByteArray& method, const QByteArray& path);
+
+  std::vector<Request> Requests() const;
+  // Blocks the caller (no event loop) until count requests have arrived or
+  // the time passed; returns whether they arrived.
+  bool WaitForRequests(size_t count, int timeoutMilliseconds) const;
+
+  struct State;  // shared with the server thread
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace kestova::test
