@@ -1,0 +1,133 @@
+#pragma once
+// The chained interface of the two animators, written once for both: every
+// configuring call returns the animator itself (typed as the subclass, Self),
+// and the target (a control or a window, TargetT) is held through a guarded
+// pointer, so a target destroyed while it is animated is simply no longer
+// moved. Both targets answer Left, Top, Width and Height in whole points.
+
+#include "foundation/base/KestovaTargetAnimator.h"
+
+#include <QPointer>
+#include <functional>
+
+template <typename Self, typename TargetT>
+class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
+ public:
+  using Easings = KestovaAnimator::Easings;
+  // When an operation's completion, or a keyframe's passing, has left the
+  // queue empty.
+  using AnimationComplete = std::function<void(Self& sender)>;
+  // At each keyframe the engine reaches.
+  using AtKeyframe = std::function<void(const fw::Ref<KestovaAnimatorKeyframe>& keyframe)>;
+  // On every tick for every operation processed, with its value as the
+  // engine computed it (not truncated).
+  using AnimationProgress = std::function<void(
+      Self& sender, const fw::Ref<KestovaAnimatorOperation>& operation, double value)>;
+
+  // A null target is accepted: moves and resizes then queue nothing.
+  explicit KestovaTargetAnimatorFor(TargetT* target) : mTarget(target) {}
+
+  // The target being animated; every handler acts on the current target.
+  TargetT* Target() const { return mTarget; }
+  void Target(TargetT* target) { mTarget = target; }
+
+  // Queues the keyframe; Nil queues nothing.
+  Self& AddKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
+    queueKeyframe(keyframe);
+    return self();
+  }
+  // Queues an unnamed keyframe with the wait (milliseconds; 0 or less: none).
+  Self& AddKeyframe(int64_t waitTime) {
+    queueKeyframe(QString(), waitTime);
+    return self();
+  }
+  Self& AddKeyframe(const QString& name, int64_t waitTime) {
+    queueKeyframe(name, waitTime);
+    return self();
+  }
+  // Queues the operation unchanged; its key decides what it drives.
+  Self& AddOperation(const fw::Ref<KestovaAnimatorOperation>& operation) {
+    queueOperation(operation);
+    return self();
+  }
+  // Lengths in milliseconds, positions and sizes in points.
+  Self& Move(double left, double top, int64_t length, Easings easing) {
+    queueMove(left, top, length, easing);
+    return self();
+  }
+  Self& Resize(double width, double height, int64_t length, Easings easing) {
+    queueResize(width, height, length, easing);
+    return self();
+  }
+  // Swings the target count + 1 times between its position + offset and
+  // position - offset (starting with +), then back; each swing takes
+  // length / (count + 1) ms and is followed by a keyframe. A count below 0
+  // raises InvalidArgumentException.
+  Self& Shake(int64_t count, int64_t offsetX, int64_t offsetY, int64_t length, Easings easing) {
+    queueShake(count, offsetX, offsetY, length, easing);
+    return self();
+  }
+  Self& OnComplete(AnimationComplete callback) {
+    callbackFinish = std::move(callback);
+    return self();
+  }
+  Self& OnKeyframe(AtKeyframe callback) {
+    callbackKeyframe = std::move(callback);
+    return self();
+  }
+  Self& OnProgress(AnimationProgress callback) {
+    callbackProgress = std::move(callback);
+    return self();
+  }
+  // Starts playing; releaseWhenDone lets the animator go once the queue has
+  // run empty.
+  Self& Play(bool releaseWhenDone) {
+    play(releaseWhenDone);
+    return self();
+  }
+  // Winds down: each remaining run jumps to its end values in turn.
+  Self& Stop() {
+    stop();
+    return self();
+  }
+
+ protected:
+  bool hasTarget() const override { return !mTarget.isNull(); }
+  int targetValue(Property property) const override {
+    switch (property) {
+      case Property::Left: return mTarget->Left();
+      case Property::Top: return mTarget->Top();
+      case Property::Width: return mTarget->Width();
+      case Property::Height: return mTarget->Height();
+      case Property::None: break;
+    }
+    return 0;
+  }
+  void targetValue(Property property, int value) override {
+    switch (property) {
+      case Property::Left: mTarget->Left(value); break;
+      case Property::Top: mTarget->Top(value); break;
+      case Property::Width: mTarget->Width(value); break;
+      case Property::Height: mTarget->Height(value); break;
+      case Property::None: break;
+    }
+  }
+  // The delegates are copied before the call: one may replace itself.
+  void callComplete() override {
+    if (AnimationComplete fn = callbackFinish) fn(self());
+  }
+  void callKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) override {
+    if (AtKeyframe fn = callbackKeyframe) fn(keyframe);
+  }
+  void callProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value) override {
+    if (AnimationProgress fn = callbackProgress) fn(self(), operation, value);
+  }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+
+  QPointer<TargetT> mTarget;
+  AnimationComplete callbackFinish;
+  AtKeyframe callbackKeyframe;
+  AnimationProgress callbackProgress;
+};
