@@ -1,0 +1,474 @@
+// KestovaWebUIControl
+//
+//   1. Page pieces        template, head scripts, loader style, body
+//   2. Construction and opening
+//   3. Navigation and focus
+//   4. Bridge: requests and the ready handshake
+//   5. Bridge: page messages
+//   6. Scripts and the loading overlay
+//   7. Text utilities
+
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/Encodings.h"
+#include "framework/values/Random.h"
+#include "webcontrols/assets/Assets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+#include <utility>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// 1. Page pieces
+// ---------------------------------------------------------------------------
+
+QString pageTemplate() {
+  static const QString text =
+      QStringLiteral(
+          "<!DOCTYPE html>\n"
+          "<html lang=\"en\">\n"
+          "<head>\n"
+          "<meta charset=\"utf-8\">\n"
+          "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge,chrome=1\">\n"
+          "<title></title>\n"
+          "<meta name=\"description\" content=\"\">\n"
+          "<meta http-equiv=\"Cache-Control\" content=\"no-cache, no-store, must-revalidate\" />\n"
+          "<meta http-equiv=\"Pragma\" content=\"no-cache\" />\n"
+          "<meta http-equiv=\"Expires\" content=\"0\" />\n"
+          "<style>html,body {overflow:hidden;display:block;box-sizing:border-box;width:100%;"
+          "height:calc(100% - 1px);padding: 0 !important;margin: 0 !important;}</style>\n"
+          "<script>") +
+      kestova::assets::Text(QStringLiteral("jquery/jquery.min.js")) +
+      QStringLiteral(
+          "</script>\n"
+          "#HEAD#\n"
+          "</head>\n"
+          "<body>#CONTENT#</body>\n"
+          "</html>\n");
+  return text;
+}
+
+// The page-side sender of bridge messages. The name goes in unescaped, as
+// page code has always sent plain identifiers.
+QString bridgeScript() {
+  return QStringLiteral(
+             "<script>window.triggerServerEvent = function(name, content) {"
+             " var message = '{' + '\"name\"' + ' : ' + '\"' + name + '\"' + ',' + '\"content\"' + ' : '"
+             " + JSON.stringify(content) + '}';"
+             " window.%1('event', message); };</script>")
+      .arg(fw::DesktopHTMLViewer::PageCallName());
+}
+
+QString consoleScript() {
+  return QStringLiteral(
+      "<script>function initConsole() {"
+      " var kept = window.console;"
+      " window.console = {"
+      " log: function() { window.triggerServerEvent( 'consolelog', arguments); kept.log.apply(kept, arguments); },"
+      " warn: function() { window.triggerServerEvent( 'consolewarn', arguments); kept.warn.apply(kept, arguments); },"
+      " error: function() { window.triggerServerEvent( 'consoleerror', arguments); kept.error.apply(kept, arguments); }"
+      " }; }"
+      " initConsole();</script>");
+}
+
+QString resizeScript() {
+  return QStringLiteral(
+      "<script>$(window).resize(function() { window.triggerServerEvent('resize',[performance.now()]); });</script>");
+}
+
+QString loaderStyle() {
+  return QStringLiteral(
+      "<style>\n"
+      "#loader {display:block;position:absolute;left:0;top:0;width:100%;height:100%;"
+      "background-color:rgba(0,0,0,0.5);z-index:10000;text-align:center;vertical-align:middle;}\n"
+      "#loader_content {position: absolute;top: 50%;left: 50%;transform: translate(-50%, -50%);}\n"
+      ".lds-ring {display: inline-block;position: relative;width: 64px;height: 64px;}\n"
+      ".lds-ring div {box-sizing: border-box;display: block;position: absolute;width: 51px;height: 51px;"
+      "margin: 6px;border: 6px solid #fff;border-radius: 50%;"
+      "animation: lds-ring 1.2s cubic-bezier(0.5, 0, 0.5, 1) infinite;"
+      "border-color: #fff transparent transparent transparent;}\n"
+      ".lds-ring div:nth-child(1) {animation-delay: -0.45s;}\n"
+      ".lds-ring div:nth-child(2) {animation-delay: -0.3s;}\n"
+      ".lds-ring div:nth-child(3) {animation-delay: -0.15s;}\n"
+      "@keyframes lds-ring {0% {transform: rotate(0deg);} 100% {transform: rotate(360deg);}}\n"
+      "</style>");
+}
+
+const QString kLoaderMarkup = QStringLiteral(
+    "<div id='loader'><div id='loader_content'><div class='lds-ring'>"
+    "<div></div><div></div><div></div><div></div></div></div></div>");
+
+const QString kLoaderShow = QStringLiteral("$('#loader').css('display','block');");
+const QString kLoaderHide = QStringLiteral("$('#loader').css('display','none');");
+
+QString readyScript() {
+  return QStringLiteral(
+             "$(document).ready(function() {"
+             " if (typeof window.%1 === 'function') { window.%1('ready', 'true'); }"
+             " else { document.title = 'ready:true'; } });")
+      .arg(fw::DesktopHTMLViewer::PageCallName());
+}
+
+QString focusScript() {
+  return QStringLiteral(
+             "document.body.onblur = function() { window.%1('bodyBlur'); };\n"
+             "\n"
+             "document.body.onfocus = function() { window.%1('bodyFocus'); };")
+      .arg(fw::DesktopHTMLViewer::PageCallName());
+}
+
+// Text placed inside a quoted attribute value.
+QString escapeAttribute(QString text) {
+  text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+  text.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+  text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+  text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+  text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+  return text;
+}
+
+// Every line ending (CR LF, CR, LF) as a single CR.
+QString normalizeLineEndings(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+  text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  return text;
+}
+
+QString tagFileURL(const fw::Ref<fw::FolderItem>& file) {
+  if (!file || !file->Exists() || file->IsFolder()) return {};
+  return file->URLPath();
+}
+
+}  // namespace
+
+QString KestovaWebUIControl::AddCSSFile(const fw::Ref<fw::FolderItem>& file) {
+  const QString url = tagFileURL(file);
+  return url.isEmpty() ? QString() : QStringLiteral("<link rel='stylesheet' href='") + url + QStringLiteral("'>");
+}
+
+QString KestovaWebUIControl::AddJSFile(const fw::Ref<fw::FolderItem>& file) {
+  const QString url = tagFileURL(file);
+  return url.isEmpty() ? QString() : QStringLiteral("<script src='") + url + QStringLiteral("'></script>");
+}
+
+QString KestovaWebUIControl::BuildPage(const QString& header, const QString& html, const QString& contentId) {
+  const QString head = header + bridgeScript() + consoleScript() + resizeScript() + loaderStyle();
+  const QString body = QStringLiteral("<div id='") + escapeAttribute(contentId) +
+                       QStringLiteral(
+                           "' style='z-index:1;position:absolute;top:0;left:0;width:100%;height:100%;"
+                           "overflow:hidden;'>") +
+                       html + QStringLiteral("</div>") + kLoaderMarkup;
+  // Head first, so head mark-up holding the body placeholder receives the body.
+  QString page = pageTemplate();
+  const QString headMark = QStringLiteral("#HEAD#");
+  page.replace(page.indexOf(headMark), headMark.size(), head);
+  const QString contentMark = QStringLiteral("#CONTENT#");
+  page.replace(page.indexOf(contentMark), contentMark.size(), body);
+  return page;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Construction and opening
+// ---------------------------------------------------------------------------
+
+KestovaWebUIControl::KestovaWebUIControl() = default;
+
+KestovaWebUIControl::~KestovaWebUIControl() {
+  // The page file is ours alone; nothing reads it once the control is gone.
+  if (fileLocation) QFile::remove(fileLocation->NativePath());
+}
+
+void KestovaWebUIControl::EnableDevMode(bool enable) { DeveloperTools(enable); }
+
+void KestovaWebUIControl::onOpening() {
+  UserAgent(UserAgentText());
+  EnableDevMode(false);
+  // The page is built whole from inline text: it needs no other local file,
+  // and its scripts must not read any.
+  AllowLocalFileAccess(false);
+
+  const QString header = onSetupHeader();
+  const QString html = onSetupHTML();
+  const QString page = BuildPage(header, html, Name());
+
+  onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file"));
+  const fw::Ref<fw::FolderItem> file = fw::FolderItem::TemporaryFile(QStringLiteral(".html"));
+  onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content."));
+  LoadPage(page, file);
+  fileLocation = file;
+  onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open."));
+  onControlOpening();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Navigation and focus
+// ---------------------------------------------------------------------------
+
+bool KestovaWebUIControl::onCancelLoad(const QString& url) {
+  onDebugMessage(MessageLevels::Log, QStringLiteral("CancelLoad on '") + url + QStringLiteral("'"));
+  // A new-window address is used once, by its own load.
+  const bool newWindow = !mNewWindow.isEmpty() && url == mNewWindow;
+  if (newWindow) mNewWindow.clear();
+
+  if (!misReady) return false;
+  if (newWindow) {
+    const QString scheme = QUrl(url).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+      try {
+        fw::System::GotoURL(url);
+      } catch (const fw::RuntimeException& e) {
+        onDebugMessage(MessageLevels::Log, QStringLiteral("Cannot open '") + url + QStringLiteral("': ") + e.Message());
+      }
+    }
+    return true;
+  }
+  if (url.section(QLatin1Char(':'), 0, 0).compare(QLatin1String("about"), Qt::CaseInsensitive) == 0) return true;
+  if (url.left(4).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
+    onFileDropped(url);
+    return true;
+  }
+  return false;
+}
+
+fw::DesktopHTMLViewer* KestovaWebUIControl::onNewWindow(const QString& url) {
+  if (!url.isEmpty()) mNewWindow = url;
+  return this;
+}
+
+void KestovaWebUIControl::onFocusLost() {
+  if (!mHasFocus) return;
+  mHasFocus = false;
+  onControlFocusLost();
+}
+
+void KestovaWebUIControl::onFocusReceived() {
+  if (mHasFocus) return;
+  mHasFocus = true;
+  onControlFocusReceived();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Bridge: requests and the ready handshake
+// ---------------------------------------------------------------------------
+
+void KestovaWebUIControl::isReady(bool value) {
+  const bool was = misReady;
+  misReady = value;
+  if (!was && value) onUIReady();
+}
+
+void KestovaWebUIControl::onDocumentComplete(const QString&) {
+  onResized();
+  ExecuteJavaScript(readyScript());
+}
+
+bool KestovaWebUIControl::isOwnDocument(const QString& documentURL) const {
+  const fw::Ref<fw::FolderItem> page = PageFile();
+  if (!page || !fileLocation) return false;
+  const QUrl document(documentURL);
+  // The fragment changes within the same document; anything else is another.
+  if (!document.isValid() || !document.isLocalFile() || document.hasQuery()) return false;
+  return QDir::cleanPath(document.toLocalFile()) == page->NativePath();
+}
+
+QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QStringList& parameters,
+                                                 const QString& documentURL) {
+  // Only the control's own page speaks to it; a document reached by
+  // navigating elsewhere gets no answer at all.
+  if (!isOwnDocument(documentURL)) return {};
+
+  const QString name = method.toLower();
+  if (name == QLatin1String("event")) {
+    if (!parameters.isEmpty()) HandleEvent(parameters.first());
+  } else if (name == QLatin1String("ready")) {
+    if (!misReady) readyHandshake();
+  } else if (name == QLatin1String("ui")) {
+    if (!misReady) markReady();
+  } else if (name == QLatin1String("support")) {
+    if (!misReady && !parameters.isEmpty()) ExecuteJavaScript(readyScript());
+  } else if (name == QLatin1String("bodyblur")) {
+    onFocusLost();
+  } else if (name == QLatin1String("bodyfocus")) {
+    onFocusReceived();
+  }
+  return {};
+}
+
+void KestovaWebUIControl::readyHandshake() {
+  ExecuteJavaScript(WrapScript(focusScript()) + WrapScript(onSetupJavascriptFramework()));
+  RunBuffer();
+  if (!misReady) markReady();
+}
+
+void KestovaWebUIControl::markReady() {
+  isReady(true);
+  onControlReady();
+  ExecuteJavaScript(kLoaderHide);
+}
+
+// ---------------------------------------------------------------------------
+// 5. Bridge: page messages
+// ---------------------------------------------------------------------------
+//
+// Every page call is delivered once, so two equal messages are two events
+// (the same card clicked twice): nothing is filtered as a repeat.
+
+void KestovaWebUIControl::HandleEvent(const QString& message) {
+  if (message.isEmpty() || message == QLatin1String("{}")) return;
+
+  const auto invalid = [&] {
+    onDebugMessage(MessageLevels::HostError, QStringLiteral("Invalid JSON packet received: ") + message);
+  };
+
+  fw::Ref<fw::JSONItem> packet;
+  try {
+    packet = fw::New<fw::JSONItem>(message);
+  } catch (const fw::JSONException&) {
+    onDebugMessage(MessageLevels::HostError, QStringLiteral("eventContent is not a valid JSON string: ") + message);
+    return;
+  }
+  if (packet->IsArray() || !packet->HasKey(QStringLiteral("name")) || !packet->HasKey(QStringLiteral("content")))
+    return invalid();
+
+  const fw::Variant nameValue = packet->Value(QStringLiteral("name"));
+  const fw::Variant contentValue = packet->Value(QStringLiteral("content"));
+  if (nameValue.Type() != fw::Variant::Types::String) return invalid();
+  fw::Ref<fw::JSONItem> content;
+  if (!contentValue.IsNil()) {
+    content = contentValue.Type() == fw::Variant::Types::Object ? contentValue.As<fw::JSONItem>() : nullptr;
+    if (!content) return invalid();  // a number, text or Boolean
+  }
+
+  const QString name = nameValue.StringValue();
+  const QString key = name.toLower();
+  MessageLevels level;
+  if (key == QLatin1String("consolelog")) level = MessageLevels::Log;
+  else if (key == QLatin1String("consolewarn")) level = MessageLevels::Warning;
+  else if (key == QLatin1String("consoleerror")) level = MessageLevels::Error;
+  else if (key == QLatin1String("exception")) level = MessageLevels::Exception;
+  else if (key == QLatin1String("resize")) return onResized();
+  else return onExecuteEvent(name, content);
+
+  // The control's own reports need their content.
+  if (!content) return invalid();
+  onDebugMessage(level, content->ToString());
+}
+
+// ---------------------------------------------------------------------------
+// 6. Scripts and the loading overlay
+// ---------------------------------------------------------------------------
+
+QString KestovaWebUIControl::WrapScript(const QString& script) {
+  static const QString wrapper = QStringLiteral(
+      "try {\n"
+      "    ##JS##\n"
+      "} catch (e) {\n"
+      "    if (e instanceof TypeError) {\n"
+      "        triggerServerEvent('exception',['type',e.linenumber,e.message,e.stack]);\n"
+      "    } else if (e instanceof RangeError) {\n"
+      "        triggerServerEvent('exception',['range',e.linenumber,e.message, e.stack]);\n"
+      "    } else if (e instanceof EvalError) {\n"
+      "        triggerServerEvent('exception',['eval',e.linenumber,e.message, e.stack]);\n"
+      "    } else {\n"
+      "        triggerServerEvent('exception',['unknown',e.linenumber,e.message, e.stack]);\n"
+      "    }\n"
+      "}");
+  QString text = wrapper;
+  const QString mark = QStringLiteral("##JS##");
+  text.replace(text.indexOf(mark), mark.size(), script);
+  return text;
+}
+
+void KestovaWebUIControl::ExecuteJS(const QStringList& lines) { ExecuteJS(lines.join(QString()), false); }
+
+void KestovaWebUIControl::ExecuteJS(const QString& script, bool force) {
+  if (misReady || force) ExecuteJavaScript(WrapScript(script));
+  else Buffer.append(script);
+}
+
+void KestovaWebUIControl::RunBuffer() {
+  // Each script in a wrapper of its own, so one that fails stops no other.
+  const QStringList scripts = std::exchange(Buffer, {});
+  for (const QString& script : scripts) ExecuteJS(script, true);
+}
+
+void KestovaWebUIControl::LoaderHide() { ExecuteJS(kLoaderHide, false); }
+
+void KestovaWebUIControl::LoaderShow() { ExecuteJS(kLoaderShow, false); }
+
+// ---------------------------------------------------------------------------
+// 7. Text utilities
+// ---------------------------------------------------------------------------
+
+QString KestovaWebUIControl::EscapeString(const QString& text) {
+  QString s = text;
+  // Backslashes first, so the ones added below stay single.
+  s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  s.replace(QLatin1Char('"'), QLatin1String("\\\""));
+  s.replace(QLatin1Char('\''), QLatin1String("\\'"));
+  s = normalizeLineEndings(s);
+  s.replace(QLatin1Char('\r'), QLatin1String("\\r\\n"));
+  return s;
+}
+
+QString KestovaWebUIControl::GenerateUUID() {
+  static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  // One generator for the whole run: fresh generators made in quick
+  // succession could start alike.
+  const fw::Ref<fw::Random> random = fw::Random::Shared();
+  QString id;
+  id.reserve(25);
+  for (int i = 0; i < 25; ++i) id.append(alphabet.at(int(random->InRange(1, 52)) - 1));
+  return id;
+}
+
+QString KestovaWebUIControl::ParseForIcon(const QString& text, const fw::Ref<fw::Picture>& icon, int width,
+                                          int height) {
+  static const QRegularExpression tagPattern(QStringLiteral("<[^<>]+>"));
+  QString result;
+  qsizetype copied = 0;
+  for (auto it = tagPattern.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    const QString tag = match.captured(0);
+    result += text.mid(copied, match.capturedStart() - copied);
+    copied = match.capturedEnd();
+    if (tag.left(3).compare(QLatin1String("<fa"), Qt::CaseInsensitive) == 0) {
+      result += QStringLiteral("<i class='") + escapeAttribute(tag.mid(1, tag.size() - 2)) + QStringLiteral("'></i>");
+    } else if (icon && tag.compare(QLatin1String("<icon>"), Qt::CaseInsensitive) == 0) {
+      const QByteArray png = icon->ToData(fw::Picture::Formats::PNG);
+      if (png.isEmpty()) throw fw::NilObjectException(QStringLiteral("The icon gave no PNG data"));
+      result += QStringLiteral("<img src='data:image/png;base64,") + fw::EncodeBase64(png) +
+                QStringLiteral("' style='width:") + QString::number(width) + QStringLiteral("px;height:") +
+                QString::number(height) + QStringLiteral("px;'>");
+    } else {
+      result += tag;
+    }
+  }
+  result += text.mid(copied);
+  return result;
+}
+
+QString KestovaWebUIControl::ParseContent(const QString& text, const QString&) {
+  const QStringList pieces = normalizeLineEndings(text).split(QLatin1String("\r\r"));
+  return pieces.size() < 2 ? QString() : pieces.at(1);
+}
+
+fw::Ref<fw::Dictionary> KestovaWebUIControl::ParseHeaders(const QString& text) {
+  auto headers = fw::New<fw::Dictionary>();
+  const QStringList lines = normalizeLineEndings(text).split(QLatin1Char('\r'));
+  const QString separator = QStringLiteral(": ");
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QString& line = lines.at(i);
+    if (line.isEmpty()) break;
+    const QStringList fields = line.split(separator);
+    headers->Value(fields.at(0), fields.size() > 1 ? fields.at(1) : QString());
+  }
+  return headers;
+}
