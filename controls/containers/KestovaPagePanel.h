@@ -1,0 +1,148 @@
+#pragma once
+// KestovaPagePanel: an ordered list of pages showing one at a time, filling
+// the panel. Each page (KestovaPagePanelItem) hosts a caller's container in a
+// scrollable area of its own, so content larger than the panel scrolls.
+// Selecting another page slides the old page out and the new one in
+// horizontally (AnimationSpeed ms, linear), moving the live page views.
+//
+// A page's content is hosted by its scrollable area, which can take it only
+// once open: pages added before the panel opens are hosted when it opens.
+// The panel opens on its first page (without a slide) when it has pages by
+// then; its owner typically adds them in the panel's Opening event.
+// The selection follows insertions and removals: it keeps naming the page on
+// screen, and removing the page on screen leaves no page selected.
+//
+// The panel withholds its mouse, key, focus and contextual-menu events from
+// its owner.
+
+#include "controls/containers/KestovaScrollableArea.h"
+#include "controls/containers/KestovaSelfIterator.h"
+#include "framework/core/Event.h"
+#include "framework/core/Ref.h"
+#include "framework/core/Variant.h"
+#include "framework/ui/DesktopContainer.h"
+
+#include <QPointer>
+#include <cstdint>
+#include <vector>
+
+class KestovaAnimator;
+class KestovaAnimatorOperation;
+
+// One page: the caller's content, how it is sized, and the scrollable area
+// (view) that hosts it on the panel.
+class KestovaPagePanelItem : public fw::Object {
+ public:
+  enum class Sizings : int64_t { DefaultSize = 0, FillHorizontal = 1, FillVertical = 2, FillBoth = 3 };
+
+  explicit KestovaPagePanelItem(fw::DesktopContainer* content, Sizings sizing = Sizings::DefaultSize);
+  ~KestovaPagePanelItem() override;
+
+  fw::DesktopContainer* Container() const { return mContainer; }
+  // Read when the page is added.
+  Sizings ContainerSize() const { return mContainerSize; }
+  void ContainerSize(Sizings value) { mContainerSize = value; }
+  // Free data for the caller; the panel never reads it.
+  const fw::Variant& Tag() const { return mTag; }
+  void Tag(const fw::Variant& value) { mTag = value; }
+  // The page's scrollable area; Nil once the page has been removed.
+  KestovaScrollableArea* View() const { return view_; }
+
+ private:
+  friend class KestovaPagePanel;
+  QPointer<fw::DesktopContainer> mContainer;
+  Sizings mContainerSize = Sizings::DefaultSize;
+  fw::Variant mTag;
+  QPointer<KestovaScrollableArea> view_;
+};
+
+class KestovaPagePanel : public fw::DesktopContainer {
+ public:
+  using Page = fw::Ref<KestovaPagePanelItem>;
+
+  KestovaPagePanel();
+  ~KestovaPagePanel() override;
+
+  // ---- Events (Opening and Closing are the container's) -----------------------
+  // After every accepted set of SelectedIndex, when the change is requested
+  // (before a slide ends), also when the index does not change.
+  fw::Event<void()> SelectionChanged;
+
+  // ---- Pages -------------------------------------------------------------------
+  // Appends a page; a Nil page, or one without content, is ignored. New pages
+  // stay hidden until selected.
+  virtual void Add(const Page& page);
+  // Inserts at an index (below 0: at 0; past the end: as Add).
+  virtual void AddAt(int64_t index, const Page& page);
+  // -1 when the page is not on the panel.
+  virtual int64_t IndexOf(const Page& page) const;
+  // Nil outside 0 .. LastIndex.
+  virtual Page ItemAt(int64_t index) const;
+  // -1 without pages.
+  virtual int64_t LastIndex() const;
+  // Closes the page's content and view; a removed page cannot show again.
+  virtual void Remove(const Page& page);
+  virtual void RemoveAll();
+  // An index out of range does nothing.
+  virtual void RemoveAt(int64_t index);
+
+  // ---- Selection ---------------------------------------------------------------
+  // -1 while no page is selected. Setting clamps to 0 .. LastIndex (nothing
+  // happens without pages) and slides to the page.
+  int64_t SelectedIndex() const { return mSelectedIndex; }
+  void SelectedIndex(int64_t value);
+  // Length of one slide in milliseconds.
+  int64_t AnimationSpeed() const { return mAnimationSpeed; }
+  void AnimationSpeed(int64_t value) { mAnimationSpeed = value; }
+
+  // ---- Iteration (the panel is its own iterator: one cursor per panel) -----------
+  KestovaPagePanel& Iterator() { return *this; }
+  bool MoveNext();
+  // The page under the cursor; Nil past the end. OutOfBoundsException before
+  // the first MoveNext (or after the last).
+  Page Value() const;
+  KestovaSelfIterator<KestovaPagePanel, Page> begin() {
+    return KestovaSelfIterator<KestovaPagePanel, Page>(&Iterator());
+  }
+  KestovaSelfIterator<KestovaPagePanel, Page> end() { return {}; }
+
+ protected:
+  void onOpening() override;
+  void onClosing() override;
+  void onResizing() override;
+  void onResized() override;
+  void onScaleFactorChanged(double factor) override;
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  // Withheld from the owner.
+  bool onMouseDown(double, double) override { return false; }
+  void onMouseDrag(double, double) override {}
+  void onMouseUp(double, double) override {}
+  void onMouseMove(double, double) override {}
+  void onMouseEnter() override {}
+  void onMouseExit() override {}
+  bool onMouseWheel(double, double, int, int) override { return false; }
+  bool onKeyDown(const QString&) override { return false; }
+  void onKeyUp(const QString&) override {}
+  void onFocusReceived() override {}
+  void onFocusLost() override {}
+  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
+  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
+
+ private:
+  void initializeView(const Page& page);
+  void initializeContainer(const Page& page);
+  void repositionContainers();
+  // The page change (slide).
+  void animatePanelChange(int64_t index);
+  void onAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value);
+  void onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& operation);
+  static Page pageOf(const fw::Ref<KestovaAnimatorOperation>& operation);
+
+  int64_t mAnimationSpeed = 250;
+  fw::Ref<KestovaAnimator> animator_;
+  std::vector<Page> items_;
+  int64_t iterationIndex_ = -1;
+  // The page on screen (-1: none) and the selection; equal after every set.
+  int64_t mlastIndex = -1;
+  int64_t mSelectedIndex = -1;
+};

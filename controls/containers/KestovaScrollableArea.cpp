@@ -1,0 +1,306 @@
+// Sections:
+//   1. Construction and opening
+//   2. Properties
+//   3. Layout pass
+//   4. Input (wheel, drag scrolling, hover)
+
+#include "controls/containers/KestovaScrollableArea.h"
+
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+int clampInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and opening
+// ---------------------------------------------------------------------------
+
+KestovaScrollableArea::KestovaScrollableArea() = default;
+
+KestovaScrollableArea::~KestovaScrollableArea() {
+  // A hosted container embedded elsewhere outlives the area.
+  if (mContainer && followsContainer_) mContainer->Resized = nullptr;
+}
+
+void KestovaScrollableArea::onOpening() {
+  const int w = Width();
+  const int h = Height();
+  const int s = clampInt(mScrollbarSize);
+
+  // The viewport clips the hosted container to the area.
+  auto* inside = new fw::DesktopContainer;
+  inside->Transparent(true);
+  inside->Visible(true);
+  inside->EmbedWithin(this, 0, 0, w, h);
+  insideContainer_ = inside;
+
+  // The bars lie above the viewport, each covering the strip under it.
+  auto* vertical = new fw::DesktopScrollbar;
+  vertical->Width(s);
+  vertical->Height(h - s);
+  vertical->Top(0);
+  vertical->Left(w - s);
+  vertical->LockRight(true);
+  vertical->LockTop(true);
+  vertical->LockBottom(true);
+  vertical->Visible(false);
+  vertical->LineStep(8);
+  vertical->PageStep(16);
+  vertical->MinimumValue(0);
+  // At least the position given before opening, so it survives until the
+  // first pass with content sets the real range.
+  vertical->MaximumValue(clampInt(std::max<int64_t>(mPositionY, 100)));
+  vertical->Value(clampInt(mPositionY));
+  AddControl(vertical);
+  vertical->ValueChanged = [this] { reset(); };
+  vScroll_ = vertical;
+
+  auto* horizontal = new fw::DesktopScrollbar;
+  horizontal->Width(w - s);
+  horizontal->Height(s);
+  horizontal->Top(h - s);
+  horizontal->Left(0);
+  horizontal->LockLeft(true);
+  horizontal->LockRight(true);
+  horizontal->LockBottom(true);
+  horizontal->Visible(false);
+  horizontal->LineStep(8);
+  horizontal->PageStep(16);
+  horizontal->MinimumValue(0);
+  horizontal->MaximumValue(clampInt(std::max<int64_t>(mPositionX, 100)));
+  horizontal->Value(clampInt(mPositionX));
+  AddControl(horizontal);
+  horizontal->ValueChanged = [this] { reset(); };
+  hScroll_ = horizontal;
+
+  Opening();
+  reset();
+}
+
+void KestovaScrollableArea::onResizing() {
+  reset();
+  Resizing();
+}
+
+void KestovaScrollableArea::onResized() {
+  reset();
+  Resized();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Properties
+// ---------------------------------------------------------------------------
+
+void KestovaScrollableArea::Container(fw::DesktopContainer* value) {
+  if (!insideContainer_) return;  // not open yet: the caller assigns again later
+  if (value == mContainer) return;
+  if (mContainer) {
+    detachContainer();
+    mContainer->Close();
+  }
+  mContainer = value;
+  originalContainerSize_.reset();
+  if (!value) {
+    // Emptied: nothing is left to scroll.
+    vScroll_->Visible(false);
+    hScroll_->Visible(false);
+    return;
+  }
+  value->Visible(true);
+  value->Transparent(false);
+  if (!value->Parent() && !value->Window()) {
+    value->EmbedWithin(insideContainer_, 0, 0, -1, -1);
+    if (!value->Resized.IsImplemented()) {
+      value->Resized = [this] { reset(); };
+      followsContainer_ = true;
+    }
+  }
+  // A container embedded elsewhere stays there; its resizes are not followed.
+  originalContainerSize_ = fw::Size(value->Width(), value->Height());
+  reset();
+}
+
+void KestovaScrollableArea::detachContainer() {
+  if (followsContainer_ && mContainer) mContainer->Resized = nullptr;
+  followsContainer_ = false;
+}
+
+void KestovaScrollableArea::ContainerSize(ContainerSizes value) {
+  mContainerSize = value;
+  // Leaving a filled mode gives the content its assigned size back.
+  if (originalContainerSize_ && mContainer) {
+    mContainer->Width(int(originalContainerSize_->Width));
+    mContainer->Height(int(originalContainerSize_->Height));
+  }
+  reset();
+}
+
+void KestovaScrollableArea::LiveScrolling(bool value) {
+  mLiveScrolling = value;
+  reset();
+}
+
+int64_t KestovaScrollableArea::MaximumX() const { return hScroll_ ? hScroll_->MaximumValue() : 0; }
+
+int64_t KestovaScrollableArea::MaximumY() const { return vScroll_ ? vScroll_->MaximumValue() : 0; }
+
+int64_t KestovaScrollableArea::PositionX() const { return hScroll_ ? hScroll_->Value() : mPositionX; }
+
+void KestovaScrollableArea::PositionX(int64_t value) {
+  mPositionX = value;
+  if (hScroll_) hScroll_->Value(clampInt(value));  // its ValueChanged lays out
+}
+
+int64_t KestovaScrollableArea::PositionY() const { return vScroll_ ? vScroll_->Value() : mPositionY; }
+
+void KestovaScrollableArea::PositionY(int64_t value) {
+  mPositionY = value;
+  if (vScroll_) vScroll_->Value(clampInt(value));
+}
+
+void KestovaScrollableArea::ScrollbarSize(int64_t value) {
+  mScrollbarSize = value;
+  if (vScroll_ && hScroll_) {
+    const int s = clampInt(value);
+    // Kept flush with the right and bottom edges.
+    vScroll_->Width(s);
+    vScroll_->Left(Width() - s);
+    hScroll_->Height(s);
+    hScroll_->Top(Height() - s);
+  }
+  reset();
+}
+
+void KestovaScrollableArea::ScrollbarVisibility(ScrollbarVisibilities value) {
+  mScrollbarVisibility = value;
+  reset();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Layout pass
+// ---------------------------------------------------------------------------
+
+bool KestovaScrollableArea::fillsWidth(ContainerSizes mode) {
+  return mode == ContainerSizes::FillWidth || mode == ContainerSizes::Both;
+}
+
+bool KestovaScrollableArea::fillsHeight(ContainerSizes mode) {
+  return mode == ContainerSizes::FillHeight || mode == ContainerSizes::Both;
+}
+
+void KestovaScrollableArea::reset() {
+  // A pass started inside another (by the bars or the content reacting to
+  // this pass) is dropped, not queued.
+  if (updatingContainer_ || !mContainer || !vScroll_ || !hScroll_ || !insideContainer_) return;
+  updatingContainer_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{updatingContainer_};
+
+  const int w = Width();
+  const int h = Height();
+  const int s = clampInt(mScrollbarSize);
+  const bool fillW = fillsWidth(mContainerSize);
+  const bool fillH = fillsHeight(mContainerSize);
+  const bool hidden = mScrollbarVisibility == ScrollbarVisibilities::AlwaysHidden;
+  const bool reserve = mScrollbarVisibility == ScrollbarVisibilities::AlwaysVisible;
+
+  int cw = fillW ? w : mContainer->Width();
+  int ch = fillH ? h : mContainer->Height();
+
+  // Bar lengths; each becomes the full edge below when the other is not needed.
+  if (mContainerSize == ContainerSizes::FillWidth) {
+    vScroll_->Height(h);
+  } else if (mContainerSize == ContainerSizes::FillHeight) {
+    hScroll_->Width(w);
+  } else {
+    vScroll_->Height(h - s);
+    hScroll_->Width(w - s);
+  }
+
+  // A filled dimension never overflows. The ranges are the content size less
+  // the area's full size.
+  bool showH = false;
+  if (fillW || mContainer->Width() <= w) {
+    hScroll_->Value(0);
+    vScroll_->Height(h);
+  } else {
+    showH = !hidden;
+    hScroll_->MaximumValue(cw - w);
+  }
+  bool showV = false;
+  if (fillH || mContainer->Height() <= h) {
+    vScroll_->Value(0);
+    hScroll_->Width(w);
+  } else {
+    showV = !hidden;
+    vScroll_->MaximumValue(ch - h);
+  }
+
+  if (vScroll_->AllowLiveScrolling() != mLiveScrolling) vScroll_->AllowLiveScrolling(mLiveScrolling);
+  vScroll_->Visible(showV);
+  if (hScroll_->AllowLiveScrolling() != mLiveScrolling) hScroll_->AllowLiveScrolling(mLiveScrolling);
+  hScroll_->Visible(showH);
+
+  // Under AlwaysVisible a filled dimension makes room for the other bar.
+  if (showV && fillW) cw = reserve ? w - s : w;
+  if (showH && fillH) ch = reserve ? h - s : h;
+
+  mContainer->Top(-vScroll_->Value());
+  mContainer->Left(-hScroll_->Value());
+  mContainer->Width(cw);
+  mContainer->Height(ch);
+  mContainer->Visible(true);
+
+  insideContainer_->Width(w);
+  insideContainer_->Height(h);
+
+  updatingContainer_ = false;
+  Scrolled();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Input (wheel, drag scrolling, hover)
+// ---------------------------------------------------------------------------
+
+bool KestovaScrollableArea::onMouseWheel(double, double, int deltaX, int deltaY) {
+  if (!mContainer || !vScroll_ || !hScroll_) return false;
+  if (Height() <= mContainer->Height()) vScroll_->Value(clampInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
+  if (Width() <= mContainer->Width()) hScroll_->Value(clampInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
+  reset();
+  return false;
+}
+
+bool KestovaScrollableArea::onMouseDown(double x, double y) {
+  if (!mEnableDragScrolling) return false;
+  dragStart_ = fw::Point(x, y);
+  return true;
+}
+
+void KestovaScrollableArea::onMouseDrag(double x, double y) {
+  if (!dragStart_ || !vScroll_ || !hScroll_) return;
+  const double dx = dragStart_->X - x;
+  const double dy = dragStart_->Y - y;
+  // Small jitters do not scroll; the anchor stays until a step counts.
+  if (std::abs(dx) < 5 && std::abs(dy) < 5) return;
+  // The content follows the pointer: dragging upward scrolls toward the bottom.
+  vScroll_->Value(clampInt(vScroll_->Value() + int64_t(dy)));
+  hScroll_->Value(clampInt(hScroll_->Value() + int64_t(dx)));
+  dragStart_ = fw::Point(x, y);
+}
+
+void KestovaScrollableArea::onMouseMove(double, double) { reset(); }
+
+void KestovaScrollableArea::onMouseExit() {
+  if (mScrollbarVisibility == ScrollbarVisibilities::AlwaysVisible) return;
+  if (vScroll_) vScroll_->Visible(false);
+  if (hScroll_) hScroll_->Visible(false);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// KestovaScrollableArea: shows one other container (the hosted container,
+// usually larger than the area) through a clipping viewport and scrolls it
+// with two scroll bars of its own, the mouse wheel and, when enabled, by
+// dragging. ContainerSize lets the content's width, height or both follow
+// the area; ScrollbarVisibility decides when the bars show. Scrolled follows
+// every completed layout pass.
+//
+// The viewport and the bars exist only once the area has opened (after it
+// has been embedded in an open parent): assign Container from the area's
+// Opening event or later; an earlier assignment is ignored. The area closes
+// a container it stops hosting. While it hosts a container that it embedded
+// itself, the area fills that container's Resized slot (a slot already taken
+// is left alone, and the area then does not follow the container's resizes).
+//
+// The area draws nothing itself beyond its owner's Paint. It handles the
+// mouse itself (wheel, drag scrolling, hover) and withholds the key, focus
+// and contextual-menu events from its owner.
+
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <QPointer>
+#include <cstdint>
+#include <optional>
+
+
+class KestovaScrollableArea : public fw::DesktopContainer {
+ public:
+  enum class ContainerSizes : int64_t { None = 0, FillWidth = 1, FillHeight = 2, Both = 3 };
+  enum class ScrollbarVisibilities : int64_t { Auto = 0, AlwaysVisible = 1, AlwaysHidden = 2 };
+
+  KestovaScrollableArea();
+  ~KestovaScrollableArea() override;
+
+  // ---- Events (Opening, Paint, Resized and Resizing are the container's) -----
+  // At the end of every completed layout pass.
+  fw::Event<void()> Scrolled;
+
+  // ---- Properties --------------------------------------------------------------
+  // The hosted container, or Nil. Setting the container already hosted does
+  // nothing; another one replaces (and closes) it; Nil closes the hosted one
+  // and leaves the area empty. Ignored before the area has opened.
+  fw::DesktopContainer* Container() const { return mContainer; }
+  void Container(fw::DesktopContainer* value);
+  // Whether the content's width and/or height follow the area. Setting it
+  // gives the content back the size it had when it was assigned.
+  ContainerSizes ContainerSize() const { return mContainerSize; }
+  void ContainerSize(ContainerSizes value);
+  // A press in the area starts drag scrolling.
+  bool EnableDragScrolling() const { return mEnableDragScrolling; }
+  void EnableDragScrolling(bool value) { mEnableDragScrolling = value; }
+  // The content follows the thumb while it is dragged.
+  bool LiveScrolling() const { return mLiveScrolling; }
+  void LiveScrolling(bool value);
+  // The scroll ranges; 0 before the area has opened.
+  int64_t MaximumX() const;
+  int64_t MaximumY() const;
+  // The scroll position; held within the range by the bars once they exist.
+  int64_t PositionX() const;
+  void PositionX(int64_t value);
+  int64_t PositionY() const;
+  void PositionY(int64_t value);
+  // Thickness of both bars, in points.
+  int64_t ScrollbarSize() const { return mScrollbarSize; }
+  void ScrollbarSize(int64_t value);
+  ScrollbarVisibilities ScrollbarVisibility() const { return mScrollbarVisibility; }
+  void ScrollbarVisibility(ScrollbarVisibilities value);
+
+  // ---- Parts (Nil before opening) ----------------------------------------------
+  fw::DesktopContainer* Viewport() const { return insideContainer_; }
+  fw::DesktopScrollbar* VerticalScrollbar() const { return vScroll_; }
+  fw::DesktopScrollbar* HorizontalScrollbar() const { return hScroll_; }
+
+ protected:
+  void onOpening() override;
+  void onResizing() override;
+  void onResized() override;
+  bool onMouseDown(double x, double y) override;
+  void onMouseDrag(double x, double y) override;
+  void onMouseUp(double, double) override {}
+  void onMouseMove(double x, double y) override;
+  void onMouseEnter() override {}
+  void onMouseExit() override;
+  bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+  // Withheld from the owner.
+  bool onKeyDown(const QString&) override { return false; }
+  void onKeyUp(const QString&) override {}
+  void onFocusReceived() override {}
+  void onFocusLost() override {}
+  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
+  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
+  void onScaleFactorChanged(double) override {}
+
+ private:
+  void reset();
+  void detachContainer();
+  static bool fillsWidth(ContainerSizes mode);
+  static bool fillsHeight(ContainerSizes mode);
+
+  QPointer<fw::DesktopContainer> mContainer;
+  // Whether this area filled the hosted container's Resized slot.
+  bool followsContainer_ = false;
+  ContainerSizes mContainerSize = ContainerSizes::None;
+  bool mEnableDragScrolling = false;
+  bool mLiveScrolling = true;
+  int64_t mPositionX = 0;
+  int64_t mPositionY = 0;
+  int64_t mScrollbarSize = 15;
+  ScrollbarVisibilities mScrollbarVisibility = ScrollbarVisibilities::Auto;
+
+  QPointer<fw::DesktopContainer> insideContainer_;
+  QPointer<fw::DesktopScrollbar> vScroll_;
+  QPointer<fw::DesktopScrollbar> hScroll_;
+  std::optional<fw::Point> dragStart_;
+  std::optional<fw::Size> originalContainerSize_;
+  bool updatingContainer_ = false;
+};

@@ -1,0 +1,492 @@
+// Sections:
+//   1. Construction
+//   2. Items
+//   3. Iteration
+//   4. Settings
+//   5. Framework events (opening, wheel, resizing)
+//   6. Deferred refresh and reactions
+//   7. Placement
+//   8. Records, extent and scrolling
+//   9. Animation
+
+#include "controls/containers/KestovaWall.h"
+
+#include "controls/containers/KestovaMasonry.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopPagePanel.h"
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kRefreshKey = "KestovaWall.doRefresh";
+
+// Clears a flag when the scope ends, also by an exception.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag, bool value = true) : flag_(flag), restore_(!value) { flag_ = value; }
+  ~FlagScope() { flag_ = restore_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool restore_;
+};
+
+int toInt(double v) { return int(std::clamp(std::trunc(v), double(INT_MIN), double(INT_MAX))); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction
+// ---------------------------------------------------------------------------
+
+KestovaWall::KestovaWall() {
+  Width(510);
+  Height(460);
+  HasBackgroundColor(false);
+  BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
+  AllowFocus(false);
+  AllowFocusRing(false);
+  AllowTabs(true);
+  Composited(true);
+  Transparent(false);
+
+  auto makeBar = [this](const char* name, int left, int top, int width, int height) {
+    auto* bar = new fw::DesktopScrollbar;
+    bar->Name(QString::fromLatin1(name));
+    bar->Left(left);
+    bar->Top(top);
+    bar->Width(width);
+    bar->Height(height);
+    bar->MinimumValue(0);
+    bar->MaximumValue(100);
+    bar->Value(0);
+    bar->LineStep(1);
+    bar->PageStep(20);
+    bar->AllowLiveScrolling(false);
+    bar->Transparent(true);
+    bar->AllowFocus(true);
+    bar->AllowTabStop(true);
+    AddControl(bar);
+    bar->ValueChanged = [this] { scrollbarChanged(); };
+    return bar;
+  };
+  // Both stop short of the 16 x 16 corner.
+  vert_ = makeBar("Vert", 494, 0, 16, 444);
+  vert_->LockTop(true);
+  vert_->LockRight(true);
+  vert_->LockBottom(true);
+  horz_ = makeBar("Horz", 0, 444, 494, 16);
+  horz_->LockLeft(true);
+  horz_->LockRight(true);
+  horz_->LockBottom(true);
+}
+
+KestovaWall::~KestovaWall() {
+  fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kRefreshKey);
+  // Items embedded elsewhere outlive the wall: give their Resized back.
+  for (const auto& item : items_)
+    if (item) detachItem(item);
+}
+
+// ---------------------------------------------------------------------------
+// 2. Items
+// ---------------------------------------------------------------------------
+
+void KestovaWall::AddItem(fw::DesktopContainer* item, bool embed) {
+  if (!item) return;
+  items_.emplace_back(item);
+  if (embed) {
+    item->EmbedWithin(this, 0, 0, item->Width(), item->Height());
+    bringToFront();
+  }
+  if (item->Resized.IsImplemented()) {
+    throw fw::RuntimeException(
+        QStringLiteral("KestovaWall is unable to attach an event listener to the target "
+                       "DesktopContainer's Resized event.\nEnsure that you are not embedding the "
+                       "same instance twice and have not added a Resized Event Definition to "
+                       "your DesktopContainer class."));
+  }
+  attachItem(item);
+  scheduleRefresh();
+}
+
+void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool embed) {
+  if (!item) return;
+  index = std::max<int64_t>(0, index);
+  if (index > ItemCount()) {
+    throw fw::OutOfBoundsException(
+        QStringLiteral("KestovaWall.InsertItem: index %1 is past the end of %2 items")
+            .arg(index)
+            .arg(ItemCount()));
+  }
+  items_.insert(items_.begin() + index, QPointer<fw::DesktopContainer>(item));
+  if (embed) {
+    item->EmbedWithin(this, 0, 0, -1, -1);
+    bringToFront();
+  }
+  if (item->Resized.IsImplemented())
+    throw fw::RuntimeException(QStringLiteral("The container's Resized event already has a handler."));
+  attachItem(item);
+  scheduleRefresh();
+}
+
+fw::DesktopContainer* KestovaWall::Item(int64_t index) const {
+  if (index < 0 || index >= ItemCount()) return nullptr;
+  return items_[size_t(index)].data();
+}
+
+int64_t KestovaWall::ItemCount() const { return int64_t(items_.size()); }
+
+void KestovaWall::RemoveAll() {
+  while (!items_.empty()) {
+    QPointer<fw::DesktopContainer> item = items_.back();
+    items_.pop_back();
+    if (!item) continue;
+    detachItem(item);
+    forgetItem(item);
+    item->Close();
+  }
+  positionItems();
+  buildDictionary();
+}
+
+void KestovaWall::RemoveItem(int64_t index) {
+  if (index < 0 || index >= ItemCount()) return;
+  QPointer<fw::DesktopContainer> item = items_[size_t(index)];
+  items_.erase(items_.begin() + index);
+  if (item) {
+    detachItem(item);
+    forgetItem(item);
+    item->Close();
+  }
+  // The others keep their places (leaving a gap) until the refresh.
+  scheduleRefresh();
+}
+
+void KestovaWall::Update() {
+  positionItems();
+  buildDictionary();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Iteration
+// ---------------------------------------------------------------------------
+
+bool KestovaWall::MoveNext() {
+  ++iterationIndex_;
+  if (iterationIndex_ >= ItemCount()) {
+    iterationIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+fw::DesktopContainer* KestovaWall::Value() const {
+  if (iterationIndex_ < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("KestovaWall.Value: no current item; call MoveNext first"));
+  return Item(iterationIndex_);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Settings
+// ---------------------------------------------------------------------------
+
+void KestovaWall::ColumnCount(int64_t value) {
+  mColumns = value;
+  Update();
+}
+
+void KestovaWall::GutterHeight(int64_t value) {
+  mGutterHeight = value;
+  Update();
+}
+
+void KestovaWall::GutterWidth(int64_t value) {
+  mGutterWidth = value;
+  Update();
+}
+
+void KestovaWall::MinColumns(int64_t value) {
+  mMinColumns = value;
+  Update();
+}
+
+// ---------------------------------------------------------------------------
+// 5. Framework events (opening, wheel, resizing)
+// ---------------------------------------------------------------------------
+
+void KestovaWall::onOpening() {
+  Opening();
+  positionItems();
+}
+
+bool KestovaWall::onMouseWheel(double, double, int deltaX, int deltaY) {
+  // The step grows with the content: a hundredth of its height (a
+  // two-hundredth of its width) per notch, or the notch count itself when
+  // that is larger, so fast spins move further.
+  vert_->Value(toInt(vert_->Value() + std::max(double(intHeight_) / 100.0, double(deltaY)) * deltaY));
+  horz_->Value(toInt(horz_->Value() + std::max(double(intWidth_) / 200.0, double(deltaX)) * deltaX));
+  return false;
+}
+
+void KestovaWall::onResizing() {
+  // An animated wall does no layout work during a live resize; it re-places
+  // once the resize has ended.
+  if (isScrolling_ || mAnimated) return;
+  scheduleRefresh();
+}
+
+void KestovaWall::onResized() {
+  FlagScope guard(isScrolling_);
+  doRefresh();
+}
+
+// ---------------------------------------------------------------------------
+// 6. Deferred refresh and reactions
+// ---------------------------------------------------------------------------
+
+void KestovaWall::scheduleRefresh() {
+  const QObject* self = this;
+  fw::Timer::CancelCallLater(self, kRefreshKey);
+  fw::Timer::CallLater(kRefreshDelay, self, kRefreshKey, [this] { doRefresh(); });
+}
+
+void KestovaWall::doRefresh() {
+  buildDictionary();
+  getHeightWidth();
+  scroll();
+  positionItems();
+  Refresh(false);
+}
+
+void KestovaWall::itemResized(fw::DesktopContainer* item) {
+  positionItems();
+  buildDictionary();
+  scroll();
+  ContainerResized(item);
+}
+
+void KestovaWall::scrollbarChanged() {
+  // Value changes the wall's own passes cause are not scrolling.
+  if (isScrolling_) return;
+  FlagScope guard(isScrolling_);
+  scroll();
+}
+
+void KestovaWall::attachItem(fw::DesktopContainer* item) {
+  QPointer<KestovaWall> self(this);
+  QPointer<fw::DesktopContainer> watched(item);
+  item->Resized = [self, watched] {
+    if (self && watched) self->itemResized(watched);
+  };
+  attached_.insert(item);
+}
+
+void KestovaWall::detachItem(fw::DesktopContainer* item) {
+  // Only a slot this wall filled is cleared.
+  if (attached_.erase(item) > 0) item->Resized = nullptr;
+}
+
+void KestovaWall::forgetItem(fw::DesktopContainer* item) { controlDefault_.erase(item); }
+
+// ---------------------------------------------------------------------------
+// 7. Placement
+// ---------------------------------------------------------------------------
+
+void KestovaWall::positionItems() {
+  animParts_.clear();
+  animSteps_ = 0;
+  columnsY_.clear();
+  if (items_.empty()) return;
+
+  const int64_t columnWidth = getMinColWidth();
+  const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
+                                                      mColumns, mMinColumns);
+  columnsY_.assign(size_t(columns), mGutterHeight);
+  const Place offset = scrollOffset();
+  // Cost: moving many visible children one by one makes Qt work out the
+  // exposed area of each move; with updates off the wall repaints once.
+  const bool repaintOnce = updatesEnabled();
+  if (repaintOnce) setUpdatesEnabled(false);
+  for (const auto& entry : items_) {
+    fw::DesktopContainer* item = entry.data();
+    // Hidden items keep their places and leave the columns as they are.
+    if (!item || item->IsClosed() || !item->Visible()) continue;
+    const int64_t span = KestovaMasonry::Span(item->Width(), columnWidth, columns);
+    const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
+                                                            mGutterWidth, mGutterHeight);
+    placeItem(item, Place{slot.top, slot.left}, offset, span != 1);
+  }
+  if (repaintOnce) setUpdatesEnabled(true);
+
+  if (!mAnimated) {
+    bringToFront();
+    PositioningComplete();
+    return;
+  }
+  if (!animTimer_) {
+    animTimer_ = std::make_unique<fw::Timer>();
+    animTimer_->RunMode(fw::Timer::RunModes::Off);
+    animTimer_->Action = [this] { animAction(); };
+  }
+  // A pass during a running animation restarts it from where the items stand.
+  animTimer_->Period(kAnimationTick);
+  animTimer_->RunMode(fw::Timer::RunModes::Multiple);
+}
+
+int64_t KestovaWall::getMinColWidth() const {
+  int64_t narrowest = -1;
+  for (const auto& item : items_) {
+    if (!item) continue;
+    const int64_t w = int64_t(item->Width()) + mGutterWidth;
+    if (narrowest < 0 || w < narrowest) narrowest = w;
+  }
+  return narrowest;
+}
+
+void KestovaWall::placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset,
+                            bool spans) {
+  // The unscrolled place is the item's record from now on; it stands there
+  // less the scroll offset, as every scrolled child does.
+  controlDefault_[item] = place;
+  const int64_t left = place.left - offset.left;
+  const int64_t top = place.top - offset.top;
+  if (!mAnimated) {
+    item->Left(int(left));
+    item->Top(int(top));
+    if (spans) item->Refresh(false);
+    return;
+  }
+  const double steps = double(kAnimationSteps);
+  animParts_.push_back(Move{QPointer<fw::DesktopContainer>(item), left, top,
+                            double(left - item->Left()) / steps, double(top - item->Top()) / steps});
+}
+
+void KestovaWall::bringToFront() {
+  // Items embedded after the scroll bars would cover them.
+  if (vert_) vert_->raise();
+  if (horz_) horz_->raise();
+}
+
+// ---------------------------------------------------------------------------
+// 8. Records, extent and scrolling
+// ---------------------------------------------------------------------------
+
+KestovaWall::Place KestovaWall::scrollOffset() const {
+  // A negative bar value counts as 0.
+  return Place{std::max(0, vert_->Value()), std::max(0, horz_->Value())};
+}
+
+void KestovaWall::buildDictionary() {
+  // The children stand scrolled: their unscrolled places are their present
+  // places plus the scroll offset.
+  controlDefault_.clear();
+  hasRecords_ = true;
+  const Place offset = scrollOffset();
+  for (fw::DesktopUIControl* control : Controls()) {
+    if (control == vert_ || control == horz_) continue;
+    controlDefault_[control] = Place{control->Top() + offset.top, control->Left() + offset.left};
+  }
+  getHeightWidth();
+}
+
+void KestovaWall::getHeightWidth() {
+  FlagScope guard(isScrolling_);
+  intHeight_ = 0;
+  intWidth_ = 0;
+  const Place offset = scrollOffset();
+  // On a page of a page panel that is not showing, the wall measures nothing.
+  bool measure = true;
+  if (auto* panel = dynamic_cast<fw::DesktopPagePanel*>(Parent()))
+    measure = PanelIndex() == panel->SelectedPanelIndex();
+  if (measure) {
+    for (fw::DesktopUIControl* control : Controls()) {
+      auto* box = dynamic_cast<fw::DesktopContainer*>(control);
+      if (!box || !box->Visible()) continue;
+      intHeight_ = std::max<int64_t>(intHeight_, box->Top() + offset.top + box->Height());
+      intWidth_ = std::max<int64_t>(intWidth_, box->Left() + offset.left + box->Width());
+    }
+  }
+
+  // The ranges never go below 0, so the bars' minimum stays 0.
+  vert_->MaximumValue(int(std::clamp<int64_t>(intHeight_ - (Height() - horz_->Height()), 0, INT_MAX)));
+  horz_->MaximumValue(int(std::clamp<int64_t>(intWidth_ - (Width() - vert_->Width()), 0, INT_MAX)));
+
+  // Each bar shows only while its direction overflows.
+  const bool showV = vert_->MaximumValue() > 0;
+  const bool showH = horz_->MaximumValue() > 0;
+  vert_->Visible(showV);
+  if (showV) vert_->Left(Width() - vert_->Width());
+  horz_->Visible(showH);
+  if (showH) horz_->Top(Height() - horz_->Height());
+  if (showH && !showV) {
+    horz_->Width(Width());
+  } else if (showV && !showH) {
+    vert_->Height(Height());
+  } else {
+    vert_->Height(Height() - horz_->Height());
+    horz_->Width(Width() - vert_->Width());
+  }
+
+  // A shorter range pulled a bar back: the children follow it.
+  const Place now = scrollOffset();
+  if (now.top != offset.top || now.left != offset.left) scroll();
+}
+
+void KestovaWall::scroll() {
+  if (!hasRecords_) return;
+  const Place offset = scrollOffset();
+  for (fw::DesktopUIControl* control : Controls()) {
+    if (control == vert_ || control == horz_) continue;
+    // A child added since the last rebuild has no place yet; it stays where
+    // it is until the next rebuild records it.
+    const auto found = controlDefault_.find(control);
+    if (found == controlDefault_.end()) continue;
+    control->Top(int(found->second.top - offset.top));
+    control->Left(int(found->second.left - offset.left));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 9. Animation
+// ---------------------------------------------------------------------------
+
+void KestovaWall::animAction() {
+  for (size_t i = animParts_.size(); i-- > 0;) {
+    const Move move = animParts_[i];
+    fw::DesktopContainer* item = move.item.data();
+    if (!item || item->IsClosed()) {
+      animParts_.erase(animParts_.begin() + ptrdiff_t(i));
+      continue;
+    }
+    // Linear steps truncated toward zero: a step under a pixel moves nothing
+    // one way and a whole pixel the other; the final pass puts it right.
+    if (item->Left() != move.x) item->Left(toInt(item->Left() + move.dX));
+    if (item->Top() != move.y) item->Top(toInt(item->Top() + move.dY));
+    if (item->Left() == move.x && item->Top() == move.y) {
+      item->Refresh(true);
+      animParts_.erase(animParts_.begin() + ptrdiff_t(i));
+    }
+  }
+  if (++animSteps_ < kAnimationSteps) return;
+
+  animTimer_->RunMode(fw::Timer::RunModes::Off);
+  {
+    // The final pass places every item exactly and raises PositioningComplete.
+    FlagScope immediate(mAnimated, false);
+    buildDictionary();
+    getHeightWidth();
+    scroll();
+    positionItems();
+  }
+  bringToFront();
+  animParts_.clear();
+}

@@ -1,0 +1,185 @@
+#pragma once
+// KestovaWall: a container that lays other containers (its items) out as a
+// masonry wall. Columns share one width, the narrowest item's width plus
+// GutterWidth; each visible item drops into the column, or run of adjacent
+// columns, where it can sit highest (see KestovaMasonry). Items keep their
+// own sizes. The wall scrolls its content with two scroll bars of its own
+// (Vert, Horz) and the mouse wheel, re-places its items when it or an item
+// changes size, and can animate the items' moves.
+//
+// Scrolling: every child of the wall has a recorded unscrolled place and
+// stands there less the bars' values. Placement writes the records of the
+// items it places and puts them at once in their scrolled places, so a
+// re-layout while the wall is scrolled keeps the view where the bars are.
+//
+// Adding, inserting and removing items are cheap: the re-placement they need
+// is coalesced into one refresh 250 ms after the last of them. Update,
+// RemoveAll and the four layout settings re-place at once; hidden items are
+// skipped by the placement (they still count for the column width), so a
+// filter hides items and then calls Update.
+//
+// The wall watches each item's Resized event: that event slot belongs to the
+// wall while the item is on it (a container that reacts to its own size
+// overrides onResized instead). Adding a container whose Resized slot is
+// already taken (the same container twice, or one whose owner handles
+// Resized) raises RuntimeException.
+//
+// The wall handles its container events Opening (raising Opening and then
+// placing the items), MouseWheel, Resized and Resizing itself; the last
+// three are not raised to its owner. It takes no keyboard focus.
+
+#include "controls/containers/KestovaSelfIterator.h"
+#include "framework/core/Event.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace fw {
+class Timer;
+}
+
+class KestovaWall : public fw::DesktopContainer {
+ public:
+  KestovaWall();
+  ~KestovaWall() override;
+
+  // ---- Events ------------------------------------------------------------------
+  // An item's own Resized, after the wall has re-placed and re-scrolled.
+  fw::Event<void(fw::DesktopContainer* item)> ContainerResized;
+  // The end of every placement that moves the items at once (while the wall
+  // has items); for an animated placement, once, when the animation ends.
+  fw::Event<void()> PositioningComplete;
+
+  // ---- Items -------------------------------------------------------------------
+  // Appends an item; with embed, embeds it in the wall at (0, 0) at its own
+  // size (otherwise the caller has embedded it). Nil is ignored.
+  // RuntimeException when the item's Resized slot is taken; the item then
+  // stays in the list and no refresh is scheduled.
+  virtual void AddItem(fw::DesktopContainer* item, bool embed);
+  // As AddItem, at an index (negative counts as 0). OutOfBoundsException past
+  // the item count, before anything changes.
+  virtual void InsertItem(int64_t index, fw::DesktopContainer* item, bool embed);
+  // Nil outside 0 .. ItemCount - 1.
+  virtual fw::DesktopContainer* Item(int64_t index) const;
+  // Hidden items included.
+  virtual int64_t ItemCount() const;
+  // Closes and removes every item, then re-places at once.
+  virtual void RemoveAll();
+  // Closes and removes one item (a closed item cannot be reused); the others
+  // close the gap at the deferred refresh. An index out of range does nothing.
+  virtual void RemoveItem(int64_t index);
+  // Re-places the items now and records their places.
+  virtual void Update();
+
+  // ---- Iteration (the wall is its own iterator: one cursor per wall) -------------
+  KestovaWall& Iterator() { return *this; }
+  bool MoveNext();
+  // The item under the cursor; Nil past the end. OutOfBoundsException before
+  // the first MoveNext (or after the last).
+  fw::DesktopContainer* Value() const;
+  KestovaSelfIterator<KestovaWall, fw::DesktopContainer*> begin() {
+    return KestovaSelfIterator<KestovaWall, fw::DesktopContainer*>(&Iterator());
+  }
+  KestovaSelfIterator<KestovaWall, fw::DesktopContainer*> end() { return {}; }
+
+  // ---- Settings ----------------------------------------------------------------
+  // Moves items to their new places over five 10 ms ticks instead of at once;
+  // an animated wall also does no layout work during a live resize.
+  bool Animated() const { return mAnimated; }
+  void Animated(bool value) { mAnimated = value; }
+  // A fixed number of columns; negative lets the width decide. The four
+  // settings are stored unchecked and re-place the wall at once.
+  int64_t ColumnCount() const { return mColumns; }
+  void ColumnCount(int64_t value);
+  // Gap below every item, and top margin of every column.
+  int64_t GutterHeight() const { return mGutterHeight; }
+  void GutterHeight(int64_t value);
+  // Left margin of the first column and part of the column width.
+  int64_t GutterWidth() const { return mGutterWidth; }
+  void GutterWidth(int64_t value);
+  // Least number of columns, also over a smaller ColumnCount.
+  int64_t MinColumns() const { return mMinColumns; }
+  void MinColumns(int64_t value);
+
+  // ---- Parts -------------------------------------------------------------------
+  fw::DesktopScrollbar* Vert() const { return vert_; }
+  fw::DesktopScrollbar* Horz() const { return horz_; }
+
+  // Milliseconds from the last add, insert or removal to the refresh.
+  static constexpr int kRefreshDelay = 250;
+  // An animated move: this many ticks of this many milliseconds.
+  static constexpr int64_t kAnimationSteps = 5;
+  static constexpr int kAnimationTick = 10;
+
+ protected:
+  void onOpening() override;
+  bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+  void onResizing() override;
+  void onResized() override;
+
+ private:
+  // Where a child stands while the wall is not scrolled.
+  struct Place {
+    int64_t top = 0;
+    int64_t left = 0;
+  };
+  // One item still gliding to its place.
+  struct Move {
+    QPointer<fw::DesktopContainer> item;
+    int64_t x = 0;
+    int64_t y = 0;
+    double dX = 0;
+    double dY = 0;
+  };
+
+  // Refresh and reactions
+  void scheduleRefresh();
+  void doRefresh();
+  void itemResized(fw::DesktopContainer* item);
+  void scrollbarChanged();
+  void attachItem(fw::DesktopContainer* item);
+  void detachItem(fw::DesktopContainer* item);
+  void forgetItem(fw::DesktopContainer* item);
+  // Placement
+  void positionItems();
+  int64_t getMinColWidth() const;
+  void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans);
+  void bringToFront();
+  // Records and scrolling
+  Place scrollOffset() const;
+  void buildDictionary();
+  void getHeightWidth();
+  void scroll();
+  // Animation
+  void animAction();
+
+  std::vector<QPointer<fw::DesktopContainer>> items_;
+  int64_t iterationIndex_ = -1;
+  bool isScrolling_ = false;
+  int64_t intHeight_ = 0;
+  int64_t intWidth_ = 0;
+  std::vector<int64_t> columnsY_;
+  // The unscrolled places; absent until the first rebuild.
+  bool hasRecords_ = false;
+  std::unordered_map<const QWidget*, Place> controlDefault_;
+  // Items whose Resized slot this wall filled.
+  std::unordered_set<const QWidget*> attached_;
+  std::unique_ptr<fw::Timer> animTimer_;
+  int64_t animSteps_ = 0;
+  std::vector<Move> animParts_;
+
+  bool mAnimated = true;
+  int64_t mColumns = -1;
+  int64_t mGutterHeight = 10;
+  int64_t mGutterWidth = 10;
+  int64_t mMinColumns = 2;
+
+  QPointer<fw::DesktopScrollbar> vert_;
+  QPointer<fw::DesktopScrollbar> horz_;
+};

@@ -1,0 +1,299 @@
+// The page panel: pages and their hosting, selection, the slide between
+// pages (driven by the fake clock), removal and insertion during use.
+
+#include "ContainersTestSupport.h"
+
+#include "controls/containers/KestovaPagePanel.h"
+#include "framework/core/Exceptions.h"
+
+using containers_test::Box;
+using containers_test::WindowFixture;
+using Page = KestovaPagePanel::Page;
+using Sizings = KestovaPagePanelItem::Sizings;
+
+class PagePanel : public WindowFixture {
+ protected:
+  // An open panel of 400 x 300; with pages > 0 the owner adds that many
+  // pages in the panel's Opening.
+  void Make(int pages) {
+    panel = new KestovaPagePanel;
+    panel->Width(400);
+    panel->Height(300);
+    panel->SelectionChanged = [this] { ++changes; };
+    panel->Opening = [this, pages] {
+      for (int i = 0; i < pages; ++i) panel->Add(NewPage());
+    };
+    panel->EmbedWithin(window_, 0, 0);
+    Open();
+  }
+  Page NewPage(Sizings sizing = Sizings::DefaultSize) {
+    return fw::New<KestovaPagePanelItem>(Box(200, 500), sizing);
+  }
+  KestovaScrollableArea* View(int64_t index) const { return panel->ItemAt(index)->View(); }
+  // The indexes of the pages whose views show.
+  std::vector<int64_t> Visible() const {
+    std::vector<int64_t> out;
+    for (int64_t i = 0; i <= panel->LastIndex(); ++i)
+      if (View(i)->Visible()) out.push_back(i);
+    return out;
+  }
+  // Long enough for any slide of the default speed to end.
+  void Settle() { Advance(600); }
+
+  KestovaPagePanel* panel = nullptr;
+  int changes = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Opening and hosting
+// ---------------------------------------------------------------------------
+
+TEST_F(PagePanel, OpensOnItsFirstPageWithoutASlide) {
+  Make(4);
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{0}));
+  EXPECT_EQ(View(0)->Left(), 0);
+  for (int64_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(View(i)->Width(), 400);
+    EXPECT_EQ(View(i)->Height(), 300);
+    EXPECT_EQ(View(i)->Container(), panel->ItemAt(i)->Container()) << "hosted in its view";
+  }
+}
+
+TEST_F(PagePanel, AnEmptyPanelSelectsNothing) {
+  Make(0);
+  EXPECT_EQ(panel->SelectedIndex(), -1);
+  EXPECT_EQ(changes, 0);
+  panel->SelectedIndex(2);
+  EXPECT_EQ(panel->SelectedIndex(), -1);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(PagePanel, PagesAddedLaterStayHiddenUntilSelected) {
+  Make(0);
+  panel->Add(NewPage());
+  panel->Add(NewPage());
+  EXPECT_TRUE(Visible().empty());
+  panel->SelectedIndex(1);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{1}));
+  EXPECT_EQ(View(1)->Left(), 0);
+}
+
+TEST_F(PagePanel, FillSizingsStretchTheContentToTheView) {
+  Make(0);
+  panel->Add(NewPage(Sizings::FillBoth));
+  panel->Add(NewPage(Sizings::FillHorizontal));
+  const auto both = panel->ItemAt(0)->Container();
+  const auto across = panel->ItemAt(1)->Container();
+  EXPECT_EQ(both->Width(), 400);
+  EXPECT_EQ(both->Height(), 300);
+  EXPECT_EQ(across->Width(), 400);
+  EXPECT_EQ(across->Height(), 500);
+  panel->Width(600);
+  EXPECT_EQ(both->Width(), 600) << "locked to the view's edges";
+  EXPECT_EQ(across->Width(), 600);
+}
+
+TEST_F(PagePanel, NilPagesAndPagesWithoutContentAreIgnored) {
+  Make(1);
+  panel->Add(nullptr);
+  panel->Add(fw::New<KestovaPagePanelItem>(nullptr));
+  panel->AddAt(5, fw::New<KestovaPagePanelItem>(nullptr));
+  panel->Remove(nullptr);
+  panel->Remove(NewPage());
+  EXPECT_EQ(panel->LastIndex(), 0);
+}
+
+TEST_F(PagePanel, AddAtClampsANegativeIndexAndAppendsPastTheEnd) {
+  Make(2);
+  const Page front = NewPage();
+  const Page back = NewPage();
+  panel->AddAt(-3, front);
+  panel->AddAt(99, back);
+  EXPECT_EQ(panel->IndexOf(front), 0);
+  EXPECT_EQ(panel->IndexOf(back), 3);
+  EXPECT_EQ(panel->ItemAt(4), nullptr);
+  EXPECT_EQ(panel->ItemAt(-1), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Selection and the slide
+// ---------------------------------------------------------------------------
+
+TEST_F(PagePanel, SelectedIndexIsClampedAndEverySetIsReported) {
+  Make(4);
+  changes = 0;
+  panel->SelectedIndex(-5);
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  EXPECT_EQ(changes, 1) << "reported also when it does not change";
+  panel->SelectedIndex(99);
+  EXPECT_EQ(panel->SelectedIndex(), 3);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(PagePanel, AForwardSlideMovesBothPagesEdgeToEdgeAndLeavesOnlyTheNewPage) {
+  Make(4);
+  panel->SelectedIndex(2);
+  EXPECT_EQ(View(2)->Left(), 400) << "enters from the right";
+  Advance(130);
+  const int oldLeft = View(0)->Left();
+  const int newLeft = View(2)->Left();
+  EXPECT_LT(oldLeft, 0);
+  EXPECT_GT(newLeft, 0);
+  EXPECT_NEAR(newLeft - oldLeft, 400, 1);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{0, 2}));
+
+  Settle();
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{2}));
+  EXPECT_EQ(View(2)->Left(), 0);
+  EXPECT_EQ(View(0)->Left(), -400);
+  EXPECT_EQ(View(1)->Left(), 0) << "the page between is not touched";
+}
+
+TEST_F(PagePanel, FromTheLastPageBackToTheFirstTheSlideRunsBackward) {
+  Make(4);
+  panel->SelectedIndex(3);
+  Settle();
+  panel->SelectedIndex(0);
+  EXPECT_EQ(View(0)->Left(), -400) << "enters from the left";
+  Settle();
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{0}));
+  EXPECT_EQ(View(3)->Left(), 400) << "left to the right";
+}
+
+TEST_F(PagePanel, SelectingThePageOnScreenQueuesNothing) {
+  Make(2);
+  panel->SelectedIndex(0);
+  Advance(20);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{0}));
+  EXPECT_EQ(View(1)->Left(), 0);
+}
+
+TEST_F(PagePanel, GoingBackToTheLeavingPageMidSlideLeavesThatPageShowing) {
+  Make(4);
+  panel->SelectedIndex(1);
+  Advance(100);
+  panel->SelectedIndex(0);
+  Settle();
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{0}));
+  EXPECT_EQ(View(0)->Left(), 0);
+  EXPECT_EQ(View(1)->Left(), 400);
+}
+
+TEST_F(PagePanel, QuickChangesEndOnTheLastRequestedPage) {
+  Make(4);
+  panel->SelectedIndex(1);
+  panel->SelectedIndex(0);
+  panel->SelectedIndex(1);
+  Advance(2000);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{1}));
+  EXPECT_EQ(View(1)->Left(), 0);
+}
+
+TEST_F(PagePanel, ASecondForwardChangeMidSlideSettlesTheFirstThenRunsInFull) {
+  Make(4);
+  panel->SelectedIndex(1);
+  Advance(100);
+  panel->SelectedIndex(2);
+  EXPECT_EQ(View(1)->Left(), 0) << "the entering page jumps to its place";
+  EXPECT_EQ(View(2)->Left(), 400);
+  Settle();
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{2}));
+  EXPECT_EQ(View(0)->Left(), -400);
+  EXPECT_EQ(View(1)->Left(), -400);
+}
+
+TEST_F(PagePanel, ResizingAtRestPutsEveryPageAtItsRestingPlace) {
+  Make(3);
+  panel->SelectedIndex(1);
+  Settle();
+  panel->Width(500);
+  EXPECT_EQ(View(0)->Left(), -500);
+  EXPECT_EQ(View(1)->Left(), 0);
+  EXPECT_EQ(View(2)->Left(), 500);
+  EXPECT_EQ(View(2)->Width(), 500);
+}
+
+TEST_F(PagePanel, PagesAddedAndSelectedBeforeOpeningShowWhenItOpens) {
+  panel = new KestovaPagePanel;
+  panel->Add(NewPage());
+  panel->Add(NewPage());
+  panel->SelectedIndex(0);
+  EXPECT_NO_THROW(panel->SelectedIndex(1));
+  panel->EmbedWithin(window_, 0, 0);
+  Open();
+  EXPECT_EQ(panel->SelectedIndex(), 1);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{1}));
+  EXPECT_EQ(View(1)->Container(), panel->ItemAt(1)->Container()) << "hosted once the panel opened";
+}
+
+// ---------------------------------------------------------------------------
+// Removal and insertion during use
+// ---------------------------------------------------------------------------
+
+TEST_F(PagePanel, RemovingClosesTheContentAndTheView) {
+  Make(2);
+  const Page page = panel->ItemAt(1);
+  QPointer<fw::DesktopContainer> content = page->Container();
+  QPointer<KestovaScrollableArea> view = page->View();
+  panel->RemoveAt(1);
+  EXPECT_EQ(panel->LastIndex(), 0);
+  EXPECT_EQ(page->View(), nullptr);
+  EXPECT_TRUE(!content || content->IsClosed());
+  EXPECT_TRUE(!view || view->IsClosed());
+}
+
+TEST_F(PagePanel, RemovingThePageOnScreenLeavesNoPageSelectedAndTheNextChangeShowsItsPage) {
+  Make(4);
+  panel->SelectedIndex(3);
+  Settle();
+  panel->RemoveAt(3);
+  EXPECT_EQ(panel->SelectedIndex(), -1);
+  panel->SelectedIndex(3);  // clamped to the new last page
+  EXPECT_EQ(panel->SelectedIndex(), 2);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{2}));
+  EXPECT_EQ(View(2)->Left(), 0);
+  EXPECT_TRUE(caught_.messages.empty());
+}
+
+TEST_F(PagePanel, TheSelectionFollowsInsertionsAndRemovalsBeforeIt) {
+  Make(3);
+  panel->SelectedIndex(2);
+  Settle();
+  const Page shown = panel->ItemAt(2);
+  panel->AddAt(0, NewPage());
+  EXPECT_EQ(panel->SelectedIndex(), 3);
+  panel->RemoveAt(1);
+  EXPECT_EQ(panel->SelectedIndex(), 2);
+  EXPECT_EQ(panel->ItemAt(2).get(), shown.get());
+  panel->SelectedIndex(0);
+  Settle();
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{0}));
+  EXPECT_FALSE(shown->View()->Visible());
+}
+
+TEST_F(PagePanel, RemovingASlidingPageLetsTheSlideFinishWithoutErrors) {
+  Make(3);
+  panel->SelectedIndex(1);
+  Advance(50);
+  panel->RemoveAt(0);  // the leaving page
+  Settle();
+  EXPECT_TRUE(caught_.messages.empty());
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  EXPECT_EQ(Visible(), (std::vector<int64_t>{0}));
+  EXPECT_EQ(View(0)->Left(), 0);
+}
+
+TEST_F(PagePanel, IterationSharesOneCursorAcrossLoops) {
+  Make(3);
+  EXPECT_THROW(panel->Value(), fw::OutOfBoundsException);
+  std::vector<KestovaPagePanelItem*> seen;
+  for (const Page& page : *panel) {
+    seen.push_back(page.get());
+    if (seen.size() == 1) break;
+  }
+  for (const Page& page : *panel) seen.push_back(page.get());
+  ASSERT_EQ(seen.size(), 3u);
+  for (int64_t i = 0; i < 3; ++i) EXPECT_EQ(seen[size_t(i)], panel->ItemAt(i).get());
+}

@@ -1,0 +1,481 @@
+// The masonry wall: column arithmetic, placement, the deferred refresh, the
+// item list, scrolling with the bars and the wheel, animation, iteration.
+
+#include "ContainersTestSupport.h"
+
+#include "controls/containers/KestovaMasonry.h"
+#include "controls/containers/KestovaWall.h"
+#include "framework/core/Exceptions.h"
+
+#include <vector>
+
+using containers_test::Box;
+using containers_test::WindowFixture;
+
+// ---------------------------------------------------------------------------
+// Column arithmetic
+// ---------------------------------------------------------------------------
+
+struct ColumnCase {
+  int64_t available, columnWidth, fixed, minimum, expected;
+};
+
+class MasonryColumns : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(MasonryColumns, CountFollowsWidthThenFixedCountThenMinimum) {
+  const ColumnCase c = GetParam();
+  EXPECT_EQ(KestovaMasonry::ColumnCount(c.available, c.columnWidth, c.fixed, c.minimum), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MasonryColumns,
+    ::testing::Values(ColumnCase{630, 210, -1, 1, 2},   // exactly three widths fit two columns
+                      ColumnCase{634, 210, -1, 1, 3},   // a little more fits three
+                      ColumnCase{100, 210, -1, 0, 1},   // never fewer than one by width
+                      ColumnCase{634, 210, 1, 2, 2},    // the minimum wins over a smaller count
+                      ColumnCase{634, 210, 0, 2, 2},    // a count of 0 gives the minimum
+                      ColumnCase{634, 210, 3, 5, 5},    // also over an explicit count
+                      ColumnCase{634, 210, -5, 1, 3},   // any negative count is automatic
+                      ColumnCase{634, 210, 0, 0, 0}));  // no columns at all
+
+TEST(MasonryPlace, SingleColumnItemsGoToTheLowestColumnLeftmostFirst) {
+  std::vector<int64_t> tops{10, 10};
+  const int64_t heights[] = {100, 50, 80};
+  const int64_t expectedTop[] = {10, 10, 70};
+  const int64_t expectedLeft[] = {10, 220, 220};
+  for (int i = 0; i < 3; ++i) {
+    const auto slot = KestovaMasonry::Place(tops, 1, heights[i], 210, 10, 10);
+    EXPECT_EQ(slot.top, expectedTop[i]) << "item " << i;
+    EXPECT_EQ(slot.left, expectedLeft[i]) << "item " << i;
+  }
+  EXPECT_EQ(tops, (std::vector<int64_t>{120, 160}));
+}
+
+TEST(MasonryPlace, ASpanningItemTakesTheRunWhoseHighestTopIsLowest) {
+  // Runs of two over tops 50, 10, 30: free at 50 and at 30.
+  std::vector<int64_t> tops{50, 10, 30};
+  const auto slot = KestovaMasonry::Place(tops, 2, 40, 210, 10, 10);
+  EXPECT_EQ(slot.column, 1);
+  EXPECT_EQ(slot.top, 30);
+  EXPECT_EQ(slot.left, 220);
+  EXPECT_EQ(tops, (std::vector<int64_t>{50, 80, 80}));
+}
+
+TEST(MasonryPlace, AnItemAsWideAsAllColumnsGoesBelowTheHighestTop) {
+  std::vector<int64_t> tops{50, 10, 30};
+  const auto slot = KestovaMasonry::Place(tops, 3, 5, 210, 10, 10);
+  EXPECT_EQ(slot.column, 0);
+  EXPECT_EQ(slot.top, 50);
+  EXPECT_EQ(tops, (std::vector<int64_t>{65, 65, 65}));
+}
+
+TEST(MasonryPlace, SpanZeroGoesToTheGutterAtTopZeroAndChangesNoColumn) {
+  std::vector<int64_t> tops{50, 10};
+  const auto slot = KestovaMasonry::Place(tops, 0, 30, 210, 10, 10);
+  EXPECT_EQ(slot.left, 10);
+  EXPECT_EQ(slot.top, 0);
+  EXPECT_EQ(tops, (std::vector<int64_t>{50, 10}));
+  std::vector<int64_t> none;
+  EXPECT_EQ(KestovaMasonry::Place(none, 0, 30, 210, 10, 10).left, 10);
+}
+
+// ---------------------------------------------------------------------------
+// The wall
+// ---------------------------------------------------------------------------
+
+class Wall : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    wall = new KestovaWall;
+    wall->Animated(false);
+    wall->PositioningComplete = [this] { ++placements; };
+    wall->ContainerResized = [this](fw::DesktopContainer* item) { resized.push_back(item); };
+    wall->EmbedWithin(window_, 0, 0);
+    Open();
+    placements = 0;
+  }
+  // Adds items of the sizes and places them; counts placements from there.
+  std::vector<fw::DesktopContainer*> Fill(const std::vector<std::pair<int, int>>& sizes) {
+    std::vector<fw::DesktopContainer*> out;
+    for (auto [w, h] : sizes) {
+      out.push_back(Box(w, h));
+      wall->AddItem(out.back(), true);
+    }
+    wall->Update();
+    Advance(KestovaWall::kRefreshDelay);  // the refresh the adds scheduled
+    placements = 0;
+    return out;
+  }
+
+  KestovaWall* wall = nullptr;
+  int placements = 0;
+  std::vector<fw::DesktopContainer*> resized;
+};
+
+struct PlacementCase {
+  int wallWidth;
+  std::vector<int> heights;
+  std::vector<int> lefts;
+  std::vector<int> tops;
+};
+
+class WallPlacement : public Wall, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(WallPlacement, ItemsTwoHundredWideWithGuttersOfTen) {
+  const PlacementCase c = GetParam();
+  wall->Width(c.wallWidth);
+  wall->MinColumns(1);
+  std::vector<std::pair<int, int>> sizes;
+  for (int h : c.heights) sizes.emplace_back(200, h);
+  const auto items = Fill(sizes);
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i]->Left(), c.lefts[i]) << "item " << i;
+    EXPECT_EQ(items[i]->Top(), c.tops[i]) << "item " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallPlacement,
+    ::testing::Values(
+        // 646 - 16 = 630: exactly three column widths of 210 give two columns.
+        PlacementCase{646, {100, 100, 100}, {10, 220, 10}, {10, 10, 120}},
+        // 650 - 16 = 634: three columns.
+        PlacementCase{650, {100, 100, 100}, {10, 220, 430}, {10, 10, 10}},
+        // Two columns: the third item goes under the shorter second one.
+        PlacementCase{500, {100, 50, 80}, {10, 220, 220}, {10, 10, 70}}));
+
+TEST_F(Wall, AHiddenItemKeepsItsPlaceButItsWidthStillSetsTheColumnWidth) {
+  wall->Width(650);
+  wall->MinColumns(1);
+  auto* hidden = Box(100, 40);
+  hidden->Visible(false);
+  wall->AddItem(hidden, true);
+  hidden->Left(500);
+  hidden->Top(300);
+  auto* a = Box(200, 50);
+  auto* b = Box(200, 50);
+  wall->AddItem(a, true);
+  wall->AddItem(b, true);
+  wall->Update();
+  // W = 110: five columns; each item spans two.
+  EXPECT_EQ(a->Left(), 10);
+  EXPECT_EQ(b->Left(), 230);
+  EXPECT_EQ(b->Top(), 10);
+  EXPECT_EQ(hidden->Left(), 500);
+  EXPECT_EQ(hidden->Top(), 300);
+}
+
+TEST_F(Wall, SettingsReplaceAtOnceAndMinColumnsWinsOverColumnCount) {
+  const auto items = Fill({{100, 20}, {100, 20}, {100, 20}, {100, 20}, {100, 20}, {100, 20}});
+  placements = 0;
+  wall->MinColumns(5);
+  wall->ColumnCount(3);
+  EXPECT_EQ(placements, 2);
+  const int lefts[] = {10, 120, 230, 340, 450, 10};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(items[size_t(i)]->Left(), lefts[i]) << "item " << i;
+  EXPECT_EQ(items[5]->Top(), 40);
+
+  wall->GutterWidth(0);
+  wall->GutterHeight(4);
+  EXPECT_EQ(items[0]->Left(), 0);
+  EXPECT_EQ(items[1]->Left(), 100);
+  EXPECT_EQ(items[5]->Top(), 28);
+}
+
+TEST_F(Wall, AnEmptyWallRaisesNoPositioningComplete) {
+  wall->Update();
+  EXPECT_EQ(placements, 0);
+}
+
+TEST_F(Wall, ThirtyQuickAddsGiveOneRefreshAQuarterSecondAfterTheLast) {
+  for (int i = 0; i < 30; ++i) wall->AddItem(Box(100, 40 + i), true);
+  EXPECT_EQ(wall->ItemCount(), 30);
+  Advance(249);
+  EXPECT_EQ(placements, 0);
+  Advance(1);
+  EXPECT_EQ(placements, 1);
+  Advance(1000);
+  EXPECT_EQ(placements, 1);
+  EXPECT_EQ(wall->Item(1)->Left(), 120) << "the refresh placed the items";
+}
+
+TEST_F(Wall, EachAddPushesTheRefreshFurther) {
+  wall->AddItem(Box(100, 40), true);
+  Advance(200);
+  wall->AddItem(Box(100, 40), true);
+  Advance(200);
+  EXPECT_EQ(placements, 0);
+  Advance(50);
+  EXPECT_EQ(placements, 1);
+}
+
+TEST_F(Wall, AddingNilChangesAndSchedulesNothing) {
+  wall->AddItem(nullptr, true);
+  wall->InsertItem(0, nullptr, true);
+  EXPECT_EQ(wall->ItemCount(), 0);
+  Advance(1000);
+  EXPECT_EQ(placements, 0);
+}
+
+TEST_F(Wall, AddingTheSameContainerTwiceFailsWithTheTwoLineMessage) {
+  auto* box = Box(100, 40);
+  wall->AddItem(box, true);
+  try {
+    wall->AddItem(box, false);
+    FAIL() << "no exception";
+  } catch (const fw::RuntimeException& e) {
+    EXPECT_EQ(e.Message(),
+              QStringLiteral("KestovaWall is unable to attach an event listener to the target "
+                             "DesktopContainer's Resized event.\n"
+                             "Ensure that you are not embedding the same instance twice and have not "
+                             "added a Resized Event Definition to your DesktopContainer class."));
+  }
+  EXPECT_EQ(wall->ItemCount(), 2);
+}
+
+TEST_F(Wall, AContainerWhoseResizedIsHandledElsewhereIsRefused) {
+  auto* box = Box(100, 40);
+  box->Resized = [] {};
+  EXPECT_THROW(wall->AddItem(box, true), fw::RuntimeException);
+  auto* other = Box(100, 40);
+  other->Resized = [] {};
+  EXPECT_THROW(wall->InsertItem(0, other, true), fw::RuntimeException);
+  EXPECT_EQ(wall->ItemCount(), 2) << "the items stay in the list";
+  Advance(1000);
+  EXPECT_EQ(placements, 0) << "a refused item schedules no refresh";
+}
+
+TEST_F(Wall, InsertClampsANegativeIndexAndRefusesOnePastTheEnd) {
+  auto* first = Box(100, 40);
+  auto* front = Box(100, 40);
+  wall->AddItem(first, true);
+  wall->InsertItem(-5, front, true);
+  EXPECT_EQ(wall->Item(0), front);
+  EXPECT_EQ(wall->Item(1), first);
+  auto* late = Box(100, 40);
+  EXPECT_THROW(wall->InsertItem(3, late, true), fw::OutOfBoundsException);
+  EXPECT_EQ(wall->ItemCount(), 2);
+  delete late;
+  EXPECT_EQ(wall->Item(-1), nullptr);
+  EXPECT_EQ(wall->Item(2), nullptr);
+}
+
+TEST_F(Wall, RemoveItemClosesOneAndTheOthersCloseTheGapAtTheRefresh) {
+  const auto items = Fill({{100, 40}, {100, 40}, {100, 40}});
+  wall->RemoveItem(-1);
+  wall->RemoveItem(3);
+  EXPECT_EQ(wall->ItemCount(), 3);
+
+  wall->RemoveItem(0);
+  EXPECT_TRUE(items[0]->IsClosed());
+  EXPECT_EQ(wall->ItemCount(), 2);
+  EXPECT_EQ(items[1]->Left(), 120) << "a gap until the refresh";
+  Advance(100);
+  wall->RemoveItem(1);  // the third item
+  Advance(249);
+  EXPECT_EQ(placements, 0);
+  Advance(1);
+  EXPECT_EQ(placements, 1) << "one refresh, a quarter second after the second removal";
+  EXPECT_EQ(items[1]->Left(), 10);
+}
+
+TEST_F(Wall, RemoveAllClosesEveryItem) {
+  const auto items = Fill({{100, 40}, {100, 40}});
+  wall->RemoveAll();
+  EXPECT_EQ(wall->ItemCount(), 0);
+  EXPECT_EQ(wall->Item(0), nullptr);
+  for (auto* item : items) EXPECT_TRUE(item->IsClosed());
+}
+
+TEST_F(Wall, AnItemThatResizesItselfReplacesTheWallAndIsReported) {
+  wall->ColumnCount(2);
+  const auto items = Fill({{100, 40}, {100, 40}, {100, 40}});
+  EXPECT_EQ(items[2]->Top(), 60);
+  items[0]->Height(100);
+  ASSERT_EQ(resized.size(), 1u);
+  EXPECT_EQ(resized[0], items[0]);
+  EXPECT_EQ(items[2]->Top(), 60) << "the shorter second column takes the third item";
+  items[1]->Height(200);
+  EXPECT_EQ(items[2]->Top(), 120);
+}
+
+TEST_F(Wall, ResizingTheWallReplacesAtOnceAndOnceMoreAfterTheDelay) {
+  Fill({{100, 40}, {100, 40}});
+  placements = 0;
+  wall->Width(300);
+  EXPECT_EQ(placements, 1);
+  Advance(250);
+  EXPECT_EQ(placements, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Scroll bars, scrolling and the wheel
+// ---------------------------------------------------------------------------
+
+TEST_F(Wall, ContentThatFitsShowsNeitherBar) {
+  Fill({{100, 40}});
+  EXPECT_FALSE(wall->Vert()->Visible());
+  EXPECT_FALSE(wall->Horz()->Visible());
+}
+
+TEST_F(Wall, TallContentShowsOnlyTheVerticalBarAlongTheWholeEdge) {
+  Fill({{100, 1000}});
+  EXPECT_TRUE(wall->Vert()->Visible());
+  EXPECT_FALSE(wall->Horz()->Visible());
+  EXPECT_EQ(wall->Vert()->Left(), 510 - 16);
+  EXPECT_EQ(wall->Vert()->Height(), 460);
+  EXPECT_EQ(wall->Vert()->MaximumValue(), 1010 - 444);
+}
+
+TEST_F(Wall, ScrollMovesTheChildrenByTheBarValuesFromTheirRecordedPlaces) {
+  wall->ColumnCount(2);
+  const auto items = Fill({{100, 300}, {100, 1000}, {100, 50}});
+  ASSERT_EQ(items[2]->Top(), 320);
+  wall->Vert()->Value(120);
+  EXPECT_EQ(items[2]->Top(), 200);
+  EXPECT_EQ(items[2]->Left(), 10);
+  EXPECT_EQ(wall->Vert()->Value(), 120) << "scrolling does not move the bars";
+}
+
+TEST_F(Wall, ScrollSkipsAContainerAddedSinceTheLastRecordAndKeepsWorking) {
+  const auto items = Fill({{100, 1000}});
+  auto* late = Box(100, 40);
+  wall->AddItem(late, true);
+  wall->Vert()->Value(30);
+  EXPECT_TRUE(caught_.messages.empty()) << caught_.messages.front().toStdString();
+  EXPECT_EQ(items[0]->Top(), -20);
+  EXPECT_EQ(late->Top(), 0) << "no record yet: stays";
+  wall->Vert()->Value(50);
+  EXPECT_EQ(items[0]->Top(), -40) << "scrolling is not blocked afterwards";
+  Advance(250);
+  wall->Vert()->Value(60);
+  EXPECT_EQ(late->Top(), 10 - 60) << "recorded by the refresh";
+}
+
+TEST_F(Wall, ReplacingWhileScrolledKeepsTheItemsInStepWithTheBars) {
+  wall->ColumnCount(2);
+  const auto items = Fill({{100, 300}, {100, 1000}, {100, 50}});
+  wall->Vert()->Value(100);
+  ASSERT_EQ(items[2]->Top(), 220);
+
+  // A resize re-records and re-places at once while the wall is scrolled.
+  wall->Width(400);
+  EXPECT_EQ(items[2]->Top(), 220) << "still shown scrolled";
+  wall->Vert()->Value(120);
+  EXPECT_EQ(items[2]->Top(), 200);
+  EXPECT_EQ(items[1]->Top(), -110);
+
+  // So does Update after a filter hid an item.
+  items[0]->Visible(false);
+  wall->Update();
+  EXPECT_EQ(items[2]->Top(), 10 - 120);
+  wall->Vert()->Value(0);
+  EXPECT_EQ(items[2]->Top(), 10);
+}
+
+TEST_F(Wall, AShorterRangePullsTheBarAndTheItemsBack) {
+  const auto items = Fill({{100, 1000}});
+  wall->Vert()->Value(500);
+  ASSERT_EQ(items[0]->Top(), -490);
+  items[0]->Height(500);  // range now 66
+  EXPECT_EQ(wall->Vert()->Value(), 66);
+  EXPECT_EQ(items[0]->Top(), 10 - 66);
+}
+
+struct WheelCase {
+  int wallHeight;
+  int contentHeight;
+  int start;
+  int deltaY;
+  int expected;
+};
+
+class WallWheel : public Wall, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WallWheel, StepIsTheLargerOfAHundredthOfTheContentAndTheDeltaTimesTheDelta) {
+  const WheelCase c = GetParam();
+  wall->Height(c.wallHeight);
+  Fill({{100, c.contentHeight - 10}});  // placed at top 10
+  wall->Vert()->Value(c.start);
+  wall->Horz()->Value(0);
+  EXPECT_FALSE(containers_test::Wheel(wall, 0, c.deltaY)) << "the wheel is passed on";
+  EXPECT_EQ(wall->Vert()->Value(), c.expected);
+  EXPECT_EQ(wall->Horz()->Value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WallWheel,
+                         ::testing::Values(WheelCase{460, 2000, 600, 1, 620},
+                                           WheelCase{460, 2000, 600, -1, 580},
+                                           WheelCase{460, 2000, 600, 30, 1500},
+                                           WheelCase{460, 2000, 600, -30, 0},
+                                           WheelCase{100, 150, 10, 1, 11},
+                                           WheelCase{100, 150, 10, -1, 8}));
+
+// ---------------------------------------------------------------------------
+// Animation
+// ---------------------------------------------------------------------------
+
+TEST_F(Wall, AnimatedMovesTruncateEachStepAndTheFinalPassLandsExactly) {
+  const auto items = Fill({{100, 40}, {100, 40}});
+  // Three points short of the target, and three points past it.
+  items[0]->Left(7);
+  items[1]->Left(123);
+  wall->Animated(true);
+  placements = 0;
+  wall->Update();
+  EXPECT_EQ(placements, 0) << "an animated pass raises nothing";
+  EXPECT_EQ(items[0]->Left(), 7) << "nothing moves at once";
+
+  const int expectedRight[] = {122, 121, 120, 120};
+  for (int tick = 0; tick < 4; ++tick) {
+    Advance(KestovaWall::kAnimationTick);
+    EXPECT_EQ(items[0]->Left(), 7) << "a step under a pixel forward moves nothing, tick " << tick;
+    EXPECT_EQ(items[1]->Left(), expectedRight[tick]) << "tick " << tick;
+  }
+  Advance(KestovaWall::kAnimationTick);
+  EXPECT_EQ(items[0]->Left(), 10);
+  EXPECT_EQ(items[1]->Left(), 120);
+  EXPECT_EQ(placements, 1);
+  EXPECT_TRUE(wall->Animated());
+  Advance(200);
+  EXPECT_EQ(placements, 1) << "the timer stopped";
+}
+
+TEST_F(Wall, AnAnimatedWallGlidesIntoTheGapOfARemovedItem) {
+  const auto items = Fill({{100, 40}, {100, 40}, {100, 40}});
+  wall->Animated(true);
+  wall->RemoveItem(0);
+  Advance(250);
+  Advance(KestovaWall::kAnimationTick);
+  EXPECT_GT(items[1]->Left(), 10);
+  EXPECT_LT(items[1]->Left(), 120);
+  Advance(KestovaWall::kAnimationTick * 4);
+  EXPECT_EQ(items[1]->Left(), 10);
+  EXPECT_EQ(items[2]->Left(), 120);
+  EXPECT_EQ(placements, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Iteration
+// ---------------------------------------------------------------------------
+
+TEST_F(Wall, IterationSharesOneCursorAcrossLoops) {
+  const auto items = Fill({{100, 40}, {100, 40}, {100, 40}, {100, 40}});
+  items[1]->Visible(false);
+  EXPECT_THROW(wall->Value(), fw::OutOfBoundsException);
+
+  std::vector<fw::DesktopContainer*> seen;
+  for (fw::DesktopContainer* item : *wall) seen.push_back(item);
+  EXPECT_EQ(seen, items) << "every item in order, hidden ones included";
+
+  seen.clear();
+  for (fw::DesktopContainer* item : *wall) {
+    seen.push_back(item);
+    if (seen.size() == 2) break;
+  }
+  for (fw::DesktopContainer* item : *wall) seen.push_back(item);
+  EXPECT_EQ(seen, items) << "a loop left early: the next one goes on after it";
+  EXPECT_TRUE(wall->Iterator().MoveNext()) << "a finished loop starts again at the first item";
+  EXPECT_EQ(wall->Value(), items[0]);
+}
