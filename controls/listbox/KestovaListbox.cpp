@@ -1,0 +1,672 @@
+// KestovaListbox: the container, its rows, cells and columns, the events it
+// forwards from the body, and the properties of the body. Cell styles and
+// cell painting are in KestovaListboxCells.cpp; the header (model, drawing,
+// interaction and sorting) in KestovaListboxHeader.cpp.
+//
+// Sections:
+//   1. Construction
+//   2. Layout and the frame
+//   3. Rows, cells and columns
+//   4. Events forwarded from the body
+//   5. Focus and drops
+//   6. Properties of the body
+
+#include "controls/listbox/KestovaListbox.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
+#include "framework/listbox/DragItem.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
+
+using fw::Color;
+using fw::DesktopListBox;
+
+// ---------------------------------------------------------------------------
+// 1. Construction
+// ---------------------------------------------------------------------------
+
+KestovaListbox::KestovaListbox() {
+  BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  Width(300);
+  Height(300);
+  AllowFocusRing(false);
+  HasBackgroundColor(false);
+  AllowFocus(false);
+  AllowTabs(true);
+  Transparent(false);
+  CreateControls();
+}
+
+KestovaListbox::~KestovaListbox() {
+  // The inner controls call back into this list; they go while it is whole.
+  delete createdBody_.data();
+  delete createdHeader_.data();
+}
+
+void KestovaListbox::CreateControls() {
+  auto* body = new DesktopListBox;
+  body->Name(QStringLiteral("lbBody"));
+  AddControl(body);
+  createdBody_ = body;
+  DesktopListBox* lb = lbBody();
+  lb->Left(0);
+  lb->Top(28);
+  lb->Width(300);
+  lb->Height(272);
+  lb->LockLeft(true);
+  lb->LockTop(true);
+  lb->LockRight(true);
+  lb->LockBottom(false);
+  lb->AllowTabStop(true);
+  lb->Enabled(true);
+  lb->Visible(true);
+  lb->ColumnCount(1);
+  lb->DefaultRowHeight(-1);
+  lb->HasHeader(false);
+  lb->HeadingIndex(-1);
+  lb->RowSelectionType(DesktopListBox::RowSelectionTypes::Single);
+  lb->RequiresSelection(false);
+  lb->GridLineStyle(DesktopListBox::GridLineStyles::Default);
+  lb->HasBorder(false);
+  lb->AllowFocusRing(true);
+  lb->AllowExpandableRows(false);
+  lb->AllowResizableColumns(false);
+  lb->AllowRowDragging(false);
+  lb->AllowRowReordering(false);
+  lb->DropIndicatorVisible(false);
+  lb->HasHorizontalScrollbar(false);
+  lb->HasVerticalScrollbar(true);
+  lb->AllowAutoHideScrollbars(true);
+  lb->FontName(QStringLiteral("System"));
+  lb->FontSize(0);
+  lb->FontUnit(fw::Graphics::FontUnits::Default);
+  lb->Bold(false);
+  lb->Italic(false);
+  lb->Underline(false);
+
+  // The body's events, each to the list's handler.
+  lb->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
+    return lbBody_PaintCellBackground(g, row, column);
+  };
+  lb->Opening = [this] { lbBody_Opening(); };
+  lb->PaintDisclosureWidget = [this](fw::Graphics& g, int64_t row, int& x, int& y, int& w, int& h) {
+    return onDisclosureWidgetPaint(g, row, x, y, w, h);
+  };
+  lb->RowComparison = [this](int64_t row1, int64_t row2, int column, int& result) {
+    return onCompareRows(row1, row2, column, result);
+  };
+  lb->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double x, double y) {
+    return lbBody_PaintCellText(g, row, column, x, y);
+  };
+  lb->CellPressed = [this](int64_t row, int column, double x, double y) {
+    return onCellClick(row, column, x, y);
+  };
+  lb->CellAction = [this](int64_t row, int column) {
+    // An action of a list that is on no window has nobody to tell.
+    if (lbBody()->Window()) onCellAction(row, column);
+  };
+  lb->CellFocusReceived = [this](int64_t row, int column) { onCellGotFocus(row, column); };
+  lb->CellKeyDown = [this](int64_t row, int column, const QString& key) {
+    return onCellKeyDown(row, column, key);
+  };
+  lb->CellFocusLost = [this](int64_t row, int column) { onCellLostFocus(row, column); };
+  lb->CellTextChanged = [this](int64_t row, int column) { onCellTextChange(row, column); };
+  lb->SelectionChanged = [this] { lbBody_SelectionChanged(); };
+  lb->RowCollapsed = [this](int64_t row) {
+    // The last header reaches over the scroll bar only while it shows.
+    if (!internal_LockUpdate) repaintHeader();
+    onCollapseRow(row);
+  };
+  lb->ConstructContextualMenu = [this](fw::DesktopMenuItem& base, double x, double y) {
+    return onListConstructContextualMenu(base, x, y);
+  };
+  lb->ContextualMenuItemSelected = [this](fw::DesktopMenuItem& item) {
+    return onListContextualMenuItemSelected(item);
+  };
+  lb->DoublePressed = [this](double, double) { onDoubleClick(); };
+  lb->DragEnter = [this](fw::DragItem& item, fw::DragItem::Types action) {
+    return lbBody_DragEnter(item, action);
+  };
+  lb->DragExit = [this](fw::DragItem& item, fw::DragItem::Types action) {
+    lbBody_DragExit(item, action);
+  };
+  lb->DragOver = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action) {
+    return onDragOver(x, y, item, action);
+  };
+  lb->DragOverRow = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action,
+                           int64_t& row, int64_t& parentRow, DropLocations& location) {
+    return onDragOverRow(x, y, item, action, row, parentRow, location);
+  };
+  lb->DragReorderRows = [this](int64_t newPosition, int64_t parentRow) {
+    return onDragReorderRows(newPosition, parentRow);
+  };
+  lb->DragRow = [this](fw::DragItem& item, int64_t row) { return onDragRow(item, row); };
+  lb->DropObject = [this](fw::DragItem& item, fw::DragItem::Types action) {
+    internal_DragOver(false);
+    Refresh(false);
+    onDropObject(item, action);
+  };
+  lb->DropObjectOnRow = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action,
+                               int64_t row, int64_t parentRow, DropLocations location) {
+    internal_DragOver(false);
+    Refresh(false);
+    onDropObjectOnRow(x, y, item, action, row, parentRow, location);
+  };
+  lb->MenuBarSelected = [this] { onEnableMenuItems(); };
+  lb->RowExpanded = [this](int64_t row) {
+    if (!internal_LockUpdate) repaintHeader();
+    onExpandRow(row);
+  };
+  lb->FocusReceived = [this] { onGotFocus(); };
+  lb->HeaderPressed = [](int) { return false; };  // the list's header is its own
+  lb->KeyDown = [this](const QString& key) { return onListKeyDown(key); };
+  lb->KeyUp = [this](const QString& key) { onListKeyUp(key); };
+  lb->FocusLost = [this] { onLostFocus(); };
+  lb->MouseDown = [this](double x, double y) { return onListMouseDown(x, y); };
+  lb->MouseDrag = [this](double x, double y) { onListMouseDrag(x, y); };
+  lb->MouseEnter = [] {};  // the list's MouseEnter comes from the container
+  lb->MouseExit = [this] { internal_UpdateRowHover(-1); };
+  lb->MouseMove = [this](double x, double y) { lbBody_MouseMove(x, y); };
+  lb->MouseUp = [this](double x, double y) { onListMouseUp(x, y); };
+  lb->MouseWheel = [this](double x, double y, int dx, int dy) {
+    return onListMouseWheel(x, y, dx, dy);
+  };
+  lb->ColumnSorted = [this](int column) { return onSortColumn(column); };
+
+  auto* header = new fw::DesktopCanvas;
+  header->Name(QStringLiteral("cnvHeader"));
+  AddControl(header);
+  createdHeader_ = header;
+  fw::DesktopCanvas* hc = cnvHeader();
+  hc->Left(0);
+  hc->Top(0);
+  hc->Width(300);
+  hc->Height(28);
+  hc->LockLeft(true);
+  hc->LockTop(true);
+  hc->LockRight(true);
+  hc->LockBottom(false);
+  hc->AllowTabStop(true);
+  hc->Enabled(true);
+  hc->Visible(true);
+  hc->AllowFocus(false);
+  hc->AllowFocusRing(true);
+  hc->AllowTabs(false);
+  hc->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvHeader_Paint(g); };
+  hc->MouseEnter = [this] { cnvHeader_MouseEnter(); };
+  hc->MouseExit = [this] { cnvHeader_MouseExit(); };
+  hc->MouseMove = [this](double x, double y) { cnvHeader_MouseMove(x, y); };
+  hc->MouseDown = [this](double x, double y) { return cnvHeader_MouseDown(x, y); };
+  hc->MouseUp = [this](double x, double y) { cnvHeader_MouseUp(x, y); };
+  hc->MouseDrag = [this](double x, double y) { cnvHeader_MouseDrag(x, y); };
+  headerDrop_ = new fw::DropTarget(hc);
+  headerDrop_->DragEnter = [this](fw::DragItem& item, fw::DragItem::Types action) {
+    return cnvHeader_DragEnter(item, action);
+  };
+  headerDrop_->DragExit = [this](fw::DragItem& item, fw::DragItem::Types action) {
+    cnvHeader_DragExit(item, action);
+  };
+  headerDrop_->DropObject = [this](fw::DragItem& item, fw::DragItem::Types action) {
+    cnvHeader_DropObject(item, action);
+  };
+}
+
+namespace {
+// The control of that name placed on the container; the cache holds while
+// the control keeps its name and place.
+template <typename T>
+T* findControl(const fw::DesktopContainer* self, QPointer<T>& cache, const QString& name) {
+  if (cache && cache->Name() == name && cache->Parent() == self) return cache;
+  for (fw::DesktopUIControl* control : self->Controls()) {
+    if (control->Name() != name) continue;
+    T* typed = dynamic_cast<T*>(control);
+    if (!typed)
+      throw fw::TypeMismatchException(
+          QStringLiteral("The control \"%1\" is not of the expected class").arg(name));
+    cache = typed;
+    return typed;
+  }
+  cache = nullptr;
+  return nullptr;
+}
+}  // namespace
+
+fw::DesktopListBox& KestovaListbox::body() const {
+  fw::DesktopListBox* lb = lbBody();
+  if (!lb) throw fw::NilObjectException(QStringLiteral("The list box has no body"));
+  return *lb;
+}
+
+fw::DesktopCanvas& KestovaListbox::header() const {
+  fw::DesktopCanvas* hc = cnvHeader();
+  if (!hc) throw fw::NilObjectException(QStringLiteral("The list box has no header"));
+  return *hc;
+}
+
+fw::DesktopListBox* KestovaListbox::lbBody() const {
+  return findControl(this, bodyCache_, QStringLiteral("lbBody"));
+}
+
+fw::DesktopCanvas* KestovaListbox::cnvHeader() const {
+  return findControl(this, headerCache_, QStringLiteral("cnvHeader"));
+}
+
+void KestovaListbox::lbBody_Opening() {
+  DesktopListBox& lb = body();
+  lb.Visible(true);
+  lb.AllowFocusRing(false);
+  internal_DrawIcons();
+  internal_UpdatePositions();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Layout and the frame
+// ---------------------------------------------------------------------------
+
+void KestovaListbox::internal_UpdatePositions() {
+  fw::DesktopCanvas* hc = cnvHeader();
+  DesktopListBox* lb = lbBody();
+  if (!hc || !lb) throw fw::NilObjectException(QStringLiteral("The list box has no inner controls"));
+  const int w = Width(), h = Height();
+  hc->Visible(mHasHeading);
+  hc->Height(mHeaderHeight);
+  const int inset = mBorder ? 1 : 0;
+  hc->Left(inset);
+  hc->Width(w - 2 * inset);
+  hc->Top(inset);
+  lb->Left(inset);
+  lb->Width(w - 2 * inset);
+  lb->Height(h - 2 * inset);
+  if (mHasHeading) {
+    lb->Height(h - 2 * inset - hc->Height());
+    lb->Top(hc->Top() + hc->Height());
+  } else {
+    lb->Top(inset);
+  }
+}
+
+void KestovaListbox::Border(bool on) {
+  mBorder = on;
+  if (internal_LockUpdate) return;
+  internal_UpdatePositions();
+  Refresh(false);
+  repaintHeader();
+}
+
+void KestovaListbox::HeaderHeight(int height) {
+  mHeaderHeight = height <= 0 ? 28 : height;
+  internal_UpdatePositions();
+}
+
+void KestovaListbox::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  if (!mBorder) return;
+  g.DrawingColor(minternal_DragOver ? Color::HighlightColor() : Color::DarkBevelColor());
+  g.DrawRectangle(0, 0, g.Width(), g.Height());
+}
+
+void KestovaListbox::onResizing() {
+  internal_UpdatePositions();
+  body().Refresh(false);
+}
+
+void KestovaListbox::onResized() {
+  internal_UpdatePositions();
+  body().Refresh(false);
+}
+
+void KestovaListbox::onScaleFactorChanged(double) { Refresh(false); }
+
+bool KestovaListbox::internal_HScrollVisible() const {
+  const DesktopListBox& lb = body();
+  if (!lb.HasHorizontalScrollbar()) return false;
+  if (!lb.AllowAutoHideScrollbars()) return true;
+  int64_t total = 0;
+  for (int c = 0; c < lb.ColumnCount(); ++c) total += lb.ColumnAttributesAt(c)->WidthActual();
+  if (lb.LastRowIndex() < 0) return false;
+  return lb.Width() < total;
+}
+
+bool KestovaListbox::internal_VScrollVisible() const {
+  const DesktopListBox& lb = body();
+  if (!lb.HasVerticalScrollbar()) return false;
+  if (!lb.AllowAutoHideScrollbars()) return true;
+  if (lb.LastRowIndex() < 0) return false;
+  // No row at the right edge, beside the first visible row: the point lies
+  // on the scroll bar. (Asking for a column there would also answer -1 when
+  // the columns end short of the right edge.)
+  return lb.RowFromXY(lb.Width() - 5, 3) == -1;
+}
+
+bool KestovaListbox::IsHorizontalScrollVisible() const { return internal_HScrollVisible(); }
+
+bool KestovaListbox::IsVerticalScrollVisible() const { return internal_VScrollVisible(); }
+
+void KestovaListbox::repaintHeader() { header().Refresh(false); }
+
+// ---------------------------------------------------------------------------
+// 3. Rows, cells and columns
+// ---------------------------------------------------------------------------
+
+void KestovaListbox::AddRow(const QStringList& items) {
+  body().AddRow(items);
+  if (!internal_LockUpdate) repaintHeader();
+}
+
+void KestovaListbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+
+void KestovaListbox::AddRowArray(const QStringList& items) {
+  DesktopListBox& lb = body();
+  if (!items.isEmpty()) {
+    lb.AddRow(QStringList{items[0]});
+    for (qsizetype i = 1; i < items.size(); ++i) lb.CellTextAt(lb.LastAddedRowIndex(), int(i), items[i]);
+  }
+  if (!internal_LockUpdate) repaintHeader();
+}
+
+void KestovaListbox::AddFolder(const QString& text) {
+  body().AddExpandableRow(text);
+  if (!internal_LockUpdate) repaintHeader();
+}
+
+void KestovaListbox::InsertRow(int64_t row, const QString& text, int indent) {
+  body().AddRowAt(row, text, indent);
+  if (!internal_LockUpdate) repaintHeader();
+}
+
+void KestovaListbox::InsertFolder(int64_t row, const QString& text, int indent) {
+  body().AddExpandableRowAt(row, text, indent);
+  if (!internal_LockUpdate) repaintHeader();
+}
+
+void KestovaListbox::RemoveRow(int64_t row) {
+  body().RemoveRowAt(row);
+  if (!internal_LockUpdate) repaintHeader();
+}
+
+void KestovaListbox::DeleteAllRows() {
+  body().RemoveAllRows();
+  if (!internal_LockUpdate) repaintHeader();
+}
+
+QString KestovaListbox::List(int64_t row) const { return body().CellTextAt(row, 0); }
+void KestovaListbox::List(int64_t row, const QString& text) { body().CellTextAt(row, 0, text); }
+int KestovaListbox::RowDepth(int64_t row) const { return body().RowDepthAt(row); }
+bool KestovaListbox::RowIsFolder(int64_t row) const { return body().RowExpandableAt(row); }
+bool KestovaListbox::Expanded(int64_t row) const { return body().RowExpandedAt(row); }
+void KestovaListbox::Expanded(int64_t row, bool on) { body().RowExpandedAt(row, on); }
+fw::Ref<fw::Picture> KestovaListbox::RowPicture(int64_t row) const { return body().RowImageAt(row); }
+void KestovaListbox::RowPicture(int64_t row, fw::Ref<fw::Picture> picture) {
+  body().RowImageAt(row, std::move(picture));
+}
+fw::Variant KestovaListbox::RowTag(int64_t row) const { return body().RowTagAt(row); }
+void KestovaListbox::RowTag(int64_t row, const fw::Variant& tag) { body().RowTagAt(row, tag); }
+bool KestovaListbox::Selected(int64_t row) const { return body().RowSelectedAt(row); }
+void KestovaListbox::Selected(int64_t row, bool on) { body().RowSelectedAt(row, on); }
+QString KestovaListbox::Text() const { return body().SelectedRowValue(); }
+
+void KestovaListbox::Text(const QString& text) {
+  DesktopListBox& lb = body();
+  const int64_t row = lb.SelectedRowIndex();
+  if (row >= 0) lb.CellTextAt(row, 0, text);
+}
+
+int64_t KestovaListbox::RowFromXY(int x, int y) const { return body().RowFromXY(x, y); }
+
+QString KestovaListbox::Cell(int64_t row, int column) const { return body().CellTextAt(row, column); }
+void KestovaListbox::Cell(int64_t row, int column, const QString& text) {
+  body().CellTextAt(row, column, text);
+}
+KestovaListbox::Alignments KestovaListbox::CellAlignment(int64_t row, int column) const {
+  return body().CellAlignmentAt(row, column);
+}
+void KestovaListbox::CellAlignment(int64_t row, int column, Alignments alignment) {
+  body().CellAlignmentAt(row, column, alignment);
+}
+int KestovaListbox::CellAlignmentOffset(int64_t row, int column) const {
+  return body().CellAlignmentOffsetAt(row, column);
+}
+void KestovaListbox::CellAlignmentOffset(int64_t row, int column, int offset) {
+  body().CellAlignmentOffsetAt(row, column, offset);
+}
+bool KestovaListbox::CellBold(int64_t row, int column) const { return body().CellBoldAt(row, column); }
+void KestovaListbox::CellBold(int64_t row, int column, bool on) { body().CellBoldAt(row, column, on); }
+bool KestovaListbox::CellItalic(int64_t row, int column) const {
+  return body().CellItalicAt(row, column);
+}
+void KestovaListbox::CellItalic(int64_t row, int column, bool on) {
+  body().CellItalicAt(row, column, on);
+}
+bool KestovaListbox::CellUnderline(int64_t row, int column) const {
+  return body().CellUnderlineAt(row, column);
+}
+void KestovaListbox::CellUnderline(int64_t row, int column, bool on) {
+  body().CellUnderlineAt(row, column, on);
+}
+bool KestovaListbox::CellCheck(int64_t row, int column) const {
+  return body().CellCheckBoxValueAt(row, column);
+}
+void KestovaListbox::CellCheck(int64_t row, int column, bool on) {
+  body().CellCheckBoxValueAt(row, column, on);
+}
+KestovaListbox::VisualStates KestovaListbox::CellState(int64_t row, int column) const {
+  return body().CellCheckBoxStateAt(row, column);
+}
+void KestovaListbox::CellState(int64_t row, int column, VisualStates state) {
+  body().CellCheckBoxStateAt(row, column, state);
+}
+QString KestovaListbox::CellHelpTag(int64_t row, int column) const {
+  return body().CellTooltipAt(row, column);
+}
+void KestovaListbox::CellHelpTag(int64_t row, int column, const QString& text) {
+  body().CellTooltipAt(row, column, text);
+}
+KestovaListbox::CellTypes KestovaListbox::CellType(int64_t row, int column) const {
+  return body().CellTypeAt(row, column);
+}
+void KestovaListbox::CellType(int64_t row, int column, CellTypes type) {
+  body().CellTypeAt(row, column, type);
+}
+void KestovaListbox::EditCell(int64_t row, int column) { body().EditCellAt(row, column); }
+void KestovaListbox::InvalidateCell(int64_t row, int column) { body().RefreshCell(row, column); }
+
+std::optional<fw::Rect> KestovaListbox::CellBounds(int64_t row, int column) const {
+  const DesktopListBox& lb = body();
+  if (row < 0 || row > lb.LastRowIndex()) return std::nullopt;
+  if (column < 0 || column > lb.LastColumnIndex()) return std::nullopt;
+  double left = 0;
+  for (int i = 0; i < column; ++i) left += lb.ColumnAttributesAt(i)->WidthActual();
+  left -= lb.ScrollPositionX();
+  const double top = double(row - lb.ScrollPosition()) * lb.RowHeight();
+  return fw::Rect(left, top, lb.ColumnAttributesAt(column)->WidthActual(), lb.RowHeight());
+}
+
+fw::Ref<fw::DesktopListBoxColumn> KestovaListbox::Column(int column) const {
+  return body().ColumnAttributesAt(column);
+}
+KestovaListbox::Alignments KestovaListbox::ColumnAlignment(int column) const {
+  return body().ColumnAlignmentAt(column);
+}
+void KestovaListbox::ColumnAlignment(int column, Alignments alignment) {
+  body().ColumnAlignmentAt(column, alignment);
+}
+int KestovaListbox::ColumnAlignmentOffset(int column) const {
+  return body().ColumnAlignmentOffsetAt(column);
+}
+void KestovaListbox::ColumnAlignmentOffset(int column, int offset) {
+  body().ColumnAlignmentOffsetAt(column, offset);
+}
+fw::Variant KestovaListbox::ColumnTag(int column) const { return body().ColumnTagAt(column); }
+void KestovaListbox::ColumnTag(int column, const fw::Variant& tag) { body().ColumnTagAt(column, tag); }
+KestovaListbox::CellTypes KestovaListbox::ColumnType(int column) const {
+  return body().ColumnTypeAt(column);
+}
+void KestovaListbox::ColumnType(int column, CellTypes type) { body().ColumnTypeAt(column, type); }
+void KestovaListbox::BodyColumnCount(int count) { body().ColumnCount(count); }
+int KestovaListbox::ColumnFromXY(int x, int y) const { return body().ColumnFromXY(x, y); }
+
+bool KestovaListbox::ColumnIsHovered(int column) const {
+  return internal_OverHeader && column == internal_HoverCol && Enabled();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Events forwarded from the body
+// ---------------------------------------------------------------------------
+
+void KestovaListbox::lbBody_SelectionChanged() {
+  const DesktopListBox& lb = body();
+  const int64_t index = lb.SelectedRowIndex();
+  const bool changed = index != internal_LastSelectedRowIndex ||
+                       lb.SelectedRowCount() != internal_LastSelectedRowCount;
+  if (!changed) return;
+  internal_LastSelectedRowIndex = lb.SelectedRowIndex();
+  internal_LastSelectedRowCount = lb.SelectedRowCount();
+  onChange();
+}
+
+void KestovaListbox::internal_UpdateRowHover(int64_t row) {
+  const int64_t old = mListIndexHover;
+  mListIndexHover = row;
+  const int columns = body().ColumnCount();
+  for (int c = 0; c < columns; ++c) {
+    if (mListIndexHover >= 0) InvalidateCell(mListIndexHover, c);
+    if (old >= 0) InvalidateCell(old, c);
+  }
+}
+
+void KestovaListbox::lbBody_MouseMove(double x, double y) {
+  internal_UpdateRowHover(body().RowFromXY(x, y));
+  onListMouseMove(x, y);
+}
+
+void KestovaListbox::onMouseExit() {
+  mListIndexHover = -1;
+  if (internal_HoverCol >= 0) {
+    onHeaderMouseExit(internal_HoverCol);
+    internal_HoverCol = -1;
+  }
+  Refresh(false);
+  DesktopContainer::onMouseExit();
+}
+
+void KestovaListbox::internal_DragOver(bool on) {
+  minternal_DragOver = on;
+  internal_UpdatePositions();
+}
+
+bool KestovaListbox::lbBody_DragEnter(fw::DragItem& item, fw::DragItem::Types action) {
+  if (minternal_DragOver) return false;
+  internal_DragOver(true);
+  Refresh(false);
+  return onDragEnter(item, action);
+}
+
+void KestovaListbox::lbBody_DragExit(fw::DragItem& item, fw::DragItem::Types action) {
+  if (!minternal_DragOver || internal_OverHeader) return;
+  internal_DragOver(false);
+  Refresh(false);
+  onDragExit(item, action);
+}
+
+// ---------------------------------------------------------------------------
+// 5. Focus and drops
+// ---------------------------------------------------------------------------
+
+void KestovaListbox::onFocusReceived() { body().SetFocus(); }
+
+void KestovaListbox::SetFocus() { body().SetFocus(); }
+
+void KestovaListbox::AcceptFileDrop(const QString& fileType) {
+  header();
+  headerDrop_->AcceptFileDrop(fileType);
+  body().AcceptFileDrop(fileType);
+}
+
+void KestovaListbox::AcceptPictureDrop() { body().AcceptPictureDrop(); }
+
+void KestovaListbox::AcceptRawDataDrop(const QString& type) { body().AcceptRawDataDrop(type); }
+
+void KestovaListbox::AcceptTextDrop() { body().AcceptTextDrop(); }
+
+// ---------------------------------------------------------------------------
+// 6. Properties of the body
+// ---------------------------------------------------------------------------
+
+fw::DesktopTextField* KestovaListbox::ActiveCell() const { return body().ActiveTextControl(); }
+bool KestovaListbox::AutoHideScrollBars() const { return body().AllowAutoHideScrollbars(); }
+void KestovaListbox::AutoHideScrollBars(bool on) { body().AllowAutoHideScrollbars(on); }
+bool KestovaListbox::Bold() const { return body().Bold(); }
+void KestovaListbox::Bold(bool on) { body().Bold(on); }
+int KestovaListbox::ColumnCount() const { return body().ColumnCount(); }
+
+void KestovaListbox::ColumnCount(int count) {
+  // One caption more than there are columns, as the header keeps them.
+  if (count >= 0) {
+    while (internal_HeadersArray.size() > count + 1) internal_HeadersArray.pop_back();
+    while (internal_HeadersArray.size() < count + 1) internal_HeadersArray.push_back(QString());
+  }
+  body().ColumnCount(count);
+}
+
+bool KestovaListbox::ColumnsResizable() const { return body().AllowResizableColumns(); }
+void KestovaListbox::ColumnsResizable(bool on) { body().AllowResizableColumns(on); }
+QString KestovaListbox::ColumnWidths() const { return body().ColumnWidths(); }
+
+void KestovaListbox::ColumnWidths(const QString& widths) {
+  if (widths.isEmpty()) return;
+  body().ColumnWidths(widths);
+}
+
+int KestovaListbox::DefaultRowHeight() const { return body().DefaultRowHeight(); }
+void KestovaListbox::DefaultRowHeight(int height) { body().DefaultRowHeight(height); }
+bool KestovaListbox::EnableDrag() const { return body().AllowRowDragging(); }
+void KestovaListbox::EnableDrag(bool on) { body().AllowRowDragging(on); }
+bool KestovaListbox::EnableDragReorder() const { return body().AllowRowReordering(); }
+void KestovaListbox::EnableDragReorder(bool on) { body().AllowRowReordering(on); }
+DesktopListBox::GridLineStyles KestovaListbox::GridLines() const { return body().GridLineStyle(); }
+void KestovaListbox::GridLines(DesktopListBox::GridLineStyles style) { body().GridLineStyle(style); }
+bool KestovaListbox::Hierarchical() const { return body().AllowExpandableRows(); }
+void KestovaListbox::Hierarchical(bool on) { body().AllowExpandableRows(on); }
+bool KestovaListbox::Italic() const { return body().Italic(); }
+void KestovaListbox::Italic(bool on) { body().Italic(on); }
+int64_t KestovaListbox::LastAddedIndex() const { return body().LastAddedRowIndex(); }
+int64_t KestovaListbox::LastIndex() const { return body().LastRowIndex(); }
+int64_t KestovaListbox::ListCount() const { return body().LastRowIndex() + 1; }
+int64_t KestovaListbox::ListIndex() const { return body().SelectedRowIndex(); }
+
+void KestovaListbox::ListIndex(int64_t row) {
+  DesktopListBox& lb = body();
+  if (row <= lb.LastRowIndex()) lb.SelectedRowIndex(row);
+}
+
+bool KestovaListbox::RequiresSelection() const { return body().RequiresSelection(); }
+void KestovaListbox::RequiresSelection(bool on) { body().RequiresSelection(on); }
+int KestovaListbox::RowHeight() const { return body().RowHeight(); }
+bool KestovaListbox::ScrollbarHorizontal() const { return body().HasHorizontalScrollbar(); }
+void KestovaListbox::ScrollbarHorizontal(bool on) { body().HasHorizontalScrollbar(on); }
+bool KestovaListbox::ScrollbarVertical() const { return body().HasVerticalScrollbar(); }
+void KestovaListbox::ScrollbarVertical(bool on) { body().HasVerticalScrollbar(on); }
+int64_t KestovaListbox::ScrollPosition() const { return body().ScrollPosition(); }
+void KestovaListbox::ScrollPosition(int64_t row) { body().ScrollPosition(row); }
+int KestovaListbox::ScrollPositionX() const { return body().ScrollPositionX(); }
+void KestovaListbox::ScrollPositionX(int x) { body().ScrollPositionX(x); }
+int64_t KestovaListbox::SelCount() const { return body().SelectedRowCount(); }
+DesktopListBox::RowSelectionTypes KestovaListbox::SelectionType() const {
+  return body().RowSelectionType();
+}
+void KestovaListbox::SelectionType(DesktopListBox::RowSelectionTypes type) {
+  body().RowSelectionType(type);
+}
+bool KestovaListbox::ShowDropIndicator() const { return body().DropIndicatorVisible(); }
+void KestovaListbox::ShowDropIndicator(bool on) { body().DropIndicatorVisible(on); }
+bool KestovaListbox::TabStop() const { return body().AllowTabStop(); }
+void KestovaListbox::TabStop(bool on) { body().AllowTabStop(on); }
+QString KestovaListbox::TextFont() const { return body().FontName(); }
+void KestovaListbox::TextFont(const QString& name) { body().FontName(name); }
+int64_t KestovaListbox::TextSize() const { return int64_t(body().FontSize()); }
+void KestovaListbox::TextSize(int64_t size) { body().FontSize(double(float(size))); }
+fw::Graphics::FontUnits KestovaListbox::TextUnit() const { return body().FontUnit(); }
+void KestovaListbox::TextUnit(fw::Graphics::FontUnits unit) { body().FontUnit(unit); }
+bool KestovaListbox::Underline() const { return body().Underline(); }
+void KestovaListbox::Underline(bool on) { body().Underline(on); }

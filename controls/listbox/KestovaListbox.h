@@ -1,0 +1,590 @@
+#pragma once
+// KestovaListbox: the styled list box. A container that holds a framework
+// list box (lbBody: rows, cells, selection, editing, scrolling, drops) and a
+// canvas (cnvHeader) on which it draws its own column header. On top of the
+// list box it adds per-cell background, text and border styles, per-column
+// header colours, fonts, alignments, menus and sortable flags, row and
+// header hover highlights, column resizing and sorting from the header.
+//
+// The owner sees the list's own events only: those of the body (cells,
+// selection as Change, keys, mouse, drops, focus), of the header
+// (HeaderPressed, HeaderMenuAction, hover, ColumnResizing/ColumnResized) and
+// the paint events through which it may take over a cell's background or
+// text, the disclosure triangle or a column header's background or caption.
+// KeyDown, KeyUp, MouseDown, MouseDrag, MouseMove, MouseUp, MouseWheel,
+// ConstructContextualMenu and ContextualMenuItemSelected are the body's: the
+// container's own input (its one-point frame) raises none of them. Their
+// hooks are onList<Event>; every other event's hook is on<Event>.
+//
+// Keyboard: the body's (arrows, Page Up/Down, Home/End move the selection,
+// Left/Right collapse and expand; see fw::DesktopListBox). The header takes
+// no keys.
+//
+// Header, by pointer: a click on a sortable column sorts by it, flipping the
+// direction on repeated clicks; the last 5 points of a resizable column
+// resize it; the last 24 points of a column with a header menu open it.
+//
+// Sizes are in points; row and column indexes count from 0, rows of the
+// body, columns of the body (the header follows them). Colours have alpha
+// as transparency (0 opaque).
+
+#include "framework/core/Color.h"
+#include "framework/core/Dictionary.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/core/Variant.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopContainer.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fw {
+class DesktopMenuItem;
+class DesktopTextField;
+class DropTarget;
+class Picture;
+}  // namespace fw
+
+class KestovaListbox : public fw::DesktopContainer {
+ public:
+  using Alignments = fw::DesktopListBox::Alignments;
+  using CellTypes = fw::DesktopListBox::CellTypes;
+  using SortDirections = fw::DesktopListBox::SortDirections;
+  using SortTypes = fw::DesktopListBox::SortTypes;
+  using DropLocations = fw::DesktopListBox::DropLocations;
+  using VisualStates = fw::DesktopListBox::VisualStates;
+
+  // ---- Enumerations -------------------------------------------------------------
+  // The look of one side of a cell.
+  enum class Borders : int64_t { None = 0, Dotted = 1, Thin = 2, Thick = 3, Double = 4 };
+  // Which hover highlights the rows and the header draw.
+  enum class HoverEffects : int64_t { HeaderOnly = 0, HeaderAndRows = 1, None = 2 };
+
+  KestovaListbox();
+  ~KestovaListbox() override;
+
+  // The inner controls, looked up by name ("lbBody", "cnvHeader"); Nil while
+  // there is none, TypeMismatchException for a control of another class.
+  fw::DesktopListBox* lbBody() const;
+  fw::DesktopCanvas* cnvHeader() const;
+
+  // ---- Events -------------------------------------------------------------------
+  // Cells. x and y of CellClick are relative to the cell; those of
+  // CellTextPaint are the text's baseline start in the cell's g.
+  fw::Event<void(int64_t row, int column)> CellAction;
+  fw::Event<bool(fw::Graphics& g, int64_t row, int column)> CellBackgroundPaint;
+  fw::Event<bool(int64_t row, int column, double x, double y)> CellClick;
+  fw::Event<void(int64_t row, int column)> CellGotFocus;
+  fw::Event<bool(int64_t row, int column, const QString& key)> CellKeyDown;
+  fw::Event<void(int64_t row, int column)> CellLostFocus;
+  fw::Event<void(int64_t row, int column)> CellTextChange;
+  fw::Event<bool(fw::Graphics& g, int64_t row, int column, double x, double y)> CellTextPaint;
+  // The selection changed (filtered: raised only when the first selected
+  // row or the number of selected rows differs from the last report).
+  fw::Event<void()> Change;
+  fw::Event<void(int64_t row)> CollapseRow;
+  fw::Event<void(int column)> ColumnResized;
+  fw::Event<void(int column)> ColumnResizing;
+  fw::Event<bool(int64_t row1, int64_t row2, int column, int& result)> CompareRows;
+  fw::Event<bool(fw::Graphics& g, int64_t row, int& x, int& y, int& width, int& height)>
+      DisclosureWidgetPaint;
+  fw::Event<void()> DoubleClick;
+  fw::Event<bool(fw::DragItem& item, fw::DragItem::Types action)> DragEnter;
+  fw::Event<void(fw::DragItem& item, fw::DragItem::Types action)> DragExit;
+  fw::Event<bool(double x, double y, fw::DragItem& item, fw::DragItem::Types action)> DragOver;
+  fw::Event<bool(double x, double y, fw::DragItem& item, fw::DragItem::Types action, int64_t& row,
+                 int64_t& parentRow, DropLocations& location)>
+      DragOverRow;
+  fw::Event<bool(int64_t newPosition, int64_t parentRow)> DragReorderRows;
+  fw::Event<bool(fw::DragItem& item, int64_t row)> DragRow;
+  fw::Event<void(fw::DragItem& item, fw::DragItem::Types action)> DropObject;
+  fw::Event<void(double x, double y, fw::DragItem& item, fw::DragItem::Types action, int64_t row,
+                 int64_t parentRow, DropLocations location)>
+      DropObjectOnRow;
+  fw::Event<void()> EnableMenuItems;
+  fw::Event<void(int64_t row)> ExpandRow;
+  fw::Event<void()> GotFocus;
+  // Header. g of the two paint events is the column header's picture, in
+  // device pixels.
+  fw::Event<bool(fw::Graphics& g, int column)> HeaderBackgroundPaint;
+  fw::Event<bool(fw::Graphics& g, int column)> HeaderContentPaint;
+  fw::Event<void(int column, fw::DesktopMenuItem& menu, fw::DesktopMenuItem& chosen)> HeaderMenuAction;
+  fw::Event<void(int column)> HeaderMouseEnter;
+  fw::Event<void(int column)> HeaderMouseExit;
+  // True stops the click there: no menu, no sort.
+  fw::Event<bool(int column, bool contextual)> HeaderPressed;
+  fw::Event<void()> LostFocus;
+  fw::Event<bool(int column)> SortColumn;
+  // Also the list's, from the body: KeyDown, KeyUp, MouseDown, MouseDrag,
+  // MouseMove, MouseUp, MouseWheel, ConstructContextualMenu,
+  // ContextualMenuItemSelected; from the container: MouseEnter, MouseExit,
+  // Opening (the inherited slots).
+
+  // ---- Container ----------------------------------------------------------------
+  // The one-point frame; the inner controls are inset by it.
+  bool Border() const { return mBorder; }
+  void Border(bool on);
+  // 0 or less is 28.
+  int HeaderHeight() const { return mHeaderHeight; }
+  void HeaderHeight(int height);
+  // While True the members that repaint skip it (an update lock, not a
+  // thread lock); False neither repaints nor lays out.
+  void LockUpdate(bool on) { internal_LockUpdate = on; }
+  bool IsHorizontalScrollVisible() const;
+  bool IsVerticalScrollVisible() const;
+  void SetFocus();
+  void AcceptFileDrop(const QString& fileType);
+  void AcceptPictureDrop();
+  void AcceptRawDataDrop(const QString& type);
+  void AcceptTextDrop();
+  // The row under the pointer; -1 when none.
+  int64_t ListIndexHover() const { return mListIndexHover; }
+  // The rectangle of each column header of the last header paint, in header
+  // coordinates, in drawing order (a column that got no header has none).
+  std::vector<fw::Rect> HeaderBounds() const;
+
+  // True only while a click on the header makes the body sort: a Change
+  // handler tells by it a change that this sort caused.
+  bool HeaderChange = false;
+  HoverEffects HoverEffect = HoverEffects::HeaderOnly;
+
+  // ---- Rows, cells and columns ----------------------------------------------------
+  // One row at the end; item i in column i. No items: one empty row.
+  void AddRow(const QStringList& items = {});
+  void AddRow(const QString& text);
+  // One row at the end from an array; an empty array adds no row.
+  void AddRowArray(const QStringList& items);
+  void AddFolder(const QString& text);
+  void InsertRow(int64_t row, const QString& text, int indent = 0);
+  void InsertFolder(int64_t row, const QString& text, int indent = 0);
+  void RemoveRow(int64_t row);
+  void DeleteAllRows();
+  QString List(int64_t row) const;
+  void List(int64_t row, const QString& text);
+  int RowDepth(int64_t row) const;
+  bool RowIsFolder(int64_t row) const;
+  bool Expanded(int64_t row) const;
+  void Expanded(int64_t row, bool on);
+  fw::Ref<fw::Picture> RowPicture(int64_t row) const;
+  void RowPicture(int64_t row, fw::Ref<fw::Picture> picture);
+  fw::Variant RowTag(int64_t row) const;
+  void RowTag(int64_t row, const fw::Variant& tag);
+  bool Selected(int64_t row) const;
+  void Selected(int64_t row, bool on);
+  // The text of the selected row's first cell.
+  QString Text() const;
+  void Text(const QString& text);
+  int64_t RowFromXY(int x, int y) const;
+
+  QString Cell(int64_t row, int column) const;
+  void Cell(int64_t row, int column, const QString& text);
+  Alignments CellAlignment(int64_t row, int column) const;
+  void CellAlignment(int64_t row, int column, Alignments alignment);
+  int CellAlignmentOffset(int64_t row, int column) const;
+  void CellAlignmentOffset(int64_t row, int column, int offset);
+  bool CellBold(int64_t row, int column) const;
+  void CellBold(int64_t row, int column, bool on);
+  bool CellItalic(int64_t row, int column) const;
+  void CellItalic(int64_t row, int column, bool on);
+  bool CellUnderline(int64_t row, int column) const;
+  void CellUnderline(int64_t row, int column, bool on);
+  bool CellCheck(int64_t row, int column) const;
+  void CellCheck(int64_t row, int column, bool on);
+  VisualStates CellState(int64_t row, int column) const;
+  void CellState(int64_t row, int column, VisualStates state);
+  QString CellHelpTag(int64_t row, int column) const;
+  void CellHelpTag(int64_t row, int column, const QString& text);
+  CellTypes CellType(int64_t row, int column) const;
+  void CellType(int64_t row, int column, CellTypes type);
+  void EditCell(int64_t row, int column);
+  void InvalidateCell(int64_t row, int column);
+  // The cell's rectangle in the body's coordinates, or none for a row or
+  // column out of range.
+  std::optional<fw::Rect> CellBounds(int64_t row, int column) const;
+
+  fw::Ref<fw::DesktopListBoxColumn> Column(int column) const;
+  Alignments ColumnAlignment(int column) const;
+  void ColumnAlignment(int column, Alignments alignment);
+  int ColumnAlignmentOffset(int column) const;
+  void ColumnAlignmentOffset(int column, int offset);
+  fw::Variant ColumnTag(int column) const;
+  void ColumnTag(int column, const fw::Variant& tag);
+  CellTypes ColumnType(int column) const;
+  void ColumnType(int column, CellTypes type);
+  // The body's column count alone (the header captions stay as they are);
+  // the ColumnCount property below also resizes the captions.
+  void BodyColumnCount(int count);
+  int ColumnFromXY(int x, int y) const;
+  bool ColumnIsHovered(int column) const;
+
+  // ---- Cell styles --------------------------------------------------------------
+  // Out-of-range cells read the defaults and ignore writes.
+  fw::Color CellBackgroundColor(int64_t row, int column) const;
+  void CellBackgroundColor(int64_t row, int column, fw::Color color);
+  fw::Color CellTextColor(int64_t row, int column) const;
+  void CellTextColor(int64_t row, int column, fw::Color color);
+  // Transparent black when unset; the painter then uses the dark bevel colour.
+  fw::Color CellBorderColor(int64_t row, int column) const;
+  void CellBorderColor(int64_t row, int column, fw::Color color);
+  Borders CellBorderTop(int64_t row, int column) const;
+  void CellBorderTop(int64_t row, int column, Borders look);
+  Borders CellBorderBottom(int64_t row, int column) const;
+  void CellBorderBottom(int64_t row, int column, Borders look);
+  Borders CellBorderLeft(int64_t row, int column) const;
+  void CellBorderLeft(int64_t row, int column, Borders look);
+  Borders CellBorderRight(int64_t row, int column) const;
+  void CellBorderRight(int64_t row, int column, Borders look);
+  bool CellHasBackgroundColor(int64_t row, int column);
+  bool CellHasTextColor(int64_t row, int column);
+  void CellClearBackgroundColor(int64_t row, int column);
+  void CellClearTextColor(int64_t row, int column);
+  // The owner's tag of a cell, kept beside its style (OutOfBoundsException
+  // out of range).
+  fw::Variant CellTag(int64_t row, int column);
+  void CellTag(int64_t row, int column, const fw::Variant& tag);
+
+  // ---- Header model -------------------------------------------------------------
+  // Readers of a column without the setting give black or False; a negative
+  // column raises OutOfBoundsException. Writers ignore a negative column.
+  fw::Color HeaderBackgroundColorAt(int column) const;
+  void HeaderBackgroundColorAt(int column, fw::Color color);
+  fw::Color HeaderBackgroundColorHoverAt(int column) const;
+  void HeaderBackgroundColorHoverAt(int column, fw::Color color);
+  fw::Color HeaderTextColorAt(int column) const;
+  void HeaderTextColorAt(int column, fw::Color color);
+  fw::Color HeaderTextColorHoverAt(int column) const;
+  void HeaderTextColorHoverAt(int column, fw::Color color);
+  bool HeaderBoldAt(int column) const;
+  void HeaderBoldAt(int column, bool on);
+  bool HeaderItalicAt(int column) const;
+  void HeaderItalicAt(int column, bool on);
+  bool HeaderUnderlineAt(int column) const;
+  void HeaderUnderlineAt(int column, bool on);
+  bool HeaderBackgroundColorSetAt(int column) const;
+  bool HeaderBackgroundColorHoverSetAt(int column) const;
+  bool HeaderTextColorSetAt(int column) const;
+  bool HeaderTextColorHoverSetAt(int column) const;
+  bool HeaderBoldSetAt(int column) const;
+  bool HeaderItalicSetAt(int column) const;
+  bool HeaderUnderlineSetAt(int column) const;
+  void HeaderBackgroundColorClearAt(int column);
+  void HeaderBackgroundColorHoverClearAt(int column);
+  void HeaderTextColorClearAt(int column);
+  void HeaderTextColorHoverClearAt(int column);
+  Alignments HeaderAlignmentAt(int column) const;
+  void HeaderAlignmentAt(int column, Alignments alignment);
+  fw::Ref<fw::DesktopMenuItem> HeaderMenu(int column) const;
+  void HeaderMenu(int column, fw::Ref<fw::DesktopMenuItem> menu);
+  QString Heading(int column) const;
+  void Heading(int column, const QString& caption);
+  bool HasHeading() const { return mHasHeading; }
+  void HasHeading(bool on);
+  // Lines of TAB-separated cells; with the heading shown the first line
+  // holds the captions.
+  QString InitialValue() const;
+  void InitialValue(const QString& text);
+  bool ColumnSortable(int column) const;
+  void ColumnSortable(int column, bool on);
+
+  // ---- Header font ----------------------------------------------------------------
+  bool BoldHeader() const { return mBoldHeader; }
+  void BoldHeader(bool on);
+  bool ItalicHeader() const { return mItalicHeader; }
+  void ItalicHeader(bool on);
+  bool UnderlineHeader() const { return mUnderlineHeader; }
+  void UnderlineHeader(bool on);
+  QString TextFontHeader() const { return mTextFontHeader; }
+  void TextFontHeader(const QString& name);
+  // 0 or less draws at 12.
+  int64_t TextSizeHeader() const { return mTextSizeHeader; }
+  void TextSizeHeader(int64_t size);
+  fw::Graphics::FontUnits TextUnitHeader() const { return mTextUnitHeader; }
+  void TextUnitHeader(fw::Graphics::FontUnits unit);
+
+  // ---- Sorting ------------------------------------------------------------------
+  SortDirections ColumnSortDirection(int column) const;
+  void ColumnSortDirection(int column, SortDirections direction);
+  SortTypes HeaderType(int column) const;
+  void HeaderType(int column, SortTypes type);
+  void Sort();
+  // The body's PressHeader alone: no HeaderPressed, no change of direction.
+  void PressHeader(int column);
+  int SortedColumn() const;
+  void SortedColumn(int column);
+  int HeadingIndex() const;
+  void HeadingIndex(int column);
+
+  // ---- Properties of the body -----------------------------------------------------
+  fw::DesktopTextField* ActiveCell() const;
+  // Whether even rows are light sky blue; takes effect at the next paint.
+  bool AlternateRowColors() const { return mAlternateRowColors; }
+  void AlternateRowColors(bool on) { mAlternateRowColors = on; }
+  bool AutoHideScrollBars() const;
+  void AutoHideScrollBars(bool on);
+  bool Bold() const;
+  void Bold(bool on);
+  int ColumnCount() const;
+  // Resizes the captions to count + 1 entries, then the body's columns.
+  void ColumnCount(int count);
+  bool ColumnsResizable() const;
+  void ColumnsResizable(bool on);
+  QString ColumnWidths() const;
+  // An empty text is ignored.
+  void ColumnWidths(const QString& widths);
+  int DefaultRowHeight() const;
+  void DefaultRowHeight(int height);
+  bool EnableDrag() const;
+  void EnableDrag(bool on);
+  bool EnableDragReorder() const;
+  void EnableDragReorder(bool on);
+  fw::DesktopListBox::GridLineStyles GridLines() const;
+  void GridLines(fw::DesktopListBox::GridLineStyles style);
+  bool Hierarchical() const;
+  void Hierarchical(bool on);
+  bool Italic() const;
+  void Italic(bool on);
+  int64_t LastAddedIndex() const;
+  int64_t LastIndex() const;
+  int64_t ListCount() const;
+  int64_t ListIndex() const;
+  // Ignored above the last row.
+  void ListIndex(int64_t row);
+  bool RequiresSelection() const;
+  void RequiresSelection(bool on);
+  int RowHeight() const;
+  bool ScrollbarHorizontal() const;
+  void ScrollbarHorizontal(bool on);
+  bool ScrollbarVertical() const;
+  void ScrollbarVertical(bool on);
+  int64_t ScrollPosition() const;
+  void ScrollPosition(int64_t row);
+  int ScrollPositionX() const;
+  void ScrollPositionX(int x);
+  int64_t SelCount() const;
+  fw::DesktopListBox::RowSelectionTypes SelectionType() const;
+  void SelectionType(fw::DesktopListBox::RowSelectionTypes type);
+  bool ShowDropIndicator() const;
+  void ShowDropIndicator(bool on);
+  bool TabStop() const;
+  void TabStop(bool on);
+  QString TextFont() const;
+  void TextFont(const QString& name);
+  // Whole points (the body's size truncated).
+  int64_t TextSize() const;
+  void TextSize(int64_t size);
+  fw::Graphics::FontUnits TextUnit() const;
+  void TextUnit(fw::Graphics::FontUnits unit);
+  bool Underline() const;
+  void Underline(bool on);
+
+  // ---- Icons ----------------------------------------------------------------------
+  // The sort chevron of a direction (ascending or descending; Nil for any
+  // other) and the disclosure triangle, recoloured, for the scale factor
+  // (the list's own when 0). New pictures at every call.
+  fw::Ref<fw::Picture> ChevronPicture(SortDirections direction, fw::Color color,
+                                      double scale = 0) const;
+  fw::Ref<fw::Picture> DisclosurePicture(bool expanded, fw::Color color, double scale = 0) const;
+
+ protected:
+  // Hooks of the list's events.
+  virtual void onCellAction(int64_t row, int column) { CellAction(row, column); }
+  virtual bool onCellBackgroundPaint(fw::Graphics& g, int64_t row, int column) {
+    return CellBackgroundPaint(g, row, column);
+  }
+  virtual bool onCellClick(int64_t row, int column, double x, double y) {
+    return CellClick(row, column, x, y);
+  }
+  virtual void onCellGotFocus(int64_t row, int column) { CellGotFocus(row, column); }
+  virtual bool onCellKeyDown(int64_t row, int column, const QString& key) {
+    return CellKeyDown(row, column, key);
+  }
+  virtual void onCellLostFocus(int64_t row, int column) { CellLostFocus(row, column); }
+  virtual void onCellTextChange(int64_t row, int column) { CellTextChange(row, column); }
+  virtual bool onCellTextPaint(fw::Graphics& g, int64_t row, int column, double x, double y) {
+    return CellTextPaint(g, row, column, x, y);
+  }
+  virtual void onChange() { Change(); }
+  virtual void onCollapseRow(int64_t row) { CollapseRow(row); }
+  virtual void onColumnResized(int column) { ColumnResized(column); }
+  virtual void onColumnResizing(int column) { ColumnResizing(column); }
+  virtual bool onCompareRows(int64_t row1, int64_t row2, int column, int& result) {
+    return CompareRows(row1, row2, column, result);
+  }
+  virtual bool onDisclosureWidgetPaint(fw::Graphics& g, int64_t row, int& x, int& y, int& w, int& h) {
+    return DisclosureWidgetPaint(g, row, x, y, w, h);
+  }
+  virtual void onDoubleClick() { DoubleClick(); }
+  virtual bool onDragEnter(fw::DragItem& item, fw::DragItem::Types action) {
+    return DragEnter(item, action);
+  }
+  virtual void onDragExit(fw::DragItem& item, fw::DragItem::Types action) { DragExit(item, action); }
+  virtual bool onDragOver(double x, double y, fw::DragItem& item, fw::DragItem::Types action) {
+    return DragOver(x, y, item, action);
+  }
+  virtual bool onDragOverRow(double x, double y, fw::DragItem& item, fw::DragItem::Types action,
+                             int64_t& row, int64_t& parentRow, DropLocations& location) {
+    return DragOverRow(x, y, item, action, row, parentRow, location);
+  }
+  virtual bool onDragReorderRows(int64_t newPosition, int64_t parentRow) {
+    return DragReorderRows(newPosition, parentRow);
+  }
+  virtual bool onDragRow(fw::DragItem& item, int64_t row) { return DragRow(item, row); }
+  virtual void onDropObject(fw::DragItem& item, fw::DragItem::Types action) {
+    DropObject(item, action);
+  }
+  virtual void onDropObjectOnRow(double x, double y, fw::DragItem& item, fw::DragItem::Types action,
+                                 int64_t row, int64_t parentRow, DropLocations location) {
+    DropObjectOnRow(x, y, item, action, row, parentRow, location);
+  }
+  virtual void onEnableMenuItems() { EnableMenuItems(); }
+  virtual void onExpandRow(int64_t row) { ExpandRow(row); }
+  virtual void onGotFocus() { GotFocus(); }
+  virtual bool onHeaderBackgroundPaint(fw::Graphics& g, int column) {
+    return HeaderBackgroundPaint(g, column);
+  }
+  virtual bool onHeaderContentPaint(fw::Graphics& g, int column) {
+    return HeaderContentPaint(g, column);
+  }
+  virtual void onHeaderMenuAction(int column, fw::DesktopMenuItem& menu, fw::DesktopMenuItem& chosen) {
+    HeaderMenuAction(column, menu, chosen);
+  }
+  virtual void onHeaderMouseEnter(int column) { HeaderMouseEnter(column); }
+  virtual void onHeaderMouseExit(int column) { HeaderMouseExit(column); }
+  virtual bool onHeaderPressed(int column, bool contextual) { return HeaderPressed(column, contextual); }
+  virtual void onLostFocus() { LostFocus(); }
+  virtual bool onSortColumn(int column) { return SortColumn(column); }
+  virtual bool onListKeyDown(const QString& key) { return KeyDown(key); }
+  virtual void onListKeyUp(const QString& key) { KeyUp(key); }
+  virtual bool onListMouseDown(double x, double y) { return MouseDown(x, y); }
+  virtual void onListMouseDrag(double x, double y) { MouseDrag(x, y); }
+  virtual void onListMouseMove(double x, double y) { MouseMove(x, y); }
+  virtual void onListMouseUp(double x, double y) { MouseUp(x, y); }
+  virtual bool onListMouseWheel(double x, double y, int dx, int dy) { return MouseWheel(x, y, dx, dy); }
+  virtual bool onListConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) {
+    return ConstructContextualMenu(base, x, y);
+  }
+  virtual bool onListContextualMenuItemSelected(fw::DesktopMenuItem& item) {
+    return ContextualMenuItemSelected(item);
+  }
+
+  // The container's own framework events, taken over.
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  void onResizing() override;
+  void onResized() override;
+  void onScaleFactorChanged(double factor) override;
+  void onMouseExit() override;
+  void onFocusReceived() override;
+  bool onMouseDown(double, double) final { return false; }
+  void onMouseDrag(double, double) final {}
+  void onMouseUp(double, double) final {}
+  void onMouseMove(double, double) final {}
+  bool onMouseWheel(double, double, int, int) final { return false; }
+  bool onKeyDown(const QString&) final { return false; }
+  void onKeyUp(const QString&) final {}
+  void onFocusLost() final {}
+  void onDoublePressed(double, double) final {}
+  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) final { return false; }
+  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) final { return false; }
+
+ private:
+  // ---- Construction and layout ----------------------------------------------------
+  void CreateControls();
+  // The inner controls; NilObjectException when missing.
+  fw::DesktopListBox& body() const;
+  fw::DesktopCanvas& header() const;
+  void internal_UpdatePositions();
+  bool internal_HScrollVisible() const;
+  bool internal_VScrollVisible() const;
+  void internal_DragOver(bool on);
+  void internal_UpdateRowHover(int64_t row);
+  void repaintHeader();
+
+  // ---- Body handlers ----------------------------------------------------------------
+  void lbBody_Opening();
+  bool lbBody_PaintCellBackground(fw::Graphics& g, int64_t row, int column);
+  bool lbBody_PaintCellText(fw::Graphics& g, int64_t row, int column, double x, double y);
+  void lbBody_SelectionChanged();
+  void lbBody_MouseMove(double x, double y);
+  bool lbBody_DragEnter(fw::DragItem& item, fw::DragItem::Types action);
+  void lbBody_DragExit(fw::DragItem& item, fw::DragItem::Types action);
+
+  // ---- Cell styles ----------------------------------------------------------------
+  bool cellOutside(int64_t row, int column) const;
+  fw::Ref<fw::Dictionary> styleOf(int64_t row, int column) const;
+  fw::Ref<fw::Dictionary> styleFor(int64_t row, int column);
+  fw::Variant styleValue(int64_t row, int column, const char* key) const;
+  void setStyle(int64_t row, int column, const char* key, const fw::Variant& value);
+  void internal_DrawBorders(fw::Graphics& g, int64_t row, int column);
+  void internal_DrawIcons();
+
+  // ---- Header model -------------------------------------------------------------
+  fw::Variant headerStyle(int column, const char* key) const;
+  bool headerStyleSet(int column, const char* key) const;
+  void setHeaderStyle(int column, const char* key, const fw::Variant& value);
+  void clearHeaderStyle(int column, const char* key);
+  QString internal_Headers() const;
+  void internal_Headers(const QString& line);
+  void internal_FillHeaderSort();
+
+  // ---- Header drawing and interaction ------------------------------------------------
+  void cnvHeader_Paint(fw::Graphics& g);
+  fw::Ref<fw::Picture> internal_DrawHeader(int column, double scale);
+  double internal_GetHeaderLeft(int column) const;
+  const fw::Rect* headerBoundsOf(int column) const;
+  void cnvHeader_MouseEnter();
+  void cnvHeader_MouseExit();
+  void cnvHeader_MouseMove(double x, double y);
+  bool cnvHeader_MouseDown(double x, double y);
+  void cnvHeader_MouseDrag(double x, double y);
+  void cnvHeader_MouseUp(double x, double y);
+  bool cnvHeader_DragEnter(fw::DragItem& item, fw::DragItem::Types action);
+  void cnvHeader_DragExit(fw::DragItem& item, fw::DragItem::Types action);
+  void cnvHeader_DropObject(fw::DragItem& item, fw::DragItem::Types action);
+
+  // ---- State ----------------------------------------------------------------------
+  bool mBorder = true;
+  int mHeaderHeight = 28;
+  bool mHasHeading = true;
+  bool internal_LockUpdate = false;
+  bool minternal_DragOver = false;
+  bool mAlternateRowColors = true;
+  bool mBoldHeader = false, mItalicHeader = false, mUnderlineHeader = false;
+  QString mTextFontHeader;
+  int64_t mTextSizeHeader = 0;
+  fw::Graphics::FontUnits mTextUnitHeader = fw::Graphics::FontUnits::Default;
+  int64_t mListIndexHover = -1;
+  QStringList internal_HeadersArray;
+  std::vector<Alignments> internal_HeadersAlign;
+  std::vector<fw::Ref<fw::Dictionary>> internal_HeadersProperties;
+  std::vector<fw::Ref<fw::DesktopMenuItem>> internal_HeaderMenus;
+  std::vector<bool> internal_HeadersSort;
+  // Each drawn column header's rectangle and the column it belongs to.
+  std::vector<fw::Rect> internal_HeaderBounds;
+  std::vector<int> internal_HeaderBoundsColumn;
+  int internal_HoverCol = -1;
+  bool internal_OverHeader = false;
+  bool internal_OverHeaderResize = false;
+  bool internal_MouseDown = false;
+  std::optional<fw::Point> internal_MouseDownPoint;
+  bool internal_MouseDownRight = false;
+  fw::Ref<fw::DesktopListBoxColumn> internal_resizeColumn;
+  int internal_resizeColumnIndex = 0;
+  fw::Ref<fw::Picture> internal_ChevronUp, internal_ChevronDown;
+  fw::Ref<fw::Picture> internal_TickCollapsed, internal_TickExpanded;
+  int64_t internal_LastSelectedRowIndex = 0;
+  int64_t internal_LastSelectedRowCount = 0;
+
+  QPointer<fw::DesktopListBox> createdBody_;
+  QPointer<fw::DesktopCanvas> createdHeader_;
+  mutable QPointer<fw::DesktopListBox> bodyCache_;
+  mutable QPointer<fw::DesktopCanvas> headerCache_;
+  fw::DropTarget* headerDrop_ = nullptr;
+};

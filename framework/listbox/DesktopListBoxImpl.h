@@ -1,0 +1,200 @@
+#pragma once
+// Internal to the list box: its state, shared by the model source
+// (DesktopListBoxModel.cpp) and the view source (DesktopListBox.cpp).
+
+#include "framework/listbox/DesktopListBox.h"
+
+#include "framework/graphics/Picture.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+class QScrollBar;
+
+namespace fw {
+
+// The list's hold on its column objects.
+struct ListBoxColumnAccess {
+  static void Actual(DesktopListBoxColumn& c, int width) { c.actual_ = width; }
+  static void Owner(DesktopListBoxColumn& c, DesktopListBox* owner) { c.owner_ = owner; }
+  static void Expression(DesktopListBoxColumn& c, const QString& e) { c.expression_ = e; }
+};
+
+struct DesktopListBox::Impl {
+  // ---- Model ------------------------------------------------------------------
+  // Everything beyond text lives in an extra record, made on first use, so a
+  // plain cell costs one string.
+  struct CellExtra {
+    Variant tag;
+    QString tooltip;
+    Alignments alignment = Alignments::Default;
+    int offset = 0;
+    CellTypes type = CellTypes::Default;
+    VisualStates check = VisualStates::Unchecked;
+    bool bold = false, italic = false, underline = false;
+  };
+  struct Cell {
+    QString text;
+    std::unique_ptr<CellExtra> extra;
+  };
+  struct RowExtra {
+    Variant tag;
+    Ref<Picture> image;
+  };
+  struct Row {
+    std::vector<Cell> cells;  // grows to the last written column
+    std::unique_ptr<RowExtra> extra;
+    int depth = 0;
+    bool selected = false;
+    bool expandable = false;
+    bool expanded = false;
+  };
+  struct Column {
+    Ref<DesktopListBoxColumn> attributes;
+    Alignments alignment = Alignments::Default;
+    int offset = 0;
+    Variant tag;
+    CellTypes type = CellTypes::Default;
+    SortDirections direction = SortDirections::None;
+    SortTypes sortType = SortTypes::Sortable;
+    QString header;
+  };
+  // A row being expanded: where its next child goes and at which depth.
+  struct Expansion {
+    int64_t next;
+    int depth;
+  };
+
+  // ---- View -------------------------------------------------------------------
+  // Where everything is, in the list's coordinates; one place for painting
+  // and hit testing alike.
+  struct Layout {
+    Rect inner;          // inside the border
+    double header = 0;   // heading height, 0 when hidden
+    Rect rows;           // the rows area: below the heading, beside the bars
+    bool vBar = false, hBar = false;
+    double bar = 0;      // scroll bar thickness
+    std::vector<int> left;  // column left edges in content points; back() = total width
+  };
+  struct Press {
+    bool active = false;
+    bool owner = false;      // MouseDown took the press: the owner's drag and up
+    double x = 0, y = 0;
+    int header = -1;         // column of a press on the heading
+    int64_t row = -1;        // row for a row drag
+    bool dragStarted = false;
+  };
+  struct DropState {
+    bool active = false;
+    Ref<DragItem> item;
+    DragItem::Types action = DragItem::Types::Default;
+    bool reorder = false;    // rows of this list
+    int64_t row = -1, parent = -1;
+    DropLocations location = DropLocations::AfterAllRows;
+  };
+
+  explicit Impl(DesktopListBox* owner) : q(owner) {}
+
+  DesktopListBox* q;
+  std::vector<Row> rows;
+  std::vector<Column> columns;
+  QStringList widthExpressions;  // as ColumnWidths was given, for columns added later
+  int64_t lastAdded = -1;
+  int64_t selectedCount = 0;
+  mutable int64_t firstSelected = -1;  // cache of SelectedRowIndex
+  mutable bool firstSelectedValid = true;
+  int64_t anchor = -1;  // where a Shift-click or Shift-arrow extends from
+  int64_t cursor = -1;  // the row the keyboard moves from
+  RowSelectionTypes selectionType = RowSelectionTypes::Single;
+  bool requiresSelection = false;
+  std::vector<Expansion> expanding;
+  bool hasHeader = false;
+  int sortColumn = -1;
+
+  int64_t scrollY = 0;
+  int scrollX = 0;
+  bool hasVBar = true, hasHBar = false, autoHide = true;
+  QScrollBar* vbar = nullptr;
+  QScrollBar* hbar = nullptr;
+  mutable bool syncingBars = false;
+
+  int defaultRowHeight = -1;
+  GridLineStyles grid = GridLineStyles::Default;
+  bool border = false;
+  QString fontName = QStringLiteral("System");
+  float fontSize = 0;
+  Graphics::FontUnits fontUnit = Graphics::FontUnits::Default;
+  bool bold = false, italic = false, underline = false;
+  bool allowExpandable = false, allowResizable = false, allowDragging = false,
+       allowReordering = false, dropIndicator = false;
+  QString initialValue;
+  DropTypes drops;
+
+  mutable bool layoutDirty = true;
+  mutable Layout layout;
+  mutable int rowHeight = -1;  // from the font; -1 until measured
+  Ref<Picture> measure;         // font measuring surface
+  bool updatePending = false;
+
+  Press press;
+  DropState drop;
+  QPointer<DesktopTextField> editor;
+  int64_t editRow = -1;
+  int editColumn = -1;
+  bool endingEdit = false;
+
+  // ---- Model helpers (DesktopListBoxModel.cpp) ----------------------------------
+  void checkRow(int64_t row) const;
+  void checkCell(int64_t row, int column) const;
+  void checkColumn(int column) const;
+  Row& rowAt(int64_t row) { return rows[size_t(row)]; }
+  const Row& rowAt(int64_t row) const { return rows[size_t(row)]; }
+  const Cell* cellAt(int64_t row, int column) const;
+  Cell& cellFor(int64_t row, int column);
+  CellExtra& extraFor(int64_t row, int column);
+  const CellExtra* extraAt(int64_t row, int column) const;
+  RowExtra& rowExtraFor(int64_t row);
+  int64_t insertRow(int64_t at, const QStringList& items, int depth, bool expandable);
+  // Where AddRow puts its row (end, or the expanding row's next child).
+  int64_t appendTarget(int& depth) const;
+  void eraseRows(int64_t first, int64_t count);  // keeps the selection bookkeeping
+  int64_t descendantsEnd(int64_t row) const;
+  void select(int64_t row, bool on);
+  bool selectOnly(int64_t row);  // true when the selection changed
+  bool clearSelection();
+  std::vector<int64_t> selectedRows() const;
+  void applyOrder(const std::vector<int64_t>& order);
+  Ref<DesktopListBoxColumn> newColumn(int index);
+  Alignments effectiveAlignment(int64_t row, int column) const;
+  CellTypes effectiveType(int64_t row, int column) const;
+  int compareRows(int64_t a, int64_t b, int column);
+
+  // ---- View helpers (DesktopListBox.cpp) ----------------------------------------
+  const Layout& ensureLayout() const;
+  void invalidateLayout();
+  void rowsChanged();   // row count or order changed: layout and repaint
+  void repaint();
+  int measuredRowHeight() const;
+  void syncBars();
+  void scheduleSync();
+  bool syncPosted = false;
+  void placeEditor();
+  double contentLeft(int64_t row, int column) const;
+  int64_t parentOf(int64_t row) const;
+  void target(double x, double y, int64_t& row, int64_t& parent, DropLocations& location) const;
+  void moveRows(std::vector<int64_t> moving, int64_t newPosition);
+  void startRowDrag(int64_t row);
+  bool editorKey(const QString& key);
+  bool clickSelect(int64_t row);
+  void headerClick(int column);
+  int64_t maxScroll() const;
+  // After rows went: the first visible row stays within the list.
+  void clampScroll() { scrollY = std::min(scrollY, maxScroll()); }
+  void scrollIntoView(int64_t row);
+  void commitEdit();
+  void cancelEdit();
+  void endEdit(bool commit);
+};
+
+}  // namespace fw

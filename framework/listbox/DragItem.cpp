@@ -1,0 +1,226 @@
+// Sections:
+//   1. DragItem
+//   2. DropTypes
+//   3. DropTarget
+
+#include "framework/listbox/DragItem.h"
+
+#include "framework/core/Barrier.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopUIControl.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+#include <cmath>
+
+namespace fw {
+
+// ---------------------------------------------------------------------------
+// 1. DragItem
+// ---------------------------------------------------------------------------
+
+DragItem::DragItem() = default;
+
+DragItem::DragItem(const QMimeData& data) {
+  if (data.hasText()) Text(data.text());
+  if (data.hasImage()) picture_ = Picture::FromQImage(qvariant_cast<QImage>(data.imageData()));
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) files_.push_back(url.toLocalFile());
+  for (const QString& format : data.formats())
+    if (format != QLatin1String("text/plain") && format != QLatin1String("text/uri-list"))
+      raw_[format] = data.data(format);
+}
+
+DragItem::~DragItem() = default;
+
+void DragItem::Text(const QString& text) {
+  hasText_ = true;
+  text_ = text;
+}
+
+bool DragItem::RawDataAvailable(const QString& type) const { return raw_.count(type) > 0; }
+
+QByteArray DragItem::RawData(const QString& type) const {
+  auto it = raw_.find(type);
+  return it == raw_.end() ? QByteArray() : it->second;
+}
+
+void DragItem::RawData(const QString& type, const QByteArray& data) { raw_[type] = data; }
+
+QMimeData* DragItem::ToMimeData() const {
+  auto* data = new QMimeData;
+  for (const auto& [type, bytes] : raw_) data->setData(type, bytes);
+  if (hasText_) data->setText(text_);
+  if (picture_) data->setImageData(picture_->ToQImage());
+  if (!files_.isEmpty()) {
+    QList<QUrl> urls;
+    for (const QString& path : files_) urls.push_back(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+  }
+  return data;
+}
+
+namespace {
+Qt::DropActions allowedActions(DragItem::Types allowed) {
+  switch (allowed) {
+    case DragItem::Types::Copy: return Qt::CopyAction;
+    case DragItem::Types::Move: return Qt::MoveAction;
+    case DragItem::Types::Link: return Qt::LinkAction;
+    case DragItem::Types::Default: break;
+  }
+  return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+}
+}  // namespace
+
+DragItem::Types DragItem::Drag(DesktopUIControl* source, Types allowed) {
+  if (!source) throw NilObjectException(QStringLiteral("DragItem.Drag: the source is Nil"));
+  auto* drag = new QDrag(source);
+  drag->setMimeData(ToMimeData());
+  // exec runs its own event loop; the drag object goes with its source.
+  const Qt::DropAction done = drag->exec(allowedActions(allowed), Qt::CopyAction);
+  return DragActionOf(int(done));
+}
+
+DragItem::Types DragActionOf(int qtDropAction) {
+  switch (Qt::DropAction(qtDropAction)) {
+    case Qt::CopyAction: return DragItem::Types::Copy;
+    case Qt::MoveAction: return DragItem::Types::Move;
+    case Qt::LinkAction: return DragItem::Types::Link;
+    default: return DragItem::Types::Default;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 2. DropTypes
+// ---------------------------------------------------------------------------
+
+void DropTypes::AcceptFileDrop(const QString& fileType) {
+  const QString types = fileType.trimmed();
+  if (types.isEmpty() || types == QLatin1String("*")) {
+    anyFile_ = true;
+    return;
+  }
+  for (QString ext : types.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    ext = ext.trimmed().toLower();
+    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    if (ext.isEmpty() || ext == QLatin1String("*")) anyFile_ = true;
+    else if (!extensions_.contains(ext)) extensions_.push_back(ext);
+  }
+}
+
+void DropTypes::AcceptRawDataDrop(const QString& type) {
+  if (!type.isEmpty() && !raw_.contains(type)) raw_.push_back(type);
+}
+
+bool DropTypes::Accepts(const QMimeData& data) const {
+  if (text_ && data.hasText()) return true;
+  if (pictures_ && data.hasImage()) return true;
+  for (const QString& type : raw_)
+    if (data.hasFormat(type)) return true;
+  if ((anyFile_ || !extensions_.isEmpty()) && data.hasUrls()) {
+    for (const QUrl& url : data.urls()) {
+      if (!url.isLocalFile()) continue;
+      if (anyFile_) return true;
+      if (extensions_.contains(QFileInfo(url.toLocalFile()).suffix().toLower())) return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// 3. DropTarget
+// ---------------------------------------------------------------------------
+
+DropTarget::DropTarget(DesktopUIControl* control) : QObject(control), widget_(control) {
+  if (!control) throw NilObjectException(QStringLiteral("DropTarget: the control is Nil"));
+  control->installEventFilter(this);
+}
+
+DropTarget::~DropTarget() = default;
+
+void DropTarget::accepting() { widget_->setAcceptDrops(types_.Any()); }
+
+void DropTarget::AcceptFileDrop(const QString& fileType) {
+  types_.AcceptFileDrop(fileType);
+  accepting();
+}
+void DropTarget::AcceptPictureDrop() {
+  types_.AcceptPictureDrop();
+  accepting();
+}
+void DropTarget::AcceptRawDataDrop(const QString& type) {
+  types_.AcceptRawDataDrop(type);
+  accepting();
+}
+void DropTarget::AcceptTextDrop() {
+  types_.AcceptTextDrop();
+  accepting();
+}
+
+bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
+  if (watched != widget_) return false;
+  switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+      break;
+    default:
+      return false;
+  }
+  e->ignore();
+  Barrier::Guard([&] { dispatch(e); });
+  return true;
+}
+
+void DropTarget::dispatch(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::DragEnter: {
+      auto* drag = static_cast<QDragEnterEvent*>(e);
+      if (!drag->mimeData() || !types_.Accepts(*drag->mimeData())) return;
+      current_ = New<DragItem>(*drag->mimeData());
+      action_ = DragActionOf(int(drag->proposedAction()));
+      Ref<DragItem> item = current_;
+      if (DragEnter(*item, action_)) {
+        current_ = nullptr;
+        return;
+      }
+      drag->acceptProposedAction();
+      return;
+    }
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(e);
+      if (!current_) return;
+      Ref<DragItem> item = current_;
+      action_ = DragActionOf(int(drag->proposedAction()));
+      const QPointF p = drag->position();
+      if (!DragOver(std::floor(p.x()), std::floor(p.y()), *item, action_)) drag->acceptProposedAction();
+      return;
+    }
+    case QEvent::DragLeave: {
+      Ref<DragItem> item = current_;
+      current_ = nullptr;
+      if (item) DragExit(*item, action_);
+      return;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(e);
+      current_ = nullptr;
+      if (!drop->mimeData() || !types_.Accepts(*drop->mimeData())) return;
+      auto item = New<DragItem>(*drop->mimeData());
+      const DragItem::Types action = DragActionOf(int(drop->proposedAction()));
+      drop->acceptProposedAction();
+      DropObject(*item, action);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace fw

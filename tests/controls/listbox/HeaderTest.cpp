@@ -1,0 +1,444 @@
+// The header: its model, the captions from the initial value, its drawing
+// at scale factors 1 and 2, hover, resizing, menus and sorting.
+
+#include "ListboxTestHelpers.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/ui/DesktopMenuItem.h"
+
+#include <QMenu>
+#include <QTimer>
+
+using namespace fw;
+using listboxtest::StyledList;
+using SortDirections = KestovaListbox::SortDirections;
+
+namespace {
+const Color kRed = Color::RGB(255, 0, 0);
+const Color kBlue = Color::RGB(0, 0, 255);
+}  // namespace
+
+// ---- Model ---------------------------------------------------------------------------------------
+
+TEST_F(StyledList, HeaderStylesGrowOnWriteAndKnowWhatIsSet) {
+  KestovaListbox* list = NewList();
+  EXPECT_EQ(list->HeaderBackgroundColorAt(0), Color::RGB(0, 0, 0));
+  EXPECT_FALSE(list->HeaderBackgroundColorSetAt(0));
+  EXPECT_EQ(list->Heading(0), "");
+  EXPECT_EQ(list->HeaderMenu(0), nullptr);
+  list->HeaderBoldAt(2, false);
+  EXPECT_TRUE(list->HeaderBoldSetAt(2)) << "a stored False is set";
+  EXPECT_FALSE(list->HeaderBoldAt(2));
+  EXPECT_FALSE(list->HeaderBoldSetAt(1));
+  list->HeaderTextColorAt(1, kRed);
+  list->HeaderTextColorClearAt(1);
+  EXPECT_FALSE(list->HeaderTextColorSetAt(1));
+  EXPECT_EQ(list->HeaderTextColorAt(1), Color::RGB(0, 0, 0));
+  EXPECT_THROW(list->HeaderBackgroundColorAt(-1), OutOfBoundsException);
+  EXPECT_THROW(list->HeaderBoldSetAt(-1), OutOfBoundsException);
+  list->HeaderBackgroundColorAt(-1, kRed);  // ignored
+  list->HeaderBackgroundColorClearAt(-1);
+
+  list->HeaderAlignmentAt(1, KestovaListbox::Alignments::Center);
+  EXPECT_EQ(list->HeaderAlignmentAt(0), KestovaListbox::Alignments::Default);
+  EXPECT_EQ(list->HeaderAlignmentAt(1), KestovaListbox::Alignments::Center);
+  EXPECT_EQ(list->HeaderAlignmentAt(5), KestovaListbox::Alignments::Default);
+
+  auto m = New<DesktopMenuItem>(), n = New<DesktopMenuItem>();
+  list->HeaderMenu(2, m);
+  list->HeaderMenu(4, n);
+  EXPECT_EQ(list->HeaderMenu(2), m);
+  EXPECT_EQ(list->HeaderMenu(3), nullptr);
+  EXPECT_EQ(list->HeaderMenu(4), n);
+  EXPECT_EQ(list->HeaderMenu(9), nullptr);
+
+  EXPECT_TRUE(list->ColumnSortable(0)) << "past the flags: sortable";
+  EXPECT_FALSE(list->ColumnSortable(-1));
+  list->ColumnSortable(3, true);
+  EXPECT_TRUE(list->ColumnSortable(3));
+  EXPECT_FALSE(list->ColumnSortable(1)) << "the flags filled in are False";
+  EXPECT_TRUE(list->ColumnSortable(7));
+  list->ColumnSortable(3, false);
+  EXPECT_FALSE(list->ColumnSortable(3));
+}
+
+TEST_F(StyledList, CaptionsComeFromTheFirstLineOfTheInitialValue) {
+  KestovaListbox* list = NewList();
+  list->ColumnCount(4);
+  list->HeaderBackgroundColorAt(0, kRed);
+  list->InitialValue("A\t\tB\r\nrow 1\rrow 2");
+  EXPECT_EQ(list->Heading(0), "A");
+  EXPECT_EQ(list->Heading(1), "") << "two TABs: an empty caption between";
+  EXPECT_EQ(list->Heading(2), "B");
+  EXPECT_EQ(list->InitialValue(), "row 1\nrow 2") << "the body keeps the rows only";
+  EXPECT_EQ(list->ListCount(), 2);
+  EXPECT_EQ(list->HeaderBackgroundColorAt(0), kRed) << "styles stay with their columns";
+  EXPECT_TRUE(list->ColumnSortable(4)) << "flags refilled: ColumnCount + 1 entries";
+
+  list->InitialValue("X\t \tZ");
+  EXPECT_EQ(list->Heading(1), " ") << "a single space stays a caption";
+  EXPECT_EQ(list->ListCount(), 0);
+  list->Heading(5, "F");
+  EXPECT_EQ(list->Heading(4), "");
+  EXPECT_EQ(list->Heading(5), "F");
+}
+
+TEST_F(StyledList, WithTheHeadingHiddenTheInitialValueIsAllRows) {
+  KestovaListbox* list = NewList();
+  list->HasHeading(false);
+  list->InitialValue("A\tB\nx");
+  EXPECT_EQ(list->Heading(0), "");
+  EXPECT_EQ(list->ListCount(), 2);
+  list->HasHeading(true);
+  EXPECT_EQ(list->Heading(0), "A");
+  EXPECT_EQ(list->Heading(1), "B");
+  EXPECT_EQ(list->InitialValue(), "x");
+  EXPECT_EQ(list->ListCount(), 1);
+}
+
+// ---- Drawing --------------------------------------------------------------------------------------
+
+class HeaderDrawing : public StyledList {
+ protected:
+  // Paints the header into an image at the scale factor and returns it.
+  QImage PaintHeader(KestovaListbox* list, double scale) {
+    const int w = list->cnvHeader()->Width(), h = list->cnvHeader()->Height();
+    QImage image(int(w * scale), int(h * scale), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+      Graphics g(painter, w, h, scale);
+      list->cnvHeader()->Paint(g, std::vector<Rect>{});
+    }
+    painter.end();
+    return image;
+  }
+};
+
+TEST_F(HeaderDrawing, BoundsAtScaleOne) {
+  KestovaListbox* list = NewList(300, 300);
+  list->ColumnCount(3);
+  list->ColumnWidths("100, 120, 80");
+  const QImage image = PaintHeader(list, 1);
+  EXPECT_EQ(list->HeaderBounds(),
+            (std::vector<Rect>{{0, 0, 101, 28}, {101, 0, 120, 28}, {221, 0, 80, 28}}));
+  EXPECT_EQ(Pixel(image, 100, 10), Color::DarkBevelColor()) << "separator of the first header";
+  EXPECT_EQ(Pixel(image, 220, 10), Color::DarkBevelColor());
+  EXPECT_EQ(Pixel(image, 50, 27), Color::DarkBevelColor()) << "bottom line";
+  EXPECT_NE(Pixel(image, 50, 26), Color::DarkBevelColor());
+  EXPECT_NE(Pixel(image, 296, 10), Color::DarkBevelColor()) << "no separator after the last";
+
+  // With the vertical bar shown the last header reaches the canvas's edge.
+  AddRows(list, 50);
+  PaintHeader(list, 1);
+  EXPECT_EQ(list->HeaderBounds().back(), Rect(221, 0, 298 - 220, 28));
+}
+
+TEST_F(HeaderDrawing, BoundsAtScaleTwoWithChevronAndMenu) {
+  KestovaListbox* list = NewList(300, 300);
+  list->ColumnCount(2);
+  list->ColumnWidths("99, 100");
+  list->HeaderBackgroundColorAt(0, kBlue);  // the chevron is drawn in the fill colour
+  list->HeaderMenu(0, New<DesktopMenuItem>());
+  list->SortedColumn(0);
+  list->ColumnSortDirection(0, SortDirections::Ascending);
+  const QImage image = PaintHeader(list, 2);
+  // Points, whatever the scale: the first header 99 + 1 wide.
+  EXPECT_EQ(list->HeaderBounds(), (std::vector<Rect>{{0, 0, 100, 28}, {100, 0, 100, 28}}));
+  // The first picture is 200 x 56 pixels.
+  EXPECT_EQ(Pixel(image, 199, 20), Color::DarkBevelColor()) << "separator at pixel 199";
+  EXPECT_EQ(Pixel(image, 100, 55), Color::DarkBevelColor()) << "bottom line at pixel row 55";
+  EXPECT_EQ(Pixel(image, 152, 20), Color::DarkBevelColor()) << "menu separator at 200 - 48";
+  EXPECT_NE(Pixel(image, 152, 0), Color::DarkBevelColor()) << "it starts at row 1";
+  // Chevron box (124, 20, 16, 16): fill-coloured ink inside, blue around.
+  int ink = 0;
+  for (int y = 20; y < 36; ++y)
+    for (int x = 124; x < 140; ++x)
+      if (Pixel(image, x, y) != kBlue) ++ink;
+  EXPECT_GT(ink, 20);
+  for (int y = 20; y < 36; ++y) {
+    EXPECT_EQ(Pixel(image, 121, y), kBlue) << y;
+    EXPECT_EQ(Pixel(image, 142, y), kBlue) << y;
+  }
+}
+
+TEST_F(HeaderDrawing, AZeroWidthColumnGetsNoHeader) {
+  KestovaListbox* list = NewList(300, 300);
+  list->ColumnCount(3);
+  list->ColumnWidths("50, 0, 60");
+  PaintHeader(list, 1);
+  EXPECT_EQ(list->HeaderBounds(), (std::vector<Rect>{{0, 0, 51, 28}, {51, 0, 60, 28}}));
+}
+
+TEST_F(HeaderDrawing, TheOwnerMayPaintTheBackgroundAndTheCaption) {
+  KestovaListbox* list = NewList(300, 300);
+  list->ColumnCount(2);
+  list->ColumnWidths("100, 100");
+  list->InitialValue("First\t");
+  std::vector<int> contents;
+  list->HeaderBackgroundPaint = [&](Graphics& g, int column) {
+    g.DrawingColor(kRed);
+    g.FillRectangle(0, 0, g.Width(), g.Height());
+    return column == 0;
+  };
+  list->HeaderContentPaint = [&](Graphics&, int column) {
+    contents.push_back(column);
+    return true;
+  };
+  const QImage image = PaintHeader(list, 1);
+  EXPECT_EQ(Pixel(image, 50, 5), kRed);
+  EXPECT_EQ(Pixel(image, 100, 10), Color::DarkBevelColor()) << "lines still drawn over it";
+  EXPECT_EQ(Pixel(image, 150, 5), Color::FillColor()) << "False: the default fill covers it";
+  EXPECT_EQ(contents, (std::vector<int>{0})) << "no content event for an empty caption";
+}
+
+// ---- Pointer ----------------------------------------------------------------------------------------
+
+class HeaderPointer : public HeaderDrawing {
+ protected:
+  void SetUp() override {
+    list = NewList(300, 300);
+    list->ColumnCount(2);
+    list->ColumnWidths("100, 100");
+    for (const char* t : {"b", "c", "a"}) list->AddRow(t);
+    PaintHeader(list, 1);  // the header's rectangles
+    hc = list->cnvHeader();
+    list->HeaderMouseEnter = [this](int c) { log.push_back("Enter " + std::to_string(c)); };
+    list->HeaderMouseExit = [this](int c) { log.push_back("Exit " + std::to_string(c)); };
+    list->HeaderPressed = [this](int c, bool contextual) {
+      log.push_back("Pressed " + std::to_string(c) + (contextual ? " contextual" : ""));
+      return refusePress;
+    };
+    list->ColumnResizing = [this](int c) { log.push_back("Resizing " + std::to_string(c)); };
+    list->ColumnResized = [this](int c) { log.push_back("Resized " + std::to_string(c)); };
+  }
+  void Move(double x) { uitest::Hover(hc, QPointF(x, 10)); }
+  void ClickAt(double x, Qt::MouseButton b = Qt::LeftButton) {
+    Move(x);
+    uitest::Press(hc, QPointF(x, 10), b);
+    uitest::Release(hc, QPointF(x, 10), b);
+  }
+  QString Column0() {
+    QString s;
+    for (int64_t r = 0; r < list->ListCount(); ++r) s += list->Cell(r, 0);
+    return s;
+  }
+
+  KestovaListbox* list = nullptr;
+  DesktopCanvas* hc = nullptr;
+  std::vector<std::string> log;
+  bool refusePress = false;
+};
+
+TEST_F(HeaderPointer, HoverReportsEveryMoveAndEachChangeOfColumn) {
+  uitest::Enter(hc);
+  Move(10);
+  Move(20);
+  EXPECT_TRUE(list->ColumnIsHovered(0));
+  Move(150);
+  Move(250);  // right of the last column
+  EXPECT_EQ(log, (std::vector<std::string>{"Enter 0", "Enter 0", "Exit 0", "Enter 1", "Exit 1"}));
+  EXPECT_TRUE(list->ColumnIsHovered(-1)) << "over the header, over no column";
+  list->Enabled(false);
+  EXPECT_FALSE(list->ColumnIsHovered(-1));
+  list->Enabled(true);
+  Move(150);
+  log.clear();
+  uitest::Leave(hc);
+  EXPECT_EQ(log, (std::vector<std::string>{"Exit 1"}));
+  EXPECT_FALSE(list->ColumnIsHovered(1));
+}
+
+TEST_F(HeaderPointer, ClicksSortAscendingThenFlipTheDirection) {
+  bool headerChangeSeen = false;
+  list->ListIndex(0);  // "b": the sort moves it, so Change comes during the sort
+  list->Change = [&] { headerChangeSeen = list->HeaderChange; };
+  ClickAt(20);
+  EXPECT_EQ(Column0(), "abc");
+  EXPECT_EQ(list->ColumnSortDirection(0), SortDirections::Ascending);
+  EXPECT_TRUE(headerChangeSeen);
+  EXPECT_FALSE(list->HeaderChange) << "only during the sort";
+  ClickAt(20);
+  EXPECT_EQ(Column0(), "cba");
+  ClickAt(20);
+  EXPECT_EQ(Column0(), "abc");
+  list->ColumnSortDirection(0, SortDirections::None);
+  ClickAt(20);
+  EXPECT_EQ(list->ColumnSortDirection(0), SortDirections::Ascending) << "none becomes ascending";
+  EXPECT_EQ(log.back(), "Pressed 0");
+
+  // A contextual click sorts too, and says so.
+  ClickAt(20, Qt::RightButton);
+  EXPECT_EQ(Column0(), "cba");
+  EXPECT_EQ(log.back(), "Pressed 0 contextual");
+}
+
+TEST_F(HeaderPointer, UnsortableColumnsAndATrueHeaderPressedDoNotSort) {
+  list->ColumnSortable(0, false);
+  ClickAt(20);
+  EXPECT_EQ(Column0(), "bca");
+  EXPECT_EQ(log.back(), "Pressed 0");
+  list->ColumnSortable(0, true);
+  refusePress = true;
+  ClickAt(20);
+  EXPECT_EQ(Column0(), "bca");
+  refusePress = false;
+  list->PressHeader(0);
+  EXPECT_EQ(Column0(), "abc") << "PressHeader sorts by the body alone";
+  EXPECT_EQ(log.back(), "Pressed 0") << "and raises no HeaderPressed";
+}
+
+TEST_F(HeaderPointer, AColumnWithoutAHeaderRectangleStillSorts) {
+  list->ColumnCount(3);  // added after the last header paint: no rectangle yet
+  list->ColumnWidths("100, 100, *");
+  list->HeaderMenu(2, New<DesktopMenuItem>());
+  list->HeaderMenu(2)->AddMenu(New<DesktopMenuItem>("Entry"));
+  ClickAt(290);  // the menu zone if it had a rectangle
+  EXPECT_EQ(log.back(), "Pressed 2");
+  EXPECT_EQ(list->SortedColumn(), 2) << "no rectangle, no menu zone";
+}
+
+TEST_F(HeaderPointer, TheLastFivePointsOfAColumnResizeIt) {
+  // Column 1's header is (101, 0, 100, 28): its zone is x 196 to 199.
+  Move(195);
+  EXPECT_EQ(hc->MouseCursor(), System::Cursors::StandardPointer());
+  Move(196);
+  EXPECT_EQ(hc->MouseCursor(), System::Cursors::SplitterEastWest());
+  Move(199);
+  EXPECT_EQ(hc->MouseCursor(), System::Cursors::SplitterEastWest());
+  log.clear();
+  uitest::Press(hc, QPointF(199, 10));
+  for (double x : {209.0, 219.0, 229.0}) uitest::Drag(hc, QPointF(x, 10));
+  uitest::Release(hc, QPointF(229, 10));
+  EXPECT_EQ(list->Column(1)->WidthActual(), 130);
+  EXPECT_EQ(log, (std::vector<std::string>{"Resizing 1", "Resizing 1", "Resizing 1", "Resized 1"}));
+  EXPECT_EQ(Column0(), "bca") << "a resize never sorts";
+
+  log.clear();
+  Move(199 + 30);
+  uitest::Press(hc, QPointF(229, 10));
+  uitest::Release(hc, QPointF(229, 10));
+  EXPECT_EQ(log, (std::vector<std::string>{"Enter 1", "Resized 1"})) << "no move: still a resize";
+
+  list->Column(1)->UserResizable(false);
+  Move(229);
+  EXPECT_EQ(hc->MouseCursor(), System::Cursors::StandardPointer());
+}
+
+TEST_F(HeaderPointer, TheMenuZoneOpensTheMenuAndTheRestSorts) {
+  auto menu = New<DesktopMenuItem>();
+  auto item = New<DesktopMenuItem>("Hide column");
+  menu->AddMenu(item);
+  list->HeaderMenu(1, menu);
+  QPoint shownAt;
+  std::vector<std::string> actions;
+  list->HeaderMenuAction = [&](int c, DesktopMenuItem& m, DesktopMenuItem& chosen) {
+    actions.push_back(std::to_string(c) + " " + (&m == menu.get() ? "menu " : "? ") +
+                      chosen.Text().toStdString());
+  };
+  auto chooseFirst = [&] {
+    QTimer::singleShot(0, [&] {
+      uitest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        shownAt = popup->pos();
+        uitest::Key(popup, Qt::Key_Down);
+        uitest::Key(popup, Qt::Key_Return, "\r");
+      }
+    });
+    QTimer::singleShot(5000, [] {
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+  };
+
+  // Column 1's header is (101, 0, 100, 28): the menu zone starts at 177.
+  chooseFirst();
+  ClickAt(177);
+  EXPECT_EQ(actions, (std::vector<std::string>{"1 menu Hide column"}));
+  EXPECT_EQ(list->SortedColumn(), -1) << "the menu zone never sorts";
+  // The left end of the zone on the header's bottom edge, on the screen.
+  EXPECT_EQ(shownAt, hc->mapToGlobal(QPoint(100 + 100 - 24, 28)));
+
+  ClickAt(176);
+  EXPECT_EQ(list->SortedColumn(), 1) << "one point left of the zone sorts";
+  EXPECT_EQ(actions.size(), 1u);
+}
+
+TEST_F(StyledList, TheHeaderMenuOpensUnderItsColumnInsideAContainer) {
+  // A list inside a container inside the window: the pop-up still lands on
+  // the header, not where the window's and the list's offsets would put it.
+  DesktopWindow* w = NewWindow(500, 400);
+  w->Left(40);
+  w->Top(40);
+  auto* outer = new DesktopContainer;
+  outer->EmbedWithin(w, 60, 50, 400, 320);
+  auto* list = new KestovaListbox;
+  list->EmbedWithin(outer, 30, 20, 300, 200);
+  w->Show();
+  list->ColumnWidths("150, *");
+  list->ColumnCount(2);
+  list->ColumnWidths("150, *");
+  list->HeaderMenu(0, New<DesktopMenuItem>());
+  list->HeaderMenu(0)->AddMenu(New<DesktopMenuItem>("Entry"));
+  list->cnvHeader()->grab();
+  DesktopCanvas* hc = list->cnvHeader();
+  QPoint shownAt;
+  QTimer::singleShot(0, [&] {
+    uitest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      shownAt = popup->pos();
+      popup->close();
+    }
+  });
+  uitest::Hover(hc, QPointF(140, 10));
+  uitest::Press(hc, QPointF(140, 10));
+  uitest::Release(hc, QPointF(140, 10));
+  EXPECT_EQ(shownAt, hc->mapToGlobal(QPoint(150 - 24, 28)));
+  EXPECT_EQ(shownAt, w->mapToGlobal(QPoint(0, 0)) + QPoint(60 + 30 + 1 + 126, 50 + 20 + 1 + 28))
+      << "window + container + list + frame + zone";
+}
+
+// ---- Drops -----------------------------------------------------------------------------------------
+
+TEST_F(StyledList, ADropOnTheHeaderRaisesDropObjectThenDropObjectOnRow) {
+  KestovaListbox* list = NewList();
+  list->AcceptFileDrop("txt");
+  std::vector<std::string> log;
+  list->DragEnter = [&](DragItem&, DragItem::Types) {
+    log.push_back("DragEnter");
+    return false;
+  };
+  list->DragExit = [&](DragItem&, DragItem::Types) { log.push_back("DragExit"); };
+  list->DropObject = [&](DragItem& item, DragItem::Types) {
+    log.push_back("DropObject " + QFileInfo(item.FilePaths().value(0)).fileName().toStdString());
+  };
+  list->DropObjectOnRow = [&](double x, double y, DragItem&, DragItem::Types, int64_t row,
+                              int64_t parent, KestovaListbox::DropLocations location) {
+    log.push_back(QStringLiteral("DropObjectOnRow %1 %2 %3 %4 %5")
+                      .arg(x).arg(y).arg(row).arg(parent).arg(int(location)).toStdString());
+  };
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile("/tmp/notes.txt")});
+  auto send = [&](QWidget* target, QEvent::Type type) {
+    if (type == QEvent::DragLeave) {
+      QDragLeaveEvent e;
+      QApplication::sendEvent(target, &e);
+      return;
+    }
+    QDropEvent e(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier, type);
+    QApplication::sendEvent(target, &e);
+  };
+  DesktopCanvas* hc = list->cnvHeader();
+  DesktopListBox* body = list->lbBody();
+  send(body, QEvent::DragEnter);
+  send(hc, QEvent::DragEnter);  // the flag is set: no second DragEnter
+  send(body, QEvent::DragLeave);
+  send(hc, QEvent::DragLeave);
+  EXPECT_EQ(log, (std::vector<std::string>{"DragEnter", "DragExit"}));
+  log.clear();
+  send(hc, QEvent::DragEnter);
+  send(hc, QEvent::Drop);
+  EXPECT_EQ(log, (std::vector<std::string>{"DragEnter", "DropObject notes.txt",
+                                           "DropObjectOnRow 0 0 -1 -1 2"}));
+}
