@@ -4,6 +4,8 @@
 
 #include "ListboxTestHelpers.h"
 
+#include <QMimeData>
+
 #include "framework/ui/DesktopMenuItem.h"
 
 using namespace fw;

@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 
+#include <QMimeData>
 #include <QMenu>
 #include <QTimer>
 

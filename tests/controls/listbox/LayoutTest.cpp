@@ -3,6 +3,8 @@
 
 #include "ListboxTestHelpers.h"
 
+#include <QMimeData>
+
 #include "framework/core/Exceptions.h"
 
 using namespace fw;

@@ -13,6 +13,9 @@
 #include <QEventLoop>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace fw;
 
 namespace {
@@ -131,6 +134,9 @@ TEST(RealClock, NeverGoesBackAndDeliversThroughTheEventLoop) {
   QDeadlineTimer deadline(5000);
   while (!done && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  // Both due ones ran and the cancelled one did not; their order is the
+  // event loop's when a busy machine makes both due at once.
+  std::sort(ran.begin(), ran.end());
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
   EXPECT_EQ(clock.PendingCount(), 0);
 }

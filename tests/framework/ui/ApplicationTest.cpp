@@ -11,7 +11,10 @@
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/FakeClock.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QWindow>
 
 using namespace fw;
 using uitest::WindowTest;

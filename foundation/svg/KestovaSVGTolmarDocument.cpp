@@ -1,0 +1,418 @@
+// The renderer's document entry and element walk.
+//
+// Sections:
+//   1. Module state and the work budget
+//   2. Picture sizes
+//   3. Document entry (ToPicture, DrawSVG, renderXML)
+//   4. Node index and the reference check
+//   5. Element dispatch, containers and use
+
+#include "foundation/svg/KestovaSVGTolmar.h"
+#include "foundation/svg/KestovaSVGTolmarInternal.h"
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/JSONItem.h"
+#include "framework/values/Text.h"
+#include "framework/values/XML.h"
+
+#include <QHash>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace KestovaSVGTolmar {
+
+using fw::Graphics;
+using fw::JSONItem;
+using fw::Picture;
+using fw::Ref;
+using fw::XMLNode;
+
+// ===========================================================================
+// 1. Module state and the work budget
+// ===========================================================================
+
+fw::Ref<fw::Dictionary> mNodes;
+fw::Ref<fw::JSONItem> mClasses;
+
+namespace detail {
+
+Budget& budget() {
+  static Budget b;
+  return b;
+}
+
+void resetBudget() { budget() = Budget(); }
+
+void limitExceeded(const QString& what) {
+  throw SVGException(QStringLiteral("Limit exceeded: ") + what, 4);
+}
+
+void chargePathPoints(int64_t count) {
+  Budget& b = budget();
+  b.pathPoints += count;
+  if (b.pathPoints > Limits::kMaxPathPoints) limitExceeded(QStringLiteral("too many path points"));
+}
+
+void chargeStyleCopies(int64_t count) {
+  Budget& b = budget();
+  b.styleCopies += count;
+  if (b.styleCopies > Limits::kMaxStyleCopies) limitExceeded(QStringLiteral("too much style copying"));
+}
+
+void chargePaintedArea(const QRectF& bounds, double surfaceWidth, double surfaceHeight) {
+  const double left = std::max(0.0, bounds.left());
+  const double top = std::max(0.0, bounds.top());
+  const double right = std::min(surfaceWidth, bounds.right());
+  const double bottom = std::min(surfaceHeight, bounds.bottom());
+  // NaN bounds fail both tests and cost nothing: nothing is drawn for them.
+  if (!(right > left && bottom > top)) return;
+  Budget& b = budget();
+  b.painted += int64_t(std::ceil((right - left) * (bottom - top)));
+  if (b.painted > Limits::kMaxPaintedArea) limitExceeded(QStringLiteral("too much painted area"));
+}
+
+NestingGuard::NestingGuard() {
+  if (++budget().nesting > Limits::kMaxNesting) {
+    --budget().nesting;
+    limitExceeded(QStringLiteral("elements nested too deeply"));
+  }
+}
+
+// ===========================================================================
+// 2. Picture sizes
+// ===========================================================================
+
+int pictureSide(double v) {
+  const double t = std::trunc(v);
+  if (!(t >= 1 && t <= Picture::kMaxSide))
+    throw fw::OutOfBoundsException(QStringLiteral("Width/Height needs to be in the range 1-32767"));
+  return int(t);
+}
+
+void checkPictureArea(int width, int height) {
+  if (int64_t(width) * int64_t(height) > Limits::kMaxPictureArea)
+    limitExceeded(QStringLiteral("a picture of %1 x %2 pixels").arg(width).arg(height));
+}
+
+int transparencyOf(double opacity) { return std::clamp(truncInt((1 - opacity) * 255), 0, 255); }
+
+}  // namespace detail
+
+using namespace detail;
+
+namespace {
+
+// ===========================================================================
+// 3. Document entry
+// ===========================================================================
+
+Ref<XMLNode> rootSvg(XMLNode& doc) {
+  const int n = doc.ChildCount();
+  for (int i = 0; i < n; ++i) {
+    Ref<XMLNode> child = doc.Child(i);
+    if (child->Type() == XMLNode::Types::Element && isNamed(child->Name(), QLatin1String("svg"))) return child;
+  }
+  return nullptr;
+}
+
+// A viewBox field as a picture side: a number, truncated (24.5 is 24).
+int viewBoxSide(const QString& field) {
+  if (!fw::IsNumeric(field)) return pictureSide(0);
+  return pictureSide(fw::Val(field));
+}
+
+// The root's width or height: a number, a percentage of the target's side,
+// or 0 (absent, or text such as "24px").
+double rootSide(const QString& attribute, double targetSide) {
+  const QString text = fw::Trim(attribute);
+  if (text.isEmpty()) return 0;
+  if (fw::IsNumeric(text)) return fw::Val(text);
+  if (text.endsWith(QLatin1Char('%'))) return targetSide * (fw::Val(text.left(text.size() - 1)) / 100);
+  return 0;
+}
+
+// Refuses text with an element of more than kMaxAttributes attributes before
+// the XML reader, whose duplicate check is quadratic, sees it. Counts the
+// "=" of start tags outside quoted values; comments and the like are not
+// start tags.
+void checkAttributeCounts(const QString& svg) {
+  const QChar* s = svg.constData();
+  const qsizetype n = svg.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (s[i] != u'<' || i + 1 >= n) continue;
+    const QChar first = s[i + 1];
+    if (!(first.isLetter() || first == u'_' || first == u':')) continue;
+    int count = 0;
+    char16_t quote = 0;
+    for (++i; i < n; ++i) {
+      const char16_t c = s[i].unicode();
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == u'"' || c == u'\'') {
+        quote = c;
+      } else if (c == u'>') {
+        break;
+      } else if (c == u'=' && ++count > Limits::kMaxAttributes) {
+        limitExceeded(QStringLiteral("an element with too many attributes"));
+      }
+    }
+  }
+}
+
+Ref<fw::XMLDocument> parse(const QString& svg) {
+  checkAttributeCounts(svg);
+  return fw::New<fw::XMLDocument>(svg);
+}
+
+bool indexNodes(const Ref<XMLNode>& node);
+void checkReferences(const Ref<XMLNode>& root);
+
+// The walk of renderXML. With direct, g is a fresh transparent picture whose
+// whole area is both rectangles: drawing straight into it, clipped to the
+// intermediate picture's size, gives the same pixels as drawing into an
+// intermediate picture and copying it, without making and copying one.
+void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, double h, double sx,
+                    double sy, double sw, double sh, bool direct) {
+  mClasses = newItem();
+  mNodes = fw::New<fw::Dictionary>();
+  resetBudget();
+  const Matrix start = identityMatrix();
+  const int n = doc.ChildCount();
+  for (int i = 0; i < n; ++i) {
+    Ref<XMLNode> root = doc.Child(i);
+    if (root->Type() != XMLNode::Types::Element || !isNamed(root->Name(), QLatin1String("svg"))) continue;
+    if (indexNodes(root)) checkReferences(root);
+    double width = rootSide(root->GetAttribute(QStringLiteral("width")), g.Width());
+    double height = rootSide(root->GetAttribute(QStringLiteral("height")), g.Height());
+    if (width == 0) width = g.Width();
+    if (height == 0) height = g.Height();
+    const int iw = pictureSide(width);
+    const int ih = pictureSide(height);
+    checkPictureArea(iw, ih);
+    if (direct) {
+      g.SaveState();
+      if (iw < g.Width() || ih < g.Height()) g.ClipToRectangle(0, 0, iw, ih);
+      renderNode(root, g, start, newItem());
+      g.RestoreState();
+    } else {
+      auto picture = fw::New<Picture>(iw, ih);
+      renderNode(root, picture->Graphics(), start, newItem());
+      g.DrawPicture(picture, x, y, w, h, sx, sy, sw, sh);
+    }
+  }
+}
+
+// ===========================================================================
+// 4. Node index and the reference check
+// ===========================================================================
+
+// Indexes the ids below node in document order; answers whether any
+// element is a use, so documents without one skip the reference check.
+bool indexNodes(const Ref<XMLNode>& node) {
+  bool sawUse = false;
+  std::vector<Ref<XMLNode>> pending{node};
+  while (!pending.empty()) {
+    Ref<XMLNode> n = std::move(pending.back());
+    pending.pop_back();
+    const QString id = n->GetAttribute(QStringLiteral("id"));
+    if (!id.isEmpty()) {
+      const QString key = QLatin1Char('#') + id;
+      if (!mNodes->HasKey(key)) mNodes->Value(key, n);
+    }
+    if (!sawUse && isNamed(n->Name(), QLatin1String("use"))) sawUse = true;
+    // Children pushed last-first so they come off in document order.
+    for (int i = n->ChildCount() - 1; i >= 0; --i) {
+      Ref<XMLNode> child = n->Child(i);
+      if (child->Type() == XMLNode::Types::Element) pending.push_back(std::move(child));
+    }
+  }
+  return sawUse;
+}
+
+// Counts, before anything is drawn, what the walk would draw through use
+// references, so a cycle, too deep a nesting or an exponential fan-out of
+// references fails at once instead of after half a million elements. It
+// follows the walk's dispatch: containers open, defs and other elements
+// stay closed, a use opens its target. Counts saturate just past the limit.
+class ReferenceCheck {
+ public:
+  int64_t total = 0;  // elements drawn through references
+
+  void walk(const Ref<XMLNode>& node, int depth) {
+    if (depth > Limits::kMaxNesting) limitExceeded(QStringLiteral("elements nested too deeply"));
+    const QString name = node->Name();
+    if (isNamed(name, QLatin1String("g")) || isNamed(name, QLatin1String("svg"))) {
+      const int n = node->ChildCount();
+      for (int i = 0; i < n; ++i) walk(node->Child(i), depth + 1);
+    } else if (isNamed(name, QLatin1String("use"))) {
+      add(total, expand(node, depth));
+    }
+  }
+
+ private:
+  static void add(int64_t& sum, int64_t v) { sum = std::min(sum + v, Limits::kMaxReferencedElements + 1); }
+
+  void check(int64_t v) {
+    if (v > Limits::kMaxReferencedElements) limitExceeded(QStringLiteral("too many elements drawn through references"));
+  }
+
+  // Elements drawn for a use element: its target's tree, references inside
+  // it included.
+  int64_t expand(const Ref<XMLNode>& use, int depth) {
+    const QString reference = use->GetAttribute(QStringLiteral("xlink:href"));
+    if (!mNodes->HasKey(reference)) return 0;  // the walk fails there itself
+    const QString key = reference.toLower();
+    if (stack_.contains(key)) limitExceeded(QStringLiteral("a reference cycle through ") + reference);
+    if (stack_.size() >= Limits::kMaxUseDepth) limitExceeded(QStringLiteral("references nested too deeply"));
+    const auto known = memo_.constFind(key);
+    if (known != memo_.constEnd()) return *known;
+    stack_.push_back(key);
+    const int64_t v = count(mNodes->Value(reference).As<XMLNode>(), depth + 1);
+    stack_.pop_back();
+    memo_.insert(key, v);
+    check(v);
+    return v;
+  }
+
+  int64_t count(const Ref<XMLNode>& node, int depth) {
+    if (depth > Limits::kMaxNesting) limitExceeded(QStringLiteral("elements nested too deeply"));
+    const QString name = node->Name();
+    int64_t v = 1;
+    if (isNamed(name, QLatin1String("g")) || isNamed(name, QLatin1String("svg"))) {
+      const int n = node->ChildCount();
+      for (int i = 0; i < n; ++i) {
+        add(v, count(node->Child(i), depth + 1));
+        check(v);
+      }
+    } else if (isNamed(name, QLatin1String("use"))) {
+      add(v, expand(node, depth));
+    }
+    return v;
+  }
+
+  QStringList stack_;
+  QHash<QString, int64_t> memo_;
+};
+
+void checkReferences(const Ref<XMLNode>& root) {
+  ReferenceCheck check;
+  check.walk(root, 1);
+  if (check.total > Limits::kMaxReferencedElements)
+    limitExceeded(QStringLiteral("too many elements drawn through references"));
+}
+
+// ===========================================================================
+// 5. Element dispatch, containers and use
+// ===========================================================================
+
+void renderUse(const Ref<XMLNode>& node, Graphics& g, const Matrix& matrix, const Ref<JSONItem>& inherited) {
+  const QString reference = node->GetAttribute(QStringLiteral("xlink:href"));
+  if (!mNodes->HasKey(reference)) throw SVGException(QStringLiteral("Node not found: ") + reference, 3);
+  Budget& b = budget();
+  const QString key = reference.toLower();
+  if (b.useStack.contains(key)) limitExceeded(QStringLiteral("a reference cycle through ") + reference);
+  if (b.useStack.size() >= Limits::kMaxUseDepth) limitExceeded(QStringLiteral("references nested too deeply"));
+  const Ref<XMLNode> target = mNodes->Value(reference).As<XMLNode>();
+  Ref<JSONItem> style = newItem();
+  ApplyValues(style, inherited);
+  ApplyValues(style, buildStyleItem(node));
+  b.useStack.push_back(key);
+  renderNode(target, g, matrix, style);
+  budget().useStack.pop_back();
+}
+
+void renderContainer(const Ref<XMLNode>& node, Graphics& g, const Matrix& matrix, const Ref<JSONItem>& inherited) {
+  const Element e = setUp(node, matrix, inherited);
+  const int n = node->ChildCount();
+  for (int i = 0; i < n; ++i) renderNode(node->Child(i), g, e.matrix, e.merged);
+}
+
+}  // namespace
+
+fw::Ref<fw::Picture> ToPicture(const QString& svg, int64_t width, int64_t height) noexcept {
+  try {
+    if (svg.isEmpty()) return nullptr;
+    // Parsed once: the drawing below uses this document, as DrawSVG would
+    // use its own parse of the same text.
+    const Ref<fw::XMLDocument> doc = parse(svg);
+    const Ref<XMLNode> root = rootSvg(*doc);
+    if (!root) return nullptr;
+    const QStringList fields = root->GetAttribute(QStringLiteral("viewBox")).split(QLatin1Char(' '));
+    if (fields.size() < 4) return nullptr;
+    const int vbW = viewBoxSide(fields[2]);
+    const int vbH = viewBoxSide(fields[3]);
+    checkPictureArea(vbW, vbH);
+    auto first = fw::New<Picture>(vbW, vbH);
+    renderDocument(first->Graphics(), *doc, 0, 0, vbW, vbH, 0, 0, vbW, vbH, true);
+    if (width < 0 && height < 0) return first;
+    const int w = width > 0 ? pictureSide(double(width)) : vbW;
+    const int h = height > 0 ? pictureSide(double(height)) : vbH;
+    if (w == vbW && h == vbH) return first;
+    // Stage two: the drawing stretched, each side on its own, with area
+    // averaging when it shrinks.
+    const QImage scaled = first->ToQImage().scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Picture::FromQImage(scaled);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void DrawSVG(fw::Graphics& g, const QString& svg, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,
+             int64_t sy, int64_t sw, int64_t sh) {
+  if (svg.isEmpty()) return;
+  try {
+    renderXML(g, parse(svg), x, y, w, h, sx, sy, sw, sh);
+  } catch (const fw::XMLException&) {
+    throw SVGException(QStringLiteral("Malformed XML."), 1);
+  }
+}
+
+void renderXML(fw::Graphics& g, const fw::Ref<fw::XMLDocument>& doc, int64_t x, int64_t y, int64_t w, int64_t h,
+               int64_t sx, int64_t sy, int64_t sw, int64_t sh) {
+  renderDocument(g, *doc, double(x), double(y), double(w), double(h), double(sx), double(sy), double(sw),
+                 double(sh), false);
+}
+
+void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node) { indexNodes(node); }
+
+void renderNode(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+                const fw::Ref<fw::JSONItem>& inherited) {
+  if (node->Type() != XMLNode::Types::Element) return;
+  const NestingGuard nesting;
+  Budget& b = budget();
+  if (!b.useStack.isEmpty() && ++b.referenced > Limits::kMaxReferencedElements)
+    limitExceeded(QStringLiteral("too many elements drawn through references"));
+  const QString name = node->Name();
+  auto is = [&](const char* n) { return isNamed(name, QLatin1String(n)); };
+  // Most frequent first; the names are distinct, so order decides nothing.
+  if (is("path")) return render_path(node, g, matrix, inherited);
+  if (is("g")) return render_g(node, g, matrix, inherited);
+  if (is("svg")) return render_svg(node, g, matrix, inherited);
+  if (is("circle")) return render_circle(node, g, matrix, inherited);
+  if (is("rect")) return render_rect(node, g, matrix, inherited);
+  if (is("defs")) return process_defs(node);
+  if (is("style")) return process_style(node);
+  if (is("ellipse")) return render_ellipse(node, g, matrix, inherited);
+  if (is("line")) return render_line(node, g, matrix, inherited);
+  if (is("polygon")) return render_polygon(node, g, matrix, inherited);
+  if (is("polyline")) return render_polyline(node, g, matrix, inherited);
+  if (is("text")) return render_text(node, g, matrix, inherited);
+  if (is("image")) return render_image(node, g, matrix, inherited);
+  if (is("use")) return renderUse(node, g, matrix, inherited);
+  // desc, title, metadata, comments and every other name: passed over.
+}
+
+void render_svg(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+                const fw::Ref<fw::JSONItem>& inherited) {
+  renderContainer(node, g, matrix, inherited);
+}
+
+void render_g(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+              const fw::Ref<fw::JSONItem>& inherited) {
+  renderContainer(node, g, matrix, inherited);
+}
+
+}  // namespace KestovaSVGTolmar

@@ -1,0 +1,112 @@
+#pragma once
+// Shared by the renderer's sources only: the per-document work budget that
+// enforces Limits, safe number conversions and the element set-up every
+// renderer starts with.
+
+#include "foundation/svg/KestovaSVGTolmar.h"
+
+#include "framework/values/JSONItem.h"
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cmath>
+#include <cstdint>
+
+namespace KestovaSVGTolmar::detail {
+
+// ---- Work budget of one document ---------------------------------------------
+struct Budget {
+  int64_t referenced = 0;   // elements drawn through use
+  int64_t pathPoints = 0;
+  int64_t painted = 0;      // pixels
+  int64_t styleCopies = 0;
+  int nesting = 0;
+  QStringList useStack;     // references being drawn, lower-cased
+};
+Budget& budget();
+void resetBudget();
+
+[[noreturn]] void limitExceeded(const QString& what);
+void chargePathPoints(int64_t count);
+void chargeStyleCopies(int64_t count);
+// The part of the rectangle (in surface pixels) that lies on the surface.
+void chargePaintedArea(const QRectF& bounds, double surfaceWidth, double surfaceHeight);
+
+// Keeps the nesting of elements being drawn within Limits::kMaxNesting.
+class NestingGuard {
+ public:
+  NestingGuard();
+  ~NestingGuard() { --budget().nesting; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+// ---- Numbers ------------------------------------------------------------------
+// Truncation toward zero that never overflows: NaN gives 0, values beyond the
+// type's range its nearest bound.
+inline int64_t truncInt64(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 9.2e18) return INT64_C(9200000000000000000);
+  if (v <= -9.2e18) return -INT64_C(9200000000000000000);
+  return int64_t(v);
+}
+inline int truncInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return int(v);
+}
+// A side of a picture the renderer makes, truncated: 1 to 32767 as the
+// picture constructor demands (its OutOfBoundsException otherwise).
+int pictureSide(double v);
+// Both sides, and the area within Limits::kMaxPictureArea.
+void checkPictureArea(int width, int height);
+
+// transformPoint, inline for the loops that map every point of an outline.
+inline void mapPoint(double& x, double& y, const Matrix& m) {
+  const double ix = x;
+  const double iy = y;
+  const double w = m[6] * ix + m[7] * iy + m[8];
+  x = (m[0] * ix + m[1] * iy + m[2]) / w;
+  y = (m[3] * ix + m[4] * iy + m[5]) / w;
+}
+
+// ---- Text -----------------------------------------------------------------------
+inline bool isNamed(QStringView text, QLatin1String name) {
+  return text.compare(name, Qt::CaseInsensitive) == 0;
+}
+inline bool startsWithCI(QStringView text, QLatin1String prefix) {
+  return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+// ---- Style items and element set-up ---------------------------------------------
+inline fw::Ref<fw::JSONItem> newItem() { return fw::New<fw::JSONItem>(); }
+
+struct Element {
+  fw::Ref<fw::JSONItem> own;     // the element's own style item
+  fw::Ref<fw::JSONItem> merged;  // inherited item with the own item over it
+  Matrix matrix;                 // incoming matrix x own transform
+};
+// The renderer convention: merged style item, and the matrix composed with
+// the transform of the element's own item.
+Element setUp(const fw::Ref<fw::XMLNode>& node, const Matrix& incoming, const fw::Ref<fw::JSONItem>& inherited);
+
+// The outline of path data under m, starting with a move to (startX,
+// startY); closed when the data ends with Z or z.
+struct PathOutline {
+  fw::Ref<fw::GraphicsPath> path;
+  bool closed = false;
+};
+PathOutline buildPathOutline(const QString& data, const Matrix& m, double startX, double startY);
+// How the path-data reader reads one token: its number (what Val gives) and
+// whether the whole token is one (what IsNumeric says). 0 and false for text
+// that is not exactly one token.
+double readPathNumber(const QString& token, bool& numeric);
+
+// Opacity 0-1 as the framework's transparency byte, truncated and clamped.
+int transparencyOf(double opacity);
+
+}  // namespace KestovaSVGTolmar::detail
