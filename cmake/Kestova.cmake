@@ -27,8 +27,10 @@ function(kestova_library target folder)
 endfunction()
 
 # kestova_tests(<target> <folder> [DEPS ...])
-# One GoogleTest executable for a test folder; each test case is its own CTest
-# test (listed when ctest runs, so the build does not start Qt).
+# One GoogleTest executable for a test folder, run by CTest as one test: a
+# process per test case would start Qt well over a thousand times, which
+# costs more than the tests themselves. A failure prints the executable's
+# whole output; run it with --gtest_filter to repeat one case.
 function(kestova_tests target folder)
   cmake_parse_arguments(KT "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
@@ -40,12 +42,10 @@ function(kestova_tests target folder)
   target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
   target_link_libraries(${target} PRIVATE kestova_testsupport ${KT_DEPS})
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/testpch.h)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      TIMEOUT 120
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  set_tests_properties(${target} PROPERTIES
+    TIMEOUT 900
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
 endfunction()
 
 # kestova_bench(<target> <sources...> DEPS ...)

@@ -88,7 +88,9 @@ int statusOf(QNetworkReply* reply) {
 bool isAnswer(QNetworkReply* reply) {
   if (statusOf(reply) <= 0) return false;
   const int e = reply->error();
-  return e == QNetworkReply::NoError || (e >= 201 && e <= 299) || (e >= 401 && e <= 499);
+  // Qt reports HTTP 400 (and 418) as a protocol error, yet the server answered.
+  return e == QNetworkReply::NoError || (e >= 201 && e <= 299) || (e >= 401 && e <= 499) ||
+         e == QNetworkReply::ProtocolInvalidOperationError;
 }
 
 QString decodeBody(const QByteArray& body, const QByteArray& contentType) {

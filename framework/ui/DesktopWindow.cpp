@@ -276,7 +276,9 @@ void DesktopWindow::Show(DesktopWindow* parent) {
   if (parent && parent != this && parentWidget() != parent) setParent(parent, windowFlags());
   show();
   raise();
-  activateWindow();
+  // A window marked to show without activating (a pop-up tip) leaves the
+  // keyboard focus where it is.
+  if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }
 
 void DesktopWindow::ShowModal(DesktopWindow* parent) {

@@ -1,0 +1,43 @@
+#include "app/shell/AppSettings.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/values/JSONItem.h"
+
+#include <QFile>
+#include <QtGlobal>
+
+namespace AppSettings {
+
+namespace {
+
+QString fromDeploymentFile(const QString& member) {
+  fw::Ref<fw::FolderItem> resources = fw::SpecialFolder::Resources();
+  if (!resources) return {};
+  QFile file(resources->Child(QStringLiteral("deployment.json"))->NativePath());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  try {
+    fw::JSONItem json(QString::fromUtf8(file.readAll()));
+    return json.Lookup(member, QString()).StringValue().trimmed();
+  } catch (const fw::RuntimeException&) {
+    return {};
+  }
+}
+
+QString setting(const char* environment, const QString& member) {
+  const QString value = qEnvironmentVariable(environment).trimmed();
+  return value.isEmpty() ? fromDeploymentFile(member) : value;
+}
+
+}  // namespace
+
+QString What3WordsAPIKey() {
+  return setting("KESTOVA_W3W_API_KEY", QStringLiteral("what3wordsApiKey"));
+}
+
+QString What3WordsAddress() {
+  return setting("KESTOVA_W3W_ADDRESS", QStringLiteral("what3wordsAddress"));
+}
+
+}  // namespace AppSettings

@@ -1,0 +1,196 @@
+// Sections:
+//   1. Construction and the product row
+//   2. Geometry
+//   3. Painting
+//   4. Pointer
+
+#include "app/shell/DemoWindowHeader.h"
+
+#include "app/shell/ProjectPictures.h"
+#include "foundation/svg/KestovaSVG.h"
+#include "framework/core/Color.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/DatabaseRow.h"
+#include "framework/values/Text.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+constexpr double kTextLeft = 20;
+constexpr double kLinkRightMargin = 20;
+constexpr fw::Color kTextColor = fw::Color::FromWord(0x00212529u);
+constexpr fw::Color kLinkColor = fw::Color::FromWord(0x000D6EFDu);
+
+const QString kAddedLabel = QStringLiteral("Release Added: ");
+const QString kUpdatedLabel = QStringLiteral("Release Updated: ");
+
+// The named column of the row; the row's own error for a missing one.
+fw::Ref<fw::DatabaseColumn> column(const fw::Ref<fw::DatabaseRow>& row, const QString& name) {
+  fw::Ref<fw::DatabaseColumn> c = row->Column(name);
+  if (!c) throw fw::InvalidArgumentException(QStringLiteral("The row has no column \"%1\"").arg(name));
+  return c;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and the product row
+// ---------------------------------------------------------------------------
+
+DemoWindowHeader::DemoWindowHeader(const fw::Ref<fw::DatabaseRow>& product) {
+  // The texts are ready before the first paint.
+  this->product(product);
+  Width(kDesignWidth);
+  Height(kDesignHeight);
+  Transparent(true);
+  HasBackgroundColor(false);
+  Composited(false);
+  AllowFocus(false);
+  AllowFocusRing(false);
+  LockLeft(true);
+  LockTop(true);
+}
+
+void DemoWindowHeader::product(const fw::Ref<fw::DatabaseRow>& row) {
+  if (!row) throw fw::NilObjectException(QStringLiteral("The product row is Nil"));
+  mproduct = row;
+  valueAdded = FormatRelease(column(row, QStringLiteral("release_added"))->DoubleValue());
+  valueUpdated = FormatRelease(column(row, QStringLiteral("release_updated"))->DoubleValue());
+  const IconText icon = ParseIconText(column(row, QStringLiteral("icon"))->StringValue());
+  iconType = icon.type;
+  iconName = icon.name;
+  // The documentation column is optional: without it the header has no link.
+  fw::Ref<fw::DatabaseColumn> docs = row->Column(QStringLiteral("documentation_url"));
+  const QString address = docs ? docs->StringValue().trimmed() : QString();
+  documentationURL = IsWebAddress(address) ? address : QString();
+}
+
+QString DemoWindowHeader::FormatRelease(double release) {
+  if (!(release > 0)) return QString::fromLatin1(kNotAvailable);
+  return fw::Format(release, QStringLiteral("#0.0"));
+}
+
+DemoWindowHeader::IconText DemoWindowHeader::ParseIconText(const QString& text) {
+  IconText icon;
+  const QStringList fields = text.split(QLatin1Char(' '));
+  if (fields.size() == 1) {
+    icon.name = text;
+    return icon;
+  }
+  const QString style = fields[0].toLower();
+  if (style == QLatin1String("fas") || style == QLatin1String("fa-solid"))
+    icon.type = KestovaFontAwesome::IconTypes::Solid;
+  else if (style == QLatin1String("fab") || style == QLatin1String("fa-brands"))
+    icon.type = KestovaFontAwesome::IconTypes::Brands;
+  icon.name = fields[1];
+  return icon;
+}
+
+bool DemoWindowHeader::IsWebAddress(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
+
+void DemoWindowHeader::onOpening() {
+  // Repaints once the SVG service is ready (at once when it already is).
+  QPointer<DemoWindowHeader> self(this);
+  KestovaSVG::Initialize([self] {
+    if (self) self->delayedRefresh();
+  });
+  fw::DesktopContainer::onOpening();
+}
+
+void DemoWindowHeader::delayedRefresh() { Refresh(false); }
+
+// ---------------------------------------------------------------------------
+// 2. Geometry
+// ---------------------------------------------------------------------------
+
+const DemoWindowHeader::TextMetrics& DemoWindowHeader::metrics() const {
+  if (!metrics_) {
+    // Measured on a scratch picture in the font the header paints with.
+    fw::Ref<fw::Picture> scratch = fw::New<fw::Picture>(1, 1);
+    fw::Graphics& g = scratch->Graphics();
+    TextMetrics m;
+    m.height = g.TextHeight();
+    m.ascent = g.FontAscent();
+    m.linkWidth = g.TextWidth(QString::fromLatin1(kDocumentationLink));
+    metrics_ = m;
+  }
+  return *metrics_;
+}
+
+std::pair<double, double> DemoWindowHeader::Baselines(double textHeight, double ascent, double height) {
+  const double t = textHeight, a = ascent;
+  const double first = a + (height - (2 * t + (t - a))) / 2;
+  return {first, first + t + (t - a)};
+}
+
+std::optional<fw::Rect> DemoWindowHeader::DocumentationLinkBounds() const {
+  if (documentationURL.isEmpty()) return std::nullopt;
+  const TextMetrics& m = metrics();
+  const double baseline = Baselines(m.height, m.ascent, Height()).second;
+  return fw::Rect(Width() - kLinkRightMargin - m.linkWidth, baseline - m.ascent, m.linkWidth, m.height);
+}
+
+// ---------------------------------------------------------------------------
+// 3. Painting
+// ---------------------------------------------------------------------------
+
+void DemoWindowHeader::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
+  // The whole header, whatever the areas.
+  if (fw::Ref<fw::Picture> backdrop = ProjectPictures::divider_top())
+    g.DrawPicture(backdrop, 0, 0, g.Width(), g.Height(), 0, 0, backdrop->Width(), backdrop->Height());
+
+  g.DrawingColor(kTextColor);
+  g.Bold(true);
+  const double labelWidth = std::max(g.TextWidth(kAddedLabel), g.TextWidth(kUpdatedLabel));
+  const auto [y1, y2] = Baselines(g.TextHeight(), g.FontAscent(), g.Height());
+  g.DrawText(kAddedLabel, kTextLeft, y1, labelWidth, false);
+  g.DrawText(kUpdatedLabel, kTextLeft, y2, labelWidth, false);
+  g.Bold(false);
+  g.DrawText(valueAdded, kTextLeft + labelWidth, y1, g.TextWidth(valueAdded), false);
+  g.DrawText(valueUpdated, kTextLeft + labelWidth, y2, g.TextWidth(valueUpdated), false);
+
+  if (const std::optional<fw::Rect> link = DocumentationLinkBounds()) {
+    g.DrawingColor(kLinkColor);
+    g.Underline(true);
+    g.DrawText(QString::fromLatin1(kDocumentationLink), link->Left, y2);
+    g.Underline(false);
+  }
+  fw::DesktopContainer::onPaint(g, areas);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Pointer
+// ---------------------------------------------------------------------------
+
+void DemoWindowHeader::onMouseMove(double x, double y) {
+  const std::optional<fw::Rect> link = DocumentationLinkBounds();
+  const fw::MouseCursor wanted = link && link->Contains(fw::Point(x, y)) ? fw::System::Cursors::FingerPointer()
+                                                                         : fw::System::Cursors::StandardPointer();
+  if (MouseCursor() != wanted) MouseCursor(wanted);
+  fw::DesktopContainer::onMouseMove(x, y);
+}
+
+bool DemoWindowHeader::onMouseDown(double x, double y) {
+  const std::optional<fw::Rect> link = DocumentationLinkBounds();
+  if (link && link->Contains(fw::Point(x, y))) {
+    // Read again from the row, and opened only as a web address.
+    fw::Ref<fw::DatabaseColumn> docs = mproduct->Column(QStringLiteral("documentation_url"));
+    const QString address = docs ? docs->StringValue().trimmed() : QString();
+    if (IsWebAddress(address)) fw::System::GotoURL(address);
+  }
+  fw::DesktopContainer::onMouseDown(x, y);
+  // The press is never claimed.
+  return false;
+}

@@ -1,0 +1,62 @@
+#include "app/shell/Startup.h"
+
+#include "app/shell/App.h"
+#include "app/shell/FileTypeSets.h"
+#include "app/shell/MainMenuBar.h"
+#include "framework/core/Exceptions.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+namespace KestovaStartup {
+
+namespace {
+
+// The version data handed to the framework with the application object.
+void setVersionData(App& app) {
+  app.MajorVersion(73);
+  app.MinorVersion(0);
+  app.BugVersion(0);
+  app.NonReleaseVersion(0);
+  app.StageCode(0);
+  app.Version(QStringLiteral("73"));
+  app.Copyright(QStringLiteral("Kestova Software"));
+  app.Description(QStringLiteral("KestovaSuite Desktop Controls"));
+}
+
+}  // namespace
+
+void InitFileTypes() {
+  AnyTypes::Initialize();
+  ImageWellDropTypes::Initialize();
+  ImageTypes::Initialize();
+  PDFFileTypeGroup::Initialize();
+}
+
+int Run(const std::function<void()>& makeDefaultView) {
+  std::unique_ptr<App> app;
+  try {
+    InitFileTypes();
+    app = std::make_unique<App>();
+    setVersionData(*app);
+    app->MenuBar(MainMenuBar::Instance());
+  } catch (const fw::RuntimeException& e) {
+    std::fprintf(stderr, "Unhandled %s: %s\n", e.TypeName(), e.what());
+    std::fflush(stderr);
+    return 1;
+  }
+  // The application's Opening connects the product database before the main
+  // window, which reads it, is made.
+  return app->Run(makeDefaultView ? makeDefaultView : std::function<void()>(MakeDefaultView));
+}
+
+int Main(int argc, char** argv) {
+  // Web views need one shared GL context, set before the application exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication qt(argc, argv);
+  return Run();
+}
+
+}  // namespace KestovaStartup

@@ -1,0 +1,35 @@
+#pragma once
+// The start-up of the demonstration program, from the process entry to the
+// main window and back:
+//
+//   Main        the Qt application, then Run, then the exit code
+//   Run         early start-up (file types, application object with its
+//               version data and menu bar), then the application's opening
+//               (product database, what3words, SVG service), the late
+//               start-up (the main window) and the event loop
+//
+// Nothing of the start-up catches an exception for itself: one raised by the
+// early start-up ends the run with exit code 1 and a line on standard error;
+// one raised later reaches the application's handler of unhandled
+// exceptions.
+
+#include <functional>
+
+namespace KestovaStartup {
+
+// The process entry: makes the Qt application and runs the program.
+int Main(int argc, char** argv);
+
+// The program on an existing Qt application (tests run it in-process):
+// returns the exit code. makeDefaultView opens the main window; Nil uses
+// MakeDefaultView.
+int Run(const std::function<void()>& makeDefaultView = {});
+
+// The early start-up steps (Run calls them in order).
+void InitFileTypes();
+
+// The late start-up: creates the main window and shows it. It is the only
+// window opened at start; closing it quits the application.
+void MakeDefaultView();
+
+}  // namespace KestovaStartup

@@ -1,0 +1,427 @@
+// KestovaModalInstance
+//
+//  1. Construction and the content's events
+//  2. Input: keys, dismissing press, resize requests
+//  3. Show and Hide
+//  4. The animator's notices
+//  5. The window's controls
+//  6. Geometry: placement and frames
+//  7. Painting
+
+#include "controls/overlay/KestovaModalInstance.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/graphics/Brushes.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <algorithm>
+
+namespace {
+const QString kIn = QStringLiteral("in");
+const QString kOut = QStringLiteral("out");
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and the content's events
+// ---------------------------------------------------------------------------
+
+KestovaModalInstance::KestovaModalInstance(const QString& name, KestovaModalContainer* content)
+    : mContainer(content) {
+  Name(name);
+  // Out of sight (and out of the way of the pointer) until it is shown.
+  Visible(false);
+  attachContent();
+  containerShadow =
+      fw::New<fw::ShadowBrush>(0, 0, KestovaColors::SetAlphaChannel(fw::Color::RGB(0, 0, 0), 75), 10);
+}
+
+KestovaModalInstance::~KestovaModalInstance() {
+  if (imageAnimator) {
+    imageAnimator->AnimationProgress = nullptr;
+    imageAnimator->AnimationComplete = nullptr;
+  }
+  // No restoring here: a modal destroyed without closing goes with its
+  // window, whose controls go too.
+  detachContent();
+  // A content never shown was never placed: nothing else owns it.
+  if (mContainer && !mContainer->parentWidget()) delete mContainer.data();
+}
+
+void KestovaModalInstance::attachContent() {
+  if (!mContainer) return;
+  mContainer->Action = [this](const fw::Ref<fw::Dictionary>& result) { onDataAvailable(result); };
+  // A content that follows its own Resized keeps it; it is then not re-placed
+  // when it changes size.
+  if (!mContainer->Resized) {
+    mContainer->Resized = [this] { onResize(); };
+    tookResized_ = true;
+  }
+}
+
+void KestovaModalInstance::detachContent() {
+  if (!mContainer) return;
+  mContainer->Action = nullptr;
+  if (tookResized_) mContainer->Resized = nullptr;
+  tookResized_ = false;
+}
+
+void KestovaModalInstance::onDataAvailable(const fw::Ref<fw::Dictionary>& result) {
+  DataAvailable(result);
+}
+
+void KestovaModalInstance::onResize() { Resize(false); }
+
+void KestovaModalInstance::onClosing() {
+  // Closed while shown (the manager's Remove, the window closing): the
+  // window's controls get their own states back.
+  restoreControls();
+  if (imageAnimator) {
+    imageAnimator->AnimationProgress = nullptr;
+    imageAnimator->AnimationComplete = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 2. Input: keys, dismissing press, resize requests
+// ---------------------------------------------------------------------------
+
+void KestovaModalInstance::onKeyUp(const QString& key) {
+  if (mContainer) mContainer->onKeyUp(key);
+}
+
+void KestovaModalInstance::onMouseUp(double x, double y) {
+  if (isAnimating || !DismissOnPress || !mContainer) return;
+  if (contentRect().Contains(fw::Point(x, y))) return;
+  Hide();
+}
+
+void KestovaModalInstance::Resize(bool redraw) {
+  if (isAnimating) return;
+  // Only a shown modal has a layout to redo; a request while hidden would
+  // otherwise linger and turn the next show into a silent one.
+  if (!mContainer || !mContainer->Visible() || !imageAnimator) return;
+  resizeRedraw = redraw;
+  doResize = true;
+  Hide();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Show and Hide
+// ---------------------------------------------------------------------------
+
+fw::Color KestovaModalInstance::contentColor() const {
+  if (mContainer && mContainer->HasBackgroundColor() && mContainer->BackgroundColor())
+    return mContainer->BackgroundColor()->Value();
+  if (BackgroundColor) return BackgroundColor->Value();
+  return KestovaColors::SystemAware::BackgroundWindow();
+}
+
+void KestovaModalInstance::drawOverlay() {
+  fw::Graphics& g = windowImage->Graphics();
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+}
+
+void KestovaModalInstance::drawContainer() {
+  mContainer->DrawInto(containerImage->Graphics(), 0, 0);
+}
+
+// The content drawn over its rounded background, as it looks now.
+void KestovaModalInstance::captureContent() {
+  fw::DesktopWindow* window = Window();
+  containerImage = window->BitmapForCaching(mContainer->Width(), mContainer->Height());
+  fw::Graphics& g = containerImage->Graphics();
+  const double arc = double(BorderRadius) * ScaleFactor();
+  g.DrawingColor(contentColor());
+  g.FillRoundRectangle(0, 0, g.Width(), g.Height(), arc, arc);
+  drawContainer();
+}
+
+void KestovaModalInstance::Show() {
+  fw::DesktopWindow* window = Window();
+  if (!window || !mContainer) return;
+  isAnimating = true;
+
+  if (captures()) {
+    windowImage = window->BitmapForCaching(window->Width(), window->Height());
+    fw::Graphics& g = windowImage->Graphics();
+    const fw::Color tint = KestovaColors::SetAlphaChannel(fw::Color::RGB(0, 0, 0), 25);
+    isReducedTransparency = KestovaColors::MacOS::IsReducedTransparency();
+    if (isReducedTransparency) {
+      g.DrawingColor(fw::Color::RGB(0, 0, 0));
+    } else {
+      // The overlay stays out of its own picture (it may still show the
+      // previous one).
+      const bool wasVisible = Visible();
+      if (wasVisible) Visible(false);
+      window->DrawInto(g, 0, 0);
+      if (wasVisible) Visible(true);
+      g.DrawingColor(tint);
+    }
+    disableControls();
+    if (OverlayColor) g.DrawingColor(OverlayColor->Value());
+    drawOverlay();
+  }
+
+  // Over the whole window, above every control placed since it was added.
+  Left(0);
+  Top(0);
+  Width(window->Width());
+  Height(window->Height());
+  raise();
+
+  const auto [x, y] = PlacementPosition(Width(), Height());
+  const int w = mContainer->Width();
+  const int h = mContainer->Height();
+  if (!mContainer->Window()) mContainer->EmbedWithin(window, 0, 0, w, h);
+
+  if (captures()) {
+    mContainer->Visible(true);
+    captureContent();
+  }
+
+  mContainer->Visible(false);
+  mContainer->Left(int(x));
+  mContainer->Top(int(y));
+  mContainer->Width(w);
+  mContainer->Height(h);
+  mContainer->LockLeft(true);
+  mContainer->LockTop(true);
+  mContainer->Parent(this);
+
+  if (!imageAnimator) {
+    imageAnimator = fw::New<KestovaAnimator>();
+    imageAnimator->AnimationProgress = [this](KestovaAnimator&,
+                                              const fw::Ref<KestovaAnimatorOperation>& operation,
+                                              double, double value) {
+      onAnimationProgress(operation, value);
+    };
+    imageAnimator->AnimationComplete =
+        [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& operation) {
+          onAnimationComplete(operation);
+        };
+  }
+  if (imageAnimator->State() == KestovaAnimator::States::Playing) imageAnimator->Stop();
+  if (AnimationStyle == AnimationStyles::None) AnimationLength = 0;
+  queue(kIn, 0, 100);
+}
+
+void KestovaModalInstance::Hide() {
+  // Only a shown content hides; the animator exists once a show has run.
+  if (!Window() || !mContainer || !mContainer->Visible() || !imageAnimator) return;
+  if (captures()) {
+    captureContent();
+    mContainer->Visible(false);
+  }
+  if (AnimationStyle == AnimationStyles::None) AnimationLength = 0;
+  isAnimating = true;
+  queue(kOut, 100, 0);
+}
+
+void KestovaModalInstance::queue(const QString& name, double from, double to) {
+  const double length = doResize ? 0 : double(AnimationLength);
+  auto operation = fw::New<KestovaAnimatorOperation>(name, from, to, length, AnimationEasing);
+  currentOperation_ = operation;
+  imageAnimator->AddAnimation(operation);
+  imageAnimator->Play();
+}
+
+// ---------------------------------------------------------------------------
+// 4. The animator's notices
+// ---------------------------------------------------------------------------
+
+void KestovaModalInstance::onAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation,
+                                               double value) {
+  const QString& name = operation->Name();
+  if (operation == currentOperation_ &&
+      (name.compare(kIn, Qt::CaseInsensitive) == 0 || name.compare(kOut, Qt::CaseInsensitive) == 0))
+    animationValue = value;
+  Refresh(false);
+}
+
+void KestovaModalInstance::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& operation) {
+  // A tween cut short by a newer Show ends without effect: the newer one
+  // decides the state.
+  if (operation != currentOperation_) return;
+  currentOperation_ = nullptr;
+  const QString& name = operation->Name();
+  if (name.compare(kIn, Qt::CaseInsensitive) == 0) {
+    if (mContainer) mContainer->Visible(true);
+    SetFocus();
+    // Cleared before the events, so that a handler may start the next tween.
+    isAnimating = false;
+    if (doResize) {
+      doResize = false;
+      Visible(true);
+    } else {
+      Shown();
+      if (mContainer) mContainer->RaiseShown();
+    }
+  } else if (name.compare(kOut, Qt::CaseInsensitive) == 0) {
+    if (captures()) {
+      Visible(false);
+      restoreControls();
+    }
+    isAnimating = false;
+    if (!doResize) Hidden();
+    else Show();
+  } else {
+    isAnimating = false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 5. The window's controls
+// ---------------------------------------------------------------------------
+
+void KestovaModalInstance::getControls(fw::ControlParent* source,
+                                       std::vector<fw::DesktopUIControl*>& list) const {
+  if (!source) return;
+  for (fw::DesktopUIControl* control : source->Controls()) {
+    if (control == this || control == mContainer.data()) continue;
+    if (control->IsClosed()) continue;
+    list.push_back(control);
+    if (auto* container = dynamic_cast<fw::DesktopContainer*>(control)) getControls(container, list);
+  }
+}
+
+// Records each control's own state the first time (a resize cycle's new
+// capture keeps the record, adding only controls placed since), then
+// disables them all.
+void KestovaModalInstance::disableControls() {
+  std::vector<fw::DesktopUIControl*> list;
+  getControls(Window(), list);
+  for (fw::DesktopUIControl* control : list) {
+    const bool known = std::any_of(savedStates_.begin(), savedStates_.end(),
+                                   [control](const auto& saved) { return saved.first == control; });
+    if (!known) savedStates_.emplace_back(control, control->Enabled());
+  }
+  holdsStates_ = true;
+  for (fw::DesktopUIControl* control : list) control->Enabled(false);
+}
+
+void KestovaModalInstance::restoreControls() {
+  if (!holdsStates_) return;
+  const auto saved = std::move(savedStates_);
+  savedStates_.clear();
+  holdsStates_ = false;
+  for (const auto& [control, enabled] : saved)
+    if (control && !control->IsClosed()) control->Enabled(enabled);
+}
+
+// ---------------------------------------------------------------------------
+// 6. Geometry: placement and frames
+// ---------------------------------------------------------------------------
+
+std::pair<double, double> KestovaModalInstance::PlacementPosition(double width,
+                                                                  double height) const {
+  const double w = mContainer ? mContainer->Width() : 0;
+  const double h = mContainer ? mContainer->Height() : 0;
+  const double m = double(PlacementBoundaryMargin);
+  const int64_t value = int64_t(Placement);
+  if (value < 0 || value > 8) return {(width - w) / 2, (height - h) / 2};
+  const int64_t column = value / 3;
+  const int64_t row = value % 3;
+  const double x = column == 0 ? m : column == 1 ? (width - w) / 2 : width - w - m;
+  const double y = row == 0 ? m : row == 1 ? (height - h) / 2 : height - h - m;
+  return {x, y};
+}
+
+fw::Rect KestovaModalInstance::contentRect() const {
+  if (!mContainer) return {};
+  return {double(mContainer->Left()), double(mContainer->Top()), double(mContainer->Width()),
+          double(mContainer->Height())};
+}
+
+KestovaModalInstance::Frame KestovaModalInstance::frameFor(double v) const {
+  const fw::Rect c = contentRect();
+  const double L = c.Left, T = c.Top, W = c.Width, H = c.Height;
+  const double CW = Width(), CH = Height();
+  const double PW = containerImage ? containerImage->Width() : 0;
+  const double PH = containerImage ? containerImage->Height() : 0;
+  const fw::Rect whole(0, 0, PW, PH);
+  switch (AnimationStyle) {
+    case AnimationStyles::Fade:
+    case AnimationStyles::Doors:
+      return {{L, T, W, H}, whole, true};
+    case AnimationStyles::SlideUp:
+      return {{L, CH - (CH - T) / 100 * v, W, H}, whole};
+    case AnimationStyles::SlideDown:
+      return {{L, -H + (T + H) / 100 * v, W, H}, whole};
+    case AnimationStyles::SlideLeft:
+      return {{CW - (CW - L) / 100 * v, T, W, H}, whole};
+    case AnimationStyles::SlideRight:
+      return {{-W + (L + W) / 100 * v, T, W, H}, whole};
+    case AnimationStyles::Grow:
+    case AnimationStyles::None:
+      return {{L + (W - W / 100 * v) / 2, T + (H - H / 100 * v) / 2, W / 100 * v, H / 100 * v},
+              whole};
+    case AnimationStyles::Reveal:
+      return {{L + W / 2 - W / 100 * v / 2, T + H / 2 - H / 100 * v / 2, W / 100 * v, H / 100 * v},
+              {(PW - PW / 100 * v) / 2, (PH - PH / 100 * v) / 2, PW / 100 * v, PH / 100 * v}};
+    case AnimationStyles::RollHorizontal:
+      return {{L + (W - W / 100 * v) / 2, T, W / 100 * v, H},
+              {(PW - PW / 100 * v) / 2, 0, PW / 100 * v, PH}};
+    case AnimationStyles::RollVertical:
+      return {{L, T + (H - H / 100 * v) / 2, W, H / 100 * v},
+              {0, (PH - PH / 100 * v) / 2, PW, PH / 100 * v}};
+    case AnimationStyles::WindowShade:
+      return {{L, T, W, H / 100 * v}, {0, 0, PW, PH / 100 * v}};
+  }
+  return {};
+}
+
+// The Fade and Doors frames: the content picture composed anew at the
+// tween's value, at the content picture's own scale.
+fw::Ref<fw::Picture> KestovaModalInstance::workPicture(double v) const {
+  const fw::Rect c = contentRect();
+  const double W = c.Width, H = c.Height;
+  const double s = ScaleFactor();
+  auto work = fw::Picture::BitmapForCaching(W, H, s);
+  fw::Graphics& g = work->Graphics();
+  const double PW = containerImage->Width(), PH = containerImage->Height();
+  if (AnimationStyle == AnimationStyles::Fade) {
+    g.Transparency(std::clamp(100 - v, 0.0, 100.0));
+    g.DrawPicture(containerImage, 0, 0, W, H, 0, 0, PW, PH);
+    return work;
+  }
+  // Doors: the whole content squeezed into a left strip that widens to half
+  // the width, and its right part sliding in unscaled from the right edge.
+  g.DrawPicture(containerImage, 0, 0, W / 2 * (v / 100), H, 0, 0, PW, PH);
+  const int x2 = int(W - W / 2 / 100 * v);
+  const int w2 = int(W - x2);
+  if (w2 > 0) g.DrawPicture(containerImage, x2, 0, w2, H, (W - w2) * s, 0, w2 * s, PH);
+  return work;
+}
+
+// ---------------------------------------------------------------------------
+// 7. Painting
+// ---------------------------------------------------------------------------
+
+void KestovaModalInstance::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
+  // Before the first show there is nothing of the overlay's own to draw.
+  if (windowImage) {
+    g.DrawPicture(windowImage, 0, 0);
+    if (!isReducedTransparency) g.ShadowBrush(containerShadow);
+    const double v = animationValue;
+    const Frame frame = frameFor(v);
+    const fw::Rect& d = frame.destination;
+    if (isAnimating) {
+      if (containerImage && d.Width > 0 && d.Height > 0) {
+        const fw::Ref<fw::Picture> picture = frame.work ? workPicture(v) : containerImage;
+        const fw::Rect source = frame.work ? fw::Rect(0, 0, picture->Width(), picture->Height())
+                                           : frame.source;
+        g.DrawPicture(picture, d.Left, d.Top, d.Width, d.Height, source.Left, source.Top,
+                      source.Width, source.Height);
+      }
+    } else if (mContainer && mContainer->Visible()) {
+      // Under the live content: its rounded background and shadow.
+      const double arc = double(BorderRadius) * ScaleFactor();
+      g.DrawingColor(contentColor());
+      g.FillRoundRectangle(d.Left, d.Top, d.Width, d.Height, arc, arc);
+    }
+    g.ShadowBrush(nullptr);
+  }
+  Paint(g, areas);
+}

@@ -1,0 +1,105 @@
+#include "controls/overlay/KestovaTooltip.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopUIControl.h"
+
+#include <QPointer>
+
+KestovaTooltip::KestovaTooltip() = default;
+
+KestovaTooltip::~KestovaTooltip() {
+  // The items may outlive the manager in their owners' hands.
+  for (const auto& item : items)
+    if (item && item->mParent == this) item->mParent = nullptr;
+}
+
+void KestovaTooltip::Add(const fw::Ref<KestovaTooltipItem>& item) {
+  if (!item) return;
+  item->mParent = this;
+  items.push_back(item);
+}
+
+void KestovaTooltip::BindTo(const fw::Ref<KestovaTooltipItem>& item,
+                            fw::DesktopUIControl* control) {
+  if (!item || !control) return;
+  if (Item(control))
+    throw fw::RuntimeException(QStringLiteral("A KestovaTooltipItem is already bound to ") +
+                               control->Name());
+  item->mParent = this;
+  items.push_back(item);
+  // The control may go before the manager: the handlers hold it weakly.
+  QPointer<fw::DesktopUIControl> c(control);
+  control->MouseEnter = [this, c] { if (c) onMouseEnter(c); };
+  control->MouseExit = [this, c] { if (c) onMouseExit(c); };
+  control->MouseMove = [this, c](double, double) { if (c) onMouseMove(c); };
+}
+
+void KestovaTooltip::UnbindFrom(const fw::Ref<KestovaTooltipItem>& item,
+                                fw::DesktopUIControl* control) {
+  if (!item || !control) return;
+  if (!Item(control))
+    throw fw::RuntimeException(QStringLiteral("A KestovaTooltipItem is not bound to ") +
+                               control->Name());
+  control->MouseEnter = nullptr;
+  control->MouseExit = nullptr;
+  control->MouseMove = nullptr;
+  RemoveAt(Item(item));
+}
+
+void KestovaTooltip::Execute(const QString& action, const fw::Ref<KestovaTooltipItem>& item) {
+  if (action.compare(QStringLiteral("hide"), Qt::CaseInsensitive) == 0) ItemHidden(item);
+  else if (action.compare(QStringLiteral("show"), Qt::CaseInsensitive) == 0) ItemShown(item);
+}
+
+fw::Ref<KestovaTooltipItem> KestovaTooltip::Item(fw::DesktopUIControl* control) const {
+  if (!control) return nullptr;
+  for (const auto& item : items)
+    if (item && item->parent == control) return item;
+  return nullptr;
+}
+
+int64_t KestovaTooltip::Item(const fw::Ref<KestovaTooltipItem>& item) const {
+  if (!item) return -1;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == item) return int64_t(i);
+  return -1;
+}
+
+fw::Ref<KestovaTooltipItem> KestovaTooltip::Item(int64_t index) const {
+  if (index < 0 || index > LastIndex()) return nullptr;
+  return items[size_t(index)];
+}
+
+void KestovaTooltip::RemoveAt(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  const fw::Ref<KestovaTooltipItem> item = items[size_t(index)];
+  item->Close();
+  // Closing reports to handlers, which may have changed the list meanwhile.
+  if (index <= LastIndex() && items[size_t(index)] == item) {
+    items.erase(items.begin() + index);
+    return;
+  }
+  const int64_t now = Item(item);
+  if (now >= 0) items.erase(items.begin() + now);
+}
+
+void KestovaTooltip::RemoveAll() {
+  const auto closing = items;
+  for (const auto& item : closing) item->Close();
+  items.clear();
+}
+
+void KestovaTooltip::onMouseEnter(fw::DesktopUIControl* control) {
+  if (const auto item = Item(control)) {
+    item->Show();
+    ItemShown(item);
+  }
+}
+
+void KestovaTooltip::onMouseMove(fw::DesktopUIControl* control) {
+  if (const auto item = Item(control)) item->Show();
+}
+
+void KestovaTooltip::onMouseExit(fw::DesktopUIControl* control) {
+  if (const auto item = Item(control)) item->Hide();
+}

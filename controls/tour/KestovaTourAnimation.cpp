@@ -1,0 +1,296 @@
+// KestovaTour: step cards and their animations
+//
+//   1. Building a step's card
+//   2. Animating in and out
+//   3. Animation callbacks: the end of "in" and "out"
+//   4. Card callbacks
+//   5. The timed end of a highlight
+
+#include "controls/tour/KestovaTour.h"
+
+#include "framework/core/Timer.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string_view>
+
+namespace {
+const QString kIn = QStringLiteral("in");
+const QString kOut = QStringLiteral("out");
+constexpr std::string_view kHighlightEndKey = "KestovaTour.HighlightEnd";
+constexpr int kMaxCardWidth = 300;
+constexpr int kFirstCardHeight = 10;  // the card's first paint gives its real height
+
+bool named(const fw::Ref<KestovaAnimatorOperation>& op, const QString& name) {
+  return op->Name().compare(name, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Building a step's card
+// ---------------------------------------------------------------------------
+
+void KestovaTour::itemInitialize(const Item& step) {
+  const int64_t index = indexOf(step.get());
+  auto* card = new KestovaTourCard(step->Title, step->Message);
+  // Hidden until animateIn has captured the window, so the capture shows the
+  // window without it.
+  card->Visible(false);
+  card->Transparent(true);
+  KestovaTourCard* raw = card;
+  card->LeftButtonPressed = [this] {
+    MovePrevious();
+    onMovedPrevious();
+  };
+  card->RightButtonPressed = [this] { MoveNext(); };
+  card->ClosePressed = [this] {
+    wasCancelled = true;
+    endTour();
+  };
+  card->Pressed = [] {};
+  card->HeightChanged = [this, raw] { onItemHeightChanged(raw); };
+  card->LinkPressed = [this](int64_t linkIndex, const QString& text) {
+    onLinkPressed(ItemAt(mCurrentStep), linkIndex, text);
+  };
+  mWindow->AddControl(card);
+
+  card->Enabled(true);
+  card->AllowFocus(true);
+  card->AllowTabs(true);
+  card->AllowTabStop(true);
+  card->RestrictFocus = true;
+  card->TitleText(step->Title);
+  card->MessageText(step->Message);
+  // Every "{current}" becomes the step's number, the first "{max}" the count.
+  QString counter = StepTextFormat;
+  counter.replace(QStringLiteral("{current}"), QString::number(index + 1), Qt::CaseInsensitive);
+  const int max = int(counter.indexOf(QStringLiteral("{max}"), 0, Qt::CaseInsensitive));
+  if (max >= 0) counter.replace(max, 5, QString::number(LastIndex() + 1));
+  card->StepText(counter);
+  card->BorderRadius(double(BorderRadius));
+  card->ButtonLeftVisible(true);
+  card->ButtonLeftCaption(mCaptionPrevious);
+  card->ButtonLeftEnabled(index > 0);
+  card->ButtonRightVisible(true);
+  card->ButtonRightEnabled(true);
+  card->ButtonRightCaption(index == LastIndex() ? mCaptionDone : mCaptionNext);
+  card->CloseButtonVisible(true);
+  card->LockLeft(true);
+  card->LockTop(true);
+  const int stageWidth = stage ? stage->Width() : mWindow->Width();
+  card->Width(std::min(stageWidth, kMaxCardWidth));
+  card->Height(kFirstCardHeight);
+  card->Left(0);
+  card->Top(0);
+  card->Refresh(false);
+  step->mCard = card;
+  step->mCardRect = fw::Rect(0, 0, card->Width(), card->Height());
+}
+
+void KestovaTour::destroyCard(KestovaTourCard* card) {
+  if (!card) return;
+  card->LeftButtonPressed = nullptr;
+  card->RightButtonPressed = nullptr;
+  card->ClosePressed = nullptr;
+  card->Pressed = nullptr;
+  card->HeightChanged = nullptr;
+  card->LinkPressed = nullptr;
+  card->Close();
+}
+
+void KestovaTour::clearCardImages() {
+  for (const Item& step : items) step->mCardImage = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Animating in and out
+// ---------------------------------------------------------------------------
+
+void KestovaTour::ensureAnimator() {
+  if (animator) return;
+  animator = fw::New<KestovaAnimator>();
+  animator->AnimationProgress = [this](KestovaAnimator&,
+                                       const fw::Ref<KestovaAnimatorOperation>& op, double,
+                                       double value) { onAnimationProgress(op, value); };
+  animator->AnimationComplete = [this](KestovaAnimator&,
+                                       const fw::Ref<KestovaAnimatorOperation>& op) {
+    onAnimationComplete(op);
+  };
+}
+
+int64_t KestovaTour::tweenLength() const {
+  // Only the tour's own style makes the tweens instant, not a step's.
+  return !mIsAnimated || AnimationStyle == AnimationStyles::None ? 0 : AnimationLength;
+}
+
+void KestovaTour::animateIn() {
+  if (!stage) return;
+  if (animator && animator->State() == KestovaAnimator::States::Playing)
+    animator->Cancel(kOut, true);
+  KestovaTourCard* card = nullptr;
+  if (!isHighlighting) {
+    controlItem = ItemAt(mCurrentStep);
+    if (!controlItem) return;
+    itemInitialize(controlItem);
+    card = controlItem->card();
+  } else {
+    controlItem = nullptr;
+  }
+  if (!doResize || resizeRedraw) createBackdrop();
+  if (!stage->Visible()) stage->Visible(true);
+  if (card) {
+    // The first paint measures the card; its height handler places it,
+    // snapshots it and hides it for the tween.
+    card->Visible(true);
+    card->Refresh(true);
+  }
+  ensureAnimator();
+  auto op = fw::New<KestovaAnimatorOperation>(kIn, 0, 100, double(tweenLength()), AnimationEasing);
+  op->Tag(fw::Variant(stageGeneration_));
+  animator->AddAnimation(op);
+  animator->Play();
+}
+
+void KestovaTour::animateOut() {
+  if (!stage) return;
+  if (animator && animator->State() == KestovaAnimator::States::Playing)
+    animator->Cancel(kIn, true);
+  if (!isHighlighting) {
+    // The step whose card is up, even when the step number has moved on
+    // (Reset sets it to 0 before the card goes).
+    if (!controlItem) controlItem = ItemAt(mCurrentStep);
+    if (!controlItem) return;
+    if (KestovaTourCard* card = controlItem->card(); card && !card->IsClosed()) {
+      controlItem->mCardRect = fw::Rect(card->Left(), card->Top(), card->Width(), card->Height());
+      destroyCard(card);
+    }
+  } else {
+    controlItem = nullptr;
+  }
+  if (!doResize || resizeRedraw) createBackdrop();
+  ensureAnimator();
+  auto op = fw::New<KestovaAnimatorOperation>(kOut, 100, 0, double(tweenLength()), AnimationEasing);
+  op->Tag(fw::Variant(stageGeneration_));
+  animator->AddAnimation(op);
+  animator->Play();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Animation callbacks
+// ---------------------------------------------------------------------------
+
+void KestovaTour::onAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& op, double value) {
+  if (op->Tag().IntegerValue() != stageGeneration_) return;  // a stage that has gone
+  if (named(op, kIn) || named(op, kOut)) animationValue = value;
+  if (stage) stage->Refresh(false);
+}
+
+void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& op) {
+  if (op->Tag().IntegerValue() != stageGeneration_ || !stage) return;
+
+  if (named(op, kIn)) {
+    if (!isHighlighting) {
+      // A card closed meanwhile (the step changed during "in") stays closed.
+      KestovaTourCard* card = controlItem ? controlItem->card() : nullptr;
+      if (card && !card->IsClosed()) {
+        card->Parent(stage.data());
+        card->Visible(true);
+        card->Enabled(true);
+        card->SetFocus();
+        stage->Refresh(true);
+        card->Refresh(true);
+      }
+    } else {
+      stage->Refresh(true);
+      if (highlightedObject) {
+        HighlightTarget target = *highlightedObject;
+        target.Control = highlightedControl;
+        onHighlightCompleted(target);
+      }
+      if (isHighlighting && highlightedTimeout >= 0) scheduleHighlightEnd();
+    }
+    if (doResize) {
+      doResize = false;
+      if (stage && !stage->Visible()) stage->Visible(true);
+    }
+    return;
+  }
+
+  if (!named(op, kOut)) return;
+  const bool restore = !doResize || resizeRedraw;
+  if (isHighlighting) {
+    if (restore) restoreControlStates();
+    HighlightTarget target;
+    if (highlightedObject) {
+      target = *highlightedObject;
+      target.Control = highlightedControl;
+    }
+    cancelHighlightEnd();
+    highlightedObject.reset();
+    highlightedControl = nullptr;
+    highlightedTimeout = 0;
+    isHighlighting = false;
+    destroyStage();
+    if (focusedControl) focusedControl->SetFocus();
+    onUnhighlightCompleted(target);
+    return;
+  }
+
+  if (restore) {
+    if (controlItem) {
+      if (KestovaTourCard* card = controlItem->card(); card && !card->IsClosed())
+        card->Visible(false);
+    }
+    restoreControlStates();
+  }
+  controlItem = nullptr;
+  clearCardImages();
+  if (animateToStep < 0 || animateToStep > LastIndex()) {
+    // No further step (or it was removed meanwhile): the run ends.
+    if (isEnding) mCurrentStep = 0;
+    destroyStage();
+    if (focusedControl) focusedControl->SetFocus();
+    return;
+  }
+  CurrentStep(animateToStep);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Card callbacks
+// ---------------------------------------------------------------------------
+
+void KestovaTour::onItemHeightChanged(KestovaTourCard* card) {
+  positionCard();
+  if (!controlItem || controlItem->card() != card || !mWindow) return;
+  if (!controlItem->cardImage()) {
+    fw::Ref<fw::Picture> image = mWindow->BitmapForCaching(card->Width(), card->Height());
+    card->DrawInto(image->Graphics(), 0, 0);
+    controlItem->mCardImage = image;
+    controlItem->mCardRect = fw::Rect(card->Left(), card->Top(), card->Width(), card->Height());
+  }
+  // During "in" the stage paints the snapshot; a live card (on the stage)
+  // that changes its height stays shown.
+  if (card->Parent() != static_cast<fw::ControlParent*>(stage.data())) card->Visible(false);
+}
+
+// ---------------------------------------------------------------------------
+// 5. The timed end of a highlight
+// ---------------------------------------------------------------------------
+
+void KestovaTour::scheduleHighlightEnd() {
+  const int delay = int(std::min<int64_t>(highlightedTimeout, INT_MAX));
+  std::weak_ptr<bool> alive = alive_;
+  fw::Timer::CallLater(delay, static_cast<const void*>(this), kHighlightEndKey, [this, alive] {
+    if (alive.expired() || !*alive.lock()) return;
+    if (isHighlighting && Active()) animateOut();
+  });
+}
+
+void KestovaTour::cancelHighlightEnd() {
+  fw::Timer::CancelCallLater(static_cast<const void*>(this), kHighlightEndKey);
+}

@@ -1,0 +1,14 @@
+#include "controls/tour/KestovaTourItem.h"
+
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopUIControl.h"
+
+KestovaTourItem::KestovaTourItem(fw::DesktopUIControl* target, const QString& title,
+                                 const QString& message)
+    : Title(title), Message(message), mTarget(target) {}
+
+KestovaTourItem::KestovaTourItem(const fw::Rect& targetRect, const QString& title,
+                                 const QString& message)
+    : Title(title), Message(message), mTargetRect(targetRect) {}
+
+KestovaTourItem::~KestovaTourItem() = default;

@@ -1,0 +1,63 @@
+#include "foundation/icons/KestovaFontAwesome.h"
+
+#include "foundation/icons/KestovaIconSet.h"
+#include "foundation/svg/KestovaSVG.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/JSONItem.h"
+#include "framework/values/Text.h"
+
+namespace {
+std::unique_ptr<KestovaFontAwesome> instance;
+}
+
+KestovaFontAwesome::KestovaFontAwesome(Key) : icons(KestovaIconSet::Load(QStringLiteral("fontawesome"))) {
+  KestovaSVG::Initialize();
+}
+
+KestovaFontAwesome::~KestovaFontAwesome() = default;
+
+KestovaFontAwesome& KestovaFontAwesome::shared() {
+  // Kept only once built, so a failed construction is tried again next time.
+  if (!instance) instance = std::make_unique<KestovaFontAwesome>(Key());
+  return *instance;
+}
+
+QString KestovaFontAwesome::typeToString(IconTypes style) {
+  switch (style) {
+    case IconTypes::Regular: return QStringLiteral("regular");
+    case IconTypes::Solid: return QStringLiteral("solid");
+    case IconTypes::Brands: return QStringLiteral("brands");
+  }
+  return {};
+}
+
+fw::Ref<fw::JSONItem> KestovaFontAwesome::group(IconTypes style) const {
+  // An unknown style has the empty key, which the set's own look-up rejects.
+  return icons->Child(typeToString(style));
+}
+
+QStringList KestovaFontAwesome::Names(IconTypes style) {
+  return shared().group(style)->Keys();
+}
+
+fw::Ref<fw::Picture> KestovaFontAwesome::Render(IconTypes style, const QString& name,
+                                                const fw::Ref<fw::ColorGroup>& color, double width,
+                                                double height) {
+  KestovaFontAwesome& store = shared();
+  if (name.isEmpty()) throw fw::RuntimeException(QStringLiteral("Empty icon name supplied."));
+  QString key = name;
+  if (key.left(3).compare(QStringLiteral("fa-"), Qt::CaseInsensitive) == 0) key = key.mid(3);
+  if (width <= 0 || height <= 0)
+    throw fw::RuntimeException(QStringLiteral("Invalid icon dimensions supplied: ") + fw::Str(width) +
+                               QStringLiteral("x") + fw::Str(height));
+  const fw::Ref<fw::JSONItem> icons = store.group(style);
+  if (!icons->HasKey(key))
+    throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + key + QStringLiteral("' does not exist."));
+  const QString svg = icons->Value(key).StringValue();
+  if (svg.isEmpty())
+    throw fw::RuntimeException(QStringLiteral("Icon named '") + key +
+                               QStringLiteral("' does not appear to have any data."));
+  return KestovaIconSet::Render(svg, width, height, color);
+}

@@ -1,0 +1,135 @@
+#pragma once
+// KestovaIconButton: what the four icon buttons (Font Awesome, Bootstrap
+// Icons, Lineicons, Material) share. An icon button shows one icon of its
+// store as a see-through shape cut out of a coloured tile with rounded
+// corners; the tile takes BackgroundColorHover and the pointer becomes a
+// pointing hand while the mouse is over it, and a click raises Pressed.
+//
+// Keyboard: the button takes no keys itself. With Default on, the window's
+// Return (and Enter) raises Pressed; with Cancel on, Escape does. A hidden
+// push button placed just outside the parent's area answers those keys for
+// it. A disabled button raises Pressed neither from the pointer nor from the
+// keys.
+//
+// The icon is rendered in white, at the control's size less Padding times
+// the window's scale factor, so it is sharp on high-resolution screens, and
+// kept until one of its inputs changes. Painting composes the tile and the
+// icon afresh at each paint.
+
+#include "foundation/base/KestovaUIControl.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+namespace fw {
+class ColorGroup;
+class DesktopButton;
+class Graphics;
+class Picture;
+}  // namespace fw
+
+class KestovaIconButton : public KestovaUIControl {
+ public:
+  ~KestovaIconButton() override;
+
+  // ---- Properties ---------------------------------------------------------------
+  // Nil: the tile is opaque white.
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(fw::Ref<fw::ColorGroup> color);
+  // Nil: under the mouse the tile keeps its normal colour.
+  const fw::Ref<fw::ColorGroup>& BackgroundColorHover() const { return mBackgroundColorHover; }
+  void BackgroundColorHover(fw::Ref<fw::ColorGroup> color);
+  // Corner diameter of the tile in points; 0 gives square corners.
+  int64_t BorderRadius() const { return mBorderRadius; }
+  void BorderRadius(int64_t radius);
+  // Taken off the tile's width and height once (half on each side) to give
+  // the icon's size, in points.
+  int64_t Padding() const { return mPadding; }
+  void Padding(int64_t padding);
+  QString IconName() const { return mIconName; }
+  void IconName(const QString& name);
+  // Whether Return (Default) or Escape (Cancel) in the window press the button.
+  bool Default() const { return mDefault; }
+  void Default(bool on);
+  bool Cancel() const { return mCancel; }
+  void Cancel(bool on);
+
+  // ---- Events -----------------------------------------------------------------
+  // Opening and Closing are the control's own (DesktopUIControl).
+  fw::Event<void()> Pressed;
+
+ protected:
+  // How a family member differs from the others.
+  enum class Family {
+    // The backing button exists only while Default or Cancel is on; a new
+    // size renders the icon again; a paint without an icon renders it first;
+    // MouseEnter and MouseExit are raised.
+    FontAwesome,
+    // The backing button is made at opening and kept; a new size only
+    // repaints; a paint without an icon shows the tile alone; the pointer's
+    // entering and leaving raise nothing.
+    Standard,
+  };
+
+  explicit KestovaIconButton(Family family);
+
+  // The icon from the store, tinted with the colour, at width x height
+  // pixels; Nil when the store has none. Failures propagate.
+  virtual fw::Ref<fw::Picture> renderFromStore(const fw::Ref<fw::ColorGroup>& color, double width,
+                                               double height) = 0;
+  // Device pixels per point of the icon (the window's scale factor).
+  virtual double iconScale() const { return ScaleFactor(); }
+  // The icon as last rendered (Nil when none).
+  const fw::Ref<fw::Picture>& iconPicture() const { return icon; }
+
+  // Renders the icon again when there is a name; failures are dropped and
+  // leave the icon as it was. For the setters of the subclasses.
+  void refreshIcon();
+
+  // ---- Framework and gesture events, taken over --------------------------------
+  void onControlOpening() override;
+  void onClosing() override;
+  void onControlPaint(fw::Graphics& g) override;
+  void onMouseEnter() override;
+  void onMouseExit() override;
+  bool onPointerDown(fw::Point&, MouseButtons) override { return false; }
+  bool onPointerDrag(fw::Point&) override { return false; }
+  bool onPointerUp(fw::Point&, MouseButtons) override { return false; }
+  void onPointerDoublePress(fw::Point&, MouseButtons) override {}
+  void onPointerLongPress(fw::Point&, MouseButtons) override {}
+  void onPointerPress(fw::Point& position, MouseButtons button) override;
+  void onResized() override;
+  void onScaleFactorChanged(double factor) override;
+
+  virtual void onPressed() { Pressed(); }
+
+ private:
+  // Where the icon goes in a tile of width x height points.
+  fw::Rect iconRect(double width, double height) const;
+  // Steps of the rendering: the store's white icon at the current size.
+  void renderIconPicture();
+  void renderIcon();
+  void setupBackingButton();
+  void createBackingButton();
+  void closeBackingButton();
+  void onBackingButtonPressed();
+
+  const Family family;
+  fw::Ref<fw::ColorGroup> mBackgroundColor;
+  fw::Ref<fw::ColorGroup> mBackgroundColorHover;
+  int64_t mBorderRadius = 0;
+  int64_t mPadding = 0;
+  QString mIconName;
+  bool mDefault = false;
+  bool mCancel = false;
+
+  fw::Ref<fw::Picture> icon;
+  double renderedScale = 1;  // pixels per point of icon
+  bool isHover = false;
+  QPointer<fw::DesktopButton> backingButton;  // owned by the parent it is placed on
+};

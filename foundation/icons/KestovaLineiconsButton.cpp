@@ -1,0 +1,19 @@
+#include "foundation/icons/KestovaLineiconsButton.h"
+
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
+
+KestovaLineiconsButton::KestovaLineiconsButton() : KestovaIconButton(Family::Standard) {}
+
+KestovaLineiconsButton::~KestovaLineiconsButton() = default;
+
+void KestovaLineiconsButton::IconType(KestovaLineicons::IconTypes type) {
+  if (type == mIconType) return;
+  mIconType = type;
+  refreshIcon();
+}
+
+fw::Ref<fw::Picture> KestovaLineiconsButton::renderFromStore(const fw::Ref<fw::ColorGroup>& color,
+                                                             double width, double height) {
+  return KestovaLineicons::Render(mIconType, IconName(), color, width, height);
+}

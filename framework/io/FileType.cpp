@@ -1,0 +1,36 @@
+#include "framework/io/FileType.h"
+
+#include <QMutex>
+
+namespace fw {
+
+namespace {
+QMutex& registryLock() {
+  static QMutex lock;
+  return lock;
+}
+std::vector<WeakRef<FileType>>& registry() {
+  static std::vector<WeakRef<FileType>> types;
+  return types;
+}
+}  // namespace
+
+QString FileType::ToString() {
+  if (!registered_) {
+    registered_ = true;
+    QMutexLocker locker(&registryLock());
+    // The registry holds no type alive: a type dropped by its owner leaves.
+    registry().push_back(std::static_pointer_cast<FileType>(shared_from_this()));
+  }
+  return name_;
+}
+
+std::vector<Ref<FileType>> FileType::Registered() {
+  QMutexLocker locker(&registryLock());
+  std::vector<Ref<FileType>> out;
+  for (const auto& weak : registry())
+    if (auto type = weak.lock()) out.emplace_back(type);
+  return out;
+}
+
+}  // namespace fw

@@ -1,0 +1,79 @@
+#pragma once
+// An info window: HTML content anchored at a map position, which the
+// application shows, hides and focuses and the user can close. The viewer
+// makes the page's info window from toJSON and answers "show", "hide" and
+// "focus"; any other key re-applies the JSON form.
+//
+// Content is HTML. Plain text from outside (a three-word address, a place
+// name from a service) goes in through KestovaMap::HTMLText.
+
+#include "framework/core/Geometry.h"
+#include "framework/core/Variant.h"
+#include "services/maps/KestovaMap.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace KestovaMap {
+
+class Popup : public MapObject {
+ public:
+  // Notifies nobody: there is no owner yet.
+  Popup(const QString& content, const fw::Ref<Point>& position);
+  ~Popup() override;
+
+  // ---- Properties (the notification key in brackets) ---------------------------
+  // The accessible label ("ariaLabel" in the JSON form).
+  const QString& AriaLabel() const { return mAriaLabel; }
+  void AriaLabel(const QString& value);  // "aria"
+  bool AutoPan() const { return mAutoPan; }
+  void AutoPan(bool value);  // "autoPan"
+  const QString& Content() const { return mContent; }
+  void Content(const QString& value);  // "content"
+  // Negative: not set.
+  int64_t MaxWidth() const { return mMaxWidth; }
+  void MaxWidth(int64_t value);  // "maxWidth"
+  int64_t MinWidth() const { return mMinWidth; }
+  void MinWidth(int64_t value);  // "minWidth"
+  // Empty: not set.
+  const std::optional<fw::Point>& PixelOffset() const { return mPixelOffset; }
+  void PixelOffset(const std::optional<fw::Point>& value);  // "pixelOffset"
+  const fw::Ref<Point>& Position() const { return mPosition; }
+  void Position(const fw::Ref<Point>& value);  // "position"
+  // Whether the popup is open. Assigning calls Show or Hide only when the
+  // value changes; otherwise nothing happens.
+  bool Visible() const { return mVisible; }
+  void Visible(bool value);
+
+  const QString& ID() const { return mID; }
+  const fw::Variant& Tag() const { return mTag; }
+  void Tag(const fw::Variant& value) { mTag = value; }
+
+  // ---- Operations (each notifies, also when nothing changes) --------------------
+  virtual void Show();   // "show"
+  virtual void Hide();   // "hide"
+  virtual void Focus();  // "focus"
+
+  // For the owner: the user closed the window on the page. Clears Visible
+  // without telling the page again.
+  void ClosedOnPage() { mVisible = false; }
+
+  // "ariaLabel", "content" (when not empty), "disableAutoPan", "maxWidth",
+  // "minWidth" (when set), "position", "pixelOffset" (when set).
+  fw::Ref<fw::JSONItem> toJSON() const;
+
+ private:
+  QString mID;
+  QString mAriaLabel;
+  bool mAutoPan = true;
+  QString mContent;
+  int64_t mMaxWidth = -1;
+  int64_t mMinWidth = -1;
+  std::optional<fw::Point> mPixelOffset;
+  fw::Ref<Point> mPosition;
+  bool mVisible = false;
+  fw::Variant mTag;
+};
+
+}  // namespace KestovaMap

@@ -1,0 +1,183 @@
+#pragma once
+// The map shapes: circle, rectangle, polyline and polygon, on a common base
+// that holds the outline, the behaviour flags and the tooltip, writes the
+// base of the options (toJSON) and the listeners every shape's page script
+// shares (click, context menu, double click, mouse-out).
+//
+// The owner answers every notification, whatever its key, by sending the
+// shape's whole JSON form to the page again; Update pushes all values at
+// once. The page reports user changes 250 ms after the last one
+// ("shapeChangedCircle", "shapeChangedRect", "shapeChangedLine",
+// "shapeChangedPoly"); the owner writes them back without notifying.
+//
+// Tooltip is HTML (the page shows it in an info window).
+
+#include "framework/core/Color.h"
+#include "framework/core/Variant.h"
+#include "services/maps/KestovaMap.h"
+#include "services/maps/KestovaMapSymbol.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace KestovaMap::Shapes {
+
+enum class StrokePositions : int64_t { Center = 0, Inside = 1, Outside = 2 };
+
+// ---- Shape -----------------------------------------------------------------------
+class Shape : public MapObject {
+ public:
+  ~Shape() override;
+
+  // ---- Properties (the notification key in brackets) -----------------------------
+  bool Draggable() const { return mDraggable; }
+  void Draggable(bool value);  // "draggable"
+  bool Editable() const { return mEditable; }
+  void Editable(bool value);  // "editable"
+  bool Geodesic() const { return mGeodesic; }
+  void Geodesic(bool value);  // "geodesic"
+  fw::Color StrokeColor() const { return mStrokeColor; }
+  void StrokeColor(fw::Color value);  // "strokeColor"
+  // Negative: no stroke options, the API's defaults apply.
+  int64_t StrokeWeight() const { return mStrokeWeight; }
+  void StrokeWeight(int64_t value);  // "strokeWeight"
+  const QString& Tooltip() const { return mTooltip; }
+  void Tooltip(const QString& value);  // "tooltip"
+  bool Visible() const { return mVisible; }
+  void Visible(bool value);  // "visible"
+
+  const QString& ID() const { return mID; }
+  const fw::Variant& Tag() const { return mTag; }
+  void Tag(const fw::Variant& value) { mTag = value; }
+
+  // Notifies "update".
+  virtual void Update();
+
+  // "draggable" and "editable" (only when True), "geodesic", "tooltip",
+  // "strokeColor" with "strokeWeight" (only for a weight of 0 or more),
+  // "visible".
+  virtual fw::Ref<fw::JSONItem> toJSON() const;
+  // The shared listeners on the page variable `shape`; controlName is not
+  // used.
+  virtual QString toJavaScript(const QString& controlName) const;
+
+ protected:
+  Shape();
+  // "CENTER", "INSIDE", "OUTSIDE"; empty for any other value.
+  static QString strokePositionToString(StrokePositions position);
+  // The ID, checked to be letters only, for use in script names.
+  const QString& scriptID() const;
+
+ private:
+  QString mID;
+  bool mDraggable = false;
+  bool mEditable = false;
+  bool mGeodesic = true;
+  fw::Color mStrokeColor = fw::Color::RGB(0, 0, 0);
+  int64_t mStrokeWeight = -1;
+  QString mTooltip;
+  bool mVisible = true;
+  fw::Variant mTag;
+};
+
+// ---- Circle ----------------------------------------------------------------------
+class Circle : public Shape {
+ public:
+  // radius in metres. Notifies nobody.
+  Circle(const fw::Ref<Point>& center, double radius);
+  ~Circle() override;
+
+  const fw::Ref<Point>& Center() const { return mCenter; }
+  void Center(const fw::Ref<Point>& value);  // "center"
+  fw::Color FillColor() const { return mFillColor; }
+  void FillColor(fw::Color value);  // "fillColor"
+  double Radius() const { return mRadius; }
+  void Radius(double value);  // "radius"
+  // Reaches the page only through the creation script.
+  StrokePositions StrokePosition() const { return mStrokePosition; }
+  void StrokePosition(StrokePositions value);  // "strokePosition"
+
+  // For the owner: the values the page reported, stored without notifying.
+  void ChangedOnPage(const fw::Ref<Point>& center, double radius);
+
+  fw::Ref<fw::JSONItem> toJSON() const override;
+  QString toJavaScript(const QString& controlName) const override;
+
+ private:
+  fw::Ref<Point> mCenter;
+  fw::Color mFillColor = fw::Color::RGB(0, 0, 0);
+  double mRadius = 0;
+  StrokePositions mStrokePosition = StrokePositions::Center;
+};
+
+// ---- Rectangle -------------------------------------------------------------------
+class Rectangle : public Shape {
+ public:
+  // Notifies nobody.
+  explicit Rectangle(const fw::Ref<KestovaMap::Bounds>& bounds);
+  ~Rectangle() override;
+
+  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return mBounds; }
+  void Bounds(const fw::Ref<KestovaMap::Bounds>& value);  // "bounds"
+  fw::Color FillColor() const { return mFillColor; }
+  void FillColor(fw::Color value);  // "fillColor"
+  // Reaches the page only through the creation script.
+  StrokePositions StrokePosition() const { return mStrokePosition; }
+  void StrokePosition(StrokePositions value);  // "strokePosition"
+
+  // For the owner: the extent the page reported, stored without notifying.
+  void ChangedOnPage(const fw::Ref<KestovaMap::Bounds>& bounds) { mBounds = bounds; }
+
+  fw::Ref<fw::JSONItem> toJSON() const override;
+  QString toJavaScript(const QString& controlName) const override;
+
+ private:
+  fw::Ref<KestovaMap::Bounds> mBounds;
+  fw::Color mFillColor = fw::Color::RGB(0, 0, 0);
+  StrokePositions mStrokePosition = StrokePositions::Center;
+};
+
+// ---- Polyline --------------------------------------------------------------------
+// An open line. The point and icon lists are shared with the caller (not
+// copied) and notify nobody: call Update after changing them. The creation
+// script reports edits and drags only when Editable / Draggable were set
+// before the shape was added.
+class Polyline : public Shape {
+ public:
+  explicit Polyline(const PointList& path);
+  Polyline(const PointList& path, const IconSequenceList& icons);
+  ~Polyline() override;
+
+  PointList path;
+  IconSequenceList icons;
+
+  // "path" and "icons" after the base members; Nil entries are left out, a
+  // query point is null.
+  fw::Ref<fw::JSONItem> toJSON() const override;
+  QString toJavaScript(const QString& controlName) const override;
+};
+
+// ---- Polygon ---------------------------------------------------------------------
+// A closed, filled area. `path` is shared with the caller and notifies nobody.
+class Polygon : public Shape {
+ public:
+  explicit Polygon(const PointList& path);
+  ~Polygon() override;
+
+  PointList path;
+
+  fw::Color FillColor() const { return mFillColor; }
+  void FillColor(fw::Color value);  // "fillColor"
+  StrokePositions StrokePosition() const { return mStrokePosition; }
+  void StrokePosition(StrokePositions value);  // "stroke"
+
+  // "paths", "fillColor" and "strokePosition" after the base members.
+  fw::Ref<fw::JSONItem> toJSON() const override;
+  QString toJavaScript(const QString& controlName) const override;
+
+ private:
+  fw::Color mFillColor = fw::Color::RGB(0, 0, 0);
+  StrokePositions mStrokePosition = StrokePositions::Center;
+};
+
+}  // namespace KestovaMap::Shapes

@@ -1,0 +1,42 @@
+#pragma once
+// Text helpers shared by the map model and the what3words client: page
+// script literals, identities, request addresses and error messages that
+// must not carry a service key.
+
+#include <QString>
+
+namespace fw {
+class RuntimeException;
+}
+
+namespace KestovaMap {
+
+// 25 letters a-z A-Z drawn at random: the identity of a map object. Letters
+// only, so it can end a page-script variable name and sit in a quoted
+// script string as it is.
+QString NewIdentity();
+
+// True for a non-empty text of the letters a-z and A-Z only.
+bool IsIdentity(const QString& text);
+// The text when IsIdentity holds; else raises fw::InvalidArgumentException.
+// Identities become parts of page-script names, so nothing else may pass.
+const QString& CheckedIdentity(const QString& text);
+
+// The body of a quoted page-script string literal (single or double quotes):
+// backslashes, quotes, "<", control characters and the two script line
+// separators U+2028/U+2029 escaped, so outside text can neither end the
+// literal nor break the line.
+QString ScriptString(const QString& text);
+
+// HTML text: &, <, >, " and ' as character references.
+QString HTMLText(const QString& text);
+
+// A service address without a trailing "/", so paths can follow it.
+QString BaseAddress(const QString& address);
+
+// Rewrites the message of an error raised while sending to url: the address
+// shows only its part before "?", and the key (as it is and percent-encoded)
+// reads "(hidden)", so no report or log shows a service key.
+void HideKey(fw::RuntimeException& error, const QString& url, const QString& key);
+
+}  // namespace KestovaMap

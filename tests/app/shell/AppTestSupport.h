@@ -1,0 +1,76 @@
+#pragma once
+// Shared helpers of the application shell tests: product rows made by hand,
+// the pinned icon set's folder, and a scope that points the resources folder
+// somewhere else and collects message boxes instead of showing them.
+
+#include "framework/io/DatabaseRow.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/ui/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace apptest {
+
+// The repository root, from this file's place (tests/app/shell/).
+inline QString SourceRoot() {
+  return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../.."));
+}
+
+inline QString FontAwesomeSolidFolder() {
+  return QDir(SourceRoot()).absoluteFilePath(
+      QStringLiteral("node_modules/@fortawesome/fontawesome-free/svgs/solid"));
+}
+
+// The resources folder the build made beside the test programs.
+inline QString BuiltResources() { return fw::SpecialFolder::Resources()->NativePath(); }
+
+inline fw::Ref<fw::DatabaseRow> ProductRow(const QString& name, double added = 50, double updated = 0,
+                                           const QString& icon = QStringLiteral("fa-solid fa-star"),
+                                           const QString& docs = {}) {
+  auto row = fw::New<fw::DatabaseRow>();
+  row->Column(QStringLiteral("name"), name);
+  row->Column(QStringLiteral("icon"), icon);
+  row->Column(QStringLiteral("release_added"), added);
+  row->Column(QStringLiteral("release_updated"), updated);
+  row->Column(QStringLiteral("documentation_url"), docs);
+  return row;
+}
+
+// Resources in a temporary folder of the test's own; message boxes recorded.
+class ResourcesScope {
+ public:
+  ResourcesScope() {
+    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, dir_.path());
+    previous_ = fw::SetMessageBoxHandler([this](const QString& m) { messages.push_back(m); });
+  }
+  ~ResourcesScope() {
+    fw::SetMessageBoxHandler(std::move(previous_));
+    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, QString());
+  }
+  ResourcesScope(const ResourcesScope&) = delete;
+  ResourcesScope& operator=(const ResourcesScope&) = delete;
+
+  QString Path() const { return dir_.path(); }
+  // Copies a file of the built resources folder into this one.
+  bool CopyBuilt(const QString& name) const {
+    const QString from = QDir(builtPath_).absoluteFilePath(name);
+    return QFile::copy(from, QDir(dir_.path()).absoluteFilePath(name));
+  }
+
+  std::vector<QString> messages;
+
+ private:
+  // Read before the override takes effect.
+  QString builtPath_ = BuiltResources();
+  QTemporaryDir dir_;
+  fw::MessageBoxHandler previous_;
+};
+
+}  // namespace apptest

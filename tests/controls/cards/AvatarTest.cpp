@@ -1,0 +1,160 @@
+// The avatar: initials, the drawn region as the only place that hovers and
+// presses (an oval leaves the corners out), the status dot's geometry and
+// colours, and the clamping of BorderRadius.
+
+#include "controls/cards/KestovaAvatar.h"
+#include "controls/cards/KestovaAvatarText.h"
+#include "framework/core/Color.h"
+#include "tests/framework/ui/UiTestHelpers.h"
+#include "tests/support/FakeClock.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct InitialsCase {
+  const char* name;
+  const char* userName;
+  const char* initials;
+};
+
+class Initials : public ::testing::TestWithParam<InitialsCase> {};
+
+TEST_P(Initials, FirstLetterOfEveryWordUpperCased) {
+  EXPECT_EQ(KestovaAvatarText::getInitials(QString::fromUtf8(GetParam().userName)),
+            QString::fromUtf8(GetParam().initials));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Initials,
+                         ::testing::Values(InitialsCase{"ExtraSpaces", " alpha  beta ", "AB"},
+                                           InitialsCase{"ThreeWords", "alpha beta gamma", "ABG"},
+                                           InitialsCase{"OneLetter", "x", "X"},
+                                           InitialsCase{"Empty", "", ""},
+                                           InitialsCase{"SpacesOnly", "   ", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Exposes the geometry the paint and the hit test share.
+class TestAvatar : public KestovaAvatar {
+ public:
+  using KestovaAvatar::inDrawnRegion;
+  using KestovaAvatar::statusRects;
+};
+
+QImage paint(QWidget* w) {
+  QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  w->render(&image);
+  return image;
+}
+
+TEST(AvatarStatus, RingAndDotRectangles) {
+  auto [ring, dot] = TestAvatar::statusRects(100, 100);
+  EXPECT_EQ(ring, fw::Rect(76, 76, 24, 24));
+  EXPECT_EQ(dot, fw::Rect(78, 78, 20, 20));
+  std::tie(ring, dot) = TestAvatar::statusRects(120, 60);
+  EXPECT_NEAR(ring.Left, 105.6, 1e-9);
+  EXPECT_NEAR(ring.Top, 45.6, 1e-9);
+  EXPECT_NEAR(ring.Width, 14.4, 1e-9);
+  EXPECT_NEAR(dot.Left, 106.8, 1e-9);
+  EXPECT_NEAR(dot.Top, 46.8, 1e-9);
+  EXPECT_NEAR(dot.Width, 12, 1e-9);
+}
+
+TEST(AvatarStatus, DotIsDrawnInStatusColourInsideARingOfBorderColour) {
+  TestAvatar avatar;
+  avatar.Width(100);
+  avatar.Height(100);
+  avatar.BackgroundColor(fw::Color::RGB(255, 0, 0));
+  avatar.BorderColor(fw::Color::RGB(0, 0, 255));
+  avatar.StatusColor(fw::Color::RGB(0, 255, 0));
+  avatar.HasStatus(true);
+  const QImage image = paint(&avatar);
+  EXPECT_EQ(image.pixel(88, 88), qRgb(0, 255, 0));  // the dot's centre
+  EXPECT_EQ(image.pixel(77, 88), qRgb(0, 0, 255));  // the ring, left of the dot
+  EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0));  // the fill
+}
+
+TEST(AvatarBorderRadius, ClampedToHalfTheSmallerSideWhenSet) {
+  KestovaAvatar avatar;
+  avatar.Width(100);
+  avatar.Height(60);
+  avatar.BorderRadius(-4);
+  EXPECT_EQ(avatar.BorderRadius(), 0);
+  avatar.BorderRadius(80);
+  EXPECT_EQ(avatar.BorderRadius(), 30);
+  avatar.Width(40);
+  avatar.Height(40);
+  EXPECT_EQ(avatar.BorderRadius(), 30);  // not clamped again on resize
+  avatar.BorderRadius(25);
+  EXPECT_EQ(avatar.BorderRadius(), 20);
+}
+
+// An oval leaves the control's corners out of its drawn region: a release
+// there raises nothing; the press position does not matter.
+class OvalAvatar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    avatar = std::make_unique<TestAvatar>();
+    avatar->Width(100);
+    avatar->Height(100);
+    avatar->Shape(KestovaAvatar::Shapes::Oval);
+    avatar->UserName("Ada Lovelace");
+    avatar->Pressed = [this] { ++pressed; };
+    paint(avatar.get());
+  }
+  void press(QPointF down, QPointF up) {
+    uitest::Press(avatar.get(), down);
+    uitest::Release(avatar.get(), up);
+  }
+  kestova::test::FakeClockScope time;
+  std::unique_ptr<TestAvatar> avatar;
+  int pressed = 0;
+};
+
+TEST_F(OvalAvatar, DrawnRegionIsTheOval) {
+  EXPECT_TRUE(avatar->inDrawnRegion(50, 50));
+  EXPECT_FALSE(avatar->inDrawnRegion(3, 3));
+  EXPECT_FALSE(avatar->inDrawnRegion(97, 97));
+  EXPECT_FALSE(avatar->inDrawnRegion(-1, 50));   // outside the control
+  EXPECT_FALSE(avatar->inDrawnRegion(100, 50));
+}
+
+TEST_F(OvalAvatar, PressedOnlyForAReleaseInsideTheOval) {
+  press({3, 3}, {3, 3});
+  EXPECT_EQ(pressed, 0);
+  press({50, 50}, {3, 3});
+  EXPECT_EQ(pressed, 0);
+  press({3, 3}, {50, 50});
+  EXPECT_EQ(pressed, 1);
+  press({50, 50}, {50, 50});
+  EXPECT_EQ(pressed, 2);
+}
+
+TEST_F(OvalAvatar, ContextualClickAndDisabledRaiseNothing) {
+  uitest::Press(avatar.get(), {50, 50}, Qt::RightButton);
+  uitest::Release(avatar.get(), {50, 50}, Qt::RightButton);
+  avatar->Enabled(false);
+  press({50, 50}, {50, 50});
+  EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(OvalAvatar, HoversOnlyInsideTheOval) {
+  int enters = 0, exits = 0;
+  avatar->MouseEnter = [&] { ++enters; };
+  avatar->MouseExit = [&] { ++exits; };
+  uitest::Hover(avatar.get(), {3, 3});
+  EXPECT_EQ(enters, 0);
+  uitest::Hover(avatar.get(), {50, 50});
+  uitest::Hover(avatar.get(), {52, 50});
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(avatar->MouseCursor().Shape(), Qt::PointingHandCursor);
+  uitest::Hover(avatar.get(), {3, 3});
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(avatar->MouseCursor().Shape(), Qt::ArrowCursor);
+}
+
+}  // namespace

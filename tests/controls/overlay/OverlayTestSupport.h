@@ -1,0 +1,101 @@
+#pragma once
+// Shared by the overlay tests: a window on a fake clock, synthetic input sent
+// straight to a widget, a fake set of displays, and a collector of exceptions
+// that reach the barrier.
+
+#include "framework/core/Barrier.h"
+#include "framework/ui/DesktopDisplay.h"
+#include "framework/ui/DesktopWindow.h"
+#include "tests/support/FakeClock.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace overlay_test {
+
+inline void Mouse(QWidget* w, QEvent::Type type, QPointF p, Qt::MouseButton button,
+                  Qt::MouseButtons buttons) {
+  QMouseEvent e(type, p, w->mapToGlobal(p), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+inline void Click(QWidget* w, QPointF p) {
+  Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  Mouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+inline void Hover(QWidget* w, QPointF p) { Mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+inline void Enter(QWidget* w, QPointF p = {1, 1}) {
+  QEnterEvent e(p, p, w->mapToGlobal(p));
+  QApplication::sendEvent(w, &e);
+}
+inline void Leave(QWidget* w) {
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(w, &e);
+}
+// A key pressed and released on the widget; returns whether the press was
+// taken.
+inline bool Key(QWidget* w, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &up);
+  return press.isAccepted();
+}
+
+// Displays of the given rectangles for the life of the object.
+class FakeDisplays {
+ public:
+  explicit FakeDisplays(std::vector<fw::Rect> screens)
+      : previous_(fw::DesktopDisplay::SetDisplaySource([screens] {
+          std::vector<fw::DesktopDisplay::Description> out;
+          for (const fw::Rect& r : screens) out.push_back({r, r, 1.0});
+          return out;
+        })) {}
+  ~FakeDisplays() { fw::DesktopDisplay::SetDisplaySource(std::move(previous_)); }
+
+ private:
+  fw::DesktopDisplay::Source previous_;
+};
+
+// Exceptions that reach the barrier (an event handler or a timer tick threw).
+class CaughtExceptions {
+ public:
+  CaughtExceptions()
+      : old_(fw::Barrier::SetReporter([this](const fw::RuntimeException& e) {
+          messages.push_back(e.Message());
+          return true;
+        })) {}
+  ~CaughtExceptions() { fw::Barrier::SetReporter(std::move(old_)); }
+  std::vector<QString> messages;
+
+ private:
+  fw::Barrier::Reporter old_;
+};
+
+// An open 800 x 600 window on a fake clock, deleted after the test.
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = new fw::DesktopWindow;
+    window_->Width(800);
+    window_->Height(600);
+  }
+  void TearDown() override {
+    delete window_.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(caught_.messages.empty()) << caught_.messages.front().toStdString();
+  }
+  void Open() { window_->Show(); }
+  void Advance(double milliseconds) { clock_.Advance(milliseconds); }
+
+  kestova::test::FakeClockScope clock_;
+  CaughtExceptions caught_;
+  QPointer<fw::DesktopWindow> window_;
+};
+
+}  // namespace overlay_test

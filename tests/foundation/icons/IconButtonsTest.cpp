@@ -1,0 +1,291 @@
+// The icon buttons on a real (offscreen) window: Pressed from a click and
+// from the window's Return and Escape through the hidden backing button,
+// nothing at all while disabled, the painted tile (colour, rounded corners,
+// the icon cut out, hover colour), the backing button's life, and the icon
+// rendered at the window's scale factor.
+
+#include "foundation/icons/KestovaBootstrapIconsButton.h"
+#include "foundation/icons/KestovaFontAwesomeButton.h"
+#include "foundation/icons/KestovaLineiconsButton.h"
+#include "foundation/icons/KestovaMaterialIconsButton.h"
+#include "framework/core/Color.h"
+#include "framework/core/System.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopWindow.h"
+#include "tests/framework/ui/UiTestHelpers.h"
+#include "tests/support/FakeClock.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using kestova::test::FakeClockScope;
+
+fw::Ref<fw::ColorGroup> colour(int r, int g, int b) { return fw::New<fw::ColorGroup>(fw::Color::RGB(r, g, b)); }
+
+// One member of the family, set up with an icon that fills its middle.
+struct Member {
+  const char* name;
+  std::function<KestovaIconButton*()> make;
+};
+
+KestovaIconButton* fontAwesome() {
+  auto* b = new KestovaFontAwesomeButton();
+  b->IconType(KestovaFontAwesome::IconTypes::Solid);
+  b->IconName("square");
+  return b;
+}
+KestovaIconButton* bootstrap() {
+  auto* b = new KestovaBootstrapIconsButton();
+  b->IconName("square-fill");
+  return b;
+}
+KestovaIconButton* lineicons() {
+  auto* b = new KestovaLineiconsButton();
+  b->IconType(KestovaLineicons::IconTypes::InterfaceAndSign);
+  b->IconName("heart-fill");
+  return b;
+}
+KestovaIconButton* material() {
+  auto* b = new KestovaMaterialIconsButton();
+  b->IconCategory(KestovaMaterialIcons::IconCategories::Image);
+  b->IconName("circle");
+  return b;
+}
+
+QImage windowImage(fw::DesktopWindow* window) {
+  auto picture = fw::New<fw::Picture>(window->Width(), window->Height());
+  window->DrawInto(picture->Graphics(), 0, 0);
+  return picture->ToQImage();
+}
+
+class IconButtons : public uitest::WindowTest, public ::testing::WithParamInterface<Member> {
+ protected:
+  void SetUp() override {
+    window = NewWindow(200, 150);
+    // Green behind the button, to see through its cut-outs.
+    window->HasBackgroundColor(true);
+    window->BackgroundColor(colour(0, 255, 0));
+    button = GetParam().make();
+    button->Name("buttonDemo");
+    button->Left(20);
+    button->Top(20);
+    button->Width(40);
+    button->Height(40);
+    button->Padding(8);
+    button->BackgroundColor(colour(255, 0, 0));
+    button->Pressed = [this] { ++pressed; };
+    window->AddControl(button);
+    window->Show();
+  }
+  void click() {
+    uitest::Click(button, {20, 20});
+    time.Advance(600);  // the next click is no double press
+  }
+  void key(int qtKey, const QString& text) { uitest::Key(window, qtKey, text); }
+  // The window as drawn, cut to the button's rectangle.
+  QImage paint() { return windowImage(window).copy(button->Left(), button->Top(), button->Width(), button->Height()); }
+
+  FakeClockScope time;
+  fw::DesktopWindow* window = nullptr;
+  KestovaIconButton* button = nullptr;
+  int pressed = 0;
+};
+
+TEST_P(IconButtons, ClickRaisesPressed) {
+  click();
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_P(IconButtons, ReturnRaisesPressedOnlyWhenDefault) {
+  key(Qt::Key_Return, "\r");
+  EXPECT_EQ(pressed, 0);
+  button->Default(true);
+  key(Qt::Key_Return, "\r");
+  EXPECT_EQ(pressed, 1);
+  key(Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_P(IconButtons, EscapeRaisesPressedOnlyWhenCancel) {
+  key(Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(pressed, 0);
+  button->Cancel(true);
+  key(Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_P(IconButtons, DisabledRaisesNothingFromPointerOrKeys) {
+  button->Default(true);
+  button->Cancel(true);
+  button->Enabled(false);
+  click();
+  key(Qt::Key_Return, "\r");
+  key(Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(pressed, 0);
+  button->Enabled(true);
+  key(Qt::Key_Return, "\r");
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_P(IconButtons, BackingButtonIsNamedAfterTheButtonAndHidden) {
+  button->Default(true);
+  fw::DesktopButton* backing = window->DefaultButton();
+  ASSERT_NE(backing, nullptr);
+  EXPECT_EQ(backing->Caption(), "Backing Button for buttonDemo");
+  EXPECT_LE(backing->Left() + backing->Width(), 0);
+  EXPECT_LE(backing->Top() + backing->Height(), 0);
+}
+
+// Tile red; the icon's shape cut out in the middle; square corners kept;
+// a BorderRadius as large as the button rounds the corners off.
+TEST_P(IconButtons, PaintsTheTileWithTheIconCutOut) {
+  QImage image = paint();
+  EXPECT_EQ(image.pixel(1, 1), qRgb(255, 0, 0));   // tile, inside the padding
+  EXPECT_EQ(image.pixel(20, 20), qRgb(0, 255, 0));  // the icon lets the parent through
+  button->BorderRadius(40);
+  image = paint();
+  EXPECT_EQ(image.pixel(0, 0), qRgb(0, 255, 0));    // rounded off
+  EXPECT_EQ(image.pixel(20, 2), qRgb(255, 0, 0));  // the edge's middle stays
+}
+
+TEST_P(IconButtons, HoverTakesTheHoverColourAndThePointingHand) {
+  button->BackgroundColorHover(colour(0, 0, 255));
+  uitest::Enter(button);
+  EXPECT_EQ(paint().pixel(1, 1), qRgb(0, 0, 255));
+  EXPECT_EQ(button->MouseCursor().Shape(), Qt::PointingHandCursor);
+  uitest::Leave(button);
+  EXPECT_EQ(paint().pixel(1, 1), qRgb(255, 0, 0));
+  EXPECT_EQ(button->MouseCursor().Shape(), Qt::ArrowCursor);
+}
+
+TEST_P(IconButtons, UnknownNameDoesNotRaise) {
+  button->IconName("no-such-icon");
+  click();
+  EXPECT_EQ(pressed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, IconButtons,
+                         ::testing::Values(Member{"FontAwesome", fontAwesome}, Member{"BootstrapIcons", bootstrap},
+                                           Member{"Lineicons", lineicons}, Member{"MaterialIcons", material}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Family differences and the scale factor
+// ---------------------------------------------------------------------------
+
+class IconButtonFamily : public uitest::WindowTest {
+ protected:
+  FakeClockScope time;
+};
+
+TEST_F(IconButtonFamily, FontAwesomeBackingButtonLivesOnlyWhileDefaultOrCancel) {
+  fw::DesktopWindow* window = NewWindow();
+  auto* fa = new KestovaFontAwesomeButton();
+  window->AddControl(fa);
+  window->Show();
+  EXPECT_EQ(window->DefaultButton(), nullptr);
+  EXPECT_EQ(window->CancelButton(), nullptr);
+  fa->Default(true);
+  EXPECT_NE(window->DefaultButton(), nullptr);
+  fa->Default(false);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->DefaultButton(), nullptr);
+  fa->Cancel(true);
+  EXPECT_NE(window->CancelButton(), nullptr);
+}
+
+TEST_F(IconButtonFamily, OtherMembersMakeTheirBackingButtonAtOpening) {
+  fw::DesktopWindow* window = NewWindow();
+  auto* bi = new KestovaBootstrapIconsButton();
+  bi->Default(true);  // before opening: kept for the backing button made then
+  window->AddControl(bi);
+  window->Show();
+  EXPECT_NE(window->DefaultButton(), nullptr);
+  bi->Default(false);
+  EXPECT_EQ(window->DefaultButton(), nullptr);
+  bi->Cancel(true);
+  EXPECT_NE(window->CancelButton(), nullptr);
+}
+
+TEST_F(IconButtonFamily, MaterialNameNotInTheCategoryClearsTheIcon) {
+  fw::DesktopWindow* window = NewWindow();
+  window->HasBackgroundColor(true);
+  window->BackgroundColor(colour(0, 255, 0));
+  auto* mi = static_cast<KestovaMaterialIconsButton*>(material());
+  mi->Width(40);
+  mi->Height(40);
+  mi->BackgroundColor(colour(255, 0, 0));
+  window->AddControl(mi);
+  window->Show();
+  EXPECT_EQ(windowImage(window).pixel(20, 20), qRgb(0, 255, 0));
+  mi->IconName("no_such_icon");
+  EXPECT_EQ(windowImage(window).pixel(20, 20), qRgb(255, 0, 0));  // the tile alone
+}
+
+// A window at scale factor 2 (the seam stands for the screen).
+template <typename Button>
+class AtScale : public Button {
+ public:
+  double scale = 2;
+  using Button::iconPicture;
+
+ protected:
+  double iconScale() const override { return scale; }
+};
+
+struct ScaleCase {
+  const char* name;
+  std::function<std::pair<KestovaIconButton*, std::function<fw::Ref<fw::Picture>()>>()> make;
+};
+
+class IconButtonScale : public ::testing::TestWithParam<ScaleCase> {};
+
+// A 24 x 24 point button with Padding 8 asks for a 16 x 16 point icon, 32 x
+// 32 pixels at scale 2, for every member of the family.
+TEST_P(IconButtonScale, IconIsRenderedInDevicePixels) {
+  auto [button, picture] = GetParam().make();
+  std::unique_ptr<KestovaIconButton> owner(button);
+  button->Width(24);
+  button->Height(24);
+  button->Padding(8);
+  ASSERT_TRUE(picture());
+  EXPECT_EQ(picture()->Width(), 32);
+  EXPECT_EQ(picture()->Height(), 32);
+}
+
+template <typename Button>
+std::pair<KestovaIconButton*, std::function<fw::Ref<fw::Picture>()>> scaled(const std::function<void(Button&)>& set) {
+  auto* b = new AtScale<Button>();
+  set(*b);
+  return {b, [b] { return b->iconPicture(); }};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Family, IconButtonScale,
+    ::testing::Values(
+        ScaleCase{"FontAwesome",
+                  [] {
+                    return scaled<KestovaFontAwesomeButton>([](auto& b) {
+                      b.IconType(KestovaFontAwesome::IconTypes::Solid);
+                      b.IconName("heart");
+                    });
+                  }},
+        ScaleCase{"BootstrapIcons",
+                  [] { return scaled<KestovaBootstrapIconsButton>([](auto& b) { b.IconName("heart"); }); }},
+        ScaleCase{"Lineicons",
+                  [] {
+                    return scaled<KestovaLineiconsButton>([](auto& b) { b.IconName("google meet"); });
+                  }},
+        ScaleCase{"MaterialIcons",
+                  [] { return scaled<KestovaMaterialIconsButton>([](auto& b) { b.IconName("home"); }); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
