@@ -1,5 +1,6 @@
 // Program entry of the demonstration application.
 
+#include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
-  return KestovaStartup::Run();
+  // The late start-up opens the product wall.
+  return KestovaStartup::Run(windowMain::Open);
 }

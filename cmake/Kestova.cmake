@@ -1,7 +1,7 @@
 # Helpers shared by every area of the build.
 
 set(KESTOVA_WARNINGS -Wall -Wextra)
-set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h CACHE FILEPATH "Header precompiled for every library")
 
 # kestova_library(<target> <folder> [DEPS ...])
 # One shared library from every source in <folder> (not its sub-folders, which

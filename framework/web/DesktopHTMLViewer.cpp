@@ -14,6 +14,7 @@
 #include "framework/io/TextOutputStream.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>

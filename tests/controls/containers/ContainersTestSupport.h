@@ -4,6 +4,7 @@
 // content, synthetic input sent straight to a widget, and a collector of
 // exceptions that reach the barrier.
 
+#include "tests/support/CaughtExceptions.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
@@ -49,20 +50,7 @@ inline bool Wheel(QWidget* w, int notchesX, int notchesY) {
   return e.isAccepted();
 }
 
-// Exceptions that reach the barrier (an event handler or a timer tick threw).
-class CaughtExceptions {
- public:
-  CaughtExceptions()
-      : old_(fw::Barrier::SetReporter([this](const fw::RuntimeException& e) {
-          messages.push_back(e.Message());
-          return true;
-        })) {}
-  ~CaughtExceptions() { fw::Barrier::SetReporter(std::move(old_)); }
-  std::vector<QString> messages;
-
- private:
-  fw::Barrier::Reporter old_;
-};
+using testsupport::CaughtExceptions;
 
 // A window on a fake clock, deleted after the test with what it holds.
 class WindowFixture : public ::testing::Test {

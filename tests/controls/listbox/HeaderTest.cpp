@@ -7,8 +7,10 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
 
 using namespace fw;

@@ -3,6 +3,7 @@
 // straight to a widget, a fake set of displays, and a collector of exceptions
 // that reach the barrier.
 
+#include "tests/support/CaughtExceptions.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopWindow.h"
@@ -62,20 +63,7 @@ class FakeDisplays {
   fw::DesktopDisplay::Source previous_;
 };
 
-// Exceptions that reach the barrier (an event handler or a timer tick threw).
-class CaughtExceptions {
- public:
-  CaughtExceptions()
-      : old_(fw::Barrier::SetReporter([this](const fw::RuntimeException& e) {
-          messages.push_back(e.Message());
-          return true;
-        })) {}
-  ~CaughtExceptions() { fw::Barrier::SetReporter(std::move(old_)); }
-  std::vector<QString> messages;
-
- private:
-  fw::Barrier::Reporter old_;
-};
+using testsupport::CaughtExceptions;
 
 // An open 800 x 600 window on a fake clock, deleted after the test.
 class WindowFixture : public ::testing::Test {

@@ -4,6 +4,7 @@
 // straight to a widget, white-box access to the card and the tour, and a
 // collector of exceptions that reach the barrier.
 
+#include "tests/support/CaughtExceptions.h"
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourCard.h"
 #include "framework/core/Barrier.h"
@@ -94,20 +95,7 @@ inline void Space(QWidget* w) { Key(w, Qt::Key_Space, QStringLiteral(" ")); }
 
 inline QPointF Center(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 
-// Exceptions that reach the barrier (an event handler or a timer tick threw).
-class CaughtExceptions {
- public:
-  CaughtExceptions()
-      : old_(fw::Barrier::SetReporter([this](const fw::RuntimeException& e) {
-          messages.push_back(e.Message());
-          return true;
-        })) {}
-  ~CaughtExceptions() { fw::Barrier::SetReporter(std::move(old_)); }
-  std::vector<QString> messages;
-
- private:
-  fw::Barrier::Reporter old_;
-};
+using testsupport::CaughtExceptions;
 
 // An 800 x 600 white window, shown, on a fake clock.
 class WindowFixture : public ::testing::Test {

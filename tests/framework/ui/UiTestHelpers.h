@@ -3,6 +3,7 @@
 // wheel and key events sent straight to a widget, bounded waits on the event
 // loop, and a fixture that deletes the windows a test made.
 
+#include "tests/support/CaughtExceptions.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -80,20 +81,7 @@ inline bool WaitUntil(const std::function<bool()>& pred, int ms = 3000) {
   return true;
 }
 
-// Collects exceptions that reach the barrier during a test.
-class CaughtExceptions {
- public:
-  CaughtExceptions()
-      : old_(fw::Barrier::SetReporter([this](const fw::RuntimeException& e) {
-          messages.push_back(e.Message());
-          return true;
-        })) {}
-  ~CaughtExceptions() { fw::Barrier::SetReporter(std::move(old_)); }
-  std::vector<QString> messages;
-
- private:
-  fw::Barrier::Reporter old_;
-};
+using testsupport::CaughtExceptions;
 
 // Makes windows and deletes them after the test.
 class WindowTest : public ::testing::Test {

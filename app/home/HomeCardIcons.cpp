@@ -1,0 +1,142 @@
+// HomeCard: the icon pictures, from the icon cache or rendered.
+//
+//   1. Icon text
+//   2. Cache lookup (generateIcon)
+//   3. Rendering step (delayedRefresh)
+
+#include "app/home/HomeCard.h"
+
+#include "app/shell/App.h"
+#include "foundation/icons/KestovaFontAwesome.h"
+#include "foundation/svg/KestovaSVG.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/DatabaseRow.h"
+#include "framework/io/SQLiteDatabase.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kSelectIcon = QStringLiteral("SELECT * FROM icons WHERE identifier = ?;");
+const QString kDeleteIcon = QStringLiteral("DELETE FROM icons WHERE identifier = ?;");
+const QString kWriteIcon = QStringLiteral("INSERT OR REPLACE INTO icons (identifier, idle, hover) VALUES (?,?,?);");
+
+fw::Ref<fw::Picture>& sharedDocsIcon() {
+  static fw::Ref<fw::Picture> picture;
+  return picture;
+}
+
+fw::Ref<fw::ColorGroup> single(int r, int g, int b) {
+  return fw::New<fw::ColorGroup>(fw::Color::RGB(r, g, b));
+}
+
+// One row per identifier, whatever the table's declaration: a cache file
+// whose identifier is not unique would otherwise gain a row at every write.
+void writeDocumentationRow(const fw::Ref<fw::SQLiteDatabase>& db, const fw::Ref<fw::Picture>& docs) {
+  const QString key = QString::fromLatin1(HomeCard::kDocumentationIconKey);
+  const QByteArray idle = docs->ToData(fw::Picture::Formats::PNG);
+  const QByteArray hover = docs->ToData(fw::Picture::Formats::PNG);
+  db->BeginTransaction();
+  try {
+    db->ExecuteSQL(kDeleteIcon, key);
+    db->ExecuteSQL(kWriteIcon, {fw::SQLValue(key), fw::SQLValue(idle), fw::SQLValue(hover)});
+    db->CommitTransaction();
+  } catch (const fw::RuntimeException&) {
+    db->RollbackTransaction();
+    throw;
+  }
+}
+
+fw::Ref<fw::Picture> decode(const fw::Ref<fw::RowSet>& rows, const char* column) {
+  return fw::Picture::FromData(rows->Column(QString::fromLatin1(column))->BlobValue());
+}
+
+}  // namespace
+
+const fw::Ref<fw::Picture>& HomeCard::DocsIcon() { return sharedDocsIcon(); }
+
+void HomeCard::ResetSharedIcons() { sharedDocsIcon() = nullptr; }
+
+// ---------------------------------------------------------------------------
+// 1. Icon text
+// ---------------------------------------------------------------------------
+
+bool HomeCard::ParseIconText(const QString& text, int64_t& style, QString& name) {
+  if (text.isEmpty()) return false;
+  const QStringList fields = text.split(QLatin1Char(' '));
+  if (fields.size() == 1) {
+    style = int64_t(KestovaFontAwesome::IconTypes::Regular);
+    name = fields[0];
+    return true;
+  }
+  const QString word = fields[0].toLower();
+  if (word == QLatin1String("fas") || word == QLatin1String("fa-solid"))
+    style = int64_t(KestovaFontAwesome::IconTypes::Solid);
+  else if (word == QLatin1String("fab") || word == QLatin1String("fa-brands"))
+    style = int64_t(KestovaFontAwesome::IconTypes::Brands);
+  else
+    style = int64_t(KestovaFontAwesome::IconTypes::Regular);
+  name = fields[1];
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Cache lookup
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::SQLiteDatabase> HomeCard::database() {
+  App* app = App::Current();
+  if (!app || !app->products())
+    throw fw::NilObjectException(QStringLiteral("The product database is not connected"));
+  return app->products();
+}
+
+void HomeCard::generateIcon() {
+  const fw::Ref<fw::SQLiteDatabase> db = database();
+  const fw::Ref<fw::RowSet> product = db->SelectSQL(kSelectIcon, mProductName);
+  const fw::Ref<fw::RowSet> docs = db->SelectSQL(kSelectIcon, QString::fromLatin1(kDocumentationIconKey));
+  // From here on a paint without an icon does not look again: the pictures
+  // either come from the cache now or from the rendering step.
+  iconRequested = true;
+  if (!product->AfterLastRow() && !docs->AfterLastRow()) {
+    icon = decode(product, "idle");
+    iconHover = decode(product, "hover");
+    sharedDocsIcon() = decode(docs, "idle");
+    return;
+  }
+  QPointer<HomeCard> self(this);
+  KestovaSVG::Initialize([self] {
+    if (self) self->delayedRefresh();
+  });
+}
+
+// ---------------------------------------------------------------------------
+// 3. Rendering step
+// ---------------------------------------------------------------------------
+
+void HomeCard::delayedRefresh() {
+  int64_t style = 0;
+  QString name;
+  if (!ParseIconText(mProductIcon, style, name)) return;
+  // Any failure (an unknown or empty icon name, a failed cache write) ends
+  // the step quietly; the pictures made before it stay.
+  try {
+    const double s = ScaleFactor();
+    const auto type = KestovaFontAwesome::IconTypes(style);
+    if (!icon) icon = KestovaFontAwesome::Render(type, name, single(0x00, 0x7C, 0xFB), 32 * s, 32 * s);
+    if (!iconHover) iconHover = KestovaFontAwesome::Render(type, name, single(0xFF, 0xFF, 0xFF), 32 * s, 32 * s);
+    sharedDocsIcon() = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes::Solid,
+                                                  QStringLiteral("arrow-up-right-from-square"),
+                                                  single(0x49, 0x50, 0x57), 14 * s, 14 * s);
+    const fw::Ref<fw::Picture> docs = sharedDocsIcon();
+    App* app = App::Current();
+    // A program installed read-only renders its icons without caching them.
+    if (docs && app && app->IconCacheWritable()) {
+      writeDocumentationRow(database(), docs);
+    }
+    if (icon && canvas_) canvas_->Refresh();
+  } catch (const fw::RuntimeException&) {
+  }
+}

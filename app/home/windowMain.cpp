@@ -1,0 +1,268 @@
+// windowMain: the window's settings and its controls, in creation order.
+//
+// Positions are window coordinates, also for the children of the header and
+// footer canvases (the framework measures every control from its window).
+
+#include "app/home/windowMain.h"
+
+#include "app/home/HomeLinks.h"
+#include "controls/cards/KestovaBadge.h"
+#include "controls/containers/KestovaWall.h"
+#include "controls/tour/KestovaTour.h"
+#include "foundation/base/KestovaAnimatorControl.h"
+#include "foundation/icons/KestovaFontAwesome.h"
+#include "foundation/icons/KestovaFontAwesomeButton.h"
+#include "framework/core/Color.h"
+#include "framework/core/System.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopDisplay.h"
+#include "framework/ui/DesktopLabel.h"
+
+namespace {
+
+fw::Ref<fw::ColorGroup> single(uint32_t rgb, int alpha = 0) {
+  return fw::New<fw::ColorGroup>(fw::Color::RGB(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF), alpha));
+}
+
+template <typename T>
+T* place(T* control, const QString& name, int left, int top, int width, int height, bool l, bool t, bool r, bool b) {
+  control->Name(name);
+  control->Left(left);
+  control->Top(top);
+  control->Width(width);
+  control->Height(height);
+  control->LockLeft(l);
+  control->LockTop(t);
+  control->LockRight(r);
+  control->LockBottom(b);
+  return control;
+}
+
+}  // namespace
+
+windowMain::windowMain() {
+  // Window settings, background first.
+  BackgroundColor(single(0xFFFFFF));
+  Width(kWidth);
+  Height(kHeight);
+  MinimumWidth(64);
+  MinimumHeight(64);
+  MaximumWidth(32000);
+  MaximumHeight(32000);
+  Type(Types::Document);
+  Title(QString::fromLatin1(kTitle));
+  HasCloseButton(true);
+  HasMaximizeButton(false);
+  HasMinimizeButton(true);
+  HasTitleBar(true);
+  Resizeable(false);
+  HasBackgroundColor(false);
+  CreateControls();
+}
+
+windowMain::~windowMain() = default;
+
+void windowMain::Open() {
+  auto* window = new windowMain;
+  // Centred on the main screen.
+  if (fw::DesktopDisplay::DisplayCount() > 0) {
+    const fw::Ref<fw::DesktopDisplay> screen = fw::DesktopDisplay::DisplayAt(0);
+    window->Left(screen->AvailableLeft() + (screen->AvailableWidth() - kWidth) / 2);
+    window->Top(screen->AvailableTop() + (screen->AvailableHeight() - kHeight) / 2);
+  }
+  window->Show();
+}
+
+KestovaFontAwesomeButton* windowMain::makeIconButton(const QString& name, int left, bool lockRight,
+                                                     const QString& icon, int64_t iconType,
+                                                     const QString& tooltip) {
+  auto* button = place(new KestovaFontAwesomeButton, name, left, 5, 24, 24, !lockRight, true, lockRight, false);
+  button->BackgroundColor(single(0xFFFFFF));
+  button->BackgroundColorHover(single(0xC8C8C8));
+  button->IconName(icon);
+  button->IconType(KestovaFontAwesome::IconTypes(iconType));
+  button->Tooltip(tooltip);
+  button->BorderRadius(8);
+  button->Padding(8);
+  button->Transparent(true);
+  button->Cancel(false);
+  button->Default(false);
+  button->AllowFocus(false);
+  button->AllowFocusRing(true);
+  button->AllowTabs(false);
+  canvasHeader_->AddControl(button);
+  return button;
+}
+
+KestovaBadge* windowMain::makeBadge(const QString& name, const QString& text, int left, int top, int width,
+                                    int height, int64_t radius, int64_t padding, uint32_t background) {
+  const bool header = name == QLatin1String("buttonTour");
+  auto* badge = place(new KestovaBadge, name, left, top, width, height, header, true, !header, false);
+  badge->BackgroundColor(single(background));
+  badge->TextColor(single(0xFFFFFF));
+  badge->Text(text);
+  badge->BorderRadius(radius);
+  badge->TextPadding(padding);
+  badge->TextFont(QStringLiteral("System"));
+  badge->Bold(false);
+  badge->Italic(false);
+  badge->Underline(false);
+  badge->IsButton(false);
+  badge->IsPill(false);
+  badge->Transparent(false);
+  badge->AllowFocus(false);
+  badge->AllowFocusRing(false);
+  badge->AllowTabs(false);
+  return badge;
+}
+
+void windowMain::CreateControls() {
+  // 1. The product wall.
+  auto* wall = place(new KestovaWall, QStringLiteral("wallProducts"), 0, 280, 650, 356, true, true, true, true);
+  wall->BackgroundColor(single(0xFFFFFF));
+  wall->ColumnCount(-1);
+  wall->MinColumns(2);
+  wall->GutterWidth(10);
+  wall->GutterHeight(10);
+  wall->Animated(false);
+  wall->Composited(true);
+  wall->Transparent(false);
+  wall->HasBackgroundColor(false);
+  wall->AllowFocus(false);
+  wall->AllowFocusRing(false);
+  wall->AllowTabs(false);
+  wall->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { wallProducts_Paint(g); };
+  AddControl(wall);
+  wallProducts_ = wall;
+
+  // 2. The footer and its children.
+  auto* footer = place(new fw::DesktopCanvas, QStringLiteral("canvasDividerBottom"), 0, 636, 650, 80, true, false,
+                       true, true);
+  footer->AllowFocus(false);
+  footer->AllowTabs(false);
+  footer->Transparent(false);
+  footer->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasDividerBottom_Paint(g); };
+  footer->MouseDown = [](double, double) { return false; };
+  AddControl(footer);
+  canvasDividerBottom_ = footer;
+
+  auto* label = place(new fw::DesktopLabel(QStringLiteral("Version Info")), QStringLiteral("labelVersion"), 20, 661,
+                      154, 40, true, true, false, false);
+  label->TextColor(fw::Color::RGB(0x22, 0x22, 0x22));
+  label->FontName(QStringLiteral("System"));
+  label->FontSize(8);
+  label->Bold(false);
+  label->Italic(false);
+  label->Underline(false);
+  label->Multiline(true);
+  label->TextAlignment(fw::DesktopLabel::TextAlignments::Left);
+  label->Transparent(true);
+  label->Opening = [this] { labelVersion_Opening(); };
+  footer->AddControl(label);
+  labelVersion_ = label;
+
+  auto* subscribe = makeBadge(QStringLiteral("buttonSubscribe"), QStringLiteral("Subscribe Now!"), 468, 656, 162, 39,
+                              12, 4, 0x006BBF);
+  subscribe->Opening = [subscribe] {
+    subscribe->Transparent(true);
+    subscribe->BackgroundColor(single(0x198754));
+  };
+  subscribe->Pressed = [] { HomeLinks::Open(HomeLinks::SubscribeAddress()); };
+  subscribe->MouseExit = [subscribe] { subscribe->MouseCursor(fw::System::Cursors::StandardPointer()); };
+  subscribe->MouseEnter = [subscribe] { subscribe->MouseCursor(fw::System::Cursors::FingerPointer()); };
+  footer->AddControl(subscribe);
+  buttonSubscribe_ = subscribe;
+
+  auto* plans = makeBadge(QStringLiteral("buttonSeePlans"), QStringLiteral("See Plans..."), 314, 656, 142, 39, 12, 4,
+                          0x006BBF);
+  plans->Opening = [plans] { plans->Transparent(true); };
+  plans->Pressed = [] { HomeLinks::Open(HomeLinks::PlansAddress()); };
+  plans->MouseExit = [plans] { plans->MouseCursor(fw::System::Cursors::StandardPointer()); };
+  plans->MouseEnter = [plans] { plans->MouseCursor(fw::System::Cursors::FingerPointer()); };
+  footer->AddControl(plans);
+  buttonSeePlans_ = plans;
+
+  // 3. The header and its children.
+  auto* header = place(new fw::DesktopCanvas, QStringLiteral("canvasHeader"), 0, 0, 650, 200, true, true, true, false);
+  header->AllowFocus(false);
+  header->AllowTabs(false);
+  header->Transparent(false);
+  header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasHeader_Paint(g); };
+  AddControl(header);
+  canvasHeader_ = header;
+
+  const auto brands = int64_t(KestovaFontAwesome::IconTypes::Brands);
+  const auto solid = int64_t(KestovaFontAwesome::IconTypes::Solid);
+  buttonShareXTwitter_ = makeIconButton(QStringLiteral("buttonShareXTwitter"), 6, false, QStringLiteral("x-twitter"),
+                                        brands, QStringLiteral("Share on X"));
+  buttonShareFacebook_ = makeIconButton(QStringLiteral("buttonShareFacebook"), 34, false, QStringLiteral("facebook"),
+                                        brands, QStringLiteral("Share on Facebook"));
+  buttonShareLinkedIn_ = makeIconButton(QStringLiteral("buttonShareLinkedIn"), 62, false,
+                                        QStringLiteral("linkedin-in"), brands, QStringLiteral("Share on LinkedIn"));
+  buttonShareMastodon_ = makeIconButton(QStringLiteral("buttonShareMastodon"), 90, false, QStringLiteral("mastodon"),
+                                        brands, QStringLiteral("Follow on Mastodon"));
+  buttonShareBlueSky_ = makeIconButton(QStringLiteral("buttonShareBlueSky"), 118, false, QStringLiteral("bluesky"),
+                                       brands, QStringLiteral("Follow on BlueSky"));
+  buttonSupport_ = makeIconButton(QStringLiteral("buttonSupport"), 620, true, QStringLiteral("life-ring"), solid,
+                                  QStringLiteral("Support"));
+  buttonDocs_ = makeIconButton(QStringLiteral("buttonDocs"), 592, true, QStringLiteral("book"), solid,
+                               QStringLiteral("Documentation"));
+  buttonNews_ = makeIconButton(QStringLiteral("buttonNews"), 564, true, QStringLiteral("newspaper"), solid,
+                               QStringLiteral("Latest News"));
+  buttonAccount_ = makeIconButton(QStringLiteral("buttonAccount"), 536, true, QStringLiteral("circle-user"), solid,
+                                  QStringLiteral("Account"));
+  buttonShareXTwitter_->Pressed = [] { HomeLinks::Open(HomeLinks::ShareOnXAddress()); };
+  buttonShareFacebook_->Pressed = [] { HomeLinks::Open(HomeLinks::ShareOnFacebookAddress()); };
+  buttonShareLinkedIn_->Pressed = [] { HomeLinks::Open(HomeLinks::ShareOnLinkedInAddress()); };
+  buttonShareMastodon_->Pressed = [] { HomeLinks::Open(HomeLinks::MastodonAddress()); };
+  buttonShareBlueSky_->Pressed = [] { HomeLinks::Open(HomeLinks::BlueskyAddress()); };
+  buttonSupport_->Pressed = [] { HomeLinks::Open(HomeLinks::SupportAddress()); };
+  buttonDocs_->Pressed = [] { HomeLinks::Open(HomeLinks::DocumentationAddress()); };
+  buttonNews_->Pressed = [] { HomeLinks::Open(HomeLinks::NewsAddress()); };
+  buttonAccount_->Pressed = [] { HomeLinks::Open(HomeLinks::AccountAddress()); };
+
+  auto* tourBadge = makeBadge(QStringLiteral("buttonTour"), QStringLiteral("Take a Tour"), 275, 0, 100, 24, 0, 0,
+                              0xC73333);
+  tourBadge->Pressed = [this] {
+    if (tour_) tour_->Start();
+  };
+  tourBadge->MouseEnter = [this] { buttonTour_Hover(true); };
+  tourBadge->MouseExit = [this] { buttonTour_Hover(false); };
+  header->AddControl(tourBadge);
+  buttonTour_ = tourBadge;
+
+  // 4. The search panel.
+  auto* search = place(new HomeSearch, QStringLiteral("searchPanel"), 0, 200, 650, 80, true, true, true, false);
+  search->BackgroundColor(single(0xFFFFFF));
+  search->FilterType(HomeCard::RibbonTypes::None);
+  search->AllowTabs(true);
+  search->Composited(true);
+  search->Transparent(false);
+  search->HasBackgroundColor(false);
+  search->AllowFocus(false);
+  search->AllowFocusRing(false);
+  search->EnterPressed = [this](HomeSearch* panel) { searchPanel_EnterPressed(panel); };
+  search->FilterChanged = [this](HomeSearch* panel) { searchPanel_FilterChanged(panel); };
+  AddControl(search);
+  searchPanel_ = search;
+
+  // 5. The tour; it gets this window and its steps when the window opens.
+  tour_ = fw::New<KestovaTour>();
+  tour_->OverlayColor(single(0x000000, 0x11));
+  tour_->AllowClose(true);
+  tour_->AnimationEasing = KestovaAnimator::Easings::Linear;
+  tour_->AnimationLength = 250;
+  tour_->AnimationStyle = KestovaTour::AnimationStyles::Fade;
+  tour_->BorderRadius = 20;
+  tour_->ButtonsVisible(true);
+  tour_->CaptionDone(QStringLiteral("Done"));
+  tour_->CaptionNext(QStringLiteral("Next"));
+  tour_->CaptionPrevious(QStringLiteral("Previous"));
+  tour_->CurrentStep(0);
+  tour_->HasOverlayColor = false;
+  tour_->IsAnimated(true);
+  tour_->OverlayNextOnClick(false);
+  tour_->Padding(10);
+  tour_->StepTextFormat = QStringLiteral("{current} of {max}");
+}

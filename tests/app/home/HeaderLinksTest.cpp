@@ -1,0 +1,102 @@
+// The header and footer: the addresses the buttons open (recorded instead
+// of starting a browser), the refusal of anything but web addresses, and the
+// version text.
+
+#include "HomeTestSupport.h"
+
+#include "app/home/HomeLinks.h"
+#include "controls/cards/KestovaBadge.h"
+#include "foundation/icons/KestovaFontAwesomeButton.h"
+#include "framework/ui/DesktopLabel.h"
+
+#include <QtGlobal>
+
+#include <functional>
+
+using hometest::HomeFixture;
+
+namespace {
+
+class LinksFixture : public HomeFixture {
+ protected:
+  void SetUp() override {
+    HomeFixture::SetUp();
+    previous_ = HomeLinks::SetOpener([this](const QString& a) { opened.push_back(a); });
+  }
+  void TearDown() override {
+    HomeLinks::SetOpener(std::move(previous_));
+    qunsetenv("KESTOVA_SITE_ADDRESS");
+    HomeFixture::TearDown();
+  }
+  std::vector<QString> opened;
+
+ private:
+  HomeLinks::Opener previous_;
+};
+
+struct LinkCase {
+  const char* button;
+  std::function<void(windowMain&)> press;
+  const char* address;
+};
+
+class LinkTable : public LinksFixture, public testing::WithParamInterface<LinkCase> {};
+
+}  // namespace
+
+TEST_P(LinkTable, EachButtonOpensItsAddress) {
+  windowMain w;
+  GetParam().press(w);
+  ASSERT_EQ(opened.size(), 1u) << GetParam().button;
+  EXPECT_EQ(opened[0], QString::fromUtf8(GetParam().address));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LinkTable,
+    testing::Values(
+        LinkCase{"subscribe", [](windowMain& w) { w.buttonSubscribe()->Pressed(); },
+                 "https://kestovasuite.com/subscribe/"},
+        LinkCase{"plans", [](windowMain& w) { w.buttonSeePlans()->Pressed(); }, "https://kestovasuite.com/#pricing"},
+        LinkCase{"support", [](windowMain& w) { w.buttonSupport()->Pressed(); }, "https://kestovasuite.com/support/"},
+        LinkCase{"docs", [](windowMain& w) { w.buttonDocs()->Pressed(); },
+                 "https://kestovasuite.com/documentation-viewer/"},
+        LinkCase{"news", [](windowMain& w) { w.buttonNews()->Pressed(); }, "https://kestovasuite.com/news/"},
+        LinkCase{"account", [](windowMain& w) { w.buttonAccount()->Pressed(); }, "https://kestovasuite.com/account/"},
+        LinkCase{"x", [](windowMain& w) { w.buttonShareXTwitter()->Pressed(); },
+                 "https://x.com/share?url=https%3A%2F%2Fkestovasuite.com%2F"
+                 "&text=I%27m%20trying%20the%20%40KestovaSuite%20demo%20for%20%40xojo%21%0AAmazing%20UI%20Shouldn%27t%"
+                 "20Be%20Hard%21&hashtags=indiedev"},
+        LinkCase{"facebook", [](windowMain& w) { w.buttonShareFacebook()->Pressed(); },
+                 "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fkestovasuite.com%2F"},
+        LinkCase{"linkedin", [](windowMain& w) { w.buttonShareLinkedIn()->Pressed(); },
+                 "https://www.linkedin.com/sharing/share-offsite/?url=https%3A%2F%2Fkestovasuite.com%2F"
+                 "&text=I%27m%20trying%20out%20the%20KestovaSuite%20demo%21%0A%40kestova"},
+        LinkCase{"mastodon", [](windowMain& w) { w.buttonShareMastodon()->Pressed(); },
+                 "https://mastodon.social/@kestovasuite"},
+        LinkCase{"bluesky", [](windowMain& w) { w.buttonShareBlueSky()->Pressed(); },
+                 "https://bsky.app/profile/kestovasuite.com"}));
+
+TEST_F(LinksFixture, TheSiteAddressIsASettingAndOnlyWebAddressesAreOpened) {
+  windowMain w;
+  qputenv("KESTOVA_SITE_ADDRESS", "https://example.org/kestova/");
+  w.buttonNews()->Pressed();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "https://example.org/kestova/news/");
+
+  for (const char* bad : {"file:///home/", "javascript:alert(1)//", "ftp://example.org/", "https:///nohost/"}) {
+    qputenv("KESTOVA_SITE_ADDRESS", bad);
+    w.buttonNews()->Pressed();
+  }
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(HomeLinks::IsWebAddress(QStringLiteral("HTTP://EXAMPLE.ORG/")));
+}
+
+TEST_F(HomeFixture, TheVersionLabelShowsVersionBuildDateAndFrameworkVersion) {
+  windowMain* w = openMain();
+  const QStringList lines = w->labelVersion()->Text().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], "Version: 73");
+  EXPECT_TRUE(lines[1].startsWith("Build Date: 2026-10-0")) << lines[1].toStdString();
+  EXPECT_EQ(lines[1].size(), QStringLiteral("Build Date: 2026-10-05").size());
+  EXPECT_EQ(lines[2], "Xojo Version: 2026r3");
+}

@@ -1,0 +1,203 @@
+// The product wall of the main window: one card per product, search by name
+// and the New / Updated filters, always over all 95 cards.
+
+#include "HomeTestSupport.h"
+
+#include "app/home/HomeSearch.h"
+#include "controls/containers/KestovaWall.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopTextField.h"
+
+#include <QMouseEvent>
+#include <QStringList>
+
+using hometest::HomeFixture;
+
+namespace {
+
+QStringList visibleNames(const windowMain& w) {
+  QStringList names;
+  for (const QPointer<HomeCard>& card : w.visibleCards()) names << card->ProductName();
+  return names;
+}
+
+QStringList wallVisibleNames(const windowMain& w) {
+  QStringList names;
+  for (int64_t i = 0; i < w.wallProducts()->ItemCount(); ++i) {
+    auto* card = dynamic_cast<HomeCard*>(w.wallProducts()->Item(i));
+    if (card && card->Visible()) names << card->ProductName();
+  }
+  return names;
+}
+
+// The products the shipped database marks as new or updated for release 73.
+const QStringList kNew{"HTMLtoPDF", "Kanban",      "OrgChart", "PDFViewer", "ProDiffViewer", "Timeline",
+                       "TOTPField", "TOTPProvider", "Updater",  "UUID",      "VuvOzodorav"};
+const QStringList kUpdated{"Animator",  "Button",   "Calendar",     "Chart",  "DateTimePicker", "Editor",
+                           "FontAwesome", "Grid",   "Listbox",      "MapViewer", "PDF",          "PropertyList",
+                           "Ribbon",    "StatusBar", "TabBar",      "TreeView"};
+
+}  // namespace
+
+TEST_F(HomeFixture, OpeningPutsOneCardPerProductOnTheWallInNameOrder) {
+  windowMain* w = openMain();
+  ASSERT_EQ(w->wallProducts()->ItemCount(), 95);
+  const QStringList names = visibleNames(*w);
+  ASSERT_EQ(names.size(), 95);
+  EXPECT_EQ(names.first(), "Accordion");
+  EXPECT_EQ(names.last(), "WindowNotifier");
+  EXPECT_EQ(wallVisibleNames(*w), names);
+  // The search panel rendered its three icons while it opened.
+  HomeSearch* panel = w->searchPanel();
+  EXPECT_TRUE(panel->IsInitialized());
+  ASSERT_TRUE(panel->IconSearch() && panel->IconFilter() && panel->IconDropdown());
+  EXPECT_EQ(panel->IconSearch()->Width(), 24);
+  EXPECT_EQ(panel->IconDropdown()->Width(), 14);
+}
+
+struct SearchCase {
+  const char* text;
+  QStringList expected;
+};
+
+class SearchTable : public HomeFixture, public testing::WithParamInterface<SearchCase> {};
+
+TEST_P(SearchTable, TheSearchTextShowsTheCardsWhoseNamesHoldItIgnoringCase) {
+  windowMain* w = openMain();
+  w->searchPanel()->SearchText(QString::fromUtf8(GetParam().text));  // raises FilterChanged
+  EXPECT_EQ(visibleNames(*w), GetParam().expected);
+  EXPECT_EQ(wallVisibleNames(*w), GetParam().expected);
+  EXPECT_EQ(w->wallProducts()->ItemCount(), 95) << "hidden cards stay on the wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SearchTable,
+    testing::Values(SearchCase{"picker", {"ColorPicker", "DateTimePicker", "FontPicker"}},
+                    SearchCase{"PICKER", {"ColorPicker", "DateTimePicker", "FontPicker"}},
+                    SearchCase{"PiCkEr", {"ColorPicker", "DateTimePicker", "FontPicker"}},
+                    SearchCase{" picker", {}},          // used as typed: no trimming
+                    SearchCase{"zzz", {}},
+                    SearchCase{"totp", {"TOTPField", "TOTPProvider"}}));
+
+struct FilterCase {
+  int64_t filter;
+  const char* text;
+  QStringList expected;
+};
+
+class FilterTable : public HomeFixture, public testing::WithParamInterface<FilterCase> {};
+
+TEST_P(FilterTable, TheFilterPopupKeepsTheCardsOfItsRibbonType) {
+  windowMain* w = openMain();
+  HomeSearch* panel = w->searchPanel();
+  panel->SearchText(QString::fromUtf8(GetParam().text));
+  // Choose the entry through the pop-up, as the user does.
+  HomeSearch::PopupRunner previous = HomeSearch::SetPopupRunner(
+      [&](fw::DesktopMenuItem& menu) { return menu.MenuAt(int(GetParam().filter)); });
+  panel->showFilterPopup();
+  HomeSearch::SetPopupRunner(std::move(previous));
+  EXPECT_EQ(panel->labelFilter()->Text(), HomeSearch::FilterName(GetParam().filter));
+  EXPECT_EQ(visibleNames(*w), GetParam().expected);
+  EXPECT_EQ(w->wallProducts()->ItemCount(), 95);
+}
+
+namespace {
+QStringList withA(const QStringList& names) {
+  QStringList out;
+  for (const QString& n : names)
+    if (n.contains(QLatin1Char('a'), Qt::CaseInsensitive)) out << n;
+  return out;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Filters, FilterTable,
+                         testing::Values(FilterCase{1, "", kNew}, FilterCase{2, "", kUpdated},
+                                         FilterCase{1, "a", withA(kNew)}, FilterCase{2, "a", withA(kUpdated)},
+                                         FilterCase{2, "picker", {"DateTimePicker"}}));
+
+TEST_F(HomeFixture, BackToAllWithAnEmptyTextShowsEveryCardInQueryOrder) {
+  windowMain* w = openMain();
+  const QStringList all = visibleNames(*w);
+  w->searchPanel()->SearchText(QStringLiteral("grid"));
+  w->searchPanel()->ChooseFilter(1);
+  EXPECT_TRUE(visibleNames(*w).isEmpty());
+  w->searchPanel()->SearchText(QString());
+  w->searchPanel()->ChooseFilter(0);
+  EXPECT_EQ(visibleNames(*w), all);
+}
+
+TEST_F(HomeFixture, ThePopupChecksTheCurrentFilterAndDismissingChangesNothing) {
+  HomeSearch panel;
+  int changes = 0;
+  panel.FilterChanged = [&](HomeSearch*) { ++changes; };
+  auto checked = [&] {
+    QStringList out;
+    const fw::Ref<fw::DesktopMenuItem> menu = panel.FilterMenu();
+    for (int i = 0; i < menu->Count(); ++i)
+      if (menu->MenuAt(i)->HasCheckMark()) out << menu->MenuAt(i)->Text();
+    return out;
+  };
+  EXPECT_EQ(checked(), QStringList{"All"});
+  HomeSearch::PopupRunner previous = HomeSearch::SetPopupRunner([](fw::DesktopMenuItem&) { return nullptr; });
+  panel.showFilterPopup();
+  HomeSearch::SetPopupRunner(std::move(previous));
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(panel.labelFilter()->Text(), "All");
+
+  panel.ChooseFilter(1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(checked(), QStringList{"New"});
+  panel.ChooseFilter(1);  // the checked entry again still reports a change
+  EXPECT_EQ(changes, 2);
+
+  panel.FilterType(HomeCard::RibbonTypes::Updated);  // the setter stores only
+  EXPECT_EQ(panel.labelFilter()->Text(), "New");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(checked(), QStringList{"Updated"});
+}
+
+TEST_F(HomeFixture, ReturnInTheFieldIsKeptFromItAndRaisesEnterPressedOnRelease) {
+  HomeSearch panel;
+  int enters = 0, changes = 0;
+  panel.EnterPressed = [&](HomeSearch*) { ++enters; };
+  panel.FilterChanged = [&](HomeSearch*) { ++changes; };
+  fw::DesktopTextField* field = panel.fieldSearch();
+  const QString ret(QChar(13));
+  EXPECT_TRUE(field->KeyDown(ret));
+  EXPECT_TRUE(field->KeyDown(ret));
+  EXPECT_EQ(enters, 0);
+  field->KeyUp(ret);
+  EXPECT_EQ(enters, 1);
+  EXPECT_FALSE(field->KeyDown(QStringLiteral("a")));
+  field->KeyUp(QStringLiteral("a"));
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(changes, 0);
+  field->Text(QStringLiteral("abc"));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(panel.SearchText(), "abc");
+}
+
+TEST_F(HomeFixture, APressUpToTenPointsRightOfTheFieldStaysWithTheFieldBeyondItOpensThePopup) {
+  HomeSearch panel;
+  int popups = 0;
+  HomeSearch::PopupRunner previous = HomeSearch::SetPopupRunner([&](fw::DesktopMenuItem&) {
+    ++popups;
+    return nullptr;
+  });
+  auto press = [&](double x, double y) {
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&panel, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(&panel, &up);
+  };
+  press(430, 40);
+  EXPECT_EQ(popups, 0);
+  press(431, 40);
+  EXPECT_EQ(popups, 1);
+  press(640, 2);  // the margin above the box counts as the box: only x matters
+  EXPECT_EQ(popups, 2);
+  HomeSearch::SetPopupRunner(std::move(previous));
+}

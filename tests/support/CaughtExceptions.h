@@ -1,0 +1,31 @@
+#pragma once
+// Collects the exceptions that reach the barrier during a test (an event
+// handler or a timer tick threw), instead of ending the run.
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+class CaughtExceptions {
+ public:
+  CaughtExceptions()
+      : old_(fw::Barrier::SetReporter([this](const fw::RuntimeException& e) {
+          messages.push_back(e.Message());
+          return true;
+        })) {}
+  ~CaughtExceptions() { fw::Barrier::SetReporter(std::move(old_)); }
+  CaughtExceptions(const CaughtExceptions&) = delete;
+  CaughtExceptions& operator=(const CaughtExceptions&) = delete;
+  std::vector<QString> messages;
+
+ private:
+  fw::Barrier::Reporter old_;
+};
+
+}  // namespace testsupport
