@@ -1,7 +1,9 @@
 // Program entry of the demonstration application.
 
+#include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
+#include "demos/icons/IconDemos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
+  // The demonstration windows built so far; every other card opens nothing.
+  for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);
 }

@@ -139,6 +139,9 @@ class DesktopListBox : public DesktopUIControl {
   // goes to column i. No items: one empty row.
   void AddRow(const QStringList& items = {});
   void AddRow(const QString& text);
+  // One row per text (in column 0), in order, where AddRow puts its row;
+  // the list lays itself out once for all of them.
+  void AddAllRows(const QStringList& texts);
   // One row at the index (0 .. RowCount) with the text in column 0 and the
   // depth given by indent.
   void AddRowAt(int64_t row, const QString& text, int indent = 0);
@@ -206,6 +209,8 @@ class DesktopListBox : public DesktopUIControl {
   int64_t SelectedRowCount() const;
   // The text of column 0 of the selected row; "" when none.
   QString SelectedRowValue() const;
+  // The same text under the framework's other name for it.
+  QString SelectedRowText() const { return SelectedRowValue(); }
   RowSelectionTypes RowSelectionType() const;
   void RowSelectionType(RowSelectionTypes type);
   // The user cannot clear the selection (clicks below the rows, Control-click).

@@ -207,6 +207,15 @@ void DesktopListBox::AddRow(const QStringList& items) {
 
 void DesktopListBox::AddRow(const QString& text) { AddRow(QStringList{text}); }
 
+void DesktopListBox::AddAllRows(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  int depth = 0;
+  int64_t at = d_->appendTarget(depth);
+  d_->rows.reserve(d_->rows.size() + size_t(texts.size()));
+  for (const QString& text : texts) at = d_->insertRow(at, QStringList{text}, depth, false) + 1;
+  d_->rowsChanged();
+}
+
 void DesktopListBox::AddRowAt(int64_t row, const QString& text, int indent) {
   AddRowAt(row, QStringList{text}, indent);
 }

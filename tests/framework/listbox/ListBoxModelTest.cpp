@@ -221,6 +221,38 @@ TEST(ListBoxExpansion, RemovingAnExpandedRowTakesItsChildren) {
   EXPECT_EQ(Column0(list), (QStringList{"b"}));
 }
 
+TEST(ListBoxExpansion, AddAllRowsAppendsInOrderOrAsChildrenWhileExpanding) {
+  DesktopListBox list;
+  list.AddAllRows({});
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_EQ(list.LastAddedRowIndex(), -1) << "nothing added, nothing recorded";
+  list.AddExpandableRow("parent");
+  list.AddRow("after");
+  list.AddAllRows({"x", "y"});
+  EXPECT_EQ(Column0(list), (QStringList{"parent", "after", "x", "y"}));
+  EXPECT_EQ(list.LastAddedRowIndex(), 3);
+
+  int expansions = 0;
+  list.RowExpanded = [&](int64_t) {
+    ++expansions;
+    list.AddAllRows({"c1", "c2"});
+    list.CellTagAt(list.LastAddedRowIndex(), 1, Variant(expansions));
+  };
+  list.RowExpandedAt(0, true);
+  EXPECT_EQ(Column0(list), (QStringList{"parent", "c1", "c2", "after", "x", "y"}));
+  EXPECT_EQ(list.RowDepthAt(2), 1);
+  EXPECT_EQ(list.LastAddedRowIndex(), 2);
+  EXPECT_EQ(list.CellTagAt(2, 1).IntegerValue(), 1);
+  // Collapsing drops the children; expanding again asks for them anew.
+  list.RowExpandedAt(0, false);
+  EXPECT_EQ(list.RowCount(), 4);
+  list.RowExpandedAt(0, true);
+  EXPECT_EQ(Column0(list), (QStringList{"parent", "c1", "c2", "after", "x", "y"}));
+  EXPECT_EQ(list.CellTagAt(2, 1).IntegerValue(), 2);
+  list.SelectedRowIndex(1);
+  EXPECT_EQ(list.SelectedRowText(), "c1");
+}
+
 // ---- Sorting ----------------------------------------------------------------------------------------
 
 TEST(ListBoxSorting, SortsByTheColumnAskingRowComparisonFirst) {

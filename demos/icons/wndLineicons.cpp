@@ -1,0 +1,202 @@
+#include "demos/icons/wndLineicons.h"
+
+#include "demos/icons/IconBrowser.h"
+#include "foundation/icons/KestovaLineicons.h"
+#include "framework/core/Color.h"
+#include "framework/core/Variant.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopImageViewer.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopSearchField.h"
+
+#include <algorithm>
+
+QStringList wndLineicons::CategoryCaptions() {
+  return {QStringLiteral("Brand"),        QStringLiteral("Business"),
+          QStringLiteral("Communication"), QStringLiteral("Construction"),
+          QStringLiteral("Currency"),     QStringLiteral("Design"),
+          QStringLiteral("Direction"),    QStringLiteral("Education"),
+          QStringLiteral("Food and Restaurant"), QStringLiteral("Health and Medical"),
+          QStringLiteral("Interface and Sign"),  QStringLiteral("Marketing"),
+          QStringLiteral("Media"),        QStringLiteral("Nature"),
+          QStringLiteral("Party and Fest"), QStringLiteral("Personal"),
+          QStringLiteral("Smileys"),      QStringLiteral("Spinner"),
+          QStringLiteral("Text Editor"),  QStringLiteral("Travel"),
+          QStringLiteral("Weather"),      QStringLiteral("Web and Technology")};
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+wndLineicons::wndLineicons(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
+  BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
+  HasBackgroundColor(false);
+  Width(kDesignWidth);
+  Height(kDesignHeight);
+  MinimumWidth(64);
+  MinimumHeight(64);
+  MaximumWidth(32000);
+  MaximumHeight(32000);
+  Type(Types::Document);
+  HasCloseButton(true);
+  HasMaximizeButton(true);
+  HasMinimizeButton(true);
+  HasTitleBar(true);
+  Resizeable(true);
+  createControls();
+}
+
+wndLineicons::~wndLineicons() = default;
+
+void wndLineicons::createControls() {
+  mlabelIconType = AddNew<fw::DesktopLabel>();
+  mlabelIconType->Name(QStringLiteral("labelIconType"));
+  mlabelIconType->TextColor(fw::Color::RGB(0, 0, 0));
+  mlabelIconType->Left(20);
+  mlabelIconType->Top(20);
+  mlabelIconType->Width(100);
+  mlabelIconType->Height(20);
+  mlabelIconType->LockLeft(true);
+  mlabelIconType->LockTop(true);
+  mlabelIconType->Text(QStringLiteral("Icon Type:"));
+  mlabelIconType->Multiline(false);
+
+  mmenuType = AddNew<fw::DesktopPopupMenu>();
+  mmenuType->Name(QStringLiteral("menuType"));
+  mmenuType->Left(132);
+  mmenuType->Top(20);
+  mmenuType->Width(135);
+  mmenuType->Height(20);
+  mmenuType->LockLeft(true);
+  mmenuType->LockTop(true);
+  mmenuType->InitialValue(CategoryCaptions().join(QLatin1Char('\n')));
+  mmenuType->SelectedRowIndex(0);
+  mmenuType->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
+    menuType_SelectionChanged();
+  };
+
+  mlistIcons = AddNew<fw::DesktopListBox>();
+  mlistIcons->Name(QStringLiteral("listIcons"));
+  mlistIcons->Left(20);
+  mlistIcons->Top(86);
+  mlistIcons->Width(247);
+  mlistIcons->Height(334);
+  mlistIcons->LockLeft(true);
+  mlistIcons->LockTop(true);
+  mlistIcons->LockBottom(true);
+  mlistIcons->ColumnCount(2);
+  mlistIcons->ColumnWidths(QStringLiteral("*,50"));
+  mlistIcons->HasHeader(true);
+  mlistIcons->InitialValue(QStringLiteral("Name\t "));
+  mlistIcons->DefaultRowHeight(-1);
+  mlistIcons->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
+  mlistIcons->RequiresSelection(false);
+  mlistIcons->HasBorder(true);
+  mlistIcons->HasVerticalScrollbar(true);
+  mlistIcons->HasHorizontalScrollbar(false);
+  mlistIcons->AllowAutoHideScrollbars(true);
+  mlistIcons->SelectionChanged = [this] { listIcons_SelectionChanged(); };
+  mlistIcons->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double, double) {
+    return listIcons_PaintCellText(g, row, column);
+  };
+
+  mviewer = AddNew<fw::DesktopImageViewer>();
+  mviewer->Name(QStringLiteral("viewer"));
+  mviewer->Left(279);
+  mviewer->Top(20);
+  mviewer->Width(408);
+  mviewer->Height(400);
+  mviewer->LockLeft(true);
+  mviewer->LockTop(true);
+
+  mSearchField1 = AddNew<fw::DesktopSearchField>();
+  mSearchField1->Name(QStringLiteral("SearchField1"));
+  mSearchField1->Left(20);
+  mSearchField1->Top(52);
+  mSearchField1->Width(247);
+  mSearchField1->Height(22);
+  mSearchField1->LockLeft(true);
+  mSearchField1->LockTop(true);
+  mSearchField1->AllowRecentItems(false);
+  mSearchField1->MaximumRecentItems(-1);
+  mSearchField1->ClearMenuItemValue(QStringLiteral("Clear"));
+  mSearchField1->RecentItemsValue(QStringLiteral("Recent Searches"));
+  mSearchField1->TextChanged = [this] { SearchField1_TextChanged(); };
+}
+
+void wndLineicons::onDemoOpening() {
+  refreshTypes();
+  windowProductDemo::onDemoOpening();
+}
+
+// ---------------------------------------------------------------------------
+// Filling and rendering
+// ---------------------------------------------------------------------------
+
+void wndLineicons::refreshTypes() {
+  listIcons()->RemoveAllRows();
+  const auto category = KestovaLineicons::IconTypes(menuType()->SelectedRowIndex());
+  listIcons()->AddAllRows(KestovaLineicons::Names(category));
+  listIcons()->SortingColumn(0);
+  listIcons()->Sort();
+  renderAll();
+}
+
+void wndLineicons::renderAll() {
+  const auto category = KestovaLineicons::IconTypes(menuType()->SelectedRowIndex());
+  const auto color = fw::New<fw::ColorGroup>(fw::Color::TextColor());
+  const int side = IconBrowser::RowIconSide(*listIcons());
+  const int64_t last = listIcons()->LastRowIndex();
+  for (int64_t row = 0; row <= last; ++row) {
+    const QString name = listIcons()->CellTextAt(row, 0);
+    listIcons()->CellTagAt(row, 1,
+                           fw::Variant(KestovaLineicons::Render(category, name, color, side, side)));
+  }
+  listIcons()->Refresh();
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------
+
+void wndLineicons::menuType_SelectionChanged() { refreshTypes(); }
+
+bool wndLineicons::listIcons_PaintCellText(fw::Graphics& g, int64_t row, int column) {
+  if (row < 0 || row > listIcons()->LastRowIndex()) return false;
+  const int side = int(std::min(g.Width(), g.Height()));
+  if (column != 1) return false;
+  const fw::Ref<fw::Picture> icon = IconBrowser::CellPicture(*listIcons(), row, 1);
+  if (!icon) return false;
+  IconBrowser::DrawScaled(g, icon, 0, 0, side);
+  return true;
+}
+
+void wndLineicons::listIcons_SelectionChanged() {
+  const QString name = listIcons()->SelectedRowText();
+  if (name.isEmpty()) return;
+  const auto category = KestovaLineicons::IconTypes(menuType()->SelectedRowIndex());
+  const auto color = fw::New<fw::ColorGroup>(fw::Color::TextColor());
+  viewer()->Image(KestovaLineicons::Render(category, name, color, viewer()->Width() / 2.0,
+                                           viewer()->Height() / 2.0));
+}
+
+void wndLineicons::SearchField1_TextChanged() {
+  const QString search = SearchField1()->Text();
+  if (search.isEmpty()) {
+    listIcons()->ScrollPosition(0);
+    return;
+  }
+  const int64_t last = listIcons()->LastRowIndex();
+  for (int64_t row = 0; row <= last; ++row) {
+    if (!IconBrowser::Matches(listIcons()->CellTextAt(row, 0), search)) continue;
+    listIcons()->ScrollPosition(row);
+    listIcons()->SelectedRowIndex(row);
+    return;
+  }
+}

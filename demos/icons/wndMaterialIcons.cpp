@@ -1,0 +1,241 @@
+#include "demos/icons/wndMaterialIcons.h"
+
+#include "demos/icons/IconBrowser.h"
+#include "foundation/icons/KestovaMaterialIcons.h"
+#include "framework/core/Color.h"
+#include "framework/core/Variant.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopImageViewer.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopSearchField.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kStyleCount = 5;
+}  // namespace
+
+QStringList wndMaterialIcons::CategoryCaptions() {
+  return {QStringLiteral("Action"),       QStringLiteral("Alert"),      QStringLiteral("AV"),
+          QStringLiteral("Communication"), QStringLiteral("Content"),   QStringLiteral("Device"),
+          QStringLiteral("Editor"),       QStringLiteral("File"),       QStringLiteral("Hardware"),
+          QStringLiteral("Home"),         QStringLiteral("Image"),      QStringLiteral("Maps"),
+          QStringLiteral("Navigation"),   QStringLiteral("Notification"), QStringLiteral("Places"),
+          QStringLiteral("Social"),       QStringLiteral("Toggle")};
+}
+
+QStringList wndMaterialIcons::StyleCaptions() {
+  return {QStringLiteral("Default"), QStringLiteral("Outlined"), QStringLiteral("Round"),
+          QStringLiteral("Sharp"), QStringLiteral("TwoTone")};
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+wndMaterialIcons::wndMaterialIcons(const fw::Ref<fw::DatabaseRow>& product)
+    : windowProductDemo(product) {
+  BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
+  HasBackgroundColor(false);
+  Width(kDesignWidth);
+  Height(kDesignHeight);
+  MinimumWidth(64);
+  MinimumHeight(64);
+  MaximumWidth(32000);
+  MaximumHeight(32000);
+  Type(Types::Document);
+  HasCloseButton(true);
+  HasMaximizeButton(true);
+  HasMinimizeButton(true);
+  HasTitleBar(true);
+  Resizeable(true);
+  createControls();
+}
+
+wndMaterialIcons::~wndMaterialIcons() = default;
+
+void wndMaterialIcons::createControls() {
+  mlabelIconType = AddNew<fw::DesktopLabel>();
+  mlabelIconType->Name(QStringLiteral("labelIconType"));
+  mlabelIconType->TextColor(fw::Color::RGB(0, 0, 0));
+  mlabelIconType->Left(20);
+  mlabelIconType->Top(20);
+  mlabelIconType->Width(100);
+  mlabelIconType->Height(20);
+  mlabelIconType->LockLeft(true);
+  mlabelIconType->LockTop(true);
+  mlabelIconType->Text(QStringLiteral("Icon Category:"));
+  mlabelIconType->Multiline(false);
+
+  mmenuType = AddNew<fw::DesktopPopupMenu>();
+  mmenuType->Name(QStringLiteral("menuType"));
+  mmenuType->Left(132);
+  mmenuType->Top(20);
+  mmenuType->Width(135);
+  mmenuType->Height(20);
+  mmenuType->LockLeft(true);
+  mmenuType->LockTop(true);
+  mmenuType->InitialValue(CategoryCaptions().join(QLatin1Char('\n')));
+  mmenuType->SelectedRowIndex(0);
+  mmenuType->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
+    menuType_SelectionChanged();
+  };
+
+  mlistIcons = AddNew<fw::DesktopListBox>();
+  mlistIcons->Name(QStringLiteral("listIcons"));
+  mlistIcons->Left(20);
+  mlistIcons->Top(86);
+  mlistIcons->Width(247);
+  mlistIcons->Height(334);
+  mlistIcons->LockLeft(true);
+  mlistIcons->LockTop(true);
+  mlistIcons->LockBottom(true);
+  mlistIcons->ColumnCount(2);
+  mlistIcons->ColumnWidths(QStringLiteral("*,50"));
+  mlistIcons->HasHeader(true);
+  mlistIcons->InitialValue(QStringLiteral("Name\t "));
+  mlistIcons->AllowExpandableRows(true);
+  mlistIcons->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
+  mlistIcons->RequiresSelection(false);
+  mlistIcons->DefaultRowHeight(-1);
+  mlistIcons->HasBorder(true);
+  mlistIcons->HasVerticalScrollbar(true);
+  mlistIcons->HasHorizontalScrollbar(false);
+  mlistIcons->AllowAutoHideScrollbars(true);
+  mlistIcons->SelectionChanged = [this] { listIcons_SelectionChanged(); };
+  mlistIcons->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double, double) {
+    return listIcons_PaintCellText(g, row, column);
+  };
+  mlistIcons->RowExpanded = [this](int64_t row) { listIcons_RowExpanded(row); };
+
+  mviewer = AddNew<fw::DesktopImageViewer>();
+  mviewer->Name(QStringLiteral("viewer"));
+  mviewer->Left(279);
+  mviewer->Top(20);
+  mviewer->Width(408);
+  mviewer->Height(400);
+  mviewer->LockLeft(true);
+  mviewer->LockTop(true);
+
+  mSearchField1 = AddNew<fw::DesktopSearchField>();
+  mSearchField1->Name(QStringLiteral("SearchField1"));
+  mSearchField1->Left(20);
+  mSearchField1->Top(52);
+  mSearchField1->Width(247);
+  mSearchField1->Height(22);
+  mSearchField1->LockLeft(true);
+  mSearchField1->LockTop(true);
+  mSearchField1->AllowRecentItems(false);
+  mSearchField1->MaximumRecentItems(-1);
+  mSearchField1->RecentItemsValue(QStringLiteral("Recent Searches"));
+  mSearchField1->ClearMenuItemValue(QStringLiteral("Clear"));
+  mSearchField1->TextChanged = [this] { SearchField1_TextChanged(); };
+}
+
+void wndMaterialIcons::onDemoOpening() {
+  refreshTypes();
+  windowProductDemo::onDemoOpening();
+}
+
+// ---------------------------------------------------------------------------
+// The list
+// ---------------------------------------------------------------------------
+
+void wndMaterialIcons::refreshTypes() {
+  listIcons()->RemoveAllRows();
+  const auto category = KestovaMaterialIcons::IconCategories(menuType()->SelectedRowIndex());
+  for (const QString& name : KestovaMaterialIcons::Names(category)) listIcons()->AddExpandableRow(name);
+  listIcons()->SortingColumn(0);
+  listIcons()->Sort();
+}
+
+fw::Ref<fw::Picture> wndMaterialIcons::missingMark(int side) const {
+  // Known cost: built again at every paint of such a cell, as nothing keeps it.
+  fw::Ref<fw::Picture> mark = BitmapForCaching(side, side);
+  fw::Graphics& g = mark->Graphics();
+  g.DrawingColor(fw::Color::RGB(255, 255, 255));
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+  g.DrawingColor(fw::Color::RGB(255, 0, 0));
+  g.PenSize(2);
+  g.DrawOval(0, 0, side, side);
+  g.DrawLine(-1, side - 1, side - 1, -1);
+
+  fw::Ref<fw::Picture> mask = BitmapForCaching(side, side);
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillOval(0, 0, side, side);
+  mark->ApplyMask(mask);
+  return mark;
+}
+
+void wndMaterialIcons::listIcons_RowExpanded(int64_t row) {
+  const QString name = listIcons()->CellTextAt(row, 0);
+  const int side = IconBrowser::RowIconSide(*listIcons());
+  const auto color = fw::New<fw::ColorGroup>(fw::Color::TextColor());
+  const auto category = KestovaMaterialIcons::IconCategories(menuType()->SelectedRowIndex());
+  const QStringList captions = StyleCaptions();
+  for (int style = 0; style < kStyleCount; ++style) {
+    // Rows added while the row expands become its children.
+    listIcons()->AddRow(captions[style]);
+    const int64_t child = listIcons()->LastAddedRowIndex();
+    listIcons()->CellTagAt(child, 0, fw::Variant(name));
+    listIcons()->RowTagAt(child, fw::Variant(style));
+    listIcons()->CellTagAt(
+        child, 1,
+        fw::Variant(KestovaMaterialIcons::Render(category, KestovaMaterialIcons::IconTypes(style), name,
+                                                 color, side, side)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------
+
+void wndMaterialIcons::menuType_SelectionChanged() { refreshTypes(); }
+
+bool wndMaterialIcons::listIcons_PaintCellText(fw::Graphics& g, int64_t row, int column) {
+  if (row < 0 || row > listIcons()->LastRowIndex()) return false;
+  const int side = int(std::min(g.Width(), g.Height()));
+  if (column != 1) return false;
+  if (side < 1) return true;
+  fw::Ref<fw::Picture> icon = IconBrowser::CellPicture(*listIcons(), row, 1);
+  // Name rows, and styles the icon lacks, carry no picture.
+  if (!icon) icon = missingMark(side);
+  IconBrowser::DrawScaled(g, icon, 0, 0, side);
+  return true;
+}
+
+void wndMaterialIcons::listIcons_SelectionChanged() {
+  const int64_t row = listIcons()->SelectedRowIndex();
+  if (row < 0 || row > listIcons()->LastRowIndex()) return;
+  const QString name = listIcons()->CellTagAt(row, 0).StringValue();
+  if (name.isEmpty()) return;  // a name row
+  const auto category = KestovaMaterialIcons::IconCategories(menuType()->SelectedRowIndex());
+  const auto style = KestovaMaterialIcons::IconTypes(listIcons()->RowTagAt(row).IntegerValue());
+  const auto color = fw::New<fw::ColorGroup>(fw::Color::TextColor());
+  // Nil for a style the icon lacks: the viewer empties.
+  viewer()->Image(KestovaMaterialIcons::Render(category, style, name, color, viewer()->Width() / 2.0,
+                                               viewer()->Height() / 2.0));
+}
+
+void wndMaterialIcons::SearchField1_TextChanged() {
+  const QString search = SearchField1()->Text();
+  if (search.isEmpty()) {
+    listIcons()->ScrollPosition(0);
+    return;
+  }
+  const int64_t last = listIcons()->LastRowIndex();
+  for (int64_t row = 0; row <= last; ++row) {
+    if (!IconBrowser::Matches(listIcons()->CellTextAt(row, 0), search)) continue;
+    listIcons()->ScrollPosition(row);
+    listIcons()->SelectedRowIndex(row);
+    return;
+  }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The demonstration window of the Material icon store: a pop-up menu of the
+// store's 17 categories and a hierarchical list of the chosen category's icon
+// names, each expanding into five style rows ("Default", "Outlined", "Round",
+// "Sharp", "TwoTone") with the icon drawn in that style beside the caption,
+// or a red crossed circle where the icon lacks the style. Choosing a style
+// row shows the icon large in a viewer; the search field selects, scrolls to
+// and previews the first row whose text holds the typed text.
+//
+// Names are listed without pictures; an expansion renders its five pictures,
+// in the text colour of that moment, and keeps them in its rows.
+
+#include "app/shell/windowProductDemo.h"
+
+#include <QStringList>
+#include <cstdint>
+
+namespace fw {
+class DesktopImageViewer;
+class DesktopLabel;
+class DesktopListBox;
+class DesktopPopupMenu;
+class DesktopSearchField;
+class Graphics;
+class Picture;
+}  // namespace fw
+
+class wndMaterialIcons : public windowProductDemo {
+ public:
+  static constexpr int kDesignWidth = 699;
+  static constexpr int kDesignHeight = 440;
+
+  // The menu's captions; row i is KestovaMaterialIcons::IconCategories value i.
+  static QStringList CategoryCaptions();
+  // The style rows' captions; caption i is KestovaMaterialIcons::IconTypes value i.
+  static QStringList StyleCaptions();
+
+  explicit wndMaterialIcons(const fw::Ref<fw::DatabaseRow>& product);
+  ~wndMaterialIcons() override;
+
+  fw::DesktopLabel* labelIconType() const { return mlabelIconType; }
+  fw::DesktopPopupMenu* menuType() const { return mmenuType; }
+  fw::DesktopListBox* listIcons() const { return mlistIcons; }
+  fw::DesktopImageViewer* viewer() const { return mviewer; }
+  fw::DesktopSearchField* SearchField1() const { return mSearchField1; }
+
+ protected:
+  void onDemoOpening() override;
+
+ private:
+  void createControls();
+  // Rebuilds the list, collapsed and sorted, for the chosen category.
+  void refreshTypes();
+  // The white disc with a red ring and slash that stands for a missing
+  // picture, side x side points at the window's scale.
+  fw::Ref<fw::Picture> missingMark(int side) const;
+
+  void menuType_SelectionChanged();
+  void listIcons_SelectionChanged();
+  bool listIcons_PaintCellText(fw::Graphics& g, int64_t row, int column);
+  void listIcons_RowExpanded(int64_t row);
+  void SearchField1_TextChanged();
+
+  fw::DesktopLabel* mlabelIconType = nullptr;
+  fw::DesktopPopupMenu* mmenuType = nullptr;
+  fw::DesktopListBox* mlistIcons = nullptr;
+  fw::DesktopImageViewer* mviewer = nullptr;
+  fw::DesktopSearchField* mSearchField1 = nullptr;
+};
