@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTimer>
 
 using namespace fw;
@@ -256,15 +257,14 @@ TEST_F(StandardControls, ActivationReachesTheWindowAndItsControls) {
   DesktopWindow* first = NewWindow();
   DesktopWindow* second = NewWindow();
   auto* canvas = first->AddNew<DesktopCanvas>();
-  std::vector<std::string> log;
-  first->Activated = [&] { log.push_back("window activated"); };
-  first->Deactivated = [&] { log.push_back("window deactivated"); };
-  canvas->Activated = [&] { log.push_back("canvas activated"); };
-  canvas->Deactivated = [&] { log.push_back("canvas deactivated"); };
+  QStringList log;
+  first->Activated = [&] { log << QStringLiteral("window activated"); };
+  first->Deactivated = [&] { log << QStringLiteral("window deactivated"); };
+  canvas->Activated = [&] { log << QStringLiteral("canvas activated"); };
+  canvas->Deactivated = [&] { log << QStringLiteral("canvas deactivated"); };
   ASSERT_TRUE(ShowActive(first));
   ASSERT_TRUE(ShowActive(second));
-  EXPECT_EQ(log, (std::vector<std::string>{"window activated", "canvas activated",
-                                           "window deactivated", "canvas deactivated"}));
+  EXPECT_EQ(log, (QStringList{"window activated", "canvas activated", "window deactivated", "canvas deactivated"}));
 }
 
 TEST_F(StandardControls, ShowModalReturnsWhenTheWindowCloses) {
