@@ -33,6 +33,7 @@ wndBootstrapIcons::wndBootstrapIcons(const fw::Ref<fw::DatabaseRow>& product)
   HasMaximizeButton(true);
   HasMinimizeButton(true);
   HasTitleBar(true);
+  DefaultLocation(Locations::MainScreen);
   Resizeable(true);
   createControls();
 }

@@ -48,6 +48,7 @@ wndFontAwesome::wndFontAwesome(const fw::Ref<fw::DatabaseRow>& product) : window
   HasMaximizeButton(true);
   HasMinimizeButton(true);
   HasTitleBar(true);
+  DefaultLocation(Locations::MainScreen);
   Resizeable(true);
   createControls();
 }
@@ -123,6 +124,7 @@ void wndFontAwesome::createControls() {
   mlabelIconName = AddNew<fw::DesktopLabel>();
   mlabelIconName->Name(QStringLiteral("labelIconName"));
   mlabelIconName->TextColor(fw::Color::RGB(0, 0, 0));
+  mlabelIconName->Selectable(true);
   mlabelIconName->Left(352);
   mlabelIconName->Top(350);
   mlabelIconName->Width(330);

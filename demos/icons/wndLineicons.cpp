@@ -48,6 +48,7 @@ wndLineicons::wndLineicons(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   HasMaximizeButton(true);
   HasMinimizeButton(true);
   HasTitleBar(true);
+  DefaultLocation(Locations::MainScreen);
   Resizeable(true);
   createControls();
 }

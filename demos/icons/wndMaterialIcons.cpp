@@ -53,6 +53,7 @@ wndMaterialIcons::wndMaterialIcons(const fw::Ref<fw::DatabaseRow>& product)
   HasMaximizeButton(true);
   HasMinimizeButton(true);
   HasTitleBar(true);
+  DefaultLocation(Locations::MainScreen);
   Resizeable(true);
   createControls();
 }

@@ -61,6 +61,12 @@ void DesktopLabel::Multiline(bool on) {
   TextAlignment(alignment_);
 }
 
+bool DesktopLabel::Selectable() const { return label_->textInteractionFlags() & Qt::TextSelectableByMouse; }
+
+void DesktopLabel::Selectable(bool on) {
+  label_->setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
 void DesktopLabel::TextColor(Color color) {
   textColor_ = color;
   QPalette p = label_->palette();

@@ -22,6 +22,9 @@ class DesktopLabel : public DesktopUIControl {
   void TextAlignment(TextAlignments alignment);
   bool Multiline() const;
   void Multiline(bool on);
+  // Whether the user can select the text with the pointer and copy it.
+  bool Selectable() const;
+  void Selectable(bool on);
   Color TextColor() const { return textColor_; }
   void TextColor(Color color);
   // "System" (or empty) is the application font; size 0 its size.

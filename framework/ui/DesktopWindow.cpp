@@ -15,6 +15,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/Keyboard.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -262,7 +264,30 @@ void DesktopWindow::ensureOpened() {
   // Controls first, inner ones before their holders; then the window.
   content_->openTree();
   opened_ = true;
+  placeAtDefaultLocation();
   Barrier::Guard([this] { onOpening(); });
+}
+
+void DesktopWindow::placeAtDefaultLocation() {
+  QRect area;
+  const QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr;
+  switch (defaultLocation_) {
+    case Locations::Default: return;
+    case Locations::ParentWindow:
+      if (parent) area = parent->frameGeometry();
+      break;
+    case Locations::ParentWindowScreen:
+      if (parent && parent->screen()) area = parent->screen()->availableGeometry();
+      break;
+    case Locations::MainScreen: break;
+  }
+  if (area.isEmpty()) {
+    if (DesktopDisplay::DisplayCount() == 0) return;
+    const Ref<DesktopDisplay> main = DesktopDisplay::DisplayAt(0);
+    area = QRect(main->AvailableLeft(), main->AvailableTop(), main->AvailableWidth(), main->AvailableHeight());
+  }
+  Left(area.left() + (area.width() - Width()) / 2);
+  Top(area.top() + (area.height() - Height()) / 2);
 }
 
 void DesktopWindow::Visible(bool on) {

@@ -57,6 +57,10 @@ class DesktopWindow : public QWidget, public ControlParent {
     Sheet = 8,
     ModelessDialog = 9,
   };
+  // Where the window first appears: the system's choice, centred over its
+  // parent window, centred on the main screen, or centred on its parent's
+  // screen. Applied once, as the window opens, so code in Opening may move it.
+  enum class Locations { Default = 0, ParentWindow = 1, MainScreen = 2, ParentWindowScreen = 3 };
 
   DesktopWindow();
   ~DesktopWindow() override;
@@ -84,6 +88,8 @@ class DesktopWindow : public QWidget, public ControlParent {
   void Resizeable(bool on);
   Types Type() const { return type_; }
   void Type(Types type);
+  Locations DefaultLocation() const { return defaultLocation_; }
+  void DefaultLocation(Locations location) { defaultLocation_ = location; }
   bool HasTitleBar() const { return hasTitleBar_; }
   void HasTitleBar(bool on);
   bool HasCloseButton() const { return hasCloseButton_; }
@@ -198,6 +204,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   friend class DesktopApplication;
 
   void ensureOpened();
+  void placeAtDefaultLocation();
   void layoutContent();
   int menuBarHeight() const;
   void applySizeLimits();
@@ -215,6 +222,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
   bool resizeable_ = true;
   Types type_ = Types::Document;
+  Locations defaultLocation_ = Locations::Default;
   bool hasTitleBar_ = true, hasCloseButton_ = true, hasMinimizeButton_ = true,
        hasMaximizeButton_ = true;
   bool hasBackgroundColor_ = false;

@@ -13,7 +13,7 @@ namespace {
 // Records the events a list raises, in order.
 struct Recorder {
   explicit Recorder(DesktopListBox& list) {
-    list.SelectionChanged = [this] { log.push_back("SelectionChanged"); };
+    list.SelectionChanged = [this] { log.emplace_back("SelectionChanged"); };
     list.CellAction = [this](int64_t r, int c) {
       log.push_back(QStringLiteral("CellAction %1,%2").arg(r).arg(c).toStdString());
     };

@@ -1,0 +1,74 @@
+// Where a window first appears, and labels whose text the user may select.
+
+#include "UiTestHelpers.h"
+
+#include "framework/ui/DesktopDisplay.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace fw;
+
+namespace {
+
+// One 640 x 480 display whose top 20 points are a panel.
+class OneDisplay {
+ public:
+  OneDisplay()
+      : previous_(DesktopDisplay::SetDisplaySource([] {
+          return std::vector<DesktopDisplay::Description>{{{0, 0, 640, 480}, {0, 20, 640, 460}, 1.0}};
+        })) {}
+  ~OneDisplay() { DesktopDisplay::SetDisplaySource(std::move(previous_)); }
+
+ private:
+  DesktopDisplay::Source previous_;
+};
+
+class Placement : public uitest::WindowTest {};
+
+TEST_F(Placement, MainScreenCentresInTheFreeAreaAsTheWindowOpens) {
+  OneDisplay display;
+  DesktopWindow* w = NewWindow(200, 100);
+  w->Left(3);
+  w->Top(4);
+  w->DefaultLocation(DesktopWindow::Locations::MainScreen);
+  int leftInOpening = -1;
+  w->Opening = [&] { leftInOpening = w->Left(); };
+  w->Show();
+  EXPECT_EQ(leftInOpening, 220) << "placed before Opening, so Opening may move it";
+  EXPECT_EQ(w->Left(), 220);
+  EXPECT_EQ(w->Top(), 20 + (460 - 100) / 2);
+}
+
+TEST_F(Placement, DefaultKeepsWhereTheCodePutIt) {
+  OneDisplay display;
+  DesktopWindow* w = NewWindow(200, 100);
+  w->Left(3);
+  w->Top(4);
+  w->Show();
+  EXPECT_EQ(w->Left(), 3);
+  EXPECT_EQ(w->Top(), 4);
+}
+
+TEST_F(Placement, ParentWindowWithoutAParentFallsBackToTheMainScreen) {
+  OneDisplay display;
+  DesktopWindow* w = NewWindow(200, 100);
+  w->DefaultLocation(DesktopWindow::Locations::ParentWindow);
+  w->Show();
+  EXPECT_EQ(w->Left(), 220);
+}
+
+TEST(LabelSelection, SelectableTurnsPointerSelectionOnAndOff) {
+  DesktopLabel label(QStringLiteral("No Icon Selected"));
+  EXPECT_FALSE(label.Selectable());
+  label.Selectable(true);
+  EXPECT_TRUE(label.Selectable());
+  label.Selectable(false);
+  EXPECT_FALSE(label.Selectable());
+}
+
+}  // namespace
