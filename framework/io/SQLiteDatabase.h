@@ -15,6 +15,7 @@
 #include "framework/io/FolderItem.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -44,16 +45,14 @@ class SQLiteDatabase : public Object {
   template <typename First, typename... Rest,
             typename = std::enable_if_t<!std::is_same_v<std::decay_t<First>, std::vector<SQLValue>>>>
   Ref<RowSet> SelectSQL(const QString& sql, First&& first, Rest&&... rest) {
-    return SelectSQL(sql, std::vector<SQLValue>{SQLValue(std::forward<First>(first)),
-                                                SQLValue(std::forward<Rest>(rest))...});
+    return SelectSQL(sql, values(std::forward<First>(first), std::forward<Rest>(rest)...));
   }
 
   void ExecuteSQL(const QString& sql, const std::vector<SQLValue>& parameters = {});
   template <typename First, typename... Rest,
             typename = std::enable_if_t<!std::is_same_v<std::decay_t<First>, std::vector<SQLValue>>>>
   void ExecuteSQL(const QString& sql, First&& first, Rest&&... rest) {
-    ExecuteSQL(sql, std::vector<SQLValue>{SQLValue(std::forward<First>(first)),
-                                          SQLValue(std::forward<Rest>(rest))...});
+    ExecuteSQL(sql, values(std::forward<First>(first), std::forward<Rest>(rest)...));
   }
 
   // Inserts the row's columns into the table. Table and column names are
@@ -67,6 +66,14 @@ class SQLiteDatabase : public Object {
   void RollbackTransaction();
 
  private:
+  // The parameters, each made in place (a braced list would copy them).
+  template <typename... Args>
+  static std::vector<SQLValue> values(Args&&... args) {
+    std::vector<SQLValue> out;
+    out.reserve(sizeof...(Args));
+    (out.emplace_back(std::forward<Args>(args)), ...);
+    return out;
+  }
   void open(bool create);
 
   Ref<FolderItem> file_;

@@ -510,7 +510,9 @@ void JSONItem::Insert(int index, const Variant& value) {
   requireArray("Insert");
   checkIndex(index, Count() + 1);
   checkStorable(value, this);
-  values_.insert(values_.begin() + index, value);
+  // A copy moved in: the value may be one of this array's own elements.
+  Variant copy = value;
+  values_.insert(values_.begin() + index, std::move(copy));
 }
 
 void JSONItem::RemoveAt(int index) {

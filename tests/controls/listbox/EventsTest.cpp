@@ -37,7 +37,9 @@ struct Recorder {
     l.HeaderMouseExit = [this](int c) { add("HeaderMouseExit", c); };
   }
   void add(const char* name, int64_t a, int64_t b = -99) {
-    log.push_back(std::string(name) + " " + std::to_string(a) + (b == -99 ? "" : " " + std::to_string(b)));
+    std::string entry = std::string(name) + ' ' + std::to_string(a);
+    if (b != -99) entry += ' ' + std::to_string(b);
+    log.push_back(std::move(entry));
   }
   std::vector<std::string> log;
 };
