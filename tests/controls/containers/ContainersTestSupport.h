@@ -5,6 +5,7 @@
 // exceptions that reach the barrier.
 
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/Input.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
@@ -27,19 +28,12 @@ inline fw::DesktopContainer* Box(int width, int height) {
   return box;
 }
 
-inline void Mouse(QWidget* w, QEvent::Type type, QPointF p, Qt::MouseButton button,
-                  Qt::MouseButtons buttons) {
-  QMouseEvent e(type, p, w->mapToGlobal(p), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-inline void Press(QWidget* w, QPointF p) { Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
-inline void DragTo(QWidget* w, QPointF p) { Mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
-inline void Release(QWidget* w, QPointF p) { Mouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
-inline void Hover(QWidget* w, QPointF p) { Mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
-inline void Leave(QWidget* w) {
-  QEvent e(QEvent::Leave);
-  QApplication::sendEvent(w, &e);
-}
+using testinput::Hover;
+using testinput::Leave;
+using testinput::Mouse;
+using testinput::Press;
+using testinput::Release;
+inline void DragTo(QWidget* w, QPointF p) { testinput::Drag(w, p); }
 // Whole notches in the framework's sense: positive deltaY scrolls down.
 // Returns whether the control took the wheel.
 inline bool Wheel(QWidget* w, int notchesX, int notchesY) {

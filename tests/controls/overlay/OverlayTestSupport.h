@@ -4,6 +4,7 @@
 // that reach the barrier.
 
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/Input.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopWindow.h"
@@ -20,33 +21,12 @@
 
 namespace overlay_test {
 
-inline void Mouse(QWidget* w, QEvent::Type type, QPointF p, Qt::MouseButton button,
-                  Qt::MouseButtons buttons) {
-  QMouseEvent e(type, p, w->mapToGlobal(p), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-inline void Click(QWidget* w, QPointF p) {
-  Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-  Mouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
-inline void Hover(QWidget* w, QPointF p) { Mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
-inline void Enter(QWidget* w, QPointF p = {1, 1}) {
-  QEnterEvent e(p, p, w->mapToGlobal(p));
-  QApplication::sendEvent(w, &e);
-}
-inline void Leave(QWidget* w) {
-  QEvent e(QEvent::Leave);
-  QApplication::sendEvent(w, &e);
-}
-// A key pressed and released on the widget; returns whether the press was
-// taken.
-inline bool Key(QWidget* w, int key, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &up);
-  return press.isAccepted();
-}
+using testinput::Click;
+using testinput::Enter;
+using testinput::Hover;
+using testinput::Key;
+using testinput::Leave;
+using testinput::Mouse;
 
 // Displays of the given rectangles for the life of the object.
 class FakeDisplays {

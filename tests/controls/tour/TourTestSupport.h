@@ -5,6 +5,7 @@
 // collector of exceptions that reach the barrier.
 
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/Input.h"
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourCard.h"
 #include "framework/core/Barrier.h"
@@ -58,18 +59,9 @@ struct KestovaTourProbe {
 
 namespace tour_test {
 
-inline void Mouse(QWidget* w, QEvent::Type type, QPointF p, Qt::MouseButton button,
-                  Qt::MouseButtons buttons) {
-  QMouseEvent e(type, p, w->mapToGlobal(p), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-inline void Click(QWidget* w, QPointF p, Qt::MouseButton button = Qt::LeftButton) {
-  Mouse(w, QEvent::MouseButtonPress, p, button, button);
-  Mouse(w, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
-}
-inline void Hover(QWidget* w, QPointF p) {
-  Mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-}
+using testinput::Click;
+using testinput::Hover;
+using testinput::Mouse;
 
 // A key pressed and released on the widget (release without modifiers, so
 // the keyboard's tracked modifier state is clean afterwards).

@@ -4,6 +4,7 @@
 // loop, and a fixture that deletes the windows a test made.
 
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/Input.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -20,56 +21,17 @@
 
 namespace uitest {
 
-inline void Mouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButton button,
-                  Qt::MouseButtons buttons) {
-  QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-inline void Press(QWidget* w, QPointF p, Qt::MouseButton b = Qt::LeftButton) {
-  Mouse(w, QEvent::MouseButtonPress, p, b, b);
-}
-inline void DoubleClick(QWidget* w, QPointF p, Qt::MouseButton b = Qt::LeftButton) {
-  Mouse(w, QEvent::MouseButtonDblClick, p, b, b);
-}
-inline void Drag(QWidget* w, QPointF p, Qt::MouseButton held = Qt::LeftButton) {
-  Mouse(w, QEvent::MouseMove, p, Qt::NoButton, held);
-}
-inline void Hover(QWidget* w, QPointF p) { Mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
-inline void Release(QWidget* w, QPointF p, Qt::MouseButton b = Qt::LeftButton) {
-  Mouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
-}
-inline void Click(QWidget* w, QPointF p) {
-  Press(w, p);
-  Release(w, p);
-}
-// angle: eighths of a degree, 120 per notch; positive y turns away from the user.
-inline bool Wheel(QWidget* w, QPointF p, QPoint angle) {
-  QWheelEvent e(p, w->mapToGlobal(p), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                Qt::NoScrollPhase, false);
-  QApplication::sendEvent(w, &e);
-  return e.isAccepted();
-}
-inline void Enter(QWidget* w, QPointF p = {1, 1}) {
-  QEnterEvent e(p, p, w->mapToGlobal(p));
-  QApplication::sendEvent(w, &e);
-}
-inline void Leave(QWidget* w) {
-  QEvent e(QEvent::Leave);
-  QApplication::sendEvent(w, &e);
-}
-// Sends a key press (and release) to the widget; it propagates to the
-// parents while no widget accepts it, as a typed key does. Returns whether
-// it was accepted.
-inline bool Key(QWidget* w, int key, const QString& text = {},
-                Qt::KeyboardModifiers mods = Qt::NoModifier, bool release = true) {
-  QKeyEvent press(QEvent::KeyPress, key, mods, text);
-  QApplication::sendEvent(w, &press);
-  if (release) {
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(w, &up);
-  }
-  return press.isAccepted();
-}
+using testinput::Click;
+using testinput::DoubleClick;
+using testinput::Drag;
+using testinput::Enter;
+using testinput::Hover;
+using testinput::Key;
+using testinput::Leave;
+using testinput::Mouse;
+using testinput::Press;
+using testinput::Release;
+using testinput::Wheel;
 
 // Runs the event loop until pred holds or the bound passes.
 inline bool WaitUntil(const std::function<bool()>& pred, int ms = 3000) {
