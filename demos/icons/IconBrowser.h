@@ -1,18 +1,37 @@
 #pragma once
-// What the icon browser windows share: the search test, the size at which
-// list icons are rendered, and the drawing of a kept picture into a cell.
+// What the icon browser windows share: their window design, the caption and
+// pop-up menu of icon types at their top left, the search test, the size at
+// which list icons are rendered, and the drawing of a kept picture into a
+// cell.
 
 #include "framework/core/Ref.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace fw {
+class DesktopLabel;
 class DesktopListBox;
+class DesktopPopupMenu;
+class DesktopWindow;
 class Graphics;
 class Picture;
 }  // namespace fw
 
 namespace IconBrowser {
+
+// A resizable document window of the given size with every title-bar
+// button, centred on the main screen; its white background colour is not
+// drawn.
+void SetUpWindow(fw::DesktopWindow& window, int width, int height);
+
+// The black one-line caption at (20, 20), 100 x 20, locked left and top.
+fw::DesktopLabel* AddTypeLabel(fw::DesktopWindow& window, const QString& caption);
+
+// The pop-up menu beside that caption, at (132, 20), 20 high, locked left and
+// top, holding the captions with the first chosen (before any handler is
+// attached, so choosing it raises nothing).
+fw::DesktopPopupMenu* AddTypeMenu(fw::DesktopWindow& window, int width, const QStringList& captions);
 
 // Whether the search text is part of the name, ignoring case. An empty text
 // is part of no name: clearing the search field only scrolls the list back to

@@ -20,21 +20,7 @@
 
 wndBootstrapIcons::wndBootstrapIcons(const fw::Ref<fw::DatabaseRow>& product)
     : windowProductDemo(product) {
-  BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
-  HasBackgroundColor(false);
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Type(Types::Document);
-  HasCloseButton(true);
-  HasMaximizeButton(true);
-  HasMinimizeButton(true);
-  HasTitleBar(true);
-  DefaultLocation(Locations::MainScreen);
-  Resizeable(true);
+  IconBrowser::SetUpWindow(*this, kDesignWidth, kDesignHeight);
   createControls();
 }
 

@@ -35,49 +35,16 @@ QStringList wndLineicons::CategoryCaptions() {
 // ---------------------------------------------------------------------------
 
 wndLineicons::wndLineicons(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
-  HasBackgroundColor(false);
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Type(Types::Document);
-  HasCloseButton(true);
-  HasMaximizeButton(true);
-  HasMinimizeButton(true);
-  HasTitleBar(true);
-  DefaultLocation(Locations::MainScreen);
-  Resizeable(true);
+  IconBrowser::SetUpWindow(*this, kDesignWidth, kDesignHeight);
   createControls();
 }
 
 wndLineicons::~wndLineicons() = default;
 
 void wndLineicons::createControls() {
-  mlabelIconType = AddNew<fw::DesktopLabel>();
-  mlabelIconType->Name(QStringLiteral("labelIconType"));
-  mlabelIconType->TextColor(fw::Color::RGB(0, 0, 0));
-  mlabelIconType->Left(20);
-  mlabelIconType->Top(20);
-  mlabelIconType->Width(100);
-  mlabelIconType->Height(20);
-  mlabelIconType->LockLeft(true);
-  mlabelIconType->LockTop(true);
-  mlabelIconType->Text(QStringLiteral("Icon Type:"));
-  mlabelIconType->Multiline(false);
+  mlabelIconType = IconBrowser::AddTypeLabel(*this, QStringLiteral("Icon Type:"));
 
-  mmenuType = AddNew<fw::DesktopPopupMenu>();
-  mmenuType->Name(QStringLiteral("menuType"));
-  mmenuType->Left(132);
-  mmenuType->Top(20);
-  mmenuType->Width(135);
-  mmenuType->Height(20);
-  mmenuType->LockLeft(true);
-  mmenuType->LockTop(true);
-  mmenuType->InitialValue(CategoryCaptions().join(QLatin1Char('\n')));
-  mmenuType->SelectedRowIndex(0);
+  mmenuType = IconBrowser::AddTypeMenu(*this, 135, CategoryCaptions());
   mmenuType->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     menuType_SelectionChanged();
   };
