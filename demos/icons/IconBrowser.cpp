@@ -6,8 +6,10 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopImageViewer.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopSearchField.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/values/Text.h"
 
@@ -60,6 +62,34 @@ fw::DesktopPopupMenu* AddTypeMenu(fw::DesktopWindow& window, int width, const QS
   menu->InitialValue(captions.join(QLatin1Char('\n')));
   menu->SelectedRowIndex(0);
   return menu;
+}
+
+fw::DesktopImageViewer* AddPreview(fw::DesktopWindow& window, int left, int top, int width, int height) {
+  auto* viewer = window.AddNew<fw::DesktopImageViewer>();
+  viewer->Name(QStringLiteral("viewer"));
+  viewer->Left(left);
+  viewer->Top(top);
+  viewer->Width(width);
+  viewer->Height(height);
+  viewer->LockLeft(true);
+  viewer->LockTop(true);
+  return viewer;
+}
+
+fw::DesktopSearchField* AddSearchField(fw::DesktopWindow& window, int left, int top, int width) {
+  auto* field = window.AddNew<fw::DesktopSearchField>();
+  field->Name(QStringLiteral("SearchField1"));
+  field->Left(left);
+  field->Top(top);
+  field->Width(width);
+  field->Height(22);
+  field->LockLeft(true);
+  field->LockTop(true);
+  field->AllowRecentItems(false);
+  field->MaximumRecentItems(-1);
+  field->ClearMenuItemValue(QStringLiteral("Clear"));
+  field->RecentItemsValue(QStringLiteral("Recent Searches"));
+  return field;
 }
 
 bool Matches(const QString& name, const QString& search) {

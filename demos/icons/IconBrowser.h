@@ -10,9 +10,11 @@
 #include <QStringList>
 
 namespace fw {
+class DesktopImageViewer;
 class DesktopLabel;
 class DesktopListBox;
 class DesktopPopupMenu;
+class DesktopSearchField;
 class DesktopWindow;
 class Graphics;
 class Picture;
@@ -32,6 +34,13 @@ fw::DesktopLabel* AddTypeLabel(fw::DesktopWindow& window, const QString& caption
 // top, holding the captions with the first chosen (before any handler is
 // attached, so choosing it raises nothing).
 fw::DesktopPopupMenu* AddTypeMenu(fw::DesktopWindow& window, int width, const QStringList& captions);
+
+// The large preview, locked left and top.
+fw::DesktopImageViewer* AddPreview(fw::DesktopWindow& window, int left, int top, int width, int height);
+
+// The search field, 22 high, locked left and top, keeping no recent
+// searches (its menu texts "Clear" and "Recent Searches").
+fw::DesktopSearchField* AddSearchField(fw::DesktopWindow& window, int left, int top, int width);
 
 // Whether the search text is part of the name, ignoring case. An empty text
 // is part of no name: clearing the search field only scrolls the list back to

@@ -52,27 +52,9 @@ void wndBootstrapIcons::createControls() {
     return listIcons_PaintCellText(g, row, column);
   };
 
-  mviewer = AddNew<fw::DesktopImageViewer>();
-  mviewer->Name(QStringLiteral("viewer"));
-  mviewer->Left(279);
-  mviewer->Top(20);
-  mviewer->Width(408);
-  mviewer->Height(400);
-  mviewer->LockLeft(true);
-  mviewer->LockTop(true);
+  mviewer = IconBrowser::AddPreview(*this, 279, 20, 408, 400);
 
-  mSearchField1 = AddNew<fw::DesktopSearchField>();
-  mSearchField1->Name(QStringLiteral("SearchField1"));
-  mSearchField1->Left(20);
-  mSearchField1->Top(20);
-  mSearchField1->Width(247);
-  mSearchField1->Height(22);
-  mSearchField1->LockLeft(true);
-  mSearchField1->LockTop(true);
-  mSearchField1->AllowRecentItems(false);
-  mSearchField1->MaximumRecentItems(-1);
-  mSearchField1->ClearMenuItemValue(QStringLiteral("Clear"));
-  mSearchField1->RecentItemsValue(QStringLiteral("Recent Searches"));
+  mSearchField1 = IconBrowser::AddSearchField(*this, 20, 20, 247);
   mSearchField1->TextChanged = [this] { SearchField1_TextChanged(); };
 }
 

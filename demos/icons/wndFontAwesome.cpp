@@ -77,14 +77,7 @@ void wndFontAwesome::createControls() {
     return listIcons_CellPressed(row, column);
   };
 
-  mviewer = AddNew<fw::DesktopImageViewer>();
-  mviewer->Name(QStringLiteral("viewer"));
-  mviewer->Left(332);
-  mviewer->Top(20);
-  mviewer->Width(370);
-  mviewer->Height(370);
-  mviewer->LockLeft(true);
-  mviewer->LockTop(true);
+  mviewer = IconBrowser::AddPreview(*this, 332, 20, 370, 370);
   mviewer->AllowTabStop(true);
 
   // Over the viewer's lower part, 20 points above its bottom edge.
