@@ -1,16 +1,152 @@
 #pragma once
-// KestovaSuite::BaseCanvas: the canvas every drawn control of the suite
-// derives from, directly or through KestovaUIControl. It adds nothing to the
-// framework canvas; it gives all drawn controls one common ancestor.
+// The control kit: one rhythm for every drawn control of the suite,
+//
+//   properties -> layout -> paint(layout) -> hit test(layout)
+//
+// - A setter is one line: setProperty(field, value, Dirty::...). It returns
+//   at once on an unchanged value; otherwise it stores, drops what depends
+//   on the value (the layout, the cached picture) and asks for one repaint.
+// - Geometry lives in a LayoutCache<L>: computed on demand from the
+//   properties, the size and the scale factor, outside any paint, and
+//   recomputed after a setter dropped it, a resize or a change of scale
+//   factor. Paint draws from it; input hit-tests against it. Neither
+//   recomputes the other's rectangles, so a click works before any paint.
+// - An expensive drawing lives in a PictureCache at the screen's scale
+//   factor, redrawn only when dropped (or at a new size or scale).
+// - A paint reads state and draws; it never changes state and never asks
+//   for another paint. A size the layout finds (an auto height, say) is
+//   applied after the paint with AfterPaint (framework).
+// - Framework events a control keeps to itself are declared once with
+//   Withhold(fw::ControlEvents::...) (framework) instead of empty overrides.
+//
+// ControlKit<Base> adds the property helper and the stamps to a framework
+// control class; BaseCanvas is the kit over the canvas, the common ancestor
+// of the drawn controls. Containers use ControlKit<fw::DesktopContainer>.
 
+#include "framework/core/Ref.h"
 #include "framework/ui/DesktopCanvas.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace fw {
+class Graphics;
+class Picture;
+}  // namespace fw
 
 namespace KestovaSuite {
 
-class BaseCanvas : public fw::DesktopCanvas {
+// What a changed property invalidates. Layout implies Picture, Picture
+// implies Repaint.
+enum class Dirty : uint8_t {
+  Repaint = 1,      // only paint again (state drawn over the cached picture)
+  Picture = 2 | 1,  // redraw the cached picture
+  Layout = 4 | 2 | 1,
+};
+
+template <typename Base>
+class ControlKit : public Base {
+ public:
+  using Base::Base;
+
+  // Stamps that change whenever a setter drops the layout or the picture;
+  // the caches compare them together with the size and the scale factor.
+  uint64_t LayoutStamp() const { return layoutStamp_; }
+  uint64_t PictureStamp() const { return pictureStamp_; }
+
+ protected:
+  // Stores value in field unless equal; then drops what `what` says and asks
+  // for one repaint. Returns whether the value changed.
+  template <typename T, typename V>
+  bool setProperty(T& field, V&& value, Dirty what = Dirty::Picture) {
+    if (field == value) return false;
+    field = std::forward<V>(value);
+    invalidate(what);
+    return true;
+  }
+  // Drops the layout and/or the picture and asks for one repaint.
+  void invalidate(Dirty what) {
+    if (uint8_t(what) & 4) ++layoutStamp_;
+    if (uint8_t(what) & 2) ++pictureStamp_;
+    this->Refresh();
+  }
+
+ private:
+  uint64_t layoutStamp_ = 1;
+  uint64_t pictureStamp_ = 1;
+};
+
+class BaseCanvas : public ControlKit<fw::DesktopCanvas> {
  public:
   BaseCanvas();
   ~BaseCanvas() override;
 };
+
+// The key a cache entry was made for: the control's stamp, size and scale.
+struct CacheKey {
+  uint64_t stamp = 0;
+  int width = -1;
+  int height = -1;
+  double scale = 0;
+  bool operator==(const CacheKey&) const = default;
+};
+
+template <typename C>
+CacheKey LayoutKey(const C& c) {
+  return {c.LayoutStamp(), c.Width(), c.Height(), c.ScaleFactor()};
+}
+
+// A control's layout, computed on demand and kept while the control's
+// layout stamp, size and scale factor stay the same. Declare it `mutable`
+// and read it from a const accessor:
+//   const Layout& layout() const { return layout_.Get(*this, [&] { return computeLayout(); }); }
+template <typename L>
+class LayoutCache {
+ public:
+  template <typename C, typename Make>
+  const L& Get(const C& c, Make&& make) {
+    const CacheKey key = LayoutKey(c);
+    if (!(key == key_)) {
+      value_ = make();
+      key_ = key;
+    }
+    return value_;
+  }
+  template <typename C>
+  bool IsValid(const C& c) const {
+    return key_ == LayoutKey(c);
+  }
+  void Drop() { key_ = {}; }
+
+ private:
+  CacheKey key_;
+  L value_{};
+};
+
+// A control's picture at its size and scale factor, redrawn only when the
+// control's picture stamp, size or scale changed. draw receives a Graphics
+// in points over a transparent picture of the control's size.
+class PictureCache {
+ public:
+  template <typename C>
+  const fw::Ref<fw::Picture>& Get(const C& c, const std::function<void(fw::Graphics&)>& draw) {
+    return get({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, draw);
+  }
+  void Drop() { key_ = {}; }
+  // How many times the picture was drawn; for tests and benchmarks.
+  int64_t DrawCount() const { return draws_; }
+
+ private:
+  const fw::Ref<fw::Picture>& get(const CacheKey& key, const std::function<void(fw::Graphics&)>& draw);
+
+  CacheKey key_;
+  fw::Ref<fw::Picture> picture_;
+  int64_t draws_ = 0;
+};
+
+// A 1 x 1 picture at the given scale whose Graphics measures text for a
+// layout computed outside a paint.
+fw::Ref<fw::Picture> MeasuringPicture(double scale);
 
 }  // namespace KestovaSuite

@@ -57,6 +57,21 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
     Right = 1,  // a contextual press (right button)
   };
 
+  // The gesture events a control can withhold (see Withhold).
+  enum class GestureEvents : uint32_t {
+    None = 0,
+    PointerDown = 1u << 0,
+    PointerDrag = 1u << 1,
+    PointerUp = 1u << 2,
+    PointerPress = 1u << 3,
+    PointerDoublePress = 1u << 4,
+    PointerLongPress = 1u << 5,
+    Paint = 1u << 6,
+    Resized = 1u << 7,
+    Pointer = PointerDown | PointerDrag | PointerUp | PointerPress | PointerDoublePress |
+              PointerLongPress,
+  };
+
   // Distances and times of the gestures.
   static constexpr double kDragDistance = 10;         // points; a drag is farther
   static constexpr int kLongPressMilliseconds = 1000;  // also the limit of a press
@@ -102,26 +117,43 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
                            bool vertical);
 
  protected:
+  // Declares gesture events this control keeps to itself: their default
+  // hooks raise nothing and answer False (a press goes on as unhandled).
+  using fw::DesktopCanvas::Withhold;
+  void Withhold(GestureEvents events) {
+    gestureWithheld = GestureEvents(uint32_t(gestureWithheld) | uint32_t(events));
+  }
+  bool Withholds(GestureEvents event) const {
+    return (uint32_t(gestureWithheld) & uint32_t(event)) != 0;
+  }
+  using fw::DesktopCanvas::Withholds;
+
   // Hooks that raise this control's events; override to take one over.
   virtual void onControlOpening() { Opening(); }
-  virtual void onControlPaint(fw::Graphics& g) { Paint(g); }
+  virtual void onControlPaint(fw::Graphics& g) {
+    if (!Withholds(GestureEvents::Paint)) Paint(g);
+  }
   virtual void onPointerDoublePress(fw::Point& position, MouseButtons button) {
-    PointerDoublePress(position, button);
+    if (!Withholds(GestureEvents::PointerDoublePress)) PointerDoublePress(position, button);
   }
   virtual bool onPointerDown(fw::Point& position, MouseButtons button) {
-    return PointerDown(position, button);
+    return !Withholds(GestureEvents::PointerDown) && PointerDown(position, button);
   }
-  virtual bool onPointerDrag(fw::Point& position) { return PointerDrag(position); }
+  virtual bool onPointerDrag(fw::Point& position) {
+    return !Withholds(GestureEvents::PointerDrag) && PointerDrag(position);
+  }
   virtual void onPointerLongPress(fw::Point& position, MouseButtons button) {
-    PointerLongPress(position, button);
+    if (!Withholds(GestureEvents::PointerLongPress)) PointerLongPress(position, button);
   }
   virtual void onPointerPress(fw::Point& position, MouseButtons button) {
-    PointerPress(position, button);
+    if (!Withholds(GestureEvents::PointerPress)) PointerPress(position, button);
   }
   virtual bool onPointerUp(fw::Point& position, MouseButtons button) {
-    return PointerUp(position, button);
+    return !Withholds(GestureEvents::PointerUp) && PointerUp(position, button);
   }
-  virtual void onResized() { Resized(); }
+  virtual void onResized() {
+    if (!Withholds(GestureEvents::Resized)) Resized();
+  }
 
   // The framework's events, taken over.
   void onOpening() final;
@@ -144,9 +176,15 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
   void internal_LongPressDelegate();
   void internal_PressDelegate();
 
+  GestureEvents gestureWithheld = GestureEvents::None;
   bool isRightClick = false;
   std::optional<fw::Size> lastSize;
   std::shared_ptr<fw::Point> longPress_Position;
   std::optional<PressRecord> pointerData;      // the current press
   std::optional<PressRecord> pointerLastData;  // the tracked press before it
 };
+
+constexpr KestovaUIControl::GestureEvents operator|(KestovaUIControl::GestureEvents a,
+                                                   KestovaUIControl::GestureEvents b) {
+  return KestovaUIControl::GestureEvents(uint32_t(a) | uint32_t(b));
+}

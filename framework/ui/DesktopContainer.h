@@ -49,8 +49,8 @@ class DesktopContainer : public DesktopUIControl {
 
  protected:
   virtual void onPaint(Graphics& g, const std::vector<Rect>& areas) { Paint(g, areas); }
-  virtual void onResizing() { Resizing(); }
-  virtual void onResized() { Resized(); }
+  virtual void onResizing() { if (!Withholds(ControlEvents::Resizing)) Resizing(); }
+  virtual void onResized() { if (!Withholds(ControlEvents::Resized)) Resized(); }
 
   bool isCoordinateRoot() const override { return true; }
   bool paintsSurface() const override { return true; }

@@ -385,11 +385,23 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   lastScale_ = scale;
   std::vector<Rect> areas;
   for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
+  painting_ = true;
   Barrier::Guard([&] {
     QPainter painter(this);
     Graphics g(painter, width(), height(), scale);
     paintSurface(g, areas);
   });
+  painting_ = false;
+  // Work a paint deferred; each call in its own barrier, in order.
+  std::vector<std::function<void()>> pending;
+  pending.swap(afterPaint_);
+  for (auto& f : pending) Barrier::Guard([&] { f(); });
+}
+
+void DesktopUIControl::AfterPaint(std::function<void()> f) {
+  if (!f) return;
+  if (painting_) afterPaint_.push_back(std::move(f));
+  else f();
 }
 
 void DesktopUIControl::resizeEvent(QResizeEvent* e) {

@@ -39,6 +39,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fw {
@@ -51,6 +53,42 @@ class Graphics;
 // Whether the press being handled (the latest MouseDown) is a contextual
 // click: the right button.
 bool IsContextualClick();
+
+// The framework events a control can withhold from its owner (see
+// DesktopUIControl::Withhold): one declaration instead of empty overrides.
+enum class ControlEvents : uint32_t {
+  None = 0,
+  Opening = 1u << 0,
+  Closing = 1u << 1,
+  MouseDown = 1u << 2,
+  MouseDrag = 1u << 3,
+  MouseUp = 1u << 4,
+  MouseMove = 1u << 5,
+  MouseEnter = 1u << 6,
+  MouseExit = 1u << 7,
+  MouseWheel = 1u << 8,
+  DoublePressed = 1u << 9,
+  KeyDown = 1u << 10,
+  KeyUp = 1u << 11,
+  FocusReceived = 1u << 12,
+  FocusLost = 1u << 13,
+  Activated = 1u << 14,
+  Deactivated = 1u << 15,
+  ContextualMenu = 1u << 16,  // ConstructContextualMenu and ContextualMenuItemSelected
+  ScaleFactorChanged = 1u << 17,
+  Resizing = 1u << 18,  // containers
+  Resized = 1u << 19,   // containers and gesture controls
+  // Groups.
+  Mouse = MouseDown | MouseDrag | MouseUp | MouseMove | MouseEnter | MouseExit | MouseWheel |
+          DoublePressed,
+  Keys = KeyDown | KeyUp,
+  Focus = FocusReceived | FocusLost,
+  Activation = Activated | Deactivated,
+};
+constexpr ControlEvents operator|(ControlEvents a, ControlEvents b) {
+  return ControlEvents(uint32_t(a) | uint32_t(b));
+}
+constexpr bool operator&(ControlEvents a, ControlEvents b) { return (uint32_t(a) & uint32_t(b)) != 0; }
 
 class ControlParent {
  public:
@@ -165,6 +203,11 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void Refresh(const Rect& area, bool immediately = false);
   void SetFocus();
   bool HasFocus() const { return hasFocus(); }
+  // Runs f right after the paint in progress (at once when none is): where
+  // a control applies a size or state that its layout found, so a paint
+  // never changes state itself.
+  void AfterPaint(std::function<void()> f);
+  bool IsPainting() const { return painting_; }
   // Draws the control and its controls into g with its top-left at (x, y).
   void DrawInto(Graphics& g, double x, double y);
   // Raises Closing (inner controls first) and removes the control; it is
@@ -199,30 +242,53 @@ class DesktopUIControl : public QWidget, public ControlParent {
   Event<void(double newScaleFactor)> ScaleFactorChanged;
 
  protected:
+  // Declares framework events this control keeps to itself: their default
+  // hooks raise nothing, and a withheld key or wheel passes on to the parent.
+  void Withhold(ControlEvents events) { withheld_ = withheld_ | events; }
+  bool Withholds(ControlEvents event) const { return withheld_ & event; }
+
   // Hooks that raise the events; override to take an event over.
-  virtual void onOpening() { Opening(); }
-  virtual void onClosing() { Closing(); }
-  virtual bool onMouseDown(double x, double y) { return MouseDown(x, y); }
-  virtual void onMouseDrag(double x, double y) { MouseDrag(x, y); }
-  virtual void onMouseUp(double x, double y) { MouseUp(x, y); }
-  virtual void onMouseMove(double x, double y) { MouseMove(x, y); }
-  virtual void onMouseEnter() { MouseEnter(); }
-  virtual void onMouseExit() { MouseExit(); }
-  virtual bool onMouseWheel(double x, double y, int dx, int dy) { return MouseWheel(x, y, dx, dy); }
-  virtual void onDoublePressed(double x, double y) { DoublePressed(x, y); }
-  virtual bool onKeyDown(const QString& key) { return KeyDown(key); }
-  virtual void onKeyUp(const QString& key) { KeyUp(key); }
-  virtual void onFocusReceived() { FocusReceived(); }
-  virtual void onFocusLost() { FocusLost(); }
-  virtual void onActivated() { Activated(); }
-  virtual void onDeactivated() { Deactivated(); }
+  virtual void onOpening() { if (!Withholds(ControlEvents::Opening)) Opening(); }
+  virtual void onClosing() { if (!Withholds(ControlEvents::Closing)) Closing(); }
+  virtual bool onMouseDown(double x, double y) {
+    return !Withholds(ControlEvents::MouseDown) && MouseDown(x, y);
+  }
+  virtual void onMouseDrag(double x, double y) {
+    if (!Withholds(ControlEvents::MouseDrag)) MouseDrag(x, y);
+  }
+  virtual void onMouseUp(double x, double y) {
+    if (!Withholds(ControlEvents::MouseUp)) MouseUp(x, y);
+  }
+  virtual void onMouseMove(double x, double y) {
+    if (!Withholds(ControlEvents::MouseMove)) MouseMove(x, y);
+  }
+  virtual void onMouseEnter() { if (!Withholds(ControlEvents::MouseEnter)) MouseEnter(); }
+  virtual void onMouseExit() { if (!Withholds(ControlEvents::MouseExit)) MouseExit(); }
+  virtual bool onMouseWheel(double x, double y, int dx, int dy) {
+    return !Withholds(ControlEvents::MouseWheel) && MouseWheel(x, y, dx, dy);
+  }
+  virtual void onDoublePressed(double x, double y) {
+    if (!Withholds(ControlEvents::DoublePressed)) DoublePressed(x, y);
+  }
+  virtual bool onKeyDown(const QString& key) {
+    return !Withholds(ControlEvents::KeyDown) && KeyDown(key);
+  }
+  virtual void onKeyUp(const QString& key) {
+    if (!Withholds(ControlEvents::KeyUp)) KeyUp(key);
+  }
+  virtual void onFocusReceived() { if (!Withholds(ControlEvents::FocusReceived)) FocusReceived(); }
+  virtual void onFocusLost() { if (!Withholds(ControlEvents::FocusLost)) FocusLost(); }
+  virtual void onActivated() { if (!Withholds(ControlEvents::Activated)) Activated(); }
+  virtual void onDeactivated() { if (!Withholds(ControlEvents::Deactivated)) Deactivated(); }
   virtual bool onConstructContextualMenu(DesktopMenuItem& base, double x, double y) {
-    return ConstructContextualMenu(base, x, y);
+    return !Withholds(ControlEvents::ContextualMenu) && ConstructContextualMenu(base, x, y);
   }
   virtual bool onContextualMenuItemSelected(DesktopMenuItem& item) {
-    return ContextualMenuItemSelected(item);
+    return !Withholds(ControlEvents::ContextualMenu) && ContextualMenuItemSelected(item);
   }
-  virtual void onScaleFactorChanged(double factor) { ScaleFactorChanged(factor); }
+  virtual void onScaleFactorChanged(double factor) {
+    if (!Withholds(ControlEvents::ScaleFactorChanged)) ScaleFactorChanged(factor);
+  }
 
   // Drawing of controls that paint themselves (canvas, container, window
   // content): called from paintEvent with a Graphics over the widget.
@@ -289,6 +355,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   Qt::MouseButton pressButton_ = Qt::NoButton;
   bool pressTaken_ = false;
   QPoint wheelRemainder_;
+  ControlEvents withheld_ = ControlEvents::None;
+  bool painting_ = false;
+  std::vector<std::function<void()>> afterPaint_;
 };
 
 }  // namespace fw

@@ -18,10 +18,9 @@
 
 namespace apptest {
 
-// The repository root, from this file's place (tests/app/shell/).
-inline QString SourceRoot() {
-  return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../.."));
-}
+// The repository root, given by the build (__FILE__ may be relative when
+// the compiler cache rewrites paths).
+inline QString SourceRoot() { return QStringLiteral(KESTOVA_SOURCE_DIR); }
 
 inline QString FontAwesomeSolidFolder() {
   return QDir(SourceRoot()).absoluteFilePath(

@@ -1,0 +1,70 @@
+#include "tests/support/ControlTest.h"
+
+#include "framework/core/Color.h"
+#include "framework/graphics/ColorGroup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
+
+namespace kestova::test {
+
+double CurrentScale() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+namespace {
+void setScale(double scale) {
+  // Qt's own test seam for screen scaling; the offscreen platform has one
+  // screen, and every window and widget reads the factor afresh.
+  for (QScreen* screen : QGuiApplication::screens()) QHighDpiScaling::setScreenFactor(screen, scale);
+}
+}  // namespace
+
+ScaleScope::ScaleScope(double scale) : previous_(CurrentScale()) { setScale(scale); }
+
+ScaleScope::~ScaleScope() { setScale(previous_); }
+
+QImage Render(QWidget* control, double scale) {
+  ScaleScope at(scale);
+  return control->grab().toImage();
+}
+
+void ControlTest::SetUp() {
+  window_ = new fw::DesktopWindow;
+  window_->Width(800);
+  window_->Height(600);
+  window_->HasBackgroundColor(true);
+  window_->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
+}
+
+void ControlTest::TearDown() {
+  delete window_.data();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(caught_.messages.empty())
+      << "unexpected exception: " << caught_.messages.front().toStdString();
+}
+
+void ControlTest::Open() {
+  window_->Show();
+  QApplication::setActiveWindow(window_);
+  QCoreApplication::processEvents();
+}
+
+void ControlTest::Advance(double milliseconds) {
+  for (double done = 0; done < milliseconds; done += 10) {
+    clock_.Advance(std::min(10.0, milliseconds - done));
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::vector<QString> ControlTest::TakeCaught() {
+  std::vector<QString> taken;
+  taken.swap(caught_.messages);
+  return taken;
+}
+
+}  // namespace kestova::test
