@@ -1,26 +1,67 @@
 #pragma once
-// What the four icon stores share: reading an icon set carried as a resource,
-// rendering an icon's SVG text through KestovaSVG and tinting the result.
-// Internal to the icon stores.
+// What the four icon stores share: looking an icon up in a set carried as a
+// resource, rendering an icon's SVG text through KestovaSVG and tinting the
+// result. Internal to the icon stores.
 
 #include "framework/core/Ref.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace fw {
 class ColorGroup;
-class JSONItem;
 class Picture;
 }  // namespace fw
 
 namespace KestovaIconSet {
 
-// The parsed set "<name>.json" compiled into the library. IOException when
-// the resource is missing (a build fault), JSONException when it does not
-// parse.
-fw::Ref<fw::JSONItem> Load(const QString& name);
+// One set as the build compiled it into the library: an index of its groups
+// and icons (small, read whole on first use) over the icons' texts, which
+// stay in the resource and are read one icon at a time. The generator
+// (generator/IconSetGenerator.cpp) describes the format.
+class Index {
+ public:
+  // Where an icon's text lies, and the keys of its JSON object when the
+  // icon holds several texts (empty for a plain SVG text).
+  struct Entry {
+    int64_t offset = 0;
+    int64_t length = 0;
+    QStringList keys;
+  };
+
+  // The set "<name>" compiled into the library. IOException when its
+  // resources are missing or the index does not read (a build fault).
+  static std::unique_ptr<Index> Load(const QString& name);
+
+  // The names of a group, in the set's order; a flat set has one group, the
+  // empty key. KeyNotFoundException "Key not found: <group>" for a group the
+  // set lacks, as a look-up in the set's JSON text answered.
+  const QStringList& Names(const QString& group) const;
+  // The icon of the group, or nullptr when the group lacks the name;
+  // KeyNotFoundException as Names for an unknown group.
+  const Entry* Find(const QString& group, const QString& name) const;
+  // The icon's text.
+  QString Text(const Entry& entry) const;
+
+ private:
+  struct Group {
+    QStringList names;
+    std::vector<Entry> entries;         // in the order of names
+    mutable QHash<QString, int> lookup;  // name -> entry, made on the group's first Find
+  };
+  const Group& group(const QString& key) const;
+
+  QHash<QString, Group> groups;
+  const char* data = nullptr;
+  int64_t dataSize = 0;
+  QByteArray unpacked;  // the texts, only when the resource was compressed
+};
 
 // KestovaSVG::Render of the text at width x height cut toward zero to whole
 // pixels, then tinted when a colour is given. Nil when the service makes no

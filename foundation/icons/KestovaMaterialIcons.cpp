@@ -12,7 +12,7 @@ std::unique_ptr<KestovaMaterialIcons> instance;
 const QString kSize = QStringLiteral("24px");
 }  // namespace
 
-KestovaMaterialIcons::KestovaMaterialIcons(Key) : icons(KestovaIconSet::Load(QStringLiteral("material-icons"))) {
+KestovaMaterialIcons::KestovaMaterialIcons(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("material-icons"))) {
   KestovaSVG::Initialize();
 }
 
@@ -70,19 +70,18 @@ QString KestovaMaterialIcons::getIcon(const fw::Ref<fw::JSONItem>& icon, IconTyp
   return {};
 }
 
-fw::Ref<fw::JSONItem> KestovaMaterialIcons::category(IconCategories category) const {
-  // An unknown category has the empty key, which the set's own look-up rejects.
-  return icons->Child(categoryToString(category));
-}
-
+// An unknown category has the empty key, which the set's own look-up rejects.
+// The index lists each icon's styles, so this reads no icon text.
 bool KestovaMaterialIcons::HasRepresentation(IconCategories category, IconTypes type, const QString& name) {
-  const fw::Ref<fw::JSONItem> group = shared().category(category);
-  if (!group->HasKey(name)) return false;
+  const KestovaIconSet::Index::Entry* icon = shared().icons->Find(categoryToString(category), name);
+  if (!icon) return false;
   const QString key = typeToString(type);
-  return !key.isEmpty() && group->Child(name)->HasKey(key);
+  return !key.isEmpty() && icon->keys.contains(key);
 }
 
-QStringList KestovaMaterialIcons::Names(IconCategories category) { return shared().category(category)->Keys(); }
+QStringList KestovaMaterialIcons::Names(IconCategories category) {
+  return shared().icons->Names(categoryToString(category));
+}
 
 fw::Ref<fw::Picture> KestovaMaterialIcons::Render(IconCategories category, IconTypes type, const QString& name,
                                                   const fw::Ref<fw::ColorGroup>& color, double width,
@@ -91,7 +90,9 @@ fw::Ref<fw::Picture> KestovaMaterialIcons::Render(IconCategories category, IconT
   if (!HasRepresentation(category, type, name)) return nullptr;
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
-  const QString svg = getIcon(store.category(category)->Child(name), type);
+  // The icon's own styles only: a small JSON text, not the set.
+  const QString text = store.icons->Text(*store.icons->Find(categoryToString(category), name));
+  const QString svg = getIcon(fw::New<fw::JSONItem>(text), type);
   if (svg.isEmpty())
     throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
                                QStringLiteral("' does not appear to have a a representation for ") +

@@ -5,8 +5,9 @@
 // with Nil instead of an error. A style present without its 24-pixel text
 // falls back to the nearest lower-numbered style that has one.
 //
-// The set is parsed once, on the first call, and kept for the run. Main
-// thread only.
+// The first call reads the set's small index (names, styles and where each
+// icon's texts lie) and keeps it for the run; an icon's texts are read when
+// it is rendered. Main thread only.
 
 #include "framework/core/Ref.h"
 
@@ -20,6 +21,10 @@ class ColorGroup;
 class JSONItem;
 class Picture;
 }  // namespace fw
+
+namespace KestovaIconSet {
+class Index;
+}
 
 class KestovaMaterialIcons {
  public:
@@ -89,7 +94,6 @@ class KestovaMaterialIcons {
   // The "24px" text of the style, or of the nearest lower style that has
   // one; empty when none has.
   static QString getIcon(const fw::Ref<fw::JSONItem>& icon, IconTypes type);
-  fw::Ref<fw::JSONItem> category(IconCategories category) const;
 
-  fw::Ref<fw::JSONItem> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons;
 };
