@@ -9,6 +9,9 @@
 
 #include <QResource>
 
+#include <charconv>
+#include <cstring>
+
 #include <cmath>
 
 // The sets live in this library's resources; registering them explicitly
@@ -36,11 +39,35 @@ bool resourceBytes(const QString& path, const char*& bytes, int64_t& size, QByte
   return true;
 }
 
-int64_t number(const QByteArray& text, bool& ok) {
-  bool converted = false;
-  const int64_t value = text.toLongLong(&converted);
-  ok = ok && converted && value >= 0;
-  return value;
+// The fields of one index line (without its line break), split by tabs.
+struct Fields {
+  const char* at[5];
+  qsizetype size[5];
+  int count = 0;
+};
+
+bool splitLine(const char* begin, const char* end, Fields& f) {
+  f.count = 0;
+  const char* p = begin;
+  while (true) {
+    if (f.count == 5) return false;
+    const char* tab = static_cast<const char*>(std::memchr(p, '\t', size_t(end - p)));
+    const char* stop = tab ? tab : end;
+    f.at[f.count] = p;
+    f.size[f.count] = stop - p;
+    ++f.count;
+    if (!tab) return true;
+    p = tab + 1;
+  }
+}
+
+bool number(const char* at, qsizetype size, int64_t& value) {
+  const std::from_chars_result r = std::from_chars(at, at + size, value);
+  return r.ec == std::errc() && r.ptr == at + size && size > 0 && value >= 0;
+}
+
+fw::IOException damaged(const QString& name) {
+  return fw::IOException(QStringLiteral("The icon set ") + name + QStringLiteral(" has a damaged index."));
 }
 
 }  // namespace
@@ -50,69 +77,81 @@ std::unique_ptr<Index> Index::Load(const QString& name) {
   (void)registered;
   const QString base = QStringLiteral(":/kestova-icons/") + name;
   auto index = std::make_unique<Index>();
-  const char* indexBytes = nullptr;
-  int64_t indexSize = 0;
-  QByteArray indexKeep;
-  if (!resourceBytes(base + QStringLiteral(".index"), indexBytes, indexSize, indexKeep) ||
-      !resourceBytes(base + QStringLiteral(".data"), index->data, index->dataSize, index->unpacked))
+  index->name = name;
+  const char* bytes = nullptr;
+  int64_t size = 0;
+  if (!resourceBytes(base + QStringLiteral(".index"), bytes, size, index->indexUnpacked) ||
+      !resourceBytes(base + QStringLiteral(".data"), index->data, index->dataSize, index->dataUnpacked))
     throw fw::IOException(QStringLiteral("The icon set ") + name + QStringLiteral(" is not in the program."));
 
-  // A broken index is a build fault: it fails the whole set, never one icon.
-  const auto damaged = [&name] {
-    return fw::IOException(QStringLiteral("The icon set ") + name + QStringLiteral(" has a damaged index."));
-  };
-  const QByteArray text = QByteArray::fromRawData(indexBytes, qsizetype(indexSize));
-  const QList<QByteArray> lines = text.split('\n');
-  if (lines.isEmpty() || lines.first() != "kestova-icon-index 1") throw damaged();
-  Group* current = nullptr;
-  int64_t expected = 0;
-  QHash<QByteArray, QStringList> keyLists;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    const QByteArray& line = lines.at(i);
-    if (line.isEmpty()) continue;
-    const QList<QByteArray> fields = line.split('\t');
-    bool ok = true;
-    if (fields.first() == "G" && fields.size() == 3) {
-      if (current && qsizetype(expected) != current->names.size()) throw damaged();
-      const QString key = QString::fromUtf8(fields.at(1));
-      if (index->groups.contains(key)) throw damaged();
-      current = &index->groups[key];
-      expected = number(fields.at(2), ok);
-      current->names.reserve(qsizetype(expected));
-      current->entries.reserve(size_t(expected));
-    } else if (fields.first() == "I" && (fields.size() == 4 || fields.size() == 5) && current) {
-      Entry entry;
-      entry.offset = number(fields.at(2), ok);
-      entry.length = number(fields.at(3), ok);
-      if (fields.size() == 5) {
-        // Most icons of a set list the same keys: one shared list for them.
-        QStringList& keys = keyLists[fields.at(4)];
-        if (keys.isEmpty())
-          for (const QByteArray& key : fields.at(4).split(',')) keys << QString::fromUtf8(key);
-        entry.keys = keys;
-      }
-      if (entry.offset > index->dataSize || entry.length > index->dataSize - entry.offset) ok = false;
-      current->names << QString::fromUtf8(fields.at(1));
-      current->entries.push_back(std::move(entry));
-    } else {
-      ok = false;
-    }
-    if (!ok) throw damaged();
+  // Only the group lines: each gives the length of its icon lines to skip.
+  static constexpr char kHeader[] = "kestova-icon-index 1\n";
+  const char* p = bytes;
+  const char* const end = bytes + size;
+  if (size < int64_t(sizeof kHeader - 1) || std::memcmp(p, kHeader, sizeof kHeader - 1) != 0) throw damaged(name);
+  p += sizeof kHeader - 1;
+  while (p < end) {
+    const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+    if (!eol) throw damaged(name);
+    Fields f;
+    Group group;
+    if (!splitLine(p, eol, f) || f.count != 4 || f.size[0] != 1 || f.at[0][0] != 'G' ||
+        !number(f.at[2], f.size[2], group.count) || !number(f.at[3], f.size[3], group.linesSize) ||
+        group.linesSize > end - (eol + 1))
+      throw damaged(name);
+    group.lines = eol + 1;
+    p = group.lines + group.linesSize;
+    const QString key = QString::fromUtf8(f.at[1], f.size[1]);
+    if (index->groups.contains(key)) throw damaged(name);
+    index->groups.insert(key, std::move(group));
   }
-  if (current && qsizetype(expected) != current->names.size()) throw damaged();
   return index;
 }
 
-const Index::Group& Index::group(const QString& key) const {
-  const auto it = groups.constFind(key);
-  if (it == groups.constEnd()) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(key));
-  return it.value();
+Index::Group& Index::group(const QString& key) const {
+  const auto it = groups.find(key);
+  if (it == groups.end()) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(key));
+  Group& g = it.value();
+  if (g.read) return g;
+
+  QStringList names;
+  std::vector<Entry> entries;
+  names.reserve(qsizetype(g.count));
+  entries.reserve(size_t(g.count));
+  QHash<QByteArray, QStringList> keyLists;  // most icons list the same keys: one shared list
+  const char* p = g.lines;
+  const char* const end = g.lines + g.linesSize;
+  while (p < end) {
+    const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+    if (!eol) throw damaged(name);
+    Fields f;
+    Entry entry;
+    if (!splitLine(p, eol, f) || f.count < 4 || f.size[0] != 1 || f.at[0][0] != 'I' ||
+        !number(f.at[2], f.size[2], entry.offset) || !number(f.at[3], f.size[3], entry.length) ||
+        entry.offset > dataSize || entry.length > dataSize - entry.offset)
+      throw damaged(name);
+    if (f.count == 5) {
+      const QByteArray list = QByteArray::fromRawData(f.at[4], f.size[4]);
+      QStringList& keys = keyLists[list];
+      if (keys.isEmpty())
+        for (const QByteArray& k : list.split(',')) keys << QString::fromUtf8(k);
+      entry.keys = keys;
+    }
+    names << QString::fromUtf8(f.at[1], f.size[1]);
+    entries.push_back(std::move(entry));
+    p = eol + 1;
+  }
+  if (names.size() != qsizetype(g.count)) throw damaged(name);
+  g.names = std::move(names);
+  g.entries = std::move(entries);
+  g.read = true;
+  return g;
 }
 
 const QStringList& Index::Names(const QString& key) const { return group(key).names; }
 
 const Index::Entry* Index::Find(const QString& key, const QString& name) const {
-  const Group& g = group(key);
+  Group& g = group(key);
   if (g.lookup.isEmpty() && !g.names.isEmpty()) {
     g.lookup.reserve(g.names.size());
     for (qsizetype i = 0; i < g.names.size(); ++i) g.lookup.insert(g.names.at(i), int(i));

@@ -22,9 +22,10 @@ class Picture;
 namespace KestovaIconSet {
 
 // One set as the build compiled it into the library: an index of its groups
-// and icons (small, read whole on first use) over the icons' texts, which
-// stay in the resource and are read one icon at a time. The generator
-// (generator/IconSetGenerator.cpp) describes the format.
+// and icons over the icons' texts. Load finds the groups; a group's icons
+// are read from the index on the group's first use, and an icon's text
+// stays in the resource until it is asked for. The generator
+// (generator/IconSetGenerator.cpp) describes the format. Main thread only.
 class Index {
  public:
   // Where an icon's text lies, and the keys of its JSON object when the
@@ -36,7 +37,8 @@ class Index {
   };
 
   // The set "<name>" compiled into the library. IOException when its
-  // resources are missing or the index does not read (a build fault).
+  // resources are missing or the index does not read (a build fault; a
+  // group's own lines are checked on its first use).
   static std::unique_ptr<Index> Load(const QString& name);
 
   // The names of a group, in the set's order; a flat set has one group, the
@@ -51,16 +53,22 @@ class Index {
 
  private:
   struct Group {
+    const char* lines = nullptr;  // the group's icon lines in the index
+    int64_t linesSize = 0;
+    int64_t count = 0;
+    // Read on the group's first use.
+    bool read = false;
     QStringList names;
-    std::vector<Entry> entries;         // in the order of names
-    mutable QHash<QString, int> lookup;  // name -> entry, made on the group's first Find
+    std::vector<Entry> entries;   // in the order of names
+    QHash<QString, int> lookup;   // name -> entry, made on the group's first Find
   };
-  const Group& group(const QString& key) const;
+  Group& group(const QString& key) const;
 
-  QHash<QString, Group> groups;
+  QString name;
+  mutable QHash<QString, Group> groups;
   const char* data = nullptr;
   int64_t dataSize = 0;
-  QByteArray unpacked;  // the texts, only when the resource was compressed
+  QByteArray indexUnpacked, dataUnpacked;  // only when the resources were compressed
 };
 
 // KestovaSVG::Render of the text at width x height cut toward zero to whole

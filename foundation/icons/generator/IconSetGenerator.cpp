@@ -10,8 +10,11 @@
 // the index (UTF-8, one record a line, fields split by tabs):
 //
 //   kestova-icon-index 1
-//   G <group key> <icon count>                 (one flat group: the empty key)
-//   I <name> <byte offset> <byte length> [<key>,<key>...]
+//   G <group key> <icon count> <bytes of the group's I lines that follow>
+//   I <name> <byte offset in the data> <byte length> [<key>,<key>...]
+//
+// A flat set is one group with the empty key. The group's byte count lets a
+// store skip groups it has not been asked for.
 //
 // An icon's text is its SVG text, copied unchanged, or, where the icon holds
 // several texts (Material styles), its compact JSON object, whose keys the
@@ -68,7 +71,7 @@ void writeIndexed(const QDir& out, const QString& set, const Groups& groups) {
   QByteArray index("kestova-icon-index 1\n");
   QByteArray data;
   for (const auto& [group, icons] : groups) {
-    index += "G\t" + field(group) + '\t' + QByteArray::number(icons.size()) + '\n';
+    QByteArray lines;
     for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
       QByteArray text, keys;
       if (it.value().isObject()) {
@@ -80,12 +83,14 @@ void writeIndexed(const QDir& out, const QString& set, const Groups& groups) {
       } else {
         text = it.value().toString().toUtf8();
       }
-      index += "I\t" + field(it.key()) + '\t' + QByteArray::number(data.size()) + '\t' +
+      lines += "I\t" + field(it.key()) + '\t' + QByteArray::number(data.size()) + '\t' +
                QByteArray::number(text.size());
-      if (it.value().isObject()) index += '\t' + keys;
-      index += '\n';
+      if (it.value().isObject()) lines += '\t' + keys;
+      lines += '\n';
       data += text;
     }
+    index += "G\t" + field(group) + '\t' + QByteArray::number(icons.size()) + '\t' +
+             QByteArray::number(lines.size()) + '\n' + lines;
   }
   writeFile(out.filePath(set + QStringLiteral(".index")), index);
   writeFile(out.filePath(set + QStringLiteral(".data")), data);
