@@ -1,7 +1,8 @@
 # The four icon sets, generated at build time from the pinned npm packages
 # (package.json) into the build tree and compiled into kestova_icons as the
 # Qt resources ":/kestova-icons/<set>.index" (names and where each icon's text
-# lies) and ":/kestova-icons/<set>.data" (the texts). Nothing here is committed.
+# lies) and ":/kestova-icons/<set>.data" (the texts, each packed on its own).
+# Nothing here is committed.
 # Sets KESTOVA_ICON_DATA_SOURCES for the library.
 
 set(KESTOVA_ICON_MODULES ${PROJECT_SOURCE_DIR}/node_modules)
@@ -45,8 +46,8 @@ add_custom_command(
   COMMENT "Generating the icon sets from node_modules"
   VERBATIM)
 
-# Uncompressed, so a store reads an icon's text in place instead of
-# unpacking a whole set first.
+# Not compressed again as a whole: the generator packs each icon's text on
+# its own, and a store must reach one icon without unpacking its whole set.
 set(icon_cpp ${CMAKE_CURRENT_BINARY_DIR}/kestova_icon_data.cpp)
 add_custom_command(
   OUTPUT ${icon_cpp}

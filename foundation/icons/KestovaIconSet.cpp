@@ -161,7 +161,13 @@ const Index::Entry* Index::Find(const QString& key, const QString& name) const {
 }
 
 QString Index::Text(const Entry& entry) const {
-  return QString::fromUtf8(data + entry.offset, qsizetype(entry.length));
+  const auto* packed = reinterpret_cast<const uchar*>(data + entry.offset);
+  const QByteArray text = qUncompress(packed, qsizetype(entry.length));
+  // qUncompress answers a damaged text with an empty one; an empty icon text
+  // packs to four zero bytes (its length). A damaged text is a build fault.
+  static constexpr char kEmpty[4] = {};
+  if (text.isEmpty() && !(entry.length == 4 && std::memcmp(packed, kEmpty, 4) == 0)) throw damaged(name);
+  return QString::fromUtf8(text);
 }
 
 fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,

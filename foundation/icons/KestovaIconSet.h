@@ -24,7 +24,7 @@ namespace KestovaIconSet {
 // One set as the build compiled it into the library: an index of its groups
 // and icons over the icons' texts. Load finds the groups; a group's icons
 // are read from the index on the group's first use, and an icon's text
-// stays in the resource until it is asked for. The generator
+// (packed on its own) is unpacked when it is asked for. The generator
 // (generator/IconSetGenerator.cpp) describes the format. Main thread only.
 class Index {
  public:
@@ -48,7 +48,7 @@ class Index {
   // The icon of the group, or nullptr when the group lacks the name;
   // KeyNotFoundException as Names for an unknown group.
   const Entry* Find(const QString& group, const QString& name) const;
-  // The icon's text.
+  // The icon's text. IOException when it does not unpack (a build fault).
   QString Text(const Entry& entry) const;
 
  private:

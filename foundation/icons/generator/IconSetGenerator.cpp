@@ -5,13 +5,14 @@
 //
 // Writes, per set (fontawesome, bootstrap-icons, lineicons, material-icons),
 // "<set>.index" and "<set>.data": the data file holds every icon's text one
-// after another, the index names each group and icon with where its text
-// lies, so a store looks an icon up without reading the whole set. Format of
+// after another, each packed on its own (qCompress), the index names each
+// group and icon with where its packed text lies, so a store looks an icon
+// up and unpacks it without reading the whole set. Format of
 // the index (UTF-8, one record a line, fields split by tabs):
 //
 //   kestova-icon-index 1
 //   G <group key> <icon count> <bytes of the group's I lines that follow>
-//   I <name> <byte offset in the data> <byte length> [<key>,<key>...]
+//   I <name> <byte offset in the data> <packed byte length> [<key>,<key>...]
 //
 // A flat set is one group with the empty key. The group's byte count lets a
 // store skip groups it has not been asked for.
@@ -83,6 +84,8 @@ void writeIndexed(const QDir& out, const QString& set, const Groups& groups) {
       } else {
         text = it.value().toString().toUtf8();
       }
+      // Packed one by one: a third of the size, and an icon unpacks alone.
+      text = qCompress(text, 9);
       lines += "I\t" + field(it.key()) + '\t' + QByteArray::number(data.size()) + '\t' +
                QByteArray::number(text.size());
       if (it.value().isObject()) lines += '\t' + keys;
