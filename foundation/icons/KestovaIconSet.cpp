@@ -118,7 +118,7 @@ Index::Group& Index::group(const QString& key) const {
   std::vector<Entry> entries;
   names.reserve(qsizetype(g.count));
   entries.reserve(size_t(g.count));
-  QHash<QByteArray, QStringList> keyLists;  // most icons list the same keys: one shared list
+  QHash<QByteArray, QString> styleKeys;  // one string per style key, shared by the icons
   const char* p = g.lines;
   const char* const end = g.lines + g.linesSize;
   while (p < end) {
@@ -131,11 +131,25 @@ Index::Group& Index::group(const QString& key) const {
         entry.offset > dataSize || entry.length > dataSize - entry.offset)
       throw damaged(name);
     if (f.count == 5) {
-      const QByteArray list = QByteArray::fromRawData(f.at[4], f.size[4]);
-      QStringList& keys = keyLists[list];
-      if (keys.isEmpty())
-        for (const QByteArray& k : list.split(',')) keys << QString::fromUtf8(k);
-      entry.keys = keys;
+      // "<key>:<length>" or "<key>:-", the texts one after another.
+      int64_t at = entry.offset;
+      for (const QByteArray& item : QByteArray::fromRawData(f.at[4], f.size[4]).split(',')) {
+        const qsizetype colon = item.lastIndexOf(':');
+        if (colon <= 0) throw damaged(name);
+        Style style;
+        const QByteArray key = item.left(colon);
+        QString& shared = styleKeys[key];
+        if (shared.isEmpty()) shared = QString::fromUtf8(key);
+        style.key = shared;
+        const QByteArray length = item.mid(colon + 1);
+        if (length != "-") {
+          if (!number(length.constData(), length.size(), style.length)) throw damaged(name);
+          style.offset = at;
+          at += style.length;
+        }
+        entry.styles.push_back(std::move(style));
+      }
+      if (at != entry.offset + entry.length) throw damaged(name);
     }
     names << QString::fromUtf8(f.at[1], f.size[1]);
     entries.push_back(std::move(entry));
@@ -160,13 +174,17 @@ const Index::Entry* Index::Find(const QString& key, const QString& name) const {
   return it == g.lookup.constEnd() ? nullptr : &g.entries[size_t(it.value())];
 }
 
-QString Index::Text(const Entry& entry) const {
-  const auto* packed = reinterpret_cast<const uchar*>(data + entry.offset);
-  const QByteArray text = qUncompress(packed, qsizetype(entry.length));
+QString Index::Text(const Entry& entry) const { return unpack(entry.offset, entry.length); }
+
+QString Index::Text(const Style& style) const { return style.length < 0 ? QString() : unpack(style.offset, style.length); }
+
+QString Index::unpack(int64_t offset, int64_t length) const {
+  const auto* packed = reinterpret_cast<const uchar*>(data + offset);
+  const QByteArray text = qUncompress(packed, qsizetype(length));
   // qUncompress answers a damaged text with an empty one; an empty icon text
   // packs to four zero bytes (its length). A damaged text is a build fault.
   static constexpr char kEmpty[4] = {};
-  if (text.isEmpty() && !(entry.length == 4 && std::memcmp(packed, kEmpty, 4) == 0)) throw damaged(name);
+  if (text.isEmpty() && !(length == 4 && std::memcmp(packed, kEmpty, 4) == 0)) throw damaged(name);
   return QString::fromUtf8(text);
 }
 

@@ -28,12 +28,18 @@ namespace KestovaIconSet {
 // (generator/IconSetGenerator.cpp) describes the format. Main thread only.
 class Index {
  public:
-  // Where an icon's text lies, and the keys of its JSON object when the
-  // icon holds several texts (empty for a plain SVG text).
+  // A style of an icon in styles: its key and where its text lies (length
+  // -1: the style has no 24-pixel text).
+  struct Style {
+    QString key;
+    int64_t offset = 0;
+    int64_t length = -1;
+  };
+  // Where an icon's text lies; for an icon in styles, its styles in order.
   struct Entry {
     int64_t offset = 0;
     int64_t length = 0;
-    QStringList keys;
+    std::vector<Style> styles;
   };
 
   // The set "<name>" compiled into the library. IOException when its
@@ -48,8 +54,10 @@ class Index {
   // The icon of the group, or nullptr when the group lacks the name;
   // KeyNotFoundException as Names for an unknown group.
   const Entry* Find(const QString& group, const QString& name) const;
-  // The icon's text. IOException when it does not unpack (a build fault).
+  // The icon's text, or a style's. IOException when it does not unpack (a
+  // build fault).
   QString Text(const Entry& entry) const;
+  QString Text(const Style& style) const;
 
  private:
   struct Group {
@@ -63,6 +71,7 @@ class Index {
     QHash<QString, int> lookup;   // name -> entry, made on the group's first Find
   };
   Group& group(const QString& key) const;
+  QString unpack(int64_t offset, int64_t length) const;
 
   QString name;
   mutable QHash<QString, Group> groups;

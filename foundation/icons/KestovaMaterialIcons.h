@@ -14,11 +14,12 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace fw {
 class ColorGroup;
-class JSONItem;
 class Picture;
 }  // namespace fw
 
@@ -91,9 +92,11 @@ class KestovaMaterialIcons {
   static KestovaMaterialIcons& shared();
   static QString categoryToString(IconCategories category);
   static QString typeToString(IconTypes type);
-  // The "24px" text of the style, or of the nearest lower style that has
-  // one; empty when none has.
-  static QString getIcon(const fw::Ref<fw::JSONItem>& icon, IconTypes type);
+  // The 24-pixel text of the style, or of the nearest lower style that has
+  // one; empty when none has. textOf answers a style key with the style's
+  // 24-pixel text, nothing when the icon lacks the style or its text.
+  static QString getIcon(const std::function<std::optional<QString>(const QString& style)>& textOf,
+                         IconTypes type);
 
   std::unique_ptr<KestovaIconSet::Index> icons;
 };

@@ -12,14 +12,16 @@
 //
 //   kestova-icon-index 1
 //   G <group key> <icon count> <bytes of the group's I lines that follow>
-//   I <name> <byte offset in the data> <packed byte length> [<key>,<key>...]
+//   I <name> <byte offset in the data> <packed byte length> [<styles>]
 //
 // A flat set is one group with the empty key. The group's byte count lets a
-// store skip groups it has not been asked for.
+// store skip groups it has not been asked for. Groups and icons keep the
+// order of the set; SVG texts are copied unchanged.
 //
-// An icon's text is its SVG text, copied unchanged, or, where the icon holds
-// several texts (Material styles), its compact JSON object, whose keys the
-// last field lists. Groups and icons keep the order of the set.
+// An icon is its SVG text, or, where it comes in styles (Material), one SVG
+// text per style: the styles field lists them in order as "<key>:<packed
+// byte length>" split by commas, their texts lying one after another from
+// the offset; "<key>:-" is a style without a 24-pixel text.
 //
 // Fails (exit code 1, a message on standard error) when a package folder is
 // missing or holds no icons, so a broken install stops the build instead of
@@ -57,15 +59,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A field of the index may hold neither the field nor the record separator
-// (nor, in a key list, the comma).
+// (nor, in the styles list, a comma or a colon).
 QByteArray field(const QString& text, bool inList = false) {
   if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-      (inList && text.contains(QLatin1Char(','))))
-    fail(QStringLiteral("icon or group name '%1' holds a tab, a comma or a line break").arg(text));
+      (inList && (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(':')))))
+    fail(QStringLiteral("icon, group or style name '%1' holds a tab, a line break, a comma or a colon").arg(text));
   return text.toUtf8();
 }
 
-using Groups = QList<QPair<QString, QJsonObject>>;  // group key -> name -> text or object
+using Groups = QList<QPair<QString, QJsonObject>>;  // group key -> name -> SVG text or styles
 
 // Writes "<set>.index" and "<set>.data" (format above).
 void writeIndexed(const QDir& out, const QString& set, const Groups& groups) {
@@ -74,21 +76,29 @@ void writeIndexed(const QDir& out, const QString& set, const Groups& groups) {
   for (const auto& [group, icons] : groups) {
     QByteArray lines;
     for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
-      QByteArray text, keys;
+      QByteArray text, styles;
       if (it.value().isObject()) {
+        // style -> {"24px": SVG}: each style's text packed on its own.
         const QJsonObject object = it.value().toObject();
-        text = QJsonDocument(object).toJson(QJsonDocument::Compact);
         QByteArrayList list;
-        for (const QString& key : object.keys()) list << field(key, true);
-        keys = list.join(',');
+        for (auto style = object.constBegin(); style != object.constEnd(); ++style) {
+          const QJsonObject sizes = style.value().toObject();
+          if (!sizes.contains(QStringLiteral("24px"))) {
+            list << field(style.key(), true) + ":-";
+            continue;
+          }
+          const QByteArray packed = qCompress(sizes.value(QStringLiteral("24px")).toString().toUtf8(), 9);
+          list << field(style.key(), true) + ':' + QByteArray::number(packed.size());
+          text += packed;
+        }
+        styles = list.join(',');
       } else {
-        text = it.value().toString().toUtf8();
+        // Packed one by one: a third of the size, and an icon unpacks alone.
+        text = qCompress(it.value().toString().toUtf8(), 9);
       }
-      // Packed one by one: a third of the size, and an icon unpacks alone.
-      text = qCompress(text, 9);
       lines += "I\t" + field(it.key()) + '\t' + QByteArray::number(data.size()) + '\t' +
                QByteArray::number(text.size());
-      if (it.value().isObject()) lines += '\t' + keys;
+      if (it.value().isObject()) lines += '\t' + styles;
       lines += '\n';
       data += text;
     }

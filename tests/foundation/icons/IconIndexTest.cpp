@@ -11,7 +11,6 @@
 #include "foundation/icons/KestovaMaterialIcons.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
-#include "framework/values/JSONItem.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +31,13 @@ bool wholeSvg(const QString& text) {
          t.endsWith(QLatin1String("</svg>"));
 }
 
+const QStringList kMaterialStyles = {"materialicons", "materialiconsoutlined", "materialiconsround",
+                                     "materialiconssharp", "materialiconstwotone"};
+
 struct SetCase {
   const char* set;
   QStringList groups;
-  bool styled;  // icons hold a JSON object of styles (Material)
+  bool styled;  // icons come in styles (Material)
 };
 
 class IndexTexts : public ::testing::TestWithParam<SetCase> {};
@@ -49,18 +51,18 @@ TEST_P(IndexTexts, EveryListedIconIsAWholeSvgText) {
       ++icons;
       const Index::Entry* entry = index->Find(group, name);
       ASSERT_TRUE(entry) << name.toStdString();
-      const QString text = index->Text(*entry);
       if (!c.styled) {
-        ASSERT_TRUE(wholeSvg(text)) << group.toStdString() << "/" << name.toStdString();
+        ASSERT_TRUE(entry->styles.empty()) << name.toStdString();
+        ASSERT_TRUE(wholeSvg(index->Text(*entry))) << group.toStdString() << "/" << name.toStdString();
         continue;
       }
-      // The index lists the styles the icon's own text holds, each with its
-      // 24-pixel SVG text.
-      const auto styles = fw::New<fw::JSONItem>(text);
-      ASSERT_EQ(styles->Keys(), entry->keys) << name.toStdString();
-      for (const QString& style : entry->keys)
-        ASSERT_TRUE(wholeSvg(styles->Child(style)->Value(QStringLiteral("24px")).StringValue()))
-            << name.toStdString() << " " << style.toStdString();
+      // The five styles, in order, each with its own 24-pixel SVG text.
+      QStringList keys;
+      for (const Index::Style& style : entry->styles) {
+        keys << style.key;
+        ASSERT_TRUE(wholeSvg(index->Text(style))) << name.toStdString() << " " << style.key.toStdString();
+      }
+      ASSERT_EQ(keys, kMaterialStyles) << name.toStdString();
     }
   }
   EXPECT_GT(icons, 500);
