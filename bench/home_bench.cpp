@@ -16,8 +16,9 @@
 // bare window's) is the figure to read, a ratio that means the same on any
 // machine. first_paint_ms and first_paint_vs_bare give the same for the
 // window's first paint only (its exposure), before what that paint asked
-// for (the cards fitting their heights, the wall's deferred layout). The children run on the offscreen platform unless QT_QPA_PLATFORM
-// says otherwise.
+// for (the cards fitting their heights, the wall's deferred layout). The
+// children run on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
 
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
@@ -55,7 +56,8 @@ struct RunFolders {
   QString resources() const { return root.filePath(QStringLiteral("resources")); }
   QProcessEnvironment environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
       const QString path = root.filePath(QString::fromLatin1(var));
       QDir().mkpath(path);

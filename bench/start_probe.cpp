@@ -15,8 +15,9 @@
 // window.
 // On the way out the program prints the steady-clock times (nanoseconds, the
 // clock every process of the machine shares) at which that paint and the
-// window's first paint (its exposure) ended, then the number of paints; the main window also checks that its wall holds all
-// its cards (exit code 1 otherwise).
+// window's first paint (its exposure) ended, then the number of paints. The
+// main window also checks that its wall holds all its cards and that the
+// cards in view have their icons (exit code 1 otherwise).
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,8 @@ namespace {
 std::unique_ptr<KestovaBootstrapIcons> instance;
 }
 
-KestovaBootstrapIcons::KestovaBootstrapIcons(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("bootstrap-icons"))) {
+KestovaBootstrapIcons::KestovaBootstrapIcons(Key)
+    : icons(KestovaIconSet::Index::Load(QStringLiteral("bootstrap-icons"))) {
   KestovaSVG::Initialize();
 }
 

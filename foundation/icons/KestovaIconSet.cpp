@@ -176,7 +176,9 @@ const Index::Entry* Index::Find(const QString& key, const QString& name) const {
 
 QString Index::Text(const Entry& entry) const { return unpack(entry.offset, entry.length); }
 
-QString Index::Text(const Style& style) const { return style.length < 0 ? QString() : unpack(style.offset, style.length); }
+QString Index::Text(const Style& style) const {
+  return style.length < 0 ? QString() : unpack(style.offset, style.length);
+}
 
 QString Index::unpack(int64_t offset, int64_t length) const {
   const auto* packed = reinterpret_cast<const uchar*>(data + offset);

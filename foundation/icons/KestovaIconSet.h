@@ -48,8 +48,8 @@ class Index {
   static std::unique_ptr<Index> Load(const QString& name);
 
   // The names of a group, in the set's order; a flat set has one group, the
-  // empty key. KeyNotFoundException "Key not found: <group>" for a group the
-  // set lacks, as a look-up in the set's JSON text answered.
+  // empty key. KeyNotFoundException "Key not found: <group>" (the text of a
+  // JSONItem look-up) for a group the set lacks.
   const QStringList& Names(const QString& group) const;
   // The icon of the group, or nullptr when the group lacks the name;
   // KeyNotFoundException as Names for an unknown group.

@@ -173,7 +173,10 @@ TEST_F(HomeFixture, OpeningTheMainWindowWritesTheDocumentationRowOncePerRun) {
                                  "WHEN NEW.identifier = 'internal_documentation' "
                                  "BEGIN INSERT INTO docs_writes VALUES (1); END;"));
   const auto writes = [this] {
-    return db().SelectSQL(QStringLiteral("SELECT COUNT(*) AS n FROM docs_writes;"))->Column(QStringLiteral("n"))->IntegerValue();
+    return db()
+        .SelectSQL(QStringLiteral("SELECT COUNT(*) AS n FROM docs_writes;"))
+        ->Column(QStringLiteral("n"))
+        ->IntegerValue();
   };
   windowMain* w = openMain();
   QApplication::processEvents();

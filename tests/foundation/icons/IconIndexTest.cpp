@@ -27,8 +27,8 @@ namespace {
 // Some packages open their files with an XML declaration or a comment.
 bool wholeSvg(const QString& text) {
   const QString t = text.trimmed();
-  return (t.startsWith(QLatin1String("<svg")) || t.startsWith(QLatin1String("<?xml"))) && t.contains(QLatin1String("<svg")) &&
-         t.endsWith(QLatin1String("</svg>"));
+  return (t.startsWith(QLatin1String("<svg")) || t.startsWith(QLatin1String("<?xml"))) &&
+         t.contains(QLatin1String("<svg")) && t.endsWith(QLatin1String("</svg>"));
 }
 
 const QStringList kMaterialStyles = {"materialicons", "materialiconsoutlined", "materialiconsround",
