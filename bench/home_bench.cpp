@@ -1,121 +1,154 @@
-// Start of the main window: from making the window to its first complete
-// paint with all 95 product cards on the wall (opening, the cards, the
-// wall's layout, the paint with the icons of the cards in view, the cards
-// fitting their heights and the paint after that).
+// Start of the main window, as the user waits for it: from starting the
+// process to the first complete paint of the window with all 95 product
+// cards on the wall (bench_start_main: the demonstration program's start,
+// ended right after that paint; see start_probe.cpp), against a bare Qt
+// window of the same size (650 x 716) started the same way
+// (bench_start_bare).
 //
-//   Cold  the icon cache is empty: every painted card renders its icons
-//         through the SVG renderer and writes the documentation row.
-//   Warm  the cache holds every product's icons and the documentation row:
-//         the cards decode PNG pictures instead.
+//   Cold  the program's first start: a fresh copy of the shipped resources
+//         (an empty icon cache) and empty settings folders.
+//   Warm  a start after another one in the same folders, with the cache as
+//         that start left it.
+//   Bare  the bare window alone.
 //
-// Warm over cold is what the cache saves, a ratio that means the same on any
-// machine; both counters per_card give the time per card on the wall.
+// Each start of the main window is paired with a start of the bare window
+// right before it; the counter vs_bare (the main window's time over the
+// bare window's) is the figure to read, a ratio that means the same on any
+// machine. first_paint_ms and first_paint_vs_bare give the same for the
+// window's first paint only (its exposure), before what that paint asked
+// for (the cards fitting their heights, the wall's deferred layout). The
+// children run on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
 
-#include "app/home/HomeCard.h"
-#include "app/home/windowMain.h"
-#include "app/shell/App.h"
-#include "foundation/icons/KestovaFontAwesome.h"
-#include "framework/graphics/ColorGroup.h"
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/Picture.h"
-#include "framework/io/DatabaseRow.h"
 #include "framework/io/FolderItem.h"
-#include "framework/io/SQLiteDatabase.h"
 #include "framework/io/SpecialFolder.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace {
 
-class BenchApp : public App {
- public:
-  void Open() { onOpening(); }
-};
-
-BenchApp* gApp = nullptr;
 QString gBuiltResources;
 
-// A fresh copy of the shipped resources; with warm, its icon cache filled.
-std::unique_ptr<QTemporaryDir> prepareResources(bool warm) {
-  auto dir = std::make_unique<QTemporaryDir>();
-  for (const QString& name : QDir(gBuiltResources).entryList(QDir::Files))
-    QFile::copy(QDir(gBuiltResources).absoluteFilePath(name), dir->filePath(name));
-  fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, dir->path());
-  gApp->Open();  // connects the copy
-  HomeCard::ResetSharedIcons();
-  if (warm) {
-    fw::SQLiteDatabase& db = *gApp->products();
-    auto write = [&](const QString& id, const fw::Ref<fw::Picture>& idle, const fw::Ref<fw::Picture>& hover) {
-      db.ExecuteSQL(QStringLiteral("INSERT OR REPLACE INTO icons (identifier, idle, hover) VALUES (?,?,?);"),
-                    {fw::SQLValue(id), fw::SQLValue(idle->ToData()), fw::SQLValue(hover->ToData())});
-    };
-    const auto blue = fw::New<fw::ColorGroup>(fw::Color::RGB(0x00, 0x7C, 0xFB));
-    const auto white = fw::New<fw::ColorGroup>(fw::Color::RGB(0xFF, 0xFF, 0xFF));
-    db.BeginTransaction();
-    const fw::Ref<fw::RowSet> products = db.SelectSQL(QStringLiteral("SELECT * FROM desktop_products;"));
-    for (const fw::Ref<fw::DatabaseRow>& row : *products) {
-      int64_t style = 0;
-      QString name;
-      if (!HomeCard::ParseIconText(row->Column(QStringLiteral("icon"))->StringValue(), style, name)) continue;
-      const auto type = KestovaFontAwesome::IconTypes(style);
-      write(row->Column(QStringLiteral("name"))->StringValue(), KestovaFontAwesome::Render(type, name, blue, 32, 32),
-            KestovaFontAwesome::Render(type, name, white, 32, 32));
+int64_t now() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The folders one run of the program sees: its resources (with the product
+// database and icon cache) and its settings, so that no start reads what an
+// earlier benchmark or the user's own runs left.
+struct RunFolders {
+  RunFolders() {
+    QDir().mkpath(root.filePath(QStringLiteral("resources")));
+    for (const QString& name : QDir(gBuiltResources).entryList(QDir::Files))
+      QFile::copy(QDir(gBuiltResources).absoluteFilePath(name), resources() + QLatin1Char('/') + name);
+  }
+  QString resources() const { return root.filePath(QStringLiteral("resources")); }
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+      const QString path = root.filePath(QString::fromLatin1(var));
+      QDir().mkpath(path);
+      env.insert(QString::fromLatin1(var), path);
     }
-    const auto docs = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes::Solid,
-                                                 QStringLiteral("arrow-up-right-from-square"),
-                                                 fw::New<fw::ColorGroup>(fw::Color::RGB(0x49, 0x50, 0x57)), 14, 14);
-    write(QString::fromLatin1(HomeCard::kDocumentationIconKey), docs, docs);
-    db.CommitTransaction();
+    return env;
   }
-  return dir;
+  QTemporaryDir root;
+};
+
+struct Start {
+  double complete = 0;  // seconds to the end of the first complete paint
+  double first = 0;     // seconds to the end of the window's first paint
+};
+
+// One start of the program; nothing when it failed.
+std::optional<Start> start(const char* program, const RunFolders& folders) {
+  QProcess child;
+  child.setProcessEnvironment(folders.environment());
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const QStringList args = {folders.resources()};
+  const int64_t begin = now();
+  child.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program), args);
+  if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    return std::nullopt;
+  const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+  bool ok = false;
+  const int64_t completeEnd = fields.value(0).toLongLong(&ok);
+  bool firstOk = false;
+  const int64_t firstEnd = fields.value(1).toLongLong(&firstOk);
+  if (!ok || !firstOk || completeEnd <= begin || firstEnd <= begin) return std::nullopt;
+  return Start{double(completeEnd - begin) * 1e-9, double(firstEnd - begin) * 1e-9};
 }
 
-void startMainWindow(benchmark::State& state, bool warm) {
+enum class Cache { Cold, Warm };
+
+void startMainWindow(benchmark::State& state, Cache cache) {
+  std::unique_ptr<RunFolders> folders;
+  if (cache == Cache::Warm) {
+    folders = std::make_unique<RunFolders>();
+    if (!start("bench_start_main", *folders)) return state.SkipWithError("the main window did not start");
+  }
+  double mainTotal = 0, bareTotal = 0, mainFirstTotal = 0, bareFirstTotal = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<QTemporaryDir> resources = prepareResources(warm);
-    auto picture = fw::New<fw::Picture>(windowMain::kWidth, windowMain::kHeight);
-    state.ResumeTiming();
-
-    auto* window = new windowMain;
-    window->DrawInto(picture->Graphics(), 0, 0);  // opens the window: 95 cards, then the first paint
-    QApplication::processEvents();                // the painted cards fit their heights
-    window->DrawInto(picture->Graphics(), 0, 0);
-
-    state.PauseTiming();
-    if (window->visibleCards().size() != 95) state.SkipWithError("the wall does not hold 95 cards");
-    delete window;
-    QApplication::processEvents();
-    resources.reset();
-    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, QString());
-    state.ResumeTiming();
+    if (cache == Cache::Cold) folders = std::make_unique<RunFolders>();
+    const std::optional<Start> bare = start("bench_start_bare", *folders);
+    const std::optional<Start> main = start("bench_start_main", *folders);
+    if (!bare || !main) {
+      state.SkipWithError("a start failed or did not paint the whole window");
+      break;
+    }
+    state.SetIterationTime(main->complete);
+    mainTotal += main->complete;
+    bareTotal += bare->complete;
+    mainFirstTotal += main->first;
+    bareFirstTotal += bare->first;
   }
-  state.counters["per_card"] = benchmark::Counter(double(state.iterations()) * 95,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  if (bareTotal > 0 && bareFirstTotal > 0) {
+    const double n = double(state.iterations());
+    state.counters["vs_bare"] = mainTotal / bareTotal;
+    state.counters["bare_ms"] = bareTotal * 1e3 / n;
+    state.counters["first_paint_ms"] = mainFirstTotal * 1e3 / n;
+    state.counters["first_paint_vs_bare"] = mainFirstTotal / bareFirstTotal;
+  }
 }
 
-void BM_MainWindowFirstPaint_Cold(benchmark::State& state) { startMainWindow(state, false); }
+void BM_MainWindowStart_Cold(benchmark::State& state) { startMainWindow(state, Cache::Cold); }
 
-void BM_MainWindowFirstPaint_Warm(benchmark::State& state) { startMainWindow(state, true); }
+void BM_MainWindowStart_Warm(benchmark::State& state) { startMainWindow(state, Cache::Warm); }
+
+void BM_BareWindowStart(benchmark::State& state) {
+  const RunFolders folders;
+  for (auto _ : state) {
+    const std::optional<Start> bare = start("bench_start_bare", folders);
+    if (!bare) {
+      state.SkipWithError("the bare window did not start");
+      break;
+    }
+    state.SetIterationTime(bare->complete);
+  }
+}
 
 }  // namespace
 
-BENCHMARK(BM_MainWindowFirstPaint_Cold)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_MainWindowFirstPaint_Warm)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MainWindowStart_Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_MainWindowStart_Warm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_BareWindowStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
+  QCoreApplication qt(argc, argv);
   gBuiltResources = fw::SpecialFolder::Resources()->NativePath();
-  BenchApp app;
-  app.Version(QStringLiteral("73"));
-  gApp = &app;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -2,8 +2,13 @@
 // store call costs, since the stores cache nothing) against drawing the same
 // 100 pictures once kept ("cached", what a control that keeps its picture
 // pays at each paint), at 32 x 32 points and scale 1 or 2 (64 x 64 pixels).
-// The ratio first/cached is what keeping the picture saves. Set loading is
-// timed once per set (BM_FirstCall), as it happens once per run.
+// The ratio first/cached is what keeping the picture saves.
+//
+// BM_FirstCall times a store's first call, which reads its set, in a fresh
+// process for every iteration (this program started again with
+// --first-call=<set>,<call>): in one process only the first iteration would
+// find the set unread. range(1) is the call: 0 Names of a group, 1 Render
+// of one icon (what a window that shows icons pays at start).
 
 #include "foundation/icons/KestovaBootstrapIcons.h"
 #include "foundation/icons/KestovaFontAwesome.h"
@@ -15,10 +20,13 @@
 #include "framework/graphics/Picture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -94,14 +102,59 @@ void BM_CachedRender(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kept.size()));
 }
 
-// The first call of each store parses its whole set; timed once.
-void BM_FirstCall(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto begin = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(set(int(state.range(0))).names.size());
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+// One icon of each set, rendered without asking the store for names first.
+fw::Ref<fw::Picture> renderOne(int which) {
+  switch (which) {
+    case 0:
+      return KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes::Solid, QStringLiteral("square"), tint(), 32, 32);
+    case 1: return KestovaBootstrapIcons::Render(QStringLiteral("circle-fill"), tint(), 32, 32);
+    case 2:
+      return KestovaLineicons::Render(KestovaLineicons::IconTypes::Brand, QStringLiteral("google meet"), tint(), 32,
+                                      32);
+    default:
+      return KestovaMaterialIcons::Render(KestovaMaterialIcons::IconCategories::Action,
+                                          KestovaMaterialIcons::IconTypes::Default, QStringLiteral("home"), tint(),
+                                          32, 32);
   }
-  state.SetLabel(kSetNames[state.range(0)]);
+}
+
+// In the fresh process: the first call of the store, timed; prints the
+// nanoseconds. The process start and Qt's set-up are not part of it.
+int firstCallChild(const char* spec) {
+  int which = 0, call = 0;
+  if (std::sscanf(spec, "%d,%d", &which, &call) != 2 || which < 0 || which > 3) return 2;
+  QElapsedTimer timer;
+  timer.start();
+  if (call == 0) {
+    benchmark::DoNotOptimize(set(which).names.size());
+  } else if (!renderOne(which)) {
+    return 1;
+  }
+  const qint64 ns = timer.nsecsElapsed();
+  std::printf("%lld\n", static_cast<long long>(ns));
+  return 0;
+}
+
+void BM_FirstCall(benchmark::State& state) {
+  const QString spec = QStringLiteral("--first-call=%1,%2").arg(state.range(0)).arg(state.range(1));
+  for (auto _ : state) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {spec});
+    bool ok = false;
+    const double ns = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
+                              child.exitCode() == 0
+                          ? child.readAllStandardOutput().trimmed().toDouble(&ok)
+                          : 0;
+    if (!ok) {
+      state.SkipWithError("the timing process failed");
+      break;
+    }
+    state.SetIterationTime(ns * 1e-9);
+  }
+  state.SetLabel(QStringLiteral("%1 %2")
+                     .arg(QLatin1String(kSetNames[state.range(0)]),
+                          QLatin1String(state.range(1) == 0 ? "Names" : "Render"))
+                     .toStdString());
 }
 
 void sets(benchmark::internal::Benchmark* b) {
@@ -111,13 +164,20 @@ void sets(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(BM_FirstCall)->DenseRange(0, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCall)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstRender)->Apply(sets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedRender)->Apply(sets)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  constexpr const char* kFirstCall = "--first-call=";
+  if (argc == 2 && std::strncmp(argv[1], kFirstCall, std::strlen(kFirstCall)) == 0)
+    return firstCallChild(argv[1] + std::strlen(kFirstCall));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

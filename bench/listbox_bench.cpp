@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int64_t kRows = 1000000;
@@ -96,7 +98,15 @@ int main(int argc, char** argv) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(12);
   QApplication::setFont(font);
-  benchmark::Initialize(&argc, argv);
+  // The case run first pays the process's warm-up (fonts, caches): cases run
+  // in random order, always. Put first, so a flag given on the command line
+  // still decides.
+  std::vector<char*> args(argv, argv + argc);
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = int(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -13,7 +13,8 @@
 // Icons come from the icon cache (table `icons` of the product database,
 // keyed by product name, PNG blobs) or are rendered through the Font Awesome
 // store. The documentation icon is one picture shared by every card and is
-// the only row the card writes to the cache. A card whose icon cannot be
+// the only row the card writes to the cache, once per run: the first card
+// that renders it writes it. A card whose icon cannot be
 // rendered remembers that and does not query the cache at every paint; a new
 // ProductIcon tries again.
 //
@@ -99,7 +100,8 @@ class HomeCard : public fw::DesktopContainer {
   // The style and icon name of an icon text; false for an empty text.
   static bool ParseIconText(const QString& text, int64_t& style, QString& name);
 
-  // Forgets the shared documentation icon (tests start from an empty cache).
+  // Forgets the shared documentation icon and that its row was written this
+  // run (tests start from an empty cache, as a new run).
   static void ResetSharedIcons();
 
  protected:

@@ -28,6 +28,13 @@ fw::Ref<fw::Picture>& sharedDocsIcon() {
   return picture;
 }
 
+// The documentation row is the same for every card: written by the first
+// card that renders it, not by all of them (each write is a commit to disk).
+bool& docsRowWritten() {
+  static bool written = false;
+  return written;
+}
+
 fw::Ref<fw::ColorGroup> single(int r, int g, int b) {
   return fw::New<fw::ColorGroup>(fw::Color::RGB(r, g, b));
 }
@@ -57,7 +64,10 @@ fw::Ref<fw::Picture> decode(const fw::Ref<fw::RowSet>& rows, const char* column)
 
 const fw::Ref<fw::Picture>& HomeCard::DocsIcon() { return sharedDocsIcon(); }
 
-void HomeCard::ResetSharedIcons() { sharedDocsIcon() = nullptr; }
+void HomeCard::ResetSharedIcons() {
+  sharedDocsIcon() = nullptr;
+  docsRowWritten() = false;
+}
 
 // ---------------------------------------------------------------------------
 // 1. Icon text
@@ -133,8 +143,9 @@ void HomeCard::delayedRefresh() {
     const fw::Ref<fw::Picture> docs = sharedDocsIcon();
     App* app = App::Current();
     // A program installed read-only renders its icons without caching them.
-    if (docs && app && app->IconCacheWritable()) {
+    if (docs && app && app->IconCacheWritable() && !docsRowWritten()) {
       writeDocumentationRow(database(), docs);
+      docsRowWritten() = true;  // only once the commit went through; a failed write is tried again
     }
     if (icon && canvas_) canvas_->Refresh();
   } catch (const fw::RuntimeException&) {

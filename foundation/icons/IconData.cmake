@@ -1,6 +1,8 @@
 # The four icon sets, generated at build time from the pinned npm packages
 # (package.json) into the build tree and compiled into kestova_icons as the
-# Qt resource ":/kestova-icons/<set>.json". Nothing here is committed.
+# Qt resources ":/kestova-icons/<set>.index" (names and where each icon's text
+# lies) and ":/kestova-icons/<set>.data" (the texts, each packed on its own).
+# Nothing here is committed.
 # Sets KESTOVA_ICON_DATA_SOURCES for the library.
 
 set(KESTOVA_ICON_MODULES ${PROJECT_SOURCE_DIR}/node_modules)
@@ -24,11 +26,13 @@ target_compile_options(kestova_icongen PRIVATE ${KESTOVA_WARNINGS})
 
 set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icon-data)
 set(icon_sets fontawesome bootstrap-icons lineicons material-icons)
-set(icon_json)
+set(icon_files)
 set(icon_qrc_body "<RCC>\n  <qresource prefix=\"/kestova-icons\">\n")
 foreach(set_name IN LISTS icon_sets)
-  list(APPEND icon_json ${icon_dir}/${set_name}.json)
-  string(APPEND icon_qrc_body "    <file alias=\"${set_name}.json\">${icon_dir}/${set_name}.json</file>\n")
+  foreach(part index data)
+    list(APPEND icon_files ${icon_dir}/${set_name}.${part})
+    string(APPEND icon_qrc_body "    <file alias=\"${set_name}.${part}\">${icon_dir}/${set_name}.${part}</file>\n")
+  endforeach()
 endforeach()
 string(APPEND icon_qrc_body "  </qresource>\n</RCC>\n")
 set(icon_qrc ${CMAKE_CURRENT_BINARY_DIR}/kestova_icon_data.qrc)
@@ -36,17 +40,19 @@ file(CONFIGURE OUTPUT ${icon_qrc} CONTENT "${icon_qrc_body}")
 
 # The package.json files change with every reinstall of another version.
 add_custom_command(
-  OUTPUT ${icon_json}
+  OUTPUT ${icon_files}
   COMMAND kestova_icongen ${KESTOVA_ICON_MODULES} ${icon_dir}
   DEPENDS kestova_icongen ${icon_package_files}
   COMMENT "Generating the icon sets from node_modules"
   VERBATIM)
 
+# Not compressed again as a whole: the generator packs each icon's text on
+# its own, and a store must reach one icon without unpacking its whole set.
 set(icon_cpp ${CMAKE_CURRENT_BINARY_DIR}/kestova_icon_data.cpp)
 add_custom_command(
   OUTPUT ${icon_cpp}
-  COMMAND Qt6::rcc --name kestova_icon_data --output ${icon_cpp} ${icon_qrc}
-  DEPENDS ${icon_qrc} ${icon_json}
+  COMMAND Qt6::rcc --no-compress --name kestova_icon_data --output ${icon_cpp} ${icon_qrc}
+  DEPENDS ${icon_qrc} ${icon_files}
   COMMENT "Compiling the icon sets into a resource"
   VERBATIM)
 set_source_files_properties(${icon_cpp} PROPERTIES

@@ -5,13 +5,13 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
-#include "framework/values/JSONItem.h"
 
 namespace {
 std::unique_ptr<KestovaBootstrapIcons> instance;
 }
 
-KestovaBootstrapIcons::KestovaBootstrapIcons(Key) : icons(KestovaIconSet::Load(QStringLiteral("bootstrap-icons"))) {
+KestovaBootstrapIcons::KestovaBootstrapIcons(Key)
+    : icons(KestovaIconSet::Index::Load(QStringLiteral("bootstrap-icons"))) {
   KestovaSVG::Initialize();
 }
 
@@ -23,15 +23,20 @@ KestovaBootstrapIcons& KestovaBootstrapIcons::Instance() {
   return *instance;
 }
 
-QStringList KestovaBootstrapIcons::Names() { return Instance().icons->Keys(); }
+// The set is one flat group, the empty key.
+const QStringList& KestovaBootstrapIcons::names() const { return icons->Names(QString()); }
+
+QStringList KestovaBootstrapIcons::Names() { return Instance().names(); }
 
 fw::Ref<fw::Picture> KestovaBootstrapIcons::Render(const QString& name, const fw::Ref<fw::ColorGroup>& color,
                                                    double width, double height) {
   KestovaBootstrapIcons& store = Instance();
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
-  // An unknown name fails in the set's own look-up.
-  const QString svg = store.icons->Value(name).StringValue();
+  // No check of its own: an unknown name fails as the set's look-up does.
+  const KestovaIconSet::Index::Entry* icon = store.icons->Find(QString(), name);
+  if (!icon) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(name));
+  const QString svg = store.icons->Text(*icon);
   if (svg.isEmpty())
     throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
                                QStringLiteral("' does not appear to have any data."));
@@ -40,7 +45,7 @@ fw::Ref<fw::Picture> KestovaBootstrapIcons::Render(const QString& name, const fw
 
 bool KestovaBootstrapIcons::MoveNext() {
   ++iterationIndex;
-  if (iterationIndex < icons->Count()) return true;
+  if (iterationIndex < names().size()) return true;
   iterationIndex = -1;
   return false;
 }
@@ -48,6 +53,7 @@ bool KestovaBootstrapIcons::MoveNext() {
 fw::Variant KestovaBootstrapIcons::Value() const {
   if (iterationIndex < 0)
     throw fw::OutOfBoundsException(QStringLiteral("The iteration has no current name."));
-  if (iterationIndex >= icons->Count()) return QString();
-  return icons->KeyAt(int(iterationIndex));
+  const QStringList& all = names();
+  if (iterationIndex >= all.size()) return QString();
+  return all.at(qsizetype(iterationIndex));
 }

@@ -7,8 +7,9 @@
 // its own iterator, so there is one position for every loop over it: a loop
 // left early leaves the position where it stopped.
 //
-// The set is parsed once, on the first call, and kept for the run. Main
-// thread only.
+// The first call reads the set's small index (names and where each icon's
+// text lies) and keeps it for the run; an icon's text is read when it is
+// rendered. Main thread only.
 
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
@@ -20,9 +21,12 @@
 
 namespace fw {
 class ColorGroup;
-class JSONItem;
 class Picture;
 }  // namespace fw
+
+namespace KestovaIconSet {
+class Index;
+}
 
 class KestovaBootstrapIcons {
  public:
@@ -59,6 +63,8 @@ class KestovaBootstrapIcons {
   ~KestovaBootstrapIcons();
 
  private:
-  fw::Ref<fw::JSONItem> icons;
+  const QStringList& names() const;
+
+  std::unique_ptr<KestovaIconSet::Index> icons;
   int64_t iterationIndex = -1;
 };

@@ -5,14 +5,13 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
-#include "framework/values/JSONItem.h"
 #include "framework/values/Text.h"
 
 namespace {
 std::unique_ptr<KestovaFontAwesome> instance;
 }
 
-KestovaFontAwesome::KestovaFontAwesome(Key) : icons(KestovaIconSet::Load(QStringLiteral("fontawesome"))) {
+KestovaFontAwesome::KestovaFontAwesome(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("fontawesome"))) {
   KestovaSVG::Initialize();
 }
 
@@ -33,14 +32,8 @@ QString KestovaFontAwesome::typeToString(IconTypes style) {
   return {};
 }
 
-fw::Ref<fw::JSONItem> KestovaFontAwesome::group(IconTypes style) const {
-  // An unknown style has the empty key, which the set's own look-up rejects.
-  return icons->Child(typeToString(style));
-}
-
-QStringList KestovaFontAwesome::Names(IconTypes style) {
-  return shared().group(style)->Keys();
-}
+// An unknown style has the empty key, which the set's own look-up rejects.
+QStringList KestovaFontAwesome::Names(IconTypes style) { return shared().icons->Names(typeToString(style)); }
 
 fw::Ref<fw::Picture> KestovaFontAwesome::Render(IconTypes style, const QString& name,
                                                 const fw::Ref<fw::ColorGroup>& color, double width,
@@ -52,10 +45,10 @@ fw::Ref<fw::Picture> KestovaFontAwesome::Render(IconTypes style, const QString& 
   if (width <= 0 || height <= 0)
     throw fw::RuntimeException(QStringLiteral("Invalid icon dimensions supplied: ") + fw::Str(width) +
                                QStringLiteral("x") + fw::Str(height));
-  const fw::Ref<fw::JSONItem> icons = store.group(style);
-  if (!icons->HasKey(key))
+  const KestovaIconSet::Index::Entry* icon = store.icons->Find(typeToString(style), key);
+  if (!icon)
     throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + key + QStringLiteral("' does not exist."));
-  const QString svg = icons->Value(key).StringValue();
+  const QString svg = store.icons->Text(*icon);
   if (svg.isEmpty())
     throw fw::RuntimeException(QStringLiteral("Icon named '") + key +
                                QStringLiteral("' does not appear to have any data."));

@@ -4,9 +4,10 @@
 // one at a size in pixels, optionally tinted with a colour (the icon's shape
 // in that colour, the rest transparent).
 //
-// The set is parsed once, on the first call, and kept for the run. Every
-// Render draws afresh; callers that show an icon repeatedly keep the picture.
-// Main thread only.
+// The first call reads the set's small index (names and where each icon's
+// text lies) and keeps it for the run; an icon's text is read when it is
+// rendered. Every Render draws afresh; callers that show an icon repeatedly
+// keep the picture. Main thread only.
 
 #include "framework/core/Ref.h"
 
@@ -17,9 +18,12 @@
 
 namespace fw {
 class ColorGroup;
-class JSONItem;
 class Picture;
 }  // namespace fw
+
+namespace KestovaIconSet {
+class Index;
+}
 
 class KestovaFontAwesome {
  public:
@@ -57,7 +61,6 @@ class KestovaFontAwesome {
  private:
   static KestovaFontAwesome& shared();
   static QString typeToString(IconTypes style);
-  fw::Ref<fw::JSONItem> group(IconTypes style) const;
 
-  fw::Ref<fw::JSONItem> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons;
 };

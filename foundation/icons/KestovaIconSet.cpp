@@ -6,9 +6,11 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
-#include "framework/values/JSONItem.h"
 
-#include <QFile>
+#include <QResource>
+
+#include <charconv>
+#include <cstring>
 
 #include <cmath>
 
@@ -19,13 +21,173 @@ static void initIconData() { Q_INIT_RESOURCE(kestova_icon_data); }
 
 namespace KestovaIconSet {
 
-fw::Ref<fw::JSONItem> Load(const QString& name) {
+namespace {
+
+// The bytes of a resource: in place when stored uncompressed (as the build
+// stores the sets), otherwise unpacked into keep.
+bool resourceBytes(const QString& path, const char*& bytes, int64_t& size, QByteArray& keep) {
+  const QResource resource(path);
+  if (!resource.isValid()) return false;
+  if (resource.compressionAlgorithm() == QResource::NoCompression) {
+    bytes = reinterpret_cast<const char*>(resource.data());
+    size = resource.size();
+  } else {
+    keep = resource.uncompressedData();
+    bytes = keep.constData();
+    size = keep.size();
+  }
+  return true;
+}
+
+// The fields of one index line (without its line break), split by tabs.
+struct Fields {
+  const char* at[5];
+  qsizetype size[5];
+  int count = 0;
+};
+
+bool splitLine(const char* begin, const char* end, Fields& f) {
+  f.count = 0;
+  const char* p = begin;
+  while (true) {
+    if (f.count == 5) return false;
+    const char* tab = static_cast<const char*>(std::memchr(p, '\t', size_t(end - p)));
+    const char* stop = tab ? tab : end;
+    f.at[f.count] = p;
+    f.size[f.count] = stop - p;
+    ++f.count;
+    if (!tab) return true;
+    p = tab + 1;
+  }
+}
+
+bool number(const char* at, qsizetype size, int64_t& value) {
+  const std::from_chars_result r = std::from_chars(at, at + size, value);
+  return r.ec == std::errc() && r.ptr == at + size && size > 0 && value >= 0;
+}
+
+fw::IOException damaged(const QString& name) {
+  return fw::IOException(QStringLiteral("The icon set ") + name + QStringLiteral(" has a damaged index."));
+}
+
+}  // namespace
+
+std::unique_ptr<Index> Index::Load(const QString& name) {
   static const bool registered = (initIconData(), true);
   (void)registered;
-  QFile file(QStringLiteral(":/kestova-icons/") + name + QStringLiteral(".json"));
-  if (!file.open(QIODevice::ReadOnly))
+  const QString base = QStringLiteral(":/kestova-icons/") + name;
+  auto index = std::make_unique<Index>();
+  index->name = name;
+  const char* bytes = nullptr;
+  int64_t size = 0;
+  if (!resourceBytes(base + QStringLiteral(".index"), bytes, size, index->indexUnpacked) ||
+      !resourceBytes(base + QStringLiteral(".data"), index->data, index->dataSize, index->dataUnpacked))
     throw fw::IOException(QStringLiteral("The icon set ") + name + QStringLiteral(" is not in the program."));
-  return fw::New<fw::JSONItem>(QString::fromUtf8(file.readAll()));
+
+  // Only the group lines: each gives the length of its icon lines to skip.
+  static constexpr char kHeader[] = "kestova-icon-index 1\n";
+  const char* p = bytes;
+  const char* const end = bytes + size;
+  if (size < int64_t(sizeof kHeader - 1) || std::memcmp(p, kHeader, sizeof kHeader - 1) != 0) throw damaged(name);
+  p += sizeof kHeader - 1;
+  while (p < end) {
+    const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+    if (!eol) throw damaged(name);
+    Fields f;
+    Group group;
+    if (!splitLine(p, eol, f) || f.count != 4 || f.size[0] != 1 || f.at[0][0] != 'G' ||
+        !number(f.at[2], f.size[2], group.count) || !number(f.at[3], f.size[3], group.linesSize) ||
+        group.linesSize > end - (eol + 1))
+      throw damaged(name);
+    group.lines = eol + 1;
+    p = group.lines + group.linesSize;
+    const QString key = QString::fromUtf8(f.at[1], f.size[1]);
+    if (index->groups.contains(key)) throw damaged(name);
+    index->groups.insert(key, std::move(group));
+  }
+  return index;
+}
+
+Index::Group& Index::group(const QString& key) const {
+  const auto it = groups.find(key);
+  if (it == groups.end()) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(key));
+  Group& g = it.value();
+  if (g.read) return g;
+
+  QStringList names;
+  std::vector<Entry> entries;
+  names.reserve(qsizetype(g.count));
+  entries.reserve(size_t(g.count));
+  QHash<QByteArray, QString> styleKeys;  // one string per style key, shared by the icons
+  const char* p = g.lines;
+  const char* const end = g.lines + g.linesSize;
+  while (p < end) {
+    const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+    if (!eol) throw damaged(name);
+    Fields f;
+    Entry entry;
+    if (!splitLine(p, eol, f) || f.count < 4 || f.size[0] != 1 || f.at[0][0] != 'I' ||
+        !number(f.at[2], f.size[2], entry.offset) || !number(f.at[3], f.size[3], entry.length) ||
+        entry.offset > dataSize || entry.length > dataSize - entry.offset)
+      throw damaged(name);
+    if (f.count == 5) {
+      // "<key>:<length>" or "<key>:-", the texts one after another.
+      int64_t at = entry.offset;
+      for (const QByteArray& item : QByteArray::fromRawData(f.at[4], f.size[4]).split(',')) {
+        const qsizetype colon = item.lastIndexOf(':');
+        if (colon <= 0) throw damaged(name);
+        Style style;
+        const QByteArray key = item.left(colon);
+        QString& shared = styleKeys[key];
+        if (shared.isEmpty()) shared = QString::fromUtf8(key);
+        style.key = shared;
+        const QByteArray length = item.mid(colon + 1);
+        if (length != "-") {
+          if (!number(length.constData(), length.size(), style.length)) throw damaged(name);
+          style.offset = at;
+          at += style.length;
+        }
+        entry.styles.push_back(std::move(style));
+      }
+      if (at != entry.offset + entry.length) throw damaged(name);
+    }
+    names << QString::fromUtf8(f.at[1], f.size[1]);
+    entries.push_back(std::move(entry));
+    p = eol + 1;
+  }
+  if (names.size() != qsizetype(g.count)) throw damaged(name);
+  g.names = std::move(names);
+  g.entries = std::move(entries);
+  g.read = true;
+  return g;
+}
+
+const QStringList& Index::Names(const QString& key) const { return group(key).names; }
+
+const Index::Entry* Index::Find(const QString& key, const QString& name) const {
+  Group& g = group(key);
+  if (g.lookup.isEmpty() && !g.names.isEmpty()) {
+    g.lookup.reserve(g.names.size());
+    for (qsizetype i = 0; i < g.names.size(); ++i) g.lookup.insert(g.names.at(i), int(i));
+  }
+  const auto it = g.lookup.constFind(name);
+  return it == g.lookup.constEnd() ? nullptr : &g.entries[size_t(it.value())];
+}
+
+QString Index::Text(const Entry& entry) const { return unpack(entry.offset, entry.length); }
+
+QString Index::Text(const Style& style) const {
+  return style.length < 0 ? QString() : unpack(style.offset, style.length);
+}
+
+QString Index::unpack(int64_t offset, int64_t length) const {
+  const auto* packed = reinterpret_cast<const uchar*>(data + offset);
+  const QByteArray text = qUncompress(packed, qsizetype(length));
+  // qUncompress answers a damaged text with an empty one; an empty icon text
+  // packs to four zero bytes (its length). A damaged text is a build fault.
+  static constexpr char kEmpty[4] = {};
+  if (text.isEmpty() && !(length == 4 && std::memcmp(packed, kEmpty, 4) == 0)) throw damaged(name);
+  return QString::fromUtf8(text);
 }
 
 fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,

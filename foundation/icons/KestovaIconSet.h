@@ -1,26 +1,84 @@
 #pragma once
-// What the four icon stores share: reading an icon set carried as a resource,
-// rendering an icon's SVG text through KestovaSVG and tinting the result.
-// Internal to the icon stores.
+// What the four icon stores share: looking an icon up in a set carried as a
+// resource, rendering an icon's SVG text through KestovaSVG and tinting the
+// result. Internal to the icon stores.
 
 #include "framework/core/Ref.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace fw {
 class ColorGroup;
-class JSONItem;
 class Picture;
 }  // namespace fw
 
 namespace KestovaIconSet {
 
-// The parsed set "<name>.json" compiled into the library. IOException when
-// the resource is missing (a build fault), JSONException when it does not
-// parse.
-fw::Ref<fw::JSONItem> Load(const QString& name);
+// One set as the build compiled it into the library: an index of its groups
+// and icons over the icons' texts. Load finds the groups; a group's icons
+// are read from the index on the group's first use, and an icon's text
+// (packed on its own) is unpacked when it is asked for. The generator
+// (generator/IconSetGenerator.cpp) describes the format. Main thread only.
+class Index {
+ public:
+  // A style of an icon in styles: its key and where its text lies (length
+  // -1: the style has no 24-pixel text).
+  struct Style {
+    QString key;
+    int64_t offset = 0;
+    int64_t length = -1;
+  };
+  // Where an icon's text lies; for an icon in styles, its styles in order.
+  struct Entry {
+    int64_t offset = 0;
+    int64_t length = 0;
+    std::vector<Style> styles;
+  };
+
+  // The set "<name>" compiled into the library. IOException when its
+  // resources are missing or the index does not read (a build fault; a
+  // group's own lines are checked on its first use).
+  static std::unique_ptr<Index> Load(const QString& name);
+
+  // The names of a group, in the set's order; a flat set has one group, the
+  // empty key. KeyNotFoundException "Key not found: <group>" (the text of a
+  // JSONItem look-up) for a group the set lacks.
+  const QStringList& Names(const QString& group) const;
+  // The icon of the group, or nullptr when the group lacks the name;
+  // KeyNotFoundException as Names for an unknown group.
+  const Entry* Find(const QString& group, const QString& name) const;
+  // The icon's text, or a style's. IOException when it does not unpack (a
+  // build fault).
+  QString Text(const Entry& entry) const;
+  QString Text(const Style& style) const;
+
+ private:
+  struct Group {
+    const char* lines = nullptr;  // the group's icon lines in the index
+    int64_t linesSize = 0;
+    int64_t count = 0;
+    // Read on the group's first use.
+    bool read = false;
+    QStringList names;
+    std::vector<Entry> entries;   // in the order of names
+    QHash<QString, int> lookup;   // name -> entry, made on the group's first Find
+  };
+  Group& group(const QString& key) const;
+  QString unpack(int64_t offset, int64_t length) const;
+
+  QString name;
+  mutable QHash<QString, Group> groups;
+  const char* data = nullptr;
+  int64_t dataSize = 0;
+  QByteArray indexUnpacked, dataUnpacked;  // only when the resources were compressed
+};
 
 // KestovaSVG::Render of the text at width x height cut toward zero to whole
 // pixels, then tinted when a colour is given. Nil when the service makes no

@@ -5,13 +5,12 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
-#include "framework/values/JSONItem.h"
 
 namespace {
 std::unique_ptr<KestovaLineicons> instance;
 }
 
-KestovaLineicons::KestovaLineicons(Key) : icons(KestovaIconSet::Load(QStringLiteral("lineicons"))) {
+KestovaLineicons::KestovaLineicons(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("lineicons"))) {
   KestovaSVG::Initialize();
 }
 
@@ -51,12 +50,8 @@ QString KestovaLineicons::typeToString(IconTypes category) {
   return {};
 }
 
-fw::Ref<fw::JSONItem> KestovaLineicons::group(IconTypes category) const {
-  // An unknown category has the empty key, which the set's own look-up rejects.
-  return icons->Child(typeToString(category));
-}
-
-QStringList KestovaLineicons::Names(IconTypes category) { return shared().group(category)->Keys(); }
+// An unknown category has the empty key, which the set's own look-up rejects.
+QStringList KestovaLineicons::Names(IconTypes category) { return shared().icons->Names(typeToString(category)); }
 
 fw::Ref<fw::Picture> KestovaLineicons::Render(IconTypes category, const QString& name,
                                               const fw::Ref<fw::ColorGroup>& color, double width,
@@ -64,10 +59,10 @@ fw::Ref<fw::Picture> KestovaLineicons::Render(IconTypes category, const QString&
   KestovaLineicons& store = shared();
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
-  const fw::Ref<fw::JSONItem> icons = store.group(category);
-  if (!icons->HasKey(name))
+  const KestovaIconSet::Index::Entry* icon = store.icons->Find(typeToString(category), name);
+  if (!icon)
     throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + name + QStringLiteral("' does not exist."));
-  const QString svg = icons->Value(name).StringValue();
+  const QString svg = store.icons->Text(*icon);
   if (svg.isEmpty())
     throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
                                QStringLiteral("' does not appear to have any data."));

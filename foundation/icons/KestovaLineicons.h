@@ -3,8 +3,9 @@
 // categories. Names lists a category's icons; Render draws one at a size in
 // pixels, optionally tinted; a side of 0 or less becomes 512.
 //
-// The set is parsed once, on the first call, and kept for the run. Main
-// thread only.
+// The first call reads the set's small index (names and where each icon's
+// text lies) and keeps it for the run; an icon's text is read when it is
+// rendered. Main thread only.
 
 #include "framework/core/Ref.h"
 
@@ -15,9 +16,12 @@
 
 namespace fw {
 class ColorGroup;
-class JSONItem;
 class Picture;
 }  // namespace fw
+
+namespace KestovaIconSet {
+class Index;
+}
 
 class KestovaLineicons {
  public:
@@ -72,7 +76,6 @@ class KestovaLineicons {
  private:
   static KestovaLineicons& shared();
   static QString typeToString(IconTypes category);
-  fw::Ref<fw::JSONItem> group(IconTypes category) const;
 
-  fw::Ref<fw::JSONItem> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons;
 };

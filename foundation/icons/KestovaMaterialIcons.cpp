@@ -5,14 +5,12 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
-#include "framework/values/JSONItem.h"
 
 namespace {
 std::unique_ptr<KestovaMaterialIcons> instance;
-const QString kSize = QStringLiteral("24px");
 }  // namespace
 
-KestovaMaterialIcons::KestovaMaterialIcons(Key) : icons(KestovaIconSet::Load(QStringLiteral("material-icons"))) {
+KestovaMaterialIcons::KestovaMaterialIcons(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("material-icons"))) {
   KestovaSVG::Initialize();
 }
 
@@ -58,31 +56,33 @@ QString KestovaMaterialIcons::typeToString(IconTypes type) {
   return {};
 }
 
-QString KestovaMaterialIcons::getIcon(const fw::Ref<fw::JSONItem>& icon, IconTypes type) {
+QString KestovaMaterialIcons::getIcon(const std::function<std::optional<QString>(const QString& style)>& textOf,
+                                      IconTypes type) {
   // Only lower styles are tried: TwoTone falls back through Sharp, Round and
   // Outlined to Default, never upwards.
   for (int64_t t = int64_t(type); t >= 0; --t) {
     const QString key = typeToString(IconTypes(t));
-    if (key.isEmpty() || !icon->HasKey(key)) continue;
-    const fw::Ref<fw::JSONItem> sizes = icon->Child(key);
-    if (sizes && sizes->HasKey(kSize)) return sizes->Value(kSize).StringValue();
+    if (key.isEmpty()) continue;
+    if (const std::optional<QString> text = textOf(key)) return *text;
   }
   return {};
 }
 
-fw::Ref<fw::JSONItem> KestovaMaterialIcons::category(IconCategories category) const {
-  // An unknown category has the empty key, which the set's own look-up rejects.
-  return icons->Child(categoryToString(category));
-}
-
+// An unknown category has the empty key, which the set's own look-up rejects.
+// The index lists each icon's styles, so this unpacks no icon text.
 bool KestovaMaterialIcons::HasRepresentation(IconCategories category, IconTypes type, const QString& name) {
-  const fw::Ref<fw::JSONItem> group = shared().category(category);
-  if (!group->HasKey(name)) return false;
+  const KestovaIconSet::Index::Entry* icon = shared().icons->Find(categoryToString(category), name);
+  if (!icon) return false;
   const QString key = typeToString(type);
-  return !key.isEmpty() && group->Child(name)->HasKey(key);
+  if (key.isEmpty()) return false;
+  for (const KestovaIconSet::Index::Style& style : icon->styles)
+    if (style.key == key) return true;
+  return false;
 }
 
-QStringList KestovaMaterialIcons::Names(IconCategories category) { return shared().category(category)->Keys(); }
+QStringList KestovaMaterialIcons::Names(IconCategories category) {
+  return shared().icons->Names(categoryToString(category));
+}
 
 fw::Ref<fw::Picture> KestovaMaterialIcons::Render(IconCategories category, IconTypes type, const QString& name,
                                                   const fw::Ref<fw::ColorGroup>& color, double width,
@@ -91,7 +91,16 @@ fw::Ref<fw::Picture> KestovaMaterialIcons::Render(IconCategories category, IconT
   if (!HasRepresentation(category, type, name)) return nullptr;
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
-  const QString svg = getIcon(store.category(category)->Child(name), type);
+  const KestovaIconSet::Index& index = *store.icons;
+  const KestovaIconSet::Index::Entry& icon = *index.Find(categoryToString(category), name);
+  // Only the text of the style that answers is unpacked.
+  const QString svg = getIcon(
+      [&](const QString& key) -> std::optional<QString> {
+        for (const KestovaIconSet::Index::Style& style : icon.styles)
+          if (style.key == key) return style.length < 0 ? std::nullopt : std::optional(index.Text(style));
+        return std::nullopt;
+      },
+      type);
   if (svg.isEmpty())
     throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
                                QStringLiteral("' does not appear to have a a representation for ") +

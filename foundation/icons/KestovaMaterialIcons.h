@@ -5,21 +5,27 @@
 // with Nil instead of an error. A style present without its 24-pixel text
 // falls back to the nearest lower-numbered style that has one.
 //
-// The set is parsed once, on the first call, and kept for the run. Main
-// thread only.
+// The first call reads the set's small index (names, styles and where each
+// icon's texts lie) and keeps it for the run; an icon's texts are read when
+// it is rendered. Main thread only.
 
 #include "framework/core/Ref.h"
 
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace fw {
 class ColorGroup;
-class JSONItem;
 class Picture;
 }  // namespace fw
+
+namespace KestovaIconSet {
+class Index;
+}
 
 class KestovaMaterialIcons {
  public:
@@ -86,10 +92,11 @@ class KestovaMaterialIcons {
   static KestovaMaterialIcons& shared();
   static QString categoryToString(IconCategories category);
   static QString typeToString(IconTypes type);
-  // The "24px" text of the style, or of the nearest lower style that has
-  // one; empty when none has.
-  static QString getIcon(const fw::Ref<fw::JSONItem>& icon, IconTypes type);
-  fw::Ref<fw::JSONItem> category(IconCategories category) const;
+  // The 24-pixel text of the style, or of the nearest lower style that has
+  // one; empty when none has. textOf answers a style key with the style's
+  // 24-pixel text, nothing when the icon lacks the style or its text.
+  static QString getIcon(const std::function<std::optional<QString>(const QString& style)>& textOf,
+                         IconTypes type);
 
-  fw::Ref<fw::JSONItem> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons;
 };

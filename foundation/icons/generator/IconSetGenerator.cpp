@@ -1,12 +1,31 @@
 // Build-time tool: turns the pinned icon packages in node_modules into the
-// four JSON icon-set texts that the icon stores carry as resources.
+// four icon sets that the icon stores carry as resources.
 //
 //   kestova_icongen <node_modules> <output folder>
 //
-// Writes fontawesome.json, bootstrap-icons.json, lineicons.json and
-// material-icons.json. Fails (exit code 1, a message on standard error) when
-// a package folder is missing or holds no icons, so a broken install stops
-// the build instead of shipping an empty set. SVG texts are copied unchanged.
+// Writes, per set (fontawesome, bootstrap-icons, lineicons, material-icons),
+// "<set>.index" and "<set>.data": the data file holds every icon's text one
+// after another, each packed on its own (qCompress), the index names each
+// group and icon with where its packed text lies, so a store looks an icon
+// up and unpacks it without reading the whole set. Format of
+// the index (UTF-8, one record a line, fields split by tabs):
+//
+//   kestova-icon-index 1
+//   G <group key> <icon count> <bytes of the group's I lines that follow>
+//   I <name> <byte offset in the data> <packed byte length> [<styles>]
+//
+// A flat set is one group with the empty key. The group's byte count lets a
+// store skip groups it has not been asked for. Groups and icons keep the
+// order of the set; SVG texts are copied unchanged.
+//
+// An icon is its SVG text, or, where it comes in styles (Material), one SVG
+// text per style: the styles field lists them in order as "<key>:<packed
+// byte length>" split by commas, their texts lying one after another from
+// the offset; "<key>:-" is a style without a 24-pixel text.
+//
+// Fails (exit code 1, a message on standard error) when a package folder is
+// missing or holds no icons, so a broken install stops the build instead of
+// shipping an empty set.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +52,68 @@ QByteArray readFile(const QString& path) {
   return f.readAll();
 }
 
-void writeJson(const QString& path, const QJsonObject& object) {
+void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(QStringLiteral("cannot write %1").arg(path));
-  const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
   if (f.write(bytes) != bytes.size()) fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+// A field of the index may hold neither the field nor the record separator
+// (nor, in the styles list, a comma or a colon).
+QByteArray field(const QString& text, bool inList = false) {
+  if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+      (inList && (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(':')))))
+    fail(QStringLiteral("icon, group or style name '%1' holds a tab, a line break, a comma or a colon").arg(text));
+  return text.toUtf8();
+}
+
+using Groups = QList<QPair<QString, QJsonObject>>;  // group key -> name -> SVG text or styles
+
+// Writes "<set>.index" and "<set>.data" (format above).
+void writeIndexed(const QDir& out, const QString& set, const Groups& groups) {
+  QByteArray index("kestova-icon-index 1\n");
+  QByteArray data;
+  for (const auto& [group, icons] : groups) {
+    QByteArray lines;
+    for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
+      QByteArray text, styles;
+      if (it.value().isObject()) {
+        // style -> {"24px": SVG}: each style's text packed on its own.
+        const QJsonObject object = it.value().toObject();
+        QByteArrayList list;
+        for (auto style = object.constBegin(); style != object.constEnd(); ++style) {
+          const QJsonObject sizes = style.value().toObject();
+          if (!sizes.contains(QStringLiteral("24px"))) {
+            list << field(style.key(), true) + ":-";
+            continue;
+          }
+          const QByteArray packed = qCompress(sizes.value(QStringLiteral("24px")).toString().toUtf8(), 9);
+          list << field(style.key(), true) + ':' + QByteArray::number(packed.size());
+          text += packed;
+        }
+        styles = list.join(',');
+      } else {
+        // Packed one by one: a third of the size, and an icon unpacks alone.
+        text = qCompress(it.value().toString().toUtf8(), 9);
+      }
+      lines += "I\t" + field(it.key()) + '\t' + QByteArray::number(data.size()) + '\t' +
+               QByteArray::number(text.size());
+      if (it.value().isObject()) lines += '\t' + styles;
+      lines += '\n';
+      data += text;
+    }
+    index += "G\t" + field(group) + '\t' + QByteArray::number(icons.size()) + '\t' +
+             QByteArray::number(lines.size()) + '\n' + lines;
+  }
+  writeFile(out.filePath(set + QStringLiteral(".index")), index);
+  writeFile(out.filePath(set + QStringLiteral(".data")), data);
+}
+
+// The groups of a set whose top level is group key -> name -> value.
+Groups grouped(const QJsonObject& set) {
+  Groups groups;
+  for (auto it = set.constBegin(); it != set.constEnd(); ++it) groups.append({it.key(), it.value().toObject()});
+  return groups;
 }
 
 // name (file name without ".svg") -> SVG text, for every SVG file of a folder.
@@ -149,10 +226,10 @@ int main(int argc, char** argv) {
   const QDir out(args.at(2));
   try {
     if (!QDir().mkpath(out.path())) fail(QStringLiteral("cannot make %1").arg(out.path()));
-    writeJson(out.filePath(QStringLiteral("fontawesome.json")), fontAwesome(modules));
-    writeJson(out.filePath(QStringLiteral("bootstrap-icons.json")), bootstrapIcons(modules));
-    writeJson(out.filePath(QStringLiteral("lineicons.json")), lineicons(modules));
-    writeJson(out.filePath(QStringLiteral("material-icons.json")), materialIcons(modules));
+    writeIndexed(out, QStringLiteral("fontawesome"), grouped(fontAwesome(modules)));
+    writeIndexed(out, QStringLiteral("bootstrap-icons"), {{QString(), bootstrapIcons(modules)}});
+    writeIndexed(out, QStringLiteral("lineicons"), grouped(lineicons(modules)));
+    writeIndexed(out, QStringLiteral("material-icons"), grouped(materialIcons(modules)));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kestova_icongen: %s (run './kestova setup' to install the pinned packages)\n", e.what());
     return 1;

@@ -164,6 +164,40 @@ TEST_F(HomeFixture, ACacheMissRendersTheIconsAndKeepsOneDocumentationRow) {
   EXPECT_EQ(iconRows(QStringLiteral("internal_documentation")), 1);
 }
 
+// Every visible card renders the shared documentation icon, but one commit
+// per run is enough: the row is the same for all. A trigger of this
+// connection counts the row's writes.
+TEST_F(HomeFixture, OpeningTheMainWindowWritesTheDocumentationRowOncePerRun) {
+  db().ExecuteSQL(QStringLiteral("CREATE TEMP TABLE docs_writes (n INTEGER);"));
+  db().ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER count_docs_writes AFTER INSERT ON main.icons "
+                                 "WHEN NEW.identifier = 'internal_documentation' "
+                                 "BEGIN INSERT INTO docs_writes VALUES (1); END;"));
+  const auto writes = [this] {
+    return db()
+        .SelectSQL(QStringLiteral("SELECT COUNT(*) AS n FROM docs_writes;"))
+        ->Column(QStringLiteral("n"))
+        ->IntegerValue();
+  };
+  windowMain* w = openMain();
+  QApplication::processEvents();
+  draw(*w);
+  ASSERT_GT(w->visibleCards().size(), 10u);
+  int painted = 0;
+  for (const QPointer<HomeCard>& card : w->visibleCards())
+    if (card && card->Icon()) ++painted;
+  ASSERT_GT(painted, 1) << "several cards rendered their icons, and with them the documentation icon";
+  EXPECT_EQ(writes(), 1);
+  EXPECT_EQ(iconRows(QStringLiteral("internal_documentation")), 1);
+
+  openMain();  // a second window of the same run writes nothing more
+  EXPECT_EQ(writes(), 1);
+
+  HomeCard::ResetSharedIcons();  // a new run writes the row again, once
+  openMain();
+  EXPECT_EQ(writes(), 2);
+  EXPECT_EQ(iconRows(QStringLiteral("internal_documentation")), 1);
+}
+
 TEST_F(HomeFixture, ACardWhoseIconCannotBeRenderedDoesNotLookItUpAtEveryPaint) {
   PaintedCard c(productRow(QStringLiteral("Broken"), 50, 0, QStringLiteral("fas fa-no-such-icon")));
   c.paint();

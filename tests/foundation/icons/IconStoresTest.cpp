@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using FA = KestovaFontAwesome;
@@ -25,10 +26,18 @@ using LI = KestovaLineicons;
 using MI = KestovaMaterialIcons;
 
 // Reaches the Material store's style fallback, which no icon of the pinned
-// package needs (every icon there has all five styles).
+// package needs (every icon there has all five styles). The icon is written
+// as the package's layout reads: style -> {"24px": SVG text}.
 struct KestovaMaterialIconsTestAccess {
   static QString getIcon(const fw::Ref<fw::JSONItem>& icon, MI::IconTypes type) {
-    return MI::getIcon(icon, type);
+    return MI::getIcon(
+        [&icon](const QString& style) -> std::optional<QString> {
+          if (!icon->HasKey(style)) return std::nullopt;
+          const fw::Ref<fw::JSONItem> sizes = icon->Child(style);
+          if (!sizes->HasKey(QStringLiteral("24px"))) return std::nullopt;
+          return sizes->Value(QStringLiteral("24px")).StringValue();
+        },
+        type);
   }
 };
 

@@ -1,0 +1,128 @@
+// A program that starts, shows one window and ends after the window's first
+// complete paint, for bench_home to time whole-process starts. Built twice:
+//
+//   bench_start_main   the demonstration program's start (as app/main.cpp:
+//                      the same libraries, start-up and main window)
+//   bench_start_bare   a bare Qt window of the main window's size
+//
+//   bench_start_<kind> [<resources folder>]
+//
+// The first complete paint is the last paint before the program has painted
+// nothing for kQuietMs: painting a window takes several rounds (the window,
+// then what its first paint asked for: cards fitting their heights, the
+// wall's deferred layout 250 ms later). The text caret does not blink here,
+// so its blinking is not taken for painting; nothing else repaints an idle
+// window.
+// On the way out the program prints the steady-clock times (nanoseconds, the
+// clock every process of the machine shares) at which that paint and the
+// window's first paint (its exposure) ended, then the number of paints. The
+// main window also checks that its wall holds all its cards and that the
+// cards in view have their icons (exit code 1 otherwise).
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#ifdef KESTOVA_START_MAIN_WINDOW
+#include "app/home/HomeCard.h"
+#include "app/home/ProductDispatch.h"
+#include "app/home/windowMain.h"
+#include "app/shell/Startup.h"
+#include "demos/icons/IconDemos.h"
+#include "framework/io/SpecialFolder.h"
+#endif
+
+namespace {
+
+constexpr int kQuietMs = 1000;
+constexpr int kGiveUpMs = 30000;
+
+int64_t now() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Notes when the last paint (a widget's paint, or the window's update round
+// that paints and flushes it) ended.
+class ProbeApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    const bool painting = type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::Expose;
+    const bool result = QApplication::notify(receiver, event);
+    if (painting) {
+      lastPaintEnd = now();
+      // The window's own first round (its exposure paints it whole).
+      if (type == QEvent::Expose && firstPaintEnd == 0) firstPaintEnd = lastPaintEnd;
+      ++paints;
+      sinceLastPaint.restart();
+    }
+    return result;
+  }
+
+  int64_t firstPaintEnd = 0;
+  int64_t lastPaintEnd = 0;
+  int paints = 0;
+  QElapsedTimer sinceLastPaint;
+};
+
+// Ends the program once it has painted and then stayed quiet; check says
+// whether what was painted is what had to be.
+void finishAfterFirstCompletePaint(ProbeApplication& app, std::function<bool()> check) {
+  auto* poll = new QTimer(&app);
+  QElapsedTimer total;
+  total.start();
+  QObject::connect(poll, &QTimer::timeout, &app, [&app, poll, total, check = std::move(check)] {
+    const bool quiet = app.paints > 0 && app.sinceLastPaint.elapsed() >= kQuietMs;
+    if (!quiet && total.elapsed() < kGiveUpMs) return;
+    poll->stop();
+    const bool ok = quiet && check();
+    std::printf("%lld %lld %d\n", static_cast<long long>(app.lastPaintEnd),
+                static_cast<long long>(app.firstPaintEnd), app.paints);
+    std::fflush(stdout);
+    QCoreApplication::exit(ok ? 0 : 1);
+  });
+  poll->start(10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef KESTOVA_START_MAIN_WINDOW
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  ProbeApplication qt(argc, argv);
+  QApplication::setCursorFlashTime(0);
+  if (argc > 1) fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, QString::fromLocal8Bit(argv[1]));
+  for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  return KestovaStartup::Run([&qt] {
+    windowMain::Open();
+    finishAfterFirstCompletePaint(qt, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = dynamic_cast<windowMain*>(w)) {
+          if (main->visibleCards().size() != 95) return false;
+          for (const QPointer<HomeCard>& card : main->visibleCards())
+            if (card && card->Icon()) return true;  // the cards in view were painted with their icons
+        }
+      return false;
+    });
+  });
+#else
+  ProbeApplication qt(argc, argv);
+  QApplication::setCursorFlashTime(0);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Bare window"));
+  window.resize(650, 716);
+  window.show();
+  finishAfterFirstCompletePaint(qt, [] { return true; });
+  return qt.exec();
+#endif
+}
