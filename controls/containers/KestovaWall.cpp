@@ -260,10 +260,12 @@ void KestovaWall::scheduleRefresh() {
 }
 
 void KestovaWall::doRefresh() {
-  buildDictionary();
-  getHeightWidth();
+  buildDictionary();  // records every child, new ones included, and measures
   scroll();
   positionItems();
+  // The items moved at once: the scroll ranges follow their new places. (An
+  // animated placement measures in its final pass, once they stand there.)
+  if (!mAnimated) getHeightWidth();
   Refresh(false);
 }
 
