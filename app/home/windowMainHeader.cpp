@@ -70,7 +70,8 @@ QString windowMain::VersionText() {
   fw::DesktopApplication* app = fw::DesktopApplication::Current();
   const QStringList lines{QStringLiteral("Version: ") + (app ? app->Version() : QString()),
                           QStringLiteral("Build Date: ") + App::BuildDateTime()->SQLDate(),
-                          QStringLiteral("Xojo Version: 2026r3")};
+                          // The Qt the program runs with, which may be newer than the one it was built with.
+                          QStringLiteral("Qt Version: ") + QString::fromLatin1(qVersion())};
   return lines.join(QLatin1Char('\n'));
 }
 

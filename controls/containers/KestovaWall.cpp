@@ -260,10 +260,12 @@ void KestovaWall::scheduleRefresh() {
 }
 
 void KestovaWall::doRefresh() {
-  buildDictionary();
-  getHeightWidth();
+  buildDictionary();  // records every child, new ones included, and measures
   scroll();
   positionItems();
+  // The items moved at once: the scroll ranges follow their new places. (An
+  // animated placement measures in its final pass, once they stand there.)
+  if (!mAnimated) getHeightWidth();
   Refresh(false);
 }
 
@@ -312,10 +314,9 @@ void KestovaWall::positionItems() {
                                                       mColumns, mMinColumns);
   columnsY_.assign(size_t(columns), mGutterHeight);
   const Place offset = scrollOffset();
-  // Cost: moving many visible children one by one makes Qt work out the
-  // exposed area of each move; with updates off the wall repaints once.
-  const bool repaintOnce = updatesEnabled();
-  if (repaintOnce) setUpdatesEnabled(false);
+  // Cost: one move per item (a visible one makes Qt work out the area it
+  // exposes). Switching updates off around the loop would spare that but
+  // walks every child of the wall twice, which costs more on a large wall.
   for (const auto& entry : items_) {
     fw::DesktopContainer* item = entry.data();
     // Hidden items keep their places and leave the columns as they are.
@@ -325,7 +326,6 @@ void KestovaWall::positionItems() {
                                                             mGutterWidth, mGutterHeight);
     placeItem(item, Place{slot.top, slot.left}, offset, span != 1);
   }
-  if (repaintOnce) setUpdatesEnabled(true);
 
   if (!mAnimated) {
     bringToFront();
@@ -360,14 +360,28 @@ void KestovaWall::placeItem(fw::DesktopContainer* item, const Place& place, cons
   const int64_t left = place.left - offset.left;
   const int64_t top = place.top - offset.top;
   if (!mAnimated) {
-    item->Left(int(left));
-    item->Top(int(top));
+    moveChild(item, left, top);
     if (spans) item->Refresh(false);
     return;
   }
   const double steps = double(kAnimationSteps);
   animParts_.push_back(Move{QPointer<fw::DesktopContainer>(item), left, top,
                             double(left - item->Left()) / steps, double(top - item->Top()) / steps});
+}
+
+KestovaWall::Place KestovaWall::standing(const fw::DesktopUIControl* control) const {
+  if (control->parentWidget() == this) return Place{control->y(), control->x()};
+  return Place{control->Top(), control->Left()};
+}
+
+void KestovaWall::moveChild(fw::DesktopUIControl* control, int64_t left, int64_t top) {
+  if (control->parentWidget() == this) {
+    control->move(int(left), int(top));
+    return;
+  }
+  const Place now = standing(control);
+  const QPoint by(int(left - now.left), int(top - now.top));
+  if (!by.isNull()) control->move(control->pos() + by);
 }
 
 void KestovaWall::bringToFront() {
@@ -393,7 +407,8 @@ void KestovaWall::buildDictionary() {
   const Place offset = scrollOffset();
   for (fw::DesktopUIControl* control : Controls()) {
     if (control == vert_ || control == horz_) continue;
-    controlDefault_[control] = Place{control->Top() + offset.top, control->Left() + offset.left};
+    const Place now = standing(control);
+    controlDefault_[control] = Place{now.top + offset.top, now.left + offset.left};
   }
   getHeightWidth();
 }
@@ -411,8 +426,9 @@ void KestovaWall::getHeightWidth() {
     for (fw::DesktopUIControl* control : Controls()) {
       auto* box = dynamic_cast<fw::DesktopContainer*>(control);
       if (!box || !box->Visible()) continue;
-      intHeight_ = std::max<int64_t>(intHeight_, box->Top() + offset.top + box->Height());
-      intWidth_ = std::max<int64_t>(intWidth_, box->Left() + offset.left + box->Width());
+      const Place now = standing(box);
+      intHeight_ = std::max<int64_t>(intHeight_, now.top + offset.top + box->Height());
+      intWidth_ = std::max<int64_t>(intWidth_, now.left + offset.left + box->Width());
     }
   }
 
@@ -450,8 +466,7 @@ void KestovaWall::scroll() {
     // it is until the next rebuild records it.
     const auto found = controlDefault_.find(control);
     if (found == controlDefault_.end()) continue;
-    control->Top(int(found->second.top - offset.top));
-    control->Left(int(found->second.left - offset.left));
+    moveChild(control, found->second.left - offset.left, found->second.top - offset.top);
   }
 }
 

@@ -151,6 +151,12 @@ class KestovaWall : public fw::DesktopContainer {
   int64_t getMinColWidth() const;
   void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans);
   void bringToFront();
+  // Where a child stands and how it moves, in the wall's coordinates. A child
+  // on the wall itself is read and moved directly: one move, and no search
+  // for the coordinate root (Left and Top make one each, and each setter
+  // moves the child once).
+  Place standing(const fw::DesktopUIControl* control) const;
+  void moveChild(fw::DesktopUIControl* control, int64_t left, int64_t top);
   // Records and scrolling
   Place scrollOffset() const;
   void buildDictionary();

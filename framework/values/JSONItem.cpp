@@ -4,6 +4,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/values/DecimalText.h"
+#include "framework/values/PageScript.h"
 
 #include <charconv>
 #include <cmath>
@@ -338,7 +339,8 @@ class JSONWriter {
     const QChar* end = run + s.size();
     for (const QChar* q = run; q < end; ++q) {
       const char16_t c = q->unicode();
-      if (c >= 0x20 && c != u'"' && c != u'\\' && c != 0x2028 && c != 0x2029) continue;
+      // Script-breaking characters too, so the text can go into page script.
+      if (c >= 0x20 && c != u'"' && c != u'\\' && !IsScriptBreaking(c)) continue;
       out_.append(run, q - run);
       run = q + 1;
       switch (c) {

@@ -20,8 +20,8 @@
 // Integers as whole numbers, Doubles with the pattern "-0.0##############"
 // (3.0, -0.5, 0.333333333333333; no exponent), NaN and infinities as null
 // (JSON has no form for them), strings with ", \ and control characters
-// escaped (and U+2028/U+2029, so the text is safe inside script), other
-// characters as they are.
+// escaped (and "<", U+2028 and U+2029 as \u escapes, so the text can go into
+// page script as it is: see PageScript.h), other characters as they are.
 
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/values/Encodings.h"
+#include "framework/values/PageScript.h"
 #include "services/maps/KestovaMapText.h"
 
 #include <QStringList>
@@ -71,7 +72,7 @@ QString Image::toJavaScript(const QString& /*controlName*/) const {
   options->Value(QStringLiteral("clickable"), mClickable);
 
   QStringList js;
-  js << QStringLiteral("var imageOverlay = new google.maps.GroundOverlay('") + ScriptString(mPictureURL) +
+  js << QStringLiteral("var imageOverlay = new google.maps.GroundOverlay('") + fw::ScriptString(mPictureURL) +
             QStringLiteral("', ") + mBounds->toJSON()->ToString() + QStringLiteral(", ") + options->ToString() +
             QStringLiteral(");");
   if (mClickable) {

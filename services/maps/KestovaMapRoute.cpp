@@ -2,6 +2,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/values/Encodings.h"
+#include "framework/values/PageScript.h"
 #include "services/maps/KestovaMapGeocoder.h"
 #include "services/maps/KestovaMapText.h"
 
@@ -22,11 +23,11 @@ fw::Variant locationValue(const Point& point) {
 
 // The page's synchronous geocoding of one reported end ("start" or "end").
 void appendGeocoding(QStringList& js, const QString& end, const QString& key) {
-  const QString address = ScriptString(BaseAddress(Geocoder::BaseURL()));
+  const QString address = fw::ScriptString(BaseAddress(Geocoder::BaseURL()));
   js << QStringLiteral("      var request = new XMLHttpRequest();")
      << QStringLiteral("      request.open('GET', '") + address +
             QStringLiteral("/maps/api/geocode/json?address=' + encodeURIComponent(") + end +
-            QStringLiteral(".query) + '&key=") + ScriptString(fw::EncodeURLComponent(key)) +
+            QStringLiteral(".query) + '&key=") + fw::ScriptString(fw::EncodeURLComponent(key)) +
             QStringLiteral("', false);")
      << QStringLiteral("      request.send(null);") << QStringLiteral("      if (request.status == 200) {")
      << QStringLiteral("        var jsonResult = JSON.parse(request.responseText);")

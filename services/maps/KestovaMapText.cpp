@@ -36,29 +36,6 @@ const QString& CheckedIdentity(const QString& text) {
   return text;
 }
 
-QString ScriptString(const QString& text) {
-  QString out;
-  out.reserve(text.size() + 8);
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    switch (u) {
-      case '\\': out += QLatin1String("\\\\"); break;
-      case '\'': out += QLatin1String("\\'"); break;
-      case '"': out += QLatin1String("\\\""); break;
-      case '\n': out += QLatin1String("\\n"); break;
-      case '\r': out += QLatin1String("\\r"); break;
-      case '\t': out += QLatin1String("\\t"); break;
-      default:
-        // "<" so that "</script>" can never close an enclosing element.
-        if (u < 0x20 || u == 0x7F || u == '<' || u == 0x2028 || u == 0x2029)
-          out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
-        else
-          out += c;
-    }
-  }
-  return out;
-}
-
 QString HTMLText(const QString& text) {
   QString out;
   out.reserve(text.size() + 8);

@@ -1,7 +1,8 @@
 #pragma once
-// Text helpers shared by the map model and the what3words client: page
-// script literals, identities, request addresses and error messages that
-// must not carry a service key.
+// Text helpers shared by the map model and the what3words client:
+// identities, request addresses and error messages that must not carry a
+// service key. Page-script literals and JSON come from the framework
+// (fw::ScriptString, JSONItem), which escapes them for any page.
 
 #include <QString>
 
@@ -21,12 +22,6 @@ bool IsIdentity(const QString& text);
 // The text when IsIdentity holds; else raises fw::InvalidArgumentException.
 // Identities become parts of page-script names, so nothing else may pass.
 const QString& CheckedIdentity(const QString& text);
-
-// The body of a quoted page-script string literal (single or double quotes):
-// backslashes, quotes, "<", control characters and the two script line
-// separators U+2028/U+2029 escaped, so outside text can neither end the
-// literal nor break the line.
-QString ScriptString(const QString& text);
 
 // HTML text: &, <, >, " and ' as character references.
 QString HTMLText(const QString& text);

@@ -14,6 +14,7 @@
 #include "framework/core/System.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
+#include "framework/values/PageScript.h"
 #include "framework/values/Random.h"
 #include "webcontrols/assets/Assets.h"
 
@@ -415,7 +416,8 @@ QString KestovaWebUIControl::EscapeString(const QString& text) {
   s.replace(QLatin1Char('\''), QLatin1String("\\'"));
   s = normalizeLineEndings(s);
   s.replace(QLatin1Char('\r'), QLatin1String("\\r\\n"));
-  return s;
+  // "<" and the script line separators, as every page-script text.
+  return fw::EscapeScriptBreaking(s);
 }
 
 QString KestovaWebUIControl::GenerateUUID() {

@@ -105,7 +105,9 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
 
   // ---- Text utilities ---------------------------------------------------------------
   // For a single- or double-quoted script literal: backslashes, both quotes
-  // and line endings (each becomes \r\n) escaped.
+  // and line endings (each becomes \r\n) escaped, and "<", U+2028 and U+2029
+  // as \u escapes (fw::EscapeScriptBreaking), so the literal can stand in a
+  // page's own <script> element too.
   static QString EscapeString(const QString& text);
   // 25 random ASCII letters, for element ids in pages.
   static QString GenerateUUID();

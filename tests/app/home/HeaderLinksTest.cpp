@@ -91,12 +91,14 @@ TEST_F(LinksFixture, TheSiteAddressIsASettingAndOnlyWebAddressesAreOpened) {
   EXPECT_TRUE(HomeLinks::IsWebAddress(QStringLiteral("HTTP://EXAMPLE.ORG/")));
 }
 
-TEST_F(HomeFixture, TheVersionLabelShowsVersionBuildDateAndFrameworkVersion) {
+TEST_F(HomeFixture, TheVersionLabelShowsVersionBuildDateAndQtVersion) {
   windowMain* w = openMain();
   const QStringList lines = w->labelVersion()->Text().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0], "Version: 73");
   EXPECT_TRUE(lines[1].startsWith("Build Date: 2026-10-0")) << lines[1].toStdString();
   EXPECT_EQ(lines[1].size(), QStringLiteral("Build Date: 2026-10-05").size());
-  EXPECT_EQ(lines[2], "Xojo Version: 2026r3");
+  // The Qt this program runs on, as the library reports it at run time.
+  EXPECT_EQ(lines[2], QStringLiteral("Qt Version: ") + QString::fromLatin1(qVersion()));
+  EXPECT_TRUE(lines[2].startsWith("Qt Version: 6.")) << lines[2].toStdString();
 }

@@ -328,6 +328,40 @@ TEST_F(Wall, TallContentShowsOnlyTheVerticalBarAlongTheWholeEdge) {
   EXPECT_EQ(wall->Vert()->MaximumValue(), 1010 - 444);
 }
 
+// Items added without Update wait at (0, 0) for the deferred refresh; the
+// scroll range must come from where the refresh put them, not from where
+// they waited, or the second row stays out of reach.
+class WallRefreshRange : public Wall, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WallRefreshRange, FollowsThePlacesTheDeferredRefreshGave) {
+  wall->Animated(GetParam());
+  wall->Width(500);
+  wall->Height(300);
+  wall->MinColumns(1);
+  std::vector<fw::DesktopContainer*> items;
+  for (int i = 0; i < 4; ++i) {
+    items.push_back(Box(200, 290));
+    wall->AddItem(items.back(), true);
+  }
+  Advance(KestovaWall::kRefreshDelay);
+  for (int64_t tick = 0; tick < KestovaWall::kAnimationSteps; ++tick) Advance(KestovaWall::kAnimationTick);
+
+  const int lefts[] = {10, 220, 10, 220};
+  const int tops[] = {10, 10, 310, 310};
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i]->Left(), lefts[i]) << "item " << i;
+    EXPECT_EQ(items[i]->Top(), tops[i]) << "item " << i;
+  }
+  // Content 600 high in a view of 300 less the horizontal bar's 16.
+  EXPECT_EQ(wall->Vert()->MaximumValue(), 600 - (300 - 16));
+  EXPECT_TRUE(wall->Vert()->Visible());
+  EXPECT_FALSE(wall->Horz()->Visible());
+  wall->Vert()->Value(wall->Vert()->MaximumValue());
+  EXPECT_EQ(items[2]->Top() + items[2]->Height(), 300 - 16) << "the second row scrolls fully into view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Animated, WallRefreshRange, ::testing::Bool());
+
 TEST_F(Wall, ScrollMovesTheChildrenByTheBarValuesFromTheirRecordedPlaces) {
   wall->ColumnCount(2);
   const auto items = Fill({{100, 300}, {100, 1000}, {100, 50}});

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"Escapes", "[\"q\\\"b\\\\s\\/n\\n\\t\\b\\f\\r\\u0001\"]", "[\"q\\\"b\\\\s/n\\n\\t\\b\\f\\r\\u0001\"]"},
         RoundTrip{"UnicodeKeptRaw", "[\"\\u00e9\\ud83d\\ude00\", \"é😀\"]", "[\"é😀\",\"é😀\"]"},
         RoundTrip{"LineSeparatorsEscapedForScript", "[\"\\u2028\\u2029\"]", "[\"\\u2028\\u2029\"]"},
+        // "</script>" and "<!--" could close or hide an enclosing script element.
+        RoundTrip{"LessThanEscapedForScript", "[\"</script><!--\"]", "[\"\\u003c/script>\\u003c!--\"]"},
         RoundTrip{"ConsoleArguments", "{\"0\":\"hello\",\"1\":42}", "{\"0\":\"hello\",\"1\":42}"}),
     [](const auto& info) { return std::string(info.param.name); });
 

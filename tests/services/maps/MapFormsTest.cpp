@@ -5,6 +5,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
+#include "framework/values/PageScript.h"
 #include "services/maps/KestovaMap.h"
 #include "services/maps/KestovaMapGeocoder.h"
 #include "services/maps/KestovaMapMarker.h"
@@ -307,7 +308,7 @@ const FormCase kForms[] = {
 
     // ---- Popup
     {"PopupDefault", [] { return Form{json(New<Popup>(QStringLiteral("<b>Hi</b>"), pt(1, 2))->toJSON()), {}}; },
-     R"J({"content":"<b>Hi</b>","disableAutoPan":false,"position":{"lat":1.0,"lng":2.0}})J"},
+     R"J({"content":"\u003cb>Hi\u003c/b>","disableAutoPan":false,"position":{"lat":1.0,"lng":2.0}})J"},
     {"PopupEverythingSet",
      [] {
        auto p = New<Popup>(QStringLiteral("x"), pt(1, 2));
@@ -424,7 +425,7 @@ const FormCase kForms[] = {
        c->StrokePosition(Shapes::StrokePositions::Outside);
        return Form{json(c->toJSON()), {}};
      },
-     R"J({"draggable":true,"editable":true,"geodesic":false,"tooltip":"<b>Zone</b>","strokeColor":"rgba(10,20,30,0.00)",)J"
+     R"J({"draggable":true,"editable":true,"geodesic":false,"tooltip":"\u003cb>Zone\u003c/b>","strokeColor":"rgba(10,20,30,0.00)",)J"
      R"J("strokeWeight":0,"visible":false,"center":{"lat":1.0,"lng":2.0},"radius":5.5,"fillColor":"rgba(255,0,0,0.50)"})J"},
     {"ShapeNegativeWeightHidesStroke",
      [] {
@@ -726,7 +727,7 @@ TEST(MapText, NetworkTextForHtmlIsEscaped) {
 }
 
 TEST(MapText, ScriptStringCannotEndItsLiteralOrLine) {
-  const QString s = ScriptString(QStringLiteral("a'b\"c\\d\ne\r\x01</script>\u2028"));
+  const QString s = fw::ScriptString(QStringLiteral("a'b\"c\\d\ne\r\x01</script>\u2028"));
   EXPECT_EQ(s, QStringLiteral("a\\'b\\\"c\\\\d\\ne\\r\\u0001\\u003c/script>\\u2028"));
 }
 

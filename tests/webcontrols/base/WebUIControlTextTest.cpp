@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A CR LF pair is one line ending, not two.
                       TextCase{"end\r\n", "end\\r\\n"}, TextCase{"a\rb\r\n\nc", "a\\r\\nb\\r\\n\\r\\nc"},
                       // Added backslashes are not doubled again.
-                      TextCase{"\\'", "\\\\\\'"}, TextCase{"Grüße 'ü'", "Grüße \\'ü\\'"}));
+                      TextCase{"\\'", "\\\\\\'"}, TextCase{"Grüße 'ü'", "Grüße \\'ü\\'"},
+                      // Nothing can close or hide a script element, nor end the line.
+                      TextCase{"</script><!--", "\\u003c/script>\\u003c!--"},
+                      TextCase{"a\u2028b\u2029", "a\\u2028b\\u2029"}));
 
 // ---- ParseForIcon ------------------------------------------------------------------
 
