@@ -8,7 +8,9 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,6 +144,44 @@ TEST_F(CardTest, DisablingRedrawsTheButtonDarker) {
   EXPECT_EQ(Render(card, 1).pixelColor(100, 1), QColor(0, 0, 200));
   card->Enabled(false);
   EXPECT_EQ(Render(card, 1).pixelColor(100, 1), QColor(0, 0, 140));
+}
+
+// The picture is composed afresh, never over the last one: the frame's
+// soft edge stays the same however often the card paints.
+TEST_F(CardTest, RepeatedPaintsGiveTheSamePixels) {
+  CountingCard* card = ButtonCard();
+  card->AutoHeight(false);
+  card->Content("Some content");
+  const QImage first = Render(card, 2);
+  card->Refresh();
+  for (int i = 0; i < 5; ++i) Render(card, 2);
+  EXPECT_EQ(Render(card, 2), first);
+  card->Button("Again");
+  card->Button("Go");  // composed again after a change: the same picture
+  EXPECT_EQ(Render(card, 2), first);
+}
+
+// The built-in colours follow the appearance: a change of the application's
+// palette redraws the cached picture.
+TEST_F(CardTest, AppearanceChangeRedrawsTheBuiltInColours) {
+  auto* card = Add<KestovaCard>(10, 10, 200, 100);
+  card->AutoHeight(false);
+  Open();
+  const QPalette light = QApplication::palette();
+  QPalette pale = light;
+  pale.setColor(QPalette::Window, QColor(255, 255, 255));
+  pale.setColor(QPalette::WindowText, QColor(0, 0, 0));
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  QApplication::setPalette(pale);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Render(card, 1).pixelColor(3, 60), QColor(255, 0, 0));
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  const QColor inDark = Render(card, 1).pixelColor(3, 60);
+  QApplication::setPalette(light);
+  EXPECT_EQ(inDark, QColor(0x34, 0x3A, 0x40));
 }
 
 // The card at scale factors 1 and 2: its pixels, its frame's transparent
