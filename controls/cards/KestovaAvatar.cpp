@@ -2,7 +2,7 @@
 //
 // Sections:
 //   1. Properties
-//   2. Geometry and hit test
+//   2. Layout and hit test
 //   3. Pictures (diamond, fitted image)
 //   4. Painting
 //   5. Pointer
@@ -16,6 +16,8 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,45 +30,28 @@ const fw::Color kBlack = fw::Color::RGB(0, 0, 0);
 // 1. Properties
 // ---------------------------------------------------------------------------
 
-KestovaAvatar::KestovaAvatar() = default;
-KestovaAvatar::~KestovaAvatar() = default;
-
-#define KESTOVA_AVATAR_SETTER(Name, Type, field) \
-  void KestovaAvatar::Name(Type value) {         \
-    if (field == value) return;                  \
-    field = std::move(value);                    \
-    Refresh();                                   \
-  }
-
-void KestovaAvatar::UserName(const QString& name) {
-  if (mUsername == name) return;
-  mUsername = name;
-  Refresh();
+KestovaAvatar::KestovaAvatar() {
+  Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::Keys | fw::ControlEvents::MouseWheel |
+           fw::ControlEvents::Activation | fw::ControlEvents::Focus | fw::ControlEvents::ScaleFactorChanged);
 }
-KESTOVA_AVATAR_SETTER(Image, fw::Ref<fw::Picture>, mImage)
-KESTOVA_AVATAR_SETTER(Shape, Shapes, mShape)
-KESTOVA_AVATAR_SETTER(BorderWidth, int64_t, mBorderWidth)
-KESTOVA_AVATAR_SETTER(BackgroundColor, fw::Color, mBackgroundColor)
-KESTOVA_AVATAR_SETTER(BackgroundColorHover, fw::Color, mBackgroundColorHover)
-KESTOVA_AVATAR_SETTER(BorderColor, fw::Color, mBorderColor)
-KESTOVA_AVATAR_SETTER(BorderColorHover, fw::Color, mBorderColorHover)
-KESTOVA_AVATAR_SETTER(TextColor, fw::Color, mTextColor)
-KESTOVA_AVATAR_SETTER(TextColorHover, fw::Color, mTextColorHover)
-KESTOVA_AVATAR_SETTER(HasStatus, bool, mHasStatus)
-KESTOVA_AVATAR_SETTER(StatusColor, fw::Color, mStatusColor)
-#undef KESTOVA_AVATAR_SETTER
+
+KestovaAvatar::~KestovaAvatar() = default;
 
 void KestovaAvatar::BorderRadius(double radius) {
   // Clamped against the size of the moment; a later resize does not clamp again.
   const double half = std::min(Width(), Height()) / 2.0;
-  radius = std::min(std::max(radius, 0.0), half);
-  if (radius == mBorderRadius) return;
-  mBorderRadius = radius;
-  Refresh();
+  setProperty(borderRadius_, std::min(std::max(radius, 0.0), half), KestovaSuite::Dirty::Layout);
+}
+
+void KestovaAvatar::changeEvent(QEvent* e) {
+  BaseCanvas::changeEvent(e);
+  // The initials are fitted in the application's font.
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::ApplicationFontChange)
+    invalidate(KestovaSuite::Dirty::Layout);
 }
 
 // ---------------------------------------------------------------------------
-// 2. Geometry and hit test
+// 2. Layout and hit test
 // ---------------------------------------------------------------------------
 
 std::pair<fw::Rect, fw::Rect> KestovaAvatar::statusRects(double width, double height) {
@@ -78,11 +63,51 @@ std::pair<fw::Rect, fw::Rect> KestovaAvatar::statusRects(double width, double he
           fw::Rect(width - d - q, height - d - q, d, d)};
 }
 
+const KestovaAvatar::Layout& KestovaAvatar::layout() const {
+  return layout_.Get(*this, [&] { return computeLayout(); });
+}
+
+KestovaAvatar::Layout KestovaAvatar::computeLayout() const {
+  Layout l;
+  const double W = Width(), H = Height();
+  const double r = borderRadius_;
+  const double size = std::min(W, H);
+  if (int(W) >= 1 && int(H) >= 1) {
+    l.region = fw::New<fw::Picture>(int(W), int(H));
+    fw::Graphics& rg = l.region->Graphics();
+    rg.DrawingColor(kWhite);
+    rg.FillRectangle(0, 0, rg.Width(), rg.Height());
+    rg.DrawingColor(kBlack);
+    switch (shape_) {
+      case Shapes::Rectangle: rg.FillRoundRectangle(0, 0, W, H, r, r); break;
+      case Shapes::Oval: rg.FillOval(0, 0, W, H); break;
+      case Shapes::Diamond:
+        // Too round to draw: no region at all. Drawn in black whatever the
+        // background, so a white or clear diamond still takes the pointer.
+        if (2 * r > size) break;
+        if (const fw::Ref<fw::Picture> fill = getDiamondFill(size, r, kBlack))
+          rg.DrawPicture(fill, (W - fill->Width()) / 2, (H - fill->Height()) / 2);
+        break;
+    }
+  }
+  // The initials' font, fitted to the box less a margin (a diamond's less).
+  const double m = 10 * ScaleFactor();
+  double widthBudget = W - m, heightBudget = H - m;
+  if (shape_ == Shapes::Diamond) {
+    widthBudget *= 0.75;
+    heightBudget *= 0.75;
+  }
+  l.initials = KestovaAvatarText::getInitials(username_);
+  l.fontSize = KestovaAvatarText::getFontSize(l.initials, heightBudget, widthBudget);
+  return l;
+}
+
 bool KestovaAvatar::inDrawnRegion(double x, double y) const {
-  if (!drawnRegion) return false;
+  const fw::Ref<fw::Picture>& region = layout().region;
+  if (!region) return false;
   const int px = int(std::floor(x)), py = int(std::floor(y));
-  if (px < 0 || py < 0 || px >= drawnRegion->Width() || py >= drawnRegion->Height()) return false;
-  return drawnRegion->RGBSurface()->Pixel(px, py) != kWhite;
+  if (px < 0 || py < 0 || px >= region->Width() || py >= region->Height()) return false;
+  return region->RGBSurface()->Pixel(px, py) != kWhite;
 }
 
 fw::Ref<fw::GraphicsPath> KestovaAvatar::getDiamondPath(double w, double h, double r) {
@@ -106,13 +131,13 @@ fw::Ref<fw::GraphicsPath> KestovaAvatar::getDiamondPath(double w, double h, doub
 // 3. Pictures
 // ---------------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaAvatar::getDiamondFill(double size, double r) const {
+fw::Ref<fw::Picture> KestovaAvatar::getDiamondFill(double size, double r, fw::Color colour) {
   // One pixel per point; the outline carries the screen's resolution.
   const int side = int(size);
   if (side < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(side, side);
   fw::Graphics& g = picture->Graphics();
-  g.DrawingColor(mBackgroundColor);
+  g.DrawingColor(colour);
   g.FillPath(getDiamondPath(size, size, r));
   return picture;
 }
@@ -123,23 +148,23 @@ fw::Ref<fw::Picture> KestovaAvatar::getDiamondBorder(double size, double r) cons
   if (side < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(side, side);
   fw::Graphics& g = picture->Graphics();
-  g.DrawingColor(mBorderColor);
-  g.PenSize(double(mBorderWidth) * sf);
+  g.DrawingColor(borderColor_);
+  g.PenSize(double(borderWidth_) * sf);
   g.DrawPath(getDiamondPath(side, side, r * sf));
   return picture;
 }
 
 fw::Ref<fw::Picture> KestovaAvatar::getImage(double width, double height) const {
   // The picture covers the box, centred, cropped evenly, clipped to the shape.
-  if (!mImage || mImage->Width() < 1 || mImage->Height() < 1) return nullptr;
+  if (!image_ || image_->Width() < 1 || image_->Height() < 1) return nullptr;
   const double sf = ScaleFactor();
-  const double k = std::max(width / mImage->Width(), height / mImage->Height());
-  const double sw = mImage->Width() * k, sh = mImage->Height() * k;
+  const double k = std::max(width / image_->Width(), height / image_->Height());
+  const double sw = image_->Width() * k, sh = image_->Height() * k;
   const int pw = int(sw * sf), ph = int(sh * sf);
   if (pw < 1 || ph < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(pw, ph);
   fw::Graphics& g = picture->Graphics();
-  g.DrawPicture(mImage, (width - sw) / 2, (height - sh) / 2, sw, sh, 0, 0, mImage->Width(), mImage->Height());
+  g.DrawPicture(image_, (width - sw) / 2, (height - sh) / 2, sw, sh, 0, 0, image_->Width(), image_->Height());
   if (!Enabled()) {
     g.DrawingColor(fw::Color::RGB(50, 50, 50, 100));
     g.FillRectangle(0, 0, g.Width(), g.Height());
@@ -149,10 +174,10 @@ fw::Ref<fw::Picture> KestovaAvatar::getImage(double width, double height) const 
   m.DrawingColor(kWhite);
   m.FillRectangle(0, 0, m.Width(), m.Height());
   m.DrawingColor(kBlack);
-  switch (mShape) {
-    case Shapes::Rectangle: m.FillRoundRectangle(0, 0, width, height, mBorderRadius, mBorderRadius); break;
+  switch (shape_) {
+    case Shapes::Rectangle: m.FillRoundRectangle(0, 0, width, height, borderRadius_, borderRadius_); break;
     case Shapes::Oval: m.FillOval(0, 0, width, height); break;
-    case Shapes::Diamond: m.FillPath(getDiamondPath(width, height, mBorderRadius)); break;
+    case Shapes::Diamond: m.FillPath(getDiamondPath(width, height, borderRadius_)); break;
   }
   picture->ApplyMask(mask);
   return picture;
@@ -165,71 +190,47 @@ fw::Ref<fw::Picture> KestovaAvatar::getImage(double width, double height) const 
 void KestovaAvatar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double W = g.Width(), H = g.Height();
   const double sf = ScaleFactor();
-  const double r = mBorderRadius;
+  const double r = borderRadius_;
   const double size = std::min(W, H);
   const bool disabled = !Enabled();
   const auto pick = [&](fw::Color normal, fw::Color hover, fw::Color grey) {
     if (disabled) return grey;
-    return isMouseOver ? hover : normal;
+    return isMouseOver_ ? hover : normal;
   };
-
-  // The region the hit test reads: white, black where the fill goes.
-  drawnRegion = nullptr;
-  if (int(W) >= 1 && int(H) >= 1) {
-    drawnRegion = fw::New<fw::Picture>(int(W), int(H));
-    fw::Graphics& rg = drawnRegion->Graphics();
-    rg.DrawingColor(kWhite);
-    rg.FillRectangle(0, 0, rg.Width(), rg.Height());
-    rg.DrawingColor(kBlack);
-  }
-  const auto region = [&](const auto& draw) {
-    if (drawnRegion) draw(drawnRegion->Graphics());
-  };
+  const Layout& l = layout();
 
   // Background.
-  g.DrawingColor(pick(mBackgroundColor, mBackgroundColorHover, fw::Color::RGB(150, 150, 150)));
-  switch (mShape) {
+  g.DrawingColor(pick(backgroundColor_, backgroundColorHover_, fw::Color::RGB(150, 150, 150)));
+  switch (shape_) {
     case Shapes::Rectangle:
       g.FillRoundRectangle(0, 0, W, H, r, r);
-      region([&](fw::Graphics& rg) { rg.FillRoundRectangle(0, 0, W, H, r, r); });
       break;
     case Shapes::Oval:
       g.FillOval(0, 0, W, H);
-      region([&](fw::Graphics& rg) { rg.FillOval(0, 0, W, H); });
       break;
     case Shapes::Diamond: {
       if (2 * r > size) return;  // too round to draw: nothing at all
-      const fw::Ref<fw::Picture> fill = getDiamondFill(size, r);
-      if (fill) {
-        const double x = (W - fill->Width()) / 2, y = (H - fill->Height()) / 2;
-        g.DrawPicture(fill, x, y);
-        region([&](fw::Graphics& rg) { rg.DrawPicture(fill, x, y); });
-      }
+      if (const fw::Ref<fw::Picture> fill = getDiamondFill(size, r, backgroundColor_))
+        g.DrawPicture(fill, (W - fill->Width()) / 2, (H - fill->Height()) / 2);
       break;
     }
   }
 
   // Content: the picture, or the initials.
-  if (mImage && !(isMouseOver && mShowInitialsOnHover)) {
+  if (image_ && !(isMouseOver_ && showInitialsOnHover_)) {
     if (const fw::Ref<fw::Picture> picture = getImage(W, H)) g.DrawPicture(picture, 0, 0);
   } else {
-    const double m = 10 * sf;
-    double widthBudget = W - m, heightBudget = H - m;
-    if (mShape == Shapes::Diamond) {
-      widthBudget *= 0.75;
-      heightBudget *= 0.75;
-    }
-    const QString text = KestovaAvatarText::getInitials(mUsername);
-    g.FontSize(KestovaAvatarText::getFontSize(text, heightBudget, widthBudget));
+    const QString& text = l.initials;
+    g.FontSize(l.fontSize);
     const double tw = g.TextWidth(text), th = g.TextHeight(), a = g.FontAscent();
-    g.DrawingColor(pick(mTextColor, mTextColorHover, fw::Color::RGB(100, 100, 100)));
+    g.DrawingColor(pick(textColor_, textColorHover_, fw::Color::RGB(100, 100, 100)));
     if (!text.isEmpty()) g.DrawText(text, (W - tw) / 2, a + (H - th) / 2, tw, false);
   }
 
   // Outline.
-  g.PenSize(double(mBorderWidth));
-  g.DrawingColor(pick(mBorderColor, mBorderColorHover, fw::Color::RGB(100, 100, 100)));
-  switch (mShape) {
+  g.PenSize(double(borderWidth_));
+  g.DrawingColor(pick(borderColor_, borderColorHover_, fw::Color::RGB(100, 100, 100)));
+  switch (shape_) {
     case Shapes::Rectangle: g.DrawRoundRectangle(0, 0, W, H, r, r); break;
     case Shapes::Oval: g.DrawOval(0, 0, W, H); break;
     case Shapes::Diamond:
@@ -241,11 +242,11 @@ void KestovaAvatar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   }
 
   // Status dot: the ring in the plain border colour, whatever the state.
-  if (mHasStatus) {
+  if (hasStatus_) {
     const auto [ring, dot] = statusRects(W, H);
-    g.DrawingColor(mBorderColor);
+    g.DrawingColor(borderColor_);
     g.FillOval(ring.Left, ring.Top, ring.Width, ring.Height);
-    g.DrawingColor(mStatusColor);
+    g.DrawingColor(statusColor_);
     g.FillOval(dot.Left, dot.Top, dot.Width, dot.Height);
   }
 }
@@ -270,27 +271,25 @@ void KestovaAvatar::onDoublePressed(double x, double y) {
 
 void KestovaAvatar::onMouseMove(double x, double y) {
   const bool inside = inDrawnRegion(x, y);
-  if (inside && !isMouseOver) {
+  if (inside && !isMouseOver_) {
     if (!Enabled()) return;
     MouseCursor(fw::System::Cursors::FingerPointer());
     if (fw::DesktopApplication* app = fw::DesktopApplication::Current())
-      app->ShowTooltip(mUsername, fw::System::MouseX() + 5, fw::System::MouseY() + 5, true);
-    isMouseOver = true;
-    Refresh();
+      app->ShowTooltip(username_, fw::System::MouseX() + 5, fw::System::MouseY() + 5, true);
+    setProperty(isMouseOver_, true, KestovaSuite::Dirty::Repaint);
     onAvatarMouseEnter();
-  } else if (!inside && isMouseOver) {
+  } else if (!inside && isMouseOver_) {
     leaveHover();
   }
 }
 
 void KestovaAvatar::onMouseExit() {
-  if (isMouseOver) leaveHover();
+  if (isMouseOver_) leaveHover();
 }
 
 void KestovaAvatar::leaveHover() {
   MouseCursor(fw::System::Cursors::StandardPointer());
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();
-  isMouseOver = false;
-  Refresh();
+  setProperty(isMouseOver_, false, KestovaSuite::Dirty::Repaint);
   onAvatarMouseExit();
 }

@@ -4,8 +4,8 @@
 // filling the control, or a rounded diamond centred in it; draws an outline
 // and, on request, a status dot at the lower right.
 //
-// The pointer counts as over the avatar only where the shape's fill was
-// drawn at the last paint: there the avatar takes its hover colours, shows
+// The pointer counts as over the avatar only where the shape's fill is
+// drawn (the layout's region, known before any paint): there the avatar takes its hover colours, shows
 // the finger cursor and UserName as a tooltip, may show the initials instead
 // of the picture (ShowInitialsOnHover), and raises MouseEnter and MouseExit.
 // Pressed and DoublePressed follow a release or double click on that same
@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+class QEvent;
 
 namespace fw {
 class Graphics;
@@ -40,38 +42,38 @@ class KestovaAvatar : public KestovaSuite::BaseCanvas {
   KestovaAvatar();
   ~KestovaAvatar() override;
 
-  // ---- Properties (each setter repaints) -----------------------------------------
-  QString UserName() const { return mUsername; }
-  void UserName(const QString& name);
+  // ---- Properties ----------------------------------------------------------------
+  QString UserName() const { return username_; }
+  void UserName(const QString& name) { setProperty(username_, name, KestovaSuite::Dirty::Layout); }
   // Drawn instead of the initials; shared with the caller, not copied.
-  const fw::Ref<fw::Picture>& Image() const { return mImage; }
-  void Image(fw::Ref<fw::Picture> picture);
-  Shapes Shape() const { return mShape; }
-  void Shape(Shapes shape);
+  const fw::Ref<fw::Picture>& Image() const { return image_; }
+  void Image(fw::Ref<fw::Picture> picture) { setProperty(image_, std::move(picture)); }
+  Shapes Shape() const { return shape_; }
+  void Shape(Shapes shape) { setProperty(shape_, shape, KestovaSuite::Dirty::Layout); }
   // Corner rounding in points, clamped on set to 0 .. half the smaller side.
-  double BorderRadius() const { return mBorderRadius; }
+  double BorderRadius() const { return borderRadius_; }
   void BorderRadius(double radius);
-  int64_t BorderWidth() const { return mBorderWidth; }
-  void BorderWidth(int64_t width);
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color color);
-  fw::Color BackgroundColorHover() const { return mBackgroundColorHover; }
-  void BackgroundColorHover(fw::Color color);
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color color);
-  fw::Color BorderColorHover() const { return mBorderColorHover; }
-  void BorderColorHover(fw::Color color);
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color color);
-  fw::Color TextColorHover() const { return mTextColorHover; }
-  void TextColorHover(fw::Color color);
-  bool HasStatus() const { return mHasStatus; }
-  void HasStatus(bool on);
-  fw::Color StatusColor() const { return mStatusColor; }
-  void StatusColor(fw::Color color);
+  int64_t BorderWidth() const { return borderWidth_; }
+  void BorderWidth(int64_t width) { setProperty(borderWidth_, width); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color color) { setProperty(backgroundColor_, color); }
+  fw::Color BackgroundColorHover() const { return backgroundColorHover_; }
+  void BackgroundColorHover(fw::Color color) { setProperty(backgroundColorHover_, color); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color color) { setProperty(borderColor_, color); }
+  fw::Color BorderColorHover() const { return borderColorHover_; }
+  void BorderColorHover(fw::Color color) { setProperty(borderColorHover_, color); }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color color) { setProperty(textColor_, color); }
+  fw::Color TextColorHover() const { return textColorHover_; }
+  void TextColorHover(fw::Color color) { setProperty(textColorHover_, color); }
+  bool HasStatus() const { return hasStatus_; }
+  void HasStatus(bool on) { setProperty(hasStatus_, on); }
+  fw::Color StatusColor() const { return statusColor_; }
+  void StatusColor(fw::Color color) { setProperty(statusColor_, color); }
   // A plain setting: changing it repaints nothing by itself.
-  bool ShowInitialsOnHover() const { return mShowInitialsOnHover; }
-  void ShowInitialsOnHover(bool on) { mShowInitialsOnHover = on; }
+  bool ShowInitialsOnHover() const { return showInitialsOnHover_; }
+  void ShowInitialsOnHover(bool on) { showInitialsOnHover_ = on; }
 
   // ---- Events -------------------------------------------------------------------
   fw::Event<void()> DoublePressed;
@@ -83,8 +85,8 @@ class KestovaAvatar : public KestovaSuite::BaseCanvas {
   // ---- Geometry -----------------------------------------------------------------
   // The status dot's ring and dot in a control of width x height points.
   static std::pair<fw::Rect, fw::Rect> statusRects(double width, double height);
-  // Whether (x, y) lies where the last paint drew the shape's fill; False
-  // before the first paint and outside the control.
+  // Whether (x, y) lies where the shape's fill is drawn; False outside the
+  // control and for a diamond too round to draw.
   bool inDrawnRegion(double x, double y) const;
 
   // ---- Framework events, taken over -------------------------------------------------
@@ -92,17 +94,9 @@ class KestovaAvatar : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
   void onMouseMove(double x, double y) override;
-  void onMouseEnter() override {}
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  void onActivated() override {}
-  void onDeactivated() override {}
-  void onFocusReceived() override {}
-  void onFocusLost() override {}
-  void onScaleFactorChanged(double) override { Refresh(); }
+  void changeEvent(QEvent* e) override;
 
   virtual void onPressed() { Pressed(); }
   virtual void onAvatarDoublePressed() { DoublePressed(); }
@@ -110,27 +104,36 @@ class KestovaAvatar : public KestovaSuite::BaseCanvas {
   virtual void onAvatarMouseExit() { MouseExit(); }
 
  private:
+  // What the size, shape and name decide, computed outside any paint.
+  struct Layout {
+    fw::Ref<fw::Picture> region;  // one pixel per point: black where the fill goes, white elsewhere
+    QString initials;
+    int fontSize = 0;  // the initials' fitted size
+  };
+  const Layout& layout() const;
+  Layout computeLayout() const;
+
   static fw::Ref<fw::GraphicsPath> getDiamondPath(double w, double h, double r);
-  fw::Ref<fw::Picture> getDiamondFill(double size, double r) const;
+  static fw::Ref<fw::Picture> getDiamondFill(double size, double r, fw::Color colour);
   fw::Ref<fw::Picture> getDiamondBorder(double size, double r) const;
   fw::Ref<fw::Picture> getImage(double width, double height) const;
   void leaveHover();
 
-  QString mUsername;
-  fw::Ref<fw::Picture> mImage;
-  Shapes mShape = Shapes::Rectangle;
-  double mBorderRadius = 0;
-  int64_t mBorderWidth = 3;
-  fw::Color mBackgroundColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mBackgroundColorHover = fw::Color::RGB(0, 0, 0);
-  fw::Color mBorderColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mBorderColorHover = fw::Color::RGB(0, 0, 0);
-  fw::Color mTextColor = fw::Color::RGB(255, 255, 255);
-  fw::Color mTextColorHover = fw::Color::RGB(0, 0, 0);
-  bool mHasStatus = false;
-  fw::Color mStatusColor = fw::Color::RGB(0, 0, 0);
-  bool mShowInitialsOnHover = true;
+  QString username_;
+  fw::Ref<fw::Picture> image_;
+  Shapes shape_ = Shapes::Rectangle;
+  double borderRadius_ = 0;
+  int64_t borderWidth_ = 3;
+  fw::Color backgroundColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color backgroundColorHover_ = fw::Color::RGB(0, 0, 0);
+  fw::Color borderColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color borderColorHover_ = fw::Color::RGB(0, 0, 0);
+  fw::Color textColor_ = fw::Color::RGB(255, 255, 255);
+  fw::Color textColorHover_ = fw::Color::RGB(0, 0, 0);
+  bool hasStatus_ = false;
+  fw::Color statusColor_ = fw::Color::RGB(0, 0, 0);
+  bool showInitialsOnHover_ = true;
 
-  fw::Ref<fw::Picture> drawnRegion;  // opaque white except where the fill was drawn
-  bool isMouseOver = false;
+  bool isMouseOver_ = false;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 };

@@ -2,8 +2,9 @@
 //
 // Sections:
 //   1. Items and walking
-//   2. Painting (layout of the row)
-//   3. Hit test and pointer
+//   2. Layout of the row
+//   3. Painting
+//   4. Hit test and pointer
 
 #include "controls/cards/KestovaAvatarGroup.h"
 
@@ -17,7 +18,13 @@
 #include <cmath>
 #include <limits>
 
-KestovaAvatarGroup::KestovaAvatarGroup() = default;
+KestovaAvatarGroup::KestovaAvatarGroup() {
+  Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseDrag | fw::ControlEvents::Keys |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::Activation | fw::ControlEvents::Focus |
+           fw::ControlEvents::ScaleFactorChanged);
+  moreItem_ = fw::New<KestovaAvatarGroupItem>(QStringLiteral("+"));
+  moreItem_->group_ = this;
+}
 
 KestovaAvatarGroup::~KestovaAvatarGroup() = default;
 
@@ -27,21 +34,22 @@ KestovaAvatarGroup::~KestovaAvatarGroup() = default;
 
 void KestovaAvatarGroup::Add(const ItemRef& item) {
   if (!item) return;
-  item->mParent = this;
+  item->group_ = this;
   item->invalidate();
-  items.push_back(item);
-  Refresh();
+  items_.push_back(item);
+  invalidate(KestovaSuite::Dirty::Layout);
+  applyLayout();
 }
 
 int64_t KestovaAvatarGroup::IndexOf(const ItemRef& item) const {
   if (!item) return -1;
-  const auto it = std::find(items.begin(), items.end(), item);
-  return it == items.end() ? -1 : int64_t(it - items.begin());
+  const auto it = std::find(items_.begin(), items_.end(), item);
+  return it == items_.end() ? -1 : int64_t(it - items_.begin());
 }
 
 KestovaAvatarGroup::ItemRef KestovaAvatarGroup::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return items[size_t(index)];
+  return items_[size_t(index)];
 }
 
 void KestovaAvatarGroup::Remove(const ItemRef& item) {
@@ -51,177 +59,193 @@ void KestovaAvatarGroup::Remove(const ItemRef& item) {
 
 void KestovaAvatarGroup::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  const ItemRef removed = items[size_t(index)];
-  items.erase(items.begin() + index);
+  const ItemRef removed = items_[size_t(index)];
+  items_.erase(items_.begin() + index);
   forgetHover(removed);
-  Refresh();
+  invalidate(KestovaSuite::Dirty::Layout);
+  applyLayout();
 }
 
 void KestovaAvatarGroup::RemoveAll() {
-  for (const ItemRef& item : items) item->mParent = nullptr;
-  const ItemList removed = std::move(items);
-  items.clear();
+  for (const ItemRef& item : items_) item->group_ = nullptr;
+  const ItemList removed = std::move(items_);
+  items_.clear();
   for (const ItemRef& item : removed) forgetHover(item);
-  Refresh();
+  invalidate(KestovaSuite::Dirty::Layout);
+  applyLayout();
 }
 
 void KestovaAvatarGroup::forgetHover(const ItemRef& removed) {
   // A removed item is no longer drawn on top or reported by a release.
-  if (hoverItem && hoverItem == removed && IndexOf(removed) < 0) hoverItem = nullptr;
+  if (hoverItem_ && hoverItem_ == removed && IndexOf(removed) < 0) hoverItem_ = nullptr;
 }
 
 bool KestovaAvatarGroup::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > LastIndex()) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > LastIndex()) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 KestovaAvatarGroup::ItemRef KestovaAvatarGroup::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("The walk has no current item."));
-  return Item(iterationIndex);
-}
-
-void KestovaAvatarGroup::invalidateAll() {
-  for (const ItemRef& item : items) item->invalidate();
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("The walk has no current item."));
+  return Item(iterationIndex_);
 }
 
 // ---------------------------------------------------------------------------
-// 2. Painting
+// 2. Layout of the row
 // ---------------------------------------------------------------------------
 
-void KestovaAvatarGroup::onOpening() {
-  moreItem = fw::New<KestovaAvatarGroupItem>(QStringLiteral("+"));
-  moreItem->mParent = this;
-  moreItem->invalidate();
-  Opening();
+const KestovaAvatarGroup::Layout& KestovaAvatarGroup::layout() const {
+  const auto make = [&] { return computeLayout(); };
+  const Layout& l = layout_.Get(*this, make);
+  // Visible is a plain field of the items: a change shows only here.
+  bool same = l.visible.size() == items_.size();
+  for (size_t i = 0; same && i < items_.size(); ++i) same = l.visible[i] == items_[i]->Visible;
+  if (same) return l;
+  layout_.Drop();
+  return layout_.Get(*this, make);
 }
 
-void KestovaAvatarGroup::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  hiddenItems.clear();
-  if (g.Width() != double(lastWidth) || g.Height() != double(lastHeight)) {
-    // New renderings at the new height; each asks for one more paint.
-    invalidateAll();
-    lastWidth = int64_t(g.Width());
-    lastHeight = int64_t(g.Height());
-  }
-
+KestovaAvatarGroup::Layout KestovaAvatarGroup::computeLayout() const {
   // An avatar is the control's height wide; each begins three quarters of
   // that after the one before. Elements past M are left out.
-  const double S = g.Height();
-  const double perAvatar = g.Width() / (S - S / 4);
+  Layout l;
+  const double S = Height();
+  const double perAvatar = Width() / (S - S / 4);
   const int64_t M = std::isfinite(perAvatar) ? int64_t(std::floor(perAvatar)) - 3
                                              : std::numeric_limits<int64_t>::min();
   double x = 0;
-  int64_t N = 0;
   for (int64_t i = 0; i <= LastIndex(); ++i) {
-    const ItemRef& item = items[size_t(i)];
+    const ItemRef& item = items_[size_t(i)];
+    l.visible.push_back(item->Visible);
     if (!item->Visible) continue;
     if (i > M) {
-      item->Bounds.reset();
-      hiddenItems.push_back(item);
-      ++N;
+      l.hidden.push_back(item);
       continue;
     }
-    item->Bounds = fw::Rect(x, 0, S, S);
+    l.shown.push_back({item, fw::Rect(x, 0, S, S)});
+    x += S - S / 4;
+  }
+  if (!l.hidden.empty()) {
+    l.more = fw::Rect(x, 0, S, S);
+    l.moreName = QStringLiteral("+") + QString::number(l.hidden.size());
+  }
+  return l;
+}
+
+std::optional<fw::Rect> KestovaAvatarGroup::boundsOf(const ItemRef& item) const {
+  const Layout& l = layout();
+  if (item == moreItem_) return l.more;
+  for (const Placed& p : l.shown)
+    if (p.item == item) return p.bounds;
+  return std::nullopt;
+}
+
+void KestovaAvatarGroup::applyLayout() {
+  // Renamed only when the count changes: a rename renders the item again.
+  const Layout& l = layout();
+  if (l.more && moreItem_->Name() != l.moreName) moreItem_->Name(l.moreName);
+}
+
+void KestovaAvatarGroup::sizeChanged(QSize oldSize) {
+  BaseCanvas::sizeChanged(oldSize);
+  applyLayout();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Painting
+// ---------------------------------------------------------------------------
+
+void KestovaAvatarGroup::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const Layout& l = layout();
+  for (const Placed& p : l.shown) {
+    if (p.item == hoverItem_) continue;
     // An item without a picture shows its initials rendering in the row.
-    const fw::Ref<fw::Picture>& picture = item->value ? item->value : item->valueInitials;
-    if (item != hoverItem && picture) g.DrawPicture(picture, x, 0);
-    const double width = picture ? picture->PointWidth() : S;
-    x += width - S / 4;
+    const fw::Ref<fw::Picture>& picture = p.item->rendering(false);
+    const fw::Ref<fw::Picture>& shown = picture ? picture : p.item->rendering(true);
+    if (shown) g.DrawPicture(shown, p.bounds.Left, 0);
   }
-
-  if (moreItem) {
-    if (N > 0) {
-      // Renamed only when the count changes: a rename renders the item and
-      // asks for a paint, which would otherwise never end.
-      const QString name = QStringLiteral("+") + QString::number(N);
-      if (moreItem->Name() != name) moreItem->Name(name);
-      moreItem->Bounds = fw::Rect(x, 0, S, S);
-      if (moreItem->valueInitials) g.DrawPicture(moreItem->valueInitials, x, 0);
-    } else {
-      moreItem->Bounds.reset();
-    }
+  if (l.more) {
+    if (const fw::Ref<fw::Picture>& picture = moreItem_->rendering(true)) g.DrawPicture(picture, l.more->Left, 0);
   }
-
   // The hovered item on top of everything, where it was placed.
-  if (hoverItem && hoverItem->Bounds && hoverItem->valueInitials)
-    g.DrawPicture(hoverItem->valueInitials, hoverItem->Bounds->Left, 0);
+  if (hoverItem_) {
+    const std::optional<fw::Rect> bounds = boundsOf(hoverItem_);
+    const fw::Ref<fw::Picture>& picture = hoverItem_->rendering(true);
+    if (bounds && picture) g.DrawPicture(picture, bounds->Left, 0);
+  }
+  // Items hidden or shown again behind the row's back: the more item is
+  // renamed after this paint, never during it.
+  if (l.more && moreItem_->Name() != l.moreName) AfterPaint([this] { applyLayout(); });
 }
 
 // ---------------------------------------------------------------------------
-// 3. Hit test and pointer
+// 4. Hit test and pointer
 // ---------------------------------------------------------------------------
-
-namespace {
-bool contains(const fw::Rect& r, double x, double y) {
-  return x >= r.Left && x <= r.Left + r.Width && y >= r.Top && y <= r.Top + r.Height;
-}
-}  // namespace
 
 KestovaAvatarGroup::ItemRef KestovaAvatarGroup::itemFromPoint(double x, double y) const {
-  if (moreItem && moreItem->Bounds && contains(*moreItem->Bounds, x, y)) return moreItem;
-  for (int64_t i = LastIndex(); i >= 0; --i) {
-    const ItemRef& item = items[size_t(i)];
-    if (item->Visible && item->Bounds && contains(*item->Bounds, x, y)) return item;
-  }
+  const Layout& l = layout();
+  if (l.more && l.more->Contains({x, y})) return moreItem_;
+  for (auto it = l.shown.rbegin(); it != l.shown.rend(); ++it)
+    if (it->bounds.Contains({x, y})) return it->item;
   return nullptr;
 }
 
 void KestovaAvatarGroup::raiseExit(const ItemRef& item) {
   if (!item) return;
-  if (item == moreItem) MouseExitMore(hiddenItems);
+  if (item == moreItem_) MouseExitMore(layout().hidden);
   else MouseExitItem(item);
 }
 
 void KestovaAvatarGroup::raiseEnter(const ItemRef& item) {
   if (!item) return;
-  if (item == moreItem) MouseEnterMore(hiddenItems);
+  if (item == moreItem_) MouseEnterMore(layout().hidden);
   else MouseEnterItem(item);
 }
 
 void KestovaAvatarGroup::onMouseMove(double x, double y) {
-  const ItemRef previous = hoverItem;
-  hoverItem = itemFromPoint(x, y);
+  const ItemRef previous = hoverItem_;
+  hoverItem_ = itemFromPoint(x, y);
 
   fw::DesktopApplication* app = fw::DesktopApplication::Current();
   if (app) {
-    if (hoverItem) {
-      const QString text = hoverItem == moreItem ? QStringLiteral("More...") : hoverItem->Name();
+    if (hoverItem_) {
+      const QString text = hoverItem_ == moreItem_ ? QStringLiteral("More...") : hoverItem_->Name();
       app->ShowTooltip(text, fw::System::MouseX() + 10, fw::System::MouseY() + 10, true);
     } else {
       app->HideTooltip();
     }
   }
 
-  const bool pressable = hoverItem && (Pressed.IsImplemented() || hoverItem == moreItem);
+  const bool pressable = hoverItem_ && (Pressed.IsImplemented() || hoverItem_ == moreItem_);
   MouseCursor(pressable ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer());
 
-  if (hoverItem != previous) {
+  if (hoverItem_ != previous) {
     raiseExit(previous);
     Refresh();
-    raiseEnter(hoverItem);
+    raiseEnter(hoverItem_);
   }
 }
 
 void KestovaAvatarGroup::onMouseExit() {
-  raiseExit(hoverItem);
-  hoverItem = nullptr;
+  raiseExit(hoverItem_);
+  hoverItem_ = nullptr;
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();
   Refresh();
 }
 
 void KestovaAvatarGroup::onMouseUp(double, double) {
   // The item hovered at the last move counts, not the release point.
-  if (!hoverItem) return;
-  if (hoverItem == moreItem) PressedMore(hiddenItems);
-  else Pressed(hoverItem);
+  if (!hoverItem_) return;
+  if (hoverItem_ == moreItem_) PressedMore(layout().hidden);
+  else Pressed(hoverItem_);
 }
 
 void KestovaAvatarGroup::onDoublePressed(double, double) {
-  if (!hoverItem) return;
-  if (hoverItem == moreItem) DoublePressedMore(hiddenItems);
-  else DoublePressed(hoverItem);
+  if (!hoverItem_) return;
+  if (hoverItem_ == moreItem_) DoublePressedMore(layout().hidden);
+  else DoublePressed(hoverItem_);
 }

@@ -9,6 +9,11 @@
 // PressedMore with the left-out items; a double click raises DoublePressed
 // or DoublePressedMore. No keys.
 //
+// The row is laid out from the items, their Visible flags and the control's
+// size, outside any paint: adding or removing an item or resizing names the
+// more item at once. An item's Visible is a plain field; the row sees its
+// change at the next paint and renames the more item right after it.
+//
 // The items are kept in order (Add, Item, IndexOf, Remove ...) and can be
 // walked with Iterator, MoveNext and Value.
 
@@ -18,7 +23,10 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -40,7 +48,7 @@ class KestovaAvatarGroup : public KestovaSuite::BaseCanvas {
   virtual int64_t IndexOf(const ItemRef& item) const;
   // Nil outside 0 .. LastIndex.
   virtual ItemRef Item(int64_t index) const;
-  virtual int64_t LastIndex() const { return int64_t(items.size()) - 1; }
+  virtual int64_t LastIndex() const { return int64_t(items_.size()) - 1; }
   virtual void Remove(const ItemRef& item);
   // Ignored outside 0 .. LastIndex. The removed item keeps its group.
   virtual void RemoveAt(int64_t index);
@@ -54,7 +62,7 @@ class KestovaAvatarGroup : public KestovaSuite::BaseCanvas {
   ItemRef Value() const;
 
   // ---- Events -------------------------------------------------------------------------
-  // The More events carry the items the last paint left out.
+  // The More events carry the items the row leaves out.
   fw::Event<void(const ItemRef& item)> DoublePressed;
   fw::Event<void(const ItemList& hidden)> DoublePressedMore;
   fw::Event<void(const ItemRef& item)> MouseEnterItem;
@@ -69,37 +77,42 @@ class KestovaAvatarGroup : public KestovaSuite::BaseCanvas {
   // items from the last (drawn on top) down. Nil when none.
   ItemRef itemFromPoint(double x, double y) const;
 
-  void onOpening() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double, double) override { return true; }
   void onMouseUp(double x, double y) override;
   void onMouseMove(double x, double y) override;
-  void onMouseEnter() override {}
   void onMouseExit() override;
-  void onMouseDrag(double, double) override {}
   void onDoublePressed(double x, double y) override;
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  void onActivated() override {}
-  void onDeactivated() override {}
-  void onFocusReceived() override {}
-  void onFocusLost() override {}
-  void onScaleFactorChanged(double) override { Refresh(); }
+  void sizeChanged(QSize oldSize) override;
 
  private:
   friend struct KestovaAvatarGroupTestAccess;
 
-  void invalidateAll();
+  struct Placed {
+    ItemRef item;
+    fw::Rect bounds;
+  };
+  // The row: the items drawn, in order, and those left out.
+  struct Layout {
+    std::vector<bool> visible;  // every item's Visible when laid out
+    std::vector<Placed> shown;
+    ItemList hidden;
+    std::optional<fw::Rect> more;  // the more item's square while items are left out
+    QString moreName;
+  };
+  const Layout& layout() const;
+  Layout computeLayout() const;
+  std::optional<fw::Rect> boundsOf(const ItemRef& item) const;
+  // Lays the row out now and names the more item after what it stands for.
+  void applyLayout();
+
   void raiseExit(const ItemRef& item);
   void raiseEnter(const ItemRef& item);
   void forgetHover(const ItemRef& removed);
 
-  ItemList items;
-  ItemList hiddenItems;
-  ItemRef moreItem;
-  ItemRef hoverItem;
-  int64_t iterationIndex = -1;
-  int64_t lastWidth = 0;
-  int64_t lastHeight = 0;
+  ItemList items_;
+  ItemRef moreItem_;
+  ItemRef hoverItem_;
+  int64_t iterationIndex_ = -1;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 };

@@ -3,8 +3,10 @@
 // optional picture, colours, an optional status dot, a visibility flag and a
 // free Tag. Once a group holds it, the item renders itself into two square
 // pictures as high as the group, the picture rendering (only while it has an
-// Image) and the initials rendering, and every change of a drawing property
-// renders both again and asks the group to repaint. Alone it only stores.
+// Image) and the initials rendering. Both are rendered when the group first
+// draws them and again after a change of a drawing property or of the
+// group's height or scale factor; a change asks the group to repaint. Alone
+// it only stores.
 
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"
@@ -14,7 +16,8 @@
 #include <QPointer>
 #include <QString>
 
-#include <optional>
+#include <cstdint>
+#include <utility>
 
 namespace fw {
 class Graphics;
@@ -28,51 +31,69 @@ class KestovaAvatarGroupItem : public fw::Object {
   explicit KestovaAvatarGroupItem(const QString& name = QString(), fw::Ref<fw::Picture> image = nullptr);
   ~KestovaAvatarGroupItem() override;
 
-  // ---- Properties (each setter renders again) ---------------------------------------
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color color);
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color color);
-  bool HasStatus() const { return mHasStatus; }
-  void HasStatus(bool on);
-  const fw::Ref<fw::Picture>& Image() const { return mImage; }
-  void Image(fw::Ref<fw::Picture> picture);
-  QString Name() const { return mName; }
-  void Name(const QString& name);
-  fw::Color StatusColor() const { return mStatusColor; }
-  void StatusColor(fw::Color color);
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color color);
+  // ---- Properties (a change renders again) ------------------------------------------
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color color) { set(backgroundColor_, color); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color color) { set(borderColor_, color); }
+  bool HasStatus() const { return hasStatus_; }
+  void HasStatus(bool on) { set(hasStatus_, on); }
+  const fw::Ref<fw::Picture>& Image() const { return image_; }
+  void Image(fw::Ref<fw::Picture> picture) { set(image_, std::move(picture)); }
+  QString Name() const { return name_; }
+  void Name(const QString& name) { set(name_, name); }
+  fw::Color StatusColor() const { return statusColor_; }
+  void StatusColor(fw::Color color) { set(statusColor_, color); }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color color) { set(textColor_, color); }
 
-  // Plain fields: changing them renders nothing.
+  // Plain fields: changing them renders nothing. The group sees a change of
+  // Visible at its next paint.
   fw::Variant Tag;
   bool Visible = true;
 
-  // Renders both pictures again at the group's height and asks the group to
-  // repaint; nothing while no group holds the item.
+  // Drops both renderings and asks the group to repaint; nothing while no
+  // group holds the item.
   virtual void invalidate();
 
  private:
   friend class KestovaAvatarGroup;
   friend struct KestovaAvatarGroupTestAccess;
 
-  fw::Ref<fw::Picture> renderingPicture(const fw::Ref<fw::Picture>& cache) const;
-  void drawAvatar();
-  void drawInitials();
+  template <typename T, typename V>
+  void set(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    invalidate();
+  }
+
+  // A rendering and what it was rendered for.
+  struct Rendering {
+    uint64_t stamp = 0;
+    int height = -1;
+    double scale = 0;
+    fw::Ref<fw::Picture> picture;
+  };
+  // The picture rendering (Nil without an Image) or the initials rendering
+  // at the group's height and scale factor, rendered when stale. Nil while no
+  // group holds the item or the group is under one point high.
+  const fw::Ref<fw::Picture>& rendering(bool initials) const;
+  fw::Ref<fw::Picture> newRendering() const;
+  fw::Ref<fw::Picture> drawAvatar() const;
+  fw::Ref<fw::Picture> drawInitials() const;
   void drawStatus(fw::Graphics& g) const;
   fw::Ref<fw::Picture> getImage(double width, double height) const;
 
-  fw::Color mBackgroundColor = fw::Color::RGB(0x58, 0x3E, 0xFF);
-  fw::Color mBorderColor = fw::Color::RGB(255, 255, 255);
-  bool mHasStatus = false;
-  fw::Ref<fw::Picture> mImage;
-  QString mName;
-  fw::Color mStatusColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mTextColor = fw::Color::RGB(255, 255, 255);
+  fw::Color backgroundColor_ = fw::Color::RGB(0x58, 0x3E, 0xFF);
+  fw::Color borderColor_ = fw::Color::RGB(255, 255, 255);
+  bool hasStatus_ = false;
+  fw::Ref<fw::Picture> image_;
+  QString name_;
+  fw::Color statusColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color textColor_ = fw::Color::RGB(255, 255, 255);
 
-  // Written by the group.
-  std::optional<fw::Rect> Bounds;         // the square of the last paint
-  QPointer<KestovaAvatarGroup> mParent;  // the owning group (not owned)
-  fw::Ref<fw::Picture> value;            // picture rendering
-  fw::Ref<fw::Picture> valueInitials;    // initials rendering
+  QPointer<KestovaAvatarGroup> group_;  // the owning group (not owned); written by the group
+  uint64_t stamp_ = 1;                  // moves on at every change
+  mutable Rendering picture_;
+  mutable Rendering initials_;
 };

@@ -1,7 +1,7 @@
 // Badge.
 //
 // Sections:
-//   1. Properties
+//   1. Layout (the fitted font)
 //   2. Painting
 //   3. Pointer
 
@@ -11,66 +11,78 @@
 #include "framework/core/Color.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <QEvent>
 
 #include <algorithm>
 
-// ---------------------------------------------------------------------------
-// 1. Properties
-// ---------------------------------------------------------------------------
+KestovaBadge::KestovaBadge() {
+  Withhold(fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseMove | fw::ControlEvents::Keys |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::Activation | fw::ControlEvents::Focus |
+           fw::ControlEvents::ScaleFactorChanged);
+}
 
-KestovaBadge::KestovaBadge() = default;
 KestovaBadge::~KestovaBadge() = default;
 
-#define KESTOVA_BADGE_SETTER(Name, Type, field) \
-  void KestovaBadge::Name(Type value) {         \
-    if (field == value) return;                 \
-    field = value;                              \
-    Refresh();                                  \
-  }
+// ---------------------------------------------------------------------------
+// 1. Layout
+// ---------------------------------------------------------------------------
 
-KESTOVA_BADGE_SETTER(BackgroundColor, fw::Ref<fw::ColorGroup>, mBackgroundColor)
-KESTOVA_BADGE_SETTER(Bold, bool, mBold)
-KESTOVA_BADGE_SETTER(BorderRadius, int64_t, mBorderRadius)
-KESTOVA_BADGE_SETTER(IsButton, bool, mIsButton)
-KESTOVA_BADGE_SETTER(IsPill, bool, mIsPill)
-KESTOVA_BADGE_SETTER(Italic, bool, mItalic)
-KESTOVA_BADGE_SETTER(Text, const QString&, mText)
-KESTOVA_BADGE_SETTER(TextColor, fw::Ref<fw::ColorGroup>, mTextColor)
-KESTOVA_BADGE_SETTER(TextFont, const QString&, mTextFont)
-KESTOVA_BADGE_SETTER(TextPadding, int64_t, mTextPadding)
-KESTOVA_BADGE_SETTER(Underline, bool, mUnderline)
-#undef KESTOVA_BADGE_SETTER
+const KestovaBadge::Layout& KestovaBadge::layout() const {
+  return layout_.Get(*this, [&] { return Layout{fitFontSize()}; });
+}
+
+void KestovaBadge::applyStyle(fw::Graphics& g) const {
+  if (!textFont_.isEmpty()) g.FontName(textFont_);
+  g.Bold(bold_);
+  g.Italic(italic_);
+  g.Underline(underline_);
+}
+
+double KestovaBadge::fitFontSize() const {
+  const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(ScaleFactor());
+  fw::Graphics& g = ruler->Graphics();
+  applyStyle(g);
+  const double W = Width(), H = Height();
+  const double a = 6 * ScaleFactor() + 2 * double(textPadding_);
+  const double b = isPill_ ? std::min(W, H) / 3 : a;
+  g.FontSize(1);
+  double w = g.TextWidth(text_), h = g.TextHeight();
+  // Known cost: up to ~5000 measurements for a very large badge, paid once
+  // per change of text, style or size.
+  while (W - b > w && H - a > h && g.FontSize() < 1000) {
+    g.FontSize(double(float(g.FontSize() + 0.2)));
+    w = g.TextWidth(text_);
+    h = g.TextHeight();
+  }
+  return g.FontSize();
+}
+
+void KestovaBadge::changeEvent(QEvent* e) {
+  BaseCanvas::changeEvent(e);
+  // An unset face is the application's font.
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::ApplicationFontChange)
+    invalidate(KestovaSuite::Dirty::Layout);
+}
 
 // ---------------------------------------------------------------------------
 // 2. Painting
 // ---------------------------------------------------------------------------
 
-void KestovaBadge::setFontSize(fw::Graphics& g) const {
-  const double a = 6 * ScaleFactor() + 2 * double(mTextPadding);
-  const double b = mIsPill ? std::min(g.Width(), g.Height()) / 3 : a;
-  g.FontSize(1);
-  double w = g.TextWidth(mText), h = g.TextHeight();
-  // Known cost: up to ~5000 measurements for a very large badge.
-  while (g.Width() - b > w && g.Height() - a > h && g.FontSize() < 1000) {
-    g.FontSize(double(float(g.FontSize() + 0.2)));
-    w = g.TextWidth(mText);
-    h = g.TextHeight();
-  }
-}
-
 void KestovaBadge::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   // Unset colours: the highlight and white, so a badge never fails to paint.
-  fw::Color fill = mBackgroundColor ? mBackgroundColor->Value() : fw::Color::HighlightColor();
+  fw::Color fill = backgroundColor_ ? backgroundColor_->Value() : fw::Color::HighlightColor();
   const auto shift = [](fw::Color c, double amount) {
     return KestovaColors::IsDark(c) ? KestovaColors::Lighten(c, amount) : KestovaColors::Darken(c, amount);
   };
-  if (Enabled() && isMouseDown && mIsButton) fill = shift(fill, 45);
+  if (Enabled() && isMouseDown_ && isButton_) fill = shift(fill, 45);
   if (!Enabled()) fill = KestovaColors::Darken(fill, 75);
-  const double r = mIsPill ? std::min(g.Width(), g.Height()) : double(mBorderRadius);
+  const double r = isPill_ ? std::min(g.Width(), g.Height()) : double(borderRadius_);
   g.DrawingColor(fill);
   g.FillRoundRectangle(0, 0, g.Width(), g.Height(), r, r);
 
-  if (isMouseOver && mIsButton && !isMouseDown) {
+  if (isMouseOver_ && isButton_ && !isMouseDown_) {
     g.DrawingColor(shift(fill, 45));
     const double p = g.PenSize();
     g.PenSize(2 * p);
@@ -78,17 +90,14 @@ void KestovaBadge::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     g.PenSize(p);
   }
 
-  if (!mTextFont.isEmpty()) g.FontName(mTextFont);
-  g.Bold(mBold);
-  g.Italic(mItalic);
-  g.Underline(mUnderline);
-  setFontSize(g);
+  applyStyle(g);
+  g.FontSize(layout().fontSize);
 
-  fw::Color text = mTextColor ? mTextColor->Value() : fw::Color::RGB(255, 255, 255);
+  fw::Color text = textColor_ ? textColor_->Value() : fw::Color::RGB(255, 255, 255);
   if (!Enabled()) text = KestovaColors::Darken(text, 75);
   g.DrawingColor(text);
-  const double tw = g.TextWidth(mText), th = g.TextHeight();
-  g.DrawText(mText, (g.Width() - tw) / 2, g.FontAscent() + (g.Height() - th) / 2, tw, false);
+  const double tw = g.TextWidth(text_), th = g.TextHeight();
+  g.DrawText(text_, (g.Width() - tw) / 2, g.FontAscent() + (g.Height() - th) / 2, tw, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -97,35 +106,30 @@ void KestovaBadge::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 
 bool KestovaBadge::onMouseDown(double, double) {
   if (!Enabled()) return false;
-  isMouseDown = true;
-  Refresh();
+  setProperty(isMouseDown_, true, KestovaSuite::Dirty::Repaint);
   return true;
 }
 
 void KestovaBadge::onMouseUp(double, double) {
   if (!Enabled()) return;
-  isMouseDown = false;
-  Refresh();
+  setProperty(isMouseDown_, false, KestovaSuite::Dirty::Repaint);
   Pressed();
 }
 
 void KestovaBadge::onDoublePressed(double, double) {
   if (!Enabled()) return;
-  isMouseDown = false;
-  Refresh();
+  setProperty(isMouseDown_, false, KestovaSuite::Dirty::Repaint);
   DoublePressed();
 }
 
 void KestovaBadge::onMouseEnter() {
   if (!Enabled()) return;
-  isMouseOver = true;
-  Refresh();
+  setProperty(isMouseOver_, true, KestovaSuite::Dirty::Repaint);
   MouseEnter();
 }
 
 void KestovaBadge::onMouseExit() {
   if (!Enabled()) return;
-  isMouseOver = false;
-  Refresh();
+  setProperty(isMouseOver_, false, KestovaSuite::Dirty::Repaint);
   MouseExit();
 }

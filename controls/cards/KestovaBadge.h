@@ -1,10 +1,11 @@
 #pragma once
 // KestovaBadge: one short text, centred, on a filled rounded rectangle or
-// pill, its font fitted to the control at every paint. With IsButton on it
-// looks like a flat button: a ring while the pointer is over it and a
-// shifted fill while it is pressed. Pressed, DoublePressed, MouseEnter and
-// MouseExit are raised either way while the badge is enabled; Pressed comes
-// with the release wherever it happens. No keys.
+// pill, its font fitted to the control (the largest size, in steps of 0.2,
+// that the margins allow, found once per change of text, style or size).
+// With IsButton on it looks like a flat button: a ring while the pointer is
+// over it and a shifted fill while it is pressed. Pressed, DoublePressed,
+// MouseEnter and MouseExit are raised either way while the badge is
+// enabled; Pressed comes with the release wherever it happens. No keys.
 
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Event.h"
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+class QEvent;
+
 namespace fw {
 class ColorGroup;
 class Graphics;
@@ -26,32 +29,32 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   KestovaBadge();
   ~KestovaBadge() override;
 
-  // ---- Properties (each setter repaints) -----------------------------------------
+  // ---- Properties -----------------------------------------------------------------
   // Unset colours paint the system's highlight fill and white text.
-  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Ref<fw::ColorGroup> color);
-  bool Bold() const { return mBold; }
-  void Bold(bool on);
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Ref<fw::ColorGroup> color) { setProperty(backgroundColor_, color); }
+  bool Bold() const { return bold_; }
+  void Bold(bool on) { setProperty(bold_, on, KestovaSuite::Dirty::Layout); }
   // Corner arc in points when the badge is no pill.
-  int64_t BorderRadius() const { return mBorderRadius; }
-  void BorderRadius(int64_t radius);
-  bool IsButton() const { return mIsButton; }
-  void IsButton(bool on);
-  bool IsPill() const { return mIsPill; }
-  void IsPill(bool on);
-  bool Italic() const { return mItalic; }
-  void Italic(bool on);
-  QString Text() const { return mText; }
-  void Text(const QString& text);
-  const fw::Ref<fw::ColorGroup>& TextColor() const { return mTextColor; }
-  void TextColor(fw::Ref<fw::ColorGroup> color);
-  QString TextFont() const { return mTextFont; }
-  void TextFont(const QString& font);
+  int64_t BorderRadius() const { return borderRadius_; }
+  void BorderRadius(int64_t radius) { setProperty(borderRadius_, radius); }
+  bool IsButton() const { return isButton_; }
+  void IsButton(bool on) { setProperty(isButton_, on); }
+  bool IsPill() const { return isPill_; }
+  void IsPill(bool on) { setProperty(isPill_, on, KestovaSuite::Dirty::Layout); }
+  bool Italic() const { return italic_; }
+  void Italic(bool on) { setProperty(italic_, on, KestovaSuite::Dirty::Layout); }
+  QString Text() const { return text_; }
+  void Text(const QString& text) { setProperty(text_, text, KestovaSuite::Dirty::Layout); }
+  const fw::Ref<fw::ColorGroup>& TextColor() const { return textColor_; }
+  void TextColor(fw::Ref<fw::ColorGroup> color) { setProperty(textColor_, color); }
+  QString TextFont() const { return textFont_; }
+  void TextFont(const QString& font) { setProperty(textFont_, font, KestovaSuite::Dirty::Layout); }
   // Extra margin for the font fitting, counted twice.
-  int64_t TextPadding() const { return mTextPadding; }
-  void TextPadding(int64_t padding);
-  bool Underline() const { return mUnderline; }
-  void Underline(bool on);
+  int64_t TextPadding() const { return textPadding_; }
+  void TextPadding(int64_t padding) { setProperty(textPadding_, padding, KestovaSuite::Dirty::Layout); }
+  bool Underline() const { return underline_; }
+  void Underline(bool on) { setProperty(underline_, on, KestovaSuite::Dirty::Layout); }
 
   // ---- Events -------------------------------------------------------------------
   fw::Event<void()> DoublePressed;
@@ -63,36 +66,34 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
-  void onMouseDrag(double, double) override {}
-  void onMouseMove(double, double) override {}
   void onMouseEnter() override;
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  void onActivated() override {}
-  void onDeactivated() override {}
-  void onFocusReceived() override {}
-  void onFocusLost() override {}
-  void onScaleFactorChanged(double) override { Refresh(); }
+  void changeEvent(QEvent* e) override;
 
  private:
-  // Sets g's font size to the first size, in steps of 0.2 from 1, at which
-  // the text no longer fits inside the margins.
-  void setFontSize(fw::Graphics& g) const;
+  struct Layout {
+    double fontSize = 1;
+  };
+  const Layout& layout() const;
+  // The text's face and style on g, the size left alone.
+  void applyStyle(fw::Graphics& g) const;
+  // The first size, in steps of 0.2 from 1, at which the text no longer fits
+  // inside the margins.
+  double fitFontSize() const;
 
-  bool isMouseDown = false;
-  bool isMouseOver = false;
-  fw::Ref<fw::ColorGroup> mBackgroundColor;
-  bool mBold = false;
-  int64_t mBorderRadius = 8;
-  bool mIsButton = false;
-  bool mIsPill = false;
-  bool mItalic = false;
-  QString mText = QStringLiteral("Untitled");
-  fw::Ref<fw::ColorGroup> mTextColor;
-  QString mTextFont;
-  int64_t mTextPadding = 0;
-  bool mUnderline = false;
+  bool isMouseDown_ = false;
+  bool isMouseOver_ = false;
+  fw::Ref<fw::ColorGroup> backgroundColor_;
+  bool bold_ = false;
+  int64_t borderRadius_ = 8;
+  bool isButton_ = false;
+  bool isPill_ = false;
+  bool italic_ = false;
+  QString text_ = QStringLiteral("Untitled");
+  fw::Ref<fw::ColorGroup> textColor_;
+  QString textFont_;
+  int64_t textPadding_ = 0;
+  bool underline_ = false;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 };

@@ -1,11 +1,10 @@
 // Content card.
 //
 // Sections:
-//   1. Properties and colour shifts
-//   2. Fonts and sizes
-//   3. Section painters (text bands, picture, content, button)
-//   4. Composition (Repaint) and AutoHeight
-//   5. Paint and pointer
+//   1. Colour shifts, fonts and sizes
+//   2. Layout: every section measured and placed, outside any paint
+//   3. Composition: the cached picture, drawn from the layout
+//   4. Paint, AutoHeight and pointer
 
 #include "controls/cards/KestovaCard.h"
 
@@ -13,6 +12,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -29,250 +29,37 @@ const fw::Color kBlack = fw::Color::RGB(0, 0, 0);
 
 int clampChannel(int64_t v) { return int(std::clamp<int64_t>(v, 0, 255)); }
 
-// A new transparent picture; none for a side below one pixel, so such a
-// section is left out.
-fw::Ref<fw::Picture> newPicture(double width, double height) {
+// Whether a picture of these sides can be made: a side below one pixel
+// leaves its section out.
+bool drawable(double width, double height) {
   const int w = int(width), h = int(height);
-  if (w < 1 || h < 1 || w > fw::Picture::kMaxSide || h > fw::Picture::kMaxSide) return nullptr;
-  return fw::New<fw::Picture>(w, h);
+  return w >= 1 && h >= 1 && w <= fw::Picture::kMaxSide && h <= fw::Picture::kMaxSide;
 }
 
-// The graphics of a fresh 20 x 20 picture, for measuring.
-fw::Ref<fw::Picture> measuring() { return fw::New<fw::Picture>(20, 20); }
+// A new transparent picture, or none when it cannot be made.
+fw::Ref<fw::Picture> newPicture(double width, double height) {
+  if (!drawable(width, height)) return nullptr;
+  return fw::New<fw::Picture>(int(width), int(height));
+}
+
+double sectionSize(int64_t size, double fallback, double sf) {
+  const double s = double(size) * sf;
+  return s == 0 ? fallback * sf : s;
+}
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// 1. Properties and colour shifts
-// ---------------------------------------------------------------------------
+KestovaCard::KestovaCard() {
+  Withhold(fw::ControlEvents::MouseDrag | fw::ControlEvents::DoublePressed | fw::ControlEvents::Keys |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::ContextualMenu | fw::ControlEvents::Activation |
+           fw::ControlEvents::Focus | fw::ControlEvents::ScaleFactorChanged);
+}
 
-KestovaCard::KestovaCard() = default;
 KestovaCard::~KestovaCard() = default;
 
-void KestovaCard::AutoHeight(bool value) {
-  mAutoHeight = value;
-  Refresh(false);
-}
-
-void KestovaCard::BackgroundColor(fw::Color value) {
-  mBackgroundColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::BorderColor(fw::Color value) {
-  mBorderColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::Button(const QString& value) {
-  mButtonCaption = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonBold(bool value) {
-  mButtonBold = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonBorderRadius(int64_t value) {
-  mButtonBorderRadius = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonColor(fw::Color value) {
-  mButtonColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonFontFace(const QString& value) {
-  mButtonFontFace = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonFontSize(int64_t value) {
-  mButtonFontSize = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonItalic(bool value) {
-  mButtonItalic = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonTextColor(fw::Color value) {
-  mButtonTextColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::ButtonUnderline(bool value) {
-  mButtonUnderline = value;
-  Refresh(false);
-}
-
-void KestovaCard::Content(const QString& value) {
-  mContent = value;
-  Refresh(false);
-}
-
-void KestovaCard::ContentAlignment(Alignments value) {
-  mContentAlignment = value;
-  Refresh(false);
-}
-
-void KestovaCard::ContentBold(bool value) {
-  mContentBold = value;
-  Refresh(false);
-}
-
-void KestovaCard::ContentFontFace(const QString& value) {
-  mContentFontFace = value;
-  Refresh(false);
-}
-
-void KestovaCard::ContentFontSize(int64_t value) {
-  mContentFontSize = value;
-  Refresh(false);
-}
-
-void KestovaCard::ContentItalic(bool value) {
-  mContentItalic = value;
-  Refresh(false);
-}
-
-void KestovaCard::ContentTextColor(fw::Color value) {
-  mContentTextColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::ContentUnderline(bool value) {
-  mContentUnderline = value;
-  Refresh(false);
-}
-
-void KestovaCard::CornerRadius(double value) {
-  mCornerRadius = value;
-  Refresh(false);
-}
-
-void KestovaCard::CustomColors(bool value) {
-  mCustomColors = value;
-  Refresh(false);
-}
-
-void KestovaCard::Header(const QString& value) {
-  mHeader = value;
-  Refresh(false);
-}
-
-void KestovaCard::HeaderBold(bool value) {
-  mHeaderBold = value;
-  Refresh(false);
-}
-
-void KestovaCard::HeaderFontFace(const QString& value) {
-  mHeaderFontFace = value;
-  Refresh(false);
-}
-
-void KestovaCard::HeaderFontSize(int64_t value) {
-  mHeaderFontSize = value;
-  Refresh(false);
-}
-
-void KestovaCard::HeaderItalic(bool value) {
-  mHeaderItalic = value;
-  Refresh(false);
-}
-
-void KestovaCard::HeaderTextColor(fw::Color value) {
-  mHeaderTextColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::HeaderUnderline(bool value) {
-  mHeaderUnderline = value;
-  Refresh(false);
-}
-
-void KestovaCard::Image(const fw::Ref<fw::Picture>& value) {
-  mImage = value;
-  Refresh(false);
-}
-
-void KestovaCard::Subheader(const QString& value) {
-  mSubheader = value;
-  Refresh(false);
-}
-
-void KestovaCard::SubheaderBold(bool value) {
-  mSubheaderBold = value;
-  Refresh(false);
-}
-
-void KestovaCard::SubheaderFontFace(const QString& value) {
-  mSubheaderFontFace = value;
-  Refresh(false);
-}
-
-void KestovaCard::SubheaderFontSize(int64_t value) {
-  mSubheaderFontSize = value;
-  Refresh(false);
-}
-
-void KestovaCard::SubheaderItalic(bool value) {
-  mSubheaderItalic = value;
-  Refresh(false);
-}
-
-void KestovaCard::SubheaderTextColor(fw::Color value) {
-  mSubheaderTextColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::SubheaderUnderline(bool value) {
-  mSubheaderUnderline = value;
-  Refresh(false);
-}
-
-void KestovaCard::Title(const QString& value) {
-  mTitle = value;
-  Refresh(false);
-}
-
-void KestovaCard::TitleBackgroundColor(fw::Color value) {
-  mTitleBackgroundColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::TitleBold(bool value) {
-  mTitleBold = value;
-  Refresh(false);
-}
-
-void KestovaCard::TitleFontFace(const QString& value) {
-  mTitleFontFace = value;
-  Refresh(false);
-}
-
-void KestovaCard::TitleFontSize(int64_t value) {
-  mTitleFontSize = value;
-  Refresh(false);
-}
-
-void KestovaCard::TitleItalic(bool value) {
-  mTitleItalic = value;
-  Refresh(false);
-}
-
-void KestovaCard::TitleTextColor(fw::Color value) {
-  mTitleTextColor = value;
-  Refresh(false);
-}
-
-void KestovaCard::TitleUnderline(bool value) {
-  mTitleUnderline = value;
-  Refresh(false);
-}
+// ---------------------------------------------------------------------------
+// 1. Colour shifts, fonts and sizes
+// ---------------------------------------------------------------------------
 
 fw::Color KestovaCard::ShiftColor(fw::Color c, int64_t amount) {
   return fw::Color::RGB(clampChannel(c.Red() + amount), clampChannel(c.Green() + amount),
@@ -283,45 +70,26 @@ fw::Color KestovaCard::ShiftAlpha(fw::Color c, int64_t amount) {
   return fw::Color::RGB(c.Red(), c.Green(), c.Blue(), clampChannel(c.Alpha() + amount));
 }
 
-// ---------------------------------------------------------------------------
-// 2. Fonts and sizes
-// ---------------------------------------------------------------------------
-
-struct KestovaCard::Font {
-  QString face;
-  double size = 0;  // device pixels
-  bool bold = false, italic = false, underline = false;
-};
-
-double KestovaCard::scale() const { return ScaleFactor() > 0 ? ScaleFactor() : 1; }
-
-namespace {
-double sectionSize(int64_t size, double fallback, double sf) {
-  const double s = double(size) * sf;
-  return s == 0 ? fallback * sf : s;
+KestovaCard::Font KestovaCard::titleFont(double sf) const {
+  return {titleFontFace_, sectionSize(titleFontSize_, kTitleFallbackSize, sf), titleBold_, titleItalic_,
+          titleUnderline_};
 }
-}  // namespace
-
-KestovaCard::Font KestovaCard::titleFont() const {
-  return {mTitleFontFace, sectionSize(mTitleFontSize, kTitleFallbackSize, scale()), mTitleBold, mTitleItalic,
-          mTitleUnderline};
+KestovaCard::Font KestovaCard::headerFont(double sf) const {
+  return {headerFontFace_, sectionSize(headerFontSize_, 16, sf), headerBold_, headerItalic_, headerUnderline_};
 }
-KestovaCard::Font KestovaCard::headerFont() const {
-  return {mHeaderFontFace, sectionSize(mHeaderFontSize, 16, scale()), mHeaderBold, mHeaderItalic, mHeaderUnderline};
+KestovaCard::Font KestovaCard::subheaderFont(double sf) const {
+  return {subheaderFontFace_, sectionSize(subheaderFontSize_, 14, sf), subheaderBold_, subheaderItalic_,
+          subheaderUnderline_};
 }
-KestovaCard::Font KestovaCard::subheaderFont() const {
-  return {mSubheaderFontFace, sectionSize(mSubheaderFontSize, 14, scale()), mSubheaderBold, mSubheaderItalic,
-          mSubheaderUnderline};
+KestovaCard::Font KestovaCard::contentFont(double sf) const {
+  return {contentFontFace_, sectionSize(contentFontSize_, 12, sf), contentBold_, contentItalic_,
+          contentUnderline_};
 }
-KestovaCard::Font KestovaCard::contentFont() const {
-  return {mContentFontFace, sectionSize(mContentFontSize, 12, scale()), mContentBold, mContentItalic,
-          mContentUnderline};
-}
-KestovaCard::Font KestovaCard::buttonFont() const {
-  return {mButtonFontFace, sectionSize(mButtonFontSize, 16, scale()), mButtonBold, mButtonItalic, mButtonUnderline};
+KestovaCard::Font KestovaCard::buttonFont(double sf) const {
+  return {buttonFontFace_, sectionSize(buttonFontSize_, 16, sf), buttonBold_, buttonItalic_, buttonUnderline_};
 }
 
-void KestovaCard::applyFont(fw::Graphics& g, const Font& font) const {
+void KestovaCard::applyFont(fw::Graphics& g, const Font& font) {
   g.FontName(font.face);
   g.FontSize(font.size);
   g.Bold(font.bold);
@@ -330,71 +98,38 @@ void KestovaCard::applyFont(fw::Graphics& g, const Font& font) const {
 }
 
 // ---------------------------------------------------------------------------
-// 3. Section painters
+// 2. Layout
 // ---------------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaCard::drawTextBand(const QString& text, const Font& font, fw::Color colour,
-                                               double width, bool titleBar) const {
+const KestovaCard::Layout& KestovaCard::layout() const {
+  return layout_.Get(*this, [&] { return computeLayout(); });
+}
+
+double KestovaCard::LayoutHeight() const {
+  const Layout& l = layout();
+  return l.height / l.scale;
+}
+
+std::optional<KestovaCard::Band> KestovaCard::measureBand(fw::Graphics& m, const QString& text, const Font& font,
+                                                          const Layout& l) const {
   // One line, centred, a text inset above and below, as wide as the card.
-  if (text.isEmpty() || !picBuffer) return nullptr;
-  const double inset = std::trunc(4 * scale());
-  const fw::Ref<fw::Picture> ruler = measuring();
-  fw::Graphics& m = ruler->Graphics();
+  if (text.isEmpty()) return std::nullopt;
+  const double inset = std::trunc(4 * l.scale);
   applyFont(m, font);
-  const double w = std::min(m.TextWidth(text), width);
-  const double h = m.TextHeight(text, kNoWrapWidth) + 2 * inset;
-  fw::Ref<fw::Picture> picture = newPicture(picBuffer->Width(), h);
-  if (!picture) return nullptr;
-  fw::Graphics& g = picture->Graphics();
-  if (titleBar) {
-    // One arc past the bottom edge: rounded top corners, square bottom ones.
-    const double arc = mCornerRadius * scale();
-    g.DrawingColor(mCustomColors ? mTitleBackgroundColor : ShiftColor(fw::Color::FillColor(), 50));
-    g.FillRoundRectangle(0, 0, picture->Width(), picture->Height() + arc, arc, arc);
-  }
-  applyFont(g, font);
-  g.DrawingColor(colour);
-  g.DrawText(text, picture->Width() / 2.0 - w / 2, picture->Height() / 2.0 - h / 2 + g.FontAscent() + inset, w,
-             true);
-  return picture;
+  Band band;
+  band.text = text;
+  band.font = font;
+  band.textWidth = std::min(m.TextWidth(text), double(l.width));
+  band.height = m.TextHeight(text, kNoWrapWidth) + 2 * inset;
+  if (!drawable(l.width, band.height)) return std::nullopt;
+  return band;
 }
 
-fw::Ref<fw::Picture> KestovaCard::drawTitlebar(double width) const {
-  return drawTextBand(mTitle, titleFont(), mCustomColors ? mTitleTextColor : fw::Color::TextColor(), width, true);
-}
-
-fw::Ref<fw::Picture> KestovaCard::drawHeader(double width) const {
-  return drawTextBand(mHeader, headerFont(), mCustomColors ? mHeaderTextColor : fw::Color::TextColor(), width,
-                      false);
-}
-
-fw::Ref<fw::Picture> KestovaCard::drawSubHeader(double width) const {
-  return drawTextBand(mSubheader, subheaderFont(), mCustomColors ? mSubheaderTextColor : fw::Color::TextColor(),
-                      width, false);
-}
-
-fw::Ref<fw::Picture> KestovaCard::drawImage() const {
-  if (!mImage || !picBuffer || mImage->Width() < 1) return nullptr;
-  const double sf = scale();
-  const double r = mImage->Width() == picBuffer->Width() ? 1.0 : picBuffer->Width() / sf / mImage->Width();
-  const fw::Ref<fw::Picture> rep =
-      mImage->BestRepresentation(std::trunc(mImage->Width() * r), std::trunc(mImage->Height() * r), sf);
-  if (!rep) return nullptr;
-  fw::Ref<fw::Picture> picture = newPicture(rep->Width() * r, rep->Height() * r);
-  if (!picture) return nullptr;
-  picture->Graphics().DrawPicture(rep, 0, 0, picture->Width(), picture->Height(), 0, 0, rep->Width(),
-                                  rep->Height());
-  return picture;
-}
-
-QStringList KestovaCard::getContent_Array(int64_t maxWidth) const {
+QStringList KestovaCard::wrapContent(fw::Graphics& m, int64_t maxWidth) const {
   // Words are never broken; a field begins with the space before it, and
   // that space counts in the width test.
-  QString text = mContent;
+  QString text = content_;
   text.replace(QRegularExpression(QStringLiteral("\\r\\n|\\r")), QStringLiteral("\n"));
-  const fw::Ref<fw::Picture> ruler = measuring();
-  fw::Graphics& m = ruler->Graphics();
-  applyFont(m, contentFont());
   QStringList rows;
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
     QString line;
@@ -413,132 +148,199 @@ QStringList KestovaCard::getContent_Array(int64_t maxWidth) const {
   return rows;
 }
 
-fw::Ref<fw::Picture> KestovaCard::drawContent_Row(const QString& row) const {
-  const fw::Ref<fw::Picture> ruler = measuring();
+KestovaCard::Layout KestovaCard::computeLayout() const {
+  Layout l;
+  l.scale = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const double sf = l.scale;
+  l.width = int(Width() * sf);
+  if (l.width < 1) return l;
+  const double gap = 8 * sf;
+  const double inset = std::trunc(4 * sf);
+  // Measured on a pixel picture with the fonts in device pixels, as drawn.
+  const fw::Ref<fw::Picture> ruler = fw::New<fw::Picture>(20, 20);
   fw::Graphics& m = ruler->Graphics();
-  applyFont(m, contentFont());
-  double w = m.TextWidth(row);
-  double h = m.TextHeight(row, w);
-  if (w == 0 || h == 0) {
-    // An empty row keeps the height of a line and prints blank.
-    w = m.TextWidth(QStringLiteral("@"));
-    h = m.TextHeight(QStringLiteral("@"), w);
+
+  double y = 0;
+  if ((l.title = measureBand(m, title_, titleFont(sf), l))) {
+    l.title->top = 0;
+    y = int(l.title->height);
   }
-  if (!(w > 0 && h > 0)) return nullptr;
-  fw::Ref<fw::Picture> picture = newPicture(w, h);
+  if (image_ && image_->Width() >= 1) {
+    const double r = image_->Width() == l.width ? 1.0 : l.width / sf / image_->Width();
+    const fw::Ref<fw::Picture> rep =
+        image_->BestRepresentation(std::trunc(image_->Width() * r), std::trunc(image_->Height() * r), sf);
+    if (rep && drawable(rep->Width() * r, rep->Height() * r)) {
+      l.image = rep;
+      l.imageWidth = int(rep->Width() * r);
+      l.imageHeight = int(rep->Height() * r);
+      l.imageTop = y;
+      y += l.imageHeight + gap;
+    }
+  }
+  if ((l.header = measureBand(m, header_, headerFont(sf), l))) {
+    l.header->top = y;
+    y += int(l.header->height);  // no gap: the next section starts right under it
+  }
+  if ((l.subheader = measureBand(m, subheader_, subheaderFont(sf), l))) {
+    l.subheader->top = y;
+    y += int(l.subheader->height) + gap;
+  }
+  if (!content_.isEmpty()) {
+    const Font font = contentFont(sf);
+    applyFont(m, font);
+    int total = 0;
+    for (const QString& text : wrapContent(m, int64_t(l.width - 4 * inset))) {
+      double w = m.TextWidth(text);
+      double h = m.TextHeight(text, w);
+      if (w == 0 || h == 0) {
+        // An empty row keeps the height of a line and prints blank.
+        w = m.TextWidth(QStringLiteral("@"));
+        h = m.TextHeight(QStringLiteral("@"), w);
+      }
+      if (!(w > 0 && h > 0) || !drawable(w, h)) continue;
+      l.rows.push_back({text, w, int(w), int(h)});
+      total += int(h);
+    }
+    const double contentWidth = Width() * sf - 2 * inset;
+    if (drawable(contentWidth, total)) {
+      l.hasContent = true;
+      l.contentWidth = int(contentWidth);
+      l.contentHeight = total;
+      l.contentTop = y;
+      y += total + gap;
+    }
+  }
+  if (!buttonCaption_.isEmpty()) {
+    const double side = std::trunc(10 * sf);
+    applyFont(m, buttonFont(sf));
+    l.buttonTextWidth = std::min(m.TextWidth(buttonCaption_), Width() * sf - 2 * side);
+    l.buttonTextHeight = m.TextHeight(buttonCaption_, kNoWrapWidth) + 2 * inset;
+    const double bw = 2 * side + l.buttonTextWidth, bh = l.buttonTextHeight + 2 * inset;
+    if (drawable(bw, bh)) {
+      l.buttonWidth = int(bw);
+      l.buttonHeight = int(bh);
+      l.buttonLeft = l.width / 2.0 - l.buttonWidth / 2.0;
+      l.buttonTop = y;
+      l.button = fw::Rect(l.buttonLeft / sf, y / sf, l.buttonWidth / sf, l.buttonHeight / sf);
+      y += l.buttonHeight + gap;
+    }
+  }
+  l.height = y;
+  return l;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Composition
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::Picture> KestovaCard::drawBand(const Band& band, fw::Color colour, bool titleBar, const Layout& l) const {
+  fw::Ref<fw::Picture> picture = newPicture(l.width, band.height);
   if (!picture) return nullptr;
+  const double inset = std::trunc(4 * l.scale);
   fw::Graphics& g = picture->Graphics();
-  applyFont(g, contentFont());
-  g.DrawingColor(mCustomColors ? mContentTextColor : fw::Color::TextColor());
-  g.DrawText(row, 0, g.FontAscent(), w, false);
+  if (titleBar) {
+    // One arc past the bottom edge: rounded top corners, square bottom ones.
+    const double arc = cornerRadius_ * l.scale;
+    g.DrawingColor(customColors_ ? titleBackgroundColor_ : ShiftColor(fw::Color::FillColor(), 50));
+    g.FillRoundRectangle(0, 0, picture->Width(), picture->Height() + arc, arc, arc);
+  }
+  applyFont(g, band.font);
+  g.DrawingColor(colour);
+  const double w = band.textWidth, h = band.height;
+  g.DrawText(band.text, picture->Width() / 2.0 - w / 2, picture->Height() / 2.0 - h / 2 + g.FontAscent() + inset,
+             w, true);
   return picture;
 }
 
-std::vector<fw::Ref<fw::Picture>> KestovaCard::drawContent_Rows(const QStringList& rows) const {
-  std::vector<fw::Ref<fw::Picture>> pictures;
-  for (const QString& row : rows)
-    if (fw::Ref<fw::Picture> p = drawContent_Row(row)) pictures.push_back(p);
-  return pictures;
+fw::Ref<fw::Picture> KestovaCard::drawImage(const Layout& l) const {
+  fw::Ref<fw::Picture> picture = newPicture(l.imageWidth, l.imageHeight);
+  if (!picture) return nullptr;
+  picture->Graphics().DrawPicture(l.image, 0, 0, picture->Width(), picture->Height(), 0, 0, l.image->Width(),
+                                  l.image->Height());
+  return picture;
 }
 
-fw::Ref<fw::Picture> KestovaCard::drawContent(double width) const {
-  if (mContent.isEmpty()) return nullptr;
-  const double inset = std::trunc(4 * scale());
-  const std::vector<fw::Ref<fw::Picture>> rows =
-      drawContent_Rows(getContent_Array(int64_t(width - 4 * inset)));
-  double total = 0;
-  for (const auto& row : rows) total += row->Height();
-  fw::Ref<fw::Picture> picture = newPicture(Width() * scale() - 2 * inset, total);
+fw::Ref<fw::Picture> KestovaCard::drawContent(const Layout& l) const {
+  fw::Ref<fw::Picture> picture = newPicture(l.contentWidth, l.contentHeight);
   if (!picture) return nullptr;
+  const double inset = std::trunc(4 * l.scale);
+  const Font font = contentFont(l.scale);
   fw::Graphics& g = picture->Graphics();
   double y = 0;
-  for (const auto& row : rows) {
+  for (const Row& row : l.rows) {
+    fw::Ref<fw::Picture> rowPicture = newPicture(row.width, row.height);
+    fw::Graphics& rg = rowPicture->Graphics();
+    applyFont(rg, font);
+    rg.DrawingColor(customColors_ ? contentTextColor_ : fw::Color::TextColor());
+    rg.DrawText(row.text, 0, rg.FontAscent(), row.textWidth, false);
     double x = inset;
-    if (mContentAlignment == Alignments::Center) x = std::trunc(picture->Width() / 2.0 - row->Width() / 2.0);
-    else if (mContentAlignment == Alignments::Right) x = picture->Width() - row->Width();
-    g.DrawPicture(row, x, y);
-    y += row->Height();
+    if (contentAlignment_ == Alignments::Center) x = std::trunc(picture->Width() / 2.0 - row.width / 2.0);
+    else if (contentAlignment_ == Alignments::Right) x = picture->Width() - row.width;
+    g.DrawPicture(rowPicture, x, y);
+    y += row.height;
   }
   return picture;
 }
 
-fw::Ref<fw::Picture> KestovaCard::drawButton() const {
-  if (mButtonCaption.isEmpty()) return nullptr;
-  const double sf = scale();
-  const double inset = std::trunc(4 * sf), side = std::trunc(10 * sf);
-  const Font font = buttonFont();
-  const fw::Ref<fw::Picture> ruler = measuring();
-  fw::Graphics& m = ruler->Graphics();
-  applyFont(m, font);
-  const double w = std::min(m.TextWidth(mButtonCaption), Width() * sf - 2 * side);
-  const double h = m.TextHeight(mButtonCaption, kNoWrapWidth) + 2 * inset;
-  fw::Ref<fw::Picture> picture = newPicture(2 * side + w, h + 2 * inset);
+fw::Ref<fw::Picture> KestovaCard::drawButton(const Layout& l) const {
+  fw::Ref<fw::Picture> picture = newPicture(l.buttonWidth, l.buttonHeight);
   if (!picture) return nullptr;
+  const double sf = l.scale;
+  const double inset = std::trunc(4 * sf), side = std::trunc(10 * sf);
   fw::Graphics& g = picture->Graphics();
-  fw::Color fill = mCustomColors ? mButtonColor : fw::Color::HighlightColor();
-  if (buttonOver) fill = ShiftColor(fill, 20);
-  if (buttonDown) fill = ShiftColor(fill, -40);
+  fw::Color fill = customColors_ ? buttonColor_ : fw::Color::HighlightColor();
+  if (buttonOver_) fill = ShiftColor(fill, 20);
+  if (buttonDown_) fill = ShiftColor(fill, -40);
   if (!Enabled()) fill = ShiftColor(fill, -60);
-  const double arc = double(mButtonBorderRadius) * sf;
+  const double arc = double(buttonBorderRadius_) * sf;
   g.DrawingColor(fill);
   g.FillRoundRectangle(0, 0, picture->Width(), picture->Height(), arc, arc);
-  applyFont(g, font);
-  g.DrawingColor(mCustomColors ? mButtonTextColor : kWhite);
-  g.DrawText(mButtonCaption, side, picture->Height() / 2.0 - h / 2 + g.FontAscent() + inset, w, true);
+  applyFont(g, buttonFont(sf));
+  g.DrawingColor(customColors_ ? buttonTextColor_ : kWhite);
+  const double h = l.buttonTextHeight;
+  g.DrawText(buttonCaption_, side, picture->Height() / 2.0 - h / 2 + g.FontAscent() + inset, l.buttonTextWidth,
+             true);
   return picture;
 }
 
-// ---------------------------------------------------------------------------
-// 4. Composition and AutoHeight
-// ---------------------------------------------------------------------------
-
-void KestovaCard::Repaint() {
-  if (!picBuffer) return;
-  fw::Graphics& g = picBuffer->Graphics();
+fw::Ref<fw::Picture> KestovaCard::compose(const Layout& l) const {
+  // Device pixels, the card's height as it is now.
+  fw::Ref<fw::Picture> card = newPicture(l.width, Height() * l.scale);
+  if (!card) return nullptr;
+  fw::Graphics& g = card->Graphics();
   const double W = g.Width(), H = g.Height();
-  const double sf = scale();
-  const double gap = 8 * sf;
-  const double arc = mCornerRadius * sf;
-  const double width = std::trunc(W);
+  const double arc = cornerRadius_ * l.scale;
 
   // The light appearance's red is the card's own default, kept as designed.
   fw::Color background = KestovaColors::SystemAware::IsDarkMode(false) ? fw::Color::RGB(0x34, 0x3A, 0x40)
                                                                         : fw::Color::RGB(0xFF, 0x00, 0x00);
-  if (mCustomColors) background = mBackgroundColor;
+  if (customColors_) background = backgroundColor_;
   g.DrawingColor(background);
   g.FillRoundRectangle(0, 0, W, H, arc, arc);
 
-  double y = 0;
-  if (const auto title = drawTitlebar(width)) {
-    g.DrawPicture(title, 0, 0);
-    y = title->Height();
+  const fw::Color text = fw::Color::TextColor();
+  if (l.title) {
+    if (const auto p = drawBand(*l.title, customColors_ ? titleTextColor_ : text, true, l)) g.DrawPicture(p, 0, 0);
   }
-  if (const auto picture = drawImage()) {
-    g.DrawPicture(picture, (W - picture->Width()) / 2, y);
-    y += picture->Height() + gap;
+  if (l.image) {
+    if (const auto p = drawImage(l)) g.DrawPicture(p, (W - p->Width()) / 2, l.imageTop);
   }
-  if (const auto header = drawHeader(width)) {
-    g.DrawPicture(header, 0, y);
-    y += header->Height();  // no gap: the next section starts right under it
+  if (l.header) {
+    if (const auto p = drawBand(*l.header, customColors_ ? headerTextColor_ : text, false, l))
+      g.DrawPicture(p, 0, l.header->top);
   }
-  if (const auto subheader = drawSubHeader(width)) {
-    g.DrawPicture(subheader, 0, y);
-    y += subheader->Height() + gap;
+  if (l.subheader) {
+    if (const auto p = drawBand(*l.subheader, customColors_ ? subheaderTextColor_ : text, false, l))
+      g.DrawPicture(p, 0, l.subheader->top);
   }
-  if (const auto content = drawContent(width)) {
-    g.DrawPicture(content, 0, y);
-    y += content->Height() + gap;
+  if (l.hasContent) {
+    if (const auto p = drawContent(l)) g.DrawPicture(p, 0, l.contentTop);
   }
-  if (const auto button = drawButton()) {
-    const double x = W / 2 - button->Width() / 2.0;
-    buttonBounds = fw::Rect(x / sf, y / sf, button->Width() / sf, button->Height() / sf);
-    g.DrawPicture(button, x, y);
-    y += button->Height() + gap;
-  } else {
-    buttonBounds.reset();
+  if (l.button) {
+    if (const auto p = drawButton(l)) g.DrawPicture(p, l.buttonLeft, l.buttonTop);
   }
 
-  g.DrawingColor(mCustomColors ? mBorderColor : fw::Color::RGB(0, 0, 0, 200));
+  g.DrawingColor(customColors_ ? borderColor_ : fw::Color::RGB(0, 0, 0, 200));
   g.DrawRoundRectangle(0, 0, W, H, arc, arc);
 
   // Everything outside the rounded frame becomes transparent.
@@ -548,57 +350,73 @@ void KestovaCard::Repaint() {
     mg.FillRectangle(0, 0, mg.Width(), mg.Height());
     mg.DrawingColor(kBlack);
     mg.FillRoundRectangle(0, 0, W, H, arc, arc);
-    picBuffer->ApplyMask(mask);
+    card->ApplyMask(mask);
   }
-
-  if (mAutoHeight) {
-    // The sections' sizes depend on the width only, so one step settles it.
-    const int target = int(y / sf);
-    if (Height() != target) {
-      Height(target);
-      onHeightChanged();
-    }
-  }
+  return card;
 }
 
 // ---------------------------------------------------------------------------
-// 5. Paint and pointer
+// 4. Paint, AutoHeight and pointer
 // ---------------------------------------------------------------------------
 
 void KestovaCard::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const double sf = scale();
-  const double W = g.Width() * sf, H = g.Height() * sf;
-  if (!picBuffer || picBuffer->Width() != int(W) || picBuffer->Height() != int(H)) {
-    // A size below one pixel keeps no buffer; composition then waits.
-    picBuffer = newPicture(W, H);
-  }
-  Repaint();
-  if (picBuffer)
-    g.DrawPicture(picBuffer, 0, 0, g.Width(), g.Height(), 0, 0, picBuffer->Width(), picBuffer->Height());
+  const Layout& l = layout();
+  const fw::Ref<fw::Picture>& picture = picture_.Make(*this, [&] { return compose(l); });
+  if (picture) g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
+  if (autoHeight_ && l.width >= 1 && Height() != int(l.height / l.scale)) AfterPaint([this] { fitHeight(); });
 }
 
-namespace {
-bool contains(const fw::Rect& r, double x, double y) {
-  return x >= r.Left && x < r.Left + r.Width && y >= r.Top && y < r.Top + r.Height;
+void KestovaCard::fitHeight() {
+  if (!autoHeight_ || layout().width < 1) return;
+  // The sections depend on the width only, so one step settles it.
+  const int target = int(LayoutHeight());
+  if (Height() == target) return;
+  Height(target);
+  onHeightChanged();
 }
-}  // namespace
+
+void KestovaCard::changeEvent(QEvent* e) {
+  BaseCanvas::changeEvent(e);
+  switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+      invalidate(KestovaSuite::Dirty::Layout);  // "System" faces follow the application's font
+      break;
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::StyleChange:
+      invalidate(KestovaSuite::Dirty::Picture);  // the button's shade, the appearance's colours
+      break;
+    default:
+      break;
+  }
+}
+
+void KestovaCard::buttonState(bool over, bool down) {
+  // The button is part of the picture: redraw only when its look changes.
+  if (over == buttonOver_ && down == buttonDown_) return;
+  buttonOver_ = over;
+  buttonDown_ = down;
+  invalidate(KestovaSuite::Dirty::Picture);
+}
 
 bool KestovaCard::onMouseDown(double x, double y) {
-  if (!Enabled() || !buttonBounds) return false;
-  buttonDown = contains(*buttonBounds, x, y);
-  Refresh(true);
+  const Layout& l = layout();
+  if (!Enabled() || !l.button) return false;
+  buttonState(buttonOver_, l.button->Contains({x, y}));
   return true;  // taken anywhere on the card, so the release comes back
 }
 
 void KestovaCard::onMouseMove(double x, double y) {
-  if (!Enabled() || !buttonBounds) return;
-  buttonOver = contains(*buttonBounds, x, y);
-  Refresh(true);
+  const Layout& l = layout();
+  if (!Enabled() || !l.button) return;
+  buttonState(l.button->Contains({x, y}), buttonDown_);
 }
 
 void KestovaCard::onMouseUp(double x, double y) {
   // Only the release point counts: a press begun off the button still acts.
-  if (buttonBounds && contains(*buttonBounds, x, y)) onAction();
-  buttonDown = false;
-  Refresh(true);
+  const Layout& l = layout();
+  if (l.button && l.button->Contains({x, y})) onAction();
+  buttonState(buttonOver_, false);
 }

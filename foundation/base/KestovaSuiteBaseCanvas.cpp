@@ -22,6 +22,17 @@ const fw::Ref<fw::Picture>& PictureCache::get(const CacheKey& key,
   return picture_;
 }
 
+const fw::Ref<fw::Picture>& PictureCache::made(const CacheKey& key,
+                                               const std::function<fw::Ref<fw::Picture>()>& make) {
+  if (key == key_) return picture_;
+  picture_ = nullptr;
+  key_ = key;
+  if (key.width <= 0 || key.height <= 0) return picture_;
+  ++draws_;
+  if (make) picture_ = make();
+  return picture_;
+}
+
 fw::Ref<fw::Picture> MeasuringPicture(double scale) {
   return fw::Picture::BitmapForCaching(1, 1, scale > 0 ? scale : 1);
 }

@@ -133,12 +133,19 @@ class PictureCache {
   const fw::Ref<fw::Picture>& Get(const C& c, const std::function<void(fw::Graphics&)>& draw) {
     return get({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, draw);
   }
+  // The same for a picture the control makes itself (at device pixels,
+  // say), kept as made: no copy between the two. make may return Nil.
+  template <typename C>
+  const fw::Ref<fw::Picture>& Make(const C& c, const std::function<fw::Ref<fw::Picture>()>& make) {
+    return made({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, make);
+  }
   void Drop() { key_ = {}; }
   // How many times the picture was drawn; for tests and benchmarks.
   int64_t DrawCount() const { return draws_; }
 
  private:
   const fw::Ref<fw::Picture>& get(const CacheKey& key, const std::function<void(fw::Graphics&)>& draw);
+  const fw::Ref<fw::Picture>& made(const CacheKey& key, const std::function<fw::Ref<fw::Picture>()>& make);
 
   CacheKey key_;
   fw::Ref<fw::Picture> picture_;

@@ -1,13 +1,14 @@
 // The avatar group: the row's layout (which items show, where the "+N" more
-// item stands), the hit test through the pointer, the More events carrying
-// the left-out items, and a row with left-out items settling after one
-// repaint instead of asking for paints without end.
+// item stands), known before any paint; the hit test through the pointer;
+// the More events carrying the left-out items; the more item named outside
+// any paint, so a paint never asks for another; rendering at scale factors 1
+// and 2.
 
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaAvatarGroupItem.h"
 #include "framework/graphics/Picture.h"
-#include "tests/framework/ui/UiTestHelpers.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@
 #include <vector>
 
 struct KestovaAvatarGroupTestAccess {
-  static fw::Ref<KestovaAvatarGroupItem> more(const KestovaAvatarGroup& g) { return g.moreItem; }
-  static std::optional<fw::Rect> bounds(const fw::Ref<KestovaAvatarGroupItem>& item) { return item->Bounds; }
+  static fw::Ref<KestovaAvatarGroupItem> more(const KestovaAvatarGroup& g) { return g.moreItem_; }
+  static std::optional<fw::Rect> bounds(const KestovaAvatarGroup& g, const fw::Ref<KestovaAvatarGroupItem>& item) {
+    return g.boundsOf(item);
+  }
 };
 
 namespace {
@@ -37,52 +40,54 @@ class CountingGroup : public KestovaAvatarGroup {
   }
 };
 
-class AvatarGroup : public uitest::WindowTest {
+class AvatarGroup : public kestova::test::ControlTest {
  protected:
-  // count items named "User 1" .. in a group of width x 50 on an open window.
-  void make(int count, int width) {
-    window = NewWindow(600, 100);
-    group = new CountingGroup();
-    group->Width(width);
-    group->Height(50);
-    window->AddControl(group);
-    window->Show();
+  // count items named "User 1" .. in a group of width x 50; nothing painted.
+  void make(int count, int width, bool pictures = true) {
+    group = Add<CountingGroup>(10, 10, width, 50);
     auto picture = fw::New<fw::Picture>(8, 8);
     for (int i = 1; i <= count; ++i) {
-      items.push_back(fw::New<KestovaAvatarGroupItem>(QStringLiteral("User %1").arg(i), picture));
+      items.push_back(fw::New<KestovaAvatarGroupItem>(QStringLiteral("User %1").arg(i),
+                                                      pictures ? picture : nullptr));
       group->Add(items.back());
     }
-    paint();
   }
-  void paint() {
-    QImage image(group->size(), QImage::Format_ARGB32_Premultiplied);
-    group->render(&image);
-  }
+  std::optional<fw::Rect> bounds(const ItemRef& item) const { return Access::bounds(*group, item); }
   void click(double x, double y) {
-    uitest::Hover(group, {x, y});
-    uitest::Click(group, {x, y});
-    time.Advance(600);
+    testinput::Hover(group, {x, y});
+    testinput::Click(group, {x, y});
+    Advance(600);
+  }
+  // Lets every posted event and paint run.
+  void settle() {
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   }
 
-  kestova::test::FakeClockScope time;
-  fw::DesktopWindow* window = nullptr;
   CountingGroup* group = nullptr;
   std::vector<ItemRef> items;
 };
 
-TEST_F(AvatarGroup, TenInA300PointRowShowSixAndPlusFourAt225) {
+TEST_F(AvatarGroup, TenInA300PointRowShowSixAndPlusFourAt225BeforeAnyPaint) {
   make(10, 300);
   for (int i = 0; i <= 5; ++i) {
-    const auto b = Access::bounds(items[size_t(i)]);
+    const auto b = bounds(items[size_t(i)]);
     ASSERT_TRUE(b) << i;
     EXPECT_DOUBLE_EQ(b->Left, 37.5 * i);
   }
-  for (int i = 6; i <= 9; ++i) EXPECT_FALSE(Access::bounds(items[size_t(i)])) << i;
+  for (int i = 6; i <= 9; ++i) EXPECT_FALSE(bounds(items[size_t(i)])) << i;
   const ItemRef more = Access::more(*group);
   ASSERT_TRUE(more);
   EXPECT_EQ(more->Name(), "+4");
-  ASSERT_TRUE(Access::bounds(more));
-  EXPECT_EQ(*Access::bounds(more), fw::Rect(225, 0, 50, 50));
+  ASSERT_TRUE(bounds(more));
+  EXPECT_EQ(*bounds(more), fw::Rect(225, 0, 50, 50));
+  EXPECT_EQ(group->paints, 0);
+}
+
+TEST_F(AvatarGroup, ResizingRenamesTheMoreItem) {
+  make(10, 300);
+  group->Width(250);  // M = 6 - 3: four shown, six left out
+  EXPECT_EQ(Access::more(*group)->Name(), "+6");
+  EXPECT_EQ(*bounds(Access::more(*group)), fw::Rect(150, 0, 50, 50));
 }
 
 TEST_F(AvatarGroup, PressedMoreCarriesTheLeftOutItems) {
@@ -100,8 +105,8 @@ TEST_F(AvatarGroup, PressedMoreCarriesTheLeftOutItems) {
 
 TEST_F(AvatarGroup, AllFitInA560PointRowWithoutMoreItem) {
   make(10, 560);
-  EXPECT_DOUBLE_EQ(Access::bounds(items[9])->Left, 337.5);
-  EXPECT_FALSE(Access::bounds(Access::more(*group)));
+  EXPECT_DOUBLE_EQ(bounds(items[9])->Left, 337.5);
+  EXPECT_FALSE(bounds(Access::more(*group)));
   bool more = false;
   group->PressedMore = [&](const KestovaAvatarGroup::ItemList&) { more = true; };
   click(500, 25);  // empty part of the row
@@ -111,19 +116,39 @@ TEST_F(AvatarGroup, AllFitInA560PointRowWithoutMoreItem) {
 TEST_F(AvatarGroup, InvisibleItemsAreSkippedAndNotCounted) {
   make(10, 300);
   items[2]->Visible = false;
-  paint();
-  EXPECT_DOUBLE_EQ(Access::bounds(items[3])->Left, 75);
+  EXPECT_DOUBLE_EQ(bounds(items[3])->Left, 75);
+  EXPECT_FALSE(bounds(items[2]));
+  Render(group, 1);
   EXPECT_EQ(Access::more(*group)->Name(), "+4");
 }
 
-// Renaming the more item renders it and asks for a paint; a paint that
-// renamed it every time would never let the row rest.
-TEST_F(AvatarGroup, RowWithLeftOutItemsComesToRest) {
+// The more item is named when items are added, so the first paint draws it
+// right and the row is at rest after it: one Refresh, one paint.
+TEST_F(AvatarGroup, RowWithLeftOutItemsComesToRestAfterItsFirstPaint) {
   make(10, 300);
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  Open();
+  settle();
   const int settled = group->paints;
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_GE(settled, 1);
+  settle();
   EXPECT_EQ(group->paints, settled);
+  group->Refresh();
+  settle();
+  EXPECT_EQ(group->paints, settled + 1);
+}
+
+// Visible is a plain field: the paint that first sees a change names the
+// more item right after it, and one more paint shows the new name.
+TEST_F(AvatarGroup, AVisibilityChangeRenamesTheMoreItemAfterThePaint) {
+  make(10, 300);
+  Open();
+  settle();
+  items[9]->Visible = false;
+  const int before = group->paints;
+  group->Refresh();
+  settle();
+  EXPECT_EQ(Access::more(*group)->Name(), "+3");
+  EXPECT_EQ(group->paints, before + 2);
 }
 
 TEST_F(AvatarGroup, WalkVisitsEveryItemAndStartsAgain) {
@@ -135,5 +160,23 @@ TEST_F(AvatarGroup, WalkVisitsEveryItemAndStartsAgain) {
   ASSERT_TRUE(group->MoveNext());
   EXPECT_EQ(group->Value(), items[0]);
 }
+
+// Three initials avatars at scale factors 1 and 2: the third ends at 125
+// points, its fill just inside that edge and the background just past it.
+class AvatarGroupScale : public AvatarGroup, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AvatarGroupScale, RowAtTheScale) {
+  const double s = GetParam();
+  make(3, 300, false);
+  const QImage image = Render(group, s);
+  ASSERT_EQ(image.width(), int(300 * s));
+  ASSERT_EQ(image.height(), int(50 * s));
+  const QColor fill(0x58, 0x3E, 0xFF);
+  EXPECT_EQ(image.pixelColor(int(5 * s), int(25 * s)), fill);      // the first, left of its initials
+  EXPECT_EQ(image.pixelColor(int(122 * s), int(25 * s)), fill);    // the third, near its right edge
+  EXPECT_NE(image.pixelColor(int(126 * s), int(25 * s)), fill);    // past the row
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AvatarGroupScale, ::testing::Values(1.0, 2.0));
 
 }  // namespace

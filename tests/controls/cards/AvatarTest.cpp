@@ -1,17 +1,17 @@
 // The avatar: initials, the drawn region as the only place that hovers and
-// presses (an oval leaves the corners out), the status dot's geometry and
-// colours, and the clamping of BorderRadius.
+// presses (an oval leaves the corners out), known before any paint, the
+// status dot's geometry and colours at scale factors 1 and 2, and the
+// clamping of BorderRadius.
 
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarText.h"
 #include "framework/core/Color.h"
-#include "tests/framework/ui/UiTestHelpers.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -44,13 +44,6 @@ class TestAvatar : public KestovaAvatar {
   using KestovaAvatar::statusRects;
 };
 
-QImage paint(QWidget* w) {
-  QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  w->render(&image);
-  return image;
-}
-
 TEST(AvatarStatus, RingAndDotRectangles) {
   auto [ring, dot] = TestAvatar::statusRects(100, 100);
   EXPECT_EQ(ring, fw::Rect(76, 76, 24, 24));
@@ -64,19 +57,28 @@ TEST(AvatarStatus, RingAndDotRectangles) {
   EXPECT_NEAR(dot.Width, 12, 1e-9);
 }
 
-TEST(AvatarStatus, DotIsDrawnInStatusColourInsideARingOfBorderColour) {
-  TestAvatar avatar;
-  avatar.Width(100);
-  avatar.Height(100);
-  avatar.BackgroundColor(fw::Color::RGB(255, 0, 0));
-  avatar.BorderColor(fw::Color::RGB(0, 0, 255));
-  avatar.StatusColor(fw::Color::RGB(0, 255, 0));
-  avatar.HasStatus(true);
-  const QImage image = paint(&avatar);
-  EXPECT_EQ(image.pixel(88, 88), qRgb(0, 255, 0));  // the dot's centre
-  EXPECT_EQ(image.pixel(77, 88), qRgb(0, 0, 255));  // the ring, left of the dot
-  EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0));  // the fill
+class AvatarTest : public kestova::test::ControlTest {};
+
+// The dot, the ring and the fill at scale factors 1 and 2, each pixel
+// taken at its place in points times the scale.
+class AvatarScale : public AvatarTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AvatarScale, DotIsDrawnInStatusColourInsideARingOfBorderColour) {
+  const double s = GetParam();
+  auto* avatar = Add<TestAvatar>(10, 10, 100, 100);
+  avatar->BackgroundColor(fw::Color::RGB(255, 0, 0));
+  avatar->BorderColor(fw::Color::RGB(0, 0, 255));
+  avatar->StatusColor(fw::Color::RGB(0, 255, 0));
+  avatar->HasStatus(true);
+  const QImage image = Render(avatar, s);
+  ASSERT_EQ(image.width(), int(100 * s));
+  const auto at = [&](double x, double y) { return image.pixel(int(x * s), int(y * s)); };
+  EXPECT_EQ(at(88, 88), qRgb(0, 255, 0));  // the dot's centre
+  EXPECT_EQ(at(77, 88), qRgb(0, 0, 255));  // the ring, left of the dot
+  EXPECT_EQ(at(50, 50), qRgb(255, 0, 0));  // the fill
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, AvatarScale, ::testing::Values(1.0, 2.0));
 
 TEST(AvatarBorderRadius, ClampedToHalfTheSmallerSideWhenSet) {
   KestovaAvatar avatar;
@@ -94,24 +96,22 @@ TEST(AvatarBorderRadius, ClampedToHalfTheSmallerSideWhenSet) {
 }
 
 // An oval leaves the control's corners out of its drawn region: a release
-// there raises nothing; the press position does not matter.
-class OvalAvatar : public ::testing::Test {
+// there raises nothing; the press position does not matter. The region is
+// the layout's: none of these tests paints first.
+class OvalAvatar : public AvatarTest {
  protected:
   void SetUp() override {
-    avatar = std::make_unique<TestAvatar>();
-    avatar->Width(100);
-    avatar->Height(100);
+    AvatarTest::SetUp();
+    avatar = Add<TestAvatar>(10, 10, 100, 100);
     avatar->Shape(KestovaAvatar::Shapes::Oval);
     avatar->UserName("Ada Lovelace");
     avatar->Pressed = [this] { ++pressed; };
-    paint(avatar.get());
   }
   void press(QPointF down, QPointF up) {
-    uitest::Press(avatar.get(), down);
-    uitest::Release(avatar.get(), up);
+    testinput::Press(avatar, down);
+    testinput::Release(avatar, up);
   }
-  kestova::test::FakeClockScope time;
-  std::unique_ptr<TestAvatar> avatar;
+  TestAvatar* avatar = nullptr;
   int pressed = 0;
 };
 
@@ -119,8 +119,20 @@ TEST_F(OvalAvatar, DrawnRegionIsTheOval) {
   EXPECT_TRUE(avatar->inDrawnRegion(50, 50));
   EXPECT_FALSE(avatar->inDrawnRegion(3, 3));
   EXPECT_FALSE(avatar->inDrawnRegion(97, 97));
-  EXPECT_FALSE(avatar->inDrawnRegion(-1, 50));   // outside the control
+  EXPECT_FALSE(avatar->inDrawnRegion(-1, 50));  // outside the control
   EXPECT_FALSE(avatar->inDrawnRegion(100, 50));
+}
+
+TEST_F(OvalAvatar, RegionFollowsTheShape) {
+  avatar->Shape(KestovaAvatar::Shapes::Rectangle);
+  EXPECT_TRUE(avatar->inDrawnRegion(3, 3));
+  avatar->Shape(KestovaAvatar::Shapes::Diamond);
+  EXPECT_TRUE(avatar->inDrawnRegion(50, 50));
+  EXPECT_FALSE(avatar->inDrawnRegion(10, 10));
+  avatar->BorderRadius(50);
+  avatar->Width(80);  // the radius is kept: too round to draw, no region at all
+  avatar->Height(80);
+  EXPECT_FALSE(avatar->inDrawnRegion(40, 40));
 }
 
 TEST_F(OvalAvatar, PressedOnlyForAReleaseInsideTheOval) {
@@ -135,8 +147,8 @@ TEST_F(OvalAvatar, PressedOnlyForAReleaseInsideTheOval) {
 }
 
 TEST_F(OvalAvatar, ContextualClickAndDisabledRaiseNothing) {
-  uitest::Press(avatar.get(), {50, 50}, Qt::RightButton);
-  uitest::Release(avatar.get(), {50, 50}, Qt::RightButton);
+  testinput::Press(avatar, {50, 50}, Qt::RightButton);
+  testinput::Release(avatar, {50, 50}, Qt::RightButton);
   avatar->Enabled(false);
   press({50, 50}, {50, 50});
   EXPECT_EQ(pressed, 0);
@@ -146,15 +158,31 @@ TEST_F(OvalAvatar, HoversOnlyInsideTheOval) {
   int enters = 0, exits = 0;
   avatar->MouseEnter = [&] { ++enters; };
   avatar->MouseExit = [&] { ++exits; };
-  uitest::Hover(avatar.get(), {3, 3});
+  testinput::Hover(avatar, {3, 3});
   EXPECT_EQ(enters, 0);
-  uitest::Hover(avatar.get(), {50, 50});
-  uitest::Hover(avatar.get(), {52, 50});
+  testinput::Hover(avatar, {50, 50});
+  testinput::Hover(avatar, {52, 50});
   EXPECT_EQ(enters, 1);
   EXPECT_EQ(avatar->MouseCursor().Shape(), Qt::PointingHandCursor);
-  uitest::Hover(avatar.get(), {3, 3});
+  testinput::Hover(avatar, {3, 3});
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(avatar->MouseCursor().Shape(), Qt::ArrowCursor);
+}
+
+// The region is where the shape goes, whatever its colour: a white diamond
+// takes the pointer like any other.
+TEST_F(AvatarTest, WhiteDiamondHoversAndPresses) {
+  auto* avatar = Add<TestAvatar>(10, 10, 100, 100);
+  avatar->Shape(KestovaAvatar::Shapes::Diamond);
+  avatar->BorderRadius(10);
+  avatar->BackgroundColor(fw::Color::RGB(255, 255, 255));
+  int enters = 0, pressed = 0;
+  avatar->MouseEnter = [&] { ++enters; };
+  avatar->Pressed = [&] { ++pressed; };
+  testinput::Hover(avatar, {50, 50});
+  testinput::Click(avatar, {50, 50});
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace
