@@ -30,6 +30,13 @@ const QString kOut = QStringLiteral("out");
 KestovaModalInstance::KestovaModalInstance(const QString& name, KestovaModalContainer* content)
     : mContainer(content) {
   Name(name);
+  // The owner sees only DataAvailable, Hidden, Paint and Shown; a wheel
+  // passes on to the window.
+  Withhold(fw::ControlEvents::Opening | fw::ControlEvents::Activation |
+           fw::ControlEvents::DoublePressed | fw::ControlEvents::Focus |
+           fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseEnter |
+           fw::ControlEvents::MouseExit | fw::ControlEvents::MouseMove |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::ContextualMenu);
   // Out of sight (and out of the way of the pointer) until it is shown.
   Visible(false);
   attachContent();
@@ -334,65 +341,12 @@ fw::Rect KestovaModalInstance::contentRect() const {
           double(mContainer->Height())};
 }
 
-KestovaModalInstance::Frame KestovaModalInstance::frameFor(double v) const {
-  const fw::Rect c = contentRect();
-  const double L = c.Left, T = c.Top, W = c.Width, H = c.Height;
-  const double CW = Width(), CH = Height();
-  const double PW = containerImage ? containerImage->Width() : 0;
-  const double PH = containerImage ? containerImage->Height() : 0;
-  const fw::Rect whole(0, 0, PW, PH);
-  switch (AnimationStyle) {
-    case AnimationStyles::Fade:
-    case AnimationStyles::Doors:
-      return {{L, T, W, H}, whole, true};
-    case AnimationStyles::SlideUp:
-      return {{L, CH - (CH - T) / 100 * v, W, H}, whole};
-    case AnimationStyles::SlideDown:
-      return {{L, -H + (T + H) / 100 * v, W, H}, whole};
-    case AnimationStyles::SlideLeft:
-      return {{CW - (CW - L) / 100 * v, T, W, H}, whole};
-    case AnimationStyles::SlideRight:
-      return {{-W + (L + W) / 100 * v, T, W, H}, whole};
-    case AnimationStyles::Grow:
-    case AnimationStyles::None:
-      return {{L + (W - W / 100 * v) / 2, T + (H - H / 100 * v) / 2, W / 100 * v, H / 100 * v},
-              whole};
-    case AnimationStyles::Reveal:
-      return {{L + W / 2 - W / 100 * v / 2, T + H / 2 - H / 100 * v / 2, W / 100 * v, H / 100 * v},
-              {(PW - PW / 100 * v) / 2, (PH - PH / 100 * v) / 2, PW / 100 * v, PH / 100 * v}};
-    case AnimationStyles::RollHorizontal:
-      return {{L + (W - W / 100 * v) / 2, T, W / 100 * v, H},
-              {(PW - PW / 100 * v) / 2, 0, PW / 100 * v, PH}};
-    case AnimationStyles::RollVertical:
-      return {{L, T + (H - H / 100 * v) / 2, W, H / 100 * v},
-              {0, (PH - PH / 100 * v) / 2, PW, PH / 100 * v}};
-    case AnimationStyles::WindowShade:
-      return {{L, T, W, H / 100 * v}, {0, 0, PW, PH / 100 * v}};
-  }
-  return {};
-}
-
-// The Fade and Doors frames: the content picture composed anew at the
-// tween's value, at the content picture's own scale.
-fw::Ref<fw::Picture> KestovaModalInstance::workPicture(double v) const {
-  const fw::Rect c = contentRect();
-  const double W = c.Width, H = c.Height;
-  const double s = ScaleFactor();
-  auto work = fw::Picture::BitmapForCaching(W, H, s);
-  fw::Graphics& g = work->Graphics();
-  const double PW = containerImage->Width(), PH = containerImage->Height();
-  if (AnimationStyle == AnimationStyles::Fade) {
-    g.Transparency(std::clamp(100 - v, 0.0, 100.0));
-    g.DrawPicture(containerImage, 0, 0, W, H, 0, 0, PW, PH);
-    return work;
-  }
-  // Doors: the whole content squeezed into a left strip that widens to half
-  // the width, and its right part sliding in unscaled from the right edge.
-  g.DrawPicture(containerImage, 0, 0, W / 2 * (v / 100), H, 0, 0, PW, PH);
-  const int x2 = int(W - W / 2 / 100 * v);
-  const int w2 = int(W - x2);
-  if (w2 > 0) g.DrawPicture(containerImage, x2, 0, w2, H, (W - w2) * s, 0, w2 * s, PH);
-  return work;
+KestovaSuite::RevealGeometry KestovaModalInstance::frameFor(double v) const {
+  const fw::Size picture = containerImage
+                               ? fw::Size(containerImage->Width(), containerImage->Height())
+                               : fw::Size(0, 0);
+  return KestovaSuite::RevealFrame(KestovaSuite::RevealStyle(AnimationStyle), v, contentRect(),
+                                   fw::Size(Width(), Height()), picture);
 }
 
 // ---------------------------------------------------------------------------
@@ -405,13 +359,18 @@ void KestovaModalInstance::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&
     g.DrawPicture(windowImage, 0, 0);
     if (!isReducedTransparency) g.ShadowBrush(containerShadow);
     const double v = animationValue;
-    const Frame frame = frameFor(v);
+    const KestovaSuite::RevealGeometry frame = frameFor(v);
     const fw::Rect& d = frame.destination;
     if (isAnimating) {
       if (containerImage && d.Width > 0 && d.Height > 0) {
-        const fw::Ref<fw::Picture> picture = frame.work ? workPicture(v) : containerImage;
-        const fw::Rect source = frame.work ? fw::Rect(0, 0, picture->Width(), picture->Height())
-                                           : frame.source;
+        const fw::Ref<fw::Picture> picture =
+            frame.composed ? KestovaSuite::ComposeReveal(KestovaSuite::RevealStyle(AnimationStyle),
+                                                         v, containerImage, d.Width, d.Height,
+                                                         ScaleFactor())
+                           : containerImage;
+        const fw::Rect source = frame.composed
+                                    ? fw::Rect(0, 0, picture->Width(), picture->Height())
+                                    : frame.source;
         g.DrawPicture(picture, d.Left, d.Top, d.Width, d.Height, source.Left, source.Top,
                       source.Width, source.Height);
       }

@@ -30,6 +30,7 @@
 
 #include "controls/overlay/KestovaModalContainer.h"
 #include "foundation/base/KestovaAnimator.h"
+#include "foundation/base/KestovaReveal.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
 #include "framework/core/Dictionary.h"
@@ -145,35 +146,14 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   void onClosing() override;
+  // Every key press and every click stops at the overlay.
   bool onKeyDown(const QString&) override { return true; }
   void onKeyUp(const QString& key) override;
   bool onMouseDown(double, double) override { return true; }
   void onMouseUp(double x, double y) override;
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
   void onScaleFactorChanged(double) override { Refresh(false); }
-  // Withheld from the owner.
-  void onOpening() override {}
-  void onActivated() override {}
-  void onDeactivated() override {}
-  void onDoublePressed(double, double) override {}
-  void onFocusLost() override {}
-  void onFocusReceived() override {}
-  void onMouseDrag(double, double) override {}
-  void onMouseEnter() override {}
-  void onMouseExit() override {}
-  void onMouseMove(double, double) override {}
 
  private:
-  // One frame of a tween: where the content picture goes and which part of
-  // it is drawn; `work` marks the styles that draw a work picture instead.
-  struct Frame {
-    fw::Rect destination;
-    fw::Rect source;
-    bool work = false;
-  };
-
   // The content's result and size changes.
   void onDataAvailable(const fw::Ref<fw::Dictionary>& result);
   void onResize();
@@ -189,8 +169,9 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   bool captures() const { return !doResize || resizeRedraw; }
   fw::Color contentColor() const;
   fw::Rect contentRect() const;
-  Frame frameFor(double v) const;
-  fw::Ref<fw::Picture> workPicture(double v) const;
+  // One frame of a tween: where the content picture goes, which part of it
+  // is drawn, or whether a composed picture is drawn instead.
+  KestovaSuite::RevealGeometry frameFor(double v) const;
   void captureContent();
   void drawOverlay();
   void drawContainer();

@@ -4,10 +4,11 @@
 //   2. Window capture and control locking
 //   3. Target geometry and card placement
 //   4. Backdrop: dimming fill with the opening around the target
-//   5. Stage painting: backdrop and the card snapshot in twelve styles
+//   5. Stage painting: backdrop and the card snapshot in the twelve reveal styles
 
 #include "controls/tour/KestovaTour.h"
 
+#include "foundation/base/KestovaReveal.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Barrier.h"
 #include "framework/core/Color.h"
@@ -300,69 +301,23 @@ void KestovaTour::drawCardImage(fw::Graphics& g) {
   const int style = stepStyle != 0 ? stepStyle - 1 : int(AnimationStyle);
 
   const fw::Rect& card = controlItem->mCardRect;
-  const double L = card.Left, T = card.Top, W = card.Width, H = card.Height;
-  const double PW = image->Width(), PH = image->Height();
-  const int SW = stage->Width(), SH = stage->Height();
-  const int iL = int(L), iT = int(T), iW = int(W), iH = int(H);
   const double v = animationValue;
-  const double s = mWindow->ScaleFactor();
-
-  // A card-sized picture at the window's scale, composed per paint.
-  auto intermediate = [&] { return fw::Picture::BitmapForCaching(W, H, s); };
-  const double grownW = W / 100 * v, grownH = H / 100 * v;
-  const double partW = PW / 100 * v, partH = PH / 100 * v;
-
-  switch (style) {
-    case 0: {  // Fade
-      fw::Ref<fw::Picture> faded = intermediate();
-      faded->Graphics().Transparency(100 - v);
-      faded->Graphics().DrawPicture(image, 0, 0);
-      g.DrawPicture(faded, L, T, W, H, 0, 0, faded->Width(), faded->Height());
-      break;
-    }
-    case 1:  // SlideUp
-      g.DrawPicture(image, L, SH - double(SH - iT) / 100 * v, W, H, 0, 0, PW, PH);
-      break;
-    case 2:  // SlideDown
-      g.DrawPicture(image, L, -H + double(iT + iH) / 100 * v, W, H, 0, 0, PW, PH);
-      break;
-    case 3:  // SlideLeft
-      g.DrawPicture(image, SW - double(SW - iL) / 100 * v, T, W, H, 0, 0, PW, PH);
-      break;
-    case 4:  // SlideRight
-      g.DrawPicture(image, -W + double(iL + iW) / 100 * v, T, W, H, 0, 0, PW, PH);
-      break;
-    case 5:  // Grow
-      g.DrawPicture(image, L + (W - grownW) / 2, T + (H - grownH) / 2, grownW, grownH, 0, 0, PW,
-                    PH);
-      break;
-    case 6:  // Reveal
-      g.DrawPicture(image, L + (W - grownW) / 2, T + (H - grownH) / 2, grownW, grownH,
-                    (PW - partW) / 2, (PH - partH) / 2, partW, partH);
-      break;
-    case 7:  // RollHorizontal
-      g.DrawPicture(image, L + (W - grownW) / 2, T, grownW, H, (PW - partW) / 2, 0, partW, PH);
-      break;
-    case 8:  // RollVertical
-      g.DrawPicture(image, L, T + (H - grownH) / 2, W, grownH, 0, (PH - partH) / 2, PW, partH);
-      break;
-    case 9:  // WindowShade
-      g.DrawPicture(image, L, T, W, grownH, 0, 0, PW, partH);
-      break;
-    case 10: {  // Doors: a squeezed copy widens from the left while the right part is uncovered
-      fw::Ref<fw::Picture> doors = intermediate();
-      fw::Graphics& dg = doors->Graphics();
-      dg.DrawPicture(image, 0, 0, W / 2 * (v / 100), H, 0, 0, PW, PH);
-      const int x2 = int(std::trunc(W - (W / 2) / 100 * v));
-      const int w2 = int(std::trunc(W - x2));
-      if (w2 > 0) dg.DrawPicture(image, x2, 0, w2, H, (W - w2) * s, 0, w2 * s, PH);
-      g.DrawPicture(doors, L, T, W, H, 0, 0, doors->Width(), doors->Height());
-      break;
-    }
-    case 11:  // None: grows from the centre of the stage
-      g.DrawPicture(image, (SW - grownW) / 2, (SH - grownH) / 2, grownW, grownH, 0, 0, PW, PH);
-      break;
-    default:
-      break;
+  const auto reveal = KestovaSuite::RevealStyle(style);
+  // The tour's None grows from the middle of the stage.
+  const KestovaSuite::RevealGeometry frame = KestovaSuite::RevealFrame(
+      reveal, v, card, fw::Size(stage->Width(), stage->Height()),
+      fw::Size(image->Width(), image->Height()), KestovaSuite::RevealNoneOrigin::Canvas);
+  const fw::Rect& d = frame.destination;
+  if (frame.composed) {
+    // A card-sized picture at the window's scale, composed per paint; the
+    // snapshot fades at its own size.
+    const fw::Ref<fw::Picture> composed =
+        KestovaSuite::ComposeReveal(reveal, v, image, card.Width, card.Height,
+                                    mWindow->ScaleFactor(), KestovaSuite::RevealFadeFit::Natural);
+    g.DrawPicture(composed, d.Left, d.Top, d.Width, d.Height, 0, 0, composed->Width(),
+                  composed->Height());
+    return;
   }
+  const fw::Rect& s = frame.source;
+  g.DrawPicture(image, d.Left, d.Top, d.Width, d.Height, s.Left, s.Top, s.Width, s.Height);
 }
