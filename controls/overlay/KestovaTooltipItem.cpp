@@ -108,26 +108,6 @@ void KestovaTooltipItem::updateContent() {
   menuWindow->update();  // a repaint at the next paint cycle
 }
 
-// Every refreshing setter: store, then (a text tooltip) re-measure.
-#define KESTOVA_TOOLTIP_SETTER(Name, Type, field)        \
-  void KestovaTooltipItem::Name(Type value) {            \
-    if (field == value) return;                          \
-    field = value;                                       \
-    if (isTextTooltip()) updateContent();                \
-  }
-
-KESTOVA_TOOLTIP_SETTER(BackgroundColor, const fw::Ref<fw::ColorGroup>&, mBackgroundColor)
-KESTOVA_TOOLTIP_SETTER(Bold, bool, mBold)
-KESTOVA_TOOLTIP_SETTER(FontName, const QString&, mFontName)
-KESTOVA_TOOLTIP_SETTER(FontSize, int, mFontSize)
-KESTOVA_TOOLTIP_SETTER(HasBackgroundColor, bool, mHasBackgroundColor)
-KESTOVA_TOOLTIP_SETTER(Italic, bool, mItalic)
-KESTOVA_TOOLTIP_SETTER(TextAlignment, TextAlignments, mTextAlignment)
-KESTOVA_TOOLTIP_SETTER(TextColor, const fw::Ref<fw::ColorGroup>&, mTextColor)
-KESTOVA_TOOLTIP_SETTER(Underline, bool, mUnderline)
-
-#undef KESTOVA_TOOLTIP_SETTER
-
 void KestovaTooltipItem::Text(const QString& value) {
   // Exact comparison: a change of letter case is a change of text.
   if (value == mContent) return;

@@ -50,39 +50,44 @@ class KestovaTooltipItem : public fw::Object {
   KestovaTooltipItem& operator=(const KestovaTooltipItem&) = delete;
 
   // ---- Properties -------------------------------------------------------------
-  // A text tooltip re-measures and resizes its window when one of these
-  // changes (HasTextColor shows at the next paint); a container tooltip only
-  // stores them.
+  // Every setter returns at once on an unchanged value. A text tooltip
+  // re-measures and resizes its window when one of these changes
+  // (HasTextColor shows at the next paint); a container tooltip only stores
+  // them.
   const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(const fw::Ref<fw::ColorGroup>& value);
+  void BackgroundColor(const fw::Ref<fw::ColorGroup>& value) {
+    setProperty(mBackgroundColor, value);
+  }
   bool Bold() const { return mBold; }
-  void Bold(bool value);
+  void Bold(bool value) { setProperty(mBold, value); }
   // The container of a container tooltip; Nil for a text tooltip. Assigning
   // changes nothing: the kind is fixed.
   fw::DesktopContainer* Container() const { return mContainer; }
   void Container(fw::DesktopContainer*) {}
   // "System" is the interface font.
   const QString& FontName() const { return mFontName; }
-  void FontName(const QString& value);
+  void FontName(const QString& value) { setProperty(mFontName, value); }
   // Points; 0 stands for 10 and reads 10 after the first measurement.
   int FontSize() const { return mFontSize; }
-  void FontSize(int value);
+  void FontSize(int value) { setProperty(mFontSize, value); }
   bool HasBackgroundColor() const { return mHasBackgroundColor; }
-  void HasBackgroundColor(bool value);
+  void HasBackgroundColor(bool value) { setProperty(mHasBackgroundColor, value); }
   bool HasTextColor() const { return mHasTextColor; }
-  void HasTextColor(bool value) { mHasTextColor = value; }
+  void HasTextColor(bool value) {
+    if (mHasTextColor != value) mHasTextColor = value;
+  }
   bool Italic() const { return mItalic; }
-  void Italic(bool value);
+  void Italic(bool value) { setProperty(mItalic, value); }
   // The text as wrapped by the last measurement. Setting another text (a
   // change of letter case counts) stores it and re-measures.
   const QString& Text() const { return mContent; }
   void Text(const QString& value);
   TextAlignments TextAlignment() const { return mTextAlignment; }
-  void TextAlignment(TextAlignments value);
+  void TextAlignment(TextAlignments value) { setProperty(mTextAlignment, value); }
   const fw::Ref<fw::ColorGroup>& TextColor() const { return mTextColor; }
-  void TextColor(const fw::Ref<fw::ColorGroup>& value);
+  void TextColor(const fw::Ref<fw::ColorGroup>& value) { setProperty(mTextColor, value); }
   bool Underline() const { return mUnderline; }
-  void Underline(bool value);
+  void Underline(bool value) { setProperty(mUnderline, value); }
 
   // ---- Fields -----------------------------------------------------------------
   // True after Show, False after Hide.
@@ -116,6 +121,13 @@ class KestovaTooltipItem : public fw::Object {
   friend class KestovaTooltip;
   friend class KestovaTooltipWindow;
 
+  // Stores a changed value; a text tooltip then re-measures.
+  template <typename T, typename V>
+  void setProperty(T& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    if (isTextTooltip()) updateContent();
+  }
   void buildWindow();
   void updateContent();
   bool isTextTooltip() const { return !containerTooltip_; }
@@ -147,4 +159,6 @@ class KestovaTooltipItem : public fw::Object {
   QPointer<KestovaTooltipWindow> menuWindow;
   fw::Size textDimensions;
   QStringList textLines;
+  // The size of the correction last asked for by a paint.
+  fw::Size pendingFit_;
 };

@@ -135,13 +135,19 @@ void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
       std::clamp(std::ceil(height) + 2 * padding, double(menuWindow->MinimumHeight()),
                  double(menuWindow->MaximumHeight())));
   const fw::Object* key = this;
-  fw::Timer::CancelCallLater(key, "updateDimensions");
-  if (menuWindow->Width() != int(fit.Width) || menuWindow->Height() != int(fit.Height)) {
-    std::weak_ptr<fw::Object> alive = weak_from_this();
-    fw::Timer::CallLater(25, key, "updateDimensions", [alive, this, fit] {
-      if (alive.lock()) updateDimensions(fit);
-    });
+  if (menuWindow->Width() == int(fit.Width) && menuWindow->Height() == int(fit.Height)) {
+    fw::Timer::CancelCallLater(key, "updateDimensions");
+    return;
   }
+  // A correction already pending for this size stays as it is: a paint
+  // meanwhile (the window repainting at its misfit size) must not push it on.
+  if (fw::Timer::PendingCallCount(key, "updateDimensions") > 0 && pendingFit_ == fit) return;
+  fw::Timer::CancelCallLater(key, "updateDimensions");
+  pendingFit_ = fit;
+  std::weak_ptr<fw::Object> alive = weak_from_this();
+  fw::Timer::CallLater(25, key, "updateDimensions", [alive, this, fit] {
+    if (alive.lock()) updateDimensions(fit);
+  });
 }
 
 void KestovaTooltipItem::updateDimensions(fw::Size size) {
