@@ -118,7 +118,7 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   fw::Variant Tag;
 
   // The content shown by this modal.
-  KestovaModalContainer* Container() const { return mContainer; }
+  KestovaModalContainer* Container() const { return container_; }
 
   // ---- Operations -----------------------------------------------------------
   // Captures the window, disables its controls, lays the overlay over the
@@ -136,9 +136,9 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
 
   // ---- State, for the owner and for tests -----------------------------------
   // True from the start of a show or hide until its tween ends.
-  bool IsAnimating() const { return isAnimating; }
+  bool IsAnimating() const { return isAnimating_; }
   // The tween's position: 0 content absent, 100 content in place.
-  double AnimationValue() const { return animationValue; }
+  double AnimationValue() const { return animationValue_; }
   // Where the content stands (or will stand) for the placement, for an
   // overlay of width x height: the x and y of its top-left corner.
   std::pair<double, double> PlacementPosition(double width, double height) const;
@@ -166,7 +166,7 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
 
   // Whether Show and Hide capture pictures now (always, except in a resize
   // cycle without redraw).
-  bool captures() const { return !doResize || resizeRedraw; }
+  bool captures() const { return !doResize_ || resizeRedraw_; }
   fw::Color contentColor() const;
   fw::Rect contentRect() const;
   // One frame of a tween: where the content picture goes, which part of it
@@ -181,17 +181,17 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   void disableControls();
   void restoreControls();
 
-  QPointer<KestovaModalContainer> mContainer;
+  QPointer<KestovaModalContainer> container_;
   bool tookResized_ = false;
-  double animationValue = 0;
-  fw::Ref<fw::Picture> containerImage;
-  fw::Ref<fw::ShadowBrush> containerShadow;
-  bool doResize = false;
-  fw::Ref<KestovaAnimator> imageAnimator;
-  bool isAnimating = false;
-  bool isReducedTransparency = false;
-  bool resizeRedraw = false;
-  fw::Ref<fw::Picture> windowImage;
+  double animationValue_ = 0;
+  fw::Ref<fw::Picture> containerImage_;
+  fw::Ref<fw::ShadowBrush> containerShadow_;
+  bool doResize_ = false;
+  fw::Ref<KestovaAnimator> imageAnimator_;
+  bool isAnimating_ = false;
+  bool isReducedTransparency_ = false;
+  bool resizeRedraw_ = false;
+  fw::Ref<fw::Picture> windowImage_;
   // The tween whose end decides the state; an older one cut short by a new
   // Show ends without effect.
   fw::Ref<KestovaAnimatorOperation> currentOperation_;

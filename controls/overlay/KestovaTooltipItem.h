@@ -54,40 +54,40 @@ class KestovaTooltipItem : public fw::Object {
   // re-measures and resizes its window when one of these changes
   // (HasTextColor shows at the next paint); a container tooltip only stores
   // them.
-  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(const fw::Ref<fw::ColorGroup>& value) {
-    setProperty(mBackgroundColor, value);
+    setProperty(backgroundColor_, value);
   }
-  bool Bold() const { return mBold; }
-  void Bold(bool value) { setProperty(mBold, value); }
+  bool Bold() const { return bold_; }
+  void Bold(bool value) { setProperty(bold_, value); }
   // The container of a container tooltip; Nil for a text tooltip. Assigning
   // changes nothing: the kind is fixed.
-  fw::DesktopContainer* Container() const { return mContainer; }
+  fw::DesktopContainer* Container() const { return container_; }
   void Container(fw::DesktopContainer*) {}
   // "System" is the interface font.
-  const QString& FontName() const { return mFontName; }
-  void FontName(const QString& value) { setProperty(mFontName, value); }
+  const QString& FontName() const { return fontName_; }
+  void FontName(const QString& value) { setProperty(fontName_, value); }
   // Points; 0 stands for 10 and reads 10 after the first measurement.
-  int FontSize() const { return mFontSize; }
-  void FontSize(int value) { setProperty(mFontSize, value); }
-  bool HasBackgroundColor() const { return mHasBackgroundColor; }
-  void HasBackgroundColor(bool value) { setProperty(mHasBackgroundColor, value); }
-  bool HasTextColor() const { return mHasTextColor; }
+  int FontSize() const { return fontSize_; }
+  void FontSize(int value) { setProperty(fontSize_, value); }
+  bool HasBackgroundColor() const { return hasBackgroundColor_; }
+  void HasBackgroundColor(bool value) { setProperty(hasBackgroundColor_, value); }
+  bool HasTextColor() const { return hasTextColor_; }
   void HasTextColor(bool value) {
-    if (mHasTextColor != value) mHasTextColor = value;
+    if (hasTextColor_ != value) hasTextColor_ = value;
   }
-  bool Italic() const { return mItalic; }
-  void Italic(bool value) { setProperty(mItalic, value); }
+  bool Italic() const { return italic_; }
+  void Italic(bool value) { setProperty(italic_, value); }
   // The text as wrapped by the last measurement. Setting another text (a
   // change of letter case counts) stores it and re-measures.
-  const QString& Text() const { return mContent; }
+  const QString& Text() const { return content_; }
   void Text(const QString& value);
-  TextAlignments TextAlignment() const { return mTextAlignment; }
-  void TextAlignment(TextAlignments value) { setProperty(mTextAlignment, value); }
-  const fw::Ref<fw::ColorGroup>& TextColor() const { return mTextColor; }
-  void TextColor(const fw::Ref<fw::ColorGroup>& value) { setProperty(mTextColor, value); }
-  bool Underline() const { return mUnderline; }
-  void Underline(bool value) { setProperty(mUnderline, value); }
+  TextAlignments TextAlignment() const { return textAlignment_; }
+  void TextAlignment(TextAlignments value) { setProperty(textAlignment_, value); }
+  const fw::Ref<fw::ColorGroup>& TextColor() const { return textColor_; }
+  void TextColor(const fw::Ref<fw::ColorGroup>& value) { setProperty(textColor_, value); }
+  bool Underline() const { return underline_; }
+  void Underline(bool value) { setProperty(underline_, value); }
 
   // ---- Fields -----------------------------------------------------------------
   // True after Show, False after Hide.
@@ -111,11 +111,11 @@ class KestovaTooltipItem : public fw::Object {
   virtual void Close();
 
   // The control the tooltip belongs to; Nil once closed.
-  fw::DesktopUIControl* Control() const { return parent; }
+  fw::DesktopUIControl* Control() const { return control_; }
   // The item's window; Nil once closed.
-  KestovaTooltipWindow* Window() const { return menuWindow; }
+  KestovaTooltipWindow* Window() const { return window_; }
   // The lines of the last measurement.
-  const QStringList& TextLines() const { return textLines; }
+  const QStringList& TextLines() const { return textLines_; }
 
  private:
   friend class KestovaTooltip;
@@ -138,27 +138,27 @@ class KestovaTooltipItem : public fw::Object {
   void setFont(fw::Graphics& g) const;
   fw::Ref<KestovaTooltipItem> self();
 
-  fw::Ref<fw::ColorGroup> mBackgroundColor;
-  bool mBold = false;
-  QPointer<fw::DesktopContainer> mContainer;
+  fw::Ref<fw::ColorGroup> backgroundColor_;
+  bool bold_ = false;
+  QPointer<fw::DesktopContainer> container_;
   // Set for a container tooltip even after its container has gone.
   bool containerTooltip_ = false;
-  QString mFontName = QStringLiteral("System");
-  int mFontSize = 0;
-  bool mHasBackgroundColor = false;
-  bool mHasTextColor = false;
-  bool mItalic = false;
-  QString mContent;
-  TextAlignments mTextAlignment = TextAlignments::Default;
-  fw::Ref<fw::ColorGroup> mTextColor;
-  bool mUnderline = false;
+  QString fontName_ = QStringLiteral("System");
+  int fontSize_ = 0;
+  bool hasBackgroundColor_ = false;
+  bool hasTextColor_ = false;
+  bool italic_ = false;
+  QString content_;
+  TextAlignments textAlignment_ = TextAlignments::Default;
+  fw::Ref<fw::ColorGroup> textColor_;
+  bool underline_ = false;
 
-  QPointer<fw::DesktopUIControl> parent;
-  KestovaTooltip* mParent = nullptr;
-  int maximumWidth = 200;
-  QPointer<KestovaTooltipWindow> menuWindow;
-  fw::Size textDimensions;
-  QStringList textLines;
+  QPointer<fw::DesktopUIControl> control_;
+  KestovaTooltip* manager_ = nullptr;
+  int maximumWidth_ = 200;
+  QPointer<KestovaTooltipWindow> window_;
+  fw::Size textDimensions_;
+  QStringList textLines_;
   // The size of the correction last asked for by a paint.
   fw::Size pendingFit_;
 };

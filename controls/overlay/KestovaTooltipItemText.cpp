@@ -60,21 +60,21 @@ void wrap(fw::Graphics& g, const QString& paragraph, double limit, QStringList& 
 }  // namespace
 
 void KestovaTooltipItem::setFont(fw::Graphics& g) const {
-  g.FontName(mFontName);
+  g.FontName(fontName_);
   if (g.FontName().isEmpty()) g.FontName(QStringLiteral("System"));
-  g.FontSize(mFontSize);
-  g.Bold(mBold);
-  g.Italic(mItalic);
-  g.Underline(mUnderline);
+  g.FontSize(fontSize_);
+  g.Bold(bold_);
+  g.Italic(italic_);
+  g.Underline(underline_);
 }
 
 fw::Size KestovaTooltipItem::getTextDimensions(double limit) {
   fw::Graphics& g = measuringSurface();
-  if (mFontSize == 0) mFontSize = 10;
+  if (fontSize_ == 0) fontSize_ = 10;
   setFont(g);
 
   QStringList lines;
-  for (const QString& paragraph : paragraphs(mContent)) {
+  for (const QString& paragraph : paragraphs(content_)) {
     if (g.TextWidth(paragraph) > limit) wrap(g, paragraph, limit, lines);
     else lines.append(paragraph);
   }
@@ -84,15 +84,15 @@ fw::Size KestovaTooltipItem::getTextDimensions(double limit) {
     height += g.TextHeight();
     widest = std::min(std::max(g.TextWidth(line), widest), limit);
   }
-  textLines = lines;
-  mContent = lines.join(QLatin1Char('\n'));
+  textLines_ = lines;
+  content_ = lines.join(QLatin1Char('\n'));
   return {std::ceil(widest), std::ceil(height)};
 }
 
 void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
-  if (!isTextTooltip() || !menuWindow) return;
-  if (mHasBackgroundColor) {
-    g.DrawingColor(mBackgroundColor->Value());
+  if (!isTextTooltip() || !window_) return;
+  if (hasBackgroundColor_) {
+    g.DrawingColor(backgroundColor_->Value());
     g.FillRectangle(0, 0, g.Width(), g.Height());
   }
   setFont(g);
@@ -100,8 +100,8 @@ void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
   // The layout of this paint; the item keeps the measured one.
   QStringList lines;
   const double lineHeight = g.TextHeight();
-  for (const QString& paragraph : paragraphs(mContent)) {
-    if (g.TextWidth(paragraph) > maximumWidth) wrap(g, paragraph, g.Width(), lines);
+  for (const QString& paragraph : paragraphs(content_)) {
+    if (g.TextWidth(paragraph) > maximumWidth_) wrap(g, paragraph, g.Width(), lines);
     else lines.append(paragraph);
   }
   double widest = -1;
@@ -111,13 +111,13 @@ void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
     widest = std::min(std::max(g.TextWidth(line), widest), g.Width());
   }
 
-  g.DrawingColor(mHasTextColor ? mTextColor->Value() : KestovaColors::SystemAware::TextWindow());
+  g.DrawingColor(hasTextColor_ ? textColor_->Value() : KestovaColors::SystemAware::TextWindow());
   double y = padding;
   for (const QString& line : lines) {
     const double lineWidth = g.TextWidth(line);
     double x = padding;
-    if (mTextAlignment == TextAlignments::Center) x = (g.Width() - lineWidth) / 2;
-    else if (mTextAlignment == TextAlignments::Right) x = g.Width() - lineWidth - padding;
+    if (textAlignment_ == TextAlignments::Center) x = (g.Width() - lineWidth) / 2;
+    else if (textAlignment_ == TextAlignments::Right) x = g.Width() - lineWidth - padding;
     // Laid out already: drawn without wrapping again.
     g.DrawText(line, x, g.FontAscent() + y);
     y += g.TextHeight();
@@ -130,12 +130,12 @@ void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
   // Held within the sizes the window can take, so that an unreachable size
   // is not asked for again after every paint.
   const fw::Size fit(
-      std::clamp(std::ceil(widest) + 2 * padding, double(menuWindow->MinimumWidth()),
-                 double(menuWindow->MaximumWidth())),
-      std::clamp(std::ceil(height) + 2 * padding, double(menuWindow->MinimumHeight()),
-                 double(menuWindow->MaximumHeight())));
+      std::clamp(std::ceil(widest) + 2 * padding, double(window_->MinimumWidth()),
+                 double(window_->MaximumWidth())),
+      std::clamp(std::ceil(height) + 2 * padding, double(window_->MinimumHeight()),
+                 double(window_->MaximumHeight())));
   const fw::Object* key = this;
-  if (menuWindow->Width() == int(fit.Width) && menuWindow->Height() == int(fit.Height)) {
+  if (window_->Width() == int(fit.Width) && window_->Height() == int(fit.Height)) {
     fw::Timer::CancelCallLater(key, "updateDimensions");
     return;
   }
@@ -151,9 +151,9 @@ void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
 }
 
 void KestovaTooltipItem::updateDimensions(fw::Size size) {
-  if (!menuWindow) return;
+  if (!window_) return;
   const int width = int(size.Width);
   const int height = int(size.Height);
-  if (menuWindow->Width() != width) menuWindow->Width(width);
-  if (menuWindow->Height() != height) menuWindow->Height(height);
+  if (window_->Width() != width) window_->Width(width);
+  if (window_->Height() != height) window_->Height(height);
 }

@@ -49,15 +49,15 @@ class TourStage : public fw::DesktopCanvas {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::createStage() {
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  wasCancelled = false;
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  wasCancelled_ = false;
   ++stageGeneration_;
   auto* s = new TourStage;
   s->Visible(false);
   s->Left(0);
   s->Top(0);
-  s->Width(mWindow->Width());
-  s->Height(mWindow->Height());
+  s->Width(window_->Width());
+  s->Height(window_->Height());
   s->LockLeft(true);
   s->LockTop(true);
   s->LockRight(true);
@@ -68,40 +68,40 @@ void KestovaTour::createStage() {
   };
   s->MouseDown = [this](double x, double y) { return onStageMouseDown(x, y); };
   s->SizeChanged = [this] { onStageResized(); };
-  mWindow->AddControl(s);
-  stage = s;
+  window_->AddControl(s);
+  stage_ = s;
   onStarted();
 }
 
 void KestovaTour::destroyStage() {
-  if (fw::DesktopCanvas* s = stage) {
+  if (fw::DesktopCanvas* s = stage_) {
     s->Paint = nullptr;
     s->MouseDown = nullptr;
     if (auto* ts = dynamic_cast<TourStage*>(s)) ts->SizeChanged = nullptr;
     s->Close();
   }
-  stage = nullptr;
-  windowImage = nullptr;
-  if (wasCancelled) onCancelled();
+  stage_ = nullptr;
+  windowImage_ = nullptr;
+  if (wasCancelled_) onCancelled();
   else onEnded();
 }
 
 void KestovaTour::onStageResized() {
   // Before the first backdrop there is nothing to rebuild: the first
   // animation captures the window at its size then.
-  if (!stage || !backdrop || !stage->Visible()) return;
+  if (!stage_ || !backdrop_ || !stage_->Visible()) return;
   positionCard();
-  doResize = true;
-  resizeRedraw = true;
+  doResize_ = true;
+  resizeRedraw_ = true;
   createBackdrop();  // captures the window again at its new size
-  doResize = false;
-  resizeRedraw = false;
-  stage->Refresh(false);
+  doResize_ = false;
+  resizeRedraw_ = false;
+  stage_->Refresh(false);
 }
 
 bool KestovaTour::onStageMouseDown(double, double) {
-  if (mOverlayNextOnClick) {
-    if (isHighlighting) {
+  if (overlayNextOnClick_) {
+    if (isHighlighting_) {
       cancelHighlightEnd();
       animateOut();
     } else {
@@ -117,12 +117,12 @@ bool KestovaTour::onStageMouseDown(double, double) {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::createWindowImage() {
-  windowImage = mWindow->BitmapForCaching(mWindow->Width(), mWindow->Height());
+  windowImage_ = window_->BitmapForCaching(window_->Width(), window_->Height());
   // A record still held was taken before this run disabled anything; a new
   // one now would record the disabled states.
-  if (!controlsEnabledState) cacheControlStates(mWindow);
-  mWindow->DrawInto(windowImage->Graphics(), 0, 0);
-  setControlsEnabled(mWindow, false);
+  if (!controlsEnabledState_) cacheControlStates(window_);
+  window_->DrawInto(windowImage_->Graphics(), 0, 0);
+  setControlsEnabled(window_, false);
 }
 
 void KestovaTour::getControls(fw::ControlParent* parent,
@@ -137,31 +137,31 @@ void KestovaTour::getControls(fw::ControlParent* parent,
 
 bool KestovaTour::skipsControl(fw::DesktopUIControl* control) const {
   if (!control->Parent() || !control->Window()) return true;
-  if (controlItem && controlItem->card() && control == controlItem->card()) return true;
-  return stage && control == stage.data();
+  if (controlItem_ && controlItem_->card() && control == controlItem_->card()) return true;
+  return stage_ && control == stage_.data();
 }
 
 void KestovaTour::cacheControlStates(fw::ControlParent* parent) {
   std::vector<fw::DesktopUIControl*> controls;
   getControls(parent, controls);
-  controlsEnabledState.emplace();
+  controlsEnabledState_.emplace();
   for (fw::DesktopUIControl* control : controls)
-    if (!skipsControl(control)) controlsEnabledState->emplace_back(control, control->Enabled());
+    if (!skipsControl(control)) controlsEnabledState_->emplace_back(control, control->Enabled());
 }
 
 void KestovaTour::setControlsEnabled(fw::ControlParent* parent, bool enabled) {
   std::vector<fw::DesktopUIControl*> controls;
   getControls(parent, controls);
-  if (!controlsEnabledState) controlsEnabledState.emplace();
+  if (!controlsEnabledState_) controlsEnabledState_.emplace();
   for (fw::DesktopUIControl* control : controls)
     if (!skipsControl(control)) control->Enabled(enabled);
 }
 
 void KestovaTour::restoreControlStates() {
-  if (!controlsEnabledState) return;
-  for (const auto& [control, enabled] : *controlsEnabledState)
+  if (!controlsEnabledState_) return;
+  for (const auto& [control, enabled] : *controlsEnabledState_)
     if (control) control->Enabled(enabled);
-  controlsEnabledState.reset();
+  controlsEnabledState_.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -173,7 +173,7 @@ fw::Point KestovaTour::getControlPosition(fw::DesktopUIControl* control) const {
   fw::ControlParent* parent = control->Parent();
   // Left and Top count from the nearest container: each container on the way
   // up adds its own; other controls add nothing. Another window ends the walk.
-  while (parent && parent != mWindow.data()) {
+  while (parent && parent != window_.data()) {
     if (auto* container = dynamic_cast<fw::DesktopContainer*>(parent)) {
       p.X += container->Left();
       p.Y += container->Top();
@@ -188,40 +188,40 @@ fw::Point KestovaTour::getControlPosition(fw::DesktopUIControl* control) const {
 }
 
 std::optional<fw::Rect> KestovaTour::targetArea() const {
-  if (isHighlighting) {
-    if (!highlightedObject) return std::nullopt;
-    if (highlightedObject->Area) return highlightedObject->Area;
-    fw::DesktopUIControl* control = highlightedControl;
+  if (isHighlighting_) {
+    if (!highlightedObject_) return std::nullopt;
+    if (highlightedObject_->Area) return highlightedObject_->Area;
+    fw::DesktopUIControl* control = highlightedControl_;
     if (!control) return std::nullopt;
     const fw::Point p = getControlPosition(control);
     return fw::Rect(p.X, p.Y, control->Width(), control->Height());
   }
-  if (!controlItem) return std::nullopt;
-  if (fw::DesktopUIControl* target = controlItem->Target()) {
+  if (!controlItem_) return std::nullopt;
+  if (fw::DesktopUIControl* target = controlItem_->Target()) {
     const fw::Point p = getControlPosition(target);
     return fw::Rect(p.X, p.Y, target->Width(), target->Height());
   }
-  return controlItem->TargetRect();
+  return controlItem_->TargetRect();
 }
 
 void KestovaTour::positionCard() {
   // Nothing to place during a highlight or before the step has a card.
-  if (!controlItem || !mWindow) return;
-  KestovaTourCard* card = controlItem->card();
+  if (!controlItem_ || !window_) return;
+  KestovaTourCard* card = controlItem_->card();
   if (!card || card->IsClosed()) return;
-  fw::DesktopUIControl* target = controlItem->Target();
+  fw::DesktopUIControl* target = controlItem_->Target();
   fw::Point p;
   fw::Size z;
   if (target) {
     p = getControlPosition(target);
     z = fw::Size(target->Width(), target->Height());
-  } else if (controlItem->TargetRect()) {
-    p = controlItem->TargetRect()->Origin();
-    z = controlItem->TargetRect()->GetSize();
+  } else if (controlItem_->TargetRect()) {
+    p = controlItem_->TargetRect()->Origin();
+    z = controlItem_->TargetRect()->GetSize();
   } else {
     return;
   }
-  const int windowWidth = mWindow->Width(), windowHeight = mWindow->Height();
+  const int windowWidth = window_->Width(), windowHeight = window_->Height();
   const int cardWidth = card->Width(), cardHeight = card->Height();
 
   // Centred on the target; the left clamp wins over the right one.
@@ -233,12 +233,12 @@ void KestovaTour::positionCard() {
   // Below the target, else above it (not tested for fit), never above 5.
   int y = int(std::trunc(p.Y + z.Height + kCardGap));
   if (windowHeight < y + cardHeight) {
-    const double top = target ? p.Y : controlItem->TargetRect()->Top;
+    const double top = target ? p.Y : controlItem_->TargetRect()->Top;
     y = int(std::trunc(top - cardHeight - kCardGap));
   }
   if (y < kCardEdgeMargin) y = kCardEdgeMargin;
   card->Top(y);
-  controlItem->mCardRect = fw::Rect(x, y, cardWidth, cardHeight);
+  controlItem_->cardRect_ = fw::Rect(x, y, cardWidth, cardHeight);
 }
 
 // ---------------------------------------------------------------------------
@@ -246,19 +246,19 @@ void KestovaTour::positionCard() {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::createBackdrop() {
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   const std::optional<fw::Rect> area = targetArea();
 
-  backdrop = mWindow->BitmapForCaching(mWindow->Width(), mWindow->Height());
-  fw::Graphics& g = backdrop->Graphics();
-  if (doResize || resizeRedraw) windowImage = nullptr;
-  if (!windowImage) createWindowImage();
-  g.DrawPicture(windowImage, 0, 0);
+  backdrop_ = window_->BitmapForCaching(window_->Width(), window_->Height());
+  fw::Graphics& g = backdrop_->Graphics();
+  if (doResize_ || resizeRedraw_) windowImage_ = nullptr;
+  if (!windowImage_) createWindowImage();
+  g.DrawPicture(windowImage_, 0, 0);
 
   const fw::Color dim = KestovaColors::SetAlphaChannel(fw::Color::RGB(0, 0, 0), kDimAlpha);
-  isReducedTransparency = KestovaColors::MacOS::IsReducedTransparency();
-  fw::Color fill = isReducedTransparency ? fw::Color::RGB(0, 0, 0) : dim;
-  if (HasOverlayColor && mOverlayColor) fill = mOverlayColor->Value();
+  isReducedTransparency_ = KestovaColors::MacOS::IsReducedTransparency();
+  fw::Color fill = isReducedTransparency_ ? fw::Color::RGB(0, 0, 0) : dim;
+  if (HasOverlayColor && overlayColor_) fill = overlayColor_->Value();
   g.DrawingColor(fill);
   g.FillRectangle(0, 0, g.Width(), g.Height());
 
@@ -266,7 +266,7 @@ void KestovaTour::createBackdrop() {
   // the tint but not the transparency. It is made at the backdrop's own
   // point size, so it covers it pixel for pixel at any scale.
   fw::Ref<fw::Picture> mask =
-      mWindow->BitmapForCaching(backdrop->PointWidth(), backdrop->PointHeight());
+      window_->BitmapForCaching(backdrop_->PointWidth(), backdrop_->PointHeight());
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(dim);
   m.FillRectangle(0, 0, m.Width(), m.Height());
@@ -277,7 +277,7 @@ void KestovaTour::createBackdrop() {
                          area->Width + 2 * kCutOutMargin, area->Height + 2 * kCutOutMargin,
                          double(BorderRadius), double(BorderRadius));
   }
-  backdrop->ApplyMask(mask);
+  backdrop_->ApplyMask(mask);
 }
 
 // ---------------------------------------------------------------------------
@@ -286,26 +286,26 @@ void KestovaTour::createBackdrop() {
 
 void KestovaTour::onStagePaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
   // While the window is captured again the stage draws nothing of its own.
-  if (doResize || !stage || !mWindow) return;
-  if (backdrop) g.DrawPicture(backdrop, 0, 0);
-  if (mCurrentStep < 0 || mCurrentStep > LastIndex()) return;
+  if (doResize_ || !stage_ || !window_) return;
+  if (backdrop_) g.DrawPicture(backdrop_, 0, 0);
+  if (currentStep_ < 0 || currentStep_ > LastIndex()) return;
   drawCardImage(g);
   onPaint(g, areas);
 }
 
 void KestovaTour::drawCardImage(fw::Graphics& g) {
-  if (!controlItem || !controlItem->cardImage()) return;
-  if (!animator || animator->State() != KestovaAnimator::States::Playing) return;
-  const fw::Ref<fw::Picture>& image = controlItem->cardImage();
-  const int stepStyle = int(controlItem->AnimationStyle);
+  if (!controlItem_ || !controlItem_->cardImage()) return;
+  if (!animator_ || animator_->State() != KestovaAnimator::States::Playing) return;
+  const fw::Ref<fw::Picture>& image = controlItem_->cardImage();
+  const int stepStyle = int(controlItem_->AnimationStyle);
   const int style = stepStyle != 0 ? stepStyle - 1 : int(AnimationStyle);
 
-  const fw::Rect& card = controlItem->mCardRect;
-  const double v = animationValue;
+  const fw::Rect& card = controlItem_->cardRect_;
+  const double v = animationValue_;
   const auto reveal = KestovaSuite::RevealStyle(style);
   // The tour's None grows from the middle of the stage.
   const KestovaSuite::RevealGeometry frame = KestovaSuite::RevealFrame(
-      reveal, v, card, fw::Size(stage->Width(), stage->Height()),
+      reveal, v, card, fw::Size(stage_->Width(), stage_->Height()),
       fw::Size(image->Width(), image->Height()), KestovaSuite::RevealNoneOrigin::Canvas);
   const fw::Rect& d = frame.destination;
   if (frame.composed) {
@@ -313,7 +313,7 @@ void KestovaTour::drawCardImage(fw::Graphics& g) {
     // snapshot fades at its own size.
     const fw::Ref<fw::Picture> composed =
         KestovaSuite::ComposeReveal(reveal, v, image, card.Width, card.Height,
-                                    mWindow->ScaleFactor(), KestovaSuite::RevealFadeFit::Natural);
+                                    window_->ScaleFactor(), KestovaSuite::RevealFadeFit::Natural);
     g.DrawPicture(composed, d.Left, d.Top, d.Width, d.Height, 0, 0, composed->Width(),
                   composed->Height());
     return;

@@ -57,8 +57,8 @@ struct KestovaTourCardProbe {
 };
 
 struct KestovaTourProbe {
-  static fw::Ref<fw::Picture> Backdrop(const KestovaTour& t) { return t.backdrop; }
-  static fw::DesktopCanvas* Stage(const KestovaTour& t) { return t.stage; }
+  static fw::Ref<fw::Picture> Backdrop(const KestovaTour& t) { return t.backdrop_; }
+  static fw::DesktopCanvas* Stage(const KestovaTour& t) { return t.stage_; }
 };
 
 namespace tour_test {
