@@ -9,6 +9,7 @@
 #include "controls/tour/KestovaTour.h"
 
 #include "foundation/base/KestovaReveal.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Barrier.h"
 #include "framework/core/Color.h"
@@ -31,13 +32,13 @@ constexpr double kCardGap = 11;       // target to card
 
 // The canvas laid over the window. It reports its size changes (it follows
 // the window through its locks), so the backdrop is rebuilt outside paint.
-class TourStage : public fw::DesktopCanvas {
+class TourStage : public KestovaSuite::BaseCanvas {
  public:
   std::function<void()> SizeChanged;
 
  protected:
   void sizeChanged(QSize oldSize) override {
-    fw::DesktopCanvas::sizeChanged(oldSize);
+    KestovaSuite::BaseCanvas::sizeChanged(oldSize);
     if (oldSize.isValid() && SizeChanged) fw::Barrier::Guard([this] { SizeChanged(); });
   }
 };

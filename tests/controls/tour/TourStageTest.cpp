@@ -62,6 +62,36 @@ TEST_F(TourStage, CutOutAroundARectangleByPixels) {
   EXPECT_FALSE(tour_->Active());
 }
 
+// The stage at scale factors 1 and 2: the opening's left edge (x = 90) lands
+// at trunc(90 * scale); the backdrop was captured at scale 1 and is drawn
+// over the stage's whole pixel size.
+class TourStageAtScale : public TourStage, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TourStageAtScale, OpeningEdgeLandsOnItsPixel) {
+  const double s = GetParam();
+  tour_->BorderRadius = 0;
+  tour_->Highlight(fw::Rect(100, 50, 80, 30), -1);
+  Advance(50);
+  fw::DesktopCanvas* stage = KestovaTourProbe::Stage(*tour_);
+  ASSERT_NE(stage, nullptr);
+  const QImage image = Render(stage, s);
+  ASSERT_EQ(image.size(), QSize(int(800 * s), int(600 * s)));
+  // Alone, the transparent stage is drawn over the palette's grey, not the
+  // window's white: the opening's middle is the reference for inside.
+  const int middle = int(65 * s);
+  const int inside = Grey(image, int(140 * s), middle);
+  const int outside = Grey(image, int(400 * s), middle);
+  ASSERT_GT(inside, outside + 100);
+  EXPECT_NEAR(Grey(image, int(90 * s) + 1, middle), inside, kTolerance);
+  EXPECT_NEAR(Grey(image, int(90 * s) - 2, middle), outside, kTolerance);
+  EXPECT_NEAR(Grey(image, int(190 * s) - 2, middle), inside, kTolerance);
+  EXPECT_NEAR(Grey(image, int(190 * s) + 1, middle), outside, kTolerance);
+  tour_->Unhighlight();
+  Advance(50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TourStageAtScale, ::testing::Values(1.0, 2.0));
+
 TEST_F(TourStage, SquareCornersAndOverlayColourKeepTheTransparency) {
   tour_->BorderRadius = 0;
   tour_->HasOverlayColor = true;  // without a colour: the black dim colour
