@@ -32,6 +32,7 @@ KestovaTooltipItem::~KestovaTooltipItem() {
   fw::Timer::CancelCallLater(static_cast<const fw::Object*>(this), "updateDimensions");
   if (window_) {
     window_->Paint = nullptr;
+    window_->Resized = nullptr;
     window_->mParent = nullptr;
     window_->Close();
   }
@@ -49,6 +50,7 @@ void KestovaTooltipItem::buildWindow() {
   }
   window_->mParent = this;
   window_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { onWindowPaint(g); };
+  window_->Resized = [this] { requestFit(); };
 }
 
 fw::Ref<KestovaTooltipItem> KestovaTooltipItem::self() {
@@ -63,6 +65,7 @@ void KestovaTooltipItem::Show() {
   if (!window_)
     throw fw::NilObjectException(QStringLiteral("KestovaTooltipItem.Show: the item is closed"));
   window_->ShowInPlace(IsStatic);
+  requestFit();
   IsShown = true;
   if (manager_) manager_->Execute(QStringLiteral("show"), self());
 }
@@ -81,6 +84,7 @@ void KestovaTooltipItem::Close() {
   fw::Timer::CancelCallLater(static_cast<const fw::Object*>(this), "updateDimensions");
   if (window_) {
     window_->Paint = nullptr;
+    window_->Resized = nullptr;
     window_->mParent = nullptr;
     window_->Close();
     window_ = nullptr;
@@ -92,6 +96,7 @@ void KestovaTooltipItem::Close() {
 // ---------------------------------------------------------------------------
 
 void KestovaTooltipItem::updateContent() {
+  ++textStamp_;  // the window's text layout goes with the old values
   if (isTextTooltip() && content_.isEmpty()) return;
   if (fontSize_ == 0) fontSize_ = 10;
   if (!window_) return;

@@ -11,7 +11,10 @@
 //
 // A text tooltip wraps its text greedily at word boundaries to fit
 // MaximumWidth less twice the padding, and stores the text as wrapped: Text
-// reads it back with the line breaks, and later measurements keep them.
+// reads it back with the line breaks, and later measurements keep them. The
+// lines the window draws are its layout at the window's width, computed
+// outside the paint; when the window takes another size (or shows) and that
+// layout needs a different one, the item asks for it 25 ms later.
 //
 // Items are reference objects: make them with fw::New<KestovaTooltipItem>.
 
@@ -26,6 +29,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 namespace fw {
@@ -131,9 +135,30 @@ class KestovaTooltipItem : public fw::Object {
   void buildWindow();
   void updateContent();
   bool isTextTooltip() const { return !containerTooltip_; }
-  // Text layout and painting.
+  // ---- Text: measurement, layout, painting (KestovaTooltipItemText.cpp) ----
+  // The lines at the window's width and scale, as the paint draws them, and
+  // the window size that holds them.
+  struct TextLayout {
+    QStringList lines;
+    std::vector<double> widths;  // of each line
+    double lineHeight = 0;
+    double ascent = 0;
+    fw::Size fit;
+  };
+  struct TextLayoutKey {
+    uint64_t stamp = 0;
+    int width = -1;
+    double scale = 0;
+    int padding = 0;
+    bool operator==(const TextLayoutKey&) const = default;
+  };
   fw::Size getTextDimensions(double maximumWidth);
+  const TextLayout& textLayout() const;
+  TextLayout computeTextLayout() const;
   void onWindowPaint(fw::Graphics& g);
+  // Asks for the window size the layout needs, after a short delay, unless
+  // the window has it.
+  void requestFit();
   void updateDimensions(fw::Size size);
   void setFont(fw::Graphics& g) const;
   fw::Ref<KestovaTooltipItem> self();
@@ -159,6 +184,10 @@ class KestovaTooltipItem : public fw::Object {
   QPointer<KestovaTooltipWindow> window_;
   fw::Size textDimensions_;
   QStringList textLines_;
-  // The size of the correction last asked for by a paint.
+  // The size of the correction last asked for.
   fw::Size pendingFit_;
+  // Changes whenever the text or its font is measured anew.
+  uint64_t textStamp_ = 1;
+  mutable TextLayoutKey textLayoutKey_;
+  mutable TextLayout textLayout_;
 };

@@ -1,12 +1,13 @@
-// KestovaTooltipItem: the text side. Measuring and painting break the text
-// into lines by the same greedy word wrap; the measurement sizes the window
-// and stores the wrapped text, the paint lays the text out afresh and, when
-// the window does not fit that layout, asks for a size correction after the
-// paint.
+// KestovaTooltipItem: the text side. Measuring and the window's layout break
+// the text into lines by the same greedy word wrap; the measurement sizes the
+// window and stores the wrapped text. The layout, at the window's width and
+// outside any paint, gives the paint its lines; when the window takes a size
+// that does not hold them, the item asks for a correction.
 
 #include "controls/overlay/KestovaTooltipItem.h"
 
 #include "controls/overlay/KestovaTooltipWindow.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Timer.h"
 #include "framework/graphics/Graphics.h"
@@ -89,6 +90,48 @@ fw::Size KestovaTooltipItem::getTextDimensions(double limit) {
   return {std::ceil(widest), std::ceil(height)};
 }
 
+const KestovaTooltipItem::TextLayout& KestovaTooltipItem::textLayout() const {
+  const TextLayoutKey key{textStamp_, window_ ? window_->Width() : 0,
+                          window_ ? window_->ScaleFactor() : 1.0, padding};
+  if (!(key == textLayoutKey_)) {
+    textLayout_ = computeTextLayout();
+    textLayoutKey_ = key;
+  }
+  return textLayout_;
+}
+
+KestovaTooltipItem::TextLayout KestovaTooltipItem::computeTextLayout() const {
+  TextLayout l;
+  if (!window_) return l;
+  const double W = window_->Width();
+  // Measured as the window's paint draws: at its scale factor.
+  fw::Ref<fw::Picture> measuring = KestovaSuite::MeasuringPicture(window_->ScaleFactor());
+  fw::Graphics& g = measuring->Graphics();
+  setFont(g);
+  l.lineHeight = g.TextHeight();
+  l.ascent = g.FontAscent();
+  for (const QString& paragraph : paragraphs(content_)) {
+    if (g.TextWidth(paragraph) > maximumWidth_) wrap(g, paragraph, W, l.lines);
+    else l.lines.append(paragraph);
+  }
+  double widest = -1;
+  double height = 0;
+  for (const QString& line : l.lines) {
+    const double w = g.TextWidth(line);
+    l.widths.push_back(w);
+    height += l.lineHeight;
+    widest = std::min(std::max(w, widest), W);
+  }
+  // The window should hold this layout with its padding, rounded up as the
+  // measurement rounds, within the sizes the window can take (so that an
+  // unreachable size is not asked for again and again).
+  l.fit = fw::Size(std::clamp(std::ceil(widest) + 2 * padding, double(window_->MinimumWidth()),
+                              double(window_->MaximumWidth())),
+                   std::clamp(std::ceil(height) + 2 * padding, double(window_->MinimumHeight()),
+                              double(window_->MaximumHeight())));
+  return l;
+}
+
 void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
   if (!isTextTooltip() || !window_) return;
   if (hasBackgroundColor_) {
@@ -96,51 +139,30 @@ void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
     g.FillRectangle(0, 0, g.Width(), g.Height());
   }
   setFont(g);
-
-  // The layout of this paint; the item keeps the measured one.
-  QStringList lines;
-  const double lineHeight = g.TextHeight();
-  for (const QString& paragraph : paragraphs(content_)) {
-    if (g.TextWidth(paragraph) > maximumWidth_) wrap(g, paragraph, g.Width(), lines);
-    else lines.append(paragraph);
-  }
-  double widest = -1;
-  double height = 0;
-  for (const QString& line : lines) {
-    height += lineHeight;
-    widest = std::min(std::max(g.TextWidth(line), widest), g.Width());
-  }
-
+  const TextLayout& l = textLayout();
   g.DrawingColor(hasTextColor_ ? textColor_->Value() : KestovaColors::SystemAware::TextWindow());
   double y = padding;
-  for (const QString& line : lines) {
-    const double lineWidth = g.TextWidth(line);
+  for (int i = 0; i < int(l.lines.size()); ++i) {
+    const double lineWidth = l.widths[size_t(i)];
     double x = padding;
     if (textAlignment_ == TextAlignments::Center) x = (g.Width() - lineWidth) / 2;
     else if (textAlignment_ == TextAlignments::Right) x = g.Width() - lineWidth - padding;
     // Laid out already: drawn without wrapping again.
-    g.DrawText(line, x, g.FontAscent() + y);
-    y += g.TextHeight();
+    g.DrawText(l.lines[i], x, l.ascent + y);
+    y += l.lineHeight;
   }
+}
 
-  // The window should hold this layout with its padding, rounded up as the
-  // measurement rounds. Only a window that does not fit asks for a
-  // correction, and at most one is pending, so a window that fits is never
-  // resized again and the correction cannot keep the window repainting.
-  // Held within the sizes the window can take, so that an unreachable size
-  // is not asked for again after every paint.
-  const fw::Size fit(
-      std::clamp(std::ceil(widest) + 2 * padding, double(window_->MinimumWidth()),
-                 double(window_->MaximumWidth())),
-      std::clamp(std::ceil(height) + 2 * padding, double(window_->MinimumHeight()),
-                 double(window_->MaximumHeight())));
+void KestovaTooltipItem::requestFit() {
+  if (!isTextTooltip() || !window_) return;
+  const fw::Size fit = textLayout().fit;
   const fw::Object* key = this;
+  // A window that fits is never resized again; at most one correction is
+  // pending, and one pending for this very size stays as it is.
   if (window_->Width() == int(fit.Width) && window_->Height() == int(fit.Height)) {
     fw::Timer::CancelCallLater(key, "updateDimensions");
     return;
   }
-  // A correction already pending for this size stays as it is: a paint
-  // meanwhile (the window repainting at its misfit size) must not push it on.
   if (fw::Timer::PendingCallCount(key, "updateDimensions") > 0 && pendingFit_ == fit) return;
   fw::Timer::CancelCallLater(key, "updateDimensions");
   pendingFit_ = fit;

@@ -248,6 +248,21 @@ TEST_F(Tooltip, AMisfitWindowIsCorrectedOnceAndThenLeftAlone) {
   EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 0) << "settled";
 }
 
+TEST_F(Tooltip, AResizedWindowAsksForItsSizeWithoutAPaint) {
+  FakeDisplays displays({{0, 0, 640, 480}});
+  auto item = fw::New<KestovaTooltipItem>(button, "Save the file", 200);
+  Pointer(100, 100);
+  item->Show();
+  const int fitting = item->Window()->Width();
+  item->Window()->Width(fitting + 40);
+  const fw::Object* key = item.get();
+  EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 1);
+  item->Window()->Width(fitting + 50);  // a newer misfit replaces the request
+  EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 1);
+  item->Window()->Width(fitting);  // fits again: nothing to correct
+  EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 0);
+}
+
 // ---------------------------------------------------------------------------
 // The manager
 // ---------------------------------------------------------------------------
