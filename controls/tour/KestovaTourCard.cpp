@@ -435,19 +435,13 @@ void KestovaTourCard::onMouseMove(double x, double y) {
   } else {
     const int link = getLinkFromPoint(p);
     MouseCursor(link >= 0 ? finger : fw::System::Cursors::StandardPointer());
-    if (link != hoverLink_) {
-      hoverLink_ = link;
-      Refresh(false);
-    }
+    setProperty(hoverLink_, link, KestovaSuite::Dirty::Repaint);
   }
 }
 
 void KestovaTourCard::onMouseExit() {
   MouseCursor(fw::System::Cursors::StandardPointer());
-  if (hoverLink_ >= 0) {
-    hoverLink_ = -1;
-    Refresh(false);
-  }
+  setProperty(hoverLink_, -1, KestovaSuite::Dirty::Repaint);
 }
 
 void KestovaTourCard::onPointerPress(fw::Point& position, MouseButtons) {
@@ -456,8 +450,7 @@ void KestovaTourCard::onPointerPress(fw::Point& position, MouseButtons) {
   for (focusableElements element : {focusableElements::LeftButton, focusableElements::RightButton,
                                     focusableElements::CloseButton}) {
     if (!hits(element, position)) continue;
-    focusedElement_ = element;
-    Refresh(false);
+    setProperty(focusedElement_, element, KestovaSuite::Dirty::Repaint);
     raiseFor(element);
     return;
   }
@@ -494,9 +487,8 @@ bool KestovaTourCard::onKeyDown(const QString& key) {
   if (!Enabled()) return false;
   if (!key.isEmpty() && key.at(0).unicode() == 9) {
     const int64_t next = getNextFocus();
-    Refresh(false);
     if (next < 0) return false;  // the focus leaves the card
-    focusedElement_ = focusableElements(next);
+    setProperty(focusedElement_, focusableElements(next), KestovaSuite::Dirty::Repaint);
     return true;
   }
   // Every other key is swallowed; Return, Escape and Space act on key up.
@@ -516,12 +508,6 @@ void KestovaTourCard::onKeyUp(const QString& key) {
   }
 }
 
-void KestovaTourCard::onFocusReceived() {
-  hasFocus_ = true;
-  Refresh(false);
-}
+void KestovaTourCard::onFocusReceived() { setProperty(hasFocus_, true, KestovaSuite::Dirty::Repaint); }
 
-void KestovaTourCard::onFocusLost() {
-  hasFocus_ = false;
-  Refresh(false);
-}
+void KestovaTourCard::onFocusLost() { setProperty(hasFocus_, false, KestovaSuite::Dirty::Repaint); }
