@@ -194,9 +194,10 @@ class KestovaTourCard : public KestovaUIControl {
   bool RestrictFocus = true;
   fw::Variant Tag;
 
-  // Draws the card as it looks now into g with its top-left at (x, y), without
-  // going through the platform's paint (so a snapshot may be taken while the
-  // card paints). Hides the control's own DrawInto.
+  // Draws the card as it looks now into g with its top-left at (x, y), from
+  // its layout and without going through the platform's paint (the tour
+  // snapshots the card from its HeightChanged). Hides the control's own
+  // DrawInto.
   void DrawInto(fw::Graphics& g, double x, double y);
 
  protected:
