@@ -9,7 +9,7 @@ KestovaModal::KestovaModal() = default;
 
 KestovaModal::~KestovaModal() {
   // The modals stay on their window; they no longer report here.
-  for (const auto& modal : modals) {
+  for (const auto& modal : modals_) {
     if (!modal) continue;
     modal->Shown = nullptr;
     modal->Hidden = nullptr;
@@ -18,9 +18,9 @@ KestovaModal::~KestovaModal() {
 }
 
 void KestovaModal::Add(KestovaModalInstance* modal) {
-  if (!mWindow || !modal) return;
-  modals.emplace_back(modal);
-  mWindow->AddControl(modal);
+  if (!window_ || !modal) return;
+  modals_.emplace_back(modal);
+  window_->AddControl(modal);
   modal->AllowFocusRing(false);
   modal->AllowFocus(true);
   modal->Shown = [this, modal] { Shown(modal); };
@@ -31,8 +31,8 @@ void KestovaModal::Add(KestovaModalInstance* modal) {
 }
 
 void KestovaModal::Show(KestovaModalInstance* modal) {
-  if (!mWindow || !modal) return;
-  const bool listed = std::any_of(modals.begin(), modals.end(),
+  if (!window_ || !modal) return;
+  const bool listed = std::any_of(modals_.begin(), modals_.end(),
                                   [modal](const auto& m) { return m.data() == modal; });
   if (!listed) return;
   modal->Visible(true);
@@ -44,7 +44,7 @@ void KestovaModal::Hide(KestovaModalInstance* modal) {
 }
 
 KestovaModalInstance* KestovaModal::ModalWithName(const QString& name) const {
-  for (const auto& modal : modals)
+  for (const auto& modal : modals_)
     if (modal && modal->Name().compare(name, Qt::CaseInsensitive) == 0) return modal.data();
   return nullptr;
 }
@@ -54,14 +54,14 @@ void KestovaModal::Remove(KestovaModalInstance* modal) {
   modal->Shown = nullptr;
   modal->Hidden = nullptr;
   modal->DataAvailable = nullptr;
-  const auto it = std::find_if(modals.begin(), modals.end(),
+  const auto it = std::find_if(modals_.begin(), modals_.end(),
                                [modal](const auto& m) { return m.data() == modal; });
-  if (it != modals.end()) modals.erase(it);
+  if (it != modals_.end()) modals_.erase(it);
   modal->Close();
 }
 
 void KestovaModal::Resize() {
-  for (const auto& modal : modals) {
+  for (const auto& modal : modals_) {
     if (modal && modal->Visible()) {
       modal->Resize(true);
       return;

@@ -41,8 +41,8 @@ class KestovaModal {
   fw::Event<void(KestovaModalInstance* modal)> Shown;
 
   // The window the modals cover; Nil until the owner sets it.
-  fw::DesktopWindow* Window() const { return mWindow; }
-  void Window(fw::DesktopWindow* window) { mWindow = window; }
+  fw::DesktopWindow* Window() const { return window_; }
+  void Window(fw::DesktopWindow* window) { window_ = window; }
 
   // Lists the modal and places it on the window. Nothing when Window or the
   // modal is Nil.
@@ -62,6 +62,6 @@ class KestovaModal {
   virtual void Show(KestovaModalInstance* modal);
 
  private:
-  std::vector<QPointer<KestovaModalInstance>> modals;
-  QPointer<fw::DesktopWindow> mWindow;
+  std::vector<QPointer<KestovaModalInstance>> modals_;
+  QPointer<fw::DesktopWindow> window_;
 };

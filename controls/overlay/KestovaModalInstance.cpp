@@ -28,42 +28,49 @@ const QString kOut = QStringLiteral("out");
 // ---------------------------------------------------------------------------
 
 KestovaModalInstance::KestovaModalInstance(const QString& name, KestovaModalContainer* content)
-    : mContainer(content) {
+    : container_(content) {
   Name(name);
+  // The owner sees only DataAvailable, Hidden, Paint and Shown; a wheel
+  // passes on to the window.
+  Withhold(fw::ControlEvents::Opening | fw::ControlEvents::Activation |
+           fw::ControlEvents::DoublePressed | fw::ControlEvents::Focus |
+           fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseEnter |
+           fw::ControlEvents::MouseExit | fw::ControlEvents::MouseMove |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::ContextualMenu);
   // Out of sight (and out of the way of the pointer) until it is shown.
   Visible(false);
   attachContent();
-  containerShadow =
+  containerShadow_ =
       fw::New<fw::ShadowBrush>(0, 0, KestovaColors::SetAlphaChannel(fw::Color::RGB(0, 0, 0), 75), 10);
 }
 
 KestovaModalInstance::~KestovaModalInstance() {
-  if (imageAnimator) {
-    imageAnimator->AnimationProgress = nullptr;
-    imageAnimator->AnimationComplete = nullptr;
+  if (imageAnimator_) {
+    imageAnimator_->AnimationProgress = nullptr;
+    imageAnimator_->AnimationComplete = nullptr;
   }
   // No restoring here: a modal destroyed without closing goes with its
   // window, whose controls go too.
   detachContent();
   // A content never shown was never placed: nothing else owns it.
-  if (mContainer && !mContainer->parentWidget()) delete mContainer.data();
+  if (container_ && !container_->parentWidget()) delete container_.data();
 }
 
 void KestovaModalInstance::attachContent() {
-  if (!mContainer) return;
-  mContainer->Action = [this](const fw::Ref<fw::Dictionary>& result) { onDataAvailable(result); };
+  if (!container_) return;
+  container_->Action = [this](const fw::Ref<fw::Dictionary>& result) { onDataAvailable(result); };
   // A content that follows its own Resized keeps it; it is then not re-placed
   // when it changes size.
-  if (!mContainer->Resized) {
-    mContainer->Resized = [this] { onResize(); };
+  if (!container_->Resized) {
+    container_->Resized = [this] { onResize(); };
     tookResized_ = true;
   }
 }
 
 void KestovaModalInstance::detachContent() {
-  if (!mContainer) return;
-  mContainer->Action = nullptr;
-  if (tookResized_) mContainer->Resized = nullptr;
+  if (!container_) return;
+  container_->Action = nullptr;
+  if (tookResized_) container_->Resized = nullptr;
   tookResized_ = false;
 }
 
@@ -77,9 +84,9 @@ void KestovaModalInstance::onClosing() {
   // Closed while shown (the manager's Remove, the window closing): the
   // window's controls get their own states back.
   restoreControls();
-  if (imageAnimator) {
-    imageAnimator->AnimationProgress = nullptr;
-    imageAnimator->AnimationComplete = nullptr;
+  if (imageAnimator_) {
+    imageAnimator_->AnimationProgress = nullptr;
+    imageAnimator_->AnimationComplete = nullptr;
   }
 }
 
@@ -88,22 +95,22 @@ void KestovaModalInstance::onClosing() {
 // ---------------------------------------------------------------------------
 
 void KestovaModalInstance::onKeyUp(const QString& key) {
-  if (mContainer) mContainer->onKeyUp(key);
+  if (container_) container_->onKeyUp(key);
 }
 
 void KestovaModalInstance::onMouseUp(double x, double y) {
-  if (isAnimating || !DismissOnPress || !mContainer) return;
+  if (isAnimating_ || !DismissOnPress || !container_) return;
   if (contentRect().Contains(fw::Point(x, y))) return;
   Hide();
 }
 
 void KestovaModalInstance::Resize(bool redraw) {
-  if (isAnimating) return;
+  if (isAnimating_) return;
   // Only a shown modal has a layout to redo; a request while hidden would
   // otherwise linger and turn the next show into a silent one.
-  if (!mContainer || !mContainer->Visible() || !imageAnimator) return;
-  resizeRedraw = redraw;
-  doResize = true;
+  if (!container_ || !container_->Visible() || !imageAnimator_) return;
+  resizeRedraw_ = redraw;
+  doResize_ = true;
   Hide();
 }
 
@@ -112,26 +119,26 @@ void KestovaModalInstance::Resize(bool redraw) {
 // ---------------------------------------------------------------------------
 
 fw::Color KestovaModalInstance::contentColor() const {
-  if (mContainer && mContainer->HasBackgroundColor() && mContainer->BackgroundColor())
-    return mContainer->BackgroundColor()->Value();
+  if (container_ && container_->HasBackgroundColor() && container_->BackgroundColor())
+    return container_->BackgroundColor()->Value();
   if (BackgroundColor) return BackgroundColor->Value();
   return KestovaColors::SystemAware::BackgroundWindow();
 }
 
 void KestovaModalInstance::drawOverlay() {
-  fw::Graphics& g = windowImage->Graphics();
+  fw::Graphics& g = windowImage_->Graphics();
   g.FillRectangle(0, 0, g.Width(), g.Height());
 }
 
 void KestovaModalInstance::drawContainer() {
-  mContainer->DrawInto(containerImage->Graphics(), 0, 0);
+  container_->DrawInto(containerImage_->Graphics(), 0, 0);
 }
 
 // The content drawn over its rounded background, as it looks now.
 void KestovaModalInstance::captureContent() {
   fw::DesktopWindow* window = Window();
-  containerImage = window->BitmapForCaching(mContainer->Width(), mContainer->Height());
-  fw::Graphics& g = containerImage->Graphics();
+  containerImage_ = window->BitmapForCaching(container_->Width(), container_->Height());
+  fw::Graphics& g = containerImage_->Graphics();
   const double arc = double(BorderRadius) * ScaleFactor();
   g.DrawingColor(contentColor());
   g.FillRoundRectangle(0, 0, g.Width(), g.Height(), arc, arc);
@@ -140,15 +147,15 @@ void KestovaModalInstance::captureContent() {
 
 void KestovaModalInstance::Show() {
   fw::DesktopWindow* window = Window();
-  if (!window || !mContainer) return;
-  isAnimating = true;
+  if (!window || !container_) return;
+  isAnimating_ = true;
 
   if (captures()) {
-    windowImage = window->BitmapForCaching(window->Width(), window->Height());
-    fw::Graphics& g = windowImage->Graphics();
+    windowImage_ = window->BitmapForCaching(window->Width(), window->Height());
+    fw::Graphics& g = windowImage_->Graphics();
     const fw::Color tint = KestovaColors::SetAlphaChannel(fw::Color::RGB(0, 0, 0), 25);
-    isReducedTransparency = KestovaColors::MacOS::IsReducedTransparency();
-    if (isReducedTransparency) {
+    isReducedTransparency_ = KestovaColors::MacOS::IsReducedTransparency();
+    if (isReducedTransparency_) {
       g.DrawingColor(fw::Color::RGB(0, 0, 0));
     } else {
       // The overlay stays out of its own picture (it may still show the
@@ -172,59 +179,59 @@ void KestovaModalInstance::Show() {
   raise();
 
   const auto [x, y] = PlacementPosition(Width(), Height());
-  const int w = mContainer->Width();
-  const int h = mContainer->Height();
-  if (!mContainer->Window()) mContainer->EmbedWithin(window, 0, 0, w, h);
+  const int w = container_->Width();
+  const int h = container_->Height();
+  if (!container_->Window()) container_->EmbedWithin(window, 0, 0, w, h);
 
   if (captures()) {
-    mContainer->Visible(true);
+    container_->Visible(true);
     captureContent();
   }
 
-  mContainer->Visible(false);
-  mContainer->Left(int(x));
-  mContainer->Top(int(y));
-  mContainer->Width(w);
-  mContainer->Height(h);
-  mContainer->LockLeft(true);
-  mContainer->LockTop(true);
-  mContainer->Parent(this);
+  container_->Visible(false);
+  container_->Left(int(x));
+  container_->Top(int(y));
+  container_->Width(w);
+  container_->Height(h);
+  container_->LockLeft(true);
+  container_->LockTop(true);
+  container_->Parent(this);
 
-  if (!imageAnimator) {
-    imageAnimator = fw::New<KestovaAnimator>();
-    imageAnimator->AnimationProgress = [this](KestovaAnimator&,
+  if (!imageAnimator_) {
+    imageAnimator_ = fw::New<KestovaAnimator>();
+    imageAnimator_->AnimationProgress = [this](KestovaAnimator&,
                                               const fw::Ref<KestovaAnimatorOperation>& operation,
                                               double, double value) {
       onAnimationProgress(operation, value);
     };
-    imageAnimator->AnimationComplete =
+    imageAnimator_->AnimationComplete =
         [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& operation) {
           onAnimationComplete(operation);
         };
   }
-  if (imageAnimator->State() == KestovaAnimator::States::Playing) imageAnimator->Stop();
+  if (imageAnimator_->State() == KestovaAnimator::States::Playing) imageAnimator_->Stop();
   if (AnimationStyle == AnimationStyles::None) AnimationLength = 0;
   queue(kIn, 0, 100);
 }
 
 void KestovaModalInstance::Hide() {
   // Only a shown content hides; the animator exists once a show has run.
-  if (!Window() || !mContainer || !mContainer->Visible() || !imageAnimator) return;
+  if (!Window() || !container_ || !container_->Visible() || !imageAnimator_) return;
   if (captures()) {
     captureContent();
-    mContainer->Visible(false);
+    container_->Visible(false);
   }
   if (AnimationStyle == AnimationStyles::None) AnimationLength = 0;
-  isAnimating = true;
+  isAnimating_ = true;
   queue(kOut, 100, 0);
 }
 
 void KestovaModalInstance::queue(const QString& name, double from, double to) {
-  const double length = doResize ? 0 : double(AnimationLength);
+  const double length = doResize_ ? 0 : double(AnimationLength);
   auto operation = fw::New<KestovaAnimatorOperation>(name, from, to, length, AnimationEasing);
   currentOperation_ = operation;
-  imageAnimator->AddAnimation(operation);
-  imageAnimator->Play();
+  imageAnimator_->AddAnimation(operation);
+  imageAnimator_->Play();
 }
 
 // ---------------------------------------------------------------------------
@@ -236,7 +243,7 @@ void KestovaModalInstance::onAnimationProgress(const fw::Ref<KestovaAnimatorOper
   const QString& name = operation->Name();
   if (operation == currentOperation_ &&
       (name.compare(kIn, Qt::CaseInsensitive) == 0 || name.compare(kOut, Qt::CaseInsensitive) == 0))
-    animationValue = value;
+    animationValue_ = value;
   Refresh(false);
 }
 
@@ -247,27 +254,27 @@ void KestovaModalInstance::onAnimationComplete(const fw::Ref<KestovaAnimatorOper
   currentOperation_ = nullptr;
   const QString& name = operation->Name();
   if (name.compare(kIn, Qt::CaseInsensitive) == 0) {
-    if (mContainer) mContainer->Visible(true);
+    if (container_) container_->Visible(true);
     SetFocus();
     // Cleared before the events, so that a handler may start the next tween.
-    isAnimating = false;
-    if (doResize) {
-      doResize = false;
+    isAnimating_ = false;
+    if (doResize_) {
+      doResize_ = false;
       Visible(true);
     } else {
       Shown();
-      if (mContainer) mContainer->RaiseShown();
+      if (container_) container_->RaiseShown();
     }
   } else if (name.compare(kOut, Qt::CaseInsensitive) == 0) {
     if (captures()) {
       Visible(false);
       restoreControls();
     }
-    isAnimating = false;
-    if (!doResize) Hidden();
+    isAnimating_ = false;
+    if (!doResize_) Hidden();
     else Show();
   } else {
-    isAnimating = false;
+    isAnimating_ = false;
   }
 }
 
@@ -279,7 +286,7 @@ void KestovaModalInstance::getControls(fw::ControlParent* source,
                                        std::vector<fw::DesktopUIControl*>& list) const {
   if (!source) return;
   for (fw::DesktopUIControl* control : source->Controls()) {
-    if (control == this || control == mContainer.data()) continue;
+    if (control == this || control == container_.data()) continue;
     if (control->IsClosed()) continue;
     list.push_back(control);
     if (auto* container = dynamic_cast<fw::DesktopContainer*>(control)) getControls(container, list);
@@ -316,8 +323,8 @@ void KestovaModalInstance::restoreControls() {
 
 std::pair<double, double> KestovaModalInstance::PlacementPosition(double width,
                                                                   double height) const {
-  const double w = mContainer ? mContainer->Width() : 0;
-  const double h = mContainer ? mContainer->Height() : 0;
+  const double w = container_ ? container_->Width() : 0;
+  const double h = container_ ? container_->Height() : 0;
   const double m = double(PlacementBoundaryMargin);
   const int64_t value = int64_t(Placement);
   if (value < 0 || value > 8) return {(width - w) / 2, (height - h) / 2};
@@ -329,70 +336,17 @@ std::pair<double, double> KestovaModalInstance::PlacementPosition(double width,
 }
 
 fw::Rect KestovaModalInstance::contentRect() const {
-  if (!mContainer) return {};
-  return {double(mContainer->Left()), double(mContainer->Top()), double(mContainer->Width()),
-          double(mContainer->Height())};
+  if (!container_) return {};
+  return {double(container_->Left()), double(container_->Top()), double(container_->Width()),
+          double(container_->Height())};
 }
 
-KestovaModalInstance::Frame KestovaModalInstance::frameFor(double v) const {
-  const fw::Rect c = contentRect();
-  const double L = c.Left, T = c.Top, W = c.Width, H = c.Height;
-  const double CW = Width(), CH = Height();
-  const double PW = containerImage ? containerImage->Width() : 0;
-  const double PH = containerImage ? containerImage->Height() : 0;
-  const fw::Rect whole(0, 0, PW, PH);
-  switch (AnimationStyle) {
-    case AnimationStyles::Fade:
-    case AnimationStyles::Doors:
-      return {{L, T, W, H}, whole, true};
-    case AnimationStyles::SlideUp:
-      return {{L, CH - (CH - T) / 100 * v, W, H}, whole};
-    case AnimationStyles::SlideDown:
-      return {{L, -H + (T + H) / 100 * v, W, H}, whole};
-    case AnimationStyles::SlideLeft:
-      return {{CW - (CW - L) / 100 * v, T, W, H}, whole};
-    case AnimationStyles::SlideRight:
-      return {{-W + (L + W) / 100 * v, T, W, H}, whole};
-    case AnimationStyles::Grow:
-    case AnimationStyles::None:
-      return {{L + (W - W / 100 * v) / 2, T + (H - H / 100 * v) / 2, W / 100 * v, H / 100 * v},
-              whole};
-    case AnimationStyles::Reveal:
-      return {{L + W / 2 - W / 100 * v / 2, T + H / 2 - H / 100 * v / 2, W / 100 * v, H / 100 * v},
-              {(PW - PW / 100 * v) / 2, (PH - PH / 100 * v) / 2, PW / 100 * v, PH / 100 * v}};
-    case AnimationStyles::RollHorizontal:
-      return {{L + (W - W / 100 * v) / 2, T, W / 100 * v, H},
-              {(PW - PW / 100 * v) / 2, 0, PW / 100 * v, PH}};
-    case AnimationStyles::RollVertical:
-      return {{L, T + (H - H / 100 * v) / 2, W, H / 100 * v},
-              {0, (PH - PH / 100 * v) / 2, PW, PH / 100 * v}};
-    case AnimationStyles::WindowShade:
-      return {{L, T, W, H / 100 * v}, {0, 0, PW, PH / 100 * v}};
-  }
-  return {};
-}
-
-// The Fade and Doors frames: the content picture composed anew at the
-// tween's value, at the content picture's own scale.
-fw::Ref<fw::Picture> KestovaModalInstance::workPicture(double v) const {
-  const fw::Rect c = contentRect();
-  const double W = c.Width, H = c.Height;
-  const double s = ScaleFactor();
-  auto work = fw::Picture::BitmapForCaching(W, H, s);
-  fw::Graphics& g = work->Graphics();
-  const double PW = containerImage->Width(), PH = containerImage->Height();
-  if (AnimationStyle == AnimationStyles::Fade) {
-    g.Transparency(std::clamp(100 - v, 0.0, 100.0));
-    g.DrawPicture(containerImage, 0, 0, W, H, 0, 0, PW, PH);
-    return work;
-  }
-  // Doors: the whole content squeezed into a left strip that widens to half
-  // the width, and its right part sliding in unscaled from the right edge.
-  g.DrawPicture(containerImage, 0, 0, W / 2 * (v / 100), H, 0, 0, PW, PH);
-  const int x2 = int(W - W / 2 / 100 * v);
-  const int w2 = int(W - x2);
-  if (w2 > 0) g.DrawPicture(containerImage, x2, 0, w2, H, (W - w2) * s, 0, w2 * s, PH);
-  return work;
+KestovaSuite::RevealGeometry KestovaModalInstance::frameFor(double v) const {
+  const fw::Size picture = containerImage_
+                               ? fw::Size(containerImage_->Width(), containerImage_->Height())
+                               : fw::Size(0, 0);
+  return KestovaSuite::RevealFrame(KestovaSuite::RevealStyle(AnimationStyle), v, contentRect(),
+                                   fw::Size(Width(), Height()), picture);
 }
 
 // ---------------------------------------------------------------------------
@@ -401,21 +355,26 @@ fw::Ref<fw::Picture> KestovaModalInstance::workPicture(double v) const {
 
 void KestovaModalInstance::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
   // Before the first show there is nothing of the overlay's own to draw.
-  if (windowImage) {
-    g.DrawPicture(windowImage, 0, 0);
-    if (!isReducedTransparency) g.ShadowBrush(containerShadow);
-    const double v = animationValue;
-    const Frame frame = frameFor(v);
+  if (windowImage_) {
+    g.DrawPicture(windowImage_, 0, 0);
+    if (!isReducedTransparency_) g.ShadowBrush(containerShadow_);
+    const double v = animationValue_;
+    const KestovaSuite::RevealGeometry frame = frameFor(v);
     const fw::Rect& d = frame.destination;
-    if (isAnimating) {
-      if (containerImage && d.Width > 0 && d.Height > 0) {
-        const fw::Ref<fw::Picture> picture = frame.work ? workPicture(v) : containerImage;
-        const fw::Rect source = frame.work ? fw::Rect(0, 0, picture->Width(), picture->Height())
-                                           : frame.source;
+    if (isAnimating_) {
+      if (containerImage_ && d.Width > 0 && d.Height > 0) {
+        const fw::Ref<fw::Picture> picture =
+            frame.composed ? KestovaSuite::ComposeReveal(KestovaSuite::RevealStyle(AnimationStyle),
+                                                         v, containerImage_, d.Width, d.Height,
+                                                         ScaleFactor())
+                           : containerImage_;
+        const fw::Rect source = frame.composed
+                                    ? fw::Rect(0, 0, picture->Width(), picture->Height())
+                                    : frame.source;
         g.DrawPicture(picture, d.Left, d.Top, d.Width, d.Height, source.Left, source.Top,
                       source.Width, source.Height);
       }
-    } else if (mContainer && mContainer->Visible()) {
+    } else if (container_ && container_->Visible()) {
       // Under the live content: its rounded background and shadow.
       const double arc = double(BorderRadius) * ScaleFactor();
       g.DrawingColor(contentColor());

@@ -30,6 +30,7 @@
 
 #include "controls/overlay/KestovaModalContainer.h"
 #include "foundation/base/KestovaAnimator.h"
+#include "foundation/base/KestovaReveal.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
 #include "framework/core/Dictionary.h"
@@ -117,7 +118,7 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   fw::Variant Tag;
 
   // The content shown by this modal.
-  KestovaModalContainer* Container() const { return mContainer; }
+  KestovaModalContainer* Container() const { return container_; }
 
   // ---- Operations -----------------------------------------------------------
   // Captures the window, disables its controls, lays the overlay over the
@@ -135,9 +136,9 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
 
   // ---- State, for the owner and for tests -----------------------------------
   // True from the start of a show or hide until its tween ends.
-  bool IsAnimating() const { return isAnimating; }
+  bool IsAnimating() const { return isAnimating_; }
   // The tween's position: 0 content absent, 100 content in place.
-  double AnimationValue() const { return animationValue; }
+  double AnimationValue() const { return animationValue_; }
   // Where the content stands (or will stand) for the placement, for an
   // overlay of width x height: the x and y of its top-left corner.
   std::pair<double, double> PlacementPosition(double width, double height) const;
@@ -145,35 +146,14 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   void onClosing() override;
+  // Every key press and every click stops at the overlay.
   bool onKeyDown(const QString&) override { return true; }
   void onKeyUp(const QString& key) override;
   bool onMouseDown(double, double) override { return true; }
   void onMouseUp(double x, double y) override;
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
   void onScaleFactorChanged(double) override { Refresh(false); }
-  // Withheld from the owner.
-  void onOpening() override {}
-  void onActivated() override {}
-  void onDeactivated() override {}
-  void onDoublePressed(double, double) override {}
-  void onFocusLost() override {}
-  void onFocusReceived() override {}
-  void onMouseDrag(double, double) override {}
-  void onMouseEnter() override {}
-  void onMouseExit() override {}
-  void onMouseMove(double, double) override {}
 
  private:
-  // One frame of a tween: where the content picture goes and which part of
-  // it is drawn; `work` marks the styles that draw a work picture instead.
-  struct Frame {
-    fw::Rect destination;
-    fw::Rect source;
-    bool work = false;
-  };
-
   // The content's result and size changes.
   void onDataAvailable(const fw::Ref<fw::Dictionary>& result);
   void onResize();
@@ -186,11 +166,12 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
 
   // Whether Show and Hide capture pictures now (always, except in a resize
   // cycle without redraw).
-  bool captures() const { return !doResize || resizeRedraw; }
+  bool captures() const { return !doResize_ || resizeRedraw_; }
   fw::Color contentColor() const;
   fw::Rect contentRect() const;
-  Frame frameFor(double v) const;
-  fw::Ref<fw::Picture> workPicture(double v) const;
+  // One frame of a tween: where the content picture goes, which part of it
+  // is drawn, or whether a composed picture is drawn instead.
+  KestovaSuite::RevealGeometry frameFor(double v) const;
   void captureContent();
   void drawOverlay();
   void drawContainer();
@@ -200,17 +181,17 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   void disableControls();
   void restoreControls();
 
-  QPointer<KestovaModalContainer> mContainer;
+  QPointer<KestovaModalContainer> container_;
   bool tookResized_ = false;
-  double animationValue = 0;
-  fw::Ref<fw::Picture> containerImage;
-  fw::Ref<fw::ShadowBrush> containerShadow;
-  bool doResize = false;
-  fw::Ref<KestovaAnimator> imageAnimator;
-  bool isAnimating = false;
-  bool isReducedTransparency = false;
-  bool resizeRedraw = false;
-  fw::Ref<fw::Picture> windowImage;
+  double animationValue_ = 0;
+  fw::Ref<fw::Picture> containerImage_;
+  fw::Ref<fw::ShadowBrush> containerShadow_;
+  bool doResize_ = false;
+  fw::Ref<KestovaAnimator> imageAnimator_;
+  bool isAnimating_ = false;
+  bool isReducedTransparency_ = false;
+  bool resizeRedraw_ = false;
+  fw::Ref<fw::Picture> windowImage_;
   // The tween whose end decides the state; an older one cut short by a new
   // Show ends without effect.
   fw::Ref<KestovaAnimatorOperation> currentOperation_;

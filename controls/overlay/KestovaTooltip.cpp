@@ -9,14 +9,14 @@ KestovaTooltip::KestovaTooltip() = default;
 
 KestovaTooltip::~KestovaTooltip() {
   // The items may outlive the manager in their owners' hands.
-  for (const auto& item : items)
-    if (item && item->mParent == this) item->mParent = nullptr;
+  for (const auto& item : items_)
+    if (item && item->manager_ == this) item->manager_ = nullptr;
 }
 
 void KestovaTooltip::Add(const fw::Ref<KestovaTooltipItem>& item) {
   if (!item) return;
-  item->mParent = this;
-  items.push_back(item);
+  item->manager_ = this;
+  items_.push_back(item);
 }
 
 void KestovaTooltip::BindTo(const fw::Ref<KestovaTooltipItem>& item,
@@ -25,8 +25,8 @@ void KestovaTooltip::BindTo(const fw::Ref<KestovaTooltipItem>& item,
   if (Item(control))
     throw fw::RuntimeException(QStringLiteral("A KestovaTooltipItem is already bound to ") +
                                control->Name());
-  item->mParent = this;
-  items.push_back(item);
+  item->manager_ = this;
+  items_.push_back(item);
   // The control may go before the manager: the handlers hold it weakly.
   QPointer<fw::DesktopUIControl> c(control);
   control->MouseEnter = [this, c] { if (c) onMouseEnter(c); };
@@ -53,40 +53,40 @@ void KestovaTooltip::Execute(const QString& action, const fw::Ref<KestovaTooltip
 
 fw::Ref<KestovaTooltipItem> KestovaTooltip::Item(fw::DesktopUIControl* control) const {
   if (!control) return nullptr;
-  for (const auto& item : items)
-    if (item && item->parent == control) return item;
+  for (const auto& item : items_)
+    if (item && item->control_ == control) return item;
   return nullptr;
 }
 
 int64_t KestovaTooltip::Item(const fw::Ref<KestovaTooltipItem>& item) const {
   if (!item) return -1;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (items[i] == item) return int64_t(i);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i] == item) return int64_t(i);
   return -1;
 }
 
 fw::Ref<KestovaTooltipItem> KestovaTooltip::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return items[size_t(index)];
+  return items_[size_t(index)];
 }
 
 void KestovaTooltip::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  const fw::Ref<KestovaTooltipItem> item = items[size_t(index)];
+  const fw::Ref<KestovaTooltipItem> item = items_[size_t(index)];
   item->Close();
   // Closing reports to handlers, which may have changed the list meanwhile.
-  if (index <= LastIndex() && items[size_t(index)] == item) {
-    items.erase(items.begin() + index);
+  if (index <= LastIndex() && items_[size_t(index)] == item) {
+    items_.erase(items_.begin() + index);
     return;
   }
   const int64_t now = Item(item);
-  if (now >= 0) items.erase(items.begin() + now);
+  if (now >= 0) items_.erase(items_.begin() + now);
 }
 
 void KestovaTooltip::RemoveAll() {
-  const auto closing = items;
+  const auto closing = items_;
   for (const auto& item : closing) item->Close();
-  items.clear();
+  items_.clear();
 }
 
 void KestovaTooltip::onMouseEnter(fw::DesktopUIControl* control) {

@@ -63,7 +63,7 @@ class KestovaTooltip {
   // The item at the index; Nil outside 0 .. LastIndex.
   virtual fw::Ref<KestovaTooltipItem> Item(int64_t index) const;
   // Items listed minus one; -1 when empty.
-  virtual int64_t LastIndex() const { return int64_t(items.size()) - 1; }
+  virtual int64_t LastIndex() const { return int64_t(items_.size()) - 1; }
   // Closes every item in order and empties the list. Bound slots stay.
   virtual void RemoveAll();
   // Closes the item at the index and removes it; nothing out of range.
@@ -75,5 +75,5 @@ class KestovaTooltip {
   void onMouseExit(fw::DesktopUIControl* control);
   void onMouseMove(fw::DesktopUIControl* control);
 
-  std::vector<fw::Ref<KestovaTooltipItem>> items;
+  std::vector<fw::Ref<KestovaTooltipItem>> items_;
 };

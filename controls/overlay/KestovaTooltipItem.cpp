@@ -18,37 +18,39 @@
 
 KestovaTooltipItem::KestovaTooltipItem(fw::DesktopUIControl* control,
                                        fw::DesktopContainer* container)
-    : mContainer(container), containerTooltip_(true), parent(control) {
+    : container_(container), containerTooltip_(true), control_(control) {
   buildWindow();
 }
 
 KestovaTooltipItem::KestovaTooltipItem(fw::DesktopUIControl* control, const QString& text,
                                        int maximumWidth)
-    : mContent(text), parent(control), maximumWidth(maximumWidth) {
+    : content_(text), control_(control), maximumWidth_(maximumWidth) {
   buildWindow();
 }
 
 KestovaTooltipItem::~KestovaTooltipItem() {
   fw::Timer::CancelCallLater(static_cast<const fw::Object*>(this), "updateDimensions");
-  if (menuWindow) {
-    menuWindow->Paint = nullptr;
-    menuWindow->mParent = nullptr;
-    menuWindow->Close();
+  if (window_) {
+    window_->Paint = nullptr;
+    window_->Resized = nullptr;
+    window_->mParent = nullptr;
+    window_->Close();
   }
 }
 
 void KestovaTooltipItem::buildWindow() {
-  menuWindow = new KestovaTooltipWindow(parent, mContainer);
+  window_ = new KestovaTooltipWindow(control_, container_);
   if (isTextTooltip()) {
-    textDimensions = getTextDimensions(maximumWidth - 2 * padding);
-    menuWindow->Width(int(textDimensions.Width + 2 * padding));
-    menuWindow->Height(int(textDimensions.Height + 2 * padding));
-  } else if (mContainer) {
-    menuWindow->Height(mContainer->Height());
-    menuWindow->Width(mContainer->Width());
+    textDimensions_ = getTextDimensions(maximumWidth_ - 2 * padding);
+    window_->Width(int(textDimensions_.Width + 2 * padding));
+    window_->Height(int(textDimensions_.Height + 2 * padding));
+  } else if (container_) {
+    window_->Height(container_->Height());
+    window_->Width(container_->Width());
   }
-  menuWindow->mParent = this;
-  menuWindow->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { onWindowPaint(g); };
+  window_->mParent = this;
+  window_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { onWindowPaint(g); };
+  window_->Resized = [this] { requestFit(); };
 }
 
 fw::Ref<KestovaTooltipItem> KestovaTooltipItem::self() {
@@ -60,30 +62,32 @@ fw::Ref<KestovaTooltipItem> KestovaTooltipItem::self() {
 // ---------------------------------------------------------------------------
 
 void KestovaTooltipItem::Show() {
-  if (!menuWindow)
+  if (!window_)
     throw fw::NilObjectException(QStringLiteral("KestovaTooltipItem.Show: the item is closed"));
-  menuWindow->ShowInPlace(IsStatic);
+  window_->ShowInPlace(IsStatic);
+  requestFit();
   IsShown = true;
-  if (mParent) mParent->Execute(QStringLiteral("show"), self());
+  if (manager_) manager_->Execute(QStringLiteral("show"), self());
 }
 
 void KestovaTooltipItem::Hide() {
-  if (menuWindow) menuWindow->Hide(IsStatic);
+  if (window_) window_->Hide(IsStatic);
   IsShown = false;
-  if (mParent) mParent->Execute(QStringLiteral("hide"), self());
+  if (manager_) manager_->Execute(QStringLiteral("hide"), self());
 }
 
 void KestovaTooltipItem::Close() {
   Hide();
-  if (mContainer) mContainer->Close();
-  parent = nullptr;
-  mParent = nullptr;
+  if (container_) container_->Close();
+  control_ = nullptr;
+  manager_ = nullptr;
   fw::Timer::CancelCallLater(static_cast<const fw::Object*>(this), "updateDimensions");
-  if (menuWindow) {
-    menuWindow->Paint = nullptr;
-    menuWindow->mParent = nullptr;
-    menuWindow->Close();
-    menuWindow = nullptr;
+  if (window_) {
+    window_->Paint = nullptr;
+    window_->Resized = nullptr;
+    window_->mParent = nullptr;
+    window_->Close();
+    window_ = nullptr;
   }
 }
 
@@ -92,45 +96,26 @@ void KestovaTooltipItem::Close() {
 // ---------------------------------------------------------------------------
 
 void KestovaTooltipItem::updateContent() {
-  if (isTextTooltip() && mContent.isEmpty()) return;
-  if (mFontSize == 0) mFontSize = 10;
-  if (!menuWindow) return;
+  ++textStamp_;  // the window's text layout goes with the old values
+  if (isTextTooltip() && content_.isEmpty()) return;
+  if (fontSize_ == 0) fontSize_ = 10;
+  if (!window_) return;
   if (!isTextTooltip()) {
-    if (mContainer) {
-      menuWindow->Width(mContainer->Width());
-      menuWindow->Height(mContainer->Height());
+    if (container_) {
+      window_->Width(container_->Width());
+      window_->Height(container_->Height());
     }
     return;
   }
-  textDimensions = getTextDimensions(maximumWidth - 2 * padding);
-  menuWindow->Width(int(textDimensions.Width + 2 * padding));
-  menuWindow->Height(int(textDimensions.Height + 2 * padding));
-  menuWindow->update();  // a repaint at the next paint cycle
+  textDimensions_ = getTextDimensions(maximumWidth_ - 2 * padding);
+  window_->Width(int(textDimensions_.Width + 2 * padding));
+  window_->Height(int(textDimensions_.Height + 2 * padding));
+  window_->update();  // a repaint at the next paint cycle
 }
-
-// Every refreshing setter: store, then (a text tooltip) re-measure.
-#define KESTOVA_TOOLTIP_SETTER(Name, Type, field)        \
-  void KestovaTooltipItem::Name(Type value) {            \
-    if (field == value) return;                          \
-    field = value;                                       \
-    if (isTextTooltip()) updateContent();                \
-  }
-
-KESTOVA_TOOLTIP_SETTER(BackgroundColor, const fw::Ref<fw::ColorGroup>&, mBackgroundColor)
-KESTOVA_TOOLTIP_SETTER(Bold, bool, mBold)
-KESTOVA_TOOLTIP_SETTER(FontName, const QString&, mFontName)
-KESTOVA_TOOLTIP_SETTER(FontSize, int, mFontSize)
-KESTOVA_TOOLTIP_SETTER(HasBackgroundColor, bool, mHasBackgroundColor)
-KESTOVA_TOOLTIP_SETTER(Italic, bool, mItalic)
-KESTOVA_TOOLTIP_SETTER(TextAlignment, TextAlignments, mTextAlignment)
-KESTOVA_TOOLTIP_SETTER(TextColor, const fw::Ref<fw::ColorGroup>&, mTextColor)
-KESTOVA_TOOLTIP_SETTER(Underline, bool, mUnderline)
-
-#undef KESTOVA_TOOLTIP_SETTER
 
 void KestovaTooltipItem::Text(const QString& value) {
   // Exact comparison: a change of letter case is a change of text.
-  if (value == mContent) return;
-  mContent = value;
+  if (value == content_) return;
+  content_ = value;
   updateContent();
 }

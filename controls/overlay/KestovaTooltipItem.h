@@ -11,7 +11,10 @@
 //
 // A text tooltip wraps its text greedily at word boundaries to fit
 // MaximumWidth less twice the padding, and stores the text as wrapped: Text
-// reads it back with the line breaks, and later measurements keep them.
+// reads it back with the line breaks, and later measurements keep them. The
+// lines the window draws are its layout at the window's width, computed
+// outside the paint; when the window takes another size (or shows) and that
+// layout needs a different one, the item asks for it 25 ms later.
 //
 // Items are reference objects: make them with fw::New<KestovaTooltipItem>.
 
@@ -26,6 +29,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 namespace fw {
@@ -50,39 +54,44 @@ class KestovaTooltipItem : public fw::Object {
   KestovaTooltipItem& operator=(const KestovaTooltipItem&) = delete;
 
   // ---- Properties -------------------------------------------------------------
-  // A text tooltip re-measures and resizes its window when one of these
-  // changes (HasTextColor shows at the next paint); a container tooltip only
-  // stores them.
-  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(const fw::Ref<fw::ColorGroup>& value);
-  bool Bold() const { return mBold; }
-  void Bold(bool value);
+  // Every setter returns at once on an unchanged value. A text tooltip
+  // re-measures and resizes its window when one of these changes
+  // (HasTextColor shows at the next paint); a container tooltip only stores
+  // them.
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(const fw::Ref<fw::ColorGroup>& value) {
+    setProperty(backgroundColor_, value);
+  }
+  bool Bold() const { return bold_; }
+  void Bold(bool value) { setProperty(bold_, value); }
   // The container of a container tooltip; Nil for a text tooltip. Assigning
   // changes nothing: the kind is fixed.
-  fw::DesktopContainer* Container() const { return mContainer; }
+  fw::DesktopContainer* Container() const { return container_; }
   void Container(fw::DesktopContainer*) {}
   // "System" is the interface font.
-  const QString& FontName() const { return mFontName; }
-  void FontName(const QString& value);
+  const QString& FontName() const { return fontName_; }
+  void FontName(const QString& value) { setProperty(fontName_, value); }
   // Points; 0 stands for 10 and reads 10 after the first measurement.
-  int FontSize() const { return mFontSize; }
-  void FontSize(int value);
-  bool HasBackgroundColor() const { return mHasBackgroundColor; }
-  void HasBackgroundColor(bool value);
-  bool HasTextColor() const { return mHasTextColor; }
-  void HasTextColor(bool value) { mHasTextColor = value; }
-  bool Italic() const { return mItalic; }
-  void Italic(bool value);
+  int FontSize() const { return fontSize_; }
+  void FontSize(int value) { setProperty(fontSize_, value); }
+  bool HasBackgroundColor() const { return hasBackgroundColor_; }
+  void HasBackgroundColor(bool value) { setProperty(hasBackgroundColor_, value); }
+  bool HasTextColor() const { return hasTextColor_; }
+  void HasTextColor(bool value) {
+    if (hasTextColor_ != value) hasTextColor_ = value;
+  }
+  bool Italic() const { return italic_; }
+  void Italic(bool value) { setProperty(italic_, value); }
   // The text as wrapped by the last measurement. Setting another text (a
   // change of letter case counts) stores it and re-measures.
-  const QString& Text() const { return mContent; }
+  const QString& Text() const { return content_; }
   void Text(const QString& value);
-  TextAlignments TextAlignment() const { return mTextAlignment; }
-  void TextAlignment(TextAlignments value);
-  const fw::Ref<fw::ColorGroup>& TextColor() const { return mTextColor; }
-  void TextColor(const fw::Ref<fw::ColorGroup>& value);
-  bool Underline() const { return mUnderline; }
-  void Underline(bool value);
+  TextAlignments TextAlignment() const { return textAlignment_; }
+  void TextAlignment(TextAlignments value) { setProperty(textAlignment_, value); }
+  const fw::Ref<fw::ColorGroup>& TextColor() const { return textColor_; }
+  void TextColor(const fw::Ref<fw::ColorGroup>& value) { setProperty(textColor_, value); }
+  bool Underline() const { return underline_; }
+  void Underline(bool value) { setProperty(underline_, value); }
 
   // ---- Fields -----------------------------------------------------------------
   // True after Show, False after Hide.
@@ -106,45 +115,79 @@ class KestovaTooltipItem : public fw::Object {
   virtual void Close();
 
   // The control the tooltip belongs to; Nil once closed.
-  fw::DesktopUIControl* Control() const { return parent; }
+  fw::DesktopUIControl* Control() const { return control_; }
   // The item's window; Nil once closed.
-  KestovaTooltipWindow* Window() const { return menuWindow; }
+  KestovaTooltipWindow* Window() const { return window_; }
   // The lines of the last measurement.
-  const QStringList& TextLines() const { return textLines; }
+  const QStringList& TextLines() const { return textLines_; }
 
  private:
   friend class KestovaTooltip;
   friend class KestovaTooltipWindow;
 
+  // Stores a changed value; a text tooltip then re-measures.
+  template <typename T, typename V>
+  void setProperty(T& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    if (isTextTooltip()) updateContent();
+  }
   void buildWindow();
   void updateContent();
   bool isTextTooltip() const { return !containerTooltip_; }
-  // Text layout and painting.
+  // ---- Text: measurement, layout, painting (KestovaTooltipItemText.cpp) ----
+  // The lines at the window's width and scale, as the paint draws them, and
+  // the window size that holds them.
+  struct TextLayout {
+    QStringList lines;
+    std::vector<double> widths;  // of each line
+    double lineHeight = 0;
+    double ascent = 0;
+    fw::Size fit;
+  };
+  struct TextLayoutKey {
+    uint64_t stamp = 0;
+    int width = -1;
+    double scale = 0;
+    int padding = 0;
+    bool operator==(const TextLayoutKey&) const = default;
+  };
   fw::Size getTextDimensions(double maximumWidth);
+  const TextLayout& textLayout() const;
+  TextLayout computeTextLayout() const;
   void onWindowPaint(fw::Graphics& g);
+  // Asks for the window size the layout needs, after a short delay, unless
+  // the window has it.
+  void requestFit();
   void updateDimensions(fw::Size size);
   void setFont(fw::Graphics& g) const;
   fw::Ref<KestovaTooltipItem> self();
 
-  fw::Ref<fw::ColorGroup> mBackgroundColor;
-  bool mBold = false;
-  QPointer<fw::DesktopContainer> mContainer;
+  fw::Ref<fw::ColorGroup> backgroundColor_;
+  bool bold_ = false;
+  QPointer<fw::DesktopContainer> container_;
   // Set for a container tooltip even after its container has gone.
   bool containerTooltip_ = false;
-  QString mFontName = QStringLiteral("System");
-  int mFontSize = 0;
-  bool mHasBackgroundColor = false;
-  bool mHasTextColor = false;
-  bool mItalic = false;
-  QString mContent;
-  TextAlignments mTextAlignment = TextAlignments::Default;
-  fw::Ref<fw::ColorGroup> mTextColor;
-  bool mUnderline = false;
+  QString fontName_ = QStringLiteral("System");
+  int fontSize_ = 0;
+  bool hasBackgroundColor_ = false;
+  bool hasTextColor_ = false;
+  bool italic_ = false;
+  QString content_;
+  TextAlignments textAlignment_ = TextAlignments::Default;
+  fw::Ref<fw::ColorGroup> textColor_;
+  bool underline_ = false;
 
-  QPointer<fw::DesktopUIControl> parent;
-  KestovaTooltip* mParent = nullptr;
-  int maximumWidth = 200;
-  QPointer<KestovaTooltipWindow> menuWindow;
-  fw::Size textDimensions;
-  QStringList textLines;
+  QPointer<fw::DesktopUIControl> control_;
+  KestovaTooltip* manager_ = nullptr;
+  int maximumWidth_ = 200;
+  QPointer<KestovaTooltipWindow> window_;
+  fw::Size textDimensions_;
+  QStringList textLines_;
+  // The size of the correction last asked for.
+  fw::Size pendingFit_;
+  // Changes whenever the text or its font is measured anew.
+  uint64_t textStamp_ = 1;
+  mutable TextLayoutKey textLayoutKey_;
+  mutable TextLayout textLayout_;
 };

@@ -1,12 +1,13 @@
-// KestovaTooltipItem: the text side. Measuring and painting break the text
-// into lines by the same greedy word wrap; the measurement sizes the window
-// and stores the wrapped text, the paint lays the text out afresh and, when
-// the window does not fit that layout, asks for a size correction after the
-// paint.
+// KestovaTooltipItem: the text side. Measuring and the window's layout break
+// the text into lines by the same greedy word wrap; the measurement sizes the
+// window and stores the wrapped text. The layout, at the window's width and
+// outside any paint, gives the paint its lines; when the window takes a size
+// that does not hold them, the item asks for a correction.
 
 #include "controls/overlay/KestovaTooltipItem.h"
 
 #include "controls/overlay/KestovaTooltipWindow.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Timer.h"
 #include "framework/graphics/Graphics.h"
@@ -60,21 +61,21 @@ void wrap(fw::Graphics& g, const QString& paragraph, double limit, QStringList& 
 }  // namespace
 
 void KestovaTooltipItem::setFont(fw::Graphics& g) const {
-  g.FontName(mFontName);
+  g.FontName(fontName_);
   if (g.FontName().isEmpty()) g.FontName(QStringLiteral("System"));
-  g.FontSize(mFontSize);
-  g.Bold(mBold);
-  g.Italic(mItalic);
-  g.Underline(mUnderline);
+  g.FontSize(fontSize_);
+  g.Bold(bold_);
+  g.Italic(italic_);
+  g.Underline(underline_);
 }
 
 fw::Size KestovaTooltipItem::getTextDimensions(double limit) {
   fw::Graphics& g = measuringSurface();
-  if (mFontSize == 0) mFontSize = 10;
+  if (fontSize_ == 0) fontSize_ = 10;
   setFont(g);
 
   QStringList lines;
-  for (const QString& paragraph : paragraphs(mContent)) {
+  for (const QString& paragraph : paragraphs(content_)) {
     if (g.TextWidth(paragraph) > limit) wrap(g, paragraph, limit, lines);
     else lines.append(paragraph);
   }
@@ -84,70 +85,97 @@ fw::Size KestovaTooltipItem::getTextDimensions(double limit) {
     height += g.TextHeight();
     widest = std::min(std::max(g.TextWidth(line), widest), limit);
   }
-  textLines = lines;
-  mContent = lines.join(QLatin1Char('\n'));
+  textLines_ = lines;
+  content_ = lines.join(QLatin1Char('\n'));
   return {std::ceil(widest), std::ceil(height)};
 }
 
-void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
-  if (!isTextTooltip() || !menuWindow) return;
-  if (mHasBackgroundColor) {
-    g.DrawingColor(mBackgroundColor->Value());
-    g.FillRectangle(0, 0, g.Width(), g.Height());
+const KestovaTooltipItem::TextLayout& KestovaTooltipItem::textLayout() const {
+  const TextLayoutKey key{textStamp_, window_ ? window_->Width() : 0,
+                          window_ ? window_->ScaleFactor() : 1.0, padding};
+  if (!(key == textLayoutKey_)) {
+    textLayout_ = computeTextLayout();
+    textLayoutKey_ = key;
   }
-  setFont(g);
+  return textLayout_;
+}
 
-  // The layout of this paint; the item keeps the measured one.
-  QStringList lines;
-  const double lineHeight = g.TextHeight();
-  for (const QString& paragraph : paragraphs(mContent)) {
-    if (g.TextWidth(paragraph) > maximumWidth) wrap(g, paragraph, g.Width(), lines);
-    else lines.append(paragraph);
+KestovaTooltipItem::TextLayout KestovaTooltipItem::computeTextLayout() const {
+  TextLayout l;
+  if (!window_) return l;
+  const double W = window_->Width();
+  // Measured as the window's paint draws: at its scale factor.
+  fw::Ref<fw::Picture> measuring = KestovaSuite::MeasuringPicture(window_->ScaleFactor());
+  fw::Graphics& g = measuring->Graphics();
+  setFont(g);
+  l.lineHeight = g.TextHeight();
+  l.ascent = g.FontAscent();
+  for (const QString& paragraph : paragraphs(content_)) {
+    if (g.TextWidth(paragraph) > maximumWidth_) wrap(g, paragraph, W, l.lines);
+    else l.lines.append(paragraph);
   }
   double widest = -1;
   double height = 0;
-  for (const QString& line : lines) {
-    height += lineHeight;
-    widest = std::min(std::max(g.TextWidth(line), widest), g.Width());
+  for (const QString& line : l.lines) {
+    const double w = g.TextWidth(line);
+    l.widths.push_back(w);
+    height += l.lineHeight;
+    widest = std::min(std::max(w, widest), W);
   }
-
-  g.DrawingColor(mHasTextColor ? mTextColor->Value() : KestovaColors::SystemAware::TextWindow());
-  double y = padding;
-  for (const QString& line : lines) {
-    const double lineWidth = g.TextWidth(line);
-    double x = padding;
-    if (mTextAlignment == TextAlignments::Center) x = (g.Width() - lineWidth) / 2;
-    else if (mTextAlignment == TextAlignments::Right) x = g.Width() - lineWidth - padding;
-    // Laid out already: drawn without wrapping again.
-    g.DrawText(line, x, g.FontAscent() + y);
-    y += g.TextHeight();
-  }
-
   // The window should hold this layout with its padding, rounded up as the
-  // measurement rounds. Only a window that does not fit asks for a
-  // correction, and at most one is pending, so a window that fits is never
-  // resized again and the correction cannot keep the window repainting.
-  // Held within the sizes the window can take, so that an unreachable size
-  // is not asked for again after every paint.
-  const fw::Size fit(
-      std::clamp(std::ceil(widest) + 2 * padding, double(menuWindow->MinimumWidth()),
-                 double(menuWindow->MaximumWidth())),
-      std::clamp(std::ceil(height) + 2 * padding, double(menuWindow->MinimumHeight()),
-                 double(menuWindow->MaximumHeight())));
-  const fw::Object* key = this;
-  fw::Timer::CancelCallLater(key, "updateDimensions");
-  if (menuWindow->Width() != int(fit.Width) || menuWindow->Height() != int(fit.Height)) {
-    std::weak_ptr<fw::Object> alive = weak_from_this();
-    fw::Timer::CallLater(25, key, "updateDimensions", [alive, this, fit] {
-      if (alive.lock()) updateDimensions(fit);
-    });
+  // measurement rounds, within the sizes the window can take (so that an
+  // unreachable size is not asked for again and again).
+  l.fit = fw::Size(std::clamp(std::ceil(widest) + 2 * padding, double(window_->MinimumWidth()),
+                              double(window_->MaximumWidth())),
+                   std::clamp(std::ceil(height) + 2 * padding, double(window_->MinimumHeight()),
+                              double(window_->MaximumHeight())));
+  return l;
+}
+
+void KestovaTooltipItem::onWindowPaint(fw::Graphics& g) {
+  if (!isTextTooltip() || !window_) return;
+  if (hasBackgroundColor_) {
+    g.DrawingColor(backgroundColor_->Value());
+    g.FillRectangle(0, 0, g.Width(), g.Height());
+  }
+  setFont(g);
+  const TextLayout& l = textLayout();
+  g.DrawingColor(hasTextColor_ ? textColor_->Value() : KestovaColors::SystemAware::TextWindow());
+  double y = padding;
+  for (int i = 0; i < int(l.lines.size()); ++i) {
+    const double lineWidth = l.widths[size_t(i)];
+    double x = padding;
+    if (textAlignment_ == TextAlignments::Center) x = (g.Width() - lineWidth) / 2;
+    else if (textAlignment_ == TextAlignments::Right) x = g.Width() - lineWidth - padding;
+    // Laid out already: drawn without wrapping again.
+    g.DrawText(l.lines[i], x, l.ascent + y);
+    y += l.lineHeight;
   }
 }
 
+void KestovaTooltipItem::requestFit() {
+  if (!isTextTooltip() || !window_) return;
+  const fw::Size fit = textLayout().fit;
+  const fw::Object* key = this;
+  // A window that fits is never resized again; at most one correction is
+  // pending, and one pending for this very size stays as it is.
+  if (window_->Width() == int(fit.Width) && window_->Height() == int(fit.Height)) {
+    fw::Timer::CancelCallLater(key, "updateDimensions");
+    return;
+  }
+  if (fw::Timer::PendingCallCount(key, "updateDimensions") > 0 && pendingFit_ == fit) return;
+  fw::Timer::CancelCallLater(key, "updateDimensions");
+  pendingFit_ = fit;
+  std::weak_ptr<fw::Object> alive = weak_from_this();
+  fw::Timer::CallLater(25, key, "updateDimensions", [alive, this, fit] {
+    if (alive.lock()) updateDimensions(fit);
+  });
+}
+
 void KestovaTooltipItem::updateDimensions(fw::Size size) {
-  if (!menuWindow) return;
+  if (!window_) return;
   const int width = int(size.Width);
   const int height = int(size.Height);
-  if (menuWindow->Width() != width) menuWindow->Width(width);
-  if (menuWindow->Height() != height) menuWindow->Height(height);
+  if (window_->Width() != width) window_->Width(width);
+  if (window_->Height() != height) window_->Height(height);
 }

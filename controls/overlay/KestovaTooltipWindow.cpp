@@ -13,7 +13,7 @@
 
 KestovaTooltipWindow::KestovaTooltipWindow(fw::DesktopUIControl* caller,
                                            fw::DesktopContainer* container)
-    : myCaller(caller), myContainer(container) {
+    : caller_(caller), container_(container) {
   BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
   // The item sizes the window to its text or container, which may be smaller
   // than the usual 64-point window minimum; here the minimum would clip it.
@@ -37,13 +37,13 @@ KestovaTooltipWindow::KestovaTooltipWindow(fw::DesktopUIControl* caller,
 KestovaTooltipWindow::~KestovaTooltipWindow() = default;
 
 fw::DesktopWindow* KestovaTooltipWindow::callerWindow() const {
-  return myCaller ? myCaller->Window() : nullptr;
+  return caller_ ? caller_->Window() : nullptr;
 }
 
 void KestovaTooltipWindow::Show(fw::DesktopWindow* parent, bool isStatic) {
   const int left = Left();
   const int top = Top();
-  isStaticWindow = isStatic;
+  isStaticWindow_ = isStatic;
   // A tip that follows the pointer must not take the keyboard focus from
   // the window under it; a static one is activated, as it hides when it
   // loses activation.
@@ -51,19 +51,19 @@ void KestovaTooltipWindow::Show(fw::DesktopWindow* parent, bool isStatic) {
   fw::DesktopWindow::Show(parent);
   Left(left);
   Top(top);
-  isVisible = true;
+  isVisible_ = true;
 }
 
 void KestovaTooltipWindow::Hide(bool) {
-  if (!isVisible) return;
-  isVisible = false;
+  if (!isVisible_) return;
+  isVisible_ = false;
   fw::DesktopWindow::Hide();
 }
 
 void KestovaTooltipWindow::ShowAt(int x, int y) {
   Left(x);
   Top(y);
-  if (!isVisible) Show(callerWindow(), false);
+  if (!isVisible_) Show(callerWindow(), false);
 }
 
 void KestovaTooltipWindow::ShowInPlace(bool isStatic) {
@@ -79,7 +79,7 @@ void KestovaTooltipWindow::ShowInPlace(bool isStatic) {
   }
   Left(x);
   Top(y);
-  if (!isVisible) Show(callerWindow(), isStatic);
+  if (!isVisible_) Show(callerWindow(), isStatic);
 }
 
 fw::Ref<fw::DesktopDisplay> KestovaTooltipWindow::GetDisplay() const {
@@ -106,8 +106,8 @@ fw::Ref<fw::DesktopDisplay> KestovaTooltipWindow::GetDisplay() const {
 }
 
 void KestovaTooltipWindow::onDeactivated() {
-  if (!isStaticWindow) return;
+  if (!isStaticWindow_) return;
   fw::DesktopWindow::Hide();
-  if (mParent && isVisible && mParent->IsStatic) mParent->Hide();
-  isVisible = false;
+  if (mParent && isVisible_ && mParent->IsStatic) mParent->Hide();
+  isVisible_ = false;
 }

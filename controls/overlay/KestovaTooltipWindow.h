@@ -46,9 +46,9 @@ class KestovaTooltipWindow : public fw::DesktopWindow {
   void ShowInPlace(bool isStatic);
 
   // Whether the window is shown by Show, ShowAt or ShowInPlace.
-  bool IsVisible() const { return isVisible; }
-  bool IsStaticWindow() const { return isStaticWindow; }
-  fw::DesktopUIControl* MyCaller() const { return myCaller; }
+  bool IsVisible() const { return isVisible_; }
+  bool IsStaticWindow() const { return isStaticWindow_; }
+  fw::DesktopUIControl* MyCaller() const { return caller_; }
 
  protected:
   void onDeactivated() override;
@@ -59,8 +59,8 @@ class KestovaTooltipWindow : public fw::DesktopWindow {
   fw::Ref<fw::DesktopDisplay> GetDisplay() const;
   fw::DesktopWindow* callerWindow() const;
 
-  bool isStaticWindow = false;
-  bool isVisible = false;
-  QPointer<fw::DesktopUIControl> myCaller;
-  QPointer<fw::DesktopContainer> myContainer;
+  bool isStaticWindow_ = false;
+  bool isVisible_ = false;
+  QPointer<fw::DesktopUIControl> caller_;
+  QPointer<fw::DesktopContainer> container_;
 };

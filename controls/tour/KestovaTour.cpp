@@ -29,22 +29,22 @@ const QString kOutOfRange = QStringLiteral("Index supplied is outside the range 
 
 KestovaTour::KestovaTour() = default;
 
-KestovaTour::KestovaTour(fw::DesktopWindow* window) : mWindow(window) {}
+KestovaTour::KestovaTour(fw::DesktopWindow* window) : window_(window) {}
 
 KestovaTour::~KestovaTour() {
   *alive_ = false;
   cancelHighlightEnd();
-  if (animator) {
-    animator->AnimationProgress = nullptr;
-    animator->AnimationComplete = nullptr;
+  if (animator_) {
+    animator_->AnimationProgress = nullptr;
+    animator_->AnimationComplete = nullptr;
   }
   RemoveAll();
   // Nothing the tour disabled stays disabled after it.
   restoreControlStates();
-  if (controlItem) destroyCard(controlItem->card());
-  controlItem = nullptr;
-  isHighlighting = false;
-  if (stage) destroyStage();
+  if (controlItem_) destroyCard(controlItem_->card());
+  controlItem_ = nullptr;
+  isHighlighting_ = false;
+  if (stage_) destroyStage();
 }
 
 void KestovaTour::Window(fw::ControlParent* value) {
@@ -52,15 +52,15 @@ void KestovaTour::Window(fw::ControlParent* value) {
   if (value && !window)
     throw fw::InvalidArgumentException(
         QStringLiteral("Window property value must be a DesktopWindow."));
-  if (mWindow) {
-    if (window == mWindow) return;
+  if (window_) {
+    if (window == window_) return;
     throw fw::InvalidArgumentException(
         QStringLiteral("Window property value is read-only after set."));
   }
-  mWindow = window;
+  window_ = window;
 }
 
-bool KestovaTour::Active() const { return !stage.isNull(); }
+bool KestovaTour::Active() const { return !stage_.isNull(); }
 
 // ---------------------------------------------------------------------------
 // 2. Steps and iteration
@@ -68,7 +68,7 @@ bool KestovaTour::Active() const { return !stage.isNull(); }
 
 void KestovaTour::Add(const Item& step) {
   if (!step) return;
-  items.push_back(step);
+  items_.push_back(step);
 }
 
 void KestovaTour::AddAt(int64_t index, const Item& step) {
@@ -78,7 +78,7 @@ void KestovaTour::AddAt(int64_t index, const Item& step) {
     Add(step);
     return;
   }
-  items.insert(items.begin() + std::ptrdiff_t(index), step);
+  items_.insert(items_.begin() + std::ptrdiff_t(index), step);
 }
 
 void KestovaTour::AddMultiple(const std::vector<Item>& steps) {
@@ -86,44 +86,44 @@ void KestovaTour::AddMultiple(const std::vector<Item>& steps) {
     if (step) Add(step);
 }
 
-KestovaTour::Item KestovaTour::CurrentStepItem() const { return ItemAt(mCurrentStep); }
+KestovaTour::Item KestovaTour::CurrentStepItem() const { return ItemAt(currentStep_); }
 
 KestovaTour::Item KestovaTour::ItemAt(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return items[size_t(index)];
+  return items_[size_t(index)];
 }
 
-int64_t KestovaTour::LastIndex() const { return int64_t(items.size()) - 1; }
+int64_t KestovaTour::LastIndex() const { return int64_t(items_.size()) - 1; }
 
 void KestovaTour::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  items.erase(items.begin() + std::ptrdiff_t(index));
+  items_.erase(items_.begin() + std::ptrdiff_t(index));
 }
 
 void KestovaTour::RemoveAll() {
   for (int64_t i = LastIndex(); i >= 0; --i) RemoveAt(i);
-  items.clear();
+  items_.clear();
 }
 
 int64_t KestovaTour::indexOf(const KestovaTourItem* step) const {
-  for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].get() == step) return int64_t(i);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == step) return int64_t(i);
   return -1;
 }
 
 bool KestovaTour::IteratorMoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > LastIndex()) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > LastIndex()) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 KestovaTour::Item KestovaTour::Value() const {
-  if (iterationIndex < 0 || iterationIndex > LastIndex())
+  if (iterationIndex_ < 0 || iterationIndex_ > LastIndex())
     throw fw::OutOfBoundsException(kOutOfRange);
-  return items[size_t(iterationIndex)];
+  return items_[size_t(iterationIndex_)];
 }
 
 // ---------------------------------------------------------------------------
@@ -132,27 +132,27 @@ KestovaTour::Item KestovaTour::Value() const {
 
 void KestovaTour::CurrentStep(int64_t value) {
   if (value > LastIndex()) return;
-  if (value == -1 && isHighlighting) {
+  if (value == -1 && isHighlighting_) {
     // How a highlight comes up: the step number stays.
-    animateToStep = -1;
+    animateToStep_ = -1;
     animateIn();
     return;
   }
   if (value < 0) return;
-  if (!Active() || isHighlighting) {
+  if (!Active() || isHighlighting_) {
     // Nothing shown for steps: the number waits for the next run.
-    mCurrentStep = value;
+    currentStep_ = value;
     return;
   }
-  if (controlItem) {
+  if (controlItem_) {
     // The shown card goes first; the end of its animation shows the step.
     animateOut();
-    mCurrentStep = value;
-    animateToStep = value;
+    currentStep_ = value;
+    animateToStep_ = value;
     return;
   }
-  animateToStep = -1;
-  mCurrentStep = value;
+  animateToStep_ = -1;
+  currentStep_ = value;
   animateIn();
 }
 
@@ -161,12 +161,12 @@ void KestovaTour::CurrentStep(int64_t value) {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::endHighlightForStart() {
-  if (!isHighlighting) return;
+  if (!isHighlighting_) return;
   cancelHighlightEnd();
   restoreControlStates();
-  highlightedObject.reset();
-  highlightedControl = nullptr;
-  isHighlighting = false;
+  highlightedObject_.reset();
+  highlightedControl_ = nullptr;
+  isHighlighting_ = false;
   destroyStage();
 }
 
@@ -178,8 +178,8 @@ void KestovaTour::Start() {
     CurrentStep(0);
     return;
   }
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  focusedControl = mWindow->Focus();
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  focusedControl_ = window_->Focus();
   createStage();
   CurrentStep(0);
 }
@@ -191,7 +191,7 @@ void KestovaTour::StartAt(int64_t index) {
     CurrentStep(index);
     return;
   }
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   createStage();
   CurrentStep(index);
 }
@@ -200,29 +200,29 @@ void KestovaTour::Resume() {
   if (LastIndex() < 0) throw fw::OutOfBoundsException(kOutOfRange);
   endHighlightForStart();
   if (Active()) return;  // already running
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  focusedControl = mWindow->Focus();
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  focusedControl_ = window_->Focus();
   createStage();
   // A stored step that no longer exists (steps were removed) starts over.
-  CurrentStep(mCurrentStep <= LastIndex() ? mCurrentStep : 0);
+  CurrentStep(currentStep_ <= LastIndex() ? currentStep_ : 0);
 }
 
 void KestovaTour::Stop() {
-  wasCancelled = true;
+  wasCancelled_ = true;
   endTour();
 }
 
 void KestovaTour::Reset() {
-  mCurrentStep = 0;
+  currentStep_ = 0;
   endTour();
 }
 
 void KestovaTour::endTour() {
   restoreControlStates();
-  if (!controlItem) return;
+  if (!controlItem_) return;
   // A step change still waiting for its card to go ends here instead.
-  animateToStep = -1;
-  if (KestovaTourCard* card = controlItem->card(); card && !card->IsClosed()) animateOut();
+  animateToStep_ = -1;
+  if (KestovaTourCard* card = controlItem_->card(); card && !card->IsClosed()) animateOut();
 }
 
 // ---------------------------------------------------------------------------
@@ -230,8 +230,8 @@ void KestovaTour::endTour() {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::MoveNext() {
-  if (mCurrentStep >= LastIndex()) {
-    isEnding = true;
+  if (currentStep_ >= LastIndex()) {
+    isEnding_ = true;
     endTour();
     return;
   }
@@ -239,12 +239,12 @@ void KestovaTour::MoveNext() {
     Stop();
     return;
   }
-  CurrentStep(mCurrentStep + 1);
+  CurrentStep(currentStep_ + 1);
   onMovedNext();
 }
 
 void KestovaTour::MovePrevious() {
-  if (mCurrentStep > 0) CurrentStep(mCurrentStep - 1);
+  if (currentStep_ > 0) CurrentStep(currentStep_ - 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -267,18 +267,18 @@ void KestovaTour::Highlight(const fw::Rect& area, int64_t timeout) {
 
 void KestovaTour::highlight(HighlightTarget target, int64_t timeout) {
   if (Active()) return;
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  isHighlighting = true;
-  highlightedControl = target.Control;
-  highlightedObject = target;
-  highlightedTimeout = timeout;
-  focusedControl = mWindow->Focus();
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  isHighlighting_ = true;
+  highlightedControl_ = target.Control;
+  highlightedObject_ = target;
+  highlightedTimeout_ = timeout;
+  focusedControl_ = window_->Focus();
   createStage();
   CurrentStep(-1);
 }
 
 void KestovaTour::Unhighlight() {
-  if (!isHighlighting || !Active()) return;
+  if (!isHighlighting_ || !Active()) return;
   cancelHighlightEnd();
   animateOut();
 }

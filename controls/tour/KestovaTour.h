@@ -94,14 +94,14 @@ class KestovaTour : public fw::Object {
   fw::Event<void(const HighlightTarget& target)> UnhighlightCompleted;
 
   // ---- Properties ---------------------------------------------------------------------
-  fw::DesktopWindow* Window() const { return mWindow; }
+  fw::DesktopWindow* Window() const { return window_; }
   // Set once: InvalidArgumentException "Window property value must be a
   // DesktopWindow." for a container or other control, "Window property value
   // is read-only after set." for another value once a window is set.
   void Window(fw::ControlParent* value);
   // True while the stage is up (a tour or a highlight).
   bool Active() const;
-  int64_t CurrentStep() const { return mCurrentStep; }
+  int64_t CurrentStep() const { return currentStep_; }
   // While the tour runs, shows that step (animating the shown card out
   // first); otherwise only stores it. Ignored outside 0 .. LastIndex.
   void CurrentStep(int64_t value);
@@ -113,24 +113,24 @@ class KestovaTour : public fw::Object {
   QString StepTextFormat = QStringLiteral("{current} of {max}");
   bool HasOverlayColor = false;
 
-  bool AllowClose() const { return mAllowClose; }
-  void AllowClose(bool v) { mAllowClose = v; }
-  bool ButtonsVisible() const { return mButtonsVisible; }
-  void ButtonsVisible(bool v) { mButtonsVisible = v; }
-  const QString& CaptionDone() const { return mCaptionDone; }
-  void CaptionDone(const QString& v) { mCaptionDone = v; }
-  const QString& CaptionNext() const { return mCaptionNext; }
-  void CaptionNext(const QString& v) { mCaptionNext = v; }
-  const QString& CaptionPrevious() const { return mCaptionPrevious; }
-  void CaptionPrevious(const QString& v) { mCaptionPrevious = v; }
-  bool IsAnimated() const { return mIsAnimated; }
-  void IsAnimated(bool v) { mIsAnimated = v; }
-  const fw::Ref<fw::ColorGroup>& OverlayColor() const { return mOverlayColor; }
-  void OverlayColor(fw::Ref<fw::ColorGroup> v) { mOverlayColor = std::move(v); }
-  bool OverlayNextOnClick() const { return mOverlayNextOnClick; }
-  void OverlayNextOnClick(bool v) { mOverlayNextOnClick = v; }
-  int64_t Padding() const { return mPadding; }
-  void Padding(int64_t v) { mPadding = v; }
+  bool AllowClose() const { return allowClose_; }
+  void AllowClose(bool v) { allowClose_ = v; }
+  bool ButtonsVisible() const { return buttonsVisible_; }
+  void ButtonsVisible(bool v) { buttonsVisible_ = v; }
+  const QString& CaptionDone() const { return captionDone_; }
+  void CaptionDone(const QString& v) { captionDone_ = v; }
+  const QString& CaptionNext() const { return captionNext_; }
+  void CaptionNext(const QString& v) { captionNext_ = v; }
+  const QString& CaptionPrevious() const { return captionPrevious_; }
+  void CaptionPrevious(const QString& v) { captionPrevious_ = v; }
+  bool IsAnimated() const { return isAnimated_; }
+  void IsAnimated(bool v) { isAnimated_ = v; }
+  const fw::Ref<fw::ColorGroup>& OverlayColor() const { return overlayColor_; }
+  void OverlayColor(fw::Ref<fw::ColorGroup> v) { overlayColor_ = std::move(v); }
+  bool OverlayNextOnClick() const { return overlayNextOnClick_; }
+  void OverlayNextOnClick(bool v) { overlayNextOnClick_ = v; }
+  int64_t Padding() const { return padding_; }
+  void Padding(int64_t v) { padding_ = v; }
 
   // ---- Steps ---------------------------------------------------------------------------
   virtual void Add(const Item& step);
@@ -246,36 +246,36 @@ class KestovaTour : public fw::Object {
   void scheduleHighlightEnd();
   void cancelHighlightEnd();
 
-  std::vector<Item> items;
-  int64_t iterationIndex = -1;
-  int64_t mCurrentStep = 0;
-  QPointer<fw::DesktopWindow> mWindow;
-  Item controlItem;
-  int64_t animateToStep = 0;
-  bool isHighlighting = false;
-  std::optional<HighlightTarget> highlightedObject;
-  QPointer<fw::DesktopUIControl> highlightedControl;  // watches highlightedObject's control
-  int64_t highlightedTimeout = 5000;
-  QPointer<fw::DesktopUIControl> focusedControl;
-  bool isEnding = false;
-  bool wasCancelled = false;
-  QPointer<fw::DesktopCanvas> stage;
-  fw::Ref<fw::Picture> windowImage, backdrop;
+  std::vector<Item> items_;
+  int64_t iterationIndex_ = -1;
+  int64_t currentStep_ = 0;
+  QPointer<fw::DesktopWindow> window_;
+  Item controlItem_;
+  int64_t animateToStep_ = 0;
+  bool isHighlighting_ = false;
+  std::optional<HighlightTarget> highlightedObject_;
+  QPointer<fw::DesktopUIControl> highlightedControl_;  // watches highlightedObject's control
+  int64_t highlightedTimeout_ = 5000;
+  QPointer<fw::DesktopUIControl> focusedControl_;
+  bool isEnding_ = false;
+  bool wasCancelled_ = false;
+  QPointer<fw::DesktopCanvas> stage_;
+  fw::Ref<fw::Picture> windowImage_, backdrop_;
   // Each control's own Enabled, kept while the tour disables them; empty
   // optional when nothing is kept.
-  std::optional<std::vector<std::pair<QPointer<fw::DesktopUIControl>, bool>>> controlsEnabledState;
-  fw::Ref<KestovaAnimator> animator;
-  double animationValue = 0;
+  std::optional<std::vector<std::pair<QPointer<fw::DesktopUIControl>, bool>>> controlsEnabledState_;
+  fw::Ref<KestovaAnimator> animator_;
+  double animationValue_ = 0;
   // Set while the backdrop is rebuilt after the window changed size.
-  bool doResize = false, resizeRedraw = false;
-  bool isReducedTransparency = false;
+  bool doResize_ = false, resizeRedraw_ = false;
+  bool isReducedTransparency_ = false;
 
-  bool mAllowClose = true, mButtonsVisible = true, mIsAnimated = true;
-  bool mOverlayNextOnClick = false;
-  int64_t mPadding = 10;
-  QString mCaptionDone = QStringLiteral("Done"), mCaptionNext = QStringLiteral("Next"),
-          mCaptionPrevious = QStringLiteral("Previous");
-  fw::Ref<fw::ColorGroup> mOverlayColor;
+  bool allowClose_ = true, buttonsVisible_ = true, isAnimated_ = true;
+  bool overlayNextOnClick_ = false;
+  int64_t padding_ = 10;
+  QString captionDone_ = QStringLiteral("Done"), captionNext_ = QStringLiteral("Next"),
+          captionPrevious_ = QStringLiteral("Previous");
+  fw::Ref<fw::ColorGroup> overlayColor_;
   // Lets delayed calls notice that the tour has gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Counts the stages; a tween queued for an earlier stage is ignored when it

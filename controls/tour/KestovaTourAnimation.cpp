@@ -49,15 +49,15 @@ void KestovaTour::itemInitialize(const Item& step) {
   };
   card->RightButtonPressed = [this] { MoveNext(); };
   card->ClosePressed = [this] {
-    wasCancelled = true;
+    wasCancelled_ = true;
     endTour();
   };
   card->Pressed = [] {};
   card->HeightChanged = [this, raw] { onItemHeightChanged(raw); };
   card->LinkPressed = [this](int64_t linkIndex, const QString& text) {
-    onLinkPressed(ItemAt(mCurrentStep), linkIndex, text);
+    onLinkPressed(ItemAt(currentStep_), linkIndex, text);
   };
-  mWindow->AddControl(card);
+  window_->AddControl(card);
 
   card->Enabled(true);
   card->AllowFocus(true);
@@ -74,22 +74,22 @@ void KestovaTour::itemInitialize(const Item& step) {
   card->StepText(counter);
   card->BorderRadius(double(BorderRadius));
   card->ButtonLeftVisible(true);
-  card->ButtonLeftCaption(mCaptionPrevious);
+  card->ButtonLeftCaption(captionPrevious_);
   card->ButtonLeftEnabled(index > 0);
   card->ButtonRightVisible(true);
   card->ButtonRightEnabled(true);
-  card->ButtonRightCaption(index == LastIndex() ? mCaptionDone : mCaptionNext);
+  card->ButtonRightCaption(index == LastIndex() ? captionDone_ : captionNext_);
   card->CloseButtonVisible(true);
   card->LockLeft(true);
   card->LockTop(true);
-  const int stageWidth = stage ? stage->Width() : mWindow->Width();
+  const int stageWidth = stage_ ? stage_->Width() : window_->Width();
   card->Width(std::min(stageWidth, kMaxCardWidth));
   card->Height(kFirstCardHeight);
   card->Left(0);
   card->Top(0);
   card->Refresh(false);
-  step->mCard = card;
-  step->mCardRect = fw::Rect(0, 0, card->Width(), card->Height());
+  step->card_ = card;
+  step->cardRect_ = fw::Rect(0, 0, card->Width(), card->Height());
 }
 
 void KestovaTour::destroyCard(KestovaTourCard* card) {
@@ -104,7 +104,7 @@ void KestovaTour::destroyCard(KestovaTourCard* card) {
 }
 
 void KestovaTour::clearCardImages() {
-  for (const Item& step : items) step->mCardImage = nullptr;
+  for (const Item& step : items_) step->cardImage_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -112,12 +112,12 @@ void KestovaTour::clearCardImages() {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::ensureAnimator() {
-  if (animator) return;
-  animator = fw::New<KestovaAnimator>();
-  animator->AnimationProgress = [this](KestovaAnimator&,
+  if (animator_) return;
+  animator_ = fw::New<KestovaAnimator>();
+  animator_->AnimationProgress = [this](KestovaAnimator&,
                                        const fw::Ref<KestovaAnimatorOperation>& op, double,
                                        double value) { onAnimationProgress(op, value); };
-  animator->AnimationComplete = [this](KestovaAnimator&,
+  animator_->AnimationComplete = [this](KestovaAnimator&,
                                        const fw::Ref<KestovaAnimatorOperation>& op) {
     onAnimationComplete(op);
   };
@@ -125,24 +125,24 @@ void KestovaTour::ensureAnimator() {
 
 int64_t KestovaTour::tweenLength() const {
   // Only the tour's own style makes the tweens instant, not a step's.
-  return !mIsAnimated || AnimationStyle == AnimationStyles::None ? 0 : AnimationLength;
+  return !isAnimated_ || AnimationStyle == AnimationStyles::None ? 0 : AnimationLength;
 }
 
 void KestovaTour::animateIn() {
-  if (!stage) return;
-  if (animator && animator->State() == KestovaAnimator::States::Playing)
-    animator->Cancel(kOut, true);
+  if (!stage_) return;
+  if (animator_ && animator_->State() == KestovaAnimator::States::Playing)
+    animator_->Cancel(kOut, true);
   KestovaTourCard* card = nullptr;
-  if (!isHighlighting) {
-    controlItem = ItemAt(mCurrentStep);
-    if (!controlItem) return;
-    itemInitialize(controlItem);
-    card = controlItem->card();
+  if (!isHighlighting_) {
+    controlItem_ = ItemAt(currentStep_);
+    if (!controlItem_) return;
+    itemInitialize(controlItem_);
+    card = controlItem_->card();
   } else {
-    controlItem = nullptr;
+    controlItem_ = nullptr;
   }
-  if (!doResize || resizeRedraw) createBackdrop();
-  if (!stage->Visible()) stage->Visible(true);
+  if (!doResize_ || resizeRedraw_) createBackdrop();
+  if (!stage_->Visible()) stage_->Visible(true);
   if (card) {
     // The first paint measures the card; its height handler places it,
     // snapshots it and hides it for the tween.
@@ -152,32 +152,32 @@ void KestovaTour::animateIn() {
   ensureAnimator();
   auto op = fw::New<KestovaAnimatorOperation>(kIn, 0, 100, double(tweenLength()), AnimationEasing);
   op->Tag(fw::Variant(stageGeneration_));
-  animator->AddAnimation(op);
-  animator->Play();
+  animator_->AddAnimation(op);
+  animator_->Play();
 }
 
 void KestovaTour::animateOut() {
-  if (!stage) return;
-  if (animator && animator->State() == KestovaAnimator::States::Playing)
-    animator->Cancel(kIn, true);
-  if (!isHighlighting) {
+  if (!stage_) return;
+  if (animator_ && animator_->State() == KestovaAnimator::States::Playing)
+    animator_->Cancel(kIn, true);
+  if (!isHighlighting_) {
     // The step whose card is up, even when the step number has moved on
     // (Reset sets it to 0 before the card goes).
-    if (!controlItem) controlItem = ItemAt(mCurrentStep);
-    if (!controlItem) return;
-    if (KestovaTourCard* card = controlItem->card(); card && !card->IsClosed()) {
-      controlItem->mCardRect = fw::Rect(card->Left(), card->Top(), card->Width(), card->Height());
+    if (!controlItem_) controlItem_ = ItemAt(currentStep_);
+    if (!controlItem_) return;
+    if (KestovaTourCard* card = controlItem_->card(); card && !card->IsClosed()) {
+      controlItem_->cardRect_ = fw::Rect(card->Left(), card->Top(), card->Width(), card->Height());
       destroyCard(card);
     }
   } else {
-    controlItem = nullptr;
+    controlItem_ = nullptr;
   }
-  if (!doResize || resizeRedraw) createBackdrop();
+  if (!doResize_ || resizeRedraw_) createBackdrop();
   ensureAnimator();
   auto op = fw::New<KestovaAnimatorOperation>(kOut, 100, 0, double(tweenLength()), AnimationEasing);
   op->Tag(fw::Variant(stageGeneration_));
-  animator->AddAnimation(op);
-  animator->Play();
+  animator_->AddAnimation(op);
+  animator_->Play();
 }
 
 // ---------------------------------------------------------------------------
@@ -186,78 +186,78 @@ void KestovaTour::animateOut() {
 
 void KestovaTour::onAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& op, double value) {
   if (op->Tag().IntegerValue() != stageGeneration_) return;  // a stage that has gone
-  if (named(op, kIn) || named(op, kOut)) animationValue = value;
-  if (stage) stage->Refresh(false);
+  if (named(op, kIn) || named(op, kOut)) animationValue_ = value;
+  if (stage_) stage_->Refresh(false);
 }
 
 void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& op) {
-  if (op->Tag().IntegerValue() != stageGeneration_ || !stage) return;
+  if (op->Tag().IntegerValue() != stageGeneration_ || !stage_) return;
 
   if (named(op, kIn)) {
-    if (!isHighlighting) {
+    if (!isHighlighting_) {
       // A card closed meanwhile (the step changed during "in") stays closed.
-      KestovaTourCard* card = controlItem ? controlItem->card() : nullptr;
+      KestovaTourCard* card = controlItem_ ? controlItem_->card() : nullptr;
       if (card && !card->IsClosed()) {
-        card->Parent(stage.data());
+        card->Parent(stage_.data());
         card->Visible(true);
         card->Enabled(true);
         card->SetFocus();
-        stage->Refresh(true);
+        stage_->Refresh(true);
         card->Refresh(true);
       }
     } else {
-      stage->Refresh(true);
-      if (highlightedObject) {
-        HighlightTarget target = *highlightedObject;
-        target.Control = highlightedControl;
+      stage_->Refresh(true);
+      if (highlightedObject_) {
+        HighlightTarget target = *highlightedObject_;
+        target.Control = highlightedControl_;
         onHighlightCompleted(target);
       }
-      if (isHighlighting && highlightedTimeout >= 0) scheduleHighlightEnd();
+      if (isHighlighting_ && highlightedTimeout_ >= 0) scheduleHighlightEnd();
     }
-    if (doResize) {
-      doResize = false;
-      if (stage && !stage->Visible()) stage->Visible(true);
+    if (doResize_) {
+      doResize_ = false;
+      if (stage_ && !stage_->Visible()) stage_->Visible(true);
     }
     return;
   }
 
   if (!named(op, kOut)) return;
-  const bool restore = !doResize || resizeRedraw;
-  if (isHighlighting) {
+  const bool restore = !doResize_ || resizeRedraw_;
+  if (isHighlighting_) {
     if (restore) restoreControlStates();
     HighlightTarget target;
-    if (highlightedObject) {
-      target = *highlightedObject;
-      target.Control = highlightedControl;
+    if (highlightedObject_) {
+      target = *highlightedObject_;
+      target.Control = highlightedControl_;
     }
     cancelHighlightEnd();
-    highlightedObject.reset();
-    highlightedControl = nullptr;
-    highlightedTimeout = 0;
-    isHighlighting = false;
+    highlightedObject_.reset();
+    highlightedControl_ = nullptr;
+    highlightedTimeout_ = 0;
+    isHighlighting_ = false;
     destroyStage();
-    if (focusedControl) focusedControl->SetFocus();
+    if (focusedControl_) focusedControl_->SetFocus();
     onUnhighlightCompleted(target);
     return;
   }
 
   if (restore) {
-    if (controlItem) {
-      if (KestovaTourCard* card = controlItem->card(); card && !card->IsClosed())
+    if (controlItem_) {
+      if (KestovaTourCard* card = controlItem_->card(); card && !card->IsClosed())
         card->Visible(false);
     }
     restoreControlStates();
   }
-  controlItem = nullptr;
+  controlItem_ = nullptr;
   clearCardImages();
-  if (animateToStep < 0 || animateToStep > LastIndex()) {
+  if (animateToStep_ < 0 || animateToStep_ > LastIndex()) {
     // No further step (or it was removed meanwhile): the run ends.
-    if (isEnding) mCurrentStep = 0;
+    if (isEnding_) currentStep_ = 0;
     destroyStage();
-    if (focusedControl) focusedControl->SetFocus();
+    if (focusedControl_) focusedControl_->SetFocus();
     return;
   }
-  CurrentStep(animateToStep);
+  CurrentStep(animateToStep_);
 }
 
 // ---------------------------------------------------------------------------
@@ -266,16 +266,16 @@ void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& o
 
 void KestovaTour::onItemHeightChanged(KestovaTourCard* card) {
   positionCard();
-  if (!controlItem || controlItem->card() != card || !mWindow) return;
-  if (!controlItem->cardImage()) {
-    fw::Ref<fw::Picture> image = mWindow->BitmapForCaching(card->Width(), card->Height());
+  if (!controlItem_ || controlItem_->card() != card || !window_) return;
+  if (!controlItem_->cardImage()) {
+    fw::Ref<fw::Picture> image = window_->BitmapForCaching(card->Width(), card->Height());
     card->DrawInto(image->Graphics(), 0, 0);
-    controlItem->mCardImage = image;
-    controlItem->mCardRect = fw::Rect(card->Left(), card->Top(), card->Width(), card->Height());
+    controlItem_->cardImage_ = image;
+    controlItem_->cardRect_ = fw::Rect(card->Left(), card->Top(), card->Width(), card->Height());
   }
   // During "in" the stage paints the snapshot; a live card (on the stage)
   // that changes its height stays shown.
-  if (card->Parent() != static_cast<fw::ControlParent*>(stage.data())) card->Visible(false);
+  if (card->Parent() != static_cast<fw::ControlParent*>(stage_.data())) card->Visible(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -283,11 +283,11 @@ void KestovaTour::onItemHeightChanged(KestovaTourCard* card) {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::scheduleHighlightEnd() {
-  const int delay = int(std::min<int64_t>(highlightedTimeout, INT_MAX));
+  const int delay = int(std::min<int64_t>(highlightedTimeout_, INT_MAX));
   std::weak_ptr<bool> alive = alive_;
   fw::Timer::CallLater(delay, static_cast<const void*>(this), kHighlightEndKey, [this, alive] {
     if (alive.expired() || !*alive.lock()) return;
-    if (isHighlighting && Active()) animateOut();
+    if (isHighlighting_ && Active()) animateOut();
   });
 }
 

@@ -1,10 +1,11 @@
 // KestovaTourCard
 //
 //   1. Construction and setters
-//   2. Painting: layout and drawing in one pass, height fitting
-//   3. Message mark-up: layout (tokenize), drawing, hit test, colours
-//   4. Pointer input
-//   5. Keys and focus
+//   2. Layout: every rectangle, outside paint; height fitting
+//   3. Painting from the layout
+//   4. Message mark-up: words (tokenize), drawing, hit test, colours
+//   5. Pointer input
+//   6. Keys and focus
 
 #include "controls/tour/KestovaTourCard.h"
 
@@ -14,6 +15,7 @@
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
 #include <algorithm>
@@ -51,217 +53,27 @@ bool isTag(const QString& word) {
 // 1. Construction and setters
 // ---------------------------------------------------------------------------
 
-KestovaTourCard::KestovaTourCard() = default;
+KestovaTourCard::KestovaTourCard() : KestovaTourCard(QString(), QString()) {}
 
 KestovaTourCard::KestovaTourCard(const QString& title, const QString& message)
-    : mTitle(title), mMessage(message) {}
+    : title_(title), message_(message) {
+  Withhold(GestureEvents::PointerDown | GestureEvents::PointerDrag | GestureEvents::PointerUp |
+           GestureEvents::PointerDoublePress | GestureEvents::PointerLongPress |
+           GestureEvents::Resized);
+  Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseWheel |
+           fw::ControlEvents::DoublePressed | fw::ControlEvents::Activation |
+           fw::ControlEvents::ContextualMenu);
+}
 
 KestovaTourCard::~KestovaTourCard() = default;
 
-void KestovaTourCard::TitleText(const QString& v) {
-  mTitle = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::StepText(const QString& v) {
-  mStepText = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonLeftCaption(const QString& v) {
-  mButtonLeftCaption = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonLeftEnabled(bool v) {
-  mButtonLeftEnabled = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonLeftVisible(bool v) {
-  mButtonLeftVisible = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonRightCaption(const QString& v) {
-  mButtonRightCaption = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonRightEnabled(bool v) {
-  mButtonRightEnabled = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonRightVisible(bool v) {
-  mButtonRightVisible = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::CloseButtonVisible(bool v) {
-  mCloseButtonVisible = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::BorderRadius(double v) {
-  mBorderRadius = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::Margin(double v) {
-  mMargin = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::HasCustomColors(bool v) {
-  mHasCustomColors = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::BackgroundColor(fw::Ref<fw::ColorGroup> v) {
-  mBackgroundColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::BorderColor(fw::Ref<fw::ColorGroup> v) {
-  mBorderColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonLeftColor(fw::Ref<fw::ColorGroup> v) {
-  mButtonLeftColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonLeftTextColor(fw::Ref<fw::ColorGroup> v) {
-  mButtonLeftTextColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonRightColor(fw::Ref<fw::ColorGroup> v) {
-  mButtonRightColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::ButtonRightTextColor(fw::Ref<fw::ColorGroup> v) {
-  mButtonRightTextColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::CloseButtonColor(fw::Ref<fw::ColorGroup> v) {
-  mCloseButtonColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageFontColor(fw::Ref<fw::ColorGroup> v) {
-  mMessageFontColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageLinkColor(fw::Ref<fw::ColorGroup> v) {
-  mMessageLinkColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageLinkColorHover(fw::Ref<fw::ColorGroup> v) {
-  mMessageLinkColorHovered = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::StepFontColor(fw::Ref<fw::ColorGroup> v) {
-  mStepFontColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::TitleFontColor(fw::Ref<fw::ColorGroup> v) {
-  mTitleFontColor = std::move(v);
-  Refresh(false);
-}
-
-void KestovaTourCard::TitleFontName(const QString& v) {
-  mTitleFontName = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::TitleFontSize(int64_t v) {
-  mTitleFontSize = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::TitleFontBold(bool v) {
-  mTitleFontBold = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::TitleFontItalic(bool v) {
-  mTitleFontItalic = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::TitleFontUnderline(bool v) {
-  mTitleFontUnderline = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageFontName(const QString& v) {
-  mMessageFontName = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageFontSize(int64_t v) {
-  mMessageFontSize = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageFontBold(bool v) {
-  mMessageFontBold = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageFontItalic(bool v) {
-  mMessageFontItalic = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::MessageFontUnderline(bool v) {
-  mMessageFontUnderline = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::StepFontName(const QString& v) {
-  mStepFontName = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::StepFontSize(int64_t v) {
-  mStepFontSize = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::StepFontBold(bool v) {
-  mStepFontBold = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::StepFontItalic(bool v) {
-  mStepFontItalic = v;
-  Refresh(false);
-}
-
-void KestovaTourCard::StepFontUnderline(bool v) {
-  mStepFontUnderline = v;
-  Refresh(false);
-}
-
 void KestovaTourCard::MessageText(const QString& v) {
-  mMessage = v;
-  tokens.reset();
-  hoverLink = -1;  // the hovered word belonged to the old layout
-  Refresh(false);
+  if (!setProperty(message_, v, KestovaSuite::Dirty::Layout)) return;
+  hoverLink_ = -1;  // the hovered word belonged to the old layout
 }
 
 // ---------------------------------------------------------------------------
-// 2. Painting
+// 2. Layout
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -270,161 +82,220 @@ namespace {
 fw::Color choose(bool custom, const fw::Ref<fw::ColorGroup>& property, fw::Color fallback) {
   return custom && property ? property->Value() : fallback;
 }
+
+// The point height of a picture made for `height` points at the scale: whole
+// pixels at 72 x scale per inch, as the window's pictures are.
+double pictureHeight(double height, double scale) {
+  return std::trunc(height * scale) * 72.0 / std::max(1, int(72 * scale));
+}
 }  // namespace
 
-void KestovaTourCard::onControlPaint(fw::Graphics& g) {
-  const int oldHeight = Height();
-  const double laidOut = drawCard(g, g.Width(), g.Height());
-  // The paint that finds a new height changes it once; the paint that the
-  // change causes finds it within the tolerance.
-  if (std::trunc(std::abs(double(oldHeight) - laidOut)) > 1) {
+const KestovaTourCard::Layout& KestovaTourCard::layout() const {
+  return layout_.Get(*this, [&] { return computeLayout(); });
+}
+
+KestovaTourCard::Layout KestovaTourCard::computeLayout() const {
+  Layout l;
+  const double W = Width();
+  const double m = margin_;
+  // Text is measured as the paint draws it: at the card's scale factor, the
+  // buttons in the default font.
+  fw::Ref<fw::Picture> measuring = KestovaSuite::MeasuringPicture(ScaleFactor());
+  fw::Graphics& g = measuring->Graphics();
+  double y = m;
+  l.column = std::min(kMaxTextWidth, W - 2 * m);
+
+  if (!title_.isEmpty()) {
+    g.SaveState();
+    g.FontName(titleFontName_);
+    g.FontSize(titleFontSize_ == 0 ? kDefaultTitleSize : double(titleFontSize_));
+    g.Bold(titleFontBold_);
+    g.Italic(titleFontItalic_);
+    g.Underline(titleFontUnderline_);
+    y = m + g.TextHeight() + m;
+    g.RestoreState();
+  }
+
+  l.messageTop = y;
+  if (!message_.isEmpty()) {
+    l.tokens = tokenize(l.column);
+    double H = 0;
+    for (const Token& t : l.tokens) H = std::max(H, t.y + t.height);
+    const double width = std::trunc(l.column);
+    if (!l.tokens.empty() && width > 0 && H > 0) {
+      // The message picture is made at the window's scale when there is one.
+      const fw::DesktopWindow* window = Window();
+      const double scale = window ? window->ScaleFactor() : ScaleFactor();
+      l.message = fw::Size(width, std::ceil(H));
+      y += pictureHeight(std::ceil(H), scale) + m;
+    }
+  }
+
+  // Button row, from the right edge leftward.
+  const bool anyButton = buttonRightVisible_ || buttonLeftVisible_;
+  if (anyButton) {
+    double right = W - m;
+    double bh = 0;
+    auto place = [&](const QString& caption, std::optional<fw::Rect>& bounds) {
+      const double bw = g.TextWidth(caption) + 2 * m;
+      bh = g.TextHeight() + 2 * m;
+      bounds = fw::Rect(right - bw, y, bw, bh);
+      right = bounds->Left - m;
+    };
+    if (buttonRightVisible_) place(buttonRightCaption_, l.rightButton);
+    if (buttonLeftVisible_) place(buttonLeftCaption_, l.leftButton);
+    y = y + bh + m;
+  }
+
+  // Step counter: at the left end of the button row, or on a line of its own.
+  if (!stepText_.isEmpty()) {
+    g.SaveState();
+    g.FontName(stepFontName_);
+    g.FontSize(stepFontSize_ == 0 ? kDefaultStepSize : double(stepFontSize_));
+    g.Bold(stepFontBold_);
+    g.Italic(stepFontItalic_);
+    g.Underline(stepFontUnderline_);
+    const double a = g.FontAscent();
+    if (!anyButton) y = y + m + g.TextHeight() + 2 * a;
+    // Wrapped only when wider than the column.
+    l.stepWrap = g.TextWidth(stepText_) > l.column ? std::max(0.0, l.column) : 0;
+    const double sh = g.TextHeight(stepText_, l.stepWrap);
+    l.stepTop = y - 2 * a;
+    y = std::max(y, y + sh - 2 * a);
+    g.RestoreState();
+  }
+
+  if (closeButtonVisible_) l.close = fw::Rect(W - kCloseSize - m, m, kCloseSize, kCloseSize);
+  l.height = y;
+  return l;
+}
+
+void KestovaTourCard::fitHeight() {
+  const double laidOut = layout().height;
+  // Within the tolerance the card keeps its height, so the paint after the
+  // change finds nothing more to do.
+  if (std::trunc(std::abs(double(Height()) - laidOut)) > 1) {
     Height(int(std::trunc(laidOut)));
     HeightChanged();
   }
 }
 
+// ---------------------------------------------------------------------------
+// 3. Painting
+// ---------------------------------------------------------------------------
+
+void KestovaTourCard::onControlPaint(fw::Graphics& g) {
+  const Layout& l = layout();
+  drawCard(g, l, g.Width(), g.Height());
+  if (std::trunc(std::abs(double(Height()) - l.height)) > 1) AfterPaint([this] { fitHeight(); });
+}
+
 void KestovaTourCard::DrawInto(fw::Graphics& g, double x, double y) {
   g.SaveState();
   g.Translate(x, y);
-  drawCard(g, Width(), Height());
+  drawCard(g, layout(), Width(), Height());
   g.RestoreState();
 }
 
-double KestovaTourCard::drawCard(fw::Graphics& g, double W, double H) {
-  const double m = mMargin;
-  const double r = mBorderRadius;
-  const bool custom = mHasCustomColors;
-  double y = m;
+void KestovaTourCard::drawCard(fw::Graphics& g, const Layout& l, double W, double H) const {
+  const double m = margin_;
+  const double r = borderRadius_;
+  const bool custom = hasCustomColors_;
 
   // Background, always opaque.
   g.DrawingColor(KestovaColors::SetAlphaChannel(
-      choose(custom, mBackgroundColor, KestovaColors::SystemAware::BackgroundMenu()), 0));
+      choose(custom, backgroundColor_, KestovaColors::SystemAware::BackgroundMenu()), 0));
   g.FillRoundRectangle(0, 0, W, H, r, r);
 
-  const double cw = std::min(kMaxTextWidth, W - 2 * m);
-
   // Title: one line, shortened to fit.
-  if (!mTitle.isEmpty()) {
+  if (!title_.isEmpty()) {
     g.SaveState();
-    g.FontName(mTitleFontName);
-    g.FontSize(mTitleFontSize == 0 ? kDefaultTitleSize : double(mTitleFontSize));
-    g.Bold(mTitleFontBold);
-    g.Italic(mTitleFontItalic);
-    g.Underline(mTitleFontUnderline);
-    g.DrawingColor(choose(custom, mTitleFontColor, KestovaColors::SystemAware::TextControl()));
-    const double tw = g.TextWidth(mTitle);
-    if (tw > cw) g.DrawText(mTitle, m, m + g.FontAscent(), std::max(0.0, cw), true);
-    else g.DrawText(mTitle, m, m + g.FontAscent());
-    y = m + g.TextHeight() + m;
+    g.FontName(titleFontName_);
+    g.FontSize(titleFontSize_ == 0 ? kDefaultTitleSize : double(titleFontSize_));
+    g.Bold(titleFontBold_);
+    g.Italic(titleFontItalic_);
+    g.Underline(titleFontUnderline_);
+    g.DrawingColor(choose(custom, titleFontColor_, KestovaColors::SystemAware::TextControl()));
+    const double cw = l.column;
+    if (g.TextWidth(title_) > cw)
+      g.DrawText(title_, m, m + g.FontAscent(), std::max(0.0, cw), true);
+    else g.DrawText(title_, m, m + g.FontAscent());
     g.RestoreState();
   }
 
-  // Message.
-  if (!mMessage.isEmpty()) {
-    fw::Ref<fw::Picture> picture = drawTokens(cw);
-    contentOffsetX = m;
-    contentOffsetY = y;
-    if (picture) {
-      g.DrawPicture(picture, m, y);
-      y += picture->PointHeight() + m;
-    }
-  }
+  if (fw::Ref<fw::Picture> picture = drawTokens(l)) g.DrawPicture(picture, m, l.messageTop);
 
-  // Button row, from the right edge leftward, in the default font.
-  const bool anyButton = mButtonRightVisible || mButtonLeftVisible;
-  if (anyButton) {
-    double right = W - m;
-    double bh = 0;
-    auto button = [&](const QString& caption, bool enabled, const fw::Ref<fw::ColorGroup>& fillProp,
-                      fw::Color fillDefault, const fw::Ref<fw::ColorGroup>& textProp,
-                      std::optional<fw::Color> textDefault, focusableElements element,
-                      std::optional<fw::Rect>& bounds) {
-      g.SaveState();
-      fw::Color fill = choose(custom, fillProp, fillDefault);
-      if (!enabled) fill = KestovaColors::Darken(fill, kDisabledDarken);
-      const double tw = g.TextWidth(caption);
-      const double th = g.TextHeight();
-      const double bw = tw + 2 * m;
-      bh = th + 2 * m;
-      const double x = right - bw;
-      bounds = fw::Rect(x, y, bw, bh);
-      if (hasFocus_ && focusedElement == element)
-        g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, fill, kGlowBlur));
-      g.DrawingColor(fill);
-      g.FillRoundRectangle(x, y, bw, bh, r, r);
-      g.ShadowBrush(nullptr);
-      fw::Color text = choose(custom, textProp,
-                              textDefault ? *textDefault : KestovaColors::ComplementReadable(fill));
-      if (!enabled) text = KestovaColors::Darken(text, kDisabledDarken);
-      g.DrawingColor(text);
-      g.DrawText(caption, x + m, y + m + g.FontAscent());
-      g.RestoreState();
-      right = x - m;
-    };
-    if (mButtonRightVisible)
-      button(mButtonRightCaption, mButtonRightEnabled, mButtonRightColor,
-             KestovaColors::SystemAware::Accent(), mButtonRightTextColor, std::nullopt,
-             focusableElements::RightButton, boundsRightButton);
-    if (mButtonLeftVisible)
-      button(mButtonLeftCaption, mButtonLeftEnabled, mButtonLeftColor,
-             KestovaColors::SystemAware::BackgroundControl(), mButtonLeftTextColor,
-             KestovaColors::SystemAware::TextControl(), focusableElements::LeftButton,
-             boundsLeftButton);
-    y = y + bh + m;
-  }
-
-  // Step counter: at the left end of the button row, or on a line of its own.
-  if (!mStepText.isEmpty()) {
+  // Buttons, in the default font.
+  auto button = [&](const std::optional<fw::Rect>& bounds, const QString& caption, bool enabled,
+                    const fw::Ref<fw::ColorGroup>& fillProp, fw::Color fillDefault,
+                    const fw::Ref<fw::ColorGroup>& textProp, std::optional<fw::Color> textDefault,
+                    focusableElements element) {
+    if (!bounds) return;
+    const fw::Rect& b = *bounds;
     g.SaveState();
-    g.FontName(mStepFontName);
-    g.FontSize(mStepFontSize == 0 ? kDefaultStepSize : double(mStepFontSize));
-    g.Bold(mStepFontBold);
-    g.Italic(mStepFontItalic);
-    g.Underline(mStepFontUnderline);
+    fw::Color fill = choose(custom, fillProp, fillDefault);
+    if (!enabled) fill = KestovaColors::Darken(fill, kDisabledDarken);
+    if (hasFocus_ && focusedElement_ == element)
+      g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, fill, kGlowBlur));
+    g.DrawingColor(fill);
+    g.FillRoundRectangle(b.Left, b.Top, b.Width, b.Height, r, r);
+    g.ShadowBrush(nullptr);
+    fw::Color text = choose(custom, textProp,
+                            textDefault ? *textDefault : KestovaColors::ComplementReadable(fill));
+    if (!enabled) text = KestovaColors::Darken(text, kDisabledDarken);
+    g.DrawingColor(text);
+    g.DrawText(caption, b.Left + m, b.Top + m + g.FontAscent());
+    g.RestoreState();
+  };
+  button(l.rightButton, buttonRightCaption_, buttonRightEnabled_, buttonRightColor_,
+         KestovaColors::SystemAware::Accent(), buttonRightTextColor_, std::nullopt,
+         focusableElements::RightButton);
+  button(l.leftButton, buttonLeftCaption_, buttonLeftEnabled_, buttonLeftColor_,
+         KestovaColors::SystemAware::BackgroundControl(), buttonLeftTextColor_,
+         KestovaColors::SystemAware::TextControl(), focusableElements::LeftButton);
+
+  if (!stepText_.isEmpty()) {
+    g.SaveState();
+    g.FontName(stepFontName_);
+    g.FontSize(stepFontSize_ == 0 ? kDefaultStepSize : double(stepFontSize_));
+    g.Bold(stepFontBold_);
+    g.Italic(stepFontItalic_);
+    g.Underline(stepFontUnderline_);
     const fw::Color textColor = KestovaColors::SystemAware::TextControl();
     g.DrawingColor(choose(
-        custom, mStepFontColor,
+        custom, stepFontColor_,
         KestovaColors::Darken(textColor, fw::Color::IsDarkMode() ? kStepDarken : -kStepDarken)));
-    const double a = g.FontAscent();
-    if (!anyButton) y = y + m + g.TextHeight() + 2 * a;
-    const double tw = g.TextWidth(mStepText);
-    // Wrapped only when wider than the column.
-    const double wrap = tw > cw ? std::max(0.0, cw) : 0;
-    const double sh = g.TextHeight(mStepText, wrap);
-    g.DrawText(mStepText, m, y - 2 * a, wrap);
-    y = std::max(y, y + sh - 2 * a);
+    g.DrawText(stepText_, m, l.stepTop, l.stepWrap);
     g.RestoreState();
   }
 
   // Close mark; its pen stays in force for the border.
-  if (mCloseButtonVisible) {
-    const fw::Color color = choose(custom, mCloseButtonColor, kCloseColor);
+  if (l.close) {
+    const fw::Color color = choose(custom, closeButtonColor_, kCloseColor);
     g.DrawingColor(color);
     g.PenSize(kClosePen);
-    const double cx = W - kCloseSize - m, cy = m;
-    boundsClose = fw::Rect(cx, cy, kCloseSize, kCloseSize);
-    if (hasFocus_ && focusedElement == focusableElements::CloseButton)
+    const double cx = l.close->Left, cy = l.close->Top;
+    if (hasFocus_ && focusedElement_ == focusableElements::CloseButton)
       g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, color, kGlowBlur));
     g.DrawLine(cx, cy, cx + kCloseSize, cy + kCloseSize);
     g.DrawLine(cx, cy + kCloseSize, cx + kCloseSize, cy);
     g.ShadowBrush(nullptr);
   }
 
-  g.DrawingColor(choose(custom, mBorderColor, KestovaColors::SystemAware::BorderWindow()));
+  g.DrawingColor(choose(custom, borderColor_, KestovaColors::SystemAware::BorderWindow()));
   g.DrawRoundRectangle(0, 0, W, H, r, r);
-  return y;
 }
 
 // ---------------------------------------------------------------------------
-// 3. Message mark-up
+// 4. Message mark-up
 // ---------------------------------------------------------------------------
 
 void KestovaTourCard::applyMessageFont(fw::Graphics& g) const {
-  g.FontName(mMessageFontName);
-  g.FontSize(mMessageFontSize == 0 ? kDefaultMessageSize : double(mMessageFontSize));
-  g.Bold(mMessageFontBold);
-  g.Italic(mMessageFontItalic);
-  g.Underline(mMessageFontUnderline);
+  g.FontName(messageFontName_);
+  g.FontSize(messageFontSize_ == 0 ? kDefaultMessageSize : double(messageFontSize_));
+  g.Bold(messageFontBold_);
+  g.Italic(messageFontItalic_);
+  g.Underline(messageFontUnderline_);
 }
 
 std::vector<KestovaTourCard::Token> KestovaTourCard::tokenize(double W) const {
@@ -434,7 +305,7 @@ std::vector<KestovaTourCard::Token> KestovaTourCard::tokenize(double W) const {
   const double h = g.TextHeight();
 
   // Tags always separate words.
-  QString text = mMessage;
+  QString text = message_;
   text.replace(kLinkOpen, QStringLiteral(" <link> "), Qt::CaseInsensitive);
   text.replace(kLinkClose, QStringLiteral(" </link> "), Qt::CaseInsensitive);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -481,25 +352,20 @@ std::vector<KestovaTourCard::Token> KestovaTourCard::tokenize(double W) const {
   return result;
 }
 
-fw::Ref<fw::Picture> KestovaTourCard::drawTokens(double W) {
-  if (!tokens) tokens = tokenize(W);
-  double H = 0;
-  for (const Token& t : *tokens) H = std::max(H, t.y + t.height);
-  const double width = std::trunc(W);
-  if (tokens->empty() || width <= 0 || H <= 0) return nullptr;
-
+fw::Ref<fw::Picture> KestovaTourCard::drawTokens(const Layout& l) const {
+  if (l.message.Width <= 0 || l.message.Height <= 0) return nullptr;
   const double scale = ScaleFactor();
   fw::Ref<fw::Picture> picture = KestovaUIControl::BitmapForCaching(
-      width, std::ceil(H), fw::Point(scale, scale), this);
+      l.message.Width, l.message.Height, fw::Point(scale, scale), this);
   fw::Graphics& g = picture->Graphics();
   applyMessageFont(g);
   const double ascent = g.FontAscent();
-  const int64_t hoveredLink = hoverLink >= 0 && hoverLink < int((*tokens).size())
-                                  ? (*tokens)[size_t(hoverLink)].linkIndex
+  const int64_t hoveredLink = hoverLink_ >= 0 && hoverLink_ < int(l.tokens.size())
+                                  ? l.tokens[size_t(hoverLink_)].linkIndex
                                   : -2;
   const fw::Color text = getTextColor()->Value();
-  for (const Token& t : *tokens) {
-    g.Underline(mMessageFontUnderline || t.inLink);
+  for (const Token& t : l.tokens) {
+    g.Underline(messageFontUnderline_ || t.inLink);
     g.DrawingColor(t.inLink ? getLinkColor(t.linkIndex == hoveredLink)->Value() : text);
     g.DrawText(t.content, t.x, t.y + ascent);
   }
@@ -507,57 +373,54 @@ fw::Ref<fw::Picture> KestovaTourCard::drawTokens(double W) {
 }
 
 int KestovaTourCard::getLinkFromPoint(const fw::Point& p) const {
-  if (!tokens) return -1;
-  for (size_t i = 0; i < tokens->size(); ++i) {
-    const Token& t = (*tokens)[i];
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.tokens.size(); ++i) {
+    const Token& t = l.tokens[i];
     if (!t.inLink) continue;
-    const double left = contentOffsetX + t.x, top = contentOffsetY + t.y;
-    if (p.X >= left && p.X <= left + t.width && p.Y >= top && p.Y <= top + t.height)
-      return int(i);
+    if (fw::Rect(margin_ + t.x, l.messageTop + t.y, t.width, t.height).Contains(p)) return int(i);
   }
   return -1;
 }
 
 QString KestovaTourCard::getLinkContent(int64_t linkIndex) const {
   QString result;
-  if (!tokens) return result;
-  for (const Token& t : *tokens)
+  for (const Token& t : layout().tokens)
     if (t.inLink && t.linkIndex == linkIndex) result += t.content;
   return result;
 }
 
 fw::Ref<fw::ColorGroup> KestovaTourCard::getTextColor() const {
-  if (mHasCustomColors && mMessageFontColor) return mMessageFontColor;
+  if (hasCustomColors_ && messageFontColor_) return messageFontColor_;
   return fw::New<fw::ColorGroup>(Enabled() ? kMessageText : kMessageTextDisabled);
 }
 
 fw::Ref<fw::ColorGroup> KestovaTourCard::getLinkColor(bool hovered) const {
-  const fw::Ref<fw::ColorGroup>& property = hovered ? mMessageLinkColorHovered : mMessageLinkColor;
-  if (mHasCustomColors && property) return property;
+  const fw::Ref<fw::ColorGroup>& property = hovered ? messageLinkColorHovered_ : messageLinkColor_;
+  if (hasCustomColors_ && property) return property;
   if (!Enabled()) return fw::New<fw::ColorGroup>(KestovaColors::SystemAware::TextControlDisabled());
   return fw::New<fw::ColorGroup>(hovered ? KestovaColors::SystemAware::TextLinkHover()
                                          : KestovaColors::SystemAware::TextLink());
 }
 
 // ---------------------------------------------------------------------------
-// 4. Pointer input
+// 5. Pointer input
 // ---------------------------------------------------------------------------
 
 bool KestovaTourCard::qualifies(focusableElements element) const {
   switch (element) {
-    case focusableElements::RightButton: return mButtonRightVisible && mButtonRightEnabled;
-    case focusableElements::LeftButton: return mButtonLeftVisible && mButtonLeftEnabled;
-    case focusableElements::CloseButton: return mCloseButtonVisible;
+    case focusableElements::RightButton: return buttonRightVisible_ && buttonRightEnabled_;
+    case focusableElements::LeftButton: return buttonLeftVisible_ && buttonLeftEnabled_;
+    case focusableElements::CloseButton: return closeButtonVisible_;
   }
   return false;
 }
 
 bool KestovaTourCard::hits(focusableElements element, const fw::Point& p) const {
   if (!qualifies(element)) return false;
-  const std::optional<fw::Rect>& bounds =
-      element == focusableElements::RightButton  ? boundsRightButton
-      : element == focusableElements::LeftButton ? boundsLeftButton
-                                                 : boundsClose;
+  const Layout& l = layout();
+  const std::optional<fw::Rect>& bounds = element == focusableElements::RightButton ? l.rightButton
+                                          : element == focusableElements::LeftButton ? l.leftButton
+                                                                                     : l.close;
   return bounds && bounds->Contains(p);
 }
 
@@ -565,33 +428,20 @@ void KestovaTourCard::onMouseMove(double x, double y) {
   if (!Enabled()) return;
   const fw::Point p(x, y);
   const fw::MouseCursor finger = fw::System::Cursors::FingerPointer();
-  // Each hover flag causes one repaint between entering and leaving the card.
-  if (hits(focusableElements::LeftButton, p)) {
+  // Buttons are drawn the same hovered or not: only a hovered link repaints.
+  if (hits(focusableElements::LeftButton, p) || hits(focusableElements::RightButton, p) ||
+      hits(focusableElements::CloseButton, p)) {
     MouseCursor(finger);
-    if (!hoverLeft) { hoverLeft = true; Refresh(false); }
-  } else if (hits(focusableElements::RightButton, p)) {
-    MouseCursor(finger);
-    if (!hoverRight) { hoverRight = true; Refresh(false); }
-  } else if (hits(focusableElements::CloseButton, p)) {
-    MouseCursor(finger);
-    if (!hoverClose) { hoverClose = true; Refresh(false); }
   } else {
     const int link = getLinkFromPoint(p);
     MouseCursor(link >= 0 ? finger : fw::System::Cursors::StandardPointer());
-    if (link != hoverLink) {
-      hoverLink = link;
-      Refresh(false);
-    }
+    setProperty(hoverLink_, link, KestovaSuite::Dirty::Repaint);
   }
 }
 
 void KestovaTourCard::onMouseExit() {
   MouseCursor(fw::System::Cursors::StandardPointer());
-  hoverLeft = hoverRight = hoverClose = false;
-  if (hoverLink >= 0) {
-    hoverLink = -1;
-    Refresh(false);
-  }
+  setProperty(hoverLink_, -1, KestovaSuite::Dirty::Repaint);
 }
 
 void KestovaTourCard::onPointerPress(fw::Point& position, MouseButtons) {
@@ -600,14 +450,13 @@ void KestovaTourCard::onPointerPress(fw::Point& position, MouseButtons) {
   for (focusableElements element : {focusableElements::LeftButton, focusableElements::RightButton,
                                     focusableElements::CloseButton}) {
     if (!hits(element, position)) continue;
-    focusedElement = element;
-    Refresh(false);
+    setProperty(focusedElement_, element, KestovaSuite::Dirty::Repaint);
     raiseFor(element);
     return;
   }
   const int link = getLinkFromPoint(position);
   if (link >= 0) {
-    const int64_t index = (*tokens)[size_t(link)].linkIndex;
+    const int64_t index = layout().tokens[size_t(link)].linkIndex;
     if (LinkPressed) LinkPressed(index, getLinkContent(index));
     return;
   }
@@ -623,12 +472,12 @@ void KestovaTourCard::raiseFor(focusableElements element) {
 }
 
 // ---------------------------------------------------------------------------
-// 5. Keys and focus
+// 6. Keys and focus
 // ---------------------------------------------------------------------------
 
 int64_t KestovaTourCard::getNextFocus() const {
   const int d = fw::Keyboard::AsyncShiftKey() ? -1 : 1;
-  const int current = int(focusedElement);
+  const int current = int(focusedElement_);
   for (int i = current + d; d > 0 ? i <= 2 : i >= 0; i += d)
     if (qualifies(focusableElements(i))) return i;
   return RestrictFocus ? current : -1;
@@ -638,9 +487,8 @@ bool KestovaTourCard::onKeyDown(const QString& key) {
   if (!Enabled()) return false;
   if (!key.isEmpty() && key.at(0).unicode() == 9) {
     const int64_t next = getNextFocus();
-    Refresh(false);
     if (next < 0) return false;  // the focus leaves the card
-    focusedElement = focusableElements(next);
+    setProperty(focusedElement_, focusableElements(next), KestovaSuite::Dirty::Repaint);
     return true;
   }
   // Every other key is swallowed; Return, Escape and Space act on key up.
@@ -652,20 +500,14 @@ void KestovaTourCard::onKeyUp(const QString& key) {
   switch (key.at(0).unicode()) {
     case 13: RightButtonPressed(); break;
     case 27:
-      if (mCloseButtonVisible) ClosePressed();
+      if (closeButtonVisible_) ClosePressed();
       else if (qualifies(focusableElements::LeftButton)) LeftButtonPressed();
       break;
-    case 32: raiseFor(focusedElement); break;
+    case 32: raiseFor(focusedElement_); break;
     default: break;
   }
 }
 
-void KestovaTourCard::onFocusReceived() {
-  hasFocus_ = true;
-  Refresh(false);
-}
+void KestovaTourCard::onFocusReceived() { setProperty(hasFocus_, true, KestovaSuite::Dirty::Repaint); }
 
-void KestovaTourCard::onFocusLost() {
-  hasFocus_ = false;
-  Refresh(false);
-}
+void KestovaTourCard::onFocusLost() { setProperty(hasFocus_, false, KestovaSuite::Dirty::Repaint); }

@@ -1,9 +1,12 @@
 #pragma once
 // KestovaTourCard: the step card of a guided tour. It shows a title, a
 // message whose marked-up words are links ("<link>" ... "</link>", any
-// letter case), a row of up to two buttons, a step counter and a close mark,
-// and fits its own Height to what it shows at every paint (raising
-// HeightChanged when the height moved by more than one point).
+// letter case), a row of up to two buttons, a step counter and a close mark.
+// Where everything goes is its layout, computed from the properties, the
+// width and the scale factor outside any paint; painting draws from it and a
+// click hits against it, painted or not. Right after a paint whose layout
+// needs another height (by more than one point) the card takes that height
+// and raises HeightChanged.
 //
 // Keyboard: Tab and Shift+Tab move the focus between the right button, the
 // left button and the close mark (in that order, skipping hidden or disabled
@@ -13,11 +16,12 @@
 // Space the focused element. The card swallows every key while it has the
 // focus.
 //
-// Every setter stores its value and asks for one repaint, also when the value
-// does not change; the paint lays everything out again. Colour properties
-// count only while HasCustomColors is on; a Nil colour keeps the element's
-// system-aware default.
+// A setter returns at once on an unchanged value; otherwise it stores it,
+// drops the layout when the geometry depends on it and asks for one repaint.
+// Colour properties count only while HasCustomColors is on; a Nil colour
+// keeps the element's system-aware default.
 
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -28,6 +32,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -65,142 +70,175 @@ class KestovaTourCard : public KestovaUIControl {
   fw::Event<void()> RightButtonPressed;
 
   // ---- Texts ----------------------------------------------------------------------
-  const QString& TitleText() const { return mTitle; }
-  void TitleText(const QString& v);
-  const QString& MessageText() const { return mMessage; }
-  // Also drops the message layout, so the next paint lays it out again.
+  const QString& TitleText() const { return title_; }
+  void TitleText(const QString& v) { setProperty(title_, v, KestovaSuite::Dirty::Layout); }
+  const QString& MessageText() const { return message_; }
   void MessageText(const QString& v);
-  const QString& StepText() const { return mStepText; }
-  void StepText(const QString& v);
+  const QString& StepText() const { return stepText_; }
+  void StepText(const QString& v) { setProperty(stepText_, v, KestovaSuite::Dirty::Layout); }
 
   // ---- Buttons and close mark -----------------------------------------------------
-  const QString& ButtonLeftCaption() const { return mButtonLeftCaption; }
-  void ButtonLeftCaption(const QString& v);
-  bool ButtonLeftEnabled() const { return mButtonLeftEnabled; }
-  void ButtonLeftEnabled(bool v);
-  bool ButtonLeftVisible() const { return mButtonLeftVisible; }
-  void ButtonLeftVisible(bool v);
-  const QString& ButtonRightCaption() const { return mButtonRightCaption; }
-  void ButtonRightCaption(const QString& v);
-  bool ButtonRightEnabled() const { return mButtonRightEnabled; }
-  void ButtonRightEnabled(bool v);
-  bool ButtonRightVisible() const { return mButtonRightVisible; }
-  void ButtonRightVisible(bool v);
-  bool CloseButtonVisible() const { return mCloseButtonVisible; }
-  void CloseButtonVisible(bool v);
+  const QString& ButtonLeftCaption() const { return buttonLeftCaption_; }
+  void ButtonLeftCaption(const QString& v) {
+    setProperty(buttonLeftCaption_, v, KestovaSuite::Dirty::Layout);
+  }
+  bool ButtonLeftEnabled() const { return buttonLeftEnabled_; }
+  void ButtonLeftEnabled(bool v) { setProperty(buttonLeftEnabled_, v); }
+  bool ButtonLeftVisible() const { return buttonLeftVisible_; }
+  void ButtonLeftVisible(bool v) {
+    setProperty(buttonLeftVisible_, v, KestovaSuite::Dirty::Layout);
+  }
+  const QString& ButtonRightCaption() const { return buttonRightCaption_; }
+  void ButtonRightCaption(const QString& v) {
+    setProperty(buttonRightCaption_, v, KestovaSuite::Dirty::Layout);
+  }
+  bool ButtonRightEnabled() const { return buttonRightEnabled_; }
+  void ButtonRightEnabled(bool v) { setProperty(buttonRightEnabled_, v); }
+  bool ButtonRightVisible() const { return buttonRightVisible_; }
+  void ButtonRightVisible(bool v) {
+    setProperty(buttonRightVisible_, v, KestovaSuite::Dirty::Layout);
+  }
+  bool CloseButtonVisible() const { return closeButtonVisible_; }
+  void CloseButtonVisible(bool v) {
+    setProperty(closeButtonVisible_, v, KestovaSuite::Dirty::Layout);
+  }
 
   // ---- Shape ----------------------------------------------------------------------
-  double BorderRadius() const { return mBorderRadius; }
-  void BorderRadius(double v);
-  double Margin() const { return mMargin; }
-  void Margin(double v);
+  double BorderRadius() const { return borderRadius_; }
+  void BorderRadius(double v) { setProperty(borderRadius_, v); }
+  double Margin() const { return margin_; }
+  void Margin(double v) { setProperty(margin_, v, KestovaSuite::Dirty::Layout); }
 
   // ---- Colours (used only with HasCustomColors) -----------------------------------
-  bool HasCustomColors() const { return mHasCustomColors; }
-  void HasCustomColors(bool v);
-  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& ButtonLeftColor() const { return mButtonLeftColor; }
-  void ButtonLeftColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& ButtonLeftTextColor() const { return mButtonLeftTextColor; }
-  void ButtonLeftTextColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& ButtonRightColor() const { return mButtonRightColor; }
-  void ButtonRightColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& ButtonRightTextColor() const { return mButtonRightTextColor; }
-  void ButtonRightTextColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& CloseButtonColor() const { return mCloseButtonColor; }
-  void CloseButtonColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& MessageFontColor() const { return mMessageFontColor; }
-  void MessageFontColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& MessageLinkColor() const { return mMessageLinkColor; }
-  void MessageLinkColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& MessageLinkColorHover() const { return mMessageLinkColorHovered; }
-  void MessageLinkColorHover(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& StepFontColor() const { return mStepFontColor; }
-  void StepFontColor(fw::Ref<fw::ColorGroup> v);
-  const fw::Ref<fw::ColorGroup>& TitleFontColor() const { return mTitleFontColor; }
-  void TitleFontColor(fw::Ref<fw::ColorGroup> v);
+  bool HasCustomColors() const { return hasCustomColors_; }
+  void HasCustomColors(bool v) { setProperty(hasCustomColors_, v); }
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Ref<fw::ColorGroup> v) { setProperty(backgroundColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Ref<fw::ColorGroup> v) { setProperty(borderColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& ButtonLeftColor() const { return buttonLeftColor_; }
+  void ButtonLeftColor(fw::Ref<fw::ColorGroup> v) { setProperty(buttonLeftColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& ButtonLeftTextColor() const { return buttonLeftTextColor_; }
+  void ButtonLeftTextColor(fw::Ref<fw::ColorGroup> v) {
+    setProperty(buttonLeftTextColor_, std::move(v));
+  }
+  const fw::Ref<fw::ColorGroup>& ButtonRightColor() const { return buttonRightColor_; }
+  void ButtonRightColor(fw::Ref<fw::ColorGroup> v) { setProperty(buttonRightColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& ButtonRightTextColor() const { return buttonRightTextColor_; }
+  void ButtonRightTextColor(fw::Ref<fw::ColorGroup> v) {
+    setProperty(buttonRightTextColor_, std::move(v));
+  }
+  const fw::Ref<fw::ColorGroup>& CloseButtonColor() const { return closeButtonColor_; }
+  void CloseButtonColor(fw::Ref<fw::ColorGroup> v) { setProperty(closeButtonColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& MessageFontColor() const { return messageFontColor_; }
+  void MessageFontColor(fw::Ref<fw::ColorGroup> v) { setProperty(messageFontColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& MessageLinkColor() const { return messageLinkColor_; }
+  void MessageLinkColor(fw::Ref<fw::ColorGroup> v) { setProperty(messageLinkColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& MessageLinkColorHover() const { return messageLinkColorHovered_; }
+  void MessageLinkColorHover(fw::Ref<fw::ColorGroup> v) {
+    setProperty(messageLinkColorHovered_, std::move(v));
+  }
+  const fw::Ref<fw::ColorGroup>& StepFontColor() const { return stepFontColor_; }
+  void StepFontColor(fw::Ref<fw::ColorGroup> v) { setProperty(stepFontColor_, std::move(v)); }
+  const fw::Ref<fw::ColorGroup>& TitleFontColor() const { return titleFontColor_; }
+  void TitleFontColor(fw::Ref<fw::ColorGroup> v) { setProperty(titleFontColor_, std::move(v)); }
 
   // ---- Fonts (size 0: title 14, message 12, step counter 8 points) ----------------
-  const QString& TitleFontName() const { return mTitleFontName; }
-  void TitleFontName(const QString& v);
-  int64_t TitleFontSize() const { return mTitleFontSize; }
-  void TitleFontSize(int64_t v);
-  bool TitleFontBold() const { return mTitleFontBold; }
-  void TitleFontBold(bool v);
-  bool TitleFontItalic() const { return mTitleFontItalic; }
-  void TitleFontItalic(bool v);
-  bool TitleFontUnderline() const { return mTitleFontUnderline; }
-  void TitleFontUnderline(bool v);
-  const QString& MessageFontName() const { return mMessageFontName; }
-  void MessageFontName(const QString& v);
-  int64_t MessageFontSize() const { return mMessageFontSize; }
-  void MessageFontSize(int64_t v);
-  bool MessageFontBold() const { return mMessageFontBold; }
-  void MessageFontBold(bool v);
-  bool MessageFontItalic() const { return mMessageFontItalic; }
-  void MessageFontItalic(bool v);
-  bool MessageFontUnderline() const { return mMessageFontUnderline; }
-  void MessageFontUnderline(bool v);
-  const QString& StepFontName() const { return mStepFontName; }
-  void StepFontName(const QString& v);
-  int64_t StepFontSize() const { return mStepFontSize; }
-  void StepFontSize(int64_t v);
-  bool StepFontBold() const { return mStepFontBold; }
-  void StepFontBold(bool v);
-  bool StepFontItalic() const { return mStepFontItalic; }
-  void StepFontItalic(bool v);
-  bool StepFontUnderline() const { return mStepFontUnderline; }
-  void StepFontUnderline(bool v);
+  const QString& TitleFontName() const { return titleFontName_; }
+  void TitleFontName(const QString& v) {
+    setProperty(titleFontName_, v, KestovaSuite::Dirty::Layout);
+  }
+  int64_t TitleFontSize() const { return titleFontSize_; }
+  void TitleFontSize(int64_t v) { setProperty(titleFontSize_, v, KestovaSuite::Dirty::Layout); }
+  bool TitleFontBold() const { return titleFontBold_; }
+  void TitleFontBold(bool v) { setProperty(titleFontBold_, v, KestovaSuite::Dirty::Layout); }
+  bool TitleFontItalic() const { return titleFontItalic_; }
+  void TitleFontItalic(bool v) { setProperty(titleFontItalic_, v, KestovaSuite::Dirty::Layout); }
+  bool TitleFontUnderline() const { return titleFontUnderline_; }
+  void TitleFontUnderline(bool v) {
+    setProperty(titleFontUnderline_, v, KestovaSuite::Dirty::Layout);
+  }
+  const QString& MessageFontName() const { return messageFontName_; }
+  void MessageFontName(const QString& v) {
+    setProperty(messageFontName_, v, KestovaSuite::Dirty::Layout);
+  }
+  int64_t MessageFontSize() const { return messageFontSize_; }
+  void MessageFontSize(int64_t v) { setProperty(messageFontSize_, v, KestovaSuite::Dirty::Layout); }
+  bool MessageFontBold() const { return messageFontBold_; }
+  void MessageFontBold(bool v) { setProperty(messageFontBold_, v, KestovaSuite::Dirty::Layout); }
+  bool MessageFontItalic() const { return messageFontItalic_; }
+  void MessageFontItalic(bool v) {
+    setProperty(messageFontItalic_, v, KestovaSuite::Dirty::Layout);
+  }
+  bool MessageFontUnderline() const { return messageFontUnderline_; }
+  void MessageFontUnderline(bool v) {
+    setProperty(messageFontUnderline_, v, KestovaSuite::Dirty::Layout);
+  }
+  const QString& StepFontName() const { return stepFontName_; }
+  void StepFontName(const QString& v) {
+    setProperty(stepFontName_, v, KestovaSuite::Dirty::Layout);
+  }
+  int64_t StepFontSize() const { return stepFontSize_; }
+  void StepFontSize(int64_t v) { setProperty(stepFontSize_, v, KestovaSuite::Dirty::Layout); }
+  bool StepFontBold() const { return stepFontBold_; }
+  void StepFontBold(bool v) { setProperty(stepFontBold_, v, KestovaSuite::Dirty::Layout); }
+  bool StepFontItalic() const { return stepFontItalic_; }
+  void StepFontItalic(bool v) { setProperty(stepFontItalic_, v, KestovaSuite::Dirty::Layout); }
+  bool StepFontUnderline() const { return stepFontUnderline_; }
+  void StepFontUnderline(bool v) {
+    setProperty(stepFontUnderline_, v, KestovaSuite::Dirty::Layout);
+  }
 
   // ---- Plain fields ---------------------------------------------------------------
   // Tab and Shift+Tab never move the focus out of the card.
   bool RestrictFocus = true;
   fw::Variant Tag;
 
-  // Draws the card as it looks now into g with its top-left at (x, y), without
-  // going through the platform's paint (so a snapshot may be taken while the
-  // card paints). Hides the control's own DrawInto.
+  // Draws the card as it looks now into g with its top-left at (x, y), from
+  // its layout and without going through the platform's paint (the tour
+  // snapshots the card from its HeightChanged). Hides the control's own
+  // DrawInto.
   void DrawInto(fw::Graphics& g, double x, double y);
 
  protected:
-  // ---- Taken-over events (withheld from the owner) --------------------------------
+  // ---- Taken-over events (the rest are withheld from the owner) ----------------
   void onControlPaint(fw::Graphics& g) override;
   void onPointerPress(fw::Point& position, MouseButtons button) override;
-  bool onPointerDown(fw::Point&, MouseButtons) override { return false; }
-  bool onPointerDrag(fw::Point&) override { return false; }
-  bool onPointerUp(fw::Point&, MouseButtons) override { return false; }
-  void onPointerDoublePress(fw::Point&, MouseButtons) override {}
-  void onPointerLongPress(fw::Point&, MouseButtons) override {}
-  void onResized() override {}
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
-  void onMouseEnter() override {}
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  void onDoublePressed(double, double) override {}
   bool onKeyDown(const QString& key) override;
   void onKeyUp(const QString& key) override;
   void onFocusReceived() override;
   void onFocusLost() override;
-  void onActivated() override {}
-  void onDeactivated() override {}
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
   void onScaleFactorChanged(double) override { Refresh(false); }
 
  private:
   friend struct KestovaTourCardProbe;  // white-box access for the tests
 
+  // ---- Layout -------------------------------------------------------------------
+  // Where everything goes at the card's width and scale factor.
+  struct Layout {
+    double column = 0;      // width of the title, message and step counter
+    double messageTop = 0;  // the message's top; its left is the margin
+    std::vector<Token> tokens;
+    // The message picture's size in points; empty when nothing is drawn.
+    fw::Size message;
+    std::optional<fw::Rect> rightButton, leftButton, close;
+    double stepTop = 0;   // top of the step counter's text
+    double stepWrap = 0;  // its wrapping width; 0 for one line
+    double height = 0;    // the height the card needs
+  };
+  const Layout& layout() const;
+  Layout computeLayout() const;
+  // Takes the height the layout needs, raising HeightChanged.
+  void fitHeight();
+
   // ---- Painting -------------------------------------------------------------------
-  // Lays out and draws the card at width x height; stores the hit rectangles
-  // and message offsets; returns the laid-out height.
-  double drawCard(fw::Graphics& g, double width, double height);
+  void drawCard(fw::Graphics& g, const Layout& l, double width, double height) const;
 
   // ---- Message mark-up -----------------------------------------------------------
   std::vector<Token> tokenize(double availableWidth) const;
-  fw::Ref<fw::Picture> drawTokens(double availableWidth);
+  fw::Ref<fw::Picture> drawTokens(const Layout& l) const;
   // The index in tokens of the link word under a point (card coordinates); -1.
   int getLinkFromPoint(const fw::Point& position) const;
   QString getLinkContent(int64_t linkIndex) const;
@@ -214,28 +252,25 @@ class KestovaTourCard : public KestovaUIControl {
   int64_t getNextFocus() const;
   void raiseFor(focusableElements element);
 
-  QString mTitle, mMessage, mStepText = QStringLiteral("1 of 1");
-  QString mButtonLeftCaption, mButtonRightCaption;
-  bool mButtonLeftEnabled = false, mButtonLeftVisible = false;
-  bool mButtonRightEnabled = true, mButtonRightVisible = false;
-  bool mCloseButtonVisible = false;
-  double mBorderRadius = 12.0, mMargin = 8.0;
-  bool mHasCustomColors = false;
-  fw::Ref<fw::ColorGroup> mBackgroundColor, mBorderColor, mButtonLeftColor, mButtonLeftTextColor,
-      mButtonRightColor, mButtonRightTextColor, mCloseButtonColor, mMessageFontColor,
-      mMessageLinkColor, mMessageLinkColorHovered, mStepFontColor, mTitleFontColor;
-  QString mTitleFontName = QStringLiteral("System"), mMessageFontName = QStringLiteral("System"),
-          mStepFontName;
-  int64_t mTitleFontSize = 0, mMessageFontSize = 0, mStepFontSize = 10;
-  bool mTitleFontBold = true, mTitleFontItalic = false, mTitleFontUnderline = false;
-  bool mMessageFontBold = false, mMessageFontItalic = false, mMessageFontUnderline = false;
-  bool mStepFontBold = false, mStepFontItalic = false, mStepFontUnderline = false;
+  QString title_, message_, stepText_ = QStringLiteral("1 of 1");
+  QString buttonLeftCaption_, buttonRightCaption_;
+  bool buttonLeftEnabled_ = false, buttonLeftVisible_ = false;
+  bool buttonRightEnabled_ = true, buttonRightVisible_ = false;
+  bool closeButtonVisible_ = false;
+  double borderRadius_ = 12.0, margin_ = 8.0;
+  bool hasCustomColors_ = false;
+  fw::Ref<fw::ColorGroup> backgroundColor_, borderColor_, buttonLeftColor_, buttonLeftTextColor_,
+      buttonRightColor_, buttonRightTextColor_, closeButtonColor_, messageFontColor_,
+      messageLinkColor_, messageLinkColorHovered_, stepFontColor_, titleFontColor_;
+  QString titleFontName_ = QStringLiteral("System"), messageFontName_ = QStringLiteral("System"),
+          stepFontName_;
+  int64_t titleFontSize_ = 0, messageFontSize_ = 0, stepFontSize_ = 10;
+  bool titleFontBold_ = true, titleFontItalic_ = false, titleFontUnderline_ = false;
+  bool messageFontBold_ = false, messageFontItalic_ = false, messageFontUnderline_ = false;
+  bool stepFontBold_ = false, stepFontItalic_ = false, stepFontUnderline_ = false;
 
-  std::optional<fw::Rect> boundsLeftButton, boundsRightButton, boundsClose;
-  double contentOffsetX = 0, contentOffsetY = 0;
-  focusableElements focusedElement = focusableElements::RightButton;
+  focusableElements focusedElement_ = focusableElements::RightButton;
   bool hasFocus_ = false;
-  bool hoverLeft = false, hoverRight = false, hoverClose = false;
-  int hoverLink = -1;  // index in tokens of the hovered link word; -1 none
-  std::optional<std::vector<Token>> tokens;
+  int hoverLink_ = -1;  // index in the layout's tokens of the hovered link word; -1 none
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 };

@@ -5,10 +5,10 @@
 
 KestovaTourItem::KestovaTourItem(fw::DesktopUIControl* target, const QString& title,
                                  const QString& message)
-    : Title(title), Message(message), mTarget(target) {}
+    : Title(title), Message(message), target_(target) {}
 
 KestovaTourItem::KestovaTourItem(const fw::Rect& targetRect, const QString& title,
                                  const QString& message)
-    : Title(title), Message(message), mTargetRect(targetRect) {}
+    : Title(title), Message(message), targetRect_(targetRect) {}
 
 KestovaTourItem::~KestovaTourItem() = default;

@@ -53,20 +53,20 @@ class KestovaTourItem : public fw::Object {
   fw::Variant Tag;
 
   // Nil when the step was made with a rectangle, or the control has gone.
-  fw::DesktopUIControl* Target() const { return mTarget; }
+  fw::DesktopUIControl* Target() const { return target_; }
   // Empty when the step was made with a control.
-  const std::optional<fw::Rect>& TargetRect() const { return mTargetRect; }
+  const std::optional<fw::Rect>& TargetRect() const { return targetRect_; }
 
-  KestovaTourCard* card() const { return mCard; }
-  const fw::Ref<fw::Picture>& cardImage() const { return mCardImage; }
+  KestovaTourCard* card() const { return card_; }
+  const fw::Ref<fw::Picture>& cardImage() const { return cardImage_; }
 
  private:
   friend class KestovaTour;
 
-  QPointer<fw::DesktopUIControl> mTarget;
-  std::optional<fw::Rect> mTargetRect;
-  QPointer<KestovaTourCard> mCard;
-  fw::Ref<fw::Picture> mCardImage;
+  QPointer<fw::DesktopUIControl> target_;
+  std::optional<fw::Rect> targetRect_;
+  QPointer<KestovaTourCard> card_;
+  fw::Ref<fw::Picture> cardImage_;
   // Where the card stood (window coordinates), for its snapshot once closed.
-  fw::Rect mCardRect;
+  fw::Rect cardRect_;
 };

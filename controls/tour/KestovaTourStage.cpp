@@ -4,10 +4,12 @@
 //   2. Window capture and control locking
 //   3. Target geometry and card placement
 //   4. Backdrop: dimming fill with the opening around the target
-//   5. Stage painting: backdrop and the card snapshot in twelve styles
+//   5. Stage painting: backdrop and the card snapshot in the twelve reveal styles
 
 #include "controls/tour/KestovaTour.h"
 
+#include "foundation/base/KestovaReveal.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Barrier.h"
 #include "framework/core/Color.h"
@@ -30,13 +32,13 @@ constexpr double kCardGap = 11;       // target to card
 
 // The canvas laid over the window. It reports its size changes (it follows
 // the window through its locks), so the backdrop is rebuilt outside paint.
-class TourStage : public fw::DesktopCanvas {
+class TourStage : public KestovaSuite::BaseCanvas {
  public:
   std::function<void()> SizeChanged;
 
  protected:
   void sizeChanged(QSize oldSize) override {
-    fw::DesktopCanvas::sizeChanged(oldSize);
+    KestovaSuite::BaseCanvas::sizeChanged(oldSize);
     if (oldSize.isValid() && SizeChanged) fw::Barrier::Guard([this] { SizeChanged(); });
   }
 };
@@ -48,15 +50,15 @@ class TourStage : public fw::DesktopCanvas {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::createStage() {
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  wasCancelled = false;
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  wasCancelled_ = false;
   ++stageGeneration_;
   auto* s = new TourStage;
   s->Visible(false);
   s->Left(0);
   s->Top(0);
-  s->Width(mWindow->Width());
-  s->Height(mWindow->Height());
+  s->Width(window_->Width());
+  s->Height(window_->Height());
   s->LockLeft(true);
   s->LockTop(true);
   s->LockRight(true);
@@ -67,40 +69,40 @@ void KestovaTour::createStage() {
   };
   s->MouseDown = [this](double x, double y) { return onStageMouseDown(x, y); };
   s->SizeChanged = [this] { onStageResized(); };
-  mWindow->AddControl(s);
-  stage = s;
+  window_->AddControl(s);
+  stage_ = s;
   onStarted();
 }
 
 void KestovaTour::destroyStage() {
-  if (fw::DesktopCanvas* s = stage) {
+  if (fw::DesktopCanvas* s = stage_) {
     s->Paint = nullptr;
     s->MouseDown = nullptr;
     if (auto* ts = dynamic_cast<TourStage*>(s)) ts->SizeChanged = nullptr;
     s->Close();
   }
-  stage = nullptr;
-  windowImage = nullptr;
-  if (wasCancelled) onCancelled();
+  stage_ = nullptr;
+  windowImage_ = nullptr;
+  if (wasCancelled_) onCancelled();
   else onEnded();
 }
 
 void KestovaTour::onStageResized() {
   // Before the first backdrop there is nothing to rebuild: the first
   // animation captures the window at its size then.
-  if (!stage || !backdrop || !stage->Visible()) return;
+  if (!stage_ || !backdrop_ || !stage_->Visible()) return;
   positionCard();
-  doResize = true;
-  resizeRedraw = true;
+  doResize_ = true;
+  resizeRedraw_ = true;
   createBackdrop();  // captures the window again at its new size
-  doResize = false;
-  resizeRedraw = false;
-  stage->Refresh(false);
+  doResize_ = false;
+  resizeRedraw_ = false;
+  stage_->Refresh(false);
 }
 
 bool KestovaTour::onStageMouseDown(double, double) {
-  if (mOverlayNextOnClick) {
-    if (isHighlighting) {
+  if (overlayNextOnClick_) {
+    if (isHighlighting_) {
       cancelHighlightEnd();
       animateOut();
     } else {
@@ -116,12 +118,12 @@ bool KestovaTour::onStageMouseDown(double, double) {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::createWindowImage() {
-  windowImage = mWindow->BitmapForCaching(mWindow->Width(), mWindow->Height());
+  windowImage_ = window_->BitmapForCaching(window_->Width(), window_->Height());
   // A record still held was taken before this run disabled anything; a new
   // one now would record the disabled states.
-  if (!controlsEnabledState) cacheControlStates(mWindow);
-  mWindow->DrawInto(windowImage->Graphics(), 0, 0);
-  setControlsEnabled(mWindow, false);
+  if (!controlsEnabledState_) cacheControlStates(window_);
+  window_->DrawInto(windowImage_->Graphics(), 0, 0);
+  setControlsEnabled(window_, false);
 }
 
 void KestovaTour::getControls(fw::ControlParent* parent,
@@ -136,31 +138,31 @@ void KestovaTour::getControls(fw::ControlParent* parent,
 
 bool KestovaTour::skipsControl(fw::DesktopUIControl* control) const {
   if (!control->Parent() || !control->Window()) return true;
-  if (controlItem && controlItem->card() && control == controlItem->card()) return true;
-  return stage && control == stage.data();
+  if (controlItem_ && controlItem_->card() && control == controlItem_->card()) return true;
+  return stage_ && control == stage_.data();
 }
 
 void KestovaTour::cacheControlStates(fw::ControlParent* parent) {
   std::vector<fw::DesktopUIControl*> controls;
   getControls(parent, controls);
-  controlsEnabledState.emplace();
+  controlsEnabledState_.emplace();
   for (fw::DesktopUIControl* control : controls)
-    if (!skipsControl(control)) controlsEnabledState->emplace_back(control, control->Enabled());
+    if (!skipsControl(control)) controlsEnabledState_->emplace_back(control, control->Enabled());
 }
 
 void KestovaTour::setControlsEnabled(fw::ControlParent* parent, bool enabled) {
   std::vector<fw::DesktopUIControl*> controls;
   getControls(parent, controls);
-  if (!controlsEnabledState) controlsEnabledState.emplace();
+  if (!controlsEnabledState_) controlsEnabledState_.emplace();
   for (fw::DesktopUIControl* control : controls)
     if (!skipsControl(control)) control->Enabled(enabled);
 }
 
 void KestovaTour::restoreControlStates() {
-  if (!controlsEnabledState) return;
-  for (const auto& [control, enabled] : *controlsEnabledState)
+  if (!controlsEnabledState_) return;
+  for (const auto& [control, enabled] : *controlsEnabledState_)
     if (control) control->Enabled(enabled);
-  controlsEnabledState.reset();
+  controlsEnabledState_.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -172,7 +174,7 @@ fw::Point KestovaTour::getControlPosition(fw::DesktopUIControl* control) const {
   fw::ControlParent* parent = control->Parent();
   // Left and Top count from the nearest container: each container on the way
   // up adds its own; other controls add nothing. Another window ends the walk.
-  while (parent && parent != mWindow.data()) {
+  while (parent && parent != window_.data()) {
     if (auto* container = dynamic_cast<fw::DesktopContainer*>(parent)) {
       p.X += container->Left();
       p.Y += container->Top();
@@ -187,40 +189,40 @@ fw::Point KestovaTour::getControlPosition(fw::DesktopUIControl* control) const {
 }
 
 std::optional<fw::Rect> KestovaTour::targetArea() const {
-  if (isHighlighting) {
-    if (!highlightedObject) return std::nullopt;
-    if (highlightedObject->Area) return highlightedObject->Area;
-    fw::DesktopUIControl* control = highlightedControl;
+  if (isHighlighting_) {
+    if (!highlightedObject_) return std::nullopt;
+    if (highlightedObject_->Area) return highlightedObject_->Area;
+    fw::DesktopUIControl* control = highlightedControl_;
     if (!control) return std::nullopt;
     const fw::Point p = getControlPosition(control);
     return fw::Rect(p.X, p.Y, control->Width(), control->Height());
   }
-  if (!controlItem) return std::nullopt;
-  if (fw::DesktopUIControl* target = controlItem->Target()) {
+  if (!controlItem_) return std::nullopt;
+  if (fw::DesktopUIControl* target = controlItem_->Target()) {
     const fw::Point p = getControlPosition(target);
     return fw::Rect(p.X, p.Y, target->Width(), target->Height());
   }
-  return controlItem->TargetRect();
+  return controlItem_->TargetRect();
 }
 
 void KestovaTour::positionCard() {
   // Nothing to place during a highlight or before the step has a card.
-  if (!controlItem || !mWindow) return;
-  KestovaTourCard* card = controlItem->card();
+  if (!controlItem_ || !window_) return;
+  KestovaTourCard* card = controlItem_->card();
   if (!card || card->IsClosed()) return;
-  fw::DesktopUIControl* target = controlItem->Target();
+  fw::DesktopUIControl* target = controlItem_->Target();
   fw::Point p;
   fw::Size z;
   if (target) {
     p = getControlPosition(target);
     z = fw::Size(target->Width(), target->Height());
-  } else if (controlItem->TargetRect()) {
-    p = controlItem->TargetRect()->Origin();
-    z = controlItem->TargetRect()->GetSize();
+  } else if (controlItem_->TargetRect()) {
+    p = controlItem_->TargetRect()->Origin();
+    z = controlItem_->TargetRect()->GetSize();
   } else {
     return;
   }
-  const int windowWidth = mWindow->Width(), windowHeight = mWindow->Height();
+  const int windowWidth = window_->Width(), windowHeight = window_->Height();
   const int cardWidth = card->Width(), cardHeight = card->Height();
 
   // Centred on the target; the left clamp wins over the right one.
@@ -232,12 +234,12 @@ void KestovaTour::positionCard() {
   // Below the target, else above it (not tested for fit), never above 5.
   int y = int(std::trunc(p.Y + z.Height + kCardGap));
   if (windowHeight < y + cardHeight) {
-    const double top = target ? p.Y : controlItem->TargetRect()->Top;
+    const double top = target ? p.Y : controlItem_->TargetRect()->Top;
     y = int(std::trunc(top - cardHeight - kCardGap));
   }
   if (y < kCardEdgeMargin) y = kCardEdgeMargin;
   card->Top(y);
-  controlItem->mCardRect = fw::Rect(x, y, cardWidth, cardHeight);
+  controlItem_->cardRect_ = fw::Rect(x, y, cardWidth, cardHeight);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,19 +247,19 @@ void KestovaTour::positionCard() {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::createBackdrop() {
-  if (!mWindow) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
+  if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   const std::optional<fw::Rect> area = targetArea();
 
-  backdrop = mWindow->BitmapForCaching(mWindow->Width(), mWindow->Height());
-  fw::Graphics& g = backdrop->Graphics();
-  if (doResize || resizeRedraw) windowImage = nullptr;
-  if (!windowImage) createWindowImage();
-  g.DrawPicture(windowImage, 0, 0);
+  backdrop_ = window_->BitmapForCaching(window_->Width(), window_->Height());
+  fw::Graphics& g = backdrop_->Graphics();
+  if (doResize_ || resizeRedraw_) windowImage_ = nullptr;
+  if (!windowImage_) createWindowImage();
+  g.DrawPicture(windowImage_, 0, 0);
 
   const fw::Color dim = KestovaColors::SetAlphaChannel(fw::Color::RGB(0, 0, 0), kDimAlpha);
-  isReducedTransparency = KestovaColors::MacOS::IsReducedTransparency();
-  fw::Color fill = isReducedTransparency ? fw::Color::RGB(0, 0, 0) : dim;
-  if (HasOverlayColor && mOverlayColor) fill = mOverlayColor->Value();
+  isReducedTransparency_ = KestovaColors::MacOS::IsReducedTransparency();
+  fw::Color fill = isReducedTransparency_ ? fw::Color::RGB(0, 0, 0) : dim;
+  if (HasOverlayColor && overlayColor_) fill = overlayColor_->Value();
   g.DrawingColor(fill);
   g.FillRectangle(0, 0, g.Width(), g.Height());
 
@@ -265,7 +267,7 @@ void KestovaTour::createBackdrop() {
   // the tint but not the transparency. It is made at the backdrop's own
   // point size, so it covers it pixel for pixel at any scale.
   fw::Ref<fw::Picture> mask =
-      mWindow->BitmapForCaching(backdrop->PointWidth(), backdrop->PointHeight());
+      window_->BitmapForCaching(backdrop_->PointWidth(), backdrop_->PointHeight());
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(dim);
   m.FillRectangle(0, 0, m.Width(), m.Height());
@@ -276,7 +278,7 @@ void KestovaTour::createBackdrop() {
                          area->Width + 2 * kCutOutMargin, area->Height + 2 * kCutOutMargin,
                          double(BorderRadius), double(BorderRadius));
   }
-  backdrop->ApplyMask(mask);
+  backdrop_->ApplyMask(mask);
 }
 
 // ---------------------------------------------------------------------------
@@ -285,84 +287,38 @@ void KestovaTour::createBackdrop() {
 
 void KestovaTour::onStagePaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
   // While the window is captured again the stage draws nothing of its own.
-  if (doResize || !stage || !mWindow) return;
-  if (backdrop) g.DrawPicture(backdrop, 0, 0);
-  if (mCurrentStep < 0 || mCurrentStep > LastIndex()) return;
+  if (doResize_ || !stage_ || !window_) return;
+  if (backdrop_) g.DrawPicture(backdrop_, 0, 0);
+  if (currentStep_ < 0 || currentStep_ > LastIndex()) return;
   drawCardImage(g);
   onPaint(g, areas);
 }
 
 void KestovaTour::drawCardImage(fw::Graphics& g) {
-  if (!controlItem || !controlItem->cardImage()) return;
-  if (!animator || animator->State() != KestovaAnimator::States::Playing) return;
-  const fw::Ref<fw::Picture>& image = controlItem->cardImage();
-  const int stepStyle = int(controlItem->AnimationStyle);
+  if (!controlItem_ || !controlItem_->cardImage()) return;
+  if (!animator_ || animator_->State() != KestovaAnimator::States::Playing) return;
+  const fw::Ref<fw::Picture>& image = controlItem_->cardImage();
+  const int stepStyle = int(controlItem_->AnimationStyle);
   const int style = stepStyle != 0 ? stepStyle - 1 : int(AnimationStyle);
 
-  const fw::Rect& card = controlItem->mCardRect;
-  const double L = card.Left, T = card.Top, W = card.Width, H = card.Height;
-  const double PW = image->Width(), PH = image->Height();
-  const int SW = stage->Width(), SH = stage->Height();
-  const int iL = int(L), iT = int(T), iW = int(W), iH = int(H);
-  const double v = animationValue;
-  const double s = mWindow->ScaleFactor();
-
-  // A card-sized picture at the window's scale, composed per paint.
-  auto intermediate = [&] { return fw::Picture::BitmapForCaching(W, H, s); };
-  const double grownW = W / 100 * v, grownH = H / 100 * v;
-  const double partW = PW / 100 * v, partH = PH / 100 * v;
-
-  switch (style) {
-    case 0: {  // Fade
-      fw::Ref<fw::Picture> faded = intermediate();
-      faded->Graphics().Transparency(100 - v);
-      faded->Graphics().DrawPicture(image, 0, 0);
-      g.DrawPicture(faded, L, T, W, H, 0, 0, faded->Width(), faded->Height());
-      break;
-    }
-    case 1:  // SlideUp
-      g.DrawPicture(image, L, SH - double(SH - iT) / 100 * v, W, H, 0, 0, PW, PH);
-      break;
-    case 2:  // SlideDown
-      g.DrawPicture(image, L, -H + double(iT + iH) / 100 * v, W, H, 0, 0, PW, PH);
-      break;
-    case 3:  // SlideLeft
-      g.DrawPicture(image, SW - double(SW - iL) / 100 * v, T, W, H, 0, 0, PW, PH);
-      break;
-    case 4:  // SlideRight
-      g.DrawPicture(image, -W + double(iL + iW) / 100 * v, T, W, H, 0, 0, PW, PH);
-      break;
-    case 5:  // Grow
-      g.DrawPicture(image, L + (W - grownW) / 2, T + (H - grownH) / 2, grownW, grownH, 0, 0, PW,
-                    PH);
-      break;
-    case 6:  // Reveal
-      g.DrawPicture(image, L + (W - grownW) / 2, T + (H - grownH) / 2, grownW, grownH,
-                    (PW - partW) / 2, (PH - partH) / 2, partW, partH);
-      break;
-    case 7:  // RollHorizontal
-      g.DrawPicture(image, L + (W - grownW) / 2, T, grownW, H, (PW - partW) / 2, 0, partW, PH);
-      break;
-    case 8:  // RollVertical
-      g.DrawPicture(image, L, T + (H - grownH) / 2, W, grownH, 0, (PH - partH) / 2, PW, partH);
-      break;
-    case 9:  // WindowShade
-      g.DrawPicture(image, L, T, W, grownH, 0, 0, PW, partH);
-      break;
-    case 10: {  // Doors: a squeezed copy widens from the left while the right part is uncovered
-      fw::Ref<fw::Picture> doors = intermediate();
-      fw::Graphics& dg = doors->Graphics();
-      dg.DrawPicture(image, 0, 0, W / 2 * (v / 100), H, 0, 0, PW, PH);
-      const int x2 = int(std::trunc(W - (W / 2) / 100 * v));
-      const int w2 = int(std::trunc(W - x2));
-      if (w2 > 0) dg.DrawPicture(image, x2, 0, w2, H, (W - w2) * s, 0, w2 * s, PH);
-      g.DrawPicture(doors, L, T, W, H, 0, 0, doors->Width(), doors->Height());
-      break;
-    }
-    case 11:  // None: grows from the centre of the stage
-      g.DrawPicture(image, (SW - grownW) / 2, (SH - grownH) / 2, grownW, grownH, 0, 0, PW, PH);
-      break;
-    default:
-      break;
+  const fw::Rect& card = controlItem_->cardRect_;
+  const double v = animationValue_;
+  const auto reveal = KestovaSuite::RevealStyle(style);
+  // The tour's None grows from the middle of the stage.
+  const KestovaSuite::RevealGeometry frame = KestovaSuite::RevealFrame(
+      reveal, v, card, fw::Size(stage_->Width(), stage_->Height()),
+      fw::Size(image->Width(), image->Height()), KestovaSuite::RevealNoneOrigin::Canvas);
+  const fw::Rect& d = frame.destination;
+  if (frame.composed) {
+    // A card-sized picture at the window's scale, composed per paint; the
+    // snapshot fades at its own size.
+    const fw::Ref<fw::Picture> composed =
+        KestovaSuite::ComposeReveal(reveal, v, image, card.Width, card.Height,
+                                    window_->ScaleFactor(), KestovaSuite::RevealFadeFit::Natural);
+    g.DrawPicture(composed, d.Left, d.Top, d.Width, d.Height, 0, 0, composed->Width(),
+                  composed->Height());
+    return;
   }
+  const fw::Rect& s = frame.source;
+  g.DrawPicture(image, d.Left, d.Top, d.Width, d.Height, s.Left, s.Top, s.Width, s.Height);
 }

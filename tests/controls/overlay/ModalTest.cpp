@@ -14,7 +14,7 @@
 
 #include <QImage>
 
-using overlay_test::WindowFixture;
+using kestova::test::ControlTest;
 using Styles = KestovaModalInstance::AnimationStyles;
 using Placements = KestovaModalInstance::Placements;
 
@@ -93,10 +93,10 @@ TEST(ModalContainer, ActionCarriesTheVeryDictionary) {
 // Overlay fixture
 // ---------------------------------------------------------------------------
 
-class Modal : public WindowFixture {
+class Modal : public ControlTest {
  protected:
   void SetUp() override {
-    WindowFixture::SetUp();
+    ControlTest::SetUp();
     manager.Window(window_);
     manager.Shown = [this](KestovaModalInstance*) { log.push_back("shown"); };
     manager.Hidden = [this](KestovaModalInstance*) { log.push_back("hidden"); };
@@ -555,3 +555,25 @@ TEST_F(Modal, FadeHalfwayBlendsTheContentOverTheTint) {
   EXPECT_NEAR(c.blue(), 25 + (255 - 25) * v / 100, 8);
   EXPECT_NEAR(c.red(), 25 * (100 - v) / 100, 8);
 }
+
+// The shown overlay at scale factors 1 and 2: the live content's left edge
+// lands at trunc(left * scale), and the pixel before it is the tinted window.
+class ModalAtScale : public Modal, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ModalAtScale, ContentEdgeLandsOnItsPixel) {
+  const double s = GetParam();
+  Open();
+  auto* modal = Make();
+  ShowAndSettle(modal);
+  const QImage image = Render(modal, s);
+  ASSERT_EQ(image.size(), QSize(int(800 * s), int(600 * s)));
+  // The 300 x 200 content centred on 800 x 600: (250, 200).
+  const int left = int(250 * s), middle = int(300 * s);
+  EXPECT_EQ(image.pixelColor(left, middle), QColor(0, 0, 255));
+  EXPECT_NE(image.pixelColor(left - 1, middle), QColor(0, 0, 255));
+  EXPECT_NEAR(image.pixelColor(int(20 * s), int(20 * s)).red(), 25, 3) << "the tint";
+  EXPECT_EQ(image.pixelColor(int(549 * s), int(399 * s)), QColor(0, 0, 255)) << "last pixel";
+  EXPECT_NE(image.pixelColor(int(550 * s) + 1, int(399 * s)), QColor(0, 0, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ModalAtScale, ::testing::Values(1.0, 2.0));

@@ -1,14 +1,13 @@
 #pragma once
-// Shared by the overlay tests: a window on a fake clock, synthetic input sent
-// straight to a widget, a fake set of displays, and a collector of exceptions
-// that reach the barrier.
+// Shared by the overlay tests: the control test fixture, synthetic input sent
+// straight to a widget, and a fake set of displays.
 
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopWindow.h"
-#include "tests/support/FakeClock.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -44,26 +43,5 @@ class FakeDisplays {
 };
 
 using testsupport::CaughtExceptions;
-
-// An open 800 x 600 window on a fake clock, deleted after the test.
-class WindowFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window_ = new fw::DesktopWindow;
-    window_->Width(800);
-    window_->Height(600);
-  }
-  void TearDown() override {
-    delete window_.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(caught_.messages.empty()) << caught_.messages.front().toStdString();
-  }
-  void Open() { window_->Show(); }
-  void Advance(double milliseconds) { clock_.Advance(milliseconds); }
-
-  kestova::test::FakeClockScope clock_;
-  CaughtExceptions caught_;
-  QPointer<fw::DesktopWindow> window_;
-};
 
 }  // namespace overlay_test

@@ -20,7 +20,7 @@
 #include <QImage>
 
 using overlay_test::FakeDisplays;
-using overlay_test::WindowFixture;
+using kestova::test::ControlTest;
 
 namespace {
 
@@ -42,10 +42,10 @@ double WidthOf(const QString& text) {
 
 }  // namespace
 
-class Tooltip : public WindowFixture {
+class Tooltip : public ControlTest {
  protected:
   void SetUp() override {
-    WindowFixture::SetUp();
+    ControlTest::SetUp();
     window_->Width(300);
     window_->Height(200);
     window_->Left(50);
@@ -248,6 +248,21 @@ TEST_F(Tooltip, AMisfitWindowIsCorrectedOnceAndThenLeftAlone) {
   EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 0) << "settled";
 }
 
+TEST_F(Tooltip, AResizedWindowAsksForItsSizeWithoutAPaint) {
+  FakeDisplays displays({{0, 0, 640, 480}});
+  auto item = fw::New<KestovaTooltipItem>(button, "Save the file", 200);
+  Pointer(100, 100);
+  item->Show();
+  const int fitting = item->Window()->Width();
+  item->Window()->Width(fitting + 40);
+  const fw::Object* key = item.get();
+  EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 1);
+  item->Window()->Width(fitting + 50);  // a newer misfit replaces the request
+  EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 1);
+  item->Window()->Width(fitting);  // fits again: nothing to correct
+  EXPECT_EQ(fw::Timer::PendingCallCount(key, "updateDimensions"), 0);
+}
+
 // ---------------------------------------------------------------------------
 // The manager
 // ---------------------------------------------------------------------------
@@ -415,3 +430,40 @@ TEST_F(Tooltip, APaintFillsTheBackgroundColour) {
   const QImage image = item->Window()->grab().toImage();
   EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0)) << "the padding shows the fill";
 }
+
+// ---------------------------------------------------------------------------
+// A text tooltip drawn at scale factors 1 and 2
+// ---------------------------------------------------------------------------
+
+class TooltipAtScale : public Tooltip, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TooltipAtScale, BackgroundFillsTheWindowAndTheTextKeepsItsPadding) {
+  const double s = GetParam();
+  FakeDisplays displays({{0, 0, 640, 480}});
+  auto item = fw::New<KestovaTooltipItem>(button, "Save", 200);
+  item->HasBackgroundColor(true);
+  item->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 0, 0)));
+  item->HasTextColor(true);
+  item->TextColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 255)));
+  Pointer(100, 100);
+  item->Show();
+  KestovaTooltipWindow* window = item->Window();
+  const QImage image = Render(window, s);
+  ASSERT_EQ(image.size(), QSize(int(window->Width() * s), int(window->Height() * s)));
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(255, 0, 0));
+  // Text (blue-ish) somewhere, and only inside the 5-point padding.
+  int textLeft = image.width(), textTop = image.height();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).blue() > 128) {
+        textLeft = std::min(textLeft, x);
+        textTop = std::min(textTop, y);
+      }
+  ASSERT_LT(textLeft, image.width()) << "no text drawn";
+  EXPECT_GE(textLeft, int(5 * s));
+  EXPECT_GE(textTop, int(5 * s));
+  EXPECT_LT(textLeft, int(8 * s)) << "the text starts at the padding";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TooltipAtScale, ::testing::Values(1.0, 2.0));

@@ -74,11 +74,7 @@ TEST(CardMarkup, LinkTextIsItsWordsJoined) {
   KestovaTourCard card;
   card.MessageText(QStringLiteral("Read <link>the manual</link>. Or <link>ask\nus</link> now"));
   card.Width(300);
-  // The layout is built by the first drawing; without a window a picture
-  // comes from the control's own scale.
-  auto picture = fw::Picture::BitmapForCaching(300, 200, 1);
-  card.DrawInto(picture->Graphics(), 0, 0);
-  ASSERT_TRUE(KestovaTourCardProbe::Tokens(card).has_value());
+  // The layout needs no drawing: it is made on demand, here by the lookups.
   EXPECT_EQ(KestovaTourCardProbe::LinkContent(card, 0), QStringLiteral("the manual"));
   // A line ending inside a link: the words run together.
   EXPECT_EQ(KestovaTourCardProbe::LinkContent(card, 1), QStringLiteral("askus "));
@@ -125,17 +121,22 @@ TEST(CardMarkup, AWordWiderThanTheWidthStandsAloneOnANewLine) {
   EXPECT_DOUBLE_EQ(tokens[1].y, 2 * h);
 }
 
-TEST(CardMarkup, LayoutIsKeptUntilTheMessageChanges) {
+TEST(CardMarkup, LayoutIsKeptUntilSomethingItDependsOnChanges) {
   KestovaTourCard card;
   card.MessageText(QStringLiteral("one two"));
-  auto picture = fw::Picture::BitmapForCaching(300, 200, 1);
   card.Width(300);
-  card.DrawInto(picture->Graphics(), 0, 0);
-  ASSERT_TRUE(KestovaTourCardProbe::Tokens(card).has_value());
-  card.MessageFontSize(30);  // a font change keeps the layout
-  EXPECT_TRUE(KestovaTourCardProbe::Tokens(card).has_value());
-  card.MessageText(card.MessageText());  // setting the same text drops it
-  EXPECT_FALSE(KestovaTourCardProbe::Tokens(card).has_value());
+  EXPECT_FALSE(KestovaTourCardProbe::LaidOut(card));
+  const double narrow = KestovaTourCardProbe::Tokens(card).at(0).width;  // laid out on demand
+  EXPECT_TRUE(KestovaTourCardProbe::LaidOut(card));
+  card.MessageText(card.MessageText());  // the same text keeps it
+  EXPECT_TRUE(KestovaTourCardProbe::LaidOut(card));
+  card.MessageLinkColor(fw::New<fw::ColorGroup>(fw::Color::RGB(1, 2, 3)));  // drawing only
+  EXPECT_TRUE(KestovaTourCardProbe::LaidOut(card));
+  card.MessageFontSize(30);  // a font change lays the words out again
+  EXPECT_FALSE(KestovaTourCardProbe::LaidOut(card));
+  EXPECT_GT(KestovaTourCardProbe::Tokens(card).at(0).width, narrow);
+  card.Width(200);  // and so does a new width
+  EXPECT_FALSE(KestovaTourCardProbe::LaidOut(card));
 }
 
 }  // namespace

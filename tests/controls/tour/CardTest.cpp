@@ -4,6 +4,8 @@
 
 #include "framework/graphics/Graphics.h"
 
+#include <cmath>
+
 namespace {
 
 using tour_test::Center;
@@ -30,10 +32,10 @@ TEST(Card, Defaults) {
 }
 
 // A card with everything, on a shown window.
-class CardFixture : public tour_test::WindowFixture {
+class CardFixture : public kestova::test::ControlTest {
  protected:
   void SetUp() override {
-    WindowFixture::SetUp();
+    ControlTest::SetUp();
     card_ = new KestovaTourCard(QStringLiteral("Title"),
                                 QStringLiteral("Press <link>this link</link> or the buttons."));
     card_->Width(300);
@@ -113,11 +115,10 @@ TEST_F(CardFixture, DisabledButtonClickCountsAsACardPressAndRightClickAsAClick) 
 }
 
 TEST_F(CardFixture, LinkClickReportsIndexAndWholeText) {
-  const auto& tokens = KestovaTourCardProbe::Tokens(*card_);
-  ASSERT_TRUE(tokens.has_value());
+  const auto tokens = KestovaTourCardProbe::Tokens(*card_);
   const fw::Point offset = KestovaTourCardProbe::ContentOffset(*card_);
   const KestovaTourCard::Token* link = nullptr;
-  for (const auto& t : *tokens)
+  for (const auto& t : tokens)
     if (t.inLink && !link) link = &t;
   ASSERT_NE(link, nullptr);
   ClickAt({offset.X + link->x + 2, offset.Y + link->y + link->height / 2});
@@ -178,9 +179,9 @@ TEST_F(CardFixture, ADisabledCardIgnoresPointerAndKeys) {
 }
 
 TEST_F(CardFixture, HoverOverALinkShowsTheFinger) {
-  const auto& tokens = KestovaTourCardProbe::Tokens(*card_);
+  const auto tokens = KestovaTourCardProbe::Tokens(*card_);
   const fw::Point offset = KestovaTourCardProbe::ContentOffset(*card_);
-  for (const auto& t : *tokens) {
+  for (const auto& t : tokens) {
     if (!t.inLink) continue;
     tour_test::Hover(card_, {offset.X + t.x + 1, offset.Y + t.y + 1});
     break;
@@ -199,5 +200,58 @@ TEST_F(CardFixture, DisabledButtonIsDrawnDarkened) {
   const QColor disabled = card_->grab().toImage().pixelColor(probe);
   EXPECT_LT(disabled.value(), enabled.value() - 60) << "the fill loses half its brightness";
 }
+
+TEST_F(CardFixture, TheFittedHeightIsAppliedAfterThePaint) {
+  // The first paint asked for the height once; the card now has it.
+  EXPECT_DOUBLE_EQ(card_->Height(), std::trunc(KestovaTourCardProbe::LaidOutHeight(*card_)));
+}
+
+// A card that has never been painted: its layout is there for the pointer.
+class UnpaintedCard : public kestova::test::ControlTest {};
+
+TEST_F(UnpaintedCard, AButtonPressedBeforeAnyPaintActs) {
+  auto* card = Add<KestovaTourCard>(10, 10, 300, 200);
+  card->TitleText(QStringLiteral("Title"));  // the buttons go below it, clear of the close mark
+  card->ButtonRightVisible(true);
+  card->ButtonRightCaption(QStringLiteral("Next"));
+  card->CloseButtonVisible(true);
+  std::vector<std::string> events;
+  card->RightButtonPressed = [&] { events.push_back("right"); };
+  card->ClosePressed = [&] { events.push_back("close"); };
+  Click(card, Center(*KestovaTourCardProbe::RightBounds(*card)));
+  Advance(600);
+  Click(card, Center(*KestovaTourCardProbe::CloseBounds(*card)));
+  EXPECT_EQ(events, (std::vector<std::string>{"right", "close"}));
+  EXPECT_EQ(card->Height(), 200) << "no paint has fitted the height";
+}
+
+// The card at scale factors 1 and 2: the right button's fill starts at
+// trunc(left * scale), the pixel before it is the card's background.
+class CardAtScale : public CardFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(CardAtScale, ButtonEdgesLandOnTheirPixels) {
+  const double s = GetParam();
+  const fw::Rect right = *KestovaTourCardProbe::RightBounds(*card_);
+  card_->clearFocus();  // no focus glow around the right button
+  const QImage image = Render(card_, s);
+  ASSERT_EQ(image.size(), QSize(int(300 * s), int(card_->Height() * s)));
+  const int middle = int((right.Top + right.Height / 2) * s);
+  const QColor fill = image.pixelColor(int((right.Left + 4) * s), middle);
+  const QColor background = image.pixelColor(int(150 * s), int(2 * s));
+  EXPECT_NE(fill, background);
+  // Inside the rounded ends the fill reaches the rectangle's edges.
+  const int top = int(right.Top * s) + 1;
+  EXPECT_EQ(image.pixelColor(int((right.Left + right.Width / 2) * s), top), fill);
+  EXPECT_EQ(image.pixelColor(int((right.Left + right.Width / 2) * s), int(right.Top * s) - 2),
+            background);
+  EXPECT_EQ(image.pixelColor(int(right.Right() * s) + 2, middle), background);
+  // The close mark's first stroke starts at its rectangle's corner.
+  const fw::Rect close = *KestovaTourCardProbe::CloseBounds(*card_);
+  EXPECT_NE(image.pixelColor(int((close.Left + 1) * s), int((close.Top + 1) * s)), background);
+  EXPECT_EQ(image.pixelColor(int((close.Left + 4) * s), int((close.Top + 1) * s)), background)
+      << "between the strokes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CardAtScale, ::testing::Values(1.0, 2.0));
 
 }  // namespace

@@ -13,10 +13,10 @@ namespace {
 using Item = KestovaTour::Item;
 using tour_test::Center;
 
-class TourRun : public tour_test::WindowFixture {
+class TourRun : public kestova::test::ControlTest {
  protected:
   void SetUp() override {
-    WindowFixture::SetUp();
+    ControlTest::SetUp();
     field_ = window_->AddNew<fw::DesktopTextField>();
     field_->Left(20);
     field_->Top(20);
@@ -56,7 +56,7 @@ class TourRun : public tour_test::WindowFixture {
   }
   void TearDown() override {
     tour_ = nullptr;
-    WindowFixture::TearDown();
+    ControlTest::TearDown();
   }
   fw::DesktopButton* Button(int left, int top) {
     auto* b = window_->AddNew<fw::DesktopButton>();
@@ -349,7 +349,7 @@ TEST_F(TourRun, LinkInTheCardReachesTheTourWithItsStep) {
   KestovaTourCard* card = LiveCard();
   ASSERT_NE(card, nullptr);
   const fw::Point offset = KestovaTourCardProbe::ContentOffset(*card);
-  for (const auto& t : *KestovaTourCardProbe::Tokens(*card)) {
+  for (const auto& t : KestovaTourCardProbe::Tokens(*card)) {
     if (!t.inLink) continue;
     tour_test::Click(card, {offset.X + t.x + 2, offset.Y + t.y + 2});
     break;
@@ -366,7 +366,7 @@ TEST_F(TourRun, OwnerPaintsOverTheStageOnlyWhileTheStepExists) {
   tour_->Paint = [&](fw::Graphics&, const std::vector<fw::Rect>&) { ++paints; };
   tour_->Start();
   Advance(50);
-  (void)Render();
+  (void)tour_test::WindowPicture(window_);
   EXPECT_GT(paints, 0);
   tour_->Stop();
   Advance(50);
@@ -378,7 +378,7 @@ TEST_F(TourRun, OwnerPaintsOverTheStageOnlyWhileTheStepExists) {
   empty->IsAnimated(false);
   empty->Highlight(fw::Rect(10, 10, 20, 20), -1);
   Advance(50);
-  (void)Render();
+  (void)tour_test::WindowPicture(window_);
   EXPECT_EQ(emptyPaints, 0);
   empty->Unhighlight();
   Advance(50);

@@ -13,17 +13,17 @@ namespace {
 
 using Item = KestovaTour::Item;
 
-class TourStage : public tour_test::WindowFixture {
+class TourStage : public kestova::test::ControlTest {
  protected:
   void SetUp() override {
-    WindowFixture::SetUp();
+    ControlTest::SetUp();
     Open();
     tour_ = fw::New<KestovaTour>(window_.data());
     tour_->IsAnimated(false);
   }
   void TearDown() override {
     tour_ = nullptr;
-    WindowFixture::TearDown();
+    ControlTest::TearDown();
   }
   int Grey(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
 
@@ -47,7 +47,7 @@ TEST_F(TourStage, CutOutAroundARectangleByPixels) {
   EXPECT_NEAR(qAlpha(backdrop.pixel(140, 65)), 85, 2);
 
   // The opening is the target grown by 10: (90, 40) sized 100 x 50.
-  const QImage screen = Render();
+  const QImage screen = tour_test::WindowPicture(window_);
   struct Probe {
     int x, y, expected;
   } probes[] = {
@@ -62,12 +62,42 @@ TEST_F(TourStage, CutOutAroundARectangleByPixels) {
   EXPECT_FALSE(tour_->Active());
 }
 
+// The stage at scale factors 1 and 2: the opening's left edge (x = 90) lands
+// at trunc(90 * scale); the backdrop was captured at scale 1 and is drawn
+// over the stage's whole pixel size.
+class TourStageAtScale : public TourStage, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TourStageAtScale, OpeningEdgeLandsOnItsPixel) {
+  const double s = GetParam();
+  tour_->BorderRadius = 0;
+  tour_->Highlight(fw::Rect(100, 50, 80, 30), -1);
+  Advance(50);
+  fw::DesktopCanvas* stage = KestovaTourProbe::Stage(*tour_);
+  ASSERT_NE(stage, nullptr);
+  const QImage image = Render(stage, s);
+  ASSERT_EQ(image.size(), QSize(int(800 * s), int(600 * s)));
+  // Alone, the transparent stage is drawn over the palette's grey, not the
+  // window's white: the opening's middle is the reference for inside.
+  const int middle = int(65 * s);
+  const int inside = Grey(image, int(140 * s), middle);
+  const int outside = Grey(image, int(400 * s), middle);
+  ASSERT_GT(inside, outside + 100);
+  EXPECT_NEAR(Grey(image, int(90 * s) + 1, middle), inside, kTolerance);
+  EXPECT_NEAR(Grey(image, int(90 * s) - 2, middle), outside, kTolerance);
+  EXPECT_NEAR(Grey(image, int(190 * s) - 2, middle), inside, kTolerance);
+  EXPECT_NEAR(Grey(image, int(190 * s) + 1, middle), outside, kTolerance);
+  tour_->Unhighlight();
+  Advance(50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TourStageAtScale, ::testing::Values(1.0, 2.0));
+
 TEST_F(TourStage, SquareCornersAndOverlayColourKeepTheTransparency) {
   tour_->BorderRadius = 0;
   tour_->HasOverlayColor = true;  // without a colour: the black dim colour
   tour_->Highlight(fw::Rect(100, 50, 80, 30), -1);
   Advance(50);
-  QImage screen = Render();
+  QImage screen = tour_test::WindowPicture(window_);
   EXPECT_NEAR(Grey(screen, 90, 40), kInside, kTolerance) << "square corner";
   EXPECT_NEAR(Grey(screen, 400, 300), kOutside, kTolerance);
   tour_->Unhighlight();
@@ -80,7 +110,7 @@ TEST_F(TourStage, SquareCornersAndOverlayColourKeepTheTransparency) {
   const QImage backdrop = KestovaTourProbe::Backdrop(*tour_)->ToQImage();
   EXPECT_NEAR(qAlpha(backdrop.pixel(5, 5)), 230, 2);
   EXPECT_NEAR(qAlpha(backdrop.pixel(140, 65)), 85, 2);
-  screen = Render();
+  screen = tour_test::WindowPicture(window_);
   EXPECT_GT(qRed(screen.pixel(400, 300)), qGreen(screen.pixel(400, 300)) + 100);
   tour_->Unhighlight();
   Advance(50);
@@ -106,7 +136,7 @@ TEST_F(TourStage, HighlightOfAControlInNestedContainers) {
   // In the window: 100 + 50 + 20 = 170, 100 + 40 + 30 = 170.
   tour_->Highlight(button, -1);
   Advance(50);
-  const QImage screen = Render();
+  const QImage screen = tour_test::WindowPicture(window_);
   EXPECT_NEAR(Grey(screen, 165, 180), kInside, kTolerance) << "in the opening, left of the button";
   EXPECT_NEAR(Grey(screen, 157, 180), kOutside, kTolerance) << "left of the opening at 160";
   EXPECT_NEAR(Grey(screen, 200, 157), kOutside, kTolerance) << "above the opening at 160";
@@ -210,11 +240,11 @@ TEST_F(TourStage, ResizeDuringAHighlightRebuildsWithoutFailing) {
   window_->Width(650);
   window_->Height(500);
   Advance(20);
-  (void)Render();  // paints the stage
+  (void)tour_test::WindowPicture(window_);  // paints the stage
   EXPECT_TRUE(caught_.messages.empty());
   EXPECT_DOUBLE_EQ(KestovaTourProbe::Backdrop(*tour_)->PointWidth(), 650);
   EXPECT_DOUBLE_EQ(KestovaTourProbe::Backdrop(*tour_)->PointHeight(), 500);
-  EXPECT_NEAR(Grey(Render(), 540, 115), kInside, kTolerance);
+  EXPECT_NEAR(Grey(tour_test::WindowPicture(window_), 540, 115), kInside, kTolerance);
   tour_->Unhighlight();
   Advance(50);
   EXPECT_FALSE(tour_->Active());
@@ -235,7 +265,7 @@ TEST_P(TourStyles, SnapshotDrawnDuringTheAnimationOnly) {
   EXPECT_FALSE(card->isVisible()) << "the snapshot stands in for the card";
   ASSERT_TRUE(tour_->ItemAt(0)->cardImage());
   // Outside the opening the stage is uniformly dark; the card is light.
-  const QImage screen = Render();
+  const QImage screen = tour_test::WindowPicture(window_);
   int light = 0;
   for (int y = 0; y < screen.height(); y += 2)
     for (int x = 0; x < screen.width(); x += 2) {

@@ -1,10 +1,10 @@
 #pragma once
-// Shared by the tour tests: a shown window on a fake clock (animations and
-// delayed calls run only when a test advances time), synthetic input sent
-// straight to a widget, white-box access to the card and the tour, and a
-// collector of exceptions that reach the barrier.
+// Shared by the tour tests: the control test fixture (animations and delayed
+// calls run only when a test advances time), synthetic input sent straight
+// to a widget, and white-box access to the card and the tour.
 
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourCard.h"
@@ -14,7 +14,6 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopWindow.h"
-#include "tests/support/FakeClock.h"
 
 #include <QApplication>
 #include <QImage>
@@ -28,33 +27,38 @@ struct KestovaTourCardProbe {
   static std::vector<KestovaTourCard::Token> Tokenize(const KestovaTourCard& c, double width) {
     return c.tokenize(width);
   }
-  static const std::optional<std::vector<KestovaTourCard::Token>>& Tokens(
-      const KestovaTourCard& c) {
-    return c.tokens;
+  // The message's words as laid out (laid out now if need be).
+  static std::vector<KestovaTourCard::Token> Tokens(const KestovaTourCard& c) {
+    return c.layout().tokens;
   }
+  // Whether the layout is kept (not dropped since it was last computed).
+  static bool LaidOut(const KestovaTourCard& c) { return c.layout_.IsValid(c); }
   static QString LinkContent(const KestovaTourCard& c, int64_t index) {
     return c.getLinkContent(index);
   }
   static KestovaTourCard::focusableElements Focused(const KestovaTourCard& c) {
-    return c.focusedElement;
+    return c.focusedElement_;
   }
   static void Focused(KestovaTourCard& c, KestovaTourCard::focusableElements e) {
-    c.focusedElement = e;
+    c.focusedElement_ = e;
   }
-  static std::optional<fw::Rect> LeftBounds(const KestovaTourCard& c) { return c.boundsLeftButton; }
+  static std::optional<fw::Rect> LeftBounds(const KestovaTourCard& c) {
+    return c.layout().leftButton;
+  }
   static std::optional<fw::Rect> RightBounds(const KestovaTourCard& c) {
-    return c.boundsRightButton;
+    return c.layout().rightButton;
   }
-  static std::optional<fw::Rect> CloseBounds(const KestovaTourCard& c) { return c.boundsClose; }
+  static std::optional<fw::Rect> CloseBounds(const KestovaTourCard& c) { return c.layout().close; }
   static fw::Point ContentOffset(const KestovaTourCard& c) {
-    return {c.contentOffsetX, c.contentOffsetY};
+    return {c.Margin(), c.layout().messageTop};
   }
+  static double LaidOutHeight(const KestovaTourCard& c) { return c.layout().height; }
   static bool KeyDown(KestovaTourCard& c, const QString& key) { return c.onKeyDown(key); }
 };
 
 struct KestovaTourProbe {
-  static fw::Ref<fw::Picture> Backdrop(const KestovaTour& t) { return t.backdrop; }
-  static fw::DesktopCanvas* Stage(const KestovaTour& t) { return t.stage; }
+  static fw::Ref<fw::Picture> Backdrop(const KestovaTour& t) { return t.backdrop_; }
+  static fw::DesktopCanvas* Stage(const KestovaTour& t) { return t.stage_; }
 };
 
 namespace tour_test {
@@ -89,38 +93,7 @@ inline QPointF Center(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top +
 
 using testsupport::CaughtExceptions;
 
-// An 800 x 600 white window, shown, on a fake clock.
-class WindowFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window_ = new fw::DesktopWindow;
-    window_->Width(800);
-    window_->Height(600);
-    window_->HasBackgroundColor(true);
-    window_->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
-  }
-  void TearDown() override {
-    delete window_.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  void Open() {
-    window_->Show();
-    QApplication::setActiveWindow(window_);
-    QCoreApplication::processEvents();
-  }
-  // Moves time on in animator ticks, letting posted events run between them.
-  void Advance(double milliseconds) {
-    for (double done = 0; done < milliseconds; done += 10) {
-      clock_.Advance(std::min(10.0, milliseconds - done));
-      QCoreApplication::processEvents();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QImage Render() { return window_->grab().toImage(); }
-
-  kestova::test::FakeClockScope clock_;
-  CaughtExceptions caught_;
-  QPointer<fw::DesktopWindow> window_;
-};
+// The whole window as it is drawn now, at the screens' scale factor.
+inline QImage WindowPicture(QWidget* window) { return window->grab().toImage(); }
 
 }  // namespace tour_test
