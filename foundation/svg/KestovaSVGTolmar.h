@@ -3,8 +3,9 @@
 // and two pieces of per-document state. SVG text comes in through ToPicture
 // (callers outside the SVG service use KestovaSVG); the document is parsed,
 // every element with an id is indexed, and the tree is walked element by
-// element into a picture at the size of the root's viewBox, one user unit to
-// one pixel, which is then stretched to the size asked for.
+// element straight into a picture of the size asked for, the root's viewBox
+// mapped onto its whole area (each side scaled on its own); at the viewBox
+// size one user unit is one pixel.
 //
 // What is read: a root "svg" with a viewBox of four numbers separated by
 // single spaces; g, svg, use, defs, style, path, rect, circle, ellipse, line,
@@ -72,8 +73,8 @@ class SVGException : public fw::RuntimeException {
 
 // Bounds that keep hostile text from hanging, crashing or exhausting memory.
 namespace Limits {
-// Pixels of a picture the renderer makes for itself (the viewBox-sized first
-// picture, the root's intermediate picture, text and image pictures).
+// Pixels of a picture the renderer makes for itself (the viewBox, the root's
+// intermediate picture, text and image pictures).
 constexpr int64_t kMaxPictureArea = 4096 * 4096;
 // use elements inside the element another use draws.
 constexpr int kMaxUseDepth = 32;
@@ -81,10 +82,19 @@ constexpr int kMaxUseDepth = 32;
 constexpr int64_t kMaxReferencedElements = 500000;
 // Elements nested inside each other while drawing, references included.
 constexpr int kMaxNesting = 256;
-// Points put into outlines in one document (an arc is 360 of them).
+// Points put into outlines in one document (three for each cubic piece of
+// an arc).
 constexpr int64_t kMaxPathPoints = 2000000;
-// Pixels covered by fills, strokes and pictures in one document.
+// Pixels covered by fills, strokes and pictures in one document, counted at
+// the viewBox size when the picture asked for is larger.
 constexpr int64_t kMaxPaintedArea = int64_t(1) << 29;
+// Work of the rasteriser over the outlines of one document: per fill or
+// stroke, each piece of the outline counts 4 plus the pixels its edges can
+// cross on the surface (the width and height of its control box there), at
+// the viewBox size when the picture asked for is larger. A Font Awesome icon
+// needs about 1/1000 of it. Control points far off the surface are cut away
+// first (they cost nothing there).
+constexpr int64_t kMaxOutlineWork = int64_t(1) << 24;
 // Style members copied from item to item in one document.
 constexpr int64_t kMaxStyleCopies = 2000000;
 // Attributes of one element. The XML reader compares each attribute with
@@ -165,8 +175,10 @@ double LookupDouble(const fw::Ref<fw::JSONItem>& item, const QString& key, doubl
 QString LookupString(const fw::Ref<fw::JSONItem>& item, const QString& key, const QString& defaultValue);
 
 // ---- Colours ----------------------------------------------------------------
-// A keyword (the 147 of SVG 1.1), rgb(r,g,b), or hexadecimal notation; text
-// naming no colour ("currentColor", "url(...)") gives opaque black.
+// A keyword (the 147 of SVG 1.1, and "transparent", fully transparent
+// black), rgb(r,g,b), or hexadecimal notation; text naming no colour
+// ("currentColor", "url(...)") gives opaque black. As a fill or stroke,
+// "transparent" paints nothing, like "none".
 fw::Color determineColor(const QString& text);
 // "#rgb" or "#rrggbb", with or without "#"; anything else opaque black.
 fw::Color colorFromHex(const QString& text);

@@ -23,8 +23,12 @@ struct Budget {
   int64_t pathPoints = 0;
   int64_t painted = 0;      // pixels
   int64_t styleCopies = 0;
+  double outlineWork = 0;   // see chargeOutlineWork
   int nesting = 0;
   QStringList useStack;     // references being drawn, lower-cased
+  // Surface pixels per user unit squared, when above 1: painted area is
+  // counted in user units, so the size asked for does not change the bound.
+  double areaScale = 1;
 };
 Budget& budget();
 void resetBudget();
@@ -32,6 +36,9 @@ void resetBudget();
 [[noreturn]] void limitExceeded(const QString& what);
 void chargePathPoints(int64_t count);
 void chargeStyleCopies(int64_t count);
+// The rasteriser's work for outlines handed to it, in pixels its pieces
+// cross (user units when the drawing is enlarged).
+void chargeOutlineWork(double work);
 // The part of the rectangle (in surface pixels) that lies on the surface.
 void chargePaintedArea(const QRectF& bounds, double surfaceWidth, double surfaceHeight);
 
@@ -80,6 +87,12 @@ inline bool isNamed(QStringView text, QLatin1String name) {
 }
 inline bool startsWithCI(QStringView text, QLatin1String prefix) {
   return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+// A fill or stroke value that paints nothing: "none", or the colour keyword
+// "transparent" (fully transparent black), which icon files use for none.
+inline bool paintsNothing(QStringView paint) {
+  return isNamed(paint, QLatin1String("none")) || isNamed(paint, QLatin1String("transparent"));
 }
 
 // ---- Style items and element set-up ---------------------------------------------
