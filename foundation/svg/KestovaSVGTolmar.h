@@ -88,13 +88,12 @@ constexpr int64_t kMaxPathPoints = 2000000;
 // Pixels covered by fills, strokes and pictures in one document, counted at
 // the viewBox size when the picture asked for is larger.
 constexpr int64_t kMaxPaintedArea = int64_t(1) << 29;
-// Work of the rasteriser over the outlines of one document: per fill or
-// stroke, each piece of the outline counts 4 plus the pixels its edges can
-// cross on the surface (the width and height of its control box there), at
-// the viewBox size when the picture asked for is larger. A Font Awesome icon
-// needs about 1/1000 of it. Control points far off the surface are cut away
-// first (they cost nothing there).
-constexpr int64_t kMaxOutlineWork = int64_t(1) << 24;
+// Work of the rasteriser over the outlines of one document (see
+// chargeOutline): it grows with the cells the edges cross times the cells
+// in a row, so many edges piled on the same rows cost far more than their
+// length. The costliest Font Awesome icon needs about 1/400 of it. Control
+// points far off the surface are cut away first (they cost nothing there).
+constexpr int64_t kMaxOutlineWork = int64_t(1) << 25;
 // Style members copied from item to item in one document.
 constexpr int64_t kMaxStyleCopies = 2000000;
 // Attributes of one element. The XML reader compares each attribute with

@@ -61,9 +61,9 @@ void chargeStyleCopies(int64_t count) {
   if (b.styleCopies > Limits::kMaxStyleCopies) limitExceeded(QStringLiteral("too much style copying"));
 }
 
-void chargeOutlineWork(double work) {
+void chargeOutlineWork(double fixed, double scaled) {
   Budget& b = budget();
-  b.outlineWork += work / std::sqrt(b.areaScale);
+  b.outlineWork += fixed + scaled / b.areaScale;
   if (!(b.outlineWork <= double(Limits::kMaxOutlineWork))) limitExceeded(QStringLiteral("outlines too costly to fill"));
 }
 

@@ -36,9 +36,9 @@ void resetBudget();
 [[noreturn]] void limitExceeded(const QString& what);
 void chargePathPoints(int64_t count);
 void chargeStyleCopies(int64_t count);
-// The rasteriser's work for outlines handed to it, in pixels its pieces
-// cross (user units when the drawing is enlarged).
-void chargeOutlineWork(double work);
+// The rasteriser's work for an outline handed to it: a part that does not
+// grow with the picture's size and one that grows with its area.
+void chargeOutlineWork(double fixed, double scaled);
 // The part of the rectangle (in surface pixels) that lies on the surface.
 void chargePaintedArea(const QRectF& bounds, double surfaceWidth, double surfaceHeight);
 

@@ -253,11 +253,62 @@ Ref<fw::GraphicsPath> clipForStroke(const QPainterPath& path, const QRectF& r, b
   return out;
 }
 
-// What rasterising the outline on r costs: per piece a little, plus the
-// width and height of the part of its control box on r (the pixels its
-// edges cross), in user units when the drawing is enlarged.
+// Qt's rasteriser flattens curves to chords up to a quarter pixel inside
+// them, which shrinks every small round shape by a visible margin (a ring
+// of an icon at 16 pixels loses 3% of its ink). Fills get their small
+// curves flattened here instead, to kFillFlatness pixels, as few chords as
+// that needs (Wang's bound for the cubic's second differences). Curves that
+// need more than kMaxChords chords for it are large enough for Qt's quarter
+// pixel to be lost in them, and stay curves (more chords would cost the
+// rasteriser, which walks every piece once per band).
+constexpr double kFillFlatness = 0.03;
+constexpr int kMaxChords = 24;
+
+QPainterPath flattenForFill(const QPainterPath& path) {
+  QPainterPath out;
+  const int n = path.elementCount();
+  out.reserve(n * 2);
+  QPointF prev(0, 0);
+  for (int i = 0; i < n; ++i) {
+    const QPainterPath::Element& e = path.elementAt(i);
+    if (e.isMoveTo()) {
+      out.moveTo(e);
+      prev = e;
+    } else if (e.isCurveTo() && i + 2 < n) {
+      const QPointF p0 = prev, p1 = e, p2 = path.elementAt(i + 1), p3 = path.elementAt(i + 2);
+      i += 2;
+      const QPointF d1 = p0 - 2 * p1 + p2, d2 = p1 - 2 * p2 + p3;
+      const double dd = std::sqrt(std::max(QPointF::dotProduct(d1, d1), QPointF::dotProduct(d2, d2)));
+      const double chords = std::ceil(std::sqrt(0.75 * dd / kFillFlatness));
+      if (!(chords <= kMaxChords)) {
+        out.cubicTo(p1, p2, p3);
+        prev = p3;
+        continue;
+      }
+      const int k = chords >= 1 ? int(chords) : 1;
+      for (int j = 1; j < k; ++j) {
+        const double t = double(j) / k, u = 1 - t;
+        out.lineTo(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
+      }
+      out.lineTo(p3);
+      prev = p3;
+    } else {
+      out.lineTo(e);
+      prev = e;
+    }
+  }
+  return out;
+}
+
+// What rasterising the outline on r costs. Its edges cross about C cells
+// of r (the width and height of each piece's control box there, summed),
+// and the rasteriser files each crossing in its row's list of cells, which
+// it walks: a row holds about C / (rows the outline spans) cells, at most
+// the columns it spans. So the cost is the pieces, plus C times that list
+// length (divided by the drawing's enlargement, as the painted area is).
 void chargeOutline(const QPainterPath& path, const QRectF& r) {
-  double work = 0;
+  double pieces = 0, cells = 0;
+  double top = r.bottom(), bottom = r.top(), left = r.right(), right = r.left();
   const int n = path.elementCount();
   QPointF prev(0, 0);
   for (int i = 0; i < n; ++i) {
@@ -274,12 +325,17 @@ void chargeOutline(const QPainterPath& path, const QRectF& r) {
       prev = e;
       if (e.isMoveTo()) continue;
     }
-    work += 4;
-    if (overlaps(box, r))
-      work += std::min(box.right(), r.right()) - std::max(box.left(), r.left()) + std::min(box.bottom(), r.bottom()) -
-              std::max(box.top(), r.top());
+    ++pieces;
+    if (!overlaps(box, r)) continue;
+    const double boxTop = std::max(box.top(), r.top()), boxBottom = std::min(box.bottom(), r.bottom());
+    cells += std::min(box.right(), r.right()) - std::max(box.left(), r.left()) + boxBottom - boxTop;
+    top = std::min(top, boxTop);
+    bottom = std::max(bottom, boxBottom);
+    left = std::min(left, std::max(box.left(), r.left()));
+    right = std::max(right, std::min(box.right(), r.right()));
   }
-  chargeOutlineWork(work);
+  const double rowCells = std::min(right - left + 2, cells / std::max(1.0, bottom - top));
+  chargeOutlineWork(4 * pieces, cells * (1 + rowCells / 8));
 }
 
 }  // namespace
@@ -299,7 +355,7 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
   QPainterPath filled;
   auto fillOutline = [&]() -> const QPainterPath& {
     if (filled.isEmpty()) {
-      filled = far ? clipForFill(outline, surface.adjusted(-1, -1, 1, 1)) : outline;
+      filled = far ? clipForFill(outline, surface.adjusted(-1, -1, 1, 1)) : flattenForFill(outline);
       chargeOutline(filled, surface);
     }
     return filled;
