@@ -27,9 +27,10 @@
 //
 // Hostile text is bounded (Limits): references that cycle or nest too
 // deeply, too many elements drawn through references, pictures above
-// 16 megapixels, too many path points, too much painted area, too much style
-// copying, too deep nesting and elements with too many attributes all end
-// the render with SVGException 4. The
+// 16 megapixels, too many path points, too much painted area, outlines too
+// costly to rasterise, too much style copying, too many elements or
+// characters of text, too deep nesting and elements with too many
+// attributes all end the render with SVGException 4. The
 // XML reader fetches no external entity and bounds internal expansion; no
 // file or network address is ever opened.
 //
@@ -94,6 +95,11 @@ constexpr int64_t kMaxPaintedArea = int64_t(1) << 29;
 // length. The costliest Font Awesome icon needs about 1/400 of it. Control
 // points far off the surface are cut away first (they cost nothing there).
 constexpr int64_t kMaxOutlineWork = int64_t(1) << 25;
+// Elements of one document, counted before anything is drawn (each costs
+// a few microseconds to draw).
+constexpr int64_t kMaxElements = 65536;
+// Characters of text drawn in one document (their layout is the cost).
+constexpr int64_t kMaxTextCharacters = 65536;
 // Style members copied from item to item in one document.
 constexpr int64_t kMaxStyleCopies = 2000000;
 // Attributes of one element. The XML reader compares each attribute with

@@ -61,6 +61,12 @@ void chargeStyleCopies(int64_t count) {
   if (b.styleCopies > Limits::kMaxStyleCopies) limitExceeded(QStringLiteral("too much style copying"));
 }
 
+void chargeTextCharacters(int64_t count) {
+  Budget& b = budget();
+  b.textCharacters += count;
+  if (b.textCharacters > Limits::kMaxTextCharacters) limitExceeded(QStringLiteral("too much text"));
+}
+
 void chargeOutlineWork(double fixed, double scaled) {
   Budget& b = budget();
   b.outlineWork += fixed + scaled / b.areaScale;
@@ -229,10 +235,12 @@ void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, dou
 // element is a use, so documents without one skip the reference check.
 bool indexNodes(const Ref<XMLNode>& node) {
   bool sawUse = false;
+  int64_t elements = 0;
   std::vector<Ref<XMLNode>> pending{node};
   while (!pending.empty()) {
     Ref<XMLNode> n = std::move(pending.back());
     pending.pop_back();
+    if (++elements > Limits::kMaxElements) limitExceeded(QStringLiteral("too many elements"));
     const QString id = n->GetAttribute(QStringLiteral("id"));
     if (!id.isEmpty()) {
       const QString key = QLatin1Char('#') + id;

@@ -24,6 +24,7 @@ struct Budget {
   int64_t painted = 0;      // pixels
   int64_t styleCopies = 0;
   double outlineWork = 0;   // see chargeOutlineWork
+  int64_t textCharacters = 0;
   int nesting = 0;
   QStringList useStack;     // references being drawn, lower-cased
   // Surface pixels per user unit squared, when above 1: painted area is
@@ -36,6 +37,7 @@ void resetBudget();
 [[noreturn]] void limitExceeded(const QString& what);
 void chargePathPoints(int64_t count);
 void chargeStyleCopies(int64_t count);
+void chargeTextCharacters(int64_t count);
 // The rasteriser's work for an outline handed to it: a part that does not
 // grow with the picture's size and one that grows with its area.
 void chargeOutlineWork(double fixed, double scaled);

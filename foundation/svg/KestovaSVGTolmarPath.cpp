@@ -271,11 +271,17 @@ class NumberReader {
 // number unless it follows an exponent "e", a second point starts a number,
 // and every other character is a token of its own. Tokens are spans of the
 // text, always contiguous.
-std::vector<Token> tokenize(QStringView text) {
+// More than maxTokens tokens end the document (the point budget) before
+// they are all made.
+std::vector<Token> tokenize(QStringView text, int64_t maxTokens = INT64_MAX) {
   const QChar* s = text.data();
   const qsizetype n = text.size();
   std::vector<Token> tokens;
-  tokens.reserve(size_t(n / 2 + 4));
+  tokens.reserve(size_t(std::clamp<int64_t>(n / 2 + 4, 0, maxTokens)));
+  auto push = [&](const Token& t) __attribute__((always_inline)) {
+    if (int64_t(tokens.size()) >= maxTokens) chargePathPoints(Limits::kMaxPathPoints + 1);
+    tokens.push_back(t);
+  };
   qsizetype start = 0;  // of the token being built
   qsizetype length = 0;
   bool hasPoint = false;
@@ -286,7 +292,7 @@ std::vector<Token> tokenize(QStringView text) {
     t.start = start;
     t.length = length;
     if (!number.finish(t)) readNumber(s + start, t);
-    tokens.push_back(t);
+    push(t);
     length = 0;
     hasPoint = false;
     number.reset();
@@ -317,7 +323,7 @@ std::vector<Token> tokenize(QStringView text) {
     } else {
       // Any other character is a token of its own; it reads as no number.
       close();
-      tokens.push_back(Token{i, 1, false, 0});
+      push(Token{i, 1, false, 0});
     }
   }
   close();
@@ -487,7 +493,7 @@ PathOutline buildPathOutline(const QString& data, const Matrix& m, double startX
   st.moveTo(st.x, st.y);
 
   const QStringView text = trimmedData(data);
-  const std::vector<Token> tokens = tokenize(text);
+  const std::vector<Token> tokens = tokenize(text, Limits::kMaxPathPoints - budget().pathPoints);
   const qsizetype n = qsizetype(tokens.size());
   chargePathPoints(n);
   auto tokenText = [&](qsizetype i) { return text.mid(tokens[size_t(i)].start, tokens[size_t(i)].length); };

@@ -125,6 +125,7 @@ void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
       continue;
     }
     if (text.isEmpty()) continue;
+    chargeTextCharacters(text.size());
     drawRun(g, shape, e.matrix, x, y, run, text, color);
   }
 }

@@ -191,11 +191,12 @@ struct LargeOutcome {
   bool drawn;
 };
 TEST(HostileText, LargeInputsEndByABoundOrAreDrawn) {
-  // Each is read in one linear pass; the outlines end on the point budget
-  // or the rasteriser's before anything costly is drawn.
+  // Each is read in one linear pass; outlines end on the point budget or
+  // the rasteriser's, documents on the element or text budget, before
+  // anything costly is drawn.
   const std::vector<LargeOutcome> expected = {
-      {"path of 10^6 curves", false},  {"path of 10^6 lines", false},   {"polygon of 10^6 points", false},
-      {"10^5 ids", true},              {"10^6 characters of text", true}, {"gradient of 10^5 stops", true},
+      {"path of 10^6 curves", false}, {"path of 10^6 lines", false},     {"polygon of 10^6 points", false},
+      {"10^5 ids", false},            {"10^6 characters of text", false}, {"gradient of 10^5 stops", false},
       {"T curves swinging out", true}};
   const auto inputs = svgtest::largeInputs();
   ASSERT_EQ(expected.size(), inputs.size());
