@@ -255,14 +255,16 @@ Ref<fw::GraphicsPath> clipForStroke(const QPainterPath& path, const QRectF& r, b
 
 // Qt's rasteriser flattens curves to chords up to a quarter pixel inside
 // them, which shrinks every small round shape by a visible margin (a ring
-// of an icon at 16 pixels loses 3% of its ink). Fills get their small
-// curves flattened here instead, to kFillFlatness pixels, as few chords as
-// that needs (Wang's bound for the cubic's second differences). Curves that
-// need more than kMaxChords chords for it are large enough for Qt's quarter
-// pixel to be lost in them, and stay curves (more chords would cost the
-// rasteriser, which walks every piece once per band).
-constexpr double kFillFlatness = 0.03;
-constexpr int kMaxChords = 24;
+// of an icon at 16 pixels loses 3% of its ink). Fills get their smaller
+// curves flattened here instead, to a tolerance that grows with the curve
+// (1/400 of its control polygon, at least kFillFlatness), so each loses
+// about the same small share of its area, in as few chords as that needs
+// (Wang's bound for the cubic's second differences). Curves large enough
+// for a quarter pixel to be that share stay curves for Qt, which walks
+// fewer pieces for them.
+constexpr double kFillFlatness = 0.05;
+constexpr double kQtFlatness = 0.25;
+constexpr int kMaxChords = 64;
 
 QPainterPath flattenForFill(const QPainterPath& path) {
   QPainterPath out;
@@ -279,8 +281,10 @@ QPainterPath flattenForFill(const QPainterPath& path) {
       i += 2;
       const QPointF d1 = p0 - 2 * p1 + p2, d2 = p1 - 2 * p2 + p3;
       const double dd = std::sqrt(std::max(QPointF::dotProduct(d1, d1), QPointF::dotProduct(d2, d2)));
-      const double chords = std::ceil(std::sqrt(0.75 * dd / kFillFlatness));
-      if (!(chords <= kMaxChords)) {
+      const double polygon = QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length();
+      const double tolerance = std::max(kFillFlatness, polygon / 400);
+      const double chords = std::ceil(std::sqrt(0.75 * dd / tolerance));
+      if (!(tolerance < kQtFlatness && chords <= kMaxChords)) {
         out.cubicTo(p1, p2, p3);
         prev = p3;
         continue;
