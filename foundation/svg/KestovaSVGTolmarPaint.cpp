@@ -73,15 +73,14 @@ double fraction(const QString& text) {
 // (hundreds of Bootstrap icons cut their holes that way) need the other; it
 // also measures the exact bounds of every curve for shadows, which the
 // renderer never sets.
-void fillPath(Graphics& g, QPainterPath outline, bool evenOdd) {
+void fillPath(Graphics& g, const QPainterPath& outline) {
   if (outline.isEmpty()) return;
-  outline.setFillRule(evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
   const QBrush brush = g.Brush() ? g.Brush()->ToQBrush() : QBrush(g.DrawingColor().ToQColor());
   g.QtPainter().fillPath(outline, brush);
 }
 
 void fillWithGradient(Graphics& g, const Ref<fw::GraphicsPath>& path, const QPainterPath& outline,
-                      const Ref<XMLNode>& gradient, bool evenOdd) {
+                      const Ref<XMLNode>& gradient) {
   const fw::Rect bounds = path->Bounds();
   auto at = [&](double origin, double size, const char* attribute) {
     return std::trunc(origin + size * fraction(gradient->GetAttribute(QLatin1String(attribute))));
@@ -96,7 +95,7 @@ void fillWithGradient(Graphics& g, const Ref<fw::GraphicsPath>& path, const QPai
                                         DetermineStopColor(stop->GetAttribute(QStringLiteral("style"))));
   }
   g.Brush(brush);
-  fillPath(g, outline, evenOdd);
+  fillPath(g, outline);
   g.Brush(nullptr);
 }
 
@@ -281,7 +280,8 @@ QPainterPath flattenForFill(const QPainterPath& path) {
       i += 2;
       const QPointF d1 = p0 - 2 * p1 + p2, d2 = p1 - 2 * p2 + p3;
       const double dd = std::sqrt(std::max(QPointF::dotProduct(d1, d1), QPointF::dotProduct(d2, d2)));
-      const double polygon = QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length();
+      auto length = [](QPointF d) { return std::sqrt(d.x() * d.x() + d.y() * d.y()); };
+      const double polygon = length(p1 - p0) + length(p2 - p1) + length(p3 - p2);
       const double tolerance = std::max(kFillFlatness, polygon / 400);
       const double chords = std::ceil(std::sqrt(0.75 * dd / tolerance));
       if (!(tolerance < kQtFlatness && chords <= kMaxChords)) {
@@ -355,11 +355,13 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
   // empty; NaN counts as far.
   const bool far = !(extent.left() >= near.left() && extent.right() <= near.right() && extent.top() >= near.top() &&
                      extent.bottom() <= near.bottom());
-  // The outline the fill hands to the rasteriser, made once.
+  const bool evenOdd = isNamed(LookupString(style, QStringLiteral("fill-rule"), QString()), QLatin1String("evenodd"));
+  // The outline the fill hands to the rasteriser, made once, with its rule.
   QPainterPath filled;
   auto fillOutline = [&]() -> const QPainterPath& {
     if (filled.isEmpty()) {
       filled = far ? clipForFill(outline, surface.adjusted(-1, -1, 1, 1)) : flattenForFill(outline);
+      filled.setFillRule(evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
       chargeOutline(filled, surface);
     }
     return filled;
@@ -379,22 +381,21 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
     else
       opacity = o;
   }
-  const bool evenOdd = isNamed(LookupString(style, QStringLiteral("fill-rule"), QString()), QLatin1String("evenodd"));
   if (!fillElement) {
     if (!paintsNothing(fillText) && fill) {
       const Color c = determineColor(fillText);
       g.DrawingColor(Color::RGB(c.Red(), c.Green(), c.Blue(), transparencyOf(opacity)));
       chargePaintedArea(extent, g.Width(), g.Height());
-      fillPath(g, fillOutline(), evenOdd);
+      fillPath(g, fillOutline());
     }
   } else {
     chargePaintedArea(extent, g.Width(), g.Height());
     if (!isNamed(fillElement->Name(), QLatin1String("linearGradient"))) {
       // A radial gradient, a pattern or a shape: whatever colour g holds.
-      fillPath(g, fillOutline(), evenOdd);
+      fillPath(g, fillOutline());
       g.Brush(nullptr);
     } else {
-      fillWithGradient(g, path, fillOutline(), fillElement, evenOdd);
+      fillWithGradient(g, path, fillOutline(), fillElement);
     }
   }
 
