@@ -14,9 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 
 namespace {
@@ -138,8 +136,7 @@ TEST(HostileText, EndsWithinItsLimits) {
 double outlineShare() { return T::detail::budget().outlineWork / double(T::Limits::kMaxOutlineWork); }
 
 QString corpusFile(const char* name) {
-  QFile f(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("corpus/")) +
-          QLatin1String(name));
+  QFile f(svgtest::sourceRoot() + QStringLiteral("/tests/foundation/svg/corpus/") + QLatin1String(name));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(f.readAll());
 }

@@ -6,6 +6,7 @@
 // missing; the product never uses librsvg.
 
 #include "foundation/svg/KestovaSVGTolmar.h"
+#include "tests/foundation/svg/SvgTestSupport.h"
 
 #include "framework/graphics/Picture.h"
 
@@ -24,11 +25,6 @@
 #include <cmath>
 
 namespace {
-
-// The repository root, from this file's place (tests/foundation/svg/).
-QString sourceRoot() {
-  return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../.."));
-}
 
 double alphaIoU(const QImage& a, const QImage& b) {
   const QImage x = a.convertToFormat(QImage::Format_ARGB32);
@@ -51,7 +47,7 @@ class AgainstLibrsvg : public testing::Test {
   void SetUp() override {
     rsvg_ = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     if (rsvg_.isEmpty()) GTEST_SKIP() << "rsvg-convert not installed (Debian: librsvg2-bin)";
-    modules_ = QDir(sourceRoot()).absoluteFilePath(QStringLiteral("node_modules"));
+    modules_ = svgtest::sourceRoot() + QStringLiteral("/node_modules");
     if (!QFileInfo::exists(modules_ + QStringLiteral("/bootstrap-icons/icons")))
       GTEST_SKIP() << "icon sets not installed (npm ci)";
   }
