@@ -107,9 +107,10 @@ void fillWithGradient(Graphics& g, const Ref<fw::GraphicsPath>& path, const QPai
 // with its size even where it lies off the surface: reflected control points
 // (S, T) can swing thousands of pixels out. An outline whose control points
 // stay within kNearMargin of the surface goes to the rasteriser as it is
-// (every icon); a farther one is first flattened where it shows, each piece
-// off the surface replaced by its chord, and cut to the surface, which
-// changes no pixel on it.
+// (every icon); a farther one is first flattened where it shows (to
+// kFlatness), each piece off the surface replaced by its chord, and cut to
+// the surface, which changes nothing on it. A cut stroke starts its dashes
+// afresh where it comes back onto the surface.
 
 constexpr double kNearMargin = 64;
 // Flattening tolerance and depth for the far case, in device pixels.
