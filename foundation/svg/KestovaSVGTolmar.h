@@ -3,8 +3,9 @@
 // and two pieces of per-document state. SVG text comes in through ToPicture
 // (callers outside the SVG service use KestovaSVG); the document is parsed,
 // every element with an id is indexed, and the tree is walked element by
-// element into a picture at the size of the root's viewBox, one user unit to
-// one pixel, which is then stretched to the size asked for.
+// element straight into a picture of the size asked for, the root's viewBox
+// mapped onto its whole area (each side scaled on its own); at the viewBox
+// size one user unit is one pixel.
 //
 // What is read: a root "svg" with a viewBox of four numbers separated by
 // single spaces; g, svg, use, defs, style, path, rect, circle, ellipse, line,
@@ -26,9 +27,10 @@
 //
 // Hostile text is bounded (Limits): references that cycle or nest too
 // deeply, too many elements drawn through references, pictures above
-// 16 megapixels, too many path points, too much painted area, too much style
-// copying, too deep nesting and elements with too many attributes all end
-// the render with SVGException 4. The
+// 16 megapixels, too many path points, too much painted area, outlines too
+// costly to rasterise, too much style copying, too many elements or
+// characters of text, too deep nesting and elements with too many
+// attributes all end the render with SVGException 4. The
 // XML reader fetches no external entity and bounds internal expansion; no
 // file or network address is ever opened.
 //
@@ -72,8 +74,8 @@ class SVGException : public fw::RuntimeException {
 
 // Bounds that keep hostile text from hanging, crashing or exhausting memory.
 namespace Limits {
-// Pixels of a picture the renderer makes for itself (the viewBox-sized first
-// picture, the root's intermediate picture, text and image pictures).
+// Pixels of a picture the renderer makes for itself (the viewBox, the root's
+// intermediate picture, text and image pictures).
 constexpr int64_t kMaxPictureArea = 4096 * 4096;
 // use elements inside the element another use draws.
 constexpr int kMaxUseDepth = 32;
@@ -81,10 +83,23 @@ constexpr int kMaxUseDepth = 32;
 constexpr int64_t kMaxReferencedElements = 500000;
 // Elements nested inside each other while drawing, references included.
 constexpr int kMaxNesting = 256;
-// Points put into outlines in one document (an arc is 360 of them).
+// Points put into outlines in one document (three for each cubic piece of
+// an arc).
 constexpr int64_t kMaxPathPoints = 2000000;
-// Pixels covered by fills, strokes and pictures in one document.
+// Pixels covered by fills, strokes and pictures in one document, counted at
+// the viewBox size when the picture asked for is larger.
 constexpr int64_t kMaxPaintedArea = int64_t(1) << 29;
+// Work of the rasteriser over the outlines of one document (see
+// chargeOutline): it grows with the cells the edges cross times the cells
+// in a row, so many edges piled on the same rows cost far more than their
+// length. The costliest Font Awesome icon needs about 1/400 of it. Control
+// points far off the surface are cut away first (they cost nothing there).
+constexpr int64_t kMaxOutlineWork = int64_t(1) << 25;
+// Elements of one document, counted before anything is drawn (each costs
+// a few microseconds to draw).
+constexpr int64_t kMaxElements = 65536;
+// Characters of text drawn in one document (their layout is the cost).
+constexpr int64_t kMaxTextCharacters = 65536;
 // Style members copied from item to item in one document.
 constexpr int64_t kMaxStyleCopies = 2000000;
 // Attributes of one element. The XML reader compares each attribute with
@@ -165,8 +180,10 @@ double LookupDouble(const fw::Ref<fw::JSONItem>& item, const QString& key, doubl
 QString LookupString(const fw::Ref<fw::JSONItem>& item, const QString& key, const QString& defaultValue);
 
 // ---- Colours ----------------------------------------------------------------
-// A keyword (the 147 of SVG 1.1), rgb(r,g,b), or hexadecimal notation; text
-// naming no colour ("currentColor", "url(...)") gives opaque black.
+// A keyword (the 147 of SVG 1.1, and "transparent", fully transparent
+// black), rgb(r,g,b), or hexadecimal notation; text naming no colour
+// ("currentColor", "url(...)") gives opaque black. As a fill or stroke,
+// "transparent" paints nothing, like "none".
 fw::Color determineColor(const QString& text);
 // "#rgb" or "#rrggbb", with or without "#"; anything else opaque black.
 fw::Color colorFromHex(const QString& text);

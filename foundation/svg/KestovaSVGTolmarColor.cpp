@@ -99,6 +99,8 @@ fw::Color determineColor(const QString& text) {
   const QHash<QString, Color>& table = colorTable();
   const auto found = table.constFind(key);
   if (found != table.constEnd()) return *found;
+  // CSS's "transparent": black that covers nothing.
+  if (key == QLatin1String("transparent")) return Color::RGB(0, 0, 0, 255);
   if (!key.startsWith(QLatin1String("rgb"))) return colorFromHex(key);
   const qsizetype open = key.indexOf(QLatin1Char('('));
   const qsizetype close = open < 0 ? -1 : key.indexOf(QLatin1Char(')'), open + 1);
@@ -135,6 +137,9 @@ fw::Color DetermineStopColor(const QString& text) {
     else if (startsWithCI(part, QLatin1String("stop-opacity:")))
       opacity = fw::Val(part.mid(13));
   }
+  // The colour's own transparency (255 for "transparent") combines with the
+  // stop's opacity.
+  opacity *= double(255 - color.Alpha()) / 255;
   return Color::RGB(color.Red(), color.Green(), color.Blue(), std::clamp(truncInt((1 - opacity) * 255), 0, 255));
 }
 

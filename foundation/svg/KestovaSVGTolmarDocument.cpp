@@ -17,7 +17,6 @@
 #include "framework/values/XML.h"
 
 #include <QHash>
-#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +61,18 @@ void chargeStyleCopies(int64_t count) {
   if (b.styleCopies > Limits::kMaxStyleCopies) limitExceeded(QStringLiteral("too much style copying"));
 }
 
+void chargeTextCharacters(int64_t count) {
+  Budget& b = budget();
+  b.textCharacters += count;
+  if (b.textCharacters > Limits::kMaxTextCharacters) limitExceeded(QStringLiteral("too much text"));
+}
+
+void chargeOutlineWork(double fixed, double scaled) {
+  Budget& b = budget();
+  b.outlineWork += fixed + scaled / b.areaScale;
+  if (!(b.outlineWork <= double(Limits::kMaxOutlineWork))) limitExceeded(QStringLiteral("outlines too costly to fill"));
+}
+
 void chargePaintedArea(const QRectF& bounds, double surfaceWidth, double surfaceHeight) {
   const double left = std::max(0.0, bounds.left());
   const double top = std::max(0.0, bounds.top());
@@ -70,7 +81,9 @@ void chargePaintedArea(const QRectF& bounds, double surfaceWidth, double surface
   // NaN bounds fail both tests and cost nothing: nothing is drawn for them.
   if (!(right > left && bottom > top)) return;
   Budget& b = budget();
-  b.painted += int64_t(std::ceil((right - left) * (bottom - top)));
+  // Counted in the document's own units: a drawing asked for at a larger
+  // size costs no more of the budget than at its viewBox size.
+  b.painted += int64_t(std::ceil((right - left) * (bottom - top) / b.areaScale));
   if (b.painted > Limits::kMaxPaintedArea) limitExceeded(QStringLiteral("too much painted area"));
 }
 
@@ -170,31 +183,40 @@ Ref<fw::XMLDocument> parse(const QString& svg) {
 bool indexNodes(const Ref<XMLNode>& node);
 void checkReferences(const Ref<XMLNode>& root);
 
-// The walk of renderXML. With direct, g is a fresh transparent picture whose
-// whole area is both rectangles: drawing straight into it, clipped to the
-// intermediate picture's size, gives the same pixels as drawing into an
-// intermediate picture and copying it, without making and copying one.
+// The walk of renderXML. With direct, g is a fresh transparent picture that
+// shows the viewBox (vbW x vbH user units) on its whole area: the document is
+// drawn straight at g's size under a matrix that maps one onto the other,
+// clipped to the root's own width and height where they are smaller than
+// the viewBox. At the viewBox size the matrix is the identity, and that
+// gives the same pixels as drawing into an intermediate picture and copying
+// it, without making and copying one.
 void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, double h, double sx,
-                    double sy, double sw, double sh, bool direct) {
+                    double sy, double sw, double sh, bool direct, double vbW = 0, double vbH = 0) {
   mClasses = newItem();
   mNodes = fw::New<fw::Dictionary>();
   resetBudget();
-  const Matrix start = identityMatrix();
+  // The surface in user units: the viewBox when drawing direct, else g.
+  const double unitsW = direct ? vbW : g.Width();
+  const double unitsH = direct ? vbH : g.Height();
+  const double scaleX = direct ? g.Width() / vbW : 1.0;
+  const double scaleY = direct ? g.Height() / vbH : 1.0;
+  budget().areaScale = std::max(1.0, scaleX * scaleY);
+  const Matrix start = direct ? scaleMatrix(scaleX, scaleY) : identityMatrix();
   const int n = doc.ChildCount();
   for (int i = 0; i < n; ++i) {
     Ref<XMLNode> root = doc.Child(i);
     if (root->Type() != XMLNode::Types::Element || !isNamed(root->Name(), QLatin1String("svg"))) continue;
     if (indexNodes(root)) checkReferences(root);
-    double width = rootSide(root->GetAttribute(QStringLiteral("width")), g.Width());
-    double height = rootSide(root->GetAttribute(QStringLiteral("height")), g.Height());
-    if (width == 0) width = g.Width();
-    if (height == 0) height = g.Height();
+    double width = rootSide(root->GetAttribute(QStringLiteral("width")), unitsW);
+    double height = rootSide(root->GetAttribute(QStringLiteral("height")), unitsH);
+    if (width == 0) width = unitsW;
+    if (height == 0) height = unitsH;
     const int iw = pictureSide(width);
     const int ih = pictureSide(height);
     checkPictureArea(iw, ih);
     if (direct) {
       g.SaveState();
-      if (iw < g.Width() || ih < g.Height()) g.ClipToRectangle(0, 0, iw, ih);
+      if (iw < unitsW || ih < unitsH) g.ClipToRectangle(0, 0, iw * scaleX, ih * scaleY);
       renderNode(root, g, start, newItem());
       g.RestoreState();
     } else {
@@ -213,10 +235,12 @@ void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, dou
 // element is a use, so documents without one skip the reference check.
 bool indexNodes(const Ref<XMLNode>& node) {
   bool sawUse = false;
+  int64_t elements = 0;
   std::vector<Ref<XMLNode>> pending{node};
   while (!pending.empty()) {
     Ref<XMLNode> n = std::move(pending.back());
     pending.pop_back();
+    if (++elements > Limits::kMaxElements) limitExceeded(QStringLiteral("too many elements"));
     const QString id = n->GetAttribute(QStringLiteral("id"));
     if (!id.isEmpty()) {
       const QString key = QLatin1Char('#') + id;
@@ -345,16 +369,14 @@ fw::Ref<fw::Picture> ToPicture(const QString& svg, int64_t width, int64_t height
     const int vbW = viewBoxSide(fields[2]);
     const int vbH = viewBoxSide(fields[3]);
     checkPictureArea(vbW, vbH);
-    auto first = fw::New<Picture>(vbW, vbH);
-    renderDocument(first->Graphics(), *doc, 0, 0, vbW, vbH, 0, 0, vbW, vbH, true);
-    if (width < 0 && height < 0) return first;
-    const int w = width > 0 ? pictureSide(double(width)) : vbW;
-    const int h = height > 0 ? pictureSide(double(height)) : vbH;
-    if (w == vbW && h == vbH) return first;
-    // Stage two: the drawing stretched, each side on its own, with area
-    // averaging when it shrinks.
-    const QImage scaled = first->ToQImage().scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return Picture::FromQImage(scaled);
+    const bool own = width < 0 && height < 0;
+    const int w = !own && width > 0 ? pictureSide(double(width)) : vbW;
+    const int h = !own && height > 0 ? pictureSide(double(height)) : vbH;
+    // One stage, straight at the asked size: the viewBox fills the picture,
+    // each side scaled on its own.
+    auto picture = fw::New<Picture>(w, h);
+    renderDocument(picture->Graphics(), *doc, 0, 0, w, h, 0, 0, w, h, true, vbW, vbH);
+    return picture;
   } catch (...) {
     return nullptr;
   }

@@ -23,8 +23,13 @@ struct Budget {
   int64_t pathPoints = 0;
   int64_t painted = 0;      // pixels
   int64_t styleCopies = 0;
+  double outlineWork = 0;   // see chargeOutlineWork
+  int64_t textCharacters = 0;
   int nesting = 0;
   QStringList useStack;     // references being drawn, lower-cased
+  // Surface pixels per user unit squared, when above 1: painted area is
+  // counted in user units, so the size asked for does not change the bound.
+  double areaScale = 1;
 };
 Budget& budget();
 void resetBudget();
@@ -32,6 +37,10 @@ void resetBudget();
 [[noreturn]] void limitExceeded(const QString& what);
 void chargePathPoints(int64_t count);
 void chargeStyleCopies(int64_t count);
+void chargeTextCharacters(int64_t count);
+// The rasteriser's work for an outline handed to it: a part that does not
+// grow with the picture's size and one that grows with its area.
+void chargeOutlineWork(double fixed, double scaled);
 // The part of the rectangle (in surface pixels) that lies on the surface.
 void chargePaintedArea(const QRectF& bounds, double surfaceWidth, double surfaceHeight);
 
@@ -80,6 +89,12 @@ inline bool isNamed(QStringView text, QLatin1String name) {
 }
 inline bool startsWithCI(QStringView text, QLatin1String prefix) {
   return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+// A fill or stroke value that paints nothing: "none", or the colour keyword
+// "transparent" (fully transparent black), which icon files use for none.
+inline bool paintsNothing(QStringView paint) {
+  return isNamed(paint, QLatin1String("none")) || isNamed(paint, QLatin1String("transparent"));
 }
 
 // ---- Style items and element set-up ---------------------------------------------

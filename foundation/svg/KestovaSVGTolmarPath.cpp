@@ -16,6 +16,7 @@
 #include "framework/values/JSONItem.h"
 #include "framework/values/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -270,11 +271,17 @@ class NumberReader {
 // number unless it follows an exponent "e", a second point starts a number,
 // and every other character is a token of its own. Tokens are spans of the
 // text, always contiguous.
-std::vector<Token> tokenize(QStringView text) {
+// More than maxTokens tokens end the document (the point budget) before
+// they are all made.
+std::vector<Token> tokenize(QStringView text, int64_t maxTokens = INT64_MAX) {
   const QChar* s = text.data();
   const qsizetype n = text.size();
   std::vector<Token> tokens;
-  tokens.reserve(size_t(n / 2 + 4));
+  tokens.reserve(size_t(std::clamp<int64_t>(n / 2 + 4, 0, maxTokens)));
+  auto push = [&](const Token& t) __attribute__((always_inline)) {
+    if (int64_t(tokens.size()) >= maxTokens) chargePathPoints(Limits::kMaxPathPoints + 1);
+    tokens.push_back(t);
+  };
   qsizetype start = 0;  // of the token being built
   qsizetype length = 0;
   bool hasPoint = false;
@@ -285,7 +292,7 @@ std::vector<Token> tokenize(QStringView text) {
     t.start = start;
     t.length = length;
     if (!number.finish(t)) readNumber(s + start, t);
-    tokens.push_back(t);
+    push(t);
     length = 0;
     hasPoint = false;
     number.reset();
@@ -316,7 +323,7 @@ std::vector<Token> tokenize(QStringView text) {
     } else {
       // Any other character is a token of its own; it reads as no number.
       close();
-      tokens.push_back(Token{i, 1, false, 0});
+      push(Token{i, 1, false, 0});
     }
   }
   close();
@@ -348,21 +355,36 @@ struct PathState {
   }
 };
 
-// One arc from the current point to (x2, y2), drawn as line segments: the
-// endpoint-to-centre conversion of the SVG arc notes, 360 steps over the
-// swept angle, both angles cut to whole degrees. Coincident end points draw
-// nothing and a zero radius draws a straight line, as the notes prescribe,
-// so no step divides by zero.
+// The largest turn one cubic may stand for on an ellipse whose radius is r
+// device pixels, so that it strays at most kArcTolerance pixels from it. A
+// cubic with handles 4/3 tan(t/4) strays by about r t^6 / 27648 (a quarter
+// turn: 2.7e-4 r).
+constexpr double kArcTolerance = 0.005;
+double arcPieceTurn(double r) {
+  const double t = std::pow(kArcTolerance * 27648 / r, 1.0 / 6);
+  return std::min(t, M_PI / 2);
+}
+// More pieces than this for one arc change nothing that shows.
+constexpr int kMaxArcPieces = 256;
+
+// One arc from the current point to (x2, y2): the endpoint-to-centre
+// conversion of the SVG arc notes, in exact angles, drawn as cubic Béziers
+// as few as keep it within kArcTolerance device pixels, the last ending
+// exactly on (x2, y2). Coincident end points draw nothing and a zero radius
+// draws a straight line, as the notes prescribe; radii whose arithmetic
+// overflows are drawn as that line too, so no step divides by zero.
 void arcTo(PathState& st, double rx, double ry, double angle, int largeArc, int sweep, double x2, double y2) {
   const double x1 = st.x;
   const double y1 = st.y;
   if (x1 == x2 && y1 == y2) return;
-  if (rx == 0 || ry == 0) {
+  auto straight = [&] {
     chargePathPoints(1);
     st.lineTo(x2, y2);
-    return;
-  }
-  const double phi = angle * 0.0174533;
+  };
+  rx = std::abs(rx);
+  ry = std::abs(ry);
+  if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(angle)) return straight();
+  const double phi = std::fmod(angle, 360.0) * (M_PI / 180);
   const double cosPhi = phi == 0 ? 1.0 : std::cos(phi);
   const double sinPhi = phi == 0 ? 0.0 : std::sin(phi);
   const double dx = (x1 - x2) / 2;
@@ -384,55 +406,54 @@ void arcTo(PathState& st, double rx, double ry, double angle, int largeArc, int 
   const double cyp = c * -(ry * x1p / rx);
   const double cx = (cosPhi * cxp - sinPhi * cyp) + (x1 + x2) / 2;
   const double cy = (sinPhi * cxp + cosPhi * cyp) + (y1 + y2) / 2;
-  // angleBetweenVectors, with the direction of u computed once for both.
-  const double k = 180 / std::acos(-1.0);
-  const double ux = (x1p - cxp) / rx, uy = (y1p - cyp) / ry;
-  const double uAngle = std::atan2(uy, ux) * k;
-  auto whole = [](double d) {
-    int64_t r = truncInt64(d) % 360;
-    return r < 0 ? r + 360 : r;
-  };
-  const int64_t theta1 = whole(uAngle - std::atan2(0.0, 1.0) * k);
-  int64_t dtheta = whole(std::atan2((-y1p - cyp) / ry, (-x1p - cxp) / rx) * k - uAngle) % 360;
-  if (sweep == 0 && dtheta > 0)
-    dtheta -= 360;
-  else if (sweep == 1 && dtheta < 0)
-    dtheta += 360;
-  if (dtheta == 0) return;
-  const double step = double(dtheta) / 360;
-  // The element matrix after a turn by phi about the centre; most arcs have
-  // no turn, and then it is the element matrix itself.
-  Matrix arc = st.matrix;
-  if (phi != 0) {
-    const Matrix r = rotationMatrix(57.2958 * phi);
-    const Matrix about = {r[0], r[1], cx - r[0] * cx - r[1] * cy, r[3], r[4], cy - r[3] * cx - r[4] * cy, 0, 0, 1};
-    arc = matrixMultiply(st.matrix, about);
+  const double theta1 = std::atan2((y1p - cyp) / ry, (x1p - cxp) / rx);
+  const double theta2 = std::atan2((-y1p - cyp) / ry, (-x1p - cxp) / rx);
+  // The sweep from 0 to a full turn, then backwards for sweep flag 0.
+  double dtheta = std::fmod(theta2 - theta1, 2 * M_PI);
+  if (dtheta < 0) dtheta += 2 * M_PI;
+  if (sweep == 0 && dtheta > 0) dtheta -= 2 * M_PI;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(theta1) || !std::isfinite(dtheta) || dtheta == 0)
+    return straight();
+
+  // The unit circle onto the device: the element matrix after the
+  // ellipse's own scale, turn and centre.
+  const Matrix ellipse = {rx * cosPhi, -ry * sinPhi, cx, rx * sinPhi, ry * cosPhi, cy, 0, 0, 1};
+  const Matrix e = matrixMultiply(st.matrix, ellipse);
+  // The largest radius on the device: the larger singular value of e.
+  const double sum = e[0] * e[0] + e[1] * e[1] + e[3] * e[3] + e[4] * e[4];
+  const double det = e[0] * e[4] - e[1] * e[3];
+  const double r = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+  int pieces = 1;
+  if (r > 0 && std::isfinite(r)) {
+    const double n = std::ceil(std::abs(dtheta) / arcPieceTurn(r));
+    pieces = int(std::clamp(n, 1.0, double(kMaxArcPieces)));
   }
-  // The points lie at theta1 + k * step for k = 1 to 360. The regular ones
-  // come from turning the previous one (two multiplications instead of a
-  // sine and a cosine each); the last one is computed on its own, so
-  // rounding never moves the end point.
-  const int last = 360;
-  chargePathPoints(last);
-  const double delta = step * 0.0174533;
-  const double cosDelta = std::cos(delta);
-  const double sinDelta = std::sin(delta);
-  double cosTheta = std::cos((double(theta1) + step) * 0.0174533);
-  double sinTheta = std::sin((double(theta1) + step) * 0.0174533);
-  auto add = [&](double cosA, double sinA) {
-    double px = cosA * rx + cx;
-    double py = sinA * ry + cy;
-    mapPoint(px, py, arc);
-    st.path.AddLineToPoint(px, py);
+  chargePathPoints(3 * int64_t(pieces));
+  const double step = dtheta / pieces;
+  const double handle = 4.0 / 3.0 * std::tan(step / 4);
+  auto map = [&](double ux, double uy, double& px, double& py) {
+    px = ux;
+    py = uy;
+    mapPoint(px, py, e);
   };
-  for (int k = 1; k < last; ++k) {
-    add(cosTheta, sinTheta);
-    const double turned = cosTheta * cosDelta - sinTheta * sinDelta;
-    sinTheta = sinTheta * cosDelta + cosTheta * sinDelta;
-    cosTheta = turned;
+  double cosA = std::cos(theta1), sinA = std::sin(theta1);
+  for (int k = 1; k <= pieces; ++k) {
+    const double b = k == pieces ? theta1 + dtheta : theta1 + step * k;
+    const double cosB = std::cos(b), sinB = std::sin(b);
+    double c1x, c1y, c2x, c2y, ex, ey;
+    map(cosA - handle * sinA, sinA + handle * cosA, c1x, c1y);
+    map(cosB + handle * sinB, sinB - handle * cosB, c2x, c2y);
+    if (k == pieces) {
+      ex = x2;
+      ey = y2;
+      mapPoint(ex, ey, st.matrix);
+    } else {
+      map(cosB, sinB, ex, ey);
+    }
+    st.path.AddCurveToPoint(c1x, c1y, c2x, c2y, ex, ey);
+    cosA = cosB;
+    sinA = sinB;
   }
-  const double end = (double(theta1) + double(last) * step) * 0.0174533;
-  add(std::cos(end), std::sin(end));
 }
 
 bool isZ(QStringView t) { return t.size() == 1 && (t[0] == u'z' || t[0] == u'Z'); }
@@ -472,7 +493,7 @@ PathOutline buildPathOutline(const QString& data, const Matrix& m, double startX
   st.moveTo(st.x, st.y);
 
   const QStringView text = trimmedData(data);
-  const std::vector<Token> tokens = tokenize(text);
+  const std::vector<Token> tokens = tokenize(text, Limits::kMaxPathPoints - budget().pathPoints);
   const qsizetype n = qsizetype(tokens.size());
   chargePathPoints(n);
   auto tokenText = [&](qsizetype i) { return text.mid(tokens[size_t(i)].start, tokens[size_t(i)].length); };

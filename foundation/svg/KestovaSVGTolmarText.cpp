@@ -99,10 +99,10 @@ void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
   double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
   QString fill = LookupString(e.merged, QStringLiteral("fill"), QStringLiteral("#000000"));
-  if (!isNamed(fill, QLatin1String("none")) && e.merged->HasKey(QStringLiteral("fill-opacity")) &&
+  if (!paintsNothing(fill) && e.merged->HasKey(QStringLiteral("fill-opacity")) &&
       fw::Val(e.merged->Value(QStringLiteral("fill-opacity")).ToString()) == 0)
     fill = QStringLiteral("none");
-  if (isNamed(fill, QLatin1String("none"))) return;
+  if (paintsNothing(fill)) return;
   const fw::Color color = determineColor(fill);
 
   const int n = node->ChildCount();
@@ -125,6 +125,7 @@ void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
       continue;
     }
     if (text.isEmpty()) continue;
+    chargeTextCharacters(text.size());
     drawRun(g, shape, e.matrix, x, y, run, text, color);
   }
 }

@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ColorCase{"rgb(255,0)", 0x000000, 0}, ColorCase{"rgba(255,0,0,0.5)", 0x000000, 0},
                     ColorCase{"rgb(255,0,0", 0x000000, 0}, ColorCase{"rgb 1 2 3", 0x000000, 0},
                     ColorCase{"currentColor", 0x000000, 0}, ColorCase{"url(#g)", 0x000000, 0},
-                    ColorCase{"transparent", 0x000000, 0}, ColorCase{"#12345", 0x000000, 0},
+                    ColorCase{"#12345", 0x000000, 0},
+                    // CSS's keyword: black that covers nothing.
+                    ColorCase{"transparent", 0x000000, 255}, ColorCase{" Transparent ", 0x000000, 255},
                     ColorCase{"#gggggg", 0x000000, 0}, ColorCase{"", 0x000000, 0}));
 
 TEST(ColorKeywords, HasTheSvgKeywordsWithTheirStandardValues) {
@@ -80,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ColorCase{"stop-color:rgb(0, 0, 255)", 0x0000FF, 0},
                     ColorCase{"stop-color:#f00;stop-opacity:0", 0xFF0000, 255},
                     ColorCase{"stop-opacity:none", 0x000000, 255},
-                    // The colour's own transparency never counts; out-of-range
-                    // opacities are clamped.
-                    ColorCase{"stop-opacity:1.5", 0x000000, 0}, ColorCase{"stop-opacity:-1", 0x000000, 255}));
+                    // Out-of-range opacities are clamped.
+                    ColorCase{"stop-opacity:1.5", 0x000000, 0}, ColorCase{"stop-opacity:-1", 0x000000, 255},
+                    // A transparent stop stays transparent whatever its opacity.
+                    ColorCase{"stop-color:transparent", 0x000000, 255},
+                    ColorCase{"stop-color:transparent;stop-opacity:1", 0x000000, 255}));
 
 }  // namespace

@@ -1,17 +1,20 @@
-// Hostile text: each case must end with no picture (or a harmless one)
-// quickly, without hanging, crashing or exhausting memory. The one-second
-// bound is far above what each case takes; it catches work that grows
-// without limit, not slowness.
+// Hostile text: each case must end with no picture (or a harmless one),
+// without hanging, crashing or exhausting memory, because a bound of Limits
+// ends it or its work is cut to what can show. The time each takes is
+// measured by bench_svg (LargeInput), not here.
 
 #include "foundation/svg/KestovaSVG.h"
 #include "foundation/svg/KestovaSVGTolmar.h"
 #include "tests/foundation/svg/SvgTestSupport.h"
 
+#include "foundation/svg/KestovaSVGTolmarInternal.h"
+#include "tests/foundation/svg/SvgLargeInputs.h"
+
 #include "framework/graphics/Picture.h"
 
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <QFile>
 
 
 namespace {
@@ -81,7 +84,7 @@ std::vector<HostileCase> hostileCases() {
            }() +
            QStringLiteral("/>"),
        false},
-      {"arcs beyond the point budget",
+      {"arcs piled on the same rows beyond the rasteriser's budget",
        D(QStringLiteral(R"(<path d="M0 0%1"/>)").arg(repeat(QStringLiteral(" a500 500 0 1 1 100 0 a500 500 0 1 1 -100 0"), 10000)),
          QStringLiteral("0 0 1000 1000")),
        false},
@@ -121,20 +124,83 @@ std::vector<HostileCase> hostileCases() {
   };
 }
 
-// Processor time of this thread, so that a busy machine does not fail the
-// bound: it catches hangs and runaway work, not slowness.
-static double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-TEST(HostileText, EndsQuicklyWithoutAPicture) {
+TEST(HostileText, EndsWithinItsLimits) {
   for (const HostileCase& c : hostileCases()) {
-    const double start = threadSeconds();
     const fw::Ref<fw::Picture> p = T::ToPicture(c.svg, -1, -1);
     EXPECT_EQ(c.expectPicture, bool(p)) << c.name;
-    EXPECT_LT(threadSeconds() - start, 1.0) << c.name;
+  }
+}
+
+// The work the last document charged to the rasteriser's budget, as a
+// share of it.
+double outlineShare() { return T::detail::budget().outlineWork / double(T::Limits::kMaxOutlineWork); }
+
+QString corpusFile(const char* name) {
+  QFile f(svgtest::sourceRoot() + QStringLiteral("/tests/foundation/svg/corpus/") + QLatin1String(name));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll());
+}
+
+TEST(HostileText, ControlPointsFarOffTheSurfaceAreCutBeforeFilling) {
+  // T reflects each control point through the current point, so these 640
+  // curves swing up to 160,000 units out; they once took seconds. Cut to
+  // the surface they cost a few hundredths of the rasteriser's budget.
+  const QString svg = svgtest::largeDoc(
+      QStringLiteral(R"(<path d="M0 0 T)") + QStringLiteral(" 0 500 0 1 1 1 1 0").repeated(160) + QStringLiteral(R"("/>)"),
+      QStringLiteral("0 0 512 512"));
+  ASSERT_TRUE(T::ToPicture(svg, -1, -1));
+  EXPECT_LT(outlineShare(), 0.05);
+  // The cut changes nothing that shows: a disc with a sliver that runs a
+  // million units out and straight back (it covers nothing) draws as the
+  // disc alone, but for the rim, whose curves the two ways flatten to
+  // within a tenth of a pixel each.
+  const QString disc = QStringLiteral(R"(M50 10a40 40 0 1 0 0.01 0z)");
+  const auto plain = T::ToPicture(svgtest::doc(QStringLiteral(R"(<path d="%1"/>)").arg(disc), QStringLiteral("0 0 100 100")), -1, -1);
+  const auto outAndBack = T::ToPicture(
+      svgtest::doc(QStringLiteral(R"(<path d="%1 M50 50 L1e6 -1e6 L50 50z"/>)").arg(disc), QStringLiteral("0 0 100 100")),
+      -1, -1);
+  ASSERT_TRUE(plain);
+  ASSERT_TRUE(outAndBack);
+  const QImage a = plain->ToQImage(), b = outAndBack->ToQImage();
+  int differing = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) differing += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 40;
+  EXPECT_EQ(0, differing);
+}
+
+TEST(HostileText, CorpusArcsDrawWithinTheBudget) {
+  // 128 near-full circles of radius 500 on one another: drawn.
+  const QString arcs = corpusFile("hostile_arcs.svg");
+  ASSERT_FALSE(arcs.isEmpty());
+  const fw::Ref<fw::Picture> p = T::ToPicture(arcs, -1, -1);
+  ASSERT_TRUE(p);
+  EXPECT_GT(svgtest::inkCount(p), 100000);
+  EXPECT_LT(outlineShare(), 1.0);
+  // Font Awesome's "rust" with 3,000 such arcs in its outline, which mostly
+  // lie off its 512-unit surface: cut, they cost little.
+  const QString rust = corpusFile("hostile_rust_arcs.svg");
+  ASSERT_FALSE(rust.isEmpty());
+  EXPECT_TRUE(T::ToPicture(rust, -1, -1));
+  EXPECT_LT(outlineShare(), 0.25);
+}
+
+struct LargeOutcome {
+  const char* name;
+  bool drawn;
+};
+TEST(HostileText, LargeInputsEndByABoundOrAreDrawn) {
+  // Each is read in one linear pass; outlines end on the point budget or
+  // the rasteriser's, documents on the element or text budget, before
+  // anything costly is drawn.
+  const std::vector<LargeOutcome> expected = {
+      {"path of 10^6 curves", false}, {"path of 10^6 lines", false},     {"polygon of 10^6 points", false},
+      {"10^5 ids", false},            {"10^6 characters of text", false}, {"gradient of 10^5 stops", false},
+      {"T curves swinging out", true}};
+  const auto inputs = svgtest::largeInputs();
+  ASSERT_EQ(expected.size(), inputs.size());
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_STREQ(expected[i].name, inputs[i].first);
+    EXPECT_EQ(expected[i].drawn, bool(T::ToPicture(inputs[i].second, -1, -1))) << inputs[i].first;
   }
 }
 

@@ -249,14 +249,10 @@ TEST(PathCommands, LineBreaksInTheAttributeAreBlanks) {
 struct Extent {
   double minY = 1e300, maxY = -1e300;
 };
+// The outline's own extent (curves, not their control points).
 Extent extentOf(const PathOutline& o) {
-  Extent e;
-  const QPainterPath p = painterPath(o);
-  for (int i = 0; i < p.elementCount(); ++i) {
-    e.minY = std::min(e.minY, p.elementAt(i).y);
-    e.maxY = std::max(e.maxY, p.elementAt(i).y);
-  }
-  return e;
+  const QRectF r = painterPath(o).boundingRect();
+  return {r.top(), r.bottom()};
 }
 
 QPointF last(const PathOutline& o) {
@@ -291,8 +287,77 @@ TEST(PathArcs, RelativeFormMovesOnlyTheEndPoint) {
 
 TEST(PathArcs, RotatedArcEndsAtTheMappedEndPoint) {
   const PathOutline o = outline("M0 0 A20 10 30 0 1 20 5", 0, 0, T::scaleMatrix(3, 2));
-  EXPECT_NEAR(60, last(o).x(), 0.6);  // whole-degree angles cut a little off
-  EXPECT_NEAR(10, last(o).y(), 0.6);
+  EXPECT_EQ(QPointF(60, 10), last(o));
+}
+
+// The largest distance, in device pixels, between the outline's curves and
+// the ellipse (cx, cy, rx, ry) under a uniform scale, sampled along each curve.
+double arcError(const QPainterPath& p, double cx, double cy, double rx, double ry, double scale) {
+  double worst = 0;
+  for (int i = 0; i < p.elementCount(); ++i) {
+    if (p.elementAt(i).type != QPainterPath::CurveToElement) continue;
+    const QPointF a = p.elementAt(i - 1), b = p.elementAt(i), c = p.elementAt(i + 1), d = p.elementAt(i + 2);
+    for (int k = 0; k <= 64; ++k) {
+      const double t = k / 64.0, u = 1 - t;
+      const QPointF q = u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+      // Distance to the ellipse along the ray from the centre (exact for a
+      // circle, close for these mild ellipses).
+      const double x = q.x() / scale - cx, y = q.y() / scale - cy;
+      const double onEllipse = 1 / std::sqrt(x * x / (rx * rx) + y * y / (ry * ry));
+      worst = std::max(worst, std::abs(1 - onEllipse) * std::hypot(x, y) * scale);
+    }
+  }
+  return worst;
+}
+
+int curveCount(const QPainterPath& p) {
+  int n = 0;
+  for (int i = 0; i < p.elementCount(); ++i) n += p.elementAt(i).type == QPainterPath::CurveToElement;
+  return n;
+}
+
+struct ArcAccuracyCase {
+  const char* data;
+  double cx, cy, rx, ry;
+  double scale;
+  int maxCurves;  // as few pieces as the tolerance allows
+};
+class ArcAccuracy : public testing::TestWithParam<ArcAccuracyCase> {};
+TEST_P(ArcAccuracy, WithinFiveThousandthsOfAPixelInFewPieces) {
+  const ArcAccuracyCase& c = GetParam();
+  const QPainterPath p = painterPath(outline(c.data, 0, 0, T::scaleMatrix(c.scale, c.scale)));
+  EXPECT_LE(arcError(p, c.cx, c.cy, c.rx, c.ry, c.scale), 0.005) << c.data << " at " << c.scale;
+  EXPECT_LE(curveCount(p), c.maxCurves) << c.data << " at " << c.scale;
+  EXPECT_GE(curveCount(p), 1) << c.data;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArcAccuracy,
+    testing::Values(ArcAccuracyCase{"M1 8A7 7 0 0 1 15 8", 8, 8, 7, 7, 1, 2},   // a 16-unit icon's half circle
+                    ArcAccuracyCase{"M1 8A7 7 0 0 1 15 8", 8, 8, 7, 7, 16, 6},  // the same at 256 px
+                    ArcAccuracyCase{"M0 256A256 256 0 1 1 512 256", 256, 256, 256, 256, 1, 8},
+                    ArcAccuracyCase{"M2 8A6 3 0 1 0 14 8", 8, 8, 6, 3, 4, 6},
+                    ArcAccuracyCase{"M8 1a7 7 0 1 0 0.5 0", 8.25, 7.9955, 7, 7, 2, 12}));
+
+TEST(PathArcs, SweepsUnderADegreeAreDrawnAndContinueFromTheirEnd) {
+  // A small turn near the start of a large circle: the outline goes on from
+  // the arc's end, not from a point cut to a whole degree.
+  const PathOutline o = outline("M100 0 A100 100 0 0 1 99.99 1.414 L99.99 20");
+  const QPainterPath p = painterPath(o);
+  ASSERT_GE(curveCount(p), 1);
+  const QPointF arcEnd = p.elementAt(p.elementCount() - 2);
+  EXPECT_NEAR(99.99, arcEnd.x(), 1e-9);
+  EXPECT_NEAR(1.414, arcEnd.y(), 1e-9);
+}
+
+TEST(PathArcs, NearlyFullTurnsDrawADisc) {
+  // Sweeping more than 359 degrees: librsvg draws a disc of radius 40.
+  const auto p = KestovaSVGTolmar::ToPicture(
+      QStringLiteral(R"(<svg viewBox="0 0 100 100"><path d="M50 10 a40 40 0 1 0 0.5 0"/></svg>)"), -1, -1);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(svgtest::opaque(svgtest::pixel(p, 50, 50)));
+  EXPECT_TRUE(svgtest::opaque(svgtest::pixel(p, 15, 50)));
+  EXPECT_TRUE(svgtest::clear(svgtest::pixel(p, 8, 50)));
+  EXPECT_NEAR(3.14159 * 40 * 40, svgtest::inkCount(p), 2 * 3.14159 * 40 * 2);
 }
 
 TEST(PathArcs, ZeroRadiusIsAStraightLine) {

@@ -53,6 +53,29 @@ TEST(RenderShapes, FillDefaultsToOpaqueBlackAndNoneMeansNone) {
     EXPECT_EQ(0, svgtest::inkCount(render(QString::fromUtf8(body)))) << body;
 }
 
+TEST(RenderShapes, TransparentPaintsNothing) {
+  // The CSS keyword icon files use where they mean no paint; it once
+  // painted opaque black.
+  for (const char* body :
+       {R"(<rect width="10" height="10" fill="transparent"/>)", R"(<rect width="10" height="10" fill="TRANSPARENT"/>)",
+        R"(<rect width="10" height="10" style="fill: transparent"/>)",
+        R"(<rect width="10" height="10" fill="transparent" fill-opacity="0.5" stroke="transparent" stroke-width="4"/>)",
+        R"(<path d="M2 2H18V18H2Z" fill="transparent" stroke="Transparent" stroke-width="3"/>)",
+        R"(<text y="15" font-size="14" fill="transparent">Hi</text>)",
+        R"(<g fill="transparent"><circle cx="10" cy="10" r="8"/></g>)"})
+    EXPECT_EQ(0, svgtest::inkCount(render(QString::fromUtf8(body)))) << body;
+  // Only the transparent part is left out: the stroke of a transparent fill shows.
+  const auto stroked =
+      render(QStringLiteral(R"(<rect x="2" y="2" width="16" height="16" fill="transparent" stroke="red" stroke-width="2"/>)"));
+  EXPECT_TRUE(clear(pixel(stroked, 10, 10)));
+  EXPECT_TRUE(opaque(pixel(stroked, 2, 10)));
+  expectRGB(255, 0, 0, pixel(stroked, 2, 10));
+  const auto filled =
+      render(QStringLiteral(R"(<rect x="2" y="2" width="16" height="16" fill="blue" stroke="transparent" stroke-width="2"/>)"));
+  expectRGB(0, 0, 255, pixel(filled, 10, 10));
+  EXPECT_TRUE(clear(pixel(filled, 1, 10)));  // where the stroke's outer half would lie
+}
+
 TEST(RenderShapes, FillOpacityBecomesTransparency) {
   const auto p = render(QStringLiteral(R"(<rect width="4" height="4" fill="#ff0000" fill-opacity="0.5"/>)"));
   EXPECT_EQ(127, pixel(p, 1, 1).Alpha());
@@ -370,16 +393,99 @@ TEST(RootSizes, DrawSVGReportsMalformedText) {
   }
 }
 
-TEST(RootSizes, StretchIsSmooth) {
-  // A 20-unit drawing asked for at 40: the left half red, stretched.
+// ---- Drawing at the size asked for ---------------------------------------------------------------
+
+// Pixels that are neither clear nor opaque: the blur a stretched picture has.
+int partlyCovered(const fw::Ref<fw::Picture>& p) {
+  const QImage img = p->ToQImage();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(img.pixel(x, y)) > 0 && qAlpha(img.pixel(x, y)) < 255) ++n;
+  return n;
+}
+
+TEST(RenderAtSize, EdgesStaySharpWhenEnlarged) {
+  // A 20-unit drawing at 40: the edge at 10 units lands between pixels 19
+  // and 20 and stays there, with nothing half covered.
   const QString svg = svgtest::doc(QStringLiteral(R"(<rect width="10" height="20" fill="red"/>)"));
   const auto p = T::ToPicture(svg, 40, 40);
   ASSERT_EQ(40, p->Width());
-  EXPECT_TRUE(opaque(pixel(p, 10, 20)));
-  EXPECT_TRUE(clear(pixel(p, 30, 20)));
-  // Shrunk a lot, edges are averaged rather than dropped.
+  ASSERT_EQ(40, p->Height());
+  EXPECT_TRUE(opaque(pixel(p, 19, 20)));
+  expectRGB(255, 0, 0, pixel(p, 19, 20));
+  EXPECT_TRUE(clear(pixel(p, 20, 20)));
+  EXPECT_EQ(0, partlyCovered(p));
+  EXPECT_EQ(20 * 40, svgtest::inkCount(p));
+  // A 16-unit disc at 256: only its rim is half covered, a ring one pixel
+  // wide (a stretched 16-pixel disc is soft over 16 pixels).
+  const auto disc = T::ToPicture(
+      svgtest::doc(QStringLiteral(R"(<path d="M8 1a7 7 0 1 0 0 14A7 7 0 1 0 8 1z"/>)"), QStringLiteral("0 0 16 16")), 256, 256);
+  const double rim = 2 * 3.1416 * 112;
+  EXPECT_LT(partlyCovered(disc), 2 * rim);
+  EXPECT_TRUE(opaque(pixel(disc, 128, 128)));
+  EXPECT_TRUE(opaque(pixel(disc, 128, 20)));  // 112 px above the centre: the top edge's inside
+  EXPECT_TRUE(clear(pixel(disc, 128, 14)));
+}
+
+TEST(RenderAtSize, ShrunkEdgesAreCoveredInPart) {
+  // One unit of twenty at two pixels: a tenth of the first column.
   const auto small = T::ToPicture(svgtest::doc(QStringLiteral(R"(<rect width="1" height="20"/>)")), 2, 2);
-  EXPECT_GT(255 - pixel(small, 0, 0).Alpha(), 0);
+  EXPECT_NEAR(255 - 26, pixel(small, 0, 0).Alpha(), 3);
+  EXPECT_TRUE(clear(pixel(small, 1, 0)));
+}
+
+TEST(RenderAtSize, AtTheViewBoxSizeTheDrawingIsTheOwnOne) {
+  const QString svg = svgtest::doc(
+      QStringLiteral(R"(<circle cx="7" cy="9" r="5.5" fill="#336699"/><path d="M0 0L20 7" stroke="red" stroke-width="1.5"/>)"));
+  EXPECT_EQ(T::ToPicture(svg, -1, -1)->ToQImage(), T::ToPicture(svg, 20, 20)->ToQImage());
+  EXPECT_EQ(T::ToPicture(svg, -1, -1)->ToQImage(), T::ToPicture(svg, 0, 20)->ToQImage());
+}
+
+TEST(RenderAtSize, EachSideIsScaledOnItsOwn) {
+  // viewBox 512 x 512 at 48 x 512: the left half of the viewBox is the left
+  // 24 columns.
+  const auto p = T::ToPicture(rootDoc(QStringLiteral(R"(viewBox="0 0 512 512")"),
+                                      QStringLiteral(R"(<rect width="256" height="512"/>)")),
+                              48, 0);
+  ASSERT_EQ(48, p->Width());
+  ASSERT_EQ(512, p->Height());
+  EXPECT_TRUE(opaque(pixel(p, 23, 100)));
+  EXPECT_TRUE(clear(pixel(p, 24, 100)));
+  EXPECT_EQ(24 * 512, svgtest::inkCount(p));
+}
+
+TEST(RenderAtSize, TheRootsOwnWidthClipsInScale) {
+  // width="50%" keeps the left half of the viewBox at any size.
+  const QString svg =
+      rootDoc(QStringLiteral(R"(viewBox="0 0 24 24" width="50%")"), QStringLiteral(R"(<rect width="24" height="24"/>)"));
+  const auto p = T::ToPicture(svg, 48, 48);
+  EXPECT_TRUE(opaque(pixel(p, 23, 40)));
+  EXPECT_TRUE(clear(pixel(p, 24, 40)));
+}
+
+TEST(RenderAtSize, TextAndStrokesScaleWithTheDrawing) {
+  // A stroke 2 units wide is 8 pixels wide at four times the size.
+  const auto line = T::ToPicture(
+      svgtest::doc(QStringLiteral(R"(<line x1="0" y1="10" x2="20" y2="10" stroke="blue" stroke-width="2"/>)")), 80, 80);
+  for (int y = 36; y < 44; ++y) EXPECT_TRUE(opaque(pixel(line, 40, y))) << y;
+  EXPECT_TRUE(clear(pixel(line, 40, 35)));
+  EXPECT_TRUE(clear(pixel(line, 40, 44)));
+  // Text drawn at four times the size is as tall as four times its own.
+  const QString text = svgtest::doc(QStringLiteral(R"(<text x="1" y="15" font-size="12">H</text>)"));
+  auto inkRows = [](const fw::Ref<fw::Picture>& p) {
+    const QImage img = p->ToQImage();
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qAlpha(img.pixel(x, y)) > 128) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return bottom - top + 1;
+  };
+  const int own = inkRows(T::ToPicture(text, -1, -1));
+  EXPECT_NEAR(4 * own, inkRows(T::ToPicture(text, 80, 80)), 4);
 }
 
 }  // namespace

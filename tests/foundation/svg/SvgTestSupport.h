@@ -10,10 +10,30 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
 namespace svgtest {
+
+// The repository root: from this file's place when the compiler gave an
+// absolute name, else the nearest folder above the program or the working
+// folder that holds this file (a shared compiler cache makes the name
+// relative to the build folder). Empty when none is found.
+inline QString sourceRoot() {
+  const QString self = QStringLiteral("tests/foundation/svg/SvgTestSupport.h");
+  const QFileInfo here(QStringLiteral(__FILE__));
+  if (here.isAbsolute() && here.exists()) return QDir(here.absolutePath() + QStringLiteral("/../../..")).absolutePath();
+  for (const QString& start : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
+    for (QDir dir(start); ; ) {
+      if (QFileInfo::exists(dir.absoluteFilePath(self))) return dir.absolutePath();
+      if (!dir.cdUp()) break;
+    }
+  }
+  return {};
+}
 
 inline QString doc(const QString& body, const QString& viewBox = QStringLiteral("0 0 20 20")) {
   return QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="%1">%2</svg>)")

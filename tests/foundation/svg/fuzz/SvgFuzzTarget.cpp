@@ -1,5 +1,5 @@
 // The SVG renderer's fuzz target in libFuzzer's form: every input is SVG
-// text, drawn at its viewBox size and then stretched, as the service does.
+// text, drawn at its viewBox size and at a small size, as the service does.
 // The renderer must answer everything with a picture or Nil, within its
 // limits, never crash, hang or exhaust memory.
 //
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString svg = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-  // The first stage alone, then both stages at a small size.
+  // At the viewBox size, then straight at a small size.
   const fw::Ref<fw::Picture> own = KestovaSVGTolmar::ToPicture(svg, -1, -1);
   if (own) (void)KestovaSVGTolmar::ToPicture(svg, 16, 16);
   return 0;
