@@ -68,7 +68,12 @@ void KestovaListbox::setHeaderStyle(int column, const char* key, const Variant& 
   if (column < 0) return;
   while (int(headersProperties_.size()) <= column)
     headersProperties_.push_back(fw::New<fw::Dictionary>());
-  headersProperties_[size_t(column)]->Value(key, value);
+  const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
+  if (style->HasKey(key)) {
+    const Variant old = style->Value(key);
+    if (old.Type() == value.Type() && old == value) return;  // unchanged
+  }
+  style->Value(key, value);
   repaintHeader();
 }
 
@@ -77,7 +82,8 @@ void KestovaListbox::clearHeaderStyle(int column, const char* key) {
   while (int(headersProperties_.size()) <= column)
     headersProperties_.push_back(fw::New<fw::Dictionary>());
   const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
-  if (style->HasKey(key)) style->Remove(key);
+  if (!style->HasKey(key)) return;
+  style->Remove(key);
   repaintHeader();
 }
 
@@ -113,6 +119,7 @@ KestovaListbox::Alignments KestovaListbox::HeaderAlignmentAt(int column) const {
 
 void KestovaListbox::HeaderAlignmentAt(int column, Alignments alignment) {
   if (column < 0) return;
+  if (column < int(headersAlign_.size()) && headersAlign_[size_t(column)] == alignment) return;
   while (int(headersAlign_.size()) <= column) headersAlign_.push_back(Alignments::Default);
   headersAlign_[size_t(column)] = alignment;
   repaintHeader();
@@ -158,6 +165,7 @@ QString KestovaListbox::Heading(int column) const {
 
 void KestovaListbox::Heading(int column, const QString& caption) {
   if (column < 0) return;
+  if (column < headersArray_.size() && headersArray_[column] == caption) return;
   while (headersArray_.size() <= column) headersArray_.push_back(QString());
   headersArray_[column] = caption;
   if (!lockUpdate_) repaintHeader();
