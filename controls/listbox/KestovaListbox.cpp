@@ -532,6 +532,7 @@ void KestovaListbox::lbBody_SelectionChanged() {
 }
 
 void KestovaListbox::internal_UpdateRowHover(int64_t row) {
+  if (row == listIndexHover_) return;  // a move within the row draws nothing new
   const int64_t old = listIndexHover_;
   listIndexHover_ = row;
   const int columns = body().ColumnCount();
