@@ -255,6 +255,43 @@ TEST_F(IconButtonFamily, OtherMembersMakeTheirBackingButtonAtOpening) {
   EXPECT_NE(window->CancelButton(), nullptr);
 }
 
+// A button that counts its paints.
+class CountingButton : public KestovaBootstrapIconsButton {
+ public:
+  int paints = 0;
+
+ protected:
+  void onControlPaint(fw::Graphics& g) override {
+    ++paints;
+    KestovaBootstrapIconsButton::onControlPaint(g);
+  }
+};
+
+TEST_F(IconButtonFamily, ThePointerRepaintsOnlyWhenAHoverColourChangesTheTile) {
+  auto* b = new CountingButton;
+  b->Width(40);
+  b->Height(40);
+  b->IconName("square-fill");
+  window_->AddControl(b);
+  Open();
+  const int before = b->paints;
+  ASSERT_GT(before, 0);
+  uitest::Enter(b);
+  uitest::Leave(b);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->paints, before) << "no hover colour: nothing drawn changes";
+
+  b->BackgroundColorHover(colour(0, 0, 255));
+  QCoreApplication::processEvents();
+  const int set = b->paints;
+  b->BackgroundColorHover(b->BackgroundColorHover());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->paints, set) << "an unchanged colour asks for no paint";
+  uitest::Enter(b);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->paints, set + 1);
+}
+
 TEST_F(IconButtonFamily, MaterialNameNotInTheCategoryClearsTheIcon) {
   fw::DesktopWindow* window = window_;
   window->HasBackgroundColor(true);
