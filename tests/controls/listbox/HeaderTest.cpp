@@ -252,6 +252,25 @@ TEST_F(HeaderPointer, HoverReportsEveryMoveAndEachChangeOfColumn) {
   EXPECT_FALSE(list->ColumnIsHovered(1));
 }
 
+TEST_F(HeaderPointer, AMoveRepaintsTheHeaderOnlyWhenTheHoveredColumnChanges) {
+  int painted = 0;  // column headers drawn
+  list->HeaderBackgroundPaint = [&](Graphics&, int) {
+    ++painted;
+    return false;
+  };
+  uitest::Enter(hc);
+  Move(10);
+  QCoreApplication::processEvents();
+  const int before = painted;
+  Move(20);
+  Move(60);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(painted, before) << "moves within column 0 draw nothing new";
+  Move(150);
+  QCoreApplication::processEvents();
+  EXPECT_GT(painted, before) << "column 1 is hovered now";
+}
+
 TEST_F(HeaderPointer, ClicksSortAscendingThenFlipTheDirection) {
   bool headerChangeSeen = false;
   list->ListIndex(0);  // "b": the sort moves it, so Change comes during the sort
