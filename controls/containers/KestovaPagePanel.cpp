@@ -32,7 +32,7 @@ fw::Variant pageTag(const KestovaPagePanel::Page& page) {
 // ---------------------------------------------------------------------------
 
 KestovaPagePanelItem::KestovaPagePanelItem(fw::DesktopContainer* content, Sizings sizing)
-    : mContainer(content), mContainerSize(sizing), view_(new KestovaScrollableArea) {
+    : container_(content), containerSize_(sizing), view_(new KestovaScrollableArea) {
   // The panel gives the view its own size when the page is added.
   view_->Width(100);
   view_->Height(100);
@@ -47,7 +47,12 @@ KestovaPagePanelItem::~KestovaPagePanelItem() {
 // 2. Construction, opening and closing
 // ---------------------------------------------------------------------------
 
-KestovaPagePanel::KestovaPagePanel() = default;
+KestovaPagePanel::KestovaPagePanel() {
+  Withhold(fw::ControlEvents::MouseDown | fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseUp |
+           fw::ControlEvents::MouseMove | fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::Keys | fw::ControlEvents::Focus |
+           fw::ControlEvents::ContextualMenu);
+}
 
 KestovaPagePanel::~KestovaPagePanel() {
   if (animator_) {
@@ -67,11 +72,11 @@ void KestovaPagePanel::onOpening() {
   Opening();  // owners add their pages here
   // Pages added before the panel opened: their views can host only now.
   for (const Page& page : items_)
-    if (page->view_ && page->mContainer && page->view_->Container() != page->mContainer)
+    if (page->view_ && page->container_ && page->view_->Container() != page->container_)
       initializeContainer(page);
-  if (mSelectedIndex == -1 && !items_.empty()) mSelectedIndex = 0;
+  if (selectedIndex_ == -1 && !items_.empty()) selectedIndex_ = 0;
   // With no page on screen yet the page is placed without a slide.
-  SelectedIndex(mSelectedIndex);
+  SelectedIndex(selectedIndex_);
 }
 
 void KestovaPagePanel::onClosing() {
@@ -99,8 +104,8 @@ void KestovaPagePanel::AddAt(int64_t index, const Page& page) {
   }
   items_.insert(items_.begin() + index, page);
   // The selection keeps naming the page it named.
-  if (mlastIndex >= index) ++mlastIndex;
-  if (mSelectedIndex >= index) ++mSelectedIndex;
+  if (lastIndex_ >= index) ++lastIndex_;
+  if (selectedIndex_ >= index) ++selectedIndex_;
   initializeView(page);
   initializeContainer(page);
 }
@@ -130,7 +135,7 @@ void KestovaPagePanel::RemoveAll() {
 void KestovaPagePanel::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
   const Page page = items_[size_t(index)];
-  if (page->mContainer) page->mContainer->Close();
+  if (page->container_) page->container_->Close();
   if (page->view_) page->view_->Close();
   page->view_ = nullptr;
   items_.erase(items_.begin() + index);
@@ -139,8 +144,8 @@ void KestovaPagePanel::RemoveAt(int64_t index) {
     if (index < selected) --selected;
     else if (index == selected) selected = -1;
   };
-  follow(mlastIndex);
-  follow(mSelectedIndex);
+  follow(lastIndex_);
+  follow(selectedIndex_);
 }
 
 void KestovaPagePanel::initializeView(const Page& page) {
@@ -155,9 +160,9 @@ void KestovaPagePanel::initializeView(const Page& page) {
 }
 
 void KestovaPagePanel::initializeContainer(const Page& page) {
-  if (!page || !page->view_ || !page->mContainer) return;
+  if (!page || !page->view_ || !page->container_) return;
   KestovaScrollableArea* view = page->view_;
-  fw::DesktopContainer* content = page->mContainer;
+  fw::DesktopContainer* content = page->container_;
   content->Visible(true);
   view->Container(content);
   content->Left(0);
@@ -186,8 +191,8 @@ void KestovaPagePanel::SelectedIndex(int64_t value) {
   value = std::min(value, LastIndex());
   if (value == -1) return;  // no pages
   animatePanelChange(value);
-  mSelectedIndex = value;
-  mlastIndex = value;
+  selectedIndex_ = value;
+  lastIndex_ = value;
   SelectionChanged();
 }
 
@@ -228,7 +233,7 @@ void KestovaPagePanel::onScaleFactorChanged(double) {
 void KestovaPagePanel::repositionContainers() {
   // Pages before the selected one wait off the left edge, those after it off
   // the right edge; a running slide goes on with its own distances.
-  const int64_t selected = mSelectedIndex;
+  const int64_t selected = selectedIndex_;
   const int w = Width();
   const int h = Height();
   for (int64_t i = 0; i <= LastIndex(); ++i) {
@@ -251,7 +256,7 @@ void KestovaPagePanel::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 // ---------------------------------------------------------------------------
 
 void KestovaPagePanel::animatePanelChange(int64_t index) {
-  const int64_t last = mlastIndex;
+  const int64_t last = lastIndex_;
   if (index == last) return;  // already on screen
   const Page leaving = ItemAt(last);
   const Page entering = ItemAt(index);
@@ -280,13 +285,13 @@ void KestovaPagePanel::animatePanelChange(int64_t index) {
 
   const double w = Width();
   auto out = fw::New<KestovaAnimatorOperation>(QStringLiteral("out"), double(oldView->Left()),
-                                               forward ? -w : w, double(mAnimationSpeed),
+                                               forward ? -w : w, double(animationSpeed_),
                                                KestovaAnimator::Easings::Linear);
   out->Tag(pageTag(leaving));
   animator_->AddAnimation(out);
 
   auto in = fw::New<KestovaAnimatorOperation>(QStringLiteral("in"), forward ? w : -w, 0.0,
-                                              double(mAnimationSpeed), KestovaAnimator::Easings::Linear);
+                                              double(animationSpeed_), KestovaAnimator::Easings::Linear);
   in->Tag(pageTag(entering));
   animator_->AddAnimation(in);
 
@@ -319,6 +324,6 @@ void KestovaPagePanel::onAnimationComplete(const fw::Ref<KestovaAnimatorOperatio
   page->view_->Left(int(std::trunc(operation->ValueEnd())));
   // A leaving page hides, unless a newer change has brought it back.
   if (operation->Name().compare(QLatin1String("out"), Qt::CaseInsensitive) == 0 &&
-      ItemAt(mlastIndex).get() != page.get())
+      ItemAt(lastIndex_).get() != page.get())
     page->view_->Visible(false);
 }

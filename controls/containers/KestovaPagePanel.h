@@ -20,6 +20,7 @@
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 
 #include <QPointer>
@@ -38,25 +39,25 @@ class KestovaPagePanelItem : public fw::Object {
   explicit KestovaPagePanelItem(fw::DesktopContainer* content, Sizings sizing = Sizings::DefaultSize);
   ~KestovaPagePanelItem() override;
 
-  fw::DesktopContainer* Container() const { return mContainer; }
+  fw::DesktopContainer* Container() const { return container_; }
   // Read when the page is added.
-  Sizings ContainerSize() const { return mContainerSize; }
-  void ContainerSize(Sizings value) { mContainerSize = value; }
+  Sizings ContainerSize() const { return containerSize_; }
+  void ContainerSize(Sizings value) { containerSize_ = value; }
   // Free data for the caller; the panel never reads it.
-  const fw::Variant& Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  const fw::Variant& Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
   // The page's scrollable area; Nil once the page has been removed.
   KestovaScrollableArea* View() const { return view_; }
 
  private:
   friend class KestovaPagePanel;
-  QPointer<fw::DesktopContainer> mContainer;
-  Sizings mContainerSize = Sizings::DefaultSize;
-  fw::Variant mTag;
+  QPointer<fw::DesktopContainer> container_;
+  Sizings containerSize_ = Sizings::DefaultSize;
+  fw::Variant tag_;
   QPointer<KestovaScrollableArea> view_;
 };
 
-class KestovaPagePanel : public fw::DesktopContainer {
+class KestovaPagePanel : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  public:
   using Page = fw::Ref<KestovaPagePanelItem>;
 
@@ -89,11 +90,11 @@ class KestovaPagePanel : public fw::DesktopContainer {
   // ---- Selection ---------------------------------------------------------------
   // -1 while no page is selected. Setting clamps to 0 .. LastIndex (nothing
   // happens without pages) and slides to the page.
-  int64_t SelectedIndex() const { return mSelectedIndex; }
+  int64_t SelectedIndex() const { return selectedIndex_; }
   void SelectedIndex(int64_t value);
   // Length of one slide in milliseconds.
-  int64_t AnimationSpeed() const { return mAnimationSpeed; }
-  void AnimationSpeed(int64_t value) { mAnimationSpeed = value; }
+  int64_t AnimationSpeed() const { return animationSpeed_; }
+  void AnimationSpeed(int64_t value) { animationSpeed_ = value; }
 
   // ---- Iteration (the panel is its own iterator: one cursor per panel) -----------
   KestovaPagePanel& Iterator() { return *this; }
@@ -113,20 +114,6 @@ class KestovaPagePanel : public fw::DesktopContainer {
   void onResized() override;
   void onScaleFactorChanged(double factor) override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
-  // Withheld from the owner.
-  bool onMouseDown(double, double) override { return false; }
-  void onMouseDrag(double, double) override {}
-  void onMouseUp(double, double) override {}
-  void onMouseMove(double, double) override {}
-  void onMouseEnter() override {}
-  void onMouseExit() override {}
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  void onFocusReceived() override {}
-  void onFocusLost() override {}
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
 
  private:
   void initializeView(const Page& page);
@@ -138,11 +125,11 @@ class KestovaPagePanel : public fw::DesktopContainer {
   void onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& operation);
   static Page pageOf(const fw::Ref<KestovaAnimatorOperation>& operation);
 
-  int64_t mAnimationSpeed = 250;
+  int64_t animationSpeed_ = 250;
   fw::Ref<KestovaAnimator> animator_;
   std::vector<Page> items_;
   int64_t iterationIndex_ = -1;
   // The page on screen (-1: none) and the selection; equal after every set.
-  int64_t mlastIndex = -1;
-  int64_t mSelectedIndex = -1;
+  int64_t lastIndex_ = -1;
+  int64_t selectedIndex_ = -1;
 };

@@ -22,17 +22,21 @@ int clampInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); 
 // 1. Construction and opening
 // ---------------------------------------------------------------------------
 
-KestovaScrollableArea::KestovaScrollableArea() = default;
+KestovaScrollableArea::KestovaScrollableArea() {
+  Withhold(fw::ControlEvents::MouseUp | fw::ControlEvents::MouseEnter | fw::ControlEvents::Keys |
+           fw::ControlEvents::Focus | fw::ControlEvents::ContextualMenu |
+           fw::ControlEvents::ScaleFactorChanged);
+}
 
 KestovaScrollableArea::~KestovaScrollableArea() {
   // A hosted container embedded elsewhere outlives the area.
-  if (mContainer && followsContainer_) mContainer->Resized = nullptr;
+  if (container_ && followsContainer_) container_->Resized = nullptr;
 }
 
 void KestovaScrollableArea::onOpening() {
   const int w = Width();
   const int h = Height();
-  const int s = clampInt(mScrollbarSize);
+  const int s = clampInt(scrollbarSize_);
 
   // The viewport clips the hosted container to the area.
   auto* inside = new fw::DesktopContainer;
@@ -56,8 +60,8 @@ void KestovaScrollableArea::onOpening() {
   vertical->MinimumValue(0);
   // At least the position given before opening, so it survives until the
   // first pass with content sets the real range.
-  vertical->MaximumValue(clampInt(std::max<int64_t>(mPositionY, 100)));
-  vertical->Value(clampInt(mPositionY));
+  vertical->MaximumValue(clampInt(std::max<int64_t>(positionY_, 100)));
+  vertical->Value(clampInt(positionY_));
   AddControl(vertical);
   vertical->ValueChanged = [this] { reset(); };
   vScroll_ = vertical;
@@ -74,8 +78,8 @@ void KestovaScrollableArea::onOpening() {
   horizontal->LineStep(8);
   horizontal->PageStep(16);
   horizontal->MinimumValue(0);
-  horizontal->MaximumValue(clampInt(std::max<int64_t>(mPositionX, 100)));
-  horizontal->Value(clampInt(mPositionX));
+  horizontal->MaximumValue(clampInt(std::max<int64_t>(positionX_, 100)));
+  horizontal->Value(clampInt(positionX_));
   AddControl(horizontal);
   horizontal->ValueChanged = [this] { reset(); };
   hScroll_ = horizontal;
@@ -100,12 +104,12 @@ void KestovaScrollableArea::onResized() {
 
 void KestovaScrollableArea::Container(fw::DesktopContainer* value) {
   if (!insideContainer_) return;  // not open yet: the caller assigns again later
-  if (value == mContainer) return;
-  if (mContainer) {
+  if (value == container_) return;
+  if (container_) {
     detachContainer();
-    mContainer->Close();
+    container_->Close();
   }
-  mContainer = value;
+  container_ = value;
   originalContainerSize_.reset();
   if (!value) {
     // Emptied: nothing is left to scroll.
@@ -128,22 +132,22 @@ void KestovaScrollableArea::Container(fw::DesktopContainer* value) {
 }
 
 void KestovaScrollableArea::detachContainer() {
-  if (followsContainer_ && mContainer) mContainer->Resized = nullptr;
+  if (followsContainer_ && container_) container_->Resized = nullptr;
   followsContainer_ = false;
 }
 
 void KestovaScrollableArea::ContainerSize(ContainerSizes value) {
-  mContainerSize = value;
+  if (!setProperty(containerSize_, value, KestovaSuite::Dirty::Layout)) return;
   // Leaving a filled mode gives the content its assigned size back.
-  if (originalContainerSize_ && mContainer) {
-    mContainer->Width(int(originalContainerSize_->Width));
-    mContainer->Height(int(originalContainerSize_->Height));
+  if (originalContainerSize_ && container_) {
+    container_->Width(int(originalContainerSize_->Width));
+    container_->Height(int(originalContainerSize_->Height));
   }
   reset();
 }
 
 void KestovaScrollableArea::LiveScrolling(bool value) {
-  mLiveScrolling = value;
+  if (!setProperty(liveScrolling_, value, KestovaSuite::Dirty::Layout)) return;
   reset();
 }
 
@@ -151,22 +155,22 @@ int64_t KestovaScrollableArea::MaximumX() const { return hScroll_ ? hScroll_->Ma
 
 int64_t KestovaScrollableArea::MaximumY() const { return vScroll_ ? vScroll_->MaximumValue() : 0; }
 
-int64_t KestovaScrollableArea::PositionX() const { return hScroll_ ? hScroll_->Value() : mPositionX; }
+int64_t KestovaScrollableArea::PositionX() const { return hScroll_ ? hScroll_->Value() : positionX_; }
 
 void KestovaScrollableArea::PositionX(int64_t value) {
-  mPositionX = value;
+  positionX_ = value;
   if (hScroll_) hScroll_->Value(clampInt(value));  // its ValueChanged lays out
 }
 
-int64_t KestovaScrollableArea::PositionY() const { return vScroll_ ? vScroll_->Value() : mPositionY; }
+int64_t KestovaScrollableArea::PositionY() const { return vScroll_ ? vScroll_->Value() : positionY_; }
 
 void KestovaScrollableArea::PositionY(int64_t value) {
-  mPositionY = value;
+  positionY_ = value;
   if (vScroll_) vScroll_->Value(clampInt(value));
 }
 
 void KestovaScrollableArea::ScrollbarSize(int64_t value) {
-  mScrollbarSize = value;
+  if (!setProperty(scrollbarSize_, value, KestovaSuite::Dirty::Layout)) return;
   if (vScroll_ && hScroll_) {
     const int s = clampInt(value);
     // Kept flush with the right and bottom edges.
@@ -179,7 +183,7 @@ void KestovaScrollableArea::ScrollbarSize(int64_t value) {
 }
 
 void KestovaScrollableArea::ScrollbarVisibility(ScrollbarVisibilities value) {
-  mScrollbarVisibility = value;
+  if (!setProperty(scrollbarVisibility_, value, KestovaSuite::Dirty::Layout)) return;
   reset();
 }
 
@@ -198,7 +202,7 @@ bool KestovaScrollableArea::fillsHeight(ContainerSizes mode) {
 void KestovaScrollableArea::reset() {
   // A pass started inside another (by the bars or the content reacting to
   // this pass) is dropped, not queued.
-  if (updatingContainer_ || !mContainer || !vScroll_ || !hScroll_ || !insideContainer_) return;
+  if (updatingContainer_ || !container_ || !vScroll_ || !hScroll_ || !insideContainer_) return;
   updatingContainer_ = true;
   struct Done {
     bool& flag;
@@ -207,19 +211,19 @@ void KestovaScrollableArea::reset() {
 
   const int w = Width();
   const int h = Height();
-  const int s = clampInt(mScrollbarSize);
-  const bool fillW = fillsWidth(mContainerSize);
-  const bool fillH = fillsHeight(mContainerSize);
-  const bool hidden = mScrollbarVisibility == ScrollbarVisibilities::AlwaysHidden;
-  const bool reserve = mScrollbarVisibility == ScrollbarVisibilities::AlwaysVisible;
+  const int s = clampInt(scrollbarSize_);
+  const bool fillW = fillsWidth(containerSize_);
+  const bool fillH = fillsHeight(containerSize_);
+  const bool hidden = scrollbarVisibility_ == ScrollbarVisibilities::AlwaysHidden;
+  const bool reserve = scrollbarVisibility_ == ScrollbarVisibilities::AlwaysVisible;
 
-  int cw = fillW ? w : mContainer->Width();
-  int ch = fillH ? h : mContainer->Height();
+  int cw = fillW ? w : container_->Width();
+  int ch = fillH ? h : container_->Height();
 
   // Bar lengths; each becomes the full edge below when the other is not needed.
-  if (mContainerSize == ContainerSizes::FillWidth) {
+  if (containerSize_ == ContainerSizes::FillWidth) {
     vScroll_->Height(h);
-  } else if (mContainerSize == ContainerSizes::FillHeight) {
+  } else if (containerSize_ == ContainerSizes::FillHeight) {
     hScroll_->Width(w);
   } else {
     vScroll_->Height(h - s);
@@ -229,7 +233,7 @@ void KestovaScrollableArea::reset() {
   // A filled dimension never overflows. The ranges are the content size less
   // the area's full size.
   bool showH = false;
-  if (fillW || mContainer->Width() <= w) {
+  if (fillW || container_->Width() <= w) {
     hScroll_->Value(0);
     vScroll_->Height(h);
   } else {
@@ -237,7 +241,7 @@ void KestovaScrollableArea::reset() {
     hScroll_->MaximumValue(cw - w);
   }
   bool showV = false;
-  if (fillH || mContainer->Height() <= h) {
+  if (fillH || container_->Height() <= h) {
     vScroll_->Value(0);
     hScroll_->Width(w);
   } else {
@@ -245,20 +249,20 @@ void KestovaScrollableArea::reset() {
     vScroll_->MaximumValue(ch - h);
   }
 
-  if (vScroll_->AllowLiveScrolling() != mLiveScrolling) vScroll_->AllowLiveScrolling(mLiveScrolling);
+  if (vScroll_->AllowLiveScrolling() != liveScrolling_) vScroll_->AllowLiveScrolling(liveScrolling_);
   vScroll_->Visible(showV);
-  if (hScroll_->AllowLiveScrolling() != mLiveScrolling) hScroll_->AllowLiveScrolling(mLiveScrolling);
+  if (hScroll_->AllowLiveScrolling() != liveScrolling_) hScroll_->AllowLiveScrolling(liveScrolling_);
   hScroll_->Visible(showH);
 
   // Under AlwaysVisible a filled dimension makes room for the other bar.
   if (showV && fillW) cw = reserve ? w - s : w;
   if (showH && fillH) ch = reserve ? h - s : h;
 
-  mContainer->Top(-vScroll_->Value());
-  mContainer->Left(-hScroll_->Value());
-  mContainer->Width(cw);
-  mContainer->Height(ch);
-  mContainer->Visible(true);
+  container_->Top(-vScroll_->Value());
+  container_->Left(-hScroll_->Value());
+  container_->Width(cw);
+  container_->Height(ch);
+  container_->Visible(true);
 
   insideContainer_->Width(w);
   insideContainer_->Height(h);
@@ -272,15 +276,15 @@ void KestovaScrollableArea::reset() {
 // ---------------------------------------------------------------------------
 
 bool KestovaScrollableArea::onMouseWheel(double, double, int deltaX, int deltaY) {
-  if (!mContainer || !vScroll_ || !hScroll_) return false;
-  if (Height() <= mContainer->Height()) vScroll_->Value(clampInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
-  if (Width() <= mContainer->Width()) hScroll_->Value(clampInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
+  if (!container_ || !vScroll_ || !hScroll_) return false;
+  if (Height() <= container_->Height()) vScroll_->Value(clampInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
+  if (Width() <= container_->Width()) hScroll_->Value(clampInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
   reset();
   return false;
 }
 
 bool KestovaScrollableArea::onMouseDown(double x, double y) {
-  if (!mEnableDragScrolling) return false;
+  if (!enableDragScrolling_) return false;
   dragStart_ = fw::Point(x, y);
   return true;
 }
@@ -300,7 +304,7 @@ void KestovaScrollableArea::onMouseDrag(double x, double y) {
 void KestovaScrollableArea::onMouseMove(double, double) { reset(); }
 
 void KestovaScrollableArea::onMouseExit() {
-  if (mScrollbarVisibility == ScrollbarVisibilities::AlwaysVisible) return;
+  if (scrollbarVisibility_ == ScrollbarVisibilities::AlwaysVisible) return;
   if (vScroll_) vScroll_->Visible(false);
   if (hScroll_) hScroll_->Visible(false);
 }

@@ -19,6 +19,7 @@
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopScrollbar.h"
 
@@ -27,7 +28,7 @@
 #include <optional>
 
 
-class KestovaScrollableArea : public fw::DesktopContainer {
+class KestovaScrollableArea : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  public:
   enum class ContainerSizes : int64_t { None = 0, FillWidth = 1, FillHeight = 2, Both = 3 };
   enum class ScrollbarVisibilities : int64_t { Auto = 0, AlwaysVisible = 1, AlwaysHidden = 2 };
@@ -43,17 +44,17 @@ class KestovaScrollableArea : public fw::DesktopContainer {
   // The hosted container, or Nil. Setting the container already hosted does
   // nothing; another one replaces (and closes) it; Nil closes the hosted one
   // and leaves the area empty. Ignored before the area has opened.
-  fw::DesktopContainer* Container() const { return mContainer; }
+  fw::DesktopContainer* Container() const { return container_; }
   void Container(fw::DesktopContainer* value);
-  // Whether the content's width and/or height follow the area. Setting it
+  // Whether the content's width and/or height follow the area. Changing it
   // gives the content back the size it had when it was assigned.
-  ContainerSizes ContainerSize() const { return mContainerSize; }
+  ContainerSizes ContainerSize() const { return containerSize_; }
   void ContainerSize(ContainerSizes value);
   // A press in the area starts drag scrolling.
-  bool EnableDragScrolling() const { return mEnableDragScrolling; }
-  void EnableDragScrolling(bool value) { mEnableDragScrolling = value; }
+  bool EnableDragScrolling() const { return enableDragScrolling_; }
+  void EnableDragScrolling(bool value) { enableDragScrolling_ = value; }
   // The content follows the thumb while it is dragged.
-  bool LiveScrolling() const { return mLiveScrolling; }
+  bool LiveScrolling() const { return liveScrolling_; }
   void LiveScrolling(bool value);
   // The scroll ranges; 0 before the area has opened.
   int64_t MaximumX() const;
@@ -64,9 +65,9 @@ class KestovaScrollableArea : public fw::DesktopContainer {
   int64_t PositionY() const;
   void PositionY(int64_t value);
   // Thickness of both bars, in points.
-  int64_t ScrollbarSize() const { return mScrollbarSize; }
+  int64_t ScrollbarSize() const { return scrollbarSize_; }
   void ScrollbarSize(int64_t value);
-  ScrollbarVisibilities ScrollbarVisibility() const { return mScrollbarVisibility; }
+  ScrollbarVisibilities ScrollbarVisibility() const { return scrollbarVisibility_; }
   void ScrollbarVisibility(ScrollbarVisibilities value);
 
   // ---- Parts (Nil before opening) ----------------------------------------------
@@ -80,19 +81,9 @@ class KestovaScrollableArea : public fw::DesktopContainer {
   void onResized() override;
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
-  void onMouseUp(double, double) override {}
   void onMouseMove(double x, double y) override;
-  void onMouseEnter() override {}
   void onMouseExit() override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
-  // Withheld from the owner.
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  void onFocusReceived() override {}
-  void onFocusLost() override {}
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
-  void onScaleFactorChanged(double) override {}
 
  private:
   void reset();
@@ -100,16 +91,16 @@ class KestovaScrollableArea : public fw::DesktopContainer {
   static bool fillsWidth(ContainerSizes mode);
   static bool fillsHeight(ContainerSizes mode);
 
-  QPointer<fw::DesktopContainer> mContainer;
+  QPointer<fw::DesktopContainer> container_;
   // Whether this area filled the hosted container's Resized slot.
   bool followsContainer_ = false;
-  ContainerSizes mContainerSize = ContainerSizes::None;
-  bool mEnableDragScrolling = false;
-  bool mLiveScrolling = true;
-  int64_t mPositionX = 0;
-  int64_t mPositionY = 0;
-  int64_t mScrollbarSize = 15;
-  ScrollbarVisibilities mScrollbarVisibility = ScrollbarVisibilities::Auto;
+  ContainerSizes containerSize_ = ContainerSizes::None;
+  bool enableDragScrolling_ = false;
+  bool liveScrolling_ = true;
+  int64_t positionX_ = 0;
+  int64_t positionY_ = 0;
+  int64_t scrollbarSize_ = 15;
+  ScrollbarVisibilities scrollbarVisibility_ = ScrollbarVisibilities::Auto;
 
   QPointer<fw::DesktopContainer> insideContainer_;
   QPointer<fw::DesktopScrollbar> vScroll_;

@@ -35,13 +35,13 @@ KestovaSplitViewArea::KestovaSplitViewArea() : view_(new KestovaScrollableArea) 
 KestovaSplitViewArea::~KestovaSplitViewArea() {
   // Widgets never placed anywhere have no Qt parent to delete them.
   if (view_ && !view_->parentWidget()) view_->deleteLater();
-  if (mContent && !mContent->parentWidget()) mContent->deleteLater();
+  if (content_ && !content_->parentWidget()) content_->deleteLater();
 }
 
 void KestovaSplitViewArea::ContainerSize(Sizings value) {
-  mContainerSize = value;
+  containerSize_ = value;
   if (view_) view_->ContainerSize(KestovaScrollableArea::ContainerSizes(int64_t(value)));
-  updateContainer(mContent);
+  updateContainer(content_);
 }
 
 void KestovaSplitViewArea::Content(fw::DesktopContainer* value) {
@@ -50,8 +50,8 @@ void KestovaSplitViewArea::Content(fw::DesktopContainer* value) {
     throw fw::RuntimeException(QStringLiteral("You must supply a container that has not yet been embedded in a view."));
   // A replaced content that the area never hosted is closed here; a hosted
   // one is closed by the area when it takes the new content.
-  if (mContent && (!view_ || view_->Container() != mContent)) mContent->Close();
-  mContent = value;
+  if (content_ && (!view_ || view_->Container() != content_)) content_->Close();
+  content_ = value;
   if (view_) view_->Container(value);
   value->Transparent(false);
   updateContainer(value);
@@ -60,22 +60,22 @@ void KestovaSplitViewArea::Content(fw::DesktopContainer* value) {
 double KestovaSplitViewArea::Width() const { return view_ ? view_->Width() : 0; }
 
 void KestovaSplitViewArea::updateContainer(fw::DesktopContainer* container) {
-  fw::DesktopContainer* content = container ? container : mContent.data();
+  fw::DesktopContainer* content = container ? container : content_.data();
   if (!content || !view_) return;
   // The area takes the content only once it has opened; every later layout
   // tries again until it has.
-  if (view_->Container() != mContent) view_->Container(mContent);
+  if (view_->Container() != content_) view_->Container(content_);
 
   auto* split = dynamic_cast<KestovaSplitView*>(view_->Parent());
   if (!split) return;
   const fw::Rect handle = split->HandleBounds();
   const bool before = split->AreaBefore().get() == this;
   const bool horizontal = split->StackDirection() == KestovaSplitView::StackDirections::Horizontal;
-  if (mContainerSize == Sizings::FillWidth || mContainerSize == Sizings::Both) {
+  if (containerSize_ == Sizings::FillWidth || containerSize_ == Sizings::Both) {
     const double w = !horizontal ? split->Width() : (before ? handle.Left : split->Width() - handle.Right());
     content->Width(toInt(w));
   }
-  if (mContainerSize == Sizings::FillHeight || mContainerSize == Sizings::Both) {
+  if (containerSize_ == Sizings::FillHeight || containerSize_ == Sizings::Both) {
     const double h = horizontal ? split->Height() : (before ? handle.Top : split->Height() - handle.Bottom());
     content->Height(toInt(h));
   }
@@ -85,18 +85,22 @@ void KestovaSplitViewArea::updateContainer(fw::DesktopContainer* container) {
 // 2. Construction and opening
 // ---------------------------------------------------------------------------
 
-KestovaSplitView::KestovaSplitView() = default;
+KestovaSplitView::KestovaSplitView() {
+  Withhold(fw::ControlEvents::MouseMove | fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::Keys | fw::ControlEvents::Focus |
+           fw::ControlEvents::ContextualMenu);
+}
 
 KestovaSplitView::~KestovaSplitView() = default;
 
 void KestovaSplitView::onOpening() {
-  mAreaBefore = fw::New<KestovaSplitViewArea>();
-  updateView(mAreaBefore);
-  mAreaAfter = fw::New<KestovaSplitViewArea>();
-  updateView(mAreaAfter);
+  areaBefore_ = fw::New<KestovaSplitViewArea>();
+  updateView(areaBefore_);
+  areaAfter_ = fw::New<KestovaSplitViewArea>();
+  updateView(areaAfter_);
   Opening();  // owners give the panes content, sizing and minimums here
   // Applies the minimums, lays out, repaints and raises PositionChanged.
-  Position(mPosition);
+  Position(position_);
 }
 
 // ---------------------------------------------------------------------------
@@ -104,90 +108,63 @@ void KestovaSplitView::onOpening() {
 // ---------------------------------------------------------------------------
 
 void KestovaSplitView::Position(double value) {
-  mPosition = value;
-  if (mAreaBefore && mAreaAfter) {
+  double position = value;
+  if (areaBefore_ && areaAfter_) {
     // Within the snap band of a minimum the border jumps to it; the limit of
     // the second pane, applied last, wins when the two overlap.
-    if (mPosition < mAreaBefore->MinimumSize() + double(mSnapDistance)) mPosition = mAreaBefore->MinimumSize();
-    if (mPosition > 100 - mAreaAfter->MinimumSize() - double(mSnapDistance))
-      mPosition = 100 - mAreaAfter->MinimumSize();
+    if (position < areaBefore_->MinimumSize() + double(snapDistance_)) position = areaBefore_->MinimumSize();
+    if (position > 100 - areaAfter_->MinimumSize() - double(snapDistance_))
+      position = 100 - areaAfter_->MinimumSize();
   }
-  mPosition = std::clamp(mPosition, 0.0, 100.0);
-  layout();
+  setProperty(position_, std::clamp(position, 0.0, 100.0), KestovaSuite::Dirty::Layout);
+  // Every set lays out, paints and reports, also an unchanged one: owners
+  // use it to apply the pane minimums.
+  placePanes();
   Refresh(true);
   PositionChanged();
-}
-
-void KestovaSplitView::HandleSize(double value) {
-  if (value == mHandleSize) return;
-  mHandleSize = value;
-  layout();
-  Refresh(false);
-}
-
-void KestovaSplitView::StackDirection(StackDirections value) {
-  if (value == mStackDirection) return;
-  mStackDirection = value;
-  layout();
-  Refresh(false);
-}
-
-void KestovaSplitView::AllowDragResize(bool value) {
-  if (value == mAllowDragResize) return;
-  mAllowDragResize = value;
-  Refresh(false);
-}
-
-void KestovaSplitView::CustomColors(bool value) {
-  mCustomColors = value;
-  Refresh(false);
-}
-
-void KestovaSplitView::BackgroundColor(fw::Ref<fw::ColorGroup> value) {
-  mBackgroundColor = std::move(value);
-  Refresh(false);
-}
-
-void KestovaSplitView::HandleBackgroundColor(fw::Ref<fw::ColorGroup> value) {
-  mHandleBackgroundColor = std::move(value);
-  Refresh(false);
-}
-
-void KestovaSplitView::HandleColor(fw::Ref<fw::ColorGroup> value) {
-  mHandleColor = std::move(value);
-  Refresh(false);
-}
-
-void KestovaSplitView::BorderColor(fw::Ref<fw::ColorGroup> value) {
-  mBorderColor = std::move(value);
-  Refresh(false);
-}
-
-void KestovaSplitView::HandleBorderColor(fw::Ref<fw::ColorGroup> value) {
-  mHandleBorderColor = std::move(value);
-  Refresh(false);
 }
 
 // ---------------------------------------------------------------------------
 // 4. Geometry and layout
 // ---------------------------------------------------------------------------
 
-fw::Rect KestovaSplitView::HandleBounds() const {
-  // The handle's centre line lies at Position percent of the width or height.
-  const double w = DesktopContainer::Width();
-  const double h = DesktopContainer::Height();
-  if (mStackDirection == StackDirections::Horizontal)
-    return {w / 100 * mPosition - mHandleSize / 2, 1, mHandleSize, h - 2};
-  return {1, h / 100 * mPosition - mHandleSize / 2, w - 2, mHandleSize};
+const KestovaSplitView::Layout& KestovaSplitView::layout() const {
+  return layout_.Get(*this, [&] { return computeLayout(); });
 }
 
-void KestovaSplitView::onResized() { layout(); }
+KestovaSplitView::Layout KestovaSplitView::computeLayout() const {
+  Layout l;
+  // The handle's centre line lies at Position percent of the width or height.
+  const double w = Width();
+  const double h = Height();
+  const bool horizontal = stackDirection_ == StackDirections::Horizontal;
+  if (horizontal)
+    l.handle = {w / 100 * position_ - handleSize_ / 2, 1, handleSize_, h - 2};
+  else
+    l.handle = {1, h / 100 * position_ - handleSize_ / 2, w - 2, handleSize_};
+
+  // The grip: a band at most 7 points wide at the handle's near edge, 40
+  // points long across its middle.
+  const fw::Rect& handle = l.handle;
+  if (horizontal) {
+    l.grip = {handle.Left + kGripInset, (handle.Height - kGripLength) / 2, handle.Width - 2 * kGripInset,
+              kGripLength};
+  } else {
+    l.grip = {(handle.Width - kGripLength) / 2, handle.Top + kGripInset, kGripLength,
+              handle.Height - 2 * kGripInset};
+  }
+  l.bandWidth = horizontal ? toInt(std::min(l.grip.Width, kGripBand)) : toInt(l.grip.Width);
+  l.bandHeight = horizontal ? toInt(l.grip.Height) : toInt(std::min(l.grip.Height, kGripBand));
+  return l;
+}
+
+void KestovaSplitView::onResized() { placePanes(); }
 
 void KestovaSplitView::onScaleFactorChanged(double) { Refresh(false); }
 
-void KestovaSplitView::layout() {
-  updateView(mAreaBefore);
-  updateView(mAreaAfter);
+void KestovaSplitView::placePanes() {
+  updateView(areaBefore_);
+  updateView(areaAfter_);
 }
 
 void KestovaSplitView::updateView(const Pane& pane) {
@@ -199,14 +176,14 @@ void KestovaSplitView::updateView(const Pane& pane) {
   // A 1-point margin around the panes; the handle lies between them.
   const double w = Width();
   const double h = Height();
-  const double border = mStackDirection == StackDirections::Horizontal ? w / 100 * mPosition
-                                                                        : h / 100 * mPosition;
-  const double half = mHandleSize / 2;
-  const bool before = pane.get() == mAreaBefore.get();
-  const bool after = pane.get() == mAreaAfter.get();
+  const double border = stackDirection_ == StackDirections::Horizontal ? w / 100 * position_
+                                                                        : h / 100 * position_;
+  const double half = handleSize_ / 2;
+  const bool before = pane.get() == areaBefore_.get();
+  const bool after = pane.get() == areaAfter_.get();
   if (before || after) {
     int left = 1, top = 1, width = 0, height = 0;
-    if (mStackDirection == StackDirections::Horizontal) {
+    if (stackDirection_ == StackDirections::Horizontal) {
       if (before) {
         width = toInt(border - half - 1);
       } else {
@@ -232,7 +209,7 @@ void KestovaSplitView::updateView(const Pane& pane) {
 }
 
 fw::Color KestovaSplitView::resolved(const fw::Ref<fw::ColorGroup>& custom, fw::Color fallback) const {
-  return mCustomColors && custom ? custom->Value() : fallback;
+  return customColors_ && custom ? custom->Value() : fallback;
 }
 
 // ---------------------------------------------------------------------------
@@ -240,43 +217,32 @@ fw::Color KestovaSplitView::resolved(const fw::Ref<fw::ColorGroup>& custom, fw::
 // ---------------------------------------------------------------------------
 
 void KestovaSplitView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  g.DrawingColor(resolved(mBackgroundColor, KestovaColors::SystemAware::BackgroundWindow()));
+  g.DrawingColor(resolved(backgroundColor_, KestovaColors::SystemAware::BackgroundWindow()));
   g.FillRectangle(0, 0, g.Width(), g.Height());
 
-  const fw::Rect handle = HandleBounds();
+  const Layout& l = layout();
+  const fw::Rect& handle = l.handle;
   if (DrawSplitter(handle)) return;
 
-  g.DrawingColor(resolved(mHandleBackgroundColor, KestovaColors::SystemAware::BackgroundControl()));
+  g.DrawingColor(resolved(handleBackgroundColor_, KestovaColors::SystemAware::BackgroundControl()));
   g.FillRectangle(handle.Left, handle.Top, handle.Width, handle.Height);
-  if (!Enabled() || !mAllowDragResize) return;
+  if (!Enabled() || !allowDragResize_) return;
+  if (l.bandWidth <= 0 || l.bandHeight <= 0) return;  // a handle too thin for a grip
 
-  // The grip: two rows of 2 x 2 dots every 4 points along the handle, in a
-  // band at most 7 points wide at the grip's near edge.
-  g.DrawingColor(resolved(mHandleColor, KestovaColors::SystemAware::BackgroundControlDisabled()));
-  const bool horizontal = mStackDirection == StackDirections::Horizontal;
-  fw::Rect grip;
-  if (horizontal) {
-    grip = {handle.Left + kGripInset, (handle.Height - kGripLength) / 2, handle.Width - 2 * kGripInset,
-            kGripLength};
-  } else {
-    grip = {(handle.Width - kGripLength) / 2, handle.Top + kGripInset, kGripLength,
-            handle.Height - 2 * kGripInset};
-  }
-  const int bandWidth = horizontal ? toInt(std::min(grip.Width, kGripBand)) : toInt(grip.Width);
-  const int bandHeight = horizontal ? toInt(grip.Height) : toInt(std::min(grip.Height, kGripBand));
-  if (bandWidth <= 0 || bandHeight <= 0) return;  // a handle too thin for a grip
-
+  // Two rows of 2 x 2 dots every 4 points along the handle.
+  g.DrawingColor(resolved(handleColor_, KestovaColors::SystemAware::BackgroundControlDisabled()));
+  const fw::Rect& grip = l.grip;
   g.SaveState();
-  g.ClipToRectangle(grip.Left, grip.Top, bandWidth, bandHeight);
-  if (horizontal) {
-    const double offset = (bandWidth - kGripBand) / 2;
-    for (double y = 0; y <= bandHeight; y += kDotPitch) {
+  g.ClipToRectangle(grip.Left, grip.Top, l.bandWidth, l.bandHeight);
+  if (stackDirection_ == StackDirections::Horizontal) {
+    const double offset = (l.bandWidth - kGripBand) / 2;
+    for (double y = 0; y <= l.bandHeight; y += kDotPitch) {
       g.FillOval(grip.Left + 1 + offset, grip.Top + y, 2, 2);
       g.FillOval(grip.Left + 4 + offset, grip.Top + y, 2, 2);
     }
   } else {
-    const double offset = (bandHeight - kGripBand) / 2;
-    for (double x = 0; x <= bandWidth; x += kDotPitch) {
+    const double offset = (l.bandHeight - kGripBand) / 2;
+    for (double x = 0; x <= l.bandWidth; x += kDotPitch) {
       g.FillOval(grip.Left + x, grip.Top + 1 + offset, 2, 2);
       g.FillOval(grip.Left + x, grip.Top + 4 + offset, 2, 2);
     }
@@ -289,15 +255,15 @@ void KestovaSplitView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 // ---------------------------------------------------------------------------
 
 bool KestovaSplitView::onMouseDown(double x, double y) {
-  if (!HandleBounds().Contains(fw::Point(x, y))) return false;
+  if (!layout().handle.Contains(fw::Point(x, y))) return false;
   isDragging_ = true;
   return true;
 }
 
 void KestovaSplitView::onMouseDrag(double x, double y) {
-  if (!isDragging_ || !mAllowDragResize) return;
+  if (!isDragging_ || !allowDragResize_) return;
   // The handle's centre follows the pointer.
-  if (mStackDirection == StackDirections::Horizontal) {
+  if (stackDirection_ == StackDirections::Horizontal) {
     if (Width() > 0) Position(x / Width() * 100);
   } else if (Height() > 0) {
     Position(y / Height() * 100);

@@ -15,12 +15,17 @@
 //
 // The view handles the mouse itself and withholds the key, focus, wheel and
 // contextual-menu events from its owner.
+//
+// Geometry: one cached layout (the handle and its grip) computed from the
+// size, Position, HandleSize and StackDirection; painting draws it, a press
+// hit-tests it, and the panes are sized against it.
 
 #include "controls/containers/KestovaScrollableArea.h"
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 
 #include <QPointer>
@@ -40,16 +45,16 @@ class KestovaSplitViewArea : public fw::Object {
   ~KestovaSplitViewArea() override;
 
   // How the content is sized: also handed to the scrollable area.
-  Sizings ContainerSize() const { return mContainerSize; }
+  Sizings ContainerSize() const { return containerSize_; }
   void ContainerSize(Sizings value);
   // The content. Only a container not yet embedded anywhere is accepted:
   // RuntimeException for one that is (also this pane's own once hosted),
   // NilObjectException for Nil; the pane then keeps its content.
-  fw::DesktopContainer* Content() const { return mContent; }
+  fw::DesktopContainer* Content() const { return content_; }
   void Content(fw::DesktopContainer* value);
   // Smallest share of the split view this pane may get, in percent.
-  double MinimumSize() const { return mMinimumSize; }
-  void MinimumSize(double value) { mMinimumSize = value; }
+  double MinimumSize() const { return minimumSize_; }
+  void MinimumSize(double value) { minimumSize_ = value; }
   // The scrollable area's width; 0 without one.
   double Width() const;
   KestovaScrollableArea* View() const { return view_; }
@@ -59,13 +64,13 @@ class KestovaSplitViewArea : public fw::Object {
   void updateContainer(fw::DesktopContainer* container = nullptr);
 
  private:
-  Sizings mContainerSize = Sizings::None;
-  QPointer<fw::DesktopContainer> mContent;
-  double mMinimumSize = 10;
+  Sizings containerSize_ = Sizings::None;
+  QPointer<fw::DesktopContainer> content_;
+  double minimumSize_ = 10;
   QPointer<KestovaScrollableArea> view_;
 };
 
-class KestovaSplitView : public fw::DesktopContainer {
+class KestovaSplitView : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  public:
   enum class StackDirections : int64_t { Horizontal = 0, Vertical = 1 };
   using Pane = fw::Ref<KestovaSplitViewArea>;
@@ -82,43 +87,52 @@ class KestovaSplitView : public fw::DesktopContainer {
 
   // ---- Panes -------------------------------------------------------------------
   // Left or top, and right or bottom; Nil before opening.
-  const Pane& AreaBefore() const { return mAreaBefore; }
-  const Pane& AreaAfter() const { return mAreaAfter; }
+  const Pane& AreaBefore() const { return areaBefore_; }
+  const Pane& AreaAfter() const { return areaAfter_; }
 
   // ---- Geometry ----------------------------------------------------------------
   // Place of the handle's centre line, in percent of the width (Horizontal)
   // or height (Vertical). Limited by the panes' minimums (after opening) and
-  // to 0 .. 100; lays the panes out and repaints at once.
-  double Position() const { return mPosition; }
+  // to 0 .. 100; lays the panes out and repaints at once, also when the
+  // value stays (PositionChanged reports every set).
+  double Position() const { return position_; }
   void Position(double value);
   // Thickness of the handle, in points.
-  double HandleSize() const { return mHandleSize; }
-  void HandleSize(double value);
-  StackDirections StackDirection() const { return mStackDirection; }
-  void StackDirection(StackDirections value);
+  double HandleSize() const { return handleSize_; }
+  void HandleSize(double value) {
+    if (setProperty(handleSize_, value, KestovaSuite::Dirty::Layout)) placePanes();
+  }
+  StackDirections StackDirection() const { return stackDirection_; }
+  void StackDirection(StackDirections value) {
+    if (setProperty(stackDirection_, value, KestovaSuite::Dirty::Layout)) placePanes();
+  }
   // Snap band in percent, added to each pane's minimum.
-  int64_t SnapDistance() const { return mSnapDistance; }
-  void SnapDistance(int64_t value) { mSnapDistance = value; }
+  int64_t SnapDistance() const { return snapDistance_; }
+  void SnapDistance(int64_t value) { snapDistance_ = value; }
   // Whether dragging the handle moves the border (and the grip shows).
-  bool AllowDragResize() const { return mAllowDragResize; }
-  void AllowDragResize(bool value);
+  bool AllowDragResize() const { return allowDragResize_; }
+  void AllowDragResize(bool value) { setProperty(allowDragResize_, value); }
   // The handle's rectangle for the current size and settings.
-  fw::Rect HandleBounds() const;
+  fw::Rect HandleBounds() const { return layout().handle; }
 
   // ---- Colours (used while CustomColors is on; a Nil group keeps the default) ---
-  bool CustomColors() const { return mCustomColors; }
-  void CustomColors(bool value);
-  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Ref<fw::ColorGroup> value);
-  const fw::Ref<fw::ColorGroup>& HandleBackgroundColor() const { return mHandleBackgroundColor; }
-  void HandleBackgroundColor(fw::Ref<fw::ColorGroup> value);
-  const fw::Ref<fw::ColorGroup>& HandleColor() const { return mHandleColor; }
-  void HandleColor(fw::Ref<fw::ColorGroup> value);
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool value) { setProperty(customColors_, value); }
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Ref<fw::ColorGroup> value) { setProperty(backgroundColor_, std::move(value)); }
+  const fw::Ref<fw::ColorGroup>& HandleBackgroundColor() const { return handleBackgroundColor_; }
+  void HandleBackgroundColor(fw::Ref<fw::ColorGroup> value) {
+    setProperty(handleBackgroundColor_, std::move(value));
+  }
+  const fw::Ref<fw::ColorGroup>& HandleColor() const { return handleColor_; }
+  void HandleColor(fw::Ref<fw::ColorGroup> value) { setProperty(handleColor_, std::move(value)); }
   // Stored for owners that draw borders themselves; the view draws none.
-  const fw::Ref<fw::ColorGroup>& BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Ref<fw::ColorGroup> value);
-  const fw::Ref<fw::ColorGroup>& HandleBorderColor() const { return mHandleBorderColor; }
-  void HandleBorderColor(fw::Ref<fw::ColorGroup> value);
+  const fw::Ref<fw::ColorGroup>& BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Ref<fw::ColorGroup> value) { setProperty(borderColor_, std::move(value)); }
+  const fw::Ref<fw::ColorGroup>& HandleBorderColor() const { return handleBorderColor_; }
+  void HandleBorderColor(fw::Ref<fw::ColorGroup> value) {
+    setProperty(handleBorderColor_, std::move(value));
+  }
 
   // Grip constants, in points.
   static constexpr double kGripLength = 40;
@@ -134,36 +148,36 @@ class KestovaSplitView : public fw::DesktopContainer {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
-  // Withheld from the owner.
-  void onMouseMove(double, double) override {}
-  void onMouseEnter() override {}
-  void onMouseExit() override {}
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  void onFocusReceived() override {}
-  void onFocusLost() override {}
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
 
  private:
   friend class KestovaSplitViewArea;
-  void layout();
+  // The handle and the band of its grip (empty when the handle is too thin
+  // for one), in points.
+  struct Layout {
+    fw::Rect handle;
+    fw::Rect grip;
+    int bandWidth = 0;
+    int bandHeight = 0;
+  };
+  const Layout& layout() const;
+  Layout computeLayout() const;
+  void placePanes();
   void updateView(const Pane& pane);
   fw::Color resolved(const fw::Ref<fw::ColorGroup>& custom, fw::Color fallback) const;
 
-  Pane mAreaBefore;
-  Pane mAreaAfter;
+  Pane areaBefore_;
+  Pane areaAfter_;
   bool isDragging_ = false;
-  bool mAllowDragResize = true;
-  fw::Ref<fw::ColorGroup> mBackgroundColor;
-  fw::Ref<fw::ColorGroup> mBorderColor;
-  bool mCustomColors = false;
-  fw::Ref<fw::ColorGroup> mHandleBackgroundColor;
-  fw::Ref<fw::ColorGroup> mHandleBorderColor;
-  fw::Ref<fw::ColorGroup> mHandleColor;
-  double mHandleSize = 10;
-  double mPosition = 50;
-  StackDirections mStackDirection = StackDirections::Horizontal;
-  int64_t mSnapDistance = 0;
+  bool allowDragResize_ = true;
+  fw::Ref<fw::ColorGroup> backgroundColor_;
+  fw::Ref<fw::ColorGroup> borderColor_;
+  bool customColors_ = false;
+  fw::Ref<fw::ColorGroup> handleBackgroundColor_;
+  fw::Ref<fw::ColorGroup> handleBorderColor_;
+  fw::Ref<fw::ColorGroup> handleColor_;
+  double handleSize_ = 10;
+  double position_ = 50;
+  StackDirections stackDirection_ = StackDirections::Horizontal;
+  int64_t snapDistance_ = 0;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 };

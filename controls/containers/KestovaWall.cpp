@@ -200,23 +200,19 @@ fw::DesktopContainer* KestovaWall::Value() const {
 // ---------------------------------------------------------------------------
 
 void KestovaWall::ColumnCount(int64_t value) {
-  mColumns = value;
-  Update();
+  if (setProperty(columns_, value, KestovaSuite::Dirty::Layout)) Update();
 }
 
 void KestovaWall::GutterHeight(int64_t value) {
-  mGutterHeight = value;
-  Update();
+  if (setProperty(gutterHeight_, value, KestovaSuite::Dirty::Layout)) Update();
 }
 
 void KestovaWall::GutterWidth(int64_t value) {
-  mGutterWidth = value;
-  Update();
+  if (setProperty(gutterWidth_, value, KestovaSuite::Dirty::Layout)) Update();
 }
 
 void KestovaWall::MinColumns(int64_t value) {
-  mMinColumns = value;
-  Update();
+  if (setProperty(minColumns_, value, KestovaSuite::Dirty::Layout)) Update();
 }
 
 // ---------------------------------------------------------------------------
@@ -240,7 +236,7 @@ bool KestovaWall::onMouseWheel(double, double, int deltaX, int deltaY) {
 void KestovaWall::onResizing() {
   // An animated wall does no layout work during a live resize; it re-places
   // once the resize has ended.
-  if (isScrolling_ || mAnimated) return;
+  if (isScrolling_ || animated_) return;
   scheduleRefresh();
 }
 
@@ -311,8 +307,8 @@ void KestovaWall::positionItems() {
 
   const int64_t columnWidth = getMinColWidth();
   const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
-                                                      mColumns, mMinColumns);
-  columnsY_.assign(size_t(columns), mGutterHeight);
+                                                      columns_, minColumns_);
+  columnsY_.assign(size_t(columns), gutterHeight_);
   const Place offset = scrollOffset();
   // Cost: one move per item (a visible one makes Qt work out the area it
   // exposes). Switching updates off around the loop would spare that but
@@ -323,11 +319,11 @@ void KestovaWall::positionItems() {
     if (!item || item->IsClosed() || !item->Visible()) continue;
     const int64_t span = KestovaMasonry::Span(item->Width(), columnWidth, columns);
     const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
-                                                            mGutterWidth, mGutterHeight);
+                                                            gutterWidth_, gutterHeight_);
     placeItem(item, Place{slot.top, slot.left}, offset, span != 1);
   }
 
-  if (!mAnimated) {
+  if (!animated_) {
     bringToFront();
     PositioningComplete();
     return;
@@ -346,7 +342,7 @@ int64_t KestovaWall::getMinColWidth() const {
   int64_t narrowest = -1;
   for (const auto& item : items_) {
     if (!item) continue;
-    const int64_t w = int64_t(item->Width()) + mGutterWidth;
+    const int64_t w = int64_t(item->Width()) + gutterWidth_;
     if (narrowest < 0 || w < narrowest) narrowest = w;
   }
   return narrowest;
@@ -359,7 +355,7 @@ void KestovaWall::placeItem(fw::DesktopContainer* item, const Place& place, cons
   controlDefault_[item] = place;
   const int64_t left = place.left - offset.left;
   const int64_t top = place.top - offset.top;
-  if (!mAnimated) {
+  if (!animated_) {
     moveChild(item, left, top);
     if (spans) item->Refresh(false);
     return;
@@ -496,7 +492,7 @@ void KestovaWall::animAction() {
   animTimer_->RunMode(fw::Timer::RunModes::Off);
   {
     // The final pass places every item exactly and raises PositioningComplete.
-    FlagScope immediate(mAnimated, false);
+    FlagScope immediate(animated_, false);
     buildDictionary();
     getHeightWidth();
     scroll();

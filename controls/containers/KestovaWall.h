@@ -29,6 +29,7 @@
 // three are not raised to its owner. It takes no keyboard focus.
 
 #include "controls/containers/KestovaSelfIterator.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Event.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopScrollbar.h"
@@ -44,7 +45,7 @@ namespace fw {
 class Timer;
 }
 
-class KestovaWall : public fw::DesktopContainer {
+class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  public:
   KestovaWall();
   ~KestovaWall() override;
@@ -91,20 +92,20 @@ class KestovaWall : public fw::DesktopContainer {
   // ---- Settings ----------------------------------------------------------------
   // Moves items to their new places over five 10 ms ticks instead of at once;
   // an animated wall also does no layout work during a live resize.
-  bool Animated() const { return mAnimated; }
-  void Animated(bool value) { mAnimated = value; }
+  bool Animated() const { return animated_; }
+  void Animated(bool value) { animated_ = value; }
   // A fixed number of columns; negative lets the width decide. The four
-  // settings are stored unchecked and re-place the wall at once.
-  int64_t ColumnCount() const { return mColumns; }
+  // settings are stored unchecked and a change re-places the wall at once.
+  int64_t ColumnCount() const { return columns_; }
   void ColumnCount(int64_t value);
   // Gap below every item, and top margin of every column.
-  int64_t GutterHeight() const { return mGutterHeight; }
+  int64_t GutterHeight() const { return gutterHeight_; }
   void GutterHeight(int64_t value);
   // Left margin of the first column and part of the column width.
-  int64_t GutterWidth() const { return mGutterWidth; }
+  int64_t GutterWidth() const { return gutterWidth_; }
   void GutterWidth(int64_t value);
   // Least number of columns, also over a smaller ColumnCount.
-  int64_t MinColumns() const { return mMinColumns; }
+  int64_t MinColumns() const { return minColumns_; }
   void MinColumns(int64_t value);
 
   // ---- Parts -------------------------------------------------------------------
@@ -180,11 +181,11 @@ class KestovaWall : public fw::DesktopContainer {
   int64_t animSteps_ = 0;
   std::vector<Move> animParts_;
 
-  bool mAnimated = true;
-  int64_t mColumns = -1;
-  int64_t mGutterHeight = 10;
-  int64_t mGutterWidth = 10;
-  int64_t mMinColumns = 2;
+  bool animated_ = true;
+  int64_t columns_ = -1;
+  int64_t gutterHeight_ = 10;
+  int64_t gutterWidth_ = 10;
+  int64_t minColumns_ = 2;
 
   QPointer<fw::DesktopScrollbar> vert_;
   QPointer<fw::DesktopScrollbar> horz_;

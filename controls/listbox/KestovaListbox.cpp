@@ -36,6 +36,11 @@ KestovaListbox::KestovaListbox() {
   AllowFocus(false);
   AllowTabs(true);
   Transparent(false);
+  // The body raises these for the list; the container's own frame does not.
+  Withhold(fw::ControlEvents::MouseDown | fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseUp |
+           fw::ControlEvents::MouseMove | fw::ControlEvents::MouseWheel | fw::ControlEvents::Keys |
+           fw::ControlEvents::FocusLost | fw::ControlEvents::DoublePressed |
+           fw::ControlEvents::ContextualMenu);
   CreateControls();
 }
 
@@ -116,7 +121,7 @@ void KestovaListbox::CreateControls() {
   lb->SelectionChanged = [this] { lbBody_SelectionChanged(); };
   lb->RowCollapsed = [this](int64_t row) {
     // The last header reaches over the scroll bar only while it shows.
-    if (!internal_LockUpdate) repaintHeader();
+    if (!lockUpdate_) repaintHeader();
     onCollapseRow(row);
   };
   lb->ConstructContextualMenu = [this](fw::DesktopMenuItem& base, double x, double y) {
@@ -156,7 +161,7 @@ void KestovaListbox::CreateControls() {
   };
   lb->MenuBarSelected = [this] { onEnableMenuItems(); };
   lb->RowExpanded = [this](int64_t row) {
-    if (!internal_LockUpdate) repaintHeader();
+    if (!lockUpdate_) repaintHeader();
     onExpandRow(row);
   };
   lb->FocusReceived = [this] { onGotFocus(); };
@@ -270,16 +275,16 @@ void KestovaListbox::internal_UpdatePositions() {
   DesktopListBox* lb = lbBody();
   if (!hc || !lb) throw fw::NilObjectException(QStringLiteral("The list box has no inner controls"));
   const int w = Width(), h = Height();
-  hc->Visible(mHasHeading);
-  hc->Height(mHeaderHeight);
-  const int inset = mBorder ? 1 : 0;
+  hc->Visible(hasHeading_);
+  hc->Height(headerHeight_);
+  const int inset = border_ ? 1 : 0;
   hc->Left(inset);
   hc->Width(w - 2 * inset);
   hc->Top(inset);
   lb->Left(inset);
   lb->Width(w - 2 * inset);
   lb->Height(h - 2 * inset);
-  if (mHasHeading) {
+  if (hasHeading_) {
     lb->Height(h - 2 * inset - hc->Height());
     lb->Top(hc->Top() + hc->Height());
   } else {
@@ -288,21 +293,22 @@ void KestovaListbox::internal_UpdatePositions() {
 }
 
 void KestovaListbox::Border(bool on) {
-  mBorder = on;
-  if (internal_LockUpdate) return;
+  if (on == border_) return;
+  border_ = on;
+  if (lockUpdate_) return;  // stored; the frame follows at the next layout
+  invalidate(KestovaSuite::Dirty::Layout);
   internal_UpdatePositions();
-  Refresh(false);
   repaintHeader();
 }
 
 void KestovaListbox::HeaderHeight(int height) {
-  mHeaderHeight = height <= 0 ? 28 : height;
-  internal_UpdatePositions();
+  if (setProperty(headerHeight_, height <= 0 ? 28 : height, KestovaSuite::Dirty::Layout))
+    internal_UpdatePositions();
 }
 
 void KestovaListbox::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  if (!mBorder) return;
-  g.DrawingColor(minternal_DragOver ? Color::HighlightColor() : Color::DarkBevelColor());
+  if (!border_) return;
+  g.DrawingColor(dragOver_ ? Color::HighlightColor() : Color::DarkBevelColor());
   g.DrawRectangle(0, 0, g.Width(), g.Height());
 }
 
@@ -351,7 +357,7 @@ void KestovaListbox::repaintHeader() { header().Refresh(false); }
 
 void KestovaListbox::AddRow(const QStringList& items) {
   body().AddRow(items);
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 void KestovaListbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
@@ -362,32 +368,32 @@ void KestovaListbox::AddRowArray(const QStringList& items) {
     lb.AddRow(QStringList{items[0]});
     for (qsizetype i = 1; i < items.size(); ++i) lb.CellTextAt(lb.LastAddedRowIndex(), int(i), items[i]);
   }
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 void KestovaListbox::AddFolder(const QString& text) {
   body().AddExpandableRow(text);
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 void KestovaListbox::InsertRow(int64_t row, const QString& text, int indent) {
   body().AddRowAt(row, text, indent);
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 void KestovaListbox::InsertFolder(int64_t row, const QString& text, int indent) {
   body().AddExpandableRowAt(row, text, indent);
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 void KestovaListbox::RemoveRow(int64_t row) {
   body().RemoveRowAt(row);
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 void KestovaListbox::DeleteAllRows() {
   body().RemoveAllRows();
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 QString KestovaListbox::List(int64_t row) const { return body().CellTextAt(row, 0); }
@@ -507,7 +513,7 @@ void KestovaListbox::BodyColumnCount(int count) { body().ColumnCount(count); }
 int KestovaListbox::ColumnFromXY(int x, int y) const { return body().ColumnFromXY(x, y); }
 
 bool KestovaListbox::ColumnIsHovered(int column) const {
-  return internal_OverHeader && column == internal_HoverCol && Enabled();
+  return overHeader_ && column == hoverColumn_ && Enabled();
 }
 
 // ---------------------------------------------------------------------------
@@ -517,20 +523,21 @@ bool KestovaListbox::ColumnIsHovered(int column) const {
 void KestovaListbox::lbBody_SelectionChanged() {
   const DesktopListBox& lb = body();
   const int64_t index = lb.SelectedRowIndex();
-  const bool changed = index != internal_LastSelectedRowIndex ||
-                       lb.SelectedRowCount() != internal_LastSelectedRowCount;
+  const bool changed = index != lastSelectedRowIndex_ ||
+                       lb.SelectedRowCount() != lastSelectedRowCount_;
   if (!changed) return;
-  internal_LastSelectedRowIndex = lb.SelectedRowIndex();
-  internal_LastSelectedRowCount = lb.SelectedRowCount();
+  lastSelectedRowIndex_ = lb.SelectedRowIndex();
+  lastSelectedRowCount_ = lb.SelectedRowCount();
   onChange();
 }
 
 void KestovaListbox::internal_UpdateRowHover(int64_t row) {
-  const int64_t old = mListIndexHover;
-  mListIndexHover = row;
+  if (row == listIndexHover_) return;  // a move within the row draws nothing new
+  const int64_t old = listIndexHover_;
+  listIndexHover_ = row;
   const int columns = body().ColumnCount();
   for (int c = 0; c < columns; ++c) {
-    if (mListIndexHover >= 0) InvalidateCell(mListIndexHover, c);
+    if (listIndexHover_ >= 0) InvalidateCell(listIndexHover_, c);
     if (old >= 0) InvalidateCell(old, c);
   }
 }
@@ -541,29 +548,29 @@ void KestovaListbox::lbBody_MouseMove(double x, double y) {
 }
 
 void KestovaListbox::onMouseExit() {
-  mListIndexHover = -1;
-  if (internal_HoverCol >= 0) {
-    onHeaderMouseExit(internal_HoverCol);
-    internal_HoverCol = -1;
+  listIndexHover_ = -1;
+  if (hoverColumn_ >= 0) {
+    onHeaderMouseExit(hoverColumn_);
+    hoverColumn_ = -1;
   }
   Refresh(false);
   DesktopContainer::onMouseExit();
 }
 
 void KestovaListbox::internal_DragOver(bool on) {
-  minternal_DragOver = on;
+  dragOver_ = on;
   internal_UpdatePositions();
 }
 
 bool KestovaListbox::lbBody_DragEnter(fw::DragItem& item, fw::DragItem::Types action) {
-  if (minternal_DragOver) return false;
+  if (dragOver_) return false;
   internal_DragOver(true);
   Refresh(false);
   return onDragEnter(item, action);
 }
 
 void KestovaListbox::lbBody_DragExit(fw::DragItem& item, fw::DragItem::Types action) {
-  if (!minternal_DragOver || internal_OverHeader) return;
+  if (!dragOver_ || overHeader_) return;
   internal_DragOver(false);
   Refresh(false);
   onDragExit(item, action);
@@ -603,8 +610,8 @@ int KestovaListbox::ColumnCount() const { return body().ColumnCount(); }
 void KestovaListbox::ColumnCount(int count) {
   // One caption more than there are columns, as the header keeps them.
   if (count >= 0) {
-    while (internal_HeadersArray.size() > count + 1) internal_HeadersArray.pop_back();
-    while (internal_HeadersArray.size() < count + 1) internal_HeadersArray.push_back(QString());
+    while (headersArray_.size() > count + 1) headersArray_.pop_back();
+    while (headersArray_.size() < count + 1) headersArray_.push_back(QString());
   }
   body().ColumnCount(count);
 }

@@ -28,6 +28,7 @@
 // body, columns of the body (the header follows them). Colours have alpha
 // as transparency (0 opaque).
 
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Event.h"
@@ -53,7 +54,7 @@ class DropTarget;
 class Picture;
 }  // namespace fw
 
-class KestovaListbox : public fw::DesktopContainer {
+class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  public:
   using Alignments = fw::DesktopListBox::Alignments;
   using CellTypes = fw::DesktopListBox::CellTypes;
@@ -130,14 +131,14 @@ class KestovaListbox : public fw::DesktopContainer {
 
   // ---- Container ----------------------------------------------------------------
   // The one-point frame; the inner controls are inset by it.
-  bool Border() const { return mBorder; }
+  bool Border() const { return border_; }
   void Border(bool on);
   // 0 or less is 28.
-  int HeaderHeight() const { return mHeaderHeight; }
+  int HeaderHeight() const { return headerHeight_; }
   void HeaderHeight(int height);
   // While True the members that repaint skip it (an update lock, not a
   // thread lock); False neither repaints nor lays out.
-  void LockUpdate(bool on) { internal_LockUpdate = on; }
+  void LockUpdate(bool on) { lockUpdate_ = on; }
   bool IsHorizontalScrollVisible() const;
   bool IsVerticalScrollVisible() const;
   void SetFocus();
@@ -146,9 +147,11 @@ class KestovaListbox : public fw::DesktopContainer {
   void AcceptRawDataDrop(const QString& type);
   void AcceptTextDrop();
   // The row under the pointer; -1 when none.
-  int64_t ListIndexHover() const { return mListIndexHover; }
-  // The rectangle of each column header of the last header paint, in header
-  // coordinates, in drawing order (a column that got no header has none).
+  int64_t ListIndexHover() const { return listIndexHover_; }
+  // The rectangle of each column header, in header coordinates, in drawing
+  // order (a column too narrow for a header has none), for the present
+  // columns, header size and scale factor: what the header paints and what
+  // the pointer on it is tested against.
   std::vector<fw::Rect> HeaderBounds() const;
 
   // True only while a click on the header makes the body sort: a Change
@@ -285,7 +288,7 @@ class KestovaListbox : public fw::DesktopContainer {
   void HeaderMenu(int column, fw::Ref<fw::DesktopMenuItem> menu);
   QString Heading(int column) const;
   void Heading(int column, const QString& caption);
-  bool HasHeading() const { return mHasHeading; }
+  bool HasHeading() const { return hasHeading_; }
   void HasHeading(bool on);
   // Lines of TAB-separated cells; with the heading shown the first line
   // holds the captions.
@@ -295,18 +298,18 @@ class KestovaListbox : public fw::DesktopContainer {
   void ColumnSortable(int column, bool on);
 
   // ---- Header font ----------------------------------------------------------------
-  bool BoldHeader() const { return mBoldHeader; }
+  bool BoldHeader() const { return boldHeader_; }
   void BoldHeader(bool on);
-  bool ItalicHeader() const { return mItalicHeader; }
+  bool ItalicHeader() const { return italicHeader_; }
   void ItalicHeader(bool on);
-  bool UnderlineHeader() const { return mUnderlineHeader; }
+  bool UnderlineHeader() const { return underlineHeader_; }
   void UnderlineHeader(bool on);
-  QString TextFontHeader() const { return mTextFontHeader; }
+  QString TextFontHeader() const { return textFontHeader_; }
   void TextFontHeader(const QString& name);
   // 0 or less draws at 12.
-  int64_t TextSizeHeader() const { return mTextSizeHeader; }
+  int64_t TextSizeHeader() const { return textSizeHeader_; }
   void TextSizeHeader(int64_t size);
-  fw::Graphics::FontUnits TextUnitHeader() const { return mTextUnitHeader; }
+  fw::Graphics::FontUnits TextUnitHeader() const { return textUnitHeader_; }
   void TextUnitHeader(fw::Graphics::FontUnits unit);
 
   // ---- Sorting ------------------------------------------------------------------
@@ -325,8 +328,8 @@ class KestovaListbox : public fw::DesktopContainer {
   // ---- Properties of the body -----------------------------------------------------
   fw::DesktopTextField* ActiveCell() const;
   // Whether even rows are light sky blue; takes effect at the next paint.
-  bool AlternateRowColors() const { return mAlternateRowColors; }
-  void AlternateRowColors(bool on) { mAlternateRowColors = on; }
+  bool AlternateRowColors() const { return alternateRowColors_; }
+  void AlternateRowColors(bool on) { alternateRowColors_ = on; }
   bool AutoHideScrollBars() const;
   void AutoHideScrollBars(bool on);
   bool Bold() const;
@@ -482,17 +485,6 @@ class KestovaListbox : public fw::DesktopContainer {
   void onScaleFactorChanged(double factor) override;
   void onMouseExit() override;
   void onFocusReceived() override;
-  bool onMouseDown(double, double) final { return false; }
-  void onMouseDrag(double, double) final {}
-  void onMouseUp(double, double) final {}
-  void onMouseMove(double, double) final {}
-  bool onMouseWheel(double, double, int, int) final { return false; }
-  bool onKeyDown(const QString&) final { return false; }
-  void onKeyUp(const QString&) final {}
-  void onFocusLost() final {}
-  void onDoublePressed(double, double) final {}
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) final { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) final { return false; }
 
  private:
   // ---- Construction and layout ----------------------------------------------------
@@ -535,8 +527,34 @@ class KestovaListbox : public fw::DesktopContainer {
   void internal_FillHeaderSort();
 
   // ---- Header drawing and interaction ------------------------------------------------
+  // Where each column header goes: its rectangle in points and its
+  // picture's size in pixels at the header's scale factor.
+  struct HeaderCell {
+    int column = 0;
+    fw::Rect bounds;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+  };
+  // What the header's layout depends on beyond this list's own settings.
+  struct HeaderKey {
+    double scale = 0;
+    int width = -1;
+    int height = -1;
+    bool verticalScroll = false;
+    std::vector<int> columnWidths;
+    bool operator==(const HeaderKey&) const = default;
+  };
+  struct HeaderLayout {
+    double scale = 1;
+    std::vector<HeaderCell> cells;
+  };
+  // The header's layout at the scale factor (0: the header's own),
+  // recomputed when its key changed.
+  const HeaderLayout& headerLayout(double scale = 0) const;
+  HeaderKey headerKey(double scale) const;
+  HeaderLayout computeHeaderLayout(const HeaderKey& key) const;
   void cnvHeader_Paint(fw::Graphics& g);
-  fw::Ref<fw::Picture> internal_DrawHeader(int column, double scale);
+  fw::Ref<fw::Picture> internal_DrawHeader(const HeaderCell& cell, double scale);
   double internal_GetHeaderLeft(int column) const;
   const fw::Rect* headerBoundsOf(int column) const;
   void cnvHeader_MouseEnter();
@@ -550,37 +568,36 @@ class KestovaListbox : public fw::DesktopContainer {
   void cnvHeader_DropObject(fw::DragItem& item, fw::DragItem::Types action);
 
   // ---- State ----------------------------------------------------------------------
-  bool mBorder = true;
-  int mHeaderHeight = 28;
-  bool mHasHeading = true;
-  bool internal_LockUpdate = false;
-  bool minternal_DragOver = false;
-  bool mAlternateRowColors = true;
-  bool mBoldHeader = false, mItalicHeader = false, mUnderlineHeader = false;
-  QString mTextFontHeader;
-  int64_t mTextSizeHeader = 0;
-  fw::Graphics::FontUnits mTextUnitHeader = fw::Graphics::FontUnits::Default;
-  int64_t mListIndexHover = -1;
-  QStringList internal_HeadersArray;
-  std::vector<Alignments> internal_HeadersAlign;
-  std::vector<fw::Ref<fw::Dictionary>> internal_HeadersProperties;
-  std::vector<fw::Ref<fw::DesktopMenuItem>> internal_HeaderMenus;
-  std::vector<bool> internal_HeadersSort;
-  // Each drawn column header's rectangle and the column it belongs to.
-  std::vector<fw::Rect> internal_HeaderBounds;
-  std::vector<int> internal_HeaderBoundsColumn;
-  int internal_HoverCol = -1;
-  bool internal_OverHeader = false;
-  bool internal_OverHeaderResize = false;
-  bool internal_MouseDown = false;
-  std::optional<fw::Point> internal_MouseDownPoint;
-  bool internal_MouseDownRight = false;
-  fw::Ref<fw::DesktopListBoxColumn> internal_resizeColumn;
-  int internal_resizeColumnIndex = 0;
-  fw::Ref<fw::Picture> internal_ChevronUp, internal_ChevronDown;
-  fw::Ref<fw::Picture> internal_TickCollapsed, internal_TickExpanded;
-  int64_t internal_LastSelectedRowIndex = 0;
-  int64_t internal_LastSelectedRowCount = 0;
+  bool border_ = true;
+  int headerHeight_ = 28;
+  bool hasHeading_ = true;
+  bool lockUpdate_ = false;
+  bool dragOver_ = false;
+  bool alternateRowColors_ = true;
+  bool boldHeader_ = false, italicHeader_ = false, underlineHeader_ = false;
+  QString textFontHeader_;
+  int64_t textSizeHeader_ = 0;
+  fw::Graphics::FontUnits textUnitHeader_ = fw::Graphics::FontUnits::Default;
+  int64_t listIndexHover_ = -1;
+  QStringList headersArray_;
+  std::vector<Alignments> headersAlign_;
+  std::vector<fw::Ref<fw::Dictionary>> headersProperties_;
+  std::vector<fw::Ref<fw::DesktopMenuItem>> headerMenus_;
+  std::vector<bool> headersSort_;
+  mutable HeaderKey headerKey_;
+  mutable HeaderLayout headerLayout_;
+  int hoverColumn_ = -1;
+  bool overHeader_ = false;
+  bool overHeaderResize_ = false;
+  bool mouseDown_ = false;
+  std::optional<fw::Point> mouseDownPoint_;
+  bool mouseDownRight_ = false;
+  fw::Ref<fw::DesktopListBoxColumn> resizeColumn_;
+  int resizeColumnIndex_ = 0;
+  fw::Ref<fw::Picture> chevronUp_, chevronDown_;
+  fw::Ref<fw::Picture> tickCollapsed_, tickExpanded_;
+  int64_t lastSelectedRowIndex_ = 0;
+  int64_t lastSelectedRowCount_ = 0;
 
   QPointer<fw::DesktopListBox> createdBody_;
   QPointer<fw::DesktopCanvas> createdHeader_;

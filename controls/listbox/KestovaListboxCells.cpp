@@ -161,8 +161,8 @@ bool KestovaListbox::lbBody_PaintCellBackground(fw::Graphics& g, int64_t row, in
   // One colour, by precedence from the lowest: white, alternate row, hover,
   // selection, disabled, the cell's own.
   Color fill = Color::RGB(255, 255, 255);
-  if (mAlternateRowColors && row % 2 == 0) fill = Color::RGB(135, 206, 250);
-  if (row == mListIndexHover && HoverEffect == HoverEffects::HeaderAndRows)
+  if (alternateRowColors_ && row % 2 == 0) fill = Color::RGB(135, 206, 250);
+  if (row == listIndexHover_ && HoverEffect == HoverEffects::HeaderAndRows)
     fill = KestovaColors::Lighten(Color::RGB(135, 206, 250), 10);
   if (row >= 0 && row <= lb.LastRowIndex() && lb.RowSelectedAt(row))
     fill = KestovaColors::SystemAware::Highlight();
@@ -311,28 +311,28 @@ Ref<fw::Picture> recolour(const Ref<fw::Picture>& glyph, Color color, double sca
 void KestovaListbox::internal_DrawIcons() {
   auto down = [](fw::Graphics& g, double s) { chevron(g, s, false); };
   auto up = [](fw::Graphics& g, double s) { chevron(g, s, true); };
-  internal_ChevronDown = imageSet(maskBitmap(16, down), maskBitmap(32, down));
-  internal_ChevronUp = imageSet(maskBitmap(16, up), maskBitmap(32, up));
+  chevronDown_ = imageSet(maskBitmap(16, down), maskBitmap(32, down));
+  chevronUp_ = imageSet(maskBitmap(16, up), maskBitmap(32, up));
   // The collapsed triangle exists at 32 pixels only; both entries are it.
   const Ref<fw::Picture> collapsed = maskBitmap(32, [](fw::Graphics& g, double s) {
     g.FillPolygon({{3.5 * s, 0.75 * s}, {12 * s, 8 * s}, {3.5 * s, 15.25 * s}});
   });
-  internal_TickCollapsed = imageSet(collapsed, collapsed);
+  tickCollapsed_ = imageSet(collapsed, collapsed);
   auto expanded = [](fw::Graphics& g, double s) {
     g.FillPolygon({{0, 3.5 * s}, {16 * s, 3.5 * s}, {8 * s, 11.75 * s}});
   };
-  internal_TickExpanded = imageSet(maskBitmap(16, expanded), maskBitmap(32, expanded));
+  tickExpanded_ = imageSet(maskBitmap(16, expanded), maskBitmap(32, expanded));
 }
 
 Ref<fw::Picture> KestovaListbox::ChevronPicture(SortDirections direction, Color color,
                                                 double scale) const {
   const double sf = scale > 0 ? scale : ScaleFactor();
-  if (direction == SortDirections::Ascending) return recolour(internal_ChevronUp, color, sf);
-  if (direction == SortDirections::Descending) return recolour(internal_ChevronDown, color, sf);
+  if (direction == SortDirections::Ascending) return recolour(chevronUp_, color, sf);
+  if (direction == SortDirections::Descending) return recolour(chevronDown_, color, sf);
   return nullptr;
 }
 
 Ref<fw::Picture> KestovaListbox::DisclosurePicture(bool expanded, Color color, double scale) const {
   const double sf = scale > 0 ? scale : ScaleFactor();
-  return recolour(expanded ? internal_TickExpanded : internal_TickCollapsed, color, sf);
+  return recolour(expanded ? tickExpanded_ : tickCollapsed_, color, sf);
 }

@@ -50,34 +50,40 @@ constexpr double kMenuZone = 24;   // points of a column's header that open its 
 // ---------------------------------------------------------------------------
 
 Variant KestovaListbox::headerStyle(int column, const char* key) const {
-  if (column > int(internal_HeadersProperties.size()) - 1) return Variant();
+  if (column > int(headersProperties_.size()) - 1) return Variant();
   if (column < 0)
     throw fw::OutOfBoundsException(QStringLiteral("Header column %1 is out of bounds").arg(column));
-  const Ref<fw::Dictionary>& style = internal_HeadersProperties[size_t(column)];
+  const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
   return style->HasKey(key) ? style->Value(key) : Variant();
 }
 
 bool KestovaListbox::headerStyleSet(int column, const char* key) const {
-  if (column > int(internal_HeadersProperties.size()) - 1) return false;
+  if (column > int(headersProperties_.size()) - 1) return false;
   if (column < 0)
     throw fw::OutOfBoundsException(QStringLiteral("Header column %1 is out of bounds").arg(column));
-  return internal_HeadersProperties[size_t(column)]->HasKey(key);
+  return headersProperties_[size_t(column)]->HasKey(key);
 }
 
 void KestovaListbox::setHeaderStyle(int column, const char* key, const Variant& value) {
   if (column < 0) return;
-  while (int(internal_HeadersProperties.size()) <= column)
-    internal_HeadersProperties.push_back(fw::New<fw::Dictionary>());
-  internal_HeadersProperties[size_t(column)]->Value(key, value);
+  while (int(headersProperties_.size()) <= column)
+    headersProperties_.push_back(fw::New<fw::Dictionary>());
+  const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
+  if (style->HasKey(key)) {
+    const Variant old = style->Value(key);
+    if (old.Type() == value.Type() && old == value) return;  // unchanged
+  }
+  style->Value(key, value);
   repaintHeader();
 }
 
 void KestovaListbox::clearHeaderStyle(int column, const char* key) {
   if (column < 0) return;
-  while (int(internal_HeadersProperties.size()) <= column)
-    internal_HeadersProperties.push_back(fw::New<fw::Dictionary>());
-  const Ref<fw::Dictionary>& style = internal_HeadersProperties[size_t(column)];
-  if (style->HasKey(key)) style->Remove(key);
+  while (int(headersProperties_.size()) <= column)
+    headersProperties_.push_back(fw::New<fw::Dictionary>());
+  const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
+  if (!style->HasKey(key)) return;
+  style->Remove(key);
   repaintHeader();
 }
 
@@ -107,44 +113,45 @@ KESTOVA_HEADER_FLAG(HeaderUnderline, kUnderline)
 #undef KESTOVA_HEADER_FLAG
 
 KestovaListbox::Alignments KestovaListbox::HeaderAlignmentAt(int column) const {
-  if (column < 0 || column >= int(internal_HeadersAlign.size())) return Alignments::Default;
-  return internal_HeadersAlign[size_t(column)];
+  if (column < 0 || column >= int(headersAlign_.size())) return Alignments::Default;
+  return headersAlign_[size_t(column)];
 }
 
 void KestovaListbox::HeaderAlignmentAt(int column, Alignments alignment) {
   if (column < 0) return;
-  while (int(internal_HeadersAlign.size()) <= column) internal_HeadersAlign.push_back(Alignments::Default);
-  internal_HeadersAlign[size_t(column)] = alignment;
+  if (column < int(headersAlign_.size()) && headersAlign_[size_t(column)] == alignment) return;
+  while (int(headersAlign_.size()) <= column) headersAlign_.push_back(Alignments::Default);
+  headersAlign_[size_t(column)] = alignment;
   repaintHeader();
 }
 
 Ref<fw::DesktopMenuItem> KestovaListbox::HeaderMenu(int column) const {
-  if (column < 0 || column >= int(internal_HeaderMenus.size())) return nullptr;
-  return internal_HeaderMenus[size_t(column)];
+  if (column < 0 || column >= int(headerMenus_.size())) return nullptr;
+  return headerMenus_[size_t(column)];
 }
 
 void KestovaListbox::HeaderMenu(int column, Ref<fw::DesktopMenuItem> menu) {
   if (column < 0) return;
-  while (int(internal_HeaderMenus.size()) < column) internal_HeaderMenus.push_back(nullptr);
-  if (column < int(internal_HeaderMenus.size())) internal_HeaderMenus[size_t(column)] = std::move(menu);
-  else internal_HeaderMenus.push_back(std::move(menu));
+  while (int(headerMenus_.size()) < column) headerMenus_.push_back(nullptr);
+  if (column < int(headerMenus_.size())) headerMenus_[size_t(column)] = std::move(menu);
+  else headerMenus_.push_back(std::move(menu));
   // The indicator follows at the next header paint.
 }
 
 bool KestovaListbox::ColumnSortable(int column) const {
   if (column < 0) return false;
-  if (column >= int(internal_HeadersSort.size())) return true;
-  return internal_HeadersSort[size_t(column)];
+  if (column >= int(headersSort_.size())) return true;
+  return headersSort_[size_t(column)];
 }
 
 void KestovaListbox::ColumnSortable(int column, bool on) {
   if (column < 0) return;
-  while (int(internal_HeadersSort.size()) <= column) internal_HeadersSort.push_back(false);
-  internal_HeadersSort[size_t(column)] = on;
+  while (int(headersSort_.size()) <= column) headersSort_.push_back(false);
+  headersSort_[size_t(column)] = on;
 }
 
 void KestovaListbox::internal_FillHeaderSort() {
-  internal_HeadersSort.assign(size_t(body().ColumnCount()) + 1, true);
+  headersSort_.assign(size_t(body().ColumnCount()) + 1, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -152,31 +159,32 @@ void KestovaListbox::internal_FillHeaderSort() {
 // ---------------------------------------------------------------------------
 
 QString KestovaListbox::Heading(int column) const {
-  if (column < 0 || column >= internal_HeadersArray.size()) return QString();
-  return internal_HeadersArray[column];
+  if (column < 0 || column >= headersArray_.size()) return QString();
+  return headersArray_[column];
 }
 
 void KestovaListbox::Heading(int column, const QString& caption) {
   if (column < 0) return;
-  while (internal_HeadersArray.size() <= column) internal_HeadersArray.push_back(QString());
-  internal_HeadersArray[column] = caption;
-  if (!internal_LockUpdate) repaintHeader();
+  if (column < headersArray_.size() && headersArray_[column] == caption) return;
+  while (headersArray_.size() <= column) headersArray_.push_back(QString());
+  headersArray_[column] = caption;
+  if (!lockUpdate_) repaintHeader();
 }
 
 QString KestovaListbox::internal_Headers() const {
-  return internal_HeadersArray.join(QLatin1Char('\t'));
+  return headersArray_.join(QLatin1Char('\t'));
 }
 
 void KestovaListbox::internal_Headers(const QString& line) {
   if (line.isEmpty()) {
-    internal_HeadersArray.clear();
-    internal_HeadersProperties.clear();
+    headersArray_.clear();
+    headersProperties_.clear();
   } else {
-    internal_HeadersArray = line.split(QLatin1Char('\t'));
+    headersArray_ = line.split(QLatin1Char('\t'));
     // Styles of the columns stay where they are; each caption brings a new,
     // empty dictionary at the end.
-    for (qsizetype i = 0; i < internal_HeadersArray.size(); ++i)
-      internal_HeadersProperties.push_back(fw::New<fw::Dictionary>());
+    for (qsizetype i = 0; i < headersArray_.size(); ++i)
+      headersProperties_.push_back(fw::New<fw::Dictionary>());
   }
   internal_FillHeaderSort();
 }
@@ -194,7 +202,7 @@ QStringList linesOf(const QString& text) {
 QString KestovaListbox::InitialValue() const { return body().InitialValue(); }
 
 void KestovaListbox::InitialValue(const QString& text) {
-  if (!mHasHeading) {
+  if (!hasHeading_) {
     body().InitialValue(text);
     return;
   }
@@ -206,7 +214,8 @@ void KestovaListbox::InitialValue(const QString& text) {
 }
 
 void KestovaListbox::HasHeading(bool on) {
-  if (!mHasHeading && on) {
+  if (on == hasHeading_) return;
+  if (on) {
     // The body's first line becomes the captions and leaves the body.
     QStringList lines = linesOf(body().InitialValue());
     if (!lines.isEmpty()) {
@@ -214,7 +223,7 @@ void KestovaListbox::HasHeading(bool on) {
       body().InitialValue(lines.join(QLatin1Char('\n')));
     }
   }
-  mHasHeading = on;
+  setProperty(hasHeading_, on, KestovaSuite::Dirty::Layout);
   internal_UpdatePositions();
 }
 
@@ -223,44 +232,42 @@ void KestovaListbox::HasHeading(bool on) {
 // ---------------------------------------------------------------------------
 
 void KestovaListbox::BoldHeader(bool on) {
-  mBoldHeader = on;
-  repaintHeader();
+  if (setProperty(boldHeader_, on)) repaintHeader();
 }
 
 void KestovaListbox::ItalicHeader(bool on) {
-  mItalicHeader = on;
-  repaintHeader();
+  if (setProperty(italicHeader_, on)) repaintHeader();
 }
 
 void KestovaListbox::UnderlineHeader(bool on) {
-  mUnderlineHeader = on;
-  repaintHeader();
+  if (setProperty(underlineHeader_, on)) repaintHeader();
 }
 
 void KestovaListbox::TextFontHeader(const QString& name) {
-  mTextFontHeader = name;
-  repaintHeader();
+  if (setProperty(textFontHeader_, name)) repaintHeader();
 }
 
 void KestovaListbox::TextSizeHeader(int64_t size) {
-  mTextSizeHeader = size;
-  repaintHeader();
+  if (setProperty(textSizeHeader_, size)) repaintHeader();
 }
 
 void KestovaListbox::TextUnitHeader(fw::Graphics::FontUnits unit) {
-  mTextUnitHeader = unit;
-  repaintHeader();
+  if (setProperty(textUnitHeader_, unit)) repaintHeader();
 }
 
 // ---------------------------------------------------------------------------
 // 4. Header drawing
 // ---------------------------------------------------------------------------
 
-std::vector<fw::Rect> KestovaListbox::HeaderBounds() const { return internal_HeaderBounds; }
+std::vector<fw::Rect> KestovaListbox::HeaderBounds() const {
+  std::vector<fw::Rect> bounds;
+  for (const HeaderCell& cell : headerLayout().cells) bounds.push_back(cell.bounds);
+  return bounds;
+}
 
 const fw::Rect* KestovaListbox::headerBoundsOf(int column) const {
-  for (size_t i = 0; i < internal_HeaderBoundsColumn.size(); ++i)
-    if (internal_HeaderBoundsColumn[i] == column) return &internal_HeaderBounds[i];
+  for (const HeaderCell& cell : headerLayout().cells)
+    if (cell.column == column) return &cell.bounds;
   return nullptr;
 }
 
@@ -272,43 +279,77 @@ double KestovaListbox::internal_GetHeaderLeft(int column) const {
   return left;
 }
 
-void KestovaListbox::cnvHeader_Paint(fw::Graphics& g) {
+KestovaListbox::HeaderKey KestovaListbox::headerKey(double scale) const {
+  const fw::DesktopListBox& lb = body();
+  HeaderKey key;
+  key.scale = scale > 0 ? scale : header().ScaleFactor();
+  key.width = header().Width();
+  key.height = headerHeight_;
+  key.verticalScroll = internal_VScrollVisible();
+  for (int c = 0; c < lb.ColumnCount(); ++c) {
+    const Ref<fw::DesktopListBoxColumn> col = lb.ColumnAttributesAt(c);
+    key.columnWidths.push_back(col ? col->WidthActual() : -1);
+  }
+  return key;
+}
+
+const KestovaListbox::HeaderLayout& KestovaListbox::headerLayout(double scale) const {
+  // The columns and the scroll bar belong to the body, which changes them
+  // without telling the list: the key is read afresh (a few numbers per
+  // column) and the layout recomputed only when it differs.
+  HeaderKey key = headerKey(scale);
+  if (!(key == headerKey_)) {
+    headerLayout_ = computeHeaderLayout(key);
+    headerKey_ = std::move(key);
+  }
+  return headerLayout_;
+}
+
+KestovaListbox::HeaderLayout KestovaListbox::computeHeaderLayout(const HeaderKey& key) const {
   // Pictures at the device resolution of the surface, drawn back into
   // points, so they reach the screen pixel for pixel.
-  const double SF = g.ScaleX();
-  const int n = body().ColumnCount();
-  internal_HeaderBounds.clear();
-  internal_HeaderBoundsColumn.clear();
+  HeaderLayout layout;
+  const double SF = key.scale > 0 ? key.scale : 1;
+  layout.scale = SF;
+  const int n = int(key.columnWidths.size());
   int x = 0;
   for (int c = 0; c < n; ++c) {
-    const Ref<fw::Picture> p = internal_DrawHeader(c, SF);
-    if (!p) continue;
-    const fw::Rect r(x, 0, p->Width() / SF, p->Height() / SF);
-    g.DrawPicture(p, r.Left, r.Top, r.Width, r.Height, 0, 0, p->Width(), p->Height());
+    if (key.columnWidths[size_t(c)] < 0) continue;  // no such column
+    double w = key.columnWidths[size_t(c)];
+    if (c == n - 1) {
+      // Over the vertical scroll bar the last header reaches the right edge.
+      if (key.verticalScroll) w = key.width - internal_GetHeaderLeft(c);
+    } else if (c == 0) {
+      w += 1;
+    }
+    if (w <= 0) continue;
+    const int W = int(w * SF), H = int(key.height * SF);
+    if (W < 1 || H < 1) continue;  // less than a pixel: nothing to draw
+    const fw::Rect r(x, 0, W / SF, H / SF);
+    layout.cells.push_back(HeaderCell{c, r, W, H});
     x = int(x + r.Width);
-    internal_HeaderBounds.push_back(r);
-    internal_HeaderBoundsColumn.push_back(c);
+  }
+  return layout;
+}
+
+void KestovaListbox::cnvHeader_Paint(fw::Graphics& g) {
+  // At the scale of the surface painted on (the screen's, or a picture's).
+  const HeaderLayout& layout = headerLayout(g.ScaleX());
+  for (const HeaderCell& cell : layout.cells) {
+    const Ref<fw::Picture> p = internal_DrawHeader(cell, layout.scale);
+    const fw::Rect& r = cell.bounds;
+    g.DrawPicture(p, r.Left, r.Top, r.Width, r.Height, 0, 0, p->Width(), p->Height());
   }
 }
 
-Ref<fw::Picture> KestovaListbox::internal_DrawHeader(int c, double SF) {
+Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, double SF) {
   const fw::DesktopListBox& lb = body();
-  const Ref<fw::DesktopListBoxColumn> col = lb.ColumnAttributesAt(c);
-  if (!col) return nullptr;
+  const int c = cell.column;
   const int n = lb.ColumnCount();
-  double w = col->WidthActual();
-  if (c == n - 1) {
-    // Over the vertical scroll bar the last header reaches the right edge.
-    if (internal_VScrollVisible()) w = header().Width() - internal_GetHeaderLeft(c);
-  } else if (c == 0) {
-    w += 1;
-  }
-  if (w <= 0) return nullptr;
   const Ref<fw::Picture> chevron =
       c == lb.SortingColumn() ? ChevronPicture(lb.ColumnSortDirectionAt(c), Color::FillColor(), SF)
                               : nullptr;
-  const int W = int(w * SF), H = int(mHeaderHeight * SF);
-  if (W < 1 || H < 1) return nullptr;  // less than a pixel: nothing to draw
+  const int W = cell.pixelWidth, H = cell.pixelHeight;
   auto picture = fw::New<fw::Picture>(W, H);
   fw::Graphics& g = picture->Graphics();
   double R = W;
@@ -317,7 +358,7 @@ Ref<fw::Picture> KestovaListbox::internal_DrawHeader(int c, double SF) {
   if (!onHeaderBackgroundPaint(g, c)) {
     g.DrawingColor(HeaderBackgroundColorSetAt(c) ? HeaderBackgroundColorAt(c) : Color::FillColor());
     g.FillRectangle(0, 0, W, H);
-    if (internal_OverHeader && c == internal_HoverCol && Enabled() && ColumnSortable(c)) {
+    if (overHeader_ && c == hoverColumn_ && Enabled() && ColumnSortable(c)) {
       if (HeaderBackgroundColorHoverSetAt(c)) g.DrawingColor(HeaderBackgroundColorHoverAt(c));
       else if (HoverEffect != HoverEffects::None) g.DrawingColor(Color::HighlightColor());
       g.FillRectangle(0, 0, W, H);
@@ -348,20 +389,20 @@ Ref<fw::Picture> KestovaListbox::internal_DrawHeader(int c, double SF) {
   }
 
   // Caption.
-  const bool hovered = internal_OverHeader && c == internal_HoverCol && Enabled();
+  const bool hovered = overHeader_ && c == hoverColumn_ && Enabled();
   if (hovered && HeaderTextColorHoverSetAt(c)) g.DrawingColor(HeaderTextColorHoverAt(c));
   else if (HeaderTextColorSetAt(c)) g.DrawingColor(HeaderTextColorAt(c));
   else g.DrawingColor(KestovaColors::SystemAware::TextControl());
-  if (c < 0 || c >= internal_HeadersArray.size() || internal_HeadersArray[c].isEmpty()) return picture;
-  const QString caption = internal_HeadersArray[c];
-  g.FontName(mTextFontHeader);
-  g.FontUnit(mTextUnitHeader);
-  g.FontSize(double(mTextSizeHeader <= 0 ? 12 : mTextSizeHeader) * SF);
-  g.Bold(HeaderBoldSetAt(c) ? HeaderBoldAt(c) : mBoldHeader);
-  g.Italic(HeaderItalicSetAt(c) ? HeaderItalicAt(c) : mItalicHeader);
-  g.Underline(HeaderUnderlineSetAt(c) ? HeaderUnderlineAt(c) : mUnderlineHeader);
+  if (c < 0 || c >= headersArray_.size() || headersArray_[c].isEmpty()) return picture;
+  const QString caption = headersArray_[c];
+  g.FontName(textFontHeader_);
+  g.FontUnit(textUnitHeader_);
+  g.FontSize(double(textSizeHeader_ <= 0 ? 12 : textSizeHeader_) * SF);
+  g.Bold(HeaderBoldSetAt(c) ? HeaderBoldAt(c) : boldHeader_);
+  g.Italic(HeaderItalicSetAt(c) ? HeaderItalicAt(c) : italicHeader_);
+  g.Underline(HeaderUnderlineSetAt(c) ? HeaderUnderlineAt(c) : underlineHeader_);
   Alignments alignment = lb.ColumnAlignmentAt(c);
-  if (c < int(internal_HeadersAlign.size())) alignment = internal_HeadersAlign[size_t(c)];
+  if (c < int(headersAlign_.size())) alignment = headersAlign_[size_t(c)];
   const double tw = g.TextWidth(caption);
   const double th = g.TextHeight(caption, tw);
   const double y = H / 2.0 - th / 2 + g.FontAscent();
@@ -384,47 +425,50 @@ Ref<fw::Picture> KestovaListbox::internal_DrawHeader(int c, double SF) {
 // ---------------------------------------------------------------------------
 
 void KestovaListbox::cnvHeader_MouseEnter() {
-  internal_OverHeader = true;
+  overHeader_ = true;
   repaintHeader();
 }
 
 void KestovaListbox::cnvHeader_MouseMove(double x, double) {
-  if (internal_MouseDown) return;  // no tracking during a press
-  internal_OverHeaderResize = false;
+  if (mouseDown_) return;  // no tracking during a press
+  overHeaderResize_ = false;
   const int column = body().ColumnFromXY(x, 1);
-  if (column != internal_HoverCol) {
-    if (internal_HoverCol >= 0) onHeaderMouseExit(internal_HoverCol);
-    internal_HoverCol = column;
+  const bool hoverMoved = column != hoverColumn_;
+  if (hoverMoved) {
+    if (hoverColumn_ >= 0) onHeaderMouseExit(hoverColumn_);
+    hoverColumn_ = column;
   }
-  if (internal_HoverCol >= 0) {
-    onHeaderMouseEnter(internal_HoverCol);
-    const fw::Rect* bounds = headerBoundsOf(internal_HoverCol);
-    const Ref<fw::DesktopListBoxColumn> col = body().ColumnAttributesAt(internal_HoverCol);
+  if (hoverColumn_ >= 0) {
+    onHeaderMouseEnter(hoverColumn_);
+    const fw::Rect* bounds = headerBoundsOf(hoverColumn_);
+    const Ref<fw::DesktopListBoxColumn> col = body().ColumnAttributesAt(hoverColumn_);
     if (bounds && col && col->UserResizable() && x >= bounds->Right() - kResizeZone) {
-      internal_OverHeaderResize = true;
-      internal_resizeColumn = col;
-      internal_resizeColumnIndex = internal_HoverCol;
+      overHeaderResize_ = true;
+      resizeColumn_ = col;
+      resizeColumnIndex_ = hoverColumn_;
     }
   }
   fw::DesktopCanvas& hc = header();
-  if (internal_OverHeaderResize) {
+  if (overHeaderResize_) {
     hc.MouseCursor(fw::System::Cursors::SplitterEastWest());
   } else {
     hc.MouseCursor(fw::System::Cursors::StandardPointer());
-    internal_resizeColumn = nullptr;
-    internal_resizeColumnIndex = -1;
+    resizeColumn_ = nullptr;
+    resizeColumnIndex_ = -1;
   }
-  hc.Refresh(false);
+  // Only the hovered column is drawn differently; a move within it draws
+  // nothing new.
+  if (hoverMoved) hc.Refresh(false);
 }
 
 void KestovaListbox::cnvHeader_MouseExit() {
-  internal_OverHeader = false;
+  overHeader_ = false;
   Refresh(false);
-  if (internal_HoverCol >= 0) {
-    onHeaderMouseExit(internal_HoverCol);
-    internal_HoverCol = -1;
+  if (hoverColumn_ >= 0) {
+    onHeaderMouseExit(hoverColumn_);
+    hoverColumn_ = -1;
   }
-  if (!internal_LockUpdate) repaintHeader();
+  if (!lockUpdate_) repaintHeader();
 }
 
 // ---------------------------------------------------------------------------
@@ -433,19 +477,19 @@ void KestovaListbox::cnvHeader_MouseExit() {
 
 bool KestovaListbox::cnvHeader_MouseDown(double x, double y) {
   if (!Enabled()) return true;
-  internal_MouseDownPoint = fw::Point(x, y);
-  internal_MouseDownRight = fw::IsContextualClick();
-  internal_MouseDown = true;
+  mouseDownPoint_ = fw::Point(x, y);
+  mouseDownRight_ = fw::IsContextualClick();
+  mouseDown_ = true;
   Refresh(false);
   return true;
 }
 
 void KestovaListbox::cnvHeader_MouseDrag(double x, double y) {
-  if (!internal_OverHeaderResize || !internal_resizeColumn) return;
-  const double startX = internal_MouseDownPoint ? internal_MouseDownPoint->X : x;
-  internal_resizeColumn->WidthActual(int(internal_resizeColumn->WidthActual() - (startX - x)));
-  onColumnResizing(internal_resizeColumnIndex);
-  internal_MouseDownPoint = fw::Point(x, y);
+  if (!overHeaderResize_ || !resizeColumn_) return;
+  const double startX = mouseDownPoint_ ? mouseDownPoint_->X : x;
+  resizeColumn_->WidthActual(int(resizeColumn_->WidthActual() - (startX - x)));
+  onColumnResizing(resizeColumnIndex_);
+  mouseDownPoint_ = fw::Point(x, y);
   repaintHeader();
 }
 
@@ -453,31 +497,31 @@ void KestovaListbox::cnvHeader_MouseUp(double x, double y) {
   struct EndPress {
     KestovaListbox* self;
     ~EndPress() {
-      self->internal_MouseDown = false;
+      self->mouseDown_ = false;
       self->Refresh(false);
     }
   } endPress{this};
 
-  if (internal_OverHeaderResize) {
-    onColumnResized(internal_resizeColumnIndex);
+  if (overHeaderResize_) {
+    onColumnResized(resizeColumnIndex_);
     return;
   }
   fw::DesktopListBox& lb = body();
   const int c = lb.ColumnFromXY(x, y);
   if (c == -1) return;
   const fw::Rect* bounds = headerBoundsOf(c);  // none when the column was not drawn
-  if (onHeaderPressed(c, internal_MouseDownRight)) return;
+  if (onHeaderPressed(c, mouseDownRight_)) return;
 
   // The menu of the column the last move tracked, from the menu zone of c.
-  const Ref<fw::DesktopMenuItem> menu = HeaderMenu(internal_HoverCol);
+  const Ref<fw::DesktopMenuItem> menu = HeaderMenu(hoverColumn_);
   if (menu && bounds && x >= bounds->Right() - kMenuZone) {
     // The left end of the menu zone on the header's bottom edge, mapped to
     // the screen through every parent (containers, scrolled areas).
     const QPoint local(int(internal_GetHeaderLeft(c) + lb.ColumnAttributesAt(c)->WidthActual() - kMenuZone),
-                       mHeaderHeight);
+                       headerHeight_);
     const QPoint screen = header().mapToGlobal(local);
     const Ref<fw::DesktopMenuItem> chosen = menu->PopUp(screen.x(), screen.y());
-    if (chosen) onHeaderMenuAction(internal_HoverCol, *menu, *chosen);
+    if (chosen) onHeaderMenuAction(hoverColumn_, *menu, *chosen);
     return;
   }
   if (!ColumnSortable(c)) return;
@@ -503,14 +547,14 @@ void KestovaListbox::cnvHeader_MouseUp(double x, double y) {
 // ---------------------------------------------------------------------------
 
 bool KestovaListbox::cnvHeader_DragEnter(fw::DragItem& item, fw::DragItem::Types action) {
-  if (minternal_DragOver) return false;
+  if (dragOver_) return false;
   internal_DragOver(true);
   Refresh(false);
   return onDragEnter(item, action);
 }
 
 void KestovaListbox::cnvHeader_DragExit(fw::DragItem& item, fw::DragItem::Types action) {
-  if (!minternal_DragOver) return;
+  if (!dragOver_) return;
   internal_DragOver(false);
   Refresh(false);
   onDragExit(item, action);

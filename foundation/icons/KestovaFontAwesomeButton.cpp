@@ -8,12 +8,10 @@ KestovaFontAwesomeButton::KestovaFontAwesomeButton() : KestovaIconButton(Family:
 KestovaFontAwesomeButton::~KestovaFontAwesomeButton() = default;
 
 void KestovaFontAwesomeButton::IconType(KestovaFontAwesome::IconTypes type) {
-  if (type == mIconType) return;
-  mIconType = type;
-  refreshIcon();
+  if (setProperty(iconType_, type)) refreshIcon();
 }
 
 fw::Ref<fw::Picture> KestovaFontAwesomeButton::renderFromStore(const fw::Ref<fw::ColorGroup>& color,
                                                                double width, double height) {
-  return KestovaFontAwesome::Render(mIconType, IconName(), color, width, height);
+  return KestovaFontAwesome::Render(iconType_, IconName(), color, width, height);
 }

@@ -14,7 +14,7 @@ class KestovaFontAwesomeButton : public KestovaIconButton {
   ~KestovaFontAwesomeButton() override;
 
   // The style of the icon; Regular by default.
-  KestovaFontAwesome::IconTypes IconType() const { return mIconType; }
+  KestovaFontAwesome::IconTypes IconType() const { return iconType_; }
   void IconType(KestovaFontAwesome::IconTypes type);
 
  protected:
@@ -22,5 +22,5 @@ class KestovaFontAwesomeButton : public KestovaIconButton {
                                        double height) override;
 
  private:
-  KestovaFontAwesome::IconTypes mIconType = KestovaFontAwesome::IconTypes::Regular;
+  KestovaFontAwesome::IconTypes iconType_ = KestovaFontAwesome::IconTypes::Regular;
 };

@@ -26,58 +26,45 @@
 // 1. Construction and properties
 // ---------------------------------------------------------------------------
 
-KestovaIconButton::KestovaIconButton(Family family) : family(family) {
+KestovaIconButton::KestovaIconButton(Family family) : family_(family) {
   // The parent shows through the rounded-off corners and through the icon.
   Transparent(true);
+  // Only a whole press counts (PointerPress); the other gestures pass on.
+  Withhold(GestureEvents::PointerDown | GestureEvents::PointerDrag | GestureEvents::PointerUp |
+           GestureEvents::PointerDoublePress | GestureEvents::PointerLongPress);
+  // Only the Font Awesome button tells its owner that the pointer came and went.
+  if (family_ == Family::Standard) Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit);
 }
 
 KestovaIconButton::~KestovaIconButton() {
   // The parent may outlive this button and keep the backing button a while.
-  if (backingButton) backingButton->Pressed = nullptr;
-}
-
-void KestovaIconButton::BackgroundColor(fw::Ref<fw::ColorGroup> color) {
-  if (color == mBackgroundColor) return;
-  mBackgroundColor = std::move(color);
-  Refresh();
-}
-
-void KestovaIconButton::BackgroundColorHover(fw::Ref<fw::ColorGroup> color) {
-  if (color == mBackgroundColorHover) return;
-  mBackgroundColorHover = std::move(color);
-  Refresh();
+  if (backingButton_) backingButton_->Pressed = nullptr;
 }
 
 void KestovaIconButton::BorderRadius(int64_t radius) {
-  if (radius == mBorderRadius) return;
-  mBorderRadius = radius;
-  refreshIcon();
+  if (setProperty(borderRadius_, radius)) refreshIcon();
 }
 
 void KestovaIconButton::Padding(int64_t padding) {
-  if (padding == mPadding) return;
-  mPadding = padding;
-  refreshIcon();
+  if (setProperty(padding_, padding)) refreshIcon();
 }
 
 void KestovaIconButton::IconName(const QString& name) {
-  if (name == mIconName) return;
-  mIconName = name;
-  refreshIcon();
+  if (setProperty(iconName_, name)) refreshIcon();
 }
 
 void KestovaIconButton::Default(bool on) {
-  if (on == mDefault) return;
-  mDefault = on;
-  if (family == Family::FontAwesome) setupBackingButton();
-  else if (backingButton) backingButton->Default(on);
+  if (on == default_) return;
+  default_ = on;
+  if (family_ == Family::FontAwesome) setupBackingButton();
+  else if (backingButton_) backingButton_->Default(on);
 }
 
 void KestovaIconButton::Cancel(bool on) {
-  if (on == mCancel) return;
-  mCancel = on;
-  if (family == Family::FontAwesome) setupBackingButton();
-  else if (backingButton) backingButton->Cancel(on);
+  if (on == cancel_) return;
+  cancel_ = on;
+  if (family_ == Family::FontAwesome) setupBackingButton();
+  else if (backingButton_) backingButton_->Cancel(on);
 }
 
 // ---------------------------------------------------------------------------
@@ -87,11 +74,11 @@ void KestovaIconButton::Cancel(bool on) {
 fw::Rect KestovaIconButton::iconRect(double width, double height) const {
   // Centred by the icon's own size in points, never closer than half the
   // padding to the top-left; stretched over the tile less the padding.
-  const double half = double(mPadding) / 2;
-  const double iconW = icon ? icon->Width() / renderedScale : 0;
-  const double iconH = icon ? icon->Height() / renderedScale : 0;
+  const double half = double(padding_) / 2;
+  const double iconW = icon_ ? icon_->Width() / renderedScale_ : 0;
+  const double iconH = icon_ ? icon_->Height() / renderedScale_ : 0;
   return fw::Rect(std::max((width - iconW) / 2, half), std::max((height - iconH) / 2, half),
-                  width - double(mPadding), height - double(mPadding));
+                  width - double(padding_), height - double(padding_));
 }
 
 // ---------------------------------------------------------------------------
@@ -102,17 +89,17 @@ void KestovaIconButton::renderIconPicture() {
   // White: the icon only serves to cut the tile (see painting).
   const auto white = fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255));
   const double scale = iconScale() > 0 ? iconScale() : 1;
-  icon = renderFromStore(white, (Width() - double(mPadding)) * scale, (Height() - double(mPadding)) * scale);
-  renderedScale = scale;
+  icon_ = renderFromStore(white, (Width() - double(padding_)) * scale, (Height() - double(padding_)) * scale);
+  renderedScale_ = scale;
 }
 
 void KestovaIconButton::renderIcon() {
   renderIconPicture();
-  Refresh();
+  invalidate(KestovaSuite::Dirty::Picture);
 }
 
 void KestovaIconButton::refreshIcon() {
-  if (mIconName.isEmpty()) return;
+  if (iconName_.isEmpty()) return;
   try {
     QPointer<KestovaIconButton> self(this);
     KestovaSVG::Initialize([self] {
@@ -125,15 +112,17 @@ void KestovaIconButton::refreshIcon() {
 }
 
 void KestovaIconButton::onResized() {
-  if (family == Family::Standard) {
-    Refresh();
-    return;
-  }
-  if (mIconName.isEmpty()) return;
-  try {
-    renderIcon();
-  } catch (const fw::RuntimeException&) {
-  }
+  // Raised inside the paint at the new size, which the cached tile already
+  // follows; the Font Awesome button renders its icon again after it.
+  if (family_ == Family::Standard || iconName_.isEmpty()) return;
+  QPointer<KestovaIconButton> self(this);
+  AfterPaint([self] {
+    if (!self) return;
+    try {
+      self->renderIcon();
+    } catch (const fw::RuntimeException&) {
+    }
+  });
 }
 
 void KestovaIconButton::onScaleFactorChanged(double) { refreshIcon(); }
@@ -143,23 +132,31 @@ void KestovaIconButton::onScaleFactorChanged(double) { refreshIcon(); }
 // ---------------------------------------------------------------------------
 
 void KestovaIconButton::onControlPaint(fw::Graphics& g) {
-  if (family == Family::FontAwesome && !icon && !mIconName.isEmpty()) {
+  if (family_ == Family::FontAwesome && !icon_ && !iconName_.isEmpty()) {
+    // The icon is a cache too: a paint finds it empty before any rendering
+    // (a name set before the icon store was ready) and fills it.
     try {
       renderIconPicture();
+      picture_.Drop();
     } catch (const fw::RuntimeException&) {
       // Painting goes on without the icon.
     }
   }
   const double w = std::trunc(g.Width()), h = std::trunc(g.Height());
   if (w < 1 || h < 1) return;
+  const fw::Ref<fw::Picture>& tile = picture_.Get(*this, [&](fw::Graphics& pg) { drawTile(pg, w, h); });
+  if (tile) g.DrawPicture(tile, 0, 0);
+}
+
+void KestovaIconButton::drawTile(fw::Graphics& g, double w, double h) {
   const std::optional<fw::Point> scale = fw::Point(g.ScaleX(), g.ScaleY());
 
   // The tile in its colour of the moment.
   fw::Ref<fw::Picture> tile = BitmapForCaching(w, h, scale, this);
   fw::Graphics& tg = tile->Graphics();
   fw::Color colour = fw::Color::RGB(255, 255, 255);
-  if (mBackgroundColor) colour = mBackgroundColor->Value();
-  if (isHover && mBackgroundColorHover) colour = mBackgroundColorHover->Value();
+  if (backgroundColor_) colour = backgroundColor_->Value();
+  if (isHover_ && backgroundColorHover_) colour = backgroundColorHover_->Value();
   tg.DrawingColor(colour);
   tg.FillRectangle(0, 0, w, h);
 
@@ -170,10 +167,10 @@ void KestovaIconButton::onControlPaint(fw::Graphics& g) {
   mg.DrawingColor(fw::Color::RGB(255, 255, 255));
   mg.FillRectangle(0, 0, w, h);
   mg.DrawingColor(fw::Color::RGB(0, 0, 0));
-  mg.FillRoundRectangle(0, 0, w, h, double(mBorderRadius), double(mBorderRadius));
-  if (icon) {
+  mg.FillRoundRectangle(0, 0, w, h, double(borderRadius_), double(borderRadius_));
+  if (icon_) {
     const fw::Rect r = iconRect(w, h);
-    mg.DrawPicture(icon, r.Left, r.Top, r.Width, r.Height, 0, 0, icon->Width(), icon->Height());
+    mg.DrawPicture(icon_, r.Left, r.Top, r.Width, r.Height, 0, 0, icon_->Width(), icon_->Height());
   }
   tile->ApplyMask(mask);
   g.DrawPicture(tile, 0, 0);
@@ -184,17 +181,22 @@ void KestovaIconButton::onControlPaint(fw::Graphics& g) {
 // ---------------------------------------------------------------------------
 
 void KestovaIconButton::onMouseEnter() {
-  isHover = true;
   MouseCursor(fw::System::Cursors::FingerPointer());
-  Refresh();
-  if (family == Family::FontAwesome) MouseEnter();
+  hover(true);
+  if (!Withholds(fw::ControlEvents::MouseEnter)) MouseEnter();
 }
 
 void KestovaIconButton::onMouseExit() {
-  isHover = false;
   MouseCursor(fw::System::Cursors::StandardPointer());
-  Refresh();
-  if (family == Family::FontAwesome) MouseExit();
+  hover(false);
+  if (!Withholds(fw::ControlEvents::MouseExit)) MouseExit();
+}
+
+void KestovaIconButton::hover(bool on) {
+  if (on == isHover_) return;
+  isHover_ = on;
+  // Only a hover colour changes what is drawn.
+  if (backgroundColorHover_) invalidate(KestovaSuite::Dirty::Picture);
 }
 
 void KestovaIconButton::onPointerPress(fw::Point&, MouseButtons) {
@@ -203,27 +205,27 @@ void KestovaIconButton::onPointerPress(fw::Point&, MouseButtons) {
 }
 
 void KestovaIconButton::onControlOpening() {
-  if (family == Family::FontAwesome) setupBackingButton();
-  else if (!backingButton) createBackingButton();
+  if (family_ == Family::FontAwesome) setupBackingButton();
+  else if (!backingButton_) createBackingButton();
   Opening();
 }
 
 void KestovaIconButton::onClosing() {
-  if (backingButton) {
-    backingButton->Pressed = nullptr;
-    backingButton->Close();
+  if (backingButton_) {
+    backingButton_->Pressed = nullptr;
+    backingButton_->Close();
   }
   Closing();
 }
 
 void KestovaIconButton::setupBackingButton() {
-  if (!backingButton && (mDefault || mCancel)) {
+  if (!backingButton_ && (default_ || cancel_)) {
     createBackingButton();
-  } else if (backingButton && !mDefault && !mCancel) {
+  } else if (backingButton_ && !default_ && !cancel_) {
     closeBackingButton();
-  } else if (backingButton) {
-    backingButton->Default(mDefault);
-    backingButton->Cancel(mCancel);
+  } else if (backingButton_) {
+    backingButton_->Default(default_);
+    backingButton_->Cancel(cancel_);
   }
 }
 
@@ -232,8 +234,8 @@ void KestovaIconButton::createBackingButton() {
   fw::ControlParent* parent = Parent();
   if (!parent || !Window()) return;
   auto* button = new fw::DesktopButton();
-  button->Default(mDefault);
-  button->Cancel(mCancel);
+  button->Default(default_);
+  button->Cancel(cancel_);
   button->Enabled(true);
   button->Caption(QStringLiteral("Backing Button for ") + Name());
   // Wholly outside the parent's area, so it is never seen.
@@ -243,14 +245,14 @@ void KestovaIconButton::createBackingButton() {
   button->Height(10);
   button->Pressed = [this] { onBackingButtonPressed(); };
   parent->AddControl(button);  // the parent owns it from here on
-  backingButton = button;
+  backingButton_ = button;
 }
 
 void KestovaIconButton::closeBackingButton() {
-  if (!backingButton) return;
-  backingButton->Pressed = nullptr;
-  backingButton->Close();
-  backingButton = nullptr;
+  if (!backingButton_) return;
+  backingButton_->Pressed = nullptr;
+  backingButton_->Close();
+  backingButton_ = nullptr;
 }
 
 void KestovaIconButton::onBackingButtonPressed() {

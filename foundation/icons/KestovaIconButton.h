@@ -13,8 +13,9 @@
 //
 // The icon is rendered in white, at the control's size less Padding times
 // the window's scale factor, so it is sharp on high-resolution screens, and
-// kept until one of its inputs changes. Painting composes the tile and the
-// icon afresh at each paint.
+// kept until one of its inputs changes. The tile with the icon cut out is a
+// cached picture, composed again only when a property, the icon, the hover
+// colour, the size or the scale factor changed.
 
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
@@ -39,24 +40,26 @@ class KestovaIconButton : public KestovaUIControl {
 
   // ---- Properties ---------------------------------------------------------------
   // Nil: the tile is opaque white.
-  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Ref<fw::ColorGroup> color);
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Ref<fw::ColorGroup> color) { setProperty(backgroundColor_, std::move(color)); }
   // Nil: under the mouse the tile keeps its normal colour.
-  const fw::Ref<fw::ColorGroup>& BackgroundColorHover() const { return mBackgroundColorHover; }
-  void BackgroundColorHover(fw::Ref<fw::ColorGroup> color);
+  const fw::Ref<fw::ColorGroup>& BackgroundColorHover() const { return backgroundColorHover_; }
+  void BackgroundColorHover(fw::Ref<fw::ColorGroup> color) {
+    setProperty(backgroundColorHover_, std::move(color));
+  }
   // Corner diameter of the tile in points; 0 gives square corners.
-  int64_t BorderRadius() const { return mBorderRadius; }
+  int64_t BorderRadius() const { return borderRadius_; }
   void BorderRadius(int64_t radius);
   // Taken off the tile's width and height once (half on each side) to give
   // the icon's size, in points.
-  int64_t Padding() const { return mPadding; }
+  int64_t Padding() const { return padding_; }
   void Padding(int64_t padding);
-  QString IconName() const { return mIconName; }
+  QString IconName() const { return iconName_; }
   void IconName(const QString& name);
   // Whether Return (Default) or Escape (Cancel) in the window press the button.
-  bool Default() const { return mDefault; }
+  bool Default() const { return default_; }
   void Default(bool on);
-  bool Cancel() const { return mCancel; }
+  bool Cancel() const { return cancel_; }
   void Cancel(bool on);
 
   // ---- Events -----------------------------------------------------------------
@@ -85,7 +88,7 @@ class KestovaIconButton : public KestovaUIControl {
   // Device pixels per point of the icon (the window's scale factor).
   virtual double iconScale() const { return ScaleFactor(); }
   // The icon as last rendered (Nil when none).
-  const fw::Ref<fw::Picture>& iconPicture() const { return icon; }
+  const fw::Ref<fw::Picture>& iconPicture() const { return icon_; }
 
   // Renders the icon again when there is a name; failures are dropped and
   // leave the icon as it was. For the setters of the subclasses.
@@ -97,11 +100,6 @@ class KestovaIconButton : public KestovaUIControl {
   void onControlPaint(fw::Graphics& g) override;
   void onMouseEnter() override;
   void onMouseExit() override;
-  bool onPointerDown(fw::Point&, MouseButtons) override { return false; }
-  bool onPointerDrag(fw::Point&) override { return false; }
-  bool onPointerUp(fw::Point&, MouseButtons) override { return false; }
-  void onPointerDoublePress(fw::Point&, MouseButtons) override {}
-  void onPointerLongPress(fw::Point&, MouseButtons) override {}
   void onPointerPress(fw::Point& position, MouseButtons button) override;
   void onResized() override;
   void onScaleFactorChanged(double factor) override;
@@ -113,23 +111,27 @@ class KestovaIconButton : public KestovaUIControl {
   fw::Rect iconRect(double width, double height) const;
   // Steps of the rendering: the store's white icon at the current size.
   void renderIconPicture();
+  // The tile with the icon cut out, in points.
+  void drawTile(fw::Graphics& g, double width, double height);
+  void hover(bool on);
   void renderIcon();
   void setupBackingButton();
   void createBackingButton();
   void closeBackingButton();
   void onBackingButtonPressed();
 
-  const Family family;
-  fw::Ref<fw::ColorGroup> mBackgroundColor;
-  fw::Ref<fw::ColorGroup> mBackgroundColorHover;
-  int64_t mBorderRadius = 0;
-  int64_t mPadding = 0;
-  QString mIconName;
-  bool mDefault = false;
-  bool mCancel = false;
+  const Family family_;
+  fw::Ref<fw::ColorGroup> backgroundColor_;
+  fw::Ref<fw::ColorGroup> backgroundColorHover_;
+  int64_t borderRadius_ = 0;
+  int64_t padding_ = 0;
+  QString iconName_;
+  bool default_ = false;
+  bool cancel_ = false;
 
-  fw::Ref<fw::Picture> icon;
-  double renderedScale = 1;  // pixels per point of icon
-  bool isHover = false;
-  QPointer<fw::DesktopButton> backingButton;  // owned by the parent it is placed on
+  fw::Ref<fw::Picture> icon_;
+  double renderedScale_ = 1;  // pixels per point of icon
+  bool isHover_ = false;
+  QPointer<fw::DesktopButton> backingButton_;  // owned by the parent it is placed on
+  KestovaSuite::PictureCache picture_;
 };

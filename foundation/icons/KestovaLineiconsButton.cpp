@@ -8,12 +8,10 @@ KestovaLineiconsButton::KestovaLineiconsButton() : KestovaIconButton(Family::Sta
 KestovaLineiconsButton::~KestovaLineiconsButton() = default;
 
 void KestovaLineiconsButton::IconType(KestovaLineicons::IconTypes type) {
-  if (type == mIconType) return;
-  mIconType = type;
-  refreshIcon();
+  if (setProperty(iconType_, type)) refreshIcon();
 }
 
 fw::Ref<fw::Picture> KestovaLineiconsButton::renderFromStore(const fw::Ref<fw::ColorGroup>& color,
                                                              double width, double height) {
-  return KestovaLineicons::Render(mIconType, IconName(), color, width, height);
+  return KestovaLineicons::Render(iconType_, IconName(), color, width, height);
 }

@@ -13,7 +13,7 @@ class KestovaLineiconsButton : public KestovaIconButton {
   ~KestovaLineiconsButton() override;
 
   // The category of the icon; Brand by default.
-  KestovaLineicons::IconTypes IconType() const { return mIconType; }
+  KestovaLineicons::IconTypes IconType() const { return iconType_; }
   void IconType(KestovaLineicons::IconTypes type);
 
  protected:
@@ -21,5 +21,5 @@ class KestovaLineiconsButton : public KestovaIconButton {
                                        double height) override;
 
  private:
-  KestovaLineicons::IconTypes mIconType = KestovaLineicons::IconTypes::Brand;
+  KestovaLineicons::IconTypes iconType_ = KestovaLineicons::IconTypes::Brand;
 };

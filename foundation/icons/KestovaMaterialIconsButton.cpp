@@ -8,20 +8,16 @@ KestovaMaterialIconsButton::KestovaMaterialIconsButton() : KestovaIconButton(Fam
 KestovaMaterialIconsButton::~KestovaMaterialIconsButton() = default;
 
 void KestovaMaterialIconsButton::IconCategory(KestovaMaterialIcons::IconCategories category) {
-  if (category == mIconCategory) return;
-  mIconCategory = category;
-  refreshIcon();
+  if (setProperty(iconCategory_, category)) refreshIcon();
 }
 
 void KestovaMaterialIconsButton::IconType(KestovaMaterialIcons::IconTypes type) {
-  if (type == mIconType) return;
-  mIconType = type;
-  refreshIcon();
+  if (setProperty(iconType_, type)) refreshIcon();
 }
 
 fw::Ref<fw::Picture> KestovaMaterialIconsButton::renderFromStore(const fw::Ref<fw::ColorGroup>& color,
                                                                  double width, double height) {
   // Nil when the category lacks the name or the icon the style: the tile
   // then shows alone.
-  return KestovaMaterialIcons::Render(mIconCategory, mIconType, IconName(), color, width, height);
+  return KestovaMaterialIcons::Render(iconCategory_, iconType_, IconName(), color, width, height);
 }

@@ -13,9 +13,9 @@ class KestovaMaterialIconsButton : public KestovaIconButton {
   ~KestovaMaterialIconsButton() override;
 
   // The category and the style of the icon; Action and Default by default.
-  KestovaMaterialIcons::IconCategories IconCategory() const { return mIconCategory; }
+  KestovaMaterialIcons::IconCategories IconCategory() const { return iconCategory_; }
   void IconCategory(KestovaMaterialIcons::IconCategories category);
-  KestovaMaterialIcons::IconTypes IconType() const { return mIconType; }
+  KestovaMaterialIcons::IconTypes IconType() const { return iconType_; }
   void IconType(KestovaMaterialIcons::IconTypes type);
 
  protected:
@@ -23,6 +23,6 @@ class KestovaMaterialIconsButton : public KestovaIconButton {
                                        double height) override;
 
  private:
-  KestovaMaterialIcons::IconCategories mIconCategory = KestovaMaterialIcons::IconCategories::Action;
-  KestovaMaterialIcons::IconTypes mIconType = KestovaMaterialIcons::IconTypes::Default;
+  KestovaMaterialIcons::IconCategories iconCategory_ = KestovaMaterialIcons::IconCategories::Action;
+  KestovaMaterialIcons::IconTypes iconType_ = KestovaMaterialIcons::IconTypes::Default;
 };

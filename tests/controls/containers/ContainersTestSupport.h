@@ -1,22 +1,17 @@
 #pragma once
-// Shared by the container tests: a window on a fake clock (timers and
-// delayed calls run only when a test advances time), plain containers as
-// content, synthetic input sent straight to a widget, and a collector of
-// exceptions that reach the barrier.
+// Shared by the container tests: plain containers as content and synthetic
+// input sent straight to a widget, over the common control fixture (a window
+// on a fake clock: timers and delayed calls run only when a test advances
+// time).
 
-#include "tests/support/CaughtExceptions.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
-#include "framework/core/Barrier.h"
 #include "framework/ui/DesktopContainer.h"
-#include "framework/ui/DesktopWindow.h"
-#include "tests/support/FakeClock.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace containers_test {
 
@@ -44,26 +39,8 @@ inline bool Wheel(QWidget* w, int notchesX, int notchesY) {
   return e.isAccepted();
 }
 
-using testsupport::CaughtExceptions;
-
-// A window on a fake clock, deleted after the test with what it holds.
-class WindowFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window_ = new fw::DesktopWindow;
-    window_->Width(800);
-    window_->Height(600);
-  }
-  void TearDown() override {
-    delete window_.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  void Open() { window_->Show(); }
-  void Advance(double milliseconds) { clock_.Advance(milliseconds); }
-
-  kestova::test::FakeClockScope clock_;
-  CaughtExceptions caught_;
-  QPointer<fw::DesktopWindow> window_;
-};
+// The window fixture: an 800 x 600 window on a fake clock, exceptions that
+// reach the barrier expected to be none, Render(control, scale).
+using ControlTest = kestova::test::ControlTest;
 
 }  // namespace containers_test

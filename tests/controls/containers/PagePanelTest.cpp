@@ -7,11 +7,11 @@
 #include "framework/core/Exceptions.h"
 
 using containers_test::Box;
-using containers_test::WindowFixture;
+using containers_test::ControlTest;
 using Page = KestovaPagePanel::Page;
 using Sizings = KestovaPagePanelItem::Sizings;
 
-class PagePanel : public WindowFixture {
+class PagePanel : public ControlTest {
  protected:
   // An open panel of 400 x 300; with pages > 0 the owner adds that many
   // pages in the panel's Opening.
@@ -297,3 +297,26 @@ TEST_F(PagePanel, IterationSharesOneCursorAcrossLoops) {
   ASSERT_EQ(seen.size(), 3u);
   for (int64_t i = 0; i < 3; ++i) EXPECT_EQ(seen[size_t(i)], panel->ItemAt(i).get());
 }
+
+// The panel paints red only where no page covers it: all of an empty panel,
+// none of one showing a page, at every scale factor.
+class PagePanelScale : public PagePanel, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PagePanelScale, RedShowsOnlyWhereNoPageCovers) {
+  const double s = GetParam();
+  Make(0);
+  QImage image = Render(panel, s);
+  ASSERT_EQ(image.width(), int(400 * s));
+  ASSERT_EQ(image.height(), int(300 * s));
+  const QRgb red = qRgb(255, 0, 0);
+  EXPECT_EQ(image.pixel(0, 0), red);
+  EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), red);
+
+  panel->Add(NewPage());
+  panel->SelectedIndex(0);
+  image = Render(panel, s);
+  EXPECT_NE(image.pixel(0, 0), red);
+  EXPECT_NE(image.pixel(image.width() - 1, image.height() - 1), red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PagePanelScale, ::testing::Values(1.0, 2.0));

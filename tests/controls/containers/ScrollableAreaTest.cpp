@@ -6,11 +6,11 @@
 #include "controls/containers/KestovaScrollableArea.h"
 
 using containers_test::Box;
-using containers_test::WindowFixture;
+using containers_test::ControlTest;
 using Sizes = KestovaScrollableArea::ContainerSizes;
 using Bars = KestovaScrollableArea::ScrollbarVisibilities;
 
-class Area : public WindowFixture {
+class Area : public ControlTest {
  protected:
   // An open area of the size hosting a content of the size (assigned from
   // the area's Opening, as owners do).

@@ -10,11 +10,11 @@
 #include <QImage>
 
 using containers_test::Box;
-using containers_test::WindowFixture;
+using containers_test::ControlTest;
 using Direction = KestovaSplitView::StackDirections;
 using Sizings = KestovaSplitViewArea::Sizings;
 
-class SplitView : public WindowFixture {
+class SplitView : public ControlTest {
  protected:
   // An open split view of 560 x 360; setUp runs in its Opening, when the
   // panes exist.
@@ -33,7 +33,8 @@ class SplitView : public WindowFixture {
   static fw::Rect Frame(const fw::DesktopUIControl* c) {
     return {double(c->Left()), double(c->Top()), double(c->Width()), double(c->Height())};
   }
-  QImage Render() const { return split->grab().toImage(); }
+  using ControlTest::Render;
+  QImage Render() { return Render(split, 1); }
 
   KestovaSplitView* split = nullptr;
   int positionChanges = 0;
@@ -257,4 +258,48 @@ TEST_F(SplitView, CustomColoursReplaceTheDefaultsOnlyWhereSet) {
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(276, 100), qRgb(0, 0, 255));
   EXPECT_NE(image.pixel(278, 160), qRgb(0, 0, 255)) << "HandleColor unset: the default dots still show";
+}
+
+// The handle's edges and the grip's first dot land on the pixels the scale
+// factor puts them on: handle from trunc(275 s) to trunc(285 s), first dot
+// row at trunc(159 s), nothing of the grip above it.
+class SplitViewScale : public SplitView, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SplitViewScale, HandleAndGripLandOnTheirPixels) {
+  const double s = GetParam();
+  Make(Direction::Horizontal);
+  split->HandleBackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 255)));
+  split->CustomColors(true);
+  const QImage image = Render(split, s);
+  ASSERT_EQ(image.width(), int(560 * s));
+  ASSERT_EQ(image.height(), int(360 * s));
+  auto px = [&](double x, double y) { return image.pixel(int(x * s), int(y * s)); };
+  const QRgb blue = qRgb(0, 0, 255);
+  EXPECT_EQ(px(275, 100), blue) << "the handle's left edge";
+  EXPECT_EQ(image.pixel(int(285 * s) - 1, int(100 * s)), blue) << "the handle's last column";
+  EXPECT_NE(px(285, 100), blue) << "the pane after the handle";
+  EXPECT_NE(image.pixel(int(278 * s), int(159 * s) + 1), blue) << "a dot of the first row";
+  EXPECT_EQ(image.pixel(int(278 * s), int(159 * s) - 1), blue) << "above the grip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SplitViewScale, ::testing::Values(1.0, 2.0));
+
+TEST_F(SplitView, APressHitsTheHandleBeforeAnyPaint) {
+  split = Add<KestovaSplitView>(0, 0, 560, 360);  // never shown, never painted
+  containers_test::Press(split, {280, 100});
+  containers_test::DragTo(split, {168, 100});
+  containers_test::Release(split, {168, 100});
+  EXPECT_DOUBLE_EQ(split->Position(), 30);
+}
+
+TEST_F(SplitView, UnchangedSettingsAskForNoLayoutAndChangedOnesDropIt) {
+  Make(Direction::Horizontal);
+  const uint64_t stamp = split->LayoutStamp();
+  split->HandleSize(10);
+  split->StackDirection(Direction::Horizontal);
+  split->Position(50);
+  EXPECT_EQ(split->LayoutStamp(), stamp);
+  split->HandleSize(12);
+  EXPECT_NE(split->LayoutStamp(), stamp);
+  EXPECT_EQ(split->HandleBounds(), fw::Rect(274, 1, 12, 358));
 }

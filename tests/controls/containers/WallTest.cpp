@@ -10,7 +10,7 @@
 #include <vector>
 
 using containers_test::Box;
-using containers_test::WindowFixture;
+using containers_test::ControlTest;
 
 // ---------------------------------------------------------------------------
 // Column arithmetic
@@ -83,10 +83,10 @@ TEST(MasonryPlace, SpanZeroGoesToTheGutterAtTopZeroAndChangesNoColumn) {
 // The wall
 // ---------------------------------------------------------------------------
 
-class Wall : public WindowFixture {
+class Wall : public ControlTest {
  protected:
   void SetUp() override {
-    WindowFixture::SetUp();
+    ControlTest::SetUp();
     wall = new KestovaWall;
     wall->Animated(false);
     wall->PositioningComplete = [this] { ++placements; };

@@ -27,6 +27,7 @@ const Color kDisabled = Color::RGB(211, 211, 211);
 class CellStyles : public StyledList {
  protected:
   void SetUp() override {
+    StyledList::SetUp();
     list = NewList();
     list->ColumnCount(2);
     AddRows(list, 3);

@@ -164,7 +164,6 @@ TEST_F(StyledList, LeavingTheContainerEndsTheHeaderHoverFirst) {
   KestovaListbox* list = NewList();
   list->ColumnCount(3);
   list->ColumnWidths("50, 50, 50");
-  list->cnvHeader()->grab();
   Recorder rec(*list);
   uitest::Enter(list->cnvHeader());
   uitest::Hover(list->cnvHeader(), QPointF(120, 10));

@@ -135,7 +135,6 @@ TEST_F(HeaderDrawing, BoundsAtScaleOne) {
 
   // With the vertical bar shown the last header reaches the canvas's edge.
   AddRows(list, 50);
-  PaintHeader(list, 1);
   EXPECT_EQ(list->HeaderBounds().back(), Rect(221, 0, 298 - 220, 28));
 }
 
@@ -171,7 +170,6 @@ TEST_F(HeaderDrawing, AZeroWidthColumnGetsNoHeader) {
   KestovaListbox* list = NewList(300, 300);
   list->ColumnCount(3);
   list->ColumnWidths("50, 0, 60");
-  PaintHeader(list, 1);
   EXPECT_EQ(list->HeaderBounds(), (std::vector<Rect>{{0, 0, 51, 28}, {51, 0, 60, 28}}));
 }
 
@@ -202,11 +200,11 @@ TEST_F(HeaderDrawing, TheOwnerMayPaintTheBackgroundAndTheCaption) {
 class HeaderPointer : public HeaderDrawing {
  protected:
   void SetUp() override {
+    StyledList::SetUp();
     list = NewList(300, 300);
     list->ColumnCount(2);
     list->ColumnWidths("100, 100");
-    for (const char* t : {"b", "c", "a"}) list->AddRow(t);
-    PaintHeader(list, 1);  // the header's rectangles
+    for (const char* t : {"b", "c", "a"}) list->AddRow(t);  // no paint needed before pointing
     hc = list->cnvHeader();
     list->HeaderMouseEnter = [this](int c) { log.push_back("Enter " + std::to_string(c)); };
     list->HeaderMouseExit = [this](int c) { log.push_back("Exit " + std::to_string(c)); };
@@ -254,6 +252,25 @@ TEST_F(HeaderPointer, HoverReportsEveryMoveAndEachChangeOfColumn) {
   EXPECT_FALSE(list->ColumnIsHovered(1));
 }
 
+TEST_F(HeaderPointer, AMoveRepaintsTheHeaderOnlyWhenTheHoveredColumnChanges) {
+  int painted = 0;  // column headers drawn
+  list->HeaderBackgroundPaint = [&](Graphics&, int) {
+    ++painted;
+    return false;
+  };
+  uitest::Enter(hc);
+  Move(10);
+  QCoreApplication::processEvents();
+  const int before = painted;
+  Move(20);
+  Move(60);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(painted, before) << "moves within column 0 draw nothing new";
+  Move(150);
+  QCoreApplication::processEvents();
+  EXPECT_GT(painted, before) << "column 1 is hovered now";
+}
+
 TEST_F(HeaderPointer, ClicksSortAscendingThenFlipTheDirection) {
   bool headerChangeSeen = false;
   list->ListIndex(0);  // "b": the sort moves it, so Change comes during the sort
@@ -293,14 +310,24 @@ TEST_F(HeaderPointer, UnsortableColumnsAndATrueHeaderPressedDoNotSort) {
   EXPECT_EQ(log.back(), "Pressed 0") << "and raises no HeaderPressed";
 }
 
-TEST_F(HeaderPointer, AColumnWithoutAHeaderRectangleStillSorts) {
-  list->ColumnCount(3);  // added after the last header paint: no rectangle yet
+TEST_F(HeaderPointer, AColumnAddedLaterHasItsHeaderRectangleBeforeAnyPaint) {
+  list->ColumnCount(3);  // nothing painted since
   list->ColumnWidths("100, 100, *");
+  ASSERT_EQ(list->HeaderBounds().size(), 3u);
   list->HeaderMenu(2, New<DesktopMenuItem>());
   list->HeaderMenu(2)->AddMenu(New<DesktopMenuItem>("Entry"));
-  ClickAt(290);  // the menu zone if it had a rectangle
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    uitest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      shown = true;
+      popup->close();
+    }
+  });
+  ClickAt(290);  // in the new column's menu zone
   EXPECT_EQ(log.back(), "Pressed 2");
-  EXPECT_EQ(list->SortedColumn(), 2) << "no rectangle, no menu zone";
+  EXPECT_TRUE(shown) << "its menu zone is known at once";
+  EXPECT_EQ(list->SortedColumn(), -1) << "the menu zone never sorts";
 }
 
 TEST_F(HeaderPointer, TheLastFivePointsOfAColumnResizeIt) {
@@ -371,7 +398,9 @@ TEST_F(HeaderPointer, TheMenuZoneOpensTheMenuAndTheRestSorts) {
 TEST_F(StyledList, TheHeaderMenuOpensUnderItsColumnInsideAContainer) {
   // A list inside a container inside the window: the pop-up still lands on
   // the header, not where the window's and the list's offsets would put it.
-  DesktopWindow* w = NewWindow(500, 400);
+  DesktopWindow* w = window_;
+  w->Width(500);
+  w->Height(400);
   w->Left(40);
   w->Top(40);
   auto* outer = new DesktopContainer;
@@ -384,7 +413,6 @@ TEST_F(StyledList, TheHeaderMenuOpensUnderItsColumnInsideAContainer) {
   list->ColumnWidths("150, *");
   list->HeaderMenu(0, New<DesktopMenuItem>());
   list->HeaderMenu(0)->AddMenu(New<DesktopMenuItem>("Entry"));
-  list->cnvHeader()->grab();
   DesktopCanvas* hc = list->cnvHeader();
   QPoint shownAt;
   QTimer::singleShot(0, [&] {

@@ -81,7 +81,9 @@ TEST_F(StyledList, LockUpdateKeepsTheLayoutUntilTheNextOne) {
   list->LockUpdate(false);
   EXPECT_EQ(Place(list->lbBody()), Rect(1, 29, 298, 270)) << "unlocking lays nothing out";
   list->HeaderHeight(28);
-  EXPECT_EQ(Place(list->lbBody()), Rect(0, 28, 300, 272));
+  EXPECT_EQ(Place(list->lbBody()), Rect(1, 29, 298, 270)) << "an unchanged setting lays nothing out";
+  list->HeaderHeight(30);
+  EXPECT_EQ(Place(list->lbBody()), Rect(0, 30, 300, 270));
 }
 
 TEST_F(StyledList, ResizingLaysTheControlOutAgain) {
@@ -131,3 +133,40 @@ TEST_F(StyledList, TheInnerControlsAreFoundByName) {
   list->cnvHeader()->Name("lbBody");
   EXPECT_THROW(list->lbBody(), TypeMismatchException) << "a control of another class";
 }
+
+// The list at scale factors 1 and 2: the frame, the first header's separator
+// and bottom line (its picture is trunc(101 s) x trunc(28 s) pixels, one
+// point in from the frame) and the alternate colour of the even rows land on
+// the pixels the scale puts them on.
+class StyledListScale : public StyledList, public ::testing::WithParamInterface<double> {};
+
+TEST_P(StyledListScale, FrameHeaderAndRowsLandOnTheirPixels) {
+  const double s = GetParam();
+  KestovaListbox* list = NewList(300, 300);
+  list->ColumnCount(2);
+  list->ColumnWidths("100, 100");
+  AddRows(list, 4);
+  const QImage image = Render(list, s);
+  ASSERT_EQ(image.width(), int(300 * s));
+  ASSERT_EQ(image.height(), int(300 * s));
+  const Color bevel = Color::DarkBevelColor();
+  EXPECT_EQ(Pixel(image, 0, int(150 * s)), bevel) << "frame";
+
+  const int inset = int(1 * s);
+  const int separator = inset + int(101 * s) - 1;
+  EXPECT_EQ(Pixel(image, separator, int(10 * s)), bevel) << "separator of the first header";
+  EXPECT_NE(Pixel(image, separator - 1, int(10 * s)), bevel);
+  const int bottom = inset + int(28 * s) - 1;
+  EXPECT_EQ(Pixel(image, int(50 * s), bottom), bevel) << "bottom line of the header";
+  EXPECT_NE(Pixel(image, int(50 * s), bottom - 1), bevel);
+  EXPECT_EQ(list->HeaderBounds().front(), Rect(0, 0, 101, 28));
+
+  // Column 1 holds no text: the rows show their fill alone.
+  const double top = 1 + 28, rh = list->RowHeight();
+  auto rowPixel = [&](double row) { return Pixel(image, int(150 * s), int((top + rh * (row + 0.5)) * s)); };
+  EXPECT_EQ(rowPixel(0), Color::RGB(135, 206, 250)) << "even rows light sky blue";
+  EXPECT_EQ(rowPixel(1), Color::RGB(255, 255, 255)) << "odd rows white";
+  EXPECT_EQ(rowPixel(2), Color::RGB(135, 206, 250));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, StyledListScale, ::testing::Values(1.0, 2.0));

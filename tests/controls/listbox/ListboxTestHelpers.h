@@ -2,6 +2,7 @@
 // A styled list box in a shown window, and pixel reading of its parts.
 
 #include "tests/framework/ui/UiTestHelpers.h"
+#include "tests/support/ControlTest.h"
 
 #include "controls/listbox/KestovaListbox.h"
 #include "framework/core/Color.h"
@@ -10,17 +11,19 @@
 
 namespace listboxtest {
 
-class StyledList : public uitest::WindowTest {
+class StyledList : public kestova::test::ControlTest {
  protected:
-  // A list of width x height points at (20, 20) of a shown window; it has
-  // opened (icons built, laid out).
+  // A list of width x height points at (20, 20) of a shown window of
+  // (width + 40) x (height + 40); it has opened (icons built, laid out).
   KestovaListbox* NewList(int width = 300, int height = 300) {
-    window = NewWindow(width + 40, height + 40);
+    window = window_;
+    window->Width(width + 40);
+    window->Height(height + 40);
     window->Left(50);
     window->Top(50);
     auto* list = new KestovaListbox;
     list->EmbedWithin(window, 20, 20, width, height);
-    window->Show();
+    Open();
     return list;
   }
   static fw::Color Pixel(const QImage& image, int x, int y) {

@@ -15,8 +15,8 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopWindow.h"
-#include "tests/framework/ui/UiTestHelpers.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@
 
 namespace {
 
-using kestova::test::FakeClockScope;
+namespace uitest = testinput;
 
 fw::Ref<fw::ColorGroup> colour(int r, int g, int b) { return fw::New<fw::ColorGroup>(fw::Color::RGB(r, g, b)); }
 
@@ -66,14 +66,18 @@ QImage windowImage(fw::DesktopWindow* window) {
   return picture->ToQImage();
 }
 
-class IconButtons : public uitest::WindowTest, public ::testing::WithParamInterface<Member> {
+class IconButtonsBase : public kestova::test::ControlTest {
  protected:
-  void SetUp() override {
-    window = NewWindow(200, 150);
+  // A 40 x 40 point button of the member at (20, 20), red, Padding 8, on a
+  // shown 200 x 150 window.
+  void Make(const Member& member) {
+    window = window_;
+    window->Width(200);
+    window->Height(150);
     // Green behind the button, to see through its cut-outs.
     window->HasBackgroundColor(true);
     window->BackgroundColor(colour(0, 255, 0));
-    button = GetParam().make();
+    button = member.make();
     button->Name("buttonDemo");
     button->Left(20);
     button->Top(20);
@@ -83,20 +87,27 @@ class IconButtons : public uitest::WindowTest, public ::testing::WithParamInterf
     button->BackgroundColor(colour(255, 0, 0));
     button->Pressed = [this] { ++pressed; };
     window->AddControl(button);
-    window->Show();
+    Open();
   }
   void click() {
     uitest::Click(button, {20, 20});
-    time.Advance(600);  // the next click is no double press
+    clock_.Advance(600);  // the next click is no double press
   }
   void key(int qtKey, const QString& text) { uitest::Key(window, qtKey, text); }
   // The window as drawn, cut to the button's rectangle.
   QImage paint() { return windowImage(window).copy(button->Left(), button->Top(), button->Width(), button->Height()); }
 
-  FakeClockScope time;
   fw::DesktopWindow* window = nullptr;
   KestovaIconButton* button = nullptr;
   int pressed = 0;
+};
+
+class IconButtons : public IconButtonsBase, public ::testing::WithParamInterface<Member> {
+ protected:
+  void SetUp() override {
+    IconButtonsBase::SetUp();
+    Make(GetParam());
+  }
 };
 
 TEST_P(IconButtons, ClickRaisesPressed) {
@@ -172,22 +183,51 @@ TEST_P(IconButtons, UnknownNameDoesNotRaise) {
   EXPECT_EQ(pressed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, IconButtons,
-                         ::testing::Values(Member{"FontAwesome", fontAwesome}, Member{"BootstrapIcons", bootstrap},
-                                           Member{"Lineicons", lineicons}, Member{"MaterialIcons", material}),
+const Member kMembers[] = {Member{"FontAwesome", fontAwesome}, Member{"BootstrapIcons", bootstrap},
+                           Member{"Lineicons", lineicons}, Member{"MaterialIcons", material}};
+
+INSTANTIATE_TEST_SUITE_P(Family, IconButtons, ::testing::ValuesIn(kMembers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The button alone at scale factors 1 and 2: an image of trunc(40 s) pixels
+// a side, the tile red to its last pixel, the icon's middle cut through, and
+// the rounded-off corners cut like it.
+class IconButtonRender : public IconButtonsBase,
+                         public ::testing::WithParamInterface<std::tuple<Member, double>> {};
+
+TEST_P(IconButtonRender, TileAndCutOutLandOnTheirPixels) {
+  const auto& [member, s] = GetParam();
+  Make(member);
+  QImage image = Render(button, s);
+  ASSERT_EQ(image.width(), int(40 * s));
+  ASSERT_EQ(image.height(), int(40 * s));
+  const QRgb red = qRgb(255, 0, 0);
+  EXPECT_EQ(image.pixel(int(1 * s), int(1 * s)), red);
+  EXPECT_EQ(image.pixel(int(40 * s) - 1, int(20 * s)), red) << "the tile's last column";
+  // What shows through is the picture's own background, no longer red.
+  const QRgb behind = image.pixel(int(20 * s), int(20 * s));
+  EXPECT_NE(behind, red) << "the icon cuts the tile";
+  button->BorderRadius(40);
+  image = Render(button, s);
+  EXPECT_EQ(image.pixel(0, 0), behind) << "rounded off";
+  EXPECT_EQ(image.pixel(int(20 * s), int(2 * s)), red) << "the edge's middle stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, IconButtonRender,
+                         ::testing::Combine(::testing::ValuesIn(kMembers), ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == 1.0 ? "At1" : "At2");
+                         });
 
 // ---------------------------------------------------------------------------
 // Family differences and the scale factor
 // ---------------------------------------------------------------------------
 
-class IconButtonFamily : public uitest::WindowTest {
- protected:
-  FakeClockScope time;
-};
+class IconButtonFamily : public kestova::test::ControlTest {};
 
 TEST_F(IconButtonFamily, FontAwesomeBackingButtonLivesOnlyWhileDefaultOrCancel) {
-  fw::DesktopWindow* window = NewWindow();
+  fw::DesktopWindow* window = window_;
   auto* fa = new KestovaFontAwesomeButton();
   window->AddControl(fa);
   window->Show();
@@ -203,7 +243,7 @@ TEST_F(IconButtonFamily, FontAwesomeBackingButtonLivesOnlyWhileDefaultOrCancel) 
 }
 
 TEST_F(IconButtonFamily, OtherMembersMakeTheirBackingButtonAtOpening) {
-  fw::DesktopWindow* window = NewWindow();
+  fw::DesktopWindow* window = window_;
   auto* bi = new KestovaBootstrapIconsButton();
   bi->Default(true);  // before opening: kept for the backing button made then
   window->AddControl(bi);
@@ -215,8 +255,45 @@ TEST_F(IconButtonFamily, OtherMembersMakeTheirBackingButtonAtOpening) {
   EXPECT_NE(window->CancelButton(), nullptr);
 }
 
+// A button that counts its paints.
+class CountingButton : public KestovaBootstrapIconsButton {
+ public:
+  int paints = 0;
+
+ protected:
+  void onControlPaint(fw::Graphics& g) override {
+    ++paints;
+    KestovaBootstrapIconsButton::onControlPaint(g);
+  }
+};
+
+TEST_F(IconButtonFamily, ThePointerRepaintsOnlyWhenAHoverColourChangesTheTile) {
+  auto* b = new CountingButton;
+  b->Width(40);
+  b->Height(40);
+  b->IconName("square-fill");
+  window_->AddControl(b);
+  Open();
+  const int before = b->paints;
+  ASSERT_GT(before, 0);
+  uitest::Enter(b);
+  uitest::Leave(b);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->paints, before) << "no hover colour: nothing drawn changes";
+
+  b->BackgroundColorHover(colour(0, 0, 255));
+  QCoreApplication::processEvents();
+  const int set = b->paints;
+  b->BackgroundColorHover(b->BackgroundColorHover());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->paints, set) << "an unchanged colour asks for no paint";
+  uitest::Enter(b);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->paints, set + 1);
+}
+
 TEST_F(IconButtonFamily, MaterialNameNotInTheCategoryClearsTheIcon) {
-  fw::DesktopWindow* window = NewWindow();
+  fw::DesktopWindow* window = window_;
   window->HasBackgroundColor(true);
   window->BackgroundColor(colour(0, 255, 0));
   auto* mi = static_cast<KestovaMaterialIconsButton*>(material());
