@@ -261,7 +261,7 @@ void KestovaWall::doRefresh() {
   positionItems();
   // The items moved at once: the scroll ranges follow their new places. (An
   // animated placement measures in its final pass, once they stand there.)
-  if (!mAnimated) getHeightWidth();
+  if (!animated_) getHeightWidth();
   Refresh(false);
 }
 
