@@ -84,7 +84,6 @@ void windowMain::populateProducts() {
   int64_t count = 0;
   for (const fw::Ref<fw::DatabaseRow>& row : *rows) {
     auto* card = new HomeCard(row);
-    card->Height(71);
     card->Pressed = [this](HomeCard* pressed) { onProductPressed(pressed); };
     wallProducts_->AddItem(card, true);
     visibleCards_.emplace_back(card);
