@@ -11,6 +11,7 @@
 // Warm over cold is what the cache saves, a ratio that means the same on any
 // machine; both counters per_card give the time per card on the wall.
 
+#include "bench/support/BenchMain.h"
 #include "app/home/HomeCard.h"
 #include "app/home/windowMain.h"
 #include "app/shell/App.h"
@@ -109,16 +110,20 @@ void BM_MainWindowFirstPaint_Warm(benchmark::State& state) { startMainWindow(sta
 BENCHMARK(BM_MainWindowFirstPaint_Cold)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MainWindowFirstPaint_Warm)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  gBuiltResources = fw::SpecialFolder::Resources()->NativePath();
-  BenchApp app;
-  app.Version(QStringLiteral("73"));
-  gApp = &app;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace {
+
+// The shared main (bench/support/BenchMain.h) runs these around the benchmarks.
+std::unique_ptr<BenchApp> gOwnedApp;
+const kestova::bench::Setup setup(
+    [] {
+      gBuiltResources = fw::SpecialFolder::Resources()->NativePath();
+      gOwnedApp = std::make_unique<BenchApp>();
+      gOwnedApp->Version(QStringLiteral("73"));
+      gApp = gOwnedApp.get();
+    },
+    [] {
+      gApp = nullptr;
+      gOwnedApp.reset();
+    });
+
+}  // namespace

@@ -16,14 +16,13 @@
 // The icon sets come from node_modules (npm ci); without them the
 // benchmarks report an error.
 
+#include "bench/support/BenchMain.h"
 #include "foundation/svg/KestovaSVG.h"
 #include "foundation/svg/KestovaSVGTolmar.h"
 #include "framework/graphics/Picture.h"
 
-#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -137,15 +136,9 @@ BENCHMARK(BM_Render32)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  KestovaSVG::Initialize();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace {
+
+// The shared main (bench/support/BenchMain.h) runs this once the application exists.
+const kestova::bench::Setup setup([] { KestovaSVG::Initialize(); });
+
+}  // namespace
