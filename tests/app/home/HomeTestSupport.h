@@ -2,7 +2,7 @@
 // Shared set-up of the main window tests: a copy of the built resources
 // folder (product database and pictures) in a temporary folder of the
 // test's own, an application object opened on it with version "73", and
-// helpers to open and draw the main window.
+// helpers to open and draw the main window, over the control test fixture.
 
 #include "app/home/HomeCard.h"
 #include "app/home/windowMain.h"
@@ -75,14 +75,21 @@ class HomeEnvironment {
   fw::MessageBoxHandler previousBox_;
 };
 
-class HomeFixture : public testing::Test {
+// The main window's tests: the control test fixture (fake clock, exceptions
+// expected to be none) with the product database, and windows of their own
+// deleted at the end.
+class HomeFixture : public kestova::test::ControlTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(env_.SetUp()); }
+  void SetUp() override {
+    ControlTest::SetUp();
+    ASSERT_TRUE(env_.SetUp());
+  }
 
   void TearDown() override {
     for (QPointer<fw::DesktopWindow>& w : windows_)
       if (w) delete w.data();
     QApplication::processEvents();
+    ControlTest::TearDown();
     env_.TearDown();
   }
 
