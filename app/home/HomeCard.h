@@ -144,7 +144,7 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void delayedRefresh();
   static fw::Ref<fw::SQLiteDatabase> database();
 
-  // The icon step (HomeCardIcons.cpp) reads and writes the five members
+  // The icon step (HomeCardIcons.cpp) reads and writes the six members
   // canvas_, mProductName, mProductIcon, icon, iconHover and iconRequested
   // under these names.
   QPointer<KestovaUIControl> canvas_;
