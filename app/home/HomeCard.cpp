@@ -128,6 +128,17 @@ void HomeCard::requestIcons() {
   fitHeight();
 }
 
+void HomeCard::requestIconsInView() {
+  if (iconRequested || !IsOpen()) return;
+  if (const QWidget* parent = parentWidget(); parent && !geometry().intersects(parent->rect())) return;
+  requestIcons();
+}
+
+void HomeCard::moveEvent(QMoveEvent* e) {
+  ControlKit::moveEvent(e);
+  requestIconsInView();
+}
+
 void HomeCard::fitHeight() {
   const int h = layout().height;
   if (h != Height()) Height(h);
@@ -155,8 +166,8 @@ QString HomeCard::TooltipText() const {
 }
 
 void HomeCard::onOpening() {
-  // The icons are looked up once the card is on a window (never in a paint).
-  if (!iconRequested) requestIcons();
+  // The icons are looked up outside any paint, once the card is in view.
+  requestIconsInView();
   const QString tip = TooltipText();
   if (!tip.isEmpty() && canvas_) canvas_->Tooltip(tip);
   ControlKit::onOpening();

@@ -11,6 +11,10 @@
 // at its final height. The icon row is kept whenever the card names an
 // icon, also while its picture is still being rendered.
 //
+// A card looks its icons up once it is open and within its parent's bounds
+// (at opening, or when moved there: placed or scrolled into view by the
+// wall), so a wall of many cards reads only the icons it shows.
+//
 // Icons come from the icon cache (table `icons` of the product database,
 // keyed by product name, PNG blobs) or are rendered through the Font Awesome
 // store. The documentation icon is one picture shared by every card and is
@@ -112,6 +116,7 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  protected:
   void onOpening() override;
   void onScaleFactorChanged(double factor) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
   // Geometry of one card, from its properties, width and scale factor.
@@ -132,6 +137,8 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void fitHeight();
   // Looks the icons up and takes the height the outcome asks for.
   void requestIcons();
+  // The first time the card is open and within its parent's bounds.
+  void requestIconsInView();
 
   // ---- Painting and input ----
   void canvasProductCard_Paint(fw::Graphics& g);

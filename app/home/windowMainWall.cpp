@@ -85,7 +85,10 @@ void windowMain::populateProducts() {
   for (const fw::Ref<fw::DatabaseRow>& row : *rows) {
     auto* card = new HomeCard(row);
     card->Pressed = [this](HomeCard* pressed) { onProductPressed(pressed); };
-    wallProducts_->AddItem(card, true);
+    // Below the wall's bounds until the wall places it: only the cards the
+    // wall shows look their icons up.
+    card->EmbedWithin(wallProducts_, 0, wallProducts_->Height());
+    wallProducts_->AddItem(card, false);
     visibleCards_.emplace_back(card);
     ++count;
   }

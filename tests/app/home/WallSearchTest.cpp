@@ -239,3 +239,17 @@ TEST_F(HomeFixture, EveryCardHasItsFinalHeightAtOpeningAndScrollingToTheEndMoves
     EXPECT_EQ(p.card->Left(), p.left) << name;
   }
 }
+
+TEST_F(HomeFixture, OnlyTheCardsInTheWallsViewLookTheirIconsUpAndScrollingBringsTheRest) {
+  windowMain* w = openMain();
+  KestovaWall* wall = w->wallProducts();
+  auto* first = dynamic_cast<HomeCard*>(wall->Item(0));
+  auto* last = dynamic_cast<HomeCard*>(wall->Item(wall->ItemCount() - 1));
+  ASSERT_TRUE(first && last);
+  EXPECT_TRUE(first->Icon()) << "in view at opening";
+  EXPECT_FALSE(last->Icon()) << "far below the view: not looked up yet";
+
+  wall->Vert()->Value(wall->Vert()->MaximumValue());
+  draw(*w);
+  EXPECT_TRUE(last->Icon()) << "scrolled into view";
+}
