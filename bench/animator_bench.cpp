@@ -40,5 +40,3 @@ static void BM_AnimatorTick(benchmark::State& state) {
   fw::System::SetClock(previous);
 }
 BENCHMARK(BM_AnimatorTick)->Arg(16)->Arg(1000);
-
-BENCHMARK_MAIN();

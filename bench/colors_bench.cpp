@@ -19,5 +19,3 @@ static void BM_NamedClosest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NamedClosest);
-
-BENCHMARK_MAIN();

@@ -16,5 +16,3 @@ static void BM_DictionaryLookup(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DictionaryLookup)->Arg(16)->Arg(16384);
-
-BENCHMARK_MAIN();

@@ -11,8 +11,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
-#include <QApplication>
-#include <QFont>
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -58,15 +57,3 @@ void BM_TextWidth(benchmark::State& state) {
 BENCHMARK(BM_TextWidth)->Arg(8)->Arg(64);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

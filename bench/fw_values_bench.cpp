@@ -52,5 +52,3 @@ void BM_JSONLookup(benchmark::State& state) {
 BENCHMARK(BM_JSONLookup)->Arg(10)->Arg(20000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

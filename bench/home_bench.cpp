@@ -20,6 +20,7 @@
 // children run on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise.
 
+#include "bench/support/BenchMain.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 
@@ -146,12 +147,9 @@ BENCHMARK(BM_MainWindowStart_Cold)->Unit(benchmark::kMillisecond)->UseManualTime
 BENCHMARK(BM_MainWindowStart_Warm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BareWindowStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-int main(int argc, char** argv) {
-  QCoreApplication qt(argc, argv);
-  gBuiltResources = fw::SpecialFolder::Resources()->NativePath();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace {
+
+// Runs once the shared main's application exists (bench/support/BenchMain.h).
+const kestova::bench::Setup setup([] { gBuiltResources = fw::SpecialFolder::Resources()->NativePath(); });
+
+}  // namespace

@@ -10,6 +10,7 @@
 // find the set unread. range(1) is the call: 0 Names of a group, 1 Render
 // of one icon (what a window that shows icons pays at start).
 
+#include "bench/support/BenchMain.h"
 #include "foundation/icons/KestovaBootstrapIcons.h"
 #include "foundation/icons/KestovaFontAwesome.h"
 #include "foundation/icons/KestovaLineicons.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -172,15 +174,15 @@ BENCHMARK(BM_FirstCall)
 BENCHMARK(BM_FirstRender)->Apply(sets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedRender)->Apply(sets)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+namespace {
+
+// A fresh copy of this program, started to time one first call, answers
+// here instead of running the benchmarks (bench/support/BenchMain.h).
+const kestova::bench::Entry childEntry([](int argc, char** argv) -> std::optional<int> {
   constexpr const char* kFirstCall = "--first-call=";
   if (argc == 2 && std::strncmp(argv[1], kFirstCall, std::strlen(kFirstCall)) == 0)
     return firstCallChild(argv[1] + std::strlen(kFirstCall));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+  return std::nullopt;
+});
+
+}  // namespace

@@ -5,6 +5,7 @@
 //  - BM_StyledAddRow over BM_FrameworkAddRow: what the styled list box adds
 //    to adding a row (items per second are reported for both).
 
+#include "bench/support/BenchMain.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopWindow.h"
@@ -92,22 +93,10 @@ BENCHMARK(BM_StyledAddRow)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  // The case run first pays the process's warm-up (fonts, caches): cases run
-  // in random order, always. Put first, so a flag given on the command line
-  // still decides.
-  std::vector<char*> args(argv, argv + argc);
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave);
-  int count = int(args.size());
-  args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace {
+
+// The case run first pays the process's warm-up (fonts, caches): cases run
+// in random order, always; a flag given on the command line still decides.
+const kestova::bench::DefaultFlags interleave({"--benchmark_enable_random_interleaving=true"});
+
+}  // namespace

@@ -28,15 +28,14 @@
 // The icon sets come from node_modules (npm ci); without them the
 // benchmarks report an error.
 
+#include "bench/support/BenchMain.h"
 #include "foundation/svg/KestovaSVG.h"
 #include "foundation/svg/KestovaSVGTolmar.h"
 #include "framework/graphics/Picture.h"
 #include "tests/foundation/svg/SvgLargeInputs.h"
 
-#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -236,12 +235,9 @@ void largeInput(benchmark::State& state, const QString& svg) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
+namespace {
+
+void registerAll() {
   KestovaSVG::Initialize();
   for (const IconSet& set : sets()) {
     benchmark::RegisterBenchmark((std::string("ViewBoxSize/") + set.name).c_str(),
@@ -270,8 +266,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
 }
+
+// The shared main (bench/support/BenchMain.h) registers the cases once the
+// application exists: the sets are read from the build's icon data.
+const kestova::bench::Setup setup(registerAll);
+
+}  // namespace

@@ -10,7 +10,6 @@
 #include "framework/core/System.h"
 #include "framework/ui/DesktopWindow.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -56,13 +55,3 @@ static void BM_WallLayout(benchmark::State& state) {
   fw::System::SetClock(previous);
 }
 BENCHMARK(BM_WallLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

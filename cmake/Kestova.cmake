@@ -48,7 +48,8 @@ function(kestova_tests target folder)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
 endfunction()
 
-# kestova_bench(<target> <sources...> DEPS ...)
+# kestova_bench(<target> SOURCES <sources...> DEPS ...)
+# The sources hold benchmarks only: the shared main comes with the target.
 function(kestova_bench target)
   cmake_parse_arguments(KB "" "" "DEPS;SOURCES" ${ARGN})
   foreach(src IN LISTS KB_SOURCES)
@@ -56,7 +57,18 @@ function(kestova_bench target)
       return()  # an area not started yet
     endif()
   endforeach()
+  # One main for every benchmark program: offscreen application, the tests'
+  # fixed system font, then Google Benchmark (bench/support/BenchMain.h).
+  if(NOT TARGET kestova_benchmain)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+    add_library(kestova_benchmain STATIC
+      ${PROJECT_SOURCE_DIR}/bench/support/BenchMain.cpp
+      ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+    target_include_directories(kestova_benchmain PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(kestova_benchmain PRIVATE ${KESTOVA_WARNINGS})
+    target_link_libraries(kestova_benchmain PUBLIC benchmark::benchmark Qt6::Widgets)
+  endif()
   add_executable(${target} ${KB_SOURCES})
   target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
-  target_link_libraries(${target} PRIVATE benchmark::benchmark ${KB_DEPS})
+  target_link_libraries(${target} PRIVATE kestova_benchmain ${KB_DEPS})
 endfunction()

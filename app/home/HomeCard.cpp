@@ -2,7 +2,7 @@
 //
 //   1. Construction and properties
 //   2. Tooltip and ribbon choice
-//   3. Painting (measure, draw, then fit the height after the paint)
+//   3. Layout and painting (the layout measures, the paint only draws)
 //   4. Pointer
 //   5. Ribbon shape
 // The icon lookup and rendering live in HomeCardIcons.cpp.
@@ -13,7 +13,6 @@
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
-#include "framework/core/Timer.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/graphics/Shapes.h"
@@ -34,7 +33,6 @@ constexpr double kTop = 8;
 constexpr double kFontSize = 16;
 constexpr int kRibbonWidth = 50;
 constexpr int kRibbonHeight = 18;
-constexpr std::string_view kFitHeightKey = "HomeCard.fitHeight";
 
 const fw::Color kFace = fw::Color::RGB(0xFF, 0xFF, 0xFF);
 const fw::Color kFaceHover = fw::Color::RGB(0x00, 0x7C, 0xFB);
@@ -93,34 +91,57 @@ HomeCard::HomeCard(const fw::Ref<fw::DatabaseRow>& row) {
   if (!row) throw fw::NilObjectException(QStringLiteral("HomeCard needs a product row"));
   mProductName = column(row, "name")->StringValue();
   mProductIcon = column(row, "icon")->StringValue();
-  mReleaseAdded = column(row, "release_added")->DoubleValue();
-  mReleaseUpdated = column(row, "release_updated")->DoubleValue();
+  releaseAdded_ = column(row, "release_added")->DoubleValue();
+  releaseUpdated_ = column(row, "release_updated")->DoubleValue();
   // The shipped database carries the documentation pages; a row without the
   // column simply has none.
   if (fw::Ref<fw::DatabaseColumn> docs = row->Column(QStringLiteral("documentation_url")))
-    mDocumentationURL = docs->StringValue();
-  mType = RibbonFor(mReleaseAdded, mReleaseUpdated, currentRelease());
+    documentationURL_ = docs->StringValue();
+  type_ = RibbonFor(releaseAdded_, releaseUpdated_, currentRelease());
+  // The final height from the start: the wall is laid out once, right.
+  fitHeight();
 }
 
-HomeCard::~HomeCard() { fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kFitHeightKey); }
+HomeCard::~HomeCard() = default;
+
+void HomeCard::ProductName(const QString& name) {
+  if (setProperty(mProductName, name, KestovaSuite::Dirty::Layout)) fitHeight();
+}
 
 void HomeCard::ProductIcon(const QString& iconText) {
-  mProductIcon = iconText;
-  if (iconText.isEmpty()) return;
+  if (!setProperty(mProductIcon, iconText, KestovaSuite::Dirty::Layout)) return;
+  if (!iconText.isEmpty()) {
+    // The pictures of the previous text would otherwise stay: the rendering
+    // step only fills missing ones.
+    icon = nullptr;
+    iconHover = nullptr;
+    requestIcons();
+  }
+  fitHeight();
+}
+
+void HomeCard::requestIcons() {
   iconRequested = false;
   generateIcon();
-  if (icon && iconHover && canvas_) canvas_->Refresh();
+  // A cache hit may give an icon to a card that names none.
+  invalidate(KestovaSuite::Dirty::Layout);
+  fitHeight();
 }
 
-void HomeCard::DocumentationURL(const QString& address) {
-  mDocumentationURL = address;
-  if (canvas_) canvas_->Refresh();
+void HomeCard::requestIconsInView() {
+  if (iconRequested || !IsOpen()) return;
+  if (const QWidget* parent = parentWidget(); parent && !geometry().intersects(parent->rect())) return;
+  requestIcons();
 }
 
-void HomeCard::Type(RibbonTypes type) {
-  mType = type;
-  cachedRibbon = nullptr;
-  if (canvas_) canvas_->Refresh();
+void HomeCard::moveEvent(QMoveEvent* e) {
+  ControlKit::moveEvent(e);
+  requestIconsInView();
+}
+
+void HomeCard::fitHeight() {
+  const int h = layout().height;
+  if (h != Height()) Height(h);
 }
 
 // ---------------------------------------------------------------------------
@@ -137,78 +158,94 @@ HomeCard::RibbonTypes HomeCard::RibbonFor(double releaseAdded, double releaseUpd
 
 QString HomeCard::TooltipText() const {
   QStringList lines;
-  lines << QStringLiteral("Added in Release ") + fw::Format(std::max(mReleaseAdded, 1.0), QStringLiteral("#0.0"));
-  if (mReleaseUpdated > 0)
-    lines << QStringLiteral("Last updated in Release ") + fw::Format(mReleaseUpdated, QStringLiteral("#0.0"));
-  if (!mDocumentationURL.isEmpty()) lines << QStringLiteral("Documentation Available Online");
+  lines << QStringLiteral("Added in Release ") + fw::Format(std::max(releaseAdded_, 1.0), QStringLiteral("#0.0"));
+  if (releaseUpdated_ > 0)
+    lines << QStringLiteral("Last updated in Release ") + fw::Format(releaseUpdated_, QStringLiteral("#0.0"));
+  if (!documentationURL_.isEmpty()) lines << QStringLiteral("Documentation Available Online");
   return lines.join(QLatin1Char('\n'));
 }
 
 void HomeCard::onOpening() {
+  // The icons are looked up outside any paint, once the card is in view.
+  requestIconsInView();
   const QString tip = TooltipText();
   if (!tip.isEmpty() && canvas_) canvas_->Tooltip(tip);
-  DesktopContainer::onOpening();
+  ControlKit::onOpening();
+}
+
+void HomeCard::onScaleFactorChanged(double factor) {
+  // The name's height may differ at another scale factor.
+  fitHeight();
+  ControlKit::onScaleFactorChanged(factor);
 }
 
 // ---------------------------------------------------------------------------
-// 3. Painting
+// 3. Layout and painting
 // ---------------------------------------------------------------------------
 
+const HomeCard::Layout& HomeCard::layout() const {
+  return layout_.Get(*this, [this] { return computeLayout(); });
+}
+
+HomeCard::Layout HomeCard::computeLayout() const {
+  Layout l;
+  const double w = Width();
+  double y = kTop;
+  l.hasIconRow = !mProductIcon.isEmpty() || icon;
+  if (l.hasIconRow) {
+    l.icon = fw::Rect((w - kIconSize) / 2, kTop, kIconSize, kIconSize);
+    y = kTop + kIconSize + kTop / 4;
+  }
+  if (!mProductName.isEmpty()) {
+    const fw::Ref<fw::Picture> probe = KestovaSuite::MeasuringPicture(ScaleFactor());
+    fw::Graphics& g = probe->Graphics();
+    g.FontSize(kFontSize);
+    g.Bold(false);
+    const double tw = g.TextWidth(mProductName);
+    l.hasName = true;
+    // A name wider than the card starts at its left edge and ends in an
+    // ellipsis, instead of losing its first letters left of the card.
+    l.nameLeft = std::max(0.0, (w - tw) / 2);
+    l.nameBaseline = y + g.FontAscent();
+    l.nameWidth = std::min(tw, w);
+    y = y + g.TextHeight() + kTop;
+  }
+  if (!documentationURL_.isEmpty()) l.docs = fw::Rect(w - 18, 4, kDocsIconSize, kDocsIconSize);
+  l.ribbon = drawRibbon_shape(type_, kRibbonWidth, kRibbonHeight, ScaleFactor());
+  l.height = int(y);
+  return l;
+}
+
 void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
-  if (!icon && !iconRequested) generateIcon();
+  const Layout& l = layout();
   const double w = g.Width();
   const double h = g.Height();
 
   g.SaveState();
-  g.DrawingColor(isHover ? kFaceHover : kFace);
+  g.DrawingColor(isHover_ ? kFaceHover : kFace);
   g.FillRoundRectangle(0, 0, w, h, 10, 10);
   g.RestoreState();
 
-  double y = kTop;
-  if (const fw::Ref<fw::Picture>& picture = isHover ? iconHover : icon) {
-    g.DrawPicture(picture, (w - kIconSize) / 2, kTop, kIconSize, kIconSize, 0, 0, picture->Width(),
+  if (const fw::Ref<fw::Picture>& picture = isHover_ ? iconHover : icon; picture && l.hasIconRow)
+    g.DrawPicture(picture, l.icon.Left, l.icon.Top, l.icon.Width, l.icon.Height, 0, 0, picture->Width(),
                   picture->Height());
-    y = kTop + kIconSize + kTop / 4;
-  }
 
-  if (!mProductName.isEmpty()) {
+  if (l.hasName) {
     g.FontSize(kFontSize);
     g.Bold(false);
-    const double tw = g.TextWidth(mProductName);
-    const double th = g.TextHeight();
-    g.DrawingColor(isHover ? kNameHover : kName);
-    // A name wider than the card starts at its left edge and ends in an
-    // ellipsis, instead of losing its first letters left of the card.
-    g.DrawText(mProductName, std::max(0.0, (w - tw) / 2), y + g.FontAscent(), std::min(tw, w), true);
-    y = y + th + kTop;
+    g.DrawingColor(isHover_ ? kNameHover : kName);
+    g.DrawText(mProductName, l.nameLeft, l.nameBaseline, l.nameWidth, true);
   }
 
   const fw::Ref<fw::Picture>& docs = DocsIcon();
-  if (!mDocumentationURL.isEmpty() && docs) {
-    docBounds = fw::Rect(w - 18, 4, kDocsIconSize, kDocsIconSize);
-    g.DrawPicture(docs, docBounds->Left, docBounds->Top, kDocsIconSize, kDocsIconSize, 0, 0, docs->Width(),
+  if (l.docs && docs)
+    g.DrawPicture(docs, l.docs->Left, l.docs->Top, l.docs->Width, l.docs->Height, 0, 0, docs->Width(),
                   docs->Height());
-  }
 
-  if (fw::Ref<fw::Group2D> ribbon = Ribbon()) g.DrawObject(ribbon, 0, 4);
+  if (l.ribbon) g.DrawObject(l.ribbon, 0, 4);
 
-  // The new height is applied after the paint: changing the size here would
-  // lay the wall out again from inside its own paint.
-  const int fitted = int(y);
-  if (fitted != Height()) {
-    wantedHeight = fitted;
-    fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kFitHeightKey);
-    fw::Timer::CallLater(0, static_cast<const QObject*>(this), kFitHeightKey, [this] { fitHeight(); });
-  }
-}
-
-void HomeCard::fitHeight() {
-  if (wantedHeight >= 0 && wantedHeight != Height()) Height(wantedHeight);
-}
-
-fw::Ref<fw::Group2D> HomeCard::Ribbon() {
-  if (!cachedRibbon) cachedRibbon = drawRibbon_shape(mType, kRibbonWidth, kRibbonHeight, ScaleFactor());
-  return cachedRibbon;
+  // A height set from outside gives way to the content's after the paint.
+  if (l.height != Height() && canvas_) canvas_->AfterPaint([this] { fitHeight(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -218,25 +255,20 @@ fw::Ref<fw::Group2D> HomeCard::Ribbon() {
 void HomeCard::canvasProductCard_MouseEnter() {
   if (!canvas_) return;
   canvas_->MouseCursor(fw::System::Cursors::FingerPointer());
-  isHover = true;
-  canvas_->Refresh();
+  setProperty(isHover_, true, KestovaSuite::Dirty::Repaint);
 }
 
 void HomeCard::canvasProductCard_MouseExit() {
   if (!canvas_) return;
   canvas_->MouseCursor(fw::System::Cursors::StandardPointer());
-  isHover = false;
-  canvas_->Refresh();
+  setProperty(isHover_, false, KestovaSuite::Dirty::Repaint);
 }
 
 void HomeCard::canvasProductCard_PointerPress(fw::Point& position, KestovaUIControl::MouseButtons) {
-  if (docBounds && !mDocumentationURL.isEmpty()) {
-    const fw::Rect& r = *docBounds;
-    if (position.X >= r.Left && position.X <= r.Left + r.Width && position.Y >= r.Top &&
-        position.Y <= r.Top + r.Height) {
-      HomeLinks::Open(mDocumentationURL);
-      return;
-    }
+  // The canvas sits at the card's top-left corner, so its points are the card's.
+  if (const std::optional<fw::Rect>& docs = layout().docs; docs && docs->Contains(position)) {
+    HomeLinks::Open(documentationURL_);
+    return;
   }
   Pressed(this);
 }

@@ -6,9 +6,14 @@
 // on the link icon opens the address; any other click raises Pressed. The
 // tooltip lists the product's releases.
 //
-// The card fits its height to its content after each paint: the paint only
-// measures and the new height is applied right after it, so a paint never
-// lays the wall out again from inside itself.
+// The card's height follows from its layout (icon row, name row), which is
+// known when the card is made: the wall is laid out once, with every card
+// at its final height. The icon row is kept whenever the card names an
+// icon, also while its picture is still being rendered.
+//
+// A card looks its icons up once it is open and within its parent's bounds
+// (at opening, or when moved there: placed or scrolled into view by the
+// wall), so a wall of many cards reads only the icons it shows.
 //
 // Icons come from the icon cache (table `icons` of the product database,
 // keyed by product name, PNG blobs) or are rendered through the Font Awesome
@@ -20,6 +25,7 @@
 //
 // No keys; the card takes no focus. Main thread only.
 
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -40,7 +46,7 @@ class Picture;
 class SQLiteDatabase;
 }  // namespace fw
 
-class HomeCard : public fw::DesktopContainer {
+class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  public:
   enum class RibbonTypes : int64_t { None = 0, New = 1, Updated = 2 };
 
@@ -60,19 +66,21 @@ class HomeCard : public fw::DesktopContainer {
 
   // ---- Properties -----------------------------------------------------------------
   QString ProductName() const { return mProductName; }
-  void ProductName(const QString& name) { mProductName = name; }
+  void ProductName(const QString& name);
   // An icon name, optionally after a style word and a blank ("fas fa-star").
   // A new non-empty text looks the icons up again.
   QString ProductIcon() const { return mProductIcon; }
   void ProductIcon(const QString& icon);
-  double ReleaseAdded() const { return mReleaseAdded; }
-  void ReleaseAdded(double release) { mReleaseAdded = release; }
-  double ReleaseUpdated() const { return mReleaseUpdated; }
-  void ReleaseUpdated(double release) { mReleaseUpdated = release; }
-  QString DocumentationURL() const { return mDocumentationURL; }
-  void DocumentationURL(const QString& address);
-  RibbonTypes Type() const { return mType; }
-  void Type(RibbonTypes type);
+  double ReleaseAdded() const { return releaseAdded_; }
+  void ReleaseAdded(double release) { setProperty(releaseAdded_, release, KestovaSuite::Dirty::Repaint); }
+  double ReleaseUpdated() const { return releaseUpdated_; }
+  void ReleaseUpdated(double release) { setProperty(releaseUpdated_, release, KestovaSuite::Dirty::Repaint); }
+  QString DocumentationURL() const { return documentationURL_; }
+  void DocumentationURL(const QString& address) {
+    setProperty(documentationURL_, address, KestovaSuite::Dirty::Layout);
+  }
+  RibbonTypes Type() const { return type_; }
+  void Type(RibbonTypes type) { setProperty(type_, type, KestovaSuite::Dirty::Layout); }
   fw::Ref<fw::DatabaseRow> Row;
 
   // ---- Events -------------------------------------------------------------------
@@ -83,11 +91,14 @@ class HomeCard : public fw::DesktopContainer {
   const fw::Ref<fw::Picture>& Icon() const { return icon; }
   const fw::Ref<fw::Picture>& IconHover() const { return iconHover; }
   static const fw::Ref<fw::Picture>& DocsIcon();
-  bool IsHover() const { return isHover; }
-  // Where the documentation icon was last drawn; empty until then.
-  const std::optional<fw::Rect>& DocumentationBounds() const { return docBounds; }
-  // The ribbon for the current type (built on first use); Nil for None.
-  fw::Ref<fw::Group2D> Ribbon();
+  bool IsHover() const { return isHover_; }
+  // Where the documentation icon goes (in the card's coordinates); empty
+  // without a documentation address.
+  const std::optional<fw::Rect>& DocumentationBounds() const { return layout().docs; }
+  // The ribbon for the current type and scale factor; Nil for None.
+  fw::Ref<fw::Group2D> Ribbon() const { return layout().ribbon; }
+  // The height the card's content asks for (its layout's), in points.
+  int FittedHeight() const { return layout().height; }
 
   // The ribbon the current release gives a product added and updated in
   // those releases (the floors of all three, updates first).
@@ -106,36 +117,58 @@ class HomeCard : public fw::DesktopContainer {
 
  protected:
   void onOpening() override;
+  void onScaleFactorChanged(double factor) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
+  // Geometry of one card, from its properties, width and scale factor.
+  struct Layout {
+    bool hasIconRow = false;
+    fw::Rect icon;
+    bool hasName = false;
+    double nameLeft = 0;
+    double nameBaseline = 0;
+    double nameWidth = 0;
+    std::optional<fw::Rect> docs;
+    fw::Ref<fw::Group2D> ribbon;
+    int height = 0;
+  };
+  const Layout& layout() const;
+  Layout computeLayout() const;
+  // Takes the layout's height (outside any paint).
+  void fitHeight();
+  // Looks the icons up and takes the height the outcome asks for.
+  void requestIcons();
+  // The first time the card is open and within its parent's bounds.
+  void requestIconsInView();
+
   // ---- Painting and input ----
   void canvasProductCard_Paint(fw::Graphics& g);
   void canvasProductCard_MouseEnter();
   void canvasProductCard_MouseExit();
   void canvasProductCard_PointerPress(fw::Point& position, KestovaUIControl::MouseButtons button);
-  void fitHeight();
 
   // ---- Icons (HomeCardIcons.cpp) ----
   void generateIcon();
   void delayedRefresh();
   static fw::Ref<fw::SQLiteDatabase> database();
 
+  // The icon step (HomeCardIcons.cpp) reads and writes the six members
+  // canvas_, mProductName, mProductIcon, icon, iconHover and iconRequested
+  // under these names.
   QPointer<KestovaUIControl> canvas_;
   QString mProductName;
   QString mProductIcon;
-  double mReleaseAdded = 0;
-  double mReleaseUpdated = 0;
-  QString mDocumentationURL;
-  RibbonTypes mType = RibbonTypes::None;
+  double releaseAdded_ = 0;
+  double releaseUpdated_ = 0;
+  QString documentationURL_;
+  RibbonTypes type_ = RibbonTypes::None;
 
   fw::Ref<fw::Picture> icon;
   fw::Ref<fw::Picture> iconHover;
-  bool isHover = false;
-  fw::Ref<fw::Group2D> cachedRibbon;
-  std::optional<fw::Rect> docBounds;
+  bool isHover_ = false;
   // The icons were looked up and, on a miss, their rendering was asked for;
-  // a paint without an icon then does not look again.
+  // they are not looked up again until a new ProductIcon.
   bool iconRequested = false;
-  // The height the last paint measured; applied right after the paint.
-  int wantedHeight = -1;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 };

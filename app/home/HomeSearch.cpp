@@ -23,6 +23,7 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Place.h"
 
 namespace {
 
@@ -39,17 +40,9 @@ HomeSearch::PopupRunner& popupRunner() {
 bool isReturn(const QString& key) { return !key.isEmpty() && key.at(0).unicode() == 13; }
 
 fw::DesktopCanvas* makeIconCanvas(const QString& name, int left, int top, int size, bool lockRight) {
-  auto* canvas = new fw::DesktopCanvas;
-  canvas->Name(name);
-  canvas->Left(left);
-  canvas->Top(top);
-  canvas->Width(size);
-  canvas->Height(size);
-  canvas->LockLeft(!lockRight);
-  canvas->LockTop(true);
-  canvas->LockRight(lockRight);
+  auto* canvas = fw::Place(new fw::DesktopCanvas, name, left, top, size, size,
+                           fw::Locks::Top | (lockRight ? fw::Locks::Right : fw::Locks::Left));
   canvas->Transparent(true);
-  canvas->AllowFocus(false);
   return canvas;
 }
 
@@ -61,47 +54,33 @@ fw::DesktopCanvas* makeIconCanvas(const QString& name, int left, int top, int si
 
 HomeSearch::HomeSearch() {
   BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0xFF, 0xFF, 0xFF)));
-  HasBackgroundColor(false);
   Width(kPanelWidth);
   Height(kPanelHeight);
   LockLeft(true);
   LockTop(true);
   Transparent(true);
-  AllowFocus(false);
   AllowFocusRing(false);
-  Composited(false);
+  Withhold(fw::ControlEvents::FocusLost | fw::ControlEvents::ContextualMenu | fw::ControlEvents::Keys |
+           fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseUp |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::Resizing | fw::ControlEvents::Resized |
+           fw::ControlEvents::ScaleFactorChanged);
 
   canvasDropdown_ = makeIconCanvas(QStringLiteral("canvasDropdown"), 612, 34, 14, true);
   canvasDropdown_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { paintIcon(Icon::Dropdown, g); };
   AddControl(canvasDropdown_);
 
-  auto* label = new fw::DesktopLabel(QStringLiteral("All"));
-  label->Name(QStringLiteral("labelFilter"));
+  auto* label = fw::Place(new fw::DesktopLabel(QStringLiteral("All")), QStringLiteral("labelFilter"), 468, 30, 143,
+                          20, fw::Locks::Top | fw::Locks::Right);
   label->TextColor(fw::Color::RGB(0x00, 0x00, 0x00));
-  label->Left(468);
-  label->Top(30);
-  label->Width(143);
-  label->Height(20);
-  label->LockTop(true);
-  label->LockRight(true);
-  label->FontName(QStringLiteral("System"));
   label->FontSize(18);
   label->Multiline(false);
-  label->Transparent(true);
   label->Opening = [label] { label->TextColor(fw::Color::RGB(0x21, 0x25, 0x29)); };
   labelFilter_ = label;
   AddControl(label);
 
-  auto* field = new fw::DesktopTextField;
-  field->Name(QStringLiteral("fieldSearch"));
+  auto* field = fw::Place(new fw::DesktopTextField, QStringLiteral("fieldSearch"), 56, 29, 364, 24,
+                          fw::Locks::Left | fw::Locks::Top | fw::Locks::Right);
   field->TextColor(fw::Color::RGB(0x01, 0x01, 0x00));
-  field->Left(56);
-  field->Top(29);
-  field->Width(364);
-  field->Height(24);
-  field->LockLeft(true);
-  field->LockTop(true);
-  field->LockRight(true);
   field->Hint(QStringLiteral("Search..."));
   field->FontName(QStringLiteral("System"));
   field->FontSize(18);
@@ -158,7 +137,7 @@ void HomeSearch::onOpening() {
 }
 
 void HomeSearch::onSVGInitialized() {
-  isInitialized = true;
+  isInitialized_ = true;
   renderIcon(Icon::Search);
   renderIcon(Icon::Dropdown);
   renderIcon(Icon::Filter);
@@ -170,13 +149,13 @@ void HomeSearch::renderIcon(Icon which) {
   QString name;
   switch (which) {
     case Icon::Search:
-      canvas = canvasSearchIcon_, slot = &iconSearch, name = QStringLiteral("magnifying-glass");
+      canvas = canvasSearchIcon_, slot = &iconSearch_, name = QStringLiteral("magnifying-glass");
       break;
     case Icon::Dropdown:
-      canvas = canvasDropdown_, slot = &iconDropdown, name = QStringLiteral("angle-down");
+      canvas = canvasDropdown_, slot = &iconDropdown_, name = QStringLiteral("angle-down");
       break;
     case Icon::Filter:
-      canvas = canvasFilterIcon_, slot = &iconFilter, name = QStringLiteral("filter");
+      canvas = canvasFilterIcon_, slot = &iconFilter_, name = QStringLiteral("filter");
       break;
   }
   if (!canvas) return;
@@ -185,10 +164,9 @@ void HomeSearch::renderIcon(Icon which) {
   canvas->Refresh();
 }
 
-void HomeSearch::paintIcon(Icon which, fw::Graphics& g) {
+void HomeSearch::paintIcon(Icon which, fw::Graphics& g) const {
   const fw::Ref<fw::Picture>& picture =
-      which == Icon::Search ? iconSearch : which == Icon::Dropdown ? iconDropdown : iconFilter;
-  if (isInitialized && !picture) renderIcon(which);
+      which == Icon::Search ? iconSearch_ : which == Icon::Dropdown ? iconDropdown_ : iconFilter_;
   // One picture pixel per point, as rendered.
   if (picture) g.DrawPicture(picture, 0, 0, picture->Width(), picture->Height(), 0, 0, picture->Width(), picture->Height());
 }
@@ -197,20 +175,38 @@ void HomeSearch::paintIcon(Icon which, fw::Graphics& g) {
 // 4. Painting
 // ---------------------------------------------------------------------------
 
-void HomeSearch::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+const HomeSearch::Layout& HomeSearch::layout() const {
+  return layout_.Get(*this, [this] { return computeLayout(); });
+}
+
+HomeSearch::Layout HomeSearch::computeLayout() const {
+  // The parts' places are read here, not fixed: the ones locked right move
+  // with the panel's width, and the layout follows the width.
   const double w = Width();
   const double h = Height();
+  Layout l;
+  l.box = fw::Rect(15, 15, w - 30, h - 30);
+  l.separatorX = canvasFilterIcon_ ? canvasFilterIcon_->Left() - 10 : 422;
+  l.separatorTop = 25;
+  l.separatorBottom = h - 25;
+  l.fieldEnd = fieldSearch_ ? fieldSearch_->Left() + fieldSearch_->Width() + 10 : -1;
+  l.filterStart = canvasFilterIcon_ ? canvasFilterIcon_->Left() - 10 : w + 1;
+  l.fingerStart = labelFilter_ ? labelFilter_->Left() - 10 : w + 1;
+  return l;
+}
+
+void HomeSearch::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const Layout& l = layout();
   if (const fw::Ref<fw::Picture> back = ProjectPictures::divider_bottom())
     g.DrawPicture(back, 0, 0, g.Width(), g.Height(), 0, 0, back->PointWidth(), back->PointHeight());
 
   g.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF));
   g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 2, fw::Color::RGB(0, 0, 0, 180), 2));
-  g.FillRoundRectangle(15, 15, w - 30, h - 30, 10, 10);
+  g.FillRoundRectangle(l.box.Left, l.box.Top, l.box.Width, l.box.Height, 10, 10);
   g.ShadowBrush(nullptr);
 
   g.DrawingColor(kSeparator);
-  const double x = canvasFilterIcon_ ? canvasFilterIcon_->Left() - 10 : 422;
-  g.DrawLine(x, 25, x, h - 25);
+  g.DrawLine(l.separatorX, l.separatorTop, l.separatorX, l.separatorBottom);
 }
 
 // ---------------------------------------------------------------------------
@@ -218,19 +214,19 @@ void HomeSearch::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 // ---------------------------------------------------------------------------
 
 void HomeSearch::onMouseMove(double x, double) {
-  if (labelFilter_ && x > labelFilter_->Left() - 10) {
-    if (MouseCursor() != fw::System::Cursors::FingerPointer()) MouseCursor(fw::System::Cursors::FingerPointer());
-  } else {
-    MouseCursor(fw::System::Cursors::StandardPointer());
-  }
+  // Only the pointer's shape follows the pointer: nothing drawn changes.
+  const fw::MouseCursor wanted =
+      x > layout().fingerStart ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer();
+  if (MouseCursor() != wanted) MouseCursor(wanted);
 }
 
 void HomeSearch::onMouseExit() { MouseCursor(fw::System::Cursors::StandardPointer()); }
 
 bool HomeSearch::onMouseDown(double x, double) {
-  if (fieldSearch_ && x <= fieldSearch_->Left() + fieldSearch_->Width() + 10) {
+  const Layout& l = layout();
+  if (fieldSearch_ && x <= l.fieldEnd) {
     fieldSearch_->SetFocus();
-  } else if (canvasFilterIcon_ && x >= canvasFilterIcon_->Left() - 10) {
+  } else if (canvasFilterIcon_ && x >= l.filterStart) {
     showFilterPopup();
   }
   return false;
@@ -265,7 +261,7 @@ fw::Ref<fw::DesktopMenuItem> HomeSearch::FilterMenu() const {
   auto root = fw::New<fw::DesktopMenuItem>();
   for (int64_t i = 0; i <= 2; ++i) {
     auto entry = fw::New<fw::DesktopMenuItem>(FilterName(i));
-    if (i == mFilterType) entry->HasCheckMark(true);
+    if (i == filterType_) entry->HasCheckMark(true);
     entry->Tag(fw::Variant(static_cast<long long>(i)));
     root->AddMenu(entry);
   }
@@ -281,7 +277,7 @@ void HomeSearch::showFilterPopup() {
 
 void HomeSearch::ChooseFilter(int64_t index) {
   const QString name = FilterName(index);
-  mFilterType = index;
+  setProperty(filterType_, index, KestovaSuite::Dirty::Repaint);
   if (labelFilter_) labelFilter_->Text(name);
   FilterChanged(this);
 }

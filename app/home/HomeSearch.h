@@ -15,6 +15,7 @@
 // readies it at start-up), and are drawn at one pixel per point.
 
 #include "app/home/HomeCard.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopCanvas.h"
@@ -35,15 +36,15 @@ class Graphics;
 class Picture;
 }  // namespace fw
 
-class HomeSearch : public fw::DesktopContainer {
+class HomeSearch : public KestovaSuite::ControlKit<fw::DesktopContainer> {
  public:
   HomeSearch();
   ~HomeSearch() override;
 
   // ---- Properties ---------------------------------------------------------------
   // Writing it stores the value only: no label change, no event.
-  HomeCard::RibbonTypes FilterType() const { return HomeCard::RibbonTypes(mFilterType); }
-  void FilterType(HomeCard::RibbonTypes type) { mFilterType = int64_t(type); }
+  HomeCard::RibbonTypes FilterType() const { return HomeCard::RibbonTypes(filterType_); }
+  void FilterType(HomeCard::RibbonTypes type) { setProperty(filterType_, int64_t(type), KestovaSuite::Dirty::Repaint); }
   // The field's text as typed.
   QString SearchText() const;
   void SearchText(const QString& text);
@@ -61,10 +62,21 @@ class HomeSearch : public fw::DesktopContainer {
   fw::DesktopTextField* fieldSearch() const { return fieldSearch_; }
   fw::DesktopCanvas* canvasSearchIcon() const { return canvasSearchIcon_; }
   fw::DesktopCanvas* canvasFilterIcon() const { return canvasFilterIcon_; }
-  bool IsInitialized() const { return isInitialized; }
-  const fw::Ref<fw::Picture>& IconSearch() const { return iconSearch; }
-  const fw::Ref<fw::Picture>& IconFilter() const { return iconFilter; }
-  const fw::Ref<fw::Picture>& IconDropdown() const { return iconDropdown; }
+  bool IsInitialized() const { return isInitialized_; }
+  const fw::Ref<fw::Picture>& IconSearch() const { return iconSearch_; }
+  const fw::Ref<fw::Picture>& IconFilter() const { return iconFilter_; }
+  const fw::Ref<fw::Picture>& IconDropdown() const { return iconDropdown_; }
+
+  // Geometry of the panel, from its size and the places of its parts.
+  struct Layout {
+    fw::Rect box;            // the white rounded box
+    double separatorX = 0;   // the line before the filter icon
+    double separatorTop = 0, separatorBottom = 0;
+    double fieldEnd = 0;     // a press up to here focuses the field
+    double filterStart = 0;  // a press from here opens the filter pop-up
+    double fingerStart = 0;  // right of here the pointer is a finger
+  };
+  const Layout& layout() const;
 
   // Shows the filter pop-up at the pointer and applies the choice.
   void showFilterPopup();
@@ -82,40 +94,31 @@ class HomeSearch : public fw::DesktopContainer {
   static QString FilterName(int64_t index);
 
  protected:
-  // The container's events are the panel's own; none reaches its owner.
+  // The container's events are the panel's own; none reaches its owner
+  // (the rest are withheld in the constructor).
   void onOpening() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
   bool onMouseDown(double x, double y) override;
   void onFocusReceived() override;
-  void onFocusLost() override {}
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  void onMouseDrag(double, double) override {}
-  void onMouseEnter() override {}
-  void onMouseUp(double, double) override {}
-  bool onMouseWheel(double, double, int, int) override { return false; }
-  void onResized() override {}
-  void onResizing() override {}
-  void onScaleFactorChanged(double) override {}
 
  private:
   enum class Icon { Search, Dropdown, Filter };
 
   void onSVGInitialized();
   void renderIcon(Icon which);
-  void paintIcon(Icon which, fw::Graphics& g);
+  void paintIcon(Icon which, fw::Graphics& g) const;
+  Layout computeLayout() const;
   bool fieldSearch_KeyDown(const QString& key);
   void fieldSearch_KeyUp(const QString& key);
 
-  int64_t mFilterType = 0;
-  bool isInitialized = false;
-  fw::Ref<fw::Picture> iconSearch;
-  fw::Ref<fw::Picture> iconFilter;
-  fw::Ref<fw::Picture> iconDropdown;
+  int64_t filterType_ = 0;
+  bool isInitialized_ = false;
+  fw::Ref<fw::Picture> iconSearch_;
+  fw::Ref<fw::Picture> iconFilter_;
+  fw::Ref<fw::Picture> iconDropdown_;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 
   QPointer<fw::DesktopCanvas> canvasDropdown_;
   QPointer<fw::DesktopLabel> labelFilter_;

@@ -18,6 +18,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopLabel.h"
+#include "framework/ui/Place.h"
 
 namespace {
 
@@ -25,39 +26,21 @@ fw::Ref<fw::ColorGroup> single(uint32_t rgb, int alpha = 0) {
   return fw::New<fw::ColorGroup>(fw::Color::RGB(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF), alpha));
 }
 
-template <typename T>
-T* place(T* control, const QString& name, int left, int top, int width, int height, bool l, bool t, bool r, bool b) {
-  control->Name(name);
-  control->Left(left);
-  control->Top(top);
-  control->Width(width);
-  control->Height(height);
-  control->LockLeft(l);
-  control->LockTop(t);
-  control->LockRight(r);
-  control->LockBottom(b);
-  return control;
-}
+using fw::Locks;
+constexpr Locks kLeftTop = Locks::Left | Locks::Top;
+constexpr Locks kRightTop = Locks::Right | Locks::Top;
+constexpr Locks kSides = Locks::Left | Locks::Top | Locks::Right;
 
 }  // namespace
 
 windowMain::windowMain() {
-  // Window settings, background first.
+  // The window's settings that differ from a window's defaults.
   BackgroundColor(single(0xFFFFFF));
   Width(kWidth);
   Height(kHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Type(Types::Document);
   Title(QString::fromLatin1(kTitle));
-  HasCloseButton(true);
   HasMaximizeButton(false);
-  HasMinimizeButton(true);
-  HasTitleBar(true);
   Resizeable(false);
-  HasBackgroundColor(false);
   CreateControls();
 }
 
@@ -77,7 +60,7 @@ void windowMain::Open() {
 KestovaFontAwesomeButton* windowMain::makeIconButton(const QString& name, int left, bool lockRight,
                                                      const QString& icon, int64_t iconType,
                                                      const QString& tooltip) {
-  auto* button = place(new KestovaFontAwesomeButton, name, left, 5, 24, 24, !lockRight, true, lockRight, false);
+  auto* button = fw::Place(new KestovaFontAwesomeButton, name, left, 5, 24, 24, lockRight ? kRightTop : kLeftTop);
   button->BackgroundColor(single(0xFFFFFF));
   button->BackgroundColorHover(single(0xC8C8C8));
   button->IconName(icon);
@@ -98,7 +81,7 @@ KestovaFontAwesomeButton* windowMain::makeIconButton(const QString& name, int le
 KestovaBadge* windowMain::makeBadge(const QString& name, const QString& text, int left, int top, int width,
                                     int height, int64_t radius, int64_t padding, uint32_t background) {
   const bool header = name == QLatin1String("buttonTour");
-  auto* badge = place(new KestovaBadge, name, left, top, width, height, header, true, !header, false);
+  auto* badge = fw::Place(new KestovaBadge, name, left, top, width, height, header ? kLeftTop : kRightTop);
   badge->BackgroundColor(single(background));
   badge->TextColor(single(0xFFFFFF));
   badge->Text(text);
@@ -119,45 +102,32 @@ KestovaBadge* windowMain::makeBadge(const QString& name, const QString& text, in
 
 void windowMain::CreateControls() {
   // 1. The product wall.
-  auto* wall = place(new KestovaWall, QStringLiteral("wallProducts"), 0, 280, 650, 356, true, true, true, true);
+  auto* wall = fw::Place(new KestovaWall, QStringLiteral("wallProducts"), 0, 280, 650, 356, Locks::All);
   wall->BackgroundColor(single(0xFFFFFF));
   wall->ColumnCount(-1);
   wall->MinColumns(2);
   wall->GutterWidth(10);
   wall->GutterHeight(10);
   wall->Animated(false);
-  wall->Composited(true);
-  wall->Transparent(false);
-  wall->HasBackgroundColor(false);
-  wall->AllowFocus(false);
-  wall->AllowFocusRing(false);
   wall->AllowTabs(false);
   wall->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { wallProducts_Paint(g); };
   AddControl(wall);
   wallProducts_ = wall;
 
   // 2. The footer and its children.
-  auto* footer = place(new fw::DesktopCanvas, QStringLiteral("canvasDividerBottom"), 0, 636, 650, 80, true, false,
-                       true, true);
-  footer->AllowFocus(false);
-  footer->AllowTabs(false);
-  footer->Transparent(false);
+  auto* footer = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasDividerBottom"), 0, 636, 650, 80,
+                           Locks::Left | Locks::Right | Locks::Bottom);
   footer->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasDividerBottom_Paint(g); };
   footer->MouseDown = [](double, double) { return false; };
   AddControl(footer);
   canvasDividerBottom_ = footer;
 
-  auto* label = place(new fw::DesktopLabel(QStringLiteral("Version Info")), QStringLiteral("labelVersion"), 20, 661,
-                      154, 40, true, true, false, false);
+  auto* label = fw::Place(new fw::DesktopLabel(QStringLiteral("Version Info")), QStringLiteral("labelVersion"), 20,
+                          661, 154, 40, kLeftTop);
   label->TextColor(fw::Color::RGB(0x22, 0x22, 0x22));
-  label->FontName(QStringLiteral("System"));
   label->FontSize(8);
-  label->Bold(false);
-  label->Italic(false);
-  label->Underline(false);
   label->Multiline(true);
   label->TextAlignment(fw::DesktopLabel::TextAlignments::Left);
-  label->Transparent(true);
   label->Opening = [this] { labelVersion_Opening(); };
   footer->AddControl(label);
   labelVersion_ = label;
@@ -184,10 +154,7 @@ void windowMain::CreateControls() {
   buttonSeePlans_ = plans;
 
   // 3. The header and its children.
-  auto* header = place(new fw::DesktopCanvas, QStringLiteral("canvasHeader"), 0, 0, 650, 200, true, true, true, false);
-  header->AllowFocus(false);
-  header->AllowTabs(false);
-  header->Transparent(false);
+  auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasHeader"), 0, 0, 650, 200, kSides);
   header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasHeader_Paint(g); };
   AddControl(header);
   canvasHeader_ = header;
@@ -233,15 +200,10 @@ void windowMain::CreateControls() {
   buttonTour_ = tourBadge;
 
   // 4. The search panel.
-  auto* search = place(new HomeSearch, QStringLiteral("searchPanel"), 0, 200, 650, 80, true, true, true, false);
-  search->BackgroundColor(single(0xFFFFFF));
-  search->FilterType(HomeCard::RibbonTypes::None);
+  auto* search = fw::Place(new HomeSearch, QStringLiteral("searchPanel"), 0, 200, 650, 80, kSides);
   search->AllowTabs(true);
   search->Composited(true);
   search->Transparent(false);
-  search->HasBackgroundColor(false);
-  search->AllowFocus(false);
-  search->AllowFocusRing(false);
   search->EnterPressed = [this](HomeSearch* panel) { searchPanel_EnterPressed(panel); };
   search->FilterChanged = [this](HomeSearch* panel) { searchPanel_FilterChanged(panel); };
   AddControl(search);

@@ -84,9 +84,11 @@ void windowMain::populateProducts() {
   int64_t count = 0;
   for (const fw::Ref<fw::DatabaseRow>& row : *rows) {
     auto* card = new HomeCard(row);
-    card->Height(71);
     card->Pressed = [this](HomeCard* pressed) { onProductPressed(pressed); };
-    wallProducts_->AddItem(card, true);
+    // Below the wall's bounds until the wall places it: only the cards the
+    // wall shows look their icons up.
+    card->EmbedWithin(wallProducts_, 0, wallProducts_->Height());
+    wallProducts_->AddItem(card, false);
     visibleCards_.emplace_back(card);
     ++count;
   }

@@ -1,6 +1,5 @@
 #include "demos/icons/wndFontAwesome.h"
 
-#include "demos/icons/IconBrowser.h"
 #include "foundation/colors/KestovaColors.h"
 #include "foundation/icons/KestovaFontAwesome.h"
 #include "framework/core/Color.h"
@@ -14,7 +13,6 @@
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopImageViewer.h"
 #include "framework/ui/DesktopLabel.h"
-#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopSearchField.h"
 #include "framework/values/JSONItem.h"
@@ -34,93 +32,43 @@ QStringList wndFontAwesome::StyleCaptions() {
 // 1. Construction
 // ---------------------------------------------------------------------------
 
-wndFontAwesome::wndFontAwesome(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  IconBrowser::SetUpWindow(*this, kDesignWidth, kDesignHeight);
-  createControls();
+wndFontAwesome::wndFontAwesome(const fw::Ref<fw::DatabaseRow>& product)
+    : IconBrowserWindow(product, kDesignWidth, kDesignHeight) {
+  nameColumns_ = kColumns;
+  addTypeMenu(QStringLiteral("Icon Type:"), 188, StyleCaptions());
+
+  fw::DesktopListBox* list = addList(20, 86, 300, 300, fw::Locks::Left | fw::Locks::Top);
+  list->ColumnCount(kColumns);
+  list->DefaultRowHeight(32);
+  list->HasBorder(true);
+  // No name is ever drawn: the grid shows pictures only.
+  list->PaintCellText = [](fw::Graphics&, int64_t, int, double, double) { return true; };
+  list->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
+    return listIcons_PaintCellBackground(g, row, column);
+  };
+  list->CellPressed = [this](int64_t row, int column, double, double) { return listIcons_CellPressed(row, column); };
+
+  addPreview(332, 20, 370, 370);
+  viewer()->AllowTabStop(true);
+
+  // Over the viewer's lower part, 20 points above its bottom edge.
+  labelIconName_ = fw::Place(new fw::DesktopLabel(QStringLiteral("No Icon Selected")), QStringLiteral("labelIconName"),
+                             352, 350, 330, 20, fw::Locks::Left | fw::Locks::Right | fw::Locks::Bottom);
+  labelIconName_->TextColor(fw::Color::RGB(0, 0, 0));
+  labelIconName_->Selectable(true);
+  labelIconName_->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
+  AddControl(labelIconName_);
+
+  addSearchField(QStringLiteral("search"), 20, 52, 300)->AllowRecentItems(true);
 }
 
 wndFontAwesome::~wndFontAwesome() = default;
-
-void wndFontAwesome::createControls() {
-  mlabelIconType = IconBrowser::AddTypeLabel(*this, QStringLiteral("Icon Type:"));
-
-  mmenuType = IconBrowser::AddTypeMenu(*this, 188, StyleCaptions());
-  mmenuType->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
-    menuType_SelectionChanged();
-  };
-
-  mlistIcons = AddNew<fw::DesktopListBox>();
-  mlistIcons->Name(QStringLiteral("listIcons"));
-  mlistIcons->Left(20);
-  mlistIcons->Top(86);
-  mlistIcons->Width(300);
-  mlistIcons->Height(300);
-  mlistIcons->LockLeft(true);
-  mlistIcons->LockTop(true);
-  mlistIcons->ColumnCount(kColumns);
-  mlistIcons->ColumnWidths(QString());
-  mlistIcons->DefaultRowHeight(32);
-  mlistIcons->HasHeader(false);
-  mlistIcons->HasBorder(true);
-  mlistIcons->HasVerticalScrollbar(true);
-  mlistIcons->HasHorizontalScrollbar(false);
-  mlistIcons->AllowAutoHideScrollbars(true);
-  mlistIcons->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
-  mlistIcons->RequiresSelection(false);
-  mlistIcons->SelectionChanged = [this] { listIcons_SelectionChanged(); };
-  // No name is ever drawn: the grid shows pictures only.
-  mlistIcons->PaintCellText = [](fw::Graphics&, int64_t, int, double, double) { return true; };
-  mlistIcons->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
-    return listIcons_PaintCellBackground(g, row, column);
-  };
-  mlistIcons->CellPressed = [this](int64_t row, int column, double, double) {
-    return listIcons_CellPressed(row, column);
-  };
-
-  mviewer = IconBrowser::AddPreview(*this, 332, 20, 370, 370);
-  mviewer->AllowTabStop(true);
-
-  // Over the viewer's lower part, 20 points above its bottom edge.
-  mlabelIconName = AddNew<fw::DesktopLabel>();
-  mlabelIconName->Name(QStringLiteral("labelIconName"));
-  mlabelIconName->TextColor(fw::Color::RGB(0, 0, 0));
-  mlabelIconName->Selectable(true);
-  mlabelIconName->Left(352);
-  mlabelIconName->Top(350);
-  mlabelIconName->Width(330);
-  mlabelIconName->Height(20);
-  mlabelIconName->LockLeft(true);
-  mlabelIconName->LockRight(true);
-  mlabelIconName->LockBottom(true);
-  mlabelIconName->Text(QStringLiteral("No Icon Selected"));
-  mlabelIconName->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
-  mlabelIconName->Multiline(false);
-
-  msearch = AddNew<fw::DesktopSearchField>();
-  msearch->Name(QStringLiteral("search"));
-  msearch->Left(20);
-  msearch->Top(52);
-  msearch->Width(300);
-  msearch->Height(22);
-  msearch->LockLeft(true);
-  msearch->LockTop(true);
-  msearch->AllowRecentItems(true);
-  msearch->MaximumRecentItems(-1);
-  msearch->RecentItemsValue(QStringLiteral("Recent Searches"));
-  msearch->ClearMenuItemValue(QStringLiteral("Clear"));
-  msearch->TextChanged = [this] { search_TextChanged(); };
-}
-
-void wndFontAwesome::onDemoOpening() {
-  refreshTypes();
-  windowProductDemo::onDemoOpening();
-}
 
 // ---------------------------------------------------------------------------
 // 2. Filling and rendering
 // ---------------------------------------------------------------------------
 
-void wndFontAwesome::refreshTypes() {
+void wndFontAwesome::fill() {
   listIcons()->RemoveAllRows();
   const auto style = KestovaFontAwesome::IconTypes(menuType()->SelectedRowIndex());
   QStringList names = KestovaFontAwesome::Names(style);
@@ -129,13 +77,8 @@ void wndFontAwesome::refreshTypes() {
     if (i % kColumns == 0) listIcons()->AddRow(QString());
     listIcons()->CellTextAt(listIcons()->LastAddedRowIndex(), i % kColumns, names[i]);
   }
-  renderAll();
-}
-
-void wndFontAwesome::renderAll() {
   // Known cost: a whole style (up to about 1400 icons) is rendered here, once
   // per fill; painting never renders.
-  const auto style = KestovaFontAwesome::IconTypes(menuType()->SelectedRowIndex());
   const auto color = fw::New<fw::ColorGroup>(fw::Color::TextColor());
   const int side = IconBrowser::RowIconSide(*listIcons());
   const int64_t last = listIcons()->LastRowIndex();
@@ -143,8 +86,7 @@ void wndFontAwesome::renderAll() {
     for (int column = 0; column < kColumns; ++column) {
       const QString name = listIcons()->CellTextAt(row, column);
       if (name.isEmpty()) continue;
-      listIcons()->CellTagAt(row, column,
-                             fw::Variant(KestovaFontAwesome::Render(style, name, color, side, side)));
+      listIcons()->CellTagAt(row, column, fw::Variant(KestovaFontAwesome::Render(style, name, color, side, side)));
     }
   }
   listIcons()->Refresh();
@@ -153,12 +95,12 @@ void wndFontAwesome::renderAll() {
 void wndFontAwesome::preview() {
   const int64_t row = listIcons()->SelectedRowIndex();
   if (row < 0) return;
-  const QString name = listIcons()->CellTextAt(row, mselectedCell);
+  const QString name = listIcons()->CellTextAt(row, selectedCell_);
   if (name.isEmpty()) return;
   const auto style = KestovaFontAwesome::IconTypes(menuType()->SelectedRowIndex());
   const auto color = fw::New<fw::ColorGroup>(fw::Color::TextColor());
-  viewer()->Image(KestovaFontAwesome::Render(style, name, color, viewer()->Width() / 2.0,
-                                             viewer()->Height() / 2.0));
+  viewer()->Image(
+      KestovaFontAwesome::Render(style, name, color, viewer()->Width() / 2.0, viewer()->Height() / 2.0));
   labelIconName()->Text(name);
 }
 
@@ -166,13 +108,9 @@ void wndFontAwesome::preview() {
 // 3. Handlers
 // ---------------------------------------------------------------------------
 
-void wndFontAwesome::menuType_SelectionChanged() { refreshTypes(); }
-
-void wndFontAwesome::listIcons_SelectionChanged() { preview(); }
-
 bool wndFontAwesome::listIcons_PaintCellBackground(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row > listIcons()->LastRowIndex()) return false;
-  if (row == listIcons()->SelectedRowIndex() && column == mselectedCell) {
+  if (row == listIcons()->SelectedRowIndex() && column == selectedCell_) {
     g.DrawingColor(KestovaColors::SystemAware::Accent());
     g.FillRectangle(0, 0, g.Width(), g.Height());
   }
@@ -184,36 +122,11 @@ bool wndFontAwesome::listIcons_PaintCellBackground(fw::Graphics& g, int64_t row,
 }
 
 bool wndFontAwesome::listIcons_CellPressed(int64_t, int column) {
-  mselectedCell = column;
+  selectedCell_ = column;
   // The highlight follows the pressed cell also within the selected row,
   // where the list's selection does not change.
   listIcons()->Refresh();
   return false;
-}
-
-void wndFontAwesome::search_TextChanged() {
-  const QString text = search()->Text();
-  if (text.isEmpty()) {
-    listIcons()->ScrollPosition(0);
-    return;
-  }
-  const int64_t last = listIcons()->LastRowIndex();
-  for (int64_t row = 0; row <= last; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      if (!IconBrowser::Matches(listIcons()->CellTextAt(row, column), text)) continue;
-      listIcons()->ScrollPosition(row);
-      mselectedCell = column;
-      if (listIcons()->SelectedRowIndex() == row) {
-        // Another cell of the selected row: the selection does not change,
-        // so the preview is shown here.
-        preview();
-        listIcons()->Refresh();
-      } else {
-        listIcons()->SelectedRowIndex(row);
-      }
-      return;
-    }
-  }
 }
 
 // ---------------------------------------------------------------------------

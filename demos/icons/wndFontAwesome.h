@@ -14,23 +14,14 @@
 // which an icon set is carried (style, then icon name, then SVG text); the
 // window itself does not call it.
 
-#include "app/shell/windowProductDemo.h"
-
-#include <QStringList>
-#include <cstdint>
+#include "demos/icons/IconBrowser.h"
 
 namespace fw {
-class DesktopImageViewer;
-class DesktopLabel;
-class DesktopListBox;
-class DesktopPopupMenu;
-class DesktopSearchField;
 class FolderItem;
-class Graphics;
 class JSONItem;
 }  // namespace fw
 
-class wndFontAwesome : public windowProductDemo {
+class wndFontAwesome : public IconBrowserWindow {
  public:
   static constexpr int kDesignWidth = 722;
   static constexpr int kDesignHeight = 410;
@@ -44,17 +35,12 @@ class wndFontAwesome : public windowProductDemo {
   explicit wndFontAwesome(const fw::Ref<fw::DatabaseRow>& product);
   ~wndFontAwesome() override;
 
-  fw::DesktopLabel* labelIconType() const { return mlabelIconType; }
-  fw::DesktopPopupMenu* menuType() const { return mmenuType; }
-  fw::DesktopListBox* listIcons() const { return mlistIcons; }
-  fw::DesktopImageViewer* viewer() const { return mviewer; }
-  fw::DesktopLabel* labelIconName() const { return mlabelIconName; }
-  fw::DesktopSearchField* search() const { return msearch; }
+  fw::DesktopLabel* labelIconName() const { return labelIconName_; }
+  fw::DesktopSearchField* search() const { return searchField(); }
 
   // The column (0 to 4) of the cell last pressed or found by the search;
   // with the list's selected row it names the selected icon.
-  int selectedCell() const { return mselectedCell; }
-
+  int selectedCell() const { return selectedCell_; }
   // Walks a folder tree into JSON: for a folder, a new object holding one
   // member per entry (a sub-folder under its lower-cased name, a file under
   // its lower-cased name before the first "." with the file's text), stored
@@ -68,27 +54,14 @@ class wndFontAwesome : public windowProductDemo {
                                                  const fw::Ref<fw::JSONItem>& parent);
 
  protected:
-  void onDemoOpening() override;
+  // Refills the grid with the chosen style's names, sorted, then renders it.
+  void fill() override;
+  // Shows the selected cell's icon and name in the preview.
+  void preview() override;
 
  private:
-  void createControls();
-  // Refills the grid with the chosen style's names, sorted, then renders it.
-  void refreshTypes();
-  void renderAll();
-  // Shows the selected cell's icon and name in the preview.
-  void preview();
-
-  void menuType_SelectionChanged();
-  void listIcons_SelectionChanged();
   bool listIcons_PaintCellBackground(fw::Graphics& g, int64_t row, int column);
   bool listIcons_CellPressed(int64_t row, int column);
-  void search_TextChanged();
 
-  fw::DesktopLabel* mlabelIconType = nullptr;
-  fw::DesktopPopupMenu* mmenuType = nullptr;
-  fw::DesktopListBox* mlistIcons = nullptr;
-  fw::DesktopImageViewer* mviewer = nullptr;
-  fw::DesktopLabel* mlabelIconName = nullptr;
-  fw::DesktopSearchField* msearch = nullptr;
-  int mselectedCell = 0;
+  fw::DesktopLabel* labelIconName_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "demos/icons/wndMaterialIcons.h"
 
-#include "demos/icons/IconBrowser.h"
 #include "foundation/icons/KestovaMaterialIcons.h"
 #include "framework/core/Color.h"
 #include "framework/core/Variant.h"
@@ -9,10 +8,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopImageViewer.h"
-#include "framework/ui/DesktopLabel.h"
-#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPopupMenu.h"
-#include "framework/ui/DesktopSearchField.h"
 
 #include <algorithm>
 
@@ -34,69 +30,27 @@ QStringList wndMaterialIcons::StyleCaptions() {
           QStringLiteral("Sharp"), QStringLiteral("TwoTone")};
 }
 
-// ---------------------------------------------------------------------------
-// Construction
-// ---------------------------------------------------------------------------
-
+// The window's design: its controls in creation order.
 wndMaterialIcons::wndMaterialIcons(const fw::Ref<fw::DatabaseRow>& product)
-    : windowProductDemo(product) {
-  IconBrowser::SetUpWindow(*this, kDesignWidth, kDesignHeight);
-  createControls();
+    : IconBrowserWindow(product, kDesignWidth, kDesignHeight) {
+  addTypeMenu(QStringLiteral("Icon Category:"), 135, CategoryCaptions());
+  fw::DesktopListBox* list = addNameList(86);
+  list->AllowExpandableRows(true);
+  list->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double, double) {
+    return listIcons_PaintCellText(g, row, column);
+  };
+  list->RowExpanded = [this](int64_t row) { listIcons_RowExpanded(row); };
+  addPreview(279, 20, 408, 400);
+  addSearchField(QStringLiteral("SearchField1"), 20, 52, 247);
 }
 
 wndMaterialIcons::~wndMaterialIcons() = default;
-
-void wndMaterialIcons::createControls() {
-  mlabelIconType = IconBrowser::AddTypeLabel(*this, QStringLiteral("Icon Category:"));
-
-  mmenuType = IconBrowser::AddTypeMenu(*this, 135, CategoryCaptions());
-  mmenuType->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
-    menuType_SelectionChanged();
-  };
-
-  mlistIcons = AddNew<fw::DesktopListBox>();
-  mlistIcons->Name(QStringLiteral("listIcons"));
-  mlistIcons->Left(20);
-  mlistIcons->Top(86);
-  mlistIcons->Width(247);
-  mlistIcons->Height(334);
-  mlistIcons->LockLeft(true);
-  mlistIcons->LockTop(true);
-  mlistIcons->LockBottom(true);
-  mlistIcons->ColumnCount(2);
-  mlistIcons->ColumnWidths(QStringLiteral("*,50"));
-  mlistIcons->HasHeader(true);
-  mlistIcons->InitialValue(QStringLiteral("Name\t "));
-  mlistIcons->AllowExpandableRows(true);
-  mlistIcons->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
-  mlistIcons->RequiresSelection(false);
-  mlistIcons->DefaultRowHeight(-1);
-  mlistIcons->HasBorder(true);
-  mlistIcons->HasVerticalScrollbar(true);
-  mlistIcons->HasHorizontalScrollbar(false);
-  mlistIcons->AllowAutoHideScrollbars(true);
-  mlistIcons->SelectionChanged = [this] { listIcons_SelectionChanged(); };
-  mlistIcons->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double, double) {
-    return listIcons_PaintCellText(g, row, column);
-  };
-  mlistIcons->RowExpanded = [this](int64_t row) { listIcons_RowExpanded(row); };
-
-  mviewer = IconBrowser::AddPreview(*this, 279, 20, 408, 400);
-
-  mSearchField1 = IconBrowser::AddSearchField(*this, 20, 52, 247);
-  mSearchField1->TextChanged = [this] { SearchField1_TextChanged(); };
-}
-
-void wndMaterialIcons::onDemoOpening() {
-  refreshTypes();
-  windowProductDemo::onDemoOpening();
-}
 
 // ---------------------------------------------------------------------------
 // The list
 // ---------------------------------------------------------------------------
 
-void wndMaterialIcons::refreshTypes() {
+void wndMaterialIcons::fill() {
   listIcons()->RemoveAllRows();
   const auto category = KestovaMaterialIcons::IconCategories(menuType()->SelectedRowIndex());
   for (const QString& name : KestovaMaterialIcons::Names(category)) listIcons()->AddExpandableRow(name);
@@ -148,8 +102,6 @@ void wndMaterialIcons::listIcons_RowExpanded(int64_t row) {
 // Handlers
 // ---------------------------------------------------------------------------
 
-void wndMaterialIcons::menuType_SelectionChanged() { refreshTypes(); }
-
 bool wndMaterialIcons::listIcons_PaintCellText(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row > listIcons()->LastRowIndex()) return false;
   const int side = int(std::min(g.Width(), g.Height()));
@@ -162,7 +114,7 @@ bool wndMaterialIcons::listIcons_PaintCellText(fw::Graphics& g, int64_t row, int
   return true;
 }
 
-void wndMaterialIcons::listIcons_SelectionChanged() {
+void wndMaterialIcons::preview() {
   const int64_t row = listIcons()->SelectedRowIndex();
   if (row < 0 || row > listIcons()->LastRowIndex()) return;
   const QString name = listIcons()->CellTagAt(row, 0).StringValue();
@@ -173,19 +125,4 @@ void wndMaterialIcons::listIcons_SelectionChanged() {
   // Nil for a style the icon lacks: the viewer empties.
   viewer()->Image(KestovaMaterialIcons::Render(category, style, name, color, viewer()->Width() / 2.0,
                                                viewer()->Height() / 2.0));
-}
-
-void wndMaterialIcons::SearchField1_TextChanged() {
-  const QString search = SearchField1()->Text();
-  if (search.isEmpty()) {
-    listIcons()->ScrollPosition(0);
-    return;
-  }
-  const int64_t last = listIcons()->LastRowIndex();
-  for (int64_t row = 0; row <= last; ++row) {
-    if (!IconBrowser::Matches(listIcons()->CellTextAt(row, 0), search)) continue;
-    listIcons()->ScrollPosition(row);
-    listIcons()->SelectedRowIndex(row);
-    return;
-  }
 }

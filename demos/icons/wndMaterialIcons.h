@@ -10,22 +10,9 @@
 // Names are listed without pictures; an expansion renders its five pictures,
 // in the text colour of that moment, and keeps them in its rows.
 
-#include "app/shell/windowProductDemo.h"
+#include "demos/icons/IconBrowser.h"
 
-#include <QStringList>
-#include <cstdint>
-
-namespace fw {
-class DesktopImageViewer;
-class DesktopLabel;
-class DesktopListBox;
-class DesktopPopupMenu;
-class DesktopSearchField;
-class Graphics;
-class Picture;
-}  // namespace fw
-
-class wndMaterialIcons : public windowProductDemo {
+class wndMaterialIcons : public IconBrowserWindow {
  public:
   static constexpr int kDesignWidth = 699;
   static constexpr int kDesignHeight = 440;
@@ -38,32 +25,19 @@ class wndMaterialIcons : public windowProductDemo {
   explicit wndMaterialIcons(const fw::Ref<fw::DatabaseRow>& product);
   ~wndMaterialIcons() override;
 
-  fw::DesktopLabel* labelIconType() const { return mlabelIconType; }
-  fw::DesktopPopupMenu* menuType() const { return mmenuType; }
-  fw::DesktopListBox* listIcons() const { return mlistIcons; }
-  fw::DesktopImageViewer* viewer() const { return mviewer; }
-  fw::DesktopSearchField* SearchField1() const { return mSearchField1; }
+  fw::DesktopSearchField* SearchField1() const { return searchField(); }
 
  protected:
-  void onDemoOpening() override;
+  // Rebuilds the list, collapsed and sorted, for the chosen category.
+  void fill() override;
+  // A style row's icon; nothing for a name row.
+  void preview() override;
 
  private:
-  void createControls();
-  // Rebuilds the list, collapsed and sorted, for the chosen category.
-  void refreshTypes();
   // The white disc with a red ring and slash that stands for a missing
   // picture, side x side points at the window's scale.
   fw::Ref<fw::Picture> missingMark(int side) const;
 
-  void menuType_SelectionChanged();
-  void listIcons_SelectionChanged();
   bool listIcons_PaintCellText(fw::Graphics& g, int64_t row, int column);
   void listIcons_RowExpanded(int64_t row);
-  void SearchField1_TextChanged();
-
-  fw::DesktopLabel* mlabelIconType = nullptr;
-  fw::DesktopPopupMenu* mmenuType = nullptr;
-  fw::DesktopListBox* mlistIcons = nullptr;
-  fw::DesktopImageViewer* mviewer = nullptr;
-  fw::DesktopSearchField* mSearchField1 = nullptr;
 };

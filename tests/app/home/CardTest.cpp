@@ -1,6 +1,7 @@
 // The product card: ribbon choice, tooltip, icon text, icon cache (hit,
 // miss, one documentation row, no lookup at every paint after a failure),
-// the ribbon shape, and the height fitted after (not during) a paint.
+// the ribbon shape, its height known when it is made, and its pixels at
+// scale factors 1 and 2.
 
 #include "HomeTestSupport.h"
 
@@ -245,18 +246,54 @@ TEST(HomeCardRibbon, ABandTwoStripesAndTheLabelOrNothingForNone) {
 
 // ---- Height and hover -----------------------------------------------------------------------
 
-TEST_F(HomeFixture, TheCardFitsItsHeightAfterThePaintNotDuringIt) {
+// 8 above the icon, the 32-point icon, 2 below it, the name's line, 8 below.
+int expectedHeight() {
+  auto probe = fw::New<fw::Picture>(1, 1);
+  probe->Graphics().FontSize(16);
+  return int(42 + probe->Graphics().TextHeight() + 8);
+}
+
+TEST_F(HomeFixture, TheCardHasItsFinalHeightWhenMadeAndAPaintKeepsIt) {
+  PaintedCard c(productRow(QStringLiteral("Sized"), 50, 0));
+  EXPECT_EQ(c.card->Height(), expectedHeight()) << "before any paint";
+  EXPECT_EQ(c.card->canvasProductCard()->Height(), expectedHeight() - 1);
+  int resizes = 0;
+  c.card->Resized = [&] { ++resizes; };
+  c.paint();
+  c.paint();
+  QApplication::processEvents();
+  EXPECT_EQ(c.card->Height(), expectedHeight());
+  EXPECT_EQ(resizes, 0);
+}
+
+TEST_F(HomeFixture, AHeightSetFromOutsideGivesWayToTheContentsAfterThePaint) {
   PaintedCard c(productRow(QStringLiteral("Sized"), 50, 0));
   c.card->Height(71);
   c.paint();
-  EXPECT_EQ(c.card->Height(), 71) << "no resize from inside the paint";
-  QApplication::processEvents();
-  QApplication::processEvents();
-  auto probe = fw::New<fw::Picture>(1, 1);
-  probe->Graphics().FontSize(16);
-  const int expected = int(42 + probe->Graphics().TextHeight() + 8);
-  EXPECT_EQ(c.card->Height(), expected);
-  EXPECT_EQ(c.card->canvasProductCard()->Height(), expected - 1);
+  EXPECT_EQ(c.card->Height(), expectedHeight());
+}
+
+TEST_F(HomeFixture, TheIconRowIsKeptWhileTheIconIsMissingAndANameChangeRefitsTheHeight) {
+  // The icon cannot be rendered: the card keeps its shape all the same.
+  PaintedCard broken(productRow(QStringLiteral("Broken"), 50, 0, QStringLiteral("fas fa-no-such-icon")));
+  broken.paint();
+  EXPECT_FALSE(broken.card->Icon());
+  EXPECT_EQ(broken.card->Height(), expectedHeight());
+  // A card that names no icon (and has none cached) has no icon row.
+  PaintedCard plain(productRow(QStringLiteral("Plain"), 50, 0, QString()));
+  EXPECT_EQ(plain.card->Height(), expectedHeight() - 34);
+  plain.card->ProductName(QString());
+  EXPECT_EQ(plain.card->Height(), 8);
+}
+
+TEST_F(HomeFixture, ANewIconTextReplacesTheRenderedPictures) {
+  PaintedCard c(productRow(QStringLiteral("Changing"), 50, 0, QStringLiteral("fas fa-star")));
+  c.paint();
+  ASSERT_TRUE(c.card->Icon());
+  const QImage star = c.card->Icon()->ToQImage();
+  c.card->ProductIcon(QStringLiteral("fas fa-house"));
+  ASSERT_TRUE(c.card->Icon());
+  EXPECT_NE(c.card->Icon()->ToQImage(), star);
 }
 
 TEST_F(HomeFixture, HoverTurnsTheFaceBlueAndLeavingTurnsItWhite) {
@@ -276,7 +313,7 @@ TEST_F(HomeFixture, AClickOnTheDocumentationIconOpensItsAddressAndOnePointOutsid
                            QStringLiteral("https://example.com/docs/docs")));
   int presses = 0;
   c.card->Pressed = [&](HomeCard*) { ++presses; };
-  c.paint();
+  // No paint first: the hit rectangle comes from the layout.
   ASSERT_TRUE(c.card->DocumentationBounds());
   const fw::Rect r = *c.card->DocumentationBounds();
   EXPECT_EQ(r.Left, 200 - 18);

@@ -167,8 +167,7 @@ TEST_F(DispatchFixture, ClosingTheMainWindowQuitsAndClosesTheDemonstrations) {
   ASSERT_EQ(opened.size(), 1u);
   ASSERT_FALSE(app_->IsQuitting());
   w->Close();
-  QApplication::processEvents();
-  QApplication::processEvents();
+  Advance(20);  // the quit runs once the window has finished closing
   EXPECT_TRUE(app_->IsQuitting());
   EXPECT_TRUE(!opened[0] || opened[0]->IsClosed());
 }

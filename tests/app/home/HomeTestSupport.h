@@ -2,11 +2,12 @@
 // Shared set-up of the main window tests: a copy of the built resources
 // folder (product database and pictures) in a temporary folder of the
 // test's own, an application object opened on it with version "73", and
-// helpers to open and draw the main window.
+// helpers to open and draw the main window, over the control test fixture.
 
 #include "app/home/HomeCard.h"
 #include "app/home/windowMain.h"
 #include "app/shell/App.h"
+#include "tests/support/ControlTest.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/SQLiteDatabase.h"
@@ -32,36 +33,67 @@ class TestApp : public App {
   void Open() { onOpening(); }
 };
 
-class HomeFixture : public testing::Test {
- protected:
-  void SetUp() override {
+// The resources copy and the application object, for the life of a test.
+class HomeEnvironment {
+ public:
+  // Returns false (with a failure recorded) when the set-up failed.
+  bool SetUp() {
     const QString built = fw::SpecialFolder::Resources()->NativePath();
-    ASSERT_TRUE(dir_.isValid());
-    for (const QString& name : QDir(built).entryList(QDir::Files))
-      ASSERT_TRUE(QFile::copy(QDir(built).absoluteFilePath(name), dir_.filePath(name))) << name.toStdString();
+    EXPECT_TRUE(dir_.isValid());
+    if (!dir_.isValid()) return false;
+    for (const QString& name : QDir(built).entryList(QDir::Files)) {
+      const bool copied = QFile::copy(QDir(built).absoluteFilePath(name), dir_.filePath(name));
+      EXPECT_TRUE(copied) << name.toStdString();
+      if (!copied) return false;
+    }
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, dir_.path());
     previousBox_ = fw::SetMessageBoxHandler([this](const QString& m) { messages.push_back(m); });
     HomeCard::ResetSharedIcons();
     app_ = std::make_unique<TestApp>();
     app_->Version(QStringLiteral("73"));
     app_->Open();
-    ASSERT_TRUE(app_->products());
+    EXPECT_TRUE(app_->products());
+    if (!app_->products()) return false;
     // Every test starts from an empty icon cache, whatever a run of the
     // program left in the built database.
     app_->products()->ExecuteSQL(QStringLiteral("DELETE FROM icons;"));
+    return true;
   }
 
-  void TearDown() override {
-    for (QPointer<fw::DesktopWindow>& w : windows_)
-      if (w) delete w.data();
-    QApplication::processEvents();
+  void TearDown() {
     app_.reset();
     HomeCard::ResetSharedIcons();
     fw::SetMessageBoxHandler(std::move(previousBox_));
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, QString());
   }
 
-  fw::SQLiteDatabase& db() { return *app_->products(); }
+  std::unique_ptr<TestApp> app_;
+  std::vector<QString> messages;
+
+ private:
+  QTemporaryDir dir_;
+  fw::MessageBoxHandler previousBox_;
+};
+
+// The main window's tests: the control test fixture (fake clock, exceptions
+// expected to be none) with the product database, and windows of their own
+// deleted at the end.
+class HomeFixture : public kestova::test::ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    ASSERT_TRUE(env_.SetUp());
+  }
+
+  void TearDown() override {
+    for (QPointer<fw::DesktopWindow>& w : windows_)
+      if (w) delete w.data();
+    QApplication::processEvents();
+    ControlTest::TearDown();
+    env_.TearDown();
+  }
+
+  fw::SQLiteDatabase& db() { return *env_.app_->products(); }
 
   // Keeps a window to delete at the end of the test.
   template <typename W>
@@ -88,13 +120,27 @@ class HomeFixture : public testing::Test {
     return int(db().SelectSQL(QStringLiteral("SELECT * FROM icons WHERE identifier = ?;"), identifier)->RowCount());
   }
 
-  std::unique_ptr<TestApp> app_;
-  std::vector<QString> messages;
+  HomeEnvironment env_;
+  std::unique_ptr<TestApp>& app_ = env_.app_;
+  std::vector<QString>& messages = env_.messages;
 
  private:
-  QTemporaryDir dir_;
-  fw::MessageBoxHandler previousBox_;
   std::vector<QPointer<fw::DesktopWindow>> windows_;
+};
+
+// A drawn part of the main window on the control test window, with the
+// product database of HomeEnvironment.
+class HomeControlTest : public kestova::test::ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    ASSERT_TRUE(env_.SetUp());
+  }
+  void TearDown() override {
+    ControlTest::TearDown();
+    env_.TearDown();
+  }
+  HomeEnvironment env_;
 };
 
 }  // namespace hometest

@@ -6,6 +6,7 @@
 #include "app/home/HomeSearch.h"
 #include "controls/containers/KestovaWall.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopTextField.h"
 
@@ -200,4 +201,55 @@ TEST_F(HomeFixture, APressUpToTenPointsRightOfTheFieldStaysWithTheFieldBeyondItO
   press(640, 2);  // the margin above the box counts as the box: only x matters
   EXPECT_EQ(popups, 2);
   HomeSearch::SetPopupRunner(std::move(previous));
+}
+
+// Cards used to start higher than their content and shrink at their first
+// paint, so the lower rows jumped when first scrolled to.
+TEST_F(HomeFixture, EveryCardHasItsFinalHeightAtOpeningAndScrollingToTheEndMovesNone) {
+  windowMain* w = openMain();
+  KestovaWall* wall = w->wallProducts();
+  ASSERT_TRUE(wall->Vert());
+  struct Place {
+    QPointer<HomeCard> card;
+    int top, left, height;
+  };
+  std::vector<Place> before;
+  for (int64_t i = 0; i < wall->ItemCount(); ++i) {
+    auto* card = dynamic_cast<HomeCard*>(wall->Item(i));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Height(), card->FittedHeight()) << card->ProductName().toStdString();
+    before.push_back({card, card->Top() + wall->Vert()->Value(), card->Left(), card->Height()});
+  }
+  ASSERT_GT(wall->Vert()->MaximumValue(), 0) << "the wall must need scrolling";
+
+  // Scroll down in steps, painting at each, as a user would.
+  for (int v = 0; v <= wall->Vert()->MaximumValue(); v += 100) {
+    wall->Vert()->Value(v);
+    draw(*w);
+    QApplication::processEvents();
+  }
+  wall->Vert()->Value(wall->Vert()->MaximumValue());
+  draw(*w);
+  QApplication::processEvents();
+  for (const Place& p : before) {
+    ASSERT_TRUE(p.card);
+    const std::string name = p.card->ProductName().toStdString();
+    EXPECT_EQ(p.card->Height(), p.height) << name;
+    EXPECT_EQ(p.card->Top() + wall->Vert()->Value(), p.top) << name;
+    EXPECT_EQ(p.card->Left(), p.left) << name;
+  }
+}
+
+TEST_F(HomeFixture, OnlyTheCardsInTheWallsViewLookTheirIconsUpAndScrollingBringsTheRest) {
+  windowMain* w = openMain();
+  KestovaWall* wall = w->wallProducts();
+  auto* first = dynamic_cast<HomeCard*>(wall->Item(0));
+  auto* last = dynamic_cast<HomeCard*>(wall->Item(wall->ItemCount() - 1));
+  ASSERT_TRUE(first && last);
+  EXPECT_TRUE(first->Icon()) << "in view at opening";
+  EXPECT_FALSE(last->Icon()) << "far below the view: not looked up yet";
+
+  wall->Vert()->Value(wall->Vert()->MaximumValue());
+  draw(*w);
+  EXPECT_TRUE(last->Icon()) << "scrolled into view";
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Shared set-up of the icon browser window tests: product rows made by hand,
-// a fixture that opens windows and deletes them afterwards, the expected
-// sorted names straight from the icon stores, and the search a window is
-// expected to make.
+// a control test fixture that also opens browser windows and deletes them
+// afterwards, the expected sorted names straight from the icon stores, and
+// the search a window is expected to make.
 
 #include "framework/core/Color.h"
 #include "framework/io/DatabaseRow.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopWindow.h"
+#include "tests/support/ControlTest.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -63,8 +64,9 @@ inline bool Near(const QColor& a, const QColor& b, int tolerance = 40) {
 inline QColor TextColor() { return fw::Color::TextColor().ToQColor(); }
 
 // Opens demonstration windows and deletes them after the test.
-class IconWindowTest : public ::testing::Test {
+class IconWindowTest : public kestova::test::ControlTest {
  protected:
+  using ControlTest::Open;
   template <typename W>
   W* Open(const QString& product) {
     auto* w = new W(ProductRow(product));
@@ -75,6 +77,7 @@ class IconWindowTest : public ::testing::Test {
   void TearDown() override {
     for (auto& w : windows_) delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ControlTest::TearDown();
   }
 
  private:
