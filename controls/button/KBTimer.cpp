@@ -25,6 +25,10 @@ KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : myButton_(b
   RunMode(RunModes::Multiple);
 }
 
+KestovaButton* KBTimer::Button() const { return static_cast<KestovaButton*>(myButton_.data()); }
+
+fw::DesktopWindow* KBTimer::Window() const { return static_cast<fw::DesktopWindow*>(myWindow_.data()); }
+
 void KBTimer::KeyTaken(int keyCode) { taken()[keyCode] = fw::Keyboard::AsyncKeyPressCount(keyCode); }
 
 bool KBTimer::newPress(int keyCode, int64_t& seen) {
@@ -43,10 +47,11 @@ void KBTimer::onAction() {
   const bool enter = keypadEnter || mainReturn;
   const bool escape = newPress(fw::Keyboard::KeyEscape, escapeSeen_);
   if (!enter && !escape) return;
-  if (!myWindow_ || !myButton_) return;
-  fw::DesktopUIControl* focus = myWindow_->Focus();
+  KestovaButton* button = Button();
+  fw::DesktopWindow* window = Window();
+  if (!window || !button) return;
+  fw::DesktopUIControl* focus = window->Focus();
   if (!focus || !focus->Active()) return;
-  KestovaButton* button = myButton_;
   if (!button->isEnabled() || !button->isVisible()) return;
   if (enter && button->Default()) {
     button->Push(0);

@@ -10,13 +10,16 @@
 // button again. With Enter and Escape down at one tick, Enter wins.
 
 #include "framework/core/Timer.h"
-#include "framework/ui/DesktopWindow.h"
 
 #include <QPointer>
 
 #include <cstdint>
 
 class KestovaButton;
+
+namespace fw {
+class DesktopWindow;
+}
 
 class KBTimer : public fw::Timer {
  public:
@@ -25,8 +28,8 @@ class KBTimer : public fw::Timer {
   // happened before it was made are not its own.
   KBTimer(KestovaButton* button, fw::DesktopWindow* window);
 
-  KestovaButton* Button() const { return myButton_; }
-  fw::DesktopWindow* Window() const { return myWindow_; }
+  KestovaButton* Button() const;
+  fw::DesktopWindow* Window() const;
 
   // Marks the current key-down of the key as taken by a control: no key
   // timer presses its button for it.
@@ -39,7 +42,8 @@ class KBTimer : public fw::Timer {
   // Whether the key went down (untaken) since the last look, and looks again.
   bool newPress(int keyCode, int64_t& seen);
 
-  QPointer<KestovaButton> myButton_;
-  QPointer<fw::DesktopWindow> myWindow_;
+  // Watched, not owned: either may go first.
+  QPointer<QObject> myButton_;
+  QPointer<QObject> myWindow_;
   int64_t enterSeen_ = 0, returnSeen_ = 0, escapeSeen_ = 0;
 };
