@@ -40,6 +40,12 @@ class EffectiveScale {
 
 class ButtonTest : public kestova::test::ControlTest {
  protected:
+  // A small window: the runs at high scale factors redraw it at each change.
+  void SetUp() override {
+    ControlTest::SetUp();
+    window_->Width(300);
+    window_->Height(260);
+  }
   ButtonProbe* AddButton(Styles style = Styles::Windows16Bit) {
     auto* b = Add<ButtonProbe>(10, 10, kW, kH);
     b->Style(style);

@@ -18,6 +18,12 @@ namespace {
 
 class KeyTimerTest : public kestova::test::ControlTest {
  protected:
+  // A small window: the runs at high scale factors redraw it at each change.
+  void SetUp() override {
+    ControlTest::SetUp();
+    window_->Width(300);
+    window_->Height(260);
+  }
   ButtonProbe* AddButton(int* actions, bool isDefault, bool isCancel = false) {
     auto* b = Add<ButtonProbe>(10, 10 + 40 * int(buttons_++), 100, 30);
     b->Default(isDefault);

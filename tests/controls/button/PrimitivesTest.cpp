@@ -45,6 +45,12 @@ class EffectiveScale {
 
 class Primitives : public kestova::test::ControlTest {
  protected:
+  // A small window: the runs at high scale factors redraw it at each change.
+  void SetUp() override {
+    ControlTest::SetUp();
+    window_->Width(300);
+    window_->Height(260);
+  }
   ButtonProbe b;
 };
 
