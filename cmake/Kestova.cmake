@@ -26,13 +26,15 @@ function(kestova_library target folder)
   target_precompile_headers(${target} PRIVATE ${KESTOVA_PCH})
 endfunction()
 
-# kestova_tests(<target> <folder> [DEPS ...])
+# kestova_tests(<target> <folder> [DEPS ...] [SCALES <factor>...])
 # One GoogleTest executable for a test folder, run by CTest as one test: a
 # process per test case would start Qt well over a thousand times, which
 # costs more than the tests themselves. A failure prints the executable's
-# whole output; run it with --gtest_filter to repeat one case.
+# whole output; run it with --gtest_filter to repeat one case. SCALES runs
+# the same executable again at each screen scale factor given, as the test
+# <target>_at_<factor> (the offscreen platform honours QT_SCALE_FACTOR).
 function(kestova_tests target folder)
-  cmake_parse_arguments(KT "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(KT "" "" "DEPS;SCALES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
                                    ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   if(NOT srcs)
@@ -46,6 +48,12 @@ function(kestova_tests target folder)
   set_tests_properties(${target} PROPERTIES
     TIMEOUT 900
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+  foreach(scale IN LISTS KT_SCALES)
+    add_test(NAME ${target}_at_${scale} COMMAND ${target} --gtest_color=no)
+    set_tests_properties(${target}_at_${scale} PROPERTIES
+      TIMEOUT 900
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_SCALE_FACTOR=${scale}")
+  endforeach()
 endfunction()
 
 # kestova_bench(<target> SOURCES <sources...> DEPS ...)

@@ -25,7 +25,7 @@ std::vector<DesktopDisplay::Description> systemDisplays() {
   for (QScreen* screen : screens) {
     out.push_back({Rect::FromQRectF(QRectF(screen->geometry())),
                    Rect::FromQRectF(QRectF(screen->availableGeometry())),
-                   screen->devicePixelRatio()});
+                   screen->devicePixelRatio(), screen->depth()});
   }
   return out;
 }
@@ -43,6 +43,11 @@ Ref<DesktopDisplay> DesktopDisplay::DisplayAt(int index) {
   if (index < 0 || index >= int(all.size()))
     throw OutOfBoundsException(QStringLiteral("No display at index %1").arg(index));
   return New<DesktopDisplay>(all[size_t(index)]);
+}
+
+int DesktopDisplay::MainColorDepth() {
+  const auto all = displays();
+  return all.empty() ? 32 : all.front().colorDepth;
 }
 
 DesktopDisplay::Source DesktopDisplay::SetDisplaySource(Source s) {

@@ -18,11 +18,12 @@ namespace fw {
 class DesktopDisplay : public Object {
  public:
   // One display's description: its whole area, the part free of panels and
-  // docks, and its device pixels per point.
+  // docks, its device pixels per point and its bits per pixel.
   struct Description {
     Rect bounds;
     Rect available;
     double scaleFactor = 1.0;
+    int colorDepth = 32;
   };
   using Source = std::function<std::vector<Description>()>;
 
@@ -37,6 +38,10 @@ class DesktopDisplay : public Object {
   int AvailableWidth() const { return int(d_.available.Width); }
   int AvailableHeight() const { return int(d_.available.Height); }
   double ScaleFactor() const { return d_.scaleFactor; }
+  // Bits per pixel.
+  int ColorDepth() const { return d_.colorDepth; }
+  // The colour depth of display 0; 32 when there is no display.
+  static int MainColorDepth();
 
   static int DisplayCount();
   // DisplayCount() - 1; -1 when there is no display.

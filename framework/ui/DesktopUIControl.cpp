@@ -283,13 +283,15 @@ bool DesktopUIControl::Active() const {
 }
 
 void DesktopUIControl::Refresh(bool immediately) {
-  if (immediately) repaint();
+  // Asked while this control paints (or runs the work after its paint), an
+  // immediate repaint would paint inside the paint: queue one instead.
+  if (immediately && !inPaintEvent_) repaint();
   else update();
 }
 
 void DesktopUIControl::Refresh(const Rect& area, bool immediately) {
   const QRect r = area.ToQRectF().toAlignedRect();
-  if (immediately) repaint(r);
+  if (immediately && !inPaintEvent_) repaint(r);
   else update(r);
 }
 
@@ -385,6 +387,8 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   lastScale_ = scale;
   std::vector<Rect> areas;
   for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
+  const bool outer = !inPaintEvent_;
+  inPaintEvent_ = true;
   painting_ = true;
   Barrier::Guard([&] {
     QPainter painter(this);
@@ -396,6 +400,7 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   std::vector<std::function<void()>> pending;
   pending.swap(afterPaint_);
   for (auto& f : pending) Barrier::Guard([&] { f(); });
+  if (outer) inPaintEvent_ = false;
 }
 
 void DesktopUIControl::AfterPaint(std::function<void()> f) {

@@ -198,7 +198,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
 
   // ---- Operations -------------------------------------------------------------
   // Asks for a repaint: at the next paint cycle, or before returning when
-  // immediately is True.
+  // immediately is True. Asked while this control paints (the work after its
+  // paint included), immediately is one queued paint instead: a control
+  // never paints inside its own paint.
   void Refresh(bool immediately = false);
   void Refresh(const Rect& area, bool immediately = false);
   void SetFocus();
@@ -357,6 +359,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   QPoint wheelRemainder_;
   ControlEvents withheld_ = ControlEvents::None;
   bool painting_ = false;
+  // True for the whole paint event, the work after the paint included.
+  bool inPaintEvent_ = false;
   std::vector<std::function<void()>> afterPaint_;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <map>
 #include <set>
 
 namespace fw {
@@ -13,6 +14,9 @@ namespace {
 class KeyTracker : public QObject {
  public:
   std::set<int> down;
+  // Times each key went down; a press seen again as it propagates, or an
+  // auto-repeat, is the same key-down and not counted.
+  std::map<int, int64_t> presses;
   Qt::KeyboardModifiers modifiers;
 
  protected:
@@ -27,8 +31,11 @@ class KeyTracker : public QObject {
         if (key->isAutoRepeat()) break;
         const int code = Keyboard::KeyCodeOf(*key);
         if (code < 0) break;
-        if (event->type() == QEvent::KeyPress) down.insert(code);
-        else down.erase(code);
+        if (event->type() == QEvent::KeyPress) {
+          if (down.insert(code).second) ++presses[code];
+        } else {
+          down.erase(code);
+        }
         break;
       }
       case QEvent::ApplicationDeactivate:
@@ -75,6 +82,12 @@ bool Keyboard::AsyncKeyDown(int keyCode) {
     case KeyOption: return AsyncAltKey();
     default: return false;
   }
+}
+
+int64_t Keyboard::AsyncKeyPressCount(int keyCode) {
+  if (!tracker()) return 0;
+  const auto it = tracker()->presses.find(keyCode);
+  return it == tracker()->presses.end() ? 0 : it->second;
 }
 
 bool Keyboard::AsyncShiftKey() { return asyncModifiers() & Qt::ShiftModifier; }

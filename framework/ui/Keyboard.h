@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QKeyEvent;
 
 namespace fw {
@@ -37,6 +39,10 @@ class Keyboard {
 
   // Whether the key is down right now. Unknown codes answer False.
   static bool AsyncKeyDown(int keyCode);
+  // How many times the key went down since the key state is followed: one
+  // per key-down (a held key's auto-repeat adds nothing), so a poller can
+  // act once per press, and see a press released before it polled.
+  static int64_t AsyncKeyPressCount(int keyCode);
   static bool AsyncShiftKey();
   static bool AsyncControlKey();
   static bool AsyncAltKey();  // the Option key

@@ -1,0 +1,61 @@
+#include "controls/button/KBTimer.h"
+
+#include "controls/button/KestovaButton.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Keyboard.h"
+
+#include <map>
+
+namespace {
+
+// The key-down, by its count, that a control took for each key.
+std::map<int, int64_t>& taken() {
+  static std::map<int, int64_t> t;
+  return t;
+}
+
+}  // namespace
+
+KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : myButton_(button), myWindow_(window) {
+  fw::Keyboard::StartTracking();
+  enterSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyEnter);
+  returnSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyReturn);
+  escapeSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyEscape);
+  Period(10);
+  RunMode(RunModes::Multiple);
+}
+
+KestovaButton* KBTimer::Button() const { return static_cast<KestovaButton*>(myButton_.data()); }
+
+fw::DesktopWindow* KBTimer::Window() const { return static_cast<fw::DesktopWindow*>(myWindow_.data()); }
+
+void KBTimer::KeyTaken(int keyCode) { taken()[keyCode] = fw::Keyboard::AsyncKeyPressCount(keyCode); }
+
+bool KBTimer::newPress(int keyCode, int64_t& seen) {
+  const int64_t count = fw::Keyboard::AsyncKeyPressCount(keyCode);
+  const bool fresh = count != seen;
+  seen = count;
+  const auto it = taken().find(keyCode);
+  return fresh && !(it != taken().end() && it->second == count);
+}
+
+void KBTimer::onAction() {
+  // Every key-down is looked at once, whether or not it presses: a press
+  // that finds no focus or a disabled button is spent, not kept for later.
+  const bool keypadEnter = newPress(fw::Keyboard::KeyEnter, enterSeen_);
+  const bool mainReturn = newPress(fw::Keyboard::KeyReturn, returnSeen_);
+  const bool enter = keypadEnter || mainReturn;
+  const bool escape = newPress(fw::Keyboard::KeyEscape, escapeSeen_);
+  if (!enter && !escape) return;
+  KestovaButton* button = Button();
+  fw::DesktopWindow* window = Window();
+  if (!window || !button) return;
+  fw::DesktopUIControl* focus = window->Focus();
+  if (!focus || !focus->Active()) return;
+  if (!button->isEnabled() || !button->isVisible()) return;
+  if (enter && button->Default()) {
+    button->Push(0);
+    return;
+  }
+  if (escape && button->Cancel()) button->Push(0);
+}

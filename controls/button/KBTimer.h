@@ -1,0 +1,49 @@
+#pragma once
+// The key timer of a styled button marked Default or Cancel: every 10 ms it
+// looks at the keyboard and presses its button (Push(0)) once for each
+// key-down of Enter (the keypad Enter or the main Return key) when the
+// button is Default, or of Escape when it is Cancel, wherever the keyboard
+// focus is in the button's window. Only while a control of that window holds
+// the focus and the window is active, and only an enabled, visible button
+// is pressed. A held key presses once; a key-down that a button already
+// took as its own key press (a focused button typing Return) presses no
+// button again. With Enter and Escape down at one tick, Enter wins.
+
+#include "framework/core/Timer.h"
+
+#include <QPointer>
+
+#include <cstdint>
+
+class KestovaButton;
+
+namespace fw {
+class DesktopWindow;
+}
+
+class KBTimer : public fw::Timer {
+ public:
+  // A timer for the button, watching the window (Nil while the button is on
+  // none: it then presses nothing). Ticks every 10 ms. Key-downs that
+  // happened before it was made are not its own.
+  KBTimer(KestovaButton* button, fw::DesktopWindow* window);
+
+  KestovaButton* Button() const;
+  fw::DesktopWindow* Window() const;
+
+  // Marks the current key-down of the key as taken by a control: no key
+  // timer presses its button for it.
+  static void KeyTaken(int keyCode);
+
+ protected:
+  void onAction() override;
+
+ private:
+  // Whether the key went down (untaken) since the last look, and looks again.
+  bool newPress(int keyCode, int64_t& seen);
+
+  // Watched, not owned: either may go first.
+  QPointer<QObject> myButton_;
+  QPointer<QObject> myWindow_;
+  int64_t enterSeen_ = 0, returnSeen_ = 0, escapeSeen_ = 0;
+};

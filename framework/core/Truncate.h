@@ -1,0 +1,28 @@
+#pragma once
+// Conversions from real numbers to integers: truncation toward zero that
+// never overflows. NaN gives 0; a value beyond the integer type's range
+// gives the nearest bound. Every double-to-integer conversion of the suite
+// goes through these, so a stray infinity or a huge size never becomes
+// undefined behaviour.
+
+#include <cstdint>
+#include <limits>
+
+namespace fw {
+
+constexpr int64_t TruncToInt64(double v) {
+  if (!(v == v)) return 0;
+  // 2^63 is the first double above the range; -2^63 is the last inside it.
+  if (v >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+  if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return int64_t(v);
+}
+
+constexpr int TruncToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<int>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int>::min();
+  return int(v);
+}
+
+}  // namespace fw

@@ -1,0 +1,145 @@
+// The shared picture operations: the blur's paths and recursion, and the
+// scaler's sizes, its identities and its failure.
+
+#include "foundation/base/KestovaPictureOps.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+
+using KestovaPictureOps::Blur;
+using KestovaPictureOps::BlurStep;
+using KestovaPictureOps::Resize;
+
+namespace {
+
+// A picture with a distinct colour in each row and column.
+fw::Ref<fw::Picture> Pattern(int w, int h) {
+  auto p = fw::New<fw::Picture>(w, h, 32);
+  auto s = p->RGBSurface();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s->Pixel(x, y, fw::Color::RGB(x % 256, y % 256, (x * 7 + y) % 256));
+  return p;
+}
+
+}  // namespace
+
+TEST(PictureBlur, IdentitiesAndTheInputUnchanged) {
+  auto p = Pattern(20, 20);
+  const QImage before = p->ToQImage();
+  EXPECT_EQ(Blur(p, 0, 0, 0, false), p);
+  EXPECT_EQ(Blur(nullptr, 3, 0, 0, false), nullptr);
+  auto blurred = Blur(p, 3, 0, 0, true);
+  ASSERT_TRUE(blurred);
+  EXPECT_NE(blurred, p);
+  EXPECT_EQ(blurred->Width(), 20);
+  EXPECT_EQ(blurred->Height(), 20);
+  EXPECT_NE(blurred->ToQImage(), before);
+  EXPECT_EQ(p->ToQImage(), before);
+  // A negative radius acts as its magnitude.
+  EXPECT_EQ(Blur(p, -3, 0, 0, false)->ToQImage(), Blur(p, 3, 0, 0, false)->ToQImage());
+}
+
+struct RecursionCase {
+  int64_t radius, mode;
+  std::vector<BlurStep> steps;
+};
+
+class PictureBlurRecursion : public ::testing::TestWithParam<RecursionCase> {};
+
+TEST_P(PictureBlurRecursion, SizesAndRadii) {
+  const RecursionCase& c = GetParam();
+  auto p = Pattern(100, 100);
+  std::vector<BlurStep> trace;
+  auto out = Blur(p, c.radius, c.mode, 1, false, 32, &trace);
+  EXPECT_EQ(trace, c.steps);
+  EXPECT_EQ(out->Width(), 100);
+  EXPECT_EQ(out->Height(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureBlurRecursion,
+    ::testing::Values(
+        // q = 4, k = 6: the quarter-size copy with radius 3, the half-size one with 4.
+        RecursionCase{10, 2, {{100, 100, 10, 2}, {25, 25, 3, 0}, {50, 50, 4, 0}}},
+        // q = 1.6, r = 2, k = 2: the half-size copy with 2, then radius 1 at full size.
+        RecursionCase{4, 1, {{100, 100, 4, 1}, {50, 50, 2, 0}, {100, 100, 1, 0}}},
+        // Radius not above 5: the half-size branch, no extra pass.
+        RecursionCase{5, 2, {{100, 100, 5, 2}, {50, 50, 3, 0}}},
+        // Radius 1 with a mode takes the direct path.
+        RecursionCase{1, 1, {{100, 100, 1, 1}}}));
+
+TEST(PictureResize, ByAPercentage) {
+  auto p = Pattern(101, 51);
+  EXPECT_EQ(Resize(p, 100), p);
+  EXPECT_EQ(Resize(p, 100, 1), p);
+  EXPECT_EQ(Resize(p, 0), p);
+  EXPECT_EQ(Resize(nullptr, 50), nullptr);
+  for (int64_t quality : {0, 1, 2, 3}) {
+    auto half = Resize(p, 50, quality);
+    EXPECT_EQ(half->Width(), 50) << quality;
+    EXPECT_EQ(half->Height(), 25) << quality;
+  }
+  auto twice = Resize(p, 200, 2);
+  EXPECT_EQ(twice->Width(), 202);
+}
+
+// Strips and pixels take every second row and column at 50 %; the strips
+// work on a picture of their own, so the caller's stays as it was.
+TEST(PictureResize, NearestNeighbourLeavesTheSourceAlone) {
+  auto p = Pattern(100, 100);
+  const QImage before = p->ToQImage();
+  for (int64_t quality : {1, 3}) {
+    auto half = Resize(p, 50, quality);
+    auto s = half->RGBSurface();
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{7, 3}, std::pair{49, 49}})
+      EXPECT_EQ(s->Pixel(x, y), p->RGBSurface()->Pixel(2 * x, 2 * y)) << quality << ": " << x << "," << y;
+  }
+  EXPECT_EQ(p->ToQImage(), before);
+}
+
+TEST(PictureResize, ToASize) {
+  auto p = Pattern(400, 100);
+  EXPECT_EQ(Resize(nullptr, 10, 10, 0), nullptr);
+  EXPECT_EQ(Resize(p, 0, 0, 0), p);
+  auto exact = Resize(p, 30, 40, 0);
+  EXPECT_EQ(exact->Width(), 30);
+  EXPECT_EQ(exact->Height(), 40);
+  auto percents = Resize(p, 50, 10, 1);
+  EXPECT_EQ(percents->Width(), 200);
+  EXPECT_EQ(percents->Height(), 10);
+  auto fitted = Resize(p, 200, 200, 2);
+  EXPECT_EQ(fitted->Width(), 200);
+  EXPECT_EQ(fitted->Height(), 50);
+  auto tall = Resize(Pattern(100, 400), 200, 200, 2);
+  EXPECT_EQ(tall->Width(), 50);
+  EXPECT_EQ(tall->Height(), 200);
+  auto small = Pattern(100, 50);
+  auto copy = Resize(small, 200, 200, 2);
+  EXPECT_NE(copy, small);
+  EXPECT_EQ(copy->Width(), 100);
+  EXPECT_EQ(copy->Height(), 50);
+  EXPECT_EQ(Resize(p, 10, 10, 3), p);
+  EXPECT_EQ(Resize(p, 10, 10, 4), nullptr);
+  // A box with a side of 0 ends the fitting instead of dividing by it.
+  auto square = Pattern(100, 100);
+  EXPECT_EQ(Resize(square, 0, -5, 2), square);  // shrinks to 0 x 0: the picture itself
+}
+
+TEST(PictureResize, SizesOutOfRangeRaiseThePictureConstructorsFailure) {
+  auto expectRange = [](const std::function<void()>& f) {
+    try {
+      f();
+      ADD_FAILURE() << "no exception";
+    } catch (const fw::OutOfBoundsException& e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Width/Height needs to be in the range 1-32767"));
+    }
+  };
+  expectRange([] { Resize(Pattern(50, 50), 1); });               // 0.5 pixels
+  expectRange([] { Resize(Pattern(1000, 1), 10, 10, 2); });      // fits as 10 x 0
+  expectRange([] { Resize(Pattern(10, 10), 40000, 10, 0); });
+}
