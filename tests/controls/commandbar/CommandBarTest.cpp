@@ -299,6 +299,32 @@ TEST_P(CommandBarScaleTest, Render) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, CommandBarScaleTest, ::testing::Values(1.0, 2.0));
 
+TEST_F(CommandBarTest, SharedEdgeHitsTheUpperItem) {
+  Open();
+  auto items = addButtons(2);
+  EXPECT_EQ(bar->ItemFromXY(25, 50), items[0]);
+  EXPECT_EQ(bar->ItemFromXY(25, 50.5), items[1]);
+  EXPECT_EQ(bar->ItemFromXY(50, 100), items[1]);  // the last item's bottom right corner
+  EXPECT_FALSE(bar->ItemFromXY(25, 100.5));
+}
+
+// The hovered face takes the hover tint at once; moving within it draws
+// no new picture.
+TEST_F(CommandBarTest, HoverRedrawsOnlyWhenItChanges) {
+  Open();
+  auto items = addButtons(2);
+  items[0]->UseCustomColors(true);
+  items[0]->ForegroundColor(fw::Color::RGB(0, 0, 255));
+  items[0]->ForegroundHoverColor(fw::Color::RGB(255, 0, 0));
+  EXPECT_EQ(Render(bar, 1).pixelColor(25, 25), QColor(0, 0, 255));  // the icon's ink
+  testinput::Hover(bar, {10, 10});
+  EXPECT_EQ(Render(bar, 1).pixelColor(25, 25), QColor(255, 0, 0));
+  const int64_t draws = bar->PictureDrawCount();
+  testinput::Hover(bar, {12, 14});
+  Render(bar, 1);
+  EXPECT_EQ(bar->PictureDrawCount(), draws);
+}
+
 // ---- Faces -----------------------------------------------------------------------------
 
 class FaceTest : public ::testing::TestWithParam<double> {};
