@@ -108,12 +108,6 @@ class KestovaActionBar : public KestovaSuite::BaseCanvas {
   fw::Event<void(int64_t index, const fw::Ref<fw::Picture>& picture)> ButtonHover;
   fw::Event<void()> Resized;
 
-  // ---- Resizing steps (the drag calls them; public for hosts that move the edge) ----
-  // Moves the left edge by offset (the pointer's x in the bar), within range.
-  void SplitLeft(int64_t offset);
-  // Moves the right edge by delta, within range.
-  void SplitRight(int64_t delta);
-
   // Index of the button drawn pressed / hovered; -1 for none.
   int64_t PressedButton() const { return buttonDown_; }
   int64_t HoveredButton() const { return buttonHover_; }
@@ -150,6 +144,10 @@ class KestovaActionBar : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Picture> drawButtonBackground(int w, int h, int64_t index) const;
   static void drawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical);
 
+  // Resizing steps, called by the drag: the left edge moved by offset (the
+  // pointer's x in the bar), the right edge moved by delta; both within range.
+  void SplitLeft(int64_t offset);
+  void SplitRight(int64_t delta);
   // The range the moving edge keeps, in the bar's own coordinates.
   void dragRange(double& lower, double& upper) const;
   // The panes a step moves: siblings above the bar's foot line.

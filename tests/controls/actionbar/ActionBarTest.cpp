@@ -431,13 +431,15 @@ TEST_F(ActionBarTest, PanesKeepOnePoint) {
   Bar* bar = addBar(0, 280, 30, 20, 0);
   bar->MinimumLeft(10);
   bar->MinimumRight(10);
-  bar->SplitRight(-25);
+  testinput::Press(bar, {25, 10});
+  testinput::Drag(bar, {0, 10});
   EXPECT_EQ(pane->Width(), 10);  // the range stops it at 10 first
   auto* narrow = Add<fw::DesktopCanvas>(12, 0, 3, 280);
-  bar->SplitRight(20);  // narrow starts right of the bar's edge: narrows to 1
+  testinput::Drag(bar, {25, 10});  // narrow starts right of the edge: down to 1
   EXPECT_EQ(narrow->Width(), 1);
   EXPECT_EQ(narrow->Left(), 14);
   EXPECT_EQ(bar->Width(), 12);
+  testinput::Release(bar, {25, 10});
 }
 
 }  // namespace
