@@ -16,7 +16,7 @@
 // its owner.
 
 #include "controls/containers/KestovaScrollableArea.h"
-#include "controls/containers/KestovaSelfIterator.h"
+#include "foundation/base/KestovaSelfIterator.h"
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"

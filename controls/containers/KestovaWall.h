@@ -28,7 +28,7 @@
 // placing the items), MouseWheel, Resized and Resizing itself; the last
 // three are not raised to its owner. It takes no keyboard focus.
 
-#include "controls/containers/KestovaSelfIterator.h"
+#include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Event.h"
 #include "framework/ui/DesktopContainer.h"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTextDocument>
 #include <QToolTip>
 #include <cstdio>
 
@@ -114,10 +115,28 @@ bool DesktopApplication::HandleMenuItem(DesktopMenuItem& item) {
   return it != menuHandlers_.end() && it->second && it->second();
 }
 
-void DesktopApplication::ShowTooltip(const QString& text, int screenX, int screenY, bool autoHide) {
-  QToolTip::showText(QPoint(screenX, screenY), text, nullptr, QRect(), autoHide ? 10000 : -1);
+namespace {
+std::function<void(const DesktopApplication::TooltipCall&)>& tooltipRecorder() {
+  static std::function<void(const DesktopApplication::TooltipCall&)> recorder;
+  return recorder;
+}
+}  // namespace
+
+void DesktopApplication::SetTooltipRecorder(std::function<void(const TooltipCall&)> recorder) {
+  tooltipRecorder() = std::move(recorder);
 }
 
-void DesktopApplication::HideTooltip() { QToolTip::hideText(); }
+void DesktopApplication::ShowTooltip(const QString& text, int screenX, int screenY, bool autoHide) {
+  if (const auto recorder = tooltipRecorder()) return recorder({true, text, screenX, screenY, autoHide});
+  // Qt guesses rich text from the text itself; a tooltip from outside input
+  // (a file name, a product name) must show as typed.
+  const QString shown = text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+  QToolTip::showText(QPoint(screenX, screenY), shown, nullptr, QRect(), autoHide ? 10000 : -1);
+}
+
+void DesktopApplication::HideTooltip() {
+  if (const auto recorder = tooltipRecorder()) return recorder({});
+  QToolTip::hideText();
+}
 
 }  // namespace fw

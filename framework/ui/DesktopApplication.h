@@ -82,9 +82,19 @@ class DesktopApplication {
   // True when a handler took the item.
   bool HandleMenuItem(DesktopMenuItem& item);
 
-  // The application-wide tooltip at a screen position.
+  // The application-wide tooltip at a screen position. The text is always
+  // shown as plain text, never as rich text.
   void ShowTooltip(const QString& text, int screenX, int screenY, bool autoHide = true);
   void HideTooltip();
+  // For tests: while set, ShowTooltip and HideTooltip only report to the
+  // recorder (a hide comes as shown False with an empty text).
+  struct TooltipCall {
+    bool shown = false;
+    QString text;
+    int screenX = 0, screenY = 0;
+    bool autoHide = false;
+  };
+  static void SetTooltipRecorder(std::function<void(const TooltipCall&)> recorder);
 
   Event<void()> Opening;
   Event<void()> Closing;

@@ -77,7 +77,30 @@ Ref<DesktopMenuItem> DesktopMenuItem::PopUp() {
   return PopUp(p.x(), p.y());
 }
 
+namespace {
+DesktopMenuItem::PopUpHook& popUpHook() {
+  static DesktopMenuItem::PopUpHook hook;
+  return hook;
+}
+}  // namespace
+
+void DesktopMenuItem::SetPopUpHook(PopUpHook hook) { popUpHook() = std::move(hook); }
+
+Ref<DesktopMenuItem> DesktopMenuItem::Clone() const {
+  auto copy = New<DesktopMenuItem>(text_, tag_);
+  copy->name_ = name_;
+  copy->shortcut_ = shortcut_;
+  copy->enabled_ = enabled_;
+  copy->visible_ = visible_;
+  copy->autoEnabled_ = autoEnabled_;
+  copy->checked_ = checked_;
+  copy->icon_ = icon_;
+  for (const auto& child : children_) copy->AddMenu(child->Clone());
+  return copy;
+}
+
 Ref<DesktopMenuItem> DesktopMenuItem::PopUp(int x, int y) {
+  if (const PopUpHook hook = popUpHook()) return hook(*this, x, y);
   QMenu menu;
   DesktopMenuItem* chosen = nullptr;
   MenuBuilder::Fill(&menu, *this, [&chosen](DesktopMenuItem& item) { chosen = &item; });

@@ -80,6 +80,17 @@ class DesktopMenuItem : public Object {
   Ref<DesktopMenuItem> PopUp();
   Ref<DesktopMenuItem> PopUp(int x, int y);
 
+  // The seam for tests: while set, PopUp asks the hook for the choice
+  // (Nil for none) with the menu and the screen point instead of showing a
+  // menu, so no menu loop runs headless. An empty hook shows menus again.
+  using PopUpHook = std::function<Ref<DesktopMenuItem>(DesktopMenuItem& menu, int x, int y)>;
+  static void SetPopUpHook(PopUpHook hook);
+
+  // A new item with this item's text, name, shortcut, tag, icon, check mark
+  // and enabled and visible settings, holding clones of its children; the
+  // clone is on no menu and has no MenuItemSelected handler.
+  Ref<DesktopMenuItem> Clone() const;
+
   // Raises MenuItemSelected (through its hook): True when handled.
   bool Select() { return onMenuItemSelected(); }
 

@@ -1,11 +1,14 @@
 #pragma once
-// Range-for over a control that is its own iterator (the wall, the page
-// panel): the loop drives the owner's MoveNext and Value, so it shares the
-// owner's one cursor. A loop left early leaves the cursor where it stopped,
-// and the next loop goes on after that element; a loop run to its end puts
-// the cursor back before the first element.
+// Range-for over a control that is its own iterator (its Iterator answers
+// itself, MoveNext moves its one cursor, Value reads it): the loop drives
+// the owner's MoveNext and Value, so it shares the owner's cursor. A loop
+// left early leaves the cursor where it stopped, and the next loop goes on
+// after that element; a loop run to its end puts the cursor back before the
+// first element.
 //
-//   for (fw::DesktopContainer* item : *wall) { ... }
+//   KestovaSelfIterator<KestovaCommandBar, Item> begin() { return KestovaSelfIterator<...>(this); }
+//   KestovaSelfIterator<KestovaCommandBar, Item> end() { return {}; }
+//   for (const auto& item : *bar) { ... }
 
 template <typename Owner, typename T>
 class KestovaSelfIterator {

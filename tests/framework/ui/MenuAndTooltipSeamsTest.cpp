@@ -1,0 +1,89 @@
+// Menu items cloned, the pop-up seam that answers for a menu loop, and the
+// application's tooltip: plain text always, and its recorder.
+
+#include "UiTestHelpers.h"
+
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopApplication.h"
+#include "framework/ui/DesktopMenuItem.h"
+
+#include <QTextDocument>
+#include <QToolTip>
+
+using namespace fw;
+using uitest::WindowTest;
+
+using MenuAndTooltipSeams = WindowTest;
+
+TEST_F(MenuAndTooltipSeams, CloneCopiesTheItemAndItsChildrenDeeply) {
+  auto item = New<DesktopMenuItem>("Open", Variant("tag"));
+  item->HasCheckMark(true);
+  item->Enabled(false);
+  item->Icon(New<Picture>(4, 4));
+  auto child = New<DesktopMenuItem>("Child", Variant(7));
+  child->AddMenu(New<DesktopMenuItem>("Grandchild"));
+  item->AddMenu(child);
+  auto parent = New<DesktopMenuItem>();
+  parent->AddMenu(item);
+
+  const Ref<DesktopMenuItem> copy = item->Clone();
+  EXPECT_EQ(copy->Text(), "Open");
+  EXPECT_EQ(copy->Tag().StringValue(), "tag");
+  EXPECT_TRUE(copy->HasCheckMark());
+  EXPECT_FALSE(copy->Enabled());
+  EXPECT_EQ(copy->Icon(), item->Icon());
+  EXPECT_EQ(copy->Parent(), nullptr);
+  ASSERT_EQ(copy->Count(), 1);
+  EXPECT_NE(copy->MenuAt(0), child);
+  EXPECT_EQ(copy->MenuAt(0)->Tag().IntegerValue(), 7);
+  EXPECT_EQ(copy->MenuAt(0)->MenuAt(0)->Text(), "Grandchild");
+  // The clone is its own: changing it leaves the original alone.
+  copy->MenuAt(0)->Tag(Variant(8));
+  EXPECT_EQ(child->Tag().IntegerValue(), 7);
+  EXPECT_EQ(parent->Count(), 1);
+}
+
+TEST_F(MenuAndTooltipSeams, PopUpHookAnswersInsteadOfAMenuLoop) {
+  auto menu = New<DesktopMenuItem>();
+  menu->AddMenu(New<DesktopMenuItem>("One"));
+  menu->AddMenu(New<DesktopMenuItem>("Two"));
+  DesktopMenuItem* seen = nullptr;
+  QPoint at;
+  DesktopMenuItem::SetPopUpHook([&](DesktopMenuItem& m, int x, int y) {
+    seen = &m;
+    at = QPoint(x, y);
+    return m.MenuAt(1);
+  });
+  EXPECT_EQ(menu->PopUp(30, 40), menu->MenuAt(1));
+  EXPECT_EQ(seen, menu.get());
+  EXPECT_EQ(at, QPoint(30, 40));
+  DesktopMenuItem::SetPopUpHook([](DesktopMenuItem&, int, int) { return Ref<DesktopMenuItem>(); });
+  EXPECT_FALSE(menu->PopUp());
+  DesktopMenuItem::SetPopUpHook({});
+}
+
+TEST_F(MenuAndTooltipSeams, TooltipRecorderSeesShowAndHide) {
+  DesktopApplication app;
+  std::vector<DesktopApplication::TooltipCall> calls;
+  DesktopApplication::SetTooltipRecorder([&](const DesktopApplication::TooltipCall& c) { calls.push_back(c); });
+  app.ShowTooltip("Tip", 10, 20, true);
+  app.HideTooltip();
+  DesktopApplication::SetTooltipRecorder({});
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[0].shown);
+  EXPECT_EQ(calls[0].text, "Tip");
+  EXPECT_EQ(calls[0].screenX, 10);
+  EXPECT_EQ(calls[0].screenY, 20);
+  EXPECT_TRUE(calls[0].autoHide);
+  EXPECT_FALSE(calls[1].shown);
+}
+
+// Text that looks like mark-up shows as typed.
+TEST_F(MenuAndTooltipSeams, TooltipIsPlainText) {
+  DesktopApplication app;
+  app.ShowTooltip("<b>bold</b> & co", 10, 20, true);
+  if (!QToolTip::isVisible()) GTEST_SKIP() << "no tooltip on this platform";
+  EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText("<b>bold</b> & co", Qt::WhiteSpaceNormal));
+  EXPECT_TRUE(QToolTip::text().contains("&lt;b&gt;"));
+  app.HideTooltip();
+}
