@@ -3,12 +3,57 @@
 set(KESTOVA_WARNINGS -Wall -Wextra)
 set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h CACHE FILEPATH "Header precompiled for every library")
 
-# kestova_library(<target> <folder> [DEPS ...])
+# kestova_pch_target(<target> <header> <libraries...>)
+# A precompiled header compiled once and reused (REUSE_FROM) by many targets,
+# instead of once per target. GCC refuses a precompiled header when a macro
+# defined on its command line is missing from the user's (it checks even the
+# <target>_EXPORTS macro of a shared library), so the owner is an object
+# library that defines only what every user defines too: it links just the
+# given libraries (Qt Core's QT_CORE_LIB and QT_NO_DEBUG; GoogleTest's
+# GTEST_HAS_PTHREAD), and users may define more. Position-independent like
+# every user. -Winvalid-pch (added by CMake) warns if it is ever refused.
+function(kestova_pch_target target header)
+  set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_stub.cpp)
+  file(CONFIGURE OUTPUT ${stub} CONTENT "// Owner of a shared precompiled header.\n")
+  add_library(${target} OBJECT ${stub})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${header})
+endfunction()
+
+kestova_pch_target(kestova_pch ${KESTOVA_PCH} Qt6::Core)
+
+# Unity build: each library and test program compiles its sources in
+# batches of eight, so the Qt and GoogleTest headers are parsed once per batch
+# instead of once per source (a clean build takes a third less CPU time; see
+# docs/ARCHITECTURE.md, "Build"). Turn it off to edit and recompile one source
+# at a time. A batch is one translation unit, so two sources of one target
+# may not define the same file-local name: such a file is listed in its
+# target's UNITY_SKIP (or the name renamed). GCC warns about file-local types
+# in a class of an included file, as a safeguard for headers; in a batch every
+# source is an included file, hence -Wno-subobject-linkage.
+option(KESTOVA_UNITY_BUILD "Compile each library and test program in batches (CMake unity build)" ON)
+
+function(kestova_unity target folder)
+  if(NOT KESTOVA_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  foreach(f IN LISTS ARGN)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${folder}/${f} TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+# kestova_library(<target> <folder> [DEPS ...] [SOURCES ...] [UNITY_SKIP files...])
 # One shared library from every source in <folder> (not its sub-folders, which
 # are areas of their own). Sources are globbed so parallel work on one area
 # never edits a shared list.
 function(kestova_library target folder)
-  cmake_parse_arguments(KL "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(KL "" "" "DEPS;SOURCES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
     ${PROJECT_SOURCE_DIR}/${folder}/*.h)
@@ -23,10 +68,11 @@ function(kestova_library target folder)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
   target_link_libraries(${target} PUBLIC ${KL_DEPS})
-  target_precompile_headers(${target} PRIVATE ${KESTOVA_PCH})
+  target_precompile_headers(${target} REUSE_FROM kestova_pch)
+  kestova_unity(${target} ${folder} ${KL_UNITY_SKIP})
 endfunction()
 
-# kestova_tests(<target> <folder> [DEPS ...] [SCALES <factor>...])
+# kestova_tests(<target> <folder> [DEPS ...] [SCALES <factor>...] [UNITY_SKIP files...])
 # One GoogleTest executable for a test folder, run by CTest as one test: a
 # process per test case would start Qt well over a thousand times, which
 # costs more than the tests themselves. A failure prints the executable's
@@ -34,7 +80,7 @@ endfunction()
 # the same executable again at each screen scale factor given, as the test
 # <target>_at_<factor> (the offscreen platform honours QT_SCALE_FACTOR).
 function(kestova_tests target folder)
-  cmake_parse_arguments(KT "" "" "DEPS;SCALES" ${ARGN})
+  cmake_parse_arguments(KT "" "" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
                                    ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   if(NOT srcs)
@@ -43,7 +89,8 @@ function(kestova_tests target folder)
   add_executable(${target} ${srcs})
   target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
   target_link_libraries(${target} PRIVATE kestova_testsupport ${KT_DEPS})
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/testpch.h)
+  target_precompile_headers(${target} REUSE_FROM kestova_testpch)
+  kestova_unity(${target} ${folder} ${KT_UNITY_SKIP})
   add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
   set_tests_properties(${target} PROPERTIES
     TIMEOUT 900
