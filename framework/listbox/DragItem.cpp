@@ -7,6 +7,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QDrag>
@@ -41,6 +42,15 @@ DragItem::~DragItem() = default;
 void DragItem::Text(const QString& text) {
   hasText_ = true;
   text_ = text;
+}
+
+Ref<FolderItem> DragItem::FolderItem() const {
+  return FolderItemAvailable() ? fw::FolderItem::FromPath(files_[fileIndex_]) : nullptr;
+}
+
+bool DragItem::NextItem() {
+  if (fileIndex_ < files_.size()) ++fileIndex_;
+  return FolderItemAvailable();
 }
 
 bool DragItem::RawDataAvailable(const QString& type) const { return raw_.count(type) > 0; }

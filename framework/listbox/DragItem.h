@@ -31,6 +31,7 @@ class QWidget;
 namespace fw {
 
 class DesktopUIControl;
+class FolderItem;
 class Picture;
 
 class DragItem : public Object {
@@ -50,9 +51,17 @@ class DragItem : public Object {
   const Ref<fw::Picture>& Picture() const { return picture_; }
   void Picture(Ref<fw::Picture> picture) { picture_ = std::move(picture); }
   // Local files, as absolute native paths.
-  bool FolderItemAvailable() const { return !files_.isEmpty(); }
   const QStringList& FilePaths() const { return files_; }
-  void FilePaths(const QStringList& paths) { files_ = paths; }
+  void FilePaths(const QStringList& paths) {
+    files_ = paths;
+    fileIndex_ = 0;
+  }
+  // The files one at a time, in drag order: FolderItem is the current one
+  // (Nil when none is left), NextItem moves to the next and answers whether
+  // there is one. FolderItemAvailable is about the current file only.
+  bool FolderItemAvailable() const { return fileIndex_ < files_.size(); }
+  Ref<fw::FolderItem> FolderItem() const;
+  bool NextItem();
   // Raw data by type (a MIME type such as "application/x-kestova-row").
   bool RawDataAvailable(const QString& type) const;
   QByteArray RawData(const QString& type) const;
@@ -69,6 +78,7 @@ class DragItem : public Object {
   QString text_;
   Ref<fw::Picture> picture_;
   QStringList files_;
+  qsizetype fileIndex_ = 0;
   std::map<QString, QByteArray> raw_;
 };
 
