@@ -11,7 +11,10 @@
 // DropTarget gives any control the framework's drop events (DragEnter,
 // DragOver, DragExit, DropObject) and the Accept...Drop registration. It is
 // a Qt child of the control and lives as long as the control. The list box
-// has its own drop handling with rows (see DesktopListBox).
+// has its own drop handling with rows (see DesktopListBox). As in the
+// framework, a disabled control still receives drags: Qt hands drags to
+// enabled widgets only, so those over a disabled control are taken from
+// its window on their way in.
 //
 // Answers follow the framework: True from DragEnter or DragOver refuses the
 // drag at that point.
@@ -21,12 +24,14 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <map>
 
 class QMimeData;
 class QWidget;
+class QWindow;
 
 namespace fw {
 
@@ -127,7 +132,12 @@ class DropTarget : public QObject {
  private:
   void accepting();
   void dispatch(QEvent* e);
+  // Follows the control's window, whose drags reach a disabled control.
+  void watchWindow();
+  bool windowDrag(QEvent* e);
+  void leave();
   QWidget* widget_;
+  QPointer<QWindow> window_;
   DropTypes types_;
   Ref<DragItem> current_;  // the drag over the control, for DragExit
   DragItem::Types action_ = DragItem::Types::Default;

@@ -1,7 +1,8 @@
 #pragma once
-// Synthetic drags and drops sent straight to a widget, as the platform
-// delivers them: what a DropTarget on the widget receives. No real drag
-// runs (none can offscreen).
+// Synthetic drags and drops, delivered as the platform delivers them: to
+// the widget's window at the point, which hands them on to the widget
+// under it (a DropTarget on it receives them). A widget in no shown window
+// gets them directly. No real drag runs (none can offscreen).
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -9,10 +10,12 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -27,28 +30,41 @@ inline std::unique_ptr<QMimeData> Files(const QStringList& paths) {
   return data;
 }
 
-// Each answers whether the widget accepted the event.
+// Where the event goes and the point there, for a point of the widget.
+inline QObject* Receiver(QWidget* w, QPoint& p) {
+  QWidget* top = w->window();
+  if (top != w && top->windowHandle() && top->isVisible()) {
+    p = w->mapTo(top, p);
+    return top->windowHandle();
+  }
+  return w;
+}
+
+// Each answers whether the event was accepted.
 inline bool Enter(QWidget* w, const QMimeData& data, QPoint p = {1, 1}) {
+  QObject* to = Receiver(w, p);
   QDragEnterEvent e(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
+  QApplication::sendEvent(to, &e);
   return e.isAccepted();
 }
 inline bool Move(QWidget* w, const QMimeData& data, QPoint p) {
+  QObject* to = Receiver(w, p);
   QDragMoveEvent e(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
+  QApplication::sendEvent(to, &e);
   return e.isAccepted();
 }
 inline void Leave(QWidget* w) {
+  QPoint p;
+  QObject* to = Receiver(w, p);
   QDragLeaveEvent e;
-  QApplication::sendEvent(w, &e);
+  QApplication::sendEvent(to, &e);
 }
-// A drop as the platform delivers one: the drag enters first (Qt passes a
-// drop only to the widget a drag has entered). Answers whether the drop
-// was accepted.
+// A whole drop: the drag enters first (Qt drops only where a drag entered).
 inline bool Drop(QWidget* w, const QMimeData& data, QPoint p = {1, 1}) {
   Enter(w, data, p);
+  QObject* to = Receiver(w, p);
   QDropEvent e(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
+  QApplication::sendEvent(to, &e);
   return e.isAccepted();
 }
 
