@@ -17,8 +17,10 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,14 @@ constexpr int64_t kClickTicks = 10;
 double transparencyOf(int opacityPercent) {
   const int grey = int((100 - opacityPercent) / 100.0 * 255);
   return std::clamp(grey, 0, 255) * 100.0 / 255;
+}
+
+// The size, in points, that a Graphics left at its default font size uses.
+double defaultFontSize() {
+  const QFont app = QGuiApplication::font();
+  if (app.pixelSize() > 0) return app.pixelSize();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return app.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
 }
 }  // namespace
 
@@ -410,7 +420,7 @@ void KestovaImageWell::DrawCaption(fw::Graphics& buffer, int W, int H) const {
   g.FillRectangle(0, 0, sw, sh);
 
   g.DrawingColor(captionForeColor_);
-  g.FontSize(QApplication::font().pointSizeF() * s);
+  g.FontSize(defaultFontSize() * s);
   const double tw = g.TextWidth(text), th = g.TextHeight(), a = g.FontAscent();
   const double textHeight = g.TextHeight(text, 999);
   // Whole on one line, centred across the strip, hanging a pixel below its top.

@@ -416,6 +416,22 @@ TEST_P(Layers, TheStripAndItsIcons) {
   EXPECT_EQ(P(6.1, 9), white) << "the page's left edge";
   EXPECT_EQ(P(5.4, 9), black);
   EXPECT_EQ(P(6.1, 3.1), white) << "the page's top";
+  EXPECT_EQ(P(150, 10), black) << "no text yet";
+
+  // The text, centred, hangs from just below the strip's top edge.
+  well->Caption("HHHH");
+  const QImage text = Render(well, s);
+  int first = -1, left = text.width(), right = -1;
+  for (int y = top; y < text.height(); ++y)
+    for (int x = 0; x < text.width(); ++x)
+      if (x > int(24 * s) && x < text.width() - int(45 * s) && text.pixelColor(x, y).red() > 200) {
+        if (first < 0) first = y;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_GT(first, top) << "ink below the top row";
+  EXPECT_LT(first, top + int(8 * s));
+  EXPECT_NEAR((left + right + 1) / 2.0, text.width() / 2.0, 2 * s) << "centred across the strip";
 }
 
 TEST_P(Layers, StripOpacity) {
