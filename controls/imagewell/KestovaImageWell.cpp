@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 // The strip is 20 points high; the slide moves it a buffer pixel a step.
@@ -38,6 +39,14 @@ constexpr int64_t kClickTicks = 10;
 double transparencyOf(int opacityPercent) {
   const int grey = int((100 - opacityPercent) / 100.0 * 255);
   return std::clamp(grey, 0, 255) * 100.0 / 255;
+}
+
+// A side at a zoom level (not 0): times the level, or divided by its
+// opposite and truncated. Levels set by code are not bounded, so the
+// product is held to what an Integer holds.
+int zoomed(int side, int level) {
+  if (level <= -1) return side / -level;
+  return int(std::min<int64_t>(int64_t(side) * level, std::numeric_limits<int>::max()));
 }
 
 // The size, in points, that a Graphics left at its default font size uses.
@@ -82,9 +91,8 @@ void KestovaImageWell::zoomTo(int level) {
     zoomLevel_ = lastZoomLevel_;  // no size at level 0: refused
     return;
   }
-  const int w = image_->Width(), h = image_->Height();
-  zoomWidth_ = level >= 1 ? w * level : w / -level;
-  zoomHeight_ = level >= 1 ? h * level : h / -level;
+  zoomWidth_ = zoomed(image_->Width(), level);
+  zoomHeight_ = zoomed(image_->Height(), level);
 }
 
 bool KestovaImageWell::CanZoomIn() const { return image_ && zoomLevel_ + 1 < 5; }
@@ -92,8 +100,7 @@ bool KestovaImageWell::CanZoomIn() const { return image_ && zoomLevel_ + 1 < 5; 
 bool KestovaImageWell::CanZoomOut() const {
   if (!image_ || zoomLevel_ - 1 < -4) return false;
   const int m = zoomLevel_ - 1 == 0 ? -1 : zoomLevel_ - 1;
-  const int w = image_->Width(), h = image_->Height();
-  return (m >= 1 ? w * m : w / -m) >= 1 && (m >= 1 ? h * m : h / -m) >= 1;
+  return zoomed(image_->Width(), m) >= 1 && zoomed(image_->Height(), m) >= 1;
 }
 
 void KestovaImageWell::Click_ZoomIn() {
@@ -165,8 +172,8 @@ int KestovaImageWell::GetNearestY(int value) const { return nearest(value, gridS
 bool KestovaImageWell::applyBounds() {
   const int W = Width(), H = Height();
   const int x = imageX_, y = imageY_;
-  const bool offLeft = imageX_ + zoomWidth_ < 10, offRight = imageX_ > W - 10;
-  const bool offTop = imageY_ + zoomHeight_ < 10, offBottom = imageY_ > H - 10;
+  const bool offLeft = int64_t(imageX_) + zoomWidth_ < 10, offRight = imageX_ > W - 10;
+  const bool offTop = int64_t(imageY_) + zoomHeight_ < 10, offBottom = imageY_ > H - 10;
   if (offLeft && !offRight) imageX_ = 0;
   if (offRight && !offLeft) imageX_ = W - zoomWidth_;
   if (offTop && !offBottom) imageY_ = 0;
@@ -375,7 +382,8 @@ void KestovaImageWell::DrawBG(fw::Graphics& g) const {
 void KestovaImageWell::DrawImage(fw::Graphics& g, int W, int H) const {
   if (!image_) return;
   const double s = ScaleFactor();
-  const fw::Rect zoomed(int(imageX_ * s), int(imageY_ * s), int(zoomWidth_ * s), int(zoomHeight_ * s));
+  const fw::Rect zoomed(std::trunc(imageX_ * s), std::trunc(imageY_ * s), std::trunc(zoomWidth_ * s),
+                        std::trunc(zoomHeight_ * s));
   if (zoomed.Width < 1 || zoomed.Height < 1) return;  // smaller than a pixel: nothing to show
   const fw::Rect shown = zoomed.Intersection(fw::Rect(0, 0, W, H));
   if (shown.Width <= 0 || shown.Height <= 0) return;

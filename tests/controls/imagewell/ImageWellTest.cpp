@@ -12,6 +12,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,10 @@ TEST_F(ImageWellTest, ZoomRefusesLevelZeroAndTooSmallSteps) {
   EXPECT_EQ(well->ZoomWidth(), 21);
   EXPECT_FALSE(well->CanZoomIn());
   EXPECT_TRUE(well->CanZoomOut());
+  well->ZoomLevel(1 << 30);  // no bound on code: the size stops at what an Integer holds
+  EXPECT_EQ(well->ZoomWidth(), std::numeric_limits<int>::max());
+  EXPECT_EQ(well->ZoomHeight(), std::numeric_limits<int>::max());
+  Render(well, 2);  // and paints
   well->Image(nullptr);
   well->ZoomLevel(0);
   EXPECT_EQ(well->ZoomLevel(), 0) << "stored without a picture";
