@@ -291,6 +291,7 @@ TEST_F(ImageWellTest, TheCorrectedPositionIsPainted) {
   testinput::Drag(well, {10, 100});  // right edge at 60
   Render(well, 1);
   testinput::Drag(well, {-50, 100});  // right edge at 0: off the left
+  Render(well, 1);                     // drawn out there
   testinput::Release(well, {-50, 100});
   EXPECT_EQ(well->ImageX(), 0);
   const QImage image = Render(well, 1);
