@@ -42,7 +42,9 @@ KestovaSignature* pad(int points) {
   window->Show();
   for (int i = 0; i < points; ++i) {
     if (i % 100 == 0) send(p, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
-    const double x = 10 + (i * 7) % 280, y = 10 + (i * 13 + (i / 100)) % 130;
+    // Every stroke the same zigzag, so each point costs alike.
+    const int j = i % 100;
+    const double x = 10 + (j * 7) % 280, y = 10 + (j * 13) % 130;
     send(p, QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::LeftButton);
     if (i % 100 == 99) send(p, QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
   }
