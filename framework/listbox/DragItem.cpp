@@ -7,6 +7,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QDrag>
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 #include <cmath>
 
 namespace fw {
@@ -41,6 +43,15 @@ DragItem::~DragItem() = default;
 void DragItem::Text(const QString& text) {
   hasText_ = true;
   text_ = text;
+}
+
+Ref<FolderItem> DragItem::FolderItem() const {
+  return FolderItemAvailable() ? fw::FolderItem::FromPath(files_[fileIndex_]) : nullptr;
+}
+
+bool DragItem::NextItem() {
+  if (fileIndex_ < files_.size()) ++fileIndex_;
+  return FolderItemAvailable();
 }
 
 bool DragItem::RawDataAvailable(const QString& type) const { return raw_.count(type) > 0; }
@@ -143,7 +154,18 @@ DropTarget::DropTarget(DesktopUIControl* control) : QObject(control), widget_(co
 
 DropTarget::~DropTarget() = default;
 
-void DropTarget::accepting() { widget_->setAcceptDrops(types_.Any()); }
+void DropTarget::accepting() {
+  widget_->setAcceptDrops(types_.Any());
+  watchWindow();
+}
+
+void DropTarget::watchWindow() {
+  QWindow* handle = widget_->window()->windowHandle();
+  if (handle == window_) return;
+  if (window_) window_->removeEventFilter(this);
+  window_ = handle;
+  if (handle) handle->installEventFilter(this);
+}
 
 void DropTarget::AcceptFileDrop(const QString& fileType) {
   types_.AcceptFileDrop(fileType);
@@ -163,8 +185,18 @@ void DropTarget::AcceptTextDrop() {
 }
 
 bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
+  if (watched && watched == window_) {
+    bool taken = false;
+    Barrier::Guard([&] { taken = windowDrag(e); });
+    return taken;
+  }
   if (watched != widget_) return false;
   switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::ParentChange:
+    case QEvent::WinIdChange:
+      watchWindow();
+      return false;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::DragLeave:
@@ -175,6 +207,65 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
   }
   e->ignore();
   Barrier::Guard([&] { dispatch(e); });
+  return true;
+}
+
+void DropTarget::leave() {
+  Ref<DragItem> item = current_;
+  current_ = nullptr;
+  if (item) DragExit(*item, action_);
+}
+
+// A drag over the window, in the window's coordinates. Enabled controls
+// get theirs from Qt; this takes the drags over the control while it is
+// disabled, and answers whether it took the event.
+bool DropTarget::windowDrag(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      break;
+    case QEvent::DragLeave:
+      if (!widget_->isEnabled()) leave();
+      return false;
+    default:
+      return false;
+  }
+  if (widget_->isEnabled() || !widget_->acceptDrops()) return false;
+  auto* drag = static_cast<QDropEvent*>(e);
+  QWidget* top = widget_->window();
+  const QPoint inTop = drag->position().toPoint();
+  QWidget* under = top->childAt(inTop);
+  const bool over = widget_->isVisible() && (under == widget_ || widget_->isAncestorOf(under));
+  if (!over || !drag->mimeData() || !types_.Accepts(*drag->mimeData())) {
+    leave();
+    return false;
+  }
+  action_ = DragActionOf(int(drag->proposedAction()));
+  if (e->type() == QEvent::Drop) {
+    current_ = nullptr;
+    auto item = New<DragItem>(*drag->mimeData());
+    drag->acceptProposedAction();
+    DropObject(*item, action_);
+    return true;
+  }
+  if (!current_) {
+    current_ = New<DragItem>(*drag->mimeData());
+    Ref<DragItem> item = current_;
+    if (DragEnter(*item, action_)) {
+      current_ = nullptr;
+      drag->ignore();
+      return true;
+    }
+  } else {
+    Ref<DragItem> item = current_;
+    const QPoint local = widget_->mapFrom(top, inTop);
+    if (DragOver(local.x(), local.y(), *item, action_)) {
+      drag->ignore();
+      return true;
+    }
+  }
+  drag->acceptProposedAction();
   return true;
 }
 

@@ -11,7 +11,10 @@
 // DropTarget gives any control the framework's drop events (DragEnter,
 // DragOver, DragExit, DropObject) and the Accept...Drop registration. It is
 // a Qt child of the control and lives as long as the control. The list box
-// has its own drop handling with rows (see DesktopListBox).
+// has its own drop handling with rows (see DesktopListBox). As in the
+// framework, a disabled control still receives drags: Qt hands drags to
+// enabled widgets only, so those over a disabled control are taken from
+// its window on their way in.
 //
 // Answers follow the framework: True from DragEnter or DragOver refuses the
 // drag at that point.
@@ -21,16 +24,19 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <map>
 
 class QMimeData;
 class QWidget;
+class QWindow;
 
 namespace fw {
 
 class DesktopUIControl;
+class FolderItem;
 class Picture;
 
 class DragItem : public Object {
@@ -50,9 +56,17 @@ class DragItem : public Object {
   const Ref<fw::Picture>& Picture() const { return picture_; }
   void Picture(Ref<fw::Picture> picture) { picture_ = std::move(picture); }
   // Local files, as absolute native paths.
-  bool FolderItemAvailable() const { return !files_.isEmpty(); }
   const QStringList& FilePaths() const { return files_; }
-  void FilePaths(const QStringList& paths) { files_ = paths; }
+  void FilePaths(const QStringList& paths) {
+    files_ = paths;
+    fileIndex_ = 0;
+  }
+  // The files one at a time, in drag order: FolderItem is the current one
+  // (Nil when none is left), NextItem moves to the next and answers whether
+  // there is one. FolderItemAvailable is about the current file only.
+  bool FolderItemAvailable() const { return fileIndex_ < files_.size(); }
+  Ref<fw::FolderItem> FolderItem() const;
+  bool NextItem();
   // Raw data by type (a MIME type such as "application/x-kestova-row").
   bool RawDataAvailable(const QString& type) const;
   QByteArray RawData(const QString& type) const;
@@ -69,6 +83,7 @@ class DragItem : public Object {
   QString text_;
   Ref<fw::Picture> picture_;
   QStringList files_;
+  qsizetype fileIndex_ = 0;
   std::map<QString, QByteArray> raw_;
 };
 
@@ -117,7 +132,12 @@ class DropTarget : public QObject {
  private:
   void accepting();
   void dispatch(QEvent* e);
+  // Follows the control's window, whose drags reach a disabled control.
+  void watchWindow();
+  bool windowDrag(QEvent* e);
+  void leave();
   QWidget* widget_;
+  QPointer<QWindow> window_;
   DropTypes types_;
   Ref<DragItem> current_;  // the drag over the control, for DragExit
   DragItem::Types action_ = DragItem::Types::Default;
