@@ -60,6 +60,9 @@ class XMLNode;
 
 namespace KestovaSVGTolmar {
 
+// An element of the document being drawn (KestovaSVGTolmarInternal.h).
+struct Node;
+
 using Matrix = std::array<double, 9>;
 
 // ErrorNumber: 1 malformed XML ("Malformed XML."), 2 a number where path data
@@ -109,7 +112,9 @@ constexpr int kMaxAttributes = 1024;
 
 // ---- Module state of the document being drawn -------------------------------
 // "#" and id -> the XMLNode that carries that id (the first in document
-// order). Nil until the first document; replaced at the start of each.
+// order), for documents drawn through renderXML; ToPicture and DrawSVG read
+// their text into nodes of their own and leave it empty. Nil until the
+// first document; replaced at the start of each.
 extern fw::Ref<fw::Dictionary> mNodes;
 // CSS selector key -> rule item (a JSONItem of lower-cased declaration names
 // to values). Nil until the first document; replaced at the start of each.
@@ -138,29 +143,29 @@ void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node);
 // Every renderer takes the node, the surface, the matrix of the enclosing
 // elements and the style item they hand down; it merges its own style over the
 // inherited one and multiplies its own transform onto the matrix.
-void renderNode(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix,
                 const fw::Ref<fw::JSONItem>& inherited);
-void render_svg(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix,
                 const fw::Ref<fw::JSONItem>& inherited);
-void render_g(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix,
               const fw::Ref<fw::JSONItem>& inherited);
-void render_path(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_path(const Node& node, fw::Graphics& g, const Matrix& matrix,
                  const fw::Ref<fw::JSONItem>& inherited);
-void render_rect(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix,
                  const fw::Ref<fw::JSONItem>& inherited);
-void render_circle(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix,
                    const fw::Ref<fw::JSONItem>& inherited);
-void render_ellipse(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix,
                     const fw::Ref<fw::JSONItem>& inherited);
-void render_line(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix,
                  const fw::Ref<fw::JSONItem>& inherited);
-void render_polygon(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix,
                     const fw::Ref<fw::JSONItem>& inherited);
-void render_polyline(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_polyline(const Node& node, fw::Graphics& g, const Matrix& matrix,
                      const fw::Ref<fw::JSONItem>& inherited);
-void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
                  const fw::Ref<fw::JSONItem>& inherited);
-void render_image(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix,
                   const fw::Ref<fw::JSONItem>& inherited);
 
 // ---- Style sheets and style items --------------------------------------------

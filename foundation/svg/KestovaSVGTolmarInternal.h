@@ -6,6 +6,7 @@
 #include "foundation/svg/KestovaSVGTolmar.h"
 
 #include "framework/values/JSONItem.h"
+#include "framework/values/XML.h"
 
 #include <QRectF>
 #include <QString>
@@ -14,8 +15,73 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace KestovaSVGTolmar {
+
+// A node of a parsed document: what the framework's XMLNode of the same
+// text holds (its kind, name, value, attributes in document order and
+// children), as plain data the walk reads without wrappers or copies.
+struct Node {
+  fw::XMLNode::Types type = fw::XMLNode::Types::Element;
+  QString name;   // as XMLNode::Name
+  QString value;  // as XMLNode::Value
+  std::vector<std::pair<QString, QString>> attributes;
+  std::vector<Node*> children;
+
+  bool isElement() const { return type == fw::XMLNode::Types::Element; }
+  // The value of the attribute of exactly that name; Nil when absent.
+  const QString* findAttribute(QStringView attributeName) const {
+    for (const auto& a : attributes)
+      if (a.first == attributeName) return &a.second;
+    return nullptr;
+  }
+  // The empty text when absent, as XMLNode::GetAttribute.
+  QString attribute(QStringView attributeName) const {
+    const QString* v = findAttribute(attributeName);
+    return v ? *v : QString();
+  }
+};
+
+}  // namespace KestovaSVGTolmar
 
 namespace KestovaSVGTolmar::detail {
+
+// ---- Documents --------------------------------------------------------------------
+// Owns every node of one document; root is the document node ("#document").
+struct Document {
+  std::deque<Node> nodes;
+  Node root;
+  Node* make(fw::XMLNode::Types type, QString name, QString value = {}) {
+    Node& n = nodes.emplace_back();
+    n.type = type;
+    n.name = std::move(name);
+    n.value = std::move(value);
+    return &n;
+  }
+};
+// Reads text exactly as the framework's XMLDocument does (the same reader
+// settings, nodes and errors: XMLException for text that is not
+// well-formed or has no root element), without building its tree. Plain
+// documents (ASCII elements, attributes, text and comments) are read by a
+// scanner of their own; anything else, and anything the scanner doubts, by
+// QXmlStreamReader, which decides every error.
+std::unique_ptr<Document> parseDocument(const QString& text);
+// The same, always through QXmlStreamReader (for comparing the two).
+std::unique_ptr<Document> parseDocumentWithReader(const QString& text);
+// The scanner alone: Nil where it leaves the text to the reader.
+std::unique_ptr<Document> scanPlainDocument(const QString& text);
+// A copy of a framework node's tree (the node itself as the root's only
+// child, or a document's children under the root).
+std::unique_ptr<Document> documentOf(const fw::XMLNode& node);
+// The element of the document being drawn whose "#" and id is reference,
+// ignoring case, the first in document order (as mNodes keys compare); Nil
+// when there is none.
+const Node* findNode(const QString& reference);
+
 
 // ---- Work budget of one document ---------------------------------------------
 struct Budget {
@@ -107,7 +173,11 @@ struct Element {
 };
 // The renderer convention: merged style item, and the matrix composed with
 // the transform of the element's own item.
-Element setUp(const fw::Ref<fw::XMLNode>& node, const Matrix& incoming, const fw::Ref<fw::JSONItem>& inherited);
+Element setUp(const Node& node, const Matrix& incoming, const fw::Ref<fw::JSONItem>& inherited);
+// buildStyleItem, process_defs and process_style on the renderer's nodes.
+fw::Ref<fw::JSONItem> ownStyle(const Node& node);
+void processDefs(const Node& node);
+void processStyle(const Node& node);
 
 // The outline of path data under m, starting with a move to (startX,
 // startY); closed when the data ends with Z or z.

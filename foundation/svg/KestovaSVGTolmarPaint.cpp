@@ -24,7 +24,6 @@ namespace KestovaSVGTolmar {
 using fw::Color;
 using fw::Graphics;
 using fw::Ref;
-using fw::XMLNode;
 using namespace detail;
 
 namespace {
@@ -80,19 +79,17 @@ void fillPath(Graphics& g, const QPainterPath& outline) {
 }
 
 void fillWithGradient(Graphics& g, const Ref<fw::GraphicsPath>& path, const QPainterPath& outline,
-                      const Ref<XMLNode>& gradient) {
+                      const Node& gradient) {
   const fw::Rect bounds = path->Bounds();
   auto at = [&](double origin, double size, const char* attribute) {
-    return std::trunc(origin + size * fraction(gradient->GetAttribute(QLatin1String(attribute))));
+    return std::trunc(origin + size * fraction(gradient.attribute(QString::fromLatin1(attribute))));
   };
   auto brush = fw::New<fw::LinearGradientBrush>();
   brush->StartPoint(fw::Point(at(bounds.Left, bounds.Width, "x1"), at(bounds.Top, bounds.Height, "y1")));
   brush->EndPoint(fw::Point(at(bounds.Left, bounds.Width, "x2"), at(bounds.Top, bounds.Height, "y2")));
-  for (int i = 0; i < gradient->ChildCount(); ++i) {
-    const Ref<XMLNode> stop = gradient->Child(i);
-    if (stop->Type() != XMLNode::Types::Element || !isNamed(stop->Name(), QLatin1String("stop"))) continue;
-    brush->GradientStops().emplace_back(fraction(stop->GetAttribute(QStringLiteral("offset"))),
-                                        DetermineStopColor(stop->GetAttribute(QStringLiteral("style"))));
+  for (const Node* stop : gradient.children) {
+    if (!stop->isElement() || !isNamed(stop->name, QLatin1String("stop"))) continue;
+    brush->GradientStops().emplace_back(fraction(stop->attribute(u"offset")), DetermineStopColor(stop->attribute(u"style")));
   }
   g.Brush(brush);
   fillPath(g, outline);
@@ -370,11 +367,11 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
 
   // ---- Fill -------------------------------------------------------------
   QString fillText = LookupString(style, QStringLiteral("fill"), QStringLiteral("#000000"));
-  Ref<XMLNode> fillElement;
+  const Node* fillElement = nullptr;
   double opacity = 1;
   if (startsWithCI(fillText, QLatin1String("url("))) {
     const QString key = fillText.mid(4, fillText.size() - 5);
-    if (mNodes->HasKey(key)) fillElement = mNodes->Value(key).As<XMLNode>();
+    fillElement = findNode(key);
   } else if (!paintsNothing(fillText) && style->HasKey(QStringLiteral("fill-opacity"))) {
     const double o = fw::Val(style->Value(QStringLiteral("fill-opacity")).ToString());
     if (o == 0)
@@ -391,12 +388,12 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
     }
   } else {
     chargePaintedArea(extent, g.Width(), g.Height());
-    if (!isNamed(fillElement->Name(), QLatin1String("linearGradient"))) {
+    if (!isNamed(fillElement->name, QLatin1String("linearGradient"))) {
       // A radial gradient, a pattern or a shape: whatever colour g holds.
       fillPath(g, fillOutline());
       g.Brush(nullptr);
     } else {
-      fillWithGradient(g, path, fillOutline(), fillElement);
+      fillWithGradient(g, path, fillOutline(), *fillElement);
     }
   }
 

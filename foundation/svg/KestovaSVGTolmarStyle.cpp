@@ -17,28 +17,33 @@ namespace KestovaSVGTolmar {
 
 using fw::JSONItem;
 using fw::Ref;
-using fw::XMLNode;
 using namespace detail;
 
 // ===========================================================================
 // 1. Style sheets
 // ===========================================================================
 
-void process_defs(const fw::Ref<fw::XMLNode>& node) {
-  for (int i = 0; i < node->ChildCount(); ++i) {
-    Ref<XMLNode> child = node->Child(i);
-    if (child->Type() == XMLNode::Types::Element && isNamed(child->Name(), QLatin1String("style")))
-      process_style(child);
-  }
+void process_defs(const fw::Ref<fw::XMLNode>& node) { processDefs(*documentOf(*node)->root.children.front()); }
+
+void process_style(const fw::Ref<fw::XMLNode>& node) { processStyle(*documentOf(*node)->root.children.front()); }
+
+namespace detail {
+
+void processDefs(const Node& node) {
+  for (const Node* child : node.children)
+    if (child->isElement() && isNamed(child->name, QLatin1String("style"))) processStyle(*child);
 }
 
-void process_style(const fw::Ref<fw::XMLNode>& node) {
-  const QString type = node->GetAttribute(QStringLiteral("type"));
+void processStyle(const Node& node) {
+  const QString type = node.attribute(u"type");
   if (!type.isEmpty() && !isNamed(type, QLatin1String("text/css"))) return;
   // A style element without content has no first child: the nil-object
   // error ends the document, as a broken style sheet should.
-  loadCSS(node->FirstChild()->Value());
+  if (node.children.empty()) throw fw::NilObjectException(QStringLiteral("A style element without content"));
+  loadCSS(node.children.front()->value);
 }
+
+}  // namespace detail
 
 void loadCSS(const QString& css) {
   enum Mode { SelectorStart, Selector, Name, Value };
@@ -105,27 +110,32 @@ void applyRule(const Ref<JSONItem>& item, const QString& key) {
 }  // namespace
 
 fw::Ref<fw::JSONItem> buildStyleItem(const fw::Ref<fw::XMLNode>& node) {
+  return ownStyle(*documentOf(*node)->root.children.front());
+}
+
+namespace detail {
+
+fw::Ref<fw::JSONItem> ownStyle(const Node& node) {
   Ref<JSONItem> item = newItem();
-  if (mClasses->Count() > 0) applyRule(item, node->Name().toLower());
-  const int n = node->AttributeCount();
-  for (int i = 0; i < n; ++i) {
-    const Ref<XMLNode> attribute = node->GetAttributeNode(i);
-    const QString name = attribute->Name();
+  if (mClasses->Count() > 0) applyRule(item, node.name.toLower());
+  for (const auto& [name, value] : node.attributes) {
     if (isNamed(name, QLatin1String("class"))) {
-      applyRule(item, QLatin1Char('.') + fw::Trim(attribute->Value().toLower()));
+      applyRule(item, QLatin1Char('.') + fw::Trim(value.toLower()));
     } else if (isNamed(name, QLatin1String("style"))) {
-      for (const QString& piece : attribute->Value().split(QLatin1Char(';'))) {
+      for (const QString& piece : value.split(QLatin1Char(';'))) {
         const qsizetype colon = piece.indexOf(QLatin1Char(':'));
         if (colon < 0 || piece.indexOf(QLatin1Char(':'), colon + 1) >= 0) continue;
         // The value is trimmed as the name is: "fill: none" means none.
         item->Value(fw::Trim(piece.left(colon)).toLower(), fw::Trim(piece.mid(colon + 1)));
       }
     } else if (!name.contains(QLatin1Char(':'))) {
-      item->Value(name.toLower(), attribute->Value());
+      item->Value(name.toLower(), value);
     }
   }
   return item;
 }
+
+}  // namespace detail
 
 void ApplyValues(const fw::Ref<fw::JSONItem>& target, const fw::Ref<fw::JSONItem>& source) {
   const JSONItem& from = *source;
@@ -150,9 +160,9 @@ QString LookupString(const fw::Ref<fw::JSONItem>& item, const QString& key, cons
 
 namespace detail {
 
-Element setUp(const fw::Ref<fw::XMLNode>& node, const Matrix& incoming, const fw::Ref<fw::JSONItem>& inherited) {
+Element setUp(const Node& node, const Matrix& incoming, const fw::Ref<fw::JSONItem>& inherited) {
   Element e;
-  e.own = buildStyleItem(node);
+  e.own = ownStyle(node);
   e.merged = newItem();
   ApplyValues(e.merged, inherited);
   ApplyValues(e.merged, e.own);

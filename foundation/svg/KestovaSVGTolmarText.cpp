@@ -21,7 +21,6 @@ using fw::JSONItem;
 using fw::Picture;
 using fw::Ref;
 using fw::TextShape;
-using fw::XMLNode;
 using namespace detail;
 
 namespace {
@@ -92,7 +91,7 @@ void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, do
 
 }  // namespace
 
-void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
                  const fw::Ref<fw::JSONItem>& inherited) {
   auto shape = fw::New<TextShape>();
   const Element e = setUp(node, matrix, inherited);
@@ -105,19 +104,17 @@ void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
   if (paintsNothing(fill)) return;
   const fw::Color color = determineColor(fill);
 
-  const int n = node->ChildCount();
-  for (int i = 0; i < n; ++i) {
-    const Ref<XMLNode> child = node->Child(i);
-    const QString name = child->Name();
+  for (const Node* child : node.children) {
+    const QString& name = child->name;
     QString text;
     Ref<JSONItem> run = newItem();
     ApplyValues(run, e.merged);
     if (isNamed(name, QLatin1String("#text"))) {
-      text = fw::Trim(child->Value());
+      text = fw::Trim(child->value);
     } else if (isNamed(name, QLatin1String("tspan"))) {
-      ApplyValues(run, buildStyleItem(child));
-      const Ref<XMLNode> first = child->FirstChild();
-      if (first && isNamed(first->Name(), QLatin1String("#text"))) text = fw::Trim(first->Value());
+      ApplyValues(run, ownStyle(*child));
+      const Node* first = child->children.empty() ? nullptr : child->children.front();
+      if (first && isNamed(first->name, QLatin1String("#text"))) text = fw::Trim(first->value);
       // The tspan's position stays for the runs after it.
       x = LookupDouble(run, QStringLiteral("x"), 0);
       y = LookupDouble(run, QStringLiteral("y"), 0);
@@ -130,12 +127,12 @@ void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
   }
 }
 
-void render_image(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
+void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix,
                   const fw::Ref<fw::JSONItem>& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   const double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
-  const Ref<Picture> picture = loadImage(node->GetAttribute(QStringLiteral("xlink:href")));
+  const Ref<Picture> picture = loadImage(node.attribute(u"xlink:href"));
   if (!picture) return;
   const Matrix R = matrixMultiply(e.matrix, translationMatrix(x, y));
   if (isTranslationMatrix(R)) {
