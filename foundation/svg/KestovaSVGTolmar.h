@@ -62,6 +62,8 @@ namespace KestovaSVGTolmar {
 
 // An element of the document being drawn (KestovaSVGTolmarInternal.h).
 struct Node;
+// A style item of the walk (KestovaSVGTolmarInternal.h).
+class Style;
 
 using Matrix = std::array<double, 9>;
 
@@ -144,29 +146,29 @@ void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node);
 // elements and the style item they hand down; it merges its own style over the
 // inherited one and multiplies its own transform onto the matrix.
 void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                const fw::Ref<fw::JSONItem>& inherited);
+                const Style& inherited);
 void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                const fw::Ref<fw::JSONItem>& inherited);
+                const Style& inherited);
 void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix,
-              const fw::Ref<fw::JSONItem>& inherited);
+              const Style& inherited);
 void render_path(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
+                 const Style& inherited);
 void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
+                 const Style& inherited);
 void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                   const fw::Ref<fw::JSONItem>& inherited);
+                   const Style& inherited);
 void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited);
+                    const Style& inherited);
 void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
+                 const Style& inherited);
 void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited);
+                    const Style& inherited);
 void render_polyline(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                     const fw::Ref<fw::JSONItem>& inherited);
+                     const Style& inherited);
 void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
+                 const Style& inherited);
 void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                  const fw::Ref<fw::JSONItem>& inherited);
+                  const Style& inherited);
 
 // ---- Style sheets and style items --------------------------------------------
 // Passes the style children of a defs element to process_style.
@@ -223,7 +225,7 @@ double angleBetweenVectors(double ux, double uy, double vx, double vy);
 // Fills (colour with fill-opacity, or a linear gradient by reference) and then
 // strokes an outline already in g's coordinates; scale multiplies the stroke
 // width and dash lengths. Leaves g's settings as it found them.
-void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw::Ref<fw::JSONItem>& style,
+void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const Style& style,
                 double scale, bool close, bool fill, bool stroke);
 // The tokens the path-data reader cuts "d" text into (after trimming and
 // turning commas into blanks), for inspection.

@@ -226,11 +226,11 @@ void renderDocument(Graphics& g, const Document& doc, double x, double y, double
     if (direct) {
       g.SaveState();
       if (iw < unitsW || ih < unitsH) g.ClipToRectangle(0, 0, iw * scaleX, ih * scaleY);
-      renderNode(root, g, start, newItem());
+      renderNode(root, g, start, Style());
       g.RestoreState();
     } else {
       auto picture = fw::New<Picture>(iw, ih);
-      renderNode(root, picture->Graphics(), start, newItem());
+      renderNode(root, picture->Graphics(), start, Style());
       g.DrawPicture(picture, x, y, w, h, sx, sy, sw, sh);
     }
   }
@@ -360,7 +360,7 @@ void checkReferences(const Node& root) {
 // 5. Element dispatch, containers and use
 // ===========================================================================
 
-void renderUse(const Node& node, Graphics& g, const Matrix& matrix, const Ref<JSONItem>& inherited) {
+void renderUse(const Node& node, Graphics& g, const Matrix& matrix, const Style& inherited) {
   const QString reference = node.attribute(u"xlink:href");
   const Node* target = findNode(reference);
   if (!target) throw SVGException(QStringLiteral("Node not found: ") + reference, 3);
@@ -368,15 +368,15 @@ void renderUse(const Node& node, Graphics& g, const Matrix& matrix, const Ref<JS
   const QString key = reference.toLower();
   if (b.useStack.contains(key)) limitExceeded(QStringLiteral("a reference cycle through ") + reference);
   if (b.useStack.size() >= Limits::kMaxUseDepth) limitExceeded(QStringLiteral("references nested too deeply"));
-  Ref<JSONItem> style = newItem();
-  ApplyValues(style, inherited);
-  ApplyValues(style, ownStyle(node));
+  Style style;
+  style.apply(inherited);
+  style.apply(ownStyle(node));
   b.useStack.push_back(key);
   renderNode(*target, g, matrix, style);
   budget().useStack.pop_back();
 }
 
-void renderContainer(const Node& node, Graphics& g, const Matrix& matrix, const Ref<JSONItem>& inherited) {
+void renderContainer(const Node& node, Graphics& g, const Matrix& matrix, const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   for (const Node* child : node.children) renderNode(*child, g, e.matrix, e.merged);
 }
@@ -458,7 +458,7 @@ void renderXML(fw::Graphics& g, const fw::Ref<fw::XMLDocument>& doc, int64_t x, 
 
 void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node) { indexXMLNodes(node); }
 
-void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix, const fw::Ref<fw::JSONItem>& inherited) {
+void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited) {
   if (!node.isElement()) return;
   const NestingGuard nesting;
   Budget& b = budget();
@@ -484,11 +484,11 @@ void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix, const f
   // desc, title, metadata, comments and every other name: passed over.
 }
 
-void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix, const fw::Ref<fw::JSONItem>& inherited) {
+void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited) {
   renderContainer(node, g, matrix, inherited);
 }
 
-void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix, const fw::Ref<fw::JSONItem>& inherited) {
+void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited) {
   renderContainer(node, g, matrix, inherited);
 }
 

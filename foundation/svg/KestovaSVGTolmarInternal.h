@@ -8,6 +8,7 @@
 #include "framework/values/JSONItem.h"
 #include "framework/values/XML.h"
 
+#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,49 @@ struct Node {
     return v ? *v : QString();
   }
 };
+
+// A style item of the walk: what buildStyleItem's JSONItem holds (lower-cased
+// names to values as written, each name once, in the order first set),
+// without the general item's variants and look-up tables.
+class Style {
+ public:
+  int Count() const { return int(members_.size()); }
+  const QString* find(QStringView key) const {
+    const qsizetype at = indexOf(key);
+    return at < 0 ? nullptr : &members_[size_t(at)].second;
+  }
+  bool HasKey(QStringView key) const { return indexOf(key) >= 0; }
+  // Raises KeyNotFoundException for a missing key.
+  QString Value(QStringView key) const;
+  QString Lookup(QStringView key, const QString& defaultValue) const {
+    const QString* v = find(key);
+    return v ? *v : defaultValue;
+  }
+  // Replaces in place (the key keeps its position) or appends.
+  void Set(const QString& key, const QString& value);
+  // Copies every member of source over this one, charged as ApplyValues.
+  void apply(const Style& source);
+  const std::vector<std::pair<QString, QString>>& members() const { return members_; }
+
+ private:
+  // Items larger than this (hostile text) are looked up through index_, so
+  // copying them stays linear.
+  static constexpr size_t kIndexThreshold = 16;
+  qsizetype indexOf(QStringView key) const {
+    if (!index_.isEmpty()) return index_.value(key.toString(), -1);
+    for (size_t i = 0; i < members_.size(); ++i)
+      if (members_[i].first == key) return qsizetype(i);
+    return -1;
+  }
+
+  std::vector<std::pair<QString, QString>> members_;
+  QHash<QString, qsizetype> index_;  // empty up to kIndexThreshold members
+};
+
+// LookupDouble and LookupString on the walk's items: a present value reads
+// as the framework's variant reads text.
+double LookupDouble(const Style& item, QStringView key, double defaultValue);
+QString LookupString(const Style& item, QStringView key, const QString& defaultValue);
 
 }  // namespace KestovaSVGTolmar
 
@@ -167,15 +211,15 @@ inline bool paintsNothing(QStringView paint) {
 inline fw::Ref<fw::JSONItem> newItem() { return fw::New<fw::JSONItem>(); }
 
 struct Element {
-  fw::Ref<fw::JSONItem> own;     // the element's own style item
-  fw::Ref<fw::JSONItem> merged;  // inherited item with the own item over it
+  Style own;     // the element's own style item
+  Style merged;  // inherited item with the own item over it
   Matrix matrix;                 // incoming matrix x own transform
 };
 // The renderer convention: merged style item, and the matrix composed with
 // the transform of the element's own item.
-Element setUp(const Node& node, const Matrix& incoming, const fw::Ref<fw::JSONItem>& inherited);
+Element setUp(const Node& node, const Matrix& incoming, const Style& inherited);
 // buildStyleItem, process_defs and process_style on the renderer's nodes.
-fw::Ref<fw::JSONItem> ownStyle(const Node& node);
+Style ownStyle(const Node& node);
 void processDefs(const Node& node);
 void processStyle(const Node& node);
 

@@ -342,7 +342,7 @@ void chargeOutline(const QPainterPath& path, const QRectF& r) {
 
 }  // namespace
 
-void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw::Ref<fw::JSONItem>& style,
+void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const Style& style,
                 double scale, bool close, bool fill, bool stroke) {
   KeptSettings kept(g);
   const QPainterPath& outline = path->ToQPainterPath();
@@ -372,8 +372,8 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
   if (startsWithCI(fillText, QLatin1String("url("))) {
     const QString key = fillText.mid(4, fillText.size() - 5);
     fillElement = findNode(key);
-  } else if (!paintsNothing(fillText) && style->HasKey(QStringLiteral("fill-opacity"))) {
-    const double o = fw::Val(style->Value(QStringLiteral("fill-opacity")).ToString());
+  } else if (!paintsNothing(fillText) && style.HasKey(QStringLiteral("fill-opacity"))) {
+    const double o = fw::Val(style.Value(QStringLiteral("fill-opacity")));
     if (o == 0)
       fillText = QStringLiteral("none");
     else
@@ -401,21 +401,21 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
   const QString strokeText = LookupString(style, QStringLiteral("stroke"), QString());
   const double width = LookupDouble(style, QStringLiteral("stroke-width"), 1) * scale;
   if (!paintsNothing(strokeText) && !strokeText.isEmpty() && width > 0 && stroke) {
-    if (style->HasKey(QStringLiteral("stroke-dasharray"))) {
-      QString dashes = style->Value(QStringLiteral("stroke-dasharray")).ToString();
+    if (style.HasKey(QStringLiteral("stroke-dasharray"))) {
+      QString dashes = style.Value(QStringLiteral("stroke-dasharray"));
       while (dashes.contains(QLatin1String("  "))) dashes.replace(QLatin1String("  "), QLatin1String(" "));
       std::vector<double> pattern;
       for (const QString& piece : dashes.split(QLatin1Char(' '))) pattern.push_back(fw::Val(piece) * scale / width);
       g.LineDash(std::move(pattern));
     }
-    const QString cap = style->Lookup(QStringLiteral("stroke-linecap"), QString()).ToString();
+    const QString cap = style.Lookup(QStringLiteral("stroke-linecap"), QString());
     if (isNamed(cap, QLatin1String("round")))
       g.LineCap(Graphics::LineCapTypes::Round);
     else if (isNamed(cap, QLatin1String("square")))
       g.LineCap(Graphics::LineCapTypes::Square);
     else
       g.LineCap(Graphics::LineCapTypes::Butt);
-    const QString join = style->Lookup(QStringLiteral("stroke-linejoin"), QString()).ToString();
+    const QString join = style.Lookup(QStringLiteral("stroke-linejoin"), QString());
     if (isNamed(join, QLatin1String("miter")))
       g.LineJoin(Graphics::LineJoinTypes::Miter);
     else if (isNamed(join, QLatin1String("bevel")))

@@ -91,7 +91,7 @@ bool pointsOutline(const QStringList& entries, Outline& o) {
 }  // namespace
 
 void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited) {
+                 const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   const double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
@@ -130,7 +130,7 @@ void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix,
 }
 
 void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                   const fw::Ref<fw::JSONItem>& inherited) {
+                   const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double cx = LookupDouble(e.merged, QStringLiteral("cx"), 0);
   const double cy = LookupDouble(e.merged, QStringLiteral("cy"), 0);
@@ -140,7 +140,7 @@ void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix,
 }
 
 void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited) {
+                    const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double cx = LookupDouble(e.merged, QStringLiteral("cx"), 0);
   const double cy = LookupDouble(e.merged, QStringLiteral("cy"), 0);
@@ -151,7 +151,7 @@ void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix,
 }
 
 void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited) {
+                 const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double x1 = LookupDouble(e.merged, QStringLiteral("x1"), 0);
   const double y1 = LookupDouble(e.merged, QStringLiteral("y1"), 0);
@@ -165,7 +165,7 @@ void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix,
 }
 
 void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited) {
+                    const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const QStringList entries = fw::Split(LookupString(e.merged, QStringLiteral("points"), QString()));
   Outline o(e.matrix);
@@ -174,7 +174,7 @@ void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix,
 }
 
 void render_polyline(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                     const fw::Ref<fw::JSONItem>& inherited) {
+                     const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const QStringList entries = fw::Split(LookupString(e.merged, QStringLiteral("points"), QString()));
   if (entries.size() < 2) return;

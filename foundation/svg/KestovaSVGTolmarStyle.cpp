@@ -103,20 +103,72 @@ void loadCSS(const QString& css) {
 
 namespace {
 
-void applyRule(const Ref<JSONItem>& item, const QString& key) {
-  if (mClasses->HasKey(key)) ApplyValues(item, mClasses->Value(key).As<JSONItem>());
+// Copies the rule filed under key, charged as ApplyValues; a null rule (a
+// declaration before any "{") fails as a copy from Nil does.
+void applyRule(Style& item, const QString& key) {
+  if (!mClasses->HasKey(key)) return;
+  const Ref<JSONItem> rule = mClasses->Value(key).As<JSONItem>();
+  if (!rule) throw fw::NilObjectException(QStringLiteral("A style rule without declarations"));
+  const int n = rule->Count();
+  if (n == 0) return;
+  chargeStyleCopies(n);
+  for (int i = 0; i < n; ++i) item.Set(rule->KeyAt(i), rule->ValueAt(i).ToString());
 }
 
 }  // namespace
 
 fw::Ref<fw::JSONItem> buildStyleItem(const fw::Ref<fw::XMLNode>& node) {
-  return ownStyle(*documentOf(*node)->root.children.front());
+  const Style style = ownStyle(*documentOf(*node)->root.children.front());
+  Ref<JSONItem> item = newItem();
+  for (const auto& [key, value] : style.members()) item->Value(key, value);
+  return item;
+}
+
+QString Style::Value(QStringView key) const {
+  const QString* v = find(key);
+  if (!v) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(key));
+  return *v;
+}
+
+void Style::Set(const QString& key, const QString& value) {
+  const qsizetype at = indexOf(key);
+  if (at >= 0) {
+    members_[size_t(at)].second = value;
+    return;
+  }
+  members_.emplace_back(key, value);
+  if (!index_.isEmpty()) {
+    index_.insert(key, qsizetype(members_.size() - 1));
+  } else if (members_.size() > kIndexThreshold) {
+    index_.reserve(qsizetype(members_.size()));
+    for (size_t i = 0; i < members_.size(); ++i) index_.insert(members_[i].first, qsizetype(i));
+  }
+}
+
+void Style::apply(const Style& source) {
+  const int n = source.Count();
+  if (n == 0) return;
+  chargeStyleCopies(n);
+  if (members_.empty()) {
+    *this = source;
+    return;
+  }
+  for (const auto& [key, value] : source.members_) Set(key, value);
+}
+
+double LookupDouble(const Style& item, QStringView key, double defaultValue) {
+  const QString* v = item.find(key);
+  return v ? fw::Variant(*v).DoubleValue() : defaultValue;
+}
+
+QString LookupString(const Style& item, QStringView key, const QString& defaultValue) {
+  return item.Lookup(key, defaultValue);
 }
 
 namespace detail {
 
-fw::Ref<fw::JSONItem> ownStyle(const Node& node) {
-  Ref<JSONItem> item = newItem();
+Style ownStyle(const Node& node) {
+  Style item;
   if (mClasses->Count() > 0) applyRule(item, node.name.toLower());
   for (const auto& [name, value] : node.attributes) {
     if (isNamed(name, QLatin1String("class"))) {
@@ -126,10 +178,10 @@ fw::Ref<fw::JSONItem> ownStyle(const Node& node) {
         const qsizetype colon = piece.indexOf(QLatin1Char(':'));
         if (colon < 0 || piece.indexOf(QLatin1Char(':'), colon + 1) >= 0) continue;
         // The value is trimmed as the name is: "fill: none" means none.
-        item->Value(fw::Trim(piece.left(colon)).toLower(), fw::Trim(piece.mid(colon + 1)));
+        item.Set(fw::Trim(piece.left(colon)).toLower(), fw::Trim(piece.mid(colon + 1)));
       }
     } else if (!name.contains(QLatin1Char(':'))) {
-      item->Value(name.toLower(), value);
+      item.Set(name.toLower(), value);
     }
   }
   return item;
@@ -160,14 +212,13 @@ QString LookupString(const fw::Ref<fw::JSONItem>& item, const QString& key, cons
 
 namespace detail {
 
-Element setUp(const Node& node, const Matrix& incoming, const fw::Ref<fw::JSONItem>& inherited) {
+Element setUp(const Node& node, const Matrix& incoming, const Style& inherited) {
   Element e;
   e.own = ownStyle(node);
-  e.merged = newItem();
-  ApplyValues(e.merged, inherited);
-  ApplyValues(e.merged, e.own);
+  e.merged.apply(inherited);
+  e.merged.apply(e.own);
   // From the own item only: an enclosing transform is already in incoming.
-  const QString transform = e.own->Lookup(QStringLiteral("transform"), QString()).ToString();
+  const QString transform = e.own.Lookup(QStringLiteral("transform"), QString());
   e.matrix = transform.isEmpty() ? incoming : matrixMultiply(incoming, buildTransformationMatrix(transform));
   return e;
 }

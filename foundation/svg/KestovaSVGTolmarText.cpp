@@ -34,7 +34,7 @@ void checkFontSize(double size) {
 }
 
 // One run of text: the anchor point, the run's style item and its text.
-void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, double x, double y, const Ref<JSONItem>& run,
+void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, double x, double y, const Style& run,
              const QString& text, fw::Color color) {
   g.FontName(LookupString(run, QStringLiteral("font-family"), QStringLiteral("Arial")));
   g.FontUnit(Graphics::FontUnits::Pixel);
@@ -50,7 +50,7 @@ void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, do
   shape->FontUnit(int(g.FontUnit()));
   shape->Bold(g.Bold());
   shape->Italic(g.Italic());
-  const QString anchor = run->Lookup(QStringLiteral("text-anchor"), QStringLiteral("start")).ToString();
+  const QString anchor = run.Lookup(QStringLiteral("text-anchor"), QStringLiteral("start"));
   const bool atEnd = isNamed(anchor, QLatin1String("end"));
   shape->HorizontalAlignment(atEnd ? TextShape::Alignment::Right : TextShape::Alignment::Left);
   if (isNamed(anchor, QLatin1String("middle")))
@@ -92,14 +92,14 @@ void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, do
 }  // namespace
 
 void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited) {
+                 const Style& inherited) {
   auto shape = fw::New<TextShape>();
   const Element e = setUp(node, matrix, inherited);
   double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
   QString fill = LookupString(e.merged, QStringLiteral("fill"), QStringLiteral("#000000"));
-  if (!paintsNothing(fill) && e.merged->HasKey(QStringLiteral("fill-opacity")) &&
-      fw::Val(e.merged->Value(QStringLiteral("fill-opacity")).ToString()) == 0)
+  if (!paintsNothing(fill) && e.merged.HasKey(QStringLiteral("fill-opacity")) &&
+      fw::Val(e.merged.Value(QStringLiteral("fill-opacity"))) == 0)
     fill = QStringLiteral("none");
   if (paintsNothing(fill)) return;
   const fw::Color color = determineColor(fill);
@@ -107,12 +107,12 @@ void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
   for (const Node* child : node.children) {
     const QString& name = child->name;
     QString text;
-    Ref<JSONItem> run = newItem();
-    ApplyValues(run, e.merged);
+    Style run;
+    run.apply(e.merged);
     if (isNamed(name, QLatin1String("#text"))) {
       text = fw::Trim(child->value);
     } else if (isNamed(name, QLatin1String("tspan"))) {
-      ApplyValues(run, ownStyle(*child));
+      run.apply(ownStyle(*child));
       const Node* first = child->children.empty() ? nullptr : child->children.front();
       if (first && isNamed(first->name, QLatin1String("#text"))) text = fw::Trim(first->value);
       // The tspan's position stays for the runs after it.
@@ -128,7 +128,7 @@ void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
 }
 
 void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                  const fw::Ref<fw::JSONItem>& inherited) {
+                  const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   const double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
