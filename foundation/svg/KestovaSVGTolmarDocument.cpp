@@ -179,9 +179,15 @@ void checkAttributeCounts(const QString& svg) {
   }
 }
 
+// Text the scanner reads has at most 64 attributes to an element and "<"
+// only in tags and comments, so the attribute count can only fail it
+// through a comment that holds "<".
 std::unique_ptr<Document> parse(const QString& svg) {
+  bool markupInComments = false;
+  std::unique_ptr<Document> doc = scanPlainDocument(svg, &markupInComments);
+  if (doc && !markupInComments) return doc;
   checkAttributeCounts(svg);
-  return parseDocument(svg);
+  return doc ? std::move(doc) : parseDocumentWithReader(svg);
 }
 
 bool indexNodes(const Node& node);

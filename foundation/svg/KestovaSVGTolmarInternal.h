@@ -116,8 +116,9 @@ struct Document {
 std::unique_ptr<Document> parseDocument(const QString& text);
 // The same, always through QXmlStreamReader (for comparing the two).
 std::unique_ptr<Document> parseDocumentWithReader(const QString& text);
-// The scanner alone: Nil where it leaves the text to the reader.
-std::unique_ptr<Document> scanPlainDocument(const QString& text);
+// The scanner alone: Nil where it leaves the text to the reader. Sets
+// markupInComments when a comment holds "<".
+std::unique_ptr<Document> scanPlainDocument(const QString& text, bool* markupInComments = nullptr);
 // A copy of a framework node's tree (the node itself as the root's only
 // child, or a document's children under the root).
 std::unique_ptr<Document> documentOf(const fw::XMLNode& node);

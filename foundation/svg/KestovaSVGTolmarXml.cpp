@@ -174,11 +174,16 @@ class Scanner {
  public:
   Scanner(const QString& text, Builder& b) : s_(text.constData()), n_(text.size()), b_(b) {}
 
+  bool markupInComments() const { return markupInComments_; }
+
   bool run() {
+    // Without an early exit, so that the compiler can vectorise it.
+    bool other = false;
     for (qsizetype i = 0; i < n_; ++i) {
       const char16_t c = s_[i].unicode();
-      if (!((c >= 0x20 && c < 0x7F) || c == u'\t' || c == u'\n')) return false;
+      other |= !((c >= 0x20 && c < 0x7F) || c == u'\t' || c == u'\n');
     }
+    if (other) return false;
     bool rootSeen = false;
     while (i_ < n_) {
       if (at(u'<')) {
@@ -236,7 +241,9 @@ class Scanner {
     while (j + 1 < n_ && !(s_[j] == u'-' && s_[j + 1] == u'-')) ++j;
     if (j + 2 >= n_ || s_[j + 2] != u'>') return false;
     if (j > from && s_[j - 1] == u'-') return false;
-    b_.add(Types::Comment, QStringLiteral("#comment"), QString(s_ + from, j - from));
+    const QString body(s_ + from, j - from);
+    if (body.contains(QLatin1Char('<'))) markupInComments_ = true;
+    b_.add(Types::Comment, QStringLiteral("#comment"), body);
     i_ = j + 3;
     return true;
   }
@@ -279,13 +286,15 @@ class Scanner {
       if (!(at(u'"') || at(u'\''))) return false;
       const QChar quote = s_[i_];
       const qsizetype from = ++i_;
-      while (i_ < n_ && s_[i_] != quote) {
-        const char16_t c = s_[i_].unicode();
-        if (c == u'<' || c == u'&' || c == u'\t' || c == u'\n') return false;
-        ++i_;
+      const qsizetype end = QStringView(s_ + from, n_ - from).indexOf(quote);
+      if (end < 0) return false;
+      bool refused = false;
+      for (qsizetype k = from; k < from + end; ++k) {
+        const char16_t c = s_[k].unicode();
+        refused |= c == u'<' || c == u'&' || c == u'\t' || c == u'\n';
       }
-      if (i_ >= n_) return false;
-      ++i_;
+      if (refused) return false;
+      i_ = from + end + 1;
       // The reader refuses an element naming an attribute twice.
       if (element->attributes.size() >= 64) return false;
       for (const auto& a : element->attributes)
@@ -314,15 +323,17 @@ class Scanner {
   qsizetype n_;
   qsizetype i_ = 0;
   Builder& b_;
+  bool markupInComments_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Document> scanPlainDocument(const QString& text) {
+std::unique_ptr<Document> scanPlainDocument(const QString& text, bool* markupInComments) {
   auto doc = std::make_unique<Document>();
   Builder b(*doc);
   Scanner scanner(text, b);
   if (!scanner.run()) return nullptr;
+  if (markupInComments) *markupInComments = scanner.markupInComments();
   return doc;
 }
 

@@ -115,6 +115,17 @@ TEST(ReadingBounds, NestingDepthAsTheFramework) {
   }
 }
 
+// The attribute bound counts "=" after "<" and a letter outside quotes, in
+// comments too, however the text is read.
+TEST(ReadingBounds, AttributeCountCoversComments) {
+  auto svg = [](int signs) {
+    return QStringLiteral("<svg viewBox='0 0 4 4'><!-- <a ") + QStringLiteral("=").repeated(signs) +
+           QStringLiteral(" --><rect width='4' height='4'/></svg>");
+  };
+  EXPECT_TRUE(T::ToPicture(svg(T::Limits::kMaxAttributes), -1, -1));
+  EXPECT_FALSE(T::ToPicture(svg(T::Limits::kMaxAttributes + 1), -1, -1));
+}
+
 // Every file of the fuzz corpus, and the large hostile inputs.
 TEST(ReadingBounds, CorpusAndLargeInputs) {
   const QDir corpus(svgtest::sourceRoot() + QStringLiteral("/tests/foundation/svg/corpus"));
