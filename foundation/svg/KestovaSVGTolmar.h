@@ -30,9 +30,11 @@
 // 16 megapixels, too many path points, too much painted area, outlines too
 // costly to rasterise, too much style copying, too many elements or
 // characters of text, too deep nesting and elements with too many
-// attributes all end the render with SVGException 4. The
-// XML reader fetches no external entity and bounds internal expansion; no
-// file or network address is ever opened.
+// attributes all end the render with SVGException 4. The text is read into
+// the renderer's own nodes exactly as the framework's XMLDocument would
+// read it (KestovaSVGTolmarXml.cpp); the XML reader fetches no external
+// entity and bounds internal expansion; no file or network address is ever
+// opened.
 //
 // Everything runs on the main thread, one document at a time.
 
@@ -132,9 +134,10 @@ fw::Ref<fw::Picture> ToPicture(const QString& svg, int64_t width, int64_t height
 // Raises SVGException 1 for text that is not well-formed XML.
 void DrawSVG(fw::Graphics& g, const QString& svg, int64_t x, int64_t y, int64_t w, int64_t h,
              int64_t sx, int64_t sy, int64_t sw, int64_t sh);
-// Draws a parsed document: resets the module state, indexes the ids, draws the
-// root svg into an intermediate picture (its width and height attributes, or
-// g's size) and copies the source rectangle of it into the destination.
+// Draws a parsed framework document (copied into the renderer's nodes): resets
+// the module state, indexes the ids (mNodes too), draws the root svg into an
+// intermediate picture (its width and height attributes, or g's size) and
+// copies the source rectangle of it into the destination.
 void renderXML(fw::Graphics& g, const fw::Ref<fw::XMLDocument>& doc, int64_t x, int64_t y, int64_t w,
                int64_t h, int64_t sx, int64_t sy, int64_t sw, int64_t sh);
 // Adds the node and every descendant element with a non-empty id to mNodes,
@@ -145,32 +148,23 @@ void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node);
 // Every renderer takes the node, the surface, the matrix of the enclosing
 // elements and the style item they hand down; it merges its own style over the
 // inherited one and multiplies its own transform onto the matrix.
-void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                const Style& inherited);
-void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                const Style& inherited);
-void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix,
-              const Style& inherited);
-void render_path(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const Style& inherited);
-void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const Style& inherited);
-void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                   const Style& inherited);
-void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                    const Style& inherited);
-void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const Style& inherited);
-void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                    const Style& inherited);
-void render_polyline(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                     const Style& inherited);
-void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                 const Style& inherited);
-void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix,
-                  const Style& inherited);
+void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_path(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_polyline(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
 
 // ---- Style sheets and style items --------------------------------------------
+// The framework-node forms below copy the node into the renderer's nodes and
+// do what the walk does with it (detail::processDefs, processStyle,
+// ownStyle); the walk's own items are Style, these answer JSONItems.
 // Passes the style children of a defs element to process_style.
 void process_defs(const fw::Ref<fw::XMLNode>& node);
 // Loads the text of a style element whose type is empty or text/css.

@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the renderer's sources only: the per-document work budget that
+// Shared by the renderer's sources only: the document nodes and style items
+// of the walk, the per-document work budget that
 // enforces Limits, safe number conversions and the element set-up every
 // renderer starts with.
 
