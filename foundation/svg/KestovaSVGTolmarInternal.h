@@ -1,8 +1,7 @@
 #pragma once
 // Shared by the renderer's sources only: the document nodes and style items
-// of the walk, the per-document work budget that
-// enforces Limits, safe number conversions and the element set-up every
-// renderer starts with.
+// of the walk, the per-document work budget that enforces Limits, safe
+// number conversions and the element set-up every renderer starts with.
 
 #include "foundation/svg/KestovaSVGTolmar.h"
 
