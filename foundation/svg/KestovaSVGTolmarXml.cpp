@@ -177,13 +177,7 @@ class Scanner {
   bool markupInComments() const { return markupInComments_; }
 
   bool run() {
-    // Without an early exit, so that the compiler can vectorise it.
-    bool other = false;
-    for (qsizetype i = 0; i < n_; ++i) {
-      const char16_t c = s_[i].unicode();
-      other |= !((c >= 0x20 && c < 0x7F) || c == u'\t' || c == u'\n');
-    }
-    if (other) return false;
+    if (anyOf(0, n_, [](unsigned c) { return (c - 0x20u >= 0x5Fu) & (c != 0x9u) & (c != 0xAu); })) return false;
     bool rootSeen = false;
     while (i_ < n_) {
       if (at(u'<')) {
@@ -206,6 +200,15 @@ class Scanner {
   }
 
  private:
+  // Whether test holds for a character of [from, to): without branches or
+  // an early exit, so that the compiler vectorises it.
+  template <typename Test>
+  bool anyOf(qsizetype from, qsizetype to, Test test) const {
+    const char16_t* p = reinterpret_cast<const char16_t*>(s_);
+    unsigned found = 0;
+    for (qsizetype k = from; k < to; ++k) found |= unsigned(test(unsigned(p[k])));
+    return found != 0;
+  }
   bool at(char16_t c) const { return i_ < n_ && s_[i_].unicode() == c; }
   bool blanks() {
     const qsizetype from = i_;
@@ -288,12 +291,8 @@ class Scanner {
       const qsizetype from = ++i_;
       const qsizetype end = QStringView(s_ + from, n_ - from).indexOf(quote);
       if (end < 0) return false;
-      bool refused = false;
-      for (qsizetype k = from; k < from + end; ++k) {
-        const char16_t c = s_[k].unicode();
-        refused |= c == u'<' || c == u'&' || c == u'\t' || c == u'\n';
-      }
-      if (refused) return false;
+      if (anyOf(from, from + end, [](unsigned c) { return (c == u'<') | (c == u'&') | (c == 0x9u) | (c == 0xAu); }))
+        return false;
       i_ = from + end + 1;
       // The reader refuses an element naming an attribute twice.
       if (element->attributes.size() >= 64) return false;
