@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         "<!DOCTYPE svg SYSTEM 'file:///etc/passwd'><svg/>",
         "<!DOCTYPE svg [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><svg>&x;</svg>", "<svg><![CDATA[x]]></svg>",
         "<svg>a<![CDATA[x]]>b</svg>", "<svg>&#65;&#x42;</svg>", "<svg>\xc3\xa9</svg>", "\xef\xbb\xbf<svg/>",
-        "<svg>\x01</svg>", "<svg a='\x7f'/>", "<svg>\xef\xbf\xbe</svg>"));
+        "<svg>\x01</svg>", "<svg a='\x7f'/>", "<svg>\xef\xbf\xbe</svg>", "<svg xml:space='preserve'/>",
+        "<xml/>", "<svg xmlns=''/>", "<svg xmlns:a=''/>", "<svg xmlns:xml='x'/>", "<svg xmlns:xmlns='x'/>",
+        "<svg a=''/>", "<svg a='1'/ >", "<svg>  text  </svg>", "<svg>\n<g/>\n<!-- - -->\n</svg>",
+        "<svg></svg><!-- c -->", "<!-- only -->", "<svg><!-- open"));
 
 // The depth bound of the framework's reader holds on both paths.
 TEST(ReadingBounds, NestingDepthAsTheFramework) {
