@@ -30,9 +30,11 @@
 // 16 megapixels, too many path points, too much painted area, outlines too
 // costly to rasterise, too much style copying, too many elements or
 // characters of text, too deep nesting and elements with too many
-// attributes all end the render with SVGException 4. The
-// XML reader fetches no external entity and bounds internal expansion; no
-// file or network address is ever opened.
+// attributes all end the render with SVGException 4. The text is read into
+// the renderer's own nodes exactly as the framework's XMLDocument would
+// read it (KestovaSVGTolmarXml.cpp); the XML reader fetches no external
+// entity and bounds internal expansion; no file or network address is ever
+// opened.
 //
 // Everything runs on the main thread, one document at a time.
 
@@ -59,6 +61,11 @@ class XMLNode;
 }  // namespace fw
 
 namespace KestovaSVGTolmar {
+
+// An element of the document being drawn (KestovaSVGTolmarInternal.h).
+struct Node;
+// A style item of the walk (KestovaSVGTolmarInternal.h).
+class Style;
 
 using Matrix = std::array<double, 9>;
 
@@ -109,7 +116,9 @@ constexpr int kMaxAttributes = 1024;
 
 // ---- Module state of the document being drawn -------------------------------
 // "#" and id -> the XMLNode that carries that id (the first in document
-// order). Nil until the first document; replaced at the start of each.
+// order), for documents drawn through renderXML; ToPicture and DrawSVG read
+// their text into nodes of their own and leave it empty. Nil until the
+// first document; replaced at the start of each.
 extern fw::Ref<fw::Dictionary> mNodes;
 // CSS selector key -> rule item (a JSONItem of lower-cased declaration names
 // to values). Nil until the first document; replaced at the start of each.
@@ -125,9 +134,10 @@ fw::Ref<fw::Picture> ToPicture(const QString& svg, int64_t width, int64_t height
 // Raises SVGException 1 for text that is not well-formed XML.
 void DrawSVG(fw::Graphics& g, const QString& svg, int64_t x, int64_t y, int64_t w, int64_t h,
              int64_t sx, int64_t sy, int64_t sw, int64_t sh);
-// Draws a parsed document: resets the module state, indexes the ids, draws the
-// root svg into an intermediate picture (its width and height attributes, or
-// g's size) and copies the source rectangle of it into the destination.
+// Draws a parsed framework document (copied into the renderer's nodes): resets
+// the module state, indexes the ids (mNodes too), draws the root svg into an
+// intermediate picture (its width and height attributes, or g's size) and
+// copies the source rectangle of it into the destination.
 void renderXML(fw::Graphics& g, const fw::Ref<fw::XMLDocument>& doc, int64_t x, int64_t y, int64_t w,
                int64_t h, int64_t sx, int64_t sy, int64_t sw, int64_t sh);
 // Adds the node and every descendant element with a non-empty id to mNodes,
@@ -138,32 +148,23 @@ void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node);
 // Every renderer takes the node, the surface, the matrix of the enclosing
 // elements and the style item they hand down; it merges its own style over the
 // inherited one and multiplies its own transform onto the matrix.
-void renderNode(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                const fw::Ref<fw::JSONItem>& inherited);
-void render_svg(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                const fw::Ref<fw::JSONItem>& inherited);
-void render_g(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-              const fw::Ref<fw::JSONItem>& inherited);
-void render_path(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
-void render_rect(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
-void render_circle(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                   const fw::Ref<fw::JSONItem>& inherited);
-void render_ellipse(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited);
-void render_line(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
-void render_polygon(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited);
-void render_polyline(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                     const fw::Ref<fw::JSONItem>& inherited);
-void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited);
-void render_image(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                  const fw::Ref<fw::JSONItem>& inherited);
+void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_path(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_polyline(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
+void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited);
 
 // ---- Style sheets and style items --------------------------------------------
+// The framework-node forms below copy the node into the renderer's nodes and
+// do what the walk does with it (detail::processDefs, processStyle,
+// ownStyle); the walk's own items are Style, these answer JSONItems.
 // Passes the style children of a defs element to process_style.
 void process_defs(const fw::Ref<fw::XMLNode>& node);
 // Loads the text of a style element whose type is empty or text/css.
@@ -218,7 +219,7 @@ double angleBetweenVectors(double ux, double uy, double vx, double vy);
 // Fills (colour with fill-opacity, or a linear gradient by reference) and then
 // strokes an outline already in g's coordinates; scale multiplies the stroke
 // width and dash lengths. Leaves g's settings as it found them.
-void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw::Ref<fw::JSONItem>& style,
+void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const Style& style,
                 double scale, bool close, bool fill, bool stroke);
 // The tokens the path-data reader cuts "d" text into (after trimming and
 // turning commas into blanks), for inspection.

@@ -122,12 +122,16 @@ namespace {
 // 3. Document entry
 // ===========================================================================
 
-Ref<XMLNode> rootSvg(XMLNode& doc) {
-  const int n = doc.ChildCount();
-  for (int i = 0; i < n; ++i) {
-    Ref<XMLNode> child = doc.Child(i);
-    if (child->Type() == XMLNode::Types::Element && isNamed(child->Name(), QLatin1String("svg"))) return child;
-  }
+// The ids of the document being drawn: "#" and id, case-folded as mNodes
+// folds its keys, to the first element in document order carrying it.
+QHash<QString, const Node*>& ids() {
+  static QHash<QString, const Node*> index;
+  return index;
+}
+
+const Node* rootSvg(const Document& doc) {
+  for (const Node* child : doc.root.children)
+    if (child->isElement() && isNamed(child->name, QLatin1String("svg"))) return child;
   return nullptr;
 }
 
@@ -175,13 +179,20 @@ void checkAttributeCounts(const QString& svg) {
   }
 }
 
-Ref<fw::XMLDocument> parse(const QString& svg) {
+// Text the scanner reads has at most 64 attributes to an element and "<"
+// only in tags and comments, so the attribute count can only fail it
+// through a comment that holds "<".
+std::unique_ptr<Document> parse(const QString& svg) {
+  bool markupInComments = false;
+  std::unique_ptr<Document> doc = scanPlainDocument(svg, &markupInComments);
+  if (doc && !markupInComments) return doc;
   checkAttributeCounts(svg);
-  return fw::New<fw::XMLDocument>(svg);
+  return doc ? std::move(doc) : parseDocumentWithReader(svg);
 }
 
-bool indexNodes(const Ref<XMLNode>& node);
-void checkReferences(const Ref<XMLNode>& root);
+bool indexNodes(const Node& node);
+void checkReferences(const Node& root);
+void indexXMLNodes(const Ref<XMLNode>& node);
 
 // The walk of renderXML. With direct, g is a fresh transparent picture that
 // shows the viewBox (vbW x vbH user units) on its whole area: the document is
@@ -189,11 +200,14 @@ void checkReferences(const Ref<XMLNode>& root);
 // clipped to the root's own width and height where they are smaller than
 // the viewBox. At the viewBox size the matrix is the identity, and that
 // gives the same pixels as drawing into an intermediate picture and copying
-// it, without making and copying one.
-void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, double h, double sx,
-                    double sy, double sw, double sh, bool direct, double vbW = 0, double vbH = 0) {
+// it, without making and copying one. xml, when given, is the framework
+// document doc was copied from, whose elements go into mNodes.
+void renderDocument(Graphics& g, const Document& doc, double x, double y, double w, double h, double sx,
+                    double sy, double sw, double sh, bool direct, double vbW = 0, double vbH = 0,
+                    const XMLNode* xml = nullptr) {
   mClasses = newItem();
   mNodes = fw::New<fw::Dictionary>();
+  ids().clear();
   resetBudget();
   // The surface in user units: the viewBox when drawing direct, else g.
   const double unitsW = direct ? vbW : g.Width();
@@ -202,13 +216,14 @@ void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, dou
   const double scaleY = direct ? g.Height() / vbH : 1.0;
   budget().areaScale = std::max(1.0, scaleX * scaleY);
   const Matrix start = direct ? scaleMatrix(scaleX, scaleY) : identityMatrix();
-  const int n = doc.ChildCount();
-  for (int i = 0; i < n; ++i) {
-    Ref<XMLNode> root = doc.Child(i);
-    if (root->Type() != XMLNode::Types::Element || !isNamed(root->Name(), QLatin1String("svg"))) continue;
+  const size_t n = doc.root.children.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Node& root = *doc.root.children[i];
+    if (!root.isElement() || !isNamed(root.name, QLatin1String("svg"))) continue;
+    if (xml) indexXMLNodes(xml->Child(int(i)));
     if (indexNodes(root)) checkReferences(root);
-    double width = rootSide(root->GetAttribute(QStringLiteral("width")), unitsW);
-    double height = rootSide(root->GetAttribute(QStringLiteral("height")), unitsH);
+    double width = rootSide(root.attribute(u"width"), unitsW);
+    double height = rootSide(root.attribute(u"height"), unitsH);
     if (width == 0) width = unitsW;
     if (height == 0) height = unitsH;
     const int iw = pictureSide(width);
@@ -217,11 +232,11 @@ void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, dou
     if (direct) {
       g.SaveState();
       if (iw < unitsW || ih < unitsH) g.ClipToRectangle(0, 0, iw * scaleX, ih * scaleY);
-      renderNode(root, g, start, newItem());
+      renderNode(root, g, start, Style());
       g.RestoreState();
     } else {
       auto picture = fw::New<Picture>(iw, ih);
-      renderNode(root, picture->Graphics(), start, newItem());
+      renderNode(root, picture->Graphics(), start, Style());
       g.DrawPicture(picture, x, y, w, h, sx, sy, sw, sh);
     }
   }
@@ -233,8 +248,31 @@ void renderDocument(Graphics& g, XMLNode& doc, double x, double y, double w, dou
 
 // Indexes the ids below node in document order; answers whether any
 // element is a use, so documents without one skip the reference check.
-bool indexNodes(const Ref<XMLNode>& node) {
+bool indexNodes(const Node& node) {
   bool sawUse = false;
+  int64_t elements = 0;
+  QHash<QString, const Node*>& index = ids();
+  std::vector<const Node*> pending{&node};
+  while (!pending.empty()) {
+    const Node* n = pending.back();
+    pending.pop_back();
+    if (++elements > Limits::kMaxElements) limitExceeded(QStringLiteral("too many elements"));
+    const QString* id = n->findAttribute(u"id");
+    if (id && !id->isEmpty()) {
+      const QString key = (QLatin1Char('#') + *id).toCaseFolded();
+      if (!index.contains(key)) index.insert(key, n);
+    }
+    if (!sawUse && isNamed(n->name, QLatin1String("use"))) sawUse = true;
+    // Children pushed last-first so they come off in document order.
+    for (auto it = n->children.rbegin(); it != n->children.rend(); ++it)
+      if ((*it)->isElement()) pending.push_back(*it);
+  }
+  return sawUse;
+}
+
+// mNodes for renderXML and BuildNodeDictionary: the same ids, as XMLNodes,
+// under the same element bound.
+void indexXMLNodes(const Ref<XMLNode>& node) {
   int64_t elements = 0;
   std::vector<Ref<XMLNode>> pending{node};
   while (!pending.empty()) {
@@ -246,14 +284,11 @@ bool indexNodes(const Ref<XMLNode>& node) {
       const QString key = QLatin1Char('#') + id;
       if (!mNodes->HasKey(key)) mNodes->Value(key, n);
     }
-    if (!sawUse && isNamed(n->Name(), QLatin1String("use"))) sawUse = true;
-    // Children pushed last-first so they come off in document order.
     for (int i = n->ChildCount() - 1; i >= 0; --i) {
       Ref<XMLNode> child = n->Child(i);
       if (child->Type() == XMLNode::Types::Element) pending.push_back(std::move(child));
     }
   }
-  return sawUse;
 }
 
 // Counts, before anything is drawn, what the walk would draw through use
@@ -265,12 +300,11 @@ class ReferenceCheck {
  public:
   int64_t total = 0;  // elements drawn through references
 
-  void walk(const Ref<XMLNode>& node, int depth) {
+  void walk(const Node& node, int depth) {
     if (depth > Limits::kMaxNesting) limitExceeded(QStringLiteral("elements nested too deeply"));
-    const QString name = node->Name();
+    const QString& name = node.name;
     if (isNamed(name, QLatin1String("g")) || isNamed(name, QLatin1String("svg"))) {
-      const int n = node->ChildCount();
-      for (int i = 0; i < n; ++i) walk(node->Child(i), depth + 1);
+      for (const Node* child : node.children) walk(*child, depth + 1);
     } else if (isNamed(name, QLatin1String("use"))) {
       add(total, expand(node, depth));
     }
@@ -285,30 +319,30 @@ class ReferenceCheck {
 
   // Elements drawn for a use element: its target's tree, references inside
   // it included.
-  int64_t expand(const Ref<XMLNode>& use, int depth) {
-    const QString reference = use->GetAttribute(QStringLiteral("xlink:href"));
-    if (!mNodes->HasKey(reference)) return 0;  // the walk fails there itself
+  int64_t expand(const Node& use, int depth) {
+    const QString reference = use.attribute(u"xlink:href");
+    const Node* target = findNode(reference);
+    if (!target) return 0;  // the walk fails there itself
     const QString key = reference.toLower();
     if (stack_.contains(key)) limitExceeded(QStringLiteral("a reference cycle through ") + reference);
     if (stack_.size() >= Limits::kMaxUseDepth) limitExceeded(QStringLiteral("references nested too deeply"));
     const auto known = memo_.constFind(key);
     if (known != memo_.constEnd()) return *known;
     stack_.push_back(key);
-    const int64_t v = count(mNodes->Value(reference).As<XMLNode>(), depth + 1);
+    const int64_t v = count(*target, depth + 1);
     stack_.pop_back();
     memo_.insert(key, v);
     check(v);
     return v;
   }
 
-  int64_t count(const Ref<XMLNode>& node, int depth) {
+  int64_t count(const Node& node, int depth) {
     if (depth > Limits::kMaxNesting) limitExceeded(QStringLiteral("elements nested too deeply"));
-    const QString name = node->Name();
+    const QString& name = node.name;
     int64_t v = 1;
     if (isNamed(name, QLatin1String("g")) || isNamed(name, QLatin1String("svg"))) {
-      const int n = node->ChildCount();
-      for (int i = 0; i < n; ++i) {
-        add(v, count(node->Child(i), depth + 1));
+      for (const Node* child : node.children) {
+        add(v, count(*child, depth + 1));
         check(v);
       }
     } else if (isNamed(name, QLatin1String("use"))) {
@@ -321,7 +355,7 @@ class ReferenceCheck {
   QHash<QString, int64_t> memo_;
 };
 
-void checkReferences(const Ref<XMLNode>& root) {
+void checkReferences(const Node& root) {
   ReferenceCheck check;
   check.walk(root, 1);
   if (check.total > Limits::kMaxReferencedElements)
@@ -332,39 +366,48 @@ void checkReferences(const Ref<XMLNode>& root) {
 // 5. Element dispatch, containers and use
 // ===========================================================================
 
-void renderUse(const Ref<XMLNode>& node, Graphics& g, const Matrix& matrix, const Ref<JSONItem>& inherited) {
-  const QString reference = node->GetAttribute(QStringLiteral("xlink:href"));
-  if (!mNodes->HasKey(reference)) throw SVGException(QStringLiteral("Node not found: ") + reference, 3);
+void renderUse(const Node& node, Graphics& g, const Matrix& matrix, const Style& inherited) {
+  const QString reference = node.attribute(u"xlink:href");
+  const Node* target = findNode(reference);
+  if (!target) throw SVGException(QStringLiteral("Node not found: ") + reference, 3);
   Budget& b = budget();
   const QString key = reference.toLower();
   if (b.useStack.contains(key)) limitExceeded(QStringLiteral("a reference cycle through ") + reference);
   if (b.useStack.size() >= Limits::kMaxUseDepth) limitExceeded(QStringLiteral("references nested too deeply"));
-  const Ref<XMLNode> target = mNodes->Value(reference).As<XMLNode>();
-  Ref<JSONItem> style = newItem();
-  ApplyValues(style, inherited);
-  ApplyValues(style, buildStyleItem(node));
+  Style style;
+  style.apply(inherited);
+  style.apply(ownStyle(node));
   b.useStack.push_back(key);
-  renderNode(target, g, matrix, style);
+  renderNode(*target, g, matrix, style);
   budget().useStack.pop_back();
 }
 
-void renderContainer(const Ref<XMLNode>& node, Graphics& g, const Matrix& matrix, const Ref<JSONItem>& inherited) {
+void renderContainer(const Node& node, Graphics& g, const Matrix& matrix, const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
-  const int n = node->ChildCount();
-  for (int i = 0; i < n; ++i) renderNode(node->Child(i), g, e.matrix, e.merged);
+  for (const Node* child : node.children) renderNode(*child, g, e.matrix, e.merged);
 }
 
 }  // namespace
+
+namespace detail {
+
+const Node* findNode(const QString& reference) {
+  const QHash<QString, const Node*>& index = ids();
+  if (index.isEmpty()) return nullptr;
+  return index.value(reference.toCaseFolded(), nullptr);
+}
+
+}  // namespace detail
 
 fw::Ref<fw::Picture> ToPicture(const QString& svg, int64_t width, int64_t height) noexcept {
   try {
     if (svg.isEmpty()) return nullptr;
     // Parsed once: the drawing below uses this document, as DrawSVG would
     // use its own parse of the same text.
-    const Ref<fw::XMLDocument> doc = parse(svg);
-    const Ref<XMLNode> root = rootSvg(*doc);
+    const std::unique_ptr<Document> doc = parse(svg);
+    const Node* root = rootSvg(*doc);
     if (!root) return nullptr;
-    const QStringList fields = root->GetAttribute(QStringLiteral("viewBox")).split(QLatin1Char(' '));
+    const QStringList fields = root->attribute(u"viewBox").split(QLatin1Char(' '));
     if (fields.size() < 4) return nullptr;
     const int vbW = viewBoxSide(fields[2]);
     const int vbH = viewBoxSide(fields[3]);
@@ -376,8 +419,10 @@ fw::Ref<fw::Picture> ToPicture(const QString& svg, int64_t width, int64_t height
     // each side scaled on its own.
     auto picture = fw::New<Picture>(w, h);
     renderDocument(picture->Graphics(), *doc, 0, 0, w, h, 0, 0, w, h, true, vbW, vbH);
+    ids().clear();  // the nodes go with doc
     return picture;
   } catch (...) {
+    ids().clear();
     return nullptr;
   }
 }
@@ -385,29 +430,47 @@ fw::Ref<fw::Picture> ToPicture(const QString& svg, int64_t width, int64_t height
 void DrawSVG(fw::Graphics& g, const QString& svg, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,
              int64_t sy, int64_t sw, int64_t sh) {
   if (svg.isEmpty()) return;
+  std::unique_ptr<Document> doc;
   try {
-    renderXML(g, parse(svg), x, y, w, h, sx, sy, sw, sh);
+    doc = parse(svg);
   } catch (const fw::XMLException&) {
     throw SVGException(QStringLiteral("Malformed XML."), 1);
   }
+  try {
+    renderDocument(g, *doc, double(x), double(y), double(w), double(h), double(sx), double(sy), double(sw),
+                   double(sh), false);
+  } catch (const fw::XMLException&) {
+    ids().clear();
+    throw SVGException(QStringLiteral("Malformed XML."), 1);
+  } catch (...) {
+    ids().clear();
+    throw;
+  }
+  ids().clear();
 }
 
 void renderXML(fw::Graphics& g, const fw::Ref<fw::XMLDocument>& doc, int64_t x, int64_t y, int64_t w, int64_t h,
                int64_t sx, int64_t sy, int64_t sw, int64_t sh) {
-  renderDocument(g, *doc, double(x), double(y), double(w), double(h), double(sx), double(sy), double(sw),
-                 double(sh), false);
+  const std::unique_ptr<Document> copy = documentOf(*doc);
+  try {
+    renderDocument(g, *copy, double(x), double(y), double(w), double(h), double(sx), double(sy), double(sw),
+                   double(sh), false, 0, 0, doc.get());
+  } catch (...) {
+    ids().clear();
+    throw;
+  }
+  ids().clear();
 }
 
-void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node) { indexNodes(node); }
+void BuildNodeDictionary(const fw::Ref<fw::XMLNode>& node) { indexXMLNodes(node); }
 
-void renderNode(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                const fw::Ref<fw::JSONItem>& inherited) {
-  if (node->Type() != XMLNode::Types::Element) return;
+void renderNode(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited) {
+  if (!node.isElement()) return;
   const NestingGuard nesting;
   Budget& b = budget();
   if (!b.useStack.isEmpty() && ++b.referenced > Limits::kMaxReferencedElements)
     limitExceeded(QStringLiteral("too many elements drawn through references"));
-  const QString name = node->Name();
+  const QString& name = node.name;
   auto is = [&](const char* n) { return isNamed(name, QLatin1String(n)); };
   // Most frequent first; the names are distinct, so order decides nothing.
   if (is("path")) return render_path(node, g, matrix, inherited);
@@ -415,8 +478,8 @@ void renderNode(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix&
   if (is("svg")) return render_svg(node, g, matrix, inherited);
   if (is("circle")) return render_circle(node, g, matrix, inherited);
   if (is("rect")) return render_rect(node, g, matrix, inherited);
-  if (is("defs")) return process_defs(node);
-  if (is("style")) return process_style(node);
+  if (is("defs")) return processDefs(node);
+  if (is("style")) return processStyle(node);
   if (is("ellipse")) return render_ellipse(node, g, matrix, inherited);
   if (is("line")) return render_line(node, g, matrix, inherited);
   if (is("polygon")) return render_polygon(node, g, matrix, inherited);
@@ -427,13 +490,11 @@ void renderNode(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix&
   // desc, title, metadata, comments and every other name: passed over.
 }
 
-void render_svg(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                const fw::Ref<fw::JSONItem>& inherited) {
+void render_svg(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited) {
   renderContainer(node, g, matrix, inherited);
 }
 
-void render_g(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-              const fw::Ref<fw::JSONItem>& inherited) {
+void render_g(const Node& node, fw::Graphics& g, const Matrix& matrix, const Style& inherited) {
   renderContainer(node, g, matrix, inherited);
 }
 

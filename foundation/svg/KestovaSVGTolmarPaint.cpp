@@ -24,7 +24,6 @@ namespace KestovaSVGTolmar {
 using fw::Color;
 using fw::Graphics;
 using fw::Ref;
-using fw::XMLNode;
 using namespace detail;
 
 namespace {
@@ -80,19 +79,17 @@ void fillPath(Graphics& g, const QPainterPath& outline) {
 }
 
 void fillWithGradient(Graphics& g, const Ref<fw::GraphicsPath>& path, const QPainterPath& outline,
-                      const Ref<XMLNode>& gradient) {
+                      const Node& gradient) {
   const fw::Rect bounds = path->Bounds();
   auto at = [&](double origin, double size, const char* attribute) {
-    return std::trunc(origin + size * fraction(gradient->GetAttribute(QLatin1String(attribute))));
+    return std::trunc(origin + size * fraction(gradient.attribute(QString::fromLatin1(attribute))));
   };
   auto brush = fw::New<fw::LinearGradientBrush>();
   brush->StartPoint(fw::Point(at(bounds.Left, bounds.Width, "x1"), at(bounds.Top, bounds.Height, "y1")));
   brush->EndPoint(fw::Point(at(bounds.Left, bounds.Width, "x2"), at(bounds.Top, bounds.Height, "y2")));
-  for (int i = 0; i < gradient->ChildCount(); ++i) {
-    const Ref<XMLNode> stop = gradient->Child(i);
-    if (stop->Type() != XMLNode::Types::Element || !isNamed(stop->Name(), QLatin1String("stop"))) continue;
-    brush->GradientStops().emplace_back(fraction(stop->GetAttribute(QStringLiteral("offset"))),
-                                        DetermineStopColor(stop->GetAttribute(QStringLiteral("style"))));
+  for (const Node* stop : gradient.children) {
+    if (!stop->isElement() || !isNamed(stop->name, QLatin1String("stop"))) continue;
+    brush->GradientStops().emplace_back(fraction(stop->attribute(u"offset")), DetermineStopColor(stop->attribute(u"style")));
   }
   g.Brush(brush);
   fillPath(g, outline);
@@ -345,7 +342,7 @@ void chargeOutline(const QPainterPath& path, const QRectF& r) {
 
 }  // namespace
 
-void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw::Ref<fw::JSONItem>& style,
+void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const Style& style,
                 double scale, bool close, bool fill, bool stroke) {
   KeptSettings kept(g);
   const QPainterPath& outline = path->ToQPainterPath();
@@ -370,13 +367,13 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
 
   // ---- Fill -------------------------------------------------------------
   QString fillText = LookupString(style, QStringLiteral("fill"), QStringLiteral("#000000"));
-  Ref<XMLNode> fillElement;
+  const Node* fillElement = nullptr;
   double opacity = 1;
   if (startsWithCI(fillText, QLatin1String("url("))) {
     const QString key = fillText.mid(4, fillText.size() - 5);
-    if (mNodes->HasKey(key)) fillElement = mNodes->Value(key).As<XMLNode>();
-  } else if (!paintsNothing(fillText) && style->HasKey(QStringLiteral("fill-opacity"))) {
-    const double o = fw::Val(style->Value(QStringLiteral("fill-opacity")).ToString());
+    fillElement = findNode(key);
+  } else if (!paintsNothing(fillText) && style.HasKey(QStringLiteral("fill-opacity"))) {
+    const double o = fw::Val(style.Value(QStringLiteral("fill-opacity")));
     if (o == 0)
       fillText = QStringLiteral("none");
     else
@@ -391,12 +388,12 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
     }
   } else {
     chargePaintedArea(extent, g.Width(), g.Height());
-    if (!isNamed(fillElement->Name(), QLatin1String("linearGradient"))) {
+    if (!isNamed(fillElement->name, QLatin1String("linearGradient"))) {
       // A radial gradient, a pattern or a shape: whatever colour g holds.
       fillPath(g, fillOutline());
       g.Brush(nullptr);
     } else {
-      fillWithGradient(g, path, fillOutline(), fillElement);
+      fillWithGradient(g, path, fillOutline(), *fillElement);
     }
   }
 
@@ -404,21 +401,21 @@ void RenderPath(fw::Graphics& g, const fw::Ref<fw::GraphicsPath>& path, const fw
   const QString strokeText = LookupString(style, QStringLiteral("stroke"), QString());
   const double width = LookupDouble(style, QStringLiteral("stroke-width"), 1) * scale;
   if (!paintsNothing(strokeText) && !strokeText.isEmpty() && width > 0 && stroke) {
-    if (style->HasKey(QStringLiteral("stroke-dasharray"))) {
-      QString dashes = style->Value(QStringLiteral("stroke-dasharray")).ToString();
+    if (style.HasKey(QStringLiteral("stroke-dasharray"))) {
+      QString dashes = style.Value(QStringLiteral("stroke-dasharray"));
       while (dashes.contains(QLatin1String("  "))) dashes.replace(QLatin1String("  "), QLatin1String(" "));
       std::vector<double> pattern;
       for (const QString& piece : dashes.split(QLatin1Char(' '))) pattern.push_back(fw::Val(piece) * scale / width);
       g.LineDash(std::move(pattern));
     }
-    const QString cap = style->Lookup(QStringLiteral("stroke-linecap"), QString()).ToString();
+    const QString cap = style.Lookup(QStringLiteral("stroke-linecap"), QString());
     if (isNamed(cap, QLatin1String("round")))
       g.LineCap(Graphics::LineCapTypes::Round);
     else if (isNamed(cap, QLatin1String("square")))
       g.LineCap(Graphics::LineCapTypes::Square);
     else
       g.LineCap(Graphics::LineCapTypes::Butt);
-    const QString join = style->Lookup(QStringLiteral("stroke-linejoin"), QString()).ToString();
+    const QString join = style.Lookup(QStringLiteral("stroke-linejoin"), QString());
     if (isNamed(join, QLatin1String("miter")))
       g.LineJoin(Graphics::LineJoinTypes::Miter);
     else if (isNamed(join, QLatin1String("bevel")))

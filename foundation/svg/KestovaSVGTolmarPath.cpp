@@ -702,8 +702,8 @@ PathOutline buildPathOutline(const QString& data, const Matrix& m, double startX
 
 }  // namespace detail
 
-void render_path(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited) {
+void render_path(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                 const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   // The start point comes from the inherited item: an "x" and "y" handed
   // down by a use or a group move the path, the path's own do not.

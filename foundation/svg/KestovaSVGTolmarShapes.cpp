@@ -90,8 +90,8 @@ bool pointsOutline(const QStringList& entries, Outline& o) {
 
 }  // namespace
 
-void render_rect(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited) {
+void render_rect(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                 const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   const double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
@@ -129,8 +129,8 @@ void render_rect(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
   RenderPath(g, o.path(), e.merged, e.matrix[0], true, true, true);
 }
 
-void render_circle(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                   const fw::Ref<fw::JSONItem>& inherited) {
+void render_circle(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                   const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double cx = LookupDouble(e.merged, QStringLiteral("cx"), 0);
   const double cy = LookupDouble(e.merged, QStringLiteral("cy"), 0);
@@ -139,8 +139,8 @@ void render_circle(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matr
   ellipse(e, g, cx, cy, r, r);
 }
 
-void render_ellipse(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited) {
+void render_ellipse(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                    const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double cx = LookupDouble(e.merged, QStringLiteral("cx"), 0);
   const double cy = LookupDouble(e.merged, QStringLiteral("cy"), 0);
@@ -150,8 +150,8 @@ void render_ellipse(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Mat
   ellipse(e, g, cx, cy, rx, ry);
 }
 
-void render_line(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited) {
+void render_line(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                 const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double x1 = LookupDouble(e.merged, QStringLiteral("x1"), 0);
   const double y1 = LookupDouble(e.merged, QStringLiteral("y1"), 0);
@@ -164,8 +164,8 @@ void render_line(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
   RenderPath(g, o.path(), e.merged, e.matrix[0], false, false, true);
 }
 
-void render_polygon(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                    const fw::Ref<fw::JSONItem>& inherited) {
+void render_polygon(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                    const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const QStringList entries = fw::Split(LookupString(e.merged, QStringLiteral("points"), QString()));
   Outline o(e.matrix);
@@ -173,8 +173,8 @@ void render_polygon(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Mat
   RenderPath(g, o.path(), e.merged, e.matrix[0], true, true, true);
 }
 
-void render_polyline(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                     const fw::Ref<fw::JSONItem>& inherited) {
+void render_polyline(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                     const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const QStringList entries = fw::Split(LookupString(e.merged, QStringLiteral("points"), QString()));
   if (entries.size() < 2) return;

@@ -21,7 +21,6 @@ using fw::JSONItem;
 using fw::Picture;
 using fw::Ref;
 using fw::TextShape;
-using fw::XMLNode;
 using namespace detail;
 
 namespace {
@@ -35,7 +34,7 @@ void checkFontSize(double size) {
 }
 
 // One run of text: the anchor point, the run's style item and its text.
-void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, double x, double y, const Ref<JSONItem>& run,
+void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, double x, double y, const Style& run,
              const QString& text, fw::Color color) {
   g.FontName(LookupString(run, QStringLiteral("font-family"), QStringLiteral("Arial")));
   g.FontUnit(Graphics::FontUnits::Pixel);
@@ -51,7 +50,7 @@ void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, do
   shape->FontUnit(int(g.FontUnit()));
   shape->Bold(g.Bold());
   shape->Italic(g.Italic());
-  const QString anchor = run->Lookup(QStringLiteral("text-anchor"), QStringLiteral("start")).ToString();
+  const QString anchor = run.Lookup(QStringLiteral("text-anchor"), QStringLiteral("start"));
   const bool atEnd = isNamed(anchor, QLatin1String("end"));
   shape->HorizontalAlignment(atEnd ? TextShape::Alignment::Right : TextShape::Alignment::Left);
   if (isNamed(anchor, QLatin1String("middle")))
@@ -92,32 +91,30 @@ void drawRun(Graphics& g, const Ref<TextShape>& shape, const Matrix& element, do
 
 }  // namespace
 
-void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                 const fw::Ref<fw::JSONItem>& inherited) {
+void render_text(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                 const Style& inherited) {
   auto shape = fw::New<TextShape>();
   const Element e = setUp(node, matrix, inherited);
   double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
   QString fill = LookupString(e.merged, QStringLiteral("fill"), QStringLiteral("#000000"));
-  if (!paintsNothing(fill) && e.merged->HasKey(QStringLiteral("fill-opacity")) &&
-      fw::Val(e.merged->Value(QStringLiteral("fill-opacity")).ToString()) == 0)
+  if (!paintsNothing(fill) && e.merged.HasKey(QStringLiteral("fill-opacity")) &&
+      fw::Val(e.merged.Value(QStringLiteral("fill-opacity"))) == 0)
     fill = QStringLiteral("none");
   if (paintsNothing(fill)) return;
   const fw::Color color = determineColor(fill);
 
-  const int n = node->ChildCount();
-  for (int i = 0; i < n; ++i) {
-    const Ref<XMLNode> child = node->Child(i);
-    const QString name = child->Name();
+  for (const Node* child : node.children) {
+    const QString& name = child->name;
     QString text;
-    Ref<JSONItem> run = newItem();
-    ApplyValues(run, e.merged);
+    Style run;
+    run.apply(e.merged);
     if (isNamed(name, QLatin1String("#text"))) {
-      text = fw::Trim(child->Value());
+      text = fw::Trim(child->value);
     } else if (isNamed(name, QLatin1String("tspan"))) {
-      ApplyValues(run, buildStyleItem(child));
-      const Ref<XMLNode> first = child->FirstChild();
-      if (first && isNamed(first->Name(), QLatin1String("#text"))) text = fw::Trim(first->Value());
+      run.apply(ownStyle(*child));
+      const Node* first = child->children.empty() ? nullptr : child->children.front();
+      if (first && isNamed(first->name, QLatin1String("#text"))) text = fw::Trim(first->value);
       // The tspan's position stays for the runs after it.
       x = LookupDouble(run, QStringLiteral("x"), 0);
       y = LookupDouble(run, QStringLiteral("y"), 0);
@@ -130,12 +127,12 @@ void render_text(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix
   }
 }
 
-void render_image(const fw::Ref<fw::XMLNode>& node, fw::Graphics& g, const Matrix& matrix,
-                  const fw::Ref<fw::JSONItem>& inherited) {
+void render_image(const Node& node, fw::Graphics& g, const Matrix& matrix,
+                  const Style& inherited) {
   const Element e = setUp(node, matrix, inherited);
   const double x = LookupDouble(e.merged, QStringLiteral("x"), 0);
   const double y = LookupDouble(e.merged, QStringLiteral("y"), 0);
-  const Ref<Picture> picture = loadImage(node->GetAttribute(QStringLiteral("xlink:href")));
+  const Ref<Picture> picture = loadImage(node.attribute(u"xlink:href"));
   if (!picture) return;
   const Matrix R = matrixMultiply(e.matrix, translationMatrix(x, y));
   if (isTranslationMatrix(R)) {
