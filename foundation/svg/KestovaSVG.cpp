@@ -3,6 +3,8 @@
 
 #include "foundation/svg/KestovaSVG.h"
 
+#include "framework/core/Truncate.h"
+
 #include "foundation/svg/KestovaSVGTolmar.h"
 
 #include "framework/core/System.h"
@@ -105,11 +107,8 @@ fw::Ref<fw::Picture> KestovaSVG::ToPicture(const QString& svg, int64_t width, in
 
 void KestovaSVG::DrawSVG(fw::Graphics& g, const QString& svg, double x, double y, double w, double h, double sx,
                          double sy, double sw, double sh) {
-  const auto whole = [](double v) -> int64_t {
-    if (!(v == v)) return 0;
-    return int64_t(std::clamp(std::trunc(v), -1e15, 1e15));
-  };
-  const fw::Ref<fw::Picture> picture = KestovaSVGTolmar::ToPicture(svg, whole(w), whole(h));
+  const fw::Ref<fw::Picture> picture =
+      KestovaSVGTolmar::ToPicture(svg, fw::TruncToInt64(w), fw::TruncToInt64(h));
   if (!picture) return;
   const double pw = picture->Width();
   const double ph = picture->Height();

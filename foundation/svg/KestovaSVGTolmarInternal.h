@@ -3,6 +3,7 @@
 // of the walk, the per-document work budget that enforces Limits, safe
 // number conversions and the element set-up every renderer starts with.
 
+#include "framework/core/Truncate.h"
 #include "foundation/svg/KestovaSVGTolmar.h"
 
 #include "framework/values/JSONItem.h"
@@ -165,20 +166,9 @@ class NestingGuard {
 };
 
 // ---- Numbers ------------------------------------------------------------------
-// Truncation toward zero that never overflows: NaN gives 0, values beyond the
-// type's range its nearest bound.
-inline int64_t truncInt64(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 9.2e18) return INT64_C(9200000000000000000);
-  if (v <= -9.2e18) return -INT64_C(9200000000000000000);
-  return int64_t(v);
-}
-inline int truncInt(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return int(v);
-}
+// Truncation toward zero that never overflows: the suite's one rule.
+inline int64_t truncInt64(double v) { return fw::TruncToInt64(v); }
+inline int truncInt(double v) { return fw::TruncToInt(v); }
 // A side of a picture the renderer makes, truncated: 1 to 32767 as the
 // picture constructor demands (its OutOfBoundsException otherwise).
 int pictureSide(double v);
