@@ -184,7 +184,8 @@ class KestovaNote : public KestovaUIControl {
   NoteTypes Type() const { return type_; }
   void Type(NoteTypes v) { setProperty(type_, v); }
   // Free for the owner; the note never reads it.
-  QVariant Tag;
+  const QVariant& Tag() const { return tag_; }
+  void Tag(const QVariant& v) { tag_ = v; }
 
   // ---- Operations ----------------------------------------------------------------
   // Animate the height to 0 (nothing when it is 0 already) or back to the
@@ -312,6 +313,7 @@ class KestovaNote : public KestovaUIControl {
   int64_t titleSize_ = 0;
   bool titleUnderline_ = false;
   NoteTypes type_ = NoteTypes::Information;
+  QVariant tag_;
 
   // Pointer state, drawn over by the picture.
   bool hoverClose_ = false;
