@@ -541,6 +541,90 @@ TEST_F(NoteTest, ContainerIsEmbeddedAtTheContentWidthAfterAPaint) {
   EXPECT_TRUE(first->IsClosed());
 }
 
+// ---- More layouts ---------------------------------------------------------------
+
+// Without a title the compact body starts at the content's left edge and
+// wraps a margin short of its right edge.
+TEST_F(NoteTest, CompactBodyWithoutATitle) {
+  ProbeNote* note = Note(300, 60);
+  note->Content(QStringLiteral("Body text"));
+  const auto& l = note->layout();
+  EXPECT_EQ(l.body, ProbeNote::Body::Compact);
+  EXPECT_EQ(l.bodyLeft, 20);
+  EXPECT_EQ(l.bodyWrap, 260);
+  note->Title(QStringLiteral("Title"));
+  EXPECT_EQ(note->layout().bodyLeft, 20 + note->layout().titleWidth + 10);
+}
+
+// The icon sits at the content's left edge, centred in its height; the text
+// moves right of it. Setting it asks for no repaint.
+TEST_F(NoteTest, IconTakesTheLeftOfTheContent) {
+  ProbeNote* note = Note(300, 60);
+  note->Compact(false);
+  note->Content(QStringLiteral("text"));
+  Open();
+  Render(note, 1);
+  QCoreApplication::processEvents();
+  const int settled = note->paints;
+  auto icon = fw::New<fw::Picture>(8, 8);
+  icon->Graphics().DrawingColor(fw::Color::RGB(200, 0, 200));
+  icon->Graphics().FillRectangle(0, 0, 8, 8);
+  note->Icon(icon);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(note->paints, settled);
+  const auto& l = note->layout();
+  ASSERT_TRUE(l.icon);
+  EXPECT_EQ(*l.icon, fw::Rect(20, 22, 16, 16));
+  EXPECT_EQ(l.content, fw::Rect(46, 10, 270 - 36, 40));
+  EXPECT_EQ(Render(note, 2).pixelColor(int(28 * 2), int(30 * 2)), QColor(200, 0, 200));
+}
+
+TEST_F(NoteTest, SystemNoteBodyWordsFollowTheEnabledState) {
+  ProbeNote* note = Note(300, 60);
+  note->Type(KestovaNote::NoteTypes::System);
+  note->Compact(false);
+  note->ContentBold(true);
+  note->ContentSize(18);
+  note->Content(QStringLiteral("MMMM"));
+  const auto& t = note->layout().tokens.at(0);
+  const fw::Rect box(note->layout().contentOffsetX + t.x, note->layout().contentOffsetY + t.y, t.width, t.height);
+  EXPECT_TRUE(anyPixel(Render(note, 1), 1, box, QColor(0, 0, 0)));
+  note->Enabled(false);
+  const QImage disabled = Render(note, 1);
+  EXPECT_TRUE(anyPixel(disabled, 1, box, QColor(0xD3, 0xD3, 0xD3)));
+  EXPECT_FALSE(anyPixel(disabled, 1, box, QColor(0, 0, 0)));
+}
+
+// A Rolldown halfway through a Rollup turns back from the height reached
+// and takes a whole AnimationTime.
+TEST_F(NoteTest, RolldownHalfwayTakesAWholeAnimationTime) {
+  ProbeNote* note = Note(300, 100);
+  note->AnimationTime(400);
+  Open();
+  note->Rollup();
+  Advance(200);
+  const int reached = note->Height();
+  EXPECT_NEAR(reached, 50, 1);
+  note->Rolldown();
+  Advance(200);
+  EXPECT_NEAR(note->Height(), (reached + 100) / 2, 1);
+  Advance(200);
+  EXPECT_EQ(note->Height(), 100);
+  EXPECT_FALSE(note->IsRolling());
+}
+
+TEST_F(NoteTest, ContainerAssignedTwiceOrBeforeAWindowOnlyStores) {
+  auto* note = new ProbeNote;
+  auto* container = new fw::DesktopContainer;
+  note->ContentContainer(container);
+  note->ContentContainer(container);
+  EXPECT_FALSE(container->IsClosed());
+  EXPECT_EQ(container->Window(), nullptr);
+  window_->AddControl(note);
+  Render(note, 1);  // the paint embeds it
+  EXPECT_EQ(container->Window(), window_.data());
+}
+
 // ---- Rendering at scale factors 1 and 2 ------------------------------------------
 
 class NoteScale : public NoteTest, public ::testing::WithParamInterface<double> {};
