@@ -6,6 +6,7 @@
 //   5. Drawing primitives
 //   6. Rendering
 //   7. Input
+// The style painters live in KestovaButtonPaint*.cpp, one file per family.
 
 #include "controls/button/KestovaButton.h"
 
