@@ -29,6 +29,15 @@ TEST_P(EveryPainter, DrawsWithoutRaising) {
     SCOPED_TRACE(painter.name);
     auto p = WhitePicture(size.w, size.h);
     EXPECT_NO_THROW(painter.paint(b, p->Graphics(), face, light, dark));
+    // A working picture too small to exist takes only its own layers out:
+    // the rest still draw (at 10 x 8 several are missing; below that some
+    // looks are rightly all white or all outside).
+    if (!translucent && size.w >= 10) {
+      bool drawn = false;
+      for (int y = 0; y < size.h && !drawn; ++y)
+        for (int x = 0; x < size.w && !drawn; ++x) drawn = At(p, x, y) != Grey(255);
+      EXPECT_TRUE(drawn);
+    }
   }
 }
 
