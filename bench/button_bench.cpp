@@ -185,11 +185,12 @@ BENCHMARK(BM_BlurRadius)->Unit(benchmark::kMillisecond);
 static void BM_PainterCosts(benchmark::State& state) {
   PainterProbe button;
   const auto& painters = Painters();
-  std::vector<double> at1(painters.size()), at2(painters.size());
+  // The fastest run of each: the machine's other work only ever adds time.
+  std::vector<double> at1(painters.size(), 1e9), at2(painters.size(), 1e9);
   for (auto _ : state)
     for (size_t i = 0; i < painters.size(); ++i) {
-      at1[i] += PaintOnce(button, painters[i].second, 1);
-      at2[i] += PaintOnce(button, painters[i].second, 2);
+      at1[i] = std::min(at1[i], PaintOnce(button, painters[i].second, 1));
+      at2[i] = std::min(at2[i], PaintOnce(button, painters[i].second, 2));
     }
   size_t worst = 0, slowest = 0;
   for (size_t i = 0; i < painters.size(); ++i) {
