@@ -3,7 +3,13 @@
 // - DrawGradient draws one line per row: 1,000 rows should cost at most
 //   about 11 times 100 rows (counter rows_1000_over_100);
 // - Blur on its direct path lays 4 shifted copies per step of radius:
-//   radius 8 should cost about twice radius 4 (counter radius_8_over_4).
+//   radius 8 should cost about twice radius 4 (counter radius_8_over_4);
+// - every style painter on a button of 200 x 40 points: at scale factor 2
+//   (four times the pixels, twice the gradient lines) it should cost at most
+//   4.5 times scale 1 (counter worst_scale2_over_1, the label names the
+//   painter), and the slowest painter at most 5 times the median one
+//   (counter slowest_over_median; Round Media and Flock lead). Each painter
+//   also runs on its own (BM_Painter/<name>/<scale>).
 
 #include "controls/button/KestovaButton.h"
 #include "foundation/base/KestovaPictureOps.h"
@@ -13,19 +19,125 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 class GradientProbe : public KestovaButton {
  public:
   using KestovaButton::DrawGradient;
 };
 
-using Clock = std::chrono::steady_clock;
+// Opens the style painters.
+class PainterProbe : public KestovaButton {
+ public:
+  using KestovaButton::DrawAqua;
+  using KestovaButton::DrawAurora;
+  using KestovaButton::DrawAYB;
+  using KestovaButton::DrawBanded;
+  using KestovaButton::DrawBandedTop;
+  using KestovaButton::DrawBoxedLeft;
+  using KestovaButton::DrawBoxedRight;
+  using KestovaButton::DrawDentedButton;
+  using KestovaButton::DrawDiamonesque;
+  using KestovaButton::DrawDualGripXP;
+  using KestovaButton::DrawElectric;
+  using KestovaButton::DrawFaded;
+  using KestovaButton::DrawFF2Left;
+  using KestovaButton::DrawFF2Middle;
+  using KestovaButton::DrawFF2Right;
+  using KestovaButton::DrawFireFox;
+  using KestovaButton::DrawFlock;
+  using KestovaButton::DrawGel;
+  using KestovaButton::DrawGlassTech;
+  using KestovaButton::DrawGlowTool;
+  using KestovaButton::DrawHotNET;
+  using KestovaButton::DrawInsetOrb;
+  using KestovaButton::DrawKDE;
+  using KestovaButton::DrawLongView;
+  using KestovaButton::DrawLongViewDuo;
+  using KestovaButton::DrawLongViewHexad;
+  using KestovaButton::DrawLongViewQuatro;
+  using KestovaButton::DrawLongViewQuint;
+  using KestovaButton::DrawLongViewTrio;
+  using KestovaButton::DrawMetalPipe;
+  using KestovaButton::DrawNeonSteel;
+  using KestovaButton::DrawOval;
+  using KestovaButton::DrawPictureFrame;
+  using KestovaButton::DrawPill;
+  using KestovaButton::DrawPlasticLeft;
+  using KestovaButton::DrawPlasticMiddle;
+  using KestovaButton::DrawPlasticOrb;
+  using KestovaButton::DrawPlasticRight;
+  using KestovaButton::DrawRiveted;
+  using KestovaButton::DrawRoundedKeys;
+  using KestovaButton::DrawRoundMedia;
+  using KestovaButton::DrawSimpleFlat;
+  using KestovaButton::DrawSleek;
+  using KestovaButton::DrawSoftBevelXP;
+  using KestovaButton::DrawStock;
+};
 
-double Seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
+using PaintFn = std::function<void(const PainterProbe&, fw::Graphics&, fw::Color, fw::Color, fw::Color)>;
+
+// Every painter with the face, light and dark colours of a state.
+const std::vector<std::pair<std::string, PaintFn>>& Painters() {
+  using G = fw::Graphics;
+  using C = fw::Color;
+  using P = const PainterProbe&;
+#define KB_PAINTER(name) {#name, [](P b, G& g, C f, C l, C d) { b.name(g, f, l, d); }}
+  static const std::vector<std::pair<std::string, PaintFn>> painters = {
+      KB_PAINTER(DrawLongView), KB_PAINTER(DrawLongViewDuo), KB_PAINTER(DrawLongViewTrio),
+      KB_PAINTER(DrawLongViewQuatro), KB_PAINTER(DrawLongViewQuint), KB_PAINTER(DrawLongViewHexad),
+      KB_PAINTER(DrawAqua), KB_PAINTER(DrawGel), KB_PAINTER(DrawPill),
+      {"DrawSleek", [](P b, G& g, C f, C, C) { b.DrawSleek(g, f); }},
+      KB_PAINTER(DrawPlasticMiddle), KB_PAINTER(DrawPlasticLeft), KB_PAINTER(DrawPlasticRight),
+      KB_PAINTER(DrawBanded), KB_PAINTER(DrawBandedTop), KB_PAINTER(DrawBoxedLeft), KB_PAINTER(DrawBoxedRight),
+      KB_PAINTER(DrawDentedButton), KB_PAINTER(DrawRiveted), KB_PAINTER(DrawRoundedKeys),
+      KB_PAINTER(DrawElectric), KB_PAINTER(DrawFlock), KB_PAINTER(DrawGlassTech), KB_PAINTER(DrawMetalPipe),
+      KB_PAINTER(DrawHotNET),
+      {"DrawNeonSteel", [](P b, G& g, C f, C l, C d) { b.DrawNeonSteel(g, f, d, l); }},
+      KB_PAINTER(DrawKDE),
+      {"DrawFaded", [](P b, G& g, C f, C, C) { b.DrawFaded(g, f); }},
+      KB_PAINTER(DrawFireFox),
+      {"DrawOval", [](P b, G& g, C f, C, C d) { b.DrawOval(g, f, d); }},
+      {"DrawAYB", [](P b, G& g, C f, C l, C d) { b.DrawAYB(g, l, f, d); }},
+      KB_PAINTER(DrawSimpleFlat), KB_PAINTER(DrawAurora), KB_PAINTER(DrawDualGripXP),
+      KB_PAINTER(DrawPictureFrame), KB_PAINTER(DrawGlowTool), KB_PAINTER(DrawDiamonesque), KB_PAINTER(DrawStock),
+      KB_PAINTER(DrawSoftBevelXP), KB_PAINTER(DrawFF2Middle), KB_PAINTER(DrawFF2Left), KB_PAINTER(DrawFF2Right),
+      {"DrawInsetOrb", [](P b, G& g, C f, C l, C d) { b.DrawInsetOrb(g, f, d, l); }},
+      {"DrawPlasticOrb", [](P b, G& g, C f, C, C) { b.DrawPlasticOrb(g, f); }},
+      KB_PAINTER(DrawRoundMedia),
+  };
+#undef KB_PAINTER
+  return painters;
+}
+
+const fw::Color kFace = fw::Color::RGB(90, 140, 230), kLight = fw::Color::RGB(230, 240, 250),
+                kDark = fw::Color::RGB(20, 40, 90);
+
+// One paint as the button's rendering does it: a new picture of the
+// button's size in pixels, filled white, then the painter. Returns the
+// seconds the painter took.
+double PaintOnce(const PainterProbe& button, const PaintFn& paint, double scale) {
+  auto picture = fw::New<fw::Picture>(int(200 * scale), int(40 * scale), 32);
+  fw::Graphics& g = picture->Graphics();
+  g.DrawingColor(fw::Color::RGB(255, 255, 255));
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+  const auto t0 = Clock::now();
+  paint(button, g, kFace, kLight, kDark);
+  return Seconds(t0, Clock::now());
 }
 
 }  // namespace
@@ -67,6 +179,45 @@ static void BM_BlurRadius(benchmark::State& state) {
   state.counters["radius_8_over_4"] = large / small;
 }
 BENCHMARK(BM_BlurRadius)->Unit(benchmark::kMillisecond);
+
+// Every painter at scale factors 1 and 2 in each iteration; the counters
+// compare them with each other.
+static void BM_PainterCosts(benchmark::State& state) {
+  PainterProbe button;
+  const auto& painters = Painters();
+  // The fastest run of each: the machine's other work only ever adds time.
+  std::vector<double> at1(painters.size(), 1e9), at2(painters.size(), 1e9);
+  for (auto _ : state)
+    for (size_t i = 0; i < painters.size(); ++i) {
+      at1[i] = std::min(at1[i], PaintOnce(button, painters[i].second, 1));
+      at2[i] = std::min(at2[i], PaintOnce(button, painters[i].second, 2));
+    }
+  size_t worst = 0, slowest = 0;
+  for (size_t i = 0; i < painters.size(); ++i) {
+    if (at2[i] / at1[i] > at2[worst] / at1[worst]) worst = i;
+    if (at1[i] > at1[slowest]) slowest = i;
+  }
+  std::vector<double> sorted = at1;
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  state.counters["worst_scale2_over_1"] = at2[worst] / at1[worst];
+  state.counters["slowest_over_median"] = at1[slowest] / median;
+  state.SetLabel("worst " + painters[worst].first + ", slowest " + painters[slowest].first);
+}
+BENCHMARK(BM_PainterCosts)->Unit(benchmark::kMillisecond);
+
+// Each painter on its own, at scale factor 1 and 2.
+static const bool registered = [] {
+  for (const auto& [name, paint] : Painters())
+    for (int scale : {1, 2})
+      benchmark::RegisterBenchmark(("BM_Painter/" + name + "/" + std::to_string(scale)).c_str(),
+                                   [paint = paint, scale](benchmark::State& state) {
+                                     PainterProbe button;
+                                     for (auto _ : state) PaintOnce(button, paint, scale);
+                                   })
+          ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,6 +6,7 @@
 //   5. Drawing primitives
 //   6. Rendering
 //   7. Input
+// The style painters live in KestovaButtonPaint*.cpp, one file per family.
 
 #include "controls/button/KestovaButton.h"
 
@@ -215,6 +216,15 @@ Ref<Picture> KestovaButton::Resize(const Ref<Picture>& p, int64_t percent, int64
 Ref<Picture> KestovaButton::Resize(const Ref<Picture>& p, int64_t width, int64_t height,
                                    int64_t sizingMode) const {
   return KestovaPictureOps::Resize(p, width, height, sizingMode);
+}
+
+Ref<Picture> KestovaButton::workPicture(double width, double height) const {
+  const int64_t w = TruncToInt64(width), h = TruncToInt64(height);
+  // The picture constructor refuses a side below 1: the layer that needs
+  // such a picture has nothing to show and is left out.
+  if (w < 1 || h < 1) return nullptr;
+  return fw::New<Picture>(int(std::min<int64_t>(w, Picture::kMaxSide + 1)),
+                          int(std::min<int64_t>(h, Picture::kMaxSide + 1)), colorDepth_ > 0 ? int(colorDepth_) : 32);
 }
 
 // ---------------------------------------------------------------------------
@@ -435,6 +445,21 @@ void KestovaButton::DrawPicture(Graphics& g, const Ref<Picture>& picture) const 
   const double y = text_.isEmpty() ? double(TruncToInt64(H / 2 - h / 2))
                                    : double(TruncToInt64(H / 2 - h / 2 - g.TextHeight() / 2));
   drawWhole(g, picture, x, y, w, h);
+}
+
+void KestovaButton::DrawXPBG(Graphics& g, Color bottom, Color top) const { DrawGradient(g, bottom, top, true); }
+
+void KestovaButton::FillDiamond(Graphics& g) const {
+  const double W = g.Width(), H = g.Height();
+  auto t = [](double v) { return double(TruncToInt64(v)); };
+  g.FillPolygon({{t(W / 2 - 1), 0}, {0, t(H / 2 - 1)}, {t(W / 2 - 1), t(H - 1)}, {t(W - 1), t(H / 2 - 1)}});
+}
+
+void KestovaButton::FillTriangleH(Graphics& g, bool up) const {
+  const double W = g.Width(), H = g.Height();
+  auto t = [](double v) { return double(TruncToInt64(v)); };
+  if (up) g.FillPolygon({{t((W - 1) / 2), 0}, {t(W - 1), t(H - 1)}, {0, t(H - 1)}});
+  else g.FillPolygon({{0, 0}, {t(W - 1), 0}, {t((W - 1) / 2), t(H - 1)}});
 }
 
 // ---------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class KBTimer;
 
@@ -284,6 +285,91 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   // there is a caption); nothing for Nil.
   void DrawPicture(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const;
 
+  // ---- Row gradient and marker fills (pixels of the graphics given) -----------------
+  // Rows from `top` on row 0 to `bottom` on row trunc(H): DrawGradient,
+  // vertical, by another name.
+  void DrawXPBG(fw::Graphics& g, fw::Color bottom, fw::Color top) const;
+  // In the graphics' drawing colour: the diamond whose corners touch the
+  // middle of each side, and the triangle with its apex up or down.
+  void FillDiamond(fw::Graphics& g) const;
+  void FillTriangleH(fw::Graphics& g, bool up) const;
+
+  // ---- Style painters ------------------------------------------------------------------
+  // Each draws the face and frame of its style over the whole of g, in g's
+  // pixels (no constant grows with the scale factor), with the colours of
+  // one state. They keep nothing between calls and leave g's drawing colour
+  // (and, where said, its pen size) as they last set it. A working picture
+  // that would have a side below one pixel is left out with the layers that
+  // use it, so no painter raises on a small button.
+
+  // LongView.
+  void DrawLongView(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawLongViewDuo(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawLongViewTrio(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawLongViewQuatro(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawLongViewQuint(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawLongViewHexad(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+
+  // Plastic and gel.
+  void DrawAqua(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawGel(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawPill(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // Leaves g's pen size at 2.
+  void DrawSleek(fw::Graphics& g, fw::Color face) const;
+  void DrawPlasticMiddle(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawPlasticLeft(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawPlasticRight(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+
+  // Banded, boxed, riveted, keys and dented.
+  void DrawBanded(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawBandedTop(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawBoxedLeft(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawBoxedRight(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawDentedButton(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawRiveted(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // Drawn 2 pixels lower while the button is held down (enabled or not).
+  void DrawRoundedKeys(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+
+  // Electric, glass, flock, neon, metal and HotNET.
+  // `light` is not used.
+  void DrawElectric(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // Draws the look on g and returns the shape's mask at twice g's size:
+  // white outside the oval, black inside, grey along the edge.
+  fw::Ref<fw::Picture> DrawFlock(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawGlassTech(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // Where the hatching lines of DrawGlassTech start along the bottom edge of
+  // a graphics `width` pixels wide: -20, -17, ... while not past the width.
+  static std::vector<int64_t> GlassTechHatch(double width);
+  void DrawMetalPipe(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawHotNET(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawNeonSteel(fw::Graphics& g, fw::Color face, fw::Color frame, fw::Color neon) const;
+
+  // Flat, frame and browser looks.
+  void DrawKDE(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawFaded(fw::Graphics& g, fw::Color face) const;
+  void DrawFireFox(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawOval(fw::Graphics& g, fw::Color fill, fw::Color outline) const;
+  void DrawAYB(fw::Graphics& g, fw::Color frame, fw::Color face, fw::Color line) const;
+  void DrawSimpleFlat(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawAurora(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawDualGripXP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawPictureFrame(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // Draws with the face only.
+  void DrawGlowTool(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawDiamonesque(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawStock(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // Reads the pointer, press and focus state and Enabled: a hover look, a
+  // pressed look (held, or focused and enabled) or the plain face.
+  void DrawSoftBevelXP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawFF2Middle(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawFF2Left(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawFF2Right(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+
+  // Orbs.
+  void DrawInsetOrb(fw::Graphics& g, fw::Color face, fw::Color dark, fw::Color light) const;
+  void DrawPlasticOrb(fw::Graphics& g, fw::Color face) const;
+  void DrawRoundMedia(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+
   // ---- Framework events -------------------------------------------------------------
   void onOpening() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
@@ -305,6 +391,11 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void makeKeyTimer();
   // Toggles CheckValue for a primary click of a toggle button.
   void toggleOnClick();
+  // A working picture of trunc(width) x trunc(height) pixels at the
+  // button's colour depth; Nil when a side comes to less than one pixel.
+  fw::Ref<fw::Picture> workPicture(double width, double height) const;
+  // The two boxed styles; `right` puts the box at the right end.
+  void drawBoxed(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, bool right) const;
 
   fw::Color backColor_, backOver_, backDown_;
   fw::Color borderColorLight_, borderColorLightOver_, borderColorLightDown_;

@@ -594,11 +594,26 @@ void Graphics::ClipToRectangle(double x, double y, double width, double height) 
 // Shapes
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Fills the rectangle cut to the painter's surface (where the
+// transformation keeps it a rectangle): a smoothed fill from the top row
+// that reaches past the right edge leaves a 1/255 gap on its last row.
+void fillOnSurface(QPainter& p, const QRectF& rect, const QBrush& brush) {
+  QRectF r = rect;
+  const QTransform& t = p.worldTransform();
+  if (t.type() <= QTransform::TxScale && t.isInvertible())
+    r = r.intersected(t.inverted().mapRect(QRectF(0, 0, p.device()->width(), p.device()->height())));
+  if (!r.isEmpty()) p.fillRect(r, brush);
+}
+
+}  // namespace
+
 void Graphics::FillRectangle(double x, double y, double width, double height) {
   if (!(width > 0 && height > 0)) return;
   const QRectF r(x, y, width, height);
   const QBrush b = d_->paint();
-  d_->run(r, [&](QPainter& p) { p.fillRect(r, b); });
+  d_->run(r, [&](QPainter& p) { fillOnSurface(p, r, b); });
 }
 
 void Graphics::DrawRectangle(double x, double y, double width, double height) {
@@ -739,10 +754,15 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     });
     return;
   }
+  const QBrush b = d_->paint();
+  if (x1 == x2 || y1 == y2) {
+    // A straight line along an axis sweeps a rectangle.
+    d_->run(bounds, [&](QPainter& p) { fillOnSurface(p, bounds, b); });
+    return;
+  }
   // Exactly the area the square sweeps from one end to the other.
   const QPolygonF swept = convexHull({{x1, y1}, {x1 + pen, y1}, {x1, y1 + pen}, {x1 + pen, y1 + pen},
                                       {x2, y2}, {x2 + pen, y2}, {x2, y2 + pen}, {x2 + pen, y2 + pen}});
-  const QBrush b = d_->paint();
   d_->run(bounds, [&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(b);

@@ -252,3 +252,39 @@ TEST_F(Primitives, DrawPictureCentresThePicture) {
   EXPECT_EQ(At(p, 15, 13), kWhite);
   b.DrawPicture(p->Graphics(), nullptr);  // Nil: nothing
 }
+
+// ---------------------------------------------------------------------------
+// Row gradient and marker fills
+// ---------------------------------------------------------------------------
+
+TEST_F(Primitives, XPBGRunsFromTheTopColourDown) {
+  auto p = WhitePicture(6, 4);
+  b.DrawXPBG(p->Graphics(), kBlack, kWhite);
+  const int rows[] = {255, 191, 127, 63};
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(At(p, 3, y), Grey(rows[y])) << y;
+}
+
+TEST_F(Primitives, TrianglesAndDiamondInTheDrawingColour) {
+  // Down on 14 x 10: the corners (0, 0), (13, 0) and (6, 9).
+  auto down = WhitePicture(14, 10);
+  down->Graphics().DrawingColor(kBlack);
+  b.FillTriangleH(down->Graphics(), false);
+  EXPECT_EQ(At(down, 6, 1), kBlack);
+  EXPECT_EQ(At(down, 6, 5), kBlack);
+  EXPECT_EQ(At(down, 1, 8), kWhite);
+  EXPECT_EQ(At(down, 12, 8), kWhite);
+  // Up: the apex at the top middle, the base along the bottom row.
+  auto up = WhitePicture(14, 10);
+  up->Graphics().DrawingColor(kBlack);
+  b.FillTriangleH(up->Graphics(), true);
+  EXPECT_EQ(At(up, 6, 8), kBlack);
+  EXPECT_EQ(At(up, 1, 1), kWhite);
+  EXPECT_EQ(At(up, 12, 1), kWhite);
+  // The diamond on 20 x 10: (9, 0), (0, 4), (9, 9), (19, 4).
+  auto d = WhitePicture(20, 10);
+  d->Graphics().DrawingColor(kBlack);
+  b.FillDiamond(d->Graphics());
+  EXPECT_EQ(At(d, 9, 4), kBlack);
+  EXPECT_EQ(At(d, 1, 1), kWhite);
+  EXPECT_EQ(At(d, 18, 8), kWhite);
+}

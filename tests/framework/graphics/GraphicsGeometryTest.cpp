@@ -118,6 +118,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{12, 5, 2, 5, 2, 2, 5, 13, 6},     // drawn right to left
                     LineCase{7, 7, 7, 7, 2, 7, 7, 8, 8}));     // no length: the pen's square
 
+// Lines along an axis and rectangles that run past the surface's edges (a
+// row drawn from 0 to the width, as gradients draw them) cover every pixel
+// of theirs wholly, their last row included.
+TEST(Lines, AxisLinesPastTheEdgesCoverTheirPixelsWholly) {
+  auto p = fw::New<Picture>(30, 4, 32);
+  Graphics& g = p->Graphics();
+  g.DrawingColor(Color::RGB(0, 0, 0));
+  g.DrawLine(0, 0, 30, 0);
+  g.DrawLine(29, -2, 29, 6);
+  g.DrawLine(-3, 3, 40, 3);
+  for (int x = 0; x < 30; ++x) {
+    EXPECT_EQ(p->RGBSurface()->Pixel(x, 0), Color::RGB(0, 0, 0)) << x;
+    EXPECT_EQ(p->RGBSurface()->Pixel(x, 3), Color::RGB(0, 0, 0)) << x;
+  }
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(p->RGBSurface()->Pixel(29, y), Color::RGB(0, 0, 0)) << y;
+  EXPECT_EQ(p->RGBSurface()->Pixel(15, 1), Color::RGB(255, 255, 255));
+  auto q = fw::New<Picture>(30, 4, 32);
+  q->Graphics().DrawingColor(Color::RGB(0, 0, 0));
+  q->Graphics().FillRectangle(0, 0, 31, 2);
+  for (int x = 0; x < 30; ++x) EXPECT_EQ(q->RGBSurface()->Pixel(x, 1), Color::RGB(0, 0, 0)) << x;
+}
+
 TEST(Lines, DiagonalStaysWithinTheSweptBox) {
   auto p = canvas(20, 20);
   p->Graphics().PenSize(1);
