@@ -262,6 +262,22 @@ TEST_P(RenderTest, ScaleTwoRendersAtDevicePixelsAndKeepsPoints) {
   EXPECT_LT(label->Links()[0].Y2, 30);  // points, not pixels
 }
 
+// Drawing advances by the widths the measurement counts: a spacing other
+// than 1 spreads or packs the characters, every one of them still drawn.
+TEST_P(RenderTest, CharacterSpacingSpacesTheCharacters) {
+  const double s = GetParam();
+  label->Text("IIIIIIIIIIII");
+  const Extent one = Find(Render(label, s), IsInk);
+  const double w1 = one.right - one.left;
+  ASSERT_GT(w1, 10 * s);
+  label->CharacterSpacing(2.0);
+  const Extent two = Find(Render(label, s), IsInk);
+  EXPECT_NEAR(two.right - two.left, 2 * w1, 4 * s);
+  label->CharacterSpacing(0.5);
+  const Extent half = Find(Render(label, s), IsInk);
+  EXPECT_NEAR(half.right - half.left, w1 / 2, 4 * s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RenderTest, ::testing::Values(1.0, 2.0));
 
 TEST_F(MarkupTest, AbbrSplitsALinkAndAnOpenLinkIsNotClickable) {
@@ -295,6 +311,37 @@ TEST_F(MarkupTest, ClicksAndPointer) {
   EXPECT_EQ(clicks, (std::vector<QString>{"https://x.org", "https://x.org"}));
 }
 
+TEST_F(MarkupTest, VerticalPlacementAndUnknownAlignments) {
+  label->Text("<a href=x>row</a>");
+  Render(label, 1);
+  const double h = label->Links().at(0).Y2;
+  EXPECT_EQ(label->Links()[0].Y1, 0);
+  label->TextAlignVertical(Label::VerticalAlignments::Middle);
+  Render(label, 1);
+  EXPECT_NEAR(label->Links().at(0).Y1, (100 - h) / 2, 1);
+  label->TextAlignVertical(Label::VerticalAlignments::Bottom);
+  Render(label, 1);
+  EXPECT_NEAR(label->Links().at(0).Y2, 100, 1);
+  label->TextAlignVertical(Label::VerticalAlignments(5));  // acts as Top
+  Render(label, 1);
+  EXPECT_EQ(label->Links().at(0).Y1, 0);
+  label->TextAlign(Label::TextAlignments(7));  // shows no row
+  const QImage image = Render(label, 1);
+  EXPECT_TRUE(label->Links().empty());
+  EXPECT_EQ(Find(image, IsInk).left, -1);
+}
+
+// A row is never taller than the control, however large its font.
+TEST_F(MarkupTest, RowsStayInsideTheControl) {
+  label->Height(40);
+  label->Text("<a href=x><font size=600>W</font></a>");
+  for (double s : {1.0, 2.0}) {
+    Render(label, s);
+    ASSERT_EQ(label->Links().size(), 1u);
+    EXPECT_LE(label->Links()[0].Y2, 40);
+  }
+}
+
 TEST_F(MarkupTest, HostileTextPaints) {
   label->Height(40);
   const QString texts[] = {"<font size=99999>W</font>", QString("<b>x").repeated(10000),
@@ -308,6 +355,22 @@ TEST_F(MarkupTest, HostileTextPaints) {
   label->Width(0);
   Render(label, 1);
   EXPECT_TRUE(label->Links().empty());
+}
+
+// ---- The framework's character spacing ---------------------------------------
+
+TEST(GraphicsCharacterSpacing, AddsToEveryAdvance) {
+  auto p = fw::New<fw::Picture>(10, 10);
+  fw::Graphics& g = p->Graphics();
+  EXPECT_EQ(g.CharacterSpacing(), 0);
+  const double plain = g.TextWidth("abcd");
+  g.CharacterSpacing(3);
+  EXPECT_NEAR(g.TextWidth("abcd"), plain + 4 * 3, 0.01);
+  g.SaveState();
+  g.CharacterSpacing(0);
+  EXPECT_NEAR(g.TextWidth("abcd"), plain, 0.01);
+  g.RestoreState();
+  EXPECT_EQ(g.CharacterSpacing(), 3);
 }
 
 // ---- Picture helpers ------------------------------------------------------------
