@@ -53,6 +53,7 @@ struct State {
   double fontSize = 0;
   Graphics::FontUnits fontUnit = Graphics::FontUnits::Default;
   bool bold = false;
+  double characterSpacing = 0;
   bool italic = false;
   bool underline = false;
   bool antiAliased = true;
@@ -128,6 +129,7 @@ struct Graphics::Impl {
     if (fontValid) return;
     font = MakeFont(st.fontName, st.fontSize, int(st.fontUnit), st.bold, st.italic, st.underline,
                     fontDevice());
+    if (st.characterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, st.characterSpacing);
     metrics.emplace(font, fontDevice());
     fontValid = true;
   }
@@ -508,6 +510,12 @@ bool Graphics::Underline() const { return d_->st.underline; }
 void Graphics::Underline(bool on) {
   if (d_->st.underline == on) return;
   d_->st.underline = on;
+  d_->fontChanged();
+}
+double Graphics::CharacterSpacing() const { return d_->st.characterSpacing; }
+void Graphics::CharacterSpacing(double points) {
+  if (d_->st.characterSpacing == points || !isFinite(points)) return;
+  d_->st.characterSpacing = points;
   d_->fontChanged();
 }
 bool Graphics::AntiAliased() const { return d_->st.antiAliased; }

@@ -83,6 +83,10 @@ class Graphics {
   void Italic(bool on);
   bool Underline() const;
   void Underline(bool on);
+  // Points added to every character's advance, in drawing and in
+  // measuring alike; 0 (the default) leaves the font's own advances.
+  double CharacterSpacing() const;
+  void CharacterSpacing(double points);
   bool AntiAliased() const;
   void AntiAliased(bool on);
   // Percent: 0 opaque, 100 invisible; applies to everything drawn after.

@@ -1,0 +1,205 @@
+// KestovaFadeLabel and KestovaFadePanel
+//
+//   1. Gradient and stops
+//   2. The label
+//   3. The panel
+
+#include "controls/textdisplay/KestovaFade.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/graphics/Shapes.h"
+#include "framework/ui/DesktopDisplay.h"
+
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// 1. Gradient and stops
+// ---------------------------------------------------------------------------
+
+void KestovaFade::DrawGradient(fw::Graphics& g, fw::Color a, fw::Color b, bool vertical) {
+  const double extent = vertical ? g.Height() : g.Width();
+  if (!(extent > 0)) return;
+  const double other = vertical ? g.Width() : g.Height();
+  // From the far edge back to 0, one line per pixel (the first lies on the edge).
+  for (int64_t n = int64_t(extent); n >= 0; --n) {
+    const double t = double(n);
+    const double w = (extent - t) / extent;
+    const double v = t / extent;
+    g.DrawingColor(fw::Color::RGB(int(b.Red() * w + a.Red() * v), int(b.Green() * w + a.Green() * v),
+                                  int(b.Blue() * w + a.Blue() * v)));
+    if (vertical)
+      g.DrawLine(0, t, other, t);
+    else
+      g.DrawLine(t, 0, t, other);
+  }
+}
+
+double KestovaFade::DrawStops(fw::Graphics& g, const std::vector<fw::Color>& stops, double x, double width,
+                              double height) {
+  if (stops.size() < 2) return x;
+  const size_t pairs = stops.size() - 1;
+  const int segW = int(width / double(pairs));
+  const int segH = int(height);
+  // A band narrower than its pairs, or without height, has no segment to draw.
+  if (segW < 1 || segH < 1) return x;
+  for (size_t i = 0; i < pairs; ++i) {
+    auto segment = fw::New<fw::Picture>(segW, segH, fw::DesktopDisplay::MainColorDepth());
+    DrawGradient(segment->Graphics(), stops[i + 1], stops[i], false);
+    g.DrawPicture(segment, x, 0, segW, g.Height(), 0, 0, segW, segH);
+    x += segW;
+  }
+  return x;
+}
+
+namespace {
+template <typename C>
+void removeStop(C& control, std::vector<fw::Color>& stops, int64_t index) {
+  if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("Index out of bounds"));
+  if (index < int64_t(stops.size())) stops.erase(stops.begin() + index);
+  control.Refresh();
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. The label
+// ---------------------------------------------------------------------------
+
+KestovaFadeLabel::KestovaFadeLabel() = default;
+KestovaFadeLabel::~KestovaFadeLabel() = default;
+
+void KestovaFadeLabel::AddColor(fw::Color c) {
+  Colors.push_back(c);
+  Refresh();
+}
+void KestovaFadeLabel::RemoveColor(int64_t index) { removeStop(*this, Colors, index); }
+void KestovaFadeLabel::RemoveAllColors() {
+  Colors.clear();
+  Refresh();
+}
+
+fw::Ref<fw::Picture> KestovaFadeLabel::makePicture() const {
+  const double sf = ScaleFactor();
+  const int W = int(Width() * sf), H = int(Height() * sf);
+  auto buffer = fw::New<fw::Picture>(W, H);
+  fw::Graphics& b = buffer->Graphics();
+  b.DrawingColor(backgroundColor_);
+  b.FillRectangle(0, 0, W, H);
+
+  auto work = fw::New<fw::Picture>(W, H, 32);
+  auto mask = work->Mask(true);
+  fw::Graphics& g = work->Graphics();
+  fw::Graphics& m = mask->Graphics();
+  for (fw::Graphics* x : {&g, &m}) {
+    x->Bold(bold_);
+    x->Italic(italic_);
+    x->Underline(underline_);
+    x->FontName(textFont_);
+    x->FontSize(double(textSize_ == 0 ? 12 : textSize_) * sf);
+  }
+  const double bandW = std::trunc(g.TextWidth(text_) + 5 * sf);
+  const double ascent = g.FontAscent();
+  const double y = std::trunc(H / 2.0 - ascent / 2 + ascent);
+  double x = 0;
+  switch (alignment_) {
+    case 0: x = std::trunc(5 * sf); break;
+    case 1: x = std::trunc(W / 2.0 - bandW / 2); break;
+    case 2: x = std::trunc(W - bandW - 5 * sf); break;
+    default: x = 0;
+  }
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(-1, -1, W + 1, H + 1);
+  const int grey = int(transparency_);
+  m.DrawingColor(fw::Color::RGB(grey, grey, grey));
+  if (!text_.isEmpty()) m.DrawText(text_, x, y, bandW, false);
+
+  if (Colors.size() >= 3) {
+    g.SaveState();
+    g.Translate(x, 0);
+    g.ClipToRectangle(0, 0, bandW, H);
+    KestovaFade::DrawStops(g, Colors, 0, bandW, H);
+    g.RestoreState();
+  } else {
+    g.DrawingColor(fw::Color::RGB(0, 0, 0));
+    g.FillRectangle(x, 0, bandW, H);
+  }
+  if (border_) {
+    // Whole pixels, so the frame is opaque to its edge.
+    g.AntiAliased(false);
+    m.AntiAliased(false);
+    g.PenSize(1);
+    g.DrawingColor(borderColor_);
+    g.DrawRectangle(0, 0, W, H);
+    m.PenSize(1);
+    m.DrawingColor(fw::Color::RGB(0, 0, 0));
+    m.DrawRectangle(0, 0, W, H);
+  }
+  b.DrawPicture(work, 0, 0);
+  return buffer;
+}
+
+void KestovaFadeLabel::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  // 0 stands for 12; the field is written, no repaint asked for.
+  if (textSize_ == 0) textSize_ = 12;
+  if (Width() <= 0 || Height() <= 0) return;
+  if (drawnStops_ != Colors) {
+    drawnStops_ = Colors;
+    picture_.Drop();
+  }
+  const auto& picture = picture_.Make(*this, [&] { return makePicture(); });
+  if (picture) g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
+}
+
+// ---------------------------------------------------------------------------
+// 3. The panel
+// ---------------------------------------------------------------------------
+
+KestovaFadePanel::KestovaFadePanel() { Withhold(fw::ControlEvents::Opening); }
+KestovaFadePanel::~KestovaFadePanel() = default;
+
+void KestovaFadePanel::AddColor(fw::Color c) {
+  Colors.push_back(c);
+  Refresh();
+}
+void KestovaFadePanel::RemoveColor(int64_t index) { removeStop(*this, Colors, index); }
+void KestovaFadePanel::RemoveAllColors() {
+  Colors.clear();
+  Refresh();
+}
+
+int KestovaFadePanel::BufferSide() const { return buffer_ ? buffer_->Width() : 0; }
+
+void KestovaFadePanel::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const double W = g.Width(), H = g.Height();
+  const int side = int(W > H ? W * 1.5 : H * 1.5);
+  if (side < 1) return;
+  bool redraw = drawnStops_ != Colors || drawnStamp_ != PictureStamp();
+  if (!buffer_ || buffer_->Width() != side) {
+    buffer_ = fw::New<fw::Picture>(side, side, fw::DesktopDisplay::MainColorDepth());
+    redraw = true;
+  }
+  if (redraw) {
+    drawnStops_ = Colors;
+    drawnStamp_ = PictureStamp();
+    fw::Graphics& b = buffer_->Graphics();
+    if (Colors.size() >= 2) {
+      const double x = KestovaFade::DrawStops(b, Colors, 0, side, side);
+      if (side > x) {
+        b.DrawingColor(Colors.back());
+        b.FillRectangle(x, 0, side - x, side);
+      }
+    } else {
+      b.DrawingColor(Colors.empty() ? fw::Color::RGB(255, 255, 255) : Colors.front());
+      b.FillRectangle(0, 0, side, side);
+    }
+  }
+  auto shape = fw::New<fw::PixmapShape>(buffer_);
+  shape->Rotation(RotationRadians());
+  g.DrawObject(shape, W / 2 - 1, H / 2 - 1);
+  if (border_) {
+    g.PenSize(1);
+    g.DrawingColor(borderColor_);
+    g.DrawRectangle(0, 0, W, H);
+  }
+}
