@@ -148,8 +148,8 @@ void KestovaLayout::loadControls() {
     item->LockTop(true);
     item->LockRight(false);
     item->LockBottom(false);
+    index_[item] = controls_.size();
     controls_.push_back(record);
-    index_.emplace(item, record.get());
   }
 }
 
@@ -157,9 +157,10 @@ fw::Ref<KestovaLayoutObject> KestovaLayout::ObjectFromContents(const QObject* ob
   if (!obj) return nullptr;
   auto it = index_.find(obj);
   if (it == index_.end()) return nullptr;
-  for (const auto& record : controls_)
-    if (record.get() == it->second) return record;
-  return nullptr;
+  const fw::Ref<KestovaLayoutObject>& record = controls_[it->second];
+  const QObject* tracked = record->Control();
+  if (!tracked) tracked = record->Container();
+  return tracked == obj ? record : nullptr;
 }
 
 // ---------------------------------------------------------------------------

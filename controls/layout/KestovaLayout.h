@@ -151,6 +151,8 @@ class KestovaLayout {
   // Records in the order a pass applies them: holders before what they hold.
   std::vector<KestovaLayoutObject*> order_;
   size_t orderedCount_ = 0;
-  // Tracked object -> its record, for lookups during discovery.
-  std::unordered_map<const QObject*, KestovaLayoutObject*> index_;
+  // Tracked object -> the position of its record, for lookups during
+  // discovery. A stale entry (its object gone, the address reused) is
+  // recognised because the record no longer tracks that object.
+  std::unordered_map<const QObject*, size_t> index_;
 };
