@@ -506,3 +506,36 @@ TEST_F(LayoutTest, AViewThatGoesFirstIsNoLongerFollowed) {
   layout.reset();  // nothing to unsubscribe from
   SUCCEED();
 }
+
+TEST_F(LayoutTest, TheLayoutsOwnHandlerMayResizeTheWindowAgain) {
+  Open();
+  window_->Width(400);
+  window_->Height(300);
+  auto* label = Add<fw::DesktopCanvas>(100, 100, 100, 50);
+  KestovaLayout layout(window_);
+  int resized = 0;
+  layout.Resized = [&] {
+    // The guard is down by now: this resize is followed like any other.
+    if (++resized == 1) window_->Width(1200);
+  };
+  window_->Width(800);
+  EXPECT_EQ(resized, 2);
+  EXPECT_EQ(label->Left(), 300);
+}
+
+TEST_F(LayoutTest, AContainerViewIsNeverHeldToItsProportions) {
+  auto* view = View(200, 100);
+  KestovaLayout layout(view);
+  layout.ConstrainProportions(true);
+  view->Width(400);
+  EXPECT_EQ(view->Width(), 400);
+  EXPECT_EQ(view->Height(), 100);
+}
+
+TEST_F(LayoutTest, WithoutAViewNothingHappens) {
+  KestovaLayout layout;
+  layout.Resize();
+  layout.Update();
+  EXPECT_FALSE(layout.MoveNext());
+  EXPECT_EQ(layout.View(), nullptr);
+}
