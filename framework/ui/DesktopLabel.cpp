@@ -99,4 +99,16 @@ void DesktopLabel::applyFont() {
   applyFontSettings(label_, fontName_, fontSize_, bold_, italic_, underline_);
 }
 
+bool DesktopLabel::ReadProperty(const QString& name, Variant& value) const {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  value = fontSize_;
+  return true;
+}
+
+bool DesktopLabel::AssignProperty(const QString& name, const Variant& value) {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  FontSize(value.DoubleValue());
+  return true;
+}
+
 }  // namespace fw

@@ -32,6 +32,9 @@ class DesktopLabel : public DesktopUIControl {
   void FontName(const QString& name);
   double FontSize() const { return fontSize_; }
   void FontSize(double points);
+  // "FontSize" by name.
+  bool ReadProperty(const QString& name, Variant& value) const override;
+  bool AssignProperty(const QString& name, const Variant& value) override;
   bool Bold() const { return bold_; }
   void Bold(bool on);
   bool Italic() const { return italic_; }

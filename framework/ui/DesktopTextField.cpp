@@ -104,4 +104,16 @@ QString DesktopTextField::SelectedText() const { return edit_->selectedText(); }
 
 void DesktopTextField::SelectAll() { edit_->selectAll(); }
 
+bool DesktopTextField::ReadProperty(const QString& name, Variant& value) const {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  value = fontSize_;
+  return true;
+}
+
+bool DesktopTextField::AssignProperty(const QString& name, const Variant& value) {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  FontSize(value.DoubleValue());
+  return true;
+}
+
 }  // namespace fw

@@ -41,6 +41,9 @@ class DesktopTextField : public DesktopUIControl {
   void FontName(const QString& name);
   double FontSize() const { return fontSize_; }
   void FontSize(double points);
+  // "FontSize" by name.
+  bool ReadProperty(const QString& name, Variant& value) const override;
+  bool AssignProperty(const QString& name, const Variant& value) override;
   bool Bold() const { return bold_; }
   void Bold(bool on);
 

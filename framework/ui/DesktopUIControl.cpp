@@ -598,3 +598,10 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 }  // namespace fw
+
+namespace fw {
+
+bool DesktopUIControl::ReadProperty(const QString&, Variant&) const { return false; }
+bool DesktopUIControl::AssignProperty(const QString&, const Variant&) { return false; }
+
+}  // namespace fw

@@ -36,6 +36,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
 #include "framework/core/System.h"
+#include "framework/core/Variant.h"
 
 #include <QString>
 #include <QWidget>
@@ -195,6 +196,15 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool Active() const;
   bool IsOpen() const override { return opened_; }
   bool IsClosed() const { return closed_; }
+
+  // ---- Properties by name ------------------------------------------------------
+  // A property read or assigned by its name (ignoring case) through a
+  // Variant, for code that treats controls whose type it does not know alike
+  // (the proportional layout scales every "FontSize"). A control answers the
+  // properties it has; for any other name ReadProperty answers False and
+  // leaves value alone, and AssignProperty answers False and changes nothing.
+  virtual bool ReadProperty(const QString& name, Variant& value) const;
+  virtual bool AssignProperty(const QString& name, const Variant& value);
 
   // ---- Operations -------------------------------------------------------------
   // Asks for a repaint: at the next paint cycle, or before returning when

@@ -230,12 +230,23 @@ void DesktopWindow::BackgroundColor(Ref<ColorGroup> color) {
   content_->update();
 }
 
+void DesktopWindow::Backdrop(Ref<Picture> picture) {
+  backdrop_ = std::move(picture);
+  content_->update();
+}
+
+Rect DesktopWindow::Bounds() const {
+  const QRect frame = frameGeometry();
+  return {double(frame.x()), double(frame.y()), double(frame.width()), double(frame.height())};
+}
+
 void DesktopWindow::paintWindow(Graphics& g, const std::vector<Rect>& areas) {
   QPainter& painter = g.QtPainter();
   const QColor fill = hasBackgroundColor_ && backgroundColor_
                           ? backgroundColor_->Value().ToQColor()
                           : palette().color(QPalette::Window);
   painter.fillRect(QRectF(0, 0, g.Width(), g.Height()), fill);
+  if (backdrop_) g.DrawPicture(backdrop_, 0, 0);
   onPaint(g, areas);
 }
 

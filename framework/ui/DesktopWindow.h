@@ -106,6 +106,12 @@ class DesktopWindow : public QWidget, public ControlParent {
   void HasBackgroundColor(bool on);
   const Ref<ColorGroup>& BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(Ref<ColorGroup> color);
+  // A picture drawn at the content's top-left over the background; Nil none.
+  const Ref<Picture>& Backdrop() const { return backdrop_; }
+  void Backdrop(Ref<Picture> picture);
+  // The outer rectangle on the screen, frame and title bar included (the
+  // content's own place and size before the window is shown).
+  Rect Bounds() const;
   double ScaleFactor() const { return devicePixelRatioF(); }
 
   // ---- Showing ----------------------------------------------------------------
@@ -227,6 +233,7 @@ class DesktopWindow : public QWidget, public ControlParent {
        hasMaximizeButton_ = true;
   bool hasBackgroundColor_ = false;
   Ref<ColorGroup> backgroundColor_;
+  Ref<Picture> backdrop_;
   bool opened_ = false, closed_ = false;
   // True while the application quits (CancelClosing is told so).
   bool appQuitting_ = false;

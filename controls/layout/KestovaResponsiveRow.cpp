@@ -1,0 +1,149 @@
+// KestovaResponsiveCell and KestovaResponsiveRow
+//   1. Cell
+//   2. Row: properties and cells
+//   3. Row: iteration
+
+#include "controls/layout/KestovaResponsiveRow.h"
+
+#include "controls/layout/KestovaResponsive.h"
+#include "framework/core/Exceptions.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// 1. Cell
+// ---------------------------------------------------------------------------
+
+KestovaResponsiveCell::KestovaResponsiveCell(fw::DesktopContainer* container, const fw::Variant& tag)
+    : container_(container), tag_(tag) {}
+
+KestovaResponsiveCell::KestovaResponsiveCell(fw::DesktopUIControl* control, const fw::Variant& tag)
+    : control_(control), tag_(tag) {}
+
+fw::Ref<KestovaResponsiveRow> KestovaResponsiveCell::Parent() const { return parent_.lock(); }
+
+void KestovaResponsiveCell::setSize(int index, int64_t value) {
+  if (sizes_[index] == value) return;
+  sizes_[index] = value;
+  if (fw::Ref<KestovaResponsiveRow> row = parent_.lock()) row->Update();
+}
+
+void KestovaResponsiveCell::Close() {
+  if (fw::DesktopContainer* container = container_) container->Close();
+  container_ = nullptr;
+  control_ = nullptr;
+  parent_.reset();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Row: properties and cells
+// ---------------------------------------------------------------------------
+
+KestovaResponsiveRow::KestovaResponsiveRow(std::initializer_list<fw::Ref<KestovaResponsiveCell>> cells) {
+  // A Nil entry would break every later placement of the grid.
+  for (const auto& cell : cells)
+    if (cell) cells_.push_back(cell);
+}
+
+KestovaResponsive* KestovaResponsiveRow::Parent() const { return parent_; }
+
+void KestovaResponsiveRow::Height(int64_t v) {
+  if (height_ == v) return;
+  height_ = v;
+  if (KestovaResponsive* grid = parent_) grid->Update();
+}
+
+void KestovaResponsiveRow::HeightMode(HeightModes v) {
+  if (heightMode_ == v) return;
+  heightMode_ = v;
+  if (KestovaResponsive* grid = parent_) grid->Update();
+}
+
+void KestovaResponsiveRow::adopt(const fw::Ref<KestovaResponsiveCell>& cell) {
+  // A row made without fw::New has no shared owner to point back to.
+  cell->parent_ = std::static_pointer_cast<KestovaResponsiveRow>(weak_from_this().lock());
+}
+
+void KestovaResponsiveRow::Add(const fw::Ref<KestovaResponsiveCell>& cell) {
+  if (!cell) return;
+  KestovaResponsive* grid = parent_;
+  if (grid) grid->checkCell(*cell);
+  adopt(cell);
+  cells_.push_back(cell);
+  if (grid) {
+    grid->embedCell(*cell);
+    grid->Update();
+  }
+}
+
+void KestovaResponsiveRow::AddAt(int64_t index, const fw::Ref<KestovaResponsiveCell>& cell) {
+  if (!cell) return;
+  index = std::max<int64_t>(index, 0);
+  if (index > LastIndex()) {
+    Add(cell);
+    return;
+  }
+  KestovaResponsive* grid = parent_;
+  if (grid) grid->checkCell(*cell);
+  adopt(cell);
+  cells_.insert(cells_.begin() + index, cell);
+  if (grid) {
+    grid->embedCell(*cell);
+    grid->Update();
+  }
+}
+
+fw::Ref<KestovaResponsiveCell> KestovaResponsiveRow::ItemAt(int64_t index) const {
+  if (index < 0 || index > LastIndex()) return nullptr;
+  return cells_[size_t(index)];
+}
+
+void KestovaResponsiveRow::Remove(const fw::Ref<KestovaResponsiveCell>& cell) {
+  if (!cell) return;
+  auto it = std::find(cells_.begin(), cells_.end(), cell);
+  if (it == cells_.end())
+    throw fw::OutOfBoundsException(QStringLiteral("The cell is not in this row"));
+  cells_.erase(it);
+  if (KestovaResponsive* grid = parent_) grid->Update();
+}
+
+void KestovaResponsiveRow::RemoveAll() {
+  cells_.clear();
+  if (KestovaResponsive* grid = parent_) grid->Update();
+}
+
+void KestovaResponsiveRow::RemoveAt(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  Remove(cells_[size_t(index)]);
+}
+
+void KestovaResponsiveRow::Update() {
+  if (KestovaResponsive* grid = parent_) grid->Update();
+}
+
+void KestovaResponsiveRow::Close() {
+  for (const auto& cell : cells_)
+    if (cell) cell->Close();
+  cells_.clear();
+  parent_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Row: iteration
+// ---------------------------------------------------------------------------
+
+bool KestovaResponsiveRow::MoveNext() {
+  ++iterationIndex_;
+  if (iterationIndex_ > LastIndex()) {
+    iterationIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+fw::Ref<KestovaResponsiveCell> KestovaResponsiveRow::Value() const {
+  if (iterationIndex_ < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
+  if (iterationIndex_ > LastIndex()) return nullptr;
+  return cells_[size_t(iterationIndex_)];
+}
