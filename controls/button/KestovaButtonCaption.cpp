@@ -30,6 +30,76 @@ QString normalisedLines(QString text) {
   return text;
 }
 
+void captionFont(Graphics& g, const QString& name, double size, bool bold, bool underline, bool italic) {
+  g.FontName(name);
+  g.FontSize(size);
+  g.Bold(bold);
+  g.Underline(underline);
+  g.Italic(italic);
+}
+
+// One row as drawn: its text without the mnemonic marker, its size, and
+// where the mnemonic's underline runs.
+struct RowMeasure {
+  QString text;
+  int64_t w = 0, h = 0;
+  bool marked = false;
+  double u0 = 0, u1 = 0;
+};
+
+RowMeasure measureRow(Graphics& g, QString row, bool& mnemonic, double s) {
+  RowMeasure r;
+  if (!mnemonic) {
+    // "&&" is two ampersands, never a marker.
+    qsizetype pos = row.indexOf(QLatin1Char('&'));
+    while (pos >= 0) {
+      if (row.mid(pos, 2) == QLatin1String("&&")) {
+        pos = row.indexOf(QLatin1Char('&'), pos + 2);
+      } else {
+        mnemonic = r.marked = true;
+        break;
+      }
+    }
+    if (r.marked) {
+      row.remove(pos, 1);
+      // The font's spacing between two characters, added after each one.
+      const double adj = g.TextWidth(QStringLiteral("@@")) - 2 * g.TextWidth(QStringLiteral("@"));
+      for (qsizetype i = 0; i < pos; ++i) r.u0 += g.TextWidth(row.mid(i, 1)) + adj;
+      r.u1 = r.u0 + g.TextWidth(row.mid(pos, 1)) + adj;
+    }
+  }
+  r.w = TruncToInt64(g.TextWidth(row) + 1);
+  // The row set at its own width, wider than its text: one line (rows hold
+  // no line ending), without laying the text out again.
+  r.h = TruncToInt64(g.TextHeight());
+  if (r.marked) r.h = TruncToInt64(double(r.h) + 2 * s);  // room for the underline
+  r.text = std::move(row);
+  return r;
+}
+
+// The rows of text broken between words to fit `width`, measured in g.
+std::vector<QString> wrapRows(Graphics& g, const QString& text, int64_t width) {
+  std::vector<QString> rows;
+  const double limit = double(width);
+  for (const QString& paragraph : normalisedLines(text).split(QLatin1Char('\n'))) {
+    QString line;
+    const QStringList fields = paragraph.split(QLatin1Char(' '));
+    for (qsizetype j = 0; j < fields.size(); ++j) {
+      const QString word = j > 0 ? QLatin1Char(' ') + fields[j] : fields[j];
+      // Strictly wider breaks: a line exactly as wide as the limit stays. A
+      // first word wider than the limit leaves an empty row before it.
+      if (g.TextWidth(line + word) > limit) {
+        rows.push_back(line.trimmed());
+        line = word;
+      } else {
+        line += word;
+      }
+    }
+    rows.push_back(line.trimmed());
+  }
+  return rows;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -157,18 +227,25 @@ const Ref<Picture>& KestovaButton::CaptionIcon(const State& s) const {
 
 Ref<Picture> KestovaButton::DrawText(Color captionColor, int64_t width) const {
   if (width <= 0) return nullptr;
-  std::vector<Ref<Picture>> rows;
+  const double scale = ScaleFactor();
+  const double size = double(CaptionFontSize()) * scale;
+  // One picture measures every row of the call.
+  auto scratch = fw::New<Picture>(20, 20, colorDepth_ > 0 ? int(colorDepth_) : 32);
+  Graphics& sg = scratch->Graphics();
+  captionFont(sg, fontName_, size, bold_, underline_, italic_);
+  std::vector<RowMeasure> rows;
   std::vector<std::pair<int64_t, int64_t>> sizes;
   bool mnemonic = false;
-  for (const QString& row : GetTextArrays(width)) {
-    Ref<Picture> p = DrawTextRow(row, captionColor, Color::RGB(0, 0, 0), mnemonic);
-    if (!p) continue;
-    sizes.emplace_back(p->Width(), p->Height());
-    rows.push_back(std::move(p));
+  for (const QString& text : wrapRows(sg, text_, width)) {
+    RowMeasure r = measureRow(sg, text, mnemonic, scale);
+    // A row under a pixel takes no room and draws nothing.
+    if (r.w < 1 || r.h < 1) continue;
+    sizes.emplace_back(r.w, r.h);
+    rows.push_back(std::move(r));
   }
   const Ref<Picture>& icon = CaptionIcon(PaintedState());
   const CaptionPlan plan = PlanCaption(sizes, icon ? icon->Width() : 0, icon ? icon->Height() : 0, width,
-                                       int64_t(textPosition_), iconPosition_, ScaleFactor(), iconPadding_);
+                                       int64_t(textPosition_), iconPosition_, scale, iconPadding_);
   if (plan.width == 0) return nullptr;
   auto caption = fw::New<Picture>(int(std::min<int64_t>(plan.width, INT32_MAX)),
                                   int(std::min<int64_t>(plan.height, INT32_MAX)));
@@ -176,10 +253,17 @@ Ref<Picture> KestovaButton::DrawText(Color captionColor, int64_t width) const {
   if (plan.drawIcon)
     g.DrawPicture(icon, plan.iconX, plan.iconY, icon->Width(), icon->Height(), 0, 0, icon->Width(),
                   icon->Height());
+  // Each row straight in the caption colour: what its row picture (opaque
+  // ink on its mask) would lay down, without a picture and mask per row.
+  captionFont(g, fontName_, size, bold_, underline_, italic_);
+  g.DrawingColor(captionColor);
+  const double a = g.FontAscent();
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Ref<Picture>& r = rows[i];
-    g.DrawPicture(r, double(plan.rows[i].first), double(plan.rows[i].second), r->Width(), r->Height(), 0, 0,
-                  r->Width(), r->Height());
+    const RowMeasure& r = rows[i];
+    const double x = double(plan.rows[i].first), y = double(plan.rows[i].second);
+    // Its width holds the text, so no wrap: drawn without a wrap width.
+    g.DrawString(r.text, x, y + a);
+    if (r.marked) g.DrawLine(x + r.u0, y + a + 2 * scale, x + r.u1, y + a + 2 * scale);
   }
   return caption;
 }
@@ -188,18 +272,6 @@ Ref<Picture> KestovaButton::DrawText(Color captionColor, int64_t width) const {
 // 3. Rows and word wrap
 // ---------------------------------------------------------------------------
 
-namespace {
-
-void captionFont(Graphics& g, const QString& name, double size, bool bold, bool underline, bool italic) {
-  g.FontName(name);
-  g.FontSize(size);
-  g.Bold(bold);
-  g.Underline(underline);
-  g.Italic(italic);
-}
-
-}  // namespace
-
 Ref<Picture> KestovaButton::DrawTextRow(QString row, Color fill, Color ink, bool& mnemonic) const {
   const double s = ScaleFactor();
   const int depth = colorDepth_ > 0 ? int(colorDepth_) : 32;
@@ -207,35 +279,10 @@ Ref<Picture> KestovaButton::DrawTextRow(QString row, Color fill, Color ink, bool
   auto scratch = fw::New<Picture>(20, 20, depth);
   Graphics& sg = scratch->Graphics();
   captionFont(sg, fontName_, size, bold_, underline_, italic_);
+  const RowMeasure r = measureRow(sg, std::move(row), mnemonic, s);
+  if (r.w < 1 || r.h < 1) return nullptr;
 
-  bool found = false;
-  double u0 = 0, u1 = 0;
-  if (!mnemonic) {
-    // "&&" is two ampersands, never a marker.
-    qsizetype pos = row.indexOf(QLatin1Char('&'));
-    while (pos >= 0) {
-      if (row.mid(pos, 2) == QLatin1String("&&")) {
-        pos = row.indexOf(QLatin1Char('&'), pos + 2);
-      } else {
-        mnemonic = found = true;
-        break;
-      }
-    }
-    if (found) {
-      row.remove(pos, 1);
-      // The font's spacing between two characters, added after each one.
-      const double adj = sg.TextWidth(QStringLiteral("@@")) - 2 * sg.TextWidth(QStringLiteral("@"));
-      for (qsizetype i = 0; i < pos; ++i) u0 += sg.TextWidth(row.mid(i, 1)) + adj;
-      u1 = u0 + sg.TextWidth(row.mid(pos, 1)) + adj;
-    }
-  }
-
-  const int64_t w = TruncToInt64(sg.TextWidth(row) + 1);
-  int64_t h = TruncToInt64(sg.StringHeight(row, double(w)));
-  if (found) h = TruncToInt64(double(h) + 2 * s);  // room for the underline
-  if (w < 1 || h < 1) return nullptr;
-
-  auto picture = fw::New<Picture>(int(std::min<int64_t>(w, INT32_MAX)), int(std::min<int64_t>(h, INT32_MAX)),
+  auto picture = fw::New<Picture>(int(std::min<int64_t>(r.w, INT32_MAX)), int(std::min<int64_t>(r.h, INT32_MAX)),
                                   depth);
   Graphics& g = picture->Graphics();
   g.DrawingColor(fill);
@@ -246,34 +293,16 @@ Ref<Picture> KestovaButton::DrawTextRow(QString row, Color fill, Color ink, bool
   captionFont(m, fontName_, size, bold_, underline_, italic_);
   m.DrawingColor(ink);
   const double a = m.FontAscent();
-  m.DrawString(row, 0, a, double(w), false);
-  if (found) m.DrawLine(u0, a + 2 * s, u1, a + 2 * s);
+  m.DrawString(r.text, 0, a, double(r.w), false);
+  if (r.marked) m.DrawLine(r.u0, a + 2 * s, r.u1, a + 2 * s);
   return picture;
 }
 
 std::vector<QString> KestovaButton::GetTextArrays(int64_t width) const {
-  std::vector<QString> rows;
   auto scratch = fw::New<Picture>(20, 20, colorDepth_ > 0 ? int(colorDepth_) : 32);
   Graphics& g = scratch->Graphics();
   captionFont(g, fontName_, double(CaptionFontSize()) * ScaleFactor(), bold_, underline_, italic_);
-  const double limit = double(width);
-  for (const QString& paragraph : normalisedLines(text_).split(QLatin1Char('\n'))) {
-    QString line;
-    const QStringList fields = paragraph.split(QLatin1Char(' '));
-    for (qsizetype j = 0; j < fields.size(); ++j) {
-      const QString word = j > 0 ? QLatin1Char(' ') + fields[j] : fields[j];
-      // Strictly wider breaks: a line exactly as wide as the limit stays. A
-      // first word wider than the limit leaves an empty row before it.
-      if (g.TextWidth(line + word) > limit) {
-        rows.push_back(line.trimmed());
-        line = word;
-      } else {
-        line += word;
-      }
-    }
-    rows.push_back(line.trimmed());
-  }
-  return rows;
+  return wrapRows(g, text_, width);
 }
 
 // ---------------------------------------------------------------------------

@@ -292,6 +292,27 @@ TEST_F(Caption, DrawTextPutsTheIconWhereThePlanSays) {
   EXPECT_FALSE(b_->DrawText(kBlack, -3));
 }
 
+// DrawText lays each row straight into the caption: the same pixels as the
+// row's own picture placed there, underline included.
+TEST_F(Caption, DrawTextDrawsWhatTheRowPicturesHold) {
+  b_->Text("A&g x");
+  b_->TextPosition(KestovaButton::Positions::Left);
+  const Ref<Picture> caption = b_->DrawText(kRed, 100);
+  bool mnemonic = false;
+  const Ref<Picture> row = b_->DrawTextRow("A&g x", kRed, kBlack, mnemonic);
+  ASSERT_TRUE(caption && row);
+  auto expected = fw::New<Picture>(100, int(row->Height()));
+  expected->Graphics().DrawPicture(row, std::trunc(5 * s_), 0, row->Width(), row->Height(), 0, 0, row->Width(),
+                                   row->Height());
+  const QImage got = caption->ToQImage(), want = expected->ToQImage();
+  ASSERT_EQ(got.size(), want.size());
+  int worst = 0;
+  for (int y = 0; y < got.height(); ++y)
+    for (int x = 0; x < got.width(); ++x)
+      worst = std::max(worst, std::abs(qAlpha(got.pixel(x, y)) - qAlpha(want.pixel(x, y))));
+  EXPECT_LE(worst, 2);
+}
+
 struct IconCase {
   std::string name;
   double scale;
