@@ -8,6 +8,8 @@
 #include "tests/support/Input.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
 #include <QPalette>
 
 #include <string>
@@ -170,6 +172,39 @@ TEST(ButtonColours, SystemColoursAreReadAtEachCall) {
   }
   EXPECT_EQ(first, kFill);
   EXPECT_EQ(b.ResolveColors({}, Styles::KDE2).face, Color::FillColor());
+}
+
+class ButtonThemeChange : public kestova::test::ControlTest {};
+
+// The kept picture is dropped when the desktop's colours change: the next
+// paint shows the new caption colour.
+TEST_F(ButtonThemeChange, ShowsAtTheNextPaint) {
+  auto* b = Add<ButtonProbe>(10, 10, 100, 30);
+  b->UseSystemColors(true);
+  b->Style(Styles::KDE2);
+  b->FontSize(20);
+  b->Bold(true);
+  b->Text("IIII");
+  Open();
+  b->clearFocus();
+  auto holds = [](const QImage& image, QRgb c) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == c) return true;
+    return false;
+  };
+  {
+    FixedPalette fixed;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(holds(Render(b, 1), qRgb(1, 2, 3)));
+    QPalette red = QApplication::palette();
+    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    QApplication::setPalette(red);
+    QCoreApplication::processEvents();
+    const QImage after = Render(b, 1);
+    EXPECT_TRUE(holds(after, qRgb(200, 0, 0)));
+    EXPECT_FALSE(holds(after, qRgb(1, 2, 3)));
+  }
 }
 
 // ---------------------------------------------------------------------------
