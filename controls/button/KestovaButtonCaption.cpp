@@ -47,7 +47,8 @@ struct RowMeasure {
   double u0 = 0, u1 = 0;
 };
 
-RowMeasure measureRow(Graphics& g, QString row, bool& mnemonic, double s) {
+// knownWidth: the row's width when the wrap measured it already, else < 0.
+RowMeasure measureRow(Graphics& g, QString row, bool& mnemonic, double s, double knownWidth = -1) {
   RowMeasure r;
   if (!mnemonic) {
     // "&&" is two ampersands, never a marker.
@@ -68,7 +69,7 @@ RowMeasure measureRow(Graphics& g, QString row, bool& mnemonic, double s) {
       r.u1 = r.u0 + g.TextWidth(row.mid(pos, 1)) + adj;
     }
   }
-  r.w = TruncToInt64(g.TextWidth(row) + 1);
+  r.w = TruncToInt64((knownWidth >= 0 && !r.marked ? knownWidth : g.TextWidth(row)) + 1);
   // The row set at its own width, wider than its text: one line (rows hold
   // no line ending), without laying the text out again.
   r.h = TruncToInt64(g.TextHeight());
@@ -77,25 +78,41 @@ RowMeasure measureRow(Graphics& g, QString row, bool& mnemonic, double s) {
   return r;
 }
 
+// A row of the wrap, with its width when the wrap measured it as it stands
+// (else -1), so that a caption measures it only once.
+struct WrappedRow {
+  QString text;
+  double width = -1;
+};
+
 // The rows of text broken between words to fit `width`, measured in g.
-std::vector<QString> wrapRows(Graphics& g, const QString& text, int64_t width) {
-  std::vector<QString> rows;
+std::vector<WrappedRow> wrapRows(Graphics& g, const QString& text, int64_t width) {
+  std::vector<WrappedRow> rows;
   const double limit = double(width);
+  auto push = [&rows](const QString& line, double measured) {
+    QString trimmed = line.trimmed();
+    const double known = trimmed.size() == line.size() ? measured : -1;
+    rows.push_back({std::move(trimmed), known});
+  };
   for (const QString& paragraph : normalisedLines(text).split(QLatin1Char('\n'))) {
     QString line;
+    double lineWidth = -1;  // of line, when measured as it stands
     const QStringList fields = paragraph.split(QLatin1Char(' '));
     for (qsizetype j = 0; j < fields.size(); ++j) {
       const QString word = j > 0 ? QLatin1Char(' ') + fields[j] : fields[j];
       // Strictly wider breaks: a line exactly as wide as the limit stays. A
       // first word wider than the limit leaves an empty row before it.
-      if (g.TextWidth(line + word) > limit) {
-        rows.push_back(line.trimmed());
+      const double w = g.TextWidth(line + word);
+      if (w > limit) {
+        push(line, lineWidth);
         line = word;
+        lineWidth = -1;
       } else {
         line += word;
+        lineWidth = w;
       }
     }
-    rows.push_back(line.trimmed());
+    push(line, lineWidth);
   }
   return rows;
 }
@@ -236,8 +253,8 @@ Ref<Picture> KestovaButton::DrawText(Color captionColor, int64_t width) const {
   std::vector<RowMeasure> rows;
   std::vector<std::pair<int64_t, int64_t>> sizes;
   bool mnemonic = false;
-  for (const QString& text : wrapRows(sg, text_, width)) {
-    RowMeasure r = measureRow(sg, text, mnemonic, scale);
+  for (const WrappedRow& row : wrapRows(sg, text_, width)) {
+    RowMeasure r = measureRow(sg, row.text, mnemonic, scale, row.width);
     // A row under a pixel takes no room and draws nothing.
     if (r.w < 1 || r.h < 1) continue;
     sizes.emplace_back(r.w, r.h);
@@ -302,7 +319,9 @@ std::vector<QString> KestovaButton::GetTextArrays(int64_t width) const {
   auto scratch = fw::New<Picture>(20, 20, colorDepth_ > 0 ? int(colorDepth_) : 32);
   Graphics& g = scratch->Graphics();
   captionFont(g, fontName_, double(CaptionFontSize()) * ScaleFactor(), bold_, underline_, italic_);
-  return wrapRows(g, text_, width);
+  std::vector<QString> rows;
+  for (WrappedRow& row : wrapRows(g, text_, width)) rows.push_back(std::move(row.text));
+  return rows;
 }
 
 // ---------------------------------------------------------------------------
