@@ -10,6 +10,9 @@
 //   painter), and the slowest painter at most 5 times the median one
 //   (counter slowest_over_median; Round Media and Flock lead). Each painter
 //   also runs on its own (BM_Painter/<name>/<scale>).
+// - Repaint at scale factor 2 with a three-row caption and an icon against
+//   an empty caption: the caption should cost at most as much again as the
+//   rest of the picture (counter caption_over_empty, at most 2).
 
 #include "controls/button/KestovaButton.h"
 #include "foundation/base/KestovaPictureOps.h"
@@ -88,6 +91,12 @@ class PainterProbe : public KestovaButton {
   using KestovaButton::DrawSoftBevelXP;
   using KestovaButton::DrawStock;
 };
+class RepaintProbe : public KestovaButton {
+ public:
+  using KestovaButton::Repaint;
+};
+
+using Clock = std::chrono::steady_clock;
 
 using PaintFn = std::function<void(const PainterProbe&, fw::Graphics&, fw::Color, fw::Color, fw::Color)>;
 
@@ -218,9 +227,37 @@ static const bool registered = [] {
           ->Unit(benchmark::kMicrosecond);
   return true;
 }();
+static void BM_RepaintCaption(benchmark::State& state) {
+  RepaintProbe empty, captioned;
+  for (RepaintProbe* b : {&empty, &captioned}) {
+    b->Width(120);
+    b->Height(60);
+  }
+  captioned.Text("Open the\nselected\nfiles");
+  auto icon = fw::New<fw::Picture>(32, 32, 32);
+  icon->Graphics().DrawingColor(fw::Color::RGB(200, 40, 40));
+  icon->Graphics().FillOval(0, 0, 32, 32);
+  captioned.PictureNormal2X(icon);
+  captioned.IconPosition(1);
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(empty.Repaint());
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(captioned.Repaint());
+    const auto t2 = Clock::now();
+    small += Seconds(t0, t1);
+    large += Seconds(t1, t2);
+  }
+  state.counters["scale"] = captioned.ScaleFactor();
+  state.counters["caption_over_empty"] = large / small;
+}
+BENCHMARK(BM_RepaintCaption)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The button pictures are measured at scale factor 2.
+  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

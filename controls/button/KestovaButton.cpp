@@ -487,6 +487,28 @@ Ref<Picture> KestovaButton::Repaint() {
   g.DrawingColor(Color::RGB(255, 255, 255));
   g.ClearRectangle(0, 0, g.Width(), g.Height());
   g.FillRectangle(0, 0, g.Width(), g.Height());
+
+  // This paint already shows what the calls above set after it.
+  const Styles style = PaintedStyle();
+  const State state = PaintedState();
+  const RepaintColors colors = ResolveColors(state, style);
+
+  // A size of 0 paints at 10 and reads 10 from then on (the picture made
+  // now stays right, so no new paint).
+  if (fontSize_ == 0) AfterPaint([this] {
+      if (fontSize_ == 0) fontSize_ = 10;
+    });
+  const Color captionColor = CaptionColor(colors, state);
+  // The wash dims the face only: the caption and the focus mark follow it.
+  if (!Enabled()) DrawDisabledWash(g, style);
+  const int64_t maxWidth = MaxCaptionWidth(g.Width(), style);
+  if (const Ref<Picture> caption = DrawText(captionColor, maxWidth)) {
+    int64_t x = 0, y = 0;
+    if (CaptionOrigin(maxWidth, g.Height(), caption->Width(), caption->Height(), int64_t(textPosition_), x, y))
+      drawWhole(g, caption, double(x), double(y), caption->Width(), caption->Height());
+  }
+  DrawFocusMark(g, style, state);
+  FillOutlineMask(*picture, style, state, nullptr);
   return picture;
 }
 

@@ -35,6 +35,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class KBTimer;
@@ -369,6 +370,96 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void DrawInsetOrb(fw::Graphics& g, fw::Color face, fw::Color dark, fw::Color light) const;
   void DrawPlasticOrb(fw::Graphics& g, fw::Color face) const;
   void DrawRoundMedia(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // ---- State colours, caption, focus mark and outline ---------------------------------
+  // The 25 colours of one paint: face, light and dark border of the normal,
+  // over and down states, the four caption colours, and the drop-down
+  // part's face, borders and arrow when idle, pointed at and pressed.
+  struct RepaintColors {
+    fw::Color face, faceOver, faceDown;
+    fw::Color light, lightOver, lightDown;
+    fw::Color dark, darkOver, darkDown;
+    fw::Color text, textOver, textDown, textDisabled;
+    fw::Color ddFace, ddFaceOver, ddFaceDown;
+    fw::Color ddLight, ddLightOver, ddLightDown;
+    fw::Color ddDark, ddDarkOver, ddDarkDown;
+    fw::Color ddTriangle, ddTriangleOver, ddTriangleDown;
+  };
+  enum class PaintStates { Normal, Over, Down };
+  // Where the caption layout puts the icon and each row, in pixels of a
+  // caption picture `width` wide and `height` high; Nil-like (width 0)
+  // when there is nothing to draw.
+  struct CaptionPlan {
+    int64_t width = 0, height = 0;
+    int64_t blockWidth = 0;  // the rows (and a side icon) as laid out
+    bool drawIcon = false;
+    double iconX = 0, iconY = 0;
+    std::vector<std::pair<int64_t, int64_t>> rows;  // x, y of each row picture
+  };
+
+  // The state and style a paint draws: a toggle button is down exactly
+  // while its value is on, and an id past the catalogue paints as style 0.
+  State PaintedState() const;
+  Styles PaintedStyle() const;
+  // Over: pointer over, not pressed, enabled. Down: pressed and enabled.
+  // Normal otherwise; a disabled button is always normal.
+  PaintStates PaintState(const State& s) const;
+  // The colours for a state and style: the colour properties, or with
+  // UseSystemColors the system colours (read at each call) with the fixed
+  // colours some styles put over them.
+  RepaintColors ResolveColors(const State& s, Styles style) const;
+  // The caption colour of the state; a disabled button's whatever it does.
+  fw::Color CaptionColor(const RepaintColors& c, const State& s) const;
+  // The caption's size in points: 0 stands for 10.
+  int64_t CaptionFontSize() const;
+
+  // The widest caption for a picture `pixelWidth` wide: 4 pixels of margin,
+  // and room for the drop-down part on the drop-down styles.
+  static int64_t MaxCaptionWidth(double pixelWidth, Styles style);
+  // Where a caption picture cw x ch lands on a picture `pixelHeight` high;
+  // false for a position outside centre, left and right.
+  static bool CaptionOrigin(int64_t maxWidth, double pixelHeight, int64_t cw, int64_t ch, int64_t textPosition,
+                            int64_t& x, int64_t& y);
+  // The caption layout for rows of the given sizes and an icon of iconSize
+  // (0 x 0: none) in a picture `width` wide.
+  static CaptionPlan PlanCaption(const std::vector<std::pair<int64_t, int64_t>>& rowSizes, int64_t iconWidth,
+                                 int64_t iconHeight, int64_t width, int64_t textPosition, int64_t iconPosition,
+                                 double scale, int64_t padding);
+  // The icon of the state (the 2X one above scale 1.5 when set); Nil for none.
+  const fw::Ref<fw::Picture>& CaptionIcon(const State& s) const;
+  // The caption and icon of the painted state, laid out in a picture
+  // `width` wide; Nil when there is nothing to draw or width < 1.
+  fw::Ref<fw::Picture> DrawText(fw::Color captionColor, int64_t width) const;
+  // One row in `fill`, its glyphs (and the underline of its mnemonic) in
+  // `ink` on its mask. The first single "&" of a caption marks the
+  // mnemonic: it is removed and `mnemonic` set, and later rows keep theirs.
+  // Nil for a row under 1 pixel.
+  fw::Ref<fw::Picture> DrawTextRow(QString row, fw::Color fill, fw::Color ink, bool& mnemonic) const;
+  // The rows of Text broken between words to fit `width` pixels.
+  std::vector<QString> GetTextArrays(int64_t width) const;
+  // Measuring helpers: the widest line of text wrapped at the character
+  // that passes `maximum` (each character's width truncated), the widest
+  // line of text, and the last 1-based position of the one character
+  // `find` (case ignored), 0 when none.
+  static int64_t GetStringWidth(fw::Graphics& g, const QString& text, int64_t maximum);
+  static int64_t GetStringWidth1(fw::Graphics& g, const QString& text, int64_t maximum);
+  static int64_t GetTextWidth(fw::Graphics& g, const QString& text);
+  static int64_t InStrRev(const QString& text, const QString& find);
+
+  // White over the face at 105/255 (style 48: only inside its frame).
+  void DrawDisabledWash(fw::Graphics& g, Styles style) const;
+  // The keyboard-focus mark, when the state has the focus and
+  // ShowFocusRect is on.
+  void DrawFocusMark(fw::Graphics& g, Styles style, const State& s) const;
+  // The picture's mask: the outline of a shaped style, black elsewhere.
+  // Style 28 takes its mask from `doubleSize` (twice the picture's size);
+  // without it the whole picture shows.
+  void FillOutlineMask(fw::Picture& picture, Styles style, const State& s,
+                       const fw::Ref<fw::Picture>& doubleSize) const;
+  // Whether Style is one of the styles listed as see-through.
+  bool isTransStyle() const;
+  // A mask of the source: white where a pixel equals the top-left one
+  // (alpha included), black elsewhere.
+  fw::Ref<fw::Picture> GenerateMask(const fw::Ref<fw::Picture>& source) const;
 
   // ---- Framework events -------------------------------------------------------------
   void onOpening() override;

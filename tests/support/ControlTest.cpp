@@ -21,9 +21,17 @@ void setScale(double scale) {
   // screen, and every window and widget reads the factor afresh.
   for (QScreen* screen : QGuiApplication::screens()) QHighDpiScaling::setScreenFactor(screen, scale);
 }
+
+// The factor the screen itself was given, without the program's own
+// (QT_SCALE_FACTOR), which multiplies it: that is what the scope puts back.
+double ownScreenFactor() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QVariant own = screen ? screen->property("_q_scaleFactor") : QVariant();
+  return own.isValid() ? own.toDouble() : 1.0;
+}
 }  // namespace
 
-ScaleScope::ScaleScope(double scale) : previous_(CurrentScale()) { setScale(scale); }
+ScaleScope::ScaleScope(double scale) : previous_(ownScreenFactor()) { setScale(scale); }
 
 ScaleScope::~ScaleScope() { setScale(previous_); }
 

@@ -86,6 +86,33 @@ class ButtonProbe : public KestovaButton {
   using KestovaButton::DrawInsetOrb;
   using KestovaButton::DrawPlasticOrb;
   using KestovaButton::DrawRoundMedia;
+  // State colours, caption, focus mark and outline.
+  using KestovaButton::CaptionColor;
+  using KestovaButton::CaptionFontSize;
+  using KestovaButton::CaptionIcon;
+  using KestovaButton::CaptionOrigin;
+  using KestovaButton::CaptionPlan;
+  using KestovaButton::DrawDisabledWash;
+  using KestovaButton::DrawFocusMark;
+  using KestovaButton::DrawText;
+  using KestovaButton::DrawTextRow;
+  using KestovaButton::FillOutlineMask;
+  using KestovaButton::GenerateMask;
+  using KestovaButton::GetStringWidth;
+  using KestovaButton::GetStringWidth1;
+  using KestovaButton::GetTextArrays;
+  using KestovaButton::GetTextWidth;
+  using KestovaButton::InStrRev;
+  using KestovaButton::isTransStyle;
+  using KestovaButton::MaxCaptionWidth;
+  using KestovaButton::PaintedState;
+  using KestovaButton::PaintedStyle;
+  using KestovaButton::PaintState;
+  using KestovaButton::PaintStates;
+  using KestovaButton::PlanCaption;
+  using KestovaButton::RepaintColors;
+  using KestovaButton::ResolveColors;
+  using KestovaButton::State;
 };
 
 // Counts the paint events a widget receives.

@@ -68,10 +68,16 @@ class ButtonTest : public kestova::test::ControlTest {
   std::vector<std::string> log;
 };
 
-bool AllWhite(const QImage& image) {
+// Whether every pixel is white, leaving out `corner` x `corner` pixels at
+// each corner.
+bool AllWhite(const QImage& image, int corner = 0) {
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
+    for (int x = 0; x < image.width(); ++x) {
+      const bool inCornerColumns = x < corner || x >= image.width() - corner;
+      const bool inCornerRows = y < corner || y >= image.height() - corner;
+      if (inCornerColumns && inCornerRows) continue;
       if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    }
   return true;
 }
 
@@ -231,6 +237,7 @@ TEST_F(ButtonTest, AnUnknownStylePaintsAsZeroAndIsSetBack) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 2);
+  b->ShowFocusRect(false);  // the focused button's mark is not the ground
   EXPECT_TRUE(AllWhite(Render(b, 1)));
 }
 
@@ -444,12 +451,14 @@ TEST_F(ButtonTest, AButtonOfNoAreaPaintsNothing) {
 
 // Rendered in this process at 1 and 2, and under the program's own scale
 // factor: the image is the size times the scale, white all over (the ground
-// every style paints on).
+// every style paints on) but for the corners, where the style's rounded
+// outline lets the window show.
 class ButtonRender : public ButtonTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(ButtonRender, FillsItsPixelsWithTheWhiteGround) {
   auto* b = AddButton(Styles::Win7Default);
   Open();
+  b->ShowFocusRect(false);
   const QImage image = Render(b, GetParam());
   const double s = image.devicePixelRatio();
   // The program's own factor (QT_SCALE_FACTOR) multiplies the one asked for.
@@ -459,7 +468,9 @@ TEST_P(ButtonRender, FillsItsPixelsWithTheWhiteGround) {
   EXPECT_DOUBLE_EQ(s, GetParam() * program);
   EXPECT_EQ(image.width(), fw::TruncToInt(kW * s));
   EXPECT_EQ(image.height(), fw::TruncToInt(kH * s));
-  EXPECT_TRUE(AllWhite(image));
+  // The corner arcs are 5 x s pixels across.
+  EXPECT_TRUE(AllWhite(image, int(std::ceil(2.5 * s))));
+  EXPECT_NE(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ButtonRender, ::testing::Values(1.0, 2.0));
