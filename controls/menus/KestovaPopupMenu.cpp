@@ -10,13 +10,14 @@
 
 #include "controls/menus/KestovaPopupMenu.h"
 
-#include "controls/menus/KestovaMenuGlyphs.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Picture.h"
+#include "glyphs/KestovaGlyphData.h"
 
+#include <QByteArray>
 #include <QEvent>
 
 #include <algorithm>
@@ -71,6 +72,7 @@ void KestovaPopupMenu::detachList() {
 void KestovaPopupMenu::onOpening() {
   // Made hidden, so no window flashes as the control's window opens.
   if (menuListbox && !menuWindow) menuWindow = new KestovaMenuWindow(this, menuListbox, false);
+  iconsDrawAll();
   BaseCanvas::onOpening();
 }
 
@@ -320,8 +322,11 @@ fw::Ref<fw::Picture> KestovaPopupMenu::drawFace() const {
 
   // Chevron: a 12-point square, its right edge 6 points inside the face's,
   // centred on the face's middle.
-  g.DrawingColor(Enabled() ? fw::Color::RGB(0, 0, 0) : fw::Color::RGB(0xA9, 0xA9, 0xA9));
-  KestovaMenuGlyphs::DrawChevron(g, W - strip - p + 2 * s, p + H / 2.0 - 10 * s, 12 * s, true);
+  iconsDrawAll();
+  const fw::Ref<fw::Picture> glyph =
+      iconGet(iconChevronDown_, Enabled() ? fw::Color::RGB(0, 0, 0) : fw::Color::RGB(0xA9, 0xA9, 0xA9));
+  g.DrawPicture(glyph, W - strip - p + 2 * s, p + H / 2.0 - 10 * s, 12 * s, 12 * s, 0, 0, glyph->Width(),
+                glyph->Height());
 
   // Value. A face too small for a value area shows none.
   const int vw = int(W - strip - 2 * p), vh = int(H - 2 * p);
@@ -337,6 +342,34 @@ fw::Ref<fw::Picture> KestovaPopupMenu::drawFace() const {
   g.DrawingColor(fw::Color::DarkBevelColor());
   g.DrawRoundRectangle(0, 0, W, H - s, r, r);
   return face;
+}
+
+void KestovaPopupMenu::iconsDrawAll() const {
+  if (iconChevronDown_) return;
+  const auto fromText = [](const char* base64) {
+    return fw::Picture::FromData(QByteArray::fromBase64(QByteArray(base64)));
+  };
+  iconChevronDown_ = fw::New<fw::Picture>(
+      16, 16,
+      std::vector<fw::Ref<fw::Picture>>{fromText(KestovaGlyphData::kChevronDown_16_Palette4),
+                                        fromText(KestovaGlyphData::kChevronDown_32_Palette8)});
+  iconChevronUp_ = fw::New<fw::Picture>(
+      16, 16,
+      std::vector<fw::Ref<fw::Picture>>{fromText(KestovaGlyphData::kChevronUp_16_Palette4),
+                                        fromText(KestovaGlyphData::kChevronUp_32_Palette8)});
+}
+
+// Only the glyph's shape is used: its opacity over the tint.
+fw::Ref<fw::Picture> KestovaPopupMenu::iconGet(const fw::Ref<fw::Picture>& icon, fw::Color tint) const {
+  const double ws = ScaleFactor();
+  const fw::Ref<fw::Picture> rep = icon->BestRepresentation(int(16 * ws), int(16 * ws), ws);
+  auto tinted = fw::New<fw::Picture>(rep->Width(), rep->Height());
+  fw::Graphics& from = rep->Graphics();
+  fw::Graphics& to = tinted->Graphics();
+  for (int y = 0; y < rep->Height(); ++y)
+    for (int x = 0; x < rep->Width(); ++x)
+      to.Pixel(x, y, fw::Color::RGB(tint.Red(), tint.Green(), tint.Blue(), from.Pixel(x, y).Alpha()));
+  return tinted;
 }
 
 void KestovaPopupMenu::drawValue(fw::Graphics& g) const {

@@ -21,6 +21,7 @@
 #include "controls/menus/KestovaMenuWindow.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Variant.h"
@@ -168,6 +169,10 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   // ---- Face ---------------------------------------------------------------------
   fw::Ref<fw::Picture> drawFace() const;
   void drawValue(fw::Graphics& g) const;
+  // The chevron pictures: 16 points, from the 1x and 2x PNG glyphs.
+  void iconsDrawAll() const;
+  // The icon's glyph at 16 points for the scale factor, in the tint.
+  fw::Ref<fw::Picture> iconGet(const fw::Ref<fw::Picture>& icon, fw::Color tint) const;
 
   // ---- List handlers ------------------------------------------------------------------
   void attachList();
@@ -190,4 +195,5 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   fw::Graphics::FontUnits textUnit_ = fw::Graphics::FontUnits::Default;
   int64_t menuWidth_ = -1, menuHeight_ = -1, menuHeightMax_ = 150;
   mutable KestovaSuite::PictureCache face_;
+  mutable fw::Ref<fw::Picture> iconChevronDown_, iconChevronUp_;
 };
