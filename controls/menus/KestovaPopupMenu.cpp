@@ -279,6 +279,14 @@ void KestovaPopupMenu::changeEvent(QEvent* e) {
 
 void KestovaPopupMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (g.Width() <= 0 || g.Height() <= 0) return;
+  // The rows may change under the chosen row without a change of selection
+  // (Row, Cell, InitialValue): the face is redrawn when its text differs.
+  const int64_t row = ListIndex();
+  const QString shown = row >= 0 ? menuListbox->Cell(row, 0) : QString();
+  if (shown != faceText_) {
+    face_.Drop();
+    faceText_ = shown;
+  }
   const fw::Ref<fw::Picture>& face = face_.Make(*this, [&] { return drawFace(); });
   if (!face) return;
   g.DrawPicture(face, 0, 0, g.Width(), g.Height(), 0, 0, face->Width(), face->Height());

@@ -195,5 +195,7 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   fw::Graphics::FontUnits textUnit_ = fw::Graphics::FontUnits::Default;
   int64_t menuWidth_ = -1, menuHeight_ = -1, menuHeightMax_ = 150;
   mutable KestovaSuite::PictureCache face_;
+  // The value text the cached face shows.
+  QString faceText_;
   mutable fw::Ref<fw::Picture> iconChevronDown_, iconChevronUp_;
 };

@@ -116,6 +116,16 @@ TEST_P(PopupFaceTest, NoSelectionDrawsNoTextAndRaisesNoValuePaint) {
   EXPECT_GT(raised, 0);
 }
 
+TEST_P(PopupFaceTest, ANewTextOfTheChosenRowShowsAtTheNextPaint) {
+  Make();
+  menu_->ListIndex(0);
+  const QImage before = Render(menu_, s());
+  menu_->Row(0, "i");
+  EXPECT_NE(Render(menu_, s()), before);
+  menu_->Row(0, "MMMM");
+  EXPECT_EQ(Render(menu_, s()), before);
+}
+
 TEST_P(PopupFaceTest, TextSizeZeroDrawsAt12) {
   Make();
   menu_->ListIndex(0);
