@@ -158,6 +158,31 @@ TEST_F(MenuWindowTest, TheAnchorAddsEveryContainerAncestor) {
   EXPECT_EQ(menu_->Top(), window_->Top() + 50 + 40 + 7 + 20);
 }
 
+TEST_F(MenuWindowTest, AControlBetweenAddsNothing) {
+  FakeDisplays none({});
+  auto* outer = new fw::DesktopContainer;
+  outer->EmbedWithin(window_, 100, 50, 400, 300);
+  // A control that holds controls, as a group box does.
+  auto* group = new fw::DesktopCanvas;
+  group->Left(20);
+  group->Top(30);
+  group->Width(200);
+  group->Height(200);
+  outer->AddControl(group);
+  auto* caller = new fw::DesktopCanvas;
+  caller->Left(25);
+  caller->Top(37);
+  caller->Width(60);
+  caller->Height(20);
+  group->AddControl(caller);
+  Open();
+  auto* content = new fw::DesktopContainer;
+  content->Height(50);
+  menu_ = new KestovaMenuWindow(caller, content);
+  EXPECT_EQ(menu_->Left(), window_->Left() + 100 + caller->Left());
+  EXPECT_EQ(menu_->Top(), window_->Top() + 50 + caller->Top() + 20);
+}
+
 struct FitCase {
   const char* name;
   int windowLeft, windowTop;  // the caller's window

@@ -351,7 +351,9 @@ TEST_F(PopupMenuTest, AfterClosingInputAndPopUpDoNothing) {
   Open();
   menu_->AddRow({"a"});
   menu_->AddRow({"b"});
+  QPointer<KestovaMenuWindow> window = menu_->menuWindow;
   menu_->Close();
+  EXPECT_TRUE(!window || window->IsClosed());
   EXPECT_FALSE(menu_->menuListbox);
   EXPECT_FALSE(menu_->menuWindow);
   EXPECT_NO_THROW(menu_->PopUp());
