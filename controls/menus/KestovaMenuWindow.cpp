@@ -1,0 +1,146 @@
+// Menu window.
+//
+// Sections:
+//   1. Construction
+//   2. Placing (anchor, display, fitting)
+//   3. Sliding open and hiding
+
+#include "controls/menus/KestovaMenuWindow.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopDisplay.h"
+#include "framework/ui/DesktopUIControl.h"
+
+// ---------------------------------------------------------------------------
+// 1. Construction
+// ---------------------------------------------------------------------------
+
+KestovaMenuWindow::KestovaMenuWindow(fw::DesktopUIControl* caller, fw::DesktopContainer* content,
+                                     bool showNow)
+    : caller_(caller), content_(content) {
+  // A white background is set but not painted (HasBackgroundColor off).
+  Width(326);
+  Height(400);
+  MinimumWidth(64);
+  // The slide starts from height 0, so the window may be lower than the
+  // usual 64-point minimum.
+  MinimumHeight(0);
+  MaximumWidth(32000);
+  MaximumHeight(32000);
+  Type(Types::PlainBox);
+  Title("KestovaMenuWindow");
+  HasCloseButton(false);
+  HasMaximizeButton(false);
+  HasMinimizeButton(false);
+  Resizeable(false);
+  HasBackgroundColor(false);
+  if (content) content->EmbedWithin(this, 0, 0, Width(), content->Height());
+  if (showNow) ShowInPlace();
+}
+
+KestovaMenuWindow::~KestovaMenuWindow() = default;
+
+fw::DesktopWindow* KestovaMenuWindow::callerWindow() const {
+  if (!caller_) throw fw::NilObjectException("The menu window has no caller.");
+  fw::DesktopWindow* w = caller_->Window();
+  if (!w) throw fw::NilObjectException("The menu window's caller is on no window.");
+  return w;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Placing
+// ---------------------------------------------------------------------------
+
+// The display whose rectangle holds the centre of the caller's window, edges
+// included; the lower index wins on a shared edge.
+fw::Ref<fw::DesktopDisplay> KestovaMenuWindow::getDisplay() const {
+  const fw::DesktopWindow* w = callerWindow();
+  const int cx = w->Left() + int(w->Width() / 2.0);
+  const int cy = w->Top() + int(w->Height() / 2.0);
+  for (int i = 0; i <= fw::DesktopDisplay::LastDisplayIndex(); ++i) {
+    fw::Ref<fw::DesktopDisplay> d = fw::DesktopDisplay::DisplayAt(i);
+    if (d->Left() <= cx && cx <= d->Left() + d->Width() && d->Top() <= cy && cy <= d->Top() + d->Height())
+      return d;
+  }
+  return nullptr;
+}
+
+void KestovaMenuWindow::ShowInPlace() {
+  fw::DesktopWindow* w = callerWindow();
+  if (!content_) throw fw::NilObjectException("The menu window has no content.");
+  int x = w->Left() + caller_->Left();
+  int y = w->Top() + caller_->Top() + caller_->Height();
+  // Left and Top are measured from the nearest container, so each container
+  // ancestor adds its own place; other controls (a group box) add nothing.
+  fw::ControlParent* p = caller_->Parent();
+  while (p && p != w) {
+    if (auto* box = dynamic_cast<fw::DesktopContainer*>(p)) {
+      x += box->Left();
+      y += box->Top();
+      p = box->Parent();
+    } else if (auto* control = dynamic_cast<fw::DesktopUIControl*>(p)) {
+      p = control->Parent();
+    } else {
+      break;
+    }
+  }
+  if (fw::Ref<fw::DesktopDisplay> d = getDisplay()) {
+    const int kw = content_->Width(), kh = content_->Height();
+    // The tests use the display's own top and left while the corrections use
+    // the available area's: kept as the menus have always placed themselves.
+    if (d->Top() + d->AvailableHeight() < y + kh) y = d->AvailableTop() + d->AvailableHeight() - kh;
+    if (y < d->AvailableTop()) y = d->AvailableTop();
+    if (d->Left() + d->AvailableWidth() < x + kw) x = d->AvailableLeft() + d->AvailableWidth() - kw;
+    if (x < d->AvailableLeft()) x = d->AvailableLeft();
+  }
+  Left(x);
+  Top(y);
+  Height(0);
+  w->Show();
+  Show();
+  startSlide();
+}
+
+void KestovaMenuWindow::ShowAt(int x, int y) {
+  fw::DesktopWindow* w = callerWindow();
+  if (!content_) throw fw::NilObjectException("The menu window has no content.");
+  Left(x);
+  Top(y);
+  Height(0);
+  w->Show();
+  Show();
+  startSlide();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Sliding open and hiding
+// ---------------------------------------------------------------------------
+
+void KestovaMenuWindow::startSlide() {
+  slideOpenTo_ = content_->Height();
+  slide_ = fw::New<fw::Timer>();
+  slide_->RunMode(fw::Timer::RunModes::Multiple);
+  slide_->Period(10);
+  slide_->Action = [this] { doAnimate(); };
+}
+
+// Grows 25 points a tick until at least 25 above the target, then settles
+// on it: the last steps may show the window up to 49 points too tall.
+void KestovaMenuWindow::doAnimate() {
+  if (Height() < slideOpenTo_ + 25) {
+    Height(Height() + 25);
+    return;
+  }
+  Height(slideOpenTo_);
+  if (slide_) slide_->RunMode(fw::Timer::RunModes::Off);
+  // The timer may be released from inside its own Action.
+  slide_ = nullptr;
+}
+
+void KestovaMenuWindow::onDeactivated() {
+  // The slide is left running: it ends by itself while the window is hidden.
+  Hide();
+  fw::DesktopWindow::onDeactivated();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// KestovaMenuWindow: a borderless window that shows one container (its
+// content) directly below a control (its caller) or at a screen point. It
+// opens by sliding down from height 0, 25 points every 10 ms, until it holds
+// the content's height; below the caller it is fitted into the available
+// area of the display that holds the centre of the caller's window. It hides
+// itself as soon as it stops being the active window.
+//
+// An owner makes it once and keeps it (a QPointer: the window destroys itself
+// when closed), shows it again with ShowInPlace or ShowAt, hides it with
+// Visible(false) and closes it when the owner goes away. No keys of its own.
+
+#include "framework/core/Ref.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QPointer>
+
+namespace fw {
+class DesktopContainer;
+class DesktopDisplay;
+class DesktopUIControl;
+class Timer;
+}  // namespace fw
+
+class KestovaMenuWindow : public fw::DesktopWindow {
+ public:
+  // Embeds the content (when given) at the window's width and the content's
+  // height. With showNow the window is shown below the caller at once;
+  // without, it stays hidden until the first ShowInPlace or ShowAt.
+  KestovaMenuWindow(fw::DesktopUIControl* caller, fw::DesktopContainer* content, bool showNow = true);
+  ~KestovaMenuWindow() override;
+
+  // Shows the window with its top-left corner at (x, y), screen points, and
+  // slides it open. NilObjectException without a caller or a content.
+  void ShowAt(int x, int y);
+  // Shows the window below the caller, fitted to the caller's display, and
+  // slides it open. NilObjectException without a caller or a content.
+  void ShowInPlace();
+
+  // True while a slide runs.
+  bool IsSliding() const { return bool(slide_); }
+
+ protected:
+  void onDeactivated() override;
+
+ private:
+  void startSlide();
+  void doAnimate();
+  fw::Ref<fw::DesktopDisplay> getDisplay() const;
+  fw::DesktopWindow* callerWindow() const;
+
+  QPointer<fw::DesktopUIControl> caller_;
+  QPointer<fw::DesktopContainer> content_;
+  int slideOpenTo_ = 0;
+  fw::Ref<fw::Timer> slide_;
+};

@@ -1,0 +1,150 @@
+// Build-time tool: draws the suite's small glyphs with the framework's
+// graphics and writes each as a PNG of a fixed size and palette depth (Qt's
+// writer cannot choose a 4-bit palette, so libpng writes them), carried as
+// Base64 text in a generated header.
+//
+//   kestova_glyphgen <output header>
+//
+// Each glyph is black with antialiased edges on a transparent ground; its
+// palette holds black at evenly spaced opacities (16 entries at 4 bits, 256
+// at 8), with the opacities in the tRNS chunk. The header declares, per
+// image, a constant named <glyph>_<pixels>_Palette<bits> and the table
+// kGlyphImages listing every image with its size, bit depth and colour type.
+//
+// Fails (exit code 1, a message on standard error) when an image cannot be
+// drawn or written, so the build stops instead of shipping a broken glyph.
+
+#include "framework/core/Color.h"
+#include "framework/core/Geometry.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QString>
+
+#include <png.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// ---- Shapes ----------------------------------------------------------------------
+
+// A chevron in the square (0, 0, n): two arms a quarter of n thick, meeting
+// at the apex, across the full width and the rows 3/16 to 13/16 of n.
+void chevron(fw::Graphics& g, double n, bool down) {
+  const double t = n / 4, top = 3 * n / 16, apex = 13 * n / 16;
+  // The arms fall 10/16 over half the width; the inner apex lies that slope
+  // times the thickness above the outer one.
+  const double inner = apex - 1.25 * t;
+  const auto at = [&](double x, double y) { return fw::Point{x, down ? y : n - y}; };
+  g.FillPolygon({at(0, top), at(t, top), at(n / 2, inner), at(n - t, top), at(n, top), at(n / 2, apex)});
+}
+
+struct Image {
+  const char* name;  // the glyph's constant prefix
+  int pixels;
+  int bits;  // palette depth: 4 or 8
+  std::function<void(fw::Graphics&, double)> draw;
+};
+
+// ---- PNG writing -------------------------------------------------------------------
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<QByteArray*>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+// The picture's opacities quantised to the palette, written as a PNG.
+QByteArray writePng(fw::Picture& picture, int bits) {
+  const int w = picture.Width(), h = picture.Height();
+  const int levels = 1 << bits;
+  std::vector<png_byte> rows(size_t(w) * size_t(h));
+  fw::Graphics& g = picture.Graphics();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int opacity = 255 - g.Pixel(x, y).Alpha();
+      rows[size_t(y) * w + x] = png_byte((opacity * (levels - 1) + 127) / 255);
+    }
+  std::vector<png_color> palette(size_t(levels), png_color{0, 0, 0});
+  std::vector<png_byte> alpha(static_cast<size_t>(levels));
+  for (int i = 0; i < levels; ++i) alpha[size_t(i)] = png_byte((i * 255 + (levels - 1) / 2) / (levels - 1));
+
+  QByteArray out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, appendBytes, nullptr);
+  png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), bits, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), levels);
+  png_set_tRNS(png, info, alpha.data(), levels, nullptr);
+  png_write_info(png, info);
+  // Indexes below 8 bits are packed several to a byte.
+  png_set_packing(png);
+  for (int y = 0; y < h; ++y) png_write_row(png, &rows[size_t(y) * w]);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kestova_glyphgen <output header>\n");
+    return 1;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  const auto down = [](fw::Graphics& g, double n) { chevron(g, n, true); };
+  const auto up = [](fw::Graphics& g, double n) { chevron(g, n, false); };
+  const std::vector<Image> images = {
+      {"kChevronDown", 16, 4, down},
+      {"kChevronDown", 32, 8, down},
+      {"kChevronUp", 16, 4, up},
+      {"kChevronUp", 32, 8, up},
+  };
+
+  QByteArray header =
+      "// Generated at build time by kestova_glyphgen: do not edit, do not commit.\n"
+      "#pragma once\n\n"
+      "namespace KestovaGlyphData {\n\n";
+  QByteArray table = "struct GlyphImage {\n  const char* name;\n  const char* base64;\n  int pixels;\n"
+                     "  int bitDepth;\n  int colorType;  // 3: palette\n};\n\n"
+                     "inline constexpr GlyphImage kGlyphImages[] = {\n";
+  for (const Image& image : images) {
+    fw::Picture picture(image.pixels, image.pixels);
+    picture.Graphics().DrawingColor(fw::Color::RGB(0, 0, 0));
+    image.draw(picture.Graphics(), image.pixels);
+    const QByteArray png = writePng(picture, image.bits);
+    if (png.isEmpty()) {
+      std::fprintf(stderr, "kestova_glyphgen: could not write %s at %d pixels\n", image.name, image.pixels);
+      return 1;
+    }
+    const QByteArray name = QByteArray(image.name) + '_' + QByteArray::number(image.pixels) + "_Palette" +
+                            QByteArray::number(image.bits);
+    header += "// " + QByteArray::number(image.pixels) + " x " + QByteArray::number(image.pixels) + ", " +
+              QByteArray::number(image.bits) + "-bit palette with transparency.\n";
+    header += "inline constexpr char " + name + "[] = \"" + png.toBase64() + "\";\n";
+    table += "    {\"" + name + "\", " + name + ", " + QByteArray::number(image.pixels) + ", " +
+             QByteArray::number(image.bits) + ", 3},\n";
+  }
+  header += "\n" + table + "};\n\n}  // namespace KestovaGlyphData\n";
+
+  QSaveFile file(QString::fromLocal8Bit(argv[1]));
+  if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() || !file.commit()) {
+    std::fprintf(stderr, "kestova_glyphgen: could not write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
