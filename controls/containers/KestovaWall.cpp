@@ -408,7 +408,14 @@ void KestovaWall::moveChild(fw::DesktopUIControl* control, int64_t left, int64_t
 }
 
 void KestovaWall::bringToFront() {
-  // Items embedded after the scroll bars would cover them.
+  // Items embedded after the scroll bars would cover them. Raising the bars
+  // when they already lie above every item would only repaint them (Qt
+  // repaints whatever it raises), after every placement.
+  const QObjectList& children = this->children();
+  std::vector<const QObject*> topTwo;
+  for (auto it = children.rbegin(); it != children.rend() && topTwo.size() < 2; ++it)
+    if ((*it)->isWidgetType()) topTwo.push_back(*it);
+  if (topTwo.size() == 2 && topTwo[0] == horz_ && topTwo[1] == vert_) return;
   if (vert_) vert_->raise();
   if (horz_) horz_->raise();
 }

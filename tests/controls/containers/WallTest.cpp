@@ -338,6 +338,7 @@ class WallDeferredPaint : public Wall, public ::testing::WithParamInterface<Defe
 // wall placed at once (as the main window does after adding its cards) is
 // not painted again a quarter of a second later.
 TEST_P(WallDeferredPaint, TheDeferredRefreshPaintsOnlyWhenItMovedSomething) {
+  wall->Height(100);  // the content overflows: the vertical bar shows
   std::vector<fw::DesktopContainer*> items;
   for (int i = 0; i < 6; ++i) {
     items.push_back(Box(100, 40 + 10 * i));
@@ -352,6 +353,7 @@ TEST_P(WallDeferredPaint, TheDeferredRefreshPaintsOnlyWhenItMovedSomething) {
   EXPECT_EQ(counter.paints, GetParam().expectedPaints);
   EXPECT_EQ(items[1]->Left() != leftBefore, !GetParam().placedBeforeTheRefresh);
   EXPECT_EQ(items[1]->Left(), 120);
+  EXPECT_TRUE(wall->Vert()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WallDeferredPaint,
