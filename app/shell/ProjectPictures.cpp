@@ -6,6 +6,7 @@
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -132,6 +133,13 @@ KESTOVA_SINGLE_FILE(logo_light_full400, "logo_light_full-400.png")
 void Prefetch(const std::vector<QString>& fileNames) {
   fw::Ref<fw::FolderItem> resources = fw::SpecialFolder::Resources();
   if (!resources) return;
+  // A decoding still running when the application ends finishes first: the
+  // image readers it uses end with the application.
+  static const bool joinsAtExit = [] {
+    qAddPostRoutine([] { prefetched().clear(); });
+    return true;
+  }();
+  (void)joinsAtExit;
   for (const QString& fileName : fileNames) {
     fw::Ref<fw::FolderItem> file = resources->Child(fileName);
     if (!file->Exists() || file->IsFolder()) continue;
