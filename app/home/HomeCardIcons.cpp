@@ -17,6 +17,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace {
 
 const QString kSelectIcon = QStringLiteral("SELECT * FROM icons WHERE identifier = ?;");
@@ -26,6 +28,14 @@ const QString kWriteIcon = QStringLiteral("INSERT OR REPLACE INTO icons (identif
 fw::Ref<fw::Picture>& sharedDocsIcon() {
   static fw::Ref<fw::Picture> picture;
   return picture;
+}
+
+// The documentation icon as the rendering step draws it, by scale factor:
+// the same picture for every card, so it is rendered once per scale factor
+// rather than once per card.
+std::map<double, fw::Ref<fw::Picture>>& renderedDocsIcons() {
+  static std::map<double, fw::Ref<fw::Picture>> pictures;
+  return pictures;
 }
 
 // The documentation row is the same for every card: written by the first
@@ -66,6 +76,7 @@ const fw::Ref<fw::Picture>& HomeCard::DocsIcon() { return sharedDocsIcon(); }
 
 void HomeCard::ResetSharedIcons() {
   sharedDocsIcon() = nullptr;
+  renderedDocsIcons().clear();
   docsRowWritten() = false;
 }
 
@@ -137,9 +148,12 @@ void HomeCard::delayedRefresh() {
     const auto type = KestovaFontAwesome::IconTypes(style);
     if (!icon) icon = KestovaFontAwesome::Render(type, name, single(0x00, 0x7C, 0xFB), 32 * s, 32 * s);
     if (!iconHover) iconHover = KestovaFontAwesome::Render(type, name, single(0xFF, 0xFF, 0xFF), 32 * s, 32 * s);
-    sharedDocsIcon() = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes::Solid,
-                                                  QStringLiteral("arrow-up-right-from-square"),
-                                                  single(0x49, 0x50, 0x57), 14 * s, 14 * s);
+    fw::Ref<fw::Picture>& rendered = renderedDocsIcons()[s];
+    if (!rendered)
+      rendered = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes::Solid,
+                                            QStringLiteral("arrow-up-right-from-square"), single(0x49, 0x50, 0x57),
+                                            14 * s, 14 * s);
+    sharedDocsIcon() = rendered;
     const fw::Ref<fw::Picture> docs = sharedDocsIcon();
     App* app = App::Current();
     // A program installed read-only renders its icons without caching them.

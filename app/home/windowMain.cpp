@@ -6,6 +6,7 @@
 #include "app/home/windowMain.h"
 
 #include "app/home/HomeLinks.h"
+#include "app/shell/ProjectPictures.h"
 #include "controls/cards/KestovaBadge.h"
 #include "controls/containers/KestovaWall.h"
 #include "controls/tour/KestovaTour.h"
@@ -47,6 +48,11 @@ windowMain::windowMain() {
 windowMain::~windowMain() = default;
 
 void windowMain::Open() {
+  // The header's, the search panel's and the footer's pictures decode while
+  // the window is built and opened; its first paint draws them.
+  ProjectPictures::Prefetch({QStringLiteral("v4_bg.png"), QStringLiteral("logo_light_full-400.png"),
+                             QStringLiteral("quilmdawinner.png"), QStringLiteral("divider_top.png"),
+                             QStringLiteral("divider_bottom.png")});
   auto* window = new windowMain;
   // Centred on the main screen.
   if (fw::DesktopDisplay::DisplayCount() > 0) {
@@ -63,11 +69,13 @@ KestovaFontAwesomeButton* windowMain::makeIconButton(const QString& name, int le
   auto* button = fw::Place(new KestovaFontAwesomeButton, name, left, 5, 24, 24, lockRight ? kRightTop : kLeftTop);
   button->BackgroundColor(single(0xFFFFFF));
   button->BackgroundColorHover(single(0xC8C8C8));
-  button->IconName(icon);
   button->IconType(KestovaFontAwesome::IconTypes(iconType));
   button->Tooltip(tooltip);
   button->BorderRadius(8);
   button->Padding(8);
+  // The name last: each of the settings above renders the icon again once
+  // the button has a name, and only the last rendering is ever shown.
+  button->IconName(icon);
   button->Transparent(true);
   button->Cancel(false);
   button->Default(false);

@@ -6,12 +6,24 @@
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
 #include <QString>
+
+#include <future>
+#include <map>
 #include <vector>
 
 namespace ProjectPictures {
 
 namespace {
+
+// Images being decoded on worker threads, by the native path of their file.
+std::map<QString, std::future<QImage>>& prefetched() {
+  static std::map<QString, std::future<QImage>> images;
+  return images;
+}
 
 // The picture of one file of the resources folder; Nil when it is missing.
 PictureRef openResource(const QString& fileName) {
@@ -19,7 +31,15 @@ PictureRef openResource(const QString& fileName) {
   if (!resources) return nullptr;
   fw::Ref<fw::FolderItem> file = resources->Child(fileName);
   if (!file->Exists() || file->IsFolder()) return nullptr;
-  return fw::Picture::Open(file->NativePath());
+  const QString path = file->NativePath();
+  if (const auto found = prefetched().find(path); found != prefetched().end()) {
+    const QImage image = found->second.get();
+    prefetched().erase(found);
+    // Decoded as Picture::Open decodes; an unreadable file or one that is no
+    // picture goes the usual way, which says so.
+    if (!image.isNull()) return fw::Picture::FromQImage(image);
+  }
+  return fw::Picture::Open(path);
 }
 
 // The files of an image set, base first, joined into one picture whose
@@ -109,6 +129,35 @@ KESTOVA_SINGLE_FILE(divider_top, "divider_top.png")
 KESTOVA_SINGLE_FILE(divider_bottom, "divider_bottom.png")
 KESTOVA_SINGLE_FILE(v4_bg, "v4_bg.png")
 KESTOVA_SINGLE_FILE(logo_light_full400, "logo_light_full-400.png")
+
+void Prefetch(const std::vector<QString>& fileNames) {
+  fw::Ref<fw::FolderItem> resources = fw::SpecialFolder::Resources();
+  if (!resources) return;
+  // A decoding still running when the application ends finishes first: the
+  // image readers it uses end with the application.
+  static const bool joinsAtExit = [] {
+    qAddPostRoutine([] { prefetched().clear(); });
+    return true;
+  }();
+  (void)joinsAtExit;
+  for (const QString& fileName : fileNames) {
+    fw::Ref<fw::FolderItem> file = resources->Child(fileName);
+    if (!file->Exists() || file->IsFolder()) continue;
+    const QString path = file->NativePath();
+    if (prefetched().count(path)) continue;
+    prefetched().emplace(path, std::async(std::launch::async, [path] {
+                           QImage image;
+                           QFile f(path);
+                           if (f.open(QIODevice::ReadOnly)) {
+                             const QByteArray data = f.readAll();
+                             if (!data.isEmpty()) image.loadFromData(data);
+                           }
+                           // The form Picture keeps, converted here rather than on the main thread.
+                           if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                           return image;
+                         }));
+  }
+}
 
 #undef KESTOVA_IMAGE_SET
 #undef KESTOVA_SINGLE_FILE

@@ -13,6 +13,9 @@
 
 #include "framework/core/Ref.h"
 
+#include <QString>
+#include <vector>
+
 namespace fw {
 class ColorGroup;
 class Picture;
@@ -21,6 +24,13 @@ class Picture;
 namespace ProjectPictures {
 
 using PictureRef = fw::Ref<fw::Picture>;
+
+// Starts decoding these files of the resources folder on a worker thread, so
+// that a window's first paint finds its large pictures (nearly) ready instead
+// of decoding them itself. The accessors take a prefetched image over only
+// when it stands for the same file and decoded; otherwise they load as
+// always, with the same errors.
+void Prefetch(const std::vector<QString>& fileNames);
 
 // Image sets of three files.
 PictureRef imgArrowLeft2018();

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -256,13 +258,38 @@ void KestovaWall::scheduleRefresh() {
 }
 
 void KestovaWall::doRefresh() {
+  // A pass that moves no child and leaves the content's extent as it was has
+  // nothing new to show: a whole repaint of a large wall is the dearest part
+  // of it, so only a pass that changed something asks for one.
+  using Standing = std::vector<std::pair<const fw::DesktopUIControl*, Place>>;
+  const auto standingChildren = [this] {
+    Standing out;
+    for (fw::DesktopUIControl* control : Controls())
+      if (control != vert_ && control != horz_) out.emplace_back(control, standing(control));
+    return out;
+  };
+  const Standing before = standingChildren();
+  const int64_t heightBefore = intHeight_;
+  const int64_t widthBefore = intWidth_;
+
   buildDictionary();  // records every child, new ones included, and measures
   scroll();
   positionItems();
   // The items moved at once: the scroll ranges follow their new places. (An
   // animated placement measures in its final pass, once they stand there.)
   if (!animated_) getHeightWidth();
-  Refresh(false);
+
+  const Standing after = standingChildren();
+  const auto samePlace = [](const Standing::value_type& a, const Standing::value_type& b) {
+    return a.first == b.first && a.second.top == b.second.top && a.second.left == b.second.left;
+  };
+  // An animated placement moves its items later, step by step.
+  const bool willGlide = std::any_of(animParts_.begin(), animParts_.end(), [](const Move& move) {
+    return move.item && (move.item->Left() != move.x || move.item->Top() != move.y);
+  });
+  const bool changed = intHeight_ != heightBefore || intWidth_ != widthBefore || willGlide ||
+                       !std::equal(before.begin(), before.end(), after.begin(), after.end(), samePlace);
+  if (changed) Refresh(false);
 }
 
 void KestovaWall::itemResized(fw::DesktopContainer* item) {
@@ -381,7 +408,14 @@ void KestovaWall::moveChild(fw::DesktopUIControl* control, int64_t left, int64_t
 }
 
 void KestovaWall::bringToFront() {
-  // Items embedded after the scroll bars would cover them.
+  // Items embedded after the scroll bars would cover them. Raising the bars
+  // when they already lie above every item would only repaint them (Qt
+  // repaints whatever it raises), after every placement.
+  const QObjectList& children = this->children();
+  std::vector<const QObject*> topTwo;
+  for (auto it = children.rbegin(); it != children.rend() && topTwo.size() < 2; ++it)
+    if ((*it)->isWidgetType()) topTwo.push_back(*it);
+  if (topTwo.size() == 2 && topTwo[0] == horz_ && topTwo[1] == vert_) return;
   if (vert_) vert_->raise();
   if (horz_) horz_->raise();
 }

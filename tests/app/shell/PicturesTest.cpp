@@ -5,9 +5,12 @@
 
 #include "app/shell/ProjectPictures.h"
 #include "framework/core/Color.h"
+#include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <vector>
@@ -63,6 +66,31 @@ TEST(ProjectPictures, AMissingFileYieldsNilAndIsLookedForAgain) {
     EXPECT_FALSE(ProjectPictures::layout_bg());
   }
   EXPECT_TRUE(ProjectPictures::layout_bg());
+}
+
+// A picture decoded ahead on a worker thread is the picture its file gives.
+TEST(ProjectPictures, APrefetchedPictureHasThePixelsOfItsFile) {
+  apptest::ResourcesScope scope;
+  if (ProjectPictures::youtube()) GTEST_SKIP() << "loaded by an earlier test of this process";
+  ASSERT_TRUE(scope.CopyBuilt(QStringLiteral("youtube.png")));
+  ProjectPictures::Prefetch({QStringLiteral("youtube.png"), QStringLiteral("not-there.png")});
+  const fw::Ref<fw::Picture> picture = ProjectPictures::youtube();
+  ASSERT_TRUE(picture);
+  const fw::Ref<fw::Picture> direct = fw::Picture::Open(QDir(scope.Path()).absoluteFilePath(QStringLiteral("youtube.png")));
+  EXPECT_EQ(picture->ToQImage(), direct->ToQImage());
+  EXPECT_EQ(picture->PointWidth(), direct->PointWidth());
+}
+
+// A prefetched file that is no picture fails as a file loaded at once does.
+TEST(ProjectPictures, APrefetchedFileThatIsNoPictureStillRaises) {
+  apptest::ResourcesScope scope;
+  if (ProjectPictures::tipsy()) GTEST_SKIP() << "loaded by an earlier test of this process";
+  QFile file(QDir(scope.Path()).absoluteFilePath(QStringLiteral("tipsy.png")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  ProjectPictures::Prefetch({QStringLiteral("tipsy.png")});
+  EXPECT_THROW(ProjectPictures::tipsy(), fw::UnsupportedFormatException);
 }
 
 TEST(ProjectPictures, EveryAccessorYieldsItsPictureWithItsRepresentations) {

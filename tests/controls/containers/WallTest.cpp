@@ -7,6 +7,10 @@
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Exceptions.h"
 
+#include <QEvent>
+#include <QObject>
+
+#include <string>
 #include <vector>
 
 using containers_test::Box;
@@ -308,6 +312,54 @@ TEST_F(Wall, ResizingTheWallReplacesAtOnceAndOnceMoreAfterTheDelay) {
   Advance(250);
   EXPECT_EQ(placements, 2);
 }
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+struct DeferredPaintCase {
+  const char* name;
+  bool placedBeforeTheRefresh;
+  int expectedPaints;
+};
+
+class WallDeferredPaint : public Wall, public ::testing::WithParamInterface<DeferredPaintCase> {};
+
+// The deferred refresh repaints the wall only when it moved something: a
+// wall placed at once (as the main window does after adding its cards) is
+// not painted again a quarter of a second later.
+TEST_P(WallDeferredPaint, TheDeferredRefreshPaintsOnlyWhenItMovedSomething) {
+  wall->Height(100);  // the content overflows: the vertical bar shows
+  std::vector<fw::DesktopContainer*> items;
+  for (int i = 0; i < 6; ++i) {
+    items.push_back(Box(100, 40 + 10 * i));
+    wall->AddItem(items.back(), true);
+  }
+  if (GetParam().placedBeforeTheRefresh) wall->Update();
+  Advance(KestovaWall::kRefreshDelay - 10);  // the paints the adds asked for
+  const int leftBefore = items[1]->Left();
+  PaintCounter counter(wall);
+  Advance(10);
+  Advance(50);
+  EXPECT_EQ(counter.paints, GetParam().expectedPaints);
+  EXPECT_EQ(items[1]->Left() != leftBefore, !GetParam().placedBeforeTheRefresh);
+  EXPECT_EQ(items[1]->Left(), 120);
+  EXPECT_TRUE(wall->Vert()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WallDeferredPaint,
+                         ::testing::Values(DeferredPaintCase{"MovesNothing", true, 0},
+                                           DeferredPaintCase{"MovesTheItems", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Scroll bars, scrolling and the wheel
