@@ -16,6 +16,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <vector>
 
 KestovaBadge::KestovaBadge() {
   Withhold(fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseMove | fw::ControlEvents::Keys |
@@ -40,6 +41,26 @@ void KestovaBadge::applyStyle(fw::Graphics& g) const {
   g.Underline(underline_);
 }
 
+namespace {
+
+// The sizes the fit tries, in order: 1, then each one plus 0.2 in single
+// precision, up to the first at 1000 or above.
+const std::vector<double>& fitSizes() {
+  static const std::vector<double> sizes = [] {
+    std::vector<double> v{1.0};
+    while (v.back() < 1000) v.push_back(double(float(v.back() + 0.2)));
+    return v;
+  }();
+  return sizes;
+}
+
+}  // namespace
+
+// The first size of the sequence at which the text no longer fits inside
+// the margins (or the last one, 1000). Text grows with its size, so the
+// boundary is found by bisection; a few steps below it are checked too, as
+// hinting can make a width dip by a fraction of a point. Known cost: about
+// 25 measurements, once per change of text, style or size.
 double KestovaBadge::fitFontSize() const {
   const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(ScaleFactor());
   fw::Graphics& g = ruler->Graphics();
@@ -47,16 +68,26 @@ double KestovaBadge::fitFontSize() const {
   const double W = Width(), H = Height();
   const double a = 6 * ScaleFactor() + 2 * double(textPadding_);
   const double b = isPill_ ? std::min(W, H) / 3 : a;
-  g.FontSize(1);
-  double w = g.TextWidth(text_), h = g.TextHeight();
-  // Known cost: up to ~5000 measurements for a very large badge, paid once
-  // per change of text, style or size.
-  while (W - b > w && H - a > h && g.FontSize() < 1000) {
-    g.FontSize(double(float(g.FontSize() + 0.2)));
-    w = g.TextWidth(text_);
-    h = g.TextHeight();
+  const std::vector<double>& sizes = fitSizes();
+  const auto fits = [&](size_t i) {
+    g.FontSize(sizes[i]);
+    return W - b > g.TextWidth(text_) && H - a > g.TextHeight();
+  };
+  const size_t last = sizes.size() - 1;
+  // Smallest i with !fits(i), or last.
+  size_t lo = 0, hi = last;
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (fits(mid)) lo = mid + 1;
+    else hi = mid;
   }
-  return g.FontSize();
+  size_t first = lo;
+  for (size_t i = first >= 10 ? first - 10 : 0; i < first; ++i)
+    if (!fits(i)) {
+      first = i;
+      break;
+    }
+  return sizes[first];
 }
 
 void KestovaBadge::changeEvent(QEvent* e) {
