@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -293,7 +294,12 @@ void KestovaWall::detachItem(fw::DesktopContainer* item) {
   if (attached_.erase(item) > 0) item->Resized = nullptr;
 }
 
-void KestovaWall::forgetItem(fw::DesktopContainer* item) { controlDefault_.erase(item); }
+void KestovaWall::forgetItem(fw::DesktopContainer* item) {
+  const auto found = recordIndex_.find(item);
+  if (found == recordIndex_.end()) return;
+  records_[found->second].control = nullptr;
+  recordIndex_.erase(found);
+}
 
 // ---------------------------------------------------------------------------
 // 7. Placement
@@ -310,6 +316,7 @@ void KestovaWall::positionItems() {
                                                       columns_, minColumns_);
   columnsY_.assign(size_t(columns), gutterHeight_);
   const Place offset = scrollOffset();
+  size_t hint = 0;
   // Cost: one move per item (a visible one makes Qt work out the area it
   // exposes). Switching updates off around the loop would spare that but
   // walks every child of the wall twice, which costs more on a large wall.
@@ -320,7 +327,7 @@ void KestovaWall::positionItems() {
     const int64_t span = KestovaMasonry::Span(item->Width(), columnWidth, columns);
     const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
                                                             gutterWidth_, gutterHeight_);
-    placeItem(item, Place{slot.top, slot.left}, offset, span != 1);
+    placeItem(item, Place{slot.top, slot.left}, offset, span != 1, hint);
   }
 
   if (!animated_) {
@@ -349,10 +356,10 @@ int64_t KestovaWall::getMinColWidth() const {
 }
 
 void KestovaWall::placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset,
-                            bool spans) {
+                            bool spans, size_t& hint) {
   // The unscrolled place is the item's record from now on; it stands there
   // less the scroll offset, as every scrolled child does.
-  controlDefault_[item] = place;
+  setRecord(item, place, hint);
   const int64_t left = place.left - offset.left;
   const int64_t top = place.top - offset.top;
   if (!animated_) {
@@ -397,36 +404,92 @@ KestovaWall::Place KestovaWall::scrollOffset() const {
 
 void KestovaWall::buildDictionary() {
   // The children stand scrolled: their unscrolled places are their present
-  // places plus the scroll offset.
-  controlDefault_.clear();
+  // places plus the scroll offset. One walk records and measures them, so
+  // each child is read once while it is in the cache.
   hasRecords_ = true;
   const Place offset = scrollOffset();
-  for (fw::DesktopUIControl* control : Controls()) {
+  const bool measure = measures();
+  const std::vector<fw::DesktopUIControl*> controls = Controls();
+  Place extent;
+  size_t slot = 0;
+  bool same = true;
+  for (fw::DesktopUIControl* control : controls) {
+    if (control == vert_ || control == horz_) continue;
+    if (same && slot < records_.size() && records_[slot].control == control) {
+      const Place now = standing(control);
+      records_[slot].place = Place{now.top + offset.top, now.left + offset.left};
+    } else {
+      same = false;
+    }
+    ++slot;
+    if (measure) measureChild(control, offset, extent);
+  }
+  // Children came, went or changed order since the last rebuild.
+  if (!same || slot != records_.size()) rebuildRecords(controls, offset);
+  applyExtent(extent, offset);
+}
+
+void KestovaWall::rebuildRecords(const std::vector<fw::DesktopUIControl*>& controls,
+                                 const Place& offset) {
+  records_.clear();
+  recordIndex_.clear();
+  records_.reserve(controls.size());
+  recordIndex_.reserve(controls.size());
+  for (fw::DesktopUIControl* control : controls) {
     if (control == vert_ || control == horz_) continue;
     const Place now = standing(control);
-    controlDefault_[control] = Place{now.top + offset.top, now.left + offset.left};
+    recordIndex_.emplace(control, records_.size());
+    records_.push_back(Record{control, Place{now.top + offset.top, now.left + offset.left}});
   }
-  getHeightWidth();
+}
+
+size_t KestovaWall::findRecord(const QWidget* control, size_t& hint) const {
+  if (hint < records_.size() && records_[hint].control == control) return hint++;
+  const auto found = recordIndex_.find(control);
+  if (found == recordIndex_.end()) return SIZE_MAX;
+  hint = found->second + 1;
+  return found->second;
+}
+
+void KestovaWall::setRecord(const QWidget* control, const Place& place, size_t& hint) {
+  const size_t slot = findRecord(control, hint);
+  if (slot != SIZE_MAX) {
+    records_[slot].place = place;
+    return;
+  }
+  recordIndex_.emplace(control, records_.size());
+  records_.push_back(Record{control, place});
+  hint = records_.size();
+}
+
+bool KestovaWall::measures() const {
+  // On a page of a page panel that is not showing, the wall measures nothing.
+  if (auto* panel = dynamic_cast<fw::DesktopPagePanel*>(Parent()))
+    return PanelIndex() == panel->SelectedPanelIndex();
+  return true;
+}
+
+void KestovaWall::measureChild(const fw::DesktopUIControl* control, const Place& offset,
+                               Place& extent) const {
+  auto* box = dynamic_cast<const fw::DesktopContainer*>(control);
+  if (!box || !box->Visible()) return;
+  const Place now = standing(box);
+  extent.top = std::max<int64_t>(extent.top, now.top + offset.top + box->Height());
+  extent.left = std::max<int64_t>(extent.left, now.left + offset.left + box->Width());
 }
 
 void KestovaWall::getHeightWidth() {
-  FlagScope guard(isScrolling_);
-  intHeight_ = 0;
-  intWidth_ = 0;
   const Place offset = scrollOffset();
-  // On a page of a page panel that is not showing, the wall measures nothing.
-  bool measure = true;
-  if (auto* panel = dynamic_cast<fw::DesktopPagePanel*>(Parent()))
-    measure = PanelIndex() == panel->SelectedPanelIndex();
-  if (measure) {
-    for (fw::DesktopUIControl* control : Controls()) {
-      auto* box = dynamic_cast<fw::DesktopContainer*>(control);
-      if (!box || !box->Visible()) continue;
-      const Place now = standing(box);
-      intHeight_ = std::max<int64_t>(intHeight_, now.top + offset.top + box->Height());
-      intWidth_ = std::max<int64_t>(intWidth_, now.left + offset.left + box->Width());
-    }
-  }
+  Place extent;
+  if (measures())
+    for (fw::DesktopUIControl* control : Controls()) measureChild(control, offset, extent);
+  applyExtent(extent, offset);
+}
+
+void KestovaWall::applyExtent(const Place& extent, const Place& offset) {
+  FlagScope guard(isScrolling_);
+  intHeight_ = extent.top;
+  intWidth_ = extent.left;
 
   // The ranges never go below 0, so the bars' minimum stays 0.
   vert_->MaximumValue(int(std::clamp<int64_t>(intHeight_ - (Height() - horz_->Height()), 0, INT_MAX)));
@@ -456,13 +519,16 @@ void KestovaWall::getHeightWidth() {
 void KestovaWall::scroll() {
   if (!hasRecords_) return;
   const Place offset = scrollOffset();
+  size_t hint = 0;
   for (fw::DesktopUIControl* control : Controls()) {
     if (control == vert_ || control == horz_) continue;
     // A child added since the last rebuild has no place yet; it stays where
     // it is until the next rebuild records it.
-    const auto found = controlDefault_.find(control);
-    if (found == controlDefault_.end()) continue;
-    moveChild(control, found->second.left - offset.left, found->second.top - offset.top);
+    const size_t slot = findRecord(control, hint);
+    if (slot == SIZE_MAX) continue;
+    // A copy: the move may run code that rebuilds the records.
+    const Place at = records_[slot].place;
+    moveChild(control, at.left - offset.left, at.top - offset.top);
   }
 }
 
