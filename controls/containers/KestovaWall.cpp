@@ -40,6 +40,31 @@ class FlagScope {
   bool restore_;
 };
 
+// A long pass over thousands of items waits on memory, item after item: on
+// a large wall the items no longer fit in the cache between two layouts.
+// Asking for an item's memory some items ahead lets those waits overlap.
+// Qt keeps most of a widget's state in a private block (about 600 bytes in
+// Qt 6) that the object points to, so that block is asked for a few steps
+// after the object itself, once the pointer to it has arrived.
+constexpr size_t kAheadObject = 16;
+constexpr size_t kAheadParts = 8;
+constexpr int kLine = 64;
+constexpr int kPrivateLines = 10;
+void prefetchRange(const void* from, size_t bytes) {
+  const char* p = static_cast<const char*>(from);
+  for (size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(p + at);
+}
+template <typename T>
+void prefetchObject(const T* item) {
+  if (item) prefetchRange(item, sizeof(T));
+}
+void prefetchParts(const QWidget* widget) {
+  if (!widget) return;
+  // The private block begins with the parent link and the child list.
+  const char* d = reinterpret_cast<const char*>(&widget->children()) - 3 * sizeof(void*);
+  prefetchRange(d, size_t(kPrivateLines * kLine));
+}
+
 int toInt(double v) { return int(std::clamp(std::trunc(v), double(INT_MIN), double(INT_MAX))); }
 
 }  // namespace
@@ -104,6 +129,7 @@ KestovaWall::~KestovaWall() {
 void KestovaWall::AddItem(fw::DesktopContainer* item, bool embed) {
   if (!item) return;
   items_.emplace_back(item);
+  columnWidth_.reset();
   if (embed) {
     item->EmbedWithin(this, 0, 0, item->Width(), item->Height());
     bringToFront();
@@ -129,6 +155,7 @@ void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool emb
             .arg(ItemCount()));
   }
   items_.insert(items_.begin() + index, QPointer<fw::DesktopContainer>(item));
+  columnWidth_.reset();
   if (embed) {
     item->EmbedWithin(this, 0, 0, -1, -1);
     bringToFront();
@@ -155,6 +182,7 @@ void KestovaWall::RemoveAll() {
     forgetItem(item);
     item->Close();
   }
+  columnWidth_.reset();
   positionItems();
   buildDictionary();
 }
@@ -168,6 +196,7 @@ void KestovaWall::RemoveItem(int64_t index) {
     forgetItem(item);
     item->Close();
   }
+  columnWidth_.reset();
   // The others keep their places (leaving a gap) until the refresh.
   scheduleRefresh();
 }
@@ -209,7 +238,9 @@ void KestovaWall::GutterHeight(int64_t value) {
 }
 
 void KestovaWall::GutterWidth(int64_t value) {
-  if (setProperty(gutterWidth_, value, KestovaSuite::Dirty::Layout)) Update();
+  if (!setProperty(gutterWidth_, value, KestovaSuite::Dirty::Layout)) return;
+  columnWidth_.reset();
+  Update();
 }
 
 void KestovaWall::MinColumns(int64_t value) {
@@ -267,6 +298,7 @@ void KestovaWall::doRefresh() {
 }
 
 void KestovaWall::itemResized(fw::DesktopContainer* item) {
+  columnWidth_.reset();
   positionItems();
   buildDictionary();
   scroll();
@@ -311,23 +343,19 @@ void KestovaWall::positionItems() {
   columnsY_.clear();
   if (items_.empty()) return;
 
-  const int64_t columnWidth = getMinColWidth();
-  const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
-                                                      columns_, minColumns_);
-  columnsY_.assign(size_t(columns), gutterHeight_);
-  const Place offset = scrollOffset();
-  size_t hint = 0;
-  // Cost: one move per item (a visible one makes Qt work out the area it
-  // exposes). Switching updates off around the loop would spare that but
-  // walks every child of the wall twice, which costs more on a large wall.
-  for (const auto& entry : items_) {
-    fw::DesktopContainer* item = entry.data();
-    // Hidden items keep their places and leave the columns as they are.
-    if (!item || item->IsClosed() || !item->Visible()) continue;
-    const int64_t span = KestovaMasonry::Span(item->Width(), columnWidth, columns);
-    const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
-                                                            gutterWidth_, gutterHeight_);
-    placeItem(item, Place{slot.top, slot.left}, offset, span != 1, hint);
+  // The column width comes from the narrowest item, and placing reads every
+  // item's width anyway: a pass starts from the width the last one found and
+  // finds the true one as it goes. A pass of its own to find the width first
+  // would read every item from memory once more, which on a large wall costs
+  // more than the placing arithmetic. The wall forgets the width when it
+  // knows it may change (items come or go, an item resizes, a new gutter);
+  // when it changes unseen (an item deleted elsewhere), the pass finds a
+  // different width and a second pass places the items again.
+  if (!columnWidth_) columnWidth_ = getMinColWidth();
+  const int64_t found = placeItems(*columnWidth_);
+  if (found != *columnWidth_) {
+    columnWidth_ = found;
+    placeItems(found);
   }
 
   if (!animated_) {
@@ -343,6 +371,35 @@ void KestovaWall::positionItems() {
   // A pass during a running animation restarts it from where the items stand.
   animTimer_->Period(kAnimationTick);
   animTimer_->RunMode(fw::Timer::RunModes::Multiple);
+}
+
+int64_t KestovaWall::placeItems(int64_t columnWidth) {
+  animParts_.clear();
+  const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
+                                                      columns_, minColumns_);
+  columnsY_.assign(size_t(columns), gutterHeight_);
+  const Place offset = scrollOffset();
+  size_t hint = 0;
+  int64_t narrowest = -1;
+  // Cost: one move per item (a visible one makes Qt work out the area it
+  // exposes). Switching updates off around the loop would spare that but
+  // walks every child of the wall twice, which costs more on a large wall.
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i + kAheadObject < items_.size()) prefetchObject(items_[i + kAheadObject].data());
+    if (i + kAheadParts < items_.size()) prefetchParts(items_[i + kAheadParts].data());
+    fw::DesktopContainer* item = items_[i].data();
+    if (!item) continue;
+    // As getMinColWidth, over the same items in the same order.
+    const int64_t width = item->Width();
+    if (narrowest < 0 || width + gutterWidth_ < narrowest) narrowest = width + gutterWidth_;
+    // Hidden items keep their places and leave the columns as they are.
+    if (item->IsClosed() || !item->Visible()) continue;
+    const int64_t span = KestovaMasonry::Span(width, columnWidth, columns);
+    const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
+                                                            gutterWidth_, gutterHeight_);
+    placeItem(item, Place{slot.top, slot.left}, offset, span != 1, hint);
+  }
+  return narrowest;
 }
 
 int64_t KestovaWall::getMinColWidth() const {
@@ -409,12 +466,11 @@ void KestovaWall::buildDictionary() {
   hasRecords_ = true;
   const Place offset = scrollOffset();
   const bool measure = measures();
-  const std::vector<fw::DesktopUIControl*> controls = Controls();
   Place extent;
   size_t slot = 0;
   bool same = true;
-  for (fw::DesktopUIControl* control : controls) {
-    if (control == vert_ || control == horz_) continue;
+  ForEachControl([&](fw::DesktopUIControl* control) {
+    if (control == vert_ || control == horz_) return;
     if (same && slot < records_.size() && records_[slot].control == control) {
       const Place now = standing(control);
       records_[slot].place = Place{now.top + offset.top, now.left + offset.left};
@@ -423,9 +479,9 @@ void KestovaWall::buildDictionary() {
     }
     ++slot;
     if (measure) measureChild(control, offset, extent);
-  }
+  });
   // Children came, went or changed order since the last rebuild.
-  if (!same || slot != records_.size()) rebuildRecords(controls, offset);
+  if (!same || slot != records_.size()) rebuildRecords(Controls(), offset);
   applyExtent(extent, offset);
 }
 

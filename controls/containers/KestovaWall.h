@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -149,6 +150,9 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void forgetItem(fw::DesktopContainer* item);
   // Placement
   void positionItems();
+  // Places the visible items at a column width; returns the column width the
+  // items give (getMinColWidth), read on the way.
+  int64_t placeItems(int64_t columnWidth);
   int64_t getMinColWidth() const;
   void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans,
                  size_t& hint);
@@ -186,6 +190,8 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   int64_t intHeight_ = 0;
   int64_t intWidth_ = 0;
   std::vector<int64_t> columnsY_;
+  // The column width the last placement found; none before the first.
+  std::optional<int64_t> columnWidth_;
   // The unscrolled places; absent until the first rebuild. A slot whose
   // control is null was forgotten.
   struct Record {
