@@ -3,11 +3,11 @@
 // heights. Each iteration switches the column count between 4 and 5 so that
 // every item really moves. The counter per_item (seconds) should stay about the same
 // from 1,000 to 10,000 items (the layout grows linearly); the fitted
-// complexity line reports the same. The counter vs_1000, on the larger
-// sizes, is the processor time of one layout over that of 1,000 items (the
-// median of the 1,000-item runs so far): at most 11 for 10,000 items. The
-// machine's caches make it move from run to run: compare the medians of a
-// few repetitions (--benchmark_repetitions=5).
+// complexity line reports the same. The counter vs_1000 is the processor
+// time of one layout over that of 1,000 items (the median of the 1,000-item
+// runs so far): at most 11 for 10,000 items. The machine's caches make it
+// move from run to run: compare the medians of a few repetitions
+// (--benchmark_repetitions=5).
 
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Clock.h"
@@ -77,11 +77,9 @@ static void BM_WallLayout(benchmark::State& state) {
       wall->ColumnCount(columns);  // places every item and records the places
     }
     const double perLayout = (threadSeconds() - start) / double(std::max<int64_t>(1, state.iterations()));
-    if (n == 1000) {
-      thousandRuns().push_back(perLayout);
-    } else if (!thousandRuns().empty()) {
-      state.counters["vs_1000"] = perLayout / median(thousandRuns());
-    }
+    if (n == 1000) thousandRuns().push_back(perLayout);
+    // On every size (about 1 for 1,000 items), so that every run has the same columns.
+    if (!thousandRuns().empty()) state.counters["vs_1000"] = perLayout / median(thousandRuns());
     // Seconds per item and layout: elapsed time over items laid out.
     state.counters["per_item"] = benchmark::Counter(double(state.iterations()) * n,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
