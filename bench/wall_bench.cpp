@@ -3,7 +3,11 @@
 // heights. Each iteration switches the column count between 4 and 5 so that
 // every item really moves. The counter per_item (seconds) should stay about the same
 // from 1,000 to 10,000 items (the layout grows linearly); the fitted
-// complexity line reports the same.
+// complexity line reports the same. The counter vs_1000 is the processor
+// time of one layout over that of 1,000 items (the median of the 1,000-item
+// runs so far): at most 11 for 10,000 items. The machine's caches make it
+// move from run to run: compare the medians of a few repetitions
+// (--benchmark_repetitions=5).
 
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Clock.h"
@@ -12,7 +16,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <random>
+#include <vector>
+
+namespace {
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Processor seconds per layout of the 1,000-item runs.
+std::vector<double>& thousandRuns() {
+  static std::vector<double> runs;
+  return runs;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+}  // namespace
 
 static void BM_WallLayout(benchmark::State& state) {
   const int n = int(state.range(0));
@@ -41,10 +70,15 @@ static void BM_WallLayout(benchmark::State& state) {
     wall->Update();
 
     int64_t columns = 4;
+    const double start = threadSeconds();
     for (auto _ : state) {
       columns = columns == 4 ? 5 : 4;
       wall->ColumnCount(columns);  // places every item and records the places
     }
+    const double perLayout = (threadSeconds() - start) / double(std::max<int64_t>(1, state.iterations()));
+    if (n == 1000) thousandRuns().push_back(perLayout);
+    // On every size (about 1 for 1,000 items), so that every run has the same columns.
+    if (!thousandRuns().empty()) state.counters["vs_1000"] = perLayout / median(thousandRuns());
     // Seconds per item and layout: elapsed time over items laid out.
     state.counters["per_item"] = benchmark::Counter(double(state.iterations()) * n,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -40,6 +41,31 @@ class FlagScope {
   bool& flag_;
   bool restore_;
 };
+
+// A long pass over thousands of items waits on memory, item after item: on
+// a large wall the items no longer fit in the cache between two layouts.
+// Asking for an item's memory some items ahead lets those waits overlap.
+// Qt keeps most of a widget's state in a private block (about 600 bytes in
+// Qt 6) that the object points to, so that block is asked for a few steps
+// after the object itself, once the pointer to it has arrived.
+constexpr size_t kAheadObject = 16;
+constexpr size_t kAheadParts = 8;
+constexpr int kLine = 64;
+constexpr int kPrivateLines = 10;
+void prefetchRange(const void* from, size_t bytes) {
+  const char* p = static_cast<const char*>(from);
+  for (size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(p + at);
+}
+template <typename T>
+void prefetchObject(const T* item) {
+  if (item) prefetchRange(item, sizeof(T));
+}
+void prefetchParts(const QWidget* widget) {
+  if (!widget) return;
+  // The private block begins with the parent link and the child list.
+  const char* d = reinterpret_cast<const char*>(&widget->children()) - 3 * sizeof(void*);
+  prefetchRange(d, size_t(kPrivateLines * kLine));
+}
 
 int toInt(double v) { return int(std::clamp(std::trunc(v), double(INT_MIN), double(INT_MAX))); }
 
@@ -105,6 +131,7 @@ KestovaWall::~KestovaWall() {
 void KestovaWall::AddItem(fw::DesktopContainer* item, bool embed) {
   if (!item) return;
   items_.emplace_back(item);
+  columnWidth_.reset();
   if (embed) {
     item->EmbedWithin(this, 0, 0, item->Width(), item->Height());
     bringToFront();
@@ -130,6 +157,7 @@ void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool emb
             .arg(ItemCount()));
   }
   items_.insert(items_.begin() + index, QPointer<fw::DesktopContainer>(item));
+  columnWidth_.reset();
   if (embed) {
     item->EmbedWithin(this, 0, 0, -1, -1);
     bringToFront();
@@ -156,6 +184,7 @@ void KestovaWall::RemoveAll() {
     forgetItem(item);
     item->Close();
   }
+  columnWidth_.reset();
   positionItems();
   buildDictionary();
 }
@@ -169,6 +198,7 @@ void KestovaWall::RemoveItem(int64_t index) {
     forgetItem(item);
     item->Close();
   }
+  columnWidth_.reset();
   // The others keep their places (leaving a gap) until the refresh.
   scheduleRefresh();
 }
@@ -210,7 +240,9 @@ void KestovaWall::GutterHeight(int64_t value) {
 }
 
 void KestovaWall::GutterWidth(int64_t value) {
-  if (setProperty(gutterWidth_, value, KestovaSuite::Dirty::Layout)) Update();
+  if (!setProperty(gutterWidth_, value, KestovaSuite::Dirty::Layout)) return;
+  columnWidth_.reset();
+  Update();
 }
 
 void KestovaWall::MinColumns(int64_t value) {
@@ -293,6 +325,7 @@ void KestovaWall::doRefresh() {
 }
 
 void KestovaWall::itemResized(fw::DesktopContainer* item) {
+  columnWidth_.reset();
   positionItems();
   buildDictionary();
   scroll();
@@ -320,7 +353,12 @@ void KestovaWall::detachItem(fw::DesktopContainer* item) {
   if (attached_.erase(item) > 0) item->Resized = nullptr;
 }
 
-void KestovaWall::forgetItem(fw::DesktopContainer* item) { controlDefault_.erase(item); }
+void KestovaWall::forgetItem(fw::DesktopContainer* item) {
+  const auto found = recordIndex_.find(item);
+  if (found == recordIndex_.end()) return;
+  records_[found->second].control = nullptr;
+  recordIndex_.erase(found);
+}
 
 // ---------------------------------------------------------------------------
 // 7. Placement
@@ -332,22 +370,19 @@ void KestovaWall::positionItems() {
   columnsY_.clear();
   if (items_.empty()) return;
 
-  const int64_t columnWidth = getMinColWidth();
-  const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
-                                                      columns_, minColumns_);
-  columnsY_.assign(size_t(columns), gutterHeight_);
-  const Place offset = scrollOffset();
-  // Cost: one move per item (a visible one makes Qt work out the area it
-  // exposes). Switching updates off around the loop would spare that but
-  // walks every child of the wall twice, which costs more on a large wall.
-  for (const auto& entry : items_) {
-    fw::DesktopContainer* item = entry.data();
-    // Hidden items keep their places and leave the columns as they are.
-    if (!item || item->IsClosed() || !item->Visible()) continue;
-    const int64_t span = KestovaMasonry::Span(item->Width(), columnWidth, columns);
-    const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
-                                                            gutterWidth_, gutterHeight_);
-    placeItem(item, Place{slot.top, slot.left}, offset, span != 1);
+  // The column width comes from the narrowest item, and placing reads every
+  // item's width anyway: a pass starts from the width the last one found and
+  // finds the true one as it goes. A pass of its own to find the width first
+  // would read every item from memory once more, which on a large wall costs
+  // more than the placing arithmetic. The wall forgets the width when it
+  // knows it may change (items come or go, an item resizes, a new gutter);
+  // when it changes unseen (an item deleted elsewhere), the pass finds a
+  // different width and a second pass places the items again.
+  if (!columnWidth_) columnWidth_ = getMinColWidth();
+  const int64_t found = placeItems(*columnWidth_);
+  if (found != *columnWidth_) {
+    columnWidth_ = found;
+    placeItems(found);
   }
 
   if (!animated_) {
@@ -365,6 +400,35 @@ void KestovaWall::positionItems() {
   animTimer_->RunMode(fw::Timer::RunModes::Multiple);
 }
 
+int64_t KestovaWall::placeItems(int64_t columnWidth) {
+  animParts_.clear();
+  const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
+                                                      columns_, minColumns_);
+  columnsY_.assign(size_t(columns), gutterHeight_);
+  const Place offset = scrollOffset();
+  size_t hint = 0;
+  int64_t narrowest = -1;
+  // Cost: one move per item (a visible one makes Qt work out the area it
+  // exposes). Switching updates off around the loop would spare that but
+  // walks every child of the wall twice, which costs more on a large wall.
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i + kAheadObject < items_.size()) prefetchObject(items_[i + kAheadObject].data());
+    if (i + kAheadParts < items_.size()) prefetchParts(items_[i + kAheadParts].data());
+    fw::DesktopContainer* item = items_[i].data();
+    if (!item) continue;
+    // As getMinColWidth, over the same items in the same order.
+    const int64_t width = item->Width();
+    if (narrowest < 0 || width + gutterWidth_ < narrowest) narrowest = width + gutterWidth_;
+    // Hidden items keep their places and leave the columns as they are.
+    if (item->IsClosed() || !item->Visible()) continue;
+    const int64_t span = KestovaMasonry::Span(width, columnWidth, columns);
+    const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
+                                                            gutterWidth_, gutterHeight_);
+    placeItem(item, Place{slot.top, slot.left}, offset, span != 1, hint);
+  }
+  return narrowest;
+}
+
 int64_t KestovaWall::getMinColWidth() const {
   int64_t narrowest = -1;
   for (const auto& item : items_) {
@@ -376,10 +440,10 @@ int64_t KestovaWall::getMinColWidth() const {
 }
 
 void KestovaWall::placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset,
-                            bool spans) {
+                            bool spans, size_t& hint) {
   // The unscrolled place is the item's record from now on; it stands there
   // less the scroll offset, as every scrolled child does.
-  controlDefault_[item] = place;
+  setRecord(item, place, hint);
   const int64_t left = place.left - offset.left;
   const int64_t top = place.top - offset.top;
   if (!animated_) {
@@ -431,36 +495,91 @@ KestovaWall::Place KestovaWall::scrollOffset() const {
 
 void KestovaWall::buildDictionary() {
   // The children stand scrolled: their unscrolled places are their present
-  // places plus the scroll offset.
-  controlDefault_.clear();
+  // places plus the scroll offset. One walk records and measures them, so
+  // each child is read once while it is in the cache.
   hasRecords_ = true;
   const Place offset = scrollOffset();
-  for (fw::DesktopUIControl* control : Controls()) {
+  const bool measure = measures();
+  Place extent;
+  size_t slot = 0;
+  bool same = true;
+  ForEachControl([&](fw::DesktopUIControl* control) {
+    if (control == vert_ || control == horz_) return;
+    if (same && slot < records_.size() && records_[slot].control == control) {
+      const Place now = standing(control);
+      records_[slot].place = Place{now.top + offset.top, now.left + offset.left};
+    } else {
+      same = false;
+    }
+    ++slot;
+    if (measure) measureChild(control, offset, extent);
+  });
+  // Children came, went or changed order since the last rebuild.
+  if (!same || slot != records_.size()) rebuildRecords(Controls(), offset);
+  applyExtent(extent, offset);
+}
+
+void KestovaWall::rebuildRecords(const std::vector<fw::DesktopUIControl*>& controls,
+                                 const Place& offset) {
+  records_.clear();
+  recordIndex_.clear();
+  records_.reserve(controls.size());
+  recordIndex_.reserve(controls.size());
+  for (fw::DesktopUIControl* control : controls) {
     if (control == vert_ || control == horz_) continue;
     const Place now = standing(control);
-    controlDefault_[control] = Place{now.top + offset.top, now.left + offset.left};
+    recordIndex_.emplace(control, records_.size());
+    records_.push_back(Record{control, Place{now.top + offset.top, now.left + offset.left}});
   }
-  getHeightWidth();
+}
+
+size_t KestovaWall::findRecord(const QWidget* control, size_t& hint) const {
+  if (hint < records_.size() && records_[hint].control == control) return hint++;
+  const auto found = recordIndex_.find(control);
+  if (found == recordIndex_.end()) return SIZE_MAX;
+  hint = found->second + 1;
+  return found->second;
+}
+
+void KestovaWall::setRecord(const QWidget* control, const Place& place, size_t& hint) {
+  const size_t slot = findRecord(control, hint);
+  if (slot != SIZE_MAX) {
+    records_[slot].place = place;
+    return;
+  }
+  recordIndex_.emplace(control, records_.size());
+  records_.push_back(Record{control, place});
+  hint = records_.size();
+}
+
+bool KestovaWall::measures() const {
+  // On a page of a page panel that is not showing, the wall measures nothing.
+  if (auto* panel = dynamic_cast<fw::DesktopPagePanel*>(Parent()))
+    return PanelIndex() == panel->SelectedPanelIndex();
+  return true;
+}
+
+void KestovaWall::measureChild(const fw::DesktopUIControl* control, const Place& offset,
+                               Place& extent) const {
+  auto* box = dynamic_cast<const fw::DesktopContainer*>(control);
+  if (!box || !box->Visible()) return;
+  const Place now = standing(box);
+  extent.top = std::max<int64_t>(extent.top, now.top + offset.top + box->Height());
+  extent.left = std::max<int64_t>(extent.left, now.left + offset.left + box->Width());
 }
 
 void KestovaWall::getHeightWidth() {
-  FlagScope guard(isScrolling_);
-  intHeight_ = 0;
-  intWidth_ = 0;
   const Place offset = scrollOffset();
-  // On a page of a page panel that is not showing, the wall measures nothing.
-  bool measure = true;
-  if (auto* panel = dynamic_cast<fw::DesktopPagePanel*>(Parent()))
-    measure = PanelIndex() == panel->SelectedPanelIndex();
-  if (measure) {
-    for (fw::DesktopUIControl* control : Controls()) {
-      auto* box = dynamic_cast<fw::DesktopContainer*>(control);
-      if (!box || !box->Visible()) continue;
-      const Place now = standing(box);
-      intHeight_ = std::max<int64_t>(intHeight_, now.top + offset.top + box->Height());
-      intWidth_ = std::max<int64_t>(intWidth_, now.left + offset.left + box->Width());
-    }
-  }
+  Place extent;
+  if (measures())
+    for (fw::DesktopUIControl* control : Controls()) measureChild(control, offset, extent);
+  applyExtent(extent, offset);
+}
+
+void KestovaWall::applyExtent(const Place& extent, const Place& offset) {
+  FlagScope guard(isScrolling_);
+  intHeight_ = extent.top;
+  intWidth_ = extent.left;
 
   // The ranges never go below 0, so the bars' minimum stays 0.
   vert_->MaximumValue(int(std::clamp<int64_t>(intHeight_ - (Height() - horz_->Height()), 0, INT_MAX)));
@@ -490,13 +609,16 @@ void KestovaWall::getHeightWidth() {
 void KestovaWall::scroll() {
   if (!hasRecords_) return;
   const Place offset = scrollOffset();
+  size_t hint = 0;
   for (fw::DesktopUIControl* control : Controls()) {
     if (control == vert_ || control == horz_) continue;
     // A child added since the last rebuild has no place yet; it stays where
     // it is until the next rebuild records it.
-    const auto found = controlDefault_.find(control);
-    if (found == controlDefault_.end()) continue;
-    moveChild(control, found->second.left - offset.left, found->second.top - offset.top);
+    const size_t slot = findRecord(control, hint);
+    if (slot == SIZE_MAX) continue;
+    // A copy: the move may run code that rebuilds the records.
+    const Place at = records_[slot].place;
+    moveChild(control, at.left - offset.left, at.top - offset.top);
   }
 }
 

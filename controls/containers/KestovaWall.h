@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -149,8 +150,12 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void forgetItem(fw::DesktopContainer* item);
   // Placement
   void positionItems();
+  // Places the visible items at a column width; returns the column width the
+  // items give (getMinColWidth), read on the way.
+  int64_t placeItems(int64_t columnWidth);
   int64_t getMinColWidth() const;
-  void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans);
+  void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans,
+                 size_t& hint);
   void bringToFront();
   // Where a child stands and how it moves, in the wall's coordinates. A child
   // on the wall itself is read and moved directly: one move, and no search
@@ -163,6 +168,19 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void buildDictionary();
   void getHeightWidth();
   void scroll();
+  // The records are kept from one rebuild to the next: a rebuild over the
+  // same children in the same order rewrites each record in its slot, with
+  // no allocation and no hashing. Lookups try the slot after the last one
+  // found first, as the children and the items usually come in one order.
+  size_t findRecord(const QWidget* control, size_t& hint) const;
+  void setRecord(const QWidget* control, const Place& place, size_t& hint);
+  void rebuildRecords(const std::vector<fw::DesktopUIControl*>& controls, const Place& offset);
+  // Whether the wall measures its children (not on a hidden page).
+  bool measures() const;
+  // Grows the extent (top: height, left: width) by a visible container.
+  void measureChild(const fw::DesktopUIControl* control, const Place& offset, Place& extent) const;
+  // Sets the scroll ranges and bars from the extent measured at that offset.
+  void applyExtent(const Place& extent, const Place& offset);
   // Animation
   void animAction();
 
@@ -172,9 +190,17 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   int64_t intHeight_ = 0;
   int64_t intWidth_ = 0;
   std::vector<int64_t> columnsY_;
-  // The unscrolled places; absent until the first rebuild.
+  // The column width the last placement found; none before the first.
+  std::optional<int64_t> columnWidth_;
+  // The unscrolled places; absent until the first rebuild. A slot whose
+  // control is null was forgotten.
+  struct Record {
+    const QWidget* control = nullptr;
+    Place place;
+  };
   bool hasRecords_ = false;
-  std::unordered_map<const QWidget*, Place> controlDefault_;
+  std::vector<Record> records_;
+  std::unordered_map<const QWidget*, size_t> recordIndex_;
   // Items whose Resized slot this wall filled.
   std::unordered_set<const QWidget*> attached_;
   std::unique_ptr<fw::Timer> animTimer_;

@@ -54,13 +54,20 @@ struct ControlTree {
   }
 
   // The controls listed by ControlParent::Controls: every control below,
-  // looking into controls that hold controls but not into containers.
-  static void listed(const QWidget* widget, std::vector<DesktopUIControl*>& out) {
-    std::vector<DesktopUIControl*> direct;
-    children(widget, direct);
-    for (DesktopUIControl* control : direct) {
-      out.push_back(control);
-      if (!control->isCoordinateRoot()) listed(control, out);
+  // looking into controls that hold controls but not into containers. Each
+  // is handed to fn as the walk finds it, so a pass over many controls reads
+  // each one once.
+  static void listed(const QWidget* widget, const std::function<void(DesktopUIControl*)>& fn) {
+    for (QObject* object : widget->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (!child || child->isWindow()) continue;
+      if (DesktopUIControl* control = asControl(child)) {
+        if (control->closed_) continue;
+        fn(control);
+        if (!control->isCoordinateRoot()) listed(control, fn);
+      } else {
+        listed(child, fn);
+      }
     }
   }
 
@@ -122,8 +129,12 @@ void ControlParent::placeControl(DesktopUIControl* control, QWidget* surface) {
 
 std::vector<DesktopUIControl*> ControlParent::Controls() const {
   std::vector<DesktopUIControl*> out;
-  ControlTree::listed(listingRoot(), out);
+  ControlTree::listed(listingRoot(), [&out](DesktopUIControl* control) { out.push_back(control); });
   return out;
+}
+
+void ControlParent::ForEachControl(const std::function<void(DesktopUIControl*)>& visit) const {
+  ControlTree::listed(listingRoot(), visit);
 }
 
 int ControlParent::ControlCount() const { return int(Controls().size()); }

@@ -111,6 +111,9 @@ class ControlParent {
   // controls included; an embedded container is listed, its controls are not
   // (they are the container's).
   std::vector<DesktopUIControl*> Controls() const;
+  // The same controls in the same order, each handed to visit as the walk
+  // finds it: a pass over many controls then reads each one once.
+  void ForEachControl(const std::function<void(DesktopUIControl*)>& visit) const;
   int ControlCount() const;
   // OutOfBoundsException outside 0 .. ControlCount - 1.
   DesktopUIControl* ControlAt(int index) const;

@@ -170,6 +170,22 @@ TEST_F(Wall, AHiddenItemKeepsItsPlaceButItsWidthStillSetsTheColumnWidth) {
   EXPECT_EQ(hidden->Top(), 300);
 }
 
+TEST_F(Wall, TheColumnWidthFollowsTheNarrowestItemDeletedElsewhere) {
+  wall->Width(650);
+  wall->MinColumns(1);
+  const auto items = Fill({{100, 40}, {200, 50}, {200, 50}});
+  // W = 110: five columns; the wide items span two.
+  ASSERT_EQ(items[1]->Left(), 120);
+  ASSERT_EQ(items[2]->Left(), 340);
+  delete items[0];
+  wall->Update();
+  // W = 210: three columns of one each.
+  EXPECT_EQ(items[1]->Left(), 10);
+  EXPECT_EQ(items[2]->Left(), 220);
+  EXPECT_EQ(items[2]->Top(), 10);
+  EXPECT_EQ(placements, 1);
+}
+
 TEST_F(Wall, SettingsReplaceAtOnceAndMinColumnsWinsOverColumnCount) {
   const auto items = Fill({{100, 20}, {100, 20}, {100, 20}, {100, 20}, {100, 20}, {100, 20}});
   placements = 0;
@@ -458,6 +474,23 @@ TEST_F(Wall, ReplacingWhileScrolledKeepsTheItemsInStepWithTheBars) {
   EXPECT_EQ(items[2]->Top(), 10 - 120);
   wall->Vert()->Value(0);
   EXPECT_EQ(items[2]->Top(), 10);
+}
+
+TEST_F(Wall, AnItemInsertedFirstIsPlacedFirstAndScrollsFromItsRecord) {
+  // The items' order then differs from the order of the wall's children.
+  wall->ColumnCount(2);
+  const auto items = Fill({{100, 1000}, {100, 40}});
+  auto* first = Box(100, 40);
+  wall->InsertItem(0, first, true);
+  wall->Update();
+  EXPECT_EQ(first->Left(), 10);
+  EXPECT_EQ(items[0]->Left(), 120);
+  EXPECT_EQ(items[1]->Left(), 10);
+  EXPECT_EQ(items[1]->Top(), 60);
+  wall->Vert()->Value(30);
+  EXPECT_EQ(first->Top(), 10 - 30);
+  EXPECT_EQ(items[0]->Top(), 10 - 30);
+  EXPECT_EQ(items[1]->Top(), 60 - 30);
 }
 
 TEST_F(Wall, AShorterRangePullsTheBarAndTheItemsBack) {
