@@ -13,6 +13,7 @@
 #include "framework/core/Ref.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopScrollbar.h"
 
 #include <QPointer>
 #include <QString>
@@ -22,7 +23,6 @@
 #include <vector>
 
 namespace fw {
-class DesktopScrollbar;
 class Graphics;
 class Picture;
 }  // namespace fw
