@@ -387,6 +387,90 @@ TEST_F(SelectGroupTest, NeighbourSearchTakesTheBestOverlap) {
   EXPECT_EQ(g->findItemAbove(items[3]), items[2]);
 }
 
+struct PressCase {
+  const char* name;
+  Modes mode;
+  bool allowDeselect;
+  bool selectedBefore;  // the pressed chip (another chip is selected otherwise)
+  bool selectedAfter;
+  int valueChanges;
+  bool otherAfter;
+};
+
+class SelectGroupPressTest : public SelectGroupTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(SelectGroupPressTest, PressRule) {
+  const PressCase& c = GetParam();
+  auto* g = Group();
+  g->SelectionMode = c.mode;
+  g->AllowDeselectOnSingle(c.allowDeselect);
+  auto items = Fill(g, 3);
+  Open();
+  g->Paint();
+  items[c.selectedBefore ? 1 : 0]->Value(true);
+  int changes = 0, focus = 0;
+  std::string order;
+  g->ValueChanged = [&] { ++changes; order += 'V'; };
+  g->FocusChanged = [&] { ++focus; order += 'F'; };
+  const auto p = items[1]->bounds->Center();
+  testinput::Click(g, {p.X, p.Y}, Qt::RightButton);  // a contextual press acts alike
+  EXPECT_EQ(items[1]->Value(), c.selectedAfter);
+  EXPECT_EQ(items[0]->Value(), c.otherAfter);
+  EXPECT_EQ(changes, c.valueChanges);
+  EXPECT_EQ(g->FocusedItem(), items[1]);
+  EXPECT_EQ(order, c.valueChanges ? "FV" : "F");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SelectGroupPressTest,
+    ::testing::Values(PressCase{"SingleUnselected", Modes::Single, true, false, true, 1, false},
+                      PressCase{"SingleUnselectedNoDeselect", Modes::Single, false, false, true, 1, false},
+                      PressCase{"SingleSelected", Modes::Single, true, true, false, 1, false},
+                      PressCase{"SingleSelectedNoDeselect", Modes::Single, false, true, true, 0, false},
+                      PressCase{"MultipleUnselected", Modes::Multiple, true, false, true, 1, true},
+                      PressCase{"MultipleSelected", Modes::Multiple, false, true, false, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SelectGroupTest, PressBetweenChipsDoesNothingAndDoublePressReports) {
+  auto* g = Group();
+  auto items = Fill(g, 3);
+  Open();
+  g->Paint();
+  int events = 0;
+  Item doubled;
+  g->ValueChanged = [&] { ++events; };
+  g->FocusChanged = [&] { ++events; };
+  g->ItemDoublePressed = [&](const Item& item) { doubled = item; };
+  const auto& b = *items[0]->bounds;
+  testinput::Click(g, {b.Right() + 2.5, b.Center().Y});  // in the gap
+  EXPECT_EQ(events, 0);
+  Advance(600);
+  const auto p = items[2]->bounds->Center();
+  testinput::Click(g, {p.X, p.Y});
+  testinput::Click(g, {p.X, p.Y});
+  EXPECT_EQ(doubled, items[2]);
+  EXPECT_TRUE(items[2]->Value());  // selected by the first press only
+}
+
+TEST_F(SelectGroupTest, HoverColoursBeatSelected) {
+  auto* g = Group();
+  auto items = Fill(g, 2);
+  const fw::Color hover = fw::Color::RGB(0, 200, 0), selected = fw::Color::RGB(200, 0, 0);
+  g->ItemBackgroundColorHover(fw::New<fw::ColorGroup>(hover));
+  items[0]->BackgroundColorSelected(fw::New<fw::ColorGroup>(selected));
+  items[0]->Value(true);
+  Open();
+  g->Paint();
+  const auto c = items[0]->bounds->Center();
+  auto at = [&] { return Render(g, 1).pixelColor(int(c.X) + 10, int(c.Y) - 8); };
+  EXPECT_EQ(at(), QColor(200, 0, 0));
+  testinput::Enter(g, {c.X, c.Y});
+  testinput::Hover(g, {c.X, c.Y});
+  EXPECT_EQ(at(), QColor(0, 200, 0));
+  testinput::Leave(g);
+  EXPECT_EQ(at(), QColor(200, 0, 0));
+}
+
 TEST_F(SelectGroupTest, FirstPaintFocusesTheFirstChipOnce) {
   auto* g = Group();
   auto items = Fill(g, 3);
