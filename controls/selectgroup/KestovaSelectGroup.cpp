@@ -69,6 +69,7 @@ void KestovaSelectGroup::Add(const Item& item) {
   if (!item) throw fw::NilObjectException(QStringLiteral("Item cannot be Nil."));
   items_.push_back(item);
   item->parents.emplace_back(this);
+  ++listVersion_;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -81,6 +82,7 @@ void KestovaSelectGroup::AddAt(int64_t index, const Item& item) {
   if (!item) throw fw::NilObjectException(QStringLiteral("Item cannot be Nil."));
   items_.insert(items_.begin() + index, item);
   item->parents.emplace_back(this);
+  ++listVersion_;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -90,6 +92,7 @@ void KestovaSelectGroup::Remove(const Item& item) {
   if (index < 0) throw fw::InvalidArgumentException(QStringLiteral("Item does not exist."));
   // The item keeps its value, face and entry for this group.
   items_.erase(items_.begin() + index);
+  ++listVersion_;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -97,11 +100,13 @@ void KestovaSelectGroup::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex())
     throw fw::OutOfBoundsException(QStringLiteral("Index %1 is out of bounds.").arg(index));
   items_.erase(items_.begin() + index);
+  ++listVersion_;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
 void KestovaSelectGroup::RemoveAll() {
   items_.clear();
+  ++listVersion_;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -425,19 +430,37 @@ void KestovaSelectGroup::drawItem(const Item& item) {
 std::optional<double> KestovaSelectGroup::layoutItems(double width, double) {
   double c = width - 2 * kMargin;
   if (scrollbar_ && scrollbar_->Visible()) c -= scrollbar_->Width();
-  double x = kMargin, y = scrollAreaTop_, h = 0;
+  const FlowKey key{c, scrollAreaTop_, listVersion_};
+  bool reflow = !(key == flowKey_);
   for (const auto& item : items_) {
-    if (!item->face) drawItem(item);
-    const double w = item->face->PointWidth();
-    h = item->face->PointHeight();
-    if (x + w >= c) {
-      y += h + kMargin;
-      x = kMargin;
+    if (!item->face) {
+      drawItem(item);
+      const auto& b = item->bounds;
+      if (!b || b->Width != item->face->PointWidth() || b->Height != item->face->PointHeight()) reflow = true;
+    } else if (!item->bounds) {
+      reflow = true;
     }
-    item->bounds = fw::Rect(x, y, w, h);
-    x += w + kMargin;
   }
-  if (!items_.empty()) y += h + kMargin;
+  if (reflow) {
+    double x = kMargin, y = scrollAreaTop_, h = 0;
+    for (const auto& item : items_) {
+      const double w = item->face->PointWidth();
+      h = item->face->PointHeight();
+      if (x + w >= c) {
+        y += h + kMargin;
+        x = kMargin;
+      }
+      item->bounds = fw::Rect(x, y, w, h);
+      x += w + kMargin;
+    }
+    if (!items_.empty()) y += h + kMargin;
+    flowKey_ = key;
+    flowBottom_ = y;
+    flowOrdered_ = std::is_sorted(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+      return a->bounds->Top < b->bounds->Top;
+    });
+  }
+  const double y = flowBottom_;
   if (c <= 0 || y - scrollAreaTop_ <= 0) return std::nullopt;
   return y;
 }
@@ -499,11 +522,21 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
   const double visibleBottom = std::min(scrollAreaTop_ + areaHeight, H);
   g.SaveState();
   g.ClipToRectangle(kMargin, scrollAreaTop_, areaWidth, std::max(0.0, visibleBottom - scrollAreaTop_));
-  for (const auto& item : items_) {
-    const fw::Rect& b = *item->bounds;
+  // The chips lie in reading order, so their tops never decrease: start at
+  // the first one that reaches into sight and stop below the last.
+  auto first = items_.begin();
+  if (flowOrdered_)
+    first = std::partition_point(items_.begin(), items_.end(),
+                                 [&](const Item& item) { return item->bounds->Bottom() - s <= scrollAreaTop_; });
+  for (auto it = first; it != items_.end(); ++it) {
+    const fw::Rect& b = *(*it)->bounds;
     const double top = b.Top - s;
-    if (top + b.Height <= scrollAreaTop_ || top >= visibleBottom || b.Left >= kMargin + areaWidth) continue;
-    g.DrawPicture(item->face, b.Left, top, b.Width, b.Height, 0, 0, item->face->Width(), item->face->Height());
+    if (top >= visibleBottom) {
+      if (flowOrdered_) break;
+      continue;
+    }
+    if (top + b.Height <= scrollAreaTop_ || b.Left >= kMargin + areaWidth) continue;
+    g.DrawPicture((*it)->face, b.Left, top, b.Width, b.Height, 0, 0, (*it)->face->Width(), (*it)->face->Height());
   }
   g.RestoreState();
 

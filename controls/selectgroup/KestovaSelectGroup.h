@@ -248,6 +248,21 @@ class KestovaSelectGroup : public KestovaUIControl {
     if (item) item->face = nullptr;
   }
 
+  // What the last flow of the chips was made for; it is kept while the
+  // chips keep their sizes (a hover or focus change renders a chip anew at
+  // the same size).
+  struct FlowKey {
+    double width = -1, top = -1;
+    uint64_t listVersion = 0;
+    bool operator==(const FlowKey&) const = default;
+  };
+  FlowKey flowKey_;
+  double flowBottom_ = 0;
+  // Whether the chips' tops never decrease in list order (not so when an
+  // item is listed twice: its bounds are those of its last place).
+  bool flowOrdered_ = true;
+  uint64_t listVersion_ = 0;
+
   Item focusedItem_;
   bool hasFocus_ = false;
   bool mouseOver_ = false;

@@ -471,6 +471,38 @@ TEST_F(SelectGroupTest, HoverColoursBeatSelected) {
   EXPECT_EQ(at(), QColor(200, 0, 0));
 }
 
+TEST_F(SelectGroupTest, OnlyChipsInSightAreDrawnWithTheSamePixels) {
+  // The chips scrolled out of sight are skipped; what shows is unchanged.
+  auto* g = Group(200, 80);
+  g->AutoHeight(false);
+  auto items = Fill(g, 40);
+  const fw::Color red = fw::Color::RGB(255, 0, 0);
+  Open();
+  g->Paint();
+  Advance(10);
+  g->Paint();
+  ASSERT_TRUE(g->Scrollbar() && g->Scrollbar()->Visible());
+  g->Scrollbar()->Value(40);
+  // A chip that reaches above the item area is cut at its top.
+  Item cut;
+  for (const auto& item : items)
+    if (item->bounds->Top - 40 < g->ScrollAreaTop() && item->bounds->Bottom() - 40 > g->ScrollAreaTop()) cut = item;
+  ASSERT_TRUE(cut);
+  cut->BackgroundColor(fw::New<fw::ColorGroup>(red));
+  const QImage im = Render(g, 1);
+  const auto& b = *cut->bounds;
+  EXPECT_EQ(im.pixelColor(int(b.Left + 8), int(g->ScrollAreaTop() + 1)), QColor(255, 0, 0));
+  EXPECT_NE(im.pixelColor(int(b.Left + 8), int(g->ScrollAreaTop() - 2)), QColor(255, 0, 0));
+  // An item listed twice still shows in both places' lines.
+  g->Scrollbar()->Value(0);
+  g->AddAt(0, items[39]);
+  items[39]->BackgroundColor(fw::New<fw::ColorGroup>(red));
+  g->Paint();
+  const QImage again = Render(g, 1);
+  const auto& first = *items[0]->bounds;
+  EXPECT_NE(again.pixelColor(int(first.Left + 8), int(first.Top + 2)), QColor(255, 0, 0));
+}
+
 TEST_F(SelectGroupTest, FirstPaintFocusesTheFirstChipOnce) {
   auto* g = Group();
   auto items = Fill(g, 3);
