@@ -35,6 +35,9 @@ class Probe : public KestovaOptionBox {
   using KestovaOptionBox::Draw_State_Checkbox_mac;
   using KestovaOptionBox::Draw_Icon_Custom;
   using KestovaOptionBox::shiftIcon;
+  using KestovaOptionBox::Draw_Background_Button;
+  using KestovaOptionBox::Draw_Background_Checkbox_win;
+  using KestovaOptionBox::Draw_State_RadioButton_win;
   bool KeyDownAs(const QString& key) { return onKeyDown(key); }
 };
 
@@ -527,6 +530,35 @@ TEST_P(OptionBoxPictureTest, UncheckedStateAndCustomIcon) {
   // No icon for the value: a transparent square.
   box->Value(Values::Checked);
   EXPECT_EQ(box->Draw_Icon_Custom()->ToQImage().pixelColor(side / 4, side / 2).alpha(), 0);
+}
+
+TEST_P(OptionBoxPictureTest, AlternativeLookAndButtonFace) {
+  const double s = GetParam();
+  kestova::test::ScaleScope at(s);
+  auto* box = new Probe;
+  box->Width(40);
+  box->Height(22);
+  window_->AddControl(box);
+  box->BackgroundColor(Color::RGB(200, 200, 200));
+  box->BorderColor(Color::RGB(0, 0, 0));
+  box->ValueColor(Color::RGB(255, 0, 0));
+  // The square box: an outline when unchecked, solid in the accent when checked.
+  const int side = int(fw::TruncToInt64(22 * s));
+  QImage off = box->Draw_Background_Checkbox_win()->ToQImage();
+  ASSERT_EQ(off.width(), side);
+  EXPECT_EQ(off.pixelColor(side / 2, side / 2), QColor(200, 200, 200));
+  box->Value(Values::Checked);
+  QImage on = box->Draw_Background_Checkbox_win()->ToQImage();
+  EXPECT_EQ(on.pixelColor(side / 2, side / 2), Q(KestovaColors::SystemAware::Accent()));
+  // The radio dot is inset by 5 points.
+  QImage dot = box->Draw_State_RadioButton_win()->ToQImage();
+  EXPECT_TRUE(IsRed(dot.pixelColor(side / 2, side / 2)));
+  EXPECT_EQ(dot.pixelColor(side / 2, int(4.5 * s)).alpha(), 0);
+  // The button face covers the whole control, darkened by 25 when checked.
+  QImage face = box->Draw_Background_Button()->ToQImage();
+  EXPECT_EQ(face.width(), int(fw::TruncToInt64(40 * s)));
+  EXPECT_EQ(face.height(), side);
+  EXPECT_EQ(face.pixelColor(int(20 * s), int(11 * s)), QColor(175, 175, 175));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, OptionBoxPictureTest, ::testing::Values(1.0, 2.0),
