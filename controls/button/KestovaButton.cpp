@@ -139,6 +139,18 @@ void KestovaButton::Push(int64_t mouseButton) { Action(mouseButton, 0, 0); }
 
 int64_t KestovaButton::StyleCount() const { return kStyleCount; }
 
+bool KestovaButton::ReadProperty(const QString& name, fw::Variant& value) const {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  value = fontSize_;
+  return true;
+}
+
+bool KestovaButton::AssignProperty(const QString& name, const fw::Variant& value) {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  FontSize(fw::TruncToInt64(value.DoubleValue()));
+  return true;
+}
+
 QString KestovaButton::StyleName(int64_t id) const {
   static const char* const names[kStyleCount] = {
       "Windows 16-bit", "Windows 32-bit", "Windows XP", "Aqua", "KDE2", "Mac Classic", "OfficeXP", "Gel",

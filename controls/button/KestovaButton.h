@@ -220,6 +220,11 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   bool Cancel() const { return cancel_; }
   void Cancel(bool v);
 
+  // "FontSize" by name, for layouts that scale the fonts of the controls
+  // they hold.
+  bool ReadProperty(const QString& name, fw::Variant& value) const override;
+  bool AssignProperty(const QString& name, const fw::Variant& value) override;
+
  protected:
   // The state the input handlers keep and the painting reads.
   struct State {

@@ -199,6 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+TEST_F(ButtonTest, FontSizeByNameForLayouts) {
+  auto* button = Add<KestovaButton>(0, 0, 100, 30);
+  button->FontSize(14);
+  fw::Variant value;
+  ASSERT_TRUE(button->ReadProperty(QStringLiteral("fontsize"), value));
+  EXPECT_EQ(value.IntegerValue(), 14);
+  EXPECT_TRUE(button->AssignProperty(QStringLiteral("FontSize"), fw::Variant(21.7)));
+  EXPECT_EQ(button->FontSize(), 21);
+  EXPECT_FALSE(button->ReadProperty(QStringLiteral("TextSize"), value));
+  EXPECT_FALSE(button->AssignProperty(QStringLiteral("Caption"), fw::Variant(1)));
+}
+
 TEST_F(ButtonTest, StyleAndIconPositionRepaintAtOnce) {
   auto* b = AddButton();
   Open();
