@@ -14,6 +14,7 @@
 //   an empty caption: the caption should cost at most as much again as the
 //   rest of the picture (counter caption_over_empty, at most 2).
 
+#include "bench/support/BenchMain.h"
 #include "controls/button/KestovaButton.h"
 #include "foundation/base/KestovaPictureOps.h"
 #include "framework/graphics/Graphics.h"
@@ -254,14 +255,9 @@ static void BM_RepaintCaption(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintCaption)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The button pictures are measured at scale factor 2.
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace {
+
+// The button pictures are measured at scale factor 2.
+const kestova::bench::EnvironmentDefault scale("QT_SCALE_FACTOR", "2");
+
+}  // namespace

@@ -5,6 +5,7 @@
 //    changed (the sections measured, wrapped and composed again). Everything
 //    the move asks for is counted with it.
 
+#include "bench/support/BenchMain.h"
 #include "controls/cards/KestovaCard.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -80,14 +81,3 @@ BENCHMARK(BM_CardPaintAfterChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -7,6 +7,7 @@
 //  - BM_CommandBarHoverMove/100 over /10: one pointer move from one button
 //    to the next (hit test, enter and exit, tooltip), without the paint.
 
+#include "bench/support/BenchMain.h"
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -76,14 +77,3 @@ BENCHMARK(BM_CommandBarHoverMove)->Arg(10)->Arg(100)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,6 +3,7 @@
 //    two of them links, laid out (measured, wrapped, centred) and painted;
 //    linear in the words, so at most about 10x.
 
+#include "bench/support/BenchMain.h"
 #include "controls/dropzone/KestovaDropzone.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -55,14 +56,3 @@ BENCHMARK(BM_DropzoneCaption)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

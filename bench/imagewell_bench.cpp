@@ -4,6 +4,7 @@
 //    against off, a picture of 400 x 300 points being moved each time;
 //    at most 3x.
 
+#include "bench/support/BenchMain.h"
 #include "controls/imagewell/KestovaImageWell.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -55,15 +56,9 @@ BENCHMARK(BM_ImageWellRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_SCALE_FACTOR", "2");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace {
+
+// The image well is measured at scale factor 2.
+const kestova::bench::EnvironmentDefault scale("QT_SCALE_FACTOR", "2");
+
+}  // namespace

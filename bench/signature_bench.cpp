@@ -5,6 +5,7 @@
 //  - BM_SignaturePaint/10000 over /1000: a paint with the drawing
 //    unchanged, which draws the cached picture; about 1x.
 
+#include "bench/support/BenchMain.h"
 #include "controls/signature/KestovaSignature.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopWindow.h"
@@ -70,14 +71,3 @@ BENCHMARK(BM_SignaturePaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecon
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

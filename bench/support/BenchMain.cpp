@@ -17,6 +17,7 @@ struct Steps {
   std::vector<std::function<void()>> start, finish;
   std::vector<std::string> flags;
   std::vector<std::function<std::optional<int>(int, char**)>> entries;
+  std::vector<std::pair<const char*, const char*>> environment;
 };
 // Filled during static initialisation, in any order of translation units.
 Steps& steps() {
@@ -34,6 +35,10 @@ DefaultFlags::DefaultFlags(std::vector<std::string> flags) {
   for (auto& f : flags) steps().flags.push_back(std::move(f));
 }
 
+EnvironmentDefault::EnvironmentDefault(const char* name, const char* value) {
+  steps().environment.emplace_back(name, value);
+}
+
 Entry::Entry(std::function<std::optional<int>(int, char**)> entry) {
   if (entry) steps().entries.push_back(std::move(entry));
 }
@@ -41,6 +46,8 @@ Entry::Entry(std::function<std::optional<int>(int, char**)> entry) {
 }  // namespace kestova::bench
 
 int main(int argc, char** argv) {
+  for (const auto& [name, value] : kestova::bench::steps().environment)
+    if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
   kestova::test::PrepareEnvironment();
   QApplication app(argc, argv);
   kestova::test::PrepareApplication();

@@ -31,6 +31,13 @@ class DefaultFlags {
   explicit DefaultFlags(std::vector<std::string> flags);
 };
 
+// An environment variable the program wants unless the caller set it, in
+// place before the application is made (QT_SCALE_FACTOR, say).
+class EnvironmentDefault {
+ public:
+  EnvironmentDefault(const char* name, const char* value);
+};
+
 class Entry {
  public:
   explicit Entry(std::function<std::optional<int>(int argc, char** argv)> entry);
