@@ -271,6 +271,12 @@ void DesktopUIControl::applyFocusPolicy() {
   }
 }
 
+void DesktopUIControl::AllowTabs(bool on) {
+  if (on == allowTabs_) return;
+  allowTabs_ = on;
+  allowTabsChanged();
+}
+
 void DesktopUIControl::Transparent(bool on) {
   if (on == transparent_) return;
   transparent_ = on;
@@ -520,6 +526,7 @@ void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  const Keyboard::EventModifiers modifiers(*e);
   const QString key = Keyboard::KeyText(*e);
   if (key.isEmpty()) {
     e->ignore();
@@ -540,6 +547,7 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  const Keyboard::EventModifiers modifiers(*e);
   Barrier::Guard([&] { onKeyUp(key); });
   e->accept();
 }
@@ -558,6 +566,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
   if (watched != hosted_) return QWidget::eventFilter(watched, e);
   switch (e->type()) {
     case QEvent::KeyPress: {
+      const Keyboard::EventModifiers modifiers(*static_cast<QKeyEvent*>(e));
       const QString key = Keyboard::KeyText(*static_cast<QKeyEvent*>(e));
       if (key.isEmpty()) break;
       // True takes the key away from the native widget.
@@ -565,6 +574,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::KeyRelease: {
       auto* k = static_cast<QKeyEvent*>(e);
+      const Keyboard::EventModifiers modifiers(*k);
       const QString key = Keyboard::KeyText(*k);
       if (!k->isAutoRepeat() && !key.isEmpty()) Barrier::Guard([&] { onKeyUp(key); });
       break;
