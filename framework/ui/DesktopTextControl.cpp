@@ -57,6 +57,9 @@ void DesktopTextControl::Text(const QString& text) {
   settingText_ = true;
   if (line_) line_->setText(text);
   else area_->setPlainText(text);
+  // The text area sends no signal for a text set while it reports a change
+  // (a handler completing the text): the held text tells whether one is due.
+  editorTextChanged();
   settingText_ = outer;
 }
 

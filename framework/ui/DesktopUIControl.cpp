@@ -260,11 +260,12 @@ void DesktopUIControl::AllowTabStop(bool on) {
 
 void DesktopUIControl::applyFocusPolicy() {
   if (hosted_) {
-    // Native controls take the focus on a click as well.
+    // Native controls take the focus on a click as well. The control's own
+    // policy first: Qt hands it on to the focus proxy, the hosted widget.
+    setFocusPolicy(Qt::NoFocus);
     hosted_->setFocusPolicy(!allowFocus_      ? Qt::NoFocus
                             : allowTabStop_ ? Qt::StrongFocus
                                             : Qt::ClickFocus);
-    setFocusPolicy(Qt::NoFocus);
   } else {
     // Drawn controls take the focus by Tab or SetFocus, never by a click.
     setFocusPolicy(allowFocus_ && allowTabStop_ ? Qt::TabFocus : Qt::NoFocus);
