@@ -136,7 +136,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   DesktopUIControl* Focus() const;
   void Focus(DesktopUIControl* control);
   // Moves the focus to the control before the focused one in tab order (as
-  // Shift+Tab does); from none, to the last.
+  // Shift+Tab does).
   void FocusPrevious();
   // A transparent picture of width x height points at the window's scale.
   Ref<Picture> BitmapForCaching(double width, double height) const;

@@ -510,10 +510,11 @@ TEST(SystemBeep, TheHookCountsBeepsAndUnsetRestoresTheSound) {
 // A red canvas under a transparent, borderless field: after the field's
 // Parent became the canvas it keeps its place and the red shows through
 // beside its text.
-class FieldOnCanvas : public WindowTest, public ::testing::WithParamInterface<bool> {};
+class FieldOnCanvas : public WindowTest,
+                      public ::testing::WithParamInterface<std::tuple<Input, bool>> {};
 
 TEST_P(FieldOnCanvas, KeepsLeftTopAndShowsTheCanvasBesideItsText) {
-  const bool inContainer = GetParam();
+  const auto [kind, inContainer] = GetParam();
   DesktopWindow* w = NewWindow(400, 300);
   ControlParent* host = w;
   if (inContainer) {
@@ -535,10 +536,11 @@ TEST_P(FieldOnCanvas, KeepsLeftTopAndShowsTheCanvasBesideItsText) {
     g.FillRectangle(0, 0, g.Width(), g.Height());
   };
   host->AddControl(canvas);
-  auto* field = new DesktopTextField;
+  DesktopTextControl* field = Make(kind);
   field->Left(40);
   field->Top(50);
   field->Width(120);
+  field->Height(22);
   field->HasBorder(false);
   field->BackgroundColor(New<ColorGroup>(Color::RGB(255, 255, 255, 255)));
   field->TextColor(Color::RGB(0, 0, 0));
@@ -564,6 +566,8 @@ TEST_P(FieldOnCanvas, KeepsLeftTopAndShowsTheCanvasBesideItsText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnWindowAndInContainer, FieldOnCanvas, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothInputsOnWindowAndInContainer, FieldOnCanvas,
+                         ::testing::Combine(::testing::Values(Input::Field, Input::Area),
+                                            ::testing::Bool()));
 
 }  // namespace
