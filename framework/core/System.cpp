@@ -59,3 +59,35 @@ void System::DebugLog(const QString& message) {
 }
 
 }  // namespace fw
+
+namespace fw {
+
+namespace {
+// Function-local, so a library that sets the sound while it loads finds them.
+std::function<void()>& beepHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+void (*&beepSound())() {
+  static void (*sound)() = nullptr;
+  return sound;
+}
+}  // namespace
+
+void System::Beep() {
+  if (beepHook()) {
+    beepHook()();
+    return;
+  }
+  if (beepSound()) beepSound()();
+}
+
+std::function<void()> System::SetBeepHook(std::function<void()> hook) {
+  std::function<void()> previous = std::move(beepHook());
+  beepHook() = std::move(hook);
+  return previous;
+}
+
+void System::SetBeepSound(void (*sound)()) { beepSound() = sound; }
+
+}  // namespace fw

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,14 @@ class System {
   // from data the program does not control. Returns whether the desktop
   // accepted the request.
   static bool GotoURL(const QString& address);
+
+  // Sounds the system's alert.
+  static void Beep();
+  // For tests: while set, Beep only calls the hook (to count the beeps).
+  // Returns the hook that was set.
+  static std::function<void()> SetBeepHook(std::function<void()> hook);
+  // The platform's alert, given by the user-interface layer.
+  static void SetBeepSound(void (*sound)());
 
   // Writes a line to the system debug log (standard error).
   static void DebugLog(const QString& message);

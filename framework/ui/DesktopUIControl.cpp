@@ -271,15 +271,22 @@ void DesktopUIControl::AllowTabStop(bool on) {
 
 void DesktopUIControl::applyFocusPolicy() {
   if (hosted_) {
-    // Native controls take the focus on a click as well.
+    // Native controls take the focus on a click as well. The control's own
+    // policy first: Qt hands it on to the focus proxy, the hosted widget.
+    setFocusPolicy(Qt::NoFocus);
     hosted_->setFocusPolicy(!allowFocus_      ? Qt::NoFocus
                             : allowTabStop_ ? Qt::StrongFocus
                                             : Qt::ClickFocus);
-    setFocusPolicy(Qt::NoFocus);
   } else {
     // Drawn controls take the focus by Tab or SetFocus, never by a click.
     setFocusPolicy(allowFocus_ && allowTabStop_ ? Qt::TabFocus : Qt::NoFocus);
   }
+}
+
+void DesktopUIControl::AllowTabs(bool on) {
+  if (on == allowTabs_) return;
+  allowTabs_ = on;
+  allowTabsChanged();
 }
 
 void DesktopUIControl::Transparent(bool on) {
@@ -531,6 +538,7 @@ void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  const Keyboard::EventModifiers modifiers(*e);
   const QString key = Keyboard::KeyText(*e);
   if (key.isEmpty()) {
     e->ignore();
@@ -551,6 +559,7 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  const Keyboard::EventModifiers modifiers(*e);
   Barrier::Guard([&] { onKeyUp(key); });
   e->accept();
 }
@@ -569,6 +578,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
   if (watched != hosted_) return QWidget::eventFilter(watched, e);
   switch (e->type()) {
     case QEvent::KeyPress: {
+      const Keyboard::EventModifiers modifiers(*static_cast<QKeyEvent*>(e));
       const QString key = Keyboard::KeyText(*static_cast<QKeyEvent*>(e));
       if (key.isEmpty()) break;
       // True takes the key away from the native widget.
@@ -576,6 +586,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::KeyRelease: {
       auto* k = static_cast<QKeyEvent*>(e);
+      const Keyboard::EventModifiers modifiers(*k);
       const QString key = Keyboard::KeyText(*k);
       if (!k->isAutoRepeat() && !key.isEmpty()) Barrier::Guard([&] { onKeyUp(key); });
       break;

@@ -188,7 +188,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void AllowTabStop(bool on);
   // Whether Tab reaches KeyDown instead of moving the focus.
   bool AllowTabs() const { return allowTabs_; }
-  void AllowTabs(bool on) { allowTabs_ = on; }
+  void AllowTabs(bool on);
   // Kept for completeness; the platform draws no separate focus ring.
   bool AllowFocusRing() const { return allowFocusRing_; }
   void AllowFocusRing(bool on) { allowFocusRing_ = on; }
@@ -325,6 +325,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Called after the control's size changed (before Resized-type events of
   // subclasses): applies the locks of the controls inside.
   virtual void sizeChanged(QSize oldSize);
+  // Called after AllowTabs changed (a native editor that types tabs follows it).
+  virtual void allowTabsChanged() {}
 
   // Qt entry points.
   bool event(QEvent* e) override;

@@ -541,4 +541,6 @@ bool DesktopWindow::HandleMenuItem(DesktopMenuItem& item) {
   });
 }
 
+void DesktopWindow::FocusPrevious() { focusNextPrevChild(false); }
+
 }  // namespace fw

@@ -135,6 +135,9 @@ class DesktopWindow : public QWidget, public ControlParent {
   // The control holding the keyboard focus in this window; Nil when none.
   DesktopUIControl* Focus() const;
   void Focus(DesktopUIControl* control);
+  // Moves the focus to the control before the focused one in tab order (as
+  // Shift+Tab does).
+  void FocusPrevious();
   // A transparent picture of width x height points at the window's scale.
   Ref<Picture> BitmapForCaching(double width, double height) const;
   // Draws the content area with its controls as they look now.

@@ -94,9 +94,30 @@ bool Keyboard::AsyncShiftKey() { return asyncModifiers() & Qt::ShiftModifier; }
 bool Keyboard::AsyncControlKey() { return asyncModifiers() & Qt::ControlModifier; }
 bool Keyboard::AsyncAltKey() { return asyncModifiers() & Qt::AltModifier; }
 
-bool Keyboard::ShiftKey() { return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier; }
-bool Keyboard::ControlKey() { return QGuiApplication::keyboardModifiers() & Qt::ControlModifier; }
-bool Keyboard::AltKey() { return QGuiApplication::keyboardModifiers() & Qt::AltModifier; }
+namespace {
+// The modifiers of the key event being handed to a handler; -1 when none.
+int& handledModifiers() {
+  static int m = -1;
+  return m;
+}
+
+Qt::KeyboardModifiers eventModifiers() {
+  const int m = handledModifiers();
+  return m >= 0 ? Qt::KeyboardModifiers(m) : QGuiApplication::keyboardModifiers();
+}
+}  // namespace
+
+Keyboard::EventModifiers::EventModifiers(const QKeyEvent& event) : previous_(handledModifiers()) {
+  Qt::KeyboardModifiers m = event.modifiers();
+  if (event.key() == Qt::Key_Backtab) m |= Qt::ShiftModifier;
+  handledModifiers() = int(m.toInt());
+}
+
+Keyboard::EventModifiers::~EventModifiers() { handledModifiers() = previous_; }
+
+bool Keyboard::ShiftKey() { return eventModifiers() & Qt::ShiftModifier; }
+bool Keyboard::ControlKey() { return eventModifiers() & Qt::ControlModifier; }
+bool Keyboard::AltKey() { return eventModifiers() & Qt::AltModifier; }
 
 QString Keyboard::KeyText(const QKeyEvent& event) {
   auto chr = [](int code) { return QString(QChar(code)); };

@@ -50,7 +50,8 @@ class Keyboard {
   // The platform's menu-shortcut key: Control on Linux and Windows.
   static bool AsyncCommandKey() { return AsyncControlKey(); }
 
-  // Modifiers of the input event being handled.
+  // Modifiers of the input event being handled. Shift+Tab may arrive as a
+  // Backtab without the Shift modifier; ShiftKey is True for it all the same.
   static bool ShiftKey();
   static bool ControlKey();
   static bool AltKey();
@@ -66,6 +67,19 @@ class Keyboard {
   static QString KeyText(const QKeyEvent& event);
   // The framework key code of a Qt key (see AsyncKeyDown); -1 when none.
   static int KeyCodeOf(const QKeyEvent& event);
+
+  // Held by the framework while it hands a key event to a handler: ShiftKey
+  // and the others then answer that event's modifiers.
+  class EventModifiers {
+   public:
+    explicit EventModifiers(const QKeyEvent& event);
+    ~EventModifiers();
+    EventModifiers(const EventModifiers&) = delete;
+    EventModifiers& operator=(const EventModifiers&) = delete;
+
+   private:
+    int previous_;
+  };
 
   // Starts following the key state (idempotent). The application object and
   // every window call it; call it yourself only without either.

@@ -330,6 +330,9 @@ TEST_F(WindowTest, SetFocusNeedsAllowFocusAndReportsFocusEvents) {
   canvas->FocusLost = [&] { log.push_back("canvas out"); };
   field->FocusReceived = [&] { log.push_back("field in"); };
   ASSERT_TRUE(ShowActive(w));
+  // The window gives its first field the focus as it becomes active.
+  EXPECT_EQ(log, (Log{"field in"}));
+  log.clear();
 
   canvas->SetFocus();  // AllowFocus is off for a canvas by default
   EXPECT_FALSE(canvas->HasFocus());

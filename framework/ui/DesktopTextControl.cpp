@@ -1,0 +1,295 @@
+#include "framework/ui/DesktopTextControl.h"
+
+#include "framework/core/Barrier.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/values/Text.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextOption>
+
+namespace fw {
+
+// ---------------------------------------------------------------------------
+// 1. Hosting the editor
+// ---------------------------------------------------------------------------
+
+DesktopTextControl::DesktopTextControl(QLineEdit* line) : line_(line) { connectEditor(); }
+
+DesktopTextControl::DesktopTextControl(QPlainTextEdit* area) : area_(area) { connectEditor(); }
+
+DesktopTextControl::~DesktopTextControl() = default;
+
+void DesktopTextControl::connectEditor() {
+  if (line_) {
+    HostWidget(line_);
+    QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { editorTextChanged(); });
+    QObject::connect(line_, &QLineEdit::selectionChanged, line_,
+                     [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
+  } else {
+    HostWidget(area_);
+    // The contextual menu is asked of the viewport.
+    area_->viewport()->installEventFilter(this);
+    QObject::connect(area_, &QPlainTextEdit::textChanged, area_, [this] { editorTextChanged(); });
+    QObject::connect(area_, &QPlainTextEdit::selectionChanged, area_,
+                     [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
+  }
+  AllowFocus(true);
+}
+
+// ---------------------------------------------------------------------------
+// 2. Text and its changes
+// ---------------------------------------------------------------------------
+
+QString DesktopTextControl::Text() const {
+  return line_ ? line_->text() : area_->toPlainText();
+}
+
+void DesktopTextControl::Text(const QString& text) {
+  if (text == Text()) return;
+  const bool outer = settingText_;
+  settingText_ = true;
+  if (line_) line_->setText(text);
+  else area_->setPlainText(text);
+  // The text area sends no signal for a text set while it reports a change
+  // (a handler completing the text): the held text tells whether one is due.
+  editorTextChanged();
+  settingText_ = outer;
+}
+
+void DesktopTextControl::editorTextChanged() {
+  // The text area reports format and layout changes as text changes too;
+  // only a text different from the one held is a change.
+  const QString now = Text();
+  if (now == held_) return;
+  held_ = now;
+  const bool outer = changedByUser_;
+  changedByUser_ = !settingText_;
+  Barrier::Guard([this] { onTextChanged(); });
+  changedByUser_ = outer;
+}
+
+QString DesktopTextControl::FormattedText() const {
+  if (format_.isEmpty()) return Text();
+  return fw::Format(Val(Text()), format_);
+}
+
+// ---------------------------------------------------------------------------
+// 3. Selection (characters)
+// ---------------------------------------------------------------------------
+
+int DesktopTextControl::SelectionStart() const {
+  if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+  return area_->textCursor().selectionStart();
+}
+
+void DesktopTextControl::SelectionStart(int start) {
+  const int pos = std::clamp(start, 0, int(Text().size()));
+  if (line_) {
+    line_->setCursorPosition(pos);
+    return;
+  }
+  QTextCursor c = area_->textCursor();
+  c.setPosition(pos);
+  area_->setTextCursor(c);
+}
+
+int DesktopTextControl::SelectionLength() const {
+  if (line_) return line_->selectionLength();
+  const QTextCursor c = area_->textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+
+void DesktopTextControl::SelectionLength(int length) {
+  const int start = SelectionStart();
+  const int n = std::clamp(length, 0, int(Text().size()) - start);
+  if (line_) {
+    if (n == 0) line_->setCursorPosition(start);
+    else line_->setSelection(start, n);
+    return;
+  }
+  QTextCursor c = area_->textCursor();
+  c.setPosition(start);
+  c.setPosition(start + n, QTextCursor::KeepAnchor);
+  area_->setTextCursor(c);
+}
+
+QString DesktopTextControl::SelectedText() const {
+  if (line_) return line_->selectedText();
+  // The document marks line ends as paragraph separators.
+  return area_->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+}
+
+void DesktopTextControl::SelectAll() {
+  if (line_) line_->selectAll();
+  else area_->selectAll();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Look: border, alignment, font, colours
+// ---------------------------------------------------------------------------
+
+bool DesktopTextControl::ReadOnly() const {
+  return line_ ? line_->isReadOnly() : area_->isReadOnly();
+}
+
+void DesktopTextControl::ReadOnly(bool on) {
+  if (line_) line_->setReadOnly(on);
+  else area_->setReadOnly(on);
+}
+
+void DesktopTextControl::HasBorder(bool on) {
+  if (on == hasBorder_) return;
+  hasBorder_ = on;
+  if (line_) line_->setFrame(on);
+  else area_->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void DesktopTextControl::TextAlignment(TextAlignments alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  applyAlignment();
+}
+
+void DesktopTextControl::applyAlignment() {
+  Qt::Alignment a = Qt::AlignLeft;
+  if (alignment_ == TextAlignments::Center) a = Qt::AlignHCenter;
+  else if (alignment_ == TextAlignments::Right) a = Qt::AlignRight;
+  if (line_) {
+    line_->setAlignment(a | Qt::AlignVCenter);
+    return;
+  }
+  QTextOption option = area_->document()->defaultTextOption();
+  option.setAlignment(a);
+  area_->document()->setDefaultTextOption(option);
+}
+
+void DesktopTextControl::FontName(const QString& name) {
+  if (name == fontName_) return;
+  fontName_ = name;
+  applyFont();
+}
+
+void DesktopTextControl::FontSize(double points) {
+  if (points == fontSize_) return;
+  fontSize_ = points;
+  applyFont();
+}
+
+void DesktopTextControl::Bold(bool on) {
+  if (on == bold_) return;
+  bold_ = on;
+  applyFont();
+}
+
+void DesktopTextControl::Italic(bool on) {
+  if (on == italic_) return;
+  italic_ = on;
+  applyFont();
+}
+
+void DesktopTextControl::Underline(bool on) {
+  if (on == underline_) return;
+  underline_ = on;
+  applyFont();
+}
+
+void DesktopTextControl::applyFont() {
+  QFont font = QApplication::font();
+  if (!fontName_.isEmpty() && fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
+    font.setFamily(fontName_);
+  if (fontSize_ > 0) font.setPointSizeF(fontSize_);
+  font.setBold(bold_);
+  font.setItalic(italic_);
+  font.setUnderline(underline_);
+  HostedWidget()->setFont(font);
+}
+
+bool DesktopTextControl::ReadProperty(const QString& name, Variant& value) const {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  value = fontSize_;
+  return true;
+}
+
+bool DesktopTextControl::AssignProperty(const QString& name, const Variant& value) {
+  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
+  FontSize(value.DoubleValue());
+  return true;
+}
+
+void DesktopTextControl::TextColor(Ref<ColorGroup> color) {
+  textColor_ = std::move(color);
+  applyColors();
+}
+
+void DesktopTextControl::TextColor(Color color) { TextColor(New<ColorGroup>(color)); }
+
+void DesktopTextControl::BackgroundColor(Ref<ColorGroup> color) {
+  backgroundColor_ = std::move(color);
+  applyColors();
+}
+
+void DesktopTextControl::applyColors() {
+  // Only the roles given are set, so the rest follow the application.
+  QPalette p;
+  if (textColor_) p.setColor(QPalette::Text, textColor_->Value().ToQColor());
+  bool clear = false;
+  if (backgroundColor_) {
+    const QColor base = backgroundColor_->Value().ToQColor();
+    p.setColor(QPalette::Base, base);
+    clear = base.alpha() == 0;
+  }
+  applyingColors_ = true;
+  QWidget* editor = HostedWidget();
+  editor->setPalette(p);
+  if (area_) {
+    // The viewport fills itself with Base unless told not to.
+    area_->viewport()->setAutoFillBackground(!clear);
+    area_->setAutoFillBackground(false);
+  }
+  applyingColors_ = false;
+}
+
+void DesktopTextControl::changeEvent(QEvent* e) {
+  DesktopUIControl::changeEvent(e);
+  // A switch between light and dark resolves the colour groups again.
+  const auto type = e->type();
+  if (!applyingColors_ && (textColor_ || backgroundColor_) &&
+      (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
+       type == QEvent::ThemeChange))
+    applyColors();
+}
+
+// ---------------------------------------------------------------------------
+// 5. The contextual menu
+// ---------------------------------------------------------------------------
+
+bool DesktopTextControl::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::ContextMenu && (watched == HostedWidget() ||
+                                           (area_ && watched == area_->viewport())))
+    return contextMenu(static_cast<QWidget*>(watched), static_cast<QContextMenuEvent*>(e));
+  return DesktopUIControl::eventFilter(watched, e);
+}
+
+bool DesktopTextControl::contextMenu(QWidget* from, QContextMenuEvent* e) {
+  Ref<DesktopMenuItem> base = New<DesktopMenuItem>();
+  const QPoint local = from->mapTo(this, e->pos());
+  const bool show = Barrier::GuardValue(
+      false, [&] { return onConstructContextualMenu(*base, local.x(), local.y()); });
+  // Not taken: the editor shows its own edit menu.
+  if (!show || base->Count() == 0) return false;
+  e->accept();
+  QPointer<DesktopTextControl> self(this);
+  Ref<DesktopMenuItem> chosen;
+  Barrier::Guard([&] { chosen = base->PopUp(e->globalPos().x(), e->globalPos().y()); });
+  if (self && chosen) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen); });
+  return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,134 @@
+#pragma once
+// The common base of the standard text inputs: the single-line
+// DesktopTextField and the multi-line DesktopTextArea. Each shows a native
+// editor that fills the control.
+//
+// TextChanged is raised synchronously, before the change that caused it
+// returns, once for each real change of the text, and never for a text
+// equal to the one held: a handler that writes Text again (completion)
+// raises one nested TextChanged, and writing the same text stops the chain.
+// While it runs, ChangedByUser tells a change the user made (typing, paste,
+// cut, drop, undo) from one made by code through Text.
+//
+// Keys: KeyDown sees each key before the editor, Tab and Shift+Tab included
+// (both Chr(9), Keyboard::ShiftKey True for the latter) before the focus
+// moves; True keeps the key and the focus. Contextual menu: a
+// ConstructContextualMenu answering True with items shows that menu and
+// reports the choice to ContextualMenuItemSelected; otherwise the editor's
+// own edit menu shows.
+//
+// Colours are ColorGroups, resolved again when the appearance changes. A
+// background whose alpha is 255 (fully transparent) shows what is drawn
+// under the input.
+
+#include "framework/core/Color.h"
+#include "framework/ui/DesktopUIControl.h"
+
+#include <QString>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace fw {
+
+class ColorGroup;
+
+class DesktopTextControl : public DesktopUIControl {
+ public:
+  enum class TextAlignments { Default = 0, Left = 1, Center = 2, Right = 3 };
+
+  ~DesktopTextControl() override;
+
+  QString Text() const;
+  void Text(const QString& text);
+  // True while TextChanged runs for a change the user made; False for one
+  // made through Text (and outside TextChanged).
+  bool ChangedByUser() const { return changedByUser_; }
+
+  // Selection, in characters.
+  int SelectionStart() const;
+  void SelectionStart(int start);
+  int SelectionLength() const;
+  void SelectionLength(int length);
+  QString SelectedText() const;
+  void SelectAll();
+
+  bool ReadOnly() const;
+  void ReadOnly(bool on);
+  bool HasBorder() const { return hasBorder_; }
+  void HasBorder(bool on);
+  TextAlignments TextAlignment() const { return alignment_; }
+  void TextAlignment(TextAlignments alignment);
+
+  // "System" (or empty) is the application font; size 0 its size.
+  QString FontName() const { return fontName_; }
+  void FontName(const QString& name);
+  double FontSize() const { return fontSize_; }
+  void FontSize(double points);
+  bool Bold() const { return bold_; }
+  void Bold(bool on);
+  bool Italic() const { return italic_; }
+  void Italic(bool on);
+  bool Underline() const { return underline_; }
+  void Underline(bool on);
+  // "FontSize" by name.
+  bool ReadProperty(const QString& name, Variant& value) const override;
+  bool AssignProperty(const QString& name, const Variant& value) override;
+
+  // Nil is the platform's colour.
+  const Ref<ColorGroup>& TextColor() const { return textColor_; }
+  void TextColor(Ref<ColorGroup> color);
+  void TextColor(Color color);
+  const Ref<ColorGroup>& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(Ref<ColorGroup> color);
+
+  // A Format pattern for FormattedText; empty for none.
+  QString Format() const { return format_; }
+  void Format(const QString& pattern) { format_ = pattern; }
+  // The text's number through Format; the text itself for an empty pattern.
+  QString FormattedText() const;
+
+  Event<void()> TextChanged;
+  Event<void()> SelectionChanged;
+
+ protected:
+  // Hosts the editor: exactly one of them.
+  explicit DesktopTextControl(QLineEdit* line);
+  explicit DesktopTextControl(QPlainTextEdit* area);
+
+  virtual void onTextChanged() { TextChanged(); }
+  virtual void onSelectionChanged() { SelectionChanged(); }
+
+  QLineEdit* lineEditor() const { return line_; }
+  QPlainTextEdit* areaEditor() const { return area_; }
+
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void connectEditor();
+  void editorTextChanged();
+  void applyFont();
+  void applyColors();
+  void applyAlignment();
+  bool contextMenu(QWidget* from, QContextMenuEvent* e);
+
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* area_ = nullptr;
+  // The text last reported: a native change that leaves it equal is none.
+  QString held_;
+  // True while Text writes into the editor.
+  bool settingText_ = false;
+  bool changedByUser_ = false;
+  bool hasBorder_ = true;
+  TextAlignments alignment_ = TextAlignments::Default;
+  QString fontName_ = QStringLiteral("System");
+  double fontSize_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  Ref<ColorGroup> textColor_, backgroundColor_;
+  QString format_;
+  // Guards against the palette change that applyColors itself causes.
+  bool applyingColors_ = false;
+};
+
+}  // namespace fw
