@@ -243,9 +243,15 @@ fw::Ref<fw::Picture> KestovaRating::drawRating() const {
   return p;
 }
 
-QString KestovaRating::buttonText() const {
+QString KestovaRating::ButtonText() const {
   if (value_ > -1) return QString(valueFormat_).replace(QStringLiteral("%1"), QString::number(value_));
   return caption_;
+}
+
+QString KestovaRating::IconText() const {
+  // The caption only while a value of 0 or more is set.
+  if (value_ < 0) return {};
+  return caption_.isEmpty() ? QString::number(value_) : caption_;
 }
 
 fw::Ref<fw::Picture> KestovaRating::drawButton() const {
@@ -270,7 +276,7 @@ fw::Ref<fw::Picture> KestovaRating::drawButton() const {
   if (!textFont_.isEmpty()) g.FontName(textFont_);
   g.FontSize(textSize_ * s);
   g.DrawingColor(textColor_);
-  const QString text = buttonText();
+  const QString text = ButtonText();
   if (!text.isEmpty()) {
     const int a = Int(34 * s);
     const int avail = Int(W - a - 2 * s);
@@ -299,8 +305,7 @@ fw::Ref<fw::Picture> KestovaRating::drawButtonIcon() const {
   if (!textFont_.isEmpty()) g.FontName(textFont_);
   g.FontSize(textSize_ * s);
   g.DrawingColor(textColor_);
-  QString text = caption_.isEmpty() ? QString::number(value_) : caption_;
-  if (value_ < 0) text.clear();
+  const QString text = IconText();
   const int tw = Int(g.TextWidth(text));
   const double h = text.isEmpty() ? 0 : g.TextHeight(text, tw + 1);
   const int th = Int(h);

@@ -84,6 +84,9 @@ class KestovaRating : public KestovaSuite::BaseCanvas {
   const fw::Ref<fw::Picture>& StarFull() const { return starFull_; }
   const fw::Ref<fw::Picture>& StarHalf() const { return starHalf_; }
   const fw::Ref<fw::Picture>& StarEmpty() const { return starEmpty_; }
+  // The texts the button and icon looks show now.
+  QString ButtonText() const;
+  QString IconText() const;
   // The value for pixel x, from the slot width of the last row painted.
   double ValueFromX(int x) const;
 
@@ -102,7 +105,6 @@ class KestovaRating : public KestovaSuite::BaseCanvas {
   void buildIcons();
   void animateWidth();
   void animateWidthStep();
-  QString buttonText() const;
   fw::Ref<fw::Picture> drawRating() const;
   fw::Ref<fw::Picture> drawButton() const;
   fw::Ref<fw::Picture> drawButtonIcon() const;

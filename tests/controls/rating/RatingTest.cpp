@@ -263,6 +263,46 @@ TEST_P(RatingScaleTest, EveryLookClearsItsCorners) {
 }
 INSTANTIATE_TEST_SUITE_P(Scales, RatingScaleTest, ::testing::Values(1.0, 2.0));
 
+struct TextCase {
+  double value;
+  QString caption, format, button, icon;
+};
+class RatingTextTest : public RatingTest, public ::testing::WithParamInterface<TextCase> {};
+TEST_P(RatingTextTest, TheLooksText) {
+  const TextCase c = GetParam();
+  rating->Caption(c.caption);
+  rating->ValueFormat(c.format);
+  rating->Value(c.value);
+  EXPECT_EQ(rating->ButtonText(), c.button);
+  EXPECT_EQ(rating->IconText(), c.icon);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RatingTextTest,
+    ::testing::Values(TextCase{3.5, "Rate Me!", "%1 Stars", "3.5 Stars", "Rate Me!"},
+                      TextCase{4, "", "%1 Stars", "4 Stars", "4"}, TextCase{0, "", "%1 Stars", "0 Stars", "0"},
+                      TextCase{-1, "Rate Me!", "%1 Stars", "Rate Me!", ""},
+                      TextCase{2, "Rate", "Rated", "Rated", "Rate"}));
+
+// The button look draws its text in the text area; none at all in the icon
+// look below 0.
+TEST_F(RatingTest, TextInkFollowsTheLook) {
+  const auto ink = [&](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(255, 0, 0);
+    return n;
+  };
+  rating->TextColor(fw::Color::RGB(255, 0, 0));
+  rating->TextSize(12);
+  EXPECT_GT(ink(RenderAt(1)), 0);
+  rating->View(KestovaRating::Views::Icon);
+  rating->Width(60);
+  rating->Height(50);
+  EXPECT_EQ(ink(RenderAt(1)), 0);
+  rating->Value(3);
+  EXPECT_GT(ink(RenderAt(1)), 0);
+}
+
 TEST(RatingColors, ChannelsAreClampedAndOpaque) {
   EXPECT_EQ(KestovaRating::Lighten(fw::Color::RGB(255, 255, 255), 10), fw::Color::RGB(255, 255, 255));
   EXPECT_EQ(KestovaRating::Darken(fw::Color::RGB(0x20, 0x20, 0x20), 50), fw::Color::RGB(0, 0, 0));
