@@ -5,6 +5,7 @@
 
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/pagination/KestovaPaginationGlyphs.h"
+#include "foundation/colors/KestovaColors.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
@@ -247,6 +248,54 @@ TEST_F(PaginationTest, DrawsOnlyThePlacedPages) {
   pager->CurrentPage(50000);
   pager->grab().toImage();
   EXPECT_EQ(pager->StepsDrawn(), 6);
+}
+
+// A disabled control: moves find nothing, presses are refused.
+TEST_F(PaginationTest, DisabledTakesNoPress) {
+  AtScale(1);
+  Make(500);
+  pager->CurrentPage(10);
+  testinput::Hover(pager, {200, 10});
+  EXPECT_GT(pager->HoverPage(), 0);
+  pager->Enabled(false);
+  EXPECT_EQ(pager->HoverPage(), 0);
+  changes = 0;
+  testinput::Hover(pager, {10, 10});
+  testinput::Click(pager, {10, 10});
+  EXPECT_EQ(pager->CurrentPage(), 10);
+  EXPECT_EQ(changes, 0);
+}
+
+// Whether the icon holds fully opaque pixels of a colour.
+bool HasInk(const QImage& img, const QColor& colour) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 2; x < img.width() - 2; ++x)
+      if (img.pixelColor(x, y) == colour) return true;
+  return false;
+}
+
+// The custom look under the pointer takes the hover colours; a disabled
+// button keeps its background and takes the system's disabled text colour.
+TEST_F(PaginationTest, CustomAndDisabledLooks) {
+  AtScale(1);
+  Make(500);
+  pager->SystemStyle(false);
+  pager->ButtonFirstBGColor(fw::Color::RGB(100, 100, 100));
+  pager->ButtonFirstBGColorHover(fw::Color::RGB(30, 90, 30));
+  pager->ButtonFirstForeColor(fw::Color::RGB(0, 0, 250));
+  pager->ButtonFirstForeColorHover(fw::Color::RGB(250, 0, 0));
+  pager->CurrentPage(5);
+  testinput::Hover(pager, {10, 10});
+  QImage img = pager->drawFirst()->ToQImage();
+  // 3 rows down: the hover base lightened by 20 towards darkened by 20.
+  EXPECT_EQ(img.pixelColor(16, 3), QColor(46, 106, 46));
+  EXPECT_TRUE(HasInk(img, QColor(250, 0, 0)));
+  pager->CurrentPage(1);
+  img = pager->drawFirst()->ToQImage();
+  EXPECT_EQ(img.pixelColor(16, 3), QColor(116, 116, 116));
+  const fw::Color off = KestovaColors::SystemAware::TextControlDisabled();
+  EXPECT_TRUE(HasInk(img, QColor(off.Red(), off.Green(), off.Blue())));
+  EXPECT_FALSE(HasInk(img, QColor(250, 0, 0)));
 }
 
 class PaginationPixelsTest : public PaginationTest, public ::testing::WithParamInterface<double> {};
