@@ -394,6 +394,21 @@ TEST(PaginationGlyphs, ColouredGlyph) {
   EXPECT_GT(opaque, 4);
 }
 
+// The stored models: 8-bit grey at 16 and 48 pixels, 4-bit indexed at 32;
+// no resolution chunk.
+TEST(PaginationGlyphs, StoredColourModels) {
+  using KestovaPaginationGlyphs::Glyph;
+  for (Glyph g : {Glyph::First, Glyph::Previous, Glyph::Next, Glyph::Last})
+    for (int size : {16, 32, 48}) {
+      const QByteArray png = QByteArray::fromBase64(KestovaPaginationGlyphs::Base64(g, size).toLatin1());
+      ASSERT_GT(png.size(), 26);
+      // IHDR: bit depth at byte 24, colour type at byte 25.
+      EXPECT_EQ(int(png[24]), size == 32 ? 4 : 8) << size;
+      EXPECT_EQ(int(png[25]), size == 32 ? 3 : 0) << size;
+      EXPECT_FALSE(png.contains("pHYs")) << size;
+    }
+}
+
 TEST(PaginationGlyphs, ThirtyTwoPixelPalettesHoldGreys) {
   using KestovaPaginationGlyphs::Glyph;
   for (Glyph g : {Glyph::First, Glyph::Previous, Glyph::Next, Glyph::Last}) {
