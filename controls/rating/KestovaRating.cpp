@@ -15,6 +15,8 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,7 +102,9 @@ void KestovaRating::buildIcons() {
   using namespace KestovaRatingGlyphs;
   const Shape shape = style_ == Styles::Heart ? Shape::Heart : Shape::Star;
   if (style_ != Styles::Star && style_ != Styles::Heart) return;
-  const auto glyph = [&](Role role, int size) { return fw::Picture::FromQImage(Draw(shape, role, size)); };
+  const auto glyph = [&](Role role, int size) {
+    return fw::Picture::FromData(QByteArray::fromBase64(Base64(shape, role, size).toLatin1()));
+  };
   const auto composed = [&](Role inner) {
     std::vector<fw::Ref<fw::Picture>> bitmaps;
     for (int size : {16, 32}) {

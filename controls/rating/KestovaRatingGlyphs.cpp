@@ -1,82 +1,21 @@
 #include "controls/rating/KestovaRatingGlyphs.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
-#include <cmath>
-#include <numbers>
+#include "KestovaRatingGlyphData.h"
 
 namespace KestovaRatingGlyphs {
-namespace {
 
-// A five-pointed star, one point up, touching all four edges of the box.
-QPainterPath starPath(double size) {
-  QPainterPath p;
-  const double outer = 1.0, inner = 0.382;
-  QPointF pts[10];
-  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-  for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 ? inner : outer;
-    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    pts[i] = {r * std::cos(a), r * std::sin(a)};
-    minX = std::min(minX, pts[i].x());
-    maxX = std::max(maxX, pts[i].x());
-    minY = std::min(minY, pts[i].y());
-    maxY = std::max(maxY, pts[i].y());
-  }
-  for (int i = 0; i < 10; ++i) {
-    const QPointF q((pts[i].x() - minX) / (maxX - minX) * size, (pts[i].y() - minY) / (maxY - minY) * size);
-    if (i == 0)
-      p.moveTo(q);
-    else
-      p.lineTo(q);
-  }
-  p.closeSubpath();
-  return p;
-}
-
-// A heart, full width, its lobes near the top.
-QPainterPath heartPath(double size) {
-  QPainterPath p;
-  const double s = size;
-  p.moveTo(0.5 * s, 0.9 * s);
-  p.cubicTo(0.2 * s, 0.65 * s, 0.0, 0.5 * s, 0.0, 0.3 * s);
-  p.cubicTo(0.0, 0.12 * s, 0.12 * s, 0.06 * s, 0.27 * s, 0.06 * s);
-  p.cubicTo(0.38 * s, 0.06 * s, 0.46 * s, 0.12 * s, 0.5 * s, 0.22 * s);
-  p.cubicTo(0.54 * s, 0.12 * s, 0.62 * s, 0.06 * s, 0.73 * s, 0.06 * s);
-  p.cubicTo(0.88 * s, 0.06 * s, s, 0.12 * s, s, 0.3 * s);
-  p.cubicTo(s, 0.5 * s, 0.8 * s, 0.65 * s, 0.5 * s, 0.9 * s);
-  p.closeSubpath();
-  return p;
-}
-
-}  // namespace
-
-QImage Draw(Shape shape, Role role, int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double pen = size / 16.0;
-  // The outline's stroke lies wholly inside the glyph's box.
-  QPainterPath path = shape == Shape::Star ? starPath(size - pen) : heartPath(size - pen);
-  path.translate(pen / 2, pen / 2);
-  switch (role) {
-    case Role::Solid:
-      painter.fillPath(path, Qt::black);
-      break;
-    case Role::Outline:
-      painter.strokePath(path, QPen(Qt::black, pen));
-      break;
-    case Role::Half:
-      painter.save();
-      painter.setClipRect(QRectF(0, 0, size / 2.0, size));
-      painter.fillPath(path, Qt::black);
-      painter.restore();
-      painter.strokePath(path, QPen(Qt::black, pen));
-      break;
-  }
-  return image;
+const QString& Base64(Shape shape, Role role, int size) {
+  using namespace KestovaRatingGlyphData;
+  static const QString table[2][3][2] = {
+      {{QString::fromLatin1(kStarSolid16), QString::fromLatin1(kStarSolid32)},
+       {QString::fromLatin1(kStarOutline16), QString::fromLatin1(kStarOutline32)},
+       {QString::fromLatin1(kStarHalf16), QString::fromLatin1(kStarHalf32)}},
+      {{QString::fromLatin1(kHeartSolid16), QString::fromLatin1(kHeartSolid32)},
+       {QString::fromLatin1(kHeartOutline16), QString::fromLatin1(kHeartOutline32)},
+       {QString::fromLatin1(kHeartHalf16), QString::fromLatin1(kHeartHalf32)}}};
+  static const QString none;
+  if (size != 16 && size != 32) return none;
+  return table[int(shape)][int(role)][size == 16 ? 0 : 1];
 }
 
 }  // namespace KestovaRatingGlyphs

@@ -4,6 +4,7 @@
 // a value shows, the disabled background and the transparent corners.
 
 #include "controls/rating/KestovaRating.h"
+#include "controls/rating/KestovaRatingGlyphs.h"
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
@@ -301,6 +302,34 @@ TEST_F(RatingTest, TextInkFollowsTheLook) {
   EXPECT_EQ(ink(RenderAt(1)), 0);
   rating->Value(3);
   EXPECT_GT(ink(RenderAt(1)), 0);
+}
+
+// The stored models: outlines at 16 pixels grey with alpha (colour type 4),
+// the rest 8-bit palettes (type 3) with a transparency chunk; pure black.
+TEST(RatingGlyphs, StoredColourModelsAndBlackInk) {
+  using namespace KestovaRatingGlyphs;
+  for (Shape shape : {Shape::Star, Shape::Heart})
+    for (Role role : {Role::Solid, Role::Outline, Role::Half})
+      for (int size : {16, 32}) {
+        const QByteArray png = QByteArray::fromBase64(Base64(shape, role, size).toLatin1());
+        ASSERT_GT(png.size(), 26);
+        const bool greyAlpha = role == Role::Outline && size == 16;
+        EXPECT_EQ(int(png[24]), 8);
+        EXPECT_EQ(int(png[25]), greyAlpha ? 4 : 3);
+        EXPECT_EQ(png.contains("tRNS"), !greyAlpha);
+        const QImage image = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        int ink = 0;
+        for (int y = 0; y < size; ++y)
+          for (int x = 0; x < size; ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(c) > 0) {
+              EXPECT_EQ(qRed(c) | qGreen(c) | qBlue(c), 0);
+              ++ink;
+            }
+          }
+        EXPECT_GT(ink, size);
+      }
 }
 
 TEST(RatingColors, ChannelsAreClampedAndOpaque) {
