@@ -1,0 +1,440 @@
+// Page navigation strip.
+//
+// Sections:
+//   1. Properties and page rules
+//   2. Layout and hit test
+//   3. Colour and text helpers
+//   4. Painters
+//   5. Pointer
+
+#include "controls/pagination/KestovaPagination.h"
+
+#include "controls/pagination/KestovaPaginationGlyphs.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <QByteArray>
+#include <QEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kNavWidth = 32;   // points per navigation button
+constexpr double kNavTotal = 128;  // the four of them
+constexpr double kMinPage = 40;    // points a page button gets at least
+
+int Int(double v) { return fw::TruncToInt(v); }
+
+}  // namespace
+
+KestovaPagination::KestovaPagination() {
+  Withhold(fw::ControlEvents::MouseDown | fw::ControlEvents::MouseUp | fw::ControlEvents::MouseMove |
+           fw::ControlEvents::MouseExit | fw::ControlEvents::ScaleFactorChanged);
+}
+
+KestovaPagination::~KestovaPagination() = default;
+
+// ---------------------------------------------------------------------------
+// 1. Properties and page rules
+// ---------------------------------------------------------------------------
+
+void KestovaPagination::CurrentPage(int64_t page) {
+  if (!setProperty(currentPage_, page, KestovaSuite::Dirty::Layout)) return;
+  validatePage();
+}
+
+void KestovaPagination::NumberOfPages(int64_t count) {
+  if (!setProperty(numberOfPages_, count == 0 ? 1 : count, KestovaSuite::Dirty::Layout)) return;
+  validatePage();
+}
+
+void KestovaPagination::VisiblePages(int64_t count) {
+  int64_t v = std::max<int64_t>(1, count);
+  const double W = Width();
+  // Every page button gets at least 40 points of what the four navigation
+  // buttons leave; a control too narrow for one still shows one.
+  if (W > 0 && (W - kNavTotal) / double(v) < kMinPage)
+    v = std::max<int64_t>(1, fw::TruncToInt64((W - kNavTotal) / kMinPage));
+  if (v == visiblePages_) return;
+  visiblePages_ = v;
+  validatePage();
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaPagination::validatePage() {
+  const int64_t v = std::max<int64_t>(1, std::min(currentPage_, numberOfPages_));
+  if (v == currentPage_) return;
+  CurrentPage(v);
+  Change();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Layout and hit test
+// ---------------------------------------------------------------------------
+
+const KestovaPagination::Layout& KestovaPagination::layout() const {
+  return layout_.Get(*this, [&] { return computeLayout(); });
+}
+
+KestovaPagination::Layout KestovaPagination::computeLayout() const {
+  Layout L;
+  const double s = ScaleFactor();
+  L.s = s;
+  L.width = Int(Width() * s);
+  L.height = Int(Height() * s);
+  const int nav = Int(kNavWidth * s);
+  double x = 0;
+  L.first = {x, 0, double(nav), double(L.height)};
+  x += nav;
+  L.prev = {x, 0, double(nav), double(L.height)};
+  x += nav;
+  // No bar below 128 points (its width would be negative).
+  L.barWidth = std::max(0, Int((Width() - kNavTotal) * s));
+  const int64_t N = numberOfPages_, V = visiblePages_, C = currentPage_;
+  L.hasBar = N != 0 && L.barWidth > 0;
+  if (L.hasBar) {
+    const int64_t start = std::max<int64_t>(1, int64_t(std::ceil(C - V / 2.0)));
+    const int64_t first = std::min(start - 1, N - V);
+    const int64_t last = std::max<int64_t>(std::min<double>(N, std::floor(C + V / 2.0)), V);
+    L.steps = {first, last};
+    L.nominal = (Width() * s - kNavTotal * s) / double(std::max<int64_t>(1, std::min(V, N)));
+    const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(1);
+    fw::Graphics& g = ruler->Graphics();
+    double bx = 0;
+    // Only the pages the bar places (at most VisiblePages + 2), measured
+    // once per change of state.
+    for (int64_t i = std::max<int64_t>(first, 0); i <= std::min(last, N - 1); ++i) {
+      applyTextProperties(i + 1, g);
+      const double tw = g.TextWidth(QString::number(i + 1));
+      const int w = Int(std::max(L.nominal, tw + 2 * 8 * s));
+      L.stepBounds.push_back({i + 1, fw::Rect(bx, 0, w, L.height)});
+      bx += w;
+    }
+    x += L.barWidth;
+  }
+  L.next = {x, 0, double(nav), double(L.height)};
+  x += nav;
+  L.last = {x, 0, double(L.width - int(x)), double(L.height)};
+  return L;
+}
+
+int64_t KestovaPagination::stepFromX(int x) const {
+  const Layout& L = layout();
+  if (!L.hasBar) return 0;
+  const fw::Point probe{x - L.prev.Right(), 10};
+  for (const auto& [page, r] : L.stepBounds)
+    if (r.Contains(probe)) return page;
+  return 0;
+}
+
+bool KestovaPagination::enabledNav(Nav n) const {
+  if (!Enabled()) return false;
+  return n == Nav::First || n == Nav::Prev ? currentPage_ != 1 : currentPage_ != numberOfPages_;
+}
+
+bool KestovaPagination::hoverNav(Nav n) const {
+  switch (n) {
+    case Nav::First: return hoverFirst_;
+    case Nav::Prev: return hoverPrev_;
+    case Nav::Next: return hoverNext_;
+    case Nav::Last: return hoverLast_;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Colour and text helpers
+// ---------------------------------------------------------------------------
+
+fw::Color KestovaPagination::Darken(fw::Color c, int amount) { return Lighten(c, -amount); }
+
+fw::Color KestovaPagination::Lighten(fw::Color c, int amount) {
+  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, int(c.ToWord() >> 24));
+}
+
+void KestovaPagination::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color two, bool vertical) {
+  const double L = vertical ? g.Height() : g.Width();
+  for (int n = Int(L); n >= 0; --n) {
+    const auto mix = [&](int a, int b) { return Int(b * (L - n) / L + a * n / L); };
+    g.DrawingColor(fw::Color::RGB(mix(one.Red(), two.Red()), mix(one.Green(), two.Green()),
+                                  mix(one.Blue(), two.Blue())));
+    if (vertical)
+      g.DrawLine(0, n, g.Width(), n);
+    else
+      g.DrawLine(n, 0, n, g.Height());
+  }
+}
+
+fw::Ref<fw::Picture> KestovaPagination::pictureFromBase64(const QString& text, fw::Color colour) {
+  const fw::Ref<fw::Picture> src = fw::Picture::FromData(QByteArray::fromBase64(text.toLatin1()));
+  const int w = src->Width(), h = src->Height();
+  auto mask = fw::New<fw::Picture>(w, h);
+  mask->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
+  mask->Graphics().FillRectangle(0, 0, w, h);
+  mask->Graphics().DrawPicture(src, 0, 0, w, h, 0, 0, w, h);
+  auto out = fw::New<fw::Picture>(w, h);
+  out->HorizontalResolution(src->HorizontalResolution());
+  out->VerticalResolution(src->VerticalResolution());
+  out->Graphics().DrawingColor(colour);
+  out->Graphics().FillRectangle(0, 0, w, h);
+  out->ApplyMask(mask);
+  return out;
+}
+
+void KestovaPagination::applyTextProperties(int64_t page, fw::Graphics& g) const {
+  const double s = ScaleFactor();
+  if (systemColors_) {
+    g.FontName(QStringLiteral("System"));
+    g.FontSize(12 * s);
+    g.Bold(false);
+    g.Italic(false);
+    g.Underline(false);
+    g.DrawingColor(Enabled() ? KestovaColors::SystemAware::TextControl()
+                             : KestovaColors::SystemAware::TextControlDisabled());
+  } else if (page == currentPage_) {
+    g.FontName(pageTextFontSelected_);
+    g.FontSize(double(pageTextSizeSelected_) * s);
+    g.Bold(pageTextBoldSelected_);
+    g.Italic(pageTextItalicSelected_);
+    g.Underline(pageTextUnderlineSelected_);
+    g.DrawingColor(pageTextColorSelected_);
+  } else if (page == hoverPage_) {
+    g.FontName(pageTextFontHover_);
+    g.FontSize(double(pageTextSizeHover_) * s);
+    g.Bold(pageTextBoldHover_);
+    g.Italic(pageTextItalicHover_);
+    g.Underline(pageTextUnderlineHover_);
+    g.DrawingColor(pageTextColorHover_);
+  } else {
+    g.FontName(pageTextFont_);
+    g.FontSize(double(pageTextSize_) * s);
+    g.Bold(pageTextBold_);
+    g.Italic(pageTextItalic_);
+    g.Underline(pageTextUnderline_);
+    g.DrawingColor(pageTextColor_);
+  }
+  if (g.FontSize() == 0) g.FontSize(12 * s);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Painters
+// ---------------------------------------------------------------------------
+
+void KestovaPagination::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const fw::Ref<fw::Picture>& pic = picture_.Make(*this, [&] { return compose(); });
+  if (pic) g.DrawPicture(pic, 0, 0, g.Width(), g.Height(), 0, 0, pic->Width(), pic->Height());
+}
+
+fw::Ref<fw::Picture> KestovaPagination::compose() const {
+  const Layout& L = layout();
+  if (L.width <= 0 || L.height <= 0) return nullptr;
+  auto buffer = fw::New<fw::Picture>(L.width, L.height);
+  fw::Graphics& G = buffer->Graphics();
+  const double rr = double(borderRadius_) * L.s;
+  G.DrawingColor(systemColors_ ? KestovaColors::SystemAware::BackgroundWindow() : backgroundColor_);
+  G.FillRoundRectangle(0, 0, L.width, L.height, rr, rr);
+  const auto place = [&](const fw::Ref<fw::Picture>& p, const fw::Rect& r) {
+    if (p) G.DrawPicture(p, r.Left, 0);
+  };
+  place(drawNav(Nav::First, int(L.first.Width)), L.first);
+  place(drawNav(Nav::Prev, int(L.prev.Width)), L.prev);
+  if (fw::Ref<fw::Picture> bar = drawStepBar()) G.DrawPicture(bar, L.prev.Right(), 0);
+  place(drawNav(Nav::Next, int(L.next.Width)), L.next);
+  if (L.last.Width > 0) place(drawNav(Nav::Last, int(L.last.Width)), L.last);
+  G.DrawingColor(systemColors_ ? fw::Color::DarkBevelColor() : borderColor_);
+  G.DrawRoundRectangle(0, 0, L.width, L.height, rr, rr);
+  auto mask = fw::New<fw::Picture>(L.width, L.height);
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, L.width, L.height);
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, L.width, L.height, rr, rr);
+  buffer->ApplyMask(mask);
+  return buffer;
+}
+
+fw::Ref<fw::Picture> KestovaPagination::drawFirst() const { return drawNav(Nav::First, layout().first.Width); }
+
+fw::Ref<fw::Picture> KestovaPagination::drawLast(int width) const { return drawNav(Nav::Last, width); }
+
+fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width) const {
+  const double s = ScaleFactor();
+  const int H = Int(Height() * s);
+  if (width <= 0 || H <= 0) return nullptr;
+  const bool enabled = enabledNav(n), hover = hoverNav(n) && enabled;
+  const fw::Color custom[4][4] = {
+      {buttonFirstBGColor_, buttonFirstBGColorHover_, buttonFirstForeColor_, buttonFirstForeColorHover_},
+      {buttonPreviousBGColor_, buttonPreviousBGColorHover_, buttonPreviousForeColor_, buttonPreviousForeColorHover_},
+      {buttonNextBGColor_, buttonNextBGColorHover_, buttonNextForeColor_, buttonNextForeColorHover_},
+      {buttonLastBGColor_, buttonLastBGColorHover_, buttonLastForeColor_, buttonLastForeColorHover_}};
+  const fw::Color* mine = custom[int(n)];
+  auto pic = fw::New<fw::Picture>(width, H);
+  fw::Graphics& g = pic->Graphics();
+  const double W = g.Width(), Hg = g.Height();
+  fw::Color c = systemColors_ ? fw::Color::FillColor() : mine[0];
+  if (hover) c = systemColors_ ? Lighten(KestovaColors::SystemAware::Accent(), 25) : mine[1];
+  DrawGradient(g, Darken(c, 20), Lighten(c, 20), true);
+  fw::Color icon = KestovaColors::SystemAware::TextControlDisabled();
+  if (enabled) icon = systemColors_ ? KestovaColors::SystemAware::TextControl() : mine[hover ? 3 : 2];
+  using KestovaPaginationGlyphs::Glyph;
+  const Glyph glyph = n == Nav::First ? Glyph::First
+                      : n == Nav::Prev ? Glyph::Previous
+                      : n == Nav::Next ? Glyph::Next
+                                       : Glyph::Last;
+  std::vector<fw::Ref<fw::Picture>> sizes;
+  for (int size : {16, 32, 48}) sizes.push_back(pictureFromBase64(KestovaPaginationGlyphs::Base64(glyph, size), icon));
+  // One picture of 16 points: its 16, 32 and 48-pixel bitmaps serve the
+  // scale factors 1, 2 and 3.
+  const auto set = fw::New<fw::Picture>(16, 16, sizes);
+  const fw::Ref<fw::Picture> bitmap = set->BestRepresentation(16, 16, s);
+  const double d = 10 * s;
+  g.DrawPicture(bitmap, W / 2 - d / 2, Hg / 2 - d / 2, d, d, 0, 0, bitmap->Width(), bitmap->Height());
+  g.DrawingColor(fw::Color::RGB(255, 255, 255, 220));
+  g.PenSize(2 * s);
+  g.DrawLine(1, 1, W, 1);
+  g.PenSize(1 * s);
+  if (n == Nav::Last) return pic;
+  if (systemColors_) {
+    const fw::Color b = fw::Color::DarkBevelColor();
+    g.DrawingColor(fw::Color::RGB(b.Red(), b.Green(), b.Blue(), 200));
+  } else {
+    g.DrawingColor(borderColor_);
+  }
+  g.DrawLine(W - 1, 0, W - 1, Hg);
+  return pic;
+}
+
+fw::Ref<fw::Picture> KestovaPagination::drawStep(int64_t page, int width) const {
+  const Layout& L = layout();
+  const double s = L.s;
+  if (width <= 0 || L.height <= 0) return nullptr;
+  auto pic = fw::New<fw::Picture>(width, L.height);
+  fw::Graphics& g = pic->Graphics();
+  applyTextProperties(page, g);
+  const QString text = QString::number(page);
+  const double tw = g.TextWidth(text);
+  const double W = g.Width(), H = g.Height(), th = g.TextHeight(), asc = g.FontAscent();
+  fw::Color c;
+  if (page == currentPage_) {
+    c = systemColors_ ? KestovaColors::SystemAware::Accent() : pageBGColorSelected_;
+    if (!Enabled()) c = fw::Color::DarkBevelColor();
+  } else if (page == hoverPage_ && Enabled()) {
+    c = systemColors_ ? Lighten(KestovaColors::SystemAware::Accent(), 25) : pageBGColorHover_;
+  } else {
+    c = systemColors_ ? fw::Color::FillColor() : pageBGColor_;
+  }
+  DrawGradient(g, Darken(c, 20), Lighten(c, 20), true);
+  applyTextProperties(page, g);
+  g.DrawText(text, L.nominal / 2 - tw / 2, H / 2 - th / 2 + asc, tw, false);
+  g.DrawingColor(fw::Color::RGB(255, 255, 255, 220));
+  g.PenSize(2 * s);
+  g.DrawLine(1, 1, W, 1);
+  g.PenSize(1 * s);
+  if (systemColors_) {
+    const fw::Color b = fw::Color::DarkBevelColor();
+    g.DrawingColor(fw::Color::RGB(b.Red(), b.Green(), b.Blue(), 200));
+  } else {
+    g.DrawingColor(borderColor_);
+  }
+  g.DrawLine(W - 1, 0, W - 1, H);
+  return pic;
+}
+
+fw::Ref<fw::Picture> KestovaPagination::drawStepBar() const {
+  const Layout& L = layout();
+  stepsDrawn_ = 0;
+  if (!L.hasBar || L.height <= 0) return nullptr;
+  auto bar = fw::New<fw::Picture>(L.barWidth, L.height);
+  fw::Graphics& g = bar->Graphics();
+  // Only the pages the bar places are drawn: the same pixels as drawing all
+  // of them and placing a few.
+  for (const auto& [page, r] : L.stepBounds) {
+    if (fw::Ref<fw::Picture> step = drawStep(page, int(r.Width))) g.DrawPicture(step, r.Left, 0);
+    ++stepsDrawn_;
+  }
+  return bar;
+}
+
+// ---------------------------------------------------------------------------
+// 5. Pointer
+// ---------------------------------------------------------------------------
+
+void KestovaPagination::clearHover() {
+  hoverFirst_ = hoverPrev_ = hoverNext_ = hoverLast_ = false;
+  hoverPage_ = 0;
+}
+
+void KestovaPagination::changeEvent(QEvent* e) {
+  BaseCanvas::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) {
+    if (!Enabled()) clearHover();
+    invalidate(KestovaSuite::Dirty::Layout);
+  }
+}
+
+bool KestovaPagination::onMouseDown(double, double) { return Enabled(); }
+
+void KestovaPagination::onMouseMove(double x, double y) {
+  const bool was[4] = {hoverFirst_, hoverPrev_, hoverNext_, hoverLast_};
+  const int64_t wasPage = hoverPage_;
+  clearHover();
+  if (Enabled()) {
+    const Layout& L = layout();
+    const fw::Point p{x * L.s, y * L.s};
+    if (L.first.Contains(p))
+      hoverFirst_ = true;
+    else if (L.prev.Contains(p))
+      hoverPrev_ = true;
+    else if (L.next.Contains(p))
+      hoverNext_ = true;
+    else if (L.last.Contains(p))
+      hoverLast_ = true;
+    else
+      hoverPage_ = stepFromX(Int(x * L.s));
+  }
+  // Repaint only when what is drawn changes; a disabled control shows no
+  // hover look, so its cleared state needs none.
+  const bool changed = was[0] != hoverFirst_ || was[1] != hoverPrev_ || was[2] != hoverNext_ ||
+                       was[3] != hoverLast_ || wasPage != hoverPage_;
+  if (changed && Enabled()) invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaPagination::onMouseExit() {
+  clearHover();
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaPagination::onMouseUp(double x, double) {
+  if (!Enabled()) return;
+  bool pressed = true;
+  if (hoverFirst_ && enabledNav(Nav::First))
+    currentPage_ = 1;
+  else if (hoverPrev_ && enabledNav(Nav::Prev))
+    currentPage_ -= 1;
+  else if (hoverNext_ && enabledNav(Nav::Next))
+    currentPage_ += 1;
+  else if (hoverLast_ && enabledNav(Nav::Last))
+    currentPage_ = numberOfPages_;
+  else
+    pressed = false;
+  if (pressed) {
+    invalidate(KestovaSuite::Dirty::Layout);
+    validatePage();
+    Change();
+    return;
+  }
+  if (hoverPage_ > 0) {
+    currentPage_ = hoverPage_;
+    invalidate(KestovaSuite::Dirty::Layout);
+    validatePage();
+    // The bar is laid out around the new page: the hover follows the page
+    // now under the release.
+    hoverPage_ = stepFromX(Int(x * ScaleFactor()));
+    invalidate(KestovaSuite::Dirty::Layout);
+    Change();
+  }
+}
