@@ -10,9 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <png.h>
+#include "framework/graphics/glyphgen/PngWriter.h"
 
-#include <csetjmp>
 #include <cstdio>
 #include <vector>
 
@@ -58,38 +57,24 @@ QImage draw(Glyph glyph, int size) {
   return grey.convertToFormat(QImage::Format_Indexed8, palette);
 }
 
-// Debian's libpng writes the stored models that Qt's writer lacks (4-bit
-// indexed) and no resolution chunk.
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
-}
-void flushNothing(png_structp) {}
-
+// Written with libpng: Qt's writer cannot store 4-bit indexed pictures and
+// always adds a resolution chunk.
 QString encode(const QImage& image) {
-  QByteArray bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &bytes, appendBytes, flushNothing);
+  glyphgen::PngImage png;
+  png.width = image.width();
+  png.height = image.height();
   const bool indexed = image.format() == QImage::Format_Indexed8;
-  png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), indexed ? 4 : 8,
-               indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  std::vector<png_color> palette;
+  png.model = indexed ? glyphgen::PngImage::Models::Indexed : glyphgen::PngImage::Models::Grey;
+  png.bitDepth = indexed ? 4 : 8;
   if (indexed) {
-    for (QRgb c : image.colorTable())
-      palette.push_back({png_byte(qRed(c)), png_byte(qGreen(c)), png_byte(qBlue(c))});
-    png_set_PLTE(png, info, palette.data(), int(palette.size()));
+    const QList<QRgb> table = image.colorTable();
+    png.palette.assign(table.begin(), table.end());
   }
-  png_write_info(png, info);
-  if (indexed) png_set_packing(png);  // one index per byte in, two per byte out
-  for (int y = 0; y < image.height(); ++y) png_write_row(png, image.constScanLine(y));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return QString::fromLatin1(bytes.toBase64());
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    png.samples.insert(png.samples.end(), line, line + image.width());
+  }
+  return QString::fromLatin1(glyphgen::WritePng(png).toBase64());
 }
 
 }  // namespace

@@ -11,11 +11,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <png.h>
+#include "framework/graphics/glyphgen/PngWriter.h"
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <numbers>
 #include <vector>
@@ -94,50 +93,26 @@ QImage draw(Shape shape, Role role, int size) {
 }
 
 
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
-}
-void flushNothing(png_structp) {}
-
 // The glyph's alpha as grey with alpha (grey 0) or as a palette of black
 // entries, one per alpha level, with their transparency.
 QByteArray encode(const QImage& glyph, bool greyAlpha) {
   const QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
-  QByteArray bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &bytes, appendBytes, flushNothing);
-  png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
-               greyAlpha ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  std::vector<png_color> palette(256, png_color{0, 0, 0});
-  std::vector<png_byte> alphas(256);
-  for (int i = 0; i < 256; ++i) alphas[size_t(i)] = png_byte(i);
+  glyphgen::PngImage png;
+  png.width = image.width();
+  png.height = image.height();
+  png.model = greyAlpha ? glyphgen::PngImage::Models::GreyAlpha : glyphgen::PngImage::Models::Indexed;
   if (!greyAlpha) {
-    png_set_PLTE(png, info, palette.data(), 256);
-    png_set_tRNS(png, info, alphas.data(), 256, nullptr);
+    png.palette.assign(256, qRgb(0, 0, 0));
+    for (int i = 0; i < 256; ++i) png.transparency.push_back(uint8_t(i));
   }
-  png_write_info(png, info);
-  std::vector<png_byte> row(size_t(image.width()) * 2);
   for (int y = 0; y < image.height(); ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      if (greyAlpha) {
-        row[size_t(x) * 2] = 0;
-        row[size_t(x) * 2 + 1] = png_byte(qAlpha(line[x]));
-      } else {
-        row[size_t(x)] = png_byte(qAlpha(line[x]));
-      }
+      if (greyAlpha) png.samples.push_back(0);
+      png.samples.push_back(uint8_t(qAlpha(line[x])));
     }
-    png_write_row(png, row.data());
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes.toBase64();
+  return glyphgen::WritePng(png).toBase64();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/graphics/glyphgen/PngWriter.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -25,7 +26,6 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <png.h>
 
 #include <cstdio>
 #include <functional>
@@ -55,45 +55,24 @@ struct Image {
 
 // ---- PNG writing -------------------------------------------------------------------
 
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<QByteArray*>(png_get_io_ptr(png));
-  out->append(reinterpret_cast<const char*>(data), qsizetype(length));
-}
-
 // The picture's opacities quantised to the palette, written as a PNG.
 QByteArray writePng(fw::Picture& picture, int bits) {
   const int w = picture.Width(), h = picture.Height();
   const int levels = 1 << bits;
-  std::vector<png_byte> rows(size_t(w) * size_t(h));
+  glyphgen::PngImage png;
+  png.width = w;
+  png.height = h;
+  png.bitDepth = bits;
+  png.samples.resize(size_t(w) * size_t(h));
   fw::Graphics& g = picture.Graphics();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int opacity = 255 - g.Pixel(x, y).Alpha();
-      rows[size_t(y) * w + x] = png_byte((opacity * (levels - 1) + 127) / 255);
+      png.samples[size_t(y) * w + x] = uint8_t((opacity * (levels - 1) + 127) / 255);
     }
-  std::vector<png_color> palette(size_t(levels), png_color{0, 0, 0});
-  std::vector<png_byte> alpha(static_cast<size_t>(levels));
-  for (int i = 0; i < levels; ++i) alpha[size_t(i)] = png_byte((i * 255 + (levels - 1) / 2) / (levels - 1));
-
-  QByteArray out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, appendBytes, nullptr);
-  png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), bits, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette.data(), levels);
-  png_set_tRNS(png, info, alpha.data(), levels, nullptr);
-  png_write_info(png, info);
-  // Indexes below 8 bits are packed several to a byte.
-  png_set_packing(png);
-  for (int y = 0; y < h; ++y) png_write_row(png, &rows[size_t(y) * w]);
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
+  png.palette.assign(size_t(levels), qRgb(0, 0, 0));
+  for (int i = 0; i < levels; ++i) png.transparency.push_back(uint8_t((i * 255 + (levels - 1) / 2) / (levels - 1)));
+  return glyphgen::WritePng(png);
 }
 
 }  // namespace
