@@ -1,0 +1,434 @@
+// Progress bar.
+//
+// Sections:
+//   1. Properties and names
+//   2. Caption
+//   3. Drawing helpers
+//   4. Painting
+
+#include "controls/progress/KestovaProgress.h"
+
+#include "foundation/base/KestovaUIControl.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+KestovaProgress::KestovaProgress() {
+  // A display only: every input event stays here (keys and the wheel answer
+  // False); MouseDown, MouseUp and Closing reach the owner.
+  Withhold(fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseMove | fw::ControlEvents::Keys |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::Activation | fw::ControlEvents::Focus |
+           fw::ControlEvents::ScaleFactorChanged | fw::ControlEvents::MouseEnter |
+           fw::ControlEvents::MouseExit | fw::ControlEvents::DoublePressed |
+           fw::ControlEvents::ContextualMenu);
+}
+
+KestovaProgress::~KestovaProgress() = default;
+
+// ---------------------------------------------------------------------------
+// 1. Properties and names
+// ---------------------------------------------------------------------------
+
+void KestovaProgress::MaximumValue(int64_t v) {
+  if (v == maximumValue_) return;
+  maximumValue_ = v;
+  if (v < value_) value_ = v;
+  invalidate(KestovaSuite::Dirty::Picture);
+}
+
+void KestovaProgress::MinimumValue(int64_t v) {
+  if (v == minimumValue_) return;
+  minimumValue_ = v;
+  if (value_ < v) value_ = v;
+  invalidate(KestovaSuite::Dirty::Picture);
+}
+
+QString KestovaProgress::StyleName(int64_t index) const {
+  static const char* const names[] = {"Win 9x Flat", "Win 9x 3D", "Win XP", "Mac OSX",
+                                      "KDE",         "WinVista",  "GelCore"};
+  if (index < 0 || index >= StyleCount()) return QString();
+  return QString::fromLatin1(names[index]);
+}
+
+void KestovaProgress::onOpening() {
+  AllowFocus(false);
+  BaseCanvas::onOpening();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Caption
+// ---------------------------------------------------------------------------
+
+double KestovaProgress::Fraction() const {
+  // An empty range has no share; dividing by it would give NaN or infinity,
+  // which no integer conversion may take.
+  if (maximumValue_ == minimumValue_) return 0;
+  return double(value_ - minimumValue_) / double(maximumValue_ - minimumValue_);
+}
+
+QString KestovaProgress::CaptionText() const {
+  if (!customText_.isEmpty()) return customText_;
+  // Multiplied after dividing, as the caption always has: 29 of 100 reads 28.
+  return QString::number(fw::TruncToInt64(Fraction() * 100)) + percentSign_;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Drawing helpers
+// ---------------------------------------------------------------------------
+
+fw::Color KestovaProgress::Darken(fw::Color c, int64_t amount) {
+  return fw::Color::RGB(int(c.Red() - amount), int(c.Green() - amount), int(c.Blue() - amount));
+}
+
+fw::Color KestovaProgress::Lighten(fw::Color c, int64_t amount) {
+  return fw::Color::RGB(int(c.Red() + amount), int(c.Green() + amount), int(c.Blue() + amount));
+}
+
+void KestovaProgress::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color two, bool vertical) {
+  const double E = vertical ? g.Height() : g.Width();
+  for (int64_t t = fw::TruncToInt64(std::floor(E)); t >= 0; --t) {
+    // A zero extent has no blend: its one line takes colour two.
+    const double w1 = E > 0 ? double(t) / E : 0, w2 = E > 0 ? (E - double(t)) / E : 1;
+    const auto mix = [&](int a, int b) { return fw::TruncToInt(double(b) * w2 + double(a) * w1); };
+    g.DrawingColor(fw::Color::RGB(mix(one.Red(), two.Red()), mix(one.Green(), two.Green()),
+                                  mix(one.Blue(), two.Blue())));
+    if (vertical) g.DrawLine(0, double(t), g.Width(), double(t));
+    else g.DrawLine(double(t), 0, double(t), g.Height());
+  }
+}
+
+namespace {
+
+fw::Ref<fw::Picture> scaledCopy(const fw::Ref<fw::Picture>& p, int w, int h) {
+  auto r = fw::New<fw::Picture>(w, h, 32);
+  r->Graphics().DrawPicture(p, 0, 0, w, h, 0, 0, p->Width(), p->Height());
+  return r;
+}
+
+}  // namespace
+
+namespace {
+
+fw::Ref<fw::Picture> opaqueCopy(const fw::Ref<fw::Picture>& input) {
+  auto copy = fw::New<fw::Picture>(input->Width(), input->Height(), fw::DesktopDisplay::MainColorDepth());
+  copy->Graphics().DrawPicture(input, 0, 0);
+  return copy;
+}
+
+// A layer drawn at about half opacity (mask grey 127).
+fw::Ref<fw::Picture> halfLayer(int w, int h) {
+  auto layer = fw::New<fw::Picture>(w, h, fw::DesktopDisplay::MainColorDepth());
+  fw::Graphics& m = layer->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(0x7F, 0x7F, 0x7F));
+  m.FillRectangle(0, 0, w, h);
+  return layer;
+}
+
+void overlay(const fw::Ref<fw::Picture>& input, const fw::Ref<fw::Picture>& onto) {
+  auto layer = halfLayer(onto->Width(), onto->Height());
+  layer->Graphics().DrawPicture(input, 0, 0);
+  onto->Graphics().DrawPicture(layer, 0, 0);
+}
+
+}  // namespace
+
+fw::Ref<fw::Picture> KestovaProgress::Blur(const fw::Ref<fw::Picture>& input, int64_t radius, int64_t scaleMode,
+                                           int64_t shiftMode, bool overlayInput) {
+  if (radius == 0) return input;
+  if (!input) return nullptr;
+  auto work = opaqueCopy(input);
+  const int w = work->Width(), h = work->Height();
+  // The reduced routes need a picture that survives the reduction (2 x 2
+  // for a half, 8 x 8 for a quarter and back); a smaller one is blurred at
+  // full size rather than failing on an empty picture.
+  const bool quarter = scaleMode == 2 && radius > 5;
+  const int least = quarter ? 8 : 2;
+  if (scaleMode > 0 && radius > 1 && w >= least && h >= least) {
+    const int64_t r2 = radius - std::llround(0.4 * double(radius));
+    fw::Ref<fw::Picture> result;
+    if (quarter) {
+      auto q = Resize(work, 25);
+      q = Blur(q, fw::TruncToInt64(double(r2) * 0.5), 0, shiftMode, false);
+      q = Resize(q, 200);
+      q = Blur(q, fw::TruncToInt64(std::max(0.4 * double(radius), 1.0)), 0, shiftMode, false);
+      result = Resize(q, w, h, 0);
+    } else {
+      auto q = Resize(work, 50);
+      q = Blur(q, r2, 0, shiftMode, false);
+      result = Resize(q, w, h, 0);
+      if (scaleMode == 1) result = Blur(result, 1, 0, shiftMode, false);
+    }
+    if (overlayInput) overlay(input, result);
+    return result;
+  }
+  auto layer = halfLayer(w, h);
+  fw::Graphics& lg = layer->Graphics();
+  fw::Graphics& wg = work->Graphics();
+  // A shift as large as the picture covers nothing: such passes change nothing.
+  const int64_t span = std::max(w, h);
+  for (int64_t n = radius < -span || radius > span ? span : std::llabs(radius); n >= 1; --n) {
+    const double d = double(n);
+    const double shifts[4][2] = {{-d, -d}, {-d, d}, {d, d}, {d, -d}};
+    const double straight[4][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};
+    for (const auto& o : shiftMode == 0 ? shifts : straight) {
+      lg.DrawPicture(work, 0, 0);
+      wg.DrawPicture(layer, o[0], o[1]);
+    }
+  }
+  if (overlayInput) {
+    lg.DrawPicture(input, 0, 0);
+    wg.DrawPicture(layer, 0, 0);
+  }
+  return work;
+}
+
+fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t percent) {
+  return Resize(p, percent, 0);
+}
+
+fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t percent,
+                                             int64_t quality) {
+  if (!p || percent == 100) return p;
+  const double s = double(percent) / 100;
+  const double w = p->Width() * s, h = p->Height() * s;
+  if (w == 0 || h == 0) return p;
+  const int rw = fw::TruncToInt(w), rh = fw::TruncToInt(h);
+  if (percent < 100 && (quality == 1 || quality == 3)) {
+    auto r = fw::New<fw::Picture>(rw, rh, 32);
+    const double rx = double(p->Width()) / rw, ry = double(p->Height()) / rh;
+    if (quality == 1) {
+      // Rows first, in place (each row is read before it is overwritten),
+      // then columns into the result.
+      fw::Graphics& pg = p->Graphics();
+      for (int y = 0; y < rh; ++y) pg.DrawPicture(p, 0, y, p->Width(), 1, 0, std::floor(y * ry), p->Width(), 1);
+      for (int x = 0; x < rw; ++x)
+        r->Graphics().DrawPicture(p, x, 0, 1, rh, std::floor(x * rx), 0, 1, rh);
+    } else {
+      const auto from = p->RGBSurface();
+      auto to = r->RGBSurface();
+      for (int y = 0; y < rh; ++y)
+        for (int x = 0; x < rw; ++x) to->Pixel(x, y, from->Pixel(fw::TruncToInt(x * rx), fw::TruncToInt(y * ry)));
+    }
+    return r;
+  }
+  return scaledCopy(p, rw, rh);
+}
+
+fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t a, int64_t b,
+                                             int64_t mode) {
+  if (!p) return nullptr;
+  int64_t w = 0, h = 0;
+  switch (mode) {
+    case 0: w = a; h = b; break;
+    case 1:
+      w = fw::TruncToInt64(p->Width() * (double(a) / 100));
+      h = fw::TruncToInt64(p->Height() * (double(b) / 100));
+      break;
+    case 2:
+      w = p->Width();
+      h = p->Height();
+      while ((a < w || b < h) && w > 0 && h > 0) {
+        const double f = a < w ? double(a) / double(w) : double(b) / double(h);
+        h = fw::TruncToInt64(double(h) * f);
+        w = fw::TruncToInt64(double(w) * f);
+      }
+      break;
+    case 4: return nullptr;
+    default: break;
+  }
+  if (w == 0 && h == 0) return p;
+  return scaledCopy(p, int(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX)),
+                    int(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX)));
+}
+
+// ---------------------------------------------------------------------------
+// 4. Painting
+// ---------------------------------------------------------------------------
+
+int64_t KestovaProgress::fillWidth(double W) const {
+  const double F = std::trunc(W * Fraction());
+  const double visible = std::trunc(W) + 20;
+  return fw::TruncToInt64(std::clamp(F, -visible, visible));
+}
+
+namespace {
+
+// A working picture: one pixel per unit of the graphics it is copied onto,
+// opaque white. Nil where a side would be below one pixel.
+fw::Ref<fw::Picture> workPicture(double width, double height) {
+  const int w = fw::TruncToInt(width), h = fw::TruncToInt(height);
+  if (w < 1 || h < 1) return nullptr;
+  return fw::New<fw::Picture>(w, h, fw::DesktopDisplay::MainColorDepth());
+}
+
+}  // namespace
+
+void KestovaProgress::D_Progress_H(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width();
+  const int64_t F = fillWidth(W);
+  if (F <= 2) return;
+  const double H = g.Height();
+  if (H <= 2) return;
+  const bool filled = progressStyle_ == int64_t(FillStyles::Filled);
+  switch (style_) {
+    case 0:
+    case 1: {
+      g.DrawingColor(light);
+      const int inset = style_ == 0 ? 1 : 2;
+      if (filled) {
+        g.FillRectangle(inset, inset, double(F - 2 * inset), H - 2 * inset);
+      } else {
+        for (int64_t x = inset + 1; x <= F - 2; x += 10)
+          g.FillRectangle(double(x), inset + 1, 8, H - 2 * (inset + 1));
+      }
+      break;
+    }
+    case 2: {
+      const fw::Ref<fw::Picture> half = workPicture(double(F - 2), H / 2);
+      if (!half) break;
+      if (!filled) {
+        fw::Graphics& m = half->Mask()->Graphics();
+        m.DrawingColor(fw::Color::RGB(255, 255, 255));
+        m.FillRectangle(0, 0, m.Width(), m.Height());
+        m.DrawingColor(fw::Color::RGB(0, 0, 0));
+        for (int64_t x = 2; x <= F - 2; x += 10) m.FillRectangle(double(x), 0, 8, m.Height());
+      }
+      DrawGradient(half->Graphics(), dark, light, true);
+      g.DrawPicture(half, 1, 1, double(F - 2), H / 2);
+      DrawGradient(half->Graphics(), light, dark, true);
+      g.DrawPicture(half, 1, H / 2, double(F - 2), H / 2);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void KestovaProgress::D_Vista_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width(), H = g.Height();
+  const bool horizontal = direction_ == int64_t(Directions::Horizontal);
+  const double t = horizontal ? H / 3 : W / 3;
+  // A trough under 3 points across has an empty third ramp: nothing to show.
+  if (const auto third = horizontal ? workPicture(W, t) : workPicture(t, H)) {
+    DrawGradient(third->Graphics(), dark, light, horizontal);
+    if (horizontal) g.DrawPicture(third, 0, 1, W, t, 0, 0, third->Width(), third->Height());
+    else g.DrawPicture(third, 1, 0, t, H, 0, 0, third->Width(), third->Height());
+  }
+  if (const auto rest = horizontal ? workPicture(W, H - t) : workPicture(W - t, H)) {
+    DrawGradient(rest->Graphics(), light, dark, horizontal);
+    if (horizontal) g.DrawPicture(rest, 0, t + 1, W, rest->Height(), 0, 0, rest->Width(), rest->Height());
+    else g.DrawPicture(rest, t + 1, 0, rest->Width(), H, 0, 0, rest->Width(), rest->Height());
+  }
+}
+
+void KestovaProgress::D_Text(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  if (!showProgressText_) return;
+  const QString text = CaptionText();
+  const double W = g.Width(), H = g.Height();
+  const fw::Ref<fw::Picture> layer = KestovaUIControl::BitmapForCaching(std::trunc(W), std::trunc(H), std::nullopt, this);
+  const fw::Ref<fw::Picture> mask = KestovaUIControl::BitmapForCaching(std::trunc(W), std::trunc(H), std::nullopt, this);
+  fw::Graphics& m = mask->Graphics();
+  m.FontName(progressTextFont_);
+  m.FontSize(progressTextSize_ == 0 ? 12 : double(progressTextSize_));
+  m.Bold(bold_);
+  m.Italic(italic_);
+  m.Underline(underline_);
+  const double x = std::trunc(W / 2 - m.TextWidth(text) / 2);
+  const double y = std::trunc(H / 2 + m.FontAscent() / 2 - 1);
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, W, H);
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.DrawText(text, x, y, 999, false);
+
+  fw::Graphics& l = layer->Graphics();
+  l.DrawingColor(dark);
+  l.FillRectangle(0, 0, W, H);
+  if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(l, light, light);
+  layer->ApplyMask(mask);
+  g.DrawPicture(layer, 0, 0, W, H, 0, 0, layer->Width(), layer->Height());
+}
+
+void KestovaProgress::repaint(fw::Graphics& g) const {
+  if (LockUpdate) return;
+  fw::Color bg1 = bgColorLight_, bg2 = bgColorDark_, bar1 = progressColorLight_, bar2 = progressColorDark_;
+  fw::Color text1 = progressTextColorLight_, text2 = progressTextColorDark_;
+  if (!useCustomScheme_) {
+    switch (style_) {
+      case 0: case 1: case 4:
+        bg1 = fw::Color::FillColor();
+        bar1 = bar2 = fw::Color::HighlightColor();
+        text1 = fw::Color::RGB(255, 255, 255);
+        text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 2:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bar1 = fw::Color::LightBevelColor();
+        bar2 = fw::Color::RGB(0xE5, 0x91, 0x29);
+        text1 = text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 3:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bg2 = fw::Color::RGB(220, 220, 220);
+        bar1 = fw::Color::RGB(0x8C, 0xCE, 0xFF);
+        bar2 = fw::Color::RGB(0x4A, 0x94, 0xEB);
+        text1 = text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 5:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bg2 = fw::Color::RGB(220, 220, 220);
+        bar1 = fw::Color::RGB(0xB2, 0xF0, 0x75);
+        bar2 = fw::Color::RGB(0x47, 0x94, 0x00);
+        text1 = text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 6:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bar1 = fw::Color::RGB(0, 255, 0);
+        bar2 = fw::Color::RGB(0, 200, 0);
+        text1 = fw::Color::RGB(255, 255, 255);
+        text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      default: break;
+    }
+  }
+  switch (style_) {
+    case 0: case 1: case 2:
+      g.DrawingColor(bg1);
+      g.FillRectangle(0, 0, g.Width(), g.Height());
+      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
+      D_Text(g, text1, text2);
+      break;
+    case 5:
+      D_Vista_BG(g, bg1, bg2);
+      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
+      D_Text(g, text1, text2);
+      break;
+    default:
+      break;
+  }
+}
+
+void KestovaProgress::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const double W = g.Width(), H = g.Height();
+  if (W <= 0 || H <= 0 || LockUpdate) return;
+  const fw::Ref<fw::Picture> face = KestovaUIControl::BitmapForCaching(std::floor(W), std::floor(H), std::nullopt, this);
+  repaint(face->Graphics());
+
+  const fw::Ref<fw::Picture> mask = KestovaUIControl::BitmapForCaching(std::floor(W), std::floor(H), std::nullopt, this);
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, m.Width(), m.Height(), borderRadius_, borderRadius_);
+  face->ApplyMask(mask);
+
+  g.DrawPicture(face, 0, 0, W, H, 0, 0, face->Width(), face->Height());
+  // The gradient look in its own colours is the one without an outline.
+  if (!(style_ == int64_t(Styles::Gradient) && !useCustomScheme_)) {
+    g.DrawingColor(borderColor_);
+    g.DrawRoundRectangle(0, 0, W, H, borderRadius_, borderRadius_);
+  }
+}
