@@ -267,6 +267,88 @@ fw::Ref<fw::Picture> workPicture(double width, double height) {
 
 }  // namespace
 
+namespace {
+
+// White over the top of the target at the opacity the grey mask leaves.
+void gloss(fw::Graphics& g, double width, double height, int maskGrey) {
+  const auto pic = workPicture(width, height);
+  if (!pic) return;
+  fw::Graphics& p = pic->Graphics();
+  p.DrawingColor(fw::Color::RGB(255, 255, 255));
+  p.FillRectangle(0, 0, p.Width(), p.Height());
+  fw::Graphics& m = pic->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(maskGrey, maskGrey, maskGrey));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  g.DrawPicture(pic, 0, 0, width, height);
+}
+
+}  // namespace
+
+// A half-height gradient copied twice, mirrored about the middle; in blocks
+// 8 wide on a pitch of 10 through its mask unless filled.
+void KestovaProgress::mirroredHalves(fw::Graphics& g, int64_t F, double H, fw::Color light, fw::Color dark,
+                                     bool filled) {
+  const fw::Ref<fw::Picture> half = workPicture(double(F - 2), H / 2);
+  if (!half) return;
+  if (!filled) {
+    fw::Graphics& m = half->Mask()->Graphics();
+    m.DrawingColor(fw::Color::RGB(255, 255, 255));
+    m.FillRectangle(0, 0, m.Width(), m.Height());
+    m.DrawingColor(fw::Color::RGB(0, 0, 0));
+    for (int64_t x = 2; x <= F - 2; x += 10) m.FillRectangle(double(x), 0, 8, m.Height());
+  }
+  DrawGradient(half->Graphics(), dark, light, true);
+  g.DrawPicture(half, 1, 1, double(F - 2), H / 2);
+  DrawGradient(half->Graphics(), light, dark, true);
+  g.DrawPicture(half, 1, H / 2, double(F - 2), H / 2);
+}
+
+// The OS X tube: dark, light, dark from top to bottom; filled with ridges
+// every 15 and a gloss over the top half, or shown through slanted bands.
+void KestovaProgress::osxBar(fw::Graphics& g, int64_t F, double W, double H, fw::Color light, fw::Color dark,
+                             bool filled) {
+  const fw::Ref<fw::Picture> half = workPicture(double(F - 2), H / 2);
+  const fw::Ref<fw::Picture> tube = workPicture(double(F - 2), H);
+  if (!half || !tube) return;
+  fw::Graphics& t = tube->Graphics();
+  DrawGradient(half->Graphics(), light, dark, true);
+  t.DrawPicture(half, 0, 0);
+  DrawGradient(half->Graphics(), dark, light, true);
+  t.DrawPicture(half, 0, H / 2);
+  if (filled) {
+    g.DrawPicture(tube, 0, 1, W, H);
+    const auto ridge = workPicture(10, H);
+    const auto ramp = workPicture(5, H);
+    if (ridge && ramp) {
+      fw::Graphics& r = ridge->Graphics();
+      r.DrawingColor(Darken(dark, 30));
+      r.FillRectangle(0, 0, 10, H);
+      fw::Graphics& m = ridge->Mask()->Graphics();
+      DrawGradient(ramp->Graphics(), fw::Color::RGB(150, 150, 150), fw::Color::RGB(255, 255, 255), false);
+      m.DrawPicture(ramp, 0, 0, 5, H);
+      DrawGradient(ramp->Graphics(), fw::Color::RGB(255, 255, 255), fw::Color::RGB(150, 150, 150), false);
+      m.DrawPicture(ramp, 5, 0, 5, H);
+      for (int64_t x = 2; x <= F - 2; x += 15)
+        if (F >= x + 10) g.DrawPicture(ridge, double(x), 1);
+    }
+    gloss(g, W, H / 2, 150);
+    return;
+  }
+  fw::Graphics& tm = tube->Mask()->Graphics();
+  tm.DrawingColor(fw::Color::RGB(255, 255, 255));
+  tm.FillRectangle(0, 0, tm.Width(), tm.Height());
+  if (auto stripe = workPicture(25, H)) {
+    fw::Graphics& sg = stripe->Graphics();
+    sg.DrawingColor(fw::Color::RGB(0, 0, 0));
+    sg.PenSize(10);
+    sg.DrawLine(0, -10, 15, std::trunc(H) + 10);
+    sg.PenSize(1);
+    stripe = Blur(stripe, 2, 2, 2, true);
+    for (int64_t x = 0; x <= F - 2; x += 20) tm.DrawPicture(stripe, double(x), 1);
+  }
+  g.DrawPicture(tube, 0, 0, W, H);
+}
+
 void KestovaProgress::D_Progress_H(fw::Graphics& g, fw::Color light, fw::Color dark) const {
   const double W = g.Width();
   const int64_t F = fillWidth(W);
@@ -287,24 +369,94 @@ void KestovaProgress::D_Progress_H(fw::Graphics& g, fw::Color light, fw::Color d
       }
       break;
     }
-    case 2: {
-      const fw::Ref<fw::Picture> half = workPicture(double(F - 2), H / 2);
-      if (!half) break;
+    case 2:
+      mirroredHalves(g, F, H, light, dark, filled);
+      break;
+    case 3:
+      osxBar(g, F, W, H, light, dark, filled);
+      break;
+    case 4: {
+      // The bar is copied into F - 4 by H - 4: nothing to show at fill 3 or 4.
+      if (F <= 4 || H <= 4) break;
+      const fw::Ref<fw::Picture> bar = workPicture(double(F - 2), H);
+      if (!bar) break;
+      DrawGradient(bar->Graphics(), light, dark, true);
+      fw::Graphics& b = bar->Graphics();
+      const double h = std::trunc(H);
       if (!filled) {
-        fw::Graphics& m = half->Mask()->Graphics();
+        const fw::Ref<fw::Picture> stripe = workPicture(27, h);
+        fw::Graphics& m = stripe->Mask()->Graphics();
         m.DrawingColor(fw::Color::RGB(255, 255, 255));
-        m.FillRectangle(0, 0, m.Width(), m.Height());
-        m.DrawingColor(fw::Color::RGB(0, 0, 0));
-        for (int64_t x = 2; x <= F - 2; x += 10) m.FillRectangle(double(x), 0, 8, m.Height());
+        m.FillRectangle(-1, -1, 29, h + 2);
+        fw::Graphics& sg = stripe->Graphics();
+        sg.DrawingColor(fw::Color::RGB(0, 0, 0));
+        sg.PenSize(10);
+        sg.DrawLine(0, -10, 17, h + 10);
+        sg.PenSize(1);
+        m.DrawingColor(fw::Color::RGB(200, 200, 200));
+        m.PenSize(10);
+        m.DrawLine(0, -10, 17, h + 10);
+        m.PenSize(1);
+        for (int64_t x = 0; x <= F - 2; x += 20) b.DrawPicture(stripe, double(x), 1, 27, h);
       }
-      DrawGradient(half->Graphics(), dark, light, true);
-      g.DrawPicture(half, 1, 1, double(F - 2), H / 2);
-      DrawGradient(half->Graphics(), light, dark, true);
-      g.DrawPicture(half, 1, H / 2, double(F - 2), H / 2);
+      const double w = bar->Width(), bh = bar->Height();
+      b.DrawingColor(Lighten(light, 80));
+      b.DrawLine(0, 0, w, 0);
+      b.DrawLine(0, 0, 0, bh);
+      b.DrawingColor(Darken(dark, 80));
+      b.DrawLine(0, bh - 1, W, bh - 1);
+      b.DrawLine(w - 1, 0, w - 1, bh);
+      g.DrawPicture(bar, 2, 2, double(F - 4), H - 4, 0, 0, w, bh);
       break;
     }
+    case 5:
+    case 6:
+      if (!filled) {
+        mirroredHalves(g, F, H, light, dark, false);
+      } else if (style_ == 5) {
+        if (const auto half = workPicture(double(F / 2), H)) {
+          const double v = half->Width();
+          DrawGradient(half->Graphics(), light, dark, false);
+          g.DrawPicture(half, 0, 0, v, H);
+          DrawGradient(half->Graphics(), dark, light, false);
+          g.DrawPicture(half, v, 0, v, H);
+        }
+        gloss(g, double(F), H / 4, 125);
+        g.DrawingColor(light);
+        g.FillRectangle(0, H - H / 8, double(F), H);
+      } else {
+        if (const auto bar = workPicture(double(F), H)) {
+          DrawGradient(bar->Graphics(), light, dark, true);
+          g.DrawPicture(bar, 0, 0, double(F), H);
+        }
+        gloss(g, double(F), H / 2, 200);
+        g.DrawingColor(light);
+        g.FillRectangle(0, H - H / 8, double(F), H);
+      }
+      break;
     default:
       break;
+  }
+}
+
+void KestovaProgress::D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width(), H = g.Height();
+  if (direction_ == int64_t(Directions::Horizontal)) {
+    const auto band = workPicture(W, H / 3);
+    if (!band) return;
+    DrawGradient(band->Graphics(), dark, light, true);
+    g.DrawPicture(band, 0, 1, W, H / 3);
+    g.DrawPicture(band, 0, H - H / 3, W, H - H / 3);
+    DrawGradient(band->Graphics(), light, dark, true);
+    g.DrawPicture(band, 0, H / 3 + 1, W, H / 3);
+  } else if (direction_ == int64_t(Directions::Vertical)) {
+    const auto band = workPicture(W / 3, H);
+    if (!band) return;
+    DrawGradient(band->Graphics(), dark, light, false);
+    g.DrawPicture(band, 1, 0, W / 3, H);
+    g.DrawPicture(band, W - W / 3, 0, W - W / 3, H);
+    DrawGradient(band->Graphics(), light, dark, false);
+    g.DrawPicture(band, W / 3 + 1, 1, W / 3, H);
   }
 }
 
@@ -401,8 +553,13 @@ void KestovaProgress::repaint(fw::Graphics& g) const {
       if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
       D_Text(g, text1, text2);
       break;
-    case 5:
-      D_Vista_BG(g, bg1, bg2);
+    case 3: case 4: case 5: case 6:
+      if (style_ == 3) D_OSX_BG(g, bg1, bg2);
+      else if (style_ == 5) D_Vista_BG(g, bg1, bg2);
+      else {
+        g.DrawingColor(bg1);
+        g.FillRectangle(0, 0, g.Width(), g.Height());
+      }
       if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
       D_Text(g, text1, text2);
       break;

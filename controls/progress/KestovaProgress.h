@@ -138,11 +138,17 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
   void repaint(fw::Graphics& g) const;
   // The filled part of a horizontal bar, in the light and dark colours.
   void D_Progress_H(fw::Graphics& g, fw::Color light, fw::Color dark) const;
+  // The OS X track: three bands a third high (wide when vertical).
+  void D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const;
   // The glassy trough: lightest at the long edges, darkest a third across.
   void D_Vista_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const;
   // The caption over the face: text light over the bar, text dark elsewhere,
   // split exactly at the bar's edge (the bar painter paints the split).
   void D_Text(fw::Graphics& g, fw::Color light, fw::Color dark) const;
+  static void mirroredHalves(fw::Graphics& g, int64_t F, double H, fw::Color light, fw::Color dark,
+                             bool filled);
+  static void osxBar(fw::Graphics& g, int64_t F, double W, double H, fw::Color light, fw::Color dark,
+                     bool filled);
   // The fill width for a bar of width W: unclamped, but never beyond what a
   // bar of that width can show (W plus one block pitch), so huge values
   // cost no more than a full bar.

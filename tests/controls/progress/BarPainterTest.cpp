@@ -140,3 +140,78 @@ TEST_P(TroughTest, ClassicTroughsAreOneFill) {
 INSTANTIATE_TEST_SUITE_P(Scales, TroughTest, ::testing::Values(1.0, 2.0));
 
 }  // namespace
+
+namespace {
+
+class GlossyLooksTest : public BarPainterTest {
+ protected:
+  void SetUp() override {
+    BarPainterTest::SetUp();
+    bar->ProgressColorLight(fw::Color::RGB(255, 255, 255));
+    bar->ProgressColorDark(fw::Color::RGB(0, 0, 0));
+    bar->Value(60);  // F = 60
+  }
+};
+
+// Ridges every 15 from x 2, most opaque five columns in, over a flat tube.
+TEST_P(GlossyLooksTest, OsxRidges) {
+  bar->Style(KestovaProgress::Styles::MacOSX);
+  bar->ProgressColorLight(fw::Color::RGB(100, 160, 220));
+  bar->ProgressColorDark(fw::Color::RGB(100, 160, 220));
+  const QImage img = Render(bar, GetParam());
+  for (int x : {2, 17, 32}) {  // the ridge at 47 stands at the tube's end
+    EXPECT_LT(At(img, x + 5, 22).red(), At(img, x + 12, 22).red()) << x;
+    EXPECT_LT(At(img, x + 5, 22).red(), At(img, x, 22).red()) << x;
+  }
+}
+
+TEST_P(GlossyLooksTest, VistaRunsDarkToLightAtTheMiddle) {
+  bar->Style(KestovaProgress::Styles::WinVista);
+  const QImage img = Render(bar, GetParam());
+  EXPECT_LT(At(img, 1, 18).red(), 60);
+  EXPECT_GT(At(img, 29, 18).red(), 200);
+  EXPECT_LT(At(img, 58, 18).red(), 60);
+  // The band of the light colour over the bottom eighth.
+  EXPECT_EQ(At(img, 5, 28), QColor(255, 255, 255));
+}
+
+TEST_P(GlossyLooksTest, GelRunsDarkAtTheTopToLightBelow) {
+  bar->Style(KestovaProgress::Styles::GelCore);
+  const QImage img = Render(bar, GetParam());
+  EXPECT_LT(At(img, 20, 16).red(), At(img, 20, 24).red());
+  EXPECT_EQ(At(img, 20, 28), QColor(255, 255, 255));
+  EXPECT_EQ(At(img, 70, 20), kTrack);
+}
+
+// Thin fills and heights draw what fits and throw nothing.
+TEST_P(GlossyLooksTest, SmallFillsAndHeights) {
+  bar->Height(3);
+  for (int64_t style = 0; style <= 6; ++style)
+    for (int64_t value : {3, 4, 5, 60}) {
+      bar->Style(style);
+      bar->Value(value);
+      bar->ProgressStyle(value % 2);
+      Render(bar, GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GlossyLooksTest, ::testing::Values(1.0, 2.0));
+
+// The OS X track at height 21: bands 7 high, light to dark, dark to light,
+// light to dark.
+TEST_P(TroughTest, OsxBands) {
+  auto* bar = Add<KestovaProgress>(10, 10, 100, 21);
+  bar->Style(KestovaProgress::Styles::MacOSX);
+  bar->UseCustomScheme(true);
+  bar->BGColorLight(fw::Color::RGB(255, 255, 255));
+  bar->BGColorDark(fw::Color::RGB(0, 0, 0));
+  Open();
+  const QImage img = Render(bar, GetParam());
+  const double s = img.devicePixelRatio();
+  const auto grey = [&](double y) { return img.pixelColor(int(50 * s), int((y + 0.5) * s)).red(); };
+  EXPECT_GT(grey(1), grey(6));
+  EXPECT_LT(grey(8), grey(13));
+  EXPECT_GT(grey(15), grey(20));
+}
+
+}  // namespace
