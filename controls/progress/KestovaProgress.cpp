@@ -439,6 +439,174 @@ void KestovaProgress::D_Progress_H(fw::Graphics& g, fw::Color light, fw::Color d
   }
 }
 
+namespace {
+
+// The whole picture scaled into the rectangle.
+void drawScaled(fw::Graphics& g, const fw::Ref<fw::Picture>& p, double x, double y, double w, double h) {
+  g.DrawPicture(p, x, y, w, h, 0, 0, p->Width(), p->Height());
+}
+
+// A translucent picture of the given opacity (mask grey) in one colour.
+fw::Ref<fw::Picture> veil(double width, double height, fw::Color color, int maskGrey) {
+  auto pic = workPicture(width, height);
+  if (!pic) return nullptr;
+  fw::Graphics& p = pic->Graphics();
+  p.DrawingColor(color);
+  p.FillRectangle(0, 0, p.Width(), p.Height());
+  fw::Graphics& m = pic->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(maskGrey, maskGrey, maskGrey));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  return pic;
+}
+
+// A black 10-wide diagonal stroke on a clear picture of width x 25.
+fw::Ref<fw::Picture> diagonalStroke(double width, int maskGrey) {
+  auto pic = workPicture(width, 25);
+  if (!pic) return nullptr;
+  fw::Graphics& m = pic->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  fw::Graphics& p = pic->Graphics();
+  p.DrawingColor(fw::Color::RGB(0, 0, 0));
+  p.PenSize(10);
+  p.DrawLine(-10, 0, p.Width() + 10, p.Height() - 10);
+  p.PenSize(1);
+  if (maskGrey >= 0) {
+    m.DrawingColor(fw::Color::RGB(maskGrey, maskGrey, maskGrey));
+    m.PenSize(10);
+    m.DrawLine(-10, 0, p.Width() + 10, p.Height() - 10);
+    m.PenSize(1);
+  }
+  return pic;
+}
+
+}  // namespace
+
+void KestovaProgress::D_Progress_V(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width(), H = g.Height();
+  const int64_t fill = fillWidth(H);
+  if (fill <= 2) return;
+  const double f = double(fill);
+  const bool filled = progressStyle_ == int64_t(FillStyles::Filled);
+  // Light at both sides, dark down the middle; Nil when a part is empty.
+  const auto splitRamp = [&]() -> fw::Ref<fw::Picture> {
+    auto a = workPicture(W, H), b = workPicture(W / 2, H), c = workPicture(W / 2, H);
+    if (!a || !b || !c) return nullptr;
+    DrawGradient(b->Graphics(), dark, light, false);
+    drawScaled(a->Graphics(), b, 1, 1, W / 2, H);
+    DrawGradient(c->Graphics(), light, dark, false);
+    drawScaled(a->Graphics(), c, W / 2, 1, W / 2, H);
+    return a;
+  };
+  switch (style_) {
+    case 0:
+    case 1: {
+      g.DrawingColor(light);
+      const int inset = style_ == 0 ? 1 : 2;
+      if (filled) {
+        g.FillRectangle(inset, H - f, W - 2 * inset, f);
+      } else {
+        for (int64_t i = inset + 1; i <= fill - 2; i += 10)
+          g.FillRectangle(inset + 1, H - double(i + 8), W - 2 * (inset + 1), 8);
+      }
+      break;
+    }
+    case 2:
+    case 5:
+    case 6:
+      if (!filled) {
+        auto a = workPicture(W, H), b = workPicture(W / 2, H), c = workPicture(W / 2, H);
+        if (!a || !b || !c) break;
+        fw::Graphics& m = a->Mask()->Graphics();
+        m.DrawingColor(fw::Color::RGB(255, 255, 255));
+        m.FillRectangle(0, 0, m.Width(), m.Height());
+        m.DrawingColor(fw::Color::RGB(0, 0, 0));
+        for (int64_t i = 2; i <= fill - 2; i += 10) m.FillRectangle(3, H - double(i + 8), W - 6, 8);
+        DrawGradient(b->Graphics(), dark, light, false);
+        drawScaled(a->Graphics(), b, 1, 1, W / 2, H);
+        DrawGradient(c->Graphics(), light, dark, false);
+        drawScaled(a->Graphics(), c, W / 2, 1, W / 2, H);
+        g.DrawPicture(a, 1, H - f, W, f, 1, a->Height() - f, W, f);
+      } else if (style_ == 2) {
+        if (auto a = splitRamp()) drawScaled(g, a, 1, H - f, W, f);
+      } else if (style_ == 5) {
+        auto p = workPicture(W, double(fill / 2));
+        if (!p) break;
+        DrawGradient(p->Graphics(), dark, light, true);
+        drawScaled(g, p, 0, H - f / 2, W, p->Height());
+        DrawGradient(p->Graphics(), light, dark, true);
+        drawScaled(g, p, 0, H - f, W, p->Height());
+        if (auto v = veil(W / 4, f, fw::Color::RGB(255, 255, 255), 125)) drawScaled(g, v, 0, H - f, W / 4, f);
+        g.DrawingColor(light);
+        g.FillRectangle(W - W / 8, H - f, W, f);
+      } else {
+        auto p = workPicture(W, f);
+        if (!p) break;
+        DrawGradient(p->Graphics(), light, dark, false);
+        drawScaled(g, p, 0, H - f, W, f);
+        if (auto v = veil(W / 2, f, fw::Color::RGB(255, 255, 255), 200)) drawScaled(g, v, 0, H - f, W / 2, f);
+        g.DrawingColor(light);
+        g.FillRectangle(W - W / 8, H - f, W, f);
+      }
+      break;
+    case 3: {
+      auto p1 = workPicture(W / 2, f - 2), q = workPicture(W, f - 2);
+      if (!p1 || !q) break;
+      DrawGradient(p1->Graphics(), light, dark, false);
+      q->Graphics().DrawPicture(p1, 0, 0);
+      DrawGradient(p1->Graphics(), dark, light, false);
+      q->Graphics().DrawPicture(p1, W / 2, 0);
+      if (filled) {
+        drawScaled(g, q, 1, H - f + 1, W, H);
+        auto k = workPicture(W, 10), r = workPicture(W, 5);
+        if (k && r) {
+          k->Graphics().DrawingColor(Darken(dark, 30));
+          k->Graphics().FillRectangle(0, 0, W, H);
+          fw::Graphics& km = k->Mask()->Graphics();
+          DrawGradient(r->Graphics(), fw::Color::RGB(150, 150, 150), fw::Color::RGB(255, 255, 255), true);
+          drawScaled(km, r, 0, 0, W, 5);
+          DrawGradient(r->Graphics(), fw::Color::RGB(255, 255, 255), fw::Color::RGB(150, 150, 150), true);
+          drawScaled(km, r, 0, 5, W, 5);
+          for (int64_t i = 2; i <= fill - 2; i += 15) g.DrawPicture(k, 1, H - double(i));
+        }
+        if (auto v = veil(W / 2, f, fw::Color::RGB(255, 255, 255), 150)) g.DrawPicture(v, 0, H - f);
+      } else {
+        fw::Graphics& qm = q->Mask()->Graphics();
+        qm.DrawingColor(fw::Color::RGB(255, 255, 255));
+        qm.FillRectangle(0, 0, qm.Width(), qm.Height());
+        if (auto stroke = diagonalStroke(W, -1)) {
+          stroke = Blur(stroke, 2, 2, 2, true);
+          for (int64_t i = 0; i <= fill - 2; i += 20) qm.DrawPicture(stroke, 1, double(i));
+        }
+        drawScaled(g, q, 0, H - f + 1, W, H);
+      }
+      break;
+    }
+    case 4: {
+      auto p = workPicture(W, f);
+      if (!p) break;
+      DrawGradient(p->Graphics(), light, dark, false);
+      if (!filled) {
+        auto stroke = diagonalStroke(W, 200);
+        if (!stroke) break;
+        for (int64_t i = 0; i <= fill - 2; i += 20) p->Graphics().DrawPicture(stroke, 1, double(i));
+      }
+      fw::Graphics& b = p->Graphics();
+      const double pw = p->Width(), ph = p->Height();
+      b.DrawingColor(Lighten(light, 80));
+      b.DrawLine(0, 0, pw, 0);
+      b.DrawLine(0, 0, 0, ph);
+      b.DrawingColor(Darken(dark, 80));
+      b.DrawLine(0, ph - 1, W, ph - 1);
+      b.DrawLine(pw - 1, 0, pw - 1, ph);
+      g.DrawPicture(p, 2, H - f, W - 4, f, 0, 0, pw, ph);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 void KestovaProgress::D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
   const double W = g.Width(), H = g.Height();
   if (direction_ == int64_t(Directions::Horizontal)) {
@@ -500,6 +668,7 @@ void KestovaProgress::D_Text(fw::Graphics& g, fw::Color light, fw::Color dark) c
   l.DrawingColor(dark);
   l.FillRectangle(0, 0, W, H);
   if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(l, light, light);
+  else D_Progress_V(l, light, light);
   layer->ApplyMask(mask);
   g.DrawPicture(layer, 0, 0, W, H, 0, 0, layer->Width(), layer->Height());
 }
@@ -551,6 +720,7 @@ void KestovaProgress::repaint(fw::Graphics& g) const {
       g.DrawingColor(bg1);
       g.FillRectangle(0, 0, g.Width(), g.Height());
       if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
+      else D_Progress_V(g, bar1, bar2);
       D_Text(g, text1, text2);
       break;
     case 3: case 4: case 5: case 6:
@@ -561,6 +731,7 @@ void KestovaProgress::repaint(fw::Graphics& g) const {
         g.FillRectangle(0, 0, g.Width(), g.Height());
       }
       if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
+      else D_Progress_V(g, bar1, bar2);
       D_Text(g, text1, text2);
       break;
     default:

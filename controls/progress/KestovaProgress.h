@@ -149,6 +149,8 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
                              bool filled);
   static void osxBar(fw::Graphics& g, int64_t F, double W, double H, fw::Color light, fw::Color dark,
                      bool filled);
+  // The filled part of a vertical bar, growing up from the bottom.
+  void D_Progress_V(fw::Graphics& g, fw::Color light, fw::Color dark) const;
   // The fill width for a bar of width W: unclamped, but never beyond what a
   // bar of that width can show (W plus one block pitch), so huge values
   // cost no more than a full bar.

@@ -215,3 +215,70 @@ TEST_P(TroughTest, OsxBands) {
 }
 
 }  // namespace
+
+namespace {
+
+class VerticalTest : public kestova::test::ControlTest, public ::testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    bar = Add<KestovaProgress>(10, 10, 30, 100);
+    bar->Direction(KestovaProgress::Directions::Vertical);
+    bar->UseCustomScheme(true);
+    bar->BGColorLight(fw::Color::RGB(0, 0, 200));
+    bar->ProgressColorLight(fw::Color::RGB(250, 40, 0));
+    bar->ProgressColorDark(fw::Color::RGB(250, 40, 0));
+    bar->MaximumValue(100);
+    Open();
+  }
+  static QColor At(const QImage& img, double x, double y) {
+    const double s = img.devicePixelRatio();
+    return img.pixelColor(int((x + 0.5) * s), int((y + 0.5) * s));
+  }
+  KestovaProgress* bar = nullptr;
+};
+
+// 29 of 100 on a height of 100 fills 28 rows (0.29 * 100 falls short of 29).
+TEST_P(VerticalTest, FillGrowsFromTheBottom) {
+  bar->Value(29);
+  const QImage img = Render(bar, GetParam());
+  EXPECT_EQ(At(img, 15, 72), kFill);
+  EXPECT_EQ(At(img, 15, 98), kFill);
+  EXPECT_EQ(At(img, 15, 71), kTrack);
+}
+
+TEST_P(VerticalTest, BlockedRowsOfTheClassicLooks) {
+  bar->ProgressStyle(KestovaProgress::FillStyles::Blocked);
+  bar->Value(50);
+  for (int style : {0, 1}) {
+    bar->Style(style);
+    const QImage img = Render(bar, GetParam());
+    const int first = style == 0 ? 2 : 3;
+    for (int i = first; i <= 48; i += 10) {
+      EXPECT_EQ(At(img, 15, 100 - (i + 8)), kFill) << style << " i " << i;
+      EXPECT_EQ(At(img, 15, 100 - i - 1), kFill) << style << " i " << i;
+      if (i > first) {
+        EXPECT_EQ(At(img, 15, 100 - i + 1), kTrack) << style << " gap below " << i;
+      }
+    }
+    EXPECT_EQ(At(img, first, 95), kFill) << style;
+    EXPECT_EQ(At(img, first - 1, 95), kTrack) << style;
+  }
+}
+
+TEST_P(VerticalTest, EveryLookPaintsAndHugeValuesFill) {
+  bar->Value(1000000000);
+  for (int64_t style = 0; style <= 6; ++style)
+    for (int64_t fillStyle : {0, 1}) {
+      bar->Style(style);
+      bar->ProgressStyle(fillStyle);
+      const QImage img = Render(bar, GetParam());
+      if (style <= 1 && fillStyle == 0) {
+        EXPECT_EQ(At(img, 15, 3), kFill) << style;
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, VerticalTest, ::testing::Values(1.0, 2.0));
+
+}  // namespace
