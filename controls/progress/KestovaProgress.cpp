@@ -607,6 +607,77 @@ void KestovaProgress::D_Progress_V(fw::Graphics& g, fw::Color light, fw::Color d
   }
 }
 
+fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
+  const fw::Ref<fw::Picture> P = KestovaUIControl::BitmapForCaching(Width(), Height(), std::nullopt, this);
+  fw::Graphics& G = P->Graphics();
+  const double W = G.Width(), H = G.Height(), L = std::min(W, H);
+  G.DrawingColor(useCustomScheme_ ? bgColorDark_ : fw::Color::RGB(0x0C, 0x0C, 0x0C));
+  G.FillRoundRectangle(0, 0, W, H, L, L);
+
+  const bool horizontal = direction_ == int64_t(Directions::Horizontal);
+  const double along = horizontal ? W - 8 : H - 8;
+  // Unclamped, but no longer than the track plus a stripe pitch can show.
+  const double t = std::min(along * Fraction(), std::max(along, 0.0) + 10);
+  fw::Ref<fw::Picture> F;
+  if (t > 1) {
+    const int fw_ = fw::TruncToInt(horizontal ? t : W - 8), fh = fw::TruncToInt(horizontal ? H - 8 : t);
+    // A track under 9 points across leaves no room for a fill.
+    if (fw_ >= 1 && fh >= 1) F = fw::New<fw::Picture>(fw_, fh);
+  }
+  if (F) {
+    const fw::Color c = useCustomScheme_ ? progressColorLight_ : fw::Color::RGB(0x77, 0x77, 0x77);
+    DrawGradient(F->Graphics(), Darken(c, 20), Lighten(c, 20), true);
+    if (progressStyle_ == int64_t(FillStyles::Blocked)) {
+      fw::Graphics& f = F->Graphics();
+      f.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
+      f.PenSize(5);
+      const double w = f.Width(), h = f.Height(), p = 5;
+      if (horizontal) {
+        for (int64_t i = 0; i <= fw::TruncToInt64(w) + 10; i += 10)
+          f.DrawLine(double(i) + 5, -p, double(i) - 5, h + p);
+      } else {
+        for (int64_t i = fw::TruncToInt64(h); i >= -10; i -= 10) f.DrawLine(-p, double(i) + 5, w + p, double(i) - 5);
+      }
+    }
+  }
+
+  const QString text = CaptionText();
+  const QString font =
+      progressTextFont_.isEmpty() || progressTextFont_.compare(QStringLiteral("system"), Qt::CaseInsensitive) == 0
+          ? QStringLiteral("System")
+          : progressTextFont_;
+  const auto setFont = [&](fw::Graphics& g) {
+    g.FontName(font);
+    g.FontSize(progressTextSize_ > 0 ? double(progressTextSize_) : 12);
+    g.Bold(bold_);
+    g.Italic(italic_);
+    g.Underline(underline_);
+  };
+  setFont(G);
+  G.DrawingColor(useCustomScheme_ ? progressTextColorLight_ : fw::Color::RGB(255, 255, 255));
+  const double tw = G.TextWidth(text), th = G.TextHeight(text, tw);
+  const double x = W / 2 - tw / 2, y = H / 2 - th / 2 + G.FontAscent();
+  G.DrawText(text, x, y, tw, false);
+  if (!F) return P;
+
+  fw::Graphics& f = F->Graphics();
+  setFont(f);
+  f.DrawingColor(useCustomScheme_ ? progressTextColorDark_ : fw::Color::RGB(0, 0, 0));
+  const double x2 = x - 4, y2 = horizontal ? y - 4 : y - std::trunc(H - t) + 4;
+  if (F->Width() > x2 || F->Height() > y2) f.DrawText(text, x2, y2, tw, false);
+
+  const auto mask = fw::New<fw::Picture>(F->Width(), F->Height());
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, F->Width(), F->Height(), L - 8, L - 8);
+  F->ApplyMask(mask);
+  if (horizontal) drawScaled(G, F, 4, 4, t, H - 8);
+  else drawScaled(G, F, 4, H - 4 - t, W - 8, t);
+  return P;
+}
+
 void KestovaProgress::D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
   const double W = g.Width(), H = g.Height();
   if (direction_ == int64_t(Directions::Horizontal)) {
@@ -734,6 +805,11 @@ void KestovaProgress::repaint(fw::Graphics& g) const {
       else D_Progress_V(g, bar1, bar2);
       D_Text(g, text1, text2);
       break;
+    case 7: {
+      const auto dark = D_DarkMode();
+      drawScaled(g, dark, 0, 0, g.Width(), g.Height());
+      break;
+    }
     default:
       break;
   }

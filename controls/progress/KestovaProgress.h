@@ -151,6 +151,9 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
                      bool filled);
   // The filled part of a vertical bar, growing up from the bottom.
   void D_Progress_V(fw::Graphics& g, fw::Color light, fw::Color dark) const;
+  // The Dark look: a pill track and a pill fill inset by 4, with the caption
+  // white over the track and black inside the fill.
+  fw::Ref<fw::Picture> D_DarkMode() const;
   // The fill width for a bar of width W: unclamped, but never beyond what a
   // bar of that width can show (W plus one block pitch), so huge values
   // cost no more than a full bar.
