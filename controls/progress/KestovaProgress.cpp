@@ -9,7 +9,9 @@
 #include "controls/progress/KestovaProgress.h"
 
 #include "foundation/base/KestovaUIControl.h"
+#include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
+#include "framework/graphics/Brushes.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopDisplay.h"
@@ -678,6 +680,92 @@ fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
   return P;
 }
 
+fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient() const {
+  const fw::Ref<fw::Picture> P = KestovaUIControl::BitmapForCaching(Width(), Height(), std::nullopt, this);
+  fw::Graphics& g = P->Graphics();
+  const double W = g.Width(), H = g.Height(), r = borderRadius_;
+  g.DrawingColor(useCustomScheme_ ? bgColorDark_ : KestovaColors::SystemAware::BackgroundMenu());
+  g.FillRoundRectangle(0, 0, W, H, r, r);
+
+  const bool horizontal = direction_ == int64_t(Directions::Horizontal);
+  const double along = horizontal ? W : H;
+  // Unclamped, but no longer than the bar plus a stripe pitch can show.
+  const double L = std::min(along * Fraction(), std::max(along, 0.0) + 10);
+  fw::Ref<fw::Picture> F;
+  if (L > 1) {
+    const int w = fw::TruncToInt(horizontal ? L : W), h = fw::TruncToInt(horizontal ? H : L);
+    if (w >= 1 && h >= 1) F = fw::New<fw::Picture>(w, h);
+  }
+  if (F) {
+    fw::Graphics& fg = F->Graphics();
+    std::vector<fw::GradientStop> stops;
+    if (useCustomScheme_) {
+      if (gradientReflected_)
+        stops = {{0, progressColorLight_}, {0.5, progressColorDark_}, {1, progressColorLight_}};
+      else
+        stops = {{0, progressColorLight_}, {1, progressColorDark_}};
+    } else {
+      const fw::Color c = KestovaColors::SystemAware::Accent(), c25 = KestovaColors::Darken(c, 25);
+      if (gradientReflected_) stops = {{0, c}, {0.25, c25}, {0.75, c25}, {1, c}};
+      else stops = {{0, c}, {1, c25}};
+    }
+    const fw::Point start = horizontal ? fw::Point(0, 0) : fw::Point(0, H);
+    const fw::Point end = horizontal ? fw::Point(W, 0) : fw::Point(0, 0);
+    fg.Brush(fw::New<fw::LinearGradientBrush>(start, end, std::move(stops)));
+    fg.FillRectangle(0, 0, fg.Width(), fg.Height());
+    fg.Brush(nullptr);
+    if (progressStyle_ == int64_t(FillStyles::Blocked)) {
+      fg.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
+      fg.PenSize(5);
+      const double ps = fg.PenSize(), fw_ = fg.Width(), fh = fg.Height();
+      if (horizontal) {
+        const int64_t bound = fw::TruncToInt64(fw_) + 10;
+        for (int64_t i = 0; i <= bound; i += 10) fg.DrawLine(double(i) + 5, -ps, double(i) - 5, fh + ps);
+      } else {
+        for (int64_t i = fw::TruncToInt64(fh); i >= -10; i -= 10) fg.DrawLine(-ps, double(i) + 5, fw_ + ps, double(i) - 5);
+      }
+    }
+  }
+
+  if (showProgressText_) {
+    const QString text = CaptionText();
+    const QString font =
+        progressTextFont_.isEmpty() || progressTextFont_.compare(QStringLiteral("system"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("Calibri")
+            : progressTextFont_;
+    const auto setFont = [&](fw::Graphics& t) {
+      t.FontName(font);
+      t.FontSize(progressTextSize_ > 0 ? double(progressTextSize_) : 12);
+      t.Bold(bold_);
+      t.Italic(italic_);
+      t.Underline(underline_);
+    };
+    setFont(g);
+    g.DrawingColor(useCustomScheme_ ? progressTextColorLight_ : fw::Color::RGB(255, 255, 255));
+    const double tw = g.TextWidth(text), th = g.TextHeight(text, tw);
+    const double x = W / 2 - tw / 2, y = H / 2 - th / 2 + g.FontAscent();
+    g.DrawText(text, x, y, tw, false);
+    if (F) {
+      fw::Graphics& fg = F->Graphics();
+      setFont(fg);
+      fg.DrawingColor(useCustomScheme_ ? progressTextColorDark_ : fw::Color::RGB(0, 0, 0));
+      const double y2 = horizontal ? y : y - std::trunc(H - L);
+      if (F->Width() > x || F->Height() > y2) fg.DrawText(text, x, y2, tw, false);
+    }
+  }
+  if (!F) return P;
+  const auto mask = fw::New<fw::Picture>(F->Width(), F->Height());
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, F->Width(), F->Height(), r, r);
+  F->ApplyMask(mask);
+  if (horizontal) drawScaled(g, F, 0, 0, L, H);
+  else drawScaled(g, F, 0, H - L, W, L);
+  return P;
+}
+
 void KestovaProgress::D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
   const double W = g.Width(), H = g.Height();
   if (direction_ == int64_t(Directions::Horizontal)) {
@@ -805,9 +893,10 @@ void KestovaProgress::repaint(fw::Graphics& g) const {
       else D_Progress_V(g, bar1, bar2);
       D_Text(g, text1, text2);
       break;
-    case 7: {
-      const auto dark = D_DarkMode();
-      drawScaled(g, dark, 0, 0, g.Width(), g.Height());
+    case 7:
+    case 8: {
+      const auto look = style_ == 7 ? D_DarkMode() : D_RoundedGradient();
+      drawScaled(g, look, 0, 0, g.Width(), g.Height());
       break;
     }
     default:

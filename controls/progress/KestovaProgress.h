@@ -154,6 +154,9 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
   // The Dark look: a pill track and a pill fill inset by 4, with the caption
   // white over the track and black inside the fill.
   fw::Ref<fw::Picture> D_DarkMode() const;
+  // The Gradient look: a rounded trough and a rounded gradient fill that
+  // uncovers a gradient belonging to the whole bar.
+  fw::Ref<fw::Picture> D_RoundedGradient() const;
   // The fill width for a bar of width W: unclamped, but never beyond what a
   // bar of that width can show (W plus one block pitch), so huge values
   // cost no more than a full bar.
