@@ -7,7 +7,9 @@
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -197,5 +199,44 @@ TEST_P(ProgressRender, LockAndZeroSizeDrawNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ProgressRender, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+
+namespace {
+
+// Outside a window there is no picture to paint into: the nil-object error
+// reaches the barrier, not the caller.
+TEST_F(ProgressTest, PaintOutsideAWindowRaisesNilObject) {
+  KestovaProgress loose;
+  loose.Width(50);
+  loose.Height(10);
+  loose.grab();
+  const std::vector<QString> caught = TakeCaught();
+  ASSERT_FALSE(caught.empty());
+  EXPECT_TRUE(caught.front().contains("no window")) << caught.front().toStdString();
+}
+
+// A style outside the looks leaves the face empty but keeps mask and outline.
+TEST_F(ProgressTest, UnknownStyleKeepsTheOutline) {
+  bar->BorderColor(fw::Color::RGB(200, 0, 0));
+  Open();
+  for (int64_t style : {9, -1}) {
+    bar->Style(style);
+    const QImage img = Render(bar, 1);
+    const double s = img.devicePixelRatio();
+    EXPECT_EQ(img.pixelColor(0, int(15 * s)), kBorder) << style;
+    EXPECT_NE(img.pixelColor(int(50 * s), int(15 * s)), kBorder) << style;
+  }
+}
+
+TEST_F(ProgressTest, KeysStayWithTheControl) {
+  int keys = 0;
+  bar->KeyDown = [&](const QString&) { return ++keys, true; };
+  Open();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(bar, &press);
+  EXPECT_EQ(keys, 0);
+  EXPECT_FALSE(press.isAccepted());
+}
 
 }  // namespace
