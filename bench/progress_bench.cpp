@@ -64,7 +64,7 @@ void BM_ProgressPaintFull(benchmark::State& state) {
   bar->Value(100);
   paint(*bar, state);
 }
-BENCHMARK(BM_ProgressPaintFull)->DenseRange(0, 2);
+BENCHMARK(BM_ProgressPaintFull)->DenseRange(0, 8);
 
 void BM_ProgressPaintHuge(benchmark::State& state) {
   KestovaProgress* bar = sharedBar();
@@ -72,6 +72,6 @@ void BM_ProgressPaintHuge(benchmark::State& state) {
   bar->Value(100'000'000'000);
   paint(*bar, state);
 }
-BENCHMARK(BM_ProgressPaintHuge)->DenseRange(0, 2);
+BENCHMARK(BM_ProgressPaintHuge)->DenseRange(0, 8);
 
 }  // namespace
