@@ -1,0 +1,927 @@
+// Progress bar.
+//
+// Sections:
+//   1. Properties and names
+//   2. Caption
+//   3. Drawing helpers
+//   4. Painting
+
+#include "controls/progress/KestovaProgress.h"
+
+#include "foundation/base/KestovaUIControl.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Brushes.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+KestovaProgress::KestovaProgress() {
+  // A display only: every input event stays here (keys and the wheel answer
+  // False); MouseDown, MouseUp and Closing reach the owner.
+  Withhold(fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseMove | fw::ControlEvents::Keys |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::Activation | fw::ControlEvents::Focus |
+           fw::ControlEvents::ScaleFactorChanged | fw::ControlEvents::MouseEnter |
+           fw::ControlEvents::MouseExit | fw::ControlEvents::DoublePressed |
+           fw::ControlEvents::ContextualMenu);
+}
+
+KestovaProgress::~KestovaProgress() = default;
+
+// ---------------------------------------------------------------------------
+// 1. Properties and names
+// ---------------------------------------------------------------------------
+
+void KestovaProgress::MaximumValue(int64_t v) {
+  if (v == maximumValue_) return;
+  maximumValue_ = v;
+  if (v < value_) value_ = v;
+  invalidate(KestovaSuite::Dirty::Picture);
+}
+
+void KestovaProgress::MinimumValue(int64_t v) {
+  if (v == minimumValue_) return;
+  minimumValue_ = v;
+  if (value_ < v) value_ = v;
+  invalidate(KestovaSuite::Dirty::Picture);
+}
+
+QString KestovaProgress::StyleName(int64_t index) const {
+  static const char* const names[] = {"Win 9x Flat", "Win 9x 3D", "Win XP", "Mac OSX",
+                                      "KDE",         "WinVista",  "GelCore"};
+  if (index < 0 || index >= StyleCount()) return QString();
+  return QString::fromLatin1(names[index]);
+}
+
+void KestovaProgress::onOpening() {
+  AllowFocus(false);
+  BaseCanvas::onOpening();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Caption
+// ---------------------------------------------------------------------------
+
+double KestovaProgress::Fraction() const {
+  // An empty range has no share; dividing by it would give NaN or infinity,
+  // which no integer conversion may take.
+  if (maximumValue_ == minimumValue_) return 0;
+  return double(value_ - minimumValue_) / double(maximumValue_ - minimumValue_);
+}
+
+QString KestovaProgress::CaptionText() const {
+  if (!customText_.isEmpty()) return customText_;
+  // Multiplied after dividing, as the caption always has: 29 of 100 reads 28.
+  return QString::number(fw::TruncToInt64(Fraction() * 100)) + percentSign_;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Drawing helpers
+// ---------------------------------------------------------------------------
+
+fw::Color KestovaProgress::Darken(fw::Color c, int64_t amount) {
+  return fw::Color::RGB(int(c.Red() - amount), int(c.Green() - amount), int(c.Blue() - amount));
+}
+
+fw::Color KestovaProgress::Lighten(fw::Color c, int64_t amount) {
+  return fw::Color::RGB(int(c.Red() + amount), int(c.Green() + amount), int(c.Blue() + amount));
+}
+
+void KestovaProgress::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color two, bool vertical) {
+  const double E = vertical ? g.Height() : g.Width();
+  for (int64_t t = fw::TruncToInt64(std::floor(E)); t >= 0; --t) {
+    // A zero extent has no blend: its one line takes colour two.
+    const double w1 = E > 0 ? double(t) / E : 0, w2 = E > 0 ? (E - double(t)) / E : 1;
+    const auto mix = [&](int a, int b) { return fw::TruncToInt(double(b) * w2 + double(a) * w1); };
+    g.DrawingColor(fw::Color::RGB(mix(one.Red(), two.Red()), mix(one.Green(), two.Green()),
+                                  mix(one.Blue(), two.Blue())));
+    if (vertical) g.DrawLine(0, double(t), g.Width(), double(t));
+    else g.DrawLine(double(t), 0, double(t), g.Height());
+  }
+}
+
+namespace {
+
+fw::Ref<fw::Picture> scaledCopy(const fw::Ref<fw::Picture>& p, int w, int h) {
+  auto r = fw::New<fw::Picture>(w, h, 32);
+  r->Graphics().DrawPicture(p, 0, 0, w, h, 0, 0, p->Width(), p->Height());
+  return r;
+}
+
+}  // namespace
+
+namespace {
+
+fw::Ref<fw::Picture> opaqueCopy(const fw::Ref<fw::Picture>& input) {
+  auto copy = fw::New<fw::Picture>(input->Width(), input->Height(), fw::DesktopDisplay::MainColorDepth());
+  copy->Graphics().DrawPicture(input, 0, 0);
+  return copy;
+}
+
+// A layer drawn at about half opacity (mask grey 127).
+fw::Ref<fw::Picture> halfLayer(int w, int h) {
+  auto layer = fw::New<fw::Picture>(w, h, fw::DesktopDisplay::MainColorDepth());
+  fw::Graphics& m = layer->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(0x7F, 0x7F, 0x7F));
+  m.FillRectangle(0, 0, w, h);
+  return layer;
+}
+
+void overlay(const fw::Ref<fw::Picture>& input, const fw::Ref<fw::Picture>& onto) {
+  auto layer = halfLayer(onto->Width(), onto->Height());
+  layer->Graphics().DrawPicture(input, 0, 0);
+  onto->Graphics().DrawPicture(layer, 0, 0);
+}
+
+}  // namespace
+
+fw::Ref<fw::Picture> KestovaProgress::Blur(const fw::Ref<fw::Picture>& input, int64_t radius, int64_t scaleMode,
+                                           int64_t shiftMode, bool overlayInput) {
+  if (radius == 0) return input;
+  if (!input) return nullptr;
+  auto work = opaqueCopy(input);
+  const int w = work->Width(), h = work->Height();
+  // The reduced routes need a picture that survives the reduction (2 x 2
+  // for a half, 8 x 8 for a quarter and back); a smaller one is blurred at
+  // full size rather than failing on an empty picture.
+  const bool quarter = scaleMode == 2 && radius > 5;
+  const int least = quarter ? 8 : 2;
+  if (scaleMode > 0 && radius > 1 && w >= least && h >= least) {
+    const int64_t r2 = radius - std::llround(0.4 * double(radius));
+    fw::Ref<fw::Picture> result;
+    if (quarter) {
+      auto q = Resize(work, 25);
+      q = Blur(q, fw::TruncToInt64(double(r2) * 0.5), 0, shiftMode, false);
+      q = Resize(q, 200);
+      q = Blur(q, fw::TruncToInt64(std::max(0.4 * double(radius), 1.0)), 0, shiftMode, false);
+      result = Resize(q, w, h, 0);
+    } else {
+      auto q = Resize(work, 50);
+      q = Blur(q, r2, 0, shiftMode, false);
+      result = Resize(q, w, h, 0);
+      if (scaleMode == 1) result = Blur(result, 1, 0, shiftMode, false);
+    }
+    if (overlayInput) overlay(input, result);
+    return result;
+  }
+  auto layer = halfLayer(w, h);
+  fw::Graphics& lg = layer->Graphics();
+  fw::Graphics& wg = work->Graphics();
+  // A shift as large as the picture covers nothing: such passes change nothing.
+  const int64_t span = std::max(w, h);
+  for (int64_t n = radius < -span || radius > span ? span : std::llabs(radius); n >= 1; --n) {
+    const double d = double(n);
+    const double shifts[4][2] = {{-d, -d}, {-d, d}, {d, d}, {d, -d}};
+    const double straight[4][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};
+    for (const auto& o : shiftMode == 0 ? shifts : straight) {
+      lg.DrawPicture(work, 0, 0);
+      wg.DrawPicture(layer, o[0], o[1]);
+    }
+  }
+  if (overlayInput) {
+    lg.DrawPicture(input, 0, 0);
+    wg.DrawPicture(layer, 0, 0);
+  }
+  return work;
+}
+
+fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t percent) {
+  return Resize(p, percent, 0);
+}
+
+fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t percent,
+                                             int64_t quality) {
+  if (!p || percent == 100) return p;
+  const double s = double(percent) / 100;
+  const double w = p->Width() * s, h = p->Height() * s;
+  if (w == 0 || h == 0) return p;
+  const int rw = fw::TruncToInt(w), rh = fw::TruncToInt(h);
+  if (percent < 100 && (quality == 1 || quality == 3)) {
+    auto r = fw::New<fw::Picture>(rw, rh, 32);
+    const double rx = double(p->Width()) / rw, ry = double(p->Height()) / rh;
+    if (quality == 1) {
+      // Rows first, in place (each row is read before it is overwritten),
+      // then columns into the result.
+      fw::Graphics& pg = p->Graphics();
+      for (int y = 0; y < rh; ++y) pg.DrawPicture(p, 0, y, p->Width(), 1, 0, std::floor(y * ry), p->Width(), 1);
+      for (int x = 0; x < rw; ++x)
+        r->Graphics().DrawPicture(p, x, 0, 1, rh, std::floor(x * rx), 0, 1, rh);
+    } else {
+      const auto from = p->RGBSurface();
+      auto to = r->RGBSurface();
+      for (int y = 0; y < rh; ++y)
+        for (int x = 0; x < rw; ++x) to->Pixel(x, y, from->Pixel(fw::TruncToInt(x * rx), fw::TruncToInt(y * ry)));
+    }
+    return r;
+  }
+  return scaledCopy(p, rw, rh);
+}
+
+fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t a, int64_t b,
+                                             int64_t mode) {
+  if (!p) return nullptr;
+  int64_t w = 0, h = 0;
+  switch (mode) {
+    case 0: w = a; h = b; break;
+    case 1:
+      w = fw::TruncToInt64(p->Width() * (double(a) / 100));
+      h = fw::TruncToInt64(p->Height() * (double(b) / 100));
+      break;
+    case 2:
+      w = p->Width();
+      h = p->Height();
+      while ((a < w || b < h) && w > 0 && h > 0) {
+        const double f = a < w ? double(a) / double(w) : double(b) / double(h);
+        h = fw::TruncToInt64(double(h) * f);
+        w = fw::TruncToInt64(double(w) * f);
+      }
+      break;
+    case 4: return nullptr;
+    default: break;
+  }
+  if (w == 0 && h == 0) return p;
+  return scaledCopy(p, int(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX)),
+                    int(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX)));
+}
+
+// ---------------------------------------------------------------------------
+// 4. Painting
+// ---------------------------------------------------------------------------
+
+int64_t KestovaProgress::fillWidth(double W) const {
+  const double F = std::trunc(W * Fraction());
+  const double visible = std::trunc(W) + 20;
+  return fw::TruncToInt64(std::clamp(F, -visible, visible));
+}
+
+namespace {
+
+// A working picture: one pixel per unit of the graphics it is copied onto,
+// opaque white. Nil where a side would be below one pixel.
+fw::Ref<fw::Picture> workPicture(double width, double height) {
+  const int w = fw::TruncToInt(width), h = fw::TruncToInt(height);
+  if (w < 1 || h < 1) return nullptr;
+  return fw::New<fw::Picture>(w, h, fw::DesktopDisplay::MainColorDepth());
+}
+
+}  // namespace
+
+namespace {
+
+// White over the top of the target at the opacity the grey mask leaves.
+void gloss(fw::Graphics& g, double width, double height, int maskGrey) {
+  const auto pic = workPicture(width, height);
+  if (!pic) return;
+  fw::Graphics& p = pic->Graphics();
+  p.DrawingColor(fw::Color::RGB(255, 255, 255));
+  p.FillRectangle(0, 0, p.Width(), p.Height());
+  fw::Graphics& m = pic->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(maskGrey, maskGrey, maskGrey));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  g.DrawPicture(pic, 0, 0, width, height);
+}
+
+}  // namespace
+
+// A half-height gradient copied twice, mirrored about the middle; in blocks
+// 8 wide on a pitch of 10 through its mask unless filled.
+void KestovaProgress::mirroredHalves(fw::Graphics& g, int64_t F, double H, fw::Color light, fw::Color dark,
+                                     bool filled) {
+  const fw::Ref<fw::Picture> half = workPicture(double(F - 2), H / 2);
+  if (!half) return;
+  if (!filled) {
+    fw::Graphics& m = half->Mask()->Graphics();
+    m.DrawingColor(fw::Color::RGB(255, 255, 255));
+    m.FillRectangle(0, 0, m.Width(), m.Height());
+    m.DrawingColor(fw::Color::RGB(0, 0, 0));
+    for (int64_t x = 2; x <= F - 2; x += 10) m.FillRectangle(double(x), 0, 8, m.Height());
+  }
+  DrawGradient(half->Graphics(), dark, light, true);
+  g.DrawPicture(half, 1, 1, double(F - 2), H / 2);
+  DrawGradient(half->Graphics(), light, dark, true);
+  g.DrawPicture(half, 1, H / 2, double(F - 2), H / 2);
+}
+
+// The OS X tube: dark, light, dark from top to bottom; filled with ridges
+// every 15 and a gloss over the top half, or shown through slanted bands.
+void KestovaProgress::osxBar(fw::Graphics& g, int64_t F, double W, double H, fw::Color light, fw::Color dark,
+                             bool filled) {
+  const fw::Ref<fw::Picture> half = workPicture(double(F - 2), H / 2);
+  const fw::Ref<fw::Picture> tube = workPicture(double(F - 2), H);
+  if (!half || !tube) return;
+  fw::Graphics& t = tube->Graphics();
+  DrawGradient(half->Graphics(), light, dark, true);
+  t.DrawPicture(half, 0, 0);
+  DrawGradient(half->Graphics(), dark, light, true);
+  t.DrawPicture(half, 0, H / 2);
+  if (filled) {
+    g.DrawPicture(tube, 0, 1, W, H);
+    const auto ridge = workPicture(10, H);
+    const auto ramp = workPicture(5, H);
+    if (ridge && ramp) {
+      fw::Graphics& r = ridge->Graphics();
+      r.DrawingColor(Darken(dark, 30));
+      r.FillRectangle(0, 0, 10, H);
+      fw::Graphics& m = ridge->Mask()->Graphics();
+      DrawGradient(ramp->Graphics(), fw::Color::RGB(150, 150, 150), fw::Color::RGB(255, 255, 255), false);
+      m.DrawPicture(ramp, 0, 0, 5, H);
+      DrawGradient(ramp->Graphics(), fw::Color::RGB(255, 255, 255), fw::Color::RGB(150, 150, 150), false);
+      m.DrawPicture(ramp, 5, 0, 5, H);
+      for (int64_t x = 2; x <= F - 2; x += 15)
+        if (F >= x + 10) g.DrawPicture(ridge, double(x), 1);
+    }
+    gloss(g, W, H / 2, 150);
+    return;
+  }
+  fw::Graphics& tm = tube->Mask()->Graphics();
+  tm.DrawingColor(fw::Color::RGB(255, 255, 255));
+  tm.FillRectangle(0, 0, tm.Width(), tm.Height());
+  if (auto stripe = workPicture(25, H)) {
+    fw::Graphics& sg = stripe->Graphics();
+    sg.DrawingColor(fw::Color::RGB(0, 0, 0));
+    sg.PenSize(10);
+    sg.DrawLine(0, -10, 15, std::trunc(H) + 10);
+    sg.PenSize(1);
+    stripe = Blur(stripe, 2, 2, 2, true);
+    for (int64_t x = 0; x <= F - 2; x += 20) tm.DrawPicture(stripe, double(x), 1);
+  }
+  g.DrawPicture(tube, 0, 0, W, H);
+}
+
+void KestovaProgress::D_Progress_H(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width();
+  const int64_t F = fillWidth(W);
+  if (F <= 2) return;
+  const double H = g.Height();
+  if (H <= 2) return;
+  const bool filled = progressStyle_ == int64_t(FillStyles::Filled);
+  switch (style_) {
+    case 0:
+    case 1: {
+      g.DrawingColor(light);
+      const int inset = style_ == 0 ? 1 : 2;
+      if (filled) {
+        g.FillRectangle(inset, inset, double(F - 2 * inset), H - 2 * inset);
+      } else {
+        for (int64_t x = inset + 1; x <= F - 2; x += 10)
+          g.FillRectangle(double(x), inset + 1, 8, H - 2 * (inset + 1));
+      }
+      break;
+    }
+    case 2:
+      mirroredHalves(g, F, H, light, dark, filled);
+      break;
+    case 3:
+      osxBar(g, F, W, H, light, dark, filled);
+      break;
+    case 4: {
+      // The bar is copied into F - 4 by H - 4: nothing to show at fill 3 or 4.
+      if (F <= 4 || H <= 4) break;
+      const fw::Ref<fw::Picture> bar = workPicture(double(F - 2), H);
+      if (!bar) break;
+      DrawGradient(bar->Graphics(), light, dark, true);
+      fw::Graphics& b = bar->Graphics();
+      const double h = std::trunc(H);
+      if (!filled) {
+        const fw::Ref<fw::Picture> stripe = workPicture(27, h);
+        fw::Graphics& m = stripe->Mask()->Graphics();
+        m.DrawingColor(fw::Color::RGB(255, 255, 255));
+        m.FillRectangle(-1, -1, 29, h + 2);
+        fw::Graphics& sg = stripe->Graphics();
+        sg.DrawingColor(fw::Color::RGB(0, 0, 0));
+        sg.PenSize(10);
+        sg.DrawLine(0, -10, 17, h + 10);
+        sg.PenSize(1);
+        m.DrawingColor(fw::Color::RGB(200, 200, 200));
+        m.PenSize(10);
+        m.DrawLine(0, -10, 17, h + 10);
+        m.PenSize(1);
+        for (int64_t x = 0; x <= F - 2; x += 20) b.DrawPicture(stripe, double(x), 1, 27, h);
+      }
+      const double w = bar->Width(), bh = bar->Height();
+      b.DrawingColor(Lighten(light, 80));
+      b.DrawLine(0, 0, w, 0);
+      b.DrawLine(0, 0, 0, bh);
+      b.DrawingColor(Darken(dark, 80));
+      b.DrawLine(0, bh - 1, W, bh - 1);
+      b.DrawLine(w - 1, 0, w - 1, bh);
+      g.DrawPicture(bar, 2, 2, double(F - 4), H - 4, 0, 0, w, bh);
+      break;
+    }
+    case 5:
+    case 6:
+      if (!filled) {
+        mirroredHalves(g, F, H, light, dark, false);
+      } else if (style_ == 5) {
+        if (const auto half = workPicture(double(F / 2), H)) {
+          const double v = half->Width();
+          DrawGradient(half->Graphics(), light, dark, false);
+          g.DrawPicture(half, 0, 0, v, H);
+          DrawGradient(half->Graphics(), dark, light, false);
+          g.DrawPicture(half, v, 0, v, H);
+        }
+        gloss(g, double(F), H / 4, 125);
+        g.DrawingColor(light);
+        g.FillRectangle(0, H - H / 8, double(F), H);
+      } else {
+        if (const auto bar = workPicture(double(F), H)) {
+          DrawGradient(bar->Graphics(), light, dark, true);
+          g.DrawPicture(bar, 0, 0, double(F), H);
+        }
+        gloss(g, double(F), H / 2, 200);
+        g.DrawingColor(light);
+        g.FillRectangle(0, H - H / 8, double(F), H);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+// The whole picture scaled into the rectangle.
+void drawScaled(fw::Graphics& g, const fw::Ref<fw::Picture>& p, double x, double y, double w, double h) {
+  g.DrawPicture(p, x, y, w, h, 0, 0, p->Width(), p->Height());
+}
+
+// A translucent picture of the given opacity (mask grey) in one colour.
+fw::Ref<fw::Picture> veil(double width, double height, fw::Color color, int maskGrey) {
+  auto pic = workPicture(width, height);
+  if (!pic) return nullptr;
+  fw::Graphics& p = pic->Graphics();
+  p.DrawingColor(color);
+  p.FillRectangle(0, 0, p.Width(), p.Height());
+  fw::Graphics& m = pic->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(maskGrey, maskGrey, maskGrey));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  return pic;
+}
+
+// A black 10-wide diagonal stroke on a clear picture of width x 25.
+fw::Ref<fw::Picture> diagonalStroke(double width, int maskGrey) {
+  auto pic = workPicture(width, 25);
+  if (!pic) return nullptr;
+  fw::Graphics& m = pic->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  fw::Graphics& p = pic->Graphics();
+  p.DrawingColor(fw::Color::RGB(0, 0, 0));
+  p.PenSize(10);
+  p.DrawLine(-10, 0, p.Width() + 10, p.Height() - 10);
+  p.PenSize(1);
+  if (maskGrey >= 0) {
+    m.DrawingColor(fw::Color::RGB(maskGrey, maskGrey, maskGrey));
+    m.PenSize(10);
+    m.DrawLine(-10, 0, p.Width() + 10, p.Height() - 10);
+    m.PenSize(1);
+  }
+  return pic;
+}
+
+}  // namespace
+
+void KestovaProgress::D_Progress_V(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width(), H = g.Height();
+  const int64_t fill = fillWidth(H);
+  if (fill <= 2) return;
+  const double f = double(fill);
+  const bool filled = progressStyle_ == int64_t(FillStyles::Filled);
+  // Light at both sides, dark down the middle; Nil when a part is empty.
+  const auto splitRamp = [&]() -> fw::Ref<fw::Picture> {
+    auto a = workPicture(W, H), b = workPicture(W / 2, H), c = workPicture(W / 2, H);
+    if (!a || !b || !c) return nullptr;
+    DrawGradient(b->Graphics(), dark, light, false);
+    drawScaled(a->Graphics(), b, 1, 1, W / 2, H);
+    DrawGradient(c->Graphics(), light, dark, false);
+    drawScaled(a->Graphics(), c, W / 2, 1, W / 2, H);
+    return a;
+  };
+  switch (style_) {
+    case 0:
+    case 1: {
+      g.DrawingColor(light);
+      const int inset = style_ == 0 ? 1 : 2;
+      if (filled) {
+        g.FillRectangle(inset, H - f, W - 2 * inset, f);
+      } else {
+        for (int64_t i = inset + 1; i <= fill - 2; i += 10)
+          g.FillRectangle(inset + 1, H - double(i + 8), W - 2 * (inset + 1), 8);
+      }
+      break;
+    }
+    case 2:
+    case 5:
+    case 6:
+      if (!filled) {
+        auto a = workPicture(W, H), b = workPicture(W / 2, H), c = workPicture(W / 2, H);
+        if (!a || !b || !c) break;
+        fw::Graphics& m = a->Mask()->Graphics();
+        m.DrawingColor(fw::Color::RGB(255, 255, 255));
+        m.FillRectangle(0, 0, m.Width(), m.Height());
+        m.DrawingColor(fw::Color::RGB(0, 0, 0));
+        for (int64_t i = 2; i <= fill - 2; i += 10) m.FillRectangle(3, H - double(i + 8), W - 6, 8);
+        DrawGradient(b->Graphics(), dark, light, false);
+        drawScaled(a->Graphics(), b, 1, 1, W / 2, H);
+        DrawGradient(c->Graphics(), light, dark, false);
+        drawScaled(a->Graphics(), c, W / 2, 1, W / 2, H);
+        g.DrawPicture(a, 1, H - f, W, f, 1, a->Height() - f, W, f);
+      } else if (style_ == 2) {
+        if (auto a = splitRamp()) drawScaled(g, a, 1, H - f, W, f);
+      } else if (style_ == 5) {
+        auto p = workPicture(W, double(fill / 2));
+        if (!p) break;
+        DrawGradient(p->Graphics(), dark, light, true);
+        drawScaled(g, p, 0, H - f / 2, W, p->Height());
+        DrawGradient(p->Graphics(), light, dark, true);
+        drawScaled(g, p, 0, H - f, W, p->Height());
+        if (auto v = veil(W / 4, f, fw::Color::RGB(255, 255, 255), 125)) drawScaled(g, v, 0, H - f, W / 4, f);
+        g.DrawingColor(light);
+        g.FillRectangle(W - W / 8, H - f, W, f);
+      } else {
+        auto p = workPicture(W, f);
+        if (!p) break;
+        DrawGradient(p->Graphics(), light, dark, false);
+        drawScaled(g, p, 0, H - f, W, f);
+        if (auto v = veil(W / 2, f, fw::Color::RGB(255, 255, 255), 200)) drawScaled(g, v, 0, H - f, W / 2, f);
+        g.DrawingColor(light);
+        g.FillRectangle(W - W / 8, H - f, W, f);
+      }
+      break;
+    case 3: {
+      auto p1 = workPicture(W / 2, f - 2), q = workPicture(W, f - 2);
+      if (!p1 || !q) break;
+      DrawGradient(p1->Graphics(), light, dark, false);
+      q->Graphics().DrawPicture(p1, 0, 0);
+      DrawGradient(p1->Graphics(), dark, light, false);
+      q->Graphics().DrawPicture(p1, W / 2, 0);
+      if (filled) {
+        drawScaled(g, q, 1, H - f + 1, W, H);
+        auto k = workPicture(W, 10), r = workPicture(W, 5);
+        if (k && r) {
+          k->Graphics().DrawingColor(Darken(dark, 30));
+          k->Graphics().FillRectangle(0, 0, W, H);
+          fw::Graphics& km = k->Mask()->Graphics();
+          DrawGradient(r->Graphics(), fw::Color::RGB(150, 150, 150), fw::Color::RGB(255, 255, 255), true);
+          drawScaled(km, r, 0, 0, W, 5);
+          DrawGradient(r->Graphics(), fw::Color::RGB(255, 255, 255), fw::Color::RGB(150, 150, 150), true);
+          drawScaled(km, r, 0, 5, W, 5);
+          for (int64_t i = 2; i <= fill - 2; i += 15) g.DrawPicture(k, 1, H - double(i));
+        }
+        if (auto v = veil(W / 2, f, fw::Color::RGB(255, 255, 255), 150)) g.DrawPicture(v, 0, H - f);
+      } else {
+        fw::Graphics& qm = q->Mask()->Graphics();
+        qm.DrawingColor(fw::Color::RGB(255, 255, 255));
+        qm.FillRectangle(0, 0, qm.Width(), qm.Height());
+        if (auto stroke = diagonalStroke(W, -1)) {
+          stroke = Blur(stroke, 2, 2, 2, true);
+          for (int64_t i = 0; i <= fill - 2; i += 20) qm.DrawPicture(stroke, 1, double(i));
+        }
+        drawScaled(g, q, 0, H - f + 1, W, H);
+      }
+      break;
+    }
+    case 4: {
+      auto p = workPicture(W, f);
+      if (!p) break;
+      DrawGradient(p->Graphics(), light, dark, false);
+      if (!filled) {
+        auto stroke = diagonalStroke(W, 200);
+        if (!stroke) break;
+        for (int64_t i = 0; i <= fill - 2; i += 20) p->Graphics().DrawPicture(stroke, 1, double(i));
+      }
+      fw::Graphics& b = p->Graphics();
+      const double pw = p->Width(), ph = p->Height();
+      b.DrawingColor(Lighten(light, 80));
+      b.DrawLine(0, 0, pw, 0);
+      b.DrawLine(0, 0, 0, ph);
+      b.DrawingColor(Darken(dark, 80));
+      b.DrawLine(0, ph - 1, W, ph - 1);
+      b.DrawLine(pw - 1, 0, pw - 1, ph);
+      g.DrawPicture(p, 2, H - f, W - 4, f, 0, 0, pw, ph);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
+  const fw::Ref<fw::Picture> P = KestovaUIControl::BitmapForCaching(Width(), Height(), std::nullopt, this);
+  fw::Graphics& G = P->Graphics();
+  const double W = G.Width(), H = G.Height(), L = std::min(W, H);
+  G.DrawingColor(useCustomScheme_ ? bgColorDark_ : fw::Color::RGB(0x0C, 0x0C, 0x0C));
+  G.FillRoundRectangle(0, 0, W, H, L, L);
+
+  const bool horizontal = direction_ == int64_t(Directions::Horizontal);
+  const double along = horizontal ? W - 8 : H - 8;
+  // Unclamped, but no longer than the track plus a stripe pitch can show.
+  const double t = std::min(along * Fraction(), std::max(along, 0.0) + 10);
+  fw::Ref<fw::Picture> F;
+  if (t > 1) {
+    const int fw_ = fw::TruncToInt(horizontal ? t : W - 8), fh = fw::TruncToInt(horizontal ? H - 8 : t);
+    // A track under 9 points across leaves no room for a fill.
+    if (fw_ >= 1 && fh >= 1) F = fw::New<fw::Picture>(fw_, fh);
+  }
+  if (F) {
+    const fw::Color c = useCustomScheme_ ? progressColorLight_ : fw::Color::RGB(0x77, 0x77, 0x77);
+    DrawGradient(F->Graphics(), Darken(c, 20), Lighten(c, 20), true);
+    if (progressStyle_ == int64_t(FillStyles::Blocked)) {
+      fw::Graphics& f = F->Graphics();
+      f.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
+      f.PenSize(5);
+      const double w = f.Width(), h = f.Height(), p = 5;
+      if (horizontal) {
+        for (int64_t i = 0; i <= fw::TruncToInt64(w) + 10; i += 10)
+          f.DrawLine(double(i) + 5, -p, double(i) - 5, h + p);
+      } else {
+        for (int64_t i = fw::TruncToInt64(h); i >= -10; i -= 10) f.DrawLine(-p, double(i) + 5, w + p, double(i) - 5);
+      }
+    }
+  }
+
+  const QString text = CaptionText();
+  const QString font =
+      progressTextFont_.isEmpty() || progressTextFont_.compare(QStringLiteral("system"), Qt::CaseInsensitive) == 0
+          ? QStringLiteral("System")
+          : progressTextFont_;
+  const auto setFont = [&](fw::Graphics& g) {
+    g.FontName(font);
+    g.FontSize(progressTextSize_ > 0 ? double(progressTextSize_) : 12);
+    g.Bold(bold_);
+    g.Italic(italic_);
+    g.Underline(underline_);
+  };
+  setFont(G);
+  G.DrawingColor(useCustomScheme_ ? progressTextColorLight_ : fw::Color::RGB(255, 255, 255));
+  const double tw = G.TextWidth(text), th = G.TextHeight(text, tw);
+  const double x = W / 2 - tw / 2, y = H / 2 - th / 2 + G.FontAscent();
+  G.DrawText(text, x, y, tw, false);
+  if (!F) return P;
+
+  fw::Graphics& f = F->Graphics();
+  setFont(f);
+  f.DrawingColor(useCustomScheme_ ? progressTextColorDark_ : fw::Color::RGB(0, 0, 0));
+  const double x2 = x - 4, y2 = horizontal ? y - 4 : y - std::trunc(H - t) + 4;
+  if (F->Width() > x2 || F->Height() > y2) f.DrawText(text, x2, y2, tw, false);
+
+  const auto mask = fw::New<fw::Picture>(F->Width(), F->Height());
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, F->Width(), F->Height(), L - 8, L - 8);
+  F->ApplyMask(mask);
+  if (horizontal) drawScaled(G, F, 4, 4, t, H - 8);
+  else drawScaled(G, F, 4, H - 4 - t, W - 8, t);
+  return P;
+}
+
+fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient() const {
+  const fw::Ref<fw::Picture> P = KestovaUIControl::BitmapForCaching(Width(), Height(), std::nullopt, this);
+  fw::Graphics& g = P->Graphics();
+  const double W = g.Width(), H = g.Height(), r = borderRadius_;
+  g.DrawingColor(useCustomScheme_ ? bgColorDark_ : KestovaColors::SystemAware::BackgroundMenu());
+  g.FillRoundRectangle(0, 0, W, H, r, r);
+
+  const bool horizontal = direction_ == int64_t(Directions::Horizontal);
+  const double along = horizontal ? W : H;
+  // Unclamped, but no longer than the bar plus a stripe pitch can show.
+  const double L = std::min(along * Fraction(), std::max(along, 0.0) + 10);
+  fw::Ref<fw::Picture> F;
+  if (L > 1) {
+    const int w = fw::TruncToInt(horizontal ? L : W), h = fw::TruncToInt(horizontal ? H : L);
+    if (w >= 1 && h >= 1) F = fw::New<fw::Picture>(w, h);
+  }
+  if (F) {
+    fw::Graphics& fg = F->Graphics();
+    std::vector<fw::GradientStop> stops;
+    if (useCustomScheme_) {
+      if (gradientReflected_)
+        stops = {{0, progressColorLight_}, {0.5, progressColorDark_}, {1, progressColorLight_}};
+      else
+        stops = {{0, progressColorLight_}, {1, progressColorDark_}};
+    } else {
+      const fw::Color c = KestovaColors::SystemAware::Accent(), c25 = KestovaColors::Darken(c, 25);
+      if (gradientReflected_) stops = {{0, c}, {0.25, c25}, {0.75, c25}, {1, c}};
+      else stops = {{0, c}, {1, c25}};
+    }
+    const fw::Point start = horizontal ? fw::Point(0, 0) : fw::Point(0, H);
+    const fw::Point end = horizontal ? fw::Point(W, 0) : fw::Point(0, 0);
+    fg.Brush(fw::New<fw::LinearGradientBrush>(start, end, std::move(stops)));
+    fg.FillRectangle(0, 0, fg.Width(), fg.Height());
+    fg.Brush(nullptr);
+    if (progressStyle_ == int64_t(FillStyles::Blocked)) {
+      fg.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
+      fg.PenSize(5);
+      const double ps = fg.PenSize(), fw_ = fg.Width(), fh = fg.Height();
+      if (horizontal) {
+        const int64_t bound = fw::TruncToInt64(fw_) + 10;
+        for (int64_t i = 0; i <= bound; i += 10) fg.DrawLine(double(i) + 5, -ps, double(i) - 5, fh + ps);
+      } else {
+        for (int64_t i = fw::TruncToInt64(fh); i >= -10; i -= 10) fg.DrawLine(-ps, double(i) + 5, fw_ + ps, double(i) - 5);
+      }
+    }
+  }
+
+  if (showProgressText_) {
+    const QString text = CaptionText();
+    const QString font =
+        progressTextFont_.isEmpty() || progressTextFont_.compare(QStringLiteral("system"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("Calibri")
+            : progressTextFont_;
+    const auto setFont = [&](fw::Graphics& t) {
+      t.FontName(font);
+      t.FontSize(progressTextSize_ > 0 ? double(progressTextSize_) : 12);
+      t.Bold(bold_);
+      t.Italic(italic_);
+      t.Underline(underline_);
+    };
+    setFont(g);
+    g.DrawingColor(useCustomScheme_ ? progressTextColorLight_ : fw::Color::RGB(255, 255, 255));
+    const double tw = g.TextWidth(text), th = g.TextHeight(text, tw);
+    const double x = W / 2 - tw / 2, y = H / 2 - th / 2 + g.FontAscent();
+    g.DrawText(text, x, y, tw, false);
+    if (F) {
+      fw::Graphics& fg = F->Graphics();
+      setFont(fg);
+      fg.DrawingColor(useCustomScheme_ ? progressTextColorDark_ : fw::Color::RGB(0, 0, 0));
+      const double y2 = horizontal ? y : y - std::trunc(H - L);
+      if (F->Width() > x || F->Height() > y2) fg.DrawText(text, x, y2, tw, false);
+    }
+  }
+  if (!F) return P;
+  const auto mask = fw::New<fw::Picture>(F->Width(), F->Height());
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, F->Width(), F->Height(), r, r);
+  F->ApplyMask(mask);
+  if (horizontal) drawScaled(g, F, 0, 0, L, H);
+  else drawScaled(g, F, 0, H - L, W, L);
+  return P;
+}
+
+void KestovaProgress::D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width(), H = g.Height();
+  if (direction_ == int64_t(Directions::Horizontal)) {
+    const auto band = workPicture(W, H / 3);
+    if (!band) return;
+    DrawGradient(band->Graphics(), dark, light, true);
+    g.DrawPicture(band, 0, 1, W, H / 3);
+    g.DrawPicture(band, 0, H - H / 3, W, H - H / 3);
+    DrawGradient(band->Graphics(), light, dark, true);
+    g.DrawPicture(band, 0, H / 3 + 1, W, H / 3);
+  } else if (direction_ == int64_t(Directions::Vertical)) {
+    const auto band = workPicture(W / 3, H);
+    if (!band) return;
+    DrawGradient(band->Graphics(), dark, light, false);
+    g.DrawPicture(band, 1, 0, W / 3, H);
+    g.DrawPicture(band, W - W / 3, 0, W - W / 3, H);
+    DrawGradient(band->Graphics(), light, dark, false);
+    g.DrawPicture(band, W / 3 + 1, 1, W / 3, H);
+  }
+}
+
+void KestovaProgress::D_Vista_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  const double W = g.Width(), H = g.Height();
+  const bool horizontal = direction_ == int64_t(Directions::Horizontal);
+  const double t = horizontal ? H / 3 : W / 3;
+  // A trough under 3 points across has an empty third ramp: nothing to show.
+  if (const auto third = horizontal ? workPicture(W, t) : workPicture(t, H)) {
+    DrawGradient(third->Graphics(), dark, light, horizontal);
+    if (horizontal) g.DrawPicture(third, 0, 1, W, t, 0, 0, third->Width(), third->Height());
+    else g.DrawPicture(third, 1, 0, t, H, 0, 0, third->Width(), third->Height());
+  }
+  if (const auto rest = horizontal ? workPicture(W, H - t) : workPicture(W - t, H)) {
+    DrawGradient(rest->Graphics(), light, dark, horizontal);
+    if (horizontal) g.DrawPicture(rest, 0, t + 1, W, rest->Height(), 0, 0, rest->Width(), rest->Height());
+    else g.DrawPicture(rest, t + 1, 0, rest->Width(), H, 0, 0, rest->Width(), rest->Height());
+  }
+}
+
+void KestovaProgress::D_Text(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+  if (!showProgressText_) return;
+  const QString text = CaptionText();
+  const double W = g.Width(), H = g.Height();
+  const fw::Ref<fw::Picture> layer = KestovaUIControl::BitmapForCaching(std::trunc(W), std::trunc(H), std::nullopt, this);
+  const fw::Ref<fw::Picture> mask = KestovaUIControl::BitmapForCaching(std::trunc(W), std::trunc(H), std::nullopt, this);
+  fw::Graphics& m = mask->Graphics();
+  m.FontName(progressTextFont_);
+  m.FontSize(progressTextSize_ == 0 ? 12 : double(progressTextSize_));
+  m.Bold(bold_);
+  m.Italic(italic_);
+  m.Underline(underline_);
+  const double x = std::trunc(W / 2 - m.TextWidth(text) / 2);
+  const double y = std::trunc(H / 2 + m.FontAscent() / 2 - 1);
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, W, H);
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.DrawText(text, x, y, 999, false);
+
+  fw::Graphics& l = layer->Graphics();
+  l.DrawingColor(dark);
+  l.FillRectangle(0, 0, W, H);
+  if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(l, light, light);
+  else D_Progress_V(l, light, light);
+  layer->ApplyMask(mask);
+  g.DrawPicture(layer, 0, 0, W, H, 0, 0, layer->Width(), layer->Height());
+}
+
+void KestovaProgress::repaint(fw::Graphics& g) const {
+  if (LockUpdate) return;
+  fw::Color bg1 = bgColorLight_, bg2 = bgColorDark_, bar1 = progressColorLight_, bar2 = progressColorDark_;
+  fw::Color text1 = progressTextColorLight_, text2 = progressTextColorDark_;
+  if (!useCustomScheme_) {
+    switch (style_) {
+      case 0: case 1: case 4:
+        bg1 = fw::Color::FillColor();
+        bar1 = bar2 = fw::Color::HighlightColor();
+        text1 = fw::Color::RGB(255, 255, 255);
+        text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 2:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bar1 = fw::Color::LightBevelColor();
+        bar2 = fw::Color::RGB(0xE5, 0x91, 0x29);
+        text1 = text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 3:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bg2 = fw::Color::RGB(220, 220, 220);
+        bar1 = fw::Color::RGB(0x8C, 0xCE, 0xFF);
+        bar2 = fw::Color::RGB(0x4A, 0x94, 0xEB);
+        text1 = text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 5:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bg2 = fw::Color::RGB(220, 220, 220);
+        bar1 = fw::Color::RGB(0xB2, 0xF0, 0x75);
+        bar2 = fw::Color::RGB(0x47, 0x94, 0x00);
+        text1 = text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      case 6:
+        bg1 = fw::Color::RGB(255, 255, 255);
+        bar1 = fw::Color::RGB(0, 255, 0);
+        bar2 = fw::Color::RGB(0, 200, 0);
+        text1 = fw::Color::RGB(255, 255, 255);
+        text2 = fw::Color::RGB(0, 0, 0);
+        break;
+      default: break;
+    }
+  }
+  switch (style_) {
+    case 0: case 1: case 2:
+      g.DrawingColor(bg1);
+      g.FillRectangle(0, 0, g.Width(), g.Height());
+      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
+      else D_Progress_V(g, bar1, bar2);
+      D_Text(g, text1, text2);
+      break;
+    case 3: case 4: case 5: case 6:
+      if (style_ == 3) D_OSX_BG(g, bg1, bg2);
+      else if (style_ == 5) D_Vista_BG(g, bg1, bg2);
+      else {
+        g.DrawingColor(bg1);
+        g.FillRectangle(0, 0, g.Width(), g.Height());
+      }
+      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
+      else D_Progress_V(g, bar1, bar2);
+      D_Text(g, text1, text2);
+      break;
+    case 7:
+    case 8: {
+      const auto look = style_ == 7 ? D_DarkMode() : D_RoundedGradient();
+      drawScaled(g, look, 0, 0, g.Width(), g.Height());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void KestovaProgress::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const double W = g.Width(), H = g.Height();
+  if (W <= 0 || H <= 0 || LockUpdate) return;
+  const fw::Ref<fw::Picture> face = KestovaUIControl::BitmapForCaching(std::floor(W), std::floor(H), std::nullopt, this);
+  repaint(face->Graphics());
+
+  const fw::Ref<fw::Picture> mask = KestovaUIControl::BitmapForCaching(std::floor(W), std::floor(H), std::nullopt, this);
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, m.Width(), m.Height(), borderRadius_, borderRadius_);
+  face->ApplyMask(mask);
+
+  g.DrawPicture(face, 0, 0, W, H, 0, 0, face->Width(), face->Height());
+  // The gradient look in its own colours is the one without an outline.
+  if (!(style_ == int64_t(Styles::Gradient) && !useCustomScheme_)) {
+    g.DrawingColor(borderColor_);
+    g.DrawRoundRectangle(0, 0, W, H, borderRadius_, borderRadius_);
+  }
+}
