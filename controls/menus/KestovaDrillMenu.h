@@ -1,0 +1,69 @@
+#pragma once
+// KestovaDrillMenu: a drawn menu that shows one level of a tree of
+// KestovaDrillMenuItem at a time: its own top-level items, or the children
+// of the item on show (CurrentView) below a Back row. Rows are RowHeight
+// points high; scrollPosition counts rows scrolled up (0 or below).
+
+#include "controls/menus/KestovaDrillMenuItem.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "framework/core/Event.h"
+
+#include <cstdint>
+#include <vector>
+
+class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
+ public:
+  using ItemRef = KestovaDrillMenuItem::ItemRef;
+
+  KestovaDrillMenu();
+  ~KestovaDrillMenu() override;
+
+  // ---- Events -------------------------------------------------------------------
+  // Every assignment of scrollPosition, after clamping, also of the same value.
+  fw::Event<void()> ScrollChange;
+  // The new view is shown (Nil: the top level).
+  fw::Event<void(const ItemRef& view)> ViewChange;
+
+  // ---- Top-level items -------------------------------------------------------------
+  // Attaches the item to this menu (its ParentMenu); Nil is ignored.
+  void AddItem(const ItemRef& item);
+  int64_t ItemCount() const { return int64_t(items_.size()); }
+  ItemRef Item(int64_t index) const;
+
+  // ---- Properties -------------------------------------------------------------------
+  bool Animated() const { return animated_; }
+  void Animated(bool v) { animated_ = v; }
+  // The item whose children are on show; Nil shows the top level. An item
+  // without children but with a parent shows its parent's children.
+  const ItemRef& CurrentView() const { return currentView_; }
+  void CurrentView(const ItemRef& view);
+  // True suspends drawing; releasing the lock repaints once.
+  bool LockUpdate() const { return lockUpdate_; }
+  void LockUpdate(bool v);
+  // Below the scale factor, the scale factor truncated (at least one pixel).
+  int64_t RowHeight() const { return rowHeight_; }
+  void RowHeight(int64_t v);
+  // Clamped to getScrollMax .. 0; every assignment raises ScrollChange.
+  int64_t scrollPosition() const { return scrollPosition_; }
+  void scrollPosition(int64_t v);
+  // Whole rows that fit, less the Back row, less the rows of the level.
+  int64_t getScrollMax() const;
+
+  // The rows of the level on show, in order.
+  const std::vector<ItemRef>& ShownItems() const;
+
+ protected:
+  friend class KestovaDrillMenuItem;
+  // Every repaint request of the menu and its items goes through here.
+  virtual void requestRefresh() { Refresh(false); }
+
+ private:
+  std::vector<ItemRef> items_;
+  ItemRef currentView_;
+  bool animated_ = true;
+  bool lockUpdate_ = false;
+  int64_t rowHeight_ = 45;
+  int64_t scrollPosition_ = 0;
+  // A scroll target left for after a change of view; 1 means none.
+  int64_t setScroll_ = 1;
+};
