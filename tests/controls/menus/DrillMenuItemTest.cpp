@@ -1,6 +1,7 @@
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
 
+#include "tests/controls/menus/DrillMenuTestSupport.h"
 #include "tests/support/ControlTest.h"
 
 #include "framework/core/Exceptions.h"
@@ -11,26 +12,15 @@
 namespace {
 
 using kestova::test::ControlTest;
-using ItemRef = KestovaDrillMenuItem::ItemRef;
-
-ItemRef Make(const QString& caption = QString()) {
-  return fw::New<KestovaDrillMenuItem>(caption, nullptr, -1);
-}
+using drilltest::CountingMenu;
+using drilltest::ItemRef;
+using drilltest::Make;
 
 std::vector<QString> Captions(const ItemRef& item) {
   std::vector<QString> out;
   for (const ItemRef& c : item->Children) out.push_back(c->Caption());
   return out;
 }
-
-// Counts the repaint requests instead of painting.
-class CountingMenu : public KestovaDrillMenu {
- public:
-  int refreshes = 0;
-
- protected:
-  void requestRefresh() override { ++refreshes; }
-};
 
 TEST(DrillMenuItem, Defaults) {
   const ItemRef i = fw::New<KestovaDrillMenuItem>(QStringLiteral("a"), nullptr, 3);
