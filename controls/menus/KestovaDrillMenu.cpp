@@ -1,5 +1,9 @@
 #include "controls/menus/KestovaDrillMenu.h"
 
+#include "framework/core/Color.h"
+#include "framework/graphics/Graphics.h"
+
+#include <algorithm>
 #include <cmath>
 
 KestovaDrillMenu::KestovaDrillMenu() = default;
@@ -22,6 +26,7 @@ const std::vector<KestovaDrillMenu::ItemRef>& KestovaDrillMenu::ShownItems() con
   if (currentView_->Children.empty()) {
     // A leaf on show lists the level it belongs to.
     if (const ItemRef p = currentView_->Parent()) return p->Children;
+    return items_;
   }
   return currentView_->Children;
 }
@@ -61,4 +66,69 @@ void KestovaDrillMenu::scrollPosition(int64_t v) {
   scrollPosition_ = v;
   ScrollChange();
   requestRefresh();
+}
+
+std::pair<size_t, size_t> KestovaDrillMenu::layoutRows() {
+  const double s = ScaleFactor();
+  const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
+  const double rowPx = std::trunc(double(rowHeight_) * s);
+  double y = 0;
+  backBounds_ = fw::Rect();
+  if (currentView_) {
+    backBounds_ = fw::Rect(0, 0, W, rowPx);
+    y = rowPx;
+  }
+  const double top = y;
+  y += double(scrollPosition_) * double(rowHeight_) * s;
+  const std::vector<ItemRef>& rows = ShownItems();
+  // Every row gets its Bounds, the hidden ones included, but only by
+  // arithmetic: a level of thousands costs no more to paint than a screenful.
+  for (size_t i = 0; i < rows.size(); ++i) rows[i]->Bounds = fw::Rect(0, y + double(i) * rowPx, W, rowPx);
+  if (rowPx <= 0) return {0, 0};
+  const double firstRow = std::floor((top - y) / rowPx);
+  const double lastRow = std::ceil((H - y) / rowPx);
+  const size_t first = size_t(std::clamp(firstRow, 0.0, double(rows.size())));
+  const size_t last = size_t(std::clamp(lastRow, double(first), double(rows.size())));
+  return {first, last};
+}
+
+void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  if (lockUpdate_ || g.Width() <= 0 || g.Height() <= 0) return;
+  const double s = ScaleFactor();
+  const auto [first, last] = layoutRows();
+  // Bounds are in pixels; the graphics here draws in points.
+  const auto points = [s](const fw::Rect& r) { return fw::Rect(r.Left / s, r.Top / s, r.Width / s, r.Height / s); };
+  g.DrawingColor(fw::Color::LightTingeColor());
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+  const std::vector<ItemRef>& rows = ShownItems();
+  for (size_t i = first; i < last; ++i) drawRow(g, *rows[i], points(rows[i]->Bounds));
+  if (currentView_) drawBackRow(g, points(backBounds_));
+}
+
+// A row: caption after the icon's place, the chevron's place when it has
+// children, the separator at its foot.
+void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const {
+  const double p = 10;
+  double left = r.Left + p, room = r.Width - 2 * p;
+  if (item.Icon()) {
+    left += 26;
+    room -= 26;
+  }
+  room -= 16;
+  g.DrawingColor(fw::Color::TextColor());
+  g.FontSize(item.TextSize() > 0 ? double(item.TextSize()) : 14);
+  g.DrawText(item.Caption(), std::floor(left), r.Top + r.Height / 2 + g.FontSize() / 3, std::max(0.0, room), true);
+  g.DrawingColor(fw::Color::DarkBevelColor());
+  g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
+}
+
+void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
+  g.DrawingColor(fw::Color::LightTingeColor());
+  g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+  const QString text = currentView_->BackItemText();
+  g.DrawingColor(fw::Color::TextColor());
+  g.FontSize(14);
+  g.DrawText(text, 36, r.Top + r.Height / 2 + g.FontSize() / 3);
+  g.DrawingColor(fw::Color::DarkBevelColor());
+  g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
 }

@@ -9,6 +9,7 @@
 #include "framework/core/Event.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
@@ -51,14 +52,25 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   // The rows of the level on show, in order.
   const std::vector<ItemRef>& ShownItems() const;
+  // The Back row as last laid out (pixels); empty at the top level.
+  const fw::Rect& BackBounds() const { return backBounds_; }
 
  protected:
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+
   friend class KestovaDrillMenuItem;
   // Every repaint request of the menu and its items goes through here.
   virtual void requestRefresh() { Refresh(false); }
 
  private:
+  // Writes every row's Bounds (pixels) arithmetically; answers the range of
+  // rows that can show, [first, last).
+  std::pair<size_t, size_t> layoutRows();
+  void drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const;
+  void drawBackRow(fw::Graphics& g, const fw::Rect& r) const;
+
   std::vector<ItemRef> items_;
+  fw::Rect backBounds_;
   ItemRef currentView_;
   bool animated_ = true;
   bool lockUpdate_ = false;

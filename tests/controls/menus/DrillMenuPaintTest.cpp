@@ -1,0 +1,68 @@
+#include "controls/menus/KestovaDrillMenu.h"
+
+#include "tests/controls/menus/DrillMenuTestSupport.h"
+#include "tests/support/ControlTest.h"
+
+#include "framework/core/Color.h"
+
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+using drilltest::ItemRef;
+using drilltest::Make;
+using kestova::test::ControlTest;
+using kestova::test::ScaleScope;
+
+class DrillMenuPaint : public ControlTest, public ::testing::WithParamInterface<double> {
+ protected:
+  KestovaDrillMenu* Menu(int rows) {
+    menu_ = Add<KestovaDrillMenu>(0, 0, 300, 300);
+    for (int i = 0; i < rows; ++i) menu_->AddItem(Make(QString::number(i)));
+    return menu_;
+  }
+  KestovaDrillMenu* menu_ = nullptr;
+};
+
+TEST_P(DrillMenuPaint, RowsAndSeparatorsLandOnWholePixels) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(20);
+  const QImage img = Render(menu_, s);
+  ASSERT_EQ(img.height(), int(300 * s));
+  const int row = int(45 * s);
+  const QColor bevel = fw::Color::DarkBevelColor().ToQColor();
+  const QColor tinge = fw::Color::LightTingeColor().ToQColor();
+  // The separator is the last pixel line of each row, at the row's right
+  // edge too (no caption reaches there).
+  EXPECT_EQ(img.pixelColor(img.width() - 2, row - 1).rgb(), bevel.rgb());
+  EXPECT_EQ(img.pixelColor(img.width() - 2, 2 * row - 1).rgb(), bevel.rgb());
+  EXPECT_EQ(img.pixelColor(img.width() - 2, row).rgb(), tinge.rgb());
+  // Every row has its Bounds, the hidden ones too.
+  EXPECT_EQ(menu_->Item(0)->Bounds, fw::Rect(0, 0, std::trunc(300 * s), row));
+  EXPECT_EQ(menu_->Item(19)->Bounds.Top, 19 * row);
+}
+
+TEST_P(DrillMenuPaint, ScrolledRowsMoveUpAndTheBackRowStays) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(0);
+  const ItemRef v = Make(QStringLiteral("v"));
+  menu_->AddItem(v);
+  for (int i = 0; i < 20; ++i) v->AddItem(Make(QString::number(i)));
+  menu_->Animated(false);
+  menu_->CurrentView(v);
+  menu_->scrollPosition(-1000);
+  EXPECT_EQ(menu_->scrollPosition(), -15);  // 6 fit, less the Back row
+  Render(menu_, s);
+  const int row = int(45 * s);
+  EXPECT_EQ(menu_->BackBounds(), fw::Rect(0, 0, std::trunc(300 * s), row));
+  EXPECT_EQ(v->Item(15)->Bounds.Top, row);
+  EXPECT_EQ(v->Item(0)->Bounds.Top, row - 15 * row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, DrillMenuPaint, ::testing::Values(1.0, 2.0));
+
+}  // namespace
