@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-KestovaDrillMenu::KestovaDrillMenu() = default;
+KestovaDrillMenu::KestovaDrillMenu() : animTimer_(fw::New<fw::Timer>()) {
+  animTimer_->RunMode(fw::Timer::RunModes::Off);
+  animTimer_->Action = [this] { slideTick(); };
+}
 KestovaDrillMenu::~KestovaDrillMenu() = default;
 
 void KestovaDrillMenu::AddItem(const ItemRef& item) {
@@ -32,8 +35,27 @@ const std::vector<KestovaDrillMenu::ItemRef>& KestovaDrillMenu::ShownItems() con
 }
 
 void KestovaDrillMenu::CurrentView(const ItemRef& view) {
+  // Before the first paint there is nothing on screen to slide away: the new
+  // level simply shows at that paint.
+  const bool slide = animated_ && painted_;
+  // The level on screen, drawn again only when a slide needs it.
+  fw::Ref<fw::Picture> outgoing = slide ? (IsSliding() ? picBuffer_ : levelPicture()) : nullptr;
   currentView_ = view;
   scrollPosition_ = 0;  // a reset, not an assignment: no ScrollChange
+  if (slide && outgoing) {
+    previousState_ = outgoing;
+    picBuffer_ = levelPicture();
+    animOffset_ = 0;
+    // At least a pixel a tick, so a narrow menu still ends its slide.
+    animStep_ = std::max(1, int(std::trunc(Width() * ScaleFactor() / 15)));
+    animTimer_->Period(10);
+    animTimer_->RunMode(fw::Timer::RunModes::Multiple);
+    return;
+  }
+  finishViewChange();
+}
+
+void KestovaDrillMenu::finishViewChange() {
   if (setScroll_ < 1) {
     const int64_t target = setScroll_;
     setScroll_ = 1;
@@ -41,6 +63,27 @@ void KestovaDrillMenu::CurrentView(const ItemRef& view) {
   }
   requestRefresh();
   ViewChange(currentView_);
+}
+
+bool KestovaDrillMenu::IsSliding() const { return animTimer_->RunMode() != fw::Timer::RunModes::Off; }
+
+void KestovaDrillMenu::slideTick() {
+  if (!previousState_ || animOffset_ > -previousState_->Width()) {
+    animOffset_ -= animStep_;
+    requestRefresh();
+    if (previousState_) return;
+  }
+  animTimer_->RunMode(fw::Timer::RunModes::Off);
+  previousState_ = nullptr;
+  finishViewChange();
+}
+
+std::pair<double, double> KestovaDrillMenu::SlidePositions() const {
+  const double W = previousState_ ? previousState_->Width() : std::trunc(Width() * ScaleFactor());
+  const double o = animOffset_;
+  if (animDirection_ == 1) return {std::max(0.0, W + o), std::min(0.0, o)};
+  if (animDirection_ == -1) return {std::min(0.0, -W + std::abs(o)), std::min(W, std::abs(o))};
+  return {W, W};  // neither level shows
 }
 
 void KestovaDrillMenu::LockUpdate(bool v) {
@@ -94,12 +137,41 @@ std::pair<size_t, size_t> KestovaDrillMenu::layoutRows() {
 
 void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (lockUpdate_ || g.Width() <= 0 || g.Height() <= 0) return;
+  painted_ = true;
+  if (IsSliding() && previousState_ && picBuffer_) {
+    const double s = ScaleFactor();
+    g.DrawingColor(fw::Color::LightTingeColor());
+    g.FillRectangle(0, 0, g.Width(), g.Height());
+    if (animDirection_ == 1 || animDirection_ == -1) {
+      const auto [in, out] = SlidePositions();
+      g.DrawPicture(picBuffer_, in / s, 0, picBuffer_->Width() / s, picBuffer_->Height() / s, 0, 0,
+                    picBuffer_->Width(), picBuffer_->Height());
+      g.DrawPicture(previousState_, out / s, 0, previousState_->Width() / s, previousState_->Height() / s,
+                    0, 0, previousState_->Width(), previousState_->Height());
+    }
+    return;
+  }
+  drawLevel(g, g.Width(), g.Height());
+}
+
+fw::Ref<fw::Picture> KestovaDrillMenu::levelPicture() {
+  const double s = ScaleFactor();
+  const int W = int(Width() * s), H = int(Height() * s);
+  if (W < 1 || H < 1) return nullptr;
+  auto pic = fw::New<fw::Picture>(W, H);
+  fw::Graphics& g = pic->Graphics();
+  g.Scale(s, s);
+  drawLevel(g, Width(), Height());
+  return pic;
+}
+
+void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
   const double s = ScaleFactor();
   const auto [first, last] = layoutRows();
   // Bounds are in pixels; the graphics here draws in points.
   const auto points = [s](const fw::Rect& r) { return fw::Rect(r.Left / s, r.Top / s, r.Width / s, r.Height / s); };
   g.DrawingColor(fw::Color::LightTingeColor());
-  g.FillRectangle(0, 0, g.Width(), g.Height());
+  g.FillRectangle(0, 0, width, height);
   const std::vector<ItemRef>& rows = ShownItems();
   for (size_t i = first; i < last; ++i) drawRow(g, *rows[i], points(rows[i]->Bounds));
   if (currentView_) drawBackRow(g, points(backBounds_));

@@ -7,6 +7,8 @@
 #include "controls/menus/KestovaDrillMenuItem.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Event.h"
+#include "framework/core/Timer.h"
+#include "framework/graphics/Picture.h"
 
 #include <cstdint>
 #include <utility>
@@ -52,6 +54,13 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   // The rows of the level on show, in order.
   const std::vector<ItemRef>& ShownItems() const;
+  // 1 forward into a child, -1 back to the parent; 0 before any navigation.
+  int AnimDirection() const { return animDirection_; }
+  void AnimDirection(int d) { animDirection_ = d; }
+  bool IsSliding() const;
+  // Where the slide draws the incoming and the outgoing level now (pixels).
+  std::pair<double, double> SlidePositions() const;
+  int SlideStep() const { return animStep_; }
   // The Back row as last laid out (pixels); empty at the top level.
   const fw::Rect& BackBounds() const { return backBounds_; }
 
@@ -68,6 +77,16 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   std::pair<size_t, size_t> layoutRows();
   void drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const;
   void drawBackRow(fw::Graphics& g, const fw::Rect& r) const;
+  // The shown level, drawn in points, without touching the screen.
+  void drawLevel(fw::Graphics& g, double width, double height);
+  fw::Ref<fw::Picture> levelPicture();
+  void finishViewChange();
+  void slideTick();
+
+  fw::Ref<fw::Timer> animTimer_;
+  fw::Ref<fw::Picture> picBuffer_, previousState_;
+  int animOffset_ = 0, animStep_ = 0, animDirection_ = 0;
+  bool painted_ = false;
 
   std::vector<ItemRef> items_;
   fw::Rect backBounds_;

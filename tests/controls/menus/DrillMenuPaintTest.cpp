@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -64,5 +65,59 @@ TEST_P(DrillMenuPaint, ScrolledRowsMoveUpAndTheBackRowStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DrillMenuPaint, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+
+namespace {
+
+using drilltest::ItemRef;
+using drilltest::Make;
+using kestova::test::ControlTest;
+
+class DrillMenuSlide : public ControlTest {
+ protected:
+  void Build(int width) {
+    menu_ = Add<KestovaDrillMenu>(0, 0, width, 300);
+    menu_->AddItem(v_);
+    v_->AddItem(Make(QStringLiteral("c")));
+    menu_->ViewChange = [this](const ItemRef&) { ++views_; };
+  }
+  KestovaDrillMenu* menu_ = nullptr;
+  ItemRef v_ = Make(QStringLiteral("v"));
+  int views_ = 0;
+};
+
+TEST_F(DrillMenuSlide, BeforeTheFirstPaintTheViewChangesAtOnce) {
+  Build(300);
+  menu_->CurrentView(v_);
+  EXPECT_FALSE(menu_->IsSliding());
+  EXPECT_EQ(views_, 1);
+}
+
+TEST_F(DrillMenuSlide, AForwardSlideMovesBothLevelsAndEndsWithViewChange) {
+  Build(300);
+  Open();
+  menu_->AnimDirection(1);
+  menu_->CurrentView(v_);
+  ASSERT_TRUE(menu_->IsSliding());
+  EXPECT_EQ(menu_->SlideStep(), 20);
+  EXPECT_EQ(views_, 0);
+  Advance(50);  // five ticks of 20
+  EXPECT_EQ(menu_->SlidePositions(), std::make_pair(200.0, -100.0));
+  Advance(200);
+  EXPECT_FALSE(menu_->IsSliding());
+  EXPECT_EQ(views_, 1);
+}
+
+TEST_F(DrillMenuSlide, ANarrowMenuStillEndsItsSlide) {
+  Build(10);  // 10 / 15 truncates to no pixel a tick
+  Open();
+  menu_->AnimDirection(1);
+  menu_->CurrentView(v_);
+  EXPECT_EQ(menu_->SlideStep(), 1);
+  Advance(500);
+  EXPECT_FALSE(menu_->IsSliding());
+  EXPECT_EQ(views_, 1);
+}
 
 }  // namespace
