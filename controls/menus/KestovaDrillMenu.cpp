@@ -204,3 +204,124 @@ void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
   g.DrawingColor(fw::Color::DarkBevelColor());
   g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
 }
+
+KestovaDrillMenu::ItemRef KestovaDrillMenu::itemFromXY(double x, double y) const {
+  const fw::Point pt(x, y);
+  if (currentView_ && backBounds_.Width > 0 && backBounds_.Contains(pt)) return nullptr;
+  for (const ItemRef& item : ShownItems())
+    if (item->Bounds.Width > 0 && item->Bounds.Contains(pt)) return item;
+  return nullptr;
+}
+
+bool KestovaDrillMenu::onMouseDown(double, double y) {
+  if (IsSliding()) return false;
+  dragStartY_ = y;
+  draggingOnScrollbar_ = false;
+  SetFocus();
+  return true;
+}
+
+void KestovaDrillMenu::dragBy(double delta) {
+  int64_t v = int64_t(std::trunc(double(scrollPosition_) + delta));
+  if (v > 0) v = 0;
+  const int64_t low = getScrollMax();
+  if (v < low) v = low;
+  scrollPosition_ = v;
+}
+
+void KestovaDrillMenu::onMouseDrag(double, double y) {
+  const double s = ScaleFactor(), dy = y - dragStartY_;
+  const double rowPx = double(rowHeight_) * s;
+  const double rows = std::floor((Height() * s - 8 * s - (currentView_ ? rowPx : 0)) / rowPx);
+  // No room for a row: nothing to scroll by, and no division by zero.
+  if (rows <= 0 || std::abs(dy) < 10) return;
+  if (draggingOnScrollbar_) {
+    dragBy(-dy / rows);
+  } else if (scrollOnDrag_) {
+    dragBy(reverseDrag_ ? -dy / rows : dy / rows);
+  } else {
+    return;
+  }
+  isDrag_ = true;
+  dragStartY_ = y;
+  requestRefresh();
+}
+
+void KestovaDrillMenu::drillInto(const ItemRef& item) {
+  animDirection_ = 1;
+  CurrentView(item);
+}
+
+void KestovaDrillMenu::onMouseUp(double x, double y) {
+  if (isDrag_) {
+    isDrag_ = draggingOnScrollbar_ = false;
+    return;
+  }
+  if (IsSliding()) {
+    animTimer_->RunMode(fw::Timer::RunModes::Off);
+    previousState_ = nullptr;
+  }
+  const double s = ScaleFactor();
+  const double px = x * s, py = y * s;
+  const ItemRef hover = itemFromXY(px, py);
+  if (fw::IsContextualClick()) {
+    if (hover)
+      ItemContextClick(hover);
+    else
+      ContextClick();
+    requestRefresh();
+    return;
+  }
+  if (!hover) {
+    if (currentView_ && backBounds_.Width > 0 && backBounds_.Contains(fw::Point(px, py))) {
+      animDirection_ = -1;
+      CurrentView(currentView_->Parent());
+    } else {
+      selectedItem_ = nullptr;
+    }
+    requestRefresh();
+    return;
+  }
+  if (hover->ItemCount() > 0) {
+    if (ItemExpand(hover)) return;
+    selectedItem_ = hover;
+    drillInto(hover);
+  } else {
+    selectedItem_ = hover;
+  }
+  ItemClick(hover);
+  requestRefresh();
+}
+
+bool KestovaDrillMenu::onMouseWheel(double, double, int, int dy) {
+  scrollPosition(scrollPosition_ + (dy > 0 ? -1 : 1));
+  return false;
+}
+
+bool KestovaDrillMenu::onKeyDown(const QString& key) {
+  if (key.size() != 1) return false;
+  const int code = key.at(0).unicode();
+  const std::vector<ItemRef>& rows = ShownItems();
+  const auto at = std::find(rows.begin(), rows.end(), selectedItem_);
+  const int64_t n = int64_t(rows.size()), i = at == rows.end() ? -1 : int64_t(at - rows.begin());
+  if ((code == 30 || code == 31) && n > 0) {
+    int64_t next;
+    if (code == 30)
+      next = i <= 0 ? n - 1 : i - 1;
+    else
+      next = i < 0 || i >= n - 1 ? 0 : i + 1;
+    SelectedItem(rows[size_t(next)]);
+  } else if (code == 13 && selectedItem_ && selectedItem_->ItemCount() > 0) {
+    if (IsSliding()) {
+      animTimer_->RunMode(fw::Timer::RunModes::Off);
+      previousState_ = nullptr;
+    }
+    const ItemRef item = selectedItem_;
+    if (!ItemExpand(item)) drillInto(item);
+    requestRefresh();
+  } else if (code == 8 && currentView_) {
+    animDirection_ = -1;
+    CurrentView(currentView_->Parent());
+  }
+  return false;
+}

@@ -27,6 +27,13 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // The new view is shown (Nil: the top level).
   fw::Event<void(const ItemRef& view)> ViewChange;
 
+  // An item with children is about to open; True keeps the level.
+  fw::Event<bool(const ItemRef& item)> ItemExpand;
+  fw::Event<void(const ItemRef& item)> ItemClick;
+  fw::Event<void(const ItemRef& item)> ItemContextClick;
+  // A secondary click over no item.
+  fw::Event<void()> ContextClick;
+
   // ---- Top-level items -------------------------------------------------------------
   // Attaches the item to this menu (its ParentMenu); Nil is ignored.
   void AddItem(const ItemRef& item);
@@ -43,6 +50,15 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // True suspends drawing; releasing the lock repaints once.
   bool LockUpdate() const { return lockUpdate_; }
   void LockUpdate(bool v);
+  const ItemRef& SelectedItem() const { return selectedItem_; }
+  void SelectedItem(const ItemRef& v) {
+    selectedItem_ = v;
+    requestRefresh();
+  }
+  bool ScrollOnDrag() const { return scrollOnDrag_; }
+  void ScrollOnDrag(bool v) { scrollOnDrag_ = v; }
+  bool ReverseDragScrollDirection() const { return reverseDrag_; }
+  void ReverseDragScrollDirection(bool v) { reverseDrag_ = v; }
   // Below the scale factor, the scale factor truncated (at least one pixel).
   int64_t RowHeight() const { return rowHeight_; }
   void RowHeight(int64_t v);
@@ -51,6 +67,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void scrollPosition(int64_t v);
   // Whole rows that fit, less the Back row, less the rows of the level.
   int64_t getScrollMax() const;
+
+  // The row at a point in pixels; Nil over the Back row or no row.
+  ItemRef itemFromXY(double x, double y) const;
 
   // The rows of the level on show, in order.
   const std::vector<ItemRef>& ShownItems() const;
@@ -66,6 +85,11 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  bool onMouseDown(double x, double y) override;
+  void onMouseDrag(double x, double y) override;
+  void onMouseUp(double x, double y) override;
+  bool onMouseWheel(double x, double y, int dx, int dy) override;
+  bool onKeyDown(const QString& key) override;
 
   friend class KestovaDrillMenuItem;
   // Every repaint request of the menu and its items goes through here.
@@ -83,6 +107,14 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void finishViewChange();
   void slideTick();
 
+  // Moves the stored offset by a drag, clamped, without ScrollChange.
+  void dragBy(double delta);
+  void drillInto(const ItemRef& item);
+
+  ItemRef selectedItem_;
+  bool scrollOnDrag_ = true, reverseDrag_ = false;
+  double dragStartY_ = 0;
+  bool isDrag_ = false, draggingOnScrollbar_ = false;
   fw::Ref<fw::Timer> animTimer_;
   fw::Ref<fw::Picture> picBuffer_, previousState_;
   int animOffset_ = 0, animStep_ = 0, animDirection_ = 0;
