@@ -2,6 +2,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/ui/DesktopApplication.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,9 @@
 KestovaDrillMenu::KestovaDrillMenu() : animTimer_(fw::New<fw::Timer>()) {
   animTimer_->RunMode(fw::Timer::RunModes::Off);
   animTimer_->Action = [this] { slideTick(); };
+  fadeTimer_ = fw::New<fw::Timer>();
+  fadeTimer_->RunMode(fw::Timer::RunModes::Off);
+  fadeTimer_->Action = [this] { fadeTick(); };
 }
 KestovaDrillMenu::~KestovaDrillMenu() = default;
 
@@ -175,6 +179,7 @@ void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
   const std::vector<ItemRef>& rows = ShownItems();
   for (size_t i = first; i < last; ++i) drawRow(g, *rows[i], points(rows[i]->Bounds));
   if (currentView_) drawBackRow(g, points(backBounds_));
+  drawScrollbar(g);
 }
 
 // A row: caption after the icon's place, the chevron's place when it has
@@ -213,10 +218,12 @@ KestovaDrillMenu::ItemRef KestovaDrillMenu::itemFromXY(double x, double y) const
   return nullptr;
 }
 
-bool KestovaDrillMenu::onMouseDown(double, double y) {
+bool KestovaDrillMenu::onMouseDown(double x, double y) {
   if (IsSliding()) return false;
   dragStartY_ = y;
-  draggingOnScrollbar_ = false;
+  const double s = ScaleFactor();
+  const ScrollBar bar = scrollBarGeometry();
+  draggingOnScrollbar_ = bar.track.Width > 0 && bar.track.Contains(fw::Point(x * s, y * s));
   SetFocus();
   return true;
 }
@@ -324,4 +331,90 @@ bool KestovaDrillMenu::onKeyDown(const QString& key) {
     CurrentView(currentView_->Parent());
   }
   return false;
+}
+
+KestovaDrillMenu::ScrollBar KestovaDrillMenu::scrollBarGeometry() const {
+  const double s = ScaleFactor(), rowPx = double(rowHeight_) * s;
+  double H = Height() * s - 8 * s;
+  if (currentView_) H -= rowPx;
+  const double W = std::trunc(6 * s), trackH = std::trunc(H);
+  const double H2 = H - 4 * s;
+  const double n = double(ShownItems().size());
+  double v = rowPx > 0 ? std::floor(H2 / rowPx) : 0;
+  if (!currentView_) v += 1;
+  ScrollBar bar;
+  if (n <= v || trackH < 1) return bar;
+  bar.thumbLength = std::trunc(H2 / 100 * v);
+  const double p = std::abs(double(scrollPosition_) / (n - v)) * 100;
+  bar.thumbTop = std::min(std::max(p * H2 / 100, s), trackH - s - bar.thumbLength);
+  bar.track = fw::Rect(std::trunc(Width() * s) - W - 4 * s, std::trunc(Height() * s) - trackH - 4 * s, W, trackH);
+  return bar;
+}
+
+void KestovaDrillMenu::drawScrollbar(fw::Graphics& g) const {
+  const ScrollBar bar = scrollBarGeometry();
+  if (bar.track.Width <= 0 || scrollbarOpacity_ >= 255) return;
+  const double s = ScaleFactor();
+  const fw::Rect t(bar.track.Left / s, bar.track.Top / s, bar.track.Width / s, bar.track.Height / s);
+  g.DrawingColor(fw::Color::RGB(0, 0, 0, scrollbarOpacity_));
+  g.DrawRoundRectangle(t.Left, t.Top, t.Width, t.Height, t.Width, t.Width);
+  g.FillRoundRectangle(t.Left + 2 / s, t.Top + bar.thumbTop / s, std::max(0.0, t.Width - 4 / s),
+                       bar.thumbLength / s, t.Width, t.Width);
+}
+
+void KestovaDrillMenu::fadeTick() {
+  if (mouseIn_) {
+    scrollbarOpacity_ = int(std::trunc(scrollbarOpacity_ - 25.5));
+    if (scrollbarOpacity_ <= 100) {
+      scrollbarOpacity_ = 100;
+      fadeTimer_->RunMode(fw::Timer::RunModes::Off);
+    }
+  } else {
+    scrollbarOpacity_ = int(std::trunc(scrollbarOpacity_ + 25.5));
+    if (scrollbarOpacity_ >= 255) {
+      scrollbarOpacity_ = 255;
+      fadeTimer_->RunMode(fw::Timer::RunModes::Off);
+    }
+  }
+  requestRefresh();
+}
+
+void KestovaDrillMenu::onMouseEnter() {
+  mouseIn_ = true;
+  if (animated_) {
+    fadeTimer_->Period(10);
+    fadeTimer_->RunMode(fw::Timer::RunModes::Multiple);
+  } else {
+    scrollbarOpacity_ = 0;
+  }
+  requestRefresh();
+  KestovaSuite::BaseCanvas::onMouseEnter();
+}
+
+void KestovaDrillMenu::onMouseExit() {
+  mouseIn_ = false;
+  if (animated_) {
+    fadeTimer_->Period(10);
+    fadeTimer_->RunMode(fw::Timer::RunModes::Multiple);
+  } else {
+    scrollbarOpacity_ = 255;
+  }
+  hoverItem_ = nullptr;
+  requestRefresh();
+  fw::App()->HideTooltip();
+  KestovaSuite::BaseCanvas::onMouseExit();
+}
+
+void KestovaDrillMenu::onMouseMove(double x, double y) {
+  if (IsSliding()) return;
+  const double s = ScaleFactor();
+  const ItemRef before = hoverItem_;
+  hoverItem_ = itemFromXY(x * s, y * s);
+  if (hoverItem_ && hoverItem_ != before && !hoverItem_->HelpTag.isEmpty()) {
+    const QPoint screen = mapToGlobal(QPoint(int(x), int(y)));
+    fw::App()->ShowTooltip(hoverItem_->HelpTag, screen.x() + 5, screen.y() + 5, false);
+  } else if (!hoverItem_ || hoverItem_->HelpTag.isEmpty()) {
+    fw::App()->HideTooltip();
+  }
+  requestRefresh();
 }

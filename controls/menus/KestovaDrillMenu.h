@@ -71,6 +71,17 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // The row at a point in pixels; Nil over the Back row or no row.
   ItemRef itemFromXY(double x, double y) const;
 
+  // The scroll bar's track and thumb as the next paint draws them (pixels,
+  // the thumb's top within the track); no track when every row fits.
+  struct ScrollBar {
+    fw::Rect track;
+    double thumbTop = 0, thumbLength = 0;
+  };
+  ScrollBar scrollBarGeometry() const;
+  // Transparency of the scroll bar: 255 hidden, 100 while the pointer is in.
+  int ScrollbarOpacity() const { return scrollbarOpacity_; }
+  const ItemRef& HoverItem() const { return hoverItem_; }
+
   // The rows of the level on show, in order.
   const std::vector<ItemRef>& ShownItems() const;
   // 1 forward into a child, -1 back to the parent; 0 before any navigation.
@@ -89,6 +100,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
   bool onMouseWheel(double x, double y, int dx, int dy) override;
+  void onMouseMove(double x, double y) override;
+  void onMouseEnter() override;
+  void onMouseExit() override;
   bool onKeyDown(const QString& key) override;
 
   friend class KestovaDrillMenuItem;
@@ -111,7 +125,13 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void dragBy(double delta);
   void drillInto(const ItemRef& item);
 
-  ItemRef selectedItem_;
+  void fadeTick();
+  void drawScrollbar(fw::Graphics& g) const;
+
+  ItemRef selectedItem_, hoverItem_;
+  fw::Ref<fw::Timer> fadeTimer_;
+  int scrollbarOpacity_ = 255;
+  bool mouseIn_ = false;
   bool scrollOnDrag_ = true, reverseDrag_ = false;
   double dragStartY_ = 0;
   bool isDrag_ = false, draggingOnScrollbar_ = false;

@@ -4,6 +4,8 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
+#include "framework/ui/DesktopApplication.h"
+
 #include <tuple>
 #include <vector>
 
@@ -133,6 +135,80 @@ TEST_F(DrillMenuInput, KeysWrapAndNavigate) {
   EXPECT_EQ(clicks, 0);
   menu_->onKeyDown(QString(QChar(8)));
   EXPECT_FALSE(menu_->CurrentView());
+}
+
+}  // namespace
+
+namespace {
+
+using drilltest::ItemRef;
+using drilltest::Make;
+
+class DrillScrollBar : public DrillMenuInput {};
+
+TEST_F(DrillScrollBar, ThumbLengthAndTopFollowTheOffset) {
+  Menu(20);
+  EXPECT_EQ(menu_->getScrollMax(), -14);
+  auto bar = menu_->scrollBarGeometry();
+  EXPECT_EQ(bar.thumbLength, 20);
+  EXPECT_EQ(bar.thumbTop, 1);
+  EXPECT_EQ(bar.track, fw::Rect(300 - 6 - 4, 4, 6, 292));
+  for (int64_t at : {-13, -14}) {
+    menu_->scrollPosition(at);
+    EXPECT_EQ(menu_->scrollBarGeometry().thumbTop, 271) << at;
+  }
+}
+
+TEST_F(DrillScrollBar, NoBarWhenEveryRowFits) {
+  Menu(7);
+  EXPECT_EQ(menu_->scrollBarGeometry().track.Width, 0);
+}
+
+TEST_F(DrillScrollBar, DraggingTheBarScrollsTowardTheEnd) {
+  Menu(30);
+  menu_->scrollPosition(-10);
+  menu_->onMouseDown(293, 100);
+  menu_->onMouseDrag(293, 130);
+  EXPECT_EQ(menu_->scrollPosition(), -15);
+}
+
+TEST_F(DrillScrollBar, FadesInAndOut) {
+  Menu(20);
+  menu_->Animated(true);
+  std::vector<int> in, out;
+  Open();
+  testinput::Enter(menu_);
+  for (int i = 0; i < 7; ++i) {
+    Advance(10);
+    in.push_back(menu_->ScrollbarOpacity());
+  }
+  testinput::Leave(menu_);
+  for (int i = 0; i < 8; ++i) {
+    Advance(10);
+    out.push_back(menu_->ScrollbarOpacity());
+  }
+  EXPECT_EQ(in, (std::vector<int>{229, 203, 177, 151, 125, 100, 100}));
+  EXPECT_EQ(out, (std::vector<int>{125, 150, 175, 200, 225, 250, 255, 255}));
+}
+
+TEST_F(DrillScrollBar, TooltipAtThePointerAndHiddenOnLeaving) {
+  Menu(2);
+  menu_->Item(1)->HelpTag = QStringLiteral("tip");
+  std::vector<fw::DesktopApplication::TooltipCall> calls;
+  fw::DesktopApplication::SetTooltipRecorder([&](const auto& c) { calls.push_back(c); });
+  Open();
+  testinput::Hover(menu_, {30, 60});
+  testinput::Hover(menu_, {31, 61});  // the same item: unchanged
+  testinput::Leave(menu_);
+  fw::DesktopApplication::SetTooltipRecorder(nullptr);
+  ASSERT_EQ(calls.size(), 2u);
+  const QPoint screen = menu_->mapToGlobal(QPoint(30, 60));
+  EXPECT_TRUE(calls[0].shown);
+  EXPECT_EQ(calls[0].text, "tip");
+  EXPECT_EQ(calls[0].screenX, screen.x() + 5);
+  EXPECT_EQ(calls[0].screenY, screen.y() + 5);
+  EXPECT_FALSE(calls[0].autoHide);
+  EXPECT_FALSE(calls[1].shown);
 }
 
 }  // namespace
