@@ -3,6 +3,9 @@
 #include "framework/core/Color.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopApplication.h"
+#include "glyphs/KestovaGlyphData.h"
+
+#include <QByteArray>
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +194,10 @@ void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item
     left += 26;
     room -= 26;
   }
+  if (item.ItemCount() > 0) {
+    const fw::Ref<fw::Picture>& c = chevron(true);
+    if (c) g.DrawPicture(c, r.Left + r.Width - p - 16, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
+  }
   room -= 16;
   g.DrawingColor(fw::Color::TextColor());
   g.FontSize(item.TextSize() > 0 ? double(item.TextSize()) : 14);
@@ -203,6 +210,8 @@ void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
   g.DrawingColor(fw::Color::LightTingeColor());
   g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
   const QString text = currentView_->BackItemText();
+  if (const fw::Ref<fw::Picture>& c = chevron(false))
+    g.DrawPicture(c, r.Left + 10, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
   g.DrawingColor(fw::Color::TextColor());
   g.FontSize(14);
   g.DrawText(text, 36, r.Top + r.Height / 2 + g.FontSize() / 3);
@@ -417,4 +426,37 @@ void KestovaDrillMenu::onMouseMove(double x, double y) {
     fw::App()->HideTooltip();
   }
   requestRefresh();
+}
+
+const fw::Ref<fw::Picture>& KestovaDrillMenu::chevron(bool forward) const {
+  const double s = ScaleFactor();
+  if (chevronScale_ != s || !chevronBack_) {
+    chevronScale_ = s;
+    const auto fromText = [](const char* base64) {
+      return fw::Picture::FromData(QByteArray::fromBase64(QByteArray(base64)));
+    };
+    const auto tinted = [s](const fw::Ref<fw::Picture>& set) -> fw::Ref<fw::Picture> {
+      const fw::Ref<fw::Picture> rep = set->BestRepresentation(int(16 * s), int(16 * s), s);
+      if (!rep) return nullptr;
+      const fw::Color tint = fw::Color::TextColor();
+      auto out = fw::New<fw::Picture>(rep->Width(), rep->Height());
+      fw::Graphics& from = rep->Graphics();
+      fw::Graphics& to = out->Graphics();
+      for (int y = 0; y < rep->Height(); ++y)
+        for (int x = 0; x < rep->Width(); ++x)
+          to.Pixel(x, y, fw::Color::RGB(tint.Red(), tint.Green(), tint.Blue(), from.Pixel(x, y).Alpha()));
+      return out;
+    };
+    chevronBack_ = tinted(fw::New<fw::Picture>(
+        16, 16,
+        std::vector<fw::Ref<fw::Picture>>{fromText(KestovaGlyphData::kChevronBack_16_Palette4),
+                                          fromText(KestovaGlyphData::kChevronBack_32_Palette8),
+                                          fromText(KestovaGlyphData::kChevronBack_64_Palette8)}));
+    chevronForward_ = tinted(fw::New<fw::Picture>(
+        16, 16,
+        std::vector<fw::Ref<fw::Picture>>{fromText(KestovaGlyphData::kChevronForward_16_Palette4),
+                                          fromText(KestovaGlyphData::kChevronForward_32_Palette8),
+                                          fromText(KestovaGlyphData::kChevronForward_64_Palette8)}));
+  }
+  return forward ? chevronForward_ : chevronBack_;
 }

@@ -125,6 +125,12 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void dragBy(double delta);
   void drillInto(const ItemRef& item);
 
+  // The Back or Forward chevron at the scale factor, as a silhouette in the
+  // caption colour; made once per scale factor.
+  const fw::Ref<fw::Picture>& chevron(bool forward) const;
+
+  mutable fw::Ref<fw::Picture> chevronBack_, chevronForward_;
+  mutable double chevronScale_ = 0;
   void fadeTick();
   void drawScrollbar(fw::Graphics& g) const;
 

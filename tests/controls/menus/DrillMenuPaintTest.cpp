@@ -121,3 +121,44 @@ TEST_F(DrillMenuSlide, ANarrowMenuStillEndsItsSlide) {
 }
 
 }  // namespace
+
+namespace {
+
+using drilltest::ItemRef;
+using drilltest::Make;
+using kestova::test::ControlTest;
+using kestova::test::ScaleScope;
+
+class DrillChevrons : public ControlTest, public ::testing::WithParamInterface<double> {};
+
+// 285 wide: the Forward chevron of a row with children in x 259 to 275, its
+// apex at the right; the Back chevron in x 10 to 26.
+TEST_P(DrillChevrons, ForwardOnRowsWithChildrenBackOnTheBackRow) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  auto* menu = Add<KestovaDrillMenu>(0, 0, 285, 300);
+  const ItemRef a = Make(QString()), b = Make(QString());
+  menu->AddItem(a);
+  menu->AddItem(b);
+  a->AddItem(Make(QString()));
+  const auto inked = [&](const QImage& img, double x0, double x1, double rowTop) {
+    int n = 0;
+    for (int y = int((rowTop + 8) * s); y < int((rowTop + 37) * s); ++y)
+      for (int x = int(x0 * s); x < int(x1 * s); ++x)
+        if (img.pixelColor(x, y) != fw::Color::LightTingeColor().ToQColor()) ++n;
+    return n;
+  };
+  QImage img = Render(menu, s);
+  EXPECT_GT(inked(img, 259, 275, 0), 0);
+  EXPECT_EQ(inked(img, 230, 259, 0), 0);
+  EXPECT_EQ(inked(img, 259, 275, 45), 0);  // no children, no chevron
+  menu->Animated(false);
+  menu->CurrentView(a);
+  img = Render(menu, s);
+  EXPECT_GT(inked(img, 10, 26, 0), 0);
+  EXPECT_EQ(inked(img, 0, 10, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, DrillChevrons, ::testing::Values(1.0, 2.0));
+
+}  // namespace
