@@ -199,8 +199,19 @@ void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item
     if (c) g.DrawPicture(c, r.Left + r.Width - p - 16, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
   }
   room -= 16;
-  g.DrawingColor(fw::Color::TextColor());
   g.FontSize(item.TextSize() > 0 ? double(item.TextSize()) : 14);
+  // The badge, for a count of 0 or more: a capsule at the caption's right.
+  if (item.NotificationCount() >= 0) {
+    const QString digits = QString::number(item.NotificationCount());
+    const double q = 8, bw = std::trunc(g.TextWidth(digits) + 2 * q), bh = std::trunc(g.TextHeight());
+    const double bx = left + room - bw - p, by = r.Top + r.Height / 2 - bh / 2;
+    g.DrawingColor(item.CustomStyle() ? item.NotificationBGColor() : fw::Color::HighlightColor());
+    g.FillRoundRectangle(bx, by, bw, bh, bh, bh);
+    g.DrawingColor(fw::Color::LightTingeColor());
+    g.DrawText(digits, bx + q, by + bh / 2 + g.FontSize() / 3);
+    room -= p + bw;
+  }
+  g.DrawingColor(fw::Color::TextColor());
   g.DrawText(item.Caption(), std::floor(left), r.Top + r.Height / 2 + g.FontSize() / 3, std::max(0.0, room), true);
   g.DrawingColor(fw::Color::DarkBevelColor());
   g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel

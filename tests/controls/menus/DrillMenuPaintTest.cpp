@@ -162,3 +162,28 @@ TEST_P(DrillChevrons, ForwardOnRowsWithChildrenBackOnTheBackRow) {
 INSTANTIATE_TEST_SUITE_P(Scale, DrillChevrons, ::testing::Values(1.0, 2.0));
 
 }  // namespace
+
+namespace {
+
+using drilltest::Make;
+using kestova::test::ControlTest;
+
+// count -> whether a badge shows
+class DrillBadge : public ControlTest, public ::testing::WithParamInterface<std::pair<int64_t, bool>> {};
+
+TEST_P(DrillBadge, OnlyForACountOfZeroOrMore) {
+  auto* menu = Add<KestovaDrillMenu>(0, 0, 285, 100);
+  menu->AddItem(Make(QString(), GetParam().first));
+  const QImage img = Render(menu, 1);
+  const QColor badge = fw::Color::HighlightColor().ToQColor();
+  int n = 0;
+  for (int x = 150; x < 260; ++x)
+    if (img.pixelColor(x, 22).rgb() == badge.rgb()) ++n;
+  EXPECT_EQ(n > 0, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, DrillBadge,
+                         ::testing::Values(std::make_pair(int64_t(-1), false), std::make_pair(int64_t(0), true),
+                                           std::make_pair(int64_t(42), true)));
+
+}  // namespace
