@@ -471,3 +471,25 @@ const fw::Ref<fw::Picture>& KestovaDrillMenu::chevron(bool forward) const {
   }
   return forward ? chevronForward_ : chevronBack_;
 }
+
+int64_t KestovaDrillMenu::getItemIndex(const ItemRef& item) const {
+  if (!item) return -1;
+  const ItemRef parent = item->Parent();
+  const std::vector<ItemRef>& level = parent ? parent->Children : items_;
+  const auto at = std::find(level.begin(), level.end(), item);
+  return at == level.end() ? -1 : int64_t(at - level.begin());
+}
+
+void KestovaDrillMenu::ScrollTo(const ItemRef& item, bool select) {
+  const int64_t index = getItemIndex(item);
+  if (index < 0) return;
+  if (select) SelectedItem(item);
+  animDirection_ = 1;
+  const ItemRef parent = item->Parent();
+  if (parent == currentView_) {
+    scrollPosition(-index);
+    return;
+  }
+  setScroll_ = -index;
+  CurrentView(parent);
+}

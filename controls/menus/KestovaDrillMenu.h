@@ -68,6 +68,13 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Whole rows that fit, less the Back row, less the rows of the level.
   int64_t getScrollMax() const;
 
+  // The item's position among its siblings (the top-level items when it has
+  // no parent); -1 when absent.
+  int64_t getItemIndex(const ItemRef& item) const;
+  // Makes the item the top row of its level as far as the range allows,
+  // changing the level first when needed; select also selects it.
+  void ScrollTo(const ItemRef& item, bool select);
+
   // The row at a point in pixels; Nil over the Back row or no row.
   ItemRef itemFromXY(double x, double y) const;
 

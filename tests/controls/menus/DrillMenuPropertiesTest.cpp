@@ -110,3 +110,36 @@ TEST_F(DrillMenuProperties, ALeafOnShowListsItsParentsChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+using drilltest::CountingMenu;
+using drilltest::ItemRef;
+using drilltest::Make;
+
+class DrillScrollTo : public kestova::test::ControlTest {};
+
+TEST_F(DrillScrollTo, APendingTargetScrollsBeforeViewChange) {
+  auto* menu = Add<CountingMenu>(0, 0, 300, 300);
+  menu->Animated(false);
+  const ItemRef v = Make(QStringLiteral("v"));
+  menu->AddItem(v);
+  for (int i = 0; i < 20; ++i) v->AddItem(Make(QString::number(i)));
+  std::vector<QString> log;
+  menu->ScrollChange = [&] { log.push_back(QStringLiteral("scroll")); };
+  menu->ViewChange = [&](const ItemRef&) { log.push_back(QStringLiteral("view")); };
+  menu->ScrollTo(v->Item(8), true);
+  EXPECT_EQ(log, (std::vector<QString>{"scroll", "view"}));
+  EXPECT_EQ(menu->CurrentView().get(), v.get());
+  EXPECT_EQ(menu->scrollPosition(), -8);
+  EXPECT_EQ(menu->SelectedItem().get(), v->Item(8).get());
+  // On the level on show: at once, no change of view; clamped to the range.
+  log.clear();
+  menu->ScrollTo(v->Item(19), false);
+  EXPECT_EQ(log, (std::vector<QString>{"scroll"}));
+  EXPECT_EQ(menu->scrollPosition(), -15);
+  menu->ScrollTo(Make(), false);  // in no level: nothing
+  EXPECT_EQ(menu->scrollPosition(), -15);
+}
+
+}  // namespace
