@@ -10,6 +10,21 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The picture's shape in one colour, keeping every pixel's opacity.
+fw::Ref<fw::Picture> silhouette(const fw::Ref<fw::Picture>& rep, fw::Color tint) {
+  auto out = fw::New<fw::Picture>(rep->Width(), rep->Height());
+  fw::Graphics& from = rep->Graphics();
+  fw::Graphics& to = out->Graphics();
+  for (int y = 0; y < rep->Height(); ++y)
+    for (int x = 0; x < rep->Width(); ++x)
+      to.Pixel(x, y, fw::Color::RGB(tint.Red(), tint.Green(), tint.Blue(), from.Pixel(x, y).Alpha()));
+  return out;
+}
+
+}  // namespace
+
 KestovaDrillMenu::KestovaDrillMenu() : animTimer_(fw::New<fw::Timer>()) {
   animTimer_->RunMode(fw::Timer::RunModes::Off);
   animTimer_->Action = [this] { slideTick(); };
@@ -190,7 +205,11 @@ void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
 void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const {
   const double p = 10;
   double left = r.Left + p, room = r.Width - 2 * p;
-  if (item.Icon()) {
+  if (const fw::Ref<fw::Picture>& icon = item.Icon()) {
+    const double s = ScaleFactor();
+    fw::Ref<fw::Picture> rep = icon->BestRepresentation(int(16 * s), int(16 * s), s);
+    if (rep && item.ShiftIcon()) rep = silhouette(rep, fw::Color::TextColor());
+    if (rep) g.DrawPicture(rep, r.Left + p, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, rep->Width(), rep->Height());
     left += 26;
     room -= 26;
   }
@@ -448,15 +467,7 @@ const fw::Ref<fw::Picture>& KestovaDrillMenu::chevron(bool forward) const {
     };
     const auto tinted = [s](const fw::Ref<fw::Picture>& set) -> fw::Ref<fw::Picture> {
       const fw::Ref<fw::Picture> rep = set->BestRepresentation(int(16 * s), int(16 * s), s);
-      if (!rep) return nullptr;
-      const fw::Color tint = fw::Color::TextColor();
-      auto out = fw::New<fw::Picture>(rep->Width(), rep->Height());
-      fw::Graphics& from = rep->Graphics();
-      fw::Graphics& to = out->Graphics();
-      for (int y = 0; y < rep->Height(); ++y)
-        for (int x = 0; x < rep->Width(); ++x)
-          to.Pixel(x, y, fw::Color::RGB(tint.Red(), tint.Green(), tint.Blue(), from.Pixel(x, y).Alpha()));
-      return out;
+      return rep ? silhouette(rep, fw::Color::TextColor()) : nullptr;
     };
     chevronBack_ = tinted(fw::New<fw::Picture>(
         16, 16,

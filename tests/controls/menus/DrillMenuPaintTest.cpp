@@ -4,6 +4,7 @@
 #include "tests/support/ControlTest.h"
 
 #include "framework/core/Color.h"
+#include "framework/graphics/Graphics.h"
 
 #include <QImage>
 
@@ -185,5 +186,32 @@ TEST_P(DrillBadge, OnlyForACountOfZeroOrMore) {
 INSTANTIATE_TEST_SUITE_P(Counts, DrillBadge,
                          ::testing::Values(std::make_pair(int64_t(-1), false), std::make_pair(int64_t(0), true),
                                            std::make_pair(int64_t(42), true)));
+
+}  // namespace
+
+namespace {
+
+using kestova::test::ControlTest;
+
+// ShiftIcon -> the icon keeps its red or becomes a silhouette in the text colour
+class DrillIcon : public ControlTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DrillIcon, DrawnInTenToTwentySix) {
+  auto* menu = Add<KestovaDrillMenu>(0, 0, 285, 100);
+  auto icon = fw::New<fw::Picture>(16, 16);
+  icon->Graphics().DrawingColor(fw::Color::RGB(255, 0, 0));
+  icon->Graphics().FillRectangle(0, 0, 16, 16);
+  const auto item = fw::New<KestovaDrillMenuItem>(QStringLiteral("x"), icon, -1);
+  item->ShiftIcon(GetParam());
+  menu->AddItem(item);
+  const QImage img = Render(menu, 1);
+  const QColor want = GetParam() ? fw::Color::TextColor().ToQColor() : QColor(255, 0, 0);
+  EXPECT_EQ(img.pixelColor(10, 22).rgb(), want.rgb());
+  EXPECT_EQ(img.pixelColor(25, 22).rgb(), want.rgb());
+  EXPECT_NE(img.pixelColor(9, 22).rgb(), want.rgb());
+  EXPECT_NE(img.pixelColor(26, 22).rgb(), want.rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shift, DrillIcon, ::testing::Bool());
 
 }  // namespace
