@@ -239,7 +239,7 @@ void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item
 void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
   g.DrawingColor(fw::Color::LightTingeColor());
   g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
-  const QString text = currentView_->BackItemText();
+  const QString text = currentView_->BackItemText().isEmpty() ? backItemText_ : currentView_->BackItemText();
   if (const fw::Ref<fw::Picture>& c = chevron(false))
     g.DrawPicture(c, r.Left + 10, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
   g.DrawingColor(fw::Color::TextColor());

@@ -10,6 +10,8 @@
 #include "framework/core/Timer.h"
 #include "framework/graphics/Picture.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,6 +45,13 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // ---- Properties -------------------------------------------------------------------
   bool Animated() const { return animated_; }
   void Animated(bool v) { animated_ = v; }
+  // The Back row's caption; an item's own, when not empty, while its
+  // children are on show. Repaints only while a view is open.
+  const QString& BackItemText() const { return backItemText_; }
+  void BackItemText(const QString& v) {
+    backItemText_ = v;
+    if (currentView_) requestRefresh();
+  }
   // The item whose children are on show; Nil shows the top level. An item
   // without children but with a parent shows its parent's children.
   const ItemRef& CurrentView() const { return currentView_; }
@@ -142,6 +151,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void drawScrollbar(fw::Graphics& g) const;
 
   ItemRef selectedItem_, hoverItem_;
+  QString backItemText_ = QStringLiteral("Back");
   fw::Ref<fw::Timer> fadeTimer_;
   int scrollbarOpacity_ = 255;
   bool mouseIn_ = false;

@@ -143,3 +143,28 @@ TEST_F(DrillScrollTo, APendingTargetScrollsBeforeViewChange) {
 }
 
 }  // namespace
+
+namespace {
+
+using drilltest::CountingMenu;
+using drilltest::ItemRef;
+using drilltest::Make;
+
+class DrillBackText : public kestova::test::ControlTest {};
+
+TEST_F(DrillBackText, RepaintsOnlyWithAViewOpen) {
+  auto* menu = Add<CountingMenu>(0, 0, 300, 300);
+  menu->Animated(false);
+  EXPECT_EQ(menu->BackItemText(), "Back");
+  menu->refreshes = 0;
+  menu->BackItemText(QStringLiteral("Up"));
+  EXPECT_EQ(menu->refreshes, 0);
+  const ItemRef v = Make();
+  menu->AddItem(v);
+  menu->CurrentView(v);
+  menu->refreshes = 0;
+  menu->BackItemText(QStringLiteral("Up"));
+  EXPECT_EQ(menu->refreshes, 1);
+}
+
+}  // namespace
