@@ -46,6 +46,15 @@ void chevron(fw::Graphics& g, double n, bool down) {
   g.FillPolygon({at(0, top), at(t, top), at(n / 2, inner), at(n - t, top), at(n, top), at(n / 2, apex)});
 }
 
+// The same chevron turned on its side: the apex at the right (forward) or
+// at the left (back).
+void sideChevron(fw::Graphics& g, double n, bool forward) {
+  const double t = n / 4, top = 3 * n / 16, apex = 13 * n / 16;
+  const double inner = apex - 1.25 * t;
+  const auto at = [&](double x, double y) { return fw::Point{forward ? y : n - y, x}; };
+  g.FillPolygon({at(0, top), at(t, top), at(n / 2, inner), at(n - t, top), at(n, top), at(n / 2, apex)});
+}
+
 struct Image {
   const char* name;  // the glyph's constant prefix
   int pixels;
@@ -87,11 +96,19 @@ int main(int argc, char** argv) {
 
   const auto down = [](fw::Graphics& g, double n) { chevron(g, n, true); };
   const auto up = [](fw::Graphics& g, double n) { chevron(g, n, false); };
+  const auto back = [](fw::Graphics& g, double n) { sideChevron(g, n, false); };
+  const auto forward = [](fw::Graphics& g, double n) { sideChevron(g, n, true); };
   const std::vector<Image> images = {
       {"kChevronDown", 16, 4, down},
       {"kChevronDown", 32, 8, down},
       {"kChevronUp", 16, 4, up},
       {"kChevronUp", 32, 8, up},
+      {"kChevronBack", 16, 4, back},
+      {"kChevronBack", 32, 8, back},
+      {"kChevronBack", 64, 8, back},
+      {"kChevronForward", 16, 4, forward},
+      {"kChevronForward", 32, 8, forward},
+      {"kChevronForward", 64, 8, forward},
   };
 
   QByteArray header =

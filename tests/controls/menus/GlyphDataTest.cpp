@@ -38,16 +38,22 @@ TEST_P(GlyphDataTest, DecodesWithTheSizeDepthAndPaletteItsNameGives) {
   EXPECT_EQ(image.width(), glyph.pixels);
   EXPECT_TRUE(image.hasAlphaChannel());
   const int n = glyph.pixels;
-  const bool down = name.contains(QStringLiteral("Down"));
+  // The side chevrons are the down chevron turned: read them through the
+  // turn so that one set of checks holds for all.
+  const bool forward = name.contains(QStringLiteral("Forward")), back = name.contains(QStringLiteral("Back"));
+  const bool down = name.contains(QStringLiteral("Down")) || forward || back;
+  const auto pixel = [&](int x, int y) {
+    return forward ? image.pixelColor(y, x) : back ? image.pixelColor(n - 1 - y, x) : image.pixelColor(x, y);
+  };
   // Transparent ground above and below the glyph's rows; the outer apex
   // opaque, at the bottom for the down chevron.
-  EXPECT_EQ(image.pixelColor(n / 2, 0).alpha(), 0);
-  EXPECT_EQ(image.pixelColor(n / 2, n - 1).alpha(), 0);
-  const QColor apex = image.pixelColor(n / 2, down ? 12 * n / 16 - 1 : 4 * n / 16);
+  EXPECT_EQ(pixel(n / 2, 0).alpha(), 0);
+  EXPECT_EQ(pixel(n / 2, n - 1).alpha(), 0);
+  const QColor apex = pixel(n / 2, down ? 12 * n / 16 - 1 : 4 * n / 16);
   EXPECT_EQ(apex.alpha(), 255);
   EXPECT_EQ(apex.red() + apex.green() + apex.blue(), 0);
   // The arms reach the sides at the glyph's far rows.
-  EXPECT_GT(image.pixelColor(0, down ? 3 * n / 16 : 13 * n / 16 - 1).alpha(), 127);
+  EXPECT_GT(pixel(0, down ? 3 * n / 16 : 13 * n / 16 - 1).alpha(), 127);
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, GlyphDataTest, ::testing::ValuesIn(KestovaGlyphData::kGlyphImages),

@@ -1,0 +1,175 @@
+#pragma once
+// KestovaDrillMenu: a drawn menu that shows one level of a tree of
+// KestovaDrillMenuItem at a time: its own top-level items, or the children
+// of the item on show (CurrentView) below a Back row. Rows are RowHeight
+// points high; scrollPosition counts rows scrolled up (0 or below).
+
+#include "controls/menus/KestovaDrillMenuItem.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "framework/core/Event.h"
+#include "framework/core/Timer.h"
+#include "framework/graphics/Picture.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
+ public:
+  using ItemRef = KestovaDrillMenuItem::ItemRef;
+
+  KestovaDrillMenu();
+  ~KestovaDrillMenu() override;
+
+  // ---- Events -------------------------------------------------------------------
+  // Every assignment of scrollPosition, after clamping, also of the same value.
+  fw::Event<void()> ScrollChange;
+  // The new view is shown (Nil: the top level).
+  fw::Event<void(const ItemRef& view)> ViewChange;
+
+  // An item with children is about to open; True keeps the level.
+  fw::Event<bool(const ItemRef& item)> ItemExpand;
+  fw::Event<void(const ItemRef& item)> ItemClick;
+  fw::Event<void(const ItemRef& item)> ItemContextClick;
+  // A secondary click over no item.
+  fw::Event<void()> ContextClick;
+
+  // ---- Top-level items -------------------------------------------------------------
+  // Attaches the item to this menu (its ParentMenu); Nil is ignored.
+  void AddItem(const ItemRef& item);
+  int64_t ItemCount() const { return int64_t(items_.size()); }
+  ItemRef Item(int64_t index) const;
+
+  // ---- Properties -------------------------------------------------------------------
+  bool Animated() const { return animated_; }
+  void Animated(bool v) { animated_ = v; }
+  // The Back row's caption; an item's own, when not empty, while its
+  // children are on show. Repaints only while a view is open.
+  const QString& BackItemText() const { return backItemText_; }
+  void BackItemText(const QString& v) {
+    backItemText_ = v;
+    if (currentView_) requestRefresh();
+  }
+  // The item whose children are on show; Nil shows the top level. An item
+  // without children but with a parent shows its parent's children.
+  const ItemRef& CurrentView() const { return currentView_; }
+  void CurrentView(const ItemRef& view);
+  // True suspends drawing; releasing the lock repaints once.
+  bool LockUpdate() const { return lockUpdate_; }
+  void LockUpdate(bool v);
+  const ItemRef& SelectedItem() const { return selectedItem_; }
+  void SelectedItem(const ItemRef& v) {
+    selectedItem_ = v;
+    requestRefresh();
+  }
+  bool ScrollOnDrag() const { return scrollOnDrag_; }
+  void ScrollOnDrag(bool v) { scrollOnDrag_ = v; }
+  bool ReverseDragScrollDirection() const { return reverseDrag_; }
+  void ReverseDragScrollDirection(bool v) { reverseDrag_ = v; }
+  // Below the scale factor, the scale factor truncated (at least one pixel).
+  int64_t RowHeight() const { return rowHeight_; }
+  void RowHeight(int64_t v);
+  // Clamped to getScrollMax .. 0; every assignment raises ScrollChange.
+  int64_t scrollPosition() const { return scrollPosition_; }
+  void scrollPosition(int64_t v);
+  // Whole rows that fit, less the Back row, less the rows of the level.
+  int64_t getScrollMax() const;
+
+  // The item's position among its siblings (the top-level items when it has
+  // no parent); -1 when absent.
+  int64_t getItemIndex(const ItemRef& item) const;
+  // Makes the item the top row of its level as far as the range allows,
+  // changing the level first when needed; select also selects it.
+  void ScrollTo(const ItemRef& item, bool select);
+
+  // The row at a point in pixels; Nil over the Back row or no row.
+  ItemRef itemFromXY(double x, double y) const;
+
+  // The scroll bar's track and thumb as the next paint draws them (pixels,
+  // the thumb's top within the track); no track when every row fits.
+  struct ScrollBar {
+    fw::Rect track;
+    double thumbTop = 0, thumbLength = 0;
+  };
+  ScrollBar scrollBarGeometry() const;
+  // Transparency of the scroll bar: 255 hidden, 100 while the pointer is in.
+  int ScrollbarOpacity() const { return scrollbarOpacity_; }
+  const ItemRef& HoverItem() const { return hoverItem_; }
+
+  // The rows of the level on show, in order.
+  const std::vector<ItemRef>& ShownItems() const;
+  // 1 forward into a child, -1 back to the parent; 0 before any navigation.
+  int AnimDirection() const { return animDirection_; }
+  void AnimDirection(int d) { animDirection_ = d; }
+  bool IsSliding() const;
+  // Where the slide draws the incoming and the outgoing level now (pixels).
+  std::pair<double, double> SlidePositions() const;
+  int SlideStep() const { return animStep_; }
+  // The Back row as last laid out (pixels); empty at the top level.
+  const fw::Rect& BackBounds() const { return backBounds_; }
+
+ protected:
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  bool onMouseDown(double x, double y) override;
+  void onMouseDrag(double x, double y) override;
+  void onMouseUp(double x, double y) override;
+  bool onMouseWheel(double x, double y, int dx, int dy) override;
+  void onMouseMove(double x, double y) override;
+  void onMouseEnter() override;
+  void onMouseExit() override;
+  bool onKeyDown(const QString& key) override;
+
+  friend class KestovaDrillMenuItem;
+  // Every repaint request of the menu and its items goes through here.
+  virtual void requestRefresh() { Refresh(false); }
+
+ private:
+  // Writes every row's Bounds (pixels) arithmetically; answers the range of
+  // rows that can show, [first, last).
+  std::pair<size_t, size_t> layoutRows();
+  void drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const;
+  void drawBackRow(fw::Graphics& g, const fw::Rect& r) const;
+  // The shown level, drawn in points, without touching the screen.
+  void drawLevel(fw::Graphics& g, double width, double height);
+  fw::Ref<fw::Picture> levelPicture();
+  void finishViewChange();
+  void slideTick();
+
+  // Moves the stored offset by a drag, clamped, without ScrollChange.
+  void dragBy(double delta);
+  void drillInto(const ItemRef& item);
+
+  // The Back or Forward chevron at the scale factor, as a silhouette in the
+  // caption colour; made once per scale factor.
+  const fw::Ref<fw::Picture>& chevron(bool forward) const;
+
+  mutable fw::Ref<fw::Picture> chevronBack_, chevronForward_;
+  mutable double chevronScale_ = 0;
+  void fadeTick();
+  void drawScrollbar(fw::Graphics& g) const;
+
+  ItemRef selectedItem_, hoverItem_;
+  QString backItemText_ = QStringLiteral("Back");
+  fw::Ref<fw::Timer> fadeTimer_;
+  int scrollbarOpacity_ = 255;
+  bool mouseIn_ = false;
+  bool scrollOnDrag_ = true, reverseDrag_ = false;
+  double dragStartY_ = 0;
+  bool isDrag_ = false, draggingOnScrollbar_ = false;
+  fw::Ref<fw::Timer> animTimer_;
+  fw::Ref<fw::Picture> picBuffer_, previousState_;
+  int animOffset_ = 0, animStep_ = 0, animDirection_ = 0;
+  bool painted_ = false;
+
+  std::vector<ItemRef> items_;
+  fw::Rect backBounds_;
+  ItemRef currentView_;
+  bool animated_ = true;
+  bool lockUpdate_ = false;
+  int64_t rowHeight_ = 45;
+  int64_t scrollPosition_ = 0;
+  // A scroll target left for after a change of view; 1 means none.
+  int64_t setScroll_ = 1;
+};

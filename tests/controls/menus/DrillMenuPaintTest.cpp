@@ -1,0 +1,217 @@
+#include "controls/menus/KestovaDrillMenu.h"
+
+#include "tests/controls/menus/DrillMenuTestSupport.h"
+#include "tests/support/ControlTest.h"
+
+#include "framework/core/Color.h"
+#include "framework/graphics/Graphics.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using drilltest::ItemRef;
+using drilltest::Make;
+using kestova::test::ControlTest;
+using kestova::test::ScaleScope;
+
+class DrillMenuPaint : public ControlTest, public ::testing::WithParamInterface<double> {
+ protected:
+  KestovaDrillMenu* Menu(int rows) {
+    menu_ = Add<KestovaDrillMenu>(0, 0, 300, 300);
+    for (int i = 0; i < rows; ++i) menu_->AddItem(Make(QString::number(i)));
+    return menu_;
+  }
+  KestovaDrillMenu* menu_ = nullptr;
+};
+
+TEST_P(DrillMenuPaint, RowsAndSeparatorsLandOnWholePixels) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(20);
+  const QImage img = Render(menu_, s);
+  ASSERT_EQ(img.height(), int(300 * s));
+  const int row = int(45 * s);
+  const QColor bevel = fw::Color::DarkBevelColor().ToQColor();
+  const QColor tinge = fw::Color::LightTingeColor().ToQColor();
+  // The separator is the last pixel line of each row, at the row's right
+  // edge too (no caption reaches there).
+  EXPECT_EQ(img.pixelColor(img.width() - 2, row - 1).rgb(), bevel.rgb());
+  EXPECT_EQ(img.pixelColor(img.width() - 2, 2 * row - 1).rgb(), bevel.rgb());
+  EXPECT_EQ(img.pixelColor(img.width() - 2, row).rgb(), tinge.rgb());
+  // Every row has its Bounds, the hidden ones too.
+  EXPECT_EQ(menu_->Item(0)->Bounds, fw::Rect(0, 0, std::trunc(300 * s), row));
+  EXPECT_EQ(menu_->Item(19)->Bounds.Top, 19 * row);
+}
+
+TEST_P(DrillMenuPaint, ScrolledRowsMoveUpAndTheBackRowStays) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(0);
+  const ItemRef v = Make(QStringLiteral("v"));
+  menu_->AddItem(v);
+  for (int i = 0; i < 20; ++i) v->AddItem(Make(QString::number(i)));
+  menu_->Animated(false);
+  menu_->CurrentView(v);
+  menu_->scrollPosition(-1000);
+  EXPECT_EQ(menu_->scrollPosition(), -15);  // 6 fit, less the Back row
+  Render(menu_, s);
+  const int row = int(45 * s);
+  EXPECT_EQ(menu_->BackBounds(), fw::Rect(0, 0, std::trunc(300 * s), row));
+  EXPECT_EQ(v->Item(15)->Bounds.Top, row);
+  EXPECT_EQ(v->Item(0)->Bounds.Top, row - 15 * row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, DrillMenuPaint, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+
+namespace {
+
+using drilltest::ItemRef;
+using drilltest::Make;
+using kestova::test::ControlTest;
+
+class DrillMenuSlide : public ControlTest {
+ protected:
+  void Build(int width) {
+    menu_ = Add<KestovaDrillMenu>(0, 0, width, 300);
+    menu_->AddItem(v_);
+    v_->AddItem(Make(QStringLiteral("c")));
+    menu_->ViewChange = [this](const ItemRef&) { ++views_; };
+  }
+  KestovaDrillMenu* menu_ = nullptr;
+  ItemRef v_ = Make(QStringLiteral("v"));
+  int views_ = 0;
+};
+
+TEST_F(DrillMenuSlide, BeforeTheFirstPaintTheViewChangesAtOnce) {
+  Build(300);
+  menu_->CurrentView(v_);
+  EXPECT_FALSE(menu_->IsSliding());
+  EXPECT_EQ(views_, 1);
+}
+
+TEST_F(DrillMenuSlide, AForwardSlideMovesBothLevelsAndEndsWithViewChange) {
+  Build(300);
+  Open();
+  menu_->AnimDirection(1);
+  menu_->CurrentView(v_);
+  ASSERT_TRUE(menu_->IsSliding());
+  EXPECT_EQ(menu_->SlideStep(), 20);
+  EXPECT_EQ(views_, 0);
+  Advance(50);  // five ticks of 20
+  EXPECT_EQ(menu_->SlidePositions(), std::make_pair(200.0, -100.0));
+  Advance(200);
+  EXPECT_FALSE(menu_->IsSliding());
+  EXPECT_EQ(views_, 1);
+}
+
+TEST_F(DrillMenuSlide, ANarrowMenuStillEndsItsSlide) {
+  Build(10);  // 10 / 15 truncates to no pixel a tick
+  Open();
+  menu_->AnimDirection(1);
+  menu_->CurrentView(v_);
+  EXPECT_EQ(menu_->SlideStep(), 1);
+  Advance(500);
+  EXPECT_FALSE(menu_->IsSliding());
+  EXPECT_EQ(views_, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using drilltest::ItemRef;
+using drilltest::Make;
+using kestova::test::ControlTest;
+using kestova::test::ScaleScope;
+
+class DrillChevrons : public ControlTest, public ::testing::WithParamInterface<double> {};
+
+// 285 wide: the Forward chevron of a row with children in x 259 to 275, its
+// apex at the right; the Back chevron in x 10 to 26.
+TEST_P(DrillChevrons, ForwardOnRowsWithChildrenBackOnTheBackRow) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  auto* menu = Add<KestovaDrillMenu>(0, 0, 285, 300);
+  const ItemRef a = Make(QString()), b = Make(QString());
+  menu->AddItem(a);
+  menu->AddItem(b);
+  a->AddItem(Make(QString()));
+  const auto inked = [&](const QImage& img, double x0, double x1, double rowTop) {
+    int n = 0;
+    for (int y = int((rowTop + 8) * s); y < int((rowTop + 37) * s); ++y)
+      for (int x = int(x0 * s); x < int(x1 * s); ++x)
+        if (img.pixelColor(x, y) != fw::Color::LightTingeColor().ToQColor()) ++n;
+    return n;
+  };
+  QImage img = Render(menu, s);
+  EXPECT_GT(inked(img, 259, 275, 0), 0);
+  EXPECT_EQ(inked(img, 230, 259, 0), 0);
+  EXPECT_EQ(inked(img, 259, 275, 45), 0);  // no children, no chevron
+  menu->Animated(false);
+  menu->CurrentView(a);
+  img = Render(menu, s);
+  EXPECT_GT(inked(img, 10, 26, 0), 0);
+  EXPECT_EQ(inked(img, 0, 10, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, DrillChevrons, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+
+namespace {
+
+using drilltest::Make;
+using kestova::test::ControlTest;
+
+// count -> whether a badge shows
+class DrillBadge : public ControlTest, public ::testing::WithParamInterface<std::pair<int64_t, bool>> {};
+
+TEST_P(DrillBadge, OnlyForACountOfZeroOrMore) {
+  auto* menu = Add<KestovaDrillMenu>(0, 0, 285, 100);
+  menu->AddItem(Make(QString(), GetParam().first));
+  const QImage img = Render(menu, 1);
+  const QColor badge = fw::Color::HighlightColor().ToQColor();
+  int n = 0;
+  for (int x = 150; x < 260; ++x)
+    if (img.pixelColor(x, 22).rgb() == badge.rgb()) ++n;
+  EXPECT_EQ(n > 0, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, DrillBadge,
+                         ::testing::Values(std::make_pair(int64_t(-1), false), std::make_pair(int64_t(0), true),
+                                           std::make_pair(int64_t(42), true)));
+
+}  // namespace
+
+namespace {
+
+using kestova::test::ControlTest;
+
+// ShiftIcon -> the icon keeps its red or becomes a silhouette in the text colour
+class DrillIcon : public ControlTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DrillIcon, DrawnInTenToTwentySix) {
+  auto* menu = Add<KestovaDrillMenu>(0, 0, 285, 100);
+  auto icon = fw::New<fw::Picture>(16, 16);
+  icon->Graphics().DrawingColor(fw::Color::RGB(255, 0, 0));
+  icon->Graphics().FillRectangle(0, 0, 16, 16);
+  const auto item = fw::New<KestovaDrillMenuItem>(QStringLiteral("x"), icon, -1);
+  item->ShiftIcon(GetParam());
+  menu->AddItem(item);
+  const QImage img = Render(menu, 1);
+  const QColor want = GetParam() ? fw::Color::TextColor().ToQColor() : QColor(255, 0, 0);
+  EXPECT_EQ(img.pixelColor(10, 22).rgb(), want.rgb());
+  EXPECT_EQ(img.pixelColor(25, 22).rgb(), want.rgb());
+  EXPECT_NE(img.pixelColor(9, 22).rgb(), want.rgb());
+  EXPECT_NE(img.pixelColor(26, 22).rgb(), want.rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shift, DrillIcon, ::testing::Bool());
+
+}  // namespace
