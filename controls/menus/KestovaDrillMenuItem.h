@@ -66,54 +66,115 @@ class KestovaDrillMenuItem : public fw::Object {
   ItemRef ValueItem() const;
 
   // ---- Properties -----------------------------------------------------------------
-#define KESTOVA_DRILL_PROP(Type, Name, init)      \
-  const Type& Name() const { return Name##_; }   \
-  void Name(const Type& v) {                      \
-    Name##_ = v;                                  \
-    updateMenu();                                 \
-  }                                               \
-                                                  \
- private:                                         \
-  Type Name##_ = init;                            \
-                                                  \
- public:
   // Setters store without comparing: an assignment always asks for a repaint.
-  KESTOVA_DRILL_PROP(QString, Caption, QString())
-  KESTOVA_DRILL_PROP(fw::Ref<fw::Picture>, Icon, nullptr)
-  KESTOVA_DRILL_PROP(int64_t, NotificationCount, -1)
-  KESTOVA_DRILL_PROP(bool, ShiftIcon, true)
-  KESTOVA_DRILL_PROP(QString, BackItemText, QString())
-  KESTOVA_DRILL_PROP(bool, CustomStyle, false)
-  KESTOVA_DRILL_PROP(fw::Color, BGColor, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, BGColorHover, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, BGColorSelected, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, BorderColor, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, BorderColorHover, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, BorderColorSelected, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, TextColor, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, TextColorHover, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, TextColorSelected, fw::Color())
-  KESTOVA_DRILL_PROP(QString, TextFont, QStringLiteral("System"))
-  KESTOVA_DRILL_PROP(QString, TextFontHover, QString())
-  KESTOVA_DRILL_PROP(QString, TextFontSelected, QString())
-  KESTOVA_DRILL_PROP(int64_t, TextSize, 0)
-  KESTOVA_DRILL_PROP(int64_t, TextSizeHover, 0)
-  KESTOVA_DRILL_PROP(int64_t, TextSizeSelected, 0)
-  KESTOVA_DRILL_PROP(bool, TextBold, false)
-  KESTOVA_DRILL_PROP(bool, TextBoldHover, false)
-  KESTOVA_DRILL_PROP(bool, TextBoldSelected, false)
-  KESTOVA_DRILL_PROP(bool, TextItalic, false)
-  KESTOVA_DRILL_PROP(bool, TextItalicHover, false)
-  KESTOVA_DRILL_PROP(bool, TextItalicSelected, false)
-  KESTOVA_DRILL_PROP(bool, TextUnderline, false)
-  KESTOVA_DRILL_PROP(bool, TextUnderlineHover, false)
-  KESTOVA_DRILL_PROP(bool, TextUnderlineSelected, false)
-  KESTOVA_DRILL_PROP(fw::Color, NotificationBGColor, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, NotificationBGColorHover, fw::Color())
-  KESTOVA_DRILL_PROP(fw::Color, NotificationBGColorSelected, fw::Color())
-#undef KESTOVA_DRILL_PROP
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& v) { assign(caption_, v); }
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
+  void Icon(const fw::Ref<fw::Picture>& v) { assign(icon_, v); }
+  const int64_t& NotificationCount() const { return notificationCount_; }
+  void NotificationCount(const int64_t& v) { assign(notificationCount_, v); }
+  const bool& ShiftIcon() const { return shiftIcon_; }
+  void ShiftIcon(const bool& v) { assign(shiftIcon_, v); }
+  const QString& BackItemText() const { return backItemText_; }
+  void BackItemText(const QString& v) { assign(backItemText_, v); }
+  const bool& CustomStyle() const { return customStyle_; }
+  void CustomStyle(const bool& v) { assign(customStyle_, v); }
+  const fw::Color& BGColor() const { return bgColor_; }
+  void BGColor(const fw::Color& v) { assign(bgColor_, v); }
+  const fw::Color& BGColorHover() const { return bgColorHover_; }
+  void BGColorHover(const fw::Color& v) { assign(bgColorHover_, v); }
+  const fw::Color& BGColorSelected() const { return bgColorSelected_; }
+  void BGColorSelected(const fw::Color& v) { assign(bgColorSelected_, v); }
+  const fw::Color& BorderColor() const { return borderColor_; }
+  void BorderColor(const fw::Color& v) { assign(borderColor_, v); }
+  const fw::Color& BorderColorHover() const { return borderColorHover_; }
+  void BorderColorHover(const fw::Color& v) { assign(borderColorHover_, v); }
+  const fw::Color& BorderColorSelected() const { return borderColorSelected_; }
+  void BorderColorSelected(const fw::Color& v) { assign(borderColorSelected_, v); }
+  const fw::Color& TextColor() const { return textColor_; }
+  void TextColor(const fw::Color& v) { assign(textColor_, v); }
+  const fw::Color& TextColorHover() const { return textColorHover_; }
+  void TextColorHover(const fw::Color& v) { assign(textColorHover_, v); }
+  const fw::Color& TextColorSelected() const { return textColorSelected_; }
+  void TextColorSelected(const fw::Color& v) { assign(textColorSelected_, v); }
+  const QString& TextFont() const { return textFont_; }
+  void TextFont(const QString& v) { assign(textFont_, v); }
+  const QString& TextFontHover() const { return textFontHover_; }
+  void TextFontHover(const QString& v) { assign(textFontHover_, v); }
+  const QString& TextFontSelected() const { return textFontSelected_; }
+  void TextFontSelected(const QString& v) { assign(textFontSelected_, v); }
+  const int64_t& TextSize() const { return textSize_; }
+  void TextSize(const int64_t& v) { assign(textSize_, v); }
+  const int64_t& TextSizeHover() const { return textSizeHover_; }
+  void TextSizeHover(const int64_t& v) { assign(textSizeHover_, v); }
+  const int64_t& TextSizeSelected() const { return textSizeSelected_; }
+  void TextSizeSelected(const int64_t& v) { assign(textSizeSelected_, v); }
+  const bool& TextBold() const { return textBold_; }
+  void TextBold(const bool& v) { assign(textBold_, v); }
+  const bool& TextBoldHover() const { return textBoldHover_; }
+  void TextBoldHover(const bool& v) { assign(textBoldHover_, v); }
+  const bool& TextBoldSelected() const { return textBoldSelected_; }
+  void TextBoldSelected(const bool& v) { assign(textBoldSelected_, v); }
+  const bool& TextItalic() const { return textItalic_; }
+  void TextItalic(const bool& v) { assign(textItalic_, v); }
+  const bool& TextItalicHover() const { return textItalicHover_; }
+  void TextItalicHover(const bool& v) { assign(textItalicHover_, v); }
+  const bool& TextItalicSelected() const { return textItalicSelected_; }
+  void TextItalicSelected(const bool& v) { assign(textItalicSelected_, v); }
+  const bool& TextUnderline() const { return textUnderline_; }
+  void TextUnderline(const bool& v) { assign(textUnderline_, v); }
+  const bool& TextUnderlineHover() const { return textUnderlineHover_; }
+  void TextUnderlineHover(const bool& v) { assign(textUnderlineHover_, v); }
+  const bool& TextUnderlineSelected() const { return textUnderlineSelected_; }
+  void TextUnderlineSelected(const bool& v) { assign(textUnderlineSelected_, v); }
+  const fw::Color& NotificationBGColor() const { return notificationBGColor_; }
+  void NotificationBGColor(const fw::Color& v) { assign(notificationBGColor_, v); }
+  const fw::Color& NotificationBGColorHover() const { return notificationBGColorHover_; }
+  void NotificationBGColorHover(const fw::Color& v) { assign(notificationBGColorHover_, v); }
+  const fw::Color& NotificationBGColorSelected() const { return notificationBGColorSelected_; }
+  void NotificationBGColorSelected(const fw::Color& v) { assign(notificationBGColorSelected_, v); }
 
  private:
+  template <typename T>
+  void assign(T& field, const T& v) {
+    field = v;
+    updateMenu();
+  }
+
+  QString caption_ = QString();
+  fw::Ref<fw::Picture> icon_ = nullptr;
+  int64_t notificationCount_ = -1;
+  bool shiftIcon_ = true;
+  QString backItemText_ = QString();
+  bool customStyle_ = false;
+  fw::Color bgColor_ = fw::Color();
+  fw::Color bgColorHover_ = fw::Color();
+  fw::Color bgColorSelected_ = fw::Color();
+  fw::Color borderColor_ = fw::Color();
+  fw::Color borderColorHover_ = fw::Color();
+  fw::Color borderColorSelected_ = fw::Color();
+  fw::Color textColor_ = fw::Color();
+  fw::Color textColorHover_ = fw::Color();
+  fw::Color textColorSelected_ = fw::Color();
+  QString textFont_ = QStringLiteral("System");
+  QString textFontHover_ = QString();
+  QString textFontSelected_ = QString();
+  int64_t textSize_ = 0;
+  int64_t textSizeHover_ = 0;
+  int64_t textSizeSelected_ = 0;
+  bool textBold_ = false;
+  bool textBoldHover_ = false;
+  bool textBoldSelected_ = false;
+  bool textItalic_ = false;
+  bool textItalicHover_ = false;
+  bool textItalicSelected_ = false;
+  bool textUnderline_ = false;
+  bool textUnderlineHover_ = false;
+  bool textUnderlineSelected_ = false;
+  fw::Color notificationBGColor_ = fw::Color();
+  fw::Color notificationBGColorHover_ = fw::Color();
+  fw::Color notificationBGColorSelected_ = fw::Color();
+
   void attach(const ItemRef& child);
   // Asks ParentMenu to repaint when this item lies on the level on show or
   // below it, or is the item on show itself (its children are the rows).
