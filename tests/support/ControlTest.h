@@ -42,6 +42,18 @@ class ScaleScope {
 // The scale factor the screens have now.
 double CurrentScale();
 
+// Makes the effective scale factor `scale` whatever QT_SCALE_FACTOR the
+// program runs under (the screens' own factor set to scale / that factor),
+// and puts the screens' own factor back afterwards.
+class EffectiveScale {
+ public:
+  explicit EffectiveScale(double scale) : outer_(1.0), inner_(scale / CurrentScale()) {}
+
+ private:
+  ScaleScope outer_;  // the screens' own factor at 1, and back afterwards
+  ScaleScope inner_;
+};
+
 // The control's pixels as a paint at the scale factor draws them: an image
 // of trunc(width * scale) x trunc(height * scale) pixels with that device
 // pixel ratio. The scale factor is restored afterwards.

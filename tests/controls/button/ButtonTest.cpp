@@ -27,16 +27,7 @@ namespace {
 
 constexpr int kW = 100, kH = 30;
 
-// Makes the screens' scale factor `scale` whatever QT_SCALE_FACTOR the
-// program runs under (it multiplies the screens' own factor).
-class EffectiveScale {
- public:
-  explicit EffectiveScale(double scale) : outer_(1.0), inner_(scale / kestova::test::CurrentScale()) {}
-
- private:
-  kestova::test::ScaleScope outer_;  // the screens' own factor back at 1
-  kestova::test::ScaleScope inner_;
-};
+using kestova::test::EffectiveScale;
 
 class ButtonTest : public kestova::test::ControlTest {
  protected:

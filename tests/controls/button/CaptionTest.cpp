@@ -34,14 +34,7 @@ const Color kRed = Color::RGB(255, 0, 0);
 const Color kGreen = Color::RGB(0, 160, 0);
 const Color kBlack = Color::RGB(0, 0, 0);
 
-class EffectiveScale {
- public:
-  explicit EffectiveScale(double scale) : outer_(1.0), inner_(scale / kestova::test::CurrentScale()) {}
-
- private:
-  kestova::test::ScaleScope outer_;
-  kestova::test::ScaleScope inner_;
-};
+using kestova::test::EffectiveScale;
 
 Ref<Picture> Solid(int w, int h, Color c) {
   auto p = fw::New<Picture>(w, h, 32);

@@ -26,14 +26,7 @@ using Styles = KestovaButton::Styles;
 const Color kWhite = Color::RGB(255, 255, 255);
 const Color kBlack = Color::RGB(0, 0, 0);
 
-class EffectiveScale {
- public:
-  explicit EffectiveScale(double scale) : outer_(1.0), inner_(scale / kestova::test::CurrentScale()) {}
-
- private:
-  kestova::test::ScaleScope outer_;
-  kestova::test::ScaleScope inner_;
-};
+using kestova::test::EffectiveScale;
 
 Ref<Picture> Filled(int w, int h, Color c) {
   auto p = fw::New<Picture>(w, h, 32);

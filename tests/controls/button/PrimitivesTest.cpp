@@ -34,14 +34,7 @@ std::set<std::pair<int, int>> Marked(const fw::Ref<fw::Picture>& p) {
   return out;
 }
 
-class EffectiveScale {
- public:
-  explicit EffectiveScale(double scale) : outer_(1.0), inner_(scale / kestova::test::CurrentScale()) {}
-
- private:
-  kestova::test::ScaleScope outer_;
-  kestova::test::ScaleScope inner_;
-};
+using kestova::test::EffectiveScale;
 
 class Primitives : public kestova::test::ControlTest {
  protected:

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -22,25 +21,7 @@
 
 namespace {
 
-// The effective scale factor `scale` whatever QT_SCALE_FACTOR the program
-// runs under; the screens' own factor back at 1 afterwards. Not nested.
-class EffectiveScale {
- public:
-  explicit EffectiveScale(double scale) { set(scale / environmentFactor()); }
-  ~EffectiveScale() { set(1); }
-  EffectiveScale(const EffectiveScale&) = delete;
-  EffectiveScale& operator=(const EffectiveScale&) = delete;
-
- private:
-  static double environmentFactor() {
-    bool ok = false;
-    const double f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && f > 0 ? f : 1;
-  }
-  static void set(double factor) {
-    for (QScreen* screen : QGuiApplication::screens()) QHighDpiScaling::setScreenFactor(screen, factor);
-  }
-};
+using kestova::test::EffectiveScale;
 
 class PaginationTest : public kestova::test::ControlTest {
  protected:
