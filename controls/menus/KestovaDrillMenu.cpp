@@ -46,6 +46,49 @@ KestovaDrillMenu::ItemRef KestovaDrillMenu::Item(int64_t index) const {
   return items_[size_t(index)];
 }
 
+void KestovaDrillMenu::InsertItem(int64_t index, const ItemRef& item) {
+  if (!item) return;
+  index = std::max<int64_t>(index, 0);
+  item->ParentMenu = this;
+  if (index >= ItemCount())
+    items_.push_back(item);
+  else
+    items_.insert(items_.begin() + index, item);
+  if (!currentView_ && !lockUpdate_) requestRefresh();
+}
+
+void KestovaDrillMenu::RemoveItem(int64_t index) {
+  if (index < 0 || index >= ItemCount()) return;
+  const ItemRef removed = items_[size_t(index)];
+  items_.erase(items_.begin() + index);
+  if (currentView_ && (currentView_ == removed || currentView_->isChildOf(removed)))
+    CurrentView(removed->Parent());
+}
+
+void KestovaDrillMenu::RemoveAll() {
+  items_.clear();
+  hoverItem_ = nullptr;
+  selectedItem_ = nullptr;
+  CurrentView(nullptr);
+}
+
+bool KestovaDrillMenu::MoveNext() {
+  ++iterationIndex_;
+  if (iterationIndex_ > ItemCount() - 1) {
+    iterationIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+KestovaDrillMenu::ItemRef KestovaDrillMenu::ValueItem() const { return Item(iterationIndex_); }
+
+fw::Variant KestovaDrillMenu::Value() const {
+  const ItemRef v = ValueItem();
+  if (!v) return fw::Variant();
+  return fw::Variant(fw::Ref<fw::Object>(v));
+}
+
 const std::vector<KestovaDrillMenu::ItemRef>& KestovaDrillMenu::ShownItems() const {
   if (!currentView_) return items_;
   if (currentView_->Children.empty()) {

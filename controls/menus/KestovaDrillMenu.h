@@ -41,6 +41,22 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void AddItem(const ItemRef& item);
   int64_t ItemCount() const { return int64_t(items_.size()); }
   ItemRef Item(int64_t index) const;
+  // Below 0 counts as 0; past the end appends. Nil is ignored.
+  void InsertItem(int64_t index, const ItemRef& item);
+  // Out of range does nothing. Removing the item on show, or an ancestor of
+  // it, returns to the removed item's parent level; the item keeps its
+  // ParentMenu, and hover and selection are kept.
+  void RemoveItem(int64_t index);
+  // Clears the items, hover and selection, and returns to the top level.
+  void RemoveAll();
+
+  // ---- For-each over the top-level items ---------------------------------------------
+  // One position per menu: a loop left early is continued by the next one.
+  KestovaDrillMenu& Iterator() { return *this; }
+  bool MoveNext();
+  // Nil before the first MoveNext and after the last.
+  fw::Variant Value() const;
+  ItemRef ValueItem() const;
 
   // ---- Properties -------------------------------------------------------------------
   bool Animated() const { return animated_; }
@@ -321,6 +337,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   bool painted_ = false;
 
   std::vector<ItemRef> items_;
+  int64_t iterationIndex_ = -1;
   fw::Rect backBounds_;
   ItemRef currentView_;
   bool animated_ = true;

@@ -273,3 +273,70 @@ TEST_F(DrillMenuProperties, LockedChangesShowInOneRefreshAtRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+using drilltest::CountingMenu;
+using drilltest::ItemRef;
+using drilltest::Make;
+
+class DrillTopLevel : public kestova::test::ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    menu_ = Add<CountingMenu>(0, 0, 300, 300);
+    menu_->Animated(false);
+    for (int i = 0; i < 4; ++i) menu_->AddItem(Make(QString::number(i)));
+  }
+  QString Captions() const {
+    QString s;
+    for (int64_t i = 0; i < menu_->ItemCount(); ++i) s += menu_->Item(i)->Caption();
+    return s;
+  }
+  CountingMenu* menu_ = nullptr;
+};
+
+TEST_F(DrillTopLevel, InsertClampsTheIndex) {
+  menu_->InsertItem(-5, Make(QStringLiteral("a")));
+  menu_->InsertItem(2, Make(QStringLiteral("b")));
+  menu_->InsertItem(100, Make(QStringLiteral("c")));
+  menu_->InsertItem(0, nullptr);
+  EXPECT_EQ(Captions(), "a0b123c");
+  EXPECT_EQ(menu_->Item(0)->ParentMenu, menu_);
+}
+
+TEST_F(DrillTopLevel, RemovingTheBranchOnShowReturnsToItsParentLevel) {
+  const ItemRef top = menu_->Item(1), child = Make(), grandchild = Make();
+  top->AddItem(child);
+  child->AddItem(grandchild);
+  grandchild->AddItem(Make());
+  menu_->CurrentView(grandchild);
+  menu_->SelectedItem(grandchild);
+  menu_->RemoveItem(7);  // out of range
+  menu_->RemoveItem(0);  // another branch: the view stays
+  EXPECT_EQ(menu_->CurrentView().get(), grandchild.get());
+  menu_->RemoveItem(0);  // "1", an ancestor of the view
+  EXPECT_EQ(Captions(), "23");
+  EXPECT_EQ(menu_->CurrentView(), nullptr);
+  EXPECT_EQ(top->ParentMenu, menu_);
+  EXPECT_EQ(menu_->SelectedItem().get(), grandchild.get());
+  menu_->RemoveAll();
+  EXPECT_EQ(menu_->ItemCount(), 0);
+  EXPECT_EQ(menu_->SelectedItem(), nullptr);
+}
+
+TEST_F(DrillTopLevel, ALoopLeftEarlyIsContinuedByTheNext) {
+  QString first, second;
+  for (auto& it = menu_->Iterator(); it.MoveNext();) {
+    first += it.ValueItem()->Caption();
+    if (first.size() == 2) break;
+  }
+  for (auto& it = menu_->Iterator(); it.MoveNext();) second += it.ValueItem()->Caption();
+  EXPECT_EQ(first, "01");
+  EXPECT_EQ(second, "23");
+  EXPECT_TRUE(menu_->Value().IsNil());
+  EXPECT_TRUE(menu_->MoveNext());  // a finished loop starts again at the first
+  EXPECT_EQ(menu_->ValueItem()->Caption(), "0");
+}
+
+}  // namespace
