@@ -346,6 +346,10 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
     isDrag_ = draggingOnScrollbar_ = false;
     return;
   }
+  if (didDoubleClick_) {
+    didDoubleClick_ = false;
+    return;
+  }
   if (IsSliding()) {
     animTimer_->RunMode(fw::Timer::RunModes::Off);
     previousState_ = nullptr;
@@ -374,11 +378,41 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
   if (hover->ItemCount() > 0) {
     if (ItemExpand(hover)) return;
     selectedItem_ = hover;
-    drillInto(hover);
+    if (!expandOnDoubleClick_) drillInto(hover);
   } else {
     selectedItem_ = hover;
   }
   ItemClick(hover);
+  requestRefresh();
+}
+
+void KestovaDrillMenu::onDoublePressed(double x, double y) {
+  if (!expandOnDoubleClick_) return;
+  // The release that follows belongs to this double press.
+  didDoubleClick_ = true;
+  if (IsSliding()) {
+    animTimer_->RunMode(fw::Timer::RunModes::Off);
+    previousState_ = nullptr;
+  }
+  const double s = ScaleFactor();
+  const ItemRef hover = itemFromXY(x * s, y * s);
+  if (fw::IsContextualClick()) {
+    if (hover)
+      ItemContextClick(hover);
+    else
+      ContextClick();
+  } else if (!hover) {
+    selectedItem_ = nullptr;
+  } else if (hover->ItemCount() > 0) {
+    if (!ItemExpand(hover)) {
+      selectedItem_ = hover;
+      drillInto(hover);
+      ItemDoubleClick(hover);
+    }
+  } else {
+    selectedItem_ = hover;
+    ItemDoubleClick(hover);
+  }
   requestRefresh();
 }
 
@@ -481,6 +515,7 @@ void KestovaDrillMenu::onMouseExit() {
   } else {
     scrollbarOpacity_ = 255;
   }
+  isOverBack_ = false;
   hoverItem_ = nullptr;
   requestRefresh();
   fw::App()->HideTooltip();
@@ -490,6 +525,10 @@ void KestovaDrillMenu::onMouseExit() {
 void KestovaDrillMenu::onMouseMove(double x, double y) {
   if (IsSliding()) return;
   const double s = ScaleFactor();
+  if (backBounds_.Width > 0 && selectedItem_) {
+    hoverItem_ = nullptr;
+    isOverBack_ = backBounds_.Contains(fw::Point(x * s, y * s));
+  }
   const ItemRef before = hoverItem_;
   hoverItem_ = itemFromXY(x * s, y * s);
   if (hoverItem_ && hoverItem_ != before && !hoverItem_->HelpTag.isEmpty()) {

@@ -32,6 +32,8 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // An item with children is about to open; True keeps the level.
   fw::Event<bool(const ItemRef& item)> ItemExpand;
   fw::Event<void(const ItemRef& item)> ItemClick;
+  // A double press on an item, with ExpandOnDoubleClick True.
+  fw::Event<void(const ItemRef& item)> ItemDoubleClick;
   fw::Event<void(const ItemRef& item)> ItemContextClick;
   // A secondary click over no item.
   fw::Event<void()> ContextClick;
@@ -173,6 +175,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
     selectedItem_ = v;
     requestRefresh();
   }
+  // True: a click only selects; a double press opens an item's level.
+  bool ExpandOnDoubleClick() const { return expandOnDoubleClick_; }
+  void ExpandOnDoubleClick(bool v) { expandOnDoubleClick_ = v; }
   bool ScrollOnDrag() const { return scrollOnDrag_; }
   void ScrollOnDrag(bool v) { scrollOnDrag_ = v; }
   bool ReverseDragScrollDirection() const { return reverseDrag_; }
@@ -206,6 +211,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Transparency of the scroll bar: 255 hidden, 100 while the pointer is in.
   int ScrollbarOpacity() const { return scrollbarOpacity_; }
   const ItemRef& HoverItem() const { return hoverItem_; }
+  // The pointer over the Back row, as the hover look of that row reads it;
+  // followed only while an item is selected.
+  bool IsOverBack() const { return isOverBack_; }
 
   // The rows of the level on show, in order.
   const std::vector<ItemRef>& ShownItems() const;
@@ -224,6 +232,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  void onDoublePressed(double x, double y) override;
   bool onMouseWheel(double x, double y, int dx, int dy) override;
   void onMouseMove(double x, double y) override;
   void onMouseEnter() override;
@@ -328,6 +337,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Timer> fadeTimer_;
   int scrollbarOpacity_ = 255;
   bool mouseIn_ = false;
+  bool isOverBack_ = false, didDoubleClick_ = false, expandOnDoubleClick_ = false;
   bool scrollOnDrag_ = true, reverseDrag_ = false;
   double dragStartY_ = 0;
   bool isDrag_ = false, draggingOnScrollbar_ = false;
