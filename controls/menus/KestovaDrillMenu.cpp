@@ -245,8 +245,62 @@ void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
 
 // A row: caption after the icon's place, the chevron's place when it has
 // children, the separator at its foot.
+KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem& item) const {
+  // Selected wins over hover; the menu's colours only with CustomColors, the
+  // item's own (colours, fonts and styles) with its CustomStyle.
+  const bool selected = selectedItem_.get() == &item, hover = !selected && hoverItem_.get() == &item;
+  const bool own = item.CustomStyle();
+  const fw::Color white = fw::Color::RGB(255, 255, 255);
+  RowStyle st;
+  if (selected) {
+    st.background = own ? item.BGColorSelected() : customColors_ ? itemBGColorSelected_ : fw::Color::HighlightColor();
+    st.text = own ? item.TextColorSelected() : customColors_ ? textColorSelected_ : white;
+    st.badge = own ? item.NotificationBGColorSelected() : customColors_ ? notificationBGColorSelected_ : white;
+    st.font = own ? item.TextFontSelected() : textFontSelected_;
+    st.size = own ? item.TextSizeSelected() : textSizeSelected_;
+    st.bold = own ? item.TextBoldSelected() : textBoldSelected_;
+    st.italic = own ? item.TextItalicSelected() : textItalicSelected_;
+    st.underline = own ? item.TextUnderlineSelected() : textUnderlineSelected_;
+    st.filled = true;
+  } else if (hover) {
+    st.background = own ? item.BGColorHover() : customColors_ ? itemBGColorHover_ : fw::Color::HighlightColor();
+    st.text = own ? item.TextColorHover() : customColors_ ? textColorHover_ : white;
+    st.badge = own ? item.NotificationBGColorHover() : customColors_ ? notificationBGColorHover_ : white;
+    st.font = own ? item.TextFontHover() : textFontHover_;
+    st.size = own ? item.TextSizeHover() : textSizeHover_;
+    st.bold = own ? item.TextBoldHover() : textBoldHover_;
+    st.italic = own ? item.TextItalicHover() : textItalicHover_;
+    st.underline = own ? item.TextUnderlineHover() : textUnderlineHover_;
+    st.filled = true;
+  } else {
+    st.background = own ? item.BGColor() : itemBGColor_;
+    st.filled = own || customColors_;
+    st.text = own ? item.TextColor() : customColors_ ? textColor_ : fw::Color::TextColor();
+    st.badge = own ? item.NotificationBGColor() : customColors_ ? notificationBGColor_ : fw::Color::HighlightColor();
+    st.font = own ? item.TextFont() : textFont_;
+    st.size = own ? item.TextSize() : textSize_;
+    st.bold = own ? item.TextBold() : textBold_;
+    st.italic = own ? item.TextItalic() : textItalic_;
+    st.underline = own ? item.TextUnderline() : textUnderline_;
+  }
+  return st;
+}
+
+void KestovaDrillMenu::applyFontStyles(fw::Graphics& g, const RowStyle& st) {
+  g.FontName(st.font);
+  g.FontSize(st.size > 0 ? double(st.size) : 14);  // 0: the default size
+  g.Bold(st.bold);
+  g.Italic(st.italic);
+  g.Underline(st.underline);
+}
+
 void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const {
   const double p = 10;
+  const RowStyle style = rowStyle(item);
+  if (style.filled) {
+    g.DrawingColor(style.background);
+    g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+  }
   double left = r.Left + p, room = r.Width - 2 * p;
   if (const fw::Ref<fw::Picture>& icon = item.Icon()) {
     const double s = ScaleFactor();
@@ -261,32 +315,44 @@ void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item
     if (c) g.DrawPicture(c, r.Left + r.Width - p - 16, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
   }
   room -= 16;
-  g.FontSize(item.TextSize() > 0 ? double(item.TextSize()) : 14);
+  applyFontStyles(g, style);
   // The badge, for a count of 0 or more: a capsule at the caption's right.
   if (item.NotificationCount() >= 0) {
     const QString digits = QString::number(item.NotificationCount());
     const double q = 8, bw = std::trunc(g.TextWidth(digits) + 2 * q), bh = std::trunc(g.TextHeight());
     const double bx = left + room - bw - p, by = r.Top + r.Height / 2 - bh / 2;
-    g.DrawingColor(item.CustomStyle() ? item.NotificationBGColor() : fw::Color::HighlightColor());
+    g.DrawingColor(style.badge);
     g.FillRoundRectangle(bx, by, bw, bh, bh, bh);
     g.DrawingColor(fw::Color::LightTingeColor());
     g.DrawText(digits, bx + q, by + bh / 2 + g.FontSize() / 3);
     room -= p + bw;
   }
-  g.DrawingColor(fw::Color::TextColor());
+  g.DrawingColor(style.text);
   g.DrawText(item.Caption(), std::floor(left), r.Top + r.Height / 2 + g.FontSize() / 3, std::max(0.0, room), true);
   g.DrawingColor(fw::Color::DarkBevelColor());
   g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
 }
 
 void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
-  g.DrawingColor(fw::Color::LightTingeColor());
+  if (isOverBack_ || customColors_) {
+    g.DrawingColor(isOverBack_ ? (customColors_ ? itemBGColorHover_ : fw::Color::HighlightColor()) : itemBGColor_);
+  } else {
+    g.DrawingColor(fw::Color::LightTingeColor());
+  }
   g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
   const QString text = currentView_->BackItemText().isEmpty() ? backItemText_ : currentView_->BackItemText();
   if (const fw::Ref<fw::Picture>& c = chevron(false))
     g.DrawPicture(c, r.Left + 10, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
-  g.DrawingColor(fw::Color::TextColor());
-  g.FontSize(14);
+  RowStyle st;
+  st.text = isOverBack_ ? (customColors_ ? backItemTextColorHover_ : fw::Color::RGB(255, 255, 255))
+                        : (customColors_ ? backItemTextColor_ : fw::Color::TextColor());
+  st.font = isOverBack_ ? backItemTextFontHover_ : backItemTextFont_;
+  st.size = isOverBack_ ? backItemTextSizeHover_ : backItemTextSize_;
+  st.bold = isOverBack_ ? backItemTextBoldHover_ : backItemTextBold_;
+  st.italic = isOverBack_ ? backItemTextItalicHover_ : backItemTextItalic_;
+  st.underline = isOverBack_ ? backItemTextUnderlineHover_ : backItemTextUnderline_;
+  applyFontStyles(g, st);
+  g.DrawingColor(st.text);
   g.DrawText(text, 36, r.Top + r.Height / 2 + g.FontSize() / 3);
   g.DrawingColor(fw::Color::DarkBevelColor());
   g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel

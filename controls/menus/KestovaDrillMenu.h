@@ -247,6 +247,16 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Writes every row's Bounds (pixels) arithmetically; answers the range of
   // rows that can show, [first, last).
   std::pair<size_t, size_t> layoutRows();
+  // How a row draws in its state (selected, hover or normal).
+  struct RowStyle {
+    fw::Color background, text, badge;
+    bool filled = false;
+    QString font;
+    int64_t size = 0;
+    bool bold = false, italic = false, underline = false;
+  };
+  RowStyle rowStyle(const KestovaDrillMenuItem& item) const;
+  static void applyFontStyles(fw::Graphics& g, const RowStyle& st);
   void drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const;
   void drawBackRow(fw::Graphics& g, const fw::Rect& r) const;
   // The shown level, drawn in points, without touching the screen.

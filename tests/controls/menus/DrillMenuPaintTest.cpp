@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,6 +64,56 @@ TEST_P(DrillMenuPaint, ScrolledRowsMoveUpAndTheBackRowStays) {
   EXPECT_EQ(menu_->BackBounds(), fw::Rect(0, 0, std::trunc(300 * s), row));
   EXPECT_EQ(v->Item(15)->Bounds.Top, row);
   EXPECT_EQ(v->Item(0)->Bounds.Top, row - 15 * row);
+}
+
+TEST_P(DrillMenuPaint, RowStatesTakeSystemColoursOrTheCustomOnes) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(3);
+  menu_->SelectedItem(menu_->Item(1));
+  const int row = int(45 * s), right = int(300 * s) - 2;
+  const QRgb highlight = fw::Color::HighlightColor().ToQColor().rgb();
+  const QRgb tinge = fw::Color::LightTingeColor().ToQColor().rgb();
+  QImage img = Render(menu_, s);
+  EXPECT_EQ(img.pixelColor(right, row + 1).rgb(), highlight);  // selected
+  EXPECT_EQ(img.pixelColor(right, 1).rgb(), tinge);            // normal: no fill
+  // With CustomColors the menu's colours; the item's own with its CustomStyle.
+  menu_->CustomColors(true);
+  menu_->ItemBGColorSelected(fw::Color::RGB(255, 0, 0));
+  menu_->ItemBGColor(fw::Color::RGB(0, 0, 255));
+  menu_->Item(2)->CustomStyle(true);
+  menu_->Item(2)->BGColor(fw::Color::RGB(0, 255, 0));
+  img = Render(menu_, s);
+  EXPECT_EQ(img.pixelColor(right, row + 1).rgb(), qRgb(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(right, 1).rgb(), qRgb(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(right, 2 * row + 1).rgb(), qRgb(0, 255, 0));
+  // The fill stops above the separator line.
+  EXPECT_EQ(img.pixelColor(right, 2 * row - 1).rgb(), fw::Color::DarkBevelColor().ToQColor().rgb());
+}
+
+// Bold and a larger size widen the caption; a size of 0 draws at 14.
+TEST_P(DrillMenuPaint, CaptionFontStylesWidenTheInk) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(0);
+  menu_->AddItem(Make(QStringLiteral("WWWWWW")));
+  const auto inkRight = [&] {
+    const QImage img = Render(menu_, s);
+    const QRgb tinge = fw::Color::LightTingeColor().ToQColor().rgb();
+    int last = -1;
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < int(44 * s); ++y)
+        if (img.pixelColor(x, y).rgb() != tinge) last = std::max(last, x);
+    return last;
+  };
+  const int plain = inkRight();
+  menu_->TextSize(14);
+  EXPECT_EQ(inkRight(), plain);
+  menu_->TextBold(true);
+  const int bold = inkRight();
+  EXPECT_GT(bold, plain);
+  menu_->TextSize(20);
+  EXPECT_GT(inkRight(), bold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DrillMenuPaint, ::testing::Values(1.0, 2.0));
