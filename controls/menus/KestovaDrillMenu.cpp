@@ -1,5 +1,6 @@
 #include "controls/menus/KestovaDrillMenu.h"
 
+#include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopApplication.h"
@@ -205,7 +206,7 @@ void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   painted_ = true;
   if (IsSliding() && previousState_ && picBuffer_) {
     const double s = ScaleFactor();
-    g.DrawingColor(fw::Color::LightTingeColor());
+    g.DrawingColor(backgroundColor(false));
     g.FillRectangle(0, 0, g.Width(), g.Height());
     if (animDirection_ == 1 || animDirection_ == -1) {
       const auto [in, out] = SlidePositions();
@@ -217,6 +218,17 @@ void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     return;
   }
   drawLevel(g, g.Width(), g.Height());
+}
+
+fw::Color KestovaDrillMenu::backgroundColor(bool resting) const {
+  if (customColors_) return bgColor_;
+  if (!KestovaColors::SystemAware::IsDarkMode(false)) return fw::Color::LightTingeColor();
+  // At rest a dark menu stands a little above the window's fill; the slide
+  // shows the fill itself.
+  const fw::Color f = fw::Color::FillColor();
+  if (!resting) return f;
+  const auto up = [](int c) { return std::min(c + 20, 255); };
+  return fw::Color::RGB(up(f.Red()), up(f.Green()), up(f.Blue()));
 }
 
 fw::Ref<fw::Picture> KestovaDrillMenu::levelPicture() {
@@ -235,7 +247,7 @@ void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
   const auto [first, last] = layoutRows();
   // Bounds are in pixels; the graphics here draws in points.
   const auto points = [s](const fw::Rect& r) { return fw::Rect(r.Left / s, r.Top / s, r.Width / s, r.Height / s); };
-  g.DrawingColor(fw::Color::LightTingeColor());
+  g.DrawingColor(backgroundColor(true));
   g.FillRectangle(0, 0, width, height);
   const std::vector<ItemRef>& rows = ShownItems();
   for (size_t i = first; i < last; ++i) drawRow(g, *rows[i], points(rows[i]->Bounds));
@@ -334,12 +346,11 @@ void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item
 }
 
 void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
+  // Not over and without custom colours the menu's background shows through.
   if (isOverBack_ || customColors_) {
     g.DrawingColor(isOverBack_ ? (customColors_ ? itemBGColorHover_ : fw::Color::HighlightColor()) : itemBGColor_);
-  } else {
-    g.DrawingColor(fw::Color::LightTingeColor());
+    g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
   }
-  g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
   const QString text = currentView_->BackItemText().isEmpty() ? backItemText_ : currentView_->BackItemText();
   if (const fw::Ref<fw::Picture>& c = chevron(false))
     g.DrawPicture(c, r.Left + 10, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());

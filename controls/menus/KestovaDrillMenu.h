@@ -257,6 +257,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   };
   RowStyle rowStyle(const KestovaDrillMenuItem& item) const;
   static void applyFontStyles(fw::Graphics& g, const RowStyle& st);
+  // BGColor with CustomColors; else the light tinge, or in dark mode the
+  // fill colour (raised by 20 a component at rest, as is during a slide).
+  fw::Color backgroundColor(bool resting) const;
   void drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const;
   void drawBackRow(fw::Graphics& g, const fw::Rect& r) const;
   // The shown level, drawn in points, without touching the screen.

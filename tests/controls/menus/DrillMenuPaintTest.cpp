@@ -91,6 +91,17 @@ TEST_P(DrillMenuPaint, RowStatesTakeSystemColoursOrTheCustomOnes) {
   EXPECT_EQ(img.pixelColor(right, 2 * row - 1).rgb(), fw::Color::DarkBevelColor().ToQColor().rgb());
 }
 
+TEST_P(DrillMenuPaint, BGColorFillsTheMenuOnlyWithCustomColors) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(1);
+  menu_->BGColor(fw::Color::RGB(10, 20, 30));
+  const int x = int(150 * s), y = int(200 * s);  // below the rows
+  EXPECT_EQ(Render(menu_, s).pixelColor(x, y).rgb(), fw::Color::LightTingeColor().ToQColor().rgb());
+  menu_->CustomColors(true);
+  EXPECT_EQ(Render(menu_, s).pixelColor(x, y).rgb(), qRgb(10, 20, 30));
+}
+
 // Bold and a larger size widen the caption; a size of 0 draws at 14.
 TEST_P(DrillMenuPaint, CaptionFontStylesWidenTheInk) {
   const double s = GetParam();
