@@ -264,6 +264,14 @@ KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem
   const bool own = item.CustomStyle();
   const fw::Color white = fw::Color::RGB(255, 255, 255);
   RowStyle st;
+  // The separator: BorderColor, then the item's own hover and selected
+  // border colours over it.
+  st.separator = customColors_ || own ? borderColor_ : fw::Color::DarkBevelColor();
+  if (own) {
+    st.separator = item.BorderColor();
+    if (hoverItem_.get() == &item) st.separator = item.BorderColorHover();
+    if (selectedItem_.get() == &item) st.separator = item.BorderColorSelected();
+  }
   if (selected) {
     st.background = own ? item.BGColorSelected() : customColors_ ? itemBGColorSelected_ : fw::Color::HighlightColor();
     st.text = own ? item.TextColorSelected() : customColors_ ? textColorSelected_ : white;
@@ -341,7 +349,7 @@ void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item
   }
   g.DrawingColor(style.text);
   g.DrawText(item.Caption(), std::floor(left), r.Top + r.Height / 2 + g.FontSize() / 3, std::max(0.0, room), true);
-  g.DrawingColor(fw::Color::DarkBevelColor());
+  g.DrawingColor(style.separator);
   g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
 }
 

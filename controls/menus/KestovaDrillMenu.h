@@ -249,7 +249,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   std::pair<size_t, size_t> layoutRows();
   // How a row draws in its state (selected, hover or normal).
   struct RowStyle {
-    fw::Color background, text, badge;
+    fw::Color background, text, badge, separator;
     bool filled = false;
     QString font;
     int64_t size = 0;

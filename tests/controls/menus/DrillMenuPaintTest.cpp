@@ -87,8 +87,14 @@ TEST_P(DrillMenuPaint, RowStatesTakeSystemColoursOrTheCustomOnes) {
   EXPECT_EQ(img.pixelColor(right, row + 1).rgb(), qRgb(255, 0, 0));
   EXPECT_EQ(img.pixelColor(right, 1).rgb(), qRgb(0, 0, 255));
   EXPECT_EQ(img.pixelColor(right, 2 * row + 1).rgb(), qRgb(0, 255, 0));
-  // The fill stops above the separator line.
-  EXPECT_EQ(img.pixelColor(right, 2 * row - 1).rgb(), fw::Color::DarkBevelColor().ToQColor().rgb());
+  // The fill stops above the separator line, BorderColor with custom colours.
+  menu_->BorderColor(fw::Color::RGB(9, 9, 9));
+  menu_->Item(1)->CustomStyle(true);
+  menu_->Item(1)->BorderColor(fw::Color::RGB(1, 1, 1));
+  menu_->Item(1)->BorderColorSelected(fw::Color::RGB(7, 7, 7));
+  img = Render(menu_, s);
+  EXPECT_EQ(img.pixelColor(right, row - 1).rgb(), qRgb(9, 9, 9));
+  EXPECT_EQ(img.pixelColor(right, 2 * row - 1).rgb(), qRgb(7, 7, 7));
 }
 
 TEST_P(DrillMenuPaint, BGColorFillsTheMenuOnlyWithCustomColors) {
