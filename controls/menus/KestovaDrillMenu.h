@@ -238,6 +238,12 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   bool onKeyDown(const QString& key) override;
+  // A new scale factor redraws at once: rows, chevrons and the buffer follow
+  // the new pixel size.
+  void onScaleFactorChanged(double factor) override {
+    Refresh(true);
+    KestovaSuite::BaseCanvas::onScaleFactorChanged(factor);
+  }
 
   friend class KestovaDrillMenuItem;
   // Every repaint request of the menu and its items goes through here.
