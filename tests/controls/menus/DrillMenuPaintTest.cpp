@@ -2,6 +2,7 @@
 
 #include "tests/controls/menus/DrillMenuTestSupport.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
 
 #include "framework/core/Color.h"
 #include "framework/graphics/Graphics.h"
@@ -106,6 +107,26 @@ TEST_P(DrillMenuPaint, BGColorFillsTheMenuOnlyWithCustomColors) {
   EXPECT_EQ(Render(menu_, s).pixelColor(x, y).rgb(), fw::Color::LightTingeColor().ToQColor().rgb());
   menu_->CustomColors(true);
   EXPECT_EQ(Render(menu_, s).pixelColor(x, y).rgb(), qRgb(10, 20, 30));
+}
+
+TEST_P(DrillMenuPaint, TheBackRowLightsUpUnderThePointer) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(0);
+  const ItemRef v = Make(QStringLiteral("v")), v1 = Make();
+  menu_->AddItem(v);
+  v->AddItem(v1);
+  menu_->Animated(false);
+  menu_->CurrentView(v);
+  menu_->SelectedItem(v1);
+  const int right = int(300 * s) - 2, mid = int(45 * s) / 2;
+  EXPECT_EQ(Render(menu_, s).pixelColor(right, mid).rgb(), fw::Color::LightTingeColor().ToQColor().rgb());
+  testinput::Hover(menu_, {150, 20});
+  ASSERT_TRUE(menu_->IsOverBack());
+  EXPECT_EQ(Render(menu_, s).pixelColor(right, mid).rgb(), fw::Color::HighlightColor().ToQColor().rgb());
+  menu_->CustomColors(true);
+  menu_->ItemBGColorHover(fw::Color::RGB(200, 0, 0));
+  EXPECT_EQ(Render(menu_, s).pixelColor(right, mid).rgb(), qRgb(200, 0, 0));
 }
 
 // Bold and a larger size widen the caption; a size of 0 draws at 14.
