@@ -1,5 +1,6 @@
 #include "controls/menus/KestovaDrillMenu.h"
 
+#include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopApplication.h"
@@ -44,6 +45,49 @@ void KestovaDrillMenu::AddItem(const ItemRef& item) {
 KestovaDrillMenu::ItemRef KestovaDrillMenu::Item(int64_t index) const {
   if (index < 0 || index >= ItemCount()) return nullptr;
   return items_[size_t(index)];
+}
+
+void KestovaDrillMenu::InsertItem(int64_t index, const ItemRef& item) {
+  if (!item) return;
+  index = std::max<int64_t>(index, 0);
+  item->ParentMenu = this;
+  if (index >= ItemCount())
+    items_.push_back(item);
+  else
+    items_.insert(items_.begin() + index, item);
+  if (!currentView_ && !lockUpdate_) requestRefresh();
+}
+
+void KestovaDrillMenu::RemoveItem(int64_t index) {
+  if (index < 0 || index >= ItemCount()) return;
+  const ItemRef removed = items_[size_t(index)];
+  items_.erase(items_.begin() + index);
+  if (currentView_ && (currentView_ == removed || currentView_->isChildOf(removed)))
+    CurrentView(removed->Parent());
+}
+
+void KestovaDrillMenu::RemoveAll() {
+  items_.clear();
+  hoverItem_ = nullptr;
+  selectedItem_ = nullptr;
+  CurrentView(nullptr);
+}
+
+bool KestovaDrillMenu::MoveNext() {
+  ++iterationIndex_;
+  if (iterationIndex_ > ItemCount() - 1) {
+    iterationIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+KestovaDrillMenu::ItemRef KestovaDrillMenu::ValueItem() const { return Item(iterationIndex_); }
+
+fw::Variant KestovaDrillMenu::Value() const {
+  const ItemRef v = ValueItem();
+  if (!v) return fw::Variant();
+  return fw::Variant(fw::Ref<fw::Object>(v));
 }
 
 const std::vector<KestovaDrillMenu::ItemRef>& KestovaDrillMenu::ShownItems() const {
@@ -162,7 +206,7 @@ void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   painted_ = true;
   if (IsSliding() && previousState_ && picBuffer_) {
     const double s = ScaleFactor();
-    g.DrawingColor(fw::Color::LightTingeColor());
+    g.DrawingColor(backgroundColor(false));
     g.FillRectangle(0, 0, g.Width(), g.Height());
     if (animDirection_ == 1 || animDirection_ == -1) {
       const auto [in, out] = SlidePositions();
@@ -174,6 +218,17 @@ void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     return;
   }
   drawLevel(g, g.Width(), g.Height());
+}
+
+fw::Color KestovaDrillMenu::backgroundColor(bool resting) const {
+  if (customColors_) return bgColor_;
+  if (!KestovaColors::SystemAware::IsDarkMode(false)) return fw::Color::LightTingeColor();
+  // At rest a dark menu stands a little above the window's fill; the slide
+  // shows the fill itself.
+  const fw::Color f = fw::Color::FillColor();
+  if (!resting) return f;
+  const auto up = [](int c) { return std::min(c + 20, 255); };
+  return fw::Color::RGB(up(f.Red()), up(f.Green()), up(f.Blue()));
 }
 
 fw::Ref<fw::Picture> KestovaDrillMenu::levelPicture() {
@@ -192,7 +247,7 @@ void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
   const auto [first, last] = layoutRows();
   // Bounds are in pixels; the graphics here draws in points.
   const auto points = [s](const fw::Rect& r) { return fw::Rect(r.Left / s, r.Top / s, r.Width / s, r.Height / s); };
-  g.DrawingColor(fw::Color::LightTingeColor());
+  g.DrawingColor(backgroundColor(true));
   g.FillRectangle(0, 0, width, height);
   const std::vector<ItemRef>& rows = ShownItems();
   for (size_t i = first; i < last; ++i) drawRow(g, *rows[i], points(rows[i]->Bounds));
@@ -202,8 +257,70 @@ void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
 
 // A row: caption after the icon's place, the chevron's place when it has
 // children, the separator at its foot.
+KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem& item) const {
+  // Selected wins over hover; the menu's colours only with CustomColors, the
+  // item's own (colours, fonts and styles) with its CustomStyle.
+  const bool selected = selectedItem_.get() == &item, hover = !selected && hoverItem_.get() == &item;
+  const bool own = item.CustomStyle();
+  const fw::Color white = fw::Color::RGB(255, 255, 255);
+  RowStyle st;
+  // The separator: BorderColor, then the item's own hover and selected
+  // border colours over it.
+  st.separator = customColors_ || own ? borderColor_ : fw::Color::DarkBevelColor();
+  if (own) {
+    st.separator = item.BorderColor();
+    if (hoverItem_.get() == &item) st.separator = item.BorderColorHover();
+    if (selectedItem_.get() == &item) st.separator = item.BorderColorSelected();
+  }
+  if (selected) {
+    st.background = own ? item.BGColorSelected() : customColors_ ? itemBGColorSelected_ : fw::Color::HighlightColor();
+    st.text = own ? item.TextColorSelected() : customColors_ ? textColorSelected_ : white;
+    st.badge = own ? item.NotificationBGColorSelected() : customColors_ ? notificationBGColorSelected_ : white;
+    st.font = own ? item.TextFontSelected() : textFontSelected_;
+    st.size = own ? item.TextSizeSelected() : textSizeSelected_;
+    st.bold = own ? item.TextBoldSelected() : textBoldSelected_;
+    st.italic = own ? item.TextItalicSelected() : textItalicSelected_;
+    st.underline = own ? item.TextUnderlineSelected() : textUnderlineSelected_;
+    st.filled = true;
+  } else if (hover) {
+    st.background = own ? item.BGColorHover() : customColors_ ? itemBGColorHover_ : fw::Color::HighlightColor();
+    st.text = own ? item.TextColorHover() : customColors_ ? textColorHover_ : white;
+    st.badge = own ? item.NotificationBGColorHover() : customColors_ ? notificationBGColorHover_ : white;
+    st.font = own ? item.TextFontHover() : textFontHover_;
+    st.size = own ? item.TextSizeHover() : textSizeHover_;
+    st.bold = own ? item.TextBoldHover() : textBoldHover_;
+    st.italic = own ? item.TextItalicHover() : textItalicHover_;
+    st.underline = own ? item.TextUnderlineHover() : textUnderlineHover_;
+    st.filled = true;
+  } else {
+    st.background = own ? item.BGColor() : itemBGColor_;
+    st.filled = own || customColors_;
+    st.text = own ? item.TextColor() : customColors_ ? textColor_ : fw::Color::TextColor();
+    st.badge = own ? item.NotificationBGColor() : customColors_ ? notificationBGColor_ : fw::Color::HighlightColor();
+    st.font = own ? item.TextFont() : textFont_;
+    st.size = own ? item.TextSize() : textSize_;
+    st.bold = own ? item.TextBold() : textBold_;
+    st.italic = own ? item.TextItalic() : textItalic_;
+    st.underline = own ? item.TextUnderline() : textUnderline_;
+  }
+  return st;
+}
+
+void KestovaDrillMenu::applyFontStyles(fw::Graphics& g, const RowStyle& st) {
+  g.FontName(st.font);
+  g.FontSize(st.size > 0 ? double(st.size) : 14);  // 0: the default size
+  g.Bold(st.bold);
+  g.Italic(st.italic);
+  g.Underline(st.underline);
+}
+
 void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const {
   const double p = 10;
+  const RowStyle style = rowStyle(item);
+  if (style.filled) {
+    g.DrawingColor(style.background);
+    g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+  }
   double left = r.Left + p, room = r.Width - 2 * p;
   if (const fw::Ref<fw::Picture>& icon = item.Icon()) {
     const double s = ScaleFactor();
@@ -218,32 +335,43 @@ void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item
     if (c) g.DrawPicture(c, r.Left + r.Width - p - 16, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
   }
   room -= 16;
-  g.FontSize(item.TextSize() > 0 ? double(item.TextSize()) : 14);
+  applyFontStyles(g, style);
   // The badge, for a count of 0 or more: a capsule at the caption's right.
   if (item.NotificationCount() >= 0) {
     const QString digits = QString::number(item.NotificationCount());
     const double q = 8, bw = std::trunc(g.TextWidth(digits) + 2 * q), bh = std::trunc(g.TextHeight());
     const double bx = left + room - bw - p, by = r.Top + r.Height / 2 - bh / 2;
-    g.DrawingColor(item.CustomStyle() ? item.NotificationBGColor() : fw::Color::HighlightColor());
+    g.DrawingColor(style.badge);
     g.FillRoundRectangle(bx, by, bw, bh, bh, bh);
     g.DrawingColor(fw::Color::LightTingeColor());
     g.DrawText(digits, bx + q, by + bh / 2 + g.FontSize() / 3);
     room -= p + bw;
   }
-  g.DrawingColor(fw::Color::TextColor());
+  g.DrawingColor(style.text);
   g.DrawText(item.Caption(), std::floor(left), r.Top + r.Height / 2 + g.FontSize() / 3, std::max(0.0, room), true);
-  g.DrawingColor(fw::Color::DarkBevelColor());
+  g.DrawingColor(style.separator);
   g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
 }
 
 void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
-  g.DrawingColor(fw::Color::LightTingeColor());
-  g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+  // Not over and without custom colours the menu's background shows through.
+  if (isOverBack_ || customColors_) {
+    g.DrawingColor(isOverBack_ ? (customColors_ ? itemBGColorHover_ : fw::Color::HighlightColor()) : itemBGColor_);
+    g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+  }
   const QString text = currentView_->BackItemText().isEmpty() ? backItemText_ : currentView_->BackItemText();
   if (const fw::Ref<fw::Picture>& c = chevron(false))
     g.DrawPicture(c, r.Left + 10, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
-  g.DrawingColor(fw::Color::TextColor());
-  g.FontSize(14);
+  RowStyle st;
+  st.text = isOverBack_ ? (customColors_ ? backItemTextColorHover_ : fw::Color::RGB(255, 255, 255))
+                        : (customColors_ ? backItemTextColor_ : fw::Color::TextColor());
+  st.font = isOverBack_ ? backItemTextFontHover_ : backItemTextFont_;
+  st.size = isOverBack_ ? backItemTextSizeHover_ : backItemTextSize_;
+  st.bold = isOverBack_ ? backItemTextBoldHover_ : backItemTextBold_;
+  st.italic = isOverBack_ ? backItemTextItalicHover_ : backItemTextItalic_;
+  st.underline = isOverBack_ ? backItemTextUnderlineHover_ : backItemTextUnderline_;
+  applyFontStyles(g, st);
+  g.DrawingColor(st.text);
   g.DrawText(text, 36, r.Top + r.Height / 2 + g.FontSize() / 3);
   g.DrawingColor(fw::Color::DarkBevelColor());
   g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
@@ -303,6 +431,10 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
     isDrag_ = draggingOnScrollbar_ = false;
     return;
   }
+  if (didDoubleClick_) {
+    didDoubleClick_ = false;
+    return;
+  }
   if (IsSliding()) {
     animTimer_->RunMode(fw::Timer::RunModes::Off);
     previousState_ = nullptr;
@@ -331,11 +463,41 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
   if (hover->ItemCount() > 0) {
     if (ItemExpand(hover)) return;
     selectedItem_ = hover;
-    drillInto(hover);
+    if (!expandOnDoubleClick_) drillInto(hover);
   } else {
     selectedItem_ = hover;
   }
   ItemClick(hover);
+  requestRefresh();
+}
+
+void KestovaDrillMenu::onDoublePressed(double x, double y) {
+  if (!expandOnDoubleClick_) return;
+  // The release that follows belongs to this double press.
+  didDoubleClick_ = true;
+  if (IsSliding()) {
+    animTimer_->RunMode(fw::Timer::RunModes::Off);
+    previousState_ = nullptr;
+  }
+  const double s = ScaleFactor();
+  const ItemRef hover = itemFromXY(x * s, y * s);
+  if (fw::IsContextualClick()) {
+    if (hover)
+      ItemContextClick(hover);
+    else
+      ContextClick();
+  } else if (!hover) {
+    selectedItem_ = nullptr;
+  } else if (hover->ItemCount() > 0) {
+    if (!ItemExpand(hover)) {
+      selectedItem_ = hover;
+      drillInto(hover);
+      ItemDoubleClick(hover);
+    }
+  } else {
+    selectedItem_ = hover;
+    ItemDoubleClick(hover);
+  }
   requestRefresh();
 }
 
@@ -438,6 +600,7 @@ void KestovaDrillMenu::onMouseExit() {
   } else {
     scrollbarOpacity_ = 255;
   }
+  isOverBack_ = false;
   hoverItem_ = nullptr;
   requestRefresh();
   fw::App()->HideTooltip();
@@ -447,6 +610,10 @@ void KestovaDrillMenu::onMouseExit() {
 void KestovaDrillMenu::onMouseMove(double x, double y) {
   if (IsSliding()) return;
   const double s = ScaleFactor();
+  if (backBounds_.Width > 0 && selectedItem_) {
+    hoverItem_ = nullptr;
+    isOverBack_ = backBounds_.Contains(fw::Point(x * s, y * s));
+  }
   const ItemRef before = hoverItem_;
   hoverItem_ = itemFromXY(x * s, y * s);
   if (hoverItem_ && hoverItem_ != before && !hoverItem_->HelpTag.isEmpty()) {

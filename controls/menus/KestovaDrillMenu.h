@@ -32,6 +32,8 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // An item with children is about to open; True keeps the level.
   fw::Event<bool(const ItemRef& item)> ItemExpand;
   fw::Event<void(const ItemRef& item)> ItemClick;
+  // A double press on an item, with ExpandOnDoubleClick True.
+  fw::Event<void(const ItemRef& item)> ItemDoubleClick;
   fw::Event<void(const ItemRef& item)> ItemContextClick;
   // A secondary click over no item.
   fw::Event<void()> ContextClick;
@@ -41,6 +43,22 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void AddItem(const ItemRef& item);
   int64_t ItemCount() const { return int64_t(items_.size()); }
   ItemRef Item(int64_t index) const;
+  // Below 0 counts as 0; past the end appends. Nil is ignored.
+  void InsertItem(int64_t index, const ItemRef& item);
+  // Out of range does nothing. Removing the item on show, or an ancestor of
+  // it, returns to the removed item's parent level; the item keeps its
+  // ParentMenu, and hover and selection are kept.
+  void RemoveItem(int64_t index);
+  // Clears the items, hover and selection, and returns to the top level.
+  void RemoveAll();
+
+  // ---- For-each over the top-level items ---------------------------------------------
+  // One position per menu: a loop left early is continued by the next one.
+  KestovaDrillMenu& Iterator() { return *this; }
+  bool MoveNext();
+  // Nil before the first MoveNext and after the last.
+  fw::Variant Value() const;
+  ItemRef ValueItem() const;
 
   // ---- Properties -------------------------------------------------------------------
   bool Animated() const { return animated_; }
@@ -52,6 +70,99 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
     backItemText_ = v;
     if (currentView_) requestRefresh();
   }
+
+  // Styles and colours. Setters store without comparing, so an assignment
+  // repaints by its rule even when unchanged. Colours are read only while
+  // CustomColors is True; fonts, sizes and styles whatever it holds; a size
+  // of 0 draws at 14 points. Store-only setters show at the next paint that
+  // something else causes; the Back-row ones repaint only while a view is
+  // open; the ItemBorderColor trio is kept for callers, no painting reads it.
+  bool BackItemTextBold() const { return backItemTextBold_; }
+  void BackItemTextBold(bool v) { assignView(backItemTextBold_, v); }
+  bool BackItemTextBoldHover() const { return backItemTextBoldHover_; }
+  void BackItemTextBoldHover(bool v) { assignView(backItemTextBoldHover_, v); }
+  const fw::Color& BackItemTextColor() const { return backItemTextColor_; }
+  void BackItemTextColor(const fw::Color& v) { assignView(backItemTextColor_, v); }
+  const fw::Color& BackItemTextColorHover() const { return backItemTextColorHover_; }
+  void BackItemTextColorHover(const fw::Color& v) { assignView(backItemTextColorHover_, v); }
+  const QString& BackItemTextFont() const { return backItemTextFont_; }
+  void BackItemTextFont(const QString& v) { assignView(backItemTextFont_, v); }
+  const QString& BackItemTextFontHover() const { return backItemTextFontHover_; }
+  void BackItemTextFontHover(const QString& v) { assignView(backItemTextFontHover_, v); }
+  bool BackItemTextItalic() const { return backItemTextItalic_; }
+  void BackItemTextItalic(bool v) { assignView(backItemTextItalic_, v); }
+  bool BackItemTextItalicHover() const { return backItemTextItalicHover_; }
+  void BackItemTextItalicHover(bool v) { assignView(backItemTextItalicHover_, v); }
+  int64_t BackItemTextSize() const { return backItemTextSize_; }
+  void BackItemTextSize(int64_t v) { assignView(backItemTextSize_, v); }
+  int64_t BackItemTextSizeHover() const { return backItemTextSizeHover_; }
+  void BackItemTextSizeHover(int64_t v) { assignView(backItemTextSizeHover_, v); }
+  bool BackItemTextUnderline() const { return backItemTextUnderline_; }
+  void BackItemTextUnderline(bool v) { assignView(backItemTextUnderline_, v); }
+  bool BackItemTextUnderlineHover() const { return backItemTextUnderlineHover_; }
+  void BackItemTextUnderlineHover(bool v) { assignView(backItemTextUnderlineHover_, v); }
+  const fw::Color& BGColor() const { return bgColor_; }
+  void BGColor(const fw::Color& v) { assignStore(bgColor_, v); }
+  const fw::Color& BorderColor() const { return borderColor_; }
+  void BorderColor(const fw::Color& v) { assignAlways(borderColor_, v); }
+  int64_t BorderRadius() const { return borderRadius_; }
+  void BorderRadius(int64_t v) { assignAlways(borderRadius_, v); }
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool v) { assignStore(customColors_, v); }
+  const fw::Color& ItemBGColor() const { return itemBGColor_; }
+  void ItemBGColor(const fw::Color& v) { assignStore(itemBGColor_, v); }
+  const fw::Color& ItemBGColorHover() const { return itemBGColorHover_; }
+  void ItemBGColorHover(const fw::Color& v) { assignStore(itemBGColorHover_, v); }
+  const fw::Color& ItemBGColorSelected() const { return itemBGColorSelected_; }
+  void ItemBGColorSelected(const fw::Color& v) { assignCustomUnlessLocked(itemBGColorSelected_, v); }
+  const fw::Color& ItemBorderColor() const { return itemBorderColor_; }
+  void ItemBorderColor(const fw::Color& v) { assignAlways(itemBorderColor_, v); }
+  const fw::Color& ItemBorderColorHover() const { return itemBorderColorHover_; }
+  void ItemBorderColorHover(const fw::Color& v) { assignCustomUnlessLocked(itemBorderColorHover_, v); }
+  const fw::Color& ItemBorderColorSelected() const { return itemBorderColorSelected_; }
+  void ItemBorderColorSelected(const fw::Color& v) { assignCustomUnlessLocked(itemBorderColorSelected_, v); }
+  const fw::Color& NotificationBGColor() const { return notificationBGColor_; }
+  void NotificationBGColor(const fw::Color& v) { assignCustom(notificationBGColor_, v); }
+  const fw::Color& NotificationBGColorHover() const { return notificationBGColorHover_; }
+  void NotificationBGColorHover(const fw::Color& v) { assignCustomUnlessLocked(notificationBGColorHover_, v); }
+  const fw::Color& NotificationBGColorSelected() const { return notificationBGColorSelected_; }
+  void NotificationBGColorSelected(const fw::Color& v) { assignUnlessLocked(notificationBGColorSelected_, v); }
+  bool TextBold() const { return textBold_; }
+  void TextBold(bool v) { assignUnlessLocked(textBold_, v); }
+  bool TextBoldHover() const { return textBoldHover_; }
+  void TextBoldHover(bool v) { assignStore(textBoldHover_, v); }
+  bool TextBoldSelected() const { return textBoldSelected_; }
+  void TextBoldSelected(bool v) { assignUnlessLocked(textBoldSelected_, v); }
+  const fw::Color& TextColor() const { return textColor_; }
+  void TextColor(const fw::Color& v) { assignUnlessLocked(textColor_, v); }
+  const fw::Color& TextColorHover() const { return textColorHover_; }
+  void TextColorHover(const fw::Color& v) { assignUnlessLocked(textColorHover_, v); }
+  const fw::Color& TextColorSelected() const { return textColorSelected_; }
+  void TextColorSelected(const fw::Color& v) { assignUnlessLocked(textColorSelected_, v); }
+  const QString& TextFont() const { return textFont_; }
+  void TextFont(const QString& v) { assignUnlessLocked(textFont_, v); }
+  const QString& TextFontHover() const { return textFontHover_; }
+  void TextFontHover(const QString& v) { assignUnlessLocked(textFontHover_, v); }
+  const QString& TextFontSelected() const { return textFontSelected_; }
+  void TextFontSelected(const QString& v) { assignUnlessLocked(textFontSelected_, v); }
+  bool TextItalic() const { return textItalic_; }
+  void TextItalic(bool v) { assignUnlessLocked(textItalic_, v); }
+  bool TextItalicHover() const { return textItalicHover_; }
+  void TextItalicHover(bool v) { assignUnlessLocked(textItalicHover_, v); }
+  bool TextItalicSelected() const { return textItalicSelected_; }
+  void TextItalicSelected(bool v) { assignUnlessLocked(textItalicSelected_, v); }
+  int64_t TextSize() const { return textSize_; }
+  void TextSize(int64_t v) { assignUnlessLocked(textSize_, v); }
+  int64_t TextSizeHover() const { return textSizeHover_; }
+  void TextSizeHover(int64_t v) { assignUnlessLocked(textSizeHover_, v); }
+  int64_t TextSizeSelected() const { return textSizeSelected_; }
+  void TextSizeSelected(int64_t v) { assignUnlessLocked(textSizeSelected_, v); }
+  bool TextUnderline() const { return textUnderline_; }
+  void TextUnderline(bool v) { assignUnlessLocked(textUnderline_, v); }
+  bool TextUnderlineHover() const { return textUnderlineHover_; }
+  void TextUnderlineHover(bool v) { assignUnlessLocked(textUnderlineHover_, v); }
+  bool TextUnderlineSelected() const { return textUnderlineSelected_; }
+  void TextUnderlineSelected(bool v) { assignUnlessLocked(textUnderlineSelected_, v); }
   // The item whose children are on show; Nil shows the top level. An item
   // without children but with a parent shows its parent's children.
   const ItemRef& CurrentView() const { return currentView_; }
@@ -64,6 +175,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
     selectedItem_ = v;
     requestRefresh();
   }
+  // True: a click only selects; a double press opens an item's level.
+  bool ExpandOnDoubleClick() const { return expandOnDoubleClick_; }
+  void ExpandOnDoubleClick(bool v) { expandOnDoubleClick_ = v; }
   bool ScrollOnDrag() const { return scrollOnDrag_; }
   void ScrollOnDrag(bool v) { scrollOnDrag_ = v; }
   bool ReverseDragScrollDirection() const { return reverseDrag_; }
@@ -97,6 +211,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Transparency of the scroll bar: 255 hidden, 100 while the pointer is in.
   int ScrollbarOpacity() const { return scrollbarOpacity_; }
   const ItemRef& HoverItem() const { return hoverItem_; }
+  // The pointer over the Back row, as the hover look of that row reads it;
+  // followed only while an item is selected.
+  bool IsOverBack() const { return isOverBack_; }
 
   // The rows of the level on show, in order.
   const std::vector<ItemRef>& ShownItems() const;
@@ -115,11 +232,18 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  void onDoublePressed(double x, double y) override;
   bool onMouseWheel(double x, double y, int dx, int dy) override;
   void onMouseMove(double x, double y) override;
   void onMouseEnter() override;
   void onMouseExit() override;
   bool onKeyDown(const QString& key) override;
+  // A new scale factor redraws at once: rows, chevrons and the buffer follow
+  // the new pixel size.
+  void onScaleFactorChanged(double factor) override {
+    Refresh(true);
+    KestovaSuite::BaseCanvas::onScaleFactorChanged(factor);
+  }
 
   friend class KestovaDrillMenuItem;
   // Every repaint request of the menu and its items goes through here.
@@ -129,6 +253,19 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Writes every row's Bounds (pixels) arithmetically; answers the range of
   // rows that can show, [first, last).
   std::pair<size_t, size_t> layoutRows();
+  // How a row draws in its state (selected, hover or normal).
+  struct RowStyle {
+    fw::Color background, text, badge, separator;
+    bool filled = false;
+    QString font;
+    int64_t size = 0;
+    bool bold = false, italic = false, underline = false;
+  };
+  RowStyle rowStyle(const KestovaDrillMenuItem& item) const;
+  static void applyFontStyles(fw::Graphics& g, const RowStyle& st);
+  // BGColor with CustomColors; else the light tinge, or in dark mode the
+  // fill colour (raised by 20 a component at rest, as is during a slide).
+  fw::Color backgroundColor(bool resting) const;
   void drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const;
   void drawBackRow(fw::Graphics& g, const fw::Rect& r) const;
   // The shown level, drawn in points, without touching the screen.
@@ -150,11 +287,76 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void fadeTick();
   void drawScrollbar(fw::Graphics& g) const;
 
+  // The refresh rules the style setters follow.
+  template <class T> void assignStore(T& f, const T& v) { f = v; }
+  template <class T> void assignAlways(T& f, const T& v) { f = v; requestRefresh(); }
+  template <class T> void assignView(T& f, const T& v) {
+    f = v;
+    if (currentView_) requestRefresh();
+  }
+  template <class T> void assignUnlessLocked(T& f, const T& v) {
+    f = v;
+    if (!lockUpdate_) requestRefresh();
+  }
+  template <class T> void assignCustomUnlessLocked(T& f, const T& v) {
+    f = v;
+    if (customColors_ && !lockUpdate_) requestRefresh();
+  }
+  // Held by no lock.
+  template <class T> void assignCustom(T& f, const T& v) {
+    f = v;
+    if (customColors_) requestRefresh();
+  }
+
+  bool backItemTextBold_ = false;
+  bool backItemTextBoldHover_ = false;
+  fw::Color backItemTextColor_;
+  fw::Color backItemTextColorHover_;
+  QString backItemTextFont_;
+  QString backItemTextFontHover_;
+  bool backItemTextItalic_ = false;
+  bool backItemTextItalicHover_ = false;
+  int64_t backItemTextSize_ = 0;
+  int64_t backItemTextSizeHover_ = 0;
+  bool backItemTextUnderline_ = false;
+  bool backItemTextUnderlineHover_ = false;
+  fw::Color bgColor_;
+  fw::Color borderColor_;
+  int64_t borderRadius_ = 12;
+  bool customColors_ = false;
+  fw::Color itemBGColor_;
+  fw::Color itemBGColorHover_;
+  fw::Color itemBGColorSelected_;
+  fw::Color itemBorderColor_;
+  fw::Color itemBorderColorHover_;
+  fw::Color itemBorderColorSelected_;
+  fw::Color notificationBGColor_;
+  fw::Color notificationBGColorHover_;
+  fw::Color notificationBGColorSelected_;
+  bool textBold_ = false;
+  bool textBoldHover_ = false;
+  bool textBoldSelected_ = false;
+  fw::Color textColor_;
+  fw::Color textColorHover_;
+  fw::Color textColorSelected_;
+  QString textFont_ = QStringLiteral("System");
+  QString textFontHover_;
+  QString textFontSelected_;
+  bool textItalic_ = false;
+  bool textItalicHover_ = false;
+  bool textItalicSelected_ = false;
+  int64_t textSize_ = 0;
+  int64_t textSizeHover_ = 0;
+  int64_t textSizeSelected_ = 0;
+  bool textUnderline_ = false;
+  bool textUnderlineHover_ = false;
+  bool textUnderlineSelected_ = false;
   ItemRef selectedItem_, hoverItem_;
   QString backItemText_ = QStringLiteral("Back");
   fw::Ref<fw::Timer> fadeTimer_;
   int scrollbarOpacity_ = 255;
   bool mouseIn_ = false;
+  bool isOverBack_ = false, didDoubleClick_ = false, expandOnDoubleClick_ = false;
   bool scrollOnDrag_ = true, reverseDrag_ = false;
   double dragStartY_ = 0;
   bool isDrag_ = false, draggingOnScrollbar_ = false;
@@ -164,6 +366,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   bool painted_ = false;
 
   std::vector<ItemRef> items_;
+  int64_t iterationIndex_ = -1;
   fw::Rect backBounds_;
   ItemRef currentView_;
   bool animated_ = true;

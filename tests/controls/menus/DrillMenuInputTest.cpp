@@ -105,6 +105,54 @@ TEST_F(DrillMenuInput, ClickingDrillsInUnlessItemExpandVetoes) {
   EXPECT_FALSE(menu_->CurrentView());
 }
 
+TEST_F(DrillMenuInput, ExpandOnDoubleClickOpensOnlyOnTheDoublePress) {
+  Menu(0);
+  const ItemRef a = Make(QStringLiteral("a"));
+  menu_->AddItem(a);
+  a->AddItem(Make(QStringLiteral("a1")));
+  Open();
+  std::vector<QString> log;
+  menu_->ItemExpand = [&](const ItemRef& i) { log.push_back("expand " + i->Caption()); return false; };
+  menu_->ItemClick = [&](const ItemRef& i) { log.push_back("click " + i->Caption()); };
+  menu_->ItemDoubleClick = [&](const ItemRef& i) { log.push_back("double " + i->Caption()); };
+  menu_->ExpandOnDoubleClick(true);
+  testinput::Click(menu_, {20, 20});  // selects only
+  EXPECT_FALSE(menu_->CurrentView());
+  EXPECT_EQ(menu_->SelectedItem().get(), a.get());
+  testinput::DoubleClick(menu_, {20, 20});
+  EXPECT_EQ(menu_->CurrentView().get(), a.get());
+  Advance(20);
+  testinput::Release(menu_, {20, 20});  // over the Back row now, yet ignored
+  EXPECT_EQ(menu_->CurrentView().get(), a.get());
+  EXPECT_EQ(log, (std::vector<QString>{"expand a", "click a", "expand a", "double a"}));
+  // Off: a double press does nothing of its own.
+  menu_->ExpandOnDoubleClick(false);
+  log.clear();
+  testinput::DoubleClick(menu_, {20, 60});
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DrillMenuInput, TheBackRowsHoverFollowsThePointerWhileAnItemIsSelected) {
+  Menu(0);
+  const ItemRef a = Make(QStringLiteral("a")), a1 = Make(QStringLiteral("a1"));
+  menu_->AddItem(a);
+  a->AddItem(a1);
+  menu_->CurrentView(a);
+  Open();
+  testinput::Hover(menu_, {20, 20});
+  EXPECT_FALSE(menu_->IsOverBack());  // nothing selected: not followed
+  menu_->SelectedItem(a1);
+  testinput::Hover(menu_, {20, 20});
+  EXPECT_TRUE(menu_->IsOverBack());
+  EXPECT_FALSE(menu_->HoverItem());
+  testinput::Hover(menu_, {20, 60});
+  EXPECT_FALSE(menu_->IsOverBack());
+  EXPECT_EQ(menu_->HoverItem().get(), a1.get());
+  testinput::Hover(menu_, {20, 20});
+  testinput::Leave(menu_);
+  EXPECT_FALSE(menu_->IsOverBack());
+}
+
 TEST_F(DrillMenuInput, ContextClicks) {
   Menu(1);
   Open();

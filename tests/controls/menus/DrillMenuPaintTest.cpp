@@ -2,12 +2,14 @@
 
 #include "tests/controls/menus/DrillMenuTestSupport.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
 
 #include "framework/core/Color.h"
 #include "framework/graphics/Graphics.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,6 +65,93 @@ TEST_P(DrillMenuPaint, ScrolledRowsMoveUpAndTheBackRowStays) {
   EXPECT_EQ(menu_->BackBounds(), fw::Rect(0, 0, std::trunc(300 * s), row));
   EXPECT_EQ(v->Item(15)->Bounds.Top, row);
   EXPECT_EQ(v->Item(0)->Bounds.Top, row - 15 * row);
+}
+
+TEST_P(DrillMenuPaint, RowStatesTakeSystemColoursOrTheCustomOnes) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(3);
+  menu_->SelectedItem(menu_->Item(1));
+  const int row = int(45 * s), right = int(300 * s) - 2;
+  const QRgb highlight = fw::Color::HighlightColor().ToQColor().rgb();
+  const QRgb tinge = fw::Color::LightTingeColor().ToQColor().rgb();
+  QImage img = Render(menu_, s);
+  EXPECT_EQ(img.pixelColor(right, row + 1).rgb(), highlight);  // selected
+  EXPECT_EQ(img.pixelColor(right, 1).rgb(), tinge);            // normal: no fill
+  // With CustomColors the menu's colours; the item's own with its CustomStyle.
+  menu_->CustomColors(true);
+  menu_->ItemBGColorSelected(fw::Color::RGB(255, 0, 0));
+  menu_->ItemBGColor(fw::Color::RGB(0, 0, 255));
+  menu_->Item(2)->CustomStyle(true);
+  menu_->Item(2)->BGColor(fw::Color::RGB(0, 255, 0));
+  img = Render(menu_, s);
+  EXPECT_EQ(img.pixelColor(right, row + 1).rgb(), qRgb(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(right, 1).rgb(), qRgb(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(right, 2 * row + 1).rgb(), qRgb(0, 255, 0));
+  // The fill stops above the separator line, BorderColor with custom colours.
+  menu_->BorderColor(fw::Color::RGB(9, 9, 9));
+  menu_->Item(1)->CustomStyle(true);
+  menu_->Item(1)->BorderColor(fw::Color::RGB(1, 1, 1));
+  menu_->Item(1)->BorderColorSelected(fw::Color::RGB(7, 7, 7));
+  img = Render(menu_, s);
+  EXPECT_EQ(img.pixelColor(right, row - 1).rgb(), qRgb(9, 9, 9));
+  EXPECT_EQ(img.pixelColor(right, 2 * row - 1).rgb(), qRgb(7, 7, 7));
+}
+
+TEST_P(DrillMenuPaint, BGColorFillsTheMenuOnlyWithCustomColors) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(1);
+  menu_->BGColor(fw::Color::RGB(10, 20, 30));
+  const int x = int(150 * s), y = int(200 * s);  // below the rows
+  EXPECT_EQ(Render(menu_, s).pixelColor(x, y).rgb(), fw::Color::LightTingeColor().ToQColor().rgb());
+  menu_->CustomColors(true);
+  EXPECT_EQ(Render(menu_, s).pixelColor(x, y).rgb(), qRgb(10, 20, 30));
+}
+
+TEST_P(DrillMenuPaint, TheBackRowLightsUpUnderThePointer) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(0);
+  const ItemRef v = Make(QStringLiteral("v")), v1 = Make();
+  menu_->AddItem(v);
+  v->AddItem(v1);
+  menu_->Animated(false);
+  menu_->CurrentView(v);
+  menu_->SelectedItem(v1);
+  const int right = int(300 * s) - 2, mid = int(45 * s) / 2;
+  EXPECT_EQ(Render(menu_, s).pixelColor(right, mid).rgb(), fw::Color::LightTingeColor().ToQColor().rgb());
+  testinput::Hover(menu_, {150, 20});
+  ASSERT_TRUE(menu_->IsOverBack());
+  EXPECT_EQ(Render(menu_, s).pixelColor(right, mid).rgb(), fw::Color::HighlightColor().ToQColor().rgb());
+  menu_->CustomColors(true);
+  menu_->ItemBGColorHover(fw::Color::RGB(200, 0, 0));
+  EXPECT_EQ(Render(menu_, s).pixelColor(right, mid).rgb(), qRgb(200, 0, 0));
+}
+
+// Bold and a larger size widen the caption; a size of 0 draws at 14.
+TEST_P(DrillMenuPaint, CaptionFontStylesWidenTheInk) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Menu(0);
+  menu_->AddItem(Make(QStringLiteral("WWWWWW")));
+  const auto inkRight = [&] {
+    const QImage img = Render(menu_, s);
+    const QRgb tinge = fw::Color::LightTingeColor().ToQColor().rgb();
+    int last = -1;
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < int(44 * s); ++y)
+        if (img.pixelColor(x, y).rgb() != tinge) last = std::max(last, x);
+    return last;
+  };
+  const int plain = inkRight();
+  menu_->TextSize(14);
+  EXPECT_EQ(inkRight(), plain);
+  menu_->TextBold(true);
+  const int bold = inkRight();
+  EXPECT_GT(bold, plain);
+  menu_->TextSize(20);
+  EXPECT_GT(inkRight(), bold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DrillMenuPaint, ::testing::Values(1.0, 2.0));

@@ -3,6 +3,8 @@
 #include "tests/controls/menus/DrillMenuTestSupport.h"
 #include "tests/support/ControlTest.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -165,6 +167,176 @@ TEST_F(DrillBackText, RepaintsOnlyWithAViewOpen) {
   menu->refreshes = 0;
   menu->BackItemText(QStringLiteral("Up"));
   EXPECT_EQ(menu->refreshes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using drilltest::CountingMenu;
+using drilltest::ItemRef;
+using drilltest::Make;
+
+// Which of the states asks for a repaint, per style setter.
+enum class Rule { Store, Always, View, UnlessLocked, CustomUnlessLocked, Custom };
+
+struct StyleCase {
+  const char* name;
+  std::function<void(KestovaDrillMenu&)> set;
+  Rule rule;
+};
+
+bool Expects(Rule r, bool custom, bool locked, bool view) {
+  switch (r) {
+    case Rule::Store: return false;
+    case Rule::Always: return true;
+    case Rule::View: return view;
+    case Rule::UnlessLocked: return !locked;
+    case Rule::CustomUnlessLocked: return custom && !locked;
+    case Rule::Custom: return custom;
+  }
+  return false;
+}
+
+const fw::Color kRed = fw::Color::RGB(255, 0, 0);
+
+class DrillStyleRules : public kestova::test::ControlTest,
+                        public ::testing::WithParamInterface<StyleCase> {};
+
+TEST_P(DrillStyleRules, RepaintFollowsTheSettersRule) {
+  auto* menu = Add<CountingMenu>(0, 0, 300, 300);
+  menu->Animated(false);
+  const ItemRef v = Make();
+  v->AddItem(Make());
+  menu->AddItem(v);
+  for (bool custom : {false, true})
+    for (bool locked : {false, true})
+      for (bool view : {false, true}) {
+        menu->CurrentView(view ? v : nullptr);
+        menu->CustomColors(custom);
+        menu->LockUpdate(locked);
+        menu->refreshes = 0;
+        GetParam().set(*menu);
+        EXPECT_EQ(menu->refreshes, Expects(GetParam().rule, custom, locked, view) ? 1 : 0)
+            << "custom " << custom << " locked " << locked << " view " << view;
+      }
+}
+
+#define DRILL_CASE(name, value, rule) \
+  StyleCase{#name, [](KestovaDrillMenu& m) { m.name(value); }, Rule::rule}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, DrillStyleRules,
+    ::testing::Values(
+        DRILL_CASE(BackItemTextBold, true, View), DRILL_CASE(BackItemTextColorHover, kRed, View),
+        DRILL_CASE(BackItemTextFont, QStringLiteral("Serif"), View),
+        DRILL_CASE(BackItemTextFontHover, QStringLiteral("Serif"), View),
+        DRILL_CASE(BackItemTextSize, 20, View), DRILL_CASE(BackItemTextUnderlineHover, true, View),
+        DRILL_CASE(BGColor, kRed, Store), DRILL_CASE(CustomColors, true, Store),
+        DRILL_CASE(ItemBGColor, kRed, Store), DRILL_CASE(ItemBGColorHover, kRed, Store),
+        DRILL_CASE(TextBoldHover, true, Store), DRILL_CASE(BorderColor, kRed, Always),
+        DRILL_CASE(BorderRadius, 4, Always), DRILL_CASE(ItemBorderColor, kRed, Always),
+        DRILL_CASE(ItemBGColorSelected, kRed, CustomUnlessLocked),
+        DRILL_CASE(ItemBorderColorHover, kRed, CustomUnlessLocked),
+        DRILL_CASE(NotificationBGColorHover, kRed, CustomUnlessLocked),
+        DRILL_CASE(NotificationBGColor, kRed, Custom),
+        DRILL_CASE(NotificationBGColorSelected, kRed, UnlessLocked),
+        DRILL_CASE(TextColor, kRed, UnlessLocked), DRILL_CASE(TextFont, QStringLiteral("Serif"), UnlessLocked),
+        DRILL_CASE(TextSizeSelected, 9, UnlessLocked), DRILL_CASE(TextUnderline, true, UnlessLocked),
+        DRILL_CASE(TextItalicHover, true, UnlessLocked)),
+    [](const ::testing::TestParamInfo<StyleCase>& i) { return std::string(i.param.name); });
+
+#undef DRILL_CASE
+
+TEST(DrillStyleDefaults, AsMade) {
+  KestovaDrillMenu m;
+  EXPECT_EQ(m.BorderRadius(), 12);
+  EXPECT_EQ(m.TextFont(), "System");
+  EXPECT_TRUE(m.TextFontHover().isEmpty());
+  EXPECT_EQ(m.TextSize(), 0);
+  EXPECT_FALSE(m.CustomColors());
+  EXPECT_EQ(m.BGColor(), fw::Color());
+}
+
+TEST_F(DrillMenuProperties, LockedChangesShowInOneRefreshAtRelease) {
+  Menu(2);
+  menu_->CustomColors(true);
+  menu_->LockUpdate(true);
+  menu_->refreshes = 0;
+  menu_->TextColor(kRed);
+  menu_->TextFont(QStringLiteral("Serif"));
+  menu_->ItemBGColorSelected(kRed);
+  EXPECT_EQ(menu_->refreshes, 0);
+  menu_->LockUpdate(false);
+  EXPECT_EQ(menu_->refreshes, 1);
+  EXPECT_EQ(menu_->TextColor(), kRed);
+}
+
+}  // namespace
+
+namespace {
+
+using drilltest::CountingMenu;
+using drilltest::ItemRef;
+using drilltest::Make;
+
+class DrillTopLevel : public kestova::test::ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    menu_ = Add<CountingMenu>(0, 0, 300, 300);
+    menu_->Animated(false);
+    for (int i = 0; i < 4; ++i) menu_->AddItem(Make(QString::number(i)));
+  }
+  QString Captions() const {
+    QString s;
+    for (int64_t i = 0; i < menu_->ItemCount(); ++i) s += menu_->Item(i)->Caption();
+    return s;
+  }
+  CountingMenu* menu_ = nullptr;
+};
+
+TEST_F(DrillTopLevel, InsertClampsTheIndex) {
+  menu_->InsertItem(-5, Make(QStringLiteral("a")));
+  menu_->InsertItem(2, Make(QStringLiteral("b")));
+  menu_->InsertItem(100, Make(QStringLiteral("c")));
+  menu_->InsertItem(0, nullptr);
+  EXPECT_EQ(Captions(), "a0b123c");
+  EXPECT_EQ(menu_->Item(0)->ParentMenu, menu_);
+}
+
+TEST_F(DrillTopLevel, RemovingTheBranchOnShowReturnsToItsParentLevel) {
+  const ItemRef top = menu_->Item(1), child = Make(), grandchild = Make();
+  top->AddItem(child);
+  child->AddItem(grandchild);
+  grandchild->AddItem(Make());
+  menu_->CurrentView(grandchild);
+  menu_->SelectedItem(grandchild);
+  menu_->RemoveItem(7);  // out of range
+  menu_->RemoveItem(0);  // another branch: the view stays
+  EXPECT_EQ(menu_->CurrentView().get(), grandchild.get());
+  menu_->RemoveItem(0);  // "1", an ancestor of the view
+  EXPECT_EQ(Captions(), "23");
+  EXPECT_EQ(menu_->CurrentView(), nullptr);
+  EXPECT_EQ(top->ParentMenu, menu_);
+  EXPECT_EQ(menu_->SelectedItem().get(), grandchild.get());
+  menu_->RemoveAll();
+  EXPECT_EQ(menu_->ItemCount(), 0);
+  EXPECT_EQ(menu_->SelectedItem(), nullptr);
+}
+
+TEST_F(DrillTopLevel, ALoopLeftEarlyIsContinuedByTheNext) {
+  QString first, second;
+  for (auto& it = menu_->Iterator(); it.MoveNext();) {
+    first += it.ValueItem()->Caption();
+    if (first.size() == 2) break;
+  }
+  for (auto& it = menu_->Iterator(); it.MoveNext();) second += it.ValueItem()->Caption();
+  EXPECT_EQ(first, "01");
+  EXPECT_EQ(second, "23");
+  EXPECT_TRUE(menu_->Value().IsNil());
+  EXPECT_TRUE(menu_->MoveNext());  // a finished loop starts again at the first
+  EXPECT_EQ(menu_->ValueItem()->Caption(), "0");
 }
 
 }  // namespace
