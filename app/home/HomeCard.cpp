@@ -115,6 +115,7 @@ void HomeCard::ProductIcon(const QString& iconText) {
     // step only fills missing ones.
     icon = nullptr;
     iconHover = nullptr;
+    hoverIconPending_ = false;
     requestIcons();
   }
   fitHeight();
@@ -226,6 +227,7 @@ void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
   g.FillRoundRectangle(0, 0, w, h, 10, 10);
   g.RestoreState();
 
+  if (isHover_) renderHoverIcon();
   if (const fw::Ref<fw::Picture>& picture = isHover_ ? iconHover : icon; picture && l.hasIconRow)
     g.DrawPicture(picture, l.icon.Left, l.icon.Top, l.icon.Width, l.icon.Height, 0, 0, picture->Width(),
                   picture->Height());
@@ -255,6 +257,7 @@ void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
 void HomeCard::canvasProductCard_MouseEnter() {
   if (!canvas_) return;
   canvas_->MouseCursor(fw::System::Cursors::FingerPointer());
+  renderHoverIcon();
   setProperty(isHover_, true, KestovaSuite::Dirty::Repaint);
 }
 

@@ -89,7 +89,9 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // ---- Parts and pictures (read by the window and the tests) -----------------------
   KestovaUIControl* canvasProductCard() const { return canvas_; }
   const fw::Ref<fw::Picture>& Icon() const { return icon; }
-  const fw::Ref<fw::Picture>& IconHover() const { return iconHover; }
+  // The hover picture, rendered here if the rendering step left it for the
+  // first hover.
+  const fw::Ref<fw::Picture>& IconHover();
   static const fw::Ref<fw::Picture>& DocsIcon();
   bool IsHover() const { return isHover_; }
   // Where the documentation icon goes (in the card's coordinates); empty
@@ -151,6 +153,9 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // ---- Icons (HomeCardIcons.cpp) ----
   void generateIcon();
   void delayedRefresh();
+  // Renders the hover picture the rendering step left for later; nothing
+  // when none was left.
+  void renderHoverIcon();
   static fw::Ref<fw::SQLiteDatabase> database();
 
   // The icon step (HomeCardIcons.cpp) reads and writes the six members
@@ -166,6 +171,9 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
 
   fw::Ref<fw::Picture> icon;
   fw::Ref<fw::Picture> iconHover;
+  // The rendering step made the idle picture; the hover one is rendered at
+  // the first hover, as most cards are never hovered.
+  bool hoverIconPending_ = false;
   bool isHover_ = false;
   // The icons were looked up and, on a miss, their rendering was asked for;
   // they are not looked up again until a new ProductIcon.

@@ -137,6 +137,25 @@ void HomeCard::generateIcon() {
 // 3. Rendering step
 // ---------------------------------------------------------------------------
 
+const fw::Ref<fw::Picture>& HomeCard::IconHover() {
+  renderHoverIcon();
+  return iconHover;
+}
+
+void HomeCard::renderHoverIcon() {
+  if (!hoverIconPending_) return;
+  hoverIconPending_ = false;
+  int64_t style = 0;
+  QString name;
+  if (!ParseIconText(mProductIcon, style, name)) return;
+  try {
+    const double s = ScaleFactor();
+    iconHover = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes(style), name, single(0xFF, 0xFF, 0xFF),
+                                           32 * s, 32 * s);
+  } catch (const fw::RuntimeException&) {
+  }
+}
+
 void HomeCard::delayedRefresh() {
   int64_t style = 0;
   QString name;
@@ -147,7 +166,7 @@ void HomeCard::delayedRefresh() {
     const double s = ScaleFactor();
     const auto type = KestovaFontAwesome::IconTypes(style);
     if (!icon) icon = KestovaFontAwesome::Render(type, name, single(0x00, 0x7C, 0xFB), 32 * s, 32 * s);
-    if (!iconHover) iconHover = KestovaFontAwesome::Render(type, name, single(0xFF, 0xFF, 0xFF), 32 * s, 32 * s);
+    if (!iconHover) hoverIconPending_ = true;
     fw::Ref<fw::Picture>& rendered = renderedDocsIcons()[s];
     if (!rendered)
       rendered = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes::Solid,

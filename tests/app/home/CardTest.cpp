@@ -8,6 +8,7 @@
 #include "app/home/HomeLinks.h"
 #include "foundation/icons/KestovaFontAwesome.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Shapes.h"
 #include "framework/io/DatabaseRow.h"
 #include "framework/ui/DesktopWindow.h"
@@ -332,4 +333,26 @@ TEST_F(HomeFixture, AClickOnTheDocumentationIconOpensItsAddressAndOnePointOutsid
   EXPECT_EQ(opened.size(), 1u);
   EXPECT_EQ(presses, 1);
   HomeLinks::SetOpener(std::move(previous));
+}
+
+// The hover picture is rendered at the first hover, not with the idle one:
+// the hovered card must still show exactly the white rendering of its icon.
+TEST_F(HomeFixture, TheFirstHoverShowsTheWhiteRenderingOfTheIcon) {
+  PaintedCard c(productRow(QStringLiteral("LateHover"), 50, 0, QStringLiteral("fas fa-star")));
+  c.paint();
+  ASSERT_TRUE(c.card->Icon());
+  c.card->canvasProductCard()->MouseEnter();
+  const QImage hovered = c.paint()->ToQImage();
+
+  const fw::Ref<fw::Picture> white = KestovaFontAwesome::Render(
+      KestovaFontAwesome::IconTypes::Solid, QStringLiteral("fa-star"),
+      fw::New<fw::ColorGroup>(fw::Color::RGB(0xFF, 0xFF, 0xFF)), 32, 32);
+  ASSERT_TRUE(white);
+  auto expected = fw::New<fw::Picture>(32, 32);
+  expected->Graphics().DrawingColor(fw::Color::RGB(0x00, 0x7C, 0xFB));
+  expected->Graphics().FillRectangle(0, 0, 32, 32);
+  expected->Graphics().DrawPicture(white, 0, 0, 32, 32, 0, 0, 32, 32);
+  const QImage square = hovered.copy((HomeCard::kWidth - 32) / 2, 8, 32, 32).convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(square, expected->ToQImage().convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(c.card->IconHover()->ToQImage(), white->ToQImage());
 }
