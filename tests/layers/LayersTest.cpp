@@ -1,7 +1,7 @@
 // The layer rule on small fake trees (each case names the include lines that
 // must be reported), then on the project's own sources.
 
-#include "tests/build/LayerCheck.h"
+#include "tests/layers/LayerCheck.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

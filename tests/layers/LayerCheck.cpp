@@ -1,4 +1,4 @@
-#include "tests/build/LayerCheck.h"
+#include "tests/layers/LayerCheck.h"
 
 #include <algorithm>
 #include <fstream>
