@@ -277,70 +277,53 @@ fw::Size KestovaSelectGroup::drawTextBlock(Graphics& g, const QString& text, dou
   return {std::ceil(widest), std::ceil(total)};
 }
 
-KestovaSelectGroup::Colour KestovaSelectGroup::getItemBackgroundColor(const Item& item) const {
-  if (!item) return nullptr;
-  Colour c = group(SA::BackgroundWindow());
-  auto over = [&c](const Colour& v) { if (v) c = v; };
-  over(itemBackgroundColor_);
+// The colours of an item's state laid over each other: the base, then the
+// group's colour and the item's own for the state (hover before selected),
+// each only where set. Normal-state colours apply only to an item neither
+// hovered nor selected; the group's normal colour applies in every state.
+KestovaSelectGroup::Colour KestovaSelectGroup::layeredColour(const Item& item, Colour c, const StateColours& g,
+                                                             const StateColours& own) const {
+  auto over = [&c](const Colour& v) {
+    if (v) c = v;
+  };
+  over(g.normal);
   if (item == mouseOverItem_) {
-    over(itemBackgroundColorHover_);
-    over(item->BackgroundColorHover());
+    over(g.hover);
+    over(own.hover);
   } else if (item->Value()) {
-    over(itemBackgroundColorSelected_);
-    over(item->BackgroundColorSelected());
+    over(g.selected);
+    over(own.selected);
   } else {
-    over(item->BackgroundColor());
+    over(own.normal);
   }
   return c;
+}
+
+KestovaSelectGroup::Colour KestovaSelectGroup::getItemBackgroundColor(const Item& item) const {
+  if (!item) return nullptr;
+  return layeredColour(item, group(SA::BackgroundWindow()),
+                       {itemBackgroundColor_, itemBackgroundColorHover_, itemBackgroundColorSelected_},
+                       {item->BackgroundColor(), item->BackgroundColorHover(), item->BackgroundColorSelected()});
 }
 
 KestovaSelectGroup::Colour KestovaSelectGroup::getItemBorderColor(const Item& item) const {
   if (!item) return nullptr;
-  Colour c = group(bevel());
-  auto over = [&c](const Colour& v) { if (v) c = v; };
-  over(itemBorderColor_);
-  if (item == mouseOverItem_) {
-    over(itemBorderColorHover_);
-    over(item->BorderColorHover());
-  } else if (item->Value()) {
-    over(itemBorderColorSelected_);
-    over(item->BorderColorSelected());
-  } else {
-    over(item->BorderColor());
-  }
-  if (item == focusedItem_ && hasFocus_) c = group(SA::Accent());
-  return c;
+  if (item == focusedItem_ && hasFocus_) return group(SA::Accent());
+  return layeredColour(item, group(bevel()), {itemBorderColor_, itemBorderColorHover_, itemBorderColorSelected_},
+                       {item->BorderColor(), item->BorderColorHover(), item->BorderColorSelected()});
 }
 
 KestovaSelectGroup::Colour KestovaSelectGroup::getItemTextColor(const Item& item) const {
-  Colour c = group(SA::TextControl());
-  if (!item) return c;
-  auto over = [&c](const Colour& v) { if (v) c = v; };
-  over(itemTextColor_);
-  if (item == mouseOverItem_) {
-    over(itemTextColorHover_);
-    over(item->TextColorHover());
-  } else if (item->Value()) {
-    over(itemTextColorSelected_);
-    over(item->TextColorSelected());
-  } else {
-    over(item->TextColor());
-  }
-  return c;
+  if (!item) return group(SA::TextControl());
+  return layeredColour(item, group(SA::TextControl()), {itemTextColor_, itemTextColorHover_, itemTextColorSelected_},
+                       {item->TextColor(), item->TextColorHover(), item->TextColorSelected()});
 }
 
 KestovaSelectGroup::Colour KestovaSelectGroup::getItemValueColor(const Item& item) const {
   if (!item) return nullptr;
-  Colour c = group(SA::TextControl());
-  auto over = [&c](const Colour& v) { if (v) c = v; };
-  if (item == mouseOverItem_) {
-    over(itemValueColorHover_);
-    over(item->ValueColorHover());
-  } else if (item->Value()) {
-    over(itemValueColorSelected_);
-    over(item->ValueColorSelected());
-  }
-  return c;
+  // The value mark has no normal-state colour of its own.
+  return layeredColour(item, group(SA::TextControl()), {nullptr, itemValueColorHover_, itemValueColorSelected_},
+                       {nullptr, item->ValueColorHover(), item->ValueColorSelected()});
 }
 
 Ref<Picture> KestovaSelectGroup::getValueIcon(const Item& item, double s) const {

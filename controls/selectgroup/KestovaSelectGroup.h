@@ -202,6 +202,10 @@ class KestovaSelectGroup : public KestovaUIControl {
   // rounded up.
   fw::Size drawTextBlock(fw::Graphics& g, const QString& text, double left, double top, double width,
                          double extra, TextAlignments alignment, bool draw = true) const;
+  struct StateColours {
+    Colour normal, hover, selected;
+  };
+  Colour layeredColour(const Item& item, Colour base, const StateColours& group, const StateColours& own) const;
   Colour getItemBackgroundColor(const Item& item) const;
   Colour getItemBorderColor(const Item& item) const;
   Colour getItemTextColor(const Item& item) const;
