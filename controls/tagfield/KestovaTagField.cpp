@@ -1,0 +1,594 @@
+// Tag field.
+//
+// Sections:
+//   1. Construction, opening and closing
+//   2. Collection and change reports
+//   3. Layout
+//   4. Painting
+//   5. Scrolling
+//   6. Pointer
+//   7. Search field and keys
+
+#include "controls/tagfield/KestovaTagField.h"
+
+#include "controls/tagfield/KestovaTagContainer.h"
+#include "controls/tagfield/KestovaTagPopup.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Applies the tag text style to g at scale s, as the tags are measured and drawn.
+void ApplyTagFont(fw::Graphics& g, const QString& font, int size, bool bold, bool italic, bool underline,
+                  double s) {
+  g.FontName(font);
+  g.FontSize(float(size * s));
+  if (g.FontSize() == 0) g.FontSize(std::floor(12 * s));
+  g.Bold(bold);
+  g.Italic(italic);
+  g.Underline(underline);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction, opening and closing
+// ---------------------------------------------------------------------------
+
+KestovaTagField::KestovaTagField() {
+  // The owner sees only the control's own events.
+  Withhold(fw::ControlEvents::Keys | fw::ControlEvents::FocusLost | fw::ControlEvents::Activation |
+           fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseEnter |
+           fw::ControlEvents::ContextualMenu | fw::ControlEvents::Closing);
+}
+
+KestovaTagField::~KestovaTagField() {
+  for (const Item& item : Items)
+    if (item && item->mObserver == this) item->mObserver = nullptr;
+  if (mScroller && scrollerToken_) mScroller->ValueChanged.RemoveHandler(scrollerToken_);
+  if (mSearchField) {
+    mSearchField->TextChanged.RemoveHandler(textToken_);
+    mSearchField->KeyDown.RemoveHandler(keyDownToken_);
+    mSearchField->KeyUp.RemoveHandler(keyUpToken_);
+  }
+  // The pop-up is a window of its own, not a child of this control.
+  if (myPopup) delete myPopup.data();
+  else if (PopupContainer && !PopupContainer->Parent()) delete PopupContainer.data();
+}
+
+void KestovaTagField::onOpening() {
+  auto* field = new fw::DesktopTextField;
+  SearchField(field);
+  field->Visible(true);
+  makePopup();
+  myPopup->Hide();
+  Opening();
+}
+
+void KestovaTagField::onClosing() {
+  if (myPopup) myPopup->Close();
+  PopupContainer = nullptr;
+}
+
+void KestovaTagField::makePopup() {
+  auto* container = new KestovaTagContainer;
+  PopupContainer = container;
+  myPopup = new KestovaTagPopup(this, container);
+  fw::DesktopTextField* typed = container->txtSearch();
+  typed->KeyDown.AddHandler([this, typed](const QString& key) { searchFieldKeyDown(typed, key); });
+  typed->KeyUp.AddHandler([this, typed](const QString& key) { searchFieldKeyUp(typed, key); });
+}
+
+// ---------------------------------------------------------------------------
+// 2. Collection and change reports
+// ---------------------------------------------------------------------------
+
+void KestovaTagField::Add(const Item& item, bool refresh) {
+  if (!item) return;
+  item->mObserver = this;
+  Items.push_back(item);
+  if (refresh) invalidate(KestovaSuite::Dirty::Layout);
+  else layout_.Drop();
+}
+
+void KestovaTagField::CallTagAdded(const Item& item) {
+  TagAdded(item);
+  SelectionChanged();
+}
+
+int KestovaTagField::FindItem(const QString& text) const {
+  for (size_t i = 0; i < Items.size(); ++i)
+    if (Items[i] && SameText(Items[i]->Text(), text)) return int(i);
+  return -1;
+}
+
+int KestovaTagField::IndexOf(const Item& item) const {
+  auto it = std::find(Items.begin(), Items.end(), item);
+  return it == Items.end() ? -1 : int(it - Items.begin());
+}
+
+KestovaTagField::Item KestovaTagField::ItemAt(int index) const {
+  if (index < 0 || index > LastItemIndex()) return nullptr;
+  return Items[size_t(index)];
+}
+
+void KestovaTagField::Remove(const Item& item) {
+  if (!item) return;
+  const int at = IndexOf(item);
+  if (at >= 0) RemoveAt(at);
+}
+
+void KestovaTagField::RemoveAt(int index) {
+  if (index < 0 || index > LastItemIndex()) return;
+  Item item = Items[size_t(index)];
+  Items.erase(Items.begin() + index);
+  detach(item);
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaTagField::RemoveAll() {
+  std::vector<Item> removed;
+  removed.swap(Items);
+  for (const Item& item : removed) detach(item);
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+// An item that left the list for good stops reporting here: its link would
+// outlive this control.
+void KestovaTagField::detach(const Item& item) {
+  if (item && item->mObserver == this && IndexOf(item) < 0) item->mObserver = nullptr;
+}
+
+std::vector<KestovaTagField::Item> KestovaTagField::SelectedItems() const {
+  std::vector<Item> chosen;
+  for (const Item& item : Items)
+    if (item && item->Selected()) chosen.push_back(item);
+  return chosen;
+}
+
+void KestovaTagField::UpdateProperty(const fw::Variant&, const QString& key) {
+  const bool selected = SameText(key, QStringLiteral("selected"));
+  // Text and choice move tags; colours only repaint.
+  invalidate(selected || SameText(key, QStringLiteral("text")) ? KestovaSuite::Dirty::Layout
+                                                                : KestovaSuite::Dirty::Repaint);
+  if (selected) SelectionChanged();
+}
+
+void KestovaTagField::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 3. Layout
+// ---------------------------------------------------------------------------
+
+// m = 5 x s is the margin left of the text, between text and icon, right of
+// the icon, and above and below the text.
+KestovaTagField::TagShape KestovaTagField::ShapeTag(double tw, double th, double s) {
+  const double m = 5 * s;
+  TagShape t;
+  t.icon = fw::TruncToInt(12 * s);
+  t.width = fw::TruncToInt(t.icon + tw + 3 * m);
+  t.height = fw::TruncToInt(th + 2 * m);
+  t.close = fw::Rect((tw + 2 * m) / s, (t.height / 2.0 - t.icon / 2.0) / s, t.icon / s, t.icon / s);
+  return t;
+}
+
+fw::Size KestovaTagField::measureText(const QString& text, double s) const {
+  // One scratch picture in pixels for all measuring; the tags are drawn in
+  // pixels with the same style.
+  static fw::Ref<fw::Picture> scratch = fw::New<fw::Picture>(10, 10);
+  fw::Graphics& g = scratch->Graphics();
+  ApplyTagFont(g, mItemTextFont, ItemTextSize(), mItemTextBold, mItemTextItalic, mItemTextUnderline, s);
+  const double tw = g.TextWidth(text);
+  return {tw, g.TextHeight(text, tw)};
+}
+
+KestovaTagField::Layout KestovaTagField::computeLayout() const {
+  const double s = ScaleFactor();
+  Layout l;
+  l.scale = s;
+  int x = fw::TruncToInt(mPadding * s);
+  const int y = fw::TruncToInt(mPadding * s);
+  int lastHeight = 0;
+  for (const Item& item : Items) {
+    if (!item || !item->Selected()) continue;
+    const fw::Size text = measureText(item->Text(), s);
+    Tag t{item, text.Width, text.Height, x, y, ShapeTag(text.Width, text.Height, s)};
+    l.tags.push_back(t);
+    x = fw::TruncToInt(x + t.shape.width + 5 * s);
+    lastHeight = t.shape.height;
+  }
+  l.contentWidth = x + 100;
+  const int bottom = fw::TruncToInt(y + lastHeight + 5 * s);
+  if (bottom < 0 || Width() * s <= 0) {
+    l.scrollMax = scrollMax_;
+    return l;
+  }
+  l.hasContent = true;
+  if (!l.tags.empty()) {
+    // Left unscrolled and untruncated: searchSlot applies the scroll.
+    const Tag& last = l.tags.back();
+    l.slot = fw::Rect(last.x / s + last.shape.width / s + 5, fw::TruncToInt(last.y / s), 100, last.shape.height / s);
+    l.slotFollowsTag = true;
+  } else {
+    l.slot = fw::Rect(mPadding, mPadding, Width() - 2 * mPadding, Height() - 2 * mPadding);
+  }
+  // A paint without a search field counts its width as 0.
+  int fieldWidth = 0;
+  if (mSearchField) {
+    const int w = fw::TruncToInt(l.slot.Width), h = fw::TruncToInt(l.slot.Height);
+    fieldWidth = w > 0 && h > 0 ? w : mSearchField->Width();
+  }
+  l.scrollMax = fw::TruncToInt(std::abs(Width() - l.contentWidth / s) + 10 * s + fieldWidth);
+  return l;
+}
+
+const KestovaTagField::Layout& KestovaTagField::layout() const {
+  if (Items.size() != layoutItemCount_) layout_.Drop();
+  const Layout& l = layout_.Get(*this, [&] {
+    ++layoutGen_;
+    layoutItemCount_ = Items.size();
+    return computeLayout();
+  });
+  if (l.hasContent) {
+    scrollMax_ = l.scrollMax;
+    // A row that shrank under the scroll position shows from its start.
+    if (mScrollPosition > scrollMax_ || mScrollPosition < 0) mScrollPosition = 0;
+  }
+  if (placedGen_ != layoutGen_ || placedScroll_ != mScrollPosition) {
+    placeItems(l);
+    placedGen_ = layoutGen_;
+    placedScroll_ = mScrollPosition;
+  }
+  return l;
+}
+
+// Writes each tag's place on its item: the hit tests read bounds and
+// boundsClose, scrolled as drawn.
+void KestovaTagField::placeItems(const Layout& l) const {
+  if (!l.hasContent) return;
+  const double s = l.scale;
+  for (const Tag& t : l.tags) {
+    KestovaTagFieldItem& item = *t.item;
+    item.X = t.x;
+    item.Y = t.y;
+    item.Width = t.shape.width;
+    item.Height = t.shape.height;
+    item.bounds = fw::Rect(t.x / s - mScrollPosition, t.y / s, t.shape.width / s, t.shape.height / s);
+    item.boundsClose = t.shape.close.Offset(item.bounds->Left, item.bounds->Top);
+  }
+}
+
+fw::Rect KestovaTagField::searchSlot(const Layout& l) const {
+  if (!l.slotFollowsTag) return l.slot;
+  return {double(fw::TruncToInt(l.slot.Left - mScrollPosition)), l.slot.Top, l.slot.Width, l.slot.Height};
+}
+
+// ---------------------------------------------------------------------------
+// 4. Painting
+// ---------------------------------------------------------------------------
+
+void KestovaTagField::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const double s = ScaleFactor();
+  const double w = g.Width(), h = g.Height();
+  if (fw::TruncToInt(w * s) <= 0 || fw::TruncToInt(h * s) <= 0) return;
+  g.ClearRectangle(0, 0, w, h);
+  const Layout& l = layout();
+  const double corner = mBorderRadius * s;
+  if (l.hasContent) {
+    g.DrawingColor(mCustomColors ? mBackColor : fw::Color::FillColor());
+    g.FillRoundRectangle(0, 0, w, h, corner, corner);
+    // Only the span in view becomes a picture (a picture stops at 32,767
+    // pixels); it lands where that span of the whole row would.
+    const int offset = fw::TruncToInt(mScrollPosition * s);
+    const int span = std::min(l.contentWidth - offset, fw::TruncToInt(w * s) + 2);
+    const int ph = fw::TruncToInt(Height() * s);
+    if (span > 0 && ph > 0) {
+      fw::Ref<fw::Picture> content = fw::New<fw::Picture>(span, ph);
+      drawTags(content->Graphics(), l, offset, span);
+      g.DrawPicture(content, offset / s - mScrollPosition, 0, span / s, ph / s, 0, 0, span, ph);
+    }
+    AfterPaint([this] { afterContentPaint(); });
+  } else {
+    g.PenSize(s);
+    fw::Color fill = fw::Color::RGB(255, 255, 255);
+    if (KestovaColors::SystemAware::IsDarkMode(false)) fill = fw::Color::FrameColor();
+    if (mCustomColors) fill = mBackColor;
+    g.DrawingColor(fill);
+    g.FillRoundRectangle(0, 0, w, h, corner, corner);
+  }
+  g.DrawingColor(mCustomColors ? mBorderColor : fw::Color::DarkBevelColor());
+  g.DrawRoundRectangle(0, 0, w, h, corner, corner);
+}
+
+// Draws the tags that meet the span [offset, offset + span) of the row, in
+// pixels, shifted left by offset.
+void KestovaTagField::drawTags(fw::Graphics& g, const Layout& l, int offset, int span) const {
+  const double s = l.scale;
+  const double m = 5 * s;
+  ApplyTagFont(g, mItemTextFont, ItemTextSize(), mItemTextBold, mItemTextItalic, mItemTextUnderline, s);
+  const double ascent = g.FontAscent();
+  const double corner = mItemBorderRadius * s;
+  for (const Tag& t : l.tags) {
+    if (t.x + t.shape.width <= offset) continue;
+    if (t.x >= offset + span) break;
+    const KestovaTagFieldItem& item = *t.item;
+    const double x = t.x - offset, y = t.y;
+    const double W = t.shape.width, H = t.shape.height;
+    g.PenSize(s);
+    g.DrawingColor(item.BackColor());
+    g.FillRoundRectangle(x, y, W, H, corner, corner);
+    g.DrawingColor(item.BorderColor());
+    g.DrawRoundRectangle(x, y, W, H, corner, corner);
+    // Close icon: an X inset 2 x s in a square of icon pixels.
+    const double c = t.shape.icon, p = 2 * s;
+    const double ix = x + 2 * m + t.tw, iy = y + H / 2 - c / 2;
+    g.PenSize(p);
+    g.DrawingColor(item.HasCloseIconColor() ? item.CloseIconColor() : mCloseIconColor);
+    g.DrawLine(ix + 2 * s, iy + 2 * s, ix + c - p - 2 * s, iy + c - p - 2 * s);
+    g.DrawLine(ix + 2 * s, iy + c - p - 2 * s, ix + c - p - 2 * s, iy + 2 * s);
+    g.DrawingColor(item.TextColor());
+    g.DrawText(item.Text(), x + m, y + H / 2 - t.th / 2 + ascent);
+  }
+}
+
+// After a paint that drew the tags: the search field into its slot, the
+// outside bar in step, then ScrollChange.
+void KestovaTagField::afterContentPaint() {
+  const Layout& l = layout();
+  if (!l.hasContent) return;
+  const fw::Rect slot = searchSlot(l);
+  updateSearchFieldPos(fw::TruncToInt(slot.Left + Left()), fw::TruncToInt(slot.Top + Top()),
+                       fw::TruncToInt(slot.Width), fw::TruncToInt(slot.Height));
+  if (mScroller) {
+    mScroller->MaximumValue(scrollMax_);
+    mScroller->Value(mScrollPosition);
+  }
+  ScrollChange();
+}
+
+void KestovaTagField::onScaleFactorChanged(double) { Refresh(); }
+
+// ---------------------------------------------------------------------------
+// 5. Scrolling
+// ---------------------------------------------------------------------------
+
+int KestovaTagField::ScrollMax() const {
+  layout();
+  return scrollMax_;
+}
+
+void KestovaTagField::ScrollPosition(int v) {
+  if (scrollUpdate || v > ScrollMax() || v < 0 || v == mScrollPosition) return;
+  mScrollPosition = v;
+  invalidate(KestovaSuite::Dirty::Repaint);
+}
+
+bool KestovaTagField::onMouseWheel(double, double, int, int dy) {
+  ScrollPosition(fw::TruncToInt(mScrollPosition + dy * ScaleFactor()));
+  struct Flag {
+    bool& f;
+    explicit Flag(bool& flag) : f(flag) { f = true; }
+    ~Flag() { f = false; }
+  } updating(scrollUpdate);
+  ScrollChange();
+  return true;
+}
+
+void KestovaTagField::Scroller(fw::DesktopScrollbar* bar) {
+  if (bar == mScroller) return;
+  if (mScroller && scrollerToken_) mScroller->ValueChanged.RemoveHandler(scrollerToken_);
+  scrollerToken_ = 0;
+  mScroller = bar;
+  if (!bar) return;
+  scrollerToken_ = bar->ValueChanged.AddHandler([this] { scrollerChanged(); });
+  bar->Top(Top() + Height());
+  bar->Left(Left());
+  bar->Width(Width());
+}
+
+void KestovaTagField::scrollerChanged() {
+  if (!mScroller) return;
+  ScrollPosition(mScroller->Value());
+  Refresh();
+}
+
+// ---------------------------------------------------------------------------
+// 6. Pointer
+// ---------------------------------------------------------------------------
+
+KestovaTagField::Item KestovaTagField::itemFromPoint(double x, double y) const {
+  const int at = findMouseItem(x, y);
+  return at < 0 ? nullptr : Items[size_t(at)];
+}
+
+int KestovaTagField::findMouseItem(double x, double y) const {
+  layout();
+  for (size_t i = 0; i < Items.size(); ++i) {
+    const Item& item = Items[i];
+    if (item && item->Selected() && item->bounds && item->bounds->Contains({x, y})) return int(i);
+  }
+  return -1;
+}
+
+bool KestovaTagField::onMouseDown(double, double) { return true; }
+
+// The hover is not drawn, so moving repaints nothing.
+void KestovaTagField::onMouseMove(double x, double y) {
+  Item item = itemFromPoint(x, y);
+  if (!item && hoverItem) {
+    Item left = hoverItem;
+    hoverItem = nullptr;
+    TagMouseExit(left);
+  }
+  if (item != hoverItem) {
+    if (hoverItem) TagMouseExit(hoverItem);
+    hoverItem = item;
+    TagMouseEnter(item);
+  }
+}
+
+void KestovaTagField::onMouseExit() {
+  Item left = hoverItem;
+  hoverItem = nullptr;
+  if (left) TagMouseExit(left);
+}
+
+void KestovaTagField::onMouseUp(double x, double y) {
+  const int at = findMouseItem(x, y);
+  if (at >= 0) {
+    Item tag = hoverItem;
+    if (tag && tag->boundsClose && tag->boundsClose->Contains({x, y})) {
+      tag->Selected(false);
+      TagRemoved(tag);
+    }
+    return;
+  }
+  if (!mSearchField) return;
+  mSearchField->SetFocus();
+  if (mSearchField->Left() - Left() > Width()) ScrollPosition(ScrollMax());
+}
+
+void KestovaTagField::onFocusReceived() {
+  if (mSearchField) mSearchField->SetFocus();
+}
+
+// ---------------------------------------------------------------------------
+// 7. Search field and keys
+// ---------------------------------------------------------------------------
+
+void KestovaTagField::SearchField(fw::DesktopTextField* field) {
+  if (field == mSearchField) return;
+  if (mSearchField) {
+    mSearchField->TextChanged.RemoveHandler(textToken_);
+    mSearchField->KeyDown.RemoveHandler(keyDownToken_);
+    mSearchField->KeyUp.RemoveHandler(keyUpToken_);
+  }
+  textToken_ = keyDownToken_ = keyUpToken_ = 0;
+  mSearchField = field;
+  setSearchField();
+  layout_.Drop();
+}
+
+// Styles the field once from the item text properties and connects it.
+void KestovaTagField::setSearchField() {
+  fw::DesktopTextField* field = mSearchField;
+  if (!field) return;
+  field->Bold(mItemTextBold);
+  field->Italic(mItemTextItalic);
+  field->Underline(mItemTextUnderline);
+  field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0, 255)));
+  field->HasBorder(false);
+  field->AllowFocusRing(false);
+  field->TextColor(fw::New<fw::ColorGroup>(mItemTextColor));
+  field->FontName(mItemTextFont);
+  field->FontSize(mItemTextSize);
+  field->Parent(this);
+  // A first place at the control's right end until the first layout.
+  field->Left(Left() + Width() - 100);
+  field->Top(Top());
+  field->Height(22);
+  field->Width(100);
+  field->Refresh();
+  textToken_ = field->TextChanged.AddHandler([this] { searchFieldTextChange(); });
+  keyDownToken_ = field->KeyDown.AddHandler([this, field](const QString& key) { searchFieldKeyDown(field, key); });
+  keyUpToken_ = field->KeyUp.AddHandler([this, field](const QString& key) { searchFieldKeyUp(field, key); });
+}
+
+// The slot in the coordinates the field's Left and Top are measured in.
+void KestovaTagField::updateSearchFieldPos(int left, int top, int width, int height) {
+  if (!mSearchField || width <= 0 || height <= 0) return;
+  if (left <= 0) left = Left() + 5;
+  if (top <= 0) top = Top();
+  mSearchField->Left(left);
+  // Centres the field's present height in the slot, 3 points low.
+  mSearchField->Top(fw::TruncToInt(height / 2.0 - mSearchField->Height() / 2.0 + top + 3));
+  mSearchField->Width(width);
+  mSearchField->Height(height);
+}
+
+void KestovaTagField::searchFieldTextChange() {
+  if (FromPopup || !mSearchField) return;
+  if (mSearchField->Text().length() < mSearchThreshold) {
+    if (myPopup) {
+      myPopup->Hide();
+      myPopup->IsShown = false;
+    }
+    return;
+  }
+  if (!myPopup) {
+    makePopup();
+    myPopup->ShowInPlace();
+  } else if (!myPopup->IsShown) {
+    myPopup->ShowInPlace();
+  }
+}
+
+// Backspace un-chooses a tag only when the caret stood at the start with
+// nothing selected as the key went down; on release it cannot tell a key
+// that deleted the last character from one that deleted nothing.
+void KestovaTagField::searchFieldKeyDown(fw::DesktopTextControl* field, const QString& key) {
+  if (key.isEmpty() || key.at(0).unicode() != 8) return;
+  backspaceField_ = field;
+  backspaceAtStart_ = field->SelectionStart() == 0 && field->SelectionLength() == 0;
+}
+
+void KestovaTagField::searchFieldKeyUp(fw::DesktopTextControl* field, const QString& key) {
+  const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+  if (code == 13 || code == 3) {
+    returnPressed(field);
+  } else if (code == 8) {
+    const bool atStart = backspaceField_ == field && backspaceAtStart_ && field->SelectionStart() == 0;
+    backspaceField_ = nullptr;
+    backspaceAtStart_ = false;
+    if (!atStart) return;
+    for (auto it = Items.rbegin(); it != Items.rend(); ++it) {
+      if (*it && (*it)->Selected()) {
+        Item last = *it;
+        last->Selected(false);
+        return;
+      }
+    }
+  }
+}
+
+void KestovaTagField::returnPressed(fw::DesktopTextControl* field) {
+  const QString text = field->Text();
+  Item added;
+  if (ExactMatchesOnly) {
+    // The known item is chosen; one already chosen is not added again.
+    bool known = false;
+    for (const Item& item : Items) {
+      if (!item || !SameText(item->Text(), text)) continue;
+      known = true;
+      if (!item->Selected()) {
+        added = item;
+        break;
+      }
+    }
+    if (!known) {
+      SearchFailed(text);
+      return;
+    }
+    if (added) added->Selected(true);
+  } else {
+    if (text.trimmed().isEmpty()) return;
+    added = fw::New<KestovaTagFieldItem>(text, true);
+    Add(added, true);
+  }
+  if (PopupContainer) PopupContainer->txtSearch()->Text(QString());
+  if (mSearchField) mSearchField->Text(QString());
+  if (added) TagAdded(added);
+  Refresh();
+  if (myPopup) myPopup->UpdatePosition();
+}

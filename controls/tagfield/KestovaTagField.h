@@ -1,0 +1,295 @@
+#pragma once
+// KestovaTagField: a field for entering a set of tags. It keeps one ordered
+// list of KestovaTagFieldItem (Items); the chosen ones (Selected) are drawn
+// as rounded tags with a close icon, in one row inside a bordered box that
+// scrolls sideways (wheel, ScrollPosition, an outside Scroller); the others
+// are known values the suggestion pop-up offers.
+//
+// Input, gesture by gesture:
+// - Pointer: moving onto a tag raises TagMouseEnter, off it TagMouseExit; a
+//   release on a tag's close icon un-chooses the tag (SelectionChanged,
+//   then TagRemoved; the item stays in Items); a release beside the tags
+//   focuses the search field and, when that lies past the right edge,
+//   scrolls to the end. The wheel scrolls by deltaY points times the scale
+//   factor and raises ScrollChange.
+// - Keys go to the hosted search field (a DesktopTextField made at opening,
+//   placed after the last tag), or to the pop-up's field while the pop-up is
+//   open. Return or Enter adds the typed text as a chosen tag (TagAdded);
+//   with ExactMatchesOnly the text must equal a known item's, ignoring case,
+//   and that item is chosen, else SearchFailed. Backspace pressed with the
+//   caret at the start and nothing selected un-chooses the last tag.
+// - Suggestions: once the search text holds SearchThreshold characters the
+//   pop-up (KestovaTagPopup) opens below the field listing the unchosen
+//   items that contain the text; picking one chooses it (SelectionChanged,
+//   TagAdded, SelectionChanged) and scrolls to the end.
+//
+// Layout: tags measured once per change (a cached layout), their rectangles
+// written on the items for hit testing; a paint draws only the tags in view.
+
+#include "controls/tagfield/KestovaTagFieldItem.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+class KestovaTagContainer;
+class KestovaTagPopup;
+
+class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInterface {
+ public:
+  using Item = fw::Ref<KestovaTagFieldItem>;
+
+  KestovaTagField();
+  ~KestovaTagField() override;
+
+  // ---- Events -------------------------------------------------------------------
+  // After the control made its search field, suggestion container and pop-up.
+  fw::Event<void()> Opening;
+  // After every paint that drew the tags, and after every wheel turn.
+  fw::Event<void()> ScrollChange;
+  // Return or Enter with ExactMatchesOnly and no item of that text.
+  fw::Event<void(const QString& text)> SearchFailed;
+  // An item reported "selected", and after TagAdded from a picked suggestion.
+  fw::Event<void()> SelectionChanged;
+  fw::Event<void(const Item& item)> TagAdded;
+  fw::Event<void(const Item& item)> TagMouseEnter;
+  fw::Event<void(const Item& item)> TagMouseExit;
+  // A release on the tag's close icon un-chose it.
+  fw::Event<void(const Item& item)> TagRemoved;
+
+  // ---- Properties ---------------------------------------------------------------
+  // Box fill and outline while UseCustomColors; the system's otherwise.
+  fw::Color BackColor() const { return mBackColor; }
+  void BackColor(fw::Color v) { setProperty(mBackColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BorderColor() const { return mBorderColor; }
+  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, KestovaSuite::Dirty::Repaint); }
+  // Corner of the box, in points times the scale factor.
+  int BorderRadius() const { return mBorderRadius; }
+  void BorderRadius(int v) { setProperty(mBorderRadius, v, KestovaSuite::Dirty::Repaint); }
+  // Close icon of every tag whose item has no colour of its own.
+  fw::Color CloseIconColor() const { return mCloseIconColor; }
+  void CloseIconColor(fw::Color v) { setProperty(mCloseIconColor, v, KestovaSuite::Dirty::Repaint); }
+  // Stored only: each tag takes its fill and outline from its item.
+  fw::Color ItemBackColor() const { return mItemBackColor; }
+  void ItemBackColor(fw::Color v) { setProperty(mItemBackColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBorderColor() const { return mItemBorderColor; }
+  void ItemBorderColor(fw::Color v) { setProperty(mItemBorderColor, v, KestovaSuite::Dirty::Repaint); }
+  int ItemBorderRadius() const { return mItemBorderRadius; }
+  void ItemBorderRadius(int v) { setProperty(mItemBorderRadius, v, KestovaSuite::Dirty::Repaint); }
+  // The tag text's style. The search field takes it (and ItemTextColor) once,
+  // when it is set at opening.
+  bool ItemTextBold() const { return mItemTextBold; }
+  void ItemTextBold(bool v) { setProperty(mItemTextBold, v, KestovaSuite::Dirty::Layout); }
+  fw::Color ItemTextColor() const { return mItemTextColor; }
+  void ItemTextColor(fw::Color v) { setProperty(mItemTextColor, v, KestovaSuite::Dirty::Repaint); }
+  const QString& ItemTextFont() const { return mItemTextFont; }
+  void ItemTextFont(const QString& v) { setProperty(mItemTextFont, v, KestovaSuite::Dirty::Layout); }
+  bool ItemTextItalic() const { return mItemTextItalic; }
+  void ItemTextItalic(bool v) { setProperty(mItemTextItalic, v, KestovaSuite::Dirty::Layout); }
+  // Points; 0 is stored as 10.
+  int ItemTextSize() const { return mItemTextSize == 0 ? 10 : mItemTextSize; }
+  void ItemTextSize(int v) { setProperty(mItemTextSize, v == 0 ? 10 : v, KestovaSuite::Dirty::Layout); }
+  bool ItemTextUnderline() const { return mItemTextUnderline; }
+  void ItemTextUnderline(bool v) { setProperty(mItemTextUnderline, v, KestovaSuite::Dirty::Layout); }
+  // Inset of the first tag (and of the search slot without tags), points.
+  int Padding() const { return mPadding; }
+  void Padding(int v) { setProperty(mPadding, v, KestovaSuite::Dirty::Layout); }
+  // An outside scroll bar kept in step with the row; setting it places it
+  // directly below the control. Nil detaches.
+  fw::DesktopScrollbar* Scroller() const { return mScroller; }
+  void Scroller(fw::DesktopScrollbar* bar);
+  // The largest scroll position: |Width - content width| + 10 x scale + the
+  // search field's width, so it is above 0 even when the tags fit.
+  int ScrollMax() const;
+  // Sideways offset of the tags, points. Below 0, above ScrollMax, or set
+  // while a wheel turn raises ScrollChange: ignored.
+  int ScrollPosition() const { return mScrollPosition; }
+  void ScrollPosition(int v);
+  // The hosted search field; setting it styles it from the item text
+  // properties and connects it. Made at opening.
+  fw::DesktopTextField* SearchField() const { return mSearchField; }
+  void SearchField(fw::DesktopTextField* field);
+  // Characters the search text needs before the pop-up shows. No repaint.
+  int SearchThreshold() const { return mSearchThreshold; }
+  void SearchThreshold(int v) { mSearchThreshold = v; }
+  bool UseCustomColors() const { return mCustomColors; }
+  void UseCustomColors(bool v) { setProperty(mCustomColors, v, KestovaSuite::Dirty::Repaint); }
+
+  // ---- Fields -------------------------------------------------------------------
+  // Return or Enter adds only the text of a known item (ignoring case).
+  bool ExactMatchesOnly = false;
+  // Set by the pop-up while it writes into the search field: the field's
+  // text-change handling then does nothing.
+  bool FromPopup = false;
+  // The chosen item under the pointer.
+  Item hoverItem;
+  // Every known item, chosen or not, in order. Change it through Add and
+  // the Remove operations, which repaint; direct changes show at the next
+  // paint.
+  std::vector<Item> Items;
+
+  // ---- Operations ---------------------------------------------------------------
+  // Appends the item (no duplicate check) and links it to this field.
+  void Add(const Item& item, bool refresh);
+  // Raises TagAdded with the item, then SelectionChanged.
+  virtual void CallTagAdded(const Item& item);
+  // The first item whose text equals text, ignoring case; -1 when none.
+  virtual int FindItem(const QString& text) const;
+  virtual int IndexOf(const Item& item) const;
+  // Nil outside 0 .. LastItemIndex.
+  virtual Item ItemAt(int index) const;
+  virtual int LastItemIndex() const { return int(Items.size()) - 1; }
+  // Removes the item's first entry.
+  virtual void Remove(const Item& item);
+  virtual void RemoveAll();
+  // Ignored outside 0 .. LastItemIndex (no repaint either).
+  virtual void RemoveAt(int index);
+  // The chosen items in list order; the caller's own list.
+  virtual std::vector<Item> SelectedItems() const;
+  void UpdateProperty(const fw::Variant& sender, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
+
+  // Range-for over Items, chosen or not; every loop has its own position.
+  class const_iterator {
+   public:
+    const_iterator(const std::vector<Item>* items, size_t at) : items_(items), at_(at) {}
+    const Item& operator*() const { return (*items_)[at_]; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    // A loop ends at the list's end as it is when checked, so removing
+    // items meanwhile never reads past it.
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+      return a.position() == b.position();
+    }
+
+   private:
+    size_t position() const { return at_ < items_->size() ? at_ : items_->size(); }
+    const std::vector<Item>* items_;
+    size_t at_;
+  };
+  const_iterator begin() const { return {&Items, 0}; }
+  const_iterator end() const { return {&Items, size_t(-1)}; }
+
+  // ---- Geometry -----------------------------------------------------------------
+  // One tag for a text of tw x th pixels at scale s (pixels per point): its
+  // size in pixels, and its close icon relative to the tag in points.
+  struct TagShape {
+    int width = 0, height = 0;
+    int icon = 0;  // side of the close icon, pixels
+    fw::Rect close;
+  };
+  static TagShape ShapeTag(double tw, double th, double s);
+
+ protected:
+  // One chosen item laid out in the unscrolled content, pixels.
+  struct Tag {
+    Item item;
+    double tw = 0, th = 0;
+    int x = 0, y = 0;
+    TagShape shape;
+  };
+  struct Layout {
+    std::vector<Tag> tags;
+    // False when no content can be made (a negative padding, no width).
+    bool hasContent = false;
+    int contentWidth = 0;  // pixels, the free 100 at the end included
+    // The search slot in points, unscrolled when it follows a tag.
+    fw::Rect slot;
+    bool slotFollowsTag = false;
+    int scrollMax = 0;
+    double scale = 1;
+  };
+  const Layout& layout() const;
+  // The text's size in pixels in the tag font at scale s; tests replace it.
+  virtual fw::Size measureText(const QString& text, double s) const;
+
+  void onOpening() override;
+  void onClosing() override;
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  bool onMouseDown(double x, double y) override;
+  void onMouseMove(double x, double y) override;
+  void onMouseExit() override;
+  void onMouseUp(double x, double y) override;
+  bool onMouseWheel(double x, double y, int dx, int dy) override;
+  void onFocusReceived() override;
+  void onScaleFactorChanged(double factor) override;
+
+  // The pop-up and its container, once made.
+  KestovaTagPopup* popup() const { return myPopup; }
+  KestovaTagContainer* popupContainer() const { return PopupContainer; }
+
+ private:
+  friend class KestovaTagPopup;
+
+  // Section 2: layout.
+  Layout computeLayout() const;
+  void placeItems(const Layout& l) const;
+  fw::Rect searchSlot(const Layout& l) const;
+  // Section 3: painting.
+  void drawTags(fw::Graphics& g, const Layout& l, int offset, int span) const;
+  void afterContentPaint();
+  // Section 4: input.
+  int findMouseItem(double x, double y) const;
+  Item itemFromPoint(double x, double y) const;
+  void setSearchField();
+  void updateSearchFieldPos(int left, int top, int width, int height);
+  void searchFieldTextChange();
+  void searchFieldKeyDown(fw::DesktopTextControl* field, const QString& key);
+  void searchFieldKeyUp(fw::DesktopTextControl* field, const QString& key);
+  void returnPressed(fw::DesktopTextControl* field);
+  void makePopup();
+  void scrollerChanged();
+  void detach(const Item& item);
+
+  fw::Color mBackColor = fw::Color::RGB(0, 0, 0);
+  fw::Color mBorderColor = fw::Color::RGB(0, 0, 0);
+  int mBorderRadius = 0;
+  fw::Color mCloseIconColor = fw::Color::RGB(0, 0, 0);
+  bool mCustomColors = false;
+  fw::Color mItemBackColor = fw::Color::RGB(0, 0, 0);
+  fw::Color mItemBorderColor = fw::Color::RGB(0, 0, 0);
+  int mItemBorderRadius = 0;
+  bool mItemTextBold = false;
+  fw::Color mItemTextColor = fw::Color::RGB(0, 0, 0);
+  QString mItemTextFont;
+  bool mItemTextItalic = false;
+  int mItemTextSize = 0;  // 0: never set (reads 10; the search field keeps the default size)
+  bool mItemTextUnderline = false;
+  int mPadding = 5;
+  QPointer<fw::DesktopScrollbar> mScroller;
+  uint64_t scrollerToken_ = 0;
+  uint64_t textToken_ = 0, keyDownToken_ = 0, keyUpToken_ = 0;
+  mutable int mScrollPosition = 0;
+  QPointer<fw::DesktopTextField> mSearchField;
+  int mSearchThreshold = 3;
+  QPointer<KestovaTagPopup> myPopup;
+  QPointer<KestovaTagContainer> PopupContainer;
+  // True while a wheel turn raises ScrollChange.
+  bool scrollUpdate = false;
+
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
+  // Items' count and the layout they were placed from, to notice direct
+  // changes of Items and a new scroll position.
+  mutable size_t layoutItemCount_ = 0;
+  mutable uint64_t layoutGen_ = 0;
+  mutable uint64_t placedGen_ = 0;
+  mutable int placedScroll_ = 0;
+  // The scroll maximum of the last layout that had content.
+  mutable int scrollMax_ = 0;
+  // Whether the caret stood at the start with nothing selected when
+  // Backspace went down, for the field it went down in.
+  fw::DesktopTextControl* backspaceField_ = nullptr;
+  bool backspaceAtStart_ = false;
+};

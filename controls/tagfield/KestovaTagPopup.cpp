@@ -1,0 +1,199 @@
+// Tag suggestion pop-up.
+//
+// Sections:
+//   1. Construction
+//   2. Placing and sliding open
+//   3. Suggestions, typing and picking
+
+#include "controls/tagfield/KestovaTagPopup.h"
+
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/tagfield/KestovaTagContainer.h"
+#include "controls/tagfield/KestovaTagField.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopTextField.h"
+
+// ---------------------------------------------------------------------------
+// 1. Construction
+// ---------------------------------------------------------------------------
+
+KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* container) {
+  if (!field || !container) throw fw::NilObjectException("The tag pop-up needs a tag field and a container.");
+  auto* child = dynamic_cast<KestovaTagContainer*>(container);
+  if (!child) throw fw::InvalidArgumentException("The tag pop-up shows a KestovaTagContainer.");
+  Width(326);
+  Height(400);
+  MinimumWidth(64);
+  // The slide starts from height 0, below the usual 64-point minimum.
+  MinimumHeight(0);
+  MaximumWidth(32000);
+  MaximumHeight(32000);
+  Type(Types::PlainBox);
+  Title(QStringLiteral("Tag Selector"));
+  HasCloseButton(false);
+  HasMaximizeButton(false);
+  HasMinimizeButton(false);
+  HasTitleBar(true);
+  Resizeable(false);
+  HasBackgroundColor(false);
+
+  myCaller_ = field;
+  myChild_ = child;
+  child->myTagField = field;
+  const fw::Point at = fieldOnScreen();
+  Left(int(at.X) + 1);
+  Top(int(at.Y) + field->Height());
+  Width(field->Width() - 2);
+  slideOpenTo_ = child->Height();
+  Height(0);
+  child->EmbedWithin(this, 0, 0, Width(), slideOpenTo_);
+  startSlide();
+
+  fw::DesktopTextField* typed = child->txtSearch();
+  typed->SetFocus();
+  if (fw::DesktopTextField* search = field->SearchField()) {
+    typed->Text(search->Text());
+    typed->SelectionStart(search->SelectionStart());
+  }
+  typed->SelectionLength(0);
+  AddTagsToList(typed->Text());
+  // Last, so the text copied above fills the list only once.
+  textToken_ = typed->TextChanged.AddHandler([this] { searchTextChanged(); });
+}
+
+KestovaTagPopup::~KestovaTagPopup() {
+  if (myChild_ && textToken_) myChild_->txtSearch()->TextChanged.RemoveHandler(textToken_);
+}
+
+// ---------------------------------------------------------------------------
+// 2. Placing and sliding open
+// ---------------------------------------------------------------------------
+
+// Left and Top of a control count from its nearest container, so each
+// container up to the window adds its place.
+fw::Point KestovaTagPopup::fieldOnScreen() const {
+  KestovaTagField* field = myCaller_;
+  if (!field) throw fw::NilObjectException("The tag pop-up has no tag field.");
+  fw::DesktopWindow* w = field->Window();
+  if (!w) throw fw::NilObjectException("The tag field is on no window.");
+  double x = w->Left() + field->Left();
+  double y = w->Top() + field->Top();
+  fw::ControlParent* p = field->Parent();
+  while (p && p != w) {
+    if (auto* box = dynamic_cast<fw::DesktopContainer*>(p)) {
+      x += box->Left();
+      y += box->Top();
+      p = box->Parent();
+    } else if (auto* control = dynamic_cast<fw::DesktopUIControl*>(p)) {
+      p = control->Parent();
+    } else {
+      break;
+    }
+  }
+  return {x, y};
+}
+
+void KestovaTagPopup::ShowInPlace() {
+  KestovaTagField* field = myCaller_;
+  const fw::Point at = fieldOnScreen();
+  Left(int(at.X) + 1);
+  Top(int(at.Y) + field->Height());
+  Height(0);
+  Width(field->Width() - 2);
+  fw::DesktopTextField* typed = myChild_->txtSearch();
+  AddTagsToList(typed->Text());
+  Show();
+  startSlide();
+  IsShown = true;
+  typed->SetFocus();
+  if (fw::DesktopTextField* search = field->SearchField()) {
+    typed->Text(search->Text());
+    typed->SelectionStart(search->SelectionStart() + 1);
+  }
+  typed->SelectionLength(0);
+}
+
+void KestovaTagPopup::UpdatePosition() {
+  const fw::Point at = fieldOnScreen();
+  Left(int(at.X));
+  Top(int(at.Y) + myCaller_->Height());
+}
+
+void KestovaTagPopup::startSlide() {
+  tSlide_ = fw::New<fw::Timer>();
+  tSlide_->RunMode(fw::Timer::RunModes::Multiple);
+  tSlide_->Period(5);
+  tSlide_->Action = [this] { doAnimate(); };
+}
+
+// Grows 25 points a tick until 25 above the target, then settles on it:
+// for one tick the window is up to 49 points too tall.
+void KestovaTagPopup::doAnimate() {
+  if (Height() < slideOpenTo_ + 25) {
+    Height(Height() + 25);
+    return;
+  }
+  Height(slideOpenTo_);
+  if (tSlide_) tSlide_->RunMode(fw::Timer::RunModes::Off);
+  // Released from inside its own Action: the timer outlives the call.
+  tSlide_ = nullptr;
+}
+
+void KestovaTagPopup::onDeactivated() {
+  Hide();
+  IsShown = false;
+  fw::DesktopWindow::onDeactivated();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Suggestions, typing and picking
+// ---------------------------------------------------------------------------
+
+void KestovaTagPopup::AddTagsToList(const QString& search) {
+  if (!myChild_ || !myCaller_) return;
+  KestovaListbox& list = *myChild_->lstTags();
+  list.DeleteAllRows();
+  for (const KestovaTagField::Item& item : myCaller_->Items) {
+    if (!item || item->Selected()) continue;
+    if (!search.isEmpty() && !item->Text().contains(search, Qt::CaseInsensitive)) continue;
+    list.AddRow(item->Text());
+    list.RowTag(list.LastIndex(), fw::Variant(fw::Ref<fw::Object>(item)));
+  }
+}
+
+void KestovaTagPopup::searchTextChanged() {
+  KestovaTagField* field = myCaller_;
+  if (!field || !myChild_) return;
+  const QString text = myChild_->txtSearch()->Text();
+  field->FromPopup = true;
+  struct Reset {
+    KestovaTagField* f;
+    ~Reset() { f->FromPopup = false; }
+  } reset{field};
+  AddTagsToList(text);
+  if (fw::DesktopTextField* search = field->SearchField()) search->Text(text);
+}
+
+void KestovaTagPopup::ListChange(KestovaListbox& list) {
+  if (picking_) return;
+  const int64_t row = list.ListIndex();
+  if (row < 0 || row > list.ListCount() - 1) return;
+  KestovaTagField* field = myCaller_;
+  if (!field) return;
+  KestovaTagField::Item item = list.RowTag(row).As<KestovaTagFieldItem>();
+  if (!item) return;
+  struct Picking {
+    bool& f;
+    explicit Picking(bool& flag) : f(flag) { f = true; }
+    ~Picking() { f = false; }
+  } picking(picking_);
+  item->Selected(true);
+  field->Refresh();
+  field->ScrollPosition(field->ScrollMax());
+  list.RemoveRow(row);
+  if (fw::DesktopTextField* search = field->SearchField()) search->Text(QString());
+  if (myChild_) myChild_->txtSearch()->Text(QString());
+  field->CallTagAdded(item);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// KestovaTagPopup: the suggestion pop-up of a tag field. A plain-box window
+// that hangs from the tag field's bottom edge (one point in, two narrower),
+// slides open from height 0 by 25 points every 5 ms, and shows one
+// KestovaTagContainer: its list offers the tag field's unchosen items that
+// contain the search text, and its hidden field txtSearch takes the typing
+// while the pop-up is open, every change copied back into the tag field's
+// own search field. Picking a row chooses that item. Losing activation hides
+// the window.
+//
+// The tag field makes, shows, re-places, hides and closes it; no keys or
+// pointer input of its own beyond its container's.
+
+#include "framework/core/Ref.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace fw {
+class DesktopContainer;
+class Timer;
+}  // namespace fw
+
+class KestovaListbox;
+class KestovaTagContainer;
+class KestovaTagField;
+
+class KestovaTagPopup : public fw::DesktopWindow {
+ public:
+  // Builds the hidden window below the tag field around the container,
+  // which must be a KestovaTagContainer (InvalidArgumentException otherwise;
+  // NilObjectException for a Nil field or container).
+  KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* container);
+  ~KestovaTagPopup() override;
+
+  // Places the window below the tag field at height 0, fills the list, shows
+  // it sliding open, and moves the focus and the search text into txtSearch.
+  void ShowInPlace();
+  // Places the window below the tag field again; size and list stay.
+  void UpdatePosition();
+  // Refills the list: every unchosen item whose text contains search,
+  // ignoring case (all of them for an empty search), in the field's order.
+  void AddTagsToList(const QString& search);
+  // Chooses the item of the list's selected row; nothing without one.
+  void ListChange(KestovaListbox& list);
+
+  // True from ShowInPlace until the window is deactivated or the field hides it.
+  bool IsShown = false;
+  KestovaTagField* MyCaller() const { return myCaller_; }
+  // The height the slide opens to: the container's height when made.
+  int SlideOpenTo() const { return slideOpenTo_; }
+  bool IsSliding() const { return bool(tSlide_); }
+
+ protected:
+  void onDeactivated() override;
+
+ private:
+  // The tag field's top-left corner on the screen: its window's place plus
+  // the field's and every enclosing container's.
+  fw::Point fieldOnScreen() const;
+  void startSlide();
+  void doAnimate();
+  void searchTextChanged();
+
+  QPointer<KestovaTagField> myCaller_;
+  QPointer<KestovaTagContainer> myChild_;
+  int slideOpenTo_ = 0;
+  fw::Ref<fw::Timer> tSlide_;
+  uint64_t textToken_ = 0;
+  // True while a pick is being handled: removing the row changes the
+  // list's selection again, which must not pick a second item.
+  bool picking_ = false;
+};
