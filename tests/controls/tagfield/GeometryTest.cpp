@@ -174,6 +174,7 @@ TEST_F(TagGeometryTest, AnAttachedScrollerLiesBelowAndFollowsTheRow) {
   window_->AddControl(second);
   for (int i = 0; i < 10; ++i) field_->AddTag(QString::number(i), true);
   Open();
+  EffectiveScale at(1);
   field_->Scroller(first);
   EXPECT_EQ(first->Left(), 20);
   EXPECT_EQ(first->Top(), 70);
