@@ -81,6 +81,9 @@ void KestovaTagField::onClosing() {
   PopupContainer = nullptr;
 }
 
+KestovaTagPopup* KestovaTagField::popup() const { return myPopup; }
+KestovaTagContainer* KestovaTagField::popupContainer() const { return PopupContainer; }
+
 void KestovaTagField::makePopup() {
   auto* container = new KestovaTagContainer;
   PopupContainer = container;
@@ -184,10 +187,9 @@ KestovaTagField::TagShape KestovaTagField::ShapeTag(double tw, double th, double
 }
 
 fw::Size KestovaTagField::measureText(const QString& text, double s) const {
-  // One scratch picture in pixels for all measuring; the tags are drawn in
-  // pixels with the same style.
-  static fw::Ref<fw::Picture> scratch = fw::New<fw::Picture>(10, 10);
-  fw::Graphics& g = scratch->Graphics();
+  // A scratch picture in pixels; the tags are drawn in pixels with the same style.
+  if (!measure_) measure_ = fw::New<fw::Picture>(10, 10);
+  fw::Graphics& g = measure_->Graphics();
   ApplyTagFont(g, mItemTextFont, ItemTextSize(), mItemTextBold, mItemTextItalic, mItemTextUnderline, s);
   const double tw = g.TextWidth(text);
   return {tw, g.TextHeight(text, tw)};

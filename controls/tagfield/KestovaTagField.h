@@ -42,6 +42,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace fw {
+class Picture;
+}  // namespace fw
+
 class KestovaTagContainer;
 class KestovaTagPopup;
 
@@ -227,8 +231,8 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void onScaleFactorChanged(double factor) override;
 
   // The pop-up and its container, once made.
-  KestovaTagPopup* popup() const { return myPopup; }
-  KestovaTagContainer* popupContainer() const { return PopupContainer; }
+  KestovaTagPopup* popup() const;
+  KestovaTagContainer* popupContainer() const;
 
  private:
   friend class KestovaTagPopup;
@@ -280,6 +284,7 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   bool scrollUpdate = false;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
+  mutable fw::Ref<fw::Picture> measure_;
   // Items' count and the layout they were placed from, to notice direct
   // changes of Items and a new scroll position.
   mutable size_t layoutItemCount_ = 0;

@@ -64,7 +64,7 @@ KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* c
 }
 
 KestovaTagPopup::~KestovaTagPopup() {
-  if (myChild_ && textToken_) myChild_->txtSearch()->TextChanged.RemoveHandler(textToken_);
+  if (myChild_ && myChild_->txtSearch() && textToken_) myChild_->txtSearch()->TextChanged.RemoveHandler(textToken_);
 }
 
 // ---------------------------------------------------------------------------
@@ -140,6 +140,11 @@ void KestovaTagPopup::doAnimate() {
   // Released from inside its own Action: the timer outlives the call.
   tSlide_ = nullptr;
 }
+
+// The platform gives no window rectangle of its own here: 0, and no
+// placement reads them.
+int KestovaTagPopup::GetTrueLeft(fw::DesktopWindow*) { return 0; }
+int KestovaTagPopup::GetTrueTop(fw::DesktopWindow*) { return 0; }
 
 void KestovaTagPopup::onDeactivated() {
   Hide();

@@ -59,6 +59,8 @@ class KestovaTagPopup : public fw::DesktopWindow {
   // The tag field's top-left corner on the screen: its window's place plus
   // the field's and every enclosing container's.
   fw::Point fieldOnScreen() const;
+  static int GetTrueLeft(fw::DesktopWindow* window);
+  static int GetTrueTop(fw::DesktopWindow* window);
   void startSlide();
   void doAnimate();
   void searchTextChanged();
