@@ -256,6 +256,43 @@ TEST_P(TagGeometryScaleTest, ARowLongerThanAnyPicturePaintsItsVisibleSpan) {
   EXPECT_EQ(At(image, 5 * s - 1, 15 * s), QColor(250, 240, 200));
 }
 
+TEST_P(TagGeometryScaleTest, RoundedCornersAreBorderRadiusTimesTheScale) {
+  const double s = GetParam();
+  field_->UseCustomColors(true);
+  field_->BackColor(fw::Color::RGB(250, 240, 200));
+  field_->BorderColor(fw::Color::RGB(0, 0, 200));
+  field_->BorderRadius(8);
+  Open();
+  const QImage image = RenderAt(field_, s);
+  // Corners of 8 x s points across: neither fill nor border in the corner
+  // pixel, the border on the edges between the corners.
+  EXPECT_NE(At(image, 0, 0), QColor(250, 240, 200));
+  EXPECT_NE(At(image, 0, 0), QColor(0, 0, 200));
+  // Just outside a corner 8 x s points across (16 pixels at scale 2), inside
+  // one of 8 points.
+  const int out = s == 1 ? 0 : 3;
+  EXPECT_EQ(At(image, out, out), At(image, 0, 0));
+  EXPECT_EQ(At(image, 200 * s, 0), QColor(0, 0, 200));
+  EXPECT_EQ(At(image, 0, 20 * s), QColor(0, 0, 200));
+  EXPECT_EQ(At(image, 3 * s, 20 * s), QColor(250, 240, 200));
+}
+
+// No content can be made (the padding puts the row above the box): an empty
+// box, no ScrollChange, the search field left where it was.
+TEST_P(TagGeometryScaleTest, WithoutContentAnEmptyBoxIsDrawn) {
+  const double s = GetParam();
+  field_->UseCustomColors(true);
+  field_->BackColor(fw::Color::RGB(250, 240, 200));
+  field_->Padding(-40);
+  Open();
+  const int left = field_->SearchField()->Left();
+  const int changes = field_->scrollChanges;
+  const QImage image = RenderAt(field_, s);
+  EXPECT_EQ(At(image, 200 * s, 20 * s), QColor(250, 240, 200));
+  EXPECT_EQ(field_->scrollChanges, changes);
+  EXPECT_EQ(field_->SearchField()->Left(), left);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, TagGeometryScaleTest, ::testing::Values(1.0, 2.0));
 
 }  // namespace
