@@ -182,18 +182,12 @@ void KestovaTagPopup::searchTextChanged() {
 }
 
 void KestovaTagPopup::ListChange(KestovaListbox& list) {
-  if (picking_) return;
   const int64_t row = list.ListIndex();
   if (row < 0 || row > list.ListCount() - 1) return;
   KestovaTagField* field = myCaller_;
   if (!field) return;
   KestovaTagField::Item item = list.RowTag(row).As<KestovaTagFieldItem>();
   if (!item) return;
-  struct Picking {
-    bool& f;
-    explicit Picking(bool& flag) : f(flag) { f = true; }
-    ~Picking() { f = false; }
-  } picking(picking_);
   item->Selected(true);
   field->Refresh();
   field->ScrollPosition(field->ScrollMax());

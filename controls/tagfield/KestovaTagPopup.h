@@ -70,7 +70,4 @@ class KestovaTagPopup : public fw::DesktopWindow {
   int slideOpenTo_ = 0;
   fw::Ref<fw::Timer> tSlide_;
   uint64_t textToken_ = 0;
-  // True while a pick is being handled: removing the row changes the
-  // list's selection again, which must not pick a second item.
-  bool picking_ = false;
 };

@@ -228,6 +228,22 @@ TEST_F(TagPopupTest, PickingARowChoosesItsItemAndScrollsToTheEnd) {
   EXPECT_TRUE(field->events.isEmpty());
 }
 
+TEST_F(TagPopupTest, PickingTheFirstOfSeveralRowsChoosesThatOneOnly) {
+  TagFieldProbe* field = MakeField(window_);
+  field->AddTag("apricot", false);
+  field->AddTag("apple", false);
+  field->AddTag("grape", false);
+  Open();
+  field->SearchField()->Text("ap");
+  field->popup()->AddTagsToList("ap");
+  ASSERT_EQ(Rows(field->popupContainer()).size(), 3) << "apricot, apple, grape";
+  field->events.clear();
+  field->popupContainer()->lstTags()->ListIndex(0);
+  EXPECT_EQ(field->events, (QStringList{"selection", "added:apricot", "selection"}));
+  ASSERT_EQ(field->SelectedItems().size(), 1u);
+  EXPECT_EQ(field->SelectedItems()[0]->Text(), "apricot");
+}
+
 TEST_F(TagPopupTest, ReturnInThePopupsFieldAddsTheTagAndReplacesThePopup) {
   TagFieldProbe* field = MakeField(window_);
   Open();
