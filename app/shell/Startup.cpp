@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QThreadPool>
 #include <cstdio>
 #include <memory>
 
@@ -36,6 +38,11 @@ void InitFileTypes() {
 }
 
 int Run(const std::function<void()>& makeDefaultView) {
+  // The font system reads its configuration and lists the installed fonts
+  // the first time text is measured; started here, that runs beside the
+  // application's own start instead of in the main window's first layout.
+  // The font database is safe to use from any thread.
+  QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
   std::unique_ptr<App> app;
   try {
     InitFileTypes();
