@@ -2,7 +2,12 @@
 // KestovaDrillMenu: a drawn menu that shows one level of a tree of
 // KestovaDrillMenuItem at a time: its own top-level items, or the children
 // of the item on show (CurrentView) below a Back row. Rows are RowHeight
-// points high; scrollPosition counts rows scrolled up (0 or below).
+// points high; scrollPosition counts rows scrolled up (0 or below). A rounded
+// outline frames it, and its corners outside the arc are transparent. The
+// owner may draw any part of a row itself (the Draw... events).
+//
+// Keys: Up and Down move the selection through the level, wrapping at its
+// ends; Return opens the selected item's level; Backspace goes back up.
 
 #include "controls/menus/KestovaDrillMenuItem.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"

@@ -154,6 +154,10 @@ TEST_P(DrillOwnerDraw, BackEventsInOrderWithThePointerOverTheBackRow) {
   const double th = f.TextHeight(QStringLiteral("Up"), 9999);
   EXPECT_EQ(text, fw::Rect(std::ceil(36 * s), std::ceil(h / 2 - th / 2 + f.FontAscent()),
                            std::ceil(f.TextWidth(QStringLiteral("Up"))), std::ceil(th)));
+  // Without one, the menu's.
+  rich_->BackItemText(QString());
+  Render(menu_, s);
+  EXPECT_EQ(text.Width, std::ceil(f.TextWidth(QStringLiteral("Back"))));
 }
 
 // The caption's box: from 36 points after an icon; up to the chevron's box at
@@ -236,10 +240,7 @@ struct SkipCase {
 
 class DrillOwnerSkip : public DrillOwnerBase, public ::testing::WithParamInterface<std::tuple<SkipCase, double>> {
  protected:
-  QImage Draw(double s) {
-    menu_->Refresh(true);
-    return Render(menu_, s);
-  }
+  QImage Draw(double s) { return Render(menu_, s); }
   // Pixels of the area that differ from the colour of a skipped part.
   static int Marked(const QImage& img, const SkipCase& c, double s) {
     int n = 0;
