@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -221,6 +222,61 @@ TEST_P(DrillOwnerDraw, TheCaptionSitsOnTheBaselineInsideItsBox) {
   EXPECT_GE(left, box.Left);
   EXPECT_LE(right, box.Left + box.Width);
   EXPECT_NEAR(bottom, box.Top - 1, 1);  // W has no descender
+}
+
+// Icons and chevrons take the caption colour of the row's state: white on
+// the highlighted row under the pointer, the text colour elsewhere.
+TEST_P(DrillOwnerDraw, IconAndChevronInTheCaptionColourOfTheState) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Build(-1);
+  rich_->ShiftIcon(true);
+  plain_->Icon(rich_->Icon());
+  plain_->AddItem(Make());
+  Open();
+  testinput::Hover(menu_, {150, 22});
+  const QImage img = Render(menu_, s);
+  const int mid = int(22 * s), below = int(67 * s);
+  EXPECT_EQ(img.pixel(int(18 * s), mid), qRgb(255, 255, 255));
+  EXPECT_EQ(img.pixel(int(18 * s), below), fw::Color::TextColor().ToQColor().rgb());
+  const auto darkest = [&](int y) {
+    int v = 255;
+    for (int x = int(259 * s); x < int(275 * s); ++x) v = std::min(v, qGray(img.pixel(x, y)));
+    return v;
+  };
+  const auto lightest = [&](int y) {
+    int v = 0;
+    for (int x = int(259 * s); x < int(275 * s); ++x) v = std::max(v, qGray(img.pixel(x, y)));
+    return v;
+  };
+  EXPECT_EQ(lightest(mid), 255);  // the white chevron on the highlight
+  EXPECT_LT(darkest(below), 100);  // the dark one on the light row
+}
+
+// A badge is a capsule in the badge colour with its digits cut out: the row
+// shows through them.
+TEST_P(DrillOwnerDraw, TheBadgesDigitsShowTheRowBehind) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  Build(888);
+  menu_->CustomColors(true);
+  menu_->ItemBGColor(fw::Color::RGB(255, 0, 0));
+  menu_->NotificationBGColor(fw::Color::RGB(0, 128, 0));
+  double bw = 0;
+  menu_->DrawItemNotification = [&](fw::Graphics& g, const ItemRef&, bool) {
+    bw = g.Width();
+    return false;
+  };
+  const QImage img = Render(menu_, s);
+  const int right = int(249 * s), left = right - int(bw), mid = int(22 * s);
+  int badge = 0, row = 0;
+  for (int x = left + int(bw / 4); x < right - int(bw / 4); ++x) {
+    badge += img.pixel(x, mid) == qRgb(0, 128, 0);
+    row += img.pixel(x, mid) == qRgb(255, 0, 0);
+  }
+  EXPECT_GT(badge, 0);
+  EXPECT_GT(row, 0);  // through the digits
+  EXPECT_EQ(img.pixel(right + 1, mid), qRgb(255, 0, 0));  // the gap after it
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DrillOwnerDraw, ::testing::Values(1.0, 2.0));
