@@ -14,15 +14,15 @@
 namespace {
 
 // The picture's shape in one colour, keeping every pixel's opacity.
-fw::Ref<fw::Picture> silhouette(const fw::Ref<fw::Picture>& rep, fw::Color tint) {
-  auto out = fw::New<fw::Picture>(rep->Width(), rep->Height());
-  fw::Graphics& from = rep->Graphics();
-  fw::Graphics& to = out->Graphics();
-  for (int y = 0; y < rep->Height(); ++y)
-    for (int x = 0; x < rep->Width(); ++x)
-      to.Pixel(x, y, fw::Color::RGB(tint.Red(), tint.Green(), tint.Blue(), from.Pixel(x, y).Alpha()));
+fw::Ref<fw::Picture> shiftIcon(const fw::Ref<fw::Picture>& source, fw::Color colour) {
+  auto out = fw::New<fw::Picture>(source->Width(), source->Height());
+  out->Graphics().DrawingColor(colour);
+  out->Graphics().FillRectangle(0, 0, out->Width(), out->Height());
+  out->ApplyMask(source->CopyMask());
   return out;
 }
+
+const fw::Color kClear = fw::Color::RGB(0, 0, 0, 255);
 
 }  // namespace
 
@@ -104,13 +104,21 @@ void KestovaDrillMenu::CurrentView(const ItemRef& view) {
   // Before the first paint there is nothing on screen to slide away: the new
   // level simply shows at that paint.
   const bool slide = animated_ && painted_;
-  // The level on screen, drawn again only when a slide needs it.
-  fw::Ref<fw::Picture> outgoing = slide ? (IsSliding() ? picBuffer_ : levelPicture()) : nullptr;
+  // The outgoing level: the one sliding in now, or the level on show drawn
+  // as it stands, framed.
+  fw::Ref<fw::Picture> outgoing;
+  if (slide && IsSliding()) {
+    outgoing = picBuffer_;
+  } else if (slide && ensureBuffer()) {
+    repaint(true);
+    outgoing = picBuffer_;
+  }
   currentView_ = view;
   scrollPosition_ = 0;  // a reset, not an assignment: no ScrollChange
-  if (slide && outgoing) {
+  if (outgoing) {
     previousState_ = outgoing;
-    picBuffer_ = levelPicture();
+    picBuffer_ = fw::New<fw::Picture>(outgoing->Width(), outgoing->Height());
+    repaint(false);
     animOffset_ = 0;
     // At least a pixel a tick, so a narrow menu still ends its slide.
     animStep_ = std::max(1, int(std::trunc(Width() * ScaleFactor() / 15)));
@@ -201,23 +209,30 @@ std::pair<size_t, size_t> KestovaDrillMenu::layoutRows() {
   return {first, last};
 }
 
+// ---- Painting -------------------------------------------------------------------
+// The level is composed in a buffer of device pixels (rows, Back row, scroll
+// bar, frame) and put on the screen in one scaled copy; a slide composes its
+// frames from two such buffers.
+
 void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (lockUpdate_ || g.Width() <= 0 || g.Height() <= 0) return;
   painted_ = true;
+  fw::Ref<fw::Picture> shown;
   if (IsSliding() && previousState_ && picBuffer_) {
-    const double s = ScaleFactor();
-    g.DrawingColor(backgroundColor(false));
-    g.FillRectangle(0, 0, g.Width(), g.Height());
-    if (animDirection_ == 1 || animDirection_ == -1) {
-      const auto [in, out] = SlidePositions();
-      g.DrawPicture(picBuffer_, in / s, 0, picBuffer_->Width() / s, picBuffer_->Height() / s, 0, 0,
-                    picBuffer_->Width(), picBuffer_->Height());
-      g.DrawPicture(previousState_, out / s, 0, previousState_->Width() / s, previousState_->Height() / s,
-                    0, 0, previousState_->Width(), previousState_->Height());
-    }
-    return;
+    shown = slidePicture();
+  } else if (ensureBuffer()) {
+    repaint(true);
+    shown = picBuffer_;
   }
-  drawLevel(g, g.Width(), g.Height());
+  if (shown) g.DrawPicture(shown, 0, 0, g.Width(), g.Height(), 0, 0, shown->Width(), shown->Height());
+}
+
+bool KestovaDrillMenu::ensureBuffer() {
+  const double s = ScaleFactor();
+  const int W = int(std::trunc(Width() * s)), H = int(std::trunc(Height() * s));
+  if (W < 1 || H < 1) return false;
+  if (!picBuffer_ || picBuffer_->Width() != W || picBuffer_->Height() != H) picBuffer_ = fw::New<fw::Picture>(W, H);
+  return true;
 }
 
 fw::Color KestovaDrillMenu::backgroundColor(bool resting) const {
@@ -231,32 +246,75 @@ fw::Color KestovaDrillMenu::backgroundColor(bool resting) const {
   return fw::Color::RGB(up(f.Red()), up(f.Green()), up(f.Blue()));
 }
 
-fw::Ref<fw::Picture> KestovaDrillMenu::levelPicture() {
-  const double s = ScaleFactor();
-  const int W = int(Width() * s), H = int(Height() * s);
-  if (W < 1 || H < 1) return nullptr;
+void KestovaDrillMenu::repaint(bool frame) {
+  const double W = picBuffer_->Width(), H = picBuffer_->Height();
+  fw::Graphics& g = picBuffer_->Graphics();
+  g.ClearRectangle(0, 0, W, H);  // a reused buffer keeps nothing of its last cut
+  const fw::Color background = backgroundColor(true);
+  g.DrawingColor(background);
+  g.FillRectangle(0, 0, W, H);
+  const auto [first, last] = layoutRows();
+  const std::vector<ItemRef>& rows = ShownItems();
+  for (size_t i = first; i < last; ++i)
+    if (const fw::Ref<fw::Picture> row = drawItem(rows[i])) g.DrawPicture(row, rows[i]->Bounds.Left, rows[i]->Bounds.Top);
+  if (currentView_) {
+    if (const fw::Ref<fw::Picture> back = drawBackItem()) {
+      // Rows scrolled up stay hidden under the Back row.
+      g.DrawingColor(background);
+      g.FillRectangle(0, 0, W, back->Height());
+      g.DrawPicture(back, 0, backBounds_.Top);
+    }
+  }
+  drawScrollbar(g);
+  if (frame) {
+    const double s = ScaleFactor();
+    drawFrame(picBuffer_, customColors_ ? borderColor_ : fw::Color::DarkBevelColor(), s, H - s / 2);
+  }
+}
+
+fw::Ref<fw::Picture> KestovaDrillMenu::slidePicture() const {
+  const int W = picBuffer_->Width(), H = picBuffer_->Height();
   auto pic = fw::New<fw::Picture>(W, H);
   fw::Graphics& g = pic->Graphics();
-  g.Scale(s, s);
-  drawLevel(g, Width(), Height());
+  g.DrawingColor(backgroundColor(false));
+  g.FillRectangle(0, 0, W, H);
+  if (animDirection_ == 1 || animDirection_ == -1) {
+    const auto [in, out] = SlidePositions();
+    g.DrawPicture(picBuffer_, in, 0);
+    g.DrawPicture(previousState_, out, 0);
+  }
+  // Always the system's outline: the levels' own frames slide with them.
+  drawFrame(pic, fw::Color::DarkBevelColor(), 1, H);
   return pic;
 }
 
-void KestovaDrillMenu::drawLevel(fw::Graphics& g, double width, double height) {
-  const double s = ScaleFactor();
-  const auto [first, last] = layoutRows();
-  // Bounds are in pixels; the graphics here draws in points.
-  const auto points = [s](const fw::Rect& r) { return fw::Rect(r.Left / s, r.Top / s, r.Width / s, r.Height / s); };
-  g.DrawingColor(backgroundColor(true));
-  g.FillRectangle(0, 0, width, height);
-  const std::vector<ItemRef>& rows = ShownItems();
-  for (size_t i = first; i < last; ++i) drawRow(g, *rows[i], points(rows[i]->Bounds));
-  if (currentView_) drawBackRow(g, points(backBounds_));
-  drawScrollbar(g);
+void KestovaDrillMenu::drawFrame(const fw::Ref<fw::Picture>& pic, fw::Color colour, double pen,
+                                 double height) const {
+  const int W = pic->Width(), H = pic->Height();
+  const int r = std::max(0, int(std::trunc(double(borderRadius_) * ScaleFactor())));
+  fw::Graphics& g = pic->Graphics();
+  g.DrawingColor(colour);
+  g.PenSize(pen);
+  g.DrawRoundRectangle(0, 0, W, height, r, r);
+  g.PenSize(1);
+  if (!cornerMask_ || cornerMask_->Width() != W || cornerMask_->Height() != H || cornerRadius_ != r) {
+    // Black keeps, white cuts away.
+    cornerMask_ = fw::New<fw::Picture>(W, H);
+    fw::Graphics& m = cornerMask_->Graphics();
+    m.DrawingColor(fw::Color::RGB(255, 255, 255));
+    m.FillRectangle(0, 0, W, H);
+    m.DrawingColor(fw::Color::RGB(0, 0, 0));
+    m.FillRoundRectangle(0, 0, W, H, r, r);
+    cornerRadius_ = r;
+  }
+  pic->ApplyMask(cornerMask_);
 }
 
-// A row: caption after the icon's place, the chevron's place when it has
-// children, the separator at its foot.
+// ---- Rows ----------------------------------------------------------------------
+// Each row is its own picture of the control's width by RowHeight in device
+// pixels: background, icon, chevron, badge, caption, separator, each of them
+// offered to the owner first.
+
 KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem& item) const {
   // Selected wins over hover; the menu's colours only with CustomColors, the
   // item's own (colours, fonts and styles) with its CustomStyle.
@@ -281,7 +339,6 @@ KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem
     st.bold = own ? item.TextBoldSelected() : textBoldSelected_;
     st.italic = own ? item.TextItalicSelected() : textItalicSelected_;
     st.underline = own ? item.TextUnderlineSelected() : textUnderlineSelected_;
-    st.filled = true;
   } else if (hover) {
     st.background = own ? item.BGColorHover() : customColors_ ? itemBGColorHover_ : fw::Color::HighlightColor();
     st.text = own ? item.TextColorHover() : customColors_ ? textColorHover_ : white;
@@ -291,10 +348,9 @@ KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem
     st.bold = own ? item.TextBoldHover() : textBoldHover_;
     st.italic = own ? item.TextItalicHover() : textItalicHover_;
     st.underline = own ? item.TextUnderlineHover() : textUnderlineHover_;
-    st.filled = true;
   } else {
-    st.background = own ? item.BGColor() : itemBGColor_;
-    st.filled = own || customColors_;
+    // Without custom colours a normal row lets the menu show through.
+    st.background = own ? item.BGColor() : customColors_ ? itemBGColor_ : kClear;
     st.text = own ? item.TextColor() : customColors_ ? textColor_ : fw::Color::TextColor();
     st.badge = own ? item.NotificationBGColor() : customColors_ ? notificationBGColor_ : fw::Color::HighlightColor();
     st.font = own ? item.TextFont() : textFont_;
@@ -306,76 +362,145 @@ KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem
   return st;
 }
 
-void KestovaDrillMenu::applyFontStyles(fw::Graphics& g, const RowStyle& st) {
+KestovaDrillMenu::RowStyle KestovaDrillMenu::backStyle() const {
+  const bool custom = customColors_;
+  RowStyle st;
+  if (isOverBack_) {
+    st.background = custom ? itemBGColorHover_ : fw::Color::HighlightColor();
+    st.text = custom ? backItemTextColorHover_ : fw::Color::RGB(255, 255, 255);
+    st.font = backItemTextFontHover_;
+    st.size = backItemTextSizeHover_;
+    st.bold = backItemTextBoldHover_;
+    st.italic = backItemTextItalicHover_;
+    st.underline = backItemTextUnderlineHover_;
+  } else {
+    st.background = custom ? itemBGColor_ : kClear;
+    st.text = custom ? backItemTextColor_ : fw::Color::TextColor();
+    st.font = backItemTextFont_;
+    st.size = backItemTextSize_;
+    st.bold = backItemTextBold_;
+    st.italic = backItemTextItalic_;
+    st.underline = backItemTextUnderline_;
+  }
+  st.separator = fw::Color::DarkBevelColor();
+  return st;
+}
+
+void KestovaDrillMenu::applyFontStyles(fw::Graphics& g, const RowStyle& st) const {
+  const double s = ScaleFactor();
+  g.DrawingColor(st.text);
   g.FontName(st.font);
-  g.FontSize(st.size > 0 ? double(st.size) : 14);  // 0: the default size
+  g.FontSize((st.size > 0 ? double(st.size) : 14) * s);  // 0: the default size
   g.Bold(st.bold);
   g.Italic(st.italic);
   g.Underline(st.underline);
 }
 
-void KestovaDrillMenu::drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const {
-  const double p = 10;
-  const RowStyle style = rowStyle(item);
-  if (style.filled) {
-    g.DrawingColor(style.background);
-    g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+fw::Ref<fw::Picture> KestovaDrillMenu::drawItem(const ItemRef& item) const {
+  const double s = ScaleFactor(), p = 10 * s, box = 16 * s;
+  const int w = int(std::trunc(Width() * s)), h = int(std::trunc(double(rowHeight_) * s));
+  if (w < 1 || h < 1) return nullptr;
+  auto pic = fw::New<fw::Picture>(w, h);
+  fw::Graphics& g = pic->Graphics();
+  const bool hovered = hoverItem_ == item;
+  const RowStyle st = rowStyle(*item);
+  g.DrawingColor(st.background);
+  if (!DrawItemBackground(g, item, hovered)) g.FillRectangle(0, 0, w, h);
+  applyFontStyles(g, st);
+  // From here the drawing colour, whatever a handler left, tints the icon,
+  // the chevron and the caption.
+  double left = p, room = w - 2 * p;
+  if (const fw::Ref<fw::Picture>& icon = item->Icon()) {
+    const fw::Rect r(p, h / 2.0 - 8 * s, box, box);
+    if (!DrawItemIcon(g, item, r, hovered)) {
+      fw::Ref<fw::Picture> bitmap = icon->BestRepresentation(std::trunc(box), std::trunc(box), s);
+      if (bitmap && item->ShiftIcon()) bitmap = shiftIcon(bitmap, g.DrawingColor());
+      if (bitmap) g.DrawPicture(bitmap, r.Left, r.Top, r.Width, r.Height, 0, 0, bitmap->Width(), bitmap->Height());
+    }
+    room -= r.Width + p;
+    left = r.Width + 2 * p;
   }
-  double left = r.Left + p, room = r.Width - 2 * p;
-  if (const fw::Ref<fw::Picture>& icon = item.Icon()) {
-    const double s = ScaleFactor();
-    fw::Ref<fw::Picture> rep = icon->BestRepresentation(int(16 * s), int(16 * s), s);
-    if (rep && item.ShiftIcon()) rep = silhouette(rep, fw::Color::TextColor());
-    if (rep) g.DrawPicture(rep, r.Left + p, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, rep->Width(), rep->Height());
-    left += 26;
-    room -= 26;
+  if (item->ItemCount() == 0) {
+    room -= box;  // captions end at the same place with or without children
+  } else {
+    const fw::Rect r(w - p - box, h / 2.0 - 8 * s, box, box);
+    if (!DrawItemExpandWidget(g, item, r, hovered)) {
+      if (const fw::Ref<fw::Picture> c = chevron(true, g.DrawingColor()))
+        g.DrawPicture(c, r.Left, r.Top, r.Width, r.Height, 0, 0, c->Width(), c->Height());
+      room -= r.Width;
+    }
   }
-  if (item.ItemCount() > 0) {
-    const fw::Ref<fw::Picture>& c = chevron(true);
-    if (c) g.DrawPicture(c, r.Left + r.Width - p - 16, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
+  if (item->NotificationCount() >= 0) {
+    if (const fw::Ref<fw::Picture> b = drawNotification(item, st, hovered)) {
+      g.DrawPicture(b, left + room - b->Width() - p, h / 2.0 - b->Height() / 2.0);
+      room -= p + b->Width();
+    }
   }
-  room -= 16;
-  applyFontStyles(g, style);
-  // The badge, for a count of 0 or more: a capsule at the caption's right.
-  if (item.NotificationCount() >= 0) {
-    const QString digits = QString::number(item.NotificationCount());
-    const double q = 8, bw = std::trunc(g.TextWidth(digits) + 2 * q), bh = std::trunc(g.TextHeight());
-    const double bx = left + room - bw - p, by = r.Top + r.Height / 2 - bh / 2;
-    g.DrawingColor(style.badge);
-    g.FillRoundRectangle(bx, by, bw, bh, bh, bh);
-    g.DrawingColor(fw::Color::LightTingeColor());
-    g.DrawText(digits, bx + q, by + bh / 2 + g.FontSize() / 3);
-    room -= p + bw;
-  }
-  g.DrawingColor(style.text);
-  g.DrawText(item.Caption(), std::floor(left), r.Top + r.Height / 2 + g.FontSize() / 3, std::max(0.0, room), true);
-  g.DrawingColor(style.separator);
-  g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
+  // The caption's box: Top is the baseline of a line centred in the row.
+  const QString& caption = item->Caption();
+  const double tw = std::min(g.TextWidth(caption), room), th = g.TextHeight(caption, 9999);
+  fw::Rect r(std::floor(left), std::floor(h / 2.0 - th / 2 + g.FontAscent()), std::ceil(tw), std::ceil(th));
+  if (!DrawItemText(g, item, r, hovered) && r.Width > 0) g.DrawText(caption, r.Left, r.Top, r.Width, true);
+  g.DrawingColor(st.separator);
+  g.FillRectangle(0, h - 1, w, 1);
+  return pic;
 }
 
-void KestovaDrillMenu::drawBackRow(fw::Graphics& g, const fw::Rect& r) const {
-  // Not over and without custom colours the menu's background shows through.
-  if (isOverBack_ || customColors_) {
-    g.DrawingColor(isOverBack_ ? (customColors_ ? itemBGColorHover_ : fw::Color::HighlightColor()) : itemBGColor_);
-    g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
-  }
-  const QString text = currentView_->BackItemText().isEmpty() ? backItemText_ : currentView_->BackItemText();
-  if (const fw::Ref<fw::Picture>& c = chevron(false))
-    g.DrawPicture(c, r.Left + 10, r.Top + r.Height / 2 - 8, 16, 16, 0, 0, c->Width(), c->Height());
-  RowStyle st;
-  st.text = isOverBack_ ? (customColors_ ? backItemTextColorHover_ : fw::Color::RGB(255, 255, 255))
-                        : (customColors_ ? backItemTextColor_ : fw::Color::TextColor());
-  st.font = isOverBack_ ? backItemTextFontHover_ : backItemTextFont_;
-  st.size = isOverBack_ ? backItemTextSizeHover_ : backItemTextSize_;
-  st.bold = isOverBack_ ? backItemTextBoldHover_ : backItemTextBold_;
-  st.italic = isOverBack_ ? backItemTextItalicHover_ : backItemTextItalic_;
-  st.underline = isOverBack_ ? backItemTextUnderlineHover_ : backItemTextUnderline_;
-  applyFontStyles(g, st);
-  g.DrawingColor(st.text);
-  g.DrawText(text, 36, r.Top + r.Height / 2 + g.FontSize() / 3);
-  g.DrawingColor(fw::Color::DarkBevelColor());
-  g.FillRectangle(r.Left, r.Top + r.Height - 1 / ScaleFactor(), r.Width, 1 / ScaleFactor());  // one pixel
+fw::Ref<fw::Picture> KestovaDrillMenu::drawNotification(const ItemRef& item, const RowStyle& st,
+                                                        bool hovered) const {
+  const double q = 8 * ScaleFactor();
+  const QString digits = QString::number(item->NotificationCount());
+  auto measure = fw::New<fw::Picture>(20, 20);
+  fw::Graphics& mg = measure->Graphics();
+  applyFontStyles(mg, st);
+  const double tw = mg.TextWidth(digits), th = mg.TextHeight();
+  const int bw = int(std::trunc(tw + 2 * q)), bh = int(std::trunc(th));
+  if (bw < 1 || bh < 1) return nullptr;
+  auto badge = fw::New<fw::Picture>(bw, bh);
+  fw::Graphics& b = badge->Graphics();
+  b.DrawingColor(st.badge);
+  if (DrawItemNotification(b, item, hovered)) return badge;
+  b.FillRectangle(0, 0, bw, bh);
+  // A capsule with the digits cut out: the row shows through them.
+  auto mask = fw::New<fw::Picture>(bw, bh);
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, bw, bh);
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, bw, bh, bh, bh);
+  applyFontStyles(m, st);
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.DrawText(digits, q, bh / 2.0 - th / 2 + m.FontAscent(), tw + 2 * q);
+  badge->ApplyMask(mask);
+  return badge;
 }
+
+fw::Ref<fw::Picture> KestovaDrillMenu::drawBackItem() const {
+  const double s = ScaleFactor(), p = 10 * s, box = 16 * s;
+  const int w = int(std::trunc(Width() * s)), h = int(std::trunc(double(rowHeight_) * s));
+  if (w < 1 || h < 1) return nullptr;
+  auto pic = fw::New<fw::Picture>(w, h);
+  fw::Graphics& g = pic->Graphics();
+  const QString text = currentView_->BackItemText().isEmpty() ? backItemText_ : currentView_->BackItemText();
+  const RowStyle st = backStyle();
+  g.DrawingColor(st.background);
+  if (!DrawBackBackground(g, isOverBack_)) g.FillRectangle(0, 0, w, h);
+  applyFontStyles(g, st);
+  const fw::Rect cr(p, h / 2.0 - 8 * s, box, box);
+  if (!DrawBackExpandWidget(g, cr, isOverBack_)) {
+    if (const fw::Ref<fw::Picture> c = chevron(false, g.DrawingColor()))
+      g.DrawPicture(c, cr.Left, cr.Top, cr.Width, cr.Height, 0, 0, c->Width(), c->Height());
+  }
+  // Unlike an item's caption, every side of the Back text's box rounds up.
+  const double tw = std::min(g.TextWidth(text), w - 3 * p - cr.Width), th = g.TextHeight(text, 9999);
+  fw::Rect r(std::ceil(p + cr.Width + p), std::ceil(h / 2.0 - th / 2 + g.FontAscent()), std::ceil(tw), std::ceil(th));
+  if (!DrawBackText(g, r, isOverBack_) && r.Width > 0) g.DrawText(text, r.Left, r.Top, r.Width, true);
+  g.DrawingColor(st.separator);
+  g.FillRectangle(0, h - 1, w, 1);
+  return pic;
+}
+
+// ---- Input ---------------------------------------------------------------------
 
 KestovaDrillMenu::ItemRef KestovaDrillMenu::itemFromXY(double x, double y) const {
   const fw::Point pt(x, y);
@@ -555,12 +680,12 @@ KestovaDrillMenu::ScrollBar KestovaDrillMenu::scrollBarGeometry() const {
 void KestovaDrillMenu::drawScrollbar(fw::Graphics& g) const {
   const ScrollBar bar = scrollBarGeometry();
   if (bar.track.Width <= 0 || scrollbarOpacity_ >= 255) return;
-  const double s = ScaleFactor();
-  const fw::Rect t(bar.track.Left / s, bar.track.Top / s, bar.track.Width / s, bar.track.Height / s);
+  const fw::Rect& t = bar.track;
   g.DrawingColor(fw::Color::RGB(0, 0, 0, scrollbarOpacity_));
+  g.PenSize(1);
   g.DrawRoundRectangle(t.Left, t.Top, t.Width, t.Height, t.Width, t.Width);
-  g.FillRoundRectangle(t.Left + 2 / s, t.Top + bar.thumbTop / s, std::max(0.0, t.Width - 4 / s),
-                       bar.thumbLength / s, t.Width, t.Width);
+  g.FillRoundRectangle(t.Left + 2, t.Top + bar.thumbTop, std::max(0.0, std::trunc(t.Width - 4)), bar.thumbLength,
+                       t.Width, t.Width);
 }
 
 void KestovaDrillMenu::fadeTick() {
@@ -625,29 +750,29 @@ void KestovaDrillMenu::onMouseMove(double x, double y) {
   requestRefresh();
 }
 
-const fw::Ref<fw::Picture>& KestovaDrillMenu::chevron(bool forward) const {
+fw::Ref<fw::Picture> KestovaDrillMenu::chevron(bool forward, fw::Color tint) const {
   const double s = ScaleFactor();
   if (chevronScale_ != s || !chevronBack_) {
     chevronScale_ = s;
     const auto fromText = [](const char* base64) {
       return fw::Picture::FromData(QByteArray::fromBase64(QByteArray(base64)));
     };
-    const auto tinted = [s](const fw::Ref<fw::Picture>& set) -> fw::Ref<fw::Picture> {
-      const fw::Ref<fw::Picture> rep = set->BestRepresentation(int(16 * s), int(16 * s), s);
-      return rep ? silhouette(rep, fw::Color::TextColor()) : nullptr;
+    const auto best = [s](const fw::Ref<fw::Picture>& set) {
+      return set->BestRepresentation(std::trunc(16 * s), std::trunc(16 * s), s);
     };
-    chevronBack_ = tinted(fw::New<fw::Picture>(
+    chevronBack_ = best(fw::New<fw::Picture>(
         16, 16,
         std::vector<fw::Ref<fw::Picture>>{fromText(KestovaGlyphData::kChevronBack_16_Palette4),
                                           fromText(KestovaGlyphData::kChevronBack_32_Palette8),
                                           fromText(KestovaGlyphData::kChevronBack_64_Palette8)}));
-    chevronForward_ = tinted(fw::New<fw::Picture>(
+    chevronForward_ = best(fw::New<fw::Picture>(
         16, 16,
         std::vector<fw::Ref<fw::Picture>>{fromText(KestovaGlyphData::kChevronForward_16_Palette4),
                                           fromText(KestovaGlyphData::kChevronForward_32_Palette8),
                                           fromText(KestovaGlyphData::kChevronForward_64_Palette8)}));
   }
-  return forward ? chevronForward_ : chevronBack_;
+  const fw::Ref<fw::Picture>& bitmap = forward ? chevronForward_ : chevronBack_;
+  return bitmap ? shiftIcon(bitmap, tint) : nullptr;
 }
 
 int64_t KestovaDrillMenu::getItemIndex(const ItemRef& item) const {

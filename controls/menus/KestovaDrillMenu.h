@@ -2,7 +2,12 @@
 // KestovaDrillMenu: a drawn menu that shows one level of a tree of
 // KestovaDrillMenuItem at a time: its own top-level items, or the children
 // of the item on show (CurrentView) below a Back row. Rows are RowHeight
-// points high; scrollPosition counts rows scrolled up (0 or below).
+// points high; scrollPosition counts rows scrolled up (0 or below). A rounded
+// outline frames it, and its corners outside the arc are transparent. The
+// owner may draw any part of a row itself (the Draw... events).
+//
+// Keys: Up and Down move the selection through the level, wrapping at its
+// ends; Return opens the selected item's level; Backspace goes back up.
 
 #include "controls/menus/KestovaDrillMenuItem.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
@@ -37,6 +42,29 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   fw::Event<void(const ItemRef& item)> ItemContextClick;
   // A secondary click over no item.
   fw::Event<void()> ContextClick;
+
+  // Owner drawing. Each is raised before its part of a row is drawn, on the
+  // row picture's graphics (device pixels, no scale of its own) with the
+  // drawing colour and font that part would take; True means the handler
+  // drew the part and the menu skips it. A handler answering False may still
+  // change the colour or font the menu then draws with. `hovered` is True
+  // for the item under the pointer, `overBack` while the pointer is over the
+  // Back row. Rectangles are in pixels of the row picture; a caption's Top
+  // is its baseline.
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, bool hovered)> DrawItemBackground;
+  // Only for an item with an icon; the caption starts after the box anyway.
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, const fw::Rect& box, bool hovered)> DrawItemIcon;
+  // Only for an item with children; True leaves the chevron's room to the caption.
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, const fw::Rect& box, bool hovered)>
+      DrawItemExpandWidget;
+  // On the badge's own graphics; True keeps what the handler drew as the badge.
+  fw::Event<bool(fw::Graphics& badge, const ItemRef& item, bool hovered)> DrawItemNotification;
+  // The caption is drawn at the Left, Top and Width the handler leaves.
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, fw::Rect& caption, bool hovered)> DrawItemText;
+  fw::Event<bool(fw::Graphics& g, bool overBack)> DrawBackBackground;
+  fw::Event<bool(fw::Graphics& g, const fw::Rect& box, bool overBack)> DrawBackExpandWidget;
+  // The text is drawn into the rectangle the handler leaves.
+  fw::Event<bool(fw::Graphics& g, fw::Rect& caption, bool overBack)> DrawBackText;
 
   // ---- Top-level items -------------------------------------------------------------
   // Attaches the item to this menu (its ParentMenu); Nil is ignored.
@@ -253,24 +281,36 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Writes every row's Bounds (pixels) arithmetically; answers the range of
   // rows that can show, [first, last).
   std::pair<size_t, size_t> layoutRows();
-  // How a row draws in its state (selected, hover or normal).
+  // How a row draws in its state (selected, hover or normal); a background
+  // with full transparency draws nothing.
   struct RowStyle {
     fw::Color background, text, badge, separator;
-    bool filled = false;
     QString font;
     int64_t size = 0;
     bool bold = false, italic = false, underline = false;
   };
   RowStyle rowStyle(const KestovaDrillMenuItem& item) const;
-  static void applyFontStyles(fw::Graphics& g, const RowStyle& st);
+  RowStyle backStyle() const;
+  // Colour, font name, size at the scale factor (0: 14 points), styles.
+  void applyFontStyles(fw::Graphics& g, const RowStyle& st) const;
   // BGColor with CustomColors; else the light tinge, or in dark mode the
   // fill colour (raised by 20 a component at rest, as is during a slide).
   fw::Color backgroundColor(bool resting) const;
-  void drawRow(fw::Graphics& g, const KestovaDrillMenuItem& item, const fw::Rect& r) const;
-  void drawBackRow(fw::Graphics& g, const fw::Rect& r) const;
-  // The shown level, drawn in points, without touching the screen.
-  void drawLevel(fw::Graphics& g, double width, double height);
-  fw::Ref<fw::Picture> levelPicture();
+  // A row, the Back row and a badge as pictures in device pixels; Nil when
+  // the control has no pixel to draw into.
+  fw::Ref<fw::Picture> drawItem(const ItemRef& item) const;
+  fw::Ref<fw::Picture> drawBackItem() const;
+  fw::Ref<fw::Picture> drawNotification(const ItemRef& item, const RowStyle& st, bool hovered) const;
+  // Makes picBuffer_ the control's size in pixels; False when it has none.
+  bool ensureBuffer();
+  // The shown level into picBuffer_; with the frame, the outline drawn and
+  // the corners cut.
+  void repaint(bool frame);
+  // One frame of a slide: both levels at their places, framed and cut.
+  fw::Ref<fw::Picture> slidePicture() const;
+  // The rounded outline, then everything outside the rounded rectangle made
+  // transparent.
+  void drawFrame(const fw::Ref<fw::Picture>& pic, fw::Color colour, double pen, double height) const;
   void finishViewChange();
   void slideTick();
 
@@ -278,12 +318,15 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void dragBy(double delta);
   void drillInto(const ItemRef& item);
 
-  // The Back or Forward chevron at the scale factor, as a silhouette in the
-  // caption colour; made once per scale factor.
-  const fw::Ref<fw::Picture>& chevron(bool forward) const;
+  // The Back or Forward chevron at the scale factor as a silhouette in the
+  // colour; the bitmaps are picked once per scale factor.
+  fw::Ref<fw::Picture> chevron(bool forward, fw::Color tint) const;
 
   mutable fw::Ref<fw::Picture> chevronBack_, chevronForward_;
   mutable double chevronScale_ = 0;
+  // The corner cut of the last size and radius.
+  mutable fw::Ref<fw::Picture> cornerMask_;
+  mutable int cornerRadius_ = -1;
   void fadeTick();
   void drawScrollbar(fw::Graphics& g) const;
 

@@ -33,7 +33,8 @@ class KestovaDrillMenuItem : public fw::Object {
   std::vector<ItemRef> Children;
   // The menu this item asks to repaint; set once, when the item is attached.
   QPointer<KestovaDrillMenu> ParentMenu;
-  // The row as the menu last laid it out (points); the menu hit-tests with it.
+  // The row as the menu last laid it out (device pixels of its buffer); the
+  // menu hit-tests with it.
   fw::Rect Bounds;
   QString HelpTag;
   fw::Variant Tag;

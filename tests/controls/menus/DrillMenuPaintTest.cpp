@@ -39,11 +39,12 @@ TEST_P(DrillMenuPaint, RowsAndSeparatorsLandOnWholePixels) {
   const int row = int(45 * s);
   const QColor bevel = fw::Color::DarkBevelColor().ToQColor();
   const QColor tinge = fw::Color::LightTingeColor().ToQColor();
-  // The separator is the last pixel line of each row, at the row's right
-  // edge too (no caption reaches there).
-  EXPECT_EQ(img.pixelColor(img.width() - 2, row - 1).rgb(), bevel.rgb());
-  EXPECT_EQ(img.pixelColor(img.width() - 2, 2 * row - 1).rgb(), bevel.rgb());
-  EXPECT_EQ(img.pixelColor(img.width() - 2, row).rgb(), tinge.rgb());
+  // The separator is the last pixel line of each row, out to the row's
+  // right end (no caption reaches there; the frame lies further right).
+  const int right = int(294 * s);
+  EXPECT_EQ(img.pixelColor(right, row - 1).rgb(), bevel.rgb());
+  EXPECT_EQ(img.pixelColor(right, 2 * row - 1).rgb(), bevel.rgb());
+  EXPECT_EQ(img.pixelColor(right, row).rgb(), tinge.rgb());
   // Every row has its Bounds, the hidden ones too.
   EXPECT_EQ(menu_->Item(0)->Bounds, fw::Rect(0, 0, std::trunc(300 * s), row));
   EXPECT_EQ(menu_->Item(19)->Bounds.Top, 19 * row);
@@ -72,12 +73,13 @@ TEST_P(DrillMenuPaint, RowStatesTakeSystemColoursOrTheCustomOnes) {
   ScaleScope scale(s);
   Menu(3);
   menu_->SelectedItem(menu_->Item(1));
-  const int row = int(45 * s), right = int(300 * s) - 2;
+  // Inside the frame, and at mid-row clear of its rounded corners.
+  const int row = int(45 * s), right = int(294 * s), mid = row / 2;
   const QRgb highlight = fw::Color::HighlightColor().ToQColor().rgb();
   const QRgb tinge = fw::Color::LightTingeColor().ToQColor().rgb();
   QImage img = Render(menu_, s);
-  EXPECT_EQ(img.pixelColor(right, row + 1).rgb(), highlight);  // selected
-  EXPECT_EQ(img.pixelColor(right, 1).rgb(), tinge);            // normal: no fill
+  EXPECT_EQ(img.pixelColor(right, row + mid).rgb(), highlight);  // selected
+  EXPECT_EQ(img.pixelColor(right, mid).rgb(), tinge);            // normal: no fill
   // With CustomColors the menu's colours; the item's own with its CustomStyle.
   menu_->CustomColors(true);
   menu_->ItemBGColorSelected(fw::Color::RGB(255, 0, 0));
@@ -85,9 +87,9 @@ TEST_P(DrillMenuPaint, RowStatesTakeSystemColoursOrTheCustomOnes) {
   menu_->Item(2)->CustomStyle(true);
   menu_->Item(2)->BGColor(fw::Color::RGB(0, 255, 0));
   img = Render(menu_, s);
-  EXPECT_EQ(img.pixelColor(right, row + 1).rgb(), qRgb(255, 0, 0));
-  EXPECT_EQ(img.pixelColor(right, 1).rgb(), qRgb(0, 0, 255));
-  EXPECT_EQ(img.pixelColor(right, 2 * row + 1).rgb(), qRgb(0, 255, 0));
+  EXPECT_EQ(img.pixelColor(right, row + mid).rgb(), qRgb(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(right, mid).rgb(), qRgb(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(right, 2 * row + mid).rgb(), qRgb(0, 255, 0));
   // The fill stops above the separator line, BorderColor with custom colours.
   menu_->BorderColor(fw::Color::RGB(9, 9, 9));
   menu_->Item(1)->CustomStyle(true);
@@ -119,7 +121,7 @@ TEST_P(DrillMenuPaint, TheBackRowLightsUpUnderThePointer) {
   menu_->Animated(false);
   menu_->CurrentView(v);
   menu_->SelectedItem(v1);
-  const int right = int(300 * s) - 2, mid = int(45 * s) / 2;
+  const int right = int(294 * s), mid = int(45 * s) / 2;  // inside the frame
   EXPECT_EQ(Render(menu_, s).pixelColor(right, mid).rgb(), fw::Color::LightTingeColor().ToQColor().rgb());
   testinput::Hover(menu_, {150, 20});
   ASSERT_TRUE(menu_->IsOverBack());
@@ -139,8 +141,9 @@ TEST_P(DrillMenuPaint, CaptionFontStylesWidenTheInk) {
     const QImage img = Render(menu_, s);
     const QRgb tinge = fw::Color::LightTingeColor().ToQColor().rgb();
     int last = -1;
-    for (int x = 0; x < img.width(); ++x)
-      for (int y = 0; y < int(44 * s); ++y)
+    // Inside the frame and its corners.
+    for (int x = int(4 * s); x < int(290 * s); ++x)
+      for (int y = int(4 * s); y < int(44 * s); ++y)
         if (img.pixelColor(x, y).rgb() != tinge) last = std::max(last, x);
     return last;
   };
@@ -246,7 +249,7 @@ TEST_P(DrillChevrons, ForwardOnRowsWithChildrenBackOnTheBackRow) {
   menu->CurrentView(a);
   img = Render(menu, s);
   EXPECT_GT(inked(img, 10, 26, 0), 0);
-  EXPECT_EQ(inked(img, 0, 10, 0), 0);
+  EXPECT_EQ(inked(img, 2, 10, 0), 0);  // between the frame and the chevron
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DrillChevrons, ::testing::Values(1.0, 2.0));
