@@ -24,10 +24,10 @@ int bounded(int64_t amount) { return int(std::clamp<int64_t>(amount, -1024, 1024
 fw::Color shifted(fw::Color c, int a) { return fw::Color::RGB(c.Red() + a, c.Green() + a, c.Blue() + a); }
 }  // namespace
 
-fw::Ref<fw::Picture> NewPicture(double width, double height) {
+fw::Ref<fw::Picture> NewPicture(double width, double height, int depth) {
   const int w = fw::TruncToInt(width), h = fw::TruncToInt(height);
   if (!fits(w) || !fits(h)) return {};
-  return fw::New<fw::Picture>(w, h, 32);
+  return fw::New<fw::Picture>(w, h, depth);
 }
 
 fw::Ref<fw::Picture> NewAlphaPicture(double width, double height) {

@@ -33,9 +33,9 @@ struct ThumbRects {
   int64_t xHigh = 0, yHigh = 0;
 };
 
-// A new picture with a mask (depth 32), or Nil when a side is outside
-// 1-32767.
-fw::Ref<fw::Picture> NewPicture(double width, double height);
+// A new picture with a mask (of the colour depth given), or Nil when a
+// side is outside 1-32767.
+fw::Ref<fw::Picture> NewPicture(double width, double height, int depth = 32);
 // The same with its own alpha channel instead of a mask.
 fw::Ref<fw::Picture> NewAlphaPicture(double width, double height);
 

@@ -317,14 +317,15 @@ Ref<Picture> indieDarkThumb(const SliderLook& l) {
 
 Ref<Picture> blueSkyThumb(const SliderLook& l) {
   const Size size = ThumbSize(int64_t(Style::BlueSky), l);
-  Ref<Picture> thumb = NewPicture(double(size.w), double(size.h));
+  // The thumb and its scratch pictures take the first screen's depth.
+  Ref<Picture> thumb = NewPicture(double(size.w), double(size.h), l.colorDepth);
   if (!thumb) return {};
   fw::Graphics& g = thumb->Graphics();
   const double w = g.Width(), h = g.Height(), sf = l.scale;
   const Color bg = pick(l, hex(0x8ABBEE), l.sliderBG);
   g.DrawingColor(bg);
   g.FillRectangle(0, 0, w, h);
-  if (Ref<Picture> lower = NewPicture(w, double(trunc(h / 2)))) {
+  if (Ref<Picture> lower = NewPicture(w, double(trunc(h / 2)), l.colorDepth)) {
     if (l.useDefaultColors) DrawGradient(lower->Graphics(), hex(0xCAF5FC), hex(0x8ABBEE), true);
     else DrawGradient(lower->Graphics(), l.sliderBG, Lighten(l.sliderBG, 25), true);
     g.DrawPicture(lower, 0, h / 2);
@@ -332,7 +333,8 @@ Ref<Picture> blueSkyThumb(const SliderLook& l) {
   // The shine: white through an oval gradient, half outside the thumb so
   // that it lights the upper (upright: left) half.
   const bool horizontal = controlHorizontal(l);
-  if (Ref<Picture> shine = horizontal ? NewPicture(w / 2 + w, h) : NewPicture(w, h / 2 + h)) {
+  if (Ref<Picture> shine = horizontal ? NewPicture(w / 2 + w, h, l.colorDepth)
+                                      : NewPicture(w, h / 2 + h, l.colorDepth)) {
     fw::Graphics& s = shine->Graphics();
     s.DrawingColor(kWhite);
     s.FillRectangle(0, 0, w, h);

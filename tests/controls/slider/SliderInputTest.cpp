@@ -8,6 +8,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/ui/DesktopApplication.h"
+#include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
@@ -282,6 +283,31 @@ TEST_F(SliderTooltipTest, RangeTextFollowsThePointerWithinTheControl) {
     EXPECT_EQ(calls.back().text, QStringLiteral("-50 - 50"));
     EXPECT_EQ(calls.back().screenX, expected) << cursorX;
   }
+}
+
+// Inside a container the anchor adds the container's place in the window.
+TEST_F(SliderTooltipTest, AnchorIncludesTheContainer) {
+  auto* box = new fw::DesktopContainer;
+  box->Left(50);
+  box->Top(60);
+  box->Width(300);
+  box->Height(100);
+  window_->AddControl(box);
+  slider = new KestovaSlider;
+  slider->Left(20);
+  slider->Top(30);
+  slider->Width(200);
+  slider->Height(20);
+  box->AddControl(slider);
+  Open();
+  slider->ShowValueInTooltip = true;
+  QCursor::setPos(window_->Left() - 500, window_->Top());
+  testinput::Press(slider, QPointF(100, 2));
+  testinput::Drag(slider, QPointF(100, 2));  // not over the control: only the tooltip
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, QStringLiteral("0"));
+  EXPECT_EQ(calls[0].screenX, window_->Left() + 50 + 20);
+  EXPECT_EQ(calls[0].screenY, window_->Top() + 60 + 30 + 20);
 }
 
 TEST_F(SliderTooltipTest, HiddenOnReleaseAndExitEvenWhenOff) {
