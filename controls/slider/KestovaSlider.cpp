@@ -139,6 +139,7 @@ KestovaSlider::Layout KestovaSlider::computeLayout() const {
   Layout out;
   out.bufferWidth = l.bufferWidth;
   out.bufferHeight = l.bufferHeight;
+  out.pixels.type = int64_t(type_);  // the track fills read it even without a thumb
   const S::Size thumb = S::ThumbSize(int64_t(style_), l);
   if (thumb.IsEmpty() || (type_ != Types::Single && type_ != Types::Range)) return out;
 
