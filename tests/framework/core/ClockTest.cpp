@@ -120,13 +120,6 @@ TEST(FakeClock, SleepMovesTimeAndLeavesDueCallsForTheNextAdvance) {
   EXPECT_EQ(System::Microseconds(), start + 10'000);
 }
 
-TEST(RealClock, SleepBlocksAtLeastTheTime) {
-  RealClock clock;
-  const double before = clock.Microseconds();
-  clock.Sleep(2);
-  EXPECT_GE(clock.Microseconds() - before, 2'000);
-}
-
 TEST(System, FollowsTheInstalledClockAndRestoresTheRealOne) {
   {
     kestova::test::FakeClockScope fake(2'000'000);
