@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace fw {
 
@@ -75,6 +77,19 @@ void RealClock::fire(Id id) {
 // ---------------------------------------------------------------------------
 // FakeClock
 // ---------------------------------------------------------------------------
+
+namespace {
+double sleepMicroseconds(double milliseconds) {
+  return std::isfinite(milliseconds) && milliseconds > 0 ? milliseconds * 1000.0 : 0.0;
+}
+}  // namespace
+
+void Clock::Sleep(double milliseconds) {
+  const double us = sleepMicroseconds(milliseconds);
+  if (us > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(us));
+}
+
+void FakeClock::Sleep(double milliseconds) { now_ += sleepMicroseconds(milliseconds); }
 
 FakeClock::FakeClock(double startMicroseconds) : now_(startMicroseconds) {}
 

@@ -38,6 +38,9 @@ class Clock {
   virtual void Cancel(Id id) = 0;
   // Number of calls waiting to run.
   virtual int PendingCount() const = 0;
+  // Blocks the calling thread for the milliseconds (a negative or
+  // non-finite amount counts as 0); scheduled calls do not run meanwhile.
+  virtual void Sleep(double milliseconds);
 };
 
 // The clock of a running program: microseconds since the system started,
@@ -87,6 +90,9 @@ class FakeClock final : public Clock {
   void Advance(double milliseconds);
   // Runs the calls due now (Advance(0)).
   void RunDue() { Advance(0); }
+  // Moves time forward at once without running anything: calls that fall
+  // due meanwhile run at the next Advance, as after a real sleep.
+  void Sleep(double milliseconds) override;
   // Due time, in microseconds, of the next pending call; -1 when none.
   double NextDueMicroseconds() const;
 

@@ -6,6 +6,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
+#include "framework/core/Thread.h"
 #include "tests/support/FakeClock.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using namespace fw;
@@ -98,6 +100,24 @@ TEST(FakeClock, AThrowingCallIsReportedAndLaterCallsStillRun) {
   clock.Advance(5);
   EXPECT_EQ(reported, 1);
   EXPECT_TRUE(later);
+}
+
+// A sleep under the fake clock moves time on without running anything:
+// calls that fell due meanwhile wait for the next Advance, as after a real
+// sleep they wait for the event loop.
+TEST(FakeClock, SleepMovesTimeAndLeavesDueCallsForTheNextAdvance) {
+  kestova::test::FakeClockScope scope;
+  const double start = System::Microseconds();
+  int ran = 0;
+  scope.Clock().Schedule(5, [&] { ++ran; });
+  Thread::SleepCurrent(10);
+  EXPECT_EQ(System::Microseconds(), start + 10'000);
+  EXPECT_EQ(ran, 0);
+  scope.Clock().RunDue();
+  EXPECT_EQ(ran, 1);
+  Thread::SleepCurrent(-3);  // nothing, like 0
+  Thread::SleepCurrent(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(System::Microseconds(), start + 10'000);
 }
 
 TEST(System, FollowsTheInstalledClockAndRestoresTheRealOne) {
