@@ -335,6 +335,17 @@ TEST_P(ScaledTest, TextAloneWhenTheStyleHasNoLook) {
   EXPECT_EQ(AlphaAt(buffer, int(50 * s), int(5 * s)), 0);
 }
 
+TEST_P(ScaledTest, NoTextWhereEvenSizeOneDoesNotFit) {
+  auto* gauge = Make(3, 3);  // fitting starts at size 1 (or 2) for a side of 3 (or 6)
+  gauge->Style(9);
+  gauge->ShowText(true);
+  gauge->ValueCaption("MMMMMMMM");
+  Open();
+  const QImage img = gauge->Buffer()->ToQImage();
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) EXPECT_EQ(img.pixelColor(x, y).alpha(), 0) << x << "," << y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledTest, ::testing::Values(1.0, 2.0));
 
 // ---- The looks' numbers ------------------------------------------------------------------------
