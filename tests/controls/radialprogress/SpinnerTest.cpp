@@ -177,6 +177,30 @@ TEST_F(SpinnerTest, StartWhileRunningIsIgnored) {
   EXPECT_EQ(s->RunningOperation(), op);
 }
 
+// A type without an operation runs nothing: the spinner stays (or becomes)
+// idle, so a later Stop and Start still work.
+TEST_F(SpinnerTest, ATypeWithoutOperationLeavesTheSpinnerIdle) {
+  auto* s = Make();
+  s->AnimationType(7);
+  s->Start();
+  Advance(50);
+  EXPECT_TRUE(s->IsStopped());
+  s->AnimationType(Types::Spin);
+  s->Start();
+  Advance(50);
+  ASSERT_FALSE(s->IsStopped());
+  s->AnimationType(7);  // the running turn plays to its end, then nothing follows
+  Advance(2600);
+  EXPECT_TRUE(s->IsStopped());
+  s->Stop();
+  s->AnimationType(Types::Pulse);
+  s->Start();
+  Advance(50);
+  EXPECT_FALSE(s->IsStopped());
+  ASSERT_TRUE(s->RunningOperation());
+  EXPECT_EQ(s->RunningOperation()->Name(), "pulse");
+}
+
 TEST_F(SpinnerTest, ASpinAtItsEndShowsZero) {
   auto* s = Make();
   s->Reverse = false;
@@ -328,6 +352,23 @@ TEST_P(FrameTest, FlipsBlankAtAQuarterWholeAtHalf) {
   s->AnimationType(Types::FlipVertical);
   EXPECT_TRUE(White(At(Frame(s, 75), 50, 50)));
   EXPECT_TRUE(Black(At(Frame(s, 50), 50, 50)));
+}
+
+TEST_P(FrameTest, BackgroundAndBorderWithoutIcon) {
+  auto* s = Make();
+  s->Icon(nullptr);
+  s->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(0, 0, 255)));
+  s->BorderColor(fw::New<fw::ColorGroup>(Color::RGB(255, 0, 0)));
+  s->BorderSize(3);
+  Open();
+  QImage img = Frame(s, 0);
+  EXPECT_EQ(At(img, 1, 50), QColor(255, 0, 0));
+  EXPECT_EQ(At(img, 0.5, 0.5), QColor(255, 0, 0));  // square corners at radius 0
+  EXPECT_EQ(At(img, 50, 50), QColor(0, 0, 255));
+  EXPECT_EQ(At(img, 4, 50), QColor(0, 0, 255));
+  s->BorderSize(0);
+  img = Frame(s, 0);
+  EXPECT_EQ(At(img, 1, 50), QColor(0, 0, 255));
 }
 
 TEST_P(FrameTest, ATinyIconBoxDrawsNoIcon) {
