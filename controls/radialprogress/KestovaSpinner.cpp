@@ -18,6 +18,8 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 
@@ -372,21 +374,33 @@ void KestovaSpinner::drawFlip(fw::Graphics& g, bool horizontal) const {
 
 namespace {
 
+// A picture's pixels mirrored about the falling diagonal (x and y swapped).
+fw::Ref<fw::Picture> transposed(const fw::Ref<fw::Picture>& p) {
+  const QImage in = p->ToQImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage out(in.height(), in.width(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < in.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+    for (int x = 0; x < in.width(); ++x) reinterpret_cast<QRgb*>(out.scanLine(x))[y] = row[x];
+  }
+  return fw::Picture::FromQImage(out);
+}
+
 // The translucent black shape of a source, kept for the source it was made
 // for: the same picture (held weakly, so a new picture at a freed address
-// never matches) at the same size.
+// never matches) at the same size. Kept transposed for the horizontal flip.
 struct Silhouette {
   std::weak_ptr<fw::Picture> source;
   int width = 0;
   int height = 0;
   fw::Ref<fw::Picture> dark;
 
-  const fw::Ref<fw::Picture>& For(const fw::Ref<fw::Picture>& s) {
+  const fw::Ref<fw::Picture>& For(const fw::Ref<fw::Picture>& s, bool transpose) {
     const bool same = !source.owner_before(s.shared()) && !s.shared().owner_before(source) && !source.expired();
     if (!dark || !same || width != s->Width() || height != s->Height()) {
       dark = fw::New<fw::Picture>(s->Width(), s->Height());
       fillWhole(dark->Graphics(), fw::Color::RGB(0, 0, 0, 160));
       dark->ApplyMask(s->CopyMask());
+      if (transpose) dark = transposed(dark);
       source = s.shared();
       width = s->Width();
       height = s->Height();
@@ -395,46 +409,50 @@ struct Silhouette {
   }
 };
 
+// The turn about the horizontal axis, row by row: W x H from source S (and
+// its silhouette), which the horizontal turn reaches through transposed
+// pictures (rows are far cheaper to draw than one-pixel columns).
+void turnRows(fw::Graphics& rg, const fw::Ref<fw::Picture>& S, const fw::Ref<fw::Picture>& dark, int W, int H,
+              double c, double s) {
+  const double v = double(H) * std::abs(c);
+  const double s2 = std::pow(std::abs(s), 2);
+  const double k = std::abs(s) * 0.4;
+  const bool back = c < 0;
+  const bool same = s * c >= 0;
+  const double offset = (double(H) - v) / 2;
+  const int n = fw::TruncToInt(std::ceil(v));
+  const double last = double(S->Height() - 1);
+  // Cost: two strips per visible row.
+  for (int i = 0; i < n; ++i) {
+    const double t = double(i) / std::max(1, n - 1);
+    const double f = same ? 1 + k * (2 * t - 1) : 1 - k * (2 * t - 1);
+    const double len = std::max(1.0, double(W) * f);
+    const double left = (double(W) - len) / 2;
+    const double from = std::max(0.0, std::min(last * (back ? 1 - t : t), last));
+    const double shade = same ? (1 - t) * s2 : t * s2;
+    rg.Transparency(100 * shade);
+    rg.DrawPicture(S, left, double(i) + offset, len, 1.1, 0, from, S->Width(), 1);
+    rg.Transparency((1 - shade) * 100);
+    rg.DrawPicture(dark, left, double(i) + offset, len, 1.1, 0, from, S->Width(), 1);
+  }
+  rg.Transparency(0);
+}
+
 fw::Ref<fw::Picture> perspectiveFlip(const fw::Ref<fw::Picture>& source, int W, int H, double progress,
                                      bool horizontal, Silhouette& silhouette) {
   if (!source || W < 1 || H < 1) return nullptr;
   const double theta = progress / 100 * 6.2831853;
   const double c = std::cos(theta), s = std::sin(theta);
-  const double extent = horizontal ? double(W) : double(H);
-  const double across = horizontal ? double(H) : double(W);
-  const double v = extent * std::abs(c);
   auto result = fw::New<fw::Picture>(W, H);
-  if (v < 1) return result;
-  fw::Graphics& rg = result->Graphics();
-
-  const double s2 = std::pow(std::abs(s), 2);
-  const double k = std::abs(s) * 0.4;
-  const bool back = c < 0;
-  const bool same = s * c >= 0;
-  const double offset = (extent - v) / 2;
-  const fw::Ref<fw::Picture>& dark = silhouette.For(source);
-  const int n = fw::TruncToInt(std::ceil(v));
-  const double last = double((horizontal ? source->Width() : source->Height()) - 1);
-  // Cost: two strips per visible column (or row).
-  for (int i = 0; i < n; ++i) {
-    const double t = double(i) / std::max(1, n - 1);
-    const double f = same ? 1 + k * (2 * t - 1) : 1 - k * (2 * t - 1);
-    const double len = std::max(1.0, across * f);
-    const double start = (across - len) / 2;
-    const double u = back ? 1 - t : t;
-    const double from = std::max(0.0, std::min(last * u, last));
-    const double shade = same ? (1 - t) * s2 : t * s2;
-    for (int pass = 0; pass < 2; ++pass) {
-      rg.Transparency(pass == 0 ? 100 * shade : (1 - shade) * 100);
-      const auto& pic = pass == 0 ? source : dark;
-      if (horizontal)
-        rg.DrawPicture(pic, double(i) + offset, start, 1.1, len, from, 0, 1, source->Height());
-      else
-        rg.DrawPicture(pic, start, double(i) + offset, len, 1.1, 0, from, source->Width(), 1);
-    }
+  if ((horizontal ? double(W) : double(H)) * std::abs(c) < 1) return result;
+  const fw::Ref<fw::Picture>& dark = silhouette.For(source, horizontal);
+  if (!horizontal) {
+    turnRows(result->Graphics(), source, dark, W, H, c, s);
+    return result;
   }
-  rg.Transparency(0);
-  return result;
+  auto turned = fw::New<fw::Picture>(H, W);
+  turnRows(turned->Graphics(), transposed(source), dark, H, W, c, s);
+  return transposed(turned);
 }
 
 }  // namespace
