@@ -279,6 +279,19 @@ TEST_P(RenderTest, BufferAtTheScaleWithTheFaceCentredAndClearAround) {
   EXPECT_EQ(img.pixelColor(int(120 * s), int(30 * s)), QColor(200, 200, 200));
 }
 
+TEST_P(RenderTest, BufferKeptUntilTheScaleChanges) {
+  auto* gauge = Make(100, 100);
+  Open();
+  Render(gauge, GetParam());
+  const fw::Ref<fw::Picture> first = gauge->Buffer();
+  ASSERT_TRUE(first);
+  Render(gauge, GetParam());
+  EXPECT_EQ(gauge->Buffer(), first);
+  const QImage other = Render(gauge, GetParam() == 1.0 ? 2.0 : 1.0);
+  EXPECT_NE(gauge->Buffer(), first);
+  EXPECT_EQ(gauge->Buffer()->Width(), int(100 * other.devicePixelRatio()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RenderTest, ::testing::Values(1.0, 2.0));
 
 TEST_P(ScaledTest, SettersRepaintAtOnce) {
