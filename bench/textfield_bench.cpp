@@ -3,7 +3,12 @@
 // read:
 //  - BM_TextFieldPaint/1 over BM_TextFieldPaint/0: a paint at full glow
 //    (pulseAmount 10: a lightened fill and the line drawn with a shadow of
-//    blur 20) against the same paint without the pulse. At most 3.
+//    blur 20) against the same paint without the pulse. At most 3. The
+//    line and its glow are kept while the strength holds (the pulse holds
+//    each strength over several 10 ms ticks).
+//  - BM_TextFieldPaintPulseStep over BM_TextFieldPaint/0: every paint at a
+//    new strength (9 and 10 in turn), so every paint blurs the line anew:
+//    the cost of a tick that moves the glow.
 
 #include "bench/support/BenchMain.h"
 #include "controls/textfield/KestovaTextField.h"
@@ -27,6 +32,7 @@ class GlowField : public KestovaTextField {
     IsPulsing(on);
     pulseAmount = on ? 10 : 0;
   }
+  void Strength(int amount) { pulseAmount = amount; }
 };
 
 GlowField* sharedField() {
@@ -69,5 +75,21 @@ void BM_TextFieldPaint(benchmark::State& state) {
   field->Glow(false);
 }
 BENCHMARK(BM_TextFieldPaint)->Arg(0)->Arg(1);
+
+void BM_TextFieldPaintPulseStep(benchmark::State& state) {
+  GlowField* field = sharedField();
+  field->Glow(true);
+  const double s = field->devicePixelRatioF();
+  QImage image(int(250 * s), int(28 * s), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(s);
+  int i = 0;
+  for (auto _ : state) {
+    field->Strength(9 + (i++ % 2));
+    QPainter p(&image);
+    field->render(&p);
+  }
+  field->Glow(false);
+}
+BENCHMARK(BM_TextFieldPaintPulseStep);
 
 }  // namespace

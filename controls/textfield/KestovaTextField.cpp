@@ -602,10 +602,6 @@ void KestovaTextField::drawBorder(fw::Graphics& g) {
   const double w = std::trunc(g.Width()), h = std::trunc(g.Height());
   if (w < 1 || h < 1) return;
   if (type_ != Types::Bordered && !hasBorder_) return;
-  // Drawn into a picture at the screen's scale, so the glow stays inside it.
-  fw::Ref<fw::Picture> picture = fw::Picture::BitmapForCaching(w, h, ScaleFactor());
-  fw::Graphics& pg = picture->Graphics();
-  pg.PenSize(borderSize_);
   fw::Color c = SA::IsDarkMode(false) ? SA::BevelLight() : SA::BevelDark();
   if (Enabled()) {
     if (custom(useCustomColors_, borderColor_)) c = borderColor_->Value();
@@ -614,10 +610,19 @@ void KestovaTextField::drawBorder(fw::Graphics& g) {
     else if (state_ == States::Invalid)
       c = custom(useCustomColors_, stateInvalidColor_) ? stateInvalidColor_->Value() : InvalidRed();
   }
-  pg.DrawingColor(c);
-  if (isPulsing_) pg.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, c, pulseAmount * 2));
-  pg.DrawRoundRectangle(0, 0, w, h, borderRadius_, borderRadius_);
-  g.DrawPicture(picture, 0, 0);
+  const BorderKey key{w, h, ScaleFactor(), c.ToWord(), borderSize_, borderRadius_,
+                      isPulsing_ ? pulseAmount * 2.0 : -1.0};
+  if (!borderPicture_ || !(key == borderKey_)) {
+    // Drawn into a picture at the screen's scale, so the glow stays inside it.
+    borderPicture_ = fw::Picture::BitmapForCaching(w, h, ScaleFactor());
+    fw::Graphics& pg = borderPicture_->Graphics();
+    pg.PenSize(borderSize_);
+    pg.DrawingColor(c);
+    if (key.blur >= 0) pg.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, c, key.blur));
+    pg.DrawRoundRectangle(0, 0, w, h, borderRadius_, borderRadius_);
+    borderKey_ = key;
+  }
+  g.DrawPicture(borderPicture_, 0, 0);
 }
 
 // ===========================================================================

@@ -34,6 +34,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 
 class KestovaAnimator;
 class KestovaAnimatorOperation;
@@ -266,5 +267,16 @@ class KestovaTextField : public KestovaSuite::BaseCanvas {
   bool writingText_ = false;
   // The text area's text as last reported, to find what a paste inserted.
   QString areaText_;
+  // The last border picture and what it was drawn from: while the pulse
+  // holds one strength over several ticks, its blur is not redone.
+  struct BorderKey {
+    double width = -1, height = -1, scale = 0;
+    uint32_t color = 0;
+    int pen = 0, radius = 0;
+    double blur = -1;  // -1: no glow
+    bool operator==(const BorderKey&) const = default;
+  };
+  BorderKey borderKey_;
+  fw::Ref<fw::Picture> borderPicture_;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
 };
