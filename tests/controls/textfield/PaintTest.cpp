@@ -241,6 +241,35 @@ TEST_P(Painting, ALongHintOnOneLineStaysCentred) {
   EXPECT_EQ(topInk(longHint), topInk(shortHint));
 }
 
+TEST_P(Painting, ANewStateRedrawsTheKeptLine) {
+  const double s = GetParam();
+  OpenField();
+  EXPECT_EQ(At(Render(field, s), 0, 14, s), Q(SA::BevelDark()));
+  field->State(States::Invalid);
+  EXPECT_EQ(At(Render(field, s), 0, 14, s), Q(KestovaTextField::InvalidRed()));
+}
+
+// Values outside the enumerations are stored and drawn as documented: an
+// icon position of neither side puts the icon at the origin and the text at
+// pad + 1; a type of neither kind draws its line only with HasBorder.
+TEST_P(Painting, ValuesOutsideTheEnumerationsAreDrawnAsDocumented) {
+  const double s = GetParam();
+  MakeField();
+  field->Icon(Square(fw::Color::RGB(255, 0, 0)));
+  field->IconPosition(static_cast<KestovaTextField::IconPositions>(7));
+  field->Type(static_cast<Types>(5));
+  Open();
+  EXPECT_EQ(static_cast<int>(field->IconPosition()), 7);
+  QImage image = Render(field, s);
+  EXPECT_EQ(At(image, 2, 2, s), QColor(255, 0, 0));
+  EXPECT_EQ(field->layout().offset, 0);
+  // No line: the left edge shows the fill, as the middle does.
+  EXPECT_EQ(At(image, 0, 20, s), At(image, 125, 20, s));
+  field->HasBorder(true);
+  image = Render(field, s);
+  EXPECT_EQ(At(image, 0, 20, s), Q(SA::BevelDark()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, Painting, ::testing::Values(1.0, 2.0));
 
 }  // namespace
