@@ -10,6 +10,8 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopWindow.h"
 
+#include <QContextMenuEvent>
+
 using namespace textfieldtest;
 
 namespace {
@@ -243,6 +245,43 @@ TEST_F(Pointer, TextSetByCodeRepaintsTheHiddenField) {
   field->Text("world");
   QCoreApplication::processEvents();
   EXPECT_GT(field->paints, paints);
+}
+
+TEST_F(Pointer, EnterAndExitReachTheOwner) {
+  int entered = 0, exited = 0;
+  field->MouseEnter = [&] { ++entered; };
+  field->MouseExit = [&] { ++exited; };
+  testinput::Enter(field);
+  testinput::Leave(field);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(exited, 1);
+}
+
+// The input's contextual menu goes through the owner's two events; the
+// decoration outside the input has none.
+TEST_F(Pointer, TheInputsContextualMenuGoesThroughTheOwner) {
+  fw::DesktopMenuItem::SetPopUpHook(
+      [](fw::DesktopMenuItem& m, int, int) { return m.Count() ? m.MenuAt(0) : fw::Ref<fw::DesktopMenuItem>(); });
+  int built = 0;
+  QString chosen;
+  field->ConstructContextualMenu = [&](fw::DesktopMenuItem& base, double, double) {
+    ++built;
+    base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Paste plain")));
+    return true;
+  };
+  field->ContextualMenuItemSelected = [&](fw::DesktopMenuItem& it) {
+    chosen = it.Text();
+    return true;
+  };
+  Focus();
+  QWidget* editor = Editor(Single());
+  QContextMenuEvent onInput(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(editor, &onInput);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(chosen, "Paste plain");
+  QContextMenuEvent onCanvas(QContextMenuEvent::Mouse, QPoint(244, 14), field->mapToGlobal(QPoint(244, 14)));
+  QApplication::sendEvent(field, &onCanvas);
+  EXPECT_EQ(built, 1);
 }
 
 TEST_F(Pointer, TheWheelIsNotConsumed) {
