@@ -150,9 +150,9 @@ class KestovaSearchField : public KestovaUIControl {
   fw::DesktopTextField* field() const { return field_; }
 
   // Icons at size x ScaleFactor pixels; Nil until the SVG service is ready.
-  fw::Ref<fw::Picture> drawClearIcon(double size, const fw::Ref<fw::ColorGroup>& color) const;
-  fw::Ref<fw::Picture> drawMaginifierIcon(double size, const fw::Ref<fw::ColorGroup>& color) const;
-  fw::Ref<fw::Picture> drawSuggestionIcon(double size, const fw::Ref<fw::ColorGroup>& color) const;
+  virtual fw::Ref<fw::Picture> drawClearIcon(double size, const fw::Ref<fw::ColorGroup>& color) const;
+  virtual fw::Ref<fw::Picture> drawMaginifierIcon(double size, const fw::Ref<fw::ColorGroup>& color) const;
+  virtual fw::Ref<fw::Picture> drawSuggestionIcon(double size, const fw::Ref<fw::ColorGroup>& color) const;
   // The first history entry that begins with the text (ignoring case).
   QString findValue(const QString& text) const;
   // The window or container the hosted field is placed on.
