@@ -22,6 +22,7 @@ class Probe : public KestovaSearchField {
   using KestovaSearchField::boundsClear;
   using KestovaSearchField::boundsMagnifier;
   using KestovaSearchField::field;
+  using KestovaSearchField::Layout;
   using KestovaSearchField::layout;
   // Pixels of stand-in caret and clear icons (0: the real icons).
   int caretPixels = 0;
@@ -74,6 +75,12 @@ class SearchFieldTest : public kestova::test::ControlTest {
     sf->SetFocus();
     QCoreApplication::processEvents();
     log.clear();
+  }
+  // Moves the focus to another field, so the control draws its text itself.
+  void Unfocus() {
+    auto* other = Add<fw::DesktopTextField>(20, 200, 100, 22);
+    other->SetFocus();
+    QCoreApplication::processEvents();
   }
   int count(const std::string& name) const { return int(std::count(log.begin(), log.end(), name)); }
 
