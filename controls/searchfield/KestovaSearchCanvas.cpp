@@ -36,6 +36,8 @@ KestovaSearchCanvas::KestovaSearchCanvas() {
            fw::ControlEvents::Focus | fw::ControlEvents::Keys | fw::ControlEvents::MouseDrag |
            fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit | fw::ControlEvents::MouseMove |
            fw::ControlEvents::MouseWheel | fw::ControlEvents::ScaleFactorChanged);
+  // Outside the pill the window shows through.
+  Transparent(true);
 }
 
 KestovaSearchCanvas::~KestovaSearchCanvas() {

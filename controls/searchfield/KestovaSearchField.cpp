@@ -44,6 +44,8 @@ KestovaSearchField::KestovaSearchField() {
            fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit | fw::ControlEvents::MouseWheel);
   Withhold(GestureEvents::PointerDrag | GestureEvents::PointerUp | GestureEvents::PointerPress |
            GestureEvents::PointerDoublePress | GestureEvents::PointerLongPress);
+  // Outside the rounded corners the parent shows through.
+  Transparent(true);
 }
 
 KestovaSearchField::~KestovaSearchField() = default;
