@@ -325,6 +325,15 @@ TEST_P(Drawing, DarkBoxWhiteGlyphsGradientBorderAndTransparentCorners) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, Drawing, ::testing::Values(1.0, 2.0));
 
+// At 1.5 the glyphs are 21 and 12 pixels and their tops are not rounded.
+TEST_F(SearchCanvasTest, AtOneAndAHalfTheGlyphsAreCutToWholePixels) {
+  canvas->ShowMagnifyingGlass(true);
+  Open();
+  Render(canvas, 1.5);
+  ASSERT_TRUE(canvas->clearBounds());
+  EXPECT_EQ(*canvas->clearBounds(), fw::Rect(276 - 9 - 12, 18 - 6, 12, 12));
+}
+
 TEST(SearchCanvasColours, OwnChannelArithmeticOpaqueDarkenAlphaKeepingLighten) {
   EXPECT_EQ(CanvasProbe::Darken(fw::Color::RGB(10, 90, 200, 40), 20), fw::Color::RGB(0, 70, 180));
   EXPECT_EQ(CanvasProbe::Lighten(fw::Color::RGB(240, 90, 200, 40), 20), fw::Color::RGB(255, 110, 220, 40));
