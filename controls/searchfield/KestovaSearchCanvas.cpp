@@ -1,0 +1,296 @@
+// The search canvas.
+//
+//   1. Construction and the field
+//   2. Keys and completion
+//   3. Clear button and closing
+//   4. Drawing (the buffer, glyphs, border)
+
+#include "controls/searchfield/KestovaSearchCanvas.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopDisplay.h"
+#include "framework/ui/DesktopTextField.h"
+
+namespace {
+constexpr int kEnter = 3;
+constexpr int kBackspace = 8;
+constexpr int kTab = 9;
+constexpr int kReturn = 13;
+
+// Opaque pictures with a mask, at the main display's depth.
+fw::Ref<fw::Picture> NewCanvasPicture(int width, int height) {
+  return fw::New<fw::Picture>(width, height, fw::DesktopDisplay::MainColorDepth());
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and the field
+// ---------------------------------------------------------------------------
+
+KestovaSearchCanvas::KestovaSearchCanvas() {
+  // The owner sees Opening and the canvas's own events only.
+  Withhold(fw::ControlEvents::Activation | fw::ControlEvents::ContextualMenu | fw::ControlEvents::DoublePressed |
+           fw::ControlEvents::Focus | fw::ControlEvents::Keys | fw::ControlEvents::MouseDrag |
+           fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit | fw::ControlEvents::MouseMove |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::ScaleFactorChanged);
+  // Outside the pill the window shows through.
+  Transparent(true);
+}
+
+KestovaSearchCanvas::~KestovaSearchCanvas() {
+  if (field_) detach(field_);
+}
+
+void KestovaSearchCanvas::Field(fw::DesktopTextField* field) {
+  if (field == field_) return;
+  if (field_ && HandleEvents) detach(field_);
+  field_ = field;
+  if (field_ && HandleEvents) attach(field_);
+  SyncField();
+}
+
+void KestovaSearchCanvas::attach(fw::DesktopTextField* field) {
+  // The key handler answers for the field (it keeps Tab), so it takes the
+  // field's KeyDown; the text handler follows TextChanged beside the owner's.
+  const QPointer<KestovaSearchCanvas> self(this);
+  const QPointer<fw::DesktopTextField> sender(field);
+  field->KeyDown = [self, sender](const QString& key) {
+    return self && sender && self->KeyDownHandler(sender, key);
+  };
+  textToken_ = field->TextChanged.AddHandler([self, sender] {
+    if (self && sender) self->TextChangeHandler(sender);
+  });
+}
+
+void KestovaSearchCanvas::detach(fw::DesktopTextField* field) {
+  field->KeyDown = nullptr;
+  field->TextChanged.RemoveHandler(textToken_);
+  textToken_ = 0;
+}
+
+void KestovaSearchCanvas::SyncField() {
+  if (!field_) return;
+  int left = Left(), width = Width();
+  if (showMagnifyingGlass_) {
+    left += 20;
+    width -= 20;
+  }
+  if (showClearButton_) width -= 16;
+  const int height = Height() - 4;
+  const int top = fw::TruncToInt(Top() + (Height() / 2.0 - height / 2.0 + 1));
+  field_->Left(left);
+  field_->Width(width);
+  field_->Height(height);
+  field_->Top(top);
+  field_->HasBorder(false);
+  field_->AllowFocusRing(false);
+}
+
+// ---------------------------------------------------------------------------
+// 2. Keys and completion
+// ---------------------------------------------------------------------------
+
+bool KestovaSearchCanvas::KeyDownHandler(fw::DesktopTextField* sender, const QString& key) {
+  lastKeyPress_ = key.isEmpty() ? 0 : key.at(0).unicode();
+  if (lastKeyPress_ == kTab && autoComplete_ && sender->SelectionLength() >= 1) {
+    sender->SelectionStart(sender->SelectionStart() + sender->SelectionLength());
+    return true;
+  }
+  if (lastKeyPress_ == kReturn || lastKeyPress_ == kEnter) DoSearch(sender->Text());
+  return false;
+}
+
+void KestovaSearchCanvas::writeCompletion(fw::DesktopTextField* sender, const QString& text) {
+  completing_ = true;
+  try {
+    sender->Text(text);
+  } catch (...) {
+    completing_ = false;
+    throw;
+  }
+  completing_ = false;
+}
+
+void KestovaSearchCanvas::TextChangeHandler(fw::DesktopTextField* sender) {
+  // The completion's own write is not completed again.
+  if (completing_ || !autoComplete_ || lastKeyPress_ == kBackspace) return;
+  const QString text = sender->Text();
+  if (autoCompleteMode_ == 0) {
+    if (AutoCompleteValues.isEmpty()) return;
+    const QString value = FindValue(text);
+    if (value.isEmpty()) return;
+    const int s = sender->SelectionStart();
+    writeCompletion(sender, value);
+    sender->SelectionStart(s);
+    sender->SelectionLength(int(value.size()) - s);
+  } else if (autoCompleteMode_ == 1) {
+    const int s = sender->SelectionStart();
+    const int p = FindPreviousSpace(sender);
+    const QString word = text.mid(p, s - p);
+    if (word.isEmpty()) return;
+    const QString value = FindValue(word);
+    const QString tail = value.isEmpty() ? QString() : value.right(value.size() - word.size());
+    if (!tail.isEmpty()) writeCompletion(sender, text.left(s) + tail + text.mid(s));
+    sender->SelectionStart(s);
+    sender->SelectionLength(int(tail.size()));
+  }
+}
+
+QString KestovaSearchCanvas::FindValue(const QString& prefix) const {
+  if (prefix.isEmpty()) return prefix;
+  for (const QString& v : AutoCompleteValues)
+    if (v.left(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0) return v;
+  return {};
+}
+
+int KestovaSearchCanvas::FindPreviousSpace(const fw::DesktopTextField* sender) {
+  const int s = sender->SelectionStart();
+  const QString text = sender->Text();
+  for (int i = std::min(s, int(text.size())); i >= 1; --i)
+    if (text.at(i - 1) == QLatin1Char(' ')) return i;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Clear button and closing
+// ---------------------------------------------------------------------------
+
+bool KestovaSearchCanvas::onMouseDown(double, double) { return true; }
+
+void KestovaSearchCanvas::onMouseUp(double x, double y) {
+  // A hidden button's old rectangle takes no clicks.
+  if (!clearBounds_ || !showClearButton_) return;
+  const double s = ScaleFactor();
+  if (!clearBounds_->Contains(fw::Point(x * s, y * s))) return;
+  if (field_) {
+    if (!ClearClicked()) field_->Text(QString());
+  } else {
+    ClearClicked();
+  }
+}
+
+void KestovaSearchCanvas::onClosing() {
+  // Whatever HandleEvents says: the field must not call a closed canvas.
+  if (field_) detach(field_);
+  Close();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Drawing (the buffer, glyphs, border)
+// ---------------------------------------------------------------------------
+
+void KestovaSearchCanvas::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const double s = ScaleFactor();
+  const int w = fw::TruncToInt(g.Width() * s), h = fw::TruncToInt(g.Height() * s);
+  // A control smaller than a pixel has nothing to show (and no picture can be made).
+  if (w < 1 || h < 1) return;
+  if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h) picBuffer_ = NewCanvasPicture(w, h);
+  Repaint();
+  g.DrawPicture(picBuffer_, 0, 0, g.Width(), g.Height(), 0, 0, w, h);
+}
+
+void KestovaSearchCanvas::Repaint() {
+  if (!picBuffer_) return;
+  const double W = picBuffer_->Width(), H = picBuffer_->Height(), s = ScaleFactor();
+  fw::Graphics& mask = picBuffer_->Mask()->Graphics();
+  mask.DrawingColor(fw::Color::RGB(255, 255, 255));
+  mask.FillRectangle(0, 0, W, H);
+  mask.DrawingColor(fw::Color::RGB(0, 0, 0));
+  mask.FillRoundRectangle(0, 0, W, H, H, H);
+
+  myBackColor_ = KestovaColors::SystemAware::IsDarkMode(false) ? Lighten(fw::Color::FillColor(), 50)
+                                                              : fw::Color::RGB(255, 255, 255);
+  fw::Graphics& g = picBuffer_->Graphics();
+  g.DrawingColor(myBackColor_);
+  g.FillRoundRectangle(0, 0, W, H, H, H);
+  if (showMagnifyingGlass_) {
+    if (const fw::Ref<fw::Picture> mag = DrawMagGlass()) g.DrawPicture(mag, 6 * s, H / 2 - mag->Height() / 2.0);
+  }
+  if (showClearButton_) {
+    if (const fw::Ref<fw::Picture> x = DrawClearButton()) {
+      clearBounds_ = fw::Rect(W - 6 * s - x->Width(), H / 2 - x->Height() / 2.0, x->Width(), x->Height());
+      g.DrawPicture(x, clearBounds_->Left, clearBounds_->Top);
+    }
+  }
+  if (const fw::Ref<fw::Picture> border = DrawBorder()) g.DrawPicture(border, 0, 0);
+}
+
+fw::Color KestovaSearchCanvas::glyphColor() const {
+  const fw::Color c = myBackColor_;
+  return c.Red() < 127 && c.Green() < 127 && c.Blue() < 127 ? fw::Color::RGB(255, 255, 255)
+                                                             : fw::Color::RGB(0, 0, 0);
+}
+
+fw::Ref<fw::Picture> KestovaSearchCanvas::DrawMagGlass() const {
+  const double s = ScaleFactor();
+  const int side = fw::TruncToInt(14 * s);
+  if (side < 1) return nullptr;
+  fw::Ref<fw::Picture> p = NewCanvasPicture(side, side);
+  fw::Graphics& g = p->Graphics();
+  g.DrawingColor(myBackColor_);
+  g.FillRectangle(0, 0, side, side);
+  g.DrawingColor(glyphColor());
+  g.PenSize(2 * s);
+  g.DrawOval(0, 0, 10 * s, 10 * s);
+  g.DrawLine(8 * s, 8 * s, 11 * s, 11 * s);
+  return p;
+}
+
+fw::Ref<fw::Picture> KestovaSearchCanvas::DrawClearButton() const {
+  const double s = ScaleFactor();
+  const int side = fw::TruncToInt(8 * s);
+  if (side < 1) return nullptr;
+  fw::Ref<fw::Picture> p = NewCanvasPicture(side, side);
+  fw::Graphics& g = p->Graphics();
+  g.DrawingColor(myBackColor_);
+  g.FillRectangle(0, 0, side, side);
+  g.DrawingColor(glyphColor());
+  const double pen = 2 * s;
+  g.PenSize(pen);
+  g.DrawLine(-pen / 2, -pen / 2, side, side);
+  g.DrawLine(-pen / 2, side - pen / 2, side - pen / 2, -pen / 2);
+  return p;
+}
+
+fw::Ref<fw::Picture> KestovaSearchCanvas::DrawBorder() const {
+  const int W = picBuffer_->Width(), H = picBuffer_->Height();
+  fw::Ref<fw::Picture> p = NewCanvasPicture(W, H);
+  fw::Graphics& mask = p->Mask()->Graphics();
+  mask.DrawingColor(fw::Color::RGB(255, 255, 255));
+  mask.FillRectangle(0, 0, W, H);
+  DrawGradient(p->Graphics(), Darken(myBackColor_, 20), fw::Color::DarkBevelColor(), true);
+  // Only the one-pixel outline of the gradient shows.
+  mask.PenSize(1);
+  mask.DrawingColor(fw::Color::RGB(50, 50, 50));
+  mask.DrawRoundRectangle(0, 0, W, H, H, H);
+  mask.DrawingColor(fw::Color::RGB(0, 0, 0));
+  mask.DrawRoundRectangle(0, 0, W, H, H, H);
+  return p;
+}
+
+// The second colour at the top (or left) edge, the first at the bottom (or
+// right), one line per row (or column).
+void KestovaSearchCanvas::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
+  const double extent = vertical ? g.Height() : g.Width();
+  if (extent <= 0) return;
+  auto channel = [&](int a, int b, int t) { return fw::TruncToInt(b * (extent - t) / extent + a * t / extent); };
+  for (int t = fw::TruncToInt(extent); t >= 0; --t) {
+    g.DrawingColor(fw::Color::RGB(channel(first.Red(), second.Red(), t), channel(first.Green(), second.Green(), t),
+                                  channel(first.Blue(), second.Blue(), t)));
+    if (vertical) g.DrawLine(0, t, g.Width(), t);
+    else g.DrawLine(t, 0, t, g.Height());
+  }
+}
+
+// Plain channel arithmetic, not the colour library's HSV shades; the
+// framework's constructor holds each channel to 0-255.
+fw::Color KestovaSearchCanvas::Darken(fw::Color c, int amount) {
+  return fw::Color::RGB(c.Red() - amount, c.Green() - amount, c.Blue() - amount);
+}
+
+fw::Color KestovaSearchCanvas::Lighten(fw::Color c, int amount) {
+  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, c.Alpha());
+}
