@@ -10,6 +10,7 @@
 #include "tests/support/Input.h"
 
 #include "framework/core/Color.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopTextControl.h"
@@ -21,6 +22,13 @@
 #include <QPlainTextEdit>
 
 #include <optional>
+#include <ostream>
+
+namespace fw {
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "(" << r.Left << ", " << r.Top << ", " << r.Width << ", " << r.Height << ")";
+}
+}  // namespace fw
 
 namespace fieldlabeltest {
 
