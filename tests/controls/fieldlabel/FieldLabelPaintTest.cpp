@@ -30,8 +30,6 @@ bool Near(const QColor& a, const QColor& b, int tolerance = 2) {
          std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-bool IsDark(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
-
 fw::Ref<fw::Picture> Square(int side, Color color) {
   auto p = fw::New<fw::Picture>(side, side);
   p->Graphics().DrawingColor(color);

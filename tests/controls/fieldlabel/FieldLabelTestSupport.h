@@ -106,6 +106,8 @@ inline bool Press(fw::DesktopTextControl* c, int key, const QString& text = {}) 
   return testinput::Key(Editor(c), key, text);
 }
 
+inline bool IsDark(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
+
 inline QColor Q(fw::Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 // The width of the text on a picture's surface, in pixels at size pixels:
