@@ -544,9 +544,36 @@ void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
-  const bool handled = Barrier::GuardValue(false, [&] { return onKeyDown(key); });
+  const bool handled = offerKey(key);
   if (handled) e->accept();
   else e->ignore();
+}
+
+uint64_t DesktopUIControl::AddKeyFilter(KeyFilter filter) {
+  keyFilters_.push_back(std::make_shared<KeyFilterEntry>(KeyFilterEntry{++lastKeyFilter_, std::move(filter)}));
+  return lastKeyFilter_;
+}
+
+void DesktopUIControl::RemoveKeyFilter(uint64_t token) {
+  for (auto it = keyFilters_.begin(); it != keyFilters_.end(); ++it) {
+    if ((*it)->token == token) {
+      (*it)->removed = true;
+      keyFilters_.erase(it);
+      return;
+    }
+  }
+}
+
+bool DesktopUIControl::offerKey(const QString& key) {
+  if (!keyFilters_.empty()) {
+    // A snapshot: a filter may add or remove filters while it runs.
+    const auto filters = keyFilters_;
+    for (const auto& f : filters) {
+      if (f->removed || !f->filter) continue;
+      if (Barrier::GuardValue(false, [&] { return f->filter(key); })) return true;
+    }
+  }
+  return Barrier::GuardValue(false, [&] { return onKeyDown(key); });
 }
 
 void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
@@ -582,7 +609,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       const QString key = Keyboard::KeyText(*static_cast<QKeyEvent*>(e));
       if (key.isEmpty()) break;
       // True takes the key away from the native widget.
-      return Barrier::GuardValue(false, [&] { return onKeyDown(key); });
+      return offerKey(key);
     }
     case QEvent::KeyRelease: {
       auto* k = static_cast<QKeyEvent*>(e);

@@ -42,6 +42,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fw {
@@ -225,6 +226,16 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool IsPainting() const { return painting_; }
   // Draws the control and its controls into g with its top-left at (x, y).
   void DrawInto(Graphics& g, double x, double y);
+  // Key filters: objects other than the owner that must see the control's
+  // keys first and may keep one (a frame completing an attached text field
+  // keeps its Tab). Each key goes to the filters in the order they were
+  // added, then to KeyDown; the first filter answering True keeps the key
+  // from the rest, from KeyDown and from a hosted native widget. A token is
+  // never 0; removing an unknown one does nothing, also while a key is
+  // being offered.
+  using KeyFilter = std::function<bool(const QString& key)>;
+  uint64_t AddKeyFilter(KeyFilter filter);
+  void RemoveKeyFilter(uint64_t token);
   // Raises Closing (inner controls first) and removes the control; it is
   // destroyed at the next turn of the event loop.
   void Close();
@@ -357,6 +368,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void openTree();
   void closeTree();
   void press(QMouseEvent* e, bool doubleClick);
+  // Offers a key to the key filters, then to onKeyDown.
+  bool offerKey(const QString& key);
 
   bool visible_ = true;
   bool enabled_ = true;
@@ -377,6 +390,13 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // True for the whole paint event, the work after the paint included.
   bool inPaintEvent_ = false;
   std::vector<std::function<void()>> afterPaint_;
+  struct KeyFilterEntry {
+    uint64_t token;
+    KeyFilter filter;
+    bool removed = false;
+  };
+  std::vector<std::shared_ptr<KeyFilterEntry>> keyFilters_;
+  uint64_t lastKeyFilter_ = 0;
 };
 
 }  // namespace fw

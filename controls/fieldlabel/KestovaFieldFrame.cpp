@@ -1,0 +1,101 @@
+#include "controls/fieldlabel/KestovaFieldFrame.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+namespace KestovaFieldFrame {
+
+using fw::Color;
+using fw::Picture;
+using fw::Ref;
+
+namespace SA = KestovaColors::SystemAware;
+
+Color Lighten(Color c, int64_t a) {
+  return Color::RGB(int(c.Red() + a), int(c.Green() + a), int(c.Blue() + a), c.Alpha());
+}
+
+Color Darken(Color c, int64_t a) {
+  return Color::RGB(int(c.Red() - a), int(c.Green() - a), int(c.Blue() - a));
+}
+
+Ref<Picture> ColorizeIcon(const Ref<Picture>& picture, Color color) {
+  const int w = picture->Width(), h = picture->Height();
+  auto result = fw::New<Picture>(w, h);
+  fw::Graphics& g = result->Graphics();
+  g.DrawingColor(color);
+  g.FillRectangle(0, 0, w, h);
+  // The icon over white: dark parts make the mask opaque, light and clear
+  // parts leave it clear.
+  auto shape = fw::New<Picture>(w, h);
+  fw::Graphics& s = shape->Graphics();
+  s.DrawingColor(Color::RGB(255, 255, 255));
+  s.FillRectangle(0, 0, w, h);
+  s.DrawPicture(picture, 0, 0, w, h, 0, 0, w, h);
+  result->ApplyMask(shape);
+  return result;
+}
+
+int ClearButtonSide(bool icon, double sf) { return fw::TruncToInt((icon ? 16 : 8) * sf); }
+
+Ref<Picture> ClearButton(const Ref<Picture>& icon, bool shift, double sf) {
+  const int s = ClearButtonSide(bool(icon), sf);
+  if (icon) {
+    auto p = fw::New<Picture>(s, s);
+    Ref<Picture> shown = icon->BestRepresentation(s, s, sf);
+    if (shift) shown = ColorizeIcon(shown, SA::TextControl());
+    p->Graphics().DrawPicture(shown, 0, 0, s, s, 0, 0, shown->Width(), shown->Height());
+    return p;
+  }
+  auto p = fw::New<Picture>(s, s);
+  fw::Graphics& g = p->Graphics();
+  g.DrawingColor(SA::TextControl());
+  const double w = 2 * sf;
+  g.PenSize(w);
+  // Started half a stroke outside, so the cross fills the square.
+  g.DrawLine(-w / 2, -w / 2, s, s);
+  g.DrawLine(-w / 2, s - w / 2, s - w / 2, -w / 2);
+  return p;
+}
+
+Color FieldAreaColor(bool systemColors, Color custom, bool enabled) {
+  Color c = Color::RGB(255, 255, 255);
+  if (SA::IsDarkMode(false)) c = Lighten(Color::FillColor(), 50);
+  if (!systemColors) c = custom;
+  if (!enabled) c = Darken(c, 20);
+  return c;
+}
+
+FrameColors Colors(bool systemColors, Color labelBack, Color labelText, Color border) {
+  if (!systemColors) return {labelBack, labelText, border};
+  const Color bevel = Color::DarkBevelColor();
+  return {Color::FillColor(), Color::TextColor(),
+          Color::RGB(bevel.Red(), bevel.Green(), bevel.Blue(), 100)};
+}
+
+void BandFont(fw::Graphics& g, const QString& font, int64_t size, bool bold, bool italic, bool underline,
+              double sf) {
+  g.FontName(font);
+  g.FontSize(double(size) * sf);
+  g.Bold(bold);
+  g.Italic(italic);
+  g.Underline(underline);
+}
+
+Ref<Picture> NewBuffer(int w, int h, double radius, Color fill) {
+  if (w < 1 || h < 1 || w > Picture::kMaxSide || h > Picture::kMaxSide) return nullptr;
+  auto buffer = fw::New<Picture>(w, h, 32);
+  fw::Graphics& m = buffer->Mask()->Graphics();
+  m.DrawingColor(Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, w, h);
+  m.DrawingColor(Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, w, h, radius, radius);
+  fw::Graphics& g = buffer->Graphics();
+  g.DrawingColor(fill);
+  g.FillRoundRectangle(0, 0, w, h, radius, radius);
+  return buffer;
+}
+
+}  // namespace KestovaFieldFrame

@@ -1,0 +1,443 @@
+// KestovaFieldLabel
+//
+// Sections:
+//   1. Construction and properties
+//   2. Layout (band, slot, clear button)
+//   3. Drawing
+//   4. The attached control: handlers and placing
+//   5. Completion and the attached control's keys
+//   6. Framework events
+
+#include "controls/fieldlabel/KestovaFieldLabel.h"
+
+#include "controls/fieldlabel/KestovaFieldFrame.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopChoiceControls.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTextControl.h"
+
+#include <QEvent>
+
+using fw::Color;
+using fw::Graphics;
+using fw::Picture;
+using fw::Ref;
+
+namespace {
+
+constexpr int kBackspace = 8, kTab = 9, kReturn = 13, kEnter = 3;
+
+// Sets a flag for its lifetime.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// Whether the text control shows this colour, as one colour for both
+// appearances.
+bool shows(const Ref<fw::ColorGroup>& group, Color c) { return group && !group->IsPair() && group->Value() == c; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and properties
+// ---------------------------------------------------------------------------
+
+KestovaFieldLabel::KestovaFieldLabel() {
+  // Outside rounded corners whatever lies under the frame shows.
+  Transparent(true);
+}
+
+KestovaFieldLabel::~KestovaFieldLabel() { detachHandlers(); }
+
+// No repaint: the colour shows when something else repaints.
+void KestovaFieldLabel::BorderColor(Color v) {
+  if (borderColor_ == v) return;
+  borderColor_ = v;
+  picture_.Drop();
+}
+
+void KestovaFieldLabel::LabelTextColor(Color v) {
+  if (labelTextColor_ == v) return;
+  labelTextColor_ = v;
+  picture_.Drop();
+}
+
+void KestovaFieldLabel::Enabled(bool v) {
+  if (enabled_ == v) return;
+  enabled_ = v;
+  if (auto* text = textField()) text->ReadOnly(!v);
+  doSync_ = true;
+  invalidate(KestovaSuite::Dirty::Picture);
+}
+
+void KestovaFieldLabel::Field(fw::DesktopUIControl* control) {
+  if (field_ == control) return;
+  detachHandlers();
+  field_ = control;
+  attachHandlers();
+  // A text control attached to a disabled frame is read-only from the start.
+  if (!enabled_)
+    if (auto* text = textField()) text->ReadOnly(true);
+  doSync_ = true;
+  invalidate(KestovaSuite::Dirty::Repaint);
+}
+
+void KestovaFieldLabel::FieldTextColor(Color v) {
+  if (fieldTextColor_ == v) return;
+  fieldTextColor_ = v;
+  if (auto* text = textField()) text->TextColor(fw::New<fw::ColorGroup>(v));
+}
+
+QString KestovaFieldLabel::Text() const {
+  auto* text = textField();
+  return text ? text->Text() : QString();
+}
+
+void KestovaFieldLabel::Text(const QString& v) {
+  if (auto* text = textField()) text->Text(v);
+}
+
+fw::DesktopTextControl* KestovaFieldLabel::textField() const {
+  return dynamic_cast<fw::DesktopTextControl*>(field_.data());
+}
+
+// ---------------------------------------------------------------------------
+// 2. Layout
+// ---------------------------------------------------------------------------
+
+// The icon's bitmap for the scale factor, at its own pixel size.
+Ref<Picture> KestovaFieldLabel::bandIcon() const {
+  if (!icon_) return nullptr;
+  return icon_->BestRepresentation(icon_->Width(), icon_->Height(), ScaleFactor());
+}
+
+const KestovaFieldLabel::Layout& KestovaFieldLabel::layout() const {
+  return layout_.Get(*this, [&] {
+    Layout l;
+    const double sf = ScaleFactor();
+    const double p = 3 * sf;
+    l.scale = sf;
+    l.bufferWidth = fw::TruncToInt(Width() * sf);
+    l.bufferHeight = fw::TruncToInt(Height() * sf);
+
+    // The band: 2p around the text (or LabelWidth), the icon and, with both,
+    // another 2p.
+    auto scratch = KestovaSuite::MeasuringPicture(1);
+    Graphics& m = scratch->Graphics();
+    KestovaFieldFrame::BandFont(m, labelTextFont_, labelTextSize_, labelTextBold_, labelTextItalic_, labelTextUnderline_, sf);
+    l.textWidth = m.TextWidth(label_);
+    double tw = labelWidth_ >= 0 ? double(labelWidth_) * sf : l.textWidth;
+    if (Ref<Picture> ip = bandIcon()) {
+      l.iconWidth = ip->Width();
+      l.iconHeight = ip->Height();
+      tw += l.iconWidth + (label_.isEmpty() ? 0 : 2 * p);
+    }
+    l.band = (!label_.isEmpty() || icon_) && labelWidth_ != 0;
+
+    // The slot: 4 from the band counts pixels (it goes with the band),
+    // the other margins count points.
+    const double W = Width();
+    if (!l.band) {
+      l.fieldLeft = 4;
+      l.fieldWidth = W - 8;
+    } else {
+      l.bandWidth = fw::TruncToInt(2 * p + tw);
+      l.bandHeight = l.bufferHeight;
+      if (labelPosition_ == Positions::Left) {
+        l.bandLeft = 0;
+        l.fieldLeft = (l.bandWidth + 4) / sf;
+        l.fieldWidth = W - l.fieldLeft - 4;
+      } else {
+        l.bandLeft = l.bufferWidth - l.bandWidth;
+        l.fieldLeft = 4 / sf;
+        l.fieldWidth = W - l.bandWidth / sf - l.fieldLeft - 4;
+      }
+      l.labelBounds = {l.bandLeft, 0, double(l.bandWidth), double(l.bandHeight)};
+    }
+
+    // The clear button, 12 pixels from the right edge (or the band there).
+    if (showClearButton_) {
+      const int side = KestovaFieldFrame::ClearButtonSide(bool(clearIcon_), sf);
+      l.clearBounds = {double(l.bufferWidth - side - 12), l.bufferHeight / 2.0 - side / 2.0, double(side),
+                       double(side)};
+      if (labelPosition_ == Positions::Right && l.band) l.clearBounds.Left -= l.bandWidth;
+      l.fieldWidth -= side / sf + 8;
+    }
+    return l;
+  });
+}
+
+// ---------------------------------------------------------------------------
+// 3. Drawing
+// ---------------------------------------------------------------------------
+
+Color KestovaFieldLabel::Lighten(Color c, int64_t amount) { return KestovaFieldFrame::Lighten(c, amount); }
+Color KestovaFieldLabel::Darken(Color c, int64_t amount) { return KestovaFieldFrame::Darken(c, amount); }
+
+Ref<Picture> KestovaFieldLabel::ColorizeIcon(const Ref<Picture>& picture, Color color) {
+  return KestovaFieldFrame::ColorizeIcon(picture, color);
+}
+
+Color KestovaFieldLabel::fieldAreaColor() const {
+  return KestovaFieldFrame::FieldAreaColor(systemColors_, fieldBackColor_, enabled_);
+}
+
+Ref<Picture> KestovaFieldLabel::DrawClearButton() const {
+  return KestovaFieldFrame::ClearButton(clearIcon_, shiftClearIcon_, ScaleFactor());
+}
+
+Ref<Picture> KestovaFieldLabel::Repaint() const {
+  const Layout& l = layout();
+  const double r = borderRadius_ * l.scale;
+  auto buffer = KestovaFieldFrame::NewBuffer(l.bufferWidth, l.bufferHeight, r, fieldAreaColor());
+  if (!buffer) return nullptr;
+  Graphics& g = buffer->Graphics();
+  if (l.band) DrawLabel(g);
+  if (showClearButton_) {
+    auto cross = DrawClearButton();
+    g.DrawPicture(cross, l.clearBounds.Left, l.clearBounds.Top, cross->Width(), cross->Height(), 0, 0,
+                  cross->Width(), cross->Height());
+  }
+  // The border last, over the band and the clear button.
+  const auto colors = KestovaFieldFrame::Colors(systemColors_, labelBackColor_, labelTextColor_, borderColor_);
+  g.DrawingColor(colors.border);
+  g.PenSize(1);
+  g.DrawRoundRectangle(0, 0, l.bufferWidth, l.bufferHeight, r, r);
+  return buffer;
+}
+
+void KestovaFieldLabel::DrawLabel(Graphics& g) const {
+  const Layout& l = layout();
+  const double sf = l.scale, p = 3 * sf;
+  const double x0 = l.bandLeft, bw = l.bandWidth, bh = l.bandHeight;
+  const auto colors = KestovaFieldFrame::Colors(systemColors_, labelBackColor_, labelTextColor_, borderColor_);
+  g.SaveState();
+  // Text or icon wider than the band is cut at its edges.
+  g.ClipToRectangle(x0, 0, bw, bh);
+  g.DrawingColor(colors.band);
+  g.FillRectangle(x0, 0, bw, bh);
+
+  KestovaFieldFrame::BandFont(g, labelTextFont_, labelTextSize_, labelTextBold_, labelTextItalic_, labelTextUnderline_, sf);
+  Ref<Picture> icon = bandIcon();
+  if (icon && shiftIcon_) icon = ColorizeIcon(icon, colors.bandText);
+  const double iw = icon ? icon->Width() : 0;
+  const double th = g.TextHeight(label_, 999), asc = g.FontAscent(), U = l.textWidth;
+  const double cw = icon ? U + iw + p : U;
+
+  double x = p;
+  if (labelAlignment_ == Alignments::Center) x = bw / 2 - cw / 2;
+  else if (labelAlignment_ == Alignments::Right) x = bw - cw - p;
+  double y = bh / 2 - th / 2;
+  if (labelAlignmentVertical_ == VerticalAlignments::Top) y = p;
+  else if (labelAlignmentVertical_ == VerticalAlignments::Bottom) y = bh - th - p;
+
+  double textX = x;
+  if (icon) {
+    double iconX = x;
+    if (iconPosition_ == Positions::Left) textX = x + iw + p;
+    else iconX = x + U;  // right behind the text, no gap
+    g.DrawPicture(icon, x0 + iconX, y - (th - asc) / 2, iw, icon->Height(), 0, 0, iw, icon->Height());
+  }
+  if (!label_.isEmpty()) {
+    g.DrawingColor(colors.bandText);
+    // One line, its own width its limit: never shortened.
+    g.DrawText(label_, x0 + textX, y + asc, U, true);
+  }
+
+  g.DrawingColor(colors.border);
+  g.PenSize(1);
+  g.DrawLine(x0, 0, x0, bh);
+  g.DrawLine(x0 + bw - sf, 0, x0 + bw - sf, bh);
+  g.RestoreState();
+}
+
+// ---------------------------------------------------------------------------
+// 4. The attached control
+// ---------------------------------------------------------------------------
+
+void KestovaFieldLabel::attachHandlers() {
+  auto* text = textField();
+  if (!text) return;
+  keyFilter_ = text->AddKeyFilter([this](const QString& key) { return KeyDownHandler(field_.data(), key); });
+  textChangedToken_ = text->TextChanged.AddHandler([this] { TextChangeHandler(field_.data()); });
+}
+
+void KestovaFieldLabel::detachHandlers() {
+  if (auto* text = textField()) {
+    if (keyFilter_) text->RemoveKeyFilter(keyFilter_);
+    if (textChangedToken_) text->TextChanged.RemoveHandler(textChangedToken_);
+  }
+  keyFilter_ = 0;
+  textChangedToken_ = 0;
+}
+
+// The field's colours follow the frame's (appearance, Enabled, colour
+// properties); written only when they differ, as each write repaints it.
+void KestovaFieldLabel::applyFieldColors() {
+  auto* text = textField();
+  if (!text) return;
+  const Color back = fieldAreaColor();
+  if (!shows(text->BackgroundColor(), back)) text->BackgroundColor(fw::New<fw::ColorGroup>(back));
+  const Color fore = systemColors_ ? Color::TextColor() : fieldTextColor_;
+  if (!shows(text->TextColor(), fore)) text->TextColor(fw::New<fw::ColorGroup>(fore));
+}
+
+void KestovaFieldLabel::SyncField() {
+  fw::DesktopUIControl* field = field_.data();
+  if (!field) return;
+  const Layout& l = layout();
+  const double H = Height();
+  fw::Rect bounds(l.fieldLeft, H / 2 - (H - 4) / 2, l.fieldWidth, H - 4);
+  PositionControl(bounds);
+  if (field->Parent() != static_cast<fw::ControlParent*>(this)) field->Parent(this);
+  // The field stands in the frame's own coordinates.
+  field->Top(fw::TruncToInt(Top() + bounds.Top));
+  field->Left(fw::TruncToInt(Left() + bounds.Left));
+  if (ResizeFieldWidth) field->Width(fw::TruncToInt(bounds.Width));
+  if (ResizeFieldHeight) field->Height(fw::TruncToInt(bounds.Height));
+  if (auto* text = textField()) {
+    text->BackgroundColor(fw::New<fw::ColorGroup>(fieldAreaColor()));
+    text->FontName(fieldTextFont_);
+    text->FontSize(double(fieldTextSize_));
+    text->HasBorder(false);
+    text->AllowFocusRing(false);
+    return;
+  }
+  if (dynamic_cast<fw::DesktopPopupMenu*>(field) || dynamic_cast<fw::DesktopComboBox*>(field))
+    field->Top(field->Top() + 2);
+}
+
+void KestovaFieldLabel::afterPaint() {
+  // A move is a change of either centre; a resize about the same centres
+  // is none.
+  const fw::Rect bounds(Left(), Top(), Width(), Height());
+  if (!hasLastBounds_ || bounds.Center().X != lastBounds_.Center().X ||
+      bounds.Center().Y != lastBounds_.Center().Y) {
+    lastBounds_ = bounds;
+    hasLastBounds_ = true;
+    doSync_ = true;
+  }
+  applyFieldColors();
+  if (!doSync_) return;
+  SyncField();
+  // Left set when placing failed, so the next paint tries again.
+  doSync_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// 5. Completion and keys
+// ---------------------------------------------------------------------------
+
+int KestovaFieldLabel::FindPreviousSpace() const {
+  auto* text = textField();
+  if (!text) return 0;
+  return int(text->Text().left(text->SelectionStart()).lastIndexOf(QLatin1Char(' '))) + 1;
+}
+
+QString KestovaFieldLabel::FindValue(const QString& prefix) const {
+  for (const QString& value : AutoCompleteValues)
+    if (value.startsWith(prefix, Qt::CaseInsensitive)) return value;
+  return {};
+}
+
+bool KestovaFieldLabel::KeyDownHandler(fw::DesktopUIControl*, const QString& key) {
+  lastKeyPress_ = key.isEmpty() ? 0 : int(key.at(0).unicode());
+  auto* text = textField();
+  if (!text) return false;
+  if (lastKeyPress_ == kTab && autoComplete_ && text->SelectionLength() > 0) {
+    // Accepts the selection: the caret goes behind it and the Tab is kept.
+    text->SelectionStart(text->SelectionStart() + text->SelectionLength());
+    return true;
+  }
+  if (lastKeyPress_ == kReturn || lastKeyPress_ == kEnter) DoSearch(text->Text());
+  return false;
+}
+
+void KestovaFieldLabel::TextChangeHandler(fw::DesktopUIControl*) {
+  // Completion's own write: already handled by the change that caused it.
+  if (completing_) return;
+  auto* text = textField();
+  if (text && autoComplete_ && lastKeyPress_ != kBackspace && text->ChangedByUser()) complete(text);
+  TextChanged();
+}
+
+void KestovaFieldLabel::complete(fw::DesktopTextControl* field) {
+  const QString text = field->Text();
+  if (autoCompleteMode_ == 0) {
+    // Line mode: the whole text becomes the value, its letter case included.
+    if (AutoCompleteValues.isEmpty() || text.isEmpty()) return;
+    const QString found = FindValue(text);
+    if (found.isEmpty()) return;
+    const int c = field->SelectionStart();
+    FlagScope writing(completing_);
+    field->Text(found);
+    field->SelectionStart(c);
+    field->SelectionLength(int(found.size()) - c);
+  } else if (autoCompleteMode_ == 1) {
+    // Word mode: the word before the caret keeps its letters; the rest of
+    // the value goes in behind it.
+    const int c = field->SelectionStart();
+    const int s = FindPreviousSpace();
+    const QString word = text.mid(s, c - s);
+    if (word.isEmpty()) return;
+    // A word that goes on behind the caret is being edited, not typed.
+    if (c < text.size() && !text.at(c).isSpace()) return;
+    const QString found = FindValue(word);
+    const QString rest = found.isEmpty() ? QString() : found.mid(word.size());
+    FlagScope writing(completing_);
+    if (!rest.isEmpty()) field->Text(text.left(c) + rest + text.mid(c));
+    field->SelectionStart(c);
+    field->SelectionLength(int(rest.size()));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 6. Framework events
+// ---------------------------------------------------------------------------
+
+void KestovaFieldLabel::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
+  const auto& picture = picture_.Make(*this, [&] { return Repaint(); });
+  if (picture)
+    g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
+  AfterPaint([this] { afterPaint(); });
+}
+
+// Taken so that the release comes here.
+bool KestovaFieldLabel::onMouseDown(double, double) { return true; }
+
+void KestovaFieldLabel::onMouseUp(double x, double y) {
+  const Layout& l = layout();
+  const fw::Point at(x * l.scale, y * l.scale);
+  if (KestovaFieldFrame::Hits(l.clearBounds, at)) {
+    // A disabled frame's read-only field is not emptied.
+    if (!enabled_) return;
+    if (auto* text = textField()) text->Text(QString());
+    ClearClicked();
+    return;
+  }
+  if (KestovaFieldFrame::Hits(l.labelBounds, at)) LabelClicked();
+}
+
+void KestovaFieldLabel::onScaleFactorChanged(double) { doSync_ = true; }
+
+void KestovaFieldLabel::onClosing() {
+  detachHandlers();
+  BaseCanvas::onClosing();
+}
+
+void KestovaFieldLabel::changeEvent(QEvent* e) {
+  // The system colours and the appearance change what is drawn.
+  if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange)
+    invalidate(KestovaSuite::Dirty::Picture);
+  BaseCanvas::changeEvent(e);
+}
