@@ -243,6 +243,8 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
     int64_t mouseButton = 0;     // last press on the main part: 0 primary, 1 contextual
   };
   const State& state() const { return state_; }
+  // Stores a state flag; asks for a repaint only when it changed.
+  void setState(bool State::*flag, bool value);
   // Bits per pixel of the pictures the button makes; set when it opens.
   int64_t ColorDepth() const { return colorDepth_; }
   // Gap between icon and caption, in points.
@@ -567,8 +569,6 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void changeEvent(QEvent* e) override;
 
  private:
-  // Stores a state flag; asks for a repaint only when it changed.
-  void setState(bool State::*flag, bool value);
   // Replaces the key timer by a new one for the button's current window.
   void makeKeyTimer();
   // Toggles CheckValue for a primary click of a toggle button.
