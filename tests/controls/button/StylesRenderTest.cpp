@@ -2,7 +2,7 @@
 // factors 1 and 2; and a window of a few styles rendered offscreen and
 // checked at the pixels that tell the styles apart.
 
-#include "ButtonProbe.h"
+#include "PaintSupport.h"
 
 #include "tests/support/ControlTest.h"
 
@@ -83,6 +83,30 @@ INSTANTIATE_TEST_SUITE_P(SizesAndScales, EveryStyleInEveryState,
                            return std::to_string(s.w) + "x" + std::to_string(s.h) + "at" +
                                   std::to_string(int(std::get<1>(info.param)));
                          });
+
+// The painters that read the press themselves see a toggle that is on as
+// held in the paint that first shows it, as its colours and its outline
+// do (they read the flag before the paint had set it: a key drawn up
+// inside the pressed outline).
+class ToggleOn : public kestova::test::ControlTest, public ::testing::WithParamInterface<Styles> {};
+
+TEST_P(ToggleOn, PaintsAsHeld) {
+  auto* toggle = Add<ButtonProbe>(10, 10, 100, 30);
+  auto* held = Add<ButtonProbe>(10, 50, 100, 30);
+  for (ButtonProbe* b : {toggle, held}) {
+    b->Style(GetParam());
+    b->UseSystemColors(true);
+  }
+  toggle->CheckBoxBehavior(true);
+  toggle->CheckValue(true);
+  held->setState(&ButtonProbe::State::isMouseDown, true);
+  // Through the paint handler, where the flag itself is set after the
+  // paint.
+  EXPECT_EQ(Render(toggle, 1), Render(held, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ToggleOn, ::testing::Values(Styles::KeyboardKeys, Styles::SoftBevelXP),
+                         [](const auto& info) { return std::to_string(int(info.param)); });
 
 // ---------------------------------------------------------------------------
 // A window of a few styles
