@@ -13,6 +13,13 @@
 // - Repaint at scale factor 2 with a three-row caption and an icon against
 //   an empty caption: the caption should cost at most as much again as the
 //   rest of the picture (counter caption_over_empty, at most 2).
+// - Repaint of every style (65) in the normal, over and down states on a
+//   button of 200 x 40 points: at scale factor 2 a style should cost at most
+//   4.5 times what it costs at scale 1 (counter worst_scale2_over_1, the
+//   label names the style), and the slowest style at most 5 times the
+//   median one (slowest_over_median, at scale 2). p50_us_at1/2 and
+//   p99_us_at1/2 are the percentiles of one Repaint over all styles and
+//   states, in microseconds.
 
 #include "bench/support/BenchMain.h"
 #include "controls/button/KestovaButton.h"
@@ -21,6 +28,9 @@
 #include "framework/graphics/Picture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,6 +105,33 @@ class PainterProbe : public KestovaButton {
 class RepaintProbe : public KestovaButton {
  public:
   using KestovaButton::Repaint;
+  using KestovaButton::setState;
+  using KestovaButton::State;
+};
+
+// Sets the screens' effective scale factor for its lifetime, whatever
+// QT_SCALE_FACTOR the program runs under (Qt's own seam for screen
+// scaling; every widget reads the factor afresh).
+class EffectiveScale {
+ public:
+  explicit EffectiveScale(double scale) : previous_(ownFactor()) {
+    const double program = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    set(scale / program);
+  }
+  ~EffectiveScale() { set(previous_); }
+
+ private:
+  static double ownFactor() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QVariant own = screen ? screen->property("_q_scaleFactor") : QVariant();
+    return own.isValid() ? own.toDouble() : 1.0;
+  }
+  static void set(double factor) {
+    for (QScreen* screen : QGuiApplication::screens()) QHighDpiScaling::setScreenFactor(screen, factor);
+  }
+  double previous_;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -254,6 +291,66 @@ static void BM_RepaintCaption(benchmark::State& state) {
   state.counters["caption_over_empty"] = large / small;
 }
 BENCHMARK(BM_RepaintCaption)->Unit(benchmark::kMillisecond);
+
+// Every style in three states at scale factors 1 and 2, each Repaint timed
+// on its own.
+static void BM_RepaintStyles(benchmark::State& state) {
+  RepaintProbe button;
+  button.Width(200);
+  button.Height(40);
+  button.UseSystemColors(true);
+  using S = RepaintProbe::State;
+  // normal, over, down
+  const std::vector<std::pair<bool, bool>> states = {{false, false}, {true, false}, {true, true}};
+  constexpr int kStyles = 65;
+  // The fastest run of each style (its three states together) per scale;
+  // every single Repaint for the percentiles.
+  std::vector<double> best[2] = {std::vector<double>(kStyles, 1e9), std::vector<double>(kStyles, 1e9)};
+  std::vector<double> all[2];
+  double scales[2] = {0, 0};
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      EffectiveScale scale(k + 1);
+      scales[k] = button.ScaleFactor();
+      for (int id = 0; id < kStyles; ++id) {
+        button.Style(KestovaButton::Styles(id));
+        double sum = 0;
+        for (const auto& [over, down] : states) {
+          button.setState(&S::isMouseOver, over);
+          button.setState(&S::isMouseDown, down);
+          const auto t0 = Clock::now();
+          benchmark::DoNotOptimize(button.Repaint());
+          const double t = Seconds(t0, Clock::now());
+          all[k].push_back(t);
+          sum += t;
+        }
+        best[k][size_t(id)] = std::min(best[k][size_t(id)], sum);
+      }
+    }
+  }
+  int worst = 0, slowest = 0;
+  for (int id = 0; id < kStyles; ++id) {
+    if (best[1][size_t(id)] / best[0][size_t(id)] > best[1][size_t(worst)] / best[0][size_t(worst)]) worst = id;
+    if (best[1][size_t(id)] > best[1][size_t(slowest)]) slowest = id;
+  }
+  std::vector<double> sorted = best[1];
+  std::nth_element(sorted.begin(), sorted.begin() + kStyles / 2, sorted.end());
+  auto percentile = [](std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(p * double(v.size())))] * 1e6;
+  };
+  state.counters["scale_1"] = scales[0];
+  state.counters["scale_2"] = scales[1];
+  state.counters["worst_scale2_over_1"] = best[1][size_t(worst)] / best[0][size_t(worst)];
+  state.counters["slowest_over_median"] = best[1][size_t(slowest)] / sorted[kStyles / 2];
+  state.counters["p50_us_at1"] = percentile(all[0], 0.50);
+  state.counters["p99_us_at1"] = percentile(all[0], 0.99);
+  state.counters["p50_us_at2"] = percentile(all[1], 0.50);
+  state.counters["p99_us_at2"] = percentile(all[1], 0.99);
+  state.SetLabel("worst " + button.StyleName(worst).toStdString() + ", slowest " +
+                 button.StyleName(slowest).toStdString());
+}
+BENCHMARK(BM_RepaintStyles)->Unit(benchmark::kMillisecond);
 
 namespace {
 

@@ -459,21 +459,6 @@ void KestovaButton::DrawPicture(Graphics& g, const Ref<Picture>& picture) const 
   drawWhole(g, picture, x, y, w, h);
 }
 
-void KestovaButton::DrawXPBG(Graphics& g, Color bottom, Color top) const { DrawGradient(g, bottom, top, true); }
-
-void KestovaButton::FillDiamond(Graphics& g) const {
-  const double W = g.Width(), H = g.Height();
-  auto t = [](double v) { return double(TruncToInt64(v)); };
-  g.FillPolygon({{t(W / 2 - 1), 0}, {0, t(H / 2 - 1)}, {t(W / 2 - 1), t(H - 1)}, {t(W - 1), t(H / 2 - 1)}});
-}
-
-void KestovaButton::FillTriangleH(Graphics& g, bool up) const {
-  const double W = g.Width(), H = g.Height();
-  auto t = [](double v) { return double(TruncToInt64(v)); };
-  if (up) g.FillPolygon({{t((W - 1) / 2), 0}, {t(W - 1), t(H - 1)}, {0, t(H - 1)}});
-  else g.FillPolygon({{0, 0}, {t(W - 1), 0}, {t((W - 1) / 2), t(H - 1)}});
-}
-
 // ---------------------------------------------------------------------------
 // 6. Rendering
 // ---------------------------------------------------------------------------
@@ -504,6 +489,9 @@ Ref<Picture> KestovaButton::Repaint() {
   const Styles style = PaintedStyle();
   const State state = PaintedState();
   const RepaintColors colors = ResolveColors(state, style);
+  // The face by the style's row of the style table; "Flock" also hands
+  // back the double-size picture its outline mask comes from.
+  const Ref<Picture> doubleSize = PaintStyle(g, style, state, colors);
 
   // A size of 0 paints at 10 and reads 10 from then on (the picture made
   // now stays right, so no new paint).
@@ -520,7 +508,7 @@ Ref<Picture> KestovaButton::Repaint() {
       drawWhole(g, caption, double(x), double(y), caption->Width(), caption->Height());
   }
   DrawFocusMark(g, style, state);
-  FillOutlineMask(*picture, style, state, nullptr);
+  FillOutlineMask(*picture, style, state, doubleSize);
   return picture;
 }
 

@@ -40,12 +40,19 @@
 
 class KBTimer;
 
+namespace kestova_button_dispatch {
+struct Table;
+}
+
 namespace fw {
 class Graphics;
 class Picture;
 }  // namespace fw
 
 class KestovaButton : public KestovaSuite::BaseCanvas {
+  // The style table names the painters and reads the state.
+  friend struct kestova_button_dispatch::Table;
+
  public:
   // The visual styles; StyleName gives each one's display name.
   enum class Styles : int64_t {
@@ -236,6 +243,8 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
     int64_t mouseButton = 0;     // last press on the main part: 0 primary, 1 contextual
   };
   const State& state() const { return state_; }
+  // Stores a state flag; asks for a repaint only when it changed.
+  void setState(bool State::*flag, bool value);
   // Bits per pixel of the pictures the button makes; set when it opens.
   int64_t ColorDepth() const { return colorDepth_; }
   // Gap between icon and caption, in points.
@@ -292,13 +301,20 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void DrawPicture(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const;
 
   // ---- Row gradient and marker fills (pixels of the graphics given) -----------------
-  // Rows from `top` on row 0 to `bottom` on row trunc(H): DrawGradient,
-  // vertical, by another name.
+  // Rows from `top` on row 0 to `bottom` on row trunc(H), each weighted by
+  // its distance from the top; a graphics of no height draws nothing.
   void DrawXPBG(fw::Graphics& g, fw::Color bottom, fw::Color top) const;
   // In the graphics' drawing colour: the diamond whose corners touch the
-  // middle of each side, and the triangle with its apex up or down.
+  // middle of each side, and the triangle with its apex up or down (H) or
+  // left or right (V). FillTriangleH and FillDiamond keep inside the last
+  // row and column; the others reach W and H.
   void FillDiamond(fw::Graphics& g) const;
   void FillTriangleH(fw::Graphics& g, bool up) const;
+  void FillTriangleV(fw::Graphics& g, bool left) const;
+  // The outline of FillTriangleH's triangle, to W and H.
+  void DrawTriangleH(fw::Graphics& g, bool up) const;
+  // Filled, as FillTriangleV.
+  void DrawTriangleV(fw::Graphics& g, bool left) const;
 
   // ---- Style painters ------------------------------------------------------------------
   // Each draws the face and frame of its style over the whole of g, in g's
@@ -375,6 +391,44 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void DrawInsetOrb(fw::Graphics& g, fw::Color face, fw::Color dark, fw::Color light) const;
   void DrawPlasticOrb(fw::Graphics& g, fw::Color face) const;
   void DrawRoundMedia(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+
+  // Windows and web looks.
+  // A two-pixel bevel inside a black outline.
+  void DrawWin16(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // The black rounded outline, with a thick `highlight` inside it while the
+  // button is pointed at, pressed or focused (DrawXPBorder_NOHL: never).
+  void DrawXPBorder(fw::Graphics& g, fw::Color highlight) const;
+  void DrawXPBorder_NOHL(fw::Graphics& g) const;
+  void DrawWP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // A tab: top corners rounded, a band in `dark` along the top, bottom
+  // corners square in `light`.
+  void DrawXPTab(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  void DrawVAOL(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // A white sheen over the upper half and a thin two-stroke pill outline.
+  void DrawThinPill(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // `light` is not used; leaves g's pen size at 2.
+  void DrawYahoo(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+  // The one painter whose pens and arcs follow the scale factor; leaves g's
+  // pen size at the scale factor.
+  void DrawWin7Default(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
+
+  // Drop-down looks: the main part's face, light and dark colours, then the
+  // drop-down part's face, light and dark colours and its arrow colour.
+  // Each ends with the arrow, 7 x 5 pixels centred on x = W - 11.5.
+  void Draw_Drop_Win16(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+                       fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
+  void Draw_Drop_Win32(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+                       fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
+  // The drop-down part's face, light and dark and the main dark colour are
+  // not used.
+  void Draw_Drop_WinXP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+                       fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
+  void Draw_Drop_WinXP_Div(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+                           fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
+  // Both parts in the main colours; of the drop-down ones only the arrow.
+  void Draw_Drop_WinXP_Soft(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+                            fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
+
   // ---- State colours, caption, focus mark and outline ---------------------------------
   // The 25 colours of one paint: face, light and dark border of the normal,
   // over and down states, the four caption colours, and the drop-down
@@ -390,6 +444,40 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
     fw::Color ddTriangle, ddTriangleOver, ddTriangleDown;
   };
   enum class PaintStates { Normal, Over, Down };
+
+  // ---- Style dispatch ---------------------------------------------------------------------
+  // Every painting step a style takes. Besides the painters above: a fill,
+  // the outlines at 0, 1 and 3 pixels in, the bottom line, Draw1PXFrame and
+  // the background picture of "Image Button".
+  enum class StylePainter : uint8_t {
+    FillAll, OutlineAll, Outline1, Outline3, BottomLine, Frame1PX, BackgroundPicture, XPBG, XPBorder,
+    Win16, Aqua, KDE, Gel, Faded, WP, FireFox, Oval, XPTab, InsetOrb, PlasticOrb, NeonSteel, Sleek, AYB,
+    SimpleFlat, Dented, Riveted, Aurora, LongView, LongViewDuo, Flock, LongViewTrio, VAOL, DualGripXP,
+    PictureFrame, RoundedKeys, GlassTech, BoxedLeft, BoxedRight, MetalPipe, GlowTool, Pill, Diamonesque,
+    Banded, Electric, Stock, ThinPill, Yahoo, LongViewQuatro, HotNET, LongViewQuint, LongViewHexad,
+    BandedTop, RoundMedia, SoftBevelXP, DropWin16, FF2Middle, FF2Left, FF2Right, DropWin32, DropWinXP,
+    PlasticMiddle, PlasticLeft, PlasticRight, DropWinXPDiv, DropWinXPSoft, Win7Default,
+  };
+  // The name of the painter's method (or drawing call), for messages.
+  static const char* PainterName(StylePainter p);
+  // One painter call as the dispatch makes it: the colours in the order
+  // the painter takes them, Draw1PXFrame's flag, and the background
+  // picture of "Image Button" (Nil when not set).
+  struct PainterCall {
+    StylePainter painter = StylePainter::FillAll;
+    std::vector<fw::Color> colors;
+    bool flag = false;
+    fw::Ref<fw::Picture> picture;
+  };
+  // Paints the style's look on g for the state with the colours, one
+  // RunPainter call per step of the style's row in the style table. Returns
+  // the double-size picture for "Flock" (twice g's size, holding the
+  // outline mask its painter returns), Nil for every other style. An id
+  // outside the table paints nothing.
+  fw::Ref<fw::Picture> PaintStyle(fw::Graphics& g, Styles style, const State& s, const RepaintColors& c) const;
+  // Runs one call on g; the result is DrawFlock's mask, Nil for the rest.
+  // Tests replace it to record what each style passes.
+  virtual fw::Ref<fw::Picture> RunPainter(fw::Graphics& g, const PainterCall& call) const;
   // Where the caption layout puts the icon and each row, in pixels of a
   // caption picture `width` wide and `height` high; Nil-like (width 0)
   // when there is nothing to draw.
@@ -481,8 +569,6 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void changeEvent(QEvent* e) override;
 
  private:
-  // Stores a state flag; asks for a repaint only when it changed.
-  void setState(bool State::*flag, bool value);
   // Replaces the key timer by a new one for the button's current window.
   void makeKeyTimer();
   // Toggles CheckValue for a primary click of a toggle button.

@@ -174,7 +174,9 @@ void KestovaButton::DrawRoundedKeys(Graphics& g, Color face, Color light, Color 
     FillTriangleH(m, true);
   }
   // Held down (read here, whatever colours the state got): 2 pixels lower.
-  const double d = state_.isMouseDown ? 2 : 0;
+  // The painted state: a toggle that is on is held down in this paint
+  // already, as its outline is.
+  const double d = PaintedState().isMouseDown ? 2 : 0;
   RoundFill(g, light, 0, d, W, H - 2, 5, 15);
   if (wedge) g.DrawPicture(wedge, 0, d + 1, W, H - 2);
   RoundOutline(g, dark, 0, d, W, H - 2, 5, 15);

@@ -202,7 +202,7 @@ void KestovaButton::DrawGlowTool(Graphics& g, Color face, Color, Color) const {
 void KestovaButton::DrawSoftBevelXP(Graphics& g, Color face, Color light, Color dark) const {
   const double W = g.Width(), H = g.Height();
   Fill(g, face, 0, 0, W, H);
-  const State& s = state_;
+  const State s = PaintedState();  // a toggle that is on counts as held
   const bool enabled = Enabled();
   if (s.isMouseOver && !s.isMouseDown && !s.hasFocus && enabled) {
     // Hover: a lighter face with a gradient toward the light colour along

@@ -35,6 +35,7 @@ class ButtonProbe : public KestovaButton {
   using KestovaButton::Repaint;
   using KestovaButton::Resize;
   using KestovaButton::ScalingFactor;
+  using KestovaButton::setState;
   using KestovaButton::state;
   // The style painters.
   using KestovaButton::DrawXPBG;
@@ -86,6 +87,35 @@ class ButtonProbe : public KestovaButton {
   using KestovaButton::DrawInsetOrb;
   using KestovaButton::DrawPlasticOrb;
   using KestovaButton::DrawRoundMedia;
+  using KestovaButton::DrawWin16;
+  using KestovaButton::DrawXPBorder;
+  using KestovaButton::DrawXPBorder_NOHL;
+  using KestovaButton::DrawWP;
+  using KestovaButton::DrawXPTab;
+  using KestovaButton::DrawVAOL;
+  using KestovaButton::DrawThinPill;
+  using KestovaButton::DrawYahoo;
+  using KestovaButton::DrawWin7Default;
+  using KestovaButton::Draw_Drop_Win16;
+  using KestovaButton::Draw_Drop_Win32;
+  using KestovaButton::Draw_Drop_WinXP;
+  using KestovaButton::Draw_Drop_WinXP_Div;
+  using KestovaButton::Draw_Drop_WinXP_Soft;
+  using KestovaButton::FillTriangleV;
+  using KestovaButton::DrawTriangleH;
+  using KestovaButton::DrawTriangleV;
+  // The style dispatch.
+  using KestovaButton::PainterCall;
+  using KestovaButton::PainterName;
+  using KestovaButton::PaintStyle;
+  using KestovaButton::StylePainter;
+
+  // Off: every painter call of the dispatch is skipped and the picture
+  // keeps the white ground, for tests of what lies over the face.
+  bool paintFaces = true;
+  fw::Ref<fw::Picture> RunPainter(fw::Graphics& g, const PainterCall& call) const override {
+    return paintFaces ? KestovaButton::RunPainter(g, call) : nullptr;
+  }
   // State colours, caption, focus mark and outline.
   using KestovaButton::CaptionColor;
   using KestovaButton::CaptionFontSize;

@@ -240,8 +240,15 @@ TEST_F(ButtonTest, AnUnknownStylePaintsAsZeroAndIsSetBack) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 2);
-  b->ShowFocusRect(false);  // the focused button's mark is not the ground
-  EXPECT_TRUE(AllWhite(Render(b, 1)));
+  // It paints what a button of style 0 paints.
+  auto* zero = AddButton(Styles::Windows16Bit);
+  for (ButtonProbe* button : {b, zero}) {
+    button->ShowFocusRect(false);  // only one of them has the focus
+    // The same face whichever of them shows the pointer-over look.
+    button->BackColor(fw::Color::RGB(200, 190, 180));
+    button->BackOver(fw::Color::RGB(200, 190, 180));
+  }
+  EXPECT_EQ(Render(b, 1), Render(zero, 1));
 }
 
 // Moves that change what is drawn ask for paints; the loop serves them all
@@ -460,6 +467,7 @@ class ButtonRender : public ButtonTest, public ::testing::WithParamInterface<dou
 
 TEST_P(ButtonRender, FillsItsPixelsWithTheWhiteGround) {
   auto* b = AddButton(Styles::Win7Default);
+  b->paintFaces = false;  // the ground and the outline mask only
   Open();
   b->ShowFocusRect(false);
   const QImage image = Render(b, GetParam());

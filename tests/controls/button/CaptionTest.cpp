@@ -75,6 +75,8 @@ class Caption : public kestova::test::ControlTest {
     window_->Width(300);
     window_->Height(200);
     b_ = Add<ButtonProbe>(10, 10, 100, 30);
+    // The caption on the white ground, without the style's face.
+    b_->paintFaces = false;
     b_->FontName("System");
     Open();
     // The window's one focusable control took the focus, which paints it
@@ -153,6 +155,7 @@ TEST_F(Caption, ARightCaptionOnADropDownStyleEndsClearOfTheDropDownPart) {
 
 TEST_F(Caption, FontSizeZeroPaintsAtTenAndReadsTenAfterThePaint) {
   auto* other = Add<ButtonProbe>(10, 50, 100, 30);
+  other->paintFaces = false;
   other->FontName("System");
   other->Text("Hg");
   other->TextColorNormal(kBlack);

@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Masks, AFocusedButtonPaintsItsMark) {
+  b_->paintFaces = false;  // the mark on the white ground
   Open();
   b_->SetFocus();
   ASSERT_TRUE(b_->state().hasFocus);

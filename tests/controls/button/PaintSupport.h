@@ -69,6 +69,21 @@ inline std::vector<Painter> AllPainters() {
       Painter{"DrawInsetOrb", [](const ButtonProbe& b, G& g, C f, C l, C d) { b.DrawInsetOrb(g, f, d, l); }},
       Painter{"DrawPlasticOrb", [](const ButtonProbe& b, G& g, C f, C, C) { b.DrawPlasticOrb(g, f); }},
       KB_PAINTER(DrawRoundMedia),
+      KB_PAINTER(DrawWin16), KB_PAINTER(DrawWP), KB_PAINTER(DrawXPTab), KB_PAINTER(DrawVAOL),
+      KB_PAINTER(DrawThinPill), KB_PAINTER(DrawYahoo), KB_PAINTER(DrawWin7Default),
+      Painter{"DrawXPBG", [](const ButtonProbe& b, G& g, C f, C l, C) { b.DrawXPBG(g, f, l); }},
+      Painter{"DrawXPBorder", [](const ButtonProbe& b, G& g, C, C l, C) { b.DrawXPBorder(g, l); }},
+      // The drop-down part in the same colours, the arrow in the dark one.
+      Painter{"Draw_Drop_Win16",
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_Win16(g, f, l, d, f, l, d, d); }},
+      Painter{"Draw_Drop_Win32",
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_Win32(g, f, l, d, f, l, d, d); }},
+      Painter{"Draw_Drop_WinXP",
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_WinXP(g, f, l, d, f, l, d, d); }},
+      Painter{"Draw_Drop_WinXP_Div",
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_WinXP_Div(g, f, l, d, f, l, d, d); }},
+      Painter{"Draw_Drop_WinXP_Soft",
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_WinXP_Soft(g, f, l, d, f, l, d, d); }},
   };
 #undef KB_PAINTER
 }
