@@ -227,7 +227,9 @@ KestovaSegButton::Layout KestovaSegButton::computeLayout() const {
   double share = room / (L.visibleMax + 1);
   int x = 0;
   for (int i = 0; i <= L.visibleMax; ++i) {
-    if (i == L.visibleMax) share = std::ceil(share);
+    // The last shown segment takes what the truncated shares left over, so
+    // no column stays uncovered at the right edge.
+    if (i == L.visibleMax) share = std::max(std::ceil(share), room - x);
     const double w = autoWidth_ ? items_[size_t(i)]->calcWidth : share;
     const int drawn = std::max(0, toInt(w));
     L.widths.push_back(w);
@@ -326,7 +328,7 @@ void KestovaSegButton::handle_change(const SegmentRef& segment, const MenuRef& e
 }
 
 void KestovaSegButton::hideTooltip() const {
-  if (auto* app = fw::DesktopApplication::Current()) app->HideTooltip();
+  if (auto* app = fw::App()) app->HideTooltip();
 }
 
 bool KestovaSegButton::onMouseDown(double, double) {
@@ -347,7 +349,7 @@ void KestovaSegButton::onMouseDrag(double x, double y) {
 void KestovaSegButton::onMouseMove(double x, double y) {
   const double s = ScaleFactor();
   auto segment = get_itemFromXY(toInt(x * s), toInt(y * s));
-  auto* app = fw::DesktopApplication::Current();
+  auto* app = fw::App();
   if (segment && segment != mouseOverItem_) {
     if (!MouseOverItem(segment)) {
       hideTooltip();
