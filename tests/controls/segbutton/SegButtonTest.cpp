@@ -297,6 +297,14 @@ INSTANTIATE_TEST_SUITE_P(Widths, SegButtonWidthTest,
                                   std::to_string(int(std::get<1>(info.param)));
                          });
 
+TEST_F(SegButtonTest, PaddingKeepsTheScaleOfTheOpening) {
+  EffectiveScale at(1);
+  auto* b = Make({"a"});
+  EffectiveScale later(2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->segmentPadding(), 4);
+}
+
 TEST_F(SegButtonTest, VisibleMaxOfThreeSegmentsOf48) {
   EffectiveScale at(1);
   auto* b = Make({"a", "b", "c"});

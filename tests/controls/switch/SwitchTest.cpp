@@ -360,6 +360,22 @@ TEST_F(SwitchTest, OutsetMeasuresAtTheDrawnSizeWhenTextSizeIs0) {
   EXPECT_EQ(s->Outset_GetEnd(), 240 - (at.w2 + 1));
 }
 
+// The Outset ends measure at TextSize x scale unrounded (19.5 at 1.5) while
+// the captions are drawn at its truncation (19).
+TEST_F(SwitchTest, OutsetMeasuresAtTheExactSize) {
+  EffectiveScale scale(1.5);
+  auto* s = Make(120, 29);
+  s->Style(Styles::Outset);
+  s->TrueText("ON");
+  s->TextSize(13);
+  auto scratch = fw::New<fw::Picture>(1, 1);
+  fw::Graphics& g = scratch->Graphics();
+  g.FontSize(19.5);
+  EXPECT_EQ(s->Outset_GetStart(), fw::TruncToInt64(g.TextWidth("ON") + 1) + 1);
+  g.FontSize(19);
+  EXPECT_EQ(s->captionPlaces(true).w1, fw::TruncToInt64(g.TextWidth("ON") + 1));
+}
+
 // ---------------------------------------------------------------------------
 // Pixels of the painters
 // ---------------------------------------------------------------------------
