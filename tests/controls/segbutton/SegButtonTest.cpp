@@ -486,12 +486,18 @@ TEST_F(SegButtonOverflowTest, ChoosingASegmentOrItsMenuEntry) {
   }
   EXPECT_EQ(log, "Cc ");
   EXPECT_TRUE(b->Item(2)->Value());
+  Ref<DesktopMenuItem> raised;
+  b->ItemMenuClicked = [&](const SegmentRef& s, const Ref<DesktopMenuItem>& e) {
+    raised = e;
+    log += "M" + s->Text().toStdString() + ":" + e->Text().toStdString() + " ";
+  };
   {
     // The copy carries the segment and the entry of its own menu.
     PopUpScope pick([](DesktopMenuItem& m) { return m.MenuAt(1)->MenuAt(0); });
     ReleaseOnDisclosure(b);
   }
   EXPECT_EQ(log, "Cc Md:one ");
+  EXPECT_EQ(raised, original) << "the segment's own entry, not the copy";
   EXPECT_TRUE(b->Item(3)->Value());
   EXPECT_FALSE(b->Item(2)->Value());
   {

@@ -117,6 +117,19 @@ TEST_F(SwitchTest, SpaceTogglesAndOtherKeysAreSwallowed) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(SwitchTest, TabStillMovesTheFocus) {
+  auto* s = Make();
+  auto* other = Make();
+  s->AllowFocus(true);
+  other->AllowFocus(true);
+  Open();
+  s->SetFocus();
+  ASSERT_TRUE(s->HasFocus());
+  testinput::Key(s, Qt::Key_Tab, "\t");
+  EXPECT_TRUE(other->HasFocus());
+  EXPECT_EQ(changes, 0);
+}
+
 TEST_F(SwitchTest, TwoClicksWithoutAnimationToggleTwice) {
   auto* s = Make();
   Open();
