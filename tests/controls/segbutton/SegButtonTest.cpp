@@ -633,6 +633,28 @@ TEST_P(SegButtonScaleTest, SelectedSeparatorsGradientAndCorners) {
   EXPECT_GT(image.pixelColor(0, 0).red(), 200);
 }
 
+// Held down on a selected segment: the pressed fill (D3D3D3) over the
+// selected look; the press follows the pointer, not the segment pressed.
+TEST_P(SegButtonScaleTest, PressedLook) {
+  const double s = GetParam();
+  EffectiveScale at(s);
+  auto* b = Make({"", "", ""}, 150, 24);
+  b->Item(1)->Value(true);
+  testinput::Hover(b, Middle(b, 1));
+  testinput::Press(b, Middle(b, 1));
+  QCoreApplication::processEvents();
+  const int w = int(150 * s) / 3, H = int(24 * s);
+  QImage image = b->grab().toImage();
+  EXPECT_TRUE(Near(image.pixelColor(w + w / 2, H / 2), QColor(211, 211, 211)));
+  testinput::Drag(b, Middle(b, 0));
+  QCoreApplication::processEvents();
+  image = b->grab().toImage();
+  EXPECT_TRUE(Near(image.pixelColor(w / 2, H / 2), QColor(211, 211, 211)));
+  const Color accent = KestovaColors::SystemAware::Accent();
+  EXPECT_TRUE(Near(image.pixelColor(w + w / 2, H / 2), QColor(accent.Red(), accent.Green(), accent.Blue())));
+  testinput::Release(b, Middle(b, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SegButtonScaleTest, ::testing::Values(1.0, 2.0));
 
 TEST_F(SegButtonTest, OverflowButtonShowsTheChevron) {

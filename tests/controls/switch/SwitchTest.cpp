@@ -338,6 +338,12 @@ TEST_F(SwitchTest, OutsetKnobRestsAtTheTrackEnds) {
   EXPECT_EQ(s->knobPlace(kw, kh).X, end - kw);
   EXPECT_EQ(s->travel().min, start);
   EXPECT_EQ(s->travel().max, end - start);
+  // Sliding, the knob stands at start + offset (no extra pixel here).
+  s->EnableAnimation(true);
+  Open();
+  testinput::Click(s, {5, 5});
+  ASSERT_TRUE(s->isAnimating());
+  EXPECT_EQ(s->knobPlace(kw, kh).X, start + s->animOffset());
 }
 
 TEST_F(SwitchTest, OutsetKnobIsASquareOfHalfTheShortSide) {
