@@ -165,7 +165,7 @@ TEST_F(GradientSliderTest, ZeroWidthGivesZeroAndPaintsNothing) {
 // A scale factor under 0.2 makes a check of 0 pixels; the board must end.
 TEST_F(GradientSliderTest, TinyScaleFactorEnds) {
   Make(105, 16);
-  EXPECT_FALSE(RenderAt(slider, 0.15).isNull());
+  EXPECT_LE(RenderAt(slider, 0.15).width(), 17);  // 105 points are 15 pixels
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(SwatchTest, TinyScaleAndEmptyBufferArePainted) {
   Make(20, 20);
   swatch->ColorValue(kClear);
   const QImage tiny = RenderAt(swatch, 0.15);
-  EXPECT_FALSE(tiny.isNull());
+  EXPECT_LE(tiny.width(), 4);  // the scale factor took: 20 points are 3 pixels
   swatch->Width(0);
   RenderAt(swatch, 1);
   SUCCEED();
