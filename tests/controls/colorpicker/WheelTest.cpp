@@ -65,6 +65,20 @@ TEST(WheelSample, OutsideTheCircleStaysInRange) {
   }
 }
 
+// At 1.5 a column step is trunc(x + 1.5) - x: 2 left of the centre (the
+// truncation goes toward zero) and 1 right of it; each sample 1.5 wide.
+TEST(WheelPicture, ColumnStepsAtScale1_5) {
+  fw::Ref<fw::Picture> disc = KestovaColorWheel::DrawWheel(234, 234, 1.5);
+  ASSERT_EQ(disc->Width(), 351);
+  const QImage img = disc->ToQImage();
+  const int R = 175;
+  auto at = [&](int x) { return img.pixel(x, R); };
+  EXPECT_EQ(at(R - 5), at(R - 4));  // sample -5
+  EXPECT_NE(at(R - 4), at(R - 3));
+  EXPECT_EQ(at(R - 3), at(R - 2));  // sample -3
+  for (int x = R + 2; x < R + 6; ++x) EXPECT_NE(at(x), at(x + 1)) << x;  // every column its own
+}
+
 // ---- The control --------------------------------------------------------------------
 
 class WheelTest : public kestova::test::ControlTest {
