@@ -1,0 +1,123 @@
+// The colour swatch.
+//
+// Sections: 1. properties, 2. drawing, 3. input.
+
+#include "controls/colorpicker/KestovaColorPicker.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <algorithm>
+
+KestovaColorPicker::KestovaColorPicker() {
+  Withhold(fw::ControlEvents::Mouse | fw::ControlEvents::Keys | fw::ControlEvents::Focus |
+           fw::ControlEvents::Activation | fw::ControlEvents::ContextualMenu |
+           fw::ControlEvents::ScaleFactorChanged);
+}
+
+KestovaColorPicker::~KestovaColorPicker() = default;
+
+// ---------------------------------------------------------------------------
+// 1. Properties
+// ---------------------------------------------------------------------------
+
+void KestovaColorPicker::ColorValue(fw::Color v) {
+  const QString hex = KestovaColors::toHex(v);
+  if (v != colorValue_ || hex != hexValue_) {
+    colorValue_ = v;
+    hexValue_ = hex;
+    invalidate(KestovaSuite::Dirty::Picture);
+  }
+  ColorChange();  // also for the same colour: the colour window relies on it
+}
+
+void KestovaColorPicker::HexValue(const QString& v) {
+  if (v.isEmpty()) return;
+  const fw::Color color = KestovaColors::FromHex(v);
+  if (v != hexValue_ || color != colorValue_) {
+    hexValue_ = v;
+    colorValue_ = color;
+    invalidate(KestovaSuite::Dirty::Picture);
+  }
+  ColorChange();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Drawing
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Grey squares 5 points wide, the top-left one grey. The step advances at
+// least one pixel, so a tiny scale factor cannot stall the loop.
+void swatchCheckerboard(fw::Graphics& g, int W, int H, double scale) {
+  const double s = 5 * scale;
+  g.DrawingColor(fw::Color::RGB(150, 150, 150));
+  int column = 0;
+  for (int x = 0; x <= W; x = std::max(x + 1, fw::TruncToInt(x + s)), ++column) {
+    int row = 0;
+    for (int y = 0; y <= H; y = std::max(y + 1, fw::TruncToInt(y + s)), ++row) {
+      if ((column + row) % 2 == 0) g.FillRectangle(x, y, s, s);
+    }
+  }
+}
+
+// A white layer over the upper half whose opacity is (255 - brightness) / 255.
+void glare(fw::Graphics& g, int W, int H, int brightness) {
+  auto layer = fw::New<fw::Picture>(W, H, 32);
+  fw::Graphics& lg = layer->Graphics();
+  lg.DrawingColor(fw::Color::RGB(255, 255, 255));
+  lg.FillRectangle(0, 0, W, H);
+  fw::Ref<fw::Picture> mask = layer->Mask();
+  fw::Graphics& mg = mask->Graphics();
+  mg.DrawingColor(fw::Color::RGB(brightness, brightness, brightness));
+  mg.FillRectangle(0, 0, mask->Width(), mask->Height());
+  mg.DrawingColor(fw::Color::RGB(255, 255, 255));
+  mg.FillRectangle(0, mask->Height() / 2.0, mask->Width(), mask->Height() / 2.0);
+  g.DrawPicture(layer, 0, 0, W, H, 0, 0, W, H);
+}
+
+}  // namespace
+
+fw::Ref<fw::Picture> KestovaColorPicker::compose() const {
+  const double scale = ScaleFactor();
+  const int W = fw::TruncToInt(Width() * scale);
+  const int H = fw::TruncToInt(Height() * scale);
+  if (W < 1 || H < 1) return {};  // a buffer of no pixels is not painted
+  auto buffer = fw::New<fw::Picture>(W, H);
+  fw::Graphics& g = buffer->Graphics();
+  g.DrawingColor(fw::Color::RGB(255, 255, 255));
+  g.FillRectangle(0, 0, W, H);
+  swatchCheckerboard(g, W, H, scale);
+  g.DrawingColor(colorValue_);
+  g.FillRectangle(0, 0, W, H);
+  if (showGlare_) glare(g, W, H, brightness_);
+  if (showInnerBorder_) {
+    g.DrawingColor(innerBorderColor_);
+    g.DrawRectangle(1, 1, W - 2, H - 2);
+  }
+  if (showOuterBorder_) {
+    g.DrawingColor(outerBorderColor_);
+    g.DrawRectangle(0, 0, W, H);
+  }
+  return buffer;
+}
+
+void KestovaColorPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const fw::Ref<fw::Picture>& buffer = picture_.Make(*this, [&] { return compose(); });
+  if (buffer) g.DrawPicture(buffer, 0, 0, g.Width(), g.Height(), 0, 0, buffer->Width(), buffer->Height());
+}
+
+// ---------------------------------------------------------------------------
+// 3. Input
+// ---------------------------------------------------------------------------
+
+bool KestovaColorPicker::onMouseDown(double, double) { return true; }
+
+void KestovaColorPicker::onMouseUp(double, double) {
+  // The colour window (built on these controls) opens here when Click is
+  // not handled; until it exists the release ends with Click.
+  Click();
+}
