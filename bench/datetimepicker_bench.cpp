@@ -44,11 +44,25 @@ KestovaDateTimePicker* sharedPicker() {
   return picker;
 }
 
+// Counts the paints the picker receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 void BM_PickerMoves(benchmark::State& state) {
   KestovaDateTimePicker* p = sharedPicker();
   setScale(double(state.range(0)));
   // Two points on two days of the grid's second row, in points.
   const QPointF points[] = {{60, 110}, {150, 110}};
+  PaintCounter counter;
+  p->installEventFilter(&counter);
   int i = 0;
   for (auto _ : state) {
     for (int move = 0; move < 1000; ++move) {
@@ -57,6 +71,9 @@ void BM_PickerMoves(benchmark::State& state) {
       QApplication::sendEvent(p, &e);
     }
   }
+  p->removeEventFilter(&counter);
+  state.counters["scale"] = p->ScaleFactor();
+  state.counters["paints_per_move"] = counter.paints / (1000.0 * double(state.iterations()));
   setScale(1);
 }
 BENCHMARK(BM_PickerMoves)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
