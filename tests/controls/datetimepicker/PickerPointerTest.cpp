@@ -218,6 +218,18 @@ TEST_P(EdgeClickTest, OnePointInsideACellsEdgePicksThatCell) {
   auto* p = Picker_();
   p->BorderSize(5);
   const double s = GetParam();
+  // Everything drawn stands in by the border in pixels: the first column
+  // (Sunday 5 May), the first month and year, the left arrow's hover box
+  // 5 points in from the band.
+  const int inset = int(5 * s);
+  EXPECT_EQ(p->DayRect(5).Left, inset);
+  EXPECT_EQ(p->layout().leftRect->Left, inset + int(5 * s + 5 * s));
+  EXPECT_EQ(p->layout().leftRect->Top, p->layout().top + int(p->layout().bandHeight / 2.0 - (s > 1 ? 20 : 10) / 2.0) - 5 * s);
+  p->ViewType(Picker::ViewTypes::Months);
+  EXPECT_EQ(p->layout().months[0].rect.Left, inset);
+  p->ViewType(Picker::ViewTypes::Years);
+  EXPECT_EQ(p->layout().years[0].rect.Left, inset);
+  p->ViewType(Picker::ViewTypes::Days);
   for (int day : {9, 10, 16}) {
     const fw::Rect r = p->DayRect(day);
     const double y = int(r.Center().Y / s);
