@@ -1,0 +1,144 @@
+// Date-time picker pop-up.
+//
+// Sections:
+//   1. Construction
+//   2. Placing
+//   3. Writing the value
+
+#include "controls/datetimepicker/KestovaDateTimePickerPopup.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopBevelButton.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopDisplay.h"
+#include "framework/ui/DesktopTextField.h"
+
+#include <QStringList>
+
+// ---------------------------------------------------------------------------
+// 1. Construction
+// ---------------------------------------------------------------------------
+
+KestovaDateTimePickerPopup::KestovaDateTimePickerPopup(fw::DesktopUIControl* caller, fw::DesktopContainer* container)
+    : myCaller_(caller) {
+  if (!caller) throw fw::NilObjectException("The pop-up has no caller.");
+  if (!caller->Window()) throw fw::NilObjectException("The pop-up's caller is on no window.");
+  Width(326);
+  Height(234);
+  MinimumWidth(64);
+  MinimumHeight(64);
+  MaximumWidth(32000);
+  MaximumHeight(32000);
+  Type(Types::PlainBox);
+  Title("DateTimePicker");
+  HasCloseButton(false);
+  HasMaximizeButton(false);
+  HasMinimizeButton(false);
+  Resizeable(false);
+  HasBackgroundColor(false);
+
+  gdtp_ = new KestovaDateTimePicker;
+  gdtp_->Name("gdtp");
+  gdtp_->Left(0);
+  gdtp_->Top(0);
+  gdtp_->Width(326);
+  gdtp_->Height(234);
+  gdtp_->LockLeft(true);
+  gdtp_->LockTop(true);
+  gdtp_->LockRight(true);
+  gdtp_->LockBottom(true);
+  gdtp_->AllowFocus(false);
+  gdtp_->HeaderCornerRadius(5);
+  gdtp_->TimeTextSize(24);
+  gdtp_->ShowNavigation(true);
+  gdtp_->WeekdayBold(true);
+  gdtp_->DaysFontName("System");
+  gdtp_->Locale_Days("Su;Mo;Tu;We;Th;Fr;Sa");
+  gdtp_->Locale_Months("Jan;Feb;Mar;Apr;May;Jun;Jul;Aug;Sep;Oct;Nov;Dec");
+  gdtp_->TimeHeader("Time");
+  gdtp_->DateClick = [this](const fw::Ref<fw::DateTime>&) { UpdateValue(); };
+  gdtp_->TimeChange = [this](int64_t, int64_t) { UpdateValue(); };
+  AddControl(gdtp_);
+
+  if (container) {
+    Width(container->Width());
+    slideOpenTo_ = container->Height();
+    container->EmbedWithin(this, 0, 0, Width(), slideOpenTo_);
+  }
+  place();
+  Show();
+}
+
+KestovaDateTimePickerPopup::~KestovaDateTimePickerPopup() = default;
+
+void KestovaDateTimePickerPopup::onOpening() {
+  // The window itself takes the keyboard, not the picker.
+  Focus(nullptr);
+}
+
+void KestovaDateTimePickerPopup::onDeactivated() { Hide(); }
+
+// ---------------------------------------------------------------------------
+// 2. Placing
+// ---------------------------------------------------------------------------
+
+void KestovaDateTimePickerPopup::place() {
+  if (!myCaller_) throw fw::NilObjectException("The pop-up has no caller.");
+  fw::DesktopWindow* w = myCaller_->Window();
+  if (!w) throw fw::NilObjectException("The pop-up's caller is on no window.");
+  int x = w->Left() + myCaller_->Left();
+  int y = w->Top() + myCaller_->Top() + myCaller_->Height();
+  // Left and Top are measured from the nearest container: each container
+  // the caller sits in adds its own place.
+  fw::ControlParent* p = myCaller_->Parent();
+  while (p && p != w) {
+    if (auto* box = dynamic_cast<fw::DesktopContainer*>(p)) {
+      x += box->Left();
+      y += box->Top();
+      p = box->Parent();
+    } else if (auto* control = dynamic_cast<fw::DesktopUIControl*>(p)) {
+      p = control->Parent();
+    } else {
+      break;
+    }
+  }
+  // Kept inside the available area of the display holding the centre of
+  // the caller's window.
+  const int cx = w->Left() + w->Width() / 2, cy = w->Top() + w->Height() / 2;
+  for (int i = 0; i <= fw::DesktopDisplay::LastDisplayIndex(); ++i) {
+    const fw::Ref<fw::DesktopDisplay> d = fw::DesktopDisplay::DisplayAt(i);
+    if (cx < d->Left() || cx > d->Left() + d->Width() || cy < d->Top() || cy > d->Top() + d->Height()) continue;
+    const int right = d->AvailableLeft() + d->AvailableWidth(), bottom = d->AvailableTop() + d->AvailableHeight();
+    if (x + Width() > right) x = right - Width();
+    if (x < d->AvailableLeft()) x = d->AvailableLeft();
+    if (y + Height() > bottom) y = bottom - Height();
+    if (y < d->AvailableTop()) y = d->AvailableTop();
+    break;
+  }
+  Left(x);
+  Top(y);
+}
+
+void KestovaDateTimePickerPopup::ShowInPlace() {
+  place();
+  myCaller_->Window()->Show();
+  Show();
+}
+
+// ---------------------------------------------------------------------------
+// 3. Writing the value
+// ---------------------------------------------------------------------------
+
+void KestovaDateTimePickerPopup::UpdateValue() {
+  QStringList texts;
+  for (const fw::Ref<fw::DateTime>& d : *gdtp_->Values()) texts.append(d->SQLDateTime());
+  const QString value = texts.join(separator_);
+  if (auto* button = dynamic_cast<fw::DesktopButton*>(myCaller_.data()))
+    button->Caption(value);
+  else if (auto* field = dynamic_cast<fw::DesktopTextField*>(myCaller_.data()))
+    field->Text(value);
+  else if (auto* bevel = dynamic_cast<fw::DesktopBevelButton*>(myCaller_.data()))
+    bevel->Caption(value);
+  ValueChanged();
+}

@@ -1,0 +1,122 @@
+#pragma once
+// What the date-time picker tests share: a probe that reaches the picker's
+// protected helpers and layout, a paint counter, date and pointer helpers,
+// and a fixture that places a picker as the suite's windows do.
+
+#include "controls/datetimepicker/KestovaDateTimePicker.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class PickerProbe : public KestovaDateTimePicker {
+ public:
+  using KestovaDateTimePicker::Cell;
+  using KestovaDateTimePicker::Color_Lighten;
+  using KestovaDateTimePicker::DateCompare;
+  using KestovaDateTimePicker::DateEqual;
+  using KestovaDateTimePicker::DatesBetween;
+  using KestovaDateTimePicker::DayCell;
+  using KestovaDateTimePicker::GetDayFromXY;
+  using KestovaDateTimePicker::GetDecadeEnd;
+  using KestovaDateTimePicker::GetDecadeStart;
+  using KestovaDateTimePicker::GetMonthFromXY;
+  using KestovaDateTimePicker::GetMonthName;
+  using KestovaDateTimePicker::GetYearFromXY;
+  using KestovaDateTimePicker::IsOverArrowLeft;
+  using KestovaDateTimePicker::IsOverViewSelector;
+  using KestovaDateTimePicker::IsSelected;
+  using KestovaDateTimePicker::Layout;
+  using KestovaDateTimePicker::WeekGetDayNames;
+  using KestovaDateTimePicker::WeeksInMonth;
+  using KestovaDateTimePicker::WeekStartBefore;
+  using KestovaDateTimePicker::hoverMonth_;
+  using KestovaDateTimePicker::hoverYear_;
+  using KestovaDateTimePicker::layout;
+  using KestovaDateTimePicker::lastSelHour_;
+  using KestovaDateTimePicker::lastSelMinute_;
+  using KestovaDateTimePicker::overHeader_;
+  using KestovaDateTimePicker::overLeft_;
+  using KestovaDateTimePicker::overPeriodDown_;
+  using KestovaDateTimePicker::overViewSelector_;
+
+  // The layout of any picker (one made by a pop-up, say).
+  static const Layout& Of(const KestovaDateTimePicker& p) { return (p.*(&PickerProbe::layout))(); }
+  static fw::Rect DayRectOf(const KestovaDateTimePicker& p, int day) {
+    for (const auto& d : Of(p).days)
+      if (d.day == day) return d.rect;
+    ADD_FAILURE() << "day " << day << " is not drawn";
+    return {};
+  }
+  // The buffer rectangle of a day of the shown month.
+  fw::Rect DayRect(int day) const {
+    for (const auto& d : layout().days)
+      if (d.day == day) return d.rect;
+    ADD_FAILURE() << "day " << day << " is not drawn";
+    return {};
+  }
+  fw::Rect CellRect(const std::vector<Cell>& cells, int64_t key) const {
+    for (const auto& c : cells)
+      if (c.key == key) return c.rect;
+    ADD_FAILURE() << "no cell " << key;
+    return {};
+  }
+};
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+inline fw::Ref<fw::DateTime> D(int y, int m, int d, int h = 0, int mi = 0) {
+  return fw::New<fw::DateTime>(y, m, d, h, mi);
+}
+
+inline QString Sql(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime() : QStringLiteral("Nil"); }
+
+inline QStringList SqlDates(const KestovaDateTimePicker::DateList& list) {
+  QStringList out;
+  for (const auto& d : list) out << d->SQLDate();
+  return out;
+}
+
+class PickerTest : public kestova::test::ControlTest {
+ protected:
+  // A picker as the suite's windows place it, showing ViewDate `view`.
+  PickerProbe* Place(int width = 326, int height = 234, fw::Ref<fw::DateTime> view = D(2024, 5, 15, 10, 20)) {
+    auto* p = Add<PickerProbe>(10, 10, width, height);
+    p->Locale_Days("Su;Mo;Tu;We;Th;Fr;Sa");
+    p->Locale_Months("Jan;Feb;Mar;Apr;May;Jun;Jul;Aug;Sep;Oct;Nov;Dec");
+    p->ShowNavigation(true);
+    p->WeekdayBold(true);
+    p->TimeHeader("Time");
+    p->TimeTextSize(24);
+    p->HeaderCornerRadius(5);
+    p->DaysFontName("System");
+    if (view) p->ViewDate(view);
+    return p;
+  }
+  // A move to the centre of a buffer rectangle, then a press and release.
+  static QPointF Centre(const KestovaDateTimePicker* p, const fw::Rect& r) {
+    const double s = p->ScaleFactor();
+    return QPointF(int((r.Left + r.Width / 2) / s), int((r.Top + r.Height / 2) / s));
+  }
+  static void ClickAt(KestovaDateTimePicker* p, QPointF at) {
+    testinput::Hover(p, at);
+    testinput::Click(p, at);
+  }
+  static void Click(KestovaDateTimePicker* p, const fw::Rect& r) { ClickAt(p, Centre(p, r)); }
+};
