@@ -24,6 +24,8 @@ class CountingSelector : public KestovaGradientSelector {
 };
 
 inline fw::Color Rgb(int r, int g, int b) { return fw::Color::RGB(r, g, b); }
+inline const fw::Color kRed = fw::Color::RGB(255, 0, 0);
+inline const fw::Color kBlue = fw::Color::RGB(0, 0, 255);
 
 // The stops in list order, through the control's one cursor.
 inline std::vector<fw::Ref<KSColor>> StopsOf(KestovaGradientSelector& s) {

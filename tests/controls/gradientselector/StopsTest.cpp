@@ -229,7 +229,7 @@ TEST_P(RefreshTest, PaintsAsTheTableSays) {
   EXPECT_EQ(Settle(), again) << "unchanged value";
 }
 
-const auto kRed = fw::Color::RGB(255, 0, 0);
+
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefreshTest,
