@@ -60,7 +60,7 @@ fw::Ref<fw::LinearGradientBrush> MakeLinearBrush(const Stops& working, fw::Point
   return brush;
 }
 
-fw::Ref<fw::Picture> LinearGradientPicture(const Stops& sorted, int64_t angle, fw::Color background,
+fw::Ref<fw::Picture> DrawLinearGradient_New(const Stops& sorted, int64_t angle, fw::Color background,
                                            int w, int h) {
   if (w < 1 || h < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(w, h);
@@ -113,7 +113,7 @@ std::vector<GradientLine> LinearLines(const Stops& working, int64_t angle, doubl
   return lines;
 }
 
-void DrawLinearLines(fw::Graphics& g, double w, double h, const Stops& sorted, int64_t angle,
+void DrawLinearGradient(fw::Graphics& g, double w, double h, const Stops& sorted, int64_t angle,
                      fw::Color background) {
   Stops working = sorted;
   if (working.empty()) return fill(g, background, w, h);
@@ -126,7 +126,7 @@ void DrawLinearLines(fw::Graphics& g, double w, double h, const Stops& sorted, i
   }
 }
 
-std::pair<int, int> LinearLinesPictureSize(int w, int h) {
+std::pair<int, int> LinearGradientPictureSize(int w, int h) {
   while (w > 500 || h > 500) {
     w = fw::TruncToInt(w / 1.5);
     h = fw::TruncToInt(h / 1.5);
@@ -134,9 +134,9 @@ std::pair<int, int> LinearLinesPictureSize(int w, int h) {
   return {w, h};
 }
 
-fw::Ref<fw::Picture> LinearLinesPicture(const Stops& sorted, int64_t angle, fw::Color background,
+fw::Ref<fw::Picture> DrawLinearGradient(const Stops& sorted, int64_t angle, fw::Color background,
                                         int w, int h) {
-  std::tie(w, h) = LinearLinesPictureSize(w, h);
+  std::tie(w, h) = LinearGradientPictureSize(w, h);
   if (w < 1 || h < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(w, h, 32);
   fw::Graphics& g = picture->Graphics();
@@ -174,7 +174,7 @@ fw::Ref<fw::RadialGradientBrush> MakeRadialBrush(const Stops& working, double w,
   return brush;
 }
 
-void DrawRadialBrush(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background) {
+void DrawRadialGradient_New(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background) {
   Stops working = InsertScaleValues(sorted);
   if (working.empty()) return fill(g, background, w, h);
   if (working.size() == 1) fill(g, working.front()->Value, w, h);
@@ -226,7 +226,7 @@ Rings RadialRings(const Stops& sorted, fw::Color background, double w, double h)
   return rings;
 }
 
-void DrawRadialRings(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background) {
+void DrawRadialGradient(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background) {
   const Rings rings = RadialRings(sorted, background, w, h);
   fill(g, rings.fill, w, h);
   for (const RingOval& o : rings.ovals) {
@@ -245,6 +245,14 @@ std::vector<fw::Point> Diamond(int left, int top, int right, int bottom) {
           {double(left), double(bottom / 2)},
           {double(right / 2), double(bottom)},
           {double(right), double(bottom / 2)}};
+}
+
+void DrawDiamond(fw::Graphics& g, int left, int top, int right, int bottom) {
+  g.DrawPolygon(Diamond(left, top, right, bottom));
+}
+
+void FillDiamond(fw::Graphics& g, int left, int top, int right, int bottom) {
+  g.FillPolygon(Diamond(left, top, right, bottom));
 }
 
 MarkerShape MarkerGeometry(int w, int h) {
@@ -286,10 +294,11 @@ fw::Ref<fw::Picture> DrawMarker(int w, int h, double scale, const MarkerColors& 
   auto picture = fw::Picture::BitmapForCaching(w, h, scale);
   fw::Graphics& g = picture->Graphics();
   fill(g, colors.border, w, h);
+  const int d = fw::TruncToInt(h / 3.0 * 2);
   g.DrawingColor(colors.background);
-  g.FillPolygon(shape.diamond);
+  FillDiamond(g, 0, 0, w, d);
   g.DrawingColor(colors.border);
-  g.DrawPolygon(shape.diamond);
+  DrawDiamond(g, 0, 0, w, d);
   // The body covers the diamond's lower half, so no line crosses where the
   // tip meets it.
   g.DrawingColor(colors.background);
@@ -309,7 +318,7 @@ fw::Ref<fw::Picture> DrawMarker(int w, int h, double scale, const MarkerColors& 
   fill(m, fw::Color::RGB(255, 255, 255), w, h);
   m.DrawingColor(fw::Color::RGB(0, 0, 0));
   m.FillRectangle(0, shape.bodyTop, w, h / 3.0 * 2 + 1);
-  m.FillPolygon(shape.diamond);
+  FillDiamond(m, 0, 0, w, d);
   picture->ApplyMask(mask);
   return picture;
 }
@@ -350,7 +359,7 @@ fw::Ref<fw::Picture> DrawScaleMarker(int w, int h, double scale, fw::Color backg
   fw::Graphics& m = mask->Graphics();
   fill(m, white, w, h);
   m.DrawingColor(black);
-  m.FillPolygon(Diamond(0, 0, w, h));
+  FillDiamond(m, 0, 0, w, h);
   m.FillRoundRectangle(0, 0, w, h / 2.0, 4, 4);
   picture->ApplyMask(mask);
   return picture;

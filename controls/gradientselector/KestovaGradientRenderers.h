@@ -50,7 +50,7 @@ fw::Ref<fw::LinearGradientBrush> MakeLinearBrush(const Stops& working, fw::Point
 
 // A new w x h picture (alpha channel) of the stops through the brush; Nil
 // when a side is below 1. `sorted` is the selector's sorted stop list.
-fw::Ref<fw::Picture> LinearGradientPicture(const Stops& sorted, int64_t angle, fw::Color background,
+fw::Ref<fw::Picture> DrawLinearGradient_New(const Stops& sorted, int64_t angle, fw::Color background,
                                            int w, int h);
 
 // One line of the line renderers.
@@ -65,14 +65,14 @@ struct GradientLine {
 std::vector<GradientLine> LinearLines(const Stops& working, int64_t angle, double w, double h,
                                       bool blackFallback);
 // Paints the whole of g (w x h points) with lines; `Scale` is ignored.
-void DrawLinearLines(fw::Graphics& g, double w, double h, const Stops& sorted, int64_t angle,
+void DrawLinearGradient(fw::Graphics& g, double w, double h, const Stops& sorted, int64_t angle,
                      fw::Color background);
 // A new picture of at most 500 pixels a side (larger sizes shrink by steps
 // of / 1.5) painted with lines of pen 2; Nil when a side ends below 1.
-fw::Ref<fw::Picture> LinearLinesPicture(const Stops& sorted, int64_t angle, fw::Color background,
+fw::Ref<fw::Picture> DrawLinearGradient(const Stops& sorted, int64_t angle, fw::Color background,
                                         int w, int h);
-// The size LinearLinesPicture makes for w x h (a side may end at 0).
-std::pair<int, int> LinearLinesPictureSize(int w, int h);
+// The size DrawLinearGradient makes for w x h (a side may end at 0).
+std::pair<int, int> LinearGradientPictureSize(int w, int h);
 
 // ---- 2. Radial ------------------------------------------------------------------
 
@@ -81,7 +81,7 @@ std::pair<int, int> LinearLinesPictureSize(int w, int h);
 fw::Ref<fw::RadialGradientBrush> MakeRadialBrush(const Stops& working, double w, double h);
 // Paints w x h points of g with the brush: the last colour outside the
 // circle, the background without stops. Leaves no brush set.
-void DrawRadialBrush(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background);
+void DrawRadialGradient_New(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background);
 
 struct RingOval {
   double x, y, w, h;
@@ -94,7 +94,7 @@ struct Rings {
 // Concentric ovals one pixel of inset apart: Position 0 on the oval that
 // touches the edges, 100 at the centre; channels truncated, opaque.
 Rings RadialRings(const Stops& sorted, fw::Color background, double w, double h);
-void DrawRadialRings(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background);
+void DrawRadialGradient(fw::Graphics& g, double w, double h, const Stops& sorted, fw::Color background);
 
 // ---- 3. Markers -----------------------------------------------------------------
 
@@ -113,6 +113,9 @@ MarkerShape MarkerGeometry(int w, int h);
 
 // The diamond inscribed in (0, 0)-(right, bottom): top, left, bottom, right.
 std::vector<fw::Point> Diamond(int left, int top, int right, int bottom);
+// Its outline and its fill in g's drawing colour.
+void DrawDiamond(fw::Graphics& g, int left, int top, int right, int bottom);
+void FillDiamond(fw::Graphics& g, int left, int top, int right, int bottom);
 // Lines across g from c1 (last row or column) to c2 (row or column 0).
 void DrawGradient(fw::Graphics& g, fw::Color c1, fw::Color c2, bool vertical);
 // Channels moved by amount, opaque; components beyond 0-255 are clamped.

@@ -162,14 +162,14 @@ void KestovaGradientSelector::UpdateValue(int64_t index, int64_t position) {
   changed();
 }
 
-Stops KestovaGradientSelector::sortValues() const { return SortStops(values_, ExcludeMarker); }
+Stops KestovaGradientSelector::SortValues() const { return KestovaGradient::SortValues(values_, ExcludeMarker); }
 
 // ---------------------------------------------------------------------------
 // 3. Brushes
 // ---------------------------------------------------------------------------
 
 fw::Ref<fw::GraphicsBrush> KestovaGradientSelector::ToBrush(bool previewStops) const {
-  Stops stops = sortValues();
+  Stops stops = SortValues();
   if (stops.empty()) return nullptr;
   if (previewStops) {
     stops = InsertScaleValues(stops);
@@ -268,7 +268,7 @@ KestovaGradientSelector::Face KestovaGradientSelector::Layout() const {
   return face;
 }
 
-fw::Ref<KSColor> KestovaGradientSelector::markerAt(double x, double y, double& offset) const {
+fw::Ref<KSColor> KestovaGradientSelector::GetMarkerFromXY(double x, double y, double& offset) const {
   if (!showControls_ || y < Height() - kMarkerHeight) return nullptr;
   for (const auto& stop : values_) {
     const double c = markerCentre(*stop);
@@ -280,7 +280,7 @@ fw::Ref<KSColor> KestovaGradientSelector::markerAt(double x, double y, double& o
   return nullptr;
 }
 
-fw::Ref<KSColor> KestovaGradientSelector::scaleMarkerAt(double x, double y, double& offset) const {
+fw::Ref<KSColor> KestovaGradientSelector::GetScaleMarkerFromXY(double x, double y, double& offset) const {
   if (!showControls_ || y > kScaleMarkerHeight) return nullptr;
   for (size_t i = 0; i + 1 < values_.size(); ++i) {
     const double d = scaleMarkerLeft(i);
@@ -312,11 +312,11 @@ void KestovaGradientSelector::onPaint(fw::Graphics& g, const std::vector<fw::Rec
   }
   fw::Graphics& bg = buffer_->Graphics();
   bg.ClearRectangle(0, 0, w, h);
-  compose(bg, w, h, scale);
+  Repaint(bg, w, h, scale);
   g.DrawPicture(buffer_, 0, 0, g.Width(), g.Height(), 0, 0, buffer_->Width(), buffer_->Height());
 }
 
-void KestovaGradientSelector::compose(fw::Graphics& g, double w, double h, double scale) {
+void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, double scale) {
   const fw::Color white = fw::Color::RGB(255, 255, 255);
   if (fillBackground_) {
     g.DrawingColor(fillBackgroundColor_);
@@ -330,14 +330,14 @@ void KestovaGradientSelector::compose(fw::Graphics& g, double w, double h, doubl
     // An opaque ground, so a translucent stop shows over white.
     pg.DrawingColor(white);
     pg.FillRectangle(0, 0, pw, ph);
-    const Stops sorted = sortValues();
+    const Stops sorted = SortValues();
     if (style_ == Styles::Linear) {
       // Made at the whole face's pixel size and stretched over the preview.
       const int lw = fw::TruncToInt(w * scale), lh = fw::TruncToInt(h * scale);
-      if (auto linear = LinearGradientPicture(sorted, angle_, bgColor_, lw, lh))
+      if (auto linear = DrawLinearGradient_New(sorted, angle_, bgColor_, lw, lh))
         pg.DrawPicture(linear, 0, 0, pw, ph, 0, 0, linear->Width(), linear->Height());
     } else {
-      DrawRadialBrush(pg, pw, ph, sorted, bgColor_);
+      DrawRadialGradient_New(pg, pw, ph, sorted, bgColor_);
     }
     pg.DrawingColor(borderColor_);
     pg.DrawRectangle(0, 0, pw, ph);
@@ -374,7 +374,7 @@ bool KestovaGradientSelector::onMouseDown(double x, double y) {
   if (!showControls_) return false;
   gestureEnded_ = false;
   if (y >= Height() - kMarkerHeight) {
-    markerDown_ = markerAt(x, y, xOffset_);
+    markerDown_ = GetMarkerFromXY(x, y, xOffset_);
     if (markerDown_) {
       lastX_ = x;
       lastY_ = y;
@@ -382,7 +382,7 @@ bool KestovaGradientSelector::onMouseDown(double x, double y) {
       downTicks_ = fw::System::Ticks();
     }
   } else if (y <= kScaleMarkerHeight) {
-    scaleMarkerDown_ = scaleMarkerAt(x, y, xOffset_);
+    scaleMarkerDown_ = GetScaleMarkerFromXY(x, y, xOffset_);
     if (scaleMarkerDown_) {
       lastX_ = x;
       lastY_ = y;
@@ -480,7 +480,7 @@ void KestovaGradientSelector::onMouseUp(double x, double y) {
 void KestovaGradientSelector::onMouseMove(double x, double y) {
   if (!showControls_ || !Enabled()) return;
   double scratch = 0;
-  if (markerAt(x, y, scratch) || scaleMarkerAt(x, y, scratch)) {
+  if (GetMarkerFromXY(x, y, scratch) || GetScaleMarkerFromXY(x, y, scratch)) {
     MouseCursor(fw::System::Cursors::HandOpen());
   } else if (y >= Height() - kMarkerHeight) {
     MouseCursor(fw::System::Cursors::FingerPointer());

@@ -182,14 +182,14 @@ class KestovaGradientSelector : public KestovaSuite::BaseCanvas {
   void changed() {
     if (!noUpdate_) Refresh(false);
   }
-  KestovaGradient::Stops sortValues() const;
-  void compose(fw::Graphics& g, double w, double h, double scale);
+  KestovaGradient::Stops SortValues() const;
+  void Repaint(fw::Graphics& g, double w, double h, double scale);
   bool outside(double x, double y) const;
   double span() const { return double(Width()) - kMarkerWidth; }
   double markerCentre(const KSColor& stop) const;
   double scaleMarkerLeft(size_t index) const;
-  fw::Ref<KSColor> markerAt(double x, double y, double& offset) const;
-  fw::Ref<KSColor> scaleMarkerAt(double x, double y, double& offset) const;
+  fw::Ref<KSColor> GetMarkerFromXY(double x, double y, double& offset) const;
+  fw::Ref<KSColor> GetScaleMarkerFromXY(double x, double y, double& offset) const;
   void endGesture();
 
   int64_t angle_ = 0;

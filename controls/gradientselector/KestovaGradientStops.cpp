@@ -6,7 +6,7 @@
 
 namespace KestovaGradient {
 
-Stops SortStops(const Stops& values, const fw::Ref<KSColor>& exclude) {
+Stops SortValues(const Stops& values, const fw::Ref<KSColor>& exclude) {
   Stops result;
   result.reserve(values.size());
   for (const auto& stop : values) {

@@ -5,7 +5,7 @@
 // A stop is a shared object: the selector's list, its events and its
 // iteration hand out the same KSColor, so a change made through any of them
 // is a change of the gradient. The transforms never change their input:
-// SortStops returns the same objects in a new list; CopyColorsArray,
+// SortValues returns the same objects in a new list; CopyColorsArray,
 // InvertColors and InsertScaleValues return new lists of new stops.
 
 #include "framework/core/Color.h"
@@ -33,7 +33,7 @@ using Stops = std::vector<fw::Ref<KSColor>>;
 
 // The stops in ascending Position (stable: equal positions keep their list
 // order), the same objects, without `exclude` (Nil leaves none out).
-Stops SortStops(const Stops& values, const fw::Ref<KSColor>& exclude);
+Stops SortValues(const Stops& values, const fw::Ref<KSColor>& exclude);
 // New stops with each stop's Value and Position and Scale 50.
 Stops CopyColorsArray(const Stops& list);
 // The mirror image: positions 100 - p, order reversed, scale points mirrored

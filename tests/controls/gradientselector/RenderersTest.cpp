@@ -74,18 +74,18 @@ TEST(GradientRenderers, LinesNeverTruncateToBlackBetweenColouredStopsInThePictur
 }
 
 TEST(GradientRenderers, LinePictureShrinksLargeSizes) {
-  EXPECT_EQ(LinearLinesPictureSize(1000, 300), (std::pair<int, int>(444, 133)));
-  EXPECT_EQ(LinearLinesPictureSize(750, 100), (std::pair<int, int>(500, 66)));
-  const auto picture = LinearLinesPicture(RedToBlue(), 0, kRed, 1000, 300);
+  EXPECT_EQ(LinearGradientPictureSize(1000, 300), (std::pair<int, int>(444, 133)));
+  EXPECT_EQ(LinearGradientPictureSize(750, 100), (std::pair<int, int>(500, 66)));
+  const auto picture = DrawLinearGradient(RedToBlue(), 0, kRed, 1000, 300);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), 444);
-  EXPECT_FALSE(LinearLinesPicture(RedToBlue(), 0, kRed, 2000, 2));  // the height falls to 0
+  EXPECT_FALSE(DrawLinearGradient(RedToBlue(), 0, kRed, 2000, 2));  // the height falls to 0
 }
 
 TEST(GradientRenderers, LineRenderersPaintTheSameAt0And360) {
   for (int64_t angle : {int64_t(0), int64_t(360)}) {
     auto picture = fw::Picture::BitmapForCaching(100, 20, 1);
-    DrawLinearLines(picture->Graphics(), 100, 20, RedToBlue(), angle, kRed);
+    DrawLinearGradient(picture->Graphics(), 100, 20, RedToBlue(), angle, kRed);
     const QImage image = picture->ToQImage();
     EXPECT_EQ(image.pixelColor(0, 10), QColor(255, 0, 0)) << angle;
     EXPECT_EQ(image.pixelColor(99, 10).blue(), 255) << angle;
@@ -113,16 +113,16 @@ TEST(GradientRenderers, BrushEndsTurnCounterClockwise) {
 }
 
 TEST(GradientRenderers, LinearPictureFillsOutsideItsStopsWithTheEndColours) {
-  EXPECT_FALSE(LinearGradientPicture(RedToBlue(), 0, kRed, 0, 10));
-  const auto picture = LinearGradientPicture(RedToBlue(20, 80), 0, fw::Color::RGB(0, 255, 0), 200, 10);
+  EXPECT_FALSE(DrawLinearGradient_New(RedToBlue(), 0, kRed, 0, 10));
+  const auto picture = DrawLinearGradient_New(RedToBlue(20, 80), 0, fw::Color::RGB(0, 255, 0), 200, 10);
   ASSERT_TRUE(picture);
   const QImage image = picture->ToQImage();
   EXPECT_EQ(image.pixelColor(10, 5), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(190, 5), QColor(0, 0, 255));
   // No stop: the background; one stop: its colour, alpha included.
-  EXPECT_EQ(LinearGradientPicture({}, 0, fw::Color::RGB(0, 255, 0), 4, 4)->ToQImage().pixelColor(1, 1),
+  EXPECT_EQ(DrawLinearGradient_New({}, 0, fw::Color::RGB(0, 255, 0), 4, 4)->ToQImage().pixelColor(1, 1),
             QColor(0, 255, 0));
-  const auto half = LinearGradientPicture({fw::New<KSColor>(fw::Color::RGB(0, 0, 255, 128), 40, 50)}, 0, kRed, 4, 4);
+  const auto half = DrawLinearGradient_New({fw::New<KSColor>(fw::Color::RGB(0, 0, 255, 128), 40, 50)}, 0, kRed, 4, 4);
   EXPECT_NEAR(half->ToQImage().pixelColor(1, 1).alpha(), 127, 1);
 }
 
@@ -140,7 +140,7 @@ TEST(GradientRenderers, RadialBrushIsACentredCircle) {
 
 TEST(GradientRenderers, RadialBrushPaintsRedInsideAndBlueOutside) {
   auto picture = fw::Picture::BitmapForCaching(200, 100, 1);
-  DrawRadialBrush(picture->Graphics(), 200, 100, RedToBlue(30, 70), kRed);
+  DrawRadialGradient_New(picture->Graphics(), 200, 100, RedToBlue(30, 70), kRed);
   const QImage image = picture->ToQImage();
   EXPECT_EQ(image.pixelColor(105, 50), QColor(255, 0, 0));  // red out to 30 % of the radius
   EXPECT_EQ(image.pixelColor(140, 50), QColor(0, 0, 255));  // blue from 70 % outwards

@@ -24,17 +24,17 @@ fw::Ref<KSColor> Stop(int64_t position, int64_t scale = 50, fw::Color c = Rgb(0,
 
 TEST(GradientStops, SortIsStableAndLeavesTheExcludedStopOut) {
   Stops values{Stop(50), Stop(10), Stop(50), Stop(10)};
-  const Stops sorted = KestovaGradient::SortStops(values, nullptr);
+  const Stops sorted = KestovaGradient::SortValues(values, nullptr);
   ASSERT_EQ(sorted.size(), 4u);
   // The second, the fourth, the first and the third: the same objects.
   EXPECT_TRUE(sorted[0] == values[1]);
   EXPECT_TRUE(sorted[1] == values[3]);
   EXPECT_TRUE(sorted[2] == values[0]);
   EXPECT_TRUE(sorted[3] == values[2]);
-  const Stops without = KestovaGradient::SortStops(values, values[3]);
+  const Stops without = KestovaGradient::SortValues(values, values[3]);
   ASSERT_EQ(without.size(), 3u);
   EXPECT_TRUE(without[0] == values[1]);
-  EXPECT_TRUE(KestovaGradient::SortStops({}, nullptr).empty());
+  EXPECT_TRUE(KestovaGradient::SortValues({}, nullptr).empty());
 }
 
 struct ScaleCase {
