@@ -91,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(Table, FaceHeightTest,
                                            HeightCase{19, true, 1}),
                          [](const auto& info) { return "H" + std::to_string(info.param.height); });
 
+TEST_F(FaceTest, TinyFacesPaintWithoutFault) {
+  MakeFace();
+  for (bool controls : {true, false}) {
+    sel->ShowControls(controls);
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{5, 60}, std::pair{13, 60}, std::pair{14, 60}, std::pair{300, 1}}) {
+      sel->Width(w);
+      sel->Height(h);
+      for (double scale : {1.0, 2.0}) EXPECT_EQ(FaceAt(scale).width(), int(w * scale));
+    }
+  }
+  // The fixture fails the test on any exception a paint let out.
+}
+
 class FacePixelsTest : public FaceTest, public ::testing::WithParamInterface<double> {
  protected:
   QImage Face() { return FaceAt(GetParam()); }
