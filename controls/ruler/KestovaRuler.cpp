@@ -60,36 +60,37 @@ fw::Ref<fw::Picture> KestovaRuler::drawMarkers(double factor, bool labels, bool 
       vertical ? fw::New<fw::Picture>(depth, along, 32) : fw::New<fw::Picture>(along, depth, 32);
   fw::Graphics& pg = pic->Graphics();
   fw::Graphics& mg = pic->Mask(true)->Graphics();
-  // Under the text's soft edges, where the mask is partly opaque, the
-  // picture shows the text's own colour rather than a fresh picture's white.
+  // The picture starts in the numbers' colour, so their soft edges, where
+  // the mask is partly opaque, show that colour rather than a fresh
+  // picture's white; and a number need not be drawn on the picture at all:
+  // it starts a pixel past its own mark, and every mark drawn before it
+  // lies at or before that mark, so it would only cover its own colour.
   pg.DrawingColor(textColor_);
   pg.FillRectangle(0, 0, pg.Width(), pg.Height());
   mg.DrawingColor(kWhite);
   mg.FillRectangle(0, 0, mg.Width(), mg.Height());
   mg.DrawingColor(kBlack);
   if (labels) {
-    for (fw::Graphics* g : {&pg, &mg}) {
-      g->FontName(markerTextFont_);
-      g->FontSize(double(markerTextSize_));
-    }
+    mg.FontName(markerTextFont_);
+    mg.FontSize(double(markerTextSize_));
   }
 
   const double quarter = double(imageResolution_) * factor / 4;
   const double origin = -double(scrollOffset_);
   const auto at = [&](int64_t k) { return fw::TruncToInt64(origin + double(k) * quarter); };
   const double scaleDepth = vertical ? pg.Width() : pg.Height();
+  pg.DrawingColor(markColor_);
 
+  // A number is one line: its wrapping width (its own width plus 1) never
+  // wraps it, so it is drawn unwrapped, into the mask only (see above).
+  const double ascent = labels ? mg.FontAscent() : 0;
   const auto drawNumber = [&](int64_t unit, int64_t p) {
     const QString text = QString::number(unit);
-    pg.DrawingColor(textColor_);
-    for (fw::Graphics* g : {&pg, &mg}) {
-      if (vertical) {
-        const double w = double(fw::TruncToInt64(g->TextWidth(text) + 1));
-        g->DrawText(text, scaleDepth - w, double(p) + 1 + g->FontAscent(), w);
-      } else {
-        const double w = g->TextWidth(text) + 1;
-        g->DrawText(text, double(p) + 1, scaleDepth, w);
-      }
+    if (vertical) {
+      const double w = double(fw::TruncToInt64(mg.TextWidth(text) + 1));
+      mg.DrawText(text, scaleDepth - w, double(p) + 1 + ascent);
+    } else {
+      mg.DrawText(text, double(p) + 1, scaleDepth);
     }
   };
 
@@ -108,14 +109,16 @@ fw::Ref<fw::Picture> KestovaRuler::drawMarkers(double factor, bool labels, bool 
   if (labels && first > 0) {
     double reach = 0;  // how far a number extends along the ruler, at most
     if (vertical) {
-      reach = pg.TextHeight();
+      reach = mg.TextHeight();
     } else {
       double digit = 0;
-      for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, pg.TextWidth(QString(QChar(d))));
+      for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, mg.TextWidth(QString(QChar(d))));
       reach = digit * double(QString::number((first - 1) / 4).size() + 1);
     }
-    for (int64_t unit = (first - 1) / 4; unit >= 0 && double(at(unit * 4)) + 1 + reach > 0; --unit)
-      drawNumber(unit, at(unit * 4));
+    int64_t unit = (first - 1) / 4 + 1;
+    while (unit > 0 && double(at((unit - 1) * 4)) + 1 + reach > 0) --unit;
+    // In the order counting draws them, as overlapping soft edges add up.
+    for (; unit * 4 < first; ++unit) drawNumber(unit, at(unit * 4));
   }
 
   marksDrawn_ = 0;
@@ -124,7 +127,6 @@ fw::Ref<fw::Picture> KestovaRuler::drawMarkers(double factor, bool labels, bool 
     if (p > along) break;
     const int index = int(k % 4);
     const double length = index == 0 ? scaleDepth : index == 2 ? scaleDepth / 2 : scaleDepth / 4;
-    pg.DrawingColor(markColor_);
     for (fw::Graphics* g : {&pg, &mg}) {
       if (vertical) g->DrawLine(0, double(p), length, double(p));
       else g->DrawLine(double(p), 0, double(p), length);

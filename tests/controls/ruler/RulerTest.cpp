@@ -257,6 +257,27 @@ TEST_P(RulerPaintTest, BackgroundScaleAndFrame) {
   EXPECT_LT(qGray(at2(150, 10).rgb()), 128);
 }
 
+// The numbers show in their own colour: the ink of "1" right of the mark
+// at 72 (points 74 to 80, rows 8 to 15, clear of the mark even when
+// scaled up) is red, whatever its soft edges.
+TEST_P(RulerPaintTest, NumbersInTheirColour) {
+  const double f = GetParam();
+  KestovaRuler* r = Make(575, 25);
+  r->MarkerColor(fw::Color::RGB(255, 255, 255));
+  r->MarkerTextColor(fw::Color::RGB(255, 0, 0));
+  Open();
+  EffectiveScale at(f);
+  const QImage image = r->grab().toImage();
+  int red = 0;
+  for (int y = int(8 * f); y < int(16 * f); ++y)
+    for (int x = int(74 * f); x < int(81 * f); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      EXPECT_EQ(c.green(), 0) << x << "," << y;  // red over black, nothing else
+      red += c.red() > 128;
+    }
+  EXPECT_GT(red, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RulerPaintTest, ::testing::Values(1.0, 2.0));
 
 // The orientation follows the shape at each paint: square is horizontal,
