@@ -39,7 +39,8 @@ class KestovaRuler : public KestovaSuite::BaseCanvas {
     if (v > 1) setProperty(imageResolution_, v, KestovaSuite::Dirty::Repaint);
   }
   // Stored for the owner; nothing drawn depends on it, no repaint.
-  double ImageScale = 0.0;
+  double ImageScale() const { return imageScale_; }
+  void ImageScale(double v) { imageScale_ = v; }
   fw::Color MarkerColor() const { return markColor_; }
   void MarkerColor(fw::Color c) { setProperty(markColor_, c, KestovaSuite::Dirty::Repaint); }
   fw::Color MarkerTextColor() const { return textColor_; }
@@ -75,6 +76,7 @@ class KestovaRuler : public KestovaSuite::BaseCanvas {
 
   fw::Color borderColor_ = fw::Color::RGB(173, 173, 173);
   int64_t imageResolution_ = 72;
+  double imageScale_ = 0.0;
   fw::Color markColor_ = fw::Color::RGB(0, 0, 0);
   fw::Color textColor_ = fw::Color::RGB(0, 0, 0);
   QString markerTextFont_ = QStringLiteral("System");

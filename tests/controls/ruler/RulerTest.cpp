@@ -73,7 +73,7 @@ TEST_F(RulerTest, Defaults) {
   KestovaRuler* r = Make(575, 25);
   EXPECT_EQ(r->BorderColor(), fw::Color::RGB(173, 173, 173));
   EXPECT_EQ(r->ImageResolution(), 72);
-  EXPECT_EQ(r->ImageScale, 0.0);
+  EXPECT_EQ(r->ImageScale(), 0.0);
   EXPECT_EQ(r->MarkerColor(), fw::Color::RGB(0, 0, 0));
   EXPECT_EQ(r->MarkerTextColor(), fw::Color::RGB(0, 0, 0));
   EXPECT_EQ(r->MarkerTextFont(), QStringLiteral("System"));
