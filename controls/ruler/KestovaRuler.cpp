@@ -102,6 +102,7 @@ fw::Ref<fw::Picture> KestovaRuler::drawMarkers(double factor, bool labels, bool 
   int64_t first = 0;
   if (origin < 0) {
     const double estimate = std::floor(-origin / quarter) - 2;
+    if (estimate >= 0x1p62) return pic;  // past what the mark counter holds
     first = estimate > 0 ? int64_t(estimate) : 0;
   }
   while (at(first) < 0) ++first;

@@ -78,8 +78,10 @@ void KestovaSeparator::repaint() {
   mg.DrawingColor(kBlack);
   mg.PenSize(s);
 
+  // Opaque: the picture lives on between paints, so a translucent fill
+  // would build up a little more at every paint.
   fw::Color fill = kBlack;
-  if (!Colors.empty()) fill = isGradient_ ? Colors.back() : Colors.front();
+  if (!Colors.empty()) fill = opaque(isGradient_ ? Colors.back() : Colors.front());
   pg.DrawingColor(fill);
   pg.FillRectangle(0, 0, pg.Width(), pg.Height());
   if (isGradient_) {

@@ -108,18 +108,23 @@ void KestovaSplitter::split(int64_t delta, bool vertical) {
   fw::ControlParent* container = myParent();
   // A bar in no window has nothing to move against.
   if (!container) return;
+  // Geometry is in int; beyond 2^40 points every value acts alike, and the
+  // sums below stay far from overflowing.
+  constexpr int64_t kFar = int64_t(1) << 40;
+  delta = std::clamp<int64_t>(delta, -kFar, kFar);
+  const int64_t minimumLeft = std::min(minimumLeft_, kFar), minimumRight = std::min(minimumRight_, kFar);
 
   // Limits. A window and a container pane measure their controls from their
   // own corner; a control that holds controls shares its controls' space.
-  int64_t nearLimit = minimumLeft_, farLimit = 0;
+  int64_t nearLimit = minimumLeft, farLimit = 0;
   if (auto* window = dynamic_cast<fw::DesktopWindow*>(container)) {
-    farLimit = int64_t(vertical ? window->Width() : window->Height()) - minimumRight_;
+    farLimit = int64_t(vertical ? window->Width() : window->Height()) - minimumRight;
   } else if (auto* pane = dynamic_cast<fw::DesktopContainer*>(container)) {
-    farLimit = int64_t(vertical ? pane->Width() : pane->Height()) - minimumRight_;
+    farLimit = int64_t(vertical ? pane->Width() : pane->Height()) - minimumRight;
   } else if (auto* holder = dynamic_cast<fw::DesktopUIControl*>(container)) {
     const int64_t start = vertical ? holder->Left() : holder->Top();
-    nearLimit = start + minimumLeft_;
-    farLimit = start + (vertical ? holder->Width() : holder->Height()) - minimumRight_;
+    nearLimit = start + minimumLeft;
+    farLimit = start + (vertical ? holder->Width() : holder->Height()) - minimumRight;
   } else {
     nearLimit = farLimit = 0;
   }
@@ -150,27 +155,28 @@ void KestovaSplitter::split(int64_t delta, bool vertical) {
     if (n.nearSide) delta = std::max(delta, -extent);
     else delta = std::min(delta, extent);
   }
+  const auto toInt = [](int64_t v) { return fw::TruncToInt(double(v)); };
   for (const Neighbour& n : neighbours) {
     fw::DesktopUIControl* c = n.control;
     if (vertical) {
       if (n.nearSide) {
-        c->Width(int(c->Width() + delta));
+        c->Width(toInt(c->Width() + delta));
       } else {
-        c->Width(int(c->Width() - delta));
-        c->Left(int(c->Left() + delta));
+        c->Width(toInt(c->Width() - delta));
+        c->Left(toInt(c->Left() + delta));
       }
     } else {
       if (n.nearSide) {
-        c->Height(int(c->Height() + delta));
+        c->Height(toInt(c->Height() + delta));
       } else {
-        c->Height(int(c->Height() - delta));
-        c->Top(int(c->Top() + delta));
+        c->Height(toInt(c->Height() - delta));
+        c->Top(toInt(c->Top() + delta));
       }
     }
     c->Refresh(false);
   }
-  if (vertical) Left(int(Left() + delta));
-  else Top(int(Top() + delta));
+  if (vertical) Left(toInt(Left() + delta));
+  else Top(toInt(Top() + delta));
 }
 
 // ---- Paint --------------------------------------------------------------------------------

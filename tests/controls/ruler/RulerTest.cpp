@@ -12,6 +12,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -199,6 +200,20 @@ TEST_F(RulerTest, FarOffsetKeepsPositionsAndNumbers) {
   EXPECT_TRUE(s.Ink(8, 15));
   const QString text = QStringLiteral("13888889");
   EXPECT_TRUE(NumberAt(s, text, 9, 16, TextWidth(text) + 1, 9, 25, 0, 15));
+}
+
+// The ends of the Integer range finish at once: the scale is computed,
+// not counted, and positions saturate.
+TEST_F(RulerTest, ExtremeOffsetsFinish) {
+  KestovaRuler* r = Make(575, 25);
+  for (int64_t resolution : {72, 2}) {
+    r->ImageResolution(resolution);
+    for (int64_t offset : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+      r->ScrollOffset(offset);
+      EXPECT_EQ(r->DrawMarkers_H(1.0, true)->Width(), 575);
+      EXPECT_LE(r->MarksDrawn(), 1000) << resolution << " " << offset;
+    }
+  }
 }
 
 // A number whose mark lies before the picture still shows the part of it

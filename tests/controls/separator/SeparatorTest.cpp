@@ -171,6 +171,19 @@ TEST_F(SeparatorTest, DirectAppendShowsAtTheNextPaint) {
   EXPECT_TRUE(IsLine(RenderAt(s, 1), 50, 7));
 }
 
+// The picture lives on between paints: a translucent first colour is drawn
+// opaque, the same at every paint, instead of building up.
+TEST_F(SeparatorTest, TranslucentColourDoesNotBuildUp) {
+  KestovaSeparator* s = Make(316, 15);
+  s->AddColor(fw::Color::RGB(255, 0, 0, 128));
+  Open();
+  const QImage first = RenderAt(s, 1);
+  s->Refresh(true);
+  s->Refresh(true);
+  EXPECT_EQ(RenderAt(s, 1), first);
+  EXPECT_EQ(first.pixelColor(50, 7), kLine);
+}
+
 // ---- Line styles --------------------------------------------------------------------------
 
 // Which rows a style marks (one column where it marks) and the pattern

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -290,6 +291,18 @@ TEST_F(WindowBarTest, NoNeighbourGetsANegativeSize) {
   bar_->SplitH(-500);  // the big one reaches 0 before the near limit (50)
   EXPECT_EQ(bar_->Top(), 60);
   EXPECT_EQ(big->Height(), 0);
+}
+
+// The ends of the Integer range: the bar lands on a limit.
+TEST_F(WindowBarTest, ExtremeValuesLandOnALimit) {
+  Open();
+  bar_->SplitH(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(bar_->Top(), 540);  // 600 - 50 - 10
+  bar_->SplitH(std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(bar_->Top(), 50);
+  bar_->MinimumLeftTop(std::numeric_limits<int64_t>::max());
+  bar_->SplitH(-10);
+  EXPECT_EQ(bar_->Top(), 540);  // both limits apply: the far one decides
 }
 
 // A vertical bar: a neighbour level with it is widened (left of the bar).
