@@ -22,6 +22,17 @@ fw::Ref<fw::Picture> newPicture(int width, int height) {
 
 fw::Color opaque(fw::Color c) { return fw::Color::RGB(c.Red(), c.Green(), c.Blue()); }
 
+// The ramp's colour at whole offset t of extent L: the shares are formed
+// first, then each channel's sum is truncated (so equal stops can come out
+// one lower). Second colour at 0, first at L.
+fw::Color rampColor(fw::Color first, fw::Color second, int64_t t, double L) {
+  const double a = double(t) / L;
+  const double b = (L - double(t)) / L;
+  const auto mix = [&](int near, int far) { return fw::TruncToInt(near * b + far * a); };
+  return fw::Color::RGB(mix(second.Red(), first.Red()), mix(second.Green(), first.Green()),
+                        mix(second.Blue(), first.Blue()));
+}
+
 }  // namespace
 
 KestovaSeparator::KestovaSeparator() = default;
@@ -229,11 +240,7 @@ void KestovaSeparator::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color 
   const double L = vertical ? g.Height() : g.Width();
   if (!(L > 0)) return;  // no extent, no shares
   for (int64_t t = fw::TruncToInt64(L); t >= 0; --t) {
-    const double a = double(t) / L;
-    const double b = (L - double(t)) / L;
-    const auto mix = [&](int near, int far) { return fw::TruncToInt(near * b + far * a); };
-    g.DrawingColor(fw::Color::RGB(mix(second.Red(), first.Red()), mix(second.Green(), first.Green()),
-                                  mix(second.Blue(), first.Blue())));
+    g.DrawingColor(rampColor(first, second, t, L));
     if (vertical) g.DrawLine(0, double(t), g.Width(), double(t));
     else g.DrawLine(double(t), 0, double(t), g.Height());
   }
@@ -257,11 +264,22 @@ void KestovaSeparator::drawGradient(fw::Graphics& pg, bool vertical) {
   // cut off at the picture's edge instead of failing the paint.
   const int seg = std::max(1, fw::TruncToInt(double(length) / double(k)));
   int64_t sum = 0;
+  // A segment is the ramp that DrawGradient draws line by line over the
+  // segment's picture. Its lines are whole pixels, so the same colours are
+  // written straight into the pixels (a line costs a drawing call each).
   for (int64_t i = 0; i < k && sum < length; ++i) {
+    const int across = vertical ? W : H;
     const fw::Ref<fw::Picture> piece = vertical ? newPicture(W, seg) : newPicture(seg, H);
-    DrawGradient(piece->Graphics(), Colors[size_t(i + 1)], Colors[size_t(i)], vertical);
-    if (vertical) pg.DrawPicture(piece, 0, double(sum), W, seg, 0, 0, W, seg);
-    else pg.DrawPicture(piece, double(sum), 0, seg, H, 0, 0, seg, H);
+    const fw::Ref<fw::RGBSurface> px = piece->RGBSurface();
+    for (int t = 0; t < seg; ++t) {
+      const fw::Color c = rampColor(Colors[size_t(i + 1)], Colors[size_t(i)], t, double(seg));
+      for (int b = 0; b < across; ++b) {
+        if (vertical) px->Pixel(b, t, c);
+        else px->Pixel(t, b, c);
+      }
+    }
+    if (vertical) pg.DrawPicture(piece, 0, double(sum));
+    else pg.DrawPicture(piece, double(sum), 0);
     sum += seg;
   }
   if (length > sum) {
