@@ -57,13 +57,13 @@ class KestovaSeparator : public KestovaSuite::BaseCanvas {
   // The colour stops: the first colours a flat separator, all of them in
   // order make the gradient. A direct change shows at the next paint.
   std::vector<fw::Color> Colors;
-  void AddColor(fw::Color c);
+  virtual void AddColor(fw::Color c);
   // Outside 0 .. last index: nothing happens, not even a repaint.
-  void ChangeColor(int64_t index, fw::Color c);
+  virtual void ChangeColor(int64_t index, fw::Color c);
   // Above the last index nothing is removed but the control still repaints;
   // a negative index raises OutOfBoundsException and changes nothing.
-  void RemoveColor(int64_t index);
-  void RemoveAllColors();
+  virtual void RemoveColor(int64_t index);
+  virtual void RemoveAllColors();
 
   // ---- Shared with the splitter ------------------------------------------------------
   // Fills g with a two-colour gradient, one line per whole offset from the
