@@ -78,6 +78,21 @@ TEST_F(SplitterLooksTest, PlainHorizontal) {
   EXPECT_EQ(image.pixelColor(50, 11), kGrey);
 }
 
+// A square bar draws as a horizontal one: grip rows, dark end columns.
+TEST_F(SplitterLooksTest, PlainSquareIsHorizontal) {
+  KestovaSplitter* bar = Make(40, 40, 0);
+  Open();
+  const QImage image = RenderAt(bar, 1);
+  // Grip corner (16, 15): dark rows 16, 19 and 22 across columns 16-25.
+  for (int y : {16, 19, 22}) EXPECT_EQ(image.pixelColor(20, y), Dark()) << y;
+  EXPECT_EQ(image.pixelColor(20, 17), Light());
+  for (int y : {5, 20, 35}) {
+    EXPECT_EQ(image.pixelColor(0, y), Dark()) << y;
+    EXPECT_EQ(image.pixelColor(39, y), Dark()) << y;
+  }
+  EXPECT_EQ(image.pixelColor(20, 0), kGrey);
+}
+
 // Scale 2: a 20-pixel grip at (3, 175), lines still one pixel wide.
 TEST_F(SplitterLooksTest, PlainAtScale2) {
   KestovaSplitter* bar = Make(12, 185, 0);
