@@ -266,20 +266,21 @@ void KestovaSeparator::drawGradient(fw::Graphics& pg, bool vertical) {
   int64_t sum = 0;
   // A segment is the ramp that DrawGradient draws line by line over the
   // segment's picture. Its lines are whole pixels, so the same colours are
-  // written straight into the pixels (a line costs a drawing call each).
+  // written once into a strip one pixel thick, which is copied pixel for
+  // pixel across the segment (a line costs a drawing call each).
+  const int across = vertical ? W : H;
   for (int64_t i = 0; i < k && sum < length; ++i) {
-    const int across = vertical ? W : H;
-    const fw::Ref<fw::Picture> piece = vertical ? newPicture(W, seg) : newPicture(seg, H);
-    const fw::Ref<fw::RGBSurface> px = piece->RGBSurface();
+    const fw::Ref<fw::Picture> strip = vertical ? newPicture(1, seg) : newPicture(seg, 1);
+    const fw::Ref<fw::RGBSurface> px = strip->RGBSurface();
     for (int t = 0; t < seg; ++t) {
       const fw::Color c = rampColor(Colors[size_t(i + 1)], Colors[size_t(i)], t, double(seg));
-      for (int b = 0; b < across; ++b) {
-        if (vertical) px->Pixel(b, t, c);
-        else px->Pixel(t, b, c);
-      }
+      if (vertical) px->Pixel(0, t, c);
+      else px->Pixel(t, 0, c);
     }
-    if (vertical) pg.DrawPicture(piece, 0, double(sum));
-    else pg.DrawPicture(piece, double(sum), 0);
+    for (int b = 0; b < across; ++b) {
+      if (vertical) pg.DrawPicture(strip, double(b), double(sum));
+      else pg.DrawPicture(strip, double(sum), double(b));
+    }
     sum += seg;
   }
   if (length > sum) {
