@@ -33,11 +33,11 @@ PictureRef openResource(const QString& fileName) {
   if (!file->Exists() || file->IsFolder()) return nullptr;
   const QString path = file->NativePath();
   if (const auto found = prefetched().find(path); found != prefetched().end()) {
-    const QImage image = found->second.get();
+    QImage image = found->second.get();
     prefetched().erase(found);
     // Decoded as Picture::Open decodes; an unreadable file or one that is no
-    // picture goes the usual way, which says so.
-    if (!image.isNull()) return fw::Picture::FromQImage(image);
+    // picture goes the usual way, which says so. Handed over, not copied.
+    if (!image.isNull()) return fw::Picture::FromQImage(std::move(image));
   }
   return fw::Picture::Open(path);
 }

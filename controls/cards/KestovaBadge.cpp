@@ -16,6 +16,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 KestovaBadge::KestovaBadge() {
@@ -30,8 +31,36 @@ KestovaBadge::~KestovaBadge() = default;
 // 1. Layout
 // ---------------------------------------------------------------------------
 
+struct KestovaBadge::Prefit {
+  FitInput input;
+  std::future<double> size;
+};
+
 const KestovaBadge::Layout& KestovaBadge::layout() const {
-  return layout_.Get(*this, [&] { return Layout{fitFontSize()}; });
+  return layout_.Get(*this, [&] {
+    const FitInput in = fitInput();
+    std::shared_ptr<Prefit> prefit = std::move(prefit_);
+    if (prefit && prefit->input == in) return Layout{prefit->size.get()};
+    return Layout{fitFontSize(in)};
+  });
+}
+
+// The fit measures the text at a couple of dozen sizes, and each new size
+// costs the font system a look-up: begun as the window opens, it runs beside
+// the rest of the window's opening instead of in its first paint. Text can
+// be measured on any thread; the fit reads nothing of the control.
+void KestovaBadge::onOpening() {
+  BaseCanvas::onOpening();
+  if (layout_.IsValid(*this) || prefit_) return;
+  auto prefit = std::make_shared<Prefit>();
+  prefit->input = fitInput();
+  prefit->size = std::async(std::launch::async, [in = prefit->input] { return fitFontSize(in); });
+  prefit_ = std::move(prefit);
+}
+
+KestovaBadge::FitInput KestovaBadge::fitInput() const {
+  return FitInput{text_, textFont_, bold_, italic_, underline_, isPill_, textPadding_, double(Width()), double(Height()),
+                  ScaleFactor()};
 }
 
 void KestovaBadge::applyStyle(fw::Graphics& g) const {
@@ -61,17 +90,20 @@ const std::vector<double>& fitSizes() {
 // boundary is found by bisection; a few steps below it are checked too, as
 // hinting can make a width dip by a fraction of a point. Known cost: about
 // 25 measurements, once per change of text, style or size.
-double KestovaBadge::fitFontSize() const {
-  const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(ScaleFactor());
+double KestovaBadge::fitFontSize(const FitInput& in) {
+  const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(in.scale);
   fw::Graphics& g = ruler->Graphics();
-  applyStyle(g);
-  const double W = Width(), H = Height();
-  const double a = 6 * ScaleFactor() + 2 * double(textPadding_);
-  const double b = isPill_ ? std::min(W, H) / 3 : a;
+  if (!in.font.isEmpty()) g.FontName(in.font);
+  g.Bold(in.bold);
+  g.Italic(in.italic);
+  g.Underline(in.underline);
+  const double W = in.width, H = in.height;
+  const double a = 6 * in.scale + 2 * double(in.padding);
+  const double b = in.pill ? std::min(W, H) / 3 : a;
   const std::vector<double>& sizes = fitSizes();
   const auto fits = [&](size_t i) {
     g.FontSize(sizes[i]);
-    return W - b > g.TextWidth(text_) && H - a > g.TextHeight();
+    return W - b > g.TextWidth(in.text) && H - a > g.TextHeight();
   };
   const size_t last = sizes.size() - 1;
   // Smallest i with !fits(i), or last.

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QEvent;
@@ -69,6 +70,7 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;
+  void onOpening() override;
   void changeEvent(QEvent* e) override;
 
  private:
@@ -78,9 +80,23 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   const Layout& layout() const;
   // The text's face and style on g, the size left alone.
   void applyStyle(fw::Graphics& g) const;
+  // What the fitted size depends on, taken as values so that the fit can run
+  // on another thread.
+  struct FitInput {
+    QString text, font;
+    bool bold = false, italic = false, underline = false, pill = false;
+    int64_t padding = 0;
+    double width = 0, height = 0, scale = 1;
+    bool operator==(const FitInput&) const = default;
+  };
+  FitInput fitInput() const;
   // The first size, in steps of 0.2 from 1, at which the text no longer fits
   // inside the margins.
-  double fitFontSize() const;
+  static double fitFontSize(const FitInput& in);
+  // The fit started when the window opens, read by the first layout if
+  // nothing it depends on changed meanwhile.
+  struct Prefit;
+  mutable std::shared_ptr<Prefit> prefit_;
 
   bool isMouseDown_ = false;
   bool isMouseOver_ = false;

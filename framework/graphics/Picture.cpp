@@ -158,12 +158,13 @@ Ref<Picture> Picture::BitmapForCaching(double width, double height, double scale
   return p;
 }
 
-Ref<Picture> Picture::FromQImage(const QImage& image) {
+Ref<Picture> Picture::FromQImage(QImage image) {
   if (image.isNull()) return nullptr;
   checkSides(image.width(), image.height());
   auto p = New<Picture>(1, 1);
-  p->d_->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  // A shared copy would see our painting; make the bitmap our own.
+  p->d_->image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // A shared copy would see our painting; make the bitmap our own (no copy
+  // when the caller handed its image over).
   p->d_->image.detach();
   // Font sizes resolve through the bitmap's dots per inch; a file's own
   // (even 0) must not change how text is drawn into it.
@@ -175,7 +176,7 @@ Ref<Picture> Picture::FromQImage(const QImage& image) {
 Ref<Picture> Picture::FromData(const QByteArray& data) {
   QImage img;
   if (data.isEmpty() || !img.loadFromData(data)) return nullptr;
-  return FromQImage(img);
+  return FromQImage(std::move(img));
 }
 
 Ref<Picture> Picture::Open(const QString& path) {

@@ -62,9 +62,10 @@ class Picture : public Object {
   // IOException when the file cannot be read, UnsupportedFormatException when
   // it holds no picture.
   static Ref<Picture> Open(const QString& path);
-  // A picture with an alpha channel holding a copy of the image; Nil for a
-  // null image. OutOfBoundsException for sides above 32767.
-  static Ref<Picture> FromQImage(const QImage& image);
+  // A picture with an alpha channel holding its own copy of the image's
+  // pixels (an image moved in is taken over, not copied); Nil for a null
+  // image. OutOfBoundsException for sides above 32767.
+  static Ref<Picture> FromQImage(QImage image);
 
   // In pixels; for an image set in points.
   int Width() const;

@@ -77,6 +77,33 @@ TEST_F(BadgeTest, ALongerTextIsFittedSmaller) {
   EXPECT_LT(longText, shortText);
 }
 
+// The fit begun when the badge opens gives the size a fit at the paint
+// gives; a change made between the opening and the first paint is not lost
+// to it.
+TEST_F(BadgeTest, TheFitBegunAtOpeningMatchesAFitAtThePaint) {
+  Open();
+  const auto place = [this](int top) {
+    auto* b = new KestovaBadge;
+    b->Text("Hi");
+    b->Left(10);
+    b->Top(top);
+    b->Width(80);
+    b->Height(24);
+    window_->AddControl(b);  // opens it: its fit begins
+    return b;
+  };
+  KestovaBadge* opened = place(40);
+  KestovaBadge* renamed = place(70);
+  renamed->Text("Hi there, all");  // changed after its fit began
+  const int fromOpening = InkHeight(Render(opened, 1));
+  const int afterChange = InkHeight(Render(renamed, 1));
+  badge->Text("Hi");
+  EXPECT_EQ(fromOpening, InkHeight(Render(badge, 1)));
+  badge->Text("Hi there, all");
+  EXPECT_EQ(afterChange, InkHeight(Render(badge, 1)));
+  EXPECT_LT(afterChange, fromOpening);
+}
+
 // A pill at scale factors 1 and 2: the middle is the fill, the far corner is
 // outside the rounding, and the text stays inside the margins.
 class BadgeScale : public BadgeTest, public ::testing::WithParamInterface<double> {};
