@@ -563,11 +563,11 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (!picBuffer_ || picBuffer_->Width() != L.W || picBuffer_->Height() != L.H)
     picBuffer_ = fw::New<fw::Picture>(L.W, L.H);
   fw::Graphics& b = picBuffer_->Graphics();
-  b.ClearRectangle(0, 0, L.W, L.H);
   const int r = L.p;
 
+  // The whole face is filled; the corners outside the arcs are cut at the end.
   b.DrawingColor(fw::Color::FillColor());
-  b.FillRoundRectangle(0, 0, L.W, L.H, r, r);
+  b.FillRectangle(0, 0, L.W, L.H);
 
   if (L.search) {
     if (fw::Ref<fw::Picture> bar = draw_SearchBar(L.searchWidth, L.searchHeight))
@@ -617,16 +617,35 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   b.DrawingColor(border);
   b.DrawRoundRectangle(0, 0, L.W, L.H - (L.s - 1), r, r);
 
-  // Rounded corners: the mask leaves what lies outside the arcs clear.
-  fw::Ref<fw::Picture> mask = fw::New<fw::Picture>(L.W, L.H);
-  fw::Graphics& m = mask->Graphics();
-  m.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF));
-  m.FillRectangle(0, 0, L.W, L.H);
-  m.DrawingColor(fw::Color::RGB(0, 0, 0));
-  m.FillRoundRectangle(0, 0, L.W, L.H, r, r);
-  picBuffer_->ApplyMask(mask);
+  cutCorners(picBuffer_, r);
 
   g.DrawPicture(picBuffer_, 0, 0, g.Width(), g.Height(), 0, 0, picBuffer_->Width(), picBuffer_->Height());
+}
+
+// Rounded corners: the face seen through a mask of the rounded rectangle
+// (white clear, black opaque). Only the four r x r corners differ from an
+// opaque mask, so only they are masked: a mask of the whole face made and
+// applied at every paint cost more than the rest of a paint of cached rows.
+void KestovaFontPicker::cutCorners(const fw::Ref<fw::Picture>& face, int r) {
+  const int W = face->Width(), H = face->Height();
+  const int side = std::min({r, W / 2, H / 2});
+  if (side < 1) return;
+  fw::Graphics& b = face->Graphics();
+  for (int corner = 0; corner < 4; ++corner) {
+    const int x = corner % 2 ? W - side : 0;
+    const int y = corner / 2 ? H - side : 0;
+    auto mask = fw::New<fw::Picture>(side, side);
+    fw::Graphics& m = mask->Graphics();
+    m.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF));
+    m.FillRectangle(0, 0, side, side);
+    m.DrawingColor(fw::Color::RGB(0, 0, 0));
+    m.FillRoundRectangle(-x, -y, W, H, r, r);
+    auto piece = fw::New<fw::Picture>(side, side);
+    piece->Graphics().DrawPicture(face, -x, -y);
+    piece->ApplyMask(mask);
+    b.ClearRectangle(x, y, side, side);
+    b.DrawPicture(piece, x, y);
+  }
 }
 
 int KestovaFontPicker::getFontSizeForHeight(const QString& name, int height) {

@@ -23,6 +23,8 @@
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,8 +32,6 @@
 #include <vector>
 
 namespace fw {
-class DesktopScrollbar;
-class DesktopTextField;
 class FolderItem;
 class Graphics;
 class Picture;
@@ -155,6 +155,7 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   fw::Rect clearButtonRect(int headerWidth, int headerHeight);  // pixels
   static fw::Ref<fw::Picture> ColorizeIcon(const fw::Ref<fw::Picture>& picture, fw::Color color);
   void buildIcons();
+  static void cutCorners(const fw::Ref<fw::Picture>& face, int r);
 
   // ---- Child controls -----------------------------------------------------
   void buildControls();
