@@ -254,3 +254,14 @@ TEST_F(InputTest, EachKeystrokeReturnsTheListsToTheirFirstRow) {
   EXPECT_EQ(p->favScrollPosition(), 0);
   EXPECT_EQ(p->allScrollPosition(), 0);
 }
+
+// The wheel's point is the pointer in the control's own points: the picker
+// stands at (10, 20), and nothing of that is subtracted.
+TEST_F(InputTest, WheelThroughTheWindowScrollsTheListUnderThePointer) {
+  Fonts(ManyFonts(10));
+  Probe* p = Picker();
+  for (int i = 1; i <= 10; ++i) p->AddFavorite(p->Named(FontName(i)), false);
+  const fw::Rect fav = p->layout().fav.bounds;
+  testinput::Wheel(p, QPointF(50, fav.Top + 5), QPoint(0, -120));  // one notch down
+  EXPECT_EQ(p->favScrollPosition(), 1);
+}

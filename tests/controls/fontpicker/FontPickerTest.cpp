@@ -3,10 +3,17 @@
 
 #include "tests/controls/fontpicker/FontPickerSupport.h"
 
+#include "foundation/colors/KestovaColors.h"
+
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
 #include "framework/values/XML.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -284,4 +291,37 @@ TEST_F(FontPickerTest, ClearingAllRecentsWritesOnceAndKeepsFavourites) {
   EXPECT_FALSE(p->Named("Bariol")->Recent());
   EXPECT_TRUE(p->Named("Arial")->Favorite());
   EXPECT_EQ(Elements(FileText()), QStringList{"Arial True False -1"});
+}
+
+TEST_F(FontPickerTest, ItemsWithAnObserverReportTheirFlags) {
+  Probe* p = Picker();
+  ItemRef bariol = p->Named("Bariol");
+  bariol->mObserver = p;
+  bariol->Recent(true);
+  EXPECT_EQ(Names(p->allRecents()), QStringList{"Bariol"});
+  bariol->Favorite(true);
+  EXPECT_EQ(Elements(FileText()), QStringList{"Bariol True True 0"});
+  bariol->Recent(false);
+  EXPECT_TRUE(p->allRecents().empty());
+  bariol->mObserver = nullptr;
+}
+
+TEST_F(FontPickerTest, SearchBackgroundOfZeroBitsTakesTheSystemColour) {
+  Probe* p = Picker(281, 360, false);
+  p->SearchBackgroundColor(fw::Color::FromWord(0));  // before opening: stored only
+  Open();
+  ASSERT_TRUE(p->searchField()->BackgroundColor());
+  EXPECT_EQ(p->searchField()->BackgroundColor()->Value(), KestovaColors::SystemAware::TextControl());
+  p->SearchBackgroundColor(fw::Color::RGB(10, 20, 30));
+  EXPECT_EQ(p->searchField()->BackgroundColor()->Value(), fw::Color::RGB(10, 20, 30));
+}
+
+TEST_F(FontPickerTest, DestroyingThePickerClosesItsChildren) {
+  Probe* p = Picker();
+  QPointer<fw::DesktopTextField> field = p->searchField();
+  QPointer<fw::DesktopScrollbar> bar = p->allScrollbar();
+  delete p;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(field);
+  EXPECT_FALSE(bar);
 }
