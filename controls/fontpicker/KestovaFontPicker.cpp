@@ -16,7 +16,6 @@
 
 #include "foundation/colors/KestovaColors.h"
 
-#include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
@@ -77,12 +76,12 @@ void KestovaFontPicker::onOpening() {
   BaseCanvas::onOpening();
 }
 
-void KestovaFontPicker::onScaleFactorChanged(double factor) {
+// Handled here and not passed on: the window has no part in it.
+void KestovaFontPicker::onScaleFactorChanged(double) {
   buildIcons();
   InvalidateItems(allFonts_);
   InvalidateItems(allRecents_);
   invalidate(Dirty::Layout);
-  (void)factor;  // the control handles the change itself; the event is its own
 }
 
 void KestovaFontPicker::AlwaysShowScrollbars(bool value) {

@@ -105,6 +105,18 @@ TEST_F(InputTest, ReleaseAtTheCornerWithoutSearchBarOpensNothing) {
   EXPECT_FALSE(p->searchField()->Visible());
 }
 
+// Nor does a section that is not on show: its favourite, never drawn, is
+// neither hovered nor picked at the corner.
+TEST_F(InputTest, HiddenSectionHoldsNoRowAtTheCorner) {
+  Probe* p = Picker();
+  p->AddFavorite(p->Named("Bariol"), false);
+  p->ShowFavorites(false);
+  p->Move(0, 0);
+  EXPECT_FALSE(p->hoverItem());
+  p->Up(0, 0);
+  EXPECT_EQ(p->Value(), "");
+}
+
 TEST_F(InputTest, ReleaseOnTheSearchBarOpensTheFieldOverIt) {
   Probe* p = Picker();  // at (10, 20)
   p->Up(100, 20);

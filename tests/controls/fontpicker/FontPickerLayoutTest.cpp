@@ -319,3 +319,23 @@ TEST_F(LayoutTest, ColorizeIconKeepsTheEdgeAlpha) {
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(qAlpha(none.pixel(x, y)), 0);
 }
+
+// Cached rows carry the check mark and the star: changes made from code
+// drop the rows concerned, as the pointer's do.
+TEST_F(LayoutTest, ChangesFromCodeDropTheRowsTheyConcern) {
+  Probe* p = Example();
+  p->Value("Font 03");
+  Render(p, 1);
+  ItemRef before = p->Named("Font 03"), star = p->Named("Font 05");
+  ASSERT_TRUE(before->Image);
+  ASSERT_TRUE(star->Image);
+  p->Value("Font 04");
+  EXPECT_FALSE(before->Image);  // its check mark goes
+  p->AddFavorite(star, false);
+  EXPECT_FALSE(star->Image);  // its star fills
+  Render(p, 1);
+  p->RowHeight(30);
+  Render(p, 1);
+  ASSERT_TRUE(p->Named("Arial")->Image);
+  EXPECT_EQ(p->Named("Arial")->Image->Height(), 30);
+}
