@@ -4,6 +4,7 @@
 #include "framework/core/Exceptions.h"
 
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QUrl>
 #include <cmath>
 #include <cstdio>
@@ -89,5 +90,35 @@ std::function<void()> System::SetBeepHook(std::function<void()> hook) {
 }
 
 void System::SetBeepSound(void (*sound)()) { beepSound() = sound; }
+
+}  // namespace fw
+
+namespace {
+std::optional<QStringList>& fontListOverride() {
+  static std::optional<QStringList> list;
+  return list;
+}
+QStringList fontList() {
+  if (fontListOverride()) return *fontListOverride();
+  return QFontDatabase::families();
+}
+}  // namespace
+
+namespace fw {
+
+int System::FontCount() { return int(fontList().size()); }
+
+QString System::FontAt(int index) {
+  const QStringList fonts = fontList();
+  if (index < 0 || index >= fonts.size())
+    throw OutOfBoundsException(QStringLiteral("Font index %1 is out of range").arg(index));
+  return fonts.at(index);
+}
+
+std::optional<QStringList> System::SetFontList(std::optional<QStringList> fonts) {
+  std::optional<QStringList> previous = std::move(fontListOverride());
+  fontListOverride() = std::move(fonts);
+  return previous;
+}
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +98,14 @@ class System {
 
   // Writes a line to the system debug log (standard error).
   static void DebugLog(const QString& message);
+
+  // The font families the system offers, in the platform's order. FontAt
+  // raises OutOfBoundsException outside 0 .. FontCount - 1.
+  static int FontCount();
+  static QString FontAt(int index);
+  // For tests: while set, FontCount and FontAt answer this list instead of
+  // the installed fonts. Returns the list that was set.
+  static std::optional<QStringList> SetFontList(std::optional<QStringList> fonts);
 };
 
 }  // namespace fw

@@ -1,0 +1,1076 @@
+// The font picker.
+//
+//  1. Construction, opening, properties
+//  2. The font list: favourites, recents, selection, Value
+//  3. The favourites file
+//  4. Search text, filter and lookup
+//  5. Layout
+//  6. Painting: the face, rows, headers, separator, search bar, clear button
+//  7. Icons
+//  8. Child controls: the search field and the scroll bars
+//  9. Pointer and wheel
+
+#include "controls/fontpicker/KestovaFontPicker.h"
+
+#include "KestovaFontPickerGlyphData.h"
+
+#include "foundation/colors/KestovaColors.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
+#include "framework/core/Truncate.h"
+#include "framework/core/Variant.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/values/Text.h"
+#include "framework/values/XML.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+
+using KestovaSuite::Dirty;
+
+namespace {
+
+int ti(double v) { return fw::TruncToInt(v); }
+
+bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction, opening, properties
+// ---------------------------------------------------------------------------
+
+KestovaFontPicker::KestovaFontPicker() {
+  // Measuring works before the control opens, so the layout does too.
+  fontSizeTester_ = fw::New<fw::Picture>(20, 20);
+}
+
+KestovaFontPicker::~KestovaFontPicker() {
+  if (fw::DesktopTextField* field = mSearchField_.data()) {
+    field->FocusLost = nullptr;
+    field->TextChanged = nullptr;
+    field->KeyDown = nullptr;
+    field->Close();
+  }
+  for (fw::DesktopScrollbar* bar : {allScrollbar_.data(), favScrollbar_.data()}) {
+    if (!bar) continue;
+    bar->ValueChanged = nullptr;
+    bar->Close();
+  }
+}
+
+void KestovaFontPicker::onOpening() {
+  buildControls();
+  buildIcons();
+  LoadFonts();
+  BaseCanvas::onOpening();
+}
+
+// Handled here and not passed on: the window has no part in it.
+void KestovaFontPicker::onScaleFactorChanged(double) {
+  buildIcons();
+  InvalidateItems(allFonts_);
+  InvalidateItems(allRecents_);
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::AlwaysShowScrollbars(bool value) {
+  if (mAlwaysShowScrollbars_ == value) return;
+  mAlwaysShowScrollbars_ = value;
+  if (allScrollbar_) allScrollbar_->Visible(value);
+  if (favScrollbar_) favScrollbar_->Visible(value);
+}
+
+void KestovaFontPicker::SearchBackgroundColor(fw::Color value) {
+  if (mSearchBackgroundColor_ == value) return;
+  mSearchBackgroundColor_ = value;
+  applySearchBackground();
+  invalidate(Dirty::Picture);
+}
+
+void KestovaFontPicker::applySearchBackground() {
+  if (!mSearchField_) return;
+  // A colour of all zero bits stands for "the system's".
+  const fw::Color c = mSearchBackgroundColor_.ToWord() != 0 ? mSearchBackgroundColor_
+                                                             : KestovaColors::SystemAware::TextControl();
+  mSearchField_->BackgroundColor(fw::New<fw::ColorGroup>(c));
+}
+
+// ---------------------------------------------------------------------------
+// 2. The font list: favourites, recents, selection, Value
+// ---------------------------------------------------------------------------
+
+void KestovaFontPicker::LoadFonts() {
+  allFonts_.clear();
+  QStringList names;
+  const int count = fw::System::FontCount();
+  for (int i = 0; i < count; ++i) {
+    const QString name = fw::System::FontAt(i);
+    if (!name.startsWith(QLatin1Char('@'))) names.push_back(name);
+  }
+  std::stable_sort(names.begin(), names.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  LockUpdate_ = true;
+  for (const QString& name : names) allFonts_.push_back(fw::New<KestovaFontPickerItem>(name));
+  fontsLoad();
+  LockUpdate_ = false;
+  loaded_ = true;
+  if (allScrollbar_) allScrollbar_->MaximumValue(int(allFonts_.size()));
+  // A Value set before the fonts were known is applied now, so its save
+  // writes the favourites just read instead of an empty list over them.
+  if (valuePending_) {
+    valuePending_ = false;
+    applyValue(mTextFont_);
+  }
+  invalidate(Dirty::Layout);
+}
+
+KestovaFontPicker::ItemRef KestovaFontPicker::Item(int index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  return allFonts_[size_t(index)];
+}
+
+void KestovaFontPicker::AddFavorite(const ItemRef& item, bool save) {
+  if (!item || item->Favorite()) return;
+  item->Favorite(true);
+  item->Image = nullptr;  // its star changes
+  if (save) fontsSave();
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::RemoveFavorite(const ItemRef& item, bool save) {
+  if (!item || std::find(allFonts_.begin(), allFonts_.end(), item) == allFonts_.end()) return;
+  item->Favorite(false);
+  item->Image = nullptr;
+  if (save) fontsSave();
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::RemoveAllFavorites() {
+  LockUpdate_ = true;
+  for (const ItemRef& item : std::vector<ItemRef>(allFonts_)) {
+    item->Image = nullptr;
+    RemoveFavorite(item, false);
+  }
+  fontsSave();
+  LockUpdate_ = false;
+  if (!favScrollbar_) throw fw::NilObjectException(QStringLiteral("The favourites scroll bar does not exist"));
+  favScrollbar_->MaximumValue(0);
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::AddRecent(const ItemRef& item, bool save) {
+  if (!item || item->Recent()) return;
+  item->Recent(true);
+  allRecents_.insert(allRecents_.begin(), item);
+  if (save) fontsSave();
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::RemoveRecent(const ItemRef& item, bool save) {
+  if (!item) return;
+  auto it = std::find(allRecents_.begin(), allRecents_.end(), item);
+  if (it == allRecents_.end()) return;
+  item->Recent(false);
+  allRecents_.erase(it);
+  if (save) fontsSave();
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::RemoveAllRecents() {
+  LockUpdate_ = true;
+  for (size_t i = allRecents_.size(); i-- > 0;) {
+    ItemRef item = allRecents_[i];
+    item->Image = nullptr;
+    RemoveRecent(item, false);
+  }
+  fontsSave();
+  LockUpdate_ = false;
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::clearSelectedImage() {
+  if (mSelectedItem_) mSelectedItem_->Image = nullptr;
+}
+
+void KestovaFontPicker::SelectItem(const ItemRef& item) {
+  // The check mark is part of the cached rows of the old and the new choice.
+  clearSelectedImage();
+  mSelectedItem_ = item;
+  if (!item) throw fw::NilObjectException(QStringLiteral("SelectItem: the item is Nil"));
+  item->Image = nullptr;
+  if (item->Recent()) {
+    auto it = std::find(allRecents_.begin(), allRecents_.end(), item);
+    if (it == allRecents_.end())
+      throw fw::OutOfBoundsException(QStringLiteral("SelectItem: a recent font missing from the recent list"));
+    allRecents_.erase(it);
+  }
+  item->Recent(true);
+  allRecents_.insert(allRecents_.begin(), item);
+  mTextFont_ = item->Name();
+  fontsSave();
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::Value(const QString& name) {
+  if (name == mTextFont_ && !valuePending_) return;
+  if (!loaded_) {
+    mTextFont_ = name;
+    valuePending_ = !name.isEmpty();
+    return;
+  }
+  applyValue(name);
+}
+
+void KestovaFontPicker::applyValue(const QString& name) {
+  mTextFont_ = name;
+  if (name.isEmpty()) {
+    clearSelectedImage();
+    mSelectedItem_ = nullptr;
+    invalidate(Dirty::Layout);
+    return;
+  }
+  ItemRef item = findFont(name);
+  if (!item) {
+    item = fw::New<KestovaFontPickerItem>(name);
+    allFonts_.push_back(item);
+  }
+  LockUpdate_ = true;
+  AddRecent(item, true);
+  SelectItem(item);
+  LockUpdate_ = false;
+  invalidate(Dirty::Layout);
+}
+
+void KestovaFontPicker::InvalidateItems(const std::vector<ItemRef>& list) {
+  for (const ItemRef& item : list)
+    if (item) item->Image = nullptr;
+}
+
+void KestovaFontPicker::UpdateProperty(const fw::Variant& sender, const QString& key) {
+  ItemRef item = sender.As<KestovaFontPickerItem>();
+  if (sameText(key, QStringLiteral("favorite"))) {
+    fontsSave();
+    invalidate(Dirty::Layout);
+  } else if (sameText(key, QStringLiteral("recent"))) {
+    if (!item) throw fw::NilObjectException(QStringLiteral("UpdateProperty: the item is Nil"));
+    auto it = std::find(allRecents_.begin(), allRecents_.end(), item);
+    if (item->Recent())
+      allRecents_.insert(allRecents_.begin(), item);
+    else if (it != allRecents_.end())
+      allRecents_.erase(it);
+    fontsSave();
+    invalidate(Dirty::Layout);
+  }
+}
+
+void KestovaFontPicker::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 3. The favourites file
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::FolderItem> KestovaFontPicker::favouritesFile() const {
+  fw::Ref<fw::FolderItem> folder = fw::SpecialFolder::ApplicationData();
+  fw::Ref<fw::FolderItem> exe = fw::SpecialFolder::ExecutableFile();
+  if (!folder || !exe) return nullptr;
+  return folder->Child(exe->Name() + QStringLiteral(".fonts.xml"));
+}
+
+void KestovaFontPicker::fontsSave() {
+  // Before the fonts and the file are loaded the lists are partial: writing
+  // them would replace the stored favourites.
+  if (!loaded_) return;
+  if (fw::Ref<fw::FolderItem> file = favouritesFile()) writeFile(file);
+}
+
+void KestovaFontPicker::writeFile(const fw::Ref<fw::FolderItem>& file) {
+  fw::XMLDocument doc;
+  fw::Ref<fw::XMLNode> root = doc.AppendChild(doc.CreateElement(QStringLiteral("font")));
+  for (const ItemRef& item : allFonts_) {
+    if (!item->Favorite() && !item->Recent()) continue;
+    fw::Ref<fw::XMLNode> e = root->AppendChild(doc.CreateElement(QStringLiteral("font")));
+    auto it = std::find(allRecents_.begin(), allRecents_.end(), item);
+    const int order = it == allRecents_.end() ? -1 : int(it - allRecents_.begin());
+    e->SetAttribute(QStringLiteral("name"), item->Name());
+    e->SetAttribute(QStringLiteral("favorite"), item->Favorite() ? QStringLiteral("True") : QStringLiteral("False"));
+    e->SetAttribute(QStringLiteral("recent"), item->Recent() ? QStringLiteral("True") : QStringLiteral("False"));
+    e->SetAttribute(QStringLiteral("recentOrder"), QString::number(order));
+  }
+  try {
+    fw::Ref<fw::FolderItem> folder = file->Parent();
+    if (folder && !folder->Exists()) folder->CreateFolder();
+    // Atomic: a failed write leaves the old file whole.
+    doc.SaveXMLFile(file->NativePath());
+  } catch (const fw::RuntimeException& e) {
+    fw::System::DebugLog(QStringLiteral("Font favourites not saved: ") + e.Message());
+  }
+}
+
+void KestovaFontPicker::fontsLoad() {
+  allRecents_.clear();
+  LockUpdate_ = true;
+  fw::Ref<fw::FolderItem> file = favouritesFile();
+  if (file) {
+    if (!file->Exists()) writeFile(file);  // the fonts are not read yet: a root only
+    try {
+      fw::XMLDocument doc;
+      doc.PreserveWhitespace(false);
+      doc.LoadXMLFile(file->NativePath());
+      fw::Ref<fw::XMLNode> root = doc.DocumentElement();
+      std::vector<std::pair<int64_t, ItemRef>> recents;
+      const int n = root ? root->ChildCount() : 0;
+      for (int i = 0; i < n; ++i) {
+        fw::Ref<fw::XMLNode> node = root->Child(i);
+        if (node->Type() != fw::XMLNode::Types::Element) continue;
+        const QString name = node->GetAttribute(QStringLiteral("name"));
+        ItemRef item = findFont(name);
+        if (!item) item = fw::New<KestovaFontPickerItem>(name);  // kept only as a recent
+        if (sameText(node->GetAttribute(QStringLiteral("favorite")), QStringLiteral("true"))) item->Favorite(true);
+        if (sameText(node->GetAttribute(QStringLiteral("recent")), QStringLiteral("true"))) {
+          item->Recent(true);
+          recents.emplace_back(fw::TruncToInt64(fw::Val(node->GetAttribute(QStringLiteral("recentOrder")))), item);
+        }
+      }
+      std::stable_sort(recents.begin(), recents.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (auto& r : recents) allRecents_.push_back(r.second);
+    } catch (const fw::RuntimeException&) {
+      // Unreadable or not XML: nothing is restored.
+    }
+  }
+  LockUpdate_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// 4. Search text, filter and lookup
+// ---------------------------------------------------------------------------
+
+QString KestovaFontPicker::searchText() const { return mSearchField_ ? mSearchField_->Text() : QString(); }
+
+std::vector<KestovaFontPicker::ItemRef> KestovaFontPicker::filterItems(const std::vector<ItemRef>& items,
+                                                                       const QString& text, int favorite,
+                                                                       int recent) {
+  auto passes = [](int filter, bool flag) { return filter == -1 || (filter == 1 && flag) || (filter == 0 && !flag); };
+  std::vector<ItemRef> out;
+  for (const ItemRef& item : items) {
+    if (!item) continue;
+    if (!text.isEmpty() && !item->Name().startsWith(text, Qt::CaseInsensitive)) continue;
+    if (passes(favorite, item->Favorite()) && passes(recent, item->Recent())) out.push_back(item);
+  }
+  return out;
+}
+
+KestovaFontPicker::ItemRef KestovaFontPicker::findFont(const QString& name) const {
+  for (const ItemRef& item : allFonts_)
+    if (sameText(item->Name(), name)) return item;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// 5. Layout
+// ---------------------------------------------------------------------------
+// Top to bottom: margin, search bar, separator; FAVORITES header and up to
+// four rows, separator; RECENT header and up to MaxRecents rows, separator;
+// ALL header (when another section shows) and the rows to the bottom edge.
+// Each separator has the margin p above and below it.
+
+const KestovaFontPicker::Layout& KestovaFontPicker::layout() {
+  const KestovaSuite::CacheKey key = KestovaSuite::LayoutKey(*this);
+  if (!(key == layoutKey_)) {
+    layout_ = computeLayout();
+    layoutKey_ = key;
+    // Moving the scroll bars is no part of a paint: it follows the paint.
+    if (IsPainting())
+      AfterPaint([this, guard = QPointer<KestovaFontPicker>(this)] {
+        if (guard) applyLayout(layout_);
+      });
+    else
+      applyLayout(layout_);
+  }
+  return layout_;
+}
+
+KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
+  Layout L;
+  const double s = ScaleFactor();
+  L.s = s;
+  L.W = ti(Width() * s);
+  L.H = ti(Height() * s);
+  L.p = ti(8 * s);
+  L.R = ti(mRowHeight_ * s);
+  L.sep = ti(2 * s);
+  for (const ItemRef& item : allFonts_) item->bounds = fw::Rect();
+  for (const ItemRef& item : allRecents_) item->bounds = fw::Rect();
+  if (L.W <= 1 || L.H <= 1) return L;
+  L.drawn = true;
+  // Rows of another width or height are stale.
+  if (L.W != rowWidth_ || L.R != rowPixels_) {
+    InvalidateItems(allFonts_);
+    InvalidateItems(allRecents_);
+    rowWidth_ = L.W;
+    rowPixels_ = L.R;
+  }
+  const QString t = searchText();
+  const bool rows = mRowHeight_ >= 1 && L.R >= 1;  // below that no rows are shown
+  int y = L.p;
+  auto separator = [&] {
+    y += L.p;
+    L.separators.push_back(y);
+    y += L.sep + L.p;
+  };
+
+  if (mSearchVisible_ && mSearchField_) {
+    L.search = true;
+    L.searchTop = L.p;
+    L.searchWidth = ti(L.W - 2 * L.p);
+    L.searchHeight = ti(30 * s);
+    L.searchBounds = {L.p / s, L.p / s, L.searchWidth / s, L.searchHeight / s};
+    y += L.searchHeight;
+    separator();
+  }
+
+  auto header = [&](Section& sec, bool clear) {
+    sec.headerTop = y;
+    sec.header = {0, y / s, L.W / s, L.R / s};
+    if (clear) {
+      sec.clearPixels = clearButtonRect(L.W, L.R);
+      const fw::Rect& c = sec.clearPixels;
+      sec.clear = {c.Left / s, c.Top / s + sec.header.Top, c.Width / s, c.Height / s};
+    }
+    y += L.R;
+  };
+
+  if (mShowFavorites_) {
+    L.favShown = true;
+    const std::vector<ItemRef> list = filterItems(allFonts_, t, 1, -1);
+    Section& sec = L.fav;
+    sec.last = int(list.size()) - 1;
+    sec.position = favScrollPosition_;
+    if (sec.last - 3 < sec.position) sec.position = sec.last - 3;
+    if (sec.position < 0) sec.position = 0;
+    const int n = rows ? std::min(4, int(list.size())) : 0;
+    if (n > 0) {
+      sec.laidOut = true;
+      header(sec, true);
+      sec.top = y;
+      sec.height = ti(double(n * mRowHeight_) * s);
+      placeSection(L, sec, list, sec.height);
+      L.favBarPlaced = true;
+      L.favBar = {0, y / s, 0, double(ti(sec.height / s))};
+      y += sec.height;
+      separator();
+    }
+  }
+
+  if (mShowRecents_) {
+    const std::vector<ItemRef> list = filterItems(allRecents_, t, 0, 1);
+    Section& sec = L.recent;
+    sec.last = int(list.size()) - 1;
+    const int n = rows ? std::min(int(list.size()), mMaxRecents_) : 0;
+    if (n > 0) {
+      L.recentShown = true;
+      sec.laidOut = true;
+      header(sec, true);
+      sec.top = y;
+      sec.height = ti(double(n * mRowHeight_) * s);
+      placeSection(L, sec, std::vector<ItemRef>(list.begin(), list.begin() + n), sec.height);
+      y += sec.height;
+      separator();
+    }
+  }
+
+  const int avail = L.H - y;  // taken before the ALL header is placed
+  if (avail > 0) {
+    const std::vector<ItemRef> list = filterItems(allFonts_, t, 0, 0);
+    Section& sec = L.all;
+    sec.laidOut = true;
+    sec.last = int(list.size()) - 1;
+    sec.position = allScrollPosition_;
+    if (rows) {
+      // The position may run to k rows before the end: as many whole rows
+      // as fit less the ALL header's row.
+      const int k = ti(std::floor(avail / (mRowHeight_ * s)) - 2);
+      if (sec.last - k < sec.position) sec.position = sec.last - k;
+    }
+    if (sec.position < 0) sec.position = 0;
+    if ((L.favShown || L.recentShown) && L.R >= 1) {
+      L.allHeader = true;
+      header(sec, false);
+    }
+    sec.top = y;
+    sec.height = avail;
+    if (rows) placeSection(L, sec, list, avail);
+    L.allBarPlaced = true;
+    L.allBar = {0, y / s, 0, double(ti(Height() - y / s))};
+  }
+  return L;
+}
+
+// Rows from the section's position down: each at y, y + R ...; the row that
+// starts exactly at the bottom edge is placed too (and drawn wholly outside).
+void KestovaFontPicker::placeSection(Layout& L, Section& sec, const std::vector<ItemRef>& list, int height) {
+  const fw::Rect section{0, sec.top / L.s, L.W / L.s, height / L.s};
+  sec.bounds = section;
+  int y = 0;
+  for (size_t i = size_t(sec.position); i < list.size(); ++i) {
+    const ItemRef& item = list[i];
+    item->bounds = {0, y / L.s, L.W / L.s, L.R / L.s};
+    sec.rows.push_back(item);
+    y += L.R;
+    if (y > height) break;
+  }
+}
+
+void KestovaFontPicker::applyLayout(const Layout& L) {
+  if (L.favShown) favScrollPosition_ = L.fav.position;
+  if (L.all.laidOut) allScrollPosition_ = L.all.position;
+  if (fw::DesktopScrollbar* bar = favScrollbar_.data()) {
+    if (L.favBarPlaced) {
+      bar->Top(ti(Top() + L.favBar.Top));
+      bar->Height(int(L.favBar.Height));
+      bar->MaximumValue(std::max(0, L.fav.last));
+      if (mAlwaysShowScrollbars_ && !bar->Visible()) bar->Visible(true);
+    } else if (L.drawn) {
+      bar->Visible(false);
+    }
+  }
+  if (fw::DesktopScrollbar* bar = allScrollbar_.data(); bar && L.allBarPlaced) {
+    bar->Top(ti(Top() + L.allBar.Top));
+    bar->Height(std::max(0, int(L.allBar.Height)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 6. Painting
+// ---------------------------------------------------------------------------
+
+void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  if (LockUpdate_) return;
+  const Layout& L = layout();
+  if (!L.drawn) return;
+  if (!picBuffer_ || picBuffer_->Width() != L.W || picBuffer_->Height() != L.H)
+    picBuffer_ = fw::New<fw::Picture>(L.W, L.H);
+  fw::Graphics& b = picBuffer_->Graphics();
+  const int r = L.p;
+
+  // The whole face is filled; the corners outside the arcs are cut at the end.
+  b.DrawingColor(fw::Color::FillColor());
+  b.FillRectangle(0, 0, L.W, L.H);
+
+  if (L.search) {
+    if (fw::Ref<fw::Picture> bar = draw_SearchBar(L.searchWidth, L.searchHeight))
+      b.DrawPicture(bar, L.p, L.searchTop);
+  }
+  if (!L.separators.empty()) {
+    fw::Ref<fw::Picture> sep = draw_Separator();
+    for (int y : L.separators) b.DrawPicture(sep, 0, y);
+  }
+
+  struct Painted {
+    const Section* sec;
+    const char* title;
+    bool clear;
+    int allowance;
+  };
+  const int barWidth = 18;
+  const Painted sections[] = {
+      {&L.fav, "FAVORITES", true, favScrollbar_ ? favScrollbar_->Width() : barWidth},
+      {&L.recent, "RECENT", true, 0},
+      {&L.all, "ALL", false, allScrollbar_ ? allScrollbar_->Width() : barWidth},
+  };
+  for (const Painted& p : sections) {
+    const Section& sec = *p.sec;
+    if (!sec.laidOut) continue;
+    if (sec.headerTop >= 0)
+      if (fw::Ref<fw::Picture> hdr = draw_SectionHeader(QString::fromLatin1(p.title), p.clear ? &sec : nullptr))
+        b.DrawPicture(hdr, 0, sec.headerTop);
+    int y = 0;
+    for (const ItemRef& item : sec.rows) {
+      if (y >= sec.height) break;  // the row at the bottom edge lies wholly outside
+      if (!item->Image) {
+        item->Image = draw_FontRow(item, p.allowance);
+        ++rowRenders_;
+      }
+      if (item->Image) b.DrawPicture(item->Image, 0, sec.top + y, L.W, std::min(L.R, sec.height - y));
+      y += L.R;
+    }
+  }
+
+  // Border: at s = 2 one pixel less high, so the bottom line stays inside.
+  fw::Color border = fw::Color::RGB(0, 0, 0, 200);
+  if (KestovaColors::SystemAware::IsDarkMode(false)) {
+    const fw::Color d = fw::Color::DarkBevelColor();
+    border = fw::Color::RGB(d.Red(), d.Green(), d.Blue(), 200);
+  }
+  b.DrawingColor(border);
+  b.DrawRoundRectangle(0, 0, L.W, L.H - (L.s - 1), r, r);
+
+  cutCorners(picBuffer_, r);
+
+  g.DrawPicture(picBuffer_, 0, 0, g.Width(), g.Height(), 0, 0, picBuffer_->Width(), picBuffer_->Height());
+}
+
+// Rounded corners: the face seen through a mask of the rounded rectangle
+// (white clear, black opaque). Only the four r x r corners differ from an
+// opaque mask, so only they are masked: a mask of the whole face made and
+// applied at every paint cost more than the rest of a paint of cached rows.
+void KestovaFontPicker::cutCorners(const fw::Ref<fw::Picture>& face, int r) {
+  const int W = face->Width(), H = face->Height();
+  const int side = std::min({r, W / 2, H / 2});
+  if (side < 1) return;
+  fw::Graphics& b = face->Graphics();
+  for (int corner = 0; corner < 4; ++corner) {
+    const int x = corner % 2 ? W - side : 0;
+    const int y = corner / 2 ? H - side : 0;
+    auto mask = fw::New<fw::Picture>(side, side);
+    fw::Graphics& m = mask->Graphics();
+    m.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF));
+    m.FillRectangle(0, 0, side, side);
+    m.DrawingColor(fw::Color::RGB(0, 0, 0));
+    m.FillRoundRectangle(-x, -y, W, H, r, r);
+    auto piece = fw::New<fw::Picture>(side, side);
+    piece->Graphics().DrawPicture(face, -x, -y);
+    piece->ApplyMask(mask);
+    b.ClearRectangle(x, y, side, side);
+    b.DrawPicture(piece, x, y);
+  }
+}
+
+int KestovaFontPicker::getFontSizeForHeight(const QString& name, int height) {
+  fw::Graphics& g = fontSizeTester_->Graphics();
+  g.FontName(name);
+  for (int size = 10; size <= 1000; size += 2) {
+    g.FontSize(size);
+    if (g.TextHeight(name, 999) >= height) return size - 1;
+  }
+  return 12;
+}
+
+fw::Ref<fw::Picture> KestovaFontPicker::draw_FontRow(const ItemRef& item, int allowance) {
+  const Layout& L = layout_;
+  const double s = L.s;
+  const int m = ti(4 * s);
+  auto pic = fw::New<fw::Picture>(L.W, L.R);
+  fw::Graphics& g = pic->Graphics();
+  fw::Color ink = fw::Color::TextColor();
+  if (item == hoverItem_) {
+    g.DrawingColor(fw::Color::HighlightColor());
+    g.FillRectangle(0, 0, g.Width(), g.Height());
+    ink = fw::Color::RGB(0xFF, 0xFF, 0xFF);
+  }
+  g.DrawingColor(ink);
+  auto drawIcon = [&](const fw::Ref<fw::Picture>& icon, double points, double x, int side) {
+    fw::Ref<fw::Picture> rep = ColorizeIcon(icon->BestRepresentation(points, points, s), ink);
+    g.DrawPicture(rep, x, g.Height() / 2 - side / 2.0, side, side, 0, 0, rep->Width(), rep->Height());
+  };
+  if (item == mSelectedItem_ && icon_Check) drawIcon(icon_Check, 12, 2 * m, ti(12 * s));
+  if (fw::Ref<fw::Picture> star = item->Favorite() ? icon_Favorite_Full : icon_Favorite_Empty) {
+    const int f = ti(16 * s);
+    drawIcon(star, 16, g.Width() - m - f - m - allowance * s, f);
+  }
+  g.FontName(item->Name());
+  g.FontSize(getFontSizeForHeight(item->Name(), ti(mRowHeight_ * s - m)));
+  g.Bold(false);
+  g.Italic(false);
+  const int A = ti(g.Width() - 20 * s - 3 * m - allowance * s);
+  const int w = ti(std::ceil(g.TextWidth(item->Name())));
+  const int x = ti(m + 16 * s);
+  const int baseline = ti((g.TextHeight() + g.Height()) / 2 - 4 * s);
+  // Too narrow for any of the name: the row shows its icons only.
+  if (A > 0) g.DrawText(item->Name(), x, baseline, std::min(w, A), true);
+  return pic;
+}
+
+fw::Rect KestovaFontPicker::clearButtonRect(int headerWidth, int headerHeight) {
+  const double s = ScaleFactor();
+  const int p = ti(4 * s);
+  fw::Graphics& g = fontSizeTester_->Graphics();
+  g.FontName(QStringLiteral("Helvetiva"));
+  g.FontSize(9 * s);
+  g.Bold(false);
+  const int h = ti(std::min(g.TextHeight(mClearText_, 999) + p, double(headerHeight)));
+  const int w = ti(std::ceil(g.TextWidth(mClearText_)) + p);
+  const int x = ti(headerWidth - w - p);
+  const int y = ti(headerHeight / 2.0 - h / 2.0);
+  return {double(x), double(y), double(w), double(h)};
+}
+
+fw::Ref<fw::Picture> KestovaFontPicker::draw_SectionHeader(const QString& title, const Section* clearOf) {
+  const Layout& L = layout_;
+  if (mRowHeight_ < 1 || L.R < 1) return nullptr;
+  const double s = L.s;
+  const int m = ti(4 * s);
+  auto pic = fw::New<fw::Picture>(L.W, L.R);
+  fw::Graphics& g = pic->Graphics();
+  const int baseline = ti(g.FontAscent() + (g.Height() - g.TextHeight()) / 2);
+  if (clearOf) draw_ClearButton(g, clearOf->clearPixels);
+  g.FontName(QStringLiteral("Arial"));
+  g.FontSize(8 * s);
+  g.Bold(true);
+  const fw::Color t = fw::Color::TextColor();
+  g.DrawingColor(fw::Color::RGB(t.Red(), t.Green(), t.Blue(), 125));
+  g.DrawText(title, m, baseline, g.Width() - m, false);
+  return pic;
+}
+
+void KestovaFontPicker::draw_ClearButton(fw::Graphics& g, const fw::Rect& c) {
+  const double s = layout_.s;
+  const int p = ti(4 * s);
+  g.FontName(QStringLiteral("Helvetiva"));
+  g.FontSize(9 * s);
+  fw::Color fill = fw::Color::RGB(0, 0, 0, 175);
+  if (KestovaColors::SystemAware::IsDarkMode(false)) {
+    const fw::Color t = fw::Color::TextColor();
+    fill = fw::Color::RGB(t.Red(), t.Green(), t.Blue(), 175);
+  }
+  g.DrawingColor(fill);
+  g.FillRoundRectangle(c.Left, c.Top, c.Width, c.Height, c.Height / 2, c.Height / 2);
+  g.DrawingColor(fw::Color::FillColor());
+  g.DrawText(mClearText_, c.Left + p / 2, (g.Height() - g.TextHeight()) / 2 + g.FontAscent());
+  g.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
+  g.DrawRoundRectangle(c.Left, c.Top, c.Width, c.Height, c.Height / 2, c.Height / 2);
+}
+
+fw::Ref<fw::Picture> KestovaFontPicker::draw_Separator() {
+  const Layout& L = layout_;
+  auto pic = fw::New<fw::Picture>(L.W, std::max(1, L.sep));
+  fw::Graphics& g = pic->Graphics();
+  g.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF, 240));
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+  g.DrawingColor(fw::Color::RGB(0, 0, 0, 240));
+  g.FillRectangle(0, 0, g.Width(), g.Height() / 2);
+  return pic;
+}
+
+fw::Ref<fw::Picture> KestovaFontPicker::draw_SearchBar(int width, int height) {
+  if (width < 1 || height < 1) return nullptr;
+  const double s = layout_.s;
+  const int r = ti(4 * s);
+  const bool dark = KestovaColors::SystemAware::IsDarkMode(false);
+  auto pic = fw::New<fw::Picture>(width, height);
+  fw::Graphics& g = pic->Graphics();
+  fw::Color back = mSearchBackgroundColor_;
+  if (back == fw::Color::RGB(0xFF, 0xFF, 0xFF) && dark) back = fw::Color::FrameColor();
+  g.DrawingColor(back);
+  g.FillRoundRectangle(0, 0, width, height, r, r);
+  g.FontName(QStringLiteral("Arial"));
+  g.FontSize(14 * s);
+  fw::Color ink = mSearchPlaceholderColor_;
+  if (ink == fw::Color::RGB(0x68, 0x68, 0x68) && dark) ink = fw::Color::TextColor();
+  g.DrawingColor(ink);
+  fw::DesktopWindow* window = Window();
+  const bool editing = mSearchField_ && window && window->Focus() == mSearchField_.data();
+  if (!editing) {
+    const QString typed = searchText();
+    const QString text = typed.isEmpty() ? mSearchPlaceholder_ : typed;
+    const int w = ti(std::ceil(g.TextWidth(text)));
+    const int total = ti(16 * s + r + w);
+    const int x = ti(width / 2.0 - total / 2.0);
+    if (icon_Search) {
+      fw::Ref<fw::Picture> icon = ColorizeIcon(icon_Search->BestRepresentation(16, 16, s), ink);
+      g.DrawPicture(icon, x, height / 2.0 - 8 * s, 16 * s, 16 * s, 0, 0, icon->Width(), icon->Height());
+    }
+    g.DrawText(text, x + 16 * s + r, ti(g.FontAscent() + (height - g.TextHeight()) / 2));
+  }
+  g.DrawingColor(fw::Color::RGB(0, 0, 0, 200));
+  g.DrawRoundRectangle(0, 0, width, height, r, r);
+  return pic;
+}
+
+// ---------------------------------------------------------------------------
+// 7. Icons
+// ---------------------------------------------------------------------------
+
+namespace {
+
+fw::Ref<fw::Picture> retinaPicture(int size, const char* const (&texts)[3]) {
+  std::vector<fw::Ref<fw::Picture>> bitmaps;
+  for (const char* text : texts) bitmaps.push_back(fw::Picture::FromData(QByteArray::fromBase64(text)));
+  return fw::New<fw::Picture>(size, size, bitmaps);
+}
+
+}  // namespace
+
+void KestovaFontPicker::buildIcons() {
+  namespace G = KestovaFontPickerGlyphData;
+  icon_Favorite_Empty = retinaPicture(16, G::kFavoriteEmpty);
+  icon_Favorite_Full = retinaPicture(16, G::kFavoriteFull);
+  icon_Check = retinaPicture(12, G::kCheck);
+  icon_Search = retinaPicture(16, G::kSearch);
+}
+
+// One colour, the shape's opacity kept: the mask is the icon seen over white.
+fw::Ref<fw::Picture> KestovaFontPicker::ColorizeIcon(const fw::Ref<fw::Picture>& picture, fw::Color color) {
+  const int w = picture->Width(), h = picture->Height();
+  auto result = fw::New<fw::Picture>(w, h);
+  fw::Graphics& g = result->Graphics();
+  g.DrawingColor(color);
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+  auto mask = fw::New<fw::Picture>(w, h);
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF));
+  m.FillRectangle(0, 0, w, h);
+  m.DrawPicture(picture, 0, 0, w, h, 0, 0, w, h);
+  result->ApplyMask(mask);
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// 8. Child controls: the search field and the scroll bars
+// ---------------------------------------------------------------------------
+
+void KestovaFontPicker::buildControls() {
+  ControlParent* parent = Parent();
+  if (!parent) return;
+  auto* field = new fw::DesktopTextField;
+  field->Width(80);
+  field->Height(22);
+  field->FontSize(14);
+  field->Visible(false);
+  field->HasBorder(false);
+  mSearchField_ = field;
+  field->FocusLost = [this] { searchBox_LostFocus(); };
+  field->TextChanged = [this] { searchBox_TextChange(); };
+  field->KeyDown = [this](const QString& key) { return searchBox_KeyDown(key); };
+  parent->AddControl(field);
+  applySearchBackground();
+
+  auto makeBar = [&](QPointer<fw::DesktopScrollbar>& slot, int& position) {
+    auto* bar = new fw::DesktopScrollbar;
+    bar->Width(18);
+    bar->Height(Height());
+    bar->Left(Left() + Width() - 18);
+    bar->Top(Top());
+    bar->LineStep(1);
+    bar->PageStep(20);
+    bar->AllowLiveScrolling(true);
+    bar->Visible(mAlwaysShowScrollbars_);
+    slot = bar;
+    // The bar's value is the index of its list's first row.
+    bar->ValueChanged = [this, bar, &position] {
+      position = bar->Value();
+      invalidate(Dirty::Layout);
+    };
+    parent->AddControl(bar);
+  };
+  makeBar(allScrollbar_, allScrollPosition_);
+  makeBar(favScrollbar_, favScrollPosition_);
+}
+
+void KestovaFontPicker::searchBox_Show() {
+  fw::DesktopTextField* field = mSearchField_.data();
+  const Layout& L = layout();
+  if (!field || !L.search) return;
+  const fw::Rect& B = L.searchBounds;
+  field->Top(ti(B.Top + Top() + B.Height / 2 - field->Height() / 2.0));
+  field->Left(ti(B.Left + Left() + 4));
+  field->Width(ti(B.Width - 8));
+  field->Height(ti(B.Height - 8));
+  field->Visible(true);
+  field->SetFocus();
+  invalidate(Dirty::Repaint);
+}
+
+void KestovaFontPicker::searchBox_Hide() {
+  if (mSearchField_) mSearchField_->Visible(false);
+}
+
+void KestovaFontPicker::searchBox_LostFocus() {
+  searchBox_Hide();
+  invalidate(Dirty::Repaint);  // the bar shows the text again
+}
+
+void KestovaFontPicker::searchBox_TextChange() {
+  favScrollPosition_ = 0;
+  allScrollPosition_ = 0;
+  invalidate(Dirty::Layout);
+}
+
+bool KestovaFontPicker::searchBox_KeyDown(const QString& key) {
+  fw::DesktopTextField* field = mSearchField_.data();
+  if (!field || key.isEmpty()) return false;
+  const ushort code = key.at(0).unicode();
+  auto leaveField = [&] {
+    if (fw::DesktopWindow* window = Window()) window->Focus(nullptr);
+    // Offscreen or inactive, the focus may not move: hide all the same.
+    if (field->Visible()) searchBox_LostFocus();
+  };
+  if (code == 27) {
+    field->Text(QString());
+    leaveField();
+    return true;
+  }
+  if (code == 13 || code == 3) {
+    leaveField();
+    const QString text = field->Text();
+    if (text.isEmpty()) return true;
+    if (ItemRef item = findFont(text)) {
+      SelectItem(item);
+      Change();
+      field->Text(item->Name());
+    }
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// 9. Pointer and wheel
+// ---------------------------------------------------------------------------
+
+// Every edge belongs to a rectangle, but an emptied one holds no point.
+bool KestovaFontPicker::isInside(const fw::Rect& r, const fw::Point& p) {
+  return r.Width > 0 && r.Height > 0 && r.Contains(p);
+}
+
+KestovaFontPicker::ItemRef KestovaFontPicker::getItemFromXY(fw::Point p) {
+  const Layout& L = layout();
+  enum { Fav, Recent, All } which;
+  const fw::Rect* sec = nullptr;
+  if (isInside(L.fav.bounds, p)) {
+    which = Fav;
+    sec = &L.fav.bounds;
+  } else if (isInside(L.recent.bounds, p)) {
+    which = Recent;
+    sec = &L.recent.bounds;
+  } else if (isInside(L.all.bounds, p)) {
+    which = All;
+    sec = &L.all.bounds;
+  } else {
+    return nullptr;
+  }
+  const fw::Point q{p.X - sec->Left, p.Y - sec->Top};
+  // The walk follows the font list: on the line between two rows the one
+  // listed first wins.
+  for (const ItemRef& item : allFonts_) {
+    const bool in = which == Fav ? item->Favorite()
+                    : which == Recent ? item->Recent() && !item->Favorite()
+                                      : !item->Favorite() && !item->Recent();
+    if (in && isInside(item->bounds, q)) return item;
+  }
+  return nullptr;
+}
+
+bool KestovaFontPicker::onMouseDown(double, double) {
+  SetFocus();
+  return true;
+}
+
+void KestovaFontPicker::hideBars() {
+  if (mAlwaysShowScrollbars_) return;
+  if (allScrollbar_ && allScrollbar_->Visible()) allScrollbar_->Visible(false);
+  if (favScrollbar_ && favScrollbar_->Visible()) favScrollbar_->Visible(false);
+}
+
+void KestovaFontPicker::onMouseExit() {
+  if (hoverItem_) {
+    hoverItem_->Image = nullptr;
+    hoverItem_ = nullptr;
+    invalidate(Dirty::Repaint);
+  }
+  hideBars();
+}
+
+void KestovaFontPicker::onMouseMove(double x, double y) {
+  const fw::Point p{x, y};
+  const Layout& L = layout();
+  auto showOnly = [&](fw::DesktopScrollbar* show, fw::DesktopScrollbar* hide) {
+    if (mAlwaysShowScrollbars_) return;
+    if (hide && hide->Visible()) hide->Visible(false);
+    if (show && !show->Visible() && show->MaximumValue() > 0) show->Visible(true);
+  };
+  auto strip = [&](bool placed, const fw::Rect& bar, fw::DesktopScrollbar* sb) {
+    if (!sb) return false;
+    const fw::Rect r{double(sb->Left() - Left()), placed ? bar.Top : double(sb->Top() - Top()),
+                     double(sb->Width()), placed ? bar.Height : double(sb->Height())};
+    return isInside(r, p);
+  };
+  if (strip(L.allBarPlaced, L.allBar, allScrollbar_.data())) {
+    showOnly(allScrollbar_.data(), favScrollbar_.data());
+    return;
+  }
+  if (strip(L.favBarPlaced, L.favBar, favScrollbar_.data())) {
+    showOnly(favScrollbar_.data(), allScrollbar_.data());
+    return;
+  }
+  hideBars();
+  ItemRef item = getItemFromXY(p);
+  // The hover is part of the cached rows: only a change is painted.
+  if (item == hoverItem_) return;
+  if (hoverItem_) hoverItem_->Image = nullptr;
+  hoverItem_ = item;
+  if (item) item->Image = nullptr;
+  invalidate(Dirty::Repaint);
+}
+
+void KestovaFontPicker::onMouseUp(double x, double y) {
+  const fw::Point p{x, y};
+  const Layout& L = layout();
+  if (!hoverItem_) {
+    if (isInside(L.searchBounds, p))
+      searchBox_Show();
+    else if (isInside(L.fav.header, p) && isInside(L.fav.clear, p))
+      RemoveAllFavorites();
+    else if (isInside(L.recent.header, p) && isInside(L.recent.clear, p))
+      RemoveAllRecents();
+    invalidate(Dirty::Repaint);
+    return;
+  }
+  ItemRef item = hoverItem_;
+  const int width = Width();
+  if (width - 38 < int(x) && int(x) < width) {
+    if (isInside(L.fav.bounds, p)) {
+      item->Image = nullptr;
+      RemoveFavorite(item, true);
+    } else if (isInside(L.recent.bounds, p) || isInside(L.all.bounds, p)) {
+      item->Image = nullptr;
+      AddFavorite(item, true);
+    }
+  } else {
+    item->Image = nullptr;
+    InvalidateItems(allRecents_);
+    SelectItem(item);
+    Change();
+  }
+  hoverItem_ = nullptr;
+  // Found again in the new layout; its row is rendered with the highlight.
+  hoverItem_ = getItemFromXY(p);
+  if (hoverItem_) hoverItem_->Image = nullptr;
+  invalidate(Dirty::Repaint);
+}
+
+bool KestovaFontPicker::onMouseWheel(double x, double y, int, int deltaY) {
+  const int rows = int(std::ceil(deltaY / 3.0));
+  // The framework gives the wheel's point relative to the control already.
+  const fw::Point p{x, y};
+  const Layout& L = layout();
+  if (isInside(L.fav.bounds, p)) {
+    favScrollPosition_ = std::max(0, favScrollPosition_ + rows);
+    if (favScrollbar_) favScrollbar_->Value(favScrollPosition_);
+    invalidate(Dirty::Layout);
+  } else if (isInside(L.all.bounds, p)) {
+    allScrollPosition_ = std::max(0, allScrollPosition_ + rows);
+    allScrollPosition_ = std::min(allScrollPosition_, std::max(0, Count() - 1));
+    if (allScrollbar_) allScrollbar_->Value(allScrollPosition_);
+    invalidate(Dirty::Layout);
+  }
+  ItemRef item = getItemFromXY(p);
+  if (item != hoverItem_) {
+    if (hoverItem_) hoverItem_->Image = nullptr;
+    if (item) item->Image = nullptr;
+    hoverItem_ = item;
+    invalidate(Dirty::Repaint);
+  }
+  return false;
+}
