@@ -195,28 +195,45 @@ const KestovaTaskList::Measure& KestovaTaskList::measure() const {
     const int wt = TruncToInt(Width() * s - 10 * s - 2 * d);
     const int cb = TruncToInt(16 * s);
     m.cards.reserve(items_.size());
+    if (cardHeightsAt_ != std::make_pair(Width(), s)) {
+      cardHeights_.clear();
+      cardHeightsAt_ = {Width(), s};
+    }
+    std::unordered_map<const KestovaTaskListItem*, CardHeight> heights;
+    heights.reserve(items_.size());
     for (const ItemRef& ref : items_) {
       if (!ref) continue;
       const KestovaTaskListItem& item = *ref;
-      const int x0 = item.HasValue() ? TruncToInt(cb + d + d - 4 * s) : 0;
-      int h = TruncToInt(8 * s);
-      if (!item.Title().isEmpty()) {
-        KestovaTaskListFonts::Title(g, item, s);
-        h = TruncToInt(h + g.TextHeight(item.Title(), 999));
+      const auto known = cardHeights_.find(&item);
+      int height = 0;
+      if (known != cardHeights_.end() && known->second.version == item.version_) {
+        height = known->second.height;
+      } else {
+        const int x0 = item.HasValue() ? TruncToInt(cb + d + d - 4 * s) : 0;
+        int h = TruncToInt(8 * s);
+        if (!item.Title().isEmpty()) {
+          KestovaTaskListFonts::Title(g, item, s);
+          h = TruncToInt(h + g.TextHeight(item.Title(), 999));
+        }
+        if (!item.Content().isEmpty()) {
+          // Measured at the width it is drawn at, so that it fits.
+          KestovaTaskListFonts::Content(g, item, s);
+          h = TruncToInt(h + g.TextHeight(item.Content(), std::max(1, wt - x0)));
+        }
+        h = TruncToInt(h + 6 * s);
+        h = TruncToInt(h + lineCount(item.Content()) * 4 * s);
+        int b = TruncToInt(10 * s);
+        if (item.CanClose()) b = TruncToInt(b + d + 10 * s);
+        if (item.Editable()) b = TruncToInt(b + d + 10 * s);
+        if (item.Menu()) b = TruncToInt(b + d + 10 * s);
+        height = std::max(1, std::max(h, b));
       }
-      if (!item.Content().isEmpty()) {
-        // Measured at the width it is drawn at, so that it fits.
-        KestovaTaskListFonts::Content(g, item, s);
-        h = TruncToInt(h + g.TextHeight(item.Content(), std::max(1, wt - x0)));
-      }
-      h = TruncToInt(h + 6 * s);
-      h = TruncToInt(h + lineCount(item.Content()) * 4 * s);
-      int b = TruncToInt(10 * s);
-      if (item.CanClose()) b = TruncToInt(b + d + 10 * s);
-      if (item.Editable()) b = TruncToInt(b + d + 10 * s);
-      if (item.Menu()) b = TruncToInt(b + d + 10 * s);
-      m.cards.push_back({ref.get(), cardWidth, std::max(1, std::max(h, b))});
+      heights[&item] = {item.version_, height};
+      m.cards.push_back({ref.get(), cardWidth, height});
     }
+    // Only the cards listed now are kept: a card freed since cannot be
+    // mistaken for a new one at its address (versions never repeat).
+    cardHeights_.swap(heights);
     return m;
   });
 }

@@ -39,6 +39,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -253,6 +255,14 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   ItemRef overItem_;
 
   mutable KestovaSuite::LayoutCache<Measure> measure_;
+  // Each card's height by the item's version, at one width and scale, so a
+  // change re-measures only the card that changed.
+  struct CardHeight {
+    uint64_t version = 0;
+    int height = 0;
+  };
+  mutable std::unordered_map<const KestovaTaskListItem*, CardHeight> cardHeights_;
+  mutable std::pair<int, double> cardHeightsAt_{-1, 0};
   // The placement depends on the measure, the scroll position and the hover
   // state; placeStamp_ moves with those.
   uint64_t placeStamp_ = 1;

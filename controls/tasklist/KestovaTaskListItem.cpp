@@ -8,6 +8,11 @@ KestovaTaskListItem::KestovaTaskListItem(const QString& title, const QString& co
 
 KestovaTaskListItem::~KestovaTaskListItem() = default;
 
+uint64_t KestovaTaskListItem::nextVersion() {
+  static uint64_t last = 0;  // main thread only
+  return ++last;
+}
+
 KestovaTaskList* KestovaTaskListItem::Observer() const {
   return observerLife_ ? dynamic_cast<KestovaTaskList*>(mObserver) : nullptr;
 }

@@ -108,8 +108,12 @@ class KestovaTaskListItem : public fw::Object {
   void set(T& field, const V& v, const char* key) {
     if (field == v) return;
     field = v;
+    version_ = nextVersion();
     report(key);
   }
+  // A number unique to each state of each item, so that the list can keep a
+  // card's measures until the card changes.
+  static uint64_t nextVersion();
   void report(const char* key);
   void observe(KestovaUpdateInterface* observer, QObject* life);
 
@@ -142,4 +146,5 @@ class KestovaTaskListItem : public fw::Object {
   // item that outlives its list reports to nobody.
   KestovaUpdateInterface* mObserver = nullptr;
   QPointer<QObject> observerLife_;
+  uint64_t version_ = nextVersion();
 };

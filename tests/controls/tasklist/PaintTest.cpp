@@ -234,3 +234,29 @@ TEST_F(TaskListTest, ContentMeasuredAtTheWidthItIsDrawnAt) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tasklisttest;
+
+// Measures are kept per card until that card or the list's width changes.
+TEST_F(TaskListTest, AChangedCardIsMeasuredAgain) {
+  MakeList(2, 300);
+  Open();
+  ItemRef first = list->Item(0), second = list->Item(1);
+  Shot();
+  EXPECT_DOUBLE_EQ(second->rect->Height, 50);
+  second->Content(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+  Shot();
+  EXPECT_GT(second->rect->Height, 50 + 10 * 4);
+  EXPECT_DOUBLE_EQ(first->rect->Height, 50);
+  const double tall = second->rect->Height;
+  second->Content(QString(40, QLatin1Char('w')) + QStringLiteral(" ") + QString(40, QLatin1Char('w')));
+  const double oneWide = (Shot(), second->rect->Height);
+  EXPECT_LT(oneWide, tall);
+  list->Width(120);  // narrower: the long words take more lines
+  Shot();
+  EXPECT_GT(second->rect->Height, oneWide);
+}
+
+}  // namespace
