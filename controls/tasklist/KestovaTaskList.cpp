@@ -239,9 +239,8 @@ const KestovaTaskList::Measure& KestovaTaskList::measure() const {
 }
 
 const KestovaTaskList::Layout& KestovaTaskList::layout() const {
-  const Measure& m = measure();
+  // The layout stamp, size and scale that drop the measure drop this too.
   const KestovaSuite::CacheKey key = KestovaSuite::LayoutKey(*this);
-  (void)m;  // measured first: the key below then stays put
   if (!(key == layoutKey_) || layoutPlace_ != placeStamp_ || layoutEdit_ != editItem.get()) {
     layout_ = computeLayout();
     layoutKey_ = key;

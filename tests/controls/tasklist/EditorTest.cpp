@@ -6,6 +6,7 @@
 
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 
@@ -67,6 +68,11 @@ TEST_F(Editor, OpensOverTheCardWithTheTitleFocusedAndSelected) {
   EXPECT_EQ(window_->Focus(), editor->fldTitle());
   EXPECT_EQ(editor->fldTitle()->SelectedText(), QStringLiteral("Title"));
   EXPECT_EQ(editor->txtContent()->Text(), QStringLiteral("Line one"));
+  // Under the editor the card is its face only, with nothing to hit.
+  const QImage face = list->DrawItem(card)->ToQImage();
+  for (int y = 0; y < face.height(); y += 3)
+    for (int x = 0; x < face.width(); x += 3) ASSERT_EQ(face.pixelColor(x, y), QColor(245, 245, 245)) << x << "," << y;
+  EXPECT_FALSE(card->rect_Check);
 }
 
 TEST_F(Editor, EnterCommitsBothTexts) {
@@ -120,7 +126,10 @@ TEST_F(Editor, FocusLeavingBothFieldsCommits) {
   EXPECT_EQ(editor->txtContent()->SelectedText(), QStringLiteral("Line one"));
   EXPECT_FALSE(Closed());
   EXPECT_EQ(card->Title(), QStringLiteral("Title"));
-  other->SetFocus();  // what a click on another field does
+  // A synthetic click gives no focus offscreen; focusing the other field is
+  // what a click on it does.
+  other->SetFocus();
+  ASSERT_EQ(window_->Focus(), other);
   QCoreApplication::processEvents();
   EXPECT_EQ(card->Title(), QStringLiteral("Changed"));
   EXPECT_FALSE(list->editItem);
