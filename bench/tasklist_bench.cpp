@@ -1,10 +1,11 @@
 // The task list at 300 x 400 points, scale factor 2; cards with a title and
 // two lines of content (about 8 in view). Ratios to read:
 //  - BM_TaskListPaintFresh/1000 over /100: a paint after a card changed,
-//    which measures every card again (linear: at most about 11).
+//    which measures that card again and places every card (linear at
+//    worst: at most about 11).
 //  - BM_TaskListPaintFresh/8 over /1000: the share of a fresh paint that the
-//    cards out of view cost (their measuring only; they are not drawn) is
-//    1 - that ratio.
+//    cards out of view cost (placing only; they are neither measured again
+//    nor drawn) is 1 - that ratio.
 //  - BM_TaskListPaintCached/1000 over /100: a paint with nothing changed
 //    (a hover or a scroll), the layout kept: near 1.
 
@@ -52,7 +53,7 @@ void paint(benchmark::State& state, bool fresh) {
   image.setDevicePixelRatio(f);
   int i = 0;
   for (auto _ : state) {
-    if (fresh) list->Item(0)->Title(QStringLiteral("Task %1").arg(i++ % 2));  // every card is measured again
+    if (fresh) list->Item(0)->Title(QStringLiteral("Task %1").arg(i++ % 2));  // drops the measure
     QPainter p(&image);
     list->render(&p);
   }
