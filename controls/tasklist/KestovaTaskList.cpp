@@ -1,0 +1,427 @@
+// KestovaTaskList: the cards, iteration, scrolling, colours, geometry and
+// input. The pictures (title bar, cards, icons) are in KestovaTaskListPaint.cpp.
+//
+//   1. Construction and the item-update interface
+//   2. Cards
+//   3. Iteration
+//   4. Scrolling
+//   5. Colours
+//   6. Geometry: measure and layout
+//   7. Input
+
+#include "controls/tasklist/KestovaTaskList.h"
+
+#include "controls/tasklist/KestovaTaskListFonts.h"
+#include "controls/tasklist/KestovaTaskListItemEdit.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <algorithm>
+
+namespace {
+using fw::TruncToInt;
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and the item-update interface
+// ---------------------------------------------------------------------------
+
+KestovaTaskList::KestovaTaskList() = default;
+
+KestovaTaskList::~KestovaTaskList() = default;
+
+void KestovaTaskList::UpdateProperty(const fw::Variant&, const QString&) {
+  // Any change of a card may change its measures.
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaTaskList::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 2. Cards
+// ---------------------------------------------------------------------------
+
+void KestovaTaskList::AddItem(const ItemRef& item) {
+  if (!item) return;
+  item->observe(this, this);
+  items_.push_back(item);
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaTaskList::InsertItem(int64_t index, const ItemRef& item) {
+  if (!item) return;
+  index = std::max<int64_t>(index, 0);
+  if (index > int64_t(items_.size()) - 1) {
+    AddItem(item);
+    return;
+  }
+  item->observe(this, this);
+  items_.insert(items_.begin() + index, item);
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+KestovaTaskList::ItemRef KestovaTaskList::Item(int64_t index) const {
+  if (index < 0 || index >= int64_t(items_.size())) return {};
+  return items_[size_t(index)];
+}
+
+int64_t KestovaTaskList::ItemIndex(const ItemRef& item) const {
+  if (!item) return -1;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == item.get()) return int64_t(i);
+  return -1;
+}
+
+void KestovaTaskList::RemoveAll() {
+  items_.clear();
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaTaskList::RemoveItem(const ItemRef& item) {
+  const int64_t index = ItemIndex(item);
+  if (index >= 0 && index < int64_t(items_.size())) RemoveItem(index);
+}
+
+void KestovaTaskList::RemoveItem(int64_t index) {
+  if (index < 0 || index >= int64_t(items_.size())) return;
+  items_.erase(items_.begin() + index);
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+// ---------------------------------------------------------------------------
+// 3. Iteration
+// ---------------------------------------------------------------------------
+
+bool KestovaTaskList::MoveNext() {
+  ++iterationIndex_;
+  if (iterationIndex_ > int64_t(items_.size()) - 1) {
+    iterationIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+KestovaTaskList::ItemRef KestovaTaskList::Value() const { return Item(iterationIndex_); }
+
+// ---------------------------------------------------------------------------
+// 4. Scrolling
+// ---------------------------------------------------------------------------
+
+namespace {
+// The content in points: the title bar, each card with the 2-point gap
+// above it, and the gap under the last card.
+template <typename M>
+double contentHeight(const M& m) {
+  double h = m.barHeight / m.scale;
+  for (const auto& card : m.cards) h += card.height / m.scale + 2;
+  return h + 2;
+}
+}  // namespace
+
+int64_t KestovaTaskList::GetScrollHeight() const { return fw::TruncToInt64(contentHeight(measure())); }
+
+int64_t KestovaTaskList::GetScrollMax() const {
+  return fw::TruncToInt64(Height() - contentHeight(measure()));
+}
+
+// ---------------------------------------------------------------------------
+// 5. Colours
+// ---------------------------------------------------------------------------
+
+fw::Color KestovaTaskList::Darken(fw::Color c, int amount) { return Lighten(c, -amount); }
+
+fw::Color KestovaTaskList::Lighten(fw::Color c, int amount) {
+  // RGB clamps each channel, so a step past black or white saturates.
+  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, c.Alpha());
+}
+
+// ---------------------------------------------------------------------------
+// 6. Geometry: measure and layout
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void applyFont(fw::Graphics& g, const QString& name, int64_t size, double s, double fallback, bool bold,
+               bool italic, bool underline) {
+  g.FontName(name);
+  g.FontSize(size * s);
+  if (g.FontSize() == 0) g.FontSize(fallback * s);
+  g.Bold(bold);
+  g.Italic(italic);
+  g.Underline(underline);
+}
+
+int lineCount(const QString& text) {
+  if (text.isEmpty()) return 0;
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return int(t.count(QLatin1Char('\n'))) + 1;
+}
+
+}  // namespace
+
+namespace KestovaTaskListFonts {
+// Completed cards draw their texts in italics, and are measured so.
+void Title(fw::Graphics& g, const KestovaTaskListItem& item, double s) {
+  applyFont(g, item.TitleTextFont(), item.TitleTextSize(), s, 12, item.TitleTextBold(),
+            item.TitleTextItalic() || item.Value(), item.TitleTextUnderline());
+}
+void Content(fw::Graphics& g, const KestovaTaskListItem& item, double s) {
+  applyFont(g, item.ContentTextFont(), item.ContentTextSize(), s, 10, item.ContentTextBold(),
+            item.ContentTextItalic() || item.Value(), item.ContentTextUnderline());
+}
+void Bar(fw::Graphics& g, const QString& name, int64_t size, double s, bool bold, bool italic, bool underline) {
+  applyFont(g, name, size, s, 12, bold, italic, underline);
+}
+}  // namespace KestovaTaskListFonts
+
+const KestovaTaskList::Measure& KestovaTaskList::measure() const {
+  return measure_.Get(*this, [&] {
+    Measure m;
+    const double s = ScaleFactor();
+    m.scale = s;
+    auto scratch = fw::New<fw::Picture>(20, 20);
+    fw::Graphics& g = scratch->Graphics();
+
+    KestovaTaskListFonts::Bar(g, mTitlebarTextFont, mTitlebarTextSize, s, mTitlebarTextBold, mTitlebarTextItalic,
+                              mTitlebarTextUnderline);
+    m.barWidth = std::max(1, TruncToInt(Width() * s - s));
+    m.titleM = TruncToInt(g.TextWidth(mTitle) + 1);
+    m.barHeight = TruncToInt(std::max(g.TextHeight(mTitle, m.titleM) + 4 * s, 32 * s));
+
+    const int d = TruncToInt(10 * s);
+    const int cardWidth = std::max(1, TruncToInt(Width() * s - 8 * s));
+    const int wt = TruncToInt(Width() * s - 10 * s - 2 * d);
+    const int cb = TruncToInt(16 * s);
+    m.cards.reserve(items_.size());
+    if (cardHeightsAt_ != std::make_pair(Width(), s)) {
+      cardHeights_.clear();
+      cardHeightsAt_ = {Width(), s};
+    }
+    std::unordered_map<const KestovaTaskListItem*, CardHeight> heights;
+    heights.reserve(items_.size());
+    for (const ItemRef& ref : items_) {
+      if (!ref) continue;
+      const KestovaTaskListItem& item = *ref;
+      const auto known = cardHeights_.find(&item);
+      int height = 0;
+      if (known != cardHeights_.end() && known->second.version == item.version_) {
+        height = known->second.height;
+      } else {
+        const int x0 = item.HasValue() ? TruncToInt(cb + d + d - 4 * s) : 0;
+        int h = TruncToInt(8 * s);
+        if (!item.Title().isEmpty()) {
+          KestovaTaskListFonts::Title(g, item, s);
+          h = TruncToInt(h + g.TextHeight(item.Title(), 999));
+        }
+        if (!item.Content().isEmpty()) {
+          // Measured at the width it is drawn at, so that it fits.
+          KestovaTaskListFonts::Content(g, item, s);
+          h = TruncToInt(h + g.TextHeight(item.Content(), std::max(1, wt - x0)));
+        }
+        h = TruncToInt(h + 6 * s);
+        h = TruncToInt(h + lineCount(item.Content()) * 4 * s);
+        int b = TruncToInt(10 * s);
+        if (item.CanClose()) b = TruncToInt(b + d + 10 * s);
+        if (item.Editable()) b = TruncToInt(b + d + 10 * s);
+        if (item.Menu()) b = TruncToInt(b + d + 10 * s);
+        height = std::max(1, std::max(h, b));
+      }
+      heights[&item] = {item.version_, height};
+      m.cards.push_back({ref.get(), cardWidth, height});
+    }
+    // Only the cards listed now are kept: a card freed since cannot be
+    // mistaken for a new one at its address (versions never repeat).
+    cardHeights_.swap(heights);
+    return m;
+  });
+}
+
+const KestovaTaskList::Layout& KestovaTaskList::layout() const {
+  // The layout stamp, size and scale that drop the measure drop this too.
+  const KestovaSuite::CacheKey key = KestovaSuite::LayoutKey(*this);
+  if (!(key == layoutKey_) || layoutPlace_ != placeStamp_ || layoutEdit_ != editItem.get()) {
+    layout_ = computeLayout();
+    layoutKey_ = key;
+    layoutPlace_ = placeStamp_;
+    layoutEdit_ = editItem.get();
+  }
+  return layout_;
+}
+
+KestovaTaskList::Layout KestovaTaskList::computeLayout() const {
+  const Measure& m = measure();
+  const double s = m.scale;
+  Layout l;
+  l.title = {0, 0, m.barWidth / s, m.barHeight / s};
+
+  // Title bar buttons, filled in from the right while the pointer is over the bar.
+  if (overTitle_) {
+    const int y = TruncToInt(10 * s);
+    const double top = m.barHeight / 2.0 - y / 2.0;
+    int x = TruncToInt(m.barWidth - 2 * s);
+    const auto place = [&](std::optional<fw::Rect>& r) {
+      x = TruncToInt(x - y - 10 * s);
+      r = fw::Rect(x, top, y, y);
+    };
+    if (mCanRemove) place(l.titleClose);
+    if (mCanEdit) place(l.titleEdit);
+    if (mMenu) place(l.titleMenu);
+  }
+
+  // Cards, 2 points apart from under the title bar; a positive scroll
+  // position counts as 0.
+  const int d = TruncToInt(10 * s);
+  const int cb = TruncToInt(16 * s);
+  const double scroll = double(std::min<int64_t>(mScrollPosition, 0));
+  int y = TruncToInt(l.title.Height * s + 2 * s + scroll * s);
+  l.cards.reserve(m.cards.size());
+  for (const CardMeasure& c : m.cards) {
+    KestovaTaskListItem& item = *c.item;
+    l.cards.push_back({c.item, y, c.width, c.height});
+    item.rect = fw::Rect(4, y / s, c.width / s, c.height / s);
+    item.rect_Close.reset();
+    item.rect_Edit.reset();
+    item.rect_Menu.reset();
+    item.rect_Check.reset();
+    const bool edited = editItem.get() == c.item;
+    const double left = 4 * s;
+    if (!edited && overItem_.get() == c.item) {
+      int top = TruncToInt(10 * s);
+      const double bx = left + c.width - 2 * d;
+      if (item.CanClose()) {
+        item.rect_Close = fw::Rect(bx, y + top, d, d);
+        top += 2 * d;
+      }
+      if (mCanEdit) {
+        item.rect_Edit = fw::Rect(bx, y + top, d, d);
+        top += 2 * d;
+      }
+      if (item.Menu()) item.rect_Menu = fw::Rect(bx, y + top, d, d);
+    }
+    if (!edited && item.HasValue())
+      item.rect_Check = fw::Rect(left + d, y + (c.height / 2.0 - cb / 2.0), cb, cb);
+    y = TruncToInt(c.height + y + 2 * s);
+  }
+  return l;
+}
+
+fw::Rect KestovaTaskList::TitleRect() const { return layout().title; }
+
+KestovaTaskList::ItemRef KestovaTaskList::itemFromXY(double x, double y) const {
+  layout();  // the cards' rectangles are current
+  const fw::Point p(x, y);
+  for (const ItemRef& item : items_)
+    if (item && item->rect && item->rect->Contains(p)) return item;
+  return {};
+}
+
+bool KestovaTaskList::isOver(const fw::Point& p, const std::optional<fw::Rect>& r) const {
+  if (!r) return false;
+  const double s = ScaleFactor();
+  return fw::Rect(r->Left / s, r->Top / s, r->Width / s, r->Height / s).Contains(p);
+}
+
+// ---------------------------------------------------------------------------
+// 7. Input
+// ---------------------------------------------------------------------------
+
+void KestovaTaskList::hoverChanged() {
+  ++placeStamp_;
+  invalidate(KestovaSuite::Dirty::Repaint);
+}
+
+void KestovaTaskList::clearHover() {
+  if (!overTitle_ && !overClose_ && !overEdit_ && !overMenu_ && !overCheck_ && !overItem_) return;
+  overTitle_ = overClose_ = overEdit_ = overMenu_ = overCheck_ = false;
+  overItem_ = {};
+  hoverChanged();
+}
+
+bool KestovaTaskList::onMouseDown(double, double) { return true; }
+
+void KestovaTaskList::onMouseExit() { clearHover(); }
+
+void KestovaTaskList::onMouseMove(double x, double y) {
+  if (!Enabled()) {
+    clearHover();
+    return;
+  }
+  // The rectangles tested are those of the layout as drawn now; buttons
+  // that appear with this move's repaint answer from the next move.
+  const Layout& l = layout();
+  const fw::Point p(x, y);
+  bool title = false, close = false, edit = false, menu = false, check = false;
+  ItemRef item;
+  if (l.title.Contains(p)) {
+    title = true;
+    close = isOver(p, l.titleClose);
+    edit = isOver(p, l.titleEdit);
+    menu = isOver(p, l.titleMenu);
+  } else {
+    item = itemFromXY(x, y);
+    if (item) {
+      close = isOver(p, item->rect_Close);
+      edit = isOver(p, item->rect_Edit);
+      menu = isOver(p, item->rect_Menu);
+      check = isOver(p, item->rect_Check);
+    }
+  }
+  if (title == overTitle_ && close == overClose_ && edit == overEdit_ && menu == overMenu_ &&
+      check == overCheck_ && item.get() == overItem_.get())
+    return;
+  overTitle_ = title;
+  overClose_ = close;
+  overEdit_ = edit;
+  overMenu_ = menu;
+  overCheck_ = check;
+  overItem_ = item;
+  hoverChanged();
+}
+
+void KestovaTaskList::onMouseUp(double, double) {
+  if (overTitle_) {
+    if (overClose_) ClickClose();
+    if (overEdit_) ClickEdit();
+    if (overMenu_ && mMenu) {
+      const MenuRef menu = mMenu;  // the handler may change Menu
+      if (MenuRef chosen = menu->PopUp()) MenuAction(chosen);
+    }
+    return;
+  }
+  if (!overItem_) return;
+  const ItemRef card = overItem_;
+  if (overCheck_) {
+    card->Value(!card->Value());
+    ItemValueChange(card);
+  } else if (overClose_) {
+    if (!ItemClickClose(card)) {
+      const int64_t index = ItemIndex(card);
+      if (index >= 0) RemoveItem(index);
+    }
+  } else if (overEdit_) {
+    if (!card->Editable()) return;
+    if (ItemClickEdit(card)) return;
+    editItem = card;
+    ++placeStamp_;
+    layout();  // the card's rectangle, for the editor to cover
+    new KestovaTaskListItemEdit(card, this);
+    invalidate(KestovaSuite::Dirty::Repaint);
+  } else if (overMenu_) {
+    if (const MenuRef menu = card->Menu())
+      if (MenuRef chosen = menu->PopUp()) ItemMenuAction(card, chosen);
+  } else {
+    ItemClick(card);
+  }
+}
+
+bool KestovaTaskList::onMouseWheel(double, double, int, int deltaY) {
+  if (!Enabled()) return true;
+  ScrollPosition(mScrollPosition - int64_t(deltaY) * 10);
+  if (mScrollPosition > 0) ScrollPosition(0);
+  const int64_t lowest = GetScrollMax();
+  if (mScrollPosition < lowest) ScrollPosition(lowest);
+  ScrollChange(mScrollPosition, GetScrollMax());
+  return true;
+}

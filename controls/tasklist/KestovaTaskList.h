@@ -1,0 +1,273 @@
+#pragma once
+// KestovaTaskList: a title bar over a vertical stack of task cards
+// (KestovaTaskListItem) that the mouse wheel scrolls.
+//
+// A card shows its title, its content and, when it has one, a check box. The
+// card under the pointer also shows its close button (when the card's
+// CanClose), an edit button (when the list is Editable) and a menu button
+// (when the card has a Menu); the title bar shows the list's own three
+// buttons while the pointer is over it.
+//
+// Input, gesture by gesture:
+// - Moving the pointer works out what is under it from the current layout
+//   (title bar, card, button, check box). A card's buttons appear with the
+//   repaint after the pointer reached the card, and answer from the next move.
+// - A release acts on what the last move found: on the title bar, its close
+//   (ClickClose), edit (ClickEdit) and menu (pops up Menu, MenuAction)
+//   buttons; on a card, the first of: check box (toggles Value, then
+//   ItemValueChange), close (ItemClickClose; removed unless it answers True),
+//   edit (only for an Editable card: ItemClickEdit; unless it answers True
+//   the in-place editor opens over the card), menu (pops up the card's Menu,
+//   ItemMenuAction), anywhere else ItemClick.
+// - The wheel moves the cards 10 points per notch, between GetScrollMax and
+//   0, and raises ScrollChange every turn; it answers True (the wheel goes no
+//   further), also on a disabled list, which does not scroll.
+//
+// The list is its own iterator (Iterator, MoveNext, Value share one cursor).
+
+#include "controls/tasklist/KestovaTaskListItem.h"
+#include "foundation/base/KestovaSelfIterator.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/ui/DesktopMenuItem.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fw {
+class Picture;
+}
+
+class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInterface {
+ public:
+  using Alignments = KestovaTaskListItem::Alignments;
+  using ItemRef = fw::Ref<KestovaTaskListItem>;
+  using MenuRef = fw::Ref<fw::DesktopMenuItem>;
+
+  KestovaTaskList();
+  ~KestovaTaskList() override;
+
+  // ---- Events --------------------------------------------------------------
+  fw::Event<void()> ClickClose;
+  fw::Event<void()> ClickEdit;
+  fw::Event<void(const ItemRef& item)> ItemClick;
+  // True keeps the card.
+  fw::Event<bool(const ItemRef& item)> ItemClickClose;
+  // True opens no editor.
+  fw::Event<bool(const ItemRef& item)> ItemClickEdit;
+  fw::Event<void(const ItemRef& item, const MenuRef& chosen)> ItemMenuAction;
+  fw::Event<void(const ItemRef& item)> ItemValueChange;
+  fw::Event<void(const MenuRef& chosen)> MenuAction;
+  fw::Event<void(int64_t scrollPosition, int64_t scrollMax)> ScrollChange;
+
+  // ---- Properties ----------------------------------------------------------
+  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(fw::Color v) { setProperty(mBackgroundColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BorderColor() const { return mBorderColor; }
+  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, KestovaSuite::Dirty::Repaint); }
+  // The title bar offers a close button.
+  bool CanClose() const { return mCanRemove; }
+  void CanClose(bool v) { setPlaced(mCanRemove, v); }
+  // BackgroundColor, BorderColor, TitlebarColor, TitlebarTextColor and the
+  // cards' own colours replace the built-in ones.
+  bool CustomColors() const { return mCustomColors; }
+  void CustomColors(bool v) { setProperty(mCustomColors, v, KestovaSuite::Dirty::Repaint); }
+  // Edit buttons on the title bar and the hovered card.
+  bool Editable() const { return mCanEdit; }
+  void Editable(bool v) { setPlaced(mCanEdit, v); }
+  // Kept for the window; nothing in the list reads it, and setting it does
+  // not repaint.
+  bool HideOnComplete() const { return mHideOnComplete; }
+  void HideOnComplete(bool v) { mHideOnComplete = v; }
+  const MenuRef& Menu() const { return mMenu; }
+  void Menu(MenuRef v) { setPlaced(mMenu, v); }
+  // Vertical offset of the cards in points: 0 shows the first card under the
+  // title bar, negative values move the cards up. Stored unchecked; a
+  // positive value paints as 0 and is set back to 0 after that paint.
+  int64_t ScrollPosition() const { return mScrollPosition; }
+  void ScrollPosition(int64_t v) { setPlaced(mScrollPosition, v); }
+  const QString& Title() const { return mTitle; }
+  void Title(const QString& v) { setProperty(mTitle, v, KestovaSuite::Dirty::Layout); }
+  fw::Color TitlebarColor() const { return mTitlebarColor; }
+  void TitlebarColor(fw::Color v) { setProperty(mTitlebarColor, v, KestovaSuite::Dirty::Repaint); }
+  bool TitlebarTextBold() const { return mTitlebarTextBold; }
+  void TitlebarTextBold(bool v) { setProperty(mTitlebarTextBold, v, KestovaSuite::Dirty::Layout); }
+  fw::Color TitlebarTextColor() const { return mTitlebarTextColor; }
+  void TitlebarTextColor(fw::Color v) { setProperty(mTitlebarTextColor, v, KestovaSuite::Dirty::Repaint); }
+  const QString& TitlebarTextFont() const { return mTitlebarTextFont; }
+  void TitlebarTextFont(const QString& v) { setProperty(mTitlebarTextFont, v, KestovaSuite::Dirty::Layout); }
+  bool TitlebarTextItalic() const { return mTitlebarTextItalic; }
+  void TitlebarTextItalic(bool v) { setProperty(mTitlebarTextItalic, v, KestovaSuite::Dirty::Layout); }
+  int64_t TitlebarTextSize() const { return mTitlebarTextSize; }
+  void TitlebarTextSize(int64_t v) { setProperty(mTitlebarTextSize, v, KestovaSuite::Dirty::Layout); }
+  bool TitlebarTextUnderline() const { return mTitlebarTextUnderline; }
+  void TitlebarTextUnderline(bool v) { setProperty(mTitlebarTextUnderline, v, KestovaSuite::Dirty::Layout); }
+  Alignments TitleTextAlignment() const { return mTitlebarAlignment; }
+  void TitleTextAlignment(Alignments v) { setProperty(mTitlebarAlignment, v, KestovaSuite::Dirty::Repaint); }
+
+  // The card whose in-place editor is open (the latest opened); Nil when none.
+  ItemRef editItem;
+
+  // ---- Cards ---------------------------------------------------------------
+  // Appends a card and makes this list its observer; Nil does nothing. A card
+  // added twice is listed twice.
+  virtual void AddItem(const ItemRef& item);
+  // An index below 0 counts as 0; past the last index appends.
+  virtual void InsertItem(int64_t index, const ItemRef& item);
+  // Nil outside 0 to the last index.
+  virtual ItemRef Item(int64_t index) const;
+  // -1 when absent.
+  virtual int64_t ItemIndex(const ItemRef& item) const;
+  virtual void RemoveAll();
+  // An absent card, or an index out of range, does nothing. The removed card
+  // keeps its observer and rectangles; hover and edit state stay.
+  virtual void RemoveItem(const ItemRef& item);
+  virtual void RemoveItem(int64_t index);
+
+  // ---- Iteration (one shared cursor) ----------------------------------------
+  KestovaTaskList* Iterator() { return this; }
+  bool MoveNext();
+  ItemRef Value() const;
+  KestovaSelfIterator<KestovaTaskList, ItemRef> begin() { return KestovaSelfIterator<KestovaTaskList, ItemRef>(this); }
+  KestovaSelfIterator<KestovaTaskList, ItemRef> end() { return {}; }
+
+  // ---- Scrolling -------------------------------------------------------------
+  // Content height in points: the title bar, each card with the gap above
+  // it, and the gap under the last card.
+  int64_t GetScrollHeight() const;
+  // The lowest ScrollPosition: at it the last card ends 2 points above the
+  // control's bottom edge. Positive while the cards fit.
+  int64_t GetScrollMax() const;
+
+  // ---- Colours ---------------------------------------------------------------
+  // Each channel moved by amount and kept within 0-255; alpha unchanged.
+  static fw::Color Darken(fw::Color color, int amount);
+  static fw::Color Lighten(fw::Color color, int amount);
+  // The icon (base64 PNG) as a picture of its size, in colour where the icon
+  // is opaque and clear elsewhere.
+  static fw::Ref<fw::Picture> Icon_Draw(const QString& base64Png, fw::Color color);
+
+  // ---- Item-update interface ---------------------------------------------
+  void UpdateProperty(const fw::Variant& sender, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
+
+  // ---- Geometry --------------------------------------------------------------
+  // The title bar in points.
+  fw::Rect TitleRect() const;
+  // The title bar's buttons in device pixels of the control; none while not shown.
+  std::optional<fw::Rect> TitleCloseRect() const { return layout().titleClose; }
+  std::optional<fw::Rect> TitleEditRect() const { return layout().titleEdit; }
+  std::optional<fw::Rect> TitleMenuRect() const { return layout().titleMenu; }
+  // The first card whose rectangle contains the point (edges included).
+  ItemRef itemFromXY(double x, double y) const;
+  // Whether the pixel rectangle, in points, contains the point; none never does.
+  bool isOver(const fw::Point& p, const std::optional<fw::Rect>& pixels) const;
+
+  // The pictures a paint places: the title bar and one card, in device pixels.
+  fw::Ref<fw::Picture> DrawTitlebar() const;
+  fw::Ref<fw::Picture> DrawItem(const ItemRef& item) const;
+
+  // Hover state, for tests and the painters.
+  bool OverTitle() const { return overTitle_; }
+  const ItemRef& OverItem() const { return overItem_; }
+
+ protected:
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  bool onMouseDown(double x, double y) override;
+  void onMouseMove(double x, double y) override;
+  void onMouseUp(double x, double y) override;
+  void onMouseExit() override;
+  bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+
+ private:
+  // Text and sizes of the title bar and the cards, in device pixels: what
+  // depends on texts, fonts, width and scale, not on scroll or hover.
+  struct CardMeasure {
+    KestovaTaskListItem* item = nullptr;
+    int width = 0;   // card width
+    int height = 0;  // card height
+  };
+  struct Measure {
+    double scale = 1;
+    int barWidth = 0, barHeight = 0;  // title bar
+    int titleM = 0;                   // title width + 1
+    std::vector<CardMeasure> cards;   // in Items order, Nil entries left out
+  };
+  // Where everything is now: measures placed by scroll and hover.
+  struct Layout {
+    fw::Rect title;  // points
+    std::optional<fw::Rect> titleClose, titleEdit, titleMenu;  // device pixels
+    struct Card {
+      KestovaTaskListItem* item = nullptr;
+      int top = 0;  // device pixels
+      int width = 0, height = 0;
+    };
+    std::vector<Card> cards;
+  };
+  const Measure& measure() const;
+  const Layout& layout() const;
+  Layout computeLayout() const;
+  fw::Ref<fw::Picture> drawCard(const Layout::Card& card) const;
+  // A setter for what moves things without changing their measures.
+  template <typename T, typename V>
+  void setPlaced(T& field, const V& v) {
+    if (setProperty(field, v, KestovaSuite::Dirty::Repaint)) ++placeStamp_;
+  }
+  void hoverChanged();
+  void clearHover();
+  void notifyChange();
+
+  std::vector<ItemRef> items_;
+  int64_t iterationIndex_ = -1;
+
+  fw::Color mBackgroundColor = fw::Color::RGB(0, 0, 0);
+  fw::Color mBorderColor = fw::Color::RGB(0, 0, 0);
+  bool mCanEdit = false;
+  bool mCanRemove = false;
+  bool mCustomColors = false;
+  bool mHideOnComplete = false;
+  MenuRef mMenu;
+  int64_t mScrollPosition = 0;
+  QString mTitle = QStringLiteral("Untitled");
+  Alignments mTitlebarAlignment = Alignments::Left;
+  fw::Color mTitlebarColor = fw::Color::RGB(0, 0, 0);
+  bool mTitlebarTextBold = true;
+  fw::Color mTitlebarTextColor = fw::Color::RGB(0, 0, 0);
+  QString mTitlebarTextFont = QStringLiteral("Helvetica");
+  bool mTitlebarTextItalic = false;
+  int64_t mTitlebarTextSize = 14;
+  bool mTitlebarTextUnderline = false;
+
+  bool overTitle_ = false;
+  bool overClose_ = false;
+  bool overEdit_ = false;
+  bool overMenu_ = false;
+  bool overCheck_ = false;
+  ItemRef overItem_;
+
+  mutable KestovaSuite::LayoutCache<Measure> measure_;
+  // Each card's height by the item's version, at one width and scale, so a
+  // change re-measures only the card that changed.
+  struct CardHeight {
+    uint64_t version = 0;
+    int height = 0;
+  };
+  mutable std::unordered_map<const KestovaTaskListItem*, CardHeight> cardHeights_;
+  mutable std::pair<int, double> cardHeightsAt_{-1, 0};
+  // The placement depends on the measure, the scroll position and the hover
+  // state; placeStamp_ moves with those.
+  uint64_t placeStamp_ = 1;
+  mutable KestovaSuite::CacheKey layoutKey_;
+  mutable uint64_t layoutPlace_ = 0;
+  mutable const KestovaTaskListItem* layoutEdit_ = nullptr;
+  mutable Layout layout_;
+};

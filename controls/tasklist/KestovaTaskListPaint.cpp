@@ -1,0 +1,220 @@
+// KestovaTaskList: the pictures. Every picture is in device pixels and drawn
+// from the layout; painting changes no state.
+//
+//   1. Icons
+//   2. Title bar
+//   3. Cards
+//   4. The paint
+
+#include "controls/tasklist/KestovaTaskList.h"
+
+#include "controls/tasklist/KestovaTaskListFonts.h"
+#include "controls/tasklist/KestovaTaskListIcons.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+namespace {
+using fw::TruncToInt;
+using Icon = KestovaTaskListIcons::Role;
+
+// The icon recoloured and drawn into r, over a hover square when hovered.
+void drawButton(fw::Graphics& g, Icon icon, bool high, fw::Color color, const fw::Rect& r, bool hovered,
+                fw::Color hover, double s) {
+  if (hovered) {
+    g.DrawingColor(hover);
+    g.FillRectangle(r.Left - 4 * s, r.Top - 4 * s, r.Width + 8 * s, r.Height + 8 * s);
+  }
+  auto picture = KestovaTaskList::Icon_Draw(KestovaTaskListIcons::Base64(icon, high), color);
+  g.DrawPicture(picture, r.Left, r.Top, r.Width, r.Height, 0, 0, picture->Width(), picture->Height());
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Icons
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::Picture> KestovaTaskList::Icon_Draw(const QString& base64Png, fw::Color color) {
+  auto source = fw::Picture::FromData(QByteArray::fromBase64(base64Png.toLatin1()));
+  const int w = source->Width(), h = source->Height();
+  auto out = fw::New<fw::Picture>(w, h);
+  out->Graphics().DrawingColor(color);
+  out->Graphics().FillRectangle(0, 0, w, h);
+  // The mask starts clear (white) and turns opaque where the icon is.
+  auto mask = fw::New<fw::Picture>(w, h);
+  mask->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
+  mask->Graphics().FillRectangle(0, 0, w, h);
+  mask->Graphics().DrawPicture(source, 0, 0, w, h, 0, 0, w, h);
+  out->ApplyMask(mask);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Title bar
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::Picture> KestovaTaskList::DrawTitlebar() const {
+  const Measure& m = measure();
+  const Layout& l = layout();
+  const double s = m.scale;
+  auto picture = fw::New<fw::Picture>(m.barWidth, m.barHeight);
+  fw::Graphics& g = picture->Graphics();
+
+  // No dark variant: the bar keeps its own colours.
+  const fw::Color face = mCustomColors ? mTitlebarColor : fw::Color::RGB(66, 134, 244);
+  const fw::Color text = mCustomColors ? mTitlebarTextColor : fw::Color::RGB(255, 255, 255);
+  const fw::Color hover = mCustomColors ? Darken(mTitlebarColor, 20) : fw::Color::RGB(46, 114, 224);
+  g.DrawingColor(face);
+  g.FillRectangle(0, 0, m.barWidth, m.barHeight);
+  KestovaTaskListFonts::Bar(g, mTitlebarTextFont, mTitlebarTextSize, s, mTitlebarTextBold, mTitlebarTextItalic,
+                            mTitlebarTextUnderline);
+
+  const bool high = s >= 1.5;
+  double x = TruncToInt(m.barWidth - 2 * s);  // left limit of the shown buttons
+  if (l.titleClose) {
+    drawButton(g, Icon::Close, high, text, *l.titleClose, overClose_, hover, s);
+    x = l.titleClose->Left;
+  }
+  if (l.titleEdit) {
+    drawButton(g, Icon::Edit, high, text, *l.titleEdit, overEdit_, hover, s);
+    x = l.titleEdit->Left;
+  }
+  if (l.titleMenu) {
+    drawButton(g, Icon::Menu, high, text, *l.titleMenu, overMenu_, hover, s);
+    x = l.titleMenu->Left;
+  }
+
+  // One line, centred vertically, placed by the alignment left of the buttons.
+  const int th = TruncToInt(g.TextHeight(mTitle, 9999));
+  const int r = TruncToInt(m.barWidth - x);
+  const int baseline = TruncToInt(g.FontAscent() + m.barHeight / 2.0 - th / 2.0);
+  int left = 0;
+  switch (mTitlebarAlignment) {
+    case Alignments::Left: left = TruncToInt(4 * s); break;
+    case Alignments::Center: left = TruncToInt((m.barWidth - r) / 2.0 - m.titleM / 2.0); break;
+    case Alignments::Right: left = TruncToInt(m.barWidth - r - m.titleM - 2 * s); break;
+  }
+  g.DrawingColor(text);
+  g.DrawText(mTitle, left, baseline, std::max(1.0, x - 4 * s), true);
+  return picture;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Cards
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::Picture> KestovaTaskList::DrawItem(const ItemRef& item) const {
+  for (const Layout::Card& card : layout().cards)
+    if (card.item == item.get()) return drawCard(card);
+  return {};
+}
+
+fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card) const {
+  const KestovaTaskListItem& item = *card.item;
+  const double s = ScaleFactor();
+  auto picture = fw::New<fw::Picture>(card.width, card.height);
+  fw::Graphics& g = picture->Graphics();
+  const bool dark = KestovaColors::SystemAware::IsDarkMode(false);
+
+  const fw::Color face = mCustomColors ? item.BackgroundColor()
+                         : dark        ? fw::Color::FrameColor()
+                                       : fw::Color::RGB(245, 245, 245);
+  g.DrawingColor(face);
+  g.FillRectangle(0, 0, card.width, card.height);
+  // An in-place editor covers this card: its face only.
+  if (editItem.get() == card.item) return picture;
+
+  const fw::Color closeColor = mCustomColors ? item.IconColor()
+                               : dark        ? fw::Color::FillColor()
+                                             : fw::Color::TextColor();
+  const fw::Color hover = mCustomColors ? Darken(item.BackgroundColor(), 20)
+                          : dark        ? fw::Color::LightBevelColor()
+                                        : fw::Color::RGB(150, 150, 150);
+  // The item's rectangles are in the control's pixels; the card's origin is
+  // (4 points, its top).
+  const auto local = [&](const fw::Rect& r) { return r.Offset(-4 * s, -card.top); };
+  const bool high = s >= 1.5;
+  if (item.rect_Close) drawButton(g, Icon::Close, high, closeColor, local(*item.rect_Close), overClose_, hover, s);
+  if (item.rect_Edit) drawButton(g, Icon::Edit, high, item.IconColor(), local(*item.rect_Edit), overEdit_, hover, s);
+  if (item.rect_Menu) drawButton(g, Icon::Menu, high, item.IconColor(), local(*item.rect_Menu), overMenu_, hover, s);
+
+  const int d = TruncToInt(10 * s);
+  const int wt = TruncToInt(Width() * s - 10 * s - 2 * d);
+  int x0 = 0;
+  if (item.rect_Check) {
+    // No hover square: the check box answers at once, hovered or not.
+    drawButton(g, item.Value() ? Icon::CheckOn : Icon::CheckOff, s > 1.5, item.IconColor(), local(*item.rect_Check),
+               false, hover, s);
+    x0 = TruncToInt(item.rect_Check->Width + d + d - 4 * s);
+  }
+  const int width = std::max(1, wt - x0);
+
+  int tH = 0;
+  if (!item.Title().isEmpty()) {
+    fw::Color c = mCustomColors ? item.TitleColor() : fw::Color::TextColor();
+    if (item.Value()) c = Lighten(c, 100);
+    g.DrawingColor(c);
+    KestovaTaskListFonts::Title(g, item, s);
+    tH = TruncToInt(g.TextHeight(item.Title(), 999) + 4 * s);
+    g.DrawText(item.Title(), x0, g.FontAscent() + 4 * s, width, true);
+  }
+  if (!item.Content().isEmpty()) {
+    fw::Color c = mCustomColors ? item.ContentColor() : fw::Color::TextColor();
+    if (item.Value()) c = Lighten(c, 100);
+    g.DrawingColor(c);
+    KestovaTaskListFonts::Content(g, item, s);
+    g.DrawText(item.Content(), x0, g.FontAscent() + tH, width);
+  }
+
+  g.DrawingColor(mCustomColors ? item.BorderColor() : fw::Color::DarkBevelColor());
+  g.DrawLine(0, card.height - 1, card.width, card.height - 1);
+  return picture;
+}
+
+// ---------------------------------------------------------------------------
+// 4. The paint
+// ---------------------------------------------------------------------------
+
+void KestovaTaskList::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const Layout& l = layout();
+  const double s = ScaleFactor();
+
+  fw::Color back = fw::Color::RGB(0xF5, 0xF5, 0xF5);
+  if (KestovaColors::SystemAware::IsDarkMode(false)) back = fw::Color::FrameColor();
+  if (mCustomColors) back = mBackgroundColor;
+  g.DrawingColor(back);
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+
+  // Cards wholly out of view are laid out but not drawn: nothing of them
+  // would show.
+  const double bottom = Height() * s;
+  for (const Layout::Card& card : l.cards) {
+    if (card.top + card.height <= 0 || card.top >= bottom) continue;
+    auto picture = drawCard(card);
+    g.DrawPicture(picture, 4, card.top / s, card.width / s, card.height / s, 0, 0, card.width, card.height);
+  }
+
+  // After the cards, which pass under it when scrolled up.
+  auto bar = DrawTitlebar();
+  g.DrawPicture(bar, l.title.Left, l.title.Top, l.title.Width, l.title.Height, 0, 0, bar->Width(), bar->Height());
+
+  g.DrawingColor(mCustomColors ? mBorderColor : fw::Color::RGB(0x42, 0x86, 0xF4));
+  g.DrawRectangle(0, 0, g.Width(), g.Height());
+
+  const double pen = g.PenSize();
+  if (!Enabled()) {
+    g.DrawingColor(fw::Color::RGB(0, 0, 0, 200));
+    g.FillRectangle(0, l.title.Height, g.Width() - pen, g.Height() - pen - l.title.Height);
+  }
+  g.DrawingColor(fw::Color::RGB(0, 0, 0, 200));
+  g.DrawLine(1, g.Height() - pen, g.Width() - pen, g.Height() - pen);
+  g.DrawLine(g.Width() - pen, 1, g.Width() - pen, g.Height());
+
+  // A positive scroll position painted as 0; it reads 0 from now on.
+  if (mScrollPosition > 0) AfterPaint([this] { mScrollPosition = 0; });
+}
