@@ -171,6 +171,11 @@ TEST_P(StepBarPaintTest, EveryCoveredPointAnswersItsStep) {
   }
   EXPECT_EQ(missed, 0);
   EXPECT_EQ(wrong, 0);
+  // The corners the radius cuts (20 across: 10 points each way) hold no step.
+  EXPECT_EQ(bar->stepFromXY(0, 0), -1);
+  EXPECT_EQ(bar->stepFromXY(559, 0), -1);
+  EXPECT_EQ(bar->stepFromXY(0, 49), -1);
+  EXPECT_EQ(bar->stepFromXY(559, 49), -1);
 }
 
 TEST_P(StepBarPaintTest, EqualHitColoursAnswerTheLowerIndex) {
