@@ -32,9 +32,9 @@ ccRibbonRadio::ccRibbonRadio() {
   radTest2_ = newRadio(QStringLiteral("radTest2"), QStringLiteral("Three"), 76, false);
   AddControl(radTest2_);
 
-  label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("DesktopContainer"),
-                                        Color::RGB(255, 255, 255), 0, 2, 112, 20,
-                                        Locks::Left | Locks::Top);
+  label1_ = DemoContentDesign::NewLabel(
+      QStringLiteral("Label1"), QStringLiteral("DesktopContainer"), Color::RGB(255, 255, 255), 0, 2,
+      112, 20, Locks::Left | Locks::Top);
   label1_->Transparent(true);
   AddControl(label1_);
 }

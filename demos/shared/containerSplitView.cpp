@@ -19,8 +19,8 @@ void containerSplitView::design() {
   DemoContentDesign::Apply(*this, {kDesignWidth, kDesignHeight, Locks::Left | Locks::Top,
                                    /*transparent=*/true, /*composited=*/true});
 
-  rectangle1_ = fw::Place(new fw::DesktopRectangle, QStringLiteral("Rectangle1"), 0, 0, 300, 122,
-                          Locks::All);
+  rectangle1_ =
+      fw::Place(new fw::DesktopRectangle, QStringLiteral("Rectangle1"), 0, 0, 300, 122, Locks::All);
   rectangle1_->BorderColor(Color::RGB(0, 0, 0));
   rectangle1_->FillColor(Color::RGB(0, 49, 72));
   rectangle1_->BorderThickness(1.0);
@@ -29,9 +29,9 @@ void containerSplitView::design() {
   AddControl(rectangle1_);
 
   // Both labels lie on the panel and move with it.
-  labelTitle_ = DemoContentDesign::NewLabel(QStringLiteral("labelTitle"), QStringLiteral("Untitled"),
-                                            Color::RGB(0, 0, 0), 0, 0, 300, 31,
-                                            Locks::Left | Locks::Top | Locks::Right);
+  labelTitle_ = DemoContentDesign::NewLabel(QStringLiteral("labelTitle"),
+                                            QStringLiteral("Untitled"), Color::RGB(0, 0, 0), 0, 0,
+                                            300, 31, Locks::Left | Locks::Top | Locks::Right);
   labelTitle_->FontSize(18);
   labelTitle_->Bold(true);
   labelTitle_->TextAlignment(fw::DesktopLabel::TextAlignments::Center);

@@ -39,8 +39,9 @@ TEST_P(NoteSizes, TheLabelsStretchAcrossAndKeepTheirPlaceDownwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NoteSizes,
-                         ::testing::Values(NoteSize{300, 72, {11, 9, 279, 20}, {11, 30, 279, 40}},
-                                           NoteSize{400, 72, {11, 9, 379, 20}, {11, 30, 379, 40}},
-                                           NoteSize{300, 200, {11, 9, 279, 20}, {11, 30, 279, 40}}));
+                         ::testing::Values(
+                             NoteSize{300, 72, {11, 9, 279, 20}, {11, 30, 279, 40}},
+                             NoteSize{400, 72, {11, 9, 379, 20}, {11, 30, 379, 40}},
+                             NoteSize{300, 200, {11, 9, 279, 20}, {11, 30, 279, 40}}));
 
 }  // namespace notecontent

@@ -34,14 +34,16 @@ TEST_F(PagePanelContent, TheTitleAndTheVeryGroupPassedAreKeptAndShown) {
 }
 
 TEST_F(PagePanelContent, AnEmptyTitleEmptiesTheLabel) {
-  containerPagePanelContents page(QStringLiteral("Default Size"), New<ColorGroup>(Color::RGB(1, 2, 3)));
+  containerPagePanelContents page(QStringLiteral("Default Size"),
+                                  New<ColorGroup>(Color::RGB(1, 2, 3)));
   page.Title(QString());
   EXPECT_EQ(page.Title(), "");
   EXPECT_EQ(page.Label1()->Text(), "");
 }
 
 TEST_F(PagePanelContent, WritesWhileTheControlsAreGoneAreOnlyKept) {
-  auto* page = Embed(new containerPagePanelContents(QStringLiteral("A"), New<ColorGroup>(Color::RGB(1, 2, 3))));
+  auto* page = Embed(
+      new containerPagePanelContents(QStringLiteral("A"), New<ColorGroup>(Color::RGB(1, 2, 3))));
   page->Rectangle1()->Close();  // the label lies on it and goes with it
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(page->Rectangle1(), nullptr);

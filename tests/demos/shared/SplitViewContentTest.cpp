@@ -23,7 +23,8 @@ class SplitViewSizes : public ContentTest, public ::testing::WithParamInterface<
 
 TEST_P(SplitViewSizes, PanelAndBodyFollowThePaneTheTitleKeepsItsLine) {
   const SizeCase& c = GetParam();
-  auto* pane = Embed(new containerSplitView(QStringLiteral("Before (FillWidth)"), QStringLiteral("Lorem")));
+  auto* pane =
+      Embed(new containerSplitView(QStringLiteral("Before (FillWidth)"), QStringLiteral("Lorem")));
   pane->Width(c.width);
   pane->Height(c.height);
   EXPECT_EQ(Bounds(pane->Rectangle1()), c.rectangle);
@@ -71,7 +72,8 @@ TEST_P(SplitViewTexts, TheTextsArePlacedUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SplitViewTexts,
-                         ::testing::Values(TextCase{"", ""}, TextCase{"  After (FillHeight) ", "\n"},
+                         ::testing::Values(TextCase{"", ""},
+                                           TextCase{"  After (FillHeight) ", "\n"},
                                            TextCase{"Untitled", "vel gravida risus."}));
 
 }  // namespace splitviewcontent
