@@ -2,18 +2,22 @@
 
 #include "framework/core/Barrier.h"
 
-#include <QPushButton>
+#include <QToolButton>
 
 namespace fw {
 
-DesktopBevelButton::DesktopBevelButton() : button_(new QPushButton) {
-  button_->setAutoDefault(false);
+DesktopBevelButton::DesktopBevelButton() : button_(new QToolButton) {
+  button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   HostWidget(button_);
   AllowFocus(true);
   Width(60);
-  Height(60);
-  QObject::connect(button_, &QPushButton::clicked, button_,
+  Height(22);
+  QObject::connect(button_, &QToolButton::clicked, button_,
                    [this] { Barrier::Guard([this] { onPressed(); }); });
+}
+
+DesktopBevelButton::DesktopBevelButton(const QString& caption) : DesktopBevelButton() {
+  Caption(caption);
 }
 
 DesktopBevelButton::~DesktopBevelButton() = default;

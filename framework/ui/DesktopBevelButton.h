@@ -1,21 +1,25 @@
 #pragma once
-// A bevel button: a push button with a caption, pressed by a click or Press().
+// A bevel button: a flat-faced push button for tool-like commands. Pressed
+// follows a click, Space while it has the focus, and Press().
 
+#include "framework/core/Event.h"
 #include "framework/ui/DesktopUIControl.h"
 
-class QPushButton;
+class QToolButton;
 
 namespace fw {
 
 class DesktopBevelButton : public DesktopUIControl {
  public:
   DesktopBevelButton();
+  explicit DesktopBevelButton(const QString& caption);
   ~DesktopBevelButton() override;
 
   QString Caption() const;
   void Caption(const QString& caption);
 
-  // Raises Pressed, as a click does.
+  // Raises Pressed, as a click does; an exception from the handler reaches
+  // the caller.
   void Press() { onPressed(); }
 
   Event<void()> Pressed;
@@ -24,7 +28,7 @@ class DesktopBevelButton : public DesktopUIControl {
   virtual void onPressed() { Pressed(); }
 
  private:
-  QPushButton* button_;
+  QToolButton* button_;
 };
 
 }  // namespace fw

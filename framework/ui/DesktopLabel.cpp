@@ -1,6 +1,9 @@
 #include "framework/ui/DesktopLabel.h"
 
+#include "framework/graphics/ColorGroup.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 
 namespace fw {
@@ -67,11 +70,45 @@ void DesktopLabel::Selectable(bool on) {
   label_->setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
 }
 
+Color DesktopLabel::TextColor() const {
+  return textColorGroup_ ? textColorGroup_->Value() : textColor_;
+}
+
 void DesktopLabel::TextColor(Color color) {
+  textColorGroup_ = nullptr;
   textColor_ = color;
+  applyTextColor(color);
+}
+
+void DesktopLabel::TextColor(Ref<ColorGroup> color) {
+  if (color == textColorGroup_) return;
+  textColorGroup_ = std::move(color);
+  if (textColorGroup_) {
+    applyTextColor(textColorGroup_->Value());
+  } else {
+    // Only the text role was set: dropping it lets the application's
+    // colour show again.
+    label_->setPalette(QPalette());
+    textColor_ = Color();
+  }
+}
+
+void DesktopLabel::applyTextColor(Color color) {
+  const QColor wanted = color.ToQColor();
+  if (label_->palette().color(QPalette::WindowText) == wanted &&
+      label_->testAttribute(Qt::WA_SetPalette))
+    return;
   QPalette p = label_->palette();
-  p.setColor(QPalette::WindowText, color.ToQColor());
+  p.setColor(QPalette::WindowText, wanted);
   label_->setPalette(p);
+}
+
+bool DesktopLabel::eventFilter(QObject* watched, QEvent* e) {
+  // The group is resolved as the text is drawn; after a change of
+  // appearance the palette is set once and later paints find it right.
+  if (watched == label_ && e->type() == QEvent::Paint && textColorGroup_)
+    applyTextColor(textColorGroup_->Value());
+  return DesktopUIControl::eventFilter(watched, e);
 }
 
 void DesktopLabel::FontName(const QString& name) {

@@ -2,11 +2,14 @@
 // A line (or, with Multiline, a wrapped block) of static text.
 
 #include "framework/core/Color.h"
+#include "framework/core/Ref.h"
 #include "framework/ui/DesktopUIControl.h"
 
 class QLabel;
 
 namespace fw {
+
+class ColorGroup;
 
 class DesktopLabel : public DesktopUIControl {
  public:
@@ -25,8 +28,15 @@ class DesktopLabel : public DesktopUIControl {
   // Whether the user can select the text with the pointer and copy it.
   bool Selectable() const;
   void Selectable(bool on);
-  Color TextColor() const { return textColor_; }
+  // The colour the text is drawn in now (a group's colour for the current
+  // appearance).
+  Color TextColor() const;
   void TextColor(Color color);
+  // A colour group, resolved at each paint, so the text follows a change of
+  // appearance. Nil gives the text back the application's colour.
+  void TextColor(Ref<ColorGroup> color);
+  // The very group given last; Nil when a single colour was given, or none.
+  const Ref<ColorGroup>& TextColorGroup() const { return textColorGroup_; }
   // "System" (or empty) is the application font; size 0 its size.
   QString FontName() const { return fontName_; }
   void FontName(const QString& name);
@@ -44,10 +54,14 @@ class DesktopLabel : public DesktopUIControl {
 
  private:
   void applyFont();
+  // Puts the colour to draw in into the label's palette, if it differs.
+  void applyTextColor(Color color);
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
   QLabel* label_;
   TextAlignments alignment_ = TextAlignments::Default;
   Color textColor_;
+  Ref<ColorGroup> textColorGroup_;
   QString fontName_ = QStringLiteral("System");
   double fontSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
