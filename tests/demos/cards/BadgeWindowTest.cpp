@@ -134,6 +134,11 @@ TEST_F(BadgeWindow, ResizeBadgeTakesARandomSizeWithinBoundsAtAFixedCornerAndLogs
     Advance(600);  // no double click
   }
   EXPECT_EQ(log->RowCount(), 0);
+  // Its double click is logged all the same.
+  testinput::DoubleClick(badge, {5, 5});
+  ASSERT_EQ(log->RowCount(), 1);
+  EXPECT_EQ(log->CellTextAt(0, 0), "badgeResize");
+  EXPECT_EQ(log->CellTextAt(0, 1), "DoublePressed");
 }
 
 struct LogCase {
