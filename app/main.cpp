@@ -3,6 +3,7 @@
 #include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
+#include "demos/cards/CardDemos.h"
 #include "demos/icons/IconDemos.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   // The demonstration windows built so far; every other card opens nothing.
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

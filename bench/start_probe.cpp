@@ -34,6 +34,7 @@
 #include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
+#include "demos/cards/CardDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "framework/io/SpecialFolder.h"
 #endif
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
   QApplication::setCursorFlashTime(0);
   if (argc > 1) fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, QString::fromLocal8Bit(argv[1]));
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();

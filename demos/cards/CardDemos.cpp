@@ -1,0 +1,22 @@
+#include "demos/cards/CardDemos.h"
+
+#include "demos/cards/wndAvatarGroup.h"
+#include "demos/cards/wndBadge.h"
+#include "demos/cards/wndCard.h"
+
+namespace CardDemos {
+
+namespace {
+template <typename W>
+Factory make() {
+  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
+}
+}  // namespace
+
+std::vector<std::pair<QString, Factory>> WindowClasses() {
+  return {{QStringLiteral("wndAvatarGroup"), make<wndAvatarGroup>()},
+          {QStringLiteral("wndBadge"), make<wndBadge>()},
+          {QStringLiteral("wndCard"), make<wndCard>()}};
+}
+
+}  // namespace CardDemos
