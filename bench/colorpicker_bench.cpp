@@ -11,7 +11,9 @@
 //    (a pixel read, the 8 x 8 dot and its cursor); it renders nothing.
 //  - BM_RecentAddAndSave/10000 over /1000: what OK does to the recent
 //    colours (put the colour first, drop repeats, write the file) with
-//    10,000 entries against 1,000. Linear: expected about 10.
+//    10,000 entries against 1,000. Linear: expected about 10 in CPU time;
+//    the wall time adds the atomic replacement of the file (a sync), the
+//    same at both sizes. BM_RecentAdd is the same without the file.
 
 #include "bench/support/BenchMain.h"
 #include "controls/colorpicker/KestovaColorSpectrum.h"
@@ -78,7 +80,7 @@ void BM_SpectrumDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SpectrumDragStep);
 
-void BM_RecentAddAndSave(benchmark::State& state) {
+void recentAdd(benchmark::State& state, bool save) {
   QTemporaryDir dir;
   fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, dir.path());
   auto* window = new KestovaColorPickerWindow;
@@ -87,12 +89,15 @@ void BM_RecentAddAndSave(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     // A colour already in the list: the list keeps its length.
-    ColorPickerWindowProbe::AddAndSave(window, recent[(i++ * 7) % recent.size()].toLower());
+    ColorPickerWindowProbe::AddAndSave(window, recent[(i++ * 7) % recent.size()].toLower(), save);
   }
   window->Close();
   QCoreApplication::processEvents();
   fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, QString());
 }
+void BM_RecentAddAndSave(benchmark::State& state) { recentAdd(state, true); }
 BENCHMARK(BM_RecentAddAndSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+void BM_RecentAdd(benchmark::State& state) { recentAdd(state, false); }
+BENCHMARK(BM_RecentAdd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

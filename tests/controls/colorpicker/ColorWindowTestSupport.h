@@ -15,9 +15,9 @@ struct ColorPickerWindowProbe {
   static void DrawColorCell(fw::Graphics& g, fw::Color c) { W::DrawColorCell(g, c); }
   static QString SystemCaption(const QString& key) { return W::SystemCaption(key); }
   // What OK does to the list and the file, without the window's controls.
-  static void AddAndSave(W* w, const QString& hex) {
+  static void AddAndSave(W* w, const QString& hex, bool save = true) {
     w->recentColors_.prepend(hex);
     w->KillDupesRecent();
-    w->SaveRecentColors();
+    if (save) w->SaveRecentColors();
   }
 };
