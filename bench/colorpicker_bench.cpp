@@ -9,16 +9,24 @@
 //    length, twice as many; expected at most about 4.5.
 //  - BM_SpectrumDragStep: one accepted drag step on the painted spectrum
 //    (a pixel read, the 8 x 8 dot and its cursor); it renders nothing.
+//  - BM_RecentAddAndSave/10000 over /1000: what OK does to the recent
+//    colours (put the colour first, drop repeats, write the file) with
+//    10,000 entries against 1,000. Linear: expected about 10 in CPU time;
+//    the wall time adds the atomic replacement of the file (a sync), the
+//    same at both sizes. BM_RecentAdd is the same without the file.
 
 #include "bench/support/BenchMain.h"
 #include "controls/colorpicker/KestovaColorSpectrum.h"
 #include "controls/colorpicker/KestovaColorWheel.h"
 #include "framework/graphics/Picture.h"
+#include "framework/io/SpecialFolder.h"
 #include "framework/ui/DesktopWindow.h"
+#include "tests/controls/colorpicker/ColorWindowTestSupport.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,5 +79,25 @@ void BM_SpectrumDragStep(benchmark::State& state) {
   QCoreApplication::processEvents();
 }
 BENCHMARK(BM_SpectrumDragStep);
+
+void recentAdd(benchmark::State& state, bool save) {
+  QTemporaryDir dir;
+  fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, dir.path());
+  auto* window = new KestovaColorPickerWindow;
+  QStringList& recent = ColorPickerWindowProbe::Recent(window);
+  for (int64_t i = 0; i < state.range(0); ++i) recent.append(QStringLiteral("#%1").arg(i, 6, 16, QLatin1Char('0')));
+  int i = 0;
+  for (auto _ : state) {
+    // A colour already in the list: the list keeps its length.
+    ColorPickerWindowProbe::AddAndSave(window, recent[(i++ * 7) % recent.size()].toLower(), save);
+  }
+  window->Close();
+  QCoreApplication::processEvents();
+  fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, QString());
+}
+void BM_RecentAddAndSave(benchmark::State& state) { recentAdd(state, true); }
+BENCHMARK(BM_RecentAddAndSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+void BM_RecentAdd(benchmark::State& state) { recentAdd(state, false); }
+BENCHMARK(BM_RecentAdd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

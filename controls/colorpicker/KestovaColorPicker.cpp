@@ -4,6 +4,8 @@
 
 #include "controls/colorpicker/KestovaColorPicker.h"
 
+#include "controls/colorpicker/KestovaColorPickerWindow.h"
+
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -117,7 +119,9 @@ void KestovaColorPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) 
 bool KestovaColorPicker::onMouseDown(double, double) { return true; }
 
 void KestovaColorPicker::onMouseUp(double, double) {
-  // The colour window (built on these controls) opens here when Click is
-  // not handled; until it exists the release ends with Click.
-  Click();
+  // Straight to the window, not through ShowColorPicker: a subclass that
+  // overrides that does not change what a click does.
+  if (!Click()) KestovaColorPickerWindow::Instance()->ShowColorPicker(this);
 }
+
+void KestovaColorPicker::ShowColorPicker() { KestovaColorPickerWindow::Instance()->ShowColorPicker(this); }

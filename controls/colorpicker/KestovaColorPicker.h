@@ -4,7 +4,8 @@
 // optional white glare over its upper half and inner and outer border lines.
 //
 // Input: a press is taken; every release that follows raises Click (the
-// position is not examined). Keys, focus, the wheel, the contextual menu and
+// position is not examined) and, unless Click answers True, opens the
+// shared colour window on this swatch. Keys, focus, the wheel, the contextual menu and
 // the other pointer events are kept from the owner; Opening and Closing stay
 // open to it.
 //
@@ -61,6 +62,9 @@ class KestovaColorPicker : public KestovaSuite::BaseCanvas {
   // at once. Not drawn.
   bool RealTime() const { return realTime_; }
   void RealTime(bool v) { realTime_ = v; }
+
+  // Opens the shared colour window on this swatch, as a click does.
+  virtual void ShowColorPicker();
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;

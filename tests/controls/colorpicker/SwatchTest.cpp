@@ -155,6 +155,8 @@ TEST_F(SwatchTest, TinyScaleAndEmptyBufferArePainted) {
 
 TEST_F(SwatchTest, EveryReleaseRaisesClick) {
   Make(20, 20);
+  // Handled, so the colour window (tested with the window) stays closed.
+  swatch->Click = [this] { ++clicks; return true; };
   testinput::Click(swatch, {5, 5});
   testinput::Press(swatch, {5, 5});
   testinput::Release(swatch, {-30, 80});  // the release's position is not examined
