@@ -1,5 +1,7 @@
 #include "demos/cards/wndActionBar.h"
 
+#include "demos/cards/SwatchDesign.h"
+
 #include "app/shell/DemoWindowHeader.h"
 #include "app/shell/ProjectPictures.h"
 #include "controls/actionbar/KestovaActionBar.h"
@@ -38,10 +40,6 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
   Width(kDesignWidth);
   Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
   HasMaximizeButton(false);
 
   left_.name = QStringLiteral("Left Bar");
@@ -173,18 +171,7 @@ KestovaColorPicker* wndActionBar::addSwatch(fw::DesktopUIControl* parent, Side& 
   const QString name = &side == &left_ ? QStringLiteral("cpOne") : QStringLiteral("cpTwo");
   auto* swatch = fw::Place(new KestovaColorPicker, name, left, swatchTop(index), 20, 20, Locks::Left | Locks::Top);
   // Raises ColorChange, which nothing hears yet.
-  swatch->ColorValue(fw::Color::RGB(0, 0, 0));
-  swatch->HexValue(QString());
-  swatch->Brightness(150);
-  swatch->RealTime(true);
-  swatch->ShowGlare(false);
-  swatch->ShowInnerBorder(false);
-  swatch->InnerBorderColor(fw::Color::RGB(255, 255, 255));
-  swatch->ShowOuterBorder(false);
-  swatch->OuterBorderColor(fw::Color::RGB(0, 0, 0));
-  swatch->Transparent(true);
-  swatch->AllowFocus(false);
-  swatch->AllowTabs(false);
+  CardDemos::ApplySwatchDesign(*swatch);
   parent->AddControl(swatch);
   side.swatches[size_t(index)] = swatch;
   return swatch;

@@ -1,5 +1,7 @@
 #include "demos/cards/wndAvatar.h"
 
+#include "demos/cards/SwatchDesign.h"
+
 #include "app/shell/ProjectPictures.h"
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
@@ -34,10 +36,6 @@ wndAvatar::wndAvatar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   BackgroundColor(fw::New<fw::ColorGroup>(opaque(255, 255, 255)));
   Width(kDesignWidth);
   Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
   Resizeable(false);
   HasMinimizeButton(false);
   HasMaximizeButton(false);
@@ -212,18 +210,7 @@ fw::DesktopUpDownArrows* wndAvatar::addArrows(const QString&, int) { return null
 KestovaColorPicker* wndAvatar::addSwatch(const QString& name, int top) {
   auto* swatch = fw::Place(new KestovaColorPicker, name, kValueLeft, top, 20, 20, kValueLocks);
   // Raises ColorChange, which nothing hears yet.
-  swatch->ColorValue(opaque(0, 0, 0));
-  swatch->HexValue(QString());
-  swatch->Brightness(150);
-  swatch->InnerBorderColor(opaque(255, 255, 255));
-  swatch->OuterBorderColor(opaque(0, 0, 0));
-  swatch->RealTime(true);
-  swatch->ShowGlare(false);
-  swatch->ShowInnerBorder(false);
-  swatch->ShowOuterBorder(false);
-  swatch->Transparent(true);
-  swatch->AllowFocus(false);
-  swatch->AllowTabs(false);
+  CardDemos::ApplySwatchDesign(*swatch);
   AddControl(swatch);
   return swatch;
 }
