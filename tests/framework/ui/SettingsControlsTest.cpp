@@ -26,6 +26,7 @@
 #include <QTabBar>
 
 #include <functional>
+#include <ostream>
 
 using namespace fw;
 using testinput::Click;
@@ -162,6 +163,8 @@ struct SeparatorCase {
   bool vertical;
 };
 
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+
 class SeparatorShape : public SettingsControls, public ::testing::WithParamInterface<SeparatorCase> {};
 
 TEST_P(SeparatorShape, DrawsOneLineAlongItsLongerSide) {
@@ -277,6 +280,11 @@ struct PlacementCase {
   Holder holder;
   bool holderPlacedFirst;  // else filled before it goes on the window
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  static const char* const names[] = {"group box", "canvas", "rectangle", "tab page"};
+  *os << names[int(c.holder)] << (c.holderPlacedFirst ? ", placed first" : ", filled first");
+}
 
 DesktopUIControl* MakeHolder(Holder h) {
   switch (h) {
