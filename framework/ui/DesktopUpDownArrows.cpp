@@ -20,8 +20,9 @@ DesktopUpDownArrows::~DesktopUpDownArrows() = default;
 
 bool DesktopUpDownArrows::onMouseDown(double x, double y) {
   QPointer<DesktopUpDownArrows> self(this);
-  DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
+  const bool taken = DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
   if (!self) return false;
+  if (IsContextualClick()) return taken;  // the right button steps nothing
   pressed_ = halfAt(y);
   update();
   if (pressed_ == Half::Up) onUpPressed();

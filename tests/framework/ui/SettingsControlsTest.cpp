@@ -133,6 +133,8 @@ TEST_F(SettingsControls, EachClickOnTheArrowsRaisesOneEventAndTheFieldKeepsTheFo
   Advance(1500);
   testinput::Release(arrows, QPointF(6, 4));
   EXPECT_EQ(up, 2);
+  Click(arrows, QPointF(6, 4), Qt::RightButton);
+  EXPECT_EQ(up, 2) << "the right button steps nothing";
   EXPECT_TRUE(field->HasFocus());
   EXPECT_FALSE(arrows->HasFocus());
   arrows->SetFocus();
