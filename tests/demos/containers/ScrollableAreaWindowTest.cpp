@@ -80,8 +80,12 @@ TEST_F(ScrollableAreaWindow, ResizeGivesRandomSizesTheScrollRangesFollow) {
     widths.insert(cw);
     EXPECT_EQ(area->HorizontalScrollbar()->Visible(), cw > area->Width());
     EXPECT_EQ(area->VerticalScrollbar()->Visible(), ch > area->Height());
-    if (cw > area->Width()) EXPECT_EQ(area->MaximumX(), cw - area->Width());
-    if (ch > area->Height()) EXPECT_EQ(area->MaximumY(), ch - area->Height());
+    if (cw > area->Width()) {
+      EXPECT_EQ(area->MaximumX(), cw - area->Width());
+    }
+    if (ch > area->Height()) {
+      EXPECT_EQ(area->MaximumY(), ch - area->Height());
+    }
   }
   EXPECT_GT(widths.size(), 10);  // random, not one size
 }

@@ -88,8 +88,13 @@ class WallCentring : public WallWindow, public ::testing::WithParamInterface<Cen
 
 TEST_P(WallCentring, CentresOnTheFirstScreenFromTheGrownHeight) {
   open(fw::Size(GetParam().screenWidth, GetParam().screenHeight));
-  EXPECT_EQ(w->Left(), GetParam().left);
-  EXPECT_EQ(w->Top(), GetParam().top);
+  // The offscreen platform moves a window it creates left of or above its
+  // frame margin (2 device pixels) by that margin; a window manager places
+  // it as asked.
+  const int margin = int(2 / w->devicePixelRatioF());
+  auto placed = [margin](int asked) { return asked < margin ? asked + margin : asked; };
+  EXPECT_EQ(w->Left(), placed(GetParam().left));
+  EXPECT_EQ(w->Top(), placed(GetParam().top));
 }
 
 // Top = height / 2 - 622 / 2, truncated toward zero; larger than the screen
