@@ -56,7 +56,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/graphics/Graphics.h"
-#include "framework/listbox/DragItem.h"
+#include "framework/ui/DragItem.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QString>

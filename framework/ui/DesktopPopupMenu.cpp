@@ -90,10 +90,7 @@ void DesktopPopupMenu::InitialValue(const QString& text) {
   syncNative(true);
 }
 
-void DesktopPopupMenu::SelectedRowIndex(int row) {
-  if (row != -1) checkRow(row);
-  choose(row);
-}
+void DesktopPopupMenu::SelectedRowIndex(int row) { choose(row); }
 
 void DesktopPopupMenu::choose(int row) {
   if (row < -1 || row >= RowCount() || row == selected_) return;

@@ -52,8 +52,9 @@ class DesktopPopupMenu : public DesktopUIControl {
 
   // ---- The chosen row ---------------------------------------------------------
   // -1 when none. Setting another row (or -1) raises SelectionChanged;
-  // setting the chosen one raises nothing. OutOfBoundsException outside
-  // -1 .. LastRowIndex.
+  // setting the chosen one raises nothing, and so does a row that does not
+  // exist (row 0 of an empty menu), which changes nothing either: callers
+  // select a first row before they fill the menu.
   int SelectedRowIndex() const { return selected_; }
   void SelectedRowIndex(int row);
   // The chosen row's item and text; Nil and "" when none.
