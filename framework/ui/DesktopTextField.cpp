@@ -27,7 +27,7 @@ void DesktopTextField::MaximumCharactersAllowed(int count) {
 void DesktopTextField::ValidationMask(const QString& mask) {
   if (mask == mask_) return;
   mask_ = mask;
-  QValidator* old = lineEditor()->validator();
+  const QValidator* old = lineEditor()->validator();
   if (mask.isEmpty()) {
     lineEditor()->setValidator(nullptr);
   } else {

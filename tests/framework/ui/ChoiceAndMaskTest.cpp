@@ -113,8 +113,12 @@ class ComboCompletion : public ComboBox, public ::testing::WithParamInterface<bo
 TEST_P(ComboCompletion, CompletesTypedTextFromTheRowsOnlyWhenAllowed) {
   EXPECT_FALSE(combo->AllowAutoComplete()) << "off at first";
   combo->AllowAutoComplete(GetParam());
-  Type(native->lineEdit(), "th");
-  EXPECT_EQ(combo->Text(), GetParam() ? "Three" : "th");
+  // The editor completes only while it has the focus.
+  ASSERT_TRUE(ShowActive(combo->Window()));
+  combo->SetFocus();
+  ASSERT_TRUE(uitest::WaitUntil([this] { return native->lineEdit()->hasFocus(); }));
+  Type(native->lineEdit(), "Th");
+  EXPECT_EQ(combo->Text(), GetParam() ? "Three" : "Th");
   EXPECT_EQ(combo->SelectedRowIndex(), -1);
 }
 
