@@ -6,8 +6,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
-#include <QLineEdit>
-#include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace fw {
 
@@ -45,57 +44,33 @@ DesktopComboBox::DesktopComboBox() : combo_(new QComboBox) {
 DesktopComboBox::~DesktopComboBox() = default;
 
 void DesktopComboBox::syncNative(bool rebuild) {
-  syncing_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{syncing_};
-  if (rebuild) {
-    combo_->clear();
-    for (const Ref<DesktopMenuItem>& item : rows_) combo_->addItem(item->Text());
-  }
+  QScopedValueRollback<bool> quiet(syncing_, true);
+  if (rebuild) rows_.ShowIn(combo_);
   combo_->setCurrentIndex(selected_);
   // Choosing no row blanks Qt's field; the text is kept.
   if (combo_->currentText() != text_) combo_->setEditText(text_);
 }
 
 void DesktopComboBox::AddRow(const QString& text, const Variant& tag) {
-  rows_.push_back(New<DesktopMenuItem>(text, tag));
-  lastAdded_ = LastRowIndex();
+  rows_.Add(text, tag);
   syncNative(true);
 }
 
 void DesktopComboBox::RemoveAllRows() {
-  rows_.clear();
+  rows_.Clear();
   selected_ = -1;
-  lastAdded_ = -1;
   syncNative(true);
 }
 
-Ref<DesktopMenuItem> DesktopComboBox::RowAt(int row) const {
-  if (row < 0 || row >= RowCount())
-    throw OutOfBoundsException(
-        QStringLiteral("Row %1 is out of bounds (0 to %2)").arg(row).arg(LastRowIndex()));
-  return rows_[size_t(row)];
-}
+Ref<DesktopMenuItem> DesktopComboBox::RowAt(int row) const { return rows_.At(row); }
 
 QString DesktopComboBox::RowTextAt(int row) const { return RowAt(row)->Text(); }
 
-QString DesktopComboBox::InitialValue() const {
-  QStringList lines;
-  for (const Ref<DesktopMenuItem>& item : rows_) lines << item->Text();
-  return lines.join(QLatin1Char('\n'));
-}
+QString DesktopComboBox::InitialValue() const { return rows_.Lines(); }
 
 void DesktopComboBox::InitialValue(const QString& text) {
-  rows_.clear();
+  rows_.Lines(text);
   selected_ = -1;
-  lastAdded_ = -1;
-  if (!text.isEmpty()) {
-    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& line : text.split(kLineBreak)) rows_.push_back(New<DesktopMenuItem>(line));
-    lastAdded_ = LastRowIndex();
-  }
   syncNative(true);
 }
 
@@ -104,15 +79,15 @@ void DesktopComboBox::SelectedRowIndex(int row) { choose(row); }
 void DesktopComboBox::choose(int row) {
   if (row < -1 || row >= RowCount() || row == selected_) return;
   selected_ = row;
-  const bool textChanges = row >= 0 && rows_[size_t(row)]->Text() != text_;
-  if (textChanges) text_ = rows_[size_t(row)]->Text();
+  const bool textChanges = row >= 0 && rows_.At(row)->Text() != text_;
+  if (textChanges) text_ = rows_.At(row)->Text();
   syncNative(false);
   if (textChanges) onTextChanged();
   onSelectionChanged(SelectedRow());
 }
 
 Ref<DesktopMenuItem> DesktopComboBox::SelectedRow() const {
-  return selected_ < 0 ? Ref<DesktopMenuItem>() : rows_[size_t(selected_)];
+  return selected_ < 0 ? Ref<DesktopMenuItem>() : rows_.At(selected_);
 }
 
 void DesktopComboBox::Text(const QString& text) {

@@ -9,6 +9,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/MenuRows.h"
 
 #include <QString>
 #include <vector>
@@ -65,10 +66,10 @@ class DesktopComboBox : public DesktopUIControl {
   ~DesktopComboBox() override;
 
   // ---- Rows ---------------------------------------------------------------------
-  int RowCount() const { return int(rows_.size()); }
-  int LastRowIndex() const { return RowCount() - 1; }
+  int RowCount() const { return rows_.Count(); }
+  int LastRowIndex() const { return rows_.Last(); }
   // The index the last added row got; -1 before any (and after RemoveAllRows).
-  int LastAddedRowIndex() const { return lastAdded_; }
+  int LastAddedRowIndex() const { return rows_.LastAdded(); }
   void AddRow(const QString& text, const Variant& tag = Variant());
   void RemoveAllRows();
   // The row's item and text; OutOfBoundsException outside 0 .. LastRowIndex.
@@ -103,9 +104,8 @@ class DesktopComboBox : public DesktopUIControl {
   void textFrom(const QString& text);
 
   QComboBox* combo_;
-  std::vector<Ref<DesktopMenuItem>> rows_;
+  MenuRows rows_;
   int selected_ = -1;
-  int lastAdded_ = -1;
   QString text_;
   bool autoComplete_ = false;
   bool syncing_ = false;
