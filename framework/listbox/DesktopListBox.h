@@ -321,6 +321,7 @@ class DesktopListBox : public DesktopUIControl {
   void InitialValue(const QString& text);
 
   // ---- Drops ------------------------------------------------------------------
+  // The kinds taken, as DropTypes reads them (file types by registered name).
   void AcceptFileDrop(const QString& fileType);
   void AcceptPictureDrop();
   void AcceptRawDataDrop(const QString& type);
