@@ -43,6 +43,8 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   HasMaximizeButton(false);
 
   left_.name = QStringLiteral("Left Bar");
+  left_.swatches = &cpOne_;
+  right_.swatches = &cpTwo_;
   right_.name = QStringLiteral("Right Bar");
 
   cnvLeftBack_ = makeHolder(QStringLiteral("cnvLeftBack"), 0, 0, 405, 400, Locks::All);
@@ -127,14 +129,6 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
 wndActionBar::~wndActionBar() = default;
 
-KestovaColorPicker* wndActionBar::cpOne(int index) const {
-  return index >= 0 && index < kSwatchCount ? left_.swatches[size_t(index)] : nullptr;
-}
-
-KestovaColorPicker* wndActionBar::cpTwo(int index) const {
-  return index >= 0 && index < kSwatchCount ? right_.swatches[size_t(index)] : nullptr;
-}
-
 fw::DesktopPopupMenu* wndActionBar::addStyleMenu(fw::DesktopUIControl* parent, const QString& name, int left) {
   auto* menu = fw::Place(new fw::DesktopPopupMenu, name, left, 14, 163, kRowHeight,
                          Locks::Left | Locks::Top | Locks::Right);
@@ -168,12 +162,13 @@ fw::DesktopLabel* wndActionBar::addLabel(fw::DesktopUIControl* parent, const QSt
 }
 
 KestovaColorPicker* wndActionBar::addSwatch(fw::DesktopUIControl* parent, Side& side, int index, int left) {
-  const QString name = &side == &left_ ? QStringLiteral("cpOne") : QStringLiteral("cpTwo");
-  auto* swatch = fw::Place(new KestovaColorPicker, name, left, swatchTop(index), 20, 20, Locks::Left | Locks::Top);
-  // Raises ColorChange, which nothing hears yet.
+  auto* swatch = fw::Place(new SwatchMember(index), side.swatches->Name(), left, swatchTop(index), 20, 20,
+                           Locks::Left | Locks::Top);
+  // Registered under the set's name and its index; the set's handler comes
+  // last (connect), so the design's ColorChange reaches nothing.
+  side.swatches->Add(swatch);
   CardDemos::ApplySwatchDesign(*swatch);
   parent->AddControl(swatch);
-  side.swatches[size_t(index)] = swatch;
   return swatch;
 }
 
@@ -204,10 +199,8 @@ KestovaActionBar* wndActionBar::addBar(fw::ControlParent* parent, const QString&
 
 void wndActionBar::connect(Side& side) {
   side.menu->SelectionChanged = [this, &side](const fw::Ref<fw::DesktopMenuItem>&) { styleSelected(side); };
-  for (int i = 0; i < kSwatchCount; ++i) {
-    KestovaColorPicker* swatch = side.swatches[size_t(i)];
-    swatch->ColorChange = [&side, swatch, i] { swatchColorChanged(side, *swatch, i); };
-  }
+  side.swatches->Handle<SwatchMember>(&KestovaColorPicker::ColorChange,
+                                      [&side](SwatchMember* swatch) { swatchColorChanged(side, *swatch); });
   side.customColors->ValueChanged = [&side] { side.bar->UseCustomColors(side.customColors->Value()); };
   side.buttonPosition->ValueChanged = [this, &side] { buttonPositionChanged(side); };
   const QString name = side.name;
@@ -273,10 +266,10 @@ void wndActionBar::buttonPositionChanged(Side& side) {
                                                         : KestovaActionBar::Alignments::Right);
 }
 
-void wndActionBar::swatchColorChanged(const Side& side, const KestovaColorPicker& swatch, int index) {
+void wndActionBar::swatchColorChanged(const Side& side, const KestovaColorPicker& swatch) {
   const fw::Color color = swatch.ColorValue();
   KestovaActionBar& bar = *side.bar;
-  switch (index) {
+  switch (swatch.Index()) {
     case 0: bar.BGColor(color); break;
     case 1: bar.BGHover(color); break;
     case 2: bar.BGPressed(color); break;

@@ -17,6 +17,7 @@
 
 #include "app/shell/windowProductDemo.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
+#include "framework/ui/ControlSet.h"
 
 #include <QString>
 
@@ -40,6 +41,12 @@ class wndActionBar : public windowProductDemo {
   static constexpr int kDesignHeight = 400;
   static constexpr int kSwatchCount = 6;
 
+  // The member class of both swatch sets: a swatch that knows its index.
+  class SwatchMember : public KestovaColorPicker {
+   public:
+    explicit SwatchMember(int index) { Index(index); }
+  };
+
   explicit wndActionBar(const fw::Ref<fw::DatabaseRow>& product);
   ~wndActionBar() override;
 
@@ -48,7 +55,7 @@ class wndActionBar : public windowProductDemo {
   fw::DesktopCanvas* cnvLeft() const { return cnvLeft_; }
   fw::DesktopPopupMenu* PopupMenu1() const { return PopupMenu1_; }
   // The members of a set by index 0 .. 5; Nil outside.
-  KestovaColorPicker* cpOne(int index) const;
+  KestovaColorPicker* cpOne(int index) const { return cpOne_.MemberAs<KestovaColorPicker>(index); }
   fw::DesktopLabel* Label1() const { return labels_[0]; }
   fw::DesktopLabel* Label2() const { return labels_[1]; }
   fw::DesktopLabel* Label3() const { return labels_[2]; }
@@ -62,7 +69,7 @@ class wndActionBar : public windowProductDemo {
   fw::DesktopCanvas* cnvRight() const { return cnvRight_; }
   fw::DesktopPopupMenu* PopupMenu2() const { return PopupMenu2_; }
   fw::DesktopCheckBox* chkTwo() const { return chkTwo_; }
-  KestovaColorPicker* cpTwo(int index) const;
+  KestovaColorPicker* cpTwo(int index) const { return cpTwo_.MemberAs<KestovaColorPicker>(index); }
   fw::DesktopLabel* Label7() const { return labels_[6]; }
   fw::DesktopLabel* Label8() const { return labels_[7]; }
   fw::DesktopLabel* Label9() const { return labels_[8]; }
@@ -85,7 +92,7 @@ class wndActionBar : public windowProductDemo {
     fw::DesktopPopupMenu* menu = nullptr;
     fw::DesktopCheckBox* customColors = nullptr;
     fw::DesktopCheckBox* buttonPosition = nullptr;
-    std::array<KestovaColorPicker*, kSwatchCount> swatches{};
+    fw::ControlSet* swatches = nullptr;
     QString name;  // "Left Bar" or "Right Bar"
   };
 
@@ -106,7 +113,7 @@ class wndActionBar : public windowProductDemo {
   // Writes the swatch's colour into the bar colour its index names: 0
   // BGColor, 1 BGHover, 2 BGPressed, 3 HandleColorDark, 4 HandleColorLight,
   // 5 BorderColor.
-  static void swatchColorChanged(const Side& side, const KestovaColorPicker& swatch, int index);
+  static void swatchColorChanged(const Side& side, const KestovaColorPicker& swatch);
   // Fills the side's bar with the three pictures that suit the look.
   static void addButtons(KestovaActionBar& bar, bool light);
   // The header follows no handle drag: it keeps the window's width.
@@ -125,6 +132,8 @@ class wndActionBar : public windowProductDemo {
   fw::DesktopCheckBox* chkTwo_ = nullptr;
   fw::DesktopCheckBox* chkButtonPos1_ = nullptr;
   std::array<fw::DesktopLabel*, 12> labels_{};
+  fw::ControlSet cpOne_{QStringLiteral("cpOne")};
+  fw::ControlSet cpTwo_{QStringLiteral("cpTwo")};
   Side left_;
   Side right_;
 };

@@ -7,12 +7,15 @@
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/io/FileType.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopUpDownArrows.h"
+#include "framework/ui/DragItem.h"
 #include "framework/ui/Place.h"
 #include "framework/values/Text.h"
 
@@ -62,6 +65,9 @@ wndAvatar::wndAvatar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   avatarDemo_->Transparent(true);
   avatarDemo_->AllowFocus(false);
   avatarDemo_->AllowTabs(false);
+  // Files of any type and text, so that the drag events arrive.
+  avatarDemo_->AcceptFileDrop(fw::FileType::AnyName());
+  avatarDemo_->AcceptTextDrop();
   AddControl(avatarDemo_);
   connectAvatar();
 
@@ -88,11 +94,15 @@ wndAvatar::wndAvatar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   borderRadiusValue_ = addNumberField(QStringLiteral("borderRadiusValue"), 324, QStringLiteral("20"));
   borderRadiusValue_->TextChanged = [this] { numberChanged(borderRadiusValue_, kMaxBorderRadius, true); };
   borderRadiusArrows_ = addArrows(QStringLiteral("borderRadiusArrows"), 324);
+  borderRadiusArrows_->DownPressed = [this] { step(borderRadiusValue_, -1, kMaxBorderRadius); };
+  borderRadiusArrows_->UpPressed = [this] { step(borderRadiusValue_, 1, kMaxBorderRadius); };
 
   borderWidthLabel_ = addLabel(QStringLiteral("borderWidthLabel"), 356, 176, QStringLiteral("Width"));
   borderWidthValue_ = addNumberField(QStringLiteral("borderWidthValue"), 356, QStringLiteral("3"));
   borderWidthValue_->TextChanged = [this] { numberChanged(borderWidthValue_, kMaxBorderWidth, false); };
   borderWidthArrows_ = addArrows(QStringLiteral("borderWidthArrows"), 356);
+  borderWidthArrows_->DownPressed = [this] { step(borderWidthValue_, -1, kMaxBorderWidth); };
+  borderWidthArrows_->UpPressed = [this] { step(borderWidthValue_, 1, kMaxBorderWidth); };
 
   backgroundColorValue_ = addSwatch(QStringLiteral("backgroundColorValue"), 388);
   backgroundColorValue_->ColorChange = [this] { avatarDemo_->BackgroundColor(backgroundColorValue_->ColorValue()); };
@@ -200,12 +210,19 @@ fw::DesktopTextField* wndAvatar::addNumberField(const QString& name, int top, co
   field->BackgroundColor(fw::New<fw::ColorGroup>(opaque(255, 255, 255)));
   field->TextColor(opaque(0, 0, 0));
   field->Text(text);
+  // Typing leaves at most two digits; a text set in code is not checked.
+  field->ValidationMask(QStringLiteral("##"));
   field->AllowFocus(true);
   AddControl(field);
   return field;
 }
 
-fw::DesktopUpDownArrows* wndAvatar::addArrows(const QString&, int) { return nullptr; }
+fw::DesktopUpDownArrows* wndAvatar::addArrows(const QString& name, int top) {
+  // Never focused: the field they step keeps the focus.
+  auto* arrows = fw::Place(new fw::DesktopUpDownArrows, name, 288, top, 13, 23, kValueLocks);
+  AddControl(arrows);
+  return arrows;
+}
 
 KestovaColorPicker* wndAvatar::addSwatch(const QString& name, int top) {
   auto* swatch = fw::Place(new KestovaColorPicker, name, kValueLeft, top, 20, 20, kValueLocks);
@@ -216,6 +233,19 @@ KestovaColorPicker* wndAvatar::addSwatch(const QString& name, int top) {
 }
 
 void wndAvatar::connectAvatar() {
+  // The drag handlers log and never refuse (False accepts).
+  avatarDemo_->DragEnter = [this](fw::DragItem&, fw::DragItem::Types) {
+    logEvent("wndAvatar.avatarDemo.DragEnter");
+    return false;
+  };
+  avatarDemo_->DragExit = [this](fw::DragItem&, fw::DragItem::Types) { logEvent("wndAvatar.avatarDemo.DragExit"); };
+  avatarDemo_->DragOver = [this](double, double, fw::DragItem&, fw::DragItem::Types) {
+    logEvent("wndAvatar.avatarDemo.DragOver");
+    return false;
+  };
+  avatarDemo_->DropObject = [this](fw::DragItem&, fw::DragItem::Types) {
+    logEvent("wndAvatar.avatarDemo.DropObject");
+  };
   avatarDemo_->DoublePressed = [this] { logEvent("wndAvatar.avatarDemo.DoublePressed"); };
   avatarDemo_->MouseEnter = [this] { logEvent("wndAvatar.avatarDemo.MouseEnter"); };
   avatarDemo_->MouseExit = [this] { logEvent("wndAvatar.avatarDemo.MouseExit"); };

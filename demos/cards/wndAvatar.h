@@ -29,7 +29,6 @@ class DesktopListBox;
 class DesktopPopupMenu;
 class DesktopTextField;
 class DesktopUpDownArrows;
-class DropTarget;
 }  // namespace fw
 
 class wndAvatar : public windowProductDemo {
@@ -131,5 +130,4 @@ class wndAvatar : public windowProductDemo {
   fw::DesktopCheckBox* statusCheck_ = nullptr;
   fw::DesktopLabel* textColorLabel1_ = nullptr;
   KestovaColorPicker* statusColor_ = nullptr;
-  fw::DropTarget* avatarDrops_ = nullptr;
 };

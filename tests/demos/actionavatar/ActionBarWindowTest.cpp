@@ -39,11 +39,7 @@ class ActionBarWindow : public CardDemoTest {
     log = w->lstEvents();
   }
 
-  QStringList rows() const {
-    QStringList out;
-    for (int64_t r = 0; r < log->RowCount(); ++r) out << log->CellTextAt(r, 0);
-    return out;
-  }
+  QStringList rows() const { return demotest::RowsAsText(*log); }
   static std::vector<PictureRef> buttons(const KestovaActionBar* bar) {
     std::vector<PictureRef> out;
     for (int64_t i = 0; i < bar->ButtonCount(); ++i) out.push_back(bar->GetButton(i));
@@ -179,6 +175,30 @@ TEST_P(ActionBarSwatches, WriteTheirOwnBarColour) {
 
 INSTANTIATE_TEST_SUITE_P(BothSets, ActionBarSwatches,
                          ::testing::Combine(::testing::Bool(), ::testing::Range(0, 6)));
+
+// Each column is one set: its members are found by the set's name and
+// their index, sit in their column on the row of their label, and the set
+// ends at index 5.
+TEST_F(ActionBarWindow, SwatchSetsAreFoundByNameAndIndex) {
+  for (int i = 0; i < wndActionBar::kSwatchCount; ++i) {
+    SCOPED_TRACE(i);
+    auto* one = demotest::ControlOf<KestovaColorPicker>(w, QStringLiteral("cpOne"), i);
+    auto* two = demotest::ControlOf<KestovaColorPicker>(w, QStringLiteral("cpTwo"), i);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(one, w->cpOne(i));
+    EXPECT_EQ(two, w->cpTwo(i));
+    EXPECT_EQ(one->Index(), i);
+    EXPECT_EQ(one->Parent(), static_cast<fw::ControlParent*>(w->cnvLeft()));
+    EXPECT_EQ(two->Parent(), static_cast<fw::ControlParent*>(w->cnvRight()));
+    EXPECT_EQ(one->Left(), 16);
+    EXPECT_EQ(two->Left(), 421);
+    EXPECT_EQ(one->Top(), 74 + 76 + 32 * i);
+    EXPECT_EQ(two->Top(), one->Top());
+  }
+  EXPECT_EQ(w->cpOne(6), nullptr);
+  EXPECT_EQ(w->cpTwo(-1), nullptr);
+}
 
 TEST_F(ActionBarWindow, CustomColoursKeepWhatWasPickedWhileOff) {
   w->cpOne(0)->ColorValue(fw::Color::RGB(200, 0, 0));

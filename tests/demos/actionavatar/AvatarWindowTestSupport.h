@@ -58,11 +58,7 @@ class AvatarWindow : public CardDemoTest {
   }
 
   // The log's rows, top (newest) first.
-  QStringList rows() const {
-    QStringList out;
-    for (int64_t r = 0; r < log->RowCount(); ++r) out << log->CellTextAt(r, 0);
-    return out;
-  }
+  QStringList rows() const { return demotest::RowsAsText(*log); }
   std::array<KestovaColorPicker*, 7> swatches() const {
     return {w->backgroundColorValue(), w->backgroundColorHoverValue(), w->borderColorValue(),
             w->borderColorHoverValue(), w->textColorValue(),           w->textColorHoverValue(),
