@@ -44,8 +44,8 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   left_.name = QStringLiteral("Left Bar");
   left_.swatches = &cpOne_;
-  right_.swatches = &cpTwo_;
   right_.name = QStringLiteral("Right Bar");
+  right_.swatches = &cpTwo_;
 
   cnvLeftBack_ = makeHolder(QStringLiteral("cnvLeftBack"), 0, 0, 405, 400, Locks::All);
   AddControl(cnvLeftBack_);
