@@ -1,5 +1,7 @@
 #include "demos/cards/CardDemos.h"
 
+#include "demos/cards/wndActionBar.h"
+#include "demos/cards/wndAvatar.h"
 #include "demos/cards/wndAvatarGroup.h"
 #include "demos/cards/wndBadge.h"
 #include "demos/cards/wndCard.h"
@@ -14,7 +16,9 @@ Factory make() {
 }  // namespace
 
 std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndAvatarGroup"), make<wndAvatarGroup>()},
+  return {{QStringLiteral("wndActionBar"), make<wndActionBar>()},
+          {QStringLiteral("wndAvatar"), make<wndAvatar>()},
+          {QStringLiteral("wndAvatarGroup"), make<wndAvatarGroup>()},
           {QStringLiteral("wndBadge"), make<wndBadge>()},
           {QStringLiteral("wndCard"), make<wndCard>()}};
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The avatar group, badge and card demonstration windows of this library, by
-// window class, each with a factory that makes the window from a product
-// row; the application's product dispatch registers them under these class
-// names.
+// The action bar, avatar, avatar group, badge and card demonstration windows
+// of this library, by window class, each with a factory that makes the
+// window from a product row; the application's product dispatch registers
+// them under these class names.
 
 #include "framework/core/Ref.h"
 
@@ -22,7 +22,8 @@ namespace CardDemos {
 
 using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
 
-// "wndAvatarGroup", "wndBadge" and "wndCard", in that order.
+// "wndActionBar", "wndAvatar", "wndAvatarGroup", "wndBadge" and "wndCard",
+// in that order.
 std::vector<std::pair<QString, Factory>> WindowClasses();
 
 }  // namespace CardDemos
