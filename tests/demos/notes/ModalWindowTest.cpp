@@ -33,7 +33,6 @@ using ModalStyles = KestovaModalInstance::AnimationStyles;
 
 namespace {
 
-const double kPastAnyTween = 1500;
 const QString kReturnKey = QString(QChar(13));
 const QString kEscapeKey = QString(QChar(27));
 
@@ -52,13 +51,15 @@ class ModalWindow : public NoteDemoTest {
   // Presses a show button and lets the show tween end.
   KestovaModalInstance* show(fw::DesktopButton* button, const QString& name) {
     button->Press();
-    Advance(kPastAnyTween);
     KestovaModalInstance* found = nullptr;
     for (KestovaModalInstance* m : modalsNamed(name))
       if (m->Visible()) found = m;
     EXPECT_NE(found, nullptr) << name.toStdString() << " is not up";
+    if (found) finish(found);
     return found;
   }
+  // Lets the modal's tween end.
+  void finish(KestovaModalInstance* modal) { Advance(double(modal->AnimationLength) + 30); }
   std::vector<KestovaModalInstance*> modalsNamed(const QString& name) const {
     std::vector<KestovaModalInstance*> out;
     for (auto* m : w->findChildren<KestovaModalInstance*>())
@@ -109,7 +110,7 @@ TEST_F(ModalWindow, ReturnAnswersNoAndLeavesHiddenDataShown) {
   EXPECT_EQ(rows(), QStringList{row("yesnocancel", "Shown", "(None)")});
   EXPECT_FALSE(w->buttonForm()->Enabled()) << "the window's controls are off while the modal is up";
   testinput::Key(modal, Qt::Key_Return, kReturnKey);
-  Advance(kPastAnyTween);
+  finish(modal);
   EXPECT_EQ(rows(), (QStringList{row("yesnocancel", "Hidden", "(None)"),
                                  row("yesnocancel", "DataAvailable", "button = No"),
                                  row("yesnocancel", "Shown", "(None)")}));
@@ -129,7 +130,7 @@ TEST_P(YesNoCancelAnswers, LogTheButtonsCaption) {
   KestovaModalInstance* modal = show(w->buttonYesNoCancel(), "yesnocancel");
   ASSERT_NE(modal, nullptr);
   GetParam().answer(modal);
-  Advance(kPastAnyTween);
+  finish(modal);
   ASSERT_EQ(rows().size(), 3);
   EXPECT_EQ(rows()[1], row("yesnocancel", "DataAvailable", GetParam().data));
   EXPECT_EQ(rows()[0], row("yesnocancel", "Hidden", "(None)"));
@@ -158,14 +159,14 @@ TEST_F(ModalWindow, TwoYesNoCancelPressesShowOneAndTheSameModal) {
   ASSERT_NE(content, nullptr);
   content->buttonAction(0)->Caption("Sure");  // state the content keeps
   testinput::Key(first, Qt::Key_Escape, kEscapeKey);
-  Advance(kPastAnyTween);
+  finish(first);
   w->menuPlacement()->SelectedRowIndex(int(ModalPlacements::RightBottom));
   KestovaModalInstance* second = show(w->buttonYesNoCancel(), "yesnocancel");
   EXPECT_EQ(second, first);
   EXPECT_EQ(modalsNamed("yesnocancel").size(), 1u);
   EXPECT_EQ(second->Placement, ModalPlacements::LeftTop) << "placed as when it was made";
   content->buttonAction(0)->Press();
-  Advance(kPastAnyTween);
+  finish(second);
   EXPECT_EQ(rows()[1], row("yesnocancel", "DataAvailable", "button = Sure"));
   EXPECT_EQ(rows().size(), 6);
 }
@@ -179,13 +180,13 @@ TEST_F(ModalWindow, OKCancelAnswersOKAndIsDismissedByAReleaseOnItsBackdrop) {
   EXPECT_EQ(modal->BorderRadius, 10);
   EXPECT_TRUE(modal->OverlayColor);
   testinput::Key(modal, Qt::Key_Return, kReturnKey);
-  Advance(kPastAnyTween);
+  finish(modal);
   EXPECT_EQ(rows()[1], row("okcancel", "DataAvailable", "button = OK"));
 
   ASSERT_EQ(show(w->buttonOKCancel(), "okcancel"), modal);
   // Placed at the top left, so the bottom right is backdrop.
   testinput::Click(modal, {double(w->Width() - 20), double(w->Height() - 20)});
-  Advance(kPastAnyTween);
+  finish(modal);
   EXPECT_FALSE(modal->Visible());
   EXPECT_EQ(rows().mid(0, 2), (QStringList{row("okcancel", "Hidden", "(None)"), row("okcancel", "Shown", "(None)")}))
       << "no DataAvailable for a dismissal";
@@ -195,7 +196,7 @@ TEST_F(ModalWindow, TheBackdropOfTheOtherModalsDoesNothing) {
   KestovaModalInstance* modal = show(w->buttonYesNoCancel(), "yesnocancel");
   ASSERT_NE(modal, nullptr);
   testinput::Click(modal, {double(w->Width() - 20), double(w->Height() - 20)});
-  Advance(kPastAnyTween);
+  finish(modal);
   EXPECT_TRUE(modal->Visible());
   EXPECT_EQ(rows().size(), 1);
 }
@@ -213,7 +214,7 @@ TEST_P(FormAnswers, LogEveryEntryOfTheResult) {
   auto* form = contentOf<modalContainerForm>(modal);
   ASSERT_NE(form, nullptr);
   GetParam().answer(modal, form);
-  Advance(kPastAnyTween);
+  finish(modal);
   ASSERT_EQ(rows().size(), 3);
   EXPECT_EQ(rows()[1], row("form", "DataAvailable", GetParam().data));
   EXPECT_EQ(rows()[0], row("form", "Hidden", "(None)"));
@@ -259,7 +260,7 @@ TEST_F(ModalWindow, EachFormPressAddsAFormWithTheMenusOfThatMoment) {
   EXPECT_EQ(first->AnimationLength, 900);
   contentOf<modalContainerForm>(first)->fieldFirstName()->Text("Changed");
   testinput::Key(first, Qt::Key_Escape, kEscapeKey);
-  Advance(kPastAnyTween);
+  finish(first);
 
   w->menuAnimationStyle()->SelectedRowIndex(int(ModalStyles::Doors));
   w->menuPlacement()->SelectedRowIndex(int(ModalPlacements::CenterBottom));
