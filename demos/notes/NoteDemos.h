@@ -1,0 +1,33 @@
+#pragma once
+// The modal, note and HTML label demonstration windows of this library, by
+// window class, each with a factory that makes the window from a product
+// row; the application's product dispatch registers them under these class
+// names.
+
+#include "framework/core/Ref.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace fw {
+class DatabaseRow;
+}  // namespace fw
+
+class windowProductDemo;
+
+namespace NoteDemos {
+
+using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
+
+// "wndHTMLLabel", "wndModal" and "wndNote", in that order.
+std::vector<std::pair<QString, Factory>> WindowClasses();
+
+// The maker's web site, the address the HTML label window's first link
+// names: the same deployment setting the main window reads
+// (KESTOVA_SITE_ADDRESS, with the same default), read on every call.
+QString SiteAddress();
+
+}  // namespace NoteDemos

@@ -1,0 +1,117 @@
+#pragma once
+// The three contents the modal demonstration shows in its in-window modals:
+// two confirmations (a message above a row of buttons: Yes / No / Cancel, or
+// OK / Cancel) and a small form (four fields under a title band with a close
+// mark, OK and Cancel below). Each answers its modal with a new dictionary:
+//
+//   confirmation   "button" = the pressed button's caption at that moment
+//   form buttons   "button" = True for OK, False for Cancel, then
+//                  "firstName", "lastName", "email", "food" (the field texts)
+//   form close     "button" = "close"
+//
+// Return or Enter presses the content's default button, Escape its cancel
+// button, so a key answers as a click on that button does. The contents
+// never hide their modal: the window decides what follows an answer.
+
+#include "controls/overlay/KestovaModalContainer.h"
+#include "framework/ui/ControlSet.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopLabel.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace fw {
+class DesktopRectangle;
+class DesktopSeparator;
+class DesktopTextField;
+}  // namespace fw
+
+// A member of a content's "buttonAction" set: a push button that knows its
+// place in the row.
+class modalActionButton : public fw::DesktopButton {
+ public:
+  explicit modalActionButton(int index) { Index(index); }
+};
+
+// What the two confirmations share; each differs only in its design.
+class modalContainerConfirmation : public KestovaModalContainer {
+ public:
+  struct ButtonDesign {
+    QString caption;
+    int left;
+    bool isDefault, isCancel;
+  };
+  struct Design {
+    int width, height;
+    int labelWidth, labelHeight;
+    int buttonsTop;
+    QString message;
+    std::vector<ButtonDesign> buttons;
+  };
+
+  fw::DesktopLabel* Label1() const { return label1_; }
+  // The button of the row with the index; Nil when none.
+  fw::DesktopButton* buttonAction(int index) const;
+
+ protected:
+  explicit modalContainerConfirmation(const Design& design);
+
+ private:
+  void buttonAction_Pressed(fw::DesktopButton* button);
+  // Presses the first button of the row marked so; nothing when none is.
+  void pressMarked(bool cancel);
+
+  fw::DesktopLabel* label1_ = nullptr;
+  fw::ControlSet buttonAction_{QStringLiteral("buttonAction")};
+};
+
+class modalContainerYesNoCancel : public modalContainerConfirmation {
+ public:
+  modalContainerYesNoCancel();
+};
+
+class modalContainerOKCancel : public modalContainerConfirmation {
+ public:
+  modalContainerOKCancel();
+};
+
+class modalContainerForm : public KestovaModalContainer {
+ public:
+  modalContainerForm();
+
+  // The sample texts the fields start with.
+  static constexpr const char* kFirstName = "Jane";
+  static constexpr const char* kLastName = "Doe";
+  static constexpr const char* kEmail = "jane.doe@example.com";
+  static constexpr const char* kFood = "TAAACCCCOOOOOSSSSSSS";
+
+  fw::DesktopButton* buttonAction(int index) const;
+  fw::DesktopLabel* fieldLabels(int index) const;
+  fw::DesktopRectangle* Rectangle1() const { return rectangle1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
+  // The close mark.
+  fw::DesktopLabel* Label2() const { return label2_; }
+  fw::DesktopTextField* fieldFirstName() const { return fieldFirstName_; }
+  fw::DesktopTextField* fieldLastName() const { return fieldLastName_; }
+  fw::DesktopTextField* fieldEmail() const { return fieldEmail_; }
+  fw::DesktopTextField* fieldFood() const { return fieldFood_; }
+  fw::DesktopSeparator* Separator1() const { return separator1_; }
+
+ private:
+  void buttonAction_Pressed(fw::DesktopButton* button);
+  fw::DesktopTextField* addField(const QString& name, int top, const QString& text);
+  void addFieldLabel(int index, int top, const QString& text);
+
+  fw::ControlSet buttonAction_{QStringLiteral("buttonAction")};
+  fw::ControlSet fieldLabels_{QStringLiteral("fieldLabels")};
+  fw::DesktopRectangle* rectangle1_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
+  fw::DesktopLabel* label2_ = nullptr;
+  fw::DesktopTextField* fieldFirstName_ = nullptr;
+  fw::DesktopTextField* fieldLastName_ = nullptr;
+  fw::DesktopTextField* fieldEmail_ = nullptr;
+  fw::DesktopTextField* fieldFood_ = nullptr;
+  fw::DesktopSeparator* separator1_ = nullptr;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The demonstration window of the note box: every type and style of note
+// twice, compact under "Compact" and expanded under "Exapnded" (two sets of
+// six, knSuccess and knExpanded), and beside them knAutoHeight, whose height
+// follows its text at its width (which follows the window's).
+//
+// Everything is set when the controls are made; the window answers none of
+// the notes' events, so a note whose close glyph is pressed rolls itself up
+// and stays at height 0 for the window's life.
+
+#include "app/shell/windowProductDemo.h"
+#include "framework/ui/ControlSet.h"
+
+class KestovaNote;
+
+namespace fw {
+class DesktopLabel;
+class DesktopSeparator;
+}  // namespace fw
+
+class wndNote : public windowProductDemo {
+ public:
+  // Designed size, before the demonstration header is added.
+  static constexpr int kDesignWidth = 1062;
+  static constexpr int kDesignHeight = 550;
+
+  explicit wndNote(const fw::Ref<fw::DatabaseRow>& product);
+  ~wndNote() override;
+
+  // The compact and the expanded notes, index 0 to 5; Nil outside.
+  KestovaNote* knSuccess(int index) const;
+  KestovaNote* knExpanded(int index) const;
+  KestovaNote* knAutoHeight() const { return knAutoHeight_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
+  fw::DesktopLabel* Label2() const { return label2_; }
+  fw::DesktopSeparator* Separator1() const { return separator1_; }
+  fw::DesktopSeparator* Separator2() const { return separator2_; }
+
+ private:
+  struct NoteDesign;
+  void addNote(fw::ControlSet& set, int index, bool compact, const NoteDesign& design);
+
+  fw::ControlSet knSuccess_{QStringLiteral("knSuccess")};
+  fw::ControlSet knExpanded_{QStringLiteral("knExpanded")};
+  KestovaNote* knAutoHeight_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
+  fw::DesktopLabel* label2_ = nullptr;
+  fw::DesktopSeparator* separator1_ = nullptr;
+  fw::DesktopSeparator* separator2_ = nullptr;
+};

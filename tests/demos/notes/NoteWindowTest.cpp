@@ -1,0 +1,207 @@
+// The note window opened from its card: the twelve notes of the two sets
+// in their places with their settings, the auto-height note measured after
+// its paints, a close glyph rolling one note up, and the notes' colours in
+// the window's pixels at scale factors 1 and 2.
+
+#include "NoteDemoTestSupport.h"
+
+#include "controls/note/KestovaNote.h"
+#include "demos/notes/wndNote.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/ui/DesktopLabel.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
+
+#include <QMap>
+
+using namespace notedemotest;
+using NoteType = KestovaNote::NoteTypes;
+using NoteStyle = KestovaNote::NoteStyles;
+
+namespace {
+
+const int kHeader = 74;
+
+struct NoteCase {
+  bool expanded;
+  int index;
+  int left, top;
+  QString title;
+  NoteType type;
+  NoteStyle style;
+  int barSize, borderSize;
+  QString button;
+  bool close;
+};
+
+// Both tables of the design, as placed before the header moves them.
+const NoteCase kNotes[] = {
+    {false, 0, 13, 100, "Success", NoteType::Success, NoteStyle::RightBar, 10, 1, "", false},
+    {false, 1, 13, 164, "Warning", NoteType::Warning, NoteStyle::TopBar, 15, 2, "Retry", false},
+    {false, 2, 444, 36, "Error", NoteType::Error, NoteStyle::BottomBar, 20, 3, "", true},
+    {false, 3, 444, 164, "Custom", NoteType::Custom, NoteStyle::LeftBar, 10, 10, "Retry", false},
+    {false, 4, 444, 100, "Information (No bar)", NoteType::Information, NoteStyle::NoBar, 25, 4, "Retry", false},
+    {false, 5, 13, 36, "Information", NoteType::Information, NoteStyle::LeftBar, 10, 0, "", false},
+    {true, 0, 13, 265, "Information", NoteType::Information, NoteStyle::LeftBar, 10, 0, "", false},
+    {true, 1, 13, 360, "Success", NoteType::Success, NoteStyle::RightBar, 10, 1, "", false},
+    {true, 2, 13, 455, "Warning", NoteType::Warning, NoteStyle::TopBar, 15, 2, "Retry", false},
+    {true, 3, 444, 265, "Error", NoteType::Error, NoteStyle::BottomBar, 20, 3, "", true},
+    {true, 4, 444, 455, "Custom", NoteType::Custom, NoteStyle::LeftBar, 10, 10, "Retry", false},
+    {true, 5, 444, 360, "Information (No bar)", NoteType::Information, NoteStyle::NoBar, 25, 4, "Retry", false},
+};
+
+std::string caseName(const NoteCase& c) {
+  return (c.expanded ? "knExpanded" : "knSuccess") + std::to_string(c.index);
+}
+
+class NoteWindow : public NoteDemoTest {
+ protected:
+  void SetUp() override {
+    NoteDemoTest::SetUp();
+    w = OpenFromCard<wndNote>(QStringLiteral("Note"));
+    ASSERT_NE(w, nullptr);
+  }
+  KestovaNote* noteOf(const NoteCase& c) const { return c.expanded ? w->knExpanded(c.index) : w->knSuccess(c.index); }
+  std::vector<KestovaNote*> twelve() const {
+    std::vector<KestovaNote*> out;
+    for (const NoteCase& c : kNotes) out.push_back(noteOf(c));
+    return out;
+  }
+  wndNote* w = nullptr;
+};
+
+TEST_F(NoteWindow, OpensWithItsLabelsAndTheAutoHeightNoteAtItsDesignedHeight) {
+  EXPECT_EQ(w->Title(), "Note");
+  EXPECT_EQ(w->Width(), 1062);
+  EXPECT_EQ(w->Height(), 624);
+  EXPECT_EQ(w->Label1()->Text(), "Compact");
+  EXPECT_EQ(w->Label2()->Text(), "Exapnded");
+  KestovaNote* autoNote = w->knAutoHeight();
+  EXPECT_EQ(autoNote->Height(), 52) << "not measured before its first paint";
+  EXPECT_EQ(autoNote->Left(), 875);
+  EXPECT_EQ(autoNote->Top(), 20 + kHeader);
+  EXPECT_EQ(w->Width() - autoNote->Left() - autoNote->Width(), 9);
+  EXPECT_TRUE(autoNote->AutoHeight());
+  EXPECT_FALSE(autoNote->Compact());
+  EXPECT_EQ(autoNote->Content().size(), 657);
+  EXPECT_EQ(autoNote->CloseSize(), 14);
+  EXPECT_EQ(w->knSuccess(6), nullptr);
+}
+
+class NoteSets : public NoteWindow, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(NoteSets, StandAtTheirPlacesWithTheirSettings) {
+  const NoteCase& c = GetParam();
+  KestovaNote* note = noteOf(c);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Name(), c.expanded ? "knExpanded" : "knSuccess");
+  EXPECT_EQ(note->Index(), c.index);
+  EXPECT_EQ(note->geometry(), QRect(c.left, c.top + kHeader, 419, c.expanded ? 83 : 52));
+  EXPECT_EQ(note->Title(), c.title);
+  EXPECT_EQ(note->Type(), c.type);
+  EXPECT_EQ(note->Style(), c.style);
+  EXPECT_EQ(note->BarSize(), c.barSize);
+  EXPECT_EQ(note->BorderSize(), c.borderSize);
+  EXPECT_EQ(note->ButtonText(), c.button);
+  EXPECT_EQ(note->CloseButton(), c.close);
+  EXPECT_EQ(note->Compact(), !c.expanded);
+  EXPECT_EQ(note->AnimationTime(), 500);
+  EXPECT_EQ(note->BorderRadius(), 0);
+  EXPECT_EQ(note->ContentFont(), c.expanded && c.index == 0 ? "" : "System");
+  EXPECT_EQ(note->Content(),
+            "Lorem ipsum dolor sit amet, consectetur adipiscing elit. Donec orci nulla, aliquam et nunc a.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Twelve, NoteSets, ::testing::ValuesIn(kNotes),
+                         [](const auto& info) { return caseName(info.param); });
+
+TEST_F(NoteWindow, TheAutoHeightNoteTakesItsMeasuredHeightAfterPaintsAndAgainWhenWidened) {
+  settle(*w);
+  const int measured = w->knAutoHeight()->Height();
+  EXPECT_GT(measured, 200) << "657 characters at a width of 178";
+  w->Width(w->Width() + 300);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(w->knAutoHeight()->Width(), 178 + 300);
+  settle(*w);
+  EXPECT_LT(w->knAutoHeight()->Height(), measured);
+  EXPECT_GT(w->knAutoHeight()->Height(), 52);
+  for (const NoteCase& c : kNotes) EXPECT_EQ(noteOf(c)->Width(), 419) << caseName(c);
+}
+
+TEST_F(NoteWindow, ACloseGlyphRollsItsNoteToZeroAndLeavesTheOthers) {
+  settle(*w);
+  std::vector<QRect> before;
+  for (KestovaNote* n : twelve()) before.push_back(n->geometry());
+  KestovaNote* error = w->knSuccess(2);
+  // The glyph: 14 wide, one margin from the right edge, centred.
+  testinput::Click(error, {419 - 10 - 7, 26});
+  Advance(500);
+  EXPECT_EQ(error->Height(), 0);
+  Advance(500);
+  EXPECT_EQ(error->Height(), 0) << "nothing rolls it down again";
+  const auto notes = twelve();
+  for (size_t i = 0; i < notes.size(); ++i)
+    if (notes[i] != error) {
+      EXPECT_EQ(notes[i]->geometry(), before[i]) << caseName(kNotes[i]);
+    }
+}
+
+// The colours a note of each type shows: its bar (where it has one) and its
+// body, the most frequent colour over the note.
+struct Look {
+  fw::Color bar, body;
+};
+Look lookOf(NoteType type) {
+  if (type == NoteType::Custom) return {fw::Color::RGB(0xFF, 0x80, 0x80), fw::Color::RGB(0x42, 0x44, 0x4A)};
+  const QMap<NoteType, fw::Color> base = {{NoteType::Information, fw::Color::RGB(0x0D, 0xCA, 0xF0)},
+                                       {NoteType::Success, fw::Color::RGB(0x19, 0x87, 0x54)},
+                                       {NoteType::Warning, fw::Color::RGB(0xFF, 0xC1, 0x07)},
+                                       {NoteType::Error, fw::Color::RGB(0xDC, 0x35, 0x45)}};
+  return {base[type], KestovaColors::Brighten(base[type], 75)};
+}
+
+QColor qcolor(fw::Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+
+QColor dominant(const QImage& image, const QWidget* note, const QWidget* window) {
+  QMap<QRgb, int> counts;
+  for (int y = 1; y < note->height() - 1; y += 2)
+    for (int x = 1; x < note->width() - 1; x += 3) ++counts[PixelOf(image, note, window, x, y).rgb()];
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      best = it.key();
+    }
+  return QColor(best);
+}
+
+class NoteColours : public NoteWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(NoteColours, EachNoteShowsItsTypesColoursTheCustomOnesTheirOwn) {
+  const QImage image = demotest::RenderWindow(w, GetParam());
+  for (const NoteCase& c : kNotes) {
+    SCOPED_TRACE(caseName(c));
+    KestovaNote* note = noteOf(c);
+    const Look look = lookOf(c.type);
+    EXPECT_TRUE(Near(dominant(image, note, w), qcolor(look.body)));
+    const double h = note->height(), mid = h / 2;
+    switch (c.style) {
+      case NoteStyle::LeftBar: EXPECT_TRUE(Near(PixelOf(image, note, w, 3, mid), qcolor(look.bar))); break;
+      case NoteStyle::RightBar: EXPECT_TRUE(Near(PixelOf(image, note, w, 415, mid), qcolor(look.bar))); break;
+      case NoteStyle::TopBar: EXPECT_TRUE(Near(PixelOf(image, note, w, 200, 3), qcolor(look.bar))); break;
+      case NoteStyle::BottomBar: EXPECT_TRUE(Near(PixelOf(image, note, w, 200, h - 3), qcolor(look.bar))); break;
+      case NoteStyle::NoBar: break;
+    }
+  }
+  // The custom notes' text is white: some pixel of the compact one is.
+  KestovaNote* custom = w->knSuccess(3);
+  bool white = false;
+  for (int y = 5; y < 47 && !white; ++y)
+    for (int x = 20; x < 300 && !white; ++x) white = Near(PixelOf(image, custom, w, x, y), QColor(255, 255, 255), 30);
+  EXPECT_TRUE(white);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, NoteColours, ::testing::Values(1.0, 2.0));
+
+}  // namespace
