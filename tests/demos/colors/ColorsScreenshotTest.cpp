@@ -7,9 +7,12 @@
 
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "demos/colors/wndColors.h"
+#include "demos/colors/wndColorsInspectDict.h"
+#include "framework/core/Dictionary.h"
 #include "tests/support/ControlTest.h"
 
 #include <QColor>
+#include <QPointer>
 
 using namespace colordemotest;
 
@@ -115,6 +118,58 @@ TEST_P(ColorsScreenshot, ModuleSwatchesStartTenPointsInPerLevel) {
   EXPECT_EQ(cellPixel(second, modules, element, 0, int(20 * scale), int(12 * scale)), kWhitePx);
   EXPECT_EQ(cellPixel(second, modules, element, 0, int(30 * scale), int(12 * scale)),
             QColor(e.Red(), e.Green(), e.Blue()));
+}
+
+// The inspector's rows: a swatch over the checkerboard, a plate of the
+// readable colour behind the bold text, and two frames on the selected row.
+TEST_P(ColorsScreenshot, InspectorRowsShowPlatesFramesAndTheCheckerboard) {
+  const double scale = GetParam();
+  auto table = fw::New<fw::Dictionary>();
+  table->Value("Navy", fw::Color::RGB(0, 0, 0x80));
+  table->Value("Clear", fw::Color::RGB(255, 255, 0, 255));
+  table->Value("Half", fw::Color::RGB(255, 0, 0, 128));
+  QPointer<wndColorsInspectDict> inspector = new wndColorsInspectDict("Test", table);
+  KestovaListbox& list = *inspector->lstMain();
+  list.ListIndex(2);
+  const QImage image = grabAt(&list, scale);
+  const int s = int(5 * scale);
+  const int pt = int(scale);  // one point in pixels
+
+  // Down the middle of the cell, two points into the plate (its margin above
+  // the text is four): white on navy.
+  auto firstAfter = [&](int64_t row, const QColor& swatch) {
+    const QImage cell = picture(list, row, 0, image);
+    for (int y = 0; y < cell.height(); ++y) {
+      const QColor p = cell.pixelColor(cell.width() / 2, y);
+      if (p != swatch) return cell.pixelColor(cell.width() / 2, y + 2 * pt);
+    }
+    return swatch;
+  };
+  EXPECT_EQ(cellPixel(image, list, 0, 0, 10 * pt, 5 * pt), QColor(0, 0, 0x80));
+  EXPECT_EQ(firstAfter(0, QColor(0, 0, 0x80)), kWhitePx) << "a white plate on a dark colour";
+
+  // Fully transparent: the squares untouched; a light colour gets a black plate.
+  const QImage clear = picture(list, 1, 0, image);
+  EXPECT_EQ(clear.pixelColor(pt, pt), kGreyPx);
+  EXPECT_EQ(clear.pixelColor(s + pt, pt), kWhitePx);
+  EXPECT_EQ(clear.pixelColor(pt, s + pt), kWhitePx);
+  int black = 0;
+  for (int y = 0; y < clear.height(); ++y) black += clear.pixelColor(clear.width() / 2, y) == kBlackPx;
+  EXPECT_GT(black, 8 * pt) << "the black plate";
+
+  // The selected, half-transparent row: black outer and white inner frame,
+  // the checkerboard showing through the red.
+  const QImage half = picture(list, 2, 0, image);
+  EXPECT_EQ(half.pixelColor(0, half.height() / 2), kBlackPx);
+  EXPECT_EQ(half.pixelColor(pt, half.height() / 2), kWhitePx);
+  const QColor overGrey = half.pixelColor(3 * pt, 3 * pt);
+  const QColor overWhite = half.pixelColor(s + 2 * pt, 3 * pt);
+  EXPECT_NE(overGrey, overWhite);
+  EXPECT_GT(overGrey.red(), overGrey.green());
+  EXPECT_GT(overWhite.red(), overWhite.green());
+  // An unselected row has no frame.
+  EXPECT_EQ(picture(list, 0, 0, image).pixelColor(0, half.height() / 2), QColor(0, 0, 0x80));
+  delete inspector.data();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ColorsScreenshot, ::testing::Values(1.0, 2.0),

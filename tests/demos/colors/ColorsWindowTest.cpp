@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopTextField.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -456,6 +457,20 @@ TEST_F(ColorsWindow, ResizingMovesTheStripsRightSideAndStretchesTheModuleList) {
   EXPECT_EQ(modules->Height(), listHeight + 50);
   EXPECT_EQ(w->pgpFunctions()->Height(), 496);
   EXPECT_EQ(table->Height(), 496);
+}
+
+TEST_F(ColorsWindow, ClosingAndOpeningAgainStartsAfresh) {
+  pressColour("Named", "Gold");
+  w->kcpCompare()->ColorValue(kWhite);
+  w->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* again = OpenFromCard<wndColors>(QStringLiteral("Colors"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->selColor(), kBlack);
+  EXPECT_EQ(again->kcpCompare()->ColorValue(), kBlack);
+  EXPECT_EQ(again->pgpFunctions()->SelectedPanelIndex(), wndColors::kIntroductionPage);
+  EXPECT_EQ(ColumnTexts(*again->lstColors(), 1), kModules);
+  EXPECT_EQ(again->lstFunctions()->ListCount(), 0);
 }
 
 // ---- The inspector ---------------------------------------------------------------
