@@ -1,5 +1,6 @@
 #include "demos/colors/ColorDemos.h"
 
+#include "demos/colors/wndColorPicker.h"
 #include "demos/colors/wndColors.h"
 
 namespace ColorDemos {
@@ -12,7 +13,7 @@ Factory make() {
 }  // namespace
 
 std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndColors"), make<wndColors>()}};
+  return {{QStringLiteral("wndColors"), make<wndColors>()}, {QStringLiteral("wndColorPicker"), make<wndColorPicker>()}};
 }
 
 }  // namespace ColorDemos

@@ -10,7 +10,7 @@
 #include "controls/listbox/KestovaListbox.h"
 #include "demos/colors/wndColorsInspectDict.h"
 #include "framework/core/Dictionary.h"
-#include "demos/colors/StubClipboard.h"  // STUB until the framework clipboard arrives
+#include "framework/ui/Clipboard.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPagePanel.h"

@@ -12,15 +12,14 @@
 #include "foundation/colors/KestovaColorsPalettes.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Clipboard.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopTextField.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -369,9 +368,9 @@ TEST_F(ColorsWindow, CopyNameOnAPaletteElementCopiesItsIndexName) {
   expand("Beach");
   const int64_t row = RowOf(*modules, "Index 3");
   modules->ListIndex(row);
-  QGuiApplication::clipboard()->setText("before");
+  fw::Clipboard().Text("before");
   ContextMenu(*modules, "Copy Name");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Index 3");
+  EXPECT_EQ(fw::Clipboard().Text(), "Index 3");
 }
 
 TEST_F(ColorsWindow, CompareRefillsTheTableForTheChosenColourNotTheSelectedRow) {
