@@ -35,6 +35,7 @@
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
+#include "demos/colors/ColorDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ColorDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
