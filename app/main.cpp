@@ -6,6 +6,7 @@
 #include "demos/cards/CardDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
+#include "demos/progress/ProgressDemos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

@@ -37,6 +37,7 @@
 #include "demos/cards/CardDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
+#include "demos/progress/ProgressDemos.h"
 #include "framework/io/SpecialFolder.h"
 #endif
 
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();
