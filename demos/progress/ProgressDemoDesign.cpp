@@ -26,18 +26,12 @@ fw::DesktopCheckBox* NewCheckBox(const QString& name, const QString& caption, in
 }
 
 KestovaColorPicker* NewSwatch(const QString& name, int left, int top, fw::Locks locks) {
+  // Opaque black, no glare and no borders, passing edits on at once are the
+  // swatch's own defaults.
   auto* swatch = fw::Place(new KestovaColorPicker, name, left, top, 20, 20, locks);
-  swatch->ColorValue(fw::Color::RGB(0, 0, 0));
   swatch->Brightness(150);
-  swatch->ShowGlare(false);
   swatch->InnerBorderColor(fw::Color::RGB(255, 255, 255));
-  swatch->ShowInnerBorder(false);
-  swatch->OuterBorderColor(fw::Color::RGB(0, 0, 0));
-  swatch->ShowOuterBorder(false);
-  swatch->RealTime(true);
   swatch->Transparent(true);
-  swatch->AllowFocus(false);
-  swatch->AllowTabs(false);
   return swatch;
 }
 

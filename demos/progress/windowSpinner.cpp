@@ -26,7 +26,6 @@ windowSpinner::windowSpinner(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   Resizeable(false);
   HasMaximizeButton(false);
   HasMinimizeButton(false);
-  HasBackgroundColor(false);
   DefaultLocation(Locations::MainScreen);
 
   buttonStart_ = fw::Place(new fw::DesktopButton(QStringLiteral("Start")), QStringLiteral("buttonStart"), 20, 164,
@@ -41,15 +40,7 @@ windowSpinner::windowSpinner(const fw::Ref<fw::DatabaseRow>& product) : windowPr
 
   spinner1_ = fw::Place(new KestovaSpinner, QStringLiteral("spinner1"), 20, 20, 100, 100, kLeftTop);
   spinner1_->Icon(ProjectPictures::logo_150());
-  spinner1_->AllowFocus(false);
   spinner1_->AllowFocusRing(false);
-  spinner1_->AllowTabs(false);
-  spinner1_->AnimationLength(2500);
-  spinner1_->AnimationType(KestovaSpinner::AnimationTypes::Spin);
-  spinner1_->BorderRadius(0);
-  spinner1_->BorderSize(0);
-  spinner1_->ColorizeIcon(false);
-  spinner1_->IconSize(-1);
   spinner1_->Reverse = false;
   AddControl(spinner1_);
 
@@ -64,16 +55,10 @@ windowSpinner::windowSpinner(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   spinner2_->BorderColor(group(104, 0, 0));
   spinner2_->Icon(ProjectPictures::logo_150());  // the same cached picture
   spinner2_->IconColor(group(41, 255, 54));
-  spinner2_->AllowFocus(false);
-  spinner2_->AllowFocusRing(true);
-  spinner2_->AllowTabs(false);
   spinner2_->AnimationLength(1250);
-  spinner2_->AnimationType(KestovaSpinner::AnimationTypes::Spin);
   spinner2_->BorderRadius(20.0);
   spinner2_->BorderSize(4);
-  spinner2_->ColorizeIcon(false);
   spinner2_->IconSize(20);
-  spinner2_->Reverse = true;
   AddControl(spinner2_);
 }
 

@@ -35,33 +35,13 @@ fw::DesktopLabel* newLabel(const QString& name, const QString& text, int left, i
   return DemoContentDesign::NewLabel(name, text, kBlack, left, top, width, 20, locks);
 }
 
-// The designed settings both bars share; the range, direction and percent
-// sign are each bar's own.
+// The designed settings both bars share where they differ from the bar's
+// defaults; the range, direction and percent sign are each bar's own.
 void designBar(KestovaProgress& bar) {
-  bar.AllowFocus(false);
-  bar.AllowFocusRing(true);
-  bar.AllowTabs(false);
-  bar.BGColorDark(kBlack);
-  bar.BGColorLight(kBlack);
-  bar.Bold(false);
-  bar.BorderColor(kBlack);
-  bar.BorderRadius(0.0);
-  bar.CustomText(QString());
   bar.GradientReflected(true);
-  bar.Italic(false);
-  bar.LockUpdate = false;
-  bar.ProgressColorDark(kBlack);
-  bar.ProgressColorLight(kBlack);
-  bar.ProgressStyle(KestovaProgress::FillStyles::Filled);
-  bar.ProgressTextColorDark(kBlack);
-  bar.ProgressTextColorLight(kBlack);
   bar.ProgressTextFont(QStringLiteral("System"));
-  bar.ProgressTextSize(0);
   bar.ShowProgressText(true);
-  bar.Style(KestovaProgress::Styles::Win9xFlat);
   bar.Transparent(true);
-  bar.Underline(false);
-  bar.UseCustomScheme(false);
 }
 
 fw::DesktopPopupMenu* newMenu(const QString& name, int top, const QStringList& rows) {
@@ -80,7 +60,6 @@ wndProgress::wndProgress(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   MinimumWidth(64);
   MinimumHeight(64);
   HasMaximizeButton(false);
-  HasBackgroundColor(false);
   createControls();
 }
 
@@ -92,11 +71,7 @@ void wndProgress::createControls() {
 
   bar1_ = fw::Place(new KestovaProgress, QStringLiteral("KestovaProgress1"), 8, 9, 284, 21, leftTopRight);
   designBar(*bar1_);
-  bar1_->Direction(KestovaProgress::Directions::Horizontal);
   bar1_->MaximumValue(100);
-  bar1_->MinimumValue(0);
-  bar1_->PercentSign(QStringLiteral("%"));
-  bar1_->Value(0);
   AddControl(bar1_);
 
   bar2_ = fw::Place(new KestovaProgress, QStringLiteral("KestovaProgress2"), 296, 9, 21, 245,
@@ -106,7 +81,6 @@ void wndProgress::createControls() {
   bar2_->MaximumValue(100);
   bar2_->MinimumValue(-100);
   bar2_->PercentSign(QString());
-  bar2_->Value(0);
   AddControl(bar2_);
 
   tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 8, 39, 276, 215, Locks::All);
@@ -220,7 +194,6 @@ void wndProgress::createControls() {
   }
 
   comboBox1_ = fw::Place(new fw::DesktopComboBox, QStringLiteral("ComboBox1"), 120, 177, 155, 22, leftTopRight);
-  comboBox1_->AllowAutoComplete(false);
   tabPanel1_->AddControlToPanel(kValue, comboBox1_);
   // A typed name goes to the bars at every change, partial names included.
   comboBox1_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {

@@ -33,30 +33,22 @@ Frame frameOf(int set, int index) {
   return {index == 7 ? 54 : 190, rowTop + 224, 22, 100};
 }
 
-// The designed settings of member `index` of a set: every bar full, its
-// percentage shown, except member 8's one-space text.
+// The designed settings of member `index` of a set, where they differ from
+// the bar's defaults: every bar full, its percentage shown, except member
+// 8's one-space text.
 void design(KestovaProgress& bar, int set, int index) {
   const bool vertical = set >= 3;
-  bar.AllowFocus(false);
-  bar.AllowTabs(false);
-  bar.Bold(false);
   bar.BorderRadius(vertical ? (index >= 7 ? 22.0 : 20.0) : (index == 8 ? 10.0 : 20.0));
-  bar.CustomText(index == 8 ? QStringLiteral(" ") : QString());
-  bar.Direction(vertical ? KestovaProgress::Directions::Vertical : KestovaProgress::Directions::Horizontal);
+  if (index == 8) bar.CustomText(QStringLiteral(" "));
+  if (vertical) bar.Direction(KestovaProgress::Directions::Vertical);
   bar.GradientReflected(true);
-  bar.Italic(false);
-  bar.LockUpdate = false;
   bar.MaximumValue(100);
   bar.MinimumValue(1);
-  bar.PercentSign(QStringLiteral("%"));
-  bar.ProgressStyle(set == 4 ? KestovaProgress::FillStyles::Blocked : KestovaProgress::FillStyles::Filled);
+  if (set == 4) bar.ProgressStyle(KestovaProgress::FillStyles::Blocked);
   bar.ProgressTextFont(QStringLiteral("System"));
-  bar.ProgressTextSize(0);
   bar.ShowProgressText(true);
-  bar.Style(!vertical && index == 8 ? KestovaProgress::Styles::Gradient : KestovaProgress::Styles::Win9xFlat);
+  if (!vertical && index == 8) bar.Style(KestovaProgress::Styles::Gradient);
   bar.Transparent(true);
-  bar.Underline(false);
-  bar.UseCustomScheme(false);
   bar.Value(100);
 }
 
@@ -81,7 +73,6 @@ wndProgressOverview::wndProgressOverview() {
   MinimumHeight(64);
   Resizeable(false);
   HasMaximizeButton(false);
-  HasBackgroundColor(false);
 
   // Each member takes the style of its index when it opens; the right-hand
   // column's blocks come from there too (its design is filled).

@@ -38,8 +38,6 @@ wndRadialProgress::wndRadialProgress(const fw::Ref<fw::DatabaseRow>& product) : 
   MinimumWidth(24);
   MinimumHeight(24);
   HasMaximizeButton(false);
-  HasMinimizeButton(true);
-  HasBackgroundColor(false);
   createControls();
 }
 
@@ -54,27 +52,12 @@ void wndRadialProgress::createControls() {
   };
 
   gauge_ = fw::Place(new KestovaRadialProgress, QStringLiteral("KestovaRadialProgress1"), 0, 0, 294, 171, Locks::All);
-  gauge_->AllowFocus(false);
-  gauge_->AllowFocusRing(true);
-  gauge_->AllowTabs(false);
-  gauge_->BGColor(kBlack);
-  gauge_->Bold(false);
-  gauge_->BorderColor(kBlack);
-  gauge_->Italic(false);
-  gauge_->Maximum(100);
-  gauge_->Minimum(0);
   gauge_->ShowText(true);
-  gauge_->Style(KestovaRadialProgress::Styles(0));
-  gauge_->TextColor(kBlack);
   gauge_->TextFont(QStringLiteral("System"));
-  gauge_->TextSize(-1);
   gauge_->TextSizeConstraint(50);
   gauge_->Transparent(true);
-  gauge_->Underline(false);
-  gauge_->UseCustomColors(false);
   gauge_->Value(0);
   gauge_->ValueCaption(QStringLiteral("Working..."));
-  gauge_->ValueColor(kBlack);
   AddControl(gauge_);
 
   // Runs from now until the window closes.
@@ -145,7 +128,6 @@ void wndRadialProgress::createControls() {
   tabPanel1_->AddControlToPanel(kTextPage, label(9, "TextFont", 20, 309, 80, kLeftTop));
   pmFont_ = fw::Place(new fw::DesktopComboBox, QStringLiteral("pmFont"), 112, 308, 162, 20,
                       Locks::Left | Locks::Top | Locks::Right);
-  pmFont_->AllowAutoComplete(false);
   pmFont_->AddRow(QStringLiteral("System"));
   pmFont_->SelectedRowIndex(0);
   tabPanel1_->AddControlToPanel(kTextPage, pmFont_);
