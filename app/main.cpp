@@ -8,6 +8,7 @@
 #include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
+#include "demos/progress/ProgressDemos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : NoteDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

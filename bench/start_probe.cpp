@@ -39,6 +39,7 @@
 #include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
+#include "demos/progress/ProgressDemos.h"
 #include "framework/io/SpecialFolder.h"
 #endif
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : NoteDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();
