@@ -36,6 +36,7 @@
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/containers/ContainerDemos.h"
+#include "demos/droptargets/DropTargetDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "framework/io/SpecialFolder.h"
 #endif
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : DropTargetDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();
