@@ -6,6 +6,7 @@
 #include "demos/cards/CardDemos.h"
 #include "demos/colors/ColorDemos.h"
 #include "demos/containers/ContainerDemos.h"
+#include "demos/droptargets/DropTargetDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/progress/ProgressDemos.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : NoteDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : DropTargetDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

@@ -37,6 +37,7 @@
 #include "demos/cards/CardDemos.h"
 #include "demos/colors/ColorDemos.h"
 #include "demos/containers/ContainerDemos.h"
+#include "demos/droptargets/DropTargetDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/progress/ProgressDemos.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : NoteDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : DropTargetDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();

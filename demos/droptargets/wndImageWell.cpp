@@ -1,0 +1,248 @@
+#include "demos/droptargets/wndImageWell.h"
+
+#include "app/shell/FileTypeSets.h"
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/imagewell/KestovaImageWell.h"
+#include "demos/droptargets/DropTargetDesign.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopSlider.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Dialogs.h"
+#include "framework/ui/DragItem.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/ui/Place.h"
+#include "framework/values/Text.h"
+
+using fw::Locks;
+
+using DropTargetDesign::Group;
+
+namespace {
+const fw::Color kWellBlack = fw::Color::RGB(0, 0, 0);
+const fw::Color kWellWhite = fw::Color::RGB(255, 255, 255);
+}  // namespace
+
+wndImageWell::wndImageWell(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
+  // A white group is given, but the window paints no background of its own.
+  BackgroundColor(Group(kWellWhite));
+  Width(kDesignWidth);
+  Height(kDesignHeight);
+  HasMaximizeButton(false);
+  CreateControls();
+}
+
+wndImageWell::~wndImageWell() = default;
+
+// ---- Building ---------------------------------------------------------------------
+// Each control takes its design before its handlers are attached, so no
+// handler runs for an initial value.
+
+fw::DesktopLabel* wndImageWell::addLabel(Page page, const QString& name, int left, int top, int width, int height,
+                                         const QString& text, bool lockTop) {
+  return DropTargetDesign::AddPageLabel(*TabPanel1_, page, name, left, top, width, height, text,
+                                        Locks::Left | (lockTop ? Locks::Top : Locks::Bottom));
+}
+
+fw::DesktopCheckBox* wndImageWell::addCheckBox(Page page, const QString& name, int left, int top, int width,
+                                               const QString& caption, bool lockTop) {
+  auto* box = fw::Place(new fw::DesktopCheckBox(caption), name, left, top, width, 20,
+                        Locks::Left | (lockTop ? Locks::Top : Locks::Bottom));
+  TabPanel1_->AddControlToPanel(page, box);
+  return box;
+}
+
+fw::DesktopTextField* wndImageWell::addTextField(Page page, const QString& name, int left, int top, int width,
+                                                 const QString& text, bool stretch) {
+  auto* field = fw::Place(new fw::DesktopTextField, name, left, top, width, 22,
+                          Locks::Left | Locks::Bottom | (stretch ? Locks::Right : Locks::None));
+  field->BackgroundColor(Group(kWellWhite));
+  field->TextColor(Group(kWellBlack));
+  field->Text(text);
+  TabPanel1_->AddControlToPanel(page, field);
+  return field;
+}
+
+fw::DesktopSlider* wndImageWell::addSlider(const QString& name, int left, int top, int width) {
+  auto* slider = fw::Place(new fw::DesktopSlider, name, left, top, width, 22, Locks::Left | Locks::Right | Locks::Bottom);
+  slider->MinimumValue(0);
+  slider->MaximumValue(100);
+  slider->Value(50);
+  slider->LineStep(1);
+  slider->PageStep(20);
+  slider->AllowLiveScrolling(true);
+  return slider;
+}
+
+KestovaColorPicker* wndImageWell::addSwatch(Page page, const QString& name, int left, int top, int side,
+                                            bool lockTop) {
+  KestovaColorPicker* swatch =
+      DropTargetDesign::AddPageSwatch(*TabPanel1_, page, name, left, top, side,
+                                      Locks::Left | (lockTop ? Locks::Top : Locks::Bottom), kWellBlack, kWellWhite, false);
+  swatch->AllowFocusRing(true);
+  swatch->AllowTabs(false);
+  return swatch;
+}
+
+void wndImageWell::CreateControls() {
+  TabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 20, 173, 647, 294,
+                         Locks::Left | Locks::Right | Locks::Bottom);
+  TabPanel1_->TabDefinition(QStringLiteral("General\nCaption\nGrid"));
+  AddControl(TabPanel1_);
+
+  // Page "Caption": the opacity slider and its caption first, as designed.
+  sldCaptionOpacity_ = addSlider(QStringLiteral("sldCaptionOpacity"), 180, 402, 420);
+  TabPanel1_->AddControlToPanel(Caption, sldCaptionOpacity_);
+  sldCaptionOpacity_->ValueChanged = [this] {
+    lblCapOp_->Text(QString::number(sldCaptionOpacity_->Value()));
+    KestovaImageWell1_->CaptionOpacity(sldCaptionOpacity_->Value());
+  };
+  Label1_ = addLabel(Caption, QStringLiteral("Label1"), 40, 402, 130, 22, QStringLiteral("CaptionOpacity"));
+  CheckBox4_ = addCheckBox(Caption, QStringLiteral("CheckBox4"), 40, 312, 250, QStringLiteral("ShowZoomInCaption"));
+  CheckBox4_->ValueChanged = [this] { KestovaImageWell1_->ShowZoomInCaption(CheckBox4_->Value()); };
+  CheckBox3_ = addCheckBox(Caption, QStringLiteral("CheckBox3"), 40, 288, 250, QStringLiteral("ShowOpenInCaption"));
+  CheckBox3_->ValueChanged = [this] { KestovaImageWell1_->ShowOpenInCaption(CheckBox3_->Value()); };
+  CheckBox2_ = addCheckBox(Caption, QStringLiteral("CheckBox2"), 40, 264, 250, QStringLiteral("ShowCaptionOnHover"));
+  CheckBox2_->ValueChanged = [this] { KestovaImageWell1_->ShowCaptionOnHover(CheckBox2_->Value()); };
+  chkCaption_ = addCheckBox(Caption, QStringLiteral("chkCaption"), 40, 240, 250, QStringLiteral("ShowCaption"));
+  chkCaption_->ValueChanged = [this] { KestovaImageWell1_->ShowCaption(chkCaption_->Value()); };
+  StaticText1_ = addLabel(Caption, QStringLiteral("StaticText1"), 40, 210, 100, 22, QStringLiteral("Caption:"));
+  EditField1_ = addTextField(Caption, QStringLiteral("EditField1"), 144, 210, 503, QString(), true);
+  EditField1_->TextChanged = [this] { KestovaImageWell1_->Caption(EditField1_->Text()); };
+  lblCapOp_ = DropTargetDesign::AddPageLabel(*TabPanel1_, Caption, QStringLiteral("lblCapOp"), 610, 402, 37, 22,
+                                             QStringLiteral("50"), Locks::Right | Locks::Bottom);
+
+  // Page "General".
+  Label3_ = addLabel(General, QStringLiteral("Label3"), 40, 270, 170, 22, QStringLiteral("SmallKeyboardMovement:"));
+  Label2_ = addLabel(General, QStringLiteral("Label2"), 40, 240, 170, 22, QStringLiteral("LargeKeyboardMovement:"));
+  // As designed, no handler: the box leaves the well's keyboard movement alone.
+  chkKeyboard_ =
+      addCheckBox(General, QStringLiteral("chkKeyboard"), 40, 210, 250, QStringLiteral("EnableKeyboardMovement"));
+  CheckBox6_ = addCheckBox(General, QStringLiteral("CheckBox6"), 40, 330, 96, QStringLiteral("Border"));
+  CheckBox6_->ValueChanged = [this] { KestovaImageWell1_->Border(CheckBox6_->Value()); };
+  CheckBox5_ = addCheckBox(General, QStringLiteral("CheckBox5"), 40, 302, 250, QStringLiteral("AllowDrag"));
+  CheckBox5_->ValueChanged = [this] { KestovaImageWell1_->AllowDrag(CheckBox5_->Value()); };
+  txtSmallChange_ = addTextField(General, QStringLiteral("txtSmallChange"), 220, 270, 80, QStringLiteral("10"));
+  txtSmallChange_->TextChanged = [this] { KestovaImageWell1_->SmallKeyboardMovement(stepOf(*txtSmallChange_)); };
+  txtLargeChange_ = addTextField(General, QStringLiteral("txtLargeChange"), 220, 240, 80, QStringLiteral("1"));
+  txtLargeChange_->TextChanged = [this] { KestovaImageWell1_->LargeKeyboardMovement(stepOf(*txtLargeChange_)); };
+
+  // Page "Grid".
+  sldGridOpacity_ = addSlider(QStringLiteral("sldGridOpacity"), 180, 302, 420);
+  TabPanel1_->AddControlToPanel(Grid, sldGridOpacity_);
+  sldGridOpacity_->ValueChanged = [this] {
+    lblGridOp_->Text(QString::number(sldGridOpacity_->Value()));
+    KestovaImageWell1_->GridOpacity(sldGridOpacity_->Value());
+  };
+  Label6_ = addLabel(Grid, QStringLiteral("Label6"), 40, 302, 130, 22, QStringLiteral("GridOpacity"));
+  lblGridOp_ = DropTargetDesign::AddPageLabel(*TabPanel1_, Grid, QStringLiteral("lblGridOp"), 610, 302, 37, 22,
+                                              QStringLiteral("50"), Locks::Right | Locks::Bottom);
+  cpGrid_ = addSwatch(Grid, QStringLiteral("cpGrid"), 180, 270, 22, false);
+  cpGrid_->ColorChange = [this] { KestovaImageWell1_->GridColor(cpGrid_->ColorValue()); };
+  Label5_ = addLabel(Grid, QStringLiteral("Label5"), 40, 270, 130, 22, QStringLiteral("GridColor:"));
+  chkGrid_ = addCheckBox(Grid, QStringLiteral("chkGrid"), 40, 210, 250, QStringLiteral("ShowGrid"));
+  chkGrid_->ValueChanged = [this] { KestovaImageWell1_->ShowGrid(chkGrid_->Value()); };
+  Label4_ = addLabel(Grid, QStringLiteral("Label4"), 40, 240, 130, 22, QStringLiteral("GridSize:"));
+  txtGridSize_ = addTextField(Grid, QStringLiteral("txtGridSize"), 180, 240, 80, QStringLiteral("10"));
+  txtGridSize_->TextChanged = [this] { KestovaImageWell1_->GridSize(stepOf(*txtGridSize_)); };
+
+  // The caption colours, back on page "Caption".
+  cpCaptionBG_ = addSwatch(Caption, QStringLiteral("cpCaptionBG"), 180, 340, 22, false);
+  cpCaptionBG_->ColorChange = [this] { KestovaImageWell1_->CaptionBGColor(cpCaptionBG_->ColorValue()); };
+  Label7_ = addLabel(Caption, QStringLiteral("Label7"), 40, 340, 130, 22, QStringLiteral("CaptionBGColor:"));
+  cpCaptionFore_ = addSwatch(Caption, QStringLiteral("cpCaptionFore"), 180, 370, 22, false);
+  cpCaptionFore_->ColorChange = [this] { KestovaImageWell1_->CaptionForeColor(cpCaptionFore_->ColorValue()); };
+  Label8_ = addLabel(Caption, QStringLiteral("Label8"), 40, 370, 130, 22, QStringLiteral("CaptionForeColor:"));
+
+  // The border and background swatches of page "General", and snapping.
+  colBorder_ = addSwatch(General, QStringLiteral("colBorder"), 140, 330, 20, true);
+  colBorder_->ColorChange = [this] { KestovaImageWell1_->BorderColor(colBorder_->ColorValue()); };
+  Label9_ = addLabel(General, QStringLiteral("Label9"), 40, 360, 96, 20, QStringLiteral("BGColor:"), true);
+  colBG_ = addSwatch(General, QStringLiteral("colBG"), 140, 360, 20, true);
+  colBG_->ColorChange = [this] { KestovaImageWell1_->BGColor(colBG_->ColorValue()); };
+  CheckBox1_ = addCheckBox(Grid, QStringLiteral("CheckBox1"), 40, 334, 250, QStringLiteral("SnapToGrid"), true);
+  CheckBox1_->ValueChanged = [this] { KestovaImageWell1_->SnapToGrid(CheckBox1_->Value()); };
+
+  // The well, last: every handler above finds it once the window is open.
+  auto* well = fw::Place(new KestovaImageWell, QStringLiteral("KestovaImageWell1"), 20, 14, 647, 147, Locks::All);
+  AddControl(well);
+  well->AllowDrag(true);
+  well->AllowFocus(false);
+  well->AllowFocusRing(true);
+  well->AllowTabs(false);
+  well->BGColor(kWellWhite);
+  well->Border(true);
+  well->BorderColor(fw::Color::RGB(0xCC, 0xCC, 0xCC));
+  well->Caption(QString());
+  well->CaptionBGColor(fw::Color::RGB(0x00, 0x00, 0x9A));
+  well->CaptionForeColor(kWellWhite);
+  well->CaptionOpacity(50);
+  well->EnableKeyboardMovement(true);
+  well->GridColor(kWellBlack);
+  well->GridOpacity(50);
+  well->GridSize(5);
+  well->ImageX(0);
+  well->ImageY(0);
+  well->LargeKeyboardMovement(10);
+  well->ShowCaption(true);
+  well->ShowCaptionOnHover(true);
+  well->ShowGrid(true);
+  well->ShowOpenInCaption(true);
+  well->ShowZoomInCaption(true);
+  well->SmallKeyboardMovement(1);
+  well->SnapToGrid(true);
+  well->Transparent(true);
+  well->ZoomLevel(0);
+  KestovaImageWell1_ = well;
+  well->ClickOpen = [this] { KestovaImageWell1_ClickOpen(); };
+  well->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { KestovaImageWell1_DropObject(item); };
+  well->Opening = [this] { KestovaImageWell1_Opening(); };
+}
+
+// ---- Handlers ---------------------------------------------------------------------
+
+int wndImageWell::stepOf(const fw::DesktopTextField& field) { return fw::TruncToInt(fw::Val(field.Text())); }
+
+void wndImageWell::KestovaImageWell1_Opening() {
+  KestovaImageWell1_->AcceptPictureDrop();
+  KestovaImageWell1_->AcceptFileDrop(ImageWellDropTypes::All());
+}
+
+void wndImageWell::KestovaImageWell1_ClickOpen() {
+  fw::OpenDialog dialog;
+  if (const fw::Ref<fw::FileType> supported = ImageWellDropTypes::Supported()) dialog.Filter(supported->ToString());
+  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
+  if (!file) return;  // cancelled
+  loadPicture(file);
+}
+
+// Only the item the drop delivers counts: of several files, the first. A
+// picture wins over a file when the item carries both.
+void wndImageWell::KestovaImageWell1_DropObject(fw::DragItem& item) {
+  if (item.PictureAvailable()) {
+    KestovaImageWell1_->Image(item.Picture());
+    return;
+  }
+  const fw::Ref<fw::FolderItem> file = item.FolderItem();
+  if (!file) return;
+  loadPicture(file);
+}
+
+void wndImageWell::loadPicture(const fw::Ref<fw::FolderItem>& file) {
+  fw::Ref<fw::Picture> picture;
+  try {
+    picture = fw::Picture::Open(file->NativePath());
+  } catch (const fw::RuntimeException&) {
+    // Unreadable or no picture: the well keeps what it showed.
+    fw::MessageBox(QStringLiteral("\"%1\" could not be opened as a picture.").arg(file->Name()));
+    return;
+  }
+  KestovaImageWell1_->Image(picture);
+  KestovaImageWell1_->Caption(file->Name());
+}
