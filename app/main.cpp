@@ -4,6 +4,7 @@
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
+#include "demos/choices/ChoiceDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

@@ -35,6 +35,7 @@
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
+#include "demos/choices/ChoiceDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "framework/io/SpecialFolder.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();
