@@ -19,11 +19,11 @@ namespace {
 
 fw::Color rgb(int r, int g, int b) { return fw::Color::RGB(r, g, b); }
 
-// The strip's own colours and page texts, which show once SystemStyle is off.
+// The strip's own colours and page texts, which show once SystemStyle is off
+// (it starts on); the fonts and the corner radius keep the control's own.
 void designColours(KestovaPagination& p) {
   p.BackgroundColor(rgb(255, 255, 255));
   p.BorderColor(rgb(192, 192, 192));
-  p.BorderRadius(0);
   const fw::Color navFill = rgb(128, 128, 255), navFillHover = rgb(128, 0, 64);
   const fw::Color navArrow = rgb(128, 255, 255), navArrowHover = rgb(255, 255, 255);
   p.ButtonFirstBGColor(navFill);
@@ -48,14 +48,8 @@ void designColours(KestovaPagination& p) {
   p.PageTextColor(rgb(255, 255, 255));
   p.PageTextColorHover(rgb(255, 255, 255));
   p.PageTextColorSelected(rgb(255, 255, 255));
-  p.PageTextBold(false);
   p.PageTextBoldHover(true);
-  p.PageTextBoldSelected(false);
-  const QString font = QStringLiteral("System");
-  p.PageTextFont(font);
-  p.PageTextFontHover(font);
-  p.PageTextFontSelected(font);
-  // 0: the control's own size.
+  // 0 draws at 12 points.
   p.PageTextSize(0);
   p.PageTextSizeHover(0);
   p.PageTextSizeSelected(0);
@@ -86,9 +80,6 @@ wndPagination::wndPagination(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   gpDemo_->CurrentPage(1);
   gpDemo_->NumberOfPages(10);
   gpDemo_->VisiblePages(5);
-  gpDemo_->SystemStyle(true);
-  gpDemo_->AllowFocus(false);
-  gpDemo_->AllowTabs(false);
   AddControl(gpDemo_);
   gpDemo_->Change = [this] { gpDemo_Change(); };
 
