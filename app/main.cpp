@@ -5,6 +5,7 @@
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/colors/ColorDemos.h"
+#include "demos/choices/ChoiceDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/droptargets/DropTargetDemos.h"
 #include "demos/icons/IconDemos.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : DropTargetDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

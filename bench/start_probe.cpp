@@ -36,6 +36,7 @@
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/colors/ColorDemos.h"
+#include "demos/choices/ChoiceDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/droptargets/DropTargetDemos.h"
 #include "demos/icons/IconDemos.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : DropTargetDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();

@@ -1,0 +1,197 @@
+#include "demos/choices/wndOptionBox.h"
+
+#include "app/shell/ProjectPictures.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/Place.h"
+
+using fw::Locks;
+using BoxType = KestovaOptionBox::Types;
+using BoxValue = KestovaOptionBox::Values;
+using BoxPosition = KestovaOptionBox::Positions;
+
+namespace {
+
+// One member of gobGroup as designed; the two groups differ only in their
+// canvas, look, caption, name and values.
+struct MemberDesign {
+  int top, height;
+  BoxPosition position;
+  bool enabled;
+  // The first member keeps the box's own (empty) font.
+  bool systemFont;
+};
+constexpr MemberDesign kMembers[5] = {
+    {237, 21, BoxPosition::Left, false, false}, {270, 22, BoxPosition::Right, true, true},
+    {304, 22, BoxPosition::Left, true, true},   {338, 22, BoxPosition::Right, true, true},
+    {372, 22, BoxPosition::Left, true, true},
+};
+// Two checked and, in each group, one indeterminate member: the start state
+// shows what a group does with states a click would never leave.
+constexpr BoxValue kRadioValues[5] = {BoxValue::Checked, BoxValue::Indeterminate, BoxValue::Unchecked, BoxValue::Checked,
+                                    BoxValue::Unchecked};
+constexpr BoxValue kCheckValues[5] = {BoxValue::Checked, BoxValue::Checked, BoxValue::Unchecked, BoxValue::Indeterminate,
+                                    BoxValue::Unchecked};
+
+constexpr int kMemberWidth = 105;
+constexpr int kCanvasTop = 217, kCanvasWidth = 145, kCanvasHeight = 193;
+
+}  // namespace
+
+wndOptionBox::wndOptionBox(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
+  BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
+  Width(kDesignWidth);
+  Height(kDesignHeight);
+
+  gobCheck_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCheck"), 20, 20, 145, 22,
+                     QStringLiteral("Checkbox"), BoxType::Checkbox, BoxPosition::Right);
+  gobCheck_->LockRight(true);
+  gobCheck_->Clicked = [this] { gobCheck_Clicked(*gobCheck_); };
+
+  gobRadio_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobRadio"), 20, 61, 145, 22,
+                     QStringLiteral("RadioButton"), BoxType::RadioButton, BoxPosition::Left);
+  gobRadio_->LockRight(true);
+  gobRadio_->Clicked = [this] { gobRadio_Clicked(*gobRadio_); };
+
+  btnCheckInd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Set Indeterminate")), QStringLiteral("btnCheckInd"),
+                           177, 20, 156, 22, Locks::Top | Locks::Right);
+  btnCheckInd_->Pressed = [this] { btnCheckInd_Pressed(); };
+  AddControl(btnCheckInd_);
+  btnRadioInd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Set Indeterminate")), QStringLiteral("btnRadioInd"),
+                           177, 61, 156, 22, Locks::Top | Locks::Right);
+  btnRadioInd_->Pressed = [this] { btnRadioInd_Pressed(); };
+  AddControl(btnRadioInd_);
+
+  gobCustom_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCustom"), 20, 100, 145, 22,
+                      QStringLiteral("Custom Colors"), BoxType::Custom, BoxPosition::Right);
+  customLook(gobCustom_);
+  gobCustom_->LockTop(false);
+  gobCustom_->LockBottom(true);
+
+  // The small boxes have empty handlers: they behave as the control alone.
+  gobCheckSmall_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCheckSmall"), 122, 141, 12, 12, QString(),
+                          BoxType::Checkbox, BoxPosition::Left);
+  gobRadioSmall_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobRadioSmall"), 156, 141, 12, 12, QString(),
+                          BoxType::RadioButton, BoxPosition::Left);
+
+  chkEnabled_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Enabled")), QStringLiteral("chkEnabled"), 20, 165,
+                          117, 20, Locks::Left | Locks::Top);
+  AddControl(chkEnabled_);
+  chkEnabled_->ValueChanged = [this] { chkEnabled_ValueChanged(); };
+
+  pmType_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmType"), 177, 100, 156, 22,
+                      Locks::Left | Locks::Bottom);
+  pmType_->AddAllRows({QStringLiteral("Checkbox"), QStringLiteral("RadioButton"), QStringLiteral("Custom")});
+  pmType_->SelectedRowIndex(0);
+  AddControl(pmType_);
+  pmType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmType_SelectionChanged(); };
+
+  gobCustom1_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCustom1"), 191, 141, 12, 12, QString(),
+                       BoxType::Custom, BoxPosition::Right);
+  customLook(gobCustom1_);
+  gobCustom1_->Clicked = [this] { gobCustom1_Clicked(*gobCustom1_); };
+
+  label1_ = addLabel(QStringLiteral("Label1"), 20, QStringLiteral("Radio Group"));
+  label2_ = addLabel(QStringLiteral("Label2"), 191, QStringLiteral("Check Group"));
+
+  canvas1_ = addCanvas(QStringLiteral("Canvas1"), 20);
+  addGroup(canvas1_, 4, 0, 40, BoxType::RadioButton, QStringLiteral("RadioButton"), QStringLiteral("DemoGroup"));
+  canvas2_ = addCanvas(QStringLiteral("Canvas2"), 191);
+  addGroup(canvas2_, 9, 5, 211, BoxType::Checkbox, QStringLiteral("Checkbox"), QStringLiteral("DemoGroupCheck"));
+}
+
+wndOptionBox::~wndOptionBox() = default;
+
+KestovaOptionBox* wndOptionBox::addBox(fw::ControlParent* parent, KestovaOptionBox* box, const QString& name,
+                                       int left, int top, int width, int height, const QString& caption, BoxType type,
+                                       BoxPosition position) {
+  fw::Place(box, name, left, top, width, height, Locks::Left | Locks::Top);
+  box->Transparent(true);
+  box->SystemColors(true);
+  box->Caption(caption);
+  box->Type(type);
+  box->ValuePosition(position);
+  parent->AddControl(box);
+  return box;
+}
+
+void wndOptionBox::customLook(KestovaOptionBox* box) {
+  box->IconChecked(ProjectPictures::imgArrowRight2018());
+  box->IconUnchecked(ProjectPictures::imgCog2018());
+  box->SystemColors(false);
+  box->BackgroundColor(fw::Color::RGB(128, 128, 128));
+  box->BorderColor(fw::Color::RGB(255, 128, 0));
+  box->TextColor(fw::Color::RGB(255, 0, 0));
+  box->ValueColor(fw::Color::RGB(255, 128, 0));
+}
+
+fw::DesktopCanvas* wndOptionBox::addCanvas(const QString& name, int left) {
+  // A holder only: it draws nothing and lets the window show through.
+  auto* canvas =
+      fw::Place(new fw::DesktopCanvas, name, left, kCanvasTop, kCanvasWidth, kCanvasHeight, Locks::Left | Locks::Top);
+  canvas->Transparent(true);
+  AddControl(canvas);
+  return canvas;
+}
+
+fw::DesktopLabel* wndOptionBox::addLabel(const QString& name, int left, const QString& text) {
+  auto* label = new fw::DesktopLabel(text);
+  label->TextColor(fw::Color::RGB(0, 0, 0));
+  fw::Place(label, name, left, 197, 100, 20, Locks::Left | Locks::Top);
+  label->Bold(true);
+  AddControl(label);
+  return label;
+}
+
+void wndOptionBox::addGroup(fw::DesktopCanvas* canvas, int first, int last, int left, BoxType type,
+                            const QString& caption, const QString& groupName) {
+  const int base = last;
+  const BoxValue* values = type == BoxType::RadioButton ? kRadioValues : kCheckValues;
+  for (int index = first; index >= last; --index) {
+    const MemberDesign& d = kMembers[index - base];
+    auto* member = addBox(canvas, new gobGroup(index), QStringLiteral("gobGroup"), left, d.top, kMemberWidth,
+                          d.height, caption, type, d.position);
+    member->Value(values[index - base]);
+    member->RadioGroupName(groupName);
+    if (d.systemFont) member->TextFont(QStringLiteral("System"));
+    member->Enabled(d.enabled);
+    group_.Add(member);
+  }
+}
+
+// ---- Handlers ---------------------------------------------------------------------
+
+void wndOptionBox::gobCheck_Clicked(KestovaOptionBox& sender) {
+  if (sender.Value() == BoxValue::Indeterminate) sender.Value(BoxValue::Unchecked);
+}
+
+void wndOptionBox::gobRadio_Clicked(KestovaOptionBox& sender) { gobCheck_Clicked(sender); }
+
+void wndOptionBox::btnCheckInd_Pressed() { gobCheck_->Value(BoxValue::Indeterminate); }
+
+void wndOptionBox::btnRadioInd_Pressed() { gobRadio_->Value(BoxValue::Indeterminate); }
+
+void wndOptionBox::chkEnabled_ValueChanged() {
+  const bool on = chkEnabled_->Value();
+  for (KestovaOptionBox* box : {gobCheck_, gobCheckSmall_, gobCustom_, gobRadio_, gobRadioSmall_}) box->Enabled(on);
+}
+
+void wndOptionBox::pmType_SelectionChanged() {
+  const int row = pmType_->SelectedRowIndex();
+  // The rows are the looks in order; no row chosen leaves the look.
+  if (row < 0) return;
+  gobCustom_->Type(BoxType(row));
+}
+
+void wndOptionBox::gobCustom1_Clicked(KestovaOptionBox& sender) {
+  if (sender.Type() != BoxType::Custom) return;
+  switch (sender.Value()) {
+    case BoxValue::Unchecked: sender.Value(BoxValue::Checked); break;
+    case BoxValue::Checked: sender.Value(BoxValue::Indeterminate); break;
+    case BoxValue::Indeterminate: sender.Value(BoxValue::Unchecked); break;
+  }
+}
