@@ -34,6 +34,7 @@
 #include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
+#include "demos/button/ButtonDemos.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "framework/io/SpecialFolder.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ButtonDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();
