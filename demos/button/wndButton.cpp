@@ -199,6 +199,18 @@ fw::DesktopGroupBox* wndButton::addGroupBox(int number, int page, int left, int 
   return box;
 }
 
+void wndButton::setStatePictures(KestovaButton& button, const fw::Ref<fw::Picture>& picture,
+                                 const fw::Ref<fw::Picture>& picture2x) {
+  button.PictureDisabled(picture);
+  button.PictureDisabled2X(picture2x);
+  button.PictureDown(picture);
+  button.PictureDown2X(picture2x);
+  button.PictureNormal(picture);
+  button.PictureNormal2X(picture2x);
+  button.PictureOver(picture);
+  button.PictureOver2X(picture2x);
+}
+
 KestovaButton* wndButton::addPreset(int number, fw::DesktopGroupBox* frame, int left, int top, int64_t style,
                                     int picture) {
   using PictureFn = ProjectPictures::PictureRef (*)();
@@ -206,14 +218,7 @@ KestovaButton* wndButton::addPreset(int number, fw::DesktopGroupBox* frame, int 
   static constexpr PictureFn k2x[3] = {&ProjectPictures::open2x, &ProjectPictures::cut2x, &ProjectPictures::save2x};
   auto* b = new KestovaButton;
   // The same picture in every state; the state shows in the style's drawing.
-  b->PictureDisabled(k1x[picture]());
-  b->PictureDisabled2X(k2x[picture]());
-  b->PictureDown(k1x[picture]());
-  b->PictureDown2X(k2x[picture]());
-  b->PictureNormal(k1x[picture]());
-  b->PictureNormal2X(k2x[picture]());
-  b->PictureOver(k1x[picture]());
-  b->PictureOver2X(k2x[picture]());
+  setStatePictures(*b, k1x[picture](), k2x[picture]());
   fw::Place(b, QStringLiteral("KestovaButton%1").arg(number), left, top, kPresetSide, kPresetSide);
   b->Style(KestovaButton::Styles(style));
   b->ShowFocusRect(true);
@@ -234,14 +239,7 @@ KestovaButton* wndButton::addPreset(int number, fw::DesktopGroupBox* frame, int 
 void wndButton::CreateControls0() {
   {
     auto* b = new KestovaButton;
-    b->PictureDisabled(ProjectPictures::cut());
-    b->PictureDisabled2X(ProjectPictures::cut2x());
-    b->PictureDown(ProjectPictures::cut());
-    b->PictureDown2X(ProjectPictures::cut2x());
-    b->PictureNormal(ProjectPictures::cut());
-    b->PictureNormal2X(ProjectPictures::cut2x());
-    b->PictureOver(ProjectPictures::cut());
-    b->PictureOver2X(ProjectPictures::cut2x());
+    setStatePictures(*b, ProjectPictures::cut(), ProjectPictures::cut2x());
     fw::Place(b, QStringLiteral("KestovaButton1"), 181, 10, 175, 43, Locks::All);
     b->Text(QStringLiteral("&Kestova&Button\nRocks!"));
     b->Style(KestovaButton::Styles::Windows32Bit);

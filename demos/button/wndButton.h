@@ -40,6 +40,7 @@ class DesktopGroupBox;
 class DesktopLabel;
 class DesktopListBox;
 class DesktopMenuItem;
+class Picture;
 class DesktopPopupMenu;
 class DesktopTabPanel;
 class DesktopTextArea;
@@ -242,6 +243,11 @@ class wndButton : public windowProductDemo {
   // left).
   void addToolbar(int box, int left, int top, int height, const QString& caption, int64_t style,
                   std::array<int, 3> numbers);
+
+  // The four state pictures and their high-resolution twins, in the order
+  // disabled, down, normal, over (each 1x one before its twin).
+  static void setStatePictures(KestovaButton& button, const fw::Ref<fw::Picture>& picture,
+                               const fw::Ref<fw::Picture>& picture2x);
 
   // ---- Log ----------------------------------------------------------------------
   // One row at the end of lstEvents, then the newest row scrolled into view.

@@ -122,17 +122,8 @@ void wndButton::chkPic_ValueChanged(fw::DesktopCheckBox* sender) {
   // The 2x pictures go with the 1x ones: left alone, a high-resolution
   // screen would keep drawing the picture after it was cleared.
   const bool on = sender->Value();
-  const fw::Ref<fw::Picture> picture = on ? ProjectPictures::cut() : nullptr;
-  const fw::Ref<fw::Picture> picture2x = on ? ProjectPictures::cut2x() : nullptr;
-  KestovaButton* b = KestovaButton1();
-  b->PictureDisabled(picture);
-  b->PictureDisabled2X(picture2x);
-  b->PictureDown(picture);
-  b->PictureDown2X(picture2x);
-  b->PictureNormal(picture);
-  b->PictureNormal2X(picture2x);
-  b->PictureOver(picture);
-  b->PictureOver2X(picture2x);
+  setStatePictures(*KestovaButton1(), on ? ProjectPictures::cut() : nullptr,
+                   on ? ProjectPictures::cut2x() : nullptr);
 }
 
 void wndButton::fldText_TextChanged(fw::DesktopTextArea* sender) { KestovaButton1()->Text(sender->Text()); }
