@@ -78,6 +78,16 @@ TEST_F(ButtonWindowLayout, OpensWithTheHeaderAboveTheFiveWindowControls) {
   EXPECT_EQ(BoundsOf(w->pmStyle()), (Bounds{166, 121 + 74, 259, 20}));
   EXPECT_EQ(BoundsOf(w->KestovaButton30()), (Bounds{170, 193 + 74, 28, 28}));
   EXPECT_EQ(w->TabPanel1()->SelectedPanelIndex(), 0) << "opens on \"General\"";
+  // Each settings control on its page; only the first page's show.
+  const std::pair<fw::DesktopUIControl*, int> pages[] = {
+      {w->chkPic(), 0},   {w->pmStyle(), 0},  {w->fldText(), 1},     {w->pmFont(), 1},      {w->cpBG(), 2},
+      {w->StaticText13(), 2}, {w->GroupBox1(), 3}, {w->chkDisable(), 3}, {w->GroupBox11(), 4}, {w->StaticText16(), 4}};
+  for (const auto& [control, page] : pages) {
+    SCOPED_TRACE(control->Name().toStdString());
+    EXPECT_EQ(control->PanelIndex(), page);
+    EXPECT_EQ(control->isVisible(), page == 0);
+  }
+  EXPECT_EQ(w->KestovaButton1()->PanelIndex(), -1);
   EXPECT_EQ(w->lstEvents()->RowCount(), 0);
   EXPECT_EQ(w->lstEvents()->ColumnCount(), 1);
   EXPECT_FALSE(w->lstEvents()->HasHeader());
