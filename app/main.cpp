@@ -5,6 +5,7 @@
 #include "app/shell/Startup.h"
 #include "demos/button/ButtonDemos.h"
 #include "demos/cards/CardDemos.h"
+#include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ButtonDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
