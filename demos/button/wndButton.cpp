@@ -12,7 +12,6 @@
 #include "app/shell/ProjectPictures.h"
 #include "controls/button/KestovaButton.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
-#include "demos/button/TabPanelStandIn.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -20,6 +19,7 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Place.h"
@@ -259,8 +259,7 @@ void wndButton::CreateControls0() {
 
   TabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 14, 55, 509, 291,
                          Locks::Left | Locks::Right | Locks::Bottom);
-  SetUpTabPanelPages(*TabPanel1_, {QStringLiteral("General"), QStringLiteral("Text"), QStringLiteral("Colors"),
-                                   QStringLiteral("Toolbars"), QStringLiteral("Groupable Styles")});
+  TabPanel1_->TabDefinition(QStringLiteral("General\nText\nColors\nToolbars\nGroupable Styles"));
   AddControl(TabPanel1_);
 
   chkFocusRect_ = addCheckBox(QStringLiteral("chkFocusRect"), kGeneral, 156, 169, 193, QStringLiteral("Show Focus Rect"));

@@ -10,12 +10,12 @@
 #include "controls/button/KestovaButton.h"
 #include "framework/core/System.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
-#include "demos/button/TabPanelStandIn.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopGroupBox.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTabPanel.h"
 
 #include <QApplication>
 #include <QImage>
@@ -59,11 +59,8 @@ class ButtonWindowTest : public demotest::DemoFromMainWindow {
     return w;
   }
 
-  static QStringList Rows(const fw::DesktopListBox& list) {
-    QStringList rows;
-    for (int64_t i = 0; i < list.RowCount(); ++i) rows << list.CellTextAt(i, 0);
-    return rows;
-  }
+  // The log's rows (one column each).
+  static QStringList Rows(const fw::DesktopListBox& list) { return demotest::RowsAsText(list); }
 
   std::function<void(wndButton&)> beforeOpening;
 

@@ -7,7 +7,6 @@
 
 #include "tests/support/Input.h"
 
-#include "demos/button/TabPanelStandIn.h"
 
 using namespace buttondemotest;
 

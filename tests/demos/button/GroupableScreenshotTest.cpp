@@ -6,7 +6,6 @@
 #include "ButtonDemoTestSupport.h"
 
 #include "app/shell/ProjectPictures.h"
-#include "demos/button/TabPanelStandIn.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopGroupBox.h"
 

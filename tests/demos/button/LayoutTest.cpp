@@ -6,7 +6,6 @@
 #include "ButtonDemoTestSupport.h"
 
 #include "controls/colorpicker/KestovaColorPicker.h"
-#include "demos/button/TabPanelStandIn.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopGroupBox.h"
 #include "framework/ui/DesktopLabel.h"
@@ -77,6 +76,7 @@ TEST_F(ButtonWindowLayout, OpensWithTheHeaderAboveTheFiveWindowControls) {
   // The page's controls keep their designed window coordinates.
   EXPECT_EQ(BoundsOf(w->pmStyle()), (Bounds{166, 121 + 74, 259, 20}));
   EXPECT_EQ(BoundsOf(w->KestovaButton30()), (Bounds{170, 193 + 74, 28, 28}));
+  EXPECT_EQ(w->TabPanel1()->TabDefinition(), "General\nText\nColors\nToolbars\nGroupable Styles");
   EXPECT_EQ(w->TabPanel1()->SelectedPanelIndex(), 0) << "opens on \"General\"";
   // Each settings control on its page; only the first page's show.
   const std::pair<fw::DesktopUIControl*, int> pages[] = {
@@ -114,6 +114,7 @@ TEST_F(ButtonWindowLayout, EachOfTheNinetyNamesFindsOneControlOfItsClass) {
     if (it == inventory.end()) continue;
     ++found[c->Name()];
     EXPECT_TRUE(it->second(c)) << c->Name().toStdString() << " is of another class";
+    EXPECT_EQ(c->Index(), fw::DesktopUIControl::kNoIndex) << c->Name().toStdString() << " is in a control set";
   }
   for (const auto& [name, test] : inventory) EXPECT_EQ(found[name], 1) << name.toStdString();
   // The accessors answer the controls of their names.

@@ -8,7 +8,6 @@
 
 #include "app/shell/ProjectPictures.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
-#include "demos/button/TabPanelStandIn.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopGroupBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
