@@ -68,6 +68,19 @@ class ButtonWindowTest : public demotest::DemoFromMainWindow {
   std::optional<QStringList> previousFonts_;
 };
 
+// The same, with the window opened for every test.
+class OpenButtonWindowTest : public ButtonWindowTest {
+ protected:
+  void SetUp() override {
+    ButtonWindowTest::SetUp();
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    button = w->KestovaButton1();
+  }
+  wndButton* w = nullptr;
+  KestovaButton* button = nullptr;
+};
+
 inline bool Near(const QColor& a, const QColor& b, int tolerance = 6) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
          std::abs(a.blue() - b.blue()) <= tolerance;

@@ -12,14 +12,11 @@ using namespace buttondemotest;
 
 namespace {
 
-class ButtonWindowLog : public ButtonWindowTest {
+class ButtonWindowLog : public OpenButtonWindowTest {
  protected:
   void SetUp() override {
-    ButtonWindowTest::SetUp();
-    w = Open();
-    ASSERT_NE(w, nullptr);
-    button = w->KestovaButton1();
-    log = w->lstEvents();
+    OpenButtonWindowTest::SetUp();
+    if (w) log = w->lstEvents();
   }
   // The rows that are neither focus nor pointer moves: clicks take the
   // focus, which other tests of a row would otherwise see come and go.
@@ -29,8 +26,6 @@ class ButtonWindowLog : public ButtonWindowTest {
       if (row != "LostFocus" && row != "MouseEnter" && row != "MouseExit") out << row;
     return out;
   }
-  wndButton* w = nullptr;
-  KestovaButton* button = nullptr;
   fw::DesktopListBox* log = nullptr;
 };
 

@@ -21,24 +21,16 @@ using namespace buttondemotest;
 
 namespace {
 
-class ButtonWindowSettings : public ButtonWindowTest {
+class ButtonWindowSettings : public OpenButtonWindowTest {
  protected:
-  void SetUp() override {
-    ButtonWindowTest::SetUp();
-    w = Open();
-    ASSERT_NE(w, nullptr);
-    button = w->KestovaButton1();
-  }
   void TearDown() override {
     // Lets go of any key a test held.
     for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
       QKeyEvent up(QEvent::KeyRelease, key, mods);
       if (w) QApplication::sendEvent(w, &up);
     }
-    ButtonWindowTest::TearDown();
+    OpenButtonWindowTest::TearDown();
   }
-  wndButton* w = nullptr;
-  KestovaButton* button = nullptr;
 };
 
 }  // namespace
