@@ -34,6 +34,7 @@
 #include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
+#include "demos/button/ButtonDemos.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/colors/ColorDemos.h"
 #include "demos/choices/ChoiceDemos.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : DropTargetDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ButtonDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();

@@ -1,0 +1,223 @@
+// The button demonstration window's handlers and opening.
+//
+//   1. Event log: KestovaButton1's events
+//   2. General and Text pages
+//   3. Colors page
+//   4. Toolbars page, default and cancel buttons
+//   5. Opening
+
+#include "demos/button/wndButton.h"
+
+#include "app/shell/ProjectPictures.h"
+#include "controls/button/KestovaButton.h"
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "framework/core/System.h"
+#include "framework/core/Truncate.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopGroupBox.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/values/Text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// 1. Event log
+// ---------------------------------------------------------------------------
+
+void wndButton::LogEvent(const QString& text) {
+  lstEvents()->AddRow(text);
+  lstEvents()->ScrollPosition(lstEvents()->LastRowIndex());
+}
+
+void wndButton::KestovaButton1_Action(KestovaButton*, int64_t mouseButton, int64_t x, int64_t y) {
+  const QString point = QStringLiteral("(%1,%2)").arg(x).arg(y);
+  if (mouseButton == 0) lstEvents()->AddRow(QStringLiteral("Left-Click") + point);
+  else if (mouseButton == 1) lstEvents()->AddRow(QStringLiteral("Right-Click") + point);
+  // Scrolled whatever the button: another code adds no row but still shows the end.
+  lstEvents()->ScrollPosition(lstEvents()->LastRowIndex());
+}
+
+void wndButton::KestovaButton1_MouseEnter(KestovaButton*) { LogEvent(QStringLiteral("MouseEnter")); }
+
+void wndButton::KestovaButton1_MouseExit(KestovaButton*) { LogEvent(QStringLiteral("MouseExit")); }
+
+void wndButton::KestovaButton1_FocusLost(KestovaButton*) { LogEvent(QStringLiteral("LostFocus")); }
+
+void wndButton::KestovaButton1_DropDownClick(KestovaButton*) {
+  LogEvent(QStringLiteral("DropDownClick"));
+  // A new menu for every click, dropped when the handler ends.
+  auto menu = fw::New<fw::DesktopMenuItem>();
+  for (const char* text : {"This is a", fw::DesktopMenuItem::kSeparator, "simple test", "menu."})
+    menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromUtf8(text)));
+  const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp();
+  // A dismissed menu adds nothing more; a separator is no choice.
+  if (!chosen || chosen->IsSeparator()) return;
+  LogEvent(QStringLiteral("Select Menu Item: ") + chosen->Text());
+}
+
+// ---------------------------------------------------------------------------
+// 2. General and Text pages
+// ---------------------------------------------------------------------------
+
+void wndButton::chkFocusRect_ValueChanged(fw::DesktopCheckBox* sender) {
+  KestovaButton1()->ShowFocusRect(sender->Value());
+}
+
+void wndButton::chkEnable_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Enabled(sender->Value()); }
+
+void wndButton::chkBehavior_ValueChanged(fw::DesktopCheckBox* sender) {
+  KestovaButton1()->CheckBoxBehavior(sender->Value());
+  // Turned on again, the toggle takes the value "Value" shows.
+  KestovaButton1()->CheckValue(sender->Value() ? chkValue()->Value() : false);
+}
+
+void wndButton::chkValue_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->CheckValue(sender->Value()); }
+
+void wndButton::chkColors_ValueChanged(fw::DesktopCheckBox* sender) {
+  KestovaButton1()->UseSystemColors(sender->Value());
+}
+
+// Row k of the style, text position and icon position menus stands for the
+// value k; with no row chosen there is nothing to apply.
+void wndButton::pmStyle_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+  if (sender->SelectedRowIndex() < 0) return;
+  KestovaButton1()->Style(KestovaButton::Styles(sender->SelectedRowIndex()));
+}
+
+void wndButton::pmFont_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+  if (sender->SelectedRowIndex() < 0) return;
+  KestovaButton1()->FontName(sender->SelectedRowValue());
+}
+
+void wndButton::fldSize_TextChanged(fw::DesktopTextField* sender) {
+  const QString text = sender->Text();
+  // Anything but a number leaves the size alone.
+  if (!fw::IsNumeric(fw::Variant(text))) return;
+  // Truncated toward zero; 0 or less is the default size, and a huge number
+  // may not ask for a giant font.
+  KestovaButton1()->FontSize(std::clamp<int64_t>(fw::TruncToInt64(fw::Val(text)), 0, kMaxFontSize));
+}
+
+void wndButton::chkBold_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Bold(sender->Value()); }
+
+void wndButton::chkItalic_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Italic(sender->Value()); }
+
+void wndButton::chkUnderline_ValueChanged(fw::DesktopCheckBox* sender) {
+  KestovaButton1()->Underline(sender->Value());
+}
+
+void wndButton::pmTextPos_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+  if (sender->SelectedRowIndex() < 0) return;
+  KestovaButton1()->TextPosition(KestovaButton::Positions(sender->SelectedRowIndex()));
+}
+
+void wndButton::chkPic_ValueChanged(fw::DesktopCheckBox* sender) {
+  // The 2x pictures go with the 1x ones: left alone, a high-resolution
+  // screen would keep drawing the picture after it was cleared.
+  const bool on = sender->Value();
+  setStatePictures(*KestovaButton1(), on ? ProjectPictures::cut() : nullptr,
+                   on ? ProjectPictures::cut2x() : nullptr);
+}
+
+void wndButton::fldText_TextChanged(fw::DesktopTextArea* sender) { KestovaButton1()->Text(sender->Text()); }
+
+void wndButton::pmIconPos_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+  if (sender->SelectedRowIndex() < 0) return;
+  KestovaButton1()->IconPosition(sender->SelectedRowIndex());
+}
+
+// ---------------------------------------------------------------------------
+// 3. Colors page
+// ---------------------------------------------------------------------------
+
+void wndButton::cpBG_ColorChange(KestovaColorPicker* sender) { KestovaButton1()->BackColor(sender->ColorValue()); }
+void wndButton::cpBG_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackColor()); }
+void wndButton::cgBGOver_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->BackOver(sender->ColorValue());
+}
+void wndButton::cgBGOver_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackOver()); }
+void wndButton::cpBGDown_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->BackDown(sender->ColorValue());
+}
+void wndButton::cpBGDown_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackDown()); }
+void wndButton::cpTextN_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->TextColorNormal(sender->ColorValue());
+}
+void wndButton::cpTextN_Opening(KestovaColorPicker* sender) {
+  sender->ColorValue(KestovaButton1()->TextColorNormal());
+}
+void wndButton::cpTextO_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->TextColorOver(sender->ColorValue());
+}
+void wndButton::cpTextO_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->TextColorOver()); }
+void wndButton::cpTextD_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->TextColorDown(sender->ColorValue());
+}
+void wndButton::cpTextD_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->TextColorDown()); }
+void wndButton::cpTextDis_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->TextColorDisabled(sender->ColorValue());
+}
+void wndButton::cpTextDis_Opening(KestovaColorPicker* sender) {
+  sender->ColorValue(KestovaButton1()->TextColorDisabled());
+}
+void wndButton::cpBorderL_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->BorderColorLight(sender->ColorValue());
+}
+void wndButton::cpBorderL_Opening(KestovaColorPicker* sender) {
+  sender->ColorValue(KestovaButton1()->BorderColorLight());
+}
+void wndButton::cpBorderD_ColorChange(KestovaColorPicker* sender) {
+  KestovaButton1()->BorderColorDark(sender->ColorValue());
+}
+void wndButton::cpBorderD_Opening(KestovaColorPicker* sender) {
+  sender->ColorValue(KestovaButton1()->BorderColorDark());
+}
+
+// ---------------------------------------------------------------------------
+// 4. Toolbars page, default and cancel buttons
+// ---------------------------------------------------------------------------
+
+void wndButton::chkDisable_ValueChanged(fw::DesktopCheckBox* sender) {
+  // The Toolbars frames only: the groupable bars stay as they are.
+  for (size_t i = 0; i < 9; ++i) groupBoxes_[i]->Enabled(sender->Value());
+}
+
+void wndButton::btnDefault_Action(KestovaButton*, int64_t, int64_t, int64_t) {
+  fw::MessageBox(QStringLiteral("Default"));
+}
+
+void wndButton::btnCancel_Action(KestovaButton*, int64_t, int64_t, int64_t) {
+  fw::MessageBox(QStringLiteral("Cancel"));
+}
+
+// ---------------------------------------------------------------------------
+// 5. Opening
+// ---------------------------------------------------------------------------
+
+void wndButton::onDemoOpening() {
+  QStringList fonts;
+  for (int i = 0; i < fw::System::FontCount(); ++i) fonts << fw::System::FontAt(i);
+  // Ascending without regard to case; names equal but for case keep a
+  // fixed order.
+  std::sort(fonts.begin(), fonts.end(), [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  // After "System", which stays chosen.
+  for (const QString& font : fonts) pmFont()->AddRow(font);
+
+  KestovaButton* button = KestovaButton1();
+  const int64_t count = button->StyleCount();
+  for (int64_t k = 0; k < count; ++k) pmStyle()->AddRow(QString::number(k) + QStringLiteral(" - ") + button->StyleName(k));
+  // Raises SelectionChanged: the button takes style 0.
+  pmStyle()->SelectedRowIndex(0);
+
+  windowProductDemo::onDemoOpening();
+}
