@@ -5,6 +5,7 @@
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/icons/IconDemos.h"
+#include "demos/textfields/TextFieldDemos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : TextFieldDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

@@ -36,6 +36,7 @@
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/icons/IconDemos.h"
+#include "demos/textfields/TextFieldDemos.h"
 #include "framework/io/SpecialFolder.h"
 #endif
 
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : TextFieldDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();

@@ -1,0 +1,65 @@
+#pragma once
+// Shared set-up of the search canvas, search field and text field window
+// tests: the library's window classes registered with the product
+// dispatch, each window opened by pressing its card on the main window, and
+// typing into a framework text field's editor as a user does.
+
+#include "demos/textfields/TextFieldDemos.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopTextControl.h"
+#include "tests/demos/DemoFromMainWindow.h"
+#include "tests/support/Input.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace textfielddemotest {
+
+class TextFieldDemoTest : public demotest::DemoFromMainWindow {
+ protected:
+  void SetUp() override { SetUpWith(TextFieldDemos::WindowClasses()); }
+
+  // Draws the window (so drawn controls lay out and paint) and lets what
+  // the paint posted run.
+  void settle(fw::DesktopWindow& w) {
+    draw(w);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+};
+
+// The native editor of a framework text input.
+inline QWidget* EditorOf(fw::DesktopTextControl* input) {
+  if (auto* line = input->findChild<QLineEdit*>()) return line;
+  return input->findChild<QPlainTextEdit*>();
+}
+
+inline int KeyFor(QChar c) {
+  if (c == QLatin1Char(' ')) return Qt::Key_Space;
+  if (c.isLetter()) return Qt::Key_A + (c.toUpper().unicode() - 'A');
+  if (c.isDigit()) return Qt::Key_0 + (c.unicode() - '0');
+  return 0;
+}
+
+// Types each character as a key press and release.
+inline void Type(fw::DesktopTextControl* input, const QString& text) {
+  for (QChar c : text) testinput::Key(EditorOf(input), KeyFor(c), QString(c));
+}
+inline void Press(fw::DesktopTextControl* input, int key, const QString& text = {}) {
+  testinput::Key(EditorOf(input), key, text);
+}
+
+// One row of a list, its cells joined with " | ".
+inline QString RowText(const fw::DesktopListBox* list, int64_t row) {
+  QStringList cells;
+  for (int c = 0; c < list->ColumnCount(); ++c) cells << list->CellTextAt(row, c);
+  return cells.join(QStringLiteral(" | "));
+}
+inline QStringList Rows(const fw::DesktopListBox* list) {
+  QStringList rows;
+  for (int64_t r = 0; r < list->RowCount(); ++r) rows << RowText(list, r);
+  return rows;
+}
+
+}  // namespace textfielddemotest
