@@ -4,6 +4,7 @@
 #include "app/home/windowMain.h"
 #include "app/shell/Startup.h"
 #include "demos/cards/CardDemos.h"
+#include "demos/containers/ContainerDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/textfields/TextFieldDemos.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : TextFieldDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);

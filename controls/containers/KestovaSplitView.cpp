@@ -94,10 +94,14 @@ KestovaSplitView::KestovaSplitView() {
 KestovaSplitView::~KestovaSplitView() = default;
 
 void KestovaSplitView::onOpening() {
+  // The panes are placed (and their areas embedded, which opens them) only
+  // after the owner's Opening: content, size and sizing given there are then
+  // taken together when an area first hosts its content, so a size set
+  // before the sizing is what the area records (an area already open would
+  // record the content's earlier size and give it back when the sizing is
+  // set).
   areaBefore_ = fw::New<KestovaSplitViewArea>();
-  updateView(areaBefore_);
   areaAfter_ = fw::New<KestovaSplitViewArea>();
-  updateView(areaAfter_);
   Opening();  // owners give the panes content, sizing and minimums here
   // Applies the minimums, lays out, repaints and raises PositionChanged.
   Position(position_);

@@ -19,15 +19,17 @@ void DesktopPagePanel::InsertPanelAt(int index) {
   if (index < 0 || index > PanelCount())
     throw OutOfBoundsException(QStringLiteral("Page %1 cannot be inserted").arg(index));
   auto* page = new QWidget(this);
-  page->setGeometry(rect());
+  page->setGeometry(pageArea());
   pages_.insert(pages_.begin() + index, page);
   if (selected_ < 0) {
     selected_ = index;
     page->show();
-    return;
+  } else {
+    page->hide();
+    if (index <= selected_) ++selected_;
   }
-  page->hide();
-  if (index <= selected_) ++selected_;
+  pageInserted(index);
+  selectionShown();
 }
 
 void DesktopPagePanel::RemovePanelAt(int index) {
@@ -46,6 +48,8 @@ void DesktopPagePanel::RemovePanelAt(int index) {
   } else if (index == selected_) {
     pages_[size_t(selected_)]->show();
   }
+  pageRemoved(index);
+  selectionShown();
 }
 
 void DesktopPagePanel::SelectedPanelIndex(int index) {
@@ -54,6 +58,7 @@ void DesktopPagePanel::SelectedPanelIndex(int index) {
   pages_[size_t(selected_)]->hide();
   selected_ = index;
   pages_[size_t(selected_)]->show();
+  selectionShown();
   onPanelChanged();
 }
 
@@ -80,8 +85,13 @@ int DesktopPagePanel::pageOf(const QWidget* widget) const {
 
 void DesktopPagePanel::sizeChanged(QSize oldSize) {
   // Pages always fill the panel; the controls' locks follow the panel.
-  for (QWidget* page : pages_) page->setGeometry(rect());
+  layoutPages();
   DesktopUIControl::sizeChanged(oldSize);
+}
+
+void DesktopPagePanel::layoutPages() {
+  const QRect area = pageArea();
+  for (QWidget* page : pages_) page->setGeometry(area);
 }
 
 }  // namespace fw

@@ -37,6 +37,14 @@ class DesktopPagePanel : public DesktopUIControl {
  protected:
   virtual void onPanelChanged() { PanelChanged(); }
   void sizeChanged(QSize oldSize) override;
+  // For a panel that draws around its pages (the tab panel): the area the
+  // pages fill, and what follows each page inserted, removed or shown.
+  virtual QRect pageArea() const { return rect(); }
+  virtual void pageInserted(int /*index*/) {}
+  virtual void pageRemoved(int /*index*/) {}
+  virtual void selectionShown() {}
+  // Gives every page the page area again.
+  void layoutPages();
 
  private:
   friend class DesktopUIControl;

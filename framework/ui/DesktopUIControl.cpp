@@ -80,6 +80,34 @@ struct ControlTree {
     return nullptr;
   }
 
+  // A control that holds controls but is not placed itself: its own place
+  // stands in for the place it will have, so the controls designed on it
+  // keep their window coordinates when it is placed.
+  static bool unplacedHolder(const QWidget* widget) {
+    const DesktopUIControl* control = asControl(const_cast<QWidget*>(widget));
+    return control && !widget->parentWidget() && !control->isCoordinateRoot();
+  }
+
+  // Where the widget's top-left corner lies in the coordinates Left and Top
+  // are measured in.
+  static QPoint placeOf(const QWidget* widget) {
+    QWidget* root = coordinateRoot(widget);
+    if (!root) return widget->pos();
+    QPoint at = widget->mapTo(root, QPoint(0, 0));
+    if (unplacedHolder(root)) at += root->pos();
+    return at;
+  }
+
+  // The offset of a parent's coordinates from those Left and Top of the
+  // controls on it are measured in.
+  static QPoint originOf(const QWidget* parent) {
+    if (!parent) return {};
+    const DesktopUIControl* control = asControl(const_cast<QWidget*>(parent));
+    if ((control && control->isCoordinateRoot()) || (parent->isWindow() && !unplacedHolder(parent)))
+      return {};
+    return placeOf(parent);
+  }
+
   // Applies the locks of the controls under a surface that grew by delta.
   static void applyLocks(const QWidget* surface, QSize delta) {
     if (delta.isNull()) return;
@@ -125,6 +153,15 @@ void ControlParent::placeControl(DesktopUIControl* control, QWidget* surface) {
     control->setVisible(control->visible_);
   }
   if (IsOpen()) control->openTree();
+}
+
+DesktopUIControl* ControlParent::ControlNamed(const QString& name, int index) const {
+  DesktopUIControl* found = nullptr;
+  ControlTree::listed(listingRoot(), [&](DesktopUIControl* control) {
+    if (!found && control->Index() == index && control->Name().compare(name, Qt::CaseInsensitive) == 0)
+      found = control;
+  });
+  return found;
 }
 
 std::vector<DesktopUIControl*> ControlParent::Controls() const {
@@ -196,28 +233,22 @@ int DesktopUIControl::PanelIndex() const {
   return -1;
 }
 
-int DesktopUIControl::Left() const {
-  QWidget* root = ControlTree::coordinateRoot(this);
-  return root ? mapTo(root, QPoint(0, 0)).x() : x();
-}
+int DesktopUIControl::Left() const { return ControlTree::placeOf(this).x(); }
 
-int DesktopUIControl::Top() const {
-  QWidget* root = ControlTree::coordinateRoot(this);
-  return root ? mapTo(root, QPoint(0, 0)).y() : y();
-}
+int DesktopUIControl::Top() const { return ControlTree::placeOf(this).y(); }
 
 void DesktopUIControl::Left(int left) {
-  QWidget* root = ControlTree::coordinateRoot(this);
-  QWidget* p = parentWidget();
-  const int offset = root && p && p != root ? p->mapTo(root, QPoint(0, 0)).x() : 0;
-  move(left - offset, y());
+  move(left - ControlTree::originOf(parentWidget()).x(), y());
 }
 
 void DesktopUIControl::Top(int top) {
-  QWidget* root = ControlTree::coordinateRoot(this);
-  QWidget* p = parentWidget();
-  const int offset = root && p && p != root ? p->mapTo(root, QPoint(0, 0)).y() : 0;
-  move(x(), top - offset);
+  move(x(), top - ControlTree::originOf(parentWidget()).y());
+}
+
+void DesktopUIControl::Index(int index) {
+  if (index < 0 && index != kNoIndex)
+    throw InvalidArgumentException(QStringLiteral("A control-set index cannot be %1").arg(index));
+  index_ = index;
 }
 
 void DesktopUIControl::Width(int width) {

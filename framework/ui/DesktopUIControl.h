@@ -9,9 +9,15 @@
 //
 // Geometry is in points. Left and Top are measured from the top-left corner
 // of the nearest window or container, also for a control inside another
-// control (a group or page panel), as the framework does. The locks keep a
+// control (a group box, canvas, rectangle or the page of a page or tab
+// panel), as the framework does: such a control is placed from window
+// coordinates and moves with the control holding it. While that holder is
+// not placed yet, its own Left and Top stand in for its place, so a design
+// may fill a group box before putting it on the window. The locks keep a
 // control's distances to the locked edges of its parent when the parent is
 // resized: locked left and right, it stretches; right only, it moves.
+// A disabled parent disables the controls on it; Enabled stays each
+// control's own setting.
 //
 // Opening: when a window opens (its first Show), every control in it raises
 // Opening, inner controls before the control that holds them, and then the
@@ -94,6 +100,9 @@ constexpr bool operator&(ControlEvents a, ControlEvents b) { return (uint32_t(a)
 
 class ControlParent {
  public:
+  // The Index of a control outside any control set.
+  static constexpr int kNoIndex = -2147483647 - 1;
+
   virtual ~ControlParent();
 
   // Places the control on this parent at its current Left and Top, measured
@@ -118,6 +127,9 @@ class ControlParent {
   int ControlCount() const;
   // OutOfBoundsException outside 0 .. ControlCount - 1.
   DesktopUIControl* ControlAt(int index) const;
+  // The first of Controls with the name (ignoring case) and the control-set
+  // index (kNoIndex: a control outside any set); Nil when none.
+  DesktopUIControl* ControlNamed(const QString& name, int index = kNoIndex) const;
 
   // The window this parent is in (itself for a window); Nil when none.
   virtual DesktopWindow* Window() const = 0;
@@ -147,9 +159,12 @@ class DesktopUIControl : public QWidget, public ControlParent {
   ControlParent* Parent() const;
   void Parent(ControlParent* parent);
   DesktopWindow* Window() const override;
-  // The index of the page of the page panel the control sits on; -1 when
-  // it is not on a page panel.
+  // The index of the page of the page or tab panel the control sits on; -1
+  // when it is not on one.
   int PanelIndex() const;
+  // The control's index in its control set (see ControlSet); kNoIndex
+  // outside one.
+  int Index() const { return index_; }
 
   // ---- Geometry (points) ----------------------------------------------------
   int Left() const;
@@ -272,6 +287,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // hooks raise nothing, and a withheld key or wheel passes on to the parent.
   void Withhold(ControlEvents events) { withheld_ = withheld_ | events; }
   bool Withholds(ControlEvents event) const { return withheld_ & event; }
+  // The member class of a control set gives its index in its constructor.
+  // InvalidArgumentException below 0 (kNoIndex leaves the set).
+  void Index(int index);
 
   // Hooks that raise the events; override to take an event over.
   virtual void onOpening() { if (!Withholds(ControlEvents::Opening)) Opening(); }
@@ -371,6 +389,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
 
+  int index_ = kNoIndex;
   bool visible_ = true;
   bool enabled_ = true;
   bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;

@@ -12,13 +12,22 @@
 //   TEST_F(BadgeWindow, Opens) {
 //     auto* w = OpenFromCard<wndBadge>("Badge");
 //     ASSERT_NE(w, nullptr);
+//     auto* list = ControlOf<fw::DesktopListBox>(w, "eventList");
+//     EXPECT_EQ(RowsAsText(*list), QStringList{});
+//     auto* swatch = ControlOf<KestovaColorPicker>(w, "cpOne", 2);
+//     QImage at2 = RenderWindow(w, 2);
 //   }
+//
+// The helpers for the window once open (controls by name and set index,
+// list rows as text, offscreen rendering, timer ticks) are those of
+// DemoWindowSupport.h.
 
 #include "app/home/HomeCard.h"
 #include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
 #include "app/shell/windowProductDemo.h"
 #include "tests/app/home/HomeTestSupport.h"
+#include "tests/demos/DemoWindowSupport.h"
 
 #include <QPointer>
 #include <QString>

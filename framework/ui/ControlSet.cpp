@@ -1,0 +1,65 @@
+#include "framework/ui/ControlSet.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopUIControl.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace fw {
+
+struct ControlSet::Members_ {
+  std::vector<QPointer<DesktopUIControl>> list;
+
+  // Drops members that were destroyed or closed.
+  void prune() {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const QPointer<DesktopUIControl>& m) { return !m || m->IsClosed(); }),
+               list.end());
+  }
+};
+
+ControlSet::ControlSet(const QString& name) : name_(name), members_(std::make_unique<Members_>()) {}
+
+ControlSet::~ControlSet() = default;
+
+void ControlSet::Add(DesktopUIControl* member) {
+  if (!member) throw NilObjectException(QStringLiteral("A control set member cannot be Nil"));
+  if (member->Index() < 0)
+    throw InvalidArgumentException(
+        QStringLiteral("%1: a control set member needs an index").arg(name_));
+  members_->prune();
+  for (const auto& m : members_->list) {
+    if (m == member) return;
+    if (m->Index() == member->Index())
+      throw InvalidArgumentException(
+          QStringLiteral("%1(%2) is in the set already").arg(name_).arg(member->Index()));
+  }
+  member->Name(name_);
+  members_->list.emplace_back(member);
+  for (const auto& bind : binders_) bind(member);
+}
+
+DesktopUIControl* ControlSet::Member(int index) const {
+  members_->prune();
+  for (const auto& m : members_->list)
+    if (m->Index() == index) return m;
+  return nullptr;
+}
+
+std::vector<DesktopUIControl*> ControlSet::Members() const {
+  members_->prune();
+  std::vector<DesktopUIControl*> out;
+  for (const auto& m : members_->list) out.push_back(m);
+  std::sort(out.begin(), out.end(),
+            [](DesktopUIControl* a, DesktopUIControl* b) { return a->Index() < b->Index(); });
+  return out;
+}
+
+void ControlSet::addBinder(std::function<void(DesktopUIControl*)> binder) {
+  for (DesktopUIControl* member : Members()) binder(member);
+  binders_.push_back(std::move(binder));
+}
+
+}  // namespace fw

@@ -1,0 +1,38 @@
+#include "framework/ui/DesktopRangeControl.h"
+
+#include "framework/core/Barrier.h"
+
+#include <QAbstractSlider>
+
+namespace fw {
+
+DesktopRangeControl::DesktopRangeControl(QAbstractSlider* range) : range_(range) {
+  HostWidget(range_);
+  range_->setRange(0, 100);
+  // Qt reports a change once, for code and user alike; with tracking off a
+  // drag reports at the release.
+  QObject::connect(range_, &QAbstractSlider::valueChanged, range_,
+                   [this] { Barrier::Guard([this] { onValueChanged(); }); });
+}
+
+DesktopRangeControl::~DesktopRangeControl() = default;
+
+int DesktopRangeControl::MinimumValue() const { return range_->minimum(); }
+void DesktopRangeControl::MinimumValue(int v) { range_->setMinimum(v); }
+int DesktopRangeControl::MaximumValue() const { return range_->maximum(); }
+void DesktopRangeControl::MaximumValue(int v) { range_->setMaximum(v); }
+int DesktopRangeControl::Value() const { return range_->value(); }
+void DesktopRangeControl::Value(int v) { range_->setValue(v); }
+int DesktopRangeControl::LineStep() const { return range_->singleStep(); }
+void DesktopRangeControl::LineStep(int v) { range_->setSingleStep(v); }
+int DesktopRangeControl::PageStep() const { return range_->pageStep(); }
+void DesktopRangeControl::PageStep(int v) { range_->setPageStep(v); }
+bool DesktopRangeControl::AllowLiveScrolling() const { return range_->hasTracking(); }
+void DesktopRangeControl::AllowLiveScrolling(bool on) { range_->setTracking(on); }
+
+void DesktopRangeControl::sizeChanged(QSize oldSize) {
+  DesktopUIControl::sizeChanged(oldSize);
+  range_->setOrientation(isVertical(size()) ? Qt::Vertical : Qt::Horizontal);
+}
+
+}  // namespace fw

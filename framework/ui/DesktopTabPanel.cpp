@@ -1,0 +1,106 @@
+#include "framework/ui/DesktopTabPanel.h"
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace fw {
+
+namespace {
+// Pages lie inside the frame drawn around them.
+constexpr int kFrame = 1;
+}  // namespace
+
+DesktopTabPanel::DesktopTabPanel() : DesktopTabPanel(QStringList{QStringLiteral("Tab 0")}) {}
+
+DesktopTabPanel::DesktopTabPanel(const QStringList& captions) : tabs_(new QTabBar(this)) {
+  tabs_->setDrawBase(false);
+  tabs_->setExpanding(false);
+  tabs_->setFocusPolicy(Qt::TabFocus);
+  // The page panel made its first page before the tab bar existed.
+  tabs_->addTab(QString());
+  TabDefinition(captions.join(QLatin1Char('\n')));
+  QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int index) {
+    Barrier::Guard([&] {
+      if (index >= 0 && index < PanelCount()) SelectedPanelIndex(index);
+    });
+  });
+  Width(300);
+  Height(200);
+  layoutPages();
+}
+
+DesktopTabPanel::~DesktopTabPanel() = default;
+
+void DesktopTabPanel::AddPanel(const QString& caption) { InsertPanelAt(PanelCount(), caption); }
+
+void DesktopTabPanel::InsertPanelAt(int index, const QString& caption) {
+  InsertPanelAt(index);
+  tabs_->setTabText(index, caption);
+}
+
+QString DesktopTabPanel::CaptionAt(int index) const {
+  PageSurface(index);  // checks the index
+  return tabs_->tabText(index);
+}
+
+void DesktopTabPanel::CaptionAt(int index, const QString& caption) {
+  PageSurface(index);
+  tabs_->setTabText(index, caption);
+}
+
+QString DesktopTabPanel::TabDefinition() const {
+  QStringList captions;
+  for (int i = 0; i < tabs_->count(); ++i) captions << tabs_->tabText(i);
+  return captions.join(QLatin1Char('\n'));
+}
+
+void DesktopTabPanel::TabDefinition(const QString& definition) {
+  const QStringList captions =
+      definition.isEmpty() ? QStringList() : definition.split(QLatin1Char('\n'));
+  while (PanelCount() > captions.size()) RemovePanelAt(PanelCount() - 1);
+  while (PanelCount() < captions.size()) AddPanel();
+  for (int i = 0; i < captions.size(); ++i) tabs_->setTabText(i, captions[i]);
+}
+
+int DesktopTabPanel::tabHeight() const { return tabs_->sizeHint().height(); }
+
+QRect DesktopTabPanel::pageArea() const {
+  return rect().adjusted(kFrame, tabHeight() + kFrame, -kFrame, -kFrame);
+}
+
+void DesktopTabPanel::pageInserted(int index) {
+  const QSignalBlocker quiet(tabs_);
+  tabs_->insertTab(index, QString());
+}
+
+void DesktopTabPanel::pageRemoved(int index) {
+  const QSignalBlocker quiet(tabs_);
+  tabs_->removeTab(index);
+}
+
+void DesktopTabPanel::selectionShown() {
+  const QSignalBlocker quiet(tabs_);
+  tabs_->setCurrentIndex(SelectedPanelIndex());
+}
+
+void DesktopTabPanel::sizeChanged(QSize oldSize) {
+  tabs_->setGeometry(0, 0, width(), tabHeight());
+  DesktopPagePanel::sizeChanged(oldSize);
+}
+
+void DesktopTabPanel::paintSurface(Graphics& g, const std::vector<Rect>&) {
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  frame.rect = rect().adjusted(0, tabHeight(), 0, 0);
+  frame.tabBarSize = QSize(0, 0);
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &g.QtPainter(), this);
+}
+
+}  // namespace fw

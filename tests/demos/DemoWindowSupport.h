@@ -1,0 +1,73 @@
+#pragma once
+// What the demonstration window tests share beside opening their windows
+// (DemoFromMainWindow.h): a window's controls by name and control-set index,
+// however deep they sit (in containers, group boxes, canvases, tab pages);
+// a list box's rows as text; a window rendered offscreen at a scale factor;
+// and a timer's tick run at once.
+//
+// Colour swatches are set as the colour window sets them: assigning a
+// KestovaColorPicker's ColorValue raises its ColorChange, every time.
+// Timers run by the fixture's fake clock (ControlTest::Advance) or, without
+// waiting, by RunTimerAction.
+
+#include "framework/core/Barrier.h"
+#include "framework/core/Timer.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/DesktopWindow.h"
+#include "tests/support/ControlTest.h"
+
+#include <QImage>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace demotest {
+
+// The control of the window with the name (ignoring case) and set index
+// (kNoIndex: a single control), as T; Nil with a test failure when there is
+// none or it is of another class.
+template <typename T = fw::DesktopUIControl>
+T* ControlOf(QWidget* window, const QString& name, int index = fw::DesktopUIControl::kNoIndex) {
+  if (!window) {
+    ADD_FAILURE() << "no window to look for " << name.toStdString() << " in";
+    return nullptr;
+  }
+  for (auto* control : window->findChildren<fw::DesktopUIControl*>()) {
+    if (control->IsClosed() || control->Index() != index ||
+        control->Name().compare(name, Qt::CaseInsensitive) != 0)
+      continue;
+    T* typed = dynamic_cast<T*>(control);
+    if (!typed) ADD_FAILURE() << name.toStdString() << " is of another class";
+    return typed;
+  }
+  ADD_FAILURE() << "no control " << name.toStdString()
+                << (index == fw::DesktopUIControl::kNoIndex ? std::string() : "(" + std::to_string(index) + ")");
+  return nullptr;
+}
+
+// Every row of the list, its cells joined by tabs.
+inline QStringList RowsAsText(const fw::DesktopListBox& list) {
+  QStringList rows;
+  for (int64_t r = 0; r < list.RowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < list.ColumnCount(); ++c) cells << list.CellTextAt(r, c);
+    rows << cells.join(QLatin1Char('\t'));
+  }
+  return rows;
+}
+
+// The window's pixels at the scale factor (trunc(size * scale) pixels),
+// drawn offscreen; the window need not be shown.
+inline QImage RenderWindow(fw::DesktopWindow* window, double scale) {
+  return kestova::test::Render(window, scale);
+}
+
+// Runs the timer's tick now, as the clock would: a single-shot timer turns
+// off first. A timer that is off or disabled does nothing.
+inline void RunTimerAction(fw::Timer& timer) {
+  if (!timer.Enabled() || timer.RunMode() == fw::Timer::RunModes::Off) return;
+  if (timer.RunMode() == fw::Timer::RunModes::Single) timer.RunMode(fw::Timer::RunModes::Off);
+  fw::Barrier::Guard([&] { timer.Action(); });
+}
+
+}  // namespace demotest
