@@ -2,6 +2,7 @@
 
 #include "demos/textfields/wndSearchCanvas.h"
 #include "demos/textfields/wndSearchField.h"
+#include "demos/textfields/wndTextField.h"
 
 namespace TextFieldDemos {
 
@@ -14,7 +15,8 @@ Factory make() {
 
 std::vector<std::pair<QString, Factory>> WindowClasses() {
   return {{QStringLiteral("wndSearchCanvas"), make<wndSearchCanvas>()},
-          {QStringLiteral("wndSearchField"), make<wndSearchField>()}};
+          {QStringLiteral("wndSearchField"), make<wndSearchField>()},
+          {QStringLiteral("wndTextField"), make<wndTextField>()}};
 }
 
 }  // namespace TextFieldDemos

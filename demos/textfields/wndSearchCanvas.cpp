@@ -134,7 +134,7 @@ void wndSearchCanvas::btnRemove_Pressed() {
   const int64_t row = lstValues_->SelectedRowIndex();
   if (row < 0 || row > lstValues_->LastRowIndex()) return;
   // Both sides always change together, so the row's index is the value's.
-  SearchCanvas1_->AutoCompleteValues.removeAt(row);
+  if (row < SearchCanvas1_->AutoCompleteValues.size()) SearchCanvas1_->AutoCompleteValues.removeAt(row);
   lstValues_->RemoveRowAt(row);
 }
 

@@ -32,7 +32,7 @@ class SearchCanvasWindow : public TextFieldDemoTest {
   }
   // The list and the box's values hold the same texts in the same order.
   void expectValues(const QStringList& expected) {
-    EXPECT_EQ(Rows(w->lstValues()), expected);
+    EXPECT_EQ(RowsAsText(*w->lstValues()), expected);
     EXPECT_EQ(box->AutoCompleteValues, expected);
   }
   void press(fw::DesktopBevelButton* button) {

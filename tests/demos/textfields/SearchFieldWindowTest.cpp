@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -84,21 +85,22 @@ TEST_F(SearchFieldWindow, TheLimitedFieldLogsEachChangeThenEnterAndKeepsNoHistor
   fw::DesktopTextField* hosted = focus(w->fieldSearchLimited());
   Type(hosted, "abc");
   Press(hosted, Qt::Key_Return, "\r");
-  EXPECT_EQ(Rows(log), (QStringList{"TextChanged | a", "TextChanged | ab", "TextChanged | abc", "EnterPressed | abc"}));
+  EXPECT_EQ(RowsAsText(*log),
+            (QStringList{"TextChanged\ta", "TextChanged\tab", "TextChanged\tabc", "EnterPressed\tabc"}));
   EXPECT_TRUE(w->fieldSearchLimited()->History().isEmpty());
 }
 
 TEST_F(SearchFieldWindow, ReturnInAnEmptyFieldLogsOneRowAndRecordsNothing) {
   fw::DesktopTextField* hosted = focus(w->fieldSearchFull());
   Press(hosted, Qt::Key_Return, "\r");
-  EXPECT_EQ(Rows(log), QStringList{"EnterPressed | "});
+  EXPECT_EQ(RowsAsText(*log), QStringList{"EnterPressed\t"});
   EXPECT_EQ(w->fieldSearchFull()->History(), "Tacos,KestovaSuite,Qt");
 }
 
 TEST_F(SearchFieldWindow, TypingCompletesFromTheHistoryBeforeTheRowIsWritten) {
   fw::DesktopTextField* hosted = focus(w->fieldSearchFull());
   Type(hosted, "t");
-  EXPECT_EQ(Rows(log), QStringList{"TextChanged | Tacos"});
+  EXPECT_EQ(RowsAsText(*log), QStringList{"TextChanged\tTacos"});
   EXPECT_EQ(hosted->SelectionStart(), 1);
   EXPECT_EQ(hosted->SelectionLength(), 4);
 }
@@ -107,11 +109,11 @@ TEST_F(SearchFieldWindow, AnEnteredSearchCompletesAgainInTheFieldWithoutAMenu) {
   fw::DesktopTextField* hosted = focus(w->fieldSearchAutocomplete());
   Type(hosted, "apples");
   Press(hosted, Qt::Key_Return, "\r");
-  EXPECT_EQ(Rows(log).last(), "EnterPressed | apples");
+  EXPECT_EQ(RowsAsText(*log).last(), "EnterPressed\tapples");
   hosted->Text(QString());
   Type(hosted, "ap");
   EXPECT_EQ(hosted->Text(), "apples");
-  EXPECT_EQ(Rows(log).last(), "TextChanged | apples");
+  EXPECT_EQ(RowsAsText(*log).last(), "TextChanged\tapples");
 }
 
 TEST_F(SearchFieldWindow, TheClearButtonLogsTheEmptyTextThenTextCleared) {
@@ -122,7 +124,7 @@ TEST_F(SearchFieldWindow, TheClearButtonLogsTheEmptyTextThenTextCleared) {
     settle(*w);
     log->RemoveAllRows();
     pressAt(f, -8 - f->Height() / 4.0);  // the middle of the clear icon
-    EXPECT_EQ(Rows(log), (QStringList{"TextChanged | ", "TextCleared | "}));
+    EXPECT_EQ(RowsAsText(*log), (QStringList{"TextChanged\t", "TextCleared\t"}));
     EXPECT_TRUE(f->Text().isEmpty());
   }
 }
@@ -135,7 +137,7 @@ TEST_F(SearchFieldWindow, ClearInTheHistoryMenuLogsHistoryClearedAndLeavesTheOth
   });
   pressAt(w->fieldSearchFull(), 8 + 4);  // on the magnifier
   EXPECT_EQ(offered, (QStringList{"Tacos", "KestovaSuite", "Qt", "-", "Clear..."}));
-  EXPECT_EQ(Rows(log), QStringList{"HistoryCleared | "});
+  EXPECT_EQ(RowsAsText(*log), QStringList{"HistoryCleared\t"});
   EXPECT_TRUE(w->fieldSearchFull()->History().isEmpty());
   EXPECT_EQ(w->fieldSearchCustom()->History(), "Tacos,KestovaSuite,Qt");
   EXPECT_EQ(w->fieldSearchAutocomplete()->History(), "Tacos,KestovaSuite,Qt");
@@ -151,7 +153,7 @@ TEST_F(SearchFieldWindow, ClearInTheHistoryMenuLogsHistoryClearedAndLeavesTheOth
 TEST_F(SearchFieldWindow, AnEntryChosenFromTheMenuLogsOnlyTextChanged) {
   fw::DesktopMenuItem::SetPopUpHook([](fw::DesktopMenuItem& menu, int, int) { return menu.MenuAt(1); });
   pressAt(w->fieldSearchCustom(), 8 + 4);
-  EXPECT_EQ(Rows(log), QStringList{"TextChanged | KestovaSuite"});
+  EXPECT_EQ(RowsAsText(*log), QStringList{"TextChanged\tKestovaSuite"});
   EXPECT_EQ(w->fieldSearchCustom()->History(), "KestovaSuite,Tacos,Qt");
 }
 

@@ -5,7 +5,6 @@
 // typing into a framework text field's editor as a user does.
 
 #include "demos/textfields/TextFieldDemos.h"
-#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopTextControl.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Input.h"
@@ -13,9 +12,10 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStringList>
 
 namespace textfielddemotest {
+
+using demotest::RowsAsText;
 
 class TextFieldDemoTest : public demotest::DemoFromMainWindow {
  protected:
@@ -48,18 +48,6 @@ inline void Type(fw::DesktopTextControl* input, const QString& text) {
 }
 inline void Press(fw::DesktopTextControl* input, int key, const QString& text = {}) {
   testinput::Key(EditorOf(input), key, text);
-}
-
-// One row of a list, its cells joined with " | ".
-inline QString RowText(const fw::DesktopListBox* list, int64_t row) {
-  QStringList cells;
-  for (int c = 0; c < list->ColumnCount(); ++c) cells << list->CellTextAt(row, c);
-  return cells.join(QStringLiteral(" | "));
-}
-inline QStringList Rows(const fw::DesktopListBox* list) {
-  QStringList rows;
-  for (int64_t r = 0; r < list->RowCount(); ++r) rows << RowText(list, r);
-  return rows;
 }
 
 }  // namespace textfielddemotest
