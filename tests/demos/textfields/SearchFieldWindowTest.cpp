@@ -21,18 +21,11 @@ using namespace textfielddemotest;
 
 namespace {
 
-class SearchFieldWindow : public TextFieldDemoTest {
+class SearchFieldWindow : public LoggingWindowTest<wndSearchField> {
  protected:
   void SetUp() override {
-    TextFieldDemoTest::SetUp();
-    w = OpenFromCard<wndSearchField>(QStringLiteral("SearchField"));
-    ASSERT_NE(w, nullptr);
-    log = w->listEvents();
-    settle(*w);
-  }
-  void TearDown() override {
-    fw::DesktopMenuItem::SetPopUpHook(nullptr);
-    TextFieldDemoTest::TearDown();
+    LoggingWindowTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(QStringLiteral("SearchField")));
   }
   std::array<KestovaSearchField*, 4> fields() const {
     return {w->fieldSearchFull(), w->fieldSearchLimited(), w->fieldSearchAutocomplete(), w->fieldSearchCustom()};
@@ -52,9 +45,6 @@ class SearchFieldWindow : public TextFieldDemoTest {
     testinput::Click(f, QPointF(at, f->Height() / 2.0));
     QCoreApplication::processEvents();
   }
-
-  wndSearchField* w = nullptr;
-  fw::DesktopListBox* log = nullptr;
 };
 
 TEST_F(SearchFieldWindow, OpensWithTheFourFieldsAsDesignedAndAnEmptyLog) {

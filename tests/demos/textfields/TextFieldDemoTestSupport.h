@@ -5,6 +5,8 @@
 // typing into a framework text field's editor as a user does.
 
 #include "demos/textfields/TextFieldDemos.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextControl.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Input.h"
@@ -20,6 +22,10 @@ using demotest::RowsAsText;
 class TextFieldDemoTest : public demotest::DemoFromMainWindow {
  protected:
   void SetUp() override { SetUpWith(TextFieldDemos::WindowClasses()); }
+  void TearDown() override {
+    fw::DesktopMenuItem::SetPopUpHook(nullptr);
+    DemoFromMainWindow::TearDown();
+  }
 
   // Draws the window (so drawn controls lay out and paint) and lets what
   // the paint posted run.
@@ -27,6 +33,21 @@ class TextFieldDemoTest : public demotest::DemoFromMainWindow {
     draw(w);
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
+};
+
+// A window with an event log, opened from its card and drawn once.
+template <typename W>
+class LoggingWindowTest : public TextFieldDemoTest {
+ protected:
+  void OpenWindow(const QString& product) {
+    w = OpenFromCard<W>(product);
+    ASSERT_NE(w, nullptr);
+    log = w->listEvents();
+    settle(*w);
+  }
+
+  W* w = nullptr;
+  fw::DesktopListBox* log = nullptr;
 };
 
 // The native editor of a framework text input.

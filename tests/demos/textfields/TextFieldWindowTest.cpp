@@ -24,18 +24,11 @@ using IconPositions = KestovaTextField::IconPositions;
 
 namespace {
 
-class TextFieldWindow : public TextFieldDemoTest {
+class TextFieldWindow : public LoggingWindowTest<wndTextField> {
  protected:
   void SetUp() override {
-    TextFieldDemoTest::SetUp();
-    w = OpenFromCard<wndTextField>(QStringLiteral("TextField"));
-    ASSERT_NE(w, nullptr);
-    log = w->listEvents();
-    settle(*w);
-  }
-  void TearDown() override {
-    fw::DesktopMenuItem::SetPopUpHook(nullptr);
-    TextFieldDemoTest::TearDown();
+    LoggingWindowTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(QStringLiteral("TextField")));
   }
   KestovaTextField* field(const QString& set, int index) const {
     if (set == QLatin1String("bordered")) return w->bordered(index);
@@ -49,9 +42,6 @@ class TextFieldWindow : public TextFieldDemoTest {
     const double pad = 4 * f->ScaleFactor();
     return {f->Width() - pad - 6, f->Height() / 2.0};
   }
-
-  wndTextField* w = nullptr;
-  fw::DesktopListBox* log = nullptr;
 };
 
 TEST_F(TextFieldWindow, OpensCentredNotResizableWithAnEmptyLogAlongTheBottom) {
