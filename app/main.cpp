@@ -12,6 +12,7 @@
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/progress/ProgressDemos.h"
+#include "demos/textfields/TextFieldDemos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ButtonDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : TextFieldDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

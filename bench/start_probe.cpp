@@ -43,6 +43,7 @@
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/progress/ProgressDemos.h"
+#include "demos/textfields/TextFieldDemos.h"
 #include "framework/io/SpecialFolder.h"
 #endif
 
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
   for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   for (const auto& [windowClass, factory] : ButtonDemos::WindowClasses())
+    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const auto& [windowClass, factory] : TextFieldDemos::WindowClasses())
     ProductDispatch::RegisterWindowClass(windowClass, factory);
   return KestovaStartup::Run([&qt] {
     windowMain::Open();
