@@ -55,6 +55,12 @@ class Color {
   // True, which is also how tests force the dark appearance.
   static bool IsDarkMode();
 
+  // The colour chooser, modal, starting from colour: True when the user
+  // chose one, which colour then holds; False leaves colour as it was. The
+  // dialog belongs to the ui area (framework/ui/Dialogs.h, where tests
+  // install its answerer), which is where a caller links it from.
+  static bool SelectedFromDialog(Color& colour, const QString& prompt, bool allowAlpha = false);
+
   friend constexpr bool operator==(Color a, Color b) { return a.word_ == b.word_; }
   friend constexpr bool operator!=(Color a, Color b) { return a.word_ != b.word_; }
 

@@ -33,4 +33,21 @@ std::vector<Ref<FileType>> FileType::Registered() {
   return out;
 }
 
+std::vector<Ref<FileType>> FileType::Named(const QString& name) {
+  std::vector<Ref<FileType>> out;
+  for (Ref<FileType>& type : Registered())
+    if (type->Name().compare(name, Qt::CaseInsensitive) == 0) out.push_back(std::move(type));
+  return out;
+}
+
+QStringList FileType::ExtensionList() const {
+  QStringList out;
+  for (QString ext : extensions_.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    ext = ext.trimmed().toLower();
+    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    if (!ext.isEmpty() && !out.contains(ext)) out.push_back(ext);
+  }
+  return out;
+}
+
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "framework/core/Ref.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace fw {
@@ -21,6 +22,8 @@ class FileType : public Object {
   void Name(const QString& name) { name_ = name; }
   QString Extensions() const { return extensions_; }
   void Extensions(const QString& extensions) { extensions_ = extensions; }
+  // The extensions one by one, lower case and without their dots.
+  QStringList ExtensionList() const;
   QString MacType() const { return macType_; }
   void MacType(const QString& code) { macType_ = code; }
   QString MacCreator() const { return macCreator_; }
@@ -40,6 +43,12 @@ class FileType : public Object {
   bool IsRegistered() const { return registered_; }
   // The registered types, in the order they were registered.
   static std::vector<Ref<FileType>> Registered();
+  // The registered types of that name (ignoring case; "" finds those without
+  // a name), in the order they were registered.
+  static std::vector<Ref<FileType>> Named(const QString& name);
+  // The name that stands for every file where type names are listed (drop
+  // targets, dialog filters), registered or not.
+  static QString AnyName() { return QStringLiteral("special/any"); }
 
  private:
   QString name_, extensions_, macType_, macCreator_, mimeType_, conformsTo_, uti_;

@@ -56,7 +56,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/graphics/Graphics.h"
-#include "framework/listbox/DragItem.h"
+#include "framework/ui/DragItem.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QString>
@@ -321,6 +321,7 @@ class DesktopListBox : public DesktopUIControl {
   void InitialValue(const QString& text);
 
   // ---- Drops ------------------------------------------------------------------
+  // The kinds taken, as DropTypes reads them (file types by registered name).
   void AcceptFileDrop(const QString& fileType);
   void AcceptPictureDrop();
   void AcceptRawDataDrop(const QString& type);

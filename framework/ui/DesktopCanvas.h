@@ -6,8 +6,13 @@
 // picture, when set, is drawn at the top-left corner before Paint.
 //
 // The mouse, key and focus events are those of DesktopUIControl.
+//
+// Drops: a canvas takes none until an Accept...Drop registers a kind (see
+// DropTypes in DragItem.h); then drags of those kinds raise DragEnter,
+// DragOver, DragExit and DropObject, and every other kind is refused.
 
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/DragItem.h"
 
 namespace fw {
 
@@ -23,14 +28,34 @@ class DesktopCanvas : public DesktopUIControl {
 
   Event<void(Graphics& g, const std::vector<Rect>& areas)> Paint;
 
+  // ---- Drops ----------------------------------------------------------------------
+  void AcceptFileDrop(const QString& fileType);
+  void AcceptPictureDrop();
+  void AcceptRawDataDrop(const QString& type);
+  void AcceptTextDrop();
+  // True from DragEnter or DragOver refuses the drag at that point.
+  Event<bool(DragItem& item, DragItem::Types action)> DragEnter;
+  Event<bool(double x, double y, DragItem& item, DragItem::Types action)> DragOver;
+  Event<void(DragItem& item, DragItem::Types action)> DragExit;
+  Event<void(DragItem& item, DragItem::Types action)> DropObject;
+
  protected:
   virtual void onPaint(Graphics& g, const std::vector<Rect>& areas) { Paint(g, areas); }
+  virtual bool onDragEnter(DragItem& item, DragItem::Types action) { return DragEnter(item, action); }
+  virtual bool onDragOver(double x, double y, DragItem& item, DragItem::Types action) {
+    return DragOver(x, y, item, action);
+  }
+  virtual void onDragExit(DragItem& item, DragItem::Types action) { DragExit(item, action); }
+  virtual void onDropObject(DragItem& item, DragItem::Types action) { DropObject(item, action); }
 
   bool paintsSurface() const override { return true; }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
 
  private:
   Ref<Picture> backdrop_;
+  // Made at the first registration: a canvas that takes no drops has none.
+  DropTarget* drops();
+  DropTarget* drops_ = nullptr;
 };
 
 }  // namespace fw

@@ -1,15 +1,20 @@
 #pragma once
-// The least of five standard controls that other code must tell apart by
-// type (the proportional layout treats each its own way): a segmented button
-// with its segments, a combo box, a pop-up arrow, a disclosure triangle and
-// a date-time picker. They hold their state and draw nothing of their own
-// yet; their demonstration windows grow them.
+// Five standard controls that other code must tell apart by type (the
+// proportional layout treats each its own way): a segmented button with its
+// segments, a combo box, a pop-up arrow, a disclosure triangle and a
+// date-time picker. The combo box is a native editable list; the others
+// hold their state and draw nothing of their own yet.
 
+#include "framework/core/Event.h"
 #include "framework/core/Ref.h"
+#include "framework/core/Variant.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/MenuRows.h"
 
 #include <QString>
 #include <vector>
+
+class QComboBox;
 
 namespace fw {
 
@@ -44,13 +49,66 @@ class DesktopSegmentedButton : public DesktopUIControl {
   std::vector<Ref<Segment>> segments_;
 };
 
+class DesktopMenuItem;
+
+// A text field with a list of rows to choose from. The text is free: typing
+// changes it and leaves the chosen row alone; choosing a row (by the user or
+// through SelectedRowIndex) puts the row's text in the field.
+//
+// TextChanged follows every real change of the text, typed or chosen, never
+// an equal text. SelectionChanged(item) follows every change of the chosen
+// row, after the TextChanged the choice causes; the item is Nil when none is
+// chosen. RemoveAllRows and InitialValue clear the choice and raise nothing.
+// AllowAutoComplete (off at first) completes typed text from the rows.
 class DesktopComboBox : public DesktopUIControl {
  public:
+  DesktopComboBox();
+  ~DesktopComboBox() override;
+
+  // ---- Rows ---------------------------------------------------------------------
+  int RowCount() const { return rows_.Count(); }
+  int LastRowIndex() const { return rows_.Last(); }
+  // The index the last added row got; -1 before any (and after RemoveAllRows).
+  int LastAddedRowIndex() const { return rows_.LastAdded(); }
+  void AddRow(const QString& text, const Variant& tag = Variant());
+  void RemoveAllRows();
+  // The row's item and text; OutOfBoundsException outside 0 .. LastRowIndex.
+  Ref<DesktopMenuItem> RowAt(int row) const;
+  QString RowTextAt(int row) const;
+  // The rows, one per line (LF, CR LF or CR); setting replaces every row.
+  QString InitialValue() const;
+  void InitialValue(const QString& text);
+
+  // ---- The chosen row and the text --------------------------------------------
+  // -1 when none. Setting another existing row (or -1) chooses it; a row
+  // that does not exist changes nothing and raises nothing. -1 keeps the text.
+  int SelectedRowIndex() const { return selected_; }
+  void SelectedRowIndex(int row);
+  Ref<DesktopMenuItem> SelectedRow() const;
   QString Text() const { return text_; }
-  void Text(const QString& text) { text_ = text; }
+  void Text(const QString& text);
+  bool AllowAutoComplete() const { return autoComplete_; }
+  void AllowAutoComplete(bool on);
+
+  Event<void(const Ref<DesktopMenuItem>& item)> SelectionChanged;
+  Event<void()> TextChanged;
+
+ protected:
+  virtual void onSelectionChanged(const Ref<DesktopMenuItem>& item) { SelectionChanged(item); }
+  virtual void onTextChanged() { TextChanged(); }
 
  private:
+  // Shows the rows, choice and text in the native box without raising.
+  void syncNative(bool rebuild);
+  void choose(int row);
+  void textFrom(const QString& text);
+
+  QComboBox* combo_;
+  MenuRows rows_;
+  int selected_ = -1;
   QString text_;
+  bool autoComplete_ = false;
+  bool syncing_ = false;
 };
 
 class DesktopPopupArrow : public DesktopUIControl {};

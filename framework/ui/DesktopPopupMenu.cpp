@@ -1,11 +1,10 @@
 #include "framework/ui/DesktopPopupMenu.h"
 
 #include "framework/core/Barrier.h"
-#include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopMenuItem.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace fw {
 
@@ -22,49 +21,30 @@ DesktopPopupMenu::DesktopPopupMenu() : combo_(new QComboBox) {
 
 DesktopPopupMenu::~DesktopPopupMenu() = default;
 
-void DesktopPopupMenu::checkRow(int row) const {
-  if (row < 0 || row >= RowCount())
-    throw OutOfBoundsException(
-        QStringLiteral("Row %1 is out of bounds (0 to %2)").arg(row).arg(LastRowIndex()));
-}
-
 void DesktopPopupMenu::syncNative(bool rebuild) {
-  syncing_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{syncing_};
-  if (rebuild) {
-    combo_->clear();
-    for (const Ref<DesktopMenuItem>& item : rows_) combo_->addItem(item->Text());
-  }
+  QScopedValueRollback<bool> quiet(syncing_, true);
+  if (rebuild) rows_.ShowIn(combo_);
   combo_->setCurrentIndex(selected_);
 }
 
 void DesktopPopupMenu::AddRow(const QString& text, const Variant& tag) {
-  rows_.push_back(New<DesktopMenuItem>(text, tag));
-  lastAdded_ = LastRowIndex();
+  rows_.Add(text, tag);
   syncNative(true);
 }
 
 void DesktopPopupMenu::AddAllRows(const QStringList& texts) {
   if (texts.isEmpty()) return;
-  for (const QString& text : texts) rows_.push_back(New<DesktopMenuItem>(text));
-  lastAdded_ = LastRowIndex();
+  rows_.AddAll(texts);
   syncNative(true);
 }
 
 void DesktopPopupMenu::RemoveAllRows() {
-  rows_.clear();
+  rows_.Clear();
   selected_ = -1;
-  lastAdded_ = -1;
   syncNative(true);
 }
 
-Ref<DesktopMenuItem> DesktopPopupMenu::RowAt(int row) const {
-  checkRow(row);
-  return rows_[size_t(row)];
-}
+Ref<DesktopMenuItem> DesktopPopupMenu::RowAt(int row) const { return rows_.At(row); }
 
 QString DesktopPopupMenu::RowTextAt(int row) const { return RowAt(row)->Text(); }
 
@@ -72,28 +52,15 @@ Variant DesktopPopupMenu::RowTagAt(int row) const { return RowAt(row)->Tag(); }
 
 void DesktopPopupMenu::RowTagAt(int row, const Variant& tag) { RowAt(row)->Tag(tag); }
 
-QString DesktopPopupMenu::InitialValue() const {
-  QStringList lines;
-  for (const Ref<DesktopMenuItem>& item : rows_) lines << item->Text();
-  return lines.join(QLatin1Char('\n'));
-}
+QString DesktopPopupMenu::InitialValue() const { return rows_.Lines(); }
 
 void DesktopPopupMenu::InitialValue(const QString& text) {
-  rows_.clear();
+  rows_.Lines(text);
   selected_ = -1;
-  lastAdded_ = -1;
-  if (!text.isEmpty()) {
-    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& line : text.split(kLineBreak)) rows_.push_back(New<DesktopMenuItem>(line));
-    lastAdded_ = LastRowIndex();
-  }
   syncNative(true);
 }
 
-void DesktopPopupMenu::SelectedRowIndex(int row) {
-  if (row != -1) checkRow(row);
-  choose(row);
-}
+void DesktopPopupMenu::SelectedRowIndex(int row) { choose(row); }
 
 void DesktopPopupMenu::choose(int row) {
   if (row < -1 || row >= RowCount() || row == selected_) return;
@@ -103,11 +70,11 @@ void DesktopPopupMenu::choose(int row) {
 }
 
 Ref<DesktopMenuItem> DesktopPopupMenu::SelectedRow() const {
-  return selected_ < 0 ? Ref<DesktopMenuItem>() : rows_[size_t(selected_)];
+  return selected_ < 0 ? Ref<DesktopMenuItem>() : rows_.At(selected_);
 }
 
 QString DesktopPopupMenu::SelectedRowText() const {
-  return selected_ < 0 ? QString() : rows_[size_t(selected_)]->Text();
+  return selected_ < 0 ? QString() : rows_.At(selected_)->Text();
 }
 
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/MenuRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,10 +30,10 @@ class DesktopPopupMenu : public DesktopUIControl {
   ~DesktopPopupMenu() override;
 
   // ---- Rows ---------------------------------------------------------------------
-  int RowCount() const { return int(rows_.size()); }
-  int LastRowIndex() const { return RowCount() - 1; }
+  int RowCount() const { return rows_.Count(); }
+  int LastRowIndex() const { return rows_.Last(); }
   // The index the last added row got; -1 before any (and after RemoveAllRows).
-  int LastAddedRowIndex() const { return lastAdded_; }
+  int LastAddedRowIndex() const { return rows_.LastAdded(); }
   // One row at the end, with its tag.
   void AddRow(const QString& text, const Variant& tag = Variant());
   // One row per text, at the end, without tags.
@@ -52,8 +53,9 @@ class DesktopPopupMenu : public DesktopUIControl {
 
   // ---- The chosen row ---------------------------------------------------------
   // -1 when none. Setting another row (or -1) raises SelectionChanged;
-  // setting the chosen one raises nothing. OutOfBoundsException outside
-  // -1 .. LastRowIndex.
+  // setting the chosen one raises nothing, and so does a row that does not
+  // exist (row 0 of an empty menu), which changes nothing either: callers
+  // select a first row before they fill the menu.
   int SelectedRowIndex() const { return selected_; }
   void SelectedRowIndex(int row);
   // The chosen row's item and text; Nil and "" when none.
@@ -67,16 +69,14 @@ class DesktopPopupMenu : public DesktopUIControl {
   virtual void onSelectionChanged(const Ref<DesktopMenuItem>& item) { SelectionChanged(item); }
 
  private:
-  void checkRow(int row) const;
   // Shows the choice (and, to rebuild, the rows) in the native button
   // without raising anything.
   void syncNative(bool rebuild);
   void choose(int row);
 
   QComboBox* combo_;
-  std::vector<Ref<DesktopMenuItem>> rows_;
+  MenuRows rows_;
   int selected_ = -1;
-  int lastAdded_ = -1;
   bool syncing_ = false;
 };
 

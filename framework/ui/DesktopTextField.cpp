@@ -1,6 +1,7 @@
 #include "framework/ui/DesktopTextField.h"
 
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace fw {
 
@@ -21,6 +22,23 @@ void DesktopTextField::Password(bool on) {
 void DesktopTextField::MaximumCharactersAllowed(int count) {
   maxChars_ = std::max(0, count);
   lineEditor()->setMaxLength(maxChars_ > 0 ? maxChars_ : 32767);
+}
+
+void DesktopTextField::ValidationMask(const QString& mask) {
+  if (mask == mask_) return;
+  mask_ = mask;
+  const QValidator* old = lineEditor()->validator();
+  if (mask.isEmpty()) {
+    lineEditor()->setValidator(nullptr);
+  } else {
+    // A validator rather than Qt's input mask, which pads with blanks.
+    QString pattern;
+    for (const QChar c : mask)
+      pattern += c == QLatin1Char('#') ? QStringLiteral("[0-9]?") : QRegularExpression::escape(QString(c));
+    lineEditor()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(pattern), lineEditor()));
+  }
+  delete old;
 }
 
 }  // namespace fw

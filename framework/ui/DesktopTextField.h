@@ -20,9 +20,16 @@ class DesktopTextField : public DesktopTextControl {
   // 0 is no limit.
   int MaximumCharactersAllowed() const { return maxChars_; }
   void MaximumCharactersAllowed(int count);
+  // What typing and pasting may leave in the field: each "#" is a place for
+  // at most one digit, every other character stands for itself ("##" takes
+  // up to two digits and nothing else). Text set in code is not checked.
+  // Empty is no mask.
+  QString ValidationMask() const { return mask_; }
+  void ValidationMask(const QString& mask);
 
  private:
   int maxChars_ = 0;
+  QString mask_;
 };
 
 }  // namespace fw

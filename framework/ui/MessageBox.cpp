@@ -1,20 +1,22 @@
 #include "framework/ui/MessageBox.h"
 
+#include "framework/ui/Answerer.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace fw {
 
 namespace {
-MessageBoxHandler& handlerSlot() {
-  static MessageBoxHandler handler;
-  return handler;
+Answerer<void(const QString&)>& messageBoxAnswerer() {
+  static Answerer<void(const QString&)> slot;
+  return slot;
 }
 }  // namespace
 
 void MessageBox(const QString& message) {
-  if (const MessageBoxHandler& handler = handlerSlot()) {
-    handler(message);
+  if (messageBoxAnswerer()) {
+    messageBoxAnswerer()(message);
     return;
   }
   QMessageBox box(QApplication::activeWindow());
@@ -25,9 +27,7 @@ void MessageBox(const QString& message) {
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
-  MessageBoxHandler previous = std::move(handlerSlot());
-  handlerSlot() = std::move(handler);
-  return previous;
+  return messageBoxAnswerer().Replace(std::move(handler));
 }
 
 }  // namespace fw

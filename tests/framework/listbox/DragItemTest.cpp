@@ -2,7 +2,7 @@
 // synthesized drop through a DropTarget that walks it.
 
 #include "framework/io/FolderItem.h"
-#include "framework/listbox/DragItem.h"
+#include "framework/ui/DragItem.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "tests/support/Drops.h"
 

@@ -128,9 +128,12 @@ TEST_F(PopupMenu, ChoosingInCodeOrByTheUserRaisesSelectionChangedWithTheRow) {
   EXPECT_EQ(menu->SelectedRow(), nullptr);
   EXPECT_EQ(seen, (std::vector<QString>{"Solid", "Brands", "(none)"}));
 
-  EXPECT_THROW(menu->SelectedRowIndex(3), OutOfBoundsException);
-  EXPECT_THROW(menu->SelectedRowIndex(-2), OutOfBoundsException);
-  EXPECT_EQ(seen.size(), 3u);
+  menu->SelectedRowIndex(1);
+  for (int missing : {3, -2}) {
+    menu->SelectedRowIndex(missing);  // a row that does not exist: nothing
+    EXPECT_EQ(menu->SelectedRowIndex(), 1) << missing;
+  }
+  EXPECT_EQ(seen, (std::vector<QString>{"Solid", "Brands", "(none)", "Solid"}));
 }
 
 TEST_F(PopupMenu, RemovingOrReplacingEveryRowRaisesNothing) {

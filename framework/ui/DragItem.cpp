@@ -3,10 +3,11 @@
 //   2. DropTypes
 //   3. DropTarget
 
-#include "framework/listbox/DragItem.h"
+#include "framework/ui/DragItem.h"
 
 #include "framework/core/Barrier.h"
 #include "framework/graphics/Picture.h"
+#include "framework/io/FileType.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopUIControl.h"
 
@@ -116,8 +117,19 @@ void DropTypes::AcceptFileDrop(const QString& fileType) {
     anyFile_ = true;
     return;
   }
-  for (QString ext : types.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    ext = ext.trimmed().toLower();
+  // Empty parts stay: ";" names the types registered without a name.
+  for (const QString& part : types.split(QLatin1Char(';'))) {
+    const QString name = part.trimmed();
+    if (name == QLatin1String("*") || name.compare(FileType::AnyName(), Qt::CaseInsensitive) == 0) {
+      anyFile_ = true;
+      continue;
+    }
+    const std::vector<Ref<FileType>> named = FileType::Named(name);
+    for (const Ref<FileType>& type : named)
+      for (const QString& ext : type->ExtensionList())
+        if (!extensions_.contains(ext)) extensions_.push_back(ext);
+    if (!named.empty() || name.isEmpty()) continue;
+    QString ext = name.toLower();
     while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
     if (ext.isEmpty() || ext == QLatin1String("*")) anyFile_ = true;
     else if (!extensions_.contains(ext)) extensions_.push_back(ext);

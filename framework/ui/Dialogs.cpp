@@ -1,0 +1,104 @@
+#include "framework/ui/Dialogs.h"
+
+#include "framework/io/FileType.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/Answerer.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace fw {
+
+namespace {
+
+Answerer<Ref<FolderItem>(const OpenDialog&)>& openAnswerer() {
+  static Answerer<Ref<FolderItem>(const OpenDialog&)> slot;
+  return slot;
+}
+
+Answerer<std::optional<Color>(Color, const QString&, bool)>& colorAnswerer() {
+  static Answerer<std::optional<Color>(Color, const QString&, bool)> slot;
+  return slot;
+}
+
+QWidget* dialogParent(DesktopWindow* parent) {
+  return parent ? static_cast<QWidget*>(parent) : QApplication::activeWindow();
+}
+
+QString patternOf(const QStringList& extensions) {
+  QStringList globs;
+  for (const QString& ext : extensions) globs << QStringLiteral("*.") + ext;
+  return globs.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+// ---- Open dialog ------------------------------------------------------------------
+
+QStringList OpenDialog::NameFilters() const {
+  QStringList filters;
+  const auto add = [&filters](const QString& entry) {
+    if (!filters.contains(entry)) filters << entry;
+  };
+  for (const QString& part : filter_.split(QLatin1Char(';'))) {
+    const QString name = part.trimmed();
+    if (name == QLatin1String("*") || name.compare(FileType::AnyName(), Qt::CaseInsensitive) == 0) {
+      add(QStringLiteral("All Files (*)"));
+      continue;
+    }
+    const std::vector<Ref<FileType>> named = FileType::Named(name);
+    for (const Ref<FileType>& type : named) {
+      const QStringList extensions = type->ExtensionList();
+      if (extensions.isEmpty()) continue;
+      const QString pattern = patternOf(extensions);
+      QString label = type->Name();
+      if (label.isEmpty()) label = type->MIMEType();
+      add(label.isEmpty() ? pattern : QStringLiteral("%1 (%2)").arg(label, pattern));
+    }
+    if (!named.empty() || name.isEmpty()) continue;
+    QString ext = name.toLower();
+    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    if (!ext.isEmpty()) add(patternOf({ext}));
+  }
+  return filters;
+}
+
+Ref<FolderItem> OpenDialog::ShowModal(DesktopWindow* parent) const {
+  if (openAnswerer()) return openAnswerer()(*this);
+  QFileDialog dialog(dialogParent(parent));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  const QStringList filters = NameFilters();
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
+  return FolderItem::FromPath(dialog.selectedFiles().constFirst());
+}
+
+OpenDialog::AnswerFunction OpenDialog::SetAnswerer(AnswerFunction answer) {
+  return openAnswerer().Replace(std::move(answer));
+}
+
+// ---- Colour dialog ----------------------------------------------------------------
+
+bool Color::SelectedFromDialog(Color& colour, const QString& prompt, bool allowAlpha) {
+  std::optional<Color> chosen;
+  if (colorAnswerer()) {
+    chosen = colorAnswerer()(colour, prompt, allowAlpha);
+  } else {
+    const QColor picked = QColorDialog::getColor(
+        colour.ToQColor(), QApplication::activeWindow(), prompt,
+        allowAlpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
+    if (picked.isValid()) chosen = Color::FromQColor(picked);
+  }
+  if (!chosen) return false;
+  colour = *chosen;
+  return true;
+}
+
+ColorDialogAnswerFunction SetColorDialogAnswerer(ColorDialogAnswerFunction answer) {
+  return colorAnswerer().Replace(std::move(answer));
+}
+
+}  // namespace fw

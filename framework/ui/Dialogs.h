@@ -1,0 +1,53 @@
+#pragma once
+// The platform's modal choosers: a file to open (OpenDialog) and a colour
+// (Color::SelectedFromDialog, declared with Color and shown from here).
+//
+// Each has an installable answerer (see Answerer.h): tests set one and get
+// the dialog's question instead of a modal loop; an empty one brings back
+// the real dialog. Each Set... returns the answerer that was in place.
+
+#include "framework/core/Color.h"
+#include "framework/core/Ref.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace fw {
+
+class DesktopWindow;
+class FolderItem;
+
+// Chooses one existing file.
+class OpenDialog {
+ public:
+  using AnswerFunction = std::function<Ref<FolderItem>(const OpenDialog& dialog)>;
+
+  // File types by Name, separated by ";" (see FileType::Named; "special/any"
+  // is every file, a name no type has is taken as an extension). Empty, the
+  // default, offers every file.
+  QString Filter() const { return filter_; }
+  void Filter(const QString& names) { filter_ = names; }
+  // The filter as the dialog lists it, one entry per type ("PNG Files
+  // (*.png)", "All Files (*)"); empty for every file.
+  QStringList NameFilters() const;
+
+  // Shows the dialog over the parent (the active window when Nil) and
+  // returns the chosen file; Nil when the user cancels.
+  Ref<FolderItem> ShowModal(DesktopWindow* parent = nullptr) const;
+
+  static AnswerFunction SetAnswerer(AnswerFunction answer);
+
+ private:
+  QString filter_;
+};
+
+// Answers Color::SelectedFromDialog: the colour to start from, the prompt
+// and whether the alpha channel may be chosen; the chosen colour, or none
+// when the user cancels.
+using ColorDialogAnswerFunction =
+    std::function<std::optional<Color>(Color start, const QString& prompt, bool allowAlpha)>;
+ColorDialogAnswerFunction SetColorDialogAnswerer(ColorDialogAnswerFunction answer);
+
+}  // namespace fw
