@@ -1,7 +1,9 @@
 #include "demos/containers/ContainerDemos.h"
 
 #include "demos/containers/windowScrollableArea.h"
+#include "demos/containers/wndSeparator.h"
 #include "demos/containers/wndSplitView.h"
+#include "demos/containers/wndSplitter.h"
 #include "demos/containers/wndWall.h"
 
 namespace ContainerDemos {
@@ -15,7 +17,9 @@ Factory make() {
 
 std::vector<std::pair<QString, Factory>> WindowClasses() {
   return {{QStringLiteral("windowScrollableArea"), make<windowScrollableArea>()},
+          {QStringLiteral("wndSeparator"), make<wndSeparator>()},
           {QStringLiteral("wndSplitView"), make<wndSplitView>()},
+          {QStringLiteral("wndSplitter"), make<wndSplitter>()},
           {QStringLiteral("wndWall"), make<wndWall>()}};
 }
 

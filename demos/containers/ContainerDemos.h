@@ -21,7 +21,8 @@ namespace ContainerDemos {
 
 using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
 
-// "windowScrollableArea", "wndSplitView" and "wndWall", in that order.
+// "windowScrollableArea", "wndSeparator", "wndSplitView", "wndSplitter" and
+// "wndWall", in that order.
 std::vector<std::pair<QString, Factory>> WindowClasses();
 
 }  // namespace ContainerDemos

@@ -2,7 +2,9 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <chrono>
 #include <cmath>
 
@@ -101,6 +103,18 @@ QTimeZone DateTime::TimeZone() const { return moment_.timeZone(); }
 QString DateTime::SQLDate() const {
   const QDate d = moment_.date();
   return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+}
+
+QString DateTime::ToString(FormatStyles dateStyle, FormatStyles timeStyle) const {
+  // The locale knows two lengths; the four styles fall on them.
+  auto format = [](FormatStyles style) {
+    return style == FormatStyles::Long || style == FormatStyles::Full ? QLocale::LongFormat : QLocale::ShortFormat;
+  };
+  const QLocale locale;
+  QStringList parts;
+  if (dateStyle != FormatStyles::None) parts << locale.toString(moment_.date(), format(dateStyle));
+  if (timeStyle != FormatStyles::None) parts << locale.toString(moment_.time(), format(timeStyle));
+  return parts.join(QLatin1Char(' '));
 }
 
 QString DateTime::SQLDateTime() const {

@@ -39,6 +39,9 @@ struct DateInterval {
 
 class DateTime : public Object {
  public:
+  // How much of the date or the time ToString shows, in the user's locale.
+  enum class FormatStyles : int64_t { Short = 0, Medium = 1, Long = 2, Full = 3, None = 4 };
+
   // From calendar fields in `zone` (an invalid zone, the default, is the local
   // one). Raises InvalidArgumentException for fields that name no date or
   // time (month 13, February 30, hour 24, nanosecond 1e9). A local time that
@@ -73,6 +76,10 @@ class DateTime : public Object {
   // "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" in the DateTime's zone.
   QString SQLDate() const;
   QString SQLDateTime() const;
+  // The date then the time, each in the current locale's form of its style
+  // (Medium is the short form, Full the long), joined by a blank; None leaves
+  // that part out.
+  QString ToString(FormatStyles dateStyle, FormatStyles timeStyle) const;
 
   Ref<DateTime> AddInterval(const DateInterval& interval) const;
   Ref<DateTime> SubtractInterval(const DateInterval& interval) const;

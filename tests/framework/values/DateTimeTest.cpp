@@ -3,6 +3,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Variant.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -183,6 +184,21 @@ TEST(DateTime, TravelsInAVariant) {
   const fw::Ref<DateTime> back = v.As<DateTime>();
   ASSERT_TRUE(back);
   EXPECT_EQ(back->SQLDate(), QStringLiteral("2024-05-06"));
+}
+
+TEST(DateTime, ToStringShowsTheStylesOfTheCurrentLocale) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const DateTime d(2026, 3, 9, 14, 5, 0);
+  EXPECT_EQ(d.ToString(DateTime::FormatStyles::Short, DateTime::FormatStyles::None), "3/9/26");
+  // The time's blank before "PM" differs between locale data versions.
+  const QString time = d.ToString(DateTime::FormatStyles::None, DateTime::FormatStyles::Short);
+  EXPECT_TRUE(time.startsWith("2:05") && time.endsWith("PM")) << time.toStdString();
+  EXPECT_EQ(d.ToString(DateTime::FormatStyles::Short, DateTime::FormatStyles::Short), "3/9/26 " + time);
+  EXPECT_EQ(d.ToString(DateTime::FormatStyles::None, DateTime::FormatStyles::None), "");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(d.ToString(DateTime::FormatStyles::Short, DateTime::FormatStyles::None), "09.03.26");
+  QLocale::setDefault(previous);
 }
 
 }  // namespace
