@@ -1,6 +1,7 @@
 #include "demos/containers/wndSplitter.h"
 
 #include "controls/splitter/KestovaSplitter.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/io/FolderItem.h"
