@@ -288,8 +288,10 @@ void KestovaSegButton::menu_assign(const MenuRef& source, const MenuRef& target,
   for (int i = 0; i < source->Count(); ++i) {
     const MenuRef original = source->MenuAt(i);
     auto copy = original->Clone();
-    copy->Tag(fw::Variant(fw::New<fw::Dictionary>(std::initializer_list<std::pair<fw::Variant, fw::Variant>>{
-        {fw::Variant("parent"), fw::Variant(segment)}, {fw::Variant("original"), fw::Variant(original)}})));
+    auto tag = fw::New<fw::Dictionary>();
+    tag->Value(fw::Variant("parent"), fw::Variant(segment));
+    tag->Value(fw::Variant("original"), fw::Variant(original));
+    copy->Tag(fw::Variant(tag));
     target->AddMenu(copy);
   }
 }
