@@ -160,6 +160,9 @@ TEST_F(SplitterWindow, DraggingTheVerticalBarResizesTheTextAndTheInnerCanvas) {
 }
 
 TEST_F(SplitterWindow, DraggingTheHorizontalBarTradesHeightBetweenTheLists) {
+  // The lower list is 60 high: with the far minimum of 50 the bar could move
+  // 10 at most, so the far minimum is lowered first.
+  w->fldMinRight()->Text(QStringLiteral("12"));
   const QRect list1 = boundsOf(w->Listbox1());
   const QRect list2 = boundsOf(w->Listbox2());
   drag(w->KestovaSplitter2(), {100, 6}, {100, 36});
