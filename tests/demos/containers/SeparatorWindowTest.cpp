@@ -81,8 +81,8 @@ TEST_F(SeparatorWindow, OpensWithThreeColoursAndOneSolidRedLine) {
 
 TEST_F(SeparatorWindow, RowsArePaintedInTheirColoursAndTheAreaBelowIsNot) {
   const double scale = w->devicePixelRatioF();
-  // Under a device scale factor the list's rows do not reach the offscreen
-  // render (its pixels there are checked by the list box's own tests).
+  // Under a device scale factor the window's offscreen render does not show
+  // the list's rows; this check runs at scale factor 1.
   if (scale != 1.0) GTEST_SKIP() << "rows are checked at scale factor 1";
   const QImage image = demotest::RenderWindow(w, scale);
   fw::DesktopListBox* list = w->lstColors();
