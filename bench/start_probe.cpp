@@ -33,17 +33,8 @@
 #include "app/home/HomeCard.h"
 #include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
+#include "app/registry/DemoRegistry.h"
 #include "app/shell/Startup.h"
-#include "demos/button/ButtonDemos.h"
-#include "demos/cards/CardDemos.h"
-#include "demos/colors/ColorDemos.h"
-#include "demos/choices/ChoiceDemos.h"
-#include "demos/containers/ContainerDemos.h"
-#include "demos/droptargets/DropTargetDemos.h"
-#include "demos/icons/IconDemos.h"
-#include "demos/notes/NoteDemos.h"
-#include "demos/progress/ProgressDemos.h"
-#include "demos/textfields/TextFieldDemos.h"
 #include "framework/io/SpecialFolder.h"
 #endif
 
@@ -110,26 +101,7 @@ int main(int argc, char** argv) {
   ProbeApplication qt(argc, argv);
   QApplication::setCursorFlashTime(0);
   if (argc > 1) fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, QString::fromLocal8Bit(argv[1]));
-  for (const auto& [windowClass, factory] : IconDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : CardDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : ColorDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : ContainerDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : NoteDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : ProgressDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : DropTargetDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : ChoiceDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : ButtonDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
-  for (const auto& [windowClass, factory] : TextFieldDemos::WindowClasses())
-    ProductDispatch::RegisterWindowClass(windowClass, factory);
+  DemoRegistry::RegisterAll();
   return KestovaStartup::Run([&qt] {
     windowMain::Open();
     finishAfterFirstCompletePaint(qt, [] {

@@ -4,9 +4,6 @@
 
 namespace ButtonDemos {
 
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndButton"),
-           [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new wndButton(product); }}};
-}
+DemoWindowClassList WindowClasses() { return {{QStringLiteral("wndButton"), MakeDemoWindow<wndButton>()}}; }
 
 }  // namespace ButtonDemos

@@ -3,25 +3,11 @@
 // class, with a factory that makes the window from a product row; the
 // application's product dispatch registers it under this class name.
 
-#include "framework/core/Ref.h"
-
-#include <QString>
-
-#include <functional>
-#include <utility>
-#include <vector>
-
-namespace fw {
-class DatabaseRow;
-}  // namespace fw
-
-class windowProductDemo;
+#include "app/shell/DemoWindowFactory.h"
 
 namespace ButtonDemos {
 
-using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
-
 // "wndButton".
-std::vector<std::pair<QString, Factory>> WindowClasses();
+DemoWindowClassList WindowClasses();
 
 }  // namespace ButtonDemos

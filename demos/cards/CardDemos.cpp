@@ -8,19 +8,12 @@
 
 namespace CardDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndActionBar"), make<wndActionBar>()},
-          {QStringLiteral("wndAvatar"), make<wndAvatar>()},
-          {QStringLiteral("wndAvatarGroup"), make<wndAvatarGroup>()},
-          {QStringLiteral("wndBadge"), make<wndBadge>()},
-          {QStringLiteral("wndCard"), make<wndCard>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndActionBar"), MakeDemoWindow<wndActionBar>()},
+          {QStringLiteral("wndAvatar"), MakeDemoWindow<wndAvatar>()},
+          {QStringLiteral("wndAvatarGroup"), MakeDemoWindow<wndAvatarGroup>()},
+          {QStringLiteral("wndBadge"), MakeDemoWindow<wndBadge>()},
+          {QStringLiteral("wndCard"), MakeDemoWindow<wndCard>()}};
 }
 
 }  // namespace CardDemos

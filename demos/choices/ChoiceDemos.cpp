@@ -5,16 +5,9 @@
 
 namespace ChoiceDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndOptionBox"), make<wndOptionBox>()},
-          {QStringLiteral("wndPagination"), make<wndPagination>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndOptionBox"), MakeDemoWindow<wndOptionBox>()},
+          {QStringLiteral("wndPagination"), MakeDemoWindow<wndPagination>()}};
 }
 
 }  // namespace ChoiceDemos

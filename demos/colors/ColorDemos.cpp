@@ -5,15 +5,9 @@
 
 namespace ColorDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndColors"), make<wndColors>()}, {QStringLiteral("wndColorPicker"), make<wndColorPicker>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndColors"), MakeDemoWindow<wndColors>()},
+          {QStringLiteral("wndColorPicker"), MakeDemoWindow<wndColorPicker>()}};
 }
 
 }  // namespace ColorDemos

@@ -5,25 +5,11 @@
 // these class names. The colour dictionary inspector opens only from the
 // colour library window and has no class entry.
 
-#include "framework/core/Ref.h"
-
-#include <QString>
-
-#include <functional>
-#include <utility>
-#include <vector>
-
-namespace fw {
-class DatabaseRow;
-}  // namespace fw
-
-class windowProductDemo;
+#include "app/shell/DemoWindowFactory.h"
 
 namespace ColorDemos {
 
-using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
-
 // "wndColors" and "wndColorPicker", in that order.
-std::vector<std::pair<QString, Factory>> WindowClasses();
+DemoWindowClassList WindowClasses();
 
 }  // namespace ColorDemos

@@ -8,19 +8,12 @@
 
 namespace ContainerDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("windowScrollableArea"), make<windowScrollableArea>()},
-          {QStringLiteral("wndSeparator"), make<wndSeparator>()},
-          {QStringLiteral("wndSplitView"), make<wndSplitView>()},
-          {QStringLiteral("wndSplitter"), make<wndSplitter>()},
-          {QStringLiteral("wndWall"), make<wndWall>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("windowScrollableArea"), MakeDemoWindow<windowScrollableArea>()},
+          {QStringLiteral("wndSeparator"), MakeDemoWindow<wndSeparator>()},
+          {QStringLiteral("wndSplitView"), MakeDemoWindow<wndSplitView>()},
+          {QStringLiteral("wndSplitter"), MakeDemoWindow<wndSplitter>()},
+          {QStringLiteral("wndWall"), MakeDemoWindow<wndWall>()}};
 }
 
 }  // namespace ContainerDemos

@@ -6,17 +6,10 @@
 
 namespace DropTargetDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndDropzone"), make<wndDropzone>()},
-          {QStringLiteral("wndImageWell"), make<wndImageWell>()},
-          {QStringLiteral("wndSignature"), make<wndSignature>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndDropzone"), MakeDemoWindow<wndDropzone>()},
+          {QStringLiteral("wndImageWell"), MakeDemoWindow<wndImageWell>()},
+          {QStringLiteral("wndSignature"), MakeDemoWindow<wndSignature>()}};
 }
 
 }  // namespace DropTargetDemos

@@ -4,25 +4,11 @@
 // product row; the application's product dispatch registers them under
 // these class names.
 
-#include "framework/core/Ref.h"
-
-#include <QString>
-
-#include <functional>
-#include <utility>
-#include <vector>
-
-namespace fw {
-class DatabaseRow;
-}  // namespace fw
-
-class windowProductDemo;
+#include "app/shell/DemoWindowFactory.h"
 
 namespace DropTargetDemos {
 
-using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
-
 // "wndDropzone", "wndImageWell" and "wndSignature", in that order.
-std::vector<std::pair<QString, Factory>> WindowClasses();
+DemoWindowClassList WindowClasses();
 
 }  // namespace DropTargetDemos

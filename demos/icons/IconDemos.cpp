@@ -7,18 +7,11 @@
 
 namespace IconDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndBootstrapIcons"), make<wndBootstrapIcons>()},
-          {QStringLiteral("wndFontAwesome"), make<wndFontAwesome>()},
-          {QStringLiteral("wndLineicons"), make<wndLineicons>()},
-          {QStringLiteral("wndMaterialIcons"), make<wndMaterialIcons>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndBootstrapIcons"), MakeDemoWindow<wndBootstrapIcons>()},
+          {QStringLiteral("wndFontAwesome"), MakeDemoWindow<wndFontAwesome>()},
+          {QStringLiteral("wndLineicons"), MakeDemoWindow<wndLineicons>()},
+          {QStringLiteral("wndMaterialIcons"), MakeDemoWindow<wndMaterialIcons>()}};
 }
 
 }  // namespace IconDemos

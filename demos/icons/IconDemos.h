@@ -3,26 +3,12 @@
 // factory that makes the window from a product row; the application's
 // product dispatch registers them under these class names.
 
-#include "framework/core/Ref.h"
-
-#include <QString>
-
-#include <functional>
-#include <utility>
-#include <vector>
-
-namespace fw {
-class DatabaseRow;
-}  // namespace fw
-
-class windowProductDemo;
+#include "app/shell/DemoWindowFactory.h"
 
 namespace IconDemos {
 
-using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
-
 // "wndBootstrapIcons", "wndFontAwesome", "wndLineicons" and
 // "wndMaterialIcons", in that order.
-std::vector<std::pair<QString, Factory>> WindowClasses();
+DemoWindowClassList WindowClasses();
 
 }  // namespace IconDemos

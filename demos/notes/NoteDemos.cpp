@@ -1,24 +1,17 @@
 #include "demos/notes/NoteDemos.h"
 
+#include <QtGlobal>
+
 #include "demos/notes/wndHTMLLabel.h"
 #include "demos/notes/wndModal.h"
 #include "demos/notes/wndNote.h"
 
-#include <QtGlobal>
-
 namespace NoteDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndHTMLLabel"), make<wndHTMLLabel>()},
-          {QStringLiteral("wndModal"), make<wndModal>()},
-          {QStringLiteral("wndNote"), make<wndNote>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndHTMLLabel"), MakeDemoWindow<wndHTMLLabel>()},
+          {QStringLiteral("wndModal"), MakeDemoWindow<wndModal>()},
+          {QStringLiteral("wndNote"), MakeDemoWindow<wndNote>()}};
 }
 
 QString SiteAddress() {

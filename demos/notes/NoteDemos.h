@@ -4,26 +4,12 @@
 // row; the application's product dispatch registers them under these class
 // names.
 
-#include "framework/core/Ref.h"
-
-#include <QString>
-
-#include <functional>
-#include <utility>
-#include <vector>
-
-namespace fw {
-class DatabaseRow;
-}  // namespace fw
-
-class windowProductDemo;
+#include "app/shell/DemoWindowFactory.h"
 
 namespace NoteDemos {
 
-using Factory = std::function<windowProductDemo*(const fw::Ref<fw::DatabaseRow>& product)>;
-
 // "wndHTMLLabel", "wndModal" and "wndNote", in that order.
-std::vector<std::pair<QString, Factory>> WindowClasses();
+DemoWindowClassList WindowClasses();
 
 // The maker's web site, the address the HTML label window's first link
 // names: the same deployment setting the main window reads

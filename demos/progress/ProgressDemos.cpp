@@ -6,17 +6,10 @@
 
 namespace ProgressDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndProgress"), make<wndProgress>()},
-          {QStringLiteral("wndRadialProgress"), make<wndRadialProgress>()},
-          {QStringLiteral("windowSpinner"), make<windowSpinner>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndProgress"), MakeDemoWindow<wndProgress>()},
+          {QStringLiteral("wndRadialProgress"), MakeDemoWindow<wndRadialProgress>()},
+          {QStringLiteral("windowSpinner"), MakeDemoWindow<windowSpinner>()}};
 }
 
 }  // namespace ProgressDemos

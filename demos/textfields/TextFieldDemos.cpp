@@ -6,17 +6,10 @@
 
 namespace TextFieldDemos {
 
-namespace {
-template <typename W>
-Factory make() {
-  return [](const fw::Ref<fw::DatabaseRow>& product) -> windowProductDemo* { return new W(product); };
-}
-}  // namespace
-
-std::vector<std::pair<QString, Factory>> WindowClasses() {
-  return {{QStringLiteral("wndSearchCanvas"), make<wndSearchCanvas>()},
-          {QStringLiteral("wndSearchField"), make<wndSearchField>()},
-          {QStringLiteral("wndTextField"), make<wndTextField>()}};
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndSearchCanvas"), MakeDemoWindow<wndSearchCanvas>()},
+          {QStringLiteral("wndSearchField"), MakeDemoWindow<wndSearchField>()},
+          {QStringLiteral("wndTextField"), MakeDemoWindow<wndTextField>()}};
 }
 
 }  // namespace TextFieldDemos
