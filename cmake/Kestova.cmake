@@ -1,6 +1,11 @@
 # Helpers shared by every area of the build.
 
 set(KESTOVA_WARNINGS -Wall -Wextra)
+# Test programs are compiled with -Og whatever the build type: their own code
+# is thin (it calls into the libraries, which keep the build type's
+# optimisation), and -O2 code generation was two thirds of their compile
+# time. The tests' precompiled header and support library use the same.
+set(KESTOVA_TEST_OPTIONS ${KESTOVA_WARNINGS} -Og)
 set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h CACHE FILEPATH "Header precompiled for every library")
 
 # kestova_pch_target(<target> <header> <libraries...>)
@@ -72,22 +77,26 @@ function(kestova_library target folder)
   kestova_unity(${target} ${folder} ${KL_UNITY_SKIP})
 endfunction()
 
-# kestova_tests(<target> <folder> [DEPS ...] [SCALES <factor>...] [UNITY_SKIP files...])
+# kestova_tests(<target> <folder> [MOC] [DEPS ...] [SCALES <factor>...] [UNITY_SKIP files...])
 # One GoogleTest executable for a test folder, run by CTest as one test: a
 # process per test case would start Qt well over a thousand times, which
 # costs more than the tests themselves. A failure prints the executable's
 # whole output; run it with --gtest_filter to repeat one case. SCALES runs
 # the same executable again at each screen scale factor given, as the test
 # <target>_at_<factor> (the offscreen platform honours QT_SCALE_FACTOR).
+# Qt's moc runs only for a folder marked MOC (one with a Q_OBJECT class):
+# running it over every test program cost a tenth of a clean build. Without
+# the mark such a class fails to link ("undefined reference to vtable").
 function(kestova_tests target folder)
-  cmake_parse_arguments(KT "" "" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(KT "MOC" "" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
                                    ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   if(NOT srcs)
     return()
   endif()
   add_executable(${target} ${srcs})
-  target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
+  set_target_properties(${target} PROPERTIES AUTOMOC ${KT_MOC})
+  target_compile_options(${target} PRIVATE ${KESTOVA_TEST_OPTIONS})
   target_link_libraries(${target} PRIVATE kestova_testsupport ${KT_DEPS})
   target_precompile_headers(${target} REUSE_FROM kestova_testpch)
   kestova_unity(${target} ${folder} ${KT_UNITY_SKIP})
@@ -105,6 +114,9 @@ endfunction()
 
 # kestova_bench(<target> SOURCES <sources...> DEPS ...)
 # The sources hold benchmarks only: the shared main comes with the target.
+# Benchmarks declare no Q_OBJECT classes, so moc does not run over them.
+# They are not part of the default build (the tests' build, which CI runs):
+# the target kestova_benchmarks builds them all (`./kestova bench`).
 function(kestova_bench target)
   cmake_parse_arguments(KB "" "" "DEPS;SOURCES" ${ARGN})
   foreach(src IN LISTS KB_SOURCES)
@@ -119,11 +131,17 @@ function(kestova_bench target)
     add_library(kestova_benchmain STATIC
       ${PROJECT_SOURCE_DIR}/bench/support/BenchMain.cpp
       ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+    set_target_properties(kestova_benchmain PROPERTIES AUTOMOC OFF EXCLUDE_FROM_ALL TRUE)
     target_include_directories(kestova_benchmain PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(kestova_benchmain PRIVATE ${KESTOVA_WARNINGS})
     target_link_libraries(kestova_benchmain PUBLIC benchmark::benchmark Qt6::Widgets)
   endif()
   add_executable(${target} ${KB_SOURCES})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF EXCLUDE_FROM_ALL TRUE)
+  if(NOT TARGET kestova_benchmarks)
+    add_custom_target(kestova_benchmarks)
+  endif()
+  add_dependencies(kestova_benchmarks ${target})
   target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
   target_link_libraries(${target} PRIVATE kestova_benchmain ${KB_DEPS})
 endfunction()

@@ -38,7 +38,8 @@ constexpr Unit kUnits[] = {
     {"app/shell", 3, 0},
     {"app/home", 4, 0},
     {"demos", 4, 0},
-    {"app/main.cpp", 5, 0},  // the program: registers the demos, opens home
+    {"app/main.cpp", 6, 0},  // the program: registers the demos, opens home
+    {"app/registry", 5, 0},  // the demo windows of the program and its start probe
     {"tests", kAnything, 0},
     {"bench", kAnything, 0},
 };

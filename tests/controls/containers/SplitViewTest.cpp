@@ -90,15 +90,15 @@ TEST_F(SplitView, EverySetOfPositionIsReported) {
 // Geometry
 // ---------------------------------------------------------------------------
 
-struct GeometryCase {
+struct SplitGeometryCase {
   Direction direction;
   fw::Rect handle, before, after;
 };
 
-class SplitViewGeometry : public SplitView, public ::testing::WithParamInterface<GeometryCase> {};
+class SplitViewGeometry : public SplitView, public ::testing::WithParamInterface<SplitGeometryCase> {};
 
 TEST_P(SplitViewGeometry, PanesLieOnEitherSideOfTheHandleWithAOnePointMargin) {
-  const GeometryCase c = GetParam();
+  const SplitGeometryCase c = GetParam();
   Make(c.direction);
   EXPECT_EQ(split->HandleBounds(), c.handle);
   EXPECT_EQ(Frame(split->AreaBefore()->View()), c.before);
@@ -108,8 +108,8 @@ TEST_P(SplitViewGeometry, PanesLieOnEitherSideOfTheHandleWithAOnePointMargin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitViewGeometry,
-    ::testing::Values(GeometryCase{Direction::Horizontal, {275, 1, 10, 358}, {1, 1, 274, 359}, {285, 1, 274, 359}},
-                      GeometryCase{Direction::Vertical, {1, 175, 558, 10}, {1, 1, 559, 174}, {1, 184, 559, 175}}));
+    ::testing::Values(SplitGeometryCase{Direction::Horizontal, {275, 1, 10, 358}, {1, 1, 274, 359}, {285, 1, 274, 359}},
+                      SplitGeometryCase{Direction::Vertical, {1, 175, 558, 10}, {1, 1, 559, 174}, {1, 184, 559, 175}}));
 
 TEST_F(SplitView, ThePanesFollowPositionAndTheViewsSize) {
   Make(Direction::Horizontal);

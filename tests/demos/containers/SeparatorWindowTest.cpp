@@ -79,17 +79,17 @@ TEST_F(SeparatorWindow, OpensWithThreeColoursAndOneSolidRedLine) {
   EXPECT_EQ(w->lstColors()->mapTo(w, QPoint(0, 0)), QPoint(20, 141 + 74));
 }
 
-TEST_F(SeparatorWindow, RowsArePaintedInTheirColoursAndTheAreaBelowIsNot) {
-  const double scale = w->devicePixelRatioF();
-  // Under a device scale factor the window's offscreen render does not show
-  // the list's rows; this check runs at scale factor 1.
-  if (scale != 1.0) GTEST_SKIP() << "rows are checked at scale factor 1";
-  const QImage image = demotest::RenderWindow(w, scale);
+class SeparatorRows : public SeparatorWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SeparatorRows, ArePaintedInTheirColoursAndTheAreaBelowIsNot) {
+  const QImage image = demotest::RenderWindow(w, GetParam());
+  // The picture's factor is the program's own (QT_SCALE_FACTOR) times the one asked.
+  const double dpr = image.devicePixelRatio();
   fw::DesktopListBox* list = w->lstColors();
   const int rowHeight = list->RowHeight();
   auto at = [&](int y) {
     const QPoint p = list->mapTo(w, QPoint(list->Width() / 2, y));
-    return image.pixelColor(int(p.x() * scale), int(p.y() * scale));
+    return image.pixelColor(int(p.x() * dpr), int(p.y() * dpr));
   };
   EXPECT_EQ(at(rowHeight / 2 + 1), kRed.ToQColor());
   EXPECT_EQ(at(rowHeight + rowHeight / 2 + 1), kGreen.ToQColor());
@@ -97,6 +97,8 @@ TEST_F(SeparatorWindow, RowsArePaintedInTheirColoursAndTheAreaBelowIsNot) {
   const QColor below = at(3 * rowHeight + rowHeight / 2 + 1);
   for (const fw::Color c : {kRed, kGreen, kBlue}) EXPECT_NE(below, c.ToQColor());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, SeparatorRows, ::testing::Values(1.0, 2.0));
 
 struct ColourCase {
   const char* name;
