@@ -46,43 +46,32 @@ void KestovaScrollableArea::onOpening() {
   insideContainer_ = inside;
 
   // The bars lie above the viewport, each covering the strip under it.
-  auto* vertical = new fw::DesktopScrollbar;
-  vertical->Width(s);
-  vertical->Height(h - s);
-  vertical->Top(0);
-  vertical->Left(w - s);
-  vertical->LockRight(true);
-  vertical->LockTop(true);
-  vertical->LockBottom(true);
-  vertical->Visible(false);
-  vertical->LineStep(8);
-  vertical->PageStep(16);
-  vertical->MinimumValue(0);
-  // At least the position given before opening, so it survives until the
-  // first pass with content sets the real range.
-  vertical->MaximumValue(clampInt(std::max<int64_t>(positionY_, 100)));
-  vertical->Value(clampInt(positionY_));
-  AddControl(vertical);
-  vertical->ValueChanged = [this] { reset(); };
-  vScroll_ = vertical;
-
-  auto* horizontal = new fw::DesktopScrollbar;
-  horizontal->Width(w - s);
-  horizontal->Height(s);
-  horizontal->Top(h - s);
-  horizontal->Left(0);
-  horizontal->LockLeft(true);
-  horizontal->LockRight(true);
-  horizontal->LockBottom(true);
-  horizontal->Visible(false);
-  horizontal->LineStep(8);
-  horizontal->PageStep(16);
-  horizontal->MinimumValue(0);
-  horizontal->MaximumValue(clampInt(std::max<int64_t>(positionX_, 100)));
-  horizontal->Value(clampInt(positionX_));
-  AddControl(horizontal);
-  horizontal->ValueChanged = [this] { reset(); };
-  hScroll_ = horizontal;
+  // Hidden until content needs them; locked to the right and bottom edges,
+  // and to the edge they run along.
+  const auto newBar = [&](int left, int top, int width, int height, bool vertical, int64_t position) {
+    auto* bar = new fw::DesktopScrollbar;
+    bar->Width(width);
+    bar->Height(height);
+    bar->Top(top);
+    bar->Left(left);
+    if (!vertical) bar->LockLeft(true);
+    bar->LockRight(true);
+    if (vertical) bar->LockTop(true);
+    bar->LockBottom(true);
+    bar->Visible(false);
+    bar->LineStep(8);
+    bar->PageStep(16);
+    bar->MinimumValue(0);
+    // At least the position given before opening, so it survives until the
+    // first pass with content sets the real range.
+    bar->MaximumValue(clampInt(std::max<int64_t>(position, 100)));
+    bar->Value(clampInt(position));
+    AddControl(bar);
+    bar->ValueChanged = [this] { reset(); };
+    return bar;
+  };
+  vScroll_ = newBar(w - s, 0, s, h - s, true, positionY_);
+  hScroll_ = newBar(0, h - s, w - s, s, false, positionX_);
 
   Opening();
   reset();

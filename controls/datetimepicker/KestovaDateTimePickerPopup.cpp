@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/ScreenPlace.h"
 
 #include <QStringList>
 
@@ -87,34 +88,17 @@ void KestovaDateTimePickerPopup::place() {
   if (!myCaller_) throw fw::NilObjectException("The pop-up has no caller.");
   fw::DesktopWindow* w = myCaller_->Window();
   if (!w) throw fw::NilObjectException("The pop-up's caller is on no window.");
-  int x = w->Left() + myCaller_->Left();
-  int y = w->Top() + myCaller_->Top() + myCaller_->Height();
-  // Left and Top are measured from the nearest container: each container
-  // the caller sits in adds its own place.
-  fw::ControlParent* p = myCaller_->Parent();
-  while (p && p != w) {
-    if (auto* box = dynamic_cast<fw::DesktopContainer*>(p)) {
-      x += box->Left();
-      y += box->Top();
-      p = box->Parent();
-    } else if (auto* control = dynamic_cast<fw::DesktopUIControl*>(p)) {
-      p = control->Parent();
-    } else {
-      break;
-    }
-  }
+  const fw::Point at = fw::PlaceWithin(*myCaller_, w);
+  int x = w->Left() + int(at.X);
+  int y = w->Top() + int(at.Y) + myCaller_->Height();
   // Kept inside the available area of the display holding the centre of
   // the caller's window.
-  const int cx = w->Left() + w->Width() / 2, cy = w->Top() + w->Height() / 2;
-  for (int i = 0; i <= fw::DesktopDisplay::LastDisplayIndex(); ++i) {
-    const fw::Ref<fw::DesktopDisplay> d = fw::DesktopDisplay::DisplayAt(i);
-    if (cx < d->Left() || cx > d->Left() + d->Width() || cy < d->Top() || cy > d->Top() + d->Height()) continue;
+  if (const fw::Ref<fw::DesktopDisplay> d = fw::DisplayHoldingCentreOf(*w)) {
     const int right = d->AvailableLeft() + d->AvailableWidth(), bottom = d->AvailableTop() + d->AvailableHeight();
     if (x + Width() > right) x = right - Width();
     if (x < d->AvailableLeft()) x = d->AvailableLeft();
     if (y + Height() > bottom) y = bottom - Height();
     if (y < d->AvailableTop()) y = d->AvailableTop();
-    break;
   }
   Left(x);
   Top(y);

@@ -98,4 +98,21 @@ Ref<Picture> NewBuffer(int w, int h, double radius, Color fill) {
   return buffer;
 }
 
+fw::Ref<fw::Picture> Compose(int w, int h, double radius, fw::Color fill, fw::Color border,
+                             const std::function<void(fw::Graphics&)>& drawBand,
+                             const fw::Ref<fw::Picture>& clearButton, const fw::Rect& clearBounds) {
+  auto buffer = NewBuffer(w, h, radius, fill);
+  if (!buffer) return nullptr;
+  fw::Graphics& g = buffer->Graphics();
+  if (drawBand) drawBand(g);
+  if (clearButton) {
+    g.DrawPicture(clearButton, clearBounds.Left, clearBounds.Top, clearButton->Width(), clearButton->Height(), 0, 0,
+                  clearButton->Width(), clearButton->Height());
+  }
+  g.DrawingColor(border);
+  g.PenSize(1);
+  g.DrawRoundRectangle(0, 0, w, h, radius, radius);
+  return buffer;
+}
+
 }  // namespace KestovaFieldFrame

@@ -1,8 +1,9 @@
 #pragma once
 // What the field label and the field label container draw alike: the
 // colour shifts, the recoloured icon, the clear button's picture, the field
-// area's colour and the buffer cut to the rounded frame. Their geometry is
-// their own (each class's layout), and differs on purpose.
+// area's colour, the buffer cut to the rounded frame and the order the
+// picture is composed in. Their geometry is their own (each class's
+// layout), and differs on purpose.
 //
 // Everything here works in pixels of the buffer; sf is the scale factor the
 // buffer is drawn at.
@@ -12,6 +13,7 @@
 #include "framework/core/Ref.h"
 
 #include <cstdint>
+#include <functional>
 
 #include <QString>
 
@@ -52,6 +54,13 @@ FrameColors Colors(bool systemColors, fw::Color labelBack, fw::Color labelText, 
 // of radius pixels (diameters) and clear outside, filled there with fill.
 // Nil when a side lies outside what a picture can have.
 fw::Ref<fw::Picture> NewBuffer(int w, int h, double radius, fw::Color fill);
+
+// The field's whole picture: NewBuffer, the band drawn by drawBand (when
+// given), the clear button (when given) at its place and the border last,
+// over both. Nil like NewBuffer.
+fw::Ref<fw::Picture> Compose(int w, int h, double radius, fw::Color fill, fw::Color border,
+                             const std::function<void(fw::Graphics&)>& drawBand,
+                             const fw::Ref<fw::Picture>& clearButton, const fw::Rect& clearBounds);
 
 // The band text's font in pixels: size points times sf.
 void BandFont(fw::Graphics& g, const QString& font, int64_t size, bool bold, bool italic, bool underline,

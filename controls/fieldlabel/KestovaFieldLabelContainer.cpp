@@ -137,21 +137,12 @@ Ref<Picture> KestovaFieldLabelContainer::DrawClearButton() const {
 
 Ref<Picture> KestovaFieldLabelContainer::Repaint() const {
   const Layout& l = layout();
-  const double r = borderRadius_ * l.scale;
-  auto buffer = KestovaFieldFrame::NewBuffer(l.bufferWidth, l.bufferHeight, r, fieldAreaColor());
-  if (!buffer) return nullptr;
-  Graphics& g = buffer->Graphics();
-  if (l.band) DrawLabel(g);
-  if (showClearButton_) {
-    auto cross = DrawClearButton();
-    g.DrawPicture(cross, l.clearBounds.Left, l.clearBounds.Top, cross->Width(), cross->Height(), 0, 0,
-                  cross->Width(), cross->Height());
-  }
   const auto colors = KestovaFieldFrame::Colors(systemColors_, labelBackColor_, labelTextColor_, borderColor_);
-  g.DrawingColor(colors.border);
-  g.PenSize(1);
-  g.DrawRoundRectangle(0, 0, l.bufferWidth, l.bufferHeight, r, r);
-  return buffer;
+  std::function<void(Graphics&)> band;
+  if (l.band) band = [this](Graphics& g) { DrawLabel(g); };
+  return KestovaFieldFrame::Compose(l.bufferWidth, l.bufferHeight, borderRadius_ * l.scale, fieldAreaColor(),
+                                    colors.border, band, showClearButton_ ? DrawClearButton() : nullptr,
+                                    l.clearBounds);
 }
 
 void KestovaFieldLabelContainer::DrawLabel(Graphics& g) const {

@@ -12,6 +12,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/ScreenPlace.h"
 
 // ---------------------------------------------------------------------------
 // 1. Construction
@@ -56,36 +57,15 @@ fw::DesktopWindow* KestovaMenuWindow::callerWindow() const {
 // The display whose rectangle holds the centre of the caller's window, edges
 // included; the lower index wins on a shared edge.
 fw::Ref<fw::DesktopDisplay> KestovaMenuWindow::getDisplay() const {
-  const fw::DesktopWindow* w = callerWindow();
-  const int cx = w->Left() + int(w->Width() / 2.0);
-  const int cy = w->Top() + int(w->Height() / 2.0);
-  for (int i = 0; i <= fw::DesktopDisplay::LastDisplayIndex(); ++i) {
-    fw::Ref<fw::DesktopDisplay> d = fw::DesktopDisplay::DisplayAt(i);
-    if (d->Left() <= cx && cx <= d->Left() + d->Width() && d->Top() <= cy && cy <= d->Top() + d->Height())
-      return d;
-  }
-  return nullptr;
+  return fw::DisplayHoldingCentreOf(*callerWindow());
 }
 
 void KestovaMenuWindow::ShowInPlace() {
   fw::DesktopWindow* w = callerWindow();
   if (!content_) throw fw::NilObjectException("The menu window has no content.");
-  int x = w->Left() + caller_->Left();
-  int y = w->Top() + caller_->Top() + caller_->Height();
-  // Left and Top are measured from the nearest container, so each container
-  // ancestor adds its own place; other controls (a group box) add nothing.
-  fw::ControlParent* p = caller_->Parent();
-  while (p && p != w) {
-    if (auto* box = dynamic_cast<fw::DesktopContainer*>(p)) {
-      x += box->Left();
-      y += box->Top();
-      p = box->Parent();
-    } else if (auto* control = dynamic_cast<fw::DesktopUIControl*>(p)) {
-      p = control->Parent();
-    } else {
-      break;
-    }
-  }
+  const fw::Point at = fw::PlaceWithin(*caller_, w);
+  int x = w->Left() + int(at.X);
+  int y = w->Top() + int(at.Y) + caller_->Height();
   if (fw::Ref<fw::DesktopDisplay> d = getDisplay()) {
     const int kw = content_->Width(), kh = content_->Height();
     // The tests use the display's own top and left while the corrections use

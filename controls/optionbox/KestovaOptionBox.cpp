@@ -48,6 +48,20 @@ void clipTo(const Ref<Picture>& p, Shape&& shape) {
   p->ApplyMask(mask);
 }
 
+// The check box's mark on its value square: a tick when checked, a dash
+// when indeterminate, lines 2 points wide.
+void drawCheckMark(Graphics& g, KestovaOptionBox::Values value, double s, Color color) {
+  const double W = g.Width(), H = g.Height(), P = 2 * s;
+  g.PenSize(P);
+  g.DrawingColor(color);
+  if (value == KestovaOptionBox::Values::Checked) {
+    g.DrawLine(W / 8, H - H / 2.5 - P / 2, W / 3, H - H / 5 - P / 2);
+    g.DrawLine(W / 3, H - H / 5 - P / 2, W - W / 8 - P / 2, H / 8 + P / 2);
+  } else if (value == KestovaOptionBox::Values::Indeterminate) {
+    g.DrawLine(W / 8, H / 2 - P / 2, W - W / 8 - P, H / 2 - P / 2);
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -186,16 +200,7 @@ Ref<Picture> KestovaOptionBox::Draw_Background_RadioButton_mac() const {
 
 Ref<Picture> KestovaOptionBox::Draw_State_Checkbox_mac() const {
   auto p = valueSquare();
-  Graphics& g = p->Graphics();
-  const double s = ScaleFactor(), W = g.Width(), H = g.Height(), P = 2 * s;
-  g.PenSize(P);
-  g.DrawingColor(markColor());
-  if (value_ == Values::Checked) {
-    g.DrawLine(W / 8, H - H / 2.5 - P / 2, W / 3, H - H / 5 - P / 2);
-    g.DrawLine(W / 3, H - H / 5 - P / 2, W - W / 8 - P / 2, H / 8 + P / 2);
-  } else if (value_ == Values::Indeterminate) {
-    g.DrawLine(W / 8, H / 2 - P / 2, W - W / 8 - P, H / 2 - P / 2);
-  }
+  drawCheckMark(p->Graphics(), value_, ScaleFactor(), markColor());
   return p;
 }
 
@@ -332,16 +337,7 @@ Color winMarkColor(bool systemColors, bool enabled, Color valueColor) {
 
 Ref<Picture> KestovaOptionBox::Draw_State_Checkbox_win() const {
   auto p = valueSquare();
-  Graphics& g = p->Graphics();
-  const double s = ScaleFactor(), W = g.Width(), H = g.Height(), P = 2 * s;
-  g.PenSize(P);
-  g.DrawingColor(winMarkColor(systemColors_, Enabled(), valueColor_));
-  if (value_ == Values::Checked) {
-    g.DrawLine(W / 8, H - H / 2.5 - P / 2, W / 3, H - H / 5 - P / 2);
-    g.DrawLine(W / 3, H - H / 5 - P / 2, W - W / 8 - P / 2, H / 8 + P / 2);
-  } else if (value_ == Values::Indeterminate) {
-    g.DrawLine(W / 8, H / 2 - P / 2, W - W / 8 - P, H / 2 - P / 2);
-  }
+  drawCheckMark(p->Graphics(), value_, ScaleFactor(), winMarkColor(systemColors_, Enabled(), valueColor_));
   return p;
 }
 

@@ -448,6 +448,29 @@ void drawScaled(fw::Graphics& g, const fw::Ref<fw::Picture>& p, double x, double
   g.DrawPicture(p, x, y, w, h, 0, 0, p->Width(), p->Height());
 }
 
+// The Blocked style's stripes over a fill: 5 wide, 10 apart, slanting.
+void drawStripes(fw::Graphics& f, bool horizontal) {
+  f.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
+  f.PenSize(5);
+  const double w = f.Width(), h = f.Height(), p = 5;
+  if (horizontal) {
+    for (int64_t i = 0; i <= fw::TruncToInt64(w) + 10; i += 10) f.DrawLine(double(i) + 5, -p, double(i) - 5, h + p);
+  } else {
+    for (int64_t i = fw::TruncToInt64(h); i >= -10; i -= 10) f.DrawLine(-p, double(i) + 5, w + p, double(i) - 5);
+  }
+}
+
+// Keeps of the picture only a rounded rectangle over all of it.
+void clipRounded(const fw::Ref<fw::Picture>& pic, double radius) {
+  const auto mask = fw::New<fw::Picture>(pic->Width(), pic->Height());
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.DrawingColor(fw::Color::RGB(0, 0, 0));
+  m.FillRoundRectangle(0, 0, pic->Width(), pic->Height(), radius, radius);
+  pic->ApplyMask(mask);
+}
+
 // A translucent picture of the given opacity (mask grey) in one colour.
 fw::Ref<fw::Picture> veil(double width, double height, fw::Color color, int maskGrey) {
   auto pic = workPicture(width, height);
@@ -609,6 +632,16 @@ void KestovaProgress::D_Progress_V(fw::Graphics& g, fw::Color light, fw::Color d
   }
 }
 
+void KestovaProgress::captionFont(fw::Graphics& g, const QString& systemFace) const {
+  const bool system =
+      progressTextFont_.isEmpty() || progressTextFont_.compare(QStringLiteral("system"), Qt::CaseInsensitive) == 0;
+  g.FontName(system ? systemFace : progressTextFont_);
+  g.FontSize(progressTextSize_ > 0 ? double(progressTextSize_) : 12);
+  g.Bold(bold_);
+  g.Italic(italic_);
+  g.Underline(underline_);
+}
+
 fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
   const fw::Ref<fw::Picture> P = KestovaUIControl::BitmapForCaching(Width(), Height(), std::nullopt, this);
   fw::Graphics& G = P->Graphics();
@@ -629,32 +662,11 @@ fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
   if (F) {
     const fw::Color c = useCustomScheme_ ? progressColorLight_ : fw::Color::RGB(0x77, 0x77, 0x77);
     DrawGradient(F->Graphics(), Darken(c, 20), Lighten(c, 20), true);
-    if (progressStyle_ == int64_t(FillStyles::Blocked)) {
-      fw::Graphics& f = F->Graphics();
-      f.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
-      f.PenSize(5);
-      const double w = f.Width(), h = f.Height(), p = 5;
-      if (horizontal) {
-        for (int64_t i = 0; i <= fw::TruncToInt64(w) + 10; i += 10)
-          f.DrawLine(double(i) + 5, -p, double(i) - 5, h + p);
-      } else {
-        for (int64_t i = fw::TruncToInt64(h); i >= -10; i -= 10) f.DrawLine(-p, double(i) + 5, w + p, double(i) - 5);
-      }
-    }
+    if (progressStyle_ == int64_t(FillStyles::Blocked)) drawStripes(F->Graphics(), horizontal);
   }
 
   const QString text = CaptionText();
-  const QString font =
-      progressTextFont_.isEmpty() || progressTextFont_.compare(QStringLiteral("system"), Qt::CaseInsensitive) == 0
-          ? QStringLiteral("System")
-          : progressTextFont_;
-  const auto setFont = [&](fw::Graphics& g) {
-    g.FontName(font);
-    g.FontSize(progressTextSize_ > 0 ? double(progressTextSize_) : 12);
-    g.Bold(bold_);
-    g.Italic(italic_);
-    g.Underline(underline_);
-  };
+  const auto setFont = [this](fw::Graphics& g) { captionFont(g, QStringLiteral("System")); };
   setFont(G);
   G.DrawingColor(useCustomScheme_ ? progressTextColorLight_ : fw::Color::RGB(255, 255, 255));
   const double tw = G.TextWidth(text), th = G.TextHeight(text, tw);
@@ -668,13 +680,7 @@ fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
   const double x2 = x - 4, y2 = horizontal ? y - 4 : y - std::trunc(H - t) + 4;
   if (F->Width() > x2 || F->Height() > y2) f.DrawText(text, x2, y2, tw, false);
 
-  const auto mask = fw::New<fw::Picture>(F->Width(), F->Height());
-  fw::Graphics& m = mask->Graphics();
-  m.DrawingColor(fw::Color::RGB(255, 255, 255));
-  m.FillRectangle(0, 0, m.Width(), m.Height());
-  m.DrawingColor(fw::Color::RGB(0, 0, 0));
-  m.FillRoundRectangle(0, 0, F->Width(), F->Height(), L - 8, L - 8);
-  F->ApplyMask(mask);
+  clipRounded(F, L - 8);
   if (horizontal) drawScaled(G, F, 4, 4, t, H - 8);
   else drawScaled(G, F, 4, H - 4 - t, W - 8, t);
   return P;
@@ -714,32 +720,12 @@ fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient() const {
     fg.Brush(fw::New<fw::LinearGradientBrush>(start, end, std::move(stops)));
     fg.FillRectangle(0, 0, fg.Width(), fg.Height());
     fg.Brush(nullptr);
-    if (progressStyle_ == int64_t(FillStyles::Blocked)) {
-      fg.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
-      fg.PenSize(5);
-      const double ps = fg.PenSize(), fw_ = fg.Width(), fh = fg.Height();
-      if (horizontal) {
-        const int64_t bound = fw::TruncToInt64(fw_) + 10;
-        for (int64_t i = 0; i <= bound; i += 10) fg.DrawLine(double(i) + 5, -ps, double(i) - 5, fh + ps);
-      } else {
-        for (int64_t i = fw::TruncToInt64(fh); i >= -10; i -= 10) fg.DrawLine(-ps, double(i) + 5, fw_ + ps, double(i) - 5);
-      }
-    }
+    if (progressStyle_ == int64_t(FillStyles::Blocked)) drawStripes(fg, horizontal);
   }
 
   if (showProgressText_) {
     const QString text = CaptionText();
-    const QString font =
-        progressTextFont_.isEmpty() || progressTextFont_.compare(QStringLiteral("system"), Qt::CaseInsensitive) == 0
-            ? QStringLiteral("Calibri")
-            : progressTextFont_;
-    const auto setFont = [&](fw::Graphics& t) {
-      t.FontName(font);
-      t.FontSize(progressTextSize_ > 0 ? double(progressTextSize_) : 12);
-      t.Bold(bold_);
-      t.Italic(italic_);
-      t.Underline(underline_);
-    };
+    const auto setFont = [this](fw::Graphics& t) { captionFont(t, QStringLiteral("Calibri")); };
     setFont(g);
     g.DrawingColor(useCustomScheme_ ? progressTextColorLight_ : fw::Color::RGB(255, 255, 255));
     const double tw = g.TextWidth(text), th = g.TextHeight(text, tw);
@@ -754,13 +740,7 @@ fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient() const {
     }
   }
   if (!F) return P;
-  const auto mask = fw::New<fw::Picture>(F->Width(), F->Height());
-  fw::Graphics& m = mask->Graphics();
-  m.DrawingColor(fw::Color::RGB(255, 255, 255));
-  m.FillRectangle(0, 0, m.Width(), m.Height());
-  m.DrawingColor(fw::Color::RGB(0, 0, 0));
-  m.FillRoundRectangle(0, 0, F->Width(), F->Height(), r, r);
-  F->ApplyMask(mask);
+  clipRounded(F, r);
   if (horizontal) drawScaled(g, F, 0, 0, L, H);
   else drawScaled(g, F, 0, H - L, W, L);
   return P;

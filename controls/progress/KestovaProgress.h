@@ -157,6 +157,9 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
   // The Gradient look: a rounded trough and a rounded gradient fill that
   // uncovers a gradient belonging to the whole bar.
   fw::Ref<fw::Picture> D_RoundedGradient() const;
+  // Sets the caption's font: ProgressTextFont, or `systemFace` for an empty
+  // one or "system"; ProgressTextSize (12 when not above 0) and the styles.
+  void captionFont(fw::Graphics& g, const QString& systemFace) const;
   // The fill width for a bar of width W: unclamped, but never beyond what a
   // bar of that width can show (W plus one block pitch), so huge values
   // cost no more than a full bar.

@@ -40,8 +40,10 @@ constexpr size_t kIconCacheSize = 6;
 // ---------------------------------------------------------------------------
 
 KestovaSearchField::KestovaSearchField() {
+  // FocusLost is the hosted field's (see onFieldFocusLost).
   Withhold(fw::ControlEvents::Activation | fw::ControlEvents::DoublePressed | fw::ControlEvents::Keys |
-           fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit | fw::ControlEvents::MouseWheel);
+           fw::ControlEvents::FocusLost | fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit |
+           fw::ControlEvents::MouseWheel);
   Withhold(GestureEvents::PointerDrag | GestureEvents::PointerUp | GestureEvents::PointerPress |
            GestureEvents::PointerDoublePress | GestureEvents::PointerLongPress);
   // Outside the rounded corners the parent shows through.

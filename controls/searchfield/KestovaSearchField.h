@@ -166,7 +166,6 @@ class KestovaSearchField : public KestovaUIControl {
   void onResized() override { Refresh(); }
   void onClosing() override;
   void onFocusReceived() override;
-  void onFocusLost() override {}
   void onMouseMove(double x, double y) override;
   void onScaleFactorChanged(double) override { Refresh(); }
 

@@ -17,6 +17,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/ScreenPlace.h"
 
 #include <algorithm>
 #include <limits>
@@ -336,19 +337,9 @@ void KestovaSlider::hideTooltip() {
 void KestovaSlider::updateTooltip() {
   if (!ShowValueInTooltip) return;
   fw::DesktopWindow* window = Window();
-  int64_t x0 = Left(), y0 = int64_t(Top()) + Height();
+  const fw::Point at = fw::PlaceWithin(*this, window);
+  int64_t x0 = int64_t(at.X), y0 = int64_t(at.Y) + Height();
   if (window) x0 += window->Left(), y0 += window->Top();
-  for (fw::ControlParent* p = Parent(); p && p != window;) {
-    if (auto* container = dynamic_cast<fw::DesktopContainer*>(p)) {
-      x0 += container->Left();
-      y0 += container->Top();
-      p = container->Parent();
-    } else if (auto* control = dynamic_cast<fw::DesktopUIControl*>(p)) {
-      p = control->Parent();
-    } else {
-      break;
-    }
-  }
   const QString text = type_ == Types::Range
                            ? QStringLiteral("%1 - %2").arg(valueLow_).arg(valueHigh_)
                            : QString::number(value_);

@@ -40,8 +40,35 @@ void gripLines(fw::Graphics& g, bool vertical, double s, std::initializer_list<i
   }
 }
 
-fw::Point gripPlace(const fw::Ref<fw::Picture>& result, const fw::Ref<fw::Picture>& grip) {
-  return {result->Width() / 2.0 - grip->Width() / 2.0 + 1, result->Height() / 2.0 - grip->Height() / 2.0};
+// The grip of three grooves (Plain, Leopard): 10 points square, a dark and
+// a light line each, the mask black under all six.
+fw::Ref<fw::Picture> grooveGrip(bool vertical, double s, fw::Color dark, fw::Color light) {
+  const fw::Ref<fw::Picture> grip = newGrip(10, 10, s);
+  fw::Graphics& gg = grip->Graphics();
+  fw::Graphics& gm = grip->Mask(true)->Graphics();
+  gg.DrawingColor(dark);
+  gripLines(gg, vertical, s, {1, 4, 7});
+  gg.DrawingColor(light);
+  gripLines(gg, vertical, s, {2, 5, 8});
+  gm.DrawingColor(kBlack);
+  gripLines(gm, vertical, s, {1, 4, 7, 2, 5, 8});
+  return grip;
+}
+
+// A new look of w x h pixels, filled with the bar's grey.
+fw::Ref<fw::Picture> newBar(int w, int h) {
+  const fw::Ref<fw::Picture> result = newPicture(w, h);
+  fw::Graphics& g = result->Graphics();
+  g.DrawingColor(kBarGrey);
+  g.FillRectangle(0, 0, result->Width(), result->Height());
+  return result;
+}
+
+// Draws the grip at its place on the look; returns the place.
+fw::Point drawGrip(const fw::Ref<fw::Picture>& result, const fw::Ref<fw::Picture>& grip) {
+  const fw::Point at{result->Width() / 2.0 - grip->Width() / 2.0 + 1, result->Height() / 2.0 - grip->Height() / 2.0};
+  result->Graphics().DrawPicture(grip, at.X, at.Y);
+  return at;
 }
 
 // Dark lines on both long sides (the far one lies just past the picture),
@@ -73,22 +100,10 @@ void KestovaSplitter::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color s
 fw::Ref<fw::Picture> KestovaSplitter::DrawPlain() const {
   const double s = ScaleFactor();
   const bool v = vertical();
-  const fw::Ref<fw::Picture> result = newPicture(pixelWidth(), pixelHeight());
+  const fw::Ref<fw::Picture> result = newBar(pixelWidth(), pixelHeight());
   fw::Graphics& g = result->Graphics();
-  g.DrawingColor(kBarGrey);
-  g.FillRectangle(0, 0, result->Width(), result->Height());
 
-  const fw::Ref<fw::Picture> grip = newGrip(10, 10, s);
-  fw::Graphics& gg = grip->Graphics();
-  fw::Graphics& gm = grip->Mask(true)->Graphics();
-  gg.DrawingColor(fw::Color::DarkBevelColor());
-  gripLines(gg, v, s, {1, 4, 7});
-  gg.DrawingColor(fw::Color::LightBevelColor());
-  gripLines(gg, v, s, {2, 5, 8});
-  gm.DrawingColor(kBlack);
-  gripLines(gm, v, s, {1, 4, 7, 2, 5, 8});
-  const fw::Point at = gripPlace(result, grip);
-  g.DrawPicture(grip, at.X, at.Y);
+  drawGrip(result, grooveGrip(v, s, fw::Color::DarkBevelColor(), fw::Color::LightBevelColor()));
 
   // Overhanging the long sides by a pixel: only the ends get a line.
   const double W = result->Width(), H = result->Height();
@@ -103,10 +118,7 @@ fw::Ref<fw::Picture> KestovaSplitter::DrawPlain() const {
 fw::Ref<fw::Picture> KestovaSplitter::DrawLinux() const {
   const double s = ScaleFactor();
   const bool v = vertical();
-  const fw::Ref<fw::Picture> result = newPicture(pixelWidth(), pixelHeight());
-  fw::Graphics& g = result->Graphics();
-  g.DrawingColor(kBarGrey);
-  g.FillRectangle(0, 0, result->Width(), result->Height());
+  const fw::Ref<fw::Picture> result = newBar(pixelWidth(), pixelHeight());
   const fw::Ref<fw::Picture> resultMask = result->Mask(true);
   resultMask->Graphics().DrawingColor(kWhite);
   resultMask->Graphics().FillRectangle(0, 0, result->Width(), result->Height());
@@ -117,8 +129,7 @@ fw::Ref<fw::Picture> KestovaSplitter::DrawLinux() const {
   gripLines(grip->Graphics(), v, s, {0, 2, 4});
   gripMask->Graphics().DrawingColor(kBlack);
   gripLines(gripMask->Graphics(), v, s, {0, 2, 4});
-  const fw::Point at = gripPlace(result, grip);
-  g.DrawPicture(grip, at.X, at.Y);
+  const fw::Point at = drawGrip(result, grip);
   resultMask->Graphics().DrawPicture(gripMask, at.X, at.Y);
   return result;
 }
@@ -128,24 +139,12 @@ fw::Ref<fw::Picture> KestovaSplitter::DrawLinux() const {
 fw::Ref<fw::Picture> KestovaSplitter::DrawOSX() const {
   const double s = ScaleFactor();
   const bool v = vertical();
-  const fw::Ref<fw::Picture> result = newPicture(pixelWidth(), pixelHeight());
+  const fw::Ref<fw::Picture> result = newBar(pixelWidth(), pixelHeight());
   fw::Graphics& g = result->Graphics();
-  g.DrawingColor(kBarGrey);
-  g.FillRectangle(0, 0, result->Width(), result->Height());
   // Across the bar: left to right for a vertical bar, top to bottom else.
   DrawGradient(g, fw::Color::RGB(143, 145, 145), fw::Color::RGB(202, 204, 204), !v);
 
-  const fw::Ref<fw::Picture> grip = newGrip(10, 10, s);
-  fw::Graphics& gg = grip->Graphics();
-  fw::Graphics& gm = grip->Mask(true)->Graphics();
-  gg.DrawingColor(kBlack);
-  gripLines(gg, v, s, {1, 4, 7});
-  gg.DrawingColor(kWhite);
-  gripLines(gg, v, s, {2, 5, 8});
-  gm.DrawingColor(kBlack);
-  gripLines(gm, v, s, {1, 4, 7, 2, 5, 8});
-  const fw::Point at = gripPlace(result, grip);
-  g.DrawPicture(grip, at.X, at.Y);
+  drawGrip(result, grooveGrip(v, s, kBlack, kWhite));
   borderLines(g, v, s);
   return result;
 }
@@ -155,10 +154,8 @@ fw::Ref<fw::Picture> KestovaSplitter::DrawOSX() const {
 fw::Ref<fw::Picture> KestovaSplitter::DrawBlueOffice() const {
   const double s = ScaleFactor();
   const bool v = vertical();
-  const fw::Ref<fw::Picture> result = newPicture(pixelWidth(), pixelHeight());
+  const fw::Ref<fw::Picture> result = newBar(pixelWidth(), pixelHeight());
   fw::Graphics& g = result->Graphics();
-  g.DrawingColor(kBarGrey);
-  g.FillRectangle(0, 0, result->Width(), result->Height());
   if (isMouseDown_)
     DrawGradient(g, fw::Color::RGB(255, 194, 119), fw::Color::RGB(255, 243, 202), !v);
   else
@@ -171,14 +168,14 @@ fw::Ref<fw::Picture> KestovaSplitter::DrawBlueOffice() const {
   struct Box { double x, y, w, h; };
   const Box dark[2] = {v ? Box{0, 0, 4, 3} : Box{0, 0, 3, 4}, v ? Box{0, 5, 4, 3} : Box{5, 0, 3, 4}};
   const Box light[2] = {v ? Box{2, 1, 2, 2} : Box{1, 2, 2, 2}, v ? Box{2, 6, 2, 2} : Box{6, 2, 2, 2}};
-  gg.DrawingColor(kBlack);
-  for (const Box& b : dark) gg.FillRectangle(b.x * s, b.y * s, b.w * s, b.h * s);
-  gg.DrawingColor(kWhite);
-  for (const Box& b : light) gg.FillRectangle(b.x * s, b.y * s, b.w * s, b.h * s);
-  gm.DrawingColor(kBlack);
-  for (const Box& b : dark) gm.FillRectangle(b.x * s, b.y * s, b.w * s, b.h * s);
-  const fw::Point at = gripPlace(result, grip);
-  g.DrawPicture(grip, at.X, at.Y);
+  const auto fill = [s](fw::Graphics& on, fw::Color color, const Box (&boxes)[2]) {
+    on.DrawingColor(color);
+    for (const Box& b : boxes) on.FillRectangle(b.x * s, b.y * s, b.w * s, b.h * s);
+  };
+  fill(gg, kBlack, dark);
+  fill(gg, kWhite, light);
+  fill(gm, kBlack, dark);
+  drawGrip(result, grip);
   borderLines(g, v, s);
   return result;
 }

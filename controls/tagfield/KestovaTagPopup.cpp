@@ -14,6 +14,7 @@
 #include "framework/core/Timer.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/ScreenPlace.h"
 
 // ---------------------------------------------------------------------------
 // 1. Construction
@@ -71,28 +72,13 @@ KestovaTagPopup::~KestovaTagPopup() {
 // 2. Placing and sliding open
 // ---------------------------------------------------------------------------
 
-// Left and Top of a control count from its nearest container, so each
-// container up to the window adds its place.
 fw::Point KestovaTagPopup::fieldOnScreen() const {
   KestovaTagField* field = myCaller_;
   if (!field) throw fw::NilObjectException("The tag pop-up has no tag field.");
   fw::DesktopWindow* w = field->Window();
   if (!w) throw fw::NilObjectException("The tag field is on no window.");
-  double x = w->Left() + field->Left();
-  double y = w->Top() + field->Top();
-  fw::ControlParent* p = field->Parent();
-  while (p && p != w) {
-    if (auto* box = dynamic_cast<fw::DesktopContainer*>(p)) {
-      x += box->Left();
-      y += box->Top();
-      p = box->Parent();
-    } else if (auto* control = dynamic_cast<fw::DesktopUIControl*>(p)) {
-      p = control->Parent();
-    } else {
-      break;
-    }
-  }
-  return {x, y};
+  const fw::Point at = fw::PlaceWithin(*field, w);
+  return {w->Left() + at.X, w->Top() + at.Y};
 }
 
 void KestovaTagPopup::ShowInPlace() {

@@ -57,8 +57,11 @@ bool custom(bool useCustom, const fw::Ref<fw::ColorGroup>& c) { return useCustom
 
 KestovaTextField::KestovaTextField() {
   AllowFocus(true);
-  Withhold(fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag |
-           fw::ControlEvents::MouseWheel | fw::ControlEvents::ScaleFactorChanged);
+  // Keys and the focus are the inputs': their handlers raise KeyDown, KeyUp
+  // and FocusLost (see onInput...).
+  Withhold(fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseWheel |
+           fw::ControlEvents::ScaleFactorChanged | fw::ControlEvents::Keys | fw::ControlEvents::FocusLost |
+           fw::ControlEvents::ContextualMenu);
   // Both inputs exist from the start, so every setter works before opening.
   inputSingleline = new fw::DesktopTextField;
   inputMultiline = new fw::DesktopTextArea;

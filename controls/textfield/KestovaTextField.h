@@ -211,11 +211,6 @@ class KestovaTextField : public KestovaSuite::BaseCanvas {
   void onActivated() override;
   void onDeactivated() override;
   void onScaleFactorChanged(double factor) override;
-  bool onKeyDown(const QString&) override { return false; }
-  void onKeyUp(const QString&) override {}
-  void onFocusLost() override {}
-  bool onConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
-  bool onContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
 
   // Shared state (see the header comment).
   QPointer<fw::DesktopTextField> inputSingleline;

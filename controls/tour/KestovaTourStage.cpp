@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/ScreenPlace.h"
 
 #include <cmath>
 #include <functional>
@@ -170,22 +171,7 @@ void KestovaTour::restoreControlStates() {
 // ---------------------------------------------------------------------------
 
 fw::Point KestovaTour::getControlPosition(fw::DesktopUIControl* control) const {
-  fw::Point p(control->Left(), control->Top());
-  fw::ControlParent* parent = control->Parent();
-  // Left and Top count from the nearest container: each container on the way
-  // up adds its own; other controls add nothing. Another window ends the walk.
-  while (parent && parent != window_.data()) {
-    if (auto* container = dynamic_cast<fw::DesktopContainer*>(parent)) {
-      p.X += container->Left();
-      p.Y += container->Top();
-      parent = container->Parent();
-    } else if (auto* holder = dynamic_cast<fw::DesktopUIControl*>(parent)) {
-      parent = holder->Parent();
-    } else {
-      break;
-    }
-  }
-  return p;
+  return fw::PlaceWithin(*control, window_.data());
 }
 
 std::optional<fw::Rect> KestovaTour::targetArea() const {

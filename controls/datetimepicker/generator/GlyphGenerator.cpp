@@ -6,14 +6,10 @@
 //
 //   datetimepicker_glyphgen <output header>
 
-#include <QFile>
-#include <QImage>
+#include "framework/graphics/glyphgen/GlyphTool.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include "framework/graphics/glyphgen/PngWriter.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -21,111 +17,75 @@ namespace {
 // meet 4 pixels from the left edge at mid-height and end 13 pixels from it
 // at the top and bottom edges.
 QImage arrow(bool right) {
-  QImage image(20, 20, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  if (right) p.setTransform(QTransform(-1, 0, 0, 1, 20, 0));
-  QPainterPath path;
-  path.moveTo(13, 0.5);
-  path.lineTo(4, 10);
-  path.lineTo(13, 19.5);
-  p.strokePath(path, QPen(Qt::black, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  return image;
+  return glyphgen::Paint(
+      20,
+      [&](QPainter& p) {
+        if (right) p.setTransform(QTransform(-1, 0, 0, 1, 20, 0));
+        QPainterPath path;
+        path.moveTo(13, 0.5);
+        path.lineTo(4, 10);
+        path.lineTo(13, 19.5);
+        p.strokePath(path, QPen(Qt::black, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+      },
+      Qt::transparent, QImage::Format_ARGB32);
 }
 
-QImage whiteGround(int size) {
-  QImage image(size, size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
+QImage onWhite(int size, const std::function<void(QPainter&)>& draw) {
+  return glyphgen::Paint(size, draw, Qt::white, QImage::Format_RGB32);
 }
 
 // A chevron pointing down (or up) with strokes about 8 pixels thick and
 // rounded ends, from near both sides at row 14 to a point at row 49.
 QImage timeArrow(bool up) {
-  QImage image = whiteGround(64);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  if (up) p.setTransform(QTransform(1, 0, 0, -1, 0, 63));
-  QPainterPath path;
-  path.moveTo(8, 14);
-  path.lineTo(32, 49);
-  path.lineTo(56, 14);
-  p.strokePath(path, QPen(Qt::black, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  return image;
+  return onWhite(64, [&](QPainter& p) {
+    if (up) p.setTransform(QTransform(1, 0, 0, -1, 0, 63));
+    QPainterPath path;
+    path.moveTo(8, 14);
+    path.lineTo(32, 49);
+    path.lineTo(56, 14);
+    p.strokePath(path, QPen(Qt::black, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  });
 }
 
 // A desk calendar: a rounded frame with a solid top band, two binding rings
 // standing up from the band and a grid of 4 x 3 cells.
 QImage calendar() {
-  QImage image = whiteGround(48);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 3));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(4.5, 8.5, 39, 35), 4, 4);
-  p.fillRect(QRectF(4.5, 8.5, 39, 8), Qt::black);
-  p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(15, 3), QPointF(15, 11));
-  p.drawLine(QPointF(33, 3), QPointF(33, 11));
-  p.setPen(QPen(Qt::black, 2));
-  for (int c = 1; c < 4; ++c) p.drawLine(QPointF(4.5 + c * 39 / 4.0, 16.5), QPointF(4.5 + c * 39 / 4.0, 43.5));
-  for (int r = 1; r < 3; ++r) p.drawLine(QPointF(4.5, 16.5 + r * 27 / 3.0), QPointF(43.5, 16.5 + r * 27 / 3.0));
-  return image;
+  return onWhite(48, [](QPainter& p) {
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(4.5, 8.5, 39, 35), 4, 4);
+    p.fillRect(QRectF(4.5, 8.5, 39, 8), Qt::black);
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15, 3), QPointF(15, 11));
+    p.drawLine(QPointF(33, 3), QPointF(33, 11));
+    p.setPen(QPen(Qt::black, 2));
+    for (int c = 1; c < 4; ++c) p.drawLine(QPointF(4.5 + c * 39 / 4.0, 16.5), QPointF(4.5 + c * 39 / 4.0, 43.5));
+    for (int r = 1; r < 3; ++r) p.drawLine(QPointF(4.5, 16.5 + r * 27 / 3.0), QPointF(43.5, 16.5 + r * 27 / 3.0));
+  });
 }
 
 // A clock: a ring about 7 pixels thick filling the square, hands to 12 and 9.
 QImage clockFace() {
-  QImage image = whiteGround(48);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 7));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QRectF(3.5, 3.5, 41, 41));
-  p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(24, 24), QPointF(24, 12));
-  p.drawLine(QPointF(24, 24), QPointF(14, 24));
-  return image;
-}
-
-// Written with libpng: grey, or grey with alpha for a transparent ground.
-QString encode(const QImage& image) {
-  glyphgen::PngImage png;
-  png.width = image.width();
-  png.height = image.height();
-  const bool alpha = image.hasAlphaChannel();
-  png.model = alpha ? glyphgen::PngImage::Models::GreyAlpha : glyphgen::PngImage::Models::Grey;
-  png.bitDepth = 8;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb px = image.pixel(x, y);
-      png.samples.push_back(uint8_t(qGray(px)));
-      if (alpha) png.samples.push_back(uint8_t(qAlpha(px)));
-    }
-  return QString::fromLatin1(glyphgen::WritePng(png).toBase64());
+  return onWhite(48, [](QPainter& p) {
+    p.setPen(QPen(Qt::black, 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3.5, 3.5, 41, 41));
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, 24), QPointF(24, 12));
+    p.drawLine(QPointF(24, 24), QPointF(14, 24));
+  });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output header>\n", argv[0]);
-    return 2;
-  }
-  QByteArray out = "// Generated by datetimepicker_glyphgen; do not edit.\n#pragma once\n\n"
-                   "namespace KestovaDateTimePickerGlyphData {\n\n";
-  const struct {
-    const char* name;
-    QImage image;
-  } glyphs[] = {{"Left", arrow(false)},   {"Right", arrow(true)},  {"Down", timeArrow(false)},
-                {"Up", timeArrow(true)},  {"Calendar", calendar()}, {"Clock", clockFace()}};
-  for (const auto& g : glyphs)
-    out += "inline constexpr char k" + QByteArray(g.name) + "[] =\n    \"" + encode(g.image).toLatin1() + "\";\n";
-  out += "\n}  // namespace KestovaDateTimePickerGlyphData\n";
-  QFile file(QString::fromLocal8Bit(argv[1]));
-  if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return glyphgen::Run(
+      argc, argv, "datetimepicker_glyphgen", "KestovaDateTimePickerGlyphData", [](glyphgen::Header& h) {
+        const struct {
+          const char* name;
+          QImage image;
+        } glyphs[] = {{"Left", arrow(false)},  {"Right", arrow(true)},   {"Down", timeArrow(false)},
+                      {"Up", timeArrow(true)}, {"Calendar", calendar()}, {"Clock", clockFace()}};
+        for (const auto& g : glyphs) h.Constant("k" + QByteArray(g.name), glyphgen::GreyPng(g.image));
+      });
 }

@@ -18,17 +18,13 @@
 #include "framework/core/Geometry.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/graphics/glyphgen/GlyphTool.h"
 #include "framework/graphics/glyphgen/PngWriter.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QGuiApplication>
-#include <QSaveFile>
-#include <QString>
 
-
-#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,60 +83,44 @@ QByteArray writePng(fw::Picture& picture, int bits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kestova_glyphgen <output header>\n");
-    return 1;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  return glyphgen::Run(argc, argv, "kestova_glyphgen", "KestovaGlyphData", [](glyphgen::Header& header) {
+    const auto down = [](fw::Graphics& g, double n) { chevron(g, n, true); };
+    const auto up = [](fw::Graphics& g, double n) { chevron(g, n, false); };
+    const auto back = [](fw::Graphics& g, double n) { sideChevron(g, n, false); };
+    const auto forward = [](fw::Graphics& g, double n) { sideChevron(g, n, true); };
+    const std::vector<Image> images = {
+        {"kChevronDown", 16, 4, down},
+        {"kChevronDown", 32, 8, down},
+        {"kChevronUp", 16, 4, up},
+        {"kChevronUp", 32, 8, up},
+        {"kChevronBack", 16, 4, back},
+        {"kChevronBack", 32, 8, back},
+        {"kChevronBack", 64, 8, back},
+        {"kChevronForward", 16, 4, forward},
+        {"kChevronForward", 32, 8, forward},
+        {"kChevronForward", 64, 8, forward},
+    };
 
-  const auto down = [](fw::Graphics& g, double n) { chevron(g, n, true); };
-  const auto up = [](fw::Graphics& g, double n) { chevron(g, n, false); };
-  const auto back = [](fw::Graphics& g, double n) { sideChevron(g, n, false); };
-  const auto forward = [](fw::Graphics& g, double n) { sideChevron(g, n, true); };
-  const std::vector<Image> images = {
-      {"kChevronDown", 16, 4, down},
-      {"kChevronDown", 32, 8, down},
-      {"kChevronUp", 16, 4, up},
-      {"kChevronUp", 32, 8, up},
-      {"kChevronBack", 16, 4, back},
-      {"kChevronBack", 32, 8, back},
-      {"kChevronBack", 64, 8, back},
-      {"kChevronForward", 16, 4, forward},
-      {"kChevronForward", 32, 8, forward},
-      {"kChevronForward", 64, 8, forward},
-  };
-
-  QByteArray header =
-      "// Generated at build time by kestova_glyphgen: do not edit, do not commit.\n"
-      "#pragma once\n\n"
-      "namespace KestovaGlyphData {\n\n";
-  QByteArray table = "struct GlyphImage {\n  const char* name;\n  const char* base64;\n  int pixels;\n"
-                     "  int bitDepth;\n  int colorType;  // 3: palette\n};\n\n"
-                     "inline constexpr GlyphImage kGlyphImages[] = {\n";
-  for (const Image& image : images) {
-    fw::Picture picture(image.pixels, image.pixels);
-    picture.Graphics().DrawingColor(fw::Color::RGB(0, 0, 0));
-    image.draw(picture.Graphics(), image.pixels);
-    const QByteArray png = writePng(picture, image.bits);
-    if (png.isEmpty()) {
-      std::fprintf(stderr, "kestova_glyphgen: could not write %s at %d pixels\n", image.name, image.pixels);
-      return 1;
+    header.Note("Generated at build time by kestova_glyphgen: do not edit, do not commit.");
+    QByteArray table = "struct GlyphImage {\n  const char* name;\n  const char* base64;\n  int pixels;\n"
+                       "  int bitDepth;\n  int colorType;  // 3: palette\n};\n\n"
+                       "inline constexpr GlyphImage kGlyphImages[] = {\n";
+    for (const Image& image : images) {
+      fw::Picture picture(image.pixels, image.pixels);
+      picture.Graphics().DrawingColor(fw::Color::RGB(0, 0, 0));
+      image.draw(picture.Graphics(), image.pixels);
+      const QByteArray png = writePng(picture, image.bits);
+      if (png.isEmpty())
+        throw glyphgen::Failure(std::string("could not write ") + image.name + " at " +
+                                std::to_string(image.pixels) + " pixels");
+      const QByteArray name = QByteArray(image.name) + '_' + QByteArray::number(image.pixels) + "_Palette" +
+                              QByteArray::number(image.bits);
+      header += "// " + QByteArray::number(image.pixels) + " x " + QByteArray::number(image.pixels) + ", " +
+                QByteArray::number(image.bits) + "-bit palette with transparency.\n";
+      header += "inline constexpr char " + name + "[] = \"" + png.toBase64() + "\";\n";
+      table += "    {\"" + name + "\", " + name + ", " + QByteArray::number(image.pixels) + ", " +
+               QByteArray::number(image.bits) + ", 3},\n";
     }
-    const QByteArray name = QByteArray(image.name) + '_' + QByteArray::number(image.pixels) + "_Palette" +
-                            QByteArray::number(image.bits);
-    header += "// " + QByteArray::number(image.pixels) + " x " + QByteArray::number(image.pixels) + ", " +
-              QByteArray::number(image.bits) + "-bit palette with transparency.\n";
-    header += "inline constexpr char " + name + "[] = \"" + png.toBase64() + "\";\n";
-    table += "    {\"" + name + "\", " + name + ", " + QByteArray::number(image.pixels) + ", " +
-             QByteArray::number(image.bits) + ", 3},\n";
-  }
-  header += "\n" + table + "};\n\n}  // namespace KestovaGlyphData\n";
-
-  QSaveFile file(QString::fromLocal8Bit(argv[1]));
-  if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() || !file.commit()) {
-    std::fprintf(stderr, "kestova_glyphgen: could not write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+    header += "\n" + table + "};\n";
+  });
 }

@@ -4,15 +4,17 @@
 # Defines kestova_glyph_data: link it to include the header.
 
 find_package(PNG REQUIRED)
-# The PNG writer every glyph generator of the build shares.
-add_library(kestova_pngwriter STATIC ${CMAKE_CURRENT_LIST_DIR}/PngWriter.cpp)
-target_include_directories(kestova_pngwriter PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kestova_pngwriter PUBLIC PNG::PNG Qt6::Gui)
-target_compile_options(kestova_pngwriter PRIVATE ${KESTOVA_WARNINGS})
+# What every glyph generator of the build shares (GlyphTool.h): the PNG
+# writer, the encodings, the header's text and main().
+add_library(kestova_glyphgen_tool STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/PngWriter.cpp ${CMAKE_CURRENT_LIST_DIR}/GlyphTool.cpp)
+target_include_directories(kestova_glyphgen_tool PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(kestova_glyphgen_tool PUBLIC PNG::PNG Qt6::Gui)
+target_compile_options(kestova_glyphgen_tool PRIVATE ${KESTOVA_WARNINGS})
 
 add_executable(kestova_glyphgen ${CMAKE_CURRENT_LIST_DIR}/GlyphGenerator.cpp)
 target_include_directories(kestova_glyphgen PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(kestova_glyphgen PRIVATE kestova_fw_graphics kestova_pngwriter Qt6::Gui)
+target_link_libraries(kestova_glyphgen PRIVATE kestova_fw_graphics kestova_glyphgen_tool)
 target_compile_options(kestova_glyphgen PRIVATE ${KESTOVA_WARNINGS})
 
 set(glyph_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
