@@ -2,6 +2,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/ImageDecode.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
@@ -150,7 +151,7 @@ void Prefetch(const std::vector<QString>& fileNames) {
                            QFile f(path);
                            if (f.open(QIODevice::ReadOnly)) {
                              const QByteArray data = f.readAll();
-                             if (!data.isEmpty()) image.loadFromData(data);
+                             if (!data.isEmpty()) image = fw::DecodeImage(data);
                            }
                            // The form Picture keeps, converted here rather than on the main thread.
                            if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

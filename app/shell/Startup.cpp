@@ -6,8 +6,10 @@
 #include "framework/core/Exceptions.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QThreadPool>
 #include <cstdio>
 #include <memory>
@@ -43,6 +45,15 @@ int Run(const std::function<void()>& makeDefaultView) {
   // application's own start instead of in the main window's first layout.
   // The font database is safe to use from any thread.
   QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+  // Qt's style reads pictures of its own as the first window is built (the
+  // menu bar's), and a picture read that leaves the format to Qt first loads
+  // every installed image plugin and the libraries they need. Started here,
+  // that loading runs beside the start instead of inside the window's.
+  QThreadPool::globalInstance()->start([] {
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    (void)QImageReader(&nothing).canRead();
+  });
   std::unique_ptr<App> app;
   try {
     InitFileTypes();

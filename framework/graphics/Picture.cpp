@@ -8,11 +8,13 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsInternals.h"
+#include "framework/graphics/ImageDecode.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QScreen>
@@ -173,9 +175,26 @@ Ref<Picture> Picture::FromQImage(QImage image) {
   return p;
 }
 
+QImage DecodeImage(const QByteArray& data) {
+  static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  QImage image;
+  if (data.startsWith(kPngSignature)) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (reader.read(&image)) return image;
+  }
+  // Any other file, and a damaged PNG, the usual way (which finds no more).
+  image.loadFromData(data);
+  return image;
+}
+
 Ref<Picture> Picture::FromData(const QByteArray& data) {
-  QImage img;
-  if (data.isEmpty() || !img.loadFromData(data)) return nullptr;
+  if (data.isEmpty()) return nullptr;
+  QImage img = DecodeImage(data);
+  if (img.isNull()) return nullptr;
   return FromQImage(std::move(img));
 }
 

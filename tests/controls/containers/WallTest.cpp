@@ -502,6 +502,74 @@ TEST_F(Wall, AShorterRangePullsTheBarAndTheItemsBack) {
   EXPECT_EQ(items[0]->Top(), 10 - 66);
 }
 
+// A placement that moves its items at once reads each one back as it moves
+// it and spares the records walk those items; with a PositioningComplete
+// handler (code that may move items in between) every child is read again.
+// Both must give the same places, records and ranges, also with a hidden
+// item, an item not recorded yet and a control that is no item on the wall.
+TEST_F(Wall, ItemsReadBackByThePlacementScrollAndMeasureAsTheFullWalkDoes) {
+  struct Outcome {
+    std::vector<int> places;
+    int maxV = 0, maxH = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto run = [this](KestovaWall* w) {
+    Outcome out;
+    const auto note = [&](const std::vector<fw::DesktopContainer*>& items) {
+      for (auto* item : items) {
+        out.places.push_back(item->Left());
+        out.places.push_back(item->Top());
+      }
+      out.places.push_back(w->Vert()->MaximumValue());
+      out.places.push_back(w->Horz()->MaximumValue());
+    };
+    w->MinColumns(1);
+    w->ColumnCount(2);
+    std::vector<fw::DesktopContainer*> items;
+    for (auto [width, height] : std::vector<std::pair<int, int>>{{100, 300}, {100, 1000}, {100, 50}, {100, 40}}) {
+      items.push_back(Box(width, height));
+      w->AddItem(items.back(), true);
+    }
+    items[3]->Visible(false);
+    auto* stranger = new fw::DesktopContainer;  // on the wall, not an item
+    stranger->Width(30);
+    stranger->Height(1500);
+    w->AddControl(stranger);
+    stranger->Left(700);
+    w->Update();
+    note(items);
+    w->Vert()->Value(100);
+    w->Horz()->Value(40);
+    note(items);
+    auto* late = Box(100, 40);
+    w->AddItem(late, true);  // no record until the next walk
+    w->ColumnCount(3);
+    items.push_back(late);
+    note(items);
+    w->Vert()->Value(30);
+    note(items);
+    items[3]->Visible(true);
+    w->ColumnCount(2);
+    note(items);
+    w->Vert()->Value(0);
+    note(items);
+    out.maxV = w->Vert()->MaximumValue();
+    out.maxH = w->Horz()->MaximumValue();
+    return out;
+  };
+  const Outcome walked = run(wall);  // the fixture's wall has a handler
+  auto* readBack = new KestovaWall;
+  readBack->Animated(false);
+  readBack->EmbedWithin(window_, 0, 0);
+  const Outcome read = run(readBack);
+  EXPECT_EQ(read.places, walked.places);
+  EXPECT_EQ(read.maxV, walked.maxV);
+  EXPECT_EQ(read.maxH, walked.maxH);
+  EXPECT_GT(walked.maxV, 0);
+  EXPECT_GT(walked.maxH, 0);
+  EXPECT_TRUE(caught_.messages.empty());
+}
+
 struct WheelCase {
   int wallHeight;
   int contentHeight;

@@ -3,9 +3,11 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageDecode.h"
 #include "framework/graphics/Picture.h"
 #include "tests/framework/graphics/PixelHelpers.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -372,6 +374,28 @@ TEST(Encoding, MaskedPictureEncodesItsTransparency) {
 TEST(Encoding, BytesThatAreNoPictureGiveNil) {
   EXPECT_TRUE(Picture::FromData(QByteArray("not a picture")).IsNil());
   EXPECT_TRUE(Picture::FromData(QByteArray()).IsNil());
+}
+
+// PNG bytes go straight to Qt's PNG reader; they and every other format
+// decode as the general reader decodes them, and a damaged PNG is no picture.
+TEST(Encoding, DecodingGivesWhatTheGeneralReaderGives) {
+  QImage source(5, 3, QImage::Format_ARGB32);
+  source.fill(qRgba(10, 200, 30, 128));
+  source.setPixel(1, 1, qRgba(12, 34, 56, 255));
+  for (const char* format : {"PNG", "BMP"}) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(source.save(&buffer, format));
+    QImage expected;
+    ASSERT_TRUE(expected.loadFromData(bytes));
+    EXPECT_EQ(DecodeImage(bytes), expected) << format;
+    EXPECT_FALSE(Picture::FromData(bytes).IsNil()) << format;
+    if (QByteArray(format) == "PNG") {
+      EXPECT_TRUE(DecodeImage(bytes.left(40)).isNull());
+      EXPECT_TRUE(Picture::FromData(bytes.left(40)).IsNil());
+    }
+  }
 }
 
 TEST(Encoding, SaveAndOpenAFile) {
