@@ -25,7 +25,6 @@ using fw::Color;
 using fw::Locks;
 namespace design = TextFieldDemoDesign;
 
-
 namespace {
 const QStringList kFieldLabelLeftRight{QStringLiteral("Left"), QStringLiteral("Right")};
 }  // namespace
@@ -253,8 +252,9 @@ void wndFieldLabel::CreateControls1() {
   lstField_->AllowAutoHideScrollbars(true);
   AddControl(lstField_);
 
-  KestovaFieldLabelContainer1_ = fw::Place(new KestovaFieldLabelContainer, QStringLiteral("KestovaFieldLabelContainer1"),
-                                           546, 332, 232, 149, design::kLeftTop);
+  KestovaFieldLabelContainer1_ = fw::Place(new KestovaFieldLabelContainer,
+                                           QStringLiteral("KestovaFieldLabelContainer1"), 546, 332, 232, 149,
+                                           design::kLeftTop);
   KestovaFieldLabelContainer1_->Label(QStringLiteral("Container"));
   KestovaFieldLabelContainer1_->LabelWidth(90);
   KestovaFieldLabelContainer1_->BorderRadius(8.0);

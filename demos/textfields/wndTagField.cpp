@@ -41,7 +41,8 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   Width(kDesignWidth);
   Height(kDesignHeight);
 
-  gtfMain_ = fw::Place(new KestovaTagField, QStringLiteral("gtfMain"), 20, 14, 560, 35, design::kLeftTop | Locks::Right);
+  gtfMain_ = fw::Place(new KestovaTagField, QStringLiteral("gtfMain"), 20, 14, 560, 35,
+                       design::kLeftTop | Locks::Right);
   gtfMain_->BackColor(Color::RGB(0xFF, 0xFF, 0xFF));
   gtfMain_->BorderColor(Color::RGB(0xCC, 0xCC, 0xCC));
   gtfMain_->BorderRadius(0);

@@ -28,7 +28,8 @@ using namespace textfielddemotest;
 
 namespace {
 
-const QStringList kStartValues{"This", "Will", "Help", "You", "Test The", "AutoComplete Functionality", "Of This Class"};
+const QStringList kStartValues{"This", "Will", "Help", "You", "Test The", "AutoComplete Functionality",
+                               "Of This Class"};
 
 class FieldLabelWindow : public TextFieldDemoTest {
  protected:
