@@ -14,6 +14,7 @@
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 
@@ -33,6 +34,14 @@ bool near(QColor a, fw::Color b, int tolerance = 8) {
 }
 // Dark enough to be text drawn in black on the face's light gradient.
 bool dark(QColor c) { return c.red() + c.green() + c.blue() < 3 * 160; }
+
+// The widget's pixels at the effective scale factor, whatever scale factor
+// the program runs under.
+QImage grabAt(QWidget* widget, double scale) {
+  kestova::test::EffectiveScale at(scale);
+  QCoreApplication::processEvents();
+  return widget->grab().toImage();
+}
 
 QStringList rowsOf(KestovaPopupMenu& menu, int columns) {
   QStringList rows;
@@ -67,6 +76,9 @@ class PopupMenuWindow : public PickerDemoTest {
   }
   wndPopupMenu* w = nullptr;
 };
+
+// The colour menu's pictures, at scale factors 1 and 2 in every run.
+class PopupMenuPictures : public PopupMenuWindow, public ::testing::WithParamInterface<double> {};
 
 TEST_F(PopupMenuWindow, OpensWithBothMenusUnderTheHeader) {
   EXPECT_EQ(w->Title(), "PopupMenu");
@@ -122,9 +134,9 @@ TEST_F(PopupMenuWindow, ColourMenuHoldsThreeTaggedRowsUnderItsHeading) {
   EXPECT_EQ(menu.RowTag(2).ColorValue(), kBlue);
 }
 
-TEST_F(PopupMenuWindow, ColourMenuDrawsNothingBeforeAChoice) {
-  const double s = scale();
-  const QImage face = kestova::test::Render(w->kpmColor(), s);
+TEST_P(PopupMenuPictures, ColourMenuDrawsNothingBeforeAChoice) {
+  const double s = GetParam();
+  const QImage face = grabAt(w->kpmColor(), s);
   const QRect area(int(4 * s), int(4 * s), int(141 * s - 24 * s), int(14 * s));
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -133,12 +145,12 @@ TEST_F(PopupMenuWindow, ColourMenuDrawsNothingBeforeAChoice) {
     }
 }
 
-TEST_F(PopupMenuWindow, AfterBlueTheFaceShowsASwatchThenTheNameAfterAGap) {
+TEST_P(PopupMenuPictures, AfterBlueTheFaceShowsASwatchThenTheNameAfterAGap) {
   KestovaPopupMenu& menu = *w->kpmColor();
   menu.ListIndex(2);
   settle();
-  const double s = scale();
-  const QImage face = kestova::test::Render(&menu, s);
+  const double s = GetParam();
+  const QImage face = grabAt(&menu, s);
   // The value area starts 4 points in and is the face less 8 points high.
   const int left = int(4 * s), top = int(4 * s), h = int(22 * s) - int(8 * s);
   for (int y = top; y < top + h; ++y)
@@ -160,14 +172,14 @@ TEST_F(PopupMenuWindow, AfterBlueTheFaceShowsASwatchThenTheNameAfterAGap) {
   EXPECT_LE(first - left, h + gap + int(3 * s));
 }
 
-TEST_F(PopupMenuWindow, OpenColourMenuFillsEachColorCellEdgeToEdge) {
+TEST_P(PopupMenuPictures, OpenColourMenuFillsEachColorCellEdgeToEdge) {
   KestovaPopupMenu& menu = *w->kpmColor();
   menu.ListIndex(2);
   menu.PopUp();
   settle();
   ASSERT_TRUE(menu.menuListbox);
-  const double s = scale();
-  const QImage list = kestova::test::Render(menu.menuListbox.data(), s);
+  const double s = GetParam();
+  const QImage list = grabAt(menu.menuListbox.data(), s);
   const int header = int(28 * s), rowHeight = int(22 * s);
   const fw::Color colours[] = {kRed, kGreen, kBlue};
   for (int row = 0; row < 3; ++row) {
@@ -190,5 +202,7 @@ TEST_F(PopupMenuWindow, OpenColourMenuFillsEachColorCellEdgeToEdge) {
   // The Name cells keep the list's own background.
   EXPECT_NE(list.pixelColor(int(5 * s), header + rowHeight / 2), kRed.ToQColor());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, PopupMenuPictures, ::testing::Values(1.0, 2.0));
 
 }  // namespace
