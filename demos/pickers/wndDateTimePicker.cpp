@@ -5,6 +5,7 @@
 #include "controls/datetimepicker/KestovaDateTimePickerButton.h"
 #include "controls/menus/KestovaPopupMenu.h"
 #include "demos/cards/SwatchDesign.h"
+#include "demos/pickers/PickerDemos.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
@@ -44,14 +45,7 @@ QString sqlDate(const fw::Ref<fw::DateTime>& date, const char* what) {
 }  // namespace
 
 wndDateTimePicker::wndDateTimePicker(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Resizeable(true);
-  DefaultLocation(Locations::Default);
+  PickerDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight);
   _CreateControls0();
   _CreateControls1();
   // The first picker repaints at its new size; the locks move the rest.

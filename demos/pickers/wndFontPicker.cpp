@@ -1,6 +1,7 @@
 #include "demos/pickers/wndFontPicker.h"
 
 #include "controls/fontpicker/KestovaFontPicker.h"
+#include "demos/pickers/PickerDemos.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopTextField.h"
@@ -10,14 +11,7 @@ using fw::Color;
 using fw::Locks;
 
 wndFontPicker::wndFontPicker(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Resizeable(true);
-  DefaultLocation(Locations::Default);
+  PickerDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight);
 
   kfpMain_ = fw::Place(new KestovaFontPicker, QStringLiteral("kfpMain"), 20, 20, 281, 360,
                        Locks::Left | Locks::Top | Locks::Bottom);

@@ -1,6 +1,7 @@
 #include "demos/pickers/wndPopupMenu.h"
 
 #include "controls/menus/KestovaPopupMenu.h"
+#include "demos/pickers/PickerDemos.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Geometry.h"
 #include "framework/graphics/ColorGroup.h"
@@ -16,14 +17,7 @@ wndPopupMenu::wndPopupMenu(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   // Kept, though HasBackgroundColor stays off and the white is not painted.
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   HasBackgroundColor(false);
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Resizeable(true);
-  DefaultLocation(Locations::Default);
+  PickerDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight);
 
   kpmText_ = addMenu(QStringLiteral("kpmText"), 20, 2, false,
                      QStringLiteral("1.1\t1.2\n-\n2.1\t2.2\n3.1\t3.2"), 0);
