@@ -12,6 +12,7 @@
 #include "controls/datetimepicker/KestovaDateTimePickerButton.h"
 #include "controls/menus/KestovaPopupMenu.h"
 #include "demos/pickers/wndDateTimePicker.h"
+#include "framework/core/Exceptions.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
@@ -215,6 +216,15 @@ TEST_F(DateTimePickerWindow, MonthAndYearPickersLogTheirViewDateAndKeepTheirView
   clickCell(p4, year);
   EXPECT_EQ(logged().mid(0, 2), (QStringList{"SelectionChanged\t2027-05-15", "YearClick\t2027"}));
   EXPECT_EQ(p4->ViewType(), Picker::ViewTypes::Years);
+}
+
+TEST_F(DateTimePickerWindow, AMissingSelectedDateLogsNoPartialRow) {
+  Picker* p2 = w->KestovaDateTimePicker2();
+  p2->Values()->push_back(D(2024, 3, 5));
+  p2->Values()->push_back(nullptr);
+  EXPECT_THROW(p2->SelectionChanged(), fw::NilObjectException);
+  EXPECT_THROW(p2->DateClick(nullptr), fw::NilObjectException);
+  EXPECT_EQ(log(), QStringList{"Event\tData"});
 }
 
 // ---------------------------------------------------------------------------
