@@ -1,0 +1,165 @@
+// The font picker window opened from its card: its design, a font picked in
+// the picker (by the pointer or by Return in its search box) shown in the
+// field, and "Select" handing the field's text, as typed, to the picker:
+// case-blind matches, new rows for unknown names, an empty text clearing the
+// selection, the recent fonts capped at four on screen and saved to the
+// test's own application-data folder.
+
+#include "PickerDemoTestSupport.h"
+
+#include "controls/fontpicker/KestovaFontPicker.h"
+#include "demos/pickers/wndFontPicker.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTextField.h"
+#include "tests/support/Input.h"
+
+#include <QFile>
+#include <QRect>
+
+using namespace pickerdemotest;
+
+namespace {
+
+// Reaches the picker's protected state through its own members.
+struct FontPickerAccess : KestovaFontPicker {
+  using KestovaFontPicker::allRecents;
+  using KestovaFontPicker::Layout;
+  using KestovaFontPicker::layout;
+  using KestovaFontPicker::searchField;
+};
+
+class FontPickerWindow : public PickerDemoTest {
+ protected:
+  void SetUp() override {
+    PickerDemoTest::SetUp();
+    w = OpenFromCard<wndFontPicker>(QStringLiteral("FontPicker"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    picker = w->kfpMain();
+  }
+  void select(const QString& typed) {
+    w->fldFont()->Text(typed);
+    w->PushButton1()->Press();
+  }
+  QStringList recents() const {
+    QStringList names;
+    for (const auto& item : (picker->*(&FontPickerAccess::allRecents))()) names << item->Name();
+    return names;
+  }
+  const FontPickerAccess::Layout& layout() { return (picker->*(&FontPickerAccess::layout))(); }
+  QByteArray savedFile() const {
+    QFile f(dataDir_.path() + QStringLiteral("/") + fw::SpecialFolder::ExecutableFile()->Name() +
+            QStringLiteral(".fonts.xml"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  wndFontPicker* w = nullptr;
+  KestovaFontPicker* picker = nullptr;
+};
+
+TEST_F(FontPickerWindow, OpensEmptyUnderTheHeader) {
+  EXPECT_EQ(w->Title(), "FontPicker");
+  EXPECT_EQ(w->Width(), 620);
+  EXPECT_EQ(w->Height(), 474);
+  EXPECT_EQ(boundsOf(picker), QRect(20, 94, 281, 360));
+  EXPECT_EQ(boundsOf(w->fldFont()), QRect(313, 94, 154, 22));
+  EXPECT_EQ(boundsOf(w->PushButton1()), QRect(479, 93, 71, 23));
+  EXPECT_EQ(w->PushButton1()->Caption(), "Select");
+  EXPECT_FALSE(w->PushButton1()->Default());
+  EXPECT_EQ(w->fldFont()->Text(), "");
+  EXPECT_EQ(picker->Value(), "");
+  EXPECT_EQ(picker->Count(), TestFonts().size());
+  EXPECT_EQ(picker->MaxRecents(), 4);
+  EXPECT_EQ(picker->ClearText(), "reset");
+}
+
+TEST_F(FontPickerWindow, PickedRowReplacesWhatWasTyped) {
+  w->fldFont()->Text(QStringLiteral("typed"));
+  const auto& all = layout().all;
+  ASSERT_FALSE(all.rows.empty());
+  const QString first = all.rows.front()->Name();
+  const QPointF at(100, all.bounds.Top + picker->RowHeight() / 2);
+  testinput::Hover(picker, at);
+  testinput::Click(picker, at);
+  EXPECT_EQ(picker->Value(), first);
+  EXPECT_EQ(w->fldFont()->Text(), first);
+}
+
+TEST_F(FontPickerWindow, ReturnInTheSearchBoxOnAListedNameFillsTheField) {
+  fw::DesktopTextField* search = (picker->*(&FontPickerAccess::searchField))();
+  ASSERT_NE(search, nullptr);
+  const fw::Rect bar = layout().searchBounds;
+  const QPointF onBar(bar.Left + bar.Width / 2, bar.Top + bar.Height / 2);
+  const auto typeAndReturn = [&](const QString& text) {
+    // A click on the search bar opens the field over it.
+    testinput::Click(picker, onBar);
+    search->Text(text);
+    search->KeyDown(QString(QChar(13)));
+  };
+  typeAndReturn(QStringLiteral("courier new"));
+  EXPECT_EQ(w->fldFont()->Text(), "Courier New");
+  // A name no font has picks nothing and leaves the field.
+  typeAndReturn(QStringLiteral("Helvetica"));
+  EXPECT_EQ(w->fldFont()->Text(), "Courier New");
+  EXPECT_EQ(picker->Value(), "Courier New");
+}
+
+TEST_F(FontPickerWindow, SelectMatchesIgnoringCaseAndKeepsTheFieldAsTyped) {
+  select(QStringLiteral("arial"));
+  EXPECT_EQ(picker->Value(), "Arial");
+  EXPECT_EQ(w->fldFont()->Text(), "arial");
+  EXPECT_EQ(recents().value(0), "Arial");
+  EXPECT_EQ(picker->Count(), TestFonts().size());
+}
+
+TEST_F(FontPickerWindow, SelectWithAnUnlistedNameAddsALastRowAndAFirstRecent) {
+  select(QStringLiteral(" Arial"));
+  ASSERT_EQ(picker->Count(), TestFonts().size() + 1);
+  EXPECT_EQ(picker->Item(picker->Count() - 1)->Name(), " Arial");
+  EXPECT_EQ(picker->Value(), " Arial");
+  EXPECT_EQ(recents().value(0), " Arial");
+  EXPECT_EQ(w->fldFont()->Text(), " Arial");
+  // Kept in the favourites-and-recents file of the test's own folder.
+  EXPECT_TRUE(savedFile().contains("name=\" Arial\"")) << savedFile().toStdString();
+}
+
+TEST_F(FontPickerWindow, EmptyFieldClearsTheSelection) {
+  select(QStringLiteral("Arial"));
+  ASSERT_EQ(picker->Value(), "Arial");
+  select(QString());
+  EXPECT_EQ(picker->Value(), "");
+  EXPECT_EQ(w->fldFont()->Text(), "");
+}
+
+TEST_F(FontPickerWindow, ReturnInTheFieldPressesNothing) {
+  int presses = 0;
+  w->PushButton1()->Pressed.AddHandler([&] { ++presses; });
+  w->fldFont()->Text(QStringLiteral("Arial"));
+  testinput::Key(w->fldFont(), Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(picker->Value(), "");
+}
+
+TEST_F(FontPickerWindow, RecentSectionShowsAtMostFourAndAllAreSaved) {
+  for (const QString& name : {QStringLiteral("Arial"), QStringLiteral("bariol"), QStringLiteral("Courier New"),
+                              QStringLiteral("ARIAL BLACK"), QStringLiteral("Extra")})
+    select(name);
+  EXPECT_EQ(recents().value(0), "Extra");
+  EXPECT_LE(layout().recent.rows.size(), 4u);
+  EXPECT_FALSE(layout().recent.rows.empty());
+  const QByteArray file = savedFile();
+  for (const char* name : {"Arial", "bariol", "Courier New", "ARIAL BLACK", "Extra"})
+    EXPECT_TRUE(file.contains(QByteArray("name=\"") + name + "\"")) << name;
+}
+
+TEST_F(FontPickerWindow, GrowingTheWindowStretchesOnlyThePicker) {
+  const QRect p = boundsOf(picker), f = boundsOf(w->fldFont()), b = boundsOf(w->PushButton1());
+  w->Height(w->Height() + 50);
+  settle();
+  EXPECT_EQ(boundsOf(picker), p.adjusted(0, 0, 0, 50));
+  EXPECT_EQ(boundsOf(w->fldFont()), f);
+  EXPECT_EQ(boundsOf(w->PushButton1()), b);
+}
+
+}  // namespace
