@@ -246,9 +246,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, FlatFollows, ::testing::Values(false, true),
 
 class RatingPicture : public RatingWindow, public ::testing::WithParamInterface<double> {
  protected:
+  // The pixels per point of the picture: the scale asked for times the
+  // program's own (QT_SCALE_FACTOR).
+  double pixelsPerPoint(const QImage& image) const { return image.width() / double(w->width()); }
   // The control's pixels within the window's picture.
-  QRect pixelsOf(const QImage&, const QWidget* control) const {
-    const double s = GetParam();
+  QRect pixelsOf(const QImage& image, const QWidget* control) const {
+    const double s = pixelsPerPoint(image);
     const QPoint at = control->mapTo(w, QPoint(0, 0));
     return QRect(int(at.x() * s), int(at.y() * s), int(control->width() * s), int(control->height() * s));
   }
@@ -257,10 +260,10 @@ class RatingPicture : public RatingWindow, public ::testing::WithParamInterface<
 TEST_P(RatingPicture, GreySeparatorsFlatRatingsInPlaceAndTheCaptionDrawn) {
   const QImage image = demotest::RenderWindow(w, GetParam());
   ASSERT_FALSE(image.isNull());
-  // At scale factor 1 the line covers its pixel row exactly; at 2 the
+  // At one pixel a point the line covers its pixel row exactly; at two the
   // one-pixel line falls between two rows and shows half-covered on both,
   // still neutral grey and never darker than #AAAAAA (black would be).
-  const bool exact = GetParam() == 1.0;
+  const bool exact = pixelsPerPoint(image) == 1.0;
   for (int i = 1; i <= 4; ++i) {
     const QRect r = pixelsOf(image, w->Separator(i));
     const QColor background = image.pixelColor(r.center().x(), r.top() - 2);
@@ -280,7 +283,7 @@ TEST_P(RatingPicture, GreySeparatorsFlatRatingsInPlaceAndTheCaptionDrawn) {
   EXPECT_EQ(w->grbHeartFlat()->Left(), 176);
   // The caption's dark text right of the icon area (grey icons, light frame).
   for (KestovaRating* button : {w->grbButton(), w->grbHeartButton()}) {
-    const QRect r = pixelsOf(image, button).adjusted(int(34 * GetParam()), 0, 0, 0);
+    const QRect r = pixelsOf(image, button).adjusted(int(34 * pixelsPerPoint(image)), 0, 0, 0);
     int dark = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x)

@@ -98,6 +98,20 @@ TEST_F(SliderWindow, OpensAsDesignedBelowTheHeader) {
   EXPECT_EQ(w->cpValue()->ColorValue(), fw::Color::RGB(0, 0, 0));
 }
 
+TEST_F(SliderWindow, ResizingStretchesTheMembersAndCarriesTheReadouts) {
+  w->Width(700);
+  w->Height(474 + 50);
+  settle();
+  EXPECT_EQ(s0->Width(), 597);
+  EXPECT_EQ(w->lblH()->Left(), 629);
+  EXPECT_EQ(s1->Height(), 336);
+  EXPECT_EQ(w->lblV()->Top(), 484);
+  EXPECT_EQ(w->lblV()->Left(), 6);
+  EXPECT_EQ(QRect(w->TabPanel1()->Left(), w->TabPanel1()->Top(), w->TabPanel1()->Width(), w->TabPanel1()->Height()),
+            QRect(58, 136, 522, 318));
+  EXPECT_EQ(w->txtMax()->Left(), 476);
+}
+
 // ---- Text to number, on both members ----------------------------------------------------
 
 struct ValCase {
