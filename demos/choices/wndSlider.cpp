@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/Text.h"
 
+#include <iterator>
 #include <limits>
 
 using ChoiceDemoDesign::NewField;
@@ -125,21 +126,29 @@ void wndSlider::createControls() {
   bindNumberField(txtValueLow_, &KestovaSlider::ValueLow);
   onPage(kValues, NewLabel(QStringLiteral("Label10"), QStringLiteral("ValueLow:"), 77, 186, 100));
 
-  cpSBG_ = onPage(kAppearance, newSwatch(QStringLiteral("cpSBG"), 139));
-  bindSwatch(cpSBG_, &KestovaSlider::SliderBGColor);
-  onPage(kAppearance, NewLabel(QStringLiteral("Label11"), QStringLiteral("SliderBGColor"), 113, 139, 209));
-  cpSBorder_ = onPage(kAppearance, newSwatch(QStringLiteral("cpSBorder"), 171));
-  bindSwatch(cpSBorder_, &KestovaSlider::SliderBorderColor);
-  onPage(kAppearance, NewLabel(QStringLiteral("Label12"), QStringLiteral("SliderBorderColor"), 113, 171, 209));
-  cpTBG_ = onPage(kAppearance, newSwatch(QStringLiteral("cpTBG"), 203));
-  bindSwatch(cpTBG_, &KestovaSlider::TrackBGColor);
-  onPage(kAppearance, NewLabel(QStringLiteral("Label13"), QStringLiteral("TrackBGColor"), 113, 203, 209));
-  cpTBorder_ = onPage(kAppearance, newSwatch(QStringLiteral("cpTBorder"), 235));
-  bindSwatch(cpTBorder_, &KestovaSlider::TrackBorderColor);
-  onPage(kAppearance, NewLabel(QStringLiteral("Label14"), QStringLiteral("TrackBorderColor"), 113, 235, 209));
-  cpValue_ = onPage(kAppearance, newSwatch(QStringLiteral("cpValue"), 267));
-  bindSwatch(cpValue_, &KestovaSlider::ValueColor);
-  onPage(kAppearance, NewLabel(QStringLiteral("Label15"), QStringLiteral("ValueColor"), 113, 267, 209));
+  // The colour rows, 32 points apart: a swatch and its caption to the right,
+  // each swatch giving its colour to one property of both members.
+  const struct {
+    KestovaColorPicker** swatch;
+    const char* name;
+    void (KestovaSlider::*setter)(fw::Color);
+    const char* label;
+    const char* caption;
+  } colourRows[] = {
+      {&cpSBG_, "cpSBG", &KestovaSlider::SliderBGColor, "Label11", "SliderBGColor"},
+      {&cpSBorder_, "cpSBorder", &KestovaSlider::SliderBorderColor, "Label12", "SliderBorderColor"},
+      {&cpTBG_, "cpTBG", &KestovaSlider::TrackBGColor, "Label13", "TrackBGColor"},
+      {&cpTBorder_, "cpTBorder", &KestovaSlider::TrackBorderColor, "Label14", "TrackBorderColor"},
+      {&cpValue_, "cpValue", &KestovaSlider::ValueColor, "Label15", "ValueColor"},
+  };
+  for (size_t i = 0; i < std::size(colourRows); ++i) {
+    const auto& row = colourRows[i];
+    const int top = 139 + 32 * int(i);
+    *row.swatch = onPage(kAppearance, newSwatch(QString::fromLatin1(row.name), top));
+    bindSwatch(*row.swatch, row.setter);
+    onPage(kAppearance,
+           NewLabel(QString::fromLatin1(row.label), QString::fromLatin1(row.caption), 113, top, 209));
+  }
   chkDefColors_ = onPage(kAppearance, fw::Place(new fw::DesktopCheckBox(QStringLiteral("UseDefaultColors")),
                                                 QStringLiteral("chkDefColors"), 77, 107, 245, 20, kSliderLocks));
   chkDefColors_->ValueChanged = [this] {
