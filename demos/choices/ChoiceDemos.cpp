@@ -2,12 +2,16 @@
 
 #include "demos/choices/wndOptionBox.h"
 #include "demos/choices/wndPagination.h"
+#include "demos/choices/wndRating.h"
+#include "demos/choices/wndSlider.h"
 
 namespace ChoiceDemos {
 
 DemoWindowClassList WindowClasses() {
   return {{QStringLiteral("wndOptionBox"), MakeDemoWindow<wndOptionBox>()},
-          {QStringLiteral("wndPagination"), MakeDemoWindow<wndPagination>()}};
+          {QStringLiteral("wndPagination"), MakeDemoWindow<wndPagination>()},
+          {QStringLiteral("wndRating"), MakeDemoWindow<wndRating>()},
+          {QStringLiteral("wndSlider"), MakeDemoWindow<wndSlider>()}};
 }
 
 }  // namespace ChoiceDemos

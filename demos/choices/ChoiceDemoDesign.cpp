@@ -1,0 +1,30 @@
+#include "demos/choices/ChoiceDemoDesign.h"
+
+#include "demos/shared/DemoContentDesign.h"
+#include "framework/core/Color.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/values/Text.h"
+
+namespace ChoiceDemoDesign {
+
+fw::DesktopLabel* NewLabel(const QString& name, const QString& text, int left, int top, int width, fw::Locks locks) {
+  return DemoContentDesign::NewLabel(name, text, fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0)), left, top, width,
+                                     20, locks);
+}
+
+fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width,
+                               fw::Locks locks) {
+  auto* field = new fw::DesktopTextField;
+  field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
+  field->TextColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0)));
+  fw::Place(field, name, left, top, width, 22, locks);
+  field->Text(text);
+  return field;
+}
+
+int64_t WholeNumber(const QString& text) { return fw::TruncToInt64(fw::Val(text)); }
+
+}  // namespace ChoiceDemoDesign
