@@ -9,6 +9,7 @@
 #include "demos/droptargets/DropTargetDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
+#include "demos/overlays/OverlayDemos.h"
 #include "demos/progress/ProgressDemos.h"
 #include "demos/textfields/TextFieldDemos.h"
 
@@ -21,6 +22,7 @@ void RegisterAll() {
       ColorDemos::WindowClasses(),      ContainerDemos::WindowClasses(), DropTargetDemos::WindowClasses(),
       IconDemos::WindowClasses(),       NoteDemos::WindowClasses(),     ProgressDemos::WindowClasses(),
       TextFieldDemos::WindowClasses(),
+      OverlayDemos::WindowClasses(),
   };
   for (const DemoWindowClassList& classes : libraries)
     for (const auto& [windowClass, factory] : classes) ProductDispatch::RegisterWindowClass(windowClass, factory);
