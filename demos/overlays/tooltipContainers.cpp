@@ -94,8 +94,11 @@ bool tooltipContainerHTML::HTMLViewer1_CancelLoad(const QString& url) {
   if (!homeLoaded_) return false;
   // Only web addresses leave for the browser; anything else a page may name
   // (a local file, a script) is dropped.
-  const QString scheme = QUrl(url).scheme().toLower();
-  if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) fw::System::GotoURL(url);
+  const QUrl address(url.trimmed(), QUrl::StrictMode);
+  const QString scheme = address.scheme().toLower();
+  if (address.isValid() && !address.host().isEmpty() &&
+      (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+    fw::System::GotoURL(url);
   return true;
 }
 

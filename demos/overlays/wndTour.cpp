@@ -78,6 +78,10 @@ KestovaTourCard* newCard(const QString& name, int left, int top, int width, int 
   return card;
 }
 
+// A card reports a link's words as it lays them out, each with the space
+// that follows it; the messages show the words alone.
+QString linkWords(const QString& text) { return text.trimmed(); }
+
 fw::DesktopButton* newTourButton(const QString& name, int left, int width, const QString& caption) {
   auto* button = fw::Place(new fw::DesktopButton, name, left, 20, width, 20, kTourLeftTop);
   button->Caption(caption);
@@ -124,7 +128,7 @@ wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   reportPressed(cardNoButtons_, QStringLiteral("wndTour.cardNoButtons"));
   cardNoButtons_->LinkPressed = [](int64_t index, const QString& text) {
     fw::MessageBox(QStringLiteral("wndTour.cardNoButtons.LinkPressed (") + QString::number(index) +
-                   QStringLiteral(", ") + text + QStringLiteral(")"));
+                   QStringLiteral(", ") + linkWords(text) + QStringLiteral(")"));
   };
 
   cardBottomButton_ = newCard(QStringLiteral("cardBottomButton"), 20, 240, 766, 54,
@@ -188,7 +192,7 @@ wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   tour_->Padding(10);
   tour_->StepTextFormat = QStringLiteral("{current} of {max}");
   tour_->LinkPressed = [this](const KestovaTour::Item&, int64_t, const QString& text) {
-    fw::MessageBox(QStringLiteral("Pressed Link with text '") + text + QStringLiteral("' on item ") +
+    fw::MessageBox(QStringLiteral("Pressed Link with text '") + linkWords(text) + QStringLiteral("' on item ") +
                    QString::number(tour_->CurrentStep()));
   };
 
