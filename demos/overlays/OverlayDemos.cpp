@@ -3,6 +3,7 @@
 #include "demos/overlays/wndTooltip.h"
 #include "demos/overlays/wndTour.h"
 #include "demos/overlays/wndWindowNotifier.h"
+#include "framework/ui/DesktopWindow.h"
 
 #include <QtGlobal>
 
@@ -12,6 +13,22 @@ DemoWindowClassList WindowClasses() {
   return {{QStringLiteral("wndTooltip"), MakeDemoWindow<wndTooltip>()},
           {QStringLiteral("wndTour"), MakeDemoWindow<wndTour>()},
           {QStringLiteral("wndWindowNotifier"), MakeDemoWindow<wndWindowNotifier>()}};
+}
+
+void ApplyWindowDesign(fw::DesktopWindow& window, const WindowDesign& design) {
+  window.Width(design.width);
+  window.Height(design.height);
+  window.MinimumWidth(design.minimumWidth);
+  window.MinimumHeight(design.minimumHeight);
+  window.MaximumWidth(32000);
+  window.MaximumHeight(32000);
+  window.Type(fw::DesktopWindow::Types::Document);
+  window.Resizeable(design.resizeable);
+  window.HasTitleBar(true);
+  window.HasCloseButton(true);
+  window.HasMaximizeButton(design.resizeable);
+  window.HasMinimizeButton(design.resizeable);
+  window.DefaultLocation(fw::DesktopWindow::Locations::MainScreen);
 }
 
 QString SiteAddress() {

@@ -37,19 +37,7 @@ fw::DesktopButton* newTooltipButton(const QString& name, int top, const QString&
 
 wndTooltip::wndTooltip(const fw::Ref<fw::DatabaseRow>& product)
     : windowProductDemo(product), tooltipController_(std::make_unique<KestovaTooltip>()) {
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Type(Types::Document);
-  HasTitleBar(true);
-  HasCloseButton(true);
-  HasMaximizeButton(false);
-  HasMinimizeButton(false);
-  Resizeable(false);
-  DefaultLocation(Locations::MainScreen);
+  OverlayDemos::ApplyWindowDesign(*this, {kDesignWidth, kDesignHeight, 64, 64, /*resizeable=*/false});
   HasBackgroundColor(false);
 
   singleLineButton_ = newTooltipButton(QStringLiteral("singleLineButton"), 20, QStringLiteral("Single Line Text"));

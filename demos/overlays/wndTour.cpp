@@ -3,6 +3,7 @@
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourCard.h"
 #include "controls/tour/KestovaTourItem.h"
+#include "demos/overlays/OverlayDemos.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopPopupMenu.h"
@@ -103,19 +104,7 @@ wndTour::containerHighlight_::~containerHighlight_() = default;
 wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   HasBackgroundColor(false);
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(64);
-  MinimumHeight(64);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Type(Types::Document);
-  Resizeable(true);
-  HasTitleBar(true);
-  HasCloseButton(true);
-  HasMaximizeButton(true);
-  HasMinimizeButton(true);
-  DefaultLocation(Locations::MainScreen);
+  OverlayDemos::ApplyWindowDesign(*this, {kDesignWidth, kDesignHeight, 64, 64, /*resizeable=*/true});
 
   cardNoButtons_ = newCard(
       QStringLiteral("cardNoButtons"), 20, 52, 300, 166, kTourLeftTop,
@@ -166,7 +155,8 @@ wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
 
   // Row i is the tour's animation style of value i.
   menuAnimationStyle_ =
-      fw::Place(new fw::DesktopPopupMenu, QStringLiteral("menuAnimationStyle"), 636, 22, 150, 20, Locks::Top | Locks::Right);
+      fw::Place(new fw::DesktopPopupMenu, QStringLiteral("menuAnimationStyle"), 636, 22, 150, 20,
+                Locks::Top | Locks::Right);
   menuAnimationStyle_->AddAllRows({QStringLiteral("Fade"), QStringLiteral("SlideUp"), QStringLiteral("SlideDown"),
                                    QStringLiteral("SlideLeft"), QStringLiteral("SlideRight"), QStringLiteral("Grow"),
                                    QStringLiteral("Reveal"), QStringLiteral("RollHorizontal"),

@@ -3,6 +3,7 @@
 #include "app/shell/ProjectPictures.h"
 #include "controls/note/KestovaNote.h"
 #include "controls/note/KestovaWindowNotifier.h"
+#include "demos/overlays/OverlayDemos.h"
 #include "demos/shared/containerNote.h"
 #include "foundation/icons/KestovaFontAwesome.h"
 #include "framework/graphics/ColorGroup.h"
@@ -60,19 +61,8 @@ fw::DesktopCheckBox* newFormCheck(const QString& name, int top, int width, const
 
 wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   HasBackgroundColor(false);
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(kDesignWidth);
-  MinimumHeight(kDesignHeight);
-  MaximumWidth(32000);
-  MaximumHeight(32000);
-  Type(Types::Document);
-  Resizeable(true);
-  HasTitleBar(true);
-  HasCloseButton(true);
-  HasMaximizeButton(true);
-  HasMinimizeButton(true);
-  DefaultLocation(Locations::MainScreen);
+  OverlayDemos::ApplyWindowDesign(*this,
+                                  {kDesignWidth, kDesignHeight, kDesignWidth, kDesignHeight, /*resizeable=*/true});
 
   titleLabel_ = newFormLabel(QStringLiteral("titleLabel"), 20, 20, QStringLiteral("Title"));
   AddControl(titleLabel_);
@@ -87,7 +77,8 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
   AddControl(contentValue_);
   buttonLabel_ = newFormLabel(QStringLiteral("buttonLabel"), 20, 164, QStringLiteral("ButtonText"));
   AddControl(buttonLabel_);
-  buttonValue_ = newTextInput(new fw::DesktopTextField, QStringLiteral("buttonValue"), 164, 22, QStringLiteral("Retry"));
+  buttonValue_ =
+      newTextInput(new fw::DesktopTextField, QStringLiteral("buttonValue"), 164, 22, QStringLiteral("Retry"));
   AddControl(buttonValue_);
   typeLabel_ = newFormLabel(QStringLiteral("typeLabel"), 20, 198, QStringLiteral("Type"));
   AddControl(typeLabel_);
@@ -193,7 +184,8 @@ void wndWindowNotifier::showButton_Pressed() {
   if (checkContainer_->Value()) {
     note = controller_->Create(noteType, new containerNote);
   } else {
-    const QString title = titleValue_->Text() + QStringLiteral(" [") + QString::number(noteIndex_) + QStringLiteral("]");
+    const QString title =
+        titleValue_->Text() + QStringLiteral(" [") + QString::number(noteIndex_) + QStringLiteral("]");
     note = controller_->Create(noteType, title, contentValue_->Text());
   }
   // 0: the notifier gives it the window's width less its margins.

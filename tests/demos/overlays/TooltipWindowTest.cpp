@@ -25,6 +25,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <memory>
+
 using namespace overlaydemotest;
 
 // Records the addresses handed to the desktop instead of opening them.
@@ -252,6 +254,16 @@ TEST_F(TooltipWindow, AnEarlierConfirmationNeverCountsForALaterClosing) {
   QApplication::setActiveWindow(w);
   EXPECT_EQ(messages, (QStringList{"Field value: 'first'", "Cancelled input"}));
   EXPECT_EQ(item->Tag.As<fw::Dictionary>()->Value(QStringLiteral("value")).ToString(), "first");
+}
+
+TEST_F(TooltipWindow, AFormWithoutItsItemIgnoresOKAndCancel) {
+  auto form = std::make_unique<tooltipContainerFocus>();
+  form->valueField()->Text(QStringLiteral("kept"));
+  form->okButton()->Press();
+  form->cancelButton()->Press();
+  EXPECT_EQ(form->valueField()->Text(), "kept");
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(form->cancelButton()->Left(), -135) << "outside the visible area";
 }
 
 TEST_F(TooltipWindow, MultilineTooltipPaintsWhiteCentredTextOnBlue) {
