@@ -10,6 +10,7 @@
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/pickers/PickerDemos.h"
+#include "demos/overlays/OverlayDemos.h"
 #include "demos/progress/ProgressDemos.h"
 #include "demos/textfields/TextFieldDemos.h"
 
@@ -23,6 +24,7 @@ void RegisterAll() {
       IconDemos::WindowClasses(),       NoteDemos::WindowClasses(),     ProgressDemos::WindowClasses(),
       TextFieldDemos::WindowClasses(),
       PickerDemos::WindowClasses(),
+      OverlayDemos::WindowClasses(),
   };
   for (const DemoWindowClassList& classes : libraries)
     for (const auto& [windowClass, factory] : classes) ProductDispatch::RegisterWindowClass(windowClass, factory);

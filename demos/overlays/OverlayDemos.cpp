@@ -1,0 +1,50 @@
+#include "demos/overlays/OverlayDemos.h"
+
+#include "demos/overlays/wndTooltip.h"
+#include "demos/overlays/wndTour.h"
+#include "demos/overlays/wndWindowNotifier.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QtGlobal>
+
+namespace OverlayDemos {
+
+DemoWindowClassList WindowClasses() {
+  return {{QStringLiteral("wndTooltip"), MakeDemoWindow<wndTooltip>()},
+          {QStringLiteral("wndTour"), MakeDemoWindow<wndTour>()},
+          {QStringLiteral("wndWindowNotifier"), MakeDemoWindow<wndWindowNotifier>()}};
+}
+
+void ApplyWindowDesign(fw::DesktopWindow& window, const WindowDesign& design) {
+  window.Width(design.width);
+  window.Height(design.height);
+  window.MinimumWidth(design.minimumWidth);
+  window.MinimumHeight(design.minimumHeight);
+  window.MaximumWidth(32000);
+  window.MaximumHeight(32000);
+  window.Type(fw::DesktopWindow::Types::Document);
+  window.Resizeable(design.resizeable);
+  window.HasTitleBar(true);
+  window.HasCloseButton(true);
+  window.HasMaximizeButton(design.resizeable);
+  window.HasMinimizeButton(design.resizeable);
+  window.DefaultLocation(fw::DesktopWindow::Locations::MainScreen);
+}
+
+QString SiteAddress() {
+  // The demonstrations may not reach the main window's code, so the setting
+  // is read here by the same name and default.
+  const QString value = qEnvironmentVariable("KESTOVA_SITE_ADDRESS");
+  return value.isEmpty() ? QStringLiteral("https://kestovasuite.com/") : value;
+}
+
+QString LoremParagraph() {
+  return QStringLiteral(
+      "Lorem ipsum dolor sit amet, consectetur adipiscing elit. Cras lacus enim, aliquam non velit nec, "
+      "viverra condimentum ipsum. Interdum et malesuada fames ac ante ipsum primis in faucibus. Nunc ut "
+      "nunc sapien. Morbi pharetra purus vitae ante malesuada mollis. Sed non pellentesque enim. Nunc et "
+      "dolor quam. Ut dapibus, felis et ultricies pellentesque, urna enim scelerisque mi, vel auctor arcu "
+      "sapien ac ex.");
+}
+
+}  // namespace OverlayDemos

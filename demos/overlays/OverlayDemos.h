@@ -1,0 +1,40 @@
+#pragma once
+// The overlay demonstration windows of this library (tooltips, the guided
+// tour and the window notifier), by window class, each with a factory that
+// makes the window from a product row; the application's product dispatch
+// registers them under these class names.
+
+#include "app/shell/DemoWindowFactory.h"
+
+#include <QString>
+
+namespace fw {
+class DesktopWindow;
+}  // namespace fw
+
+namespace OverlayDemos {
+
+// A window design of this library: a document window with a title bar and
+// a close button, centred on the main screen, at most 32000 x 32000.
+struct WindowDesign {
+  int width = 0;
+  int height = 0;
+  int minimumWidth = 64;
+  int minimumHeight = 64;
+  bool resizeable = true;  // also the maximise and minimise buttons
+};
+void ApplyWindowDesign(fw::DesktopWindow& window, const WindowDesign& design);
+
+// "wndTooltip", "wndTour" and "wndWindowNotifier", in that order.
+DemoWindowClassList WindowClasses();
+
+// The maker's home page, which the HTML tooltip shows: the deployment
+// setting the main window reads (KESTOVA_SITE_ADDRESS, with the same
+// default), read on every call.
+QString SiteAddress();
+
+// The placeholder paragraph of the multiline tooltip and of the controls
+// tooltip: eight sentences, 404 characters.
+QString LoremParagraph();
+
+}  // namespace OverlayDemos

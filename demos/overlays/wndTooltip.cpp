@@ -1,0 +1,161 @@
+#include "demos/overlays/wndTooltip.h"
+
+#include "controls/overlay/KestovaTooltip.h"
+#include "controls/overlay/KestovaTooltipItem.h"
+#include "demos/overlays/OverlayDemos.h"
+#include "demos/overlays/tooltipContainers.h"
+#include "framework/core/Dictionary.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/ui/Place.h"
+#include "framework/values/DateTime.h"
+
+using fw::Color;
+using fw::Locks;
+
+namespace {
+
+const QString kType = QStringLiteral("type");
+const QString kPressedOk = QStringLiteral("pressedOk");
+const QString kValue = QStringLiteral("value");
+
+// The exchange dictionary in an item's Tag; Nil when the Tag holds anything
+// else (the four other items hold nothing).
+fw::Ref<fw::Dictionary> exchangeIn(const fw::Ref<KestovaTooltipItem>& item) {
+  if (!item || item->Tag.Type() != fw::Variant::Types::Object) return nullptr;
+  return item->Tag.As<fw::Dictionary>();
+}
+
+fw::DesktopButton* newTooltipButton(const QString& name, int top, const QString& caption) {
+  auto* button = fw::Place(new fw::DesktopButton, name, 20, top, 146, 20, Locks::Left | Locks::Top);
+  button->Caption(caption);
+  return button;
+}
+
+}  // namespace
+
+wndTooltip::wndTooltip(const fw::Ref<fw::DatabaseRow>& product)
+    : windowProductDemo(product), tooltipController_(std::make_unique<KestovaTooltip>()) {
+  OverlayDemos::ApplyWindowDesign(*this, {kDesignWidth, kDesignHeight, 64, 64, /*resizeable=*/false});
+  HasBackgroundColor(false);
+
+  singleLineButton_ = newTooltipButton(QStringLiteral("singleLineButton"), 20, QStringLiteral("Single Line Text"));
+  AddControl(singleLineButton_);
+  singleLineButton_->Opening = [this] { singleLineButton_Opening(); };
+
+  multilineButton_ = newTooltipButton(QStringLiteral("multilineButton"), 52, QStringLiteral("Multiline Text"));
+  AddControl(multilineButton_);
+  driveByPointer(multilineButton_);
+  multilineButton_->Opening = [this] { multilineButton_Opening(); };
+
+  containerButton_ = newTooltipButton(QStringLiteral("containerButton"), 84, QStringLiteral("Container"));
+  AddControl(containerButton_);
+  containerButton_->Opening = [this] { containerButton_Opening(); };
+  driveByPointer(containerButton_);
+
+  tooltipController_->ItemHidden = [this](const fw::Ref<KestovaTooltipItem>& item) {
+    tooltipController_ItemHidden(item);
+  };
+
+  htmlviewerButton_ = newTooltipButton(QStringLiteral("htmlviewerButton"), 116, QStringLiteral("HTMLViewer"));
+  AddControl(htmlviewerButton_);
+  htmlviewerButton_->Pressed = [this] { htmlviewerButton_Pressed(); };
+  htmlviewerButton_->Opening = [this] { htmlviewerButton_Opening(); };
+  driveByPointer(htmlviewerButton_);
+
+  staticButton_ = newTooltipButton(QStringLiteral("staticButton"), 148, QStringLiteral("Static Form"));
+  AddControl(staticButton_);
+  staticButton_->Pressed = [this] { staticButton_Pressed(); };
+  staticButton_->Opening = [this] { staticButton_Opening(); };
+}
+
+wndTooltip::~wndTooltip() = default;
+
+void wndTooltip::singleLineButton_Opening() {
+  // Fixed now: every showing repeats the moment the window opened.
+  const double seconds = fw::DateTime::Now()->SecondsFrom1970();
+  const QString text = QStringLiteral("Test [") + QString::number(seconds, 'f', 6) + QStringLiteral("]");
+  tooltipController_->BindTo(fw::New<KestovaTooltipItem>(singleLineButton_, text, 200), singleLineButton_);
+}
+
+void wndTooltip::multilineButton_Opening() {
+  auto item = fw::New<KestovaTooltipItem>(multilineButton_, OverlayDemos::LoremParagraph(), kMultilineMaximumWidth);
+  item->HasBackgroundColor(true);
+  item->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(0x42, 0x87, 0xF5)));
+  item->HasTextColor(true);
+  item->TextColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  item->TextAlignment(KestovaTooltipItem::TextAlignments::Center);
+  item->FontName(QStringLiteral("Arial"));
+  item->FontSize(24);
+  item->Bold(true);
+  item->Italic(true);
+  item->Underline(true);
+  tooltipController_->Add(item);
+}
+
+void wndTooltip::containerButton_Opening() {
+  tooltipController_->Add(fw::New<KestovaTooltipItem>(containerButton_, new tooltipContainerControls));
+}
+
+void wndTooltip::htmlviewerButton_Opening() {
+  auto* content = new tooltipContainerHTML;
+  tooltipController_->Add(fw::New<KestovaTooltipItem>(htmlviewerButton_, content));
+  // The tooltip window stays hidden, so its viewer would open only at the
+  // first hover; the page is asked for now instead, once.
+  content->LoadHomePage();
+}
+
+void wndTooltip::staticButton_Opening() {
+  auto exchange = fw::New<fw::Dictionary>();
+  exchange->Value(kType, QStringLiteral("static"));
+  exchange->Value(kPressedOk, false);
+  auto* content = new tooltipContainerFocus;
+  auto item = fw::New<KestovaTooltipItem>(staticButton_, content);
+  item->IsStatic = true;
+  item->Tag = exchange;
+  content->tooltipItem(item);
+  tooltipController_->Add(item);
+}
+
+void wndTooltip::driveByPointer(fw::DesktopButton* button) {
+  button->MouseEnter = [this, button] { showItemOf(button); };
+  button->MouseMove = [this, button](double, double) { showItemOf(button); };
+  button->MouseExit = [this, button] { hideItemOf(button); };
+}
+
+void wndTooltip::showItemOf(fw::DesktopButton* button) {
+  // Each Show places the tooltip at the pointer again.
+  if (const fw::Ref<KestovaTooltipItem> item = tooltipController_->Item(button)) item->Show();
+}
+
+void wndTooltip::hideItemOf(fw::DesktopButton* button) {
+  if (const fw::Ref<KestovaTooltipItem> item = tooltipController_->Item(button)) item->Hide();
+}
+
+void wndTooltip::htmlviewerButton_Pressed() {
+  // Closed, the item lets go of the button: later look-ups find nothing.
+  if (const fw::Ref<KestovaTooltipItem> item = tooltipController_->Item(htmlviewerButton_)) item->Close();
+  fw::MessageBox(QStringLiteral("This tooltip has been destroyed."));
+}
+
+void wndTooltip::staticButton_Pressed() {
+  const fw::Ref<KestovaTooltipItem> item = tooltipController_->Item(staticButton_);
+  if (!item) return;
+  // An earlier confirmation never counts for this showing.
+  if (const fw::Ref<fw::Dictionary> exchange = exchangeIn(item)) exchange->Value(kPressedOk, false);
+  item->Show();
+}
+
+void wndTooltip::tooltipController_ItemHidden(const fw::Ref<KestovaTooltipItem>& item) {
+  const fw::Ref<fw::Dictionary> exchange = exchangeIn(item);
+  if (!exchange) return;
+  if (exchange->Lookup(kType, QString()).ToString().compare(QStringLiteral("Static"), Qt::CaseInsensitive) != 0)
+    return;
+  if (!exchange->Lookup(kPressedOk, false).BooleanValue()) {
+    fw::MessageBox(QStringLiteral("Cancelled input"));
+    return;
+  }
+  fw::MessageBox(QStringLiteral("Field value: '") + exchange->Lookup(kValue, QString()).ToString() +
+                 QStringLiteral("'"));
+}
