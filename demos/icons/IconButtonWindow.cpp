@@ -138,6 +138,22 @@ void IconButtonWindow::addHoverSwatch(int left, int top) {
   pickerHover_->ColorChange = [this] { buttonDemo_->BackgroundColorHover(group(pickerHover_->ColorValue())); };
 }
 
+fw::DesktopPopupMenu* IconButtonWindow::addTypedRows(const QStringList& types, int selected) {
+  addLabel(QStringLiteral("Label1"), QStringLiteral("Icon Type:"), 16, 160);
+  fw::DesktopPopupMenu* menuType = addMenu(QStringLiteral("menuType"), 195, 160, types, selected, true);
+  addLabel(QStringLiteral("Label2"), QStringLiteral("Icon Name:"), 16, 192);
+  addLabel(QStringLiteral("Label3"), QStringLiteral("Border Radius:"), 16, 224);
+  addBorderRadiusField(195, 224, 169);
+  addLabel(QStringLiteral("Label4"), QStringLiteral("Padding:"), 16, 256);
+  addPaddingField(195, 256, 169);
+  addLabel(QStringLiteral("Label5"), QStringLiteral("Background Color:"), 16, 290);
+  addLabel(QStringLiteral("Label6"), QStringLiteral("Background Color Hover:"), 16, 322);
+  addNormalSwatch(195, 288);
+  addHoverSwatch(195, 322);
+  addIconNameMenu(195, 192);
+  return menuType;
+}
+
 // ---------------------------------------------------------------------------
 // The icon name
 // ---------------------------------------------------------------------------

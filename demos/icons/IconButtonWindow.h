@@ -72,6 +72,12 @@ class IconButtonWindow : public windowProductDemo {
   void addNormalSwatch(int left, int top);
   void addHoverSwatch(int left, int top);
 
+  // The rows below the button that the Font Awesome and Lineicons designs
+  // share, labels at 16 and settings at 195: "Icon Type:" with the menu of
+  // types (the row chosen, no handler yet), then the icon name, the radius,
+  // the padding and the two colours. Answers the type menu.
+  fw::DesktopPopupMenu* addTypedRows(const QStringList& types, int selected);
+
   KestovaIconButton* iconButton() const { return buttonDemo_; }
 
   // Fills the icon-name menu with the names, sorted, and chooses the first

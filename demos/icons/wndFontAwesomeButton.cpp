@@ -15,19 +15,8 @@ wndFontAwesomeButton::wndFontAwesomeButton(const fw::Ref<fw::DatabaseRow>& produ
   buttonDemo_ = new KestovaFontAwesomeButton;
   buttonDemo_->IconType(KestovaFontAwesome::IconTypes::Regular);
   addButton(buttonDemo_);
-  addLabel(QStringLiteral("Label1"), QStringLiteral("Icon Type:"), 16, 160);
-  menuType_ = addMenu(QStringLiteral("menuType"), 195, 160, StyleCaptions(), 0, true);
+  menuType_ = addTypedRows(StyleCaptions(), 0);
   menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuType_SelectionChanged(); };
-  addLabel(QStringLiteral("Label2"), QStringLiteral("Icon Name:"), 16, 192);
-  addLabel(QStringLiteral("Label3"), QStringLiteral("Border Radius:"), 16, 224);
-  addBorderRadiusField(195, 224, 169);
-  addLabel(QStringLiteral("Label4"), QStringLiteral("Padding:"), 16, 256);
-  addPaddingField(195, 256, 169);
-  addLabel(QStringLiteral("Label5"), QStringLiteral("Background Color:"), 16, 290);
-  addLabel(QStringLiteral("Label6"), QStringLiteral("Background Color Hover:"), 16, 322);
-  addNormalSwatch(195, 288);
-  addHoverSwatch(195, 322);
-  addIconNameMenu(195, 192);
 }
 
 wndFontAwesomeButton::~wndFontAwesomeButton() = default;

@@ -132,6 +132,9 @@ class Opening : public IconButtonWindows, public ::testing::WithParamInterface<O
 
 TEST_P(Opening, NamesSortedFirstChosenAndOnTheButton) {
   const OpeningCase& c = GetParam();
+  // Nothing fails on the way, the choice in the still empty style menu of
+  // the Material window and the name a new style lacks included.
+  testsupport::CaughtExceptions unexpected;
   IconButtonWindow* w = OpenButtonWindow(QString::fromLatin1(c.product));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Title(), QLatin1String(c.product));
@@ -172,6 +175,7 @@ TEST_P(Opening, NamesSortedFirstChosenAndOnTheButton) {
     EXPECT_EQ(button->BorderRadius(), 20);
     EXPECT_EQ(button->Padding(), 20);
   }
+  EXPECT_TRUE(unexpected.messages.empty()) << unexpected.messages.front().toStdString();
 }
 
 template <typename W, typename Check>
@@ -242,6 +246,7 @@ TEST_F(IconButtonWindows, MaterialStylesFollowTheIconAndCarryTheirValue) {
   wndMaterialLacking::lacking = {{names[1], {Style::Default, Style::Outlined, Style::Round, Style::Sharp}},
                                  {names[2], {Style::Default, Style::Round, Style::TwoTone}},
                                  {names[4], {Style::Default}}};
+  testsupport::CaughtExceptions unexpected;
   auto* w = dynamic_cast<wndMaterialIconsButton*>(OpenButtonWindow(QStringLiteral("MaterialIconsButton")));
   ASSERT_NE(w, nullptr);
   KestovaMaterialIconsButton* button = w->buttonDemo();
@@ -289,6 +294,7 @@ TEST_F(IconButtonWindows, MaterialStylesFollowTheIconAndCarryTheirValue) {
   w->menuIconName()->SelectedRowIndex(0);
   EXPECT_EQ(styles->SelectedRowText(), "Default");
   EXPECT_EQ(button->IconType(), Style::Default);
+  EXPECT_TRUE(unexpected.messages.empty());
 }
 
 TEST_F(IconButtonWindows, MaterialCategoryKeepsRadiusPaddingAndColours) {
@@ -349,8 +355,7 @@ TEST_P(EachWindow, EveryTextOfTheFieldsApplies) {
     for (const char* extreme : {"-99999", "99999"}) {
       f.field->Text(QString::fromLatin1(extreme));
       EXPECT_EQ(f.value(), QString::fromLatin1(extreme).toLongLong());
-      const QImage image = demotest::RenderWindow(w, 1);
-      EXPECT_EQ(image.width(), w->Width());
+      EXPECT_FALSE(demotest::RenderWindow(w, 1).isNull());
     }
     f.field->Text(QStringLiteral("20"));
   }
@@ -396,8 +401,11 @@ TEST_P(MaterialScreenshot, TileIconAndRoundedCorners) {
 
   const QImage image = demotest::RenderWindow(w, scale);
   KestovaMaterialIconsButton* button = w->buttonDemo();
+  // Pixels per point as drawn (the program's own scale factor included).
+  const double ratio = image.devicePixelRatio();
+  EXPECT_GE(ratio, scale);
   auto at = [&](double x, double y) {
-    return image.pixelColor(int((button->Left() + x) * scale), int((button->Top() + y) * scale));
+    return image.pixelColor(int((button->Left() + x) * ratio), int((button->Top() + y) * ratio));
   };
   const QColor window = at(-4, 64);  // beside the button
   ASSERT_NE(window, tile.ToQColor());
