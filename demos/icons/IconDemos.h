@@ -1,5 +1,5 @@
 #pragma once
-// The icon browser windows of this library, by window class, each with a
+// The icon browser and icon button windows of this library, by window class, each with a
 // factory that makes the window from a product row; the application's
 // product dispatch registers them under these class names.
 
@@ -7,8 +7,10 @@
 
 namespace IconDemos {
 
-// "wndBootstrapIcons", "wndFontAwesome", "wndLineicons" and
-// "wndMaterialIcons", in that order.
+// "wndBootstrapIcons", "wndFontAwesome", "wndLineicons",
+// "wndMaterialIcons", then their button windows "wndBootstrapIconsButton",
+// "wndFontAwesomeButton", "wndLineiconsButton" and "wndMaterialIconsButton",
+// in that order.
 DemoWindowClassList WindowClasses();
 
 }  // namespace IconDemos

@@ -71,14 +71,26 @@ void KestovaIconButton::Cancel(bool on) {
 // 2. Geometry
 // ---------------------------------------------------------------------------
 
+std::optional<fw::Size> KestovaIconButton::IconSize(double width, double height, int64_t padding) {
+  const double w = width - double(padding), h = height - double(padding);
+  if (!(w >= 1 && h >= 1)) return std::nullopt;
+  // A negative padding grows the icon past the tile; twice its larger side
+  // is as far as that can usefully go, and bounds the picture rendered.
+  const double limit = 2 * std::max(width, height);
+  return fw::Size(std::min(w, limit), std::min(h, limit));
+}
+
 fw::Rect KestovaIconButton::iconRect(double width, double height) const {
   // Centred by the icon's own size in points, never closer than half the
-  // padding to the top-left; stretched over the tile less the padding.
-  const double half = double(padding_) / 2;
+  // padding to the top-left; stretched over the tile less the padding (as
+  // IconSize bounds it). Empty when there is no room for an icon.
+  const std::optional<fw::Size> size = IconSize(width, height, padding_);
+  if (!size) return fw::Rect();
+  const double halfW = (width - size->Width) / 2, halfH = (height - size->Height) / 2;
   const double iconW = icon_ ? icon_->Width() / renderedScale_ : 0;
   const double iconH = icon_ ? icon_->Height() / renderedScale_ : 0;
-  return fw::Rect(std::max((width - iconW) / 2, half), std::max((height - iconH) / 2, half),
-                  width - double(padding_), height - double(padding_));
+  return fw::Rect(std::max((width - iconW) / 2, halfW), std::max((height - iconH) / 2, halfH), size->Width,
+                  size->Height);
 }
 
 // ---------------------------------------------------------------------------
@@ -89,7 +101,10 @@ void KestovaIconButton::renderIconPicture() {
   // White: the icon only serves to cut the tile (see painting).
   const auto white = fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255));
   const double scale = iconScale() > 0 ? iconScale() : 1;
-  icon_ = renderFromStore(white, (Width() - double(padding_)) * scale, (Height() - double(padding_)) * scale);
+  const std::optional<fw::Size> size = IconSize(Width(), Height(), padding_);
+  // No room for an icon: the tile shows alone (the store would otherwise
+  // take a side under 1 for its default size).
+  icon_ = size ? renderFromStore(white, size->Width * scale, size->Height * scale) : nullptr;
   renderedScale_ = scale;
 }
 
@@ -132,7 +147,8 @@ void KestovaIconButton::onScaleFactorChanged(double) { refreshIcon(); }
 // ---------------------------------------------------------------------------
 
 void KestovaIconButton::onControlPaint(fw::Graphics& g) {
-  if (family_ == Family::FontAwesome && !icon_ && !iconName_.isEmpty()) {
+  if (family_ == Family::FontAwesome && !icon_ && !iconName_.isEmpty() &&
+      IconSize(Width(), Height(), padding_)) {
     // The icon is a cache too: a paint finds it empty before any rendering
     // (a name set before the icon store was ready) and fills it.
     try {
@@ -168,8 +184,8 @@ void KestovaIconButton::drawTile(fw::Graphics& g, double w, double h) {
   mg.FillRectangle(0, 0, w, h);
   mg.DrawingColor(fw::Color::RGB(0, 0, 0));
   mg.FillRoundRectangle(0, 0, w, h, double(borderRadius_), double(borderRadius_));
-  if (icon_) {
-    const fw::Rect r = iconRect(w, h);
+  const fw::Rect r = iconRect(w, h);
+  if (icon_ && r.Width > 0) {
     mg.DrawPicture(icon_, r.Left, r.Top, r.Width, r.Height, 0, 0, icon_->Width(), icon_->Height());
   }
   tile->ApplyMask(mask);

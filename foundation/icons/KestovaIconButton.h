@@ -13,7 +13,10 @@
 //
 // The icon is rendered in white, at the control's size less Padding times
 // the window's scale factor, so it is sharp on high-resolution screens, and
-// kept until one of its inputs changes. The tile with the icon cut out is a
+// kept until one of its inputs changes. Whatever number Padding holds, each
+// side of the icon stays within 1 point and twice the tile's larger side, so
+// no value makes the button allocate a huge picture; a tile that Padding
+// leaves less than 1 point of shows no icon. The tile with the icon cut out is a
 // cached picture, composed again only when a property, the icon, the hover
 // colour, the size or the scale factor changed.
 
@@ -26,6 +29,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace fw {
 class ColorGroup;
@@ -51,7 +55,7 @@ class KestovaIconButton : public KestovaUIControl {
   int64_t BorderRadius() const { return borderRadius_; }
   void BorderRadius(int64_t radius);
   // Taken off the tile's width and height once (half on each side) to give
-  // the icon's size, in points.
+  // the icon's size, in points (see IconSize).
   int64_t Padding() const { return padding_; }
   void Padding(int64_t padding);
   QString IconName() const { return iconName_; }
@@ -65,6 +69,11 @@ class KestovaIconButton : public KestovaUIControl {
   // ---- Events -----------------------------------------------------------------
   // Opening and Closing are the control's own (DesktopUIControl).
   fw::Event<void()> Pressed;
+
+  // The icon's size in points in a tile of width x height points: the tile
+  // less Padding, each side at most twice the tile's larger side; nothing
+  // when a side is under 1 point (no icon is drawn then).
+  static std::optional<fw::Size> IconSize(double width, double height, int64_t padding);
 
  protected:
   // How a family member differs from the others.

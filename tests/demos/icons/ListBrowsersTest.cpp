@@ -161,8 +161,9 @@ TEST_F(ListBrowsers, LineiconsSearchFindsTextAnywhereInANameIgnoringCase) {
 
 TEST_F(ListBrowsers, EveryWindowClassMakesItsWindowFromTheRow) {
   const auto classes = IconDemos::WindowClasses();
-  ASSERT_EQ(classes.size(), 4u);
-  const QStringList products{"BootstrapIcons", "FontAwesome", "Lineicons", "MaterialIcons"};
+  const QStringList products{"BootstrapIcons",       "FontAwesome",       "Lineicons",       "MaterialIcons",
+                             "BootstrapIconsButton", "FontAwesomeButton", "LineiconsButton", "MaterialIconsButton"};
+  ASSERT_EQ(classes.size(), size_t(products.size()));
   for (size_t i = 0; i < classes.size(); ++i) {
     EXPECT_EQ(classes[i].first, QStringLiteral("wnd") + products[int(i)]);
     std::unique_ptr<windowProductDemo> w(classes[i].second(ProductRow(products[int(i)])));

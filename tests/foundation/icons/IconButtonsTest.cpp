@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -183,6 +185,20 @@ TEST_P(IconButtons, UnknownNameDoesNotRaise) {
   EXPECT_EQ(pressed, 1);
 }
 
+// A padding that leaves no room shows the tile alone; a hugely negative one
+// paints without failure, its icon no larger than twice the tile.
+TEST_P(IconButtons, ExtremePaddingsPaint) {
+  button->Padding(99999);
+  EXPECT_EQ(paint().pixel(20, 20), qRgb(255, 0, 0)) << "no icon: the tile alone";
+  button->Padding(-99999);
+  const QImage image = paint();
+  EXPECT_EQ(image.size(), QSize(40, 40));
+  // The filled square, twice the tile, is centred on it and cuts all of it.
+  EXPECT_EQ(image.pixel(20, 20), qRgb(0, 255, 0));
+  button->Padding(8);
+  EXPECT_EQ(paint().pixel(1, 1), qRgb(255, 0, 0));
+}
+
 const Member kMembers[] = {Member{"FontAwesome", fontAwesome}, Member{"BootstrapIcons", bootstrap},
                            Member{"Lineicons", lineicons}, Member{"MaterialIcons", material}};
 
@@ -336,6 +352,33 @@ TEST_P(IconButtonScale, IconIsRenderedInDevicePixels) {
   ASSERT_TRUE(picture());
   EXPECT_EQ(picture()->Width(), 32);
   EXPECT_EQ(picture()->Height(), 32);
+}
+
+// Whatever the padding, the icon's picture stays within 1 point and twice
+// the tile's larger side (48 points, 96 pixels at scale 2); a tile the
+// padding leaves under 1 point has no icon at all.
+TEST_P(IconButtonScale, PaddingKeepsThePictureWithinItsLimits) {
+  auto [button, picture] = GetParam().make();
+  std::unique_ptr<KestovaIconButton> owner(button);
+  button->Width(24);
+  button->Height(24);
+  struct Case {
+    int64_t padding;
+    int side;  // pixels; 0: no picture
+  };
+  for (const Case c : {Case{-99999, 96}, Case{-10, 68}, Case{23, 2}, Case{24, 0}, Case{99999, 0}}) {
+    SCOPED_TRACE(c.padding);
+    button->Padding(c.padding);
+    if (c.side == 0) {
+      EXPECT_EQ(picture(), nullptr);
+      continue;
+    }
+    ASSERT_TRUE(picture());
+    EXPECT_EQ(picture()->Width(), c.side);
+    EXPECT_EQ(picture()->Height(), c.side);
+  }
+  EXPECT_EQ(KestovaIconButton::IconSize(24, 10, -99999), fw::Size(48, 48));
+  EXPECT_EQ(KestovaIconButton::IconSize(24, 10, 10), std::nullopt);
 }
 
 template <typename Button>
