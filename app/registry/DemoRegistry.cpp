@@ -7,6 +7,7 @@
 #include "demos/colors/ColorDemos.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/droptargets/DropTargetDemos.h"
+#include "demos/gradients/GradientDemos.h"
 #include "demos/icons/IconDemos.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/progress/ProgressDemos.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
       ColorDemos::WindowClasses(),      ContainerDemos::WindowClasses(), DropTargetDemos::WindowClasses(),
       IconDemos::WindowClasses(),       NoteDemos::WindowClasses(),     ProgressDemos::WindowClasses(),
       TextFieldDemos::WindowClasses(),
+      GradientDemos::WindowClasses(),
   };
   for (const DemoWindowClassList& classes : libraries)
     for (const auto& [windowClass, factory] : classes) ProductDispatch::RegisterWindowClass(windowClass, factory);
