@@ -309,7 +309,7 @@ void wndGradientSelector::GradientSelector1_MarkerDrag(const fw::Ref<KSColor>& s
 // ---- The list and the editors of the selected stop --------------------------------------
 
 bool wndGradientSelector::lstColors_PaintCellBackground(fw::Graphics& g, int64_t row) {
-  if (row < 0 || row > lstColors_->LastRowIndex()) return false;  // the empty area below the rows
+  if (row > lstColors_->LastRowIndex()) return false;  // the empty area below the rows
   const fw::Variant tag = lstColors_->CellTagAt(row, 0);
   if (!tag.IsNil()) {
     g.DrawingColor(tag.ColorValue());
@@ -325,7 +325,6 @@ bool wndGradientSelector::lstColors_PaintCellBackground(fw::Graphics& g, int64_t
 }
 
 bool wndGradientSelector::lstColors_CellPressed(int64_t row) {
-  if (row < 0 || row > lstColors_->LastRowIndex()) return false;
   {
     Changing guard(changing_);
     cpSelect_->ColorValue(lstColors_->CellTagAt(row, 0).ColorValue());
