@@ -1,5 +1,7 @@
 #include "demos/textfields/wndFieldLabel.h"
 
+#include "demos/textfields/AutoCompleteList.h"
+
 #include "app/shell/ProjectPictures.h"
 #include "controls/fieldlabel/KestovaFieldLabel.h"
 #include "controls/fieldlabel/KestovaFieldLabelContainer.h"
@@ -300,25 +302,12 @@ void wndFieldLabel::radWord_ValueChanged() {
 }
 
 void wndFieldLabel::btnAdd_Pressed() {
-  // Taken as typed: neither trimmed nor checked for duplicates.
-  const QString text = txtNew_->Text();
-  if (text.isEmpty()) return;
-  lstValues_->AddRow(text);
-  ktfDemo_->AutoCompleteValues.append(text);
+  AutoCompleteList::Add(*lstValues_, ktfDemo_->AutoCompleteValues, txtNew_->Text());
 }
 
-void wndFieldLabel::btnRemove_Pressed() {
-  const int64_t row = lstValues_->SelectedRowIndex();
-  if (row < 0 || row > lstValues_->LastRowIndex()) return;
-  // Both sides always change together, so the row's index is the value's.
-  if (row < ktfDemo_->AutoCompleteValues.size()) ktfDemo_->AutoCompleteValues.removeAt(row);
-  lstValues_->RemoveRowAt(row);
-}
+void wndFieldLabel::btnRemove_Pressed() { AutoCompleteList::RemoveSelected(*lstValues_, ktfDemo_->AutoCompleteValues); }
 
-void wndFieldLabel::btnClear_Pressed() {
-  ktfDemo_->AutoCompleteValues.clear();
-  lstValues_->RemoveAllRows();
-}
+void wndFieldLabel::btnClear_Pressed() { AutoCompleteList::Clear(*lstValues_, ktfDemo_->AutoCompleteValues); }
 
 void wndFieldLabel::chkLabelWidth_ValueChanged() {
   if (chkLabelWidth_->Value()) {

@@ -1,5 +1,7 @@
 #include "demos/textfields/wndSearchCanvas.h"
 
+#include "demos/textfields/AutoCompleteList.h"
+
 #include "controls/searchfield/KestovaSearchCanvas.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopBevelButton.h"
@@ -123,22 +125,11 @@ void wndSearchCanvas::radWord_ValueChanged() {
 }
 
 void wndSearchCanvas::btnAdd_Pressed() {
-  // Taken as typed: neither trimmed nor checked for duplicates.
-  const QString text = txtNew_->Text();
-  if (text.isEmpty()) return;
-  lstValues_->AddRow(text);
-  SearchCanvas1_->AutoCompleteValues.append(text);
+  AutoCompleteList::Add(*lstValues_, SearchCanvas1_->AutoCompleteValues, txtNew_->Text());
 }
 
 void wndSearchCanvas::btnRemove_Pressed() {
-  const int64_t row = lstValues_->SelectedRowIndex();
-  if (row < 0 || row > lstValues_->LastRowIndex()) return;
-  // Both sides always change together, so the row's index is the value's.
-  if (row < SearchCanvas1_->AutoCompleteValues.size()) SearchCanvas1_->AutoCompleteValues.removeAt(row);
-  lstValues_->RemoveRowAt(row);
+  AutoCompleteList::RemoveSelected(*lstValues_, SearchCanvas1_->AutoCompleteValues);
 }
 
-void wndSearchCanvas::btnClear_Pressed() {
-  SearchCanvas1_->AutoCompleteValues.clear();
-  lstValues_->RemoveAllRows();
-}
+void wndSearchCanvas::btnClear_Pressed() { AutoCompleteList::Clear(*lstValues_, SearchCanvas1_->AutoCompleteValues); }
