@@ -17,14 +17,7 @@ fw::DesktopLabel* NewLabel(const QString& name, const QString& text, int left, i
 
 fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width,
                                fw::Locks locks) {
-  auto* field = new fw::DesktopTextField;
-  field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
-  field->TextColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0)));
-  fw::Place(field, name, left, top, width, 22, locks);
-  field->Text(text);
-  return field;
+  return DemoContentDesign::NewField(name, text, left, top, width, 22, locks);
 }
-
-int64_t WholeNumber(const QString& text) { return fw::TruncToInt64(fw::Val(text)); }
 
 }  // namespace ChoiceDemoDesign

@@ -3,6 +3,7 @@
 // labels in black, text fields white with black text (colours set before
 // anything else), and the whole number a field's text stands for.
 
+#include "demos/shared/DemoContentDesign.h"
 #include "framework/ui/Place.h"
 
 #include <QString>
@@ -25,8 +26,6 @@ fw::DesktopLabel* NewLabel(const QString& name, const QString& text, int left, i
 fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width,
                                fw::Locks locks = fw::Locks::Left | fw::Locks::Top);
 
-// Val's number (0 when the text begins with none) truncated toward zero,
-// saturating at the 64-bit bounds.
-int64_t WholeNumber(const QString& text);
+using DemoContentDesign::WholeNumber;
 
 }  // namespace ChoiceDemoDesign

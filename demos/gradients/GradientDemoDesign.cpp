@@ -11,16 +11,6 @@
 
 namespace GradientDemoDesign {
 
-fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width, int height,
-                               fw::Locks locks) {
-  auto* field = new fw::DesktopTextField;
-  field->BackgroundColor(fw::New<fw::ColorGroup>(kWhite));
-  field->TextColor(fw::New<fw::ColorGroup>(kBlack));
-  fw::Place(field, name, left, top, width, height, locks);
-  field->Text(text);
-  return field;
-}
-
 KestovaColorPicker* NewSwatch(const QString& name, int left, int top, fw::Locks locks, fw::Color innerBorder) {
   auto* swatch = fw::Place(new KestovaColorPicker, name, left, top, 25, 25, locks);
   swatch->AllowFocus(false);
@@ -41,8 +31,6 @@ fw::DesktopCheckBox* NewCheckBox(const QString& name, const QString& caption, in
                                  fw::Locks locks) {
   return fw::Place(new fw::DesktopCheckBox(caption), name, left, top, width, 20, locks);
 }
-
-int64_t WholeNumber(const QString& text) { return fw::TruncToInt64(fw::Val(text)); }
 
 void DesignColourList(fw::DesktopListBox& list) {
   list.ColumnCount(1);

@@ -5,6 +5,7 @@
 // a fade control's Colors (one row per colour, in order, the colour as the
 // tag of the row's first cell, the row's text empty).
 
+#include "demos/shared/DemoContentDesign.h"
 #include "framework/core/Color.h"
 #include "framework/ui/Place.h"
 
@@ -30,11 +31,6 @@ inline const fw::Color kWhite = fw::Color::RGB(255, 255, 255);
 inline constexpr fw::Locks kLeftTopRight = fw::Locks::Left | fw::Locks::Top | fw::Locks::Right;
 inline constexpr fw::Locks kTopRight = fw::Locks::Top | fw::Locks::Right;
 
-// A text field with a white background and black text (set in that order,
-// before anything else), named and placed, holding the text.
-fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width, int height,
-                               fw::Locks locks);
-
 // A 25 x 25 swatch showing opaque black, brightness 150, no glare and no
 // borders (inner in innerBorder, outer black), passing edits on while the
 // colour window is open, transparent and never focused.
@@ -44,10 +40,6 @@ KestovaColorPicker* NewSwatch(const QString& name, int left, int top, fw::Locks 
 // A clear check box with the caption, named and placed.
 fw::DesktopCheckBox* NewCheckBox(const QString& name, const QString& caption, int left, int top, int width,
                                  fw::Locks locks);
-
-// The number Val reads at the start of the text, cut toward zero, held to
-// the 64-bit range (no number: 0).
-int64_t WholeNumber(const QString& text);
 
 // A list of one column without heading whose rows are painted, single
 // selection that may be empty, vertical scroll bar shown when needed.
@@ -76,5 +68,8 @@ void AddSelected(fw::DesktopListBox& list, const KestovaColorPicker& swatch, con
 void RemoveSelected(fw::DesktopListBox& list, const ColourTarget& target);
 // Every colour of the control, then every row.
 void RemoveAll(fw::DesktopListBox& list, const ColourTarget& target);
+
+using DemoContentDesign::NewField;
+using DemoContentDesign::WholeNumber;
 
 }  // namespace GradientDemoDesign

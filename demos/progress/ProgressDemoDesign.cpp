@@ -10,16 +10,6 @@
 
 namespace ProgressDemoDesign {
 
-fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width, int height,
-                               fw::Locks locks) {
-  auto* field = new fw::DesktopTextField;
-  field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
-  field->TextColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0)));
-  fw::Place(field, name, left, top, width, height, locks);
-  field->Text(text);
-  return field;
-}
-
 fw::DesktopCheckBox* NewCheckBox(const QString& name, const QString& caption, int left, int top, int width,
                                  int height, fw::Locks locks) {
   return fw::Place(new fw::DesktopCheckBox(caption), name, left, top, width, height, locks);
@@ -34,7 +24,5 @@ KestovaColorPicker* NewSwatch(const QString& name, int left, int top, fw::Locks 
   swatch->Transparent(true);
   return swatch;
 }
-
-int64_t WholeNumber(const QString& text) { return fw::TruncToInt64(fw::Val(text)); }
 
 }  // namespace ProgressDemoDesign

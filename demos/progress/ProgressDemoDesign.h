@@ -4,6 +4,7 @@
 // anything else), check boxes, colour swatches in their one design, and the
 // whole number a text field's text stands for.
 
+#include "demos/shared/DemoContentDesign.h"
 #include "framework/core/Color.h"
 #include "framework/ui/Place.h"
 
@@ -23,11 +24,6 @@ namespace ProgressDemoDesign {
 inline const fw::Color kBlack = fw::Color::RGB(0, 0, 0);
 inline constexpr fw::Locks kLeftTop = fw::Locks::Left | fw::Locks::Top;
 
-// A text field with a white background and black text, named and placed,
-// holding the text; the caller places it on its parent.
-fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width, int height,
-                               fw::Locks locks);
-
 // A check box with the caption, clear, named and placed.
 fw::DesktopCheckBox* NewCheckBox(const QString& name, const QString& caption, int left, int top, int width,
                                  int height, fw::Locks locks);
@@ -38,8 +34,7 @@ fw::DesktopCheckBox* NewCheckBox(const QString& name, const QString& caption, in
 // ColorChange, so handlers go on afterwards.
 KestovaColorPicker* NewSwatch(const QString& name, int left, int top, fw::Locks locks);
 
-// The text's number (Val: 0 when it begins with none) truncated toward zero,
-// saturating at the 64-bit bounds.
-int64_t WholeNumber(const QString& text);
+using DemoContentDesign::NewField;
+using DemoContentDesign::WholeNumber;
 
 }  // namespace ProgressDemoDesign

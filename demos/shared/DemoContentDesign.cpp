@@ -1,7 +1,9 @@
 #include "demos/shared/DemoContentDesign.h"
 
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/values/Text.h"
 
 namespace DemoContentDesign {
 
@@ -47,5 +49,17 @@ fw::DesktopLabel* NewLabel(const QString& name, const QString& text,
                            int height, fw::Locks locks) {
   return newLabel(name, text, color, left, top, width, height, locks);
 }
+
+fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width, int height,
+                               fw::Locks locks) {
+  auto* field = new fw::DesktopTextField;
+  field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
+  field->TextColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0)));
+  fw::Place(field, name, left, top, width, height, locks);
+  field->Text(text);
+  return field;
+}
+
+int64_t WholeNumber(const QString& text) { return fw::TruncToInt64(fw::Val(text)); }
 
 }  // namespace DemoContentDesign

@@ -6,9 +6,12 @@
 #include "framework/core/Color.h"
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Place.h"
 
 #include <QString>
+
+#include <cstdint>
 
 namespace fw {
 class ColorGroup;
@@ -38,5 +41,15 @@ fw::DesktopLabel* NewLabel(const QString& name, const QString& text, fw::Color c
 fw::DesktopLabel* NewLabel(const QString& name, const QString& text,
                            const fw::Ref<fw::ColorGroup>& color, int left, int top, int width,
                            int height, fw::Locks locks);
+
+// A text field with a white background and black text (set in that order,
+// before anything else), named and placed, holding the text; the caller
+// places it on its parent.
+fw::DesktopTextField* NewField(const QString& name, const QString& text, int left, int top, int width, int height,
+                               fw::Locks locks);
+
+// The number Val reads at the start of the text (none: 0), cut toward zero
+// and held to the 64-bit range: how the settings fields read whole numbers.
+int64_t WholeNumber(const QString& text);
 
 }  // namespace DemoContentDesign

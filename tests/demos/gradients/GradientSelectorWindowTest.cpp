@@ -372,11 +372,20 @@ TEST_P(SelectorListPicture, RowsInTheirStopsColoursWithWhiteNumbersAndTheSelecte
     const fw::Rect cell = list->CellBoundsAt(row, 0);
     // Right of the number, inside the frame.
     EXPECT_EQ(pixel(cell.Left + cell.Width - 20, cell.Top + cell.Height / 2), colours[size_t(row)].ToQColor());
-    // The number, drawn in white at the left.
+    // The number, drawn in white at the left: a pixel at least halfway from
+    // the row's colour to white. The number is the stop's random position, and
+    // at scale factor 1 a thin one may cover no pixel fully.
+    const QColor row_colour = colours[size_t(row)].ToQColor();
+    const int gap = 3 * 255 - row_colour.red() - row_colour.green() - row_colour.blue();
+    if (gap < 60) continue;  // too close to white to tell white ink from it
     bool white = false;
     for (int x = 0; x < int(40 * scale) && !white; ++x)
-      for (int y = int(cell.Top * scale); y < int((cell.Top + cell.Height) * scale) && !white; ++y)
-        white = image.pixelColor(int(cell.Left * scale) + x, y) == QColor(Qt::white);
+      for (int y = int(cell.Top * scale); y < int((cell.Top + cell.Height) * scale) && !white; ++y) {
+        const QColor p = image.pixelColor(int(cell.Left * scale) + x, y);
+        const int lift = p.red() + p.green() + p.blue() - row_colour.red() - row_colour.green() - row_colour.blue();
+        white = p.red() >= row_colour.red() && p.green() >= row_colour.green() && p.blue() >= row_colour.blue() &&
+                2 * lift >= gap;
+      }
     EXPECT_TRUE(white);
   }
   const fw::Rect cell = list->CellBoundsAt(1, 0);
