@@ -186,7 +186,7 @@ void KestovaWall::RemoveAll() {
   }
   columnWidth_.reset();
   positionItems();
-  buildDictionary(true);
+  buildDictionary();
 }
 
 void KestovaWall::RemoveItem(int64_t index) {
@@ -205,7 +205,7 @@ void KestovaWall::RemoveItem(int64_t index) {
 
 void KestovaWall::Update() {
   positionItems();
-  buildDictionary(true);
+  buildDictionary();
 }
 
 // ---------------------------------------------------------------------------
@@ -327,7 +327,7 @@ void KestovaWall::doRefresh() {
 void KestovaWall::itemResized(fw::DesktopContainer* item) {
   columnWidth_.reset();
   positionItems();
-  buildDictionary(true);
+  buildDictionary();
   scroll();
   ContainerResized(item);
 }
@@ -365,8 +365,6 @@ void KestovaWall::forgetItem(fw::DesktopContainer* item) {
 // ---------------------------------------------------------------------------
 
 void KestovaWall::positionItems() {
-  const uint64_t pass = ++placement_;
-  placedFresh_ = false;
   animParts_.clear();
   animSteps_ = 0;
   columnsY_.clear();
@@ -389,8 +387,6 @@ void KestovaWall::positionItems() {
 
   if (!animated_) {
     bringToFront();
-    // A handler may move or hide items: the records walk then reads them all.
-    placedFresh_ = placement_ == pass && !PositioningComplete.IsImplemented();
     PositioningComplete();
     return;
   }
@@ -409,7 +405,6 @@ int64_t KestovaWall::placeItems(int64_t columnWidth) {
   const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
                                                       columns_, minColumns_);
   columnsY_.assign(size_t(columns), gutterHeight_);
-  placedExtent_ = Place{};
   const Place offset = scrollOffset();
   size_t hint = 0;
   int64_t narrowest = -1;
@@ -448,27 +443,17 @@ void KestovaWall::placeItem(fw::DesktopContainer* item, const Place& place, cons
                             bool spans, size_t& hint) {
   // The unscrolled place is the item's record from now on; it stands there
   // less the scroll offset, as every scrolled child does.
-  const size_t slot = setRecord(item, place, hint);
+  setRecord(item, place, hint);
   const int64_t left = place.left - offset.left;
   const int64_t top = place.top - offset.top;
   if (!animated_) {
     moveChild(item, left, top);
     if (spans) item->Refresh(false);
-    readBack(slot, item, offset);
     return;
   }
   const double steps = double(kAnimationSteps);
   animParts_.push_back(Move{QPointer<fw::DesktopContainer>(item), left, top,
                             double(left - item->Left()) / steps, double(top - item->Top()) / steps});
-}
-
-void KestovaWall::readBack(size_t slot, const fw::DesktopContainer* item, const Place& offset) {
-  // What the walk of buildDictionary would record and measure for this child.
-  if (slot >= records_.size() || records_[slot].control != item) return;
-  const Place now = standing(item);
-  records_[slot].place = Place{now.top + offset.top, now.left + offset.left};
-  records_[slot].placed = placement_;
-  measureChild(item, offset, placedExtent_);
 }
 
 KestovaWall::Place KestovaWall::standing(const fw::DesktopUIControl* control) const {
@@ -508,27 +493,17 @@ KestovaWall::Place KestovaWall::scrollOffset() const {
   return Place{std::max(0, vert_->Value()), std::max(0, horz_->Value())};
 }
 
-void KestovaWall::buildDictionary(bool afterPlacement) {
+void KestovaWall::buildDictionary() {
   // The children stand scrolled: their unscrolled places are their present
   // places plus the scroll offset. One walk records and measures them, so
   // each child is read once while it is in the cache.
-  // Right after a placement that read its items back, the walk passes over
-  // them: their records and measures are in place already.
   hasRecords_ = true;
-  const bool fresh = std::exchange(placedFresh_, false) && afterPlacement;
   const Place offset = scrollOffset();
   const bool measure = measures();
-  Place extent = fresh && measure ? placedExtent_ : Place{};
+  Place extent;
   size_t slot = 0;
   bool same = true;
-  const auto readAlready = [&](const QObject* child) {
-    if (!same || slot >= records_.size() || records_[slot].control != child ||
-        records_[slot].placed != placement_)
-      return false;
-    ++slot;
-    return true;
-  };
-  const auto visit = [&](fw::DesktopUIControl* control) {
+  ForEachControl([&](fw::DesktopUIControl* control) {
     if (control == vert_ || control == horz_) return;
     if (same && slot < records_.size() && records_[slot].control == control) {
       const Place now = standing(control);
@@ -538,35 +513,7 @@ void KestovaWall::buildDictionary(bool afterPlacement) {
     }
     ++slot;
     if (measure) measureChild(control, offset, extent);
-  };
-  // The walk ForEachControl makes over the wall's children, passing over the
-  // items read back; it stops (false) at a child whose listing only the
-  // framework knows exactly (a plain widget, a control that holds controls).
-  const auto walkPlaced = [&] {
-    for (QObject* object : children()) {
-      if (readAlready(object)) continue;
-      auto* child = qobject_cast<QWidget*>(object);
-      if (!child || child->isWindow()) continue;
-      if (child == vert_ || child == horz_) {
-        fw::DesktopUIControl* bar = child == vert_ ? static_cast<fw::DesktopUIControl*>(vert_)
-                                                   : static_cast<fw::DesktopUIControl*>(horz_);
-        if (bar->IsClosed()) continue;
-        visit(bar);
-        bar->ForEachControl(visit);  // a bar lists the controls below it
-        continue;
-      }
-      auto* box = dynamic_cast<fw::DesktopContainer*>(child);
-      if (!box) return false;
-      if (!box->IsClosed()) visit(box);  // a container lists its controls itself
-    }
-    return true;
-  };
-  if (!fresh || !walkPlaced()) {
-    extent = Place{};
-    slot = 0;
-    same = true;
-    ForEachControl(visit);
-  }
+  });
   // Children came, went or changed order since the last rebuild.
   if (!same || slot != records_.size()) rebuildRecords(Controls(), offset);
   applyExtent(extent, offset);
@@ -594,16 +541,15 @@ size_t KestovaWall::findRecord(const QWidget* control, size_t& hint) const {
   return found->second;
 }
 
-size_t KestovaWall::setRecord(const QWidget* control, const Place& place, size_t& hint) {
+void KestovaWall::setRecord(const QWidget* control, const Place& place, size_t& hint) {
   const size_t slot = findRecord(control, hint);
   if (slot != SIZE_MAX) {
     records_[slot].place = place;
-    return slot;
+    return;
   }
   recordIndex_.emplace(control, records_.size());
   records_.push_back(Record{control, place});
   hint = records_.size();
-  return records_.size() - 1;
 }
 
 bool KestovaWall::measures() const {
@@ -661,7 +607,6 @@ void KestovaWall::applyExtent(const Place& extent, const Place& offset) {
 }
 
 void KestovaWall::scroll() {
-  placedFresh_ = false;
   if (!hasRecords_) return;
   const Place offset = scrollOffset();
   size_t hint = 0;

@@ -156,9 +156,6 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   int64_t getMinColWidth() const;
   void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans,
                  size_t& hint);
-  // Records where an item the placement just moved stands and measures it,
-  // while it is still in the cache (see buildDictionary).
-  void readBack(size_t slot, const fw::DesktopContainer* item, const Place& offset);
   void bringToFront();
   // Where a child stands and how it moves, in the wall's coordinates. A child
   // on the wall itself is read and moved directly: one move, and no search
@@ -168,8 +165,7 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void moveChild(fw::DesktopUIControl* control, int64_t left, int64_t top);
   // Records and scrolling
   Place scrollOffset() const;
-  // afterPlacement: called right after positionItems, nothing in between.
-  void buildDictionary(bool afterPlacement = false);
+  void buildDictionary();
   void getHeightWidth();
   void scroll();
   // The records are kept from one rebuild to the next: a rebuild over the
@@ -177,8 +173,7 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // no allocation and no hashing. Lookups try the slot after the last one
   // found first, as the children and the items usually come in one order.
   size_t findRecord(const QWidget* control, size_t& hint) const;
-  // Returns the record's slot.
-  size_t setRecord(const QWidget* control, const Place& place, size_t& hint);
+  void setRecord(const QWidget* control, const Place& place, size_t& hint);
   void rebuildRecords(const std::vector<fw::DesktopUIControl*>& controls, const Place& offset);
   // Whether the wall measures its children (not on a hidden page).
   bool measures() const;
@@ -202,17 +197,7 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   struct Record {
     const QWidget* control = nullptr;
     Place place;
-    // The placement that read this child back (readBack); 0 for none.
-    uint64_t placed = 0;
   };
-  // A placement that moves its items at once reads each one back right after
-  // its move, and the walk of buildDictionary that follows passes over them:
-  // on a large wall a second walk reading every child from memory again
-  // costs more than the placing. Valid only up to that walk and only when no
-  // other code ran in between (another placement, a handler).
-  uint64_t placement_ = 0;
-  bool placedFresh_ = false;
-  Place placedExtent_;
   bool hasRecords_ = false;
   std::vector<Record> records_;
   std::unordered_map<const QWidget*, size_t> recordIndex_;
