@@ -1,41 +1,76 @@
 #include "app/registry/DemoRegistry.h"
 
 #include "app/home/ProductDispatch.h"
-#include "demos/button/ButtonDemos.h"
-#include "demos/cards/CardDemos.h"
-#include "demos/choices/ChoiceDemos.h"
-#include "demos/colors/ColorDemos.h"
-#include "demos/containers/ContainerDemos.h"
-#include "demos/droptargets/DropTargetDemos.h"
-#include "demos/gradients/GradientDemos.h"
-#include "demos/icons/IconDemos.h"
-#include "demos/notes/NoteDemos.h"
-#include "demos/overlays/OverlayDemos.h"
-#include "demos/pickers/PickerDemos.h"
-#include "demos/progress/ProgressDemos.h"
-#include "demos/textfields/TextFieldDemos.h"
+#include "app/shell/DemoWindowFactory.h"
+#include "framework/core/LibraryBeside.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace DemoRegistry {
 
+namespace {
+
+// The demo libraries by short name, as the build lists them
+// (app/CMakeLists.txt): library kestova_demo_<name>, entry
+// kestova_demo_<name>_window_classes (KESTOVA_DEMO_LIBRARY).
+const char* const kLibraries[] = {KESTOVA_DEMO_LIBRARIES};
+
+// The factories the libraries provide, by class, once loaded.
+QHash<QString, DemoWindowFactory>& loaded() {
+  static QHash<QString, DemoWindowFactory> factories;
+  return factories;
+}
+
+// The product table's classes, without repeats.
+QStringList tableClasses() {
+  QStringList classes;
+  QSet<QString> seen;
+  for (const QString& product : ProductDispatch::ProductNames()) {
+    const QString cls = ProductDispatch::WindowClassFor(product);
+    if (!cls.isEmpty() && !seen.contains(cls)) {
+      seen.insert(cls);
+      classes << cls;
+    }
+  }
+  return classes;
+}
+
+}  // namespace
+
+void LoadLibraries() {
+  static bool done = false;
+  if (done) return;
+  using Entry = const DemoWindowClassList* (*)();
+  QHash<QString, DemoWindowFactory> factories;
+  for (const char* name : kLibraries) {
+    const QString library = QStringLiteral(KESTOVA_DEMO_LIBRARY_FILE).arg(QLatin1String(name));
+    const QByteArray entryName = QByteArrayLiteral("kestova_demo_") + name + QByteArrayLiteral("_window_classes");
+    const auto entry = reinterpret_cast<Entry>(
+        fw::ResolveBeside(reinterpret_cast<const void*>(&LoadLibraries), library, entryName.constData()));
+    for (const auto& [windowClass, factory] : *entry()) factories.insert(windowClass, factory);
+  }
+  // Registered only once every library loaded: a failure leaves the
+  // placeholders, which try again at the next opening.
+  done = true;
+  loaded() = factories;
+  for (const QString& cls : tableClasses())
+    if (!factories.contains(cls)) ProductDispatch::RegisterWindowClass(cls, {});
+  for (auto it = factories.cbegin(); it != factories.cend(); ++it)
+    ProductDispatch::RegisterWindowClass(it.key(), it.value());
+}
+
 void RegisterAll() {
-  // One line per demo library; the order does not matter (class names are unique).
-  const DemoWindowClassList libraries[] = {
-      ButtonDemos::WindowClasses(),
-      CardDemos::WindowClasses(),
-      ChoiceDemos::WindowClasses(),
-      ColorDemos::WindowClasses(),
-      ContainerDemos::WindowClasses(),
-      DropTargetDemos::WindowClasses(),
-      GradientDemos::WindowClasses(),
-      IconDemos::WindowClasses(),
-      NoteDemos::WindowClasses(),
-      OverlayDemos::WindowClasses(),
-      PickerDemos::WindowClasses(),
-      ProgressDemos::WindowClasses(),
-      TextFieldDemos::WindowClasses(),
-  };
-  for (const DemoWindowClassList& classes : libraries)
-    for (const auto& [windowClass, factory] : classes) ProductDispatch::RegisterWindowClass(windowClass, factory);
+  for (const QString& cls : tableClasses()) {
+    if (ProductDispatch::HasWindowClass(cls)) continue;
+    ProductDispatch::RegisterWindowClass(cls, [cls](const fw::Ref<fw::DatabaseRow>& row) -> windowProductDemo* {
+      // Loading replaces this placeholder, so nothing of it is used after.
+      const QString windowClass = cls;
+      LoadLibraries();
+      const DemoWindowFactory factory = loaded().value(windowClass);
+      return factory ? factory(row) : nullptr;
+    });
+  }
 }
 
 }  // namespace DemoRegistry

@@ -25,3 +25,13 @@ template <typename W>
 DemoWindowFactory MakeDemoWindow() {
   return [](const fw::Ref<fw::DatabaseRow> &product) -> windowProductDemo * { return new W(product); };
 }
+
+// The unmangled entry by which the program finds a demo library's windows
+// when it loads the library (app/registry): one per library, after its
+// WindowClasses(), named by the library's short name (kestova_demo_<name>).
+#define KESTOVA_DEMO_LIBRARY(name, classes)                                                   \
+  extern "C" Q_DECL_EXPORT const DemoWindowClassList*                                       \
+      kestova_demo_##name##_window_classes() {                                             \
+    static const DemoWindowClassList list = classes();                                     \
+    return &list;                                                                          \
+  }

@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QThreadPool>
 
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace ProjectPictures {
@@ -137,7 +139,10 @@ void Prefetch(const std::vector<QString>& fileNames) {
   // A decoding still running when the application ends finishes first: the
   // image readers it uses end with the application.
   static const bool joinsAtExit = [] {
-    qAddPostRoutine([] { prefetched().clear(); });
+    qAddPostRoutine([] {
+      QThreadPool::globalInstance()->waitForDone();
+      prefetched().clear();
+    });
     return true;
   }();
   (void)joinsAtExit;
@@ -146,17 +151,21 @@ void Prefetch(const std::vector<QString>& fileNames) {
     if (!file->Exists() || file->IsFolder()) continue;
     const QString path = file->NativePath();
     if (prefetched().count(path)) continue;
-    prefetched().emplace(path, std::async(std::launch::async, [path] {
-                           QImage image;
-                           QFile f(path);
-                           if (f.open(QIODevice::ReadOnly)) {
-                             const QByteArray data = f.readAll();
-                             if (!data.isEmpty()) image = fw::DecodeImage(data);
-                           }
-                           // The form Picture keeps, converted here rather than on the main thread.
-                           if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                           return image;
-                         }));
+    // On the shared pool's threads, which the start-up's own tasks have
+    // already made: a new thread would wait while a library is being loaded.
+    auto decoded = std::make_shared<std::promise<QImage>>();
+    prefetched().emplace(path, decoded->get_future());
+    QThreadPool::globalInstance()->start([decoded, path] {
+      QImage image;
+      QFile f(path);
+      if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray data = f.readAll();
+        if (!data.isEmpty()) image = fw::DecodeImage(data);
+      }
+      // The form Picture keeps, converted here rather than on the main thread.
+      if (!image.isNull()) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      decoded->set_value(std::move(image));
+    });
   }
 }
 

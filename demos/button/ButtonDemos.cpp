@@ -7,3 +7,5 @@ namespace ButtonDemos {
 DemoWindowClassList WindowClasses() { return {{QStringLiteral("wndButton"), MakeDemoWindow<wndButton>()}}; }
 
 }  // namespace ButtonDemos
+
+KESTOVA_DEMO_LIBRARY(button, ButtonDemos::WindowClasses)

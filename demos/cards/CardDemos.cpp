@@ -17,3 +17,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace CardDemos
+
+KESTOVA_DEMO_LIBRARY(cards, CardDemos::WindowClasses)

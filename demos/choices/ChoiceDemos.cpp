@@ -15,3 +15,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace ChoiceDemos
+
+KESTOVA_DEMO_LIBRARY(choices, ChoiceDemos::WindowClasses)

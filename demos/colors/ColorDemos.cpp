@@ -11,3 +11,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace ColorDemos
+
+KESTOVA_DEMO_LIBRARY(colors, ColorDemos::WindowClasses)

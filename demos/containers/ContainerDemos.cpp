@@ -17,3 +17,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace ContainerDemos
+
+KESTOVA_DEMO_LIBRARY(containers, ContainerDemos::WindowClasses)

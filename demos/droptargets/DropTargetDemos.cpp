@@ -13,3 +13,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace DropTargetDemos
+
+KESTOVA_DEMO_LIBRARY(droptargets, DropTargetDemos::WindowClasses)

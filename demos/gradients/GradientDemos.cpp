@@ -13,3 +13,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace GradientDemos
+
+KESTOVA_DEMO_LIBRARY(gradients, GradientDemos::WindowClasses)

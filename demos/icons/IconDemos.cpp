@@ -23,3 +23,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace IconDemos
+
+KESTOVA_DEMO_LIBRARY(icons, IconDemos::WindowClasses)

@@ -22,3 +22,5 @@ QString SiteAddress() {
 }
 
 }  // namespace NoteDemos
+
+KESTOVA_DEMO_LIBRARY(notes, NoteDemos::WindowClasses)

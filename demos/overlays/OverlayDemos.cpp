@@ -48,3 +48,5 @@ QString LoremParagraph() {
 }
 
 }  // namespace OverlayDemos
+
+KESTOVA_DEMO_LIBRARY(overlays, OverlayDemos::WindowClasses)

@@ -25,3 +25,5 @@ void ApplyWindowDesign(windowProductDemo& window, int width, int height) {
 }
 
 }  // namespace PickerDemos
+
+KESTOVA_DEMO_LIBRARY(pickers, PickerDemos::WindowClasses)

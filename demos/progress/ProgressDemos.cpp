@@ -13,3 +13,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace ProgressDemos
+
+KESTOVA_DEMO_LIBRARY(progress, ProgressDemos::WindowClasses)

@@ -17,3 +17,5 @@ DemoWindowClassList WindowClasses() {
 }
 
 }  // namespace TextFieldDemos
+
+KESTOVA_DEMO_LIBRARY(textfields, TextFieldDemos::WindowClasses)

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 namespace fw {
 
@@ -88,6 +89,16 @@ bool SQLiteDatabase::IsConnected() const {
 
 void SQLiteDatabase::Connect() { open(false); }
 void SQLiteDatabase::CreateDatabase() { open(true); }
+
+void SQLiteDatabase::LoadDriver() {
+  // A connection of this thread's own, added and removed: that makes Qt load
+  // the driver, which stays loaded for every later connection.
+  const QString name = QStringLiteral("kestova-driver-load-%1").arg(quintptr(QThread::currentThreadId()));
+  {
+    const QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+  }
+  QSqlDatabase::removeDatabase(name);
+}
 
 void SQLiteDatabase::open(bool create) {
   if (IsConnected()) return;

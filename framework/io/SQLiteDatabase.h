@@ -32,6 +32,11 @@ class SQLiteDatabase : public Object {
   Ref<FolderItem> DatabaseFile() const { return file_; }
   void DatabaseFile(const Ref<FolderItem>& file);
 
+  // Loads the database driver (a plugin, with the SQLite library) ahead of
+  // the first connection, so a program can do it beside other start-up work.
+  // Safe from any thread; the first connection does it otherwise.
+  static void LoadDriver();
+
   // Opens the database. A file must exist (CreateDatabase makes one).
   void Connect();
   // Creates the file when it is missing, then connects.

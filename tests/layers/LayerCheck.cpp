@@ -30,6 +30,7 @@ constexpr Unit kUnits[] = {
     {"framework/ui", 0, 3},
     {"framework/listbox", 0, 4},
     {"framework/web", 0, 4},
+    {"framework/web/engine", 0, 5},  // the web engine module behind the viewer
     {"foundation", 1, 0},
     {"controls", 2, 0},
     {"webcontrols", 2, 0},

@@ -4,8 +4,13 @@
 #include "framework/core/Exceptions.h"
 #include "framework/io/SQLiteDatabase.h"
 
+#include <QSqlDatabase>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 using namespace fw;
 
@@ -173,6 +178,23 @@ TEST(SQLiteDatabaseFile, ConnectNeedsTheFileAndCreateDatabaseMakesIt) {
         broken.SelectSQL("SELECT * FROM sqlite_master");
       },
       DatabaseException);
+}
+
+}  // namespace
+
+namespace {
+
+// Loading the driver ahead, from worker threads at once, leaves no
+// connection of its own behind and every later connection works.
+TEST(SQLiteDriverLoad, FromWorkerThreadsLeavesNoConnection) {
+  const QStringList before = QSqlDatabase::connectionNames();
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 3; ++i) workers.emplace_back([] { SQLiteDatabase::LoadDriver(); });
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(QSqlDatabase::connectionNames(), before);
+  auto db = New<SQLiteDatabase>();
+  db->Connect();
+  EXPECT_EQ(db->SelectSQL("SELECT 6 * 7 AS answer")->Column("answer")->IntegerValue(), 42);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The seam between the HTML viewer and the web engine. The engine (Qt
+// WebEngine and Chromium) costs a program about 70 ms of loading and
+// relocation at start, more than everything else the demonstration program
+// does before its first paint, so it lives in a module of its own,
+// kestova_fw_webengine, which the first viewer loads: a program that never
+// shows a page never loads it.
+//
+// The viewer keeps what needs no engine (page files, address checks, waiting
+// for script results, its events); the module implements the rest behind
+// DesktopHTMLViewer::Private and calls back through the helpers below.
+
+#include "framework/core/Barrier.h"
+#include "framework/web/DesktopHTMLViewer.h"
+
+#include <QUrl>
+#include <functional>
+
+namespace fw {
+
+struct DesktopHTMLViewer::Private {
+  explicit Private(DesktopHTMLViewer* viewer) : q(viewer) {}
+  virtual ~Private() = default;
+  Private(const Private&) = delete;
+  Private& operator=(const Private&) = delete;
+
+  // ---- The engine's part
+  // The widget that shows the page: a child of the viewer.
+  virtual QWidget* View() const = 0;
+  virtual void Load(const QUrl& url) = 0;
+  virtual QUrl Address() const = 0;
+  // Runs script in the page's own world; done, when given, receives the
+  // result as text.
+  virtual void RunScript(const QString& script, std::function<void(const QString& result)> done) = 0;
+  virtual QString EngineUserAgent() const = 0;
+  // Apply the settings below after they changed. A new user agent takes a
+  // new page (the user agent belongs to the page's profile).
+  virtual void ApplyUserAgent() = 0;
+  virtual void ApplyLocalFileAccess() = 0;
+  virtual void ApplyDeveloperTools() = 0;
+  // Lets the page go, before the viewer's state that it calls does.
+  virtual void Close() = 0;
+
+  // ---- The viewer's state
+  DesktopHTMLViewer* const q;
+  QString userAgent;
+  bool developerTools = false;
+  bool localFileAccess = false;
+  bool loading = false;
+  Ref<FolderItem> pageFile;     // the file the last LoadPage wrote
+  Ref<FolderItem> ownPageFile;  // a temporary page file the viewer made
+
+  // ---- What the page asks and tells, through the exception barrier
+  bool AcceptNavigation(const QUrl& url, bool isMainFrame) {
+    if (!isMainFrame) return true;
+    // A failing handler must not block the program's own pages.
+    return !Barrier::GuardValue(false, [&] { return q->onCancelLoad(url.toString()); });
+  }
+  QString Request(const QString& method, const QStringList& parameters, const QString& documentURL) {
+    return Barrier::GuardValue(QString(), [&] { return q->onJavaScriptRequest(method, parameters, documentURL); });
+  }
+  void NewWindow(const QUrl& url) {
+    Barrier::Guard([&] {
+      DesktopHTMLViewer* target = q->onNewWindow(url.toString());
+      if (target && !url.isEmpty()) target->d_->Load(url);
+    });
+  }
+  void LoadStarted(const QUrl& url) {
+    loading = true;
+    Barrier::Guard([&] { q->onDocumentBegin(url.toString()); });
+  }
+  void LoadEnded(const QUrl& url, bool succeeded) {
+    loading = false;
+    if (succeeded) Barrier::Guard([&] { q->onDocumentComplete(url.toString()); });
+  }
+  void TitleChanged(const QString& title) {
+    Barrier::Guard([&] { q->onTitleChanged(title); });
+  }
+};
+
+// The module's one entry point, an unmangled function of this type and name:
+// the engine's part of a new viewer.
+using HTMLViewerEngineFactory = DesktopHTMLViewer::Private* (*)(DesktopHTMLViewer* viewer);
+inline constexpr char kHTMLViewerEngineFactoryName[] = "kestova_new_html_viewer_engine";
+
+}  // namespace fw

@@ -1,0 +1,318 @@
+// The web engine's part of the HTML viewer, loaded with the first viewer
+// (see framework/web/HTMLViewerEngine.h).
+// Index:
+//   Page scripts        the two document-creation scripts of the bridge
+//   Profiles            one engine profile per user agent
+//   Bridge host         the object the page's channel calls
+//   Page                navigation questions and new windows
+//   View                context menu and developer tools
+//   Engine              the viewer's engine part
+
+#include "framework/web/HTMLViewerEngine.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QPointer>
+#include <QWebChannel>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace fw {
+
+// ============================================================================
+// Page scripts
+// ============================================================================
+//
+// The page-side function lives in the page's own world, where page scripts
+// can call it. The channel to the program lives in an isolated world that
+// page scripts cannot reach: the two meet through DOM events on the document,
+// and the isolated side adds the document's real address to each call, so a
+// page cannot pose as another. Calls made before the channel is up wait in a
+// queue and go out first, in order.
+
+namespace {
+
+const char* const kCallEvent = "kestova-host-call";
+const char* const kResultEvent = "kestova-host-result";
+
+QString pageWorldScript() {
+  return QStringLiteral(R"JS(
+(function () {
+  var nextId = 1;
+  var waiting = {};
+  document.addEventListener('%2', function (e) {
+    var r;
+    try { r = JSON.parse(e.detail); } catch (x) { return; }
+    var resolve = waiting[r.id];
+    if (resolve) { delete waiting[r.id]; resolve(r.result); }
+  });
+  window.%1 = function (name) {
+    var params = [];
+    for (var i = 1; i < arguments.length; i++) {
+      var p = arguments[i];
+      params.push(typeof p === 'string' ? p : p === undefined ? '' : JSON.stringify(p));
+    }
+    var id = nextId++;
+    var answer = new Promise(function (resolve) { waiting[id] = resolve; });
+    document.dispatchEvent(new CustomEvent('%3', {
+      detail: JSON.stringify({ id: id, name: String(name), params: params })
+    }));
+    return answer;
+  };
+})();
+)JS")
+      .arg(DesktopHTMLViewer::PageCallName(), QLatin1String(kResultEvent), QLatin1String(kCallEvent));
+}
+
+QString bridgeWorldScript() {
+  QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+  QString source;
+  if (channelScript.open(QIODevice::ReadOnly)) source = QString::fromUtf8(channelScript.readAll());
+  source += QStringLiteral(R"JS(
+(function () {
+  var queue = [];
+  var host = null;
+  function deliver(m) {
+    host.request(m.name, m.params, location.href, function (result) {
+      document.dispatchEvent(new CustomEvent('%1', {
+        detail: JSON.stringify({ id: m.id, result: result })
+      }));
+    });
+  }
+  document.addEventListener('%2', function (e) {
+    var m;
+    try { m = JSON.parse(e.detail); } catch (x) { return; }
+    if (host) deliver(m); else queue.push(m);
+  });
+  var tries = 0;
+  function connect() {
+    if (typeof qt === 'undefined' || !qt.webChannelTransport) {
+      if (++tries < 500) setTimeout(connect, 10);
+      return;
+    }
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+      host = channel.objects.host;
+      var pending = queue;
+      queue = [];
+      pending.forEach(deliver);
+    });
+  }
+  connect();
+})();
+)JS")
+                .arg(QLatin1String(kResultEvent), QLatin1String(kCallEvent));
+  return source;
+}
+
+QWebEngineScript documentScript(const QString& name, const QString& source, quint32 world) {
+  QWebEngineScript script;
+  script.setName(name);
+  script.setSourceCode(source);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(world);
+  script.setRunsOnSubFrames(false);
+  return script;
+}
+
+// ============================================================================
+// Profiles
+// ============================================================================
+
+// A profile carries the user agent, so each distinct user agent gets one
+// private (off-the-record) profile, kept for the application's life.
+QWebEngineProfile* profileFor(const QString& userAgent) {
+  if (userAgent.isEmpty()) return QWebEngineProfile::defaultProfile();
+  static QHash<QString, QPointer<QWebEngineProfile>> profiles;
+  QPointer<QWebEngineProfile>& profile = profiles[userAgent];
+  if (!profile) {
+    profile = new QWebEngineProfile(QCoreApplication::instance());
+    profile->setHttpUserAgent(userAgent);
+  }
+  return profile;
+}
+
+QString resultText(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return {};
+  switch (value.typeId()) {
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+      return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default: return value.toString();
+  }
+}
+
+// ============================================================================
+// Bridge host, page and view
+// ============================================================================
+
+class BridgeHost : public QObject {
+  Q_OBJECT
+ public:
+  explicit BridgeHost(DesktopHTMLViewer::Private* d, QObject* parent) : QObject(parent), d_(d) {}
+  Q_INVOKABLE QString request(const QString& method, const QVariantList& parameters, const QString& documentURL) {
+    QStringList texts;
+    for (const QVariant& p : parameters) texts << p.toString();
+    return d_->Request(method, texts, documentURL);
+  }
+
+ private:
+  DesktopHTMLViewer::Private* d_;
+};
+
+class ViewerPage : public QWebEnginePage {
+ public:
+  ViewerPage(DesktopHTMLViewer::Private* d, QWebEngineProfile* profile, QObject* parent)
+      : QWebEnginePage(profile, parent), d_(d) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    return d_->AcceptNavigation(url, isMainFrame);
+  }
+
+ private:
+  DesktopHTMLViewer::Private* d_;
+};
+
+class ViewerView : public QWebEngineView {
+ public:
+  ViewerView(DesktopHTMLViewer::Private* d, QWidget* parent) : QWebEngineView(parent), d_(d) {}
+  std::unique_ptr<QWebEngineView> devToolsView;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QMenu* menu = createStandardContextMenu();
+    const QAction* inspect = page()->action(QWebEnginePage::InspectElement);
+    const QAction* source = page()->action(QWebEnginePage::ViewSource);
+    for (QAction* action : menu->actions()) {
+      if (action == inspect || action == source) {
+        if (!d_->developerTools) menu->removeAction(action);
+        else if (action == inspect)
+          connect(action, &QAction::triggered, menu, [this] {
+            if (devToolsView) devToolsView->show();
+          });
+      }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose, true);
+    if (menu->actions().isEmpty()) delete menu;
+    else menu->popup(event->globalPos());
+  }
+
+ private:
+  DesktopHTMLViewer::Private* d_;
+};
+
+// ============================================================================
+// Engine
+// ============================================================================
+
+class EnginePart final : public DesktopHTMLViewer::Private {
+ public:
+  explicit EnginePart(DesktopHTMLViewer* viewer) : Private(viewer), view_(new ViewerView(this, viewer)) {
+    installPage();
+  }
+
+  QWidget* View() const override { return view_; }
+  void Load(const QUrl& url) override { page_->load(url); }
+  QUrl Address() const override { return page_->url(); }
+
+  void RunScript(const QString& script, std::function<void(const QString&)> done) override {
+    if (!done) return page_->runJavaScript(script, QWebEngineScript::MainWorld);
+    page_->runJavaScript(script, QWebEngineScript::MainWorld,
+                         [done = std::move(done)](const QVariant& value) { done(resultText(value)); });
+  }
+
+  QString EngineUserAgent() const override { return page_->profile()->httpUserAgent(); }
+  void ApplyUserAgent() override { installPage(); }
+  void ApplyLocalFileAccess() override {
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, localFileAccess);
+  }
+
+  void ApplyDeveloperTools() override {
+    if (developerTools) {
+      view_->devToolsView = std::make_unique<QWebEngineView>();
+      view_->devToolsView->setWindowTitle(QStringLiteral("Developer Tools"));
+      view_->devToolsView->resize(900, 600);
+      page_->setDevToolsPage(view_->devToolsView->page());
+    } else {
+      page_->setDevToolsPage(nullptr);
+      view_->devToolsView.reset();
+    }
+  }
+
+  void Close() override {
+    // The page goes before its profile and before the viewer's state it calls.
+    if (page_) {
+      page_->disconnect();
+      view_->setPage(nullptr);
+      delete page_;
+      page_ = nullptr;
+    }
+    view_->devToolsView.reset();
+  }
+
+ private:
+  void installPage();
+
+  ViewerView* view_;
+  QWebEnginePage* page_ = nullptr;
+};
+
+void EnginePart::installPage() {
+  QWebEnginePage* old = page_;
+  page_ = new ViewerPage(this, profileFor(userAgent), view_);
+  QWebEngineSettings* settings = page_->settings();
+  // Local pages may not read other local files; loading the page's own file
+  // is a navigation, not such an access. They may reach the network: pages
+  // load libraries and data from it, and their links lead there.
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, localFileAccess);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+
+  auto* channel = new QWebChannel(page_);
+  channel->registerObject(QStringLiteral("host"), new BridgeHost(this, channel));
+  page_->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+
+  QWebEngineScriptCollection& scripts = page_->scripts();
+  scripts.insert(documentScript(QStringLiteral("kestova-bridge"), bridgeWorldScript(),
+                                QWebEngineScript::ApplicationWorld));
+  scripts.insert(documentScript(QStringLiteral("kestova-call"), pageWorldScript(), QWebEngineScript::MainWorld));
+
+  QObject::connect(page_, &QWebEnginePage::loadingChanged, page_, [this](const QWebEngineLoadingInfo& info) {
+    switch (info.status()) {
+      case QWebEngineLoadingInfo::LoadStartedStatus: LoadStarted(info.url()); break;
+      case QWebEngineLoadingInfo::LoadSucceededStatus: LoadEnded(info.url(), true); break;
+      default: LoadEnded(info.url(), false); break;
+    }
+  });
+  QObject::connect(page_, &QWebEnginePage::titleChanged, page_, [this](const QString& title) { TitleChanged(title); });
+  QObject::connect(page_, &QWebEnginePage::newWindowRequested, page_,
+                   [this](QWebEngineNewWindowRequest& request) { NewWindow(request.requestedUrl()); });
+  if (view_->devToolsView) page_->setDevToolsPage(view_->devToolsView->page());
+
+  view_->setPage(page_);
+  if (old) {
+    old->disconnect();
+    old->deleteLater();
+  }
+}
+
+}  // namespace
+
+}  // namespace fw
+
+extern "C" Q_DECL_EXPORT fw::DesktopHTMLViewer::Private* kestova_new_html_viewer_engine(fw::DesktopHTMLViewer* viewer) {
+  return new fw::EnginePart(viewer);
+}
+
+#include "WebEngineViewer.moc"

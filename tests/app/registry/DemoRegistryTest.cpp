@@ -1,0 +1,88 @@
+// The program's demonstration windows: every class of the product table is
+// registered at start without loading a demo library; the first window
+// opened from a card loads them, and from then on each class opens through
+// its own library's factory.
+
+#include "app/home/HomeCard.h"
+#include "app/home/ProductDispatch.h"
+#include "app/home/windowMain.h"
+#include "app/registry/DemoRegistry.h"
+#include "app/shell/windowProductDemo.h"
+#include "tests/app/home/HomeTestSupport.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <link.h>
+
+#include <typeinfo>
+
+namespace {
+
+// The short names of the demo libraries loaded in this process.
+QSet<QString> loadedDemoLibraries() {
+  QSet<QString> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        const QString path = QString::fromLocal8Bit(info->dlpi_name);
+        const qsizetype at = path.lastIndexOf(QLatin1String("/libkestova_demo_"));
+        if (at >= 0) static_cast<QSet<QString>*>(out)->insert(path.mid(at + 1));
+        return 0;
+      },
+      &names);
+  names.remove(QStringLiteral("libkestova_demo_registry.so"));
+  return names;
+}
+
+QStringList tableClasses() {
+  QStringList classes;
+  for (const QString& product : ProductDispatch::ProductNames()) {
+    const QString cls = ProductDispatch::WindowClassFor(product);
+    if (!cls.isEmpty() && !classes.contains(cls)) classes << cls;
+  }
+  return classes;
+}
+
+class DemoRegistryTest : public hometest::HomeFixture {
+ protected:
+  // Presses the product's card and answers the demonstration window it opened.
+  windowProductDemo* openFromCard(windowMain* main, const QString& product) {
+    const QWidgetList before = QApplication::topLevelWidgets();
+    fw::Point inside(100, 60);  // below the documentation link
+    for (const QPointer<HomeCard>& card : main->visibleCards())
+      if (card && card->ProductName() == product)
+        card->canvasProductCard()->PointerPress(inside, KestovaUIControl::MouseButtons::Left);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!before.contains(w))
+        if (auto* demo = dynamic_cast<windowProductDemo*>(w)) return keep(demo);
+    return nullptr;
+  }
+};
+
+TEST_F(DemoRegistryTest, LoadsTheDemoLibrariesWithTheFirstWindowOpened) {
+  DemoRegistry::RegisterAll();
+  for (const QString& cls : tableClasses()) EXPECT_TRUE(ProductDispatch::HasWindowClass(cls)) << cls.toStdString();
+  EXPECT_EQ(loadedDemoLibraries(), QSet<QString>{}) << "no demo library at start";
+
+  windowMain* main = openMain();
+  EXPECT_EQ(loadedDemoLibraries(), QSet<QString>{}) << "nor for the main window";
+
+  windowProductDemo* button = openFromCard(main, QStringLiteral("Button"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_NE(QString::fromLatin1(typeid(*button).name()).indexOf(QLatin1String("wndButton")), -1)
+      << typeid(*button).name();
+  EXPECT_GE(loadedDemoLibraries().size(), 13);  // each demo library, and what they share
+
+  // Now each library's own factory: a second window of another library.
+  windowProductDemo* wall = openFromCard(main, QStringLiteral("Wall"));
+  ASSERT_NE(wall, nullptr);
+  EXPECT_NE(QString::fromLatin1(typeid(*wall).name()).indexOf(QLatin1String("wndWall")), -1)
+      << typeid(*wall).name();
+
+  DemoRegistry::LoadLibraries();  // a second call changes nothing
+  EXPECT_GE(loadedDemoLibraries().size(), 13);  // each demo library, and what they share
+}
+
+}  // namespace
