@@ -85,6 +85,8 @@ class URLConnection : public Object {
   Event<void(const QString& url, int httpStatus, const Ref<FolderItem>& file)> FileReceived;
   Event<void(const RuntimeException& error)> Error;
 
+  struct Impl;  // implementation (framework/io/URLConnectionNetwork.h)
+
  protected:
   virtual void onHeadersReceived(const QString& url, int httpStatus) { HeadersReceived(url, httpStatus); }
   // totalBytes is -1 when the server sent no length.
@@ -100,7 +102,6 @@ class URLConnection : public Object {
   virtual void onError(const RuntimeException& error) { Error(error); }
 
  private:
-  struct Impl;
   void start(const QString& method, const QString& url, const Ref<FolderItem>& file, int timeoutSeconds);
   QByteArray sendSync(const QString& method, const QString& url, int timeoutSeconds);
 

@@ -27,6 +27,7 @@ constexpr Unit kUnits[] = {
     {"framework/values", 0, 1},
     {"framework/graphics", 0, 2},
     {"framework/io", 0, 2},
+    {"framework/io/network", 0, 3},  // the network module behind the HTTP connection
     {"framework/ui", 0, 3},
     {"framework/listbox", 0, 4},
     {"framework/web", 0, 4},

@@ -21,17 +21,27 @@
 
 namespace {
 
-// The short names of the demo libraries loaded in this process.
-QSet<QString> loadedDemoLibraries() {
-  QSet<QString> names;
+// The file names of the libraries loaded in this process whose names start
+// with prefix.
+QSet<QString> loadedLibraries(const QString& prefix) {
+  struct Search {
+    QString prefix;
+    QSet<QString> names;
+  } search{QLatin1Char('/') + prefix, {}};
   dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* out) {
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto* s = static_cast<Search*>(data);
         const QString path = QString::fromLocal8Bit(info->dlpi_name);
-        const qsizetype at = path.lastIndexOf(QLatin1String("/libkestova_demo_"));
-        if (at >= 0) static_cast<QSet<QString>*>(out)->insert(path.mid(at + 1));
+        const qsizetype at = path.lastIndexOf(s->prefix);
+        if (at >= 0) s->names.insert(path.mid(at + 1));
         return 0;
       },
-      &names);
+      &search);
+  return search.names;
+}
+
+QSet<QString> loadedDemoLibraries() {
+  QSet<QString> names = loadedLibraries(QStringLiteral("libkestova_demo_"));
   names.remove(QStringLiteral("libkestova_demo_registry.so"));
   return names;
 }
@@ -68,6 +78,8 @@ TEST_F(DemoRegistryTest, LoadsTheDemoLibrariesWithTheFirstWindowOpened) {
 
   windowMain* main = openMain();
   EXPECT_EQ(loadedDemoLibraries(), QSet<QString>{}) << "nor for the main window";
+  // Nor the network module: the main window's start sends no request.
+  EXPECT_EQ(loadedLibraries(QStringLiteral("libkestova_fw_network")), QSet<QString>{});
 
   windowProductDemo* button = openFromCard(main, QStringLiteral("Button"));
   ASSERT_NE(button, nullptr);
