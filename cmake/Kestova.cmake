@@ -77,6 +77,24 @@ function(kestova_library target folder)
   kestova_unity(${target} ${folder} ${KL_UNITY_SKIP})
 endfunction()
 
+# kestova_module(<target> <source> LOADER <library> NAME <definition> DEPS ...)
+# A library that <library> loads when it first needs it (fw::ResolveBeside)
+# instead of linking it, so that programs linking <library> do not load what
+# most of their runs never use. <library> gets the module's file name as the
+# definition <definition> and builds the module with itself. The module links
+# with --no-undefined: it may use <library> only through the seam's virtual
+# functions and inline helpers, never by linking back to it.
+function(kestova_module target source)
+  cmake_parse_arguments(KM "" "LOADER;NAME" "DEPS" ${ARGN})
+  add_library(${target} MODULE ${PROJECT_SOURCE_DIR}/${source})
+  target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${KM_DEPS})
+  target_precompile_headers(${target} REUSE_FROM kestova_pch)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  add_dependencies(${KM_LOADER} ${target})
+  target_compile_definitions(${KM_LOADER} PRIVATE ${KM_NAME}="$<TARGET_FILE_NAME:${target}>")
+endfunction()
+
 # kestova_tests(<target> <folder> [MOC] [DEPS ...] [SCALES <factor>...] [UNITY_SKIP files...])
 # One GoogleTest executable for a test folder, run by CTest as one test: a
 # process per test case would start Qt well over a thousand times, which
