@@ -1,13 +1,18 @@
 // One full layout of a masonry wall (placement of every item, the record of
 // their places and the scroll ranges) for 1,000 and 10,000 items of random
-// heights. Each iteration switches the column count between 4 and 5 so that
-// every item really moves. The counter per_item (seconds) should stay about the same
-// from 1,000 to 10,000 items (the layout grows linearly); the fitted
-// complexity line reports the same. The counter vs_1000 is the processor
-// time of one layout over that of 1,000 items (the median of the 1,000-item
-// runs so far): at most 11 for 10,000 items. The machine's caches make it
-// move from run to run: compare the medians of a few repetitions
-// (--benchmark_repetitions=5).
+// heights. Each layout switches the column count between 4 and 5 so that
+// every item really moves.
+//
+// BM_WallLayout times each size on its own: the counter per_item (seconds)
+// should stay about the same from 1,000 to 10,000 items (the layout grows
+// linearly); the fitted complexity line reports the same.
+//
+// BM_WallRatio answers the question the goal asks: one layout of 10,000
+// items over one of 1,000, at most 11. Timed one size after the other, the
+// ratio moves with whatever else the machine does between the two (on a
+// shared machine, by a third either way); here each round lays out both
+// walls within a few milliseconds, each warmed by a layout before the timed
+// ones, and the counter ratio is the median over the rounds.
 
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Clock.h"
@@ -41,6 +46,38 @@ double median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
+// A shown window holding a wall of n items, laid out once.
+KestovaWall* makeWall(fw::DesktopWindow* window, int n) {
+  window->Width(1100);
+  window->Height(800);
+  auto* wall = new KestovaWall;
+  wall->Animated(false);
+  wall->Width(1100);
+  wall->Height(800);
+  wall->EmbedWithin(window, 0, 0);
+  window->Show();
+
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> height(50, 400);
+  for (int i = 0; i < n; ++i) {
+    auto* item = new fw::DesktopContainer;
+    item->Width(200);
+    item->Height(height(random));
+    wall->AddItem(item, true);
+  }
+  wall->Update();
+  return wall;
+}
+
+// Processor seconds per layout over `times` layouts, after one untimed
+// layout that brings the wall into the caches as the previous round left them.
+double timeLayouts(KestovaWall* wall, int times) {
+  wall->ColumnCount(wall->ColumnCount() == 4 ? 5 : 4);
+  const double start = threadSeconds();
+  for (int i = 0; i < times; ++i) wall->ColumnCount(wall->ColumnCount() == 4 ? 5 : 4);
+  return (threadSeconds() - start) / times;
+}
+
 }  // namespace
 
 static void BM_WallLayout(benchmark::State& state) {
@@ -50,24 +87,7 @@ static void BM_WallLayout(benchmark::State& state) {
   auto previous = fw::System::SetClock(clock);
   {
     auto* window = new fw::DesktopWindow;
-    window->Width(1100);
-    window->Height(800);
-    auto* wall = new KestovaWall;
-    wall->Animated(false);
-    wall->Width(1100);
-    wall->Height(800);
-    wall->EmbedWithin(window, 0, 0);
-    window->Show();
-
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> height(50, 400);
-    for (int i = 0; i < n; ++i) {
-      auto* item = new fw::DesktopContainer;
-      item->Width(200);
-      item->Height(height(random));
-      wall->AddItem(item, true);
-    }
-    wall->Update();
+    KestovaWall* wall = makeWall(window, n);
 
     int64_t columns = 4;
     const double start = threadSeconds();
@@ -89,3 +109,28 @@ static void BM_WallLayout(benchmark::State& state) {
   fw::System::SetClock(previous);
 }
 BENCHMARK(BM_WallLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+static void BM_WallRatio(benchmark::State& state) {
+  auto clock = std::make_shared<fw::FakeClock>();
+  auto previous = fw::System::SetClock(clock);
+  {
+    auto* smallWindow = new fw::DesktopWindow;
+    auto* largeWindow = new fw::DesktopWindow;
+    KestovaWall* small = makeWall(smallWindow, 1000);
+    KestovaWall* large = makeWall(largeWindow, 10000);
+    small->ColumnCount(4);
+    large->ColumnCount(4);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+      // About as long on each size, so that both see the same machine.
+      const double perSmall = timeLayouts(small, 10);
+      const double perLarge = timeLayouts(large, 1);
+      ratios.push_back(perLarge / perSmall);
+    }
+    state.counters["ratio"] = median(ratios);
+    delete smallWindow;
+    delete largeWindow;
+  }
+  fw::System::SetClock(previous);
+}
+BENCHMARK(BM_WallRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);

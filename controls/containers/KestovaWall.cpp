@@ -185,8 +185,7 @@ void KestovaWall::RemoveAll() {
     item->Close();
   }
   columnWidth_.reset();
-  positionItems();
-  buildDictionary();
+  placeAndRecord();
 }
 
 void KestovaWall::RemoveItem(int64_t index) {
@@ -203,10 +202,7 @@ void KestovaWall::RemoveItem(int64_t index) {
   scheduleRefresh();
 }
 
-void KestovaWall::Update() {
-  positionItems();
-  buildDictionary();
-}
+void KestovaWall::Update() { placeAndRecord(); }
 
 // ---------------------------------------------------------------------------
 // 3. Iteration
@@ -326,8 +322,7 @@ void KestovaWall::doRefresh() {
 
 void KestovaWall::itemResized(fw::DesktopContainer* item) {
   columnWidth_.reset();
-  positionItems();
-  buildDictionary();
+  placeAndRecord();
   scroll();
   ContainerResized(item);
 }
@@ -400,8 +395,28 @@ void KestovaWall::positionItems() {
   animTimer_->RunMode(fw::Timer::RunModes::Multiple);
 }
 
+void KestovaWall::placeAndRecord() {
+  positionItems();
+  // The placement recorded and measured every item it read. Where those were
+  // all the wall's children (each item embedded, nothing else inside), the
+  // walk of buildDictionary would read each child once more for the same
+  // records: on a large wall that second read from memory costs about as
+  // much as the placing. A PositioningComplete handler may have changed
+  // anything since, so with one the walk runs.
+  const bool bars = vert_ && vert_->parentWidget() == this && horz_ && horz_->parentWidget() == this;
+  const bool allSeen = !animated_ && !PositioningComplete && pass_.seesAllChildren && bars &&
+                       pass_.children + 2 == int64_t(children().size());
+  if (!allSeen) {
+    buildDictionary();
+    return;
+  }
+  hasRecords_ = true;
+  applyExtent(measures() ? pass_.extent : Place{}, scrollOffset());
+}
+
 int64_t KestovaWall::placeItems(int64_t columnWidth) {
   animParts_.clear();
+  pass_ = PassSummary{true, 0, Place{}};
   const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
                                                       columns_, minColumns_);
   columnsY_.assign(size_t(columns), gutterHeight_);
@@ -419,12 +434,28 @@ int64_t KestovaWall::placeItems(int64_t columnWidth) {
     // As getMinColWidth, over the same items in the same order.
     const int64_t width = item->Width();
     if (narrowest < 0 || width + gutterWidth_ < narrowest) narrowest = width + gutterWidth_;
-    // Hidden items keep their places and leave the columns as they are.
-    if (item->IsClosed() || !item->Visible()) continue;
+    if (item->parentWidget() == this && !item->isWindow()) ++pass_.children;
+    else pass_.seesAllChildren = false;
+    if (item->IsClosed()) continue;
+    // Hidden items keep their places and leave the columns as they are; the
+    // record follows where they stand, as buildDictionary records them.
+    if (!item->Visible()) {
+      const Place now = standing(item);
+      setRecord(item, Place{now.top + offset.top, now.left + offset.left}, hint);
+      continue;
+    }
+    const int64_t height = item->Height();
     const int64_t span = KestovaMasonry::Span(width, columnWidth, columns);
-    const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
-                                                            gutterWidth_, gutterHeight_);
+    const KestovaMasonry::Slot slot =
+        KestovaMasonry::Place(columnsY_, span, height, columnWidth, gutterWidth_, gutterHeight_);
     placeItem(item, Place{slot.top, slot.left}, offset, span != 1, hint);
+    // Measured as measureChild does, from where the item now stands (a place
+    // beyond a widget's coordinates does not stand where it was put).
+    const int64_t left = slot.left - offset.left;
+    const int64_t top = slot.top - offset.top;
+    if (left < INT_MIN || left > INT_MAX || top < INT_MIN || top > INT_MAX) pass_.seesAllChildren = false;
+    pass_.extent.top = std::max(pass_.extent.top, slot.top + height);
+    pass_.extent.left = std::max(pass_.extent.left, slot.left + width);
   }
   return narrowest;
 }

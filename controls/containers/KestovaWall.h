@@ -150,6 +150,9 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void forgetItem(fw::DesktopContainer* item);
   // Placement
   void positionItems();
+  // positionItems, then the records and the scroll ranges (buildDictionary)
+  // as one pass over the children where the placement saw every one.
+  void placeAndRecord();
   // Places the visible items at a column width; returns the column width the
   // items give (getMinColWidth), read on the way.
   int64_t placeItems(int64_t columnWidth);
@@ -192,6 +195,15 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   std::vector<int64_t> columnsY_;
   // The column width the last placement found; none before the first.
   std::optional<int64_t> columnWidth_;
+  // What the last placement pass learnt on its way, for placeAndRecord: the
+  // extent of the items it placed, and whether it read every child of the
+  // wall (then a walk over the children would find nothing else).
+  struct PassSummary {
+    bool seesAllChildren = false;
+    int64_t children = 0;
+    Place extent;
+  };
+  PassSummary pass_;
   // The unscrolled places; absent until the first rebuild. A slot whose
   // control is null was forgotten.
   struct Record {

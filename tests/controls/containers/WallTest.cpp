@@ -502,18 +502,22 @@ TEST_F(Wall, AShorterRangePullsTheBarAndTheItemsBack) {
   EXPECT_EQ(items[0]->Top(), 10 - 66);
 }
 
-// A placement that moves its items at once reads each one back as it moves
-// it and spares the records walk those items; with a PositioningComplete
-// handler (code that may move items in between) every child is read again.
-// Both must give the same places, records and ranges, also with a hidden
-// item, an item not recorded yet and a control that is no item on the wall.
-TEST_F(Wall, ItemsReadBackByThePlacementScrollAndMeasureAsTheFullWalkDoes) {
+// A placement that moves its items at once records and measures each one as
+// it moves it; where those are all the wall's children it spares the walk
+// over the children. With a PositioningComplete handler (code that may move
+// items in between) or a control on the wall that is no item, every child is
+// read again. Both must give the same places, records and ranges, also with
+// a hidden item and an item not recorded yet.
+class WallReadBack : public Wall, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WallReadBack, ItemsRecordedByThePlacementScrollAndMeasureAsTheFullWalkDoes) {
+  const bool withStranger = GetParam();
   struct Outcome {
     std::vector<int> places;
     int maxV = 0, maxH = 0;
     bool operator==(const Outcome&) const = default;
   };
-  const auto run = [this](KestovaWall* w) {
+  const auto run = [this, withStranger](KestovaWall* w) {
     Outcome out;
     const auto note = [&](const std::vector<fw::DesktopContainer*>& items) {
       for (auto* item : items) {
@@ -531,11 +535,17 @@ TEST_F(Wall, ItemsReadBackByThePlacementScrollAndMeasureAsTheFullWalkDoes) {
       w->AddItem(items.back(), true);
     }
     items[3]->Visible(false);
-    auto* stranger = new fw::DesktopContainer;  // on the wall, not an item
-    stranger->Width(30);
-    stranger->Height(1500);
-    w->AddControl(stranger);
-    stranger->Left(700);
+    if (withStranger) {
+      auto* stranger = new fw::DesktopContainer;  // on the wall, not an item
+      stranger->Width(30);
+      stranger->Height(1500);
+      w->AddControl(stranger);
+      stranger->Left(700);
+    } else {
+      // As tall and as wide, so that both cases scroll both ways.
+      items[2]->Height(1500);
+      items[0]->Width(730);
+    }
     w->Update();
     note(items);
     w->Vert()->Value(100);
@@ -569,6 +579,8 @@ TEST_F(Wall, ItemsReadBackByThePlacementScrollAndMeasureAsTheFullWalkDoes) {
   EXPECT_GT(walked.maxH, 0);
   EXPECT_TRUE(caught_.messages.empty());
 }
+INSTANTIATE_TEST_SUITE_P(Children, WallReadBack, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithAControlThatIsNoItem" : "OnlyItems"; });
 
 struct WheelCase {
   int wallHeight;
