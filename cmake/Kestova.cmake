@@ -1,11 +1,18 @@
 # Helpers shared by every area of the build.
 
 set(KESTOVA_WARNINGS -Wall -Wextra)
-# Test programs are compiled with -Og whatever the build type: their own code
+# Test programs are compiled with -O0 whatever the build type: their own code
 # is thin (it calls into the libraries, which keep the build type's
-# optimisation), and -O2 code generation was two thirds of their compile
-# time. The tests' precompiled header and support library use the same.
-set(KESTOVA_TEST_OPTIONS ${KESTOVA_WARNINGS} -Og)
+# optimisation), and code generation is most of their compile time (-O0
+# takes 15% less than -Og, which took a third less than -O2). The tests'
+# precompiled header and support library use the same.
+set(KESTOVA_TEST_OPTIMISATION -O0)
+set(KESTOVA_TEST_OPTIONS ${KESTOVA_WARNINGS} ${KESTOVA_TEST_OPTIMISATION})
+# Sources per batch of a test program (see kestova_unity): the GoogleTest
+# code each test expands to is generated once per batch for what the batch
+# shares, so larger batches than the libraries' cost a tenth less in all;
+# the price is recompiling more tests after an edit.
+set(KESTOVA_TEST_BATCH_SIZE 32)
 set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h CACHE FILEPATH "Header precompiled for every library")
 
 # kestova_pch_target(<target> <header> <libraries...>)
@@ -118,6 +125,7 @@ function(kestova_tests target folder)
   target_link_libraries(${target} PRIVATE kestova_testsupport ${KT_DEPS})
   target_precompile_headers(${target} REUSE_FROM kestova_testpch)
   kestova_unity(${target} ${folder} ${KT_UNITY_SKIP})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KESTOVA_TEST_BATCH_SIZE})
   add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
   set_tests_properties(${target} PROPERTIES
     TIMEOUT 900
