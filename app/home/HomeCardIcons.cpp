@@ -51,10 +51,19 @@ fw::Ref<fw::ColorGroup> single(int r, int g, int b) {
 
 // One row per identifier, whatever the table's declaration: a cache file
 // whose identifier is not unique would otherwise gain a row at every write.
+// A row that already holds these very pictures (the usual case: the same
+// icon rendered at the same size as at the last start) is left as it is: the
+// write would change nothing but cost a commit, which waits for the disk.
 void writeDocumentationRow(const fw::Ref<fw::SQLiteDatabase>& db, const fw::Ref<fw::Picture>& docs) {
   const QString key = QString::fromLatin1(HomeCard::kDocumentationIconKey);
   const QByteArray idle = docs->ToData(fw::Picture::Formats::PNG);
   const QByteArray hover = docs->ToData(fw::Picture::Formats::PNG);
+  const fw::Ref<fw::RowSet> stored =
+      db->SelectSQL(QStringLiteral("SELECT idle, hover, COUNT(*) AS n FROM icons WHERE identifier = ?;"), key);
+  if (stored->Column(QStringLiteral("n"))->IntegerValue() == 1 &&
+      stored->Column(QStringLiteral("idle"))->BlobValue() == idle &&
+      stored->Column(QStringLiteral("hover"))->BlobValue() == hover)
+    return;
   db->BeginTransaction();
   try {
     db->ExecuteSQL(kDeleteIcon, key);

@@ -16,7 +16,6 @@
 #include <QEvent>
 
 #include <algorithm>
-#include <future>
 #include <vector>
 
 KestovaBadge::KestovaBadge() {
@@ -31,31 +30,11 @@ KestovaBadge::~KestovaBadge() = default;
 // 1. Layout
 // ---------------------------------------------------------------------------
 
-struct KestovaBadge::Prefit {
-  FitInput input;
-  std::future<double> size;
-};
-
 const KestovaBadge::Layout& KestovaBadge::layout() const {
-  return layout_.Get(*this, [&] {
-    const FitInput in = fitInput();
-    std::shared_ptr<Prefit> prefit = std::move(prefit_);
-    if (prefit && prefit->input == in) return Layout{prefit->size.get()};
-    return Layout{fitFontSize(in)};
-  });
-}
-
-// The fit measures the text at a couple of dozen sizes, and each new size
-// costs the font system a look-up: begun as the window opens, it runs beside
-// the rest of the window's opening instead of in its first paint. Text can
-// be measured on any thread; the fit reads nothing of the control.
-void KestovaBadge::onOpening() {
-  BaseCanvas::onOpening();
-  if (layout_.IsValid(*this) || prefit_) return;
-  auto prefit = std::make_shared<Prefit>();
-  prefit->input = fitInput();
-  prefit->size = std::async(std::launch::async, [in = prefit->input] { return fitFontSize(in); });
-  prefit_ = std::move(prefit);
+  // The fit runs here, on the thread that paints: the font system serialises
+  // every look-up behind one lock, so a fit on a thread of its own only held
+  // up the window's other text (a slower start, measured).
+  return layout_.Get(*this, [&] { return Layout{fitFontSize(fitInput())}; });
 }
 
 KestovaBadge::FitInput KestovaBadge::fitInput() const {

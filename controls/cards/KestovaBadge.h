@@ -70,7 +70,6 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;
-  void onOpening() override;
   void changeEvent(QEvent* e) override;
 
  private:
@@ -80,8 +79,7 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   const Layout& layout() const;
   // The text's face and style on g, the size left alone.
   void applyStyle(fw::Graphics& g) const;
-  // What the fitted size depends on, taken as values so that the fit can run
-  // on another thread.
+  // What the fitted size depends on, taken as values.
   struct FitInput {
     QString text, font;
     bool bold = false, italic = false, underline = false, pill = false;
@@ -93,10 +91,6 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   // The first size, in steps of 0.2 from 1, at which the text no longer fits
   // inside the margins.
   static double fitFontSize(const FitInput& in);
-  // The fit started when the window opens, read by the first layout if
-  // nothing it depends on changed meanwhile.
-  struct Prefit;
-  mutable std::shared_ptr<Prefit> prefit_;
 
   bool isMouseDown_ = false;
   bool isMouseOver_ = false;

@@ -167,8 +167,9 @@ TEST_F(HomeFixture, ACacheMissRendersTheIconsAndKeepsOneDocumentationRow) {
 }
 
 // Every visible card renders the shared documentation icon, but one commit
-// per run is enough: the row is the same for all. A trigger of this
-// connection counts the row's writes.
+// per run is enough: the row is the same for all. A later run finds the row
+// it would write already there and leaves it; a row that differs is written
+// again, once. A trigger of this connection counts the row's writes.
 TEST_F(HomeFixture, OpeningTheMainWindowWritesTheDocumentationRowOncePerRun) {
   db().ExecuteSQL(QStringLiteral("CREATE TEMP TABLE docs_writes (n INTEGER);"));
   db().ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER count_docs_writes AFTER INSERT ON main.icons "
@@ -194,9 +195,26 @@ TEST_F(HomeFixture, OpeningTheMainWindowWritesTheDocumentationRowOncePerRun) {
   openMain();  // a second window of the same run writes nothing more
   EXPECT_EQ(writes(), 1);
 
-  HomeCard::ResetSharedIcons();  // a new run writes the row again, once
+  const auto storedIdle = [this] {
+    return db()
+        .SelectSQL(QStringLiteral("SELECT idle FROM icons WHERE identifier = ?;"),
+                   QStringLiteral("internal_documentation"))
+        ->Column(QStringLiteral("idle"))
+        ->BlobValue();
+  };
+  const QByteArray written = storedIdle();
+  HomeCard::ResetSharedIcons();  // a new run: the row holds what it renders
+  openMain();
+  EXPECT_EQ(writes(), 1);
+
+  // A row from another rendering (another size, say) is replaced, once.
+  const QByteArray other = solidPicture(4, fw::Color::RGB(9, 9, 9))->ToData();
+  db().ExecuteSQL(QStringLiteral("UPDATE icons SET idle = ? WHERE identifier = ?;"),
+                  {fw::SQLValue(other), fw::SQLValue(QStringLiteral("internal_documentation"))});
+  HomeCard::ResetSharedIcons();
   openMain();
   EXPECT_EQ(writes(), 2);
+  EXPECT_EQ(storedIdle(), written);
   EXPECT_EQ(iconRows(QStringLiteral("internal_documentation")), 1);
 }
 

@@ -77,10 +77,9 @@ TEST_F(BadgeTest, ALongerTextIsFittedSmaller) {
   EXPECT_LT(longText, shortText);
 }
 
-// The fit begun when the badge opens gives the size a fit at the paint
-// gives; a change made between the opening and the first paint is not lost
-// to it.
-TEST_F(BadgeTest, TheFitBegunAtOpeningMatchesAFitAtThePaint) {
+// A badge opened in its window fits as a badge painted alone does; a change
+// made between the opening and the first paint is not lost to the fit.
+TEST_F(BadgeTest, AFitAfterOpeningMatchesAFitAtThePaint) {
   Open();
   const auto place = [this](int top) {
     auto* b = new KestovaBadge;
@@ -89,12 +88,12 @@ TEST_F(BadgeTest, TheFitBegunAtOpeningMatchesAFitAtThePaint) {
     b->Top(top);
     b->Width(80);
     b->Height(24);
-    window_->AddControl(b);  // opens it: its fit begins
+    window_->AddControl(b);  // opens it
     return b;
   };
   KestovaBadge* opened = place(40);
   KestovaBadge* renamed = place(70);
-  renamed->Text("Hi there, all");  // changed after its fit began
+  renamed->Text("Hi there, all");  // changed after it opened
   const int fromOpening = InkHeight(Render(opened, 1));
   const int afterChange = InkHeight(Render(renamed, 1));
   badge->Text("Hi");
