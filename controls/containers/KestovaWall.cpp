@@ -400,8 +400,8 @@ void KestovaWall::placeAndRecord() {
   // The placement recorded and measured every item it read. Where those were
   // all the wall's children (each item embedded, nothing else inside), the
   // walk of buildDictionary would read each child once more for the same
-  // records: on a large wall that second read from memory costs about as
-  // much as the placing. A PositioningComplete handler may have changed
+  // records: on a wall of 10,000 items that second read from memory was a
+  // fifth of the layout. A PositioningComplete handler may have changed
   // anything since, so with one the walk runs.
   const bool bars = vert_ && vert_->parentWidget() == this && horz_ && horz_->parentWidget() == this;
   const bool allSeen = !animated_ && !PositioningComplete && pass_.seesAllChildren && bars &&
