@@ -4,8 +4,9 @@
 // Awesome's 512-unit icons are large fills).
 //
 // Speed: each benchmark draws every icon of a set once with each renderer
-// per iteration, alternating icon by icon, timing each by the thread's CPU
-// time so that a machine's load falls on both alike, and reports:
+// per iteration, icon by icon, each renderer drawing first for every other
+// icon, timing each by the thread's CPU time so that a machine's load falls
+// on both alike, and reports:
 //   ours_ms, qtsvg_ms  the time of one pass over the set, per renderer;
 //   ratio              ours / QtSvg (below 1: ours is faster).
 //  - ViewBoxSize/<set>: the same pixel work. Each icon drawn at its viewBox
@@ -102,14 +103,25 @@ void compare(benchmark::State& state, const IconSet& set, const std::function<vo
   double oursNs = 0;
   double theirsNs = 0;
   for (auto _ : state) {
+    // Whichever renderer draws an icon first pays more (it meets the icon
+    // and the machine's caches first): measured, always first cost ours 4-8%
+    // and always second saved it as much. So the order alternates icon by
+    // icon, and each side goes first for half of the set.
+    bool oursFirst = true;
     for (const Icon& icon : set.icons) {
-      const double t0 = cpuNs();
-      ours(icon);
-      const double t1 = cpuNs();
-      theirs(icon);
-      const double t2 = cpuNs();
-      oursNs += t1 - t0;
-      theirsNs += t2 - t1;
+      const auto timed = [](const std::function<void(const Icon&)>& draw, const Icon& i) {
+        const double t0 = cpuNs();
+        draw(i);
+        return cpuNs() - t0;
+      };
+      if (oursFirst) {
+        oursNs += timed(ours, icon);
+        theirsNs += timed(theirs, icon);
+      } else {
+        theirsNs += timed(theirs, icon);
+        oursNs += timed(ours, icon);
+      }
+      oursFirst = !oursFirst;
     }
   }
   const double passes = double(state.iterations());
