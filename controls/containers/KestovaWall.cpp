@@ -401,10 +401,11 @@ void KestovaWall::placeAndRecord() {
   // all the wall's children (each item embedded, nothing else inside), the
   // walk of buildDictionary would read each child once more for the same
   // records: on a wall of 10,000 items that second read from memory was a
-  // fifth of the layout. A PositioningComplete handler may have changed
-  // anything since, so with one the walk runs.
+  // fifth of the layout. A PositioningComplete handler or subscriber may
+  // have changed anything since, so with one the walk runs.
   const bool bars = vert_ && vert_->parentWidget() == this && horz_ && horz_->parentWidget() == this;
-  const bool allSeen = !animated_ && !PositioningComplete && pass_.seesAllChildren && bars &&
+  const bool handled = PositioningComplete || PositioningComplete.HasSubscribers();
+  const bool allSeen = !animated_ && !handled && pass_.seesAllChildren && bars &&
                        pass_.children + 2 == int64_t(children().size());
   if (!allSeen) {
     buildDictionary();
@@ -444,18 +445,11 @@ int64_t KestovaWall::placeItems(int64_t columnWidth) {
       setRecord(item, Place{now.top + offset.top, now.left + offset.left}, hint);
       continue;
     }
-    const int64_t height = item->Height();
     const int64_t span = KestovaMasonry::Span(width, columnWidth, columns);
-    const KestovaMasonry::Slot slot =
-        KestovaMasonry::Place(columnsY_, span, height, columnWidth, gutterWidth_, gutterHeight_);
+    const KestovaMasonry::Slot slot = KestovaMasonry::Place(columnsY_, span, item->Height(), columnWidth,
+                                                            gutterWidth_, gutterHeight_);
     placeItem(item, Place{slot.top, slot.left}, offset, span != 1, hint);
-    // Measured as measureChild does, from where the item now stands (a place
-    // beyond a widget's coordinates does not stand where it was put).
-    const int64_t left = slot.left - offset.left;
-    const int64_t top = slot.top - offset.top;
-    if (left < INT_MIN || left > INT_MAX || top < INT_MIN || top > INT_MAX) pass_.seesAllChildren = false;
-    pass_.extent.top = std::max(pass_.extent.top, slot.top + height);
-    pass_.extent.left = std::max(pass_.extent.left, slot.left + width);
+    measureChild(item, offset, pass_.extent);  // from where it now stands, as the walk measures
   }
   return narrowest;
 }
