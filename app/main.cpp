@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
-  // The demonstration windows built so far; every other card opens nothing.
+  // The demonstration windows built so far; every other card says it has none.
   DemoRegistry::RegisterAll();
   // The late start-up opens the product wall.
   return KestovaStartup::Run(windowMain::Open);

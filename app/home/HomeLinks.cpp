@@ -1,7 +1,7 @@
 #include "app/home/HomeLinks.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/core/System.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/values/Encodings.h"
 
 #include <QStringList>
@@ -99,9 +99,9 @@ bool Open(const QString& address) {
     opener()(address);
     return true;
   }
-  // The outcome of the browser start is not reported, as for every link.
+  // Without a browser the user is shown the address.
   try {
-    fw::System::GotoURL(address);
+    fw::GotoURLOrShowAddress(address);
   } catch (const fw::RuntimeException&) {
   }
   return true;

@@ -59,7 +59,8 @@ QString LinkedInShareText();
 // Whether the text is an http or https address with a host.
 bool IsWebAddress(const QString& address);
 // Opens a web address in the user's browser (or hands it to the opener set
-// below); other addresses are ignored. Returns whether it was handed on.
+// below); without a browser, the address is shown in a message box. Other
+// addresses are ignored. Returns whether it was handed on.
 bool Open(const QString& address);
 
 // Replaces what opens an address (the system browser); an empty function

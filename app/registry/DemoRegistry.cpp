@@ -51,7 +51,8 @@ void LoadLibraries() {
     for (const auto& [windowClass, factory] : *entry()) factories.insert(windowClass, factory);
   }
   // Registered only once every library loaded: a failure leaves the
-  // placeholders, which try again at the next opening.
+  // placeholders, which try again at the next opening. A class no library
+  // provides loses its placeholder; the dispatch tells the user so.
   done = true;
   loaded() = factories;
   for (const QString& cls : tableClasses())

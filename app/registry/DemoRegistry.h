@@ -1,7 +1,8 @@
 #pragma once
 // The demonstration windows built into this program: every demo library's
 // window classes, registered with the product dispatch. A card whose class
-// is not among them opens nothing.
+// is not among them opens no window: the dispatch says that the product has
+// none yet.
 //
 // The demo libraries (with the controls they show, some forty libraries)
 // are loaded when the first demonstration window opens, not at start: until

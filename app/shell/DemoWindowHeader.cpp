@@ -14,6 +14,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/DatabaseRow.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/values/Text.h"
 
 #include <QPointer>
@@ -188,7 +189,7 @@ bool DemoWindowHeader::onMouseDown(double x, double y) {
     // Read again from the row, and opened only as a web address.
     fw::Ref<fw::DatabaseColumn> docs = mproduct->Column(QStringLiteral("documentation_url"));
     const QString address = docs ? docs->StringValue().trimmed() : QString();
-    if (IsWebAddress(address)) fw::System::GotoURL(address);
+    if (IsWebAddress(address)) fw::GotoURLOrShowAddress(address);
   }
   fw::DesktopContainer::onMouseDown(x, y);
   // The press is never claimed.

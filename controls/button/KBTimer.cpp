@@ -4,6 +4,8 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
+#include <QApplication>
+
 #include <map>
 
 namespace {
@@ -36,7 +38,20 @@ bool KBTimer::newPress(int keyCode, int64_t& seen) {
   const bool fresh = count != seen;
   seen = count;
   const auto it = taken().find(keyCode);
-  return fresh && !(it != taken().end() && it->second == count);
+  if (!fresh || (it != taken().end() && it->second == count)) return false;
+  // A key typed into a pop-up list or a dialog is that window's, even when
+  // the list has closed by the time of the tick: Return that chooses a row
+  // must not press the window's default button as well.
+  const QWidget* window = Window();
+  return window && fw::Keyboard::AsyncKeyPressWindow(keyCode) == window;
+}
+
+// Whether the window is where the keys go now: active, with no pop-up of
+// its own or modal window over it.
+bool KBTimer::windowHasTheKeys(const fw::DesktopWindow& window) {
+  if (!window.isActiveWindow() || QApplication::activePopupWidget()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  return !modal || modal == &window;
 }
 
 void KBTimer::onAction() {
@@ -49,9 +64,8 @@ void KBTimer::onAction() {
   if (!enter && !escape) return;
   KestovaButton* button = Button();
   fw::DesktopWindow* window = Window();
-  if (!window || !button) return;
-  fw::DesktopUIControl* focus = window->Focus();
-  if (!focus || !focus->Active()) return;
+  if (!window || !button || !windowHasTheKeys(*window)) return;
+  if (!window->Focus()) return;
   if (!button->isEnabled() || !button->isVisible()) return;
   if (enter && button->Default()) {
     button->Push(0);

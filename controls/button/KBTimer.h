@@ -3,9 +3,11 @@
 // looks at the keyboard and presses its button (Push(0)) once for each
 // key-down of Enter (the keypad Enter or the main Return key) when the
 // button is Default, or of Escape when it is Cancel, wherever the keyboard
-// focus is in the button's window. Only while a control of that window holds
-// the focus and the window is active, and only an enabled, visible button
-// is pressed. A held key presses once; a key-down that a button already
+// focus is in the button's window. Only a key-down that the window itself
+// received counts (not one typed into a pop-up list or a dialog of it), only
+// while a control of that window holds the focus, the window is active and
+// no pop-up, menu or modal window is open over it, and only an enabled,
+// visible button is pressed. A held key presses once; a key-down that a button already
 // took as its own key press (a focused button typing Return) presses no
 // button again. With Enter and Escape down at one tick, Enter wins.
 
@@ -39,8 +41,10 @@ class KBTimer : public fw::Timer {
   void onAction() override;
 
  private:
-  // Whether the key went down (untaken) since the last look, and looks again.
+  // Whether the key went down (untaken, in the watched window) since the
+  // last look, and looks again.
   bool newPress(int keyCode, int64_t& seen);
+  static bool windowHasTheKeys(const fw::DesktopWindow& window);
 
   // Watched, not owned: either may go first.
   QPointer<QObject> myButton_;

@@ -4,6 +4,7 @@
 //   1. Construction
 //   2. Placing (anchor, display, fitting)
 //   3. Sliding open and hiding
+//   4. Keys
 
 #include "controls/menus/KestovaMenuWindow.h"
 
@@ -123,4 +124,19 @@ void KestovaMenuWindow::onDeactivated() {
   // The slide is left running: it ends by itself while the window is hidden.
   Hide();
   fw::DesktopWindow::onDeactivated();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Keys
+// ---------------------------------------------------------------------------
+
+bool KestovaMenuWindow::onKeyDown(const QString& key) {
+  if (fw::DesktopWindow::onKeyDown(key)) return true;
+  if (key != QString(QChar(27)) || !Visible()) return false;
+  Hide();
+  if (caller_ && caller_->Window()) {
+    caller_->Window()->Show();
+    caller_->SetFocus();
+  }
+  return true;
 }

@@ -8,7 +8,11 @@
 //
 // An owner makes it once and keeps it (a QPointer: the window destroys itself
 // when closed), shows it again with ShowInPlace or ShowAt, hides it with
-// Visible(false) and closes it when the owner goes away. No keys of its own.
+// Visible(false) and closes it when the owner goes away.
+//
+// Keys: Escape that no control of the content and no KeyDown handler takes
+// hides the window and gives the keyboard back to the caller's window (and
+// the focus to the caller, when it takes the focus).
 
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopWindow.h"
@@ -42,6 +46,7 @@ class KestovaMenuWindow : public fw::DesktopWindow {
 
  protected:
   void onDeactivated() override;
+  bool onKeyDown(const QString& key) override;
 
  private:
   void startSlide();

@@ -3,9 +3,12 @@
 #include "framework/core/Clock.h"
 #include "framework/core/Exceptions.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QThread>
 #include <QUrl>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +30,32 @@ std::shared_ptr<Clock>& currentClock() {
   static std::shared_ptr<Clock> clock = realClock();
   return clock;
 }
+
+// A desktop with no program for an address says so in a warning on standard
+// error; the caller of GotoURL tells the user instead. While the desktop is
+// asked, the messages of the asking thread are dropped and every other
+// thread's pass on.
+std::atomic<QtMessageHandler> passedOn{nullptr};
+thread_local bool asking = false;
+
+void dropWhileAsking(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (asking) return;
+  if (const QtMessageHandler handler = passedOn.load()) handler(type, context, message);
+}
+
+bool openQuietly(const QUrl& url) {
+  // Qt asks the desktop on the application's thread only, so one handler is
+  // ever in place at a time.
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return QDesktopServices::openUrl(url);
+  asking = true;
+  passedOn = qInstallMessageHandler(dropWhileAsking);
+  const bool opened = QDesktopServices::openUrl(url);
+  qInstallMessageHandler(passedOn.exchange(nullptr));
+  asking = false;
+  return opened;
+}
+
 }  // namespace
 
 double System::Microseconds() { return currentClock()->Microseconds(); }
@@ -51,7 +80,7 @@ bool System::GotoURL(const QString& address) {
   if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
                          scheme != QLatin1String("mailto")))
     throw InvalidArgumentException(QStringLiteral("Not a web or mail address: %1").arg(address));
-  return QDesktopServices::openUrl(url);
+  return openQuietly(url);
 }
 
 void System::DebugLog(const QString& message) {

@@ -85,7 +85,8 @@ class System {
   // https and mailto addresses are opened; anything else (a local file, a
   // custom scheme) raises InvalidArgumentException, because addresses come
   // from data the program does not control. Returns whether the desktop
-  // accepted the request.
+  // accepted the request; when it did not (no web browser), the caller tells
+  // the user, and the desktop's own warning is not written.
   static bool GotoURL(const QString& address);
 
   // Sounds the system's alert.

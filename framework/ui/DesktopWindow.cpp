@@ -266,7 +266,7 @@ void DesktopWindow::moveEvent(QMoveEvent* e) {
 
 void DesktopWindow::ensureOpened() {
   if (opened_ || closed_) return;
-  if (!menuBarChosen_) {
+  if (!menuBarChosen_ && carriesMenuBar()) {
     if (DesktopApplication* app = DesktopApplication::Current(); app && app->MenuBar()) {
       MenuBar(app->MenuBar());
       menuBarChosen_ = false;  // still the application's
@@ -470,6 +470,13 @@ void DesktopWindow::keyReleaseEvent(QKeyEvent* e) {
 // ---------------------------------------------------------------------------
 // 6. Menus
 // ---------------------------------------------------------------------------
+
+bool DesktopWindow::carriesMenuBar() const {
+  // Pop-ups, tooltips, palettes, sheets and dialogs belong to a document
+  // window, whose bar serves them; one of their own would be a stray line of
+  // menus inside a list or a tip.
+  return type_ == Types::Document && windowModality() == Qt::NonModal;
+}
 
 void DesktopWindow::MenuBar(Ref<DesktopMenuBar> bar) {
   menuBarChosen_ = true;

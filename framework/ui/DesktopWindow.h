@@ -147,8 +147,9 @@ class DesktopWindow : public QWidget, public ControlParent {
   DesktopButton* CancelButton() const;
 
   // ---- Menus ----------------------------------------------------------------------
-  // The window's menu bar; a window that is given none shows the
-  // application's when it opens.
+  // The window's menu bar. A Document window that is given none shows the
+  // application's when it opens, unless it opens modally; pop-ups,
+  // tooltips, menus, sheets, palettes and dialogs never take it.
   const Ref<DesktopMenuBar>& MenuBar() const { return menuBarItems_; }
   void MenuBar(Ref<DesktopMenuBar> bar);
   // Handles the menu item of that name (case-insensitive) chosen in this
@@ -221,6 +222,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   void paintWindow(Graphics& g, const std::vector<Rect>& areas);
   DesktopButton* findButton(bool defaultButton) const;
   void rebuildMenuBar();
+  bool carriesMenuBar() const;
   void broadcastActivation(bool active);
 
   WindowSurface* content_ = nullptr;

@@ -17,6 +17,10 @@ class KeyTracker : public QObject {
   // Times each key went down; a press seen again as it propagates, or an
   // auto-repeat, is the same key-down and not counted.
   std::map<int, int64_t> presses;
+  // The window whose widget first received each key's latest key-down: a
+  // press typed into a pop-up list or a dialog belongs to that window, not
+  // to the one behind it.
+  std::map<int, QPointer<QWidget>> pressWindows;
   Qt::KeyboardModifiers modifiers;
 
  protected:
@@ -32,7 +36,13 @@ class KeyTracker : public QObject {
         const int code = Keyboard::KeyCodeOf(*key);
         if (code < 0) break;
         if (event->type() == QEvent::KeyPress) {
-          if (down.insert(code).second) ++presses[code];
+          if (down.insert(code).second) {
+            ++presses[code];
+            pressWindows.erase(code);
+          }
+          // The platform window sees the press before the widget it goes to.
+          if (auto* widget = qobject_cast<QWidget*>(watched); widget && !pressWindows.count(code))
+            pressWindows[code] = widget->window();
         } else {
           down.erase(code);
         }
@@ -88,6 +98,12 @@ int64_t Keyboard::AsyncKeyPressCount(int keyCode) {
   if (!tracker()) return 0;
   const auto it = tracker()->presses.find(keyCode);
   return it == tracker()->presses.end() ? 0 : it->second;
+}
+
+QWidget* Keyboard::AsyncKeyPressWindow(int keyCode) {
+  if (!tracker()) return nullptr;
+  const auto it = tracker()->pressWindows.find(keyCode);
+  return it == tracker()->pressWindows.end() ? nullptr : it->second.data();
 }
 
 bool Keyboard::AsyncShiftKey() { return asyncModifiers() & Qt::ShiftModifier; }

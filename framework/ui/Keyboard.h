@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class QKeyEvent;
+class QWidget;
 
 namespace fw {
 
@@ -43,6 +44,10 @@ class Keyboard {
   // per key-down (a held key's auto-repeat adds nothing), so a poller can
   // act once per press, and see a press released before it polled.
   static int64_t AsyncKeyPressCount(int keyCode);
+  // The window (a top-level widget: a document, a dialog, a pop-up list)
+  // that received the key's latest key-down; Nil before any, or once that
+  // window is gone.
+  static QWidget* AsyncKeyPressWindow(int keyCode);
   static bool AsyncShiftKey();
   static bool AsyncControlKey();
   static bool AsyncAltKey();  // the Option key

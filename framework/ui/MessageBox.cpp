@@ -1,5 +1,6 @@
 #include "framework/ui/MessageBox.h"
 
+#include "framework/core/System.h"
 #include "framework/ui/Answerer.h"
 
 #include <QApplication>
@@ -28,6 +29,12 @@ void MessageBox(const QString& message) {
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
   return messageBoxAnswerer().Replace(std::move(handler));
+}
+
+bool GotoURLOrShowAddress(const QString& address) {
+  if (System::GotoURL(address)) return true;
+  MessageBox(QStringLiteral("No web browser could be opened for this address:\n") + address.trimmed());
+  return false;
 }
 
 }  // namespace fw

@@ -19,4 +19,10 @@ void MessageBox(const QString& message);
 // Returns the handler that was in place.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
+// Opens a web or mail address with System::GotoURL; when no program takes
+// it (no web browser), shows the address in MessageBox instead, so the user
+// can open it by hand. Returns whether the desktop took it. Raises
+// InvalidArgumentException as GotoURL does.
+bool GotoURLOrShowAddress(const QString& address);
+
 }  // namespace fw

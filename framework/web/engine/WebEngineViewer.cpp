@@ -6,7 +6,7 @@
 //   Bridge host         the object the page's channel calls
 //   Page                navigation questions and new windows
 //   View                context menu and developer tools
-//   Engine              the viewer's engine part
+//   Engine              the viewer's engine part, and the engine's log
 
 #include "framework/web/HTMLViewerEngine.h"
 
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
 #include <QWebChannel>
@@ -311,7 +312,26 @@ void EnginePart::installPage() {
 
 }  // namespace fw
 
+namespace {
+
+// Qt WebEngine reports its set-up (GL type, surface, the engine's switches)
+// as information on its own logging categories when it starts: some 25
+// lines on standard error in normal use. They are turned off before the
+// first page starts the engine; a user who wants them asks with
+// QT_LOGGING_RULES (or QT_LOGGING_CONF), which Qt applies after the
+// program's own rules.
+void quietEngineLog() {
+  static const bool quiet = [] {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webengine*.info=false"));
+    return true;
+  }();
+  (void)quiet;
+}
+
+}  // namespace
+
 extern "C" Q_DECL_EXPORT fw::DesktopHTMLViewer::Private* kestova_new_html_viewer_engine(fw::DesktopHTMLViewer* viewer) {
+  quietEngineLog();
   return new fw::EnginePart(viewer);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/icons/KestovaFontAwesomeButton.h"
 #include "framework/ui/DesktopLabel.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <functional>
@@ -89,6 +90,28 @@ TEST_F(LinksFixture, TheSiteAddressIsASettingAndOnlyWebAddressesAreOpened) {
   }
   EXPECT_EQ(opened.size(), 1u);
   EXPECT_TRUE(HomeLinks::IsWebAddress(QStringLiteral("HTTP://EXAMPLE.ORG/")));
+}
+
+namespace {
+std::vector<QString>& logged() {
+  static std::vector<QString> lines;
+  return lines;
+}
+}  // namespace
+
+// The offscreen desktop has no web browser, as a machine without one: the
+// documentation link shows its address instead of writing a warning.
+TEST_F(HomeFixture, WithoutABrowserTheDocumentationLinkShowsItsAddress) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "a real desktop would open it";
+  windowMain w;
+  logged().clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { logged().push_back(message); });
+  w.buttonDocs()->Pressed();
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("No web browser could be opened for this address:\n"
+                                                          "https://kestovasuite.com/documentation-viewer/")});
+  EXPECT_EQ(logged(), std::vector<QString>{});
 }
 
 TEST_F(HomeFixture, TheVersionLabelShowsVersionBuildDateAndQtVersion) {

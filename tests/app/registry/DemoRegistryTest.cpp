@@ -97,4 +97,16 @@ TEST_F(DemoRegistryTest, LoadsTheDemoLibrariesWithTheFirstWindowOpened) {
   EXPECT_GE(loadedDemoLibraries().size(), 13);  // each demo library, and what they share
 }
 
+// A card of a product no library has a window for opens nothing but says so,
+// through the placeholder that loads the libraries as after it.
+TEST_F(DemoRegistryTest, ACardWithoutAWindowSaysSo) {
+  DemoRegistry::RegisterAll();
+  windowMain* main = openMain();
+  const QString said = QStringLiteral("Ruler has no demonstration window yet.");
+  EXPECT_EQ(openFromCard(main, QStringLiteral("Ruler")), nullptr);
+  EXPECT_EQ(messages, std::vector<QString>{said});
+  EXPECT_EQ(openFromCard(main, QStringLiteral("Ruler")), nullptr);
+  EXPECT_EQ(messages, (std::vector<QString>{said, said}));
+}
+
 }  // namespace

@@ -6,10 +6,12 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
+#include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Keyboard.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 
 using buttontest::ButtonProbe;
@@ -184,3 +186,60 @@ TEST_F(KeyTimerTest, CancelOffKeepsTheTimerForDefault) {
   b->Default(false);
   EXPECT_EQ(b->KeyTimer(), nullptr);
 }
+
+// A key typed into an open pop-up list (a pop-up menu's rows) is the list's:
+// Return there chooses a row, Escape closes the list, and neither presses
+// the window's buttons, though the list has closed by the next tick. With
+// the list closed the same keys press them.
+namespace {
+
+struct PopupKeyCase {
+  const char* name;
+  int key;
+  const char* text;
+  bool listOpen;
+  int defaultPresses;
+  int cancelPresses;
+};
+
+class KeyTimerPopupTest : public KeyTimerTest, public testing::WithParamInterface<PopupKeyCase> {};
+
+}  // namespace
+
+TEST_P(KeyTimerPopupTest, KeysInAnOpenListPressNoButton) {
+  const PopupKeyCase& c = GetParam();
+  int defaults = 0, cancels = 0;
+  AddButton(&defaults, true);
+  AddButton(&cancels, false, true);
+  auto* menu = Add<fw::DesktopPopupMenu>(10, 200, 120, 22);
+  menu->AddAllRows({QStringLiteral("One"), QStringLiteral("Two")});
+  menu->SelectedRowIndex(0);
+  Open();
+  menu->SetFocus();
+  QWidget* receiver = menu;
+  if (c.listOpen) {
+    auto* combo = menu->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+    if (c.key == Qt::Key_Return)  // on the second row
+      testinput::Key(receiver, Qt::Key_Down);
+  }
+  testinput::Key(receiver, c.key, QString::fromLatin1(c.text));
+  Advance(50);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the key closed the list";
+  EXPECT_EQ(defaults, c.defaultPresses);
+  EXPECT_EQ(cancels, c.cancelPresses);
+  if (c.listOpen && c.key == Qt::Key_Return) {
+    EXPECT_EQ(menu->SelectedRowIndex(), 1) << "Return chose the row";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTimerPopupTest,
+                         testing::Values(PopupKeyCase{"ReturnListClosed", Qt::Key_Return, "\r", false, 1, 0},
+                                         PopupKeyCase{"EscapeListClosed", Qt::Key_Escape, "\x1b", false, 0, 1},
+                                         PopupKeyCase{"ReturnListOpen", Qt::Key_Return, "\r", true, 0, 0},
+                                         PopupKeyCase{"EscapeListOpen", Qt::Key_Escape, "\x1b", true, 0, 0}),
+                         [](const testing::TestParamInfo<PopupKeyCase>& info) { return std::string(info.param.name); });

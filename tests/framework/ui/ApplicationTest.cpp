@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 using namespace fw;
@@ -179,6 +180,63 @@ TEST_F(Application, TheWindowShowsTheApplicationsMenuBar) {
   menu->actions()[0]->trigger();
   EXPECT_TRUE(app.IsQuitting());
 }
+
+namespace {
+
+struct MenuBarCase {
+  const char* name;
+  DesktopWindow::Types type;
+  bool modal;    // shown with ShowModal
+  bool carries;  // takes the application's menu bar
+};
+
+class WindowMenuBar : public WindowTest, public testing::WithParamInterface<MenuBarCase> {};
+
+}  // namespace
+
+// Only a document window takes the application's bar: a pop-up list, a
+// tooltip or a dialog showing "File Edit" as its first line is a fault.
+TEST_P(WindowMenuBar, OnlyDocumentWindowsCarryTheApplicationsMenuBar) {
+  DesktopApplication app;
+  auto bar = New<DesktopMenuBar>();
+  bar->AddMenu(New<DesktopMenuItem>("&File"));
+  app.MenuBar(bar);
+  DesktopWindow* w = NewWindow(300, 200);
+  w->Type(GetParam().type);
+  bool checked = false;
+  auto check = [&] {
+    checked = true;
+    EXPECT_EQ(w->MenuBar() != nullptr, GetParam().carries);
+    EXPECT_EQ(w->findChild<QMenuBar*>() != nullptr, GetParam().carries);
+    EXPECT_EQ(w->Height(), 200);
+  };
+  if (GetParam().modal) {
+    QTimer::singleShot(0, w, [&] {
+      check();
+      w->Hide();
+    });
+    w->ShowModal();
+  } else {
+    w->Show();
+    check();
+  }
+  EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, WindowMenuBar,
+    testing::Values(MenuBarCase{"Document", DesktopWindow::Types::Document, false, true},
+                    MenuBarCase{"DocumentShownModally", DesktopWindow::Types::Document, true, false},
+                    MenuBarCase{"MovableModal", DesktopWindow::Types::MovableModal, false, false},
+                    MenuBarCase{"ModalDialog", DesktopWindow::Types::ModalDialog, true, false},
+                    MenuBarCase{"Floating", DesktopWindow::Types::Floating, false, false},
+                    MenuBarCase{"PlainBox", DesktopWindow::Types::PlainBox, false, false},
+                    MenuBarCase{"ShadowedBox", DesktopWindow::Types::ShadowedBox, false, false},
+                    MenuBarCase{"Rounded", DesktopWindow::Types::Rounded, false, false},
+                    MenuBarCase{"GlobalFloating", DesktopWindow::Types::GlobalFloating, false, false},
+                    MenuBarCase{"Sheet", DesktopWindow::Types::Sheet, false, false},
+                    MenuBarCase{"ModelessDialog", DesktopWindow::Types::ModelessDialog, false, false}),
+    [](const testing::TestParamInfo<MenuBarCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Application, TheDemoWindowShowsOffscreen) {
   DesktopWindow* w = NewWindow(650, 716);
