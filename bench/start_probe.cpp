@@ -29,6 +29,13 @@
 #include <cstdio>
 #include <functional>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KESTOVA_PROBE_DUMP() CALLGRIND_DUMP_STATS_AT("paint")
+#else
+#define KESTOVA_PROBE_DUMP() ((void)0)
+#endif
+
 #ifdef KESTOVA_START_MAIN_WINDOW
 #include "app/home/HomeCard.h"
 #include "app/home/ProductDispatch.h"
@@ -64,6 +71,7 @@ class ProbeApplication : public QApplication {
       if (type == QEvent::Expose && firstPaintEnd == 0) firstPaintEnd = lastPaintEnd;
       ++paints;
       sinceLastPaint.restart();
+      if (dumpEachPaint) KESTOVA_PROBE_DUMP();
     }
     return result;
   }
@@ -72,6 +80,7 @@ class ProbeApplication : public QApplication {
   int64_t lastPaintEnd = 0;
   int paints = 0;
   QElapsedTimer sinceLastPaint;
+  const bool dumpEachPaint = qEnvironmentVariableIsSet("KESTOVA_PROBE_DUMPS");
 };
 
 // Ends the program once it has painted and then stayed quiet; check says
