@@ -18,6 +18,11 @@
 // window's first paint (its exposure) ended, then the number of paints. The
 // main window also checks that its wall holds all its cards and that the
 // cards in view have their icons (exit code 1 otherwise).
+//
+// Run under callgrind with KESTOVA_PROBE_DUMPS set (and valgrind's headers
+// present at the build), the program dumps the counts at the end of every
+// paint, so the instructions up to the first complete paint can be added up
+// (docs/ARCHITECTURE.md, "The demonstration program").
 
 #include <QApplication>
 #include <QElapsedTimer>
