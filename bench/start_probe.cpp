@@ -18,6 +18,11 @@
 // window's first paint (its exposure) ended, then the number of paints. The
 // main window also checks that its wall holds all its cards and that the
 // cards in view have their icons (exit code 1 otherwise).
+//
+// Run under callgrind with KESTOVA_PROBE_DUMPS set (and valgrind's headers
+// present at the build), the program dumps the counts at the end of every
+// paint, so the instructions up to the first complete paint can be added up
+// (docs/ARCHITECTURE.md, "The demonstration program").
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +33,13 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KESTOVA_PROBE_DUMP() CALLGRIND_DUMP_STATS_AT("paint")
+#else
+#define KESTOVA_PROBE_DUMP() ((void)0)
+#endif
 
 #ifdef KESTOVA_START_MAIN_WINDOW
 #include "app/home/HomeCard.h"
@@ -64,6 +76,7 @@ class ProbeApplication : public QApplication {
       if (type == QEvent::Expose && firstPaintEnd == 0) firstPaintEnd = lastPaintEnd;
       ++paints;
       sinceLastPaint.restart();
+      if (dumpEachPaint) KESTOVA_PROBE_DUMP();
     }
     return result;
   }
@@ -72,6 +85,7 @@ class ProbeApplication : public QApplication {
   int64_t lastPaintEnd = 0;
   int paints = 0;
   QElapsedTimer sinceLastPaint;
+  const bool dumpEachPaint = qEnvironmentVariableIsSet("KESTOVA_PROBE_DUMPS");
 };
 
 // Ends the program once it has painted and then stayed quiet; check says

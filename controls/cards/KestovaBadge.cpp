@@ -69,6 +69,15 @@ const std::vector<double>& fitSizes() {
 // boundary is found by bisection; a few steps below it are checked too, as
 // hinting can make a width dip by a fraction of a point. Known cost: about
 // 25 measurements, once per change of text, style or size.
+//
+// Each size the font system has not seen yet costs it a match against every
+// installed font (most of a badge's start). The bisection's first probes
+// halve the range down from 1000 points, far above any size a badge can
+// hold, so one probe at least as large as the text's room is measured first
+// (a line is never lower than its font size): where the text does not fit
+// there, the bisection's larger probes, each about twice the next, do not
+// fit either and are not measured. The probes and the result stay those of
+// the plain bisection.
 double KestovaBadge::fitFontSize(const FitInput& in) {
   const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(in.scale);
   fw::Graphics& g = ruler->Graphics();
@@ -80,11 +89,25 @@ double KestovaBadge::fitFontSize(const FitInput& in) {
   const double a = 6 * in.scale + 2 * double(in.padding);
   const double b = in.pill ? std::min(W, H) / 3 : a;
   const std::vector<double>& sizes = fitSizes();
-  const auto fits = [&](size_t i) {
-    g.FontSize(sizes[i]);
-    return W - b > g.TextWidth(in.text) && H - a > g.TextHeight();
-  };
   const size_t last = sizes.size() - 1;
+  enum : signed char { Unknown, Fits, Overflows };
+  std::vector<signed char> known(sizes.size(), Unknown);
+  const auto fits = [&](size_t i) {
+    if (known[i] == Unknown) {
+      g.FontSize(sizes[i]);
+      known[i] = W - b > g.TextWidth(in.text) && H - a > g.TextHeight() ? Fits : Overflows;
+    }
+    return known[i] == Fits;
+  };
+  // The bisection's probes while every probe overflows, largest first.
+  std::vector<size_t> descent;
+  for (size_t hi = last; hi > 0; hi /= 2) descent.push_back(hi / 2);
+  for (size_t k = descent.size(); k-- > 1;)
+    if (sizes[descent[k]] >= H - a) {
+      if (!fits(descent[k]))
+        for (size_t j = 0; j < k; ++j) known[descent[j]] = Overflows;
+      break;
+    }
   // Smallest i with !fits(i), or last.
   size_t lo = 0, hi = last;
   while (lo < hi) {

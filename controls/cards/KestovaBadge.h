@@ -57,6 +57,19 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   bool Underline() const { return underline_; }
   void Underline(bool on) { setProperty(underline_, on, KestovaSuite::Dirty::Layout); }
 
+  // ---- The fitted font size (read by the layout and the tests) ----------------------
+  // What the fitted size depends on, taken as values.
+  struct FitInput {
+    QString text, font;
+    bool bold = false, italic = false, underline = false, pill = false;
+    int64_t padding = 0;
+    double width = 0, height = 0, scale = 1;
+    bool operator==(const FitInput&) const = default;
+  };
+  // The first size, in steps of 0.2 from 1, at which the text no longer fits
+  // inside the margins.
+  static double fitFontSize(const FitInput& in);
+
   // ---- Events -------------------------------------------------------------------
   fw::Event<void()> DoublePressed;
   fw::Event<void()> MouseEnter;
@@ -79,18 +92,7 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   const Layout& layout() const;
   // The text's face and style on g, the size left alone.
   void applyStyle(fw::Graphics& g) const;
-  // What the fitted size depends on, taken as values.
-  struct FitInput {
-    QString text, font;
-    bool bold = false, italic = false, underline = false, pill = false;
-    int64_t padding = 0;
-    double width = 0, height = 0, scale = 1;
-    bool operator==(const FitInput&) const = default;
-  };
   FitInput fitInput() const;
-  // The first size, in steps of 0.2 from 1, at which the text no longer fits
-  // inside the margins.
-  static double fitFontSize(const FitInput& in);
 
   bool isMouseDown_ = false;
   bool isMouseOver_ = false;

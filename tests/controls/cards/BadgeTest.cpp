@@ -4,14 +4,20 @@
 // scale factors 1 and 2.
 
 #include "controls/cards/KestovaBadge.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -124,5 +130,73 @@ TEST_P(BadgeScale, PillAtTheScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BadgeScale, ::testing::Values(1.0, 2.0));
+
+// The fit measures fewer sizes than a plain bisection over every size from 1
+// to 1000 points, and must still give what that bisection (with its check of
+// the ten sizes below the boundary) gives: the plain one here, measuring
+// every probe.
+double PlainFit(const KestovaBadge::FitInput& in) {
+  std::vector<double> sizes{1.0};
+  while (sizes.back() < 1000) sizes.push_back(double(float(sizes.back() + 0.2)));
+  const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(in.scale);
+  fw::Graphics& g = ruler->Graphics();
+  if (!in.font.isEmpty()) g.FontName(in.font);
+  g.Bold(in.bold);
+  const double a = 6 * in.scale + 2 * double(in.padding);
+  const double b = in.pill ? std::min(in.width, in.height) / 3 : a;
+  const auto fits = [&](size_t i) {
+    g.FontSize(sizes[i]);
+    return in.width - b > g.TextWidth(in.text) && in.height - a > g.TextHeight();
+  };
+  size_t lo = 0, hi = sizes.size() - 1;
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (fits(mid)) lo = mid + 1;
+    else hi = mid;
+  }
+  for (size_t i = lo >= 10 ? lo - 10 : 0; i < lo; ++i)
+    if (!fits(i)) return sizes[i];
+  return sizes[lo];
+}
+
+struct FitCase {
+  const char* text;
+  double width, height;
+  int64_t padding;
+  bool pill, bold;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << '"' << c.text << "\" " << c.width << 'x' << c.height; }
+
+class BadgeFit : public BadgeTest, public ::testing::WithParamInterface<std::tuple<FitCase, double>> {};
+
+TEST_P(BadgeFit, GivesThePlainBisectionsSize) {
+  const auto& [c, scale] = GetParam();
+  KestovaBadge::FitInput in;
+  in.text = QString::fromUtf8(c.text);
+  in.font = QStringLiteral("System");
+  in.bold = c.bold;
+  in.pill = c.pill;
+  in.padding = c.padding;
+  in.width = c.width;
+  in.height = c.height;
+  in.scale = scale;
+  EXPECT_EQ(KestovaBadge::fitFontSize(in), PlainFit(in));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadgeFit,
+    ::testing::Combine(
+        ::testing::Values(
+            // The main window's three badges.
+            FitCase{"Take a Tour", 100, 24, 0, false, false}, FitCase{"Subscribe Now!", 162, 39, 4, false, false},
+            FitCase{"See Plans...", 142, 39, 4, false, false},
+            // Held by the width, by the height, a pill, bold.
+            FitCase{"A much longer text than the badge holds", 120, 60, 0, false, false},
+            FitCase{"W", 300, 30, 2, false, true}, FitCase{"42", 80, 24, 0, true, false},
+            // Nothing fits; no text; large enough for sizes near the end of the range.
+            FitCase{"Hi", 8, 8, 0, false, false}, FitCase{"", 80, 24, 0, false, false},
+            FitCase{"Hi", 4000, 1500, 0, false, false}, FitCase{"Hi", 4000, 400, 0, false, false}),
+        ::testing::Values(1.0, 2.0)));
 
 }  // namespace
