@@ -69,7 +69,8 @@ double KestovaProgress::Fraction() const {
   // An empty range has no share; dividing by it would give NaN or infinity,
   // which no integer conversion may take.
   if (maximumValue_ == minimumValue_) return 0;
-  return double(value_ - minimumValue_) / double(maximumValue_ - minimumValue_);
+  // The differences in 128 bits: across the whole 64-bit range they overflow 64.
+  return double(__int128(value_) - minimumValue_) / double(__int128(maximumValue_) - minimumValue_);
 }
 
 QString KestovaProgress::CaptionText() const {
