@@ -15,6 +15,17 @@ set(KESTOVA_TEST_OPTIONS ${KESTOVA_WARNINGS} ${KESTOVA_TEST_OPTIMISATION})
 set(KESTOVA_TEST_BATCH_SIZE 32)
 set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h CACHE FILEPATH "Header precompiled for every library")
 
+# What every test program runs with: offscreen, and under the sanitizers
+# (KESTOVA_SANITIZE) their options: a stack with each report, and the leak
+# checker quiet about what the system's libraries keep for the life of the
+# process (tests/sanitize/lsan.supp).
+set(KESTOVA_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1)
+if(KESTOVA_SANITIZE)
+  list(APPEND KESTOVA_TEST_ENVIRONMENT
+    UBSAN_OPTIONS=print_stacktrace=1
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0)
+endif()
+
 # kestova_pch_target(<target> <header> <libraries...>)
 # A precompiled header compiled once and reused (REUSE_FROM) by many targets,
 # instead of once per target. GCC refuses a precompiled header when a macro
@@ -98,6 +109,11 @@ function(kestova_module target source)
   target_link_libraries(${target} PRIVATE ${KM_DEPS})
   target_precompile_headers(${target} REUSE_FROM kestova_pch)
   target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  if(KESTOVA_SANITIZE)
+    # The dynamic-type check refers to the type information of the loader's
+    # classes, which the module does not link.
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+  endif()
   add_dependencies(${KM_LOADER} ${target})
   target_compile_definitions(${KM_LOADER} PRIVATE ${KM_NAME}="$<TARGET_FILE_NAME:${target}>")
 endfunction()
@@ -129,12 +145,12 @@ function(kestova_tests target folder)
   add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
   set_tests_properties(${target} PROPERTIES
     TIMEOUT 900
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+    ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
   foreach(scale IN LISTS KT_SCALES)
     add_test(NAME ${target}_at_${scale} COMMAND ${target} --gtest_color=no)
     set_tests_properties(${target}_at_${scale} PROPERTIES
       TIMEOUT 900
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_SCALE_FACTOR=${scale}")
+      ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT};QT_SCALE_FACTOR=${scale}")
   endforeach()
 endfunction()
 

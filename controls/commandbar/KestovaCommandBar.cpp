@@ -11,6 +11,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Dictionary.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
@@ -19,6 +20,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -188,7 +190,8 @@ const KestovaCommandBar::Layout& KestovaCommandBar::layout() const {
 double KestovaCommandBar::spacerLength(const Spacer& spacer, double flexible) const {
   switch (spacer.Type()) {
     case Spacer::Types::Fixed:
-      return spacer.Size() * ScaleFactor();
+      // A NaN size has no length; kept, it would place every later item at NaN.
+      return std::isnan(spacer.Size()) ? 0 : spacer.Size() * ScaleFactor();
     case Spacer::Types::Flexible:
       // One point short of the share, and never below 0.
       return std::max(0.0, flexible - 1);
@@ -256,12 +259,12 @@ KestovaCommandBar::Layout KestovaCommandBar::computeLayout() const {
     }
     if (button) {
       L.bounds[i] = fw::Rect(0, y, W, W);
-      drawn.push_back({i, int(W * S) / S, true});
+      drawn.push_back({i, fw::TruncToInt(W * S) / S, true});
       y += W;
     } else {
       const double len = spacerLength(*spacer, flexible);
       L.bounds[i] = fw::Rect(0, y, W, len);
-      drawn.push_back({i, int(std::max(1.0, S * len)) / S, false});
+      drawn.push_back({i, fw::TruncToInt(std::max(1.0, S * len)) / S, false});
       y += len;
     }
   }

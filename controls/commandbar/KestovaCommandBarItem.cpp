@@ -9,6 +9,7 @@
 
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
@@ -54,8 +55,9 @@ fw::Ref<fw::Picture> KestovaCommandBarButton::toPicture(double size, double scal
                                                          bool asMenuIcon) {
   if (!(size > 0) || !(scale > 0)) return nullptr;
   namespace SA = KestovaColors::SystemAware;
-  const int P = int(size * scale);
-  if (P < 1) return nullptr;
+  // Saturated: a face beyond a picture's largest side is none, like one below a pixel.
+  const int P = fw::TruncToInt(size * scale);
+  if (P < 1 || P > fw::Picture::kMaxSide) return nullptr;
   auto face = fw::New<fw::Picture>(P, P);
   cached = face;
   fw::Graphics& g = face->Graphics();
@@ -70,7 +72,7 @@ fw::Ref<fw::Picture> KestovaCommandBarButton::toPicture(double size, double scal
   }
 
   if (icon_) {
-    const fw::Ref<fw::Picture> rep = icon_->BestRepresentation(int(size), int(size), scale);
+    const fw::Ref<fw::Picture> rep = icon_->BestRepresentation(fw::TruncToInt(size), fw::TruncToInt(size), scale);
     // Drawn at its size in points times the scale, shrunk to the face when
     // larger, centred: the icon takes the same share of the face at every
     // scale factor, and a large icon still shows whole in a menu row.
@@ -115,7 +117,8 @@ fw::Ref<fw::Picture> KestovaCommandBarButton::toPicture(double size, double scal
 
 fw::Ref<fw::Picture> KestovaCommandBarButton::drawMenuTick(double scale) const {
   const double s = 8 * scale;
-  auto tick = fw::New<fw::Picture>(std::max(1, int(s)), std::max(1, int(s)));
+  const int side = std::clamp(fw::TruncToInt(s), 1, fw::Picture::kMaxSide);
+  auto tick = fw::New<fw::Picture>(side, side);
   fw::Graphics& g = tick->Graphics();
   g.DrawingColor(useCustomColors_ ? tickColor_ : KestovaColors::SystemAware::TextControl());
   // The lower right half of the square, its right angle in the corner.

@@ -100,7 +100,8 @@ class KestovaCommandBarButton : public KestovaCommandBarItem {
   // along the left edge while selected or pressed, the icon centred (tinted
   // or in its own colours) and, for a button with a menu, a tick in the
   // lower right corner. asMenuIcon asks for the small icon of a menu row (no
-  // strip, no tick). Nil for a size of 0 or less.
+  // strip, no tick). Nil for a size of 0 or less, NaN, or a face wider than
+  // a picture can be.
   fw::Ref<fw::Picture> toPicture(double size, double scale, bool hovered, bool pressed, bool asMenuIcon);
 
  private:

@@ -97,9 +97,13 @@ KestovaPagination::Layout KestovaPagination::computeLayout() const {
   const int64_t N = numberOfPages_, V = visiblePages_, C = currentPage_;
   L.hasBar = N != 0 && L.barWidth > 0;
   if (L.hasBar) {
-    const int64_t start = std::max<int64_t>(1, int64_t(std::ceil(C - V / 2.0)));
-    const int64_t first = std::min(start - 1, N - V);
-    const int64_t last = std::max<int64_t>(std::min<double>(N, std::floor(C + V / 2.0)), V);
+    // Exact integers: ceil(C - V / 2) and floor(C + V / 2) are C -/+ V / 2
+    // truncated (C is never negative, V at least 1). The sums that can pass
+    // the 64-bit ends (near the largest page count, or a huge negative
+    // one) are taken in 128 bits; both results lie within 64.
+    const int64_t start = std::max<int64_t>(1, C - V / 2);
+    const int64_t first = int64_t(std::max<__int128>(std::min<__int128>(start - 1, __int128(N) - V), INT64_MIN));
+    const int64_t last = int64_t(std::max<__int128>(std::min<__int128>(N, __int128(C) + V / 2), V));
     L.steps = {first, last};
     L.nominal = (Width() * s - kNavTotal * s) / double(std::max<int64_t>(1, std::min(V, N)));
     const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(1);
@@ -107,7 +111,7 @@ KestovaPagination::Layout KestovaPagination::computeLayout() const {
     double bx = 0;
     // Only the pages the bar places (at most VisiblePages + 2), measured
     // once per change of state.
-    for (int64_t i = std::max<int64_t>(first, 0); i <= std::min(last, N - 1); ++i) {
+    for (int64_t i = std::max<int64_t>(first, 0); i <= last && i < N; ++i) {
       applyTextProperties(i + 1, g);
       const double tw = g.TextWidth(QString::number(i + 1));
       const int w = Int(std::max(L.nominal, tw + 2 * 8 * s));
@@ -150,9 +154,12 @@ bool KestovaPagination::hoverNav(Nav n) const {
 // 3. Colour and text helpers
 // ---------------------------------------------------------------------------
 
-fw::Color KestovaPagination::Darken(fw::Color c, int amount) { return Lighten(c, -amount); }
+// A step beyond 255 saturates like 255 does; bounded first, so that neither
+// the negation nor the sums can overflow at the integer's ends.
+fw::Color KestovaPagination::Darken(fw::Color c, int amount) { return Lighten(c, -std::clamp(amount, -255, 255)); }
 
 fw::Color KestovaPagination::Lighten(fw::Color c, int amount) {
+  amount = std::clamp(amount, -255, 255);
   return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, int(c.ToWord() >> 24));
 }
 

@@ -69,7 +69,8 @@ double KestovaProgress::Fraction() const {
   // An empty range has no share; dividing by it would give NaN or infinity,
   // which no integer conversion may take.
   if (maximumValue_ == minimumValue_) return 0;
-  return double(value_ - minimumValue_) / double(maximumValue_ - minimumValue_);
+  // The differences in 128 bits: across the whole 64-bit range they overflow 64.
+  return double(__int128(value_) - minimumValue_) / double(__int128(maximumValue_) - minimumValue_);
 }
 
 QString KestovaProgress::CaptionText() const {
@@ -82,12 +83,15 @@ QString KestovaProgress::CaptionText() const {
 // 3. Drawing helpers
 // ---------------------------------------------------------------------------
 
+// A step beyond 255 saturates like 255 does; bounded first, so that the
+// sums can neither overflow nor wrap when narrowed to int.
 fw::Color KestovaProgress::Darken(fw::Color c, int64_t amount) {
-  return fw::Color::RGB(int(c.Red() - amount), int(c.Green() - amount), int(c.Blue() - amount));
+  return Lighten(c, -std::clamp<int64_t>(amount, -255, 255));
 }
 
 fw::Color KestovaProgress::Lighten(fw::Color c, int64_t amount) {
-  return fw::Color::RGB(int(c.Red() + amount), int(c.Green() + amount), int(c.Blue() + amount));
+  const int a = int(std::clamp<int64_t>(amount, -255, 255));
+  return fw::Color::RGB(c.Red() + a, c.Green() + a, c.Blue() + a);
 }
 
 void KestovaProgress::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color two, bool vertical) {

@@ -67,19 +67,23 @@ void KestovaRating::Style(Styles style) {
 
 void KestovaRating::Value(double v) {
   // The incoming value is compared before the clamp: 7 while at 5 stores 5
-  // again and still raises ValueChange.
-  if (v == value_) return;
+  // again and still raises ValueChange. NaN is no rating: ignored, where
+  // storing it would make every later NaN differ and raise again.
+  if (v == value_ || std::isnan(v)) return;
   value_ = std::clamp(v, -1.0, 5.0);
   invalidate(KestovaSuite::Dirty::Picture);
   ValueChange();
 }
 
+// A step beyond 255 saturates like 255 does; bounded first, so that neither
+// the negation nor the differences can overflow at the integer's ends.
 fw::Color KestovaRating::Darken(fw::Color c, int n) {
+  n = std::clamp(n, -255, 255);
   const uint32_t w = c.ToWord();
   return fw::Color::RGB(int((w >> 16) & 255) - n, int((w >> 8) & 255) - n, int(w & 255) - n, 0);
 }
 
-fw::Color KestovaRating::Lighten(fw::Color c, int n) { return Darken(c, -n); }
+fw::Color KestovaRating::Lighten(fw::Color c, int n) { return Darken(c, -std::clamp(n, -255, 255)); }
 
 // ---------------------------------------------------------------------------
 // 2. Icons

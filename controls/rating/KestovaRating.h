@@ -55,8 +55,8 @@ class KestovaRating : public KestovaSuite::BaseCanvas {
   // Points.
   int64_t TextSize() const { return textSize_; }
   void TextSize(int64_t size) { setProperty(textSize_, size); }
-  // -1 (not rated) to 5; outside values are clamped. Raises ValueChange
-  // whenever the incoming value differs from the stored one.
+  // -1 (not rated) to 5; outside values are clamped and NaN is ignored.
+  // Raises ValueChange whenever the incoming value differs from the stored one.
   double Value() const { return value_; }
   void Value(double v);
   // "%1" stands for the value.

@@ -129,10 +129,13 @@ int64_t KestovaTaskList::GetScrollMax() const {
 // 5. Colours
 // ---------------------------------------------------------------------------
 
-fw::Color KestovaTaskList::Darken(fw::Color c, int amount) { return Lighten(c, -amount); }
+// A step beyond 255 saturates like 255 does; bounded first, so that neither
+// the negation nor the sums can overflow at the integer's ends.
+fw::Color KestovaTaskList::Darken(fw::Color c, int amount) { return Lighten(c, -std::clamp(amount, -255, 255)); }
 
 fw::Color KestovaTaskList::Lighten(fw::Color c, int amount) {
   // RGB clamps each channel, so a step past black or white saturates.
+  amount = std::clamp(amount, -255, 255);
   return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, c.Alpha());
 }
 
@@ -418,7 +421,8 @@ void KestovaTaskList::onMouseUp(double, double) {
 
 bool KestovaTaskList::onMouseWheel(double, double, int, int deltaY) {
   if (!Enabled()) return true;
-  ScrollPosition(mScrollPosition - int64_t(deltaY) * 10);
+  // In double and saturated: a position at the 64-bit ends may not wrap.
+  ScrollPosition(fw::TruncToInt64(double(mScrollPosition) - deltaY * 10.0));
   if (mScrollPosition > 0) ScrollPosition(0);
   const int64_t lowest = GetScrollMax();
   if (mScrollPosition < lowest) ScrollPosition(lowest);

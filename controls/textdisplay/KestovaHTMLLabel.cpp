@@ -11,6 +11,7 @@
 
 #include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopDisplay.h"
@@ -360,7 +361,7 @@ double KestovaHTMLLabel::GetHTMLTextWidth2(const QString& text, double maxWidth)
 int64_t KestovaHTMLLabel::GetLargest(const std::vector<double>& values) {
   int64_t best = 0;
   for (double v : values)
-    if (v > double(best)) best = int64_t(v);
+    if (v > double(best)) best = fw::TruncToInt64(v);
   return best;
 }
 
@@ -538,9 +539,10 @@ int64_t KestovaHTMLLabel::Average(std::initializer_list<int64_t> values) {
 }
 int64_t KestovaHTMLLabel::Average(const std::vector<int64_t>& values) {
   if (values.empty()) return 0;
-  int64_t sum = 0;
+  // In 128 bits the sum cannot overflow, and the mean of 64-bit values fits 64 bits.
+  __int128 sum = 0;
   for (int64_t v : values) sum += v;
-  return int64_t(double(sum) / double(values.size()));
+  return int64_t(sum / __int128(values.size()));
 }
 
 fw::Color KestovaHTMLLabel::AverageColors(std::initializer_list<fw::Color> colors) {

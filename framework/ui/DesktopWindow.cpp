@@ -95,6 +95,10 @@ DesktopWindow::DesktopWindow() {
 
 DesktopWindow::~DesktopWindow() {
   if (modalLoop_) modalLoop_->quit();
+  // Hidden while still whole: hiding takes the focus from the controls, and
+  // their focus handlers may ask for their window, which in QWidget's
+  // destructor (where Qt would hide it) is no DesktopWindow any more.
+  if (isVisible()) hide();
 }
 
 QWidget* DesktopWindow::ControlSurface() const { return content_; }

@@ -15,9 +15,11 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -299,6 +301,45 @@ TEST_P(CommandBarScaleTest, Render) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, CommandBarScaleTest, ::testing::Values(1.0, 2.0));
 
+// Spacer sizes at their limits: NaN has no length, an endless spacer sends
+// every later button to the overflow menu; the bar paints either way.
+struct SpacerLimitCase {
+  double size;
+  Spacer::Types type;
+  int overflowed;  // of the three buttons after the spacer
+};
+class SpacerLimits : public CommandBarTest,
+                     public ::testing::WithParamInterface<std::tuple<double, SpacerLimitCase>> {};
+
+TEST_P(SpacerLimits, LayOutAndPaint) {
+  const auto& [s, c] = GetParam();
+  kestova::test::ScaleScope at(s);
+  Open();
+  bar->Add(fw::New<Spacer>(c.size, c.type));
+  addButtons(3);
+  if (c.overflowed == 0) {
+    EXPECT_EQ(bar->ItemBounds(1), fw::Rect(0, 0, 50, 50));
+    EXPECT_FALSE(bar->OverflowBounds());
+  } else {
+    EXPECT_EQ(bar->OverflowMenu()->Count(), 3);
+  }
+  bar->UseCustomColors(true);
+  bar->BackgroundColor(fw::Color::RGB(255, 255, 255));
+  bar->OverflowBackgroundColor(fw::Color::RGB(0, 200, 0));
+  const QImage image = Render(bar, s);
+  EXPECT_EQ(image.pixelColor(int(3 * s), int(396 * s)),
+            c.overflowed ? QColor(0, 200, 0) : QColor(255, 255, 255));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpacerLimits,
+    ::testing::Combine(::testing::Values(1.0, 2.0),
+                       ::testing::Values(SpacerLimitCase{NAN, Spacer::Types::Fixed, 0},
+                                         SpacerLimitCase{NAN, Spacer::Types::Percentage, 0},
+                                         SpacerLimitCase{-HUGE_VAL, Spacer::Types::Percentage, 0},
+                                         SpacerLimitCase{HUGE_VAL, Spacer::Types::Fixed, 3},
+                                         SpacerLimitCase{1e300, Spacer::Types::Fixed, 3},
+                                         SpacerLimitCase{HUGE_VAL, Spacer::Types::Percentage, 3})));
+
 TEST_F(CommandBarTest, SharedEdgeHitsTheUpperItem) {
   Open();
   auto items = addButtons(2);
@@ -358,6 +399,22 @@ TEST_P(FaceTest, StripAndTickPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FaceTest, ::testing::Values(1.0, 2.0));
+
+// A face no picture can hold is none, never an undefined conversion.
+struct FaceLimitCase {
+  double size, scale;
+};
+class FaceLimits : public ::testing::TestWithParam<FaceLimitCase> {};
+TEST_P(FaceLimits, GiveNoFace) {
+  auto b = button("b", menuOf({{"One", "1"}}));
+  EXPECT_EQ(b->toPicture(GetParam().size, GetParam().scale, false, false, false), nullptr);
+  EXPECT_EQ(b->toPicture(GetParam().size, GetParam().scale, false, false, true), nullptr);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, FaceLimits,
+                         ::testing::Values(FaceLimitCase{NAN, 1}, FaceLimitCase{HUGE_VAL, 1},
+                                           FaceLimitCase{-HUGE_VAL, 1}, FaceLimitCase{1e10, 1},
+                                           FaceLimitCase{50, HUGE_VAL}, FaceLimitCase{50, NAN},
+                                           FaceLimitCase{32768, 1}));
 
 TEST(FaceTest, OverflowIconHasNoStripOrTick) {
   auto b = button("b", menuOf({{"One", "1"}}));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -118,6 +119,48 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{50, 5, 25, 22, 27, {23, 28}}, WindowCase{50, 5, 47, 44, 49, {45, 50}},
                       WindowCase{50, 5, 48, 45, 50, {46, 50}}, WindowCase{50, 5, 50, 45, 50, {46, 50}},
                       WindowCase{50, 4, 25, 22, 27, {23, 28}}, WindowCase{3, 5, 2, -2, 5, {1, 3}}));
+
+// Page counts at the 64-bit ends: the window is found without overflow, the
+// bar draws the pages it places, and Last goes to the last page.
+struct LimitCase {
+  int64_t n, c, first, last;
+  int64_t placedFirst, placedLast;  // 0, 0: none placed
+  int64_t afterLast;                // the page after a press on Last
+};
+class PaginationLimits : public PaginationTest,
+                         public ::testing::WithParamInterface<std::tuple<double, LimitCase>> {};
+TEST_P(PaginationLimits, WindowPaintAndLast) {
+  const auto& [s, c] = GetParam();
+  AtScale(s);
+  Make(500);
+  pager->NumberOfPages(c.n);
+  pager->CurrentPage(c.c);
+  const auto& L = pager->layout();
+  EXPECT_EQ(L.steps, std::make_pair(c.first, c.last));
+  if (c.placedFirst == 0) {
+    EXPECT_TRUE(L.stepBounds.empty());
+  } else {
+    ASSERT_FALSE(L.stepBounds.empty());
+    EXPECT_EQ(L.stepBounds.front().first, c.placedFirst);
+    EXPECT_EQ(L.stepBounds.back().first, c.placedLast);
+  }
+  const size_t placed = L.stepBounds.size();
+  EXPECT_EQ(pager->grab().toImage().width(), int(500 * s));
+  EXPECT_EQ(pager->StepsDrawn(), int64_t(placed));
+  testinput::Hover(pager, {480, 10});
+  testinput::Click(pager, {480, 10});
+  EXPECT_EQ(pager->CurrentPage(), c.afterLast);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaginationLimits,
+    ::testing::Combine(
+        ::testing::Values(1.0, 2.0),
+        ::testing::Values(LimitCase{INT64_MAX, INT64_MAX, INT64_MAX - 5, INT64_MAX, INT64_MAX - 4, INT64_MAX, INT64_MAX},
+                          LimitCase{INT64_MAX, INT64_MAX - 2, INT64_MAX - 5, INT64_MAX, INT64_MAX - 4, INT64_MAX,
+                                    INT64_MAX},
+                          LimitCase{INT64_MAX, 1, 0, 5, 1, 6, INT64_MAX},
+                          // A negative count keeps page 1 and places no page.
+                          LimitCase{INT64_MIN, 7, INT64_MIN, 5, 0, 0, 1})));
 
 // Buttons 74 pixels wide on a 500-point control at scale 1; five fill 370
 // of the bar's 372 pixels.

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 const QColor kTrack(0, 0, 200);
@@ -92,6 +94,45 @@ TEST_P(BarPainterTest, XpGradientIsMirroredAboutTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BarPainterTest, ::testing::Values(1.0, 2.0));
+
+// Ranges at the 64-bit ends: the share is taken without overflow, so the
+// bar fills and the caption reads what the values say.
+struct LimitCase {
+  int64_t minimum, maximum, value;
+  const char* caption;
+  bool filledAt10, filledAt90;
+};
+
+class RangeLimits : public kestova::test::ControlTest,
+                    public ::testing::WithParamInterface<std::tuple<double, LimitCase>> {};
+
+TEST_P(RangeLimits, FillAndCaption) {
+  const auto& [scale, c] = GetParam();
+  auto* bar = Add<KestovaProgress>(10, 10, 100, 30);
+  bar->UseCustomScheme(true);
+  bar->BGColorLight(fw::Color::RGB(0, 0, 200));
+  bar->ProgressColorLight(fw::Color::RGB(250, 40, 0));
+  bar->ProgressColorDark(fw::Color::RGB(250, 40, 0));
+  bar->MinimumValue(c.minimum);
+  bar->MaximumValue(c.maximum);
+  bar->Value(c.value);
+  Open();
+  EXPECT_EQ(bar->CaptionText(), c.caption);
+  const QImage img = Render(bar, scale);
+  const double s = img.devicePixelRatio();
+  EXPECT_EQ(img.pixelColor(int(10.5 * s), int(15.5 * s)), c.filledAt10 ? kFill : kTrack);
+  EXPECT_EQ(img.pixelColor(int(90.5 * s), int(15.5 * s)), c.filledAt90 ? kFill : kTrack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeLimits,
+    ::testing::Combine(::testing::Values(1.0, 2.0),
+                       ::testing::Values(LimitCase{-1, INT64_MAX, INT64_MAX, "100%", true, true},
+                                         LimitCase{INT64_MIN, INT64_MAX, 0, "50%", true, false},
+                                         LimitCase{INT64_MIN, INT64_MAX, INT64_MIN, "0%", false, false},
+                                         LimitCase{INT64_MIN, INT64_MAX, INT64_MAX, "100%", true, true},
+                                         LimitCase{INT64_MIN, -1, INT64_MIN, "0%", false, false},
+                                         LimitCase{0, INT64_MAX, INT64_MAX / 2, "50%", true, false})));
 
 }  // namespace
 

@@ -113,6 +113,22 @@ TEST(ProgressHelpers, DarkenAndLightenTakeChannelsAndDropTransparency) {
   EXPECT_EQ(KestovaProgress::Lighten(fw::Color::RGB(10, 20, 30, 99), 5), fw::Color::RGB(15, 25, 35, 0));
 }
 
+// Steps at the 64-bit ends, or past int's, saturate like any step beyond 255.
+struct StepCase {
+  int64_t amount;
+  int lightened, darkened;  // every channel of mid-grey after the step
+};
+class ProgressStepLimits : public ::testing::TestWithParam<StepCase> {};
+TEST_P(ProgressStepLimits, Saturate) {
+  const StepCase& c = GetParam();
+  const fw::Color grey = fw::Color::RGB(128, 128, 128);
+  EXPECT_EQ(KestovaProgress::Lighten(grey, c.amount), fw::Color::RGB(c.lightened, c.lightened, c.lightened));
+  EXPECT_EQ(KestovaProgress::Darken(grey, c.amount), fw::Color::RGB(c.darkened, c.darkened, c.darkened));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressStepLimits,
+                         ::testing::Values(StepCase{INT64_MAX, 255, 0}, StepCase{INT64_MIN, 0, 255},
+                                           StepCase{int64_t(1) << 32, 255, 0}, StepCase{-(int64_t(1) << 32), 0, 255}));
+
 TEST(ProgressHelpers, DrawGradientOverFourRows) {
   // Lines at y 4, 3, 2, 1, 0 get #000000, #3F3F3F, #7F7F7F, #BFBFBF, #FFFFFF;
   // the last lies outside a picture 4 rows high.

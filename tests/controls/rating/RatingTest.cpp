@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,7 +80,11 @@ TEST_P(RatingValueTest, ClampsAndRaisesOnce) {
 }
 INSTANTIATE_TEST_SUITE_P(Setter, RatingValueTest,
                          ::testing::Values(SetCase{0, -4, -1, 1}, SetCase{0, 9, 5, 1}, SetCase{3, 3, 3, 0},
-                                           SetCase{3, 3.5, 3.5, 1}, SetCase{5, 7, 5, 1}, SetCase{0, 2.3, 2.3, 1}));
+                                           SetCase{3, 3.5, 3.5, 1}, SetCase{5, 7, 5, 1}, SetCase{0, 2.3, 2.3, 1},
+                                           // Values at their limits: the infinities clamp, NaN is ignored
+                                           // (the first assignment of NaN leaves the default, -1).
+                                           SetCase{3, HUGE_VAL, 5, 1}, SetCase{3, -HUGE_VAL, -1, 1},
+                                           SetCase{3, NAN, 3, 0}, SetCase{NAN, NAN, -1, 0}));
 
 // Before any row is painted every slot collapses onto pixel 2.
 TEST_F(RatingTest, ValueFromXBeforeTheFirstRowPaint) {
@@ -202,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Values, RatingIconsTest,
                          ::testing::Combine(::testing::Values(IconCase{2.5, {2, 2, 1, 0, 0}},
                                                               IconCase{2.49, {2, 2, 0, 0, 0}},
                                                               IconCase{5, {2, 2, 2, 2, 2}},
-                                                              IconCase{-1, {0, 0, 0, 0, 0}}),
+                                                              IconCase{-1, {0, 0, 0, 0, 0}},
+                                                              IconCase{HUGE_VAL, {2, 2, 2, 2, 2}},
+                                                              IconCase{-HUGE_VAL, {0, 0, 0, 0, 0}}),
                                             ::testing::Values(1.0, 2.0)));
 
 class RatingScaleTest : public RatingTest, public ::testing::WithParamInterface<double> {};

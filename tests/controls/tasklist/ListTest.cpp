@@ -7,6 +7,8 @@
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "framework/ui/DesktopMenuItem.h"
 
+#include <climits>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -306,6 +308,44 @@ TEST_P(Scrolling, PositiveScrollPositionPaintsAsZeroSilently) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, Scrolling, ::testing::Values(1.0, 2.0));
 
+// Positions at the 64-bit ends: a turn saturates instead of wrapping and
+// lands in the range (20 cards: -674 to 0); a paint there places the cards
+// without overflow.
+struct ScrollLimitCase {
+  int64_t start;
+  int notches;
+  bool paintFirst;
+  int64_t after;
+};
+class ScrollLimitsAtScales : public TaskListTest,
+                             public ::testing::WithParamInterface<std::tuple<double, ScrollLimitCase>> {};
+
+TEST_P(ScrollLimitsAtScales, TurnSaturatesIntoTheRange) {
+  const auto& [scale, c] = GetParam();
+  EffectiveScale at(scale);
+  MakeList(20);
+  Open();
+  list->ScrollPosition(c.start);
+  if (c.paintFirst) {
+    Shot();
+    EXPECT_LT(list->Item(19)->rect->Top, 0);
+  }
+  EXPECT_TRUE(testinput::Wheel(list, {100, 200}, QPoint(0, -120 * c.notches)));
+  EXPECT_EQ(list->ScrollPosition(), c.after);
+  Shot();
+  const fw::Rect last = *list->Item(19)->rect;
+  EXPECT_DOUBLE_EQ(last.Top + last.Height, c.after == 0 ? 32 + 20 * 52 : 400 - 2);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollLimitsAtScales,
+    ::testing::Combine(::testing::Values(1.0, 2.0),
+                       ::testing::Values(ScrollLimitCase{INT64_MIN, 1, false, -674},
+                                         ScrollLimitCase{INT64_MIN, -1, false, -674},
+                                         ScrollLimitCase{INT64_MIN, 1, true, -674},
+                                         ScrollLimitCase{INT64_MIN + 5, 3, false, -674},
+                                         ScrollLimitCase{INT64_MAX, -1, false, 0},
+                                         ScrollLimitCase{INT64_MAX, 1, false, 0})));
+
 // ---- Colour steps -----------------------------------------------------------
 
 TEST(TaskListColours, StepsKeepAlphaAndSaturate) {
@@ -316,5 +356,23 @@ TEST(TaskListColours, StepsKeepAlphaAndSaturate) {
   EXPECT_EQ(KestovaTaskList::Lighten(mixed, 100).ToWord(), fw::Color::RGB(255, 110, 255, 9).ToWord());
   EXPECT_EQ(KestovaTaskList::Darken(mixed, 20).ToWord(), fw::Color::RGB(180, 0, 230, 9).ToWord());
 }
+
+// Steps at the integer's ends saturate like any step beyond 255.
+struct StepCase {
+  int amount;
+  int lightened, darkened;  // every channel of mid-grey after the step
+};
+class TaskListColourLimits : public ::testing::TestWithParam<StepCase> {};
+TEST_P(TaskListColourLimits, Saturate) {
+  const StepCase& c = GetParam();
+  const fw::Color grey = fw::Color::RGB(0x80, 0x80, 0x80, 7);
+  EXPECT_EQ(KestovaTaskList::Lighten(grey, c.amount).ToWord(),
+            fw::Color::RGB(c.lightened, c.lightened, c.lightened, 7).ToWord());
+  EXPECT_EQ(KestovaTaskList::Darken(grey, c.amount).ToWord(),
+            fw::Color::RGB(c.darkened, c.darkened, c.darkened, 7).ToWord());
+}
+INSTANTIATE_TEST_SUITE_P(Cases, TaskListColourLimits,
+                         ::testing::Values(StepCase{INT_MAX, 255, 0}, StepCase{INT_MIN, 0, 255},
+                                           StepCase{INT_MIN + 1, 0, 255}, StepCase{256, 255, 0}));
 
 }  // namespace

@@ -174,7 +174,10 @@ class GetLargest : public ::testing::TestWithParam<LargestCase> {};
 TEST_P(GetLargest, Truncated) { EXPECT_EQ(Label::GetLargest(GetParam().values), GetParam().largest); }
 INSTANTIATE_TEST_SUITE_P(Cases, GetLargest,
                          ::testing::Values(LargestCase{{}, 0}, LargestCase{{0.9}, 0}, LargestCase{{-2.5}, 0},
-                                           LargestCase{{3.7, 1.2}, 3}, LargestCase{{2.2, 2.9}, 2}));
+                                           LargestCase{{3.7, 1.2}, 3}, LargestCase{{2.2, 2.9}, 2},
+                                           // Beyond the 64-bit range: the largest integer, never a wrapped one.
+                                           LargestCase{{1e19}, INT64_MAX}, LargestCase{{3, HUGE_VAL}, INT64_MAX},
+                                           LargestCase{{-HUGE_VAL, NAN, 4.5}, 4}, LargestCase{{NAN}, 0}));
 
 // ---- Rendering ------------------------------------------------------------------
 
@@ -375,11 +378,21 @@ TEST(GraphicsCharacterSpacing, AddsToEveryAdvance) {
 
 // ---- Picture helpers ------------------------------------------------------------
 
-TEST(LabelHelpers, Averages) {
-  EXPECT_EQ(Label::Average({1, 2}), 1);
-  EXPECT_EQ(Label::Average({-1, -2}), -1);
-  EXPECT_EQ(Label::Average({7}), 7);
-  EXPECT_EQ(Label::Average(std::vector<int64_t>{}), 0);
+struct AverageCase {
+  std::vector<int64_t> values;
+  int64_t mean;
+};
+class Average : public ::testing::TestWithParam<AverageCase> {};
+TEST_P(Average, TruncatedTowardZero) { EXPECT_EQ(Label::Average(GetParam().values), GetParam().mean); }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Average,
+    ::testing::Values(AverageCase{{1, 2}, 1}, AverageCase{{-1, -2}, -1}, AverageCase{{7}, 7}, AverageCase{{}, 0},
+                      // Sums past the 64-bit ends: exact means, not wrapped or rounded ones.
+                      AverageCase{{INT64_MAX, INT64_MAX}, INT64_MAX}, AverageCase{{INT64_MIN, INT64_MIN}, INT64_MIN},
+                      AverageCase{{INT64_MAX, INT64_MAX - 2}, INT64_MAX - 1},
+                      AverageCase{{INT64_MIN, INT64_MAX}, 0}, AverageCase{{INT64_MIN, INT64_MIN, 3}, -6148914691236517204}));
+
+TEST(LabelHelpers, AverageColors) {
   EXPECT_EQ(Label::AverageColors({fw::Color::RGB(0, 0, 0, 200), fw::Color::RGB(255, 255, 255)}),
             fw::Color::RGB(127, 127, 127));
   EXPECT_EQ(Label::AverageColors(std::vector<fw::Color>{}), fw::Color::RGB(0, 0, 0));

@@ -347,6 +347,26 @@ TEST_F(WindowTest, SetFocusNeedsAllowFocusAndReportsFocusEvents) {
   EXPECT_EQ(log, (Log{"canvas in", "canvas out", "field in"}));
 }
 
+// Deleting a shown window takes the focus from its control while the window
+// is still whole: the control's handler finds its window and asks it for
+// the focus.
+TEST_F(WindowTest, DeletingAShownWindowLetsFocusHandlersAskTheWindow) {
+  auto* w = new DesktopWindow;
+  auto* field = w->AddNew<DesktopTextField>();
+  ASSERT_TRUE(ShowActive(w));
+  ASSERT_TRUE(field->HasFocus());
+  int lost = 0;
+  field->FocusLost = [&] {
+    ++lost;
+    QWidget* window = field->Window();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(dynamic_cast<DesktopWindow*>(window));  // not a window half taken down
+    static_cast<DesktopWindow*>(window)->Focus();
+  };
+  delete w;
+  EXPECT_EQ(lost, 1);
+}
+
 TEST_F(WindowTest, KeyboardFollowsKeysThatAreDown) {
   DesktopWindow* w = NewWindow();
   auto* canvas = w->AddNew<DesktopCanvas>();
