@@ -188,19 +188,14 @@ void KestovaLayout::onResizeWindow(bool closing) {
   if (!window) return;
   {
     FlagScope guard(isResizing_);
-    // The place of the window when this resize began, inside its frame.
-    if (!closing && !resizeStartBounds_) {
-      const fw::Rect outer = window->Bounds();
-      resizeStartBounds_ = fw::Rect(window->Left() + (window->Left() - outer.Left),
-                                    window->Top() + (window->Top() - outer.Top),
-                                    window->Width(), window->Height());
-    }
+    // The place of the window when this resize began, as Left and Top give
+    // it (the content's place), so that pinning it there moves nothing.
+    if (!resizeStartBounds_)
+      resizeStartBounds_ = fw::Rect(window->Left(), window->Top(), window->Width(), window->Height());
     computeRatios(window->Width(), window->Height());
     if (originalBackdrop_) window->Backdrop(scaledBackdrop());
     if (constrainProportions_) {
       const double r = std::min(currentWidthRatio_, currentHeightRatio_);
-      if (!resizeStartBounds_)
-        resizeStartBounds_ = fw::Rect(window->Left(), window->Top(), window->Width(), window->Height());
       window->Top(fw::TruncToInt(resizeStartBounds_->Top));
       window->Left(fw::TruncToInt(resizeStartBounds_->Left));
       window->Width(fw::TruncToInt(originalBounds_.Width * r));

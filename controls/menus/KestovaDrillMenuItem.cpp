@@ -13,11 +13,16 @@ KestovaDrillMenuItem::KestovaDrillMenuItem(const QString& caption, fw::Ref<fw::P
 
 void KestovaDrillMenuItem::attach(const ItemRef& child) {
   // A cycle would make every walk up through Parent or down through
-  // Children endless; refuse it as the framework's menu items do.
-  for (const KestovaDrillMenuItem* p = this; p; p = p->parent_.lock().get())
-    if (p == child.get())
-      throw fw::InvalidArgumentException(
-          QStringLiteral("A drill menu item cannot hold itself or one of its ancestors"));
+  // Children endless; refuse it as the framework's menu items do. An item
+  // listed under a second parent keeps only the latest as Parent, so the
+  // walk up alone misses a loop closed through the other: the child must
+  // not already hold this item either.
+  bool ancestor = child->holds(this);
+  for (const KestovaDrillMenuItem* p = this; p && !ancestor; p = p->parent_.lock().get())
+    ancestor = p == child.get();
+  if (ancestor)
+    throw fw::InvalidArgumentException(
+        QStringLiteral("A drill menu item cannot hold itself or one of its ancestors"));
 }
 
 void KestovaDrillMenuItem::AddItem(const ItemRef& child) {

@@ -45,8 +45,9 @@ class KestovaDrillMenuItem : public fw::Object {
   void Parent(const ItemRef& p) { parent_ = p.shared(); }
 
   // ---- Tree ---------------------------------------------------------------------
-  // Nil is ignored. InvalidArgumentException for this item or one of its
-  // ancestors: a cycle would make every walk of the tree endless.
+  // Nil is ignored. InvalidArgumentException for this item, one of its
+  // ancestors or any item whose Children already lead to this one (through
+  // a second parent too): a cycle would make every walk of the tree endless.
   void AddItem(const ItemRef& child);
   // Index below 0 inserts first; past the last index appends.
   void InsertItem(int64_t index, const ItemRef& child);

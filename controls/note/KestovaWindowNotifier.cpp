@@ -10,6 +10,7 @@
 #include "controls/note/KestovaWindowNotifier.h"
 
 #include "foundation/base/KestovaAnimatorControl.h"
+#include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
@@ -52,6 +53,9 @@ KestovaWindowNotifier::KestovaWindowNotifier() = default;
 KestovaWindowNotifier::~KestovaWindowNotifier() {
   // Nothing the notes, timers or animators still hold may call back here.
   const std::vector<RecordPtr> records = std::move(notes_);
+  // The shared count outlives this notifier: its notes leave it now.
+  const auto counted = std::count_if(records.begin(), records.end(), [](const RecordPtr& r) { return r->counted; });
+  if (counted > 0) NotificationCount(notificationCount_ - counted);
   for (const RecordPtr& record : records) {
     if (KestovaNote* note = record->note) {
       note->Pressed = nullptr;
@@ -248,6 +252,16 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
   }
 
   notes_.push_back(record);
+  // A note its owner closes takes its record with it, whatever its
+  // time-out: at the next turn, when the window it may have gone with is
+  // no longer half taken down (this notifier then goes too, and the call
+  // with it).
+  QObject::connect(note, &QObject::destroyed, this, [this] {
+    fw::Barrier::Guard([this] {
+      fw::Timer::CancelCallLater(this, "dropClosedNotes");
+      fw::Timer::CallLater(0, this, "dropClosedNotes", [this] { dropClosedNotes(); });
+    });
+  });
   record->isAnimating = true;
   record->animator->Move(toLeft, toTop, animationTime_, easing_)
       .OnProgress([this](KestovaAnimatorControl& a, const fw::Ref<KestovaAnimatorOperation>&, double) {
@@ -422,6 +436,13 @@ void KestovaWindowNotifier::RemoveAt(int64_t index) {
 }
 
 void KestovaWindowNotifier::Resize() { positionNotes(); }
+
+void KestovaWindowNotifier::dropClosedNotes() {
+  // Gone with no slide-out: a record without its note can only hide.
+  const std::vector<RecordPtr> records = notes_;
+  for (const RecordPtr& r : records)
+    if (!r->note) finishHide(r);
+}
 
 void KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
   if (!r) return;

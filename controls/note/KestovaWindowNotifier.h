@@ -89,7 +89,8 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   Positions Position() const { return position_; }
   // Moves the notes that are not sliding to the new place at once.
   void Position(Positions value);
-  // Notes on screen of every notifier whose ShowCountInDock is on; never below 0.
+  // Notes on screen of every notifier whose ShowCountInDock is on (a
+  // notifier that goes takes its notes out); never below 0.
   static int64_t NotificationCount() { return notificationCount_; }
   static void NotificationCount(int64_t value);
 
@@ -104,7 +105,8 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   // Shows the note: places it just outside the window, slides it in, and
   // with a time-out above 0 slides it out that long after it is shown. A
   // note with no width takes the window's less the margins, one with no
-  // height 35. Nil, or a note already shown, does nothing.
+  // height 35. Nil, or a note already shown, does nothing. A note its
+  // owner closes leaves the notifier, and the count, at the next turn.
   // NilObjectException when the notifier is on no window.
   virtual void Add(KestovaNote* note, int64_t timeout);
   // A note showing the container (its size), not yet shown.
@@ -155,6 +157,8 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   void onProgressTimer(fw::Timer* timer);
   bool onClosePressed(KestovaNote* note);
   void destroyNote(const RecordPtr& record);
+  // Hides at once every record whose note has been destroyed.
+  void dropClosedNotes();
 
   void finishHide(const RecordPtr& record);
 

@@ -486,10 +486,10 @@ TEST_F(LayoutTest, ProportionalModeHoldsTheWindowAndIgnoresItsOwnResizes) {
   EXPECT_EQ(events, 2);  // the handler's own resize of the window raised nothing more
   EXPECT_EQ(label->Left(), 100);
 
-  // Each resize starts from where the window is now (inside its frame),
-  // not from where the first one began.
+  // Each resize starts from where the window is now, not from where the
+  // first one began.
   window_->Left(window_->Left() + 37);
-  const int left = window_->Left() + (window_->Left() - int(window_->Bounds().Left));
+  const int left = window_->Left();
   const int menu = window_->height() - window_->Height();
   window_->resize(800, 600 + menu);
   EXPECT_EQ(window_->Left(), left);
@@ -497,6 +497,33 @@ TEST_F(LayoutTest, ProportionalModeHoldsTheWindowAndIgnoresItsOwnResizes) {
   EXPECT_EQ(window_->Height(), 600);
   EXPECT_EQ(label->Left(), 200);
   EXPECT_EQ(layout.CurrentWidthRatio(), 2.0);
+}
+
+// Held to its proportions step after step, the window stays where it is:
+// pinning it to where the resize began must not move it by its frame.
+TEST_F(LayoutTest, ProportionalStepsLeaveTheWindowWhereItIs) {
+  Open();
+  window_->Width(400);
+  window_->Height(300);
+  window_->Left(100);
+  window_->Top(80);
+  KestovaLayout layout(window_);
+  layout.ConstrainProportions(true);
+  // The reference size times the smaller ratio, each side truncated.
+  const auto held = [](fw::Size s) {
+    const double r = std::min(s.Width / 400, s.Height / 300);
+    return fw::Size(int(400 * r), int(300 * r));
+  };
+  const int menu = window_->height() - window_->Height();
+  for (int step = 1; step <= 20; ++step) {
+    // Wider by 13, higher by 7 each step: the height ratio is the smaller.
+    // Resizing holds the size asked for, then Resized holds what that gave.
+    const fw::Size asked(400 + 13 * step, 300 + 7 * step);
+    window_->resize(int(asked.Width), int(asked.Height) + menu);
+    const fw::Size expected = held(held(asked));
+    EXPECT_EQ(fw::Size(window_->Width(), window_->Height()), expected) << "step " << step;
+    EXPECT_EQ(fw::Point(window_->Left(), window_->Top()), fw::Point(100, 80)) << "step " << step;
+  }
 }
 
 TEST_F(LayoutTest, AViewThatGoesFirstIsNoLongerFollowed) {

@@ -127,6 +127,46 @@ TEST(DrillMenuItem, ACycleIsRefused) {
   EXPECT_EQ(b->Parent().get(), r.get());
 }
 
+// An item listed under a second parent takes that one as Parent, so the walk
+// up from the receiver no longer meets an item that holds it; the loop must
+// be refused all the same, by AddItem and by InsertItem.
+class SecondParentCycle : public ::testing::TestWithParam<bool> {
+ protected:
+  void Attach(const ItemRef& receiver, const ItemRef& item) {
+    if (GetParam()) receiver->AddItem(item);
+    else receiver->InsertItem(0, item);
+  }
+};
+
+TEST_P(SecondParentCycle, IsRefused) {
+  // a -> b -> c, and c listed again under x: c's Parent is x now.
+  const ItemRef a = Make(), b = Make(), c = Make(), x = Make(), loose = Make();
+  a->AddItem(b);
+  b->AddItem(c);
+  x->AddItem(c);
+  ASSERT_EQ(c->Parent().get(), x.get());
+  EXPECT_THROW(Attach(c, a), fw::InvalidArgumentException);
+  EXPECT_THROW(Attach(c, b), fw::InvalidArgumentException);
+  // b listed under x as well: b's own chain is b -> x, and a still holds it.
+  x->AddItem(b);
+  EXPECT_THROW(Attach(b, a), fw::InvalidArgumentException);
+  EXPECT_EQ(c->ItemCount(), 0);
+  EXPECT_EQ(b->ItemCount(), 1);
+  EXPECT_EQ(b->Parent().get(), x.get());  // a refusal changes nothing
+  // The walks down end.
+  EXPECT_FALSE(c->isParentOf(loose));
+  EXPECT_TRUE(a->isParentOf(c));
+  // What does not close a loop is still allowed.
+  Attach(c, loose);
+  Attach(x, a);
+  EXPECT_EQ(a->Parent().get(), x.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(AddOrInsert, SecondParentCycle, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "AddItem" : "InsertItem");
+                         });
+
 // ---- Repaint requests ---------------------------------------------------------------
 
 class DrillMenuUpdate : public ControlTest {
@@ -178,6 +218,19 @@ TEST_F(DrillMenuUpdate, NothingWithoutParentMenu) {
   EXPECT_FALSE(child->ParentMenu);
   EXPECT_EQ(CountAfter([&] { child->Caption(QStringLiteral("x")); }), 0);
   EXPECT_EQ(CountAfter([&] { loose->RemoveAll(); }), 1);
+}
+
+// A loop closed through a second parent under the level on show is refused;
+// the change after it still walks the view's items to an end.
+TEST_F(DrillMenuUpdate, ALoopThroughASecondParentOnShowIsRefused) {
+  menu_->Animated(false);
+  menu_->CurrentView(v_);
+  o_->AddItem(d_);  // d: under c and under o; its Parent is o
+  EXPECT_THROW(d_->AddItem(v_), fw::InvalidArgumentException);
+  EXPECT_THROW(d_->InsertItem(0, c_), fw::InvalidArgumentException);
+  EXPECT_EQ(d_->ItemCount(), 0);
+  EXPECT_EQ(CountAfter([&] { o_->Caption(QStringLiteral("x")); }), 0);
+  EXPECT_EQ(CountAfter([&] { d_->Caption(QStringLiteral("x")); }), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/core/Timer.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopProgressBar.h"
+#include "framework/ui/DesktopWindow.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -299,6 +300,63 @@ TEST_F(NotifierTest, TheSharedCountRisesAndFallsOncePerNote) {
   KestovaWindowNotifier::NotificationCount(-3);
   EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 0);
 }
+
+// A note its owner closes leaves at once, whatever its time-out: out of the
+// count and of the list, and the stack closes up behind it.
+class ClosedByItsOwner : public NotifierTest, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(ClosedByItsOwner, LeavesTheCountAndTheList) {
+  auto* n = Notifier(600, 400);
+  KestovaNote* older = NewNote("a", 200, 60);
+  KestovaNote* newer = NewNote("b", 200, 60);
+  n->Add(older, GetParam());
+  n->Add(newer, GetParam());
+  Advance(600);
+  EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 2);
+  EXPECT_EQ(older->Top(), 70);
+  newer->Close();
+  Advance(10);  // the note is destroyed at the end of this turn,
+  Advance(10);  // its record goes at the next
+  EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 1);
+  EXPECT_EQ(n->LastIndex(), 0);
+  EXPECT_EQ(n->NoteAt(0), older);
+  EXPECT_EQ(older->Top(), 5);  // nearest the edge now
+  n->RemoveAll();
+  Advance(600);
+  EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 0);
+  EXPECT_EQ(n->LastIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyTimeOut, ClosedByItsOwner, ::testing::Values(0, -1, 5000));
+
+// A notifier that goes takes its notes out of the shared count, and only its.
+enum class Goes { WithItsWindow, Alone };
+class NotifierGoes : public NotifierTest, public ::testing::WithParamInterface<Goes> {};
+
+TEST_P(NotifierGoes, TakesItsNotesOutOfTheCount) {
+  auto* n = Notifier(600, 400);
+  n->Add(NewNote("a", 200, 60), 0);
+  n->Add(NewNote("b", 200, 60), 5000);
+  auto* other = new fw::DesktopWindow;
+  other->Show();
+  auto* elsewhere = new KestovaWindowNotifier;
+  elsewhere->Window(other);
+  elsewhere->Add(NewNote("c", 200, 60), 0);
+  Advance(600);
+  EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 3);
+  if (GetParam() == Goes::WithItsWindow) window_->Close();
+  else n->Close();
+  Advance(20);
+  EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 1);
+  EXPECT_EQ(elsewhere->LastIndex(), 0);
+  delete other;
+  EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NotifierGoes, ::testing::Values(Goes::WithItsWindow, Goes::Alone),
+                         [](const ::testing::TestParamInfo<Goes>& info) {
+                           return std::string(info.param == Goes::WithItsWindow ? "WithItsWindow" : "Alone");
+                         });
 
 TEST_F(NotifierTest, LookUpsAndIterationInAddingOrder) {
   auto* n = Notifier(600, 400);
