@@ -28,7 +28,7 @@ namespace {
 constexpr double kTextLeft = 20;
 constexpr double kLinkRightMargin = 20;
 // The least room between the numbers and a link beside them.
-constexpr double kLinkGap = 16;
+constexpr double kLinkGap = 12;
 constexpr fw::Color kTextColor = fw::Color::FromWord(0x00212529u);
 constexpr fw::Color kLinkColor = fw::Color::FromWord(0x000D6EFDu);
 
@@ -151,7 +151,7 @@ const DemoWindowHeader::Layout& DemoWindowHeader::layout() const {
 
 DemoWindowHeader::Layout DemoWindowHeader::computeLayout(int width, int height) const {
   const TextMetrics& m = metrics();
-  const double step = m.height + (m.height - m.ascent);
+  const double step = m.step();
   const double textRight = kTextLeft + m.labelWidth + m.valueWidth;
   Layout l;
   l.width = width;
@@ -191,8 +191,7 @@ void DemoWindowHeader::FitWidth(int width) {
     Height(kDesignHeight);
     return;
   }
-  const TextMetrics& m = metrics();
-  Height(kDesignHeight + int(std::ceil(m.height + (m.height - m.ascent))));
+  Height(kDesignHeight + int(std::ceil(metrics().step())));
 }
 
 // ---------------------------------------------------------------------------

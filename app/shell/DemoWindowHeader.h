@@ -92,6 +92,8 @@ class DemoWindowHeader : public fw::DesktopContainer {
     double labelWidth = 0;  // the wider caption, in bold
     double valueWidth = 0;  // the wider number
     double linkWidth = 0;
+    // From one baseline to the next.
+    double step() const { return height + (height - ascent); }
   };
   // Where everything stands at the header's size; paint and pointer read it.
   struct Layout {
