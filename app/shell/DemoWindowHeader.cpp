@@ -21,11 +21,15 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
 constexpr double kTextLeft = 20;
 constexpr double kLinkRightMargin = 20;
+// The least room between the numbers and a link beside them.
+constexpr double kLinkGap = 12;
 constexpr fw::Color kTextColor = fw::Color::FromWord(0x00212529u);
 constexpr fw::Color kLinkColor = fw::Color::FromWord(0x000D6EFDu);
 
@@ -71,6 +75,8 @@ void DemoWindowHeader::product(const fw::Ref<fw::DatabaseRow>& row) {
   fw::Ref<fw::DatabaseColumn> docs = row->Column(QStringLiteral("documentation_url"));
   const QString address = docs ? docs->StringValue().trimmed() : QString();
   documentationURL = IsWebAddress(address) ? address : QString();
+  metrics_.reset();
+  layout_ = {};
 }
 
 QString DemoWindowHeader::FormatRelease(double release) {
@@ -124,7 +130,10 @@ const DemoWindowHeader::TextMetrics& DemoWindowHeader::metrics() const {
     TextMetrics m;
     m.height = g.TextHeight();
     m.ascent = g.FontAscent();
+    m.valueWidth = std::max(g.TextWidth(valueAdded), g.TextWidth(valueUpdated));
     m.linkWidth = g.TextWidth(QString::fromLatin1(kDocumentationLink));
+    g.Bold(true);
+    m.labelWidth = std::max(g.TextWidth(kAddedLabel), g.TextWidth(kUpdatedLabel));
     metrics_ = m;
   }
   return *metrics_;
@@ -136,11 +145,54 @@ std::pair<double, double> DemoWindowHeader::Baselines(double textHeight, double 
   return {first, first + t + (t - a)};
 }
 
-std::optional<fw::Rect> DemoWindowHeader::DocumentationLinkBounds() const {
-  if (documentationURL.isEmpty()) return std::nullopt;
+const DemoWindowHeader::Layout& DemoWindowHeader::layout() const {
+  if (layout_.width != Width() || layout_.height != Height()) layout_ = computeLayout(Width(), Height());
+  return layout_;
+}
+
+DemoWindowHeader::Layout DemoWindowHeader::computeLayout(int width, int height) const {
   const TextMetrics& m = metrics();
-  const double baseline = Baselines(m.height, m.ascent, Height()).second;
-  return fw::Rect(Width() - kLinkRightMargin - m.linkWidth, baseline - m.ascent, m.linkWidth, m.height);
+  const double step = m.step();
+  const double textRight = kTextLeft + m.labelWidth + m.valueWidth;
+  Layout l;
+  l.width = width;
+  l.height = height;
+  auto placeLines = [&](double linesHeight) {
+    std::tie(l.baseline1, l.baseline2) = Baselines(m.height, m.ascent, linesHeight);
+    l.text = fw::Rect(kTextLeft, l.baseline1 - m.ascent, textRight - kTextLeft, l.baseline2 - l.baseline1 + m.height);
+  };
+  placeLines(height);
+  if (documentationURL.isEmpty()) return l;
+
+  // Beside the second line while it clears the numbers.
+  if (linkFitsBeside(width)) {
+    l.linkBaseline = l.baseline2;
+    l.link = fw::Rect(width - kLinkRightMargin - m.linkWidth, l.baseline2 - m.ascent, m.linkWidth, m.height);
+    return l;
+  }
+  // Else on a line of its own below them, the two lines centred above it;
+  // a header too low for three lines keeps its two and shows no link.
+  const auto [first, second] = Baselines(m.height, m.ascent, height - step);
+  const fw::Rect below(kTextLeft, second + step - m.ascent, m.linkWidth, m.height);
+  if (first - m.ascent < 0 || below.Bottom() > height) return l;
+  placeLines(height - step);
+  l.linkBaseline = second + step;
+  l.link = below;
+  return l;
+}
+
+bool DemoWindowHeader::linkFitsBeside(int width) const {
+  const TextMetrics& m = metrics();
+  return width - kLinkRightMargin - m.linkWidth >= kTextLeft + m.labelWidth + m.valueWidth + kLinkGap;
+}
+
+void DemoWindowHeader::FitWidth(int width) {
+  Width(width);
+  if (documentationURL.isEmpty() || linkFitsBeside(width)) {
+    Height(kDesignHeight);
+    return;
+  }
+  Height(kDesignHeight + int(std::ceil(metrics().step())));
 }
 
 // ---------------------------------------------------------------------------
@@ -152,20 +204,20 @@ void DemoWindowHeader::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& are
   if (fw::Ref<fw::Picture> backdrop = ProjectPictures::divider_top())
     g.DrawPicture(backdrop, 0, 0, g.Width(), g.Height(), 0, 0, backdrop->Width(), backdrop->Height());
 
+  const Layout& l = layout();
   g.DrawingColor(kTextColor);
   g.Bold(true);
-  const double labelWidth = std::max(g.TextWidth(kAddedLabel), g.TextWidth(kUpdatedLabel));
-  const auto [y1, y2] = Baselines(g.TextHeight(), g.FontAscent(), g.Height());
-  g.DrawText(kAddedLabel, kTextLeft, y1, labelWidth, false);
-  g.DrawText(kUpdatedLabel, kTextLeft, y2, labelWidth, false);
+  const double labelWidth = metrics().labelWidth;
+  g.DrawText(kAddedLabel, kTextLeft, l.baseline1, labelWidth, false);
+  g.DrawText(kUpdatedLabel, kTextLeft, l.baseline2, labelWidth, false);
   g.Bold(false);
-  g.DrawText(valueAdded, kTextLeft + labelWidth, y1, g.TextWidth(valueAdded), false);
-  g.DrawText(valueUpdated, kTextLeft + labelWidth, y2, g.TextWidth(valueUpdated), false);
+  g.DrawText(valueAdded, kTextLeft + labelWidth, l.baseline1, g.TextWidth(valueAdded), false);
+  g.DrawText(valueUpdated, kTextLeft + labelWidth, l.baseline2, g.TextWidth(valueUpdated), false);
 
-  if (const std::optional<fw::Rect> link = DocumentationLinkBounds()) {
+  if (l.link) {
     g.DrawingColor(kLinkColor);
     g.Underline(true);
-    g.DrawText(QString::fromLatin1(kDocumentationLink), link->Left, y2);
+    g.DrawText(QString::fromLatin1(kDocumentationLink), l.link->Left, l.linkBaseline);
     g.Underline(false);
   }
   fw::DesktopContainer::onPaint(g, areas);
@@ -176,7 +228,7 @@ void DemoWindowHeader::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& are
 // ---------------------------------------------------------------------------
 
 void DemoWindowHeader::onMouseMove(double x, double y) {
-  const std::optional<fw::Rect> link = DocumentationLinkBounds();
+  const std::optional<fw::Rect>& link = layout().link;
   const fw::MouseCursor wanted = link && link->Contains(fw::Point(x, y)) ? fw::System::Cursors::FingerPointer()
                                                                          : fw::System::Cursors::StandardPointer();
   if (MouseCursor() != wanted) MouseCursor(wanted);
@@ -184,7 +236,7 @@ void DemoWindowHeader::onMouseMove(double x, double y) {
 }
 
 bool DemoWindowHeader::onMouseDown(double x, double y) {
-  const std::optional<fw::Rect> link = DocumentationLinkBounds();
+  const std::optional<fw::Rect>& link = layout().link;
   if (link && link->Contains(fw::Point(x, y))) {
     // Read again from the row, and opened only as a web address.
     fw::Ref<fw::DatabaseColumn> docs = mproduct->Column(QStringLiteral("documentation_url"));

@@ -2,10 +2,14 @@
 // The strip across the top of every demonstration window: the releases that
 // added and last updated the product, as two lines of text over the divider
 // picture, and, for a product with a web documentation page, a
-// "Documentation" link at the right that opens the page in the browser.
+// "Documentation" link that opens the page in the browser. The link stands
+// at the right of the second line where it clears the release numbers, and
+// on a line of its own below them where it would not; only its drawn text
+// takes the pointer.
 //
 // The header is designed 450 x 74; the demonstration window base embeds it
-// at the window's top and stretches it to the window's width. It takes no
+// at the window's top with FitWidth, which makes it one line taller when
+// the window is too narrow for the link beside the numbers. It takes no
 // focus and claims no press.
 
 #include "framework/core/Geometry.h"
@@ -66,9 +70,15 @@ class DemoWindowHeader : public fw::DesktopContainer {
   // in a header `height` points high: the pair is centred vertically, with
   // the space below an ascent between them.
   static std::pair<double, double> Baselines(double textHeight, double ascent, double height);
-  // Where the documentation link lies in the header; none without a web
-  // documentation address.
-  std::optional<fw::Rect> DocumentationLinkBounds() const;
+  // Takes the width and the height the header needs at it: the design
+  // height, or one line more when the link must stand below the numbers.
+  void FitWidth(int width);
+  // The two lines of text, captions and numbers.
+  fw::Rect ReleaseTextBounds() const { return layout().text; }
+  // Where the documentation link's text lies, the only place that opens it;
+  // none without a web documentation address, or when the header has no
+  // room for the link beside or below the numbers.
+  std::optional<fw::Rect> DocumentationLinkBounds() const { return layout().link; }
 
  protected:
   void onOpening() override;
@@ -78,10 +88,26 @@ class DemoWindowHeader : public fw::DesktopContainer {
 
  private:
   struct TextMetrics {
-    double height = 0, ascent = 0, linkWidth = 0;
+    double height = 0, ascent = 0;
+    double labelWidth = 0;  // the wider caption, in bold
+    double valueWidth = 0;  // the wider number
+    double linkWidth = 0;
+    // From one baseline to the next.
+    double step() const { return height + (height - ascent); }
   };
-  // The line metrics of the header's font, measured once.
+  // Where everything stands at the header's size; paint and pointer read it.
+  struct Layout {
+    int width = -1, height = -1;  // the size it was made for
+    double baseline1 = 0, baseline2 = 0;
+    fw::Rect text;
+    std::optional<fw::Rect> link;
+    double linkBaseline = 0;
+  };
+  // The font's metrics and the texts' widths, measured once per row.
   const TextMetrics& metrics() const;
+  const Layout& layout() const;
+  Layout computeLayout(int width, int height) const;
+  bool linkFitsBeside(int width) const;
   void delayedRefresh();
 
   fw::Ref<fw::DatabaseRow> mproduct;
@@ -90,4 +116,5 @@ class DemoWindowHeader : public fw::DesktopContainer {
   KestovaFontAwesome::IconTypes iconType = KestovaFontAwesome::IconTypes::Regular;
   QString documentationURL;  // empty unless a web address
   mutable std::optional<TextMetrics> metrics_;
+  mutable Layout layout_;
 };

@@ -21,7 +21,7 @@ void windowProductDemo::onOpening() {
   auto* header = new DemoWindowHeader(product);
   headerContainer = header;
   header->EmbedWithin(this, 0, 0, -1, -1);
-  header->Width(Width());
+  header->FitWidth(Width());
   header->LockLeft(true);
   header->LockRight(true);
   header->LockTop(true);

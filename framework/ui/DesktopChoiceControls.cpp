@@ -5,6 +5,8 @@
 #include "framework/ui/DesktopMenuItem.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLocale>
 #include <QCompleter>
 #include <QScopedValueRollback>
 
@@ -114,6 +116,108 @@ void DesktopComboBox::AllowAutoComplete(bool on) {
   completer->setCompletionMode(QCompleter::InlineCompletion);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   combo_->setCompleter(completer);
+}
+
+// ---- Date-time picker ---------------------------------------------------------------
+
+namespace {
+
+// The entry's format: the locale's short date with the whole year (a
+// two-digit year would be edited in the wrong century), then the time.
+QString pickerFormat(const QLocale& locale, DesktopDateTimePicker::DisplayModes mode,
+                     DesktopDateTimePicker::HourModes hours, bool seconds) {
+  using Modes = DesktopDateTimePicker::DisplayModes;
+  QString date = locale.dateFormat(QLocale::ShortFormat);
+  if (!date.contains(QLatin1String("yyyy"))) date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  bool twelve = hours == DesktopDateTimePicker::HourModes::TwelveHour;
+  if (hours == DesktopDateTimePicker::HourModes::Default)
+    twelve = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+  const QString minutes = seconds ? QStringLiteral("mm:ss") : QStringLiteral("mm");
+  const QString time = twelve ? QStringLiteral("h:%1 AP").arg(minutes) : QStringLiteral("HH:%1").arg(minutes);
+  switch (mode) {
+    case Modes::DateOnly:
+      return date;
+    case Modes::TimeOnly:
+      return time;
+    case Modes::DateAndTime:
+      break;
+  }
+  return date + QLatin1Char(' ') + time;
+}
+
+// The years the entry holds, in the local zone. Set again at every format:
+// a format without a date narrows Qt's range to the shown day.
+QDateTime firstPickable() { return QDateTime(QDate(100, 1, 1), QTime(0, 0)); }
+QDateTime lastPickable() { return QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)); }
+
+}  // namespace
+
+DesktopDateTimePicker::DesktopDateTimePicker() : edit_(new QDateTimeEdit), value_(DateTime::Now()) {
+  // Compact: the arrow keys and the wheel step a field, so the text keeps
+  // the room the step buttons would take.
+  edit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  HostWidget(edit_);
+  AllowFocus(true);
+  Height(22);
+  syncNative();
+  // Only the user's edits arrive here; code changes go through syncing_.
+  QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this](const QDateTime& moment) {
+    if (syncing_) return;
+    Barrier::Guard([this, moment] { edited(moment); });
+  });
+}
+
+DesktopDateTimePicker::~DesktopDateTimePicker() = default;
+
+void DesktopDateTimePicker::syncNative() {
+  QScopedValueRollback<bool> quiet(syncing_, true);
+  edit_->setDisplayFormat(pickerFormat(edit_->locale(), displayMode_, hourMode_, displaySeconds_));
+  edit_->setDateTimeRange(firstPickable(), lastPickable());
+  edit_->setCalendarPopup(graphical_);
+  edit_->setDateTime(value_->ToQDateTime());
+}
+
+void DesktopDateTimePicker::SelectedDate(const Ref<DateTime>& value) {
+  if (!value) throw NilObjectException(QStringLiteral("The picker's date is Nil"));
+  const QDateTime moment = value->ToQDateTime();
+  if (moment < firstPickable() || moment > lastPickable())
+    throw OutOfBoundsException(
+        QStringLiteral("%1 is outside the years the picker holds").arg(moment.toString(Qt::ISODate)));
+  if (*value == *value_) return;
+  value_ = value;
+  syncNative();
+  onDateChanged(value_);
+}
+
+void DesktopDateTimePicker::edited(const QDateTime& moment) {
+  Ref<DateTime> value = New<DateTime>(moment);
+  if (*value == *value_) return;
+  value_ = value;
+  onDateChanged(value_);
+}
+
+void DesktopDateTimePicker::DisplayMode(DisplayModes mode) {
+  if (mode == displayMode_) return;
+  displayMode_ = mode;
+  syncNative();
+}
+
+void DesktopDateTimePicker::HourMode(HourModes mode) {
+  if (mode == hourMode_) return;
+  hourMode_ = mode;
+  syncNative();
+}
+
+void DesktopDateTimePicker::DisplaySeconds(bool on) {
+  if (on == displaySeconds_) return;
+  displaySeconds_ = on;
+  syncNative();
+}
+
+void DesktopDateTimePicker::GraphicalDisplay(bool on) {
+  if (on == graphical_) return;
+  graphical_ = on;
+  syncNative();
 }
 
 }  // namespace fw

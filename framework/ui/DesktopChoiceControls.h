@@ -2,19 +2,22 @@
 // Five standard controls that other code must tell apart by type (the
 // proportional layout treats each its own way): a segmented button with its
 // segments, a combo box, a pop-up arrow, a disclosure triangle and a
-// date-time picker. The combo box is a native editable list; the others
-// hold their state and draw nothing of their own yet.
+// date-time picker. The combo box is a native editable list and the picker
+// a native date-time entry; the others hold their state and draw nothing of
+// their own yet.
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/MenuRows.h"
+#include "framework/values/DateTime.h"
 
 #include <QString>
 #include <vector>
 
 class QComboBox;
+class QDateTimeEdit;
 
 namespace fw {
 
@@ -122,6 +125,66 @@ class DesktopDisclosureTriangle : public DesktopUIControl {
   bool value_ = false;
 };
 
-class DesktopDateTimePicker : public DesktopUIControl {};
+// A compact date and time entry: the date, the time or both, in the
+// locale's short date (with the whole year) and a time without seconds
+// unless DisplaySeconds, on the locale's clock or the one HourMode names.
+// The user clicks a field (day, month, hour ...) and types over it or steps
+// it with the arrow keys or the wheel; Tab moves on to the next field.
+// With GraphicalDisplay the date drops down a month calendar.
+//
+// SelectedDate is the value as given: set in code, it comes back unchanged,
+// with its seconds, fractions and zone, whatever the entry shows; an edit by
+// the user gives the entry's new moment in the local zone. DateChanged
+// follows every change of the moment, the user's or the code's, once; never
+// an equal one. The entry holds years 100 to 9999.
+class DesktopDateTimePicker : public DesktopUIControl {
+ public:
+  enum class DisplayModes { DateAndTime = 0, DateOnly = 1, TimeOnly = 2 };
+  // Default: the locale's clock.
+  enum class HourModes { Default = 0, TwelveHour = 1, TwentyFourHour = 2 };
+
+  // Holds the moment it was made.
+  DesktopDateTimePicker();
+  ~DesktopDateTimePicker() override;
+
+  // ---- The value -------------------------------------------------------------------
+  Ref<DateTime> SelectedDate() const { return value_; }
+  // NilObjectException for Nil; OutOfBoundsException outside the years the
+  // entry holds.
+  void SelectedDate(const Ref<DateTime>& value);
+
+  // ---- Display ---------------------------------------------------------------------
+  DisplayModes DisplayMode() const { return displayMode_; }
+  void DisplayMode(DisplayModes mode);
+  HourModes HourMode() const { return hourMode_; }
+  void HourMode(HourModes mode);
+  bool DisplaySeconds() const { return displaySeconds_; }
+  void DisplaySeconds(bool on);
+  bool GraphicalDisplay() const { return graphical_; }
+  void GraphicalDisplay(bool on);
+  // Kept for the designs that name it; the drop-down calendar has no Today
+  // button to show it on.
+  QString TodayButtonCaption() const { return todayCaption_; }
+  void TodayButtonCaption(const QString& caption) { todayCaption_ = caption; }
+
+  Event<void(const Ref<DateTime>& value)> DateChanged;
+
+ protected:
+  virtual void onDateChanged(const Ref<DateTime>& value) { DateChanged(value); }
+
+ private:
+  // Shows the format and the value in the native entry without raising.
+  void syncNative();
+  void edited(const QDateTime& moment);
+
+  QDateTimeEdit* edit_;
+  Ref<DateTime> value_;
+  DisplayModes displayMode_ = DisplayModes::DateAndTime;
+  HourModes hourMode_ = HourModes::Default;
+  bool displaySeconds_ = false;
+  bool graphical_ = false;
+  QString todayCaption_;
+  bool syncing_ = false;
+};
 
 }  // namespace fw

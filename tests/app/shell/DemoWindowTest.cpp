@@ -16,6 +16,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopWindow.h"
+#include "tests/support/ControlTest.h"
 
 #include <QApplication>
 #include <QImage>
@@ -279,6 +280,149 @@ TEST(DemoHeader, ShowsADocumentationLinkOnlyForAWebAddress) {
     EXPECT_FALSE(other.DocumentationLinkBounds().has_value()) << address;
   }
 }
+
+namespace {
+
+const QString kDocs = QStringLiteral("https://kestovasuite.com/docs/desktop/grid");
+
+// The widest numbers a header shows: "Not Available" on the second line.
+fw::Ref<fw::DatabaseRow> DocumentedRow() {
+  return ProductRow(QStringLiteral("Grid"), 40, 0, QStringLiteral("fas fa-table"), kDocs);
+}
+
+}  // namespace
+
+TEST(DemoHeader, TheLinkNeverCoversTheReleaseLinesAtAnyWidth) {
+  int widened = 0, designed = 0, grownHeight = 0;
+  for (int width = 180; width <= 700; width += 2) {
+    DemoWindowHeader header(DocumentedRow());
+    header.FitWidth(width);
+    ASSERT_EQ(header.Width(), width);
+    const fw::Rect text = header.ReleaseTextBounds();
+    const std::optional<fw::Rect> link = header.DocumentationLinkBounds();
+    ASSERT_TRUE(link.has_value()) << width;
+    EXPECT_FALSE(link->Intersects(text)) << width;
+    EXPECT_GE(link->Top, 0) << width;
+    EXPECT_LE(link->Bottom(), header.Height()) << width;
+    if (header.Height() == DemoWindowHeader::kDesignHeight) {
+      ++designed;
+      // As designed: at the right of the second line.
+      EXPECT_NEAR(link->Right(), width - 20, 0.01) << width;
+      EXPECT_GT(link->Left, text.Right()) << width;
+    } else {
+      ++widened;
+      // Below the numbers, at the captions' left edge, one line lower.
+      EXPECT_GT(header.Height(), DemoWindowHeader::kDesignHeight) << width;
+      if (grownHeight == 0) grownHeight = header.Height();
+      EXPECT_EQ(header.Height(), grownHeight) << "one line more, whatever the width";
+      EXPECT_GE(link->Top, text.Bottom()) << width;
+      EXPECT_DOUBLE_EQ(link->Left, text.Left) << width;
+    }
+  }
+  EXPECT_GT(widened, 0);
+  EXPECT_GT(designed, 0);
+}
+
+TEST(DemoHeader, GrowsOnlyWhenItsLinkMustGoBelow) {
+  // No link: the design height at any width.
+  DemoWindowHeader plain(ProductRow(QStringLiteral("Grid"), 40, 0));
+  plain.FitWidth(180);
+  EXPECT_EQ(plain.Height(), DemoWindowHeader::kDesignHeight);
+  // Wide: as designed; the same header narrowed then widened again.
+  DemoWindowHeader header(DocumentedRow());
+  header.FitWidth(650);
+  EXPECT_EQ(header.Height(), DemoWindowHeader::kDesignHeight);
+  header.FitWidth(250);
+  EXPECT_GT(header.Height(), DemoWindowHeader::kDesignHeight);
+  header.FitWidth(650);
+  EXPECT_EQ(header.Height(), DemoWindowHeader::kDesignHeight);
+}
+
+TEST(DemoHeader, AWindowNarrowedAfterOpeningMovesTheLinkBelowOrDropsIt) {
+  // Design height, narrow: three lines still fit, so the link goes below.
+  DemoWindowHeader header(DocumentedRow());
+  header.Width(200);
+  const std::optional<fw::Rect> link = header.DocumentationLinkBounds();
+  ASSERT_TRUE(link.has_value());
+  EXPECT_GE(link->Top, header.ReleaseTextBounds().Bottom());
+  EXPECT_LE(link->Bottom(), header.Height());
+  // Too low for three lines: no link rather than one over the numbers.
+  header.Height(int(2.5 * link->Height));
+  EXPECT_FALSE(header.DocumentationLinkBounds().has_value());
+  // A width or height of nothing breaks nothing.
+  header.Width(0);
+  header.Height(0);
+  EXPECT_FALSE(header.DocumentationLinkBounds().has_value());
+}
+
+TEST_F(DemoWindow, ANarrowWindowsContentMovesDownByTheTallerHeader) {
+  auto* w = new wndSample(DocumentedRow());
+  w->Width(240);
+  QPointer<fw::DesktopWindow> guard(w);
+  w->Show();
+  DemoWindowHeader* header = w->Header();
+  ASSERT_NE(header, nullptr);
+  const int shift = header->Height();
+  EXPECT_GT(shift, 74);
+  EXPECT_EQ(w->label->Top(), 10 + shift);
+  EXPECT_EQ(w->button->Top(), 560 + shift);
+  EXPECT_EQ(w->Height(), 600 + shift);
+  delete guard.data();
+}
+
+TEST(DemoHeader, OnlyTheLinksTextTakesThePointerInANarrowHeader) {
+  fw::DesktopWindow window;
+  window.Width(240);
+  window.Height(200);
+  auto* header = new DemoWindowHeader(DocumentedRow());
+  header->EmbedWithin(&window, 0, 0, -1, -1);
+  header->FitWidth(240);
+  window.Show();
+  const fw::Rect link = *header->DocumentationLinkBounds();
+  const fw::Rect text = header->ReleaseTextBounds();
+  // Over the numbers at the right, where a link at the right edge would lie.
+  mouse(header, QEvent::MouseMove, QPointF(text.Right() - 4, text.Bottom() - 4));
+  EXPECT_EQ(header->MouseCursor(), fw::System::Cursors::StandardPointer());
+  mouse(header, QEvent::MouseMove, link.Center().ToQPointF());
+  EXPECT_EQ(header->MouseCursor(), fw::System::Cursors::FingerPointer());
+  // Beside the link's text on its own line.
+  mouse(header, QEvent::MouseMove, QPointF(link.Right() + 8, link.Center().Y));
+  EXPECT_EQ(header->MouseCursor(), fw::System::Cursors::StandardPointer());
+}
+
+class DemoHeaderPixels : public ::testing::TestWithParam<double> {};
+
+// The link's blue ink lies in its own rectangle, below the dark lines, at
+// each scale factor.
+TEST_P(DemoHeaderPixels, TheLinkIsDrawnBelowTheNumbersWhereTheWindowIsNarrow) {
+  const double scale = GetParam();
+  fw::DesktopWindow window;
+  window.Width(240);
+  window.Height(120);
+  auto* header = new DemoWindowHeader(DocumentedRow());
+  header->EmbedWithin(&window, 0, 0, -1, -1);
+  header->FitWidth(240);
+  window.Show();
+  const QImage image = kestova::test::Render(header, scale);
+  ASSERT_EQ(image.width(), int(240 * scale));
+  const fw::Rect link = *header->DocumentationLinkBounds();
+  auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 100 && c.blue() - c.green() > 60; };
+  int inLink = 0, outside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (!blue(image.pixelColor(x, y))) continue;
+      // The underline may sit a pixel or two below the text's line box.
+      const fw::Point p(x / scale, y / scale);
+      if (fw::Rect(link.Left, link.Top, link.Width, link.Height + 3).Contains(p))
+        ++inLink;
+      else
+        ++outside;
+    }
+  EXPECT_GT(inLink, int(20 * scale * scale));
+  EXPECT_EQ(outside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DemoHeaderPixels, ::testing::Values(1.0, 2.0));
 
 TEST(DemoHeader, ThePointerIsAFingerOverTheLinkAndStandardElsewhereAndNoPressIsClaimed) {
   fw::DesktopWindow window;

@@ -104,6 +104,24 @@ TEST_F(ModalWindow, CanvasShowsAnOrangeCrossOnWhite) {
   EXPECT_TRUE(Near(PixelOf(image, canvas, w, 65, 5), QColor(255, 255, 255))) << "off the diagonals";
 }
 
+TEST_F(ModalWindow, TheDateTimePickerShowsTheDateAndTimeInItsPlace) {
+  fw::DesktopDateTimePicker* picker = w->DateTimePicker1();
+  EXPECT_EQ(picker->geometry(), QRect(20, 176 + 74, 130, 22));
+  EXPECT_EQ(picker->DisplayMode(), fw::DesktopDateTimePicker::DisplayModes::DateAndTime);
+  EXPECT_FALSE(picker->DisplaySeconds());
+  EXPECT_FALSE(picker->GraphicalDisplay());
+  ASSERT_NE(picker->SelectedDate(), nullptr);
+  // Where the window had a blank gap: the entry's dark text, at each scale.
+  for (double scale : {1.0, 2.0}) {
+    const QImage image = demotest::RenderWindow(w, scale);
+    int dark = 0;
+    for (int y = 4; y < 18; ++y)
+      for (int x = 4; x < 100; ++x)
+        if (PixelOf(image, picker, w, x, y).lightness() < 100) ++dark;
+    EXPECT_GT(dark, 30) << scale;
+  }
+}
+
 TEST_F(ModalWindow, ReturnAnswersNoAndLeavesHiddenDataShown) {
   KestovaModalInstance* modal = show(w->buttonYesNoCancel(), "yesnocancel");
   ASSERT_NE(modal, nullptr);

@@ -1,0 +1,167 @@
+// The date-time picker: its value kept as given and changed by the user's
+// steps, DateChanged once per change, the refused values, the entry's text
+// for each display setting, and its picture at scale factors 1 and 2.
+
+#include "UiTestHelpers.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopChoiceControls.h"
+#include "tests/support/ControlTest.h"
+
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimeZone>
+#include <string>
+#include <vector>
+
+using namespace fw;
+using uitest::WindowTest;
+using Modes = DesktopDateTimePicker::DisplayModes;
+using Hours = DesktopDateTimePicker::HourModes;
+
+namespace {
+
+// A picker in a shown window, in the given locale, logging its events.
+class DateTimePicker : public WindowTest {
+ protected:
+  void SetUp() override { Make(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QLocale::setDefault(previous_);
+  }
+  void Make(const QLocale& locale) {
+    QLocale::setDefault(locale);
+    window = NewWindow();
+    picker = window->AddNew<DesktopDateTimePicker>();
+    picker->Width(180);
+    native = picker->findChild<QDateTimeEdit*>();
+    ASSERT_NE(native, nullptr);
+    picker->DateChanged = [this](const Ref<DateTime>& value) { log.push_back(value->SQLDateTime().toStdString()); };
+    window->Show();
+  }
+  QString Shown() const { return native->findChild<QLineEdit*>()->text(); }
+
+  DesktopWindow* window = nullptr;
+  DesktopDateTimePicker* picker = nullptr;
+  QDateTimeEdit* native = nullptr;
+  std::vector<std::string> log;
+  uitest::CaughtExceptions caught;
+
+ private:
+  QLocale previous_;
+};
+
+}  // namespace
+
+TEST_F(DateTimePicker, GivesBackTheValueAsSetAndRaisesOncePerChange) {
+  const Ref<DateTime> withSeconds = New<DateTime>(2024, 5, 12, 14, 30, 45, 123456789);
+  const Ref<DateTime> inUtc = New<DateTime>(2023, 1, 2, 3, 4, 5, 0, QTimeZone::utc());
+  picker->SelectedDate(withSeconds);
+  EXPECT_EQ(picker->SelectedDate(), withSeconds) << "seconds and fractions are kept, though not shown";
+  picker->SelectedDate(New<DateTime>(2024, 5, 12, 14, 30, 45, 123456789));  // the same moment
+  picker->SelectedDate(inUtc);
+  EXPECT_EQ(picker->SelectedDate(), inUtc);
+  EXPECT_EQ(picker->SelectedDate()->TimeZone(), QTimeZone::utc()) << "no zone is converted";
+  EXPECT_EQ(native->dateTime(), inUtc->ToQDateTime()) << "the entry shows the moment";
+  // The ends of the years the entry holds.
+  picker->SelectedDate(New<DateTime>(100, 1, 1));
+  picker->SelectedDate(New<DateTime>(9999, 12, 31, 23, 59, 59));
+  EXPECT_EQ(log, (std::vector<std::string>{"2024-05-12 14:30:45", "2023-01-02 03:04:05", "0100-01-01 00:00:00",
+                                           "9999-12-31 23:59:59"}));
+}
+
+TEST_F(DateTimePicker, RefusesNilAndYearsTheEntryCannotHold) {
+  const Ref<DateTime> kept = New<DateTime>(2024, 5, 12, 14, 30);
+  picker->SelectedDate(kept);
+  log.clear();
+  EXPECT_THROW(picker->SelectedDate(nullptr), NilObjectException);
+  EXPECT_THROW(picker->SelectedDate(New<DateTime>(99, 12, 31, 23, 59)), OutOfBoundsException);
+  EXPECT_THROW(picker->SelectedDate(New<DateTime>(10000, 1, 1)), OutOfBoundsException);
+  EXPECT_EQ(picker->SelectedDate(), kept);
+  EXPECT_EQ(native->dateTime(), kept->ToQDateTime());
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DateTimePicker, AStepByTheUserChangesTheValueOnceInTheLocalZone) {
+  picker->SelectedDate(New<DateTime>(2024, 5, 12, 14, 30, 45));
+  log.clear();
+  native->setFocus();
+  native->setCurrentSection(QDateTimeEdit::MinuteSection);
+  uitest::Key(native, Qt::Key_Up);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(picker->SelectedDate()->Minute(), 31);
+  EXPECT_EQ(picker->SelectedDate()->Hour(), 14);
+  EXPECT_EQ(picker->SelectedDate()->Day(), 12);
+  EXPECT_EQ(picker->SelectedDate()->ToQDateTime().timeSpec(), Qt::LocalTime);
+  native->setCurrentSection(QDateTimeEdit::DaySection);
+  uitest::Key(native, Qt::Key_Down);
+  EXPECT_EQ(picker->SelectedDate()->Day(), 11);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_TRUE(caught.messages.empty());
+}
+
+TEST_F(DateTimePicker, ShowsWhatItsDisplaySettingsAsk) {
+  struct Case {
+    Modes mode;
+    Hours hours;
+    bool seconds;
+    const char* shown;
+  };
+  picker->SelectedDate(New<DateTime>(2024, 5, 9, 14, 5, 45));
+  log.clear();
+  for (const Case& c : {Case{Modes::DateAndTime, Hours::Default, false, "5/9/2024 2:05 PM"},
+                        Case{Modes::DateAndTime, Hours::TwentyFourHour, false, "5/9/2024 14:05"},
+                        Case{Modes::DateAndTime, Hours::TwelveHour, true, "5/9/2024 2:05:45 PM"},
+                        Case{Modes::DateOnly, Hours::Default, true, "5/9/2024"},
+                        Case{Modes::TimeOnly, Hours::TwentyFourHour, false, "14:05"},
+                        Case{Modes::TimeOnly, Hours::TwentyFourHour, true, "14:05:45"}}) {
+    picker->DisplayMode(c.mode);
+    picker->HourMode(c.hours);
+    picker->DisplaySeconds(c.seconds);
+    EXPECT_EQ(Shown().toStdString(), c.shown);
+  }
+  EXPECT_TRUE(log.empty()) << "a display setting changes no value";
+  EXPECT_EQ(picker->SelectedDate()->Second(), 45);
+  // A time-only entry still takes and steps any day's time.
+  picker->SelectedDate(New<DateTime>(1999, 12, 31, 23, 58));
+  native->setCurrentSection(QDateTimeEdit::MinuteSection);
+  uitest::Key(native, Qt::Key_Up);
+  EXPECT_EQ(picker->SelectedDate()->SQLDateTime(), QStringLiteral("1999-12-31 23:59:00"));
+}
+
+TEST_F(DateTimePicker, TheLocalesClockAndDateOrderWithTheWholeYear) {
+  Make(QLocale(QLocale::German, QLocale::Germany));
+  picker->SelectedDate(New<DateTime>(2024, 5, 9, 14, 5));
+  EXPECT_EQ(Shown(), QStringLiteral("09.05.2024 14:05"));
+  picker->HourMode(Hours::TwelveHour);
+  EXPECT_TRUE(Shown().startsWith(QStringLiteral("09.05.2024 2:05 "))) << Shown().toStdString();
+}
+
+TEST_F(DateTimePicker, TheGraphicalDisplayDropsDownACalendar) {
+  EXPECT_FALSE(native->calendarPopup());
+  picker->GraphicalDisplay(true);
+  EXPECT_TRUE(native->calendarPopup());
+  picker->TodayButtonCaption(QStringLiteral("Now"));
+  EXPECT_EQ(picker->TodayButtonCaption(), QStringLiteral("Now"));
+}
+
+class DateTimePickerPixels : public DateTimePicker, public ::testing::WithParamInterface<double> {};
+
+// The entry's text is drawn: dark ink in its left part, at each scale.
+TEST_P(DateTimePickerPixels, DrawsTheDateAndTime) {
+  const double scale = GetParam();
+  picker->Height(22);
+  picker->SelectedDate(New<DateTime>(2024, 5, 12, 14, 30));
+  const QImage image = kestova::test::Render(picker, scale);
+  ASSERT_EQ(image.width(), int(180 * scale));
+  ASSERT_EQ(image.height(), int(22 * scale));
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < int(120 * scale); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) ++dark;
+  EXPECT_GT(dark, int(40 * scale * scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DateTimePickerPixels, ::testing::Values(1.0, 2.0));
