@@ -82,10 +82,7 @@ KestovaButton::KestovaButton() {
 KestovaButton::~KestovaButton() = default;
 
 void KestovaButton::IconPosition(int64_t v) {
-  if (iconPosition_ == v) return;
-  iconPosition_ = v;
-  invalidate(KestovaSuite::Dirty::Picture);
-  Refresh(true);
+  setProperty(iconPosition_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::Now);
 }
 
 void KestovaButton::Style(Styles v) {
@@ -534,13 +531,6 @@ void KestovaButton::onOpening() {
 }
 
 void KestovaButton::onScaleFactorChanged(double) { invalidate(KestovaSuite::Dirty::Picture); }
-
-void KestovaButton::changeEvent(QEvent* e) {
-  // Enabled and the system colours change what is drawn.
-  if (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange)
-    invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
-}
 
 // ---------------------------------------------------------------------------
 // 7. Input

@@ -370,10 +370,8 @@ void KestovaPagination::clearHover() {
 
 void KestovaPagination::changeEvent(QEvent* e) {
   BaseCanvas::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) {
-    if (!Enabled()) clearHover();
-    invalidate(KestovaSuite::Dirty::Layout);
-  }
+// The kit redraws for the new state; a disabled control keeps no hover.
+  if (e->type() == QEvent::EnabledChange && !Enabled()) clearHover();
 }
 
 bool KestovaPagination::onMouseDown(double, double) { return Enabled(); }

@@ -55,7 +55,7 @@ KestovaSearchField::~KestovaSearchField() = default;
 void KestovaSearchField::AddHistory(const QStringList& values) {
   for (const QString& v : values) historyArray_.prepend(v);
   // The icons depend on whether there is a history; no repaint is asked.
-  layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 void KestovaSearchField::AddHistory(const std::vector<QString>& values) {
@@ -75,7 +75,7 @@ void KestovaSearchField::History(const QString& text) {
 
 void KestovaSearchField::RemoveHistory(const QString& value) {
   historyArray_.removeIf([&](const QString& e) { return e.compare(value, Qt::CaseInsensitive) == 0; });
-  layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 // ---------------------------------------------------------------------------

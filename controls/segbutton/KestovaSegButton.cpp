@@ -92,7 +92,7 @@ void KestovaSegButton::AddItem(const QString& text) {
   adopt(segment);
   // No repaint of its own: the next one shows it. The layout must not keep
   // the old list meanwhile.
-  layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 void KestovaSegButton::InsertItem(int64_t index, const SegmentRef& segment) {
@@ -459,12 +459,6 @@ void KestovaSegButton::onOpening() {
 
 // The padding keeps the scale of the Opening.
 void KestovaSegButton::onScaleFactorChanged(double) { Refresh(); }
-
-void KestovaSegButton::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange)
-    invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
-}
 
 // ---------------------------------------------------------------------------
 // 4. Painting

@@ -39,9 +39,7 @@ KestovaStepBar::KestovaStepBar() {
 KestovaStepBar::~KestovaStepBar() = default;
 
 void KestovaStepBar::BorderRadius(int64_t v) {
-  if (borderRadius_ == v) return;
-  borderRadius_ = v;
-  Refresh(true);
+  setProperty(borderRadius_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::Now);
 }
 
 void KestovaStepBar::PointWidth(int64_t v) {

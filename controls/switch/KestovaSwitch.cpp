@@ -65,7 +65,7 @@ KestovaSwitch::KestovaSwitch() {
 KestovaSwitch::~KestovaSwitch() { stopSlide(); }
 
 void KestovaSwitch::Style(Styles v) {
-  if (setProperty(style_, v, KestovaSuite::Dirty::Layout)) Refresh(true);
+  setProperty(style_, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::Now);
 }
 
 void KestovaSwitch::Value(bool v) {
@@ -621,12 +621,6 @@ void KestovaSwitch::onFocusReceived() {
 void KestovaSwitch::onFocusLost() {
   hasFocus_ = false;
   Refresh(true);
-}
-
-void KestovaSwitch::changeEvent(QEvent* e) {
-  // The built-in fills follow the system's fill and highlight colours.
-  if (e->type() == QEvent::PaletteChange) invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
 }
 
 void KestovaSwitch::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
