@@ -131,8 +131,9 @@ void KestovaSegButton::afterRemoval() {
   focusIndex_ = std::clamp(focusIndex_, 0, std::max(0, int(ItemCount()) - 1));
 }
 
+// Every call rebuilds the segments, the same text included: a reassignment
+// drops the segments AddItem added since.
 void KestovaSegButton::InitialValue(const QString& v) {
-  if (v == initialValue_) return;
   initialValue_ = v;
   auto removed = std::move(items_);
   items_.clear();
@@ -145,8 +146,9 @@ void KestovaSegButton::InitialValue(const QString& v) {
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
+// Every call brings the segments into line, the same type included:
+// reassigning Single keeps only the first selected segment.
 void KestovaSegButton::SelectionType(SelectionTypes v) {
-  if (v == selectionType_) return;
   selectionType_ = v;
   if (v == SelectionTypes::None) {
     for (const auto& segment : items_) segment->Value(false);

@@ -50,8 +50,7 @@ void KestovaStepBar::PointWidth(int64_t v) {
 // Raises SelectionChanged on every assignment, the current value included:
 // hosts use it as "the selection was (re)chosen".
 void KestovaStepBar::SelectedItem(int64_t v) {
-  selectedItem_ = v;
-  invalidate(KestovaSuite::Dirty::Picture);
+  setProperty(selectedItem_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
   SelectionChanged();
 }
 

@@ -68,8 +68,9 @@ void KestovaSwitch::Style(Styles v) {
   setProperty(style_, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::Now);
 }
 
+// ValueChange on every call, the current value included.
 void KestovaSwitch::Value(bool v) {
-  if (!setProperty(value_, v)) return;
+  setProperty(value_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
   ValueChange();
 }
 

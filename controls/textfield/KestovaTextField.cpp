@@ -405,7 +405,8 @@ QString KestovaTextField::findValue(const QString& text) const {
 
 void KestovaTextField::IsPulsing(bool on) {
   if (KestovaColors::MacOS::IsReducedMotion()) return;
-  if (on == isPulsing_) return;
+  // Not compared: True restarts a running pulse from 0 (the queued rise is
+  // replaced by name, not doubled).
   isPulsing_ = on;
   lastPulse = on;
   if (on) {
