@@ -77,6 +77,8 @@ void dottedColumn(Graphics& g, int64_t from, int64_t to, int64_t x, Color c) {
 KestovaButton::KestovaButton() {
   // Taken over and dropped: no menu, no wheel, and a drag does nothing.
   Withhold(fw::ControlEvents::ContextualMenu | fw::ControlEvents::MouseWheel | fw::ControlEvents::MouseDrag);
+  // Disabled, it still reports the pointer's moves to its owner.
+  HandleWhileDisabled(fw::ControlEvents::MouseMove);
 }
 
 KestovaButton::~KestovaButton() = default;

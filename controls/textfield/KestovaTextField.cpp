@@ -64,6 +64,8 @@ KestovaTextField::KestovaTextField() {
            fw::ControlEvents::ContextualMenu);
   // Both inputs exist from the start, so every setter works before opening.
   inputSingleline = new fw::DesktopTextField;
+  // Disabled, a move still shows the standard pointer.
+  HandleWhileDisabled(fw::ControlEvents::MouseMove);
   inputMultiline = new fw::DesktopTextArea;
 }
 
