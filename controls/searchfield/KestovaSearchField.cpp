@@ -25,6 +25,8 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/values/Text.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -206,14 +208,10 @@ void KestovaSearchField::onFieldTextChanged() {
     if (!candidate.isEmpty()) {
       autocompleteActive_ = true;
       const int start = field_->SelectionStart();
-      completing_ = true;
-      try {
+      {
+        const QScopedValueRollback<bool> completing(completing_, true);
         field_->Text(candidate);
-      } catch (...) {
-        completing_ = false;
-        throw;
       }
-      completing_ = false;
       field_->SelectionStart(start);
       field_->SelectionLength(int(candidate.size()) - start);
     }

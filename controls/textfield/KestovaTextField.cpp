@@ -25,6 +25,8 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,10 +64,10 @@ KestovaTextField::KestovaTextField() {
   Withhold(fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseWheel |
            fw::ControlEvents::ScaleFactorChanged | fw::ControlEvents::Keys | fw::ControlEvents::FocusLost |
            fw::ControlEvents::ContextualMenu);
-  // Both inputs exist from the start, so every setter works before opening.
-  inputSingleline = new fw::DesktopTextField;
   // Disabled, a move still shows the standard pointer.
   HandleWhileDisabled(fw::ControlEvents::MouseMove);
+  // Both inputs exist from the start, so every setter works before opening.
+  inputSingleline = new fw::DesktopTextField;
   inputMultiline = new fw::DesktopTextArea;
 }
 
@@ -364,10 +366,9 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
       const int inserted = int(text.size()) - prefix - suffix;
       const int keep = std::clamp(limit - (int(text.size()) - inserted), 0, inserted);
       text = text.left(prefix + keep) + text.right(suffix);
-      writingText_ = true;
+      const QScopedValueRollback<bool> writing(writingText_, true);
       in->Text(text);
       in->SelectionStart(prefix + keep);
-      writingText_ = false;
     }
     areaText_ = text;
   }
@@ -378,11 +379,10 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
     if (!value.isEmpty()) {
       autocompleteActive = true;
       const int s = in->SelectionStart();
-      writingText_ = true;
+      const QScopedValueRollback<bool> writing(writingText_, true);
       in->Text(value);
       in->SelectionStart(s);
       in->SelectionLength(int(value.size()) - s);
-      writingText_ = false;
     }
   }
 
