@@ -77,15 +77,14 @@ void dottedColumn(Graphics& g, int64_t from, int64_t to, int64_t x, Color c) {
 KestovaButton::KestovaButton() {
   // Taken over and dropped: no menu, no wheel, and a drag does nothing.
   Withhold(fw::ControlEvents::ContextualMenu | fw::ControlEvents::MouseWheel | fw::ControlEvents::MouseDrag);
+  // Disabled, it still reports the pointer's moves to its owner.
+  HandleWhileDisabled(fw::ControlEvents::MouseMove);
 }
 
 KestovaButton::~KestovaButton() = default;
 
 void KestovaButton::IconPosition(int64_t v) {
-  if (iconPosition_ == v) return;
-  iconPosition_ = v;
-  invalidate(KestovaSuite::Dirty::Picture);
-  Refresh(true);
+  setProperty(iconPosition_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::Now);
 }
 
 void KestovaButton::Style(Styles v) {
@@ -534,13 +533,6 @@ void KestovaButton::onOpening() {
 }
 
 void KestovaButton::onScaleFactorChanged(double) { invalidate(KestovaSuite::Dirty::Picture); }
-
-void KestovaButton::changeEvent(QEvent* e) {
-  // Enabled and the system colours change what is drawn.
-  if (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange)
-    invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
-}
 
 // ---------------------------------------------------------------------------
 // 7. Input

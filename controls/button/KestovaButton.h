@@ -566,7 +566,6 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void onFocusReceived() override;
   void onFocusLost() override;
   void onScaleFactorChanged(double factor) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   // Replaces the key timer by a new one for the button's current window.

@@ -43,13 +43,6 @@ void KestovaAvatar::BorderRadius(double radius) {
   setProperty(borderRadius_, std::min(std::max(radius, 0.0), half), KestovaSuite::Dirty::Layout);
 }
 
-void KestovaAvatar::changeEvent(QEvent* e) {
-  BaseCanvas::changeEvent(e);
-  // The initials are fitted in the application's font.
-  if (e->type() == QEvent::FontChange || e->type() == QEvent::ApplicationFontChange)
-    invalidate(KestovaSuite::Dirty::Layout);
-}
-
 // ---------------------------------------------------------------------------
 // 2. Layout and hit test
 // ---------------------------------------------------------------------------

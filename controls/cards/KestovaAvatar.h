@@ -96,7 +96,6 @@ class KestovaAvatar : public KestovaSuite::BaseCanvas {
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;
-  void changeEvent(QEvent* e) override;
 
   virtual void onPressed() { Pressed(); }
   virtual void onAvatarDoublePressed() { DoublePressed(); }

@@ -8,6 +8,7 @@
 // group's height or scale factor; a change asks the group to repaint. Alone
 // it only stores.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
@@ -26,26 +27,26 @@ class Picture;
 
 class KestovaAvatarGroup;
 
-class KestovaAvatarGroupItem : public fw::Object {
+class KestovaAvatarGroupItem : public KestovaSuite::ItemKit {
  public:
   explicit KestovaAvatarGroupItem(const QString& name = QString(), fw::Ref<fw::Picture> image = nullptr);
   ~KestovaAvatarGroupItem() override;
 
   // ---- Properties (a change renders again) ------------------------------------------
   fw::Color BackgroundColor() const { return backgroundColor_; }
-  void BackgroundColor(fw::Color color) { set(backgroundColor_, color); }
+  void BackgroundColor(fw::Color color) { setProperty(backgroundColor_, color); }
   fw::Color BorderColor() const { return borderColor_; }
-  void BorderColor(fw::Color color) { set(borderColor_, color); }
+  void BorderColor(fw::Color color) { setProperty(borderColor_, color); }
   bool HasStatus() const { return hasStatus_; }
-  void HasStatus(bool on) { set(hasStatus_, on); }
+  void HasStatus(bool on) { setProperty(hasStatus_, on); }
   const fw::Ref<fw::Picture>& Image() const { return image_; }
-  void Image(fw::Ref<fw::Picture> picture) { set(image_, std::move(picture)); }
+  void Image(fw::Ref<fw::Picture> picture) { setProperty(image_, std::move(picture)); }
   QString Name() const { return name_; }
-  void Name(const QString& name) { set(name_, name); }
+  void Name(const QString& name) { setProperty(name_, name); }
   fw::Color StatusColor() const { return statusColor_; }
-  void StatusColor(fw::Color color) { set(statusColor_, color); }
+  void StatusColor(fw::Color color) { setProperty(statusColor_, color); }
   fw::Color TextColor() const { return textColor_; }
-  void TextColor(fw::Color color) { set(textColor_, color); }
+  void TextColor(fw::Color color) { setProperty(textColor_, color); }
 
   // Plain fields: changing them renders nothing. The group sees a change of
   // Visible at its next paint.
@@ -60,12 +61,7 @@ class KestovaAvatarGroupItem : public fw::Object {
   friend class KestovaAvatarGroup;
   friend struct KestovaAvatarGroupTestAccess;
 
-  template <typename T, typename V>
-  void set(T& field, V&& value) {
-    if (field == value) return;
-    field = std::forward<V>(value);
-    invalidate();
-  }
+  void report(const char*) override { invalidate(); }
 
   // A rendering and what it was rendered for.
   struct Rendering {

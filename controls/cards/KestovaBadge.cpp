@@ -124,13 +124,6 @@ double KestovaBadge::fitFontSize(const FitInput& in) {
   return sizes[first];
 }
 
-void KestovaBadge::changeEvent(QEvent* e) {
-  BaseCanvas::changeEvent(e);
-  // An unset face is the application's font.
-  if (e->type() == QEvent::FontChange || e->type() == QEvent::ApplicationFontChange)
-    invalidate(KestovaSuite::Dirty::Layout);
-}
-
 // ---------------------------------------------------------------------------
 // 2. Painting
 // ---------------------------------------------------------------------------

@@ -83,7 +83,6 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   struct Layout {

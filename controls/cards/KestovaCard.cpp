@@ -375,24 +375,6 @@ void KestovaCard::fitHeight() {
   onHeightChanged();
 }
 
-void KestovaCard::changeEvent(QEvent* e) {
-  BaseCanvas::changeEvent(e);
-  switch (e->type()) {
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-      invalidate(KestovaSuite::Dirty::Layout);  // "System" faces follow the application's font
-      break;
-    case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
-    case QEvent::StyleChange:
-      invalidate(KestovaSuite::Dirty::Picture);  // the button's shade, the appearance's colours
-      break;
-    default:
-      break;
-  }
-}
-
 void KestovaCard::buttonState(bool over, bool down) {
   // The button is part of the picture: redraw only when its look changes.
   if (over == buttonOver_ && down == buttonDown_) return;

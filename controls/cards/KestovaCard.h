@@ -163,7 +163,6 @@ class KestovaCard : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
   void onMouseMove(double x, double y) override;
-  void changeEvent(QEvent* e) override;
 
   virtual void onAction() { Action(); }
   virtual void onHeightChanged() { HeightChanged(); }

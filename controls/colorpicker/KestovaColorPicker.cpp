@@ -26,13 +26,10 @@ KestovaColorPicker::~KestovaColorPicker() = default;
 // ---------------------------------------------------------------------------
 
 void KestovaColorPicker::ColorValue(fw::Color v) {
-  const QString hex = KestovaColors::toHex(v);
-  if (v != colorValue_ || hex != hexValue_) {
-    colorValue_ = v;
-    hexValue_ = hex;
-    invalidate(KestovaSuite::Dirty::Picture);
-  }
-  ColorChange();  // also for the same colour: the colour window relies on it
+  hexValue_ = KestovaColors::toHex(v);
+  // ColorChange also for the same colour: the colour window relies on it.
+  setProperty(colorValue_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
+  ColorChange();
 }
 
 void KestovaColorPicker::HexValue(const QString& v) {

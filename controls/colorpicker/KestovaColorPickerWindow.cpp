@@ -36,6 +36,7 @@
 #include "framework/values/RegEx.h"
 #include "framework/values/Text.h"
 
+#include <QScopedValueRollback>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -367,11 +368,7 @@ void KestovaColorPickerWindow::KestovaColorPicker1_ColorChange() {
   for (size_t i = 0; i < 4; ++i) colorLabel_[i]->Text(QString::number(parts[i]));
   fldHex_->Text(KestovaColors::toHex(c));
   if (myCaller_ && myCaller_->RealTime() && !isUpdating_) {
-    isUpdating_ = true;
-    struct Reset {
-      bool& flag;
-      ~Reset() { flag = false; }
-    } reset{isUpdating_};
+    const QScopedValueRollback<bool> updating(isUpdating_, true);
     myCaller_->ColorValue(c);
   }
 }

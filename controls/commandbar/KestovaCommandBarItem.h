@@ -29,7 +29,7 @@ class Picture;
 
 class KestovaCommandBar;
 
-class KestovaCommandBarItem : public fw::Object {
+class KestovaCommandBarItem : public KestovaSuite::ItemKit {
  public:
   KestovaCommandBarItem();
   ~KestovaCommandBarItem() override;
@@ -50,6 +50,8 @@ class KestovaCommandBarItem : public fw::Object {
  protected:
   // Asks the owning bar, if any, to lay out again or to redraw.
   void changed(KestovaSuite::Dirty what) const;
+  // A property of the face changed: the bar redraws.
+  void report(const char*) override { changed(KestovaSuite::Dirty::Picture); }
 
   // The picture last prepared for the item.
   fw::Ref<fw::Picture> cached;
@@ -67,28 +69,28 @@ class KestovaCommandBarButton : public KestovaCommandBarItem {
   // ---- Properties -----------------------------------------------------------------
   // The six custom colours apply while UseCustomColors is on.
   fw::Color ForegroundActiveColor() const { return foregroundActiveColor_; }
-  void ForegroundActiveColor(fw::Color c) { set(foregroundActiveColor_, c); }
+  void ForegroundActiveColor(fw::Color c) { setProperty(foregroundActiveColor_, c); }
   fw::Color ForegroundColor() const { return foregroundColor_; }
-  void ForegroundColor(fw::Color c) { set(foregroundColor_, c); }
+  void ForegroundColor(fw::Color c) { setProperty(foregroundColor_, c); }
   fw::Color ForegroundHoverColor() const { return foregroundHoverColor_; }
-  void ForegroundHoverColor(fw::Color c) { set(foregroundHoverColor_, c); }
+  void ForegroundHoverColor(fw::Color c) { setProperty(foregroundHoverColor_, c); }
   const fw::Ref<fw::Picture>& Icon() const { return icon_; }
-  void Icon(fw::Ref<fw::Picture> icon) { set(icon_, std::move(icon)); }
+  void Icon(fw::Ref<fw::Picture> icon) { setProperty(icon_, std::move(icon)); }
   // True: the icon is drawn in one colour, the state's foreground; False:
   // in its own colours.
   bool IconShift() const { return iconShift_; }
-  void IconShift(bool on) { set(iconShift_, on); }
+  void IconShift(bool on) { setProperty(iconShift_, on); }
   fw::Color IndicatorActiveColor() const { return indicatorActiveColor_; }
-  void IndicatorActiveColor(fw::Color c) { set(indicatorActiveColor_, c); }
+  void IndicatorActiveColor(fw::Color c) { setProperty(indicatorActiveColor_, c); }
   fw::Color IndicatorColor() const { return indicatorColor_; }
-  void IndicatorColor(fw::Color c) { set(indicatorColor_, c); }
+  void IndicatorColor(fw::Color c) { setProperty(indicatorColor_, c); }
   fw::Color TickColor() const { return tickColor_; }
-  void TickColor(fw::Color c) { set(tickColor_, c); }
+  void TickColor(fw::Color c) { setProperty(tickColor_, c); }
   bool UseCustomColors() const { return useCustomColors_; }
-  void UseCustomColors(bool on) { set(useCustomColors_, on); }
+  void UseCustomColors(bool on) { setProperty(useCustomColors_, on); }
   // The on/off (selected) state.
   bool Value() const { return value_; }
-  void Value(bool on) { set(value_, on); }
+  void Value(bool on) { setProperty(value_, on); }
 
   // The button's own pop-up menu (Nil for none) and its tooltip, which is
   // also its row text in the bar's menus. Plain fields.
@@ -105,12 +107,6 @@ class KestovaCommandBarButton : public KestovaCommandBarItem {
   fw::Ref<fw::Picture> toPicture(double size, double scale, bool hovered, bool pressed, bool asMenuIcon);
 
  private:
-  template <typename T, typename V>
-  void set(T& field, V&& value) {
-    if (field == value) return;
-    field = std::forward<V>(value);
-    changed(KestovaSuite::Dirty::Picture);
-  }
   fw::Ref<fw::Picture> drawMenuTick(double scale) const;
 
   fw::Color foregroundActiveColor_ = fw::Color::RGB(0, 0, 0);

@@ -8,6 +8,8 @@
 
 #include "framework/ui/DesktopScrollbar.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -192,11 +194,7 @@ void KestovaScrollableArea::reset() {
   // A pass started inside another (by the bars or the content reacting to
   // this pass) is dropped, not queued.
   if (updatingContainer_ || !container_ || !vScroll_ || !hScroll_ || !insideContainer_) return;
-  updatingContainer_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{updatingContainer_};
+  const QScopedValueRollback<bool> updating(updatingContainer_, true);
 
   const int w = Width();
   const int h = Height();

@@ -205,23 +205,6 @@ fw::Color KestovaDropzone::get_IconColor() const {
                    : KestovaColors::SystemAware::TextControlDisabled();
 }
 
-void KestovaDropzone::changeEvent(QEvent* e) {
-  BaseCanvas::changeEvent(e);
-  switch (e->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
-      invalidate(KestovaSuite::Dirty::Picture);  // the colours follow both
-      break;
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-      invalidate(KestovaSuite::Dirty::Layout);  // "System" is the application's font
-      break;
-    default:
-      break;
-  }
-}
-
 // ---------------------------------------------------------------------------
 // 4. Painting
 // ---------------------------------------------------------------------------

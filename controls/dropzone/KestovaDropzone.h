@@ -109,7 +109,6 @@ class KestovaDropzone : public KestovaSuite::BaseCanvas {
   void onMouseUp(double x, double y) override;
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   Layout computeLayout() const;

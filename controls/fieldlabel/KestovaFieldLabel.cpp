@@ -61,15 +61,11 @@ KestovaFieldLabel::~KestovaFieldLabel() { detachHandlers(); }
 
 // No repaint: the colour shows when something else repaints.
 void KestovaFieldLabel::BorderColor(Color v) {
-  if (borderColor_ == v) return;
-  borderColor_ = v;
-  picture_.Drop();
+  setProperty(borderColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
 }
 
 void KestovaFieldLabel::LabelTextColor(Color v) {
-  if (labelTextColor_ == v) return;
-  labelTextColor_ = v;
-  picture_.Drop();
+  setProperty(labelTextColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
 }
 
 void KestovaFieldLabel::Enabled(bool v) {
@@ -423,11 +419,4 @@ void KestovaFieldLabel::onScaleFactorChanged(double) { doSync_ = true; }
 void KestovaFieldLabel::onClosing() {
   detachHandlers();
   BaseCanvas::onClosing();
-}
-
-void KestovaFieldLabel::changeEvent(QEvent* e) {
-  // The system colours and the appearance change what is drawn.
-  if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange)
-    invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
 }

@@ -204,7 +204,6 @@ class KestovaFieldLabel : public KestovaSuite::BaseCanvas {
   void onMouseUp(double x, double y) override;
   void onScaleFactorChanged(double factor) override;
   void onClosing() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   // A setter that also asks for the attached control to be placed again.

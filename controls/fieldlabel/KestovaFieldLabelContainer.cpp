@@ -35,15 +35,11 @@ KestovaFieldLabelContainer::~KestovaFieldLabelContainer() = default;
 
 // No repaint: the colour shows when something else repaints.
 void KestovaFieldLabelContainer::BorderColor(Color v) {
-  if (borderColor_ == v) return;
-  borderColor_ = v;
-  picture_.Drop();
+  setProperty(borderColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
 }
 
 void KestovaFieldLabelContainer::LabelTextColor(Color v) {
-  if (labelTextColor_ == v) return;
-  labelTextColor_ = v;
-  picture_.Drop();
+  setProperty(labelTextColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
 }
 
 void KestovaFieldLabelContainer::Field(fw::DesktopContainer* container) {
@@ -252,9 +248,3 @@ void KestovaFieldLabelContainer::onMouseUp(double x, double y) {
 }
 
 void KestovaFieldLabelContainer::onScaleFactorChanged(double) { doSync_ = true; }
-
-void KestovaFieldLabelContainer::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange)
-    invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
-}

@@ -159,7 +159,6 @@ class KestovaFieldLabelContainer : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
   void onScaleFactorChanged(double factor) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   template <typename T, typename V>

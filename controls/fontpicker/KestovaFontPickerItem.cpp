@@ -7,20 +7,8 @@ KestovaFontPickerItem::KestovaFontPickerItem(const QString& name) : mName_(name)
 
 KestovaFontPickerItem::~KestovaFontPickerItem() = default;
 
-void KestovaFontPickerItem::Favorite(bool value) {
-  mFavorite_ = value;
-  report("favorite");
-}
+void KestovaFontPickerItem::Favorite(bool value) { setProperty(mFavorite_, value, "favorite", KestovaSuite::Always); }
 
-void KestovaFontPickerItem::Recent(bool value) {
-  mRecent_ = value;
-  report("recent");
-}
+void KestovaFontPickerItem::Recent(bool value) { setProperty(mRecent_, value, "recent", KestovaSuite::Always); }
 
-void KestovaFontPickerItem::report(const char* key) {
-  if (!mObserver) return;
-  // The item travels as a Ref; one nobody holds yet has none to hand over.
-  std::shared_ptr<fw::Object> self = weak_from_this().lock();
-  mObserver->UpdateProperty(self ? fw::Variant(fw::Ref<fw::Object>(self)) : fw::Variant(),
-                            QString::fromLatin1(key));
-}
+void KestovaFontPickerItem::report(const char* key) { reportTo(mObserver, key); }

@@ -3,6 +3,7 @@
 // whether it is among the recently chosen fonts, and the picker's cached
 // picture of its row.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "foundation/base/KestovaUpdateInterface.h"
 
 #include "framework/core/Geometry.h"
@@ -14,7 +15,7 @@ namespace fw {
 class Picture;
 }
 
-class KestovaFontPickerItem : public fw::Object {
+class KestovaFontPickerItem : public KestovaSuite::ItemKit {
  public:
   explicit KestovaFontPickerItem(const QString& name);
   ~KestovaFontPickerItem() override;
@@ -36,7 +37,7 @@ class KestovaFontPickerItem : public fw::Object {
   KestovaUpdateInterface* mObserver = nullptr;
 
  private:
-  void report(const char* key);
+  void report(const char* key) override;
 
   bool mFavorite_ = false;
   QString mName_;

@@ -129,11 +129,6 @@ void KestovaImageWell::ShowCaptionOnHover(bool on) {
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
-void KestovaImageWell::changeEvent(QEvent* e) {
-  BaseCanvas::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) invalidate(KestovaSuite::Dirty::Picture);  // the veil
-}
-
 // ---------------------------------------------------------------------------
 // 2. Layout, snapping and the bounds rule
 // ---------------------------------------------------------------------------

@@ -138,7 +138,6 @@ class KestovaImageWell : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   bool onKeyDown(const QString& key) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   enum class Band { None, ZoomIn, ZoomOut, Elsewhere };

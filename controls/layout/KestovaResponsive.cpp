@@ -62,20 +62,19 @@ void KestovaResponsive::areaOpened() {
 // 2. Properties
 // ---------------------------------------------------------------------------
 
+// The paddings and LockUpdate(False) place on every write, the same value
+// included: a write is how an owner asks for a placement.
 void KestovaResponsive::CellPadding(int64_t v) {
-  if (cellPadding_ == v) return;
   cellPadding_ = v;
   positionItems();
 }
 
 void KestovaResponsive::RowPadding(int64_t v) {
-  if (rowPadding_ == v) return;
   rowPadding_ = v;
   positionItems();
 }
 
 void KestovaResponsive::LockUpdate(bool v) {
-  if (lockUpdate_ == v) return;
   lockUpdate_ = v;
   if (!v) positionItems();
 }

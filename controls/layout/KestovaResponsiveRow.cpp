@@ -22,8 +22,8 @@ KestovaResponsiveCell::KestovaResponsiveCell(fw::DesktopUIControl* control, cons
 
 fw::Ref<KestovaResponsiveRow> KestovaResponsiveCell::Parent() const { return parent_.lock(); }
 
+// Not compared: every write places the grid again, the same span included.
 void KestovaResponsiveCell::setSize(int index, int64_t value) {
-  if (sizes_[index] == value) return;
   sizes_[index] = value;
   if (fw::Ref<KestovaResponsiveRow> row = parent_.lock()) row->Update();
 }
@@ -47,14 +47,14 @@ KestovaResponsiveRow::KestovaResponsiveRow(std::initializer_list<fw::Ref<Kestova
 
 KestovaResponsive* KestovaResponsiveRow::Parent() const { return parent_; }
 
+// Height and HeightMode place the grid again on every write, the same value
+// included.
 void KestovaResponsiveRow::Height(int64_t v) {
-  if (height_ == v) return;
   height_ = v;
   if (KestovaResponsive* grid = parent_) grid->Update();
 }
 
 void KestovaResponsiveRow::HeightMode(HeightModes v) {
-  if (heightMode_ == v) return;
   heightMode_ = v;
   if (KestovaResponsive* grid = parent_) grid->Update();
 }

@@ -26,6 +26,8 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
 
+#include <QScopedValueRollback>
+
 #include <cmath>
 
 using fw::Color;
@@ -532,11 +534,7 @@ void KestovaListbox::cnvHeader_MouseUp(double x, double y) {
   else
     lb.ColumnSortDirectionAt(c, SortDirections::Ascending);
   {
-    HeaderChange = true;
-    struct Reset {
-      bool& flag;
-      ~Reset() { flag = false; }
-    } reset{HeaderChange};
+    const QScopedValueRollback<bool> pressing(HeaderChange, true);
     lb.PressHeader(c);
   }
   Refresh(true);

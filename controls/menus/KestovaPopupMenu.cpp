@@ -268,11 +268,6 @@ void KestovaPopupMenu::onMouseUp(double, double) {
 void KestovaPopupMenu::onFocusReceived() { setProperty(hasFocus_, true); }
 void KestovaPopupMenu::onFocusLost() { setProperty(hasFocus_, false); }
 
-void KestovaPopupMenu::changeEvent(QEvent* e) {
-  BaseCanvas::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) invalidate(KestovaSuite::Dirty::Picture);
-}
-
 // ---------------------------------------------------------------------------
 // 5. Face painting
 // ---------------------------------------------------------------------------

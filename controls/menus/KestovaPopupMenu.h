@@ -160,7 +160,6 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   bool onKeyDown(const QString& key) override;
   void onFocusReceived() override;
   void onFocusLost() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   // The list; NilObjectException after Closing.

@@ -71,11 +71,8 @@ KestovaNote::~KestovaNote() {
 }
 
 void KestovaNote::Icon(const fw::Ref<fw::Picture>& v) {
-  if (icon_ == v) return;
-  icon_ = v;
   // Shown from the next paint on; this asks for none.
-  layout_.Drop();
-  picture_.Drop();
+  setProperty(icon_, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 void KestovaNote::ContentContainer(fw::DesktopContainer* v) {
@@ -516,24 +513,6 @@ void KestovaNote::arrangeContainer() {
   if (container->Parent() != this) container->Parent(this);
   const int width = fw::TruncToInt(layout().content.Width);
   if (container->Width() != width) container->Width(width);
-}
-
-void KestovaNote::changeEvent(QEvent* e) {
-  KestovaUIControl::changeEvent(e);
-  switch (e->type()) {
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-      invalidate(KestovaSuite::Dirty::Layout);  // "System" faces follow the application's font
-      break;
-    case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
-    case QEvent::StyleChange:
-      invalidate(KestovaSuite::Dirty::Picture);  // System colours, disabled words
-      break;
-    default:
-      break;
-  }
 }
 
 // ---------------------------------------------------------------------------

@@ -249,7 +249,6 @@ class KestovaNote : public KestovaUIControl {
   void onPointerPress(fw::Point& position, MouseButtons button) override;
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   struct Roll {

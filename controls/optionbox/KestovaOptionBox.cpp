@@ -523,13 +523,6 @@ bool KestovaOptionBox::onKeyDown(const QString& key) {
 void KestovaOptionBox::onFocusReceived() { hasFocus(true); }
 void KestovaOptionBox::onFocusLost() { hasFocus(false); }
 
-void KestovaOptionBox::changeEvent(QEvent* e) {
-  // Enabled and the system colours change what is drawn.
-  if (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange)
-    invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
-}
-
 void KestovaOptionBox::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
   const auto& picture = picture_.Make(*this, [&] { return Repaint(); });
   if (!picture) return;

@@ -156,7 +156,6 @@ class KestovaOptionBox : public KestovaSuite::BaseCanvas {
   bool onKeyDown(const QString& key) override;
   void onFocusReceived() override;
   void onFocusLost() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   int pixelWidth() const;

@@ -34,6 +34,8 @@ int Int(double v) { return fw::TruncToInt(v); }
 KestovaPagination::KestovaPagination() {
   Withhold(fw::ControlEvents::MouseDown | fw::ControlEvents::MouseUp | fw::ControlEvents::MouseMove |
            fw::ControlEvents::MouseExit | fw::ControlEvents::ScaleFactorChanged);
+  // Disabled, a move still clears the hover state.
+  HandleWhileDisabled(fw::ControlEvents::MouseMove);
 }
 
 KestovaPagination::~KestovaPagination() = default;
@@ -375,12 +377,10 @@ void KestovaPagination::clearHover() {
   hoverPage_ = 0;
 }
 
+// The kit redraws for the new state; a disabled control keeps no hover.
 void KestovaPagination::changeEvent(QEvent* e) {
   BaseCanvas::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) {
-    if (!Enabled()) clearHover();
-    invalidate(KestovaSuite::Dirty::Layout);
-  }
+  if (e->type() == QEvent::EnabledChange && !Enabled()) clearHover();
 }
 
 bool KestovaPagination::onMouseDown(double, double) { return Enabled(); }

@@ -129,11 +129,10 @@ class KestovaRadialProgress : public KestovaSuite::BaseCanvas {
   void onScaleFactorChanged(double factor) override;
 
  private:
+  // Every setter repaints before it returns: nothing is cached to drop.
   template <typename T, typename V>
   void set(T& field, V&& value) {
-    if (field == value) return;
-    field = std::forward<V>(value);
-    Refresh(true);
+    setProperty(field, std::forward<V>(value), KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::Now);
   }
   void repaint();
   void drawText(fw::Graphics& bg, fw::Graphics& mg, fw::Color c) const;

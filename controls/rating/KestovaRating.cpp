@@ -36,6 +36,8 @@ KestovaRating::KestovaRating() {
            fw::ControlEvents::MouseUp | fw::ControlEvents::MouseMove | fw::ControlEvents::MouseEnter |
            fw::ControlEvents::MouseExit | fw::ControlEvents::Focus | fw::ControlEvents::ContextualMenu |
            fw::ControlEvents::ScaleFactorChanged);
+  // Disabled, a move still repaints (the preview stays off).
+  HandleWhileDisabled(fw::ControlEvents::MouseMove);
 }
 
 KestovaRating::~KestovaRating() = default;

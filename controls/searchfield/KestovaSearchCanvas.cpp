@@ -14,6 +14,8 @@
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopTextField.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 constexpr int kEnter = 3;
 constexpr int kBackspace = 8;
@@ -104,14 +106,8 @@ bool KestovaSearchCanvas::KeyDownHandler(fw::DesktopTextField* sender, const QSt
 }
 
 void KestovaSearchCanvas::writeCompletion(fw::DesktopTextField* sender, const QString& text) {
-  completing_ = true;
-  try {
-    sender->Text(text);
-  } catch (...) {
-    completing_ = false;
-    throw;
-  }
-  completing_ = false;
+  const QScopedValueRollback<bool> completing(completing_, true);
+  sender->Text(text);
 }
 
 void KestovaSearchCanvas::TextChangeHandler(fw::DesktopTextField* sender) {

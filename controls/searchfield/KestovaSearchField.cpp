@@ -25,6 +25,8 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/values/Text.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -55,7 +57,7 @@ KestovaSearchField::~KestovaSearchField() = default;
 void KestovaSearchField::AddHistory(const QStringList& values) {
   for (const QString& v : values) historyArray_.prepend(v);
   // The icons depend on whether there is a history; no repaint is asked.
-  layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 void KestovaSearchField::AddHistory(const std::vector<QString>& values) {
@@ -75,7 +77,7 @@ void KestovaSearchField::History(const QString& text) {
 
 void KestovaSearchField::RemoveHistory(const QString& value) {
   historyArray_.removeIf([&](const QString& e) { return e.compare(value, Qt::CaseInsensitive) == 0; });
-  layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 // ---------------------------------------------------------------------------
@@ -206,14 +208,10 @@ void KestovaSearchField::onFieldTextChanged() {
     if (!candidate.isEmpty()) {
       autocompleteActive_ = true;
       const int start = field_->SelectionStart();
-      completing_ = true;
-      try {
+      {
+        const QScopedValueRollback<bool> completing(completing_, true);
         field_->Text(candidate);
-      } catch (...) {
-        completing_ = false;
-        throw;
       }
-      completing_ = false;
       field_->SelectionStart(start);
       field_->SelectionLength(int(candidate.size()) - start);
     }

@@ -92,7 +92,7 @@ void KestovaSegButton::AddItem(const QString& text) {
   adopt(segment);
   // No repaint of its own: the next one shows it. The layout must not keep
   // the old list meanwhile.
-  layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 void KestovaSegButton::InsertItem(int64_t index, const SegmentRef& segment) {
@@ -131,8 +131,9 @@ void KestovaSegButton::afterRemoval() {
   focusIndex_ = std::clamp(focusIndex_, 0, std::max(0, int(ItemCount()) - 1));
 }
 
+// Every call rebuilds the segments, the same text included: a reassignment
+// drops the segments AddItem added since.
 void KestovaSegButton::InitialValue(const QString& v) {
-  if (v == initialValue_) return;
   initialValue_ = v;
   auto removed = std::move(items_);
   items_.clear();
@@ -145,8 +146,9 @@ void KestovaSegButton::InitialValue(const QString& v) {
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
+// Every call brings the segments into line, the same type included:
+// reassigning Single keeps only the first selected segment.
 void KestovaSegButton::SelectionType(SelectionTypes v) {
-  if (v == selectionType_) return;
   selectionType_ = v;
   if (v == SelectionTypes::None) {
     for (const auto& segment : items_) segment->Value(false);
@@ -459,12 +461,6 @@ void KestovaSegButton::onOpening() {
 
 // The padding keeps the scale of the Opening.
 void KestovaSegButton::onScaleFactorChanged(double) { Refresh(); }
-
-void KestovaSegButton::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange)
-    invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
-}
 
 // ---------------------------------------------------------------------------
 // 4. Painting

@@ -174,7 +174,6 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   void onFocusReceived() override;
   void onFocusLost() override;
   void onScaleFactorChanged(double factor) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   Layout computeLayout() const;

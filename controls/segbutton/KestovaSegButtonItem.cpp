@@ -7,13 +7,7 @@ KestovaSegButtonItem::KestovaSegButtonItem(const QString& text, fw::Ref<fw::Pict
     : Tag(tag), icon_(std::move(icon)), text_(text) {}
 
 void KestovaSegButtonItem::Icon(fw::Ref<fw::Picture> v) {
-  if (icon_ == v) return;
-  icon_ = std::move(v);
-  report();
+  setProperty(icon_, std::move(v));
 }
 
-void KestovaSegButtonItem::report() {
-  if (!mObserver) return;
-  auto self = fw::Ref<KestovaSegButtonItem>(std::static_pointer_cast<KestovaSegButtonItem>(shared_from_this()));
-  mObserver->UpdateProperty(fw::Variant(self), QString());
-}
+void KestovaSegButtonItem::report(const char*) { reportTo(mObserver, nullptr); }

@@ -6,6 +6,7 @@
 // lists the segment), which repaints. Menu, HelpTag and Tag are plain fields
 // and report nothing; a new menu opens at the segment's next activation.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "foundation/base/KestovaUpdateInterface.h"
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"
@@ -21,7 +22,7 @@ class DesktopMenuItem;
 class Picture;
 }  // namespace fw
 
-class KestovaSegButtonItem : public fw::Object {
+class KestovaSegButtonItem : public KestovaSuite::ItemKit {
  public:
   // Segments live in a Ref: fw::New<KestovaSegButtonItem>(text, icon, tag).
   KestovaSegButtonItem(const QString& text, fw::Ref<fw::Picture> icon, const fw::Variant& tag);
@@ -43,36 +44,31 @@ class KestovaSegButtonItem : public fw::Object {
   // ---- Properties ---------------------------------------------------------------
   // The colours are drawn only while CustomColors is on.
   fw::Color BackgroundColor() const { return backgroundColor_; }
-  void BackgroundColor(fw::Color v) { set(backgroundColor_, v); }
+  void BackgroundColor(fw::Color v) { setProperty(backgroundColor_, v); }
   fw::Color BackgroundColorHighlight() const { return backgroundColorHighlight_; }
-  void BackgroundColorHighlight(fw::Color v) { set(backgroundColorHighlight_, v); }
+  void BackgroundColorHighlight(fw::Color v) { setProperty(backgroundColorHighlight_, v); }
   fw::Color BackgroundColorSelected() const { return backgroundColorSelected_; }
-  void BackgroundColorSelected(fw::Color v) { set(backgroundColorSelected_, v); }
+  void BackgroundColorSelected(fw::Color v) { setProperty(backgroundColorSelected_, v); }
   bool CustomColors() const { return customColors_; }
-  void CustomColors(bool v) { set(customColors_, v); }
+  void CustomColors(bool v) { setProperty(customColors_, v); }
   const fw::Ref<fw::Picture>& Icon() const { return icon_; }
   void Icon(fw::Ref<fw::Picture> v);
   const QString& Text() const { return text_; }
-  void Text(const QString& v) { set(text_, v); }
+  void Text(const QString& v) { setProperty(text_, v); }
   fw::Color TextColor() const { return textColor_; }
-  void TextColor(fw::Color v) { set(textColor_, v); }
+  void TextColor(fw::Color v) { setProperty(textColor_, v); }
   // Stored and reported; nothing draws it.
   fw::Color TextColorHighlight() const { return textColorHighlight_; }
-  void TextColorHighlight(fw::Color v) { set(textColorHighlight_, v); }
+  void TextColorHighlight(fw::Color v) { setProperty(textColorHighlight_, v); }
   fw::Color TextColorSelected() const { return textColorSelected_; }
-  void TextColorSelected(fw::Color v) { set(textColorSelected_, v); }
+  void TextColorSelected(fw::Color v) { setProperty(textColorSelected_, v); }
   // Selected.
   bool Value() const { return value_; }
-  void Value(bool v) { set(value_, v); }
+  void Value(bool v) { setProperty(value_, v); }
 
  private:
-  template <typename T>
-  void set(T& field, const T& v) {
-    if (field == v) return;
-    field = v;
-    report();
-  }
-  void report();
+  // Reports to the observer, with no key.
+  void report(const char* key) override;
 
   fw::Color backgroundColor_, backgroundColorHighlight_, backgroundColorSelected_;
   bool customColors_ = false;

@@ -7,6 +7,7 @@
 // The item reaches its groups through weak pointers, so it never keeps a
 // group alive; a destroyed group is skipped.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
@@ -24,7 +25,7 @@ class Picture;
 
 class KestovaSelectGroup;
 
-class KestovaSelectGroupItem : public fw::Object {
+class KestovaSelectGroupItem : public KestovaSuite::ItemKit {
  public:
   using Colour = fw::Ref<fw::ColorGroup>;
 
@@ -33,33 +34,33 @@ class KestovaSelectGroupItem : public fw::Object {
 
   // ---- Properties (each setter drops the face and repaints the groups) -------
   const Colour& BackgroundColor() const { return backgroundColor_; }
-  void BackgroundColor(Colour v) { set(backgroundColor_, std::move(v)); }
+  void BackgroundColor(Colour v) { setProperty(backgroundColor_, std::move(v)); }
   const Colour& BackgroundColorHover() const { return backgroundColorHover_; }
-  void BackgroundColorHover(Colour v) { set(backgroundColorHover_, std::move(v)); }
+  void BackgroundColorHover(Colour v) { setProperty(backgroundColorHover_, std::move(v)); }
   const Colour& BackgroundColorSelected() const { return backgroundColorSelected_; }
-  void BackgroundColorSelected(Colour v) { set(backgroundColorSelected_, std::move(v)); }
+  void BackgroundColorSelected(Colour v) { setProperty(backgroundColorSelected_, std::move(v)); }
   const Colour& BorderColor() const { return borderColor_; }
-  void BorderColor(Colour v) { set(borderColor_, std::move(v)); }
+  void BorderColor(Colour v) { setProperty(borderColor_, std::move(v)); }
   const Colour& BorderColorHover() const { return borderColorHover_; }
-  void BorderColorHover(Colour v) { set(borderColorHover_, std::move(v)); }
+  void BorderColorHover(Colour v) { setProperty(borderColorHover_, std::move(v)); }
   const Colour& BorderColorSelected() const { return borderColorSelected_; }
-  void BorderColorSelected(Colour v) { set(borderColorSelected_, std::move(v)); }
+  void BorderColorSelected(Colour v) { setProperty(borderColorSelected_, std::move(v)); }
   const QString& Text() const { return text_; }
-  void Text(const QString& v) { set(text_, v); }
+  void Text(const QString& v) { setProperty(text_, v); }
   const Colour& TextColor() const { return textColor_; }
-  void TextColor(Colour v) { set(textColor_, std::move(v)); }
+  void TextColor(Colour v) { setProperty(textColor_, std::move(v)); }
   const Colour& TextColorHover() const { return textColorHover_; }
-  void TextColorHover(Colour v) { set(textColorHover_, std::move(v)); }
+  void TextColorHover(Colour v) { setProperty(textColorHover_, std::move(v)); }
   const Colour& TextColorSelected() const { return textColorSelected_; }
-  void TextColorSelected(Colour v) { set(textColorSelected_, std::move(v)); }
+  void TextColorSelected(Colour v) { setProperty(textColorSelected_, std::move(v)); }
   // Selected. Setting it applies no selection rule and raises nothing: the
   // group's selection operations do.
   bool Value() const { return value_; }
-  void Value(bool v) { set(value_, v); }
+  void Value(bool v) { setProperty(value_, v); }
   const Colour& ValueColorHover() const { return valueColorHover_; }
-  void ValueColorHover(Colour v) { set(valueColorHover_, std::move(v)); }
+  void ValueColorHover(Colour v) { setProperty(valueColorHover_, std::move(v)); }
   const Colour& ValueColorSelected() const { return valueColorSelected_; }
-  void ValueColorSelected(Colour v) { set(valueColorSelected_, std::move(v)); }
+  void ValueColorSelected(Colour v) { setProperty(valueColorSelected_, std::move(v)); }
 
   // Drops the face and the bounds, and repaints the groups.
   virtual void Invalidate();
@@ -77,12 +78,7 @@ class KestovaSelectGroupItem : public fw::Object {
   std::vector<QPointer<KestovaSelectGroup>> parents;
 
  private:
-  template <typename T, typename V>
-  void set(T& field, V&& v) {
-    if (field == v) return;
-    field = std::forward<V>(v);
-    notifyParents();
-  }
+  void report(const char*) override { notifyParents(); }
   // Drops the face and asks the live groups for a deferred repaint.
   void notifyParents();
 

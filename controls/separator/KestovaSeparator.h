@@ -80,11 +80,10 @@ class KestovaSeparator : public KestovaSuite::BaseCanvas {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
 
  private:
+  // Every setter repaints before it returns: nothing is cached to drop.
   template <typename T, typename V>
-  void set(T& field, V value) {
-    if (field == value) return;
-    field = value;
-    Refresh(true);
+  void set(T& field, V&& value) {
+    setProperty(field, std::forward<V>(value), KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::Now);
   }
 
   void repaint();

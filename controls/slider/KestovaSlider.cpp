@@ -76,7 +76,7 @@ void KestovaSlider::Maximum(int64_t v) {
 
 void KestovaSlider::Value(int64_t v) {
   v = std::clamp(v, minimum_, maximum_);
-  setProperty(value_, v, Dirty::Layout);
+  setProperty(value_, v, Dirty::Layout, KestovaSuite::Always);
   ValueChange();
 }
 
@@ -84,19 +84,19 @@ void KestovaSlider::ValueLow(int64_t v) {
   // The upper bound holds only while ValueHigh is above the constant 0.
   if (valueHigh_ > 0 && v > valueHigh_) v = valueHigh_;
   if (v < minimum_) v = minimum_;
-  setProperty(valueLow_, v, Dirty::Layout);
+  setProperty(valueLow_, v, Dirty::Layout, KestovaSuite::Always);
   ValueChange();
 }
 
 void KestovaSlider::ValueHigh(int64_t v) {
   if (v < valueLow_) v = valueLow_;
   if (v > maximum_) v = maximum_;
-  setProperty(valueHigh_, v, Dirty::Layout);
+  setProperty(valueHigh_, v, Dirty::Layout, KestovaSuite::Always);
   ValueChange();
 }
 
 void KestovaSlider::Type(Types v) {
-  setProperty(type_, v, Dirty::Layout);
+  setProperty(type_, v, Dirty::Layout, KestovaSuite::Always);
   ValueChange();
 }
 

@@ -39,9 +39,7 @@ KestovaStepBar::KestovaStepBar() {
 KestovaStepBar::~KestovaStepBar() = default;
 
 void KestovaStepBar::BorderRadius(int64_t v) {
-  if (borderRadius_ == v) return;
-  borderRadius_ = v;
-  Refresh(true);
+  setProperty(borderRadius_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::Now);
 }
 
 void KestovaStepBar::PointWidth(int64_t v) {
@@ -52,8 +50,7 @@ void KestovaStepBar::PointWidth(int64_t v) {
 // Raises SelectionChanged on every assignment, the current value included:
 // hosts use it as "the selection was (re)chosen".
 void KestovaStepBar::SelectedItem(int64_t v) {
-  selectedItem_ = v;
-  invalidate(KestovaSuite::Dirty::Picture);
+  setProperty(selectedItem_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
   SelectionChanged();
 }
 

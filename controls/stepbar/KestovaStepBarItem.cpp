@@ -37,6 +37,6 @@ fw::Color KestovaStepBarItem::RandomDetectColor() {
   return fw::Color::RGB(red, green, blue);
 }
 
-void KestovaStepBarItem::changed() const {
+void KestovaStepBarItem::report(const char*) {
   if (myParent) myParent->Refresh();
 }

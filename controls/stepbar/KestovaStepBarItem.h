@@ -10,6 +10,7 @@
 // whatever the bar's UseCustomColors says; a Nil group leaves the choice to
 // the bar.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "framework/core/Color.h"
 #include "framework/core/Ref.h"
 
@@ -26,7 +27,7 @@ class Picture;
 
 class KestovaStepBar;
 
-class KestovaStepBarItem : public fw::Object {
+class KestovaStepBarItem : public KestovaSuite::ItemKit {
  public:
   enum class Alignments : int64_t { Left = 0, Center = 1, Right = 2 };
 
@@ -40,29 +41,29 @@ class KestovaStepBarItem : public fw::Object {
 
   // ---- Properties ------------------------------------------------------------------
   const fw::Ref<fw::ColorGroup>& BackgroundColorActive() const { return backgroundColorActive_; }
-  void BackgroundColorActive(fw::Ref<fw::ColorGroup> v) { set(backgroundColorActive_, std::move(v)); }
+  void BackgroundColorActive(fw::Ref<fw::ColorGroup> v) { setProperty(backgroundColorActive_, std::move(v)); }
   const fw::Ref<fw::ColorGroup>& BackgroundColorInactive() const { return backgroundColorInactive_; }
-  void BackgroundColorInactive(fw::Ref<fw::ColorGroup> v) { set(backgroundColorInactive_, std::move(v)); }
+  void BackgroundColorInactive(fw::Ref<fw::ColorGroup> v) { setProperty(backgroundColorInactive_, std::move(v)); }
   const QString& Description() const { return description_; }
-  void Description(const QString& v) { set(description_, v); }
+  void Description(const QString& v) { setProperty(description_, v); }
   const fw::Ref<fw::ColorGroup>& DescriptionColorActive() const { return descriptionColorActive_; }
-  void DescriptionColorActive(fw::Ref<fw::ColorGroup> v) { set(descriptionColorActive_, std::move(v)); }
+  void DescriptionColorActive(fw::Ref<fw::ColorGroup> v) { setProperty(descriptionColorActive_, std::move(v)); }
   const fw::Ref<fw::ColorGroup>& DescriptionColorInactive() const { return descriptionColorInactive_; }
-  void DescriptionColorInactive(fw::Ref<fw::ColorGroup> v) { set(descriptionColorInactive_, std::move(v)); }
+  void DescriptionColorInactive(fw::Ref<fw::ColorGroup> v) { setProperty(descriptionColorInactive_, std::move(v)); }
   const fw::Ref<fw::Picture>& IconActive() const { return iconActive_; }
-  void IconActive(fw::Ref<fw::Picture> v) { set(iconActive_, std::move(v)); }
+  void IconActive(fw::Ref<fw::Picture> v) { setProperty(iconActive_, std::move(v)); }
   // Also shown while the step is selected and IconActive is Nil.
   const fw::Ref<fw::Picture>& IconInactive() const { return iconInactive_; }
-  void IconInactive(fw::Ref<fw::Picture> v) { set(iconInactive_, std::move(v)); }
+  void IconInactive(fw::Ref<fw::Picture> v) { setProperty(iconInactive_, std::move(v)); }
   // Kept as given; a value outside the three members draws no text.
   Alignments TextAlignment() const { return textAlignment_; }
-  void TextAlignment(Alignments v) { set(textAlignment_, v); }
+  void TextAlignment(Alignments v) { setProperty(textAlignment_, v); }
   const QString& Title() const { return title_; }
-  void Title(const QString& v) { set(title_, v); }
+  void Title(const QString& v) { setProperty(title_, v); }
   const fw::Ref<fw::ColorGroup>& TitleColorActive() const { return titleColorActive_; }
-  void TitleColorActive(fw::Ref<fw::ColorGroup> v) { set(titleColorActive_, std::move(v)); }
+  void TitleColorActive(fw::Ref<fw::ColorGroup> v) { setProperty(titleColorActive_, std::move(v)); }
   const fw::Ref<fw::ColorGroup>& TitleColorInactive() const { return titleColorInactive_; }
-  void TitleColorInactive(fw::Ref<fw::ColorGroup> v) { set(titleColorInactive_, std::move(v)); }
+  void TitleColorInactive(fw::Ref<fw::ColorGroup> v) { setProperty(titleColorInactive_, std::move(v)); }
 
   // ---- Bar bookkeeping -----------------------------------------------------------
   // The step's key colour in its bar's hit picture: opaque, drawn at random
@@ -77,13 +78,8 @@ class KestovaStepBarItem : public fw::Object {
   static fw::Color RandomDetectColor();
 
  private:
-  template <typename T, typename V>
-  void set(T& field, V&& value) {
-    if (field == value) return;
-    field = std::forward<V>(value);
-    changed();
-  }
-  void changed() const;
+  // Asks the bar for a repaint.
+  void report(const char* key) override;
 
   fw::Ref<fw::ColorGroup> backgroundColorActive_;
   fw::Ref<fw::ColorGroup> backgroundColorInactive_;

@@ -65,11 +65,12 @@ KestovaSwitch::KestovaSwitch() {
 KestovaSwitch::~KestovaSwitch() { stopSlide(); }
 
 void KestovaSwitch::Style(Styles v) {
-  if (setProperty(style_, v, KestovaSuite::Dirty::Layout)) Refresh(true);
+  setProperty(style_, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::Now);
 }
 
+// ValueChange on every call, the current value included.
 void KestovaSwitch::Value(bool v) {
-  if (!setProperty(value_, v)) return;
+  setProperty(value_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
   ValueChange();
 }
 
@@ -621,12 +622,6 @@ void KestovaSwitch::onFocusReceived() {
 void KestovaSwitch::onFocusLost() {
   hasFocus_ = false;
   Refresh(true);
-}
-
-void KestovaSwitch::changeEvent(QEvent* e) {
-  // The built-in fills follow the system's fill and highlight colours.
-  if (e->type() == QEvent::PaletteChange) invalidate(KestovaSuite::Dirty::Picture);
-  BaseCanvas::changeEvent(e);
 }
 
 void KestovaSwitch::onPaint(Graphics& g, const std::vector<fw::Rect>&) {

@@ -168,7 +168,6 @@ class KestovaSwitch : public KestovaSuite::BaseCanvas {
   void onKeyUp(const QString& key) override;
   void onFocusReceived() override;
   void onFocusLost() override;
-  void changeEvent(QEvent* e) override;
 
  private:
   void toggle();

@@ -56,15 +56,15 @@ KestovaTagField::KestovaTagField() {
 KestovaTagField::~KestovaTagField() {
   for (const Item& item : Items)
     if (item && item->mObserver == this) item->mObserver = nullptr;
-  if (mScroller && scrollerToken_) mScroller->ValueChanged.RemoveHandler(scrollerToken_);
-  if (mSearchField) {
-    mSearchField->TextChanged.RemoveHandler(textToken_);
-    mSearchField->KeyDown.RemoveHandler(keyDownToken_);
-    mSearchField->KeyUp.RemoveHandler(keyUpToken_);
+  if (scroller_ && scrollerToken_) scroller_->ValueChanged.RemoveHandler(scrollerToken_);
+  if (searchField_) {
+    searchField_->TextChanged.RemoveHandler(textToken_);
+    searchField_->KeyDown.RemoveHandler(keyDownToken_);
+    searchField_->KeyUp.RemoveHandler(keyUpToken_);
   }
   // The pop-up is a window of its own, not a child of this control.
-  if (myPopup) delete myPopup.data();
-  else if (PopupContainer && !PopupContainer->Parent()) delete PopupContainer.data();
+  if (popup_) delete popup_.data();
+  else if (popupContainer_ && !popupContainer_->Parent()) delete popupContainer_.data();
 }
 
 void KestovaTagField::onOpening() {
@@ -72,22 +72,22 @@ void KestovaTagField::onOpening() {
   SearchField(field);
   field->Visible(true);
   makePopup();
-  myPopup->Hide();
+  popup_->Hide();
   Opening();
 }
 
 void KestovaTagField::onClosing() {
-  if (myPopup) myPopup->Close();
-  PopupContainer = nullptr;
+  if (popup_) popup_->Close();
+  popupContainer_ = nullptr;
 }
 
-KestovaTagPopup* KestovaTagField::popup() const { return myPopup; }
-KestovaTagContainer* KestovaTagField::popupContainer() const { return PopupContainer; }
+KestovaTagPopup* KestovaTagField::popup() const { return popup_; }
+KestovaTagContainer* KestovaTagField::popupContainer() const { return popupContainer_; }
 
 void KestovaTagField::makePopup() {
   auto* container = new KestovaTagContainer;
-  PopupContainer = container;
-  myPopup = new KestovaTagPopup(this, container);
+  popupContainer_ = container;
+  popup_ = new KestovaTagPopup(this, container);
   fw::DesktopTextField* typed = container->txtSearch();
   typed->KeyDown.AddHandler([this, typed](const QString& key) { searchFieldKeyDown(typed, key); });
   typed->KeyUp.AddHandler([this, typed](const QString& key) { searchFieldKeyUp(typed, key); });
@@ -101,8 +101,7 @@ void KestovaTagField::Add(const Item& item, bool refresh) {
   if (!item) return;
   item->mObserver = this;
   Items.push_back(item);
-  if (refresh) invalidate(KestovaSuite::Dirty::Layout);
-  else layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, refresh ? KestovaSuite::Repaint::Later : KestovaSuite::Repaint::None);
 }
 
 void KestovaTagField::CallTagAdded(const Item& item) {
@@ -190,7 +189,7 @@ fw::Size KestovaTagField::measureText(const QString& text, double s) const {
   // A scratch picture in pixels; the tags are drawn in pixels with the same style.
   if (!measure_) measure_ = fw::New<fw::Picture>(10, 10);
   fw::Graphics& g = measure_->Graphics();
-  ApplyTagFont(g, mItemTextFont, ItemTextSize(), mItemTextBold, mItemTextItalic, mItemTextUnderline, s);
+  ApplyTagFont(g, itemTextFont_, ItemTextSize(), itemTextBold_, itemTextItalic_, itemTextUnderline_, s);
   const double tw = g.TextWidth(text);
   return {tw, g.TextHeight(text, tw)};
 }
@@ -199,8 +198,8 @@ KestovaTagField::Layout KestovaTagField::computeLayout() const {
   const double s = ScaleFactor();
   Layout l;
   l.scale = s;
-  int x = fw::TruncToInt(mPadding * s);
-  const int y = fw::TruncToInt(mPadding * s);
+  int x = fw::TruncToInt(padding_ * s);
+  const int y = fw::TruncToInt(padding_ * s);
   int lastHeight = 0;
   for (const Item& item : Items) {
     if (!item || !item->Selected()) continue;
@@ -223,13 +222,13 @@ KestovaTagField::Layout KestovaTagField::computeLayout() const {
     l.slot = fw::Rect(last.x / s + last.shape.width / s + 5, fw::TruncToInt(last.y / s), 100, last.shape.height / s);
     l.slotFollowsTag = true;
   } else {
-    l.slot = fw::Rect(mPadding, mPadding, Width() - 2 * mPadding, Height() - 2 * mPadding);
+    l.slot = fw::Rect(padding_, padding_, Width() - 2 * padding_, Height() - 2 * padding_);
   }
   // A paint without a search field counts its width as 0.
   int fieldWidth = 0;
-  if (mSearchField) {
+  if (searchField_) {
     const int w = fw::TruncToInt(l.slot.Width), h = fw::TruncToInt(l.slot.Height);
-    fieldWidth = w > 0 && h > 0 ? w : mSearchField->Width();
+    fieldWidth = w > 0 && h > 0 ? w : searchField_->Width();
   }
   l.scrollMax = fw::TruncToInt(std::abs(Width() - l.contentWidth / s) + 10 * s + fieldWidth);
   return l;
@@ -245,12 +244,12 @@ const KestovaTagField::Layout& KestovaTagField::layout() const {
   if (l.hasContent) {
     scrollMax_ = l.scrollMax;
     // A row that shrank under the scroll position shows from its start.
-    if (mScrollPosition > scrollMax_ || mScrollPosition < 0) mScrollPosition = 0;
+    if (scrollPosition_ > scrollMax_ || scrollPosition_ < 0) scrollPosition_ = 0;
   }
-  if (placedGen_ != layoutGen_ || placedScroll_ != mScrollPosition) {
+  if (placedGen_ != layoutGen_ || placedScroll_ != scrollPosition_) {
     placeItems(l);
     placedGen_ = layoutGen_;
-    placedScroll_ = mScrollPosition;
+    placedScroll_ = scrollPosition_;
   }
   return l;
 }
@@ -266,14 +265,14 @@ void KestovaTagField::placeItems(const Layout& l) const {
     item.Y = t.y;
     item.Width = t.shape.width;
     item.Height = t.shape.height;
-    item.bounds = fw::Rect(t.x / s - mScrollPosition, t.y / s, t.shape.width / s, t.shape.height / s);
+    item.bounds = fw::Rect(t.x / s - scrollPosition_, t.y / s, t.shape.width / s, t.shape.height / s);
     item.boundsClose = t.shape.close.Offset(item.bounds->Left, item.bounds->Top);
   }
 }
 
 fw::Rect KestovaTagField::searchSlot(const Layout& l) const {
   if (!l.slotFollowsTag) return l.slot;
-  return {double(fw::TruncToInt(l.slot.Left - mScrollPosition)), l.slot.Top, l.slot.Width, l.slot.Height};
+  return {double(fw::TruncToInt(l.slot.Left - scrollPosition_)), l.slot.Top, l.slot.Width, l.slot.Height};
 }
 
 // ---------------------------------------------------------------------------
@@ -286,30 +285,30 @@ void KestovaTagField::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (fw::TruncToInt(w * s) <= 0 || fw::TruncToInt(h * s) <= 0) return;
   g.ClearRectangle(0, 0, w, h);
   const Layout& l = layout();
-  const double corner = mBorderRadius * s;
+  const double corner = borderRadius_ * s;
   if (l.hasContent) {
-    g.DrawingColor(mCustomColors ? mBackColor : fw::Color::FillColor());
+    g.DrawingColor(customColors_ ? backColor_ : fw::Color::FillColor());
     g.FillRoundRectangle(0, 0, w, h, corner, corner);
     // Only the span in view becomes a picture (a picture stops at 32,767
     // pixels); it lands where that span of the whole row would.
-    const int offset = fw::TruncToInt(mScrollPosition * s);
+    const int offset = fw::TruncToInt(scrollPosition_ * s);
     const int span = std::min(l.contentWidth - offset, fw::TruncToInt(w * s) + 2);
     const int ph = fw::TruncToInt(Height() * s);
     if (span > 0 && ph > 0) {
       fw::Ref<fw::Picture> content = fw::New<fw::Picture>(span, ph);
       drawTags(content->Graphics(), l, offset, span);
-      g.DrawPicture(content, offset / s - mScrollPosition, 0, span / s, ph / s, 0, 0, span, ph);
+      g.DrawPicture(content, offset / s - scrollPosition_, 0, span / s, ph / s, 0, 0, span, ph);
     }
     AfterPaint([this] { afterContentPaint(); });
   } else {
     g.PenSize(s);
     fw::Color fill = fw::Color::RGB(255, 255, 255);
     if (KestovaColors::SystemAware::IsDarkMode(false)) fill = fw::Color::FrameColor();
-    if (mCustomColors) fill = mBackColor;
+    if (customColors_) fill = backColor_;
     g.DrawingColor(fill);
     g.FillRoundRectangle(0, 0, w, h, corner, corner);
   }
-  g.DrawingColor(mCustomColors ? mBorderColor : fw::Color::DarkBevelColor());
+  g.DrawingColor(customColors_ ? borderColor_ : fw::Color::DarkBevelColor());
   g.DrawRoundRectangle(0, 0, w, h, corner, corner);
 }
 
@@ -318,9 +317,9 @@ void KestovaTagField::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 void KestovaTagField::drawTags(fw::Graphics& g, const Layout& l, int offset, int span) const {
   const double s = l.scale;
   const double m = 5 * s;
-  ApplyTagFont(g, mItemTextFont, ItemTextSize(), mItemTextBold, mItemTextItalic, mItemTextUnderline, s);
+  ApplyTagFont(g, itemTextFont_, ItemTextSize(), itemTextBold_, itemTextItalic_, itemTextUnderline_, s);
   const double ascent = g.FontAscent();
-  const double corner = mItemBorderRadius * s;
+  const double corner = itemBorderRadius_ * s;
   for (const Tag& t : l.tags) {
     if (t.x + t.shape.width <= offset) continue;
     if (t.x >= offset + span) break;
@@ -336,7 +335,7 @@ void KestovaTagField::drawTags(fw::Graphics& g, const Layout& l, int offset, int
     const double c = t.shape.icon, p = 2 * s;
     const double ix = x + 2 * m + t.tw, iy = y + H / 2 - c / 2;
     g.PenSize(p);
-    g.DrawingColor(item.HasCloseIconColor() ? item.CloseIconColor() : mCloseIconColor);
+    g.DrawingColor(item.HasCloseIconColor() ? item.CloseIconColor() : closeIconColor_);
     g.DrawLine(ix + 2 * s, iy + 2 * s, ix + c - p - 2 * s, iy + c - p - 2 * s);
     g.DrawLine(ix + 2 * s, iy + c - p - 2 * s, ix + c - p - 2 * s, iy + 2 * s);
     g.DrawingColor(item.TextColor());
@@ -352,9 +351,9 @@ void KestovaTagField::afterContentPaint() {
   const fw::Rect slot = searchSlot(l);
   updateSearchFieldPos(fw::TruncToInt(slot.Left + Left()), fw::TruncToInt(slot.Top + Top()),
                        fw::TruncToInt(slot.Width), fw::TruncToInt(slot.Height));
-  if (mScroller) {
-    mScroller->MaximumValue(scrollMax_);
-    mScroller->Value(mScrollPosition);
+  if (scroller_) {
+    scroller_->MaximumValue(scrollMax_);
+    scroller_->Value(scrollPosition_);
   }
   ScrollChange();
 }
@@ -371,27 +370,27 @@ int KestovaTagField::ScrollMax() const {
 }
 
 void KestovaTagField::ScrollPosition(int v) {
-  if (scrollUpdate || v > ScrollMax() || v < 0 || v == mScrollPosition) return;
-  mScrollPosition = v;
+  if (scrollUpdate_ || v > ScrollMax() || v < 0 || v == scrollPosition_) return;
+  scrollPosition_ = v;
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 
 bool KestovaTagField::onMouseWheel(double, double, int, int dy) {
-  ScrollPosition(fw::TruncToInt(mScrollPosition + dy * ScaleFactor()));
+  ScrollPosition(fw::TruncToInt(scrollPosition_ + dy * ScaleFactor()));
   struct Flag {
     bool& f;
     explicit Flag(bool& flag) : f(flag) { f = true; }
     ~Flag() { f = false; }
-  } updating(scrollUpdate);
+  } updating(scrollUpdate_);
   ScrollChange();
   return true;
 }
 
 void KestovaTagField::Scroller(fw::DesktopScrollbar* bar) {
-  if (bar == mScroller) return;
-  if (mScroller && scrollerToken_) mScroller->ValueChanged.RemoveHandler(scrollerToken_);
+  if (bar == scroller_) return;
+  if (scroller_ && scrollerToken_) scroller_->ValueChanged.RemoveHandler(scrollerToken_);
   scrollerToken_ = 0;
-  mScroller = bar;
+  scroller_ = bar;
   if (!bar) return;
   scrollerToken_ = bar->ValueChanged.AddHandler([this] { scrollerChanged(); });
   bar->Top(Top() + Height());
@@ -400,8 +399,8 @@ void KestovaTagField::Scroller(fw::DesktopScrollbar* bar) {
 }
 
 void KestovaTagField::scrollerChanged() {
-  if (!mScroller) return;
-  ScrollPosition(mScroller->Value());
+  if (!scroller_) return;
+  ScrollPosition(scroller_->Value());
   Refresh();
 }
 
@@ -456,13 +455,13 @@ void KestovaTagField::onMouseUp(double x, double y) {
     }
     return;
   }
-  if (!mSearchField) return;
-  mSearchField->SetFocus();
-  if (mSearchField->Left() - Left() > Width()) ScrollPosition(ScrollMax());
+  if (!searchField_) return;
+  searchField_->SetFocus();
+  if (searchField_->Left() - Left() > Width()) ScrollPosition(ScrollMax());
 }
 
 void KestovaTagField::onFocusReceived() {
-  if (mSearchField) mSearchField->SetFocus();
+  if (searchField_) searchField_->SetFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -470,31 +469,31 @@ void KestovaTagField::onFocusReceived() {
 // ---------------------------------------------------------------------------
 
 void KestovaTagField::SearchField(fw::DesktopTextField* field) {
-  if (field == mSearchField) return;
-  if (mSearchField) {
-    mSearchField->TextChanged.RemoveHandler(textToken_);
-    mSearchField->KeyDown.RemoveHandler(keyDownToken_);
-    mSearchField->KeyUp.RemoveHandler(keyUpToken_);
+  if (field == searchField_) return;
+  if (searchField_) {
+    searchField_->TextChanged.RemoveHandler(textToken_);
+    searchField_->KeyDown.RemoveHandler(keyDownToken_);
+    searchField_->KeyUp.RemoveHandler(keyUpToken_);
   }
   textToken_ = keyDownToken_ = keyUpToken_ = 0;
-  mSearchField = field;
+  searchField_ = field;
   setSearchField();
-  layout_.Drop();
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
 }
 
 // Styles the field once from the item text properties and connects it.
 void KestovaTagField::setSearchField() {
-  fw::DesktopTextField* field = mSearchField;
+  fw::DesktopTextField* field = searchField_;
   if (!field) return;
-  field->Bold(mItemTextBold);
-  field->Italic(mItemTextItalic);
-  field->Underline(mItemTextUnderline);
+  field->Bold(itemTextBold_);
+  field->Italic(itemTextItalic_);
+  field->Underline(itemTextUnderline_);
   field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0, 255)));
   field->HasBorder(false);
   field->AllowFocusRing(false);
-  field->TextColor(fw::New<fw::ColorGroup>(mItemTextColor));
-  field->FontName(mItemTextFont);
-  field->FontSize(mItemTextSize);
+  field->TextColor(fw::New<fw::ColorGroup>(itemTextColor_));
+  field->FontName(itemTextFont_);
+  field->FontSize(itemTextSize_);
   field->Parent(this);
   // A first place at the control's right end until the first layout.
   field->Left(Left() + Width() - 100);
@@ -509,30 +508,30 @@ void KestovaTagField::setSearchField() {
 
 // The slot in the coordinates the field's Left and Top are measured in.
 void KestovaTagField::updateSearchFieldPos(int left, int top, int width, int height) {
-  if (!mSearchField || width <= 0 || height <= 0) return;
+  if (!searchField_ || width <= 0 || height <= 0) return;
   if (left <= 0) left = Left() + 5;
   if (top <= 0) top = Top();
-  mSearchField->Left(left);
+  searchField_->Left(left);
   // Centres the field's present height in the slot, 3 points low.
-  mSearchField->Top(fw::TruncToInt(height / 2.0 - mSearchField->Height() / 2.0 + top + 3));
-  mSearchField->Width(width);
-  mSearchField->Height(height);
+  searchField_->Top(fw::TruncToInt(height / 2.0 - searchField_->Height() / 2.0 + top + 3));
+  searchField_->Width(width);
+  searchField_->Height(height);
 }
 
 void KestovaTagField::searchFieldTextChange() {
-  if (FromPopup || !mSearchField) return;
-  if (mSearchField->Text().length() < mSearchThreshold) {
-    if (myPopup) {
-      myPopup->Hide();
-      myPopup->IsShown = false;
+  if (FromPopup || !searchField_) return;
+  if (searchField_->Text().length() < searchThreshold_) {
+    if (popup_) {
+      popup_->Hide();
+      popup_->IsShown = false;
     }
     return;
   }
-  if (!myPopup) {
+  if (!popup_) {
     makePopup();
-    myPopup->ShowInPlace();
-  } else if (!myPopup->IsShown) {
-    myPopup->ShowInPlace();
+    popup_->ShowInPlace();
+  } else if (!popup_->IsShown) {
+    popup_->ShowInPlace();
   }
 }
 
@@ -588,9 +587,9 @@ void KestovaTagField::returnPressed(fw::DesktopTextControl* field) {
     added = fw::New<KestovaTagFieldItem>(text, true);
     Add(added, true);
   }
-  if (PopupContainer) PopupContainer->txtSearch()->Text(QString());
-  if (mSearchField) mSearchField->Text(QString());
+  if (popupContainer_) popupContainer_->txtSearch()->Text(QString());
+  if (searchField_) searchField_->Text(QString());
   if (added) TagAdded(added);
   Refresh();
-  if (myPopup) myPopup->UpdatePosition();
+  if (popup_) popup_->UpdatePosition();
 }

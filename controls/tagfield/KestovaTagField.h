@@ -73,61 +73,61 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
 
   // ---- Properties ---------------------------------------------------------------
   // Box fill and outline while UseCustomColors; the system's otherwise.
-  fw::Color BackColor() const { return mBackColor; }
-  void BackColor(fw::Color v) { setProperty(mBackColor, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BackColor() const { return backColor_; }
+  void BackColor(fw::Color v) { setProperty(backColor_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { setProperty(borderColor_, v, KestovaSuite::Dirty::Repaint); }
   // Corner of the box, in points times the scale factor.
-  int BorderRadius() const { return mBorderRadius; }
-  void BorderRadius(int v) { setProperty(mBorderRadius, v, KestovaSuite::Dirty::Repaint); }
+  int BorderRadius() const { return borderRadius_; }
+  void BorderRadius(int v) { setProperty(borderRadius_, v, KestovaSuite::Dirty::Repaint); }
   // Close icon of every tag whose item has no colour of its own.
-  fw::Color CloseIconColor() const { return mCloseIconColor; }
-  void CloseIconColor(fw::Color v) { setProperty(mCloseIconColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color CloseIconColor() const { return closeIconColor_; }
+  void CloseIconColor(fw::Color v) { setProperty(closeIconColor_, v, KestovaSuite::Dirty::Repaint); }
   // Stored only: each tag takes its fill and outline from its item.
-  fw::Color ItemBackColor() const { return mItemBackColor; }
-  void ItemBackColor(fw::Color v) { setProperty(mItemBackColor, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color ItemBorderColor() const { return mItemBorderColor; }
-  void ItemBorderColor(fw::Color v) { setProperty(mItemBorderColor, v, KestovaSuite::Dirty::Repaint); }
-  int ItemBorderRadius() const { return mItemBorderRadius; }
-  void ItemBorderRadius(int v) { setProperty(mItemBorderRadius, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBackColor() const { return itemBackColor_; }
+  void ItemBackColor(fw::Color v) { setProperty(itemBackColor_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBorderColor() const { return itemBorderColor_; }
+  void ItemBorderColor(fw::Color v) { setProperty(itemBorderColor_, v, KestovaSuite::Dirty::Repaint); }
+  int ItemBorderRadius() const { return itemBorderRadius_; }
+  void ItemBorderRadius(int v) { setProperty(itemBorderRadius_, v, KestovaSuite::Dirty::Repaint); }
   // The tag text's style. The search field takes it (and ItemTextColor) once,
   // when it is set at opening.
-  bool ItemTextBold() const { return mItemTextBold; }
-  void ItemTextBold(bool v) { setProperty(mItemTextBold, v, KestovaSuite::Dirty::Layout); }
-  fw::Color ItemTextColor() const { return mItemTextColor; }
-  void ItemTextColor(fw::Color v) { setProperty(mItemTextColor, v, KestovaSuite::Dirty::Repaint); }
-  const QString& ItemTextFont() const { return mItemTextFont; }
-  void ItemTextFont(const QString& v) { setProperty(mItemTextFont, v, KestovaSuite::Dirty::Layout); }
-  bool ItemTextItalic() const { return mItemTextItalic; }
-  void ItemTextItalic(bool v) { setProperty(mItemTextItalic, v, KestovaSuite::Dirty::Layout); }
+  bool ItemTextBold() const { return itemTextBold_; }
+  void ItemTextBold(bool v) { setProperty(itemTextBold_, v, KestovaSuite::Dirty::Layout); }
+  fw::Color ItemTextColor() const { return itemTextColor_; }
+  void ItemTextColor(fw::Color v) { setProperty(itemTextColor_, v, KestovaSuite::Dirty::Repaint); }
+  const QString& ItemTextFont() const { return itemTextFont_; }
+  void ItemTextFont(const QString& v) { setProperty(itemTextFont_, v, KestovaSuite::Dirty::Layout); }
+  bool ItemTextItalic() const { return itemTextItalic_; }
+  void ItemTextItalic(bool v) { setProperty(itemTextItalic_, v, KestovaSuite::Dirty::Layout); }
   // Points; 0 is stored as 10.
-  int ItemTextSize() const { return mItemTextSize == 0 ? 10 : mItemTextSize; }
-  void ItemTextSize(int v) { setProperty(mItemTextSize, v == 0 ? 10 : v, KestovaSuite::Dirty::Layout); }
-  bool ItemTextUnderline() const { return mItemTextUnderline; }
-  void ItemTextUnderline(bool v) { setProperty(mItemTextUnderline, v, KestovaSuite::Dirty::Layout); }
+  int ItemTextSize() const { return itemTextSize_ == 0 ? 10 : itemTextSize_; }
+  void ItemTextSize(int v) { setProperty(itemTextSize_, v == 0 ? 10 : v, KestovaSuite::Dirty::Layout); }
+  bool ItemTextUnderline() const { return itemTextUnderline_; }
+  void ItemTextUnderline(bool v) { setProperty(itemTextUnderline_, v, KestovaSuite::Dirty::Layout); }
   // Inset of the first tag (and of the search slot without tags), points.
-  int Padding() const { return mPadding; }
-  void Padding(int v) { setProperty(mPadding, v, KestovaSuite::Dirty::Layout); }
+  int Padding() const { return padding_; }
+  void Padding(int v) { setProperty(padding_, v, KestovaSuite::Dirty::Layout); }
   // An outside scroll bar kept in step with the row; setting it places it
   // directly below the control. Nil detaches.
-  fw::DesktopScrollbar* Scroller() const { return mScroller; }
+  fw::DesktopScrollbar* Scroller() const { return scroller_; }
   void Scroller(fw::DesktopScrollbar* bar);
   // The largest scroll position: |Width - content width| + 10 x scale + the
   // search field's width, so it is above 0 even when the tags fit.
   int ScrollMax() const;
   // Sideways offset of the tags, points. Below 0, above ScrollMax, or set
   // while a wheel turn raises ScrollChange: ignored.
-  int ScrollPosition() const { return mScrollPosition; }
+  int ScrollPosition() const { return scrollPosition_; }
   void ScrollPosition(int v);
   // The hosted search field; setting it styles it from the item text
   // properties and connects it. Made at opening.
-  fw::DesktopTextField* SearchField() const { return mSearchField; }
+  fw::DesktopTextField* SearchField() const { return searchField_; }
   void SearchField(fw::DesktopTextField* field);
   // Characters the search text needs before the pop-up shows. No repaint.
-  int SearchThreshold() const { return mSearchThreshold; }
-  void SearchThreshold(int v) { mSearchThreshold = v; }
-  bool UseCustomColors() const { return mCustomColors; }
-  void UseCustomColors(bool v) { setProperty(mCustomColors, v, KestovaSuite::Dirty::Repaint); }
+  int SearchThreshold() const { return searchThreshold_; }
+  void SearchThreshold(int v) { searchThreshold_ = v; }
+  bool UseCustomColors() const { return customColors_; }
+  void UseCustomColors(bool v) { setProperty(customColors_, v, KestovaSuite::Dirty::Repaint); }
 
   // ---- Fields -------------------------------------------------------------------
   // Return or Enter adds only the text of a known item (ignoring case).
@@ -257,31 +257,31 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void scrollerChanged();
   void detach(const Item& item);
 
-  fw::Color mBackColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mBorderColor = fw::Color::RGB(0, 0, 0);
-  int mBorderRadius = 0;
-  fw::Color mCloseIconColor = fw::Color::RGB(0, 0, 0);
-  bool mCustomColors = false;
-  fw::Color mItemBackColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mItemBorderColor = fw::Color::RGB(0, 0, 0);
-  int mItemBorderRadius = 0;
-  bool mItemTextBold = false;
-  fw::Color mItemTextColor = fw::Color::RGB(0, 0, 0);
-  QString mItemTextFont;
-  bool mItemTextItalic = false;
-  int mItemTextSize = 0;  // 0: never set (reads 10; the search field keeps the default size)
-  bool mItemTextUnderline = false;
-  int mPadding = 5;
-  QPointer<fw::DesktopScrollbar> mScroller;
+  fw::Color backColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color borderColor_ = fw::Color::RGB(0, 0, 0);
+  int borderRadius_ = 0;
+  fw::Color closeIconColor_ = fw::Color::RGB(0, 0, 0);
+  bool customColors_ = false;
+  fw::Color itemBackColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color itemBorderColor_ = fw::Color::RGB(0, 0, 0);
+  int itemBorderRadius_ = 0;
+  bool itemTextBold_ = false;
+  fw::Color itemTextColor_ = fw::Color::RGB(0, 0, 0);
+  QString itemTextFont_;
+  bool itemTextItalic_ = false;
+  int itemTextSize_ = 0;  // 0: never set (reads 10; the search field keeps the default size)
+  bool itemTextUnderline_ = false;
+  int padding_ = 5;
+  QPointer<fw::DesktopScrollbar> scroller_;
   uint64_t scrollerToken_ = 0;
   uint64_t textToken_ = 0, keyDownToken_ = 0, keyUpToken_ = 0;
-  mutable int mScrollPosition = 0;
-  QPointer<fw::DesktopTextField> mSearchField;
-  int mSearchThreshold = 3;
-  QPointer<KestovaTagPopup> myPopup;
-  QPointer<KestovaTagContainer> PopupContainer;
+  mutable int scrollPosition_ = 0;
+  QPointer<fw::DesktopTextField> searchField_;
+  int searchThreshold_ = 3;
+  QPointer<KestovaTagPopup> popup_;
+  QPointer<KestovaTagContainer> popupContainer_;
   // True while a wheel turn raises ScrollChange.
-  bool scrollUpdate = false;
+  bool scrollUpdate_ = false;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable fw::Ref<fw::Picture> measure_;

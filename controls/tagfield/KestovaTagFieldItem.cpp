@@ -8,15 +8,7 @@ KestovaTagFieldItem::KestovaTagFieldItem(const QString& text, fw::Color backColo
 
 KestovaTagFieldItem::~KestovaTagFieldItem() = default;
 
-void KestovaTagFieldItem::Selected(bool v) {
-  mSelected = v;
-  report("selected");
-}
+// Reported on every call: the field raises SelectionChanged again.
+void KestovaTagFieldItem::Selected(bool v) { setProperty(mSelected, v, "selected", KestovaSuite::Always); }
 
-void KestovaTagFieldItem::report(const char* key) {
-  if (!mObserver) return;
-  // The item travels as a Ref; a report from an item nobody holds (being
-  // made or destroyed) has none to hand over.
-  std::shared_ptr<fw::Object> self = weak_from_this().lock();
-  mObserver->UpdateProperty(self ? fw::Variant(fw::Ref<fw::Object>(self)) : fw::Variant(), QString::fromLatin1(key));
-}
+void KestovaTagFieldItem::report(const char* key) { reportTo(mObserver, key); }

@@ -11,6 +11,7 @@
 // repaints and, for "selected", raises SelectionChanged. Selected reports
 // even when set to the value it already has, so a field hears every choice.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "foundation/base/KestovaUpdateInterface.h"
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"
@@ -23,7 +24,7 @@
 
 class KestovaTagField;
 
-class KestovaTagFieldItem : public fw::Object {
+class KestovaTagFieldItem : public KestovaSuite::ItemKit {
  public:
   KestovaTagFieldItem(const QString& text, bool selected);
   KestovaTagFieldItem(const QString& text, fw::Color backColor, fw::Color textColor, fw::Color borderColor,
@@ -32,18 +33,18 @@ class KestovaTagFieldItem : public fw::Object {
 
   // ---- Properties (each reports its key to the owning field) -----------------
   const QString& Text() const { return mText; }
-  void Text(const QString& v) { set(mText, v, "text"); }
+  void Text(const QString& v) { setProperty(mText, v, "text"); }
   fw::Color BackColor() const { return mBackColor; }
-  void BackColor(fw::Color v) { set(mBackColor, v, "backcolor"); }
+  void BackColor(fw::Color v) { setProperty(mBackColor, v, "backcolor"); }
   fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color v) { set(mTextColor, v, "textcolor"); }
+  void TextColor(fw::Color v) { setProperty(mTextColor, v, "textcolor"); }
   fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { set(mBorderColor, v, "bordercolor"); }
+  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, "bordercolor"); }
   // Used only while HasCloseIconColor; otherwise the field's CloseIconColor.
   fw::Color CloseIconColor() const { return mCloseIconColor; }
-  void CloseIconColor(fw::Color v) { set(mCloseIconColor, v, "closeIconColor"); }
+  void CloseIconColor(fw::Color v) { setProperty(mCloseIconColor, v, "closeIconColor"); }
   bool HasCloseIconColor() const { return mHasCloseIconColor; }
-  void HasCloseIconColor(bool v) { set(mHasCloseIconColor, v, "closeIconColor"); }
+  void HasCloseIconColor(bool v) { setProperty(mHasCloseIconColor, v, "closeIconColor"); }
   bool Selected() const { return mSelected; }
   // Reports "selected" whether or not the value changes.
   void Selected(bool v);
@@ -60,13 +61,7 @@ class KestovaTagFieldItem : public fw::Object {
 
  private:
   friend class KestovaTagField;
-  template <typename T>
-  void set(T& field, const T& v, const char* key) {
-    if (field == v) return;
-    field = v;
-    report(key);
-  }
-  void report(const char* key);
+  void report(const char* key) override;
 
   QString mText;
   fw::Color mBackColor = fw::Color::RGB(0, 0, 0);

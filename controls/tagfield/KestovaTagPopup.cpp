@@ -16,6 +16,8 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/ScreenPlace.h"
 
+#include <QScopedValueRollback>
+
 // ---------------------------------------------------------------------------
 // 1. Construction
 // ---------------------------------------------------------------------------
@@ -158,11 +160,7 @@ void KestovaTagPopup::searchTextChanged() {
   KestovaTagField* field = myCaller_;
   if (!field || !myChild_) return;
   const QString text = myChild_->txtSearch()->Text();
-  field->FromPopup = true;
-  struct Reset {
-    KestovaTagField* f;
-    ~Reset() { f->FromPopup = false; }
-  } reset{field};
+  const QScopedValueRollback<bool> fromPopup(field->FromPopup, true);
   AddTagsToList(text);
   if (fw::DesktopTextField* search = field->SearchField()) search->Text(text);
 }

@@ -27,7 +27,11 @@ using fw::TruncToInt;
 // 1. Construction and the item-update interface
 // ---------------------------------------------------------------------------
 
-KestovaTaskList::KestovaTaskList() = default;
+KestovaTaskList::KestovaTaskList() {
+  // Disabled, a move clears the hover state and the wheel stops here,
+  // scrolling nothing.
+  HandleWhileDisabled(fw::ControlEvents::MouseMove | fw::ControlEvents::MouseWheel);
+}
 
 KestovaTaskList::~KestovaTaskList() = default;
 

@@ -23,10 +23,6 @@ void KestovaTaskListItem::observe(KestovaUpdateInterface* observer, QObject* lif
 }
 
 void KestovaTaskListItem::report(const char* key) {
-  if (!mObserver || !observerLife_) return;
-  // The item travels as a Ref; one nobody holds (being made or destroyed)
-  // has none to hand over.
-  std::shared_ptr<fw::Object> self = weak_from_this().lock();
-  mObserver->UpdateProperty(self ? fw::Variant(fw::Ref<fw::Object>(self)) : fw::Variant(),
-                            QString::fromLatin1(key));
+  version_ = nextVersion();
+  if (observerLife_) reportTo(mObserver, key);
 }

@@ -9,6 +9,7 @@
 // "value" ...), and the list repaints. A removed item keeps reporting to its
 // former list while that list exists.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "foundation/base/KestovaUpdateInterface.h"
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"
@@ -25,7 +26,7 @@
 
 class KestovaTaskList;
 
-class KestovaTaskListItem : public fw::Object {
+class KestovaTaskListItem : public KestovaSuite::ItemKit {
  public:
   // Left, Center, Right: the list's alignment type (KestovaTaskList::Alignments).
   enum class Alignments : int64_t { Left = 0, Center = 1, Right = 2 };
@@ -35,56 +36,56 @@ class KestovaTaskListItem : public fw::Object {
 
   // ---- Properties (each reports its key to the owning list) ----------------
   fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { set(mBackgroundColor, v, "BackgroundColor"); }
+  void BackgroundColor(fw::Color v) { setProperty(mBackgroundColor, v, "BackgroundColor"); }
   fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { set(mBorderColor, v, "BorderColor"); }
+  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, "BorderColor"); }
   bool CanClose() const { return mCanClose; }
-  void CanClose(bool v) { set(mCanClose, v, "canClose"); }
+  void CanClose(bool v) { setProperty(mCanClose, v, "canClose"); }
   const QString& Content() const { return mContent; }
-  void Content(const QString& v) { set(mContent, v, "content"); }
+  void Content(const QString& v) { setProperty(mContent, v, "content"); }
   fw::Color ContentColor() const { return mContentColor; }
-  void ContentColor(fw::Color v) { set(mContentColor, v, "contentColor"); }
+  void ContentColor(fw::Color v) { setProperty(mContentColor, v, "contentColor"); }
   Alignments ContentTextAlignment() const { return mContentTextAlignment; }
-  void ContentTextAlignment(Alignments v) { set(mContentTextAlignment, v, "contentTextAlignment"); }
+  void ContentTextAlignment(Alignments v) { setProperty(mContentTextAlignment, v, "contentTextAlignment"); }
   bool ContentTextBold() const { return mContentTextBold; }
-  void ContentTextBold(bool v) { set(mContentTextBold, v, "contentTextBold"); }
+  void ContentTextBold(bool v) { setProperty(mContentTextBold, v, "contentTextBold"); }
   const QString& ContentTextFont() const { return mContentTextFont; }
-  void ContentTextFont(const QString& v) { set(mContentTextFont, v, "contentTextFont"); }
+  void ContentTextFont(const QString& v) { setProperty(mContentTextFont, v, "contentTextFont"); }
   bool ContentTextItalic() const { return mContentTextItalic; }
-  void ContentTextItalic(bool v) { set(mContentTextItalic, v, "contentTextItalic"); }
+  void ContentTextItalic(bool v) { setProperty(mContentTextItalic, v, "contentTextItalic"); }
   int64_t ContentTextSize() const { return mContentTextSize; }
-  void ContentTextSize(int64_t v) { set(mContentTextSize, v, "contentTextSize"); }
+  void ContentTextSize(int64_t v) { setProperty(mContentTextSize, v, "contentTextSize"); }
   bool ContentTextUnderline() const { return mContentTextUnderline; }
-  void ContentTextUnderline(bool v) { set(mContentTextUnderline, v, "contentTextUnderline"); }
+  void ContentTextUnderline(bool v) { setProperty(mContentTextUnderline, v, "contentTextUnderline"); }
   // A click on the edit button is honoured, and the card reserves its place.
   bool Editable() const { return mEditable; }
-  void Editable(bool v) { set(mEditable, v, "editable"); }
+  void Editable(bool v) { setProperty(mEditable, v, "editable"); }
   // The card has a completion check box.
   bool HasValue() const { return mCanComplete; }
-  void HasValue(bool v) { set(mCanComplete, v, "hasValue"); }
+  void HasValue(bool v) { setProperty(mCanComplete, v, "hasValue"); }
   fw::Color IconColor() const { return mIconColor; }
-  void IconColor(fw::Color v) { set(mIconColor, v, "iconColor"); }
+  void IconColor(fw::Color v) { setProperty(mIconColor, v, "iconColor"); }
   const fw::Ref<fw::DesktopMenuItem>& Menu() const { return mMenu; }
-  void Menu(fw::Ref<fw::DesktopMenuItem> v) { set(mMenu, v, "menu"); }
+  void Menu(fw::Ref<fw::DesktopMenuItem> v) { setProperty(mMenu, v, "menu"); }
   const QString& Title() const { return mTitle; }
-  void Title(const QString& v) { set(mTitle, v, "title"); }
+  void Title(const QString& v) { setProperty(mTitle, v, "title"); }
   fw::Color TitleColor() const { return mTitleColor; }
-  void TitleColor(fw::Color v) { set(mTitleColor, v, "titleColor"); }
+  void TitleColor(fw::Color v) { setProperty(mTitleColor, v, "titleColor"); }
   Alignments TitleTextAlignment() const { return mTitleTextAlignment; }
-  void TitleTextAlignment(Alignments v) { set(mTitleTextAlignment, v, "titleTextAlignment"); }
+  void TitleTextAlignment(Alignments v) { setProperty(mTitleTextAlignment, v, "titleTextAlignment"); }
   bool TitleTextBold() const { return mTitleTextBold; }
-  void TitleTextBold(bool v) { set(mTitleTextBold, v, "titleTextBold"); }
+  void TitleTextBold(bool v) { setProperty(mTitleTextBold, v, "titleTextBold"); }
   const QString& TitleTextFont() const { return mTitleTextFont; }
-  void TitleTextFont(const QString& v) { set(mTitleTextFont, v, "titleTextFont"); }
+  void TitleTextFont(const QString& v) { setProperty(mTitleTextFont, v, "titleTextFont"); }
   bool TitleTextItalic() const { return mTitleTextItalic; }
-  void TitleTextItalic(bool v) { set(mTitleTextItalic, v, "titleTextItalic"); }
+  void TitleTextItalic(bool v) { setProperty(mTitleTextItalic, v, "titleTextItalic"); }
   int64_t TitleTextSize() const { return mTitleTextSize; }
-  void TitleTextSize(int64_t v) { set(mTitleTextSize, v, "titleTextSize"); }
+  void TitleTextSize(int64_t v) { setProperty(mTitleTextSize, v, "titleTextSize"); }
   bool TitleTextUnderline() const { return mTitleTextUnderline; }
-  void TitleTextUnderline(bool v) { set(mTitleTextUnderline, v, "titleTextUnderline"); }
+  void TitleTextUnderline(bool v) { setProperty(mTitleTextUnderline, v, "titleTextUnderline"); }
   // The task is done: the check box is ticked.
   bool Value() const { return mCompleted; }
-  void Value(bool v) { set(mCompleted, v, "value"); }
+  void Value(bool v) { setProperty(mCompleted, v, "value"); }
 
   // ---- Fields ----------------------------------------------------------------
   // The caller's own value; the list never reads it.
@@ -104,17 +105,11 @@ class KestovaTaskListItem : public fw::Object {
 
  private:
   friend class KestovaTaskList;
-  template <typename T, typename V>
-  void set(T& field, const V& v, const char* key) {
-    if (field == v) return;
-    field = v;
-    version_ = nextVersion();
-    report(key);
-  }
   // A number unique to each state of each item, so that the list can keep a
   // card's measures until the card changes.
   static uint64_t nextVersion();
-  void report(const char* key);
+  // A new version, then the report to the list.
+  void report(const char* key) override;
   void observe(KestovaUpdateInterface* observer, QObject* life);
 
   fw::Color mBackgroundColor = fw::Color::RGB(226, 226, 226);

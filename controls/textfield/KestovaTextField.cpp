@@ -25,6 +25,8 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,8 @@ KestovaTextField::KestovaTextField() {
   Withhold(fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseWheel |
            fw::ControlEvents::ScaleFactorChanged | fw::ControlEvents::Keys | fw::ControlEvents::FocusLost |
            fw::ControlEvents::ContextualMenu);
+  // Disabled, a move still shows the standard pointer.
+  HandleWhileDisabled(fw::ControlEvents::MouseMove);
   // Both inputs exist from the start, so every setter works before opening.
   inputSingleline = new fw::DesktopTextField;
   inputMultiline = new fw::DesktopTextArea;
@@ -362,10 +366,9 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
       const int inserted = int(text.size()) - prefix - suffix;
       const int keep = std::clamp(limit - (int(text.size()) - inserted), 0, inserted);
       text = text.left(prefix + keep) + text.right(suffix);
-      writingText_ = true;
+      const QScopedValueRollback<bool> writing(writingText_, true);
       in->Text(text);
       in->SelectionStart(prefix + keep);
-      writingText_ = false;
     }
     areaText_ = text;
   }
@@ -376,11 +379,10 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
     if (!value.isEmpty()) {
       autocompleteActive = true;
       const int s = in->SelectionStart();
-      writingText_ = true;
+      const QScopedValueRollback<bool> writing(writingText_, true);
       in->Text(value);
       in->SelectionStart(s);
       in->SelectionLength(int(value.size()) - s);
-      writingText_ = false;
     }
   }
 
@@ -405,7 +407,8 @@ QString KestovaTextField::findValue(const QString& text) const {
 
 void KestovaTextField::IsPulsing(bool on) {
   if (KestovaColors::MacOS::IsReducedMotion()) return;
-  if (on == isPulsing_) return;
+  // Not compared: True restarts a running pulse from 0 (the queued rise is
+  // replaced by name, not doubled).
   isPulsing_ = on;
   lastPulse = on;
   if (on) {

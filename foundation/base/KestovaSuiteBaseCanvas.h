@@ -6,6 +6,14 @@
 // - A setter is one line: setProperty(field, value, Dirty::...). It returns
 //   at once on an unchanged value; otherwise it stores, drops what depends
 //   on the value (the layout, the cached picture) and asks for one repaint.
+//   That is the default, not a law; the exceptions are declared where the
+//   setter is: Always (acts on every call, the current value included: it
+//   raises its event or does its work again), Repaint::Now (repainted before
+//   the setter returns) and Repaint::None (shows at the next paint something
+//   else asks for): setProperty(field, value, Dirty::..., Always).
+// - The appearance is part of every cache key: a change of the system's
+//   colours, fonts or style, or of the enabled state, drops the layout and
+//   the picture (changeEvent); the scale factor is in the key itself.
 // - Geometry lives in a LayoutCache<L>: computed on demand from the
 //   properties, the size and the scale factor, outside any paint, and
 //   recomputed after a setter dropped it, a resize or a change of scale
@@ -23,8 +31,11 @@
 // control class; BaseCanvas is the kit over the canvas, the common ancestor
 // of the drawn controls. Containers use ControlKit<fw::DesktopContainer>.
 
+#include "foundation/base/KestovaItemKit.h"  // Acts, Always
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopCanvas.h"
+
+#include <QEvent>
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +56,11 @@ enum class Dirty : uint8_t {
   Layout = 4 | 2 | 1,
 };
 
+// How an invalidation asks for its repaint: at the next paint cycle (the
+// default), before the call returns, or not at all (the change shows at the
+// next paint that something else asks for).
+enum class Repaint : uint8_t { Later, Now, None };
+
 template <typename Base>
 class ControlKit : public Base {
  public:
@@ -56,23 +72,47 @@ class ControlKit : public Base {
   uint64_t PictureStamp() const { return pictureStamp_; }
 
  protected:
-  // Stores value in field unless equal; then drops what `what` says and asks
-  // for one repaint. Returns whether the value changed.
-  template <typename T, typename V>
-  bool setProperty(T& field, V&& value, Dirty what = Dirty::Picture) {
-    if (field == value) return false;
+  // Stores value in field unless equal (Acts::OnChange, the default); then
+  // drops what `what` says and asks for its repaint (Repaint::Later, the
+  // default). The options, Acts and Repaint, come in any order. Returns
+  // whether the setter goes on: the value changed, or it acts Always.
+  template <typename T, typename V, typename... Options>
+  bool setProperty(T& field, V&& value, Dirty what = Dirty::Picture, Options... options) {
+    Acts acts = Acts::OnChange;
+    Repaint repaint = Repaint::Later;
+    (take(options, acts, repaint), ...);
+    if (acts == Acts::OnChange && field == value) return false;
     field = std::forward<V>(value);
-    invalidate(what);
+    invalidate(what, repaint);
     return true;
   }
-  // Drops the layout and/or the picture and asks for one repaint.
-  void invalidate(Dirty what) {
+  // Drops the layout and/or the picture and asks for the repaint.
+  void invalidate(Dirty what, Repaint repaint = Repaint::Later) {
     if (uint8_t(what) & 4) ++layoutStamp_;
     if (uint8_t(what) & 2) ++pictureStamp_;
-    this->Refresh();
+    if (repaint != Repaint::None) this->Refresh(repaint == Repaint::Now);
+  }
+
+  void changeEvent(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::EnabledChange:
+      case QEvent::PaletteChange:
+      case QEvent::ApplicationPaletteChange:
+      case QEvent::StyleChange:
+      case QEvent::FontChange:
+      case QEvent::ApplicationFontChange:
+        invalidate(Dirty::Layout);
+        break;
+      default:
+        break;
+    }
+    Base::changeEvent(e);
   }
 
  private:
+  static void take(Acts a, Acts& acts, Repaint&) { acts = a; }
+  static void take(Repaint r, Acts&, Repaint& repaint) { repaint = r; }
+
   uint64_t layoutStamp_ = 1;
   uint64_t pictureStamp_ = 1;
 };

@@ -497,6 +497,12 @@ void DesktopUIControl::mouseDoubleClickEvent(QMouseEvent* e) { press(e, true); }
 void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
   const double x = whole(e->position().x()), y = whole(e->position().y());
+  // A press whose release went elsewhere (the control was disabled, or a
+  // menu took it) ends here, so plain moves are reported again.
+  if (pressButton_ != Qt::NoButton && !(e->buttons() & pressButton_)) {
+    pressButton_ = Qt::NoButton;
+    pressTaken_ = false;
+  }
   if (pressButton_ != Qt::NoButton) {
     if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
   } else if (e->buttons() == Qt::NoButton) {
@@ -549,6 +555,20 @@ void DesktopUIControl::wheelEvent(QWheelEvent* e) {
 // ---------------------------------------------------------------------------
 
 bool DesktopUIControl::event(QEvent* e) {
+  // Qt hands a disabled widget no moves and no wheel (QWidget::event drops
+  // them); a control that declared them gets them here first.
+  if (!enabled_) {
+    // Only plain moves: a disabled control holds no press, so never a drag.
+    auto* move = e->type() == QEvent::MouseMove ? static_cast<QMouseEvent*>(e) : nullptr;
+    if (move && move->buttons() == Qt::NoButton && (whileDisabled_ & ControlEvents::MouseMove)) {
+      mouseMoveEvent(move);
+      return true;
+    }
+    if (e->type() == QEvent::Wheel && (whileDisabled_ & ControlEvents::MouseWheel)) {
+      wheelEvent(static_cast<QWheelEvent*>(e));
+      return true;
+    }
+  }
   if (e->type() == QEvent::KeyPress && allowTabs_) {
     auto* key = static_cast<QKeyEvent*>(e);
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;

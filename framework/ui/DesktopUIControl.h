@@ -37,6 +37,15 @@
 // button. Every handler runs through fw::Barrier::Guard: an exception ends
 // that handler, reaches the application's UnhandledException and counts as
 // False.
+//
+// Input while disabled. A control whose Enabled is False never takes a
+// press (nor so a drag or release) and gets no keys; its MouseEnter and
+// MouseExit hooks still run. Pointer moves and the wheel reach its hooks
+// only where the control declares so with HandleWhileDisabled (a styled
+// button still raises MouseMove, a task list keeps the wheel from its
+// window); otherwise a move does nothing and the wheel passes on to the
+// parent, as for any disabled widget. The hooks check Enabled themselves.
+// A control disabled only by a disabled parent keeps Qt's rule: nothing.
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -287,6 +296,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // hooks raise nothing, and a withheld key or wheel passes on to the parent.
   void Withhold(ControlEvents events) { withheld_ = withheld_ | events; }
   bool Withholds(ControlEvents event) const { return withheld_ & event; }
+  // Declares the pointer input whose hooks run while the control's own
+  // Enabled is False: MouseMove and MouseWheel (see Input while disabled).
+  void HandleWhileDisabled(ControlEvents events) { whileDisabled_ = whileDisabled_ | events; }
   // The member class of a control set gives its index in its constructor.
   // InvalidArgumentException below 0 (kNoIndex leaves the set).
   void Index(int index);
@@ -405,6 +417,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool pressTaken_ = false;
   QPoint wheelRemainder_;
   ControlEvents withheld_ = ControlEvents::None;
+  ControlEvents whileDisabled_ = ControlEvents::None;
   bool painting_ = false;
   // True for the whole paint event, the work after the paint included.
   bool inPaintEvent_ = false;

@@ -40,8 +40,10 @@ inline void Click(QWidget* w, QPointF p, Qt::MouseButton b = Qt::LeftButton) {
 inline bool Wheel(QWidget* w, QPointF p, QPoint angle) {
   QWheelEvent e(p, w->mapToGlobal(p), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
                 Qt::NoScrollPhase, false);
-  QApplication::sendEvent(w, &e);
-  return e.isAccepted();
+  // A widget that drops the wheel (a disabled one) answers False with the
+  // event still marked accepted; Qt passes it on to the parent all the same.
+  const bool delivered = QApplication::sendEvent(w, &e);
+  return delivered && e.isAccepted();
 }
 inline void Enter(QWidget* w, QPointF p = {1, 1}) {
   QEnterEvent e(p, p, w->mapToGlobal(p));

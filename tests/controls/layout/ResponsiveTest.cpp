@@ -8,6 +8,9 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopCanvas.h"
 
+#include <functional>
+#include <string>
+
 using Row = fw::Ref<KestovaResponsiveRow>;
 using Cell = fw::Ref<KestovaResponsiveCell>;
 using BP = KestovaResponsive::Breakpoints;
@@ -233,11 +236,49 @@ TEST_F(ResponsiveTest, OnePlacementPerLockedBatch) {
   grid->LockUpdate(false);
   EXPECT_EQ(grid->placements, before + 1);
   EXPECT_EQ(At(row, 0)->Height(), 80);
-  // An unchanged value asks for nothing.
-  row->Height(80);
-  grid->LockUpdate(false);
-  EXPECT_EQ(grid->placements, before + 1);
 }
+
+// Every write that places, places also for the value already held; only
+// LockUpdate(True) and writes inside a locked batch do not.
+struct SameValueCase {
+  const char* name;
+  std::function<void(KestovaResponsive&, const Row&)> assignCurrent;
+  int placements;
+};
+class ResponsiveSameValue : public ResponsiveTest, public ::testing::WithParamInterface<SameValueCase> {};
+
+TEST_P(ResponsiveSameValue, PlacesAsItsSetterSays) {
+  auto* grid = Grid(560, 300, 3);
+  Row row = Cells({4, 4});
+  grid->Add(row);
+  // A control moved by hand goes back where the grid puts it.
+  const fw::Rect placed = Bounds(At(row, 0));
+  At(row, 0)->Left(333);
+  const int before = grid->placements;
+  GetParam().assignCurrent(*grid, row);
+  EXPECT_EQ(grid->placements - before, GetParam().placements);
+  EXPECT_EQ(Bounds(At(row, 0)).Left == placed.Left, GetParam().placements > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, ResponsiveSameValue,
+    ::testing::Values(
+        SameValueCase{"RowHeight", [](KestovaResponsive&, const Row& r) { r->Height(r->Height()); }, 1},
+        SameValueCase{"RowHeightMode", [](KestovaResponsive&, const Row& r) { r->HeightMode(r->HeightMode()); },
+                      1},
+        SameValueCase{"CellSpan", [](KestovaResponsive&, const Row& r) { r->ItemAt(0)->SizeExtraSmall(4); }, 1},
+        SameValueCase{"CellPadding", [](KestovaResponsive& g, const Row&) { g.CellPadding(3); }, 1},
+        SameValueCase{"RowPadding", [](KestovaResponsive& g, const Row&) { g.RowPadding(g.RowPadding()); }, 1},
+        SameValueCase{"Unlock", [](KestovaResponsive& g, const Row&) { g.LockUpdate(false); }, 1},
+        SameValueCase{"Lock", [](KestovaResponsive& g, const Row&) { g.LockUpdate(true); }, 0},
+        SameValueCase{"LockedBatch",
+                      [](KestovaResponsive& g, const Row& r) {
+                        g.LockUpdate(true);
+                        r->Height(r->Height());
+                        g.CellPadding(3);
+                      },
+                      0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResponsiveTest, AContainerEmbeddedElsewhereIsRefusedAndNothingChanges) {
   auto* grid = Grid(560, 300, 3);

@@ -243,6 +243,49 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"NoneClearsAll", SelectionTypes::None, {1, 1, 0, 1}, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each setter given the value the control already holds. InitialValue and
+// SelectionType act on every call; the others return at once, unpainted.
+struct SameValueCase {
+  const char* name;
+  std::function<void(KestovaSegButton&)> assignCurrent;
+  const char* texts;
+  std::vector<bool> selected;
+  bool repaints;
+};
+class SegButtonSameValueTest : public SegButtonTest, public ::testing::WithParamInterface<SameValueCase> {};
+
+TEST_P(SegButtonSameValueTest, ActsAsItsSetterSays) {
+  const auto& c = GetParam();
+  auto* b = Make({});
+  b->InitialValue(QString("a\tb\tc"));
+  b->AddItem(Segment("d"));
+  b->SelectionType(SelectionTypes::Single);
+  b->Bold(true);
+  b->TextSize(12);
+  // Several selected under Single: allowed until the type is applied again.
+  b->Item(1)->Value(true);
+  b->Item(3)->Value(true);
+  Settle(b);
+  c.assignCurrent(*b);
+  EXPECT_EQ(Texts(*b), c.texts);
+  std::vector<bool> selected;
+  for (const auto& segment : *b) selected.push_back(segment->Value());
+  EXPECT_EQ(selected, c.selected);
+  EXPECT_EQ(Settle(b) > 0, c.repaints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, SegButtonSameValueTest,
+    ::testing::Values(
+        SameValueCase{"InitialValueRebuildsDroppingAddedSegments",
+                      [](KestovaSegButton& b) { b.InitialValue(QString("a\tb\tc")); }, "a,b,c", {0, 0, 0}, true},
+        SameValueCase{"SelectionTypeSingleKeepsTheFirstSelected",
+                      [](KestovaSegButton& b) { b.SelectionType(SelectionTypes::Single); }, "a,b,c,d",
+                      {0, 1, 0, 0}, true},
+        SameValueCase{"Bold", [](KestovaSegButton& b) { b.Bold(true); }, "a,b,c,d", {0, 1, 0, 1}, false},
+        SameValueCase{"TextSize", [](KestovaSegButton& b) { b.TextSize(12); }, "a,b,c,d", {0, 1, 0, 1}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SegButtonTest, LoopsHaveTheirOwnPosition) {
   auto* b = Make({"a", "b", "c"});
   std::string visited;

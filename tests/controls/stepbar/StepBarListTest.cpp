@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -186,3 +188,36 @@ TEST_F(StepBarTest, AJoiningStepGetsAFreshHitColour) {
 }
 
 }  // namespace
+
+// Setters given the value the bar already holds: SelectedItem acts on every
+// call (SelectionChanged, a new picture); the others return at once.
+struct SameValueCase {
+  const char* name;
+  std::function<void(KestovaStepBar&)> assignCurrent;
+  int changes;
+  bool redraws;
+};
+class StepBarSameValueTest : public StepBarTest, public ::testing::WithParamInterface<SameValueCase> {};
+
+TEST_P(StepBarSameValueTest, ActsAsItsSetterSays) {
+  auto* b = MakeBar(300, 40, 3);
+  b->SelectedItem(1);
+  b->DescriptionBold(true);
+  int changes = 0;
+  b->SelectionChanged = [&] { ++changes; };
+  const uint64_t picture = b->PictureStamp();
+  GetParam().assignCurrent(*b);
+  GetParam().assignCurrent(*b);
+  EXPECT_EQ(changes, GetParam().changes);
+  EXPECT_EQ(b->PictureStamp() != picture, GetParam().redraws);
+  EXPECT_EQ(b->SelectedItem(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, StepBarSameValueTest,
+    ::testing::Values(SameValueCase{"SelectedItem", [](KestovaStepBar& b) { b.SelectedItem(1); }, 2, true},
+                      SameValueCase{"DescriptionBold", [](KestovaStepBar& b) { b.DescriptionBold(true); }, 0, false},
+                      SameValueCase{"DescriptionTextSize",
+                                    [](KestovaStepBar& b) { b.DescriptionTextSize(b.DescriptionTextSize()); }, 0,
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });

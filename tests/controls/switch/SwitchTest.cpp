@@ -15,6 +15,8 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 using fw::Color;
@@ -89,13 +91,43 @@ TEST_F(SwitchTest, DefaultsAndAPaintBeforeAnyProperty) {
   EXPECT_EQ(changes, 0);
 }
 
-TEST_F(SwitchTest, ValueSetterRaisesOnAChangeOnly) {
+// Each setter given the value the switch already holds: Value acts on every
+// call (ValueChange, a new picture), the others return at once.
+struct SameValueCase {
+  const char* name;
+  std::function<void(KestovaSwitch&)> assignCurrent;
+  int changes;
+  bool redraws;
+};
+
+class SwitchSameValueTest : public SwitchTest, public ::testing::WithParamInterface<SameValueCase> {};
+
+TEST_P(SwitchSameValueTest, ActsAsItsSetterSays) {
   auto* s = Make();
   s->Value(true);
-  s->Value(true);
-  EXPECT_EQ(changes, 1);
+  s->Style(Styles::OvalFlat);
+  s->TrueText(QStringLiteral("ON"));
+  changes = 0;
+  const uint64_t picture = s->PictureStamp(), layout = s->LayoutStamp();
+  GetParam().assignCurrent(*s);
+  GetParam().assignCurrent(*s);
+  EXPECT_EQ(changes, GetParam().changes);
+  EXPECT_EQ(s->PictureStamp() != picture, GetParam().redraws);
+  EXPECT_EQ(s->LayoutStamp(), layout) << "an unchanged value moves nothing";
+  EXPECT_TRUE(s->Value());
   EXPECT_FALSE(s->isAnimating()) << "setting Value from code never slides";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, SwitchSameValueTest,
+    ::testing::Values(SameValueCase{"Value", [](KestovaSwitch& s) { s.Value(true); }, 2, true},
+                      SameValueCase{"Style", [](KestovaSwitch& s) { s.Style(Styles::OvalFlat); }, 0, false},
+                      SameValueCase{"TrueText", [](KestovaSwitch& s) { s.TrueText(QStringLiteral("ON")); }, 0,
+                                    false},
+                      SameValueCase{"Bold", [](KestovaSwitch& s) { s.Bold(false); }, 0, false},
+                      SameValueCase{"SwitchColor", [](KestovaSwitch& s) { s.SwitchColor(s.SwitchColor()); },
+                                    0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwitchTest, AReleaseTogglesOnceAlsoOffTheControl) {
   auto* s = Make();

@@ -86,6 +86,43 @@ TEST_F(Pulse, DeactivationStopsDrawingAndActivationRestartsFromZeroInPlaceOfTheR
   EXPECT_EQ(steps.front().amount, 0);
 }
 
+// Setters given the value the field already holds, halfway up a rise.
+// IsPulsing(True) acts on every call: the rise starts again from 0, the
+// queued one replaced, not doubled. The others return at once: the pulse
+// plays on and the picture stays.
+struct SameValueCase {
+  const char* name;
+  std::function<void(KestovaTextField&)> assignCurrent;
+  bool restarts;
+};
+class PulseSameValue : public Pulse, public ::testing::WithParamInterface<SameValueCase> {};
+
+TEST_P(PulseSameValue, ActsAsItsSetterSays) {
+  Start();
+  field->Hint(QStringLiteral("hint"));
+  Advance(300);
+  const int amount = field->pulseAmount;
+  ASSERT_GT(amount, 0);
+  const uint64_t picture = field->PictureStamp();
+  GetParam().assignCurrent(*field);
+  EXPECT_TRUE(field->IsPulsing());
+  ASSERT_EQ(Queued(), 1);
+  EXPECT_EQ(field->animator->Operation(0)->Name(), "pulseIn");
+  EXPECT_EQ(field->pulseAmount, GetParam().restarts ? 0 : amount);
+  EXPECT_EQ(field->PictureStamp(), picture);
+  steps.clear();
+  Advance(10);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front().amount == 0, GetParam().restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, PulseSameValue,
+    ::testing::Values(SameValueCase{"IsPulsing", [](KestovaTextField& f) { f.IsPulsing(true); }, true},
+                      SameValueCase{"Hint", [](KestovaTextField& f) { f.Hint(QStringLiteral("hint")); }, false},
+                      SameValueCase{"State", [](KestovaTextField& f) { f.State(f.State()); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Pulse, ActivationWithoutAPulseStartsNothing) {
   OpenField();
   field->Deactivate();

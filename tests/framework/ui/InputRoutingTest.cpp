@@ -141,6 +141,86 @@ TEST_F(MouseTest, WheelNotchesCountDownwardAndUntakenWheelsAreLeftToTheParent) {
   EXPECT_EQ(seen.back(), (std::array<int, 4>{5, 6, 0, -1}));
 }
 
+// A disabled control: entry and exit reach its hooks, nothing else does
+// unless it declares moves and the wheel with HandleWhileDisabled; a press
+// never does, so neither its drag nor its release.
+namespace {
+class DisabledHooks : public DesktopCanvas {
+ public:
+  explicit DisabledHooks(ControlEvents whileDisabled) { HandleWhileDisabled(whileDisabled); }
+};
+
+struct DisabledRoute {
+  const char* name;
+  ControlEvents declared;
+  bool parentDisabledOnly;  // the control's own Enabled stays True
+  Log expected;
+  bool wheelStops;
+};
+class DisabledRouting : public WindowTest, public ::testing::WithParamInterface<DisabledRoute> {};
+}  // namespace
+
+TEST_P(DisabledRouting, DeliversWhatTheControlDeclares) {
+  const auto& c = GetParam();
+  DesktopWindow* window = NewWindow();
+  auto* holder = new DesktopContainer;
+  holder->EmbedWithin(window, 0, 0, 300, 300);
+  auto* canvas = new DisabledHooks(c.declared);
+  canvas->setGeometry(40, 30, 100, 80);
+  holder->AddControl(canvas);
+  Log log;
+  canvas->MouseDown = [&](double x, double y) {
+    log.push_back(At("down", x, y));
+    return true;
+  };
+  canvas->MouseDrag = [&](double x, double y) { log.push_back(At("drag", x, y)); };
+  canvas->MouseUp = [&](double x, double y) { log.push_back(At("up", x, y)); };
+  canvas->MouseMove = [&](double x, double y) { log.push_back(At("move", x, y)); };
+  canvas->MouseEnter = [&] { log.push_back("enter"); };
+  canvas->MouseExit = [&] { log.push_back("exit"); };
+  canvas->MouseWheel = [&](double, double, int, int dy) {
+    log.push_back("wheel" + std::to_string(dy));
+    return true;
+  };
+  window->Show();
+  if (c.parentDisabledOnly) holder->Enabled(false);
+  else canvas->Enabled(false);
+  uitest::Enter(canvas, {5, 5});
+  uitest::Hover(canvas, {6, 7});
+  uitest::Press(canvas, {6, 7});
+  uitest::Drag(canvas, {9, 9});
+  uitest::Release(canvas, {9, 9});
+  const bool stopped = uitest::Wheel(canvas, {6, 7}, QPoint(0, -120));
+  uitest::Leave(canvas);
+  EXPECT_EQ(log, c.expected);
+  EXPECT_EQ(stopped, c.wheelStops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Declarations, DisabledRouting,
+    ::testing::Values(
+        DisabledRoute{"NothingDeclared", ControlEvents::None, false, {"enter", "exit"}, false},
+        DisabledRoute{"Moves", ControlEvents::MouseMove, false, {"enter", "move(6,7)", "exit"}, false},
+        DisabledRoute{"MovesAndWheel", ControlEvents::MouseMove | ControlEvents::MouseWheel, false,
+                      {"enter", "move(6,7)", "wheel1", "exit"}, true},
+        // Presses are never declared in: the declaration names moves and the wheel.
+        DisabledRoute{"PressesStayOut", ControlEvents::Mouse, false,
+                      {"enter", "move(6,7)", "wheel1", "exit"}, true},
+        // Disabled through its holder only, the control keeps Qt's rule.
+        DisabledRoute{"ParentDisabled", ControlEvents::MouseMove | ControlEvents::MouseWheel, true,
+                      {"enter", "exit"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MouseTest, APressCutShortByDisablingEndsAtTheNextPlainMove) {
+  uitest::Press(canvas, {5, 5});
+  canvas->Enabled(false);
+  uitest::Release(canvas, {5, 5});  // a disabled widget gets no release
+  canvas->Enabled(true);
+  uitest::Hover(canvas, {8, 8});
+  uitest::Drag(canvas, {9, 9});  // a new drag without a press is nothing
+  EXPECT_EQ(log, (Log{"down(5,5)", "move(8,8)"}));
+}
+
 TEST_F(MouseTest, AContainerHasTheMouseEventsToo) {
   auto* container = new DesktopContainer;
   container->EmbedWithin(window, 0, 0, 200, 200);
