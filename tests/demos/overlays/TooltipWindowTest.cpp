@@ -80,7 +80,7 @@ TEST_F(TooltipWindow, OpensWithFiveButtonsUnderTheHeader) {
       {w->singleLineButton(), "Single Line Text"}, {w->multilineButton(), "Multiline Text"},
       {w->containerButton(), "Container"},          {w->htmlviewerButton(), "HTMLViewer"},
       {w->staticButton(), "Static Form"}};
-  int top = 94;
+  int top = 94 + 17;
   for (const auto& [button, caption] : buttons) {
     EXPECT_EQ(button->Caption(), caption);
     EXPECT_EQ(button->Top(), top) << caption.toStdString();
