@@ -186,14 +186,12 @@ void DesktopDateTimePicker::SelectedDate(const Ref<DateTime>& value) {
   if (*value == *value_) return;
   value_ = value;
   syncNative();
-  onDateChanged(value_);
 }
 
 void DesktopDateTimePicker::edited(const QDateTime& moment) {
   Ref<DateTime> value = New<DateTime>(moment);
   if (*value == *value_) return;
   value_ = value;
-  onDateChanged(value_);
 }
 
 void DesktopDateTimePicker::DisplayMode(DisplayModes mode) {

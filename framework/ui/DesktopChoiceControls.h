@@ -134,9 +134,8 @@ class DesktopDisclosureTriangle : public DesktopUIControl {
 //
 // SelectedDate is the value as given: set in code, it comes back unchanged,
 // with its seconds, fractions and zone, whatever the entry shows; an edit by
-// the user gives the entry's new moment in the local zone. DateChanged
-// follows every change of the moment, the user's or the code's, once; never
-// an equal one. The entry holds years 100 to 9999.
+// the user gives the entry's new moment in the local zone. The entry holds
+// years 100 to 9999.
 class DesktopDateTimePicker : public DesktopUIControl {
  public:
   enum class DisplayModes { DateAndTime = 0, DateOnly = 1, TimeOnly = 2 };
@@ -166,11 +165,6 @@ class DesktopDateTimePicker : public DesktopUIControl {
   // button to show it on.
   QString TodayButtonCaption() const { return todayCaption_; }
   void TodayButtonCaption(const QString& caption) { todayCaption_ = caption; }
-
-  Event<void(const Ref<DateTime>& value)> DateChanged;
-
- protected:
-  virtual void onDateChanged(const Ref<DateTime>& value) { DateChanged(value); }
 
  private:
   // Shows the format and the value in the native entry without raising.
