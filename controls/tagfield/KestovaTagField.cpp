@@ -101,7 +101,8 @@ void KestovaTagField::Add(const Item& item, bool refresh) {
   if (!item) return;
   item->mObserver = this;
   Items.push_back(item);
-  invalidate(KestovaSuite::Dirty::Layout, refresh ? KestovaSuite::Repaint::Later : KestovaSuite::Repaint::None);
+  if (refresh) invalidate(KestovaSuite::Dirty::Layout);
+  else layout_.Drop();  // no repaint, and the stamp (what a repaint follows) unchanged
 }
 
 void KestovaTagField::CallTagAdded(const Item& item) {
