@@ -9,7 +9,9 @@
 // stopped painting, and writes what the screen shows of it to
 // <output folder>/<product><suffix>.png; the main window too, as
 // main<suffix>.png. A card whose product has no window yet is skipped and
-// listed on standard output. Exit code 1 when a picture could not be written
+// listed on standard output. The program runs on a copy of the resources
+// folder, so the built product database stays as built (the tests read it).
+// Exit code 1 when a picture could not be written
 // or a card with a window opened none.
 
 #include "app/home/HomeCard.h"
@@ -18,17 +20,21 @@
 #include "app/registry/DemoRegistry.h"
 #include "app/shell/Startup.h"
 #include "app/shell/windowProductDemo.h"
+#include "framework/io/FolderItem.h"
+#include "framework/io/SpecialFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -165,6 +171,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "shots: cannot make %s\n", qPrintable(folder));
     return 1;
   }
+  QTemporaryDir resources;
+  const QDir built(fw::SpecialFolder::Resources()->NativePath());
+  for (const QString& name : built.entryList(QDir::Files))
+    if (!resources.isValid() || !QFile::copy(built.filePath(name), resources.filePath(name))) {
+      std::fprintf(stderr, "shots: cannot copy the resources folder %s\n", qPrintable(built.path()));
+      return 1;
+    }
+  fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, resources.path());
   DemoRegistry::RegisterAll();
   return KestovaStartup::Run([&qt, folder, suffix] {
     windowMain::Open();
