@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
+  KestovaStartup::UseSystemFont();
   // The demonstration windows built so far; every other card says it has none.
   DemoRegistry::RegisterAll();
   // The late start-up opens the product wall.

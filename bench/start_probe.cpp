@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
 #ifdef KESTOVA_START_MAIN_WINDOW
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   ProbeApplication qt(argc, argv);
+  KestovaStartup::UseSystemFont();
   QApplication::setCursorFlashTime(0);
   if (argc > 1) fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, QString::fromLocal8Bit(argv[1]));
   DemoRegistry::RegisterAll();

@@ -128,6 +128,10 @@ endfunction()
 # Qt's moc runs only for a folder marked MOC (one with a Q_OBJECT class):
 # running it over every test program cost a tenth of a clean build. Without
 # the mark such a class fails to link ("undefined reference to vtable").
+# Every test runs with the fonts of tests/support/fonts.conf only: the fonts
+# the set-up installs, whatever else the machine has.
+set(KESTOVA_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
 function(kestova_tests target folder)
   cmake_parse_arguments(KT "MOC" "" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
@@ -176,6 +180,8 @@ function(kestova_bench target)
     set_target_properties(kestova_benchmain PROPERTIES AUTOMOC OFF EXCLUDE_FROM_ALL TRUE)
     target_include_directories(kestova_benchmain PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(kestova_benchmain PRIVATE ${KESTOVA_WARNINGS})
+    target_compile_definitions(kestova_benchmain PRIVATE
+      KESTOVA_TEST_FONTS_CONF="${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
     target_link_libraries(kestova_benchmain PUBLIC benchmark::benchmark Qt6::Widgets)
   endif()
   add_executable(${target} ${KB_SOURCES})

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QThreadPool>
@@ -74,10 +75,17 @@ int Run(const std::function<void()>& makeDefaultView) {
   return app->Run(makeDefaultView ? makeDefaultView : std::function<void()>(MakeDefaultView));
 }
 
+void UseSystemFont() {
+  QFont font = QApplication::font();
+  font.setFamily(QStringLiteral("Liberation Sans"));
+  QApplication::setFont(font);
+}
+
 int Main(int argc, char** argv) {
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
+  UseSystemFont();
   return Run();
 }
 

@@ -20,6 +20,14 @@ namespace KestovaStartup {
 // The process entry: makes the Qt application and runs the program.
 int Main(int argc, char** argv);
 
+// The program's system font, set on the Qt application before any window:
+// Liberation Sans at the platform's size. The demonstration windows were
+// designed for a system font with the metrics of Helvetica and Arial, which
+// Liberation Sans shares; Debian's default sans-serif (DejaVu Sans) is wider
+// and cut their texts. Where Liberation Sans is missing, the platform's
+// sans-serif stands in. Main calls it; so does every other program entry.
+void UseSystemFont();
+
 // The program on an existing Qt application (tests run it in-process):
 // returns the exit code. makeDefaultView opens the main window; Nil uses
 // MakeDefaultView.

@@ -54,7 +54,11 @@ void DesktopLabel::Text(const QString& text) {
 
 void DesktopLabel::TextAlignment(TextAlignments alignment) {
   alignment_ = alignment;
-  label_->setAlignment(toQt(alignment) | (Multiline() ? Qt::AlignTop : Qt::Alignment()));
+  // Multiline text starts at the top, so a text taller than the label
+  // loses its last lines, never its first (centred, it lost both).
+  Qt::Alignment qt = toQt(alignment);
+  if (Multiline()) qt = (qt & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+  label_->setAlignment(qt);
 }
 
 bool DesktopLabel::Multiline() const { return label_->wordWrap(); }

@@ -41,6 +41,7 @@ constexpr Unit kUnits[] = {
     {"app/home", 4, 0},
     {"demos", 4, 0},
     {"app/main.cpp", 6, 0},  // the program: registers the demos, opens home
+    {"app/shots.cpp", 6, 0},  // the program's windows pictured, card by card
     {"app/registry", 5, 0},  // the demo windows of the program and its start probe
     {"tests", kAnything, 0},
     {"bench", kAnything, 0},

@@ -11,8 +11,9 @@ namespace kestova::test {
 inline const QString kSystemFontFamily = QStringLiteral("DejaVu Sans");
 constexpr int kSystemFontPixelSize = 12;
 
-// Before the application object exists: offscreen platform, web engine
-// without sandbox or GPU (tests run as root on machines without a display).
+// Before the application object exists: offscreen platform, the fonts of
+// tests/support/fonts.conf, web engine without sandbox or GPU (tests run as
+// root on machines without a display).
 void PrepareEnvironment();
 // After it exists: the fixed system font.
 void PrepareApplication();

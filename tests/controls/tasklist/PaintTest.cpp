@@ -222,14 +222,17 @@ TEST_F(TaskListTest, ContentMeasuredAtTheWidthItIsDrawnAt) {
   list->AddItem(with);
   list->AddItem(without);
   Open();
+  // Measured in pixels at the scale factor the list is drawn at: text
+  // wraps differently at each size of a font.
+  const double s = list->ScaleFactor();
   auto scratch = fw::New<fw::Picture>(20, 20);
   fw::Graphics& g = scratch->Graphics();
   g.FontName(QStringLiteral("Helvetica"));
-  g.FontSize(10);
+  g.FontSize(10 * s);
   // Wt = 200 - 10 - 20 = 170; drawn right of the box at 170 - 32.
-  const double needed = g.TextHeight(words, 170 - 32);
-  ASSERT_GT(needed, g.TextHeight(words, 170));  // the narrower width needs more lines
-  EXPECT_GE(with->rect->Height, std::floor(8 + needed + 6 + 4));
+  const double needed = g.TextHeight(words, (170 - 32) * s);
+  ASSERT_GT(needed, g.TextHeight(words, 170 * s));  // the narrower width needs more lines
+  EXPECT_GE(with->rect->Height, std::floor(8 * s + needed + 6 * s + 4 * s) / s);
   EXPECT_GT(with->rect->Height, without->rect->Height);
 }
 

@@ -5,6 +5,8 @@
 
 #include "NoteDemoTestSupport.h"
 
+#include "app/shell/Startup.h"
+
 #include "controls/note/KestovaNote.h"
 #include "demos/notes/wndNote.h"
 #include "foundation/colors/KestovaColors.h"
@@ -12,6 +14,8 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QMap>
 
 using namespace notedemotest;
@@ -203,5 +207,50 @@ TEST_P(NoteColours, EachNoteShowsItsTypesColoursTheCustomOnesTheirOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NoteColours, ::testing::Values(1.0, 2.0));
+
+// In the program's system font (which the designs were made for), each
+// compact note's title and text stand on its face, between its bar and
+// border at the top and bottom, at scale factors 1 and 2: none is cut. A
+// line reaches a point above its tallest glyph and below its lowest, which
+// may lie on the border.
+struct NoteProbe : KestovaNote {
+  using KestovaNote::layout;
+  using KestovaNote::Layout;
+};
+
+class ProgramFontNotes : public NoteWindow, public ::testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override {
+    KestovaStartup::UseSystemFont();
+    NoteWindow::SetUp();
+  }
+  void TearDown() override {
+    NoteWindow::TearDown();
+    QApplication::setFont(testFont_);
+  }
+
+ private:
+  const QFont testFont_ = QApplication::font();
+};
+
+TEST_P(ProgramFontNotes, CompactNotesShowTheirTextsWhole) {
+  kestova::test::EffectiveScale at(GetParam());
+  for (const NoteCase& c : kNotes) {
+    if (c.expanded) continue;
+    SCOPED_TRACE(caseName(c));
+    KestovaNote* note = noteOf(c);
+    const NoteProbe::Layout& l = (note->*&NoteProbe::layout)();
+    const double faceTop = (c.style == NoteStyle::TopBar ? c.barSize : 0) + c.borderSize - 1;
+    const double faceBottom =
+        note->Height() - (c.style == NoteStyle::BottomBar ? c.barSize : 0) - c.borderSize + 1;
+    const double middle = l.content.Top + l.content.Height / 2;
+    for (const double height : {l.titleHeight, l.bodyHeight}) {
+      EXPECT_GE(middle - height / 2, faceTop);
+      EXPECT_LE(middle + height / 2, faceBottom);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ProgramFontNotes, ::testing::Values(1.0, 2.0));
 
 }  // namespace

@@ -3,6 +3,7 @@
 // as a tree and as a pop-up menu.
 
 #include "UiTestHelpers.h"
+#include "tests/support/ControlTest.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Timer.h"
@@ -16,11 +17,14 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
+
+#include <tuple>
 
 using namespace fw;
 using uitest::WindowTest;
@@ -136,6 +140,44 @@ TEST_F(StandardControls, ALabelPassesPressesToItsOwnMouseEvents) {
   uitest::Release(label, {3, 3});
   EXPECT_EQ(downs, 1);
 }
+
+// A multiline label shows its text from the top: a text taller than the
+// label loses its last lines, and its first line stands where it stands
+// alone, whatever the horizontal alignment, at scale factors 1 and 2.
+class MultilineLabel : public WindowTest,
+                       public ::testing::WithParamInterface<std::tuple<DesktopLabel::TextAlignments, double>> {};
+
+TEST_P(MultilineLabel, KeepsItsFirstLineWhenTheTextIsTallerThanTheLabel) {
+  const auto [alignment, scale] = GetParam();
+  DesktopWindow* window = NewWindow();
+  const auto make = [&](const QString& text) {
+    auto* label = window->AddNew<DesktopLabel>(text);
+    label->Width(150);
+    label->Height(40);
+    label->Transparent(false);
+    label->Multiline(true);
+    label->TextAlignment(alignment);
+    return label;
+  };
+  QString lines;
+  for (int i = 0; i < 10; ++i) lines += QStringLiteral("Line %1\n").arg(i);
+  const QImage tall = kestova::test::Render(make(lines), scale);
+  const QImage first = kestova::test::Render(make(QStringLiteral("Line 0")), scale);
+  // Less than one line's height: the first line's ink, and nothing else.
+  const QRect top(0, 0, tall.width(), int(10 * scale));
+  const QImage shown = tall.copy(top);
+  EXPECT_EQ(shown, first.copy(top));
+  bool inked = false;
+  for (int y = 0; y < shown.height() && !inked; ++y)
+    for (int x = 0; x < shown.width() && !inked; ++x) inked = qGray(shown.pixel(x, y)) < 128;
+  EXPECT_TRUE(inked) << "the first line is drawn at the top";
+}
+
+INSTANTIATE_TEST_SUITE_P(AlignmentsAndScales, MultilineLabel,
+                         ::testing::Combine(::testing::Values(DesktopLabel::TextAlignments::Left,
+                                                              DesktopLabel::TextAlignments::Center,
+                                                              DesktopLabel::TextAlignments::Right),
+                                            ::testing::Values(1.0, 2.0)));
 
 // ---------------------------------------------------------------------------
 // Menu items
