@@ -81,8 +81,9 @@ const std::map<std::string, std::string> kKnownContentGaps = {
     {"TaskList", "a card taller than a picture"},
 };
 
-void skipKnownGap(const std::map<std::string, std::string>& gaps, const char* name) {
-  if (auto it = gaps.find(name); it != gaps.end()) GTEST_SKIP() << "known gap: " << it->second;
+std::string knownGap(const std::map<std::string, std::string>& gaps, const char* name) {
+  const auto it = gaps.find(name);
+  return it == gaps.end() ? std::string() : it->second;
 }
 
 class PaintSweepTest : public ControlTest, public ::testing::WithParamInterface<DrawnControl> {
@@ -99,7 +100,7 @@ class PaintSweepTest : public ControlTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(PaintSweepTest, PaintsAtEverySize) {
-  skipKnownGap(kKnownGaps, GetParam().name);
+  if (const std::string gap = knownGap(kKnownGaps, GetParam().name); !gap.empty()) GTEST_SKIP() << "known gap: " << gap;
   fw::DesktopUIControl* c = place(780, 20);
   Open();
   for (double scale : kScales) {
@@ -125,7 +126,8 @@ TEST_P(PaintSweepTest, PaintsAtEverySize) {
 
 TEST_P(PaintSweepTest, PaintsContentTallerThanAPicture) {
   if (!GetParam().fillHuge) GTEST_SKIP() << "no content";
-  skipKnownGap(kKnownContentGaps, GetParam().name);
+  if (const std::string gap = knownGap(kKnownContentGaps, GetParam().name); !gap.empty())
+    GTEST_SKIP() << "known gap: " << gap;
   fw::DesktopUIControl* c = place(300, 400);
   GetParam().fillHuge(*c);
   Open();
