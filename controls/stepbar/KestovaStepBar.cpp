@@ -429,10 +429,11 @@ fw::Ref<fw::Picture> KestovaStepBar::drawItem(int64_t index, int64_t width) cons
 fw::Ref<fw::Picture> KestovaStepBar::repaint() const {
   const double w = Width();
   const double h = Height();
-  const double scale = ScaleFactor();
   const Layout& l = layout();
-  fw::Ref<fw::Picture> bar = fw::Picture::BitmapForCaching(w, h, scale);
-  if (items_.empty()) return bar;  // nothing to cut: the bar stays transparent
+  // The whole bar, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  fw::Ref<fw::Picture> bar = area.NewScaledPicture();
+  if (!bar || items_.empty()) return bar;  // nothing to cut: the bar stays transparent
 
   fw::Graphics& g = bar->Graphics();
   g.DrawingColor(useCustomColors_ && bgColorInactive_ ? bgColorInactive_->Value() : SA::BackgroundControl());
@@ -451,7 +452,7 @@ fw::Ref<fw::Picture> KestovaStepBar::repaint() const {
   g.ShadowBrush(nullptr);
 
   // The rounded outline from the leftmost step to the right edge.
-  fw::Ref<fw::Picture> mask = fw::Picture::BitmapForCaching(w, h, scale);
+  fw::Ref<fw::Picture> mask = area.NewScaledPicture();
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
   m.FillRectangle(0, 0, w, h);
@@ -469,7 +470,7 @@ void KestovaStepBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double h = g.Height();
   if (!(w > 0 && h > 0)) return;
   painted_ = true;
-  if (fw::Ref<fw::Picture> bar = repaint()) g.DrawPicture(bar, 0, 0);
+  if (fw::Ref<fw::Picture> bar = repaint()) KestovaSuite::PictureAreaOf(*this).Draw(g, bar);
   const auto r = double(borderRadius_);
   // A light rim, strongest at the top, fading out downwards.
   g.Brush(fw::New<fw::LinearGradientBrush>(

@@ -1,7 +1,6 @@
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 
 #include "framework/graphics/Graphics.h"
-#include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 
 #include <QWidget>
@@ -72,6 +71,14 @@ fw::Ref<fw::Picture> PictureArea::NewOpaquePicture() const {
   return p;
 }
 
+fw::Ref<fw::Picture> PictureArea::NewScaledPicture() const {
+  if (IsEmpty()) return nullptr;
+  // Half a pixel over, so the truncation to pixels gives the area's sides.
+  auto p = fw::Picture::BitmapForCaching((width + 0.5) / scale, (height + 0.5) / scale, scale);
+  if (x || y) p->Graphics().Translate(-x / scale, -y / scale);
+  return p;
+}
+
 void PictureArea::Draw(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const {
   if (!picture) return;
   const int w = picture->Width(), h = picture->Height();
@@ -90,14 +97,7 @@ const fw::Ref<fw::Picture>& PictureCache::get(const CacheKey& key, const Picture
   area_ = area;
   // A control under a pixel has no picture; its paint draws nothing.
   if (area.IsEmpty()) return picture_;
-  const double s = area.scale;
-  if (area.x == 0 && area.y == 0 && area.width == fw::TruncToInt(key.width * s) &&
-      area.height == fw::TruncToInt(key.height * s)) {
-    picture_ = fw::Picture::BitmapForCaching(key.width, key.height, s);
-  } else {
-    picture_ = fw::Picture::BitmapForCaching((area.width + 0.5) / s, (area.height + 0.5) / s, s);
-    picture_->Graphics().Translate(-area.x / s, -area.y / s);
-  }
+  picture_ = area.NewScaledPicture();
   ++draws_;
   if (draw) draw(picture_->Graphics());
   return picture_;

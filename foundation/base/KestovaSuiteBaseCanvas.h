@@ -141,6 +141,9 @@ struct PictureArea {
   fw::Ref<fw::Picture> NewPicture() const;
   // The same, opaque white (a picture of depth 32).
   fw::Ref<fw::Picture> NewOpaquePicture() const;
+  // A transparent picture of the area at its scale (BitmapForCaching) whose
+  // Graphics draws in the control's own points; Nil when the area is empty.
+  fw::Ref<fw::Picture> NewScaledPicture() const;
   // Draws a picture of the area where the area lies, g in points.
   void Draw(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const;
   // Draws a picture of the area into another of the area (made by

@@ -49,22 +49,15 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"ColorWheel", "a full-size picture beyond 32,767 pixels"},
     {"CommandBar", "a full-size picture beyond 32,767 pixels"},
     {"DrillMenu", "a full-size buffer beyond 32,767 pixels, then no painter on the kept buffer"},
-    {"FadeLabel", "a full-size picture beyond 32,767 pixels"},
     {"FadePanel", "a full-size picture beyond 32,767 pixels"},
     {"FontPicker", "a full-size picture beyond 32,767 pixels"},
     {"GradientSelector", "a full-size picture beyond 32,767 pixels"},
-    {"ImageWell", "a full-size picture beyond 32,767 pixels"},
     {"Listbox", "a full-size picture beyond 32,767 pixels"},
     {"Pagination", "a full-size picture beyond 32,767 pixels"},
     {"Progress", "a full-size picture beyond 32,767 pixels"},
-    {"Rating", "a full-size picture beyond 32,767 pixels"},
-    {"StepBar", "a full-size picture beyond 32,767 pixels"},
-    {"TaskList", "a full-size picture beyond 32,767 pixels; a card taller than a picture"},
-    {"TextField", "a full-size picture beyond 32,767 pixels"},
 };
 const std::map<std::string, std::string> kKnownContentGaps = {
     {"DrillMenu", "no painter on the buffer a failed paint kept"},
-    {"TaskList", "a card taller than a picture"},
 };
 
 std::string knownGap(const std::map<std::string, std::string>& gaps, const char* name) {
