@@ -143,15 +143,19 @@ void KestovaActionBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const Layout& L = layout();
   if (L.width <= 0 || L.height <= 0) return;
   const fw::Ref<fw::Picture>& pic = picture_.Make(*this, [&] { return compose(); });
-  if (pic) g.DrawPicture(pic, 0, 0, g.Width(), g.Height(), 0, 0, pic->Width(), pic->Height());
+  if (pic) picture_.Draw(g);
 }
 
 fw::Ref<fw::Picture> KestovaActionBar::compose() const {
   const Layout& L = layout();
-  auto buffer = fw::New<fw::Picture>(L.width, L.height);
+  // The whole bar, or the part in view of one too wide for a picture (its
+  // background drawn as a bar of that part's size).
+  const KestovaSuite::PictureArea area = picture_.Area();
+  auto buffer = area.NewPicture();
+  if (!buffer) return nullptr;
   fw::Graphics& g = buffer->Graphics();
-  if (auto bg = drawBackground(L.width, L.height))
-    g.DrawPicture(bg, 0, 0, L.width, L.height, 0, 0, bg->Width(), bg->Height());
+  if (auto bg = drawBackground(area.width, area.height))
+    g.DrawPicture(bg, area.x, area.y, area.width, area.height, 0, 0, bg->Width(), bg->Height());
   for (size_t i = 0; i < L.buttonX.size(); ++i) drawButton(g, int64_t(i), L.buttonX[i], L.height);
   // The grip lies over the buttons.
   if (L.hasHandle) g.DrawPicture(drawGrip(L.gripWidth, L.gripHeight), L.handleX, L.handleY);

@@ -51,31 +51,35 @@ namespace {
 
 // Grey squares 5 points wide, the top-left one grey. The step advances at
 // least one pixel, so a tiny scale factor cannot stall the loop.
-void swatchCheckerboard(fw::Graphics& g, int W, int H, double scale) {
+// Only the squares that meet the area are drawn.
+void swatchCheckerboard(fw::Graphics& g, const KestovaSuite::PictureArea& area, int W, int H, double scale) {
   const double s = 5 * scale;
   g.DrawingColor(fw::Color::RGB(150, 150, 150));
+  const int right = std::min(W, area.x + area.width), bottom = std::min(H, area.y + area.height);
   int column = 0;
-  for (int x = 0; x <= W; x = std::max(x + 1, fw::TruncToInt(x + s)), ++column) {
+  for (int x = 0; x <= right; x = std::max(x + 1, fw::TruncToInt(x + s)), ++column) {
+    if (x + s < area.x) continue;
     int row = 0;
-    for (int y = 0; y <= H; y = std::max(y + 1, fw::TruncToInt(y + s)), ++row) {
-      if ((column + row) % 2 == 0) g.FillRectangle(x, y, s, s);
+    for (int y = 0; y <= bottom; y = std::max(y + 1, fw::TruncToInt(y + s)), ++row) {
+      if (y + s >= area.y && (column + row) % 2 == 0) g.FillRectangle(x, y, s, s);
     }
   }
 }
 
 // A white layer over the upper half whose opacity is (255 - brightness) / 255.
-void glare(fw::Graphics& g, int W, int H, int brightness) {
-  auto layer = fw::New<fw::Picture>(W, H, 32);
+void glare(fw::Graphics& g, const KestovaSuite::PictureArea& area, int W, int H, int brightness) {
+  auto layer = area.NewOpaquePicture();
   fw::Graphics& lg = layer->Graphics();
   lg.DrawingColor(fw::Color::RGB(255, 255, 255));
   lg.FillRectangle(0, 0, W, H);
   fw::Ref<fw::Picture> mask = layer->Mask();
   fw::Graphics& mg = mask->Graphics();
+  mg.Translate(-area.x, -area.y);
   mg.DrawingColor(fw::Color::RGB(brightness, brightness, brightness));
-  mg.FillRectangle(0, 0, mask->Width(), mask->Height());
+  mg.FillRectangle(0, 0, W, H);
   mg.DrawingColor(fw::Color::RGB(255, 255, 255));
-  mg.FillRectangle(0, mask->Height() / 2.0, mask->Width(), mask->Height() / 2.0);
-  g.DrawPicture(layer, 0, 0, W, H, 0, 0, W, H);
+  mg.FillRectangle(0, H / 2.0, W, H / 2.0);
+  area.Blit(g, layer);
 }
 
 }  // namespace
@@ -84,15 +88,17 @@ fw::Ref<fw::Picture> KestovaColorPicker::compose() const {
   const double scale = ScaleFactor();
   const int W = fw::TruncToInt(Width() * scale);
   const int H = fw::TruncToInt(Height() * scale);
-  if (W < 1 || H < 1) return {};  // a buffer of no pixels is not painted
-  auto buffer = fw::New<fw::Picture>(W, H);
+  // The whole swatch, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  auto buffer = area.NewPicture();
+  if (!buffer) return {};  // a buffer of no pixels is not painted
   fw::Graphics& g = buffer->Graphics();
   g.DrawingColor(fw::Color::RGB(255, 255, 255));
   g.FillRectangle(0, 0, W, H);
-  swatchCheckerboard(g, W, H, scale);
+  swatchCheckerboard(g, area, W, H, scale);
   g.DrawingColor(colorValue_);
   g.FillRectangle(0, 0, W, H);
-  if (showGlare_) glare(g, W, H, brightness_);
+  if (showGlare_) glare(g, area, W, H, brightness_);
   if (showInnerBorder_) {
     g.DrawingColor(innerBorderColor_);
     g.DrawRectangle(1, 1, W - 2, H - 2);
@@ -106,7 +112,7 @@ fw::Ref<fw::Picture> KestovaColorPicker::compose() const {
 
 void KestovaColorPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const fw::Ref<fw::Picture>& buffer = picture_.Make(*this, [&] { return compose(); });
-  if (buffer) g.DrawPicture(buffer, 0, 0, g.Width(), g.Height(), 0, 0, buffer->Width(), buffer->Height());
+  if (buffer) picture_.Draw(g);
 }
 
 // ---------------------------------------------------------------------------

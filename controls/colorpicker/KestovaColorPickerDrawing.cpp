@@ -6,15 +6,22 @@
 #include "framework/graphics/Picture.h"
 #include "framework/graphics/PictureCursor.h"
 
+#include <algorithm>
+
 namespace KestovaColorPickerDrawing {
 
 void Gradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
   const double size = vertical ? g.Height() : g.Width();
+  Gradient(g, first, second, vertical, size, 0, fw::TruncToInt(size));
+}
+
+void Gradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical, double length, int from, int to) {
+  const double size = length;
   if (!(size > 0)) return;
   auto mix = [&](int near, int far, int p) {
     return fw::TruncToInt(near * (size - p) / size + far * double(p) / size);
   };
-  for (int p = fw::TruncToInt(size); p >= 0; --p) {
+  for (int p = std::min(to, fw::TruncToInt(size)); p >= from; --p) {
     g.DrawingColor(fw::Color::RGB(mix(second.Red(), first.Red(), p), mix(second.Green(), first.Green(), p),
                                   mix(second.Blue(), first.Blue(), p), mix(second.Alpha(), first.Alpha(), p)));
     if (vertical) g.DrawLine(0, p, g.Width(), p);

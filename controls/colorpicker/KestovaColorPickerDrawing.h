@@ -19,6 +19,9 @@ namespace KestovaColorPickerDrawing {
 // from trunc(S) down to 0 (S the height or width), each channel, alpha
 // included, second * (S - p) / S + first * p / S truncated.
 void Gradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical);
+// The same over a length of pixels, drawn only from first to last (for a
+// picture of a part of the control, its Graphics moved to the control's).
+void Gradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical, double length, int from, int to);
 
 // The 8 x 8 pointer dot (at every scale factor): an oval filled with the
 // colour, ringed in its readable complement.

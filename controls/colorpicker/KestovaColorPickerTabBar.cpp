@@ -186,8 +186,9 @@ fw::Ref<fw::Picture> KestovaColorPickerTabBar::compose() const {
   const double scale = ScaleFactor();
   const int W = fw::TruncToInt(Width() * scale);
   const int H = fw::TruncToInt(Height() * scale);
-  if (W < 1 || H < 1) return {};
-  auto buffer = fw::New<fw::Picture>(W, H);
+  // The whole bar, or the part in view of one too wide for a picture.
+  auto buffer = KestovaSuite::PictureAreaOf(*this).NewPicture();
+  if (!buffer) return {};
   fw::Graphics& g = buffer->Graphics();
   g.DrawingColor(KestovaColors::SystemAware::BackgroundWindow());
   g.FillRectangle(0, 0, W, H);
@@ -208,7 +209,7 @@ fw::Ref<fw::Picture> KestovaColorPickerTabBar::compose() const {
 
 void KestovaColorPickerTabBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const fw::Ref<fw::Picture>& buffer = picture_.Make(*this, [&] { return compose(); });
-  if (buffer) g.DrawPicture(buffer, 0, 0, g.Width(), g.Height(), 0, 0, buffer->Width(), buffer->Height());
+  if (buffer) picture_.Draw(g);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,8 +7,8 @@
 // Input, gesture by gesture:
 //  - press: taken (always); the pointer becomes a dot of the colour last
 //    picked (black before the first pick); nothing is picked;
-//  - drag inside the control (both edges included): the pixel of the
-//    painted spectrum under the pointer becomes the colour, the dot takes
+//  - drag inside the control (both edges included): the spectrum's colour
+//    at the pixel under the pointer becomes the colour, the dot takes
 //    it and Changed carries it (also for the same colour); a drag outside
 //    does nothing; before the first paint there is nothing to pick from;
 //  - release, or leaving the control: the standard pointer.
@@ -40,6 +40,9 @@ class KestovaColorSpectrum : public KestovaSuite::BaseCanvas {
   // black; Nil for a side below 1. A segment or overlay of no pixels is
   // left out.
   static fw::Ref<fw::Picture> DrawSpectrum(const std::vector<fw::Color>& stops, int w, int h);
+  // The colour of pixel (x, y) of DrawSpectrum(stops, w, h), worked out
+  // without drawing; x and y are clamped to the picture.
+  static fw::Color ColorAt(const std::vector<fw::Color>& stops, int w, int h, int x, int y);
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
@@ -51,6 +54,6 @@ class KestovaColorSpectrum : public KestovaSuite::BaseCanvas {
  private:
   fw::Color currentColor_;
   mutable KestovaSuite::PictureCache picture_;
-  // The spectrum as last painted: what picking reads.
-  fw::Ref<fw::Picture> shown_;
+  // Set by the first paint: before it, a drag picks nothing.
+  mutable bool painted_ = false;
 };

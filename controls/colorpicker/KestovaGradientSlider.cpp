@@ -62,11 +62,13 @@ fw::Ref<fw::Picture> KestovaGradientSlider::compose() const {
   const double scale = ScaleFactor();
   const int W = fw::TruncToInt(Width() * scale);
   const int H = fw::TruncToInt(Height() * scale);
-  if (W < 1 || H < 1) return {};  // a buffer of no pixels is not painted
-  auto buffer = fw::New<fw::Picture>(W, H);
+  // The whole slider, or the part in view of one too wide for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  auto buffer = area.NewPicture();
+  if (!buffer) return {};  // a buffer of no pixels is not painted
   fw::Graphics& g = buffer->Graphics();
   sliderCheckerboard(g, W, H, scale);
-  KestovaColorPickerDrawing::Gradient(g, colorRight_, colorLeft_, false);
+  KestovaColorPickerDrawing::Gradient(g, colorRight_, colorLeft_, false, W, area.x, area.x + area.width);
   const int p = fw::TruncToInt(W / 255.5 * double(value_));
   const int w = fw::TruncToInt(2 * scale);
   g.PenSize(w);
@@ -87,7 +89,7 @@ fw::Ref<fw::Picture> KestovaGradientSlider::compose() const {
 
 void KestovaGradientSlider::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const fw::Ref<fw::Picture>& buffer = picture_.Make(*this, [&] { return compose(); });
-  if (buffer) g.DrawPicture(buffer, 0, 0, g.Width(), g.Height(), 0, 0, buffer->Width(), buffer->Height());
+  if (buffer) picture_.Draw(g);
 }
 
 // ---------------------------------------------------------------------------

@@ -380,14 +380,15 @@ void KestovaDateTimePicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>
     });
   layout();  // a quiet change drops the face first
   const fw::Ref<fw::Picture>& face = face_.Make(*this, [&] { return composeFace(); });
-  if (face) g.DrawPicture(face, 0, 0, Width(), Height(), 0, 0, face->Width(), face->Height());
+  if (face) face_.Draw(g);
 }
 
 fw::Ref<fw::Picture> KestovaDateTimePicker::composeFace() const {
   const Layout& l = layout();
   if (l.bw < 1 || l.bh < 1) return nullptr;
   const double s = ScaleFactor();
-  auto face = fw::New<fw::Picture>(l.bw, l.bh);
+  // The whole face, or the part in view of one too large for a picture.
+  auto face = KestovaSuite::PictureAreaOf(*this).NewPicture();
   fw::Graphics& g = face->Graphics();
   g.DrawingColor(useCustomColors_ ? bgColor_ : SA::BackgroundControl());
   g.FillRectangle(0, 0, l.bw, l.bh);

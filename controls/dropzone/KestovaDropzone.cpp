@@ -240,7 +240,9 @@ fw::Ref<fw::Picture> KestovaDropzone::drawDropIcon(int IW, int IH) const {
 
 fw::Ref<fw::Picture> KestovaDropzone::drawBuffer() const {
   const Layout& l = layout();
-  auto buffer = fw::New<fw::Picture>(l.bufferWidth, l.bufferHeight);
+  // The whole zone, or the part in view of one too large for a picture.
+  auto buffer = KestovaSuite::PictureAreaOf(*this).NewPicture();
+  if (!buffer) return nullptr;
   fw::Graphics& g = buffer->Graphics();
   g.FontName(textFont_);
   g.FontSize(textSize_ * ScaleFactor());
@@ -259,8 +261,7 @@ void KestovaDropzone::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     const Layout& l = layout();
     return l.bufferWidth > 0 && l.bufferHeight > 0 ? drawBuffer() : fw::Ref<fw::Picture>();
   });
-  if (!buffer) return;
-  g.DrawPicture(buffer, 0, 0, g.Width(), g.Height(), 0, 0, buffer->Width(), buffer->Height());
+  if (buffer) picture_.Draw(g);
 }
 
 // ---------------------------------------------------------------------------

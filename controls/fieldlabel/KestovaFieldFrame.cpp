@@ -84,10 +84,11 @@ void BandFont(fw::Graphics& g, const QString& font, int64_t size, bool bold, boo
   g.Underline(underline);
 }
 
-Ref<Picture> NewBuffer(int w, int h, double radius, Color fill) {
-  if (w < 1 || h < 1 || w > Picture::kMaxSide || h > Picture::kMaxSide) return nullptr;
-  auto buffer = fw::New<Picture>(w, h, 32);
+Ref<Picture> NewBuffer(const KestovaSuite::PictureArea& area, int w, int h, double radius, Color fill) {
+  auto buffer = area.NewOpaquePicture();
+  if (!buffer) return nullptr;
   fw::Graphics& m = buffer->Mask()->Graphics();
+  m.Translate(-area.x, -area.y);
   m.DrawingColor(Color::RGB(255, 255, 255));
   m.FillRectangle(0, 0, w, h);
   m.DrawingColor(Color::RGB(0, 0, 0));
@@ -98,10 +99,10 @@ Ref<Picture> NewBuffer(int w, int h, double radius, Color fill) {
   return buffer;
 }
 
-fw::Ref<fw::Picture> Compose(int w, int h, double radius, fw::Color fill, fw::Color border,
-                             const std::function<void(fw::Graphics&)>& drawBand,
+fw::Ref<fw::Picture> Compose(const KestovaSuite::PictureArea& area, int w, int h, double radius, fw::Color fill,
+                             fw::Color border, const std::function<void(fw::Graphics&)>& drawBand,
                              const fw::Ref<fw::Picture>& clearButton, const fw::Rect& clearBounds) {
-  auto buffer = NewBuffer(w, h, radius, fill);
+  auto buffer = NewBuffer(area, w, h, radius, fill);
   if (!buffer) return nullptr;
   fw::Graphics& g = buffer->Graphics();
   if (drawBand) drawBand(g);

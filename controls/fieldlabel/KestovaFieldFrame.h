@@ -8,6 +8,7 @@
 // Everything here works in pixels of the buffer; sf is the scale factor the
 // buffer is drawn at.
 
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
@@ -50,15 +51,17 @@ struct FrameColors {
 };
 FrameColors Colors(bool systemColors, fw::Color labelBack, fw::Color labelText, fw::Color border);
 
-// A new buffer of w x h pixels, opaque inside the rectangle with corner arcs
-// of radius pixels (diameters) and clear outside, filled there with fill.
-// Nil when a side lies outside what a picture can have.
-fw::Ref<fw::Picture> NewBuffer(int w, int h, double radius, fw::Color fill);
+// A new buffer of the field's area (the field is w x h pixels), opaque
+// inside the rectangle with corner arcs of radius pixels (diameters) and
+// clear outside, filled there with fill; drawn on in the field's own
+// pixels. Nil when the area is empty.
+fw::Ref<fw::Picture> NewBuffer(const KestovaSuite::PictureArea& area, int w, int h, double radius, fw::Color fill);
 
 // The field's whole picture: NewBuffer, the band drawn by drawBand (when
 // given), the clear button (when given) at its place and the border last,
 // over both. Nil like NewBuffer.
-fw::Ref<fw::Picture> Compose(int w, int h, double radius, fw::Color fill, fw::Color border,
+fw::Ref<fw::Picture> Compose(const KestovaSuite::PictureArea& area, int w, int h, double radius, fw::Color fill,
+                             fw::Color border,
                              const std::function<void(fw::Graphics&)>& drawBand,
                              const fw::Ref<fw::Picture>& clearButton, const fw::Rect& clearBounds);
 

@@ -197,7 +197,8 @@ Ref<Picture> KestovaFieldLabel::Repaint() const {
   const auto colors = KestovaFieldFrame::Colors(systemColors_, labelBackColor_, labelTextColor_, borderColor_);
   std::function<void(Graphics&)> band;
   if (l.band) band = [this](Graphics& g) { DrawLabel(g); };
-  return KestovaFieldFrame::Compose(l.bufferWidth, l.bufferHeight, borderRadius_ * l.scale, fieldAreaColor(),
+  return KestovaFieldFrame::Compose(KestovaSuite::PictureAreaOf(*this), l.bufferWidth, l.bufferHeight,
+                                    borderRadius_ * l.scale, fieldAreaColor(),
                                     colors.border, band, showClearButton_ ? DrawClearButton() : nullptr,
                                     l.clearBounds);
 }
@@ -393,8 +394,7 @@ void KestovaFieldLabel::complete(fw::DesktopTextControl* field) {
 
 void KestovaFieldLabel::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
   const auto& picture = picture_.Make(*this, [&] { return Repaint(); });
-  if (picture)
-    g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
+  if (picture) picture_.Draw(g);
   AfterPaint([this] { afterPaint(); });
 }
 

@@ -341,22 +341,24 @@ void KestovaImageWell::slideStep() {
 
 void KestovaImageWell::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const fw::Ref<fw::Picture>& buffer = picture_.Make(*this, [&] { return drawBuffer(); });
-  if (!buffer) return;
-  g.DrawPicture(buffer, 0, 0, g.Width(), g.Height(), 0, 0, buffer->Width(), buffer->Height());
+  if (buffer) picture_.Draw(g);
 }
 
 fw::Ref<fw::Picture> KestovaImageWell::drawBuffer() const {
   const double s = ScaleFactor();
   const int W = int(Width() * s), H = int(Height() * s);
-  if (W < 1 || H < 1) return nullptr;
-  auto buffer = fw::New<fw::Picture>(W, H);
+  // The whole well, or the part in view of one too large for a picture;
+  // every layer is drawn in the well's own pixels.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  auto buffer = area.NewPicture();
+  if (!buffer) return nullptr;
   fw::Graphics& g = buffer->Graphics();
   DrawBG(g);
   DrawImage(g, W, H);
   if (showGrid_) {
     if (const fw::Ref<fw::Picture> grid = DrawGrid(W, H)) {
       g.Transparency(transparencyOf(gridOpacity_));
-      g.DrawPicture(grid, 0, 0);
+      area.Blit(g, grid);
       g.Transparency(0);
     }
   }
@@ -368,7 +370,8 @@ fw::Ref<fw::Picture> KestovaImageWell::drawBuffer() const {
 
 void KestovaImageWell::DrawBG(fw::Graphics& g) const {
   g.DrawingColor(bgColor_);
-  g.FillRectangle(0, 0, g.Width(), g.Height());
+  const double s = ScaleFactor();
+  g.FillRectangle(0, 0, std::trunc(Width() * s), std::trunc(Height() * s));
 }
 
 // The zoomed picture, drawn only where the buffer shows it: a picture
@@ -396,7 +399,8 @@ void KestovaImageWell::DrawImage(fw::Graphics& g, int W, int H) const {
 // no darker than lines.
 fw::Ref<fw::Picture> KestovaImageWell::DrawGrid(int W, int H) const {
   if (gridSize_ <= 0 || W < 1 || H < 1) return nullptr;
-  auto layer = fw::New<fw::Picture>(W, H);
+  auto layer = KestovaSuite::PictureAreaOf(*this).NewPicture();
+  if (!layer) return nullptr;
   fw::Graphics& g = layer->Graphics();
   g.DrawingColor(gridColor_);
   const double step = gridSize_ * ScaleFactor();
@@ -416,9 +420,13 @@ fw::Ref<fw::Picture> KestovaImageWell::DrawGrid(int W, int H) const {
 void KestovaImageWell::DrawCaption(fw::Graphics& buffer, int W, int H) const {
   const double s = ScaleFactor();
   const QString text = actionLabel_.isEmpty() ? caption_ : actionLabel_;
-  auto strip = fw::New<fw::Picture>(W, int(kStripHeight * s));
+  // Across the part of the well its buffer covers, drawn in the well's pixels.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  if (area.IsEmpty() || int(kStripHeight * s) < 1) return;
+  auto strip = fw::New<fw::Picture>(area.width, int(kStripHeight * s));
   fw::Graphics& g = strip->Graphics();
-  const double sw = strip->Width(), sh = strip->Height();
+  g.Translate(-area.x, 0);
+  const double sw = W, sh = strip->Height();
   g.DrawingColor(captionBGColor_);
   g.FillRectangle(0, 0, sw, sh);
 
@@ -441,7 +449,7 @@ void KestovaImageWell::DrawCaption(fw::Graphics& buffer, int W, int H) const {
 
   // The whole strip, text and icons, at one opacity.
   buffer.Transparency(transparencyOf(captionOpacity_));
-  buffer.DrawPicture(strip, 0, H - captionPosition_);
+  buffer.DrawPicture(strip, area.x, H - captionPosition_);
   buffer.Transparency(0);
 }
 
@@ -450,11 +458,13 @@ void KestovaImageWell::DrawCaption(fw::Graphics& buffer, int W, int H) const {
 // through a grey mask in whole pixels at every scale.
 void KestovaImageWell::DrawBorder(fw::Graphics& buffer, int W, int H) const {
   if (!border_) return;
-  auto layer = fw::New<fw::Picture>(W, H, 32);
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  auto layer = area.NewOpaquePicture();
+  if (!layer) return;
   fw::Graphics& c = layer->Graphics();
   c.DrawingColor(borderColor_);  // every pixel the mask leaves is the colour
   c.FillRectangle(0, 0, W, H);
-  auto mask = fw::New<fw::Picture>(W, H, 32);
+  auto mask = area.NewOpaquePicture();
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
   m.FillRectangle(0, 0, W, H);
@@ -469,7 +479,7 @@ void KestovaImageWell::DrawBorder(fw::Graphics& buffer, int W, int H) const {
   m.DrawingColor(fw::Color::RGB(0, 0, 0));
   m.DrawRectangle(0, 0, W, H);
   layer->ApplyMask(mask);
-  buffer.DrawPicture(layer, 0, 0);
+  area.Blit(buffer, layer);
 }
 
 // White at 41.2% over everything.

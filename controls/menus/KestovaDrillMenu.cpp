@@ -185,18 +185,24 @@ void KestovaDrillMenu::scrollPosition(int64_t v) {
   requestRefresh();
 }
 
+fw::Rect KestovaDrillMenu::BackBounds() const {
+  if (!painted_ || !currentView_) return {};
+  const double s = ScaleFactor();
+  return fw::Rect(0, 0, std::trunc(Width() * s), std::trunc(double(rowHeight_) * s));
+}
+
+double KestovaDrillMenu::firstRowTop() const {
+  const double s = ScaleFactor();
+  const double top = currentView_ ? std::trunc(double(rowHeight_) * s) : 0;
+  return top + double(scrollPosition_) * double(rowHeight_) * s;
+}
+
 std::pair<size_t, size_t> KestovaDrillMenu::layoutRows() {
   const double s = ScaleFactor();
   const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
   const double rowPx = std::trunc(double(rowHeight_) * s);
-  double y = 0;
-  backBounds_ = fw::Rect();
-  if (currentView_) {
-    backBounds_ = fw::Rect(0, 0, W, rowPx);
-    y = rowPx;
-  }
-  const double top = y;
-  y += double(scrollPosition_) * double(rowHeight_) * s;
+  const double top = currentView_ ? rowPx : 0;
+  const double y = firstRowTop();
   const std::vector<ItemRef>& rows = ShownItems();
   // Every row gets its Bounds, the hidden ones included, but only by
   // arithmetic: a level of thousands costs no more to paint than a screenful.
@@ -262,7 +268,7 @@ void KestovaDrillMenu::repaint(bool frame) {
       // Rows scrolled up stay hidden under the Back row.
       g.DrawingColor(background);
       g.FillRectangle(0, 0, W, back->Height());
-      g.DrawPicture(back, 0, backBounds_.Top);
+      g.DrawPicture(back, 0, 0);
     }
   }
   drawScrollbar(g);
@@ -503,10 +509,20 @@ fw::Ref<fw::Picture> KestovaDrillMenu::drawBackItem() const {
 // ---- Input ---------------------------------------------------------------------
 
 KestovaDrillMenu::ItemRef KestovaDrillMenu::itemFromXY(double x, double y) const {
+  if (!painted_) return nullptr;
   const fw::Point pt(x, y);
-  if (currentView_ && backBounds_.Width > 0 && backBounds_.Contains(pt)) return nullptr;
-  for (const ItemRef& item : ShownItems())
-    if (item->Bounds.Width > 0 && item->Bounds.Contains(pt)) return item;
+  const fw::Rect back = BackBounds();
+  if (back.Width > 0 && back.Contains(pt)) return nullptr;
+  // The rows stand one under the other from firstRowTop, as the paint
+  // places them: only the one or two rows at y can hold the point.
+  const double s = ScaleFactor();
+  const double W = std::trunc(Width() * s), rowPx = std::trunc(double(rowHeight_) * s);
+  if (!(W > 0 && rowPx > 0)) return nullptr;
+  const std::vector<ItemRef>& rows = ShownItems();
+  const double y0 = firstRowTop();
+  const double i = std::floor((y - y0) / rowPx);
+  for (double k = std::max(0.0, i - 1); k <= i && k < double(rows.size()); ++k)
+    if (fw::Rect(0, y0 + k * rowPx, W, rowPx).Contains(pt)) return rows[size_t(k)];
   return nullptr;
 }
 
@@ -576,7 +592,7 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
     return;
   }
   if (!hover) {
-    if (currentView_ && backBounds_.Width > 0 && backBounds_.Contains(fw::Point(px, py))) {
+    if (const fw::Rect back = BackBounds(); back.Width > 0 && back.Contains(fw::Point(px, py))) {
       animDirection_ = -1;
       CurrentView(currentView_->Parent());
     } else {
@@ -735,9 +751,9 @@ void KestovaDrillMenu::onMouseExit() {
 void KestovaDrillMenu::onMouseMove(double x, double y) {
   if (IsSliding()) return;
   const double s = ScaleFactor();
-  if (backBounds_.Width > 0 && selectedItem_) {
+  if (const fw::Rect back = BackBounds(); back.Width > 0 && selectedItem_) {
     hoverItem_ = nullptr;
-    isOverBack_ = backBounds_.Contains(fw::Point(x * s, y * s));
+    isOverBack_ = back.Contains(fw::Point(x * s, y * s));
   }
   const ItemRef before = hoverItem_;
   hoverItem_ = itemFromXY(x * s, y * s);

@@ -252,8 +252,8 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Where the slide draws the incoming and the outgoing level now (pixels).
   std::pair<double, double> SlidePositions() const;
   int SlideStep() const { return animStep_; }
-  // The Back row as last laid out (pixels); empty at the top level.
-  const fw::Rect& BackBounds() const { return backBounds_; }
+  // The Back row (pixels); empty at the top level and before the first paint.
+  fw::Rect BackBounds() const;
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
@@ -281,6 +281,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Writes every row's Bounds (pixels) arithmetically; answers the range of
   // rows that can show, [first, last).
   std::pair<size_t, size_t> layoutRows();
+  // The top of the level's first row in pixels (scrolled rows above the
+  // Back row); the rows follow it one row height apart.
+  double firstRowTop() const;
   // How a row draws in its state (selected, hover or normal); a background
   // with full transparency draws nothing.
   struct RowStyle {
@@ -410,7 +413,6 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;
-  fw::Rect backBounds_;
   ItemRef currentView_;
   bool animated_ = true;
   bool lockUpdate_ = false;

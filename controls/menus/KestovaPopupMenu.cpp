@@ -284,7 +284,7 @@ void KestovaPopupMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   }
   const fw::Ref<fw::Picture>& face = face_.Make(*this, [&] { return drawFace(); });
   if (!face) return;
-  g.DrawPicture(face, 0, 0, g.Width(), g.Height(), 0, 0, face->Width(), face->Height());
+  face_.Draw(g);
 }
 
 // The face in device pixels: state background clipped to a rounded
@@ -294,12 +294,15 @@ fw::Ref<fw::Picture> KestovaPopupMenu::drawFace() const {
   const int W = int(Width() * s), H = int(Height() * s);
   if (W < 1 || H < 1) return nullptr;
   const double r = 6 * s, p = 4 * s, strip = 16 * s;
-  auto face = fw::New<fw::Picture>(W, H);
+  // The whole face, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  auto face = area.NewPicture();
+  if (!face) return nullptr;
   fw::Graphics& g = face->Graphics();
 
   // Background. The resting gradient runs from #DCDCDC at the top to white
   // at the bottom.
-  auto background = fw::New<fw::Picture>(W, H);
+  auto background = area.NewPicture();
   fw::Graphics& b = background->Graphics();
   if (!Enabled() || isMouseDown_ || (hasFocus_ && AllowFocusRing())) {
     b.DrawingColor(Enabled() && !isMouseDown_ ? KestovaColors::SystemAware::Accent()
@@ -314,14 +317,14 @@ fw::Ref<fw::Picture> KestovaPopupMenu::drawFace() const {
       b.FillRectangle(0, n, W, 1);
     }
   }
-  auto mask = fw::New<fw::Picture>(W, H);
+  auto mask = area.NewPicture();
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
   m.FillRectangle(0, 0, W, H);
   m.DrawingColor(fw::Color::RGB(0, 0, 0));
   m.FillRoundRectangle(0, 0, W, H, r, r);
   background->ApplyMask(mask);
-  g.DrawPicture(background, 0, 0);
+  area.Blit(g, background);
 
   // Chevron: a 12-point square, its right edge 6 points inside the face's,
   // centred on the face's middle.
@@ -332,7 +335,9 @@ fw::Ref<fw::Picture> KestovaPopupMenu::drawFace() const {
                 glyph->Height());
 
   // Value. A face too small for a value area shows none.
-  const int vw = int(W - strip - 2 * p), vh = int(H - 2 * p);
+  // The value of a face too wide for a picture is cut at a picture's limit.
+  const int vw = std::min(int(W - strip - 2 * p), fw::Picture::kMaxSide);
+  const int vh = std::min(int(H - 2 * p), fw::Picture::kMaxSide);
   if (vw >= 1 && vh >= 1) {
     auto value = fw::New<fw::Picture>(vw, vh);
     drawValue(value->Graphics());

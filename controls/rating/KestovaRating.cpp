@@ -185,26 +185,25 @@ void KestovaRating::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     pic = drawButtonIcon();
   else
     pic = drawButton();
-  if (pic) g.DrawPicture(pic, 0, 0, g.Width(), g.Height(), 0, 0, pic->Width(), pic->Height());
+  if (pic) KestovaSuite::PictureAreaOf(*this).Draw(g, pic);
 }
 
 fw::Ref<fw::Picture> KestovaRating::newFrame() const {
-  const double s = ScaleFactor();
-  const int W = Int(Width() * s), H = Int(Height() * s);
-  if (W <= 0 || H <= 0) return nullptr;
-  return fw::New<fw::Picture>(W, H);
+  // The whole control, or the part in view of one too large for a picture;
+  // drawn on in the control's own pixels.
+  return KestovaSuite::PictureAreaOf(*this).NewPicture();
 }
 
 void KestovaRating::finishFrame(const fw::Ref<fw::Picture>& p) const {
   const double s = ScaleFactor();
-  const int W = p->Width(), H = p->Height();
+  const int W = Int(Width() * s), H = Int(Height() * s);
   const double r = Int(10 * s);
   fw::Graphics& g = p->Graphics();
   g.PenSize(s);
   g.DrawingColor(borderColor_);
   g.DrawRoundRectangle(0, 0, W, H, r, r);
   g.PenSize(1);
-  auto mask = fw::New<fw::Picture>(W, H);
+  auto mask = KestovaSuite::PictureAreaOf(*this).NewPicture();
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
   m.FillRectangle(0, 0, W, H);
@@ -234,7 +233,7 @@ fw::Ref<fw::Picture> KestovaRating::drawRating() const {
   // to make.
   iconAreaWidth_ = Int((Int(Width() * s) - 6 * s) / 5);
   if (!p) return p;
-  const int W = p->Width(), H = p->Height();
+  const int W = Int(Width() * s), H = Int(Height() * s);
   fw::Graphics& g = p->Graphics();
   g.DrawingColor(Enabled() ? backgroundColor_ : Darken(backgroundColor_, 50));
   g.FillRectangle(0, 0, W, H);
@@ -268,7 +267,7 @@ fw::Ref<fw::Picture> KestovaRating::drawButton() const {
   auto p = newFrame();
   if (!p) return p;
   const double s = ScaleFactor();
-  const int W = p->Width(), H = p->Height();
+  const int W = Int(Width() * s), H = Int(Height() * s);
   const double r = Int(10 * s);
   fw::Graphics& g = p->Graphics();
   g.DrawingColor(iconBackground_);
@@ -305,7 +304,7 @@ fw::Ref<fw::Picture> KestovaRating::drawButtonIcon() const {
   auto p = newFrame();
   if (!p) return p;
   const double s = ScaleFactor();
-  const int W = p->Width(), H = p->Height();
+  const int W = Int(Width() * s), H = Int(Height() * s);
   const double r = Int(10 * s);
   fw::Graphics& g = p->Graphics();
   g.DrawingColor(Enabled() ? iconBackground_ : Darken(iconBackground_, 50));

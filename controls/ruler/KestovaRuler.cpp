@@ -20,11 +20,19 @@ KestovaRuler::~KestovaRuler() = default;
 // ---- Paint --------------------------------------------------------------------------------
 
 void KestovaRuler::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const int w = fw::TruncToInt(g.Width()), h = fw::TruncToInt(g.Height());
+  // The ruler draws in points; one too long for a picture draws the part in
+  // view, its marks where they lie on the whole ruler.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  if (area.IsEmpty()) return;
+  const int x0 = fw::TruncToInt(area.x / area.scale), y0 = fw::TruncToInt(area.y / area.scale);
+  const int w = std::min(fw::TruncToInt(g.Width()) - x0, int(std::ceil(area.width / area.scale)));
+  const int h = std::min(fw::TruncToInt(g.Height()) - y0, int(std::ceil(area.height / area.scale)));
+  if (w < 1 || h < 1) return;
+  viewStart_ = Height() <= Width() ? x0 : y0;
   if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h)
     picBuffer_ = fw::New<fw::Picture>(w, h, 32);
   repaint();
-  g.DrawPicture(picBuffer_, 0, 0);
+  g.DrawPicture(picBuffer_, x0, y0);
 }
 
 void KestovaRuler::repaint() {
@@ -32,7 +40,8 @@ void KestovaRuler::repaint() {
   pg.DrawingColor(rulerBG_);
   pg.FillRectangle(0, 0, pg.Width(), pg.Height());
   // A square ruler is horizontal.
-  pg.DrawPicture(Height() <= Width() ? DrawMarkers_H(1.0, true) : DrawMarkers_V(1.0, true), 0, 0);
+  if (const fw::Ref<fw::Picture> scale = Height() <= Width() ? DrawMarkers_H(1.0, true) : DrawMarkers_V(1.0, true))
+    pg.DrawPicture(scale, 0, 0);
   pg.DrawingColor(borderColor_);
   pg.PenSize(1);
   pg.DrawRectangle(0, 0, pg.Width(), pg.Height());
@@ -56,6 +65,8 @@ fw::Ref<fw::Picture> KestovaRuler::drawMarkers(double factor, bool labels, bool 
   const int bufH = picBuffer_ ? picBuffer_->Height() : Height();
   const int along = vertical ? bufH : bufW;
   const int depth = fw::TruncToInt((vertical ? bufW : bufH) / 1.5 * factor);
+  // A scale under a pixel deep has nothing to show.
+  if (along < 1 || depth < 1) return nullptr;
   const fw::Ref<fw::Picture> pic =
       vertical ? fw::New<fw::Picture>(depth, along, 32) : fw::New<fw::Picture>(along, depth, 32);
   fw::Graphics& pg = pic->Graphics();
@@ -76,7 +87,7 @@ fw::Ref<fw::Picture> KestovaRuler::drawMarkers(double factor, bool labels, bool 
   }
 
   const double quarter = double(imageResolution_) * factor / 4;
-  const double origin = -double(scrollOffset_);
+  const double origin = -double(scrollOffset_) - double(viewStart_);
   const auto at = [&](int64_t k) { return fw::TruncToInt64(origin + double(k) * quarter); };
   const double scaleDepth = vertical ? pg.Width() : pg.Height();
   pg.DrawingColor(markColor_);

@@ -60,7 +60,8 @@ class KestovaRuler : public KestovaSuite::BaseCanvas {
 
   // The scale as a picture with a mask, factor times two thirds of the
   // depth deep and as long as the ruler, transparent but for its marks and
-  // (with labels) its numbers. A paint uses factor 1 with labels.
+  // (with labels) its numbers. A paint uses factor 1 with labels. Nil for
+  // a scale under a pixel deep or long.
   fw::Ref<fw::Picture> DrawMarkers_H(double factor, bool labels);
   fw::Ref<fw::Picture> DrawMarkers_V(double factor, bool labels);
 
@@ -86,4 +87,7 @@ class KestovaRuler : public KestovaSuite::BaseCanvas {
   int64_t xyPosition_ = 0;
   fw::Ref<fw::Picture> picBuffer_;
   int64_t marksDrawn_ = 0;
+  // Where the last paint's picture starts along the ruler, in points: past 0
+  // only for a ruler too long for a picture, scrolled partly out of view.
+  int viewStart_ = 0;
 };

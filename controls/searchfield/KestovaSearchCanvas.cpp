@@ -179,19 +179,25 @@ void KestovaSearchCanvas::onClosing() {
 // ---------------------------------------------------------------------------
 
 void KestovaSearchCanvas::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const double s = ScaleFactor();
-  const int w = fw::TruncToInt(g.Width() * s), h = fw::TruncToInt(g.Height() * s);
-  // A control smaller than a pixel has nothing to show (and no picture can be made).
-  if (w < 1 || h < 1) return;
+  // The picture covers the control, or the part in view of one too large
+  // for a picture; a control smaller than a pixel has nothing to show.
+  area_ = KestovaSuite::PictureAreaOf(*this);
+  if (area_.IsEmpty()) return;
+  const int w = area_.width, h = area_.height;
   if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h) picBuffer_ = NewCanvasPicture(w, h);
   Repaint();
-  g.DrawPicture(picBuffer_, 0, 0, g.Width(), g.Height(), 0, 0, w, h);
+  if (area_.x == 0 && area_.y == 0) g.DrawPicture(picBuffer_, 0, 0, g.Width(), g.Height(), 0, 0, w, h);
+  else area_.Draw(g, picBuffer_);
 }
 
 void KestovaSearchCanvas::Repaint() {
   if (!picBuffer_) return;
-  const double W = picBuffer_->Width(), H = picBuffer_->Height(), s = ScaleFactor();
+  const double s = ScaleFactor();
+  const double W = fw::TruncToInt(Width() * s), H = fw::TruncToInt(Height() * s);
   fw::Graphics& mask = picBuffer_->Mask()->Graphics();
+  fw::Graphics& g = picBuffer_->Graphics();
+  // Drawn in the whole control's pixels, moved to the picture's part.
+  const KestovaSuite::AreaScope moved({&g, &mask}, area_);
   mask.DrawingColor(fw::Color::RGB(255, 255, 255));
   mask.FillRectangle(0, 0, W, H);
   mask.DrawingColor(fw::Color::RGB(0, 0, 0));
@@ -199,7 +205,6 @@ void KestovaSearchCanvas::Repaint() {
 
   myBackColor_ = KestovaColors::SystemAware::IsDarkMode(false) ? Lighten(fw::Color::FillColor(), 50)
                                                               : fw::Color::RGB(255, 255, 255);
-  fw::Graphics& g = picBuffer_->Graphics();
   g.DrawingColor(myBackColor_);
   g.FillRoundRectangle(0, 0, W, H, H, H);
   if (showMagnifyingGlass_) {
@@ -211,7 +216,7 @@ void KestovaSearchCanvas::Repaint() {
       g.DrawPicture(x, clearBounds_->Left, clearBounds_->Top);
     }
   }
-  if (const fw::Ref<fw::Picture> border = DrawBorder()) g.DrawPicture(border, 0, 0);
+  if (const fw::Ref<fw::Picture> border = DrawBorder()) area_.Blit(g, border);
 }
 
 fw::Color KestovaSearchCanvas::glyphColor() const {
@@ -252,12 +257,15 @@ fw::Ref<fw::Picture> KestovaSearchCanvas::DrawClearButton() const {
 }
 
 fw::Ref<fw::Picture> KestovaSearchCanvas::DrawBorder() const {
-  const int W = picBuffer_->Width(), H = picBuffer_->Height();
-  fw::Ref<fw::Picture> p = NewCanvasPicture(W, H);
+  const double s = ScaleFactor();
+  const int W = fw::TruncToInt(Width() * s), H = fw::TruncToInt(Height() * s);
+  fw::Ref<fw::Picture> p = NewCanvasPicture(area_.width, area_.height);
   fw::Graphics& mask = p->Mask()->Graphics();
+  // Top to bottom: the same across a picture of a part of the control.
+  DrawGradient(p->Graphics(), Darken(myBackColor_, 20), fw::Color::DarkBevelColor(), true);
+  const KestovaSuite::AreaScope moved({&mask}, area_);
   mask.DrawingColor(fw::Color::RGB(255, 255, 255));
   mask.FillRectangle(0, 0, W, H);
-  DrawGradient(p->Graphics(), Darken(myBackColor_, 20), fw::Color::DarkBevelColor(), true);
   // Only the one-pixel outline of the gradient shows.
   mask.PenSize(1);
   mask.DrawingColor(fw::Color::RGB(50, 50, 50));

@@ -120,4 +120,6 @@ class KestovaSearchCanvas : public KestovaSuite::BaseCanvas {
   bool showMagnifyingGlass_ = false;
   fw::Color myBackColor_ = fw::Color::RGB(0, 0, 0);
   fw::Ref<fw::Picture> picBuffer_;
+  // The part of the control the last paint's picture covered.
+  KestovaSuite::PictureArea area_;
 };

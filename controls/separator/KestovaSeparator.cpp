@@ -67,16 +67,18 @@ void KestovaSeparator::RemoveAllColors() {
 // ---- Paint --------------------------------------------------------------------------------
 
 void KestovaSeparator::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const double s = ScaleFactor();
-  const int w = fw::TruncToInt(g.Width() * s);
-  const int h = fw::TruncToInt(g.Height() * s);
+  // The picture covers the separator, or the part in view of one too long
+  // for a picture, which is drawn as a separator of that length.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
   // No picture has a side of 0 pixels: such a separator shows nothing.
-  if (w < 1 || h < 1) return;
+  const double s = ScaleFactor();
+  if (area.IsEmpty() || fw::TruncToInt(g.Width() * s) < 1 || fw::TruncToInt(g.Height() * s) < 1) return;
+  const int w = area.width, h = area.height;
   if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h) picBuffer_ = newPicture(w, h);
   repaint();
   // At w / s x h / s points, so each pixel of the picture lands on one
   // pixel of the screen (the truncated fraction is not stretched over).
-  g.DrawPicture(picBuffer_, 0, 0, w / s, h / s, 0, 0, w, h);
+  area.Draw(g, picBuffer_);
 }
 
 void KestovaSeparator::repaint() {

@@ -9,6 +9,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
@@ -42,8 +43,15 @@ fw::Ref<fw::Picture> KestovaSignature::toPicture(bool fillBackground, bool drawB
                                                  bool drawGuide, fw::Color ink) {
   const double s = ScaleFactor();
   auto picture = fw::New<fw::Picture>(int(Width() * s), int(Height() * s));
+  drawInto(picture, fillBackground, drawBorder, drawGuide, ink);
+  return picture;
+}
+
+void KestovaSignature::drawInto(const fw::Ref<fw::Picture>& picture, bool fillBackground, bool drawBorder,
+                                bool drawGuide, fw::Color ink) const {
+  const double s = ScaleFactor();
   fw::Graphics& g = picture->Graphics();
-  const double W = picture->Width(), H = picture->Height();
+  const double W = fw::TruncToInt(Width() * s), H = fw::TruncToInt(Height() * s);
 
   if (fillBackground) {
     g.DrawingColor(backgroundColor_);
@@ -72,7 +80,6 @@ fw::Ref<fw::Picture> KestovaSignature::toPicture(bool fillBackground, bool drawB
     g.DrawingColor(borderColor_);
     g.DrawRectangle(0, 0, W, H);
   }
-  return picture;
 }
 
 QString KestovaSignature::toBASE64() {
@@ -83,9 +90,13 @@ QString KestovaSignature::toBASE64() {
 
 void KestovaSignature::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const fw::Ref<fw::Picture>& picture =
-      picture_.Make(*this, [&] { return toPicture(true, true, drawGuide_, penColor_); });
-  if (!picture) return;
-  g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
+      picture_.Make(*this, [&] {
+        // The whole pad, or the part in view of one too large for a picture.
+        fw::Ref<fw::Picture> p = picture_.Area().NewPicture();
+        if (p) drawInto(p, true, true, drawGuide_, penColor_);
+        return p;
+      });
+  if (picture) picture_.Draw(g);
 }
 
 // ---------------------------------------------------------------------------

@@ -82,6 +82,10 @@ class KestovaSignature : public KestovaSuite::BaseCanvas {
   void onMouseUp(double x, double y) override;
 
  private:
+  // The drawing into picture, drawn in the control's own pixels.
+  void drawInto(const fw::Ref<fw::Picture>& picture, bool fillBackground, bool drawBorder, bool drawGuide,
+                fw::Color ink) const;
+
   void sample();
   void append(double x, double y);
 

@@ -186,6 +186,30 @@ void KestovaStepBar::fillShape(fw::Graphics& g, int64_t index, double x, double 
   g.RestoreState();
 }
 
+namespace {
+// Whether (px, py) lies in the rectangle (x, y, w, h) with corners rounded
+// as Graphics::FillRoundRectangle rounds them for an arc of `arc`.
+bool inRoundRect(double x, double y, double w, double h, double arc, double px, double py) {
+  if (!(w > 0 && h > 0) || px < x || px >= x + w || py < y || py >= y + h) return false;
+  const double rx = std::clamp(arc / 2, 0.0, w / 2), ry = std::clamp(arc / 2, 0.0, h / 2);
+  if (rx <= 0 || ry <= 0) return true;
+  const double cx = std::clamp(px, x + rx, x + w - rx), cy = std::clamp(py, y + ry, y + h - ry);
+  const double dx = (px - cx) / rx, dy = (py - cy) / ry;
+  return dx * dx + dy * dy <= 1;
+}
+}  // namespace
+
+bool KestovaStepBar::shapeContains(int64_t index, double x, double w, double h, double px, double py) const {
+  if (px < x || px >= x + w || py < 0 || py >= h) return false;
+  const auto r = double(borderRadius_);
+  const auto p = double(pointWidth_);
+  if (index == LastIndex() && index != 0) return inRoundRect(x - (r + p), 0, w + r, h, r, px, py);
+  if (px < x + w - p && (index == 0 ? inRoundRect(x, 0, w + 2 * r, h, r, px, py) : true)) return true;
+  // The diamond of fillDiamond over (x + w - 2p, 0, 2p, h).
+  if (!(p > 0 && h > 0)) return false;
+  return std::abs(px - (x + w - p)) / p + std::abs(py - h / 2) / (h / 2) <= 1;
+}
+
 // ---------------------------------------------------------------------------
 // 4. Colours
 // ---------------------------------------------------------------------------
@@ -402,17 +426,11 @@ fw::Ref<fw::Picture> KestovaStepBar::drawItem(int64_t index, int64_t width) cons
 fw::Ref<fw::Picture> KestovaStepBar::repaint() const {
   const double w = Width();
   const double h = Height();
-  const double scale = ScaleFactor();
   const Layout& l = layout();
-  fw::Ref<fw::Picture> bar = fw::Picture::BitmapForCaching(w, h, scale);
-  // The hit picture: one pixel per point, drawn without antialiasing so
-  // that every pixel holds one step's key colour exactly (a blended edge
-  // pixel would match no step, and a click there would do nothing).
-  fw::Ref<fw::Picture> hit = fw::New<fw::Picture>(fw::TruncToInt(w), fw::TruncToInt(h));
-  fw::Graphics& hg = hit->Graphics();
-  hg.AntiAliased(false);
-  hitDetect_ = hit;
-  if (items_.empty()) return bar;  // nothing to cut: the bar stays transparent
+  // The whole bar, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  fw::Ref<fw::Picture> bar = area.NewScaledPicture();
+  if (!bar || items_.empty()) return bar;  // nothing to cut: the bar stays transparent
 
   fw::Graphics& g = bar->Graphics();
   g.DrawingColor(useCustomColors_ && bgColorInactive_ ? bgColorInactive_->Value() : SA::BackgroundControl());
@@ -426,14 +444,12 @@ fw::Ref<fw::Picture> KestovaStepBar::repaint() const {
     if (!step) continue;
     const double x = l.left[size_t(i)];
     g.DrawPicture(step, x, 0);
-    hg.DrawingColor(items_[size_t(i)]->detectColor);
-    fillShape(hg, i, x, l.pictureWidth, h);
     leftmost = x;
   }
   g.ShadowBrush(nullptr);
 
   // The rounded outline from the leftmost step to the right edge.
-  fw::Ref<fw::Picture> mask = fw::Picture::BitmapForCaching(w, h, scale);
+  fw::Ref<fw::Picture> mask = area.NewScaledPicture();
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
   m.FillRectangle(0, 0, w, h);
@@ -450,7 +466,8 @@ void KestovaStepBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double w = g.Width();
   const double h = g.Height();
   if (!(w > 0 && h > 0)) return;
-  if (fw::Ref<fw::Picture> bar = repaint()) g.DrawPicture(bar, 0, 0);
+  painted_ = true;
+  if (fw::Ref<fw::Picture> bar = repaint()) KestovaSuite::PictureAreaOf(*this).Draw(g, bar);
   const auto r = double(borderRadius_);
   // A light rim, strongest at the top, fading out downwards.
   g.Brush(fw::New<fw::LinearGradientBrush>(
@@ -467,14 +484,17 @@ void KestovaStepBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 // ---------------------------------------------------------------------------
 
 int64_t KestovaStepBar::stepFromXY(double x, double y) const {
-  if (!hitDetect_) return -1;
-  const int px = fw::TruncToInt(x);
-  const int py = fw::TruncToInt(y);
-  if (px < 0 || py < 0 || px >= hitDetect_->Width() || py >= hitDetect_->Height()) return -1;
-  const fw::Color c = hitDetect_->RGBSurface()->Pixel(px, py);
-  // Two steps sharing a key colour resolve to the lower index.
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i]->detectColor == c) return int64_t(i);
+  if (!painted_ || !(x >= 0 && y >= 0 && x < Width() && y < Height())) return -1;
+  // The centre of the point's pixel, one pixel a point.
+  const double px = std::floor(x) + 0.5, py = std::floor(y) + 0.5;
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.left.size() && i < items_.size(); ++i) {
+    if (!shapeContains(int64_t(i), l.left[i], l.pictureWidth, Height(), px, py)) continue;
+    // Steps sharing a hit colour answer as the first of them.
+    for (size_t j = 0; j < i; ++j)
+      if (items_[j]->detectColor == items_[i]->detectColor) return int64_t(j);
+    return int64_t(i);
+  }
   return -1;
 }
 

@@ -197,8 +197,9 @@ class KestovaStepBar : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Picture> drawItem(int64_t index, int64_t width) const;
   fw::Ref<fw::Picture> drawFace(int64_t index, double width) const;
   static void fillDiamond(fw::Graphics& g, double x, double y, double width, double height);
-  // The step under the point (control points) in the last paint's hit
-  // picture; -1 over no step or before the first paint.
+  // The step under the point (control points), from the layout: the step
+  // whose silhouette covers the point's pixel, a lower index lying over a
+  // higher one; -1 over no step or before the first paint.
   int64_t stepFromXY(double x, double y) const;
 
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
@@ -208,12 +209,13 @@ class KestovaStepBar : public KestovaSuite::BaseCanvas {
   void onScaleFactorChanged(double factor) override;
 
  private:
-  // Composes the bar picture at the scale factor and records the hit
-  // picture of what it drew.
+  // Composes the bar picture at the scale factor.
   fw::Ref<fw::Picture> repaint() const;
   // Fills step index's silhouette, a picture w x h points with its
   // top-left at (x, 0), in g's drawing colour.
   void fillShape(fw::Graphics& g, int64_t index, double x, double w, double h) const;
+  // Whether fillShape(index, x, w, h) covers the point (px, py).
+  bool shapeContains(int64_t index, double x, double w, double h, double px, double py) const;
   // Gives item a hit colour no other step of this bar has.
   void freshDetectColor(const ItemRef& item) const;
   void listChanged();
@@ -221,8 +223,8 @@ class KestovaStepBar : public KestovaSuite::BaseCanvas {
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;
   ItemRef mouseOverItem_;
-  // What the last paint drew, for the hit test: one pixel per point.
-  mutable fw::Ref<fw::Picture> hitDetect_;
+  // Set by the first paint: before it, the pointer finds no step.
+  mutable bool painted_ = false;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
 
   bool allowNavigation_ = false;

@@ -216,7 +216,12 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   const Measure& measure() const;
   const Layout& layout() const;
   Layout computeLayout() const;
-  fw::Ref<fw::Picture> drawCard(const Layout::Card& card) const;
+  // The card's columns [left, right) and rows [top, bottom) of its pixels;
+  // all of it by default. Nil when that holds no pixel.
+  fw::Ref<fw::Picture> drawCard(const Layout::Card& card, int left = 0, int top = 0, int right = -1,
+                                int bottom = -1) const;
+  // The title bar's columns [x0, x1) of its pixels.
+  fw::Ref<fw::Picture> drawTitlebar(int x0, int x1) const;
   // A setter for what moves things without changing their measures.
   template <typename T, typename V>
   void setPlaced(T& field, const V& v) {

@@ -58,12 +58,16 @@ fw::Ref<fw::Picture> KestovaTaskList::Icon_Draw(const QString& base64Png, fw::Co
 // 2. Title bar
 // ---------------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaTaskList::DrawTitlebar() const {
+fw::Ref<fw::Picture> KestovaTaskList::DrawTitlebar() const { return drawTitlebar(0, measure().barWidth); }
+
+fw::Ref<fw::Picture> KestovaTaskList::drawTitlebar(int x0, int x1) const {
   const Measure& m = measure();
   const Layout& l = layout();
   const double s = m.scale;
-  auto picture = fw::New<fw::Picture>(m.barWidth, m.barHeight);
+  if (x1 - x0 < 1 || m.barHeight < 1) return {};
+  auto picture = fw::New<fw::Picture>(x1 - x0, m.barHeight);
   fw::Graphics& g = picture->Graphics();
+  if (x0) g.Translate(-x0, 0);
 
   // No dark variant: the bar keeps its own colours.
   const fw::Color face = mCustomColors ? mTitlebarColor : fw::Color::RGB(66, 134, 244);
@@ -114,11 +118,16 @@ fw::Ref<fw::Picture> KestovaTaskList::DrawItem(const ItemRef& item) const {
   return {};
 }
 
-fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card) const {
+fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card, int left, int top, int right,
+                                               int bottom) const {
   const KestovaTaskListItem& item = *card.item;
   const double s = ScaleFactor();
-  auto picture = fw::New<fw::Picture>(card.width, card.height);
+  if (right < 0) right = card.width;
+  if (bottom < 0) bottom = card.height;
+  if (right - left < 1 || bottom - top < 1) return {};
+  auto picture = fw::New<fw::Picture>(right - left, bottom - top);
   fw::Graphics& g = picture->Graphics();
+  if (left || top) g.Translate(-left, -top);
   const bool dark = KestovaColors::SystemAware::IsDarkMode(false);
 
   const fw::Color face = mCustomColors ? item.BackgroundColor()
@@ -190,18 +199,33 @@ void KestovaTaskList::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   g.DrawingColor(back);
   g.FillRectangle(0, 0, g.Width(), g.Height());
 
-  // Cards wholly out of view are laid out but not drawn: nothing of them
-  // would show.
-  const double bottom = Height() * s;
+  // Only what is in view of a card is drawn (a card or a bar can be larger
+  // than a picture): cards wholly out of view are laid out but not drawn.
+  const KestovaSuite::PictureArea view = KestovaSuite::PictureAreaOf(*this);
+  const int left = TruncToInt(4 * s);
   for (const Layout::Card& card : l.cards) {
-    if (card.top + card.height <= 0 || card.top >= bottom) continue;
-    auto picture = drawCard(card);
-    g.DrawPicture(picture, 4, card.top / s, card.width / s, card.height / s, 0, 0, card.width, card.height);
+    const int x0 = std::max(0, view.x - left), x1 = std::min(card.width, view.x + view.width - left);
+    const int y0 = std::max(0, view.y - card.top), y1 = std::min(card.height, view.y + view.height - card.top);
+    if (x0 == 0 && y0 == 0 && x1 == card.width && y1 == card.height) {
+      auto picture = drawCard(card);
+      g.DrawPicture(picture, 4, card.top / s, card.width / s, card.height / s, 0, 0, card.width, card.height);
+    } else if (auto part = drawCard(card, x0, y0, x1, y1)) {
+      g.DrawPicture(part, (left + x0) / s, (card.top + y0) / s, part->Width() / s, part->Height() / s, 0, 0,
+                    part->Width(), part->Height());
+    }
   }
 
   // After the cards, which pass under it when scrolled up.
-  auto bar = DrawTitlebar();
-  g.DrawPicture(bar, l.title.Left, l.title.Top, l.title.Width, l.title.Height, 0, 0, bar->Width(), bar->Height());
+  const Measure& m = measure();
+  const int bx0 = std::max(0, view.x - TruncToInt(l.title.Left * s));
+  const int bx1 = std::min(m.barWidth, bx0 + view.width);
+  if (bx0 == 0 && bx1 == m.barWidth) {
+    auto bar = DrawTitlebar();
+    g.DrawPicture(bar, l.title.Left, l.title.Top, l.title.Width, l.title.Height, 0, 0, bar->Width(), bar->Height());
+  } else if (auto bar = drawTitlebar(bx0, bx1)) {
+    g.DrawPicture(bar, l.title.Left + bx0 / s, l.title.Top, bar->Width() / s, l.title.Height, 0, 0, bar->Width(),
+                  bar->Height());
+  }
 
   g.DrawingColor(mCustomColors ? mBorderColor : fw::Color::RGB(0x42, 0x86, 0xF4));
   g.DrawRectangle(0, 0, g.Width(), g.Height());

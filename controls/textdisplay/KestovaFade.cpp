@@ -82,15 +82,19 @@ void KestovaFadeLabel::RemoveAllColors() {
 fw::Ref<fw::Picture> KestovaFadeLabel::makePicture() const {
   const double sf = ScaleFactor();
   const int W = int(Width() * sf), H = int(Height() * sf);
-  auto buffer = fw::New<fw::Picture>(W, H);
+  // The whole label, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  auto buffer = area.NewPicture();
+  if (!buffer) return nullptr;
   fw::Graphics& b = buffer->Graphics();
   b.DrawingColor(backgroundColor_);
   b.FillRectangle(0, 0, W, H);
 
-  auto work = fw::New<fw::Picture>(W, H, 32);
+  auto work = area.NewOpaquePicture();
   auto mask = work->Mask(true);
   fw::Graphics& g = work->Graphics();
   fw::Graphics& m = mask->Graphics();
+  m.Translate(-area.x, -area.y);
   for (fw::Graphics* x : {&g, &m}) {
     x->Bold(bold_);
     x->Italic(italic_);
@@ -135,7 +139,7 @@ fw::Ref<fw::Picture> KestovaFadeLabel::makePicture() const {
     m.DrawingColor(fw::Color::RGB(0, 0, 0));
     m.DrawRectangle(0, 0, W, H);
   }
-  b.DrawPicture(work, 0, 0);
+  area.Blit(b, work);
   return buffer;
 }
 
@@ -148,7 +152,7 @@ void KestovaFadeLabel::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     picture_.Drop();
   }
   const auto& picture = picture_.Make(*this, [&] { return makePicture(); });
-  if (picture) g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
+  if (picture) picture_.Draw(g);
 }
 
 // ---------------------------------------------------------------------------

@@ -616,11 +616,14 @@ void KestovaTextField::drawBorder(fw::Graphics& g) {
     else if (state_ == States::Invalid)
       c = custom(useCustomColors_, stateInvalidColor_) ? stateInvalidColor_->Value() : InvalidRed();
   }
+  // The whole field, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  if (area.IsEmpty()) return;
   const BorderKey key{w, h, ScaleFactor(), c.ToWord(), borderSize_, borderRadius_,
-                      isPulsing_ ? pulseAmount * 2.0 : -1.0};
+                      isPulsing_ ? pulseAmount * 2.0 : -1.0, area};
   if (!borderPicture_ || !(key == borderKey_)) {
     // Drawn into a picture at the screen's scale, so the glow stays inside it.
-    borderPicture_ = fw::Picture::BitmapForCaching(w, h, ScaleFactor());
+    borderPicture_ = area.NewScaledPicture();
     fw::Graphics& pg = borderPicture_->Graphics();
     pg.PenSize(borderSize_);
     pg.DrawingColor(c);
@@ -628,7 +631,7 @@ void KestovaTextField::drawBorder(fw::Graphics& g) {
     pg.DrawRoundRectangle(0, 0, w, h, borderRadius_, borderRadius_);
     borderKey_ = key;
   }
-  g.DrawPicture(borderPicture_, 0, 0);
+  g.DrawPicture(borderPicture_, area.x / area.scale, area.y / area.scale);
 }
 
 // ===========================================================================

@@ -269,6 +269,7 @@ class KestovaTextField : public KestovaSuite::BaseCanvas {
     uint32_t color = 0;
     int pen = 0, radius = 0;
     double blur = -1;  // -1: no glow
+    KestovaSuite::PictureArea area;
     bool operator==(const BorderKey&) const = default;
   };
   BorderKey borderKey_;

@@ -39,6 +39,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 #include <utility>
 
 namespace fw {
@@ -164,30 +166,80 @@ class LayoutCache {
   L value_{};
 };
 
+// The part of a control its pictures cover, in device pixels of the
+// control: all of it when that fits a picture; else the part in view (the
+// control cut by its parents), cut to a picture's 32,767 pixels. A picture
+// of the whole of a 40,000-point row could not be made, so it is never
+// asked for. Empty when a side is under one pixel: nothing to draw.
+struct PictureArea {
+  int x = 0, y = 0, width = 0, height = 0;
+  double scale = 1;
+  bool operator==(const PictureArea&) const = default;
+  bool IsEmpty() const { return width < 1 || height < 1; }
+  // A transparent picture of the area whose Graphics draws in the control's
+  // own pixels (moved by the area's corner); Nil when the area is empty.
+  fw::Ref<fw::Picture> NewPicture() const;
+  // The same, opaque white (a picture of depth 32).
+  fw::Ref<fw::Picture> NewOpaquePicture() const;
+  // A transparent picture of the area at its scale (BitmapForCaching) whose
+  // Graphics draws in the control's own points; Nil when the area is empty.
+  fw::Ref<fw::Picture> NewScaledPicture() const;
+  // Draws a picture of the area where the area lies, g in points.
+  void Draw(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const;
+  // Draws a picture of the area into another of the area (made by
+  // NewPicture), where they coincide.
+  void Blit(fw::Graphics& target, const fw::Ref<fw::Picture>& picture) const;
+};
+PictureArea PictureAreaOf(const fw::DesktopUIControl& c);
+
+// For the life of the scope, the Graphics of pictures of an area (kept
+// between paints) draw in the control's own pixels; restored after.
+class AreaScope {
+ public:
+  AreaScope(std::initializer_list<fw::Graphics*> graphics, const PictureArea& area);
+  ~AreaScope();
+  AreaScope(const AreaScope&) = delete;
+  AreaScope& operator=(const AreaScope&) = delete;
+
+ private:
+  std::vector<fw::Graphics*> graphics_;
+};
+
 // A control's picture at its size and scale factor, redrawn only when the
-// control's picture stamp, size or scale changed. draw receives a Graphics
-// in points over a transparent picture of the control's size.
+// control's picture stamp, size, scale or picture area changed. draw
+// receives a Graphics in points over a transparent picture of the control's
+// picture area (the whole control unless that is too large; the Graphics is
+// moved so the control's own coordinates apply); Area() tells where to draw
+// it.
 class PictureCache {
  public:
   template <typename C>
   const fw::Ref<fw::Picture>& Get(const C& c, const std::function<void(fw::Graphics&)>& draw) {
-    return get({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, draw);
+    return get({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, PictureAreaOf(c), draw);
   }
   // The same for a picture the control makes itself (at device pixels,
-  // say), kept as made: no copy between the two. make may return Nil.
+  // say), kept as made: no copy between the two. make may return Nil; it
+  // covers Area(), which is set before make runs.
   template <typename C>
   const fw::Ref<fw::Picture>& Make(const C& c, const std::function<fw::Ref<fw::Picture>()>& make) {
-    return made({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, make);
+    return made({c.PictureStamp(), c.Width(), c.Height(), c.ScaleFactor()}, PictureAreaOf(c), make);
   }
   void Drop() { key_ = {}; }
+  // The part of the control the picture covers.
+  const PictureArea& Area() const { return area_; }
+  // Draws the picture where its area lies (nothing without a picture).
+  void Draw(fw::Graphics& g) const { area_.Draw(g, picture_); }
   // How many times the picture was drawn; for tests and benchmarks.
   int64_t DrawCount() const { return draws_; }
 
  private:
-  const fw::Ref<fw::Picture>& get(const CacheKey& key, const std::function<void(fw::Graphics&)>& draw);
-  const fw::Ref<fw::Picture>& made(const CacheKey& key, const std::function<fw::Ref<fw::Picture>()>& make);
+  const fw::Ref<fw::Picture>& get(const CacheKey& key, const PictureArea& area,
+                                  const std::function<void(fw::Graphics&)>& draw);
+  const fw::Ref<fw::Picture>& made(const CacheKey& key, const PictureArea& area,
+                                   const std::function<fw::Ref<fw::Picture>()>& make);
 
   CacheKey key_;
+  PictureArea area_;
   fw::Ref<fw::Picture> picture_;
   int64_t draws_ = 0;
 };

@@ -189,3 +189,27 @@ TEST_F(SpectrumTest, DragBeforeTheFirstPaintDoesNothing) {
 }
 
 }  // namespace
+
+// Picking works the colour out instead of reading a painted picture: it is
+// the drawing's colour at every pixel, for sizes with and without a middle
+// row and with segments of one pixel.
+class SpectrumColorAtTest : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(SpectrumColorAtTest, MatchesTheDrawing) {
+  const QSize size = GetParam();
+  const auto stops = KestovaColorSpectrum::Stops();
+  fw::Ref<fw::Picture> p = KestovaColorSpectrum::DrawSpectrum(stops, size.width(), size.height());
+  int worst = 0;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      const fw::Color drawn = p->RGBSurface()->Pixel(x, y);
+      const fw::Color worked = KestovaColorSpectrum::ColorAt(stops, size.width(), size.height(), x, y);
+      worst = std::max({worst, std::abs(drawn.Red() - worked.Red()), std::abs(drawn.Green() - worked.Green()),
+                        std::abs(drawn.Blue() - worked.Blue())});
+    }
+  EXPECT_EQ(worst, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SpectrumColorAtTest,
+                         ::testing::Values(QSize(367, 234), QSize(734, 468), QSize(367, 235), QSize(5, 3),
+                                           QSize(1, 1)));

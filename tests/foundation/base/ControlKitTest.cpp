@@ -46,15 +46,17 @@ class Probe : public KestovaSuite::BaseCanvas {
 
   using KestovaSuite::BaseCanvas::Withhold;
   int PictureDraws() const { return int(picture_.DrawCount()); }
+  const KestovaSuite::PictureArea& PictureArea() const { return picture_.Area(); }
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) override {
     ++paintCount;
     const fw::Rect bar = layout().bar;
-    g.DrawPicture(picture_.Get(*this, [&](fw::Graphics& pg) {
+    picture_.Get(*this, [&](fw::Graphics& pg) {
       pg.DrawingColor(fw::Color::RGB(0, 0, 255));
       pg.FillRectangle(bar.Left, bar.Top, bar.Width, bar.Height);
-    }), 0, 0);
+    });
+    picture_.Draw(g);
     if (auto f = std::exchange(duringPaint, nullptr)) f();  // once
   }
 
@@ -204,6 +206,38 @@ TEST_P(PictureScale, BarCoversItsLayoutAtTheScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kit, PictureScale, ::testing::Values(1.0, 2.0));
+
+// A control too wide for a picture: its picture covers the part in view, in
+// the control's own coordinates, and follows the control as it moves.
+TEST_P(PictureScale, TooWideForAPictureDrawsThePartInView) {
+  const double s = GetParam();
+  Probe* probe = Add<Probe>(10, 10, 40000, 20);
+  probe->Fill(51);  // the bar ends at 20,400 points
+  Open();
+  QImage image = Render(window_, s);
+  EXPECT_EQ(probe->PictureArea(), (KestovaSuite::PictureArea{0, 0, int(790 * s), int(20 * s), s}));
+  EXPECT_EQ(image.pixelColor(int(15 * s), int(20 * s)), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(int(795 * s), int(20 * s)), QColor(0, 0, 255));
+
+  // Moved left by 20,000 points: the bar's end lies at 400 in the window.
+  const int drawn = probe->PictureDraws();
+  probe->Left(-20000);
+  image = Render(window_, s);
+  EXPECT_EQ(probe->PictureDraws(), drawn + 1);
+  EXPECT_EQ(probe->PictureArea().x, int(20000 * s));
+  EXPECT_EQ(image.pixelColor(int(399 * s), int(20 * s)), QColor(0, 0, 255));
+  EXPECT_NE(image.pixelColor(int(401 * s), int(20 * s)), QColor(0, 0, 255));
+}
+
+// Under a pixel there is no picture and nothing is drawn.
+TEST_P(PictureScale, UnderAPixelDrawsNothing) {
+  const double s = GetParam();
+  Probe* probe = Add<Probe>(10, 10, 0, 20);
+  Open();
+  Render(window_, s);
+  EXPECT_TRUE(probe->PictureArea().IsEmpty());
+  EXPECT_EQ(probe->PictureDraws(), 0);
+}
 
 // ---------------------------------------------------------------------------
 // Events and work after a paint

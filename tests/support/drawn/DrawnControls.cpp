@@ -1,0 +1,160 @@
+#include "tests/support/drawn/DrawnControls.h"
+
+#include "controls/actionbar/KestovaActionBar.h"
+#include "controls/button/KestovaButton.h"
+#include "controls/cards/KestovaAvatar.h"
+#include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/cards/KestovaBadge.h"
+#include "controls/cards/KestovaCard.h"
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/colorpicker/KestovaColorPickerTabBar.h"
+#include "controls/colorpicker/KestovaColorSpectrum.h"
+#include "controls/colorpicker/KestovaColorWheel.h"
+#include "controls/colorpicker/KestovaGradientSlider.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/containers/KestovaPagePanel.h"
+#include "controls/containers/KestovaScrollableArea.h"
+#include "controls/containers/KestovaSplitView.h"
+#include "controls/containers/KestovaWall.h"
+#include "controls/datetimepicker/KestovaDateTimePicker.h"
+#include "controls/dropzone/KestovaDropzone.h"
+#include "controls/fieldlabel/KestovaFieldLabel.h"
+#include "controls/fieldlabel/KestovaFieldLabelContainer.h"
+#include "controls/fontpicker/KestovaFontPicker.h"
+#include "controls/gradientselector/KestovaGradientSelector.h"
+#include "controls/imagewell/KestovaImageWell.h"
+#include "controls/layout/KestovaLayoutCanvas.h"
+#include "controls/layout/KestovaResponsive.h"
+#include "controls/link/KestovaLink.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaPopupMenu.h"
+#include "controls/note/KestovaNote.h"
+#include "controls/optionbox/KestovaOptionBox.h"
+#include "controls/pagination/KestovaPagination.h"
+#include "controls/progress/KestovaProgress.h"
+#include "controls/radialprogress/KestovaRadialProgress.h"
+#include "controls/radialprogress/KestovaSpinner.h"
+#include "controls/rating/KestovaRating.h"
+#include "controls/ruler/KestovaRuler.h"
+#include "controls/searchfield/KestovaSearchCanvas.h"
+#include "controls/searchfield/KestovaSearchField.h"
+#include "controls/segbutton/KestovaSegButton.h"
+#include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/separator/KestovaSeparator.h"
+#include "controls/signature/KestovaSignature.h"
+#include "controls/slider/KestovaSlider.h"
+#include "controls/splitter/KestovaSplitter.h"
+#include "controls/stepbar/KestovaStepBar.h"
+#include "controls/switch/KestovaSwitch.h"
+#include "controls/tagfield/KestovaTagField.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/textdisplay/KestovaFade.h"
+#include "controls/textdisplay/KestovaHTMLLabel.h"
+#include "controls/textfield/KestovaTextField.h"
+#include "controls/tour/KestovaTourCard.h"
+
+namespace kestova::test {
+
+namespace {
+
+// Enough lines to pass 32,767 pixels at scale factor 2 (about 15 points a line).
+constexpr int kHugeCount = 3000;
+
+QString hugeText(const QString& separator) {
+  QStringList lines;
+  for (int i = 0; i < kHugeCount; ++i) lines << QStringLiteral("Line %1").arg(i);
+  return lines.join(separator);
+}
+
+template <typename T>
+DrawnControl entry(const char* name, std::function<void(T&)> fill = {}) {
+  DrawnControl c{name, [] { return new T; }, {}};
+  if (fill) c.fillHuge = [fill](fw::DesktopUIControl& control) { fill(static_cast<T&>(control)); };
+  return c;
+}
+
+}  // namespace
+
+const std::vector<DrawnControl>& DrawnControls() {
+  static const std::vector<DrawnControl> all = {
+      entry<KestovaActionBar>("ActionBar"),
+      entry<KestovaAvatar>("Avatar"),
+      entry<KestovaAvatarGroup>("AvatarGroup"),
+      entry<KestovaBadge>("Badge"),
+      entry<KestovaButton>("Button"),
+      entry<KestovaCard>("Card"),
+      entry<KestovaColorPicker>("ColorPicker"),
+      entry<KestovaColorPickerTabBar>("ColorPickerTabBar"),
+      entry<KestovaColorSpectrum>("ColorSpectrum"),
+      entry<KestovaColorWheel>("ColorWheel"),
+      entry<KestovaCommandBar>("CommandBar"),
+      entry<KestovaDateTimePicker>("DateTimePicker"),
+      entry<KestovaDrillMenu>("DrillMenu",
+                              [](KestovaDrillMenu& m) {
+                                for (int i = 0; i < kHugeCount; ++i)
+                                  m.AddItem(fw::New<KestovaDrillMenuItem>(QStringLiteral("Item %1").arg(i), nullptr, 0));
+                              }),
+      entry<KestovaDropzone>("Dropzone"),
+      entry<KestovaFadeLabel>("FadeLabel"),
+      entry<KestovaFadePanel>("FadePanel"),
+      entry<KestovaFieldLabel>("FieldLabel"),
+      entry<KestovaFieldLabelContainer>("FieldLabelContainer"),
+      entry<KestovaFontPicker>("FontPicker"),
+      entry<KestovaGradientSelector>("GradientSelector"),
+      entry<KestovaGradientSlider>("GradientSlider"),
+      entry<KestovaHTMLLabel>("HTMLLabel",
+                              [](KestovaHTMLLabel& l) { l.Text(hugeText(QStringLiteral("<br>"))); }),
+      entry<KestovaImageWell>("ImageWell"),
+      entry<KestovaLayoutCanvas>("LayoutCanvas"),
+      entry<KestovaLink>("Link"),
+      entry<KestovaListbox>("Listbox",
+                            [](KestovaListbox& l) {
+                              for (int i = 0; i < kHugeCount; ++i) l.AddRow(QStringLiteral("Row %1").arg(i));
+                            }),
+      entry<KestovaNote>("Note", [](KestovaNote& n) { n.Content(hugeText(QStringLiteral("\n"))); }),
+      entry<KestovaOptionBox>("OptionBox"),
+      entry<KestovaPagePanel>("PagePanel"),
+      entry<KestovaPagination>("Pagination"),
+      entry<KestovaPopupMenu>("PopupMenu"),
+      entry<KestovaProgress>("Progress"),
+      entry<KestovaRadialProgress>("RadialProgress"),
+      entry<KestovaRating>("Rating"),
+      entry<KestovaResponsive>("Responsive"),
+      entry<KestovaRuler>("Ruler"),
+      entry<KestovaScrollableArea>("ScrollableArea"),
+      entry<KestovaSearchCanvas>("SearchCanvas"),
+      entry<KestovaSearchField>("SearchField"),
+      entry<KestovaSegButton>("SegButton"),
+      entry<KestovaSelectGroup>("SelectGroup",
+                                [](KestovaSelectGroup& g) {
+                                  for (int i = 0; i < kHugeCount; ++i)
+                                    g.Add(fw::New<KestovaSelectGroupItem>(QStringLiteral("Choice %1").arg(i)));
+                                }),
+      entry<KestovaSeparator>("Separator"),
+      entry<KestovaSignature>("Signature"),
+      entry<KestovaSlider>("Slider"),
+      entry<KestovaSpinner>("Spinner"),
+      entry<KestovaSplitView>("SplitView"),
+      entry<KestovaSplitter>("Splitter"),
+      entry<KestovaStepBar>("StepBar"),
+      entry<KestovaSwitch>("Switch"),
+      entry<KestovaTagField>("TagField",
+                             [](KestovaTagField& t) {
+                               for (int i = 0; i < kHugeCount; ++i)
+                                 t.Add(fw::New<KestovaTagFieldItem>(QStringLiteral("Tag %1").arg(i), false), false);
+                               t.Refresh();
+                             }),
+      entry<KestovaTaskList>("TaskList",
+                             [](KestovaTaskList& l) {
+                               l.AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("Title"),
+                                                                      hugeText(QStringLiteral("\n")), true, false));
+                             }),
+      entry<KestovaTextField>("TextField"),
+      entry<KestovaTourCard>("TourCard"),
+      entry<KestovaWall>("Wall"),
+  };
+  return all;
+}
+
+}  // namespace kestova::test
