@@ -1,5 +1,6 @@
 #include "controls/colorpicker/KestovaColorPickerDrawing.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -9,17 +10,7 @@
 namespace KestovaColorPickerDrawing {
 
 void Gradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
-  const double size = vertical ? g.Height() : g.Width();
-  if (!(size > 0)) return;
-  auto mix = [&](int near, int far, int p) {
-    return fw::TruncToInt(near * (size - p) / size + far * double(p) / size);
-  };
-  for (int p = fw::TruncToInt(size); p >= 0; --p) {
-    g.DrawingColor(fw::Color::RGB(mix(second.Red(), first.Red(), p), mix(second.Green(), first.Green(), p),
-                                  mix(second.Blue(), first.Blue(), p), mix(second.Alpha(), first.Alpha(), p)));
-    if (vertical) g.DrawLine(0, p, g.Width(), p);
-    else g.DrawLine(p, 0, p, g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical, {.blendAlpha = true});
 }
 
 fw::Ref<fw::Picture> Sampler(fw::Color color) {
