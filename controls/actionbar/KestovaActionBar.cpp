@@ -9,6 +9,7 @@
 
 #include "controls/actionbar/KestovaActionBar.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -200,19 +201,10 @@ fw::Ref<fw::Picture> KestovaActionBar::drawBackground(int W, int H) const {
   return pic;
 }
 
+// The second colour is exact at the start; the first is reached one line
+// past the end.
 void KestovaActionBar::drawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
-  const double W = g.Width(), H = g.Height();
-  const double n = vertical ? H : W;
-  if (!(n > 0)) return;
-  // The second colour is exact at the start; the first is reached one line
-  // past the end.
-  for (int i = int(n); i >= 0; --i) {
-    const auto ch = [&](int a, int b) { return int(b * (n - i) / n + a * i / n); };
-    g.DrawingColor(fw::Color::RGB(ch(first.Red(), second.Red()), ch(first.Green(), second.Green()),
-                                  ch(first.Blue(), second.Blue())));
-    if (vertical) g.DrawLine(0, i, W, i);
-    else g.DrawLine(i, 0, i, H);
-  }
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical);
 }
 
 void KestovaActionBar::drawButton(fw::Graphics& g, int64_t index, int x, int side) const {

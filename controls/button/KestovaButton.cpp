@@ -38,8 +38,6 @@ constexpr int64_t kDropDownWidth = 20;
 // A channel value for Color::RGB, which clamps to 0 .. 255: any value past
 // the range gives the same colour, so the sum never needs more than this.
 int channel(int64_t v) { return int(std::clamp<int64_t>(v, -1, 256)); }
-// An amount added to a channel, bounded so that the sum cannot overflow.
-int64_t amount(int64_t n) { return std::clamp<int64_t>(n, -512, 512); }
 
 // The blend of one gradient step: B's term first, each channel truncated.
 Color blend(Color a, Color b, double wA, double wB) {
@@ -188,12 +186,9 @@ bool KestovaButton::InDropDownArea(double x) const {
 // 3. Colour helpers
 // ---------------------------------------------------------------------------
 
-Color KestovaButton::Darken(Color c, int64_t n) { return Lighten(c, -amount(n)); }
+Color KestovaButton::Darken(Color c, int64_t n) { return KestovaPictureOps::Darken(c, n, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-Color KestovaButton::Lighten(Color c, int64_t n) {
-  const int64_t d = amount(n);
-  return Color::RGB(channel(c.Red() + d), channel(c.Green() + d), channel(c.Blue() + d));
-}
+Color KestovaButton::Lighten(Color c, int64_t n) { return KestovaPictureOps::Lighten(c, n, KestovaPictureOps::ShiftAlpha::Opaque); }
 
 Color KestovaButton::BlendAlpha(int64_t n) {
   const int64_t v = (n % 127) * 3;
@@ -285,15 +280,7 @@ void KestovaButton::Draw2PXFrame(Graphics& g, Color topLeft, Color bottomRight, 
 
 // A gradient over no rows (a divisor of 0) draws its one step in B.
 void KestovaButton::DrawGradient(Graphics& g, Color a, Color b, bool vertical) const {
-  const double W = g.Width(), H = g.Height();
-  const double span = vertical ? H : W;
-  for (int64_t i = TruncToInt64(span); i >= 0; --i) {
-    const double wA = span > 0 ? double(i) / span : 0.0;
-    const double wB = span > 0 ? (span - double(i)) / span : 1.0;
-    g.DrawingColor(blend(a, b, wA, wB));
-    if (vertical) g.DrawLine(0, double(i), W, double(i));
-    else g.DrawLine(double(i), 0, double(i), H);
-  }
+  KestovaPictureOps::DrawLineGradient(g, a, b, vertical, {.weights = KestovaPictureOps::RampWeights::Shares});
 }
 
 void KestovaButton::DrawDiagonalGradient(Graphics& g, Color a, Color b, bool vertical, int64_t slant) const {

@@ -6,6 +6,7 @@
 
 #include "controls/button/KestovaButton.h"
 #include "controls/button/KestovaButtonPaint.h"
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Truncate.h"
 
 using fw::Color;
@@ -23,17 +24,7 @@ namespace {
 // Rows from `top` on row 0 to `bottom` on row trunc(H), one line per row,
 // weighted by the row's distance from the top. With no height there is no
 // row to weigh (0 / 0): nothing is drawn.
-void rowGradient(Graphics& g, Color top, Color bottom) {
-  const double W = g.Width(), H = g.Height();
-  if (!(H > 0)) return;
-  auto mix = [H](int t, int b, double i) { return TruncToInt(double(t) * (H - i) / H + double(b) * i / H); };
-  for (int64_t n = TruncToInt64(H); n >= 0; --n) {
-    const double i = double(n);
-    g.DrawingColor(Color::RGB(mix(top.Red(), bottom.Red(), i), mix(top.Green(), bottom.Green(), i),
-                              mix(top.Blue(), bottom.Blue(), i)));
-    g.DrawLine(0, i, W, i);
-  }
-}
+void rowGradient(Graphics& g, Color top, Color bottom) { KestovaPictureOps::DrawLineGradient(g, bottom, top, true); }
 
 }  // namespace
 

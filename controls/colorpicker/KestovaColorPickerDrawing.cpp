@@ -1,5 +1,6 @@
 #include "controls/colorpicker/KestovaColorPickerDrawing.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -11,19 +12,13 @@
 namespace KestovaColorPickerDrawing {
 
 void Gradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
-  const double size = vertical ? g.Height() : g.Width();
-  Gradient(g, first, second, vertical, size, 0, fw::TruncToInt(size));
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical, {.blendAlpha = true});
 }
 
 void Gradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical, double length, int from, int to) {
-  const double size = length;
-  if (!(size > 0)) return;
-  auto mix = [&](int near, int far, int p) {
-    return fw::TruncToInt(near * (size - p) / size + far * double(p) / size);
-  };
-  for (int p = std::min(to, fw::TruncToInt(size)); p >= from; --p) {
-    g.DrawingColor(fw::Color::RGB(mix(second.Red(), first.Red(), p), mix(second.Green(), first.Green(), p),
-                                  mix(second.Blue(), first.Blue(), p), mix(second.Alpha(), first.Alpha(), p)));
+  if (!(length > 0)) return;
+  for (int p = std::min(to, fw::TruncToInt(length)); p >= from; --p) {
+    g.DrawingColor(KestovaPictureOps::LineGradientColor(first, second, p, length, {.blendAlpha = true}));
     if (vertical) g.DrawLine(0, p, g.Width(), p);
     else g.DrawLine(p, 0, p, g.Height());
   }

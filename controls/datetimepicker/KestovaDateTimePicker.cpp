@@ -11,6 +11,7 @@
 
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Exceptions.h"
 
 #include <QDate>
@@ -148,8 +149,7 @@ bool KestovaDateTimePicker::IsToday(const fw::Ref<fw::DateTime>& d) {
 }
 
 fw::Color KestovaDateTimePicker::Color_Lighten(fw::Color c, int amount) {
-  // Sums past 255 saturate in the colour constructor; the result is opaque.
-  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount);
+  return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Opaque);
 }
 
 // ---------------------------------------------------------------------------

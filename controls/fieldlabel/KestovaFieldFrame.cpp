@@ -1,5 +1,6 @@
 #include "controls/fieldlabel/KestovaFieldFrame.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -13,30 +14,12 @@ using fw::Ref;
 
 namespace SA = KestovaColors::SystemAware;
 
-Color Lighten(Color c, int64_t a) {
-  return Color::RGB(int(c.Red() + a), int(c.Green() + a), int(c.Blue() + a), c.Alpha());
-}
+// Lightened colours keep their transparency; darkened ones come out opaque.
+Color Lighten(Color c, int64_t a) { return KestovaPictureOps::Lighten(c, a, KestovaPictureOps::ShiftAlpha::Keep); }
 
-Color Darken(Color c, int64_t a) {
-  return Color::RGB(int(c.Red() - a), int(c.Green() - a), int(c.Blue() - a));
-}
+Color Darken(Color c, int64_t a) { return KestovaPictureOps::Darken(c, a, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-Ref<Picture> ColorizeIcon(const Ref<Picture>& picture, Color color) {
-  const int w = picture->Width(), h = picture->Height();
-  auto result = fw::New<Picture>(w, h);
-  fw::Graphics& g = result->Graphics();
-  g.DrawingColor(color);
-  g.FillRectangle(0, 0, w, h);
-  // The icon over white: dark parts make the mask opaque, light and clear
-  // parts leave it clear.
-  auto shape = fw::New<Picture>(w, h);
-  fw::Graphics& s = shape->Graphics();
-  s.DrawingColor(Color::RGB(255, 255, 255));
-  s.FillRectangle(0, 0, w, h);
-  s.DrawPicture(picture, 0, 0, w, h, 0, 0, w, h);
-  result->ApplyMask(shape);
-  return result;
-}
+Ref<Picture> ColorizeIcon(const Ref<Picture>& picture, Color color) { return KestovaPictureOps::Tint(picture, color); }
 
 int ClearButtonSide(bool icon, double sf) { return fw::TruncToInt((icon ? 16 : 8) * sf); }
 

@@ -14,6 +14,7 @@
 
 #include "KestovaFontPickerGlyphData.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 
 #include "framework/core/Exceptions.h"
@@ -812,18 +813,7 @@ void KestovaFontPicker::buildIcons() {
 
 // One colour, the shape's opacity kept: the mask is the icon seen over white.
 fw::Ref<fw::Picture> KestovaFontPicker::ColorizeIcon(const fw::Ref<fw::Picture>& picture, fw::Color color) {
-  const int w = picture->Width(), h = picture->Height();
-  auto result = fw::New<fw::Picture>(w, h);
-  fw::Graphics& g = result->Graphics();
-  g.DrawingColor(color);
-  g.FillRectangle(0, 0, g.Width(), g.Height());
-  auto mask = fw::New<fw::Picture>(w, h);
-  fw::Graphics& m = mask->Graphics();
-  m.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF));
-  m.FillRectangle(0, 0, w, h);
-  m.DrawPicture(picture, 0, 0, w, h, 0, 0, w, h);
-  result->ApplyMask(mask);
-  return result;
+  return KestovaPictureOps::Tint(picture, color);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "controls/gradientselector/KestovaGradientRenderers.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Graphics.h"
@@ -267,26 +268,12 @@ MarkerShape MarkerGeometry(int w, int h) {
 }
 
 void DrawGradient(fw::Graphics& g, fw::Color c1, fw::Color c2, bool vertical) {
-  const double extent = vertical ? g.Height() : g.Width();
-  const double across = vertical ? g.Width() : g.Height();
-  if (!(extent > 0)) return;
-  auto channel = [&](int a, int b, double i) { return fw::TruncToInt(b * (extent - i) / extent + a * i / extent); };
-  for (int64_t i = fw::TruncToInt64(extent); i >= 0; --i) {
-    const double at = double(i);
-    g.DrawingColor(fw::Color::RGB(channel(c1.Red(), c2.Red(), at), channel(c1.Green(), c2.Green(), at),
-                                  channel(c1.Blue(), c2.Blue(), at), 0));
-    if (vertical) g.DrawLine(0, at, across, at);
-    else g.DrawLine(at, 0, at, across);
-  }
+  KestovaPictureOps::DrawLineGradient(g, c1, c2, vertical);
 }
 
-fw::Color Darken(fw::Color c, int amount) {
-  return fw::Color::RGB(c.Red() - amount, c.Green() - amount, c.Blue() - amount, 0);
-}
+fw::Color Darken(fw::Color c, int amount) { return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-fw::Color Lighten(fw::Color c, int amount) {
-  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, 0);
-}
+fw::Color Lighten(fw::Color c, int amount) { return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
 fw::Ref<fw::Picture> DrawMarker(int w, int h, double scale, const MarkerColors& colors, fw::Color value) {
   if (!HasPixels(w, h, scale)) return nullptr;

@@ -10,6 +10,7 @@
 
 #include "controls/optionbox/KestovaOptionBox.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -71,14 +72,9 @@ void drawCheckMark(Graphics& g, KestovaOptionBox::Values value, double s, Color 
 KestovaOptionBox::KestovaOptionBox() = default;
 KestovaOptionBox::~KestovaOptionBox() = default;
 
-// Channels out of 0 .. 255 are brought into range by Color::RGB.
-Color KestovaOptionBox::Darken(Color c, int64_t n) {
-  return Color::RGB(int(c.Red() - n), int(c.Green() - n), int(c.Blue() - n), c.Alpha());
-}
+Color KestovaOptionBox::Darken(Color c, int64_t n) { return KestovaPictureOps::Darken(c, n, KestovaPictureOps::ShiftAlpha::Keep); }
 
-Color KestovaOptionBox::Lighten(Color c, int64_t n) {
-  return Color::RGB(int(c.Red() + n), int(c.Green() + n), int(c.Blue() + n), c.Alpha());
-}
+Color KestovaOptionBox::Lighten(Color c, int64_t n) { return KestovaPictureOps::Lighten(c, n, KestovaPictureOps::ShiftAlpha::Keep); }
 
 int KestovaOptionBox::pixelWidth() const { return int(fw::TruncToInt64(Width() * ScaleFactor())); }
 int KestovaOptionBox::pixelHeight() const { return int(fw::TruncToInt64(Height() * ScaleFactor())); }

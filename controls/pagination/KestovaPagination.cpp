@@ -10,6 +10,7 @@
 #include "controls/pagination/KestovaPagination.h"
 
 #include "controls/pagination/KestovaPaginationGlyphs.h"
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -156,26 +157,12 @@ bool KestovaPagination::hoverNav(Nav n) const {
 // 3. Colour and text helpers
 // ---------------------------------------------------------------------------
 
-// A step beyond 255 saturates like 255 does; bounded first, so that neither
-// the negation nor the sums can overflow at the integer's ends.
-fw::Color KestovaPagination::Darken(fw::Color c, int amount) { return Lighten(c, -std::clamp(amount, -255, 255)); }
+fw::Color KestovaPagination::Darken(fw::Color c, int amount) { return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Keep); }
 
-fw::Color KestovaPagination::Lighten(fw::Color c, int amount) {
-  amount = std::clamp(amount, -255, 255);
-  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, int(c.ToWord() >> 24));
-}
+fw::Color KestovaPagination::Lighten(fw::Color c, int amount) { return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Keep); }
 
 void KestovaPagination::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color two, bool vertical) {
-  const double L = vertical ? g.Height() : g.Width();
-  for (int n = Int(L); n >= 0; --n) {
-    const auto mix = [&](int a, int b) { return Int(b * (L - n) / L + a * n / L); };
-    g.DrawingColor(fw::Color::RGB(mix(one.Red(), two.Red()), mix(one.Green(), two.Green()),
-                                  mix(one.Blue(), two.Blue())));
-    if (vertical)
-      g.DrawLine(0, n, g.Width(), n);
-    else
-      g.DrawLine(n, 0, n, g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, one, two, vertical);
 }
 
 fw::Ref<fw::Picture> KestovaPagination::pictureFromBase64(const QString& text, fw::Color colour) {

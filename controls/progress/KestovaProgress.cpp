@@ -8,6 +8,7 @@
 
 #include "controls/progress/KestovaProgress.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/base/KestovaUIControl.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
@@ -83,172 +84,34 @@ QString KestovaProgress::CaptionText() const {
 // 3. Drawing helpers
 // ---------------------------------------------------------------------------
 
-// A step beyond 255 saturates like 255 does; bounded first, so that the
-// sums can neither overflow nor wrap when narrowed to int.
-fw::Color KestovaProgress::Darken(fw::Color c, int64_t amount) {
-  return Lighten(c, -std::clamp<int64_t>(amount, -255, 255));
-}
+fw::Color KestovaProgress::Darken(fw::Color c, int64_t amount) { return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-fw::Color KestovaProgress::Lighten(fw::Color c, int64_t amount) {
-  const int a = int(std::clamp<int64_t>(amount, -255, 255));
-  return fw::Color::RGB(c.Red() + a, c.Green() + a, c.Blue() + a);
-}
+fw::Color KestovaProgress::Lighten(fw::Color c, int64_t amount) { return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
 void KestovaProgress::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color two, bool vertical) {
-  const double E = vertical ? g.Height() : g.Width();
-  for (int64_t t = fw::TruncToInt64(std::floor(E)); t >= 0; --t) {
-    // A zero extent has no blend: its one line takes colour two.
-    const double w1 = E > 0 ? double(t) / E : 0, w2 = E > 0 ? (E - double(t)) / E : 1;
-    const auto mix = [&](int a, int b) { return fw::TruncToInt(double(b) * w2 + double(a) * w1); };
-    g.DrawingColor(fw::Color::RGB(mix(one.Red(), two.Red()), mix(one.Green(), two.Green()),
-                                  mix(one.Blue(), two.Blue())));
-    if (vertical) g.DrawLine(0, double(t), g.Width(), double(t));
-    else g.DrawLine(double(t), 0, double(t), g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, one, two, vertical, {.weights = KestovaPictureOps::RampWeights::Shares});
 }
 
-namespace {
-
-fw::Ref<fw::Picture> scaledCopy(const fw::Ref<fw::Picture>& p, int w, int h) {
-  auto r = fw::New<fw::Picture>(w, h, 32);
-  r->Graphics().DrawPicture(p, 0, 0, w, h, 0, 0, p->Width(), p->Height());
-  return r;
-}
-
-}  // namespace
-
-namespace {
-
-fw::Ref<fw::Picture> opaqueCopy(const fw::Ref<fw::Picture>& input) {
-  auto copy = fw::New<fw::Picture>(input->Width(), input->Height(), fw::DesktopDisplay::MainColorDepth());
-  copy->Graphics().DrawPicture(input, 0, 0);
-  return copy;
-}
-
-// A layer drawn at about half opacity (mask grey 127).
-fw::Ref<fw::Picture> halfLayer(int w, int h) {
-  auto layer = fw::New<fw::Picture>(w, h, fw::DesktopDisplay::MainColorDepth());
-  fw::Graphics& m = layer->Mask()->Graphics();
-  m.DrawingColor(fw::Color::RGB(0x7F, 0x7F, 0x7F));
-  m.FillRectangle(0, 0, w, h);
-  return layer;
-}
-
-void overlay(const fw::Ref<fw::Picture>& input, const fw::Ref<fw::Picture>& onto) {
-  auto layer = halfLayer(onto->Width(), onto->Height());
-  layer->Graphics().DrawPicture(input, 0, 0);
-  onto->Graphics().DrawPicture(layer, 0, 0);
-}
-
-}  // namespace
-
+// The shared picture operations, the working pictures at the main display's
+// depth.
 fw::Ref<fw::Picture> KestovaProgress::Blur(const fw::Ref<fw::Picture>& input, int64_t radius, int64_t scaleMode,
                                            int64_t shiftMode, bool overlayInput) {
-  if (radius == 0) return input;
-  if (!input) return nullptr;
-  auto work = opaqueCopy(input);
-  const int w = work->Width(), h = work->Height();
-  // The reduced routes need a picture that survives the reduction (2 x 2
-  // for a half, 8 x 8 for a quarter and back); a smaller one is blurred at
-  // full size rather than failing on an empty picture.
-  const bool quarter = scaleMode == 2 && radius > 5;
-  const int least = quarter ? 8 : 2;
-  if (scaleMode > 0 && radius > 1 && w >= least && h >= least) {
-    const int64_t r2 = radius - std::llround(0.4 * double(radius));
-    fw::Ref<fw::Picture> result;
-    if (quarter) {
-      auto q = Resize(work, 25);
-      q = Blur(q, fw::TruncToInt64(double(r2) * 0.5), 0, shiftMode, false);
-      q = Resize(q, 200);
-      q = Blur(q, fw::TruncToInt64(std::max(0.4 * double(radius), 1.0)), 0, shiftMode, false);
-      result = Resize(q, w, h, 0);
-    } else {
-      auto q = Resize(work, 50);
-      q = Blur(q, r2, 0, shiftMode, false);
-      result = Resize(q, w, h, 0);
-      if (scaleMode == 1) result = Blur(result, 1, 0, shiftMode, false);
-    }
-    if (overlayInput) overlay(input, result);
-    return result;
-  }
-  auto layer = halfLayer(w, h);
-  fw::Graphics& lg = layer->Graphics();
-  fw::Graphics& wg = work->Graphics();
-  // A shift as large as the picture covers nothing: such passes change nothing.
-  const int64_t span = std::max(w, h);
-  for (int64_t n = radius < -span || radius > span ? span : std::llabs(radius); n >= 1; --n) {
-    const double d = double(n);
-    const double shifts[4][2] = {{-d, -d}, {-d, d}, {d, d}, {d, -d}};
-    const double straight[4][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};
-    for (const auto& o : shiftMode == 0 ? shifts : straight) {
-      lg.DrawPicture(work, 0, 0);
-      wg.DrawPicture(layer, o[0], o[1]);
-    }
-  }
-  if (overlayInput) {
-    lg.DrawPicture(input, 0, 0);
-    wg.DrawPicture(layer, 0, 0);
-  }
-  return work;
+  return KestovaPictureOps::Blur(input, radius, scaleMode, shiftMode, overlayInput,
+                                 fw::DesktopDisplay::MainColorDepth());
 }
 
 fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t percent) {
-  return Resize(p, percent, 0);
+  return KestovaPictureOps::Resize(p, percent);
 }
 
 fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t percent,
                                              int64_t quality) {
-  if (!p || percent == 100) return p;
-  const double s = double(percent) / 100;
-  const double w = p->Width() * s, h = p->Height() * s;
-  if (w == 0 || h == 0) return p;
-  const int rw = fw::TruncToInt(w), rh = fw::TruncToInt(h);
-  if (percent < 100 && (quality == 1 || quality == 3)) {
-    auto r = fw::New<fw::Picture>(rw, rh, 32);
-    const double rx = double(p->Width()) / rw, ry = double(p->Height()) / rh;
-    if (quality == 1) {
-      // Rows first, in place (each row is read before it is overwritten),
-      // then columns into the result.
-      fw::Graphics& pg = p->Graphics();
-      for (int y = 0; y < rh; ++y) pg.DrawPicture(p, 0, y, p->Width(), 1, 0, std::floor(y * ry), p->Width(), 1);
-      for (int x = 0; x < rw; ++x)
-        r->Graphics().DrawPicture(p, x, 0, 1, rh, std::floor(x * rx), 0, 1, rh);
-    } else {
-      const auto from = p->RGBSurface();
-      auto to = r->RGBSurface();
-      for (int y = 0; y < rh; ++y)
-        for (int x = 0; x < rw; ++x) to->Pixel(x, y, from->Pixel(fw::TruncToInt(x * rx), fw::TruncToInt(y * ry)));
-    }
-    return r;
-  }
-  return scaledCopy(p, rw, rh);
+  return KestovaPictureOps::Resize(p, percent, quality);
 }
 
 fw::Ref<fw::Picture> KestovaProgress::Resize(const fw::Ref<fw::Picture>& p, int64_t a, int64_t b,
                                              int64_t mode) {
-  if (!p) return nullptr;
-  int64_t w = 0, h = 0;
-  switch (mode) {
-    case 0: w = a; h = b; break;
-    case 1:
-      w = fw::TruncToInt64(p->Width() * (double(a) / 100));
-      h = fw::TruncToInt64(p->Height() * (double(b) / 100));
-      break;
-    case 2:
-      w = p->Width();
-      h = p->Height();
-      while ((a < w || b < h) && w > 0 && h > 0) {
-        const double f = a < w ? double(a) / double(w) : double(b) / double(h);
-        h = fw::TruncToInt64(double(h) * f);
-        w = fw::TruncToInt64(double(w) * f);
-      }
-      break;
-    case 4: return nullptr;
-    default: break;
-  }
-  if (w == 0 && h == 0) return p;
-  return scaledCopy(p, int(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX)),
-                    int(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX)));
+  return KestovaPictureOps::Resize(p, a, b, mode);
 }
 
 // ---------------------------------------------------------------------------

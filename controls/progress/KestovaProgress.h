@@ -110,15 +110,17 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
   // radius passes at full size (scaleMode 0 or radius 1), or over a half-size
   // copy (scaleMode 1 adds a finishing pass; 2 with radius above 5 goes via
   // a quarter). overlayInput lays the input over it at half opacity. Radius
-  // 0 gives the input itself; Nil gives Nil.
+  // 0 gives the input itself; Nil gives Nil. KestovaPictureOps::Blur at the
+  // main display's depth.
   static fw::Ref<fw::Picture> Blur(const fw::Ref<fw::Picture>& input, int64_t radius, int64_t scaleMode,
                                    int64_t shiftMode, bool overlayInput);
-  // Scaled copies of a picture. By percent: the picture itself when Nil, at
-  // 100 % or when a side would become 0; quality 1 and 3 sample whole rows
-  // and columns or pixels when reducing (1 rewrites the picture's own first
-  // rows), any other quality scales plainly. To a size: mode 0 exactly
-  // a x b (both 0: the picture itself), 1 a % x b %, 2 fitted inside a x b
-  // without enlarging, 4 Nil, any other the picture itself.
+  // Scaled copies of a picture (KestovaPictureOps::Resize). By percent: the
+  // picture itself when Nil, at 100 % or when a side would become 0; quality
+  // 1 and 3 sample strips or pixels when reducing, 2 softens with Blur, any
+  // other quality scales plainly; the caller's picture is never changed. To
+  // a size: mode 0 exactly a x b (both 0: the picture itself), 1 a % x b %,
+  // 2 fitted inside a x b without enlarging, 4 Nil, any other the picture
+  // itself.
   static fw::Ref<fw::Picture> Resize(const fw::Ref<fw::Picture>& p, int64_t percent);
   static fw::Ref<fw::Picture> Resize(const fw::Ref<fw::Picture>& p, int64_t percent, int64_t quality);
   static fw::Ref<fw::Picture> Resize(const fw::Ref<fw::Picture>& p, int64_t a, int64_t b, int64_t mode);

@@ -13,6 +13,7 @@
 
 #include "controls/radialprogress/KestovaRadialProgress.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -239,15 +240,7 @@ void KestovaRadialProgress::drawText(fw::Graphics& bg, fw::Graphics& mg, fw::Col
 }
 
 void KestovaRadialProgress::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color two, bool vertical) {
-  const double E = vertical ? g.Height() : g.Width();
-  for (int64_t n = fw::TruncToInt64(E); n >= 0; --n) {
-    const double t = double(n);
-    const auto mix = [&](int a, int b) { return fw::TruncToInt(double(b) * (E - t) / E + double(a) * t / E); };
-    g.DrawingColor(fw::Color::RGB(mix(one.Red(), two.Red()), mix(one.Green(), two.Green()),
-                                  mix(one.Blue(), two.Blue())));
-    if (vertical) g.DrawLine(0, t, g.Width(), t);
-    else g.DrawLine(t, 0, t, g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, one, two, vertical);
 }
 
 void KestovaRadialProgress::DrawOvalGradient(fw::Graphics& g, fw::Color one, fw::Color two, int64_t ox,
@@ -265,13 +258,11 @@ void KestovaRadialProgress::DrawOvalGradient(fw::Graphics& g, fw::Color one, fw:
 }
 
 fw::Color KestovaRadialProgress::Darken(fw::Color c, int64_t amount) {
-  const auto ch = [&](int v) { return int(std::clamp<int64_t>(int64_t(v) - amount, 0, 255)); };
-  return fw::Color::RGB(ch(c.Red()), ch(c.Green()), ch(c.Blue()));
+  return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Opaque);
 }
 
 fw::Color KestovaRadialProgress::Lighten(fw::Color c, int64_t amount) {
-  const auto ch = [&](int v) { return int(std::clamp<int64_t>(int64_t(v) + amount, 0, 255)); };
-  return fw::Color::RGB(ch(c.Red()), ch(c.Green()), ch(c.Blue()));
+  return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Opaque);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "controls/rating/KestovaRating.h"
 
 #include "controls/rating/KestovaRatingGlyphs.h"
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -77,31 +78,16 @@ void KestovaRating::Value(double v) {
   ValueChange();
 }
 
-// A step beyond 255 saturates like 255 does; bounded first, so that neither
-// the negation nor the differences can overflow at the integer's ends.
-fw::Color KestovaRating::Darken(fw::Color c, int n) {
-  n = std::clamp(n, -255, 255);
-  const uint32_t w = c.ToWord();
-  return fw::Color::RGB(int((w >> 16) & 255) - n, int((w >> 8) & 255) - n, int(w & 255) - n, 0);
-}
+fw::Color KestovaRating::Darken(fw::Color c, int n) { return KestovaPictureOps::Darken(c, n, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-fw::Color KestovaRating::Lighten(fw::Color c, int n) { return Darken(c, -std::clamp(n, -255, 255)); }
+fw::Color KestovaRating::Lighten(fw::Color c, int n) { return KestovaPictureOps::Lighten(c, n, KestovaPictureOps::ShiftAlpha::Opaque); }
 
 // ---------------------------------------------------------------------------
 // 2. Icons
 // ---------------------------------------------------------------------------
 
 fw::Ref<fw::Picture> KestovaRating::ColorizeIcon(const fw::Ref<fw::Picture>& source, fw::Color c) {
-  const int w = source->Width(), h = source->Height();
-  auto out = fw::New<fw::Picture>(w, h);
-  out->Graphics().DrawingColor(c);
-  out->Graphics().FillRectangle(0, 0, w, h);
-  auto mask = fw::New<fw::Picture>(w, h);
-  mask->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
-  mask->Graphics().FillRectangle(0, 0, w, h);
-  mask->Graphics().DrawPicture(source, 0, 0, w, h, 0, 0, w, h);
-  out->ApplyMask(mask);
-  return out;
+  return KestovaPictureOps::Tint(source, c);
 }
 
 void KestovaRating::buildIcons() {

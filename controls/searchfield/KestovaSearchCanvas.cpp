@@ -7,6 +7,7 @@
 
 #include "controls/searchfield/KestovaSearchCanvas.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -278,23 +279,10 @@ fw::Ref<fw::Picture> KestovaSearchCanvas::DrawBorder() const {
 // The second colour at the top (or left) edge, the first at the bottom (or
 // right), one line per row (or column).
 void KestovaSearchCanvas::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
-  const double extent = vertical ? g.Height() : g.Width();
-  if (extent <= 0) return;
-  auto channel = [&](int a, int b, int t) { return fw::TruncToInt(b * (extent - t) / extent + a * t / extent); };
-  for (int t = fw::TruncToInt(extent); t >= 0; --t) {
-    g.DrawingColor(fw::Color::RGB(channel(first.Red(), second.Red(), t), channel(first.Green(), second.Green(), t),
-                                  channel(first.Blue(), second.Blue(), t)));
-    if (vertical) g.DrawLine(0, t, g.Width(), t);
-    else g.DrawLine(t, 0, t, g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical);
 }
 
-// Plain channel arithmetic, not the colour library's HSV shades; the
-// framework's constructor holds each channel to 0-255.
-fw::Color KestovaSearchCanvas::Darken(fw::Color c, int amount) {
-  return fw::Color::RGB(c.Red() - amount, c.Green() - amount, c.Blue() - amount);
-}
+// Darkened colours come out opaque; lightened ones keep their transparency.
+fw::Color KestovaSearchCanvas::Darken(fw::Color c, int amount) { return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-fw::Color KestovaSearchCanvas::Lighten(fw::Color c, int amount) {
-  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, c.Alpha());
-}
+fw::Color KestovaSearchCanvas::Lighten(fw::Color c, int amount) { return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Keep); }

@@ -11,6 +11,7 @@
 
 #include "KestovaSegButtonGlyphData.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
@@ -467,18 +468,7 @@ void KestovaSegButton::onScaleFactorChanged(double) { Refresh(); }
 // ---------------------------------------------------------------------------
 
 void KestovaSegButton::DrawGradient(Graphics& g, Color first, Color second, bool vertical) {
-  const double E = vertical ? g.Height() : g.Width();
-  const int64_t n = fw::TruncToInt64(E);
-  for (int64_t i = n; i >= 0; --i) {
-    const double t = E > 0 ? double(i) / E : 0.0, s = 1.0 - t;
-    const auto mix = [&](int b, int a) { return toInt(b * s + a * t); };
-    g.DrawingColor(Color::RGB(mix(second.Red(), first.Red()), mix(second.Green(), first.Green()),
-                              mix(second.Blue(), first.Blue())));
-    if (vertical)
-      g.DrawLine(0, double(i), g.Width(), double(i));
-    else
-      g.DrawLine(double(i), 0, double(i), g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical, {.weights = KestovaPictureOps::RampWeights::Complement});
 }
 
 void KestovaSegButton::onPaint(Graphics& g, const std::vector<fw::Rect>&) {

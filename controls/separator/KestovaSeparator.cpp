@@ -3,6 +3,7 @@
 
 #include "controls/separator/KestovaSeparator.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -26,11 +27,7 @@ fw::Color opaque(fw::Color c) { return fw::Color::RGB(c.Red(), c.Green(), c.Blue
 // first, then each channel's sum is truncated (so equal stops can come out
 // one lower). Second colour at 0, first at L.
 fw::Color rampColor(fw::Color first, fw::Color second, int64_t t, double L) {
-  const double a = double(t) / L;
-  const double b = (L - double(t)) / L;
-  const auto mix = [&](int near, int far) { return fw::TruncToInt(near * b + far * a); };
-  return fw::Color::RGB(mix(second.Red(), first.Red()), mix(second.Green(), first.Green()),
-                        mix(second.Blue(), first.Blue()));
+  return KestovaPictureOps::LineGradientColor(first, second, double(t), L, {.weights = KestovaPictureOps::RampWeights::Shares});
 }
 
 }  // namespace
@@ -239,13 +236,7 @@ void KestovaSeparator::drawRelief(fw::Graphics& pg, fw::Graphics& mg, bool raise
 // ---- Gradient -----------------------------------------------------------------------------
 
 void KestovaSeparator::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
-  const double L = vertical ? g.Height() : g.Width();
-  if (!(L > 0)) return;  // no extent, no shares
-  for (int64_t t = fw::TruncToInt64(L); t >= 0; --t) {
-    g.DrawingColor(rampColor(first, second, t, L));
-    if (vertical) g.DrawLine(0, double(t), g.Width(), double(t));
-    else g.DrawLine(double(t), 0, double(t), g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical, {.weights = KestovaPictureOps::RampWeights::Shares});
 }
 
 // One segment picture per pair of neighbouring stops, side by side; the

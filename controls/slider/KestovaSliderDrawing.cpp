@@ -1,5 +1,6 @@
 #include "controls/slider/KestovaSliderDrawing.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -16,12 +17,6 @@ bool fits(int side) { return side >= 1 && side <= fw::Picture::kMaxSide; }
 fw::Color rgb(double r, double g, double b) {
   return fw::Color::RGB(fw::TruncToInt(r), fw::TruncToInt(g), fw::TruncToInt(b));
 }
-
-// Any amount beyond +-1024 gives the same clamped colour; bounding it first
-// keeps the arithmetic in range for every Integer.
-int bounded(int64_t amount) { return int(std::clamp<int64_t>(amount, -1024, 1024)); }
-
-fw::Color shifted(fw::Color c, int a) { return fw::Color::RGB(c.Red() + a, c.Green() + a, c.Blue() + a); }
 }  // namespace
 
 fw::Ref<fw::Picture> NewPicture(double width, double height, int depth) {
@@ -36,25 +31,16 @@ fw::Ref<fw::Picture> NewAlphaPicture(double width, double height) {
   return fw::New<fw::Picture>(w, h);
 }
 
-fw::Color Darken(fw::Color c, int64_t amount) { return shifted(c, -bounded(amount)); }
+fw::Color Darken(fw::Color c, int64_t amount) { return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-fw::Color Lighten(fw::Color c, int64_t amount) { return shifted(c, bounded(amount)); }
+fw::Color Lighten(fw::Color c, int64_t amount) { return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
 // ---------------------------------------------------------------------------
 // Gradients
 // ---------------------------------------------------------------------------
 
 void DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
-  const double W = g.Width(), H = g.Height();
-  const double len = vertical ? H : W;
-  // Cost: one line per pixel row (column), the colour set once per line.
-  for (int64_t i = fw::TruncToInt64(len); i >= 0; --i) {
-    const double t = double(i) / len, u = (len - double(i)) / len;
-    g.DrawingColor(rgb(second.Red() * u + first.Red() * t, second.Green() * u + first.Green() * t,
-                       second.Blue() * u + first.Blue() * t));
-    if (vertical) g.DrawLine(0, double(i), W, double(i));
-    else g.DrawLine(double(i), 0, double(i), H);
-  }
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical, {.weights = KestovaPictureOps::RampWeights::Shares});
 }
 
 void DrawOvalGradient(fw::Graphics& g, fw::Color first, fw::Color second, int64_t x, int64_t y,

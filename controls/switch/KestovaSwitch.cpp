@@ -13,6 +13,7 @@
 
 #include "controls/switch/KestovaSwitch.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -74,29 +75,12 @@ void KestovaSwitch::Value(bool v) {
   ValueChange();
 }
 
-// Channels out of 0 .. 255 are clamped by Color::RGB.
-Color KestovaSwitch::Darken(Color c, int64_t amount) {
-  return Color::RGB(int(c.Red() - amount), int(c.Green() - amount), int(c.Blue() - amount));
-}
+Color KestovaSwitch::Darken(Color c, int64_t amount) { return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
-Color KestovaSwitch::Lighten(Color c, int64_t amount) {
-  return Color::RGB(int(c.Red() + amount), int(c.Green() + amount), int(c.Blue() + amount));
-}
+Color KestovaSwitch::Lighten(Color c, int64_t amount) { return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Opaque); }
 
 void KestovaSwitch::DrawGradient(Graphics& g, Color first, Color second, bool vertical) {
-  const double E = vertical ? g.Height() : g.Width();
-  const int64_t n = trunc64(E);
-  for (int64_t i = n; i >= 0; --i) {
-    // An extent of 0 draws its one line in the second colour.
-    const double t = E > 0 ? double(i) / E : 0.0, s = 1.0 - t;
-    const auto mix = [&](int b, int a) { return int(trunc64(b * s + a * t)); };
-    g.DrawingColor(Color::RGB(mix(second.Red(), first.Red()), mix(second.Green(), first.Green()),
-                              mix(second.Blue(), first.Blue())));
-    if (vertical)
-      g.DrawLine(0, double(i), g.Width(), double(i));
-    else
-      g.DrawLine(double(i), 0, double(i), g.Height());
-  }
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical, {.weights = KestovaPictureOps::RampWeights::Complement});
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "controls/tasklist/KestovaTaskListFonts.h"
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -133,15 +134,9 @@ int64_t KestovaTaskList::GetScrollMax() const {
 // 5. Colours
 // ---------------------------------------------------------------------------
 
-// A step beyond 255 saturates like 255 does; bounded first, so that neither
-// the negation nor the sums can overflow at the integer's ends.
-fw::Color KestovaTaskList::Darken(fw::Color c, int amount) { return Lighten(c, -std::clamp(amount, -255, 255)); }
+fw::Color KestovaTaskList::Darken(fw::Color c, int amount) { return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Keep); }
 
-fw::Color KestovaTaskList::Lighten(fw::Color c, int amount) {
-  // RGB clamps each channel, so a step past black or white saturates.
-  amount = std::clamp(amount, -255, 255);
-  return fw::Color::RGB(c.Red() + amount, c.Green() + amount, c.Blue() + amount, c.Alpha());
-}
+fw::Color KestovaTaskList::Lighten(fw::Color c, int amount) { return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Keep); }
 
 // ---------------------------------------------------------------------------
 // 6. Geometry: measure and layout

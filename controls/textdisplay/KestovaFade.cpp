@@ -6,6 +6,7 @@
 
 #include "controls/textdisplay/KestovaFade.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -19,21 +20,7 @@
 // ---------------------------------------------------------------------------
 
 void KestovaFade::DrawGradient(fw::Graphics& g, fw::Color a, fw::Color b, bool vertical) {
-  const double extent = vertical ? g.Height() : g.Width();
-  if (!(extent > 0)) return;
-  const double other = vertical ? g.Width() : g.Height();
-  // From the far edge back to 0, one line per pixel (the first lies on the edge).
-  for (int64_t n = int64_t(extent); n >= 0; --n) {
-    const double t = double(n);
-    const double w = (extent - t) / extent;
-    const double v = t / extent;
-    g.DrawingColor(fw::Color::RGB(int(b.Red() * w + a.Red() * v), int(b.Green() * w + a.Green() * v),
-                                  int(b.Blue() * w + a.Blue() * v)));
-    if (vertical)
-      g.DrawLine(0, t, other, t);
-    else
-      g.DrawLine(t, 0, t, other);
-  }
+  KestovaPictureOps::DrawLineGradient(g, a, b, vertical, {.weights = KestovaPictureOps::RampWeights::Shares});
 }
 
 double KestovaFade::DrawStops(fw::Graphics& g, const std::vector<fw::Color>& stops, double x, double width,

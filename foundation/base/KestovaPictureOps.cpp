@@ -33,7 +33,79 @@ Ref<Picture> halfVeil(int width, int height, int depth) {
 
 int side(int64_t v) { return int(std::clamp<int64_t>(v, -1, int64_t(Picture::kMaxSide) + 1)); }
 
+// Past +-256 every channel ends at 0 or 255 anyway; bounding the amount
+// first keeps the sum in range for every 64-bit amount.
+int shift(int channel, int64_t amount) { return channel + int(std::clamp<int64_t>(amount, -256, 256)); }
+
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Colour shifts
+// ---------------------------------------------------------------------------
+
+fw::Color Lighten(fw::Color c, int64_t amount, ShiftAlpha alpha) {
+  return fw::Color::RGB(shift(c.Red(), amount), shift(c.Green(), amount), shift(c.Blue(), amount),
+                        alpha == ShiftAlpha::Keep ? c.Alpha() : 0);
+}
+
+// Taking away the amount is adding its opposite, bounded before it is
+// negated so that the most negative amount has one.
+fw::Color Darken(fw::Color c, int64_t amount, ShiftAlpha alpha) {
+  return Lighten(c, -std::clamp<int64_t>(amount, -256, 256), alpha);
+}
+
+// ---------------------------------------------------------------------------
+// Tint
+// ---------------------------------------------------------------------------
+
+Ref<Picture> Tint(const Ref<Picture>& shape, fw::Color color, TintDraw draw) {
+  const int w = shape->Width(), h = shape->Height();
+  auto result = fw::New<Picture>(w, h);
+  fw::Graphics& g = result->Graphics();
+  g.DrawingColor(color);
+  g.FillRectangle(0, 0, w, h);
+  auto mask = fw::New<Picture>(w, h);
+  fw::Graphics& m = mask->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, w, h);
+  if (draw == TintDraw::Whole) drawWhole(m, shape, 0, 0, w, h);
+  else m.DrawPicture(shape, 0, 0);
+  result->ApplyMask(mask);
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// Gradients of lines
+// ---------------------------------------------------------------------------
+
+fw::Color LineGradientColor(fw::Color first, fw::Color second, double i, double extent, LineGradient how) {
+  const auto mix = [&](int a, int b) {
+    switch (how.weights) {
+      case RampWeights::Complement: {
+        const double t = i / extent;
+        return fw::TruncToInt(b * (1.0 - t) + a * t);
+      }
+      case RampWeights::Shares: return fw::TruncToInt(b * ((extent - i) / extent) + a * (i / extent));
+      case RampWeights::Divided: break;
+    }
+    return fw::TruncToInt(b * (extent - i) / extent + a * i / extent);
+  };
+  return fw::Color::RGB(mix(first.Red(), second.Red()), mix(first.Green(), second.Green()),
+                        mix(first.Blue(), second.Blue()), how.blendAlpha ? mix(first.Alpha(), second.Alpha()) : 0);
+}
+
+void DrawLineGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical, LineGradient how) {
+  const double W = g.Width(), H = g.Height();
+  const double extent = vertical ? H : W;
+  if (!(extent > 0)) return;
+  // Cost: one line per pixel, the colour set once per line.
+  for (int64_t n = fw::TruncToInt64(extent); n >= 0; --n) {
+    const double i = double(n);
+    g.DrawingColor(LineGradientColor(first, second, i, extent, how));
+    if (vertical) g.DrawLine(0, i, W, i);
+    else g.DrawLine(i, 0, i, H);
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Blur
@@ -49,12 +121,16 @@ Ref<Picture> Blur(const Ref<Picture>& p, int64_t radius, int64_t mode, int64_t a
   auto a = fw::New<Picture>(w, h, colorDepth);
   drawWhole(a->Graphics(), p, 0, 0, w, h);
 
-  if (mode > 0 && radius > 1) {
+  // The reductions need a picture that survives them: 2 x 2 for a half,
+  // 8 x 8 for a quarter and back.
+  const bool quarter = mode == 2 && radius > 5;
+  const int least = quarter ? 8 : 2;
+  if (mode > 0 && radius > 1 && w >= least && h >= least) {
     // Reduced scale: blur a smaller copy with smaller radii and scale back.
     const double q = 0.4 * double(radius);
     const int64_t r = std::llround(q);
     const int64_t k = radius - r;
-    if (mode == 2 && radius > 5) {
+    if (quarter) {
       Ref<Picture> quarter = Resize(a, 25);
       Ref<Picture> b = Blur(quarter, fw::TruncToInt64(double(k) * 0.5), 0, axisSwitch, false, colorDepth, trace);
       Ref<Picture> half = Resize(b, 200);
@@ -74,9 +150,13 @@ Ref<Picture> Blur(const Ref<Picture>& p, int64_t radius, int64_t mode, int64_t a
     return a;
   }
 
-  // Direct path: the largest shifts first, each copy at weight 128/255.
+  // Direct path: the largest shifts first, each copy at weight 128/255. A
+  // shift as long as the larger side covers nothing; bounding the count
+  // first also gives the most negative radius a magnitude.
   auto veil = halfVeil(w, h, colorDepth);
-  const int64_t steps = radius < 0 ? -radius : radius;
+  const int64_t span = std::max(w, h);
+  const int64_t bounded = std::clamp<int64_t>(radius, -span, span);
+  const int64_t steps = bounded < 0 ? -bounded : bounded;
   for (int64_t n = steps; n >= 1; --n) {
     const double d = double(n);
     const double axes[4][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};

@@ -1,3 +1,4 @@
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/icons/KestovaIconSet.h"
 
 #include "foundation/svg/KestovaSVG.h"
@@ -202,20 +203,7 @@ fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
 
 fw::Ref<fw::Picture> Tint(const fw::Ref<fw::Picture>& rendered, const fw::Ref<fw::ColorGroup>& color) {
   if (!rendered || !color) return rendered;
-  const int w = rendered->Width(), h = rendered->Height();
-  auto fill = fw::New<fw::Picture>(w, h);
-  fw::Graphics& fg = fill->Graphics();
-  fg.DrawingColor(color->Value());
-  fg.FillRectangle(0, 0, fg.Width(), fg.Height());
-
-  // The icon over opaque white: black where it draws, white where it does not.
-  auto mask = fw::New<fw::Picture>(w, h);
-  fw::Graphics& mg = mask->Graphics();
-  mg.DrawingColor(fw::Color::RGB(255, 255, 255));
-  mg.FillRectangle(0, 0, mg.Width(), mg.Height());
-  mg.DrawPicture(rendered, 0, 0);
-  fill->ApplyMask(mask);
-  return fill;
+  return KestovaPictureOps::Tint(rendered, color->Value(), KestovaPictureOps::TintDraw::OwnSize);
 }
 
 }  // namespace KestovaIconSet

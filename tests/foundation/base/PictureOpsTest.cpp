@@ -143,3 +143,46 @@ TEST(PictureResize, SizesOutOfRangeRaiseThePictureConstructorsFailure) {
   expectRange([] { Resize(Pattern(1000, 1), 10, 10, 2); });      // fits as 10 x 0
   expectRange([] { Resize(Pattern(10, 10), 40000, 10, 0); });
 }
+
+// Passes stop at the picture's larger side, where a shift covers nothing:
+// a radius past it, the most negative one included, blurs as that side does
+// (and returns, instead of running for ever or overflowing).
+TEST(PictureBlur, RadiusBoundedByTheLargerSide) {
+  auto p = Pattern(12, 5);
+  const QImage bySide = Blur(p, 12, 0, 1, false)->ToQImage();
+  for (int64_t radius : {int64_t{13}, int64_t{-12}, int64_t{1} << 40, INT64_MAX, INT64_MIN})
+    EXPECT_EQ(Blur(p, radius, 0, 1, false)->ToQImage(), bySide) << radius;
+}
+
+// Too small for the half (or quarter) copy: blurred at full size, not failed.
+TEST(PictureBlur, TinyPicturesTakeTheDirectPath) {
+  for (auto [w, h] : {std::pair{1, 1}, std::pair{1, 5}, std::pair{7, 7}}) {
+    auto p = Pattern(w, h);
+    std::vector<BlurStep> trace;
+    auto b = Blur(p, 10, 2, 1, true, 32, &trace);
+    EXPECT_EQ(b->Width(), w);
+    EXPECT_EQ(b->Height(), h);
+    EXPECT_EQ(trace.size(), 1u) << w << " x " << h;
+  }
+}
+
+// The tint: the colour wherever the icon is dark over white, clear where it
+// is white or clear; drawn whole, or at its own size in points.
+TEST(PictureTint, OpaqueWhereTheIconIsDark) {
+  auto icon = fw::New<fw::Picture>(4, 2);  // clear, with a black left half
+  icon->Graphics().DrawingColor(fw::Color::RGB(0, 0, 0));
+  icon->Graphics().FillRectangle(0, 0, 2, 2);
+  const fw::Color red = fw::Color::RGB(200, 0, 0);
+  auto whole = KestovaPictureOps::Tint(icon, red);
+  ASSERT_EQ(whole->Width(), 4);
+  EXPECT_EQ(whole->RGBSurface()->Pixel(1, 1), red);
+  EXPECT_EQ(whole->RGBSurface()->Pixel(3, 1).Alpha(), 255);
+  // At 144 dots per inch the icon's own size is half its pixels: only its
+  // first column reaches the mask.
+  icon->HorizontalResolution(144);
+  icon->VerticalResolution(144);
+  auto own = KestovaPictureOps::Tint(icon, red, KestovaPictureOps::TintDraw::OwnSize);
+  EXPECT_EQ(own->RGBSurface()->Pixel(0, 0), red);
+  EXPECT_EQ(own->RGBSurface()->Pixel(1, 0).Alpha(), 255);
+  EXPECT_EQ(KestovaPictureOps::Tint(icon, red)->ToQImage(), whole->ToQImage());
+}
