@@ -24,7 +24,7 @@ class TagInputTest : public ControlTest {
   void OpenWith(std::initializer_list<std::pair<const char*, bool>> items) {
     for (const auto& [text, selected] : items) field_->AddTag(text, selected);
     Open();
-    field_->ScrollMax();  // lays out
+    RenderAt(1);  // the paint writes each tag's place on its item
     field_->events.clear();
   }
   // Sends a key to the search field as typed.
