@@ -584,7 +584,8 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
 
 KestovaSelectGroup::Item KestovaSelectGroup::ItemFromPoint(const std::optional<fw::Point>& position) const {
   if (!position) throw fw::NilObjectException(QStringLiteral("Position cannot be Nil"));
-  layoutIfShown();
+  if (!painted_) return nullptr;
+  ensureLayout();
   for (const auto& item : items_) {
     if (!item->bounds) continue;
     const fw::Rect& b = *item->bounds;

@@ -233,6 +233,11 @@ class KestovaSelectGroup : public KestovaUIControl {
   // DeselectItem when selected, else SelectItem.
   void ToggleItem(const Item& item);
 
+  // The layout that paint and the pointer both read: the scroll measures,
+  // and the chips flowed from their faces (rendering the missing ones) into
+  // their bounds. Returns the content's bottom, or nothing when there is
+  // nothing to lay out.
+  std::optional<double> ensureLayout() const;
   // The scroll measures: -1 after InvalidateAll until the next layout.
   mutable double scrollAreaTop_ = 0, scrollAreaHeight_ = 0, scrollAreaSize_ = 0;
 
@@ -252,11 +257,6 @@ class KestovaSelectGroup : public KestovaUIControl {
   Frame computeFrame() const;
   void titleStyle(fw::Graphics& g) const;
   void subtitleStyle(fw::Graphics& g) const;
-  // The layout that paint and the pointer both read: the scroll measures,
-  // and the chips flowed from their faces (rendering the missing ones) into
-  // their bounds. Returns the content's bottom, or nothing when there is
-  // nothing to lay out.
-  std::optional<double> ensureLayout() const;
   // The same once the first paint showed the chips; nothing before it.
   void layoutIfShown() const {
     if (painted_) ensureLayout();
