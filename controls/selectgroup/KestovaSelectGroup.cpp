@@ -361,13 +361,14 @@ Ref<Picture> KestovaSelectGroup::getValueIcon(const Item& item, double s) const 
 }
 
 namespace {
-void itemFont(Graphics& g, const QString& name, int64_t size) {
+void textStyle(Graphics& g, const QString& name, int64_t size, bool bold, bool italic, bool underline) {
   g.FontName(name);
   g.FontSize(double(size));
-  g.Bold(false);
-  g.Italic(false);
-  g.Underline(false);
+  g.Bold(bold);
+  g.Italic(italic);
+  g.Underline(underline);
 }
+void itemFont(Graphics& g, const QString& name, int64_t size) { textStyle(g, name, size, false, false, false); }
 }  // namespace
 
 void KestovaSelectGroup::drawItem(const Item& item) const {
@@ -411,19 +412,11 @@ void KestovaSelectGroup::drawItem(const Item& item) const {
 }
 
 void KestovaSelectGroup::titleStyle(Graphics& g) const {
-  g.FontName(titleFontName_);
-  g.FontSize(double(titleFontSize_));
-  g.Bold(titleBold_);
-  g.Italic(titleItalic_);
-  g.Underline(titleUnderline_);
+  textStyle(g, titleFontName_, titleFontSize_, titleBold_, titleItalic_, titleUnderline_);
 }
 
 void KestovaSelectGroup::subtitleStyle(Graphics& g) const {
-  g.FontName(subtitleFontName_);
-  g.FontSize(double(subtitleFontSize_));
-  g.Bold(subtitleBold_);
-  g.Italic(subtitleItalic_);
-  g.Underline(subtitleUnderline_);
+  textStyle(g, subtitleFontName_, subtitleFontSize_, subtitleBold_, subtitleItalic_, subtitleUnderline_);
 }
 
 KestovaSelectGroup::Frame KestovaSelectGroup::computeFrame() const {

@@ -255,6 +255,7 @@ class KestovaSelectGroup : public KestovaUIControl {
     double top = 0, height = 0;
   };
   Frame computeFrame() const;
+  // The title's and the subtitle's font on g.
   void titleStyle(fw::Graphics& g) const;
   void subtitleStyle(fw::Graphics& g) const;
   // The same once the first paint showed the chips; nothing before it.
