@@ -191,6 +191,12 @@ fw::Rect KestovaDrillMenu::BackBounds() const {
   return fw::Rect(0, 0, std::trunc(Width() * s), std::trunc(double(rowHeight_) * s));
 }
 
+fw::Rect KestovaDrillMenu::RowBounds(size_t i) const {
+  const double s = ScaleFactor();
+  const double rowPx = std::trunc(double(rowHeight_) * s);
+  return fw::Rect(0, firstRowTop() + double(i) * rowPx, std::trunc(Width() * s), rowPx);
+}
+
 double KestovaDrillMenu::firstRowTop() const {
   const double s = ScaleFactor();
   const double top = currentView_ ? std::trunc(double(rowHeight_) * s) : 0;
@@ -199,14 +205,14 @@ double KestovaDrillMenu::firstRowTop() const {
 
 std::pair<size_t, size_t> KestovaDrillMenu::layoutRows() {
   const double s = ScaleFactor();
-  const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
+  const double H = std::trunc(Height() * s);
   const double rowPx = std::trunc(double(rowHeight_) * s);
   const double top = currentView_ ? rowPx : 0;
   const double y = firstRowTop();
   const std::vector<ItemRef>& rows = ShownItems();
   // Every row gets its Bounds, the hidden ones included, but only by
   // arithmetic: a level of thousands costs no more to paint than a screenful.
-  for (size_t i = 0; i < rows.size(); ++i) rows[i]->Bounds = fw::Rect(0, y + double(i) * rowPx, W, rowPx);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i]->Bounds = RowBounds(i);
   if (rowPx <= 0) return {0, 0};
   const double firstRow = std::floor((top - y) / rowPx);
   const double lastRow = std::ceil((H - y) / rowPx);
@@ -522,7 +528,7 @@ KestovaDrillMenu::ItemRef KestovaDrillMenu::itemFromXY(double x, double y) const
   const double y0 = firstRowTop();
   const double i = std::floor((y - y0) / rowPx);
   for (double k = std::max(0.0, i - 1); k <= i && k < double(rows.size()); ++k)
-    if (fw::Rect(0, y0 + k * rowPx, W, rowPx).Contains(pt)) return rows[size_t(k)];
+    if (RowBounds(size_t(k)).Contains(pt)) return rows[size_t(k)];
   return nullptr;
 }
 

@@ -228,6 +228,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   // The row at a point in pixels; Nil over the Back row or no row.
   ItemRef itemFromXY(double x, double y) const;
+  // Where row i of the level on show lies now (pixels), scrolled rows
+  // included; what the paint draws and the pointer tests.
+  fw::Rect RowBounds(size_t i) const;
 
   // The scroll bar's track and thumb as the next paint draws them (pixels,
   // the thumb's top within the track); no track when every row fits.

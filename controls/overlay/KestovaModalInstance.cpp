@@ -345,7 +345,7 @@ KestovaSuite::RevealGeometry KestovaModalInstance::frameFor(double v) const {
   const fw::Size picture = containerImage_
                                ? fw::Size(containerImage_->Width(), containerImage_->Height())
                                : fw::Size(0, 0);
-  return KestovaSuite::RevealFrame(KestovaSuite::RevealStyle(AnimationStyle), v, contentRect(),
+  return KestovaSuite::RevealFrame(AnimationStyle, v, contentRect(),
                                    fw::Size(Width(), Height()), picture);
 }
 
@@ -364,7 +364,7 @@ void KestovaModalInstance::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&
     if (isAnimating_) {
       if (containerImage_ && d.Width > 0 && d.Height > 0) {
         const fw::Ref<fw::Picture> picture =
-            frame.composed ? KestovaSuite::ComposeReveal(KestovaSuite::RevealStyle(AnimationStyle),
+            frame.composed ? KestovaSuite::ComposeReveal(AnimationStyle,
                                                          v, containerImage_, d.Width, d.Height,
                                                          ScaleFactor())
                            : containerImage_;

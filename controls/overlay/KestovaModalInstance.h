@@ -54,20 +54,8 @@ class ShadowBrush;
 
 class KestovaModalInstance : public KestovaSuite::BaseCanvas {
  public:
-  enum class AnimationStyles : int64_t {
-    Fade = 0,
-    SlideUp = 1,
-    SlideDown = 2,
-    SlideLeft = 3,
-    SlideRight = 4,
-    Grow = 5,
-    Reveal = 6,
-    RollHorizontal = 7,
-    RollVertical = 8,
-    WindowShade = 9,
-    Doors = 10,
-    None = 11,
-  };
+  // The reveal styles, shared with every control that reveals a picture.
+  using AnimationStyles = KestovaSuite::RevealStyle;
   // column x 3 + row: columns left, centre, right; rows top, middle, bottom.
   enum class Placements : int64_t {
     LeftTop = 0,

@@ -361,16 +361,17 @@ Ref<Picture> KestovaSelectGroup::getValueIcon(const Item& item, double s) const 
 }
 
 namespace {
-void itemFont(Graphics& g, const QString& name, int64_t size) {
+void textStyle(Graphics& g, const QString& name, int64_t size, bool bold, bool italic, bool underline) {
   g.FontName(name);
   g.FontSize(double(size));
-  g.Bold(false);
-  g.Italic(false);
-  g.Underline(false);
+  g.Bold(bold);
+  g.Italic(italic);
+  g.Underline(underline);
 }
+void itemFont(Graphics& g, const QString& name, int64_t size) { textStyle(g, name, size, false, false, false); }
 }  // namespace
 
-void KestovaSelectGroup::drawItem(const Item& item) {
+void KestovaSelectGroup::drawItem(const Item& item) const {
   ++faceRenders_;
   // One measuring picture for every chip of every group.
   static Ref<Picture> measure = fw::New<Picture>(10, 10);
@@ -410,7 +411,40 @@ void KestovaSelectGroup::drawItem(const Item& item) {
   item->face = face;
 }
 
-std::optional<double> KestovaSelectGroup::layoutItems(double width, double) {
+void KestovaSelectGroup::titleStyle(Graphics& g) const {
+  textStyle(g, titleFontName_, titleFontSize_, titleBold_, titleItalic_, titleUnderline_);
+}
+
+void KestovaSelectGroup::subtitleStyle(Graphics& g) const {
+  textStyle(g, subtitleFontName_, subtitleFontSize_, subtitleBold_, subtitleItalic_, subtitleUnderline_);
+}
+
+KestovaSelectGroup::Frame KestovaSelectGroup::computeFrame() const {
+  const double W = Width();
+  const Ref<Picture> measure = KestovaSuite::MeasuringPicture(ScaleFactor());
+  Graphics& g = measure->Graphics();
+  double y = kMargin;
+  if (!title_.isEmpty()) {
+    titleStyle(g);
+    y += drawTextBlock(g, title_, kMargin, y, W - 15, 0, titleAlignment_, false).Height + kMargin;
+  }
+  if (!subtitle_.isEmpty()) {
+    subtitleStyle(g);
+    y += drawTextBlock(g, subtitle_, kMargin, y, W - 15, 0, subtitleAlignment_, false).Height + 2 * kMargin;
+  }
+  return {y, double(Height()) - y - kMargin};
+}
+
+std::optional<double> KestovaSelectGroup::ensureLayout() const {
+  const Frame& f = frame_.Get(*this, [&] { return computeFrame(); });
+  scrollAreaTop_ = f.top;
+  scrollAreaHeight_ = f.height;
+  const auto bottom = layoutItems(Width());
+  if (bottom) scrollAreaSize_ = std::max(std::trunc(*bottom - scrollAreaTop_) - scrollAreaHeight_, 0.0);
+  return bottom;
+}
+
+std::optional<double> KestovaSelectGroup::layoutItems(double width) const {
   double c = width - 2 * kMargin;
   if (scrollbar_ && scrollbar_->Visible()) c -= scrollbar_->Width();
   const FlowKey key{c, scrollAreaTop_, listVersion_};
@@ -472,30 +506,21 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
   double y = kMargin;
   if (!title_.isEmpty()) {
     g.SaveState();
-    g.FontName(titleFontName_);
-    g.FontSize(double(titleFontSize_));
-    g.Bold(titleBold_);
-    g.Italic(titleItalic_);
-    g.Underline(titleUnderline_);
+    titleStyle(g);
     g.DrawingColor(titleColor_ ? titleColor_->Value() : SA::TextWindow());
     y += drawTextBlock(g, title_, kMargin, y, W - 15, 0, titleAlignment_).Height + kMargin;
     g.RestoreState();
   }
   if (!subtitle_.isEmpty()) {
     g.SaveState();
-    g.FontName(subtitleFontName_);
-    g.FontSize(double(subtitleFontSize_));
-    g.Bold(subtitleBold_);
-    g.Italic(subtitleItalic_);
-    g.Underline(subtitleUnderline_);
+    subtitleStyle(g);
     g.DrawingColor(subtitleColor_ ? subtitleColor_->Value() : SA::TextControl());
-    y += drawTextBlock(g, subtitle_, kMargin, y, W - 15, 0, subtitleAlignment_).Height + 2 * kMargin;
+    drawTextBlock(g, subtitle_, kMargin, y, W - 15, 0, subtitleAlignment_);
     g.RestoreState();
   }
-  scrollAreaTop_ = y;
-  scrollAreaHeight_ = H - scrollAreaTop_ - kMargin;
 
-  const auto bottom = layoutItems(W, H);
+  painted_ = true;
+  const auto bottom = ensureLayout();
   if (!bottom) return;
   const double areaWidth = std::trunc(W - 2 * kMargin - (scrollbar_ && scrollbar_->Visible() ? scrollbar_->Width() : 0));
   const double areaHeight = std::trunc(*bottom - scrollAreaTop_);
@@ -523,7 +548,6 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
   }
   g.RestoreState();
 
-  scrollAreaSize_ = std::max(areaHeight - scrollAreaHeight_, 0.0);
   if (scrollbar_) scrollbar_->Visible(scrollAreaSize_ > 0);
 
   double target = *bottom;
@@ -553,6 +577,8 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
 
 KestovaSelectGroup::Item KestovaSelectGroup::ItemFromPoint(const std::optional<fw::Point>& position) const {
   if (!position) throw fw::NilObjectException(QStringLiteral("Position cannot be Nil"));
+  if (!painted_) return nullptr;
+  ensureLayout();
   for (const auto& item : items_) {
     if (!item->bounds) continue;
     const fw::Rect& b = *item->bounds;
@@ -663,6 +689,7 @@ void KestovaSelectGroup::positionScrollbar() {
 
 void KestovaSelectGroup::ScrollTo(const Item& item) {
   if (!scrollbar_) return;
+  layoutIfShown();
   if (!item || !item->bounds) {
     scrollbar_->Value(0);
     return;
@@ -696,6 +723,7 @@ void KestovaSelectGroup::onKeyUp(const QString& key) {
   } else if (code == 30 || code == 31) {
     // Without a focused chip there is no neighbour to look for.
     if (!focusedItem_) return;
+    layoutIfShown();
     target = code == 30 ? findItemAbove(focusedItem_) : findItemBelow(focusedItem_);
   } else {
     return;

@@ -80,8 +80,9 @@ class KestovaSelectGroup : public KestovaUIControl {
 
   // ---- Hit test and scrolling ------------------------------------------------------
   // The first chip whose rectangle (edges included) holds the point, in
-  // layout coordinates (control Y plus the scroll offset); chips not laid
-  // out yet are skipped. NilObjectException "Position cannot be Nil".
+  // layout coordinates (control Y plus the scroll offset), where the layout
+  // puts it now, painted or not; before the first paint no chip is laid
+  // out and none is found. NilObjectException "Position cannot be Nil".
   virtual Item ItemFromPoint(const std::optional<fw::Point>& position) const;
   virtual Item ItemFromXY(int64_t x, int64_t y) const;
   // Brings the chip's top to the top of the chip area (Nil: the top).
@@ -197,7 +198,7 @@ class KestovaSelectGroup : public KestovaUIControl {
   // keeps it beside the chip area.
   void positionScrollbar();
   // Renders the chip into its face.
-  void drawItem(const Item& item);
+  void drawItem(const Item& item) const;
   // Draws a word-wrapped block with g's font and colour; returns its size
   // rounded up.
   fw::Size drawTextBlock(fw::Graphics& g, const QString& text, double left, double top, double width,
@@ -232,8 +233,13 @@ class KestovaSelectGroup : public KestovaUIControl {
   // DeselectItem when selected, else SelectItem.
   void ToggleItem(const Item& item);
 
+  // The layout that paint and the pointer both read: the scroll measures,
+  // and the chips flowed from their faces (rendering the missing ones) into
+  // their bounds. Returns the content's bottom, or nothing when there is
+  // nothing to lay out.
+  std::optional<double> ensureLayout() const;
   // The scroll measures: -1 after InvalidateAll until the next layout.
-  double scrollAreaTop_ = 0, scrollAreaHeight_ = 0, scrollAreaSize_ = 0;
+  mutable double scrollAreaTop_ = 0, scrollAreaHeight_ = 0, scrollAreaSize_ = 0;
 
  private:
   // A setter of something every chip draws: drops every face.
@@ -243,10 +249,20 @@ class KestovaSelectGroup : public KestovaUIControl {
     for (const auto& item : items_) item->face = nullptr;
   }
   static void requireItem(const Item& item);
-  // Lays the chips out from their faces (rendering the missing ones), sets
-  // their bounds and the scroll measures; returns the content's bottom, or
-  // nothing when there is nothing to lay out.
-  std::optional<double> layoutItems(double width, double height);
+  // The chips' area below the title and subtitle, in points, measured
+  // outside any paint.
+  struct Frame {
+    double top = 0, height = 0;
+  };
+  Frame computeFrame() const;
+  // The title's and the subtitle's font on g.
+  void titleStyle(fw::Graphics& g) const;
+  void subtitleStyle(fw::Graphics& g) const;
+  // The same once the first paint showed the chips; nothing before it.
+  void layoutIfShown() const {
+    if (painted_) ensureLayout();
+  }
+  std::optional<double> layoutItems(double width) const;
   double scrollOffset() const;
   static void dropFace(const Item& item) {
     if (item) item->face = nullptr;
@@ -260,11 +276,14 @@ class KestovaSelectGroup : public KestovaUIControl {
     uint64_t listVersion = 0;
     bool operator==(const FlowKey&) const = default;
   };
-  FlowKey flowKey_;
-  double flowBottom_ = 0;
+  mutable FlowKey flowKey_;
+  mutable double flowBottom_ = 0;
   // Whether the chips' tops never decrease in list order (not so when an
   // item is listed twice: its bounds are those of its last place).
-  bool flowOrdered_ = true;
+  mutable bool flowOrdered_ = true;
+  mutable KestovaSuite::LayoutCache<Frame> frame_;
+  // Set by the first paint: until then the pointer finds no chip.
+  bool painted_ = false;
   uint64_t listVersion_ = 0;
 
   Item focusedItem_;
@@ -272,7 +291,7 @@ class KestovaSelectGroup : public KestovaUIControl {
   bool mouseOver_ = false;
   Item mouseOverItem_;
   QPointer<fw::DesktopScrollbar> scrollbar_;
-  int64_t faceRenders_ = 0;
+  mutable int64_t faceRenders_ = 0;
 
   std::vector<Item> items_;
 

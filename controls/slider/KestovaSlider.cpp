@@ -9,7 +9,6 @@
 #include "controls/slider/KestovaSlider.h"
 
 #include "framework/core/System.h"
-#include "framework/core/Thread.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -44,10 +43,13 @@ int64_t minus(int64_t v, int64_t d) {
 }
 }  // namespace
 
-KestovaSlider::KestovaSlider() {
+KestovaSlider::KestovaSlider() : repeat_(fw::New<fw::Timer>()) {
   // Handled here and offered to nobody; a key passes on to the parent.
   Withhold(fw::ControlEvents::Activation | fw::ControlEvents::ContextualMenu |
            fw::ControlEvents::DoublePressed | fw::ControlEvents::Keys);
+  repeat_->RunMode(fw::Timer::RunModes::Off);
+  repeat_->Period(10);
+  repeat_->Action = [this] { repeatStep(); };
 }
 
 KestovaSlider::~KestovaSlider() = default;
@@ -254,11 +256,19 @@ bool KestovaSlider::onMouseDown(double x, double y) {
   if (type_ == Types::Range && hit(t.SliderXHigh, t.SliderYHigh)) mouseOnKnobHigh_ = true;
   else if (hit(t.SliderX, t.SliderY)) mouseOnKnob_ = true;
   mouseDownTicks_ = fw::System::Ticks();
+  if (!mouseOnKnob_ && !mouseOnKnobHigh_) {
+    // Held, the press on the track repeats toward the pointer, moved or not.
+    repeatAt_ = fw::Point(x, y);
+    repeat_->RunMode(fw::Timer::RunModes::Multiple);
+  }
   return true;
 }
 
 void KestovaSlider::onMouseDrag(double x, double y) {
-  if (x < -20 || x > Width() + 20 || y < -20 || y > Height() + 20) return;
+  if (x < -20 || x > Width() + 20 || y < -20 || y > Height() + 20) {
+    repeatAt_.reset();
+    return;
+  }
   if (isMouseOver_ && (mouseOnKnob_ || mouseOnKnobHigh_)) {
     if (x != lastDragX_ || y != lastDragY_) {
       const double span = double(maximum_) - double(minimum_), lo = double(minimum_);
@@ -271,14 +281,18 @@ void KestovaSlider::onMouseDrag(double x, double y) {
       lastDragX_ = x;
       lastDragY_ = y;
     }
-  } else if (isMouseOver_) {
-    if (fw::System::Ticks() - mouseDownTicks_ <= 10) return;
-    trackStep(smallChange_, x, y);
-    Refresh();
-    // The held press steps at most every 10 ms.
-    fw::Thread::SleepCurrent(10);
-    didSmallChange_ = true;
+  } else {
+    // The repeat timer steps toward this point.
+    repeatAt_ = fw::Point(x, y);
   }
+  updateTooltip();
+}
+
+void KestovaSlider::repeatStep() {
+  if (!isMouseOver_ || !repeatAt_ || fw::System::Ticks() - mouseDownTicks_ <= 10) return;
+  trackStep(smallChange_, repeatAt_->X, repeatAt_->Y);
+  Refresh();
+  didSmallChange_ = true;
   updateTooltip();
 }
 
@@ -287,6 +301,8 @@ void KestovaSlider::onMouseUp(double x, double y) {
     trackStep(largeChange_, x, y);
     Refresh();
   }
+  repeat_->RunMode(fw::Timer::RunModes::Off);
+  repeatAt_.reset();
   mouseDownTicks_ = 0;
   didSmallChange_ = mouseOnKnob_ = mouseOnKnobHigh_ = false;
   hideTooltip();

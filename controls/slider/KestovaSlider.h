@@ -8,8 +8,10 @@
 //  - press on a thumb and drag: the value follows the pointer over the
 //    whole control (in a range, where the thumbs overlap the high one is
 //    taken); drag reports more than 20 points outside are ignored;
-//  - press on the track and hold: after 10 ticks every drag report steps
-//    the nearer value toward the pointer by SmallChange (10 ms apart);
+//  - press on the track and hold: once held more than 10 ticks, a timer
+//    steps the nearer value toward the pointer by SmallChange every 10 ms
+//    while the pointer is over the control (a drag report more than 20
+//    points outside pauses it until the pointer comes back);
 //  - click on the track (released before any such step): one LargeChange
 //    step toward the pointer;
 //  - keys: none (KeyDown answers False).
@@ -23,6 +25,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/Timer.h"
 
 #include <QString>
 
@@ -144,6 +147,9 @@ class KestovaSlider : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Picture> compose() const;
   bool horizontal() const { return Height() < Width(); }
   void trackStep(int64_t delta, double x, double y);
+  // One tick of a press held on the track: a SmallChange step toward the
+  // pointer, once the press has been held more than 10 ticks.
+  void repeatStep();
   void updateTooltip();
   void hideTooltip();
 
@@ -162,6 +168,11 @@ class KestovaSlider : public KestovaSuite::BaseCanvas {
   bool didSmallChange_ = false;
   int64_t mouseDownTicks_ = 0;
   double lastDragX_ = 0, lastDragY_ = 0;
+  // A press held on the track repeats every 10 ms toward the last pointer
+  // position that lay near the control (none: paused while it lies away),
+  // on a timer: the interface thread never waits.
+  fw::Ref<fw::Timer> repeat_;
+  std::optional<fw::Point> repeatAt_;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable KestovaSuite::PictureCache picture_;

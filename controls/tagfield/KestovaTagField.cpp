@@ -202,10 +202,11 @@ KestovaTagField::Layout KestovaTagField::computeLayout() const {
   int x = fw::TruncToInt(padding_ * s);
   const int y = fw::TruncToInt(padding_ * s);
   int lastHeight = 0;
-  for (const Item& item : Items) {
+  for (size_t i = 0; i < Items.size(); ++i) {
+    const Item& item = Items[i];
     if (!item || !item->Selected()) continue;
     const fw::Size text = measureText(item->Text(), s);
-    Tag t{item, text.Width, text.Height, x, y, ShapeTag(text.Width, text.Height, s)};
+    Tag t{item, i, text.Width, text.Height, x, y, ShapeTag(text.Width, text.Height, s)};
     l.tags.push_back(t);
     x = fw::TruncToInt(x + t.shape.width + 5 * s);
     lastHeight = t.shape.height;
@@ -238,42 +239,47 @@ KestovaTagField::Layout KestovaTagField::computeLayout() const {
 const KestovaTagField::Layout& KestovaTagField::layout() const {
   if (Items.size() != layoutItemCount_) layout_.Drop();
   const Layout& l = layout_.Get(*this, [&] {
-    ++layoutGen_;
     layoutItemCount_ = Items.size();
     return computeLayout();
   });
-  if (l.hasContent) {
-    scrollMax_ = l.scrollMax;
-    // A row that shrank under the scroll position shows from its start.
-    if (scrollPosition_ > scrollMax_ || scrollPosition_ < 0) scrollPosition_ = 0;
-  }
-  if (placedGen_ != layoutGen_ || placedScroll_ != scrollPosition_) {
-    placeItems(l);
-    placedGen_ = layoutGen_;
-    placedScroll_ = scrollPosition_;
-  }
+  if (l.hasContent) scrollMax_ = l.scrollMax;
   return l;
 }
 
-// Writes each tag's place on its item: the hit tests read bounds and
-// boundsClose, scrolled as drawn.
-void KestovaTagField::placeItems(const Layout& l) const {
+int KestovaTagField::shownScroll(const Layout& l) const {
+  if (l.hasContent && (scrollPosition_ > l.scrollMax || scrollPosition_ < 0)) return 0;
+  return scrollPosition_;
+}
+
+int KestovaTagField::ScrollPosition() const { return shownScroll(layout()); }
+
+fw::Rect KestovaTagField::tagBounds(const Tag& t) const {
+  const double s = layout().scale;
+  return {t.x / s - shownScroll(layout()), t.y / s, t.shape.width / s, t.shape.height / s};
+}
+
+fw::Rect KestovaTagField::closeBounds(const Tag& t) const {
+  const fw::Rect b = tagBounds(t);
+  return t.shape.close.Offset(b.Left, b.Top);
+}
+
+// The items' fields tell the caller where each tag was last drawn.
+void KestovaTagField::placeItems(const Layout& l) {
   if (!l.hasContent) return;
-  const double s = l.scale;
   for (const Tag& t : l.tags) {
     KestovaTagFieldItem& item = *t.item;
     item.X = t.x;
     item.Y = t.y;
     item.Width = t.shape.width;
     item.Height = t.shape.height;
-    item.bounds = fw::Rect(t.x / s - scrollPosition_, t.y / s, t.shape.width / s, t.shape.height / s);
-    item.boundsClose = t.shape.close.Offset(item.bounds->Left, item.bounds->Top);
+    item.bounds = tagBounds(t);
+    item.boundsClose = closeBounds(t);
   }
 }
 
 fw::Rect KestovaTagField::searchSlot(const Layout& l) const {
   if (!l.slotFollowsTag) return l.slot;
-  return {double(fw::TruncToInt(l.slot.Left - scrollPosition_)), l.slot.Top, l.slot.Width, l.slot.Height};
+  return {double(fw::TruncToInt(l.slot.Left - shownScroll(l))), l.slot.Top, l.slot.Width, l.slot.Height};
 }
 
 // ---------------------------------------------------------------------------
@@ -292,13 +298,14 @@ void KestovaTagField::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     g.FillRoundRectangle(0, 0, w, h, corner, corner);
     // Only the span in view becomes a picture (a picture stops at 32,767
     // pixels); it lands where that span of the whole row would.
-    const int offset = fw::TruncToInt(scrollPosition_ * s);
+    const int scroll = shownScroll(l);
+    const int offset = fw::TruncToInt(scroll * s);
     const int span = std::min(l.contentWidth - offset, fw::TruncToInt(w * s) + 2);
     const int ph = fw::TruncToInt(Height() * s);
     if (span > 0 && ph > 0) {
       fw::Ref<fw::Picture> content = fw::New<fw::Picture>(span, ph);
       drawTags(content->Graphics(), l, offset, span);
-      g.DrawPicture(content, offset / s - scrollPosition_, 0, span / s, ph / s, 0, 0, span, ph);
+      g.DrawPicture(content, offset / s - scroll, 0, span / s, ph / s, 0, 0, span, ph);
     }
     AfterPaint([this] { afterContentPaint(); });
   } else {
@@ -344,11 +351,14 @@ void KestovaTagField::drawTags(fw::Graphics& g, const Layout& l, int offset, int
   }
 }
 
-// After a paint that drew the tags: the search field into its slot, the
-// outside bar in step, then ScrollChange.
+// After a paint that drew the tags: a scroll position the row shrank under
+// given up, the tags' places on their items, the search field into its
+// slot, the outside bar in step, then ScrollChange.
 void KestovaTagField::afterContentPaint() {
   const Layout& l = layout();
   if (!l.hasContent) return;
+  scrollPosition_ = shownScroll(l);
+  placeItems(l);
   const fw::Rect slot = searchSlot(l);
   updateSearchFieldPos(fw::TruncToInt(slot.Left + Left()), fw::TruncToInt(slot.Top + Top()),
                        fw::TruncToInt(slot.Width), fw::TruncToInt(slot.Height));
@@ -371,13 +381,13 @@ int KestovaTagField::ScrollMax() const {
 }
 
 void KestovaTagField::ScrollPosition(int v) {
-  if (scrollUpdate_ || v > ScrollMax() || v < 0 || v == scrollPosition_) return;
+  if (scrollUpdate_ || v > ScrollMax() || v < 0 || v == ScrollPosition()) return;
   scrollPosition_ = v;
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 
 bool KestovaTagField::onMouseWheel(double, double, int, int dy) {
-  ScrollPosition(fw::TruncToInt(scrollPosition_ + dy * ScaleFactor()));
+  ScrollPosition(fw::TruncToInt(ScrollPosition() + dy * ScaleFactor()));
   struct Flag {
     bool& f;
     explicit Flag(bool& flag) : f(flag) { f = true; }
@@ -414,12 +424,12 @@ KestovaTagField::Item KestovaTagField::itemFromPoint(double x, double y) const {
   return at < 0 ? nullptr : Items[size_t(at)];
 }
 
+// The tags lie in Items order: the first under the point is the first item.
 int KestovaTagField::findMouseItem(double x, double y) const {
-  layout();
-  for (size_t i = 0; i < Items.size(); ++i) {
-    const Item& item = Items[i];
-    if (item && item->Selected() && item->bounds && item->bounds->Contains({x, y})) return int(i);
-  }
+  const Layout& l = layout();
+  if (!l.hasContent) return -1;
+  for (const Tag& t : l.tags)
+    if (tagBounds(t).Contains({x, y})) return int(t.index);
   return -1;
 }
 
@@ -449,8 +459,11 @@ void KestovaTagField::onMouseExit() {
 void KestovaTagField::onMouseUp(double x, double y) {
   const int at = findMouseItem(x, y);
   if (at >= 0) {
+    // Only the hover tag's close icon counts, where the layout puts it now.
     Item tag = hoverItem;
-    if (tag && tag->boundsClose && tag->boundsClose->Contains({x, y})) {
+    const Layout& l = layout();
+    const auto it = std::find_if(l.tags.begin(), l.tags.end(), [&](const Tag& t) { return t.item == tag; });
+    if (tag && it != l.tags.end() && closeBounds(*it).Contains({x, y})) {
       tag->Selected(false);
       TagRemoved(tag);
     }

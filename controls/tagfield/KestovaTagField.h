@@ -23,8 +23,9 @@
 //   items that contain the text; picking one chooses it (SelectionChanged,
 //   TagAdded, SelectionChanged) and scrolls to the end.
 //
-// Layout: tags measured once per change (a cached layout), their rectangles
-// written on the items for hit testing; a paint draws only the tags in view.
+// Layout: tags measured once per change (a cached layout) that the paint
+// and the hit tests both read; a paint draws only the tags in view, and
+// after it the tags' places are written on their items for the caller.
 
 #include "controls/tagfield/KestovaTagFieldItem.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
@@ -117,7 +118,8 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   int ScrollMax() const;
   // Sideways offset of the tags, points. Below 0, above ScrollMax, or set
   // while a wheel turn raises ScrollChange: ignored.
-  int ScrollPosition() const { return scrollPosition_; }
+  // A row that shrank under the position shows from its start: 0 then.
+  int ScrollPosition() const;
   void ScrollPosition(int v);
   // The hosted search field; setting it styles it from the item text
   // properties and connects it. Made at opening.
@@ -200,6 +202,7 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // One chosen item laid out in the unscrolled content, pixels.
   struct Tag {
     Item item;
+    size_t index = 0;  // in Items
     double tw = 0, th = 0;
     int x = 0, y = 0;
     TagShape shape;
@@ -216,6 +219,10 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
     double scale = 1;
   };
   const Layout& layout() const;
+  // A tag and its close icon in the field's points as drawn (scroll
+  // included): what the pointer is tested against.
+  fw::Rect tagBounds(const Tag& t) const;
+  fw::Rect closeBounds(const Tag& t) const;
   // The text's size in pixels in the tag font at scale s; tests replace it.
   virtual fw::Size measureText(const QString& text, double s) const;
 
@@ -239,7 +246,11 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
 
   // Section 2: layout.
   Layout computeLayout() const;
-  void placeItems(const Layout& l) const;
+  // The scroll position the layout shows: 0 when the stored one lies
+  // outside the row's range.
+  int shownScroll(const Layout& l) const;
+  // Writes each tag's place on its item, after the paint that drew it.
+  void placeItems(const Layout& l);
   fw::Rect searchSlot(const Layout& l) const;
   // Section 3: painting.
   void drawTags(fw::Graphics& g, const Layout& l, int offset, int span) const;
@@ -275,7 +286,7 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   QPointer<fw::DesktopScrollbar> scroller_;
   uint64_t scrollerToken_ = 0;
   uint64_t textToken_ = 0, keyDownToken_ = 0, keyUpToken_ = 0;
-  mutable int scrollPosition_ = 0;
+  int scrollPosition_ = 0;
   QPointer<fw::DesktopTextField> searchField_;
   int searchThreshold_ = 3;
   QPointer<KestovaTagPopup> popup_;
@@ -285,12 +296,8 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable fw::Ref<fw::Picture> measure_;
-  // Items' count and the layout they were placed from, to notice direct
-  // changes of Items and a new scroll position.
+  // Items' count the layout was made for, to notice direct changes of Items.
   mutable size_t layoutItemCount_ = 0;
-  mutable uint64_t layoutGen_ = 0;
-  mutable uint64_t placedGen_ = 0;
-  mutable int placedScroll_ = 0;
   // The scroll maximum of the last layout that had content.
   mutable int scrollMax_ = 0;
   // Whether the caret stood at the start with nothing selected when

@@ -21,6 +21,7 @@
 
 #include "controls/tour/KestovaTourItem.h"
 #include "foundation/base/KestovaAnimator.h"
+#include "foundation/base/KestovaReveal.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
@@ -46,20 +47,9 @@ class Picture;
 
 class KestovaTour : public fw::Object {
  public:
-  enum class AnimationStyles : int64_t {
-    Fade = 0,
-    SlideUp = 1,
-    SlideDown = 2,
-    SlideLeft = 3,
-    SlideRight = 4,
-    Grow = 5,
-    Reveal = 6,
-    RollHorizontal = 7,
-    RollVertical = 8,
-    WindowShade = 9,
-    Doors = 10,
-    None = 11,  // every animation takes no time
-  };
+  // The reveal styles, shared with every control that reveals a picture.
+  // None: every animation takes no time.
+  using AnimationStyles = KestovaSuite::RevealStyle;
 
   // What a highlight points at: a control (a container is one too) or an
   // area in window coordinates.

@@ -19,7 +19,8 @@ class Picture;
 
 namespace KestovaSuite {
 
-// In the order (and with the values) of the controls' AnimationStyles.
+// The modal overlay and the tour offer these as their AnimationStyles; a
+// tour step numbers them one higher, after its Default.
 enum class RevealStyle : int64_t {
   Fade = 0,
   SlideUp = 1,

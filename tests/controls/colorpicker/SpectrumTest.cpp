@@ -175,6 +175,37 @@ TEST_F(SpectrumTest, PressShowsTheLastColourAndReleaseTheStandardPointer) {
   EXPECT_EQ(spectrum->MouseCursor().Shape(), Qt::ArrowCursor);
 }
 
+// A drag after a resize not yet painted picks the colour the spectrum will
+// show there at its new size, not the old picture's.
+struct SizeChangeCase {
+  const char* name;
+  QSize after;  // the size set after the one paint at 367 x 234
+  QPoint at;
+};
+
+class SpectrumSizeChangeTest : public SpectrumTest, public ::testing::WithParamInterface<SizeChangeCase> {};
+
+TEST_P(SpectrumSizeChangeTest, PicksFromTheNewSize) {
+  const SizeChangeCase& c = GetParam();
+  Make(367, 234);
+  kestova::test::EffectiveScale at(1);
+  RenderAt(spectrum, 1);
+  spectrum->Width(c.after.width());
+  spectrum->Height(c.after.height());
+  testinput::Press(spectrum, {1, 1});
+  testinput::Drag(spectrum, c.at);
+  ASSERT_EQ(picked.size(), 1u);
+  const QImage now = RenderAt(spectrum, 1);
+  EXPECT_EQ(picked[0], Px(now, c.at.x(), c.at.y()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpectrumSizeChangeTest,
+                         ::testing::Values(SizeChangeCase{"Unchanged", {367, 234}, {150, 117}},
+                                           SizeChangeCase{"Narrower", {200, 234}, {150, 117}},
+                                           SizeChangeCase{"Shorter", {367, 60}, {100, 50}},
+                                           SizeChangeCase{"Wider", {600, 234}, {500, 30}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Before the first paint there is no spectrum to pick from.
 TEST_F(SpectrumTest, DragBeforeTheFirstPaintDoesNothing) {
   auto unpainted = std::make_unique<KestovaColorSpectrum>();

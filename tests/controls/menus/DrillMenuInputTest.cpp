@@ -6,6 +6,7 @@
 
 #include "framework/ui/DesktopApplication.h"
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -76,6 +77,57 @@ TEST_F(DrillMenuInput, TheWheelStepsOneRowThroughTheSetter) {
   EXPECT_EQ(menu_->scrollPosition(), 0);
   EXPECT_EQ(scrolls_, 2);
 }
+
+// A click after a change not yet painted finds the row where the layout
+// puts it (RowBounds, BackBounds in pixels).
+struct LayoutClickCase {
+  const char* name;
+  bool paint;  // one paint before the change
+  std::function<void(KestovaDrillMenu*)> change;
+  int row;  // -1: the Back row
+  std::vector<QString> log;
+};
+
+class DrillLayoutClick : public DrillMenuInput, public ::testing::WithParamInterface<LayoutClickCase> {};
+
+TEST_P(DrillLayoutClick, ClickRaisesTheRowsEvents) {
+  const LayoutClickCase& c = GetParam();
+  Menu(0);
+  for (const char* caption : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) {
+    const ItemRef item = Make(QString::fromLatin1(caption));
+    item->AddItem(Make(QString::fromLatin1(caption) + "1"));
+    menu_->AddItem(item);
+  }
+  menu_->Height(100);
+  if (c.paint) {
+    Open();
+    Render(menu_, 1);
+  }
+  if (c.change) c.change(menu_);
+  std::vector<QString> log;
+  menu_->ItemExpand = [&](const ItemRef& i) { log.push_back("expand " + i->Caption()); return true; };
+  menu_->ItemClick = [&](const ItemRef& i) { log.push_back("click " + i->Caption()); };
+  menu_->ViewChange = [&](const ItemRef& v) { log.push_back("view " + (v ? v->Caption() : QString("top"))); };
+  const double s = menu_->ScaleFactor();
+  const fw::Rect r = c.row < 0 ? menu_->BackBounds() : menu_->RowBounds(size_t(c.row));
+  testinput::Click(menu_, {r.Center().X / s, r.Center().Y / s});
+  EXPECT_EQ(log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrillLayoutClick,
+    ::testing::Values(
+        LayoutClickCase{"BeforeTheFirstPaintNothing", false, nullptr, 1, {}},
+        LayoutClickCase{"Painted", true, nullptr, 1, {"expand b"}},
+        LayoutClickCase{"Scrolled", true, [](KestovaDrillMenu* m) { const ItemRef e = m->ShownItems()[4]; m->ScrollTo(e, false); }, 5,
+                        {"expand f"}},
+        LayoutClickCase{"Inserted", true, [](KestovaDrillMenu* m) { m->InsertItem(0, Make("new")); }, 0,
+                        {"click new"}},
+        LayoutClickCase{"LevelChanged", true, [](KestovaDrillMenu* m) { const ItemRef c = m->ShownItems()[2]; m->CurrentView(c); }, 0,
+                        {"click c1"}},
+        LayoutClickCase{"BackRowOfTheNewLevel", true, [](KestovaDrillMenu* m) { const ItemRef c = m->ShownItems()[2]; m->CurrentView(c); },
+                        -1, {"view top"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrillMenuInput, ClickingDrillsInUnlessItemExpandVetoes) {
   Menu(0);

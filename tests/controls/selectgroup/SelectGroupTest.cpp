@@ -30,6 +30,7 @@ namespace {
 class Probe : public KestovaSelectGroup {
  public:
   using KestovaSelectGroup::drawTextBlock;
+  using KestovaSelectGroup::ensureLayout;
   using KestovaSelectGroup::FaceRenders;
   using KestovaSelectGroup::findItemAbove;
   using KestovaSelectGroup::findItemBelow;
@@ -642,5 +643,90 @@ TEST_F(SelectGroupTest, HoverRendersAtMostTwoFaces) {
   g->Paint();
   EXPECT_EQ(g->FaceRenders() - before, 2);  // same chip: nothing rendered
 }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Presses find the chip where the layout puts it, painted or not
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct LayoutPressCase {
+  const char* name;
+  bool paint;  // one paint before the change
+  // Changes the group after that paint; answers the chip to press.
+  std::function<Item(Probe*, const std::vector<Item>&)> change;
+  // Press near the chip's right edge (inside only as laid out now) or at its centre.
+  bool nearRightEdge;
+  std::vector<std::string> events;
+};
+
+class SelectGroupLayoutPressTest : public SelectGroupTest, public ::testing::WithParamInterface<LayoutPressCase> {};
+
+TEST_P(SelectGroupLayoutPressTest, PressRaisesTheChipsEvents) {
+  const LayoutPressCase& c = GetParam();
+  auto* g = Group(400, 200);
+  g->AutoHeight(false);
+  auto items = Fill(g, 3);
+  if (c.paint) {
+    Open();
+    g->Paint();
+  }
+  const Item target = c.change(g, items);
+  std::vector<std::string> events;
+  g->FocusChanged = [&] { events.push_back("focus " + g->FocusedItem()->Text().toStdString()); };
+  g->ValueChanged = [&] { events.push_back("value " + g->SelectedItemText().toStdString()); };
+  g->ensureLayout();
+  ASSERT_TRUE(target->bounds);
+  const fw::Rect b = *target->bounds;
+  const QPointF at = c.nearRightEdge ? QPointF(b.Right() - 2, b.Center().Y) : QPointF(b.Center().X, b.Center().Y);
+  testinput::Click(g, at);
+  EXPECT_EQ(events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SelectGroupLayoutPressTest,
+    ::testing::Values(
+        LayoutPressCase{"BeforeTheFirstPaintNothing", false, [](Probe*, auto& items) { return items[1]; }, false, {}},
+        LayoutPressCase{"Painted", true, [](Probe*, auto& items) { return items[1]; }, false,
+                        {"focus Item 1", "value Item 1"}},
+        // The new chip takes the first place: the old first chip's place.
+        LayoutPressCase{"AddedInFront",
+                        true,
+                        [](Probe* g, auto&) {
+                          Item item = NewItem("New");
+                          g->AddAt(0, item);
+                          return item;
+                        },
+                        false,
+                        {"focus New", "value New"}},
+        // The selected first chip grows by its mark: the second moves right.
+        LayoutPressCase{"NeighbourGrew",
+                        true,
+                        [](Probe*, auto& items) {
+                          items[0]->Value(true);
+                          return items[1];
+                        },
+                        true,
+                        {"focus Item 1", "value Item 1"}},
+        // Dropped bounds are laid out again, not skipped.
+        LayoutPressCase{"Invalidated",
+                        true,
+                        [](Probe* g, auto& items) {
+                          g->InvalidateAll();
+                          return items[2];
+                        },
+                        false,
+                        {"focus Item 2", "value Item 2"}},
+        LayoutPressCase{"Narrowed",
+                        true,
+                        [](Probe* g, auto& items) {
+                          g->Width(120);
+                          return items[2];
+                        },
+                        false,
+                        {"focus Item 2", "value Item 2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -139,22 +140,47 @@ TEST_F(SliderInputTest, TrackClickPagesOnceTowardThePointer) {
   EXPECT_EQ(slider->Value(), 50);
 }
 
-// A held press steps by SmallChange, sleeping 10 ms on the clock (which the
-// fake clock counts without waiting), and then does not page on release.
-TEST_F(SliderInputTest, HeldTrackPressStepsAndDoesNotPage) {
+// A held press steps by SmallChange on a 10 ms timer once held more than
+// 10 ticks (about 167 ms), toward the pointer, and then does not page on
+// release. The fake clock runs the timer; nothing waits.
+struct HeldCase {
+  const char* name;
+  std::function<void(KestovaSlider*)> whileHeld;  // after the first 200 ms
+  double moreMs;                                  // then held this much longer
+  int64_t valueBeforeRelease;
+};
+
+class SliderHeldTest : public SliderInputTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(SliderHeldTest, StepsOnTheTimer) {
+  const HeldCase& c = GetParam();
   Make(200, 20);
   slider->Value(50);
   slider->SmallChange(5);
   testinput::Press(slider, QPointF(180, 10));
-  Advance(200);
-  const double before = fw::System::Microseconds();
-  testinput::Drag(slider, QPointF(180, 10));
-  testinput::Drag(slider, QPointF(181, 10));
-  EXPECT_EQ(fw::System::Microseconds() - before, 20'000);
-  EXPECT_EQ(slider->Value(), 60);
+  Advance(180);
+  EXPECT_EQ(slider->Value(), 50) << "10 ticks held: no step yet";
+  Advance(20);
+  EXPECT_EQ(slider->Value(), 60) << "steps at 190 and 200 ms";
+  if (c.whileHeld) c.whileHeld(slider);
+  Advance(c.moreMs);
+  EXPECT_EQ(slider->Value(), c.valueBeforeRelease);
   testinput::Release(slider, QPointF(180, 10));
-  EXPECT_EQ(slider->Value(), 60);
+  EXPECT_EQ(slider->Value(), c.valueBeforeRelease) << "no page step after repeating";
+  Advance(100);
+  EXPECT_EQ(slider->Value(), c.valueBeforeRelease) << "released: the timer stopped";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SliderHeldTest,
+    ::testing::Values(HeldCase{"HeldStill", nullptr, 30, 75},
+                      // Toward the pointer: now left of the thumb, so down.
+                      HeldCase{"PointerMovedLeft", [](KestovaSlider* s) { testinput::Drag(s, QPointF(5, 10)); }, 30,
+                               45},
+                      HeldCase{"PointerFarAway", [](KestovaSlider* s) { testinput::Drag(s, QPointF(180, 60)); }, 50,
+                               60},
+                      HeldCase{"PointerLeftTheControl", [](KestovaSlider* s) { testinput::Leave(s); }, 50, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A step at the top of the Integer range saturates instead of wrapping.
 TEST_F(SliderInputTest, PageAtTheIntegerBoundStaysThere) {

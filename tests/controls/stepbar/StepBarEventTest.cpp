@@ -88,6 +88,52 @@ INSTANTIATE_TEST_SUITE_P(
                   {"enter 1"}, 2}),
     [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
 
+// A click after a change not yet painted finds the step where the layout
+// puts it: the middle of step i's face, from layout().left.
+struct LayoutClickCase {
+  const char* name;
+  bool paint;  // one paint before the change
+  std::function<void(KestovaStepBar*)> change;
+  int64_t step;
+  std::vector<std::string> log;
+};
+
+class StepBarLayoutClickTest : public StepBarTest, public ::testing::WithParamInterface<LayoutClickCase> {};
+
+TEST_P(StepBarLayoutClickTest, ClickRaisesTheStepsEvents) {
+  const LayoutClickCase& c = GetParam();
+  auto* b = MakeBar(400, 40, 4);
+  b->AllowNavigation(true);
+  if (c.paint) {
+    Open();
+    Render(b, 1);
+  }
+  if (c.change) c.change(b);
+  std::vector<std::string> log;
+  b->StepClicked = [&](fw::Ref<KestovaStepBarItem>, int64_t index) {
+    log.push_back("clicked " + std::to_string(index));
+    return false;
+  };
+  b->SelectionChanged = [&] { log.push_back("changed"); };
+  const auto& l = b->layout();
+  testinput::Click(b, {l.left.at(size_t(c.step)) + l.faceWidth / 2, b->Height() / 2.0});
+  EXPECT_EQ(log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepBarLayoutClickTest,
+    ::testing::Values(
+        LayoutClickCase{"BeforeTheFirstPaintNothing", false, nullptr, 3, {}},
+        LayoutClickCase{"Painted", true, nullptr, 3, {"clicked 3", "changed"}},
+        // Five steps of 80: the new last one lies over the old third's end.
+        LayoutClickCase{"StepAdded", true,
+                        [](KestovaStepBar* b) { b->Add(fw::New<KestovaStepBarItem>(QString(), QString())); }, 4,
+                        {"clicked 4", "changed"}},
+        LayoutClickCase{"StepRemoved", true, [](KestovaStepBar* b) { b->RemoveAt(0); }, 2,
+                        {"clicked 2", "changed"}},
+        LayoutClickCase{"Widened", true, [](KestovaStepBar* b) { b->Width(800); }, 3, {"clicked 3", "changed"}}),
+    [](const ::testing::TestParamInfo<LayoutClickCase>& info) { return std::string(info.param.name); });
+
 // The hit test reads the last paint: before it, moves and clicks find no step.
 TEST_F(StepBarTest, NothingAnswersBeforeTheFirstPaint) {
   auto* b = MakeBar(400, 40, 4);

@@ -51,7 +51,7 @@ TEST_P(TagGeometryScaleTest, TagsLieInOneRowAndCarryTheScrollPosition) {
   EffectiveScale at(s);
   field_->ScrollPosition(7);
   ASSERT_EQ(field_->ScrollPosition(), 7);
-  field_->ScrollMax();  // lays out
+  RenderAt(field_, s);  // the paint writes each tag's place on its item
   EXPECT_EQ(a->X, int(5 * s));
   EXPECT_EQ(a->Y, int(5 * s));
   EXPECT_EQ(a->Width, int(67 * s));
@@ -249,7 +249,7 @@ TEST_P(TagGeometryScaleTest, ARowLongerThanAnyPicturePaintsItsVisibleSpan) {
   EffectiveScale at(s);
   ASSERT_GT(field_->layout().contentWidth, 32767 * s);
   Item last = field_->Items.back();
-  field_->ScrollPosition(int(last->X / s) - 5);
+  field_->ScrollPosition(int(field_->layout().tags.back().x / s) - 5);
   const QImage image = RenderAt(field_, s);
   EXPECT_EQ(At(image, 5 * s, 15 * s), QColor(0, 60, 0)) << "the last tag's outline at x 5";
   EXPECT_EQ(At(image, 6.5 * s, 15 * s), QColor(0, 160, 0));

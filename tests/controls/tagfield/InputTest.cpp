@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace {
 
 using kestova::test::ControlTest;
@@ -24,7 +26,7 @@ class TagInputTest : public ControlTest {
   void OpenWith(std::initializer_list<std::pair<const char*, bool>> items) {
     for (const auto& [text, selected] : items) field_->AddTag(text, selected);
     Open();
-    field_->ScrollMax();  // lays out
+    RenderAt(1);  // the paint writes each tag's place on its item
     field_->events.clear();
   }
   // Sends a key to the search field as typed.
@@ -97,6 +99,56 @@ TEST_F(TagInputTest, AReleaseBesideTheTagsScrollsOnlyWhenTheSearchFieldIsOutOfSi
   testinput::Click(field_, {399, 35});
   EXPECT_EQ(field_->ScrollPosition(), 0);
 }
+
+// ---- Hit tests read the layout --------------------------------------------------------------------
+
+enum class Spot { Close, Body };
+
+struct LayoutClickCase {
+  const char* name;
+  bool paint;                                      // one paint before the change
+  std::function<void(TagFieldProbe*)> change;      // not painted
+  int tag;                                         // among the tags laid out now
+  Spot spot;
+  QStringList events;
+};
+
+class TagLayoutClickTest : public TagInputTest, public ::testing::WithParamInterface<LayoutClickCase> {};
+
+TEST_P(TagLayoutClickTest, AClickFindsTheTagWhereTheLayoutPutsIt) {
+  const LayoutClickCase& c = GetParam();
+  for (const char* text : {"A", "B", "C"}) field_->AddTag(text, true);
+  Open();
+  if (c.paint) RenderAt(1);
+  if (c.change) c.change(field_);
+  field_->events.clear();
+  const auto& tag = field_->layout().tags.at(size_t(c.tag));
+  const fw::Rect r = c.spot == Spot::Close ? field_->closeBounds(tag) : field_->tagBounds(tag);
+  const QPointF at = c.spot == Spot::Close ? CentreOf(r) : QPointF(r.Left + 8, r.Center().Y);
+  testinput::Hover(field_, at);
+  testinput::Click(field_, at);
+  EXPECT_EQ(field_->events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TagLayoutClickTest,
+    ::testing::Values(
+        LayoutClickCase{"BeforeAnyPaint", false, nullptr, 1, Spot::Close, {"enter:B", "selection", "removed:B"}},
+        LayoutClickCase{"Body", true, nullptr, 1, Spot::Body, {"enter:B"}},
+        // A left the row: B lies where A was drawn.
+        LayoutClickCase{"AnEarlierTagLeft", true, [](TagFieldProbe* f) { f->Items[0]->Selected(false); }, 0,
+                        Spot::Close, {"enter:B", "selection", "removed:B"}},
+        LayoutClickCase{"Scrolled", true, [](TagFieldProbe* f) { f->ScrollPosition(72); }, 2, Spot::Close,
+                        {"enter:C", "selection", "removed:C"}},
+        // The row shrank under the scroll position: it shows from its start.
+        LayoutClickCase{"ShrankUnderTheScroll", true,
+                        [](TagFieldProbe* f) {
+                          for (int i = 0; i < 17; ++i) f->AddTag(QString::number(i), true);
+                          f->ScrollPosition(1000);
+                          for (size_t i = 1; i < f->Items.size(); ++i) f->Items[i]->Selected(false);
+                        },
+                        0, Spot::Close, {"enter:A", "selection", "removed:A"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Return and Enter ----------------------------------------------------------------------------
 

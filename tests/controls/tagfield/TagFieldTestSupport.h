@@ -39,7 +39,9 @@ class TagFieldProbe : public KestovaTagField {
     Add(item, true);
     return item;
   }
+  using KestovaTagField::closeBounds;
   using KestovaTagField::layout;
+  using KestovaTagField::tagBounds;
   using KestovaTagField::popup;
   using KestovaTagField::popupContainer;
 
