@@ -27,6 +27,9 @@
 namespace {
 
 constexpr double kTextLeft = 20;
+// A header too narrow for the release lines at kTextLeft moves them left, no
+// further than this, so that "Not Available" is not cut at the right edge.
+constexpr double kLeastTextLeft = 4;
 constexpr double kLinkRightMargin = 20;
 // The least room between the numbers and a link beside them.
 constexpr double kLinkGap = 12;
@@ -153,13 +156,13 @@ const DemoWindowHeader::Layout& DemoWindowHeader::layout() const {
 DemoWindowHeader::Layout DemoWindowHeader::computeLayout(int width, int height) const {
   const TextMetrics& m = metrics();
   const double step = m.step();
-  const double textRight = kTextLeft + m.labelWidth + m.valueWidth;
   Layout l;
   l.width = width;
   l.height = height;
+  l.textLeft = textLeft(width);
   auto placeLines = [&](double linesHeight) {
     std::tie(l.baseline1, l.baseline2) = Baselines(m.height, m.ascent, linesHeight);
-    l.text = fw::Rect(kTextLeft, l.baseline1 - m.ascent, textRight - kTextLeft, l.baseline2 - l.baseline1 + m.height);
+    l.text = fw::Rect(l.textLeft, l.baseline1 - m.ascent, m.labelWidth + m.valueWidth, l.baseline2 - l.baseline1 + m.height);
   };
   placeLines(height);
   if (documentationURL.isEmpty()) return l;
@@ -173,7 +176,7 @@ DemoWindowHeader::Layout DemoWindowHeader::computeLayout(int width, int height) 
   // Else on a line of its own below them, the two lines centred above it;
   // a header too low for three lines keeps its two and shows no link.
   const auto [first, second] = Baselines(m.height, m.ascent, height - step);
-  const fw::Rect below(kTextLeft, second + step - m.ascent, m.linkWidth, m.height);
+  const fw::Rect below(l.textLeft, second + step - m.ascent, m.linkWidth, m.height);
   if (first - m.ascent < 0 || below.Bottom() > height) return l;
   placeLines(height - step);
   l.linkBaseline = second + step;
@@ -181,9 +184,14 @@ DemoWindowHeader::Layout DemoWindowHeader::computeLayout(int width, int height) 
   return l;
 }
 
+double DemoWindowHeader::textLeft(int width) const {
+  const TextMetrics& m = metrics();
+  return std::clamp(width - kLeastTextLeft - m.labelWidth - m.valueWidth, kLeastTextLeft, kTextLeft);
+}
+
 bool DemoWindowHeader::linkFitsBeside(int width) const {
   const TextMetrics& m = metrics();
-  return width - kLinkRightMargin - m.linkWidth >= kTextLeft + m.labelWidth + m.valueWidth + kLinkGap;
+  return width - kLinkRightMargin - m.linkWidth >= textLeft(width) + m.labelWidth + m.valueWidth + kLinkGap;
 }
 
 void DemoWindowHeader::FitWidth(int width) {
@@ -208,11 +216,11 @@ void DemoWindowHeader::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& are
   g.DrawingColor(kTextColor);
   g.Bold(true);
   const double labelWidth = metrics().labelWidth;
-  g.DrawText(kAddedLabel, kTextLeft, l.baseline1, labelWidth, false);
-  g.DrawText(kUpdatedLabel, kTextLeft, l.baseline2, labelWidth, false);
+  g.DrawText(kAddedLabel, l.textLeft, l.baseline1, labelWidth, false);
+  g.DrawText(kUpdatedLabel, l.textLeft, l.baseline2, labelWidth, false);
   g.Bold(false);
-  g.DrawText(valueAdded, kTextLeft + labelWidth, l.baseline1, g.TextWidth(valueAdded), false);
-  g.DrawText(valueUpdated, kTextLeft + labelWidth, l.baseline2, g.TextWidth(valueUpdated), false);
+  g.DrawText(valueAdded, l.textLeft + labelWidth, l.baseline1, g.TextWidth(valueAdded), false);
+  g.DrawText(valueUpdated, l.textLeft + labelWidth, l.baseline2, g.TextWidth(valueUpdated), false);
 
   if (l.link) {
     g.DrawingColor(kLinkColor);

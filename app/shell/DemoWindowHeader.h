@@ -99,6 +99,7 @@ class DemoWindowHeader : public fw::DesktopContainer {
   struct Layout {
     int width = -1, height = -1;  // the size it was made for
     double baseline1 = 0, baseline2 = 0;
+    double textLeft = 0;  // the captions' left edge
     fw::Rect text;
     std::optional<fw::Rect> link;
     double linkBaseline = 0;
@@ -107,6 +108,7 @@ class DemoWindowHeader : public fw::DesktopContainer {
   const TextMetrics& metrics() const;
   const Layout& layout() const;
   Layout computeLayout(int width, int height) const;
+  double textLeft(int width) const;
   bool linkFitsBeside(int width) const;
   void delayedRefresh();
 

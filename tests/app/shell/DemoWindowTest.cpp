@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <vector>
 
 using apptest::ProductRow;
@@ -302,6 +303,11 @@ TEST(DemoHeader, TheLinkNeverCoversTheReleaseLinesAtAnyWidth) {
     const std::optional<fw::Rect> link = header.DocumentationLinkBounds();
     ASSERT_TRUE(link.has_value()) << width;
     EXPECT_FALSE(link->Intersects(text)) << width;
+    // The release lines stay whole: at the designed 20 points where they fit,
+    // else moved left as far as 4 points before anything is cut.
+    EXPECT_LE(text.Left, 20) << width;
+    EXPECT_GE(text.Left, 4) << width;
+    EXPECT_TRUE(text.Left == 20 || text.Left == 4 || std::abs(text.Right() - (width - 4)) < 0.01) << width;
     EXPECT_GE(link->Top, 0) << width;
     EXPECT_LE(link->Bottom(), header.Height()) << width;
     if (header.Height() == DemoWindowHeader::kDesignHeight) {
