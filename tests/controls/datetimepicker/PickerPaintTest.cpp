@@ -3,6 +3,8 @@
 
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 
+#include "foundation/colors/KestovaColors.h"
+
 #include <QImage>
 
 namespace {
@@ -163,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Times, TimeTextTest,
 
 // Pixels at scale factors 1 and 2, with a border: each fill lands on the
 // rectangle the hit tests use.
-class PickerPixelTest : public PickerTest, public ::testing::WithParamInterface<double> {
+class PixelFixture : public PickerTest {
  protected:
   static constexpr fw::Color kBack = fw::Color::FromWord(0x00F0F0F0);
   static constexpr fw::Color kSelected = fw::Color::FromWord(0x00C00000);
@@ -185,7 +187,15 @@ class PickerPixelTest : public PickerTest, public ::testing::WithParamInterface<
     return image.pixel(int(r.Left + 2 * s), int(r.Top + r.Height / 2));
   }
   static QRgb Rgb(fw::Color c) { return qRgb(c.Red(), c.Green(), c.Blue()); }
+  // The buffer rectangle of a time arrow: column 0 hour, 1 minute, 2 period.
+  static fw::Rect TimeArrow(PickerProbe* p, int column, bool down) {
+    static const char* const keys[3][2] = {{"hour_up", "hour_down"}, {"minute_up", "minute_down"},
+                                           {"period_up", "period_down"}};
+    return p->layout().time->arrows.at(keys[column][down]);
+  }
 };
+
+class PickerPixelTest : public PixelFixture, public ::testing::WithParamInterface<double> {};
 
 TEST_P(PickerPixelTest, CellLooksLandOnTheirHitRectangles) {
   auto* p = Custom();
@@ -253,5 +263,97 @@ TEST_P(PickerPixelTest, ViewSelectorShowsTheClockOrTheCalendarInItsColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PickerPixelTest, ::testing::Values(1.0, 2.0));
+
+enum class Look { Header, LeftArrow, RightArrow, Month, Year, HourDown, MinuteUp, ViewSelector };
+
+struct HoverLookCase {
+  Look look;
+  double scale;
+};
+
+// Each hover look at scale factors 1 and 2: a pixel inside the hover box but
+// clear of its text or glyph takes the hover colour while the pointer is
+// over the part, and loses it once the pointer has moved away.
+class HoverLookTest : public PixelFixture, public ::testing::WithParamInterface<HoverLookCase> {};
+
+TEST_P(HoverLookTest, HoverBoxTakesItsColourOnlyWhileHovered) {
+  const fw::Color arrowBox = fw::Color::RGB(0, 90, 160), selectorBox = fw::Color::RGB(170, 60, 0);
+  auto* p = Custom();
+  p->Time24Hour(false);
+  p->ArrowColorHoverBG(arrowBox);
+  p->ViewSelectorHoverBGColor(selectorBox);
+  const Look look = GetParam().look;
+  const double s = GetParam().scale;
+  EffectiveScale at(s);
+  const auto now = fw::DateTime::Now();
+  fw::Rect hot;  // the hover target, in buffer pixels
+  fw::Point probe;  // a pixel of its hover box that no text or glyph covers
+  fw::Color expected = kHover;
+  auto leftEdge = [&](const fw::Rect& r) { probe = fw::Point(r.Left + 2 * s, r.Top + r.Height / 2); };
+  switch (look) {
+    case Look::Header:
+      hot = p->layout().headerRect;
+      leftEdge(hot);
+      break;
+    case Look::LeftArrow:
+      hot = *p->layout().leftRect;
+      leftEdge(hot);
+      break;
+    case Look::RightArrow:
+      hot = *p->layout().rightRect;
+      leftEdge(hot);
+      break;
+    case Look::Month:
+      p->ViewType(Picker::ViewTypes::Months);
+      hot = p->CellRect(p->layout().months, now->Month() % 12 + 1);
+      leftEdge(hot);
+      break;
+    case Look::Year: {
+      p->ViewType(Picker::ViewTypes::Years);
+      const int64_t first = p->layout().years.front().key;
+      hot = p->CellRect(p->layout().years, first == now->Year() ? first + 1 : first);
+      leftEdge(hot);
+      expected = KestovaColors::SystemAware::Accent();
+      break;
+    }
+    case Look::HourDown:
+    case Look::MinuteUp:
+      p->ViewType(Picker::ViewTypes::Time);
+      hot = TimeArrow(p, look == Look::HourDown ? 0 : 1, look == Look::HourDown);
+      // The box reaches 5 points round the arrow.
+      probe = fw::Point(hot.Left - 2 * s, hot.Top + hot.Height / 2);
+      expected = arrowBox;
+      break;
+    case Look::ViewSelector:
+      hot = *p->layout().viewPosition;
+      leftEdge(hot);
+      expected = selectorBox;
+      break;
+  }
+  auto pixel = [&] { return p->grab().toImage().pixel(int(probe.X), int(probe.Y)); };
+  ASSERT_NE(pixel(), Rgb(expected));
+  testinput::Hover(p, Centre(p, hot));
+  EXPECT_EQ(pixel(), Rgb(expected));
+  // Onto the band left of the title's box, where no part lies in any view.
+  const auto& l = p->layout();
+  testinput::Hover(p, {l.headerRect.Left / s - 8, (l.bandTop + l.bandHeight / 2.0) / s});
+  EXPECT_NE(pixel(), Rgb(expected));
+  testinput::Hover(p, Centre(p, hot));
+  testinput::Leave(p);
+  EXPECT_NE(pixel(), Rgb(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, HoverLookTest,
+    ::testing::ValuesIn([] {
+      std::vector<HoverLookCase> cases;
+      for (double s : {1.0, 2.0})
+        for (Look look : {Look::Header, Look::LeftArrow, Look::RightArrow, Look::Month, Look::Year, Look::HourDown,
+                          Look::MinuteUp, Look::ViewSelector})
+          cases.push_back({look, s});
+      return cases;
+    }()));
+
+
 
 }  // namespace
