@@ -18,7 +18,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -239,63 +238,45 @@ void KestovaDateTimePicker::SetTime(int64_t hour, int64_t minute) { UpdateTime(h
 // 5. Pointer handling
 // ---------------------------------------------------------------------------
 
-bool KestovaDateTimePicker::onMouseDown(double, double) { return !fw::IsContextualClick(); }
+bool KestovaDateTimePicker::onMouseDown(double x, double y) {
+  if (fw::IsContextualClick()) return false;
+  pressed_ = partAt(x, y);
+  return true;
+}
 
 void KestovaDateTimePicker::onMouseMove(double x, double y) {
   const double b = double(borderSize_);
   if (x <= b || x >= Width() - b || y <= b || y >= Height() - b) return;
-  const auto before = std::make_tuple(hoverDate_ ? hoverDate_->SQLDate() : QString(), hoverMonth_, hoverYear_,
-                                      overLeft_, overRight_, overHeader_, overViewSelector_, overHourUp_,
-                                      overHourDown_, overMinuteUp_, overMinuteDown_, overPeriodUp_, overPeriodDown_);
-  switch (viewType_) {
-    case ViewTypes::Days: {
-      const fw::Ref<fw::DateTime> previous = hoverDate_;
-      hoverDate_ = GetDayFromXY(x, y);
-      if (hoverDate_ && !DateEqual(previous, hoverDate_)) MouseOverDate(hoverDate_);
+  const Hit previous = hovered_;
+  hovered_ = partAt(x, y);
+  // Only a change of what is drawn repaints, and then at once; an item's
+  // hover event comes each time the pointer comes onto it.
+  if (hovered_ == previous) return;
+  invalidate(KestovaSuite::Dirty::Picture);
+  switch (hovered_.part) {
+    case Part::Day: {
+      const QDate& day = hovered_.day;
+      MouseOverDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day()));
       break;
     }
-    case ViewTypes::Months: {
-      const int64_t previous = hoverMonth_;
-      hoverMonth_ = GetMonthFromXY(x, y);
-      if (hoverMonth_ != previous && hoverMonth_ > -1) MouseOverMonth(hoverMonth_);
-      break;
-    }
-    case ViewTypes::Years: {
-      const int64_t previous = hoverYear_;
-      hoverYear_ = GetYearFromXY(x, y);
-      if (hoverYear_ != previous && hoverYear_ > -1) MouseOverYear(hoverYear_);
-      break;
-    }
-    case ViewTypes::Time:
-      overHourUp_ = IsOverTimeArrow(QStringLiteral("hour_up"), x, y);
-      overHourDown_ = IsOverTimeArrow(QStringLiteral("hour_down"), x, y);
-      overMinuteUp_ = IsOverTimeArrow(QStringLiteral("minute_up"), x, y);
-      overMinuteDown_ = IsOverTimeArrow(QStringLiteral("minute_down"), x, y);
-      overPeriodUp_ = IsOverTimeArrow(QStringLiteral("period_up"), x, y);
-      overPeriodDown_ = IsOverTimeArrow(QStringLiteral("period_down"), x, y);
-      break;
+    case Part::Month: MouseOverMonth(hovered_.value); break;
+    case Part::Year: MouseOverYear(hovered_.value); break;
+    default: break;
   }
-  const bool arrows = showNavigation_ && int64_t(viewType_) < 3;
-  overLeft_ = arrows && IsOverArrowLeft(x, y);
-  overRight_ = arrows && IsOverArrowRight(x, y);
-  overViewSelector_ = IsOverViewSelector(x, y);
-  overHeader_ = IsOverHeader(x, y);
-  const auto after = std::make_tuple(hoverDate_ ? hoverDate_->SQLDate() : QString(), hoverMonth_, hoverYear_,
-                                     overLeft_, overRight_, overHeader_, overViewSelector_, overHourUp_,
-                                     overHourDown_, overMinuteUp_, overMinuteDown_, overPeriodUp_, overPeriodDown_);
-  // Only a change of what is drawn repaints, and then at once.
-  if (after != before) {
-    invalidate(KestovaSuite::Dirty::Picture);
-    Refresh(true);
-  }
+  Refresh(true);
 }
 
+// A release acts on the part the last move found (moves with the button held
+// are not tracked), and in Days on the day under the release point. The
+// hovered part is read afresh at each step, as an owner's handler may have
+// ended the hover (by hiding the picker's window, say).
 void KestovaDateTimePicker::onMouseUp(double x, double y) {
+  pressed_ = {};
   switch (viewType_) {
     case ViewTypes::Days:
-      if (const fw::Ref<fw::DateTime> d = GetDayFromXY(x, y)) {
-        const fw::Ref<fw::DateTime> sel =
-            fw::New<fw::DateTime>(d->Year(), d->Month(), d->Day(), int(lastSelHour_), int(lastSelMinute_), d->Second());
+      if (const Hit at = partAt(x, y); at.part == Part::Day) {
+        const fw::Ref<fw::DateTime> sel = fw::New<fw::DateTime>(at.day.year(), at.day.month(), at.day.day(),
+                                                                int(lastSelHour_), int(lastSelMinute_), 0);
         auto& list = *selectedDates_;
         switch (selectionType_) {
           case SelectionTypes::Single:
@@ -329,58 +310,63 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
         invalidate(KestovaSuite::Dirty::Picture);
         DateClick(sel);
         SelectionChanged();
-      } else if (overRight_) {
+      } else if (hovered_.part == Part::NextArrow) {
         ViewDate(shownDate()->AddInterval(fw::DateInterval(0, 1)));
-      } else if (overLeft_) {
+      } else if (hovered_.part == Part::PreviousArrow) {
         ViewDate(shownDate()->SubtractInterval(fw::DateInterval(0, 1)));
-      } else if (overHeader_) {
+      } else if (hovered_.part == Part::Header) {
         ViewType(ViewTypes::Months);
       }
       break;
     case ViewTypes::Months:
-      if (hoverMonth_ > -1) {
+      if (hovered_.part == Part::Month) {
+        const int64_t month = hovered_.value;
         const fw::Ref<fw::DateTime> v = shownDate();
         // A day the month lacks becomes the month's last day.
-        const int last = QDate(v->Year(), int(hoverMonth_), 1).daysInMonth();
-        ViewDate(fw::New<fw::DateTime>(v->Year(), int(hoverMonth_), std::min(v->Day(), last), v->Hour(), v->Minute(),
+        const int last = QDate(v->Year(), int(month), 1).daysInMonth();
+        ViewDate(fw::New<fw::DateTime>(v->Year(), int(month), std::min(v->Day(), last), v->Hour(), v->Minute(),
                                        v->Second()));
         if (!lockView_) ViewType(ViewTypes::Days);
-        MonthClick(hoverMonth_);
+        MonthClick(month);
         SelectionChanged();
-      } else if (overRight_) {
+      } else if (hovered_.part == Part::NextArrow) {
         ViewDate(shownDate()->AddInterval(fw::DateInterval(1)));
-      } else if (overLeft_) {
+      } else if (hovered_.part == Part::PreviousArrow) {
         ViewDate(shownDate()->SubtractInterval(fw::DateInterval(1)));
-      } else if (overHeader_) {
+      } else if (hovered_.part == Part::Header) {
         ViewType(ViewTypes::Years);
       }
       break;
     case ViewTypes::Years:
-      if (hoverYear_ > -1) {
+      if (hovered_.part == Part::Year) {
+        const int64_t year = hovered_.value;
         const fw::Ref<fw::DateTime> v = shownDate();
-        const int last = QDate(int(hoverYear_), v->Month(), 1).daysInMonth();
-        ViewDate(fw::New<fw::DateTime>(int(hoverYear_), v->Month(), std::min(v->Day(), last), v->Hour(), v->Minute(),
+        const int last = QDate(int(year), v->Month(), 1).daysInMonth();
+        ViewDate(fw::New<fw::DateTime>(int(year), v->Month(), std::min(v->Day(), last), v->Hour(), v->Minute(),
                                        v->Second()));
         if (!lockView_) ViewType(ViewTypes::Months);
-        YearClick(hoverYear_);
+        YearClick(year);
         SelectionChanged();
-      } else if (overRight_ || overLeft_) {
+      } else if (hovered_.part == Part::NextArrow || hovered_.part == Part::PreviousArrow) {
         const fw::Ref<fw::DateTime> v = shownDate();
-        ViewDate(fw::New<fw::DateTime>(v->Year() + (overRight_ ? 10 : -10), v->Month(), 1, v->Hour(), v->Minute(),
-                                       v->Second()));
-      } else if (overHeader_) {
+        ViewDate(fw::New<fw::DateTime>(v->Year() + (hovered_.part == Part::NextArrow ? 10 : -10), v->Month(), 1,
+                                       v->Hour(), v->Minute(), v->Second()));
+      } else if (hovered_.part == Part::Header) {
         ViewType(ViewTypes::Days);
       }
       break;
     case ViewTypes::Time: {
       int hours = 0, minutes = 0;
-      if (overHourUp_) hours = 1;
-      else if (overHourDown_) hours = -1;
-      else if (overMinuteUp_) minutes = 1;
-      else if (overMinuteDown_) minutes = -1;
-      else if (overPeriodUp_) hours = 12;
-      else if (overPeriodDown_) hours = -12;
-      else break;
+      switch (hovered_.part) {
+        case Part::HourUp: hours = 1; break;
+        case Part::HourDown: hours = -1; break;
+        case Part::MinuteUp: minutes = 1; break;
+        case Part::MinuteDown: minutes = -1; break;
+        case Part::PeriodUp: hours = 12; break;
+        case Part::PeriodDown: hours = -12; break;
+        default: break;
+      }
+      if (hours == 0 && minutes == 0) break;
       // Elapsed-time steps: crossing midnight moves to the next or previous day.
       const fw::DateInterval step(0, 0, 0, hours, minutes);
       const fw::Ref<fw::DateTime> moved = shownDate()->AddInterval(step);
@@ -391,17 +377,12 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
       break;
     }
   }
-  if (overViewSelector_) ViewType(int64_t(viewType_) < 3 ? ViewTypes::Time : ViewTypes::Days);
+  if (hovered_.part == Part::ViewSelector) ViewType(int64_t(viewType_) < 3 ? ViewTypes::Time : ViewTypes::Days);
   Refresh();
 }
 
 void KestovaDateTimePicker::onMouseExit() {
-  const bool any = hoverDate_ || hoverMonth_ != -1 || hoverYear_ != -1 || overLeft_ || overRight_ || overHeader_ ||
-                   overViewSelector_ || overHourUp_ || overHourDown_ || overMinuteUp_ || overMinuteDown_ ||
-                   overPeriodUp_ || overPeriodDown_;
-  hoverDate_ = nullptr;
-  hoverMonth_ = hoverYear_ = -1;
-  overLeft_ = overRight_ = overHeader_ = overViewSelector_ = false;
-  overHourUp_ = overHourDown_ = overMinuteUp_ = overMinuteDown_ = overPeriodUp_ = overPeriodDown_ = false;
-  if (any) invalidate(KestovaSuite::Dirty::Picture);
+  if (hovered_.part == Part::None) return;
+  hovered_ = {};
+  invalidate(KestovaSuite::Dirty::Picture);
 }

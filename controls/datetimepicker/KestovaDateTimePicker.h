@@ -17,9 +17,11 @@
 //  - in Time the six arrows step hour, minute and period and raise TimeChange.
 //
 // Everything is measured in buffer pixels (points times ScaleFactor): the
-// layout holds every rectangle that is drawn, and the hit tests read the
-// same rectangles. Dates are shared references: ViewDate returns the object
-// it was given, and Values hands out the selection list itself.
+// layout holds every rectangle that is drawn, and partAt reads the same
+// rectangles. The pointer handlers remember one hovered and one pressed
+// part; the painters draw the hover look from the hovered one. Dates are
+// shared references: ViewDate returns the object it was given, and Values
+// hands out the selection list itself.
 
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
@@ -27,11 +29,11 @@
 #include "framework/core/Geometry.h"
 #include "framework/values/DateTime.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -186,6 +188,34 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
   static fw::Color Color_Lighten(fw::Color c, int amount);
   static fw::Color Lighten(fw::Color c, int amount) { return Color_Lighten(c, amount); }
 
+  // ---- Parts under the pointer -------------------------------------------------------
+  enum class Part {
+    None,
+    PreviousArrow,
+    NextArrow,
+    Header,  // the title, which steps up a view
+    ViewSelector,
+    Day,
+    Month,
+    Year,
+    HourUp,
+    HourDown,
+    MinuteUp,
+    MinuteDown,
+    PeriodUp,
+    PeriodDown
+  };
+  // A part and, for a cell, what it holds.
+  struct Hit {
+    Part part = Part::None;
+    QDate day;          // Day: the cell's date
+    int64_t value = 0;  // Month: 1-12; Year: the year
+    Hit() = default;
+    explicit Hit(Part p, int64_t v = 0) : part(p), value(v) {}
+    Hit(Part p, QDate d) : part(p), day(d) {}
+    bool operator==(const Hit&) const = default;
+  };
+
   // ---- Geometry (buffer pixels) ------------------------------------------------------
   struct Cell {
     fw::Rect rect;  // in the buffer: where it is drawn and hit
@@ -196,10 +226,12 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
     fw::Rect rect;
   };
   // One column of the time section: up arrow, value, down arrow (section
-  // coordinates).
+  // coordinates), and the arrows' parts and hit rectangles in the buffer.
   struct TimeColumn {
     QString text;
     double x = 0, y = 0, yDown = 0, tw = 0, th = 0;
+    Part up = Part::None, down = Part::None;
+    fw::Rect upRect, downRect;
   };
   // The time section: the measures its painter and its hit tests share.
   struct TimeLayout {
@@ -212,7 +244,6 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
     int L = 0, T = 0;
     std::vector<TimeColumn> columns;  // hour, minute and, in 12 hours, period
     double colonX = 0, colonBaseline = 0;
-    std::map<QString, fw::Rect> arrows;  // key "hour_up" ... in the buffer
   };
   struct Layout {
     int bw = 0, bh = 0;               // the buffer
@@ -241,15 +272,14 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
   };
   const Layout& layout() const;
 
-  // ---- Hit tests (points in, as the pointer gives them) ------------------------------
-  fw::Ref<fw::DateTime> GetDayFromXY(double x, double y) const;
-  int64_t GetMonthFromXY(double x, double y) const;
-  int64_t GetYearFromXY(double x, double y) const;
-  bool IsOverArrowLeft(double x, double y) const;
-  bool IsOverArrowRight(double x, double y) const;
-  bool IsOverHeader(double x, double y) const;
-  bool IsOverViewSelector(double x, double y) const;
-  bool IsOverTimeArrow(const QString& key, double x, double y) const;
+  // ---- Hit test (a point in points, as the pointer gives it) -------------------------
+  // The part under the point, read from the layout. Where parts overlap (a
+  // short body under the view selector, a wide title under an arrow) the one
+  // drawn on top wins: the view selector, then the view's cells or time
+  // arrows, then the next and the previous arrow, then the title. The arrows
+  // are hot only with ShowNavigation in a date view, the title only in a
+  // date view without LockView.
+  Hit partAt(double x, double y) const;
 
   // ---- Framework events --------------------------------------------------------------
   void onOpening() override;
@@ -264,12 +294,10 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
   // The face as composed now (for tests: pixels without a screen).
   fw::Ref<fw::Picture> composeFace() const;
 
-  // Hover state, written by the pointer handlers only.
-  fw::Ref<fw::DateTime> hoverDate_;
-  int64_t hoverMonth_ = -1, hoverYear_ = -1;
-  bool overLeft_ = false, overRight_ = false, overHeader_ = false, overViewSelector_ = false;
-  bool overHourUp_ = false, overHourDown_ = false, overMinuteUp_ = false, overMinuteDown_ = false;
-  bool overPeriodUp_ = false, overPeriodDown_ = false;
+  // Pointer state, written by the pointer handlers only. The hovered part is
+  // what the last move inside the borders found (a release acts on it); the
+  // pressed part is where the taken press landed, until its release.
+  Hit hovered_, pressed_;
   fw::Ref<fw::DateTime> lastDateClick_;
   int64_t lastSelHour_ = 0, lastSelMinute_ = 0;
 

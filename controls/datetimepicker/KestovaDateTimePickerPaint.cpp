@@ -1,11 +1,11 @@
-// Date-time picker: layout, hit tests and painting, all in buffer pixels
+// Date-time picker: layout, hit test and painting, all in buffer pixels
 // (points times the scale factor). The layout holds every rectangle the
-// face draws; the hit tests read the same rectangles.
+// face draws; partAt reads the same rectangles.
 //
 // Sections:
 //   1. Glyphs
 //   2. Layout: insets, view selector, header, body
-//   3. Hit tests
+//   3. Hit test
 //   4. Paint: the face, header, weekday strip, day grid, months and years,
 //      time section, view selector
 
@@ -294,7 +294,7 @@ void KestovaDateTimePicker::layoutTime(Layout& l, fw::Graphics& m, double s) con
   Xp = Xm + t.mw + 2 * G;
   // Each column as its painter draws it: the up arrow at the top, the value
   // under it, the down arrow two gaps and the value's height further down.
-  auto column = [&](const QString& text, double x, const char* up, const char* down) {
+  auto column = [&](const QString& text, double x, Part up, Part down) {
     TimeColumn c;
     c.text = text;
     c.x = x;
@@ -302,68 +302,53 @@ void KestovaDateTimePicker::layoutTime(Layout& l, fw::Graphics& m, double s) con
     c.tw = TruncToInt(m.TextWidth(text) + 1);
     c.th = TruncToInt(m.TextHeight(text, c.tw));
     c.yDown = c.y + A + G + c.th + G;
-    t.arrows[QString::fromLatin1(up)] = fw::Rect(l.left + c.x, l.bodyTop + c.y, A, A);
-    t.arrows[QString::fromLatin1(down)] = fw::Rect(l.left + c.x, l.bodyTop + c.yDown, A, A);
+    c.up = up;
+    c.down = down;
+    c.upRect = fw::Rect(l.left + c.x, l.bodyTop + c.y, A, A);
+    c.downRect = fw::Rect(l.left + c.x, l.bodyTop + c.yDown, A, A);
     t.columns.push_back(c);
   };
-  column(t.hourText, t.L, "hour_up", "hour_down");
-  column(t.minuteText, Xm, "minute_up", "minute_down");
-  if (t.twelveHour) column(t.periodText, Xp, "period_up", "period_down");
+  column(t.hourText, t.L, Part::HourUp, Part::HourDown);
+  column(t.minuteText, Xm, Part::MinuteUp, Part::MinuteDown);
+  if (t.twelveHour) column(t.periodText, Xp, Part::PeriodUp, Part::PeriodDown);
   t.colonX = t.L + t.hw + G - t.cw / 2;
   t.colonBaseline = TruncToInt(t.T + A + t.ch / 2 + t.ascent / 2);
   l.time = t;
 }
 
 // ---------------------------------------------------------------------------
-// 3. Hit tests: the pointer in points, the layout in buffer pixels
+// 3. Hit test: the pointer in points, the layout in buffer pixels
 // ---------------------------------------------------------------------------
 
-fw::Ref<fw::DateTime> KestovaDateTimePicker::GetDayFromXY(double x, double y) const {
-  const fw::Point p(x * ScaleFactor(), y * ScaleFactor());
-  for (const DayCell& d : layout().days)
-    if (d.rect.Contains(p)) return fw::New<fw::DateTime>(d.year, d.month, d.day);
-  return nullptr;
-}
-
-int64_t KestovaDateTimePicker::GetMonthFromXY(double x, double y) const {
-  const fw::Point p(x * ScaleFactor(), y * ScaleFactor());
-  for (const Cell& c : layout().months)
-    if (c.rect.Contains(p)) return c.key;
-  return -1;
-}
-
-int64_t KestovaDateTimePicker::GetYearFromXY(double x, double y) const {
-  const fw::Point p(x * ScaleFactor(), y * ScaleFactor());
-  for (const Cell& c : layout().years)
-    if (c.rect.Contains(p)) return c.key;
-  return -1;
-}
-
-bool KestovaDateTimePicker::IsOverArrowLeft(double x, double y) const {
-  const auto& r = layout().leftRect;
-  return r && r->Contains({x * ScaleFactor(), y * ScaleFactor()});
-}
-
-bool KestovaDateTimePicker::IsOverArrowRight(double x, double y) const {
-  const auto& r = layout().rightRect;
-  return r && r->Contains({x * ScaleFactor(), y * ScaleFactor()});
-}
-
-bool KestovaDateTimePicker::IsOverHeader(double x, double y) const {
+KestovaDateTimePicker::Hit KestovaDateTimePicker::partAt(double x, double y) const {
   const Layout& l = layout();
-  return !lockView_ && l.bandHeight > 0 && l.headerRect.Contains({x * ScaleFactor(), y * ScaleFactor()});
-}
-
-bool KestovaDateTimePicker::IsOverViewSelector(double x, double y) const {
-  const auto& r = layout().viewPosition;
-  return r && r->Contains({x * ScaleFactor(), y * ScaleFactor()});
-}
-
-bool KestovaDateTimePicker::IsOverTimeArrow(const QString& key, double x, double y) const {
-  const auto& t = layout().time;
-  if (!t) return false;
-  const auto it = t->arrows.find(key);
-  return it != t->arrows.end() && it->second.Contains({x * ScaleFactor(), y * ScaleFactor()});
+  const fw::Point p(x * ScaleFactor(), y * ScaleFactor());
+  if (l.viewPosition && l.viewPosition->Contains(p)) return Hit(Part::ViewSelector);
+  switch (viewType_) {
+    case ViewTypes::Days:
+      for (const DayCell& d : l.days)
+        if (d.rect.Contains(p)) return Hit(Part::Day, QDate(d.year, d.month, d.day));
+      break;
+    case ViewTypes::Months:
+      for (const Cell& c : l.months)
+        if (c.rect.Contains(p)) return Hit(Part::Month, c.key);
+      break;
+    case ViewTypes::Years:
+      for (const Cell& c : l.years)
+        if (c.rect.Contains(p)) return Hit(Part::Year, c.key);
+      break;
+    case ViewTypes::Time:
+      if (l.time)
+        for (const TimeColumn& c : l.time->columns) {
+          if (c.upRect.Contains(p)) return Hit(c.up);
+          if (c.downRect.Contains(p)) return Hit(c.down);
+        }
+      return {};  // neither arrows nor a hot title in the time view
+  }
+  if (l.rightRect && l.rightRect->Contains(p)) return Hit(Part::NextArrow);
+  if (l.leftRect && l.leftRect->Contains(p)) return Hit(Part::PreviousArrow);
+  if (!lockView_ && l.bandHeight > 0 && l.headerRect.Contains(p)) return Hit(Part::Header);
+  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -420,7 +405,7 @@ void KestovaDateTimePicker::paintHeader(fw::Graphics& g, const Layout& l, double
   g.FillRectangle(0, 0, l.bandWidth, l.bandHeight);
   useFont(g, headerFontName_, orTen(headerFontSize_) * s, headerBold_, headerItalic_, headerUnderline_);
   const fw::Color hoverBox = custom ? currentDateBGColor_ : SA::Accent();
-  if (overHeader_ && int64_t(viewType_) < 3) {
+  if (hovered_.part == Part::Header && int64_t(viewType_) < 3) {
     g.DrawingColor(hoverBox);
     g.FillRoundRectangle(l.titleX - 5 * s, l.titleY - l.titleAscent - 5 * s, l.titleW + 10 * s, l.titleH + 10 * s,
                          3 * s, 3 * s);
@@ -433,7 +418,7 @@ void KestovaDateTimePicker::paintHeader(fw::Graphics& g, const Layout& l, double
     };
     const std::pair<const fw::Rect*, const fw::Rect*> sides[] = {{&l.leftBox, &l.leftGlyph}, {&l.rightBox, &l.rightGlyph}};
     for (int i = 0; i < 2; ++i) {
-      const bool hovered = i == 0 ? overLeft_ : overRight_;
+      const bool hovered = hovered_.part == (i == 0 ? Part::PreviousArrow : Part::NextArrow);
       const fw::Rect& box = *sides[i].first;
       const fw::Rect& at = *sides[i].second;
       if (hovered) {
@@ -477,8 +462,7 @@ void KestovaDateTimePicker::paintDays(fw::Graphics& g, const Layout& l, double s
     const bool selected = std::any_of(selectedDates_->begin(), selectedDates_->end(), [&](const fw::Ref<fw::DateTime>& e) {
       return e && e->Year() == d.year && e->Month() == d.month && e->Day() == d.day;
     });
-    const bool hovered = hoverDate_ && hoverDate_->Year() == d.year && hoverDate_->Month() == d.month &&
-                         hoverDate_->Day() == d.day;
+    const bool hovered = hovered_.part == Part::Day && hovered_.day == QDate(d.year, d.month, d.day);
     const bool today = now->Year() == d.year && now->Month() == d.month && now->Day() == d.day;
     g.SaveState();
     g.Translate(d.rect.Left, d.rect.Top);
@@ -524,12 +508,11 @@ void KestovaDateTimePicker::paintCells(fw::Graphics& g, const Layout& l, double 
     // Cell coordinates inside the view's own picture.
     const double x = c.rect.Left - l.left, y = c.rect.Top - l.bodyTop, cw = c.rect.Width, ch = c.rect.Height;
     const QString text = years ? QString::number(c.key) : names.value(int(c.key - 1));
-    const int64_t hovered = years ? hoverYear_ : hoverMonth_;
     const int64_t viewKey = years ? view->Year() : view->Month();
     const int64_t nowKey = years ? now->Year() : now->Month();
     std::optional<fw::Color> fill;
     fw::Color ink = custom ? daysTextColor_ : SA::TextMenuItemSelected();
-    if (c.key == hovered) fill = years ? SA::Accent() : (custom ? currentDateBGColor_ : SA::Accent());
+    if (hovered_.part == (years ? Part::Year : Part::Month) && hovered_.value == c.key) fill = years ? SA::Accent() : (custom ? currentDateBGColor_ : SA::Accent());
     else if (c.key == viewKey) fill = custom ? selectedDateBackground_ : SA::Accent();
     else if (c.key == nowKey)
       fill = years ? SA::BackgroundTextHighlight() : (custom ? currentDateBGColor_ : SA::BackgroundTextHighlight());
@@ -556,12 +539,10 @@ void KestovaDateTimePicker::paintTime(fw::Graphics& g, const Layout& l, double s
   useFont(g, daysFontName_, orTen(timeTextSize_) * s, false, false, false);
   const fw::Color ink = custom ? daysTextColor_ : SA::TextControl();
   const fw::Color hoverBox = custom ? arrowColorHoverBG_ : SA::Accent();
-  const bool hovers[3][2] = {{overHourUp_, overHourDown_}, {overMinuteUp_, overMinuteDown_}, {overPeriodUp_, overPeriodDown_}};
   const int A = t.arrow;
-  for (size_t i = 0; i < t.columns.size(); ++i) {
-    const TimeColumn& c = t.columns[i];
+  for (const TimeColumn& c : t.columns) {
     for (int down = 0; down < 2; ++down) {
-      const bool hovered = hovers[i][down];
+      const bool hovered = hovered_.part == (down ? c.down : c.up);
       const double y = down ? c.yDown : c.y;
       if (hovered) {
         g.DrawingColor(hoverBox);
@@ -584,11 +565,12 @@ void KestovaDateTimePicker::paintTime(fw::Graphics& g, const Layout& l, double s
 void KestovaDateTimePicker::paintViewSelector(fw::Graphics& g, const Layout& l, double s) const {
   const fw::Rect& at = *l.viewPosition;
   const bool custom = useCustomColors_;
-  if (overViewSelector_) {
+  const bool hovered = hovered_.part == Part::ViewSelector;
+  if (hovered) {
     g.DrawingColor(custom ? viewSelectorHoverBGColor_ : SA::Accent());
     g.FillRoundRectangle(at.Left, at.Top, at.Width, at.Height, 3 * s, 3 * s);
   }
-  const fw::Color color = overViewSelector_ ? (custom ? viewSelectorHoverColor_ : SA::TextMenuItemSelected())
+  const fw::Color color = hovered ? (custom ? viewSelectorHoverColor_ : SA::TextMenuItemSelected())
                                             : (custom ? viewSelectorColor_ : SA::Accent());
   const fw::Ref<fw::Picture>& source = glyphs()[int64_t(viewType_) < 3 ? kClock : kCalendar];
   const int size = l.glyphSize;

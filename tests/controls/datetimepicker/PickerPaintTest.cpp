@@ -10,6 +10,8 @@
 namespace {
 
 using Picker = KestovaDateTimePicker;
+using Part = PickerProbe::Part;
+using Hit = PickerProbe::Hit;
 using kestova::test::EffectiveScale;
 
 struct InsetCase {
@@ -60,7 +62,7 @@ TEST_P(ScaleGeometryTest, BandButtonAndTimeArrowsFollowTheScale) {
   const auto& t = *p->layout().time;
   EXPECT_EQ(t.arrow, GetParam().arrow);
   EXPECT_EQ(t.gap, GetParam().gap);
-  EXPECT_EQ(t.arrows.at("hour_up").Width, GetParam().arrow);
+  EXPECT_EQ(PickerProbe::TimeArrowRect(t, Part::HourUp).Width, GetParam().arrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaleGeometryTest,
@@ -73,7 +75,7 @@ TEST_F(PickerTest, LockedViewDrawsNoButtonAndItsPlaceIsNotHot) {
   const fw::Rect button = *p->layout().viewPosition;
   p->LockView(true);
   EXPECT_FALSE(p->layout().viewPosition);
-  EXPECT_FALSE(p->IsOverViewSelector(button.Center().X, button.Center().Y));
+  EXPECT_NE(p->partAt(button.Center().X, button.Center().Y).part, Part::ViewSelector);
   // Without the button the Days body reaches the bottom inset, less 5 points.
   const auto& l = p->layout();
   EXPECT_EQ(l.bodyTop + l.bodyHeight, l.bottom - 5);
@@ -87,10 +89,10 @@ TEST_F(PickerTest, MonthCellsShareTheWidthAndLeaveTheRestToNoMonth) {
   ASSERT_EQ(l.months.size(), 12u);
   for (const auto& c : l.months) EXPECT_EQ(c.rect.Width, 50);
   const double y = l.months[0].rect.Center().Y;
-  EXPECT_EQ(p->GetMonthFromXY(199, y), 4);
-  EXPECT_EQ(p->GetMonthFromXY(201, y), -1);
-  EXPECT_EQ(p->GetMonthFromXY(50, y), 1);  // the shared edge gives the lower month
-  EXPECT_EQ(p->GetMonthFromXY(100, l.months[4].rect.Center().Y), 6);
+  EXPECT_EQ(p->partAt(199, y), Hit(Part::Month, 4));
+  EXPECT_EQ(p->partAt(201, y), Hit{});
+  EXPECT_EQ(p->partAt(50, y), Hit(Part::Month, 1));  // the shared edge gives the lower month
+  EXPECT_EQ(p->partAt(100, l.months[4].rect.Center().Y), Hit(Part::Month, 6));
 }
 
 TEST_F(PickerTest, ShortMonthBodyKeepsRowsOf24Pixels) {
@@ -117,10 +119,10 @@ TEST_F(PickerTest, YearsFillRowsOfFourFourAndTwo) {
   EXPECT_EQ(p->CellRect(l.years, 2029).Left, l.left + 2 * cw);
   EXPECT_EQ(p->CellRect(l.years, 2029).Top, l.bodyTop + 2 * ch);
   const double lastRow = l.bodyTop + 2.5 * ch;
-  EXPECT_EQ(p->GetYearFromXY(l.left + cw / 2, lastRow), -1);
-  EXPECT_EQ(p->GetYearFromXY(l.left + 3.5 * cw, lastRow), -1);
-  EXPECT_EQ(p->GetYearFromXY(l.left + 1.5 * cw, lastRow), 2028);
-  EXPECT_EQ(p->GetMonthFromXY(l.left + 1.5 * cw, lastRow), -1);  // another view's cells are gone
+  EXPECT_EQ(p->partAt(l.left + cw / 2, lastRow), Hit{});
+  EXPECT_EQ(p->partAt(l.left + 3.5 * cw, lastRow), Hit{});
+  EXPECT_EQ(p->partAt(l.left + 1.5 * cw, lastRow), Hit(Part::Year, 2028));
+  EXPECT_TRUE(l.months.empty());  // another view's cells are gone
 }
 
 TEST_F(PickerTest, HeaderTitlesFollowTheView) {
@@ -152,7 +154,7 @@ TEST_P(TimeTextTest, ColumnsShowTheViewTime) {
   std::vector<QString> texts;
   for (const auto& c : p->layout().time->columns) texts.push_back(c.text);
   EXPECT_EQ(texts, GetParam().texts);
-  EXPECT_EQ(p->layout().time->arrows.size(), GetParam().twelve ? 6u : 4u);
+  EXPECT_EQ(p->layout().time->columns.size(), GetParam().twelve ? 3u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, TimeTextTest,
@@ -187,12 +189,6 @@ class PixelFixture : public PickerTest {
     return image.pixel(int(r.Left + 2 * s), int(r.Top + r.Height / 2));
   }
   static QRgb Rgb(fw::Color c) { return qRgb(c.Red(), c.Green(), c.Blue()); }
-  // The buffer rectangle of a time arrow: column 0 hour, 1 minute, 2 period.
-  static fw::Rect TimeArrow(PickerProbe* p, int column, bool down) {
-    static const char* const keys[3][2] = {{"hour_up", "hour_down"}, {"minute_up", "minute_down"},
-                                           {"period_up", "period_down"}};
-    return p->layout().time->arrows.at(keys[column][down]);
-  }
 };
 
 class PickerPixelTest : public PixelFixture, public ::testing::WithParamInterface<double> {};
@@ -319,7 +315,7 @@ TEST_P(HoverLookTest, HoverBoxTakesItsColourOnlyWhileHovered) {
     case Look::HourDown:
     case Look::MinuteUp:
       p->ViewType(Picker::ViewTypes::Time);
-      hot = TimeArrow(p, look == Look::HourDown ? 0 : 1, look == Look::HourDown);
+      hot = p->TimeArrow(look == Look::HourDown ? Part::HourDown : Part::MinuteUp);
       // The box reaches 5 points round the arrow.
       probe = fw::Point(hot.Left - 2 * s, hot.Top + hot.Height / 2);
       expected = arrowBox;

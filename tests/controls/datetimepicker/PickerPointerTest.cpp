@@ -10,6 +10,8 @@
 namespace {
 
 using Picker = KestovaDateTimePicker;
+using Part = PickerProbe::Part;
+using Hit = PickerProbe::Hit;
 using kestova::test::EffectiveScale;
 
 // Records the picker's click events by name.
@@ -48,7 +50,7 @@ TEST_P(ReleaseEventsTest, OneReleaseRaisesItsEventsInOrder) {
     case Target::Day: r = p->DayRect(10); break;
     case Target::Month: r = p->CellRect(l.months, 5); break;
     case Target::Year: r = p->CellRect(l.years, 2025); break;
-    case Target::HourUp: r = l.time->arrows.at("hour_up"); break;
+    case Target::HourUp: r = p->TimeArrow(Part::HourUp); break;
     case Target::LeftArrow: r = *l.leftRect; break;
     case Target::RightArrow: r = *l.rightRect; break;
     case Target::Header: r = l.headerRect; break;
@@ -115,7 +117,7 @@ TEST_F(PointerTest, HourUpAcrossMidnightMovesToTheNextDay) {
   auto* p = Picker_();
   p->ViewDate(D(2024, 5, 15, 23, 30));
   p->ViewType(Picker::ViewTypes::Time);
-  Click(p, p->layout().time->arrows.at("hour_up"));
+  Click(p, p->TimeArrow(Part::HourUp));
   EXPECT_EQ(Sql(p->ViewDate()), "2024-05-16 00:30:00");
   EXPECT_EQ(events_, QStringList{"TimeChange 0 30"});
   EXPECT_EQ(p->lastSelHour_, 0);
@@ -128,7 +130,7 @@ TEST_F(PointerTest, PeriodArrowsStepTwelveHoursAndTimeGoesToTheSelection) {
   p->ViewDate(D(2024, 5, 15, 9, 10));
   p->SelectValue(D(2024, 5, 2, 1, 1));
   p->ViewType(Picker::ViewTypes::Time);
-  Click(p, p->layout().time->arrows.at("period_up"));
+  Click(p, p->TimeArrow(Part::PeriodUp));
   EXPECT_EQ(Sql(p->ViewDate()), "2024-05-15 21:10:00");
   EXPECT_EQ(Sql(p->Values()->front()), "2024-05-02 21:10:00");
   EXPECT_EQ(events_, QStringList{"TimeChange 21 10"});
@@ -267,29 +269,27 @@ TEST_F(PointerTest, HoverEventsFireOnceEachTimeAnItemIsEntered) {
   for (QPointF at : {in, alsoIn, header, in}) testinput::Hover(p, at);
   EXPECT_EQ(over, (QStringList{"5", "5"}));
   testinput::Hover(p, header);
-  EXPECT_EQ(p->hoverMonth_, -1);
+  EXPECT_EQ(p->hovered_, Hit(Part::Header));
 }
 
 TEST_F(PointerTest, MovesOnTheBorderBandChangeNothing) {
   auto* p = Picker_();
   p->BorderSize(5);
   testinput::Hover(p, Centre(p, *p->layout().viewPosition));
-  ASSERT_TRUE(p->overViewSelector_);
+  ASSERT_EQ(p->hovered_, Hit(Part::ViewSelector));
   testinput::Hover(p, {5, 100});
   testinput::Hover(p, {100, double(p->Height() - 5)});
-  EXPECT_TRUE(p->overViewSelector_);
+  EXPECT_EQ(p->hovered_, Hit(Part::ViewSelector));
 }
 
 TEST_F(PointerTest, ExitClearsEveryHoverLook) {
   auto* p = Picker_();
   p->Time24Hour(false);
   p->ViewType(Picker::ViewTypes::Time);
-  testinput::Hover(p, Centre(p, p->layout().time->arrows.at("period_down")));
-  ASSERT_TRUE(p->overPeriodDown_);
+  testinput::Hover(p, Centre(p, p->TimeArrow(Part::PeriodDown)));
+  ASSERT_EQ(p->hovered_, Hit(Part::PeriodDown));
   testinput::Leave(p);
-  EXPECT_FALSE(p->overPeriodDown_);
-  EXPECT_FALSE(p->overLeft_);
-  EXPECT_FALSE(p->overHeader_);
+  EXPECT_EQ(p->hovered_, Hit{});
 }
 
 TEST_F(PointerTest, ContextualClickSelectsNothing) {

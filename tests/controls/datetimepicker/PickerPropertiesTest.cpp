@@ -21,8 +21,8 @@ TEST_F(PickerTest, MadeInCodeHoldsItsInitialValues) {
   EXPECT_EQ(p->TimeHeader(), QString());
   EXPECT_TRUE(p->ShowViewButton());
   EXPECT_TRUE(p->Time24Hour());
-  EXPECT_EQ(p->hoverMonth_, -1);
-  EXPECT_EQ(p->hoverYear_, -1);
+  EXPECT_EQ(p->hovered_, PickerProbe::Hit{});
+  EXPECT_EQ(p->pressed_, PickerProbe::Hit{});
   EXPECT_TRUE(p->Values()->empty());
   EXPECT_FALSE(p->ViewDate());
   EXPECT_EQ(p->FirstDayOfWeek(), Picker::DaysOfWeek::Sunday);
@@ -131,7 +131,7 @@ TEST_F(PickerTest, Time24HourOnlyStoresAndShowsAtTheNextLayout) {
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 0);
   EXPECT_TRUE(p->layout().time->twelveHour);
-  EXPECT_EQ(p->layout().time->arrows.count("period_up"), 1u);
+  EXPECT_EQ(p->layout().time->columns.back().up, PickerProbe::Part::PeriodUp);
 }
 
 TEST_F(PickerTest, ViewDateKeepsTheObjectItWasGiven) {

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 class PickerProbe : public KestovaDateTimePicker {
@@ -22,33 +25,63 @@ class PickerProbe : public KestovaDateTimePicker {
   using KestovaDateTimePicker::DateEqual;
   using KestovaDateTimePicker::DatesBetween;
   using KestovaDateTimePicker::DayCell;
-  using KestovaDateTimePicker::GetDayFromXY;
   using KestovaDateTimePicker::GetDecadeEnd;
   using KestovaDateTimePicker::GetDecadeStart;
-  using KestovaDateTimePicker::GetMonthFromXY;
   using KestovaDateTimePicker::GetMonthName;
-  using KestovaDateTimePicker::GetYearFromXY;
-  using KestovaDateTimePicker::IsOverArrowLeft;
-  using KestovaDateTimePicker::IsOverViewSelector;
+  using KestovaDateTimePicker::Hit;
   using KestovaDateTimePicker::IsSelected;
   using KestovaDateTimePicker::Layout;
   using KestovaDateTimePicker::WeekGetDayNames;
   using KestovaDateTimePicker::WeeksInMonth;
   using KestovaDateTimePicker::WeekStartBefore;
-  using KestovaDateTimePicker::hoverMonth_;
-  using KestovaDateTimePicker::hoverYear_;
-  using KestovaDateTimePicker::layout;
+  using KestovaDateTimePicker::Part;
+  using KestovaDateTimePicker::TimeLayout;
+  using KestovaDateTimePicker::hovered_;
   using KestovaDateTimePicker::lastSelHour_;
   using KestovaDateTimePicker::lastSelMinute_;
-  using KestovaDateTimePicker::overHeader_;
-  using KestovaDateTimePicker::overLeft_;
-  using KestovaDateTimePicker::overPeriodDown_;
-  using KestovaDateTimePicker::overViewSelector_;
+  using KestovaDateTimePicker::layout;
+  using KestovaDateTimePicker::partAt;
+  using KestovaDateTimePicker::pressed_;
 
-  // The layout of any picker (one made by a pop-up, say).
-  static const Layout& Of(const KestovaDateTimePicker& p) { return (p.*(&PickerProbe::layout))(); }
+  static const Layout& LayoutOf(const KestovaDateTimePicker& p) { return (p.*(&PickerProbe::layout))(); }
+  // The buffer rectangle of a time arrow.
+  static fw::Rect TimeArrowRect(const TimeLayout& t, Part arrow) {
+    for (const auto& c : t.columns) {
+      if (c.up == arrow) return c.upRect;
+      if (c.down == arrow) return c.downRect;
+    }
+    ADD_FAILURE() << "no time arrow " << int(arrow);
+    return {};
+  }
+  // What the window tests read of any picker's layout (one made by a pop-up
+  // or a demonstration window): the cells, and the time arrows by the names
+  // "hour_up" ... "period_down".
+  struct NamedLayout {
+    const std::vector<DayCell>& days;
+    const std::vector<Cell>& months;
+    const std::vector<Cell>& years;
+    struct Time {
+      std::map<QString, fw::Rect> arrows;
+    };
+    std::optional<Time> time;
+  };
+  static NamedLayout Of(const KestovaDateTimePicker& p) {
+    const Layout& l = LayoutOf(p);
+    NamedLayout named{l.days, l.months, l.years, std::nullopt};
+    if (l.time) {
+      const std::pair<const char*, Part> names[] = {{"hour_up", Part::HourUp},     {"hour_down", Part::HourDown},
+                                                    {"minute_up", Part::MinuteUp}, {"minute_down", Part::MinuteDown},
+                                                    {"period_up", Part::PeriodUp}, {"period_down", Part::PeriodDown}};
+      named.time.emplace();
+      for (const auto& c : l.time->columns)
+        for (const auto& [name, part] : names)
+          if (part == c.up || part == c.down)
+            named.time->arrows[QString::fromLatin1(name)] = part == c.up ? c.upRect : c.downRect;
+    }
+    return named;
+  }
   static fw::Rect DayRectOf(const KestovaDateTimePicker& p, int day) {
-    for (const auto& d : Of(p).days)
+    for (const auto& d : LayoutOf(p).days)
       if (d.day == day) return d.rect;
     ADD_FAILURE() << "day " << day << " is not drawn";
     return {};
@@ -66,7 +99,18 @@ class PickerProbe : public KestovaDateTimePicker {
     ADD_FAILURE() << "no cell " << key;
     return {};
   }
+  fw::Rect TimeArrow(Part arrow) const { return TimeArrowRect(*layout().time, arrow); }
 };
+
+// Failure messages name the part and its value.
+inline void PrintTo(const PickerProbe::Hit& hit, std::ostream* os) {
+  static const char* const names[] = {"None",       "PreviousArrow", "NextArrow", "Header",     "ViewSelector",
+                                      "Day",        "Month",         "Year",      "HourUp",     "HourDown",
+                                      "MinuteUp",   "MinuteDown",    "PeriodUp",  "PeriodDown"};
+  *os << names[int(hit.part)];
+  if (hit.part == PickerProbe::Part::Day) *os << " " << hit.day.toString(Qt::ISODate).toStdString();
+  if (hit.part == PickerProbe::Part::Month || hit.part == PickerProbe::Part::Year) *os << " " << hit.value;
+}
 
 // Counts the paints a widget receives.
 class PaintCounter : public QObject {

@@ -179,7 +179,7 @@ TEST_F(PopupTest, DayClickAndTimeChangeBothUpdateTheCaller) {
   Click(picker, PickerProbe::DayRectOf(*picker, 4));
   EXPECT_EQ(field->Text(), "2025-03-04 00:00:00");
   picker->ViewType(Picker::ViewTypes::Time);
-  Click(picker, PickerProbe::Of(*picker).time->arrows.at("hour_up"));
+  Click(picker, PickerProbe::TimeArrowRect(*PickerProbe::LayoutOf(*picker).time, PickerProbe::Part::HourUp));
   EXPECT_EQ(field->Text(), "2025-03-04 10:00:00");
   EXPECT_EQ(raised, 2);
 }
