@@ -7,12 +7,19 @@
 
 #include <QImage>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 namespace {
 
 using Picker = KestovaDateTimePicker;
 using Part = PickerProbe::Part;
 using Hit = PickerProbe::Hit;
 using kestova::test::EffectiveScale;
+
+// Places the tests point at, each read from the layout as it stands.
+enum class Spot { Day10, Month5, Year2025, LeftBox, RightBox, Title, Selector, Strip, HourUp, MinuteDown, PeriodDown };
 
 // Records the picker's click events by name.
 class PointerTest : public PickerTest {
@@ -28,14 +35,30 @@ class PointerTest : public PickerTest {
     return p;
   }
   void ClickDay(PickerProbe* p, int day) { Click(p, p->DayRect(day)); }
+  // The centre of a spot, in points, read from the layout as it stands.
+  static QPointF At(PickerProbe* p, Spot spot) {
+    const auto& l = p->layout();
+    switch (spot) {
+      case Spot::Day10: return Centre(p, p->DayRect(10));
+      case Spot::Month5: return Centre(p, p->CellRect(l.months, 5));
+      case Spot::Year2025: return Centre(p, p->CellRect(l.years, 2025));
+      case Spot::LeftBox: return Centre(p, *l.leftRect);
+      case Spot::RightBox: return Centre(p, *l.rightRect);
+      case Spot::Title: return Centre(p, l.headerRect);
+      case Spot::Selector: return Centre(p, *l.viewPosition);
+      case Spot::Strip: return Centre(p, fw::Rect(l.left, l.stripTop, l.bandWidth / 7.0, l.stripHeight));
+      case Spot::HourUp: return Centre(p, p->TimeArrow(Part::HourUp));
+      case Spot::MinuteDown: return Centre(p, p->TimeArrow(Part::MinuteDown));
+      case Spot::PeriodDown: return Centre(p, p->TimeArrow(Part::PeriodDown));
+    }
+    return {};
+  }
   QStringList events_;
 };
 
-enum class Target { Day, Month, Year, HourUp, LeftArrow, RightArrow, Header, Selector };
-
 struct ReleaseCase {
   Picker::ViewTypes view;
-  Target target;
+  Spot target;
   std::vector<QString> events;
 };
 
@@ -44,33 +67,21 @@ class ReleaseEventsTest : public PointerTest, public ::testing::WithParamInterfa
 TEST_P(ReleaseEventsTest, OneReleaseRaisesItsEventsInOrder) {
   auto* p = Picker_();
   p->ViewType(GetParam().view);
-  const auto& l = p->layout();
-  fw::Rect r;
-  switch (GetParam().target) {
-    case Target::Day: r = p->DayRect(10); break;
-    case Target::Month: r = p->CellRect(l.months, 5); break;
-    case Target::Year: r = p->CellRect(l.years, 2025); break;
-    case Target::HourUp: r = p->TimeArrow(Part::HourUp); break;
-    case Target::LeftArrow: r = *l.leftRect; break;
-    case Target::RightArrow: r = *l.rightRect; break;
-    case Target::Header: r = l.headerRect; break;
-    case Target::Selector: r = *l.viewPosition; break;
-  }
-  Click(p, r);
+  ClickAt(p, At(p, GetParam().target));
   EXPECT_EQ(events_, QStringList(GetParam().events.begin(), GetParam().events.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Releases, ReleaseEventsTest,
     ::testing::Values(
-        ReleaseCase{Picker::ViewTypes::Days, Target::Day, {"DateClick 2024-05-10 00:00:00", "SelectionChanged"}},
-        ReleaseCase{Picker::ViewTypes::Months, Target::Month, {"MonthClick 5", "SelectionChanged"}},
-        ReleaseCase{Picker::ViewTypes::Years, Target::Year, {"YearClick 2025", "SelectionChanged"}},
-        ReleaseCase{Picker::ViewTypes::Time, Target::HourUp, {"TimeChange 11 20"}},
-        ReleaseCase{Picker::ViewTypes::Days, Target::LeftArrow, {}},
-        ReleaseCase{Picker::ViewTypes::Years, Target::RightArrow, {}},
-        ReleaseCase{Picker::ViewTypes::Months, Target::Header, {}},
-        ReleaseCase{Picker::ViewTypes::Days, Target::Selector, {}}));
+        ReleaseCase{Picker::ViewTypes::Days, Spot::Day10, {"DateClick 2024-05-10 00:00:00", "SelectionChanged"}},
+        ReleaseCase{Picker::ViewTypes::Months, Spot::Month5, {"MonthClick 5", "SelectionChanged"}},
+        ReleaseCase{Picker::ViewTypes::Years, Spot::Year2025, {"YearClick 2025", "SelectionChanged"}},
+        ReleaseCase{Picker::ViewTypes::Time, Spot::HourUp, {"TimeChange 11 20"}},
+        ReleaseCase{Picker::ViewTypes::Days, Spot::LeftBox, {}},
+        ReleaseCase{Picker::ViewTypes::Years, Spot::RightBox, {}},
+        ReleaseCase{Picker::ViewTypes::Months, Spot::Title, {}},
+        ReleaseCase{Picker::ViewTypes::Days, Spot::Selector, {}}));
 
 TEST_F(PointerTest, SingleKeepsOnlyTheLastDay) {
   auto* p = Picker_();
@@ -290,6 +301,194 @@ TEST_F(PointerTest, ExitClearsEveryHoverLook) {
   ASSERT_EQ(p->hovered_, Hit(Part::PeriodDown));
   testinput::Leave(p);
   EXPECT_EQ(p->hovered_, Hit{});
+}
+
+// ---- The part under a point ---------------------------------------------------------
+
+struct PartCase {
+  const char* name;
+  Picker::ViewTypes view;
+  Spot spot;
+  Hit expected;
+  std::function<void(PickerProbe*)> setup = nullptr;
+  std::function<void(PickerProbe*)> then = nullptr;  // after the point is taken
+};
+
+enum class When { BeforeAnyPaint, AfterAnUnpaintedChange };
+
+class PartAtTest : public PointerTest, public ::testing::WithParamInterface<std::tuple<PartCase, When, double>> {};
+
+// partAt reads the layout as the properties stand now: before the first
+// paint, and after a change that no paint has followed yet (a painted
+// January 2023 without a border, then May 2024 with a border of 5).
+TEST_P(PartAtTest, PointOfTheLayoutGivesItsPart) {
+  const auto& [c, when, scale] = GetParam();
+  EffectiveScale at(scale);
+  auto* p = Place(326, 234, D(2023, 1, 1));
+  PaintCounter counter(p);
+  if (when == When::AfterAnUnpaintedChange) {
+    Open();
+    p->grab();
+    ASSERT_GT(counter.paints, 0);
+  }
+  const int paints = counter.paints;
+  p->BorderSize(5);
+  p->ViewDate(D(2024, 5, 15, 10, 20));
+  p->ViewType(c.view);
+  if (c.setup) c.setup(p);
+  const QPointF point = At(p, c.spot);
+  if (c.then) c.then(p);
+  EXPECT_EQ(p->partAt(point.x(), point.y()), c.expected);
+  EXPECT_EQ(counter.paints, paints);
+}
+
+const auto kTwelveHours = [](PickerProbe* p) { p->Time24Hour(false); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, PartAtTest,
+    ::testing::Combine(
+        ::testing::Values(
+            PartCase{"Day", Picker::ViewTypes::Days, Spot::Day10, Hit(Part::Day, QDate(2024, 5, 10))},
+            PartCase{"Month", Picker::ViewTypes::Months, Spot::Month5, Hit(Part::Month, 5)},
+            PartCase{"Year", Picker::ViewTypes::Years, Spot::Year2025, Hit(Part::Year, 2025)},
+            PartCase{"Previous", Picker::ViewTypes::Days, Spot::LeftBox, Hit(Part::PreviousArrow)},
+            PartCase{"Next", Picker::ViewTypes::Years, Spot::RightBox, Hit(Part::NextArrow)},
+            PartCase{"Title", Picker::ViewTypes::Months, Spot::Title, Hit(Part::Header)},
+            PartCase{"Selector", Picker::ViewTypes::Days, Spot::Selector, Hit(Part::ViewSelector)},
+            PartCase{"TimeSelector", Picker::ViewTypes::Time, Spot::Selector, Hit(Part::ViewSelector)},
+            PartCase{"WeekdayStrip", Picker::ViewTypes::Days, Spot::Strip, Hit()},
+            PartCase{"HourUp", Picker::ViewTypes::Time, Spot::HourUp, Hit(Part::HourUp)},
+            PartCase{"MinuteDown", Picker::ViewTypes::Time, Spot::MinuteDown, Hit(Part::MinuteDown)},
+            PartCase{"PeriodDown", Picker::ViewTypes::Time, Spot::PeriodDown, Hit(Part::PeriodDown), kTwelveHours},
+            // The time caption steps no view, so it is no part.
+            PartCase{"TimeTitle", Picker::ViewTypes::Time, Spot::Title, Hit()},
+            // The title's and the arrow's places, then the title locked and the arrows turned off.
+            PartCase{"LockedTitle", Picker::ViewTypes::Days, Spot::Title, Hit(), nullptr,
+                     [](PickerProbe* p) { p->LockView(true); }},
+            PartCase{"ColdArrow", Picker::ViewTypes::Days, Spot::LeftBox, Hit(), nullptr,
+                     [](PickerProbe* p) { p->ShowNavigation(false); }}),
+        ::testing::Values(When::BeforeAnyPaint, When::AfterAnUnpaintedChange), ::testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == When::BeforeAnyPaint ? "_BeforePaint" : "_Unpainted") +
+             (std::get<2>(info.param) == 1.0 ? "_x1" : "_x2");
+    });
+
+// ---- Sequences of moves, presses and releases ----------------------------------------
+
+enum class Act { Move, Press, Release, Click, RightClick, Exit };
+
+struct Step {
+  Act act;
+  Spot at;  // read from the layout of the moment; unused by Exit
+  std::vector<QString> events;  // raised by this step, in order
+  Hit hovered, pressed;
+  Picker::ViewTypes view;
+};
+
+struct SequenceCase {
+  const char* name;
+  Picker::ViewTypes view;
+  std::vector<Step> steps;
+};
+
+class SequenceTest : public PointerTest, public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(SequenceTest, EachStepRaisesItsEventsAndLeavesItsParts) {
+  auto* p = Picker_();
+  p->MouseOverDate = [this](const fw::Ref<fw::DateTime>& d) { events_ << "MouseOverDate " + d->SQLDate(); };
+  p->MouseOverMonth = [this](int64_t m) { events_ << QStringLiteral("MouseOverMonth %1").arg(m); };
+  p->MouseOverYear = [this](int64_t y) { events_ << QStringLiteral("MouseOverYear %1").arg(y); };
+  p->ViewType(GetParam().view);
+  int n = 0;
+  for (const Step& step : GetParam().steps) {
+    SCOPED_TRACE("step " + std::to_string(++n));
+    events_.clear();
+    const QPointF at = step.act == Act::Exit ? QPointF() : At(p, step.at);
+    switch (step.act) {
+      case Act::Move: testinput::Hover(p, at); break;
+      case Act::Press: testinput::Press(p, at); break;
+      case Act::Release: testinput::Release(p, at); break;
+      case Act::Click: testinput::Click(p, at); break;
+      case Act::RightClick: testinput::Click(p, at, Qt::RightButton); break;
+      case Act::Exit: testinput::Leave(p); break;
+    }
+    EXPECT_EQ(events_, QStringList(step.events.begin(), step.events.end()));
+    EXPECT_EQ(p->hovered_, step.hovered);
+    EXPECT_EQ(p->pressed_, step.pressed);
+    EXPECT_EQ(p->ViewType(), step.view);
+  }
+}
+
+using V = Picker::ViewTypes;
+const Hit kDay10(Part::Day, QDate(2024, 5, 10)), kMay(Part::Month, 5), kTitle(Part::Header),
+    kSelector(Part::ViewSelector), kHourUp(Part::HourUp);
+const std::vector<QString> kDay10Clicked = {"DateClick 2024-05-10 00:00:00", "SelectionChanged"};
+const std::vector<QString> kMayClicked = {"MonthClick 5", "SelectionChanged"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SequenceTest,
+    ::testing::Values(
+        SequenceCase{"DayHoveredPressedAndReleased",
+                     V::Days,
+                     {{Act::Move, Spot::Day10, {"MouseOverDate 2024-05-10"}, kDay10, Hit(), V::Days},
+                      {Act::Move, Spot::Day10, {}, kDay10, Hit(), V::Days},
+                      {Act::Press, Spot::Day10, {}, kDay10, kDay10, V::Days},
+                      {Act::Release, Spot::Day10, kDay10Clicked, kDay10, Hit(), V::Days}}},
+        SequenceCase{"ComingBackOntoAMonthRaisesItAgain",
+                     V::Months,
+                     {{Act::Move, Spot::Month5, {"MouseOverMonth 5"}, kMay, Hit(), V::Months},
+                      {Act::Move, Spot::Title, {}, kTitle, Hit(), V::Months},
+                      {Act::Move, Spot::Month5, {"MouseOverMonth 5"}, kMay, Hit(), V::Months}}},
+        // Moves with the button held are not followed: the release acts on the last move.
+        SequenceCase{"ReleaseActsOnTheLastMove",
+                     V::Months,
+                     {{Act::Move, Spot::Month5, {"MouseOverMonth 5"}, kMay, Hit(), V::Months},
+                      {Act::Press, Spot::Title, {}, kMay, kTitle, V::Months},
+                      {Act::Release, Spot::Title, kMayClicked, kMay, Hit(), V::Days}}},
+        // In Days the day comes from the release point, and the view selector
+        // hovered by the last move still switches the view after it.
+        SequenceCase{"SelectorActsOnTopOfTheDayUnderTheRelease",
+                     V::Days,
+                     {{Act::Move, Spot::Selector, {}, kSelector, Hit(), V::Days},
+                      {Act::Press, Spot::Selector, {}, kSelector, kSelector, V::Days},
+                      {Act::Release, Spot::Day10, kDay10Clicked, kSelector, Hit(), V::Time}}},
+        SequenceCase{"ExitBeforeTheReleaseLeavesNothingToActOn",
+                     V::Months,
+                     {{Act::Move, Spot::Month5, {"MouseOverMonth 5"}, kMay, Hit(), V::Months},
+                      {Act::Press, Spot::Month5, {}, kMay, kMay, V::Months},
+                      {Act::Exit, Spot::Month5, {}, Hit(), kMay, V::Months},
+                      {Act::Release, Spot::Month5, {}, Hit(), Hit(), V::Months}}},
+        // A month hovered in an earlier visit of Months is not clicked by a
+        // release over the title that has just brought Months back.
+        SequenceCase{"TitleClickedTwiceWithoutAMoveClimbsTwoViews",
+                     V::Months,
+                     {{Act::Move, Spot::Month5, {"MouseOverMonth 5"}, kMay, Hit(), V::Months},
+                      {Act::Click, Spot::Month5, kMayClicked, kMay, Hit(), V::Days},
+                      {Act::Move, Spot::Title, {}, kTitle, Hit(), V::Days},
+                      {Act::Click, Spot::Title, {}, kTitle, Hit(), V::Months},
+                      {Act::Click, Spot::Title, {}, kTitle, Hit(), V::Years}}},
+        SequenceCase{"ContextualClickPressesNothing",
+                     V::Days,
+                     {{Act::Move, Spot::Day10, {"MouseOverDate 2024-05-10"}, kDay10, Hit(), V::Days},
+                      {Act::RightClick, Spot::Day10, {}, kDay10, Hit(), V::Days}}},
+        SequenceCase{"TimeArrowHoveredAndClicked",
+                     V::Time,
+                     {{Act::Move, Spot::HourUp, {}, kHourUp, Hit(), V::Time},
+                      {Act::Click, Spot::HourUp, {"TimeChange 11 20"}, kHourUp, Hit(), V::Time}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointerTest, MovesRepaintOnlyWhenTheHoveredPartChanges) {
+  auto* p = Picker_();
+  PaintCounter counter(p);
+  const QPointF day = At(p, Spot::Day10);
+  testinput::Hover(p, day);
+  const int onTheDay = counter.paints;
+  EXPECT_GT(onTheDay, 0);
+  testinput::Hover(p, day + QPointF(1, 0));
+  EXPECT_EQ(counter.paints, onTheDay);
+  testinput::Hover(p, At(p, Spot::Title));
+  EXPECT_GT(counter.paints, onTheDay);
 }
 
 TEST_F(PointerTest, ContextualClickSelectsNothing) {
