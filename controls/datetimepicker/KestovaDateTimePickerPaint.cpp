@@ -512,7 +512,8 @@ void KestovaDateTimePicker::paintCells(fw::Graphics& g, const Layout& l, double 
     const int64_t nowKey = years ? now->Year() : now->Month();
     std::optional<fw::Color> fill;
     fw::Color ink = custom ? daysTextColor_ : SA::TextMenuItemSelected();
-    if (hovered_.part == (years ? Part::Year : Part::Month) && hovered_.value == c.key) fill = years ? SA::Accent() : (custom ? currentDateBGColor_ : SA::Accent());
+    const bool hovered = hovered_.part == (years ? Part::Year : Part::Month) && hovered_.value == c.key;
+    if (hovered) fill = years ? SA::Accent() : (custom ? currentDateBGColor_ : SA::Accent());
     else if (c.key == viewKey) fill = custom ? selectedDateBackground_ : SA::Accent();
     else if (c.key == nowKey)
       fill = years ? SA::BackgroundTextHighlight() : (custom ? currentDateBGColor_ : SA::BackgroundTextHighlight());

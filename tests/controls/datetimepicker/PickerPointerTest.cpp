@@ -7,7 +7,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -477,6 +479,40 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Act::Move, Spot::HourUp, {}, kHourUp, Hit(), V::Time},
                       {Act::Click, Spot::HourUp, {"TimeChange 11 20"}, kHourUp, Hit(), V::Time}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where two parts overlap, the one drawn over the other is the part: the
+// view selector over a month row that runs under it in a short body, an
+// arrow over a title too wide for a narrow band.
+TEST_F(PointerTest, OverlappingPartsGiveTheOneDrawnOnTop) {
+  struct Overlap {
+    fw::Rect top, under;
+    Hit expected, beside;
+  };
+  EffectiveScale at(1);  // points and buffer pixels alike
+  std::vector<Overlap> overlaps;
+  auto* shortBody = Place(326, 30 + 60 + 1 + 31);
+  shortBody->ViewType(Picker::ViewTypes::Months);
+  overlaps.push_back({*shortBody->layout().viewPosition, shortBody->CellRect(shortBody->layout().months, 11),
+                      Hit(Part::ViewSelector), Hit(Part::Month, 11)});
+  auto* narrow = Place(120, 234);
+  narrow->HeaderFontSize(30);
+  overlaps.push_back({*narrow->layout().leftRect, narrow->layout().headerRect, Hit(Part::PreviousArrow),
+                      Hit(Part::Header)});
+  PickerProbe* pickers[] = {shortBody, narrow};
+  for (size_t i = 0; i < overlaps.size(); ++i) {
+    const Overlap& o = overlaps[i];
+    ASSERT_TRUE(o.top.Intersects(o.under)) << i;
+    const fw::Point both = o.top.Intersection(o.under).Center();
+    EXPECT_EQ(pickers[i]->partAt(both.X, both.Y), o.expected) << i;
+    // A corner of the lower part clear of the upper one gives the lower part.
+    const fw::Rect& u = o.under;
+    const fw::Point corners[] = {{u.Left + 1, u.Top + 1}, {u.Right() - 1, u.Top + 1}, {u.Left + 1, u.Bottom() - 1}};
+    const auto clear =
+        std::find_if(std::begin(corners), std::end(corners), [&](const fw::Point& c) { return !o.top.Contains(c); });
+    ASSERT_NE(clear, std::end(corners)) << i;
+    EXPECT_EQ(pickers[i]->partAt(clear->X, clear->Y), o.beside) << i;
+  }
+}
 
 TEST_F(PointerTest, MovesRepaintOnlyWhenTheHoveredPartChanges) {
   auto* p = Picker_();
