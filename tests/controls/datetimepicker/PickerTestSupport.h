@@ -43,6 +43,7 @@ class PickerProbe : public KestovaDateTimePicker {
   using KestovaDateTimePicker::partAt;
   using KestovaDateTimePicker::pressed_;
 
+  // The layout of any picker (one made by a pop-up, say).
   static const Layout& LayoutOf(const KestovaDateTimePicker& p) { return (p.*(&PickerProbe::layout))(); }
   // The buffer rectangle of a time arrow.
   static fw::Rect TimeArrowRect(const TimeLayout& t, Part arrow) {
@@ -74,9 +75,10 @@ class PickerProbe : public KestovaDateTimePicker {
                                                     {"period_up", Part::PeriodUp}, {"period_down", Part::PeriodDown}};
       named.time.emplace();
       for (const auto& c : l.time->columns)
-        for (const auto& [name, part] : names)
-          if (part == c.up || part == c.down)
-            named.time->arrows[QString::fromLatin1(name)] = part == c.up ? c.upRect : c.downRect;
+        for (const auto& [name, part] : names) {
+          if (part == c.up) named.time->arrows[QString::fromLatin1(name)] = c.upRect;
+          if (part == c.down) named.time->arrows[QString::fromLatin1(name)] = c.downRect;
+        }
     }
     return named;
   }
