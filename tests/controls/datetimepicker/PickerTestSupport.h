@@ -12,8 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -53,34 +51,6 @@ class PickerProbe : public KestovaDateTimePicker {
     }
     ADD_FAILURE() << "no time arrow " << int(arrow);
     return {};
-  }
-  // What the window tests read of any picker's layout (one made by a pop-up
-  // or a demonstration window): the cells, and the time arrows by the names
-  // "hour_up" ... "period_down".
-  struct NamedLayout {
-    const std::vector<DayCell>& days;
-    const std::vector<Cell>& months;
-    const std::vector<Cell>& years;
-    struct Time {
-      std::map<QString, fw::Rect> arrows;
-    };
-    std::optional<Time> time;
-  };
-  static NamedLayout Of(const KestovaDateTimePicker& p) {
-    const Layout& l = LayoutOf(p);
-    NamedLayout named{l.days, l.months, l.years, std::nullopt};
-    if (l.time) {
-      const std::pair<const char*, Part> names[] = {{"hour_up", Part::HourUp},     {"hour_down", Part::HourDown},
-                                                    {"minute_up", Part::MinuteUp}, {"minute_down", Part::MinuteDown},
-                                                    {"period_up", Part::PeriodUp}, {"period_down", Part::PeriodDown}};
-      named.time.emplace();
-      for (const auto& c : l.time->columns)
-        for (const auto& [name, part] : names) {
-          if (part == c.up) named.time->arrows[QString::fromLatin1(name)] = c.upRect;
-          if (part == c.down) named.time->arrows[QString::fromLatin1(name)] = c.downRect;
-        }
-    }
-    return named;
   }
   static fw::Rect DayRectOf(const KestovaDateTimePicker& p, int day) {
     for (const auto& d : LayoutOf(p).days)

@@ -176,9 +176,9 @@ TEST_F(DateTimePickerWindow, TimeArrowOfTheFirstPickerLogsItsNewTime) {
   Picker* p1 = w->KestovaDateTimePicker1();
   p1->ViewDate(D(2024, 3, 5, 0, 4));
   settle();
-  const auto& time = PickerProbe::Of(*p1).time;
+  const auto& time = PickerProbe::LayoutOf(*p1).time;
   ASSERT_TRUE(time.has_value());
-  clickCell(p1, time->arrows.at(QStringLiteral("minute_up")));
+  clickCell(p1, PickerProbe::TimeArrowRect(*time, PickerProbe::Part::MinuteUp));
   EXPECT_EQ(logged(), QStringList{"TimeChange\t0:05 AM"});
 }
 
@@ -207,11 +207,11 @@ TEST_F(DateTimePickerWindow, MonthAndYearPickersLogTheirViewDateAndKeepTheirView
   p3->ViewDate(D(2024, 5, 15));
   p4->ViewDate(D(2024, 5, 15));
   settle();
-  clickCell(p3, PickerProbe::Of(*p3).months.at(2).rect);
+  clickCell(p3, PickerProbe::LayoutOf(*p3).months.at(2).rect);
   EXPECT_EQ(logged(), (QStringList{"SelectionChanged\t2024-03-15", "MonthClick\t3"}));
   EXPECT_EQ(p3->ViewType(), Picker::ViewTypes::Months);
   fw::Rect year;
-  for (const auto& c : PickerProbe::Of(*p4).years)
+  for (const auto& c : PickerProbe::LayoutOf(*p4).years)
     if (c.key == 2027) year = c.rect;
   clickCell(p4, year);
   EXPECT_EQ(logged().mid(0, 2), (QStringList{"SelectionChanged\t2027-05-15", "YearClick\t2027"}));
