@@ -15,17 +15,6 @@ set(KESTOVA_TEST_OPTIONS ${KESTOVA_WARNINGS} ${KESTOVA_TEST_OPTIMISATION})
 set(KESTOVA_TEST_BATCH_SIZE 32)
 set(KESTOVA_PCH ${PROJECT_SOURCE_DIR}/cmake/pch.h CACHE FILEPATH "Header precompiled for every library")
 
-# What every test program runs with: offscreen, and under the sanitizers
-# (KESTOVA_SANITIZE) their options: a stack with each report, and the leak
-# checker quiet about what the system's libraries keep for the life of the
-# process (tests/sanitize/lsan.supp).
-set(KESTOVA_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1)
-if(KESTOVA_SANITIZE)
-  list(APPEND KESTOVA_TEST_ENVIRONMENT
-    UBSAN_OPTIONS=print_stacktrace=1
-    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0)
-endif()
-
 # kestova_pch_target(<target> <header> <libraries...>)
 # A precompiled header compiled once and reused (REUSE_FROM) by many targets,
 # instead of once per target. GCC refuses a precompiled header when a macro
@@ -128,10 +117,18 @@ endfunction()
 # Qt's moc runs only for a folder marked MOC (one with a Q_OBJECT class):
 # running it over every test program cost a tenth of a clean build. Without
 # the mark such a class fails to link ("undefined reference to vtable").
-# Every test runs with the fonts of tests/support/fonts.conf only: the fonts
-# the set-up installs, whatever else the machine has.
+# Every test runs offscreen with the fonts of tests/support/fonts.conf only:
+# the fonts the set-up installs, whatever else the machine has. Under the
+# sanitizers (KESTOVA_SANITIZE) also their options: a stack with each report,
+# and the leak checker quiet about what the system's libraries keep for the
+# life of the process (tests/sanitize/lsan.supp).
 set(KESTOVA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
+if(KESTOVA_SANITIZE)
+  list(APPEND KESTOVA_TEST_ENVIRONMENT
+    UBSAN_OPTIONS=print_stacktrace=1
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0)
+endif()
 function(kestova_tests target folder)
   cmake_parse_arguments(KT "MOC" "" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp

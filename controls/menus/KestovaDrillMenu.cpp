@@ -750,7 +750,7 @@ void KestovaDrillMenu::onMouseExit() {
   isOverBack_ = false;
   hoverItem_ = nullptr;
   requestRefresh();
-  fw::App()->HideTooltip();
+  fw::DesktopApplication::HideTooltip();
   KestovaSuite::BaseCanvas::onMouseExit();
 }
 
@@ -765,9 +765,9 @@ void KestovaDrillMenu::onMouseMove(double x, double y) {
   hoverItem_ = itemFromXY(x * s, y * s);
   if (hoverItem_ && hoverItem_ != before && !hoverItem_->HelpTag.isEmpty()) {
     const QPoint screen = mapToGlobal(QPoint(int(x), int(y)));
-    fw::App()->ShowTooltip(hoverItem_->HelpTag, screen.x() + 5, screen.y() + 5, false);
+    fw::DesktopApplication::ShowTooltip(hoverItem_->HelpTag, screen.x() + 5, screen.y() + 5, false);
   } else if (!hoverItem_ || hoverItem_->HelpTag.isEmpty()) {
-    fw::App()->HideTooltip();
+    fw::DesktopApplication::HideTooltip();
   }
   requestRefresh();
 }

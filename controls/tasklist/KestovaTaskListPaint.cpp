@@ -204,8 +204,13 @@ void KestovaTaskList::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const KestovaSuite::PictureArea view = KestovaSuite::PictureAreaOf(*this);
   const int left = TruncToInt(4 * s);
   for (const Layout::Card& card : l.cards) {
-    const int x0 = std::max(0, view.x - left), x1 = std::min(card.width, view.x + view.width - left);
-    const int y0 = std::max(0, view.y - card.top), y1 = std::min(card.height, view.y + view.height - card.top);
+    // In 64 bits and within the card: a card scrolled to the integer ends
+    // lies far outside the view, and a negative end would mean "to the edge".
+    const auto within = [](int64_t v, int size) { return int(std::clamp<int64_t>(v, 0, size)); };
+    const int x0 = within(int64_t(view.x) - left, card.width);
+    const int x1 = within(int64_t(view.x) + view.width - left, card.width);
+    const int y0 = within(int64_t(view.y) - card.top, card.height);
+    const int y1 = within(int64_t(view.y) + view.height - card.top, card.height);
     if (x0 == 0 && y0 == 0 && x1 == card.width && y1 == card.height) {
       auto picture = drawCard(card);
       g.DrawPicture(picture, 4, card.top / s, card.width / s, card.height / s, 0, 0, card.width, card.height);

@@ -84,8 +84,8 @@ class DesktopApplication {
 
   // The application-wide tooltip at a screen position. The text is always
   // shown as plain text, never as rich text.
-  void ShowTooltip(const QString& text, int screenX, int screenY, bool autoHide = true);
-  void HideTooltip();
+  static void ShowTooltip(const QString& text, int screenX, int screenY, bool autoHide = true);
+  static void HideTooltip();
   // For tests: while set, ShowTooltip and HideTooltip only report to the
   // recorder (a hide comes as shown False with an empty text).
   struct TooltipCall {

@@ -428,6 +428,10 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
     if (DesktopWindow* w = Window(); w && !w->IsOpen()) w->ensureOpened();
     else openTree();
   }
+  // Marked first: a refresh asked for by the scale handler below must not
+  // repaint inside this paint (Qt would refuse the painter).
+  const bool outer = !inPaintEvent_;
+  inPaintEvent_ = true;
   const double scale = devicePixelRatioF();
   if (lastScale_ != 0 && scale != lastScale_) {
     lastScale_ = scale;
@@ -436,8 +440,6 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   lastScale_ = scale;
   std::vector<Rect> areas;
   for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
-  const bool outer = !inPaintEvent_;
-  inPaintEvent_ = true;
   painting_ = true;
   Barrier::Guard([&] {
     QPainter painter(this);
@@ -521,13 +523,20 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   Barrier::Guard([&] { onMouseUp(x, y); });
 }
 
+bool DesktopUIControl::windowTearingDown() const {
+  const DesktopWindow* window = Window();
+  return window && window->TearingDown();
+}
+
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
+  if (windowTearingDown()) return;
   Barrier::Guard([this] { onMouseEnter(); });
 }
 
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
+  if (windowTearingDown()) return;
   Barrier::Guard([this] { onMouseExit(); });
 }
 
@@ -644,16 +653,19 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
 
 void DesktopUIControl::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
+  if (windowTearingDown()) return;
   Barrier::Guard([this] { onFocusReceived(); });
 }
 
 void DesktopUIControl::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
+  if (windowTearingDown()) return;
   Barrier::Guard([this] { onFocusLost(); });
 }
 
 bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
   if (watched != hosted_) return QWidget::eventFilter(watched, e);
+  if (windowTearingDown()) return false;
   switch (e->type()) {
     case QEvent::KeyPress: {
       const Keyboard::EventModifiers modifiers(*static_cast<QKeyEvent*>(e));

@@ -377,6 +377,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // True while the control's window is being destroyed: no events then.
+  bool windowTearingDown() const;
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;

@@ -95,9 +95,11 @@ DesktopWindow::DesktopWindow() {
 
 DesktopWindow::~DesktopWindow() {
   if (modalLoop_) modalLoop_->quit();
-  // Hidden while still whole: hiding takes the focus from the controls, and
-  // their focus handlers may ask for their window, which in QWidget's
-  // destructor (where Qt would hide it) is no DesktopWindow any more.
+  // Hidden while still a DesktopWindow (QWidget's destructor would hide a
+  // bare QWidget), with every event silenced: hiding takes the focus and the
+  // pointer from the controls, and their handlers belong to the subclass
+  // already destroyed.
+  tearingDown_ = true;
   if (isVisible()) hide();
 }
 
@@ -370,7 +372,7 @@ void DesktopWindow::closeEvent(QCloseEvent* e) {
 
 void DesktopWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange || !opened_) return;
+  if (e->type() != QEvent::ActivationChange || !opened_ || tearingDown_) return;
   broadcastActivation(isActiveWindow());
 }
 

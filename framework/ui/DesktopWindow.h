@@ -128,6 +128,10 @@ class DesktopWindow : public QWidget, public ControlParent {
   void Close();
   bool IsOpen() const override { return opened_; }
   bool IsClosed() const { return closed_; }
+  // True once the window's destructor has begun: its subclass, which owns
+  // the handlers, is gone, so neither the window nor its controls raise
+  // events any more.
+  bool TearingDown() const { return tearingDown_; }
 
   // ---- Controls and drawing ------------------------------------------------------
   DesktopWindow* Window() const override { return const_cast<DesktopWindow*>(this); }
@@ -239,7 +243,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   bool hasBackgroundColor_ = false;
   Ref<ColorGroup> backgroundColor_;
   Ref<Picture> backdrop_;
-  bool opened_ = false, closed_ = false;
+  bool opened_ = false, closed_ = false, tearingDown_ = false;
   // True while the application quits (CancelClosing is told so).
   bool appQuitting_ = false;
   QPointer<QEventLoop> modalLoop_;

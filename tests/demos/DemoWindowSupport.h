@@ -16,6 +16,7 @@
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Children.h"
 
 #include <QImage>
 #include <QStringList>
@@ -32,7 +33,7 @@ T* ControlOf(QWidget* window, const QString& name, int index = fw::DesktopUICont
     ADD_FAILURE() << "no window to look for " << name.toStdString() << " in";
     return nullptr;
   }
-  for (auto* control : window->findChildren<fw::DesktopUIControl*>()) {
+  for (auto* control : testsupport::ChildrenOf<fw::DesktopUIControl>(window)) {
     if (control->IsClosed() || control->Index() != index ||
         control->Name().compare(name, Qt::CaseInsensitive) != 0)
       continue;

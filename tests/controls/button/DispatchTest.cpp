@@ -10,6 +10,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,7 +45,10 @@ const char* const kNames[] = {"face",        "faceOver",    "faceDown",       "l
 Color Own(int i) { return Color::RGB(100 + 3 * i, 60 + 2 * i, 140 + i); }
 
 void Colour(KestovaButton& b) {
-  void (KestovaButton::*setters[])(Color) = {
+  // A std::array: GCC's bounds check misreads a built-in array of member
+  // pointers (it reports a wild index for i in range).
+  using Setter = void (KestovaButton::*)(Color);
+  const std::array<Setter, 25> setters = {
       &KestovaButton::BackColor,           &KestovaButton::BackOver,
       &KestovaButton::BackDown,            &KestovaButton::BorderColorLight,
       &KestovaButton::BorderColorLightOver, &KestovaButton::BorderColorLightDown,
@@ -58,7 +62,7 @@ void Colour(KestovaButton& b) {
       &KestovaButton::DropDownBorderDarkOver,  &KestovaButton::DropDownBorderDarkDown,
       &KestovaButton::DropDownTriangle,    &KestovaButton::DropDownTriangleOver,
       &KestovaButton::DropDownTriangleDown};
-  for (int i = 0; i < 25; ++i) (b.*setters[i])(Own(i));
+  for (size_t i = 0; i < setters.size(); ++i) (b.*setters[i])(Own(int(i)));
 }
 
 // The name of a colour: a member's own, or one of the colours the

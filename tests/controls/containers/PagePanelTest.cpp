@@ -5,6 +5,7 @@
 
 #include "controls/containers/KestovaPagePanel.h"
 #include "framework/core/Exceptions.h"
+#include <memory>
 
 using containers_test::Box;
 using containers_test::ControlTest;
@@ -101,7 +102,9 @@ TEST_F(PagePanel, NilPagesAndPagesWithoutContentAreIgnored) {
   panel->Add(fw::New<KestovaPagePanelItem>(nullptr));
   panel->AddAt(5, fw::New<KestovaPagePanelItem>(nullptr));
   panel->Remove(nullptr);
-  panel->Remove(NewPage());
+  // A page never added leaves its content with the caller.
+  const std::unique_ptr<fw::DesktopContainer> stray(Box(200, 500));
+  panel->Remove(fw::New<KestovaPagePanelItem>(stray.get()));
   EXPECT_EQ(panel->LastIndex(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 
+#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMenu>
@@ -454,6 +455,11 @@ TEST_F(StyledList, ADropOnTheHeaderRaisesDropObjectThenDropObjectOnRow) {
   auto send = [&](QWidget* target, QEvent::Type type) {
     if (type == QEvent::DragLeave) {
       QDragLeaveEvent e;
+      QApplication::sendEvent(target, &e);
+      return;
+    }
+    if (type == QEvent::DragEnter) {  // Qt reads an entering drag as its own class
+      QDragEnterEvent e(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(target, &e);
       return;
     }

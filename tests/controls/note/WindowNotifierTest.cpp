@@ -29,6 +29,12 @@ class NotifierTest : public kestova::test::ControlTest {
     ControlTest::SetUp();
     KestovaWindowNotifier::NotificationCount(0);  // shared by every notifier of the process
   }
+  void TearDown() override {
+    ControlTest::TearDown();
+    // A slide stopped with its window winds down on the clock's next ticks
+    // and then lets itself go, as it does on the real clock.
+    Advance(10000);
+  }
   KestovaWindowNotifier* Notifier(int windowWidth, int windowHeight) {
     window_->Width(windowWidth);
     window_->Height(windowHeight);

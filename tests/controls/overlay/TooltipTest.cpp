@@ -18,6 +18,7 @@
 
 #include <QCursor>
 #include <QImage>
+#include <memory>
 
 using overlay_test::FakeDisplays;
 using kestova::test::ControlTest;
@@ -213,7 +214,8 @@ TEST_F(Tooltip, RefreshingSettersResizeTheWindow) {
   auto boxed = fw::New<KestovaTooltipItem>(other, Box(120, 70));
   boxed->FontSize(30);
   EXPECT_EQ(boxed->Window()->Width(), 120);
-  boxed->Container(Box(10, 10));
+  const std::unique_ptr<fw::DesktopContainer> ignored(Box(10, 10));  // stays ours
+  boxed->Container(ignored.get());
   EXPECT_EQ(boxed->Window()->Width(), 120) << "the kind and container are fixed";
 }
 

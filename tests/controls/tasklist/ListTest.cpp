@@ -6,6 +6,7 @@
 
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "tests/support/Children.h"
 
 #include <climits>
 #include <tuple>
@@ -130,7 +131,7 @@ TEST_F(Release, EditOpensTheEditorOnlyForAnEditableCardUnlessRefused) {
   refuse = true;
   ClickOn(&KestovaTaskListItem::rect_Edit);
   EXPECT_FALSE(list->editItem);
-  EXPECT_EQ(list->findChild<KestovaTaskListItemEdit*>(), nullptr);
+  EXPECT_EQ(testsupport::ChildOf<KestovaTaskListItemEdit>(list), nullptr);
 
   card->Editable(false);
   card->Menu(fw::New<fw::DesktopMenuItem>());  // keeps the edit button's place on the card
@@ -141,7 +142,7 @@ TEST_F(Release, EditOpensTheEditorOnlyForAnEditableCardUnlessRefused) {
   refuse = false;
   ClickOn(&KestovaTaskListItem::rect_Edit);
   EXPECT_EQ(list->editItem.get(), card.get());
-  EXPECT_NE(list->findChild<KestovaTaskListItemEdit*>(), nullptr);
+  EXPECT_NE(testsupport::ChildOf<KestovaTaskListItemEdit>(list), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"ItemClickEdit", "ItemClickEdit"}));
 }
 

@@ -14,6 +14,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/Children.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -148,7 +149,7 @@ struct LogCase {
 class BadgeWindowLog : public BadgeWindow, public ::testing::WithParamInterface<LogCase> {};
 
 TEST_P(BadgeWindowLog, EnterThenLeaveLogsTheNameWithExitOnTop) {
-  auto* badge = w->findChild<KestovaBadge*>(GetParam().badge);
+  auto* badge = testsupport::ChildOf<KestovaBadge>(w, GetParam().badge);
   ASSERT_NE(badge, nullptr);
   testinput::Enter(badge, {5, 5});
   testinput::Leave(badge);

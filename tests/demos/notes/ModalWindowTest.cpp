@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/Input.h"
+#include "tests/support/Children.h"
 
 #include <QStringList>
 
@@ -62,7 +63,7 @@ class ModalWindow : public NoteDemoTest {
   void finish(KestovaModalInstance* modal) { Advance(double(modal->AnimationLength) + 30); }
   std::vector<KestovaModalInstance*> modalsNamed(const QString& name) const {
     std::vector<KestovaModalInstance*> out;
-    for (auto* m : w->findChildren<KestovaModalInstance*>())
+    for (auto* m : testsupport::ChildrenOf<KestovaModalInstance>(w))
       if (m->Name() == name) out.push_back(m);
     return out;
   }

@@ -36,6 +36,12 @@ class WindowNotifierWindow : public OverlayDemoTest {
     w = OpenFromCard<wndWindowNotifier>(QStringLiteral("WindowNotifier"));
     ASSERT_NE(w, nullptr);
   }
+  void TearDown() override {
+    OverlayDemoTest::TearDown();
+    // A slide stopped with its window winds down on the clock's next ticks
+    // and then lets itself go, as it does on the real clock.
+    Advance(10000);
+  }
   QStringList rows() const { return demotest::RowsAsText(*w->eventList()); }
   // Presses "Show" and answers the note it added.
   KestovaNote* show() {

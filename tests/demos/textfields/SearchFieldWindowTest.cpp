@@ -10,6 +10,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Children.h"
 
 #include <QImage>
 
@@ -34,7 +35,7 @@ class SearchFieldWindow : public LoggingWindowTest<wndSearchField> {
   fw::DesktopTextField* focus(KestovaSearchField* f) {
     f->SetFocus();
     QCoreApplication::processEvents();
-    auto* hosted = f->findChild<fw::DesktopTextField*>();
+    auto* hosted = testsupport::ChildOf<fw::DesktopTextField>(f);
     EXPECT_NE(hosted, nullptr);
     return hosted;
   }

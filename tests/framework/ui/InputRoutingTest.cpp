@@ -427,24 +427,20 @@ TEST_F(WindowTest, SetFocusNeedsAllowFocusAndReportsFocusEvents) {
   EXPECT_EQ(log, (Log{"canvas in", "canvas out", "field in"}));
 }
 
-// Deleting a shown window takes the focus from its control while the window
-// is still whole: the control's handler finds its window and asks it for
-// the focus.
-TEST_F(WindowTest, DeletingAShownWindowLetsFocusHandlersAskTheWindow) {
+// Deleting a shown window hides it, which takes the focus from its control
+// and deactivates it; by then the subclass that owns the handlers is gone,
+// so neither the control nor the window raises anything.
+TEST_F(WindowTest, DeletingAShownWindowRaisesNothing) {
   auto* w = new DesktopWindow;
   auto* field = w->AddNew<DesktopTextField>();
   ASSERT_TRUE(ShowActive(w));
   ASSERT_TRUE(field->HasFocus());
-  int lost = 0;
-  field->FocusLost = [&] {
-    ++lost;
-    QWidget* window = field->Window();
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(dynamic_cast<DesktopWindow*>(window));  // not a window half taken down
-    static_cast<DesktopWindow*>(window)->Focus();
-  };
+  int raised = 0;
+  field->FocusLost = [&] { ++raised; };
+  field->MouseExit = [&] { ++raised; };
+  w->Deactivated = [&] { ++raised; };
   delete w;
-  EXPECT_EQ(lost, 1);
+  EXPECT_EQ(raised, 0);
 }
 
 TEST_F(WindowTest, KeyboardFollowsKeysThatAreDown) {

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <tuple>
+#include <memory>
 
 using namespace fw;
 using uitest::WindowTest;
@@ -88,7 +89,8 @@ TEST_F(StandardControls, APagePanelShowsOnePageOfControlsAtATime) {
   panel->SelectedPanelIndex(2);
   EXPECT_EQ(changed, 1);
   EXPECT_THROW(panel->SelectedPanelIndex(3), OutOfBoundsException);
-  EXPECT_THROW(panel->AddControlToPanel(-1, new DesktopCanvas), OutOfBoundsException);
+  const std::unique_ptr<DesktopCanvas> refused(new DesktopCanvas);  // a refused control stays ours
+  EXPECT_THROW(panel->AddControlToPanel(-1, refused.get()), OutOfBoundsException);
 
   // Removing the page before the selected one keeps the same page selected.
   panel->RemovePanelAt(0);
