@@ -50,7 +50,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // change the colour or font the menu then draws with. `hovered` is True
   // for the item under the pointer, `overBack` while the pointer is over the
   // Back row. Rectangles are in pixels of the row picture; a caption's Top
-  // is its baseline.
+  // is its baseline. Of a row wider than a picture can be, the graphics
+  // holds only the columns in view, still in the row's pixels: its Width is
+  // that of the part, the row's own is the item's Bounds.Width.
   fw::Event<bool(fw::Graphics& g, const ItemRef& item, bool hovered)> DrawItemBackground;
   // Only for an item with an icon; the caption starts after the box anyway.
   fw::Event<bool(fw::Graphics& g, const ItemRef& item, const fw::Rect& box, bool hovered)> DrawItemIcon;

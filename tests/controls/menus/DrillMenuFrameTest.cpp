@@ -144,6 +144,35 @@ TEST_P(DrillSlideFrame, LevelsAtTheirOffsetsUnderTheSystemsOutline) {
   EXPECT_EQ(Render(menu, s).pixel(0, y), kFrameRed);
 }
 
+// A menu wider than a picture slides across its part in view: moved so that
+// its points 20,000 to 20,800 fill the window, the outgoing level shows there
+// when the slide starts and the incoming one when it ends.
+TEST_P(DrillSlideFrame, AMenuWiderThanAPictureSlidesWhereItShows) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  auto* menu = Add<KestovaDrillMenu>(-20000, 0, 40000, 300);
+  menu->CustomColors(true);
+  menu->BGColor(fw::Color::RGB(0, 0, 255));
+  const ItemRef a = Make(QStringLiteral("a")), b = Make(QStringLiteral("b"));
+  menu->AddItem(a);
+  menu->AddItem(b);
+  a->AddItem(Make(QStringLiteral("c")));
+  menu->DrawItemBackground = [](fw::Graphics& g, const ItemRef& item, bool) {
+    g.DrawingColor(item->Parent() ? fw::Color::RGB(255, 255, 0) : fw::Color::RGB(0, 255, 0));
+    g.FillRectangle(0, 0, item->Bounds.Width, g.Height());
+    return true;
+  };
+  Open();
+  menu->AnimDirection(1);
+  menu->CurrentView(a);
+  ASSERT_TRUE(menu->IsSliding());
+  const int y = int(70 * s);  // the second row of both levels
+  for (double x : {5.0, 400.0, 795.0}) EXPECT_EQ(Render(window_, s).pixel(int(x * s), y), qRgb(0, 255, 0)) << x;
+  Advance(200);
+  ASSERT_FALSE(menu->IsSliding());
+  for (double x : {5.0, 400.0, 795.0}) EXPECT_EQ(Render(window_, s).pixel(int(x * s), y), qRgb(255, 255, 0)) << x;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scale, DrillSlideFrame, ::testing::Values(1.0, 2.0));
 
 }  // namespace
