@@ -96,25 +96,33 @@ INSTANTIATE_TEST_SUITE_P(Scale, DrillFrame, ::testing::Values(1.0, 2.0));
 // A slide: the two levels side by side, the outgoing one with its own frame,
 // the incoming one without; over both the system's outline, whatever the
 // custom colours, and the corners cut.
-class DrillSlideFrame : public ControlTest, public ::testing::WithParamInterface<double> {};
+class DrillSlideFrame : public ControlTest, public ::testing::WithParamInterface<double> {
+ protected:
+  // A blue menu of the top-level items a and b, a holding c; top-level rows
+  // green, the child level's rows yellow.
+  KestovaDrillMenu* TwoLevels(int left, int width) {
+    auto* menu = Add<KestovaDrillMenu>(left, 0, width, 300);
+    menu->CustomColors(true);
+    menu->BGColor(fw::Color::RGB(0, 0, 255));
+    menu->AddItem(a);
+    menu->AddItem(Make(QStringLiteral("b")));
+    a->AddItem(Make(QStringLiteral("c")));
+    menu->DrawItemBackground = [](fw::Graphics& g, const ItemRef& item, bool) {
+      g.DrawingColor(item->Parent() ? fw::Color::RGB(255, 255, 0) : fw::Color::RGB(0, 255, 0));
+      g.FillRectangle(0, 0, item->Bounds.Width, g.Height());
+      return true;
+    };
+    return menu;
+  }
+  const ItemRef a = Make(QStringLiteral("a"));
+};
 
 TEST_P(DrillSlideFrame, LevelsAtTheirOffsetsUnderTheSystemsOutline) {
   const double s = GetParam();
   ScaleScope scale(s);
-  auto* menu = Add<KestovaDrillMenu>(0, 0, 300, 300);
-  menu->CustomColors(true);
-  menu->BGColor(fw::Color::RGB(0, 0, 255));
+  auto* menu = TwoLevels(0, 300);
   menu->BorderColor(fw::Color::RGB(255, 0, 0));
-  const ItemRef a = Make(QStringLiteral("a")), b = Make(QStringLiteral("b"));
-  menu->AddItem(a);
-  menu->AddItem(b);
-  a->AddItem(Make(QStringLiteral("c")));
-  // Top-level rows green, the child level's rows yellow, nothing else drawn.
-  menu->DrawItemBackground = [](fw::Graphics& g, const ItemRef& item, bool) {
-    g.DrawingColor(item->Parent() ? fw::Color::RGB(255, 255, 0) : fw::Color::RGB(0, 255, 0));
-    g.FillRectangle(0, 0, g.Width(), g.Height());
-    return true;
-  };
+  // Nothing drawn but the row backgrounds.
   menu->DrawItemText = [](fw::Graphics&, const ItemRef&, fw::Rect&, bool) { return true; };
   menu->DrawItemExpandWidget = [](fw::Graphics&, const ItemRef&, const fw::Rect&, bool) { return true; };
   Open();
@@ -150,18 +158,7 @@ TEST_P(DrillSlideFrame, LevelsAtTheirOffsetsUnderTheSystemsOutline) {
 TEST_P(DrillSlideFrame, AMenuWiderThanAPictureSlidesWhereItShows) {
   const double s = GetParam();
   ScaleScope scale(s);
-  auto* menu = Add<KestovaDrillMenu>(-20000, 0, 40000, 300);
-  menu->CustomColors(true);
-  menu->BGColor(fw::Color::RGB(0, 0, 255));
-  const ItemRef a = Make(QStringLiteral("a")), b = Make(QStringLiteral("b"));
-  menu->AddItem(a);
-  menu->AddItem(b);
-  a->AddItem(Make(QStringLiteral("c")));
-  menu->DrawItemBackground = [](fw::Graphics& g, const ItemRef& item, bool) {
-    g.DrawingColor(item->Parent() ? fw::Color::RGB(255, 255, 0) : fw::Color::RGB(0, 255, 0));
-    g.FillRectangle(0, 0, item->Bounds.Width, g.Height());
-    return true;
-  };
+  auto* menu = TwoLevels(-20000, 40000);
   Open();
   menu->AnimDirection(1);
   menu->CurrentView(a);
