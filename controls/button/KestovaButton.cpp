@@ -45,6 +45,15 @@ Color blend(Color a, Color b, double wA, double wB) {
   return Color::RGB(mix(a.Red(), b.Red()), mix(a.Green(), b.Green()), mix(a.Blue(), b.Blue()));
 }
 
+// Widens the span [x, x + w) of a side whole pixels long by the margin at
+// each end, within the side and a picture's largest side.
+void widen(int& x, int& w, int64_t whole, int margin) {
+  const int64_t x0 = std::max<int64_t>(0, int64_t(x) - margin);
+  const int64_t x1 = std::min({whole, int64_t(x) + w + margin, x0 + Picture::kMaxSide});
+  x = int(x0);
+  w = int(x1 - x0);
+}
+
 // Draws the whole picture into g at (x, y), scaled to w x h pixels.
 void drawWhole(Graphics& g, const Ref<Picture>& p, double x, double y, double w, double h) {
   g.DrawPicture(p, x, y, w, h, 0, 0, p->Width(), p->Height());
@@ -449,13 +458,26 @@ void KestovaButton::DrawPicture(Graphics& g, const Ref<Picture>& picture) const 
 // 6. Rendering
 // ---------------------------------------------------------------------------
 
+KestovaSuite::PictureArea KestovaButton::faceArea() const {
+  KestovaSuite::PictureArea a = KestovaSuite::PictureAreaOf(*this);
+  const int64_t W = TruncToInt64(double(Width()) * a.scale), H = TruncToInt64(double(Height()) * a.scale);
+  if (a.IsEmpty() || (a.width == W && a.height == H)) return a;
+  // The painters lay a style out over the whole face, so the face goes on
+  // past the view where the button does: its far edges, and what a style
+  // places by them (a drop-down arrow, an orb, a focus mark), stay out of
+  // view as the button's own do.
+  const int margin = std::max(fw::TruncToInt(64 * a.scale), std::min(a.width, a.height));
+  widen(a.x, a.width, W, margin);
+  widen(a.y, a.height, H, margin);
+  return a;
+}
+
 Ref<Picture> KestovaButton::Repaint() {
-  const int pw = fw::TruncToInt(double(Width()) * ScaleFactor());
-  const int ph = fw::TruncToInt(double(Height()) * ScaleFactor());
   // A button of no area has no picture (the picture constructor would
   // refuse it at every paint).
-  if (pw < 1 || ph < 1) return nullptr;
-  auto picture = fw::New<Picture>(pw, ph, colorDepth_ > 0 ? int(colorDepth_) : 32);
+  const KestovaSuite::PictureArea area = faceArea();
+  if (area.IsEmpty()) return nullptr;
+  auto picture = fw::New<Picture>(area.width, area.height, colorDepth_ > 0 ? int(colorDepth_) : 32);
   Graphics& g = picture->Graphics();
 
   // An unknown id paints as style 0 and is set back after the paint, which
@@ -487,11 +509,19 @@ Ref<Picture> KestovaButton::Repaint() {
   const Color captionColor = CaptionColor(colors, state);
   // The wash dims the face only: the caption and the focus mark follow it.
   if (!Enabled()) DrawDisabledWash(g, style);
-  const int64_t maxWidth = MaxCaptionWidth(g.Width(), style);
-  if (const Ref<Picture> caption = DrawText(captionColor, maxWidth)) {
-    int64_t x = 0, y = 0;
-    if (CaptionOrigin(maxWidth, g.Height(), caption->Width(), caption->Height(), int64_t(textPosition_), x, y))
-      drawWhole(g, caption, double(x), double(y), caption->Width(), caption->Height());
+  // The caption keeps its place on the whole button. Its picture is laid
+  // out maxWidth wide, which places it across whatever its height; only its
+  // columns on the face are drawn.
+  const double pw = double(TruncToInt64(double(Width()) * area.scale));
+  const double ph = double(TruncToInt64(double(Height()) * area.scale));
+  const int64_t maxWidth = MaxCaptionWidth(pw, style);
+  int64_t x = 0, y = 0;
+  if (CaptionOrigin(maxWidth, ph, maxWidth, 0, int64_t(textPosition_), x, y)) {
+    const int64_t from = std::max<int64_t>(0, area.x - x);
+    if (const Ref<Picture> caption = DrawText(captionColor, maxWidth, from, area.x + area.width - x)) {
+      CaptionOrigin(maxWidth, ph, maxWidth, caption->Height(), int64_t(textPosition_), x, y);
+      drawWhole(g, caption, double(x + from - area.x), double(y - area.y), caption->Width(), caption->Height());
+    }
   }
   DrawFocusMark(g, style, state);
   FillOutlineMask(*picture, style, state, doubleSize);
@@ -500,14 +530,21 @@ Ref<Picture> KestovaButton::Repaint() {
 
 void KestovaButton::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
   const KestovaSuite::CacheKey key{PictureStamp(), Width(), Height(), ScaleFactor()};
-  if (!(key == pictureKey_)) {
+  const KestovaSuite::PictureArea area = faceArea();
+  if (!(key == pictureKey_) || !(area == pictureArea_)) {
     picture_ = Repaint();
     pictureKey_ = key;
+    pictureArea_ = area;
   }
   if (!picture_) return;
-  const double pw = picture_->Width(), ph = picture_->Height();
-  g.ClearRectangle(0, 0, pw, ph);
-  g.DrawPicture(picture_, 0, 0, g.Width(), g.Height(), 0, 0, pw, ph);
+  const double pw = picture_->Width(), ph = picture_->Height(), s = area.scale;
+  const double x = area.x / s, y = area.y / s;
+  // A face that reaches the far edge is stretched to it: at a fractional
+  // scale factor its pixels end short of the last point.
+  const double w = area.x + pw >= TruncToInt64(double(Width()) * s) ? g.Width() - x : pw / s;
+  const double h = area.y + ph >= TruncToInt64(double(Height()) * s) ? g.Height() - y : ph / s;
+  g.ClearRectangle(x, y, pw, ph);
+  g.DrawPicture(picture_, x, y, w, h, 0, 0, pw, ph);
 }
 
 void KestovaButton::onOpening() {

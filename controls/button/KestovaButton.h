@@ -259,7 +259,9 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
 
   // ---- Rendering -------------------------------------------------------------------
   // A new picture of the button in its current state: trunc(Width * scale) x
-  // trunc(Height * scale) pixels; Nil for a button of no area.
+  // trunc(Height * scale) pixels; Nil for a button of no area. Of a button
+  // too large for a picture, the face of its part in view and a margin about
+  // it (faceArea), the caption at its place on the whole button.
   fw::Ref<fw::Picture> Repaint();
 
   // ---- Colour helpers (channels out of 0 .. 255 are clamped by Color::RGB) ----------
@@ -520,8 +522,12 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   // The icon of the state (the 2X one above scale 1.5 when set); Nil for none.
   const fw::Ref<fw::Picture>& CaptionIcon(const State& s) const;
   // The caption and icon of the painted state, laid out in a picture
-  // `width` wide; Nil when there is nothing to draw or width < 1.
-  fw::Ref<fw::Picture> DrawText(fw::Color captionColor, int64_t width) const;
+  // `width` wide; Nil when there is nothing to draw or width < 1. The
+  // picture holds the columns [x0, x1) of that layout (all by default; a
+  // caption as wide as a button too large for a picture is drawn where it
+  // shows); Nil when none of them is in it.
+  fw::Ref<fw::Picture> DrawText(fw::Color captionColor, int64_t width, int64_t x0 = 0,
+                                int64_t x1 = INT64_MAX) const;
   // One row in `fill`, its glyphs (and the underline of its mnemonic) in
   // `ink` on its mask. The first single "&" of a caption marks the
   // mnemonic: it is removed and `mnemonic` set, and later rows keep theirs.
@@ -608,7 +614,13 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   int64_t iconPadding_ = 5;
   fw::Ref<KBTimer> myTimer_;
 
+  // The part of the button its picture covers, in its pixels: the whole
+  // button when that fits a picture; else the part in view widened by a
+  // margin on each side where the button goes on, within a picture's limit.
+  KestovaSuite::PictureArea faceArea() const;
+
   // The last picture, kept while nothing drawn changed.
   fw::Ref<fw::Picture> picture_;
   KestovaSuite::CacheKey pictureKey_;
+  KestovaSuite::PictureArea pictureArea_;
 };

@@ -242,7 +242,7 @@ const Ref<Picture>& KestovaButton::CaptionIcon(const State& s) const {
   return pick(pictureNormal_, pictureNormal2X_);
 }
 
-Ref<Picture> KestovaButton::DrawText(Color captionColor, int64_t width) const {
+Ref<Picture> KestovaButton::DrawText(Color captionColor, int64_t width, int64_t x0, int64_t x1) const {
   if (width <= 0) return nullptr;
   const double scale = ScaleFactor();
   const double size = double(CaptionFontSize()) * scale;
@@ -264,9 +264,13 @@ Ref<Picture> KestovaButton::DrawText(Color captionColor, int64_t width) const {
   const CaptionPlan plan = PlanCaption(sizes, icon ? icon->Width() : 0, icon ? icon->Height() : 0, width,
                                        int64_t(textPosition_), iconPosition_, scale, iconPadding_);
   if (plan.width == 0) return nullptr;
-  auto caption = fw::New<Picture>(int(std::min<int64_t>(plan.width, INT32_MAX)),
+  x0 = std::clamp<int64_t>(x0, 0, plan.width);
+  x1 = std::clamp<int64_t>(x1, x0, plan.width);
+  if (x1 == x0) return nullptr;
+  auto caption = fw::New<Picture>(int(std::min<int64_t>(x1 - x0, INT32_MAX)),
                                   int(std::min<int64_t>(plan.height, INT32_MAX)));
   Graphics& g = caption->Graphics();
+  if (x0) g.Translate(-double(x0), 0);
   if (plan.drawIcon)
     g.DrawPicture(icon, plan.iconX, plan.iconY, icon->Width(), icon->Height(), 0, 0, icon->Width(),
                   icon->Height());

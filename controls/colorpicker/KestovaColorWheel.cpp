@@ -107,6 +107,11 @@ fw::Ref<fw::Picture> KestovaColorWheel::DrawWheel(int width, int height, double 
 // ---------------------------------------------------------------------------
 
 const KestovaColorWheel::Composition& KestovaColorWheel::composition() const {
+  const Composition& c = composition_.Get(*this, [&] { return compose(); });
+  // A control too large for a picture is composed where it is in view,
+  // which moves without a change of size.
+  if (c.area == KestovaSuite::PictureAreaOf(*this)) return c;
+  composition_.Drop();
   return composition_.Get(*this, [&] { return compose(); });
 }
 
@@ -114,15 +119,18 @@ KestovaColorWheel::Composition KestovaColorWheel::compose() const {
   const double scale = ScaleFactor();
   const int W = fw::TruncToInt(Width() * scale);
   const int H = fw::TruncToInt(Height() * scale);
-  if (W < 1 || H < 1) return {};
   Composition c;
-  c.image = fw::New<fw::Picture>(W, H);
+  // The whole control, or the part in view of one too large for a picture;
+  // drawn on in the control's own pixels.
+  c.area = KestovaSuite::PictureAreaOf(*this);
+  if (c.area.IsEmpty()) return c;
+  c.image = c.area.NewPicture();
   fw::Graphics& g = c.image->Graphics();
   g.DrawingColor(KestovaColors::SystemAware::BackgroundControl());
   g.FillRectangle(0, 0, W, H);
   g.DrawingColor(fw::Color::DarkBevelColor());
   g.DrawRectangle(0, 0, W, H);
-  c.map = fw::New<fw::Picture>(W, H, 32);
+  c.map = c.area.NewOpaquePicture();
   fw::Graphics& mg = c.map->Graphics();
   mg.DrawingColor(fw::Color::RGB(255, 255, 255));
   mg.FillRectangle(0, 0, W, H);
@@ -136,11 +144,17 @@ KestovaColorWheel::Composition KestovaColorWheel::compose() const {
 }
 
 bool KestovaColorWheel::inWheel(int bx, int by) const {
-  const fw::Ref<fw::Picture>& map = composition().map;
-  if (!map) return false;
-  if (bx <= 0 || bx >= map->Width() || by <= 0 || by >= map->Height()) return false;
+  const Composition& c = composition();
+  if (!c.map) return false;
+  const int x = bx - c.area.x, y = by - c.area.y;
+  if (bx <= 0 || by <= 0 || x < 0 || y < 0 || x >= c.map->Width() || y >= c.map->Height()) return false;
   // Only where the disc is fully opaque; its soft rim is grey in the map.
-  return map->RGBSurface()->Pixel(bx, by) == fw::Color::RGB(0, 0, 0);
+  return c.map->RGBSurface()->Pixel(x, y) == fw::Color::RGB(0, 0, 0);
+}
+
+fw::Color KestovaColorWheel::pixelAt(int bx, int by) const {
+  const Composition& c = composition();
+  return c.image->RGBSurface()->Pixel(bx - c.area.x, by - c.area.y);
 }
 
 // ---------------------------------------------------------------------------
@@ -148,9 +162,9 @@ bool KestovaColorWheel::inWheel(int bx, int by) const {
 // ---------------------------------------------------------------------------
 
 void KestovaColorWheel::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const fw::Ref<fw::Picture>& image = composition().image;
-  if (!image) return;
-  g.DrawPicture(image, 0, 0, g.Width(), g.Height(), 0, 0, image->Width(), image->Height());
+  const Composition& c = composition();
+  if (!c.image) return;
+  c.area.Draw(g, c.image);
   if (!wheelPosition_ || isMouseDown_) return;
   // The marker: an upright cross 8 points wide in the readable complement
   // of the colour, centred on the last picked point.
@@ -189,7 +203,7 @@ void KestovaColorWheel::onMouseDrag(double x, double y) {
     MouseCursor(fw::System::Cursors::StandardPointer());
     return;
   }
-  currentColor_ = composition().image->RGBSurface()->Pixel(bx, by);
+  currentColor_ = pixelAt(bx, by);
   MouseCursor(KestovaColorPickerDrawing::SamplerCursor(currentColor_));
   Changed(currentColor_);
   wheelPosition_ = fw::Point{x, y};

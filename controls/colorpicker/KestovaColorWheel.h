@@ -53,15 +53,19 @@ class KestovaColorWheel : public KestovaSuite::BaseCanvas {
 
  private:
   // The background, frame and disc at device pixels (what picking reads),
-  // and the hit map (black where the disc is fully opaque); made on demand
-  // for the size and scale, so a press works before any paint.
+  // and the hit map (black where the disc is fully opaque), both over the
+  // control's picture area; made on demand for the size and scale, so a
+  // press works before any paint.
   struct Composition {
+    KestovaSuite::PictureArea area;
     fw::Ref<fw::Picture> image;
     fw::Ref<fw::Picture> map;
   };
   const Composition& composition() const;
   Composition compose() const;
   bool inWheel(int bx, int by) const;
+  // The composed pixel at (bx, by) of the control's pixels, inside its area.
+  fw::Color pixelAt(int bx, int by) const;
 
   fw::Color currentColor_;
   bool isMouseDown_ = false;

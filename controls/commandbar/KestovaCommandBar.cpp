@@ -154,7 +154,7 @@ void KestovaCommandBar::UseCustomColors(bool on) {
 fw::Ref<fw::Picture> KestovaCommandBar::makeMenuIcon() const {
   // Three bars across a square as wide as the bar; the fourth line falls
   // below the picture.
-  const int W = std::max(1, Width());
+  const int W = std::clamp(Width(), 1, fw::Picture::kMaxSide);
   auto pic = fw::New<fw::Picture>(W, W);
   fw::Graphics& g = pic->Graphics();
   g.PenSize(ScaleFactor());
@@ -326,8 +326,8 @@ fw::Ref<fw::DesktopMenuItem> KestovaCommandBar::OverflowMenu() const {
 
 void KestovaCommandBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (Width() < 1 || Height() < 1) return;
-  const fw::Ref<fw::Picture>& pic = picture_.Get(*this, [&](fw::Graphics& pg) { drawBar(pg); });
-  if (pic) g.DrawPicture(pic, 0, 0, g.Width(), g.Height(), 0, 0, pic->Width(), pic->Height());
+  picture_.Get(*this, [&](fw::Graphics& pg) { drawBar(pg); });
+  picture_.Draw(g);
 }
 
 void KestovaCommandBar::drawBar(fw::Graphics& g) const {
@@ -348,19 +348,25 @@ void KestovaCommandBar::drawBar(fw::Graphics& g) const {
     drawFace(b->toPicture(W, S, hovered, hovered && isMouseDown_, false), f.y);
   }
   if (L.overflowBounds) {
-    if (const fw::Ref<fw::Picture> strip = drawOverflowButton())
-      g.DrawPicture(strip, 0, H - L.stripHeight, W, L.stripHeight, 0, 0, strip->Width(), strip->Height());
+    // Only the columns of the picture area: a strip as wide as a bar too
+    // large for a picture could not be made.
+    const KestovaSuite::PictureArea& a = picture_.Area();
+    const int x0 = int(std::floor(a.x / S)), x1 = int(std::ceil((a.x + a.width) / S));
+    if (const fw::Ref<fw::Picture> strip = drawOverflowButton(x0, x1))
+      g.DrawPicture(strip, x0, H - L.stripHeight, strip->Width(), L.stripHeight, 0, 0, strip->Width(), strip->Height());
   }
   g.DrawingColor(useCustomColors_ ? borderColor_ : SA::BorderWindow());
   g.DrawRectangle(0, 0, W, H);
 }
 
-fw::Ref<fw::Picture> KestovaCommandBar::drawOverflowButton() const {
+fw::Ref<fw::Picture> KestovaCommandBar::drawOverflowButton(int x0, int x1) const {
   namespace SA = KestovaColors::SystemAware;
   const int pw = Width(), ph = int(6 * ScaleFactor());
-  if (pw < 1 || ph < 1) return nullptr;
-  auto pic = fw::New<fw::Picture>(pw, ph);
+  x0 = std::max(x0, 0), x1 = std::min({x1, pw, x0 + fw::Picture::kMaxSide});
+  if (x1 - x0 < 1 || ph < 1) return nullptr;
+  auto pic = fw::New<fw::Picture>(x1 - x0, ph);
   fw::Graphics& g = pic->Graphics();
+  if (x0) g.Translate(-x0, 0);
   fw::Color fill = useCustomColors_ ? overflowBackgroundColor_ : SA::BackgroundControl();
   fw::Color dots;
   if (hoverOverflow_) {

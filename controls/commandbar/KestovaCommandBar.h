@@ -177,7 +177,8 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
   double spacerLength(const KestovaCommandBarSpacer& spacer, double flexible) const;
 
   void drawBar(fw::Graphics& g) const;
-  fw::Ref<fw::Picture> drawOverflowButton() const;
+  // The overflow strip's columns [x0, x1), one a point, of the bar's width.
+  fw::Ref<fw::Picture> drawOverflowButton(int x0, int x1) const;
   fw::Ref<fw::Picture> makeMenuIcon() const;
 
   // Input.

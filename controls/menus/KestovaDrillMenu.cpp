@@ -117,7 +117,7 @@ void KestovaDrillMenu::CurrentView(const ItemRef& view) {
   scrollPosition_ = 0;  // a reset, not an assignment: no ScrollChange
   if (outgoing) {
     previousState_ = outgoing;
-    picBuffer_ = fw::New<fw::Picture>(outgoing->Width(), outgoing->Height());
+    picBuffer_ = bufferArea_.NewPicture();
     repaint(false);
     animOffset_ = 0;
     // At least a pixel a tick, so a narrow menu still ends its slide.
@@ -224,7 +224,8 @@ std::pair<size_t, size_t> KestovaDrillMenu::layoutRows() {
 // ---- Painting -------------------------------------------------------------------
 // The level is composed in a buffer of device pixels (rows, Back row, scroll
 // bar, frame) and put on the screen in one scaled copy; a slide composes its
-// frames from two such buffers.
+// frames from two such buffers. The buffers cover the control's picture
+// area: all of it, or the part in view of a control too large for a picture.
 
 void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (lockUpdate_ || g.Width() <= 0 || g.Height() <= 0) return;
@@ -236,14 +237,16 @@ void KestovaDrillMenu::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     repaint(true);
     shown = picBuffer_;
   }
-  if (shown) g.DrawPicture(shown, 0, 0, g.Width(), g.Height(), 0, 0, shown->Width(), shown->Height());
+  bufferArea_.Draw(g, shown);
 }
 
 bool KestovaDrillMenu::ensureBuffer() {
-  const double s = ScaleFactor();
-  const int W = int(std::trunc(Width() * s)), H = int(std::trunc(Height() * s));
-  if (W < 1 || H < 1) return false;
-  if (!picBuffer_ || picBuffer_->Width() != W || picBuffer_->Height() != H) picBuffer_ = fw::New<fw::Picture>(W, H);
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  if (area.IsEmpty()) return false;
+  if (!picBuffer_ || !(area == bufferArea_)) {
+    picBuffer_ = area.NewPicture();
+    bufferArea_ = area;
+  }
   return true;
 }
 
@@ -259,7 +262,9 @@ fw::Color KestovaDrillMenu::backgroundColor(bool resting) const {
 }
 
 void KestovaDrillMenu::repaint(bool frame) {
-  const double W = picBuffer_->Width(), H = picBuffer_->Height();
+  const double s = ScaleFactor();
+  const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
+  const int x0 = bufferArea_.x, x1 = bufferArea_.x + bufferArea_.width;
   fw::Graphics& g = picBuffer_->Graphics();
   g.ClearRectangle(0, 0, W, H);  // a reused buffer keeps nothing of its last cut
   const fw::Color background = backgroundColor(true);
@@ -268,32 +273,34 @@ void KestovaDrillMenu::repaint(bool frame) {
   const auto [first, last] = layoutRows();
   const std::vector<ItemRef>& rows = ShownItems();
   for (size_t i = first; i < last; ++i)
-    if (const fw::Ref<fw::Picture> row = drawItem(rows[i])) g.DrawPicture(row, rows[i]->Bounds.Left, rows[i]->Bounds.Top);
+    if (const fw::Ref<fw::Picture> row = drawItem(rows[i], x0, x1))
+      g.DrawPicture(row, rows[i]->Bounds.Left + x0, rows[i]->Bounds.Top);
   if (currentView_) {
-    if (const fw::Ref<fw::Picture> back = drawBackItem()) {
+    if (const fw::Ref<fw::Picture> back = drawBackItem(x0, x1)) {
       // Rows scrolled up stay hidden under the Back row.
       g.DrawingColor(background);
       g.FillRectangle(0, 0, W, back->Height());
-      g.DrawPicture(back, 0, 0);
+      g.DrawPicture(back, x0, 0);
     }
   }
   drawScrollbar(g);
-  if (frame) {
-    const double s = ScaleFactor();
-    drawFrame(picBuffer_, customColors_ ? borderColor_ : fw::Color::DarkBevelColor(), s, H - s / 2);
-  }
+  if (frame) drawFrame(picBuffer_, customColors_ ? borderColor_ : fw::Color::DarkBevelColor(), s, H - s / 2);
 }
 
 fw::Ref<fw::Picture> KestovaDrillMenu::slidePicture() const {
-  const int W = picBuffer_->Width(), H = picBuffer_->Height();
-  auto pic = fw::New<fw::Picture>(W, H);
+  const KestovaSuite::PictureArea& a = bufferArea_;
+  const double s = ScaleFactor();
+  const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
+  auto pic = a.NewPicture();
   fw::Graphics& g = pic->Graphics();
   g.DrawingColor(backgroundColor(false));
   g.FillRectangle(0, 0, W, H);
   if (animDirection_ == 1 || animDirection_ == -1) {
+    // The levels slide across the area, which is the whole control unless
+    // that is too large for a picture.
     const auto [in, out] = SlidePositions();
-    g.DrawPicture(picBuffer_, in, 0);
-    g.DrawPicture(previousState_, out, 0);
+    g.DrawPicture(picBuffer_, a.x + in, a.y);
+    g.DrawPicture(previousState_, a.x + out, a.y);
   }
   // Always the system's outline: the levels' own frames slide with them.
   drawFrame(pic, fw::Color::DarkBevelColor(), 1, H);
@@ -302,16 +309,18 @@ fw::Ref<fw::Picture> KestovaDrillMenu::slidePicture() const {
 
 void KestovaDrillMenu::drawFrame(const fw::Ref<fw::Picture>& pic, fw::Color colour, double pen,
                                  double height) const {
-  const int W = pic->Width(), H = pic->Height();
-  const int r = std::max(0, int(std::trunc(double(borderRadius_) * ScaleFactor())));
+  const double s = ScaleFactor();
+  const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
+  const int r = std::max(0, int(std::trunc(double(borderRadius_) * s)));
   fw::Graphics& g = pic->Graphics();
   g.DrawingColor(colour);
   g.PenSize(pen);
   g.DrawRoundRectangle(0, 0, W, height, r, r);
   g.PenSize(1);
-  if (!cornerMask_ || cornerMask_->Width() != W || cornerMask_->Height() != H || cornerRadius_ != r) {
+  if (!cornerMask_ || !(cornerArea_ == bufferArea_) || cornerRadius_ != r) {
     // Black keeps, white cuts away.
-    cornerMask_ = fw::New<fw::Picture>(W, H);
+    cornerMask_ = bufferArea_.NewPicture();
+    cornerArea_ = bufferArea_;
     fw::Graphics& m = cornerMask_->Graphics();
     m.DrawingColor(fw::Color::RGB(255, 255, 255));
     m.FillRectangle(0, 0, W, H);
@@ -323,9 +332,10 @@ void KestovaDrillMenu::drawFrame(const fw::Ref<fw::Picture>& pic, fw::Color colo
 }
 
 // ---- Rows ----------------------------------------------------------------------
-// Each row is its own picture of the control's width by RowHeight in device
-// pixels: background, icon, chevron, badge, caption, separator, each of them
-// offered to the owner first.
+// Each row is its own picture of the control's width (of the buffer's
+// columns, when that is less) by RowHeight in device pixels: background,
+// icon, chevron, badge, caption, separator, each of them offered to the
+// owner first.
 
 KestovaDrillMenu::RowStyle KestovaDrillMenu::rowStyle(const KestovaDrillMenuItem& item) const {
   // Selected wins over hover; the menu's colours only with CustomColors, the
@@ -408,12 +418,14 @@ void KestovaDrillMenu::applyFontStyles(fw::Graphics& g, const RowStyle& st) cons
   g.Underline(st.underline);
 }
 
-fw::Ref<fw::Picture> KestovaDrillMenu::drawItem(const ItemRef& item) const {
+fw::Ref<fw::Picture> KestovaDrillMenu::drawItem(const ItemRef& item, int x0, int x1) const {
   const double s = ScaleFactor(), p = 10 * s, box = 16 * s;
   const int w = int(std::trunc(Width() * s)), h = int(std::trunc(double(rowHeight_) * s));
-  if (w < 1 || h < 1) return nullptr;
-  auto pic = fw::New<fw::Picture>(w, h);
+  x0 = std::max(x0, 0), x1 = std::min(x1, w);
+  if (x1 - x0 < 1 || h < 1) return nullptr;
+  auto pic = fw::New<fw::Picture>(x1 - x0, h);
   fw::Graphics& g = pic->Graphics();
+  if (x0) g.Translate(-x0, 0);
   const bool hovered = hoverItem_ == item;
   const RowStyle st = rowStyle(*item);
   g.DrawingColor(st.background);
@@ -487,12 +499,14 @@ fw::Ref<fw::Picture> KestovaDrillMenu::drawNotification(const ItemRef& item, con
   return badge;
 }
 
-fw::Ref<fw::Picture> KestovaDrillMenu::drawBackItem() const {
+fw::Ref<fw::Picture> KestovaDrillMenu::drawBackItem(int x0, int x1) const {
   const double s = ScaleFactor(), p = 10 * s, box = 16 * s;
   const int w = int(std::trunc(Width() * s)), h = int(std::trunc(double(rowHeight_) * s));
-  if (w < 1 || h < 1) return nullptr;
-  auto pic = fw::New<fw::Picture>(w, h);
+  x0 = std::max(x0, 0), x1 = std::min(x1, w);
+  if (x1 - x0 < 1 || h < 1) return nullptr;
+  auto pic = fw::New<fw::Picture>(x1 - x0, h);
   fw::Graphics& g = pic->Graphics();
+  if (x0) g.Translate(-x0, 0);
   const QString text = currentView_->BackItemText().isEmpty() ? backItemText_ : currentView_->BackItemText();
   const RowStyle st = backStyle();
   g.DrawingColor(st.background);

@@ -50,7 +50,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // change the colour or font the menu then draws with. `hovered` is True
   // for the item under the pointer, `overBack` while the pointer is over the
   // Back row. Rectangles are in pixels of the row picture; a caption's Top
-  // is its baseline.
+  // is its baseline. Of a row wider than a picture can be, the graphics
+  // holds only the columns in view, still in the row's pixels: its Width is
+  // that of the part, the row's own is the item's Bounds.Width.
   fw::Event<bool(fw::Graphics& g, const ItemRef& item, bool hovered)> DrawItemBackground;
   // Only for an item with an icon; the caption starts after the box anyway.
   fw::Event<bool(fw::Graphics& g, const ItemRef& item, const fw::Rect& box, bool hovered)> DrawItemIcon;
@@ -269,12 +271,6 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   bool onKeyDown(const QString& key) override;
-  // A new scale factor redraws at once: rows, chevrons and the buffer follow
-  // the new pixel size.
-  void onScaleFactorChanged(double factor) override {
-    Refresh(true);
-    KestovaSuite::BaseCanvas::onScaleFactorChanged(factor);
-  }
 
   friend class KestovaDrillMenuItem;
   // Every repaint request of the menu and its items goes through here.
@@ -303,11 +299,14 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // fill colour (raised by 20 a component at rest, as is during a slide).
   fw::Color backgroundColor(bool resting) const;
   // A row, the Back row and a badge as pictures in device pixels; Nil when
-  // the control has no pixel to draw into.
-  fw::Ref<fw::Picture> drawItem(const ItemRef& item) const;
-  fw::Ref<fw::Picture> drawBackItem() const;
+  // the control has no pixel to draw into. A row's pictures hold its columns
+  // [x0, x1), those of the buffer's area.
+  fw::Ref<fw::Picture> drawItem(const ItemRef& item, int x0, int x1) const;
+  fw::Ref<fw::Picture> drawBackItem(int x0, int x1) const;
   fw::Ref<fw::Picture> drawNotification(const ItemRef& item, const RowStyle& st, bool hovered) const;
-  // Makes picBuffer_ the control's size in pixels; False when it has none.
+  // Makes picBuffer_ a picture of the control's picture area (all of it
+  // unless too large for a picture), drawn on in the control's pixels;
+  // False when it has none.
   bool ensureBuffer();
   // The shown level into picBuffer_; with the frame, the outline drawn and
   // the corners cut.
@@ -330,8 +329,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   mutable fw::Ref<fw::Picture> chevronBack_, chevronForward_;
   mutable double chevronScale_ = 0;
-  // The corner cut of the last size and radius.
+  // The corner cut of the last area and radius.
   mutable fw::Ref<fw::Picture> cornerMask_;
+  mutable KestovaSuite::PictureArea cornerArea_;
   mutable int cornerRadius_ = -1;
   void fadeTick();
   void drawScrollbar(fw::Graphics& g) const;
@@ -410,7 +410,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   double dragStartY_ = 0;
   bool isDrag_ = false, draggingOnScrollbar_ = false;
   fw::Ref<fw::Timer> animTimer_;
+  // Both pictures of bufferArea_.
   fw::Ref<fw::Picture> picBuffer_, previousState_;
+  KestovaSuite::PictureArea bufferArea_;
   int animOffset_ = 0, animStep_ = 0, animDirection_ = 0;
   bool painted_ = false;
 

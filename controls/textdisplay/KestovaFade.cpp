@@ -8,11 +8,13 @@
 
 #include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/graphics/Shapes.h"
 #include "framework/ui/DesktopDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 // ---------------------------------------------------------------------------
@@ -159,35 +161,78 @@ void KestovaFadePanel::RemoveAllColors() {
   Refresh();
 }
 
-int KestovaFadePanel::BufferSide() const { return buffer_ ? buffer_->Width() : 0; }
+KestovaFadePanel::Window KestovaFadePanel::bufferWindow(int side) const {
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  const double s = area.scale;
+  if (area.IsEmpty()) return {};
+  // The corners of the part in view, in points, turned back into the
+  // square's columns and rows (the square is drawn turned about its centre,
+  // which lies on the panel's (W / 2 - 1, H / 2 - 1)); two more on each side
+  // so the smoothing at the window's edge stays out of view.
+  const double a = RotationRadians(), cs = std::cos(a), sn = std::sin(a);
+  const double cx = Width() / 2.0 - 1, cy = Height() / 2.0 - 1, half = side / 2.0;
+  double u0 = side, u1 = 0, v0 = side, v1 = 0;
+  for (double px : {area.x / s, (area.x + area.width) / s})
+    for (double py : {area.y / s, (area.y + area.height) / s}) {
+      const double dx = px - cx, dy = py - cy;
+      const double u = dx * cs + dy * sn + half, v = -dx * sn + dy * cs + half;
+      u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+    }
+  Window w;
+  w.x = int(std::clamp(std::floor(u0) - 2, 0.0, double(side)));
+  w.y = int(std::clamp(std::floor(v0) - 2, 0.0, double(side)));
+  w.width = int(std::min(std::clamp(std::ceil(u1) + 2, double(w.x), double(side)) - w.x, double(fw::Picture::kMaxSide)));
+  w.height = int(std::min(std::clamp(std::ceil(v1) + 2, double(w.y), double(side)) - w.y, double(fw::Picture::kMaxSide)));
+  return w;
+}
+
+void KestovaFadePanel::drawWindow(const Window& w, int side) {
+  fw::Graphics& b = buffer_->Graphics();
+  // The window's columns one by one, each the colour the square's segment
+  // gives it there (every row of a column is alike); a square too large for
+  // a picture has no segment picture to draw.
+  const size_t pairs = Colors.size() < 2 ? 0 : Colors.size() - 1;
+  const int segW = pairs ? int(side / double(pairs)) : 0;
+  const int64_t stopsEnd = segW >= 1 ? int64_t(segW) * int64_t(pairs) : 0;
+  const fw::Color rest = Colors.empty() ? fw::Color::RGB(255, 255, 255) : Colors.back();
+  for (int c = 0; c < w.width; ++c) {
+    const int64_t u = int64_t(w.x) + c;
+    fw::Color colour = rest;
+    if (u < stopsEnd) {
+      const size_t i = size_t(u / segW);
+      colour = KestovaPictureOps::LineGradientColor(Colors[i + 1], Colors[i], double(u - int64_t(i) * segW), segW,
+                                                    {.weights = KestovaPictureOps::RampWeights::Shares});
+    }
+    b.DrawingColor(colour);
+    b.DrawLine(c, 0, c, w.height);
+  }
+}
 
 void KestovaFadePanel::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double W = g.Width(), H = g.Height();
   const int side = int(W > H ? W * 1.5 : H * 1.5);
   if (side < 1) return;
-  bool redraw = drawnStops_ != Colors || drawnStamp_ != PictureStamp();
-  if (!buffer_ || buffer_->Width() != side) {
-    buffer_ = fw::New<fw::Picture>(side, side, fw::DesktopDisplay::MainColorDepth());
-    redraw = true;
-  }
-  if (redraw) {
-    drawnStops_ = Colors;
-    drawnStamp_ = PictureStamp();
-    fw::Graphics& b = buffer_->Graphics();
-    if (Colors.size() >= 2) {
-      const double x = KestovaFade::DrawStops(b, Colors, 0, side, side);
-      if (side > x) {
-        b.DrawingColor(Colors.back());
-        b.FillRectangle(x, 0, side - x, side);
-      }
-    } else {
-      b.DrawingColor(Colors.empty() ? fw::Color::RGB(255, 255, 255) : Colors.front());
-      b.FillRectangle(0, 0, side, side);
+  const Window w = bufferWindow(side);
+  if (w.width >= 1 && w.height >= 1) {
+    bool redraw = drawnStops_ != Colors || drawnStamp_ != PictureStamp();
+    if (!buffer_ || side_ != side || !(window_ == w)) {
+      buffer_ = fw::New<fw::Picture>(w.width, w.height, fw::DesktopDisplay::MainColorDepth());
+      side_ = side;
+      window_ = w;
+      redraw = true;
     }
+    if (redraw) {
+      drawnStops_ = Colors;
+      drawnStamp_ = PictureStamp();
+      drawWindow(w, side);
+    }
+    // The window's centre, turned about the square's centre onto the panel.
+    const double a = RotationRadians();
+    const double dx = w.x + w.width / 2.0 - side / 2.0, dy = w.y + w.height / 2.0 - side / 2.0;
+    auto shape = fw::New<fw::PixmapShape>(buffer_);
+    shape->Rotation(a);
+    g.DrawObject(shape, W / 2 - 1 + dx * std::cos(a) - dy * std::sin(a), H / 2 - 1 + dx * std::sin(a) + dy * std::cos(a));
   }
-  auto shape = fw::New<fw::PixmapShape>(buffer_);
-  shape->Rotation(RotationRadians());
-  g.DrawObject(shape, W / 2 - 1, H / 2 - 1);
   if (border_) {
     g.PenSize(1);
     g.DrawingColor(borderColor_);

@@ -9,8 +9,10 @@
 // screen's scale factor.
 //
 // KestovaFadePanel: its whole area filled with the gradient turned by
-// Rotation degrees, with an optional one-point frame. The gradient is drawn
-// into a square 1.5 times the longer side, kept while that side stays.
+// Rotation degrees, with an optional one-point frame. The gradient is that
+// of a square 1.5 times the longer side turned about its centre; the buffer
+// holds the part of the square under the panel's part in view, kept while
+// that part stays.
 //
 // Both redraw their picture only when a property, a stop, the size or the
 // scale factor changed. Colors is open to code; a change to it shows at the
@@ -124,7 +126,7 @@ class KestovaFadePanel : public KestovaSuite::BaseCanvas {
 
   // The side of the square the gradient is drawn into, in points; 0 before
   // the first paint.
-  int BufferSide() const;
+  int BufferSide() const { return side_; }
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
@@ -132,7 +134,19 @@ class KestovaFadePanel : public KestovaSuite::BaseCanvas {
  private:
   bool border_ = false;
   fw::Color borderColor_ = fw::Color::RGB(0, 0, 0);
+  // The columns [x, x + width) and rows [y, y + height) of the square that
+  // the buffer holds: those under the part in view, at most a picture's
+  // largest side each way.
+  struct Window {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Window&) const = default;
+  };
+  Window bufferWindow(int side) const;
+  void drawWindow(const Window& w, int side);
+
   int64_t rotation_ = 0;
+  int side_ = 0;
+  Window window_;
   fw::Ref<fw::Picture> buffer_;
   std::vector<fw::Color> drawnStops_;
   uint64_t drawnStamp_ = 0;

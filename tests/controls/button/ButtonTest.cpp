@@ -485,3 +485,28 @@ TEST_P(ButtonRender, FillsItsPixelsWithTheWhiteGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ButtonRender, ::testing::Values(1.0, 2.0));
+
+// A button wider than a picture is drawn where it shows, as a narrower
+// button draws the same part: the left end, the top and bottom edges and a
+// caption at the left. (The window is 300 points wide.)
+class ButtonWiderThanAPicture : public ButtonTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ButtonWiderThanAPicture, DrawsThePartInViewAsANarrowerOne) {
+  const double s = GetParam();
+  auto* wide = Add<ButtonProbe>(10, 10, 40000, kH);
+  auto* narrow = Add<ButtonProbe>(10, 60, 250, kH);
+  Open();
+  for (ButtonProbe* b : {wide, narrow}) {
+    b->Style(Styles::Win7Default);
+    b->Text("Left caption");
+    b->TextPosition(KestovaButton::Positions::Left);
+    b->ShowFocusRect(false);
+  }
+  EffectiveScale at(s);
+  const QImage image = window_->grab().toImage();
+  const auto part = [&](int top) { return image.copy(int(10 * s), int(top * s), int(200 * s), int(kH * s)); };
+  EXPECT_FALSE(AllWhite(part(60)));
+  EXPECT_EQ(part(10), part(60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ButtonWiderThanAPicture, ::testing::Values(1.0, 2.0));

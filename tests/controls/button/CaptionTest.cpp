@@ -288,6 +288,22 @@ TEST_F(Caption, DrawTextPutsTheIconWhereThePlanSays) {
   EXPECT_FALSE(b_->DrawText(kBlack, -3));
 }
 
+// Columns of the caption are those of the whole caption: a caption as wide
+// as a button too large for a picture is drawn where it shows.
+TEST_F(Caption, DrawTextColumnsAreThoseOfTheWholeCaption) {
+  b_->Text("A&g x");
+  b_->TextPosition(KestovaButton::Positions::Left);
+  const Ref<Picture> whole = b_->DrawText(kRed, 100);
+  const Ref<Picture> part = b_->DrawText(kRed, 100, 7, 40);
+  ASSERT_TRUE(whole && part);
+  EXPECT_EQ(part->Width(), 33);
+  EXPECT_EQ(part->ToQImage(), whole->ToQImage().copy(7, 0, 33, whole->Height()));
+  // Columns are cut to the caption's; none of them leaves no picture.
+  EXPECT_EQ(b_->DrawText(kRed, 100, -5, 10)->Width(), 10);
+  EXPECT_FALSE(b_->DrawText(kRed, 100, 100, 200));
+  EXPECT_FALSE(b_->DrawText(kRed, 100, 50, 50));
+}
+
 // DrawText lays each row straight into the caption: the same pixels as the
 // row's own picture placed there, underline included.
 TEST_F(Caption, DrawTextDrawsWhatTheRowPicturesHold) {

@@ -214,4 +214,30 @@ TEST_F(WheelTest, SizesAtScale2) {
     EXPECT_NE(Px(after, x, y), ink) << x << "," << y;
 }
 
+// A wheel wider than a picture, moved so that its disc is in view: the disc
+// is drawn there and a drag picks the pixel under the pointer, as on a wheel
+// that fits. Its disc's left edge is at point 19,883 (20,000 - 117) of the
+// wheel, at the window's point 10; the pick at 58 points right of the
+// centre is the pixel column 175 * s of the disc.
+class WheelWiderThanAPicture : public WheelTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(WheelWiderThanAPicture, DrawsAndPicksTheDiscInView) {
+  const double s = GetParam();
+  Make(40000, 234);
+  wheel->Left(10 - 19883);
+  kestova::test::EffectiveScale at(s);
+  const int R = int(234 * s) / 2;
+  const auto c = KestovaColorWheel::Sample(R, int(175 * s) - R, 0);
+  const fw::Color expected = fw::Color::RGB(c.red, c.green, c.blue);
+  const QImage image = RenderAt(window_, s);
+  EXPECT_EQ(Px(image, int(185 * s), int(127 * s)), expected);
+  testinput::Press(wheel, {20000, 117});
+  testinput::Drag(wheel, {20058, 117});
+  testinput::Release(wheel, {20058, 117});
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(picked[0], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WheelWiderThanAPicture, ::testing::Values(1.0, 2.0));
+
 }  // namespace

@@ -340,6 +340,30 @@ INSTANTIATE_TEST_SUITE_P(
                                          SpacerLimitCase{1e300, Spacer::Types::Fixed, 3},
                                          SpacerLimitCase{HUGE_VAL, Spacer::Types::Percentage, 3})));
 
+// A bar wider than a picture opens, and its overflow strip is drawn where
+// it shows.
+class CommandBarWiderThanAPicture : public CommandBarTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(CommandBarWiderThanAPicture, OpensAndDrawsTheStripInView) {
+  const double s = GetParam();
+  bar->Width(40000);
+  Open();
+  bar->Add(fw::New<Spacer>(HUGE_VAL, Spacer::Types::Fixed));
+  addButtons(3);
+  bar->UseCustomColors(true);
+  bar->BackgroundColor(fw::Color::RGB(255, 255, 255));
+  bar->OverflowBackgroundColor(fw::Color::RGB(0, 200, 0));
+  kestova::test::EffectiveScale exact(s);
+  const QImage image = window_->grab().toImage();
+  const auto at = [&](double x, double y) { return image.pixelColor(int((10 + x) * s), int((10 + y) * s)); };
+  for (double x : {3.0, 700.0}) {
+    EXPECT_EQ(at(x, 396), QColor(0, 200, 0)) << x;      // the strip
+    EXPECT_EQ(at(x, 385), QColor(255, 255, 255)) << x;  // above it
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CommandBarWiderThanAPicture, ::testing::Values(1.0, 2.0));
+
 TEST_F(CommandBarTest, SharedEdgeHitsTheUpperItem) {
   Open();
   auto items = addButtons(2);

@@ -96,25 +96,33 @@ INSTANTIATE_TEST_SUITE_P(Scale, DrillFrame, ::testing::Values(1.0, 2.0));
 // A slide: the two levels side by side, the outgoing one with its own frame,
 // the incoming one without; over both the system's outline, whatever the
 // custom colours, and the corners cut.
-class DrillSlideFrame : public ControlTest, public ::testing::WithParamInterface<double> {};
+class DrillSlideFrame : public ControlTest, public ::testing::WithParamInterface<double> {
+ protected:
+  // A blue menu of the top-level items a and b, a holding c; top-level rows
+  // green, the child level's rows yellow.
+  KestovaDrillMenu* TwoLevels(int left, int width) {
+    auto* menu = Add<KestovaDrillMenu>(left, 0, width, 300);
+    menu->CustomColors(true);
+    menu->BGColor(fw::Color::RGB(0, 0, 255));
+    menu->AddItem(a);
+    menu->AddItem(Make(QStringLiteral("b")));
+    a->AddItem(Make(QStringLiteral("c")));
+    menu->DrawItemBackground = [](fw::Graphics& g, const ItemRef& item, bool) {
+      g.DrawingColor(item->Parent() ? fw::Color::RGB(255, 255, 0) : fw::Color::RGB(0, 255, 0));
+      g.FillRectangle(0, 0, item->Bounds.Width, g.Height());
+      return true;
+    };
+    return menu;
+  }
+  const ItemRef a = Make(QStringLiteral("a"));
+};
 
 TEST_P(DrillSlideFrame, LevelsAtTheirOffsetsUnderTheSystemsOutline) {
   const double s = GetParam();
   ScaleScope scale(s);
-  auto* menu = Add<KestovaDrillMenu>(0, 0, 300, 300);
-  menu->CustomColors(true);
-  menu->BGColor(fw::Color::RGB(0, 0, 255));
+  auto* menu = TwoLevels(0, 300);
   menu->BorderColor(fw::Color::RGB(255, 0, 0));
-  const ItemRef a = Make(QStringLiteral("a")), b = Make(QStringLiteral("b"));
-  menu->AddItem(a);
-  menu->AddItem(b);
-  a->AddItem(Make(QStringLiteral("c")));
-  // Top-level rows green, the child level's rows yellow, nothing else drawn.
-  menu->DrawItemBackground = [](fw::Graphics& g, const ItemRef& item, bool) {
-    g.DrawingColor(item->Parent() ? fw::Color::RGB(255, 255, 0) : fw::Color::RGB(0, 255, 0));
-    g.FillRectangle(0, 0, g.Width(), g.Height());
-    return true;
-  };
+  // Nothing drawn but the row backgrounds.
   menu->DrawItemText = [](fw::Graphics&, const ItemRef&, fw::Rect&, bool) { return true; };
   menu->DrawItemExpandWidget = [](fw::Graphics&, const ItemRef&, const fw::Rect&, bool) { return true; };
   Open();
@@ -142,6 +150,24 @@ TEST_P(DrillSlideFrame, LevelsAtTheirOffsetsUnderTheSystemsOutline) {
   Advance(200);
   ASSERT_FALSE(menu->IsSliding());
   EXPECT_EQ(Render(menu, s).pixel(0, y), kFrameRed);
+}
+
+// A menu wider than a picture slides across its part in view: moved so that
+// its points 20,000 to 20,800 fill the window, the outgoing level shows there
+// when the slide starts and the incoming one when it ends.
+TEST_P(DrillSlideFrame, AMenuWiderThanAPictureSlidesWhereItShows) {
+  const double s = GetParam();
+  ScaleScope scale(s);
+  auto* menu = TwoLevels(-20000, 40000);
+  Open();
+  menu->AnimDirection(1);
+  menu->CurrentView(a);
+  ASSERT_TRUE(menu->IsSliding());
+  const int y = int(70 * s);  // the second row of both levels
+  for (double x : {5.0, 400.0, 795.0}) EXPECT_EQ(Render(window_, s).pixel(int(x * s), y), qRgb(0, 255, 0)) << x;
+  Advance(200);
+  ASSERT_FALSE(menu->IsSliding());
+  for (double x : {5.0, 400.0, 795.0}) EXPECT_EQ(Render(window_, s).pixel(int(x * s), y), qRgb(255, 255, 0)) << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, DrillSlideFrame, ::testing::Values(1.0, 2.0));

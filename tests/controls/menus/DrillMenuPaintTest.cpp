@@ -30,6 +30,27 @@ class DrillMenuPaint : public ControlTest, public ::testing::WithParamInterface<
   KestovaDrillMenu* menu_ = nullptr;
 };
 
+// The paint that finds a new scale factor draws at it: the first picture at
+// 2 after one at 1 is that of a menu painted at 2 from the start, and the
+// paint raises nothing (it once asked for a paint inside itself, which left
+// it no painter).
+class DrillMenuScaleChange : public ControlTest {
+ protected:
+  KestovaDrillMenu* Menu(int top) {
+    auto* m = Add<KestovaDrillMenu>(0, top, 200, 100);
+    for (int i = 0; i < 5; ++i) m->AddItem(Make(QString::number(i)));
+    return m;
+  }
+};
+
+TEST_F(DrillMenuScaleChange, ThePaintThatFindsItDrawsAtTheNewFactor) {
+  KestovaDrillMenu* changed = Menu(0);
+  KestovaDrillMenu* fresh = Menu(100);
+  Render(changed, 1);
+  EXPECT_EQ(Render(changed, 2), Render(fresh, 2));
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
 TEST_P(DrillMenuPaint, RowsAndSeparatorsLandOnWholePixels) {
   const double s = GetParam();
   ScaleScope scale(s);

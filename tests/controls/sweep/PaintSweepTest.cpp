@@ -45,11 +45,6 @@ std::string describe(const std::vector<QString>& messages) {
 // Controls whose paint still fails at one of these sizes, with what fails;
 // each leaves this list when it is fixed.
 const std::map<std::string, std::string> kKnownGaps = {
-    {"Button", "a full-size picture beyond 32,767 pixels"},
-    {"ColorWheel", "a full-size picture beyond 32,767 pixels"},
-    {"CommandBar", "a full-size picture beyond 32,767 pixels"},
-    {"DrillMenu", "a full-size buffer beyond 32,767 pixels, then no painter on the kept buffer"},
-    {"FadePanel", "a full-size picture beyond 32,767 pixels"},
     {"FontPicker", "a full-size picture beyond 32,767 pixels"},
     {"GradientSelector", "a full-size picture beyond 32,767 pixels"},
     {"Listbox", "a full-size picture beyond 32,767 pixels"},
@@ -57,7 +52,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"Progress", "a full-size picture beyond 32,767 pixels"},
 };
 const std::map<std::string, std::string> kKnownContentGaps = {
-    {"DrillMenu", "no painter on the buffer a failed paint kept"},
 };
 
 std::string knownGap(const std::map<std::string, std::string>& gaps, const char* name) {

@@ -168,4 +168,36 @@ TEST_F(FadeTest, PanelFill) {
   EXPECT_EQ(Render(panel, 2).pixelColor(0, 0), QColor(0, 0, 0));
 }
 
+// A panel whose square is too large for a picture draws the part of the
+// square under its part in view, turned as the whole square would be. The
+// square of a 40,000 x 20 panel is 60,000 points, centred on (19,999, 9):
+// unturned, point x shows the square's column x + 10,001 of the red to blue
+// fade; turned a quarter, every point of the strip lies about the middle.
+class FadePanelWide : public kestova::test::ControlTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FadePanelWide, DrawsThePartOfItsSquareInView) {
+  const double s = GetParam();
+  auto* panel = Add<KestovaFadePanel>(10, 10, 40000, 20);
+  panel->AddColor(fw::Color::RGB(255, 0, 0));
+  panel->AddColor(fw::Color::RGB(0, 0, 255));
+  Open();
+  const auto at = [&](const QImage& image, double x) { return image.pixelColor(int((10 + x) * s), int(20 * s)); };
+  kestova::test::EffectiveScale exact(s);
+  const QImage flat = window_->grab().toImage();
+  EXPECT_EQ(panel->BufferSide(), 60000);
+  for (double x : {0.0, 700.0}) {
+    const double blue = 255 * (x + 10001) / 60000;
+    EXPECT_NEAR(at(flat, x).blue(), blue, 2) << x;
+    EXPECT_NEAR(at(flat, x).red(), 255 - blue, 2) << x;
+  }
+  panel->Rotation(90);
+  const QImage turned = window_->grab().toImage();
+  for (double x : {0.0, 700.0}) {
+    EXPECT_NEAR(at(turned, x).red(), 127, 2) << x;
+    EXPECT_NEAR(at(turned, x).blue(), 127, 2) << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FadePanelWide, ::testing::Values(1.0, 2.0));
+
 }  // namespace
