@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace KestovaGradient;
@@ -301,22 +302,47 @@ bool KestovaGradientSelector::outside(double x, double y) const {
 // ---------------------------------------------------------------------------
 
 void KestovaGradientSelector::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const double w = Width(), h = Height(), scale = ScaleFactor();
-  if (!HasPixels(w, h, scale)) return;
+  const double w = Width(), h = Height();
+  // The whole face, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  if (area.IsEmpty()) return;
   // Cost: the face is composed anew at every paint. Stops are shared
   // objects their holders change without telling the control, so no cached
   // picture could know it is stale; only the buffer is kept.
-  if (!buffer_ || buffer_->Width() != fw::TruncToInt(w * scale) ||
-      buffer_->Height() != fw::TruncToInt(h * scale) || buffer_->Graphics().ScaleX() != scale) {
-    buffer_ = fw::Picture::BitmapForCaching(w, h, scale);
+  if (!buffer_ || bufferArea_ != area) {
+    buffer_ = area.NewScaledPicture();
+    bufferArea_ = area;
   }
   fw::Graphics& bg = buffer_->Graphics();
   bg.ClearRectangle(0, 0, w, h);
-  Repaint(bg, w, h, scale);
-  g.DrawPicture(buffer_, 0, 0, g.Width(), g.Height(), 0, 0, buffer_->Width(), buffer_->Height());
+  Repaint(bg, w, h, area);
+  area.Draw(g, buffer_);
 }
 
-void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, double scale) {
+namespace {
+
+// The part of a picture of w x h pixels whose corner lies at (left, top)
+// pixels of the control that a picture of `area` shows, counted from that
+// corner: all of it unless the area is a part, and never more than a
+// picture holds.
+KestovaSuite::PictureArea partInView(const KestovaSuite::PictureArea& area, double left, double top, int w, int h) {
+  const auto cut = [](double from, double to, int side, int& start, int& length) {
+    const double a = std::clamp(std::floor(from), 0.0, double(side));
+    const double b = std::clamp(std::ceil(to), a, double(side));
+    start = int(a);
+    length = int(std::min(b - a, double(fw::Picture::kMaxSide)));
+  };
+  KestovaSuite::PictureArea part;
+  part.scale = area.scale;
+  cut(area.x - left, area.x + area.width - left, w, part.x, part.width);
+  cut(area.y - top, area.y + area.height - top, h, part.y, part.height);
+  return part;
+}
+
+}  // namespace
+
+void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, const KestovaSuite::PictureArea& area) {
+  const double scale = area.scale;
   const fw::Color white = fw::Color::RGB(255, 255, 255);
   if (fillBackground_) {
     g.DrawingColor(fillBackgroundColor_);
@@ -325,23 +351,35 @@ void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, doubl
   const Face face = Layout();
   if (face.hasPreview && HasPixels(face.preview.Width, face.preview.Height, scale)) {
     const double pw = face.preview.Width, ph = face.preview.Height;
-    auto preview = fw::Picture::BitmapForCaching(pw, ph, scale);
-    fw::Graphics& pg = preview->Graphics();
-    // An opaque ground, so a translucent stop shows over white.
-    pg.DrawingColor(white);
-    pg.FillRectangle(0, 0, pw, ph);
-    const Stops sorted = SortValues();
-    if (style_ == Styles::Linear) {
-      // Made at the whole face's pixel size and stretched over the preview.
-      const int lw = fw::TruncToInt(w * scale), lh = fw::TruncToInt(h * scale);
-      if (auto linear = DrawLinearGradient_New(sorted, angle_, bgColor_, lw, lh))
-        pg.DrawPicture(linear, 0, 0, pw, ph, 0, 0, linear->Width(), linear->Height());
-    } else {
-      DrawRadialGradient_New(pg, pw, ph, sorted, bgColor_);
+    // The preview's pixels in view (all of them unless the face is a part),
+    // drawn on in the preview's own points.
+    const KestovaSuite::PictureArea part = partInView(area, face.preview.Left * scale, face.preview.Top * scale,
+                                                      fw::TruncToInt(pw * scale), fw::TruncToInt(ph * scale));
+    if (auto preview = part.NewScaledPicture()) {
+      fw::Graphics& pg = preview->Graphics();
+      // An opaque ground, so a translucent stop shows over white.
+      pg.DrawingColor(white);
+      pg.FillRectangle(0, 0, pw, ph);
+      const Stops sorted = SortValues();
+      if (style_ == Styles::Linear) {
+        // Made at the whole face's pixel size and stretched over the
+        // preview; of it, the part that lands on the preview's part.
+        const int lw = fw::TruncToInt(w * scale), lh = fw::TruncToInt(h * scale);
+        const double fx = lw / pw, fy = lh / ph;  // face pixels per preview point
+        const KestovaSuite::PictureArea on =
+            partInView({int(part.x / scale * fx), int(part.y / scale * fy), fw::TruncToInt(part.width / scale * fx) + 2,
+                        fw::TruncToInt(part.height / scale * fy) + 2, 1},
+                       0, 0, lw, lh);
+        if (auto linear = DrawLinearGradient_New(sorted, angle_, bgColor_, lw, lh, on.x, on.y, on.width, on.height))
+          pg.DrawPicture(linear, on.x / fx, on.y / fy, on.width / fx, on.height / fy, 0, 0, linear->Width(),
+                         linear->Height());
+      } else {
+        DrawRadialGradient_New(pg, pw, ph, sorted, bgColor_);
+      }
+      pg.DrawingColor(borderColor_);
+      pg.DrawRectangle(0, 0, pw, ph);
+      g.DrawPicture(preview, face.preview.Left + part.x / scale, face.preview.Top + part.y / scale);
     }
-    pg.DrawingColor(borderColor_);
-    pg.DrawRectangle(0, 0, pw, ph);
-    g.DrawPicture(preview, face.preview.Left, face.preview.Top);
 
     if (showControls_) {
       const auto scaleMarker = DrawScaleMarker(kScaleMarkerWidth, kScaleMarkerHeight, scale, scaleMarkerBGColor_);
