@@ -28,6 +28,7 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <cmath>
 
 using fw::Color;
@@ -338,13 +339,41 @@ void KestovaListbox::cnvHeader_Paint(fw::Graphics& g) {
   // At the scale of the surface painted on (the screen's, or a picture's).
   const HeaderLayout& layout = headerLayout(g.ScaleX());
   for (const HeaderCell& cell : layout.cells) {
-    const Ref<fw::Picture> p = internal_DrawHeader(cell, layout.scale);
+    const KestovaSuite::PictureArea part = headerCellPart(cell, layout.scale);
+    if (part.IsEmpty()) continue;
+    const Ref<fw::Picture> p = internal_DrawHeader(cell, layout.scale, part);
     const fw::Rect& r = cell.bounds;
-    g.DrawPicture(p, r.Left, r.Top, r.Width, r.Height, 0, 0, p->Width(), p->Height());
+    const double SF = layout.scale;
+    g.DrawPicture(p, r.Left + part.x / SF, r.Top + part.y / SF, part.width / SF, part.height / SF, 0, 0,
+                  p->Width(), p->Height());
   }
 }
 
-Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, double SF) {
+KestovaSuite::PictureArea KestovaListbox::headerCellPart(const HeaderCell& cell, double SF) const {
+  const int W = cell.pixelWidth, H = cell.pixelHeight;
+  if (W <= fw::Picture::kMaxSide && H <= fw::Picture::kMaxSide) return {0, 0, W, H, SF};
+  // A cell larger than a picture: the part of it in the header's view, cut
+  // to a picture's limit.
+  const fw::DesktopCanvas* header = cnvHeader();
+  if (!header) return {};
+  const KestovaSuite::PictureArea view = KestovaSuite::PictureAreaOf(*header);
+  const auto cut = [](double from, double to, int side, int& start, int& length) {
+    const double a = std::clamp(std::floor(from), 0.0, double(side));
+    const double b = std::clamp(std::ceil(to), a, double(side));
+    start = int(a);
+    length = int(std::min(b - a, double(fw::Picture::kMaxSide)));
+  };
+  // The view in points, then in the cell's pixels at the painted scale.
+  const double k = SF / view.scale;
+  KestovaSuite::PictureArea part;
+  part.scale = SF;
+  cut(view.x * k - cell.bounds.Left * SF, (view.x + view.width) * k - cell.bounds.Left * SF, W, part.x, part.width);
+  cut(view.y * k - cell.bounds.Top * SF, (view.y + view.height) * k - cell.bounds.Top * SF, H, part.y, part.height);
+  return part;
+}
+
+Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, double SF,
+                                                     const KestovaSuite::PictureArea& part) {
   const fw::DesktopListBox& lb = body();
   const int c = cell.column;
   const int n = lb.ColumnCount();
@@ -352,7 +381,7 @@ Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, dou
       c == lb.SortingColumn() ? ChevronPicture(lb.ColumnSortDirectionAt(c), Color::FillColor(), SF)
                               : nullptr;
   const int W = cell.pixelWidth, H = cell.pixelHeight;
-  auto picture = fw::New<fw::Picture>(W, H);
+  auto picture = part.NewPicture();
   fw::Graphics& g = picture->Graphics();
   double R = W;
 
