@@ -20,7 +20,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 using namespace KestovaGradient;
@@ -319,28 +318,6 @@ void KestovaGradientSelector::onPaint(fw::Graphics& g, const std::vector<fw::Rec
   area.Draw(g, buffer_);
 }
 
-namespace {
-
-// The part of a picture of w x h pixels whose corner lies at (left, top)
-// pixels of the control that a picture of `area` shows, counted from that
-// corner: all of it unless the area is a part, and never more than a
-// picture holds.
-KestovaSuite::PictureArea partInView(const KestovaSuite::PictureArea& area, double left, double top, int w, int h) {
-  const auto cut = [](double from, double to, int side, int& start, int& length) {
-    const double a = std::clamp(std::floor(from), 0.0, double(side));
-    const double b = std::clamp(std::ceil(to), a, double(side));
-    start = int(a);
-    length = int(std::min(b - a, double(fw::Picture::kMaxSide)));
-  };
-  KestovaSuite::PictureArea part;
-  part.scale = area.scale;
-  cut(area.x - left, area.x + area.width - left, w, part.x, part.width);
-  cut(area.y - top, area.y + area.height - top, h, part.y, part.height);
-  return part;
-}
-
-}  // namespace
-
 void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, const KestovaSuite::PictureArea& area) {
   const double scale = area.scale;
   const fw::Color white = fw::Color::RGB(255, 255, 255);
@@ -353,8 +330,8 @@ void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, const
     const double pw = face.preview.Width, ph = face.preview.Height;
     // The preview's pixels in view (all of them unless the face is a part),
     // drawn on in the preview's own points.
-    const KestovaSuite::PictureArea part = partInView(area, face.preview.Left * scale, face.preview.Top * scale,
-                                                      fw::TruncToInt(pw * scale), fw::TruncToInt(ph * scale));
+    const KestovaSuite::PictureArea part = area.PartOf(face.preview.Left * scale, face.preview.Top * scale,
+                                                       fw::TruncToInt(pw * scale), fw::TruncToInt(ph * scale));
     if (auto preview = part.NewScaledPicture()) {
       fw::Graphics& pg = preview->Graphics();
       // An opaque ground, so a translucent stop shows over white.
@@ -367,9 +344,10 @@ void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, const
         const int lw = fw::TruncToInt(w * scale), lh = fw::TruncToInt(h * scale);
         const double fx = lw / pw, fy = lh / ph;  // face pixels per preview point
         const KestovaSuite::PictureArea on =
-            partInView({int(part.x / scale * fx), int(part.y / scale * fy), fw::TruncToInt(part.width / scale * fx) + 2,
-                        fw::TruncToInt(part.height / scale * fy) + 2, 1},
-                       0, 0, lw, lh);
+            KestovaSuite::PictureArea{int(part.x / scale * fx), int(part.y / scale * fy),
+                                      fw::TruncToInt(part.width / scale * fx) + 2,
+                                      fw::TruncToInt(part.height / scale * fy) + 2, 1}
+                .PartOf(0, 0, lw, lh);
         if (auto linear = DrawLinearGradient_New(sorted, angle_, bgColor_, lw, lh, on.x, on.y, on.width, on.height))
           pg.DrawPicture(linear, on.x / fx, on.y / fy, on.width / fx, on.height / fy, 0, 0, linear->Width(),
                          linear->Height());

@@ -28,7 +28,6 @@
 
 #include <QScopedValueRollback>
 
-#include <algorithm>
 #include <cmath>
 
 using fw::Color;
@@ -357,19 +356,12 @@ KestovaSuite::PictureArea KestovaListbox::headerCellPart(const HeaderCell& cell,
   const fw::DesktopCanvas* header = cnvHeader();
   if (!header) return {};
   const KestovaSuite::PictureArea view = KestovaSuite::PictureAreaOf(*header);
-  const auto cut = [](double from, double to, int side, int& start, int& length) {
-    const double a = std::clamp(std::floor(from), 0.0, double(side));
-    const double b = std::clamp(std::ceil(to), a, double(side));
-    start = int(a);
-    length = int(std::min(b - a, double(fw::Picture::kMaxSide)));
-  };
-  // The view in points, then in the cell's pixels at the painted scale.
+  // The view at the painted scale, outward to whole pixels.
   const double k = SF / view.scale;
-  KestovaSuite::PictureArea part;
-  part.scale = SF;
-  cut(view.x * k - cell.bounds.Left * SF, (view.x + view.width) * k - cell.bounds.Left * SF, W, part.x, part.width);
-  cut(view.y * k - cell.bounds.Top * SF, (view.y + view.height) * k - cell.bounds.Top * SF, H, part.y, part.height);
-  return part;
+  const int x0 = int(std::floor(view.x * k)), y0 = int(std::floor(view.y * k));
+  const KestovaSuite::PictureArea scaled{x0, y0, int(std::ceil((view.x + view.width) * k)) - x0,
+                                         int(std::ceil((view.y + view.height) * k)) - y0, SF};
+  return scaled.PartOf(cell.bounds.Left * SF, cell.bounds.Top * SF, W, H);
 }
 
 Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, double SF,

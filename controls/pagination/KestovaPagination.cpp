@@ -36,10 +36,7 @@ int Int(double v) { return fw::TruncToInt(v); }
 // Counted from the band's corner, so the band's pictures are drawn on in the
 // band's own pixels, and only what is in view is made.
 KestovaSuite::PictureArea bandPart(const KestovaSuite::PictureArea& area, int left, int width, int height) {
-  KestovaSuite::PictureArea part = area;
-  const int x0 = std::max(area.x, left), x1 = std::min(area.x + area.width, left + width);
-  part.x = x0 - left;
-  part.width = std::max(0, x1 - x0);
+  KestovaSuite::PictureArea part = area.PartOf(left, 0, width, height);
   if (height <= fw::Picture::kMaxSide) {
     part.y = 0;
     part.height = height;
