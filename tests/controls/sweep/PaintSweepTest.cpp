@@ -50,11 +50,6 @@ const std::map<std::string, std::string> kKnownGaps = {
     {"CommandBar", "a full-size picture beyond 32,767 pixels"},
     {"DrillMenu", "a full-size buffer beyond 32,767 pixels, then no painter on the kept buffer"},
     {"FadePanel", "a full-size picture beyond 32,767 pixels"},
-    {"FontPicker", "a full-size picture beyond 32,767 pixels"},
-    {"GradientSelector", "a full-size picture beyond 32,767 pixels"},
-    {"Listbox", "a full-size picture beyond 32,767 pixels"},
-    {"Pagination", "a full-size picture beyond 32,767 pixels"},
-    {"Progress", "a full-size picture beyond 32,767 pixels"},
 };
 const std::map<std::string, std::string> kKnownContentGaps = {
     {"DrillMenu", "no painter on the buffer a failed paint kept"},
