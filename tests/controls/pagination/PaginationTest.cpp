@@ -373,6 +373,7 @@ TEST_P(PaginationPixelsTest, CornersAreCutByTheRadius) {
   EXPECT_NE(image.pixelColor(0, 0), QColor(10, 200, 10));
   EXPECT_NE(image.pixelColor(0, 0).alpha(), 0);  // the window shows through
 }
+
 // One page on a strip wider than a picture: its button, wider than a
 // picture too, is drawn where the window shows it, and nothing raises.
 TEST_P(PaginationPixelsTest, APageWiderThanAPictureIsDrawnInView) {
