@@ -556,12 +556,33 @@ void KestovaFontPicker::applyLayout(const Layout& L) {
 // 6. Painting
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The part of a strip across the face (`width` x `height` pixels from
+// x = left) that a picture of it holds: across, what the face's picture
+// holds of it; down, all of it up to a picture's limit, so a row's picture
+// serves wherever the row lies.
+KestovaSuite::PictureArea stripPart(const KestovaSuite::PictureArea& area, int left, int width, int height) {
+  KestovaSuite::PictureArea part = area.PartOf(left, area.y, width, 1);
+  part.y = 0;
+  part.height = std::min(height, fw::Picture::kMaxSide);
+  return part;
+}
+
+}  // namespace
+
 void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (LockUpdate_) return;
   const Layout& L = layout();
   if (!L.drawn) return;
-  if (!picBuffer_ || picBuffer_->Width() != L.W || picBuffer_->Height() != L.H)
-    picBuffer_ = fw::New<fw::Picture>(L.W, L.H);
+  // The whole face, or the part in view of one too large for a picture,
+  // drawn on in the face's own pixels.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  if (area.IsEmpty()) return;
+  if (!picBuffer_ || faceArea_ != area) {
+    picBuffer_ = area.NewPicture();
+    faceArea_ = area;
+  }
   fw::Graphics& b = picBuffer_->Graphics();
   const int r = L.p;
 
@@ -570,12 +591,22 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   b.FillRectangle(0, 0, L.W, L.H);
 
   if (L.search) {
-    if (fw::Ref<fw::Picture> bar = draw_SearchBar(L.searchWidth, L.searchHeight))
-      b.DrawPicture(bar, L.p, L.searchTop);
+    const KestovaSuite::PictureArea part = stripPart(area, L.p, L.searchWidth, L.searchHeight);
+    if (fw::Ref<fw::Picture> bar = draw_SearchBar(L.searchWidth, L.searchHeight, part))
+      b.DrawPicture(bar, L.p + part.x, L.searchTop);
   }
   if (!L.separators.empty()) {
-    fw::Ref<fw::Picture> sep = draw_Separator();
-    for (int y : L.separators) b.DrawPicture(sep, 0, y);
+    const KestovaSuite::PictureArea part = stripPart(area, 0, L.W, std::max(1, L.sep));
+    if (fw::Ref<fw::Picture> sep = draw_Separator(part))
+      for (int y : L.separators) b.DrawPicture(sep, part.x, y);
+  }
+  // Headers and rows span the face; the rows kept from earlier paints hold
+  // the part of a row this paint shows, or are drawn again.
+  const KestovaSuite::PictureArea rowPart = stripPart(area, 0, L.W, L.R);
+  if (rowPart != rowPart_) {
+    InvalidateItems(allFonts_);
+    InvalidateItems(allRecents_);
+    rowPart_ = rowPart;
   }
 
   struct Painted {
@@ -594,16 +625,18 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     const Section& sec = *p.sec;
     if (!sec.laidOut) continue;
     if (sec.headerTop >= 0)
-      if (fw::Ref<fw::Picture> hdr = draw_SectionHeader(QString::fromLatin1(p.title), p.clear ? &sec : nullptr))
-        b.DrawPicture(hdr, 0, sec.headerTop);
+      if (fw::Ref<fw::Picture> hdr =
+              draw_SectionHeader(QString::fromLatin1(p.title), p.clear ? &sec : nullptr, rowPart))
+        b.DrawPicture(hdr, rowPart.x, sec.headerTop);
     int y = 0;
     for (const ItemRef& item : sec.rows) {
       if (y >= sec.height) break;  // the row at the bottom edge lies wholly outside
       if (!item->Image) {
-        item->Image = draw_FontRow(item, p.allowance);
+        item->Image = draw_FontRow(item, p.allowance, rowPart);
         ++rowRenders_;
       }
-      if (item->Image) b.DrawPicture(item->Image, 0, sec.top + y, L.W, std::min(L.R, sec.height - y));
+      if (item->Image)
+        b.DrawPicture(item->Image, rowPart.x, sec.top + y, rowPart.width, std::min(L.R, sec.height - y));
       y += L.R;
     }
   }
@@ -617,23 +650,24 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   b.DrawingColor(border);
   b.DrawRoundRectangle(0, 0, L.W, L.H - (L.s - 1), r, r);
 
-  cutCorners(picBuffer_, r);
+  cutCorners(picBuffer_, area, L.W, L.H, r);
 
-  g.DrawPicture(picBuffer_, 0, 0, g.Width(), g.Height(), 0, 0, picBuffer_->Width(), picBuffer_->Height());
+  area.Draw(g, picBuffer_);
 }
 
 // Rounded corners: the face seen through a mask of the rounded rectangle
 // (white clear, black opaque). Only the four r x r corners differ from an
 // opaque mask, so only they are masked: a mask of the whole face made and
 // applied at every paint cost more than the rest of a paint of cached rows.
-void KestovaFontPicker::cutCorners(const fw::Ref<fw::Picture>& face, int r) {
-  const int W = face->Width(), H = face->Height();
+void KestovaFontPicker::cutCorners(const fw::Ref<fw::Picture>& face, const KestovaSuite::PictureArea& area, int W,
+                                   int H, int r) {
   const int side = std::min({r, W / 2, H / 2});
   if (side < 1) return;
-  fw::Graphics& b = face->Graphics();
+  fw::Graphics& b = face->Graphics();  // in the face's own pixels
   for (int corner = 0; corner < 4; ++corner) {
     const int x = corner % 2 ? W - side : 0;
     const int y = corner / 2 ? H - side : 0;
+    if (area.PartOf(x, y, side, side).IsEmpty()) continue;  // a corner out of view
     auto mask = fw::New<fw::Picture>(side, side);
     fw::Graphics& m = mask->Graphics();
     m.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF));
@@ -641,7 +675,7 @@ void KestovaFontPicker::cutCorners(const fw::Ref<fw::Picture>& face, int r) {
     m.DrawingColor(fw::Color::RGB(0, 0, 0));
     m.FillRoundRectangle(-x, -y, W, H, r, r);
     auto piece = fw::New<fw::Picture>(side, side);
-    piece->Graphics().DrawPicture(face, -x, -y);
+    piece->Graphics().DrawPicture(face, area.x - x, area.y - y);
     piece->ApplyMask(mask);
     b.ClearRectangle(x, y, side, side);
     b.DrawPicture(piece, x, y);
@@ -658,36 +692,39 @@ int KestovaFontPicker::getFontSizeForHeight(const QString& name, int height) {
   return 12;
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_FontRow(const ItemRef& item, int allowance) {
+fw::Ref<fw::Picture> KestovaFontPicker::draw_FontRow(const ItemRef& item, int allowance,
+                                                     const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
   const double s = L.s;
   const int m = ti(4 * s);
-  auto pic = fw::New<fw::Picture>(L.W, L.R);
+  auto pic = part.NewPicture();
+  if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
+  const double W = L.W, H = L.R;
   fw::Color ink = fw::Color::TextColor();
   if (item == hoverItem_) {
     g.DrawingColor(fw::Color::HighlightColor());
-    g.FillRectangle(0, 0, g.Width(), g.Height());
+    g.FillRectangle(0, 0, W, H);
     ink = fw::Color::RGB(0xFF, 0xFF, 0xFF);
   }
   g.DrawingColor(ink);
   auto drawIcon = [&](const fw::Ref<fw::Picture>& icon, double points, double x, int side) {
     fw::Ref<fw::Picture> rep = ColorizeIcon(icon->BestRepresentation(points, points, s), ink);
-    g.DrawPicture(rep, x, g.Height() / 2 - side / 2.0, side, side, 0, 0, rep->Width(), rep->Height());
+    g.DrawPicture(rep, x, H / 2 - side / 2.0, side, side, 0, 0, rep->Width(), rep->Height());
   };
   if (item == mSelectedItem_ && icon_Check) drawIcon(icon_Check, 12, 2 * m, ti(12 * s));
   if (fw::Ref<fw::Picture> star = item->Favorite() ? icon_Favorite_Full : icon_Favorite_Empty) {
     const int f = ti(16 * s);
-    drawIcon(star, 16, g.Width() - m - f - m - allowance * s, f);
+    drawIcon(star, 16, W - m - f - m - allowance * s, f);
   }
   g.FontName(item->Name());
   g.FontSize(getFontSizeForHeight(item->Name(), ti(mRowHeight_ * s - m)));
   g.Bold(false);
   g.Italic(false);
-  const int A = ti(g.Width() - 20 * s - 3 * m - allowance * s);
+  const int A = ti(W - 20 * s - 3 * m - allowance * s);
   const int w = ti(std::ceil(g.TextWidth(item->Name())));
   const int x = ti(m + 16 * s);
-  const int baseline = ti((g.TextHeight() + g.Height()) / 2 - 4 * s);
+  const int baseline = ti((g.TextHeight() + H) / 2 - 4 * s);
   // Too narrow for any of the name: the row shows its icons only.
   if (A > 0) g.DrawText(item->Name(), x, baseline, std::min(w, A), true);
   return pic;
@@ -707,21 +744,23 @@ fw::Rect KestovaFontPicker::clearButtonRect(int headerWidth, int headerHeight) {
   return {double(x), double(y), double(w), double(h)};
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_SectionHeader(const QString& title, const Section* clearOf) {
+fw::Ref<fw::Picture> KestovaFontPicker::draw_SectionHeader(const QString& title, const Section* clearOf,
+                                                           const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
   if (mRowHeight_ < 1 || L.R < 1) return nullptr;
   const double s = L.s;
   const int m = ti(4 * s);
-  auto pic = fw::New<fw::Picture>(L.W, L.R);
+  auto pic = part.NewPicture();
+  if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
-  const int baseline = ti(g.FontAscent() + (g.Height() - g.TextHeight()) / 2);
+  const int baseline = ti(g.FontAscent() + (L.R - g.TextHeight()) / 2);
   if (clearOf) draw_ClearButton(g, clearOf->clearPixels);
   g.FontName(QStringLiteral("Arial"));
   g.FontSize(8 * s);
   g.Bold(true);
   const fw::Color t = fw::Color::TextColor();
   g.DrawingColor(fw::Color::RGB(t.Red(), t.Green(), t.Blue(), 125));
-  g.DrawText(title, m, baseline, g.Width() - m, false);
+  g.DrawText(title, m, baseline, L.W - m, false);
   return pic;
 }
 
@@ -738,28 +777,31 @@ void KestovaFontPicker::draw_ClearButton(fw::Graphics& g, const fw::Rect& c) {
   g.DrawingColor(fill);
   g.FillRoundRectangle(c.Left, c.Top, c.Width, c.Height, c.Height / 2, c.Height / 2);
   g.DrawingColor(fw::Color::FillColor());
-  g.DrawText(mClearText_, c.Left + p / 2, (g.Height() - g.TextHeight()) / 2 + g.FontAscent());
+  g.DrawText(mClearText_, c.Left + p / 2, (layout_.R - g.TextHeight()) / 2 + g.FontAscent());
   g.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
   g.DrawRoundRectangle(c.Left, c.Top, c.Width, c.Height, c.Height / 2, c.Height / 2);
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_Separator() {
+fw::Ref<fw::Picture> KestovaFontPicker::draw_Separator(const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
-  auto pic = fw::New<fw::Picture>(L.W, std::max(1, L.sep));
+  auto pic = part.NewPicture();
+  if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
+  const double W = L.W, H = std::max(1, L.sep);
   g.DrawingColor(fw::Color::RGB(0xFF, 0xFF, 0xFF, 240));
-  g.FillRectangle(0, 0, g.Width(), g.Height());
+  g.FillRectangle(0, 0, W, H);
   g.DrawingColor(fw::Color::RGB(0, 0, 0, 240));
-  g.FillRectangle(0, 0, g.Width(), g.Height() / 2);
+  g.FillRectangle(0, 0, W, H / 2);
   return pic;
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_SearchBar(int width, int height) {
+fw::Ref<fw::Picture> KestovaFontPicker::draw_SearchBar(int width, int height, const KestovaSuite::PictureArea& part) {
   if (width < 1 || height < 1) return nullptr;
   const double s = layout_.s;
   const int r = ti(4 * s);
   const bool dark = KestovaColors::SystemAware::IsDarkMode(false);
-  auto pic = fw::New<fw::Picture>(width, height);
+  auto pic = part.NewPicture();
+  if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
   fw::Color back = mSearchBackgroundColor_;
   if (back == fw::Color::RGB(0xFF, 0xFF, 0xFF) && dark) back = fw::Color::FrameColor();

@@ -147,15 +147,20 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
 
   // ---- Painting -----------------------------------------------------------
   int getFontSizeForHeight(const QString& name, int height);
-  fw::Ref<fw::Picture> draw_FontRow(const ItemRef& item, int allowance);
-  fw::Ref<fw::Picture> draw_SectionHeader(const QString& title, const Section* clearOf);
-  fw::Ref<fw::Picture> draw_Separator();
-  fw::Ref<fw::Picture> draw_SearchBar(int width, int height);
+  // The strips across the face: each a picture of `part` of the strip (see
+  // stripPart), drawn on in the strip's own pixels.
+  fw::Ref<fw::Picture> draw_FontRow(const ItemRef& item, int allowance, const KestovaSuite::PictureArea& part);
+  fw::Ref<fw::Picture> draw_SectionHeader(const QString& title, const Section* clearOf,
+                                          const KestovaSuite::PictureArea& part);
+  fw::Ref<fw::Picture> draw_Separator(const KestovaSuite::PictureArea& part);
+  fw::Ref<fw::Picture> draw_SearchBar(int width, int height, const KestovaSuite::PictureArea& part);
   void draw_ClearButton(fw::Graphics& g, const fw::Rect& pixels);
   fw::Rect clearButtonRect(int headerWidth, int headerHeight);  // pixels
   static fw::Ref<fw::Picture> ColorizeIcon(const fw::Ref<fw::Picture>& picture, fw::Color color);
   void buildIcons();
-  static void cutCorners(const fw::Ref<fw::Picture>& face, int r);
+  // Cuts the corners of the W x H face where its picture (of `area`) holds them.
+  static void cutCorners(const fw::Ref<fw::Picture>& face, const KestovaSuite::PictureArea& area, int W, int H,
+                         int r);
 
   // ---- Child controls -----------------------------------------------------
   void buildControls();
@@ -237,10 +242,12 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   Layout layout_;
   KestovaSuite::CacheKey layoutKey_;
   fw::Ref<fw::Picture> picBuffer_;
+  KestovaSuite::PictureArea faceArea_;  // the part of the face picBuffer_ holds
   fw::Ref<fw::Picture> fontSizeTester_;
-  // The face width and row height the cached rows were rendered at: rows
-  // of another size are dropped.
+  // The face width and row height the cached rows were rendered at, and
+  // the part of a row they hold: rows of another are dropped.
   int rowWidth_ = -1;
   int rowPixels_ = -1;
+  KestovaSuite::PictureArea rowPart_;
   int64_t rowRenders_ = 0;
 };

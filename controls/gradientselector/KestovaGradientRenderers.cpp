@@ -63,9 +63,16 @@ fw::Ref<fw::LinearGradientBrush> MakeLinearBrush(const Stops& working, fw::Point
 
 fw::Ref<fw::Picture> DrawLinearGradient_New(const Stops& sorted, int64_t angle, fw::Color background,
                                            int w, int h) {
-  if (w < 1 || h < 1) return nullptr;
-  auto picture = fw::New<fw::Picture>(w, h);
+  return DrawLinearGradient_New(sorted, angle, background, w, h, 0, 0, w, h);
+}
+
+fw::Ref<fw::Picture> DrawLinearGradient_New(const Stops& sorted, int64_t angle, fw::Color background,
+                                           int w, int h, int x, int y, int pw, int ph) {
+  if (w < 1 || h < 1 || pw < 1 || ph < 1) return nullptr;
+  auto picture = fw::New<fw::Picture>(pw, ph);
   fw::Graphics& g = picture->Graphics();
+  // Drawn as on the whole picture; the part keeps what falls on it.
+  if (x || y) g.Translate(-x, -y);
   Stops working = InsertScaleValues(sorted);
   if (working.empty()) {
     fill(g, background, w, h);

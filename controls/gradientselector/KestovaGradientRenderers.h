@@ -52,6 +52,11 @@ fw::Ref<fw::LinearGradientBrush> MakeLinearBrush(const Stops& working, fw::Point
 // when a side is below 1. `sorted` is the selector's sorted stop list.
 fw::Ref<fw::Picture> DrawLinearGradient_New(const Stops& sorted, int64_t angle, fw::Color background,
                                            int w, int h);
+// The same gradient, only the part (x, y, pw x ph pixels) of it: a picture
+// of that part holding what the whole picture holds there. Nil when a side
+// of the part is below 1.
+fw::Ref<fw::Picture> DrawLinearGradient_New(const Stops& sorted, int64_t angle, fw::Color background,
+                                           int w, int h, int x, int y, int pw, int ph);
 
 // One line of the line renderers.
 struct GradientLine {

@@ -301,22 +301,25 @@ bool KestovaGradientSelector::outside(double x, double y) const {
 // ---------------------------------------------------------------------------
 
 void KestovaGradientSelector::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const double w = Width(), h = Height(), scale = ScaleFactor();
-  if (!HasPixels(w, h, scale)) return;
+  const double w = Width(), h = Height();
+  // The whole face, or the part in view of one too large for a picture.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  if (area.IsEmpty()) return;
   // Cost: the face is composed anew at every paint. Stops are shared
   // objects their holders change without telling the control, so no cached
   // picture could know it is stale; only the buffer is kept.
-  if (!buffer_ || buffer_->Width() != fw::TruncToInt(w * scale) ||
-      buffer_->Height() != fw::TruncToInt(h * scale) || buffer_->Graphics().ScaleX() != scale) {
-    buffer_ = fw::Picture::BitmapForCaching(w, h, scale);
+  if (!buffer_ || bufferArea_ != area) {
+    buffer_ = area.NewScaledPicture();
+    bufferArea_ = area;
   }
   fw::Graphics& bg = buffer_->Graphics();
   bg.ClearRectangle(0, 0, w, h);
-  Repaint(bg, w, h, scale);
-  g.DrawPicture(buffer_, 0, 0, g.Width(), g.Height(), 0, 0, buffer_->Width(), buffer_->Height());
+  Repaint(bg, w, h, area);
+  area.Draw(g, buffer_);
 }
 
-void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, double scale) {
+void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, const KestovaSuite::PictureArea& area) {
+  const double scale = area.scale;
   const fw::Color white = fw::Color::RGB(255, 255, 255);
   if (fillBackground_) {
     g.DrawingColor(fillBackgroundColor_);
@@ -325,23 +328,36 @@ void KestovaGradientSelector::Repaint(fw::Graphics& g, double w, double h, doubl
   const Face face = Layout();
   if (face.hasPreview && HasPixels(face.preview.Width, face.preview.Height, scale)) {
     const double pw = face.preview.Width, ph = face.preview.Height;
-    auto preview = fw::Picture::BitmapForCaching(pw, ph, scale);
-    fw::Graphics& pg = preview->Graphics();
-    // An opaque ground, so a translucent stop shows over white.
-    pg.DrawingColor(white);
-    pg.FillRectangle(0, 0, pw, ph);
-    const Stops sorted = SortValues();
-    if (style_ == Styles::Linear) {
-      // Made at the whole face's pixel size and stretched over the preview.
-      const int lw = fw::TruncToInt(w * scale), lh = fw::TruncToInt(h * scale);
-      if (auto linear = DrawLinearGradient_New(sorted, angle_, bgColor_, lw, lh))
-        pg.DrawPicture(linear, 0, 0, pw, ph, 0, 0, linear->Width(), linear->Height());
-    } else {
-      DrawRadialGradient_New(pg, pw, ph, sorted, bgColor_);
+    // The preview's pixels in view (all of them unless the face is a part),
+    // drawn on in the preview's own points.
+    const KestovaSuite::PictureArea part = area.PartOf(face.preview.Left * scale, face.preview.Top * scale,
+                                                       fw::TruncToInt(pw * scale), fw::TruncToInt(ph * scale));
+    if (auto preview = part.NewScaledPicture()) {
+      fw::Graphics& pg = preview->Graphics();
+      // An opaque ground, so a translucent stop shows over white.
+      pg.DrawingColor(white);
+      pg.FillRectangle(0, 0, pw, ph);
+      const Stops sorted = SortValues();
+      if (style_ == Styles::Linear) {
+        // Made at the whole face's pixel size and stretched over the
+        // preview; of it, the part that lands on the preview's part.
+        const int lw = fw::TruncToInt(w * scale), lh = fw::TruncToInt(h * scale);
+        const double fx = lw / pw, fy = lh / ph;  // face pixels per preview point
+        const KestovaSuite::PictureArea on =
+            KestovaSuite::PictureArea{int(part.x / scale * fx), int(part.y / scale * fy),
+                                      fw::TruncToInt(part.width / scale * fx) + 2,
+                                      fw::TruncToInt(part.height / scale * fy) + 2, 1}
+                .PartOf(0, 0, lw, lh);
+        if (auto linear = DrawLinearGradient_New(sorted, angle_, bgColor_, lw, lh, on.x, on.y, on.width, on.height))
+          pg.DrawPicture(linear, on.x / fx, on.y / fy, on.width / fx, on.height / fy, 0, 0, linear->Width(),
+                         linear->Height());
+      } else {
+        DrawRadialGradient_New(pg, pw, ph, sorted, bgColor_);
+      }
+      pg.DrawingColor(borderColor_);
+      pg.DrawRectangle(0, 0, pw, ph);
+      g.DrawPicture(preview, face.preview.Left + part.x / scale, face.preview.Top + part.y / scale);
     }
-    pg.DrawingColor(borderColor_);
-    pg.DrawRectangle(0, 0, pw, ph);
-    g.DrawPicture(preview, face.preview.Left, face.preview.Top);
 
     if (showControls_) {
       const auto scaleMarker = DrawScaleMarker(kScaleMarkerWidth, kScaleMarkerHeight, scale, scaleMarkerBGColor_);

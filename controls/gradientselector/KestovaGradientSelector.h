@@ -183,7 +183,9 @@ class KestovaGradientSelector : public KestovaSuite::BaseCanvas {
     if (!noUpdate_) Refresh(false);
   }
   KestovaGradient::Stops SortValues() const;
-  void Repaint(fw::Graphics& g, double w, double h, double scale);
+  // Paints the face of w x h points into g, the graphics of a picture of
+  // `area` (the part of the control in view when the whole is too large).
+  void Repaint(fw::Graphics& g, double w, double h, const KestovaSuite::PictureArea& area);
   bool outside(double x, double y) const;
   double span() const { return double(Width()) - kMarkerWidth; }
   double markerCentre(const KSColor& stop) const;
@@ -203,7 +205,8 @@ class KestovaGradientSelector : public KestovaSuite::BaseCanvas {
   Styles style_ = Styles::Linear;
 
   KestovaGradient::Stops values_;
-  fw::Ref<fw::Picture> buffer_;  // the face at device pixels, reused while the size holds
+  fw::Ref<fw::Picture> buffer_;  // the face at device pixels, reused while its area holds
+  KestovaSuite::PictureArea bufferArea_;
   int64_t iterationIndex_ = -1;
 
   // Gesture state.

@@ -554,7 +554,11 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   HeaderKey headerKey(double scale) const;
   HeaderLayout computeHeaderLayout(const HeaderKey& key) const;
   void cnvHeader_Paint(fw::Graphics& g);
-  fw::Ref<fw::Picture> internal_DrawHeader(const HeaderCell& cell, double scale);
+  // The part of a header cell its picture holds, in the cell's pixels.
+  KestovaSuite::PictureArea headerCellPart(const HeaderCell& cell, double scale) const;
+  // The cell's picture of `part`, drawn on in the cell's own pixels.
+  fw::Ref<fw::Picture> internal_DrawHeader(const HeaderCell& cell, double scale,
+                                           const KestovaSuite::PictureArea& part);
   double internal_GetHeaderLeft(int column) const;
   const fw::Rect* headerBoundsOf(int column) const;
   void cnvHeader_MouseEnter();

@@ -338,13 +338,34 @@ void KestovaListbox::cnvHeader_Paint(fw::Graphics& g) {
   // At the scale of the surface painted on (the screen's, or a picture's).
   const HeaderLayout& layout = headerLayout(g.ScaleX());
   for (const HeaderCell& cell : layout.cells) {
-    const Ref<fw::Picture> p = internal_DrawHeader(cell, layout.scale);
+    const KestovaSuite::PictureArea part = headerCellPart(cell, layout.scale);
+    if (part.IsEmpty()) continue;
+    const Ref<fw::Picture> p = internal_DrawHeader(cell, layout.scale, part);
     const fw::Rect& r = cell.bounds;
-    g.DrawPicture(p, r.Left, r.Top, r.Width, r.Height, 0, 0, p->Width(), p->Height());
+    const double SF = layout.scale;
+    g.DrawPicture(p, r.Left + part.x / SF, r.Top + part.y / SF, part.width / SF, part.height / SF, 0, 0,
+                  p->Width(), p->Height());
   }
 }
 
-Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, double SF) {
+KestovaSuite::PictureArea KestovaListbox::headerCellPart(const HeaderCell& cell, double SF) const {
+  const int W = cell.pixelWidth, H = cell.pixelHeight;
+  if (W <= fw::Picture::kMaxSide && H <= fw::Picture::kMaxSide) return {0, 0, W, H, SF};
+  // A cell larger than a picture: the part of it in the header's view, cut
+  // to a picture's limit.
+  const fw::DesktopCanvas* header = cnvHeader();
+  if (!header) return {};
+  const KestovaSuite::PictureArea view = KestovaSuite::PictureAreaOf(*header);
+  // The view at the painted scale, outward to whole pixels.
+  const double k = SF / view.scale;
+  const int x0 = int(std::floor(view.x * k)), y0 = int(std::floor(view.y * k));
+  const KestovaSuite::PictureArea scaled{x0, y0, int(std::ceil((view.x + view.width) * k)) - x0,
+                                         int(std::ceil((view.y + view.height) * k)) - y0, SF};
+  return scaled.PartOf(cell.bounds.Left * SF, cell.bounds.Top * SF, W, H);
+}
+
+Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, double SF,
+                                                     const KestovaSuite::PictureArea& part) {
   const fw::DesktopListBox& lb = body();
   const int c = cell.column;
   const int n = lb.ColumnCount();
@@ -352,7 +373,7 @@ Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, dou
       c == lb.SortingColumn() ? ChevronPicture(lb.ColumnSortDirectionAt(c), Color::FillColor(), SF)
                               : nullptr;
   const int W = cell.pixelWidth, H = cell.pixelHeight;
-  auto picture = fw::New<fw::Picture>(W, H);
+  auto picture = part.NewPicture();
   fw::Graphics& g = picture->Graphics();
   double R = W;
 

@@ -30,6 +30,23 @@ constexpr double kMinPage = 40;    // points a page button gets at least
 
 int Int(double v) { return fw::TruncToInt(v); }
 
+// The part of a band of the strip (`width` pixels from `left`, `height`
+// high) that a picture of it needs: across, what `area` holds of it; down,
+// the whole band when a picture can have it, else what `area` holds.
+// Counted from the band's corner, so the band's pictures are drawn on in the
+// band's own pixels, and only what is in view is made.
+KestovaSuite::PictureArea bandPart(const KestovaSuite::PictureArea& area, int left, int width, int height) {
+  KestovaSuite::PictureArea part = area.PartOf(left, 0, width, height);
+  if (height <= fw::Picture::kMaxSide) {
+    part.y = 0;
+    part.height = height;
+  }
+  return part;
+}
+
+// The whole of a band: what a picture of a band in full view holds.
+KestovaSuite::PictureArea wholeBand(int width, int height, double scale) { return {0, 0, width, height, scale}; }
+
 }  // namespace
 
 KestovaPagination::KestovaPagination() {
@@ -221,29 +238,37 @@ void KestovaPagination::applyTextProperties(int64_t page, fw::Graphics& g) const
 // ---------------------------------------------------------------------------
 
 void KestovaPagination::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const fw::Ref<fw::Picture>& pic = picture_.Make(*this, [&] { return compose(); });
-  if (pic) g.DrawPicture(pic, 0, 0, g.Width(), g.Height(), 0, 0, pic->Width(), pic->Height());
+  picture_.Make(*this, [&] { return compose(picture_.Area()); });
+  picture_.Draw(g);
 }
 
-fw::Ref<fw::Picture> KestovaPagination::compose() const {
+fw::Ref<fw::Picture> KestovaPagination::compose(const KestovaSuite::PictureArea& area) const {
   const Layout& L = layout();
   if (L.width <= 0 || L.height <= 0) return nullptr;
-  auto buffer = fw::New<fw::Picture>(L.width, L.height);
+  // The strip where it is in view, drawn on in the control's own pixels.
+  auto buffer = area.NewPicture();
+  if (!buffer) return nullptr;
   fw::Graphics& G = buffer->Graphics();
   const double rr = double(borderRadius_) * L.s;
   G.DrawingColor(systemColors_ ? KestovaColors::SystemAware::BackgroundWindow() : backgroundColor_);
   G.FillRoundRectangle(0, 0, L.width, L.height, rr, rr);
-  const auto place = [&](const fw::Ref<fw::Picture>& p, const fw::Rect& r) {
-    if (p) G.DrawPicture(p, r.Left, 0);
+  // Each band's picture holds its part in view, drawn where that part lies.
+  const auto place = [&](const fw::Ref<fw::Picture>& p, int left, const KestovaSuite::PictureArea& part) {
+    if (p) G.DrawPicture(p, left + part.x, part.y);
   };
-  place(drawNav(Nav::First, int(L.first.Width)), L.first);
-  place(drawNav(Nav::Prev, int(L.prev.Width)), L.prev);
-  if (fw::Ref<fw::Picture> bar = drawStepBar()) G.DrawPicture(bar, L.prev.Right(), 0);
-  place(drawNav(Nav::Next, int(L.next.Width)), L.next);
-  if (L.last.Width > 0) place(drawNav(Nav::Last, int(L.last.Width)), L.last);
+  const auto nav = [&](Nav n, const fw::Rect& r) {
+    const KestovaSuite::PictureArea part = bandPart(area, int(r.Left), int(r.Width), L.height);
+    if (!part.IsEmpty()) place(drawNav(n, int(r.Width), part), int(r.Left), part);
+  };
+  nav(Nav::First, L.first);
+  nav(Nav::Prev, L.prev);
+  const KestovaSuite::PictureArea barPart = bandPart(area, int(L.prev.Right()), L.barWidth, L.height);
+  place(drawStepBar(barPart), int(L.prev.Right()), barPart);
+  nav(Nav::Next, L.next);
+  if (L.last.Width > 0) nav(Nav::Last, L.last);
   G.DrawingColor(systemColors_ ? fw::Color::DarkBevelColor() : borderColor_);
   G.DrawRoundRectangle(0, 0, L.width, L.height, rr, rr);
-  auto mask = fw::New<fw::Picture>(L.width, L.height);
+  auto mask = area.NewPicture();
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
   m.FillRectangle(0, 0, L.width, L.height);
@@ -253,14 +278,19 @@ fw::Ref<fw::Picture> KestovaPagination::compose() const {
   return buffer;
 }
 
-fw::Ref<fw::Picture> KestovaPagination::drawFirst() const { return drawNav(Nav::First, layout().first.Width); }
+fw::Ref<fw::Picture> KestovaPagination::drawFirst() const {
+  const int width = int(layout().first.Width);
+  return drawNav(Nav::First, width, wholeBand(width, layout().height, ScaleFactor()));
+}
 
-fw::Ref<fw::Picture> KestovaPagination::drawLast(int width) const { return drawNav(Nav::Last, width); }
+fw::Ref<fw::Picture> KestovaPagination::drawLast(int width) const {
+  return drawNav(Nav::Last, width, wholeBand(width, layout().height, ScaleFactor()));
+}
 
-fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width) const {
+fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width, const KestovaSuite::PictureArea& part) const {
   const double s = ScaleFactor();
   const int H = Int(Height() * s);
-  if (width <= 0 || H <= 0) return nullptr;
+  if (width <= 0 || H <= 0 || part.IsEmpty()) return nullptr;
   const bool enabled = enabledNav(n), hover = hoverNav(n) && enabled;
   const fw::Color custom[4][4] = {
       {buttonFirstBGColor_, buttonFirstBGColorHover_, buttonFirstForeColor_, buttonFirstForeColorHover_},
@@ -268,12 +298,15 @@ fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width) const {
       {buttonNextBGColor_, buttonNextBGColorHover_, buttonNextForeColor_, buttonNextForeColorHover_},
       {buttonLastBGColor_, buttonLastBGColorHover_, buttonLastForeColor_, buttonLastForeColorHover_}};
   const fw::Color* mine = custom[int(n)];
-  auto pic = fw::New<fw::Picture>(width, H);
+  auto pic = fw::New<fw::Picture>(part.width, part.height);
   fw::Graphics& g = pic->Graphics();
-  const double W = g.Width(), Hg = g.Height();
+  const double W = width, Hg = H;
   fw::Color c = systemColors_ ? fw::Color::FillColor() : mine[0];
   if (hover) c = systemColors_ ? Lighten(KestovaColors::SystemAware::Accent(), 25) : mine[1];
+  // The rows' gradient fills the picture (the band's whole height unless
+  // that is more than a picture holds); the rest is drawn in band pixels.
   DrawGradient(g, Darken(c, 20), Lighten(c, 20), true);
+  const KestovaSuite::AreaScope inBand({&g}, part);
   fw::Color icon = KestovaColors::SystemAware::TextControlDisabled();
   if (enabled) icon = systemColors_ ? KestovaColors::SystemAware::TextControl() : mine[hover ? 3 : 2];
   using KestovaPaginationGlyphs::Glyph;
@@ -304,16 +337,17 @@ fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width) const {
   return pic;
 }
 
-fw::Ref<fw::Picture> KestovaPagination::drawStep(int64_t page, int width) const {
+fw::Ref<fw::Picture> KestovaPagination::drawStep(int64_t page, int width,
+                                                 const KestovaSuite::PictureArea& part) const {
   const Layout& L = layout();
   const double s = L.s;
-  if (width <= 0 || L.height <= 0) return nullptr;
-  auto pic = fw::New<fw::Picture>(width, L.height);
+  if (width <= 0 || L.height <= 0 || part.IsEmpty()) return nullptr;
+  auto pic = fw::New<fw::Picture>(part.width, part.height);
   fw::Graphics& g = pic->Graphics();
   applyTextProperties(page, g);
   const QString text = QString::number(page);
   const double tw = g.TextWidth(text);
-  const double W = g.Width(), H = g.Height(), th = g.TextHeight(), asc = g.FontAscent();
+  const double W = width, H = L.height, th = g.TextHeight(), asc = g.FontAscent();
   fw::Color c;
   if (page == currentPage_) {
     c = systemColors_ ? KestovaColors::SystemAware::Accent() : pageBGColorSelected_;
@@ -323,7 +357,10 @@ fw::Ref<fw::Picture> KestovaPagination::drawStep(int64_t page, int width) const 
   } else {
     c = systemColors_ ? fw::Color::FillColor() : pageBGColor_;
   }
+  // As a navigation button's: the gradient fills the picture, the rest is
+  // drawn in the button's own pixels.
   DrawGradient(g, Darken(c, 20), Lighten(c, 20), true);
+  const KestovaSuite::AreaScope inBand({&g}, part);
   applyTextProperties(page, g);
   g.DrawText(text, L.nominal / 2 - tw / 2, H / 2 - th / 2 + asc, tw, false);
   g.DrawingColor(fw::Color::RGB(255, 255, 255, 220));
@@ -340,17 +377,20 @@ fw::Ref<fw::Picture> KestovaPagination::drawStep(int64_t page, int width) const 
   return pic;
 }
 
-fw::Ref<fw::Picture> KestovaPagination::drawStepBar() const {
+fw::Ref<fw::Picture> KestovaPagination::drawStepBar(const KestovaSuite::PictureArea& part) const {
   const Layout& L = layout();
   stepsDrawn_ = 0;
   if (!L.hasBar || L.height <= 0) return nullptr;
-  auto bar = fw::New<fw::Picture>(L.barWidth, L.height);
+  auto bar = part.NewPicture();
+  if (!bar) return nullptr;
   fw::Graphics& g = bar->Graphics();
   // Only the pages the bar places are drawn: the same pixels as drawing all
-  // of them and placing a few.
+  // of them and placing a few; and of those only what is in view.
   for (const auto& [page, r] : L.stepBounds) {
-    if (fw::Ref<fw::Picture> step = drawStep(page, int(r.Width))) g.DrawPicture(step, r.Left, 0);
     ++stepsDrawn_;
+    const KestovaSuite::PictureArea stepPart = bandPart(part, int(r.Left), int(r.Width), L.height);
+    if (fw::Ref<fw::Picture> step = drawStep(page, int(r.Width), stepPart))
+      g.DrawPicture(step, r.Left + stepPart.x, stepPart.y);
   }
   return bar;
 }

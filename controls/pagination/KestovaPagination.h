@@ -159,7 +159,8 @@ class KestovaPagination : public KestovaSuite::BaseCanvas {
   int64_t HoverPage() const { return hoverPage_; }
   fw::Ref<fw::Picture> drawLast(int width) const;
   fw::Ref<fw::Picture> drawFirst() const;
-  // How many page buttons the last composition drew.
+  // How many page buttons the last composition placed; each is drawn where
+  // it is in view.
   int64_t StepsDrawn() const { return stepsDrawn_; }
 
  protected:
@@ -176,10 +177,13 @@ class KestovaPagination : public KestovaSuite::BaseCanvas {
   void clearHover();
   bool enabledNav(Nav n) const;
   bool hoverNav(Nav n) const;
-  fw::Ref<fw::Picture> compose() const;
-  fw::Ref<fw::Picture> drawNav(Nav n, int width) const;
-  fw::Ref<fw::Picture> drawStep(int64_t page, int width) const;
-  fw::Ref<fw::Picture> drawStepBar() const;
+  // The strip over the part of the control its picture covers.
+  fw::Ref<fw::Picture> compose(const KestovaSuite::PictureArea& area) const;
+  // A button `width` pixels wide; its picture holds `part` of it (see
+  // bandPart) and is drawn on in the button's own pixels.
+  fw::Ref<fw::Picture> drawNav(Nav n, int width, const KestovaSuite::PictureArea& part) const;
+  fw::Ref<fw::Picture> drawStep(int64_t page, int width, const KestovaSuite::PictureArea& part) const;
+  fw::Ref<fw::Picture> drawStepBar(const KestovaSuite::PictureArea& part) const;
   void applyTextProperties(int64_t page, fw::Graphics& g) const;
   Layout computeLayout() const;
 

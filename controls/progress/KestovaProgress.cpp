@@ -9,8 +9,8 @@
 #include "controls/progress/KestovaProgress.h"
 
 #include "foundation/base/KestovaPictureOps.h"
-#include "foundation/base/KestovaUIControl.h"
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Graphics.h"
@@ -126,10 +126,15 @@ int64_t KestovaProgress::fillWidth(double W) const {
 
 namespace {
 
+// A side of a working picture: one pixel per point, held to a picture's
+// limit. Only a bar longer than 32,767 points reaches it; its working
+// pictures then stop there, or stretch from there where they are stretched.
+int workSide(double points) { return std::min(fw::TruncToInt(points), fw::Picture::kMaxSide); }
+
 // A working picture: one pixel per unit of the graphics it is copied onto,
 // opaque white. Nil where a side would be below one pixel.
 fw::Ref<fw::Picture> workPicture(double width, double height) {
-  const int w = fw::TruncToInt(width), h = fw::TruncToInt(height);
+  const int w = workSide(width), h = workSide(height);
   if (w < 1 || h < 1) return nullptr;
   return fw::New<fw::Picture>(w, h, fw::DesktopDisplay::MainColorDepth());
 }
@@ -218,11 +223,11 @@ void KestovaProgress::osxBar(fw::Graphics& g, int64_t F, double W, double H, fw:
   g.DrawPicture(tube, 0, 0, W, H);
 }
 
-void KestovaProgress::D_Progress_H(fw::Graphics& g, fw::Color light, fw::Color dark) const {
-  const double W = g.Width();
+void KestovaProgress::D_Progress_H(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+  const double W = face.width;
   const int64_t F = fillWidth(W);
   if (F <= 2) return;
-  const double H = g.Height();
+  const double H = face.height;
   if (H <= 2) return;
   const bool filled = progressStyle_ == int64_t(FillStyles::Filled);
   switch (style_) {
@@ -374,8 +379,8 @@ fw::Ref<fw::Picture> diagonalStroke(double width, int maskGrey) {
 
 }  // namespace
 
-void KestovaProgress::D_Progress_V(fw::Graphics& g, fw::Color light, fw::Color dark) const {
-  const double W = g.Width(), H = g.Height();
+void KestovaProgress::D_Progress_V(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+  const double W = face.width, H = face.height;
   const int64_t fill = fillWidth(H);
   if (fill <= 2) return;
   const double f = double(fill);
@@ -509,10 +514,10 @@ void KestovaProgress::captionFont(fw::Graphics& g, const QString& systemFace) co
   g.Underline(underline_);
 }
 
-fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
-  const fw::Ref<fw::Picture> P = KestovaUIControl::BitmapForCaching(Width(), Height(), std::nullopt, this);
+fw::Ref<fw::Picture> KestovaProgress::D_DarkMode(const Face& face) const {
+  const fw::Ref<fw::Picture> P = face.area.NewScaledPicture();
   fw::Graphics& G = P->Graphics();
-  const double W = G.Width(), H = G.Height(), L = std::min(W, H);
+  const double W = face.width, H = face.height, L = std::min(W, H);
   G.DrawingColor(useCustomScheme_ ? bgColorDark_ : fw::Color::RGB(0x0C, 0x0C, 0x0C));
   G.FillRoundRectangle(0, 0, W, H, L, L);
 
@@ -522,7 +527,7 @@ fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
   const double t = std::min(along * Fraction(), std::max(along, 0.0) + 10);
   fw::Ref<fw::Picture> F;
   if (t > 1) {
-    const int fw_ = fw::TruncToInt(horizontal ? t : W - 8), fh = fw::TruncToInt(horizontal ? H - 8 : t);
+    const int fw_ = workSide(horizontal ? t : W - 8), fh = workSide(horizontal ? H - 8 : t);
     // A track under 9 points across leaves no room for a fill.
     if (fw_ >= 1 && fh >= 1) F = fw::New<fw::Picture>(fw_, fh);
   }
@@ -553,10 +558,10 @@ fw::Ref<fw::Picture> KestovaProgress::D_DarkMode() const {
   return P;
 }
 
-fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient() const {
-  const fw::Ref<fw::Picture> P = KestovaUIControl::BitmapForCaching(Width(), Height(), std::nullopt, this);
+fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient(const Face& face) const {
+  const fw::Ref<fw::Picture> P = face.area.NewScaledPicture();
   fw::Graphics& g = P->Graphics();
-  const double W = g.Width(), H = g.Height(), r = borderRadius_;
+  const double W = face.width, H = face.height, r = borderRadius_;
   g.DrawingColor(useCustomScheme_ ? bgColorDark_ : KestovaColors::SystemAware::BackgroundMenu());
   g.FillRoundRectangle(0, 0, W, H, r, r);
 
@@ -566,7 +571,7 @@ fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient() const {
   const double L = std::min(along * Fraction(), std::max(along, 0.0) + 10);
   fw::Ref<fw::Picture> F;
   if (L > 1) {
-    const int w = fw::TruncToInt(horizontal ? L : W), h = fw::TruncToInt(horizontal ? H : L);
+    const int w = workSide(horizontal ? L : W), h = workSide(horizontal ? H : L);
     if (w >= 1 && h >= 1) F = fw::New<fw::Picture>(w, h);
   }
   if (F) {
@@ -613,8 +618,8 @@ fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient() const {
   return P;
 }
 
-void KestovaProgress::D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
-  const double W = g.Width(), H = g.Height();
+void KestovaProgress::D_OSX_BG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+  const double W = face.width, H = face.height;
   if (direction_ == int64_t(Directions::Horizontal)) {
     const auto band = workPicture(W, H / 3);
     if (!band) return;
@@ -634,8 +639,8 @@ void KestovaProgress::D_OSX_BG(fw::Graphics& g, fw::Color light, fw::Color dark)
   }
 }
 
-void KestovaProgress::D_Vista_BG(fw::Graphics& g, fw::Color light, fw::Color dark) const {
-  const double W = g.Width(), H = g.Height();
+void KestovaProgress::D_Vista_BG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+  const double W = face.width, H = face.height;
   const bool horizontal = direction_ == int64_t(Directions::Horizontal);
   const double t = horizontal ? H / 3 : W / 3;
   // A trough under 3 points across has an empty third ramp: nothing to show.
@@ -651,12 +656,12 @@ void KestovaProgress::D_Vista_BG(fw::Graphics& g, fw::Color light, fw::Color dar
   }
 }
 
-void KestovaProgress::D_Text(fw::Graphics& g, fw::Color light, fw::Color dark) const {
+void KestovaProgress::D_Text(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
   if (!showProgressText_) return;
   const QString text = CaptionText();
-  const double W = g.Width(), H = g.Height();
-  const fw::Ref<fw::Picture> layer = KestovaUIControl::BitmapForCaching(std::trunc(W), std::trunc(H), std::nullopt, this);
-  const fw::Ref<fw::Picture> mask = KestovaUIControl::BitmapForCaching(std::trunc(W), std::trunc(H), std::nullopt, this);
+  const double W = face.width, H = face.height;
+  const fw::Ref<fw::Picture> layer = face.area.NewScaledPicture();
+  const fw::Ref<fw::Picture> mask = face.area.NewScaledPicture();
   fw::Graphics& m = mask->Graphics();
   m.FontName(progressTextFont_);
   m.FontSize(progressTextSize_ == 0 ? 12 : double(progressTextSize_));
@@ -673,13 +678,13 @@ void KestovaProgress::D_Text(fw::Graphics& g, fw::Color light, fw::Color dark) c
   fw::Graphics& l = layer->Graphics();
   l.DrawingColor(dark);
   l.FillRectangle(0, 0, W, H);
-  if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(l, light, light);
-  else D_Progress_V(l, light, light);
+  if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(l, face, light, light);
+  else D_Progress_V(l, face, light, light);
   layer->ApplyMask(mask);
-  g.DrawPicture(layer, 0, 0, W, H, 0, 0, layer->Width(), layer->Height());
+  face.area.Draw(g, layer);
 }
 
-void KestovaProgress::repaint(fw::Graphics& g) const {
+void KestovaProgress::repaint(fw::Graphics& g, const Face& face) const {
   if (LockUpdate) return;
   fw::Color bg1 = bgColorLight_, bg2 = bgColorDark_, bar1 = progressColorLight_, bar2 = progressColorDark_;
   fw::Color text1 = progressTextColorLight_, text2 = progressTextColorDark_;
@@ -724,48 +729,60 @@ void KestovaProgress::repaint(fw::Graphics& g) const {
   switch (style_) {
     case 0: case 1: case 2:
       g.DrawingColor(bg1);
-      g.FillRectangle(0, 0, g.Width(), g.Height());
-      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
-      else D_Progress_V(g, bar1, bar2);
-      D_Text(g, text1, text2);
+      g.FillRectangle(0, 0, face.width, face.height);
+      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, face, bar1, bar2);
+      else D_Progress_V(g, face, bar1, bar2);
+      D_Text(g, face, text1, text2);
       break;
     case 3: case 4: case 5: case 6:
-      if (style_ == 3) D_OSX_BG(g, bg1, bg2);
-      else if (style_ == 5) D_Vista_BG(g, bg1, bg2);
+      if (style_ == 3) D_OSX_BG(g, face, bg1, bg2);
+      else if (style_ == 5) D_Vista_BG(g, face, bg1, bg2);
       else {
         g.DrawingColor(bg1);
-        g.FillRectangle(0, 0, g.Width(), g.Height());
+        g.FillRectangle(0, 0, face.width, face.height);
       }
-      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, bar1, bar2);
-      else D_Progress_V(g, bar1, bar2);
-      D_Text(g, text1, text2);
+      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, face, bar1, bar2);
+      else D_Progress_V(g, face, bar1, bar2);
+      D_Text(g, face, text1, text2);
       break;
     case 7:
-    case 8: {
-      const auto look = style_ == 7 ? D_DarkMode() : D_RoundedGradient();
-      drawScaled(g, look, 0, 0, g.Width(), g.Height());
+    case 8:
+      face.area.Draw(g, style_ == 7 ? D_DarkMode(face) : D_RoundedGradient(face));
       break;
-    }
     default:
       break;
   }
 }
 
+KestovaProgress::Face KestovaProgress::faceOf() const {
+  // The face is drawn at its window's scale factor: a bar on no window has
+  // none to paint into, and says so to the paint's caller.
+  if (!Window()) throw fw::NilObjectException(QStringLiteral("A progress bar on no window has no face to paint"));
+  Face face;
+  face.area = KestovaSuite::PictureAreaOf(*this);
+  const double s = face.area.scale;
+  face.width = std::trunc(std::max(0, Width()) * s) / s;
+  face.height = std::trunc(std::max(0, Height()) * s) / s;
+  return face;
+}
+
 void KestovaProgress::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double W = g.Width(), H = g.Height();
-  if (W <= 0 || H <= 0 || LockUpdate) return;
-  const fw::Ref<fw::Picture> face = KestovaUIControl::BitmapForCaching(std::floor(W), std::floor(H), std::nullopt, this);
-  repaint(face->Graphics());
+  if (LockUpdate) return;
+  const Face face = faceOf();
+  if (face.area.IsEmpty()) return;
+  const fw::Ref<fw::Picture> picture = face.area.NewScaledPicture();
+  repaint(picture->Graphics(), face);
 
-  const fw::Ref<fw::Picture> mask = KestovaUIControl::BitmapForCaching(std::floor(W), std::floor(H), std::nullopt, this);
+  const fw::Ref<fw::Picture> mask = face.area.NewScaledPicture();
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
-  m.FillRectangle(0, 0, m.Width(), m.Height());
+  m.FillRectangle(0, 0, face.width, face.height);
   m.DrawingColor(fw::Color::RGB(0, 0, 0));
-  m.FillRoundRectangle(0, 0, m.Width(), m.Height(), borderRadius_, borderRadius_);
-  face->ApplyMask(mask);
+  m.FillRoundRectangle(0, 0, face.width, face.height, borderRadius_, borderRadius_);
+  picture->ApplyMask(mask);
 
-  g.DrawPicture(face, 0, 0, W, H, 0, 0, face->Width(), face->Height());
+  face.area.Draw(g, picture);
   // The gradient look in its own colours is the one without an outline.
   if (!(style_ == int64_t(Styles::Gradient) && !useCustomScheme_)) {
     g.DrawingColor(borderColor_);

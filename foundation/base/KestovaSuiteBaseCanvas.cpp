@@ -89,6 +89,21 @@ void PictureArea::Blit(fw::Graphics& target, const fw::Ref<fw::Picture>& picture
   if (picture) target.DrawPicture(picture, x, y);
 }
 
+PictureArea PictureArea::PartOf(double left, double top, int w, int h) const {
+  // Whole pixels of the rectangle, outward, within its sides.
+  const auto cut = [](double from, double to, int side, int& start, int& length) {
+    const double a = std::clamp(std::floor(from), 0.0, double(std::max(side, 0)));
+    const double b = std::clamp(std::ceil(to), a, double(std::max(side, 0)));
+    start = int(a);
+    length = int(std::min<double>(b - a, fw::Picture::kMaxSide));
+  };
+  PictureArea part;
+  part.scale = scale;
+  cut(x - left, x + width - left, w, part.x, part.width);
+  cut(y - top, y + height - top, h, part.y, part.height);
+  return part;
+}
+
 const fw::Ref<fw::Picture>& PictureCache::get(const CacheKey& key, const PictureArea& area,
                                               const std::function<void(fw::Graphics&)>& draw) {
   if (key == key_ && area == area_ && picture_) return picture_;

@@ -189,6 +189,13 @@ struct PictureArea {
   // Draws a picture of the area into another of the area (made by
   // NewPicture), where they coincide.
   void Blit(fw::Graphics& target, const fw::Ref<fw::Picture>& picture) const;
+  // The part of a width x height rectangle of the control's pixels, its
+  // corner at (left, top), that the area holds: counted from the
+  // rectangle's corner, so its pictures draw in the rectangle's own pixels;
+  // cut to a picture's limit; empty where they do not meet. For a picture
+  // of one piece of a face (a cell, a button) that may be larger than a
+  // picture itself.
+  PictureArea PartOf(double left, double top, int width, int height) const;
 };
 PictureArea PictureAreaOf(const fw::DesktopUIControl& c);
 

@@ -237,6 +237,37 @@ TEST_F(LayoutTest, PaintAfterScrollingRendersOnlyNewRows) {
   EXPECT_EQ(p->RowRenders(), first + 1);  // the one row that came into view
 }
 
+// A picker wider than a picture: the face and its rows hold the part in
+// view and the names are drawn there; a row kept from a paint of one part
+// serves the next paint of that part and is drawn again for another.
+TEST_F(LayoutTest, APickerWiderThanAPictureDrawsItsRowsInView) {
+  Probe* p = Example(40000, 360);
+  for (double s : {1.0, 2.0}) {
+    const QImage image = Render(window_, s);
+    EXPECT_TRUE(TakeCaught().empty());
+    const double f = image.devicePixelRatio();
+    // Dark ink of the favourites' names in their first row, in window pixels.
+    const Probe::Layout& L = p->layout();
+    const int top = int((20 + L.fav.bounds.Top) * f), bottom = int((20 + L.fav.bounds.Top + 22) * f);
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = int(10 * f); x < int(210 * f); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        ink += c.red() < 100 && c.green() < 100 && c.blue() < 100;
+      }
+    EXPECT_GT(ink, 20) << s;
+  }
+  // At one scale (a render at another changes the rows' size).
+  Render(window_, 1);
+  const int64_t renders = p->RowRenders();
+  Render(window_, 1);
+  EXPECT_EQ(p->RowRenders(), renders);
+  p->Left(-20000);
+  Render(window_, 1);
+  EXPECT_TRUE(TakeCaught().empty());
+  EXPECT_GT(p->RowRenders(), renders);
+}
+
 // ---- Rendered --------------------------------------------------------------
 
 class RenderTest : public LayoutTest, public ::testing::WithParamInterface<double> {};

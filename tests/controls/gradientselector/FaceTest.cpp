@@ -192,6 +192,25 @@ TEST_P(FacePixelsTest, ExcludedStopLosesItsMarker) {
   EXPECT_GT(At(image, 290, 25).green(), 150);
 }
 
+// A face wider than a picture can be: the preview where the window shows it
+// holds the gradient as the whole would, red at the start of a linear one,
+// the last colour around a radial one's distant centre.
+TEST_P(FacePixelsTest, AFaceWiderThanAPictureShowsThePreviewInView) {
+  MakeFace();
+  sel->Width(40000);
+  for (auto [style, expected] : {std::pair{KestovaGradientSelector::Styles::Linear, QColor(255, 0, 0)},
+                                 std::pair{KestovaGradientSelector::Styles::Radial, QColor(0, 0, 255)}}) {
+    sel->Style(style);
+    const QImage image = Render(window_, GetParam());
+    EXPECT_TRUE(TakeCaught().empty());
+    const double f = image.devicePixelRatio();
+    // 30 points into the preview, halfway down it, in window pixels.
+    const QColor c = image.pixelColor(int((10 + 30) * f), int((10 + 25) * f));
+    EXPECT_NEAR(c.red(), expected.red(), 8) << int(style);
+    EXPECT_NEAR(c.blue(), expected.blue(), 8) << int(style);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, FacePixelsTest, ::testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param == 1.0 ? "x1" : "x2"; });
 

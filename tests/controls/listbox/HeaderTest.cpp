@@ -167,6 +167,20 @@ TEST_F(HeaderDrawing, BoundsAtScaleTwoWithChevronAndMenu) {
   }
 }
 
+// A column wider than a picture can be: its header's picture holds the part
+// in view, so the header paints there, at both scales, and nothing raises.
+TEST_F(HeaderDrawing, AColumnWiderThanAPictureHasItsHeaderInView) {
+  KestovaListbox* list = NewList(300, 300);
+  list->ColumnCount(2);
+  list->ColumnWidths("40000, 100");
+  list->HeaderBackgroundColorAt(0, kBlue);
+  for (double s : {1.0, 2.0}) {
+    const QImage image = PaintHeader(list, s);
+    EXPECT_EQ(Pixel(image, int(150 * s), int(10 * s)), kBlue) << s;
+    EXPECT_EQ(Pixel(image, int(150 * s), int(28 * s) - 1), Color::DarkBevelColor()) << "bottom line at " << s;
+  }
+}
+
 TEST_F(HeaderDrawing, AZeroWidthColumnGetsNoHeader) {
   KestovaListbox* list = NewList(300, 300);
   list->ColumnCount(3);

@@ -373,6 +373,25 @@ TEST_P(PaginationPixelsTest, CornersAreCutByTheRadius) {
   EXPECT_NE(image.pixelColor(0, 0), QColor(10, 200, 10));
   EXPECT_NE(image.pixelColor(0, 0).alpha(), 0);  // the window shows through
 }
+
+// One page on a strip wider than a picture: its button, wider than a
+// picture too, is drawn where the window shows it, and nothing raises.
+TEST_P(PaginationPixelsTest, APageWiderThanAPictureIsDrawnInView) {
+  const double s = GetParam();
+  Make(40000);
+  pager->SystemStyle(false);
+  pager->PageBGColorSelected(fw::Color::RGB(200, 0, 0));
+  pager->NumberOfPages(1);
+  pager->CurrentPage(1);
+  Open();
+  const QImage image = Render(window_, s);
+  EXPECT_TRUE(TakeCaught().empty());
+  const double f = image.devicePixelRatio();
+  // 100 points into the page button, which starts after First and Previous.
+  const QColor page = image.pixelColor(int((10 + 64 + 100) * f), int((10 + 17) * f));
+  EXPECT_TRUE(page.red() > 150 && page.green() < 60 && page.blue() < 60) << page.name().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, PaginationPixelsTest, ::testing::Values(1.0, 2.0));
 
 TEST(PaginationHelpers, GradientRowZeroIsColourTwo) {

@@ -214,6 +214,39 @@ TEST_P(ProgressRender, LockAndZeroSizeDrawNothing) {
   EXPECT_TRUE(img.isNull() || img.width() == 0);
 }
 
+// A bar longer than a picture can be, full and captioned, in every look and
+// both directions: nothing raises, and a horizontal bar is drawn where it
+// starts, in the window.
+TEST_P(ProgressRender, EveryLookPaintsABarLongerThanAPicture) {
+  const double scale = GetParam();
+  Open();
+  bar->MaximumValue(100);
+  bar->Value(100);
+  bar->ShowProgressText(true);
+  for (int64_t direction : {0, 1}) {
+    bar->Direction(direction);
+    bar->Width(direction == 0 ? 40000 : 20);
+    bar->Height(direction == 0 ? 20 : 40000);
+    for (int64_t style = 0; style <= 8; ++style) {
+      for (int64_t fill : {0, 1}) {
+        bar->Style(style);
+        bar->ProgressStyle(fill);
+        const QImage img = Render(window_, scale);
+        const std::vector<QString> caught = TakeCaught();
+        EXPECT_TRUE(caught.empty()) << direction << style << fill << caught.front().toStdString();
+        // Ink inside the bar's first 16 x 16 points, beside its corner.
+        const double s = img.devicePixelRatio();
+        int ink = 0;
+        for (int y = int(12 * s); y < int(28 * s); ++y)
+          for (int x = int(12 * s); x < int(28 * s); ++x) ink += img.pixelColor(x, y) != QColor(Qt::white);
+        if (direction == 0) {
+          EXPECT_GT(ink, 0) << style << fill;
+        }
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ProgressRender, ::testing::Values(1.0, 2.0));
 
 }  // namespace

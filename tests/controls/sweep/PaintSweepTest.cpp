@@ -42,23 +42,6 @@ std::string describe(const std::vector<QString>& messages) {
   return messages.empty() ? std::string() : messages.front().toStdString();
 }
 
-// Controls whose paint still fails at one of these sizes, with what fails;
-// each leaves this list when it is fixed.
-const std::map<std::string, std::string> kKnownGaps = {
-    {"FontPicker", "a full-size picture beyond 32,767 pixels"},
-    {"GradientSelector", "a full-size picture beyond 32,767 pixels"},
-    {"Listbox", "a full-size picture beyond 32,767 pixels"},
-    {"Pagination", "a full-size picture beyond 32,767 pixels"},
-    {"Progress", "a full-size picture beyond 32,767 pixels"},
-};
-const std::map<std::string, std::string> kKnownContentGaps = {
-};
-
-std::string knownGap(const std::map<std::string, std::string>& gaps, const char* name) {
-  const auto it = gaps.find(name);
-  return it == gaps.end() ? std::string() : it->second;
-}
-
 class PaintSweepTest : public ControlTest, public ::testing::WithParamInterface<DrawnControl> {
  protected:
   fw::DesktopUIControl* place(int width, int height) {
@@ -73,7 +56,6 @@ class PaintSweepTest : public ControlTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(PaintSweepTest, PaintsAtEverySize) {
-  if (const std::string gap = knownGap(kKnownGaps, GetParam().name); !gap.empty()) GTEST_SKIP() << "known gap: " << gap;
   fw::DesktopUIControl* c = place(780, 20);
   Open();
   for (double scale : kScales) {
@@ -99,8 +81,6 @@ TEST_P(PaintSweepTest, PaintsAtEverySize) {
 
 TEST_P(PaintSweepTest, PaintsContentTallerThanAPicture) {
   if (!GetParam().fillHuge) GTEST_SKIP() << "no content";
-  if (const std::string gap = knownGap(kKnownContentGaps, GetParam().name); !gap.empty())
-    GTEST_SKIP() << "known gap: " << gap;
   fw::DesktopUIControl* c = place(300, 400);
   GetParam().fillHuge(*c);
   Open();

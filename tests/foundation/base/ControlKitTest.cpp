@@ -239,6 +239,32 @@ TEST_P(PictureScale, UnderAPixelDrawsNothing) {
   EXPECT_EQ(probe->PictureDraws(), 0);
 }
 
+// The part of a piece of a face (left, top, width, height in the control's
+// pixels) that an area holds, counted from the piece's corner.
+struct PartCase {
+  const char* name;
+  KestovaSuite::PictureArea area;
+  double left, top;
+  int width, height;
+  KestovaSuite::PictureArea part;
+};
+class PictureAreaPart : public ::testing::TestWithParam<PartCase> {};
+TEST_P(PictureAreaPart, HoldsWhatTheAreaShows) {
+  const PartCase& c = GetParam();
+  const KestovaSuite::PictureArea part = c.area.PartOf(c.left, c.top, c.width, c.height);
+  if (c.part.IsEmpty()) EXPECT_TRUE(part.IsEmpty());
+  else EXPECT_EQ(part, c.part);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, PictureAreaPart,
+    ::testing::Values(
+        PartCase{"WholeAreaWholePiece", {0, 0, 600, 80, 2}, 20, 10, 100, 40, {0, 0, 100, 40, 2}},
+        PartCase{"PieceOverTheAreasLeftEdge", {1000, 0, 800, 40, 1}, 500, 0, 5000, 40, {500, 0, 800, 40, 1}},
+        PartCase{"PieceOutsideIsEmpty", {1000, 0, 800, 40, 1}, 0, 0, 100, 40, {0, 0, 0, 40, 1}},
+        PartCase{"HalfPixelsOutward", {0, 0, 100, 10, 1}, 6.5, 0, 50, 10, {0, 0, 50, 10, 1}},
+        PartCase{"CutToAPicturesLimit", {0, 0, 32767, 10, 1}, -10, 0, 40000, 10, {10, 0, 32767, 10, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // Events and work after a paint
 // ---------------------------------------------------------------------------
