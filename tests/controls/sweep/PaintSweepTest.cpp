@@ -8,7 +8,6 @@
 
 #include <QImage>
 
-#include <map>
 #include <string>
 
 namespace kestova::test {
