@@ -10,6 +10,7 @@
 // - BM_TabBarScaleRatio: scale factor 2 over 1 with 50 tabs, at most 4
 //   (four times the pixels at most).
 
+#include "bench/support/BenchRatio.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchScale.h"
 #include "controls/tabbar/KestovaTabBar.h"
@@ -25,18 +26,6 @@
 #include <vector>
 
 namespace {
-
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
 
 // A shown bar of n tabs, 800 x 30 points.
 KestovaTabBar* makeBar(fw::DesktopWindow* window, int n) {
@@ -59,13 +48,13 @@ double timeHoverRepaints(KestovaTabBar* bar, double scale, int repaints) {
   const double s = scale;
   QImage image(int(800 * s), int(30 * s), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(s);
-  const double start = threadSeconds();
+  const double start = kestova::bench::ThreadSeconds();
   for (int i = 0; i < repaints; ++i) {
     bar->HoverItem(bar->ItemAt(i % 2));
     QPainter p(&image);
     bar->render(&p);
   }
-  return (threadSeconds() - start) / repaints;
+  return (kestova::bench::ThreadSeconds() - start) / repaints;
 }
 
 void BM_TabBarTabsRatio(benchmark::State& state) {
@@ -82,7 +71,7 @@ void BM_TabBarTabsRatio(benchmark::State& state) {
     const double perLarge = timeHoverRepaints(large, scale, 1);
     ratios.push_back(perLarge / perSmall);
   }
-  state.counters["ratio"] = median(ratios);
+  state.counters["ratio"] = kestova::bench::Median(ratios);
   delete smallWindow;
   delete largeWindow;
 }
@@ -104,7 +93,7 @@ void BM_TabBarScaleRatio(benchmark::State& state) {
     }
     ratios.push_back(at2 / at1);
   }
-  state.counters["ratio"] = median(ratios);
+  state.counters["ratio"] = kestova::bench::Median(ratios);
   delete window;
 }
 BENCHMARK(BM_TabBarScaleRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
