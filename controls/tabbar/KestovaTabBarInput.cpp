@@ -59,15 +59,18 @@ bool KestovaTabBar::verifyChange(const ItemRef& item) { return !CancelSelectionC
 void KestovaTabBar::updateMouseState(const fw::Point& position) {
   if (!Enabled()) return;
   const ItemRef previous = mhoverItem;
+  // Read before the hover changes: the change drops the layout, and the
+  // buttons' places do not depend on it.
+  if (painted_) layout();
+  const std::optional<fw::Rect> leftButton = boundsScrollLeft_, rightButton = boundsScrollRight_;
   if (!dragStart) HoverItem(itemFromPoint(position));
   const bool wasLeft = hoverOverflowLeft_, wasRight = hoverOverflowRight_;
   hoverOverflowLeft_ = hoverOverflowRight_ = false;
-  if (painted_) layout();
   // A button over the strip wins over the tab beneath it.
-  if (boundsScrollLeft_ && boundsScrollLeft_->Contains(position)) {
+  if (leftButton && leftButton->Contains(position)) {
     hoverOverflowLeft_ = true;
     mhoverItem = nullptr;
-  } else if (boundsScrollRight_ && boundsScrollRight_->Contains(position)) {
+  } else if (rightButton && rightButton->Contains(position)) {
     hoverOverflowRight_ = true;
     mhoverItem = nullptr;
   }

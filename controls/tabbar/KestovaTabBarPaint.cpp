@@ -60,8 +60,15 @@ KestovaTabBar::Layout KestovaTabBar::computeLayout() const {
   boundsScrollRight_ = fw::Rect();
   drawingArea_.reset();
   const double W = Width(), H = Height();
-  // Without a renderer, tabs or a pixel of height nothing is laid out.
-  if (!renderer_ || items_.empty() || H * ScaleFactor() < 1) return l;
+  // Without a renderer, tabs or a pixel of height nothing is laid out (and
+  // no tab keeps the place of an earlier layout).
+  if (!renderer_ || items_.empty() || H * ScaleFactor() < 1) {
+    for (const ItemRef& item : items_) {
+      item->image = nullptr;
+      item->bounds.reset();
+    }
+    return l;
+  }
 
   for (size_t i = 0; i < items_.size(); ++i) {
     const ItemRef& item = items_[i];

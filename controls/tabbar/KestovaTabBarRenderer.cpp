@@ -8,6 +8,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/graphics/Shapes.h"
+#include "framework/ui/DesktopWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +39,25 @@ const KestovaTabBarStyle& KestovaTabBarRenderer::style() const {
   return Style ? *Style : defaults;
 }
 
+double KestovaTabBarRenderer::pictureScale(const KestovaTabBar& bar) {
+  // The pictures are the window's, at its scale factor.
+  const double scale = bar.Window() ? bar.Window()->ScaleFactor() : bar.ScaleFactor();
+  return scale > 0 ? scale : 1.0;
+}
+
 fw::Ref<fw::Picture> KestovaTabBarRenderer::newPicture(const KestovaTabBar& bar, double width,
                                                        double height) {
-  const double scale = bar.ScaleFactor() > 0 ? bar.ScaleFactor() : 1.0;
+  const double scale = pictureScale(bar);
+  // Whole points (the window's pictures are made so), at least one.
   const double most = fw::Picture::kMaxSide / scale;
-  const double least = 1.0 / scale;
+  const double least = 1.0;
   auto side = [&](double v) { return std::isnan(v) ? least : std::clamp(std::trunc(v), least, most); };
   return KestovaUIControl::BitmapForCaching(side(width), side(height), fw::Point(scale, scale), &bar);
+}
+
+double KestovaTabBarRenderer::iconSide() const {
+  // A square picture of a picture's largest side would take gigabytes.
+  return std::clamp(double(IconSize), 0.0, kMaxIconSize);
 }
 
 double KestovaTabBarRenderer::tabWidth(const KestovaTabBar& bar, const KestovaTabBarItem& item,
@@ -161,7 +174,7 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintItem(const KestovaTabBar* bar, 
   setFont(measuring->Graphics());
   const double textWidth = measuring->Graphics().TextWidth(item.Text());
   const double textHeight = measuring->Graphics().TextHeight();
-  const double iconSize = double(IconSize);
+  const double iconSize = iconSide();
   double width = 36 + textWidth;
   int n = item.Text().isEmpty() ? 0 : 1;
   fw::Ref<fw::Picture> icon;
@@ -179,7 +192,9 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintItem(const KestovaTabBar* bar, 
     ++n;
   }
   width += 8 * std::max(0, n - 1);
-  width = tabWidth(*bar, item, width);
+  // No wider than a picture can be, so that what fits is decided on the
+  // width drawn.
+  width = std::min(tabWidth(*bar, item, width), fw::Picture::kMaxSide / pictureScale(*bar));
 
   auto picture = newPicture(*bar, width, bar->Height());
   fw::Graphics& g = picture->Graphics();
@@ -236,7 +251,7 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintItem(const KestovaTabBar* bar, 
 fw::Ref<fw::Picture> KestovaTabBarRenderer::DrawCloseButton(const KestovaTabBar& bar, bool isHover,
                                                             bool isSelected) const {
   const KestovaTabBarStyle& s = style();
-  const double size = double(IconSize);
+  const double size = iconSide();
   auto picture = newPicture(bar, size, size);
   fw::Graphics& g = picture->Graphics();
   fw::Color face = fw::Color::RGB(255, 255, 255, 255);

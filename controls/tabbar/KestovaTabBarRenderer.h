@@ -97,9 +97,14 @@ class KestovaTabBarRenderer : public fw::Object {
   // Style, or the default record when it is Nil.
   const KestovaTabBarStyle& style() const;
   // A transparent picture of width x height points at the bar's scale
-  // factor, its sides kept within what a picture can hold (one pixel to
+  // factor, its sides kept within what a picture can hold (one point to
   // its largest side).
   static fw::Ref<fw::Picture> newPicture(const KestovaTabBar& bar, double width, double height);
+  // The scale factor of the pictures newPicture makes.
+  static double pictureScale(const KestovaTabBar& bar);
+  // IconSize as painted: 0 to kMaxIconSize points.
+  double iconSide() const;
+  static constexpr double kMaxIconSize = 1024;
   // The tab's width in points by its WidthType, from the measured content
   // width for Automatic.
   static double tabWidth(const KestovaTabBar& bar, const KestovaTabBarItem& item, double content);

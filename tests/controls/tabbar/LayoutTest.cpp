@@ -8,6 +8,8 @@
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Shapes.h"
 
+#include <QPalette>
+
 using namespace testing;
 using Overflow = KestovaTabBar::OverflowTypes;
 
@@ -337,4 +339,46 @@ TEST_F(TabBarTest, ANilStylePaintsWithTheDefaults) {
   const QImage image = Render(bar, 1);
   EXPECT_TRUE(caught_.messages.empty());
   EXPECT_EQ(PixelAt(image, 50, 20), Rgb(fw::Color::RGB(248, 249, 250)));
+}
+
+// The dark appearance: the background from 212529 darkened by 5, a normal
+// tab filled 212529 with a white caption colour.
+TEST_F(TabBarTest, TheDarkAppearanceTakesItsOwnGrey) {
+  MakeBar(300, 30);
+  bar->Add(FixedTab(100));
+  OpenAndSettle();
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  const bool isDark = fw::Color::IsDarkMode();
+  const QImage image = Render(bar, 1);
+  QApplication::setPalette(light);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(isDark);
+  EXPECT_EQ(PixelAt(image, 280, 15), Rgb(KestovaColors::Darken(fw::Color::RGB(0x21, 0x25, 0x29), 5)));
+  EXPECT_EQ(PixelAt(image, 50, 20), Rgb(fw::Color::RGB(0x21, 0x25, 0x29)));
+}
+
+TEST_F(TabBarTest, NumbersAtTheirLimitsPaintSoundly) {
+  MakeBar(400, 30);
+  for (int64_t w : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), int64_t(0)}) {
+    auto tab = fw::New<KestovaTabBarItem>("x", Icon());
+    tab->WidthType(KestovaTabBarItem::WidthTypes::Percent);
+    tab->Width(w);
+    tab->HasCloseButton(true);
+    bar->Add(tab);
+  }
+  OpenAndSettle();
+  for (int64_t size : {std::numeric_limits<int64_t>::min(), int64_t(-1), int64_t(0), std::numeric_limits<int64_t>::max()}) {
+    bar->Renderer()->IconSize = size;
+    Render(bar, 1);
+  }
+  bar->OverflowType(Overflow(std::numeric_limits<int64_t>::min()));
+  EXPECT_EQ(bar->OverflowType(), Overflow(std::numeric_limits<int64_t>::min()));
+  bar->scrollOffset(std::numeric_limits<int64_t>::min());
+  Render(bar, 2);
+  EXPECT_TRUE(caught_.messages.empty());
 }
