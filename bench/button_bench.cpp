@@ -22,6 +22,7 @@
 //   states, in microseconds.
 
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchScale.h"
 #include "controls/button/KestovaButton.h"
 #include "foundation/base/KestovaPictureOps.h"
 #include "framework/graphics/Graphics.h"
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,30 +109,6 @@ class RepaintProbe : public KestovaButton {
   using KestovaButton::State;
 };
 
-// Sets the screens' effective scale factor for its lifetime, whatever
-// QT_SCALE_FACTOR the program runs under (Qt's own seam for screen
-// scaling; every widget reads the factor afresh).
-class EffectiveScale {
- public:
-  explicit EffectiveScale(double scale) : previous_(ownFactor()) {
-    const double program = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                               : 1.0;
-    set(scale / program);
-  }
-  ~EffectiveScale() { set(previous_); }
-
- private:
-  static double ownFactor() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QVariant own = screen ? screen->property("_q_scaleFactor") : QVariant();
-    return own.isValid() ? own.toDouble() : 1.0;
-  }
-  static void set(double factor) {
-    for (QScreen* screen : QGuiApplication::screens()) QHighDpiScaling::setScreenFactor(screen, factor);
-  }
-  double previous_;
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -310,7 +286,7 @@ static void BM_RepaintStyles(benchmark::State& state) {
   double scales[2] = {0, 0};
   for (auto _ : state) {
     for (int k = 0; k < 2; ++k) {
-      EffectiveScale scale(k + 1);
+      kestova::bench::EffectiveScale scale(k + 1);
       scales[k] = button.ScaleFactor();
       for (int id = 0; id < kStyles; ++id) {
         button.Style(KestovaButton::Styles(id));

@@ -152,6 +152,12 @@ void FigureShape::AddCurve(const Ref<CurveShape>& curve) {
   segments_.push_back({c.X(), c.Y(), c.x2_, c.y2_, c.order_, {c.cx_[0], c.cx_[1]}, {c.cy_[0], c.cy_[1]}});
 }
 
+const FigureShape::Segment& FigureShape::SegmentAt(int index) const {
+  if (index < 0 || index >= Count())
+    throw OutOfBoundsException(QStringLiteral("No segment at index %1 of the figure").arg(index));
+  return segments_[size_t(index)];
+}
+
 void FigureShape::renderShape(QPainter& p, const QPaintDevice*) const {
   if (segments_.empty()) return;
   QPainterPath path;

@@ -161,20 +161,26 @@ class CurveShape : public Object2D {
 
 class FigureShape : public Object2D {
  public:
-  void AddLine(double x1, double y1, double x2, double y2);
-  // The curve's (X, Y)-(X2, Y2) and control points, in figure coordinates.
-  void AddCurve(const Ref<CurveShape>& curve);
-  int Count() const { return int(segments_.size()); }
-
- protected:
-  void renderShape(QPainter& painter, const QPaintDevice* fontDevice) const override;
-
- private:
+  // One line or curve of the figure, in figure coordinates: from (x1, y1)
+  // to (x2, y2); order 0 straight, 1 quadratic (control point 0), 2 cubic.
   struct Segment {
     double x1, y1, x2, y2;
     int order;
     double cx[2], cy[2];
   };
+
+  void AddLine(double x1, double y1, double x2, double y2);
+  // The curve's (X, Y)-(X2, Y2) and control points, in figure coordinates.
+  void AddCurve(const Ref<CurveShape>& curve);
+  int Count() const { return int(segments_.size()); }
+  // The segment at index, in the order added (OutOfBoundsException outside
+  // 0 .. Count() - 1).
+  const Segment& SegmentAt(int index) const;
+
+ protected:
+  void renderShape(QPainter& painter, const QPaintDevice* fontDevice) const override;
+
+ private:
   std::vector<Segment> segments_;
 };
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QTextDocument>
 #include <cmath>
 
 namespace fw {
@@ -288,6 +289,13 @@ void DesktopUIControl::MouseCursor(const fw::MouseCursor& cursor) {
   cursor_ = cursor;
   if (cursor.IsNil()) unsetCursor();
   else setCursor(cursor.ToQCursor());
+}
+
+void DesktopUIControl::Tooltip(const QString& text) {
+  tooltip_ = text;
+  // Qt guesses rich text from the text itself; a tooltip from outside input
+  // (a tab's caption, a file name) must show as typed.
+  setToolTip(text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }
 
 void DesktopUIControl::AllowFocus(bool on) {

@@ -201,8 +201,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void Visible(bool on);
   bool Enabled() const { return enabled_; }
   void Enabled(bool on);
-  QString Tooltip() const { return toolTip(); }
-  void Tooltip(const QString& text) { setToolTip(text); }
+  // Shown as plain text, as typed (mark-up included); reads back as set.
+  const QString& Tooltip() const { return tooltip_; }
+  void Tooltip(const QString& text);
   // Nil shows the parent's cursor.
   const fw::MouseCursor& MouseCursor() const { return cursor_; }
   void MouseCursor(const fw::MouseCursor& cursor);
@@ -418,6 +419,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   Qt::MouseButton pressButton_ = Qt::NoButton;
   bool pressTaken_ = false;
   QPoint wheelRemainder_;
+  QString tooltip_;
   ControlEvents withheld_ = ControlEvents::None;
   ControlEvents whileDisabled_ = ControlEvents::None;
   bool painting_ = false;

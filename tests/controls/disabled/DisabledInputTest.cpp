@@ -9,6 +9,7 @@
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/slider/KestovaSlider.h"
 #include "controls/switch/KestovaSwitch.h"
+#include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tasklist/KestovaTaskList.h"
 #include "controls/textfield/KestovaTextField.h"
 
@@ -105,6 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
             DisabledCase{"Slider", [](std::string& log) { return Logged(new KestovaSlider, log); }, "", false},
             DisabledCase{"Switch", [](std::string& log) { return Logged(new KestovaSwitch, log); }, "", false},
             DisabledCase{"Link", [](std::string& log) { return Logged(new KestovaLink, log); }, "", false},
+            // Entry and exit raise the bar's own events; moves and the wheel do nothing.
+            DisabledCase{"TabBar",
+                         [](std::string& log) {
+                           auto* b = Logged(new KestovaTabBar, log);
+                           b->Add(fw::New<KestovaTabBarItem>(QStringLiteral("A"), nullptr));
+                           b->ItemMouseEnter = [&log](KestovaTabBar::ItemRef) { log += "i"; };
+                           return b;
+                         },
+                         "EX", false},
             DisabledCase{"SegmentedButton", [](std::string& log) { return Logged(new KestovaSegButton, log); },
                          "", false}),
         ::testing::Values(1.0, 2.0)),

@@ -90,6 +90,13 @@ TEST(Shapes, FiguresTakeQuadraticCurves) {
   EXPECT_THROW(c->ControlX(2, 0), OutOfBoundsException);
   auto f = New<FigureShape>();
   f->AddCurve(c);
+  const FigureShape::Segment& s = f->SegmentAt(0);
+  EXPECT_EQ(s.order, 1);
+  EXPECT_EQ(s.x2, 20);
+  EXPECT_EQ(s.cx[0], 10);
+  EXPECT_EQ(s.cy[0], 20);
+  EXPECT_THROW(f->SegmentAt(1), OutOfBoundsException);
+  EXPECT_THROW(f->SegmentAt(-1), OutOfBoundsException);
   f->FillColor(kRed);
   auto p = canvas(20, 20);
   p->Graphics().DrawObject(f);

@@ -5,6 +5,7 @@
 
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
+#include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
 
 #include <QTextDocument>
@@ -86,4 +87,16 @@ TEST_F(MenuAndTooltipSeams, TooltipIsPlainText) {
   EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText("<b>bold</b> & co", Qt::WhiteSpaceNormal));
   EXPECT_TRUE(QToolTip::text().contains("&lt;b&gt;"));
   app.HideTooltip();
+}
+
+// A control's tooltip reads back as set and shows as typed, like the
+// application's: Qt would take text that looks like mark-up for rich text.
+TEST_F(MenuAndTooltipSeams, ControlTooltipIsPlainText) {
+  DesktopCanvas canvas;
+  canvas.Tooltip("<b>bold</b> & co");
+  EXPECT_EQ(canvas.Tooltip(), "<b>bold</b> & co");
+  EXPECT_EQ(canvas.toolTip(), Qt::convertFromPlainText("<b>bold</b> & co", Qt::WhiteSpaceNormal));
+  canvas.Tooltip("");
+  EXPECT_EQ(canvas.Tooltip(), "");
+  EXPECT_EQ(canvas.toolTip(), "");
 }

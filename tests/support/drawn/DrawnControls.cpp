@@ -46,6 +46,7 @@
 #include "controls/slider/KestovaSlider.h"
 #include "controls/splitter/KestovaSplitter.h"
 #include "controls/stepbar/KestovaStepBar.h"
+#include "controls/tabbar/KestovaTabBar.h"
 #include "controls/switch/KestovaSwitch.h"
 #include "controls/tagfield/KestovaTagField.h"
 #include "controls/tasklist/KestovaTaskList.h"
@@ -139,6 +140,13 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaSplitter>("Splitter"),
       entry<KestovaStepBar>("StepBar"),
       entry<KestovaSwitch>("Switch"),
+      entry<KestovaTabBar>("TabBar",
+                           [](KestovaTabBar& b) {
+                             // A strip past 32,767 pixels at scale 2 (tabs ask the
+                             // renderer anew at every paint, so no more than that).
+                             for (int i = 0; i < kHugeCount / 10; ++i)
+                               b.Add(fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i), nullptr));
+                           }),
       entry<KestovaTagField>("TagField",
                              [](KestovaTagField& t) {
                                for (int i = 0; i < kHugeCount; ++i)

@@ -1,0 +1,195 @@
+// KestovaTabBar: construction, opening, properties, the tab list, the
+// selection, scrolling into view and iteration. The layout and the paint
+// are in KestovaTabBarPaint.cpp, input in KestovaTabBarInput.cpp.
+
+#include "controls/tabbar/KestovaTabBar.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
+using KestovaSuite::Dirty;
+
+KestovaTabBar::KestovaTabBar() {
+  // Presses count on release; a double click is two clicks.
+  Withhold(GestureEvents::PointerPress | GestureEvents::PointerDoublePress | GestureEvents::PointerLongPress);
+  Withhold(fw::ControlEvents::DoublePressed);
+}
+
+KestovaTabBar::~KestovaTabBar() = default;
+
+// ============================================================================
+// Opening and properties
+// ============================================================================
+
+void KestovaTabBar::onControlOpening() {
+  // A control opened in an already active window gets no Activated.
+  isActivated = Active();
+  if (!renderer_) renderer_ = fw::New<KestovaTabBarRenderer>();
+  if (!initialValue_.isEmpty()) {
+    QString text = initialValue_;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      Add(fw::New<KestovaTabBarItem>(line.trimmed(), nullptr));
+  }
+  Opening();
+  SelectedIndex(initialSelectedIndex);
+}
+
+void KestovaTabBar::onResized() { Refresh(); }
+
+void KestovaTabBar::onScaleFactorChanged(double) { Refresh(); }
+
+void KestovaTabBar::Renderer(fw::Ref<KestovaTabBarRenderer> v) {
+  setProperty(renderer_, std::move(v), Dirty::Layout, KestovaSuite::Repaint::None);
+}
+
+fw::Ref<KestovaTabBarStyle> KestovaTabBar::Style() const {
+  return renderer_ ? renderer_->Style : nullptr;
+}
+
+void KestovaTabBar::Style(fw::Ref<KestovaTabBarStyle> v) {
+  if (renderer_) renderer_->Style = std::move(v);
+  invalidate(Dirty::Layout);
+}
+
+void KestovaTabBar::itemChanged() { invalidate(Dirty::Layout); }
+
+// ============================================================================
+// Selection
+// ============================================================================
+
+void KestovaTabBar::SelectedIndex(int64_t v) {
+  if (initialSelectedIndex == -1) initialSelectedIndex = v;
+  SelectedItem(ItemAt(v));
+}
+
+void KestovaTabBar::SelectedItem(ItemRef v) {
+  const bool changed = !(v == mSelectedItem);
+  setProperty(mSelectedItem, v, Dirty::Layout, KestovaSuite::Always);
+  if (v) ScrollTo(v);
+  if (changed) SelectionChanged();
+}
+
+// ============================================================================
+// Tabs
+// ============================================================================
+
+void KestovaTabBar::Add(ItemRef item) {
+  if (item) {
+    item->mParent = this;
+    items_.push_back(std::move(item));
+  }
+  invalidate(Dirty::Layout);
+}
+
+void KestovaTabBar::AddAt(int64_t index, ItemRef item) {
+  // items_ never holds Nil: painting, hit tests and iteration read every entry.
+  if (!item) return Add(nullptr);
+  index = std::max<int64_t>(index, 0);
+  if (index > LastIndex()) return Add(std::move(item));
+  item->mParent = this;
+  items_.insert(items_.begin() + index, std::move(item));
+  invalidate(Dirty::Layout);
+}
+
+int64_t KestovaTabBar::IndexOf(const ItemRef& item) const {
+  if (!item) return -1;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i] == item) return int64_t(i);
+  return -1;
+}
+
+KestovaTabBar::ItemRef KestovaTabBar::ItemAt(int64_t index) const {
+  if (index < 0 || index > LastIndex()) return nullptr;
+  return items_[size_t(index)];
+}
+
+void KestovaTabBar::Remove(const ItemRef& item) {
+  if (!item) return;
+  const int64_t index = IndexOf(item);
+  // A tab of another bar keeps its link to that bar.
+  if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("The tab is not in this bar"));
+  ItemRef keep = item;
+  keep->mParent = nullptr;
+  items_.erase(items_.begin() + index);
+  if (keep == mhoverItem) mhoverItem = nullptr;
+  if (keep == mSelectedItem) SelectedItem(nullptr);
+  invalidate(Dirty::Layout);
+}
+
+void KestovaTabBar::RemoveAt(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  ItemRef item = items_[size_t(index)];
+  item->mParent = nullptr;
+  items_.erase(items_.begin() + index);
+  if (item == mhoverItem) mhoverItem = nullptr;
+  if (item == mSelectedItem) mSelectedItem = nullptr;
+  invalidate(Dirty::Layout);
+}
+
+void KestovaTabBar::RemoveAll() {
+  for (int64_t i = LastIndex(); i >= 0; --i) RemoveAt(i);
+  mhoverItem = nullptr;
+  SelectedItem(nullptr);
+}
+
+// ============================================================================
+// Scrolling
+// ============================================================================
+
+void KestovaTabBar::scrollOffset(int64_t v) {
+  if (!painted_) return;
+  layout();
+  if (!drawingArea_) return;
+  const double lower = drawingArea_->Width - totalWidth_;
+  if (double(v) < lower) v = fw::TruncToInt64(lower);
+  if (v > 0) v = 0;
+  setProperty(mscrollOffset, v, Dirty::Layout);
+}
+
+void KestovaTabBar::ScrollTo(const ItemRef& target) {
+  // A copy: the argument may be scrollToWhenBounded itself, cleared below.
+  const ItemRef item = target;
+  if (!item) return;
+  if (painted_ && IndexOf(item) >= 0) layout();
+  if (!painted_ || !item->bounds) {
+    scrollToWhenBounded = item;
+    return;
+  }
+  scrollToWhenBounded = nullptr;
+  const double areaWidth = drawingArea_ ? drawingArea_->Width : 0;
+  const double visibleLeft = -double(mscrollOffset);
+  const double visibleRight = visibleLeft + areaWidth;
+  const fw::Rect bounds = *item->bounds;
+  if (bounds.Right() > visibleRight)
+    scrollOffset(fw::TruncToInt64(areaWidth - bounds.Right()));
+  else if (visibleLeft > bounds.Left)
+    scrollOffset(fw::TruncToInt64(-bounds.Left));
+}
+
+void KestovaTabBar::delayedRefresh() {
+  scrollOffset(mscrollOffset);
+  Refresh(true);
+}
+
+// ============================================================================
+// Iteration
+// ============================================================================
+
+bool KestovaTabBar::MoveNext() {
+  ++iterationIndex_;
+  if (iterationIndex_ > LastIndex()) {
+    iterationIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+KestovaTabBar::ItemRef KestovaTabBar::Value() const { return ItemAt(iterationIndex_); }

@@ -1,0 +1,271 @@
+// KestovaTabBar: input by keys, wheel and pointer: hover tracking with the
+// tab events and tooltip, selection, closing, drag reordering and the
+// overflow buttons. Every hit test reads the layout.
+
+#include "controls/tabbar/KestovaTabBar.h"
+
+#include "framework/core/Truncate.h"
+#include "framework/ui/DesktopUIControl.h"
+
+#include <utility>
+
+using KestovaSuite::Dirty;
+
+// ============================================================================
+// Hit tests
+// ============================================================================
+
+double KestovaTabBar::stripX(double x) const {
+  return x - double(mscrollOffset) - (drawingArea_ ? drawingArea_->Left : 0);
+}
+
+KestovaTabBar::ItemRef KestovaTabBar::itemFromPoint(std::optional<fw::Point> position) const {
+  if (!position || !painted_) return nullptr;
+  layout();
+  // Only the column counts: any height within the bar hits its tab.
+  const fw::Point test(stripX(position->X), Height() / 2.0);
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+    if ((*it)->bounds && (*it)->bounds->Contains(test)) return *it;
+  return nullptr;
+}
+
+KestovaTabBar::ItemRef KestovaTabBar::itemFromDragPoint(std::optional<fw::Point> position) const {
+  if (!position || !painted_) return nullptr;
+  layout();
+  const double x = stripX(position->X);
+  if (x < 0) return items_.empty() ? nullptr : items_.front();
+  const fw::Point test(x, Height() / 2.0);
+  for (size_t i = items_.size(); i-- > 0;) {
+    const ItemRef& item = items_[i];
+    if (!item->bounds || !item->bounds->Contains(test)) continue;
+    if (x <= item->bounds->Left + item->bounds->Width / 2) return item;
+    return i + 1 < items_.size() ? items_[i + 1] : nullptr;
+  }
+  return nullptr;
+}
+
+bool KestovaTabBar::hoverCloseButton(const ItemRef& item, const fw::Point& position) const {
+  if (!item || !painted_) return false;
+  layout();
+  return item->closeBounds && item->closeBounds->Contains(fw::Point(stripX(position.X), position.Y));
+}
+
+bool KestovaTabBar::verifyChange(const ItemRef& item) { return !CancelSelectionChange(item); }
+
+// ============================================================================
+// Hover
+// ============================================================================
+
+void KestovaTabBar::updateMouseState(const fw::Point& position) {
+  if (!Enabled()) return;
+  const ItemRef previous = mhoverItem;
+  // Read before the hover changes: the change drops the layout, and the
+  // buttons' places do not depend on it.
+  if (painted_) layout();
+  const std::optional<fw::Rect> leftButton = boundsScrollLeft_, rightButton = boundsScrollRight_;
+  if (!dragStart) HoverItem(itemFromPoint(position));
+  const bool wasLeft = hoverOverflowLeft_, wasRight = hoverOverflowRight_;
+  hoverOverflowLeft_ = hoverOverflowRight_ = false;
+  // A button over the strip wins over the tab beneath it.
+  if (leftButton && leftButton->Contains(position)) {
+    hoverOverflowLeft_ = true;
+    mhoverItem = nullptr;
+  } else if (rightButton && rightButton->Contains(position)) {
+    hoverOverflowRight_ = true;
+    mhoverItem = nullptr;
+  }
+  if (hoverOverflowLeft_ != wasLeft || hoverOverflowRight_ != wasRight || !(mhoverItem == previous))
+    invalidate(Dirty::Layout);
+  if (!(mhoverItem == previous)) {
+    if (previous) ItemMouseExit(previous);
+    if (mhoverItem) {
+      const ItemRef entered = mhoverItem;
+      ItemMouseEnter(entered);
+      Tooltip(entered->Tooltip);
+    }
+  }
+  if (!mhoverItem) Tooltip(QString());
+}
+
+void KestovaTabBar::resetDrag() {
+  dragStart.reset();
+  dragPosition = -1.0;
+  dragOverItem = nullptr;
+  lastDragOverItem = nullptr;
+  lastDragDisallowResult = true;
+}
+
+// ============================================================================
+// Framework events
+// ============================================================================
+
+void KestovaTabBar::onActivated() { isActivated = true; }
+
+void KestovaTabBar::onDeactivated() { isActivated = false; }
+
+namespace {
+// The arrow keys by the code of the key text's first character: 28 left,
+// 29 right, 30 up, 31 down; 0 for any other key.
+int arrowStep(const QString& key) {
+  if (key.isEmpty()) return 0;
+  switch (key.at(0).unicode()) {
+    case 28:
+    case 30:
+      return -1;
+    case 29:
+    case 31:
+      return 1;
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+bool KestovaTabBar::onKeyDown(const QString& key) {
+  return allowKeyboardNavigation_ && arrowStep(key) != 0;
+}
+
+void KestovaTabBar::onKeyUp(const QString& key) {
+  const int step = arrowStep(key);
+  if (!allowKeyboardNavigation_ || step == 0) return;
+  const int64_t index = SelectedIndex() + step;
+  // No wrapping.
+  if (index < 0 || index > LastIndex()) return;
+  const ItemRef target = items_[size_t(index)];
+  if (verifyChange(target)) SelectedItem(target);
+  // A refused change still brings the selection into view.
+  const ItemRef selected = mSelectedItem;
+  ScrollTo(selected);
+}
+
+void KestovaTabBar::onMouseEnter() {
+  isMouseIn = true;
+  MouseEnter();
+}
+
+void KestovaTabBar::onMouseExit() {
+  if (mhoverItem) {
+    const ItemRef left = mhoverItem;
+    ItemMouseExit(left);
+  }
+  HoverItem(nullptr);
+  if (hoverOverflowLeft_ || hoverOverflowRight_) invalidate(Dirty::Layout);
+  hoverOverflowLeft_ = hoverOverflowRight_ = false;
+  resetDrag();
+  isMouseIn = false;
+  MouseExit();
+}
+
+void KestovaTabBar::onMouseMove(double x, double y) {
+  if (Enabled() && isActivated) updateMouseState(fw::Point(x, y));
+}
+
+bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
+  if (!allowMouseWheelScrolling_) return true;
+  scrollOffset(fw::TruncToInt64(double(mscrollOffset) - 10.0 * deltaY));
+  updateMouseState(fw::Point(x, y));
+  Refresh();
+  return false;
+}
+
+// ============================================================================
+// Pointer gestures
+// ============================================================================
+
+bool KestovaTabBar::onPointerDown(fw::Point&, MouseButtons button) {
+  if (!Enabled() || !isActivated) return true;
+  // Right clicks do nothing on the bar (the owner's contextual menu aside).
+  if (button == MouseButtons::Right) return true;
+  if (hoverOverflowLeft_) {
+    downOverflowLeft_ = true;
+    invalidate(Dirty::Layout);
+  } else if (hoverOverflowRight_) {
+    downOverflowRight_ = true;
+    invalidate(Dirty::Layout);
+  }
+  return false;
+}
+
+bool KestovaTabBar::onPointerDrag(fw::Point& position) {
+  if (!mAllowDragReordering) return false;
+  if (!dragStart) dragStart = position;
+  dragOverItem = itemFromDragPoint(position);
+  if (mhoverItem) {
+    if (mhoverItem->bounds)
+      dragPosition = position.X - dragStart->X + mhoverItem->bounds->Left +
+                     (drawingArea_ ? drawingArea_->Left : 0) + double(mscrollOffset);
+    // Asked once per drop target, outside the paint that shows the answer.
+    if (!(dragOverItem == lastDragOverItem)) {
+      const ItemRef dragged = mhoverItem, before = dragOverItem;
+      lastDragDisallowResult = DisallowReorder(dragged, before);
+    }
+    lastDragOverItem = dragOverItem;
+  }
+  invalidate(Dirty::Repaint);
+  return false;
+}
+
+bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
+  if (!Enabled() || !isActivated) return false;
+  const fw::Point at = position;
+  if (downOverflowLeft_) {
+    downOverflowLeft_ = false;
+    invalidate(Dirty::Layout);
+    scrollOffset(fw::TruncToInt64(double(mscrollOffset) + Width() / 10.0));
+  } else if (hoverOverflowRight_) {
+    downOverflowRight_ = false;
+    invalidate(Dirty::Layout);
+    scrollOffset(fw::TruncToInt64(double(mscrollOffset) - Width() / 10.0));
+  } else if (dragStart && mhoverItem) {
+    dropItem(at);
+  } else if (mhoverItem && mhoverItem->HasCloseButton() && mhoverItem->closeBounds &&
+             hoverCloseButton(mhoverItem, at)) {
+    // The renderer keeps the last closeBounds after the button is switched
+    // off; only a tab that shows one closes.
+    const ItemRef item = mhoverItem;
+    closeItem(item, at);
+  } else if (mhoverItem) {
+    const ItemRef hovered = mhoverItem;
+    if (mSelectedItem && !(hovered == mSelectedItem)) {
+      if (verifyChange(hovered)) SelectedItem(hovered);
+      return true;
+    }
+    SelectedItem(hovered);
+  }
+  resetDrag();
+  updateMouseState(at);
+  Refresh();
+  return false;
+}
+
+void KestovaTabBar::dropItem(const fw::Point& position) {
+  const ItemRef dragged = mhoverItem;
+  const ItemRef target = itemFromDragPoint(position);
+  if (target == dragged) return;
+  if (DisallowReorder(dragged, target)) return;
+  const int64_t from = IndexOf(dragged);
+  if (from < 0) return;
+  items_.erase(items_.begin() + from);
+  int64_t to = target ? IndexOf(target) : -1;
+  if (to >= 0) {
+    items_.insert(items_.begin() + to, dragged);
+  } else {
+    items_.push_back(dragged);
+    to = LastIndex();
+  }
+  invalidate(Dirty::Layout);
+  ItemReordered(dragged, to);
+}
+
+void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
+  if (ItemCancelClose(item)) return;
+  if (item == mSelectedItem) {
+    const int64_t index = IndexOf(item);
+    if (index < LastIndex())
+      SelectedItem(items_[size_t(index + 1)]);
+    else if (index > 0)
+      SelectedItem(items_[size_t(index - 1)]);
+  }
+  Remove(item);
+  updateMouseState(position);
+}

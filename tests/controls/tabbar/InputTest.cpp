@@ -1,0 +1,247 @@
+// The tab bar's input: arrow keys, the wheel, clicks that select and close,
+// drags that reorder, and a window that is not active.
+
+#include "TabBarTestSupport.h"
+
+#include "tests/support/Input.h"
+
+using namespace testing;
+using namespace testinput;
+
+namespace {
+
+class InputTest : public TabBarTest {
+ protected:
+  // Three tabs of 100 points (at 0, 90 and 180 in the strip).
+  void Three(bool drag = false) {
+    MakeBar(400, 30);
+    for (const char* t : {"A", "B", "C"}) bar->Add(FixedTab(100, t));
+    bar->AllowDragReordering(drag);
+    bar->SelectionChanged = [this] { log << "Changed"; };
+    bar->ItemReordered = [this](KestovaTabBar::ItemRef item, int64_t index) {
+      log << QStringLiteral("Reordered %1 %2").arg(item->Text()).arg(index);
+    };
+    bar->DisallowReorder = [this](KestovaTabBar::ItemRef item, KestovaTabBar::ItemRef before) {
+      log << QStringLiteral("Disallow %1 %2").arg(item->Text(), before ? before->Text() : "end");
+      return false;
+    };
+    OpenAndSettle();
+  }
+  void ClickAt(QPointF p) {
+    Hover(bar, p);
+    Click(bar, p);
+    Settle();
+  }
+  void DragFrom(QPointF from, QPointF to) {
+    Hover(bar, from);
+    Press(bar, from);
+    Drag(bar, to);
+    Release(bar, to);
+    Settle();
+  }
+  QStringList Order() {
+    QStringList texts;
+    for (const auto& tab : *bar) texts << tab->Text();
+    return texts;
+  }
+  static QString Arrow(int code) { return QString(QChar(code)); }
+  QStringList log;
+};
+
+}  // namespace
+
+TEST_F(InputTest, ArrowsMoveTheSelectionWithoutWrapping) {
+  Three();
+  bar->onKeyUp(Arrow(28));
+  EXPECT_EQ(bar->SelectedIndex(), -1) << "left with nothing selected";
+  bar->onKeyUp(Arrow(31));
+  EXPECT_EQ(bar->SelectedIndex(), 0) << "down selects the first";
+  bar->onKeyUp(Arrow(30));
+  EXPECT_EQ(bar->SelectedIndex(), 0) << "up at the first does nothing";
+  bar->onKeyUp(Arrow(29));
+  bar->onKeyUp(Arrow(29));
+  bar->onKeyUp(Arrow(29));
+  EXPECT_EQ(bar->SelectedIndex(), 2);
+  EXPECT_EQ(log.count("Changed"), 3);
+  EXPECT_TRUE(bar->onKeyDown(Arrow(28)));
+  EXPECT_FALSE(bar->onKeyDown("a"));
+  bar->AllowKeyboardNavigation(false);
+  EXPECT_FALSE(bar->onKeyDown(Arrow(28)));
+  bar->onKeyUp(Arrow(28));
+  EXPECT_EQ(bar->SelectedIndex(), 2);
+}
+
+TEST_F(InputTest, ARefusedArrowStillScrollsTheSelectionIntoView) {
+  MakeBar(400, 30);
+  AddStrip(5, 1000);
+  OpenAndSettle();
+  bar->SelectedIndex(0);
+  bar->scrollOffset(-500);
+  bar->CancelSelectionChange = [](KestovaTabBar::ItemRef) { return true; };
+  bar->onKeyUp(Arrow(29));
+  EXPECT_EQ(bar->SelectedIndex(), 0);
+  EXPECT_EQ(bar->scrollOffset(), 0);
+}
+
+TEST_F(InputTest, TheWheelScrolls10PointsPerStep) {
+  MakeBar(400, 30);
+  AddStrip(5, 1000);
+  OpenAndSettle();
+  EXPECT_FALSE(bar->onMouseWheel(50, 15, 0, 3));
+  EXPECT_EQ(bar->scrollOffset(), -30);
+  EXPECT_FALSE(bar->onMouseWheel(50, 15, 7, -1));
+  EXPECT_EQ(bar->scrollOffset(), -20);
+  bar->AllowMouseWheelScrolling(false);
+  EXPECT_TRUE(bar->onMouseWheel(50, 15, 0, 3));
+  EXPECT_EQ(bar->scrollOffset(), -20);
+}
+
+TEST_F(InputTest, AClickSelectsAndAskedOnlyWhenAnotherIsSelected) {
+  Three();
+  int asked = 0;
+  bar->CancelSelectionChange = [&](KestovaTabBar::ItemRef) {
+    ++asked;
+    return false;
+  };
+  ClickAt({50, 15});
+  EXPECT_EQ(bar->SelectedIndex(), 0);
+  EXPECT_EQ(asked, 0);
+  ClickAt({140, 15});
+  EXPECT_EQ(bar->SelectedIndex(), 1);
+  EXPECT_EQ(asked, 1);
+  ClickAt({140, 15});
+  EXPECT_EQ(asked, 1);
+  ClickAt({250, 15});
+  EXPECT_EQ(bar->SelectedIndex(), 2);
+}
+
+TEST_F(InputTest, HoverRaisesEnterAndExitAndShowsTheTooltip) {
+  Three();
+  bar->ItemAt(0)->Tooltip = "<b>A</b> tip";
+  bar->ItemMouseEnter = [&](KestovaTabBar::ItemRef i) { log << "Enter " + i->Text(); };
+  bar->ItemMouseExit = [&](KestovaTabBar::ItemRef i) { log << "Exit " + i->Text(); };
+  Hover(bar, {20, 15});
+  EXPECT_EQ(bar->Tooltip(), "<b>A</b> tip");
+  Hover(bar, {140, 15});
+  Hover(bar, {350, 15});
+  EXPECT_EQ(bar->Tooltip(), "");
+  EXPECT_EQ(log, QStringList({"Enter A", "Exit A", "Enter B", "Exit B"}));
+}
+
+TEST_F(InputTest, AnInactiveWindowDropsTheClick) {
+  Three();
+  bar->onDeactivated();
+  ClickAt({50, 15});
+  EXPECT_EQ(bar->SelectedIndex(), -1);
+  bar->onActivated();
+  ClickAt({50, 15});
+  EXPECT_EQ(bar->SelectedIndex(), 0);
+}
+
+TEST_F(InputTest, ARightClickChangesNothing) {
+  Three();
+  Hover(bar, {50, 15});
+  Click(bar, {50, 15}, Qt::RightButton);
+  EXPECT_EQ(bar->SelectedIndex(), -1);
+}
+
+// ---- Drags ----------------------------------------------------------------------
+
+TEST_F(InputTest, TenPointsIsAClickElevenADrag) {
+  Three(true);
+  DragFrom({20, 15}, {30, 15});
+  EXPECT_EQ(bar->SelectedIndex(), 0);
+  EXPECT_THAT(log, ElementsAre("Changed"));
+  log.clear();
+  // 11 points right of 20 lies in the right half of A's own place: its
+  // right neighbour is the target, which keeps the order.
+  DragFrom({20, 15}, {51, 15});
+  EXPECT_EQ(Order(), QStringList({"A", "B", "C"}));
+  EXPECT_THAT(log, ElementsAre("Disallow A B", "Disallow A B", "Reordered A 0"));
+}
+
+TEST_F(InputTest, ADropOnTheLeftHalfOfItsOwnPlaceDoesNothing) {
+  Three(true);
+  DragFrom({150, 15}, {110, 15});  // B's left half: B itself
+  EXPECT_EQ(Order(), QStringList({"A", "B", "C"}));
+  EXPECT_FALSE(log.contains("Reordered B 1"));
+}
+
+TEST_F(InputTest, DropsPastTheEndAndBeforeTheStart) {
+  Three(true);
+  DragFrom({50, 15}, {350, 15});
+  EXPECT_EQ(Order(), QStringList({"B", "C", "A"}));
+  EXPECT_TRUE(log.contains("Reordered A 2"));
+  DragFrom({250, 15}, {-5, 15});
+  EXPECT_EQ(Order(), QStringList({"A", "B", "C"}));
+  EXPECT_TRUE(log.contains("Reordered A 0"));
+}
+
+TEST_F(InputTest, ARefusedDropLeavesTheOrder) {
+  Three(true);
+  bar->DisallowReorder = [](KestovaTabBar::ItemRef, KestovaTabBar::ItemRef) { return true; };
+  DragFrom({50, 15}, {350, 15});
+  EXPECT_EQ(Order(), QStringList({"A", "B", "C"}));
+}
+
+// ---- Closing ----------------------------------------------------------------------
+
+TEST_F(InputTest, ClosingTheSelectedLastTabSelectsTheOneBefore) {
+  Three();
+  auto last = bar->ItemAt(2);
+  last->HasCloseButton(true);
+  bar->SelectedIndex(2);
+  Settle();
+  ASSERT_TRUE(last->closeBounds);
+  const QPointF close(last->closeBounds->Left + 8, 15);
+  QStringList asked;
+  bar->ItemCancelClose = [&](KestovaTabBar::ItemRef i) {
+    asked << i->Text();
+    return false;
+  };
+  ClickAt(close);
+  EXPECT_EQ(asked, QStringList({"C"}));
+  EXPECT_EQ(bar->LastIndex(), 1);
+  EXPECT_EQ(bar->SelectedIndex(), 1);
+  EXPECT_EQ(last->mParent.data(), nullptr);
+}
+
+TEST_F(InputTest, ACancelledCloseKeepsTheTab) {
+  Three();
+  auto tab = bar->ItemAt(0);
+  tab->HasCloseButton(true);
+  Settle();
+  bar->ItemCancelClose = [](KestovaTabBar::ItemRef) { return true; };
+  ClickAt(QPointF(tab->closeBounds->Left + 8, 15));
+  EXPECT_EQ(bar->LastIndex(), 2);
+}
+
+// Mended: the renderer keeps the last closeBounds once the button is off;
+// a click there selects the tab instead of closing it.
+TEST_F(InputTest, ATabWhoseCloseButtonIsOffDoesNotClose) {
+  Three();
+  auto tab = bar->ItemAt(1);
+  tab->HasCloseButton(true);
+  Settle();
+  const QPointF close(tab->closeBounds->Left + 8, 15);
+  tab->HasCloseButton(false);
+  Settle();
+  ASSERT_TRUE(tab->closeBounds) << "kept by the renderer";
+  bool asked = false;
+  bar->ItemCancelClose = [&](KestovaTabBar::ItemRef) { return asked = true; };
+  ClickAt(close);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(bar->LastIndex(), 2);
+  EXPECT_EQ(bar->SelectedIndex(), 1);
+}
+
+TEST_F(InputTest, OverflowButtonsScrollATenthPerClick) {
+  MakeBar(400, 30);
+  bar->OverflowType(KestovaTabBar::OverflowTypes::BothEnds);
+  AddStrip(5, 1000);
+  OpenAndSettle();
+  ClickAt({390, 15});
+  EXPECT_EQ(bar->scrollOffset(), -40);
+  ClickAt({10, 15});
+  EXPECT_EQ(bar->scrollOffset(), 0);
+}
