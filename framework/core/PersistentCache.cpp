@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -31,10 +32,12 @@ constexpr quint32 kFormat = 1;
 // After the start that made the values: a save is an atomic write, which
 // waits for the disk.
 constexpr int kSaveDelayMs = 3000;
-// Above this many bytes of values, a save keeps only the entries this run
-// used, so keys gone stale (another scale factor, a changed icon) do not
-// pile up.
-constexpr qsizetype kPruneBytes = 16 * 1024 * 1024;
+// Entries a cache holds at most, in memory and in its file. A full cache
+// makes room by dropping an entry this run has not used (a key gone stale:
+// another scale factor, a changed icon); when every entry was used, a new
+// one is not kept. The main window is the first window of every run, so
+// what its start needs is always among the entries used.
+constexpr int kCapacity = 512;
 
 std::map<QString, std::unique_ptr<PersistentCache>>& caches() {
   static std::map<QString, std::unique_ptr<PersistentCache>> all;
@@ -110,9 +113,18 @@ std::optional<QByteArray> PersistentCache::Find(const QByteArray& key) {
 
 void PersistentCache::Store(const QByteArray& key, const QByteArray& value) {
   load();
-  Entry& entry = entries_[key];
-  if (entry.checked && entry.value == value) return;
-  entry = Entry{value, checksum(key, value), true};
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    if (entries_.size() >= kCapacity) {
+      auto unused = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.checked; });
+      if (unused == entries_.end()) return;
+      entries_.erase(unused);
+    }
+    it = entries_.insert(key, Entry{});
+  } else if (it->checked && it->value == value) {
+    return;
+  }
+  *it = Entry{value, checksum(key, value), true};
   changed_ = true;
   scheduleSave();
 }
@@ -134,7 +146,7 @@ void PersistentCache::load() {
   if (header) in >> format >> count;
   QHash<QByteArray, Entry> read;
   if (header && format == kFormat && in.status() == QDataStream::Ok) {
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    for (quint32 i = 0; i < count && i < quint32(kCapacity) && in.status() == QDataStream::Ok; ++i) {
       QByteArray key;
       Entry entry;
       in >> key >> entry.value >> entry.checksum;
@@ -152,19 +164,13 @@ void PersistentCache::load() {
 void PersistentCache::Save() {
   if (!changed_) return;
   load();
-  qsizetype bytes = 0;
-  for (const Entry& entry : std::as_const(entries_)) bytes += entry.value.size();
   QByteArray data;
   {
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out.writeRawData(kMagic, sizeof kMagic);
-    quint32 count = 0;
-    for (const Entry& entry : std::as_const(entries_))
-      if (bytes <= kPruneBytes || entry.checked) ++count;
-    out << kFormat << count;
-    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
-      if (bytes <= kPruneBytes || it->checked) out << it.key() << it->value << it->checksum;
+    out << kFormat << quint32(entries_.size());
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) out << it.key() << it->value << it->checksum;
   }
   const QString path = FilePath(name_);
   QDir().mkpath(QFileInfo(path).absolutePath());

@@ -11,7 +11,10 @@
 // ignored as a whole, an entry whose checksum fails is dropped; either is
 // rewritten. New values are written a few seconds after the first one
 // (after the start that made them) and when the application quits, in one
-// atomic save; a failed write loses only the cache.
+// atomic save; a failed write loses only the cache. A cache holds at most
+// 512 entries: when full, an entry this run has not used makes room, and
+// when every one was used the new value is not kept (a window showing
+// thousands of icons does not fill memory or the disk).
 //
 // Main thread only.
 
@@ -32,7 +35,8 @@ class PersistentCache {
   // The value stored under key; nothing when the key was never stored or
   // its entry failed its check.
   std::optional<QByteArray> Find(const QByteArray& key);
-  // Keeps the value for this run and schedules the save.
+  // Keeps the value for this run and schedules the save (see the capacity
+  // above).
   void Store(const QByteArray& key, const QByteArray& value);
   // Writes the file now when anything changed since it was read.
   void Save();

@@ -112,6 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
                true}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
+// A full cache (512 entries) makes room with entries this run has not used;
+// once every entry was used, new values are not kept.
+TEST(PersistentCache, AFullCacheDropsOnlyWhatThisRunDidNotUse) {
+  const QString name = QStringLiteral("full");
+  PersistentCache& cache = PersistentCache::Named(name);
+  const auto key = [](int i) { return QByteArray("key ") + QByteArray::number(i); };
+  for (int i = 0; i < 512; ++i) cache.Store(key(i), QByteArray::number(i));
+  cache.Store(key(512), "one too many");
+  EXPECT_FALSE(cache.Find(key(512))) << "every entry was used by this run";
+  PersistentCache::SaveAndForgetAll();
+
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(cache.Find(key(i)), QByteArray::number(i));
+  for (int i = 1000; i < 1600; ++i) cache.Store(key(i), QByteArray::number(i));
+  PersistentCache::SaveAndForgetAll();
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(cache.Find(key(i))) << "used in the last run: kept";
+  for (int i = 1000; i < 1502; ++i) EXPECT_TRUE(cache.Find(key(i))) << i;
+  EXPECT_FALSE(cache.Find(key(1502))) << "no room left";
+  EXPECT_FALSE(cache.Find(key(10))) << "unused in the last run: dropped";
+}
+
 TEST(PersistentCache, LibraryIdentityNamesTheLoadedLibrariesOnly) {
   const QByteArray qt = PersistentCache::LibraryIdentity({"libQt6Core"});
   EXPECT_TRUE(qt.startsWith("libQt6Core")) << qt.constData();
