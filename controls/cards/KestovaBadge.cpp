@@ -16,10 +16,10 @@
 #include "framework/graphics/Picture.h"
 
 #include <QDataStream>
-#include <QIODevice>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cstring>

@@ -207,7 +207,7 @@ QByteArray storedIconKey(const QString& svg, int64_t w, int64_t h, const fw::Ref
   QByteArray key;
   QDataStream out(&key, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_0);
-  out << code << svg << qint64(w) << qint64(h) << bool(color) << (color ? color->Value().ToQColor().rgba() : 0u);
+  out << code << svg << qint64(w) << qint64(h) << bool(color) << (color ? color->Value().ToWord() : 0u);
   return key;
 }
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -93,7 +94,18 @@ void PersistentCache::SaveAndForgetAll() {
   }
 }
 
+namespace {
+
+// Off the main thread the cache is passed by: nothing found, nothing kept.
+bool onMainThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return !app || QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
 std::optional<QByteArray> PersistentCache::Find(const QByteArray& key) {
+  if (!onMainThread()) return std::nullopt;
   load();
   ++lookups_;
   const auto it = entries_.find(key);
@@ -112,6 +124,7 @@ std::optional<QByteArray> PersistentCache::Find(const QByteArray& key) {
 }
 
 void PersistentCache::Store(const QByteArray& key, const QByteArray& value) {
+  if (!onMainThread()) return;
   load();
   auto it = entries_.find(key);
   if (it == entries_.end()) {

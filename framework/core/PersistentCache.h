@@ -16,7 +16,8 @@
 // when every one was used the new value is not kept (a window showing
 // thousands of icons does not fill memory or the disk).
 //
-// Main thread only.
+// Main thread only: called from another thread, Find finds nothing and
+// Store keeps nothing.
 
 #include <QByteArray>
 #include <QHash>

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -55,12 +57,10 @@ TEST(PersistentCache, ANewRunFindsWhatTheLastOneStored) {
   EXPECT_EQ(cache.Hits(), hits + 2);
 
   // An unchanged cache is not written again.
-  const QByteArray before = fileBytes(name);
   QFile::remove(PersistentCache::FilePath(name));
   cache.Store(kKeyA, kValueA);
   cache.Save();
   EXPECT_TRUE(fileBytes(name).isEmpty());
-  writeFile(name, before);
 }
 
 struct Damage {
@@ -130,6 +130,20 @@ TEST(PersistentCache, AFullCacheDropsOnlyWhatThisRunDidNotUse) {
   for (int i = 1000; i < 1502; ++i) EXPECT_TRUE(cache.Find(key(i))) << i;
   EXPECT_FALSE(cache.Find(key(1502))) << "no room left";
   EXPECT_FALSE(cache.Find(key(10))) << "unused in the last run: dropped";
+}
+
+TEST(PersistentCache, IsPassedByOffTheMainThread) {
+  PersistentCache& cache = PersistentCache::Named(QStringLiteral("threads"));
+  cache.Store(kKeyA, kValueA);
+  std::optional<QByteArray> found = kValueB;
+  std::thread worker([&] {
+    found = cache.Find(kKeyA);
+    cache.Store(kKeyB, kValueB);
+  });
+  worker.join();
+  EXPECT_FALSE(found);
+  EXPECT_FALSE(cache.Find(kKeyB));
+  EXPECT_EQ(cache.Find(kKeyA), kValueA);
 }
 
 TEST(PersistentCache, LibraryIdentityNamesTheLoadedLibrariesOnly) {
