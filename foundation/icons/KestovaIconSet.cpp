@@ -249,13 +249,17 @@ fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
   // Whole pixels toward zero; a size below one pixel gives no picture.
   const double w = std::trunc(width), h = std::trunc(height);
   if (!(w >= 1 && h >= 1 && w <= fw::Picture::kMaxSide && h <= fw::Picture::kMaxSide)) return nullptr;
+  // Only where the service would render: before it is ready it makes no
+  // picture, and neither does the cache.
+  const bool kept = KestovaSVG::IsInitialized() && !svg.isEmpty();
   fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("icons"));
-  const QByteArray key = storedIconKey(svg, int64_t(w), int64_t(h), color);
-  if (const std::optional<QByteArray> stored = cache.Find(key))
-    if (fw::Ref<fw::Picture> picture = storedIconPicture(*stored)) return picture;
+  const QByteArray key = kept ? storedIconKey(svg, int64_t(w), int64_t(h), color) : QByteArray();
+  if (kept)
+    if (const std::optional<QByteArray> stored = cache.Find(key))
+      if (fw::Ref<fw::Picture> picture = storedIconPicture(*stored)) return picture;
   fw::Ref<fw::Picture> picture = KestovaSVG::Render(svg, int64_t(w), int64_t(h));
   if (color && picture) picture = Tint(picture, color);
-  if (picture) cache.Store(key, storedIconValue(picture));
+  if (kept && picture) cache.Store(key, storedIconValue(picture));
   return picture;
 }
 

@@ -2,9 +2,10 @@
 // persistent cache): a run with an empty cache and the next one, which reads
 // the picture back instead of rendering it, hand out the same picture, pixel
 // for pixel, for every size, scale and tint; another size or tint is another
-// entry.
+// entry; before the SVG service is ready, the cache hands out nothing either.
 
 #include "foundation/icons/KestovaIconSet.h"
+#include "foundation/svg/KestovaSVG.h"
 #include "framework/core/Color.h"
 #include "framework/core/PersistentCache.h"
 #include "framework/graphics/ColorGroup.h"
@@ -69,6 +70,17 @@ TEST_P(IconCache, AWarmRunGivesTheColdRunsPicture) {
             KestovaIconSet::Tint(render(IconCase{"", c.width, c.height, std::nullopt}),
                                  fw::New<fw::ColorGroup>(*green.tint))
                 ->ToQImage());
+}
+
+// Before the SVG service is ready it renders nothing; a kept picture is not
+// handed out in its place.
+TEST_P(IconCache, NothingBeforeTheServiceIsReady) {
+  const IconCase& c = GetParam();
+  ASSERT_TRUE(render(c));  // kept now
+  KestovaSVG::IsInitialized(false);
+  EXPECT_FALSE(render(c));
+  KestovaSVG::IsInitialized(true);
+  EXPECT_TRUE(render(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(
