@@ -9,13 +9,20 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
+#include "framework/core/PersistentCache.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/FontIdentity.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <QDataStream>
 #include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 KestovaBadge::KestovaBadge() {
@@ -34,7 +41,7 @@ const KestovaBadge::Layout& KestovaBadge::layout() const {
   // The fit runs here, on the thread that paints: the font system serialises
   // every look-up behind one lock, so a fit on a thread of its own only held
   // up the window's other text (a slower start, measured).
-  return layout_.Get(*this, [&] { return Layout{fitFontSize(fitInput())}; });
+  return layout_.Get(*this, [&] { return Layout{StoredFitFontSize(fitInput())}; });
 }
 
 KestovaBadge::FitInput KestovaBadge::fitInput() const {
@@ -122,6 +129,27 @@ double KestovaBadge::fitFontSize(const FitInput& in) {
       break;
     }
   return sizes[first];
+}
+
+double KestovaBadge::StoredFitFontSize(const FitInput& in) {
+  static const QByteArray code = fw::PersistentCache::LibraryIdentity({"libkestova_cards", "libkestova_fw_graphics"});
+  QByteArray key;
+  {
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << code << fw::FontSystemIdentity() << QGuiApplication::font().toString() << in.text << in.font << in.bold
+        << in.italic << in.underline << in.pill << qint64(in.padding) << in.width << in.height << in.scale;
+  }
+  fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("badge-fits"));
+  if (const std::optional<QByteArray> stored = cache.Find(key); stored && stored->size() == sizeof(double)) {
+    double size = 0;
+    std::memcpy(&size, stored->constData(), sizeof size);
+    // Only a size the fit can give.
+    if (std::binary_search(fitSizes().begin(), fitSizes().end(), size)) return size;
+  }
+  const double size = fitFontSize(in);
+  cache.Store(key, QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
+  return size;
 }
 
 // ---------------------------------------------------------------------------

@@ -69,6 +69,11 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   // The first size, in steps of 0.2 from 1, at which the text no longer fits
   // inside the margins.
   static double fitFontSize(const FitInput& in);
+  // fitFontSize, kept between runs (fw::PersistentCache "badge-fits") under
+  // the input, the application's font and the font set-up's identity: a
+  // start after the first reads its fits instead of measuring each one
+  // again (every size the font system has not seen costs it a font engine).
+  static double StoredFitFontSize(const FitInput& in);
 
   // ---- Events -------------------------------------------------------------------
   fw::Event<void()> DoublePressed;

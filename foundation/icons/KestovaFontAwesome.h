@@ -6,8 +6,9 @@
 //
 // The first call reads the set's small index (names and where each icon's
 // text lies) and keeps it for the run; an icon's text is read when it is
-// rendered. Every Render draws afresh; callers that show an icon repeatedly
-// keep the picture. Main thread only.
+// rendered. Every Render makes a new picture (drawn, or read back from the
+// icons kept between runs: KestovaIconSet::Render); callers that show an
+// icon repeatedly keep the picture. Main thread only.
 
 #include "framework/core/Ref.h"
 

@@ -4,10 +4,14 @@
 #include "foundation/svg/KestovaSVG.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/PersistentCache.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <QDataStream>
+#include <QIODevice>
+#include <QImage>
 #include <QResource>
 
 #include <charconv>
@@ -191,14 +195,72 @@ QString Index::unpack(int64_t offset, int64_t length) const {
   return QString::fromUtf8(text);
 }
 
+namespace {
+
+// Rendered icons are kept between runs, so a start after the first draws
+// its icons without parsing SVG. The key holds all a picture depends on:
+// the renderer's and the painting libraries' builds, the SVG text, the
+// pixel size (the scale factor is in it) and the tint.
+QByteArray storedIconKey(const QString& svg, int64_t w, int64_t h, const fw::Ref<fw::ColorGroup>& color) {
+  static const QByteArray code = fw::PersistentCache::LibraryIdentity(
+      {"libkestova_icons", "libkestova_svg", "libkestova_foundation", "libkestova_fw_graphics", "libQt6Gui"});
+  QByteArray key;
+  QDataStream out(&key, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_0);
+  out << code << svg << qint64(w) << qint64(h) << bool(color) << (color ? color->Value().ToWord() : 0u);
+  return key;
+}
+
+// Size, resolution and the premultiplied pixels as drawn: a picture read
+// back draws exactly as the rendered one.
+QByteArray storedIconValue(const fw::Ref<fw::Picture>& picture) {
+  const QImage image = picture->ToQImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QByteArray value;
+  QDataStream out(&value, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_0);
+  out << qint32(image.width()) << qint32(image.height()) << qint32(picture->HorizontalResolution())
+      << qint32(picture->VerticalResolution());
+  for (int y = 0; y < image.height(); ++y)
+    out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+  return value;
+}
+
+// Nil for a value that is no picture.
+fw::Ref<fw::Picture> storedIconPicture(const QByteArray& value) {
+  QDataStream in(value);
+  in.setVersion(QDataStream::Qt_6_0);
+  qint32 width = 0, height = 0, hres = 0, vres = 0;
+  in >> width >> height >> hres >> vres;
+  if (in.status() != QDataStream::Ok || width < 1 || height < 1 || width > fw::Picture::kMaxSide ||
+      height > fw::Picture::kMaxSide || hres <= 0 || vres <= 0 || value.size() != 16 + qsizetype(width) * height * 4)
+    return nullptr;
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < height; ++y) in.readRawData(reinterpret_cast<char*>(image.scanLine(y)), width * 4);
+  fw::Ref<fw::Picture> picture = fw::Picture::FromQImage(std::move(image));
+  picture->HorizontalResolution(hres);
+  picture->VerticalResolution(vres);
+  return picture;
+}
+
+}  // namespace
+
 fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
                             const fw::Ref<fw::ColorGroup>& color) {
   // Whole pixels toward zero; a size below one pixel gives no picture.
   const double w = std::trunc(width), h = std::trunc(height);
   if (!(w >= 1 && h >= 1 && w <= fw::Picture::kMaxSide && h <= fw::Picture::kMaxSide)) return nullptr;
+  // Only where the service would render: before it is ready it makes no
+  // picture, and neither does the cache.
+  const bool kept = KestovaSVG::IsInitialized() && !svg.isEmpty();
+  fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("icons"));
+  const QByteArray key = kept ? storedIconKey(svg, int64_t(w), int64_t(h), color) : QByteArray();
+  if (kept)
+    if (const std::optional<QByteArray> stored = cache.Find(key))
+      if (fw::Ref<fw::Picture> picture = storedIconPicture(*stored)) return picture;
   fw::Ref<fw::Picture> picture = KestovaSVG::Render(svg, int64_t(w), int64_t(h));
-  if (!color || !picture) return picture;
-  return Tint(picture, color);
+  if (color && picture) picture = Tint(picture, color);
+  if (kept && picture) cache.Store(key, storedIconValue(picture));
+  return picture;
 }
 
 fw::Ref<fw::Picture> Tint(const fw::Ref<fw::Picture>& rendered, const fw::Ref<fw::ColorGroup>& color) {

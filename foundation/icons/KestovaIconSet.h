@@ -82,7 +82,9 @@ class Index {
 
 // KestovaSVG::Render of the text at width x height cut toward zero to whole
 // pixels, then tinted when a colour is given. Nil when the service makes no
-// picture; the service's own failures reach the caller.
+// picture; the service's own failures reach the caller. Pictures are kept
+// between runs (fw::PersistentCache "icons"), so a later run reads the same
+// pixels back instead of parsing the SVG again.
 fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
                             const fw::Ref<fw::ColorGroup>& color);
 

@@ -1,12 +1,15 @@
 // The card and the search panel drawn at scale factors 1 and 2: the pixels
-// that matter land where the layout puts them, at any scale.
+// that matter land where the layout puts them, at any scale. The main window
+// paints the same with and without the cache of an earlier start.
 
 #include "HomeTestSupport.h"
 
 #include "app/home/HomeSearch.h"
+#include "framework/core/PersistentCache.h"
 #include "framework/io/DatabaseRow.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -100,5 +103,51 @@ TEST_F(HomeControlTest, ThePanelsPressAreasComeFromItsLayoutBeforeAnyPaint) {
   EXPECT_EQ(l.fingerStart, 468 - 10);
   EXPECT_EQ(l.box, fw::Rect(15, 15, 620, 50));
 }
+
+}  // namespace
+
+namespace {
+
+// The main window's first paint with an empty cache and again, as the next
+// start, with the cache the first one left (the rendered icons, the badges'
+// fits): the same pixels at scale factors 1 and 2, and the second start read
+// what the first one stored instead of rendering and measuring again.
+class MainWindowStart : public hometest::HomeFixture, public testing::WithParamInterface<double> {
+ protected:
+  QImage firstPaint(double s) {
+    kestova::test::ScaleScope at(s);
+    HomeCard::ResetSharedIcons();  // a new run renders the documentation icon again
+    windowMain* w = openMain();
+    QApplication::processEvents();
+    int withIcons = 0;
+    for (const QPointer<HomeCard>& card : w->visibleCards())
+      if (card && card->Icon()) ++withIcons;
+    EXPECT_GT(withIcons, 4) << "the cards in view have their icons";
+    return w->grab().toImage();
+  }
+};
+
+TEST_P(MainWindowStart, AStartWithTheCachePaintsTheSamePixels) {
+  const double s = GetParam();
+  fw::PersistentCache::SaveAndForgetAll();
+  for (const char* name : {"icons", "badge-fits"})
+    QFile::remove(fw::PersistentCache::FilePath(QString::fromLatin1(name)));
+  fw::PersistentCache& icons = fw::PersistentCache::Named(QStringLiteral("icons"));
+  fw::PersistentCache& fits = fw::PersistentCache::Named(QStringLiteral("badge-fits"));
+  const int iconHits = icons.Hits(), fitHits = fits.Hits();
+  const QImage cold = firstPaint(s);
+  EXPECT_EQ(icons.Hits(), iconHits);
+  EXPECT_EQ(fits.Hits(), fitHits);
+
+  fw::PersistentCache::SaveAndForgetAll();
+  const QImage warm = firstPaint(s);
+  EXPECT_GT(icons.Hits(), iconHits + 4) << "the icons were read back";
+  EXPECT_GE(fits.Hits(), fitHits + 3) << "the three badges' fits were read back";
+  ASSERT_EQ(warm.size(), cold.size());
+  EXPECT_EQ(cold.width(), int(std::trunc(windowMain::kWidth * s)));
+  EXPECT_TRUE(warm == cold) << "every pixel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MainWindowStart, testing::Values(1.0, 2.0));
 
 }  // namespace

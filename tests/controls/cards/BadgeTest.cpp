@@ -1,16 +1,18 @@
 // The badge: its events follow the pointer while enabled, whatever IsButton
 // says, Pressed comes with a release outside the badge too, a disabled badge
-// takes no press, the fitted font follows the text, and the badge renders at
-// scale factors 1 and 2.
+// takes no press, the fitted font follows the text (also as kept between
+// runs), and the badge renders at scale factors 1 and 2.
 
 #include "controls/cards/KestovaBadge.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "framework/core/PersistentCache.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -170,8 +172,7 @@ void PrintTo(const FitCase& c, std::ostream* os) { *os << '"' << c.text << "\" "
 
 class BadgeFit : public BadgeTest, public ::testing::WithParamInterface<std::tuple<FitCase, double>> {};
 
-TEST_P(BadgeFit, GivesThePlainBisectionsSize) {
-  const auto& [c, scale] = GetParam();
+KestovaBadge::FitInput fitInput(const FitCase& c, double scale) {
   KestovaBadge::FitInput in;
   in.text = QString::fromUtf8(c.text);
   in.font = QStringLiteral("System");
@@ -181,7 +182,35 @@ TEST_P(BadgeFit, GivesThePlainBisectionsSize) {
   in.width = c.width;
   in.height = c.height;
   in.scale = scale;
+  return in;
+}
+
+TEST_P(BadgeFit, GivesThePlainBisectionsSize) {
+  const auto& [c, scale] = GetParam();
+  const KestovaBadge::FitInput in = fitInput(c, scale);
   EXPECT_EQ(KestovaBadge::fitFontSize(in), PlainFit(in));
+}
+
+// The fit kept between runs: the first run (an empty cache) measures, the
+// next one reads the same size back without measuring.
+TEST_P(BadgeFit, IsKeptBetweenRunsUnchanged) {
+  const auto& [c, scale] = GetParam();
+  const KestovaBadge::FitInput in = fitInput(c, scale);
+  fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("badge-fits"));
+  fw::PersistentCache::SaveAndForgetAll();
+  QFile::remove(fw::PersistentCache::FilePath(QStringLiteral("badge-fits")));
+  const double plain = PlainFit(in);
+  const int hits = cache.Hits();
+  EXPECT_EQ(KestovaBadge::StoredFitFontSize(in), plain) << "cold";
+  EXPECT_EQ(cache.Hits(), hits);
+
+  fw::PersistentCache::SaveAndForgetAll();
+  EXPECT_EQ(KestovaBadge::StoredFitFontSize(in), plain) << "warm";
+  EXPECT_EQ(cache.Hits(), hits + 1);
+
+  KestovaBadge::FitInput other = in;
+  other.text += QStringLiteral("!");
+  EXPECT_EQ(KestovaBadge::StoredFitFontSize(other), PlainFit(other)) << "another text is another key";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,269 @@
+// PersistentCache.
+//
+//   1. The file (reading, checking, saving)
+//   2. Library identity
+
+#include "framework/core/PersistentCache.h"
+
+#include "framework/core/Barrier.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include <link.h>
+
+namespace fw {
+
+namespace {
+
+constexpr char kMagic[8] = {'K', 'S', 'T', 'C', 'A', 'C', 'H', 'E'};
+constexpr quint32 kFormat = 1;
+// After the start that made the values: a save is an atomic write, which
+// waits for the disk.
+constexpr int kSaveDelayMs = 3000;
+// Entries a cache holds at most, in memory and in its file. A full cache
+// makes room by dropping an entry this run has not used (a key gone stale:
+// another scale factor, a changed icon); when every entry was used, a new
+// one is not kept. The main window is the first window of every run, so
+// what its start needs is always among the entries used.
+constexpr int kCapacity = 512;
+
+std::map<QString, std::unique_ptr<PersistentCache>>& caches() {
+  static std::map<QString, std::unique_ptr<PersistentCache>> all;
+  return all;
+}
+
+// Detects a damaged entry (not an attack): eight bytes at a time, so checking
+// a rendered picture costs little next to rendering it.
+quint64 checksum(const QByteArray& key, const QByteArray& value) {
+  constexpr quint64 kPrime = 0x100000001b3ULL;
+  quint64 h = 0xcbf29ce484222325ULL;
+  const auto mix = [&h](const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype n = bytes.size();
+    h = (h ^ quint64(n)) * kPrime;
+    for (; n >= 8; p += 8, n -= 8) {
+      quint64 word;
+      std::memcpy(&word, p, 8);
+      h = (h ^ word) * kPrime;
+      h ^= h >> 29;
+    }
+    for (; n > 0; ++p, --n) h = (h ^ uchar(*p)) * kPrime;
+  };
+  mix(key);
+  mix(value);
+  return h;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. The file
+// ---------------------------------------------------------------------------
+
+PersistentCache::PersistentCache(const QString& name) : name_(name) {}
+
+PersistentCache& PersistentCache::Named(const QString& name) {
+  std::unique_ptr<PersistentCache>& cache = caches()[name];
+  if (!cache) cache = std::make_unique<PersistentCache>(name);
+  return *cache;
+}
+
+QString PersistentCache::FilePath(const QString& name) {
+  return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/') + name +
+         QStringLiteral(".cache");
+}
+
+void PersistentCache::SaveAndForgetAll() {
+  for (auto& [name, cache] : caches()) {
+    cache->Save();
+    cache->entries_.clear();
+    cache->loaded_ = false;
+  }
+}
+
+namespace {
+
+// Off the main thread the cache is passed by: nothing found, nothing kept.
+bool onMainThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return !app || QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
+std::optional<QByteArray> PersistentCache::Find(const QByteArray& key) {
+  if (!onMainThread()) return std::nullopt;
+  load();
+  ++lookups_;
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  if (!it->checked) {
+    if (checksum(key, it->value) != it->checksum) {
+      entries_.erase(it);
+      changed_ = true;
+      scheduleSave();
+      return std::nullopt;
+    }
+    it->checked = true;
+  }
+  ++hits_;
+  return it->value;
+}
+
+void PersistentCache::Store(const QByteArray& key, const QByteArray& value) {
+  if (!onMainThread()) return;
+  load();
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    if (entries_.size() >= kCapacity) {
+      auto unused = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.checked; });
+      if (unused == entries_.end()) return;
+      entries_.erase(unused);
+    }
+    it = entries_.insert(key, Entry{});
+  } else if (it->checked && it->value == value) {
+    return;
+  }
+  *it = Entry{value, checksum(key, value), true};
+  changed_ = true;
+  scheduleSave();
+}
+
+// Magic, format, count, then per entry: key, value, checksum. Anything else,
+// a short file or bytes left over, and the whole file is ignored.
+void PersistentCache::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  QFile file(FilePath(name_));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  QDataStream in(bytes);
+  in.setVersion(QDataStream::Qt_6_0);
+  char magic[sizeof kMagic] = {};
+  quint32 format = 0, count = 0;
+  const bool header = in.readRawData(magic, sizeof magic) == int(sizeof magic) &&
+                      std::memcmp(magic, kMagic, sizeof magic) == 0;
+  if (header) in >> format >> count;
+  QHash<QByteArray, Entry> read;
+  if (header && format == kFormat && in.status() == QDataStream::Ok) {
+    for (quint32 i = 0; i < count && i < quint32(kCapacity) && in.status() == QDataStream::Ok; ++i) {
+      QByteArray key;
+      Entry entry;
+      in >> key >> entry.value >> entry.checksum;
+      read.insert(key, std::move(entry));
+    }
+  }
+  if (!header || format != kFormat || in.status() != QDataStream::Ok || !in.atEnd()) {
+    changed_ = true;  // rewritten in full at the next save
+    scheduleSave();
+    return;
+  }
+  entries_ = std::move(read);
+}
+
+void PersistentCache::Save() {
+  if (!changed_) return;
+  load();
+  QByteArray data;
+  {
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out.writeRawData(kMagic, sizeof kMagic);
+    out << kFormat << quint32(entries_.size());
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) out << it.key() << it->value << it->checksum;
+  }
+  const QString path = FilePath(name_);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) changed_ = false;
+}
+
+void PersistentCache::scheduleSave() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (saveScheduled_ || !app) return;
+  saveScheduled_ = true;
+  const QString name = name_;
+  const auto save = [name] {
+    Barrier::Guard([&] {
+      PersistentCache& cache = Named(name);
+      cache.saveScheduled_ = false;
+      cache.Save();
+    });
+  };
+  QTimer::singleShot(kSaveDelayMs, app, save);
+  QObject::connect(app, &QCoreApplication::aboutToQuit, app, save, Qt::SingleShotConnection);
+}
+
+// ---------------------------------------------------------------------------
+// 2. Library identity
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct IdentitySearch {
+  std::initializer_list<const char*> prefixes;
+  QByteArray identity;
+};
+
+// The GNU build identifier note of a loaded object, if it has one.
+QByteArray buildId(const dl_phdr_info* info) {
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+    if (ph.p_type != PT_NOTE) continue;
+    const char* p = reinterpret_cast<const char*>(info->dlpi_addr + ph.p_vaddr);
+    const char* end = p + ph.p_memsz;
+    while (p + sizeof(ElfW(Nhdr)) <= end) {
+      const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(p);
+      const char* name = p + sizeof(ElfW(Nhdr));
+      const char* desc = name + ((note->n_namesz + 3) & ~3u);
+      if (desc + note->n_descsz > end) break;
+      if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0)
+        return QByteArray(desc, int(note->n_descsz));
+      p = desc + ((note->n_descsz + 3) & ~3u);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QByteArray PersistentCache::LibraryIdentity(std::initializer_list<const char*> prefixes) {
+  IdentitySearch search{prefixes, {}};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& s = *static_cast<IdentitySearch*>(data);
+        const char* path = info->dlpi_name;
+        if (!path || !*path) return 0;
+        const char* slash = std::strrchr(path, '/');
+        const char* file = slash ? slash + 1 : path;
+        for (const char* prefix : s.prefixes)
+          if (std::strncmp(file, prefix, std::strlen(prefix)) == 0) {
+            QByteArray id = buildId(info);
+            if (id.isEmpty()) {
+              const QFileInfo fi(QFile::decodeName(path));
+              id = path + QByteArray::number(fi.size()) + ':' +
+                   QByteArray::number(fi.lastModified().toMSecsSinceEpoch());
+            }
+            s.identity += QByteArray(file) + '=' + id.toHex() + ';';
+            break;
+          }
+        return 0;
+      },
+      &search);
+  return search.identity;
+}
+
+}  // namespace fw

@@ -1,0 +1,81 @@
+#pragma once
+// PersistentCache: results that are costly to compute at every start and
+// depend only on their key (a text's fitted font size, an icon rendered from
+// its SVG), kept between runs in one file of the user's cache folder
+// (QStandardPaths::CacheLocation, "<name>.cache").
+//
+// A cache never changes a result: a key holds everything the value depends
+// on (the inputs, and the identity of the code and configuration that compute
+// it: LibraryIdentity), so a hit is what would have been computed. The file
+// is read on the first Find and checked: a file that does not parse is
+// ignored as a whole, an entry whose checksum fails is dropped; either is
+// rewritten. New values are written a few seconds after the first one
+// (after the start that made them) and when the application quits, in one
+// atomic save; a failed write loses only the cache. A cache holds at most
+// 512 entries: when full, an entry this run has not used makes room, and
+// when every one was used the new value is not kept (a window showing
+// thousands of icons does not fill memory or the disk).
+//
+// Main thread only: called from another thread, Find finds nothing and
+// Store keeps nothing.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+namespace fw {
+
+class PersistentCache {
+ public:
+  // The cache of that name, one per process.
+  static PersistentCache& Named(const QString& name);
+
+  // The value stored under key; nothing when the key was never stored or
+  // its entry failed its check.
+  std::optional<QByteArray> Find(const QByteArray& key);
+  // Keeps the value for this run and schedules the save (see the capacity
+  // above).
+  void Store(const QByteArray& key, const QByteArray& value);
+  // Writes the file now when anything changed since it was read.
+  void Save();
+
+  // Where the cache of that name is kept.
+  static QString FilePath(const QString& name);
+  // Saves every cache with changes, then forgets what each holds, so the
+  // next Find reads the file again as a new run would (tests: a warm start).
+  static void SaveAndForgetAll();
+
+  // A short fingerprint of the loaded shared libraries whose file names
+  // start with one of the prefixes ("libQt6Gui"): each one's GNU build
+  // identifier, or its path, size and modification time where it has none.
+  // A library that is not loaded counts as absent.
+  static QByteArray LibraryIdentity(std::initializer_list<const char*> prefixes);
+
+  // Lookups and hits since the start (tests, benchmarks).
+  int Lookups() const { return lookups_; }
+  int Hits() const { return hits_; }
+
+  explicit PersistentCache(const QString& name);
+
+ private:
+  struct Entry {
+    QByteArray value;
+    quint64 checksum = 0;
+    bool checked = false;
+  };
+  void load();
+  void scheduleSave();
+
+  QString name_;
+  QHash<QByteArray, Entry> entries_;
+  bool loaded_ = false;
+  bool changed_ = false;
+  bool saveScheduled_ = false;
+  int lookups_ = 0;
+  int hits_ = 0;
+};
+
+}  // namespace fw

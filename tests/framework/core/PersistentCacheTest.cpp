@@ -1,0 +1,156 @@
+// The persistent cache: what a run stores, the next run finds; a damaged
+// file or entry is never handed out and is rewritten. The cache folder is
+// the test run's own (tests/support/TestEnvironment.cpp).
+
+#include "framework/core/PersistentCache.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using fw::PersistentCache;
+
+const QByteArray kKeyA = "key A";
+const QByteArray kKeyB = "key B";
+const QByteArray kValueA = QByteArray("value of A, long enough to be checked eight bytes at a time");
+const QByteArray kValueB = QByteArray(1000, 'b');
+
+QByteArray fileBytes(const QString& name) {
+  QFile f(PersistentCache::FilePath(name));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+  QFile f(PersistentCache::FilePath(name));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// A file holding both values, as a run that stored them left it.
+void storeBoth(const QString& name) {
+  PersistentCache& cache = PersistentCache::Named(name);
+  cache.Store(kKeyA, kValueA);
+  cache.Store(kKeyB, kValueB);
+  PersistentCache::SaveAndForgetAll();
+}
+
+TEST(PersistentCache, IsKeptInTheUsersCacheFolder) {
+  EXPECT_TRUE(PersistentCache::FilePath(QStringLiteral("fits"))
+                  .startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/')));
+  EXPECT_TRUE(PersistentCache::FilePath(QStringLiteral("fits")).endsWith(QStringLiteral("/fits.cache")));
+}
+
+TEST(PersistentCache, ANewRunFindsWhatTheLastOneStored) {
+  const QString name = QStringLiteral("round-trip");
+  storeBoth(name);
+  PersistentCache& cache = PersistentCache::Named(name);
+  const int hits = cache.Hits();
+  EXPECT_EQ(cache.Find(kKeyA), kValueA);
+  EXPECT_EQ(cache.Find(kKeyB), kValueB);
+  EXPECT_FALSE(cache.Find("key C"));
+  EXPECT_EQ(cache.Hits(), hits + 2);
+
+  // An unchanged cache is not written again.
+  QFile::remove(PersistentCache::FilePath(name));
+  cache.Store(kKeyA, kValueA);
+  cache.Save();
+  EXPECT_TRUE(fileBytes(name).isEmpty());
+}
+
+struct Damage {
+  const char* name;
+  std::function<QByteArray(QByteArray)> apply;
+  bool keyBSurvives;  // only A's entry was damaged
+};
+
+class DamagedFile : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFile, IsIgnoredAndRewritten) {
+  const QString name = QStringLiteral("damaged-") + QLatin1String(GetParam().name);
+  storeBoth(name);
+  const QByteArray damaged = GetParam().apply(fileBytes(name));
+  writeFile(name, damaged);
+
+  PersistentCache& cache = PersistentCache::Named(name);
+  EXPECT_FALSE(cache.Find(kKeyA)) << "a damaged value is never handed out";
+  EXPECT_EQ(cache.Find(kKeyB).has_value(), GetParam().keyBSurvives);
+  PersistentCache::SaveAndForgetAll();
+  EXPECT_NE(fileBytes(name), damaged) << "rewritten without anything new stored";
+
+  EXPECT_FALSE(cache.Find(kKeyA));
+  cache.Store(kKeyA, kValueA);
+  PersistentCache::SaveAndForgetAll();
+  EXPECT_EQ(cache.Find(kKeyA), kValueA);
+  EXPECT_EQ(cache.Find(kKeyB).has_value(), GetParam().keyBSurvives);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFile,
+    ::testing::Values(
+        Damage{"garbage", [](QByteArray) { return QByteArray("not a cache file at all"); }, false},
+        Damage{"empty", [](QByteArray) { return QByteArray(); }, false},
+        Damage{"truncated", [](QByteArray b) { return b.left(b.size() - 3); }, false},
+        Damage{"trailing", [](QByteArray b) { return b + "xyz"; }, false},
+        Damage{"format",
+               [](QByteArray b) {
+                 b[11] = char(b[11] + 1);  // the format number's last byte, after the 8-byte magic
+                 return b;
+               },
+               false},
+        Damage{"value",
+               [](QByteArray b) {
+                 const qsizetype at = b.indexOf("long enough");
+                 b[at] = 'L';
+                 return b;
+               },
+               true}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// A full cache (512 entries) makes room with entries this run has not used;
+// once every entry was used, new values are not kept.
+TEST(PersistentCache, AFullCacheDropsOnlyWhatThisRunDidNotUse) {
+  const QString name = QStringLiteral("full");
+  PersistentCache& cache = PersistentCache::Named(name);
+  const auto key = [](int i) { return QByteArray("key ") + QByteArray::number(i); };
+  for (int i = 0; i < 512; ++i) cache.Store(key(i), QByteArray::number(i));
+  cache.Store(key(512), "one too many");
+  EXPECT_FALSE(cache.Find(key(512))) << "every entry was used by this run";
+  PersistentCache::SaveAndForgetAll();
+
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(cache.Find(key(i)), QByteArray::number(i));
+  for (int i = 1000; i < 1600; ++i) cache.Store(key(i), QByteArray::number(i));
+  PersistentCache::SaveAndForgetAll();
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(cache.Find(key(i))) << "used in the last run: kept";
+  for (int i = 1000; i < 1502; ++i) EXPECT_TRUE(cache.Find(key(i))) << i;
+  EXPECT_FALSE(cache.Find(key(1502))) << "no room left";
+  EXPECT_FALSE(cache.Find(key(10))) << "unused in the last run: dropped";
+}
+
+TEST(PersistentCache, IsPassedByOffTheMainThread) {
+  PersistentCache& cache = PersistentCache::Named(QStringLiteral("threads"));
+  cache.Store(kKeyA, kValueA);
+  std::optional<QByteArray> found = kValueB;
+  std::thread worker([&] {
+    found = cache.Find(kKeyA);
+    cache.Store(kKeyB, kValueB);
+  });
+  worker.join();
+  EXPECT_FALSE(found);
+  EXPECT_FALSE(cache.Find(kKeyB));
+  EXPECT_EQ(cache.Find(kKeyA), kValueA);
+}
+
+TEST(PersistentCache, LibraryIdentityNamesTheLoadedLibrariesOnly) {
+  const QByteArray qt = PersistentCache::LibraryIdentity({"libQt6Core"});
+  EXPECT_TRUE(qt.startsWith("libQt6Core")) << qt.constData();
+  EXPECT_EQ(PersistentCache::LibraryIdentity({"libQt6Core"}), qt) << "the same within a run";
+  EXPECT_TRUE(PersistentCache::LibraryIdentity({"libno-such-library"}).isEmpty());
+}
+
+}  // namespace
