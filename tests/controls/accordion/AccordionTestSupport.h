@@ -78,6 +78,8 @@ class AccordionTest : public kestova::test::ControlTest {
   void Click(double y) { testinput::Click(acc, {50, y}); }
   void Hover(double y) { testinput::Hover(acc, {50, y}); }
 
+  // Points and picture pixels coincide unless a test asks for a scale.
+  kestova::test::EffectiveScale scale_{1};
   Probe* acc = nullptr;
   QStringList log;
   bool veto = false;
