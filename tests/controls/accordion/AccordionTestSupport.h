@@ -10,6 +10,7 @@
 
 #include "framework/ui/DesktopContainer.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,11 @@ class AccordionTest : public kestova::test::ControlTest {
     acc->ItemMouseEnter = [this, name](const ItemRef& item) { log << "enter:" + name(item); };
     acc->ItemMouseExit = [this, name](const ItemRef& item) { log << "exit:" + name(item); };
     acc->ScrollUpdate = [this] { log << QStringLiteral("scroll:%1").arg(acc->ScrollMax()); };
+  }
+  // The accordion's pixels at the scale factor.
+  QImage Shot(double scale) {
+    kestova::test::EffectiveScale effective(scale);
+    return acc->grab().toImage();
   }
   void Click(double y) { testinput::Click(acc, {50, y}); }
   void Hover(double y) { testinput::Hover(acc, {50, y}); }
