@@ -96,7 +96,9 @@ static void BM_AccordionAnimationRatio(benchmark::State& state) {
     fw::DesktopWindow window;
     KestovaAccordion* accordion = makeAccordion(&window, 20);
     accordion->Animated(true);
-    accordion->AnimationTime(1'000'000'000);  // never ends while measured
+    // Each round opens or closes the first item over the five timed steps,
+    // so every step gives its container a new height.
+    accordion->AnimationTime(60);
     QImage image(300, 400, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> ratios;
     for (auto _ : state) {
