@@ -10,6 +10,7 @@
 // at most 2.
 
 #include "bench/support/BenchMain.h"
+#include "bench/support/Rounds.h"
 #include "controls/accordion/KestovaAccordion.h"
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
@@ -20,24 +21,15 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using kestova::bench::ThreadSeconds;
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
+using kestova::bench::Median;
 
 KestovaAccordion* makeAccordion(fw::DesktopWindow* window, int items) {
   window->Width(320);
@@ -62,11 +54,11 @@ double timePaints(KestovaAccordion* accordion, QImage& image, int times, const s
   double spent = 0;
   for (int i = 0; i < times; ++i) {
     if (before) before();
-    const double start = threadSeconds();
+    const double start = ThreadSeconds();
     QPainter p(&image);
     accordion->render(&p);
     p.end();
-    spent += threadSeconds() - start;
+    spent += ThreadSeconds() - start;
   }
   return spent / times;
 }
@@ -83,7 +75,7 @@ static void BM_AccordionItemsRatio(benchmark::State& state) {
     QImage image(300, 400, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> ratios;
     for (auto _ : state) ratios.push_back(timePaints(many, image, 5) / timePaints(few, image, 5));
-    state.counters["ratio"] = median(ratios);
+    state.counters["ratio"] = Median(ratios);
   }
   fw::System::SetClock(previous);
 }
@@ -107,7 +99,7 @@ static void BM_AccordionAnimationRatio(benchmark::State& state) {
       const double resting = timePaints(accordion, image, 5);
       ratios.push_back(moving / resting);
     }
-    state.counters["ratio"] = median(ratios);
+    state.counters["ratio"] = Median(ratios);
   }
   fw::System::SetClock(previous);
 }

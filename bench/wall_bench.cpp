@@ -14,6 +14,7 @@
 // walls within a few milliseconds, each warmed by a layout before the timed
 // ones, and the counter ratio is the median over the rounds.
 
+#include "bench/support/Rounds.h"
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
@@ -28,11 +29,7 @@
 
 namespace {
 
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using kestova::bench::ThreadSeconds;
 
 // Processor seconds per layout of the 1,000-item runs.
 std::vector<double>& thousandRuns() {
@@ -40,11 +37,7 @@ std::vector<double>& thousandRuns() {
   return runs;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
+using kestova::bench::Median;
 
 // A shown window holding a wall of n items, laid out once.
 KestovaWall* makeWall(fw::DesktopWindow* window, int n) {
@@ -73,9 +66,9 @@ KestovaWall* makeWall(fw::DesktopWindow* window, int n) {
 // layout that brings the wall into the caches as the previous round left them.
 double timeLayouts(KestovaWall* wall, int times) {
   wall->ColumnCount(wall->ColumnCount() == 4 ? 5 : 4);
-  const double start = threadSeconds();
+  const double start = ThreadSeconds();
   for (int i = 0; i < times; ++i) wall->ColumnCount(wall->ColumnCount() == 4 ? 5 : 4);
-  return (threadSeconds() - start) / times;
+  return (ThreadSeconds() - start) / times;
 }
 
 }  // namespace
@@ -90,15 +83,15 @@ static void BM_WallLayout(benchmark::State& state) {
     KestovaWall* wall = makeWall(window, n);
 
     int64_t columns = 4;
-    const double start = threadSeconds();
+    const double start = ThreadSeconds();
     for (auto _ : state) {
       columns = columns == 4 ? 5 : 4;
       wall->ColumnCount(columns);  // places every item and records the places
     }
-    const double perLayout = (threadSeconds() - start) / double(std::max<int64_t>(1, state.iterations()));
+    const double perLayout = (ThreadSeconds() - start) / double(std::max<int64_t>(1, state.iterations()));
     if (n == 1000) thousandRuns().push_back(perLayout);
     // On every size (about 1 for 1,000 items), so that every run has the same columns.
-    if (!thousandRuns().empty()) state.counters["vs_1000"] = perLayout / median(thousandRuns());
+    if (!thousandRuns().empty()) state.counters["vs_1000"] = perLayout / Median(thousandRuns());
     // Seconds per item and layout: elapsed time over items laid out.
     state.counters["per_item"] = benchmark::Counter(double(state.iterations()) * n,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -127,7 +120,7 @@ static void BM_WallRatio(benchmark::State& state) {
       const double perLarge = timeLayouts(large, 1);
       ratios.push_back(perLarge / perSmall);
     }
-    state.counters["ratio"] = median(ratios);
+    state.counters["ratio"] = Median(ratios);
     delete smallWindow;
     delete largeWindow;
   }

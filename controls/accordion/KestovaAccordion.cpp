@@ -232,12 +232,13 @@ KestovaAccordion::ItemRef KestovaAccordion::GetItemFromY(double y) const {
 // ---------------------------------------------------------------------------
 
 void KestovaAccordion::PositionPanels() {
-  // Points, in the coordinates of the accordion's own Left and Top.
-  int64_t top = fw::TruncToInt64(double(Top()) - double(mScrollPosition) / ScaleFactor());
+  // Points, in the coordinates of the accordion's own Left and Top; a real
+  // number, so that no header height overflows the sum.
+  double top = double(fw::TruncToInt64(double(Top()) - double(mScrollPosition) / ScaleFactor()));
   for (const ItemRef& item : items_) {
     fw::DesktopContainer* c = item->ChildContainer();
     if (!c) continue;
-    top += mHeaderHeight;
+    top += double(mHeaderHeight);
     if (!item->Expanded()) {
       if (!mAnimated) {
         c->Visible(false);
@@ -249,7 +250,8 @@ void KestovaAccordion::PositionPanels() {
       continue;
     }
     if (c->Left() != Left() + 1) c->Left(Left() + 1);
-    if (c->Top() != clampToInt(top)) c->Top(clampToInt(top));
+    const int wantedTop = clampToInt(fw::TruncToInt64(top));
+    if (c->Top() != wantedTop) c->Top(wantedTop);
     if (c->Width() != Width() - 2) c->Width(std::max(0, Width() - 2));
     if (!mAnimated && c->Height() != item->ExpandedHeight && !IsAnimating())
       c->Height(clampToInt(item->ExpandedHeight));

@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -128,6 +129,23 @@ TEST_F(AccordionTest, AnItemWhoseContainerWasTakenAwayIsNotDrawn) {
   EXPECT_TRUE(TakeCaught().empty());
   EXPECT_EQ(acc->Item(1)->Y, 0);
   EXPECT_EQ(acc->GetItemFromY(5)->Caption(), QStringLiteral("B"));
+}
+
+TEST_F(AccordionTest, HeightsAtTheSixtyFourBitEndGiveSoundNumbers) {
+  Make(2);
+  acc->HeaderHeight(std::numeric_limits<int64_t>::max());
+  acc->Item(0)->ExpandedHeight = std::numeric_limits<int64_t>::max();
+  acc->Item(0)->Expanded(true);
+  Shot(1);
+  Shot(2);
+  EXPECT_EQ(acc->ScrollMax(), std::numeric_limits<int64_t>::max());
+  acc->ScrollPosition(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(acc->ScrollPosition(), acc->ScrollMax());
+  EXPECT_FALSE(acc->onMouseWheel(0, 0, 0, 120));
+  acc->HeaderHeight(-20);
+  acc->ScrollPosition(0);
+  Shot(1);
+  EXPECT_TRUE(TakeCaught().empty());
 }
 
 // ---- Colours ----------------------------------------------------------------------
