@@ -446,8 +446,8 @@ const fw::Ref<fw::Picture>& KestovaAccordion::expanderPicture(bool large, bool d
     };
     // Only the chevrons' opacity counts; they are decoded once.
     static const fw::Ref<fw::Picture> shapes[2][2] = {
-        {decode(KestovaGlyphData::kExpanderRight_16_Palette4), decode(KestovaGlyphData::kExpanderDown_16_Palette4)},
-        {decode(KestovaGlyphData::kExpanderRight_32_Palette8), decode(KestovaGlyphData::kExpanderDown_32_Palette8)}};
+        {decode(KestovaGlyphData::kExpanderForward_16_Palette4), decode(KestovaGlyphData::kExpanderDown_16_Palette4)},
+        {decode(KestovaGlyphData::kExpanderForward_32_Palette8), decode(KestovaGlyphData::kExpanderDown_32_Palette8)}};
     slot = KestovaPictureOps::Tint(shapes[large][down], color);
   }
   return slot;

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     const auto back = [](fw::Graphics& g, double n) { sideChevron(g, n, false); };
     const auto forward = [](fw::Graphics& g, double n) { sideChevron(g, n, true); };
     // The accordion's chevrons keep the extents its headers were drawn for.
-    const auto expanderRight = [](fw::Graphics& g, double n) {
+    const auto expanderForward = [](fw::Graphics& g, double n) {
       if (n < 32) expanderChevron(g, 3, 13, 0, 16, 4, false);
       else expanderChevron(g, 5, 26, 0, 32, 9, false);
     };
@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
         {"kChevronForward", 16, 4, forward},
         {"kChevronForward", 32, 8, forward},
         {"kChevronForward", 64, 8, forward},
-        {"kExpanderRight", 16, 4, expanderRight},
-        {"kExpanderRight", 32, 8, expanderRight},
+        {"kExpanderForward", 16, 4, expanderForward},
+        {"kExpanderForward", 32, 8, expanderForward},
         {"kExpanderDown", 16, 4, expanderDown},
         {"kExpanderDown", 32, 8, expanderDown},
     };

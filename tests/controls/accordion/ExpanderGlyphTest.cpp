@@ -40,9 +40,9 @@ TEST_P(ExpanderGlyph, CoversItsColumnsAndRowsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chevrons, ExpanderGlyph,
-    ::testing::Values(Extent{KestovaGlyphData::kExpanderRight_16_Palette4, 16, 3, 12, 0, 15},
+    ::testing::Values(Extent{KestovaGlyphData::kExpanderForward_16_Palette4, 16, 3, 12, 0, 15},
                       Extent{KestovaGlyphData::kExpanderDown_16_Palette4, 16, 0, 15, 3, 12},
-                      Extent{KestovaGlyphData::kExpanderRight_32_Palette8, 32, 5, 25, 0, 31},
+                      Extent{KestovaGlyphData::kExpanderForward_32_Palette8, 32, 5, 25, 0, 31},
                       Extent{KestovaGlyphData::kExpanderDown_32_Palette8, 32, 0, 30, 6, 25}));
 
 }  // namespace
