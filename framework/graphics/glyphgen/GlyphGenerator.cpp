@@ -51,6 +51,19 @@ void sideChevron(fw::Graphics& g, double n, bool forward) {
   g.FillPolygon({at(0, top), at(t, top), at(n / 2, inner), at(n - t, top), at(n, top), at(n / 2, apex)});
 }
 
+// The accordion's expander: a chevron pointing right (or down), its apex at
+// the far edge `to` of the span from..to across its direction, its arms
+// reaching the ends of the span first..last along it, each `t` thick.
+void expanderChevron(fw::Graphics& g, double from, double to, double first, double last, double t,
+                     bool down) {
+  const double mid = (first + last) / 2;
+  const auto at = [&](double across, double along) {
+    return down ? fw::Point{along, across} : fw::Point{across, along};
+  };
+  g.FillPolygon({at(from, first), at(from + t, first), at(to, mid), at(from + t, last), at(from, last),
+                 at(to - t, mid)});
+}
+
 struct Image {
   const char* name;  // the glyph's constant prefix
   int pixels;
@@ -88,6 +101,15 @@ int main(int argc, char** argv) {
     const auto up = [](fw::Graphics& g, double n) { chevron(g, n, false); };
     const auto back = [](fw::Graphics& g, double n) { sideChevron(g, n, false); };
     const auto forward = [](fw::Graphics& g, double n) { sideChevron(g, n, true); };
+    // The accordion's chevrons keep the extents its headers were drawn for.
+    const auto expanderForward = [](fw::Graphics& g, double n) {
+      if (n < 32) expanderChevron(g, 3, 13, 0, 16, 4, false);
+      else expanderChevron(g, 5, 26, 0, 32, 9, false);
+    };
+    const auto expanderDown = [](fw::Graphics& g, double n) {
+      if (n < 32) expanderChevron(g, 3, 13, 0, 16, 4, true);
+      else expanderChevron(g, 6, 26, 0, 31, 9, true);
+    };
     const std::vector<Image> images = {
         {"kChevronDown", 16, 4, down},
         {"kChevronDown", 32, 8, down},
@@ -99,6 +121,10 @@ int main(int argc, char** argv) {
         {"kChevronForward", 16, 4, forward},
         {"kChevronForward", 32, 8, forward},
         {"kChevronForward", 64, 8, forward},
+        {"kExpanderForward", 16, 4, expanderForward},
+        {"kExpanderForward", 32, 8, expanderForward},
+        {"kExpanderDown", 16, 4, expanderDown},
+        {"kExpanderDown", 32, 8, expanderDown},
     };
 
     header.Note("Generated at build time by kestova_glyphgen: do not edit, do not commit.");

@@ -1,5 +1,6 @@
 #include "tests/support/drawn/DrawnControls.h"
 
+#include "controls/accordion/KestovaAccordion.h"
 #include "controls/actionbar/KestovaActionBar.h"
 #include "controls/button/KestovaButton.h"
 #include "controls/cards/KestovaAvatar.h"
@@ -53,6 +54,7 @@
 #include "controls/textdisplay/KestovaFade.h"
 #include "controls/textdisplay/KestovaHTMLLabel.h"
 #include "controls/textfield/KestovaTextField.h"
+#include "framework/ui/DesktopContainer.h"
 #include "controls/tour/KestovaTourCard.h"
 
 namespace kestova::test {
@@ -79,6 +81,13 @@ DrawnControl entry(const char* name, std::function<void(T&)> fill = {}) {
 
 const std::vector<DrawnControl>& DrawnControls() {
   static const std::vector<DrawnControl> all = {
+      entry<KestovaAccordion>("Accordion",
+                              [](KestovaAccordion& a) {
+                                a.Animated(false);
+                                for (int i = 0; i < kHugeCount; ++i)
+                                  a.AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i),
+                                                                          new fw::DesktopContainer));
+                              }),
       entry<KestovaActionBar>("ActionBar"),
       entry<KestovaAvatar>("Avatar"),
       entry<KestovaAvatarGroup>("AvatarGroup"),

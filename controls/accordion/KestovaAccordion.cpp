@@ -1,0 +1,533 @@
+// KestovaAccordion, in sections:
+//   1. Items and notifications
+//   2. Layout and hit testing
+//   3. Placing the child containers
+//   4. Animation
+//   5. Input
+//   6. Drawing
+
+#include "controls/accordion/KestovaAccordion.h"
+
+#include "foundation/base/KestovaPictureOps.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "glyphs/KestovaGlyphData.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int clampToInt(int64_t v) {
+  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+KestovaAccordion::KestovaAccordion() {
+  Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
+           fw::ControlEvents::ContextualMenu | fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag |
+           fw::ControlEvents::MouseEnter);
+  HandleWhileDisabled(fw::ControlEvents::MouseMove | fw::ControlEvents::MouseWheel);
+}
+
+KestovaAccordion::~KestovaAccordion() {
+  if (animTimer_) animTimer_->RunMode(fw::Timer::RunModes::Off);
+}
+
+// ---------------------------------------------------------------------------
+// 1. Items and notifications
+// ---------------------------------------------------------------------------
+
+void KestovaAccordion::AddItem(const ItemRef& item) { InsertItem(ItemCount(), item); }
+
+void KestovaAccordion::InsertItem(int64_t index, const ItemRef& item) {
+  if (!item || !item->ChildContainer()) return;
+  index = std::clamp<int64_t>(index, 0, ItemCount());
+  item->observe(this, this);
+  fw::DesktopContainer* container = item->ChildContainer();
+  container->EmbedWithin(this, 0, 0, -1, -1);
+  container->Visible(false);
+  items_.insert(items_.begin() + index, item);
+  if (item->Expanded()) container->Height(clampToInt(item->ExpandedHeight));
+  itemsChanged();
+  // Reports "expand": with Animated on the item animates to its state and
+  // raises its event at the end.
+  item->Expanded(item->Expanded());
+  Refresh(false);
+}
+
+KestovaAccordion::ItemRef KestovaAccordion::Item(int64_t index) const {
+  if (index < 0 || index >= ItemCount()) return nullptr;
+  return items_[size_t(index)];
+}
+
+void KestovaAccordion::RemoveItem(int64_t index) {
+  if (index < 0 || index >= ItemCount()) return;
+  const ItemRef item = items_[size_t(index)];
+  items_.erase(items_.begin() + index);
+  if (item->ChildContainer()) item->ChildContainer()->Visible(false);
+  itemsChanged();
+  PositionPanels();
+  Refresh(false);
+}
+
+void KestovaAccordion::RemoveAll() {
+  while (!items_.empty()) {
+    if (auto* c = items_.back()->ChildContainer()) c->Visible(false);
+    items_.pop_back();
+  }
+  itemsChanged();
+  PositionPanels();
+  Refresh(false);
+}
+
+void KestovaAccordion::ExpandAll() {
+  // A copy: a handler may change the list.
+  const std::vector<ItemRef> items = items_;
+  for (const ItemRef& item : items) item->Expanded(true);
+}
+
+void KestovaAccordion::CollapseAll() {
+  const std::vector<ItemRef> items = items_;
+  for (const ItemRef& item : items) item->Expanded(false);
+}
+
+KestovaAccordion* KestovaAccordion::Iterator() {
+  iterationIndex_ = -1;
+  return this;
+}
+
+bool KestovaAccordion::MoveNext() {
+  ++iterationIndex_;
+  if (iterationIndex_ >= ItemCount()) {
+    iterationIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+KestovaAccordion::ItemRef KestovaAccordion::Value() const { return Item(iterationIndex_); }
+
+void KestovaAccordion::UpdateProperty(const fw::Variant& sender, const QString& key) {
+  if (key.compare(QStringLiteral("expand"), Qt::CaseInsensitive) != 0) {
+    Refresh(false);
+    return;
+  }
+  const ItemRef item = sender.As<KestovaAccordionItem>();
+  if (!item && !sender.IsNil())
+    throw fw::TypeMismatchException(QStringLiteral("KestovaAccordion: the sender is not an accordion item"));
+  if (mAnimated) {
+    ensureTimer();
+    animQueue_Add(item);
+  }
+  PositionPanels();
+  Refresh(false);
+}
+
+void KestovaAccordion::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+void KestovaAccordion::itemsChanged() { invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None); }
+
+KestovaAccordion::ItemRef KestovaAccordion::refOf(const KestovaAccordionItem* item) const {
+  for (const ItemRef& r : items_)
+    if (r.get() == item) return r;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Layout and hit testing
+// ---------------------------------------------------------------------------
+
+std::vector<KestovaAccordion::LayoutInput> KestovaAccordion::layoutInputs() const {
+  std::vector<LayoutInput> inputs;
+  inputs.reserve(items_.size());
+  for (const ItemRef& item : items_) {
+    const fw::DesktopContainer* c = item->ChildContainer();
+    inputs.push_back({c, c ? c->Height() : 0, item->Expanded()});
+  }
+  return inputs;
+}
+
+const KestovaAccordion::Layout& KestovaAccordion::layout() const {
+  const KestovaSuite::CacheKey key = KestovaSuite::LayoutKey(*this);
+  std::vector<LayoutInput> inputs = layoutInputs();
+  if (!(key == layoutKey_) || inputs != layoutInputs_) {
+    layout_ = computeLayout();
+    layoutKey_ = key;
+    layoutInputs_ = std::move(inputs);
+  }
+  return layout_;
+}
+
+KestovaAccordion::Layout KestovaAccordion::computeLayout() const {
+  Layout l;
+  const double s = ScaleFactor();
+  l.scale = s;
+  l.width = fw::TruncToInt64(Width() * s);
+  l.height = fw::TruncToInt64(Height() * s);
+  const double hh = double(mHeaderHeight) * s;
+  // Headers step down by the header and the container; each item's picture
+  // is one row taller, so neighbours share a bevel line.
+  double y = -double(mScrollPosition);
+  for (const ItemRef& item : items_) {
+    fw::DesktopContainer* c = item->ChildContainer();
+    if (!c) continue;  // neither laid out nor drawn
+    // A closed item without animation has no container height, whatever the
+    // container says until it is placed.
+    const double ch = (item->Expanded() || mAnimated) ? double(c->Height()) * s : 0;
+    const int64_t top = fw::TruncToInt64(y);
+    const int64_t height = fw::TruncToInt64(hh + ch + 1);
+    l.headers.push_back({item.get(), top, height});
+    // The items carry their header as last laid out, for their owners.
+    item->X = 0;
+    item->Y = top;
+    item->Width = l.width;
+    item->Height = height;
+    y = double(fw::TruncToInt64(y + hh));
+    y = double(fw::TruncToInt64(y + ch));
+  }
+  l.scrollMax = fw::TruncToInt64(y + double(mScrollPosition) - double(l.height));
+  return l;
+}
+
+int64_t KestovaAccordion::ScrollMax() const { return layout().scrollMax; }
+
+void KestovaAccordion::ScrollPosition(int64_t v) {
+  // Acts on every call: the clamp may differ from the last one.
+  const int64_t max = ScrollMax();
+  if (v > max) v = max;
+  if (v < 0) v = 0;
+  mScrollPosition = v;
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  for (const ItemRef& item : items_)
+    if (auto* c = item->ChildContainer()) c->Refresh(false);
+  Refresh(true);
+  PositionPanels();
+}
+
+void KestovaAccordion::HeaderHeight(int64_t v) {
+  if (!setProperty(mHeaderHeight, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None)) return;
+  // The containers stay under their headers.
+  PositionPanels();
+}
+
+KestovaAccordion::ItemRef KestovaAccordion::GetItemFromY(double y) const {
+  const Layout& l = layout();
+  const double p = y * l.scale;
+  const double hh = double(mHeaderHeight) * l.scale;
+  for (const Layout::Header& h : l.headers)
+    if (double(h.y) <= p && p <= double(h.y) + hh) return refOf(h.item);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Placing the child containers
+// ---------------------------------------------------------------------------
+
+void KestovaAccordion::PositionPanels() {
+  // Points, in the coordinates of the accordion's own Left and Top; a real
+  // number, so that no header height overflows the sum.
+  double top = double(fw::TruncToInt64(double(Top()) - double(mScrollPosition) / ScaleFactor()));
+  for (const ItemRef& item : items_) {
+    fw::DesktopContainer* c = item->ChildContainer();
+    if (!c) continue;
+    top += double(mHeaderHeight);
+    if (!item->Expanded()) {
+      if (!mAnimated) {
+        c->Visible(false);
+        c->Height(0);
+      } else {
+        // The animation shrinks and hides it; it keeps its place meanwhile.
+        top += c->Height();
+      }
+      continue;
+    }
+    if (c->Left() != Left() + 1) c->Left(Left() + 1);
+    const int wantedTop = clampToInt(fw::TruncToInt64(top));
+    if (c->Top() != wantedTop) c->Top(wantedTop);
+    if (c->Width() != Width() - 2) c->Width(std::max(0, Width() - 2));
+    if (!mAnimated && c->Height() != item->ExpandedHeight && !IsAnimating())
+      c->Height(clampToInt(item->ExpandedHeight));
+    if (!c->Visible()) c->Visible(true);
+    c->Refresh(false);
+    top += c->Height();
+  }
+}
+
+void KestovaAccordion::sizeChanged(QSize oldSize) {
+  BaseCanvas::sizeChanged(oldSize);
+  PositionPanels();
+}
+
+// ---------------------------------------------------------------------------
+// 4. Animation
+// ---------------------------------------------------------------------------
+
+bool KestovaAccordion::IsAnimating() const {
+  return animTimer_ && animTimer_->RunMode() == fw::Timer::RunModes::Multiple;
+}
+
+void KestovaAccordion::ensureTimer() {
+  if (animTimer_) return;
+  animTimer_ = fw::New<fw::Timer>();
+  animTimer_->RunMode(fw::Timer::RunModes::Off);
+  animTimer_->Period(10);
+  animTimer_->Action = [this] { animAction(); };
+}
+
+void KestovaAccordion::animQueue_Add(const ItemRef& item) {
+  if (!item) return;
+  fw::DesktopContainer* c = item->ChildContainer();
+  if (!c) throw fw::NilObjectException(QStringLiteral("KestovaAccordion: the item has no child container"));
+  Anim entry{item, fw::System::Microseconds(), mAnimationTime, c->Height(),
+             item->Expanded() ? item->ExpandedHeight : 0};
+  // One entry per item: queued again, it restarts in place from where it is.
+  auto found = std::find_if(animQueue_.rbegin(), animQueue_.rend(),
+                            [&](const Anim& a) { return a.item.get() == item.get(); });
+  if (found != animQueue_.rend()) *found = std::move(entry);
+  else animQueue_.push_back(std::move(entry));
+  animTimer_->RunMode(fw::Timer::RunModes::Multiple);
+}
+
+void KestovaAccordion::animAction() {
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  // From the last entry to the first, so that entries finishing in one step
+  // raise their events latest first.
+  for (size_t n = animQueue_.size(); n-- > 0;) {
+    if (n >= animQueue_.size()) continue;  // a handler emptied the queue meanwhile
+    const Anim a = animQueue_[n];
+    const double progress =
+        a.length <= 0 ? 1.0 : (fw::System::Microseconds() - a.start) / 1000.0 / double(a.length);
+    double h = double(a.from) * (1 - progress) + double(a.to) * progress;
+    if (h < 0) h = 0;
+    fw::DesktopContainer* c = a.item->ChildContainer();
+    if (h == double(a.to) || progress >= 1) {
+      // The entry leaves the queue before its event, so a failing handler
+      // does not see it again at every step, and an item queued again from
+      // its handler animates to its new state.
+      animQueue_.erase(animQueue_.begin() + std::ptrdiff_t(n));
+      if (a.item->Expanded()) {
+        if (c) c->Height(clampToInt(a.item->ExpandedHeight));
+        PositionPanels();
+        ItemExpanded(a.item);
+      } else {
+        if (c) {
+          c->Height(0);
+          c->Visible(false);
+        }
+        PositionPanels();
+        ItemCollapsed(a.item);
+      }
+    } else if (c) {
+      c->Height(clampToInt(fw::TruncToInt64(h)));
+      c->Refresh(false);
+    }
+  }
+  PositionPanels();
+  if (animQueue_.empty()) {
+    animTimer_->RunMode(fw::Timer::RunModes::Off);
+    // The containers are placed, so ScrollMax counts their final heights.
+    try {
+      ScrollUpdate();
+    } catch (...) {
+      // Dropped: the animation has ended either way.
+    }
+  }
+  Refresh(false);
+}
+
+// ---------------------------------------------------------------------------
+// 5. Input
+// ---------------------------------------------------------------------------
+
+void KestovaAccordion::onOpening() {
+  ensureTimer();
+  BaseCanvas::onOpening();
+  PositionPanels();
+}
+
+void KestovaAccordion::onMouseMove(double, double y) {
+  if (!Enabled()) {
+    if (!hoverItem_) return;
+    hoverItem_ = nullptr;
+    Refresh(false);
+    return;
+  }
+  ItemRef item = GetItemFromY(y);
+  if (item.get() == hoverItem_.get()) return;
+  Refresh(false);
+  if (const ItemRef old = hoverItem_) ItemMouseExit(old);
+  hoverItem_ = item;
+  if (item) ItemMouseEnter(item);
+}
+
+void KestovaAccordion::onMouseExit() {
+  if (!hoverItem_) return;
+  const ItemRef old = hoverItem_;
+  hoverItem_ = nullptr;
+  Refresh(false);
+  ItemMouseExit(old);
+}
+
+bool KestovaAccordion::onMouseDown(double, double) { return Enabled(); }
+
+void KestovaAccordion::onMouseUp(double x, double y) {
+  const ItemRef item = hoverItem_;
+  if (!item) return;
+  const int64_t below = fw::TruncToInt64(y - double(item->Y) / ScaleFactor());
+  if (!ItemClick(item, fw::TruncToInt64(x), below)) {
+    item->Expanded(!item->Expanded());
+    if (!mAnimated) {
+      if (item->Expanded()) ItemExpanded(item);
+      else ItemCollapsed(item);
+    }
+  }
+  if (!mAnimated) Refresh(false);
+}
+
+bool KestovaAccordion::onMouseWheel(double, double, int, int deltaY) {
+  const int64_t position = mScrollPosition, max = ScrollMax();
+  const int64_t wanted = (deltaY > 0 && position > std::numeric_limits<int64_t>::max() - deltaY)
+                             ? std::numeric_limits<int64_t>::max()
+                             : position + deltaY;
+  ScrollPosition(wanted);
+  if (mScrollPosition != position || ScrollMax() != max) ScrollUpdate();
+  return false;
+}
+
+void KestovaAccordion::onScaleFactorChanged(double) {
+  PositionPanels();
+  Refresh(false);
+}
+
+// ---------------------------------------------------------------------------
+// 6. Drawing
+// ---------------------------------------------------------------------------
+
+KestovaAccordion::HeaderMetrics KestovaAccordion::MetricsFor(int64_t headerHeight, double s) {
+  HeaderMetrics m;
+  m.headerHeight = double(headerHeight) * s;
+  m.gap = fw::TruncToInt(4 * s);
+  m.firstX = fw::TruncToInt(m.gap * 1.2);
+  const int e = fw::TruncToInt(12 * s);
+  m.expander = fw::Rect(m.firstX + 2 * s, m.headerHeight / 2 - e / 2.0, e, e);
+  m.iconSize = fw::TruncToInt(16 * s);
+  return m;
+}
+
+fw::Color KestovaAccordion::fillColorOf(const KestovaAccordionItem& item) const {
+  const bool over = hoverItem_.get() == &item;
+  if (item.CustomColors())
+    return item.Expanded() ? item.BackgroundColorExpanded() : over ? item.BackgroundColorOver() : item.BackgroundColor();
+  if (mUseCustomColors) return item.Expanded() ? mItemBackColorExpanded : over ? mItemBackColorOver : mItemBackColor;
+  return fw::Color::FillColor();
+}
+
+fw::Color KestovaAccordion::textColorOf(const KestovaAccordionItem& item) const {
+  const bool over = hoverItem_.get() == &item;
+  if (item.CustomColors())
+    return item.Expanded() ? item.TextColorExpanded() : over ? item.TextColorOver() : item.TextColor();
+  if (mUseCustomColors) return item.Expanded() ? mTextColorExpanded : over ? mTextColorOver : mTextColor;
+  return KestovaColors::SystemAware::TextWindow();
+}
+
+const fw::Ref<fw::Picture>& KestovaAccordion::expanderPicture(bool large, bool down, fw::Color color) {
+  fw::Ref<fw::Picture>& slot = expanders_[{color.ToWord(), large, down}];
+  if (!slot) {
+    static const auto decode = [](const char* base64) {
+      return fw::Picture::FromData(QByteArray::fromBase64(QByteArray(base64)));
+    };
+    // Only the chevrons' opacity counts; they are decoded once.
+    static const fw::Ref<fw::Picture> shapes[2][2] = {
+        {decode(KestovaGlyphData::kExpanderForward_16_Palette4), decode(KestovaGlyphData::kExpanderDown_16_Palette4)},
+        {decode(KestovaGlyphData::kExpanderForward_32_Palette8), decode(KestovaGlyphData::kExpanderDown_32_Palette8)}};
+    slot = KestovaPictureOps::Tint(shapes[large][down], color);
+  }
+  return slot;
+}
+
+void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  const Layout& l = layout();
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  const fw::Ref<fw::Picture> picture = area.NewPicture();
+  if (!picture) return;
+  fw::Graphics& pg = picture->Graphics();
+  pg.DrawingColor(mUseCustomColors ? mBackColor : fw::Color::FillColor());
+  pg.FillRectangle(area.x, area.y, area.width, area.height);
+  for (size_t i = 0; i < l.headers.size(); ++i) {
+    const Layout::Header& h = l.headers[i];
+    // Only the headers in view cost a drawing.
+    if (h.y >= area.y + area.height || h.y + h.height <= area.y) continue;
+    drawItem(pg, h, l, h.item == items_.back().get());
+  }
+  pg.DrawingColor(mUseCustomColors ? mBorderColor : fw::Color::RGB(0, 0, 0, 150));
+  pg.FillRectangle(0, 0, double(l.width), 1);
+  pg.FillRectangle(0, double(l.height) - 1, double(l.width), 1);
+  pg.FillRectangle(0, 0, 1, double(l.height));
+  pg.FillRectangle(double(l.width) - 1, 0, 1, double(l.height));
+  area.Draw(g, picture);
+}
+
+void KestovaAccordion::drawItem(fw::Graphics& g, const Layout::Header& h, const Layout& l, bool last) {
+  const ItemRef item = refOf(h.item);
+  const double s = l.scale;
+  const HeaderMetrics m = MetricsFor(mHeaderHeight, s);
+  const double w = double(l.width), ph = double(h.height);
+  g.SaveState();
+  g.Translate(0, double(h.y));
+  g.ClipToRectangle(0, 0, w, ph);
+
+  // Owners may change the graphics in their handlers; each part starts from
+  // the state before them.
+  g.SaveState();
+  g.DrawingColor(fillColorOf(*item));
+  fw::Rect r(0, 0, w, m.headerHeight);
+  if (!DrawItemBackground(g, item, r)) g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+  g.RestoreState();
+
+  g.SaveState();
+  g.FontName(mFontName);
+  g.FontSize(double(mFontSize == 0 ? 14 : mFontSize) * s);
+  g.Bold(mBold);
+  g.Italic(mItalic);
+  g.Underline(mUnderline);
+  const fw::Color text = textColorOf(*item);
+  g.DrawingColor(text);
+  double x = m.firstX;
+  const fw::Ref<fw::Picture>& chevron = expanderPicture(s >= 1.5, item->Expanded(), text);
+  r = m.expander;
+  if (!DrawItemExpander(g, item, r)) {
+    g.DrawPicture(chevron, r.Left, r.Top, r.Width, r.Height, 0, 0, chevron->Width(), chevron->Height());
+    x = m.firstX + m.expander.Width + m.gap;
+  }
+  if (const fw::Ref<fw::Picture>& icon = item->Icon()) {
+    g.DrawPicture(icon, x, m.headerHeight / 2 - m.iconSize / 2.0, m.iconSize, m.iconSize, 0, 0, icon->Width(),
+                  icon->Height());
+    x += m.iconSize + m.gap;
+  }
+  const QString& caption = item->Caption();
+  if (!caption.isEmpty()) {
+    const double tw = double(fw::TruncToInt64(g.TextWidth(caption) + 1));
+    const double th = double(fw::TruncToInt64(g.TextHeight(caption, tw)));
+    const double baseline = double(fw::TruncToInt64(m.headerHeight / 2 - th / 2 + g.FontAscent()));
+    r = fw::Rect(x, baseline, tw, ph);
+    if (!DrawItemText(g, item, r)) g.DrawText(caption, r.Left, r.Top, r.Width, false);
+  }
+  g.RestoreState();
+
+  g.DrawingColor(fw::Color::DarkBevelColor());
+  g.FillRectangle(0, 0, w, 1);
+  if (item->Expanded()) {
+    g.FillRectangle(0, 0, 1, ph);
+    g.FillRectangle(w - 1, 0, 1, ph);
+  }
+  if (item->Expanded() || last) g.FillRectangle(0, ph - 1, w, 1);
+  g.RestoreState();
+}

@@ -1,0 +1,258 @@
+#pragma once
+// KestovaAccordion: a canvas that stacks the headers of its items
+// (KestovaAccordionItem) from top to bottom. Each item carries a child
+// container that the accordion embeds in itself and shows right under the
+// item's header while the item is open; the headers below move down by its
+// height. Items open and close independently: opening one never closes
+// another.
+//
+// Input. A click on a header toggles its item (ItemClick first; True from
+// the owner keeps the item as it is). The pointer's header is the hovered
+// one (ItemMouseEnter, ItemMouseExit). The wheel scrolls (and is passed on:
+// it answers False), also while the accordion is disabled; a disabled
+// accordion toggles nothing and its moves only clear the hovered header.
+// No keys: the accordion takes no focus.
+//
+// Animation. With Animated on, opening and closing play over AnimationTime
+// milliseconds on one 10 ms timer; ItemExpanded or ItemCollapsed follows
+// when an item's animation ends, and ScrollUpdate once the last one ended.
+// With Animated off a click raises them at once.
+//
+// Scrolling. There is no scroll bar: ScrollPosition and ScrollMax are in the
+// pixels of the accordion's picture (points times the scale factor), and
+// ScrollUpdate tells an owner with a bar of its own to read them again.
+//
+// Drawing. Every paint draws each header in view into a picture at the
+// screen's pixels: the fill, the expander chevron, the icon and the caption,
+// each open to the owner through DrawItemBackground, DrawItemExpander (the
+// icon and caption then start where the chevron would have been) and
+// DrawItemText; then bevel lines and the border.
+//
+// Geometry comes from one layout (the headers in pixels, ScrollMax), which
+// paint and hit testing read; the child containers are placed from the same
+// numbers whenever the items, their state or the scroll position change.
+
+#include "controls/accordion/KestovaAccordionItem.h"
+#include "foundation/base/KestovaSelfIterator.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/core/Timer.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace fw {
+class Graphics;
+class Picture;
+}  // namespace fw
+
+class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateInterface {
+ public:
+  using ItemRef = fw::Ref<KestovaAccordionItem>;
+
+  KestovaAccordion();
+  ~KestovaAccordion() override;
+
+  // ---- Events -------------------------------------------------------------
+  // Owner drawing: g draws the item's picture (its header at the top, in
+  // pixels); r is where the default drawing goes, as the handler leaves it.
+  // True: the owner drew the part, and the accordion does not.
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, fw::Rect& r)> DrawItemBackground;
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, fw::Rect& r)> DrawItemExpander;
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, fw::Rect& r)> DrawItemText;
+  // A release over a header: x as given, y in points below the header's top
+  // (truncated). True keeps the item from toggling.
+  fw::Event<bool(const ItemRef& item, int64_t x, int64_t y)> ItemClick;
+  fw::Event<void(const ItemRef& item)> ItemCollapsed;
+  fw::Event<void(const ItemRef& item)> ItemExpanded;
+  fw::Event<void(const ItemRef& item)> ItemMouseEnter;
+  fw::Event<void(const ItemRef& item)> ItemMouseExit;
+  // After a wheel turn that changed ScrollPosition or ScrollMax, and when the
+  // last running animation ended (ScrollMax then counts the final heights).
+  fw::Event<void()> ScrollUpdate;
+
+  // ---- Properties ---------------------------------------------------------
+  // Decides how later openings and closings are shown.
+  bool Animated() const { return mAnimated; }
+  void Animated(bool v) { setProperty(mAnimated, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None); }
+  // Milliseconds of each animation queued afterwards; 0 or less finishes at
+  // the first step.
+  int64_t AnimationTime() const { return mAnimationTime; }
+  void AnimationTime(int64_t v) { mAnimationTime = v; }
+  fw::Color BackColor() const { return mBackColor; }
+  void BackColor(fw::Color v) { setProperty(mBackColor, v, KestovaSuite::Dirty::Repaint); }
+  bool Bold() const { return mBold; }
+  void Bold(bool v) { setProperty(mBold, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BorderColor() const { return mBorderColor; }
+  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, KestovaSuite::Dirty::Repaint); }
+  // Points. Shows from the next paint; the containers follow at once.
+  int64_t HeaderHeight() const { return mHeaderHeight; }
+  void HeaderHeight(int64_t v);
+  bool Italic() const { return mItalic; }
+  void Italic(bool v) { setProperty(mItalic, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBackColor() const { return mItemBackColor; }
+  void ItemBackColor(fw::Color v) { setProperty(mItemBackColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBackColorExpanded() const { return mItemBackColorExpanded; }
+  void ItemBackColorExpanded(fw::Color v) { setProperty(mItemBackColorExpanded, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBackColorOver() const { return mItemBackColorOver; }
+  void ItemBackColorOver(fw::Color v) { setProperty(mItemBackColorOver, v, KestovaSuite::Dirty::Repaint); }
+  // How far the content overhangs the accordion, in picture pixels; negative
+  // while everything fits. Assignments are ignored.
+  int64_t ScrollMax() const;
+  void ScrollMax(int64_t) {}
+  // Picture pixels, held to 0 .. ScrollMax (0 while ScrollMax is negative).
+  // Acts on every call: repaints at once and moves the containers.
+  int64_t ScrollPosition() const { return mScrollPosition; }
+  void ScrollPosition(int64_t v);
+  fw::Color TextColor() const { return mTextColor; }
+  void TextColor(fw::Color v) { setProperty(mTextColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color TextColorExpanded() const { return mTextColorExpanded; }
+  void TextColorExpanded(fw::Color v) { setProperty(mTextColorExpanded, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color TextColorOver() const { return mTextColorOver; }
+  void TextColorOver(fw::Color v) { setProperty(mTextColorOver, v, KestovaSuite::Dirty::Repaint); }
+  const QString& TextFont() const { return mFontName; }
+  void TextFont(const QString& v) { setProperty(mFontName, v, KestovaSuite::Dirty::Repaint); }
+  // Points; 0 draws at 14.
+  int64_t TextSize() const { return mFontSize; }
+  void TextSize(int64_t v) { setProperty(mFontSize, v, KestovaSuite::Dirty::Repaint); }
+  bool Underline() const { return mUnderline; }
+  void Underline(bool v) { setProperty(mUnderline, v, KestovaSuite::Dirty::Repaint); }
+  // The accordion's colours apply to items without colours of their own.
+  bool UseCustomColors() const { return mUseCustomColors; }
+  void UseCustomColors(bool v) { setProperty(mUseCustomColors, v, KestovaSuite::Dirty::Repaint); }
+
+  // ---- Items --------------------------------------------------------------
+  // A Nil item or one without a child container is ignored. The container is
+  // embedded in the accordion, hidden until the layout shows it.
+  void AddItem(const ItemRef& item);
+  // Sets Expanded on every item in list order, also where it already holds.
+  void CollapseAll();
+  void ExpandAll();
+  // index held to 0 .. ItemCount.
+  void InsertItem(int64_t index, const ItemRef& item);
+  // Nil outside the list.
+  ItemRef Item(int64_t index) const;
+  int64_t ItemCount() const { return int64_t(items_.size()); }
+  void RemoveAll();
+  // Nothing outside the list. The removed item's container stays embedded,
+  // hidden; the item keeps reporting here and its running animation ends.
+  void RemoveItem(int64_t index);
+
+  // ---- Iteration (one shared cursor) ---------------------------------------
+  KestovaAccordion* Iterator();
+  bool MoveNext();
+  ItemRef Value() const;
+  KestovaSelfIterator<KestovaAccordion, ItemRef> begin() { return KestovaSelfIterator<KestovaAccordion, ItemRef>(this); }
+  KestovaSelfIterator<KestovaAccordion, ItemRef> end() { return {}; }
+
+  // ---- Item notifications (KestovaUpdateInterface) -------------------------
+  // "expand" (any case) opens or closes the item, animated or at once
+  // (TypeMismatchException for a sender that is not an item); other keys
+  // repaint.
+  void UpdateProperty(const fw::Variant& sender, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
+
+  // ---- Geometry (shared with the items, for tests) --------------------------
+  // The item whose header strip holds y (points from the top; both edges
+  // belong to the strip, the earlier item wins a shared edge); Nil if none.
+  ItemRef GetItemFromY(double y) const;
+  // The header under the pointer.
+  const ItemRef& HoverItem() const { return hoverItem_; }
+  // Whether an animation runs.
+  bool IsAnimating() const;
+
+  // Where a header's parts go in its picture, in pixels, at scale s for a
+  // header hh points high: expander, icon (after a drawn expander) and the
+  // caption's left edge (after an icon).
+  struct HeaderMetrics {
+    double headerHeight = 0;  // hh * s
+    int gap = 0;              // p
+    int firstX = 0;           // x0
+    fw::Rect expander;
+    int iconSize = 0;  // I; its rectangle's top is headerHeight / 2 - I / 2
+  };
+  static HeaderMetrics MetricsFor(int64_t headerHeight, double scale);
+
+ protected:
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  void onOpening() override;
+  bool onMouseDown(double x, double y) override;
+  void onMouseUp(double x, double y) override;
+  void onMouseMove(double x, double y) override;
+  void onMouseExit() override;
+  bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+  void onScaleFactorChanged(double factor) override;
+  void sizeChanged(QSize oldSize) override;
+
+ private:
+  struct Layout {
+    double scale = 1;
+    int64_t width = 0, height = 0;  // the accordion in pixels
+    struct Header {
+      KestovaAccordionItem* item = nullptr;
+      int64_t y = 0;       // top, after scrolling
+      int64_t height = 0;  // the item's picture: header, container and one row
+    };
+    std::vector<Header> headers;  // items with a container, in list order
+    int64_t scrollMax = 0;
+  };
+  struct Anim {
+    ItemRef item;
+    double start = 0;  // microseconds
+    int64_t length = 0;  // milliseconds
+    int64_t from = 0, to = 0;  // container heights in points
+  };
+  // What the layout was made from besides the stamp, size and scale: each
+  // item's container height and state.
+  struct LayoutInput {
+    const void* item;
+    int height;
+    bool expanded;
+    bool operator==(const LayoutInput&) const = default;
+  };
+
+  const Layout& layout() const;
+  Layout computeLayout() const;
+  std::vector<LayoutInput> layoutInputs() const;
+  void itemsChanged();
+  // Places every open container under its header and hides closed ones.
+  void PositionPanels();
+  void ensureTimer();
+  void animQueue_Add(const ItemRef& item);
+  void animAction();
+  void drawItem(fw::Graphics& g, const Layout::Header& header, const Layout& l, bool last);
+  // The chevron in colour, made once per colour, size and direction.
+  const fw::Ref<fw::Picture>& expanderPicture(bool large, bool down, fw::Color color);
+  fw::Color fillColorOf(const KestovaAccordionItem& item) const;
+  fw::Color textColorOf(const KestovaAccordionItem& item) const;
+  ItemRef refOf(const KestovaAccordionItem* item) const;
+
+  std::vector<ItemRef> items_;
+  ItemRef hoverItem_;
+  int64_t iterationIndex_ = -1;
+  int64_t mScrollPosition = 0;
+  bool mAnimated = true;
+  int64_t mAnimationTime = 250;
+  int64_t mHeaderHeight = 20;
+  fw::Color mBackColor, mBorderColor, mItemBackColor, mItemBackColorExpanded, mItemBackColorOver;
+  fw::Color mTextColor, mTextColorExpanded, mTextColorOver;
+  QString mFontName;
+  int64_t mFontSize = 0;
+  bool mBold = false, mItalic = false, mUnderline = false, mUseCustomColors = false;
+
+  std::vector<Anim> animQueue_;
+  fw::Ref<fw::Timer> animTimer_;
+
+  mutable KestovaSuite::CacheKey layoutKey_;
+  mutable std::vector<LayoutInput> layoutInputs_;
+  mutable Layout layout_;
+  std::map<std::tuple<uint32_t, bool, bool>, fw::Ref<fw::Picture>> expanders_;
+};
