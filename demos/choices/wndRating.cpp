@@ -13,6 +13,8 @@
 #include "framework/ui/Place.h"
 #include "framework/values/Text.h"
 
+#include <functional>
+
 using fw::Locks;
 
 namespace {
@@ -152,8 +154,10 @@ void wndRating::createControls() {
       {gcpBackground_, &KestovaRating::BackgroundColor}, {gcpBorder_, &KestovaRating::BorderColor},
       {gcpIconBackground_, &KestovaRating::IconBackground}, {gcpTextColor_, &KestovaRating::TextColor},
   };
+  // std::invoke, not (grbButton_->*setter)(...): GCC 12 under -fsanitize=undefined
+  // loads `this` on the virtual branch only, so a plain setter got a stale one.
   for (const auto& [swatch, setter] : swatches)
-    swatch->ColorChange = [this, swatch, setter] { (grbButton_->*setter)(swatch->ColorValue()); };
+    swatch->ColorChange = [this, swatch, setter] { std::invoke(setter, grbButton_, swatch->ColorValue()); };
 }
 
 fw::DesktopLabel* wndRating::addLabel(int number, int left, int top, const QString& text) {

@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 using fw::Color;
@@ -360,13 +361,13 @@ void wndDateTimePicker::wireSizeField(fw::DesktopTextField* field, void (Picker:
 
 void wndDateTimePicker::wireSwatch(KestovaColorPicker* swatch, Color (Picker::*get)() const,
                                    void (Picker::*set)(Color)) {
-  swatch->ColorChange = [this, swatch, set] { (picker1_->*set)(swatch->ColorValue()); };
+  swatch->ColorChange = [this, swatch, set] { std::invoke(set, picker1_, swatch->ColorValue()); };
   // Setting the colour raises ColorChange, which writes the same colour back.
-  swatch->Opening = [this, swatch, get] { swatch->ColorValue((picker1_->*get)()); };
+  swatch->Opening = [this, swatch, get] { swatch->ColorValue(std::invoke(get, picker1_)); };
 }
 
 void wndDateTimePicker::wireBox(fw::DesktopCheckBox* box, void (Picker::*set)(bool)) {
-  box->ValueChanged = [this, box, set] { (picker1_->*set)(box->Value()); };
+  box->ValueChanged = [this, box, set] { std::invoke(set, picker1_, box->Value()); };
 }
 
 void wndDateTimePicker::KestovaPopupMenu1_Change() {

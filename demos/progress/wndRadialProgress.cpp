@@ -16,6 +16,7 @@
 #include "framework/values/Text.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 using fw::Locks;
@@ -115,7 +116,8 @@ void wndRadialProgress::createControls() {
     tabPanel1_->AddControlToPanel(kColorsPage, swatch);
     swatches_[i] = swatch;
     const Setter setter = swatches[i].setter;
-    swatch->ColorChange = [this, swatch, setter] { (gauge_->*setter)(swatch->ColorValue()); };
+    // std::invoke: GCC 12 under -fsanitize=undefined miscompiles (gauge_->*setter)(...).
+    swatch->ColorChange = [this, swatch, setter] { std::invoke(setter, gauge_, swatch->ColorValue()); };
   }
   tabPanel1_->AddControlToPanel(kColorsPage, label(5, "BGColor", 56, 283, 130, kLeftTop));
   tabPanel1_->AddControlToPanel(kColorsPage, label(6, "BorderColor", 56, 306, 130, kLeftTop));

@@ -24,7 +24,9 @@ class KeyTracker : public QObject {
   Qt::KeyboardModifiers modifiers;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  // Sees every object of the process, some from libraries built without type
+  // information (Qt WebEngine), which the sanitizer's type check cannot read.
+  __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
@@ -41,8 +43,8 @@ class KeyTracker : public QObject {
             pressWindows.erase(code);
           }
           // The platform window sees the press before the widget it goes to.
-          if (auto* widget = qobject_cast<QWidget*>(watched); widget && !pressWindows.count(code))
-            pressWindows[code] = widget->window();
+          if (watched->isWidgetType() && !pressWindows.count(code))
+            pressWindows[code] = static_cast<QWidget*>(watched)->window();
         } else {
           down.erase(code);
         }
