@@ -22,7 +22,9 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace fw {
 
@@ -30,6 +32,13 @@ namespace {
 bool contextualClick = false;
 
 DesktopUIControl* asControl(QObject* object) { return dynamic_cast<DesktopUIControl*>(object); }
+
+// Qt keeps a widget's edges as int and takes sizes and moves as their
+// differences, which wrap for places near the ends of int: a control's place
+// stays within this bound of its parent's origin.
+constexpr int64_t kFarthestPlace = int64_t(1) << 29;
+
+int withinReach(int64_t place) { return int(std::clamp(place, -kFarthestPlace, kFarthestPlace)); }
 }  // namespace
 
 bool IsContextualClick() { return contextualClick; }
@@ -239,11 +248,11 @@ int DesktopUIControl::Left() const { return ControlTree::placeOf(this).x(); }
 int DesktopUIControl::Top() const { return ControlTree::placeOf(this).y(); }
 
 void DesktopUIControl::Left(int left) {
-  move(left - ControlTree::originOf(parentWidget()).x(), y());
+  move(withinReach(int64_t(left) - ControlTree::originOf(parentWidget()).x()), y());
 }
 
 void DesktopUIControl::Top(int top) {
-  move(x(), top - ControlTree::originOf(parentWidget()).y());
+  move(x(), withinReach(int64_t(top) - ControlTree::originOf(parentWidget()).y()));
 }
 
 void DesktopUIControl::Index(int index) {

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using fw::Locks;
@@ -62,6 +64,32 @@ TEST(PlaceLocks, NoLocksUnlessToldAsForAnyControl) {
   EXPECT_EQ(placed.LockTop(), plain.LockTop());
   EXPECT_EQ(placed.LockRight(), plain.LockRight());
   EXPECT_EQ(placed.LockBottom(), plain.LockBottom());
+}
+
+class PlacesAtTheEnds : public kestova::test::ControlTest {};
+
+// Places at the ends of int: Qt keeps edges as int and takes sizes as their
+// differences, so a place that far out used to leave a size that wrapped.
+TEST_F(PlacesAtTheEnds, APlaceAtEitherEndOfIntKeepsTheSizeSound) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  auto* canvas = Add<fw::DesktopCanvas>(10, 20, 30, 40);
+  for (const auto& [left, top] : {std::pair{kMin, kMin}, std::pair{kMax, kMax}, std::pair{kMin, kMax}}) {
+    canvas->Left(left);
+    canvas->Top(top);
+    canvas->Height(kMax);
+    canvas->Width(kMax);
+    EXPECT_EQ(canvas->geometry().height(), canvas->Height());
+    EXPECT_GE(canvas->geometry().bottom(), canvas->geometry().top());
+    EXPECT_GE(canvas->geometry().right(), canvas->geometry().left());
+    EXPECT_EQ(canvas->geometry().width(), canvas->Width());
+    EXPECT_GT(canvas->Height(), 0);
+    EXPECT_EQ(canvas->Left() < 0, left < 0);
+    EXPECT_EQ(canvas->Top() < 0, top < 0);
+    canvas->Height(40);
+    canvas->Width(30);
+    EXPECT_EQ(canvas->geometry().size(), QSize(30, 40));
+  }
 }
 
 }  // namespace
