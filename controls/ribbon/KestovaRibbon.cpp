@@ -127,12 +127,15 @@ KestovaRibbon::Layout KestovaRibbon::computeLayout() const {
 
 void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (mLockUpdate) return;
+  // Every paint lays the content out anew while it draws: the hosted items
+  // it places are listed again from scratch.
+  rectChildren.clear();
   // The light style's background, until the colours come.
   g.DrawingColor(fw::Color::RGB(0xF5, 0xF6, 0xF7));
   g.FillRectangle(0, 0, Width(), Height());
-  // The paint only reads; what it found is applied right after it: the
-  // first tab becomes the selected one (silently), and the hosted controls
-  // go where the drawing placed them.
+  // Beyond those records the paint only reads; what it found is applied
+  // right after it: the first tab becomes the selected one (silently), and
+  // the hosted controls go where the drawing placed them.
   AfterPaint([this] {
     if (!mSelectedTab && !Tabs.empty()) mSelectedTab = Tabs.front();
     rectsUpdate();
