@@ -260,6 +260,21 @@ TEST_F(RibbonTest, EveryNotificationRunsOnePlacingPass) {
   EXPECT_EQ(Access::placingPasses(*ribbon), before + 2);
 }
 
+// The tabs hold the ribbon without owning it: once it is gone their
+// changes report to nobody.
+TEST_F(RibbonTest, ElementsOutlivingTheRibbonReportToNobody) {
+  const auto tabs = addTabs(1);
+  const auto button = fw::New<KestovaRibbonButton>(QStringLiteral("B"));
+  auto group = fw::New<KestovaRibbonGroup>();
+  group->AddItem(button);
+  tabs[0]->AddGroup(group);
+  delete ribbon;
+  ribbon = nullptr;
+  EXPECT_EQ(button->mObserver(), nullptr);
+  button->Caption(QStringLiteral("after"));
+  tabs[0]->Caption(QStringLiteral("after"));
+}
+
 TEST_F(RibbonTest, TheStaticButtonIsNotObserved) {
   const auto button = fw::New<KestovaRibbonButton>(QStringLiteral("File"));
   ribbon->StaticButton(button);
