@@ -1,0 +1,81 @@
+// Building a ribbon of 5 tabs x 8 groups x 12 buttons on a shown window,
+// every element added under the ribbon (so each add reports), then letting
+// the paint happen: with and without LockUpdate around the batch, side by
+// side in every round; the counter ratio (unlocked over locked) is the
+// median of the rounds' ratios.
+//
+// Repaint requests are deferred, so both cases paint once and the ratio
+// stays near 1; the lock saves paints only where something paints between
+// the changes. Each report still runs a placing pass of the hosted
+// controls in both cases: passes_locked and passes_unlocked count them
+// (one per report, one after the paint).
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchRatio.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+struct KestovaRibbonTestAccess {
+  static int64_t placingPasses(const KestovaRibbon& r) { return r.placingPasses_; }
+};
+
+namespace {
+
+using kestova::bench::Median;
+using kestova::bench::ThreadSeconds;
+
+struct Built {
+  double seconds = 0;
+  int64_t passes = 0;
+};
+
+Built build(fw::DesktopWindow& window, bool locked) {
+  auto* ribbon = new KestovaRibbon;
+  ribbon->Width(800);
+  ribbon->Height(120);
+  window.AddControl(ribbon);
+  QCoreApplication::processEvents();
+  const int64_t passesBefore = KestovaRibbonTestAccess::placingPasses(*ribbon);
+  const double start = ThreadSeconds();
+  if (locked) ribbon->LockUpdate(true);
+  for (int t = 0; t < 5; ++t) {
+    const auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Tab %1").arg(t));
+    ribbon->AddTab(tab);
+    for (int g = 0; g < 8; ++g) {
+      const auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group %1").arg(g));
+      tab->AddGroup(group);
+      for (int b = 0; b < 12; ++b)
+        group->AddItem(fw::New<KestovaRibbonButtonLarge>(QStringLiteral("Button %1").arg(b)));
+    }
+  }
+  if (locked) ribbon->LockUpdate(false);
+  QCoreApplication::processEvents();
+  const Built built{ThreadSeconds() - start, KestovaRibbonTestAccess::placingPasses(*ribbon) - passesBefore};
+  delete ribbon;
+  return built;
+}
+
+}  // namespace
+
+static void BM_RibbonLockUpdateRatio(benchmark::State& state) {
+  fw::DesktopWindow window;
+  window.Width(820);
+  window.Height(140);
+  window.Show();
+  std::vector<double> ratios;
+  Built unlocked, locked;
+  for (auto _ : state) {
+    unlocked = build(window, false);
+    locked = build(window, true);
+    ratios.push_back(unlocked.seconds / locked.seconds);
+  }
+  state.counters["ratio"] = Median(ratios);
+  state.counters["passes_unlocked"] = double(unlocked.passes);
+  state.counters["passes_locked"] = double(locked.passes);
+}
+BENCHMARK(BM_RibbonLockUpdateRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);

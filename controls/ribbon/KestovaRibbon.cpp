@@ -1,0 +1,348 @@
+#include "controls/ribbon/KestovaRibbon.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/Encodings.h"
+#include "framework/values/Text.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <typeinfo>
+
+namespace {
+
+
+// The corner tick of n x n pixels: black, a right triangle with its right
+// angle bottom right, half opaque along its diagonal.
+fw::Ref<fw::Picture> tickBitmap(int n) {
+  QImage image(n, n, QImage::Format_ARGB32);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      image.setPixel(x, y, qRgba(0, 0, 0, x + y >= n ? 255 : x + y == n - 1 ? 127 : 0));
+  return fw::Picture::FromQImage(image);
+}
+
+// The drop-down caret of n x n pixels: a black triangle pointing down, as
+// wide as the square, from a fifth of the height to three quarters.
+fw::Ref<fw::Picture> caretBitmap(int n) {
+  QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygonF({QPointF(0, n * 0.2), QPointF(n, n * 0.2), QPointF(n / 2.0, n * 0.75)}));
+  p.end();
+  return fw::Picture::FromQImage(image);
+}
+
+QString captionOf(const KestovaRibbonItem& item) {
+  if (auto* tab = dynamic_cast<const KestovaRibbonTab*>(&item)) return tab->Caption();
+  if (auto* group = dynamic_cast<const KestovaRibbonGroup*>(&item)) return group->Caption();
+  if (auto* button = dynamic_cast<const KestovaRibbonButton*>(&item)) return button->Caption();
+  return {};
+}
+
+using Match = std::function<bool(const KestovaRibbonItem&)>;
+
+// The first tab, group or button inside item (not item itself) that
+// matches: a container before its children, a column searched at its place
+// in its group; columns, separators and hosted items are never returned.
+KestovaRibbon::ItemRef findIn(const KestovaRibbon::ItemRef& item, const Match& match) {
+  if (auto tab = fw::As<KestovaRibbonTab>(item)) {
+    for (int64_t i = 0; i < tab->Count(); ++i) {
+      const fw::Ref<KestovaRibbonGroup> group = tab->Child(i);
+      if (!group) continue;
+      if (match(*group)) return group;
+      if (KestovaRibbon::ItemRef found = findIn(group, match)) return found;
+    }
+    return nullptr;
+  }
+  const bool inGroup = bool(fw::As<KestovaRibbonGroup>(item));
+  auto branch = fw::As<KestovaRibbonBranch<KestovaRibbonItem>>(item);
+  if (!branch) return nullptr;
+  for (int64_t i = 0; i < branch->Count(); ++i) {
+    const KestovaRibbon::ItemRef child = branch->Child(i);
+    if (!child) continue;
+    if (inGroup && fw::As<KestovaRibbonColumn>(child)) {
+      if (KestovaRibbon::ItemRef found = findIn(child, match)) return found;
+    } else if (fw::As<KestovaRibbonButton>(child) && match(*child)) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+KestovaRibbon::KestovaRibbon() {
+  // Keys and drags are not the ribbon's: a key passes on to the window.
+  Withhold(fw::ControlEvents::KeyDown | fw::ControlEvents::KeyUp);
+}
+
+KestovaRibbon::~KestovaRibbon() = default;
+
+// ---- Opening ------------------------------------------------------------------------
+
+void KestovaRibbon::onOpening() {
+  icon_Dropdown_Tick = retinaPicture(10, {tickBitmap(8), tickBitmap(16), tickBitmap(24)});
+  icon_Dropdown_Caret = retinaPicture(12, {caretBitmap(12), caretBitmap(24), caretBitmap(36)});
+  tabCaretBounds = fw::Rect();
+  BaseCanvas::onOpening();
+}
+
+fw::Ref<fw::Picture> KestovaRibbon::buildRetinaPicture(int64_t size, const std::vector<QString>& pictures) {
+  std::vector<fw::Ref<fw::Picture>> bitmaps;
+  for (const QString& text : pictures) {
+    fw::Ref<fw::Picture> bitmap = fw::Picture::FromData(fw::DecodeBase64(text));
+    if (!bitmap) throw fw::UnsupportedFormatException(QStringLiteral("The text is no Base64 picture file"));
+    bitmaps.push_back(std::move(bitmap));
+  }
+  return retinaPicture(size, bitmaps);
+}
+
+fw::Ref<fw::Picture> KestovaRibbon::retinaPicture(int64_t size, const std::vector<fw::Ref<fw::Picture>>& bitmaps) {
+  // Out of range stays out of range (the picture refuses it) instead of
+  // wrapping into a valid int.
+  const int side = int(std::clamp<int64_t>(size, 0, fw::Picture::kMaxSide + 1));
+  return fw::New<fw::Picture>(side, side, bitmaps);
+}
+
+// ---- Paint --------------------------------------------------------------------------
+
+KestovaRibbon::Layout KestovaRibbon::computeLayout() const {
+  const double sf = ScaleFactor();
+  const double width = fw::TruncToInt(Width() * sf);
+  const double height = fw::TruncToInt(Height() * sf);
+  const double bar = mTabBarVisible ? fw::TruncToInt(24 * sf) : 0;
+  return {fw::Rect(0, bar, width, std::max(0.0, height - bar))};
+}
+
+void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  if (mLockUpdate) return;
+  // Every paint lays the content out anew while it draws: the hosted items
+  // it places are listed again from scratch.
+  rectChildren.clear();
+  // The light style's background, until the colours come.
+  g.DrawingColor(fw::Color::RGB(0xF5, 0xF6, 0xF7));
+  g.FillRectangle(0, 0, Width(), Height());
+  // Beyond those records the paint only reads; what it found is applied
+  // right after it: the first tab becomes the selected one (silently), and
+  // the hosted controls go where the drawing placed them.
+  AfterPaint([this] {
+    if (!mSelectedTab && !Tabs.empty()) mSelectedTab = Tabs.front();
+    rectsUpdate();
+  });
+}
+
+// ---- Tabs ---------------------------------------------------------------------------
+
+void KestovaRibbon::AddTab(const TabRef& tab) {
+  if (!tab) fw::ThrowNilObject("KestovaRibbonTab");
+  Tabs.push_back(tab);
+  tab->mObserver(this);
+  Refresh();
+}
+
+KestovaRibbon::TabRef KestovaRibbon::Tab(int64_t index) const {
+  if (index < 0 || index > LastTabIndex()) return nullptr;
+  return Tabs[size_t(index)];
+}
+
+void KestovaRibbon::Remove(const TabRef& tab) {
+  if (!tab) return;
+  const auto it = std::find(Tabs.begin(), Tabs.end(), tab);
+  if (it == Tabs.end()) return;
+  removeAt(it - Tabs.begin());
+}
+
+void KestovaRibbon::Remove(int64_t index) {
+  if (index < 0 || index > LastTabIndex()) return;
+  removeAt(index);
+}
+
+void KestovaRibbon::removeAt(int64_t i) {
+  if (Tabs[size_t(i)] == mSelectedTab) rectsHide();
+  Tabs.erase(Tabs.begin() + i);
+  // The selection moves to the tab before (or the first) whichever tab went.
+  SelectedTab(Tab(i > 0 ? i - 1 : 0));
+}
+
+void KestovaRibbon::RemoveAll() {
+  rectsHide();
+  Tabs.clear();
+  SelectedTab(nullptr);
+}
+
+bool KestovaRibbon::MoveNext() {
+  ++iterationIndex;
+  if (iterationIndex > LastTabIndex()) {
+    iterationIndex = -1;
+    return false;
+  }
+  return true;
+}
+
+fw::Variant KestovaRibbon::Value() const {
+  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("No tab at the cursor"));
+  return fw::Variant(Tab(iterationIndex));
+}
+
+// ---- Properties ---------------------------------------------------------------------
+
+void KestovaRibbon::LockUpdate(bool v) {
+  mLockUpdate = v;
+  if (!v) Refresh();
+}
+
+void KestovaRibbon::SelectedTab(const TabRef& tab) {
+  mSelectedTab = tab;
+  rectsHide();
+  Refresh();
+  TabChange();
+}
+
+void KestovaRibbon::StaticButton(const ButtonRef& button) {
+  mStaticButton = button;
+  Refresh();
+}
+
+void KestovaRibbon::TabBarVisible(bool v) {
+  mTabBarVisible = v;
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+// ---- Change notification -------------------------------------------------------------
+
+void KestovaRibbon::UpdateProperty(const fw::Variant&, const QString&) {
+  Refresh();
+  AfterPaint([this] { rectsUpdate(); });
+}
+
+// ---- Class tests --------------------------------------------------------------------
+
+bool KestovaRibbon::IsContainer(const KestovaRibbonItem& item) {
+  return typeid(item) == typeid(KestovaRibbonColumn);
+}
+
+bool KestovaRibbon::IsControl(const KestovaRibbonItem& item) {
+  const std::type_info& t = typeid(item);
+  return t == typeid(KestovaRibbonButton) || t == typeid(KestovaRibbonButtonLarge) ||
+         t == typeid(KestovaRibbonButtonSmall) || t == typeid(KestovaRibbonButtonTool) ||
+         t == typeid(KestovaRibbonControl) || t == typeid(KestovaRibbonContainer);
+}
+
+bool KestovaRibbon::IsDecorator(const KestovaRibbonItem& item) {
+  return typeid(item) == typeid(KestovaRibbonSeparator);
+}
+
+// ---- Layout rules -------------------------------------------------------------------
+
+int64_t KestovaRibbon::getGroupWidth(const fw::Ref<KestovaRibbonGroup>& group) const {
+  if (!group) return 0;
+  const QString& text = group->Width();
+  const double sf = ScaleFactor();
+  // Whole points within MinWidth, then MaxWidth (which wins), scaled.
+  const auto bounded = [&](double points) {
+    int64_t w = fw::TruncToInt64(std::max(points, double(group->MinWidth())));
+    if (group->MaxWidth() > -1) w = std::min(w, group->MaxWidth());
+    return fw::TruncToInt64(double(w) * sf);
+  };
+  if (text.compare(QLatin1String("flex"), Qt::CaseInsensitive) == 0) return -1;
+  if (fw::IsNumeric(fw::Variant(text))) return bounded(fw::Val(text));
+  if (text.indexOf(QLatin1Char('%')) > 0) {
+    const double percent = fw::Val(text.left(text.size() - 1));
+    const double content = layout().tabArea.Width / sf;
+    return bounded(std::floor(content / 100 * percent));
+  }
+  return 0;
+}
+
+bool KestovaRibbon::hasHiddenItems(const ItemRef& item) {
+  if (!fw::As<KestovaRibbonGroup>(item) && !fw::As<KestovaRibbonColumn>(item)) return false;
+  const auto branch = fw::As<KestovaRibbonBranch<KestovaRibbonItem>>(item);
+  for (int64_t i = 0; i < branch->Count(); ++i) {
+    const ItemRef child = branch->Child(i);
+    if (!child) continue;
+    if (IsContainer(*child)) {
+      if (hasHiddenItems(child)) return true;
+    } else if (fw::As<KestovaRibbonButton>(child)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- Finding ------------------------------------------------------------------------
+
+KestovaRibbon::ItemRef KestovaRibbon::FindByCaption(const QString& caption) const {
+  for (const TabRef& tab : Tabs) {
+    if (captionOf(*tab).contains(caption, Qt::CaseInsensitive)) return tab;
+    if (ItemRef found = find_InCaption(tab, caption)) return found;
+  }
+  return nullptr;
+}
+
+KestovaRibbon::ItemRef KestovaRibbon::FindByTag(const fw::Variant& value) const {
+  for (const TabRef& tab : Tabs) {
+    if (tab->Tag == value) return tab;
+    if (ItemRef found = find_InTag(tab, value)) return found;
+  }
+  return nullptr;
+}
+
+KestovaRibbon::ItemRef KestovaRibbon::find_InCaption(const ItemRef& item, const QString& caption) {
+  return findIn(item, [&](const KestovaRibbonItem& i) { return captionOf(i).contains(caption, Qt::CaseInsensitive); });
+}
+
+KestovaRibbon::ItemRef KestovaRibbon::find_InTag(const ItemRef& item, const fw::Variant& value) {
+  return findIn(item, [&](const KestovaRibbonItem& i) { return i.Tag == value; });
+}
+
+// ---- Hosted controls ------------------------------------------------------------------
+
+namespace {
+
+// The window control a hosted item shows; Nil for other items and for a
+// hosted item without one.
+fw::DesktopUIControl* hostedChild(const KestovaRibbon::ItemRef& item) {
+  if (auto control = fw::As<KestovaRibbonControl>(item)) return control->Child();
+  if (auto container = fw::As<KestovaRibbonContainer>(item)) return container->Child();
+  return nullptr;
+}
+
+}  // namespace
+
+void KestovaRibbon::rectsUpdate() {
+  ++placingPasses_;
+  for (const ItemRef& item : rectChildren) {
+    fw::DesktopUIControl* child = hostedChild(item);
+    // A hosted item without a control (or whose control is gone) has
+    // nothing to place; one never laid out has no frame yet.
+    if (!child || !item->bounds) continue;
+    if (child->Parent() != static_cast<fw::ControlParent*>(this)) child->Parent(this);
+    // Whole points, written only where they differ, so a placed child is
+    // never touched again (no re-layout, no flicker).
+    const fw::Rect& r = *item->bounds;
+    const int left = fw::TruncToInt(r.Left), top = fw::TruncToInt(r.Top);
+    const int height = fw::TruncToInt(r.Height), width = fw::TruncToInt(r.Width);
+    if (child->Left() != left) child->Left(left);
+    if (child->Top() != top) child->Top(top);
+    if (child->Height() != height) child->Height(height);
+    if (child->Width() != width) child->Width(width);
+    if (!child->Visible()) child->Visible(true);
+  }
+}
+
+void KestovaRibbon::rectsHide() {
+  for (const ItemRef& item : rectChildren)
+    if (fw::DesktopUIControl* child = hostedChild(item)) child->Visible(false);
+  Refresh(true);
+}
