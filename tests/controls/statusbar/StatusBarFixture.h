@@ -19,11 +19,8 @@
 class StatusBarProbe : public KestovaStatusBar {
  public:
   using KestovaStatusBar::cellAt;
-  using KestovaStatusBar::getItemByCoords;
   using KestovaStatusBar::layout;
   using KestovaStatusBar::Repaint;
-
-  int refreshes = 0;
 };
 
 using Item = fw::Ref<KestovaStatusBarItem>;
