@@ -85,10 +85,11 @@ TEST_F(StatusBarTest, EveryLookAtEverySize) {
         bar->Height(size[1]);
         const QImage image = Render(window_, scale);
         EXPECT_TRUE(TakeCaught().empty());
-        const StatusBarLook::Layout l = LayoutAt(scale);
+        const double s = image.devicePixelRatio();  // the scale it was drawn at
+        const StatusBarLook::Layout l = LayoutAt(s);
         if (size[0] == 40000 && l.rules) {  // the blue icon of the third cell
           const StatusBarLook::Cell& c = l.cells[2];
-          EXPECT_EQ(image.pixel(int(10 * scale + c.iconX) + 2, int(10 * scale + c.iconY) + 2) & 0xFFFFFF, 0x0000FFu);
+          EXPECT_EQ(image.pixel(int(10 * s + c.iconX) + 2, int(10 * s + c.iconY) + 2) & 0xFFFFFF, 0x0000FFu);
         }
       }
     }
