@@ -25,7 +25,8 @@ namespace {
 // 1. Bands
 // ---------------------------------------------------------------------------
 
-// Mask levels of the translucent bands: opacity (255 - level) / 255.
+// Mask levels of the translucent bands: opacity (255 - level) / 255 (a
+// colour's transparency byte works the same way).
 constexpr int kMaskTaskbarBand = 150;
 constexpr int kMaskReflection = 100;
 constexpr int kNoMask = -1;
@@ -125,15 +126,14 @@ void BackgroundLeopardGraphite(const KestovaStatusBar& bar, const Surface& s) {
   border(s, custom ? Darken(bar.BarBorderColor(), 20) : rgb(173, 173, 173));
 }
 
-// The upper half washed with white at about 61 % opacity.
+// The upper half washed with white at about 61 % opacity: the opacity a
+// band picture with a mask grey of 100 would give, laid on directly (a
+// masked band as wide as the bar costs ten times the whole walk).
 void BackgroundLeopardReflection(const KestovaStatusBar& bar, const Surface& s) {
   const bool custom = bar.UseCustomColors();
   fill(s, custom ? bar.BarColor() : rgb(241, 240, 255));
-  band(s, 0, fw::TruncToInt(s.height / 2), Depth::Opaque32, kMaskReflection,
-       [&](fw::Graphics& g, double w, double h) {
-         g.DrawingColor(rgb(255, 255, 255));
-         g.FillRectangle(0, 0, w, h);
-       });
+  s.g.DrawingColor(fw::Color::RGB(255, 255, 255, kMaskReflection));
+  s.g.FillRectangle(0, 0, std::trunc(s.width), std::trunc(s.height / 2));
   border(s, custom ? Darken(bar.BarBorderColor(), 20) : rgb(173, 173, 173));
 }
 
