@@ -138,22 +138,14 @@ const ItemRules kItemsLeopardReflection = [] {
   return r;
 }();
 
-const ItemRules kItemsLeopardGraphite = {
-    .defaultFontSize = 10,
-    .hiddenAdvance = 0,
-    .scaledPixelWidths = false,
-    .separatorTakesWidth = false,
-    .separatorAdvance = 4,
-    .separator = graphiteSeparator,
-    .frame = nullptr,
-    .contentInset = 0,
-    .stretchIcon = false,
-    .textAdvance = 3,
-    .iconTextAdvance = 3,
-    .emptyIconAdvance = 0,
-    .textColor = rgb(0, 0, 0),
-    .twoTextPasses = true,
-};
+// As Leopard Reflection, with one dark separator line and the text over a
+// copy of itself.
+const ItemRules kItemsLeopardGraphite = [] {
+  ItemRules r = kItemsLeopardReflection;
+  r.separator = graphiteSeparator;
+  r.twoTextPasses = true;
+  return r;
+}();
 
 // Framed cells 3 pixels apart, icons stretched to the frame's inside,
 // separators a blank gap of their width and 6.
@@ -174,23 +166,14 @@ const ItemRules kItemsKDE = {
     .twoTextPasses = false,
 };
 
-// Pixel widths follow the scale factor; an empty width is 16 points.
-const ItemRules kItemsOSX = {
-    .defaultFontSize = 10,
-    .hiddenAdvance = 0,
-    .scaledPixelWidths = true,
-    .separatorTakesWidth = false,
-    .separatorAdvance = 4,
-    .separator = osxSeparator,
-    .frame = nullptr,
-    .contentInset = 0,
-    .stretchIcon = false,
-    .textAdvance = 3,
-    .iconTextAdvance = 3,
-    .emptyIconAdvance = 0,
-    .textColor = rgb(0, 0, 0),
-    .twoTextPasses = false,
-};
+// As Leopard Reflection, with pixel widths (and an empty width, 16 points)
+// following the scale factor and a grey separator line.
+const ItemRules kItemsOSX = [] {
+  ItemRules r = kItemsLeopardReflection;
+  r.scaledPixelWidths = true;
+  r.separator = osxSeparator;
+  return r;
+}();
 
 // ---------------------------------------------------------------------------
 // 3. The walk
