@@ -46,6 +46,7 @@
 #include "controls/signature/KestovaSignature.h"
 #include "controls/slider/KestovaSlider.h"
 #include "controls/splitter/KestovaSplitter.h"
+#include "controls/statusbar/KestovaStatusBar.h"
 #include "controls/stepbar/KestovaStepBar.h"
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/switch/KestovaSwitch.h"
@@ -147,6 +148,7 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaSpinner>("Spinner"),
       entry<KestovaSplitView>("SplitView"),
       entry<KestovaSplitter>("Splitter"),
+      entry<KestovaStatusBar>("StatusBar"),
       entry<KestovaStepBar>("StepBar"),
       entry<KestovaSwitch>("Switch"),
       entry<KestovaTabBar>("TabBar",
