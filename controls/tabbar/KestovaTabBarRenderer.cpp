@@ -16,19 +16,26 @@
 
 namespace {
 
-const fw::Color kBlue = fw::Color::RGB(13, 110, 253);         // 0D6EFD
-const fw::Color kDarkFace = fw::Color::RGB(33, 37, 41);       // 212529
-const fw::Color kLightFace = fw::Color::RGB(248, 249, 250);   // F8F9FA
 const fw::Color kGreyBackground = fw::Color::RGB(73, 80, 87);  // 495057
 
-bool dark() { return fw::Color::IsDarkMode(); }
+}  // namespace
 
-// The group's colour when it is set, else the fallback.
-fw::Color pick(const KestovaTabBarStyle::Group& group, fw::Color fallback) {
+const fw::Color KestovaTabBarRenderer::kAccent = fw::Color::RGB(13, 110, 253);
+const fw::Color KestovaTabBarRenderer::kDarkFace = fw::Color::RGB(33, 37, 41);
+const fw::Color KestovaTabBarRenderer::kLightFace = fw::Color::RGB(248, 249, 250);
+const fw::Color KestovaTabBarRenderer::kClear = fw::Color::RGB(0, 0, 0, 255);
+
+fw::Color KestovaTabBarRenderer::hoverAccent() { return KestovaColors::Lighten(kAccent, 50); }
+
+bool KestovaTabBarRenderer::isDark() { return fw::Color::IsDarkMode(); }
+
+fw::Color KestovaTabBarRenderer::plainFace() { return isDark() ? kDarkFace : kLightFace; }
+
+fw::Color KestovaTabBarRenderer::plainText() { return isDark() ? kLightFace : kDarkFace; }
+
+fw::Color KestovaTabBarRenderer::pick(const KestovaTabBarStyle::Group& group, fw::Color fallback) {
   return group ? group->Value() : fallback;
 }
-
-}  // namespace
 
 KestovaTabBarRenderer::KestovaTabBarRenderer() : Style(fw::New<KestovaTabBarStyle>()) {}
 
@@ -60,16 +67,41 @@ double KestovaTabBarRenderer::iconSide() const {
   return std::clamp(double(IconSize), 0.0, kMaxIconSize);
 }
 
-double KestovaTabBarRenderer::tabWidth(const KestovaTabBar& bar, const KestovaTabBarItem& item,
-                                       double content) {
+double KestovaTabBarRenderer::fittedWidth(const KestovaTabBar& bar, const KestovaTabBarItem& item,
+                                          double content) {
+  double width = content;
   switch (item.WidthType()) {
     case KestovaTabBarItem::WidthTypes::Fixed:
-      return std::max(50.0, double(item.Width()));
+      width = std::max(50.0, double(item.Width()));
+      break;
     case KestovaTabBarItem::WidthTypes::Percent:
-      return std::max(50.0, double(item.Width()) * (bar.Width() / 100.0));
+      width = std::max(50.0, double(item.Width()) * (bar.Width() / 100.0));
+      break;
     default:
-      return content;
+      break;
   }
+  return std::min(width, fw::Picture::kMaxSide / pictureScale(bar));
+}
+
+void KestovaTabBarRenderer::applyFont(fw::Graphics& g, const KestovaTabBarStyle& s) {
+  g.FontName(s.TextFont);
+  g.FontSize(double(s.TextSize));
+  g.Bold(s.TextBold);
+  g.Underline(s.TextUnderline);
+  g.Italic(s.TextItalic);
+}
+
+void KestovaTabBarRenderer::paintPlainBackground(fw::Graphics& g, double radius) const {
+  g.DrawingColor(pick(style().BackgroundColor, plainFace()));
+  g.FillRoundRectangle(0, 0, g.Width(), g.Height(), radius, radius);
+}
+
+void KestovaTabBarRenderer::paintFrameBorder(fw::Graphics& g, double radius) const {
+  const KestovaTabBarStyle& s = style();
+  // Without a BorderColor the border is fully transparent.
+  g.DrawingColor(pick(s.BorderColor, kClear));
+  g.PenSize(s.BorderWidth);
+  g.DrawRoundRectangle(0, 0, g.Width(), g.Height(), radius, radius);
 }
 
 // ============================================================================
@@ -94,17 +126,13 @@ fw::Ref<fw::ShadowBrush> KestovaTabBarRenderer::ItemShadowBrush() const {
 
 void KestovaTabBarRenderer::PaintBackground(const KestovaTabBar&, fw::Graphics& g) const {
   const KestovaTabBarStyle& s = style();
-  const fw::Color base = dark() ? kDarkFace : kGreyBackground;
+  const fw::Color base = isDark() ? kDarkFace : kGreyBackground;
   g.DrawingColor(pick(s.BackgroundColor, KestovaColors::Darken(base, 5)));
   g.FillRoundRectangle(0, 0, g.Width(), g.Height(), double(s.BorderRadius), double(s.BorderRadius));
 }
 
 void KestovaTabBarRenderer::PaintBorder(const KestovaTabBar&, fw::Graphics& g) const {
-  const KestovaTabBarStyle& s = style();
-  // Without a BorderColor the border is fully transparent.
-  g.DrawingColor(pick(s.BorderColor, fw::Color::RGB(0, 0, 0, 255)));
-  g.PenSize(s.BorderWidth);
-  g.DrawRoundRectangle(0, 0, g.Width(), g.Height(), double(s.BorderRadius), double(s.BorderRadius));
+  paintFrameBorder(g, double(style().BorderRadius));
 }
 
 void KestovaTabBarRenderer::PaintDisabledLayer(const KestovaTabBar&, fw::Graphics& g) const {
@@ -157,91 +185,131 @@ fw::Ref<fw::FigureShape> KestovaTabBarRenderer::getTabShape(double w, double h) 
 // The tab painter
 // ============================================================================
 
-fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintItem(const KestovaTabBar* bar, const ItemRef& itemRef) const {
-  if (!bar || !itemRef) return nullptr;
-  KestovaTabBarItem& item = *itemRef;
-  const KestovaTabBarStyle& s = item.Style() ? *item.Style() : style();
-  auto setFont = [&](fw::Graphics& g) {
-    g.FontName(s.TextFont);
-    g.FontSize(double(s.TextSize));
-    g.Bold(s.TextBold);
-    g.Underline(s.TextUnderline);
-    g.Italic(s.TextItalic);
-  };
+fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintItem(const KestovaTabBar* bar, const ItemRef& item) const {
+  RowMetrics m;
+  m.inset = 18;
+  m.margin = 10;
+  m.gapsFloorAtZero = true;
+  return paintRowTab(bar, item, m, [&](fw::Graphics& g, const TabContent& c) {
+    return paintOutlinedFace(g, c, getTabShape(g.Width(), g.Height()));
+  });
+}
 
-  // Measure.
-  auto measuring = fw::New<fw::Picture>(10, 10);
-  setFont(measuring->Graphics());
-  const double textWidth = measuring->Graphics().TextWidth(item.Text());
-  const double textHeight = measuring->Graphics().TextHeight();
-  const double iconSize = iconSide();
-  double width = 36 + textWidth;
-  int n = item.Text().isEmpty() ? 0 : 1;
-  fw::Ref<fw::Picture> icon;
-  if (item.Icon()) {
-    icon = item.Icon()->BestRepresentation(iconSize, iconSize, bar->ScaleFactor());
-    width += iconSize;
-    ++n;
-  }
-  const bool isHover = bar->HoverItem() == itemRef;
-  const bool isSelected = bar->SelectedItem() == itemRef;
-  fw::Ref<fw::Picture> close;
-  if (item.HasCloseButton()) {
-    close = DrawCloseButton(*bar, isHover, isSelected);
-    width += iconSize;
-    ++n;
-  }
-  width += 8 * std::max(0, n - 1);
-  // No wider than a picture can be, so that what fits is decided on the
-  // width drawn.
-  width = std::min(tabWidth(*bar, item, width), fw::Picture::kMaxSide / pictureScale(*bar));
-
-  auto picture = newPicture(*bar, width, bar->Height());
-  fw::Graphics& g = picture->Graphics();
-  setFont(g);
-
-  // Outline, in the state's colours: hover over selected over normal. The
-  // built-in border comes from the built-in fill, before the style's fill.
-  auto shape = getTabShape(g.Width(), g.Height());
-  fw::Color fill = isHover ? KestovaColors::Lighten(kBlue, 50) : isSelected ? kBlue : dark() ? kDarkFace : kLightFace;
-  fw::Color border = dark() ? KestovaColors::Lighten(fill, 10) : KestovaColors::Darken(fill, 10);
+fw::Color KestovaTabBarRenderer::paintOutlinedFace(fw::Graphics& g, const TabContent& c,
+                                                   const fw::Ref<fw::FigureShape>& shape) {
+  const KestovaTabBarStyle& s = *c.style;
+  // Hover over selected over normal. The built-in border comes from the
+  // built-in fill, before the style's fill.
+  fw::Color fill = c.isHover ? hoverAccent() : c.isSelected ? kAccent : plainFace();
+  fw::Color border = isDark() ? KestovaColors::Lighten(fill, 10) : KestovaColors::Darken(fill, 10);
   const KestovaTabBarStyle::Group& fillGroup =
-      isHover ? s.ItemBackgroundColorHover : isSelected ? s.ItemBackgroundColorSelected : s.ItemBackgroundColor;
+      c.isHover ? s.ItemBackgroundColorHover : c.isSelected ? s.ItemBackgroundColorSelected : s.ItemBackgroundColor;
   const KestovaTabBarStyle::Group& borderGroup =
-      isHover ? s.ItemBorderColorHover : isSelected ? s.ItemBorderColorSelected : s.ItemBorderColor;
+      c.isHover ? s.ItemBorderColorHover : c.isSelected ? s.ItemBorderColorSelected : s.ItemBorderColor;
   const KestovaTabBarStyle::Group& textGroup =
-      isHover ? s.ItemForegroundColorHover : isSelected ? s.ItemForegroundColorSelected : s.ItemForegroundColor;
+      c.isHover ? s.ItemForegroundColorHover : c.isSelected ? s.ItemForegroundColorSelected : s.ItemForegroundColor;
   fill = pick(fillGroup, fill);
   border = pick(borderGroup, border);
   shape->FillColor(fill);
   shape->BorderColor(border);
   shape->BorderOpacity(100);
   shape->BorderWidth(1);
+  // One point down, so the top border shows whole.
   g.DrawObject(shape, 0, shape->BorderWidth());
+  return pick(textGroup, KestovaColors::ComplementReadable(fill));
+}
 
-  g.DrawingColor(pick(textGroup, KestovaColors::ComplementReadable(fill)));
+fw::Color KestovaTabBarRenderer::paintFlatFace(fw::Graphics& g, const TabContent& c, double lineY) {
+  const KestovaTabBarStyle& s = *c.style;
+  const KestovaTabBarStyle::Group& fillGroup =
+      c.isHover ? s.ItemBackgroundColorHover : c.isSelected ? s.ItemBackgroundColorSelected : s.ItemBackgroundColor;
+  const KestovaTabBarStyle::Group& lineGroup =
+      c.isHover ? s.ItemBorderColorHover : c.isSelected ? s.ItemBorderColorSelected : s.ItemBorderColor;
+  const KestovaTabBarStyle::Group& textGroup =
+      c.isHover ? s.ItemForegroundColorHover : c.isSelected ? s.ItemForegroundColorSelected : s.ItemForegroundColor;
+  g.DrawingColor(pick(fillGroup, kClear));
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+  // The line is drawn in every state; a normal tab's is clear by default.
+  g.DrawingColor(pick(lineGroup, c.isHover ? hoverAccent() : c.isSelected ? kAccent : kClear));
+  g.LineCap(fw::Graphics::LineCapTypes::Square);
+  g.PenSize(4);
+  g.DrawLine(0, lineY, g.Width() - g.PenSize(), lineY);
+  return pick(textGroup, plainText());
+}
 
-  double x = 18;
-  if (icon) {
-    g.DrawPicture(icon, x, (g.Height() - iconSize) / 2, iconSize, iconSize, 0, 0, icon->Width(), icon->Height());
+KestovaTabBarRenderer::TabContent KestovaTabBarRenderer::measureTab(const KestovaTabBar& bar, KestovaTabBarItem& item,
+                                                                    const CloseMaker& close, bool wrapped) const {
+  TabContent c;
+  c.style = item.Style() ? item.Style().get() : &style();
+  c.isHover = bar.HoverItem().get() == &item;
+  c.isSelected = bar.SelectedItem().get() == &item;
+  auto measuring = fw::New<fw::Picture>(10, 10);
+  fw::Graphics& m = measuring->Graphics();
+  applyFont(m, *c.style);
+  c.textWidth = m.TextWidth(item.Text());
+  c.textHeight = wrapped ? m.TextHeight(item.Text(), c.textWidth) : m.TextHeight();
+  c.parts = item.Text().isEmpty() ? 0 : 1;
+  const double side = iconSide();
+  if (item.Icon()) {
+    c.hasIcon = true;
+    c.icon = item.Icon()->BestRepresentation(side, side, bar.ScaleFactor());
+    ++c.parts;
+  }
+  if (item.HasCloseButton()) {
+    c.hasClose = true;
+    c.close = close ? close(bar, c.isHover, c.isSelected) : DrawCloseButton(bar, c.isHover, c.isSelected);
+    ++c.parts;
+  }
+  return c;
+}
+
+fw::Ref<fw::Picture> KestovaTabBarRenderer::paintRowTab(const KestovaTabBar* bar, const ItemRef& itemRef,
+                                                        const RowMetrics& m, const FacePainter& face,
+                                                        const CloseMaker& close) const {
+  if (!bar || !itemRef) return nullptr;
+  KestovaTabBarItem& item = *itemRef;
+  const TabContent c = measureTab(*bar, item, close);
+  const double iconSize = iconSide();
+  const int gaps = m.gapsFloorAtZero ? std::max(0, c.parts - 1) : c.parts - 1;
+  double width = 2 * m.inset + c.textWidth + (c.hasIcon ? iconSize : 0) + (c.hasClose ? iconSize : 0) + 8.0 * gaps;
+  width = fittedWidth(*bar, item, width);
+  // A look that insets its tabs has none on a bar too low to hold one.
+  const double height = double(bar->Height()) - m.heightCut;
+  if (m.heightCut > 0 && height < 1) return nullptr;
+
+  auto picture = newPicture(*bar, width, height);
+  fw::Graphics& g = picture->Graphics();
+  applyFont(g, *c.style);
+  g.DrawingColor(face(g, c));
+
+  double x = m.inset;
+  // An icon without a representation keeps its room in the width only.
+  if (c.icon) {
+    g.DrawPicture(c.icon, x, (g.Height() - iconSize) / 2, iconSize, iconSize, 0, 0, c.icon->Width(), c.icon->Height());
     x += iconSize + 8;
   }
-  if (width - 20 > x && !item.Text().isEmpty()) {
-    const double y = g.FontAscent() + (g.Height() - textHeight) / 2;
-    g.DrawText(item.Text(), x, y, std::min(textWidth, width - x - 10), true);
-    x += textWidth + 8;
+  if (width - 2 * m.margin > x && !item.Text().isEmpty()) {
+    const double y = g.FontAscent() + (g.Height() - c.textHeight) / 2;
+    g.DrawText(item.Text(), x, y, std::min(c.textWidth, width - x - m.margin), true);
+    x += c.textWidth + 8;
   }
   // Without a close picture the last closeBounds stays as it was.
-  if (item.HasCloseButton() && close) {
-    const fw::Rect at(std::max(x, g.Width() - iconSize - 10 - 8), (g.Height() - iconSize) / 2, iconSize, iconSize);
-    if (width - 10 >= at.Right()) {
-      item.closeBounds = at;
-      g.DrawPicture(close, at.Left, at.Top, at.Width, at.Height, 0, 0, close->Width(), close->Height());
-    } else {
-      item.closeBounds.reset();
-    }
+  if (c.hasClose && c.close) {
+    const fw::Rect at(std::max(x, g.Width() - iconSize - m.margin - 8), (g.Height() - iconSize) / 2, iconSize,
+                      iconSize);
+    placeClose(g, item, c.close, at, width - m.margin);
   }
   return picture;
+}
+
+void KestovaTabBarRenderer::placeClose(fw::Graphics& g, KestovaTabBarItem& item, const fw::Ref<fw::Picture>& close,
+                                       const fw::Rect& at, double limit) {
+  if (limit >= at.Right()) {
+    item.closeBounds = at;
+    g.DrawPicture(close, at.Left, at.Top, at.Width, at.Height, 0, 0, close->Width(), close->Height());
+  } else {
+    item.closeBounds.reset();
+  }
 }
 
 // ============================================================================
@@ -255,10 +323,10 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::DrawCloseButton(const KestovaTabBar&
   auto picture = newPicture(bar, size, size);
   fw::Graphics& g = picture->Graphics();
   fw::Color face = fw::Color::RGB(255, 255, 255, 255);
-  fw::Color cross = dark() ? fw::Color::RGB(222, 226, 230) : fw::Color::RGB(73, 80, 87);
+  fw::Color cross = isDark() ? fw::Color::RGB(222, 226, 230) : fw::Color::RGB(73, 80, 87);
   if (isHover) {
     face = pick(s.ItemCloseButtonBackgroundColorHover, fw::Color::RGB(255, 255, 255));
-    cross = pick(s.ItemCloseButtonForegroundColorHover, kBlue);
+    cross = pick(s.ItemCloseButtonForegroundColorHover, kAccent);
   } else if (isSelected) {
     face = pick(s.ItemCloseButtonBackgroundColorSelected, face);
     cross = pick(s.ItemCloseButtonForegroundColorSelected, cross);
@@ -310,16 +378,16 @@ void KestovaTabBarRenderer::drawArrow(const KestovaTabBar& bar, fw::Graphics& g,
 
 fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintOverflowLeft(const KestovaTabBar& bar, bool isHover,
                                                               bool isPressed) const {
-  return paintOverflow(bar, isHover, isPressed, true);
+  return paintOverflow(bar, isHover, isPressed, true, false);
 }
 
 fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintOverflowRight(const KestovaTabBar& bar, bool isHover,
                                                                bool isPressed) const {
-  return paintOverflow(bar, isHover, isPressed, false);
+  return paintOverflow(bar, isHover, isPressed, false, false);
 }
 
 fw::Ref<fw::Picture> KestovaTabBarRenderer::paintOverflow(const KestovaTabBar& bar, bool isHover, bool isPressed,
-                                                          bool left) const {
+                                                          bool left, bool round) const {
   const int64_t type = int64_t(bar.OverflowType());
   if (type < 0 || type > 3) return nullptr;
   auto picture = newPicture(bar, 20, bar.Height());
@@ -327,13 +395,12 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::paintOverflow(const KestovaTabBar& b
 
   if (type == 0) {
     // A shadow fading in from the bar's edge; the pointer state plays no part.
-    const fw::Color shadow = fw::Color::RGB(0, 0, 0, dark() ? 100 : 200);
-    const fw::Color clear = fw::Color::RGB(0, 0, 0, 255);
+    const fw::Color shadow = fw::Color::RGB(0, 0, 0, isDark() ? 100 : 200);
     auto brush = fw::New<fw::LinearGradientBrush>(fw::Point(20, 0), fw::Point(0, 0));
     if (left)
-      brush->GradientStops({{1, shadow}, {0, clear}});
+      brush->GradientStops({{1, shadow}, {0, kClear}});
     else
-      brush->GradientStops({{0, shadow}, {1, clear}});
+      brush->GradientStops({{0, shadow}, {1, kClear}});
     g.Brush(brush);
     g.FillRectangle(0, 0, g.Width(), g.Height());
     return picture;
@@ -345,27 +412,32 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::paintOverflow(const KestovaTabBar& b
   fw::Color face;
   KestovaTabBarStyle::Group faceGroup, borderGroup, foreGroup;
   if (isPressed) {
-    face = kBlue;
+    face = kAccent;
     faceGroup = s.OverflowBackgroundColorPressed;
     borderGroup = s.OverflowBorderColorPressed;
     foreGroup = s.OverflowForegroundColorPressed;
   } else if (isHover) {
-    face = KestovaColors::Lighten(kBlue, 50);
+    face = hoverAccent();
     faceGroup = s.OverflowBackgroundColorHover;
     borderGroup = s.OverflowBorderColorHover;
     foreGroup = s.OverflowForegroundColorHover;
   } else {
-    face = dark() ? kDarkFace : kLightFace;
+    face = plainFace();
     faceGroup = neutral.OverflowBackgroundColor;
     borderGroup = neutral.OverflowBorderColor;
     foreGroup = s.OverflowForegroundColor;
   }
   // The default border comes from the built-in face, even under a style's face.
-  fw::Color border = dark() ? KestovaColors::Lighten(face, 10) : KestovaColors::Darken(face, 10);
+  fw::Color border = isDark() ? KestovaColors::Lighten(face, 10) : KestovaColors::Darken(face, 10);
   face = pick(faceGroup, face);
   border = pick(borderGroup, border);
+  // The round button is a circle 20 across, centred: clipped on a bar under 20 points.
+  const double circleTop = (g.Height() - 20) / 2;
   g.DrawingColor(face);
-  g.FillRectangle(0, 0, g.Width(), g.Height());
+  if (round)
+    g.FillOval((g.Width() - 20) / 2, circleTop, 20, 20);
+  else
+    g.FillRectangle(0, 0, g.Width(), g.Height());
   g.DrawingColor(pick(foreGroup, KestovaColors::ComplementReadable(face)));
   if (left)
     drawArrowLeft(bar, g);
@@ -374,6 +446,10 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::paintOverflow(const KestovaTabBar& b
   g.DrawingColor(border);
   g.PenSize(bar.ScaleFactor());
   if (s.OverflowBorderWidth > -1) g.PenSize(double(s.OverflowBorderWidth));
+  if (round) {
+    g.DrawOval((g.Width() - 20) / 2, circleTop, 20, 20);
+    return picture;
+  }
   double r = 4;
   if (s.OverflowBorderRadius > -1) r = double(s.OverflowBorderRadius);
   g.DrawRoundRectangle(0, 0, g.Width(), g.Height(), r, r);
