@@ -152,32 +152,36 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintDropIndicator(const KestovaTabB
   return picture;
 }
 
+void KestovaTabBarRenderer::addLine(fw::FigureShape& shape, double x1, double y1, double x2, double y2) {
+  // Lines pass through single precision, as the outlines always did.
+  shape.AddLine(float(x1), float(y1), float(x2), float(y2));
+}
+
+void KestovaTabBarRenderer::addCurve(fw::FigureShape& shape, double x1, double y1, double x2, double y2, double cx,
+                                     double cy) {
+  auto c = fw::New<fw::CurveShape>();
+  c->X(x1);
+  c->Y(y1);
+  c->X2(x2);
+  c->Y2(y2);
+  c->Order(1);
+  c->ControlX(0, cx);
+  c->ControlY(0, cy);
+  shape.AddCurve(c);
+}
+
 fw::Ref<fw::FigureShape> KestovaTabBarRenderer::getTabShape(double w, double h) const {
   auto shape = fw::New<fw::FigureShape>();
-  // Lines pass through single precision, as the outline always did.
-  auto line = [&](double x1, double y1, double x2, double y2) {
-    shape->AddLine(float(x1), float(y1), float(x2), float(y2));
-  };
-  auto curve = [&](double x1, double y1, double x2, double y2, double cx, double cy) {
-    auto c = fw::New<fw::CurveShape>();
-    c->X(x1);
-    c->Y(y1);
-    c->X2(x2);
-    c->Y2(y2);
-    c->Order(1);
-    c->ControlX(0, cx);
-    c->ControlY(0, cy);
-    shape->AddCurve(c);
-  };
+  fw::FigureShape& s = *shape;
   // Carried 5 points below the picture, so no outline shows at the bottom.
-  line(0, h, 0, h + 5);
-  line(0, h + 5, w, h + 5);
-  line(w, h + 5, w, h);
-  curve(w, h, w - 10, 8, w - 10, h - h / 5);
-  curve(w - 10, 8, w - 18, 0, w - 10, 0);
-  line(w - 18, 0, 18, 0);
-  curve(18, 0, 10, 8, 10, 0);
-  curve(10, 8, 0, h, 10, h - h / 5);
+  addLine(s, 0, h, 0, h + 5);
+  addLine(s, 0, h + 5, w, h + 5);
+  addLine(s, w, h + 5, w, h);
+  addCurve(s, w, h, w - 10, 8, w - 10, h - h / 5);
+  addCurve(s, w - 10, 8, w - 18, 0, w - 10, 0);
+  addLine(s, w - 18, 0, 18, 0);
+  addCurve(s, 18, 0, 10, 8, 10, 0);
+  addCurve(s, 10, 8, 0, h, 10, h - h / 5);
   return shape;
 }
 
@@ -318,6 +322,11 @@ void KestovaTabBarRenderer::placeClose(fw::Graphics& g, KestovaTabBarItem& item,
 
 fw::Ref<fw::Picture> KestovaTabBarRenderer::DrawCloseButton(const KestovaTabBar& bar, bool isHover,
                                                             bool isSelected) const {
+  return paintCloseButton(bar, isHover, isSelected, false);
+}
+
+fw::Ref<fw::Picture> KestovaTabBarRenderer::paintCloseButton(const KestovaTabBar& bar, bool isHover, bool isSelected,
+                                                             bool round) const {
   const KestovaTabBarStyle& s = style();
   const double size = iconSide();
   auto picture = newPicture(bar, size, size);
@@ -335,12 +344,15 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::DrawCloseButton(const KestovaTabBar&
     cross = pick(s.ItemCloseButtonForegroundColor, cross);
   }
   g.DrawingColor(face);
-  g.FillRoundRectangle(0, 0, g.Width(), g.Height(), size / 4, size / 4);
+  if (round)
+    g.FillOval(0, 0, g.Width(), g.Height());
+  else
+    g.FillRoundRectangle(0, 0, g.Width(), g.Height(), size / 4, size / 4);
   g.DrawingColor(cross);
   g.LineCap(fw::Graphics::LineCapTypes::Round);
   g.PenSize(bar.ScaleFactor());
   const double p = g.PenSize();
-  const double n = std::trunc(size / 4);
+  const double n = round ? 4 : std::trunc(size / 4);
   const double W = g.Width(), H = g.Height();
   g.DrawLine(p / 2 + n, p / 2 + n, W - p - n, H - p - n);
   g.DrawLine(p / 2 + n, H - p - n, W - p - n, p / 2 + n);

@@ -189,6 +189,14 @@ class KestovaTabBarRenderer : public fw::Object {
   double iconSide() const;
   static constexpr double kMaxIconSize = 1024;
 
+  // The close picture for a state in the renderer style's colours: a face
+  // with corners of a quarter of its side and a cross inset as much, or
+  // (round) a disc with the cross inset 4 points.
+  fw::Ref<fw::Picture> paintCloseButton(const KestovaTabBar& bar, bool isHover, bool isSelected, bool round) const;
+  // Segments of an outline: a line (through single precision) and a
+  // quadratic curve with one control point.
+  static void addLine(fw::FigureShape& shape, double x1, double y1, double x2, double y2);
+  static void addCurve(fw::FigureShape& shape, double x1, double y1, double x2, double y2, double cx, double cy);
   // The overflow picture of the left or right end: the shadow strip, or a
   // button filled whole under a rounded outline (round: a circle 20 points
   // across, its outline ignoring OverflowBorderRadius).
