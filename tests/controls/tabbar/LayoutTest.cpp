@@ -14,12 +14,6 @@ using namespace testing;
 using Overflow = KestovaTabBar::OverflowTypes;
 
 namespace {
-double MeasuredWidth(const QString& text) {
-  auto p = fw::New<fw::Picture>(10, 10);
-  p->Graphics().FontName("System");
-  p->Graphics().FontSize(0);
-  return p->Graphics().TextWidth(text);
-}
 fw::Ref<fw::Picture> Icon() {
   auto icon = fw::New<fw::Picture>(16, 16);
   icon->Graphics().DrawingColor(fw::Color::RGB(255, 0, 0));

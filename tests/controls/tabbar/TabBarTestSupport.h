@@ -55,6 +55,14 @@ inline QRgb PixelAt(const QImage& image, double x, double y) {
   return image.pixel(int(std::trunc(x * s)), int(std::trunc(y * s))) | 0xFF000000u;
 }
 
+// The caption's width in the default style's font (the pinned system font).
+inline double MeasuredWidth(const QString& text) {
+  auto p = fw::New<fw::Picture>(10, 10);
+  p->Graphics().FontName("System");
+  p->Graphics().FontSize(0);
+  return p->Graphics().TextWidth(text);
+}
+
 inline fw::Ref<KestovaTabBarItem> Tab(const QString& text = {}) {
   return fw::New<KestovaTabBarItem>(text, nullptr);
 }
