@@ -179,7 +179,7 @@ TEST_F(RendererTest, EdgeDrawsTheCaptionOnlyWhileWidthLess12ExceedsItsStart) {
     auto p = r.PaintItem(bar, tab);
     int ink = 0;
     for (double x = 38; x < 44; x += 0.5)
-      for (double y = 8; y < 22; y += 0.5) ink += qGray(Px(p, x, y)) < 100;
+      for (double y = 8; y < 22; y += 0.5) ink += qGray(Px(p, x, y)) < 200;
     return ink;
   };
   EXPECT_EQ(inkRightOfTheIcon(50), 0);
