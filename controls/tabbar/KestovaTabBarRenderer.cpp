@@ -199,46 +199,41 @@ fw::Ref<fw::Picture> KestovaTabBarRenderer::PaintItem(const KestovaTabBar* bar, 
   });
 }
 
+KestovaTabBarRenderer::StateGroups KestovaTabBarRenderer::groupsFor(const KestovaTabBarStyle& s, bool isHover,
+                                                                    bool isSelected) {
+  if (isHover) return {s.ItemBackgroundColorHover, s.ItemBorderColorHover, s.ItemForegroundColorHover};
+  if (isSelected) return {s.ItemBackgroundColorSelected, s.ItemBorderColorSelected, s.ItemForegroundColorSelected};
+  return {s.ItemBackgroundColor, s.ItemBorderColor, s.ItemForegroundColor};
+}
+
 fw::Color KestovaTabBarRenderer::paintOutlinedFace(fw::Graphics& g, const TabContent& c,
                                                    const fw::Ref<fw::FigureShape>& shape) {
-  const KestovaTabBarStyle& s = *c.style;
   // Hover over selected over normal. The built-in border comes from the
   // built-in fill, before the style's fill.
   fw::Color fill = c.isHover ? hoverAccent() : c.isSelected ? kAccent : plainFace();
   fw::Color border = isDark() ? KestovaColors::Lighten(fill, 10) : KestovaColors::Darken(fill, 10);
-  const KestovaTabBarStyle::Group& fillGroup =
-      c.isHover ? s.ItemBackgroundColorHover : c.isSelected ? s.ItemBackgroundColorSelected : s.ItemBackgroundColor;
-  const KestovaTabBarStyle::Group& borderGroup =
-      c.isHover ? s.ItemBorderColorHover : c.isSelected ? s.ItemBorderColorSelected : s.ItemBorderColor;
-  const KestovaTabBarStyle::Group& textGroup =
-      c.isHover ? s.ItemForegroundColorHover : c.isSelected ? s.ItemForegroundColorSelected : s.ItemForegroundColor;
-  fill = pick(fillGroup, fill);
-  border = pick(borderGroup, border);
+  const StateGroups groups = groupsFor(*c.style, c.isHover, c.isSelected);
+  fill = pick(groups.fill, fill);
+  border = pick(groups.border, border);
   shape->FillColor(fill);
   shape->BorderColor(border);
   shape->BorderOpacity(100);
   shape->BorderWidth(1);
   // One point down, so the top border shows whole.
   g.DrawObject(shape, 0, shape->BorderWidth());
-  return pick(textGroup, KestovaColors::ComplementReadable(fill));
+  return pick(groups.text, KestovaColors::ComplementReadable(fill));
 }
 
 fw::Color KestovaTabBarRenderer::paintFlatFace(fw::Graphics& g, const TabContent& c, double lineY) {
-  const KestovaTabBarStyle& s = *c.style;
-  const KestovaTabBarStyle::Group& fillGroup =
-      c.isHover ? s.ItemBackgroundColorHover : c.isSelected ? s.ItemBackgroundColorSelected : s.ItemBackgroundColor;
-  const KestovaTabBarStyle::Group& lineGroup =
-      c.isHover ? s.ItemBorderColorHover : c.isSelected ? s.ItemBorderColorSelected : s.ItemBorderColor;
-  const KestovaTabBarStyle::Group& textGroup =
-      c.isHover ? s.ItemForegroundColorHover : c.isSelected ? s.ItemForegroundColorSelected : s.ItemForegroundColor;
-  g.DrawingColor(pick(fillGroup, kClear));
+  const StateGroups groups = groupsFor(*c.style, c.isHover, c.isSelected);
+  g.DrawingColor(pick(groups.fill, kClear));
   g.FillRectangle(0, 0, g.Width(), g.Height());
   // The line is drawn in every state; a normal tab's is clear by default.
-  g.DrawingColor(pick(lineGroup, c.isHover ? hoverAccent() : c.isSelected ? kAccent : kClear));
+  g.DrawingColor(pick(groups.border, c.isHover ? hoverAccent() : c.isSelected ? kAccent : kClear));
   g.LineCap(fw::Graphics::LineCapTypes::Square);
   g.PenSize(4);
   g.DrawLine(0, lineY, g.Width() - g.PenSize(), lineY);
-  return pick(textGroup, plainText());
+  return pick(groups.text, plainText());
 }
 
 KestovaTabBarRenderer::TabContent KestovaTabBarRenderer::measureTab(const KestovaTabBar& bar, KestovaTabBarItem& item,

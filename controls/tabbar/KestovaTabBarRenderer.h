@@ -135,6 +135,14 @@ class KestovaTabBarRenderer : public fw::Object {
     fw::Ref<fw::Picture> close;
     int parts = 0;
   };
+  // The style's item groups of one state: the fill, the border (or line)
+  // and the caption colour; hover wins over selected.
+  struct StateGroups {
+    const KestovaTabBarStyle::Group& fill;
+    const KestovaTabBarStyle::Group& border;
+    const KestovaTabBarStyle::Group& text;
+  };
+  static StateGroups groupsFor(const KestovaTabBarStyle& s, bool isHover, bool isSelected);
   // Makes a tab's close picture for its state.
   using CloseMaker = std::function<fw::Ref<fw::Picture>(const KestovaTabBar&, bool isHover, bool isSelected)>;
   // Measures a tab; `close` (DrawCloseButton when empty) makes its close

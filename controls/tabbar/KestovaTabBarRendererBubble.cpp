@@ -49,17 +49,13 @@ fw::Ref<fw::Picture> KestovaTabBarRendererBubble::PaintItem(const KestovaTabBar*
   m.inset = 8;
   m.heightCut = 8;
   auto face = [](fw::Graphics& g, const TabContent& c) {
-    const KestovaTabBarStyle& s = *c.style;
-    const fw::Color fill =
-        c.isHover    ? pick(s.ItemBackgroundColorHover, hoverAccent())
-        : c.isSelected ? pick(s.ItemBackgroundColorSelected, kAccent)
-                       : pick(s.ItemBackgroundColor, kClear);
+    const StateGroups groups = groupsFor(*c.style, c.isHover, c.isSelected);
+    const bool marked = c.isHover || c.isSelected;
+    const fw::Color fill = pick(groups.fill, c.isHover ? hoverAccent() : c.isSelected ? kAccent : kClear);
     g.DrawingColor(fill);
     g.FillRoundRectangle(0, 0, g.Width(), g.Height(), g.Height(), g.Height());
     // A marked tab's caption reads on its fill; a plain one's on the bar.
-    if (c.isHover) return pick(s.ItemForegroundColorHover, KestovaColors::ComplementReadable(fill));
-    if (c.isSelected) return pick(s.ItemForegroundColorSelected, KestovaColors::ComplementReadable(fill));
-    return pick(s.ItemForegroundColor, plainText());
+    return pick(groups.text, marked ? KestovaColors::ComplementReadable(fill) : plainText());
   };
   auto disc = [this](const KestovaTabBar& b, bool isHover, bool isSelected) {
     return paintCloseButton(b, isHover, isSelected, true);

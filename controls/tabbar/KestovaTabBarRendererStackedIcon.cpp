@@ -55,19 +55,10 @@ fw::Ref<fw::Picture> KestovaTabBarRendererStackedIcon::PaintItem(const KestovaTa
 
   // Hover over selected over normal; a normal face is clear (black in the
   // dark appearance, so its caption reads white there).
-  const KestovaTabBarStyle& s = *c.style;
-  fw::Color face;
-  fw::Color text;
-  if (c.isHover) {
-    face = pick(s.ItemBackgroundColorHover, hoverAccent());
-    text = pick(s.ItemForegroundColorHover, KestovaColors::ComplementReadable(face));
-  } else if (c.isSelected) {
-    face = pick(s.ItemBackgroundColorSelected, kAccent);
-    text = pick(s.ItemForegroundColorSelected, KestovaColors::ComplementReadable(face));
-  } else {
-    face = pick(s.ItemBackgroundColor, isDark() ? kClear : fw::Color::RGB(255, 255, 255, 255));
-    text = pick(s.ItemForegroundColor, KestovaColors::ComplementReadable(face));
-  }
+  const StateGroups groups = groupsFor(*c.style, c.isHover, c.isSelected);
+  const fw::Color clear = isDark() ? kClear : fw::Color::RGB(255, 255, 255, 255);
+  const fw::Color face = pick(groups.fill, c.isHover ? hoverAccent() : c.isSelected ? kAccent : clear);
+  const fw::Color text = pick(groups.text, KestovaColors::ComplementReadable(face));
   g.DrawingColor(face);
   g.FillRoundRectangle(0, 0, g.Width(), g.Height(), g.Height() / 4, g.Height() / 4);
   g.DrawingColor(text);

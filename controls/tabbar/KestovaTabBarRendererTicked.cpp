@@ -29,10 +29,11 @@ fw::Ref<fw::FigureShape> KestovaTabBarRendererTicked::getPointShape() {
 
 fw::Ref<fw::Picture> KestovaTabBarRendererTicked::PaintItem(const KestovaTabBar* bar, const ItemRef& item) const {
   auto face = [](fw::Graphics& g, const TabContent& c) {
-    const KestovaTabBarStyle& s = *c.style;
-    if (!c.isHover && !c.isSelected) return pick(s.ItemForegroundColor, plainText());
-    const fw::Color marker =
-        c.isHover ? pick(s.ItemBorderColorHover, hoverAccent()) : pick(s.ItemBorderColorSelected, kAccent);
+    // No fill, and the normal border group plays no part.
+    const StateGroups groups = groupsFor(*c.style, c.isHover, c.isSelected);
+    const fw::Color text = pick(groups.text, plainText());
+    if (!c.isHover && !c.isSelected) return text;
+    const fw::Color marker = pick(groups.border, c.isHover ? hoverAccent() : kAccent);
     auto tick = getPointShape();
     tick->FillColor(marker);
     g.DrawObject(tick, (g.Width() - 30) / 2, 0);
@@ -40,7 +41,7 @@ fw::Ref<fw::Picture> KestovaTabBarRendererTicked::PaintItem(const KestovaTabBar*
     g.LineCap(fw::Graphics::LineCapTypes::Square);
     g.PenSize(4);
     g.DrawLine(0, g.Height() - g.PenSize(), g.Width() - g.PenSize(), g.Height() - g.PenSize());
-    return c.isHover ? pick(s.ItemForegroundColorHover, plainText()) : pick(s.ItemForegroundColorSelected, plainText());
+    return text;
   };
   return paintRowTab(bar, item, RowMetrics{}, face);
 }

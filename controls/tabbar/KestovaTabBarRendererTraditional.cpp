@@ -19,27 +19,21 @@ fw::Ref<fw::ShadowBrush> KestovaTabBarRendererTraditional::ItemShadowBrush() con
 
 fw::Ref<fw::Picture> KestovaTabBarRendererTraditional::PaintItem(const KestovaTabBar* bar, const ItemRef& item) const {
   auto face = [](fw::Graphics& g, const TabContent& c) {
-    const KestovaTabBarStyle& s = *c.style;
     const double H = g.Height();
     // Selected over hover over normal. The default caption colour reads on
     // the built-in fill, whatever fill the style gives.
     const bool selected = c.isSelected;
     const bool hover = !selected && c.isHover;
     const fw::Color builtIn = selected ? kAccent : hover ? hoverAccent() : plainFace();
-    const KestovaTabBarStyle::Group& textGroup =
-        selected ? s.ItemForegroundColorSelected : hover ? s.ItemForegroundColorHover : s.ItemForegroundColor;
-    const KestovaTabBarStyle::Group& fillGroup =
-        selected ? s.ItemBackgroundColorSelected : hover ? s.ItemBackgroundColorHover : s.ItemBackgroundColor;
-    const KestovaTabBarStyle::Group& borderGroup =
-        selected ? s.ItemBorderColorSelected : hover ? s.ItemBorderColorHover : s.ItemBorderColor;
-    const fw::Color text = pick(textGroup, KestovaColors::ComplementReadable(builtIn));
-    const fw::Color fill = pick(fillGroup, builtIn);
+    const StateGroups groups = groupsFor(*c.style, hover, selected);
+    const fw::Color text = pick(groups.text, KestovaColors::ComplementReadable(builtIn));
+    const fw::Color fill = pick(groups.fill, builtIn);
     // The built-in outline is the plain caption colour: 212529 light, F8F9FA dark.
-    const fw::Color border = pick(borderGroup, plainText());
+    const fw::Color border = pick(groups.border, plainText());
     // A marked tab without a border colour of its own rises to the top; the
     // selected one reaches 2 points below the picture, open at the bottom.
     double top = 2;
-    if (!borderGroup && (selected || hover)) top = 0;
+    if (!groups.border && (selected || hover)) top = 0;
     const double height = selected ? H + 2 : hover ? H : H - 2;
     g.DrawingColor(fill);
     g.FillRectangle(0, top, g.Width(), height);

@@ -122,25 +122,16 @@ TEST_F(RendererTest, EdgeOffsetsOverlapBy10AndShiftTheDropMarkerBy3) {
 TEST_F(RendererTest, EdgeTabShapeOf100By30) {
   KestovaTabBarRendererEdge r;
   auto shape = r.getTabShape(100, 30);
-  struct S {
-    double x1, y1, x2, y2;
-    int order;
-    double cx, cy;
-  } expected[] = {{0, 30, 0, 35, 0, 0, 0},    {0, 35, 100, 35, 0, 0, 0}, {100, 35, 100, 30, 0, 0, 0},
-                  {100, 30, 94, 24, 1, 94, 30}, {94, 24, 94, 6, 0, 0, 0},  {94, 6, 88, 0, 1, 94, 0},
-                  {88, 0, 12, 0, 0, 0, 0},      {12, 0, 6, 6, 1, 6, 0},    {6, 6, 6, 24, 0, 0, 0},
-                  {6, 24, 0, 30, 1, 6, 30}};
-  ASSERT_EQ(shape->Count(), 10);
-  for (int i = 0; i < 10; ++i) {
-    const auto& g = shape->SegmentAt(i);
-    const S& e = expected[i];
-    EXPECT_EQ(fw::Point(g.x1, g.y1), fw::Point(e.x1, e.y1)) << i;
-    EXPECT_EQ(fw::Point(g.x2, g.y2), fw::Point(e.x2, e.y2)) << i;
-    EXPECT_EQ(g.order, e.order) << i;
-    if (e.order == 1) {
-      EXPECT_EQ(fw::Point(g.cx[0], g.cy[0]), fw::Point(e.cx, e.cy)) << i;
-    }
-  }
+  ExpectSegments(*shape, {{0, 30, 0, 35, 0, 0, 0},
+                          {0, 35, 100, 35, 0, 0, 0},
+                          {100, 35, 100, 30, 0, 0, 0},
+                          {100, 30, 94, 24, 1, 94, 30},
+                          {94, 24, 94, 6, 0, 0, 0},
+                          {94, 6, 88, 0, 1, 94, 0},
+                          {88, 0, 12, 0, 0, 0, 0},
+                          {12, 0, 6, 6, 1, 6, 0},
+                          {6, 6, 6, 24, 0, 0, 0},
+                          {6, 24, 0, 30, 1, 6, 30}});
 }
 
 TEST_F(RendererTest, EdgeWidthsAndCloseRectangle) {
