@@ -8,12 +8,22 @@
 // - BM_TabBarTabsRatio: 500 tabs over 50, at most 10 (each paint costs a
 //   picture per tab, plus the background and the slice paid once);
 // - BM_TabBarScaleRatio: scale factor 2 over 1 with 50 tabs, at most 4
-//   (four times the pixels at most).
+//   (four times the pixels at most);
+// - BM_TabBarLookRatio/<look>: a full repaint of a 50-tab bar in each look
+//   over the same bar in the Overlined look, which casts no shadow and
+//   draws the least, at most 4.
 
 #include "bench/support/BenchRatio.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchScale.h"
 #include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarRendererBubble.h"
+#include "controls/tabbar/KestovaTabBarRendererEdge.h"
+#include "controls/tabbar/KestovaTabBarRendererOverlined.h"
+#include "controls/tabbar/KestovaTabBarRendererStackedIcon.h"
+#include "controls/tabbar/KestovaTabBarRendererTicked.h"
+#include "controls/tabbar/KestovaTabBarRendererTraditional.h"
+#include "controls/tabbar/KestovaTabBarRendererUnderlined.h"
 #include "framework/ui/DesktopWindow.h"
 
 #include <QApplication>
@@ -97,5 +107,57 @@ void BM_TabBarScaleRatio(benchmark::State& state) {
   delete window;
 }
 BENCHMARK(BM_TabBarScaleRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Processor seconds per full repaint (every tab's picture asked anew).
+double timeRepaints(KestovaTabBar* bar, int repaints) {
+  const double s = bar->ScaleFactor();
+  QImage image(int(800 * s), int(30 * s), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(s);
+  const double start = kestova::bench::ThreadSeconds();
+  for (int i = 0; i < repaints; ++i) {
+    QPainter p(&image);
+    bar->render(&p);
+  }
+  return (kestova::bench::ThreadSeconds() - start) / repaints;
+}
+
+template <typename Look>
+void BM_TabBarLookRatio(benchmark::State& state) {
+  auto* lookWindow = new fw::DesktopWindow;
+  auto* flatWindow = new fw::DesktopWindow;
+  KestovaTabBar* look = makeBar(lookWindow, 50);
+  KestovaTabBar* flat = makeBar(flatWindow, 50);
+  look->Renderer(fw::New<Look>());
+  flat->Renderer(fw::New<KestovaTabBarRendererOverlined>());
+  // A selected tab and a hovered one, so every look shows its marks.
+  for (KestovaTabBar* bar : {look, flat}) {
+    bar->SelectedIndex(1);
+    bar->HoverItem(bar->ItemAt(2));
+  }
+  timeRepaints(look, 2);
+  timeRepaints(flat, 2);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double perLook = timeRepaints(look, 4);
+    const double perFlat = timeRepaints(flat, 4);
+    ratios.push_back(perLook / perFlat);
+  }
+  state.counters["ratio"] = kestova::bench::Median(ratios);
+  delete lookWindow;
+  delete flatWindow;
+}
+const bool kLooksRegistered = [] {
+  auto add = [](const char* name, void (*fn)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+  };
+  add("BM_TabBarLookRatio/Edge", BM_TabBarLookRatio<KestovaTabBarRendererEdge>);
+  add("BM_TabBarLookRatio/Bubble", BM_TabBarLookRatio<KestovaTabBarRendererBubble>);
+  add("BM_TabBarLookRatio/StackedIcon", BM_TabBarLookRatio<KestovaTabBarRendererStackedIcon>);
+  add("BM_TabBarLookRatio/Overlined", BM_TabBarLookRatio<KestovaTabBarRendererOverlined>);
+  add("BM_TabBarLookRatio/Underlined", BM_TabBarLookRatio<KestovaTabBarRendererUnderlined>);
+  add("BM_TabBarLookRatio/Ticked", BM_TabBarLookRatio<KestovaTabBarRendererTicked>);
+  add("BM_TabBarLookRatio/Traditional", BM_TabBarLookRatio<KestovaTabBarRendererTraditional>);
+  return true;
+}();
 
 }  // namespace

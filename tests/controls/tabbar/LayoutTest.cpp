@@ -14,12 +14,6 @@ using namespace testing;
 using Overflow = KestovaTabBar::OverflowTypes;
 
 namespace {
-double MeasuredWidth(const QString& text) {
-  auto p = fw::New<fw::Picture>(10, 10);
-  p->Graphics().FontName("System");
-  p->Graphics().FontSize(0);
-  return p->Graphics().TextWidth(text);
-}
 fw::Ref<fw::Picture> Icon() {
   auto icon = fw::New<fw::Picture>(16, 16);
   icon->Graphics().DrawingColor(fw::Color::RGB(255, 0, 0));
@@ -266,27 +260,14 @@ INSTANTIATE_TEST_SUITE_P(Scales, TabBarScaleTest, Values(1.0, 2.0));
 TEST_F(TabBarTest, TheTabShapeOf100By30) {
   KestovaTabBarRenderer r;
   auto shape = r.getTabShape(100, 30);
-  ASSERT_EQ(shape->Count(), 8);
-  struct S {
-    double x1, y1, x2, y2;
-    int order;
-    double cx, cy;
-  } expected[] = {{0, 30, 0, 35, 0, 0, 0},    {0, 35, 100, 35, 0, 0, 0},  {100, 35, 100, 30, 0, 0, 0},
-                  {100, 30, 90, 8, 1, 90, 24}, {90, 8, 82, 0, 1, 90, 0},  {82, 0, 18, 0, 0, 0, 0},
-                  {18, 0, 10, 8, 1, 10, 0},    {10, 8, 0, 30, 1, 10, 24}};
-  for (int i = 0; i < 8; ++i) {
-    const auto& g = shape->SegmentAt(i);
-    const S& e = expected[i];
-    EXPECT_EQ(g.x1, e.x1) << i;
-    EXPECT_EQ(g.y1, e.y1) << i;
-    EXPECT_EQ(g.x2, e.x2) << i;
-    EXPECT_EQ(g.y2, e.y2) << i;
-    EXPECT_EQ(g.order, e.order) << i;
-    if (e.order == 1) {
-      EXPECT_EQ(g.cx[0], e.cx) << i;
-      EXPECT_EQ(g.cy[0], e.cy) << i;
-    }
-  }
+  ExpectSegments(*shape, {{0, 30, 0, 35, 0, 0, 0},
+                          {0, 35, 100, 35, 0, 0, 0},
+                          {100, 35, 100, 30, 0, 0, 0},
+                          {100, 30, 90, 8, 1, 90, 24},
+                          {90, 8, 82, 0, 1, 90, 0},
+                          {82, 0, 18, 0, 0, 0, 0},
+                          {18, 0, 10, 8, 1, 10, 0},
+                          {10, 8, 0, 30, 1, 10, 24}});
 }
 
 TEST_F(TabBarTest, OffsetsShadowAndDropIndicator) {

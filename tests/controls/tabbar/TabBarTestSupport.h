@@ -6,6 +6,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/graphics/Shapes.h"
 #include "tests/support/ControlTest.h"
 
 #include <QApplication>
@@ -53,6 +54,36 @@ inline QRgb Rgb(fw::Color c) { return qRgb(c.Red(), c.Green(), c.Blue()); }
 inline QRgb PixelAt(const QImage& image, double x, double y) {
   const double s = image.devicePixelRatio();
   return image.pixel(int(std::trunc(x * s)), int(std::trunc(y * s))) | 0xFF000000u;
+}
+
+// The caption's width in the default style's font (the pinned system font).
+inline double MeasuredWidth(const QString& text) {
+  auto p = fw::New<fw::Picture>(10, 10);
+  p->Graphics().FontName("System");
+  p->Graphics().FontSize(0);
+  return p->Graphics().TextWidth(text);
+}
+
+// One expected segment of an outline: from (x1, y1) to (x2, y2), order 0
+// straight or 1 quadratic through (cx, cy).
+struct SegmentCase {
+  double x1, y1, x2, y2;
+  int order;
+  double cx, cy;
+};
+
+inline void ExpectSegments(const fw::FigureShape& shape, const std::vector<SegmentCase>& expected) {
+  ASSERT_EQ(shape.Count(), int(expected.size()));
+  for (int i = 0; i < shape.Count(); ++i) {
+    const auto& g = shape.SegmentAt(i);
+    const SegmentCase& e = expected[size_t(i)];
+    EXPECT_EQ(fw::Point(g.x1, g.y1), fw::Point(e.x1, e.y1)) << i;
+    EXPECT_EQ(fw::Point(g.x2, g.y2), fw::Point(e.x2, e.y2)) << i;
+    EXPECT_EQ(g.order, e.order) << i;
+    if (e.order == 1) {
+      EXPECT_EQ(fw::Point(g.cx[0], g.cy[0]), fw::Point(e.cx, e.cy)) << i;
+    }
+  }
 }
 
 inline fw::Ref<KestovaTabBarItem> Tab(const QString& text = {}) {
