@@ -133,27 +133,27 @@ fw::Size KestovaPanelSelectorItem::drawTextBlock(fw::Graphics& g, const QString&
   const double ascent = g.FontAscent();
   double top = y;
   for (const QString& line : lines) {
-    const double w = g.TextWidth(line);
-    double left = x;
-    bool draw = true;
-    switch (alignment) {
-      case 0:
-      case 1:
-        break;
-      case 2:
-        left = x + (width - w) / 2;
-        break;
-      case 3:
-        left = x + std::max(0.0, width - w);
-        break;
-      default:
-        draw = false;
-    }
     // No wrap width: the line is already broken.
-    if (draw) g.DrawText(line, left, top + ascent, 0, false);
+    if (const std::optional<double> left = LineLeft(x, width, g.TextWidth(line), alignment))
+      g.DrawText(line, *left, top + ascent, 0, false);
     top += lineHeight + spacing;
   }
   return fw::Size(std::ceil(widest), std::ceil(height));
+}
+
+std::optional<double> KestovaPanelSelectorItem::LineLeft(double x, double width, double lineWidth,
+                                                         int64_t alignment) {
+  switch (alignment) {
+    case 0:
+    case 1:
+      return x;
+    case 2:
+      return x + (width - lineWidth) / 2;
+    case 3:
+      return x + std::max(0.0, width - lineWidth);
+    default:
+      return std::nullopt;
+  }
 }
 
 KestovaPanelSelectorItem::ColumnPlan KestovaPanelSelectorItem::PlanColumn(const ColumnInput& in) {

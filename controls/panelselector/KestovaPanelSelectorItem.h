@@ -139,6 +139,9 @@ class KestovaPanelSelectorItem : public KestovaSuite::ItemKit {
   // lines' height), each rounded up. Lines are never cut.
   static fw::Size drawTextBlock(fw::Graphics& g, const QString& text, double x, double y, double width,
                                 double spacing, int64_t alignment);
+  // Where drawTextBlock starts a line lineWidth wide; none for an alignment
+  // it does not draw.
+  static std::optional<double> LineLeft(double x, double width, double lineWidth, int64_t alignment);
 
   // The column as drawn when the owner changes no rectangle: where the icon,
   // title (Top is its baseline) and description start, for a tile of the
