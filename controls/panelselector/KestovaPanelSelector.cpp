@@ -228,10 +228,13 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
   }
   stripLength_ = offset;
   stripScale_ = scale;
-  // An empty strip makes no picture; a strip beyond a picture's limit is cut
-  // to it (its bounds and the scrolling keep the full length).
+  // The picture holds the part of the strip in view, from the scroll
+  // position on: its cost follows the view, not the number of tiles, and a
+  // strip of any length fits a picture. An empty strip makes none.
+  const double extent = horizontal ? width : height;
+  contentsOrigin_ = stripOrigin();
   const double most = std::floor(double(fw::Picture::kMaxSide) / scale);
-  const double length = std::min(std::trunc(offset), most);
+  const double length = std::min({std::trunc(std::min(extent, offset - contentsOrigin_)), most});
   const double across = std::min(std::trunc(horizontal ? height : width), most);
   contents_ = length >= 1 && across >= 1
                   ? KestovaUIControl::BitmapForCaching(horizontal ? length : across, horizontal ? across : length,
@@ -239,15 +242,28 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
                   : nullptr;
 }
 
+double KestovaPanelSelector::stripOrigin() const {
+  return std::clamp(double(mScrollPosition), 0.0, std::max(0.0, stripLength_));
+}
+
 void KestovaPanelSelector::Repaint(fw::Graphics& g) {
   if (g.Width() < 1 || g.Height() < 1) return;
-  // prepareContents has just placed every tile with a picture.
-  for (const ItemRef& item : items_)
-    if (item->display && item->bounds) g.DrawPicture(item->display, item->bounds->Left, item->bounds->Top);
+  // prepareContents has just placed every tile with a picture; only those
+  // in the picture's part of the strip are drawn.
+  const bool horizontal = mOrientation == Orientations::Horizontal;
+  const double end = horizontal ? g.Width() : g.Height();
+  for (const ItemRef& item : items_) {
+    if (!item->display || !item->bounds) continue;
+    const fw::Rect& b = *item->bounds;
+    const double start = (horizontal ? b.Left : b.Top) - contentsOrigin_;
+    if (start >= end || start + (horizontal ? b.Width : b.Height) <= 0) continue;
+    g.DrawPicture(item->display, horizontal ? start : b.Left, horizontal ? b.Top : start);
+  }
 }
 
 void KestovaPanelSelector::ensureContents(double width, double height) {
-  const bool stale = contentsChanged || stripScale_ != ScaleFactor() || (!contents_ && stripScale_ == 0);
+  const bool stale = contentsChanged || stripScale_ != ScaleFactor() || (!contents_ && stripScale_ == 0) ||
+                     contentsOrigin_ != stripOrigin();
   if (!stale) return;
   prepareContents(width, height);
   if (!(width >= 1 && height >= 1)) return;  // nothing laid out: stays stale
@@ -418,7 +434,8 @@ void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
   if (!selecting) {
     ensureContents(view.Width, view.Height);
     if (contents_ && (horizontal || vertical))
-      g.DrawPicture(contents_, horizontal ? padding - scroll : padding, horizontal ? padding : padding - scroll);
+      g.DrawPicture(contents_, horizontal ? padding - scroll + contentsOrigin_ : padding,
+                    horizontal ? padding : padding - scroll + contentsOrigin_);
   }
 
   if (const std::optional<Span> span = markerSpan()) {

@@ -7,10 +7,10 @@
 // Drawing is cached twice: each tile keeps its own picture (display), drawn
 // again only after the tile changed, its hover or selection state changed,
 // InvalidateAll, a new size, scale factor or light/dark appearance; the
-// strip is one picture composed from the tile pictures, laid out again
-// after any change of the strip (contentsChanged). A paint draws the
-// background, the strip shifted by ScrollPosition, the marker and the
-// border. The owner may draw the background (PaintBackground), the marker
+// strip is laid out again after any change of it (contentsChanged) and the
+// part of it in view composed into one picture from the tile pictures. A
+// paint draws the background, that picture shifted by ScrollPosition, the
+// marker and the border. The owner may draw the background (PaintBackground), the marker
 // (DrawSelectionRect) and each tile's parts (PaintItemBackground,
 // DrawItemIcon, DrawItemTitle, DrawItemDescription) itself.
 //
@@ -32,6 +32,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopScrollbar.h"
 
 #include <QPointer>
 #include <QString>
@@ -41,7 +42,6 @@
 #include <vector>
 
 namespace fw {
-class DesktopScrollbar;
 class Graphics;
 class Picture;
 }  // namespace fw
@@ -216,9 +216,11 @@ class KestovaPanelSelector : public KestovaUIControl {
   // The view area for a paint of width x height points.
   fw::Size viewArea(double width, double height) const;
   // Lays the strip out for a view area: draws the tiles without a picture,
-  // places every tile with one and makes the blank strip picture.
+  // places every tile with one and makes the blank strip picture (of the
+  // part of the strip in view).
   void prepareContents(double width, double height);
-  // Draws the tile pictures into the strip picture's Graphics.
+  // Draws the tile pictures in its part of the strip into the strip
+  // picture's Graphics.
   void Repaint(fw::Graphics& g);
   // Marks the strip changed and asks for a repaint.
   using KestovaSuite::ControlKit<fw::DesktopCanvas>::invalidate;
@@ -227,6 +229,8 @@ class KestovaPanelSelector : public KestovaUIControl {
   // below 0 while the strip overflows.
   int64_t maxScrollPosition() const;
   const fw::Ref<fw::Picture>& contents() const { return contents_; }
+  // Where the strip picture starts along the strip.
+  double contentsOrigin() const { return contentsOrigin_; }
   double stripLength() const { return stripLength_; }
   // The marker's start and length along the strip, in strip points; none
   // when there is no marker.
@@ -253,12 +257,16 @@ class KestovaPanelSelector : public KestovaUIControl {
   fw::DesktopScrollbar* makeScrollbar(int left, int top, int width, int height);
   // Makes the strip picture when it is missing or out of date.
   void ensureContents(double width, double height);
+  // Where a strip picture made now would start: the scroll position, within
+  // the strip.
+  double stripOrigin() const;
   void dropDisplay(const ItemRef& item);
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;
   fw::Ref<fw::Picture> contents_;
   double stripLength_ = 0;
+  double contentsOrigin_ = 0;
   double stripScale_ = 0;
   bool painted_ = false;
   bool lastModeIsDark_ = false;

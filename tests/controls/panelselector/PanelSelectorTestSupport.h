@@ -33,6 +33,7 @@ struct CountingItem : KestovaPanelSelectorItem {
 struct Probe : KestovaPanelSelector {
   using KestovaPanelSelector::animator;
   using KestovaPanelSelector::contents;
+  using KestovaPanelSelector::contentsOrigin;
   using KestovaPanelSelector::markerSpan;
   using KestovaPanelSelector::maxScrollPosition;
   using KestovaPanelSelector::scrollbarHorz;

@@ -298,16 +298,29 @@ TEST_F(PanelSelectorTest, AnEmptyStripMakesNoPicture) {
   EXPECT_EQ(sel->maxScrollPosition(), 300);
 }
 
-TEST_F(PanelSelectorTest, AStripLongerThanAPictureIsCutToOne) {
+TEST_F(PanelSelectorTest, AStripLongerThanAPictureCanHoldScrollsToItsLastTile) {
   Make(300, 100);
-  auto t = AddItem();
-  t->SizeType(Item::Sizes::Fixed);
-  t->SizeValue(QStringLiteral("40000"));
+  const int n = 120;  // 18,000 points: more than a picture holds at scale 2
+  for (int i = 0; i < n; ++i) {
+    auto t = AddItem();
+    t->SizeType(Item::Sizes::Fixed);
+    t->SizeValue(QStringLiteral("150"));
+    t->BackgroundColorDefault(i == n - 1 ? Group(255, 0, 0) : Group(0, 0, 255));
+  }
   Open();
   for (double s : {1.0, 2.0}) {
+    SCOPED_TRACE(s);
     Shot(s);
-    EXPECT_TRUE(TakeCaught().empty());
-    EXPECT_EQ(sel->stripLength(), std::floor(32767 / s));
+    EXPECT_EQ(sel->stripLength(), 150 * n);
+    sel->ScrollPosition(150 * n);
+    const QImage image = Shot(s);
+    EXPECT_EQ(sel->ScrollPosition(), 150 * n - 300);
+    EXPECT_EQ(image.pixel(int(5 + 225) * s, int(5 + 50) * s), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(int(5 + 75) * s, int(5 + 50) * s), qRgb(0, 0, 255));
+    // The strip's picture is the part in view.
+    EXPECT_EQ(sel->contents()->PointWidth(), 300);
+    EXPECT_EQ(sel->contentsOrigin(), 150 * n - 300);
+    sel->ScrollPosition(0);
   }
 }
 
