@@ -7,7 +7,9 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/ui/DesktopScrollbar.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 
 namespace {
 
@@ -149,6 +151,30 @@ TEST_F(PanelSelectorTest, ANewStateOrScaleDrawsTheTileAgain) {
   const QImage at2 = Shot(2);
   EXPECT_EQ(a->display->HorizontalResolution(), 144);
   EXPECT_EQ(at2.pixel(2 * (5 + 10), 2 * (5 + 50)), qRgb(255, 0, 0));
+}
+
+TEST_F(PanelSelectorTest, ANewAppearanceDrawsEveryTileAgainInItsColours) {
+  Make(300, 100);
+  auto a = AddItem();
+  a->BackgroundColorDefault(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 0, 0), fw::Color::RGB(0, 0, 255)));
+  Open();
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  QPalette pale = light;
+  pale.setColor(QPalette::Window, QColor(240, 240, 240));
+  pale.setColor(QPalette::WindowText, QColor(0, 0, 0));
+  QApplication::setPalette(pale);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shot().pixel(150, 50), qRgb(255, 0, 0));
+  const int draws = a->draws;
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  const QRgb inDark = Shot().pixel(150, 50);
+  QApplication::setPalette(light);
+  EXPECT_EQ(inDark, qRgb(0, 0, 255));
+  EXPECT_EQ(a->draws, draws + 1);
 }
 
 // ---- Paint ------------------------------------------------------------------------------------
