@@ -206,6 +206,10 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
   if (!(width >= 1 && height >= 1)) return;
   const bool horizontal = mOrientation == Orientations::Horizontal;
   const bool vertical = mOrientation == Orientations::Vertical;
+  // A margin below 0 makes the view larger than the control; what lies
+  // beyond the control is never seen, so no picture is made larger.
+  if (horizontal) height = std::min(height, double(Height()));
+  else width = std::min(width, double(Width()));
   const double scale = ScaleFactor();
   const double n = double(items_.size());
   const double gap = double(mPanelPadding);
@@ -231,7 +235,7 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
   // The picture holds the part of the strip in view, from the scroll
   // position on: its cost follows the view, not the number of tiles, and a
   // strip of any length fits a picture. An empty strip makes none.
-  const double extent = horizontal ? width : height;
+  const double extent = std::min(horizontal ? width : height, double(horizontal ? Width() : Height()));
   contentsOrigin_ = stripOrigin();
   const double most = std::floor(double(fw::Picture::kMaxSide) / scale);
   const double length = std::min({std::trunc(std::min(extent, offset - contentsOrigin_)), most});
@@ -349,20 +353,21 @@ void KestovaPanelSelector::onScrollbarChange(fw::DesktopScrollbar* bar) {
 void KestovaPanelSelector::updateScrollbar() {
   if (!scrollbarHorz_ || !scrollbarVert_) return;
   scrollUpdating_ = true;
-  const int inset = clampToInt(mBorderSize);
+  // Sums of values in the int range, taken in 64 bits: no border overflows them.
+  const int64_t inset = clampToInt(mBorderSize);
   fw::DesktopScrollbar* bar;
   if (mOrientation == Orientations::Horizontal) {
     bar = scrollbarHorz_;
-    bar->Left(Left() + inset);
-    bar->Top(Top() + Height() - kScrollbarThickness - inset);
-    bar->Width(std::max(0, Width() - 2 * inset));
+    bar->Left(clampToInt(int64_t(Left()) + inset));
+    bar->Top(clampToInt(int64_t(Top()) + Height() - kScrollbarThickness - inset));
+    bar->Width(clampToInt(std::max<int64_t>(0, int64_t(Width()) - 2 * inset)));
     bar->Height(kScrollbarThickness);
   } else {
     bar = scrollbarVert_;
-    bar->Left(Left() + Width() - kScrollbarThickness - inset);
-    bar->Top(Top() + inset);
+    bar->Left(clampToInt(int64_t(Left()) + Width() - kScrollbarThickness - inset));
+    bar->Top(clampToInt(int64_t(Top()) + inset));
     bar->Width(kScrollbarThickness);
-    bar->Height(std::max(0, Height() - 2 * inset));
+    bar->Height(clampToInt(std::max<int64_t>(0, int64_t(Height()) - 2 * inset)));
   }
   if (mScrollbarVisibility == ScrollbarVisibilities::Always) bar->Visible(true);
   else if (mScrollbarVisibility == ScrollbarVisibilities::Never) bar->Visible(false);

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPalette>
 
+#include <limits>
+
 namespace {
 
 using namespace panelselectortest;
@@ -349,5 +351,43 @@ TEST_F(PanelSelectorTest, AStripLongerThanAPictureCanHoldScrollsToItsLastTile) {
     sel->ScrollPosition(0);
   }
 }
+
+}  // namespace
+
+namespace {
+
+using namespace panelselectortest;
+
+// Numbers at their limits draw something sound and raise nothing.
+class LimitsTest : public PanelSelectorTest, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(LimitsTest, PaintsWithAnyNumber) {
+  const int64_t v = GetParam();
+  Make(300, 100);
+  auto a = AddItem(QStringLiteral("Title")), b = AddItem();
+  a->Description(QStringLiteral("Some words to wrap"));
+  a->Icon(Solid(8, 8, fw::Color::RGB(0, 0, 0)));
+  a->IconSize(v);
+  b->SizeType(Item::Sizes::Fixed);
+  b->SizeValue(QString::number(v));
+  Open();
+  sel->SelectedItem(a);
+  sel->Padding(v);
+  sel->BorderSize(v);
+  sel->PanelPadding(v);
+  sel->PanelBorderRadius(v);
+  sel->PanelBorderSize(double(v));
+  sel->ScrollPosition(v);
+  for (double s : {1.0, 2.0}) Shot(s);
+  sel->PanelBorderSize(std::numeric_limits<double>::quiet_NaN());
+  sel->Padding(0);
+  sel->PanelPadding(0);
+  for (double s : {1.0, 2.0}) Shot(s);
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LimitsTest,
+                         ::testing::Values(std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                                           int64_t(-1)));
 
 }  // namespace
