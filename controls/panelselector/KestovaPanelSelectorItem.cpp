@@ -218,16 +218,15 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
 
   const double p = double(padding);
   const bool hasTitle = !mTitle.isEmpty(), hasDescription = !mDescription.isEmpty();
-  const auto iconSide = [this] {
-    return mImageSize > 0 ? double(mImageSize) : double(std::max(mImage->Width(), mImage->Height()));
-  };
 
   // Measure the column on a scratch picture.
   const double scale = selector->ScaleFactor();
   const fw::Ref<fw::Picture> scratch = KestovaSuite::MeasuringPicture(scale);
   fw::Graphics& sg = scratch->Graphics();
   ColumnInput in;
-  if (mImage) in.iconSide = iconSide();
+  // The icon's square: IconSize, or the icon's longer side.
+  if (mImage)
+    in.iconSide = mImageSize > 0 ? double(mImageSize) : double(std::max(mImage->Width(), mImage->Height()));
   in.padding = p;
   in.hasDescription = hasDescription;
   const auto titleFont = [&](fw::Graphics& g) {
