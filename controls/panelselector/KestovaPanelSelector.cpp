@@ -156,7 +156,7 @@ void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
 // ---------------------------------------------------------------------------
 
 void KestovaPanelSelector::Orientation(Orientations v) {
-  if (!setProperty(mOrientation, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None)) return;
+  setProperty(mOrientation, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None, KestovaSuite::Always);
   hideScrollbars();
   invalidate();
 }

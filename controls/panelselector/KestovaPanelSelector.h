@@ -18,8 +18,8 @@
 // it, hidden; after each paint the bar of the orientation is laid along the
 // bottom (Horizontal) or right edge, inset by BorderSize.
 //
-// Setters return at once on an unchanged value. Appearance setters that
-// concern the tiles re-lay the strip out from the cached tile pictures, so
+// The appearance setters act on every call, the value held or not, as the
+// owner's way to ask for a redraw. Those that concern the tiles re-lay the strip out from the cached tile pictures, so
 // set them before the first paint (the delayed refresh that follows it
 // draws every tile again); BackgroundColor, HasBackground, HasBorder and
 // SelectionColor only repaint; PanelBackgroundColorHovered and
@@ -93,7 +93,7 @@ class KestovaPanelSelector : public KestovaUIControl {
   void AnimationLength(int64_t v) { mAnimationLength = v; }
   // Used while UseCustomColors is on.
   const ColorRef& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(ColorRef v) { setProperty(mBackgroundColor, std::move(v), KestovaSuite::Dirty::Repaint); }
+  void BackgroundColor(ColorRef v) { setProperty(mBackgroundColor, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
   const ColorRef& BorderColor() const { return mBorderColor; }
   void BorderColor(ColorRef v) { setStripProperty(mBorderColor, std::move(v)); }
   // Pen of the border; also inset of the scroll bar.
@@ -117,9 +117,9 @@ class KestovaPanelSelector : public KestovaUIControl {
   bool DescriptionFontUnderline() const { return mDescriptionFontUnderline; }
   void DescriptionFontUnderline(bool v) { setStripProperty(mDescriptionFontUnderline, v); }
   bool HasBackground() const { return mHasBackgroundColor; }
-  void HasBackground(bool v) { setProperty(mHasBackgroundColor, v, KestovaSuite::Dirty::Repaint); }
+  void HasBackground(bool v) { setProperty(mHasBackgroundColor, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
   bool HasBorder() const { return mHasBorder; }
-  void HasBorder(bool v) { setProperty(mHasBorder, v, KestovaSuite::Dirty::Repaint); }
+  void HasBorder(bool v) { setProperty(mHasBorder, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
   // Hides both scroll bars.
   Orientations Orientation() const { return mOrientation; }
   void Orientation(Orientations v);
@@ -152,7 +152,7 @@ class KestovaPanelSelector : public KestovaUIControl {
   const ItemRef& SelectedItem() const { return mSelectedItem; }
   void SelectedItem(const ItemRef& item);
   const ColorRef& SelectionColor() const { return mSelectionColor; }
-  void SelectionColor(ColorRef v) { setProperty(mSelectionColor, std::move(v), KestovaSuite::Dirty::Repaint); }
+  void SelectionColor(ColorRef v) { setProperty(mSelectionColor, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
   const ColorRef& TitleColorDefault() const { return mTitleColorDefault; }
   void TitleColorDefault(ColorRef v) { setStripProperty(mTitleColorDefault, std::move(v)); }
   const ColorRef& TitleColorHovered() const { return mTitleColorHovered; }
@@ -247,8 +247,9 @@ class KestovaPanelSelector : public KestovaUIControl {
   // Stores the value; unless unchanged, the strip is laid out again.
   template <typename T, typename V>
   void setStripProperty(T& field, V&& value) {
-    if (setProperty(field, std::forward<V>(value), KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None))
-      invalidate();
+    setProperty(field, std::forward<V>(value), KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None,
+                KestovaSuite::Always);
+    invalidate();
   }
   void delayedRefresh();
   void hideScrollbars();
