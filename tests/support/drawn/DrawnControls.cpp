@@ -33,6 +33,7 @@
 #include "controls/note/KestovaNote.h"
 #include "controls/optionbox/KestovaOptionBox.h"
 #include "controls/pagination/KestovaPagination.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/progress/KestovaProgress.h"
 #include "controls/radialprogress/KestovaRadialProgress.h"
 #include "controls/radialprogress/KestovaSpinner.h"
@@ -127,6 +128,7 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaOptionBox>("OptionBox"),
       entry<KestovaPagePanel>("PagePanel"),
       entry<KestovaPagination>("Pagination"),
+      entry<KestovaPanelSelector>("PanelSelector"),
       entry<KestovaPopupMenu>("PopupMenu"),
       entry<KestovaProgress>("Progress"),
       entry<KestovaRadialProgress>("RadialProgress"),

@@ -1,0 +1,482 @@
+// KestovaPanelSelector, in sections:
+//   1. Tiles and notifications
+//   2. Properties
+//   3. The strip: layout and composition
+//   4. Scroll bars, opening and closing
+//   5. Painting
+
+#include "controls/panelselector/KestovaPanelSelector.h"
+
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Color.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kScrollbarThickness = 16;
+
+int clampToInt(int64_t v) {
+  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Whether a picture was made at the scale (its resolution is 72 x scale).
+bool madeAt(const fw::Ref<fw::Picture>& picture, double scale) {
+  return picture->HorizontalResolution() == fw::TruncToInt(72 * scale);
+}
+
+}  // namespace
+
+KestovaPanelSelector::KestovaPanelSelector() {
+  // The pointer, wheel and keys drive the selection and scrolling; until
+  // then the framework's and the gestures' events stay here.
+  Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
+           fw::ControlEvents::ContextualMenu | fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseMove |
+           fw::ControlEvents::MouseWheel | fw::ControlEvents::ScaleFactorChanged);
+  Withhold(GestureEvents::Pointer | GestureEvents::Resized);
+}
+
+KestovaPanelSelector::~KestovaPanelSelector() {
+  fw::Timer::CancelCallLater(this, "delayedRefresh");
+  if (animator_) animator_->Stop();
+  // The bars stand on the parent, which outlives the selector.
+  for (fw::DesktopScrollbar* bar : {scrollbarHorz_.data(), scrollbarVert_.data()})
+    if (bar) bar->Close();
+}
+
+// ---------------------------------------------------------------------------
+// 1. Tiles and notifications
+// ---------------------------------------------------------------------------
+
+void KestovaPanelSelector::Add(const ItemRef& item) {
+  if (!item) return;
+  item->mParent = this;
+  items_.push_back(item);
+  invalidate();
+}
+
+void KestovaPanelSelector::AddAt(int64_t index, const ItemRef& item) {
+  if (!item) return;
+  if (index > LastIndex()) return Add(item);
+  index = std::max<int64_t>(index, 0);
+  item->mParent = this;
+  items_.insert(items_.begin() + index, item);
+  invalidate();
+}
+
+int64_t KestovaPanelSelector::IndexOf(const ItemRef& item) const {
+  if (!item) return -1;
+  const auto found = std::find(items_.begin(), items_.end(), item);
+  return found == items_.end() ? -1 : int64_t(found - items_.begin());
+}
+
+KestovaPanelSelector::ItemRef KestovaPanelSelector::ItemAt(int64_t index) const {
+  if (index < 0 || index > LastIndex()) return nullptr;
+  return items_[size_t(index)];
+}
+
+void KestovaPanelSelector::RemoveAt(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  items_[size_t(index)]->mParent = nullptr;
+  items_.erase(items_.begin() + index);
+  invalidate();
+}
+
+void KestovaPanelSelector::RemoveAll() {
+  items_.clear();
+  invalidate();
+}
+
+void KestovaPanelSelector::InvalidateAll() {
+  for (const ItemRef& item : items_) item->display = nullptr;
+  contentsChanged = true;
+}
+
+void KestovaPanelSelector::invalidate() {
+  contentsChanged = true;
+  Refresh(false);
+}
+
+KestovaPanelSelector::ItemRef KestovaPanelSelector::Value() const {
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return ItemAt(iterationIndex_);
+}
+
+bool KestovaPanelSelector::raisePaintItemBackground(fw::Graphics& g, const ItemRef& item) {
+  return PaintItemBackground(g, item);
+}
+
+bool KestovaPanelSelector::raiseDrawItemIcon(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
+  return DrawItemIcon(g, item, r);
+}
+
+bool KestovaPanelSelector::raiseDrawItemTitle(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
+  return DrawItemTitle(g, item, r);
+}
+
+bool KestovaPanelSelector::raiseDrawItemDescription(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
+  return DrawItemDescription(g, item, r);
+}
+
+void KestovaPanelSelector::dropDisplay(const ItemRef& item) {
+  if (item) item->display = nullptr;
+}
+
+void KestovaPanelSelector::mouseOverItem(const ItemRef& item) {
+  if (item == mMouseOverItem) return;
+  // Both tiles change state, so both are drawn again.
+  dropDisplay(mMouseOverItem);
+  dropDisplay(item);
+  mMouseOverItem = item;
+  invalidate();
+}
+
+void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
+  if (item == mSelectedItem) return;
+  dropDisplay(mSelectedItem);
+  dropDisplay(item);
+  mSelectedItem = item;
+  invalidate();
+  SelectionChanged();
+  // Made after the event: a paint the owner forces in it finds none.
+  if (!animator_) animator_ = fw::New<KestovaAnimator>();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Properties
+// ---------------------------------------------------------------------------
+
+void KestovaPanelSelector::Orientation(Orientations v) {
+  setProperty(mOrientation, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None, KestovaSuite::Always);
+  hideScrollbars();
+  invalidate();
+}
+
+void KestovaPanelSelector::ScrollbarVisibility(ScrollbarVisibilities v) {
+  if (!setProperty(mScrollbarVisibility, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None)) return;
+  fw::DesktopScrollbar* bar = mOrientation == Orientations::Horizontal ? scrollbarHorz_.data() : scrollbarVert_.data();
+  if (bar) bar->Visible(v == ScrollbarVisibilities::Always);
+  // The view area changes with an Always bar.
+  invalidate();
+}
+
+void KestovaPanelSelector::ScrollPosition(int64_t v) {
+  // Acts on every call: the overflow may have changed since the last one.
+  const int64_t max = maxScrollPosition();
+  if (max >= 0) {
+    mScrollPosition = 0;
+  } else {
+    const int64_t most = max == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -max;
+    mScrollPosition = std::clamp<int64_t>(v, 0, most);
+  }
+  invalidate();
+}
+
+// ---------------------------------------------------------------------------
+// 3. The strip: layout and composition
+// ---------------------------------------------------------------------------
+
+fw::Size KestovaPanelSelector::viewArea(double width, double height) const {
+  double w = width - 2 * double(mPadding), h = height - 2 * double(mPadding);
+  if (mScrollbarVisibility == ScrollbarVisibilities::Always) {
+    if (mOrientation == Orientations::Horizontal)
+      h -= (scrollbarHorz_ ? scrollbarHorz_->Height() : 0) + double(mBorderSize);
+    else
+      w -= (scrollbarVert_ ? scrollbarVert_->Width() : 0) + double(mBorderSize);
+  }
+  return fw::Size(w, h);
+}
+
+int64_t KestovaPanelSelector::maxScrollPosition() const {
+  const fw::Size view = viewArea(Width(), Height());
+  const double extent = mOrientation == Orientations::Horizontal ? view.Width : view.Height;
+  return fw::TruncToInt64(extent - stripLength_);
+}
+
+void KestovaPanelSelector::prepareContents(double width, double height) {
+  if (!(width >= 1 && height >= 1)) return;
+  const bool horizontal = mOrientation == Orientations::Horizontal;
+  const bool vertical = mOrientation == Orientations::Vertical;
+  // A margin below 0 makes the view larger than the control; what lies
+  // beyond the control is never seen, so no picture is made larger.
+  if (horizontal) height = std::min(height, double(Height()));
+  else width = std::min(width, double(Width()));
+  const double scale = ScaleFactor();
+  const double n = double(items_.size());
+  const double gap = double(mPanelPadding);
+  const double share = ((horizontal ? width : height) - (n - 1) * gap) / n;
+  double offset = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const ItemRef& item = items_[i];
+    if (!horizontal && !vertical) break;
+    // A picture of another scale would be placed at the wrong size.
+    if (item->display && !madeAt(item->display, scale)) item->display = nullptr;
+    if (!item->display)
+      item->display = horizontal ? item->draw(share, height, mPanelPadding, mOrientation)
+                                 : item->draw(width, share, mPanelPadding, mOrientation);
+    if (!item->display) continue;  // takes no room and keeps its old bounds
+    const fw::Ref<fw::Picture>& d = item->display;
+    const fw::Rect r(horizontal ? offset : 0, horizontal ? 0 : offset, d->Width() / scale, d->Height() / scale);
+    item->bounds = r;
+    offset += horizontal ? r.Width : r.Height;
+    if (int64_t(i) < LastIndex()) offset += gap;
+  }
+  stripLength_ = offset;
+  stripScale_ = scale;
+  // The picture holds the part of the strip in view, from the scroll
+  // position on: its cost follows the view, not the number of tiles, and a
+  // strip of any length fits a picture. An empty strip makes none.
+  const double extent = std::min(horizontal ? width : height, double(horizontal ? Width() : Height()));
+  contentsOrigin_ = stripOrigin();
+  const double most = std::floor(double(fw::Picture::kMaxSide) / scale);
+  const double length = std::min({std::trunc(std::min(extent, offset - contentsOrigin_)), most});
+  const double across = std::min(std::trunc(horizontal ? height : width), most);
+  contents_ = length >= 1 && across >= 1
+                  ? KestovaUIControl::BitmapForCaching(horizontal ? length : across, horizontal ? across : length,
+                                                       std::nullopt, this)
+                  : nullptr;
+}
+
+double KestovaPanelSelector::stripOrigin() const {
+  return std::clamp(double(mScrollPosition), 0.0, std::max(0.0, stripLength_));
+}
+
+void KestovaPanelSelector::Repaint(fw::Graphics& g) {
+  if (g.Width() < 1 || g.Height() < 1) return;
+  // prepareContents has just placed every tile with a picture; only those
+  // in the picture's part of the strip are drawn.
+  const bool horizontal = mOrientation == Orientations::Horizontal;
+  const double end = horizontal ? g.Width() : g.Height();
+  for (const ItemRef& item : items_) {
+    if (!item->display || !item->bounds) continue;
+    const fw::Rect& b = *item->bounds;
+    const double start = (horizontal ? b.Left : b.Top) - contentsOrigin_;
+    if (start >= end || start + (horizontal ? b.Width : b.Height) <= 0) continue;
+    g.DrawPicture(item->display, horizontal ? start : b.Left, horizontal ? b.Top : start);
+  }
+}
+
+void KestovaPanelSelector::ensureContents(double width, double height) {
+  const bool stale = contentsChanged || stripScale_ != ScaleFactor() || (!contents_ && stripScale_ == 0) ||
+                     contentsOrigin_ != stripOrigin();
+  if (!stale) return;
+  prepareContents(width, height);
+  if (!(width >= 1 && height >= 1)) return;  // nothing laid out: stays stale
+  if (contents_) Repaint(contents_->Graphics());
+  contentsChanged = false;
+}
+
+std::optional<KestovaPanelSelector::Span> KestovaPanelSelector::markerSpan() const {
+  const bool horizontal = mOrientation == Orientations::Horizontal;
+  const bool vertical = mOrientation == Orientations::Vertical;
+  Span span{selectionPosition_, selectionSize_};
+  if (mSelectedItem && mSelectedItem->bounds && (horizontal || vertical)) {
+    // At rest the marker stands on the tile; a tween moves it otherwise.
+    const bool idle = !animator_ || animator_->State() == KestovaAnimator::States::Stopped;
+    const fw::Rect& b = *mSelectedItem->bounds;
+    if (span.position == -1.0 || idle) span.position = horizontal ? b.Left : b.Top;
+    if (span.size == 0 || idle) span.size = fw::TruncToInt64(horizontal ? b.Width : b.Height);
+  }
+  if (span.position == -1.0) return std::nullopt;
+  return span;
+}
+
+// ---------------------------------------------------------------------------
+// 4. Scroll bars, opening and closing
+// ---------------------------------------------------------------------------
+
+fw::DesktopScrollbar* KestovaPanelSelector::makeScrollbar(int left, int top, int width, int height) {
+  auto* bar = new fw::DesktopScrollbar;
+  bar->Left(left);
+  bar->Top(top);
+  bar->Width(width);
+  bar->Height(height);
+  bar->LineStep(10);
+  bar->PageStep(40);
+  bar->LockLeft(true);
+  bar->LockTop(true);
+  bar->AllowLiveScrolling(true);
+  bar->Visible(false);
+  QPointer<KestovaPanelSelector> self(this);
+  bar->ValueChanged = [self, bar] {
+    if (self) self->onScrollbarChange(bar);
+  };
+  // Beside the selector on its parent, above it.
+  if (ControlParent* parent = Parent()) parent->AddControl(bar);
+  return bar;
+}
+
+void KestovaPanelSelector::onControlOpening() {
+  scrollbarHorz_ = makeScrollbar(Left(), Top() + Height() - 20, Width(), 20);
+  scrollbarVert_ = makeScrollbar(Left() + Width() - 20, Top(), 20, Height());
+  KestovaUIControl::onControlOpening();
+}
+
+void KestovaPanelSelector::onClosing() {
+  try {
+    if (animator_) {
+      animator_->AnimationProgress = nullptr;
+      animator_->AnimationComplete = nullptr;
+      if (animator_->State() != KestovaAnimator::States::Stopped) animator_->Stop();
+      animator_ = nullptr;
+    }
+    for (QPointer<fw::DesktopScrollbar>* bar : {&scrollbarHorz_, &scrollbarVert_}) {
+      if (!*bar) continue;
+      (*bar)->ValueChanged = nullptr;
+      (*bar)->Close();
+      *bar = nullptr;
+    }
+  } catch (...) {
+    // Closing goes on whatever the teardown met.
+  }
+  KestovaUIControl::onClosing();
+}
+
+void KestovaPanelSelector::hideScrollbars() {
+  if (scrollbarHorz_) scrollbarHorz_->Visible(false);
+  if (scrollbarVert_) scrollbarVert_->Visible(false);
+}
+
+void KestovaPanelSelector::onScrollbarChange(fw::DesktopScrollbar* bar) {
+  if (!scrollUpdating_) ScrollPosition(bar->Value());
+}
+
+void KestovaPanelSelector::updateScrollbar() {
+  if (!scrollbarHorz_ || !scrollbarVert_) return;
+  scrollUpdating_ = true;
+  // Sums of values in the int range, taken in 64 bits: no border overflows them.
+  const int64_t inset = clampToInt(mBorderSize);
+  fw::DesktopScrollbar* bar;
+  if (mOrientation == Orientations::Horizontal) {
+    bar = scrollbarHorz_;
+    bar->Left(clampToInt(int64_t(Left()) + inset));
+    bar->Top(clampToInt(int64_t(Top()) + Height() - kScrollbarThickness - inset));
+    bar->Width(clampToInt(std::max<int64_t>(0, int64_t(Width()) - 2 * inset)));
+    bar->Height(kScrollbarThickness);
+  } else {
+    bar = scrollbarVert_;
+    bar->Left(clampToInt(int64_t(Left()) + Width() - kScrollbarThickness - inset));
+    bar->Top(clampToInt(int64_t(Top()) + inset));
+    bar->Width(kScrollbarThickness);
+    bar->Height(clampToInt(std::max<int64_t>(0, int64_t(Height()) - 2 * inset)));
+  }
+  if (mScrollbarVisibility == ScrollbarVisibilities::Always) bar->Visible(true);
+  else if (mScrollbarVisibility == ScrollbarVisibilities::Never) bar->Visible(false);
+  const int64_t max = maxScrollPosition();
+  bar->MaximumValue(max < 0 ? clampToInt(-max) : 0);
+  bar->Value(clampToInt(mScrollPosition));
+  scrollUpdating_ = false;
+}
+
+void KestovaPanelSelector::delayedRefresh() {
+  InvalidateAll();
+  Refresh(true);
+}
+
+void KestovaPanelSelector::onScaleFactorChanged(double) {
+  // Tile pictures are made at the scale factor: all are drawn again.
+  InvalidateAll();
+  invalidate();
+}
+
+void KestovaPanelSelector::sizeChanged(QSize oldSize) {
+  KestovaUIControl::sizeChanged(oldSize);
+  // The first paint keeps the scroll position; every later size starts the
+  // strip afresh.
+  if (!painted_ || size() == oldSize) return;
+  scrollUpdating_ = true;
+  InvalidateAll();
+  ScrollPosition(0);
+  // The marker stands on the old layout until the next paint places it.
+  if (mSelectedItem && mSelectedItem->bounds &&
+      (!animator_ || animator_->State() == KestovaAnimator::States::Stopped)) {
+    const fw::Rect& b = *mSelectedItem->bounds;
+    const bool horizontal = mOrientation == Orientations::Horizontal;
+    selectionPosition_ = horizontal ? b.Left : b.Top;
+    selectionSize_ = fw::TruncToInt64(horizontal ? b.Width : b.Height);
+  }
+  scrollUpdating_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// 5. Painting
+// ---------------------------------------------------------------------------
+
+void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
+  // Tile pictures carry the appearance's colours.
+  if (fw::Color::IsDarkMode() != lastModeIsDark_) {
+    lastModeIsDark_ = fw::Color::IsDarkMode();
+    InvalidateAll();
+  }
+  const double W = g.Width(), H = g.Height();
+  const fw::Size view = viewArea(W, H);
+  const bool firstPaint = !painted_;
+  painted_ = true;
+  const double padding = double(mPadding), scroll = double(mScrollPosition);
+  const bool horizontal = mOrientation == Orientations::Horizontal;
+  const bool vertical = mOrientation == Orientations::Vertical;
+
+  g.SaveState();
+  if (!PaintBackground(g) && mHasBackgroundColor) {
+    g.DrawingColor(mUseCustomColors && mBackgroundColor ? mBackgroundColor->Value()
+                                                        : KestovaColors::SystemAware::BackgroundControl());
+    g.FillRectangle(0, 0, W, H);
+  }
+  g.RestoreState();
+
+  // A paint forced while a selection is being made (before its tween engine
+  // exists) shows the frame without the strip.
+  const bool selecting = mSelectedItem && !animator_;
+  if (!selecting) {
+    ensureContents(view.Width, view.Height);
+    if (contents_ && (horizontal || vertical))
+      g.DrawPicture(contents_, horizontal ? padding - scroll + contentsOrigin_ : padding,
+                    horizontal ? padding : padding - scroll + contentsOrigin_);
+  }
+
+  if (const std::optional<Span> span = markerSpan()) {
+    g.SaveState();
+    const double pen = std::max(0.0, mPanelBorderSize), half = pen / 2;
+    g.DrawingColor(mUseCustomColors && mSelectionColor ? mSelectionColor->Value()
+                                                       : KestovaColors::SystemAware::Accent());
+    fw::Rect r = horizontal ? fw::Rect(span->position + padding - scroll - half, padding - half,
+                                       double(span->size) + pen, view.Height + pen)
+                            : fw::Rect(padding - half, span->position + padding - scroll - half, view.Width + pen,
+                                       double(span->size) + pen);
+    if (!DrawSelectionRect(g, r)) {
+      const double radius = double(mPanelBorderRadius);
+      g.PenSize(pen);
+      g.DrawRoundRectangle(r.Left, r.Top, r.Width, r.Height, radius, radius);
+    }
+    g.RestoreState();
+  }
+  g.ShadowBrush(nullptr);
+
+  if (mHasBorder) {
+    g.DrawingColor(mUseCustomColors && mBorderColor ? mBorderColor->Value()
+                                                    : KestovaColors::SystemAware::BevelLight());
+    const double pen = double(mBorderSize);
+    g.PenSize(pen);
+    g.DrawRectangle(-pen / 2, -pen / 2, W + pen, H + pen);
+  }
+
+  if (firstPaint) {
+    QPointer<KestovaPanelSelector> self(this);
+    fw::Timer::CallLater(10, this, "delayedRefresh", [self] {
+      if (self) self->delayedRefresh();
+    });
+  }
+  QPointer<KestovaPanelSelector> self(this);
+  AfterPaint([self] {
+    if (self) self->updateScrollbar();
+  });
+}

@@ -1,0 +1,307 @@
+#pragma once
+// KestovaPanelSelector: a strip of large tiles (KestovaPanelSelectorItem),
+// side by side (Horizontal) or stacked (Vertical), inside a padded frame
+// with an optional background and border. The selected tile is outlined by
+// a rounded marker; the strip scrolls with the control's own scroll bar.
+//
+// Drawing is cached twice: each tile keeps its own picture (display), drawn
+// again only after the tile changed, its hover or selection state changed,
+// InvalidateAll, a new size, scale factor or light/dark appearance; the
+// strip is laid out again after any change of it (contentsChanged) and the
+// part of it in view composed into one picture from the tile pictures. A
+// paint draws the background, that picture shifted by ScrollPosition, the
+// marker and the border. The owner may draw the background (PaintBackground), the marker
+// (DrawSelectionRect) and each tile's parts (PaintItemBackground,
+// DrawItemIcon, DrawItemTitle, DrawItemDescription) itself.
+//
+// The two scroll bars are made when the control opens, on its parent beside
+// it, hidden; after each paint the bar of the orientation is laid along the
+// bottom (Horizontal) or right edge, inset by BorderSize.
+//
+// The appearance setters act on every call, the value held or not, as the
+// owner's way to ask for a redraw. Those that concern the tiles re-lay the strip out from the cached tile pictures, so
+// set them before the first paint (the delayed refresh that follows it
+// draws every tile again); BackgroundColor, HasBackground, HasBorder and
+// SelectionColor only repaint; PanelBackgroundColorHovered and
+// PanelBackgroundColorSelected only store. Colour getters answer what was
+// set, Nil for a colour never set.
+
+#include "foundation/base/KestovaAnimator.h"
+#include "foundation/base/KestovaUIControl.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fw {
+class Graphics;
+class Picture;
+}  // namespace fw
+
+class KestovaPanelSelectorItem;
+
+class KestovaPanelSelector : public KestovaUIControl {
+ public:
+  using ItemRef = fw::Ref<KestovaPanelSelectorItem>;
+  using ColorRef = fw::Ref<fw::ColorGroup>;
+
+  enum class Orientations : int64_t { Horizontal = 0, Vertical = 1 };
+  enum class ScrollbarVisibilities : int64_t {
+    Automatic = 0,  // on demand while the strip overflows
+    Always = 1,     // shown; the view area gives way to it
+    Never = 2,
+  };
+
+  KestovaPanelSelector();
+  ~KestovaPanelSelector() override;
+
+  // ---- Events (Opening, Closing, MouseEnter and MouseExit are the framework's) ----
+  // Owner drawing of a tile's parts, in the tile picture's points; r is where
+  // the tile draws the part (the icon's also moves what follows it). True:
+  // the owner drew the part.
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item)> PaintItemBackground;
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, fw::Rect& r)> DrawItemIcon;
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, fw::Rect& r)> DrawItemTitle;
+  fw::Event<bool(fw::Graphics& g, const ItemRef& item, fw::Rect& r)> DrawItemDescription;
+  // Owner drawing on the control: True suppresses the background fill or the
+  // marker's outline (r: the outline's rectangle).
+  fw::Event<bool(fw::Graphics& g)> PaintBackground;
+  fw::Event<bool(fw::Graphics& g, fw::Rect& r)> DrawSelectionRect;
+  fw::Event<void(const ItemRef& item)> ItemMouseEnter;
+  // The tile now under the pointer, Nil over a gap or outside.
+  fw::Event<void(const ItemRef& item)> ItemMouseExit;
+  // position relative to the tile; True keeps the selection.
+  fw::Event<bool(const ItemRef& item, fw::Point& position)> ItemPressed;
+  fw::Event<void()> SelectionChanged;
+
+  // ---- Properties -------------------------------------------------------------------
+  // Stored for the scrolling by dragging.
+  bool AllowDragScrolling() const { return mAllowDragScrolling; }
+  void AllowDragScrolling(bool v) { mAllowDragScrolling = v; }
+  KestovaAnimator::Easings AnimationEasing() const { return mAnimationEasing; }
+  void AnimationEasing(KestovaAnimator::Easings v) { mAnimationEasing = v; }
+  // Milliseconds of the marker's and the strip's tweens.
+  int64_t AnimationLength() const { return mAnimationLength; }
+  void AnimationLength(int64_t v) { mAnimationLength = v; }
+  // Used while UseCustomColors is on.
+  const ColorRef& BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(ColorRef v) { setProperty(mBackgroundColor, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  const ColorRef& BorderColor() const { return mBorderColor; }
+  void BorderColor(ColorRef v) { setStripProperty(mBorderColor, std::move(v)); }
+  // Pen of the border; also inset of the scroll bar.
+  int64_t BorderSize() const { return mBorderSize; }
+  void BorderSize(int64_t v) { setStripProperty(mBorderSize, v); }
+  const ColorRef& DescriptionColorDefault() const { return mDescriptionColorDefault; }
+  void DescriptionColorDefault(ColorRef v) { setStripProperty(mDescriptionColorDefault, std::move(v)); }
+  const ColorRef& DescriptionColorHovered() const { return mDescriptionColorHovered; }
+  void DescriptionColorHovered(ColorRef v) { setStripProperty(mDescriptionColorHovered, std::move(v)); }
+  const ColorRef& DescriptionColorSelected() const { return mDescriptionColorSelected; }
+  void DescriptionColorSelected(ColorRef v) { setStripProperty(mDescriptionColorSelected, std::move(v)); }
+  bool DescriptionFontBold() const { return mDescriptionFontBold; }
+  void DescriptionFontBold(bool v) { setStripProperty(mDescriptionFontBold, v); }
+  bool DescriptionFontItalic() const { return mDescriptionFontItalic; }
+  void DescriptionFontItalic(bool v) { setStripProperty(mDescriptionFontItalic, v); }
+  const QString& DescriptionFontName() const { return mDescriptionFontName; }
+  void DescriptionFontName(const QString& v) { setStripProperty(mDescriptionFontName, v); }
+  // Points; 0 is the system size.
+  int64_t DescriptionFontSize() const { return mDescriptionFontSize; }
+  void DescriptionFontSize(int64_t v) { setStripProperty(mDescriptionFontSize, v); }
+  bool DescriptionFontUnderline() const { return mDescriptionFontUnderline; }
+  void DescriptionFontUnderline(bool v) { setStripProperty(mDescriptionFontUnderline, v); }
+  bool HasBackground() const { return mHasBackgroundColor; }
+  void HasBackground(bool v) { setProperty(mHasBackgroundColor, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  bool HasBorder() const { return mHasBorder; }
+  void HasBorder(bool v) { setProperty(mHasBorder, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  // Hides both scroll bars.
+  Orientations Orientation() const { return mOrientation; }
+  void Orientation(Orientations v);
+  // Margin between the control's edge and the strip.
+  int64_t Padding() const { return mPadding; }
+  void Padding(int64_t v) { setStripProperty(mPadding, v); }
+  const ColorRef& PanelBackgroundColorDefault() const { return mPanelBackgroundColorDefault; }
+  void PanelBackgroundColorDefault(ColorRef v) { setStripProperty(mPanelBackgroundColorDefault, std::move(v)); }
+  // Only stored: shows when the hovered (selected) tile is next drawn.
+  const ColorRef& PanelBackgroundColorHovered() const { return mPanelBackgroundColorHovered; }
+  void PanelBackgroundColorHovered(ColorRef v) { mPanelBackgroundColorHovered = std::move(v); }
+  const ColorRef& PanelBackgroundColorSelected() const { return mPanelBackgroundColorSelected; }
+  void PanelBackgroundColorSelected(ColorRef v) { mPanelBackgroundColorSelected = std::move(v); }
+  // Corners of the tiles and of the marker.
+  int64_t PanelBorderRadius() const { return mPanelBorderRadius; }
+  void PanelBorderRadius(int64_t v) { setStripProperty(mPanelBorderRadius, v); }
+  // Pen of the marker; below 0 counts as 0.
+  double PanelBorderSize() const { return mPanelBorderSize; }
+  void PanelBorderSize(double v) { setStripProperty(mPanelBorderSize, v); }
+  // Gap between tiles, and each tile's inner padding.
+  int64_t PanelPadding() const { return mPanelPadding; }
+  void PanelPadding(int64_t v) { setStripProperty(mPanelPadding, v); }
+  ScrollbarVisibilities ScrollbarVisibility() const { return mScrollbarVisibility; }
+  void ScrollbarVisibility(ScrollbarVisibilities v);
+  // Points along the strip, held to 0 .. the overflow (0 while it fits).
+  int64_t ScrollPosition() const { return mScrollPosition; }
+  void ScrollPosition(int64_t v);
+  // Nil when none. A new selection raises SelectionChanged; the tiles whose
+  // state changes are drawn again.
+  const ItemRef& SelectedItem() const { return mSelectedItem; }
+  void SelectedItem(const ItemRef& item);
+  const ColorRef& SelectionColor() const { return mSelectionColor; }
+  void SelectionColor(ColorRef v) { setProperty(mSelectionColor, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  const ColorRef& TitleColorDefault() const { return mTitleColorDefault; }
+  void TitleColorDefault(ColorRef v) { setStripProperty(mTitleColorDefault, std::move(v)); }
+  const ColorRef& TitleColorHovered() const { return mTitleColorHovered; }
+  void TitleColorHovered(ColorRef v) { setStripProperty(mTitleColorHovered, std::move(v)); }
+  const ColorRef& TitleColorSelected() const { return mTitleColorSelected; }
+  void TitleColorSelected(ColorRef v) { setStripProperty(mTitleColorSelected, std::move(v)); }
+  bool TitleFontBold() const { return mTitleFontBold; }
+  void TitleFontBold(bool v) { setStripProperty(mTitleFontBold, v); }
+  bool TitleFontItalic() const { return mTitleFontItalic; }
+  void TitleFontItalic(bool v) { setStripProperty(mTitleFontItalic, v); }
+  const QString& TitleFontName() const { return mTitleFontName; }
+  void TitleFontName(const QString& v) { setStripProperty(mTitleFontName, v); }
+  int64_t TitleFontSize() const { return mTitleFontSize; }
+  void TitleFontSize(int64_t v) { setStripProperty(mTitleFontSize, v); }
+  bool TitleFontUnderline() const { return mTitleFontUnderline; }
+  void TitleFontUnderline(bool v) { setStripProperty(mTitleFontUnderline, v); }
+  // The selector's colours replace the system's where set.
+  bool UseCustomColors() const { return mUseCustomColors; }
+  void UseCustomColors(bool v) { setStripProperty(mUseCustomColors, v); }
+
+  // ---- Tiles --------------------------------------------------------------------------
+  // A Nil tile is ignored; neither checks whether the tile is already held.
+  void Add(const ItemRef& item);
+  // Below 0 inserts at the front; past the end appends.
+  void AddAt(int64_t index, const ItemRef& item);
+  // The first position; -1 for Nil or a tile not held.
+  int64_t IndexOf(const ItemRef& item) const;
+  // Nil outside the list.
+  ItemRef ItemAt(int64_t index) const;
+  int64_t LastIndex() const { return int64_t(items_.size()) - 1; }
+  // The removed tiles keep their link, so their changes still repaint here.
+  void RemoveAll();
+  // Nothing outside the list; the tile loses its link.
+  void RemoveAt(int64_t index);
+  // Every tile is drawn again at the next paint (no repaint asked for).
+  virtual void InvalidateAll();
+  // The tile at the iteration cursor; Nil past the end. OutOfBoundsException
+  // before the cursor was first moved.
+  ItemRef Value() const;
+
+  // ---- Shared with the tiles ------------------------------------------------------------
+  // Raise the owner's drawing events; False when the owner handles none.
+  virtual bool raisePaintItemBackground(fw::Graphics& g, const ItemRef& item);
+  virtual bool raiseDrawItemIcon(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
+  virtual bool raiseDrawItemTitle(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
+  virtual bool raiseDrawItemDescription(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
+  // The strip must be laid out again at the next paint.
+  bool contentsChanged = false;
+  // The tile under the pointer.
+  const ItemRef& mouseOverItem() const { return mMouseOverItem; }
+  // Draws the old and the new hovered tile again.
+  void mouseOverItem(const ItemRef& item);
+
+ protected:
+  void onControlOpening() override;
+  void onClosing() override;
+  void onControlPaint(fw::Graphics& g) override;
+  void onScaleFactorChanged(double factor) override;
+  void sizeChanged(QSize oldSize) override;
+
+  // The view area for a paint of width x height points.
+  fw::Size viewArea(double width, double height) const;
+  // Lays the strip out for a view area: draws the tiles without a picture,
+  // places every tile with one and makes the blank strip picture (of the
+  // part of the strip in view).
+  void prepareContents(double width, double height);
+  // Draws the tile pictures in its part of the strip into the strip
+  // picture's Graphics.
+  void Repaint(fw::Graphics& g);
+  // Marks the strip changed and asks for a repaint.
+  using KestovaSuite::ControlKit<fw::DesktopCanvas>::invalidate;
+  void invalidate();
+  // View length minus strip length along the strip, for the current size:
+  // below 0 while the strip overflows.
+  int64_t maxScrollPosition() const;
+  const fw::Ref<fw::Picture>& contents() const { return contents_; }
+  // Where the strip picture starts along the strip.
+  double contentsOrigin() const { return contentsOrigin_; }
+  double stripLength() const { return stripLength_; }
+  // The marker's start and length along the strip, in strip points; none
+  // when there is no marker.
+  struct Span {
+    double position;
+    int64_t size;
+  };
+  std::optional<Span> markerSpan() const;
+  fw::DesktopScrollbar* scrollbarHorz() const { return scrollbarHorz_; }
+  fw::DesktopScrollbar* scrollbarVert() const { return scrollbarVert_; }
+  const fw::Ref<KestovaAnimator>& animator() const { return animator_; }
+
+ private:
+  // Stores the value; unless unchanged, the strip is laid out again.
+  template <typename T, typename V>
+  void setStripProperty(T& field, V&& value) {
+    setProperty(field, std::forward<V>(value), KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None,
+                KestovaSuite::Always);
+    invalidate();
+  }
+  void delayedRefresh();
+  void hideScrollbars();
+  void updateScrollbar();
+  void onScrollbarChange(fw::DesktopScrollbar* bar);
+  fw::DesktopScrollbar* makeScrollbar(int left, int top, int width, int height);
+  // Makes the strip picture when it is missing or out of date.
+  void ensureContents(double width, double height);
+  // Where a strip picture made now would start: the scroll position, within
+  // the strip.
+  double stripOrigin() const;
+  void dropDisplay(const ItemRef& item);
+
+  std::vector<ItemRef> items_;
+  int64_t iterationIndex_ = -1;
+  fw::Ref<fw::Picture> contents_;
+  double stripLength_ = 0;
+  double contentsOrigin_ = 0;
+  double stripScale_ = 0;
+  bool painted_ = false;
+  bool lastModeIsDark_ = false;
+  double selectionPosition_ = -1.0;
+  int64_t selectionSize_ = 0;
+  QPointer<fw::DesktopScrollbar> scrollbarHorz_, scrollbarVert_;
+  bool scrollUpdating_ = false;
+  fw::Ref<KestovaAnimator> animator_;
+  ItemRef mMouseOverItem;
+
+  bool mAllowDragScrolling = true;
+  KestovaAnimator::Easings mAnimationEasing{};
+  int64_t mAnimationLength = 800;
+  ColorRef mBackgroundColor, mBorderColor;
+  int64_t mBorderSize = 2;
+  ColorRef mDescriptionColorDefault, mDescriptionColorHovered, mDescriptionColorSelected;
+  bool mDescriptionFontBold = false, mDescriptionFontItalic = false, mDescriptionFontUnderline = false;
+  QString mDescriptionFontName = QStringLiteral("System");
+  int64_t mDescriptionFontSize = 0;
+  bool mHasBackgroundColor = true;
+  bool mHasBorder = true;
+  Orientations mOrientation = Orientations::Horizontal;
+  int64_t mPadding = 5;
+  ColorRef mPanelBackgroundColorDefault, mPanelBackgroundColorHovered, mPanelBackgroundColorSelected;
+  int64_t mPanelBorderRadius = 14;
+  double mPanelBorderSize = 0;
+  int64_t mPanelPadding = 0;
+  ScrollbarVisibilities mScrollbarVisibility = ScrollbarVisibilities::Automatic;
+  int64_t mScrollPosition = 0;
+  ItemRef mSelectedItem;
+  ColorRef mSelectionColor;
+  ColorRef mTitleColorDefault, mTitleColorHovered, mTitleColorSelected;
+  bool mTitleFontBold = false, mTitleFontItalic = false, mTitleFontUnderline = false;
+  QString mTitleFontName = QStringLiteral("System");
+  int64_t mTitleFontSize = 0;
+  bool mUseCustomColors = false;
+};
