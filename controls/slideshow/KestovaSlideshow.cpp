@@ -300,9 +300,13 @@ void KestovaSlideshow::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   current.paint(w, h);
   incoming.paint(w, h);
   if (current.buffer_ && incoming.buffer_) {
-    if (!DrawTransition(mTransition, g, current.buffer_, incoming.buffer_, transitionProgress_)) {
-      // A value without a painter cuts.
-      const fw::Ref<fw::Picture>& frame = transitionProgress_ > 0 ? incoming.buffer_ : current.buffer_;
+    // At rest the slide shown is drawn alone: several painters lay the
+    // incoming slide under the outgoing one, which would show through
+    // wherever a slide is translucent (a slide without a picture). A value
+    // without a painter cuts.
+    const bool still = !isTransitioning_ || transitionProgress_ <= 0;
+    if (still || !DrawTransition(mTransition, g, current.buffer_, incoming.buffer_, transitionProgress_)) {
+      const fw::Ref<fw::Picture>& frame = still ? current.buffer_ : incoming.buffer_;
       g.DrawPicture(frame, 0, 0, width, height, 0, 0, frame->Width(), frame->Height());
     }
   }

@@ -19,10 +19,10 @@
 // held back. With AllowKeyboardNavigation the left and right arrow keys are
 // taken and their release moves back or on through the transition.
 //
-// Drawing. Every paint draws the background, then the current and the
-// incoming slide's cached pictures through the painter of Transition (at
-// rest it shows the current slide whole), the indicator strip and the
-// border. A slide is rendered once per size, scale factor and appearance;
+// Drawing. Every paint draws the background, then the current slide's
+// cached picture (during a transition, a frame of the Transition painter
+// from the current and the incoming slide's pictures), the indicator strip
+// and the border. A slide is rendered once per size, scale factor and appearance;
 // a frame of a transition draws two cached pictures and nothing else.
 
 #include "controls/slideshow/KestovaSlideshowItem.h"

@@ -45,6 +45,7 @@
 #include "controls/separator/KestovaSeparator.h"
 #include "controls/signature/KestovaSignature.h"
 #include "controls/slider/KestovaSlider.h"
+#include "controls/slideshow/KestovaSlideshow.h"
 #include "controls/splitter/KestovaSplitter.h"
 #include "controls/stepbar/KestovaStepBar.h"
 #include "controls/tabbar/KestovaTabBar.h"
@@ -144,6 +145,7 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaSeparator>("Separator"),
       entry<KestovaSignature>("Signature"),
       entry<KestovaSlider>("Slider"),
+      entry<KestovaSlideshow>("Slideshow"),
       entry<KestovaSpinner>("Spinner"),
       entry<KestovaSplitView>("SplitView"),
       entry<KestovaSplitter>("Splitter"),
