@@ -275,3 +275,34 @@ TEST_F(SlideshowTest, ASlideWiderThanAPictureRendersAtALowerResolution) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace slideshowtest;
+
+TEST_F(SlideshowTest, APaintAtAnotherScaleFactorRendersTheSlidesAtIt) {
+  Make(1, 100, 60);
+  Shot(1);
+  ASSERT_TRUE(SlideAt(0)->buffer());
+  EXPECT_EQ(SlideAt(0)->buffer()->Width(), 100);
+  Shot(2);
+  ASSERT_TRUE(SlideAt(0)->buffer());
+  EXPECT_EQ(SlideAt(0)->buffer()->Width(), 200);
+  EXPECT_EQ(SlideAt(0)->buffer()->PointWidth(), 100);
+}
+
+TEST_F(SlideshowTest, FontSizesAtTheLimitsRender) {
+  Make(1, 200, 100);
+  auto slide = SlideAt(0);
+  slide->Title(QStringLiteral("Title"));
+  slide->Content(QStringLiteral("Content"));
+  for (int64_t size : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), int64_t(0)}) {
+    show->TitleFontSize(size);
+    show->ContentFontSize(size);
+    slide->paint(200, 100);
+    EXPECT_TRUE(slide->buffer());
+    Shot();
+  }
+}
+
+}  // namespace

@@ -358,3 +358,29 @@ TEST_F(SlideshowTest, TheTitleAndContentColoursColourTheTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace slideshowtest;
+
+TEST_F(SlideshowTest, AShowWiderThanAPicturePaintsItsSlidesAndTransitions) {
+  Make(2, 40000, 20);
+  show->Transition(Transitions::BlindsVertical);
+  const auto windowShot = [&](double s) {
+    kestova::test::EffectiveScale effective(s);
+    return window_->grab().toImage();
+  };
+  for (double s : {1.0, 2.0}) {
+    const QImage image = windowShot(s);
+    // Above the band, which takes the other 18 points.
+    EXPECT_EQ(At(image, 20, 11, s).rgba(), s == 1 ? kRed : kBlue);
+    show->MoveNext(false);
+    Advance(500);
+    windowShot(s);
+    Advance(600);
+  }
+  EXPECT_EQ(show->SelectedItemIndex(), 0);
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+}  // namespace
