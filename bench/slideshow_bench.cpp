@@ -19,7 +19,7 @@
 namespace {
 
 using kestova::bench::Median;
-using kestova::bench::ThreadSeconds;
+using kestova::bench::ProcessSeconds;
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
@@ -35,11 +35,13 @@ fw::Ref<fw::Picture> slide(int shift) {
   return pic;
 }
 
-// Processor seconds per call over `times` calls.
+// Processor seconds of all threads per call over `times` calls: a whole
+// slide's blit runs on the raster engine's pool of threads, a strip's on
+// the calling thread alone.
 double timeCalls(int times, const std::function<void()>& call) {
-  const double start = ThreadSeconds();
+  const double start = ProcessSeconds();
   for (int i = 0; i < times; ++i) call();
-  return (ThreadSeconds() - start) / times;
+  return (ProcessSeconds() - start) / times;
 }
 
 }  // namespace

@@ -113,11 +113,24 @@ void t_blindsHorizontal(fw::Graphics& g, const PictureRef& out, const PictureRef
   for (int i = 0; i < kBlinds; ++i) drawPart(g, in, 0, H / kBlinds * i, W, h, 0, H2 / kBlinds * i, W1, h);
 }
 
+// Cost: a tall, narrow draw is handed to the raster engine's threads row by
+// row, which costs many times its pixels; a strip is drawn in pieces short
+// enough to stay on the calling thread (at most 64 of them, so a very tall
+// show stays bounded).
+constexpr double kPieceHeight = 32;
+constexpr double kMaxPieces = 64;
+
 void t_blindsVertical(fw::Graphics& g, const PictureRef& out, const PictureRef& in, double p) {
   const double W = g.Width(), H = g.Height(), w = (W / kBlinds) / 100 * p;
   const double H1 = out->PointHeight(), W2 = in->PointWidth();
   drawWhole(g, out, 0, 0, W, H);
-  for (int i = 0; i < kBlinds; ++i) drawPart(g, in, W / kBlinds * i, 0, w, H, W2 / kBlinds * i, 0, w, H1);
+  if (!(w > 0)) return;
+  const double piece = std::max(kPieceHeight, H / kMaxPieces);
+  for (int i = 0; i < kBlinds; ++i)
+    for (double y = 0; y < H; y += piece) {
+      const double h = std::min(piece, H - y);
+      drawPart(g, in, W / kBlinds * i, y, w, h, W2 / kBlinds * i, y * H1 / H, w, h * H1 / H);
+    }
 }
 
 // ---- Scaling ----------------------------------------------------------------------
