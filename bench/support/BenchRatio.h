@@ -1,6 +1,6 @@
 #pragma once
-// What the side-by-side ratio benchmarks share: the thread's processor time
-// and the median of the rounds' ratios.
+// What the side-by-side ratio benchmarks share: the thread's or the whole
+// process's processor time and the median of the rounds' ratios.
 
 #include <algorithm>
 #include <ctime>

@@ -7,6 +7,7 @@
 #include "framework/graphics/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +15,8 @@ namespace {
 constexpr double kIndicatorRoom = 14;
 // The texts' margin at each side.
 constexpr double kMargin = 8;
+// The most pixels a slide's picture holds (128 MB).
+constexpr double kMaxPixels = 1 << 25;
 
 void applyFont(fw::Graphics& g, const QString& name, int64_t size, bool bold, bool italic, bool underline) {
   g.FontName(name);
@@ -60,8 +63,10 @@ void KestovaSlideshowItem::paint(int64_t width, int64_t height) {
   const KestovaSlideshow& owner = *parentRef_;
   const double W = double(width), H = double(height);
   // At the show's scale factor, held so that no side passes a picture's
-  // limit (a slide that wide is drawn a little softer).
-  const double scale = owner.ScaleFactor();
+  // limit and the picture stays within kMaxPixels (a slide that large is
+  // drawn softer).
+  const double screen = owner.ScaleFactor();
+  const double scale = std::min(screen > 0 ? screen : 1.0, std::sqrt(kMaxPixels / W / H));
   const double sx = std::min(scale, fw::Picture::kMaxSide / W);
   const double sy = std::min(scale, fw::Picture::kMaxSide / H);
   fw::Ref<fw::Picture> picture = fw::Picture::BitmapForCaching(W, H, std::max(sx, 1 / W), std::max(sy, 1 / H));

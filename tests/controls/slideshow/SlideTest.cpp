@@ -272,6 +272,11 @@ TEST_F(SlideshowTest, ASlideWiderThanAPictureRendersAtALowerResolution) {
   ASSERT_TRUE(slide->buffer());
   EXPECT_LE(slide->buffer()->Width(), fw::Picture::kMaxSide);
   EXPECT_EQ(slide->buffer()->Height(), 40);
+  // A slide large both ways stays within 128 MB.
+  slide->Invalidate();
+  slide->paint(30000, 30000);
+  ASSERT_TRUE(slide->buffer());
+  EXPECT_LE(double(slide->buffer()->Width()) * slide->buffer()->Height(), double(1 << 25));
 }
 
 }  // namespace
