@@ -46,6 +46,7 @@
 #include "controls/separator/KestovaSeparator.h"
 #include "controls/signature/KestovaSignature.h"
 #include "controls/slider/KestovaSlider.h"
+#include "controls/slideshow/KestovaSlideshow.h"
 #include "controls/splitter/KestovaSplitter.h"
 #include "controls/statusbar/KestovaStatusBar.h"
 #include "controls/stepbar/KestovaStepBar.h"
@@ -147,6 +148,7 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaSeparator>("Separator"),
       entry<KestovaSignature>("Signature"),
       entry<KestovaSlider>("Slider"),
+      entry<KestovaSlideshow>("Slideshow"),
       entry<KestovaSpinner>("Spinner"),
       entry<KestovaSplitView>("SplitView"),
       entry<KestovaSplitter>("Splitter"),
