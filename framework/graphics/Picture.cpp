@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -191,6 +192,21 @@ QImage DecodeImage(const QByteArray& data) {
   return image;
 }
 
+QImage DecodeImage(const QByteArray& data, int64_t maxPixels) {
+  static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  const bool png = data.startsWith(kPngSignature);
+  QImageReader reader(&buffer, png ? QByteArray("png") : QByteArray());
+  reader.setAutoDetectImageFormat(!png);
+  const QSize size = reader.size();
+  if (!size.isValid() || int64_t(size.width()) * size.height() > maxPixels) return {};
+  QImage image;
+  if (!reader.read(&image)) return {};
+  return image;
+}
+
 Ref<Picture> Picture::FromData(const QByteArray& data) {
   if (data.isEmpty()) return nullptr;
   QImage img = DecodeImage(data);
@@ -206,6 +222,21 @@ Ref<Picture> Picture::Open(const QString& path) {
   Ref<Picture> p = FromData(data);
   if (!p) throw UnsupportedFormatException(QStringLiteral("Not a picture file: ") + path);
   return p;
+}
+
+Ref<Picture> Picture::OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels) {
+  const QFileInfo info(path);
+  // Reading a pipe or a device could wait forever or never end.
+  if (!info.isFile() || info.size() > maxBytes) return nullptr;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, f.errorString()));
+  // One byte past the bound tells a file that grew since it was measured.
+  const QByteArray data = f.read(maxBytes + 1);
+  if (data.isEmpty() || data.size() > maxBytes) return nullptr;
+  QImage img = DecodeImage(data, maxPixels);
+  if (img.isNull()) return nullptr;
+  return FromQImage(std::move(img));
 }
 
 // ---------------------------------------------------------------------------
