@@ -215,7 +215,6 @@ void KestovaThumbList::onKeyUp(const QString& key) {
 }
 
 void KestovaThumbList::selectTarget(const ItemRef& target) {
-  deselectAll_internal();
   SelectedItem(target);
   const ItemRef now = SelectedItem();
   if (now && scrollbarH_ && scrollbarV_) ScrollTo(now);
