@@ -3,8 +3,9 @@
 //
 // BM_ThumbListPaintRatio: a paint after a scroll step (the layout walks
 // every item again; the surfaces stay) of a grid of 10,000 thumbnails over
-// one of 1,000. The walk is linear, so about 10; only the thumbnails in
-// view are drawn.
+// one of 1,000. Only the thumbnails in view are drawn, and the walk is
+// cheap next to that drawing: about 2 (a paint drawing every thumbnail
+// would be about 10).
 //
 // BM_ThumbListDirectoryRatio: AddDirectory of a folder of 200 generated
 // pictures over one of 20 (reading, decoding and making the items; no
