@@ -35,10 +35,7 @@ KestovaThumbList::KestovaThumbList() {
   Withhold(GestureEvents::PointerLongPress);
 }
 
-KestovaThumbList::~KestovaThumbList() {
-  // Items outlive the list only as items of no list.
-  for (const ItemRef& item : items_) item->Parent(nullptr);
-}
+KestovaThumbList::~KestovaThumbList() = default;
 
 void KestovaThumbList::BackgroundColor(ColorRef v) { setProperty(mBackgroundColor, std::move(v), Dirty::Repaint); }
 void KestovaThumbList::BorderColor(ColorRef v) { setProperty(mBorderColor, std::move(v), Dirty::Repaint); }
@@ -221,7 +218,7 @@ KestovaThumbList::Layout KestovaThumbList::calculateLayout(int width) const {
   // Surfaces follow the list's size, scale, type and enabled state.
   const SurfaceKey key{Width(), Height(), ScaleFactor(), mType, Enabled()};
   if (!(key == surfaceKey_)) {
-    const_cast<KestovaThumbList*>(this)->InvalidateAll();
+    for (const ItemRef& item : items_) item->Invalidate();
     surfaceKey_ = key;
   }
   int64_t x = kMargin - mScrollOffsetX, y = kMargin - mScrollOffsetY, rowHeight = 0;

@@ -88,7 +88,7 @@ void KestovaThumbListItem::refresh() {
 
   // No picture side can pass a picture's limit at the window's scale.
   const double limit = std::floor(fw::Picture::kMaxSide / std::max(1.0, scale));
-  const double width = std::min<double>(limit, double(fixedWidth.value_or(itemSize + 8)));
+  const double width = std::min(limit, fixedWidth ? double(*fixedWidth) : double(itemSize) + 8);
   const double height =
       std::min<double>(limit, fixedHeight ? double(*fixedHeight) : lineHeight + double(side) + 12);
   surface = KestovaUIControl::BitmapForCaching(width, height, fw::Point(scale, scale), list);
@@ -102,7 +102,7 @@ void KestovaThumbListItem::refresh() {
                            : resolve(clear, list->ItemBackgroundColor(), mBackgroundColor));
   g.FillRoundRectangle(0, 0, gw, gh, 4, 4);
 
-  const double sideF = double(side);
+  const double sideF = std::min(double(side), limit);
   const double top = std::max(4.0, (gh - (lineHeight + sideF)) / 2);
   const double left = (gw - sideF) / 2;
   // Without a picture the square stays empty.

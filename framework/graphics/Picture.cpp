@@ -176,10 +176,16 @@ Ref<Picture> Picture::FromQImage(QImage image) {
   return p;
 }
 
-QImage DecodeImage(const QByteArray& data) {
+namespace {
+bool isPng(const QByteArray& data) {
   static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  return data.startsWith(kPngSignature);
+}
+}  // namespace
+
+QImage DecodeImage(const QByteArray& data) {
   QImage image;
-  if (data.startsWith(kPngSignature)) {
+  if (isPng(data)) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
@@ -193,11 +199,10 @@ QImage DecodeImage(const QByteArray& data) {
 }
 
 QImage DecodeImage(const QByteArray& data, int64_t maxPixels) {
-  static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
-  const bool png = data.startsWith(kPngSignature);
+  const bool png = isPng(data);
   QImageReader reader(&buffer, png ? QByteArray("png") : QByteArray());
   reader.setAutoDetectImageFormat(!png);
   const QSize size = reader.size();
@@ -231,9 +236,9 @@ Ref<Picture> Picture::OpenWithin(const QString& path, int64_t maxBytes, int64_t 
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly))
     throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, f.errorString()));
-  // One byte past the bound tells a file that grew since it was measured.
-  const QByteArray data = f.read(maxBytes + 1);
-  if (data.isEmpty() || data.size() > maxBytes) return nullptr;
+  // One byte past the measured size tells a file that grew since.
+  const QByteArray data = f.read(info.size() + 1);
+  if (data.isEmpty() || data.size() > info.size()) return nullptr;
   QImage img = DecodeImage(data, maxPixels);
   if (img.isNull()) return nullptr;
   return FromQImage(std::move(img));

@@ -5,6 +5,8 @@
 
 #include "foundation/colors/KestovaColors.h"
 
+#include <limits>
+
 using namespace thumbtest;
 
 class ThumbPaintTest : public ThumbListTest {};
@@ -68,4 +70,19 @@ TEST_F(ThumbPaintTest, LookSettersRebuildEverySurfaceAndColoursOnlyRepaint) {
   const int paints = list->paints;
   Advance(30);
   EXPECT_EQ(list->paints, paints);
+}
+
+TEST_F(ThumbPaintTest, PaintsAtTheLimitsOfItemSize) {
+  MakeList(200, 100, 2);
+  Open();
+  list->ItemSize(std::numeric_limits<int64_t>::max());
+  for (double scale : {1.0, 2.0}) {
+    Render(list, scale);
+    ASSERT_TRUE(list->ItemAt(0)->surface);
+    EXPECT_LE(list->ItemAt(0)->surface->Width(), fw::Picture::kMaxSide);
+  }
+  list->ItemSize(std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(list->ItemSize(), 8);
+  Render(list, 2);
+  EXPECT_EQ(list->ItemAt(0)->bounds->Width, 16);
 }
