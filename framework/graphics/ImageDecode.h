@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
+
 namespace fw {
 
 // The image the bytes hold; null when they hold none. A PNG goes straight to
@@ -12,5 +14,9 @@ namespace fw {
 // and a JPEG library among them) before its own readers look, and that
 // loading holds up every other image being read meanwhile.
 QImage DecodeImage(const QByteArray& data);
+// The same under a budget: null also when the image has more than maxPixels
+// pixels or does not tell its size before decoding, so a small file that
+// unpacks to a huge image is never decoded.
+QImage DecodeImage(const QByteArray& data, int64_t maxPixels);
 
 }  // namespace fw

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -175,10 +176,16 @@ Ref<Picture> Picture::FromQImage(QImage image) {
   return p;
 }
 
-QImage DecodeImage(const QByteArray& data) {
+namespace {
+bool isPng(const QByteArray& data) {
   static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  return data.startsWith(kPngSignature);
+}
+}  // namespace
+
+QImage DecodeImage(const QByteArray& data) {
   QImage image;
-  if (data.startsWith(kPngSignature)) {
+  if (isPng(data)) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
@@ -188,6 +195,20 @@ QImage DecodeImage(const QByteArray& data) {
   }
   // Any other file, and a damaged PNG, the usual way (which finds no more).
   image.loadFromData(data);
+  return image;
+}
+
+QImage DecodeImage(const QByteArray& data, int64_t maxPixels) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  const bool png = isPng(data);
+  QImageReader reader(&buffer, png ? QByteArray("png") : QByteArray());
+  reader.setAutoDetectImageFormat(!png);
+  const QSize size = reader.size();
+  if (!size.isValid() || int64_t(size.width()) * size.height() > maxPixels) return {};
+  QImage image;
+  if (!reader.read(&image)) return {};
   return image;
 }
 
@@ -206,6 +227,21 @@ Ref<Picture> Picture::Open(const QString& path) {
   Ref<Picture> p = FromData(data);
   if (!p) throw UnsupportedFormatException(QStringLiteral("Not a picture file: ") + path);
   return p;
+}
+
+Ref<Picture> Picture::OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels) {
+  const QFileInfo info(path);
+  // Reading a pipe or a device could wait forever or never end.
+  if (!info.isFile() || info.size() > maxBytes) return nullptr;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, f.errorString()));
+  // One byte past the measured size tells a file that grew since.
+  const QByteArray data = f.read(info.size() + 1);
+  if (data.isEmpty() || data.size() > info.size()) return nullptr;
+  QImage img = DecodeImage(data, maxPixels);
+  if (img.isNull()) return nullptr;
+  return FromQImage(std::move(img));
 }
 
 // ---------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,11 @@ class Picture : public Object {
   // IOException when the file cannot be read, UnsupportedFormatException when
   // it holds no picture.
   static Ref<Picture> Open(const QString& path);
+  // Open for files from outside, with bounds: Nil when the item is no
+  // regular file (a folder, a pipe, a device), is longer than maxBytes,
+  // holds no picture or one of more than maxPixels pixels. IOException when
+  // it cannot be read.
+  static Ref<Picture> OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels);
   // A picture with an alpha channel holding its own copy of the image's
   // pixels (an image moved in is taken over, not copied); Nil for a null
   // image. OutOfBoundsException for sides above 32767.

@@ -95,6 +95,7 @@ QString FolderItem::URLPath() const {
 
 bool FolderItem::Exists() const { return QFileInfo::exists(path_); }
 bool FolderItem::IsFolder() const { return QFileInfo(path_).isDir(); }
+bool FolderItem::IsSymbolicLink() const { return QFileInfo(path_).isSymLink(); }
 bool FolderItem::IsReadable() const { return QFileInfo(path_).isReadable(); }
 bool FolderItem::IsWriteable() const { return QFileInfo(path_).isWritable(); }
 

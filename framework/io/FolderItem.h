@@ -43,6 +43,9 @@ class FolderItem : public Object {
   // ---- State (each call asks the file system anew)
   bool Exists() const;
   bool IsFolder() const;
+  // Whether the item itself is a symbolic link (the one query that does not
+  // follow it): a scan that must not loop enters no folder reached this way.
+  bool IsSymbolicLink() const;
   bool IsReadable() const;
   bool IsWriteable() const;
   // Size in bytes; 0 for a folder or a missing file.

@@ -57,6 +57,7 @@
 #include "controls/textdisplay/KestovaFade.h"
 #include "controls/textdisplay/KestovaHTMLLabel.h"
 #include "controls/textfield/KestovaTextField.h"
+#include "controls/thumblist/KestovaThumbList.h"
 #include "framework/ui/DesktopContainer.h"
 #include "controls/tour/KestovaTourCard.h"
 
@@ -174,6 +175,14 @@ const std::vector<DrawnControl>& DrawnControls() {
                                                                       hugeText(QStringLiteral("\n")), true, false));
                              }),
       entry<KestovaTextField>("TextField"),
+      entry<KestovaThumbList>("ThumbList",
+                              [](KestovaThumbList& l) {
+                                std::vector<fw::Ref<KestovaThumbListItem>> items;
+                                for (int i = 0; i < kHugeCount; ++i)
+                                  items.push_back(fw::New<KestovaThumbListItem>(fw::Ref<fw::Picture>(),
+                                                                                QStringLiteral("Item %1").arg(i)));
+                                l.AddItems(items);
+                              }),
       entry<KestovaTourCard>("TourCard"),
       entry<KestovaWall>("Wall"),
   };

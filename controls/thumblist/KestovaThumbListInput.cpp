@@ -1,0 +1,259 @@
+// KestovaThumbList: input and selection. Every hit test reads the layout.
+//
+// Sections:
+//   1. Hit tests
+//   2. Selection
+//   3. Pointer
+//   4. Keys, hover and wheel
+
+#include "controls/thumblist/KestovaThumbList.h"
+
+#include "framework/core/Truncate.h"
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ============================================================================
+// 1. Hit tests
+// ============================================================================
+
+KestovaThumbList::ItemRef KestovaThumbList::itemFromPoint(const fw::Point& position) const {
+  layout();
+  // Items abut: a shared edge belongs to the earlier item.
+  for (const ItemRef& item : items_)
+    if (item->bounds && item->bounds->Contains(position)) return item;
+  return nullptr;
+}
+
+int64_t KestovaThumbList::calculateDropIndex(const fw::Point& position) const {
+  layout();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const std::optional<fw::Rect>& b = items_[i]->bounds;
+    if (!b) continue;
+    const double middleX = b->Left + b->Width / 2, middleY = b->Top + b->Height / 2;
+    switch (mType) {
+      case Types::Horizontal:
+        if (middleX > position.X) return int64_t(i);
+        break;
+      case Types::Vertical:
+        if (middleY > position.Y) return int64_t(i);
+        break;
+      case Types::Grid:
+        if (b->Contains(position)) return middleX > position.X ? int64_t(i) : int64_t(i) + 1;
+        break;
+    }
+  }
+  // After the last item; in a grid also any gap.
+  return int64_t(items_.size());
+}
+
+// ============================================================================
+// 2. Selection
+// ============================================================================
+
+void KestovaThumbList::deselectAll_internal() {
+  for (const ItemRef& item : items_) item->Selected(false);
+}
+
+void KestovaThumbList::selectAll_internal() {
+  for (const ItemRef& item : items_) item->Selected(true);
+}
+
+void KestovaThumbList::DeselectAll() {
+  deselectAll_internal();
+  SelectionChanged();
+}
+
+void KestovaThumbList::SelectAll() {
+  selectAll_internal();
+  SelectionChanged();
+}
+
+KestovaThumbList::ItemRef KestovaThumbList::SelectedItem() const {
+  for (const ItemRef& item : items_)
+    if (item->Selected()) return item;
+  return nullptr;
+}
+
+void KestovaThumbList::SelectedItem(const ItemRef& item) {
+  deselectAll_internal();
+  if (item) item->Selected(true);
+  SelectionChanged();
+}
+
+std::vector<KestovaThumbList::ItemRef> KestovaThumbList::SelectedItems() const {
+  std::vector<ItemRef> selected;
+  for (const ItemRef& item : items_)
+    if (item->Selected()) selected.push_back(item);
+  return selected;
+}
+
+// ============================================================================
+// 3. Pointer
+// ============================================================================
+
+bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
+  const ItemRef hit = itemFromPoint(position);
+  if (hit && hit->Enabled()) {
+    if (!mMultiselect) {
+      if (!(hit == SelectedItem())) {
+        for (const ItemRef& item : items_)
+          if (!(item == hit)) item->Selected(false);
+        hit->Selected(true);
+        SelectionChanged();
+      }
+    } else {
+      hit->Selected(!hit->Selected());
+      SelectionChanged();
+    }
+  }
+  Refresh(false);
+  if (button == MouseButtons::Left && mAllowReorder && hit) {
+    mIsDragging = false;
+    mDraggingItem = hit;
+    mDragSourceIndex = IndexOf(hit);
+    mDragStartPoint = position;
+    mDropIndex = -1;
+  }
+  return false;
+}
+
+bool KestovaThumbList::onPointerDrag(fw::Point& position) {
+  if (!mAllowReorder || !mDraggingItem) return false;
+  if (!mIsDragging) {
+    // Either way the drag starts only over an item, and its handler may refuse.
+    const ItemRef hit = itemFromPoint(position);
+    const double dx = std::abs(position.X - mDragStartPoint.X), dy = std::abs(position.Y - mDragStartPoint.Y);
+    if ((dx > 5 || dy > 5) && hit && !ItemDragStart(hit)) mIsDragging = true;
+  }
+  if (!mIsDragging) return false;
+  const int64_t index = calculateDropIndex(position);
+  if (index != mDropIndex) {
+    mDropIndex = index;
+    Refresh(false);
+  }
+  return true;
+}
+
+bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
+  bool reordered = false;
+  if (mAllowReorder && mIsDragging && mDraggingItem && mDropIndex >= 0 && mDropIndex != mDragSourceIndex &&
+      mDropIndex != mDragSourceIndex + 1 && mDragSourceIndex >= 0 &&
+      mDragSourceIndex < int64_t(items_.size()) && items_[size_t(mDragSourceIndex)] == mDraggingItem) {
+    const int64_t newIndex = mDragSourceIndex < mDropIndex ? mDropIndex - 1 : mDropIndex;
+    const ItemRef moved = mDraggingItem;
+    items_.erase(items_.begin() + mDragSourceIndex);
+    items_.insert(items_.begin() + std::min<int64_t>(newIndex, int64_t(items_.size())), moved);
+    invalidate(KestovaSuite::Dirty::Layout);
+    ItemReordered(moved, mDragSourceIndex, newIndex);
+    reordered = true;
+  }
+  const bool wasDragging = mIsDragging;
+  mIsDragging = false;
+  mDraggingItem = nullptr;
+  mDragSourceIndex = -1;
+  mDropIndex = -1;
+  if (wasDragging) Refresh(false);
+  return reordered;
+}
+
+void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) {
+  const ItemRef hit = itemFromPoint(position);
+  if (hit && hit->Enabled()) ItemPressed(hit, button);
+  if (button != MouseButtons::Right || (hit && !hit->Enabled())) return;
+  // A fresh menu for every contextual press.
+  const MenuRef base = fw::New<fw::DesktopMenuItem>();
+  const int64_t x = fw::TruncToInt64(position.X), y = fw::TruncToInt64(position.Y);
+  if (!ConstructContextualMenu(base, hit, x, y)) return;
+  if (const MenuRef chosen = base->PopUp()) ContextualMenuItemSelected(chosen, hit);
+}
+
+void KestovaThumbList::onPointerDoublePress(fw::Point& position, MouseButtons button) {
+  if (const ItemRef hit = itemFromPoint(position)) ItemDoublePressed(hit, button);
+}
+
+// ============================================================================
+// 4. Keys, hover and wheel
+// ============================================================================
+
+namespace {
+// -1 for left and up, 1 for right and down (character codes 28 to 31), else 0.
+int arrowStep(const QString& key) {
+  if (key.isEmpty()) return 0;
+  switch (key.at(0).unicode()) {
+    case 28:
+    case 30:
+      return -1;
+    case 29:
+    case 31:
+      return 1;
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+bool KestovaThumbList::onKeyDown(const QString& key) { return arrowStep(key) != 0; }
+
+void KestovaThumbList::onKeyUp(const QString& key) {
+  const int step = arrowStep(key);
+  if (step == 0 || items_.empty()) return;
+  const ItemRef selected = SelectedItem();
+  if (!selected) {
+    // Nothing selected: the first or the last item, enabled or not.
+    selectTarget(step < 0 ? items_.front() : items_.back());
+    return;
+  }
+  const int64_t from = IndexOf(selected);
+  for (int64_t i = from + step; i >= 0 && i < int64_t(items_.size()); i += step) {
+    if (items_[size_t(i)]->Enabled()) {
+      selectTarget(items_[size_t(i)]);
+      return;
+    }
+  }
+}
+
+void KestovaThumbList::selectTarget(const ItemRef& target) {
+  SelectedItem(target);
+  const ItemRef now = SelectedItem();
+  if (now && scrollbarH_ && scrollbarV_) ScrollTo(now);
+}
+
+void KestovaThumbList::onMouseEnter() { controlTooltip = Tooltip(); }
+
+void KestovaThumbList::onMouseMove(double x, double y) {
+  const ItemRef hit = itemFromPoint(fw::Point(x, y));
+  if (hit) {
+    if (!(hit == lastHoverItem)) {
+      if (lastHoverItem) {
+        const ItemRef left = lastHoverItem;
+        ItemMouseExit(left);
+      }
+      ItemMouseEnter(hit);
+      lastHoverItem = hit;
+    }
+    if (Tooltip().compare(hit->Tooltip, Qt::CaseInsensitive) != 0) Tooltip(hit->Tooltip);
+    return;
+  }
+  if (lastHoverItem) {
+    const ItemRef left = lastHoverItem;
+    lastHoverItem = nullptr;
+    ItemMouseExit(left);
+  }
+  if (Tooltip() != controlTooltip) Tooltip(controlTooltip);
+}
+
+void KestovaThumbList::onMouseExit() { Tooltip(controlTooltip); }
+
+bool KestovaThumbList::onMouseWheel(double, double, int, int deltaY) {
+  fw::DesktopScrollbar* bar = currentBar();
+  if (!bar || bar->MaximumValue() < 1) return false;
+  const int64_t step = int64_t(deltaY) * 10;
+  const int64_t target = std::max<int64_t>(0, std::min<int64_t>(int64_t(bar->Value()) + step, bar->MaximumValue()));
+  if (target == bar->Value()) return false;
+  bar->Value(int(target));
+  onScrollbarChanged(bar);
+  onScrollbarVisibility();
+  return true;
+}
