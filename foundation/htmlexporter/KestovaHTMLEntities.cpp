@@ -197,6 +197,12 @@ bool partOfReference(QChar c) {
 // its own length rather than a copy of the text.
 QString decodePass(const QString& text, const QRegularExpression& re, bool deleteUnknown) {
   QString buf = text;
+  // The engine checks the whole subject before each search unless told not
+  // to, which would make the pass quadratic. buf[r, n) stays valid UTF-16
+  // when the text is (whole characters replace whole references), so the
+  // text is checked once; other text keeps the engine's check.
+  const auto options = QStringView(text).isValidUtf16() ? QRegularExpression::DontCheckSubjectStringMatchOption
+                                                        : QRegularExpression::NoMatchOption;
   qsizetype w = 0;
   qsizetype r = 0;
   auto move = [&buf](qsizetype from, qsizetype to, qsizetype count) {
@@ -207,7 +213,7 @@ QString decodePass(const QString& text, const QRegularExpression& re, bool delet
     qsizetype end = 0;
     {
       // The match holds a copy of buf: it must be gone before buf is written.
-      const QRegularExpressionMatch m = re.match(buf, r);
+      const QRegularExpressionMatch m = re.match(buf, r, QRegularExpression::NormalMatch, options);
       if (!m.hasMatch()) break;
       start = m.capturedStart(0);
       end = m.capturedEnd(0);
