@@ -8,6 +8,7 @@
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 
+#include "foundation/htmlexporter/KestovaHTMLTagPattern.h"
 #include "framework/values/Text.h"
 
 #include <QHash>
@@ -205,6 +206,10 @@ QString decodePass(const QString& text, const QRegularExpression& re, bool delet
                                                         : QRegularExpression::NoMatchOption;
   qsizetype w = 0;
   qsizetype r = 0;
+  // buf[runFrom, runTo): reference characters with no "&" before them, so a
+  // long word is walked back over once, not after every replacement.
+  qsizetype runFrom = -1;
+  qsizetype runTo = -1;
   auto move = [&buf](qsizetype from, qsizetype to, qsizetype count) {
     if (count > 0 && from != to) std::memmove(buf.data() + to, buf.data() + from, size_t(count) * sizeof(QChar));
   };
@@ -231,12 +236,22 @@ QString decodePass(const QString& text, const QRegularExpression& re, bool delet
     r = end - decoded.size();
     std::copy(decoded.cbegin(), decoded.cend(), buf.begin() + r);
     qsizetype back = w;
-    while (back > 0 && partOfReference(buf[back - 1])) --back;
+    while (back > 0 && partOfReference(buf[back - 1])) {
+      if (back == runTo) {
+        back = runFrom;
+        break;
+      }
+      --back;
+    }
     if (back > 0 && buf[back - 1] == u'&') {
       --back;
       r -= w - back;
       move(back, r, w - back);
       w = back;
+      runFrom = runTo = -1;
+    } else {
+      runFrom = back;
+      runTo = w;
     }
   }
   move(r, w, buf.size() - r);
@@ -259,11 +274,10 @@ QString HTMLEntityDecode(const QString& text) {
 namespace {
 
 QString convertBetweenTags(const QString& text, QString (*convert)(const QString&)) {
-  static const QRegularExpression tag(QStringLiteral("<[^<>]+>"));
   QString out;
   qsizetype position = 0;
   bool anyTag = false;
-  for (auto it = tag.globalMatch(text); it.hasNext();) {
+  for (auto it = detail::TagPattern().globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     anyTag = true;
     if (m.capturedStart(0) > position) out += convert(text.mid(position, m.capturedStart(0) - position));

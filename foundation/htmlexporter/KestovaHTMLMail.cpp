@@ -6,6 +6,7 @@
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 
+#include "foundation/htmlexporter/KestovaHTMLTagPattern.h"
 #include "framework/values/Text.h"
 
 #include <QRegularExpression>
@@ -16,11 +17,6 @@ namespace KestovaHTMLExporter {
 // 1. Tokens, attributes and small helpers
 // ===========================================================================
 namespace {
-
-const QRegularExpression& tagPattern() {
-  static const QRegularExpression re(QStringLiteral("<[^<>]+>"));
-  return re;
-}
 
 bool sameTag(const QString& token, QStringView tag) { return QStringView(token).compare(tag, Qt::CaseInsensitive) == 0; }
 
@@ -41,7 +37,7 @@ QStringList TokenizeHTML(const QString& html) {
   const QString text = fw::ReplaceLineEndings(html, QStringLiteral("\n"));
   QStringList tokens;
   qsizetype position = 0;
-  for (auto it = tagPattern().globalMatch(text); it.hasNext();) {
+  for (auto it = detail::TagPattern().globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     if (m.capturedStart(0) > position) tokens << text.mid(position, m.capturedStart(0) - position);
     tokens << m.captured(0);
@@ -184,7 +180,7 @@ QString StripTags(const QString& text) {
   QString out = text;
   for (;;) {
     QString next = out;
-    next.remove(tagPattern());
+    next.remove(detail::TagPattern());
     if (next == out) return out;
     out = next;
   }

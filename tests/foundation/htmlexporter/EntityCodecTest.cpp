@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("&#00;&#55296;&#1114112;")},
         Conversion{"formedByAReplacement", QStringLiteral("&amp;lt;"), QStringLiteral("<")},
         Conversion{"formedAcrossADeletion", QStringLiteral("&l&foo;t;"), QStringLiteral("<")},
+        Conversion{"formedAfterAWordAndDeletions", QStringLiteral("word&foo;&bar;&l&baz;t;"),
+                   QStringLiteral("word<")},
         Conversion{"numericFormedByANumeric", QStringLiteral("&#3&#56;;"), QStringLiteral("&")},
         Conversion{"numericAfterKeptOnes", QStringLiteral("&#x41;&#66;&#x43;&#68;"),
                    QStringLiteral("&#x41;B&#x43;D")},
