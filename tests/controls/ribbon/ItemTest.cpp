@@ -5,7 +5,7 @@
 #include "RibbonTestSupport.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/core/Pair.h"
+#include "framework/values/Pair.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
@@ -440,8 +440,8 @@ TEST(RibbonPair, TravelsInAVariant) {
   entry->Tag(fw::Variant(fw::New<fw::Pair>(fw::Variant(button), fw::Variant(QStringLiteral("r1")))));
   const auto pair = entry->Tag().As<fw::Pair>();
   ASSERT_FALSE(pair.IsNil());
-  EXPECT_EQ(pair->Left.As<KestovaRibbonButton>(), button);
-  EXPECT_EQ(pair->Right.StringValue(), QStringLiteral("r1"));
+  EXPECT_EQ(pair->Left().As<KestovaRibbonButton>(), button);
+  EXPECT_EQ(pair->Right().StringValue(), QStringLiteral("r1"));
 }
 
 }  // namespace
