@@ -12,6 +12,7 @@
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 
 #include "KestovaDateTimePickerGlyphData.h"
+#include "foundation/base/KestovaFontStyle.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -59,14 +60,6 @@ fw::Ref<fw::Picture> tint(const fw::Ref<fw::Picture>& source, int width, int hei
   g.DrawingColor(color);
   g.FillRectangle(0, 0, width, height);
   return picture;
-}
-
-void useFont(fw::Graphics& g, const QString& name, double size, bool bold, bool italic, bool underline) {
-  g.FontName(name);
-  g.FontSize(size);
-  g.Bold(bold);
-  g.Italic(italic);
-  g.Underline(underline);
 }
 
 double orTen(int64_t size) { return size == 0 ? 10.0 : double(size); }
@@ -126,7 +119,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
 
   switch (viewType_) {
     case ViewTypes::Days: {
-      useFont(m, weekdayFontName_, double(weekdayFontSize_) * s, weekdayBold_, false, false);
+      KestovaSuite::ApplyFont(m, weekdayFontName_, double(weekdayFontSize_) * s, weekdayBold_, false, false);
       l.strip = true;
       l.stripTop = top;
       l.stripHeight = TruncToInt(std::max(m.TextHeight(), 24.0));  // 24 pixels, not points
@@ -137,7 +130,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
       l.bodyTop = top;
       l.bodyHeight = available;
       if (available < 1) break;
-      useFont(m, daysFontName_, orTen(daysFontSize_) * s, daysBold_, daysItalic_, daysUnderline_);
+      KestovaSuite::ApplyFont(m, daysFontName_, orTen(daysFontSize_) * s, daysBold_, daysItalic_, daysUnderline_);
       const double c = std::max(w / 7.0, m.TextWidth(QStringLiteral("WW")));
       const auto first = fw::New<fw::DateTime>(view->Year(), view->Month(), 1);
       const double r = available / double(WeeksInMonth(first));
@@ -205,7 +198,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
 
 void KestovaDateTimePicker::layoutHeader(Layout& l, fw::Graphics& m, double s) const {
   const double B = double(borderSize_);
-  useFont(m, headerFontName_, orTen(headerFontSize_) * s, headerBold_, headerItalic_, headerUnderline_);
+  KestovaSuite::ApplyFont(m, headerFontName_, orTen(headerFontSize_) * s, headerBold_, headerItalic_, headerUnderline_);
   const double lineHeight = m.TextHeight();
   const int w = l.bandWidth;
   const int h = TruncToInt(std::max(double(TruncToInt(lineHeight)), 30 * s));
@@ -250,7 +243,7 @@ void KestovaDateTimePicker::layoutTime(Layout& l, fw::Graphics& m, double s) con
   t.twelveHour = !time24Hour_;
   t.width = l.bandWidth;
   t.height = l.bodyHeight;
-  useFont(m, daysFontName_, orTen(timeTextSize_) * s, false, false, false);
+  KestovaSuite::ApplyFont(m, daysFontName_, orTen(timeTextSize_) * s, false, false, false);
   const int A = TruncToInt(glyphs()[kDown]->Height() / (s > 1 ? 2.0 : 3.0));
   const int G = TruncToInt(5 * s);
   t.arrow = A;
@@ -403,7 +396,7 @@ void KestovaDateTimePicker::paintHeader(fw::Graphics& g, const Layout& l, double
   g.ClipToRectangle(0, 0, l.bandWidth, l.bandHeight);
   g.DrawingColor(custom ? headerBGColor_ : SA::BackgroundMenu());
   g.FillRectangle(0, 0, l.bandWidth, l.bandHeight);
-  useFont(g, headerFontName_, orTen(headerFontSize_) * s, headerBold_, headerItalic_, headerUnderline_);
+  KestovaSuite::ApplyFont(g, headerFontName_, orTen(headerFontSize_) * s, headerBold_, headerItalic_, headerUnderline_);
   const fw::Color hoverBox = custom ? currentDateBGColor_ : SA::Accent();
   if (hovered_.part == Part::Header && int64_t(viewType_) < 3) {
     g.DrawingColor(hoverBox);
@@ -440,7 +433,7 @@ void KestovaDateTimePicker::paintWeek(fw::Graphics& g, const Layout& l, double s
   g.ClipToRectangle(0, 0, w, l.stripHeight);
   g.DrawingColor(useCustomColors_ ? headerBGColor_ : SA::BackgroundControlDisabled());
   g.FillRectangle(0, 0, w, l.stripHeight);
-  useFont(g, weekdayFontName_, double(weekdayFontSize_) * s, weekdayBold_, false, false);
+  KestovaSuite::ApplyFont(g, weekdayFontName_, double(weekdayFontSize_) * s, weekdayBold_, false, false);
   g.DrawingColor(useCustomColors_ ? monthTextColor_ : SA::TextControl());
   const double c = std::max(w / 7.0, g.TextWidth(QStringLiteral("WW")));
   const int baseline = TruncToInt(g.FontAscent());
@@ -467,7 +460,7 @@ void KestovaDateTimePicker::paintDays(fw::Graphics& g, const Layout& l, double s
     g.SaveState();
     g.Translate(d.rect.Left, d.rect.Top);
     g.ClipToRectangle(0, 0, d.rect.Width, d.rect.Height);
-    useFont(g, daysFontName_, orTen(daysFontSize_) * s, daysBold_, daysItalic_, daysUnderline_);
+    KestovaSuite::ApplyFont(g, daysFontName_, orTen(daysFontSize_) * s, daysBold_, daysItalic_, daysUnderline_);
     // Selected over hovered over today over plain.
     fw::Color box, text = custom ? daysTextColor_ : SA::TextMenuItemSelected();
     bool filled = true;
@@ -502,7 +495,7 @@ void KestovaDateTimePicker::paintCells(fw::Graphics& g, const Layout& l, double 
   g.SaveState();
   g.Translate(l.left, l.bodyTop);
   g.ClipToRectangle(0, 0, l.bandWidth, l.bodyHeight);
-  useFont(g, daysFontName_, orTen(daysFontSize_) * s, daysBold_, daysItalic_, daysUnderline_);
+  KestovaSuite::ApplyFont(g, daysFontName_, orTen(daysFontSize_) * s, daysBold_, daysItalic_, daysUnderline_);
   const double ascent = g.FontAscent();
   for (const Cell& c : cells) {
     // Cell coordinates inside the view's own picture.
@@ -537,7 +530,7 @@ void KestovaDateTimePicker::paintTime(fw::Graphics& g, const Layout& l, double s
   g.SaveState();
   g.Translate(l.left, l.bodyTop);
   g.ClipToRectangle(0, 0, t.width, t.height);
-  useFont(g, daysFontName_, orTen(timeTextSize_) * s, false, false, false);
+  KestovaSuite::ApplyFont(g, daysFontName_, orTen(timeTextSize_) * s, false, false, false);
   const fw::Color ink = custom ? daysTextColor_ : SA::TextControl();
   const fw::Color hoverBox = custom ? arrowColorHoverBG_ : SA::Accent();
   const int A = t.arrow;

@@ -5,6 +5,7 @@
 
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 
+#include "foundation/base/KestovaFontStyle.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
@@ -196,14 +197,6 @@ fw::Color pick(std::initializer_list<const fw::Ref<fw::ColorGroup>*> order, fw::
   return fallback;
 }
 
-void setFont(fw::Graphics& g, const QString& name, int64_t size, bool bold, bool italic, bool underline) {
-  g.FontName(name);
-  g.FontSize(double(size));
-  g.Bold(bold);
-  g.Italic(italic);
-  g.Underline(underline);
-}
-
 }  // namespace
 
 KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width, double height, int64_t padding,
@@ -230,8 +223,8 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
   in.padding = p;
   in.hasDescription = hasDescription;
   const auto titleFont = [&](fw::Graphics& g) {
-    setFont(g, selector->TitleFontName(), selector->TitleFontSize(), selector->TitleFontBold(),
-            selector->TitleFontItalic(), selector->TitleFontUnderline());
+    KestovaSuite::ApplyFont(g, selector->TitleFontName(), selector->TitleFontSize(), selector->TitleFontBold(),
+                            selector->TitleFontItalic(), selector->TitleFontUnderline());
   };
   if (hasTitle) {
     titleFont(sg);
@@ -244,8 +237,9 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
   if (!(std::trunc(width) >= 1 && std::trunc(height) >= 1)) return nullptr;
   const double gw = pictureSide(width, scale), gh = pictureSide(height, scale);
   const auto descriptionFont = [&](fw::Graphics& g) {
-    setFont(g, selector->DescriptionFontName(), selector->DescriptionFontSize(), selector->DescriptionFontBold(),
-            selector->DescriptionFontItalic(), selector->DescriptionFontUnderline());
+    KestovaSuite::ApplyFont(g, selector->DescriptionFontName(), selector->DescriptionFontSize(),
+                            selector->DescriptionFontBold(), selector->DescriptionFontItalic(),
+                            selector->DescriptionFontUnderline());
   };
   if (hasDescription) {
     descriptionFont(sg);

@@ -11,6 +11,7 @@
 
 #include "controls/selectgroup/KestovaSelectGroup.h"
 
+#include "foundation/base/KestovaFontStyle.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
@@ -361,14 +362,9 @@ Ref<Picture> KestovaSelectGroup::getValueIcon(const Item& item, double s) const 
 }
 
 namespace {
-void textStyle(Graphics& g, const QString& name, int64_t size, bool bold, bool italic, bool underline) {
-  g.FontName(name);
-  g.FontSize(double(size));
-  g.Bold(bold);
-  g.Italic(italic);
-  g.Underline(underline);
+void itemFont(Graphics& g, const QString& name, int64_t size) {
+  KestovaSuite::ApplyFont(g, name, size, false, false, false);
 }
-void itemFont(Graphics& g, const QString& name, int64_t size) { textStyle(g, name, size, false, false, false); }
 }  // namespace
 
 void KestovaSelectGroup::drawItem(const Item& item) const {
@@ -412,11 +408,11 @@ void KestovaSelectGroup::drawItem(const Item& item) const {
 }
 
 void KestovaSelectGroup::titleStyle(Graphics& g) const {
-  textStyle(g, titleFontName_, titleFontSize_, titleBold_, titleItalic_, titleUnderline_);
+  KestovaSuite::ApplyFont(g, titleFontName_, titleFontSize_, titleBold_, titleItalic_, titleUnderline_);
 }
 
 void KestovaSelectGroup::subtitleStyle(Graphics& g) const {
-  textStyle(g, subtitleFontName_, subtitleFontSize_, subtitleBold_, subtitleItalic_, subtitleUnderline_);
+  KestovaSuite::ApplyFont(g, subtitleFontName_, subtitleFontSize_, subtitleBold_, subtitleItalic_, subtitleUnderline_);
 }
 
 KestovaSelectGroup::Frame KestovaSelectGroup::computeFrame() const {

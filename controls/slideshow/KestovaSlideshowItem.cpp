@@ -1,6 +1,7 @@
 #include "controls/slideshow/KestovaSlideshowItem.h"
 
 #include "controls/slideshow/KestovaSlideshow.h"
+#include "foundation/base/KestovaFontStyle.h"
 #include "framework/core/Color.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Graphics.h"
@@ -17,14 +18,6 @@ constexpr double kIndicatorRoom = 14;
 constexpr double kMargin = 8;
 // The most pixels a slide's picture holds (128 MB).
 constexpr double kMaxPixels = 1 << 25;
-
-void applyFont(fw::Graphics& g, const QString& name, int64_t size, bool bold, bool italic, bool underline) {
-  g.FontName(name);
-  g.FontSize(double(size));
-  g.Bold(bold);
-  g.Italic(italic);
-  g.Underline(underline);
-}
 
 }  // namespace
 
@@ -88,12 +81,12 @@ void KestovaSlideshowItem::paint(int64_t width, int64_t height) {
   const double bottom = H - indicator;
   const double wrap = W - 2 * kMargin;
   const auto contentFont = [&] {
-    applyFont(g, owner.ContentFontName(), owner.ContentFontSize(), owner.ContentFontBold(), owner.ContentFontItalic(),
-              owner.ContentFontUnderline());
+    KestovaSuite::ApplyFont(g, owner.ContentFontName(), owner.ContentFontSize(), owner.ContentFontBold(),
+                            owner.ContentFontItalic(), owner.ContentFontUnderline());
   };
   const auto titleFont = [&] {
-    applyFont(g, owner.TitleFontName(), owner.TitleFontSize(), owner.TitleFontBold(), owner.TitleFontItalic(),
-              owner.TitleFontUnderline());
+    KestovaSuite::ApplyFont(g, owner.TitleFontName(), owner.TitleFontSize(), owner.TitleFontBold(),
+                            owner.TitleFontItalic(), owner.TitleFontUnderline());
   };
   double contentHeight = 0, titleHeight = 0;
   if (!mContent.isEmpty()) {

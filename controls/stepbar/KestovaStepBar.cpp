@@ -10,6 +10,7 @@
 
 #include "controls/stepbar/KestovaStepBar.h"
 
+#include "foundation/base/KestovaFontStyle.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
@@ -260,13 +261,6 @@ constexpr double kRightMargin = 10; // after left-aligned text
 constexpr double kLeastCenterWrap = 10;
 constexpr double kMeasureWrap = 9999;
 
-void applyFont(fw::Graphics& g, const QString& name, int64_t size, bool bold, bool italic, bool underline) {
-  g.FontName(name);
-  g.FontSize(double(size));
-  g.Bold(bold);
-  g.Italic(italic);
-  g.Underline(underline);
-}
 }  // namespace
 
 KestovaStepBar::FacePlan KestovaStepBar::planFace(const FaceInput& in) {
@@ -357,12 +351,12 @@ fw::Ref<fw::Picture> KestovaStepBar::drawFace(int64_t index, double width) const
   in.point = double(pointWidth_);
   in.hasIcon = bool(icon);
   in.alignment = item->TextAlignment();
-  applyFont(g, titleTextFont_, titleTextSize_, titleBold_, titleItalic_, titleUnderline_);
+  KestovaSuite::ApplyFont(g, titleTextFont_, titleTextSize_, titleBold_, titleItalic_, titleUnderline_);
   in.titleHeight = g.TextHeight(item->Title(), kMeasureWrap);
   in.titleWidth = g.TextWidth(item->Title());
   in.titleAscent = g.FontAscent();
-  applyFont(g, descriptionTextFont_, descriptionTextSize_, descriptionBold_, descriptionItalic_,
-          descriptionUnderline_);
+  KestovaSuite::ApplyFont(g, descriptionTextFont_, descriptionTextSize_, descriptionBold_, descriptionItalic_,
+                          descriptionUnderline_);
   in.descriptionHeight = g.TextHeight(item->Description(), kMeasureWrap);
   in.descriptionWidth = g.TextWidth(item->Description());
   in.descriptionAscent = g.FontAscent();
@@ -377,13 +371,13 @@ fw::Ref<fw::Picture> KestovaStepBar::drawFace(int64_t index, double width) const
   }
   if (plan.title.drawn) {
     g.DrawingColor(colors.title);
-    applyFont(g, titleTextFont_, titleTextSize_, titleBold_, titleItalic_, titleUnderline_);
+    KestovaSuite::ApplyFont(g, titleTextFont_, titleTextSize_, titleBold_, titleItalic_, titleUnderline_);
     g.DrawText(item->Title(), plan.title.x, plan.title.baseline, plan.title.wrap, true);
   }
   if (plan.description.drawn) {
     g.DrawingColor(colors.description);
-    applyFont(g, descriptionTextFont_, descriptionTextSize_, descriptionBold_, descriptionItalic_,
-            descriptionUnderline_);
+    KestovaSuite::ApplyFont(g, descriptionTextFont_, descriptionTextSize_, descriptionBold_, descriptionItalic_,
+                            descriptionUnderline_);
     g.DrawText(item->Description(), plan.description.x, plan.description.baseline, plan.description.wrap,
                true);
   }
