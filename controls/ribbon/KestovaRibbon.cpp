@@ -84,7 +84,7 @@ KestovaRibbon::ItemRef findIn(const KestovaRibbon::ItemRef& item, const Match& m
 
 KestovaRibbon::KestovaRibbon() {
   // Keys and drags are not the ribbon's: a key passes on to the window.
-  Withhold(fw::ControlEvents::KeyDown | fw::ControlEvents::KeyUp);
+  Withhold(fw::ControlEvents::KeyDown | fw::ControlEvents::KeyUp | fw::ControlEvents::Drag);
 }
 
 KestovaRibbon::~KestovaRibbon() = default;

@@ -114,10 +114,6 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
  protected:
   void onOpening() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
-  bool onDragEnter(fw::DragItem&, fw::DragItem::Types) override { return false; }
-  bool onDragOver(double, double, fw::DragItem&, fw::DragItem::Types) override { return false; }
-  void onDragExit(fw::DragItem&, fw::DragItem::Types) override {}
-  void onDropObject(fw::DragItem&, fw::DragItem::Types) override {}
 
  private:
   friend class KestovaRibbonGroup;

@@ -38,7 +38,7 @@ constexpr int64_t kOtherBarAlpha = 150;
 
 KestovaSlideshow::KestovaSlideshow() {
   Withhold(fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseMove | fw::ControlEvents::MouseWheel |
-           fw::ControlEvents::Activation);
+           fw::ControlEvents::Activation | fw::ControlEvents::Drag);
 }
 
 KestovaSlideshow::~KestovaSlideshow() {

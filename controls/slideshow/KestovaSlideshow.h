@@ -198,10 +198,6 @@ class KestovaSlideshow : public KestovaSuite::BaseCanvas {
   void onFocusReceived() override;
   void onFocusLost() override;
   void onScaleFactorChanged(double factor) override;
-  bool onDragEnter(fw::DragItem&, fw::DragItem::Types) override { return false; }
-  bool onDragOver(double, double, fw::DragItem&, fw::DragItem::Types) override { return false; }
-  void onDragExit(fw::DragItem&, fw::DragItem::Types) override {}
-  void onDropObject(fw::DragItem&, fw::DragItem::Types) override {}
   void sizeChanged(QSize oldSize) override;
   void changeEvent(QEvent* e) override;
 

@@ -41,12 +41,18 @@ class DesktopCanvas : public DesktopUIControl {
 
  protected:
   virtual void onPaint(Graphics& g, const std::vector<Rect>& areas) { Paint(g, areas); }
-  virtual bool onDragEnter(DragItem& item, DragItem::Types action) { return DragEnter(item, action); }
-  virtual bool onDragOver(double x, double y, DragItem& item, DragItem::Types action) {
-    return DragOver(x, y, item, action);
+  virtual bool onDragEnter(DragItem& item, DragItem::Types action) {
+    return !Withholds(ControlEvents::DragEnter) && DragEnter(item, action);
   }
-  virtual void onDragExit(DragItem& item, DragItem::Types action) { DragExit(item, action); }
-  virtual void onDropObject(DragItem& item, DragItem::Types action) { DropObject(item, action); }
+  virtual bool onDragOver(double x, double y, DragItem& item, DragItem::Types action) {
+    return !Withholds(ControlEvents::DragOver) && DragOver(x, y, item, action);
+  }
+  virtual void onDragExit(DragItem& item, DragItem::Types action) {
+    if (!Withholds(ControlEvents::DragExit)) DragExit(item, action);
+  }
+  virtual void onDropObject(DragItem& item, DragItem::Types action) {
+    if (!Withholds(ControlEvents::DropObject)) DropObject(item, action);
+  }
 
   bool paintsSurface() const override { return true; }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;

@@ -95,12 +95,17 @@ enum class ControlEvents : uint32_t {
   ScaleFactorChanged = 1u << 17,
   Resizing = 1u << 18,  // containers
   Resized = 1u << 19,   // containers and gesture controls
+  DragEnter = 1u << 20,  // canvases
+  DragOver = 1u << 21,
+  DragExit = 1u << 22,
+  DropObject = 1u << 23,
   // Groups.
   Mouse = MouseDown | MouseDrag | MouseUp | MouseMove | MouseEnter | MouseExit | MouseWheel |
           DoublePressed,
   Keys = KeyDown | KeyUp,
   Focus = FocusReceived | FocusLost,
   Activation = Activated | Deactivated,
+  Drag = DragEnter | DragOver | DragExit | DropObject,
 };
 constexpr ControlEvents operator|(ControlEvents a, ControlEvents b) {
   return ControlEvents(uint32_t(a) | uint32_t(b));

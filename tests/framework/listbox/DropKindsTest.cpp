@@ -155,4 +155,27 @@ TEST_F(WindowTest, ACanvasTakesNoDropUntilAKindIsRegistered) {
   EXPECT_EQ(drops, 1);
 }
 
+
+// A canvas that withholds the drag events raises none of them: the drag
+// finds no refusal (the events' default) and the drop lands unraised.
+struct DragDeafCanvas : DesktopCanvas {
+  DragDeafCanvas() { Withhold(fw::ControlEvents::Drag); }
+};
+
+TEST_F(WindowTest, AWithheldDragRaisesNoEvent) {
+  auto* canvas = NewWindow()->AddNew<DragDeafCanvas>();
+  canvas->AcceptFileDrop(QStringLiteral("special/any"));
+  int raised = 0;
+  canvas->DragEnter = [&](DragItem&, DragItem::Types) { return ++raised, true; };
+  canvas->DragOver = [&](double, double, DragItem&, DragItem::Types) { return ++raised, true; };
+  canvas->DragExit = [&](DragItem&, DragItem::Types) { ++raised; };
+  canvas->DropObject = [&](DragItem&, DragItem::Types) { ++raised; };
+  const auto data = testdrop::Files({"/tmp/a.txt"});
+  EXPECT_TRUE(testdrop::Enter(canvas, *data));
+  testdrop::Move(canvas, *data, {2, 2});
+  testdrop::Leave(canvas);
+  testdrop::Drop(canvas, *data);
+  EXPECT_EQ(raised, 0);
+}
+
 }  // namespace
