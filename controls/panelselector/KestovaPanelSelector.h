@@ -240,6 +240,11 @@ class KestovaPanelSelector : public KestovaUIControl {
   bool onPointerDown(fw::Point& position, MouseButtons button) override;
   bool onPointerDrag(fw::Point& position) override;
   bool onPointerUp(fw::Point& position, MouseButtons button) override;
+  // Drags and drops stay here too.
+  bool onDragEnter(fw::DragItem&, fw::DragItem::Types) override { return false; }
+  bool onDragOver(double, double, fw::DragItem&, fw::DragItem::Types) override { return false; }
+  void onDragExit(fw::DragItem&, fw::DragItem::Types) override {}
+  void onDropObject(fw::DragItem&, fw::DragItem::Types) override {}
 
   // The tile whose bounds hold the point (control coordinates, all edges
   // inclusive; the first in the list on a shared edge); Nil when none.
