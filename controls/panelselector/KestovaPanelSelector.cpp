@@ -45,7 +45,7 @@ bool madeAt(const fw::Ref<fw::Picture>& picture, double scale) {
 
 KestovaPanelSelector::KestovaPanelSelector() {
   // The pointer, wheel and keys drive the selection and scrolling through
-  // the overrides; none of these events reaches the owner.
+  // the overrides; the owner gets only MouseEnter and MouseExit of them.
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
            fw::ControlEvents::ContextualMenu | fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseMove |
            fw::ControlEvents::MouseWheel | fw::ControlEvents::ScaleFactorChanged);
@@ -196,8 +196,8 @@ void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
   selectionPosition_ = startPosition;
   selectionSize_ = startSize;
   const double length = double(mAnimationLength);
-  animator_->AddAnimation(
-      fw::New<KestovaAnimatorOperation>(QStringLiteral("slideSelection"), startPosition, position, length, mAnimationEasing));
+  animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("slideSelection"), startPosition, position,
+                                                             length, mAnimationEasing));
   animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("sizeSelection"), double(startSize),
                                                              double(extent), length, mAnimationEasing));
   const int64_t target = getItemScrollPosition(item);

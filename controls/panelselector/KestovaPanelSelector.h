@@ -16,7 +16,18 @@
 //
 // The two scroll bars are made when the control opens, on its parent beside
 // it, hidden; after each paint the bar of the orientation is laid along the
-// bottom (Horizontal) or right edge, inset by BorderSize.
+// bottom (Horizontal) or right edge, inset by BorderSize. With Automatic the
+// bar shows while the pointer is over it or the wheel turns, and hides a
+// second after the last of these.
+//
+// Input: the pointer hovers tiles (ItemMouseEnter, ItemMouseExit, a finger
+// cursor and the tile's Tooltip); a click selects the tile unless
+// ItemPressed vetoes it; dragging farther than the press distance scrolls
+// the strip with the pointer (AllowDragScrolling); the vertical wheel
+// scrolls 10 points a notch along the strip in either orientation. Left and
+// up select the previous tile, right and down the next (the first when
+// none is selected), without wrapping. Of the framework's input events
+// only MouseEnter and MouseExit reach the owner.
 //
 // The appearance setters act on every call, the value held or not, as the
 // owner's way to ask for a redraw. Those that concern the tiles re-lay the strip out from the cached tile pictures, so
@@ -208,8 +219,9 @@ class KestovaPanelSelector : public KestovaUIControl {
   // The tile at the iteration cursor; Nil past the end. OutOfBoundsException
   // before the cursor was first moved.
   ItemRef Value() const;
-  KestovaSelfIterator<KestovaPanelSelector, ItemRef> begin() { return KestovaSelfIterator<KestovaPanelSelector, ItemRef>(this); }
-  KestovaSelfIterator<KestovaPanelSelector, ItemRef> end() { return {}; }
+  using SelfIterator = KestovaSelfIterator<KestovaPanelSelector, ItemRef>;
+  SelfIterator begin() { return SelfIterator(this); }
+  SelfIterator end() { return {}; }
 
   // ---- Shared with the tiles ------------------------------------------------------------
   // Raise the owner's drawing events; False when the owner handles none.
