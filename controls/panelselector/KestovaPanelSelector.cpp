@@ -702,7 +702,7 @@ void KestovaPanelSelector::onMouseMove(double x, double y) {
 
 bool KestovaPanelSelector::onMouseWheel(double, double, int, int deltaY) {
   // Both orientations follow the vertical wheel.
-  ScrollPosition(mScrollPosition + 10 * int64_t(deltaY));
+  ScrollPosition(fw::TruncToInt64(double(mScrollPosition) + 10.0 * deltaY));
   if (autoHides()) {
     showBarNow();
     hideBarLater();

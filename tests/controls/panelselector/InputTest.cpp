@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace {
 
 using namespace panelselectortest;
@@ -50,6 +52,11 @@ TEST_F(Input, OneWheelNotchScrollsTenPointsOnInEitherOrientation) {
     sel->onMouseWheel(50, 50, 3, 0);  // sideways alone: nothing
     EXPECT_EQ(sel->ScrollPosition(), 10);
     sel->onMouseWheel(50, 50, 0, -5);
+    EXPECT_EQ(sel->ScrollPosition(), 0);
+    // Any turn stays within the strip.
+    sel->onMouseWheel(50, 50, 0, std::numeric_limits<int>::max());
+    EXPECT_EQ(sel->ScrollPosition(), 200);
+    sel->onMouseWheel(50, 50, 0, std::numeric_limits<int>::min());
     EXPECT_EQ(sel->ScrollPosition(), 0);
   }
 }
