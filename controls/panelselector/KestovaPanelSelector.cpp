@@ -642,9 +642,18 @@ int64_t KestovaPanelSelector::getItemScrollPosition(const ItemRef& item) const {
   return 1;
 }
 
-KestovaPanelSelector::ItemRef KestovaPanelSelector::itemFromPoint(fw::Point point) const {
+fw::Point KestovaPanelSelector::stripPoint(fw::Point point) const {
+  // The strip is drawn at (Padding - ScrollPosition, Padding) (horizontal) or
+  // (Padding, Padding - ScrollPosition): a point names what is drawn under it.
+  point.X -= double(mPadding);
+  point.Y -= double(mPadding);
   if (mOrientation == Orientations::Horizontal) point.X += double(mScrollPosition);
   else if (mOrientation == Orientations::Vertical) point.Y += double(mScrollPosition);
+  return point;
+}
+
+KestovaPanelSelector::ItemRef KestovaPanelSelector::itemFromPoint(fw::Point point) const {
+  point = stripPoint(point);
   for (const ItemRef& item : items_)
     if (item->bounds && item->bounds->Contains(point)) return item;
   return nullptr;
@@ -764,11 +773,9 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
   const ItemRef hit = itemFromPoint(position);
   if (!hit || !hit->bounds) return false;
   const fw::Rect& b = *hit->bounds;
-  const double scroll = double(mScrollPosition);
-  // Control coordinates and bounds are both in points.
-  fw::Point at(position.X - b.Left, position.Y - b.Top);
-  if (mOrientation == Orientations::Horizontal) at.X += scroll;
-  else if (mOrientation == Orientations::Vertical) at.Y += scroll;
+  // Strip coordinates and bounds are both in points.
+  const fw::Point inStrip = stripPoint(position);
+  fw::Point at(inStrip.X - b.Left, inStrip.Y - b.Top);
   if (ItemPressed(hit, at)) return false;
   const bool changes = !(hit == mSelectedItem);
   SelectedItem(hit);  // raises SelectionChanged itself on a change

@@ -258,8 +258,10 @@ class KestovaPanelSelector : public KestovaUIControl {
   void onDragExit(fw::DragItem&, fw::DragItem::Types) override {}
   void onDropObject(fw::DragItem&, fw::DragItem::Types) override {}
 
-  // The tile whose bounds hold the point (control coordinates, all edges
-  // inclusive; the first in the list on a shared edge); Nil when none.
+  // A point of the control in strip coordinates.
+  fw::Point stripPoint(fw::Point point) const;
+  // The tile drawn under the point (control coordinates; bounds' edges
+  // inclusive, the first in the list on a shared edge); Nil when none.
   ItemRef itemFromPoint(fw::Point point) const;
   // The scroll position that shows the tile wholly along the strip, 1 when
   // it needs none (also for Nil, a tile not held or not laid out). A true

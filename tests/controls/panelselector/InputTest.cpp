@@ -157,6 +157,26 @@ TEST_F(Input, AClickSelectsAndRaisesSelectionChangedOnce) {
   EXPECT_TRUE(log.isEmpty());
 }
 
+// The strip is drawn inside the margin: a point names the tile drawn under it,
+// and the press position is measured from that tile's drawn corner.
+TEST_F(Input, APointNamesTheTileDrawnUnderItInsideTheMargin) {
+  Strip(5);
+  Record();
+  sel->Padding(20);
+  Shot();
+  EXPECT_TRUE(sel->itemFromPoint(fw::Point(10, 50)).IsNil());  // in the margin
+  EXPECT_TRUE(sel->itemFromPoint(fw::Point(50, 10)).IsNil());
+  EXPECT_EQ(sel->itemFromPoint(fw::Point(21, 50)), tiles[0]);
+  sel->ScrollPosition(100);
+  Shot();
+  // Tile B spans strip 100-200, drawn from control x 20 + 100 - 100 = 20.
+  EXPECT_EQ(sel->itemFromPoint(fw::Point(21, 50)), tiles[1]);
+  EXPECT_EQ(sel->itemFromPoint(fw::Point(119, 50)), tiles[1]);
+  EXPECT_EQ(sel->itemFromPoint(fw::Point(122, 50)), tiles[2]);
+  Up(20 + 12, 20 + 30);
+  EXPECT_EQ(log.value(0), QStringLiteral("pressed:B:12:30"));
+}
+
 class PressScale : public Input, public ::testing::WithParamInterface<double> {};
 
 TEST_P(PressScale, ThePressPositionCountsTheScrollOnceAndIsInPoints) {

@@ -112,6 +112,10 @@ class StripTest : public PanelSelectorTest {
   void Strip(int n, Orientations orientation = Orientations::Horizontal, int gap = 0) {
     if (orientation == Orientations::Horizontal) Make(300, 100);
     else Make(100, 300);
+    // No margin: control and strip coordinates coincide (the view keeps its size).
+    sel->Padding(0);
+    sel->Width(sel->Width() - 10);
+    sel->Height(sel->Height() - 10);
     sel->Orientation(orientation);
     sel->PanelPadding(gap);
     for (int i = 0; i < n; ++i) {

@@ -247,24 +247,24 @@ TEST_F(Selection, TheVerticalBarKeepsTheBorderAtBothEndsWhileItIsDrawn) {
   Strip(5, Orientations::Vertical);
   fw::DesktopScrollbar* bar = sel->scrollbarVert();
   ASSERT_NE(bar, nullptr);
-  // The selector is 110 x 310 at (10, 10) with a border of 2.
+  // The selector is 100 x 300 at (10, 10) with a border of 2.
   EXPECT_EQ(bar->Top(), 10 + 2);
-  EXPECT_EQ(bar->Height(), 310 - 4);
+  EXPECT_EQ(bar->Height(), 300 - 4);
   EXPECT_EQ(bar->Width(), 16);
-  EXPECT_EQ(bar->Left(), 10 + 110 - 16 - 2);
+  EXPECT_EQ(bar->Left(), 10 + 100 - 16 - 2);
   EXPECT_EQ(bar->MaximumValue(), 200);
   // Without the border drawn only the far edge keeps its room.
   sel->HasBorder(false);
   Shot();
   EXPECT_EQ(bar->Top(), 10);
-  EXPECT_EQ(bar->Height(), 310);
-  EXPECT_EQ(bar->Left(), 10 + 110 - 16 - 2);
+  EXPECT_EQ(bar->Height(), 300);
+  EXPECT_EQ(bar->Left(), 10 + 100 - 16 - 2);
   fw::DesktopScrollbar* horz = sel->scrollbarHorz();
   sel->Orientation(Orientations::Horizontal);
   Shot();
   EXPECT_EQ(horz->Left(), 10);
-  EXPECT_EQ(horz->Width(), 110 - 2);
-  EXPECT_EQ(horz->Top(), 10 + 310 - 16);
+  EXPECT_EQ(horz->Width(), 100 - 2);
+  EXPECT_EQ(horz->Top(), 10 + 300 - 16);
 }
 
 TEST_F(Selection, TheVisibilityShowsOrHidesTheBarAtOnce) {
