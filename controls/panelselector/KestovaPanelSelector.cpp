@@ -4,6 +4,8 @@
 //   3. The strip: layout and composition
 //   4. Scroll bars, opening and closing
 //   5. Painting
+//   6. Selection and scrolling tweens
+//   7. Input
 
 #include "controls/panelselector/KestovaPanelSelector.h"
 
@@ -11,10 +13,12 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopScrollbar.h"
 
 #include <algorithm>
@@ -24,6 +28,9 @@
 namespace {
 
 constexpr int kScrollbarThickness = 16;
+// How long the on-demand bar stays after the last reason to show it.
+constexpr int kScrollbarHideMilliseconds = 1000;
+constexpr const char* kHideScrollbarKey = "hideScrollbar";
 
 int clampToInt(int64_t v) {
   return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -37,8 +44,8 @@ bool madeAt(const fw::Ref<fw::Picture>& picture, double scale) {
 }  // namespace
 
 KestovaPanelSelector::KestovaPanelSelector() {
-  // The pointer, wheel and keys drive the selection and scrolling; until
-  // then the framework's and the gestures' events stay here.
+  // The pointer, wheel and keys drive the selection and scrolling through
+  // the overrides; the owner gets only MouseEnter and MouseExit of them.
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
            fw::ControlEvents::ContextualMenu | fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseMove |
            fw::ControlEvents::MouseWheel | fw::ControlEvents::ScaleFactorChanged);
@@ -47,6 +54,7 @@ KestovaPanelSelector::KestovaPanelSelector() {
 
 KestovaPanelSelector::~KestovaPanelSelector() {
   fw::Timer::CancelCallLater(this, "delayedRefresh");
+  fw::Timer::CancelCallLater(this, kHideScrollbarKey);
   if (animator_) animator_->Stop();
   // The bars stand on the parent, which outlives the selector.
   for (fw::DesktopScrollbar* bar : {scrollbarHorz_.data(), scrollbarVert_.data()})
@@ -106,6 +114,12 @@ void KestovaPanelSelector::invalidate() {
   Refresh(false);
 }
 
+bool KestovaPanelSelector::MoveNext() {
+  if (++iterationIndex_ <= LastIndex()) return true;
+  iterationIndex_ = -1;
+  return false;
+}
+
 KestovaPanelSelector::ItemRef KestovaPanelSelector::Value() const {
   if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
   return ItemAt(iterationIndex_);
@@ -142,13 +156,55 @@ void KestovaPanelSelector::mouseOverItem(const ItemRef& item) {
 
 void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
   if (item == mSelectedItem) return;
+  const bool hadSelection = bool(mSelectedItem);
+  // Where the marker stands now: the tween starts there.
+  const std::optional<Span> from = markerSpan();
+  const bool horizontal = mOrientation == Orientations::Horizontal;
+  const bool vertical = mOrientation == Orientations::Vertical;
+  const bool laidOut = item && item->bounds && (horizontal || vertical);
+  double position = 0;
+  int64_t extent = 0;
+  if (laidOut) {
+    const fw::Rect& b = *item->bounds;
+    position = horizontal ? b.Left : b.Top;
+    extent = fw::TruncToInt64(horizontal ? b.Width : b.Height);
+  }
+  const auto place = [&] {
+    selectionPosition_ = position;
+    selectionSize_ = extent;
+  };
+  if (!hadSelection && laidOut) place();
   dropDisplay(mSelectedItem);
   dropDisplay(item);
   mSelectedItem = item;
   invalidate();
   SelectionChanged();
   // Made after the event: a paint the owner forces in it finds none.
-  if (!animator_) animator_ = fw::New<KestovaAnimator>();
+  if (!animator_) makeAnimator();
+  if (!laidOut || !(mSelectedItem == item)) return;
+  if (KestovaColors::MacOS::IsReducedMotion()) {
+    place();
+    Refresh(false);
+    return;
+  }
+  if (!hadSelection) return;
+  // The rest of an earlier batch jumps to its end at the next step.
+  if (animator_->State() == KestovaAnimator::States::Playing) animator_->NextKeyframe();
+  const double startPosition = from ? from->position : selectionPosition_;
+  int64_t startSize = from ? from->size : selectionSize_;
+  if (startSize <= 0) startSize = extent;
+  selectionPosition_ = startPosition;
+  selectionSize_ = startSize;
+  const double length = double(mAnimationLength);
+  animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("slideSelection"), startPosition, position,
+                                                             length, mAnimationEasing));
+  animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("sizeSelection"), double(startSize),
+                                                             double(extent), length, mAnimationEasing));
+  const int64_t target = getItemScrollPosition(item);
+  if (target != 1)
+    animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("scrollPosition"), double(mScrollPosition),
+                                                               double(target), length, mAnimationEasing));
+  closeBatch();
 }
 
 // ---------------------------------------------------------------------------
@@ -353,18 +409,21 @@ void KestovaPanelSelector::onScrollbarChange(fw::DesktopScrollbar* bar) {
 void KestovaPanelSelector::updateScrollbar() {
   if (!scrollbarHorz_ || !scrollbarVert_) return;
   scrollUpdating_ = true;
-  // Sums of values in the int range, taken in 64 bits: no border overflows them.
-  const int64_t inset = clampToInt(mBorderSize);
+  // Sums of values in the int range, taken in 64 bits: no border overflows
+  // them. The near edges keep the border's room only while it is drawn; the
+  // far edge keeps it always.
+  const int64_t border = clampToInt(mBorderSize);
+  const int64_t inset = mHasBorder ? border : 0;
   fw::DesktopScrollbar* bar;
   if (mOrientation == Orientations::Horizontal) {
     bar = scrollbarHorz_;
     bar->Left(clampToInt(int64_t(Left()) + inset));
     bar->Top(clampToInt(int64_t(Top()) + Height() - kScrollbarThickness - inset));
-    bar->Width(clampToInt(std::max<int64_t>(0, int64_t(Width()) - 2 * inset)));
+    bar->Width(clampToInt(std::max<int64_t>(0, int64_t(Width()) - inset - border)));
     bar->Height(kScrollbarThickness);
   } else {
     bar = scrollbarVert_;
-    bar->Left(clampToInt(int64_t(Left()) + Width() - kScrollbarThickness - inset));
+    bar->Left(clampToInt(int64_t(Left()) + Width() - kScrollbarThickness - border));
     bar->Top(clampToInt(int64_t(Top()) + inset));
     bar->Width(kScrollbarThickness);
     bar->Height(clampToInt(std::max<int64_t>(0, int64_t(Height()) - 2 * inset)));
@@ -375,6 +434,37 @@ void KestovaPanelSelector::updateScrollbar() {
   bar->MaximumValue(max < 0 ? clampToInt(-max) : 0);
   bar->Value(clampToInt(mScrollPosition));
   scrollUpdating_ = false;
+}
+
+fw::DesktopScrollbar* KestovaPanelSelector::orientationBar() const {
+  return mOrientation == Orientations::Horizontal ? scrollbarHorz_.data() : scrollbarVert_.data();
+}
+
+bool KestovaPanelSelector::autoHides() const {
+  return mScrollbarVisibility == ScrollbarVisibilities::Automatic && maxScrollPosition() < 0;
+}
+
+void KestovaPanelSelector::showScrollbar(fw::DesktopScrollbar* bar) {
+  if (bar) bar->Visible(true);
+}
+
+void KestovaPanelSelector::hideScrollbar(fw::DesktopScrollbar* bar) {
+  if (bar) bar->Visible(false);
+}
+
+void KestovaPanelSelector::showBarNow() {
+  fw::Timer::CancelCallLater(this, kHideScrollbarKey);
+  showScrollbar(orientationBar());
+}
+
+void KestovaPanelSelector::hideBarLater() {
+  // A hide scheduled by an earlier occasion would cut this one short.
+  fw::Timer::CancelCallLater(this, kHideScrollbarKey);
+  QPointer<KestovaPanelSelector> self(this);
+  QPointer<fw::DesktopScrollbar> bar(orientationBar());
+  fw::Timer::CallLater(kScrollbarHideMilliseconds, this, kHideScrollbarKey, [self, bar] {
+    if (self) self->hideScrollbar(bar.data());
+  });
 }
 
 void KestovaPanelSelector::delayedRefresh() {
@@ -479,4 +569,217 @@ void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
   AfterPaint([self] {
     if (self) self->updateScrollbar();
   });
+}
+
+// ---------------------------------------------------------------------------
+// 6. Selection and scrolling tweens
+// ---------------------------------------------------------------------------
+
+void KestovaPanelSelector::makeAnimator() {
+  animator_ = fw::New<KestovaAnimator>();
+  QPointer<KestovaPanelSelector> self(this);
+  animator_->AnimationProgress = [self](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& operation, double,
+                                        double value) {
+    if (self) self->onAnimationProgress(operation, value);
+  };
+  animator_->AnimationComplete = [self](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>&) {
+    if (self) self->onAnimationComplete();
+  };
+}
+
+void KestovaPanelSelector::closeBatch() {
+  // A batch queued later waits for this one to finish.
+  animator_->AddKeyframe(fw::New<KestovaAnimatorKeyframe>(QStringLiteral("batch %1").arg(++batchSerial_), 0));
+  animator_->Play();
+}
+
+void KestovaPanelSelector::onAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value) {
+  if (!operation) return;
+  const QString& name = operation->Name();
+  // Written straight into the fields: the painter follows them while the
+  // engine plays; the strip picture follows the scroll position by itself.
+  if (name == QLatin1String("slideSelection")) selectionPosition_ = value;
+  else if (name == QLatin1String("sizeSelection")) selectionSize_ = fw::TruncToInt64(value);
+  else if (name == QLatin1String("scrollPosition")) mScrollPosition = fw::TruncToInt64(value);
+  Refresh(false);
+}
+
+void KestovaPanelSelector::onAnimationComplete() { Refresh(false); }
+
+void KestovaPanelSelector::ScrollTo(const ItemRef& item, bool skipAnimation) {
+  if (!item || !item->bounds || IndexOf(item) < 0) return;
+  const int64_t target = getItemScrollPosition(item);
+  if (skipAnimation) {
+    if (target != 1) ScrollPosition(target);
+    return;
+  }
+  // An animated scroll never interrupts a running batch.
+  if (target == 1 || (animator_ && animator_->State() != KestovaAnimator::States::Stopped)) return;
+  if (!animator_) makeAnimator();
+  animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("scrollPosition"), double(mScrollPosition),
+                                                             double(target), double(mAnimationLength),
+                                                             mAnimationEasing));
+  closeBatch();
+}
+
+int64_t KestovaPanelSelector::getItemScrollPosition(const ItemRef& item) const {
+  if (!item || !item->bounds || IndexOf(item) < 0) return 1;
+  const fw::Rect& b = *item->bounds;
+  const double padding = double(mPadding), scroll = double(mScrollPosition);
+  // The visible range spans the control less one padding, from the scroll
+  // position on; a tile past its far end comes to lie one padding from the
+  // control's far edge, one before its start at the start.
+  double start, extent, tileStart, tileEnd;
+  if (mOrientation == Orientations::Horizontal) {
+    start = scroll, extent = double(Width()) - padding, tileStart = b.Left, tileEnd = b.Right();
+  } else if (mOrientation == Orientations::Vertical) {
+    start = scroll, extent = double(Height()) - padding, tileStart = b.Top, tileEnd = b.Bottom();
+  } else {
+    return 1;
+  }
+  if (tileEnd > start + extent) return fw::TruncToInt64(std::abs(extent - tileEnd - padding));
+  if (tileStart < start) return fw::TruncToInt64(std::abs(tileStart));
+  return 1;
+}
+
+fw::Point KestovaPanelSelector::stripPoint(fw::Point point) const {
+  // The strip is drawn at (Padding - ScrollPosition, Padding) (horizontal) or
+  // (Padding, Padding - ScrollPosition): a point names what is drawn under it.
+  point.X -= double(mPadding);
+  point.Y -= double(mPadding);
+  if (mOrientation == Orientations::Horizontal) point.X += double(mScrollPosition);
+  else if (mOrientation == Orientations::Vertical) point.Y += double(mScrollPosition);
+  return point;
+}
+
+KestovaPanelSelector::ItemRef KestovaPanelSelector::itemFromPoint(fw::Point point) const {
+  point = stripPoint(point);
+  for (const ItemRef& item : items_)
+    if (item->bounds && item->bounds->Contains(point)) return item;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// 7. Input
+// ---------------------------------------------------------------------------
+
+void KestovaPanelSelector::onMouseEnter() {
+  isMouseOver_ = true;
+  MouseEnter();
+}
+
+void KestovaPanelSelector::onMouseExit() {
+  isDragging_ = false;
+  isMouseOver_ = false;
+  if (const ItemRef left = mMouseOverItem) {
+    if (!left->Tooltip.isEmpty()) fw::DesktopApplication::HideTooltip();
+    mouseOverItem(nullptr);
+    ItemMouseExit(left);
+  }
+  MouseCursor(fw::System::Cursors::StandardPointer());
+  if (autoHides()) hideBarLater();
+  MouseExit();
+}
+
+void KestovaPanelSelector::onMouseMove(double x, double y) {
+  const ItemRef hit = itemFromPoint(fw::Point(x, y));
+  if (!(hit == mMouseOverItem)) {
+    const ItemRef left = mMouseOverItem;
+    mouseOverItem(hit);
+    if (hit && !hit->Tooltip.isEmpty()) {
+      const QPoint at = mapToGlobal(QPoint(fw::TruncToInt(x), fw::TruncToInt(y)));
+      fw::DesktopApplication::ShowTooltip(hit->Tooltip, at.x() + 5, at.y() + 5, true);
+    } else {
+      fw::DesktopApplication::HideTooltip();
+    }
+    if (left) ItemMouseExit(left);
+    // A disabled selector follows the pointer but offers no tile.
+    if (hit && Enabled()) {
+      MouseCursor(fw::System::Cursors::FingerPointer());
+      ItemMouseEnter(hit);
+    } else {
+      MouseCursor(fw::System::Cursors::StandardPointer());
+    }
+  }
+  if (!autoHides()) return;
+  const fw::DesktopScrollbar* bar = orientationBar();
+  if (!bar) return;
+  const fw::Rect area(bar->Left() - Left(), bar->Top() - Top(), bar->Width(), bar->Height());
+  if (area.Contains(fw::Point(x, y))) showBarNow();
+  else hideBarLater();
+}
+
+bool KestovaPanelSelector::onMouseWheel(double, double, int, int deltaY) {
+  // Both orientations follow the vertical wheel.
+  ScrollPosition(fw::TruncToInt64(double(mScrollPosition) + 10.0 * deltaY));
+  if (autoHides()) {
+    showBarNow();
+    hideBarLater();
+  }
+  return false;
+}
+
+namespace {
+// The arrow keys by the code of the key text's first character: 28 left
+// and 30 up step back, 29 right and 31 down step on; 0 for any other key.
+int arrowStep(const QString& key) {
+  if (key.isEmpty()) return 0;
+  switch (key.at(0).unicode()) {
+    case 28:
+    case 30:
+      return -1;
+    case 29:
+    case 31:
+      return 1;
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+bool KestovaPanelSelector::onKeyDown(const QString& key) { return arrowStep(key) != 0; }
+
+void KestovaPanelSelector::onKeyUp(const QString& key) {
+  const int step = arrowStep(key);
+  if (step == 0) return;
+  // Nothing selected: the index is -1, so a step on selects the first tile.
+  const int64_t index = IndexOf(mSelectedItem) + step;
+  if (index < 0 || index > LastIndex()) return;  // no wrapping
+  SelectedItem(ItemAt(index));
+}
+
+bool KestovaPanelSelector::onPointerDown(fw::Point& position, MouseButtons) {
+  downPosition_ = position;
+  return false;  // the base goes on tracking the press
+}
+
+bool KestovaPanelSelector::onPointerDrag(fw::Point& position) {
+  if (!mAllowDragScrolling) return false;
+  isDragging_ = true;
+  double delta = 0;
+  if (mOrientation == Orientations::Horizontal) delta = position.X - downPosition_.X;
+  else if (mOrientation == Orientations::Vertical) delta = position.Y - downPosition_.Y;
+  // The strip follows the pointer one to one.
+  ScrollPosition(fw::TruncToInt64(double(mScrollPosition) - delta));
+  downPosition_ = position;
+  return true;
+}
+
+bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
+  if (isDragging_) {
+    isDragging_ = false;
+    return true;  // the release ends the drag and presses nothing
+  }
+  const ItemRef hit = itemFromPoint(position);
+  if (!hit || !hit->bounds) return false;
+  const fw::Rect& b = *hit->bounds;
+  // Strip coordinates and bounds are both in points.
+  const fw::Point inStrip = stripPoint(position);
+  fw::Point at(inStrip.X - b.Left, inStrip.Y - b.Top);
+  if (ItemPressed(hit, at)) return false;
+  const bool changes = !(hit == mSelectedItem);
+  SelectedItem(hit);  // raises SelectionChanged itself on a change
+  invalidate();
+  if (!changes) SelectionChanged();
+  return false;
 }

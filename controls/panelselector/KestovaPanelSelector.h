@@ -16,7 +16,18 @@
 //
 // The two scroll bars are made when the control opens, on its parent beside
 // it, hidden; after each paint the bar of the orientation is laid along the
-// bottom (Horizontal) or right edge, inset by BorderSize.
+// bottom (Horizontal) or right edge, inset by BorderSize. With Automatic the
+// bar shows while the pointer is over it or the wheel turns, and hides a
+// second after the last of these.
+//
+// Input: the pointer hovers tiles (ItemMouseEnter, ItemMouseExit, a finger
+// cursor and the tile's Tooltip); a click selects the tile unless
+// ItemPressed vetoes it; dragging farther than the press distance scrolls
+// the strip with the pointer (AllowDragScrolling); the vertical wheel
+// scrolls 10 points a notch along the strip in either orientation. Left and
+// up select the previous tile, right and down the next (the first when
+// none is selected), without wrapping. Of the framework's input events
+// only MouseEnter and MouseExit reach the owner.
 //
 // The appearance setters act on every call, the value held or not, as the
 // owner's way to ask for a redraw. Those that concern the tiles re-lay the strip out from the cached tile pictures, so
@@ -27,6 +38,7 @@
 // set, Nil for a colour never set.
 
 #include "foundation/base/KestovaAnimator.h"
+#include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -76,14 +88,15 @@ class KestovaPanelSelector : public KestovaUIControl {
   fw::Event<bool(fw::Graphics& g)> PaintBackground;
   fw::Event<bool(fw::Graphics& g, fw::Rect& r)> DrawSelectionRect;
   fw::Event<void(const ItemRef& item)> ItemMouseEnter;
-  // The tile now under the pointer, Nil over a gap or outside.
+  // The tile the pointer left.
   fw::Event<void(const ItemRef& item)> ItemMouseExit;
-  // position relative to the tile; True keeps the selection.
+  // A click on a tile, position relative to the tile in points; True keeps
+  // the selection (and raises no SelectionChanged).
   fw::Event<bool(const ItemRef& item, fw::Point& position)> ItemPressed;
   fw::Event<void()> SelectionChanged;
 
   // ---- Properties -------------------------------------------------------------------
-  // Stored for the scrolling by dragging.
+  // False: dragging the pointer does not scroll the strip.
   bool AllowDragScrolling() const { return mAllowDragScrolling; }
   void AllowDragScrolling(bool v) { mAllowDragScrolling = v; }
   KestovaAnimator::Easings AnimationEasing() const { return mAnimationEasing; }
@@ -148,7 +161,10 @@ class KestovaPanelSelector : public KestovaUIControl {
   int64_t ScrollPosition() const { return mScrollPosition; }
   void ScrollPosition(int64_t v);
   // Nil when none. A new selection raises SelectionChanged; the tiles whose
-  // state changes are drawn again.
+  // state changes are drawn again. The first selection places the marker at
+  // once; later ones slide and size it over AnimationLength and scroll the
+  // tile into view, ending a batch still running. Any tile is accepted, held
+  // or not; one never laid out gets its marker when it is.
   const ItemRef& SelectedItem() const { return mSelectedItem; }
   void SelectedItem(const ItemRef& item);
   const ColorRef& SelectionColor() const { return mSelectionColor; }
@@ -189,9 +205,23 @@ class KestovaPanelSelector : public KestovaUIControl {
   void RemoveAt(int64_t index);
   // Every tile is drawn again at the next paint (no repaint asked for).
   virtual void InvalidateAll();
+  // Brings the tile wholly into view along the strip: at once, or as a tween
+  // unless one is running. Nil, a tile not held or not laid out: nothing.
+  void ScrollTo(const ItemRef& item, bool skipAnimation = false);
+
+  // ---- Iteration: the selector is its own iterator, with one shared cursor ----
+  // The selector itself; the cursor stays where it is (a loop left early
+  // goes on after the tile it stopped at).
+  KestovaPanelSelector* Iterator() { return this; }
+  // The cursor to the next tile; False past the last, which puts it back
+  // before the first.
+  bool MoveNext();
   // The tile at the iteration cursor; Nil past the end. OutOfBoundsException
   // before the cursor was first moved.
   ItemRef Value() const;
+  using SelfIterator = KestovaSelfIterator<KestovaPanelSelector, ItemRef>;
+  SelfIterator begin() { return SelfIterator(this); }
+  SelfIterator end() { return {}; }
 
   // ---- Shared with the tiles ------------------------------------------------------------
   // Raise the owner's drawing events; False when the owner handles none.
@@ -212,6 +242,40 @@ class KestovaPanelSelector : public KestovaUIControl {
   void onControlPaint(fw::Graphics& g) override;
   void onScaleFactorChanged(double factor) override;
   void sizeChanged(QSize oldSize) override;
+  // Input: hover, tooltips, wheel, arrow keys, drag scrolling, clicks.
+  void onMouseEnter() override;
+  void onMouseExit() override;
+  void onMouseMove(double x, double y) override;
+  bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+  bool onKeyDown(const QString& key) override;
+  void onKeyUp(const QString& key) override;
+  bool onPointerDown(fw::Point& position, MouseButtons button) override;
+  bool onPointerDrag(fw::Point& position) override;
+  bool onPointerUp(fw::Point& position, MouseButtons button) override;
+  // Drags and drops stay here too.
+  bool onDragEnter(fw::DragItem&, fw::DragItem::Types) override { return false; }
+  bool onDragOver(double, double, fw::DragItem&, fw::DragItem::Types) override { return false; }
+  void onDragExit(fw::DragItem&, fw::DragItem::Types) override {}
+  void onDropObject(fw::DragItem&, fw::DragItem::Types) override {}
+
+  // A point of the control in strip coordinates.
+  fw::Point stripPoint(fw::Point point) const;
+  // The tile drawn under the point (control coordinates; bounds' edges
+  // inclusive, the first in the list on a shared edge); Nil when none.
+  ItemRef itemFromPoint(fw::Point point) const;
+  // The scroll position that shows the tile wholly along the strip, 1 when
+  // it needs none (also for Nil, a tile not held or not laid out). A true
+  // target of 1 cannot be told apart, so it is never scrolled to. Not
+  // clamped.
+  int64_t getItemScrollPosition(const ItemRef& item) const;
+  // The tween engine's steps.
+  void onAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value);
+  void onAnimationComplete();
+  void hideScrollbar(fw::DesktopScrollbar* bar);
+  void showScrollbar(fw::DesktopScrollbar* bar);
+  void updateScrollbar();
+  bool isDragging() const { return isDragging_; }
+  bool isMouseOver() const { return isMouseOver_; }
 
   // The view area for a paint of width x height points.
   fw::Size viewArea(double width, double height) const;
@@ -253,7 +317,18 @@ class KestovaPanelSelector : public KestovaUIControl {
   }
   void delayedRefresh();
   void hideScrollbars();
-  void updateScrollbar();
+  // The bar of the orientation.
+  fw::DesktopScrollbar* orientationBar() const;
+  // The strip overflows and its bar shows on demand.
+  bool autoHides() const;
+  // Shows the bar of the orientation, dropping a pending hide.
+  void showBarNow();
+  // Hides the bar of the orientation 1000 ms from now; one hide is pending
+  // at most, so each call restarts the wait.
+  void hideBarLater();
+  void makeAnimator();
+  // Appends the keyframe that closes a batch and plays it.
+  void closeBatch();
   void onScrollbarChange(fw::DesktopScrollbar* bar);
   fw::DesktopScrollbar* makeScrollbar(int left, int top, int width, int height);
   // Makes the strip picture when it is missing or out of date.
@@ -277,6 +352,10 @@ class KestovaPanelSelector : public KestovaUIControl {
   bool scrollUpdating_ = false;
   fw::Ref<KestovaAnimator> animator_;
   ItemRef mMouseOverItem;
+  bool isMouseOver_ = false;
+  bool isDragging_ = false;
+  fw::Point downPosition_;
+  int64_t batchSerial_ = 0;
 
   bool mAllowDragScrolling = true;
   KestovaAnimator::Easings mAnimationEasing{};

@@ -13,6 +13,9 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace panelselectortest {
 
@@ -32,6 +35,19 @@ struct CountingItem : KestovaPanelSelectorItem {
 
 struct Probe : KestovaPanelSelector {
   using KestovaPanelSelector::animator;
+  using KestovaPanelSelector::getItemScrollPosition;
+  using KestovaPanelSelector::isDragging;
+  using KestovaPanelSelector::isMouseOver;
+  using KestovaPanelSelector::itemFromPoint;
+  using KestovaPanelSelector::onAnimationProgress;
+  // Qt delivers no pointer events to a disabled widget; tests reach the
+  // handlers directly.
+  using KestovaPanelSelector::onKeyDown;
+  using KestovaPanelSelector::onKeyUp;
+  using KestovaPanelSelector::onMouseExit;
+  using KestovaPanelSelector::onMouseMove;
+  using KestovaPanelSelector::onMouseWheel;
+  using KestovaPanelSelector::onPointerUp;
   using KestovaPanelSelector::contents;
   using KestovaPanelSelector::contentsOrigin;
   using KestovaPanelSelector::markerSpan;
@@ -85,6 +101,54 @@ class PanelSelectorTest : public kestova::test::ControlTest {
   // Points and pixels coincide unless a test asks for a scale.
   kestova::test::EffectiveScale scale_{1};
   Probe* sel = nullptr;
+};
+
+// A strip of equal tiles, laid out, with the selection changes counted.
+class StripTest : public PanelSelectorTest {
+ protected:
+  // n tiles 100 points long in a view 300 points long (horizontal: 300 x
+  // 100, vertical: 100 x 300), laid out by a paint; the strip overflows
+  // from four tiles on.
+  void Strip(int n, Orientations orientation = Orientations::Horizontal, int gap = 0) {
+    if (orientation == Orientations::Horizontal) Make(300, 100);
+    else Make(100, 300);
+    // No margin: control and strip coordinates coincide (the view keeps its size).
+    sel->Padding(0);
+    sel->Width(sel->Width() - 10);
+    sel->Height(sel->Height() - 10);
+    sel->Orientation(orientation);
+    sel->PanelPadding(gap);
+    for (int i = 0; i < n; ++i) {
+      auto item = NewItem(QString(QChar('A' + i)));
+      item->SizeType(Item::Sizes::Fixed);
+      item->SizeValue(QStringLiteral("100"));
+      sel->Add(item);
+      tiles.push_back(item);
+    }
+    sel->SelectionChanged = [this] { ++changes; };
+    Open();
+    Shot();
+  }
+  // The names in the engine's queue, keyframes as "|".
+  QStringList Queue() const {
+    QStringList names;
+    if (!sel->animator()) return names;
+    for (int64_t i = 0; i < sel->animator()->OperationCount(false); ++i) {
+      const auto entry = sel->animator()->Operation(i);
+      names << (fw::As<KestovaAnimatorKeyframe>(entry) ? QStringLiteral("|") : entry->Name());
+    }
+    return names;
+  }
+  fw::Ref<KestovaAnimatorOperation> Op(int64_t index) const {
+    return fw::As<KestovaAnimatorOperation>(sel->animator()->Operation(index));
+  }
+  double MarkerAt() const { return sel->markerSpan() ? sel->markerSpan()->position : -1; }
+  bool Playing() const {
+    return sel->animator() && sel->animator()->State() == KestovaAnimator::States::Playing;
+  }
+
+  std::vector<ItemRef> tiles;
+  int changes = 0;
 };
 
 }  // namespace panelselectortest
