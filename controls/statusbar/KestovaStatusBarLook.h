@@ -63,7 +63,8 @@ using BackgroundPainter = void (*)(const KestovaStatusBar& bar, const Surface& s
 // ---- The cell layout -----------------------------------------------------------------
 
 struct Cell {
-  enum class Kind : uint8_t { Hidden, Separator, Normal };
+  // Ignored: a Type of 2 or more in a look that gives it no room.
+  enum class Kind : uint8_t { Hidden, Separator, Normal, Ignored };
   ItemRef item;
   Kind kind = Kind::Hidden;
   int64_t start = 0;   // the running x when the item's turn began
@@ -105,6 +106,13 @@ struct ItemRules {
   int64_t emptyIconAdvance;    // after the icon of a Contents cell without text
   fw::Color textColor;         // unless the bar's or the item's custom colours apply
   bool twoTextPasses;          // a copy one pixel lower, then the text
+  // The Windows-family looks' departures; the defaults are the other looks'.
+  CellPainter hidden = nullptr;       // draws at a hidden item's start
+  int64_t percentReduction = 0;       // taken from a "%" width per item in the bar
+  bool otherTypesIgnored = false;     // a Type of 2 or more: no drawing, no room
+  bool squeezeFromContent = false;    // a squeezed icon advances from the content's x, not the cell's left
+  bool crampedTextHidden = false;     // a Fixed icon cell draws its text only with room left for it
+  bool singleLineText = false;        // a text with no room is still one line, not its paragraphs
 };
 
 // The walk: lays every item of the bar out by the rules, from x 3, and
@@ -114,7 +122,9 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
 // Paints the cells of a layout over the background.
 void PaintCells(const KestovaStatusBar& bar, const Surface& s, const Layout& layout);
 // The cell width of the Width text on a bar of barWidth pixels.
-int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels);
+// A "%" width is then reduced by percentReduction.
+int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels,
+                  int64_t percentReduction = 0);
 
 // ---- The styles ----------------------------------------------------------------------
 
@@ -149,5 +159,10 @@ extern const ItemRules kItemsLeopardReflection;
 extern const ItemRules kItemsLeopardGraphite;
 extern const ItemRules kItemsDarkMode;
 extern const ItemRules kItemsGradient;
+extern const ItemRules kItemsWin32;
+extern const ItemRules kItemsWinXP;
+extern const ItemRules kItemsWinVista;
+extern const ItemRules kItemsWinXPSilver;
+extern const ItemRules kItemsWinXPBlue;
 
 }  // namespace StatusBarLook

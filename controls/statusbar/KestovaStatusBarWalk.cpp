@@ -179,13 +179,15 @@ const ItemRules kItemsOSX = [] {
 // 3. The walk
 // ---------------------------------------------------------------------------
 
-int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels) {
+int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels,
+                  int64_t percentReduction) {
   double w = 0;
   const int percent = fw::InStr(width, QStringLiteral("%"));
   if (percent > 0) {
     // Whole percent of the bar's width in pixels: the fraction first.
     const double p = std::trunc(fw::Val(fw::Left(width, percent)));
     w = p / 100.0 * barWidth;
+    return fw::TruncToInt64(std::clamp(w, -kWidthLimit, kWidthLimit)) - percentReduction;
   } else if (scaledPixels) {
     w = (width.isEmpty() ? 16.0 : fw::Val(width)) * scale;
   } else {
@@ -207,6 +209,8 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
   // times the scale factor.
   auto measuring = fw::New<fw::Picture>(1, 1);
   fw::Graphics& m = measuring->Graphics();
+  // A share of the bar gives up this much for every item of the list.
+  const int64_t reduction = rules->percentReduction * (last + 1);
   int64_t x = kStart;
   for (int64_t i = 0; i <= last; ++i) {
     Cell c;
@@ -222,9 +226,16 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
       l.cells.push_back(std::move(c));
       continue;
     }
-    const int64_t w = CellWidth(item.Width(), width, scale, rules->scaledPixelWidths);
+    const int64_t w = CellWidth(item.Width(), width, scale, rules->scaledPixelWidths, reduction);
     c.w = w;
-    if (item.Type() != KestovaStatusBarItem::ItemTypes::Normal) {
+    const auto type = int64_t(item.Type());
+    if (rules->otherTypesIgnored && type != 0 && type != 1) {
+      c.kind = Cell::Kind::Ignored;
+      c.right = x;
+      l.cells.push_back(std::move(c));
+      continue;
+    }
+    if (type != 0) {
       c.kind = Cell::Kind::Separator;
       x += (rules->separatorTakesWidth ? w : 0) + rules->separatorAdvance;
       c.right = x;
@@ -253,13 +264,16 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
         // Squeezed into a cell narrower than the icon: the next cell may
         // overlap this one.
         c.iconWidth = double(w) - 6;
-        x = c.left + w + 3;
+        x = (rules->squeezeFromContent ? x : c.left) + w + 3;
       } else {
         c.iconWidth = iconW;
         x += int64_t(iconW) + 3;
       }
       if (item.Text().isEmpty()) {
         x += contents ? rules->emptyIconAdvance : w - int64_t(iconW) + 3;
+      } else if (!contents && rules->crampedTextHidden && w - int64_t(iconW) - 6 <= 0) {
+        // No room left beside the icon: the text is left out and the next
+        // cell follows the icon.
       } else {
         c.text = true;
         c.textX = double(x);
@@ -298,6 +312,10 @@ void PaintCells(const KestovaStatusBar& bar, const Surface& s, const Layout& l) 
   if (!rules) return;
   for (const Cell& c : l.cells) {
     const KestovaStatusBarItem& item = *c.item;
+    if (c.kind == Cell::Kind::Hidden) {
+      if (rules->hidden) rules->hidden(bar, s, c);
+      continue;
+    }
     if (c.kind == Cell::Kind::Separator) {
       if (rules->separator) rules->separator(bar, s, c);
       continue;
@@ -310,17 +328,28 @@ void PaintCells(const KestovaStatusBar& bar, const Surface& s, const Layout& l) 
     }
     if (!c.text) continue;
     applyFont(s.g, item, l.scale);
+    // Without a positive wrap width the text is not shortened; it still
+    // keeps to one line.
+    QString flat;
+    const bool oneLine = rules->singleLineText && !(c.wrap > 0);
+    if (oneLine) {
+      flat = item.Text();
+      flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+      flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+      flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    const QString& text = oneLine ? flat : item.Text();
     const fw::Color color = customText(bar, item) ? item.TextColor() : rules->textColor;
     if (rules->twoTextPasses) {
       // A copy one pixel lower; over it the text, in the item's own colour
       // beside an icon.
       s.g.DrawingColor(color);
-      s.g.DrawText(item.Text(), c.textX, c.baseline + 1, c.wrap, true);
+      s.g.DrawText(text, c.textX, c.baseline + 1, c.wrap, true);
       s.g.DrawingColor(c.icon ? item.TextColor() : color);
     } else {
       s.g.DrawingColor(color);
     }
-    s.g.DrawText(item.Text(), c.textX, c.baseline, c.wrap, true);
+    s.g.DrawText(text, c.textX, c.baseline, c.wrap, true);
   }
 }
 

@@ -1,0 +1,183 @@
+// The cells of the five Windows-family looks: their rows of rules for the
+// walk, and the boxes they draw under a cell's icon and text.
+//
+//   1. Boxes and grooves
+//   2. The rules
+
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarLook.h"
+
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <cmath>
+
+namespace StatusBarLook {
+
+namespace {
+
+// The boxes start this far below the top and end this far above the bottom.
+constexpr double kBoxTop = 3;
+constexpr double kBoxShorter = 5;
+
+bool customCell(const KestovaStatusBar& bar, const KestovaStatusBarItem& item) {
+  return bar.UseCustomColors() || item.CustomColors();
+}
+
+// ---------------------------------------------------------------------------
+// 1. Boxes and grooves
+// ---------------------------------------------------------------------------
+
+// A sunken panel: dark top and left edges, light bottom and right ones over
+// them, filled in the cell's colour only under custom colours. The fill
+// reaches two rows below the bottom edge.
+void win32Frame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
+  const KestovaStatusBarItem& item = *c.item;
+  const double x0 = double(c.start), right = x0 + c.frameWidth, bottom = s.height - 4;
+  if (customCell(bar, item)) {
+    s.g.DrawingColor(item.BGColor());
+    s.g.FillRectangle(x0, kBoxTop, c.frameWidth, s.height - 4);
+    s.g.DrawingColor(Darken(item.BorderColor(), 20));
+  } else {
+    s.g.DrawingColor(rgb(130, 125, 121));
+  }
+  s.g.DrawLine(x0, kBoxTop, right, kBoxTop);
+  s.g.DrawLine(x0, kBoxTop, x0, bottom);
+  // Only the bar's switch lightens the light edges; the item's keeps them white.
+  s.g.DrawingColor(bar.UseCustomColors() ? Lighten(item.BorderColor(), 20) : rgb(255, 255, 255));
+  s.g.DrawLine(x0, bottom, right, bottom);
+  s.g.DrawLine(right, kBoxTop, right, bottom);
+}
+
+// A dark and a white line side by side from row 3 to H - 4.
+void xpGroove(const KestovaStatusBar&, const Surface& s, const Cell& c) {
+  const auto x = double(c.start);
+  s.g.DrawingColor(rgb(148, 136, 141));
+  s.g.DrawLine(x, 3, x, s.height - 4);
+  s.g.DrawingColor(rgb(255, 255, 255));
+  s.g.DrawLine(x + 1, 3, x + 1, s.height - 4);
+}
+
+// A taskbar button: a picture the cell's width (truncated) by H - 5, filled
+// by fill, outlined in border with 3 x 3 corner arcs, its corners cut by
+// its mask, drawn from row 3 scaled to the cell's real width. A button no
+// picture can hold (no width or height, or wider than any picture) is left
+// out and the other cells are drawn.
+template <typename Fill>
+void taskbarButton(const Surface& s, const Cell& c, fw::Color border, Fill fill) {
+  const double pw = std::trunc(c.frameWidth), ph = std::trunc(s.height - kBoxShorter);
+  if (!(pw >= 1 && pw <= fw::Picture::kMaxSide && ph >= 1 && ph <= fw::Picture::kMaxSide)) return;
+  auto button = fw::New<fw::Picture>(int(pw), int(ph), 32);
+  fw::Graphics& g = button->Graphics();
+  fill(g);
+  g.DrawingColor(border);
+  g.DrawRoundRectangle(0, 0, pw, ph, 3, 3);
+  fw::Graphics& mask = button->Mask()->Graphics();
+  mask.DrawingColor(rgb(255, 255, 255));
+  mask.FillRectangle(0, 0, pw, ph);
+  mask.DrawingColor(rgb(0, 0, 0));
+  mask.FillRoundRectangle(0, 0, pw, ph, 3, 3);
+  s.g.DrawPicture(button, double(c.start), kBoxTop, c.frameWidth, s.height - kBoxShorter, 0, 0, pw, ph);
+}
+
+// Blue: one fill colour.
+void blueFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
+  const KestovaStatusBarItem& item = *c.item;
+  const bool custom = customCell(bar, item);
+  const fw::Color fill = custom ? item.BGColor() : rgb(116, 166, 248);
+  taskbarButton(s, c, custom ? item.BorderColor() : rgb(14, 59, 161), [&](fw::Graphics& g) {
+    g.DrawingColor(fill);
+    g.FillRectangle(0, 0, g.Width(), g.Height());
+  });
+}
+
+// Silver: white at the top shading into the base colour; a Contents icon
+// cell shades from the base lightened to the base darkened instead.
+void silverFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
+  const KestovaStatusBarItem& item = *c.item;
+  const bool custom = customCell(bar, item);
+  const fw::Color base = custom ? item.BGColor() : rgb(219, 219, 229);
+  const bool shaded = c.icon && item.Size() == KestovaStatusBarItem::Sizes::Contents;
+  const fw::Color top = shaded ? Lighten(base, 20) : rgb(255, 255, 255);
+  const fw::Color bottom = shaded ? Darken(base, 20) : base;
+  taskbarButton(s, c, custom ? item.BorderColor() : rgb(140, 140, 140),
+                [&](fw::Graphics& g) { DrawGradient(g, bottom, top, true); });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. The rules
+// ---------------------------------------------------------------------------
+
+// WinVista, the open walk: icons centred at their own height, texts black,
+// hidden items no room, and any Type but Normal a blank gap of 4.
+const ItemRules kItemsWinVista = {
+    .defaultFontSize = 10,
+    .hiddenAdvance = 0,
+    .scaledPixelWidths = false,
+    .separatorTakesWidth = false,
+    .separatorAdvance = 4,
+    .separator = nullptr,
+    .frame = nullptr,
+    .contentInset = 0,
+    .stretchIcon = false,
+    .textAdvance = 3,
+    .iconTextAdvance = 3,
+    .emptyIconAdvance = 0,
+    .textColor = rgb(0, 0, 0),
+    .twoTextPasses = false,
+    .hidden = nullptr,
+    .percentReduction = 0,
+    .otherTypesIgnored = false,
+    .squeezeFromContent = true,
+    .crampedTextHidden = false,
+    .singleLineText = true,
+};
+
+// As WinVista, with a groove of 5 pixels for hidden items and separators,
+// other types ignored, and no text beside an icon that leaves it no room.
+const ItemRules kItemsWinXP = [] {
+  ItemRules r = kItemsWinVista;
+  r.hiddenAdvance = 5;
+  r.hidden = xpGroove;
+  r.separator = xpGroove;
+  r.separatorAdvance = 5;
+  r.otherTypesIgnored = true;
+  r.crampedTextHidden = true;
+  return r;
+}();
+
+// Framed: a box per cell, the content 3 pixels in, icons stretched to
+// H - 7 from row 3, 3 pixels between boxes; a separator a blank gap of its
+// width and 6; a share of the bar less 12 per item.
+const ItemRules kItemsWin32 = [] {
+  ItemRules r = kItemsWinVista;
+  r.separatorTakesWidth = true;
+  r.separatorAdvance = 6;
+  r.frame = win32Frame;
+  r.contentInset = 3;
+  r.stretchIcon = true;
+  r.textAdvance = 6;
+  r.iconTextAdvance = 9;
+  r.emptyIconAdvance = 6;
+  r.percentReduction = 12;
+  r.otherTypesIgnored = true;
+  return r;
+}();
+
+const ItemRules kItemsWinXPSilver = [] {
+  ItemRules r = kItemsWin32;
+  r.frame = silverFrame;
+  return r;
+}();
+
+const ItemRules kItemsWinXPBlue = [] {
+  ItemRules r = kItemsWin32;
+  r.frame = blueFrame;
+  r.textColor = rgb(255, 255, 255);
+  return r;
+}();
+
+}  // namespace StatusBarLook
