@@ -15,6 +15,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Ref.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,13 @@ struct Surface {
   double width;
   double height;
   KestovaSuite::PictureArea area;
+  // Pictures made for cells during this paint, by what they show, so that
+  // cells that look alike share one.
+  struct Made {
+    std::array<uint64_t, 4> key;
+    fw::Ref<fw::Picture> picture;
+  };
+  mutable std::vector<Made> made = {};
 };
 
 using BackgroundPainter = void (*)(const KestovaStatusBar& bar, const Surface& s);

@@ -59,25 +59,38 @@ void xpGroove(const KestovaStatusBar&, const Surface& s, const Cell& c) {
   s.g.DrawLine(x + 1, 3, x + 1, s.height - 4);
 }
 
-// A taskbar button: a picture the cell's width (truncated) by H - 5, filled
-// by fill, outlined in border with 3 x 3 corner arcs, its corners cut by
-// its mask, drawn from row 3 scaled to the cell's real width. A button no
-// picture can hold (no width or height, or wider than any picture) is left
-// out and the other cells are drawn.
-template <typename Fill>
-void taskbarButton(const Surface& s, const Cell& c, fw::Color border, Fill fill) {
+// A taskbar button: a picture the cell's width (truncated) by H - 5,
+// shading from top to bottom (one colour when they are equal), outlined in
+// border with 3 x 3 corner arcs, its corners cut by its mask, drawn from
+// row 3 scaled to the cell's real width. Buttons that look alike share one
+// picture within a paint. A button no picture can hold (no width or
+// height, or wider than any picture) is left out and the paint goes on.
+void taskbarButton(const Surface& s, const Cell& c, fw::Color top, fw::Color bottom, fw::Color border) {
   const double pw = std::trunc(c.frameWidth), ph = std::trunc(s.height - kBoxShorter);
   if (!(pw >= 1 && pw <= fw::Picture::kMaxSide && ph >= 1 && ph <= fw::Picture::kMaxSide)) return;
-  auto button = fw::New<fw::Picture>(int(pw), int(ph), 32);
-  fw::Graphics& g = button->Graphics();
-  fill(g);
-  g.DrawingColor(border);
-  g.DrawRoundRectangle(0, 0, pw, ph, 3, 3);
-  fw::Graphics& mask = button->Mask()->Graphics();
-  mask.DrawingColor(rgb(255, 255, 255));
-  mask.FillRectangle(0, 0, pw, ph);
-  mask.DrawingColor(rgb(0, 0, 0));
-  mask.FillRoundRectangle(0, 0, pw, ph, 3, 3);
+  const std::array<uint64_t, 4> key{uint64_t(pw) << 32 | uint64_t(ph), top.ToWord(), bottom.ToWord(),
+                                    border.ToWord()};
+  fw::Ref<fw::Picture> button;
+  for (const Surface::Made& m : s.made)
+    if (m.key == key) button = m.picture;
+  if (!button) {
+    button = fw::New<fw::Picture>(int(pw), int(ph), 32);
+    fw::Graphics& g = button->Graphics();
+    if (top == bottom) {
+      g.DrawingColor(top);
+      g.FillRectangle(0, 0, pw, ph);
+    } else {
+      DrawGradient(g, bottom, top, true);
+    }
+    g.DrawingColor(border);
+    g.DrawRoundRectangle(0, 0, pw, ph, 3, 3);
+    fw::Graphics& mask = button->Mask()->Graphics();
+    mask.DrawingColor(rgb(255, 255, 255));
+    mask.FillRectangle(0, 0, pw, ph);
+    mask.DrawingColor(rgb(0, 0, 0));
+    mask.FillRoundRectangle(0, 0, pw, ph, 3, 3);
+    s.made.push_back({key, button});
+  }
   s.g.DrawPicture(button, double(c.start), kBoxTop, c.frameWidth, s.height - kBoxShorter, 0, 0, pw, ph);
 }
 
@@ -86,10 +99,7 @@ void blueFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
   const KestovaStatusBarItem& item = *c.item;
   const bool custom = customCell(bar, item);
   const fw::Color fill = custom ? item.BGColor() : rgb(116, 166, 248);
-  taskbarButton(s, c, custom ? item.BorderColor() : rgb(14, 59, 161), [&](fw::Graphics& g) {
-    g.DrawingColor(fill);
-    g.FillRectangle(0, 0, g.Width(), g.Height());
-  });
+  taskbarButton(s, c, fill, fill, custom ? item.BorderColor() : rgb(14, 59, 161));
 }
 
 // Silver: white at the top shading into the base colour; a Contents icon
@@ -99,10 +109,8 @@ void silverFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
   const bool custom = customCell(bar, item);
   const fw::Color base = custom ? item.BGColor() : rgb(219, 219, 229);
   const bool shaded = c.icon && item.Size() == KestovaStatusBarItem::Sizes::Contents;
-  const fw::Color top = shaded ? Lighten(base, 20) : rgb(255, 255, 255);
-  const fw::Color bottom = shaded ? Darken(base, 20) : base;
-  taskbarButton(s, c, custom ? item.BorderColor() : rgb(140, 140, 140),
-                [&](fw::Graphics& g) { DrawGradient(g, bottom, top, true); });
+  taskbarButton(s, c, shaded ? Lighten(base, 20) : rgb(255, 255, 255), shaded ? Darken(base, 20) : base,
+                custom ? item.BorderColor() : rgb(140, 140, 140));
 }
 
 }  // namespace

@@ -430,6 +430,9 @@ TEST_F(StatusBarTest, TaskbarPixelsAtScale2) {
   EXPECT_NE(PixelOf(image, 3, 3), kBlueBorder);
   EXPECT_NE(PixelOf(image, 3, 3), kBlueFill);
   EXPECT_EQ(PixelOf(image, 50, 4), kBlueFill);
+  // The second button, alike, shares the first one's picture.
+  EXPECT_EQ(PixelOf(image, 112 + 50, 4), kBlueFill);
+  EXPECT_EQ(PixelOf(image, 112 + 50, 3), kBlueBorder);
 }
 
 // Cells no picture can hold are left out and the rest is painted: many
