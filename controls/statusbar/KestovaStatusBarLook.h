@@ -1,8 +1,7 @@
 #pragma once
 // The looks of KestovaStatusBar: the colour helpers, one background painter
 // per style, and the one walk that lays the cells out and paints them,
-// steered by a row of rules per style (the styles whose row has no rules
-// draw their background only).
+// steered by a row of rules per style.
 //
 // Everything here works in pixels of the bar's picture, which is the bar's
 // size times its scale factor; nothing is scaled by the Graphics. Fixed
@@ -159,6 +158,12 @@ void BackgroundLeopardReflection(const KestovaStatusBar& bar, const Surface& s);
 void BackgroundLeopardGraphite(const KestovaStatusBar& bar, const Surface& s);
 void BackgroundDarkMode(const KestovaStatusBar& bar, const Surface& s);
 void BackgroundGradient(const KestovaStatusBar& bar, const Surface& s);
+
+// The boxes and the groove of the Windows-family looks.
+void FrameWin32(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
+void GrooveWinXP(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
+void FrameXPSilver(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
+void FrameXPBlue(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
 
 // The item rules, by style.
 extern const ItemRules kItemsOSX;

@@ -1,7 +1,7 @@
 // The cells of KestovaStatusBar: one walk lays the items out from the left
 // by a style's rules, and one painter draws what it laid out.
 //
-//   1. The rules of the six non-Windows looks
+//   1. The rules of the six non-Windows looks, then of the five Windows ones
 //   2. Separators and frames
 //   3. The walk
 //   4. Painting the cells
@@ -172,6 +172,61 @@ const ItemRules kItemsOSX = [] {
   ItemRules r = kItemsLeopardReflection;
   r.scaledPixelWidths = true;
   r.separator = osxSeparator;
+  return r;
+}();
+
+// ---------------------------------------------------------------------------
+// 1b. The rules of the Windows-family looks
+// ---------------------------------------------------------------------------
+
+// WinVista, the open walk: icons centred at their own height, texts black,
+// hidden items no room, and any Type but Normal a blank gap of 4.
+const ItemRules kItemsWinVista = [] {
+  ItemRules r = kItemsDarkMode;
+  r.defaultFontSize = 10;
+  r.hiddenAdvance = 0;
+  r.separatorAdvance = 4;
+  r.textColor = rgb(0, 0, 0);
+  r.squeezeFromContent = true;
+  r.singleLineText = true;
+  return r;
+}();
+
+// As WinVista, with a groove of 5 pixels for hidden items and separators,
+// other types ignored, and no text beside an icon that leaves it no room.
+const ItemRules kItemsWinXP = [] {
+  ItemRules r = kItemsWinVista;
+  r.hiddenAdvance = 5;
+  r.hidden = GrooveWinXP;
+  r.separator = GrooveWinXP;
+  r.separatorAdvance = 5;
+  r.otherTypesIgnored = true;
+  r.crampedTextHidden = true;
+  return r;
+}();
+
+// Framed as KDE, with Win32's panels; a share of the bar gives up 12 per
+// item, other types take no room, and the icon and text follow WinVista.
+const ItemRules kItemsWin32 = [] {
+  ItemRules r = kItemsKDE;
+  r.frame = FrameWin32;
+  r.percentReduction = 12;
+  r.otherTypesIgnored = true;
+  r.squeezeFromContent = true;
+  r.singleLineText = true;
+  return r;
+}();
+
+const ItemRules kItemsWinXPSilver = [] {
+  ItemRules r = kItemsWin32;
+  r.frame = FrameXPSilver;
+  return r;
+}();
+
+const ItemRules kItemsWinXPBlue = [] {
+  ItemRules r = kItemsWin32;
+  r.frame = FrameXPBlue;
+  r.textColor = rgb(255, 255, 255);
   return r;
 }();
 

@@ -1,13 +1,9 @@
-// The cells of the five Windows-family looks: their rows of rules for the
-// walk, and the boxes they draw under a cell's icon and text.
-//
-//   1. Boxes and grooves
-//   2. The rules
+// The boxes the Windows-family looks draw under a cell's icon and text,
+// and WinXP's groove; their rules are beside the other looks' in the walk.
 
 #include "controls/statusbar/KestovaStatusBar.h"
 #include "controls/statusbar/KestovaStatusBarLook.h"
 
-#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
@@ -23,40 +19,6 @@ constexpr double kBoxShorter = 5;
 
 bool customCell(const KestovaStatusBar& bar, const KestovaStatusBarItem& item) {
   return bar.UseCustomColors() || item.CustomColors();
-}
-
-// ---------------------------------------------------------------------------
-// 1. Boxes and grooves
-// ---------------------------------------------------------------------------
-
-// A sunken panel: dark top and left edges, light bottom and right ones over
-// them, filled in the cell's colour only under custom colours. The fill
-// reaches two rows below the bottom edge.
-void win32Frame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
-  const KestovaStatusBarItem& item = *c.item;
-  const double x0 = double(c.start), right = x0 + c.frameWidth, bottom = s.height - 4;
-  if (customCell(bar, item)) {
-    s.g.DrawingColor(item.BGColor());
-    s.g.FillRectangle(x0, kBoxTop, c.frameWidth, s.height - 4);
-    s.g.DrawingColor(Darken(item.BorderColor(), 20));
-  } else {
-    s.g.DrawingColor(rgb(130, 125, 121));
-  }
-  s.g.DrawLine(x0, kBoxTop, right, kBoxTop);
-  s.g.DrawLine(x0, kBoxTop, x0, bottom);
-  // Only the bar's switch lightens the light edges; the item's keeps them white.
-  s.g.DrawingColor(bar.UseCustomColors() ? Lighten(item.BorderColor(), 20) : rgb(255, 255, 255));
-  s.g.DrawLine(x0, bottom, right, bottom);
-  s.g.DrawLine(right, kBoxTop, right, bottom);
-}
-
-// A dark and a white line side by side from row 3 to H - 4.
-void xpGroove(const KestovaStatusBar&, const Surface& s, const Cell& c) {
-  const auto x = double(c.start);
-  s.g.DrawingColor(rgb(148, 136, 141));
-  s.g.DrawLine(x, 3, x, s.height - 4);
-  s.g.DrawingColor(rgb(255, 255, 255));
-  s.g.DrawLine(x + 1, 3, x + 1, s.height - 4);
 }
 
 // A taskbar button: a picture the cell's width (truncated) by H - 5,
@@ -94,8 +56,40 @@ void taskbarButton(const Surface& s, const Cell& c, fw::Color top, fw::Color bot
   s.g.DrawPicture(button, double(c.start), kBoxTop, c.frameWidth, s.height - kBoxShorter, 0, 0, pw, ph);
 }
 
+}  // namespace
+
+// A sunken panel: dark top and left edges, light bottom and right ones over
+// them, filled in the cell's colour only under custom colours. The fill
+// reaches two rows below the bottom edge.
+void FrameWin32(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
+  const KestovaStatusBarItem& item = *c.item;
+  const double x0 = double(c.start), right = x0 + c.frameWidth, bottom = s.height - 4;
+  if (customCell(bar, item)) {
+    s.g.DrawingColor(item.BGColor());
+    s.g.FillRectangle(x0, kBoxTop, c.frameWidth, s.height - 4);
+    s.g.DrawingColor(Darken(item.BorderColor(), 20));
+  } else {
+    s.g.DrawingColor(rgb(130, 125, 121));
+  }
+  s.g.DrawLine(x0, kBoxTop, right, kBoxTop);
+  s.g.DrawLine(x0, kBoxTop, x0, bottom);
+  // Only the bar's switch lightens the light edges; the item's keeps them white.
+  s.g.DrawingColor(bar.UseCustomColors() ? Lighten(item.BorderColor(), 20) : rgb(255, 255, 255));
+  s.g.DrawLine(x0, bottom, right, bottom);
+  s.g.DrawLine(right, kBoxTop, right, bottom);
+}
+
+// A dark and a white line side by side from row 3 to H - 4.
+void GrooveWinXP(const KestovaStatusBar&, const Surface& s, const Cell& c) {
+  const auto x = double(c.start);
+  s.g.DrawingColor(rgb(148, 136, 141));
+  s.g.DrawLine(x, 3, x, s.height - 4);
+  s.g.DrawingColor(rgb(255, 255, 255));
+  s.g.DrawLine(x + 1, 3, x + 1, s.height - 4);
+}
+
 // Blue: one fill colour.
-void blueFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
+void FrameXPBlue(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
   const KestovaStatusBarItem& item = *c.item;
   const bool custom = customCell(bar, item);
   const fw::Color fill = custom ? item.BGColor() : rgb(116, 166, 248);
@@ -104,7 +98,7 @@ void blueFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
 
 // Silver: white at the top shading into the base colour; a Contents icon
 // cell shades from the base lightened to the base darkened instead.
-void silverFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
+void FrameXPSilver(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
   const KestovaStatusBarItem& item = *c.item;
   const bool custom = customCell(bar, item);
   const fw::Color base = custom ? item.BGColor() : rgb(219, 219, 229);
@@ -113,79 +107,5 @@ void silverFrame(const KestovaStatusBar& bar, const Surface& s, const Cell& c) {
                 custom ? item.BorderColor() : rgb(140, 140, 140));
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// 2. The rules
-// ---------------------------------------------------------------------------
-
-// WinVista, the open walk: icons centred at their own height, texts black,
-// hidden items no room, and any Type but Normal a blank gap of 4.
-const ItemRules kItemsWinVista = {
-    .defaultFontSize = 10,
-    .hiddenAdvance = 0,
-    .scaledPixelWidths = false,
-    .separatorTakesWidth = false,
-    .separatorAdvance = 4,
-    .separator = nullptr,
-    .frame = nullptr,
-    .contentInset = 0,
-    .stretchIcon = false,
-    .textAdvance = 3,
-    .iconTextAdvance = 3,
-    .emptyIconAdvance = 0,
-    .textColor = rgb(0, 0, 0),
-    .twoTextPasses = false,
-    .hidden = nullptr,
-    .percentReduction = 0,
-    .otherTypesIgnored = false,
-    .squeezeFromContent = true,
-    .crampedTextHidden = false,
-    .singleLineText = true,
-};
-
-// As WinVista, with a groove of 5 pixels for hidden items and separators,
-// other types ignored, and no text beside an icon that leaves it no room.
-const ItemRules kItemsWinXP = [] {
-  ItemRules r = kItemsWinVista;
-  r.hiddenAdvance = 5;
-  r.hidden = xpGroove;
-  r.separator = xpGroove;
-  r.separatorAdvance = 5;
-  r.otherTypesIgnored = true;
-  r.crampedTextHidden = true;
-  return r;
-}();
-
-// Framed: a box per cell, the content 3 pixels in, icons stretched to
-// H - 7 from row 3, 3 pixels between boxes; a separator a blank gap of its
-// width and 6; a share of the bar less 12 per item.
-const ItemRules kItemsWin32 = [] {
-  ItemRules r = kItemsWinVista;
-  r.separatorTakesWidth = true;
-  r.separatorAdvance = 6;
-  r.frame = win32Frame;
-  r.contentInset = 3;
-  r.stretchIcon = true;
-  r.textAdvance = 6;
-  r.iconTextAdvance = 9;
-  r.emptyIconAdvance = 6;
-  r.percentReduction = 12;
-  r.otherTypesIgnored = true;
-  return r;
-}();
-
-const ItemRules kItemsWinXPSilver = [] {
-  ItemRules r = kItemsWin32;
-  r.frame = silverFrame;
-  return r;
-}();
-
-const ItemRules kItemsWinXPBlue = [] {
-  ItemRules r = kItemsWin32;
-  r.frame = blueFrame;
-  r.textColor = rgb(255, 255, 255);
-  return r;
-}();
 
 }  // namespace StatusBarLook

@@ -216,6 +216,23 @@ TEST_F(StatusBarTest, Win32ContentsAndIconCells) {
   EXPECT_EQ(PixelOf(whole, 298, 10), RGB(211, 207, 198));
 }
 
+// A squeezed icon (16 in a cell of 10) is drawn 4 wide; the walk goes on
+// from its content's x as written: x0 + 2w - iconW + 9, overlapping.
+TEST_F(StatusBarTest, Win32SqueezedIcon) {
+  MakeBar(300, 22, Styles::Win32);
+  auto item = TextItem("Text", "10");
+  item->Icon(SolidIcon(16, 16, 255, 0, 0));
+  bar->AddItem(item);
+  for (double scale : {1.0, 2.0}) {
+    const StatusBarLook::Layout l = LayoutAt(scale);
+    EXPECT_EQ(l.cells[0].iconWidth, 4);
+    EXPECT_EQ(l.cells[0].textX, 3 + 3 + 10 + 3);
+    EXPECT_EQ(l.cells[0].wrap, -12);
+    EXPECT_EQ(l.cells[0].right, 3 + 2 * 10 - 16 + 9);
+    EXPECT_FALSE(Picture(scale).isNull());
+  }
+}
+
 // ---- WinXP: grooves and cramped texts ----------------------------------------------
 
 const RGB kGroove{148, 136, 141};
