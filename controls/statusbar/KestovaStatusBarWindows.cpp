@@ -107,5 +107,4 @@ void FrameXPSilver(const KestovaStatusBar& bar, const Surface& s, const Cell& c)
                 custom ? item.BorderColor() : rgb(140, 140, 140));
 }
 
-
 }  // namespace StatusBarLook
