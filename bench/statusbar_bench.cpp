@@ -1,9 +1,10 @@
-// The status bar's repaint in each look against Dark Mode, measured side by
-// side: both bars are built in every round, the counter ratio the median of
-// the rounds' ratios. A bar of 30 cells (text, Contents text, icons and
-// separators) at scale factor 2; every look stays within 4 times the plain
-// walk's cost (the Windows-family looks, which draw their background only,
-// well below it).
+// The status bar's repaint in each look against Dark Mode, and in the two
+// taskbar looks against WinVista, measured side by side: both bars are
+// repainted in every round, the counter ratio the median of the rounds'
+// ratios. A bar of 30 cells (text, Contents text, icons and separators) at
+// scale factor 2; every look stays within 4 times the plain walk's cost,
+// and a taskbar's buttons (a masked picture per cell) within 5 times
+// WinVista's bare cells.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -65,21 +66,32 @@ double timeRepaints(TimedBar* bar, int times) {
   return (ThreadSeconds() - start) / times;
 }
 
-}  // namespace
-
-static void BM_StatusBarRepaintRatio(benchmark::State& state) {
+// The look of range(0) against the baseline look.
+void repaintRatio(benchmark::State& state, KestovaStatusBar::Styles baseline) {
   auto clock = std::make_shared<fw::FakeClock>();
   auto previous = fw::System::SetClock(clock);
   {
     kestova::bench::EffectiveScale at(2);
-    fw::DesktopWindow lookWindow, darkWindow;
+    fw::DesktopWindow lookWindow, baseWindow;
     TimedBar* look = makeBar(&lookWindow, KestovaStatusBar::Styles(state.range(0)));
-    TimedBar* dark = makeBar(&darkWindow, KestovaStatusBar::Styles::DarkMode);
+    TimedBar* base = makeBar(&baseWindow, baseline);
     state.SetLabel(look->StyleName(state.range(0)).toStdString());
     std::vector<double> ratios;
-    for (auto _ : state) ratios.push_back(timeRepaints(look, 5) / timeRepaints(dark, 5));
+    for (auto _ : state) ratios.push_back(timeRepaints(look, 5) / timeRepaints(base, 5));
     state.counters["ratio"] = Median(ratios);
   }
   fw::System::SetClock(previous);
 }
+
+}  // namespace
+
+static void BM_StatusBarRepaintRatio(benchmark::State& state) {
+  repaintRatio(state, KestovaStatusBar::Styles::DarkMode);
+}
 BENCHMARK(BM_StatusBarRepaintRatio)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// The taskbar looks (5 Silver, 6 Blue) against WinVista.
+static void BM_StatusBarTaskbarRatio(benchmark::State& state) {
+  repaintRatio(state, KestovaStatusBar::Styles::WinVista);
+}
+BENCHMARK(BM_StatusBarTaskbarRatio)->DenseRange(5, 6)->Unit(benchmark::kMillisecond)->MinTime(0.5);

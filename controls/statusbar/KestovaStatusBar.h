@@ -2,8 +2,7 @@
 // KestovaStatusBar: a row of cells along the bottom of a window, each a
 // KestovaStatusBarItem (an icon and a text, or a separator), laid out from
 // the left in one of eleven looks (Styles) or, while UseDefaultSystemStyle
-// is on (as for a new bar), in the KDE look. The five Windows-family looks
-// draw their background; their cells come with their own rules.
+// is on (as for a new bar), in the KDE look.
 //
 // Pointer, gesture by gesture:
 // - Enter: MouseEnter.

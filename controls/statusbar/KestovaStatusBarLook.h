@@ -1,8 +1,7 @@
 #pragma once
 // The looks of KestovaStatusBar: the colour helpers, one background painter
 // per style, and the one walk that lays the cells out and paints them,
-// steered by a row of rules per style (the styles whose row has no rules
-// draw their background only).
+// steered by a row of rules per style.
 //
 // Everything here works in pixels of the bar's picture, which is the bar's
 // size times its scale factor; nothing is scaled by the Graphics. Fixed
@@ -15,6 +14,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Ref.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +56,13 @@ struct Surface {
   double width;
   double height;
   KestovaSuite::PictureArea area;
+  // Pictures made for cells during this paint, by what they show, so that
+  // cells that look alike share one.
+  struct Made {
+    std::array<uint64_t, 4> key;
+    fw::Ref<fw::Picture> picture;
+  };
+  mutable std::vector<Made> made = {};
 };
 
 using BackgroundPainter = void (*)(const KestovaStatusBar& bar, const Surface& s);
@@ -63,7 +70,8 @@ using BackgroundPainter = void (*)(const KestovaStatusBar& bar, const Surface& s
 // ---- The cell layout -----------------------------------------------------------------
 
 struct Cell {
-  enum class Kind : uint8_t { Hidden, Separator, Normal };
+  // Ignored: a Type of 2 or more in a look that gives it no room.
+  enum class Kind : uint8_t { Hidden, Separator, Normal, Ignored };
   ItemRef item;
   Kind kind = Kind::Hidden;
   int64_t start = 0;   // the running x when the item's turn began
@@ -105,6 +113,13 @@ struct ItemRules {
   int64_t emptyIconAdvance;    // after the icon of a Contents cell without text
   fw::Color textColor;         // unless the bar's or the item's custom colours apply
   bool twoTextPasses;          // a copy one pixel lower, then the text
+  // The Windows-family looks' departures; the defaults are the other looks'.
+  CellPainter hidden = nullptr;       // draws at a hidden item's start
+  int64_t percentReduction = 0;       // taken from a "%" width per item in the bar
+  bool otherTypesIgnored = false;     // a Type of 2 or more: no drawing, no room
+  bool squeezeFromContent = false;    // a squeezed icon advances from the content's x, not the cell's left
+  bool crampedTextHidden = false;     // a Fixed icon cell draws its text only with room left for it
+  bool singleLineText = false;        // a text with no room is still one line, not its paragraphs
 };
 
 // The walk: lays every item of the bar out by the rules, from x 3, and
@@ -114,7 +129,9 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
 // Paints the cells of a layout over the background.
 void PaintCells(const KestovaStatusBar& bar, const Surface& s, const Layout& layout);
 // The cell width of the Width text on a bar of barWidth pixels.
-int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels);
+// A "%" width is then reduced by percentReduction.
+int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels,
+                  int64_t percentReduction = 0);
 
 // ---- The styles ----------------------------------------------------------------------
 
@@ -142,6 +159,12 @@ void BackgroundLeopardGraphite(const KestovaStatusBar& bar, const Surface& s);
 void BackgroundDarkMode(const KestovaStatusBar& bar, const Surface& s);
 void BackgroundGradient(const KestovaStatusBar& bar, const Surface& s);
 
+// The boxes and the groove of the Windows-family looks.
+void FrameWin32(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
+void GrooveWinXP(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
+void FrameXPSilver(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
+void FrameXPBlue(const KestovaStatusBar& bar, const Surface& s, const Cell& cell);
+
 // The item rules, by style.
 extern const ItemRules kItemsOSX;
 extern const ItemRules kItemsKDE;
@@ -149,5 +172,10 @@ extern const ItemRules kItemsLeopardReflection;
 extern const ItemRules kItemsLeopardGraphite;
 extern const ItemRules kItemsDarkMode;
 extern const ItemRules kItemsGradient;
+extern const ItemRules kItemsWin32;
+extern const ItemRules kItemsWinXP;
+extern const ItemRules kItemsWinVista;
+extern const ItemRules kItemsWinXPSilver;
+extern const ItemRules kItemsWinXPBlue;
 
 }  // namespace StatusBarLook

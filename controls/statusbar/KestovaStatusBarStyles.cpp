@@ -9,16 +9,15 @@
 namespace StatusBarLook {
 
 namespace {
-// Value order. The Windows-family looks paint their background only until
-// their rules join them.
+// Value order.
 constexpr StyleRow kRows[kStyleCount] = {
     {"Mac OSX", BackgroundOSX, &kItemsOSX},
-    {"Win32", BackgroundWin32, nullptr},
-    {"WinXP", BackgroundWinXP, nullptr},
-    {"WinVista", BackgroundWinVista, nullptr},
+    {"Win32", BackgroundWin32, &kItemsWin32},
+    {"WinXP", BackgroundWinXP, &kItemsWinXP},
+    {"WinVista", BackgroundWinVista, &kItemsWinVista},
     {"KDE", BackgroundKDE, &kItemsKDE},
-    {"WinXP Silver Taskbar", BackgroundXPSilver, nullptr},
-    {"WinXP Blue Taskbar", BackgroundXPBlue, nullptr},
+    {"WinXP Silver Taskbar", BackgroundXPSilver, &kItemsWinXPSilver},
+    {"WinXP Blue Taskbar", BackgroundXPBlue, &kItemsWinXPBlue},
     {"Leopard Reflection", BackgroundLeopardReflection, &kItemsLeopardReflection},
     {"Leopard Graphite", BackgroundLeopardGraphite, &kItemsLeopardGraphite},
     {"Dark Mode", BackgroundDarkMode, &kItemsDarkMode},

@@ -1,7 +1,7 @@
 // The cells of KestovaStatusBar: one walk lays the items out from the left
 // by a style's rules, and one painter draws what it laid out.
 //
-//   1. The rules of the six non-Windows looks
+//   1. The rules of the six non-Windows looks, then of the five Windows ones
 //   2. Separators and frames
 //   3. The walk
 //   4. Painting the cells
@@ -176,16 +176,73 @@ const ItemRules kItemsOSX = [] {
 }();
 
 // ---------------------------------------------------------------------------
+// 1b. The rules of the Windows-family looks
+// ---------------------------------------------------------------------------
+
+// WinVista, the open walk: icons centred at their own height, texts black,
+// hidden items no room, and any Type but Normal a blank gap of 4.
+const ItemRules kItemsWinVista = [] {
+  ItemRules r = kItemsDarkMode;
+  r.defaultFontSize = 10;
+  r.hiddenAdvance = 0;
+  r.separatorAdvance = 4;
+  r.textColor = rgb(0, 0, 0);
+  r.squeezeFromContent = true;
+  r.singleLineText = true;
+  return r;
+}();
+
+// As WinVista, with a groove of 5 pixels for hidden items and separators,
+// other types ignored, and no text beside an icon that leaves it no room.
+const ItemRules kItemsWinXP = [] {
+  ItemRules r = kItemsWinVista;
+  r.hiddenAdvance = 5;
+  r.hidden = GrooveWinXP;
+  r.separator = GrooveWinXP;
+  r.separatorAdvance = 5;
+  r.otherTypesIgnored = true;
+  r.crampedTextHidden = true;
+  return r;
+}();
+
+// Framed as KDE, with Win32's panels; a share of the bar gives up 12 per
+// item, other types take no room, and the icon and text follow WinVista.
+const ItemRules kItemsWin32 = [] {
+  ItemRules r = kItemsKDE;
+  r.frame = FrameWin32;
+  r.percentReduction = 12;
+  r.otherTypesIgnored = true;
+  r.squeezeFromContent = true;
+  r.singleLineText = true;
+  return r;
+}();
+
+const ItemRules kItemsWinXPSilver = [] {
+  ItemRules r = kItemsWin32;
+  r.frame = FrameXPSilver;
+  return r;
+}();
+
+const ItemRules kItemsWinXPBlue = [] {
+  ItemRules r = kItemsWin32;
+  r.frame = FrameXPBlue;
+  r.textColor = rgb(255, 255, 255);
+  return r;
+}();
+
+// ---------------------------------------------------------------------------
 // 3. The walk
 // ---------------------------------------------------------------------------
 
-int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels) {
+int64_t CellWidth(const QString& width, double barWidth, double scale, bool scaledPixels,
+                  int64_t percentReduction) {
   double w = 0;
   const int percent = fw::InStr(width, QStringLiteral("%"));
   if (percent > 0) {
     // Whole percent of the bar's width in pixels: the fraction first.
     const double p = std::trunc(fw::Val(fw::Left(width, percent)));
     w = p / 100.0 * barWidth;
+    return fw::TruncToInt64(std::clamp(w, -kWidthLimit, kWidthLimit)) - percentReduction;
   } else if (scaledPixels) {
     w = (width.isEmpty() ? 16.0 : fw::Val(width)) * scale;
   } else {
@@ -207,6 +264,8 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
   // times the scale factor.
   auto measuring = fw::New<fw::Picture>(1, 1);
   fw::Graphics& m = measuring->Graphics();
+  // A share of the bar gives up this much for every item of the list.
+  const int64_t reduction = rules->percentReduction * (last + 1);
   int64_t x = kStart;
   for (int64_t i = 0; i <= last; ++i) {
     Cell c;
@@ -222,9 +281,16 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
       l.cells.push_back(std::move(c));
       continue;
     }
-    const int64_t w = CellWidth(item.Width(), width, scale, rules->scaledPixelWidths);
+    const int64_t w = CellWidth(item.Width(), width, scale, rules->scaledPixelWidths, reduction);
     c.w = w;
-    if (item.Type() != KestovaStatusBarItem::ItemTypes::Normal) {
+    const auto type = int64_t(item.Type());
+    if (rules->otherTypesIgnored && type != 0 && type != 1) {
+      c.kind = Cell::Kind::Ignored;
+      c.right = x;
+      l.cells.push_back(std::move(c));
+      continue;
+    }
+    if (type != 0) {
       c.kind = Cell::Kind::Separator;
       x += (rules->separatorTakesWidth ? w : 0) + rules->separatorAdvance;
       c.right = x;
@@ -253,13 +319,16 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
         // Squeezed into a cell narrower than the icon: the next cell may
         // overlap this one.
         c.iconWidth = double(w) - 6;
-        x = c.left + w + 3;
+        x = (rules->squeezeFromContent ? x : c.left) + w + 3;
       } else {
         c.iconWidth = iconW;
         x += int64_t(iconW) + 3;
       }
       if (item.Text().isEmpty()) {
         x += contents ? rules->emptyIconAdvance : w - int64_t(iconW) + 3;
+      } else if (!contents && rules->crampedTextHidden && w - int64_t(iconW) - 6 <= 0) {
+        // No room left beside the icon: the text is left out and the next
+        // cell follows the icon.
       } else {
         c.text = true;
         c.textX = double(x);
@@ -298,6 +367,10 @@ void PaintCells(const KestovaStatusBar& bar, const Surface& s, const Layout& l) 
   if (!rules) return;
   for (const Cell& c : l.cells) {
     const KestovaStatusBarItem& item = *c.item;
+    if (c.kind == Cell::Kind::Hidden) {
+      if (rules->hidden) rules->hidden(bar, s, c);
+      continue;
+    }
     if (c.kind == Cell::Kind::Separator) {
       if (rules->separator) rules->separator(bar, s, c);
       continue;
@@ -310,17 +383,28 @@ void PaintCells(const KestovaStatusBar& bar, const Surface& s, const Layout& l) 
     }
     if (!c.text) continue;
     applyFont(s.g, item, l.scale);
+    // Without a positive wrap width the text is not shortened; it still
+    // keeps to one line.
+    QString flat;
+    const bool oneLine = rules->singleLineText && !(c.wrap > 0);
+    if (oneLine) {
+      flat = item.Text();
+      flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+      flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+      flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    const QString& text = oneLine ? flat : item.Text();
     const fw::Color color = customText(bar, item) ? item.TextColor() : rules->textColor;
     if (rules->twoTextPasses) {
       // A copy one pixel lower; over it the text, in the item's own colour
       // beside an icon.
       s.g.DrawingColor(color);
-      s.g.DrawText(item.Text(), c.textX, c.baseline + 1, c.wrap, true);
+      s.g.DrawText(text, c.textX, c.baseline + 1, c.wrap, true);
       s.g.DrawingColor(c.icon ? item.TextColor() : color);
     } else {
       s.g.DrawingColor(color);
     }
-    s.g.DrawText(item.Text(), c.textX, c.baseline, c.wrap, true);
+    s.g.DrawText(text, c.textX, c.baseline, c.wrap, true);
   }
 }
 

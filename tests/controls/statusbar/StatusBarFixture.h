@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 class StatusBarProbe : public KestovaStatusBar {
@@ -32,6 +33,22 @@ inline RGB Rgb(fw::Color c) { return {c.Red(), c.Green(), c.Blue()}; }
 inline RGB PixelOf(const QImage& image, int x, int y) {
   const QColor c = image.pixelColor(x, y);
   return {c.red(), c.green(), c.blue()};
+}
+
+// How many pixels of a rectangle of the image have exactly this colour.
+inline int CountColour(const QImage& image, int x0, int y0, int x1, int y1, RGB rgb) {
+  int n = 0;
+  for (int y = std::max(0, y0); y < std::min(image.height(), y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(image.width(), x1); ++x)
+      if (qAlpha(image.pixel(x, y)) == 255 && PixelOf(image, x, y) == rgb) ++n;
+  return n;
+}
+
+// The width of a text as the walk measures it: in pixels at size x scale.
+inline double MeasuredWidth(const QString& text, int64_t size, double scale) {
+  auto p = fw::New<fw::Picture>(1, 1);
+  p->Graphics().FontSize(double(size) * scale);
+  return p->Graphics().TextWidth(text);
 }
 
 // A square icon in one colour.

@@ -11,22 +11,6 @@ using Styles = KestovaStatusBar::Styles;
 using Sizes = KestovaStatusBarItem::Sizes;
 using Kind = StatusBarLook::Cell::Kind;
 
-// How many pixels of a rectangle of the image have exactly this colour.
-int CountColour(const QImage& image, int x0, int y0, int x1, int y1, RGB rgb) {
-  int n = 0;
-  for (int y = std::max(0, y0); y < std::min(image.height(), y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(image.width(), x1); ++x)
-      if (qAlpha(image.pixel(x, y)) == 255 && PixelOf(image, x, y) == rgb) ++n;
-  return n;
-}
-
-// The width of a text as the walk measures it: in pixels at size x scale.
-double MeasuredWidth(const QString& text, int64_t size, double scale) {
-  auto p = fw::New<fw::Picture>(1, 1);
-  p->Graphics().FontSize(double(size) * scale);
-  return p->Graphics().TextWidth(text);
-}
-
 // ---- Dark Mode: the plain walk ---------------------------------------------------
 
 TEST_F(StatusBarTest, DarkModeTextCellsAndHiddenItems) {
