@@ -59,6 +59,9 @@ void KestovaThumbListItem::applyFont(fw::Graphics& g, const KestovaThumbList& li
 }
 
 namespace {
+// The most pixels one thumbnail's picture holds (64 MB).
+constexpr double kMaxSurfacePixels = 16.0 * 1024 * 1024;
+
 // The last set colour of a chain, else the first entry.
 fw::Color resolve(fw::Color first, const fw::Ref<fw::ColorGroup>& list, const fw::Ref<fw::ColorGroup>& item) {
   if (item) return item->Value();
@@ -91,7 +94,14 @@ void KestovaThumbListItem::refresh() {
   const double width = std::min(limit, fixedWidth ? double(*fixedWidth) : double(itemSize) + 8);
   const double height =
       std::min<double>(limit, fixedHeight ? double(*fixedHeight) : lineHeight + double(side) + 12);
-  surface = KestovaUIControl::BitmapForCaching(width, height, fw::Point(scale, scale), list);
+  // A giant thumbnail renders softer rather than asking for gigabytes.
+  const double pixels = width * height * scale * scale;
+  if (pixels > kMaxSurfacePixels) {
+    const double resolution = scale * std::sqrt(kMaxSurfacePixels / pixels);
+    surface = KestovaUIControl::BitmapForCaching(width, height, fw::Point(resolution, resolution), nullptr);
+  } else {
+    surface = KestovaUIControl::BitmapForCaching(width, height, fw::Point(scale, scale), list);
+  }
   fw::Graphics& g = surface->Graphics();
   const double gw = g.Width(), gh = g.Height();
   applyFont(g, *list);

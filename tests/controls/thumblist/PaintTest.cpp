@@ -79,7 +79,10 @@ TEST_F(ThumbPaintTest, PaintsAtTheLimitsOfItemSize) {
   for (double scale : {1.0, 2.0}) {
     Render(list, scale);
     ASSERT_TRUE(list->ItemAt(0)->surface);
-    EXPECT_LE(list->ItemAt(0)->surface->Width(), fw::Picture::kMaxSide);
+    const fw::Ref<fw::Picture>& surface = list->ItemAt(0)->surface;
+    EXPECT_LE(surface->Width(), fw::Picture::kMaxSide);
+    // Softer, not gigabytes: at most 16 M pixels.
+    EXPECT_LE(double(surface->Width()) * surface->Height(), 16.0 * 1024 * 1024);
   }
   list->ItemSize(std::numeric_limits<int64_t>::min());
   EXPECT_EQ(list->ItemSize(), 8);
