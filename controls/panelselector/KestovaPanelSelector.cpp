@@ -10,6 +10,7 @@
 #include "controls/panelselector/KestovaPanelSelector.h"
 
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "foundation/base/KestovaKeys.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
@@ -719,28 +720,10 @@ bool KestovaPanelSelector::onMouseWheel(double, double, int, int deltaY) {
   return false;
 }
 
-namespace {
-// The arrow keys by the code of the key text's first character: 28 left
-// and 30 up step back, 29 right and 31 down step on; 0 for any other key.
-int arrowStep(const QString& key) {
-  if (key.isEmpty()) return 0;
-  switch (key.at(0).unicode()) {
-    case 28:
-    case 30:
-      return -1;
-    case 29:
-    case 31:
-      return 1;
-    default:
-      return 0;
-  }
-}
-}  // namespace
-
-bool KestovaPanelSelector::onKeyDown(const QString& key) { return arrowStep(key) != 0; }
+bool KestovaPanelSelector::onKeyDown(const QString& key) { return KestovaSuite::ArrowStep(key) != 0; }
 
 void KestovaPanelSelector::onKeyUp(const QString& key) {
-  const int step = arrowStep(key);
+  const int step = KestovaSuite::ArrowStep(key);
   if (step == 0) return;
   // Nothing selected: the index is -1, so a step on selects the first tile.
   const int64_t index = IndexOf(mSelectedItem) + step;

@@ -4,6 +4,7 @@
 
 #include "controls/tabbar/KestovaTabBar.h"
 
+#include "foundation/base/KestovaKeys.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopUIControl.h"
 
@@ -103,30 +104,12 @@ void KestovaTabBar::onActivated() { isActivated = true; }
 
 void KestovaTabBar::onDeactivated() { isActivated = false; }
 
-namespace {
-// The arrow keys by the code of the key text's first character: 28 left,
-// 29 right, 30 up, 31 down; 0 for any other key.
-int arrowStep(const QString& key) {
-  if (key.isEmpty()) return 0;
-  switch (key.at(0).unicode()) {
-    case 28:
-    case 30:
-      return -1;
-    case 29:
-    case 31:
-      return 1;
-    default:
-      return 0;
-  }
-}
-}  // namespace
-
 bool KestovaTabBar::onKeyDown(const QString& key) {
-  return allowKeyboardNavigation_ && arrowStep(key) != 0;
+  return allowKeyboardNavigation_ && KestovaSuite::ArrowStep(key) != 0;
 }
 
 void KestovaTabBar::onKeyUp(const QString& key) {
-  const int step = arrowStep(key);
+  const int step = KestovaSuite::ArrowStep(key);
   if (!allowKeyboardNavigation_ || step == 0) return;
   const int64_t index = SelectedIndex() + step;
   // No wrapping.

@@ -8,6 +8,7 @@
 
 #include "controls/thumblist/KestovaThumbList.h"
 
+#include "foundation/base/KestovaKeys.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
 
@@ -177,27 +178,10 @@ void KestovaThumbList::onPointerDoublePress(fw::Point& position, MouseButtons bu
 // 4. Keys, hover and wheel
 // ============================================================================
 
-namespace {
-// -1 for left and up, 1 for right and down (character codes 28 to 31), else 0.
-int arrowStep(const QString& key) {
-  if (key.isEmpty()) return 0;
-  switch (key.at(0).unicode()) {
-    case 28:
-    case 30:
-      return -1;
-    case 29:
-    case 31:
-      return 1;
-    default:
-      return 0;
-  }
-}
-}  // namespace
-
-bool KestovaThumbList::onKeyDown(const QString& key) { return arrowStep(key) != 0; }
+bool KestovaThumbList::onKeyDown(const QString& key) { return KestovaSuite::ArrowStep(key) != 0; }
 
 void KestovaThumbList::onKeyUp(const QString& key) {
-  const int step = arrowStep(key);
+  const int step = KestovaSuite::ArrowStep(key);
   if (step == 0 || items_.empty()) return;
   const ItemRef selected = SelectedItem();
   if (!selected) {
