@@ -432,7 +432,8 @@ void KestovaPanelSelector::updateScrollbar() {
   if (mScrollbarVisibility == ScrollbarVisibilities::Always) bar->Visible(true);
   else if (mScrollbarVisibility == ScrollbarVisibilities::Never) bar->Visible(false);
   const int64_t max = maxScrollPosition();
-  bar->MaximumValue(max < 0 ? clampToInt(-max) : 0);
+  // -max would overflow at the 64-bit minimum; the bar's range is an int.
+  bar->MaximumValue(-int(std::clamp<int64_t>(max, -std::numeric_limits<int>::max(), 0)));
   bar->Value(clampToInt(mScrollPosition));
   scrollUpdating_ = false;
 }
