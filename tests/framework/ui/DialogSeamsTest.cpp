@@ -6,8 +6,14 @@
 #include "framework/io/FolderItem.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/Dialogs.h"
+#include "framework/ui/MessageDialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -123,6 +129,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorDialogAnswers,
                          ::testing::Values(ColorCase{"Chosen", false, Color::RGB(200, 100, 50)},
                                            ColorCase{"ChosenWithAlpha", true, Color::RGB(9, 8, 7, 128)},
                                            ColorCase{"Cancelled", false, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Message dialog ---------------------------------------------------------------------
+
+class MessageDialogAnswers : public ::testing::Test {
+ protected:
+  void TearDown() override { MessageDialog::SetAnswerer(nullptr); }
+};
+
+TEST_F(MessageDialogAnswers, TheAnswererSeesTheQuestionAndPicksAButton) {
+  MessageDialog dialog;
+  EXPECT_EQ(dialog.ActionButton().Caption(), "OK");
+  EXPECT_TRUE(dialog.ActionButton().Visible());
+  EXPECT_EQ(dialog.CancelButton().Caption(), "Cancel");
+  EXPECT_FALSE(dialog.CancelButton().Visible());
+
+  dialog.Title(QStringLiteral("Close Tab"));
+  dialog.Message(QStringLiteral("Are you sure?"));
+  dialog.ActionButton().Caption(QStringLiteral("Yes"));
+  dialog.CancelButton().Caption(QStringLiteral("No"));
+  dialog.CancelButton().Visible(true);
+  QStringList seen;
+  MessageDialog::SetAnswerer([&](const MessageDialog& d) {
+    seen << d.Title() << d.Message() << d.ActionButton().Caption() << d.CancelButton().Caption();
+    return &d.CancelButton();
+  });
+  EXPECT_EQ(dialog.ShowModal(), &dialog.CancelButton());
+  EXPECT_EQ(seen, (QStringList{"Close Tab", "Are you sure?", "Yes", "No"}));
+
+  // Putting back the previous answerer (none) is what the tests rely on.
+  EXPECT_TRUE(MessageDialog::SetAnswerer(nullptr));
+  EXPECT_FALSE(MessageDialog::SetAnswerer(nullptr));
+}
+
+// The real dialog, answered by pressing its buttons once it is shown.
+struct RealDialogCase {
+  const char* name;
+  bool cancelVisible;
+  const char* press;  // a button caption, or nullptr for Escape
+  int expected;       // 0 action, 1 cancel
+};
+
+class RealMessageDialog : public ::testing::TestWithParam<RealDialogCase> {};
+
+TEST_P(RealMessageDialog, AnswersTheButtonThatEndedIt) {
+  const RealDialogCase& c = GetParam();
+  MessageDialog dialog;
+  dialog.Title(QStringLiteral("Confirmation"));
+  dialog.Message(QStringLiteral("Do you wish to change to tab 'Item 3'?"));
+  dialog.ActionButton().Caption(QStringLiteral("Yes"));
+  dialog.CancelButton().Caption(QStringLiteral("No"));
+  dialog.CancelButton().Visible(c.cancelVisible);
+  QStringList captions;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    modal = box->windowModality() == Qt::ApplicationModal && box->windowTitle() == "Confirmation";
+    for (QAbstractButton* b : box->buttons()) captions << b->text();
+    if (!c.press) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(box, &escape);
+      return;
+    }
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == c.press) b->click();
+  });
+  const MessageDialogButton* answer = dialog.ShowModal();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(captions.size(), c.cancelVisible ? 2 : 1);
+  EXPECT_EQ(answer, c.expected == 0 ? &dialog.ActionButton() : &dialog.CancelButton());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RealMessageDialog,
+                         ::testing::Values(RealDialogCase{"Yes", true, "Yes", 0}, RealDialogCase{"No", true, "No", 1},
+                                           RealDialogCase{"EscapeIsCancel", true, nullptr, 1},
+                                           RealDialogCase{"EscapeWithoutCancel", false, nullptr, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Clipboard ---------------------------------------------------------------------------

@@ -1,0 +1,40 @@
+#include "framework/ui/MessageDialog.h"
+
+#include "framework/ui/Answerer.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace fw {
+
+namespace {
+Answerer<const MessageDialogButton*(const MessageDialog&)>& answerer() {
+  static Answerer<const MessageDialogButton*(const MessageDialog&)> slot;
+  return slot;
+}
+}  // namespace
+
+const MessageDialogButton* MessageDialog::ShowModal() const {
+  if (answerer()) return answerer()(*this);
+  QMessageBox box;
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(title_);
+  box.setText(message_);
+  QPushButton* action = action_.Visible() ? box.addButton(action_.Caption(), QMessageBox::AcceptRole) : nullptr;
+  QPushButton* cancel = cancel_.Visible() ? box.addButton(cancel_.Caption(), QMessageBox::RejectRole) : nullptr;
+  if (action) box.setDefaultButton(action);
+  // Escape answers the cancel button when there is one (else the one button, as the platform does).
+  if (cancel) box.setEscapeButton(cancel);
+  box.exec();
+  const QAbstractButton* clicked = box.clickedButton();
+  if (clicked && clicked == action) return &action_;
+  if (clicked && clicked == cancel) return &cancel_;
+  return nullptr;
+}
+
+MessageDialog::AnswerFunction MessageDialog::SetAnswerer(AnswerFunction answer) {
+  return answerer().Replace(std::move(answer));
+}
+
+}  // namespace fw

@@ -1,0 +1,62 @@
+#pragma once
+// A modal question with up to two buttons: the action button (shown, "OK"
+// by default) and the cancel button (hidden, "Cancel" by default).
+// ShowModal is application-modal without a parent window and answers the
+// button that ended it. Escape answers the cancel button while it shows,
+// else the action button; with neither shown the platform's own OK button
+// ends the dialog and the answer is nullptr.
+//
+// Tests (and any host without a user) install an answerer (see Answerer.h)
+// that gets the dialog and returns one of its buttons instead of a modal
+// loop running.
+
+#include <QString>
+#include <functional>
+
+namespace fw {
+
+class MessageDialogButton {
+ public:
+  MessageDialogButton(QString caption, bool visible) : caption_(std::move(caption)), visible_(visible) {}
+
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& v) { caption_ = v; }
+  bool Visible() const { return visible_; }
+  void Visible(bool v) { visible_ = v; }
+
+ private:
+  QString caption_;
+  bool visible_;
+};
+
+class MessageDialog {
+ public:
+  using AnswerFunction = std::function<const MessageDialogButton*(const MessageDialog& dialog)>;
+
+  MessageDialog() = default;
+  // The buttons are answered by address, so a dialog stays where it was made.
+  MessageDialog(const MessageDialog&) = delete;
+  MessageDialog& operator=(const MessageDialog&) = delete;
+
+  const QString& Title() const { return title_; }
+  void Title(const QString& v) { title_ = v; }
+  const QString& Message() const { return message_; }
+  void Message(const QString& v) { message_ = v; }
+
+  MessageDialogButton& ActionButton() { return action_; }
+  const MessageDialogButton& ActionButton() const { return action_; }
+  MessageDialogButton& CancelButton() { return cancel_; }
+  const MessageDialogButton& CancelButton() const { return cancel_; }
+
+  const MessageDialogButton* ShowModal() const;
+
+  static AnswerFunction SetAnswerer(AnswerFunction answer);
+
+ private:
+  QString title_;
+  QString message_;
+  MessageDialogButton action_{QStringLiteral("OK"), true};
+  MessageDialogButton cancel_{QStringLiteral("Cancel"), false};
+};
+
+}  // namespace fw
