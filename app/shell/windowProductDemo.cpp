@@ -41,7 +41,14 @@ void windowProductDemo::onOpening() {
       control->LockBottom(false);
     }
   }
-  Height(Height() + shift);
+  // A height limit the grown window would break grows with it, so a window
+  // designed at a fixed height keeps its whole content at a fixed height.
+  const int grown = Height() + shift;
+  if (MaximumHeight() < grown) {
+    if (MinimumHeight() == MaximumHeight()) MinimumHeight(MinimumHeight() + shift);
+    MaximumHeight(MaximumHeight() + shift);
+  }
+  Height(grown);
   for (fw::DesktopUIControl* control : unlocked) control->LockBottom(true);
 
   onDemoOpening();

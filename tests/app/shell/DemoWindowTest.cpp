@@ -181,6 +181,37 @@ TEST_F(DemoWindow, MovesEveryControlDownByTheHeaderHeightExactlyOnce) {
   EXPECT_EQ(w->container->Left(), 360);
 }
 
+// Height limits the grown window would break grow with it: a window designed
+// at a fixed height stays fixed, with its bottom control whole; looser limits
+// stay as they were.
+struct HeightLimitCase {
+  const char* name;
+  int minimum, maximum;
+  int expectedMinimum, expectedMaximum;
+};
+
+class DemoWindowHeightLimits : public DemoWindow, public ::testing::WithParamInterface<HeightLimitCase> {};
+
+TEST_P(DemoWindowHeightLimits, FollowTheHeader) {
+  const HeightLimitCase& c = GetParam();
+  auto* w = new wndSample(ProductRow(QStringLiteral("TabBar")));
+  QPointer<fw::DesktopWindow> guard(w);
+  w->MinimumHeight(c.minimum);
+  w->MaximumHeight(c.maximum);
+  w->Show();
+  EXPECT_EQ(w->Height(), 674);
+  EXPECT_EQ(w->MinimumHeight(), c.expectedMinimum);
+  EXPECT_EQ(w->MaximumHeight(), c.expectedMaximum);
+  EXPECT_EQ(w->button->Top() + w->button->Height(), 584 + 74);
+  delete guard.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DemoWindowHeightLimits,
+                         ::testing::Values(HeightLimitCase{"Fixed", 600, 600, 674, 674},
+                                           HeightLimitCase{"CappedAtTheDesign", 64, 600, 64, 674},
+                                           HeightLimitCase{"Loose", 64, 32000, 64, 32000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DemoWindow, BottomLockedControlsFollowLaterResizes) {
   wndSample* w = Open();
   w->Height(774);
