@@ -15,22 +15,6 @@ DemoWindowClassList WindowClasses() {
           {QStringLiteral("wndWindowNotifier"), MakeDemoWindow<wndWindowNotifier>()}};
 }
 
-void ApplyWindowDesign(fw::DesktopWindow& window, const WindowDesign& design) {
-  window.Width(design.width);
-  window.Height(design.height);
-  window.MinimumWidth(design.minimumWidth);
-  window.MinimumHeight(design.minimumHeight);
-  window.MaximumWidth(32000);
-  window.MaximumHeight(32000);
-  window.Type(fw::DesktopWindow::Types::Document);
-  window.Resizeable(design.resizeable);
-  window.HasTitleBar(true);
-  window.HasCloseButton(true);
-  window.HasMaximizeButton(design.resizeable);
-  window.HasMinimizeButton(design.resizeable);
-  window.DefaultLocation(fw::DesktopWindow::Locations::MainScreen);
-}
-
 QString SiteAddress() {
   // The demonstrations may not reach the main window's code, so the setting
   // is read here by the same name and default.

@@ -8,22 +8,7 @@
 
 #include <QString>
 
-namespace fw {
-class DesktopWindow;
-}  // namespace fw
-
 namespace OverlayDemos {
-
-// A window design of this library: a document window with a title bar and
-// a close button, centred on the main screen, at most 32000 x 32000.
-struct WindowDesign {
-  int width = 0;
-  int height = 0;
-  int minimumWidth = 64;
-  int minimumHeight = 64;
-  bool resizeable = true;  // also the maximise and minimise buttons
-};
-void ApplyWindowDesign(fw::DesktopWindow& window, const WindowDesign& design);
 
 // "wndTooltip", "wndTour" and "wndWindowNotifier", in that order.
 DemoWindowClassList WindowClasses();

@@ -4,6 +4,7 @@
 #include "controls/overlay/KestovaTooltipItem.h"
 #include "demos/overlays/OverlayDemos.h"
 #include "demos/overlays/tooltipContainers.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Dictionary.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopButton.h"
@@ -37,7 +38,7 @@ fw::DesktopButton* newTooltipButton(const QString& name, int top, const QString&
 
 wndTooltip::wndTooltip(const fw::Ref<fw::DatabaseRow>& product)
     : windowProductDemo(product), tooltipController_(std::make_unique<KestovaTooltip>()) {
-  OverlayDemos::ApplyWindowDesign(*this, {kDesignWidth, kDesignHeight, 64, 64, /*resizeable=*/false});
+  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .resizeable = false});
   HasBackgroundColor(false);
 
   singleLineButton_ = newTooltipButton(QStringLiteral("singleLineButton"), 20, QStringLiteral("Single Line Text"));

@@ -4,6 +4,7 @@
 #include "controls/tour/KestovaTourCard.h"
 #include "controls/tour/KestovaTourItem.h"
 #include "demos/overlays/OverlayDemos.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopPopupMenu.h"
@@ -104,7 +105,7 @@ wndTour::containerHighlight_::~containerHighlight_() = default;
 wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   HasBackgroundColor(false);
-  OverlayDemos::ApplyWindowDesign(*this, {kDesignWidth, kDesignHeight, 64, 64, /*resizeable=*/true});
+  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
 
   cardNoButtons_ = newCard(
       QStringLiteral("cardNoButtons"), 20, 52, 300, 166, kTourLeftTop,

@@ -4,6 +4,7 @@
 #include "controls/note/KestovaNote.h"
 #include "controls/note/KestovaWindowNotifier.h"
 #include "demos/overlays/OverlayDemos.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "demos/shared/containerNote.h"
 #include "foundation/icons/KestovaFontAwesome.h"
 #include "framework/graphics/ColorGroup.h"
@@ -61,8 +62,10 @@ fw::DesktopCheckBox* newFormCheck(const QString& name, int top, int width, const
 
 wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   HasBackgroundColor(false);
-  OverlayDemos::ApplyWindowDesign(*this,
-                                  {kDesignWidth, kDesignHeight, kDesignWidth, kDesignHeight, /*resizeable=*/true});
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                           .height = kDesignHeight,
+                           .minimumWidth = kDesignWidth,
+                           .minimumHeight = kDesignHeight});
 
   titleLabel_ = newFormLabel(QStringLiteral("titleLabel"), 20, 20, QStringLiteral("Title"));
   AddControl(titleLabel_);

@@ -13,17 +13,6 @@ DemoWindowClassList WindowClasses() {
           {QStringLiteral("wndPopupMenu"), MakeDemoWindow<wndPopupMenu>()}};
 }
 
-void ApplyWindowDesign(windowProductDemo& window, int width, int height) {
-  window.Width(width);
-  window.Height(height);
-  window.MinimumWidth(64);
-  window.MinimumHeight(64);
-  window.MaximumWidth(32000);
-  window.MaximumHeight(32000);
-  window.Resizeable(true);
-  window.DefaultLocation(fw::DesktopWindow::Locations::Default);
-}
-
 }  // namespace PickerDemos
 
 KESTOVA_DEMO_LIBRARY(pickers, PickerDemos::WindowClasses)

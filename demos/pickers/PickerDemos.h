@@ -11,9 +11,4 @@ namespace PickerDemos {
 // "wndDateTimePicker", "wndFontPicker" and "wndPopupMenu", in that order.
 DemoWindowClassList WindowClasses();
 
-// The frame the three windows share: the designed size (before the
-// demonstration header), resizable from 64 x 64 to 32000 x 32000, at the
-// framework's default place.
-void ApplyWindowDesign(windowProductDemo& window, int width, int height);
-
 }  // namespace PickerDemos

@@ -6,6 +6,7 @@
 #include "controls/menus/KestovaPopupMenu.h"
 #include "demos/cards/SwatchDesign.h"
 #include "demos/pickers/PickerDemos.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
@@ -46,7 +47,9 @@ QString sqlDate(const fw::Ref<fw::DateTime>& date, const char* what) {
 }  // namespace
 
 wndDateTimePicker::wndDateTimePicker(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  PickerDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight);
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                           .height = kDesignHeight,
+                           .location = fw::DesktopWindow::Locations::Default});
   _CreateControls0();
   _CreateControls1();
   // The first picker repaints at its new size; the locks move the rest.

@@ -2,6 +2,7 @@
 
 #include "controls/fontpicker/KestovaFontPicker.h"
 #include "demos/pickers/PickerDemos.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopTextField.h"
@@ -11,7 +12,9 @@ using fw::Color;
 using fw::Locks;
 
 wndFontPicker::wndFontPicker(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  PickerDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight);
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                           .height = kDesignHeight,
+                           .location = fw::DesktopWindow::Locations::Default});
 
   kfpMain_ = fw::Place(new KestovaFontPicker, QStringLiteral("kfpMain"), 20, 20, 281, 360,
                        Locks::Left | Locks::Top | Locks::Bottom);

@@ -2,6 +2,7 @@
 
 #include "controls/menus/KestovaPopupMenu.h"
 #include "demos/pickers/PickerDemos.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Geometry.h"
 #include "framework/graphics/ColorGroup.h"
@@ -17,7 +18,9 @@ wndPopupMenu::wndPopupMenu(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   // Kept, though HasBackgroundColor stays off and the white is not painted.
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   HasBackgroundColor(false);
-  PickerDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight);
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                           .height = kDesignHeight,
+                           .location = fw::DesktopWindow::Locations::Default});
 
   kpmText_ = addMenu(QStringLiteral("kpmText"), 20, 2, false,
                      QStringLiteral("1.1\t1.2\n-\n2.1\t2.2\n3.1\t3.2"), 0);

@@ -83,9 +83,26 @@ bool System::GotoURL(const QString& address) {
   return openQuietly(url);
 }
 
+namespace {
+System::DebugLogSink& debugLogSink() {
+  static System::DebugLogSink sink;
+  return sink;
+}
+}  // namespace
+
 void System::DebugLog(const QString& message) {
+  if (debugLogSink()) {
+    debugLogSink()(message);
+    return;
+  }
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   std::fflush(stderr);
+}
+
+System::DebugLogSink System::SetDebugLogSink(DebugLogSink sink) {
+  DebugLogSink previous = std::move(debugLogSink());
+  debugLogSink() = std::move(sink);
+  return previous;
 }
 
 }  // namespace fw

@@ -37,7 +37,10 @@ void DesktopContainer::embed(ControlParent* parent, QWidget* surface, int left, 
   setParent(surface);
   move(left, top);
   setVisible(Visible());
-  if (parent->IsOpen()) openTree();
+  if (parent->IsOpen()) {
+    openTree();
+    joinTabOrder();
+  }
 }
 
 void DesktopContainer::HasBackgroundColor(bool on) {

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 
@@ -118,6 +119,64 @@ struct ControlTree {
     return placeOf(parent);
   }
 
+  // ---- Tab order ------------------------------------------------------------
+
+  // Whether the control has a tab stop: its own, or its focus proxy's when
+  // it hosts a native widget (Qt's Tab walk takes the control for its proxy).
+  static bool hasTabStop(const DesktopUIControl* control) {
+    const QWidget* w = control;
+    while (w->focusProxy()) w = w->focusProxy();
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+  }
+
+  // QWidget::setTabOrder for two controls. A control hosting a native
+  // widget keeps no focus policy of its own, which setTabOrder refuses; it
+  // takes one for the call, so the control and its widget move as one block.
+  static void setTabOrder(QWidget* first, QWidget* second) {
+    struct Lift {
+      QWidget* widget;
+      std::vector<std::pair<QWidget*, Qt::FocusPolicy>> proxies;
+      explicit Lift(QWidget* w) : widget(w->focusPolicy() == Qt::NoFocus && w->focusProxy() ? w : nullptr) {
+        if (!widget) return;
+        for (QWidget* p = w->focusProxy(); p; p = p->focusProxy()) proxies.emplace_back(p, p->focusPolicy());
+        widget->setFocusPolicy(Qt::TabFocus);  // Qt hands it on to the proxies
+      }
+      ~Lift() {
+        if (!widget) return;
+        widget->setFocusPolicy(Qt::NoFocus);
+        for (auto& [proxy, policy] : proxies) proxy->setFocusPolicy(policy);
+      }
+    };
+    Lift a(first), b(second);
+    QWidget::setTabOrder(first, second);
+  }
+
+  // The controls directly under a widget in Tab order: by TabIndex, equal
+  // indexes in the order they were placed.
+  static std::vector<DesktopUIControl*> tabSorted(const QWidget* widget) {
+    std::vector<DesktopUIControl*> controls;
+    children(widget, controls);
+    std::stable_sort(controls.begin(), controls.end(), [](const DesktopUIControl* a, const DesktopUIControl* b) {
+      return a->tabIndex_ < b->tabIndex_;
+    });
+    return controls;
+  }
+
+  // The tab stops of a control and of the controls it holds, in Tab order.
+  static void tabStops(DesktopUIControl* control, std::vector<QWidget*>& out) {
+    if (hasTabStop(control)) out.push_back(control);
+    for (DesktopUIControl* c : tabSorted(control)) tabStops(c, out);
+  }
+
+  // Links the widgets into Qt's focus chain one after the other, behind
+  // after (Nil: the first stays where it is).
+  static void chain(QWidget* after, const std::vector<QWidget*>& stops) {
+    for (QWidget* stop : stops) {
+      if (after) setTabOrder(after, stop);
+      after = stop;
+    }
+  }
+
   // Applies the locks of the controls under a surface that grew by delta.
   static void applyLocks(const QWidget* surface, QSize delta) {
     if (delta.isNull()) return;
@@ -162,7 +221,10 @@ void ControlParent::placeControl(DesktopUIControl* control, QWidget* surface) {
     control->Top(top);
     control->setVisible(control->visible_);
   }
-  if (IsOpen()) control->openTree();
+  if (IsOpen()) {
+    control->openTree();
+    control->joinTabOrder();
+  }
 }
 
 DesktopUIControl* ControlParent::ControlNamed(const QString& name, int index) const {
@@ -310,11 +372,55 @@ void DesktopUIControl::Tooltip(const QString& text) {
 void DesktopUIControl::AllowFocus(bool on) {
   allowFocus_ = on;
   applyFocusPolicy();
+  // A widget that took no focus was passed over when the order was set.
+  if (opened_) joinTabOrder();
 }
 
 void DesktopUIControl::AllowTabStop(bool on) {
   allowTabStop_ = on;
   applyFocusPolicy();
+  if (opened_) joinTabOrder();
+}
+
+void DesktopUIControl::TabIndex(int index) {
+  if (index == tabIndex_) return;
+  tabIndex_ = index;
+  if (opened_) joinTabOrder();
+}
+
+void DesktopUIControl::joinTabOrder() {
+  if (closed_) return;
+  DesktopWindow* window = Window();
+  if (!window || !window->IsOpen()) return;
+  std::vector<QWidget*> stops;
+  ControlTree::tabStops(this, stops);
+  if (stops.empty()) return;
+  // The control's stops go right behind the last stop of the controls
+  // before it on its parent.
+  QWidget* holder = parentWidget();
+  while (holder && !asControl(holder)) holder = holder->parentWidget();
+  QWidget* after = nullptr;
+  if (holder) {
+    for (DesktopUIControl* sibling : ControlTree::tabSorted(holder)) {
+      if (sibling == this) break;
+      std::vector<QWidget*> before;
+      ControlTree::tabStops(sibling, before);
+      if (!before.empty()) after = before.back();
+    }
+  }
+  if (!after) {
+    // First on its parent: where that parent stands decides, so the
+    // window's whole order is set again.
+    if (DesktopUIControl* surface = asControl(window->ControlSurface())) surface->orderTabsWithin();
+    return;
+  }
+  ControlTree::chain(after, stops);
+}
+
+void DesktopUIControl::orderTabsWithin() {
+  std::vector<QWidget*> stops;
+  for (DesktopUIControl* c : ControlTree::tabSorted(this)) ControlTree::tabStops(c, stops);
+  ControlTree::chain(nullptr, stops);
 }
 
 void DesktopUIControl::applyFocusPolicy() {

@@ -217,6 +217,13 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void AllowFocus(bool on);
   bool AllowTabStop() const { return allowTabStop_; }
   void AllowTabStop(bool on);
+  // The control's place in the Tab order among the controls on its parent:
+  // lower first, equal ones in the order they were placed; the controls a
+  // control holds follow it. The order is set when the window opens and
+  // when a control joins an open parent or changes its index there; a
+  // control without a tab stop is passed over.
+  int TabIndex() const { return tabIndex_; }
+  void TabIndex(int index);
   // Whether Tab reaches KeyDown instead of moving the focus.
   bool AllowTabs() const { return allowTabs_; }
   void AllowTabs(bool on);
@@ -402,6 +409,12 @@ class DesktopUIControl : public QWidget, public ControlParent {
   friend struct ControlTree;
 
   void applyFocusPolicy();
+  // Puts the control's tab stops (its own and those of the controls it
+  // holds) in the Tab order of its open window, by TabIndex.
+  void joinTabOrder();
+  // Sets the Tab order of every control below this one (a window's surface
+  // when its window opens).
+  void orderTabsWithin();
   void syncSize();
   void openTree();
   void closeTree();
@@ -410,6 +423,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool offerKey(const QString& key);
 
   int index_ = kNoIndex;
+  int tabIndex_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
   bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;

@@ -280,6 +280,7 @@ void DesktopWindow::ensureOpened() {
   }
   // Controls first, inner ones before their holders; then the window.
   content_->openTree();
+  content_->orderTabsWithin();
   opened_ = true;
   placeAtDefaultLocation();
   Barrier::Guard([this] { onOpening(); });

@@ -1,0 +1,21 @@
+#pragma once
+// The frame of a demonstration window as designed: its size before the
+// demonstration header, its limits, whether the user may resize it and where
+// it opens. Every demonstration window is a document window with a title
+// bar and a close button, at most 32000 x 32000; a resizable one also has
+// the maximise and minimise buttons.
+//
+//   ApplyWindowDesign(*this, {.width = 600, .height = 432});
+
+#include "framework/ui/DesktopWindow.h"
+
+struct DemoWindowDesign {
+  int width = 0;
+  int height = 0;
+  int minimumWidth = 64;
+  int minimumHeight = 64;
+  bool resizeable = true;
+  fw::DesktopWindow::Locations location = fw::DesktopWindow::Locations::MainScreen;
+};
+
+void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design);
