@@ -1,6 +1,7 @@
 #include "demos/tabbar/wndTabBar.h"
 
 #include "app/shell/ProjectPictures.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarRendererBubble.h"
 #include "controls/tabbar/KestovaTabBarRendererEdge.h"
@@ -52,17 +53,9 @@ bool declined(const QString& title, const QString& message) {
 
 wndTabBar::wndTabBar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(group(Color::RGB(255, 255, 255)));
-  MinimumWidth(64);
-  MinimumHeight(kDesignHeight);
-  MaximumWidth(32000);
+  // Only the width is the user's: both height limits are the design height.
+  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .minimumHeight = kDesignHeight});
   MaximumHeight(kDesignHeight);
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  HasCloseButton(true);
-  HasMaximizeButton(true);
-  HasMinimizeButton(true);
-  Resizeable(true);
-  DefaultLocation(fw::DesktopWindow::Locations::MainScreen);
   HasBackgroundColor(false);
 
   tabDefaultSystem_ = addBar(QStringLiteral("tabDefaultSystem"), 20, 30, QStringLiteral("Default System"), 1, nullptr);
@@ -116,6 +109,14 @@ wndTabBar::wndTabBar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   checkStyle_ = addCheckBox(QStringLiteral("checkStyle"), 551, 128, QStringLiteral("Custom Style"), false);
   checkStyle_->ValueChanged = [this] { checkStyle_ValueChanged(); };
   tabDefault_ = addBar(QStringLiteral("tabDefault"), 62, 30, QStringLiteral("Default"), 1, nullptr);
+
+  // The designed Tab order differs from the order on screen: the log comes
+  // before tabStacked and tabDefault last.
+  const std::pair<fw::DesktopUIControl*, int> tabOrder[] = {
+      {tabDefaultSystem_, 0}, {tabEdge_, 1},       {tabBubble_, 2},      {tabUnderlined_, 3},
+      {tabOverlined_, 4},     {tabTicked_, 5},     {tabTraditional_, 6}, {listEvents_, 16},
+      {tabStacked_, 17},      {checkEnabled_, 19}, {checkStyle_, 20},    {tabDefault_, 21}};
+  for (const auto& [control, index] : tabOrder) control->TabIndex(index);
 
   // The first bar's own handlers, beyond those every bar has.
   KestovaTabBar* first = tabDefaultSystem_;

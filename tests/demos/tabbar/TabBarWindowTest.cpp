@@ -150,6 +150,25 @@ TEST_F(TabBarWindow, PlacesItsControlsAsDesignedBelowTheHeader) {
   EXPECT_EQ(w->checkStyle()->Caption(), "Custom Style");
 }
 
+TEST_F(TabBarWindow, TabFollowsTheDesignedOrderNotTheScreensOrder) {
+  w->tabDefaultSystem()->SetFocus();
+  const auto walk = [this](bool back) {
+    QStringList names;
+    for (int i = 0; i < 11; ++i) {
+      Key(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab, {},
+          back ? Qt::ShiftModifier : Qt::NoModifier);
+      names << (w->Focus() ? w->Focus()->Name() : QStringLiteral("none"));
+    }
+    return names.join(' ').toStdString();
+  };
+  EXPECT_EQ(walk(false),
+            "tabEdge tabBubble tabUnderlined tabOverlined tabTicked tabTraditional listEvents tabStacked checkEnabled "
+            "checkStyle tabDefault");
+  EXPECT_EQ(walk(true),
+            "checkStyle checkEnabled tabStacked listEvents tabTraditional tabTicked tabOverlined tabUnderlined "
+            "tabBubble tabEdge tabDefaultSystem");
+}
+
 // ---- The bars after opening --------------------------------------------------------------
 
 TEST_F(TabBarWindow, EveryBarHoldsItsDesignLinesAndElevenDemonstrationTabs) {
