@@ -1,0 +1,82 @@
+// The tree view model's cost grows with its tree: the display order of an
+// expanded tree of 100,000 nodes over one of 10,000 (flattenNodes, what
+// every paint does first), and loading the JSON form of the same two trees
+// (FromJSON). Each ratio is measured side by side: both sizes in every
+// round, the counter ratio the median of the rounds' ratios. Both are about
+// 10; a display order that inserted each node's children into the middle
+// of the growing list would give about 100 for the first.
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchRatio.h"
+#include "controls/treeview/KestovaTreeViewModel.h"
+#include "framework/values/JSONItem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using kestova::bench::Median;
+using kestova::bench::ThreadSeconds;
+
+class BenchTree : public KestovaTreeViewModel {
+ public:
+  using KestovaTreeViewModel::flattenNodes;
+  void UpdateProperty(const fw::Variant&, const QString&) override {}
+  void UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) override {}
+
+ protected:
+  void refreshUnlessLocked() override {}
+};
+
+// `count` expanded nodes, ten children to a node, in ten roots.
+std::unique_ptr<BenchTree> treeOf(int count) {
+  auto tree = std::make_unique<BenchTree>();
+  std::vector<KestovaTreeViewNode::NodeRef> nodes;
+  nodes.reserve(size_t(count));
+  for (int i = 0; i < count; ++i) {
+    auto node = fw::New<KestovaTreeViewNode>(QStringLiteral("Node %1").arg(i), true, nullptr, fw::Variant(i), false,
+                                             true, true, 0, false, false, false);
+    node->AddColumn(QStringLiteral("column"));
+    tree->AddNode(i < 10 ? nullptr : nodes[size_t(i / 10 - 1)], node);
+    nodes.push_back(node);
+  }
+  return tree;
+}
+
+template <typename Work>
+double timeCall(Work&& work) {
+  const double start = ThreadSeconds();
+  work();
+  return ThreadSeconds() - start;
+}
+
+void BM_TreeViewFlattenSizeRatio(benchmark::State& state) {
+  const auto large = treeOf(100000), small = treeOf(10000);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double l = timeCall([&] { benchmark::DoNotOptimize(large->flattenNodes(false)); });
+    const double s = timeCall([&] { benchmark::DoNotOptimize(small->flattenNodes(false)); });
+    ratios.push_back(l / s);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TreeViewFlattenSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_TreeViewFromJSONSizeRatio(benchmark::State& state) {
+  const fw::Ref<fw::JSONItem> large = treeOf(100000)->ToJSON(nullptr), small = treeOf(10000)->ToJSON(nullptr);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    // Fresh trees each round; freeing them stays out of the ratio.
+    BenchTree intoLarge, intoSmall;
+    const double l = timeCall([&] { intoLarge.FromJSON(large, nullptr); });
+    const double s = timeCall([&] { intoSmall.FromJSON(small, nullptr); });
+    ratios.push_back(l / s);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TreeViewFromJSONSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace

@@ -1,0 +1,277 @@
+// KestovaTreeViewNode
+//   1. Construction
+//   2. Parent link and observer hand-down
+//   3. Column texts
+//   4. Iteration
+//   5. JSON: reading a node object, writing one
+// The JSON reader and writer walk the subtree with a stack of their own, so
+// the depth of a tree never deepens the call stack.
+
+#include "controls/treeview/KestovaTreeViewNode.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/JSONItem.h"
+
+#include <utility>
+
+// ---- 1. Construction -----------------------------------------------------------------
+
+KestovaTreeViewNode::KestovaTreeViewNode() = default;
+
+KestovaTreeViewNode::KestovaTreeViewNode(const QString& text, bool canCheck, fw::Ref<fw::Picture> icon,
+                                         const fw::Variant& tag, bool checked, bool expanded, bool canRemove,
+                                         int64_t notificationCount, bool canEdit, bool canReorder, bool canExpand)
+    : Tag(tag),
+      mText(text),
+      mIcon(std::move(icon)),
+      mCanCheck(canCheck),
+      mCanEdit(canEdit),
+      mCanExpand(canExpand),
+      mCanRemove(canRemove),
+      mCanReorder(canReorder),
+      mChecked(checked),
+      mExpanded(expanded),
+      mNotificationCount(notificationCount) {}
+
+KestovaTreeViewNode::~KestovaTreeViewNode() = default;
+
+void KestovaTreeViewNode::report(const char* key) {
+  if (const auto observer = mObserver.lock()) reportTo(observer.get(), key);
+}
+
+// ---- 2. Parent link and observer hand-down ---------------------------------------
+
+KestovaTreeViewNode::NodeRef KestovaTreeViewNode::Parent() const {
+  const auto parent = mParent.lock();
+  if (!parent) return nullptr;
+  // The token does not own the parent; hand out a reference that does.
+  return NodeRef(std::static_pointer_cast<KestovaTreeViewNode>(parent->weak_from_this().lock()));
+}
+
+void KestovaTreeViewNode::Parent(const NodeRef& parent) {
+  mParent = parent ? parent->life_ : std::weak_ptr<KestovaTreeViewNode>();
+}
+
+void KestovaTreeViewNode::updateObserver() {
+  // Breadth first over a work list that grows while it is walked.
+  std::vector<KestovaTreeViewNode*> work;
+  for (const NodeRef& child : Nodes)
+    if (child) work.push_back(child.get());
+  for (size_t i = 0; i < work.size(); ++i) {
+    work[i]->mObserver = mObserver;
+    for (const NodeRef& child : work[i]->Nodes)
+      if (child) work.push_back(child.get());
+  }
+}
+
+// ---- 3. Column texts -----------------------------------------------------------------
+
+void KestovaTreeViewNode::AddColumn(const QString& text) {
+  mColumns.append(text);
+  image = nullptr;
+  report("columns");
+}
+
+QString KestovaTreeViewNode::Column(int64_t index) const {
+  return index >= 0 && index < mColumns.size() ? mColumns.at(index) : QString();
+}
+
+void KestovaTreeViewNode::InsertColumn(int64_t index, const QString& text) {
+  const int64_t last = mColumns.size() - 1;
+  if (index > last) index = last;
+  if (index < 0) index = 0;
+  mColumns.insert(index, text);
+  image = nullptr;
+  report("columns");
+}
+
+void KestovaTreeViewNode::RemoveColumn(int64_t index) {
+  if (index < 0 || index >= mColumns.size()) return;
+  mColumns.removeAt(index);
+  image = nullptr;
+  report("columns");
+}
+
+void KestovaTreeViewNode::RemoveAllColumns() {
+  mColumns.clear();
+  image = nullptr;
+  report("columns");
+}
+
+// ---- 4. Iteration --------------------------------------------------------------------
+
+bool KestovaTreeViewNode::MoveNext() {
+  ++iterationIndex;
+  if (iterationIndex < int64_t(Nodes.size())) return true;
+  iterationIndex = -1;
+  return false;
+}
+
+KestovaTreeViewNode::NodeRef KestovaTreeViewNode::Value() const {
+  if (iterationIndex < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("No child at index %1: the loop has not started").arg(iterationIndex));
+  return iterationIndex < int64_t(Nodes.size()) ? Nodes[size_t(iterationIndex)] : nullptr;
+}
+
+// ---- 5. JSON -------------------------------------------------------------------------
+
+namespace {
+
+const QString kCanCheck = QStringLiteral("canCheck");
+const QString kCanEdit = QStringLiteral("canEdit");
+const QString kCanExpand = QStringLiteral("canExpand");
+const QString kCanRemove = QStringLiteral("canRemove");
+const QString kCanReorder = QStringLiteral("canReorder");
+const QString kChecked = QStringLiteral("checked");
+const QString kEnabled = QStringLiteral("enabled");
+const QString kExpanded = QStringLiteral("expanded");
+const QString kHelpTag = QStringLiteral("helpTag");
+const QString kNotificationCount = QStringLiteral("notificationCount");
+const QString kText = QStringLiteral("text");
+const QString kColumns = QStringLiteral("columns");
+const QString kChildren = QStringLiteral("children");
+const QString kIcon = QStringLiteral("icon");
+const QString kTag = QStringLiteral("tag");
+
+// The array under key, Nil when the member is missing or holds an object
+// (ignored). A null member raises NilObjectException, a string, number or
+// Boolean TypeMismatchException.
+fw::Ref<fw::JSONItem> arrayMember(const fw::JSONItem& json, const QString& key) {
+  if (!json.HasKey(key)) return nullptr;
+  fw::Ref<fw::JSONItem> member = json.Child(key);
+  if (!member) throw fw::NilObjectException(QStringLiteral("The member \"%1\" is null").arg(key));
+  return member->IsArray() ? member : nullptr;
+}
+
+fw::Ref<fw::JSONItem> emptyArray() { return fw::New<fw::JSONItem>(QStringLiteral("[]")); }
+
+}  // namespace
+
+KestovaTreeViewNode::KestovaTreeViewNode(const fw::Ref<fw::JSONItem>& json,
+                                         const KestovaTreeViewFromJSONCallback& callback) {
+  // One frame per node being built: its children are read one by one; when
+  // the last is done the node gets its callback values and joins its parent.
+  struct Frame {
+    KestovaTreeViewNode* node;
+    NodeRef held;  // Nil for this node
+    fw::Ref<fw::JSONItem> json;
+    fw::Ref<fw::JSONItem> children;
+    int next = 0;
+  };
+  std::vector<Frame> stack;
+  auto open = [&stack](KestovaTreeViewNode* node, NodeRef held, fw::Ref<fw::JSONItem> item) {
+    node->loadValues(item);
+    fw::Ref<fw::JSONItem> children = arrayMember(*item, kChildren);
+    stack.push_back({node, std::move(held), std::move(item), std::move(children)});
+  };
+  open(this, nullptr, json);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.children && top.next < top.children->Count()) {
+      fw::Ref<fw::JSONItem> item = top.children->ChildAt(top.next++);
+      NodeRef child(std::shared_ptr<KestovaTreeViewNode>(new KestovaTreeViewNode));
+      open(child.get(), child, std::move(item));
+      continue;
+    }
+    Frame done = std::move(top);
+    stack.pop_back();
+    if (callback) done.node->loadCallbackValues(done.json, callback);
+    if (stack.empty()) break;
+    done.node->mParent = stack.back().node->life_;
+    stack.back().node->Nodes.push_back(std::move(done.held));
+  }
+}
+
+void KestovaTreeViewNode::loadValues(const fw::Ref<fw::JSONItem>& json) {
+  if (!json || json->IsArray())
+    throw fw::InvalidArgumentException(QStringLiteral("Invalid or Nil JSON encountered."));
+  // A missing member keeps the new node's value. Other JSON types convert
+  // by the Variant's rules (a string "true" is True, a fraction truncates).
+  const fw::JSONItem& item = *json;
+  for (auto [key, field] : {std::pair{&kCanCheck, &mCanCheck}, std::pair{&kCanEdit, &mCanEdit},
+                            std::pair{&kCanExpand, &mCanExpand}, std::pair{&kCanRemove, &mCanRemove},
+                            std::pair{&kCanReorder, &mCanReorder}, std::pair{&kEnabled, &mEnabled},
+                            std::pair{&kExpanded, &mExpanded}, std::pair{&kChecked, &mChecked}})
+    *field = item.Lookup(*key, *field).BooleanValue();
+  HelpTag = item.Lookup(kHelpTag, HelpTag).StringValue();
+  mNotificationCount = item.Lookup(kNotificationCount, mNotificationCount).IntegerValue();
+  mText = item.Lookup(kText, mText).StringValue();
+  // Column values convert to text (null gives "", a nested item fails).
+  if (const fw::Ref<fw::JSONItem> columns = arrayMember(item, kColumns))
+    for (int i = 0; i < columns->Count(); ++i) mColumns.append(columns->ValueAt(i).StringValue());
+}
+
+void KestovaTreeViewNode::loadCallbackValues(const fw::Ref<fw::JSONItem>& json,
+                                             const KestovaTreeViewFromJSONCallback& callback) {
+  if (json->HasKey(kIcon)) {
+    const fw::Variant icon = callback(*this, kIcon, json->Lookup(kIcon, fw::Variant()));
+    fw::Ref<fw::Picture> picture = icon.IsNil() ? nullptr : icon.As<fw::Picture>();
+    if (!icon.IsNil() && !picture)
+      throw fw::TypeMismatchException(QStringLiteral("The icon given for a node is not a Picture"));
+    mIcon = std::move(picture);
+  }
+  if (json->HasKey(kTag)) Tag = callback(*this, kTag, json->Lookup(kTag, fw::Variant()));
+}
+
+fw::Ref<fw::JSONItem> KestovaTreeViewNode::valuesToJSON(fw::Ref<fw::JSONItem>& children) const {
+  auto json = fw::New<fw::JSONItem>();
+  json->Value(kCanCheck, mCanCheck);
+  json->Value(kCanEdit, mCanEdit);
+  json->Value(kCanExpand, mCanExpand);
+  json->Value(kCanRemove, mCanRemove);
+  json->Value(kCanReorder, mCanReorder);
+  json->Value(kChecked, mChecked);
+  json->Value(kEnabled, mEnabled);
+  json->Value(kExpanded, mExpanded);
+  json->Value(kHelpTag, HelpTag);
+  json->Value(kNotificationCount, mNotificationCount);
+  json->Value(kText, mText);
+  fw::Ref<fw::JSONItem> columns = emptyArray();
+  for (const QString& column : mColumns) columns->Add(column);
+  json->Value(kColumns, columns);
+  children = emptyArray();
+  json->Value(kChildren, children);
+  return json;
+}
+
+void KestovaTreeViewNode::callbackValuesToJSON(fw::JSONItem& json,
+                                               const KestovaTreeViewToJSONCallback& callback) const {
+  if (mIcon) json.Value(kIcon, callback(*this, kIcon));
+  if (!Tag.IsNil()) json.Value(kTag, callback(*this, kTag));
+}
+
+fw::Ref<fw::JSONItem> KestovaTreeViewNode::ToJSON(const KestovaTreeViewToJSONCallback& callback) const {
+  // One frame per node being written: its children's objects go into its
+  // "children" array (already in place, so the members keep their order);
+  // the callback values follow once the subtree is complete.
+  // A frame holds its node, so a callback that changes the tree cannot
+  // free a node still being written.
+  struct Frame {
+    const KestovaTreeViewNode* node;
+    NodeRef held;  // Nil for this node
+    fw::Ref<fw::JSONItem> json;
+    fw::Ref<fw::JSONItem> children;
+    size_t next = 0;
+  };
+  std::vector<Frame> stack;
+  auto open = [&stack](const KestovaTreeViewNode& node, NodeRef held) {
+    fw::Ref<fw::JSONItem> children;
+    fw::Ref<fw::JSONItem> json = node.valuesToJSON(children);
+    stack.push_back({&node, std::move(held), std::move(json), std::move(children)});
+  };
+  open(*this, nullptr);
+  for (;;) {
+    Frame& top = stack.back();
+    if (top.next < top.node->Nodes.size()) {
+      NodeRef child = top.node->Nodes[top.next++];
+      open(*child, child);
+      continue;
+    }
+    Frame done = std::move(top);
+    stack.pop_back();
+    if (callback) done.node->callbackValuesToJSON(*done.json, callback);
+    if (stack.empty()) return done.json;
+    stack.back().children->Add(done.json);
+  }
+}
