@@ -32,6 +32,7 @@
 #include "framework/core/Dictionary.h"
 #include "framework/core/Ref.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopScrollbar.h"
 
 #include <QPointer>
 #include <QString>
@@ -43,7 +44,6 @@
 #include <vector>
 
 namespace fw {
-class DesktopScrollbar;
 class Graphics;
 class FolderItem;
 class PagedGraphics;
