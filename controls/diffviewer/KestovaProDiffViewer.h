@@ -163,6 +163,11 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
     double y, height;
   };
   std::vector<PrintRow> printPlan(fw::Graphics& g) const;
+  // The gutter's line number of a range (0: none) and its marker ("+",
+  // "-", "←" where a moved line left, "→" where it arrived; "" for
+  // unchanged lines and headers).
+  static int64_t GutterNumber(const KestovaProDiffViewerRange& r);
+  static QString Marker(const KestovaProDiffViewerRange& r);
   // The face of the screen listing: "Monaco" where the system has it, else
   // the system's monospaced face.
   static QString FontName();

@@ -221,13 +221,8 @@ namespace {
 
 QString prefixed(const KestovaProDiffViewerRange& r) {
   if (r.IsHunkHeader()) return r.Content;
-  switch (r.Type) {
-    case Type::Added: return QStringLiteral("+") + r.Content;
-    case Type::Deleted: return QStringLiteral("-") + r.Content;
-    case Type::Moved: return (r.IsMoveSource() ? QStringLiteral("←") : QStringLiteral("→")) + r.Content;
-    case Type::Unchanged: break;
-  }
-  return QStringLiteral(" ") + r.Content;
+  const QString marker = KestovaProDiffViewer::Marker(r);
+  return (marker.isEmpty() ? QStringLiteral(" ") : marker) + r.Content;
 }
 
 QString sidePrefix(Type t, bool left) {

@@ -153,6 +153,23 @@ KestovaProDiffViewer::Layout KestovaProDiffViewer::computeLayout() const {
 // 3. Paint
 // ============================================================================
 
+int64_t KestovaProDiffViewer::GutterNumber(const KestovaProDiffViewerRange& r) {
+  if (r.IsHunkHeader()) return 0;
+  const bool destination = r.LineStart <= 0 || (r.Type == Type::Added && r.DestinationLineStart >= 1);
+  return std::max<int64_t>(0, destination ? r.DestinationLineStart : r.LineStart);
+}
+
+QString KestovaProDiffViewer::Marker(const KestovaProDiffViewerRange& r) {
+  if (r.IsHunkHeader()) return {};
+  switch (r.Type) {
+    case Type::Added: return QStringLiteral("+");
+    case Type::Deleted: return QStringLiteral("-");
+    case Type::Moved: return r.IsMoveSource() ? QStringLiteral("←") : QStringLiteral("→");
+    case Type::Unchanged: break;
+  }
+  return {};
+}
+
 void KestovaProDiffViewer::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const Palette p = resolvePalette(*this);
   const double W = g.Width(), H = g.Height();
@@ -337,17 +354,13 @@ void KestovaProDiffViewer::paintInline(fw::Graphics& g, const Layout& L) const {
       g.DrawText(icon, N - g.TextWidth(icon) - 10, b);
       continue;
     }
-    int64_t n = r.LineStart;
-    if (r.LineStart <= 0 || (r.Type == Type::Added && r.DestinationLineStart >= 1)) n = r.DestinationLineStart;
+    const int64_t n = GutterNumber(r);
     if (n >= 1) {
       g.DrawingColor(p.lineNumber);
       g.DrawText(number(n), N - g.TextWidth(number(n)) - 10, b);
     }
-    QString marker;
-    fw::Color colour = p.text;
-    if (r.Type == Type::Added) marker = QStringLiteral("+"), colour = p.addAccent;
-    if (r.Type == Type::Deleted) marker = QStringLiteral("-"), colour = p.delAccent;
-    if (r.Type == Type::Moved) marker = r.IsMoveSource() ? QStringLiteral("←") : QStringLiteral("→"), colour = p.moveAccent;
+    const QString marker = Marker(r);
+    const fw::Color colour = r.Type == Type::Added ? p.addAccent : r.Type == Type::Deleted ? p.delAccent : p.moveAccent;
     if (!marker.isEmpty()) {
       g.DrawingColor(colour);
       g.DrawText(marker, N + (26 - g.TextWidth(marker)) / 2, b);
@@ -413,6 +426,9 @@ void KestovaProDiffViewer::syncScrollbars() {
   const double visible = std::max(0.0, sideBySide ? V / 2 - L.numberWidth : V - L.gutter);
   const double maxX = std::max(0.0, L.widest - visible);
   const double maxY = std::max(0.0, T - H);
+  // A bar the content needs shows only while scrolling is recent: painting
+  // it in again at every repaint would undo the hide timer's work.
+  const bool recent = now() - lastScrollActivity_ <= kHideSeconds;
   if (maxX > 0.5) {
     scrollbarX_->MaximumValue(fw::TruncToInt(maxX));
     scrollbarX_->PageStep(std::max(1, fw::TruncToInt(visible)));
@@ -420,7 +436,7 @@ void KestovaProDiffViewer::syncScrollbars() {
     scrollbarX_->Top(int(H) - kBarThickness);
     scrollbarX_->Width(std::max(1, fw::TruncToInt(V - left)));
     scrollbarX_->Height(kBarThickness);
-    if (!scrollbarX_->Visible()) scrollbarX_->Visible(true);
+    if (recent && !scrollbarX_->Visible()) scrollbarX_->Visible(true);
   } else {
     if (scrollbarX_->Visible()) scrollbarX_->Visible(false);
     scrollbarX_->Value(0);
@@ -433,7 +449,7 @@ void KestovaProDiffViewer::syncScrollbars() {
     scrollbarY_->Top(0);
     scrollbarY_->Width(kBarThickness);
     scrollbarY_->Height(std::max(1, fw::TruncToInt(H)));
-    if (!scrollbarY_->Visible()) scrollbarY_->Visible(true);
+    if (recent && !scrollbarY_->Visible()) scrollbarY_->Visible(true);
   } else {
     if (scrollbarY_->Visible()) scrollbarY_->Visible(false);
     scrollbarY_->Value(0);
