@@ -163,6 +163,8 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
     double y, height;
   };
   std::vector<PrintRow> printPlan(fw::Graphics& g) const;
+  // The listing's marker: "+", "-", "m" for either side of a move, "" else.
+  static QString PrintMarker(const KestovaProDiffViewerRange& r);
   // The gutter's line number of a range (0: none) and its marker ("+",
   // "-", "←" where a moved line left, "→" where it arrived; "" for
   // unchanged lines and headers).

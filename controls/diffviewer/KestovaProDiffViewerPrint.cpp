@@ -22,6 +22,16 @@ constexpr double kFontSize = 9;
 constexpr double kMinRow = 13;
 }  // namespace
 
+QString KestovaProDiffViewer::PrintMarker(const KestovaProDiffViewerRange& r) {
+  switch (r.Type) {
+    case Type::Added: return QStringLiteral("+");
+    case Type::Deleted: return QStringLiteral("-");
+    case Type::Moved: return QStringLiteral("m");
+    case Type::Unchanged: break;
+  }
+  return {};
+}
+
 std::vector<KestovaProDiffViewer::PrintRow> KestovaProDiffViewer::printPlan(fw::Graphics& g) const {
   std::vector<PrintRow> plan;
   plan.reserve(diffs_.size());
@@ -66,9 +76,12 @@ void KestovaProDiffViewer::drawSimple(fw::PagedGraphics& g) const {
     if (r.LineStart >= 1) g.DrawText(QString::number(r.LineStart), kMargin, baseline);
     if (r.DestinationLineStart >= 1 && !r.IsHunkHeader())
       g.DrawText(QString::number(r.DestinationLineStart), kMargin + kNumberWidth, baseline);
-    if (r.Type == Type::Added) g.DrawingColor(fw::Color::RGB(0, 128, 0)), g.DrawText(QStringLiteral("+"), kMarkerX, baseline);
-    if (r.Type == Type::Deleted) g.DrawingColor(fw::Color::RGB(180, 0, 0)), g.DrawText(QStringLiteral("-"), kMarkerX, baseline);
-    if (r.Type == Type::Moved) g.DrawingColor(fw::Color::RGB(0, 80, 180)), g.DrawText(QStringLiteral("m"), kMarkerX, baseline);
+    if (const QString marker = PrintMarker(r); !marker.isEmpty()) {
+      g.DrawingColor(r.Type == Type::Added     ? fw::Color::RGB(0, 128, 0)
+                     : r.Type == Type::Deleted ? fw::Color::RGB(180, 0, 0)
+                                               : fw::Color::RGB(0, 80, 180));
+      g.DrawText(marker, kMarkerX, baseline);
+    }
     g.DrawingColor(fw::Color::RGB(0, 0, 0));
     g.DrawText(r.Content, kTextX, baseline, wrap);
   }
