@@ -74,6 +74,7 @@ void KestovaProDiffViewer::onClosing() {
     loadingThread_->Stop();
     loadingThread_->Join();
   }
+  comparing_ = false;
   for (const auto& timer : {autoHideTimer_, autoScrollTimer_, smoothScrollTimer_})
     if (timer) timer->RunMode(fw::Timer::RunModes::Off);
   for (fw::DesktopScrollbar* bar : {scrollbarY_.data(), scrollbarX_.data()}) {
@@ -118,9 +119,10 @@ void KestovaProDiffViewer::setColor(ColorRef& field, ColorRef v) {
 // 3. The pipeline
 // ============================================================================
 
+// A started comparison is loading until its result is installed, also
+// between the worker's end and the arrival of its last message.
 bool KestovaProDiffViewer::isLoading() const {
-  if (loadingThread_ && !workerFinished_ && loadingThread_->ThreadState() == fw::Thread::ThreadStates::Running)
-    return true;
+  if (comparing_) return true;
   return diffs_.empty() && loadingProgress_ > 0 && loadingProgress_ < 1;
 }
 
@@ -162,7 +164,7 @@ void KestovaProDiffViewer::updateTexts() {
     if (self) self->installMessages(messages);
   };
   loadingProgress_ = 0;
-  workerFinished_ = false;
+  comparing_ = true;
   loadingThread_->Start();
   Refresh(false);
 }
@@ -178,7 +180,7 @@ void KestovaProDiffViewer::installMessages(const std::vector<fw::Ref<fw::Diction
     auto list = message->Value("diffs").As<KestovaProDiffViewerRangeList>();
     diffs_ = list ? std::move(list->Items) : std::vector<DiffRangeRef>{};
     hasResult_ = true;
-    workerFinished_ = true;
+    comparing_ = false;
     ++resultStamp_;
     if (mMode == Modes::SideBySide) mSideBySideRows = KestovaDiffCompare::BuildSideBySideRows(diffs_);
     invalidate(Dirty::Layout);

@@ -137,6 +137,8 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   const std::vector<DiffRangeRef>& diffs() const { return diffs_; }
   const std::vector<DiffRowRef>& sideBySideRows() const { return mSideBySideRows; }
   double loadingProgress() const { return loadingProgress_; }
+  // A comparison runs (or its result is on its way), or an empty display
+  // shows a progress between 0 and 1: the loading panel shows.
   bool isLoading() const;
   // The current worker (Nil before opening).
   const fw::Ref<fw::Thread>& loadingThread() const { return loadingThread_; }
@@ -149,7 +151,8 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   // The display position under y (control coordinates); -1 over none.
   int64_t LineIndexAtY(double y) const;
   // The range drawn at the point in Inline mode, with its position; Nil
-  // and -1 over none.
+  // and -1 over none. Read from the layout, like every hit test: ranges
+  // keep no rectangle of their own.
   DiffRangeRef diffRangeFromPoint(double x, double y, int64_t& position) const;
   // Opens or closes the hunk whose header is at the display position.
   void ToggleHunkAt(int64_t position);
@@ -251,7 +254,7 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   std::vector<DiffRangeRef> diffs_;
   std::vector<DiffRowRef> mSideBySideRows;
   bool hasResult_ = false;       // a result was installed: an empty one stays shown
-  bool workerFinished_ = false;  // the current worker's result is installed
+  bool comparing_ = false;       // a comparison started and not yet installed
   uint64_t resultStamp_ = 0;     // one per installed result
   double loadingProgress_ = 0;
   double mSavedScrollY = 0;

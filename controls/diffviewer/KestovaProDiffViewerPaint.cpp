@@ -205,7 +205,7 @@ void KestovaProDiffViewer::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&
 void KestovaProDiffViewer::paintLoading(fw::Graphics& g) const {
   const Palette p = resolvePalette(*this);
   const double W = g.Width(), H = g.Height();
-  const double P = std::min(320.0, W - 40);
+  const double P = std::max(0.0, std::min(320.0, W - 40));
   const double x = (W - P) / 2, y = (H - 60) / 2;
   g.DrawingColor(p.gutter);
   g.FillRoundRectangle(x, y, P, 60, 8, 8);
@@ -216,6 +216,7 @@ void KestovaProDiffViewer::paintLoading(fw::Graphics& g) const {
   g.DrawingColor(p.lineNumber);
   const double share = std::isfinite(loadingProgress_) ? loadingProgress_ : 0.0;
   g.DrawText(QStringLiteral("Loading Diff... %1%").arg(std::llround(share * 100)), x + 16, y + g.FontAscent() + 12);
+  if (P <= 32) return;  // no room for the track
   g.DrawingColor(p.track);
   g.FillRoundRectangle(x + 16, y + 38, P - 32, 6, 3, 3);
   const double filled = (P - 32) * share;

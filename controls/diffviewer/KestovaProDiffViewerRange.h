@@ -7,22 +7,17 @@
 // -2 is the side of a move where the line left. Plain carriers, shared by
 // reference: the comparison makes them on its worker, the viewer keeps them.
 
-#include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class KestovaProDiffViewerRange : public fw::Object {
  public:
   enum class ChangeTypes : int64_t { Unchanged = 0, Added = 1, Deleted = 2, Moved = 3 };
 
-  // Where the last Inline paint drew the line, in control coordinates; none
-  // before such a paint.
-  std::optional<fw::Rect> Bounds;
   QString Content;
   // Declared for spans; the viewer never sets them (always 0).
   int64_t DestinationLineEnd = 0;

@@ -101,6 +101,17 @@ class DiffViewerTest : public kestova::test::ControlTest {
     Settle(*viewer);
     return viewer;
   }
+  // The same, side by side with nothing folded.
+  ViewerProbe* MakeSideBySide(const QString& base, const QString& compare) {
+    viewer = Add<ViewerProbe>(0, 0, 400, 200);
+    Open();
+    viewer->Mode(KestovaProDiffViewer::Modes::SideBySide);
+    viewer->ChangeContextLines(-1);
+    viewer->TextBase(base);
+    viewer->TextCompare(compare);
+    Settle(*viewer);
+    return viewer;
+  }
   ViewerProbe* viewer = nullptr;
 };
 

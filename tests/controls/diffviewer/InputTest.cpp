@@ -4,7 +4,10 @@
 #include "tests/support/Input.h"
 
 #include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/Keyboard.h"
 
 #include <QKeyEvent>
@@ -163,13 +166,7 @@ TEST_F(InputTest, CopyWritesTheSelectedLinesInOrderWithTheirMarkers) {
 }
 
 TEST_F(InputTest, CopyInSideBySideWritesEachSideOfARowAndUnchangedRowsOnce) {
-  viewer = Add<ViewerProbe>(0, 0, 400, 200);
-  Open();
-  viewer->Mode(KestovaProDiffViewer::Modes::SideBySide);
-  viewer->ChangeContextLines(-1);
-  viewer->TextBase("a\nb");
-  viewer->TextCompare("a\nc");
-  Settle(*viewer);
+  MakeSideBySide("a\nb", "a\nc");
   viewer->SelectAll();
   viewer->Copy();
   EXPECT_EQ(fw::Clipboard().Text(), QStringLiteral(" a\n2 -b\n2 +c"));
@@ -211,6 +208,37 @@ TEST_F(InputTest, TheBarsHideBetweenOneAndAHalfAndOnePointSevenSecondsAfterScrol
   EXPECT_TRUE(viewer->scrollbarY()->Visible());
   Advance(210);
   EXPECT_FALSE(viewer->scrollbarY()->Visible());
+}
+
+}  // namespace
+}  // namespace difftest
+
+namespace difftest {
+namespace {
+
+TEST_F(InputTest, AContextualClickSelectsAnUnselectedLineAndOffersCopyAndSelectAll) {
+  Forty(800);
+  viewer->SelectLine(1, false);
+  QStringList offered;
+  fw::DesktopMenuItem::SetPopUpHook([&](fw::DesktopMenuItem& menu, int, int) {
+    for (int i = 0; i < menu.Count(); ++i)
+      offered << menu.MenuAt(i)->Text() + (menu.MenuAt(i)->Enabled() ? "" : " (off)");
+    return menu.MenuAt(1);  // Select All
+  });
+  testinput::Press(viewer, {100, Mid(6)}, Qt::RightButton);
+  testinput::Release(viewer, {100, Mid(6)}, Qt::RightButton);
+  fw::DesktopMenuItem::SetPopUpHook(nullptr);
+  EXPECT_EQ(offered, (QStringList{"Copy", "Select All"}));
+  EXPECT_EQ(viewer->selectedPositions().size(), 40u);
+  EXPECT_EQ(viewer->selectionAnchor(), 0);
+}
+
+TEST_F(InputTest, TheListingFaceIsTheSystemsMonospacedFontWithoutMonaco) {
+  EXPECT_EQ(KestovaProDiffViewer::FontName(), "Monospace");
+  auto picture = KestovaSuite::MeasuringPicture(1);
+  picture->Graphics().FontName(KestovaProDiffViewer::FontName());
+  picture->Graphics().FontSize(11);
+  EXPECT_DOUBLE_EQ(picture->Graphics().TextWidth("iiii"), picture->Graphics().TextWidth("WWWW"));
 }
 
 }  // namespace

@@ -92,13 +92,7 @@ TEST_P(PaintTest, TheVerticalBarShowsOnlyWhenTheContentIsTallerThanTheControl) {
 }
 
 TEST_P(PaintTest, SideBySideRowsFillEachHalfByItsKind) {
-  viewer = Add<ViewerProbe>(0, 0, 400, 200);
-  Open();
-  viewer->Mode(KestovaProDiffViewer::Modes::SideBySide);
-  viewer->ChangeContextLines(-1);
-  viewer->TextBase("a\nb");
-  viewer->TextCompare("a\nc");
-  Settle(*viewer);
+  MakeSideBySide("a\nb", "a\nc");
   const double L = viewer->lineHeight();
   const QImage image = Render(viewer, GetParam());
   EXPECT_EQ(PixelAt(image, 150, 1.5 * L), Rgb(255, 235, 237));
