@@ -18,6 +18,7 @@
 #include "controls/containers/KestovaSplitView.h"
 #include "controls/containers/KestovaWall.h"
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
+#include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "controls/dropzone/KestovaDropzone.h"
 #include "controls/fieldlabel/KestovaFieldLabel.h"
 #include "controls/fieldlabel/KestovaFieldLabelContainer.h"
@@ -104,6 +105,7 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaColorWheel>("ColorWheel"),
       entry<KestovaCommandBar>("CommandBar"),
       entry<KestovaDateTimePicker>("DateTimePicker"),
+      entry<KestovaProDiffViewer>("DiffViewer", [](KestovaProDiffViewer& v) { v.TextBase(hugeText(QStringLiteral("\n"))); }),
       entry<KestovaDrillMenu>("DrillMenu",
                               [](KestovaDrillMenu& m) {
                                 for (int i = 0; i < kHugeCount; ++i)

@@ -1,0 +1,131 @@
+#include "framework/ui/Printing.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/io/FolderItem.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace fw {
+
+namespace {
+// A painter over the device in points: Graphics units are 1/72 inch
+// whatever the device's resolution.
+double pointScaleOf(QPagedPaintDevice& device) {
+  const int dpi = device.logicalDpiY();
+  return dpi > 0 ? dpi / 72.0 : 1.0;
+}
+}  // namespace
+
+PagedGraphics::PagedGraphics(QPainter& painter, QPagedPaintDevice& device, double widthPoints, double heightPoints,
+                             double pointScale)
+    : Graphics(painter, widthPoints, heightPoints, pointScale), device_(device) {}
+
+void PagedGraphics::NextPage() {
+  device_.newPage();
+  ++pages_;
+}
+
+// ---- PDF documents ----------------------------------------------------------
+
+struct PDFDocument::Impl {
+  QByteArray bytes;
+  QBuffer buffer{&bytes};
+  std::optional<QPdfWriter> writer;
+  QPainter painter;
+  std::unique_ptr<PagedGraphics> graphics;
+  bool finished = false;
+};
+
+PDFDocument::PDFDocument() : d_(std::make_unique<Impl>()) {
+  d_->buffer.open(QIODevice::WriteOnly);
+  d_->writer.emplace(&d_->buffer);
+  d_->writer->setResolution(72);
+  d_->writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+PDFDocument::~PDFDocument() {
+  d_->graphics.reset();
+  if (d_->painter.isActive()) d_->painter.end();
+}
+
+PagedGraphics& PDFDocument::Graphics() {
+  if (d_->finished) throw UnsupportedOperationException(QStringLiteral("The PDF document was saved"));
+  if (!d_->graphics) {
+    if (!d_->painter.begin(&*d_->writer)) throw IOException(QStringLiteral("Cannot draw into the PDF document"));
+    const double s = pointScaleOf(*d_->writer);
+    const QRectF page = d_->writer->pageLayout().fullRectPoints();
+    d_->graphics = std::make_unique<PagedGraphics>(d_->painter, *d_->writer, page.width(), page.height(), s);
+  }
+  return *d_->graphics;
+}
+
+void PDFDocument::Save(const Ref<FolderItem>& file) {
+  if (!file) throw NilObjectException(QStringLiteral("No file to save the PDF document to"));
+  if (!d_->finished) {
+    if (!d_->graphics) Graphics();  // an untouched document still has its one page
+    d_->graphics.reset();
+    d_->painter.end();
+    d_->buffer.close();
+    d_->finished = true;
+  }
+  QSaveFile out(file->NativePath());
+  if (!out.open(QIODevice::WriteOnly) || out.write(d_->bytes) != d_->bytes.size() || !out.commit())
+    throw IOException(QStringLiteral("Cannot write the PDF file %1").arg(file->NativePath()));
+}
+
+// ---- Printing ---------------------------------------------------------------
+
+struct PrintJob::Impl {
+  QPrinter printer{QPrinter::HighResolution};
+  QPainter painter;
+  std::unique_ptr<PagedGraphics> graphics;
+};
+
+PrintJob::PrintJob() : d_(std::make_unique<Impl>()) {}
+
+PrintJob::~PrintJob() {
+  d_->graphics.reset();
+  if (d_->painter.isActive()) d_->painter.end();
+}
+
+PagedGraphics& PrintJob::Graphics() {
+  if (!d_->graphics) {
+    if (!d_->painter.begin(&d_->printer)) throw IOException(QStringLiteral("Cannot start printing"));
+    const double s = pointScaleOf(d_->printer);
+    d_->painter.scale(s, s);
+    const QRectF page = d_->printer.pageLayout().paintRect(QPageLayout::Point);
+    d_->graphics = std::make_unique<PagedGraphics>(d_->painter, d_->printer, page.width(), page.height(), s);
+  }
+  return *d_->graphics;
+}
+
+Answerer<PrinterSetup::DialogAnswer>& PrinterSetup::DialogAnswerer() {
+  static Answerer<DialogAnswer> answerer;
+  return answerer;
+}
+
+Ref<PrintJob> PrinterSetup::ShowPrinterDialog() {
+  Ref<PrintJob> job(std::shared_ptr<PrintJob>(new PrintJob));
+  QPrinter& printer = job->d_->printer;
+  if (DialogAnswerer()) {
+    const Ref<FolderItem> file = DialogAnswerer()();
+    if (!file) return {};
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file->NativePath());
+    return job;
+  }
+  QPrintDialog dialog(&printer);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return job;
+}
+
+}  // namespace fw

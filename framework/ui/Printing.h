@@ -1,0 +1,79 @@
+#pragma once
+// Printing and PDF documents: a paged Graphics in points, over Qt's printer
+// or PDF writer.
+//
+// PDFDocument draws into memory and writes the file at Save (A4 portrait,
+// no margins, one point per unit). PrinterSetup::ShowPrinterDialog shows the
+// print dialog and answers a PrintJob whose Graphics draws the first page;
+// the job prints when it is released. Pages follow with NextPage.
+//
+// Test seam: PrinterSetup::SetDialogAnswerer answers the dialog instead of
+// showing it: a file prints as PDF into that file, Nil cancels.
+
+#include "framework/core/Ref.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/ui/Answerer.h"
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace fw {
+
+class FolderItem;
+
+class PagedGraphics : public Graphics {
+ public:
+  PagedGraphics(QPainter& painter, QPagedPaintDevice& device, double widthPoints, double heightPoints,
+                double pointScale);
+  // Ends the page and starts the next; the drawing settings stay.
+  void NextPage();
+  // Pages begun so far, the first included.
+  int PageCount() const { return pages_; }
+
+ private:
+  QPagedPaintDevice& device_;
+  int pages_ = 1;
+};
+
+class PDFDocument : public Object {
+ public:
+  PDFDocument();
+  ~PDFDocument() override;
+
+  // The first page, then whatever NextPage begins.
+  PagedGraphics& Graphics();
+  // Finishes the document and writes it to the file (replacing it
+  // atomically); drawing ends here. Raises NilObjectException for Nil and
+  // IOException when the file cannot be written. A second Save writes the
+  // same document again.
+  void Save(const Ref<FolderItem>& file);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+class PrintJob : public Object {
+ public:
+  ~PrintJob() override;
+  PagedGraphics& Graphics();
+
+ private:
+  friend class PrinterSetup;
+  PrintJob();
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};
+
+class PrinterSetup : public Object {
+ public:
+  // The print dialog with this setup's settings; Nil when cancelled.
+  Ref<PrintJob> ShowPrinterDialog();
+
+  using DialogAnswer = Ref<FolderItem>();
+  static Answerer<DialogAnswer>& DialogAnswerer();
+};
+
+}  // namespace fw

@@ -1,0 +1,60 @@
+// PDF documents and the print dialog's seam: pages in points, written on
+// Save, printed as PDF when the seam answers with a file.
+
+#include "framework/io/FolderItem.h"
+#include "framework/ui/Printing.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const fw::Ref<fw::FolderItem>& file) {
+  QFile f(file->NativePath());
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Page objects of a PDF written by Qt (the page tree is "/Type /Pages").
+int PageCount(const QByteArray& pdf) {
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s])"));
+  int n = 0;
+  for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
+  return n;
+}
+
+TEST(PrintingTest, APDFDocumentIsA4InPointsAndWritesItsPagesOnSave) {
+  auto document = fw::New<fw::PDFDocument>();
+  fw::PagedGraphics& g = document->Graphics();
+  EXPECT_NEAR(g.Width(), 595.3, 0.5);
+  EXPECT_NEAR(g.Height(), 841.9, 0.5);
+  g.DrawText(QStringLiteral("one"), 36, 45);
+  g.NextPage();
+  g.DrawText(QStringLiteral("two"), 36, 45);
+  g.NextPage();
+  EXPECT_EQ(g.PageCount(), 3);
+  const auto file = fw::FolderItem::TemporaryFile(QStringLiteral(".pdf"));
+  document->Save(file);
+  const QByteArray pdf = Bytes(file);
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_EQ(PageCount(pdf), 3);
+  EXPECT_THROW(document->Save(nullptr), fw::NilObjectException);
+  EXPECT_THROW(document->Graphics(), fw::UnsupportedOperationException);
+}
+
+TEST(PrintingTest, TheDialogSeamPrintsIntoItsFileOrCancels) {
+  const auto file = fw::FolderItem::TemporaryFile(QStringLiteral(".pdf"));
+  auto previous = fw::PrinterSetup::DialogAnswerer().Replace([&] { return file; });
+  {
+    const auto job = fw::New<fw::PrinterSetup>()->ShowPrinterDialog();
+    ASSERT_TRUE(job);
+    job->Graphics().DrawText(QStringLiteral("printed"), 36, 45);
+  }
+  EXPECT_TRUE(Bytes(file).startsWith("%PDF-"));
+  fw::PrinterSetup::DialogAnswerer().Replace([] { return fw::Ref<fw::FolderItem>(); });
+  EXPECT_FALSE(fw::New<fw::PrinterSetup>()->ShowPrinterDialog());
+  fw::PrinterSetup::DialogAnswerer().Replace(std::move(previous));
+}
+
+}  // namespace
