@@ -13,6 +13,9 @@
 
 namespace animationdemotest {
 
+// The demonstration header's height: every control moves down by it.
+constexpr int kHeader = 74;
+
 class AnimationDemoTest : public demotest::DemoFromMainWindow {
  protected:
   void SetUp() override {

@@ -19,8 +19,6 @@ using namespace animationdemotest;
 
 namespace {
 
-constexpr int kHeader = 74;
-
 class PagePanelWindow : public AnimationDemoTest {
  protected:
   void SetUp() override {
