@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 using fw::Locks;
 
@@ -173,13 +174,41 @@ wndAvatar::wndAvatar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   statusColor_->ColorChange = [this] { statusColor_ColorChange(*statusColor_); };
 
   // Keyboard focus goes in the designed order, not in creation order: the
-  // "Has Status" box comes after the log although it stands above it. The
-  // order is that of the widgets taking the focus (a native control's own).
-  QWidget* order[] = {enabledCheck_, initialsCheck_,     imageCheck_,       usernameValue_, shapeValue_,
-                      borderRadiusValue_, borderWidthValue_, eventList_, statusCheck_};
-  for (QWidget*& widget : order)
-    if (QWidget* proxy = widget->focusProxy()) widget = proxy;
-  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  // "Has Status" box comes after the log although it stands above it.
+  static constexpr std::pair<const char*, int> kTabIndexes[] = {
+      {"avatarDemo", 0},
+      {"enabledCheck", 1},
+      {"initialsCheck", 2},
+      {"imageCheck", 3},
+      {"usernameLabel", 4},
+      {"usernameValue", 5},
+      {"shapeLabel", 6},
+      {"shapeValue", 7},
+      {"borderRadiusLabel", 8},
+      {"borderRadiusValue", 9},
+      {"borderRadiusArrows", 10},
+      {"borderWidthLabel", 11},
+      {"borderWidthValue", 12},
+      {"borderWidthArrows", 13},
+      {"backgroundColorLabel", 14},
+      {"backgroundColorValue", 15},
+      {"backgroundColorHoverLabel", 16},
+      {"backgroundColorHoverValue", 17},
+      {"borderColorLabel", 18},
+      {"borderColorValue", 19},
+      {"borderColorHoverLabel", 20},
+      {"borderColorHoverValue", 21},
+      {"textColorLabel", 22},
+      {"textColorValue", 23},
+      {"textColorHoverLabel", 24},
+      {"textColorHoverValue", 25},
+      {"eventList", 26},
+      {"statusCheck", 27},
+      {"textColorLabel1", 28},
+      {"statusColor", 29},
+  };
+  for (const auto& [name, tabIndex] : kTabIndexes)
+    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(tabIndex);
 }
 
 wndAvatar::~wndAvatar() = default;

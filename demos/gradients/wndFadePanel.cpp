@@ -3,6 +3,7 @@
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/textdisplay/KestovaFade.h"
 #include "demos/shared/DemoContentDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
@@ -24,6 +25,9 @@ wndFadePanel::wndFadePanel(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   MinimumWidth(64);
   MinimumHeight(324);
   createControls();
+  ApplyTabOrder(*this, {"KestovaFadePanel1", "GroupBox1", "CheckBox1", "cpBorder", "StaticText1", "sldRotation",
+                        "fldRotation"});
+  ApplyTabOrder(*this, {"lstColors", "btnAdd", "btnRemove", "btnRemAll", "cpSelect"});
 }
 
 wndFadePanel::~wndFadePanel() = default;

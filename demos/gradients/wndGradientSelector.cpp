@@ -4,6 +4,7 @@
 #include "controls/gradientselector/KestovaGradientSelector.h"
 #include "demos/gradients/GradientDemoDesign.h"
 #include "demos/shared/DemoContentDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
@@ -47,6 +48,9 @@ wndGradientSelector::wndGradientSelector(const fw::Ref<fw::DatabaseRow>& product
   MinimumHeight(64);
   HasMaximizeButton(false);
   createControls();
+  ApplyTabOrder(*this, {"GradientSelector1", "Slider1", "txtAngle", "GroupBox1", "chkAuto", "chkControls", "radLinear",
+                        "radRadial", "lblPosition", "chkBG", "cpBG"});
+  ApplyTabOrder(*this, {"lstColors", "btnRand", "btnRemAll", "btnRemove", "btnAdd", "cpSelect", "fldPosition"});
 }
 
 wndGradientSelector::~wndGradientSelector() = default;

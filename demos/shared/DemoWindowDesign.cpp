@@ -1,5 +1,7 @@
 #include "demos/shared/DemoWindowDesign.h"
 
+#include "framework/core/Exceptions.h"
+
 void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design) {
   window.Width(design.width);
   window.Height(design.height);
@@ -14,4 +16,13 @@ void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design
   window.HasMaximizeButton(design.resizeable);
   window.HasMinimizeButton(design.resizeable);
   window.DefaultLocation(design.location);
+}
+
+void ApplyTabOrder(const fw::DesktopWindow& window, std::initializer_list<const char*> names) {
+  int tabIndex = 0;
+  for (const char* name : names) {
+    fw::DesktopUIControl* control = window.ControlNamed(QString::fromLatin1(name));
+    if (!control) throw fw::NilObjectException(QStringLiteral("The window has no control %1").arg(QLatin1String(name)));
+    control->TabIndex(tabIndex++);
+  }
 }

@@ -9,6 +9,8 @@
 
 #include "framework/ui/DesktopWindow.h"
 
+#include <initializer_list>
+
 struct DemoWindowDesign {
   int width = 0;
   int height = 0;
@@ -19,3 +21,9 @@ struct DemoWindowDesign {
 };
 
 void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design);
+
+// A designed tab order given as a list: the named controls of the window
+// (each the first of that name, a control inside a holder included) take
+// TabIndex 0, 1, 2, ... in the order listed. Each list orders controls of one
+// parent. NilObjectException for a name the window does not have.
+void ApplyTabOrder(const fw::DesktopWindow& window, std::initializer_list<const char*> names);

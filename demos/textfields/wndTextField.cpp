@@ -142,7 +142,6 @@ wndTextField::wndTextField(const fw::Ref<fw::DatabaseRow>& product) : windowProd
     listEvents_->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
     AddControl(listEvents_);
   }
-  orderTabs();
 }
 
 wndTextField::~wndTextField() = default;
@@ -218,6 +217,8 @@ void wndTextField::ApplyDesign(KestovaTextField* field, const MemberDesign& d) {
   field->Multiline(multi);
   field->ReadOnly(false);
   field->State(d.state);
+  // The columns in turn: the log first, then bordered, solid, multiline.
+  field->TabIndex(d.index + (set == kBordered ? 1 : set == kSolid ? 10 : 19));
   field->AllowTabStop(true);
   field->Text(QString());
   field->Tooltip(QString());
@@ -232,14 +233,6 @@ const wndTextField::MemberDesign& wndTextField::FirstMemberDesign(const QString&
   for (const MemberDesign& d : kRoster)
     if (isSet(d, set) && d.index == 0) return d;
   throw fw::InvalidArgumentException(QStringLiteral("There is no control set named %1").arg(set));
-}
-
-void wndTextField::orderTabs() {
-  // The tab order follows the sets, not the creation order.
-  std::vector<QWidget*> order{listEvents_};
-  for (fw::ControlSet* set : {&borderedSet_, &solidSet_, &multilineSet_})
-    for (fw::DesktopUIControl* member : set->Members()) order.push_back(member);
-  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 KestovaTextField* wndTextField::member(const QString& set, int index) const {

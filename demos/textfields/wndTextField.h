@@ -138,8 +138,6 @@ class wndTextField : public windowProductDemo {
   void giveMenu(KestovaTextField* field);
   // The field's text becomes the entry's, then the row is written.
   void takeEntry(KestovaTextField* field, const fw::Ref<fw::DesktopMenuItem>& item);
-  // listEvents first, then bordered, solid and multiline, each by index.
-  void orderTabs();
 
   fw::ControlSet borderedSet_{QStringLiteral("bordered")};
   fw::ControlSet solidSet_{QStringLiteral("solid")};

@@ -129,26 +129,24 @@ struct ControlTree {
     return (w->focusPolicy() & Qt::TabFocus) != 0;
   }
 
-  // QWidget::setTabOrder for two controls. A control hosting a native
-  // widget keeps no focus policy of its own, which setTabOrder refuses; it
-  // takes one for the call, so the control and its widget move as one block.
-  static void setTabOrder(QWidget* first, QWidget* second) {
-    struct Lift {
-      QWidget* widget;
-      std::vector<std::pair<QWidget*, Qt::FocusPolicy>> proxies;
-      explicit Lift(QWidget* w) : widget(w->focusPolicy() == Qt::NoFocus && w->focusProxy() ? w : nullptr) {
-        if (!widget) return;
-        for (QWidget* p = w->focusProxy(); p; p = p->focusProxy()) proxies.emplace_back(p, p->focusPolicy());
-        widget->setFocusPolicy(Qt::TabFocus);  // Qt hands it on to the proxies
-      }
-      ~Lift() {
-        if (!widget) return;
-        widget->setFocusPolicy(Qt::NoFocus);
-        for (auto& [proxy, policy] : proxies) proxy->setFocusPolicy(policy);
-      }
-    };
-    Lift a(first), b(second);
-    QWidget::setTabOrder(first, second);
+  // The widget that takes the focus for the control: its deepest focus
+  // proxy, or itself.
+  static QWidget* focusTaker(QWidget* control) {
+    QWidget* w = control;
+    while (w->focusProxy()) w = w->focusProxy();
+    return w;
+  }
+
+  // Puts a control hosting a native widget right in front of that widget in
+  // the focus chain again: Qt's Tab walk stops at the control for its proxy,
+  // so a control left behind elsewhere would be a second stop there. Setting
+  // a child as focus proxy moves the control before its children.
+  static void reanchor(QWidget* control) {
+    for (QWidget* w = control; QWidget* proxy = w->focusProxy(); w = proxy) {
+      if (!w->isAncestorOf(proxy)) break;
+      w->setFocusProxy(nullptr);
+      w->setFocusProxy(proxy);
+    }
   }
 
   // The controls directly under a widget in Tab order: by TabIndex, equal
@@ -168,13 +166,17 @@ struct ControlTree {
     for (DesktopUIControl* c : tabSorted(control)) tabStops(c, out);
   }
 
-  // Links the widgets into Qt's focus chain one after the other, behind
-  // after (Nil: the first stays where it is).
+  // Links the controls into Qt's focus chain one after the other, behind
+  // after (Nil: the first stays where it is). The widgets taking the focus
+  // are linked (setTabOrder refuses a control that hands it to a proxy).
   static void chain(QWidget* after, const std::vector<QWidget*>& stops) {
+    QWidget* previous = after ? focusTaker(after) : nullptr;
     for (QWidget* stop : stops) {
-      if (after) setTabOrder(after, stop);
-      after = stop;
+      QWidget* taker = focusTaker(stop);
+      if (previous) QWidget::setTabOrder(previous, taker);
+      previous = taker;
     }
+    for (QWidget* stop : stops) reanchor(stop);
   }
 
   // Applies the locks of the controls under a surface that grew by delta.

@@ -17,7 +17,9 @@
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Children.h"
+#include "tests/support/Input.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -69,6 +71,32 @@ inline void RunTimerAction(fw::Timer& timer) {
   if (!timer.Enabled() || timer.RunMode() == fw::Timer::RunModes::Off) return;
   if (timer.RunMode() == fw::Timer::RunModes::Single) timer.RunMode(fw::Timer::RunModes::Off);
   fw::Barrier::Guard([&] { timer.Action(); });
+}
+
+// Shows the window and makes it the active window, as the keyboard tests
+// need; False when it did not become active.
+inline bool ShowActive(fw::DesktopWindow* window) {
+  window->Show();
+  QApplication::setActiveWindow(window);
+  for (int i = 0; i < 200 && !window->isActiveWindow(); ++i) QCoreApplication::processEvents();
+  return window->isActiveWindow();
+}
+
+// The controls the focus reaches by count presses of Tab (Shift+Tab with
+// back) from the focused widget, each named by nameOf.
+template <typename NameOf>
+QStringList TabWalk(fw::DesktopWindow* window, int count, bool back, NameOf nameOf) {
+  QStringList names;
+  for (int i = 0; i < count; ++i) {
+    testinput::Key(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab, {},
+                   back ? Qt::ShiftModifier : Qt::NoModifier);
+    fw::DesktopUIControl* focus = window->Focus();
+    names << (focus ? nameOf(focus) : QStringLiteral("none"));
+  }
+  return names;
+}
+inline QStringList TabWalk(fw::DesktopWindow* window, int count, bool back = false) {
+  return TabWalk(window, count, back, [](fw::DesktopUIControl* c) { return c->Name(); });
 }
 
 }  // namespace demotest

@@ -116,3 +116,29 @@ TEST_F(FadePanelWindow, TheColourListAndBorderActOnThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab follows the designed order: the group's controls right behind the
+// group (the list, then the buttons), then the window's controls after it;
+// controls without a tab stop are passed over.
+TEST_F(FadePanelWindow, TabFollowsTheDesignedOrder) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  const QStringList designed{"KestovaFadePanel1", "lstColors", "btnAdd", "btnRemove", "btnRemAll", "cpSelect",
+                             "CheckBox1", "cpBorder", "StaticText1", "sldRotation", "fldRotation"};
+  QStringList stops;
+  for (const QString& name : designed) {
+    fw::DesktopUIControl* c = w->ControlNamed(name);
+    ASSERT_NE(c, nullptr) << name.toStdString();
+    if (c->AllowFocus() && c->AllowTabStop()) stops << name;
+  }
+  ASSERT_GE(stops.size(), 6);
+  w->ControlNamed(stops.first())->SetFocus();
+  const QStringList forward = demotest::TabWalk(w, int(stops.size()) - 1);
+  EXPECT_EQ(forward, stops.mid(1));
+  QStringList backward = stops.mid(0, stops.size() - 1);
+  std::reverse(backward.begin(), backward.end());
+  EXPECT_EQ(demotest::TabWalk(w, int(stops.size()) - 1, true), backward);
+}
+
+}  // namespace
