@@ -112,15 +112,18 @@ TEST_F(TOTPFieldTest, PlatesAndDigitsTakeTheStateColours) {
       ASSERT_EQ(image.height(), int(62 * scale));
       const auto px = [&](double x, double y) { return image.pixel(int(x * scale), int(y * scale)); };
       EXPECT_EQ(px(12.5, 30), rgb(c.plate)) << c.state << " at " << scale;
-      if (c.state != 0)
+      if (c.state != 0) {
         EXPECT_NE(px(47 * 5 + 15 + 32 + 3, 30) & 0xFFFFFF, rgb(c.plate) & 0xFFFFFF)
             << "right of the last plate " << c.state << " at " << scale;
+      }
       const QRect inBox(int((15 + 47 * 2) * scale), int(15 * scale), int(32 * scale), int(32 * scale));
       EXPECT_TRUE(holds(image, inBox, rgb(c.digit))) << c.state << " at " << scale;
       if (c.state == 7) {
-        // Black on black: nothing else inside the box.
-        for (int y = inBox.top(); y <= inBox.bottom(); ++y)
-          for (int x = inBox.left(); x <= inBox.right(); ++x)
+        // Black on black: nothing else inside the box (but for its lower
+        // right corner, which the plate's rounded corner leaves uncovered).
+        const QRect inner = inBox.adjusted(0, 0, int(-4 * scale), int(-4 * scale));
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+          for (int x = inner.left(); x <= inner.right(); ++x)
             ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y << " at " << scale;
       }
     }

@@ -36,7 +36,7 @@ std::vector<QString> decodeQR(const fw::Ref<fw::Picture>& picture) {
   zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
   zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
   zbar::zbar_image_t* image = zbar::zbar_image_create();
-  zbar::zbar_image_set_format(image, zbar::zbar_fourcc('Y', '8', '0', '0'));
+  zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
   zbar::zbar_image_set_size(image, unsigned(grey.width()), unsigned(grey.height()));
   zbar::zbar_image_set_data(image, pixels.data(), pixels.size(), nullptr);
   zbar::zbar_scan_image(scanner, image);
