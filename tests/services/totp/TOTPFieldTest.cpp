@@ -149,6 +149,11 @@ TEST_F(TOTPFieldTest, ValueReadsAndWritesTheBoxes) {
   EXPECT_EQ(field->Value(), 13);
   field->Reset();
   EXPECT_EQ(field->Value(), 0);
+  // The 64-bit ends: the first six characters, read back as a number.
+  field->Value(INT64_MAX);
+  EXPECT_EQ(texts(), (QStringList{"9", "2", "2", "3", "3", "7"}));
+  field->Value(INT64_MIN);
+  EXPECT_EQ(field->Value(), -92233);
 }
 
 TEST_F(TOTPFieldTest, KeysFollowTheTable) {
