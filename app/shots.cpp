@@ -22,6 +22,7 @@
 #include "app/shell/windowProductDemo.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
+#include "framework/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -179,6 +180,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, resources.path());
+  // No one answers a modal message box here (the settings window shows one
+  // as it opens): its text goes to the error output instead.
+  fw::SetMessageBoxHandler([](const QString& message) {
+    std::fprintf(stderr, "shots: message box: %s\n", qPrintable(message));
+  });
   DemoRegistry::RegisterAll();
   return KestovaStartup::Run([&qt, folder, suffix] {
     windowMain::Open();

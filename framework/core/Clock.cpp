@@ -89,7 +89,23 @@ void Clock::Sleep(double milliseconds) {
   if (us > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(us));
 }
 
+int64_t Clock::UnixNanoseconds() const {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 void FakeClock::Sleep(double milliseconds) { now_ += sleepMicroseconds(milliseconds); }
+
+void FakeClock::UnixNanoseconds(int64_t now) {
+  wallPinned_ = true;
+  wallAtPin_ = now;
+  microsecondsAtPin_ = now_;
+}
+
+int64_t FakeClock::UnixNanoseconds() const {
+  if (!wallPinned_) return Clock::UnixNanoseconds();
+  return wallAtPin_ + int64_t(std::llround((now_ - microsecondsAtPin_) * 1000.0));
+}
 
 FakeClock::FakeClock(double startMicroseconds) : now_(startMicroseconds) {}
 

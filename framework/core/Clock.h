@@ -41,6 +41,9 @@ class Clock {
   // Blocks the calling thread for the milliseconds (a negative or
   // non-finite amount counts as 0); scheduled calls do not run meanwhile.
   virtual void Sleep(double milliseconds);
+  // The wall-clock time (DateTime::Now): nanoseconds since 1970-01-01
+  // 00:00:00 UTC, from the system's clock.
+  virtual int64_t UnixNanoseconds() const;
 };
 
 // The clock of a running program: microseconds since the system started,
@@ -95,6 +98,11 @@ class FakeClock final : public Clock {
   void Sleep(double milliseconds) override;
   // Due time, in microseconds, of the next pending call; -1 when none.
   double NextDueMicroseconds() const;
+  // Pins the wall-clock time to the moment given (nanoseconds since
+  // 1970-01-01 00:00:00 UTC); from then on it moves with Advance and Sleep.
+  // Until pinned, the wall clock is the system's.
+  void UnixNanoseconds(int64_t now);
+  int64_t UnixNanoseconds() const override;
 
  private:
   using Key = std::pair<double, Id>;  // due time, scheduling order
@@ -102,6 +110,9 @@ class FakeClock final : public Clock {
   Id nextId_ = 1;
   std::map<Key, std::function<void()>> queue_;
   std::unordered_map<Id, double> dueOf_;
+  bool wallPinned_ = false;
+  int64_t wallAtPin_ = 0;       // nanoseconds since 1970
+  double microsecondsAtPin_ = 0;
 };
 
 }  // namespace fw

@@ -17,6 +17,15 @@ class DesktopTextArea : public DesktopTextControl {
   bool MultiLine() const { return multiLine_; }
   void MultiLine(bool on);
 
+  // Adds the text at the end, keeping what is there (one TextChanged).
+  void AddText(const QString& text);
+  // The line (counting from 0, one per line ending) that holds the
+  // character position; a position past the end counts as the end.
+  int LineNumber(int position) const;
+  // The first line in view; setting it scrolls as far as the text allows.
+  int VerticalScrollPosition() const;
+  void VerticalScrollPosition(int line);
+
  protected:
   void allowTabsChanged() override;
 

@@ -1,11 +1,12 @@
 #include "framework/values/DateTime.h"
 
+#include "framework/core/Clock.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
-#include <chrono>
 #include <cmath>
 
 namespace fw {
@@ -66,8 +67,8 @@ DateTime::DateTime(const QDateTime& moment, int extraNanoseconds)
 }
 
 Ref<DateTime> DateTime::Now() {
-  const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+  // Through the clock in use, so a test's fake clock can pin the time.
+  const int64_t ns = System::CurrentClock()->UnixNanoseconds();
   return New<DateTime>(fromMs(floorDiv(ns, kNanosPerMs), QTimeZone()), int(ns - floorDiv(ns, kNanosPerMs) * kNanosPerMs));
 }
 

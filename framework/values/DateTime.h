@@ -53,6 +53,8 @@ class DateTime : public Object {
   explicit DateTime(double secondsFrom1970, const QTimeZone& zone = QTimeZone());
   explicit DateTime(const QDateTime& moment, int extraNanoseconds = 0);
 
+  // The current moment of the clock in use (System::CurrentClock): the
+  // system's, or the one a test's FakeClock pins.
   static Ref<DateTime> Now();
   // "YYYY-MM-DD", "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS[.fraction]" in
   // `zone`. Raises UnsupportedFormatException for any other text or a date

@@ -1,0 +1,18 @@
+#pragma once
+// The one-time password, settings and UUID demonstration windows of this
+// library, by window class, each with a factory that makes the window from
+// a product row; the application's product dispatch registers them under
+// these class names ("TOTPField" and "TOTPProvider" share wndTOTP).
+
+#include "app/shell/DemoWindowFactory.h"
+
+namespace UtilityDemos {
+
+// "wndTOTP", "wndSettings" and "windowUUID", in that order.
+DemoWindowClassList WindowClasses();
+
+// The frame the windows share: the designed size (before the demonstration
+// header), from 64 x 64 to 32000 x 32000.
+void ApplyWindowDesign(windowProductDemo& window, int width, int height, bool resizable);
+
+}  // namespace UtilityDemos

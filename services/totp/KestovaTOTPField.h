@@ -1,0 +1,102 @@
+#pragma once
+// A six-digit one-time password entry: six one-character boxes in a row,
+// each on a rounded plate whose colour shows the validation state. The code
+// lives only in the boxes; Value reads and writes it as one number.
+//
+// Keyboard: a digit goes into the focused box and the focus moves on to the
+// next box. Backspace in an empty box moves back and selects that box's
+// character; Left/Up and Right/Down move to the previous or next box and
+// select its character (swallowed, also at the ends); Tab passes; every
+// other key (letters, space, Return, Escape, Delete) is swallowed.
+//
+// The field never verifies anything: CodeComplete tells the owner that all
+// six boxes hold a character, and the owner sets State. Emptying a box puts
+// the state back to Unvalidated.
+//
+// Look: each plate reaches 4 points beyond its box on the left and top, with
+// 4-point corners. Unvalidated: the system's control fill with black digits;
+// Valid: #198754 with #212529; Invalid: #DC3545 with #F8F9FA; any other
+// state: black plates and black digits. The boxes are transparent, so the
+// plate shows through.
+
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/ui/ControlSet.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopTextField.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class KestovaTOTPField : public fw::DesktopContainer {
+ public:
+  enum class States : int64_t { Unvalidated = 0, Valid = 1, Invalid = 2 };
+
+  // One digit box (the set "fields", index 0 to 5 from the left).
+  class Box : public fw::DesktopTextField {
+   public:
+    explicit Box(int index) { Index(index); }
+  };
+
+  static constexpr int kBoxes = 6;
+  static constexpr int kWidth = 297;
+  static constexpr int kHeight = 62;
+  static constexpr int kMargin = 15;  // around the row of boxes
+  static constexpr int kBoxSide = 32;
+  static constexpr int kBoxPitch = 47;
+  static constexpr int kPlateReach = 4;  // beyond the box, left and top
+  static constexpr double kFontSize = 22;
+
+  KestovaTOTPField();
+  ~KestovaTOTPField() override;
+
+  // ---- Events --------------------------------------------------------------
+  // A box received a character and all six boxes now hold one.
+  fw::Event<void()> CodeComplete;
+  // The text of one box changed (typed or set by code).
+  fw::Event<void()> ValueChanged;
+
+  // ---- Properties ----------------------------------------------------------
+  States State() const { return state_; }
+  // Any value; one other than the three named paints black on black.
+  void State(States state);
+  // The boxes' texts joined and read as a decimal number (empty boxes add
+  // nothing; six empty boxes read 0).
+  int64_t Value() const;
+  // 0 changes nothing. Any other value is written in decimal, filled with
+  // "0" on the left to six characters, one character a box; digits past the
+  // sixth are dropped (1234567 shows 123456).
+  void Value(int64_t value);
+
+  // ---- Methods -------------------------------------------------------------
+  // Empties the boxes (box 0 first), sets Unvalidated, focuses box 0.
+  void Reset();
+  // Focuses box 0.
+  void SetFocus();
+  // The box with the index (0-5); Nil for any other index.
+  Box* fields(int index) const;
+
+  // ---- Geometry ------------------------------------------------------------
+  // The plate behind box i, in the field's points.
+  fw::Rect PlateBounds(int index) const { return plates_.at(size_t(index)); }
+  // The plate and digit colours of a state.
+  static fw::Color PlateColor(States state);
+  static fw::Color DigitColor(States state);
+
+ protected:
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+
+ private:
+  void fields_TextChanged(Box* box);
+  bool fields_KeyDown(Box* box, const QString& key);
+  void fields_Opening(Box* box);
+  void focusAndSelect(int index);
+
+  States state_ = States::Unvalidated;
+  fw::ControlSet fields_{QStringLiteral("fields")};
+  // The boxes never move, so their plates are laid out once.
+  std::array<fw::Rect, kBoxes> plates_;
+};

@@ -1,0 +1,126 @@
+// The settings window opened from its card, with the application data in a
+// folder of the test's own: the log of the first opening and the message
+// box, Write and Read (a name that differs only in case, an unknown name),
+// and the two presets with a ticked row.
+
+#include "UtilityDemoTestSupport.h"
+
+#include "demos/utilities/wndSettings.h"
+#include "foundation/base/KestovaSettings.h"
+#include "framework/core/Dictionary.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTextField.h"
+
+using demotest::RowsAsText;
+using fw::DesktopListBox;
+
+namespace {
+
+class SettingsWindow : public utilitydemotest::UtilityDemoTest {
+ protected:
+  // The log rows added since the last call.
+  QStringList newRows(wndSettings* w) {
+    const QStringList all = RowsAsText(*w->lstLog());
+    const QStringList fresh = all.mid(seen_);
+    seen_ = int(all.size());
+    return fresh;
+  }
+  void write(wndSettings* w, const QString& name, const QString& value) {
+    w->fldSetting()->Text(name);
+    w->fldValue()->Text(value);
+    w->btnWrite()->Press();
+  }
+  void read(wndSettings* w, const QString& name) {
+    w->fldSetting()->Text(name);
+    w->btnRead()->Press();
+  }
+
+ private:
+  int seen_ = 0;
+};
+
+QStringList saveRows(const QStringList& found) {
+  QStringList rows{"LOG\tSaving", "LOG\tLoading data to Object"};
+  for (const QString& f : found) rows << "LOG\tFound Setting: " + f;
+  rows << "LOG\tSaving XML file" << "LOG\tSaved.";
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(SettingsWindow, FirstOpeningLogsTheLoadAndTheSaveOfName) {
+  wndSettings* w = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(messages, QStringList{"Test"});
+  // No report of the file's creation: the store made it before the window
+  // listened.
+  EXPECT_EQ(newRows(w), QStringList({"LOG\tLocating Settings File", "LOG\tSettings File Exists",
+                                     "LOG\tLoading Settings to XMLDocument", "LOG\tReading Settings Data to Object",
+                                     "LOG\tFinished Loading Settings from XMLDocument"}) +
+                            saveRows({"Name with value 'Test'"}));
+  EXPECT_EQ(w->lstPresets()->RowCount(), 2);
+  EXPECT_EQ(w->lstPresets()->SelectedRowIndex(), -1);
+  EXPECT_EQ(w->lstPresetValues()->RowCount(), 0);
+  EXPECT_FALSE(w->btnPresetLoad()->Enabled());
+  // The newest row is the first in view, as far as the list scrolls.
+  EXPECT_EQ(w->lstLog()->ScrollPosition(), std::min<int64_t>(w->lstLog()->LastRowIndex(), w->lstLog()->ScrollPosition()));
+  EXPECT_GT(w->lstLog()->ScrollPosition(), 0);
+
+  // A second window on the same file finds "Name".
+  wndSettings* again = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(RowsAsText(*again->lstLog()).contains("LOG\tFound Setting: Name with value 'Test'"));
+}
+
+TEST_F(SettingsWindow, WriteAndReadThroughTheStore) {
+  wndSettings* w = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(w, nullptr);
+  newRows(w);
+  write(w, "Colour", "Blue");
+  EXPECT_EQ(newRows(w), saveRows({"Name with value 'Test'", "Colour with value 'Blue'"}));
+  // Names ignore case.
+  read(w, "COLOUR");
+  EXPECT_EQ(newRows(w), QStringList{"LOG\tBlue"});
+  EXPECT_EQ(w->fldValue()->Text(), "Blue");
+  // An unknown name is stored as "Nil" and saved first; then it exists.
+  read(w, "Missing");
+  EXPECT_EQ(newRows(w), saveRows({"Name with value 'Test'", "Colour with value 'Blue'", "Missing with value 'Nil'"}) +
+                            QStringList{"LOG\tNil"});
+  read(w, "Missing");
+  EXPECT_EQ(newRows(w), QStringList{"LOG\tNil"});
+  // An empty value is written; an empty name does nothing.
+  write(w, "Empty", "");
+  EXPECT_EQ(newRows(w), saveRows({"Name with value 'Test'", "Colour with value 'Blue'", "Missing with value 'Nil'",
+                                  "Empty with value ''"}));
+  write(w, "", "x");
+  read(w, "");
+  EXPECT_TRUE(newRows(w).isEmpty());
+}
+
+TEST_F(SettingsWindow, PresetsShowAndLoadButForTickedRows) {
+  wndSettings* w = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(w, nullptr);
+  DesktopListBox* values = w->lstPresetValues();
+  EXPECT_EQ(values->ColumnTypeAt(2), DesktopListBox::CellTypes::CheckBox);
+  w->lstPresets()->SelectedRowIndex(0);
+  EXPECT_EQ(RowsAsText(*values), QStringList({"Value1\tFirst value from Preset1\t", "Value2\tSecond Value from Preset1\t"}));
+  EXPECT_EQ(values->CellCheckBoxStateAt(0, 2), DesktopListBox::VisualStates::Unchecked);
+  EXPECT_TRUE(w->btnPresetLoad()->Enabled());
+
+  w->lstPresets()->SelectedRowIndex(1);
+  values->CellCheckBoxStateAt(0, 2, DesktopListBox::VisualStates::Checked);
+  newRows(w);
+  w->btnPresetLoad()->Press();
+  EXPECT_TRUE(newRows(w).isEmpty());  // loading neither reports nor saves
+  EXPECT_FALSE(w->mySettings()->Values()->HasKey("Value1"));
+  read(w, "Value2");
+  EXPECT_EQ(newRows(w).last(), "LOG\tSecond Value from Preset2");
+
+  // No selection: the values empty, Load stays enabled and loads nothing.
+  w->lstPresets()->SelectedRowIndex(-1);
+  EXPECT_EQ(values->RowCount(), 0);
+  EXPECT_TRUE(w->btnPresetLoad()->Enabled());
+  w->btnPresetLoad()->Press();
+  EXPECT_FALSE(w->mySettings()->Values()->HasKey("Value1"));
+}

@@ -1,0 +1,54 @@
+// The UUID window opened from its card: each "Next 10" adds ten version-7
+// lines whose time lies between the Unix milliseconds read just before and
+// after the press (the source reads SQLite's clock, not the fake one), keeps
+// the lines before, and scrolls the last into view.
+
+#include "UtilityDemoTestSupport.h"
+
+#include "demos/utilities/windowUUID.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTextArea.h"
+
+#include <QDateTime>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+namespace {
+
+class UUIDWindow : public utilitydemotest::UtilityDemoTest {};
+
+}  // namespace
+
+TEST_F(UUIDWindow, NextTenAddsTenVersionSevenLinesAndKeepsTheEndInView) {
+  windowUUID* w = OpenFromCard<windowUUID>(QStringLiteral("UUID"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->TextArea1()->Text().isEmpty());
+  EXPECT_TRUE(w->TextArea1()->ReadOnly());
+  const qint64 before = QDateTime::currentMSecsSinceEpoch();
+  w->buttonGenerate()->Press();
+  const qint64 after = QDateTime::currentMSecsSinceEpoch();
+  const QString text = w->TextArea1()->Text();
+  ASSERT_EQ(text.size(), 370);
+  EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
+  const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 10);
+  static const QRegularExpression form(
+      QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+  for (const QString& line : lines) {
+    EXPECT_TRUE(form.match(line).hasMatch()) << line.toStdString();
+    const qint64 ms = (line.left(8) + line.mid(9, 4)).toLongLong(nullptr, 16);
+    EXPECT_GE(ms, before);
+    EXPECT_LE(ms, after);
+  }
+  auto* editor = w->TextArea1()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(editor, nullptr);
+  for (int press = 2; press <= 6; ++press) {
+    editor->verticalScrollBar()->setValue(0);  // the user looked elsewhere
+    w->buttonGenerate()->Press();
+    EXPECT_EQ(w->TextArea1()->Text().count(QLatin1Char('\n')), 10 * press);
+    EXPECT_TRUE(w->TextArea1()->Text().startsWith(text));
+    EXPECT_EQ(editor->verticalScrollBar()->value(), editor->verticalScrollBar()->maximum());
+  }
+  EXPECT_GT(editor->verticalScrollBar()->maximum(), 0);
+}
