@@ -13,16 +13,6 @@ DemoWindowClassList WindowClasses() {
           {QStringLiteral("windowUUID"), MakeDemoWindow<windowUUID>()}};
 }
 
-void ApplyWindowDesign(windowProductDemo& window, int width, int height, bool resizable) {
-  window.Width(width);
-  window.Height(height);
-  window.MinimumWidth(64);
-  window.MinimumHeight(64);
-  window.MaximumWidth(32000);
-  window.MaximumHeight(32000);
-  window.Resizeable(resizable);
-}
-
 }  // namespace UtilityDemos
 
 KESTOVA_DEMO_LIBRARY(utilities, UtilityDemos::WindowClasses)

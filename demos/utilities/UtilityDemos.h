@@ -11,8 +11,5 @@ namespace UtilityDemos {
 // "wndTOTP", "wndSettings" and "windowUUID", in that order.
 DemoWindowClassList WindowClasses();
 
-// The frame the windows share: the designed size (before the demonstration
-// header), from 64 x 64 to 32000 x 32000.
-void ApplyWindowDesign(windowProductDemo& window, int width, int height, bool resizable);
 
 }  // namespace UtilityDemos

@@ -1,5 +1,6 @@
 #include "demos/utilities/windowUUID.h"
 
+#include "demos/shared/DemoWindowDesign.h"
 #include "demos/utilities/UtilityDemos.h"
 #include "foundation/base/KestovaUUID.h"
 #include "framework/graphics/ColorGroup.h"
@@ -13,7 +14,7 @@ using fw::Color;
 using fw::Locks;
 
 windowUUID::windowUUID(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  UtilityDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight, true);
+  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
   DefaultLocation(fw::DesktopWindow::Locations::MainScreen);
 
   textArea1_ = fw::Place(new fw::DesktopTextArea, QStringLiteral("TextArea1"), 20, 20, 395, 212, Locks::All);
@@ -27,6 +28,8 @@ windowUUID::windowUUID(const fw::Ref<fw::DatabaseRow>& product) : windowProductD
   buttonGenerate_->Default(true);
   AddControl(buttonGenerate_);
   buttonGenerate_->Pressed = [this] { buttonGenerate_Pressed(); };
+
+  ApplyTabOrder(*this, {"buttonGenerate", "TextArea1"});
 }
 
 windowUUID::~windowUUID() = default;

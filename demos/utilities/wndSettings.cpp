@@ -1,5 +1,6 @@
 #include "demos/utilities/wndSettings.h"
 
+#include "demos/shared/DemoWindowDesign.h"
 #include "demos/utilities/UtilityDemos.h"
 #include "foundation/base/KestovaSettings.h"
 #include "framework/core/Dictionary.h"
@@ -39,7 +40,7 @@ fw::DesktopTextField* makeField(const QString& name, int left, int width, Locks 
 }  // namespace
 
 wndSettings::wndSettings(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  UtilityDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight, true);
+  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
 
   lstLog_ = makeList(QStringLiteral("lstLog"), 20, 54, 560, 180, Locks::All, 2);
   lstLog_->ColumnWidths(QStringLiteral("10%,*"));
@@ -82,6 +83,8 @@ wndSettings::wndSettings(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   btnPresetLoad_->Enabled(false);
   AddControl(btnPresetLoad_);
   btnPresetLoad_->Pressed = [this] { btnPresetLoad_Pressed(); };
+
+  ApplyTabOrder(*this, {"lstLog", "fldSetting", "fldValue", "btnWrite", "btnRead", "Label1", "lstPresets", "lstPresetValues", "btnPresetLoad"});
 }
 
 wndSettings::~wndSettings() {

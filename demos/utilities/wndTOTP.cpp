@@ -1,5 +1,6 @@
 #include "demos/utilities/wndTOTP.h"
 
+#include "demos/shared/DemoWindowDesign.h"
 #include "demos/utilities/UtilityDemos.h"
 #include "framework/core/Timer.h"
 #include "framework/graphics/ColorGroup.h"
@@ -42,7 +43,7 @@ KestovaTOTPField* makeField(const QString& name, int top) {
 }  // namespace
 
 wndTOTP::wndTOTP(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  UtilityDemos::ApplyWindowDesign(*this, kDesignWidth, kDesignHeight, false);
+  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .resizeable = false});
   HasMinimizeButton(false);
   HasMaximizeButton(false);
   DefaultLocation(fw::DesktopWindow::Locations::MainScreen);
@@ -98,6 +99,8 @@ wndTOTP::wndTOTP(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   viewerQR_ = fw::Place(new fw::DesktopImageViewer, QStringLiteral("viewerQR"), 152, 189, 150, 150,
                         Locks::Left | Locks::Top);
   AddControl(viewerQR_);
+
+  ApplyTabOrder(*this, {"totpCurrent", "labelSecret", "fieldSecret", "labelBackupCodes", "fieldBackupCodes", "labelCurrent", "totpValidate", "labelVerify", "buttonRefresh", "buttonReset", "viewerQR"});
 }
 
 wndTOTP::~wndTOTP() = default;

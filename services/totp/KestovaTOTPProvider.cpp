@@ -1,7 +1,7 @@
 #include "services/totp/KestovaTOTPProvider.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/graphics/Barcode.h"
+#include "framework/barcode/Barcode.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Crypto.h"
 #include "framework/values/DateTime.h"

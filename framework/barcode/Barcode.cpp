@@ -1,4 +1,4 @@
-#include "framework/graphics/Barcode.h"
+#include "framework/barcode/Barcode.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"

@@ -3,7 +3,7 @@
 // inputs that cannot make a picture.
 
 #include "framework/core/Exceptions.h"
-#include "framework/graphics/Barcode.h"
+#include "framework/barcode/Barcode.h"
 #include "framework/graphics/Picture.h"
 
 #include <QImage>
