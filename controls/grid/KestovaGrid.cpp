@@ -190,6 +190,7 @@ bool KestovaGrid::MoveNext() {
 }
 
 fw::Variant KestovaGrid::Value() const {
+  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value: no MoveNext yet"));
   const RowRef row = GetRow(iterationIndex);
   return row ? fw::Variant(row) : fw::Variant();
 }

@@ -312,8 +312,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   virtual void DeselectRow(int64_t index);
   virtual bool IsRowSelected(const RowRef& row) const;
   virtual bool IsRowSelected(int64_t index) const;
-  // The row index of the row selected first; -1 when nothing is selected or
-  // that row is no longer held.
+  // The row index of the row selected first (-1 when the grid no longer
+  // holds it); OutOfBoundsException when nothing is selected.
   virtual int64_t ListIndex() const;
   virtual void SelectAllRows();
   // The grid's own list, in selection order: changing it changes the
@@ -341,7 +341,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // The grid is its own iterator with one cursor: for (const auto& row : grid).
   KestovaGrid* Iterator() { return this; }
   bool MoveNext();
-  // Nil before the first MoveNext or past the last row.
+  // Nil past the last row; OutOfBoundsException before the first MoveNext.
   fw::Variant Value() const;
   // The grid's own cursor, reading the rows as rows rather than Variants.
   struct RowCursor {

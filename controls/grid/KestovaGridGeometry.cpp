@@ -13,6 +13,25 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The first position of sorted whose value is y or more (its size when none).
+// Branch-free steps: the same work wherever y lies, at the first row or the
+// millionth.
+size_t firstNotBelow(const std::vector<double>& sorted, double y) {
+  if (sorted.empty() || sorted.back() < y) return sorted.size();
+  size_t base = 0;
+  size_t n = sorted.size();
+  while (n > 1) {
+    const size_t half = n / 2;
+    base = sorted[base + half - 1] < y ? base + half : base;
+    n -= half;
+  }
+  return base;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- Column widths
 
 std::vector<double> KestovaGrid::ColumnWidths(const std::vector<ColumnRef>& columns, int64_t availablePoints,
@@ -117,7 +136,7 @@ int64_t KestovaGrid::GetRowIndexFromXY(int64_t, int64_t y) const {
       const auto& b = Rows[i]->Bounds;
       return b && b->Top == rowTops_[i] && b->Bottom() == rowBottoms_[i];
     };
-    const size_t i = size_t(std::lower_bound(rowBottoms_.begin(), rowBottoms_.end(), p.Y) - rowBottoms_.begin());
+    const size_t i = firstNotBelow(rowBottoms_, p.Y);
     if (agrees(0) && agrees(Rows.size() - 1) && (i == Rows.size() || agrees(i)))
       return i < Rows.size() && rowTops_[i] <= p.Y ? int64_t(i) : last;
   }

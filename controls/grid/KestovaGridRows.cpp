@@ -264,7 +264,10 @@ bool KestovaGrid::IsRowSelected(int64_t index) const {
   return row && IsRowSelected(row);
 }
 
-int64_t KestovaGrid::ListIndex() const { return selRows.empty() ? -1 : GetRowIndex(selRows.front()); }
+int64_t KestovaGrid::ListIndex() const {
+  if (selRows.empty()) throw fw::OutOfBoundsException(QStringLiteral("ListIndex: no row is selected"));
+  return GetRowIndex(selRows.front());
+}
 
 void KestovaGrid::Do_SelectRow(const RowRef& row) {
   if (!row || IsRowSelected(row)) return;

@@ -4,6 +4,7 @@
 // pictures and its events; rows and columns made in one line.
 
 #include "controls/grid/KestovaGrid.h"
+#include "framework/core/Exceptions.h"
 #include "tests/support/ControlTest.h"
 
 #include <QString>

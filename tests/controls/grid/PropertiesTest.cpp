@@ -52,11 +52,12 @@ TEST_F(GridProperties, TextSizesReadTenForZero) {
   EXPECT_EQ(g->RowTextSize(), -3);
 }
 
-// What a setter does: whether it asks for a repaint, and whether it still
-// does while LockUpdate is on.
+// What a setter does: it stores, and it asks for a repaint or not, and
+// still does or not while LockUpdate is on.
 struct SetterCase {
   const char* name;
   std::function<void(Grid&)> set;
+  std::function<bool(const Grid&)> stored;
   bool repaints;
   bool repaintsWhileLocked;
 };
@@ -65,66 +66,53 @@ TEST_P(GridSetters, StoreRepaintOrActWhileLocked) {
   const SetterCase& c = GetParam();
   GridProbe* g = NewGrid();
   c.set(*g);
-  EXPECT_EQ(g->repaints, c.repaints ? 1 : 0) << c.name;
+  EXPECT_TRUE(c.stored(*g));
+  EXPECT_EQ(g->repaints, c.repaints ? 1 : 0);
   c.set(*g);  // the same value: nothing more
-  EXPECT_EQ(g->repaints, c.repaints ? 1 : 0) << c.name;
+  EXPECT_EQ(g->repaints, c.repaints ? 1 : 0);
 
   GridProbe* locked = NewGrid();
   locked->LockUpdate(true);
   locked->ForgetCounts();
   c.set(*locked);
-  EXPECT_EQ(locked->repaints, c.repaintsWhileLocked ? 1 : 0) << c.name;
+  EXPECT_TRUE(c.stored(*locked));
+  EXPECT_EQ(locked->repaints, c.repaintsWhileLocked ? 1 : 0);
 }
 const fw::Color kRed = fw::Color::RGB(255, 0, 0);
+#define SETTER(Name, value, repaints, whileLocked)                                                   \
+  SetterCase {                                                                                        \
+    #Name, [](Grid& g) { g.Name(value); }, [](const Grid& g) { return g.Name() == (value); }, repaints, \
+        whileLocked                                                                                   \
+  }
 INSTANTIATE_TEST_SUITE_P(
     Table, GridSetters,
-    testing::Values(
-        SetterCase{"BackgroundColor", [](Grid& g) { g.BackgroundColor(kRed); }, true, false},
-        SetterCase{"Border", [](Grid& g) { g.Border(false); }, true, false},
-        SetterCase{"BorderColor", [](Grid& g) { g.BorderColor(kRed); }, true, false},
-        SetterCase{"CellBorder", [](Grid& g) { g.CellBorder(false); }, true, false},
-        SetterCase{"CustomColors", [](Grid& g) { g.CustomColors(true); }, true, false},
-        SetterCase{"HeaderBorder", [](Grid& g) { g.HeaderBorder(false); }, true, false},
-        SetterCase{"HeaderColor", [](Grid& g) { g.HeaderColor(kRed); }, true, false},
-        SetterCase{"HeaderDividerColor", [](Grid& g) { g.HeaderDividerColor(kRed); }, true, false},
-        SetterCase{"HeaderDividerLineSize", [](Grid& g) { g.HeaderDividerLineSize(2); }, true, false},
-        SetterCase{"HeaderHeight", [](Grid& g) { g.HeaderHeight(40); }, true, false},
-        SetterCase{"HeaderTextBold", [](Grid& g) { g.HeaderTextBold(false); }, true, false},
-        SetterCase{"HeaderTextColor", [](Grid& g) { g.HeaderTextColor(kRed); }, true, false},
-        SetterCase{"HeaderTextFont", [](Grid& g) { g.HeaderTextFont("Serif"); }, true, false},
-        SetterCase{"HeaderTextItalic", [](Grid& g) { g.HeaderTextItalic(true); }, true, false},
-        SetterCase{"HeaderTextSize", [](Grid& g) { g.HeaderTextSize(14); }, true, false},
-        SetterCase{"HeaderTextUnderline", [](Grid& g) { g.HeaderTextUnderline(true); }, true, false},
-        SetterCase{"MinimumColumnWidth", [](Grid& g) { g.MinimumColumnWidth(0); }, true, false},
-        SetterCase{"RowColor", [](Grid& g) { g.RowColor(kRed); }, true, false},
-        SetterCase{"RowColorOdd", [](Grid& g) { g.RowColorOdd(kRed); }, true, false},
-        SetterCase{"RowDividerColor", [](Grid& g) { g.RowDividerColor(kRed); }, true, false},
-        SetterCase{"RowDividerLineSize", [](Grid& g) { g.RowDividerLineSize(3); }, true, false},
-        SetterCase{"RowHeight", [](Grid& g) { g.RowHeight(40); }, true, false},
-        SetterCase{"RowSelectedColor", [](Grid& g) { g.RowSelectedColor(kRed); }, true, false},
-        SetterCase{"RowSelectedTextColor", [](Grid& g) { g.RowSelectedTextColor(kRed); }, true, false},
-        SetterCase{"RowTextBold", [](Grid& g) { g.RowTextBold(true); }, true, false},
-        SetterCase{"RowTextColor", [](Grid& g) { g.RowTextColor(kRed); }, true, false},
-        SetterCase{"RowTextFont", [](Grid& g) { g.RowTextFont("Serif"); }, true, false},
-        SetterCase{"RowTextItalic", [](Grid& g) { g.RowTextItalic(true); }, true, false},
-        SetterCase{"RowTextSize", [](Grid& g) { g.RowTextSize(14); }, true, false},
-        SetterCase{"RowTextUnderline", [](Grid& g) { g.RowTextUnderline(true); }, true, false},
-        SetterCase{"WrapCellText", [](Grid& g) { g.WrapCellText(false); }, true, false},
-        // Stored only: shown at the next paint something else asks for.
-        SetterCase{"ColumnResize", [](Grid& g) { g.ColumnResizeAllowed(false); }, false, false},
-        SetterCase{"DragReorder", [](Grid& g) { g.DragReorder(false); }, false, false},
-        SetterCase{"DragReorderRows", [](Grid& g) { g.DragReorderRows(true); }, false, false},
-        SetterCase{"GradientFills", [](Grid& g) { g.GradientFills(false); }, false, false},
-        SetterCase{"HeaderHoverColor", [](Grid& g) { g.HeaderHoverColor(kRed); }, false, false},
-        SetterCase{"HeaderHoverTextColor", [](Grid& g) { g.HeaderHoverTextColor(kRed); }, false, false},
-        SetterCase{"RowHoverColor", [](Grid& g) { g.RowHoverColor(kRed); }, false, false},
-        SetterCase{"RowHoverTextColor", [](Grid& g) { g.RowHoverTextColor(kRed); }, false, false},
-        SetterCase{"SortIconColor", [](Grid& g) { g.SortIconColor(kRed); }, false, false},
-        SetterCase{"SortIconHoverColor", [](Grid& g) { g.SortIconHoverColor(kRed); }, false, false},
-        // Acting while locked.
-        SetterCase{"SelectionMode", [](Grid& g) { g.SelectionMode(Grid::SelectionModes::Multiple); }, true, true},
-        SetterCase{"SystemColors", [](Grid& g) { g.SystemColors(true); }, true, true}),
+    testing::Values(SETTER(BackgroundColor, kRed, true, false), SETTER(Border, false, true, false),
+                    SETTER(BorderColor, kRed, true, false), SETTER(CellBorder, false, true, false),
+                    SETTER(CustomColors, true, true, false), SETTER(HeaderBorder, false, true, false),
+                    SETTER(HeaderColor, kRed, true, false), SETTER(HeaderDividerColor, kRed, true, false),
+                    SETTER(HeaderDividerLineSize, 2, true, false), SETTER(HeaderHeight, 40, true, false),
+                    SETTER(HeaderTextBold, false, true, false), SETTER(HeaderTextColor, kRed, true, false),
+                    SETTER(HeaderTextFont, QStringLiteral("Serif"), true, false),
+                    SETTER(HeaderTextItalic, true, true, false), SETTER(HeaderTextSize, 14, true, false),
+                    SETTER(HeaderTextUnderline, true, true, false), SETTER(MinimumColumnWidth, 0, true, false),
+                    SETTER(RowColor, kRed, true, false), SETTER(RowColorOdd, kRed, true, false),
+                    SETTER(RowDividerColor, kRed, true, false), SETTER(RowDividerLineSize, 3, true, false),
+                    SETTER(RowHeight, 40, true, false), SETTER(RowSelectedColor, kRed, true, false),
+                    SETTER(RowSelectedTextColor, kRed, true, false), SETTER(RowTextBold, true, true, false),
+                    SETTER(RowTextColor, kRed, true, false), SETTER(RowTextFont, QStringLiteral("Serif"), true, false),
+                    SETTER(RowTextItalic, true, true, false), SETTER(RowTextSize, 14, true, false),
+                    SETTER(RowTextUnderline, true, true, false), SETTER(WrapCellText, false, true, false),
+                    // Stored only: shown at the next paint something else asks for.
+                    SETTER(ColumnResizeAllowed, false, false, false), SETTER(DragReorder, false, false, false),
+                    SETTER(DragReorderRows, true, false, false), SETTER(GradientFills, false, false, false),
+                    SETTER(HeaderHoverColor, kRed, false, false), SETTER(HeaderHoverTextColor, kRed, false, false),
+                    SETTER(RowHoverColor, kRed, false, false), SETTER(RowHoverTextColor, kRed, false, false),
+                    SETTER(SortIconColor, kRed, false, false), SETTER(SortIconHoverColor, kRed, false, false),
+                    // Acting while locked.
+                    SETTER(SelectionMode, Grid::SelectionModes::Multiple, true, true),
+                    SETTER(SystemColors, true, true, true)),
     [](const testing::TestParamInfo<SetterCase>& info) { return std::string(info.param.name); });
+#undef SETTER
 
 TEST_F(GridProperties, SystemColorsDropsTheRowPicturesAlsoWhileLocked) {
   GridProbe* g = NewGrid();
@@ -219,6 +207,9 @@ TEST_F(GridProperties, IterationSharesOneCursor) {
   std::vector<RowRef> rest;
   for (const RowRef& r : *g) rest.push_back(r);
   EXPECT_EQ(rest, (std::vector<RowRef>{rows[2], rows[3]}));
-  EXPECT_TRUE(g->Value().IsNil());
+  // Between loops the cursor stands before the first row: no value yet.
+  EXPECT_THROW(g->Value(), fw::OutOfBoundsException);
+  EXPECT_TRUE(g->MoveNext());
+  EXPECT_EQ(g->Value().As<KestovaGridRow>(), rows[0]);
   EXPECT_EQ(g->Iterator(), g);
 }

@@ -175,7 +175,7 @@ TEST_F(GridRows, SelectRowOfARowTheGridDoesNotHoldSelectsNothing) {
   g->SelectRow(RowRef());
   EXPECT_TRUE(g->SelectedRows().empty());
   EXPECT_EQ(g->selectionEvents, 3);
-  EXPECT_EQ(g->ListIndex(), -1);
+  EXPECT_THROW(g->ListIndex(), fw::OutOfBoundsException);
 }
 
 TEST_F(GridRows, ListIndexIsTheRowSelectedFirst) {
