@@ -86,8 +86,14 @@ void KestovaGrid::onOpening() {
       bar->PageStep(1);
       parent->AddControl(bar);
     }
-    horizontal->ValueChanged = [this] { ScrollPositionX(-int64_t(mScrollbarHorizontal->Value())); };
-    vertical->ValueChanged = [this] { ScrollPositionY(mScrollbarVertical->Value()); };
+    // A bar may outlive the grid: it then scrolls nothing.
+    const QPointer<KestovaGrid> self(this);
+    horizontal->ValueChanged = [self, horizontal] {
+      if (self) self->ScrollPositionX(-int64_t(horizontal->Value()));
+    };
+    vertical->ValueChanged = [self, vertical] {
+      if (self) self->ScrollPositionY(vertical->Value());
+    };
     mScrollbarHorizontal = horizontal;
     mScrollbarVertical = vertical;
   }
@@ -114,6 +120,10 @@ void KestovaGrid::UpdateScrollbars() {
 }
 
 // ---------------------------------------------------------------- Properties that do more than store
+
+fw::DesktopTextArea* KestovaGrid::EditField() const { return mEditField.data(); }
+fw::DesktopScrollbar* KestovaGrid::ScrollbarHorizontal() const { return mScrollbarHorizontal.data(); }
+fw::DesktopScrollbar* KestovaGrid::ScrollbarVertical() const { return mScrollbarVertical.data(); }
 
 void KestovaGrid::CursorIndex(int64_t v) {
   const int64_t old = mCursorIndex;

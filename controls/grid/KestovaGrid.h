@@ -38,6 +38,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -218,8 +219,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool HasScrollbars() const { return mHasScrollbars; }
   void HasScrollbars(bool v);
   // Nil until the grid opens.
-  fw::DesktopScrollbar* ScrollbarHorizontal() const { return mScrollbarHorizontal; }
-  fw::DesktopScrollbar* ScrollbarVertical() const { return mScrollbarVertical; }
+  fw::DesktopScrollbar* ScrollbarHorizontal() const;
+  fw::DesktopScrollbar* ScrollbarVertical() const;
   // Pixels, 0 or negative; kept within the content's overflow. Ignored while
   // a cell is edited; raises Scroll.
   int64_t ScrollPositionX() const { return mScrollPositionX; }
@@ -232,7 +233,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // ---- Properties: in-place editing ----------------------------------------------
   // The grid's own text area, Nil until it opens. Assigning is ignored: the
   // grid edits only in the field it made and placed.
-  fw::DesktopTextArea* EditField() const { return mEditField; }
+  fw::DesktopTextArea* EditField() const;
   void EditField(fw::DesktopTextArea*) {}
   const ColumnRef& EditingColumn() const { return mEditingColumn; }
   const RowRef& EditingRow() const { return mEditingRow; }
@@ -453,7 +454,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool mCustomColors = false;
   bool mDragReorder = true;
   bool mDragReorderRows = false;
-  fw::DesktopTextArea* mEditField = nullptr;
+  // The editor is the grid's child; the bars sit on the grid's parent and
+  // may go before or after it.
+  QPointer<fw::DesktopTextArea> mEditField;
   ColumnRef mEditingColumn;
   RowRef mEditingRow;
   bool mGradientFills = true;
@@ -488,8 +491,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool mRowTextItalic = false;
   int64_t mRowTextSize = 0;
   bool mRowTextUnderline = false;
-  fw::DesktopScrollbar* mScrollbarHorizontal = nullptr;
-  fw::DesktopScrollbar* mScrollbarVertical = nullptr;
+  QPointer<fw::DesktopScrollbar> mScrollbarHorizontal;
+  QPointer<fw::DesktopScrollbar> mScrollbarVertical;
   int64_t mScrollPositionX = 0;
   int64_t mScrollPositionY = 0;
   SelectionModes mSelectionMode = SelectionModes::Single;

@@ -152,8 +152,15 @@ int64_t KestovaGrid::GetRowTop(const RowRef& row) const { return GetRowTop(GetRo
 int64_t KestovaGrid::GetRowTop(int64_t index) const {
   const RowRef row = GetRow(index);
   if (!row || !row->Bounds) return 0;
+  // The heights of the rows above the first painted one: from the laid-out
+  // tops while they stand, else added up.
+  const int64_t above = std::clamp<int64_t>(VisibleRowTop, 0, RowCount());
   double hidden = 0;
-  for (int64_t i = 0; i < VisibleRowTop && i < RowCount(); ++i) hidden += double(effectiveHeight(*Rows[size_t(i)]));
+  if (rowTops_.size() == Rows.size() && above > 0) {
+    hidden = rowBottoms_[size_t(above - 1)] - rowTops_[0];
+  } else {
+    for (int64_t i = 0; i < above; ++i) hidden += double(effectiveHeight(*Rows[size_t(i)]));
+  }
   return fw::TruncToInt64(row->Bounds->Top - hidden);
 }
 

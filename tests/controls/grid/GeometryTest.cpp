@@ -175,6 +175,11 @@ TEST_F(GridGeometry, RowTopsCountFromTheFirstPaintedRow) {
   EXPECT_EQ(g->GetRowTop(int64_t(2)), 30);
   EXPECT_EQ(g->GetRowTop(g->Rows[0]), -18);
   EXPECT_EQ(g->GetRowTop(int64_t(9)), 0);
+  g->Rows[0]->Height = 40;  // a taller row above the first painted one
+  g->CalculateRowPositions();
+  EXPECT_EQ(g->GetRowTop(int64_t(2)), 30);
+  g->VisibleRowTop = 4;  // past the last row: every row lies above
+  EXPECT_EQ(g->GetRowTop(int64_t(3)), 30 + 40 + 48 - (40 + 72));
 }
 
 struct ReorderCase {

@@ -36,6 +36,18 @@ TEST_F(GridOpening, BuildsItsEditorBarsAndCacheBeforeRaisingOpening) {
   EXPECT_EQ(g->RowCount(), 1);
 }
 
+TEST_F(GridOpening, TurningTheBarsOffAfterOpeningHidesThemAndKeepsTheSize) {
+  GridProbe* g = NewGrid(300, 200);
+  Open();
+  const int width = g->Width(), height = g->Height();
+  g->LockUpdate(true);  // acts while locked all the same
+  g->HasScrollbars(false);
+  EXPECT_FALSE(g->ScrollbarHorizontal()->Visible());
+  EXPECT_FALSE(g->ScrollbarVertical()->Visible());
+  EXPECT_EQ(g->Width(), width);
+  EXPECT_EQ(g->Height(), height);
+}
+
 TEST_F(GridOpening, ANewScaleFactorRenewsWidthsAndRowPictures) {
   auto* g = Add<ScaleProbe>(0, 0, 400, 100);
   g->AddColumn(Col("a", "50%"));
@@ -46,4 +58,16 @@ TEST_F(GridOpening, ANewScaleFactorRenewsWidthsAndRowPictures) {
   EXPECT_EQ(g->CurrentColWidths, (std::vector<double>{200 * g->ScaleFactor()}));
   EXPECT_EQ(g->StaleMark(1), -1);
   EXPECT_EQ(g->repaints, 1);
+}
+
+TEST_F(GridOpening, AScrollBarThatOutlivesItsGridScrollsNothing) {
+  GridProbe* g = NewGrid(300, 200);
+  Open();
+  QPointer<fw::DesktopScrollbar> bar = g->ScrollbarVertical();
+  ASSERT_TRUE(bar);
+  delete g;
+  ASSERT_TRUE(bar);  // a control of the window, not of the grid
+  bar->MaximumValue(10);
+  bar->Value(3);
+  EXPECT_EQ(bar->Value(), 3);
 }
