@@ -2,6 +2,8 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <QLocale>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -114,9 +116,18 @@ QString Variant::ToString() const {
     }
     case Types::String: return std::get<QString>(v_);
     case Types::Color: return std::get<Color>(v_).ToString();
-    case Types::Object: mismatch("String");
+    case Types::Object: {
+      const Object& o = *std::get<std::shared_ptr<Object>>(v_);
+      if (kind_ == Kinds::Date) return shortDateText_(o);
+      if (kind_ == Kinds::DateTime) return dateTimeText_(o);
+      mismatch("String");
+    }
   }
   return {};
+}
+
+QString Variant::shortDate(const QDateTime& moment) {
+  return QLocale().toString(moment.date(), QLocale::ShortFormat);
 }
 
 bool operator==(const Variant& a, const Variant& b) {

@@ -118,6 +118,44 @@ TEST(Variant, HoldsObjectsByReference) {
   EXPECT_TRUE(Variant(Ref<Dictionary>()).IsNil());
 }
 
+struct KindCase {
+  const char* name;
+  Variant value;
+  Variant::Kinds kind;
+  Variant::Types type;
+};
+class VariantKinds : public testing::TestWithParam<KindCase> {};
+TEST_P(VariantKinds, KeepWhatTheValueWasMadeAsOverItsStoredType) {
+  EXPECT_EQ(GetParam().value.Kind(), GetParam().kind) << GetParam().name;
+  EXPECT_EQ(GetParam().value.Type(), GetParam().type) << GetParam().name;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, VariantKinds,
+    testing::Values(KindCase{"nil", Variant(), Variant::Kinds::Nil, Variant::Types::Nil},
+                    KindCase{"int", Variant(7), Variant::Kinds::Int32, Variant::Types::Integer},
+                    KindCase{"int64", Variant(int64_t(7)), Variant::Kinds::Int64, Variant::Types::Integer},
+                    KindCase{"unsigned", Variant(7u), Variant::Kinds::Int64, Variant::Types::Integer},
+                    KindCase{"float", Variant(1.5f), Variant::Kinds::Single, Variant::Types::Double},
+                    KindCase{"double", Variant(1.5), Variant::Kinds::Double, Variant::Types::Double},
+                    KindCase{"currency", Variant::Currency(1.5), Variant::Kinds::Currency, Variant::Types::Double},
+                    KindCase{"text", Variant("a"), Variant::Kinds::String, Variant::Types::String},
+                    KindCase{"boolean", Variant(false), Variant::Kinds::Boolean, Variant::Types::Boolean},
+                    KindCase{"colour", Variant(Color::RGB(1, 2, 3)), Variant::Kinds::Color, Variant::Types::Color},
+                    KindCase{"object", Variant(New<Dictionary>()), Variant::Kinds::Object, Variant::Types::Object},
+                    KindCase{"nil object", Variant(Ref<Dictionary>()), Variant::Kinds::Nil, Variant::Types::Nil}));
+
+TEST(Variant, KindsOfOneTypeConvertAndCompareByValue) {
+  EXPECT_EQ(Variant(3), Variant(int64_t(3)));
+  EXPECT_EQ(Variant(1.5f), Variant(1.5));
+  EXPECT_EQ(Variant::Currency(2.25), Variant(2.25));
+  EXPECT_EQ(Variant::Currency(2.25).ToString(), "2.25");
+  EXPECT_EQ(Variant(int64_t(1) << 40).IntegerValue(), int64_t(1) << 40);
+  // A copy keeps the kind.
+  const Variant single = 0.5f;
+  const Variant copy = single;
+  EXPECT_EQ(copy.Kind(), Variant::Kinds::Single);
+}
+
 // ---------------------------------------------------------------- Dictionary
 
 TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {

@@ -186,6 +186,26 @@ TEST(DateTime, TravelsInAVariant) {
   EXPECT_EQ(back->SQLDate(), QStringLiteral("2024-05-06"));
 }
 
+TEST(DateTime, AVariantTellsTheLegacyDateFromADateTime) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const auto d = fw::New<DateTime>(2026, 3, 9, 14, 5, 7);
+  const fw::Variant moment = d;
+  const fw::Variant legacy = fw::Variant::Date(d);
+  EXPECT_EQ(moment.Kind(), fw::Variant::Kinds::DateTime);
+  EXPECT_EQ(legacy.Kind(), fw::Variant::Kinds::Date);
+  EXPECT_EQ(legacy.Type(), fw::Variant::Types::Object);
+  EXPECT_EQ(moment.ToString(), "2026-03-09 14:05:07");
+  EXPECT_EQ(legacy.ToString(), "3/9/26");  // the locale's short date
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(legacy.ToString(), "09.03.26");
+  QLocale::setDefault(previous);
+  EXPECT_EQ(legacy.As<DateTime>(), d);
+  EXPECT_TRUE(fw::Variant::Date(fw::Ref<DateTime>()).IsNil());
+  // Handed over as a plain object, a DateTime stays an object.
+  EXPECT_EQ(fw::Variant(fw::Ref<fw::Object>(d)).Kind(), fw::Variant::Kinds::Object);
+}
+
 TEST(DateTime, ToStringShowsTheStylesOfTheCurrentLocale) {
   const QLocale previous;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -1,0 +1,106 @@
+// The data grid, measured side by side: both cases in every round, each
+// counter the median of the rounds' ratios.
+//
+// BM_GridSortRatio: SortData of 100,000 rows over SortData of 10,000 rows,
+// for a column of integers (ratio_integers) and one of texts (ratio_texts),
+// each from the same shuffled order every round. A sort of n log n work
+// gives about 12.5; at most 15.
+//
+// BM_GridRowAtYRatio: finding the row under a point at the end of 1,000,000
+// rows over finding it at their start. The rows are found by their laid-out
+// places, not by walking to them: about 1.
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchRatio.h"
+#include "controls/grid/KestovaGrid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+using kestova::bench::Median;
+using kestova::bench::ThreadSeconds;
+
+class GridProbe : public KestovaGrid {
+ public:
+  using KestovaGrid::GetRowIndexFromXY;
+  using KestovaGrid::Rows;
+};
+
+// n rows, shuffled, whose "i" holds an integer and "t" a text.
+std::vector<KestovaGrid::RowRef> shuffledRows(int n) {
+  std::vector<KestovaGrid::RowRef> rows;
+  rows.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    auto row = fw::New<KestovaGridRow>();
+    row->Value("i", i);
+    row->Value("t", QStringLiteral("Row %1 of the grid").arg(i * 7919 % n));
+    rows.push_back(row);
+  }
+  std::shuffle(rows.begin(), rows.end(), std::mt19937(42));
+  return rows;
+}
+
+struct SortCase {
+  GridProbe grid;
+  std::vector<KestovaGrid::RowRef> shuffled;
+  explicit SortCase(int n) : shuffled(shuffledRows(n)) {
+    grid.AddColumn(fw::New<KestovaGridColumn>("i", "Integers", int64_t(100)));
+    grid.AddColumn(fw::New<KestovaGridColumn>("t", "Texts", int64_t(100)));
+  }
+  double seconds(int column) {
+    grid.Rows = shuffled;
+    const double start = ThreadSeconds();
+    grid.SortData(grid.Column(column));
+    return ThreadSeconds() - start;
+  }
+};
+
+}  // namespace
+
+static void BM_GridSortRatio(benchmark::State& state) {
+  SortCase large(100000), small(10000);
+  std::vector<double> integers, texts;
+  for (auto _ : state) {
+    integers.push_back(large.seconds(0) / small.seconds(0));
+    texts.push_back(large.seconds(1) / small.seconds(1));
+  }
+  state.counters["ratio_integers"] = Median(integers);
+  state.counters["ratio_texts"] = Median(texts);
+}
+BENCHMARK(BM_GridSortRatio)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+static void BM_GridRowAtYRatio(benchmark::State& state) {
+  constexpr int kRows = 1000000;
+  constexpr int kLookups = 20000;
+  GridProbe grid;
+  grid.Width(400);
+  grid.Height(300);
+  std::vector<KestovaGrid::RowRef> rows;
+  rows.reserve(kRows);
+  for (int i = 0; i < kRows; ++i) rows.push_back(fw::New<KestovaGridRow>(nullptr, i % 3 ? -1 : 40));
+  grid.AddRows(rows);
+  const int64_t endY = int64_t(rows.back()->Bounds->Top) + 5;
+  auto seconds = [&](int64_t y) {
+    int64_t found = 0;
+    const double start = ThreadSeconds();
+    for (int i = 0; i < kLookups; ++i) found += grid.GetRowIndexFromXY(0, y + i % 3);
+    benchmark::DoNotOptimize(found);
+    return ThreadSeconds() - start;
+  };
+  std::vector<double> ratios;
+  bool endFirst = true;
+  for (auto _ : state) {
+    // Each case goes first in every other round, so warming favours neither.
+    const double end = endFirst ? seconds(endY) : 0;
+    const double start = seconds(35);
+    ratios.push_back((endFirst ? end : seconds(endY)) / start);
+    endFirst = !endFirst;
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_GridRowAtYRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);

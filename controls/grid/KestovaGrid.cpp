@@ -1,0 +1,215 @@
+// KestovaGrid: the class, its properties, start-up, iteration and the
+// columns' reports.
+//
+//   Construction and start-up
+//   Properties that do more than store
+//   Iteration over the rows
+//   Reports of the columns
+
+#include "controls/grid/KestovaGrid.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextArea.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------- Construction and start-up
+
+KestovaGrid::KestovaGrid() = default;
+KestovaGrid::~KestovaGrid() = default;
+
+namespace {
+
+constexpr int kScrollbarSize = 17;  // points
+
+// A 24 x 24 black triangle on white, pointing down or up: the sort mark,
+// used as a mask by the header painter.
+fw::Ref<fw::Picture> sortIcon(bool down) {
+  auto icon = fw::New<fw::Picture>(24, 24);
+  fw::Graphics& g = icon->Graphics();
+  g.DrawingColor(fw::Color::RGB(255, 255, 255));
+  g.FillRectangle(0, 0, 24, 24);
+  g.DrawingColor(fw::Color::RGB(0, 0, 0));
+  // Pointing down: rows 6 and 7 span columns 0-22, each row below is one
+  // pixel narrower on each side, down to the apex at columns 11-12 in row
+  // 18. Pointing up is the same mirrored top to bottom.
+  for (int row = 6; row <= 18; ++row) {
+    const int inset = std::max(0, row - 7);
+    const int left = inset;
+    const int right = row <= 7 ? 22 : std::min(22, 23 - inset);
+    g.FillRectangle(left, down ? row : 23 - row, right - left + 1, 1);
+  }
+  return icon;
+}
+
+}  // namespace
+
+void KestovaGrid::buildSortIcons() {
+  pIconSort_Down = sortIcon(true);
+  pIconSort_Up = sortIcon(false);
+}
+
+void KestovaGrid::onOpening() {
+  currRows.emplace();
+  buildSortIcons();
+
+  // The in-place editor lies over the cells, hidden until a cell is edited.
+  auto* field = new fw::DesktopTextArea;
+  field->Visible(false);
+  field->HasBorder(false);
+  field->MultiLine(true);
+  AddControl(field);
+  mEditField = field;
+
+  // The scroll bars sit beside the grid on its parent, in the 17 points the
+  // grid gives up for each.
+  if (ControlParent* parent = Parent()) {
+    if (mHasScrollbars) Height(Height() - kScrollbarSize);
+    auto* horizontal = new fw::DesktopScrollbar;
+    horizontal->Left(Left());
+    horizontal->Top(Top() + Height() - kScrollbarSize);
+    horizontal->Width(Width());
+    horizontal->Height(kScrollbarSize);
+    if (mHasScrollbars) Width(Width() - kScrollbarSize);
+    auto* vertical = new fw::DesktopScrollbar;
+    vertical->Left(Left() + Width());
+    vertical->Top(Top());
+    vertical->Width(kScrollbarSize);
+    vertical->Height(Height());
+    for (fw::DesktopScrollbar* bar : {horizontal, vertical}) {
+      bar->AllowLiveScrolling(true);
+      bar->LineStep(1);
+      bar->PageStep(1);
+      parent->AddControl(bar);
+    }
+    // A bar may outlive the grid: it then scrolls nothing.
+    const QPointer<KestovaGrid> self(this);
+    horizontal->ValueChanged = [self, horizontal] {
+      if (self) self->ScrollPositionX(-int64_t(horizontal->Value()));
+    };
+    vertical->ValueChanged = [self, vertical] {
+      if (self) self->ScrollPositionY(vertical->Value());
+    };
+    mScrollbarHorizontal = horizontal;
+    mScrollbarVertical = vertical;
+  }
+  UpdateScrollbars();
+  Opening();
+  requestRepaint();
+}
+
+void KestovaGrid::onScaleFactorChanged(double factor) {
+  buildSortIcons();
+  GetColumnWidths(Width());
+  InvalidateAllRows();
+  requestRepaint();
+  BaseCanvas::onScaleFactorChanged(factor);
+}
+
+void KestovaGrid::UpdateScrollbars() {
+  // The bars' ranges and places follow the grid's paint; until the grid
+  // paints, a grid without its bars keeps them hidden.
+  if (!mHasScrollbars) {
+    if (mScrollbarHorizontal) mScrollbarHorizontal->Visible(false);
+    if (mScrollbarVertical) mScrollbarVertical->Visible(false);
+  }
+}
+
+// ---------------------------------------------------------------- Properties that do more than store
+
+fw::DesktopTextArea* KestovaGrid::EditField() const { return mEditField.data(); }
+fw::DesktopScrollbar* KestovaGrid::ScrollbarHorizontal() const { return mScrollbarHorizontal.data(); }
+fw::DesktopScrollbar* KestovaGrid::ScrollbarVertical() const { return mScrollbarVertical.data(); }
+
+void KestovaGrid::CursorIndex(int64_t v) {
+  const int64_t old = mCursorIndex;
+  if (v == old) return;
+  mCursorIndex = v;
+  InvalidateRow(old);
+  InvalidateRow(v);
+}
+
+void KestovaGrid::HasScrollbars(bool v) {
+  if (v == mHasScrollbars) return;
+  mHasScrollbars = v;
+  UpdateScrollbars();
+}
+
+void KestovaGrid::LockUpdate(bool v) {
+  mLockUpdate = v;
+  if (v) return;
+  CalculateRowPositions();
+  UpdateRowVisibility();
+  InvalidateAllRows();
+  requestRepaint();
+}
+
+void KestovaGrid::SelectionMode(SelectionModes v) {
+  if (v == mSelectionMode) return;
+  mSelectionMode = v;
+  requestRepaint();
+}
+
+void KestovaGrid::SystemColors(bool v) {
+  if (v == mSystemColors) return;
+  mSystemColors = v;
+  InvalidateAllRows();
+  requestRepaint();
+}
+
+void KestovaGrid::ScrollPositionX(int64_t v) {
+  if (mEditingRow && mEditingColumn) return;
+  // From the content's overflow to the left (none when it fits) up to 0.
+  const int64_t overflow = std::min<int64_t>(0, fw::TruncToInt64(Width() * ScaleFactor()) - GetMaxX());
+  mScrollPositionX = std::clamp<int64_t>(v, overflow, 0);
+  if (!mLockUpdate) {
+    requestRepaint();
+    UpdateRects();
+  }
+  Scroll();
+}
+
+void KestovaGrid::ScrollPositionY(int64_t v) {
+  if (mEditingRow && mEditingColumn) return;
+  mScrollPositionY = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, RowCount() - 1));
+  // Keep only the pictures of rows near the view.
+  ClearRows(mScrollPositionY - 101, mScrollPositionY - 1);
+  const int64_t bottom = GetRowIndexFromXY(0, Height());
+  ClearRows(bottom + 1, bottom + 101);
+  if (!mLockUpdate) {
+    UpdateRowVisibility();
+    requestRepaint();
+    UpdateRects();
+  }
+  Scroll();
+}
+
+// ---------------------------------------------------------------- Iteration over the rows
+
+bool KestovaGrid::MoveNext() {
+  ++iterationIndex;
+  if (iterationIndex > RowCount() - 1) {
+    iterationIndex = -1;
+    return false;
+  }
+  return true;
+}
+
+fw::Variant KestovaGrid::Value() const {
+  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value: no MoveNext yet"));
+  const RowRef row = GetRow(iterationIndex);
+  return row ? fw::Variant(row) : fw::Variant();
+}
+
+// ---------------------------------------------------------------- Reports of the columns
+
+void KestovaGrid::UpdateProperty(const fw::Variant&, const QString&) {
+  InvalidateAllRows();
+  requestRepaint();
+}
+
+void KestovaGrid::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}

@@ -1,0 +1,506 @@
+#pragma once
+// KestovaGrid: a data grid. Rows of typed cells (KestovaGridRow) under a
+// header of columns (KestovaGridColumn); rows are selected one at a time
+// (SelectionModes::Single) or several (Multiple); columns are resized by
+// dragging a header border and reordered by dragging a header cell; a
+// click on a sortable header sorts the rows by that column.
+//
+// Units. Positions, HeaderHeight, RowHeight, row heights and row Bounds are
+// points; column widths, OverrideWidth and ScrollPositionX are device pixels
+// (points times the scale factor). ScrollPositionY is the index of the first
+// row shown.
+//
+// Batching. While LockUpdate is True the row and column operations and the
+// setters that repaint store their change and skip their recalculation and
+// repaint; setting LockUpdate False catches up once. SystemColors,
+// SelectionMode, HasScrollbars, CursorIndex, a column's report and
+// RemoveAllRows act while locked all the same.
+//
+// Selection. The Do_ operations change the selection without raising
+// SelectionChanged; their public counterparts call them and then raise it,
+// also when nothing changed. The selection holds row objects: it survives
+// sorting and moving rows.
+//
+// Cached row pictures are kept by row index, so every operation that
+// inserts, moves, removes or sorts rows drops them all.
+//
+// Events with a Boolean result count False when no handler is attached; a
+// handler's True makes the grid skip its own handling.
+
+#include "controls/grid/KestovaGridColumn.h"
+#include "controls/grid/KestovaGridRow.h"
+#include "foundation/base/KestovaSelfIterator.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/core/Variant.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace fw {
+class DesktopScrollbar;
+class DesktopTextArea;
+class Graphics;
+class Picture;
+}  // namespace fw
+
+class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterface {
+ public:
+  using RowRef = fw::Ref<KestovaGridRow>;
+  using ColumnRef = fw::Ref<KestovaGridColumn>;
+  using SortDirections = KestovaGridColumn::SortDirections;
+
+  enum class SelectionModes : int64_t { Single = 0, Multiple = 1 };
+
+  KestovaGrid();
+  ~KestovaGrid() override;
+
+  // ---- Events -------------------------------------------------------------------
+  // An in-place edit is about to start over area; True cancels it.
+  fw::Event<bool(const ColumnRef& column, const RowRef& row, const fw::Rect& area)> BeforeEdit;
+  // A press on a cell, after RowClick; True: the grid does nothing more.
+  fw::Event<bool(const RowRef& row, const ColumnRef& column)> CellClick;
+  fw::Event<void(const RowRef& row, const ColumnRef& column)> CellDoubleClick;
+  // A header drag moved the column from one position of the columns to another.
+  fw::Event<void(const ColumnRef& column, int64_t fromIndex, int64_t toIndex)> ColumnReorder;
+  // A border drag resized the column; width is its new OverrideWidth in pixels.
+  fw::Event<void(const ColumnRef& column, int64_t width)> ColumnResize;
+  // A contextual click; row is Nil on the header.
+  fw::Event<void(const ColumnRef& column, const RowRef& row, int64_t x, int64_t y)> ContextClick;
+  fw::Event<bool(const RowRef& row, const ColumnRef& column, fw::Graphics& g)> DrawCellBackground;
+  fw::Event<bool(const RowRef& row, const ColumnRef& column, fw::Graphics& g)> DrawCellText;
+  fw::Event<bool(const ColumnRef& column, fw::Graphics& g)> DrawHeaderBackground;
+  fw::Event<bool(const ColumnRef& column, fw::Graphics& g)> DrawHeaderText;
+  fw::Event<void(const RowRef& row, const ColumnRef& column)> EditBegun;
+  fw::Event<void(const RowRef& row, const ColumnRef& column)> EditCanceled;
+  fw::Event<void(const RowRef& row, const ColumnRef& column)> EditCommitted;
+  fw::Event<bool(const QString& key)> EditKeyDown;
+  // The grid lost the focus while no cell was being edited.
+  fw::Event<void()> FocusLost;
+  // True: the cell shows text as the handler left it.
+  fw::Event<bool(fw::Graphics& g, const RowRef& row, const ColumnRef& column, const fw::Variant& value,
+                 QString& text)>
+      FormatCellValue;
+  // True: the grid does not sort by the column.
+  fw::Event<bool(const ColumnRef& column)> HeaderClick;
+  fw::Event<bool(int64_t x, int64_t y, const RowRef& row, const ColumnRef& column)> MouseMove;
+  // deltaY is -1, 0 or 1; True: the grid does not scroll.
+  fw::Event<bool(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY)> MouseWheel;
+  // The grid has built its edit field, scroll bars and caches.
+  fw::Event<void()> Opening;
+  fw::Event<void(const RowRef& row)> RowClick;
+  fw::Event<void(int64_t fromIndex, int64_t toIndex)> RowDrop;
+  // A scroll position was set (also to its current value, also while locked).
+  fw::Event<void()> Scroll;
+  fw::Event<void()> SelectionChanged;
+  // The rows were sorted by the column after a header click.
+  fw::Event<void(const ColumnRef& column)> Sorted;
+
+  // ---- Properties: header ---------------------------------------------------------
+  fw::Color HeaderColor() const { return mHeaderColor; }
+  void HeaderColor(fw::Color v) { storeRepaint(mHeaderColor, v); }
+  fw::Color HeaderDividerColor() const { return mHeaderDividerColor; }
+  void HeaderDividerColor(fw::Color v) { storeRepaint(mHeaderDividerColor, v); }
+  int64_t HeaderDividerLineSize() const { return mHeaderDividerLineSize; }
+  void HeaderDividerLineSize(int64_t v) { storeRepaint(mHeaderDividerLineSize, v); }
+  bool HeaderBorder() const { return mHeaderBorder; }
+  void HeaderBorder(bool v) { storeRepaint(mHeaderBorder, v); }
+  // Points; 0: no header.
+  int64_t HeaderHeight() const { return mHeaderHeight; }
+  void HeaderHeight(int64_t v) { storeRepaint(mHeaderHeight, v); }
+  fw::Color HeaderHoverColor() const { return mHeaderHoverColor; }
+  void HeaderHoverColor(fw::Color v) { mHeaderHoverColor = v; }
+  fw::Color HeaderHoverTextColor() const { return mHeaderHoverTextColor; }
+  void HeaderHoverTextColor(fw::Color v) { mHeaderHoverTextColor = v; }
+  bool HeaderTextBold() const { return mHeaderTextBold; }
+  void HeaderTextBold(bool v) { storeRepaint(mHeaderTextBold, v); }
+  fw::Color HeaderTextColor() const { return mHeaderTextColor; }
+  void HeaderTextColor(fw::Color v) { storeRepaint(mHeaderTextColor, v); }
+  // "\"System\"" (with its quotes) on a new grid: drawn in the system font.
+  const QString& HeaderTextFont() const { return mHeaderTextFont; }
+  void HeaderTextFont(const QString& v) { storeRepaint(mHeaderTextFont, v); }
+  bool HeaderTextItalic() const { return mHeaderTextItalic; }
+  void HeaderTextItalic(bool v) { storeRepaint(mHeaderTextItalic, v); }
+  // Points; 0 reads as and is stored as 10.
+  int64_t HeaderTextSize() const { return mHeaderTextSize == 0 ? 10 : mHeaderTextSize; }
+  void HeaderTextSize(int64_t v) { storeRepaint(mHeaderTextSize, v == 0 ? 10 : v); }
+  bool HeaderTextUnderline() const { return mHeaderTextUnderline; }
+  void HeaderTextUnderline(bool v) { storeRepaint(mHeaderTextUnderline, v); }
+  fw::Color SortIconColor() const { return mSortIconColor; }
+  void SortIconColor(fw::Color v) { mSortIconColor = v; }
+  fw::Color SortIconHoverColor() const { return mSortIconHoverColor; }
+  void SortIconHoverColor(fw::Color v) { mSortIconHoverColor = v; }
+
+  // ---- Properties: rows and cells -----------------------------------------------
+  bool CellBorder() const { return mCellBorder; }
+  void CellBorder(bool v) { storeRepaint(mCellBorder, v); }
+  fw::Color RowColor() const { return mRowColor; }
+  void RowColor(fw::Color v) { storeRepaint(mRowColor, v); }
+  fw::Color RowColorOdd() const { return mRowColorOdd; }
+  void RowColorOdd(fw::Color v) { storeRepaint(mRowColorOdd, v); }
+  fw::Color RowDividerColor() const { return mRowDividerColor; }
+  void RowDividerColor(fw::Color v) { storeRepaint(mRowDividerColor, v); }
+  int64_t RowDividerLineSize() const { return mRowDividerLineSize; }
+  void RowDividerLineSize(int64_t v) { storeRepaint(mRowDividerLineSize, v); }
+  // Points: the height of a row without its own, and the least of every row.
+  int64_t RowHeight() const { return mRowHeight; }
+  void RowHeight(int64_t v) { storeRepaint(mRowHeight, v); }
+  fw::Color RowHoverColor() const { return mRowHoverColor; }
+  void RowHoverColor(fw::Color v) { mRowHoverColor = v; }
+  fw::Color RowHoverTextColor() const { return mRowHoverTextColor; }
+  void RowHoverTextColor(fw::Color v) { mRowHoverTextColor = v; }
+  fw::Color RowSelectedColor() const { return mRowSelectedColor; }
+  void RowSelectedColor(fw::Color v) { storeRepaint(mRowSelectedColor, v); }
+  fw::Color RowSelectedTextColor() const { return mRowSelectedTextColor; }
+  void RowSelectedTextColor(fw::Color v) { storeRepaint(mRowSelectedTextColor, v); }
+  bool RowTextBold() const { return mRowTextBold; }
+  void RowTextBold(bool v) { storeRepaint(mRowTextBold, v); }
+  fw::Color RowTextColor() const { return mRowTextColor; }
+  void RowTextColor(fw::Color v) { storeRepaint(mRowTextColor, v); }
+  const QString& RowTextFont() const { return mRowTextFont; }
+  void RowTextFont(const QString& v) { storeRepaint(mRowTextFont, v); }
+  bool RowTextItalic() const { return mRowTextItalic; }
+  void RowTextItalic(bool v) { storeRepaint(mRowTextItalic, v); }
+  int64_t RowTextSize() const { return mRowTextSize == 0 ? 10 : mRowTextSize; }
+  void RowTextSize(int64_t v) { storeRepaint(mRowTextSize, v == 0 ? 10 : v); }
+  bool RowTextUnderline() const { return mRowTextUnderline; }
+  void RowTextUnderline(bool v) { storeRepaint(mRowTextUnderline, v); }
+  bool WrapCellText() const { return mWrapCellText; }
+  void WrapCellText(bool v) { storeRepaint(mWrapCellText, v); }
+
+  // ---- Properties: frame and colour scheme ---------------------------------------
+  // Colours: a built-in one, the system's when SystemColors, the grid's own
+  // (these properties) when CustomColors.
+  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(fw::Color v) { storeRepaint(mBackgroundColor, v); }
+  bool Border() const { return mBorder; }
+  void Border(bool v) { storeRepaint(mBorder, v); }
+  fw::Color BorderColor() const { return mBorderColor; }
+  void BorderColor(fw::Color v) { storeRepaint(mBorderColor, v); }
+  bool CustomColors() const { return mCustomColors; }
+  void CustomColors(bool v) { storeRepaint(mCustomColors, v); }
+  bool GradientFills() const { return mGradientFills; }
+  void GradientFills(bool v) { mGradientFills = v; }
+  // Drops every cached row picture and repaints, also while locked.
+  bool SystemColors() const { return mSystemColors; }
+  void SystemColors(bool v);
+
+  // ---- Properties: behaviour -----------------------------------------------------
+  // The ColumnResize setting: a press on a column's border in the header
+  // resizes it (when the column allows). Named apart from the event
+  // ColumnResize, which C++ cannot overload with a property.
+  bool ColumnResizeAllowed() const { return mColumnResize; }
+  void ColumnResizeAllowed(bool v) { mColumnResize = v; }
+  // Index of the keyboard cursor row, -1 for none. A new index marks the old
+  // and the new row's pictures stale, in that order, also while locked.
+  int64_t CursorIndex() const { return mCursorIndex; }
+  void CursorIndex(int64_t v);
+  bool DragReorder() const { return mDragReorder; }
+  void DragReorder(bool v) { mDragReorder = v; }
+  bool DragReorderRows() const { return mDragReorderRows; }
+  void DragReorderRows(bool v) { mDragReorderRows = v; }
+  // Points: the least width of a percentage or "flex" column.
+  int64_t MinimumColumnWidth() const { return mMinimumColumnWidth; }
+  void MinimumColumnWidth(int64_t v) { storeRepaint(mMinimumColumnWidth, v); }
+  // Repaints also while locked; the selection stays as it is.
+  SelectionModes SelectionMode() const { return mSelectionMode; }
+  void SelectionMode(SelectionModes v);
+
+  // ---- Properties: scrolling -----------------------------------------------------
+  bool HasScrollbars() const { return mHasScrollbars; }
+  void HasScrollbars(bool v);
+  // Nil until the grid opens.
+  fw::DesktopScrollbar* ScrollbarHorizontal() const;
+  fw::DesktopScrollbar* ScrollbarVertical() const;
+  // Pixels, 0 or negative; kept within the content's overflow. Ignored while
+  // a cell is edited; raises Scroll.
+  int64_t ScrollPositionX() const { return mScrollPositionX; }
+  void ScrollPositionX(int64_t v);
+  // The first row shown, kept within the rows. Ignored while a cell is
+  // edited; raises Scroll.
+  int64_t ScrollPositionY() const { return mScrollPositionY; }
+  void ScrollPositionY(int64_t v);
+
+  // ---- Properties: in-place editing ----------------------------------------------
+  // The grid's own text area, Nil until it opens. Assigning is ignored: the
+  // grid edits only in the field it made and placed.
+  fw::DesktopTextArea* EditField() const;
+  void EditField(fw::DesktopTextArea*) {}
+  const ColumnRef& EditingColumn() const { return mEditingColumn; }
+  const RowRef& EditingRow() const { return mEditingRow; }
+
+  // ---- Properties: updates ---------------------------------------------------------
+  // Setting False (also when already False) lays the rows out, drops the
+  // cached row pictures and repaints.
+  bool LockUpdate() const { return mLockUpdate; }
+  void LockUpdate(bool v);
+  // Seconds the last paint took.
+  double LastDrawTime = 0;
+
+  // ---- Columns --------------------------------------------------------------------
+  // Nil is ignored. The grid becomes the column's observer.
+  virtual void AddColumn(const ColumnRef& column);
+  // Nil out of range.
+  virtual ColumnRef Column(int64_t index) const;
+  virtual int64_t ColumnCount() const { return int64_t(Columns.size()); }
+  // OutOfBoundsException for an index outside 0 .. ColumnCount.
+  virtual void InsertColumn(int64_t index, const ColumnRef& column);
+  // The column keeps the grid as its observer; rows keep its values.
+  virtual void RemoveColumn(const ColumnRef& column);
+  virtual void RemoveColumn(int64_t index);
+  // Compared ignoring case; Nil for an empty id or no match.
+  virtual ColumnRef GetColumnByID(const QString& id) const;
+  virtual int64_t GetColumnIndex(const ColumnRef& column) const;
+  // Pixels from the first column's left edge; -1 out of range.
+  virtual int64_t GetColumnLeft(const ColumnRef& column) const;
+  virtual int64_t GetColumnLeft(int64_t index) const;
+  // Pixels; 0 out of range.
+  virtual int64_t GetColumnWidth(const ColumnRef& column) const;
+  virtual int64_t GetColumnWidth(int64_t index) const;
+
+  // ---- Rows -----------------------------------------------------------------------
+  // Nil is ignored.
+  virtual void AddRow(const RowRef& row);
+  // Nil entries are skipped; one layout and one repaint for the list. Honours
+  // LockUpdate; leaves the rows' values as they are.
+  virtual void AddRows(const std::vector<RowRef>& rows);
+  // OutOfBoundsException for an index outside 0 .. RowCount; Nil is ignored.
+  virtual void InsertRow(int64_t index, const RowRef& row);
+  // Moves the row at fromIndex so that it ends at toIndex (a target below 0
+  // counts as 0). Nothing when fromIndex is below 0 or toIndex past the last
+  // row; OutOfBoundsException when fromIndex is past the last row.
+  virtual void MoveRow(int64_t fromIndex, int64_t toIndex);
+  // Out of range or not held: nothing. Deselects the row without raising
+  // SelectionChanged.
+  virtual void RemoveRow(const RowRef& row);
+  virtual void RemoveRow(int64_t index);
+  // Every row, the selection and the cell controls' records go; the scroll
+  // position, the cursor and the cached row pictures are reset. Repaints at
+  // once, also while locked.
+  virtual void RemoveAllRows();
+  virtual int64_t RowCount() const { return int64_t(Rows.size()); }
+  // Nil out of range.
+  virtual RowRef GetRow(int64_t index) const;
+  // The first row whose Tag equals tag (texts ignoring case).
+  virtual RowRef GetRowByTag(const fw::Variant& tag) const;
+  virtual int64_t GetRowIndex(const RowRef& row) const;
+  // Points: the row's top in the view as of the last paint; 0 out of range.
+  virtual int64_t GetRowTop(const RowRef& row) const;
+  virtual int64_t GetRowTop(int64_t index) const;
+  // Empty for Nil or out of range; assigning there does nothing.
+  virtual fw::Variant RowTag(const RowRef& row) const;
+  virtual void RowTag(const RowRef& row, const fw::Variant& value);
+  virtual fw::Variant RowTag(int64_t index) const;
+  virtual void RowTag(int64_t index, const fw::Variant& value);
+  // Nothing when the row or column is Nil or the row has no cell for the
+  // column; else stores value and marks the row's picture stale.
+  virtual void UpdateCell(const RowRef& row, const ColumnRef& column, const fw::Variant& value);
+  // Drops every cached row picture and repaints (not while locked).
+  virtual void UpdateRows();
+
+  // ---- Selection ------------------------------------------------------------------
+  virtual void DeselectAllRows();
+  virtual void DeselectRow(const RowRef& row);
+  virtual void DeselectRow(int64_t index);
+  virtual bool IsRowSelected(const RowRef& row) const;
+  virtual bool IsRowSelected(int64_t index) const;
+  // The row index of the row selected first (-1 when the grid no longer
+  // holds it); OutOfBoundsException when nothing is selected.
+  virtual int64_t ListIndex() const;
+  virtual void SelectAllRows();
+  // The grid's own list, in selection order: changing it changes the
+  // selection without an event or a repaint.
+  virtual std::vector<RowRef>& SelectedRows() { return selRows; }
+  // A row the grid does not hold, or an index out of range, selects nothing.
+  virtual void SelectRow(const RowRef& row);
+  virtual void SelectRow(int64_t index);
+
+  // ---- Sorting --------------------------------------------------------------------
+  // Sorts the rows by the column's values (stable; Descending reverses the
+  // ascending order); every other column becomes Unsorted. Returns False,
+  // with the rows in their order, when a row has no value for the column.
+  virtual bool SortData(const ColumnRef& column);
+
+  // ---- Row pictures ---------------------------------------------------------------
+  virtual void InvalidateAllRows();
+  // Marks the picture of the row at index stale (any index is taken).
+  virtual void InvalidateRow(int64_t index);
+
+  // ---- Editing --------------------------------------------------------------------
+  virtual bool IsEditingCell(const RowRef& row, const ColumnRef& column) const;
+
+  // ---- Iteration over the rows ----------------------------------------------------
+  // The grid is its own iterator with one cursor: for (const auto& row : grid).
+  KestovaGrid* Iterator() { return this; }
+  bool MoveNext();
+  // Nil past the last row; OutOfBoundsException before the first MoveNext.
+  fw::Variant Value() const;
+  // The grid's own cursor, reading the rows as rows rather than Variants.
+  struct RowCursor {
+    KestovaGrid* grid = nullptr;
+    bool MoveNext() { return grid->MoveNext(); }
+    RowRef Value() const { return grid->GetRow(grid->iterationIndex); }
+  };
+  KestovaSelfIterator<RowCursor, RowRef> begin() {
+    rowCursor_.grid = this;
+    return KestovaSelfIterator<RowCursor, RowRef>(&rowCursor_);
+  }
+  KestovaSelfIterator<RowCursor, RowRef> end() { return {}; }
+
+  // ---- KestovaUpdateInterface ----------------------------------------------------
+  // A column changed: drops every cached row picture and repaints, also
+  // while locked.
+  void UpdateProperty(const fw::Variant& sender, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
+
+  // ---- Geometry as a pure function ------------------------------------------------
+  // Column widths in pixels for an available width in points at a scale,
+  // one per column in order.
+  static std::vector<double> ColumnWidths(const std::vector<ColumnRef>& columns, int64_t availablePoints,
+                                          double scale, int64_t minimumColumnWidth);
+
+ protected:
+  // ---- State shared by the grid's parts -------------------------------------------
+  std::vector<ColumnRef> Columns;
+  std::vector<RowRef> Rows;
+  std::vector<RowRef> selRows;
+  // Pixels, one per column, rebuilt by GetColumnWidths.
+  std::vector<double> CurrentColWidths;
+  ColumnRef HoverCol;
+  RowRef HoverRow;
+  ColumnRef ResizeCol;
+  int64_t VisibleRowTop = 0;
+  int64_t VisibleRowBottom = 0;
+  int64_t iterationIndex = -1;
+
+  // The row picture cache: a picture per painted row and a stale flag per
+  // row index (true, or no flag: paint anew). Absent until the grid opens.
+  struct RowPictures {
+    std::unordered_map<int64_t, fw::Ref<fw::Picture>> pictures;
+    std::unordered_map<int64_t, bool> stale;
+  };
+  std::optional<RowPictures> currRows;
+
+  // ---- Operations the grid's parts share -------------------------------------------
+  void CalculateRowPositions();
+  void ClearRows(int64_t first, int64_t last);
+  void ClearSortDirections(const ColumnRef& keep);
+  std::vector<RowRef> CopyRows() const { return Rows; }
+  virtual void Do_DeselectAllRows();
+  virtual void Do_DeselectRow(const RowRef& row);
+  virtual void Do_SelectRow(const RowRef& row);
+  int64_t GetRowSelectionIndex(const RowRef& row) const;
+  void ReverseRows();
+  void UpdateRowVisibility();
+  void UpdateScrollbars();
+  void UpdateRects() {}
+
+  // Geometry and hit tests (x, y in points of the control unless named).
+  void GetColumnWidths(int64_t availablePoints);
+  int64_t GetMaxX() const;
+  ColumnRef GetCellFromX(int64_t x) const;
+  bool IsOverBorder(int64_t xPixels, const ColumnRef& column) const;
+  int64_t GetRowIndexFromXY(int64_t x, int64_t y) const;
+  RowRef GetRowFromXY(int64_t x, int64_t y) const;
+  // One step of a border drag of ResizeCol by deltaPoints.
+  void ResizeColumn(int64_t deltaPoints);
+  // One step of a header drag of HoverCol to xPixels.
+  void MoveHeader(int64_t xPixels);
+
+  // Where every repaint request goes (a later paint, or at once).
+  virtual void requestRepaint(bool immediately = false) { Refresh(immediately); }
+
+  void onOpening() override;
+  void onScaleFactorChanged(double factor) override;
+
+ private:
+  // Stores and repaints unless locked; an unchanged value does nothing.
+  template <typename T, typename V>
+  void storeRepaint(T& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    if (!mLockUpdate) requestRepaint();
+  }
+  // Rows changed: lay out, update the visible band, drop the row pictures
+  // and repaint, unless locked.
+  void rowsChanged();
+  // Columns changed: widths, row pictures and repaint, unless locked.
+  void columnsChanged();
+  void buildSortIcons();
+  void updateRowLookup();
+  int64_t effectiveHeight(const KestovaGridRow& row) const;
+
+  // Row tops and bottoms as CalculateRowPositions left them, for finding a
+  // row by y without walking the rows; empty while they may differ.
+  RowCursor rowCursor_;
+  std::vector<double> rowTops_;
+  std::vector<double> rowBottoms_;
+
+  fw::Color mBackgroundColor;
+  bool mBorder = true;
+  fw::Color mBorderColor;
+  bool mCellBorder = true;
+  bool mColumnResize = true;
+  int64_t mCursorIndex = -1;
+  bool mCustomColors = false;
+  bool mDragReorder = true;
+  bool mDragReorderRows = false;
+  // The editor is the grid's child; the bars sit on the grid's parent and
+  // may go before or after it.
+  QPointer<fw::DesktopTextArea> mEditField;
+  ColumnRef mEditingColumn;
+  RowRef mEditingRow;
+  bool mGradientFills = true;
+  bool mHasScrollbars = true;
+  bool mHeaderBorder = true;
+  fw::Color mHeaderColor;
+  fw::Color mHeaderDividerColor;
+  int64_t mHeaderDividerLineSize = 1;
+  int64_t mHeaderHeight = 30;
+  fw::Color mHeaderHoverColor;
+  fw::Color mHeaderHoverTextColor;
+  bool mHeaderTextBold = true;
+  fw::Color mHeaderTextColor;
+  QString mHeaderTextFont = QStringLiteral("\"System\"");
+  bool mHeaderTextItalic = false;
+  int64_t mHeaderTextSize = 0;
+  bool mHeaderTextUnderline = false;
+  bool mLockUpdate = false;
+  int64_t mMinimumColumnWidth = 24;
+  fw::Color mRowColor;
+  fw::Color mRowColorOdd;
+  fw::Color mRowDividerColor;
+  int64_t mRowDividerLineSize = 1;
+  int64_t mRowHeight = 24;
+  fw::Color mRowHoverColor;
+  fw::Color mRowHoverTextColor;
+  fw::Color mRowSelectedColor;
+  fw::Color mRowSelectedTextColor;
+  bool mRowTextBold = false;
+  fw::Color mRowTextColor;
+  QString mRowTextFont = QStringLiteral("\"System\"");
+  bool mRowTextItalic = false;
+  int64_t mRowTextSize = 0;
+  bool mRowTextUnderline = false;
+  QPointer<fw::DesktopScrollbar> mScrollbarHorizontal;
+  QPointer<fw::DesktopScrollbar> mScrollbarVertical;
+  int64_t mScrollPositionX = 0;
+  int64_t mScrollPositionY = 0;
+  SelectionModes mSelectionMode = SelectionModes::Single;
+  fw::Color mSortIconColor;
+  fw::Color mSortIconHoverColor;
+  bool mSystemColors = false;
+  bool mWrapCellText = true;
+
+  fw::Ref<fw::Picture> pIconSort_Down;
+  fw::Ref<fw::Picture> pIconSort_Up;
+};

@@ -1,0 +1,79 @@
+#pragma once
+// KestovaGridColumn: one column of a KestovaGrid: the key of its cells in
+// every row (ID), its header title, its width rule, its alignment, whether
+// the user may resize it or sort by it, and its sort direction.
+//
+// Width rules: a number of points ("120"), a percentage of the grid's width
+// ("10%"), or "flex", an equal share of what the other columns leave.
+// OverrideWidth, 0 or more, replaces the rule by a width in device pixels
+// (the grid sets it when the user resizes the column).
+//
+// Once a grid holds the column (AddColumn, InsertColumn), each property
+// setter reports to that grid, on every call, the unchanged value included,
+// by its lower-case key ("alignment", "canresize", "cansort",
+// "overridewidth", "sortdirection", "title", "width"); the grid then
+// repaints. A removed column keeps reporting to its former grid while that
+// grid exists.
+
+#include "foundation/base/KestovaItemKit.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+class KestovaGridColumn : public KestovaSuite::ItemKit {
+ public:
+  // Unsorted (also named None): the rows are not sorted by this column.
+  // Descending is the ascending order reversed.
+  enum class SortDirections : int64_t { Unsorted = 0, None = 0, Ascending = 1, Descending = 2 };
+  // Stored for the caller; the grid gives its values no meaning.
+  enum class Sizings : int64_t {};
+
+  // width: points, kept as its decimal text (120 becomes "120").
+  KestovaGridColumn(const QString& id, const QString& title, int64_t width);
+  KestovaGridColumn(const QString& id, const QString& title, const QString& width);
+  ~KestovaGridColumn() override;
+
+  // ---- Fields -------------------------------------------------------------------
+  // Not reported to the grid.
+  Sizings ControlSizing{};
+  // The key of this column's cell in each row's Data.
+  QString ID;
+
+  // ---- Properties (each reports its key to the grid on every call) --------------
+  // Of the title and the cell text: 0 left, 1 centred, 2 right.
+  int64_t Alignment() const { return mAlignment; }
+  void Alignment(int64_t v) { setProperty(mAlignment, v, "alignment", KestovaSuite::Always); }
+  bool CanResize() const { return mCanResize; }
+  void CanResize(bool v) { setProperty(mCanResize, v, "canresize", KestovaSuite::Always); }
+  bool CanSort() const { return mCanSort; }
+  void CanSort(bool v) { setProperty(mCanSort, v, "cansort", KestovaSuite::Always); }
+  // -1 (or any negative value): none; the width rule applies.
+  int64_t OverrideWidth() const { return mOverrideWidth; }
+  void OverrideWidth(int64_t v) { setProperty(mOverrideWidth, v, "overridewidth", KestovaSuite::Always); }
+  SortDirections SortDirection() const { return mSortDirection; }
+  void SortDirection(SortDirections v) { setProperty(mSortDirection, v, "sortdirection", KestovaSuite::Always); }
+  const QString& Title() const { return mTitle; }
+  void Title(const QString& v) { setProperty(mTitle, v, "title", KestovaSuite::Always); }
+  const QString& Width() const { return mWidth; }
+  void Width(const QString& v) { setProperty(mWidth, v, "width", KestovaSuite::Always); }
+
+ private:
+  friend class KestovaGrid;
+  void report(const char* key) override;
+  // The grid to report to, and a guard that turns Nil when it is destroyed.
+  void observe(KestovaUpdateInterface* observer, QObject* life);
+
+  int64_t mAlignment = 0;
+  bool mCanResize = true;
+  bool mCanSort = true;
+  KestovaUpdateInterface* mObserver = nullptr;
+  QPointer<QObject> observerLife_;
+  int64_t mOverrideWidth = -1;
+  SortDirections mSortDirection = SortDirections::Unsorted;
+  QString mTitle;
+  QString mWidth;
+};

@@ -1,0 +1,201 @@
+// KestovaGrid: geometry and hit tests.
+//
+//   Column widths
+//   Column edges and the column under a point
+//   Rows under a point and row tops
+//   Header gestures: resize and reorder
+
+#include "controls/grid/KestovaGrid.h"
+
+#include "framework/core/Truncate.h"
+#include "framework/core/Variant.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The first position of sorted whose value is y or more (its size when none).
+// Branch-free steps: the same work wherever y lies, at the first row or the
+// millionth.
+size_t firstNotBelow(const std::vector<double>& sorted, double y) {
+  if (sorted.empty() || sorted.back() < y) return sorted.size();
+  size_t base = 0;
+  size_t n = sorted.size();
+  while (n > 1) {
+    const size_t half = n / 2;
+    base = sorted[base + half - 1] < y ? base + half : base;
+    n -= half;
+  }
+  return base;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Column widths
+
+std::vector<double> KestovaGrid::ColumnWidths(const std::vector<ColumnRef>& columns, int64_t availablePoints,
+                                              double scale, int64_t minimumColumnWidth) {
+  std::vector<double> widths;
+  widths.reserve(columns.size());
+  std::vector<size_t> flex;
+  const double minimum = double(minimumColumnWidth) * scale;
+  double remaining = std::trunc(double(availablePoints) * scale);
+  for (const ColumnRef& c : columns) {
+    const QString& rule = c->Width();
+    if (c->OverrideWidth() >= 0) {
+      widths.push_back(double(c->OverrideWidth()));
+      remaining -= double(c->OverrideWidth());
+    } else if (rule.indexOf(QLatin1Char('%')) >= 1) {
+      // The percentage counts at its own width against what is left, even
+      // where the minimum widens the column.
+      const double percent = fw::Variant(rule.left(rule.size() - 1)).DoubleValue();
+      const double w = double(availablePoints) / 100 * percent * scale;
+      widths.push_back(std::max(w, minimum));
+      remaining = std::trunc(remaining - w);
+    } else if (rule.compare(QLatin1String("flex"), Qt::CaseInsensitive) == 0) {
+      flex.push_back(widths.size());
+      widths.push_back(0);
+    } else {
+      const double w = fw::Variant(rule).DoubleValue() * scale;
+      widths.push_back(w);
+      remaining = std::trunc(remaining - w);
+    }
+  }
+  if (!flex.empty()) {
+    const double share = std::trunc(std::max(remaining / double(flex.size()), minimum));
+    for (size_t i : flex) widths[i] = share;
+  }
+  return widths;
+}
+
+void KestovaGrid::GetColumnWidths(int64_t availablePoints) {
+  CurrentColWidths = ColumnWidths(Columns, availablePoints, ScaleFactor(), mMinimumColumnWidth);
+}
+
+int64_t KestovaGrid::GetMaxX() const {
+  if (Columns.size() != CurrentColWidths.size()) return -1;
+  double sum = 0;
+  for (size_t i = 0; i < Columns.size(); ++i)
+    sum += Columns[i]->OverrideWidth() >= 0 ? double(Columns[i]->OverrideWidth()) : CurrentColWidths[i];
+  return fw::TruncToInt64(sum);
+}
+
+// ---------------------------------------------------------------- Column edges and the column under a point
+
+int64_t KestovaGrid::GetColumnLeft(const ColumnRef& column) const { return GetColumnLeft(GetColumnIndex(column)); }
+
+int64_t KestovaGrid::GetColumnLeft(int64_t index) const {
+  if (index < 0 || index >= int64_t(CurrentColWidths.size())) return -1;
+  int64_t left = 0;
+  for (int64_t i = 0; i < index; ++i) left += fw::TruncToInt64(CurrentColWidths[size_t(i)]);
+  return left;
+}
+
+int64_t KestovaGrid::GetColumnWidth(const ColumnRef& column) const { return GetColumnWidth(GetColumnIndex(column)); }
+
+int64_t KestovaGrid::GetColumnWidth(int64_t index) const {
+  if (index < 0 || index >= int64_t(CurrentColWidths.size())) return 0;
+  return fw::TruncToInt64(CurrentColWidths[size_t(index)]);
+}
+
+KestovaGrid::ColumnRef KestovaGrid::GetCellFromX(int64_t x) const {
+  const double s = ScaleFactor();
+  int64_t left = fw::TruncToInt64(double(mScrollPositionX) / s);
+  for (size_t i = 0; i < CurrentColWidths.size() && i < Columns.size(); ++i) {
+    const int64_t w = fw::TruncToInt64(CurrentColWidths[i] / s);
+    if (left < x && x < left + w) return Columns[i];  // a point on an edge hits none
+    left += w;
+  }
+  return nullptr;
+}
+
+bool KestovaGrid::IsOverBorder(int64_t xPixels, const ColumnRef& column) const {
+  const int64_t i = GetColumnIndex(column);
+  if (i < 0) return false;
+  const double s = ScaleFactor();
+  const double right = double(GetColumnLeft(i) + mScrollPositionX + GetColumnWidth(i));
+  return right - 5 * s <= double(xPixels) && double(xPixels) <= right + 5 * s;
+}
+
+// ---------------------------------------------------------------- Rows under a point and row tops
+
+int64_t KestovaGrid::GetRowIndexFromXY(int64_t, int64_t y) const {
+  if (Rows.empty()) return -1;
+  const int64_t last = RowCount() - 1;
+  const RowRef& reference = Rows[size_t(mScrollPositionY >= 0 && mScrollPositionY <= last ? mScrollPositionY : 0)];
+  const double top = reference->Bounds ? reference->Bounds->Top : 0;
+  const fw::Point p(0, top + double(y) - double(mHeaderHeight));
+  auto contains = [&](size_t i) { return Rows[i]->Bounds && Rows[i]->Bounds->Contains(p); };
+  // The rows as last laid out stand one below the other: the first whose
+  // bottom reaches the point is the one, when it holds the point (a point on
+  // the line between two rows belongs to the upper one). Anything else
+  // (rows laid out by another grid, say) is answered by the walk.
+  if (rowBottoms_.size() == Rows.size()) {
+    auto agrees = [&](size_t i) {
+      const auto& b = Rows[i]->Bounds;
+      return b && b->Top == rowTops_[i] && b->Bottom() == rowBottoms_[i];
+    };
+    const size_t i = firstNotBelow(rowBottoms_, p.Y);
+    if (agrees(0) && agrees(Rows.size() - 1) && (i == Rows.size() || agrees(i)))
+      return i < Rows.size() && rowTops_[i] <= p.Y ? int64_t(i) : last;
+  }
+  for (size_t i = 0; i < Rows.size(); ++i)
+    if (contains(i)) return int64_t(i);
+  return last;
+}
+
+KestovaGrid::RowRef KestovaGrid::GetRowFromXY(int64_t x, int64_t y) const { return GetRow(GetRowIndexFromXY(x, y)); }
+
+int64_t KestovaGrid::GetRowTop(const RowRef& row) const { return GetRowTop(GetRowIndex(row)); }
+
+int64_t KestovaGrid::GetRowTop(int64_t index) const {
+  const RowRef row = GetRow(index);
+  if (!row || !row->Bounds) return 0;
+  // The heights of the rows above the first painted one: from the laid-out
+  // tops while they stand, else added up.
+  const int64_t above = std::clamp<int64_t>(VisibleRowTop, 0, RowCount());
+  double hidden = 0;
+  if (rowTops_.size() == Rows.size() && above > 0) {
+    hidden = rowBottoms_[size_t(above - 1)] - rowTops_[0];
+  } else {
+    for (int64_t i = 0; i < above; ++i) hidden += double(effectiveHeight(*Rows[size_t(i)]));
+  }
+  return fw::TruncToInt64(row->Bounds->Top - hidden);
+}
+
+// ---------------------------------------------------------------- Header gestures: resize and reorder
+
+void KestovaGrid::ResizeColumn(int64_t deltaPoints) {
+  const int64_t i = GetColumnIndex(ResizeCol);
+  if (i < 0) return;
+  const int64_t base = ResizeCol->OverrideWidth() >= 0 ? ResizeCol->OverrideWidth() : GetColumnWidth(i);
+  // No lower bound: below 0 the column has no override and its width rule
+  // applies again.
+  ResizeCol->OverrideWidth(fw::TruncToInt64(double(base) + double(deltaPoints) * ScaleFactor()));
+  UpdateScrollbars();
+  UpdateRects();
+  ColumnResize(ResizeCol, ResizeCol->OverrideWidth());
+  requestRepaint();
+}
+
+void KestovaGrid::MoveHeader(int64_t xPixels) {
+  const ColumnRef target = GetCellFromX(fw::TruncToInt64(double(xPixels) / ScaleFactor()));
+  if (target == HoverCol) return;
+  const int64_t to = GetColumnIndex(target);
+  const int64_t from = GetColumnIndex(HoverCol);
+  if (to < 0 || from < 0 || to == from + 1) return;
+  // The dragged column ends just before the target.
+  const ColumnRef dragged = HoverCol;
+  if (to < from) {
+    Columns.erase(Columns.begin() + from);
+    Columns.insert(Columns.begin() + to, dragged);
+  } else {
+    Columns.insert(Columns.begin() + to, dragged);
+    Columns.erase(Columns.begin() + from);
+  }
+  ColumnReorder(dragged, from, to);
+  if (mLockUpdate) return;
+  GetColumnWidths(Width());
+  requestRepaint();
+}

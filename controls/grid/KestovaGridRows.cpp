@@ -1,0 +1,319 @@
+// KestovaGrid: the row, column and selection operations.
+//
+//   Columns
+//   Rows: adding, inserting, moving, removing
+//   Row layout and the visible band
+//   Finding rows
+//   Row pictures
+//   Selection
+
+#include "controls/grid/KestovaGrid.h"
+
+#include "framework/core/Exceptions.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename T>
+int64_t indexOf(const std::vector<fw::Ref<T>>& list, const fw::Ref<T>& item) {
+  if (!item) return -1;
+  const auto it = std::find(list.begin(), list.end(), item);
+  return it == list.end() ? -1 : int64_t(it - list.begin());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Columns
+
+void KestovaGrid::columnsChanged() {
+  if (mLockUpdate) return;
+  GetColumnWidths(Width());
+  InvalidateAllRows();
+  requestRepaint();
+}
+
+void KestovaGrid::AddColumn(const ColumnRef& column) {
+  if (!column) return;
+  column->observe(this, this);
+  Columns.push_back(column);
+  // The widths follow at once, also while locked.
+  GetColumnWidths(Width());
+  if (mLockUpdate) return;
+  InvalidateAllRows();
+  requestRepaint();
+}
+
+KestovaGrid::ColumnRef KestovaGrid::Column(int64_t index) const {
+  return index >= 0 && index < ColumnCount() ? Columns[size_t(index)] : nullptr;
+}
+
+void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
+  if (!column) return;
+  if (index < 0 || index > ColumnCount())
+    throw fw::OutOfBoundsException(QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(ColumnCount()));
+  column->observe(this, this);
+  Columns.insert(Columns.begin() + index, column);
+  columnsChanged();
+}
+
+void KestovaGrid::RemoveColumn(const ColumnRef& column) { RemoveColumn(GetColumnIndex(column)); }
+
+void KestovaGrid::RemoveColumn(int64_t index) {
+  if (index < 0 || index >= ColumnCount()) return;
+  Columns.erase(Columns.begin() + index);
+  columnsChanged();
+}
+
+KestovaGrid::ColumnRef KestovaGrid::GetColumnByID(const QString& id) const {
+  if (id.isEmpty()) return nullptr;
+  for (const ColumnRef& c : Columns)
+    if (c->ID.compare(id, Qt::CaseInsensitive) == 0) return c;
+  return nullptr;
+}
+
+int64_t KestovaGrid::GetColumnIndex(const ColumnRef& column) const { return indexOf(Columns, column); }
+
+// ---------------------------------------------------------------- Rows: adding, inserting, moving, removing
+
+void KestovaGrid::rowsChanged() {
+  // Any change of the rows' order leaves the lookup by y behind until the
+  // rows are laid out again.
+  rowTops_.clear();
+  rowBottoms_.clear();
+  if (mLockUpdate) return;
+  CalculateRowPositions();
+  UpdateRowVisibility();
+  InvalidateAllRows();
+  requestRepaint();
+}
+
+void KestovaGrid::AddRow(const RowRef& row) {
+  if (!row) return;
+  row->IsVisible = false;
+  Rows.push_back(row);
+  rowsChanged();
+}
+
+void KestovaGrid::AddRows(const std::vector<RowRef>& rows) {
+  Rows.reserve(Rows.size() + rows.size());
+  for (const RowRef& row : rows)
+    if (row) Rows.push_back(row);
+  rowsChanged();  // once for the list; not while locked
+}
+
+void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
+  if (!row) return;
+  if (index < 0 || index > RowCount())
+    throw fw::OutOfBoundsException(QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(RowCount()));
+  Rows.insert(Rows.begin() + index, row);
+  rowsChanged();
+}
+
+void KestovaGrid::MoveRow(int64_t fromIndex, int64_t toIndex) {
+  if (fromIndex < 0 || toIndex > RowCount() - 1) return;
+  if (fromIndex > RowCount() - 1)
+    throw fw::OutOfBoundsException(QStringLiteral("MoveRow: index %1 past the last row").arg(fromIndex));
+  // A target above the first row ends first: no row is lost.
+  toIndex = std::max<int64_t>(0, toIndex);
+  const RowRef row = Rows[size_t(fromIndex)];
+  Rows.erase(Rows.begin() + fromIndex);
+  Rows.insert(Rows.begin() + toIndex, row);
+  rowsChanged();
+}
+
+void KestovaGrid::RemoveRow(const RowRef& row) { RemoveRow(GetRowIndex(row)); }
+
+void KestovaGrid::RemoveRow(int64_t index) {
+  if (index < 0 || index >= RowCount()) return;
+  const RowRef row = Rows[size_t(index)];
+  Rows.erase(Rows.begin() + index);
+  row->Bounds.reset();
+  const int64_t selected = GetRowSelectionIndex(row);
+  if (selected >= 0) selRows.erase(selRows.begin() + selected);
+  rowsChanged();
+  if (!mLockUpdate) UpdateRects();
+}
+
+void KestovaGrid::RemoveAllRows() {
+  Rows.clear();
+  rowTops_.clear();
+  rowBottoms_.clear();
+  selRows.clear();
+  // The row pictures are kept by index: a new row at an old index must not
+  // show the old row's picture.
+  if (currRows) {
+    currRows->pictures.clear();
+    currRows->stale.clear();
+  }
+  mScrollPositionY = 0;
+  mCursorIndex = -1;
+  requestRepaint(true);
+}
+
+void KestovaGrid::ReverseRows() {
+  std::reverse(Rows.begin(), Rows.end());
+  rowTops_.clear();
+  rowBottoms_.clear();
+}
+
+void KestovaGrid::UpdateCell(const RowRef& row, const ColumnRef& column, const fw::Variant& value) {
+  if (!row || !column || !row->HasKey(column->ID)) return;
+  row->Value(column->ID, value);
+  if (mLockUpdate) return;
+  InvalidateRow(GetRowIndex(row));
+  requestRepaint();
+}
+
+void KestovaGrid::UpdateRows() {
+  if (mLockUpdate) return;
+  InvalidateAllRows();
+  requestRepaint();
+}
+
+// ---------------------------------------------------------------- Row layout and the visible band
+
+int64_t KestovaGrid::effectiveHeight(const KestovaGridRow& row) const { return std::max(row.Height, mRowHeight); }
+
+void KestovaGrid::CalculateRowPositions() {
+  rowTops_.resize(Rows.size());
+  rowBottoms_.resize(Rows.size());
+  double top = double(mHeaderHeight);
+  const double width = Width();
+  bool stacked = true;
+  for (size_t i = 0; i < Rows.size(); ++i) {
+    const double height = double(effectiveHeight(*Rows[i]));
+    stacked = stacked && height >= 0;
+    Rows[i]->Bounds = fw::Rect(0, top, width, height);
+    rowTops_[i] = top;
+    rowBottoms_[i] = top + height;
+    top += height;
+  }
+  // Rows of negative height overlap: only the walk finds the first of them.
+  if (!stacked) {
+    rowTops_.clear();
+    rowBottoms_.clear();
+  }
+}
+
+void KestovaGrid::UpdateRowVisibility() {
+  const int64_t last = RowCount() - 1;
+  const int64_t atBottom = GetRowIndexFromXY(0, Height());
+  const int64_t to = std::min(last, atBottom + 10) + 1;
+  for (int64_t i = 0; i <= last; ++i) Rows[size_t(i)]->IsVisible = i >= mScrollPositionY && i <= to;
+}
+
+// ---------------------------------------------------------------- Finding rows
+
+KestovaGrid::RowRef KestovaGrid::GetRow(int64_t index) const {
+  return index >= 0 && index < RowCount() ? Rows[size_t(index)] : nullptr;
+}
+
+KestovaGrid::RowRef KestovaGrid::GetRowByTag(const fw::Variant& tag) const {
+  for (const RowRef& row : Rows)
+    if (row->Tag == tag) return row;
+  return nullptr;
+}
+
+int64_t KestovaGrid::GetRowIndex(const RowRef& row) const { return indexOf(Rows, row); }
+
+fw::Variant KestovaGrid::RowTag(const RowRef& row) const { return row ? row->Tag : fw::Variant(); }
+
+void KestovaGrid::RowTag(const RowRef& row, const fw::Variant& value) {
+  if (row) row->Tag = value;
+}
+
+fw::Variant KestovaGrid::RowTag(int64_t index) const { return RowTag(GetRow(index)); }
+
+void KestovaGrid::RowTag(int64_t index, const fw::Variant& value) { RowTag(GetRow(index), value); }
+
+bool KestovaGrid::IsEditingCell(const RowRef& row, const ColumnRef& column) const {
+  return row && column && row == mEditingRow && column == mEditingColumn;
+}
+
+// ---------------------------------------------------------------- Row pictures
+
+void KestovaGrid::InvalidateAllRows() {
+  if (!currRows) return;
+  currRows->pictures.clear();
+  currRows->stale.clear();
+}
+
+void KestovaGrid::InvalidateRow(int64_t index) {
+  if (!currRows) currRows.emplace();
+  currRows->stale[index] = true;
+}
+
+void KestovaGrid::ClearRows(int64_t first, int64_t last) {
+  if (!currRows || last < 0) return;
+  first = std::max<int64_t>(0, first);
+  for (int64_t i = std::min(first, last); i <= std::max(first, last); ++i) {
+    currRows->pictures.erase(i);
+    currRows->stale.erase(i);
+  }
+}
+
+// ---------------------------------------------------------------- Selection
+
+int64_t KestovaGrid::GetRowSelectionIndex(const RowRef& row) const { return indexOf(selRows, row); }
+
+bool KestovaGrid::IsRowSelected(const RowRef& row) const { return GetRowSelectionIndex(row) >= 0; }
+
+bool KestovaGrid::IsRowSelected(int64_t index) const {
+  const RowRef row = GetRow(index);
+  return row && IsRowSelected(row);
+}
+
+int64_t KestovaGrid::ListIndex() const {
+  if (selRows.empty()) throw fw::OutOfBoundsException(QStringLiteral("ListIndex: no row is selected"));
+  return GetRowIndex(selRows.front());
+}
+
+void KestovaGrid::Do_SelectRow(const RowRef& row) {
+  if (!row || IsRowSelected(row)) return;
+  if (mSelectionMode == SelectionModes::Single) Do_DeselectAllRows();
+  selRows.push_back(row);
+  InvalidateRow(GetRowIndex(row));
+  requestRepaint();
+}
+
+void KestovaGrid::Do_DeselectRow(const RowRef& row) {
+  const int64_t at = GetRowSelectionIndex(row);
+  if (at < 0) return;
+  selRows.erase(selRows.begin() + at);
+  InvalidateRow(GetRowIndex(row));
+  requestRepaint();
+}
+
+void KestovaGrid::Do_DeselectAllRows() {
+  for (const RowRef& row : selRows) InvalidateRow(GetRowIndex(row));
+  selRows.clear();
+  requestRepaint();
+}
+
+void KestovaGrid::DeselectAllRows() {
+  Do_DeselectAllRows();
+  SelectionChanged();
+}
+
+void KestovaGrid::DeselectRow(const RowRef& row) {
+  Do_DeselectRow(row);
+  SelectionChanged();
+}
+
+void KestovaGrid::DeselectRow(int64_t index) { DeselectRow(GetRow(index)); }
+
+void KestovaGrid::SelectRow(const RowRef& row) {
+  // Only a row of this grid can be selected.
+  if (GetRowIndex(row) >= 0) Do_SelectRow(row);
+  SelectionChanged();
+}
+
+void KestovaGrid::SelectRow(int64_t index) { SelectRow(GetRow(index)); }
+
+void KestovaGrid::SelectAllRows() {
+  selRows = Rows;
+  for (int64_t i = 0; i < RowCount(); ++i) InvalidateRow(i);
+  requestRepaint();
+  SelectionChanged();
+}

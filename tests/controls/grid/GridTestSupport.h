@@ -1,0 +1,124 @@
+#pragma once
+// What the grid tests share: a probe that opens the grid's shared state and
+// operations and counts its repaint requests, its marks of stale row
+// pictures and its events; rows and columns made in one line.
+
+#include "controls/grid/KestovaGrid.h"
+#include "framework/core/Exceptions.h"
+#include "tests/support/ControlTest.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+class GridProbe : public KestovaGrid {
+ public:
+  using KestovaGrid::CalculateRowPositions;
+  using KestovaGrid::ClearRows;
+  using KestovaGrid::ClearSortDirections;
+  using KestovaGrid::Columns;
+  using KestovaGrid::CopyRows;
+  using KestovaGrid::currRows;
+  using KestovaGrid::CurrentColWidths;
+  using KestovaGrid::Do_DeselectAllRows;
+  using KestovaGrid::Do_DeselectRow;
+  using KestovaGrid::Do_SelectRow;
+  using KestovaGrid::GetCellFromX;
+  using KestovaGrid::GetColumnWidths;
+  using KestovaGrid::GetMaxX;
+  using KestovaGrid::GetRowFromXY;
+  using KestovaGrid::GetRowIndexFromXY;
+  using KestovaGrid::GetRowSelectionIndex;
+  using KestovaGrid::HoverCol;
+  using KestovaGrid::IsOverBorder;
+  using KestovaGrid::iterationIndex;
+  using KestovaGrid::MoveHeader;
+  using KestovaGrid::ResizeCol;
+  using KestovaGrid::ResizeColumn;
+  using KestovaGrid::Rows;
+  using KestovaGrid::VisibleRowTop;
+
+  GridProbe() {
+    SelectionChanged = [this] { ++selectionEvents; };
+  }
+
+  void InvalidateRow(int64_t index) override {
+    invalidated.push_back(index);
+    KestovaGrid::InvalidateRow(index);
+  }
+  void InvalidateAllRows() override {
+    ++cacheDrops;
+    KestovaGrid::InvalidateAllRows();
+  }
+  // Whether the row's picture is marked stale: true, false, or no mark (-1).
+  int StaleMark(int64_t index) const {
+    if (!currRows) return -1;
+    const auto it = currRows->stale.find(index);
+    return it == currRows->stale.end() ? -1 : int(it->second);
+  }
+  // Marks rows first .. last painted (as the row painter does).
+  void MarkPainted(int64_t first, int64_t last) {
+    if (!currRows) currRows.emplace();
+    for (int64_t i = first; i <= last; ++i) currRows->stale[i] = false;
+  }
+  void ForgetCounts() {
+    repaints = immediateRepaints = cacheDrops = selectionEvents = 0;
+    invalidated.clear();
+  }
+
+  int repaints = 0;
+  int immediateRepaints = 0;
+  int cacheDrops = 0;
+  int selectionEvents = 0;
+  std::vector<int64_t> invalidated;
+
+ protected:
+  void requestRepaint(bool immediately) override { ++(immediately ? immediateRepaints : repaints); }
+};
+
+namespace gridtest {
+
+using RowRef = KestovaGrid::RowRef;
+using ColumnRef = KestovaGrid::ColumnRef;
+
+// A row with one cell, "v", holding value.
+inline RowRef Row(const fw::Variant& value = {}, int64_t height = -1) {
+  auto row = fw::New<KestovaGridRow>(nullptr, height);
+  row->Value("v", value);
+  return row;
+}
+
+inline ColumnRef Col(const QString& id, const QString& width = QStringLiteral("100")) {
+  return fw::New<KestovaGridColumn>(id, id, width);
+}
+
+// The values under "v" of the grid's rows, in row order, as text.
+inline std::vector<QString> Order(const GridProbe& grid) {
+  std::vector<QString> out;
+  for (const RowRef& r : grid.Rows) out.push_back(r->Value("v").ToString());
+  return out;
+}
+
+class GridTest : public kestova::test::ControlTest {
+ protected:
+  // A grid of 400 x 300 points on the test window, not opened.
+  GridProbe* NewGrid(int width = 400, int height = 300) {
+    GridProbe* g = Add<GridProbe>(10, 10, width, height);
+    g->ForgetCounts();
+    return g;
+  }
+  // n rows whose "v" holds 0 .. n-1 (their names "r0" .. as tags).
+  std::vector<RowRef> AddNumbered(GridProbe* g, int n) {
+    std::vector<RowRef> rows;
+    for (int i = 0; i < n; ++i) {
+      rows.push_back(Row(i));
+      rows.back()->Tag = QStringLiteral("r%1").arg(i);
+      g->AddRow(rows.back());
+    }
+    g->ForgetCounts();
+    return rows;
+  }
+};
+
+}  // namespace gridtest
