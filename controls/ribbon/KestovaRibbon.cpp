@@ -84,7 +84,10 @@ KestovaRibbon::ItemRef findIn(const KestovaRibbon::ItemRef& item, const Match& m
 
 KestovaRibbon::KestovaRibbon() {
   // Keys and drags are not the ribbon's: a key passes on to the window.
-  Withhold(fw::ControlEvents::KeyDown | fw::ControlEvents::KeyUp | fw::ControlEvents::Drag);
+  // The pointer is the ribbon's own (the wheel passes on), and so is the
+  // change of scale factor, which only repaints.
+  Withhold(fw::ControlEvents::KeyDown | fw::ControlEvents::KeyUp | fw::ControlEvents::Drag | fw::ControlEvents::Mouse |
+           fw::ControlEvents::ScaleFactorChanged);
 }
 
 KestovaRibbon::~KestovaRibbon() = default;

@@ -29,6 +29,13 @@ bool isHosted(const KestovaRibbonItem& item) {
   return dynamic_cast<const KestovaRibbonControl*>(&item) || dynamic_cast<const KestovaRibbonContainer*>(&item);
 }
 
+// The object of the class a chosen entry's tag holds; Nil for any other
+// tag (the owner's own entries may carry texts or numbers).
+template <typename T>
+fw::Ref<T> tagAs(const fw::Variant& tag) {
+  return tag.Type() == fw::Variant::Types::Object ? tag.As<T>() : nullptr;
+}
+
 }  // namespace
 
 // ---- Hit testing --------------------------------------------------------------------
@@ -146,11 +153,11 @@ void KestovaRibbon::onMouseUp(double x, double y) {
              fw::As<KestovaRibbonColumn>(objectHover)) {
     if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover)) {
       if (const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp()) {
-        if (const auto clicked = chosen->Tag().As<KestovaRibbonButton>()) {
+        if (const auto clicked = tagAs<KestovaRibbonButton>(chosen->Tag())) {
           ButtonClick(clicked);
-        } else if (const auto pair = chosen->Tag().As<fw::Pair>()) {
+        } else if (const auto pair = tagAs<fw::Pair>(chosen->Tag())) {
           // Only a button on the right is the ribbon's own entry.
-          if (const auto owner = pair->Right().As<KestovaRibbonButton>()) ButtonMenu(owner, chosen);
+          if (const auto owner = tagAs<KestovaRibbonButton>(pair->Right())) ButtonMenu(owner, chosen);
         }
       }
     }
@@ -163,7 +170,7 @@ void KestovaRibbon::onMouseUp(double x, double y) {
       menu->AddMenu(entry);
     }
     if (const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp())
-      if (const auto picked = chosen->Tag().As<KestovaRibbonTab>()) chooseTab(picked);
+      if (const auto picked = tagAs<KestovaRibbonTab>(chosen->Tag())) chooseTab(picked);
   }
   Refresh(true);
 }
