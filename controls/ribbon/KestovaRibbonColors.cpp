@@ -61,7 +61,9 @@ void KestovaRibbon::AppearanceChanged() {
 
 fw::Color KestovaRibbon::colorShift(fw::Color c, int64_t shift, int64_t tshift) {
   // The ribbon's own shifts stay within 0-255; anything beyond is clamped.
-  const auto add = [](int channel, int64_t by) { return int(std::clamp<int64_t>(channel + by, 0, 255)); };
+  const auto add = [](int channel, int64_t by) {
+    return int(std::clamp<int64_t>(channel + std::clamp<int64_t>(by, -255, 255), 0, 255));
+  };
   return fw::Color::RGB(add(c.Red(), shift), add(c.Green(), shift), add(c.Blue(), shift), add(c.Alpha(), tshift));
 }
 
