@@ -1,4 +1,4 @@
-// Building a ribbon of 5 tabs x 8 groups x 12 buttons on a shown window,
+// 1. Building a ribbon of 5 tabs x 8 groups x 12 buttons on a shown window,
 // every element added under the ribbon (so each add reports), then letting
 // the paint happen: with and without LockUpdate around the batch, side by
 // side in every round; the counter ratio (unlocked over locked) is the
@@ -9,9 +9,16 @@
 // the changes. Each report still runs a placing pass of the hosted
 // controls in both cases: passes_locked and passes_unlocked count them
 // (one per report, one after the paint).
+//
+// 2. The redraw of the whole ribbon into its buffer at scale factor 2
+// against scale factor 1, side by side: each round redraws at both, the
+// counter ratio the median of the rounds' ratios. The buffer holds four
+// times the pixels at 2; the redraw should stay within 4 times the cost
+// once the renderers draw.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/BenchScale.h"
 #include "controls/ribbon/KestovaRibbon.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -22,6 +29,7 @@
 
 struct KestovaRibbonTestAccess {
   static int64_t placingPasses(const KestovaRibbon& r) { return r.placingPasses_; }
+  static void repaint(KestovaRibbon& r) { r.repaint(); }
 };
 
 namespace {
@@ -79,3 +87,45 @@ static void BM_RibbonLockUpdateRatio(benchmark::State& state) {
   state.counters["passes_locked"] = double(locked.passes);
 }
 BENCHMARK(BM_RibbonLockUpdateRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+namespace {
+
+// Processor seconds per redraw at the scale, the buffer sized by one paint
+// first.
+double timeRepaints(KestovaRibbon* ribbon, double scale, int times) {
+  kestova::bench::EffectiveScale at(scale);
+  ribbon->grab();
+  const double start = ThreadSeconds();
+  for (int i = 0; i < times; ++i) KestovaRibbonTestAccess::repaint(*ribbon);
+  return (ThreadSeconds() - start) / times;
+}
+
+}  // namespace
+
+static void BM_RibbonRepaintScaleRatio(benchmark::State& state) {
+  fw::DesktopWindow window;
+  window.Width(820);
+  window.Height(160);
+  auto* ribbon = new KestovaRibbon;
+  ribbon->Top(20);  // below the window's top: the border is drawn too
+  ribbon->Width(800);
+  ribbon->Height(120);
+  window.AddControl(ribbon);
+  ribbon->Style(KestovaRibbon::Styles::Light);
+  for (int t = 0; t < 5; ++t) {
+    const auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Tab %1").arg(t));
+    ribbon->AddTab(tab);
+    for (int g = 0; g < 4; ++g) {
+      const auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group %1").arg(g));
+      tab->AddGroup(group);
+      for (int b = 0; b < 8; ++b)
+        group->AddItem(fw::New<KestovaRibbonButtonLarge>(QStringLiteral("Button %1").arg(b)));
+    }
+  }
+  window.Show();
+  QCoreApplication::processEvents();
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeRepaints(ribbon, 2, 20) / timeRepaints(ribbon, 1, 20));
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_RibbonRepaintScaleRatio)->Unit(benchmark::kMillisecond)->MinTime(0.5);

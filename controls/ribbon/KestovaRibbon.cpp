@@ -84,7 +84,10 @@ KestovaRibbon::ItemRef findIn(const KestovaRibbon::ItemRef& item, const Match& m
 
 KestovaRibbon::KestovaRibbon() {
   // Keys and drags are not the ribbon's: a key passes on to the window.
-  Withhold(fw::ControlEvents::KeyDown | fw::ControlEvents::KeyUp | fw::ControlEvents::Drag);
+  // The pointer is the ribbon's own (the wheel passes on), and so is the
+  // change of scale factor, which only repaints.
+  Withhold(fw::ControlEvents::KeyDown | fw::ControlEvents::KeyUp | fw::ControlEvents::Drag | fw::ControlEvents::Mouse |
+           fw::ControlEvents::ScaleFactorChanged);
 }
 
 KestovaRibbon::~KestovaRibbon() = default;
@@ -115,7 +118,7 @@ fw::Ref<fw::Picture> KestovaRibbon::retinaPicture(int64_t size, const std::vecto
   return fw::New<fw::Picture>(side, side, bitmaps);
 }
 
-// ---- Paint --------------------------------------------------------------------------
+// ---- Layout -------------------------------------------------------------------------
 
 KestovaRibbon::Layout KestovaRibbon::computeLayout() const {
   const double sf = ScaleFactor();
@@ -123,23 +126,6 @@ KestovaRibbon::Layout KestovaRibbon::computeLayout() const {
   const double height = fw::TruncToInt(Height() * sf);
   const double bar = mTabBarVisible ? fw::TruncToInt(24 * sf) : 0;
   return {fw::Rect(0, bar, width, std::max(0.0, height - bar))};
-}
-
-void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  if (mLockUpdate) return;
-  // Every paint lays the content out anew while it draws: the hosted items
-  // it places are listed again from scratch.
-  rectChildren.clear();
-  // The light style's background, until the colours come.
-  g.DrawingColor(fw::Color::RGB(0xF5, 0xF6, 0xF7));
-  g.FillRectangle(0, 0, Width(), Height());
-  // Beyond those records the paint only reads; what it found is applied
-  // right after it: the first tab becomes the selected one (silently), and
-  // the hosted controls go where the drawing placed them.
-  AfterPaint([this] {
-    if (!mSelectedTab && !Tabs.empty()) mSelectedTab = Tabs.front();
-    rectsUpdate();
-  });
 }
 
 // ---- Tabs ---------------------------------------------------------------------------

@@ -17,6 +17,21 @@
 //
 // Its own iterator: a For-Each over the ribbon yields its tabs through one
 // shared cursor (KestovaSelfIterator).
+//
+// Colours: every colour is resolved when it is drawn, from the palette of
+// the style in effect (Light or Dark; Automatic follows the system, and a
+// ribbon whose Style was never assigned keeps the start colours), then the
+// ribbon's own colours while its CustomColors is on, then an element's own
+// colours while that element's CustomColors is on.
+//
+// Pointer: moving over an element hovers it (ItemHover, its help tag as a
+// tooltip that stays until the pointer moves to another element); a press
+// shows it pressed; the release acts on the element under the pointer
+// there: a button raises ButtonClick or pops up its Menu (ButtonMenu), a
+// tab is selected (TabChange), the caption strip of a group or the empty
+// space of a column pops up the items that had no room, and the caret at
+// the end of the tab bar the tabs that had none. The wheel and keys are not
+// the ribbon's.
 
 #include "controls/ribbon/KestovaRibbonTree.h"
 #include "foundation/base/KestovaSelfIterator.h"
@@ -39,6 +54,10 @@ class Picture;
 
 class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInterface {
  public:
+  // Automatic follows the system's appearance; any other value is kept as
+  // given and, outside Light and Dark, selects no palette.
+  enum class Styles : int64_t { Automatic = 0, Light = 1, Dark = 2 };
+
   using TabRef = fw::Ref<KestovaRibbonTab>;
   using ItemRef = fw::Ref<KestovaRibbonItem>;
   using ButtonRef = fw::Ref<KestovaRibbonButton>;
@@ -97,6 +116,91 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   bool TabBarVisible() const { return mTabBarVisible; }
   void TabBarVisible(bool v);
 
+  // ---- Style and colours ------------------------------------------------------------
+  // Every setter below stores and asks for a repaint on every call, the
+  // current value included; GroupBackgroundColor alone only stores (it shows
+  // at the next repaint something else asks for). The ribbon's colours count
+  // only while CustomColors is on, whatever they hold.
+  // The style as assigned (Automatic stays Automatic); the style in effect
+  // is resolved from it at once.
+  Styles Style() const { return mStyle; }
+  void Style(Styles v);
+  bool CustomColors() const { return mCustomColors; }
+  void CustomColors(bool v) { setAlways(mCustomColors, v); }
+  // The outer line along the top and bottom edges, drawn only for a ribbon
+  // below the top of its window.
+  bool HasBorder() const { return mHasBorder; }
+  void HasBorder(bool v) { setAlways(mHasBorder, v); }
+  // Button icons that ask for it are drawn as silhouettes: white in the dark
+  // style, black otherwise.
+  bool ShiftIconsByStyle() const { return mShiftIconsByStyle; }
+  void ShiftIconsByStyle(bool v) { setAlways(mShiftIconsByStyle, v); }
+  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(fw::Color v) { setAlways(mBackgroundColor, v); }
+  fw::Color ButtonBackgroundColor() const { return mButtonBackgroundColor; }
+  void ButtonBackgroundColor(fw::Color v) { setAlways(mButtonBackgroundColor, v); }
+  fw::Color ButtonBackgroundColorDown() const { return mButtonBackgroundColorDown; }
+  void ButtonBackgroundColorDown(fw::Color v) { setAlways(mButtonBackgroundColorDown, v); }
+  fw::Color ButtonBackgroundColorHover() const { return mButtonBackgroundColorHover; }
+  void ButtonBackgroundColorHover(fw::Color v) { setAlways(mButtonBackgroundColorHover, v); }
+  fw::Color ButtonBorderColor() const { return mButtonBorderColor; }
+  void ButtonBorderColor(fw::Color v) { setAlways(mButtonBorderColor, v); }
+  fw::Color ButtonBorderColorDown() const { return mButtonBorderColorDown; }
+  void ButtonBorderColorDown(fw::Color v) { setAlways(mButtonBorderColorDown, v); }
+  fw::Color ButtonBorderColorHover() const { return mButtonBorderColorHover; }
+  void ButtonBorderColorHover(fw::Color v) { setAlways(mButtonBorderColorHover, v); }
+  fw::Color ButtonTextColor() const { return mButtonTextColor; }
+  void ButtonTextColor(fw::Color v) { setAlways(mButtonTextColor, v); }
+  fw::Color ButtonTextColorDown() const { return mButtonTextColorDown; }
+  void ButtonTextColorDown(fw::Color v) { setAlways(mButtonTextColorDown, v); }
+  fw::Color ButtonTextColorHover() const { return mButtonTextColorHover; }
+  void ButtonTextColorHover(fw::Color v) { setAlways(mButtonTextColorHover, v); }
+  fw::Color GroupBackgroundColor() const { return mGroupBackgroundColor; }
+  void GroupBackgroundColor(fw::Color v) {
+    setProperty(mGroupBackgroundColor, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always, KestovaSuite::Repaint::None);
+  }
+  // Stored only: the groups' lines take the selected tab's border colour.
+  fw::Color GroupBorderColor() const { return mGroupBorderColor; }
+  void GroupBorderColor(fw::Color v) { setAlways(mGroupBorderColor, v); }
+  fw::Color GroupTextColor() const { return mGroupTextColor; }
+  void GroupTextColor(fw::Color v) { setAlways(mGroupTextColor, v); }
+  fw::Color GroupTextColorDown() const { return mGroupTextColorDown; }
+  void GroupTextColorDown(fw::Color v) { setAlways(mGroupTextColorDown, v); }
+  fw::Color GroupTextColorHover() const { return mGroupTextColorHover; }
+  void GroupTextColorHover(fw::Color v) { setAlways(mGroupTextColorHover, v); }
+  fw::Color TabBackgroundColor() const { return mTabBackgroundColor; }
+  void TabBackgroundColor(fw::Color v) { setAlways(mTabBackgroundColor, v); }
+  fw::Color TabBackgroundColorHover() const { return mTabBackgroundColorHover; }
+  void TabBackgroundColorHover(fw::Color v) { setAlways(mTabBackgroundColorHover, v); }
+  fw::Color TabBorderColor() const { return mTabBorderColor; }
+  void TabBorderColor(fw::Color v) { setAlways(mTabBorderColor, v); }
+  fw::Color TabBorderColorHover() const { return mTabBorderColorHover; }
+  void TabBorderColorHover(fw::Color v) { setAlways(mTabBorderColorHover, v); }
+  // Stored only: the caret takes the tick colours.
+  fw::Color TabCaretColor() const { return mTabCaretColor; }
+  void TabCaretColor(fw::Color v) { setAlways(mTabCaretColor, v); }
+  fw::Color TabCaretColorDown() const { return mTabCaretColorDown; }
+  void TabCaretColorDown(fw::Color v) { setAlways(mTabCaretColorDown, v); }
+  fw::Color TabCaretColorHover() const { return mTabCaretColorHover; }
+  void TabCaretColorHover(fw::Color v) { setAlways(mTabCaretColorHover, v); }
+  fw::Color TabTextColor() const { return mTabTextColor; }
+  void TabTextColor(fw::Color v) { setAlways(mTabTextColor, v); }
+  fw::Color TabTextColorHover() const { return mTabTextColorHover; }
+  void TabTextColorHover(fw::Color v) { setAlways(mTabTextColorHover, v); }
+  fw::Color TabTextColorSelected() const { return mTabTextColorSelected; }
+  void TabTextColorSelected(fw::Color v) { setAlways(mTabTextColorSelected, v); }
+  fw::Color TickColor() const { return mTickColor; }
+  void TickColor(fw::Color v) { setAlways(mTickColor, v); }
+  fw::Color TickColorDown() const { return mTickColorDown; }
+  void TickColorDown(fw::Color v) { setAlways(mTickColorDown, v); }
+  fw::Color TickColorHover() const { return mTickColorHover; }
+  void TickColorHover(fw::Color v) { setAlways(mTickColorHover, v); }
+
+  // Resolves an Automatic style against the system's appearance again and
+  // asks for a repaint; a fixed style stays. The owner calls it when the
+  // desktop's appearance changes.
+  void AppearanceChanged();
+
   // ---- Finding elements --------------------------------------------------------------
   // The first tab, group or button (depth first, a container before its
   // children, a column's buttons at the column's place) whose caption
@@ -114,6 +218,14 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
  protected:
   void onOpening() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  void onScaleFactorChanged(double) override { Refresh(); }
+  // The pointer is the ribbon's own: the owner hears of it through
+  // ItemHover, ButtonClick, ButtonMenu and TabChange.
+  void onMouseMove(double x, double y) override;
+  void onMouseExit() override;
+  // Takes every press, so the release comes here.
+  bool onMouseDown(double x, double y) override;
+  void onMouseUp(double x, double y) override;
 
  private:
   friend class KestovaRibbonGroup;
@@ -131,6 +243,83 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
     return layout_.Get(*this, [&] { return computeLayout(); });
   }
   Layout computeLayout() const;
+
+  // ---- Colour resolution (each call reads the present state; nothing kept) ----------
+  // Adds shift to red, green and blue and tshift to the transparency.
+  static fw::Color colorShift(fw::Color c, int64_t shift, int64_t tshift);
+  fw::Color getBorderColor() const;
+  fw::Color getButtonBGColor(const KestovaRibbonButton& button) const;
+  fw::Color getButtonBorderColor(const KestovaRibbonButton& button) const;
+  fw::Color getButtonTextColor(const KestovaRibbonButton& button) const;
+  fw::Color getGroupBackgroundColor(const KestovaRibbonGroup& group) const;
+  fw::Color getGroupBorderColor(const KestovaRibbonGroup& group) const;
+  fw::Color getGroupTextColor(const KestovaRibbonGroup& group) const;
+  // Nil: the palette's separator colour alone.
+  fw::Color getSeparatorColor(const KestovaRibbonSeparator* separator) const;
+  fw::Color getStaticButtonBGColor(const KestovaRibbonButton& button) const;
+  fw::Color getStaticButtonBorderColor(const KestovaRibbonButton& button) const;
+  fw::Color getStaticButtonTextColor(const KestovaRibbonButton& button) const;
+  fw::Color getTabBGColor(const KestovaRibbonTab& tab) const;
+  fw::Color getTabBorderColor(const KestovaRibbonTab& tab) const;
+  fw::Color getTabTextColor(const KestovaRibbonTab& tab) const;
+  // Nil: the tab bar's caret.
+  fw::Color getTickColor(const KestovaRibbonItem* item) const;
+  bool isHovered(const KestovaRibbonItem& item) const { return objectHover.get() == &item; }
+  bool isPressed(const KestovaRibbonItem& item) const { return mouseDown && isHovered(item); }
+  // The ribbon's colours and style setters: store and repaint on every call.
+  template <typename T>
+  void setAlways(T& field, const T& v) {
+    setProperty(field, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always);
+  }
+
+  // ---- Icon and text helpers (sizes in buffer pixels) --------------------------------
+  // The item's font, size (times the scale factor), bold, italic and
+  // underline on g. NilObjectException for Nil.
+  void applyTextProperties(const KestovaRibbonItem* item, fw::Graphics& g) const;
+  // A new picture of the icon's pixel size in colour c, as opaque as the
+  // icon at each pixel.
+  static fw::Ref<fw::Picture> colorizeIcon(const fw::Ref<fw::Picture>& icon, fw::Color c);
+  // The representation of the button's icon for size x size pixels,
+  // recoloured when the button asks for it. Nil for Nil;
+  // NilObjectException for a button without an icon.
+  fw::Ref<fw::Picture> getButtonIcon(const KestovaRibbonButton* button, int64_t size) const;
+  // The icon as a black (white in the dark style) silhouette, or itself
+  // while ShiftIconsByStyle is off.
+  fw::Ref<fw::Picture> shiftIcon(const fw::Ref<fw::Picture>& icon) const;
+
+  // ---- Paint cycle ---------------------------------------------------------------------
+  // The tab the paint shows: the selected one, or the first before a tab
+  // is selected (the paint's after-work then selects it).
+  TabRef shownTab() const;
+  // Redraws the whole ribbon into picBuffer, in buffer pixels.
+  void repaint();
+  // The renderers: the tab bar and a tab's content as pictures of buffer
+  // pixels, writing the frames of what they draw. Nothing is drawn yet:
+  // both give Nil.
+  fw::Ref<fw::Picture> draw_TabBar();
+  fw::Ref<fw::Picture> draw_TabContent(const TabRef& tab);
+
+  // ---- Hit testing and menus -------------------------------------------------------------
+  // The element under a point in control points, or Nil.
+  ItemRef getHoverObject(double x, double y) const;
+  // The element under p inside a tab, group or column whose children's
+  // frames are measured from (ox, oy); Nil for anything else.
+  ItemRef objectFromXY(const ItemRef& container, const fw::Point& p, int64_t ox, int64_t oy) const;
+  // A button's help tag; empty for every other element and Nil.
+  static QString getHelpTag(const ItemRef& item);
+  // Whether the point is on the tab bar's caret, which exists only while
+  // tabs are hidden.
+  bool overCaret(const fw::Point& p) const;
+  // The menu entry for one element (a button, a column as a submenu, a
+  // separator line); Nil for any other element and for a column without
+  // entries.
+  fw::Ref<fw::DesktopMenuItem> buildMenuItemForObject(const ItemRef& item) const;
+  // The root of the menu of a group's or column's hidden items, empty when
+  // none; Nil for Nil.
+  fw::Ref<fw::DesktopMenuItem> buildOverflowMenu(const ItemRef& item) const;
+  // Selects a tab chosen by the pointer: hides the placed controls, raises
+  // TabChange.
+  void chooseTab(const TabRef& tab);
 
   // ---- Class tests: exact class, never a subclass --------------------------------------
   static bool IsContainer(const KestovaRibbonItem& item);
@@ -163,6 +352,31 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   void removeAt(int64_t i);
 
   std::vector<TabRef> hiddenTabs;
+  // Pointer state: the element under the pointer at the last move outside
+  // the caret (or the last release), the pointer on the caret, a press held.
+  ItemRef objectHover;
+  bool tabCaretHover = false;
+  bool mouseDown = false;
+  // The drawing buffer, in pixels (the size times the scale factor).
+  fw::Ref<fw::Picture> picBuffer;
+  Styles mStyle = Styles::Automatic;
+  // The style in effect; Automatic until Style is first assigned or
+  // AppearanceChanged runs.
+  Styles mCurrentStyle = Styles::Automatic;
+  bool mCustomColors = false;
+  bool mHasBorder = true;
+  bool mShiftIconsByStyle = true;
+  fw::Color mBackgroundColor, mButtonBackgroundColor, mButtonBackgroundColorDown, mButtonBackgroundColorHover;
+  fw::Color mButtonBorderColor, mButtonBorderColorDown, mButtonBorderColorHover;
+  fw::Color mButtonTextColor, mButtonTextColorDown, mButtonTextColorHover;
+  fw::Color mGroupBackgroundColor, mGroupBorderColor, mGroupTextColor, mGroupTextColorDown, mGroupTextColorHover;
+  // Private, and nothing assigns it: the separators' and the border's colour
+  // under CustomColors stays black.
+  fw::Color mSeparatorColor;
+  fw::Color mTabBackgroundColor, mTabBackgroundColorHover, mTabBorderColor, mTabBorderColorHover;
+  fw::Color mTabCaretColor, mTabCaretColorDown, mTabCaretColorHover;
+  fw::Color mTabTextColor, mTabTextColorHover, mTabTextColorSelected;
+  fw::Color mTickColor, mTickColorDown, mTickColorHover;
   fw::Ref<fw::Picture> icon_Dropdown_Caret;
   fw::Ref<fw::Picture> icon_Dropdown_Tick;
   int64_t iterationIndex = -1;

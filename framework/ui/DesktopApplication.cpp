@@ -131,7 +131,11 @@ void DesktopApplication::ShowTooltip(const QString& text, int screenX, int scree
   // Qt guesses rich text from the text itself; a tooltip from outside input
   // (a file name, a product name) must show as typed.
   const QString shown = text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-  QToolTip::showText(QPoint(screenX, screenY), shown, nullptr, QRect(), autoHide ? 10000 : -1);
+  // Qt hides every tip after a time (for -1, one computed from the text):
+  // a tip kept until HideTooltip gets a week. Not the largest int, which
+  // Qt's timer wraps to a negative interval.
+  constexpr int kWeekMs = 7 * 24 * 3600 * 1000;
+  QToolTip::showText(QPoint(screenX, screenY), shown, nullptr, QRect(), autoHide ? 10000 : kWeekMs);
 }
 
 void DesktopApplication::HideTooltip() {

@@ -83,7 +83,9 @@ class DesktopApplication {
   bool HandleMenuItem(DesktopMenuItem& item);
 
   // The application-wide tooltip at a screen position. The text is always
-  // shown as plain text, never as rich text.
+  // shown as plain text, never as rich text. With autoHide it goes after ten
+  // seconds; without, it stays until HideTooltip or the next ShowTooltip
+  // (or until Qt's own rules hide it: a click, a key, the window leaving).
   static void ShowTooltip(const QString& text, int screenX, int screenY, bool autoHide = true);
   static void HideTooltip();
   // For tests: while set, ShowTooltip and HideTooltip only report to the

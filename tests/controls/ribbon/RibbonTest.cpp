@@ -307,20 +307,4 @@ TEST_F(RibbonTest, AnImageSetDrawsTheBitmapForTheScale) {
   EXPECT_THROW(Access::buildRetinaPicture(12, {QStringLiteral("no picture")}), fw::UnsupportedFormatException);
 }
 
-// Until the rendering comes, the face is the light background, at every
-// scale factor.
-TEST_F(RibbonTest, PaintsAPlainBackground) {
-  addTabs(1);
-  Open();
-  for (double scale : {1.0, 2.0}) {
-    const QImage image = Render(ribbon, scale);
-    ASSERT_EQ(image.width(), int(400 * image.devicePixelRatio()));
-    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2).rgb(), qRgb(0xF5, 0xF6, 0xF7)) << scale;
-  }
-  ribbon->LockUpdate(true);
-  Render(ribbon, 1);  // a locked paint draws nothing and fails at no size
-  ribbon->Width(0);
-  Render(ribbon, 2);
-}
-
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include "controls/ribbon/KestovaRibbon.h"
 #include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPalette>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -35,6 +38,62 @@ struct KestovaRibbonTestAccess {
   static void rectsUpdate(KestovaRibbon& r) { r.rectsUpdate(); }
   static void rectsHide(KestovaRibbon& r) { r.rectsHide(); }
   static int64_t placingPasses(const KestovaRibbon& r) { return r.placingPasses_; }
+
+  // ---- Pointer state, as hit testing and the press leave it ------------------------
+  static void hover(KestovaRibbon& r, const KestovaRibbon::ItemRef& item, bool down = false) {
+    r.objectHover = item;
+    r.mouseDown = down;
+  }
+  static const KestovaRibbon::ItemRef& hovered(const KestovaRibbon& r) { return r.objectHover; }
+  static bool mouseDown(const KestovaRibbon& r) { return r.mouseDown; }
+  static bool caretHover(const KestovaRibbon& r) { return r.tabCaretHover; }
+  static void caretHover(KestovaRibbon& r, bool on) { r.tabCaretHover = on; }
+  // What the tab bar's rendering leaves when tabs have no room.
+  static void hideTabs(KestovaRibbon& r, std::vector<KestovaRibbon::TabRef> tabs, const fw::Rect& caret) {
+    r.hiddenTabs = std::move(tabs);
+    r.tabCaretBounds = caret;
+  }
+  static const fw::Ref<fw::Picture>& buffer(const KestovaRibbon& r) { return r.picBuffer; }
+
+  // ---- Resolvers ------------------------------------------------------------------
+  static fw::Color buttonBG(const KestovaRibbon& r, const KestovaRibbonButton& b) { return r.getButtonBGColor(b); }
+  static fw::Color buttonBorder(const KestovaRibbon& r, const KestovaRibbonButton& b) { return r.getButtonBorderColor(b); }
+  static fw::Color buttonText(const KestovaRibbon& r, const KestovaRibbonButton& b) { return r.getButtonTextColor(b); }
+  static fw::Color staticBG(const KestovaRibbon& r, const KestovaRibbonButton& b) { return r.getStaticButtonBGColor(b); }
+  static fw::Color staticBorder(const KestovaRibbon& r, const KestovaRibbonButton& b) {
+    return r.getStaticButtonBorderColor(b);
+  }
+  static fw::Color staticText(const KestovaRibbon& r, const KestovaRibbonButton& b) { return r.getStaticButtonTextColor(b); }
+  static fw::Color tabBG(const KestovaRibbon& r, const KestovaRibbonTab& t) { return r.getTabBGColor(t); }
+  static fw::Color tabBorder(const KestovaRibbon& r, const KestovaRibbonTab& t) { return r.getTabBorderColor(t); }
+  static fw::Color tabText(const KestovaRibbon& r, const KestovaRibbonTab& t) { return r.getTabTextColor(t); }
+  static fw::Color groupBG(const KestovaRibbon& r, const KestovaRibbonGroup& g) { return r.getGroupBackgroundColor(g); }
+  static fw::Color groupBorder(const KestovaRibbon& r, const KestovaRibbonGroup& g) { return r.getGroupBorderColor(g); }
+  static fw::Color groupText(const KestovaRibbon& r, const KestovaRibbonGroup& g) { return r.getGroupTextColor(g); }
+  static fw::Color separator(const KestovaRibbon& r, const KestovaRibbonSeparator* s) { return r.getSeparatorColor(s); }
+  static fw::Color border(const KestovaRibbon& r) { return r.getBorderColor(); }
+  static fw::Color tick(const KestovaRibbon& r, const KestovaRibbonItem* item) { return r.getTickColor(item); }
+
+  // ---- Helpers ----------------------------------------------------------------------
+  static void applyTextProperties(const KestovaRibbon& r, const KestovaRibbonItem* item, fw::Graphics& g) {
+    r.applyTextProperties(item, g);
+  }
+  static fw::Ref<fw::Picture> colorizeIcon(const fw::Ref<fw::Picture>& icon, fw::Color c) {
+    return KestovaRibbon::colorizeIcon(icon, c);
+  }
+  static fw::Ref<fw::Picture> getButtonIcon(const KestovaRibbon& r, const KestovaRibbonButton* b, int64_t size) {
+    return r.getButtonIcon(b, size);
+  }
+  static fw::Ref<fw::Picture> shiftIcon(const KestovaRibbon& r, const fw::Ref<fw::Picture>& icon) { return r.shiftIcon(icon); }
+
+  // ---- Hit testing and menus ------------------------------------------------------------
+  static KestovaRibbon::ItemRef hoverObject(const KestovaRibbon& r, double x, double y) { return r.getHoverObject(x, y); }
+  static fw::Ref<fw::DesktopMenuItem> overflowMenu(const KestovaRibbon& r, const KestovaRibbon::ItemRef& item) {
+    return r.buildOverflowMenu(item);
+  }
+  static fw::Ref<fw::DesktopMenuItem> menuItem(const KestovaRibbon& r, const KestovaRibbon::ItemRef& item) {
+    return r.buildMenuItemForObject(item);
+  }
 };
 
 namespace ribbontest {
@@ -82,5 +141,24 @@ class EventCounter : public QObject {
 };
 
 inline TabRef tabNamed(const QString& caption) { return fw::New<KestovaRibbonTab>(caption); }
+
+// &cRRGGBBAA (the transparency last, 00 opaque), as the ribbon's colours
+// are written.
+inline fw::Color rgba(uint32_t rrggbbaa) { return fw::Color::FromWord(((rrggbbaa & 0xFF) << 24) | (rrggbbaa >> 8)); }
+
+// The desktop in its dark appearance for the scope's lifetime.
+class DarkDesktop {
+ public:
+  DarkDesktop() : saved_(QApplication::palette()) {
+    QPalette dark = saved_;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+  }
+  ~DarkDesktop() { QApplication::setPalette(saved_); }
+
+ private:
+  QPalette saved_;
+};
 
 }  // namespace ribbontest

@@ -1,5 +1,6 @@
 // Menu items cloned, the pop-up seam that answers for a menu loop, and the
-// application's tooltip: plain text always, and its recorder.
+// application's tooltip: plain text always, how long it stays, and its
+// recorder.
 
 #include "UiTestHelpers.h"
 
@@ -8,8 +9,12 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QTextDocument>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace fw;
 using uitest::WindowTest;
@@ -99,4 +104,25 @@ TEST_F(MenuAndTooltipSeams, ControlTooltipIsPlainText) {
   canvas.Tooltip("");
   EXPECT_EQ(canvas.Tooltip(), "");
   EXPECT_EQ(canvas.toolTip(), "");
+}
+
+// How long the shown tip is kept: ten seconds with autoHide; without, a
+// week, which stands for "until hidden" (Qt would hide it after a time of
+// its own).
+TEST_F(MenuAndTooltipSeams, TooltipWithoutAutoHideStays) {
+  DesktopApplication app;
+  const auto expiry = [] {
+    int longest = -1;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QTipLabel") && w->isVisible())
+        for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(w))
+          longest = std::max(longest, timer.interval);
+    return longest;
+  };
+  app.ShowTooltip("Stays", 10, 20, false);
+  if (!QToolTip::isVisible()) GTEST_SKIP() << "no tooltip on this platform";
+  EXPECT_EQ(expiry(), 7 * 24 * 3600 * 1000);
+  app.ShowTooltip("Goes", 10, 20, true);
+  EXPECT_EQ(expiry(), 10000);
+  app.HideTooltip();
 }
