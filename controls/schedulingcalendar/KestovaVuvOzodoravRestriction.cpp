@@ -1,0 +1,39 @@
+#include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+
+using fw::DateTime;
+using fw::Ref;
+
+KestovaVuvOzodoravRestriction::KestovaVuvOzodoravRestriction(Ref<DateTime> start, Ref<DateTime> end,
+                                                             const QString& description)
+    : description_(description), end_(std::move(end)), start_(std::move(start)) {}
+
+KestovaVuvOzodoravRestriction::~KestovaVuvOzodoravRestriction() = default;
+
+void KestovaVuvOzodoravRestriction::Description(const QString& value) {
+  description_ = value;
+  Changed(*this);
+}
+void KestovaVuvOzodoravRestriction::EndDateTime(Ref<DateTime> value) {
+  end_ = std::move(value);
+  Changed(*this);
+}
+void KestovaVuvOzodoravRestriction::FillColor(fw::Color value) {
+  fillColor_ = value;
+  Changed(*this);
+}
+void KestovaVuvOzodoravRestriction::IsDisabled(bool value) {
+  isDisabled_ = value;
+  Changed(*this);
+}
+void KestovaVuvOzodoravRestriction::StartDateTime(Ref<DateTime> value) {
+  start_ = std::move(value);
+  Changed(*this);
+}
+
+bool KestovaVuvOzodoravRestriction::RestrictsDate(const Ref<DateTime>& date) const {
+  if (!date || !start_ || !end_) return false;
+  // Noon of the day between midnight of the first day and 23:59:59 of the
+  // last, all local: the same as comparing the three calendar days.
+  const QDate day = date->ToQDateTime().date();
+  return start_->ToQDateTime().date() <= day && day <= end_->ToQDateTime().date();
+}
