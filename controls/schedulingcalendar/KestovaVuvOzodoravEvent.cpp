@@ -14,14 +14,11 @@ KestovaVuvOzodoravEvent::KestovaVuvOzodoravEvent() {
   end_ = DateTime::Now();
 }
 
+// Does not read the clock as the no-argument constructor does: both its
+// values would be replaced at once, and occurrences are made by the thousand.
 KestovaVuvOzodoravEvent::KestovaVuvOzodoravEvent(const QString& title, const QString& description,
                                                  Ref<DateTime> start, Ref<DateTime> end)
-    : KestovaVuvOzodoravEvent() {
-  title_ = title;
-  description_ = description;
-  start_ = std::move(start);
-  end_ = std::move(end);
-}
+    : description_(description), end_(std::move(end)), start_(std::move(start)), title_(title) {}
 
 KestovaVuvOzodoravEvent::~KestovaVuvOzodoravEvent() = default;
 

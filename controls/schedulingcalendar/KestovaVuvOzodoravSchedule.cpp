@@ -172,10 +172,13 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
   auto [n, produced] = walk.JumpTo(*rangeStart);
   for (int64_t steps = 0; steps < kStepCap; ++steps, ++n) {
     if (walk.OneOnly() && n > 0) return;
+    // A day the weekly filter rejects needs no date: a later candidate
+    // meets the range end first.
+    if (!walk.WeeklyTakes(n)) continue;
     bool valid = true;
     const Ref<DateTime> cursor = walk.Candidate(n, valid);
     if (!cursor || *cursor > *rangeEnd) return;
-    if (!valid || !walk.WeeklyTakes(n)) continue;
+    if (!valid) continue;
     ++produced;
     if (count > 0 && produced > count) return;
     if (until && *cursor > *until) return;
