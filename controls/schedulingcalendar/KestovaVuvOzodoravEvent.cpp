@@ -26,66 +26,21 @@ void KestovaVuvOzodoravEvent::changed() { Changed(*this); }
 
 // ---- Properties ------------------------------------------------------------
 
-void KestovaVuvOzodoravEvent::AllDay(bool value) {
-  allDay_ = value;
-  changed();
-}
-void KestovaVuvOzodoravEvent::BackgroundColor(Ref<fw::ColorGroup> value) {
-  backgroundColor_ = std::move(value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::BorderColor(Ref<fw::ColorGroup> value) {
-  borderColor_ = std::move(value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::Description(const QString& value) {
-  description_ = value;
-  changed();
-}
-void KestovaVuvOzodoravEvent::EndDateTime(Ref<DateTime> value) {
-  end_ = std::move(value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::IsBackground(bool value) {
-  isBackground_ = value;
-  changed();
-}
-void KestovaVuvOzodoravEvent::IsDraggable(bool value) {
-  isDraggable_ = value;
-  changed();
-}
-void KestovaVuvOzodoravEvent::IsResizable(bool value) {
-  isResizable_ = value;
-  changed();
-}
-void KestovaVuvOzodoravEvent::RecurrenceEndDateTime(Ref<DateTime> value) {
-  recurrenceEnd_ = std::move(value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::RecurrenceFrequency(RecurrenceFrequencies value) {
-  frequency_ = value;
-  changed();
-}
-void KestovaVuvOzodoravEvent::RecurrenceInterval(int64_t value) {
-  interval_ = std::max<int64_t>(1, value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::RecurrenceOccurrenceCount(int64_t value) {
-  count_ = std::max<int64_t>(0, value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::StartDateTime(Ref<DateTime> value) {
-  start_ = std::move(value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::TextColor(Ref<fw::ColorGroup> value) {
-  textColor_ = std::move(value);
-  changed();
-}
-void KestovaVuvOzodoravEvent::Title(const QString& value) {
-  title_ = value;
-  changed();
-}
+void KestovaVuvOzodoravEvent::AllDay(bool value) { store(allDay_, value); }
+void KestovaVuvOzodoravEvent::BackgroundColor(Ref<fw::ColorGroup> value) { store(backgroundColor_, std::move(value)); }
+void KestovaVuvOzodoravEvent::BorderColor(Ref<fw::ColorGroup> value) { store(borderColor_, std::move(value)); }
+void KestovaVuvOzodoravEvent::Description(const QString& value) { store(description_, value); }
+void KestovaVuvOzodoravEvent::EndDateTime(Ref<DateTime> value) { store(end_, std::move(value)); }
+void KestovaVuvOzodoravEvent::IsBackground(bool value) { store(isBackground_, value); }
+void KestovaVuvOzodoravEvent::IsDraggable(bool value) { store(isDraggable_, value); }
+void KestovaVuvOzodoravEvent::IsResizable(bool value) { store(isResizable_, value); }
+void KestovaVuvOzodoravEvent::RecurrenceEndDateTime(Ref<DateTime> value) { store(recurrenceEnd_, std::move(value)); }
+void KestovaVuvOzodoravEvent::RecurrenceFrequency(RecurrenceFrequencies value) { store(frequency_, value); }
+void KestovaVuvOzodoravEvent::RecurrenceInterval(int64_t value) { store(interval_, std::max<int64_t>(1, value)); }
+void KestovaVuvOzodoravEvent::RecurrenceOccurrenceCount(int64_t value) { store(count_, std::max<int64_t>(0, value)); }
+void KestovaVuvOzodoravEvent::StartDateTime(Ref<DateTime> value) { store(start_, std::move(value)); }
+void KestovaVuvOzodoravEvent::TextColor(Ref<fw::ColorGroup> value) { store(textColor_, std::move(value)); }
+void KestovaVuvOzodoravEvent::Title(const QString& value) { store(title_, value); }
 
 bool KestovaVuvOzodoravEvent::IsRecurring() const {
   return frequency_ != RecurrenceFrequencies::None || !series_.expired();

@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -127,6 +128,12 @@ class KestovaVuvOzodoravEvent : public fw::Object {
 
  private:
   void changed();
+  // What every setter does: store, then raise Changed, on every call.
+  template <typename T, typename V>
+  void store(T& field, V&& value) {
+    field = std::forward<V>(value);
+    changed();
+  }
 
   bool allDay_ = false;
   fw::Ref<fw::ColorGroup> backgroundColor_;

@@ -9,26 +9,11 @@ KestovaVuvOzodoravRestriction::KestovaVuvOzodoravRestriction(Ref<DateTime> start
 
 KestovaVuvOzodoravRestriction::~KestovaVuvOzodoravRestriction() = default;
 
-void KestovaVuvOzodoravRestriction::Description(const QString& value) {
-  description_ = value;
-  Changed(*this);
-}
-void KestovaVuvOzodoravRestriction::EndDateTime(Ref<DateTime> value) {
-  end_ = std::move(value);
-  Changed(*this);
-}
-void KestovaVuvOzodoravRestriction::FillColor(fw::Color value) {
-  fillColor_ = value;
-  Changed(*this);
-}
-void KestovaVuvOzodoravRestriction::IsDisabled(bool value) {
-  isDisabled_ = value;
-  Changed(*this);
-}
-void KestovaVuvOzodoravRestriction::StartDateTime(Ref<DateTime> value) {
-  start_ = std::move(value);
-  Changed(*this);
-}
+void KestovaVuvOzodoravRestriction::Description(const QString& value) { store(description_, value); }
+void KestovaVuvOzodoravRestriction::EndDateTime(Ref<DateTime> value) { store(end_, std::move(value)); }
+void KestovaVuvOzodoravRestriction::FillColor(fw::Color value) { store(fillColor_, value); }
+void KestovaVuvOzodoravRestriction::IsDisabled(bool value) { store(isDisabled_, value); }
+void KestovaVuvOzodoravRestriction::StartDateTime(Ref<DateTime> value) { store(start_, std::move(value)); }
 
 bool KestovaVuvOzodoravRestriction::RestrictsDate(const Ref<DateTime>& date) const {
   if (!date || !start_ || !end_) return false;

@@ -13,6 +13,7 @@
 #include "framework/values/DateTime.h"
 
 #include <QString>
+#include <utility>
 
 class KestovaVuvOzodoravRestriction : public fw::Object {
  public:
@@ -42,6 +43,13 @@ class KestovaVuvOzodoravRestriction : public fw::Object {
   bool RestrictsDate(const fw::Ref<fw::DateTime>& date) const;
 
  private:
+  // What every setter does: store, then raise Changed, on every call.
+  template <typename T, typename V>
+  void store(T& field, V&& value) {
+    field = std::forward<V>(value);
+    Changed(*this);
+  }
+
   QString description_;
   fw::Ref<fw::DateTime> end_;
   fw::Color fillColor_ = fw::Color::RGB(230, 230, 230);
