@@ -124,10 +124,15 @@ QString DateTime::SQLDateTime() const {
 }
 
 Ref<DateTime> DateTime::AddInterval(const DateInterval& iv) const {
-  QDateTime m = moment_.addYears(iv.Years).addMonths(iv.Months).addDays(iv.Days);
+  // Each step of a local time converts it to UTC again (the C library's
+  // time-zone rules), so parts that are 0 are not added at all.
+  QDateTime m = moment_;
+  if (iv.Years != 0) m = m.addYears(iv.Years);
+  if (iv.Months != 0) m = m.addMonths(iv.Months);
+  if (iv.Days != 0) m = m.addDays(iv.Days);
   const int64_t nanos = int64_t(extraNanos_) + iv.Nanoseconds;
   const int64_t ms = (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + iv.Seconds) * 1000 + floorDiv(nanos, kNanosPerMs);
-  m = m.addMSecs(ms);
+  if (ms != 0) m = m.addMSecs(ms);
   return New<DateTime>(m, int(nanos - floorDiv(nanos, kNanosPerMs) * kNanosPerMs));
 }
 

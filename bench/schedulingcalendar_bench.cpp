@@ -1,0 +1,97 @@
+// The scheduling calendar's occurrence expansion. Two ratios, each measured
+// side by side: both cases in every round, the counter ratio the median of
+// the rounds' ratios.
+//
+// BM_CalendarSeriesAgeRatio: EventsForRange of one month for 100 daily and
+// 100 weekly series begun ten years before it, over the same series begun
+// at the month's start. The walk jumps to the range, so the age of a series
+// costs next to nothing: about 1 (at most about 2).
+//
+// BM_CalendarRangeLengthRatio: EventsForRange of ten years over one year,
+// for the same 200 series begun ten years before. The work follows the
+// occurrences shown: about 10.
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchRatio.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <vector>
+
+using kestova::bench::Median;
+using kestova::bench::ThreadSeconds;
+using KestovaVuvOzodoravSchedule::EventList;
+using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
+
+namespace {
+
+// Local times in Berlin's rules, so both daylight-saving changes are walked.
+const kestova::bench::EnvironmentDefault kZone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+
+fw::Ref<fw::DateTime> at(int year, int month, int day, int hour = 0) {
+  return fw::New<fw::DateTime>(year, month, day, hour);
+}
+
+// 100 daily and 100 weekly series of an hour, starting on the first of the
+// month at hours from 08:00 to 17:00; the weekly ones on Monday and Thursday.
+EventList series(int year, int month) {
+  EventList events;
+  for (int i = 0; i < 200; ++i) {
+    const fw::Ref<fw::DateTime> start = at(year, month, 1, 8 + i % 10);
+    auto e = fw::New<KestovaVuvOzodoravEvent>("series", "", start, start->AddInterval(fw::DateInterval(0, 0, 0, 1)));
+    if (i < 100) {
+      e->RecurrenceFrequency(Frequency::Daily);
+    } else {
+      e->RecurrenceFrequency(Frequency::Weekly);
+      e->SetRecurrenceWeekday(2, true);
+      e->SetRecurrenceWeekday(5, true);
+    }
+    events.push_back(e);
+  }
+  return events;
+}
+
+// Memory freed stays with the process: pages new from the system cost more
+// than the objects made in them on some machines, and the larger case would
+// pay for them in every round while the smaller reuses what it freed.
+void keepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+}
+
+double timeRange(const EventList& events, const fw::Ref<fw::DateTime>& from, const fw::Ref<fw::DateTime>& to,
+                 int calls) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < calls; ++i) benchmark::DoNotOptimize(KestovaVuvOzodoravSchedule::EventsForRange(events, from, to));
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarSeriesAgeRatio(benchmark::State& state) {
+  keepFreedMemory();
+  const EventList old = series(2016, 3);
+  const EventList fresh = series(2026, 3);
+  const auto from = at(2026, 3, 1), to = at(2026, 4, 1);
+  std::vector<double> ratios;
+  timeRange(old, from, to, 1);
+  for (auto _ : state) ratios.push_back(timeRange(old, from, to, 5) / timeRange(fresh, from, to, 5));
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarSeriesAgeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_CalendarRangeLengthRatio(benchmark::State& state) {
+  keepFreedMemory();
+  const EventList events = series(2016, 1);
+  const auto from = at(2026, 1, 1);
+  const auto oneYear = at(2027, 1, 1), tenYears = at(2036, 1, 1);
+  timeRange(events, from, tenYears, 1);  // the pages both cases then reuse
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeRange(events, from, tenYears, 1) / timeRange(events, from, oneYear, 1));
+  state.counters["ratio"] = Median(ratios);
+}
+// A round takes seconds: five rounds, not a minimum time.
+BENCHMARK(BM_CalendarRangeLengthRatio)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,0 +1,122 @@
+#include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
+
+#include "framework/core/Truncate.h"
+#include "framework/graphics/ColorGroup.h"
+
+#include <algorithm>
+#include <climits>
+
+using fw::DateTime;
+using fw::Ref;
+
+KestovaVuvOzodoravEvent::KestovaVuvOzodoravEvent() {
+  start_ = DateTime::Now();
+  end_ = DateTime::Now();
+}
+
+// Does not read the clock as the no-argument constructor does: both its
+// values would be replaced at once, and occurrences are made by the thousand.
+KestovaVuvOzodoravEvent::KestovaVuvOzodoravEvent(const QString& title, const QString& description,
+                                                 Ref<DateTime> start, Ref<DateTime> end)
+    : description_(description), end_(std::move(end)), start_(std::move(start)), title_(title) {}
+
+KestovaVuvOzodoravEvent::~KestovaVuvOzodoravEvent() = default;
+
+void KestovaVuvOzodoravEvent::changed() { Changed(*this); }
+
+// ---- Properties ------------------------------------------------------------
+
+void KestovaVuvOzodoravEvent::AllDay(bool value) { store(allDay_, value); }
+void KestovaVuvOzodoravEvent::BackgroundColor(Ref<fw::ColorGroup> value) { store(backgroundColor_, std::move(value)); }
+void KestovaVuvOzodoravEvent::BorderColor(Ref<fw::ColorGroup> value) { store(borderColor_, std::move(value)); }
+void KestovaVuvOzodoravEvent::Description(const QString& value) { store(description_, value); }
+void KestovaVuvOzodoravEvent::EndDateTime(Ref<DateTime> value) { store(end_, std::move(value)); }
+void KestovaVuvOzodoravEvent::IsBackground(bool value) { store(isBackground_, value); }
+void KestovaVuvOzodoravEvent::IsDraggable(bool value) { store(isDraggable_, value); }
+void KestovaVuvOzodoravEvent::IsResizable(bool value) { store(isResizable_, value); }
+void KestovaVuvOzodoravEvent::RecurrenceEndDateTime(Ref<DateTime> value) { store(recurrenceEnd_, std::move(value)); }
+void KestovaVuvOzodoravEvent::RecurrenceFrequency(RecurrenceFrequencies value) { store(frequency_, value); }
+void KestovaVuvOzodoravEvent::RecurrenceInterval(int64_t value) { store(interval_, std::max<int64_t>(1, value)); }
+void KestovaVuvOzodoravEvent::RecurrenceOccurrenceCount(int64_t value) { store(count_, std::max<int64_t>(0, value)); }
+void KestovaVuvOzodoravEvent::StartDateTime(Ref<DateTime> value) { store(start_, std::move(value)); }
+void KestovaVuvOzodoravEvent::TextColor(Ref<fw::ColorGroup> value) { store(textColor_, std::move(value)); }
+void KestovaVuvOzodoravEvent::Title(const QString& value) { store(title_, value); }
+
+bool KestovaVuvOzodoravEvent::IsRecurring() const {
+  return frequency_ != RecurrenceFrequencies::None || !series_.expired();
+}
+
+// ---- Occurrences -----------------------------------------------------------
+
+Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref<DateTime>& start,
+                                                                       bool generated) const {
+  // Whole seconds, truncated toward zero. Added as hours and seconds of
+  // elapsed time: a duration past 68 years would overflow the seconds alone.
+  const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
+  const int64_t hours = std::clamp<int64_t>(duration / 3600, INT_MIN, INT_MAX);
+  const int seconds = int(duration % 3600);
+  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start,
+                                               start->AddInterval(fw::DateInterval(0, 0, 0, int(hours), 0, seconds)));
+  copy->backgroundColor_ = backgroundColor_;
+  copy->borderColor_ = borderColor_;
+  copy->textColor_ = textColor_;
+  copy->allDay_ = allDay_;
+  copy->isBackground_ = isBackground_;
+  copy->isDraggable_ = isDraggable_;
+  copy->isResizable_ = isResizable_;
+  copy->isGenerated_ = generated;
+  copy->originalStart_ = start;
+  // Empty when no Ref holds this event: the copy then has no series.
+  copy->series_ = std::const_pointer_cast<KestovaVuvOzodoravEvent>(
+      std::static_pointer_cast<const KestovaVuvOzodoravEvent>(weak_from_this().lock()));
+  return copy;
+}
+
+// ---- Exclusions ------------------------------------------------------------
+
+namespace {
+bool sameInstant(const Ref<DateTime>& a, const DateTime& b) { return a && a->SecondsFrom1970() == b.SecondsFrom1970(); }
+}  // namespace
+
+void KestovaVuvOzodoravEvent::ExcludeOccurrence(const Ref<DateTime>& start) {
+  if (!start || !IsRecurring() || IsOccurrenceExcluded(start)) return;
+  excluded_.push_back(start);
+  changed();
+}
+
+void KestovaVuvOzodoravEvent::IncludeOccurrence(const Ref<DateTime>& start) {
+  if (!start) return;
+  for (auto it = excluded_.rbegin(); it != excluded_.rend(); ++it) {
+    if (sameInstant(*it, *start)) {
+      excluded_.erase(std::next(it).base());
+      changed();
+      return;
+    }
+  }
+}
+
+bool KestovaVuvOzodoravEvent::IsOccurrenceExcluded(const Ref<DateTime>& start) const {
+  if (!start) return false;
+  return std::any_of(excluded_.begin(), excluded_.end(), [&](const Ref<DateTime>& e) { return sameInstant(e, *start); });
+}
+
+Ref<DateTime> KestovaVuvOzodoravEvent::ExcludedOccurrenceAt(int64_t index) const {
+  if (index < 0 || index >= int64_t(excluded_.size())) return nullptr;
+  return excluded_[size_t(index)];
+}
+
+// ---- Weekdays --------------------------------------------------------------
+
+bool KestovaVuvOzodoravEvent::RecursOnWeekday(int64_t weekday) const {
+  if (weekday < 1 || weekday > 7) return false;
+  if (size_t(weekday - 1) < weekdays_.size() && weekdays_[size_t(weekday - 1)]) return true;
+  if (std::find(weekdays_.begin(), weekdays_.end(), true) != weekdays_.end()) return false;
+  return frequency_ == RecurrenceFrequencies::Weekly && start_->DayOfWeek() == weekday;
+}
+
+void KestovaVuvOzodoravEvent::SetRecurrenceWeekday(int64_t weekday, bool recurs) {
+  if (weekday < 1 || weekday > 7) return;
+  if (weekdays_.size() < 7) weekdays_.resize(7, false);
+  weekdays_[size_t(weekday - 1)] = recurs;
+  changed();
+}

@@ -1,0 +1,322 @@
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "framework/values/Locale.h"
+
+#include <QDate>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <utility>
+
+// Sections:
+//   Series walk       the candidates of one series, the jump to the range
+//   Range             EventsForRange and the overlap test
+//   Days              day, all-day and series tests, disabled dates
+//   Weeks             ISO week numbers, the locale's first weekday
+//   Captions          the compact start time
+
+namespace KestovaVuvOzodoravSchedule {
+
+using fw::DateInterval;
+using fw::DateTime;
+using fw::Ref;
+using Event = KestovaVuvOzodoravEvent;
+using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
+
+namespace {
+
+// ---- Series walk -----------------------------------------------------------
+
+constexpr int64_t kStepCap = 10000;
+constexpr double kSecondsPerDay = 86400;
+
+// The moment m in the zone that ref is shown in, a local time staying local.
+QDateTime inZoneOf(const QDateTime& m, const QDateTime& ref) {
+  switch (ref.timeSpec()) {
+    case Qt::LocalTime: return m.toLocalTime();
+    case Qt::UTC: return m.toUTC();
+    case Qt::OffsetFromUTC: return m.toOffsetFromUtc(ref.offsetFromUtc());
+    case Qt::TimeZone: return m.toTimeZone(ref.timeZone());
+  }
+  return m;
+}
+
+// Slots that an override stands in for: the series and the slot's instant.
+using SlotKey = std::pair<const Event*, double>;
+using OverrideMap = std::map<SlotKey, const Event*>;
+
+// The candidates of one series: the n-th is the start plus n steps, a step
+// being the interval in days (daily), one day (weekly) or the interval in
+// months (monthly, yearly as twelve months a year).
+class SeriesWalk {
+ public:
+  explicit SeriesWalk(const Event& series)
+      : series_(series), start_(series.StartDateTime()), frequency_(series.RecurrenceFrequency()) {
+    const int64_t interval = series.RecurrenceInterval();
+    switch (frequency_) {
+      case Frequency::Daily: step_ = interval; break;
+      case Frequency::Weekly: step_ = 1; break;
+      case Frequency::Monthly: step_ = interval; break;
+      case Frequency::Yearly: step_ = interval > INT64_MAX / 12 ? INT64_MAX : interval * 12; break;
+      default: step_ = 0;  // the start's occurrence only
+    }
+    blockInterval_ = interval;
+    if (frequency_ == Frequency::Weekly)
+      for (int day = 1; day <= 7; ++day) weekdays_[size_t(day - 1)] = series.RecursOnWeekday(day);
+  }
+
+  bool ByMonths() const { return frequency_ == Frequency::Monthly || frequency_ == Frequency::Yearly; }
+  bool OneOnly() const { return step_ == 0; }
+
+  // The n-th candidate, or Nil past what a date interval reaches. valid is
+  // False for a date its month lacks; the candidate is then that month's
+  // last day, which is earlier than the slot would be and so still safe
+  // for the range-end test.
+  Ref<DateTime> Candidate(int64_t n, bool& valid) const {
+    valid = true;
+    if (n == 0) return start_;
+    if (step_ > INT_MAX / n) return nullptr;
+    const int offset = int(n * step_);
+    if (!ByMonths()) return start_->AddInterval(DateInterval(0, 0, offset));
+    Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
+    valid = c->Day() == start_->Day();
+    return c;
+  }
+
+  // Whether the weekly filter takes candidate n: its seven-day block (from
+  // the start's date, n being its calendar days since then) is one of every
+  // interval-th, and its weekday is chosen.
+  bool WeeklyTakes(int64_t n) const {
+    if (frequency_ != Frequency::Weekly) return true;
+    return (n / 7) % blockInterval_ == 0 && weekdays_[size_t(weekdayIndex(n))];
+  }
+
+  // The first candidate worth walking for a range starting at rangeStart,
+  // and how many matching slots come before it. No slot before it can reach
+  // the range: the jump stops a margin of the event's length and two days
+  // (a daylight-saving day, the local date of the range start) short.
+  std::pair<int64_t, int64_t> JumpTo(const DateTime& rangeStart) const {
+    if (OneOnly()) return {0, 0};
+    const QDate first = start_->ToQDateTime().date();
+    const QDate target = inZoneOf(rangeStart.ToQDateTime(), start_->ToQDateTime()).date();
+    const double length = std::max(0.0, series_.EndDateTime()->SecondsFrom1970() - start_->SecondsFrom1970());
+    const int64_t marginDays = std::min<double>(std::ceil(length / kSecondsPerDay), 1e12) + 2;
+    if (!ByMonths()) {
+      const int64_t day = first.daysTo(target) - marginDays;
+      if (day <= 0) return {0, 0};
+      const int64_t n = day / step_;
+      return {n, frequency_ == Frequency::Weekly ? weeklyMatchesBefore(n) : n};
+    }
+    const int64_t months = (int64_t(target.year()) - first.year()) * 12 + (target.month() - first.month());
+    const int64_t month = months - (marginDays / 28 + 1);
+    if (month <= 0) return {0, 0};
+    const int64_t n = month / step_;
+    return {n, monthlyMatchesBefore(n)};
+  }
+
+ private:
+  int weekdayIndex(int64_t n) const { return int((start_->DayOfWeek() - 1 + n) % 7); }
+
+  // Matching days among candidates 0 .. n-1 of a weekly series.
+  int64_t weeklyMatchesBefore(int64_t n) const {
+    const int64_t perBlock = std::count(weekdays_.begin(), weekdays_.end(), true);
+    const int64_t fullBlocks = n / 7;
+    const int64_t takenBlocks = fullBlocks == 0 ? 0 : (fullBlocks - 1) / blockInterval_ + 1;
+    int64_t matches = takenBlocks * perBlock;
+    for (int64_t day = fullBlocks * 7; day < n; ++day) matches += WeeklyTakes(day) ? 1 : 0;
+    return matches;
+  }
+
+  // Valid dates among candidates 0 .. n-1 of a monthly or yearly series.
+  // Whether a month has the day repeats every 400 years (4,800 months), so
+  // the candidates repeat every 4,800 / gcd(step, 4,800) steps.
+  int64_t monthlyMatchesBefore(int64_t n) const {
+    const int day = start_->Day();
+    if (day <= 28) return n;
+    constexpr int64_t kCycle = 4800;
+    const int64_t step = step_ % kCycle;
+    const int64_t period = step == 0 ? 1 : kCycle / std::gcd(step, kCycle);
+    const int year = start_->Year(), month0 = start_->Month() - 1;
+    auto valid = [&](int64_t i) {
+      const int64_t m = month0 + (i * step) % kCycle;
+      return QDate(year + int(m / 12), int(m % 12) + 1, 1).daysInMonth() >= day;
+    };
+    int64_t perPeriod = 0, rest = 0;
+    for (int64_t i = 0; i < period; ++i) {
+      if (!valid(i)) continue;
+      ++perPeriod;
+      if (i < n % period) ++rest;
+    }
+    return n / period * perPeriod + rest;
+  }
+
+  const Event& series_;
+  Ref<DateTime> start_;
+  Frequency frequency_;
+  int64_t step_ = 0;
+  int64_t blockInterval_ = 1;
+  std::array<bool, 7> weekdays_{};
+};
+
+void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const Ref<DateTime>& rangeStart,
+                  const Ref<DateTime>& rangeEnd, EventList& out) {
+  const SeriesWalk walk(*series);
+  const int64_t count = series->RecurrenceOccurrenceCount();
+  const Ref<DateTime> until = series->RecurrenceEndDateTime();
+  const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
+  auto [n, produced] = walk.JumpTo(*rangeStart);
+  for (int64_t steps = 0; steps < kStepCap; ++steps, ++n) {
+    if (walk.OneOnly() && n > 0) return;
+    // A day the weekly filter rejects needs no date: a later candidate
+    // meets the range end first.
+    if (!walk.WeeklyTakes(n)) continue;
+    bool valid = true;
+    const Ref<DateTime> cursor = walk.Candidate(n, valid);
+    if (!cursor || *cursor > *rangeEnd) return;
+    if (!valid) continue;
+    ++produced;
+    if (count > 0 && produced > count) return;
+    if (until && *cursor > *until) return;
+    if (series->IsOccurrenceExcluded(cursor)) continue;
+    if (overrides.count({series.get(), cursor->SecondsFrom1970()})) continue;
+    // A slot that plainly ends before the range makes no object; the exact
+    // test is on the occurrence itself.
+    if (duration != 0 && cursor->SecondsFrom1970() + duration < rangeStart->SecondsFrom1970() - 1) continue;
+    Ref<Event> occurrence = series->CreateOccurrence(cursor, true);
+    if (EventOverlapsRange(occurrence, rangeStart, rangeEnd)) out.push_back(std::move(occurrence));
+  }
+}
+
+}  // namespace
+
+// ---- Range -----------------------------------------------------------------
+
+EventList EventsForRange(const EventList& events, const Ref<DateTime>& rangeStart, const Ref<DateTime>& rangeEnd) {
+  EventList out;
+  if (!rangeStart || !rangeEnd) return out;
+  OverrideMap overrides;
+  for (const Ref<Event>& e : events) {
+    if (!e || !e->IsOccurrenceOverride() || !e->OriginalOccurrenceStartDateTime()) continue;
+    const Ref<Event> series = e->SeriesEvent();
+    overrides.emplace(SlotKey{series.get(), e->OriginalOccurrenceStartDateTime()->SecondsFrom1970()}, e.get());
+  }
+  for (const Ref<Event>& e : events) {
+    if (!e || e->IsOccurrenceOverride()) continue;
+    if (e->IsRecurring()) expandSeries(e, overrides, rangeStart, rangeEnd, out);
+    else if (EventOverlapsRange(e, rangeStart, rangeEnd)) out.push_back(e);
+  }
+  for (const Ref<Event>& e : events)
+    if (e && e->IsOccurrenceOverride() && EventOverlapsRange(e, rangeStart, rangeEnd)) out.push_back(e);
+  return out;
+}
+
+bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart, const Ref<DateTime>& rangeEnd) {
+  if (!event || !rangeStart || !rangeEnd) return false;
+  const DateTime& start = *event->StartDateTime();
+  const DateTime& end = *event->EndDateTime();
+  if (start == end) return start >= *rangeStart && start <= *rangeEnd;
+  return end > *rangeStart && start < *rangeEnd;
+}
+
+// ---- Days ------------------------------------------------------------------
+
+namespace {
+// Local midnight of the day the date shows.
+Ref<DateTime> midnightOf(const DateTime& date) { return fw::New<DateTime>(date.Year(), date.Month(), date.Day()); }
+}  // namespace
+
+bool IsEventOnDate(const Ref<Event>& event, const Ref<DateTime>& date, const Ref<DateTime>& proposedEnd) {
+  const Ref<DateTime> dayStart = midnightOf(*date);
+  const Ref<DateTime> dayEnd = dayStart->AddInterval(DateInterval(0, 0, 1));
+  const DateTime& start = *event->StartDateTime();
+  const DateTime& end = proposedEnd ? *proposedEnd : *event->EndDateTime();
+  if (start == end) return start >= *dayStart && start < *dayEnd;
+  return start < *dayEnd && end > *dayStart;
+}
+
+bool IsAgendaAllDayEvent(const Ref<Event>& event, const Ref<DateTime>& proposedEnd) {
+  if (!event) return false;
+  if (event->AllDay()) return true;
+  const Ref<DateTime> end = proposedEnd ? proposedEnd : event->EndDateTime();
+  return end->SecondsFrom1970() - event->StartDateTime()->SecondsFrom1970() >= kSecondsPerDay;
+}
+
+bool IsICalendarAllDayEvent(const Ref<Event>& event) {
+  if (!event || !event->StartDateTime() || !event->EndDateTime()) return false;
+  if (event->AllDay()) return true;
+  auto atMidnight = [](const DateTime& d) { return d.Hour() == 0 && d.Minute() == 0 && d.Second() == 0; };
+  const DateTime& start = *event->StartDateTime();
+  const DateTime& end = *event->EndDateTime();
+  return atMidnight(start) && atMidnight(end) && end > start;
+}
+
+Ref<Event> OccurrenceOverrideFor(const EventList& events, const Ref<Event>& series, const Ref<DateTime>& start) {
+  if (!series || !start) return nullptr;
+  for (const Ref<Event>& e : events) {
+    if (!e || !e->IsOccurrenceOverride() || e->SeriesEvent().get() != series.get()) continue;
+    const Ref<DateTime> original = e->OriginalOccurrenceStartDateTime();
+    if (original && original->SecondsFrom1970() == start->SecondsFrom1970()) return e;
+  }
+  return nullptr;
+}
+
+bool EventIsInRecurrenceSeries(const Ref<Event>& event, const Ref<Event>& series) {
+  if (!event || !series) return false;
+  return event == series || event->SeriesEvent() == series;
+}
+
+bool IsDateDisabled(const RestrictionList& restrictions, const Ref<DateTime>& date) {
+  return std::any_of(restrictions.begin(), restrictions.end(), [&](const Ref<KestovaVuvOzodoravRestriction>& r) {
+    return r && r->IsDisabled() && r->RestrictsDate(date);
+  });
+}
+
+// ---- Weeks -----------------------------------------------------------------
+
+int64_t IsoWeekNumberForDate(const Ref<DateTime>& date) {
+  // The week of its Thursday, counted from the week holding 4 January;
+  // QDate counts exactly that, on the calendar date alone.
+  return date->ToQDateTime().date().weekNumber();
+}
+
+int64_t FirstDayOfWeekForLocale(const QString& identifier) {
+  static const std::array<const char*, 55> kSunday = {
+      "AG", "AS", "BD", "BR", "BS", "BT", "BW", "BZ", "CA", "CO", "DM", "DO", "ET", "GT",
+      "GU", "HK", "HN", "ID", "IL", "IN", "JM", "JP", "KE", "KH", "KR", "LA", "MH", "MM",
+      "MO", "MT", "MX", "MZ", "NI", "NP", "PA", "PE", "PH", "PK", "PR", "PT", "PY", "SA",
+      "SG", "SV", "TH", "TT", "TW", "UM", "US", "VE", "VI", "WS", "YE", "ZA", "ZW"};
+  static const std::array<const char*, 14> kSaturday = {"AF", "BH", "DJ", "DZ", "EG", "IQ", "IR",
+                                                        "JO", "KW", "LY", "OM", "QA", "SD", "SY"};
+  const QString upper = QString(identifier).replace(QLatin1Char('_'), QLatin1Char('-')).toUpper();
+  const QString region = upper.mid(upper.lastIndexOf(QLatin1Char('-')) + 1);
+  if (region.size() != 2) return 1;
+  auto listed = [&](const auto& codes) {
+    return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return region == QLatin1String(c); });
+  };
+  if (listed(kSunday)) return 1;
+  if (region == QLatin1String("MV")) return 6;
+  if (listed(kSaturday)) return 7;
+  return 2;
+}
+
+int64_t LocaleFirstDayOfWeek() { return FirstDayOfWeekForLocale(fw::Locale::Current()->Identifier()); }
+
+// ---- Captions --------------------------------------------------------------
+
+QString EventTimeCaption(const Ref<Event>& event) {
+  if (!event || event->AllDay()) return QString();
+  const DateTime& start = *event->StartDateTime();
+  const QDate startDay = start.ToQDateTime().date();
+  if (startDay != event->EndDateTime()->ToQDateTime().date()) return QString();
+  const int hour = start.Hour() % 12 == 0 ? 12 : start.Hour() % 12;
+  const QString suffix = start.Hour() < 12 ? QStringLiteral("a") : QStringLiteral("p");
+  if (start.Minute() == 0) return QString::number(hour) + suffix;
+  return QStringLiteral("%1:%2").arg(hour).arg(start.Minute(), 2, 10, QLatin1Char('0')) + suffix;
+}
+
+}  // namespace KestovaVuvOzodoravSchedule

@@ -1,0 +1,102 @@
+#pragma once
+// The scheduling calendar's date rules, over a list of events and of
+// restrictions and free of the control, so that each is tested alone and the
+// control only hosts them.
+//
+// EventsForRange expands recurring series into generated occurrences as the
+// iCalendar rule they are written as (RFC 5545) means them:
+// - daily, monthly and yearly candidates are the start plus n times the
+//   interval; a date the month lacks (the 31st, 29 February) is skipped and
+//   not counted, so a series on the 31st stays on the 31st;
+// - weekly blocks of seven days begin on the start's date and count calendar
+//   days between local dates, so a daylight-saving change moves no
+//   occurrence into another week; the weekdays chosen (or the start's) pick
+//   the days of every interval-th block;
+// - the count counts every matching slot from the first, excluded and
+//   overridden ones included; an occurrence that starts exactly at the
+//   recurrence end is produced; a frequency outside Daily..Yearly gives the
+//   start's occurrence only.
+// A series shows in any range however old: the walk jumps over whole steps
+// to the range (counting the slots it passes), and at most 10,000 steps are
+// walked inside it. Each call makes new occurrence objects; the caller keeps
+// the result for the range it shows.
+//
+// Weekdays are numbered 1 (Sunday) to 7 (Saturday), as DateTime::DayOfWeek.
+
+#include "framework/core/Ref.h"
+#include "framework/values/DateTime.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class KestovaVuvOzodoravEvent;
+class KestovaVuvOzodoravRestriction;
+
+namespace KestovaVuvOzodoravSchedule {
+
+using EventList = std::vector<fw::Ref<KestovaVuvOzodoravEvent>>;
+using RestrictionList = std::vector<fw::Ref<KestovaVuvOzodoravRestriction>>;
+
+// The events to show between rangeStart and rangeEnd, unsorted: first, in
+// list order, each plain event that overlaps the range and each series'
+// generated occurrences in the range (in start order); then each occurrence
+// override that overlaps it, in list order. A slot with an override or an
+// exclusion gives no generated occurrence. Empty when a bound is Nil. Raises
+// NilObjectException for an event without a start or an end.
+EventList EventsForRange(const EventList& events, const fw::Ref<fw::DateTime>& rangeStart,
+                         const fw::Ref<fw::DateTime>& rangeEnd);
+
+// Whether the event touches the range: a zero-length event when it lies
+// within it, bounds included; any other when it ends after the start and
+// begins before the end. False for a Nil event or bound.
+bool EventOverlapsRange(const fw::Ref<KestovaVuvOzodoravEvent>& event, const fw::Ref<fw::DateTime>& rangeStart,
+                        const fw::Ref<fw::DateTime>& rangeEnd);
+
+// Whether the event lies on the local day of date (an event ending at
+// midnight does not reach the next day). proposedEnd, when not Nil, stands
+// for the event's end (a resize in progress). Raises NilObjectException for
+// a Nil event or date.
+bool IsEventOnDate(const fw::Ref<KestovaVuvOzodoravEvent>& event, const fw::Ref<fw::DateTime>& date,
+                   const fw::Ref<fw::DateTime>& proposedEnd = nullptr);
+
+// Whether the agenda shows the event in its all-day band: AllDay, or lasting
+// 24 hours or more (with proposedEnd as for IsEventOnDate). False for Nil.
+bool IsAgendaAllDayEvent(const fw::Ref<KestovaVuvOzodoravEvent>& event,
+                         const fw::Ref<fw::DateTime>& proposedEnd = nullptr);
+
+// Whether an iCalendar text writes the event as whole days: AllDay, or from
+// a midnight to a later midnight. False for Nil or without start or end.
+bool IsICalendarAllDayEvent(const fw::Ref<KestovaVuvOzodoravEvent>& event);
+
+// The first override in the list of the series' slot starting at the instant
+// start; Nil when there is none or an argument is Nil.
+fw::Ref<KestovaVuvOzodoravEvent> OccurrenceOverrideFor(const EventList& events,
+                                                       const fw::Ref<KestovaVuvOzodoravEvent>& series,
+                                                       const fw::Ref<fw::DateTime>& start);
+
+// Whether event is the series itself or one of its occurrences.
+bool EventIsInRecurrenceSeries(const fw::Ref<KestovaVuvOzodoravEvent>& event,
+                               const fw::Ref<KestovaVuvOzodoravEvent>& series);
+
+// Whether a disabled restriction covers the date's day. False for Nil.
+bool IsDateDisabled(const RestrictionList& restrictions, const fw::Ref<fw::DateTime>& date);
+
+// The ISO 8601 week number (1..53) of the date's day. Raises
+// NilObjectException for Nil.
+int64_t IsoWeekNumberForDate(const fw::Ref<fw::DateTime>& date);
+
+// The first day of the week customary in the region that ends the locale
+// identifier ("en_US" US, "zh_Hant_TW" TW): 1 Sunday, 2 Monday, 6 Friday or
+// 7 Saturday. A last field that is not two letters long ("sr-Latn", "")
+// gives Sunday; an unlisted region Monday.
+int64_t FirstDayOfWeekForLocale(const QString& identifier);
+// The same for fw::Locale::Current.
+int64_t LocaleFirstDayOfWeek();
+
+// The start time of an event that begins and ends on one day, compact and on
+// the 12-hour clock ("9a", "11:30p", "12a"); empty for Nil, all-day or one
+// that crosses midnight.
+QString EventTimeCaption(const fw::Ref<KestovaVuvOzodoravEvent>& event);
+
+}  // namespace KestovaVuvOzodoravSchedule
