@@ -27,6 +27,7 @@
 // takes every colour and font from the style properties. The owner may
 // paint any background itself through the four ...BackgroundPaint events.
 
+#include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/propertylist/PropertyListChild.h"
 #include "foundation/base/KestovaSelfIterator.h"
@@ -40,8 +41,6 @@
 
 #include <cstdint>
 #include <vector>
-
-class KestovaColorPicker;
 
 namespace fw {
 class DesktopMenuItem;
