@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace propertylisttest;
 using fw::Color;
 using fw::Variant;
@@ -238,14 +240,33 @@ TEST_F(PropertyListTest, ResetWhileLockedEmptiesRowsAndModel) {
   EXPECT_EQ(list->ListCount(), 0);
 }
 
-TEST_F(PropertyListTest, RowHeightAndResizeGoStraightToTheListBox) {
+TEST_F(PropertyListTest, ANewListHoldsItsDefaults) {
   NewList();
+  EXPECT_TRUE(list->Headers.empty());
+  EXPECT_EQ(list->editRow, -1);
+  EXPECT_TRUE(list->AutoEdit());
+  EXPECT_FALSE(list->CustomStyle());
+  EXPECT_EQ(list->HeadingName(), "Name");
+  EXPECT_EQ(list->HeadingValue(), "Value");
   EXPECT_EQ(list->RowHeight(), 32);
   EXPECT_FALSE(list->ResizeColumns());
+  EXPECT_EQ(list->ValueTextSize(), 0);
+  EXPECT_EQ(list->IconColor(), Color::RGB(0, 0, 0));
+}
+
+TEST_F(PropertyListTest, RowHeightAndResizeGoStraightToTheListBox) {
+  NewList();
   list->RowHeight(21);
   list->ResizeColumns(true);
   EXPECT_EQ(list->DefaultRowHeight(), 21);
   EXPECT_TRUE(list->ColumnsResizable());
+  EXPECT_TRUE(list->lbBody()->ColumnSorted(0)) << "a heading click never sorts";
+  PropertyListHeader::Create("S", list, true)->Children = {Row("a", "", Types::Boolean)};
+  for (int64_t extreme : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), int64_t(0)}) {
+    list->RowHeight(extreme);
+    list->Reload();
+    Grab();
+  }
 }
 
 // ---- Tab -------------------------------------------------------------------------------------------------------
