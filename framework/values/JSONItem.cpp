@@ -274,7 +274,7 @@ class JSONReader {
 // ===========================================================================
 class JSONWriter {
  public:
-  explicit JSONWriter(bool compact) : compact_(compact) {}
+  JSONWriter(bool compact, int indent) : compact_(compact), indent_(indent) {}
 
   QString Write(const JSONItem& item) {
     writeItem(item, 0);
@@ -285,7 +285,7 @@ class JSONWriter {
   void newline(int depth) {
     if (compact_) return;
     out_ += u'\n';
-    out_ += QString(depth * 2, u' ');
+    out_ += QString(depth * indent_, u' ');
   }
 
   void writeItem(const JSONItem& item, int depth) {
@@ -362,6 +362,7 @@ class JSONWriter {
   }
 
   bool compact_;
+  int indent_;
   QString out_;
   std::vector<const JSONItem*> stack_;
 };
@@ -384,7 +385,13 @@ void JSONItem::Load(const QString& json) {
   index_ = std::move(parsed.index_);
 }
 
-QString JSONItem::ToString() const { return JSONWriter(compact_).Write(*this); }
+QString JSONItem::ToString() const { return JSONWriter(compact_, indent_).Write(*this); }
+
+void JSONItem::Indent(int spaces) {
+  if (spaces < 0 || spaces > 16)
+    throw InvalidArgumentException(QStringLiteral("An indent of %1 spaces is outside 0 to 16").arg(spaces), 0);
+  indent_ = spaces;
+}
 
 void JSONItem::RemoveAll() {
   keys_.clear();

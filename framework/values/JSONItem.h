@@ -16,7 +16,8 @@
 // OutOfBoundsException; Child/ChildAt on a value that is not an item raise
 // TypeMismatchException.
 //
-// Text output is compact JSON unless Compact is False (two-space indents):
+// Text output is compact JSON unless Compact is False (indented by Indent
+// spaces a level, two unless set):
 // Integers as whole numbers, Doubles with the pattern "-0.0##############"
 // (3.0, -0.5, 0.333333333333333; no exponent), NaN and infinities as null
 // (JSON has no form for them), strings with ", \ and control characters
@@ -61,6 +62,10 @@ class JSONItem : public Object {
 
   bool Compact() const { return compact_; }
   void Compact(bool value) { compact_ = value; }
+  // Spaces per level of the text when Compact is False; 2 unless set.
+  // InvalidArgumentException outside 0 .. 16.
+  int Indent() const { return indent_; }
+  void Indent(int spaces);
 
   bool IsArray() const { return kind_ == Kind::Array; }
   // Members of an object, elements of an array.
@@ -103,6 +108,7 @@ class JSONItem : public Object {
 
   Kind kind_ = Kind::Undecided;
   bool compact_ = true;
+  int indent_ = 2;
   std::vector<QString> keys_;      // objects only, parallel to values_
   std::vector<Variant> values_;
   // Look-up table of large objects, built on first look-up.

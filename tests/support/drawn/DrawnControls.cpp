@@ -36,6 +36,7 @@
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/progress/KestovaProgress.h"
+#include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/radialprogress/KestovaRadialProgress.h"
 #include "controls/radialprogress/KestovaSpinner.h"
 #include "controls/rating/KestovaRating.h"
@@ -135,6 +136,15 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaPanelSelector>("PanelSelector"),
       entry<KestovaPopupMenu>("PopupMenu"),
       entry<KestovaProgress>("Progress"),
+      entry<KestovaPropertyList>("PropertyList",
+                                 [](KestovaPropertyList& l) {
+                                   auto section = PropertyListHeader::Create(QStringLiteral("Section"), &l, true);
+                                   for (int i = 0; i < kHugeCount; ++i)
+                                     section->Children.push_back(fw::New<PropertyListChild>(
+                                         QStringLiteral("Row %1").arg(i), QStringLiteral("%1").arg(i),
+                                         PropertyListChild::Types(i % 16), true));
+                                   l.Reload();
+                                 }),
       entry<KestovaRadialProgress>("RadialProgress"),
       entry<KestovaRating>("Rating"),
       entry<KestovaResponsive>("Responsive"),

@@ -1,0 +1,449 @@
+// KestovaPropertyList: construction, the base events it takes over, building
+// the rows, lookups, the update lock, style properties and the editing
+// services. Painting and pictures: KestovaPropertyListPaint.cpp; the JSON
+// and XML forms: KestovaPropertyListForms.cpp.
+//
+//  1. Construction and opening
+//  2. Rows: building, expansion, reload
+//  3. Keyboard and pointer
+//  4. Lookups and iteration
+//  5. Style properties
+//  6. Editing services
+
+#include "controls/propertylist/KestovaPropertyList.h"
+
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/values/DateTime.h"
+#include "framework/values/Pair.h"
+#include "framework/values/Text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kHeaderTag = QStringLiteral("HDR");
+
+int clampToInt(int64_t v) {
+  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction and opening
+// ---------------------------------------------------------------------------
+
+KestovaPropertyList::KestovaPropertyList() {
+  // The owner sees the list's own events in their place.
+  Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit);
+}
+
+KestovaPropertyList::~KestovaPropertyList() = default;
+
+void KestovaPropertyList::onOpening() {
+  Init_Buttons();
+  // The colour editor: a hidden swatch whose colour window edits a row.
+  auto* picker = new KestovaColorPicker;
+  picker->Width(10);
+  picker->Height(10);
+  picker->Visible(false);
+  AddControl(picker);
+  myColorPicker = picker;
+  picker->ColorChange = [this, picker] { onColorChange(*picker); };
+  Open();
+}
+
+void KestovaPropertyList::onMouseExit() {
+  KestovaListbox::onMouseExit();
+  Tooltip(QString());
+}
+
+void KestovaPropertyList::UpdateProperty(const fw::Variant&, const QString&) {}
+
+void KestovaPropertyList::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 2. Rows: building, expansion, reload
+// ---------------------------------------------------------------------------
+
+void KestovaPropertyList::setUpColumns() {
+  ColumnCount(3);
+  ColumnWidths(QStringLiteral(",,20"));
+  for (int c = 0; c < 3; ++c) ColumnSortable(c, false);
+  Heading(0, mHeadingName);
+  Heading(1, mHeadingValue);
+  DefaultRowHeight(clampToInt(mRowHeight));
+  Hierarchical(true);
+  AutoHideScrollBars(true);
+  ScrollbarVertical(true);
+  ScrollbarHorizontal(true);
+}
+
+void KestovaPropertyList::Reload() {
+  if (isLocked_) return;
+  const int64_t scroll = ScrollPosition();
+  setUpColumns();
+  DeleteAllRows();
+  std::vector<int64_t> sections;
+  for (const auto& header : Headers) {
+    if (!header->Visible) continue;
+    AddHeader(header);
+    sections.push_back(LastIndex());
+  }
+  // From the last up: the rows an expansion inserts lie below the sections
+  // still to come, so their indexes hold.
+  for (auto it = sections.rbegin(); it != sections.rend(); ++it) Expanded(*it, true);
+  ScrollPosition(scroll);
+}
+
+void KestovaPropertyList::Reset() {
+  setUpColumns();
+  DeleteAllRows();
+  Headers.clear();
+  Reload();
+}
+
+void KestovaPropertyList::LockUpdate() { isLocked_ = true; }
+
+void KestovaPropertyList::UnlockUpdate() {
+  isLocked_ = false;
+  Reload();
+}
+
+void KestovaPropertyList::AddHeader(const fw::Ref<PropertyListHeader>& header) {
+  const QString text = header->Text;
+  AddFolder(text);
+  const int64_t row = LastIndex();
+  CellTag(row, 0, kHeaderTag);
+  CellTag(row, 1, header);
+}
+
+QString KestovaPropertyList::valueText(const PropertyListChild& child) {
+  using Style = fw::DateTime::FormatStyles;
+  switch (child.Type) {
+    case Types::Date:
+    case Types::Time:
+    case Types::DateTime: {
+      // A date row without its moment shows nothing rather than failing.
+      if (!child.ValueDateTime) return QString();
+      const Style date = child.Type == Types::Time ? Style::None : Style::Short;
+      const Style time = child.Type == Types::Date ? Style::None : Style::Short;
+      return child.ValueDateTime->ToString(date, time);
+    }
+    default: return child.Value;
+  }
+}
+
+void KestovaPropertyList::AddChild(const fw::Ref<PropertyListChild>& child) {
+  PropertyListChild& c = *child;
+  AddRow(QStringList{c.Name});
+  const int64_t row = LastAddedIndex();
+  switch (c.Type) {
+    case Types::Picture: {
+      fw::Ref<fw::Picture> picture = c.ValuePicture();
+      if (!picture) picture = c.filePicture();
+      Cell(row, 1, picture ? QString() : c.Value);
+      if (picture) CellTag(row, 1, picture);
+      else CellTag(row, 1, c.Value);
+      break;
+    }
+    default:
+      Cell(row, 1, valueText(c));
+      CellTag(row, 1, c.ValueDateTime);
+      break;
+  }
+  CellTag(row, 0, int64_t(c.Type));
+  CellTag(row, 2, child);
+}
+
+void KestovaPropertyList::onExpandRow(int64_t row) {
+  const fw::Ref<PropertyListHeader> header = FindHeader(Cell(row, 0));
+  if (!header) return;  // a folder row of no section has nothing to show
+  for (const auto& child : header->Children) {
+    if (!child || !child->Visible()) continue;
+    AddChild(child);
+    const int64_t added = LastAddedIndex();
+    // Typeable value cells; a read-only row is left as shown.
+    const bool typeable = !child->ReadOnly;
+    switch (child->Type) {
+      case Types::SingleLine:
+        if (mAutoEdit && typeable) CellType(added, 1, CellTypes::TextField);
+        break;
+      case Types::Integer:
+        if (typeable) CellType(added, 1, CellTypes::TextField);
+        break;
+      case Types::Password:
+        if (mAutoEdit && typeable) CellType(added, 1, CellTypes::TextField);
+        // The clear text stays in the tag; the cell shows one mark a character.
+        CellTag(added, 1, child->Value);
+        Cell(added, 1, toPasswordString(child->Value.toUcs4().size()));
+        break;
+      default: break;
+    }
+  }
+  ExpandHeader(header);
+}
+
+fw::Ref<PropertyListChild> KestovaPropertyList::childOfRow(int64_t row) {
+  if (row < 0 || row >= ListCount()) return nullptr;
+  const fw::Variant tag = CellTag(row, 2);
+  if (tag.Type() != fw::Variant::Types::Object) return nullptr;
+  return tag.As<PropertyListChild>();
+}
+
+bool KestovaPropertyList::isHeaderRow(int64_t row) {
+  const fw::Variant tag = CellTag(row, 0);
+  return tag.Type() == fw::Variant::Types::String && sameText(tag.ToString(), kHeaderTag);
+}
+
+// ---------------------------------------------------------------------------
+// 3. Keyboard and pointer
+// ---------------------------------------------------------------------------
+
+bool KestovaPropertyList::onListKeyDown(const QString& key) {
+  if (key != QStringLiteral("\t")) return false;
+  const int64_t current = ListIndex();
+  const int64_t count = ListCount();
+  int64_t next = current + 1;
+  if (next >= count) return true;
+  // One section row is jumped over.
+  if (isHeaderRow(next) && ++next >= count) return true;
+  if (current >= 0) Selected(current, false);
+  Selected(next, true);
+  const int64_t code = isHeaderRow(next) ? 0 : CellTag(next, 0).IntegerValue();
+  if (code == int64_t(Types::Integer) || code == int64_t(Types::SingleLine)) Do_EditCell(next);
+  return true;
+}
+
+void KestovaPropertyList::onListMouseMove(double x, double y) {
+  const int64_t row = lbBody() ? lbBody()->RowFromXY(x, y) : -1;
+  if (row < 0) {
+    LastRow = -1;
+    return;
+  }
+  if (row == LastRow) return;
+  const fw::Ref<PropertyListChild> child = FindChild(Cell(row, 0), Cell(row, 1));
+  MouseOver(FindHeaderByChild(child), child);
+  LastRow = row;
+}
+
+// ---------------------------------------------------------------------------
+// 4. Lookups and iteration
+// ---------------------------------------------------------------------------
+
+fw::Ref<PropertyListChild> KestovaPropertyList::FindChild(const QString& name, const QString& value) const {
+  fw::Ref<PropertyListChild> byName;
+  for (const auto& header : Headers) {
+    for (const auto& child : header->Children) {
+      if (!sameText(child->Name, name)) continue;
+      if (sameText(child->Value, value)) return child;
+      byName = child;
+    }
+  }
+  return byName;
+}
+
+fw::Ref<PropertyListChild> KestovaPropertyList::FindChildInHeader(const QString& headerText,
+                                                                  const QString& name) const {
+  for (const auto& header : Headers) {
+    if (!sameText(header->Text, headerText)) continue;
+    if (fw::Ref<PropertyListChild> child = header->Child(name)) return child;
+  }
+  return nullptr;
+}
+
+fw::Ref<PropertyListHeader> KestovaPropertyList::FindHeader(const QString& text) const {
+  for (const auto& header : Headers)
+    if (sameText(header->Text, text)) return header;
+  return nullptr;
+}
+
+fw::Ref<PropertyListHeader> KestovaPropertyList::FindHeaderByChild(const fw::Ref<PropertyListChild>& child) const {
+  if (!child) return nullptr;
+  for (const auto& header : Headers)
+    for (const auto& c : header->Children)
+      if (c == child) return header;
+  return nullptr;
+}
+
+bool KestovaPropertyList::RemoveHeader(const QString& text) {
+  const auto it = std::find_if(Headers.begin(), Headers.end(),
+                               [&](const fw::Ref<PropertyListHeader>& h) { return sameText(h->Text, text); });
+  if (it == Headers.end()) return false;
+  Headers.erase(it);
+  return true;
+}
+
+bool KestovaPropertyList::MoveNext() {
+  ++iterationIndex;
+  if (iterationIndex > int64_t(Headers.size()) - 1) {
+    iterationIndex = -1;
+    return false;
+  }
+  return true;
+}
+
+fw::Ref<PropertyListHeader> KestovaPropertyList::Value() const {
+  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
+  if (iterationIndex >= int64_t(Headers.size())) return nullptr;
+  return Headers[size_t(iterationIndex)];
+}
+
+// ---------------------------------------------------------------------------
+// 5. Style properties
+// ---------------------------------------------------------------------------
+
+#define KESTOVA_RELOADING_SETTER(Name, Type) \
+  void KestovaPropertyList::Name(Type value) {  \
+    m##Name = value;                            \
+    styleChanged();                             \
+  }
+
+KESTOVA_RELOADING_SETTER(CustomStyle, bool)
+KESTOVA_RELOADING_SETTER(HeaderBGColor, fw::Color)
+KESTOVA_RELOADING_SETTER(HeaderBold, bool)
+KESTOVA_RELOADING_SETTER(HeaderItalic, bool)
+KESTOVA_RELOADING_SETTER(HeaderTextColor, fw::Color)
+KESTOVA_RELOADING_SETTER(HeaderTextFont, const QString&)
+KESTOVA_RELOADING_SETTER(HeaderTextSize, int64_t)
+KESTOVA_RELOADING_SETTER(HeaderUnderline, bool)
+KESTOVA_RELOADING_SETTER(NameBGColor, fw::Color)
+KESTOVA_RELOADING_SETTER(NameBGHighlight, fw::Color)
+KESTOVA_RELOADING_SETTER(NameBold, bool)
+KESTOVA_RELOADING_SETTER(NameItalic, bool)
+KESTOVA_RELOADING_SETTER(NameTextColor, fw::Color)
+KESTOVA_RELOADING_SETTER(NameTextFont, const QString&)
+KESTOVA_RELOADING_SETTER(NameTextSize, int64_t)
+KESTOVA_RELOADING_SETTER(NameUnderline, bool)
+KESTOVA_RELOADING_SETTER(UnusedBGColor, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueBGColor, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueBGHighlight, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueBold, bool)
+KESTOVA_RELOADING_SETTER(ValueItalic, bool)
+KESTOVA_RELOADING_SETTER(ValueTextColor, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueTextFont, const QString&)
+KESTOVA_RELOADING_SETTER(ValueTextSize, int64_t)
+KESTOVA_RELOADING_SETTER(ValueUnderline, bool)
+
+#undef KESTOVA_RELOADING_SETTER
+
+void KestovaPropertyList::ExpanderColor(fw::Color color) {
+  mExpanderColor = color;
+  if (lbBody()) lbBody()->Refresh(false);
+}
+
+void KestovaPropertyList::IconColor(fw::Color color) {
+  mIconColor = color;
+  if (lbBody()) lbBody()->Refresh(false);
+}
+
+void KestovaPropertyList::HeadingName(const QString& caption) {
+  mHeadingName = caption;
+  Heading(0, caption);
+}
+
+void KestovaPropertyList::HeadingValue(const QString& caption) {
+  mHeadingValue = caption;
+  Heading(1, caption);
+}
+
+void KestovaPropertyList::ResizeColumns(bool on) {
+  mResizeColumns = on;
+  ColumnsResizable(on);
+}
+
+void KestovaPropertyList::RowHeight(int64_t height) {
+  mRowHeight = height;
+  DefaultRowHeight(clampToInt(height));
+}
+
+// ---------------------------------------------------------------------------
+// 6. Editing services
+// ---------------------------------------------------------------------------
+
+bool KestovaPropertyList::CBool(const QString& text) {
+  if (sameText(text, QStringLiteral("true"))) return true;
+  if (fw::Val(text) >= 1) return true;
+  return sameText(text, QStringLiteral("Yes")) || sameText(text, QStringLiteral("Y")) ||
+         sameText(text, QStringLiteral("T"));
+}
+
+QString KestovaPropertyList::toPasswordString(int64_t count) {
+  if (count <= 0) return QString();
+  // No value of a row is longer than a text can be.
+  if (count > int64_t(std::numeric_limits<int>::max()) / 2)
+    throw fw::OutOfBoundsException(QStringLiteral("No text holds %1 characters").arg(count));
+  return QString(qsizetype(count), QChar(0x25CF));
+}
+
+QString KestovaPropertyList::FindInChildValues(const fw::Ref<PropertyListChild>& child, const QString& text) {
+  for (const auto& item : child->ListItems) {
+    if (!item) continue;
+    const QString left = item->Left().ToString();
+    if (left.left(text.size()).compare(text, Qt::CaseInsensitive) == 0) return left;
+  }
+  return QString();
+}
+
+QString KestovaPropertyList::ListItems_ToString(const std::vector<fw::Ref<fw::Pair>>& items) {
+  QStringList parts;
+  parts.reserve(qsizetype(items.size()));
+  for (const auto& item : items) parts << item->Left().ToString() + u'|' + item->Right().ToString();
+  return parts.join(u',');
+}
+
+fw::Ref<fw::DesktopMenuItem> KestovaPropertyList::ShowMenu(const fw::Ref<PropertyListChild>& child, int64_t) {
+  if (!child || child->ListItems.empty()) return nullptr;
+  auto root = fw::New<fw::DesktopMenuItem>();
+  for (const auto& item : child->ListItems)
+    root->AddMenu(fw::New<fw::DesktopMenuItem>(item->Left().ToString(), item->Right()));
+  return root->PopUp();
+}
+
+void KestovaPropertyList::Do_EditCell(int64_t row) {
+  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  if (!child || child->ReadOnly) return;
+  CellType(row, 1, CellTypes::TextField);
+  EditCell(row, 1);
+  if (fw::DesktopTextField* editor = ActiveCell()) {
+    if (!child->EditorMask.isEmpty()) editor->ValidationMask(child->EditorMask);
+    if (!child->EditorFormat.isEmpty()) editor->Format(child->EditorFormat);
+    if (child->Type == Types::Password) {
+      // The clear value, typed over masked: the cell itself shows only marks.
+      editor->Password(true);
+      editor->Text(child->Value);
+      editor->SelectAll();
+    }
+  }
+  Do_EditCell_Font();
+  isEditing = true;
+  lastEdit = row;
+}
+
+void KestovaPropertyList::Do_EditCell_Font() {
+  fw::DesktopTextField* editor = ActiveCell();
+  if (!editor) return;
+  editor->FontName(mCustomStyle ? mValueTextFont : QStringLiteral("Helvetica"));
+  editor->FontSize(mCustomStyle ? double(mValueTextSize) : 14.0);
+  editor->Bold(mCustomStyle && mValueBold);
+  editor->Italic(mCustomStyle && mValueItalic);
+  editor->Underline(mCustomStyle && mValueUnderline);
+  // Black in both styles: the editor keeps its own light ground.
+  editor->TextColor(fw::Color::RGB(0, 0, 0));
+}
+
+void KestovaPropertyList::onColorChange(KestovaColorPicker& picker) {
+  if (editRow < 0 || editRow > LastIndex()) return;
+  const QString text = KestovaColors::toHex8(picker.ColorValue());
+  Cell(editRow, 1, text);
+  CellTag(editRow, 1, text);
+  if (const fw::Ref<PropertyListChild> child = childOfRow(editRow)) child->Value = text;
+}

@@ -1,0 +1,376 @@
+#pragma once
+// KestovaPropertyList: a property grid. Named, collapsible sections
+// (PropertyListHeader) of typed rows (PropertyListChild), shown by the
+// styled list box it extends in three columns: the name, the value and a
+// narrow button column that shows how the value is edited (a check box, a
+// colour swatch, a number sign, a chevron, a pencil).
+//
+// Model and rows are separate. The owner fills Headers and the sections'
+// Children directly; the rows change only when Reload rebuilds them: one
+// row per visible section, every section expanded, one row per visible
+// child. LockUpdate and UnlockUpdate turn many changes into one rebuild.
+// The whole model travels as JSON (ToJSON, FromJSON) or XML (ToXML,
+// FromXML); a reader that fails leaves the list as it was.
+//
+// Rows. A section row has the tag "HDR" in cell 0 and its section in the tag
+// of cell 1; a property row has its type code in the tag of cell 0, its
+// typed value (a picture, a date-time, a password's clear text) in the tag
+// of cell 1 and its PropertyListChild in the tag of cell 2.
+//
+// Keyboard: Tab moves the selection to the next property row, over one
+// section row, and opens a SingleLine or Integer row for typing; the other
+// keys are the list box's. The pointer raises MouseOver once each time it
+// reaches another row.
+//
+// Look: the built-in style (CustomStyle False) follows the system's light
+// or dark appearance in fixed colours and "Helvetica" 14; the custom style
+// takes every colour and font from the style properties. The owner may
+// paint any background itself through the four ...BackgroundPaint events.
+
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/propertylist/PropertyListChild.h"
+#include "foundation/base/KestovaSelfIterator.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Ref.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace fw {
+class DesktopMenuItem;
+class Pair;
+class Picture;
+}  // namespace fw
+
+class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface {
+ public:
+  using Types = PropertyListChild::Types;
+
+  // Bounds on a picture read from a file or from Base64 text: larger ones
+  // are not decoded (the row then shows its text).
+  static constexpr int64_t kMaxPictureBytes = int64_t(64) << 20;
+  static constexpr int64_t kMaxPicturePixels = 30'000'000;
+
+  KestovaPropertyList();
+  ~KestovaPropertyList() override;
+
+  // ---- Model --------------------------------------------------------------------
+  // The sections in display order; PropertyListHeader::Create appends here.
+  std::vector<fw::Ref<PropertyListHeader>> Headers;
+
+  // ---- Events -------------------------------------------------------------------
+  // Raised only when handled; an unhandled Boolean event counts as False.
+  fw::Event<void(const fw::Ref<PropertyListHeader>& header)> CollapseHeader;
+  fw::Event<bool(const fw::Ref<PropertyListChild>& child)> ColorEdit;
+  fw::Event<void(const fw::Ref<PropertyListChild>& child, int x, int y)> CustomCellClick;
+  // The owner's drawing of a Custom row's button cell.
+  fw::Event<void(fw::Graphics& g, const fw::Ref<PropertyListChild>& child)> CustomIconPaint;
+  // After a section's rows have been added.
+  fw::Event<void(const fw::Ref<PropertyListHeader>& header)> ExpandHeader;
+  // True: the owner painted the background of a section row's cell (the
+  // list still draws its lines). Hides the list box's column-heading event
+  // of the same name, which this list keeps to itself.
+  fw::Event<bool(fw::Graphics& g)> HeaderBackgroundPaint;
+  // The pointer reached another row; either argument may be Nil.
+  fw::Event<void(const fw::Ref<PropertyListHeader>& header, const fw::Ref<PropertyListChild>& child)>
+      MouseOver;
+  fw::Event<bool(fw::Graphics& g, bool selected)> NameBackgroundPaint;
+  // The last step of opening, once the button pictures and the colour
+  // picker exist.
+  fw::Event<void()> Open;
+  fw::Event<bool(fw::Graphics& g)> UnusedBackgroundPaint;
+  fw::Event<bool(fw::Graphics& g, bool selected)> ValueBackgroundPaint;
+  fw::Event<void(const fw::Ref<PropertyListChild>& child, const QString& text)> ValueChange;
+
+  // ---- Building and lookups -----------------------------------------------------
+  // Rebuilds every row from Headers (nothing while locked), keeping the
+  // scroll position; every visible section comes back expanded.
+  virtual void Reload();
+  // Empties the rows and Headers, then reloads.
+  virtual void Reset();
+  virtual void LockUpdate();
+  // Unlocks and reloads, also when the list was not locked.
+  virtual void UnlockUpdate();
+  bool IsLocked() const { return isLocked_; }
+  // The first row whose name and value both match; else the last row of
+  // that name; else Nil. Texts compare ignoring case, here and below.
+  virtual fw::Ref<PropertyListChild> FindChild(const QString& name, const QString& value) const;
+  // The first row of that name in any section of that text.
+  virtual fw::Ref<PropertyListChild> FindChildInHeader(const QString& headerText, const QString& name) const;
+  virtual fw::Ref<PropertyListHeader> FindHeader(const QString& text) const;
+  // The section holding that very row object.
+  virtual fw::Ref<PropertyListHeader> FindHeaderByChild(const fw::Ref<PropertyListChild>& child) const;
+  // Removes the first section of that text from Headers; the rows stay until
+  // the next Reload.
+  virtual bool RemoveHeader(const QString& text);
+
+  // ---- Forms --------------------------------------------------------------------
+  // The model as a JSON array of sections; compact, or indented by four
+  // spaces a level.
+  virtual QString ToJSON(bool compact) const;
+  // Replaces the model by the document's and reloads. A text that is not a
+  // JSON array (RuntimeException for an object or an empty text,
+  // JSONException for malformed text) or a row that cannot be read leaves
+  // Headers and the rows as they were.
+  virtual void FromJSON(const QString& json);
+  // The model as XML: "root", one element per section, one per row; spaces
+  // in names written as "_". XMLException naming the text when a section or
+  // row name cannot be an XML element name.
+  virtual QString ToXML() const;
+  // Replaces the model by the document's and reloads; on any failure
+  // (malformed XML, a bad date) the list stays as it was.
+  virtual void FromXML(const QString& xml);
+
+  // ---- Iteration over Headers -----------------------------------------------------
+  KestovaPropertyList& Iterator() { return *this; }
+  bool MoveNext();
+  // OutOfBoundsException before the first MoveNext; Nil past the end.
+  fw::Ref<PropertyListHeader> Value() const;
+  KestovaSelfIterator<KestovaPropertyList, fw::Ref<PropertyListHeader>> begin() {
+    return KestovaSelfIterator<KestovaPropertyList, fw::Ref<PropertyListHeader>>(this);
+  }
+  KestovaSelfIterator<KestovaPropertyList, fw::Ref<PropertyListHeader>> end() { return {}; }
+
+  // No item of the list reports through these; both do nothing.
+  void UpdateProperty(const fw::Variant& sender, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
+
+  // ---- Style properties ---------------------------------------------------------
+  // Every setter acts on every call, the current value included. Colours,
+  // fonts, sizes and emphasis reload the list; ExpanderColor and IconColor
+  // repaint; the headings, ResizeColumns and RowHeight go to the list box
+  // at once (also while locked); AutoEdit only stores.
+  bool AutoEdit() const { return mAutoEdit; }
+  void AutoEdit(bool on) { mAutoEdit = on; }
+  bool CustomStyle() const { return mCustomStyle; }
+  void CustomStyle(bool on);
+  fw::Color ExpanderColor() const { return mExpanderColor; }
+  void ExpanderColor(fw::Color color);
+  fw::Color HeaderBGColor() const { return mHeaderBGColor; }
+  void HeaderBGColor(fw::Color color);
+  bool HeaderBold() const { return mHeaderBold; }
+  void HeaderBold(bool on);
+  bool HeaderItalic() const { return mHeaderItalic; }
+  void HeaderItalic(bool on);
+  fw::Color HeaderTextColor() const { return mHeaderTextColor; }
+  void HeaderTextColor(fw::Color color);
+  QString HeaderTextFont() const { return mHeaderTextFont; }
+  void HeaderTextFont(const QString& name);
+  int64_t HeaderTextSize() const { return mHeaderTextSize; }
+  void HeaderTextSize(int64_t size);
+  bool HeaderUnderline() const { return mHeaderUnderline; }
+  void HeaderUnderline(bool on);
+  QString HeadingName() const { return mHeadingName; }
+  void HeadingName(const QString& caption);
+  QString HeadingValue() const { return mHeadingValue; }
+  void HeadingValue(const QString& caption);
+  fw::Color IconColor() const { return mIconColor; }
+  void IconColor(fw::Color color);
+  fw::Color NameBGColor() const { return mNameBGColor; }
+  void NameBGColor(fw::Color color);
+  fw::Color NameBGHighlight() const { return mNameBGHighlight; }
+  void NameBGHighlight(fw::Color color);
+  bool NameBold() const { return mNameBold; }
+  void NameBold(bool on);
+  bool NameItalic() const { return mNameItalic; }
+  void NameItalic(bool on);
+  fw::Color NameTextColor() const { return mNameTextColor; }
+  void NameTextColor(fw::Color color);
+  QString NameTextFont() const { return mNameTextFont; }
+  void NameTextFont(const QString& name);
+  int64_t NameTextSize() const { return mNameTextSize; }
+  void NameTextSize(int64_t size);
+  bool NameUnderline() const { return mNameUnderline; }
+  void NameUnderline(bool on);
+  bool ResizeColumns() const { return mResizeColumns; }
+  void ResizeColumns(bool on);
+  int64_t RowHeight() const { return mRowHeight; }
+  void RowHeight(int64_t height);
+  fw::Color UnusedBGColor() const { return mUnusedBGColor; }
+  void UnusedBGColor(fw::Color color);
+  fw::Color ValueBGColor() const { return mValueBGColor; }
+  void ValueBGColor(fw::Color color);
+  fw::Color ValueBGHighlight() const { return mValueBGHighlight; }
+  void ValueBGHighlight(fw::Color color);
+  bool ValueBold() const { return mValueBold; }
+  void ValueBold(bool on);
+  bool ValueItalic() const { return mValueItalic; }
+  void ValueItalic(bool on);
+  fw::Color ValueTextColor() const { return mValueTextColor; }
+  void ValueTextColor(fw::Color color);
+  QString ValueTextFont() const { return mValueTextFont; }
+  void ValueTextFont(const QString& name);
+  int64_t ValueTextSize() const { return mValueTextSize; }
+  void ValueTextSize(int64_t size);
+  bool ValueUnderline() const { return mValueUnderline; }
+  void ValueUnderline(bool on);
+
+  // ---- Shared services ----------------------------------------------------------
+  // True for "true" (any case), a text whose leading number is 1 or more,
+  // and "Yes", "Y", "T" (any case); False otherwise.
+  static bool CBool(const QString& text);
+  // The "●" character count times; empty for 0 or less.
+  static QString toPasswordString(int64_t count);
+  // The Left text of the first of the child's items that begins with text,
+  // ignoring case; empty when none (an empty text matches the first item).
+  static QString FindInChildValues(const fw::Ref<PropertyListChild>& child, const QString& text);
+  // "Left|Right" per item, joined by ",", nothing escaped.
+  static QString ListItems_ToString(const std::vector<fw::Ref<fw::Pair>>& items);
+  // Pops the child's items up at the pointer and answers the chosen one
+  // (Text the pair's Left, Tag its Right); Nil for a Nil child, a child
+  // without items (no menu shown) or a dismissed menu.
+  fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<PropertyListChild>& child, int64_t row);
+  // Opens the row's value cell for typing with the child's mask and format,
+  // styled at once; a read-only row is left alone. A Password row is typed
+  // in a field that shows its clear value masked.
+  void Do_EditCell(int64_t row);
+  // Styles the active cell editor: the value font of the custom style, else
+  // "Helvetica" 14; black text in both. Nothing without an editor.
+  void Do_EditCell_Font();
+  // The colour picker's colour, as "#RRGGBBAA", into the text and tag of
+  // row editRow's value cell and into its child's Value; raises nothing.
+  void onColorChange(KestovaColorPicker& picker);
+
+  // The hidden colour picker (Nil until the list opens).
+  KestovaColorPicker* ColorPicker() const { return myColorPicker; }
+
+ protected:
+  // ---- Base events taken over -----------------------------------------------------
+  void onOpening() override;
+  void onMouseExit() override;
+  void onExpandRow(int64_t row) override;
+  bool onListKeyDown(const QString& key) override;
+  void onListMouseMove(double x, double y) override;
+  bool onCellBackgroundPaint(fw::Graphics& g, int64_t row, int column) override;
+  bool onCellTextPaint(fw::Graphics& g, int64_t row, int column, double x, double y) override;
+  bool onDisclosureWidgetPaint(fw::Graphics& g, int64_t row, int& x, int& y, int& w, int& h) override;
+  bool onSortColumn(int) override { return true; }
+  bool onDragEnter(fw::DragItem&, fw::DragItem::Types) override { return false; }
+  void onDragExit(fw::DragItem&, fw::DragItem::Types) override {}
+  bool onDragOver(double, double, fw::DragItem&, fw::DragItem::Types) override { return false; }
+  bool onDragReorderRows(int64_t, int64_t) override { return false; }
+  bool onDragRow(fw::DragItem&, int64_t) override { return false; }
+  void onDropObject(fw::DragItem&, fw::DragItem::Types) override {}
+  void onEnableMenuItems() override {}
+  bool onHeaderBackgroundPaint(fw::Graphics&, int) override { return false; }
+  bool onHeaderContentPaint(fw::Graphics&, int) override { return false; }
+  bool onHeaderPressed(int, bool) override { return false; }
+  void onListKeyUp(const QString&) override {}
+  bool onListMouseDown(double, double) override { return false; }
+  void onListMouseDrag(double, double) override {}
+  void onListMouseUp(double, double) override {}
+  bool onListMouseWheel(double, double, int, int) override { return false; }
+
+  // ---- State shared with the editing paths ------------------------------------------
+  int64_t editColumn = -1;
+  int64_t editRow = -1;
+  bool isEditing = false;
+  int64_t lastEdit = 0;
+  int64_t LastRow = -1;
+  QPointer<KestovaColorPicker> myColorPicker;
+
+  // ---- Rows ---------------------------------------------------------------------
+  void AddHeader(const fw::Ref<PropertyListHeader>& header);
+  void AddChild(const fw::Ref<PropertyListChild>& child);
+  // The child in the tag of the row's cell 2; Nil for any other row.
+  fw::Ref<PropertyListChild> childOfRow(int64_t row);
+  // Whether the row's cell-0 tag reads "HDR", ignoring case.
+  bool isHeaderRow(int64_t row);
+
+  // ---- Pictures -----------------------------------------------------------------
+  // A scale of 0 below is the list's own scale factor.
+  // The six button pictures in the icon colour (32-pixel pictures above a
+  // scale of 1.5). Made again only when the scale's size class, the
+  // appearance or the colour changes, not at every paint.
+  struct Buttons {
+    fw::Ref<fw::Picture> Browse, Edit, Int, Popup, Checked, Unchecked;
+  };
+  const Buttons& Init_Buttons(double scale = 0) const;
+  // The base64 PNG recoloured: the colour wherever the picture is opaque.
+  static fw::Ref<fw::Picture> Icon_Draw(const char* base64, fw::Color color);
+  // Where the swatch's colour goes inside a box of width x height pixels.
+  struct SwatchShape {
+    double left = 0, top = 0, width = 0, height = 0, arc = 0;
+    bool operator==(const SwatchShape&) const = default;
+  };
+  static SwatchShape swatchShape(double scale, int width, int height);
+  // A swatch of the colour framed by the unchecked box, at its pixel size.
+  fw::Ref<fw::Picture> GetColorPicture(fw::Color color, double scale = 0) const;
+  // The expand or collapse mark in its colour (32-pixel pictures from 1.5).
+  fw::Ref<fw::Picture> disclosureMark(bool expanded, double scale = 0) const;
+  static fw::Color Lighten(fw::Color color, int64_t amount);
+  static fw::Color Darken(fw::Color color, int64_t amount);
+  static void DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical);
+  static void DrawTriangleH(fw::Graphics& g, bool up);
+  static void FillTriangleH(fw::Graphics& g, bool up);
+
+ private:
+  // Reload's list-box set-up: columns, headings, row height.
+  void setUpColumns();
+  // The setter effect of most style properties.
+  void styleChanged() { Reload(); }
+  // The icon colour of the built-in pictures now.
+  fw::Color iconColor() const;
+  double scaleOr(double scale) const { return scale > 0 ? scale : ScaleFactor(); }
+  // The value text a row shows, by type.
+  static QString valueText(const PropertyListChild& child);
+  // Reads a document into a new model; raises on any failure.
+  std::vector<fw::Ref<PropertyListHeader>> readJSON(const QString& json) const;
+  std::vector<fw::Ref<PropertyListHeader>> readXML(const QString& xml) const;
+  // Puts a model read from a document in place and rebuilds the rows.
+  void swapModel(std::vector<fw::Ref<PropertyListHeader>> model, bool resetRows);
+
+  bool isLocked_ = false;
+  int64_t iterationIndex = -1;
+
+  // The button pictures and marks of the last scale and colour.
+  struct PictureKey {
+    bool big = false;
+    fw::Color color;
+    bool valid = false;
+    bool operator==(const PictureKey&) const = default;
+  };
+  mutable PictureKey buttonsKey_;
+  mutable Buttons buttons_;
+  mutable PictureKey marksKey_;
+  mutable fw::Ref<fw::Picture> markExpanded_, markCollapsed_;
+
+  bool mAutoEdit = true;
+  bool mCustomStyle = false;
+  fw::Color mExpanderColor;
+  fw::Color mHeaderBGColor;
+  bool mHeaderBold = false;
+  bool mHeaderItalic = false;
+  fw::Color mHeaderTextColor;
+  QString mHeaderTextFont;
+  int64_t mHeaderTextSize = 0;
+  bool mHeaderUnderline = false;
+  QString mHeadingName = QStringLiteral("Name");
+  QString mHeadingValue = QStringLiteral("Value");
+  fw::Color mIconColor;
+  fw::Color mNameBGColor;
+  fw::Color mNameBGHighlight;
+  bool mNameBold = false;
+  bool mNameItalic = false;
+  fw::Color mNameTextColor;
+  QString mNameTextFont;
+  int64_t mNameTextSize = 0;
+  bool mNameUnderline = false;
+  bool mResizeColumns = false;
+  int64_t mRowHeight = 32;
+  fw::Color mUnusedBGColor;
+  fw::Color mValueBGColor;
+  fw::Color mValueBGHighlight;
+  bool mValueBold = false;
+  bool mValueItalic = false;
+  fw::Color mValueTextColor;
+  QString mValueTextFont;
+  int64_t mValueTextSize = 0;
+  bool mValueUnderline = false;
+};

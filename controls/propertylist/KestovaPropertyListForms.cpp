@@ -1,0 +1,304 @@
+// KestovaPropertyList: the JSON and XML forms of the model. Both readers
+// build a new model aside and put it in place only once the whole document
+// has been read, so a failure leaves Headers and the rows as they were.
+//
+//  1. JSON
+//  2. XML
+//  3. Putting a model in place
+
+#include "controls/propertylist/KestovaPropertyList.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/ImageDecode.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/DateTime.h"
+#include "framework/values/Encodings.h"
+#include "framework/values/JSONItem.h"
+#include "framework/values/Pair.h"
+#include "framework/values/Text.h"
+#include "framework/values/XML.h"
+
+#include <cmath>
+
+namespace {
+
+using Types = PropertyListChild::Types;
+
+bool hasList(Types t) { return t == Types::PopupMenu || t == Types::List; }
+bool isDateType(Types t) { return t == Types::Date || t == Types::Time || t == Types::DateTime; }
+
+fw::Ref<fw::JSONItem> jsonArray() { return fw::New<fw::JSONItem>(QStringLiteral("[]")); }
+
+// The elements of "items" or "values": an array, or an empty object (or a
+// missing key, or null) for none. Anything else is no collection.
+std::vector<fw::Ref<fw::JSONItem>> elementsOf(const fw::JSONItem& owner, const QString& key) {
+  std::vector<fw::Ref<fw::JSONItem>> out;
+  if (!owner.HasKey(key)) return out;
+  const fw::Ref<fw::JSONItem> list = owner.Child(key);
+  if (!list || list->Count() == 0) return out;
+  if (!list->IsArray())
+    throw fw::JSONException(QStringLiteral("\"%1\" is neither an array nor empty").arg(key), 0);
+  for (int i = 0; i < list->Count(); ++i) out.push_back(list->ChildAt(i));
+  return out;
+}
+
+// A picture from Base64 text, decoded under the list's bounds; Nil when the
+// bytes hold no picture or one beyond them.
+fw::Ref<fw::Picture> pictureFromBase64(const QString& text) {
+  if (text.size() / 4 * 3 > KestovaPropertyList::kMaxPictureBytes) return nullptr;
+  QImage image = fw::DecodeImage(fw::DecodeBase64(text), KestovaPropertyList::kMaxPicturePixels);
+  if (image.isNull()) return nullptr;
+  return fw::Picture::FromQImage(std::move(image));
+}
+
+// Seconds since 1970 as short as they go: whole seconds as an integer.
+QString secondsText(double seconds) {
+  if (seconds == std::floor(seconds) && std::fabs(seconds) < 9e15) return QString::number(int64_t(seconds));
+  QString text = QString::number(seconds, 'f', 9);
+  while (text.endsWith(u'0')) text.chop(1);
+  if (text.endsWith(u'.')) text.chop(1);
+  return text;
+}
+
+// The moment a seconds text names; UnsupportedFormatException for text that
+// is no number or lies outside the calendar (years 1 to 9999).
+fw::Ref<fw::DateTime> dateFromSeconds(const QString& text) {
+  constexpr double kFirst = -62135596800.0, kLast = 253402300799.0;
+  const double seconds = fw::Val(text);
+  if (!fw::IsNumeric(fw::Variant(text)) || !(seconds >= kFirst && seconds <= kLast))
+    throw fw::UnsupportedFormatException(QStringLiteral("\"%1\" is no date").arg(text), 0);
+  return fw::New<fw::DateTime>(seconds);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. JSON
+// ---------------------------------------------------------------------------
+
+QString KestovaPropertyList::ToJSON(bool compact) const {
+  const fw::Ref<fw::JSONItem> document = jsonArray();
+  for (const auto& header : Headers) {
+    auto section = fw::New<fw::JSONItem>();
+    section->Value(QStringLiteral("text"), header->Text);
+    section->Value(QStringLiteral("visible"), header->Visible);
+    const fw::Ref<fw::JSONItem> items = jsonArray();
+    for (const auto& child : header->Children) {
+      const PropertyListChild& c = *child;
+      auto row = fw::New<fw::JSONItem>();
+      row->Value(QStringLiteral("text"), c.Name);
+      row->Value(QStringLiteral("type"), int64_t(c.Type));
+      // A row without a tag writes the empty text, as it reads one back.
+      row->Value(QStringLiteral("tag"), c.Tag.IsNil() ? fw::Variant(QString()) : c.Tag);
+      row->Value(QStringLiteral("visible"), c.Visible());
+      row->Value(QStringLiteral("readonly"), c.ReadOnly);
+      row->Value(QStringLiteral("editorFormat"), c.EditorFormat);
+      row->Value(QStringLiteral("editorMask"), c.EditorMask);
+      row->Value(QStringLiteral("selListTag"), c.SelListTag);
+      fw::Variant value = c.Value;
+      switch (c.Type) {
+        case Types::Color: value = KestovaColors::toHex8(c.ValueColor()); break;
+        case Types::Boolean: value = c.ValueBoolean(); break;
+        case Types::Integer: value = c.ValueInteger(); break;
+        case Types::Picture:
+          value = c.ValuePicture() ? fw::EncodeBase64(c.ValuePicture()->ToData(fw::Picture::Formats::PNG))
+                                   : QString();
+          break;
+        case Types::Date:
+        case Types::Time:
+        case Types::DateTime:
+          value = c.ValueDateTime ? c.ValueDateTime->SQLDateTime() : QString();
+          break;
+        default: break;
+      }
+      row->Value(QStringLiteral("value"), value);
+      if (hasList(c.Type)) {
+        // "tag" carries the text shown and "text" the item's tag.
+        const fw::Ref<fw::JSONItem> values = jsonArray();
+        for (const auto& item : c.ListItems) {
+          auto entry = fw::New<fw::JSONItem>();
+          entry->Value(QStringLiteral("tag"), item->Left());
+          entry->Value(QStringLiteral("text"), item->Right());
+          values->Add(entry);
+        }
+        row->Value(QStringLiteral("values"), values);
+      }
+      items->Add(row);
+    }
+    section->Value(QStringLiteral("items"), items);
+    document->Add(section);
+  }
+  document->Compact(compact);
+  document->Indent(4);
+  return document->ToString();
+}
+
+std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readJSON(const QString& json) const {
+  const QString text = json.trimmed();
+  const auto notAnArray = [] {
+    return fw::RuntimeException(QStringLiteral("Invalid JSON supplied to KestovaPropertyList.FromJSON: IsArray = False"),
+                                0);
+  };
+  if (text.isEmpty()) throw notAnArray();
+  const fw::JSONItem document(text);
+  if (!document.IsArray()) throw notAnArray();
+
+  std::vector<fw::Ref<PropertyListHeader>> model;
+  for (int i = 0; i < document.Count(); ++i) {
+    const fw::Ref<fw::JSONItem> s = document.ChildAt(i);
+    const fw::Ref<PropertyListHeader> header =
+        PropertyListHeader::Unlisted(s->Lookup(QStringLiteral("text"), QStringLiteral("Unknown")).ToString(),
+                                     s->Lookup(QStringLiteral("visible"), true).BooleanValue());
+    for (const fw::Ref<fw::JSONItem>& r : elementsOf(*s, QStringLiteral("items"))) {
+      const auto type = Types(r->Lookup(QStringLiteral("type"), 0).IntegerValue());
+      const QString value = r->Lookup(QStringLiteral("value"), QString()).ToString();
+      auto child = fw::New<PropertyListChild>(r->Lookup(QStringLiteral("text"), QStringLiteral("Unknown")).ToString(),
+                                              value, type, r->Lookup(QStringLiteral("visible"), true).BooleanValue());
+      switch (type) {
+        case Types::Boolean:
+          child->ValueBoolean(value == QLatin1String("1") || value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+          break;
+        case Types::Color: child->ValueColor(KestovaColors::FromHex(value)); break;
+        case Types::Date:
+        case Types::Time:
+        case Types::DateTime:
+          // The empty text is a row without a moment, as written.
+          if (!value.isEmpty()) child->ValueDateTime = fw::DateTime::FromString(value);
+          break;
+        case Types::Integer:
+          child->ValueInteger(fw::IsNumeric(fw::Variant(value)) ? fw::TruncToInt64(fw::Val(value)) : 0);
+          break;
+        case Types::PopupMenu:
+        case Types::List:
+          child->SelListTag = r->Lookup(QStringLiteral("selListTag"), QString()).ToString();
+          for (const fw::Ref<fw::JSONItem>& v : elementsOf(*r, QStringLiteral("values")))
+            child->ListItems.push_back(fw::New<fw::Pair>(v->Lookup(QStringLiteral("tag"), QString()),
+                                                         v->Lookup(QStringLiteral("text"), QString())));
+          break;
+        case Types::Picture:
+          if (!value.isEmpty()) child->ValuePicture(pictureFromBase64(value));
+          break;
+        default: break;
+      }
+      child->ReadOnly = r->Lookup(QStringLiteral("readonly"), false).BooleanValue();
+      child->Tag = r->Lookup(QStringLiteral("tag"), QString());
+      child->EditorFormat = r->Lookup(QStringLiteral("editorFormat"), QString()).ToString();
+      child->EditorMask = r->Lookup(QStringLiteral("editorMask"), QString()).ToString();
+      header->Children.push_back(child);
+    }
+    model.push_back(header);
+  }
+  return model;
+}
+
+void KestovaPropertyList::FromJSON(const QString& json) { swapModel(readJSON(json), true); }
+
+// ---------------------------------------------------------------------------
+// 2. XML
+// ---------------------------------------------------------------------------
+
+QString KestovaPropertyList::ToXML() const {
+  fw::XMLDocument document;
+  document.PreserveWhitespace(true);
+  // Spaces become "_"; a name XML cannot carry even then is refused by the
+  // name it had, before any text is written.
+  const auto element = [&document](const QString& name) {
+    try {
+      return document.CreateElement(QString(name).replace(u' ', u'_'));
+    } catch (const fw::XMLException& e) {
+      throw fw::XMLException(QStringLiteral("\"%1\" cannot be written as an XML element name").arg(name),
+                             e.ErrorNumber());
+    }
+  };
+  const fw::Ref<fw::XMLNode> root = document.AppendChild(document.CreateElement(QStringLiteral("root")));
+  const auto flag = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+  for (const auto& header : Headers) {
+    const fw::Ref<fw::XMLNode> section = element(header->Text);
+    section->SetAttribute(QStringLiteral("Visible"), flag(header->Visible));
+    root->AppendChild(section);
+    for (const auto& child : header->Children) {
+      const PropertyListChild& c = *child;
+      const fw::Ref<fw::XMLNode> row = element(c.Name);
+      row->SetAttribute(QStringLiteral("Type"), QString::number(int64_t(c.Type)));
+      row->SetAttribute(QStringLiteral("Tag"), c.Tag.ToString());
+      row->SetAttribute(QStringLiteral("Visible"), flag(c.Visible()));
+      QString text;
+      switch (c.Type) {
+        case Types::Color: text = KestovaColors::toHex8(c.ValueColor()); break;
+        case Types::Boolean: text = flag(c.ValueBoolean()); break;
+        case Types::Integer: text = QString::number(c.ValueInteger()); break;
+        case Types::PopupMenu:
+        case Types::List:
+          row->SetAttribute(QStringLiteral("ListItems"), ListItems_ToString(c.ListItems));
+          text = c.Value;
+          break;
+        case Types::Date:
+        case Types::Time:
+        case Types::DateTime:
+          if (c.ValueDateTime) text = secondsText(c.ValueDateTime->SecondsFrom1970());
+          break;
+        case Types::Normal:
+        case Types::SingleLine:
+        case Types::LongText:
+        case Types::File:
+        case Types::Folder:
+        case Types::Picture: text = c.Value; break;
+        default: break;  // Password, Custom and unknown codes carry no value
+      }
+      if (!text.isEmpty()) row->AppendChild(document.CreateTextNode(text));
+      section->AppendChild(row);
+    }
+  }
+  return document.ToString();
+}
+
+std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readXML(const QString& xml) const {
+  fw::XMLDocument document;
+  document.LoadXML(xml);
+  const fw::Ref<fw::XMLNode> root = document.DocumentElement();
+  std::vector<fw::Ref<PropertyListHeader>> model;
+  const auto nameOf = [](const fw::Ref<fw::XMLNode>& node) { return node->Name().replace(u'_', u' '); };
+  for (int i = 0; root && i < root->ChildCount(); ++i) {
+    const fw::Ref<fw::XMLNode> s = root->Child(i);
+    const fw::Ref<PropertyListHeader> header =
+        PropertyListHeader::Unlisted(nameOf(s), CBool(s->GetAttribute(QStringLiteral("Visible"))));
+    for (int j = 0; j < s->ChildCount(); ++j) {
+      const fw::Ref<fw::XMLNode> r = s->Child(j);
+      const auto type = Types(fw::TruncToInt64(fw::Val(r->GetAttribute(QStringLiteral("Type")))));
+      const QString value = r->ChildCount() > 0 ? r->Child(0)->Value() : QString();
+      auto child = fw::New<PropertyListChild>(nameOf(r), value, type,
+                                              CBool(r->GetAttribute(QStringLiteral("Visible"))));
+      const QString items = r->GetAttribute(QStringLiteral("ListItems"));
+      if (!items.isEmpty()) {
+        for (const QString& piece : items.split(u',')) {
+          const QStringList fields = piece.split(u'|');
+          child->ListItems.push_back(fw::New<fw::Pair>(fields.value(0), fields.value(1)));
+        }
+      }
+      // The empty text is a row without a moment, as written.
+      if (isDateType(type) && !value.isEmpty()) child->ValueDateTime = dateFromSeconds(value);
+      child->Tag = r->GetAttribute(QStringLiteral("Tag"));
+      header->Children.push_back(child);
+    }
+    model.push_back(header);
+  }
+  return model;
+}
+
+void KestovaPropertyList::FromXML(const QString& xml) { swapModel(readXML(xml), false); }
+
+// ---------------------------------------------------------------------------
+// 3. Putting a model in place
+// ---------------------------------------------------------------------------
+
+void KestovaPropertyList::swapModel(std::vector<fw::Ref<PropertyListHeader>> model, bool resetRows) {
+  if (resetRows) {
+    // What Reset does, with the new model in place of an empty one.
+    setUpColumns();
+    DeleteAllRows();
+  }
+  Headers = std::move(model);
+  Reload();
+}

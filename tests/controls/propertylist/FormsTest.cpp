@@ -1,0 +1,284 @@
+// The JSON and XML forms: layout, the documented example, round trips of
+// every type, the lossy XML readings, and readers that fail leaving the
+// list as it was.
+
+#include "tests/controls/propertylist/PropertyListTestHelpers.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/JSONItem.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace propertylisttest;
+using fw::Color;
+
+namespace {
+
+// ---- JSON ----------------------------------------------------------------------------------------------
+
+class JSONForm : public PropertyListTest {
+ protected:
+  // The example: one section with a Color row and a PopupMenu row.
+  void FillExample() {
+    auto section = PropertyListHeader::Create("Appearance", list, true);
+    auto mode = fw::New<PropertyListChild>("Mode", "Blue", Types::PopupMenu, true, Items({{"Red", "0"}, {"Blue", "1"}}));
+    mode->SelListTag = "1";
+    section->Children = {Row("Fill", "#000000", Types::Color), mode};
+  }
+};
+
+TEST_F(JSONForm, TheExampleKeyByKeyAndInOrder) {
+  NewList();
+  FillExample();
+  const fw::JSONItem doc(list->ToJSON(true));
+  ASSERT_TRUE(doc.IsArray());
+  const auto section = doc.ChildAt(0);
+  EXPECT_EQ(section->Keys(), QStringList({"text", "visible", "items"}));
+  EXPECT_EQ(section->Value("text").ToString(), "Appearance");
+  const auto fill = section->Child("items")->ChildAt(0);
+  EXPECT_EQ(fill->Keys(), QStringList({"text", "type", "tag", "visible", "readonly", "editorFormat", "editorMask",
+                                       "selListTag", "value"}));
+  EXPECT_EQ(fill->Value("type").IntegerValue(), 3);
+  EXPECT_EQ(fill->Value("tag").ToString(), "");
+  EXPECT_EQ(fill->Value("value").ToString(), "#00000000");
+  const auto mode = section->Child("items")->ChildAt(1);
+  EXPECT_EQ(mode->KeyAt(9), "values");
+  EXPECT_EQ(mode->Value("selListTag").ToString(), "1");
+  EXPECT_EQ(mode->Value("value").ToString(), "Blue");
+  const auto values = mode->Child("values");
+  ASSERT_EQ(values->Count(), 2);
+  EXPECT_EQ(values->ChildAt(0)->Value("tag").ToString(), "Red") << "\"tag\" carries the text shown";
+  EXPECT_EQ(values->ChildAt(0)->Value("text").ToString(), "0");
+  EXPECT_EQ(values->ChildAt(1)->Value("tag").ToString(), "Blue");
+}
+
+TEST_F(JSONForm, CompactHasNoWhitespaceAndIndentedUsesFourSpaces) {
+  NewList();
+  FillExample();
+  const QString compact = list->ToJSON(true);
+  EXPECT_FALSE(compact.contains(u'\n'));
+  EXPECT_FALSE(compact.contains(QStringLiteral("\": ")));
+  const QString pretty = list->ToJSON(false);
+  EXPECT_TRUE(pretty.startsWith(QStringLiteral("[\n    {\n        \"text\": \"Appearance\"")));
+  EXPECT_TRUE(pretty.contains(QStringLiteral("\n            {\n                \"text\": \"Fill\"")));
+  EXPECT_EQ(list->ToJSON(true), compact) << "writing changes nothing";
+  KestovaPropertyList empty;
+  EXPECT_EQ(empty.ToJSON(true), "[]");
+}
+
+TEST_F(JSONForm, EveryTypeRoundTrips) {
+  NewList();
+  auto section = PropertyListHeader::Create("All types", list, true);
+  auto hidden = PropertyListHeader::Create("Hidden", list, false);
+  auto picture = fw::New<fw::Picture>(4, 4);
+  picture->Graphics().DrawingColor(Color::RGB(255, 0, 0));
+  picture->Graphics().FillRectangle(0, 0, 2, 4);
+  const char* names[] = {"Normal", "SingleLine", "LongText", "Color", "File", "Folder", "Boolean", "Integer",
+                         "PopupMenu", "Picture", "List", "Password", "Custom", "Date", "Time", "DateTime"};
+  const char* values[] = {"plain", "one line", "long\ntext", "#FF000080", "/tmp/a.txt", "/tmp", "True", "42",
+                          "Blue", "", "Two", "s3cret", "custom", "", "", ""};
+  for (int t = 0; t < 16; ++t) {
+    auto row = fw::New<PropertyListChild>(names[t], values[t], Types(t), t != 4,
+                                          t == 8 || t == 10 ? Items({{"One", "1"}, {"Two", "2"}, {"Blue", "b"}})
+                                                            : std::vector<fw::Ref<fw::Pair>>{});
+    row->Tag = t % 2 ? fw::Variant(int64_t(t)) : fw::Variant(QStringLiteral("tag %1").arg(t));
+    row->ReadOnly = t == 5;
+    row->EditorFormat = "#,##0";
+    row->EditorMask = "999";
+    if (t == 8 || t == 10) row->SelListTag = "2";
+    if (t == 9) row->ValuePicture(picture);
+    if (t >= 13) row->ValueDateTime = fw::New<fw::DateTime>(2024, 3, 5, 14, 30, 15);
+    section->Children.push_back(row);
+  }
+  hidden->Children = {Row("Odd code", "kept", Types(99))};
+
+  const QString json = list->ToJSON(false);
+  list->Reset();
+  list->FromJSON(json);
+  ASSERT_EQ(list->Headers.size(), 2u);
+  EXPECT_FALSE(list->Headers[1]->Visible);
+  EXPECT_EQ(list->Headers[1]->Children[0]->Type, Types(99));
+  EXPECT_EQ(list->Headers[1]->Children[0]->Value, "kept");
+  const auto& rows = list->Headers[0]->Children;
+  ASSERT_EQ(rows.size(), 16u);
+  for (int t = 0; t < 16; ++t) {
+    SCOPED_TRACE(names[t]);
+    const PropertyListChild& r = *rows[size_t(t)];
+    EXPECT_EQ(r.Name, names[t]);
+    EXPECT_EQ(r.Type, Types(t));
+    EXPECT_EQ(r.Visible(), t != 4);
+    EXPECT_EQ(r.ReadOnly, t == 5);
+    EXPECT_EQ(r.EditorFormat, "#,##0");
+    EXPECT_EQ(r.EditorMask, "999");
+    EXPECT_EQ(r.Tag, t % 2 ? fw::Variant(int64_t(t)) : fw::Variant(QStringLiteral("tag %1").arg(t)));
+    EXPECT_EQ(r.SelListTag, t == 8 || t == 10 ? "2" : "") << "read for list rows only";
+    if (t == 8 || t == 10) {
+      ASSERT_EQ(r.ListItems.size(), 3u);
+      EXPECT_EQ(r.ListItems[2]->Left().ToString(), "Blue");
+      EXPECT_EQ(r.ListItems[2]->Right().ToString(), "b");
+    }
+    if (t == 9) {
+      ASSERT_TRUE(r.ValuePicture());
+      const QImage image = r.ValuePicture()->ToQImage();
+      EXPECT_EQ(image.size(), QSize(4, 4));
+      EXPECT_EQ(Color::FromQColor(image.pixelColor(0, 0)), Color::RGB(255, 0, 0));
+      EXPECT_EQ(image.pixelColor(3, 3).alpha(), 0);
+    } else if (t >= 13) {
+      ASSERT_TRUE(r.ValueDateTime);
+      EXPECT_EQ(*r.ValueDateTime, fw::DateTime(2024, 3, 5, 14, 30, 15));
+      EXPECT_EQ(r.Value, "2024-03-05 14:30:15");
+    } else if (t == 3) {
+      EXPECT_EQ(r.Value, "#FF000080");
+    } else {
+      EXPECT_EQ(r.Value, values[t]);
+    }
+  }
+  EXPECT_EQ(list->ToJSON(false), json) << "a second trip changes nothing";
+}
+
+TEST_F(JSONForm, MissingKeysReadAsDefaults) {
+  NewList();
+  list->FromJSON(R"([{}, {"items": {}}, {"text": "S", "items": [{}]}])");
+  ASSERT_EQ(list->Headers.size(), 3u);
+  EXPECT_EQ(list->Headers[0]->Text, "Unknown");
+  EXPECT_TRUE(list->Headers[0]->Visible);
+  EXPECT_TRUE(list->Headers[1]->Children.empty());
+  const PropertyListChild& row = *list->Headers[2]->Children.at(0);
+  EXPECT_EQ(row.Name, "Unknown");
+  EXPECT_EQ(row.Type, Types::Normal);
+  EXPECT_TRUE(row.Visible());
+  EXPECT_FALSE(row.ReadOnly);
+  EXPECT_EQ(row.Tag.ToString(), "");
+  EXPECT_EQ(list->ListCount(), 4) << "reloaded";
+}
+
+TEST_F(JSONForm, TypedValuesAreWrittenFromTheirReadings) {
+  NewList();
+  auto s = PropertyListHeader::Create("S", list, true);
+  s->Children = {Row("b", "TRUE", Types::Boolean), Row("b2", "yes", Types::Boolean), Row("i", "7.9", Types::Integer),
+                 Row("i2", "x", Types::Integer), Row("p", "", Types::Picture), Row("d", "", Types::Date)};
+  const auto items = fw::JSONItem(list->ToJSON(true)).ChildAt(0)->Child("items");
+  EXPECT_EQ(items->ChildAt(0)->Value("value"), fw::Variant(true));
+  EXPECT_EQ(items->ChildAt(1)->Value("value"), fw::Variant(false));
+  EXPECT_EQ(items->ChildAt(2)->Value("value"), fw::Variant(int64_t(7)));
+  EXPECT_EQ(items->ChildAt(3)->Value("value"), fw::Variant(int64_t(0)));
+  EXPECT_EQ(items->ChildAt(4)->Value("value").ToString(), "") << "no picture";
+  EXPECT_EQ(items->ChildAt(5)->Value("value").ToString(), "") << "a date row without its moment";
+  list->FromJSON(list->ToJSON(true));
+  EXPECT_FALSE(list->Headers[0]->Children[5]->ValueDateTime);
+  EXPECT_EQ(list->Headers[0]->Children[0]->Value, "True");
+}
+
+// ---- Failures leave the list as it was --------------------------------------------------------------------
+
+struct FailCase {
+  const char* name;
+  bool xml;
+  const char* text;
+};
+
+class FailedRead : public JSONForm, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(FailedRead, LeavesHeadersAndRowsAsTheyWere) {
+  NewList();
+  FillExample();
+  list->Reload();
+  const auto before = list->Headers;
+  const int64_t rows = list->ListCount();
+  const QString json = list->ToJSON(true);
+  EXPECT_ANY_THROW(GetParam().xml ? list->FromXML(GetParam().text) : list->FromJSON(GetParam().text));
+  EXPECT_EQ(list->Headers, before);
+  EXPECT_EQ(list->ListCount(), rows);
+  EXPECT_EQ(list->ToJSON(true), json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedRead,
+    ::testing::Values(FailCase{"JSONObject", false, "{}"}, FailCase{"EmptyText", false, "  "},
+                      FailCase{"NotJSON", false, "[{"},
+                      FailCase{"BadDate", false, R"([{"text":"S","items":[{"type":13,"value":"not a date"}]}])"},
+                      FailCase{"LaterBadDate", false,
+                               R"([{"text":"A","items":[{"text":"ok"}]},{"items":[{"type":15,"value":"2024-13-40"}]}])"},
+                      FailCase{"MalformedXML", true, "<root><S>"},
+                      FailCase{"BadXMLDate", true, R"(<root><S Visible="True"><d Type="13">soon</d></S></root>)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JSONForm, TheNonArrayErrorHasItsMessageAndNumber) {
+  NewList();
+  try {
+    list->FromJSON("{}");
+    FAIL() << "no error";
+  } catch (const fw::RuntimeException& e) {
+    EXPECT_EQ(e.Message(), "Invalid JSON supplied to KestovaPropertyList.FromJSON: IsArray = False");
+    EXPECT_EQ(e.ErrorNumber(), 0);
+  }
+}
+
+// ---- XML ------------------------------------------------------------------------------------------------
+
+TEST_F(JSONForm, XMLCarriesItemsDatesAndSpacesAsWritten) {
+  NewList();
+  auto section = PropertyListHeader::Create("My section", list, true);
+  auto mode = fw::New<PropertyListChild>("Colour mode", "Blue", Types::PopupMenu, true,
+                                         Items({{"Red", "0"}, {"Blue", "1"}}));
+  auto day = Row("Day", "", Types::Date);
+  day->ValueDateTime = fw::New<fw::DateTime>(1970, 1, 2, 0, 0, 0, 0, QTimeZone::utc());
+  auto secret = Row("Secret", "pw", Types::Password);
+  secret->Tag = int64_t(12);
+  section->Children = {mode, day, secret, Row("Flag", "yes", Types::Boolean), Row("N", "x", Types::Integer),
+                       Row("Empty list", "", Types::List), Row("NoMoment", "", Types::Time)};
+  const QString xml = list->ToXML();
+  EXPECT_TRUE(xml.contains(QStringLiteral("<My_section Visible=\"True\">")));
+  EXPECT_TRUE(xml.contains(QStringLiteral("ListItems=\"Red|0,Blue|1\">Blue</Colour_mode>")));
+  EXPECT_TRUE(xml.contains(QStringLiteral(">86400</Day>"))) << "seconds since 1970 UTC";
+  EXPECT_TRUE(xml.contains(QStringLiteral(">False</Flag>")));
+  EXPECT_TRUE(xml.contains(QStringLiteral(">0</N>")));
+
+  list->FromXML(xml);
+  ASSERT_EQ(list->Headers.size(), 1u);
+  const auto& rows = list->Headers[0]->Children;
+  EXPECT_EQ(list->Headers[0]->Text, "My section");
+  EXPECT_EQ(rows[0]->Name, "Colour mode");
+  ASSERT_EQ(rows[0]->ListItems.size(), 2u);
+  EXPECT_EQ(rows[0]->ListItems[1]->Left().ToString(), "Blue");
+  EXPECT_EQ(rows[0]->ListItems[1]->Right().ToString(), "1");
+  ASSERT_TRUE(rows[1]->ValueDateTime);
+  EXPECT_EQ(rows[1]->ValueDateTime->SecondsFrom1970(), 86400);
+  EXPECT_EQ(rows[1]->Value, "86400");
+  EXPECT_EQ(rows[2]->Value, "") << "a password's value is not carried";
+  EXPECT_EQ(rows[2]->Tag, fw::Variant(QStringLiteral("12"))) << "tags come back as text";
+  EXPECT_TRUE(rows[5]->ListItems.empty());
+  EXPECT_FALSE(rows[6]->ValueDateTime);
+  EXPECT_EQ(list->ListCount(), 8) << "reloaded";
+}
+
+TEST_F(JSONForm, XMLItemTextsAreCutAtCommasAndBars) {
+  NewList();
+  list->FromXML(R"(<root><S_1 Visible="True"><P Type="8" Visible="1" ListItems="a,b|x|y"/></S_1><T/></root>)");
+  ASSERT_EQ(list->Headers.size(), 2u);
+  EXPECT_EQ(list->Headers[0]->Text, "S 1");
+  EXPECT_FALSE(list->Headers[1]->Visible) << "a missing Visible reads False";
+  const auto& items = list->Headers[0]->Children.at(0)->ListItems;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->Right().ToString(), "");
+  EXPECT_EQ(items[1]->Left().ToString(), "b");
+  EXPECT_EQ(items[1]->Right().ToString(), "x") << "a third field is dropped";
+}
+
+TEST_F(JSONForm, XMLRefusesANameItCannotCarryByTheText) {
+  NewList();
+  PropertyListHeader::Create("Size", list, true)->Children = {Row("Font (pt)", "12", Types::Normal)};
+  try {
+    list->ToXML();
+    FAIL() << "no error";
+  } catch (const fw::XMLException& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Font (pt)\""))) << e.Message().toStdString();
+  }
+  list->Headers[0]->Children[0]->Name = "Font pt";
+  EXPECT_NO_THROW(list->ToXML());
+}
+
+}  // namespace
