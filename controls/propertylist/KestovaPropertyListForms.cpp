@@ -173,9 +173,11 @@ std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readJSON(const QSt
         case Types::PopupMenu:
         case Types::List:
           child->SelListTag = r->Lookup(QStringLiteral("selListTag"), QString()).ToString();
-          for (const fw::Ref<fw::JSONItem>& v : elementsOf(*r, QStringLiteral("values")))
-            child->ListItems.push_back(fw::New<fw::Pair>(v->Lookup(QStringLiteral("tag"), QString()),
-                                                         v->Lookup(QStringLiteral("text"), QString())));
+          for (const fw::Ref<fw::JSONItem>& v : elementsOf(*r, QStringLiteral("values"))) {
+            const fw::Variant tag = v->Lookup(QStringLiteral("tag"), QString());
+            const fw::Variant text = v->Lookup(QStringLiteral("text"), QString());
+            child->ListItems.push_back(fw::New<fw::Pair>(tag, text));
+          }
           break;
         case Types::Picture:
           if (!value.isEmpty()) child->ValuePicture(pictureFromBase64(value));
