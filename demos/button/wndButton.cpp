@@ -24,6 +24,8 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Place.h"
 
+#include <utility>
+
 using fw::Locks;
 
 // ---------------------------------------------------------------------------
@@ -395,6 +397,13 @@ void wndButton::CreateControls2() {
   pmIconPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
     pmIconPos_SelectionChanged(pmIconPos_, item);
   };
+  // The General page tabs top down past the style menu, not in the order
+  // its controls were placed; the other pages tab in placing order.
+  const std::pair<fw::DesktopUIControl*, int> generalTabOrder[] = {
+      {chkFocusRect_, 0}, {chkEnable_, 1},    {pmStyle_, 2},    {StaticText17_, 3},
+      {chkBehavior_, 4},  {chkValue_, 5},     {chkColors_, 6},  {StaticText3_, 15},
+      {pmTextPos_, 17},   {chkPic_, 19},      {Label1_, 20},    {pmIconPos_, 21}};
+  for (const auto& [control, index] : generalTabOrder) control->TabIndex(index);
   chkDisable_ = addCheckBox(QStringLiteral("chkDisable"), kToolbars, 180, 319, 123, QStringLiteral("Frames Enabled"));
   chkDisable_->LockLeft(true);
   chkDisable_->LockTop(true);

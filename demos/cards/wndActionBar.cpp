@@ -121,6 +121,13 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
                                QStringLiteral("ButtonPos Left"));
   right_.buttonPosition = chkButtonPos1_;
 
+  // On cnvLeftBack the left bar comes first, then the log and the left
+  // column, though the bar is placed last. Each column tabs in the order
+  // its controls were placed.
+  KestovaActionBar1_->TabIndex(0);
+  lstEvents_->TabIndex(2);
+  cnvLeft_->TabIndex(3);
+
   // Every starting value is in place: only now do the handlers listen, so
   // building the window changed no bar and logged nothing.
   connect(left_);

@@ -155,6 +155,12 @@ void wndColors::createControls() {
   lstColors_->ContextualMenuItemSelected = [this](fw::DesktopMenuItem& item) {
     return lstColors_ContextualMenuItemSelected(item);
   };
+
+  // Tab starts in the module list, then the functions pane, and ends in the
+  // header strip, though the strip was placed first.
+  lstColors_->TabIndex(0);
+  pgpFunctions_->TabIndex(8);
+  cnvHeader_->TabIndex(9);
 }
 
 fw::DesktopLabel* wndColors::addLabel(fw::DesktopLabel* label, int page) {

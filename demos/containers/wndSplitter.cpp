@@ -109,6 +109,11 @@ wndSplitter::wndSplitter(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   listbox2_ = addList(QStringLiteral("Listbox2"), 132, 139, 211, 60, 4, canvas1_, Locks::All);
   listbox2_->AddRow(
       QStringList{QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Size")});
+  // In Canvas1 Tab goes from the upper list over its splitter to the lower
+  // one, though the splitter was placed first.
+  listbox1_->TabIndex(0);
+  splitter2_->TabIndex(1);
+  listbox2_->TabIndex(2);
 
   // Handlers after the initial values, so setting those raises nothing.
   popupMenu1_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {

@@ -134,6 +134,12 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
   eventList_->HasHorizontalScrollbar(false);
   AddControl(eventList_);
 
+  // Show first; the log after the type, before the position and the button
+  // text, not in the order of the form.
+  ApplyTabOrder(*this, {"showButton", "titleLabel", "titleValue", "contentLabel", "contentValue", "typeLabel",
+                        "typeValue", "eventList", "positionLabel", "positionValue", "buttonLabel", "buttonValue",
+                        "checkWidth", "checkHeight", "checkContainer", "radioIcon", "checkTimed"});
+
   controller_ = new KestovaWindowNotifier;
   controller_->Name(QStringLiteral("controller"));
   controller_->AnimationTime(1000);

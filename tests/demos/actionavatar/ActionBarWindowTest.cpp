@@ -255,6 +255,23 @@ TEST_F(ActionBarWindow, EveryNewRowIsScrolledIntoView) {
   EXPECT_TRUE(lastShown());
 }
 
+// On the left the log comes before the column it stands beside; each column
+// runs menu, "Custom Colors", "ButtonPos Left" (the bars and swatches take
+// no focus), the left one before the right one. A left bar that takes the
+// focus comes first on its canvas, before the log, though placed last.
+TEST_F(ActionBarWindow, TabRunsTheLeftBarTheLogThenEachColumnTopDown) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  log->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 6).join(' ').toStdString(),
+            "PopupMenu1 chkOne chkButtonPos PopupMenu2 chkTwo chkButtonPos1");
+  EXPECT_EQ(demotest::TabWalk(w, 6, true).join(' ').toStdString(),
+            "chkTwo PopupMenu2 chkButtonPos chkOne PopupMenu1 lstEvents");
+
+  left->AllowFocus(true);
+  EXPECT_EQ(demotest::TabWalk(w, 1, true).join(' ').toStdString(), "KestovaActionBar1");
+  EXPECT_EQ(demotest::TabWalk(w, 2).join(' ').toStdString(), "lstEvents PopupMenu1");
+}
+
 TEST_F(ActionBarWindow, LeftHandleMovesTheColumnBoundaryWithinItsLimits) {
   fw::DesktopCanvas* column = w->cnvLeft();
   dragHandle(left, 1000);

@@ -35,6 +35,17 @@ class ButtonWindowSettings : public OpenButtonWindowTest {
 
 }  // namespace
 
+// On the General page the style menu follows "Enabled", before the
+// check-box behaviour and the system colours, though it was placed after
+// them.
+TEST_F(ButtonWindowSettings, GeneralPageTabsInTheDesignedOrder) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->chkFocusRect()->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 4).join(' ').toStdString(), "chkEnable pmStyle chkBehavior chkValue");
+  w->chkColors()->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 4, true).join(' ').toStdString(), "chkValue chkBehavior pmStyle chkEnable");
+}
+
 TEST_F(ButtonWindowSettings, TheSizeFieldPassesNumbersTruncatedWithinBounds) {
   const struct {
     const char* text;

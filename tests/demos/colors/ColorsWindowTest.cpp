@@ -442,6 +442,22 @@ TEST_F(ColorsWindow, AppearanceChangedReloadsTheModulesAndKeepsTheRest) {
   EXPECT_EQ(table->ListCount(), 22) << "the table's rows stay, hidden";
 }
 
+// Tab runs the module list, the function table (while its page shows) and
+// last the header strip's dark-mode box, whatever order they were placed in.
+TEST_F(ColorsWindow, TabRunsTheModulesTheTableThenTheHeader) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->pgpFunctions()->SelectedPanelIndex(wndColors::kFunctionsPage);
+  // A styled list takes the focus in its inner list: named by the list.
+  const auto nameOf = [](fw::DesktopUIControl* focus) {
+    for (QWidget* p = focus; p; p = p->parentWidget())
+      if (auto* list = dynamic_cast<KestovaListbox*>(p)) return list->Name();
+    return focus->Name();
+  };
+  w->chkDark()->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 3, true, nameOf).join(' ').toStdString(), "lstFunctions lstColors chkDark");
+  EXPECT_EQ(demotest::TabWalk(w, 2, false, nameOf).join(' ').toStdString(), "lstColors lstFunctions");
+}
+
 TEST_F(ColorsWindow, ResizingMovesTheStripsRightSideAndStretchesTheModuleList) {
   const int swatchGap = w->Width() - w->kcpCompare()->Left();
   const int panelGap = w->Width() - w->pgpFunctions()->Left();

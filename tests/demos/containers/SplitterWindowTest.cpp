@@ -132,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitterMinimums,
                                            MinimumCase{false, "", 24}, MinimumCase{false, "12", 12},
                                            MinimumCase{false, "30.9", 30}));
 
+// Tab runs the settings, the text and, in the inner canvas, the upper list,
+// its splitter (once it takes the focus) and the lower list.
+TEST_F(SplitterWindow, TabFollowsTheDesignedOrder) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->KestovaSplitter2()->AllowFocus(true);
+  w->fldMinRight()->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 4).join(' ').toStdString(), "TextArea1 Listbox1 KestovaSplitter2 Listbox2");
+  EXPECT_EQ(demotest::TabWalk(w, 4, true).join(' ').toStdString(), "KestovaSplitter2 Listbox1 TextArea1 fldMinRight");
+}
+
 TEST_F(SplitterWindow, TheFourthStyleTurnsTheDarkBackgroundOn) {
   for (int row : {3, 1, 3, 0, 2}) {
     SCOPED_TRACE(row);

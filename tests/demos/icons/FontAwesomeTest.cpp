@@ -4,6 +4,7 @@
 // the folder walker with its guards.
 
 #include "IconDemoTestSupport.h"
+#include "tests/demos/DemoWindowSupport.h"
 #include "tests/framework/ui/UiTestHelpers.h"
 
 #include "demos/icons/wndFontAwesome.h"
@@ -74,6 +75,16 @@ TEST_F(FontAwesomeBrowser, OpensOnRegularWithNothingSelected) {
   EXPECT_EQ(w->selectedCell(), 0);
   EXPECT_EQ(w->viewer()->Image(), nullptr);
   ExpectGridOf(*w->listIcons(), Style::Regular);
+}
+
+// Tab goes from the style menu to the search field and last to the grid,
+// not in the order they were placed (the preview and labels take no focus).
+TEST_F(FontAwesomeBrowser, TabFollowsTheDesignedOrder) {
+  auto* w = Open<wndFontAwesome>(QStringLiteral("FontAwesome"));
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->menuType()->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 2).join(' ').toStdString(), "search listIcons");
+  EXPECT_EQ(demotest::TabWalk(w, 2, true).join(' ').toStdString(), "search menuType");
 }
 
 TEST_F(FontAwesomeBrowser, EachStyleFillsItsOwnGridAndKeepsTheLastPreview) {

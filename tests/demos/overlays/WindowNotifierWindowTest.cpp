@@ -76,6 +76,19 @@ TEST_F(WindowNotifierWindow, OpensWithTheFormAndAnEmptyLog) {
   EXPECT_EQ(KestovaWindowNotifier::DockBounceType(), KestovaWindowNotifier::DockBounceTypes::Informational);
 }
 
+// Show comes before the form; the log follows the type, before the
+// position, the button text and the check boxes.
+TEST_F(WindowNotifierWindow, TabFollowsTheDesignedOrder) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->titleValue()->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 1, true).join(' ').toStdString(), "showButton");
+  w->typeValue()->SetFocus();
+  EXPECT_EQ(demotest::TabWalk(w, 5).join(' ').toStdString(),
+            "eventList positionValue buttonValue checkWidth checkHeight");
+  EXPECT_EQ(demotest::TabWalk(w, 5, true).join(' ').toStdString(),
+            "checkWidth buttonValue positionValue eventList typeValue");
+}
+
 TEST_F(WindowNotifierWindow, FirstNoteIsLoggedShownThenHiddenTenSecondsLater) {
   KestovaNote* note = show();
   ASSERT_NE(note, nullptr);

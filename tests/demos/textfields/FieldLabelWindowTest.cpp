@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -153,6 +154,24 @@ TEST_F(FieldLabelWindow, EachFrameHoldsItsControlInItsFieldArea) {
       EXPECT_EQ(c.control->Top(), frame->Top() + 2);
     }
   }
+}
+
+// Tab follows each group's designed order, not its order on screen: the
+// label group ends with the text of the label at its top, the icon group
+// with "Icon" at its top; the framed examples come last, each frame's control
+// right behind its frame, the embedded content's controls last.
+TEST_F(FieldLabelWindow, TabFollowsTheDesignedOrderWithinEachGroupAndFrame) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  const QStringList designed{
+      "TextField1",   "chkAC",         "radLine",    "radWord",      "lstValues",    "txtNew",    "chkColors",
+      "pmLabelAlign", "chkLabelWidth", "pmLabelPos", "fldLabelText", "chkShiftIcon", "pmIconPos", "chkIcon",
+      "chkEnabled",   "txtRowHeight",  "chkAnim",    "pmField",      "lstField",     "PushButton1", "Listbox1"};
+  w->TextField1()->SetFocus();
+  const int steps = int(designed.size()) - 1;
+  EXPECT_EQ(demotest::TabWalk(w, steps), designed.mid(1));
+  QStringList backward = designed.mid(0, steps);
+  std::reverse(backward.begin(), backward.end());
+  EXPECT_EQ(demotest::TabWalk(w, steps, true), backward);
 }
 
 TEST_F(FieldLabelWindow, LineModeCompletesFromTheFirstValueInListOrder) {
