@@ -26,6 +26,7 @@ constexpr Unit kUnits[] = {
     {"framework/core", 0, 0},
     {"framework/values", 0, 1},
     {"framework/graphics", 0, 2},
+    {"framework/barcode", 0, 3},  // codes drawn as pictures, over the QR encoder
     {"framework/io", 0, 2},
     {"framework/io/network", 0, 3},  // the network module behind the HTTP connection
     {"framework/ui", 0, 3},

@@ -251,7 +251,9 @@ TEST_F(AnimatorWindow, PictureAfterAClick) {
   settle();
   for (double scale : {1.0, 2.0}) {
     const QImage image = demotest::RenderWindow(w, scale);
-    const auto at = [&](double x, double y) { return image.pixelColor(int(x * scale), int(y * scale)); };
+    // In pixels of the picture, whatever scale factor the program runs at.
+    const double ratio = image.devicePixelRatio();
+    const auto at = [&](double x, double y) { return image.pixelColor(int(x * ratio), int(y * ratio)); };
     const double top = 86 + kHeader;  // the target's top on the window
     // Red inside the centred square; the window's own background around it.
     EXPECT_EQ(at(300, top + 150), QColor(255, 0, 0)) << scale;
