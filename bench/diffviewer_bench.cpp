@@ -15,6 +15,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/ScrolledPaintRatio.h"
 #include "controls/diffviewer/KestovaDiffCompare.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "framework/core/Clock.h"
@@ -25,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
@@ -88,20 +88,6 @@ KestovaProDiffViewer* makeViewer(fw::DesktopWindow* window, int lines) {
   return viewer;
 }
 
-double timePaints(KestovaProDiffViewer* viewer, QImage& image, int times) {
-  double spent = 0;
-  for (int i = 0; i < times; ++i) {
-    fw::DesktopScrollbar* bar = viewer->scrollbarY();
-    bar->Value(bar->Value() == 1 ? 0 : 1);
-    const double start = ThreadSeconds();
-    QPainter p(&image);
-    viewer->render(&p);
-    p.end();
-    spent += ThreadSeconds() - start;
-  }
-  return spent / times;
-}
-
 }  // namespace
 
 static void BM_DiffRandomChangesRatio(benchmark::State& state) { diffRatio(state, false); }
@@ -111,20 +97,7 @@ static void BM_DiffOneBlockRatio(benchmark::State& state) { diffRatio(state, tru
 BENCHMARK(BM_DiffOneBlockRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 static void BM_DiffPaintRatio(benchmark::State& state) {
-  auto clock = std::make_shared<fw::FakeClock>();
-  auto previous = fw::System::SetClock(clock);
-  {
-    fw::DesktopWindow small, large;
-    KestovaProDiffViewer* few = makeViewer(&small, 1000);
-    KestovaProDiffViewer* many = makeViewer(&large, 100000);
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    // The first paints measure the results and place the bars.
-    timePaints(few, image, 2);
-    timePaints(many, image, 2);
-    std::vector<double> ratios;
-    for (auto _ : state) ratios.push_back(timePaints(many, image, 5) / timePaints(few, image, 5));
-    state.counters["ratio"] = Median(ratios);
-  }
-  fw::System::SetClock(previous);
+  kestova::bench::ScrolledPaintRatio(state, 1000, 100000, makeViewer,
+                                     [](KestovaProDiffViewer* c) { return c->scrollbarY(); });
 }
 BENCHMARK(BM_DiffPaintRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -13,6 +13,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/ScrolledPaintRatio.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
@@ -23,7 +24,6 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -52,20 +52,6 @@ KestovaThumbList* makeList(fw::DesktopWindow* window, int items) {
 }
 
 // Processor seconds per paint over `times` paints, each after a one-point scroll.
-double timePaints(KestovaThumbList* list, QImage& image, int times) {
-  double spent = 0;
-  for (int i = 0; i < times; ++i) {
-    fw::DesktopScrollbar* bar = list->scrollbarV();
-    bar->Value(bar->Value() == 1 ? 0 : 1);
-    const double start = ThreadSeconds();
-    QPainter p(&image);
-    list->render(&p);
-    p.end();
-    spent += ThreadSeconds() - start;
-  }
-  return spent / times;
-}
-
 // A folder of n small pictures.
 void fillFolder(const QString& path, int n) {
   auto picture = fw::New<fw::Picture>(32, 32);
@@ -88,21 +74,7 @@ double timeImport(fw::DesktopWindow* window, const QString& path) {
 }  // namespace
 
 static void BM_ThumbListPaintRatio(benchmark::State& state) {
-  auto clock = std::make_shared<fw::FakeClock>();
-  auto previous = fw::System::SetClock(clock);
-  {
-    fw::DesktopWindow small, large;
-    KestovaThumbList* few = makeList(&small, 1000);
-    KestovaThumbList* many = makeList(&large, 10000);
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    // The first paints build the surfaces and place the bars.
-    timePaints(few, image, 2);
-    timePaints(many, image, 2);
-    std::vector<double> ratios;
-    for (auto _ : state) ratios.push_back(timePaints(many, image, 5) / timePaints(few, image, 5));
-    state.counters["ratio"] = Median(ratios);
-  }
-  fw::System::SetClock(previous);
+  kestova::bench::ScrolledPaintRatio(state, 1000, 10000, makeList, [](KestovaThumbList* c) { return c->scrollbarV(); });
 }
 BENCHMARK(BM_ThumbListPaintRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
