@@ -1,0 +1,544 @@
+#pragma once
+// KestovaVuvOzodorav: the scheduling calendar. It holds events
+// (KestovaVuvOzodoravEvent: plain ones, recurring series and occurrence
+// overrides) and date restrictions (KestovaVuvOzodoravRestriction) and shows
+// them in nine views under a header with a period title, previous and next
+// buttons, a Today button and a row of view buttons.
+//
+// The calendar keeps the very objects it is given (events, restrictions,
+// date-times, colour groups); it copies none. It follows each event's and
+// restriction's Changed as an extra subscriber (one subscription per
+// calendar, however often the item stands in its list), so an item held by
+// two calendars repaints both, and the owner's own Changed handler stays the
+// owner's. A change of an event marks the events shown stale; a change of a
+// restriction only repaints.
+//
+// Selection: either events (one primary, SelectedEvent, and more while
+// MultipleEventSelectionEnabled) or a date range, never both. A generated
+// occurrence is made anew whenever the shown events are rebuilt; the
+// selection follows it to the new copy of the same series slot, and to the
+// override that later replaces that slot.
+//
+// Events are raised to the owner's handler only; an event without a handler
+// takes its default (nothing happens, False is the answer).
+//
+// Timers: the time-marker timer repaints every 30 s while the marker shows
+// in an agenda view; the scroll-bar hiding (1200 ms) and scroll animation
+// (16 ms) timers stay off until scrolling starts them. The calendar owns the
+// three and stops them when it closes.
+//
+// Sections of the source: life, properties, theme colours and timers
+// (KestovaVuvOzodorav.cpp); the event store, selection and per-day values
+// (KestovaVuvOzodoravStore.cpp).
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Ref.h"
+#include "framework/values/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fw {
+class ColorGroup;
+class DesktopMenuItem;
+class Graphics;
+class Timer;
+}  // namespace fw
+
+class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
+ public:
+  using EventRef = fw::Ref<KestovaVuvOzodoravEvent>;
+  using RestrictionRef = fw::Ref<KestovaVuvOzodoravRestriction>;
+  using DateRef = fw::Ref<fw::DateTime>;
+  using ColorRef = fw::Ref<fw::ColorGroup>;
+  using MenuItem = fw::DesktopMenuItem;
+
+  // The views. Any other value is stored as given and shows no view.
+  enum class CalendarViews : int64_t {
+    Month = 0,       // month grid of week rows
+    MonthList = 1,   // the month's events by day
+    WeekAgenda = 2,  // a column per day with hourly slots and an all-day row
+    WeekBasic = 3,   // seven day cells without slots
+    WeekList = 4,    // the week's events by day
+    DayAgenda = 5,   // one day with hourly slots
+    DayBasic = 6,    // one day cell without slots
+    DayList = 7,     // the day's events
+    YearList = 8,    // the year's events by day
+  };
+  // How the background events of one day share the day's area; any other
+  // value is drawn as Overlay.
+  enum class BackgroundEventCollisionBehaviors : int64_t {
+    Overlay = 0,   // each fills the area, drawn over the ones before
+    Stack = 1,     // thin bands one after another
+    LastOnly = 2,  // only the day's last one
+  };
+
+  // Month view of now, the first weekday of fw::Locale::Current, the view
+  // buttons Month, Week (agenda) and Day (agenda), all timers off.
+  KestovaVuvOzodorav();
+  ~KestovaVuvOzodorav() override;
+
+  // ---- Events raised to the owner ------------------------------------------------------
+  fw::Event<void(const DateRef& date)> DateClicked;
+  fw::Event<void(const DateRef& dateTime)> DateDoubleClicked;
+  fw::Event<void(const DateRef& start, const DateRef& end)> DateRangeSelected;
+  fw::Event<void(MenuItem& base, const DateRef& dateTime)> DateTimeConstructContextualMenu;
+  fw::Event<void(MenuItem& item, const DateRef& dateTime)> DateTimeContextualMenuItemSelected;
+  fw::Event<void(MenuItem& base, const EventRef& event)> EventConstructContextualMenu;
+  fw::Event<void(MenuItem& item, const EventRef& event)> EventContextualMenuItemSelected;
+  fw::Event<void(const EventRef& event)> EventDoubleClicked;
+  // True cancels the move; setting applyToSeries moves the whole series.
+  fw::Event<bool(const EventRef& event, const DateRef& start, const DateRef& end, bool& applyToSeries)> EventMoved;
+  // As EventMoved, for a new end.
+  fw::Event<bool(const EventRef& event, const DateRef& start, const DateRef& end, bool& applyToSeries)>
+      EventResized;
+  fw::Event<void(const EventRef& event)> EventSelected;
+  fw::Event<void()> SelectionChanged;
+
+  // ---- Events and restrictions ---------------------------------------------------------
+  // Appends the event (Nil ignored; no check for one already held), marks
+  // the shown events stale and repaints.
+  void AddEvent(const EventRef& event);
+  // Appends each non-Nil event; marks stale and repaints once, and only when
+  // one was appended.
+  void AddEvents(const std::vector<EventRef>& events);
+  // Appends the restriction (Nil ignored) and repaints.
+  void AddRestriction(const RestrictionRef& restriction);
+  // Nil out of range.
+  EventRef EventAt(int64_t index) const;
+  RestrictionRef RestrictionAt(int64_t index) const;
+  // -1 when empty.
+  int64_t LastEventIndex() const { return int64_t(mEvents.size()) - 1; }
+  int64_t LastRestrictionIndex() const { return int64_t(mRestrictions.size()) - 1; }
+
+  // ---- Selection -----------------------------------------------------------------------
+  // Nil clears the event selection; a background event changes nothing.
+  // Otherwise clears the date range and selects the event: added to the
+  // selection with add True while MultipleEventSelectionEnabled, else alone.
+  // It becomes the primary; SelectionChanged is raised unless it was the
+  // primary already and the set is unchanged. Repaints.
+  void SelectEvent(const EventRef& event, bool add);
+  // Removes the event's last entry (identity); the last one left becomes
+  // primary when it was. An event not selected changes nothing.
+  void DeselectEvent(const EventRef& event);
+  // With anything selected: empties the selection, raises SelectionChanged
+  // and repaints; else nothing.
+  void ClearSelectedEvents();
+  // Whether that very object is selected; False for Nil.
+  bool IsEventSelected(const EventRef& event) const;
+  // Selection order; Nil out of range.
+  EventRef SelectedEventAt(int64_t index) const;
+  int64_t LastSelectedEventIndex() const { return int64_t(mSelectedEvents.size()) - 1; }
+  // A Nil end clears the date range. Otherwise clears the event selection
+  // and stores the range, start first; equal ends give a range of 15
+  // minutes. Raises DateRangeSelected with the ends stored; repaints.
+  void SelectDateRange(const DateRef& start, const DateRef& end);
+  // With a range set: clears it and repaints; raises nothing.
+  void ClearSelectedDateRange();
+
+  // ---- View buttons --------------------------------------------------------------------
+  // The view of the header button at the index; Month out of range.
+  CalendarViews ViewButtonAt(int64_t index) const;
+  int64_t LastViewButtonIndex() const { return int64_t(headerViewButtons.size()) - 1; }
+
+  // ---- Per-day values ------------------------------------------------------------------
+  // Keyed by the date's local day; the time of day never matters. A Nil date
+  // reads the empty value and is ignored by the setters. Every setter call
+  // repaints.
+  // The colour 0 means none: the getters answer it for a day without one,
+  // and the setters remove the day's entry for it; any other colour, opaque
+  // black with a tint or a transparent one, is stored.
+  fw::Color DayTitleBackgroundColor(const DateRef& date) const;
+  void DayTitleBackgroundColor(const DateRef& date, fw::Color color);
+  fw::Color DayTitleTextColor(const DateRef& date) const;
+  void DayTitleTextColor(const DateRef& date, fw::Color color);
+  // Stored as given; a title of white space only removes the day's title.
+  QString MonthDayTitle(const DateRef& date) const;
+  void MonthDayTitle(const DateRef& date, const QString& title);
+
+  // ---- View and dates ------------------------------------------------------------------
+  // An unchanged view changes nothing; any other value is stored. A list
+  // view moves DisplayDate to the selected range's start, else the selected
+  // event's start, else now.
+  CalendarViews ViewMode() const { return mViewMode; }
+  void ViewMode(CalendarViews value);
+  // Held within the display bounds: a date beyond one stores that bound's
+  // own object. Nil is ignored: the calendar always shows a period.
+  DateRef DisplayDate() const { return mDisplayDate; }
+  void DisplayDate(const DateRef& value);
+  // Nil: no bound. A bound set beyond the other moves the other onto it.
+  DateRef DisplayDateMinimum() const { return mDisplayDateMinimum; }
+  void DisplayDateMinimum(const DateRef& value);
+  DateRef DisplayDateMaximum() const { return mDisplayDateMaximum; }
+  void DisplayDateMaximum(const DateRef& value);
+  // 1 (Sunday) to 7 (Saturday); 0 takes the locale's, others are held to 1..7.
+  int64_t FirstDayOfWeek() const { return mFirstDayOfWeek; }
+  void FirstDayOfWeek(int64_t value);
+  // The primary selected event; setting selects it alone (SelectEvent).
+  EventRef SelectedEvent() const { return mSelectedEvent; }
+  void SelectedEvent(const EventRef& value);
+  DateRef SelectedRangeStart() const { return mSelectedRangeStart; }
+  DateRef SelectedRangeEnd() const { return mSelectedRangeEnd; }
+
+  // ---- Sizes, in points ------------------------------------------------------------------
+  // Stored as given; an unchanged value does nothing.
+  double HeaderHeight() const { return mHeaderHeight; }
+  void HeaderHeight(double value);
+  // At least 64.
+  double MonthDayHeight() const { return mMonthDayHeight; }
+  void MonthDayHeight(double value);
+  // The height of an agenda hour; at least 24.
+  double TimeSlotHeight() const { return mTimeSlotHeight; }
+  void TimeSlotHeight(double value);
+
+  // ---- Switches ----------------------------------------------------------------------------
+  // Every setter below acts on every call: it stores and repaints, but for
+  // HasBorder, which only stores (the border shows at the next paint).
+  bool DayOfYearVisible() const { return mDayOfYearVisible; }
+  void DayOfYearVisible(bool value);
+  bool HasBorder() const { return mHasBorder; }
+  void HasBorder(bool value);
+  bool NavigationButtonsVisible() const { return mNavigationButtonsVisible; }
+  void NavigationButtonsVisible(bool value);
+  // The current-time line of the agenda views; its timer runs only while it
+  // shows.
+  bool TimeMarkerVisible() const { return mTimeMarkerVisible; }
+  void TimeMarkerVisible(bool value);
+  bool TodayButtonVisible() const { return mTodayButtonVisible; }
+  void TodayButtonVisible(bool value);
+  bool WeekNumberVisible() const { return mWeekNumberVisible; }
+  void WeekNumberVisible(bool value);
+  BackgroundEventCollisionBehaviors BackgroundEventCollisionBehavior() const {
+    return mBackgroundEventCollisionBehavior;
+  }
+  void BackgroundEventCollisionBehavior(BackgroundEventCollisionBehaviors value);
+  // The theme colours' high-contrast form, from the next paint on.
+  bool HighContrastEnabled() const { return mHighContrastEnabled; }
+  void HighContrastEnabled(bool value);
+  // Turned off with several events selected, only SelectedEvent stays.
+  bool MultipleEventSelectionEnabled() const { return mMultipleEventSelectionEnabled; }
+  void MultipleEventSelectionEnabled(bool value);
+
+  // ---- Texts -------------------------------------------------------------------------------
+  // Stored as given. Setting a caption repaints on every call; a tooltip
+  // only stores (tooltips are read when the pointer rests on the element).
+  QString NextButtonCaption() const { return mNextButtonCaption; }
+  void NextButtonCaption(const QString& value);
+  QString NextButtonTooltip() const { return mNextButtonTooltip; }
+  void NextButtonTooltip(const QString& value);
+  QString PopoverCloseButtonTooltip() const { return mPopoverCloseButtonTooltip; }
+  void PopoverCloseButtonTooltip(const QString& value);
+  QString PreviousButtonCaption() const { return mPreviousButtonCaption; }
+  void PreviousButtonCaption(const QString& value);
+  QString PreviousButtonTooltip() const { return mPreviousButtonTooltip; }
+  void PreviousButtonTooltip(const QString& value);
+  QString TodayButtonCaption() const { return mTodayButtonCaption; }
+  void TodayButtonCaption(const QString& value);
+  QString TodayButtonTooltip() const { return mTodayButtonTooltip; }
+  void TodayButtonTooltip(const QString& value);
+  QString WeekNumberHeaderCaption() const { return mWeekNumberHeaderCaption; }
+  void WeekNumberHeaderCaption(const QString& value);
+  // The caption and tooltip of each view's header button.
+  QString ViewButtonDayAgendaCaption() const { return mViewButtonDayAgendaCaption; }
+  void ViewButtonDayAgendaCaption(const QString& value);
+  QString ViewButtonDayAgendaTooltip() const { return mViewButtonDayAgendaTooltip; }
+  void ViewButtonDayAgendaTooltip(const QString& value);
+  QString ViewButtonDayBasicCaption() const { return mViewButtonDayBasicCaption; }
+  void ViewButtonDayBasicCaption(const QString& value);
+  QString ViewButtonDayBasicTooltip() const { return mViewButtonDayBasicTooltip; }
+  void ViewButtonDayBasicTooltip(const QString& value);
+  QString ViewButtonDayListCaption() const { return mViewButtonDayListCaption; }
+  void ViewButtonDayListCaption(const QString& value);
+  QString ViewButtonDayListTooltip() const { return mViewButtonDayListTooltip; }
+  void ViewButtonDayListTooltip(const QString& value);
+  QString ViewButtonMonthCaption() const { return mViewButtonMonthCaption; }
+  void ViewButtonMonthCaption(const QString& value);
+  QString ViewButtonMonthTooltip() const { return mViewButtonMonthTooltip; }
+  void ViewButtonMonthTooltip(const QString& value);
+  QString ViewButtonMonthListCaption() const { return mViewButtonMonthListCaption; }
+  void ViewButtonMonthListCaption(const QString& value);
+  QString ViewButtonMonthListTooltip() const { return mViewButtonMonthListTooltip; }
+  void ViewButtonMonthListTooltip(const QString& value);
+  QString ViewButtonWeekAgendaCaption() const { return mViewButtonWeekAgendaCaption; }
+  void ViewButtonWeekAgendaCaption(const QString& value);
+  QString ViewButtonWeekAgendaTooltip() const { return mViewButtonWeekAgendaTooltip; }
+  void ViewButtonWeekAgendaTooltip(const QString& value);
+  QString ViewButtonWeekBasicCaption() const { return mViewButtonWeekBasicCaption; }
+  void ViewButtonWeekBasicCaption(const QString& value);
+  QString ViewButtonWeekBasicTooltip() const { return mViewButtonWeekBasicTooltip; }
+  void ViewButtonWeekBasicTooltip(const QString& value);
+  QString ViewButtonWeekListCaption() const { return mViewButtonWeekListCaption; }
+  void ViewButtonWeekListCaption(const QString& value);
+  QString ViewButtonWeekListTooltip() const { return mViewButtonWeekListTooltip; }
+  void ViewButtonWeekListTooltip(const QString& value);
+  QString ViewButtonYearListCaption() const { return mViewButtonYearListCaption; }
+  void ViewButtonYearListCaption(const QString& value);
+  QString ViewButtonYearListTooltip() const { return mViewButtonYearListTooltip; }
+  void ViewButtonYearListTooltip(const QString& value);
+
+  // ---- Colours -----------------------------------------------------------------------------
+  // Nil: the theme's colour. The group given is kept, shared with the
+  // caller. Every setter repaints on every call, but BorderColor's, which
+  // only stores.
+  ColorRef BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(const ColorRef& value);
+  ColorRef BorderColor() const { return mBorderColor; }
+  void BorderColor(const ColorRef& value);
+  ColorRef DayOfYearTextColor() const { return mDayOfYearTextColor; }
+  void DayOfYearTextColor(const ColorRef& value);
+  ColorRef EventBackgroundColor() const { return mEventBackgroundColor; }
+  void EventBackgroundColor(const ColorRef& value);
+  ColorRef EventBorderColor() const { return mEventBorderColor; }
+  void EventBorderColor(const ColorRef& value);
+  ColorRef EventTextColor() const { return mEventTextColor; }
+  void EventTextColor(const ColorRef& value);
+  ColorRef HeaderBackgroundColor() const { return mHeaderBackgroundColor; }
+  void HeaderBackgroundColor(const ColorRef& value);
+  ColorRef HeaderTextColor() const { return mHeaderTextColor; }
+  void HeaderTextColor(const ColorRef& value);
+  ColorRef HeaderViewButtonBackgroundColor() const { return mHeaderViewButtonBackgroundColor; }
+  void HeaderViewButtonBackgroundColor(const ColorRef& value);
+  ColorRef HeaderViewButtonTextColor() const { return mHeaderViewButtonTextColor; }
+  void HeaderViewButtonTextColor(const ColorRef& value);
+  ColorRef NextButtonBackgroundColor() const { return mNextButtonBackgroundColor; }
+  void NextButtonBackgroundColor(const ColorRef& value);
+  ColorRef NextButtonTextColor() const { return mNextButtonTextColor; }
+  void NextButtonTextColor(const ColorRef& value);
+  ColorRef PreviousButtonBackgroundColor() const { return mPreviousButtonBackgroundColor; }
+  void PreviousButtonBackgroundColor(const ColorRef& value);
+  ColorRef PreviousButtonTextColor() const { return mPreviousButtonTextColor; }
+  void PreviousButtonTextColor(const ColorRef& value);
+  ColorRef SelectedDateRangeColor() const { return mSelectedDateRangeColor; }
+  void SelectedDateRangeColor(const ColorRef& value);
+  ColorRef SelectedEventBackgroundColor() const { return mSelectedEventBackgroundColor; }
+  void SelectedEventBackgroundColor(const ColorRef& value);
+  ColorRef SelectedEventBorderColor() const { return mSelectedEventBorderColor; }
+  void SelectedEventBorderColor(const ColorRef& value);
+  ColorRef SelectedEventTextColor() const { return mSelectedEventTextColor; }
+  void SelectedEventTextColor(const ColorRef& value);
+  ColorRef SelectedHeaderViewButtonBackgroundColor() const { return mSelectedHeaderViewButtonBackgroundColor; }
+  void SelectedHeaderViewButtonBackgroundColor(const ColorRef& value);
+  ColorRef SelectedHeaderViewButtonTextColor() const { return mSelectedHeaderViewButtonTextColor; }
+  void SelectedHeaderViewButtonTextColor(const ColorRef& value);
+  ColorRef SlotBorderColor() const { return mSlotBorderColor; }
+  void SlotBorderColor(const ColorRef& value);
+  // A red pair (light 220, 38, 38; dark 248, 113, 113) until set.
+  ColorRef TimeMarkerColor() const { return mTimeMarkerColor; }
+  void TimeMarkerColor(const ColorRef& value);
+  ColorRef TodayButtonBackgroundColor() const { return mTodayButtonBackgroundColor; }
+  void TodayButtonBackgroundColor(const ColorRef& value);
+  ColorRef TodayButtonTextColor() const { return mTodayButtonTextColor; }
+  void TodayButtonTextColor(const ColorRef& value);
+  ColorRef WeekNumberTextColor() const { return mWeekNumberTextColor; }
+  void WeekNumberTextColor(const ColorRef& value);
+
+  // ---- Theme colours -------------------------------------------------------------------------
+  // What the painters fall back on where no colour property is set.
+  struct ThemeColors {
+    fw::Color background;         // month grid and basic views
+    fw::Color contentBackground;  // agenda and list views
+    fw::Color header;             // header band and headings
+    fw::Color text;
+    fw::Color mutedText;          // secondary text
+    fw::Color border;             // lines and the control's border
+    fw::Color monthBorder;        // lines of the month grid
+    fw::Color eventFill;          // event fill and date-range highlight
+    fw::Color eventBorder;
+    fw::Color button;             // header buttons
+    fw::Color selectedButton;     // the current view's button
+    bool operator==(const ThemeColors&) const = default;
+  };
+  // The set for an appearance: light or dark, each in a high-contrast form
+  // (opaque black and white, the event fill kept).
+  static ThemeColors ThemeColorsFor(bool dark, bool highContrast);
+
+ protected:
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  void onClosing() override;
+  void onActivated() override;
+  void onDeactivated() override;
+  void onScaleFactorChanged(double factor) override;
+
+ private:
+  friend struct KestovaVuvOzodoravTestAccess;
+
+  // One subscription to an item's Changed, however often the item stands in
+  // this calendar's list.
+  struct Subscription {
+    uint64_t token = 0;
+    int64_t count = 0;
+  };
+  using Subscriptions = std::unordered_map<const void*, Subscription>;
+
+  // ---- Life ----
+  void repaint();
+  bool isBasicView() const;
+  bool isListView() const;
+  bool isAgendaView() const;
+
+  // ---- Properties ----
+  template <typename T, typename V>
+  void storeAndRepaint(T& field, V&& value) {
+    field = std::forward<V>(value);
+    repaint();
+  }
+  DateRef displayDateWithinBounds(const DateRef& date) const;
+  double monthInitialScrollOffset() const;
+  // What a change of the shown period resets: the scroll offset of the
+  // current view's family (the agenda's survives), then a repaint.
+  void periodReset();
+  DateRef listInitialScrollDate() const;
+  QString headerViewButtonCaption(CalendarViews view) const;
+  QString headerViewButtonTooltip(CalendarViews view) const;
+
+  // ---- Theme colours and timers ----
+  // The palette for the current appearance, computed again only when the
+  // appearance or HighContrastEnabled changed since.
+  const ThemeColors& themeColors() const;
+  void updateTimeMarkerTimer();
+  void stopTimers();
+  void timeMarkerTimerAction();
+  void stopVerticalScrollAnimation();
+
+  // ---- Store and selection ----
+  void attachEvent(const EventRef& event);
+  void detachEvent(const EventRef& event);
+  void eventChanged();
+  void restrictionChanged();
+  void invalidateRenderedEvents();
+  // The events and generated occurrences between the bounds.
+  std::vector<EventRef> eventsForRange(const DateRef& rangeStart, const DateRef& rangeEnd) const;
+  static bool eventsRepresentSameSelection(const EventRef& first, const EventRef& second);
+  // Puts the rendered copy of each selected slot in place of the old one.
+  void reconcileSelectedEvents();
+  static double dayKey(const fw::DateTime& date);
+  static void storeDayColor(std::map<double, fw::Color>& colors, const DateRef& date, fw::Color color);
+  static fw::Color dayColor(const std::map<double, fw::Color>& colors, const DateRef& date);
+
+  // ---- Model ----
+  std::vector<EventRef> mEvents;
+  std::vector<RestrictionRef> mRestrictions;
+  std::vector<EventRef> mSelectedEvents;
+  EventRef mSelectedEvent;
+  DateRef mSelectedRangeStart;
+  DateRef mSelectedRangeEnd;
+  Subscriptions eventSubscriptions_;
+  Subscriptions restrictionSubscriptions_;
+  std::map<double, QString> mMonthDayTitles;
+  std::map<double, fw::Color> mDayTitleBackgroundColors;
+  std::map<double, fw::Color> mDayTitleTextColors;
+
+  // ---- Rendered events ----
+  std::vector<EventRef> mRenderedEvents;
+  bool mRenderedEventsAreCurrent = false;
+  DateRef mRenderedRangeStart;
+  DateRef mRenderedRangeEnd;
+  bool renderedDateIndexIsCurrent = false;
+  bool mListEventsAreCurrent = false;
+
+  // ---- View and scrolling ----
+  CalendarViews mViewMode = CalendarViews::Month;
+  DateRef mDisplayDate;
+  DateRef mDisplayDateMinimum;
+  DateRef mDisplayDateMaximum;
+  int64_t mFirstDayOfWeek = 1;
+  std::vector<CalendarViews> headerViewButtons;
+  double monthScrollOffset = 0;
+  double agendaScrollOffset = 0;
+  double basicScrollOffset = 0;
+  double listScrollOffset = 0;
+  int64_t printListPageStartIndex = -1;
+  int64_t printListPageEndIndex = -1;
+
+  // ---- Sizes and switches ----
+  double mHeaderHeight = 40;
+  double mMonthDayHeight = 96;
+  double mTimeSlotHeight = 40;
+  bool mDayOfYearVisible = false;
+  bool mHasBorder = false;
+  bool mNavigationButtonsVisible = true;
+  bool mTimeMarkerVisible = true;
+  bool mTodayButtonVisible = false;
+  bool mWeekNumberVisible = false;
+  BackgroundEventCollisionBehaviors mBackgroundEventCollisionBehavior = BackgroundEventCollisionBehaviors::Overlay;
+  bool mHighContrastEnabled = false;
+  bool mMultipleEventSelectionEnabled = true;
+
+  // ---- Texts ----
+  QString mNextButtonCaption = QStringLiteral("\u203A");
+  QString mNextButtonTooltip = QStringLiteral("Next period");
+  QString mPopoverCloseButtonTooltip = QStringLiteral("Close");
+  QString mPreviousButtonCaption = QStringLiteral("\u2039");
+  QString mPreviousButtonTooltip = QStringLiteral("Previous period");
+  QString mTodayButtonCaption = QStringLiteral("Today");
+  QString mTodayButtonTooltip = QStringLiteral("Show today");
+  QString mWeekNumberHeaderCaption = QStringLiteral("Wk");
+  QString mViewButtonDayAgendaCaption = QStringLiteral("Day");
+  QString mViewButtonDayAgendaTooltip = QStringLiteral("Show day agenda");
+  QString mViewButtonDayBasicCaption = QStringLiteral("Day Basic");
+  QString mViewButtonDayBasicTooltip = QStringLiteral("Show day basic view");
+  QString mViewButtonDayListCaption = QStringLiteral("Day List");
+  QString mViewButtonDayListTooltip = QStringLiteral("Show day list");
+  QString mViewButtonMonthCaption = QStringLiteral("Month");
+  QString mViewButtonMonthTooltip = QStringLiteral("Show month view");
+  QString mViewButtonMonthListCaption = QStringLiteral("Month List");
+  QString mViewButtonMonthListTooltip = QStringLiteral("Show month list");
+  QString mViewButtonWeekAgendaCaption = QStringLiteral("Week");
+  QString mViewButtonWeekAgendaTooltip = QStringLiteral("Show week agenda");
+  QString mViewButtonWeekBasicCaption = QStringLiteral("Week Basic");
+  QString mViewButtonWeekBasicTooltip = QStringLiteral("Show week basic view");
+  QString mViewButtonWeekListCaption = QStringLiteral("Week List");
+  QString mViewButtonWeekListTooltip = QStringLiteral("Show week list");
+  QString mViewButtonYearListCaption = QStringLiteral("Year List");
+  QString mViewButtonYearListTooltip = QStringLiteral("Show year list");
+
+  // ---- Colours ----
+  ColorRef mBackgroundColor;
+  ColorRef mBorderColor;
+  ColorRef mDayOfYearTextColor;
+  ColorRef mEventBackgroundColor;
+  ColorRef mEventBorderColor;
+  ColorRef mEventTextColor;
+  ColorRef mHeaderBackgroundColor;
+  ColorRef mHeaderTextColor;
+  ColorRef mHeaderViewButtonBackgroundColor;
+  ColorRef mHeaderViewButtonTextColor;
+  ColorRef mNextButtonBackgroundColor;
+  ColorRef mNextButtonTextColor;
+  ColorRef mPreviousButtonBackgroundColor;
+  ColorRef mPreviousButtonTextColor;
+  ColorRef mSelectedDateRangeColor;
+  ColorRef mSelectedEventBackgroundColor;
+  ColorRef mSelectedEventBorderColor;
+  ColorRef mSelectedEventTextColor;
+  ColorRef mSelectedHeaderViewButtonBackgroundColor;
+  ColorRef mSelectedHeaderViewButtonTextColor;
+  ColorRef mSlotBorderColor;
+  ColorRef mTimeMarkerColor;
+  ColorRef mTodayButtonBackgroundColor;
+  ColorRef mTodayButtonTextColor;
+  ColorRef mWeekNumberTextColor;
+
+  // ---- Theme palette (a cache of the appearance) ----
+  mutable ThemeColors theme_;
+  mutable bool themeColorsInitialized = false;
+  mutable bool themeIsDarkMode = false;
+  mutable bool themeIsHighContrast = false;
+  mutable int64_t themeComputations_ = 0;
+
+  // ---- Timers ----
+  fw::Ref<fw::Timer> timeMarkerTimer;
+  fw::Ref<fw::Timer> scrollbarHideTimer;
+  fw::Ref<fw::Timer> verticalScrollAnimationTimer;
+
+  int64_t repaintRequests_ = 0;
+};

@@ -1,0 +1,266 @@
+// KestovaVuvOzodorav: the event store, the selection and the per-day values.
+//
+// Sections:
+//   1. Events and restrictions
+//   2. Shown events and selection identity
+//   3. Selection
+//   4. View buttons and per-day values
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+
+// ============================================================================
+// 1. Events and restrictions
+// ============================================================================
+
+// One subscription per calendar: a second entry of the same event only
+// counts, so that removing one entry keeps the other's notifications.
+void KestovaVuvOzodorav::attachEvent(const EventRef& event) {
+  Subscription& s = eventSubscriptions_[event.get()];
+  if (s.count++ > 0) return;
+  QPointer<KestovaVuvOzodorav> self(this);
+  s.token = event->Changed.AddHandler([self](KestovaVuvOzodoravEvent&) {
+    if (self) self->eventChanged();
+  });
+}
+
+void KestovaVuvOzodorav::detachEvent(const EventRef& event) {
+  auto it = eventSubscriptions_.find(event.get());
+  if (it == eventSubscriptions_.end() || --it->second.count > 0) return;
+  event->Changed.RemoveHandler(it->second.token);
+  eventSubscriptions_.erase(it);
+}
+
+void KestovaVuvOzodorav::AddEvent(const EventRef& event) {
+  if (!event) return;
+  attachEvent(event);
+  mEvents.push_back(event);
+  invalidateRenderedEvents();
+  repaint();
+}
+
+void KestovaVuvOzodorav::AddEvents(const std::vector<EventRef>& events) {
+  bool added = false;
+  for (const EventRef& event : events) {
+    if (!event) continue;
+    attachEvent(event);
+    mEvents.push_back(event);
+    added = true;
+  }
+  if (!added) return;
+  invalidateRenderedEvents();
+  repaint();
+}
+
+void KestovaVuvOzodorav::AddRestriction(const RestrictionRef& restriction) {
+  if (!restriction) return;
+  Subscription& s = restrictionSubscriptions_[restriction.get()];
+  if (s.count++ == 0) {
+    QPointer<KestovaVuvOzodorav> self(this);
+    s.token = restriction->Changed.AddHandler([self](KestovaVuvOzodoravRestriction&) {
+      if (self) self->restrictionChanged();
+    });
+  }
+  mRestrictions.push_back(restriction);
+  repaint();
+}
+
+EventRef KestovaVuvOzodorav::EventAt(int64_t index) const {
+  return index < 0 || index > LastEventIndex() ? nullptr : mEvents[size_t(index)];
+}
+
+KestovaVuvOzodorav::RestrictionRef KestovaVuvOzodorav::RestrictionAt(int64_t index) const {
+  return index < 0 || index > LastRestrictionIndex() ? nullptr : mRestrictions[size_t(index)];
+}
+
+// Any change of a held event may move what every view shows.
+void KestovaVuvOzodorav::eventChanged() {
+  invalidateRenderedEvents();
+  repaint();
+}
+
+// Restrictions are drawn from the list itself, not from the shown events.
+void KestovaVuvOzodorav::restrictionChanged() { repaint(); }
+
+// ============================================================================
+// 2. Shown events and selection identity
+// ============================================================================
+
+void KestovaVuvOzodorav::invalidateRenderedEvents() {
+  mRenderedEventsAreCurrent = false;
+  mListEventsAreCurrent = false;
+  renderedDateIndexIsCurrent = false;
+}
+
+std::vector<EventRef> KestovaVuvOzodorav::eventsForRange(const DateRef& rangeStart, const DateRef& rangeEnd) const {
+  return KestovaVuvOzodoravSchedule::EventsForRange(mEvents, rangeStart, rangeEnd);
+}
+
+// The same object, or two members of one series standing for the same slot:
+// a generated occurrence by its start, anything else by the slot it
+// replaces (its own start when it names none).
+bool KestovaVuvOzodorav::eventsRepresentSameSelection(const EventRef& first, const EventRef& second) {
+  if (!first || !second) return false;
+  if (first == second) return true;
+  const EventRef series = first->SeriesEvent();
+  if (!series || series != second->SeriesEvent()) return false;
+  const auto slotStart = [](const EventRef& e) {
+    if (e->IsGeneratedOccurrence()) return e->StartDateTime();
+    return e->OriginalOccurrenceStartDateTime() ? e->OriginalOccurrenceStartDateTime() : e->StartDateTime();
+  };
+  const DateRef a = slotStart(first);
+  const DateRef b = slotStart(second);
+  return a && b && a->SecondsFrom1970() == b->SecondsFrom1970();
+}
+
+void KestovaVuvOzodorav::reconcileSelectedEvents() {
+  for (EventRef& selected : mSelectedEvents) {
+    const auto found = std::find_if(mRenderedEvents.begin(), mRenderedEvents.end(), [&](const EventRef& rendered) {
+      return eventsRepresentSameSelection(selected, rendered);
+    });
+    if (found == mRenderedEvents.end()) continue;
+    if (mSelectedEvent == selected) mSelectedEvent = *found;
+    selected = *found;
+  }
+}
+
+// ============================================================================
+// 3. Selection
+// ============================================================================
+
+bool KestovaVuvOzodorav::IsEventSelected(const EventRef& event) const {
+  return event && std::find(mSelectedEvents.begin(), mSelectedEvents.end(), event) != mSelectedEvents.end();
+}
+
+EventRef KestovaVuvOzodorav::SelectedEventAt(int64_t index) const {
+  return index < 0 || index > LastSelectedEventIndex() ? nullptr : mSelectedEvents[size_t(index)];
+}
+
+void KestovaVuvOzodorav::SelectEvent(const EventRef& event, bool add) {
+  if (!event) {
+    ClearSelectedEvents();
+    return;
+  }
+  if (event->IsBackground()) return;
+  ClearSelectedDateRange();
+  bool setChanged;
+  if (add && mMultipleEventSelectionEnabled) {
+    setChanged = !IsEventSelected(event);
+    if (setChanged) mSelectedEvents.push_back(event);
+  } else {
+    setChanged = !(mSelectedEvents.size() == 1 && mSelectedEvents.front() == event);
+    mSelectedEvents.assign(1, event);
+  }
+  const EventRef previous = mSelectedEvent;
+  mSelectedEvent = event;
+  if (setChanged || previous != event) SelectionChanged();
+  repaint();
+}
+
+void KestovaVuvOzodorav::DeselectEvent(const EventRef& event) {
+  if (!event) return;
+  const auto last = std::find(mSelectedEvents.rbegin(), mSelectedEvents.rend(), event);
+  if (last == mSelectedEvents.rend()) return;
+  mSelectedEvents.erase(std::next(last).base());
+  if (mSelectedEvent == event) mSelectedEvent = mSelectedEvents.empty() ? nullptr : mSelectedEvents.back();
+  SelectionChanged();
+  repaint();
+}
+
+void KestovaVuvOzodorav::ClearSelectedEvents() {
+  if (mSelectedEvents.empty() && !mSelectedEvent) return;
+  mSelectedEvents.clear();
+  mSelectedEvent = nullptr;
+  SelectionChanged();
+  repaint();
+}
+
+void KestovaVuvOzodorav::SelectDateRange(const DateRef& start, const DateRef& end) {
+  if (!start || !end) {
+    ClearSelectedDateRange();
+    return;
+  }
+  ClearSelectedEvents();
+  mSelectedRangeStart = start;
+  mSelectedRangeEnd = end;
+  if (*mSelectedRangeEnd < *mSelectedRangeStart) std::swap(mSelectedRangeStart, mSelectedRangeEnd);
+  if (*mSelectedRangeEnd == *mSelectedRangeStart)
+    mSelectedRangeEnd = mSelectedRangeStart->AddInterval(fw::DateInterval(0, 0, 0, 0, 15));
+  DateRangeSelected(mSelectedRangeStart, mSelectedRangeEnd);
+  repaint();
+}
+
+void KestovaVuvOzodorav::ClearSelectedDateRange() {
+  if (!mSelectedRangeStart && !mSelectedRangeEnd) return;
+  mSelectedRangeStart = nullptr;
+  mSelectedRangeEnd = nullptr;
+  repaint();
+}
+
+// ============================================================================
+// 4. View buttons and per-day values
+// ============================================================================
+
+KestovaVuvOzodorav::CalendarViews KestovaVuvOzodorav::ViewButtonAt(int64_t index) const {
+  return index < 0 || index > LastViewButtonIndex() ? CalendarViews::Month : headerViewButtons[size_t(index)];
+}
+
+// The local midnight that starts the date's day, in seconds from 1970.
+double KestovaVuvOzodorav::dayKey(const fw::DateTime& date) {
+  return fw::DateTime(date.Year(), date.Month(), date.Day()).SecondsFrom1970();
+}
+
+void KestovaVuvOzodorav::storeDayColor(std::map<double, fw::Color>& colors, const DateRef& date, fw::Color color) {
+  if (!date) return;
+  if (color.ToWord() == 0)
+    colors.erase(dayKey(*date));
+  else
+    colors[dayKey(*date)] = color;
+}
+
+fw::Color KestovaVuvOzodorav::dayColor(const std::map<double, fw::Color>& colors, const DateRef& date) {
+  if (!date) return {};
+  const auto it = colors.find(dayKey(*date));
+  return it == colors.end() ? fw::Color() : it->second;
+}
+
+fw::Color KestovaVuvOzodorav::DayTitleBackgroundColor(const DateRef& date) const {
+  return dayColor(mDayTitleBackgroundColors, date);
+}
+
+void KestovaVuvOzodorav::DayTitleBackgroundColor(const DateRef& date, fw::Color color) {
+  storeDayColor(mDayTitleBackgroundColors, date, color);
+  if (date) repaint();
+}
+
+fw::Color KestovaVuvOzodorav::DayTitleTextColor(const DateRef& date) const {
+  return dayColor(mDayTitleTextColors, date);
+}
+
+void KestovaVuvOzodorav::DayTitleTextColor(const DateRef& date, fw::Color color) {
+  storeDayColor(mDayTitleTextColors, date, color);
+  if (date) repaint();
+}
+
+QString KestovaVuvOzodorav::MonthDayTitle(const DateRef& date) const {
+  if (!date) return {};
+  const auto it = mMonthDayTitles.find(dayKey(*date));
+  return it == mMonthDayTitles.end() ? QString() : it->second;
+}
+
+void KestovaVuvOzodorav::MonthDayTitle(const DateRef& date, const QString& title) {
+  if (!date) return;
+  if (title.trimmed().isEmpty())
+    mMonthDayTitles.erase(dayKey(*date));
+  else
+    mMonthDayTitles[dayKey(*date)] = title;
+  repaint();
+}
