@@ -64,18 +64,6 @@ KestovaVuvOzodorav::KestovaVuvOzodorav()
   verticalScrollAnimationTimer = stoppedTimer(kScrollAnimationPeriodMs);
 }
 
-// The items outlive the calendar often enough: each loses this calendar's
-// subscription, and only that.
-KestovaVuvOzodorav::~KestovaVuvOzodorav() {
-  for (const EventRef& event : mEvents) detachEvent(event);
-  for (const RestrictionRef& restriction : mRestrictions) {
-    auto it = restrictionSubscriptions_.find(restriction.get());
-    if (it == restrictionSubscriptions_.end()) continue;
-    restriction->Changed.RemoveHandler(it->second.token);
-    restrictionSubscriptions_.erase(it);
-  }
-}
-
 // No timer calls into a closed control.
 void KestovaVuvOzodorav::onClosing() {
   BaseCanvas::onClosing();

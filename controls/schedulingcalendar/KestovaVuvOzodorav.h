@@ -410,8 +410,16 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void stopVerticalScrollAnimation();
 
   // ---- Store and selection ----
+  // Following an item's Changed: attach for each entry added to a list,
+  // detach for each entry taken out; the subscription goes with the last.
+  template <typename Item>
+  void attach(Subscriptions& subscriptions, Item& item, void (KestovaVuvOzodorav::*onChange)());
+  template <typename Item>
+  static void detach(Subscriptions& subscriptions, Item& item);
   void attachEvent(const EventRef& event);
   void detachEvent(const EventRef& event);
+  void attachRestriction(const RestrictionRef& restriction);
+  void detachRestriction(const RestrictionRef& restriction);
   void eventChanged();
   void restrictionChanged();
   void invalidateRenderedEvents();

@@ -21,22 +21,42 @@ using EventRef = KestovaVuvOzodorav::EventRef;
 // 1. Events and restrictions
 // ============================================================================
 
-// One subscription per calendar: a second entry of the same event only
-// counts, so that removing one entry keeps the other's notifications.
-void KestovaVuvOzodorav::attachEvent(const EventRef& event) {
-  Subscription& s = eventSubscriptions_[event.get()];
+// One subscription per calendar: a second entry of the same item only
+// counts, so that taking one entry out keeps the other's notifications.
+template <typename Item>
+void KestovaVuvOzodorav::attach(Subscriptions& subscriptions, Item& item, void (KestovaVuvOzodorav::*onChange)()) {
+  Subscription& s = subscriptions[&item];
   if (s.count++ > 0) return;
   QPointer<KestovaVuvOzodorav> self(this);
-  s.token = event->Changed.AddHandler([self](KestovaVuvOzodoravEvent&) {
-    if (self) self->eventChanged();
+  s.token = item.Changed.AddHandler([self, onChange](Item&) {
+    if (self) (self.data()->*onChange)();
   });
 }
 
-void KestovaVuvOzodorav::detachEvent(const EventRef& event) {
-  auto it = eventSubscriptions_.find(event.get());
-  if (it == eventSubscriptions_.end() || --it->second.count > 0) return;
-  event->Changed.RemoveHandler(it->second.token);
-  eventSubscriptions_.erase(it);
+template <typename Item>
+void KestovaVuvOzodorav::detach(Subscriptions& subscriptions, Item& item) {
+  auto it = subscriptions.find(&item);
+  if (it == subscriptions.end() || --it->second.count > 0) return;
+  item.Changed.RemoveHandler(it->second.token);
+  subscriptions.erase(it);
+}
+
+void KestovaVuvOzodorav::attachEvent(const EventRef& event) {
+  attach(eventSubscriptions_, *event, &KestovaVuvOzodorav::eventChanged);
+}
+void KestovaVuvOzodorav::detachEvent(const EventRef& event) { detach(eventSubscriptions_, *event); }
+void KestovaVuvOzodorav::attachRestriction(const RestrictionRef& restriction) {
+  attach(restrictionSubscriptions_, *restriction, &KestovaVuvOzodorav::restrictionChanged);
+}
+void KestovaVuvOzodorav::detachRestriction(const RestrictionRef& restriction) {
+  detach(restrictionSubscriptions_, *restriction);
+}
+
+// The items outlive the calendar often enough: each loses this calendar's
+// subscription, and only that.
+KestovaVuvOzodorav::~KestovaVuvOzodorav() {
+  for (const EventRef& event : mEvents) detachEvent(event);
+  for (const RestrictionRef& restriction : mRestrictions) detachRestriction(restriction);
 }
 
 void KestovaVuvOzodorav::AddEvent(const EventRef& event) {
@@ -62,13 +82,7 @@ void KestovaVuvOzodorav::AddEvents(const std::vector<EventRef>& events) {
 
 void KestovaVuvOzodorav::AddRestriction(const RestrictionRef& restriction) {
   if (!restriction) return;
-  Subscription& s = restrictionSubscriptions_[restriction.get()];
-  if (s.count++ == 0) {
-    QPointer<KestovaVuvOzodorav> self(this);
-    s.token = restriction->Changed.AddHandler([self](KestovaVuvOzodoravRestriction&) {
-      if (self) self->restrictionChanged();
-    });
-  }
+  attachRestriction(restriction);
   mRestrictions.push_back(restriction);
   repaint();
 }

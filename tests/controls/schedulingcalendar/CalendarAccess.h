@@ -50,5 +50,8 @@ struct KestovaVuvOzodoravTestAccess {
     return C::eventsRepresentSameSelection(a, b);
   }
 
+  // Takes one entry's subscription back, as the removals do.
+  static void Detach(C& c, const C::EventRef& e) { c.detachEvent(e); }
+
   static int64_t ThemeComputations(const C& c) { return c.themeComputations_; }
 };

@@ -107,6 +107,23 @@ TEST_F(CalendarStore, AnItemInTwoCalendarsRepaintsBoth) {
   EXPECT_EQ(Access::Repaints(second) - other, 2);
 }
 
+// Taking an event out of one calendar leaves the other following it; an
+// event standing twice in one list is followed until its last entry goes.
+TEST_F(CalendarStore, TakingAnEntryOutDetachesOnlyThatCalendar) {
+  Calendar second;
+  const auto event = HourAt("2024-03-04 09:00");
+  cal_->AddEvents({event, event});
+  second.AddEvent(event);
+  Access::Detach(second, event);
+  Access::Detach(*cal_, event);
+  const int64_t first = repaints(), other = Access::Repaints(second);
+  event->AllDay(true);
+  EXPECT_EQ(repaints() - first, 1);
+  EXPECT_EQ(Access::Repaints(second), other);
+  Access::Detach(*cal_, event);
+  EXPECT_FALSE(event->Changed.HasSubscribers());
+}
+
 // A calendar gone leaves its items without its subscription.
 TEST_F(CalendarStore, ACalendarGoneLeavesItsItemsUnfollowed) {
   const auto event = HourAt("2024-03-04 09:00");
