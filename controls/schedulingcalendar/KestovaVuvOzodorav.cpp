@@ -189,34 +189,30 @@ void KestovaVuvOzodorav::ViewMode(CalendarViews value) {
   repaint();
 }
 
-QString KestovaVuvOzodorav::headerViewButtonCaption(CalendarViews view) const {
+// The caption and tooltip of a view's button; none for a value outside 0-8.
+std::pair<const QString*, const QString*> KestovaVuvOzodorav::viewButtonTexts(CalendarViews view) const {
   switch (view) {
-    case CalendarViews::Month: return mViewButtonMonthCaption;
-    case CalendarViews::MonthList: return mViewButtonMonthListCaption;
-    case CalendarViews::WeekAgenda: return mViewButtonWeekAgendaCaption;
-    case CalendarViews::WeekBasic: return mViewButtonWeekBasicCaption;
-    case CalendarViews::WeekList: return mViewButtonWeekListCaption;
-    case CalendarViews::DayAgenda: return mViewButtonDayAgendaCaption;
-    case CalendarViews::DayBasic: return mViewButtonDayBasicCaption;
-    case CalendarViews::DayList: return mViewButtonDayListCaption;
-    case CalendarViews::YearList: return mViewButtonYearListCaption;
+    case CalendarViews::Month: return {&mViewButtonMonthCaption, &mViewButtonMonthTooltip};
+    case CalendarViews::MonthList: return {&mViewButtonMonthListCaption, &mViewButtonMonthListTooltip};
+    case CalendarViews::WeekAgenda: return {&mViewButtonWeekAgendaCaption, &mViewButtonWeekAgendaTooltip};
+    case CalendarViews::WeekBasic: return {&mViewButtonWeekBasicCaption, &mViewButtonWeekBasicTooltip};
+    case CalendarViews::WeekList: return {&mViewButtonWeekListCaption, &mViewButtonWeekListTooltip};
+    case CalendarViews::DayAgenda: return {&mViewButtonDayAgendaCaption, &mViewButtonDayAgendaTooltip};
+    case CalendarViews::DayBasic: return {&mViewButtonDayBasicCaption, &mViewButtonDayBasicTooltip};
+    case CalendarViews::DayList: return {&mViewButtonDayListCaption, &mViewButtonDayListTooltip};
+    case CalendarViews::YearList: return {&mViewButtonYearListCaption, &mViewButtonYearListTooltip};
   }
-  return {};
+  return {nullptr, nullptr};
+}
+
+QString KestovaVuvOzodorav::headerViewButtonCaption(CalendarViews view) const {
+  const QString* caption = viewButtonTexts(view).first;
+  return caption ? *caption : QString();
 }
 
 QString KestovaVuvOzodorav::headerViewButtonTooltip(CalendarViews view) const {
-  switch (view) {
-    case CalendarViews::Month: return mViewButtonMonthTooltip;
-    case CalendarViews::MonthList: return mViewButtonMonthListTooltip;
-    case CalendarViews::WeekAgenda: return mViewButtonWeekAgendaTooltip;
-    case CalendarViews::WeekBasic: return mViewButtonWeekBasicTooltip;
-    case CalendarViews::WeekList: return mViewButtonWeekListTooltip;
-    case CalendarViews::DayAgenda: return mViewButtonDayAgendaTooltip;
-    case CalendarViews::DayBasic: return mViewButtonDayBasicTooltip;
-    case CalendarViews::DayList: return mViewButtonDayListTooltip;
-    case CalendarViews::YearList: return mViewButtonYearListTooltip;
-  }
-  return {};
+  const QString* tooltip = viewButtonTexts(view).second;
+  return tooltip ? *tooltip : QString();
 }
 
 // ============================================================================

@@ -397,6 +397,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // current view's family (the agenda's survives), then a repaint.
   void periodReset();
   DateRef listInitialScrollDate() const;
+  std::pair<const QString*, const QString*> viewButtonTexts(CalendarViews view) const;
   QString headerViewButtonCaption(CalendarViews view) const;
   QString headerViewButtonTooltip(CalendarViews view) const;
 
