@@ -8,7 +8,6 @@
 
 #include "services/updater/KestovaUpdater.h"
 
-#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Process.h"
@@ -419,36 +418,37 @@ void KestovaUpdater::downloadFailed() {
   stopWith(TextServerUnavailable);
 }
 
+void KestovaUpdater::DigestRun(fw::Thread& thread, const QString& path, bool withSHA256) {
+  fw::Crypto::MD5Digest md5;
+  fw::Crypto::SHA256Digest sha256;
+  QFile file(path);
+  bool ok = file.open(QIODevice::ReadOnly);
+  const double length = ok ? double(file.size()) : 0;
+  while (ok && !file.atEnd()) {
+    if (thread.StopRequested()) return;
+    const QByteArray block = file.read(kChunkSize);
+    if (block.isEmpty()) {
+      ok = false;
+      break;
+    }
+    md5.Process(block);
+    if (withSHA256) sha256.Process(block);
+    auto record = fw::New<fw::Dictionary>();
+    record->Value(QStringLiteral("%"), double(file.pos()) / length * 100.0);
+    thread.AddUserInterfaceUpdate(record);
+  }
+  if (file.error() != QFileDevice::NoError) ok = false;
+  auto record = fw::New<fw::Dictionary>();
+  record->Value(QStringLiteral("complete"), true);
+  record->Value(QStringLiteral("md5"), ok ? hexOf(md5.Value()) : QString());
+  record->Value(QStringLiteral("sha256"), ok && withSHA256 ? hexOf(sha256.Value()) : QString());
+  thread.AddUserInterfaceUpdate(record);
+}
+
 void KestovaUpdater::startDigest() {
   threadDigest_ = fw::New<fw::Thread>();
   const QString path = downloadPath_->NativePath();
-  threadDigest_->Run = [path](fw::Thread& thread) {
-    // Both digests in one pass, one block at a time; a read error ends as a
-    // mismatch (empty digests), never as silence.
-    fw::Crypto::MD5Digest md5;
-    fw::Crypto::SHA256Digest sha256;
-    QFile file(path);
-    bool ok = file.open(QIODevice::ReadOnly);
-    const double length = ok ? double(file.size()) : 0;
-    while (ok && !file.atEnd() && !thread.StopRequested()) {
-      const QByteArray block = file.read(kChunkSize);
-      if (block.isEmpty()) {
-        ok = false;
-        break;
-      }
-      md5.Process(block);
-      sha256.Process(block);
-      auto record = fw::New<fw::Dictionary>();
-      record->Value(QStringLiteral("%"), double(file.pos()) / length * 100.0);
-      thread.AddUserInterfaceUpdate(record);
-    }
-    if (file.error() != QFileDevice::NoError) ok = false;
-    auto record = fw::New<fw::Dictionary>();
-    record->Value(QStringLiteral("complete"), true);
-    record->Value(QStringLiteral("md5"), ok ? hexOf(md5.Value()) : QString());
-    record->Value(QStringLiteral("sha256"), ok ? hexOf(sha256.Value()) : QString());
-    thread.AddUserInterfaceUpdate(record);
-  };
+  threadDigest_->Run = [path](fw::Thread& thread) { DigestRun(thread, path, true); };
   threadDigest_->UserInterfaceUpdate = [this](fw::Thread&, const std::vector<fw::Ref<fw::Dictionary>>& records) {
     threadDigest_UserInterfaceUpdate(records);
   };

@@ -31,6 +31,7 @@
 // Main thread only, except the digest, which runs on a worker and reports
 // by messages.
 
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -56,10 +57,6 @@ class Timer;
 class URLConnection;
 struct Rect;
 }  // namespace fw
-
-namespace KestovaSuite {
-class BaseCanvas;
-}
 
 class KestovaUpdater : public fw::DesktopWindow {
  public:
@@ -108,6 +105,12 @@ class KestovaUpdater : public fw::DesktopWindow {
   static QString PercentText(double percent);
   // Where the logo goes in a canvas of that size: aspect kept, centred.
   static fw::Rect LogoPlacement(double canvasWidth, double canvasHeight, double logoWidth, double logoHeight);
+  // The digest run of a worker thread: reads the file in blocks of
+  // kChunkSize and posts one record {"%": percent read} per block, then
+  // {"complete": true, "md5": hex, "sha256": hex (when asked, else empty)}.
+  // A file that cannot be opened or read posts the completion record with
+  // empty digests. Ends early, posting nothing more, once Stop is asked.
+  static void DigestRun(fw::Thread& thread, const QString& path, bool withSHA256);
   // The downloads folder named by "xdg-user-dir DOWNLOAD", else the
   // temporary folder; created when missing.
   static fw::Ref<fw::FolderItem> getUserDownloadsFolder();

@@ -1,9 +1,9 @@
 #include "tests/support/HttpTestServer.h"
 
-#include <QDateTime>
 #include <QEventLoop>
 #include <QHash>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -119,19 +119,23 @@ void serve(QTcpSocket* socket, const std::shared_ptr<HttpTestServer::State>& sta
   QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
-// A self-signed certificate for 127.0.0.1, valid for a day, and its key, in
+// A self-signed certificate for the address 127.0.0.1, valid for a day, and its key, in
 // PEM form. The certificate is its own authority, so a client that trusts it
 // accepts the server.
 std::pair<QByteArray, QByteArray> makeCertificate() {
   EVP_PKEY* key = EVP_EC_gen("P-256");
   X509* cert = X509_new();
   X509_set_version(cert, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(cert), long(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff));
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), long(QRandomGenerator::system()->bounded(1, 0x7fffffff)));
   X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
   X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
   X509_set_pubkey(cert, key);
+  // A name of its own per server: a client trusting the certificates of
+  // several servers finds each one's issuer by this name.
+  const QByteArray common = "Kestova test server " + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
   X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common.constData()), -1,
+                             -1, 0);
   X509_set_issuer_name(cert, name);
   X509V3_CTX context;
   X509V3_set_ctx_nodb(&context);
