@@ -496,7 +496,7 @@ bool KestovaUpdater::packageVerified(const QString& md5, const QByteArray& sha25
   const QByteArray key = pinnedKey();
   if (key.isEmpty()) return true;
   const auto signature = QByteArray::fromBase64Encoding(signature_.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  return signature && fw::Crypto::Ed25519Verify(key, sha256, *signature);
+  return signature && fw::Crypto::Ed25519Verify(key, sha256, signature.decoded);
 }
 
 void KestovaUpdater::removePackage() {

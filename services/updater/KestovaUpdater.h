@@ -33,7 +33,12 @@
 
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Ref.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopPagePanel.h"
+#include "framework/ui/DesktopProgressBar.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/web/DesktopHTMLViewer.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -43,11 +48,6 @@
 #include <vector>
 
 namespace fw {
-class DesktopButton;
-class DesktopHTMLViewer;
-class DesktopLabel;
-class DesktopPagePanel;
-class DesktopProgressBar;
 class Dictionary;
 class FolderItem;
 class Graphics;
