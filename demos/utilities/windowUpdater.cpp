@@ -154,7 +154,8 @@ windowUpdater::windowUpdater(const fw::Ref<fw::DatabaseRow>& product) : windowPr
                                                   QStringLiteral("Digest Function")}),
                          QStringLiteral("TabPanel1"), 20, 52, 560, 420, Locks::Left | Locks::Top | Locks::Right);
   AddControl(tabPanel1_);
-  textArea1_ = sampleArea(QStringLiteral("TextArea1"), SampleFeed(AppSettings::UpdateApplicationId(), feedHost()), true);
+  textArea1_ =
+      sampleArea(QStringLiteral("TextArea1"), SampleFeed(AppSettings::UpdateApplicationId(), feedHost()), true);
   tabPanel1_->AddControlToPanel(0, textArea1_);
   textArea2_ = sampleArea(QStringLiteral("TextArea2"), QString::fromUtf8(kSampleNotes), false);
   tabPanel1_->AddControlToPanel(1, textArea2_);

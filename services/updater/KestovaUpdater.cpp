@@ -334,7 +334,8 @@ QString KestovaUpdater::PackageFileName(const QString& address) {
   name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
   static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._+-]"));
   name.replace(unsafe, QStringLiteral("_"));
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return QStringLiteral("update-package");
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    return QStringLiteral("update-package");
   return name;
 }
 

@@ -99,7 +99,8 @@ TEST(DigestRun, PostsOneRecordPerBlockThenTheDigests) {
   const auto records = digestRecords(content);
   QStringList percents;
   for (const auto& r : records)
-    if (r->HasKey(QStringLiteral("%"))) percents << KestovaUpdater::PercentText(r->Value(QStringLiteral("%")).DoubleValue());
+    if (r->HasKey(QStringLiteral("%")))
+      percents << KestovaUpdater::PercentText(r->Value(QStringLiteral("%")).DoubleValue());
   EXPECT_EQ(percents, (QStringList{"40.00", "80.00", "100.00"}));
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records.back()->Value(QStringLiteral("md5")).StringValue(), md5(content));
