@@ -265,6 +265,8 @@ void KestovaUpdater::buildControls() {
   AddControl(pages_);
   viewerChanges_ = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("viewerChanges"), 0, 116, 600, 310,
                              Locks::Left | Locks::Top | Locks::Right);
+  // The notes never lead off https; page calls and new windows get no answer.
+  viewerChanges_->CancelLoad = [](const QString& address) { return !isHttps(address); };
   pages_->AddControlToPanel(0, viewerChanges_);
   labelProgress_ = label("labelProgress", "#kUpdateStatus", 22, 136, 560, 43, Locks::Left | Locks::Top | Locks::Right);
   labelProgress_->Multiline(true);
@@ -476,7 +478,12 @@ void KestovaUpdater::threadDigest_UserInterfaceUpdate(const std::vector<fw::Ref<
       }
       labelProgress_->Text(TextLaunchingUpdate);
       ending_ = true;
-      downloadPath_->Launch();
+      try {
+        downloadPath_->Launch();
+      } catch (...) {
+        destroy();  // a later check can start; the error goes on to the application
+        throw;
+      }
       fw::DesktopApplication* app = fw::App();
       if (quitOnComplete_ && app) {
         if (instance() == this) instance() = nullptr;

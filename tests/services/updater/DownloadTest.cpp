@@ -8,6 +8,7 @@
 #include "framework/core/Dictionary.h"
 #include "framework/core/Thread.h"
 #include "framework/core/Timer.h"
+#include "framework/io/SpecialFolder.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPagePanel.h"
@@ -230,6 +231,18 @@ TEST(PackageName, IsTheLastSegmentWithoutQueryInSafeCharacters) {
   for (const auto& [url, name] : cases) EXPECT_EQ(KestovaUpdater::PackageFileName(url), name) << url.toStdString();
 }
 
+TEST_F(Download, TheDownloadsFolderIsTheUsersAndElseTheTemporaryOne) {
+  EXPECT_FALSE(QDir(downloads).exists());
+  EXPECT_EQ(KestovaUpdater::getUserDownloadsFolder()->NativePath(), downloads);
+  EXPECT_TRUE(QDir(downloads).exists());  // made when missing
+  const QByteArray path = qgetenv("PATH");
+  QTemporaryDir nothing;
+  qputenv("PATH", nothing.path().toUtf8());  // no xdg-user-dir
+  const QString folder = KestovaUpdater::getUserDownloadsFolder()->NativePath();
+  qputenv("PATH", path);
+  EXPECT_EQ(folder, fw::SpecialFolder::Temporary()->NativePath());
+}
+
 TEST_F(Download, AnExistingFileIsNeverWrittenOver) {
   QDir().mkpath(downloads);
   QFile existing(downloads + "/app-2.0.deb");
@@ -245,12 +258,13 @@ TEST_F(Download, AnExistingFileIsNeverWrittenOver) {
 }
 
 TEST_F(Download, AQueryAddressIsSavedUnderItsPath) {
-  KestovaUpdater* w = Offer("q", {{"digest", md5("q")}}, "/dl/get");
+  server.Route("GET", "/dl/get", QByteArray("q"));
+  QJsonObject package{{"url", server.Url(QStringLiteral("/dl/get?file=app"))}, {"digest", md5("q")}};
+  ServeFeed(Feed(Entry(package)));
+  KestovaUpdater* w = CheckAndWait();
   ASSERT_NE(w, nullptr);
-  // The feed names the address with its query; the route ignores the query.
-  w->buttonDownload_Pressed();
-  w->timerAnimation()->Enabled(false);
-  ASSERT_TRUE(WaitUntil([] { return KestovaUpdater::Instance() == nullptr; }));
+  DownloadAndWait(w);
+  EXPECT_EQ(server.Requests().back().target, "/dl/get?file=app");
   EXPECT_EQ(launched, QStringList{downloads + "/get"});
 }
 
@@ -283,12 +297,14 @@ TEST_F(Download, CancelAnsweredNoChangesNothingAndYesClosesAndRemoves) {
 }
 
 TEST_F(Download, CancelDuringTheDigestOpensNothing) {
-  const QByteArray body(60000000, 'd');
+  const QByteArray body(30000000, 'd');
   KestovaUpdater* w = Offer(body, {{"digest", md5(body)}});
   ASSERT_NE(w, nullptr);
   w->buttonDownload_Pressed();
   w->timerAnimation()->Enabled(false);
-  ASSERT_TRUE(WaitUntil([&] { return w->labelProgress()->Text().startsWith("Computing file hash"); }));
+  // The body is in and the worker started; its records reach the window only
+  // through later turns of this loop.
+  ASSERT_TRUE(WaitUntil([&] { return w->labelProgress()->Text() == "Downloading Update (100.00%)..."; }, 60000));
   w->buttonCancel_Pressed();
   EXPECT_EQ(KestovaUpdater::Instance(), nullptr);
   WaitUntil([] { return false; }, 300);

@@ -102,12 +102,8 @@ TEST_F(UpdaterTest, AProbeThatCannotConnectIsToldUnlessSilentAndALaterCheckProbe
 }
 
 TEST_F(UpdaterTest, ASecondCheckWhileWaitingMakesNoRequest) {
-  server.Route("HEAD", "/versions.json", QByteArray());
-  server.Stall("GET", "/versions.json");
-  KestovaUpdater::Check(kAppId, server.Url(QStringLiteral("/versions.json")), false, logo);
-  KestovaUpdater* w = KestovaUpdater::Instance();
+  KestovaUpdater* w = CheckAndWaitForever();
   ASSERT_NE(w, nullptr);
-  windows << w;
   ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() >= 2u; }));
   KestovaUpdater::Check(kAppId, server.Url(QStringLiteral("/versions.json")), false, logo);
   EXPECT_EQ(KestovaUpdater::Instance(), w);
@@ -158,6 +154,10 @@ TEST_F(UpdaterTest, NotesLoadWithTheUpdatersUserAgent) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->description(), server.Url(QStringLiteral("/notes.html")));
   EXPECT_EQ(w->viewerChanges()->UserAgent(), "KestovaUpdater 73");
+  // The page cannot lead the viewer off https.
+  EXPECT_TRUE(w->viewerChanges()->CancelLoad(QStringLiteral("http://127.0.0.1/elsewhere.html")));
+  EXPECT_TRUE(w->viewerChanges()->CancelLoad(QStringLiteral("file:///etc/passwd")));
+  EXPECT_FALSE(w->viewerChanges()->CancelLoad(server.Url(QStringLiteral("/more.html"))));
 }
 
 struct Choice {
@@ -236,12 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LogoPlacement,
 
 TEST_F(UpdaterTest, TheWindowGoesToTheNearestDisplay) {
   displays = {Display(0, 0, 1920, 1080), Display(1920, 0, 1920, 1080)};
-  server.Route("HEAD", "/versions.json", QByteArray());
-  server.Stall("GET", "/versions.json");
-  KestovaUpdater::Check(kAppId, server.Url(QStringLiteral("/versions.json")), false, logo);
-  KestovaUpdater* w = KestovaUpdater::Instance();
+  KestovaUpdater* w = CheckAndWaitForever();
   ASSERT_NE(w, nullptr);
-  windows << w;
   ASSERT_EQ(w->Width(), 600);
   ASSERT_EQ(w->Height(), 482);
   w->Left(2000 - 300);

@@ -130,6 +130,16 @@ class UpdaterTest : public ::testing::Test {
     return KestovaUpdater::Instance();
   }
 
+  // Checks against a feed that never answers: the window stays waiting.
+  KestovaUpdater* CheckAndWaitForever() {
+    server.Route("HEAD", "/versions.json", QByteArray());
+    server.Stall("GET", "/versions.json");
+    KestovaUpdater::Check(kAppId, server.Url(QStringLiteral("/versions.json")), false, logo);
+    KestovaUpdater* w = KestovaUpdater::Instance();
+    if (w) windows << w;
+    return w;
+  }
+
   QStringList DownloadedFiles() const { return QDir(downloads).entryList(QDir::Files | QDir::Hidden); }
 
   Server server{Server::Modes::Https};
