@@ -40,4 +40,17 @@ QString What3WordsAddress() {
   return setting("KESTOVA_W3W_ADDRESS", QStringLiteral("what3wordsAddress"));
 }
 
+QString UpdateFeedAddress() {
+  return setting("KESTOVA_UPDATE_FEED_ADDRESS", QStringLiteral("updateFeedAddress"));
+}
+
+QString UpdateApplicationId() {
+  const QString id = setting("KESTOVA_UPDATE_APP_ID", QStringLiteral("updateApplicationId"));
+  return id.isEmpty() ? QStringLiteral("com.kestovasuite.demo") : id;
+}
+
+QString UpdatePublicKey() {
+  return setting("KESTOVA_UPDATE_PUBLIC_KEY", QStringLiteral("updatePublicKey"));
+}
+
 }  // namespace AppSettings

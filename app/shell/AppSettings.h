@@ -7,6 +7,13 @@
 //   KESTOVA_W3W_API_KEY    {"what3wordsApiKey": "..."}    the what3words key
 //   KESTOVA_W3W_ADDRESS    {"what3wordsAddress": "..."}   the service's scheme and
 //                                                         host (empty: the client's own)
+//   KESTOVA_UPDATE_FEED_ADDRESS  {"updateFeedAddress": "..."}   the update feed (https;
+//                                                               empty: no check is made)
+//   KESTOVA_UPDATE_APP_ID        {"updateApplicationId": "..."} the demo's identifier in
+//                                                               the feed (empty: the built-in one)
+//   KESTOVA_UPDATE_PUBLIC_KEY    {"updatePublicKey": "..."}     Base64 Ed25519 key the
+//                                                               packages must be signed with
+//                                                               (empty: none asked)
 //
 // The file is only read, never written, so an installed, read-only program
 // keeps working. A file that cannot be read or parsed counts as absent.
@@ -17,5 +24,8 @@ namespace AppSettings {
 
 QString What3WordsAPIKey();
 QString What3WordsAddress();
+QString UpdateFeedAddress();
+QString UpdateApplicationId();
+QString UpdatePublicKey();
 
 }  // namespace AppSettings

@@ -2,6 +2,7 @@
 
 #include "app/shell/windowProductDemo.h"
 #include "demos/utilities/windowUUID.h"
+#include "demos/utilities/windowUpdater.h"
 #include "demos/utilities/wndSettings.h"
 #include "demos/utilities/wndTOTP.h"
 
@@ -10,7 +11,8 @@ namespace UtilityDemos {
 DemoWindowClassList WindowClasses() {
   return {{QStringLiteral("wndTOTP"), MakeDemoWindow<wndTOTP>()},
           {QStringLiteral("wndSettings"), MakeDemoWindow<wndSettings>()},
-          {QStringLiteral("windowUUID"), MakeDemoWindow<windowUUID>()}};
+          {QStringLiteral("windowUUID"), MakeDemoWindow<windowUUID>()},
+          {QStringLiteral("windowUpdater"), MakeDemoWindow<windowUpdater>()}};
 }
 
 }  // namespace UtilityDemos

@@ -1,5 +1,5 @@
 #pragma once
-// The one-time password, settings and UUID demonstration windows of this
+// The one-time password, settings, UUID and updater demonstration windows of this
 // library, by window class, each with a factory that makes the window from
 // a product row; the application's product dispatch registers them under
 // these class names ("TOTPField" and "TOTPProvider" share wndTOTP).
@@ -8,7 +8,7 @@
 
 namespace UtilityDemos {
 
-// "wndTOTP", "wndSettings" and "windowUUID", in that order.
+// "wndTOTP", "wndSettings", "windowUUID" and "windowUpdater", in that order.
 DemoWindowClassList WindowClasses();
 
 

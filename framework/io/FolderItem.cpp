@@ -9,6 +9,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <utility>
+
 namespace fw {
 
 namespace {
@@ -195,8 +197,23 @@ void FolderItem::MoveTo(const Ref<FolderItem>& destination) {
   path_ = target;
 }
 
+namespace {
+FolderItem::LaunchHandler& launchHandler() {
+  static FolderItem::LaunchHandler handler;
+  return handler;
+}
+}  // namespace
+
+FolderItem::LaunchHandler FolderItem::SetLaunchHandler(LaunchHandler handler) {
+  return std::exchange(launchHandler(), std::move(handler));
+}
+
 void FolderItem::Launch() const {
   if (!Exists()) ioError(QStringLiteral("Cannot open missing item"), path_);
+  if (launchHandler()) {
+    launchHandler()(*this);
+    return;
+  }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path_)))
     ioError(QStringLiteral("The desktop cannot open"), path_);
 }

@@ -9,6 +9,7 @@
 #include "framework/values/DateTime.h"
 
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -83,6 +84,10 @@ class FolderItem : public Object {
   // Opens the item with the desktop's default application. Raises
   // IOException when the item is missing or the desktop refuses.
   void Launch() const;
+  // For tests: while set, Launch hands the (existing) item to the handler
+  // instead of the desktop. Returns the handler that was in place.
+  using LaunchHandler = std::function<void(const FolderItem& item)>;
+  static LaunchHandler SetLaunchHandler(LaunchHandler handler);
 
  private:
   QString targetFor(const Ref<FolderItem>& destination) const;

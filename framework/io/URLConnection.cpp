@@ -22,6 +22,11 @@ URLConnectionNetworkFactory networkFactory() {
   return factory;
 }
 
+QByteArray& trustedCertificates() {
+  static QByteArray pem;
+  return pem;
+}
+
 int timeoutMilliseconds(int seconds) {
   return (seconds > 0 ? seconds : URLConnection::kDefaultTimeoutSeconds) * 1000;
 }
@@ -47,6 +52,12 @@ URLConnection::URLConnection() : d_(networkFactory()(this)) {}
 
 URLConnection::~URLConnection() = default;
 
+void URLConnection::AddTrustedCertificates(const QByteArray& pem) {
+  if (!pem.contains("-----BEGIN CERTIFICATE-----"))
+    throw InvalidArgumentException(QStringLiteral("No PEM certificate to trust"));
+  trustedCertificates() += pem.trimmed() + '\n';
+}
+
 bool URLConnection::IsBusy() const { return d_->IsBusy(); }
 
 void URLConnection::Disconnect() { d_->Abandon(); }
@@ -64,7 +75,8 @@ void URLConnection::Send(const QString& method, const QString& url, const Ref<Fo
 void URLConnection::start(const QString& method, const QString& url, const Ref<FolderItem>& file,
                           int timeoutSeconds) {
   if (IsBusy()) throw UnsupportedOperationException(QStringLiteral("A request is already running on this connection"));
-  const HTTPRequest request{checkedMethod(method), checkedUrl(url), d_->requestHeaders, d_->requestBody};
+  const HTTPRequest request{checkedMethod(method), checkedUrl(url), d_->requestHeaders, d_->requestBody,
+                              trustedCertificates()};
   std::unique_ptr<QFile> out;
   QString path;
   if (file) {
@@ -78,7 +90,8 @@ void URLConnection::start(const QString& method, const QString& url, const Ref<F
 
 QByteArray URLConnection::sendSync(const QString& method, const QString& url, int timeoutSeconds) {
   if (IsBusy()) throw UnsupportedOperationException(QStringLiteral("A request is already running on this connection"));
-  const HTTPRequest request{checkedMethod(method), checkedUrl(url), d_->requestHeaders, d_->requestBody};
+  const HTTPRequest request{checkedMethod(method), checkedUrl(url), d_->requestHeaders, d_->requestBody,
+                              trustedCertificates()};
   d_->last = HTTPAnswer();
   HTTPAnswer answer = d_->RunSync(request, timeoutMilliseconds(timeoutSeconds));
   if (!answer.error.isEmpty()) throw NetworkException(answer.error, answer.errorCode);

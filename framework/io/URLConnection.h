@@ -14,7 +14,8 @@
 // while it waits. It raises no events.
 //
 // Only "http:" and "https:" addresses are accepted, so an address taken from
-// outside input cannot read local files. An answer with an error status (404,
+// outside input cannot read local files. Redirects are followed, except one
+// from https to http, which fails the request (Error). An answer with an error status (404,
 // 500) is an answer, not an error: ContentReceived and HTTPStatusCode report
 // it. Error is for requests that got no answer (no connection, time-out,
 // refused certificate).
@@ -42,6 +43,14 @@ class URLConnection : public Object {
   ~URLConnection() override;
   URLConnection(const URLConnection&) = delete;
   URLConnection& operator=(const URLConnection&) = delete;
+
+  // ---- Trust
+  // Adds the certificates in pem (one or more PEM "CERTIFICATE" blocks) to
+  // the authorities that every later https request of the program trusts,
+  // beside the system's: a private deployment's own authority, a test
+  // server's certificate. Raises InvalidArgumentException when pem holds no
+  // certificate. Certificates stay trusted for the rest of the run.
+  static void AddTrustedCertificates(const QByteArray& pem);
 
   // ---- Request (kept for the following requests)
   // Sets a header; an empty value removes it.

@@ -26,6 +26,7 @@ struct HTTPRequest {
   QUrl url;
   HeaderList headers;
   QByteArray body;
+  QByteArray trustedCertificates;  // PEM, trusted beside the system's authorities
 };
 
 struct HTTPAnswer {

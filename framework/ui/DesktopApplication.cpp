@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <cstdio>
+#include <utility>
 
 namespace fw {
 
@@ -67,7 +68,22 @@ int DesktopApplication::Run(const std::function<void()>& lateStartup) {
   return quitRequested_ ? exitCode_ : code;
 }
 
+namespace {
+DesktopApplication::QuitHandler& quitHandler() {
+  static DesktopApplication::QuitHandler handler;
+  return handler;
+}
+}  // namespace
+
+DesktopApplication::QuitHandler DesktopApplication::SetQuitHandler(QuitHandler handler) {
+  return std::exchange(quitHandler(), std::move(handler));
+}
+
 void DesktopApplication::Quit(int exitCode) {
+  if (quitHandler()) {
+    quitHandler()(exitCode);
+    return;
+  }
   // Windows close first; one that refuses cancels the quit.
   for (DesktopWindow* w : Windows()) {
     QPointer<DesktopWindow> window(w);

@@ -48,6 +48,10 @@ class DesktopApplication {
   // Closes the windows (each may refuse through CancelClosing, which then
   // cancels the quit) and ends the event loop with the exit code.
   void Quit(int exitCode = 0);
+  // For tests: while set, Quit hands the exit code to the handler and
+  // neither closes a window nor ends the loop. Returns the one in place.
+  using QuitHandler = std::function<void(int exitCode)>;
+  static QuitHandler SetQuitHandler(QuitHandler handler);
   bool IsQuitting() const { return quitRequested_; }
   bool IsRunning() const { return running_; }
 

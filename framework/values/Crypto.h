@@ -1,7 +1,7 @@
 #pragma once
-// Cryptographic helpers over Qt: HMAC-SHA1, an MD5 digest fed in pieces,
-// and random bytes from the system's cryptographic generator (never the
-// seedable application-wide Random).
+// Cryptographic helpers: HMAC-SHA1, MD5 and SHA-256 digests fed in pieces,
+// Ed25519 signature checks (OpenSSL) and random bytes from the system's
+// cryptographic generator (never the seedable application-wide Random).
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -32,5 +32,24 @@ class MD5Digest {
  private:
   QCryptographicHash hash_{QCryptographicHash::Md5};
 };
+
+// A SHA-256 digest of data given in pieces.
+class SHA256Digest {
+ public:
+  void Process(const QByteArray& data) { hash_.addData(data); }
+  // The 32-byte digest of everything processed so far; processing may go on.
+  QByteArray Value() const { return hash_.result(); }
+
+ private:
+  QCryptographicHash hash_{QCryptographicHash::Sha256};
+};
+
+// The 32-byte SHA-256 digest of the data.
+QByteArray SHA256(const QByteArray& data);
+
+// Whether signature (64 bytes) is a valid Ed25519 signature of message under
+// publicKey (32 raw bytes). A key or signature of the wrong length, or one
+// that OpenSSL refuses, gives false: a check never throws.
+bool Ed25519Verify(const QByteArray& publicKey, const QByteArray& message, const QByteArray& signature);
 
 }  // namespace fw::Crypto

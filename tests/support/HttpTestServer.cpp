@@ -1,15 +1,26 @@
 #include "tests/support/HttpTestServer.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QHash>
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <tuple>
+#include <utility>
 
 namespace kestova::test {
 
@@ -23,6 +34,8 @@ struct HttpTestServer::State {
   QHash<QByteArray, bool> stalled;
   std::vector<Request> requests;
   QThread* thread = nullptr;
+  QByteArray certificatePem;  // https mode only
+  QByteArray keyPem;
 };
 
 namespace {
@@ -84,6 +97,17 @@ void serve(QTcpSocket* socket, const std::shared_ptr<HttpTestServer::State>& sta
     }
     if (stall) return;  // accepted, never answered
 
+    if (response.dropAfter >= 0) {
+      QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+      for (const auto& h : response.headers) out += h.first + ": " + h.second + "\r\n";
+      out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+      out += response.body.left(response.dropAfter);
+      socket->write(out);
+      // Long enough for the bytes to leave over the loopback, then cut.
+      QTimer::singleShot(300, socket, [socket] { socket->abort(); });
+      return;
+    }
+
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     for (const auto& h : response.headers) out += h.first + ": " + h.second + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
@@ -95,15 +119,88 @@ void serve(QTcpSocket* socket, const std::shared_ptr<HttpTestServer::State>& sta
   QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
+// A self-signed certificate for the address 127.0.0.1, valid for a day, and its key, in
+// PEM form. The certificate is its own authority, so a client that trusts it
+// accepts the server.
+std::pair<QByteArray, QByteArray> makeCertificate() {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  X509_set_version(cert, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), long(QRandomGenerator::system()->bounded(1, 0x7fffffff)));
+  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+  X509_set_pubkey(cert, key);
+  // A name of its own per server: a client trusting the certificates of
+  // several servers finds each one's issuer by this name.
+  const QByteArray common = "Kestova test server " + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common.constData()), -1,
+                             -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+  for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                   std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    X509_add_ext(cert, extension, -1);
+    X509_EXTENSION_free(extension);
+  }
+  X509_sign(cert, key, EVP_sha256());
+  auto toPem = [](auto write) {
+    BIO* bio = BIO_new(BIO_s_mem());
+    write(bio);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    QByteArray pem(data, qsizetype(size));
+    BIO_free(bio);
+    return pem;
+  };
+  const QByteArray certPem = toPem([cert](BIO* bio) { PEM_write_bio_X509(bio, cert); });
+  const QByteArray keyPem =
+      toPem([key](BIO* bio) { PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); });
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return {certPem, keyPem};
+}
+
+// Listens like QTcpServer; in https mode each connection is a QSslSocket
+// that starts the server's side of the handshake at once.
+class Listener : public QTcpServer {
+ public:
+  explicit Listener(const std::shared_ptr<HttpTestServer::State>& state) : state_(state) {}
+
+ protected:
+  void incomingConnection(qintptr handle) override {
+    if (state_->certificatePem.isEmpty()) {
+      QTcpServer::incomingConnection(handle);
+      return;
+    }
+    auto* socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(handle)) {
+      delete socket;
+      return;
+    }
+    socket->setLocalCertificate(QSslCertificate(state_->certificatePem, QSsl::Pem));
+    socket->setPrivateKey(QSslKey(state_->keyPem, QSsl::Ec, QSsl::Pem));
+    addPendingConnection(socket);
+    socket->startServerEncryption();
+  }
+
+ private:
+  std::shared_ptr<HttpTestServer::State> state_;
+};
+
 }  // namespace
 
 QByteArray HttpTestServer::Request::Header(const QByteArray& name) const { return headerValue(headers, name); }
 
-HttpTestServer::HttpTestServer() : state_(std::make_shared<State>()) {
+HttpTestServer::HttpTestServer(Modes mode) : state_(std::make_shared<State>()) {
   auto state = state_;
+  if (mode == Modes::Https) std::tie(state->certificatePem, state->keyPem) = makeCertificate();
   state->thread = QThread::create([state] {
     QEventLoop loop;
-    QTcpServer server;
+    Listener server(state);
     quint16 port = 0;
     if (server.listen(QHostAddress::LocalHost, 0)) port = server.serverPort();
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, state] {
@@ -140,8 +237,12 @@ quint16 HttpTestServer::Port() const {
 }
 
 QString HttpTestServer::Url(const QString& pathAndQuery) const {
-  return QStringLiteral("http://127.0.0.1:%1").arg(Port()) + pathAndQuery;
+  const bool https = !state_->certificatePem.isEmpty();
+  return QStringLiteral("%1://127.0.0.1:%2").arg(https ? QStringLiteral("https") : QStringLiteral("http")).arg(Port()) +
+         pathAndQuery;
 }
+
+QByteArray HttpTestServer::CertificatePem() const { return state_->certificatePem; }
 
 void HttpTestServer::Route(const QByteArray& method, const QByteArray& path, Response response) {
   std::lock_guard<std::mutex> guard(state_->lock);

@@ -25,7 +25,12 @@ class HttpTestServer {
     int status = 200;
     Headers headers;
     QByteArray body;
+    // When 0 or more: the headers announce the whole body, but only that
+    // many bytes of it are sent before the connection is dropped.
+    qint64 dropAfter = -1;
   };
+
+  enum class Modes { Http, Https };
 
   struct Request {
     QByteArray method;
@@ -38,14 +43,16 @@ class HttpTestServer {
   };
 
   // Listens at once; Port() is 0 when listening failed.
-  HttpTestServer();
+  explicit HttpTestServer(Modes mode = Modes::Http);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
 
   quint16 Port() const;
-  // "http://127.0.0.1:<port>" followed by pathAndQuery.
+  // "http://127.0.0.1:<port>" (https in https mode) followed by pathAndQuery.
   QString Url(const QString& pathAndQuery) const;
+  // The server's certificate in PEM form; empty in http mode.
+  QByteArray CertificatePem() const;
 
   void Route(const QByteArray& method, const QByteArray& path, Response response);
   // Convenience: status 200, the given body and content type.

@@ -13,6 +13,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 
@@ -32,6 +34,13 @@ namespace {
 QNetworkReply* startRequest(QNetworkAccessManager& manager, const HTTPRequest& spec) {
   QNetworkRequest request(spec.url);
   for (const auto& h : spec.headers) request.setRawHeader(h.first, h.second);
+  // Redirects are followed, but never from https down to http.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  if (!spec.trustedCertificates.isEmpty()) {
+    QSslConfiguration ssl = request.sslConfiguration();
+    ssl.addCaCertificates(QSslCertificate::fromData(spec.trustedCertificates, QSsl::Pem));
+    request.setSslConfiguration(ssl);
+  }
   const QByteArray upper = spec.method.toUpper();
   if (upper == "GET" && spec.body.isEmpty()) return manager.get(request);
   // A HEAD answer has no body; only head() tells the HTTP layer so.

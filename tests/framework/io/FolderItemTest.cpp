@@ -319,3 +319,16 @@ TEST_F(FolderItemTest, BinaryRoundTripWithPositions) {
 }
 
 }  // namespace
+
+TEST_F(FolderItemTest, ALaunchHandlerTakesTheItemInsteadOfTheDesktop) {
+  const Ref<FolderItem> file = root()->Child("package.deb");
+  QStringList opened;
+  auto previous = FolderItem::SetLaunchHandler([&](const FolderItem& item) { opened << item.NativePath(); });
+  EXPECT_THROW(file->Launch(), IOException);  // a missing item is still refused
+  QFile f(file->NativePath());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  file->Launch();
+  FolderItem::SetLaunchHandler(std::move(previous));
+  EXPECT_EQ(opened, QStringList{file->NativePath()});
+}

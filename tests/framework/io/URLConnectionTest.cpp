@@ -317,3 +317,27 @@ TEST_F(URLConnectionTest, SendSyncDoesNotRunTheCallersEventLoop) {
 }
 
 }  // namespace
+
+TEST(URLConnectionHttps, TrustsAnAddedCertificateAndNoOther) {
+  HttpTestServer trusted(HttpTestServer::Modes::Https);
+  HttpTestServer stranger(HttpTestServer::Modes::Https);
+  trusted.Route("GET", "/a", "secure");
+  stranger.Route("GET", "/a", "secure");
+  EXPECT_THROW(URLConnection::AddTrustedCertificates("not a certificate"), InvalidArgumentException);
+  URLConnection::AddTrustedCertificates(trusted.CertificatePem());
+  URLConnection c;
+  EXPECT_EQ(c.SendSync("GET", trusted.Url("/a"), 5), "secure");
+  EXPECT_THROW(c.SendSync("GET", stranger.Url("/a"), 5), NetworkException);
+  EXPECT_TRUE(stranger.Requests().empty());
+}
+
+TEST(URLConnectionHttps, ARedirectFromHttpsToHttpFails) {
+  HttpTestServer secure(HttpTestServer::Modes::Https);
+  HttpTestServer plain;
+  plain.Route("GET", "/b", "plain");
+  secure.Route("GET", "/a", HttpTestServer::Response{302, {{"Location", plain.Url("/b").toUtf8()}}, {}});
+  URLConnection::AddTrustedCertificates(secure.CertificatePem());
+  URLConnection c;
+  EXPECT_THROW(c.SendSync("GET", secure.Url("/a"), 5), NetworkException);
+  EXPECT_TRUE(plain.Requests().empty());
+}

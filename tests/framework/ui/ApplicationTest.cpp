@@ -247,3 +247,16 @@ TEST_F(Application, TheDemoWindowShowsOffscreen) {
   EXPECT_EQ(w->Width(), 650);
   EXPECT_EQ(w->Height(), 716);
 }
+
+TEST_F(Application, AQuitHandlerTakesTheQuitInsteadOfTheWindows) {
+  DesktopApplication app;
+  DesktopWindow* w = NewWindow();
+  w->Show();
+  std::vector<int> codes;
+  auto previous = DesktopApplication::SetQuitHandler([&](int code) { codes.push_back(code); });
+  app.Quit(4);
+  DesktopApplication::SetQuitHandler(std::move(previous));
+  EXPECT_EQ(codes, std::vector<int>{4});
+  EXPECT_FALSE(app.IsQuitting());
+  EXPECT_TRUE(w->isVisible());
+}
