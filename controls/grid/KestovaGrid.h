@@ -422,6 +422,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   std::vector<double> CurrentColWidths;
   ColumnRef HoverCol;
   RowRef HoverRow;
+  // The cell being edited in place (both set), or none.
+  ColumnRef mEditingColumn;
+  RowRef mEditingRow;
   ColumnRef ResizeCol;
   int64_t VisibleRowTop = 0;
   int64_t VisibleRowBottom = 0;
@@ -468,7 +471,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow);
   // One cell's picture (Nil when cellWidth or RowHeight is below 1); rowTop
   // in points.
-  fw::Ref<fw::Picture> DrawRowCell(const RowRef& row, const ColumnRef& column, int64_t cellWidth,
+  virtual fw::Ref<fw::Picture> DrawRowCell(const RowRef& row, const ColumnRef& column, int64_t cellWidth,
                                    int64_t cellLeft, int64_t rowTop);
   // The header picture, width pixels wide; Nil below 1.
   fw::Ref<fw::Picture> DrawHeader(int64_t width);
@@ -609,8 +612,6 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // The editor is the grid's child; the bars sit on the grid's parent and
   // may go before or after it.
   QPointer<fw::DesktopTextArea> mEditField;
-  ColumnRef mEditingColumn;
-  RowRef mEditingRow;
   bool mGradientFills = true;
   bool mHasScrollbars = true;
   bool mHeaderBorder = true;

@@ -67,9 +67,10 @@ void fill(fw::Graphics& g, fw::Color c) {
 // The check glyph: a 15 x 15 rounded black square with the check mark cut
 // out as clear pixels.
 const char kCheckGlyph[] =
-    "iVBORw0KGgoAAAANSUhEUgAAAA8AAAAPCAMAAAAMCGV4AAAAQlBMVEUAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
-    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACO4fbyAAAAFXRSTlMAAQIDCgwPP0BdX2SOkpSYt7m6vN6S35XNAAAAUUlEQVQIW13PSxKAMAgD0Nj6oeKvVu"
-    "9/VWeQKjS7tyATAOI/BNBtM4Gd2XpenBNG64T+Epf9o3jotkrxGbEq3/scoNS+Iyhrf1b6PeJ2f/PfA5bvDgkMR7nBAAAAAElFTkSuQmCC";
+    "iVBORw0KGgoAAAANSUhEUgAAAA8AAAAPCAMAAAAMCGV4AAAAQlBMVEUAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACO4fbyAAAAFXRSTlMAAQIDCgwPP0BdX2SOkpSYt7m6vN6S35XNAAAAUUlE"
+    "QVQIW13PSxKAMAgD0Nj6oeKvVu9/VWeQKjS7tyATAOI/BNBtM4Gd2XpenBNG64T+Epf9o3jotkrxGbEq3/scoNS+Iyhrf1b6PeJ2"
+    "f/PfA5bvDgkMR7nBAAAAAElFTkSuQmCC";
 
 }  // namespace
 
@@ -380,6 +381,7 @@ fw::Ref<fw::Picture> KestovaGrid::DrawHeader(int64_t width) {
   const double s = ScaleFactor();
   const int64_t headerHeight = TruncToInt64(double(mHeaderHeight) * s);
   if (width < 1 || headerHeight < 1) return nullptr;
+  if (!pIconSort_Down || !pIconSort_Up) buildSortIcons();  // a grid painted before it opened
   auto header = fw::New<fw::Picture>(pictureSide(width), pictureSide(headerHeight));
   fw::Graphics& hg = header->Graphics();
   const double divisor = s <= 1 ? 3 : 1;
