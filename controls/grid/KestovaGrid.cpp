@@ -15,6 +15,8 @@
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextArea.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 // ---------------------------------------------------------------- Construction and start-up
@@ -118,25 +120,13 @@ void KestovaGrid::onScaleFactorChanged(double factor) {
 
 namespace {
 
-// Sets a flag for the life of the scope (also when an event handler throws).
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
 int toBarValue(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
 void KestovaGrid::UpdateScrollbars() {
   if (fromScrollbar_) return;
-  const FlagScope writing(fromCanvas_);
+  const QScopedValueRollback writing(fromCanvas_, true);  // also when a handler throws
   fw::DesktopScrollbar* horizontal = mScrollbarHorizontal.data();
   fw::DesktopScrollbar* vertical = mScrollbarVertical.data();
   if (!mHasScrollbars) {
@@ -180,7 +170,7 @@ void KestovaGrid::UpdateScrollbars() {
 void KestovaGrid::scrollbarChanged(bool horizontal) {
   // A value the grid wrote is no scroll.
   if (fromCanvas_) return;
-  const FlagScope applying(fromScrollbar_);
+  const QScopedValueRollback applying(fromScrollbar_, true);
   if (horizontal) {
     if (mScrollbarHorizontal) ScrollPositionX(-int64_t(mScrollbarHorizontal->Value()));
   } else if (mScrollbarVertical) {

@@ -584,6 +584,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // unknown, so the next pass walks every row).
   int64_t visibleFrom_ = 0, visibleTo_ = -1;
   bool visibleBandKnown_ = false;
+  // The appearance stamp the row pictures were painted for.
+  uint64_t paintedStamp_ = 0;
   // The hover and edited rows as the row pictures show them.
   RowRef paintedHover_;
   RowRef paintedEditing_;

@@ -92,10 +92,12 @@ void KestovaGrid::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
     copyBuffer();
     return;
   }
-  // The widths follow the control's width; row pictures of other widths go.
+  // The widths follow the control's width; row pictures of other widths go,
+  // and so do those of another appearance (the system's colours, fonts).
   const std::vector<double> widths = CurrentColWidths;
   GetColumnWidths(Width());
-  if (CurrentColWidths != widths) dropRowPictures();
+  if (CurrentColWidths != widths || PictureStamp() != paintedStamp_) dropRowPictures();
+  paintedStamp_ = PictureStamp();
 
   const int64_t start = fw::System::Ticks();
   const int64_t bw = TruncToInt64(Width() * s), bh = TruncToInt64(Height() * s);

@@ -139,6 +139,19 @@ TEST_F(GridCycle, TheDropMarkerLiesOverTheRowsTop) {
   EXPECT_EQ(Hex(image, 50, top + 1), 0xFFFFFFu);
 }
 
+TEST_F(GridCycle, APaintDrawsTheRowsInViewAndTenMore) {
+  GridProbe* g = Filled(1000, 300, 300);
+  g->PaintNow();
+  EXPECT_EQ(g->VisibleRowTop, 0);
+  EXPECT_EQ(g->VisibleRowBottom, 11 + 10);  // row 11 at the bottom edge
+  EXPECT_EQ(g->currRows->pictures.size(), 22u);
+  g->ScrollPositionY(990);
+  g->PaintNow();
+  EXPECT_EQ(g->VisibleRowTop, 990);
+  EXPECT_EQ(g->VisibleRowBottom, 999);
+  EXPECT_EQ(g->currRows->pictures.count(999), 1u);
+}
+
 // ---------------------------------------------------------------- Scroll positions
 
 TEST_F(GridCycle, TheVerticalPositionStaysWithinTheRows) {

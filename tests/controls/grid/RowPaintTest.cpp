@@ -2,6 +2,8 @@
 
 #include "tests/controls/grid/GridTestSupport.h"
 
+#include <QPalette>
+
 using namespace gridtest;
 using kestova::test::EffectiveScale;
 
@@ -149,6 +151,13 @@ TEST_F(GridRowPaint, APaintWithoutChangesPaintsNoRowAgain) {
   // A property the rows show paints them all.
   g->ForgetCounts();
   g->RowHoverColor(fw::Color::RGB(1, 2, 3));
+  g->PaintNow();
+  EXPECT_GT(Tops(*g).size(), 10u);
+  // So does another appearance of the system.
+  g->ForgetCounts();
+  QPalette palette = g->palette();
+  palette.setColor(QPalette::Window, Qt::darkGray);
+  g->setPalette(palette);
   g->PaintNow();
   EXPECT_GT(Tops(*g).size(), 10u);
 }
