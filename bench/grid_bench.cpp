@@ -9,9 +9,19 @@
 // BM_GridRowAtYRatio: finding the row under a point at the end of 1,000,000
 // rows over finding it at their start. The rows are found by their laid-out
 // places, not by walking to them: about 1.
+//
+// BM_GridPaintEndsRatio: a paint with the bottom rows of 1,000,000 in view
+// over one with the top rows, every row picture dropped before each paint
+// so the rows in view are painted anew. A paint touches only the rows in
+// view: about 1.
+//
+// BM_GridScrollRatio: one scroll step of the vertical bar and the paint
+// after it, in 1,000,000 rows over 10,000. The visibility pass and the
+// paint touch only the rows near the view: at most 2.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/ScrolledPaintRatio.h"
 #include "controls/grid/KestovaGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -60,6 +70,32 @@ struct SortCase {
   }
 };
 
+// A grid of 400 x 400 points on a shown window, with two columns and n
+// rows added in one batch.
+KestovaGrid* makeGrid(fw::DesktopWindow* window, int n) {
+  window->Width(440);
+  window->Height(440);
+  auto* grid = new KestovaGrid;
+  grid->Width(400);
+  grid->Height(400);
+  window->AddControl(grid);
+  window->Show();
+  grid->AddColumn(fw::New<KestovaGridColumn>("i", "Number", int64_t(120)));
+  grid->AddColumn(fw::New<KestovaGridColumn>("t", "Text", QStringLiteral("flex")));
+  std::vector<KestovaGrid::RowRef> rows;
+  rows.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    auto row = fw::New<KestovaGridRow>();
+    row->Value("i", i);
+    row->Value("t", QStringLiteral("Row %1").arg(i));
+    rows.push_back(row);
+  }
+  grid->LockUpdate(true);
+  grid->AddRows(rows);
+  grid->LockUpdate(false);
+  return grid;
+}
+
 }  // namespace
 
 static void BM_GridSortRatio(benchmark::State& state) {
@@ -104,3 +140,41 @@ static void BM_GridRowAtYRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_GridRowAtYRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_GridPaintEndsRatio(benchmark::State& state) {
+  auto clock = std::make_shared<fw::FakeClock>();
+  auto previous = fw::System::SetClock(clock);
+  {
+    fw::DesktopWindow window;
+    KestovaGrid* grid = makeGrid(&window, 1000000);
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    auto paintAt = [&](int64_t first) {
+      grid->ScrollPositionY(first);
+      grid->InvalidateAllRows();
+      const double start = ThreadSeconds();
+      QPainter p(&image);
+      grid->render(&p);
+      p.end();
+      return ThreadSeconds() - start;
+    };
+    paintAt(0);  // the first paint lays the rows out and places the bars
+    std::vector<double> ratios;
+    for (auto _ : state) {
+      double top = 0, bottom = 0;
+      for (int i = 0; i < 5; ++i) {
+        top += paintAt(0);
+        bottom += paintAt(grid->RowCount() - 20);
+      }
+      ratios.push_back(bottom / top);
+    }
+    state.counters["ratio"] = Median(ratios);
+  }
+  fw::System::SetClock(previous);
+}
+BENCHMARK(BM_GridPaintEndsRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_GridScrollRatio(benchmark::State& state) {
+  kestova::bench::ScrolledPaintRatio(state, 10000, 1000000, makeGrid,
+                                     [](KestovaGrid* grid) { return grid->ScrollbarVertical(); });
+}
+BENCHMARK(BM_GridScrollRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);

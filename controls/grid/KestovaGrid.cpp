@@ -15,6 +15,8 @@
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextArea.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 // ---------------------------------------------------------------- Construction and start-up
@@ -68,13 +70,19 @@ void KestovaGrid::onOpening() {
   // The scroll bars sit beside the grid on its parent, in the 17 points the
   // grid gives up for each.
   if (ControlParent* parent = Parent()) {
-    if (mHasScrollbars) Height(Height() - kScrollbarSize);
+    if (mHasScrollbars) {
+      Height(Height() - kScrollbarSize);
+      shrunkForHorizontal_ = true;
+    }
     auto* horizontal = new fw::DesktopScrollbar;
     horizontal->Left(Left());
     horizontal->Top(Top() + Height() - kScrollbarSize);
     horizontal->Width(Width());
     horizontal->Height(kScrollbarSize);
-    if (mHasScrollbars) Width(Width() - kScrollbarSize);
+    if (mHasScrollbars) {
+      Width(Width() - kScrollbarSize);
+      shrunkForVertical_ = true;
+    }
     auto* vertical = new fw::DesktopScrollbar;
     vertical->Left(Left() + Width());
     vertical->Top(Top());
@@ -88,11 +96,11 @@ void KestovaGrid::onOpening() {
     }
     // A bar may outlive the grid: it then scrolls nothing.
     const QPointer<KestovaGrid> self(this);
-    horizontal->ValueChanged = [self, horizontal] {
-      if (self) self->ScrollPositionX(-int64_t(horizontal->Value()));
+    horizontal->ValueChanged = [self] {
+      if (self) self->scrollbarChanged(true);
     };
-    vertical->ValueChanged = [self, vertical] {
-      if (self) self->ScrollPositionY(vertical->Value());
+    vertical->ValueChanged = [self] {
+      if (self) self->scrollbarChanged(false);
     };
     mScrollbarHorizontal = horizontal;
     mScrollbarVertical = vertical;
@@ -110,14 +118,85 @@ void KestovaGrid::onScaleFactorChanged(double factor) {
   BaseCanvas::onScaleFactorChanged(factor);
 }
 
+namespace {
+
+int toBarValue(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+}  // namespace
+
 void KestovaGrid::UpdateScrollbars() {
-  // The bars' ranges and places follow the grid's paint; until the grid
-  // paints, a grid without its bars keeps them hidden.
+  if (fromScrollbar_) return;
+  const QScopedValueRollback writing(fromCanvas_, true);  // also when a handler throws
+  fw::DesktopScrollbar* horizontal = mScrollbarHorizontal.data();
+  fw::DesktopScrollbar* vertical = mScrollbarVertical.data();
   if (!mHasScrollbars) {
-    if (mScrollbarHorizontal) mScrollbarHorizontal->Visible(false);
-    if (mScrollbarVertical) mScrollbarVertical->Visible(false);
+    // Hidden; the grid keeps its size, and the space it gave for a bar
+    // stays given, so switching the bars on again takes none more.
+    if (horizontal) horizontal->Visible(false);
+    if (vertical) vertical->Visible(false);
+    return;
+  }
+  if (horizontal) {
+    const int64_t maxX = GetMaxX();
+    const double visibleWidth = Width() * ScaleFactor();
+    const bool show = double(maxX) > visibleWidth;
+    if (show && !shrunkForHorizontal_) Height(Height() - kScrollbarSize);
+    if (!show && shrunkForHorizontal_) Height(Height() + kScrollbarSize);
+    shrunkForHorizontal_ = show;
+    horizontal->Left(Left());
+    horizontal->Top(Top() + Height());
+    horizontal->Width(Width());
+    horizontal->MinimumValue(0);
+    horizontal->MaximumValue(toBarValue(fw::TruncToInt64(double(maxX) - visibleWidth)));
+    horizontal->Value(toBarValue(-mScrollPositionX));
+    horizontal->Visible(show);
+  }
+  if (vertical) {
+    const int64_t last = RowCount() - 1;
+    const bool show = last > 0;  // two rows or more, whether or not they fit
+    if (show && !shrunkForVertical_) Width(Width() - kScrollbarSize);
+    if (!show && shrunkForVertical_) Width(Width() + kScrollbarSize);
+    shrunkForVertical_ = show;
+    vertical->Left(Left() + Width());
+    vertical->Top(Top());
+    vertical->Height(Height());
+    vertical->MinimumValue(0);
+    vertical->MaximumValue(toBarValue(last));
+    vertical->Value(toBarValue(mScrollPositionY));
+    vertical->Visible(show);
   }
 }
+
+void KestovaGrid::scrollbarChanged(bool horizontal) {
+  // A value the grid wrote is no scroll.
+  if (fromCanvas_) return;
+  const QScopedValueRollback applying(fromScrollbar_, true);
+  if (horizontal) {
+    if (mScrollbarHorizontal) ScrollPositionX(-int64_t(mScrollbarHorizontal->Value()));
+  } else if (mScrollbarVertical) {
+    ScrollPositionY(mScrollbarVertical->Value());
+  }
+}
+
+void KestovaGrid::ScrollTo(int64_t x, int64_t y) {
+  mScrollPositionX = x;
+  mScrollPositionY = y;
+  if (mLockUpdate) return;
+  UpdateRowVisibility();
+  requestRepaint();
+}
+
+void KestovaGrid::ScrollIntoView(int64_t index) {
+  const int64_t top = GetRowIndexFromXY(0, mHeaderHeight);
+  const int64_t bottom = GetRowIndexFromXY(0, Height());
+  if (index < top) ScrollPositionY(index);
+  else if (index > bottom - 1) ScrollPositionY(index + top - bottom + 2);
+  if (mLockUpdate) return;
+  UpdateRowVisibility();
+  requestRepaint();
+}
+
+void KestovaGrid::ScrollIntoView(const RowRef& row) { ScrollIntoView(GetRowIndex(row)); }
 
 // ---------------------------------------------------------------- Properties that do more than store
 
@@ -176,9 +255,10 @@ void KestovaGrid::ScrollPositionX(int64_t v) {
 void KestovaGrid::ScrollPositionY(int64_t v) {
   if (mEditingRow && mEditingColumn) return;
   mScrollPositionY = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, RowCount() - 1));
-  // Keep only the pictures of rows near the view.
-  ClearRows(mScrollPositionY - 101, mScrollPositionY - 1);
-  const int64_t bottom = GetRowIndexFromXY(0, Height());
+  // Drop the pictures of the rows just outside the view.
+  const int64_t top = GetRowIndexFromXY(0, mHeaderHeight + 1);
+  const int64_t bottom = GetRowIndexFromXY(0, Height() - 1);
+  ClearRows(top - 101, top - 1);
   ClearRows(bottom + 1, bottom + 101);
   if (!mLockUpdate) {
     UpdateRowVisibility();

@@ -21,8 +21,15 @@
 // also when nothing changed. The selection holds row objects: it survives
 // sorting and moving rows.
 //
-// Cached row pictures are kept by row index, so every operation that
-// inserts, moves, removes or sorts rows drops them all.
+// Painting. The grid composes itself into one buffer at the screen's scale
+// factor: the header, then the rows in view (plus ten) from a cache of row
+// pictures. A row's picture is painted again only when something it shows
+// changed: its values (UpdateCell, UpdateRows), the selection, the hover or
+// edited row, a property the rows show, the column widths. Cached row
+// pictures are kept by row index, so every operation that inserts, moves,
+// removes or sorts rows drops them all. A paint and a scroll cost the same
+// anywhere in any number of rows. The scroll bars are brought up to date
+// after each paint.
 //
 // Events with a Boolean result count False when no handler is attached; a
 // handler's True makes the grid skip its own handling.
@@ -44,9 +51,11 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace fw {
+class DesktopMenuItem;
 class DesktopScrollbar;
 class DesktopTextArea;
 class Graphics;
@@ -155,9 +164,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   int64_t RowHeight() const { return mRowHeight; }
   void RowHeight(int64_t v) { storeRepaint(mRowHeight, v); }
   fw::Color RowHoverColor() const { return mRowHoverColor; }
-  void RowHoverColor(fw::Color v) { mRowHoverColor = v; }
+  void RowHoverColor(fw::Color v) { storeForRows(mRowHoverColor, v); }
   fw::Color RowHoverTextColor() const { return mRowHoverTextColor; }
-  void RowHoverTextColor(fw::Color v) { mRowHoverTextColor = v; }
+  void RowHoverTextColor(fw::Color v) { storeForRows(mRowHoverTextColor, v); }
   fw::Color RowSelectedColor() const { return mRowSelectedColor; }
   void RowSelectedColor(fw::Color v) { storeRepaint(mRowSelectedColor, v); }
   fw::Color RowSelectedTextColor() const { return mRowSelectedTextColor; }
@@ -189,7 +198,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool CustomColors() const { return mCustomColors; }
   void CustomColors(bool v) { storeRepaint(mCustomColors, v); }
   bool GradientFills() const { return mGradientFills; }
-  void GradientFills(bool v) { mGradientFills = v; }
+  void GradientFills(bool v) { storeForRows(mGradientFills, v); }
   // Drops every cached row picture and repaints, also while locked.
   bool SystemColors() const { return mSystemColors; }
   void SystemColors(bool v);
@@ -307,6 +316,42 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // Drops every cached row picture and repaints (not while locked).
   virtual void UpdateRows();
 
+  // ---- Scrolling ------------------------------------------------------------------
+  // Stores both positions as given: no limits, no check for an edit, no
+  // Scroll event (for keeping a second grid in step from the first's Scroll).
+  virtual void ScrollTo(int64_t x, int64_t y);
+  // Scrolls vertically so that the row is shown: a row above the view
+  // becomes the first row shown; one at or below the row at the bottom edge
+  // brings the view down to it. Nothing while a cell is edited.
+  virtual void ScrollIntoView(int64_t index);
+  virtual void ScrollIntoView(const RowRef& row);
+
+  // ---- Cell painters --------------------------------------------------------------
+  // Each draws into the whole of g (a cell's picture, in device pixels).
+  // A handler of the DrawCellBackground event may call DrawCellMenu or
+  // DrawCellProgress and return True for a ready-made look.
+  //
+  // The default background: stripe, hover (also the row being edited) and
+  // selection colours; gradients with GradientFills. Named apart from the
+  // event DrawCellBackground, which C++ cannot overload with a method.
+  virtual void DrawDefaultCellBackground(fw::Graphics& g, const RowRef& row, const ColumnRef& column);
+  // The background and an up-and-down arrow pair at the right edge.
+  virtual void DrawCellMenu(fw::Graphics& g, const RowRef& row, const ColumnRef& column);
+  // The background and a bar of the cell's value as a percentage (a
+  // fraction cut); a value that is not a number, or is negative, leaves the
+  // background only. With SystemColors it draws the square look.
+  virtual void DrawCellProgress(fw::Graphics& g, const RowRef& row, const ColumnRef& column);
+  virtual void DrawCellProgress_Win(fw::Graphics& g, const RowRef& row, const ColumnRef& column, int64_t value);
+  virtual void DrawCellProgress_Mac(fw::Graphics& g, const RowRef& row, const ColumnRef& column, int64_t value);
+
+  // ---- Menus ----------------------------------------------------------------------
+  // Pops the menu up with its corner at the bottom-left of the cell of row
+  // and column (screen points) and returns the chosen item, Nil when
+  // dismissed. The grid never calls it; it serves CellClick and ContextClick
+  // handlers. A Nil menu or row shows nothing and gives Nil.
+  fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
+                                        const ColumnRef& column);
+
   // ---- Selection ------------------------------------------------------------------
   virtual void DeselectAllRows();
   virtual void DeselectRow(const RowRef& row);
@@ -377,10 +422,19 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   std::vector<double> CurrentColWidths;
   ColumnRef HoverCol;
   RowRef HoverRow;
+  // The cell being edited in place (both set), or none.
+  ColumnRef mEditingColumn;
+  RowRef mEditingRow;
   ColumnRef ResizeCol;
   int64_t VisibleRowTop = 0;
   int64_t VisibleRowBottom = 0;
   int64_t iterationIndex = -1;
+  // The row index before which a dragged row would drop; -1 while no row is
+  // dragged. The paint draws the drop marker there.
+  int64_t RowDragPosition = -1;
+  // The whole grid as last composed, in device pixels; Nil until the first
+  // unlocked paint.
+  fw::Ref<fw::Picture> picBuffer;
 
   // The row picture cache: a picture per painted row and a stale flag per
   // row index (true, or no flag: paint anew). Absent until the grid opens.
@@ -404,6 +458,43 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void UpdateScrollbars();
   void UpdateRects() {}
 
+  // ---- Painting (device pixels; s the scale factor) --------------------------------
+  // The paint handler: composes the buffer (Repaint) and copies the areas
+  // asked for; bars and hosted controls follow after the paint. While
+  // locked it shows the last buffer as it is.
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  // Composes picBuffer: background, the rows in view from the row picture
+  // cache, the drop marker, the header, the disabled veil and the border.
+  void Repaint();
+  // Brings the cached pictures of the rows firstRow .. lastRow up to date
+  // (only those missing or marked stale), each rowWidth pixels wide.
+  void DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow);
+  // One cell's picture (Nil when cellWidth or RowHeight is below 1); rowTop
+  // in points.
+  virtual fw::Ref<fw::Picture> DrawRowCell(const RowRef& row, const ColumnRef& column, int64_t cellWidth,
+                                   int64_t cellLeft, int64_t rowTop);
+  // The header picture, width pixels wide; Nil below 1.
+  fw::Ref<fw::Picture> DrawHeader(int64_t width);
+  // A check box of 22 x 22 pixels centred in g: ticked for True, empty for
+  // False; white on a selected row. Leaves the pen at 2 s.
+  void DrawCheckBox(fw::Graphics& g, bool value, bool selected);
+  // A swatch of the colour filling g less 2 s on each side, framed.
+  void DrawColorBox(fw::Graphics& g, fw::Color colour, bool selected);
+  // The picture stretched over g less 2 s on each side.
+  void DrawPicture(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const;
+  // Fills g with lines one pixel apart: second at the top (or left) edge,
+  // first one line past the bottom (or right) edge; every line opaque.
+  static void DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical);
+  // Red, green and blue less (Darken) or more (Lighten) by amount, each
+  // held to 0-255; the transparency kept.
+  static fw::Color Darken(fw::Color colour, int64_t amount);
+  static fw::Color Lighten(fw::Color colour, int64_t amount);
+  // Outlines a triangle filling g: pointing up, or down.
+  static void DrawTriangleH(fw::Graphics& g, bool up);
+  // The 15 x 15 menu indicator (a triangle up over one down): black, or
+  // white.
+  static fw::Ref<fw::Picture> drawMenuIcon(bool black);
+
   // Geometry and hit tests (x, y in points of the control unless named).
   void GetColumnWidths(int64_t availablePoints);
   int64_t GetMaxX() const;
@@ -424,12 +515,49 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
 
  private:
   // Stores and repaints unless locked; an unchanged value does nothing.
+  // The row pictures may show the value: they are dropped.
   template <typename T, typename V>
   void storeRepaint(T& field, const V& value) {
     if (field == value) return;
     field = value;
+    dropRowPictures();
     if (!mLockUpdate) requestRepaint();
   }
+  // Stores without a repaint; the row pictures show the value from the next
+  // paint on.
+  template <typename T, typename V>
+  void storeForRows(T& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    dropRowPictures();
+  }
+  void dropRowPictures() {
+    if (currRows) {
+      currRows->pictures.clear();
+      currRows->stale.clear();
+    }
+  }
+  // The colour of a role: built-in, the system's when SystemColors, the
+  // grid's own when CustomColors.
+  fw::Color pick(fw::Color builtIn, fw::Color system, fw::Color custom) const {
+    return mCustomColors ? custom : mSystemColors ? system : builtIn;
+  }
+  // Marks stale the painted rows whose hover or edit look changed since the
+  // last paint (searched in the painted band only).
+  void markLookChanges(int64_t first, int64_t last);
+  // The cell's progress value: a number truncated, -1 for anything else.
+  static int64_t progressValue(const KestovaGridRow& row, const ColumnRef& column);
+  // Fills the bar picture's track and draws its outline, for one look.
+  enum class BarLook { Plain, Win, Mac };
+  void drawProgress(fw::Graphics& g, const RowRef& row, const ColumnRef& column, int64_t value, BarLook look);
+  // The cell's value as text by its kind, or a drawing (check box, swatch,
+  // picture) straight into g.
+  QString cellText(fw::Graphics& g, const fw::Variant& value, bool selected);
+  void drawCellText(fw::Graphics& g, const QString& text, const ColumnRef& column);
+  void scrollbarChanged(bool horizontal);
+  // The rows changed order or number: what was derived from their indexes
+  // (the lookup by y, the visible band) is worked out anew.
+  void rowsReordered();
   // Rows changed: lay out, update the visible band, drop the row pictures
   // and repaint, unless locked.
   void rowsChanged();
@@ -444,6 +572,35 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   RowCursor rowCursor_;
   std::vector<double> rowTops_;
   std::vector<double> rowBottoms_;
+  // What the rows were laid out for: a paint lays them out again only when
+  // one of these changed or the rows did (rowTops_ emptied).
+  struct RowLayoutKey {
+    int64_t rowHeight = -1, headerHeight = -1;
+    int width = -1;
+    bool operator==(const RowLayoutKey&) const = default;
+  };
+  RowLayoutKey rowLayoutKey_;
+  // The band UpdateRowVisibility last made visible (first > last: none or
+  // unknown, so the next pass walks every row).
+  int64_t visibleFrom_ = 0, visibleTo_ = -1;
+  bool visibleBandKnown_ = false;
+  // The appearance stamp the row pictures were painted for.
+  uint64_t paintedStamp_ = 0;
+  // The hover and edited rows as the row pictures show them.
+  RowRef paintedHover_;
+  RowRef paintedEditing_;
+  // Indexes of rows whose picture shows the hover or edit look.
+  std::unordered_set<int64_t> lookRows_;
+  // The check glyph, decoded once.
+  fw::Ref<fw::Picture> checkGlyph_;
+  // Set while the bars are written (their changes are not scrolls) and
+  // while a bar's change is applied (the bars are not rewritten then).
+  bool fromCanvas_ = false;
+  bool fromScrollbar_ = false;
+  // Whether the grid has given up its 17 points for each bar: it gives them
+  // once per bar, however often the bars are switched off and on.
+  bool shrunkForHorizontal_ = false;
+  bool shrunkForVertical_ = false;
 
   fw::Color mBackgroundColor;
   bool mBorder = true;
@@ -457,8 +614,6 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // The editor is the grid's child; the bars sit on the grid's parent and
   // may go before or after it.
   QPointer<fw::DesktopTextArea> mEditField;
-  ColumnRef mEditingColumn;
-  RowRef mEditingRow;
   bool mGradientFills = true;
   bool mHasScrollbars = true;
   bool mHeaderBorder = true;

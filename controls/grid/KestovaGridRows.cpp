@@ -76,11 +76,16 @@ int64_t KestovaGrid::GetColumnIndex(const ColumnRef& column) const { return inde
 
 // ---------------------------------------------------------------- Rows: adding, inserting, moving, removing
 
-void KestovaGrid::rowsChanged() {
-  // Any change of the rows' order leaves the lookup by y behind until the
-  // rows are laid out again.
+void KestovaGrid::rowsReordered() {
+  // The lookup by y waits for the next layout; the next visibility pass
+  // walks every row.
   rowTops_.clear();
   rowBottoms_.clear();
+  visibleBandKnown_ = false;
+}
+
+void KestovaGrid::rowsChanged() {
+  rowsReordered();
   if (mLockUpdate) return;
   CalculateRowPositions();
   UpdateRowVisibility();
@@ -137,8 +142,7 @@ void KestovaGrid::RemoveRow(int64_t index) {
 
 void KestovaGrid::RemoveAllRows() {
   Rows.clear();
-  rowTops_.clear();
-  rowBottoms_.clear();
+  rowsReordered();
   selRows.clear();
   // The row pictures are kept by index: a new row at an old index must not
   // show the old row's picture.
@@ -153,8 +157,7 @@ void KestovaGrid::RemoveAllRows() {
 
 void KestovaGrid::ReverseRows() {
   std::reverse(Rows.begin(), Rows.end());
-  rowTops_.clear();
-  rowBottoms_.clear();
+  rowsReordered();
 }
 
 void KestovaGrid::UpdateCell(const RowRef& row, const ColumnRef& column, const fw::Variant& value) {
@@ -167,6 +170,9 @@ void KestovaGrid::UpdateCell(const RowRef& row, const ColumnRef& column, const f
 
 void KestovaGrid::UpdateRows() {
   if (mLockUpdate) return;
+  // A row's own height may have changed: the next paint lays the rows out.
+  rowTops_.clear();
+  rowBottoms_.clear();
   InvalidateAllRows();
   requestRepaint();
 }
@@ -176,6 +182,7 @@ void KestovaGrid::UpdateRows() {
 int64_t KestovaGrid::effectiveHeight(const KestovaGridRow& row) const { return std::max(row.Height, mRowHeight); }
 
 void KestovaGrid::CalculateRowPositions() {
+  rowLayoutKey_ = {mRowHeight, mHeaderHeight, Width()};
   rowTops_.resize(Rows.size());
   rowBottoms_.resize(Rows.size());
   double top = double(mHeaderHeight);
@@ -199,8 +206,22 @@ void KestovaGrid::CalculateRowPositions() {
 void KestovaGrid::UpdateRowVisibility() {
   const int64_t last = RowCount() - 1;
   const int64_t atBottom = GetRowIndexFromXY(0, Height());
-  const int64_t to = std::min(last, atBottom + 10) + 1;
-  for (int64_t i = 0; i <= last; ++i) Rows[size_t(i)]->IsVisible = i >= mScrollPositionY && i <= to;
+  int64_t limit = std::min(last, atBottom + 10);
+  if (limit == -1) limit = last;
+  // The band of visible rows; outside it every row is hidden.
+  const int64_t from = std::max<int64_t>(mScrollPositionY, 0), to = std::min(limit + 1, last);
+  if (!visibleBandKnown_) {
+    for (int64_t i = 0; i <= last; ++i) Rows[size_t(i)]->IsVisible = i >= from && i <= to;
+  } else {
+    // Only the rows that leave or enter the band: the same cost anywhere in
+    // any number of rows.
+    for (int64_t i = std::max<int64_t>(visibleFrom_, 0); i <= std::min(visibleTo_, last); ++i)
+      if (i < from || i > to) Rows[size_t(i)]->IsVisible = false;
+    for (int64_t i = from; i <= to; ++i) Rows[size_t(i)]->IsVisible = true;
+  }
+  visibleFrom_ = from;
+  visibleTo_ = to;
+  visibleBandKnown_ = true;
 }
 
 // ---------------------------------------------------------------- Finding rows

@@ -126,8 +126,7 @@ bool KestovaGrid::SortData(const ColumnRef& column) {
   sorted.reserve(Rows.size());
   for (const SortKey& k : keys.Sorted()) sorted.push_back(Rows[k.row]);
   Rows = std::move(sorted);
-  rowTops_.clear();
-  rowBottoms_.clear();
+  rowsReordered();
   // Descending is the ascending order reversed; Unsorted sorts ascending.
   if (direction == SortDirections::Descending) ReverseRows();
   InvalidateAllRows();

@@ -5,10 +5,17 @@
 
 #include "controls/grid/KestovaGrid.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 
+#include <QImage>
 #include <QString>
 
+#include <QColor>
+
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 #include <vector>
 
@@ -38,6 +45,24 @@ class GridProbe : public KestovaGrid {
   using KestovaGrid::ResizeColumn;
   using KestovaGrid::Rows;
   using KestovaGrid::VisibleRowTop;
+  using KestovaGrid::VisibleRowBottom;
+  // Painting.
+  using KestovaGrid::Darken;
+  using KestovaGrid::DrawCheckBox;
+  using KestovaGrid::DrawColorBox;
+  using KestovaGrid::DrawGradient;
+  using KestovaGrid::DrawHeader;
+  using KestovaGrid::drawMenuIcon;
+  using KestovaGrid::DrawRows;
+  using KestovaGrid::HoverRow;
+  using KestovaGrid::Lighten;
+  using KestovaGrid::mEditingColumn;
+  using KestovaGrid::mEditingRow;
+  using KestovaGrid::onPaint;
+  using KestovaGrid::picBuffer;
+  using KestovaGrid::RowDragPosition;
+  using KestovaGrid::UpdateRowVisibility;
+  using KestovaGrid::UpdateScrollbars;
 
   GridProbe() {
     SelectionChanged = [this] { ++selectionEvents; };
@@ -62,9 +87,28 @@ class GridProbe : public KestovaGrid {
     if (!currRows) currRows.emplace();
     for (int64_t i = first; i <= last; ++i) currRows->stale[i] = false;
   }
+  // Records each cell painted with its arguments.
+  struct CellCall {
+    RowRef row;
+    ColumnRef column;
+    int64_t width, left, top;
+  };
+  fw::Ref<fw::Picture> DrawRowCell(const RowRef& row, const ColumnRef& column, int64_t width, int64_t left,
+                                   int64_t top) override {
+    cellCalls.push_back({row, column, width, left, top});
+    return KestovaGrid::DrawRowCell(row, column, width, left, top);
+  }
   void ForgetCounts() {
     repaints = immediateRepaints = cacheDrops = selectionEvents = 0;
     invalidated.clear();
+    cellCalls.clear();
+  }
+  // Paints as the platform would, into a picture of the grid's size at its
+  // scale factor, with the areas given (none: the whole grid).
+  fw::Ref<fw::Picture> PaintNow(const std::vector<fw::Rect>& areas = {}) {
+    auto target = fw::Picture::BitmapForCaching(Width(), Height(), ScaleFactor());
+    onPaint(target->Graphics(), areas);
+    return target;
   }
 
   int repaints = 0;
@@ -72,6 +116,7 @@ class GridProbe : public KestovaGrid {
   int cacheDrops = 0;
   int selectionEvents = 0;
   std::vector<int64_t> invalidated;
+  std::vector<CellCall> cellCalls;
 
  protected:
   void requestRepaint(bool immediately) override { ++(immediately ? immediateRepaints : repaints); }
@@ -91,6 +136,39 @@ inline RowRef Row(const fw::Variant& value = {}, int64_t height = -1) {
 
 inline ColumnRef Col(const QString& id, const QString& width = QStringLiteral("100")) {
   return fw::New<KestovaGridColumn>(id, id, width);
+}
+
+// The pixel's colour as 0xRRGGBB.
+inline uint32_t Hex(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+inline uint32_t Hex(const fw::Ref<fw::Picture>& picture, int x, int y) { return Hex(picture->ToQImage(), x, y); }
+
+// The smallest box around the pixels for which pick is true, the first
+// `width` columns only (all of them for -1); right and bottom exclusive.
+struct Box {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  bool empty() const { return right < 0; }
+};
+template <typename Pick>
+Box BoxOf(const QImage& image, Pick pick, int width = -1) {
+  Box b;
+  const int w = width < 0 ? image.width() : std::min(width, image.width());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < w; ++x)
+      if (pick(QColor(image.pixel(x, y)))) {
+        b.left = std::min(b.left, x);
+        b.top = std::min(b.top, y);
+        b.right = std::max(b.right, x + 1);
+        b.bottom = std::max(b.bottom, y + 1);
+      }
+  return b;
+}
+
+// A white picture of w x h pixels, a cell to paint into.
+inline fw::Ref<fw::Picture> Cell(int w, int h) {
+  auto cell = fw::New<fw::Picture>(w, h);
+  cell->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
+  cell->Graphics().FillRectangle(0, 0, w, h);
+  return cell;
 }
 
 // The values under "v" of the grid's rows, in row order, as text.

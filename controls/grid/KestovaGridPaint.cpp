@@ -1,0 +1,646 @@
+// KestovaGrid: painting. Everything inside the grid's pictures is in device
+// pixels (points times the scale factor s); a length that becomes a size or
+// a position is truncated toward zero.
+//
+//   The paint handler and the buffer
+//   Rows and the row picture cache
+//   Cells
+//   Header
+//   Cell painters
+//   Helpers: colours, gradients, glyphs
+//   Menus
+
+#include "controls/grid/KestovaGrid.h"
+
+#include "foundation/base/KestovaPictureOps.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/System.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/values/Text.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using fw::TruncToInt64;
+
+// The framework's pictures hold 1 to 32,767 pixels a side.
+constexpr int64_t kPictureLimit = 32767;
+
+int pictureSide(int64_t pixels) { return int(std::clamp<int64_t>(pixels, 1, kPictureLimit)); }
+
+fw::Color rgb(uint32_t hex, int transparency = 0) {
+  return fw::Color::RGB(int(hex >> 16) & 0xFF, int(hex >> 8) & 0xFF, int(hex) & 0xFF, transparency);
+}
+
+const fw::Color kWhite = fw::Color::RGB(255, 255, 255);
+const fw::Color kBlack = fw::Color::RGB(0, 0, 0);
+
+// A row flag as the painters read it: only a stored True is True.
+bool flag(const KestovaGridRow& row, const QString& key) {
+  const fw::Variant v = row.Value(key);
+  return v.Kind() == fw::Variant::Kinds::Boolean && v.BooleanValue();
+}
+
+const QString kIsOdd = QStringLiteral("_isOdd");
+const QString kIsSelected = QStringLiteral("_isSelected");
+
+// "\"System\"" (the grid's default, with its quotes) names the system font.
+QString fontName(const QString& name) {
+  QString n = name;
+  if (n.size() >= 2 && n.startsWith(QLatin1Char('"')) && n.endsWith(QLatin1Char('"'))) n = n.mid(1, n.size() - 2);
+  return n;
+}
+
+void fill(fw::Graphics& g, fw::Color c) {
+  g.DrawingColor(c);
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+}
+
+// The check glyph: a 15 x 15 rounded black square with the check mark cut
+// out as clear pixels.
+const char kCheckGlyph[] =
+    "iVBORw0KGgoAAAANSUhEUgAAAA8AAAAPCAMAAAAMCGV4AAAAQlBMVEUAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACO4fbyAAAAFXRSTlMAAQIDCgwPP0BdX2SOkpSYt7m6vN6S35XNAAAAUUlE"
+    "QVQIW13PSxKAMAgD0Nj6oeKvVu9/VWeQKjS7tyATAOI/BNBtM4Gd2XpenBNG64T+Epf9o3jotkrxGbEq3/scoNS+Iyhrf1b6PeJ2"
+    "f/PfA5bvDgkMR7nBAAAAAElFTkSuQmCC";
+
+}  // namespace
+
+// ---------------------------------------------------------------- The paint handler and the buffer
+
+void KestovaGrid::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
+  const double s = ScaleFactor();
+  auto copyBuffer = [&] {
+    if (!picBuffer) return;
+    if (areas.empty()) {
+      g.DrawPicture(picBuffer, 0, 0, g.Width(), g.Height(), 0, 0, picBuffer->Width(), picBuffer->Height());
+      return;
+    }
+    for (const fw::Rect& a : areas)
+      g.DrawPicture(picBuffer, a.Left, a.Top, a.Width, a.Height, a.Left * s, a.Top * s, a.Width * s, a.Height * s);
+  };
+  // Locked: the last buffer as it stands; nothing is composed or measured.
+  if (mLockUpdate) {
+    copyBuffer();
+    return;
+  }
+  // The widths follow the control's width; row pictures of other widths go,
+  // and so do those of another appearance (the system's colours, fonts).
+  const std::vector<double> widths = CurrentColWidths;
+  GetColumnWidths(Width());
+  if (CurrentColWidths != widths || PictureStamp() != paintedStamp_) dropRowPictures();
+  paintedStamp_ = PictureStamp();
+
+  const int64_t start = fw::System::Ticks();
+  const int64_t bw = TruncToInt64(Width() * s), bh = TruncToInt64(Height() * s);
+  if (bw < 1 || bh < 1) {
+    picBuffer = nullptr;  // nothing to show at this size
+  } else {
+    const int w = pictureSide(bw), h = pictureSide(bh);
+    if (!picBuffer || picBuffer->Width() != w || picBuffer->Height() != h) picBuffer = fw::New<fw::Picture>(w, h);
+    Repaint();
+  }
+  copyBuffer();
+  LastDrawTime = double(fw::System::Ticks() - start) / 60.0;
+
+  if (mEditField && mEditField->Visible()) mEditField->Refresh(false);
+  // The bars may change the grid's size: after the paint, never inside it.
+  const QPointer<KestovaGrid> self(this);
+  AfterPaint([self] {
+    if (!self) return;
+    self->UpdateScrollbars();
+    self->UpdateRects();
+  });
+}
+
+void KestovaGrid::Repaint() {
+  if (!picBuffer) return;
+  if (!currRows) currRows.emplace();
+  if (CurrentColWidths.size() != Columns.size()) GetColumnWidths(Width());
+  // The rows are laid out again only when they or what places them changed.
+  if (rowTops_.size() != Rows.size() || !(rowLayoutKey_ == RowLayoutKey{mRowHeight, mHeaderHeight, Width()}))
+    CalculateRowPositions();
+  const int64_t maxX = GetMaxX();
+  const double s = ScaleFactor();
+  fw::Graphics& b = picBuffer->Graphics();
+  const double bufferWidth = picBuffer->Width(), bufferHeight = picBuffer->Height();
+
+  b.PenSize(1);
+  b.DrawingColor(pick(kWhite, fw::Color::FillColor(), mBackgroundColor));
+  b.FillRectangle(0, 0, bufferWidth, bufferHeight);
+
+  const fw::Ref<fw::Picture> header = mHeaderHeight > 0 ? DrawHeader(maxX) : nullptr;
+
+  double y = double(TruncToInt64(double(mHeaderHeight) * s));
+  if (mRowHeight > 0) {
+    const int64_t first = mScrollPositionY;
+    const int64_t last = std::max<int64_t>(0, std::min(GetRowIndexFromXY(0, Height()) + 10, RowCount() - 1));
+    markLookChanges(first, last);
+    DrawRows(maxX, first, last);
+    for (int64_t i = std::max<int64_t>(first, 0); i <= last; ++i) {
+      const auto it = currRows->pictures.find(i);
+      const fw::Ref<fw::Picture> picture = it == currRows->pictures.end() ? nullptr : it->second;
+      if (picture) b.DrawPicture(picture, double(mScrollPositionX), y);
+      if (i == RowDragPosition) {
+        b.PenSize(2 * s);
+        b.DrawingColor(mSystemColors ? fw::Color::HighlightColor() : kBlack);
+        b.DrawLine(double(mScrollPositionX), y, bufferWidth, y);
+        b.PenSize(s);
+        b.DrawingColor(kWhite);
+        b.DrawLine(double(mScrollPositionX), y + s, bufferWidth, y + s);
+        b.PenSize(1);
+      }
+      if (y > bufferHeight) break;
+      if (picture) y += picture->Height();
+    }
+  }
+  if (header && mHeaderHeight >= 1) b.DrawPicture(header, double(mScrollPositionX), 0);
+  if (!isEnabled()) {
+    b.DrawingColor(rgb(0xFFFFFF, 100));
+    b.FillRectangle(0, 0, bufferWidth, bufferHeight);
+  }
+  if (mBorder) {
+    b.PenSize(1);
+    b.DrawingColor(pick(kBlack, fw::Color::DarkBevelColor(), mBorderColor));
+    b.DrawRectangle(0, 0, bufferWidth, bufferHeight);
+  }
+}
+
+// ---------------------------------------------------------------- Rows and the row picture cache
+
+void KestovaGrid::markLookChanges(int64_t first, int64_t last) {
+  if (paintedHover_ == HoverRow && paintedEditing_ == mEditingRow) return;
+  // Rows painted in the old look, wherever they are now, and the rows of
+  // the band that take the new one.
+  for (int64_t i : lookRows_) currRows->stale[i] = true;
+  lookRows_.clear();
+  for (int64_t i = std::max<int64_t>(first, 0); i <= last && i < RowCount(); ++i) {
+    const RowRef& row = Rows[size_t(i)];
+    if ((HoverRow && row == HoverRow) || (mEditingRow && row == mEditingRow)) currRows->stale[i] = true;
+  }
+  paintedHover_ = HoverRow;
+  paintedEditing_ = mEditingRow;
+}
+
+void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) {
+  VisibleRowTop = firstRow;
+  VisibleRowBottom = lastRow;
+  if (!currRows) currRows.emplace();
+  const double s = ScaleFactor();
+  double top = double(mHeaderHeight) * s;
+  // Indexes without a row are passed over: only those of rows are walked.
+  const int64_t from = std::max<int64_t>(firstRow, 0), to = std::min(lastRow, RowCount() - 1);
+  for (int64_t i = from; i <= to; ++i) {
+    const RowRef& row = Rows[size_t(i)];
+    if (!row->IsVisible) continue;
+    const int64_t height = TruncToInt64(double(effectiveHeight(*row)) * s);
+    const auto state = currRows->stale.find(i);
+    const bool current = state != currRows->stale.end() && !state->second;
+    // No picture can be made of no width or no height: such a row shows
+    // nothing and takes no space.
+    if (current || rowWidth < 1 || height < 1) {
+      top += double(height);
+      continue;
+    }
+    auto picture = fw::New<fw::Picture>(pictureSide(rowWidth), pictureSide(height));
+    fw::Graphics& pg = picture->Graphics();
+    double left = 0;
+    const bool selected = IsRowSelected(row);
+    for (size_t k = 0; k < Columns.size(); ++k) {
+      const ColumnRef& column = Columns[k];
+      const double computed = k < CurrentColWidths.size() ? CurrentColWidths[k] : 0;
+      if (computed <= 0 || mRowHeight < 1) continue;
+      row->Value(kIsOdd, i % 2 == 1);
+      row->Value(kIsSelected, selected);
+      const double width = column->OverrideWidth() >= 0 ? double(column->OverrideWidth()) : computed;
+      if (width <= 0) continue;
+      const fw::Ref<fw::Picture> cell =
+          DrawRowCell(row, column, TruncToInt64(width), TruncToInt64(left), TruncToInt64(top / s));
+      if (!cell) continue;
+      pg.DrawPicture(cell, left, 0);
+      left += cell->Width();
+    }
+    top += double(height);
+    currRows->pictures[i] = picture;
+    currRows->stale[i] = false;
+    if ((HoverRow && row == HoverRow) || (mEditingRow && row == mEditingRow)) lookRows_.insert(i);
+  }
+}
+
+// ---------------------------------------------------------------- Cells
+
+fw::Ref<fw::Picture> KestovaGrid::DrawRowCell(const RowRef& row, const ColumnRef& column, int64_t cellWidth,
+                                              int64_t /*cellLeft*/, int64_t /*rowTop*/) {
+  if (cellWidth < 1 || mRowHeight < 1 || !row || !column) return nullptr;
+  const double s = ScaleFactor();
+  const bool selected = flag(*row, kIsSelected);
+  const int64_t height = TruncToInt64(double(effectiveHeight(*row)) * s);
+  auto picture = fw::New<fw::Picture>(pictureSide(cellWidth), pictureSide(height));
+  fw::Graphics& g = picture->Graphics();
+  fill(g, pick(kWhite, fw::Color::FillColor(), mRowColor));
+  if (!DrawCellBackground(row, column, g)) DrawDefaultCellBackground(g, row, column);
+
+  if (mCellBorder) {
+    const double W = g.Width(), H = g.Height(), P = double(mRowDividerLineSize) * s;
+    g.DrawingColor(pick(rgb(0x646464, 200), Darken(fw::Color::FillColor(), 50), mRowDividerColor));
+    g.PenSize(P);
+    g.DrawLine(0, H - P, W, H - P);
+    g.DrawLine(W - P, 0, W - P, H);
+    if (!Columns.empty() && column == Columns.front()) g.DrawLine(0, 0, 0, H);
+  }
+
+  const bool hasValue = row->HasKey(column->ID);
+  const fw::Variant value = hasValue ? row->Value(column->ID) : fw::Variant();
+
+  if (selected) {
+    g.DrawingColor(pick(kWhite, KestovaColors::SystemAware::TextHighlight(), mRowSelectedTextColor));
+  } else if (HoverRow && row == HoverRow) {
+    g.DrawingColor(pick(kBlack, KestovaColors::SystemAware::TextHighlight(), mRowHoverTextColor));
+  } else {
+    g.DrawingColor(pick(kBlack, KestovaColors::SystemAware::TextControl(), mRowTextColor));
+  }
+  g.FontName(fontName(mRowTextFont));
+  g.FontSize(double(RowTextSize()) * s);
+  g.Bold(mRowTextBold);
+  g.Italic(mRowTextItalic);
+  g.Underline(mRowTextUnderline);
+
+  if (DrawCellText(row, column, g)) return picture;
+  QString text;
+  if (!FormatCellValue(g, row, column, value, text)) text = hasValue ? cellText(g, value, selected) : QString();
+  // The in-place editor covers the text of the cell being edited.
+  if (!IsEditingCell(row, column)) drawCellText(g, text, column);
+  return picture;
+}
+
+QString KestovaGrid::cellText(fw::Graphics& g, const fw::Variant& value, bool selected) {
+  using K = fw::Variant::Kinds;
+  switch (value.Kind()) {
+    case K::Boolean:
+      DrawCheckBox(g, value.BooleanValue(), selected);
+      return {};
+    case K::Color:
+      DrawColorBox(g, value.ColorValue(), selected);
+      return {};
+    case K::Date:
+    case K::DateTime:
+      return value.ToString();
+    case K::Currency:
+      return fw::Format(value.DoubleValue(), QStringLiteral("#,###,###,###,###,###,###.00"));
+    case K::Double:
+      return fw::Format(value.DoubleValue(), QStringLiteral("#.00"));
+    case K::Int32:
+    case K::Int64: {
+      // Past 2^53 a Double no longer holds every integer: the digits as
+      // they are.
+      const int64_t n = value.IntegerValue();
+      constexpr int64_t exact = int64_t(1) << 53;
+      return n > -exact && n < exact ? fw::Format(double(n), QStringLiteral("#")) : QString::number(n);
+    }
+    case K::Nil:
+      return QStringLiteral("(nil)");
+    case K::Single:
+      return fw::Format(value.DoubleValue(), QStringLiteral("#"));
+    case K::String:
+      return value.ToString();
+    case K::Picture:
+      DrawPicture(g, value.As<fw::Picture>());
+      return {};
+    default:
+      return {};
+  }
+}
+
+void KestovaGrid::drawCellText(fw::Graphics& g, const QString& text, const ColumnRef& column) {
+  if (text.isEmpty()) return;
+  const double s = ScaleFactor(), W = g.Width(), H = g.Height();
+  const double width = std::min(g.TextWidth(text), W - 10 * s);
+  if (!(width > 0)) return;
+  const double line = g.TextHeight();
+  const double block = mWrapCellText ? g.TextHeight(text, width) : line;
+  const double ascent = g.FontAscent();
+  const double baseline = (H - block) / 2 + ascent - (line - ascent) / 2;
+  double left = 0;
+  switch (column->Alignment()) {
+    case 0: left = 5 * s; break;
+    case 1: left = W / 2 - width / 2; break;
+    case 2: left = W - 5 * s - width; break;
+    default: break;
+  }
+  g.DrawText(text, left, baseline, width, !mWrapCellText);
+}
+
+void KestovaGrid::DrawCheckBox(fw::Graphics& g, bool value, bool selected) {
+  const double s = ScaleFactor();
+  g.PenSize(2 * s);
+  if (!checkGlyph_) checkGlyph_ = fw::Picture::FromData(QByteArray::fromBase64(QByteArray(kCheckGlyph)));
+  // 22 pixels at every scale factor.
+  auto box = fw::New<fw::Picture>(22, 22, 32);
+  const fw::Ref<fw::Picture> mask = box->Mask();
+  const fw::Color colour = mCustomColors ? (selected ? mRowSelectedTextColor : mRowTextColor) : selected ? kWhite : kBlack;
+  fill(box->Graphics(), colour);
+  fw::Graphics& m = mask->Graphics();
+  fill(m, kWhite);
+  if (value) {
+    if (checkGlyph_) m.DrawPicture(checkGlyph_, 0, 0, 22, 22, 0, 0, checkGlyph_->Width(), checkGlyph_->Height());
+  } else {
+    // The empty box: the glyph's rounded square as an outline.
+    m.DrawingColor(kBlack);
+    m.PenSize(2);
+    m.DrawRoundRectangle(0, 0, 22, 22, 6, 6);
+  }
+  g.DrawPicture(box, double(TruncToInt64(g.Width() / 2 - 11)), double(TruncToInt64(g.Height() / 2 - 11)));
+}
+
+void KestovaGrid::DrawColorBox(fw::Graphics& g, fw::Color colour, bool selected) {
+  const double s = ScaleFactor();
+  const double x = 2 * s, y = 2 * s, w = g.Width() - 4 * s, h = g.Height() - 4 * s;
+  g.PenSize(s);
+  g.DrawingColor(colour);
+  g.FillRectangle(x, y, w, h);
+  g.DrawingColor(mCustomColors ? (selected ? mRowSelectedTextColor : mRowTextColor) : selected ? kWhite : kBlack);
+  g.DrawRectangle(x, y, w, h);
+}
+
+void KestovaGrid::DrawPicture(fw::Graphics& g, const fw::Ref<fw::Picture>& picture) const {
+  if (!picture) return;
+  const double s = ScaleFactor();
+  g.DrawPicture(picture, 2 * s, 2 * s, g.Width() - 4 * s, g.Height() - 4 * s, 0, 0, picture->Width(),
+                picture->Height());
+}
+
+// ---------------------------------------------------------------- Header
+
+fw::Ref<fw::Picture> KestovaGrid::DrawHeader(int64_t width) {
+  const double s = ScaleFactor();
+  const int64_t headerHeight = TruncToInt64(double(mHeaderHeight) * s);
+  if (width < 1 || headerHeight < 1) return nullptr;
+  if (!pIconSort_Down || !pIconSort_Up) buildSortIcons();  // a grid painted before it opened
+  auto header = fw::New<fw::Picture>(pictureSide(width), pictureSide(headerHeight));
+  fw::Graphics& hg = header->Graphics();
+  const double divisor = s <= 1 ? 3 : 1;
+  double x = 0;
+  for (size_t k = 0; k < Columns.size(); ++k) {
+    const ColumnRef& column = Columns[k];
+    int64_t w = k < CurrentColWidths.size() ? TruncToInt64(CurrentColWidths[k]) : 0;
+    if (column->OverrideWidth() >= 0) w = column->OverrideWidth();
+    if (w <= 0) continue;
+    auto cell = fw::New<fw::Picture>(pictureSide(w), pictureSide(headerHeight));
+    fw::Graphics& g = cell->Graphics();
+    const double W = g.Width(), H = g.Height();
+    const bool hovered = HoverCol && column == HoverCol;
+
+    if (!DrawHeaderBackground(column, g)) {
+      const fw::Color c = hovered ? pick(rgb(0xC8C8C8), Lighten(fw::Color::FillColor(), 50), mHeaderHoverColor)
+                                  : pick(rgb(0x4078D0), fw::Color::FillColor(), mHeaderColor);
+      if (mGradientFills) DrawGradient(g, Darken(c, 25), Lighten(c, 25), true);
+      else fill(g, c);
+      if (mHeaderBorder) {
+        const double p = double(mHeaderDividerLineSize) * s;
+        g.DrawingColor(pick(rgb(0x646464), Darken(fw::Color::FillColor(), 50), mHeaderDividerColor));
+        g.PenSize(p);
+        g.DrawLine(0, H - p, W, H - p);
+        if (k + 1 < Columns.size()) g.DrawLine(W - p, 0, W - p, H);
+      }
+    }
+
+    if (!DrawHeaderText(column, g)) {
+      g.DrawingColor(hovered ? pick(kBlack, fw::Color::TextColor(), mHeaderHoverTextColor)
+                             : pick(kBlack, fw::Color::TextColor(), mHeaderTextColor));
+      g.FontName(fontName(mHeaderTextFont));
+      g.FontSize(double(mHeaderTextSize) * s);  // the stored size: 0 is the platform's own
+      g.Bold(mHeaderTextBold);
+      g.Italic(mHeaderTextItalic);
+      g.Underline(mHeaderTextUnderline);
+
+      const SortDirections direction = column->SortDirection();
+      const fw::Ref<fw::Picture>& shape = direction == SortDirections::Ascending    ? pIconSort_Down
+                                          : direction == SortDirections::Descending ? pIconSort_Up
+                                                                                    : fw::Ref<fw::Picture>();
+      fw::Ref<fw::Picture> mark;
+      if (column->CanSort() && shape) {
+        const fw::Color colour = hovered ? pick(kBlack, fw::Color::TextColor(), mSortIconHoverColor)
+                                         : pick(kWhite, fw::Color::TextColor(), mSortIconColor);
+        mark = KestovaPictureOps::Tint(shape, colour);
+      }
+      const QString& title = column->Title();
+      const double tw = double(TruncToInt64(std::min(g.TextWidth(title), W) + 1));
+      const double th = double(TruncToInt64(g.TextHeight(title, 9999)));
+      const double ty = double(TruncToInt64(H / 2 - th / 2 + g.FontAscent()));
+      const double mw = mark ? double(TruncToInt64(mark->Width() / divisor)) : 0;
+      const double mh = mark ? double(TruncToInt64(mark->Height() / divisor)) : 0;
+      double tx = 0, mx = 0;
+      switch (column->Alignment()) {
+        case 0:
+          tx = double(TruncToInt64(5 * s));
+          mx = double(TruncToInt64(W - 5 * s - mw));
+          break;
+        case 1:
+          tx = double(TruncToInt64(W / 2 - tw / 2));
+          mx = double(TruncToInt64(tx + tw + 2 * s));
+          break;
+        case 2:
+          tx = double(TruncToInt64(W - 5 * s - tw));
+          mx = double(TruncToInt64(5 * s));
+          break;
+        default:
+          break;
+      }
+      g.DrawText(title, tx, ty, tw, true);
+      if (mark)
+        g.DrawPicture(mark, mx, double(TruncToInt64(H / 2 - mh / 2)), mw, mh, 0, 0, mark->Width(), mark->Height());
+    }
+    hg.DrawPicture(cell, x, 0);
+    x += double(w);
+  }
+  return header;
+}
+
+// ---------------------------------------------------------------- Cell painters
+
+void KestovaGrid::DrawDefaultCellBackground(fw::Graphics& g, const RowRef& row, const ColumnRef&) {
+  const bool odd = row && flag(*row, kIsOdd);
+  const bool selected = row && flag(*row, kIsSelected);
+  const bool hovered = row && ((HoverRow && row == HoverRow) || (mEditingRow && row == mEditingRow));
+  auto paint = [&](fw::Color c, bool gradient) {
+    if (gradient) DrawGradient(g, Darken(c, 20), Lighten(c, 20), true);
+    else fill(g, c);
+  };
+  if (hovered)
+    paint(pick(rgb(0xC8DCFF), Lighten(fw::Color::HighlightColor(), 50), mRowHoverColor), mGradientFills);
+  else if (odd)
+    paint(pick(rgb(0xF0F0F0), Lighten(fw::Color::FillColor(), 10), mRowColorOdd), false);
+  else
+    paint(pick(kWhite, fw::Color::FillColor(), mRowColor), false);
+  if (selected) paint(pick(rgb(0x0057A0), fw::Color::HighlightColor(), mRowSelectedColor), mGradientFills);
+}
+
+void KestovaGrid::DrawCellMenu(fw::Graphics& g, const RowRef& row, const ColumnRef& column) {
+  const double W = g.Width(), H = g.Height();
+  if (W <= 0 || H <= 0) return;
+  const fw::Ref<fw::Picture> arrows = drawMenuIcon(!IsRowSelected(row));
+  DrawDefaultCellBackground(g, row, column);
+  const double s = ScaleFactor();
+  const double size = double(TruncToInt64(10 * s));
+  const double x = double(TruncToInt64(W - size - 2 * s)), y = double(TruncToInt64(H / 2 - size / 2));
+  g.DrawPicture(arrows, x, y, size, size, 0, 0, arrows->Width(), arrows->Height());
+}
+
+int64_t KestovaGrid::progressValue(const KestovaGridRow& row, const ColumnRef& column) {
+  using K = fw::Variant::Kinds;
+  const fw::Variant v = row.Lookup(column ? column->ID : QString(), 0);
+  switch (v.Kind()) {
+    case K::Int32:
+    case K::Int64:
+      return v.IntegerValue();
+    case K::Single:
+    case K::Double:
+    case K::Currency:
+      return TruncToInt64(v.DoubleValue());  // a fraction is cut; NaN counts 0
+    default:
+      return -1;
+  }
+}
+
+void KestovaGrid::DrawCellProgress(fw::Graphics& g, const RowRef& row, const ColumnRef& column) {
+  const int64_t value = row ? progressValue(*row, column) : -1;
+  if (g.Width() <= 0 || g.Height() <= 0) return;
+  if (mSystemColors) {
+    DrawCellProgress_Win(g, row, column, value);
+    return;
+  }
+  drawProgress(g, row, column, value, BarLook::Plain);
+}
+
+void KestovaGrid::DrawCellProgress_Win(fw::Graphics& g, const RowRef& row, const ColumnRef& column, int64_t value) {
+  if (g.Width() < 1 || g.Height() < 1) return;
+  fill(g, fw::Color::FillColor());
+  drawProgress(g, row, column, value, BarLook::Win);
+}
+
+void KestovaGrid::DrawCellProgress_Mac(fw::Graphics& g, const RowRef& row, const ColumnRef& column, int64_t value) {
+  if (g.Width() < 1 || g.Height() < 1) return;
+  fill(g, fw::Color::FillColor());
+  drawProgress(g, row, column, value, BarLook::Mac);
+}
+
+void KestovaGrid::drawProgress(fw::Graphics& g, const RowRef& row, const ColumnRef& column, int64_t value,
+                               BarLook look) {
+  const double s = ScaleFactor();
+  const int64_t W = TruncToInt64(g.Width()), H = TruncToInt64(g.Height());
+  if (W < 1 || H < 1) return;
+  auto bar = fw::New<fw::Picture>(pictureSide(W), pictureSide(H));
+  fw::Graphics& bg = bar->Graphics();
+  DrawDefaultCellBackground(g, row, column);
+  DrawDefaultCellBackground(bg, row, column);
+  const fw::Color valueColour = look == BarLook::Win   ? rgb(0x04B026)
+                                : look == BarLook::Mac ? rgb(0x3569DF)
+                                : IsRowSelected(row)   ? rgb(0xE2B450)
+                                                       : rgb(0x50B4E2);
+  if (value < 0) return;
+
+  const double x = double(TruncToInt64(2 * s)), w = double(TruncToInt64(double(W) - 4 * s));
+  double y = 0, h = 0, arc = 0;
+  if (look == BarLook::Plain) {
+    y = double(H / 4);
+    h = double(H / 2);
+    arc = double(H / 2);
+  } else {
+    const double barHeight = double(TruncToInt64((look == BarLook::Win ? 25 : 10) * s));
+    y = double(TruncToInt64(double(H) / 2 - barHeight / 2));
+    h = barHeight;
+    arc = look == BarLook::Mac ? double(TruncToInt64(barHeight / 2)) : 0;
+  }
+  // Past the track the mask cuts the fill; past the cell nothing shows, so
+  // the 64-bit values stop there.
+  const double filled =
+      std::clamp<double>(double(TruncToInt64(w / 100 * double(value))), 0, double(W) * 2 + 16);
+
+  if (look == BarLook::Mac) {
+    bg.DrawingColor(fw::Color::DarkTingeColor());
+    bg.FillRoundRectangle(x, y, w, h, arc, arc);
+  }
+  bg.DrawingColor(valueColour);
+  if (look == BarLook::Win) bg.FillRectangle(x, y, filled, h);
+  else bg.FillRoundRectangle(x, y, filled, h, arc, arc);
+  bg.PenSize(s);
+  switch (look) {
+    case BarLook::Plain:
+      bg.DrawingColor(rgb(0x000000, 175));
+      bg.DrawRoundRectangle(x, y, w, h, arc, arc);
+      break;
+    case BarLook::Win:
+      bg.DrawingColor(fw::Color::DarkBevelColor());
+      bg.DrawRectangle(x, y, w, h);
+      break;
+    case BarLook::Mac:
+      bg.DrawingColor(rgb(0x369DC1));
+      bg.DrawRoundRectangle(x, y, filled, h, arc, arc);
+      break;
+  }
+
+  // Only the track's shape of the bar stays.
+  auto mask = fw::New<fw::Picture>(pictureSide(W), pictureSide(H));
+  fw::Graphics& m = mask->Graphics();
+  fill(m, kWhite);
+  m.DrawingColor(kBlack);
+  if (look == BarLook::Win) m.FillRectangle(x, y, w, h);
+  else m.FillRoundRectangle(x, y, w, h, arc, arc);
+  bar->ApplyMask(mask);
+  g.DrawPicture(bar, 0, 0);
+}
+
+// ---------------------------------------------------------------- Helpers: colours, gradients, glyphs
+
+void KestovaGrid::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
+  KestovaPictureOps::DrawLineGradient(g, first, second, vertical);
+}
+
+fw::Color KestovaGrid::Darken(fw::Color colour, int64_t amount) {
+  return KestovaPictureOps::Darken(colour, amount, KestovaPictureOps::ShiftAlpha::Keep);
+}
+
+fw::Color KestovaGrid::Lighten(fw::Color colour, int64_t amount) {
+  return KestovaPictureOps::Lighten(colour, amount, KestovaPictureOps::ShiftAlpha::Keep);
+}
+
+void KestovaGrid::DrawTriangleH(fw::Graphics& g, bool up) {
+  const double w = double(TruncToInt64(g.Width())), h = double(TruncToInt64(g.Height()));
+  const double mid = double(TruncToInt64(g.Width() / 2));
+  if (up) g.DrawPolygon({{mid, 0}, {w, h}, {0, h}});
+  else g.DrawPolygon({{0, 0}, {w, 0}, {mid, h}});
+}
+
+fw::Ref<fw::Picture> KestovaGrid::drawMenuIcon(bool black) {
+  // Two triangles 11 pixels wide at the base (columns 2-12), centred on
+  // column 7: pointing up in rows 0-5, down in rows 9-14.
+  auto icon = fw::New<fw::Picture>(15, 15);
+  fw::Graphics& g = icon->Graphics();
+  g.AntiAliased(true);
+  g.DrawingColor(black ? kBlack : kWhite);
+  g.FillPolygon({{7.5, 0}, {13, 6}, {2, 6}});
+  g.FillPolygon({{2, 9}, {13, 9}, {7.5, 15}});
+  return icon;
+}
+
+// ---------------------------------------------------------------- Menus
+
+fw::Ref<fw::DesktopMenuItem> KestovaGrid::ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
+                                                   const ColumnRef& column) {
+  if (!menu || !row) return nullptr;
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  const double s = ScaleFactor();
+  const int64_t x = TruncToInt64(double(origin.x()) + double(GetColumnLeft(column)) / s);
+  const int64_t rowHeight = row->Height == -1 ? mRowHeight : row->Height;
+  const int64_t y = int64_t(origin.y()) + GetRowTop(row) + rowHeight - mScrollPositionY;
+  return menu->PopUp(int(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)),
+                     int(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)));
+}
