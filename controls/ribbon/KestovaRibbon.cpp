@@ -294,22 +294,16 @@ KestovaRibbon::ItemRef KestovaRibbon::find_InTag(const ItemRef& item, const fw::
 
 // ---- Hosted controls ------------------------------------------------------------------
 
-namespace {
-
-// The window control a hosted item shows; Nil for other items and for a
-// hosted item without one.
-fw::DesktopUIControl* hostedChild(const KestovaRibbon::ItemRef& item) {
-  if (auto control = fw::As<KestovaRibbonControl>(item)) return control->Child();
-  if (auto container = fw::As<KestovaRibbonContainer>(item)) return container->Child();
+fw::DesktopUIControl* KestovaRibbon::hostedChild(const KestovaRibbonItem* item) {
+  if (auto* control = dynamic_cast<const KestovaRibbonControl*>(item)) return control->Child();
+  if (auto* container = dynamic_cast<const KestovaRibbonContainer*>(item)) return container->Child();
   return nullptr;
 }
-
-}  // namespace
 
 void KestovaRibbon::rectsUpdate() {
   ++placingPasses_;
   for (const ItemRef& item : rectChildren) {
-    fw::DesktopUIControl* child = hostedChild(item);
+    fw::DesktopUIControl* child = hostedChild(item.get());
     // A hosted item without a control (or whose control is gone) has
     // nothing to place; one never laid out has no frame yet.
     if (!child || !item->bounds) continue;
@@ -329,6 +323,6 @@ void KestovaRibbon::rectsUpdate() {
 
 void KestovaRibbon::rectsHide() {
   for (const ItemRef& item : rectChildren)
-    if (fw::DesktopUIControl* child = hostedChild(item)) child->Visible(false);
+    if (fw::DesktopUIControl* child = hostedChild(item.get())) child->Visible(false);
   Refresh(true);
 }
