@@ -30,7 +30,9 @@ fw::Ref<fw::Picture> tickBitmap(int n) {
 }
 
 // The drop-down caret of n x n pixels: a black triangle pointing down, as
-// wide as the square, from a fifth of the height to three quarters.
+// wide as the square. At 12 pixels its flat top spans rows 2 and 3, each
+// row below is a pixel narrower on each side, and row 8 holds the faint
+// point (columns 5 and 6); soft edges.
 fw::Ref<fw::Picture> caretBitmap(int n) {
   QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -38,7 +40,9 @@ fw::Ref<fw::Picture> caretBitmap(int n) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::black);
-  p.drawPolygon(QPolygonF({QPointF(0, n * 0.2), QPointF(n, n * 0.2), QPointF(n / 2.0, n * 0.75)}));
+  const double k = n / 12.0;
+  p.drawPolygon(QPolygonF({QPointF(0.5 * k, 2 * k), QPointF(11.5 * k, 2 * k), QPointF(11.5 * k, 3 * k),
+                           QPointF(6 * k, 8.5 * k), QPointF(0.5 * k, 3 * k)}));
   p.end();
   return fw::Picture::FromQImage(image);
 }

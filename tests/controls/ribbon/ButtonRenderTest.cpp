@@ -30,15 +30,6 @@ class RibbonButtonPicture : public kestova::test::ControlTest {
   KestovaRibbon* ribbon = nullptr;
 };
 
-// Whether any pixel of the rectangle is drawn.
-bool anyDrawn(const fw::Ref<fw::Picture>& p, int x0, int y0, int x1, int y1) {
-  const QImage image = p->ToQImage();
-  for (int y = std::max(0, y0); y < std::min(image.height(), y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(image.width(), x1); ++x)
-      if (qAlpha(image.pixel(x, y)) > 0) return true;
-  return false;
-}
-
 // The colour drawn where it covers a transparent picture (part-transparent
 // colours lose a step to rounding).
 bool near(const QColor& drawn, fw::Color c) {

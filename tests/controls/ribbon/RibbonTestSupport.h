@@ -5,6 +5,7 @@
 
 #include "controls/ribbon/KestovaRibbon.h"
 #include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,5 +210,15 @@ inline QColor pixelOf(const fw::Ref<fw::Picture>& picture, int x, int y) {
   return picture->ToQImage().pixelColor(x, y);
 }
 inline int alphaAt(const fw::Ref<fw::Picture>& picture, int x, int y) { return pixelOf(picture, x, y).alpha(); }
+
+// Whether any pixel of the rectangle from (x0, y0) to before (x1, y1) is
+// drawn.
+inline bool anyDrawn(const fw::Ref<fw::Picture>& p, int x0, int y0, int x1, int y1) {
+  const QImage image = p->ToQImage();
+  for (int y = std::max(0, y0); y < std::min(image.height(), y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(image.width(), x1); ++x)
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+  return false;
+}
 
 }  // namespace ribbontest
