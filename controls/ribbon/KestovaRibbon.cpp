@@ -101,6 +101,7 @@ KestovaRibbon::~KestovaRibbon() = default;
 void KestovaRibbon::onOpening() {
   icon_Dropdown_Tick = retinaPicture(10, {tickBitmap(8), tickBitmap(16), tickBitmap(24)});
   icon_Dropdown_Caret = retinaPicture(12, {caretBitmap(12), caretBitmap(24), caretBitmap(36)});
+  markCache_.clear();
   tabCaretBounds = fw::Rect();
   BaseCanvas::onOpening();
 }

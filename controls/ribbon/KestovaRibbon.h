@@ -341,6 +341,11 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // A large or small button shows its background and frame: hovered or
   // active, it and the ribbon enabled.
   bool isHighlighted(const KestovaRibbonButton& button) const;
+  // A button's picture filled in its background colour, framed in its
+  // border colour, its menu tick in the bottom-right corner.
+  void fillButton(fw::Graphics& g, const KestovaRibbonButton& button) const;
+  void frameButton(fw::Graphics& g, const KestovaRibbonButton& button) const;
+  void drawCornerTick(fw::Graphics& g, const KestovaRibbonButton& button) const;
   // The fixed-height cell of a tab or the static button, sized to its
   // caption, and that caption drawn in it.
   fw::Ref<fw::Picture> captionCell(const KestovaRibbonItem& item, const QString& caption) const;

@@ -72,6 +72,22 @@ bool KestovaRibbon::isHighlighted(const KestovaRibbonButton& button) const {
 
 // ---- Buttons ------------------------------------------------------------------------
 
+void KestovaRibbon::fillButton(fw::Graphics& g, const KestovaRibbonButton& button) const {
+  g.DrawingColor(getButtonBGColor(button));
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+}
+
+void KestovaRibbon::frameButton(fw::Graphics& g, const KestovaRibbonButton& button) const {
+  g.DrawingColor(getButtonBorderColor(button));
+  g.DrawRectangle(0, 0, g.Width(), g.Height());
+}
+
+void KestovaRibbon::drawCornerTick(fw::Graphics& g, const KestovaRibbonButton& button) const {
+  // 2 pixels (unscaled) in from the right and bottom edges.
+  const int64_t t = px(4, ScaleFactor());
+  drawMark(g, icon_Dropdown_Tick, getTickColor(&button), t, g.Width() - double(t) - 2, g.Height() - double(t) - 2);
+}
+
 fw::Ref<fw::Picture> KestovaRibbon::drawItem_Button(const KestovaRibbonButton* button, int64_t width) const {
   if (!button) return nullptr;
   fw::Ref<fw::Picture> picture;
@@ -98,12 +114,9 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Large(const KestovaRibbonButton& 
   const fw::Ref<fw::Picture> picture = newPicture(std::max(cw + 4 * sf, double(tw + 2 * p)), double(px(64, sf)));
   if (!picture) return nullptr;
   fw::Graphics& g = picture->Graphics();
-  const double W = picture->Width(), H = picture->Height();
+  const double W = picture->Width();
   const bool lit = isHighlighted(button);
-  if (lit) {
-    g.DrawingColor(getButtonBGColor(button));
-    g.FillRectangle(0, 0, W, H);
-  }
+  if (lit) fillButton(g, button);
   const double iconTop = double(2 * p) + 4 * sf;
   if (hasIcon) {
     // With a menu the icon and its caret are centred together.
@@ -118,14 +131,8 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Large(const KestovaRibbonButton& 
     g.DrawingColor(getButtonTextColor(button));
     g.DrawText(button.Caption(), W / 2 - double(tw) / 2, double(i + 2 * p) + 10 * sf + g.FontAscent(), double(tw));
   }
-  if (hasMenu && !hasIcon) {
-    const int64_t t = px(4, sf);
-    drawMark(g, icon_Dropdown_Tick, getTickColor(&button), t, W - double(t) - 2, H - double(t) - 2);
-  }
-  if (lit) {
-    g.DrawingColor(getButtonBorderColor(button));
-    g.DrawRectangle(0, 0, W, H);
-  }
+  if (hasMenu && !hasIcon) drawCornerTick(g, button);
+  if (lit) frameButton(g, button);
   return picture;
 }
 
@@ -141,12 +148,9 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Small(const KestovaRibbonButton& 
   const fw::Ref<fw::Picture> picture = newPicture(std::max(natural, double(width)), double(px(24, sf)));
   if (!picture) return nullptr;
   fw::Graphics& g = picture->Graphics();
-  const double W = picture->Width(), H = picture->Height();
+  const double H = picture->Height();
   const bool lit = isHighlighted(button);
-  if (lit) {
-    g.DrawingColor(getButtonBGColor(button));
-    g.FillRectangle(0, 0, W, H);
-  }
+  if (lit) fillButton(g, button);
   if (hasIcon)
     if (const fw::Ref<fw::Picture> icon = getButtonIcon(&button, i))
       g.DrawPicture(icon, double(p), H / 2 - double(i) / 2, double(i), double(i), 0, 0, icon->Width(), icon->Height());
@@ -156,14 +160,8 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Small(const KestovaRibbonButton& 
     g.DrawingColor(getButtonTextColor(button));
     g.DrawText(button.Caption(), double(hasIcon ? i + 2 * p : p), H / 2 - th / 2 + g.FontAscent(), double(tw));
   }
-  if (hasMenu) {
-    const int64_t t = px(4, sf);
-    drawMark(g, icon_Dropdown_Tick, getTickColor(&button), t, W - double(t) - 2, H - double(t) - 2);
-  }
-  if (lit) {
-    g.DrawingColor(getButtonBorderColor(button));
-    g.DrawRectangle(0, 0, W, H);
-  }
+  if (hasMenu) drawCornerTick(g, button);
+  if (lit) frameButton(g, button);
   return picture;
 }
 
@@ -174,23 +172,14 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Tool(const KestovaRibbonButton& b
   if (!picture) return nullptr;
   fw::Graphics& g = picture->Graphics();
   const double W = picture->Width(), H = picture->Height();
-  if (isHighlighted(button)) {
-    g.DrawingColor(getButtonBGColor(button));
-    g.FillRectangle(0, 0, W, H);
-  }
+  if (isHighlighted(button)) fillButton(g, button);
   if (button.Icon())
     if (const fw::Ref<fw::Picture> icon = getButtonIcon(&button, i))
       g.DrawPicture(icon, W / 2 - double(i) / 2, H / 2 - double(i) / 2, double(i), double(i), 0, 0, icon->Width(),
                     icon->Height());
-  if (button.Menu()) {
-    const int64_t t = px(4, sf);
-    drawMark(g, icon_Dropdown_Tick, getTickColor(&button), t, W - double(t) - 2, H - double(t) - 2);
-  }
+  if (button.Menu()) drawCornerTick(g, button);
   // A tool button keeps its frame in every enabled state.
-  if (button.Enabled() && Enabled()) {
-    g.DrawingColor(getButtonBorderColor(button));
-    g.DrawRectangle(0, 0, W, H);
-  }
+  if (button.Enabled() && Enabled()) frameButton(g, button);
   return picture;
 }
 

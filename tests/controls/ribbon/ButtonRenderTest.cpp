@@ -264,6 +264,27 @@ TEST_F(RibbonButtonPicture, DisabledIsAGreySilhouette) {
   }
 }
 
+// A mark is recoloured once per colour and scale, however many buttons
+// show it.
+TEST_F(RibbonButtonPicture, MarksAreRecolouredOncePerColourAndScale) {
+  kestova::test::EffectiveScale at(1);
+  const size_t before = Access::recolouredMarks(*ribbon);
+  std::vector<fw::Ref<KestovaRibbonButtonSmall>> buttons;
+  for (int k = 0; k < 10; ++k) {
+    buttons.push_back(fw::New<KestovaRibbonButtonSmall>(QStringLiteral("B%1").arg(k)));
+    buttons.back()->Menu(Menu());
+    Draw(buttons.back());
+  }
+  EXPECT_EQ(Access::recolouredMarks(*ribbon), before + 1);
+  Access::hover(*ribbon, buttons[3]);  // the hovered tick's colour
+  Draw(buttons[3]);
+  Draw(buttons[3]);
+  EXPECT_EQ(Access::recolouredMarks(*ribbon), before + 2);
+  kestova::test::EffectiveScale twice(2);
+  Draw(buttons[0]);
+  EXPECT_EQ(Access::recolouredMarks(*ribbon), before + 3);
+}
+
 TEST_F(RibbonButtonPicture, APlainButtonHasNoPicture) {
   const auto plain = fw::New<KestovaRibbonButton>(QStringLiteral("Plain"), squareIcon());
   EXPECT_TRUE(Draw(plain).IsNil());

@@ -119,6 +119,7 @@ struct KestovaRibbonTestAccess {
     return r.draw_TabContent(tab);
   }
   static fw::Ref<fw::Picture> drawTabBar(KestovaRibbon& r) { return r.draw_TabBar(); }
+  static size_t recolouredMarks(const KestovaRibbon& r) { return r.markCache_.size(); }
   static const std::vector<KestovaRibbon::TabRef>& hiddenTabs(const KestovaRibbon& r) { return r.hiddenTabs; }
   static const std::vector<KestovaRibbon::ItemRef>& rectChildren(const KestovaRibbon& r) { return r.rectChildren; }
   static void clearRectChildren(KestovaRibbon& r) { r.rectChildren.clear(); }
