@@ -10,16 +10,20 @@
 // controls in both cases: passes_locked and passes_unlocked count them
 // (one per report, one after the paint).
 //
-// 2. The redraw of the whole ribbon into its buffer at scale factor 2
-// against scale factor 1, side by side: each round redraws at both, the
-// counter ratio the median of the rounds' ratios. The buffer holds four
-// times the pixels at 2; the redraw should stay within 4 times the cost
-// once the renderers draw.
+// 2. A full repaint (tab bar, six groups of ten buttons of the three
+// kinds, with icons, captions and menus) into the ribbon's buffer at scale
+// factor 2 against scale factor 1, side by side: each round redraws at
+// both, the counter ratio the median of the rounds' ratios. The buffer and
+// every item picture hold four times the pixels at 2, while the text
+// measuring and the layout cost the same; the ratio stays within 4.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "bench/support/BenchScale.h"
 #include "controls/ribbon/KestovaRibbon.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopWindow.h"
 
 #include <QCoreApplication>
@@ -104,22 +108,33 @@ double timeRepaints(KestovaRibbon* ribbon, double scale, int times) {
 
 static void BM_RibbonRepaintScaleRatio(benchmark::State& state) {
   fw::DesktopWindow window;
-  window.Width(820);
+  window.Width(1220);
   window.Height(160);
   auto* ribbon = new KestovaRibbon;
   ribbon->Top(20);  // below the window's top: the border is drawn too
-  ribbon->Width(800);
+  ribbon->Width(1200);
   ribbon->Height(120);
   window.AddControl(ribbon);
   ribbon->Style(KestovaRibbon::Styles::Light);
-  for (int t = 0; t < 5; ++t) {
-    const auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Tab %1").arg(t));
-    ribbon->AddTab(tab);
-    for (int g = 0; g < 4; ++g) {
-      const auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group %1").arg(g));
-      tab->AddGroup(group);
-      for (int b = 0; b < 8; ++b)
-        group->AddItem(fw::New<KestovaRibbonButtonLarge>(QStringLiteral("Button %1").arg(b)));
+  auto icon = fw::New<fw::Picture>(64, 64);
+  icon->Graphics().DrawingColor(fw::Color::RGB(30, 90, 200));
+  icon->Graphics().FillOval(4, 4, 56, 56);
+  const auto menu = fw::New<fw::DesktopMenuItem>(QStringLiteral("Menu"));
+  const auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+  ribbon->AddTab(tab);
+  ribbon->AddTab(fw::New<KestovaRibbonTab>(QStringLiteral("Insert")));
+  for (int g = 0; g < 6; ++g) {
+    const auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group %1").arg(g));
+    group->Width(QStringLiteral("flex"));
+    tab->AddGroup(group);
+    for (int b = 0; b < 10; ++b) {
+      const QString caption = QStringLiteral("Button %1").arg(b);
+      fw::Ref<KestovaRibbonButton> button;
+      if (b % 3 == 0) button = fw::New<KestovaRibbonButtonLarge>(caption, icon);
+      else if (b % 3 == 1) button = fw::New<KestovaRibbonButtonSmall>(caption, icon);
+      else button = fw::New<KestovaRibbonButtonTool>(icon);
+      if (b % 2) button->Menu(menu);
+      group->AddItem(button);
     }
   }
   window.Show();

@@ -30,7 +30,9 @@ fw::Ref<fw::Picture> tickBitmap(int n) {
 }
 
 // The drop-down caret of n x n pixels: a black triangle pointing down, as
-// wide as the square, from a fifth of the height to three quarters.
+// wide as the square. At 12 pixels its flat top spans rows 2 and 3, each
+// row below is a pixel narrower on each side, and row 8 holds the faint
+// point (columns 5 and 6); soft edges.
 fw::Ref<fw::Picture> caretBitmap(int n) {
   QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -38,7 +40,9 @@ fw::Ref<fw::Picture> caretBitmap(int n) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::black);
-  p.drawPolygon(QPolygonF({QPointF(0, n * 0.2), QPointF(n, n * 0.2), QPointF(n / 2.0, n * 0.75)}));
+  const double k = n / 12.0;
+  p.drawPolygon(QPolygonF({QPointF(0.5 * k, 2 * k), QPointF(11.5 * k, 2 * k), QPointF(11.5 * k, 3 * k),
+                           QPointF(6 * k, 8.5 * k), QPointF(0.5 * k, 3 * k)}));
   p.end();
   return fw::Picture::FromQImage(image);
 }
@@ -97,6 +101,7 @@ KestovaRibbon::~KestovaRibbon() = default;
 void KestovaRibbon::onOpening() {
   icon_Dropdown_Tick = retinaPicture(10, {tickBitmap(8), tickBitmap(16), tickBitmap(24)});
   icon_Dropdown_Caret = retinaPicture(12, {caretBitmap(12), caretBitmap(24), caretBitmap(36)});
+  markCache_.clear();
   tabCaretBounds = fw::Rect();
   BaseCanvas::onOpening();
 }
@@ -294,22 +299,16 @@ KestovaRibbon::ItemRef KestovaRibbon::find_InTag(const ItemRef& item, const fw::
 
 // ---- Hosted controls ------------------------------------------------------------------
 
-namespace {
-
-// The window control a hosted item shows; Nil for other items and for a
-// hosted item without one.
-fw::DesktopUIControl* hostedChild(const KestovaRibbon::ItemRef& item) {
-  if (auto control = fw::As<KestovaRibbonControl>(item)) return control->Child();
-  if (auto container = fw::As<KestovaRibbonContainer>(item)) return container->Child();
+fw::DesktopUIControl* KestovaRibbon::hostedChild(const KestovaRibbonItem* item) {
+  if (auto* control = dynamic_cast<const KestovaRibbonControl*>(item)) return control->Child();
+  if (auto* container = dynamic_cast<const KestovaRibbonContainer*>(item)) return container->Child();
   return nullptr;
 }
-
-}  // namespace
 
 void KestovaRibbon::rectsUpdate() {
   ++placingPasses_;
   for (const ItemRef& item : rectChildren) {
-    fw::DesktopUIControl* child = hostedChild(item);
+    fw::DesktopUIControl* child = hostedChild(item.get());
     // A hosted item without a control (or whose control is gone) has
     // nothing to place; one never laid out has no frame yet.
     if (!child || !item->bounds) continue;
@@ -329,6 +328,6 @@ void KestovaRibbon::rectsUpdate() {
 
 void KestovaRibbon::rectsHide() {
   for (const ItemRef& item : rectChildren)
-    if (fw::DesktopUIControl* child = hostedChild(item)) child->Visible(false);
+    if (fw::DesktopUIControl* child = hostedChild(item.get())) child->Visible(false);
   Refresh(true);
 }

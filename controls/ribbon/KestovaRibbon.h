@@ -45,7 +45,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace fw {
@@ -293,11 +295,61 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   TabRef shownTab() const;
   // Redraws the whole ribbon into picBuffer, in buffer pixels.
   void repaint();
-  // The renderers: the tab bar and a tab's content as pictures of buffer
-  // pixels, writing the frames of what they draw. Nothing is drawn yet:
-  // both give Nil.
+
+  // ---- Renderers (pictures in buffer pixels; Nil where nothing is drawn) --------------
+  // Each writes the frames of what it lays out (bounds, hiddenTabs,
+  // tabCaretBounds, hiddenItems, rectChildren) for the pointer to read.
+  // The strip along the top: static button, tabs, the caret of the tabs
+  // that have no room.
   fw::Ref<fw::Picture> draw_TabBar();
+  fw::Ref<fw::Picture> drawItem_Tab(const KestovaRibbonTab* tab) const;
+  fw::Ref<fw::Picture> drawButton_Static() const;
+  // The tab's groups edge to edge, the size of the content area.
   fw::Ref<fw::Picture> draw_TabContent(const TabRef& tab);
+  // A group `width` pixels wide; left and top place its hosted controls
+  // (window points).
+  fw::Ref<fw::Picture> drawItem_Group(const fw::Ref<KestovaRibbonGroup>& group, int64_t width, int64_t left,
+                                      int64_t top);
+  // A column with `available` points of room, `height` pixels tall.
+  fw::Ref<fw::Picture> drawItem_Column(const fw::Ref<KestovaRibbonColumn>& column, int64_t available, int64_t height,
+                                       int64_t left, int64_t top);
+  // A button by its kind; width −1 is its natural size, 0 its compact
+  // (tool) form, more the least width of a small button. Grey when it or
+  // the ribbon is disabled; Nil for a button of no drawn kind.
+  fw::Ref<fw::Picture> drawItem_Button(const KestovaRibbonButton* button, int64_t width) const;
+  fw::Ref<fw::Picture> drawButton_Large(const KestovaRibbonButton& button, int64_t width) const;
+  fw::Ref<fw::Picture> drawButton_Small(const KestovaRibbonButton& button, int64_t width) const;
+  fw::Ref<fw::Picture> drawButton_Tool(const KestovaRibbonButton& button) const;
+  // A line solid at its middle fading to nothing at both ends; vertical
+  // when at least as tall as wide. Nil for Nil or an empty size.
+  fw::Ref<fw::Picture> drawItem_Separator(const KestovaRibbonSeparator* separator, int64_t width, int64_t height) const;
+  static void drawItem_Separator_Gradient(fw::Graphics& g, fw::Color line, fw::Color end, bool vertical);
+
+  // ---- Rendering helpers ---------------------------------------------------------------
+  // Whole pixels (truncated) of a length in points at scale factor sf.
+  static int64_t px(double points, double sf);
+  // A transparent picture of whole pixels, a side beyond a picture's limit
+  // held at the limit; Nil when a side is under one pixel.
+  static fw::Ref<fw::Picture> newPicture(double width, double height);
+  // The caption's width in pixels (rounded up) in the item's text settings.
+  int64_t captionWidth(const KestovaRibbonItem& item, const QString& caption) const;
+  // The caption's height wrapped at `wrap` pixels.
+  double captionHeight(const KestovaRibbonItem& item, const QString& caption, double wrap) const;
+  // The caret or tick in colour c scaled into the size x size square at
+  // (x, y); nothing before the marks exist.
+  void drawMark(fw::Graphics& g, const fw::Ref<fw::Picture>& mark, fw::Color c, int64_t size, double x, double y) const;
+  // A large or small button shows its background and frame: hovered or
+  // active, it and the ribbon enabled.
+  bool isHighlighted(const KestovaRibbonButton& button) const;
+  // A button's picture filled in its background colour, framed in its
+  // border colour, its menu tick in the bottom-right corner.
+  void fillButton(fw::Graphics& g, const KestovaRibbonButton& button) const;
+  void frameButton(fw::Graphics& g, const KestovaRibbonButton& button) const;
+  void drawCornerTick(fw::Graphics& g, const KestovaRibbonButton& button) const;
+  // The fixed-height cell of a tab or the static button, sized to its
+  // caption, and that caption drawn in it.
+  fw::Ref<fw::Picture> captionCell(const KestovaRibbonItem& item, const QString& caption) const;
+  void drawCellCaption(fw::Picture& cell, const KestovaRibbonItem& item, const QString& caption, fw::Color c) const;
 
   // ---- Hit testing and menus -------------------------------------------------------------
   // The element under a point in control points, or Nil.
@@ -339,6 +391,9 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   void rectsUpdate();
   // Hides those children, then repaints at once.
   void rectsHide();
+  // The window control a control or container item hosts; Nil for any
+  // other item and for a hosted item that has lost its control.
+  static fw::DesktopUIControl* hostedChild(const KestovaRibbonItem* item);
 
   // An image set of size x size points from Base64 picture files.
   // UnsupportedFormatException for a text that is no picture.
@@ -379,6 +434,12 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   fw::Color mTickColor, mTickColorDown, mTickColorHover;
   fw::Ref<fw::Picture> icon_Dropdown_Caret;
   fw::Ref<fw::Picture> icon_Dropdown_Tick;
+  // The marks recoloured, one picture per mark, size, scale and colour:
+  // a repaint draws dozens of ticks in a handful of colours.
+  using MarkKey = std::tuple<const fw::Picture*, int64_t, double, uint32_t>;
+  mutable std::map<MarkKey, fw::Ref<fw::Picture>> markCache_;
+  // The scratch picture captions are measured on.
+  mutable fw::Ref<fw::Picture> measure_;
   int64_t iterationIndex = -1;
   bool mLockUpdate = false;
   TabRef mSelectedTab;

@@ -202,7 +202,8 @@ fw::Ref<fw::DesktopMenuItem> KestovaRibbon::buildMenuItemForObject(const ItemRef
       // marked as the button's.
       for (int i = 0; i < own->Count(); ++i) {
         fw::Ref<fw::DesktopMenuItem> copy = own->MenuAt(i)->Clone();
-        copy->Tag(fw::Variant(fw::New<fw::Pair>(fw::Variant(QStringLiteral("button")), fw::Variant(button))));
+        const fw::Variant key(QStringLiteral("button")), value(button);
+        copy->Tag(fw::Variant(fw::New<fw::Pair>(key, value)));
         entry->AddMenu(copy);
       }
     }

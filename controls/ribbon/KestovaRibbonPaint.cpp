@@ -5,7 +5,7 @@
 //
 //   Paint       the buffer at the present size and scale, shown
 //   Redraw      background, tab bar, content area, border
-//   Renderers   the tab bar and the content (nothing drawn yet)
+//   Tab bar     the static button, the tabs, the caret of hidden tabs
 
 #include "controls/ribbon/KestovaRibbon.h"
 
@@ -109,8 +109,118 @@ void KestovaRibbon::repaint() {
   }
 }
 
-// ---- Renderers ----------------------------------------------------------------------
+// ---- Tab bar ------------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() { return nullptr; }
+fw::Ref<fw::Picture> KestovaRibbon::captionCell(const KestovaRibbonItem& item, const QString& caption) const {
+  const double sf = ScaleFactor();
+  const double p = fw::TruncToInt64(8 * sf);
+  return newPicture(double(captionWidth(item, caption)) + 2 * p, fw::TruncToInt64(24 * sf));
+}
 
-fw::Ref<fw::Picture> KestovaRibbon::draw_TabContent(const TabRef&) { return nullptr; }
+void KestovaRibbon::drawCellCaption(fw::Picture& cell, const KestovaRibbonItem& item, const QString& caption,
+                                    fw::Color c) const {
+  if (caption.isEmpty()) return;
+  const double sf = ScaleFactor();
+  const double p = fw::TruncToInt64(8 * sf);
+  const double w = double(captionWidth(item, caption));
+  fw::Graphics& g = cell.Graphics();
+  applyTextProperties(&item, g);
+  g.DrawingColor(c);
+  // Centred vertically, p from the left edge, on one line.
+  const double h = fw::TruncToInt64(std::ceil(g.StringHeight(caption, w)));
+  g.DrawText(caption, p, fw::TruncToInt64(cell.Height() / 2.0 - h / 2 + g.FontAscent()), w);
+}
+
+fw::Ref<fw::Picture> KestovaRibbon::drawItem_Tab(const KestovaRibbonTab* tab) const {
+  if (!tab) return nullptr;
+  // The selected tab is open to the content whatever its Enabled.
+  const bool active = tab == shownTab().get() || (isHovered(*tab) && tab->Enabled() && Enabled());
+  const fw::Ref<fw::Picture> cell = captionCell(*tab, tab->Caption());
+  if (!cell) return nullptr;
+  fw::Graphics& g = cell->Graphics();
+  const double W = cell->Width(), H = cell->Height();
+  if (active) {
+    g.DrawingColor(getTabBGColor(*tab));
+    g.FillRectangle(0, 0, W, H);
+  }
+  drawCellCaption(*cell, *tab, tab->Caption(), getTabTextColor(*tab));
+  if (active) {
+    // Top and sides; no bottom line, the tab opens into the content.
+    g.DrawingColor(getTabBorderColor(*tab));
+    g.PenSize(2 * ScaleFactor());
+    g.DrawLine(0, 0, W, 0);
+    g.PenSize(1);
+    g.DrawLine(0, 0, 0, H);
+    g.DrawLine(W - 1, 0, W - 1, H);
+  }
+  return cell;
+}
+
+fw::Ref<fw::Picture> KestovaRibbon::drawButton_Static() const {
+  if (!mStaticButton) return nullptr;
+  const KestovaRibbonButton& button = *mStaticButton;
+  const fw::Ref<fw::Picture> cell = captionCell(button, button.Caption());
+  if (!cell) return nullptr;
+  fw::Graphics& g = cell->Graphics();
+  const double sf = ScaleFactor();
+  const double W = cell->Width(), H = cell->Height();
+  g.DrawingColor(getStaticButtonBGColor(button));
+  g.FillRectangle(0, 0, W, H);
+  drawCellCaption(*cell, button, button.Caption(), getStaticButtonTextColor(button));
+  const bool hovered = isHovered(button) && button.Enabled() && Enabled();
+  if (button.Menu()) {
+    // The buttons' corner tick, two pixels further in while hovered.
+    const int64_t t = fw::TruncToInt64(4 * sf);
+    const double x = double(fw::TruncToInt64(W - double(t) - 2)) - (hovered ? 2 : 0);
+    drawMark(g, icon_Dropdown_Tick, getTickColor(&button), t, x, H - double(t) - 2);
+  }
+  if (hovered) {
+    const double pen = 2 * sf;
+    g.PenSize(pen);
+    g.DrawingColor(getStaticButtonBorderColor(button));
+    g.DrawLine(0, -2, 0, H + 4);
+    g.DrawLine(W - pen, -2, W - pen, H + 4);
+    g.PenSize(1);
+  }
+  return cell;
+}
+
+fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() {
+  hiddenTabs.clear();
+  if (!picBuffer) return nullptr;
+  const double sf = ScaleFactor();
+  const fw::Ref<fw::Picture> strip = newPicture(picBuffer->Width(), fw::TruncToInt64(24 * sf));
+  if (!strip) return nullptr;
+  fw::Graphics& g = strip->Graphics();
+  const double W = strip->Width(), H = strip->Height();
+
+  double x = 0;
+  if (const fw::Ref<fw::Picture> button = drawButton_Static()) {
+    g.DrawPicture(button, 0, 0);
+    mStaticButton->bounds = fw::Rect(0, 0, button->Width() / sf, button->Height() / sf);
+    x = double(fw::TruncToInt64(button->Width() + 4 * sf));
+  }
+  // Room for the caret stays free; once a tab has none, neither has any
+  // tab after it.
+  const double c = fw::TruncToInt64(7 * sf);
+  for (const TabRef& tab : Tabs) {
+    const fw::Ref<fw::Picture> drawn = drawItem_Tab(tab.get());
+    if (!drawn) continue;
+    if (!hiddenTabs.empty() || x + drawn->Width() + c + 8 * sf > W) {
+      hiddenTabs.push_back(tab);
+      tab->bounds = fw::Rect();
+      continue;
+    }
+    g.DrawPicture(drawn, x, 0);
+    tab->bounds = fw::Rect(x / sf, 0, drawn->Width() / sf, drawn->Height() / sf);
+    x += drawn->Width();
+  }
+  if (hiddenTabs.empty()) {
+    tabCaretBounds = fw::Rect();
+  } else {
+    const double cx = W - 4 * sf - c, cy = H / 2 - c / 2;
+    tabCaretBounds = fw::Rect(cx / sf, cy / sf, c / sf, c / sf);
+    drawMark(g, icon_Dropdown_Caret, getTickColor(nullptr), int64_t(c), cx, cy);
+  }
+  return strip;
+}

@@ -1,7 +1,6 @@
 // The ribbon's paint cycle: the buffer at the size times the scale factor,
 // the background of the style, the content area while the tab bar is
 // hidden, the outer border below the top of the window, a locked paint.
-// The renderers draw nothing yet, so the tab bar and content add nothing.
 
 #include "RibbonTestSupport.h"
 
@@ -135,7 +134,7 @@ TEST_F(RibbonPaint, ALockedPaintChangesNothing) {
   EXPECT_TRUE(ribbon->SelectedTab().IsNil());
   EXPECT_EQ(At(locked, 200, 50), At(before, 200, 50));
   ribbon->LockUpdate(false);
-  EXPECT_EQ(At(PaintAt(1), 200, 50), qRgb(0, 0, 0));
+  EXPECT_EQ(At(PaintAt(1), 200, 50), qRgb(0x36, 0x36, 0x36));  // the dark content area
 }
 
 }  // namespace

@@ -56,18 +56,21 @@ class RibbonPointer : public kestova::test::ControlTest {
       b->HelpTag(QStringLiteral("tip ") + QString::fromLatin1(name));
       b->bounds = at;
       items[name] = b;
+      designed[name] = at;
       return b;
     };
     const auto tab = [&](const char* name, fw::Rect at) {
       auto t = tabNamed(QString::fromLatin1(name));
       t->bounds = at;
       items[name] = t;
+      designed[name] = at;
       ribbon->AddTab(t);
       return t;
     };
     const auto file = fw::New<KestovaRibbonButton>(QStringLiteral("File"));
     file->bounds = fw::Rect(0, 0, 40, 24);
     items["File"] = file;
+    designed["File"] = *file->bounds;
     ribbon->StaticButton(file);
     tab("T0", fw::Rect(40, 0, 60, 24));
     tab("T1", fw::Rect(100, 0, 60, 24))->Enabled(false);
@@ -76,6 +79,7 @@ class RibbonPointer : public kestova::test::ControlTest {
     ga = fw::New<KestovaRibbonGroup>(QStringLiteral("GA"));
     ga->bounds = fw::Rect(0, 0, 200, 100);
     items["GA"] = ga;
+    designed["GA"] = *ga->bounds;
     ga->AddItem(button("B1", fw::Rect(0, 0, 50, 48)));
     ga->AddItem(button("B2", fw::Rect(50, 0, 50, 48)));
     const auto separator = fw::New<KestovaRibbonSeparator>();
@@ -85,6 +89,7 @@ class RibbonPointer : public kestova::test::ControlTest {
     column->bounds = fw::Rect(104, 0, 60, 48);
     column->HelpTag(QStringLiteral("column tip"));
     items["COL"] = column;
+    designed["COL"] = *column->bounds;
     column->AddItem(button("C1", fw::Rect(0, 0, 60, 20)));
     column->AddItem(button("C2", fw::Rect(0, 20, 60, 20)));
     ga->AddItem(column);
@@ -94,11 +99,13 @@ class RibbonPointer : public kestova::test::ControlTest {
     gb = fw::New<KestovaRibbonGroup>(QStringLiteral("GB"));
     gb->bounds = fw::Rect(200, 0, 200, 100);
     items["GB"] = gb;
+    designed["GB"] = *gb->bounds;
     gb->AddItem(button("BG", fw::Rect(0, 0, 50, 48)));
     // Hosted items keep window points: the ribbon's place plus where drawn.
     const auto hosted = fw::New<KestovaRibbonControl>();
     hosted->bounds = fw::Rect(20 + 260, 10 + 30, 50, 20);
     items["HC"] = hosted;
+    designed["HC"] = *hosted->bounds;
     gb->AddItem(hosted);
     item<KestovaRibbonTab>("T0")->AddGroup(ga);
     item<KestovaRibbonTab>("T0")->AddGroup(gb);
@@ -120,6 +127,10 @@ class RibbonPointer : public kestova::test::ControlTest {
       return fw::Ref<fw::DesktopMenuItem>();
     });
     Open();
+    // The frames above stand for what a drawing leaves; later paints show
+    // the first drawing and keep them.
+    ribbon->LockUpdate(true);
+    for (const auto& [name, it] : items) it->bounds = designed.at(name);
     paints = std::make_unique<PaintLog>(ribbon, log);
     log.clear();
   }
@@ -161,6 +172,7 @@ class RibbonPointer : public kestova::test::ControlTest {
   GroupRef ga, gb;
   ColumnRef column;
   std::map<std::string, ItemRef> items;
+  std::map<std::string, fw::Rect> designed;
   Log log;
   std::unique_ptr<PaintLog> paints;
   QString choose;  // the entry the pop-up hook picks

@@ -81,6 +81,28 @@ TEST_F(RibbonTest, OpeningBuildsTheIconsBeforeRaisingOpening) {
   EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
 }
 
+// The 12-pixel caret: rows 2 and 3 across the square with soft ends, a
+// pixel narrower on each side per row below, the faint point in row 8.
+TEST_F(RibbonTest, TheCaretBitmap) {
+  Open();
+  const QImage caret = Access::caret(*ribbon)->ImageAt(0)->ToQImage();
+  ASSERT_EQ(caret.width(), 12);
+  const auto alpha = [&](int x, int y) { return qAlpha(caret.pixel(x, y)); };
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(alpha(x, 1), 0) << x;
+  EXPECT_EQ(alpha(6, 2), 255);
+  EXPECT_GT(alpha(0, 2), 0);
+  EXPECT_LT(alpha(0, 2), 255);
+  EXPECT_GT(alpha(11, 3), 0);
+  EXPECT_EQ(alpha(0, 4), 0);
+  EXPECT_GT(alpha(1, 4), 0);
+  EXPECT_EQ(alpha(6, 6), 255);
+  EXPECT_GT(alpha(5, 8), 0);
+  EXPECT_LT(alpha(5, 8), 255);
+  EXPECT_GT(alpha(6, 8), 0);
+  EXPECT_EQ(alpha(4, 8), 0);
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(alpha(x, 9), 0) << x;
+}
+
 TEST_F(RibbonTest, TheFirstPaintSelectsTheFirstTabSilently) {
   const auto tabs = addTabs(3);
   EXPECT_TRUE(ribbon->SelectedTab().IsNil());  // adding selects nothing

@@ -5,16 +5,20 @@
 
 #include "controls/ribbon/KestovaRibbon.h"
 #include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QEvent>
 #include <QPalette>
 #include <QObject>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +98,38 @@ struct KestovaRibbonTestAccess {
   static fw::Ref<fw::DesktopMenuItem> menuItem(const KestovaRibbon& r, const KestovaRibbon::ItemRef& item) {
     return r.buildMenuItemForObject(item);
   }
+
+  // ---- Renderers --------------------------------------------------------------------
+  static fw::Ref<fw::Picture> drawButton(const KestovaRibbon& r, const KestovaRibbonButton* b, int64_t width) {
+    return r.drawItem_Button(b, width);
+  }
+  static fw::Ref<fw::Picture> drawSeparator(const KestovaRibbon& r, const KestovaRibbonSeparator* s, int64_t w,
+                                            int64_t h) {
+    return r.drawItem_Separator(s, w, h);
+  }
+  static fw::Ref<fw::Picture> drawColumn(KestovaRibbon& r, const fw::Ref<KestovaRibbonColumn>& c, int64_t available,
+                                         int64_t height, int64_t left, int64_t top) {
+    return r.drawItem_Column(c, available, height, left, top);
+  }
+  static fw::Ref<fw::Picture> drawGroup(KestovaRibbon& r, const fw::Ref<KestovaRibbonGroup>& g, int64_t width,
+                                        int64_t left, int64_t top) {
+    return r.drawItem_Group(g, width, left, top);
+  }
+  static fw::Ref<fw::Picture> drawContent(KestovaRibbon& r, const KestovaRibbon::TabRef& tab) {
+    return r.draw_TabContent(tab);
+  }
+  static fw::Ref<fw::Picture> drawTabBar(KestovaRibbon& r) { return r.draw_TabBar(); }
+  static size_t recolouredMarks(const KestovaRibbon& r) { return r.markCache_.size(); }
+  static const std::vector<KestovaRibbon::TabRef>& hiddenTabs(const KestovaRibbon& r) { return r.hiddenTabs; }
+  static const std::vector<KestovaRibbon::ItemRef>& rectChildren(const KestovaRibbon& r) { return r.rectChildren; }
+  static void clearRectChildren(KestovaRibbon& r) { r.rectChildren.clear(); }
+  static fw::Rect tabArea(const KestovaRibbon& r) { return r.layout().tabArea; }
+  static int64_t captionWidth(const KestovaRibbon& r, const KestovaRibbonItem& item, const QString& text) {
+    return r.captionWidth(item, text);
+  }
+  static double captionHeight(const KestovaRibbon& r, const KestovaRibbonItem& item, const QString& text, double wrap) {
+    return r.captionHeight(item, text, wrap);
+  }
 };
 
 namespace ribbontest {
@@ -160,5 +196,30 @@ class DarkDesktop {
  private:
   QPalette saved_;
 };
+
+// A square bitmap of n pixels, opaque red: drawn as a button's icon it
+// comes out in the style's flat colour.
+inline fw::Ref<fw::Picture> squareIcon(int n = 32) {
+  auto picture = fw::New<fw::Picture>(n, n);
+  picture->Graphics().DrawingColor(fw::Color::RGB(255, 0, 0));
+  picture->Graphics().FillRectangle(0, 0, n, n);
+  return picture;
+}
+
+// A pixel of a picture: colour and opacity as stored (not premultiplied).
+inline QColor pixelOf(const fw::Ref<fw::Picture>& picture, int x, int y) {
+  return picture->ToQImage().pixelColor(x, y);
+}
+inline int alphaAt(const fw::Ref<fw::Picture>& picture, int x, int y) { return pixelOf(picture, x, y).alpha(); }
+
+// Whether any pixel of the rectangle from (x0, y0) to before (x1, y1) is
+// drawn.
+inline bool anyDrawn(const fw::Ref<fw::Picture>& p, int x0, int y0, int x1, int y1) {
+  const QImage image = p->ToQImage();
+  for (int y = std::max(0, y0); y < std::min(image.height(), y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(image.width(), x1); ++x)
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+  return false;
+}
 
 }  // namespace ribbontest
