@@ -207,16 +207,17 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
       editRow = row;
       editColumn = column;
       {
+        // The starting colour, and the window taking it up as it opens, are
+        // no choice; each colour the window reports later reaches
+        // onColorChange, which raises ValueChange.
         colorStarting_ = true;
         struct Reset {
           bool& flag;
           ~Reset() { flag = false; }
         } reset{colorStarting_};
         myColorPicker->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
+        myColorPicker->ShowColorPicker();
       }
-      // Each colour the window reports reaches onColorChange, which raises
-      // ValueChange.
-      myColorPicker->ShowColorPicker();
       return true;
     case Types::File: editFile(row, child, false); return true;
     case Types::Picture:
