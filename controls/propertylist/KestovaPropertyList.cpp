@@ -11,9 +11,9 @@
 //  6. Editing services
 
 #include "controls/propertylist/KestovaPropertyList.h"
-#include "controls/propertylist/PropertyListShared.h"
 
 #include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/propertylist/PropertyListShared.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"

@@ -9,12 +9,12 @@
 //  5. Selection, closing and collapsing
 
 #include "controls/propertylist/KestovaPropertyList.h"
-#include "controls/propertylist/PropertyListShared.h"
 
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/colorpicker/KestovaColorPickerWindow.h"
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "controls/propertylist/PropertyListEditors.h"
+#include "controls/propertylist/PropertyListShared.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Barrier.h"
 #include "framework/core/System.h"
@@ -31,9 +31,8 @@
 #include <QDir>
 #include <QMouseEvent>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <utility>
 
 namespace {
 

@@ -314,6 +314,27 @@ std::vector<PressCase> PressCases() {
 INSTANTIATE_TEST_SUITE_P(Cases, Presses, ::testing::ValuesIn(PressCases()),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(EditingTest, ABooleanToggleLeavesTheValueTagAlone) {
+  auto flag = Row("B", "", Types::Boolean);
+  ListOf({flag});
+  list->CellTag(1, 1, QString("kept"));
+  PressCell(1, 2);
+  EXPECT_EQ(list->Cell(1, 1), "True") << "an empty text reads as False";
+  EXPECT_EQ(list->CellTag(1, 1).ToString(), "kept");
+}
+
+TEST_F(EditingTest, AColourDialogConfirmedUnchangedStillRewritesTheCell) {
+  auto color = Row("C", "#112233", Types::Color);
+  ListOf({color}, false);
+  DoublePressCell(1, 1);
+  EXPECT_EQ(list->Cell(1, 1), "#11223300") << "the same colour, written in full";
+  EXPECT_EQ(list->CellTag(1, 1).ToString(), "#11223300");
+  EXPECT_EQ(changes, (std::vector<Change>{{"C", ""}}));
+  cancel = true;
+  DoublePressCell(1, 1);
+  EXPECT_EQ(changes.size(), 1u) << "a cancel stores nothing";
+}
+
 TEST_F(EditingTest, PathsComeFromTheDialogs) {
   auto file = Row("F", "", Types::File);
   auto folder = Row("D", "", Types::Folder);
