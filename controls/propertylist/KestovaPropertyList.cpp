@@ -13,6 +13,7 @@
 #include "controls/propertylist/KestovaPropertyList.h"
 
 #include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/propertylist/PropertyListShared.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
@@ -27,13 +28,10 @@
 
 namespace {
 
+using propertylist::clampToInt;
+using propertylist::sameText;
+
 const QString kHeaderTag = QStringLiteral("HDR");
-
-int clampToInt(int64_t v) {
-  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -44,6 +42,7 @@ bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 KestovaPropertyList::KestovaPropertyList() {
   // The owner sees the list's own events in their place.
   Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseExit);
+  if (fw::DesktopListBox* body = lbBody()) body->installEventFilter(this);
 }
 
 KestovaPropertyList::~KestovaPropertyList() = default;
@@ -204,23 +203,28 @@ bool KestovaPropertyList::isHeaderRow(int64_t row) {
   return tag.Type() == fw::Variant::Types::String && sameText(tag.ToString(), kHeaderTag);
 }
 
+int64_t KestovaPropertyList::typeOfRow(int64_t row) { return isHeaderRow(row) ? -1 : CellTag(row, 0).IntegerValue(); }
+
 // ---------------------------------------------------------------------------
 // 3. Keyboard and pointer
 // ---------------------------------------------------------------------------
 
 bool KestovaPropertyList::onListKeyDown(const QString& key) {
   if (key != QStringLiteral("\t")) return false;
-  const int64_t current = ListIndex();
+  tabFrom(ListIndex());
+  return true;
+}
+
+void KestovaPropertyList::tabFrom(int64_t current) {
   const int64_t count = ListCount();
   int64_t next = current + 1;
-  if (next >= count) return true;
+  if (next >= count) return;
   // One section row is jumped over.
-  if (isHeaderRow(next) && ++next >= count) return true;
+  if (isHeaderRow(next) && ++next >= count) return;
   if (current >= 0) Selected(current, false);
   Selected(next, true);
-  const int64_t code = isHeaderRow(next) ? 0 : CellTag(next, 0).IntegerValue();
+  const int64_t code = typeOfRow(next);
   if (code == int64_t(Types::Integer) || code == int64_t(Types::SingleLine)) Do_EditCell(next);
-  return true;
 }
 
 void KestovaPropertyList::onListMouseMove(double x, double y) {
@@ -445,5 +449,9 @@ void KestovaPropertyList::onColorChange(KestovaColorPicker& picker) {
   const QString text = KestovaColors::toHex8(picker.ColorValue());
   Cell(editRow, 1, text);
   CellTag(editRow, 1, text);
-  if (const fw::Ref<PropertyListChild> child = childOfRow(editRow)) child->Value = text;
+  const fw::Ref<PropertyListChild> child = childOfRow(editRow);
+  if (!child) return;
+  child->Value = text;
+  // The starting colour is no choice; every colour the window reports is.
+  if (!colorStarting_) ValueChange(child, QString());
 }

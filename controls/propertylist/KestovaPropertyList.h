@@ -18,9 +18,26 @@
 // of cell 1 and its PropertyListChild in the tag of cell 2.
 //
 // Keyboard: Tab moves the selection to the next property row, over one
-// section row, and opens a SingleLine or Integer row for typing; the other
-// keys are the list box's. The pointer raises MouseOver once each time it
-// reaches another row.
+// section row, and opens a SingleLine or Integer row for typing, also from
+// inside a cell being typed into; the other keys are the list box's. An
+// Integer cell takes only the keys of a number. Typing into a row with list
+// items completes the text from them (at most one completion per 5 ticks);
+// a Password row is never completed. The pointer raises MouseOver once each
+// time it reaches another row.
+//
+// Editing. A press on a value cell (with AutoEdit) or on the button column
+// opens the row's editor by type: typing in place (SingleLine, Integer,
+// Password), a toggle (Boolean), a pop-up menu, the open-file and folder
+// dialogs, the list's colour window, the owner's ColorEdit or
+// CustomCellClick, or a modal editor window (LongText, List, the date
+// types; PropertyListEditors.h), placed under the row. A double click opens
+// the colour dialog for a colour row, makes a SingleLine or Integer cell
+// typeable and shows a Password in clear until the selection leaves the
+// row; the other types edit as a press does. One double press opens one
+// editor: when its first press opened one, the double click adds none. A
+// read-only row opens nothing. Every stored value raises ValueChange; its
+// text is the chosen tag for List and PopupMenu rows, else empty. Failures
+// are not swallowed: they go to the caller (the barrier reports them).
 //
 // Look: the built-in style (CustomStyle False) follows the system's light
 // or dark appearance in fixed colours and "Helvetica" 14; the custom style
@@ -234,16 +251,40 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // "Helvetica" 14; black text in both. Nothing without an editor.
   void Do_EditCell_Font();
   // The colour picker's colour, as "#RRGGBBAA", into the text and tag of
-  // row editRow's value cell and into its child's Value; raises nothing.
+  // row editRow's value cell and into its child's Value; then ValueChange,
+  // except for the starting colour a press hands the picker.
   void onColorChange(KestovaColorPicker& picker);
 
   // The hidden colour picker (Nil until the list opens).
   KestovaColorPicker* ColorPicker() const { return myColorPicker; }
 
+  // Where the List and date editor windows go for a row: the row's lower
+  // edge, 10 points left of the list's middle, on the screen.
+  fw::Point EditorPlace(int64_t row) const;
+  // The position CustomCellClick gets for a row: x in pixels at the
+  // window's scale factor s, y in points without the heading.
+  fw::Point CustomClickPlace(int64_t row, double s) const;
+
  protected:
   // ---- Base events taken over -----------------------------------------------------
   void onOpening() override;
+  void onClosing() override;
   void onMouseExit() override;
+  // Editing (KestovaPropertyListEditing.cpp).
+  void onCellAction(int64_t row, int column) override;
+  bool onCellClick(int64_t row, int column, double x, double y) override;
+  bool onCellKeyDown(int64_t row, int column, const QString& key) override;
+  void onCellTextChange(int64_t row, int column) override;
+  void onChange() override;
+  void onCollapseRow(int64_t row) override;
+  void onDoubleClick() override;
+  void onCellGotFocus(int64_t, int) override {}
+  void onCellLostFocus(int64_t, int) override {}
+  bool onCompareRows(int64_t, int64_t, int, int&) override { return false; }
+  bool onListConstructContextualMenu(fw::DesktopMenuItem&, double, double) override { return false; }
+  bool onListContextualMenuItemSelected(fw::DesktopMenuItem&) override { return false; }
+  // Sees the body's presses first, to tell the press of a double click.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void onExpandRow(int64_t row) override;
   bool onListKeyDown(const QString& key) override;
   void onListMouseMove(double x, double y) override;
@@ -273,6 +314,8 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   bool isEditing = false;
   int64_t lastEdit = 0;
   int64_t LastRow = -1;
+  // Ticks of the last text change that was completed (or passed the throttle).
+  int64_t LastTextChange = 0;
   QPointer<KestovaColorPicker> myColorPicker;
 
   // ---- Rows ---------------------------------------------------------------------
@@ -282,6 +325,11 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   fw::Ref<PropertyListChild> childOfRow(int64_t row);
   // Whether the row's cell-0 tag reads "HDR", ignoring case.
   bool isHeaderRow(int64_t row);
+  // The row's type code; -1 for a section row.
+  int64_t typeOfRow(int64_t row);
+  // Tab from a row (-1: none): to the next property row, over one section
+  // row; a SingleLine or Integer row opens for typing.
+  void tabFrom(int64_t row);
 
   // ---- Pictures -----------------------------------------------------------------
   // A scale of 0 below is the list's own scale factor.
@@ -320,6 +368,25 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   double scaleOr(double scale) const { return scale > 0 ? scale : ScaleFactor(); }
   // The value text a row shows, by type.
   static QString valueText(const PropertyListChild& child);
+  // ---- Editors ----------------------------------------------------------------
+  // Opens the editor a press or a double click gives the row's type;
+  // whether one opened.
+  bool openEditor(int64_t row, int column, const fw::Ref<PropertyListChild>& child, bool doubleClick);
+  // The editors both paths share.
+  void editLongText(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture);
+  void editFolder(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editPopup(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editList(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child);
+  // Runs an editor window modally over the list's window; closes it if it
+  // is still open afterwards.
+  void runModal(fw::DesktopWindow* editor);
+  // The commits of an in-place edit and of a check box.
+  void commitText(int64_t row);
+  void commitCheckBox(int64_t row);
+
   // Reads a document into a new model; raises on any failure.
   std::vector<fw::Ref<PropertyListHeader>> readJSON(const QString& json) const;
   std::vector<fw::Ref<PropertyListHeader>> readXML(const QString& xml) const;
@@ -328,6 +395,11 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
 
   bool isLocked_ = false;
   int64_t iterationIndex = -1;
+  // While the colour window's starting colour is handed over: no ValueChange.
+  bool colorStarting_ = false;
+  // The row whose editor the latest press opened (or whose section it
+  // folded); -1 when it opened none. The double click of that press adds none.
+  int64_t pressActedRow_ = -1;
 
   // The button pictures and marks of the last scale and colour.
   struct PictureKey {

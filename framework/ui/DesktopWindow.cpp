@@ -13,6 +13,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Answerer.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopDisplay.h"
@@ -324,10 +325,30 @@ void DesktopWindow::Show(DesktopWindow* parent) {
   if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }
 
+namespace {
+
+Answerer<void(DesktopWindow&)>& modalHook() {
+  static Answerer<void(DesktopWindow&)> slot;
+  return slot;
+}
+
+}  // namespace
+
+DesktopWindow::ModalHook DesktopWindow::SetModalHook(ModalHook hook) { return modalHook().Replace(std::move(hook)); }
+
 void DesktopWindow::ShowModal(DesktopWindow* parent) {
   setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   Show(parent);
   if (closed_ || !isVisible()) return;
+  if (modalHook()) {
+    QPointer<DesktopWindow> self(this);
+    modalHook()(*this);
+    // The hook typed into the window; what it left open runs as usual.
+    if (!self || closed_ || !isVisible()) {
+      if (self) setWindowModality(Qt::NonModal);
+      return;
+    }
+  }
   QEventLoop loop;
   modalLoop_ = &loop;
   QPointer<DesktopWindow> self(this);

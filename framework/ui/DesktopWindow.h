@@ -122,6 +122,12 @@ class DesktopWindow : public QWidget, public ControlParent {
   void Show(DesktopWindow* parent = nullptr);
   // Shows the window modally and returns when it is hidden or closed.
   void ShowModal(DesktopWindow* parent = nullptr);
+  // The seam for tests: while set, each ShowModal hands its window, shown,
+  // to the hook before the modal loop starts; a hook that hides or closes
+  // the window ends the modal show without any loop. Returns the hook that
+  // was in place; an empty one brings back the plain modal loop.
+  using ModalHook = std::function<void(DesktopWindow& window)>;
+  static ModalHook SetModalHook(ModalHook hook);
   void Hide();
   // Asks to close: CancelClosing may refuse; otherwise the controls and the
   // window raise Closing and the window is destroyed.

@@ -18,6 +18,11 @@ Answerer<Ref<FolderItem>(const OpenDialog&)>& openAnswerer() {
   return slot;
 }
 
+Answerer<Ref<FolderItem>(const SelectFolderDialog&)>& folderAnswerer() {
+  static Answerer<Ref<FolderItem>(const SelectFolderDialog&)> slot;
+  return slot;
+}
+
 Answerer<std::optional<Color>(Color, const QString&, bool)>& colorAnswerer() {
   static Answerer<std::optional<Color>(Color, const QString&, bool)> slot;
   return slot;
@@ -31,6 +36,12 @@ QString patternOf(const QStringList& extensions) {
   QStringList globs;
   for (const QString& ext : extensions) globs << QStringLiteral("*.") + ext;
   return globs.join(QLatin1Char(' '));
+}
+
+// The prompt and the first folder, the parts both file dialogs share.
+void prepare(QFileDialog& dialog, const QString& prompt, const Ref<FolderItem>& initial) {
+  if (!prompt.isEmpty()) dialog.setWindowTitle(prompt);
+  if (initial) dialog.setDirectory(initial->NativePath());
 }
 
 }  // namespace
@@ -72,12 +83,29 @@ Ref<FolderItem> OpenDialog::ShowModal(DesktopWindow* parent) const {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   const QStringList filters = NameFilters();
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  prepare(dialog, promptText_, initialDirectory_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
   return FolderItem::FromPath(dialog.selectedFiles().constFirst());
 }
 
 OpenDialog::AnswerFunction OpenDialog::SetAnswerer(AnswerFunction answer) {
   return openAnswerer().Replace(std::move(answer));
+}
+
+// ---- Folder dialog --------------------------------------------------------------
+
+Ref<FolderItem> SelectFolderDialog::ShowModal(DesktopWindow* parent) const {
+  if (folderAnswerer()) return folderAnswerer()(*this);
+  QFileDialog dialog(dialogParent(parent));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  prepare(dialog, promptText_, initialDirectory_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
+  return FolderItem::FromPath(dialog.selectedFiles().constFirst());
+}
+
+SelectFolderDialog::AnswerFunction SelectFolderDialog::SetAnswerer(AnswerFunction answer) {
+  return folderAnswerer().Replace(std::move(answer));
 }
 
 // ---- Colour dialog ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
-// The platform's modal choosers: a file to open (OpenDialog) and a colour
-// (Color::SelectedFromDialog, declared with Color and shown from here).
+// The platform's modal choosers: a file to open (OpenDialog), a folder
+// (SelectFolderDialog) and a colour (Color::SelectedFromDialog, declared with
+// Color and shown from here).
 //
 // Each has an installable answerer (see Answerer.h): tests set one and get
 // the dialog's question instead of a modal loop; an empty one brings back
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace fw {
 
@@ -32,6 +34,12 @@ class OpenDialog {
   // The filter as the dialog lists it, one entry per type ("PNG Files
   // (*.png)", "All Files (*)"); empty for every file.
   QStringList NameFilters() const;
+  // The text the dialog shows as its title; empty: the platform's own.
+  QString PromptText() const { return promptText_; }
+  void PromptText(const QString& text) { promptText_ = text; }
+  // The folder the dialog opens in; Nil: the platform's choice.
+  Ref<FolderItem> InitialDirectory() const { return initialDirectory_; }
+  void InitialDirectory(Ref<FolderItem> folder) { initialDirectory_ = std::move(folder); }
 
   // Shows the dialog over the parent (the active window when Nil) and
   // returns the chosen file; Nil when the user cancels.
@@ -41,6 +49,30 @@ class OpenDialog {
 
  private:
   QString filter_;
+  QString promptText_;
+  Ref<FolderItem> initialDirectory_;
+};
+
+// Chooses one existing folder.
+class SelectFolderDialog {
+ public:
+  using AnswerFunction = std::function<Ref<FolderItem>(const SelectFolderDialog& dialog)>;
+
+  // As OpenDialog's.
+  QString PromptText() const { return promptText_; }
+  void PromptText(const QString& text) { promptText_ = text; }
+  Ref<FolderItem> InitialDirectory() const { return initialDirectory_; }
+  void InitialDirectory(Ref<FolderItem> folder) { initialDirectory_ = std::move(folder); }
+
+  // Shows the dialog over the parent (the active window when Nil) and
+  // returns the chosen folder; Nil when the user cancels.
+  Ref<FolderItem> ShowModal(DesktopWindow* parent = nullptr) const;
+
+  static AnswerFunction SetAnswerer(AnswerFunction answer);
+
+ private:
+  QString promptText_;
+  Ref<FolderItem> initialDirectory_;
 };
 
 // Answers Color::SelectedFromDialog: the colour to start from, the prompt

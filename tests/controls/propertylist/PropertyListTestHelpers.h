@@ -28,7 +28,10 @@ class TestList : public KestovaPropertyList {
   using KestovaPropertyList::Init_Buttons;
   using KestovaPropertyList::isEditing;
   using KestovaPropertyList::isHeaderRow;
+  using KestovaPropertyList::editColumn;
   using KestovaPropertyList::lastEdit;
+  using KestovaPropertyList::LastTextChange;
+  using KestovaPropertyList::onCellKeyDown;
   using KestovaPropertyList::LastRow;
   using KestovaPropertyList::Lighten;
   using KestovaPropertyList::swatchShape;

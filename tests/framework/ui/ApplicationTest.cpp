@@ -260,3 +260,51 @@ TEST_F(Application, AQuitHandlerTakesTheQuitInsteadOfTheWindows) {
   EXPECT_FALSE(app.IsQuitting());
   EXPECT_TRUE(w->isVisible());
 }
+
+// ---- The modal-show hook --------------------------------------------------------------------
+
+namespace {
+
+class ModalHook : public WindowTest {
+ protected:
+  void TearDown() override {
+    DesktopWindow::SetModalHook(nullptr);
+    WindowTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(ModalHook, GetsEachModalWindowShownAndItsCloseEndsTheShow) {
+  DesktopWindow* w = NewWindow(200, 100);
+  w->Title("Modal");
+  int seen = 0;
+  bool shownThen = false;
+  DesktopWindow::SetModalHook([&](DesktopWindow& window) {
+    ++seen;
+    shownThen = window.Visible() && window.Title() == "Modal";
+    window.Close();
+  });
+  w->ShowModal();  // returns at once: the hook closed the window
+  EXPECT_EQ(seen, 1);
+  EXPECT_TRUE(shownThen);
+
+  DesktopWindow* plain = NewWindow(200, 100);
+  plain->Show();
+  EXPECT_EQ(seen, 1) << "a plain show is no modal show";
+  plain->Close();
+}
+
+TEST_F(ModalHook, AWindowTheHookLeavesOpenRunsItsModalLoop) {
+  DesktopWindow* w = NewWindow(200, 100);
+  bool hookFirst = false, inLoop = false;
+  DesktopWindow::SetModalHook([&](DesktopWindow&) { hookFirst = true; });
+  QTimer::singleShot(0, [&] {
+    inLoop = hookFirst;
+    w->Hide();
+  });
+  w->ShowModal();
+  EXPECT_TRUE(inLoop);
+  EXPECT_TRUE(static_cast<bool>(DesktopWindow::SetModalHook(nullptr))) << "replacing returns the one in place";
+  w->Close();
+}

@@ -1,5 +1,6 @@
-// The open and colour dialogs through their answerers (no modal loop), and
-// the clipboard's text.
+// The open, folder and colour dialogs through their answerers (no modal
+// loop), the real file dialogs' prompt and first folder, and the clipboard's
+// text.
 
 #include "framework/core/Color.h"
 #include "framework/io/FileType.h"
@@ -9,6 +10,8 @@
 #include "framework/ui/MessageDialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -209,6 +212,93 @@ INSTANTIATE_TEST_SUITE_P(Cases, RealMessageDialog,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Clipboard ---------------------------------------------------------------------------
+
+// ---- Prompt, first folder and the folder dialog ---------------------------------------------
+
+class FileDialogs : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    OpenDialog::SetAnswerer(nullptr);
+    SelectFolderDialog::SetAnswerer(nullptr);
+  }
+};
+
+TEST_F(FileDialogs, TheAnswerersSeeThePromptAndTheFirstFolder) {
+  QString prompt, first;
+  OpenDialog::SetAnswerer([&](const OpenDialog& d) -> Ref<FolderItem> {
+    prompt = d.PromptText();
+    first = d.InitialDirectory() ? d.InitialDirectory()->NativePath() : QString();
+    return FolderItem::FromPath("/tmp/a.txt");
+  });
+  OpenDialog open;
+  EXPECT_TRUE(open.PromptText().isEmpty());
+  EXPECT_FALSE(open.InitialDirectory());
+  open.PromptText("Select File...");
+  open.InitialDirectory(FolderItem::FromPath("/tmp"));
+  ASSERT_TRUE(open.ShowModal());
+  EXPECT_EQ(prompt, "Select File...");
+  EXPECT_EQ(first, "/tmp");
+
+  int asked = 0;
+  SelectFolderDialog::SetAnswerer([&](const SelectFolderDialog& d) -> Ref<FolderItem> {
+    ++asked;
+    prompt = d.PromptText();
+    first = d.InitialDirectory() ? d.InitialDirectory()->NativePath() : QString();
+    return asked == 1 ? FolderItem::FromPath("/tmp") : nullptr;
+  });
+  SelectFolderDialog folder;
+  folder.PromptText("Select Folder...");
+  folder.InitialDirectory(FolderItem::FromPath("/usr"));
+  const Ref<FolderItem> chosen = folder.ShowModal();
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->NativePath(), "/tmp");
+  EXPECT_EQ(prompt, "Select Folder...");
+  EXPECT_EQ(first, "/usr");
+  EXPECT_FALSE(folder.ShowModal()) << "Nil on cancel";
+  const auto previous = SelectFolderDialog::SetAnswerer(nullptr);
+  EXPECT_TRUE(previous) << "replacing returns the one in place";
+}
+
+struct RealFileDialogCase {
+  const char* name;
+  bool folder;
+};
+
+class RealFileDialog : public ::testing::TestWithParam<RealFileDialogCase> {};
+
+TEST_P(RealFileDialog, ShowsThePromptInTheFirstFolderAndEscapeCancels) {
+  const QString first = QDir::tempPath();
+  QString title, shownIn;
+  bool foldersOnly = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    shownIn = dialog->directory().absolutePath();
+    foldersOnly = dialog->fileMode() == QFileDialog::Directory;
+    dialog->reject();
+  });
+  Ref<FolderItem> chosen;
+  if (GetParam().folder) {
+    SelectFolderDialog d;
+    d.PromptText("Select Folder...");
+    d.InitialDirectory(FolderItem::FromPath(first));
+    chosen = d.ShowModal();
+  } else {
+    OpenDialog d;
+    d.PromptText("Select File...");
+    d.InitialDirectory(FolderItem::FromPath(first));
+    chosen = d.ShowModal();
+  }
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(title, GetParam().folder ? "Select Folder..." : "Select File...");
+  EXPECT_EQ(shownIn, QDir(first).absolutePath());
+  EXPECT_EQ(foldersOnly, GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RealFileDialog,
+                         ::testing::Values(RealFileDialogCase{"File", false}, RealFileDialogCase{"Folder", true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ClipboardText, WhatIsSetIsReadBackByAnyInstance) {
   Clipboard writer;

@@ -1,0 +1,422 @@
+// KestovaPropertyList: the editors. Presses and double clicks open them,
+// the commits store what was typed, typing is filtered and completed, and
+// the remaining list events end an edit, close and collapse.
+//
+//  1. Commits
+//  2. Presses and double clicks
+//  3. The editors
+//  4. Typing
+//  5. Selection, closing and collapsing
+
+#include "controls/propertylist/KestovaPropertyList.h"
+
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/colorpicker/KestovaColorPickerWindow.h"
+#include "controls/datetimepicker/KestovaDateTimePicker.h"
+#include "controls/propertylist/PropertyListEditors.h"
+#include "controls/propertylist/PropertyListShared.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Barrier.h"
+#include "framework/core/System.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Dialogs.h"
+#include "framework/ui/ScreenPlace.h"
+#include "framework/values/DateTime.h"
+#include "framework/values/Text.h"
+
+#include <QDir>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using propertylist::clampToInt;
+using propertylist::sameText;
+
+QString boolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// A file item for a value text that is an absolute path; Nil for any other.
+fw::Ref<fw::FolderItem> itemOfPath(const QString& text) {
+  if (text.isEmpty() || !QDir::isAbsolutePath(text)) return nullptr;
+  return fw::FolderItem::FromPath(text);
+}
+
+// The keys an Integer cell takes: those of a number, and the editing and
+// moving keys (backspace, the arrows, delete, home, end, return, tab).
+const QString& integerKeys() {
+  static const QString keys = [] {
+    QString k = QStringLiteral("0123456789/*-+.");
+    for (int code : {8, 29, 28, 30, 31, 127, 1, 4, 5, 13, 10, 9}) k += QChar(code);
+    return k;
+  }();
+  return keys;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Commits
+// ---------------------------------------------------------------------------
+
+void KestovaPropertyList::onCellAction(int64_t row, int column) {
+  if (column == 1 && CellType(row, 1) == CellTypes::TextField) commitText(row);
+  else if (column == 2 && CellType(row, 2) == CellTypes::CheckBox) commitCheckBox(row);
+}
+
+void KestovaPropertyList::commitText(int64_t row) {
+  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  const QString typed = Cell(row, 1);
+  switch (Types(typeOfRow(row))) {
+    case Types::Integer:
+      if (!fw::IsNumeric(typed)) {
+        // The last accepted text comes back; a row never committed keeps
+        // its child's value.
+        const fw::Variant last = CellTag(row, 1);
+        Cell(row, 1, last.Type() == fw::Variant::Types::String ? last.ToString() : child ? child->Value : QString());
+        return;
+      }
+      if (!child) return;
+      child->Value = typed;
+      CellTag(row, 1, typed);
+      break;
+    case Types::Password:
+      if (!child) return;
+      child->Value = typed;
+      CellTag(row, 1, typed);
+      Cell(row, 1, toPasswordString(typed.toUcs4().size()));
+      break;
+    default:
+      if (!child) return;
+      child->Value = typed;
+      // Only a number takes the format; other text stays as typed.
+      if (!child->EditorFormat.isEmpty() && fw::IsNumeric(typed))
+        child->Value = fw::Format(fw::Val(typed), child->EditorFormat);
+      Cell(row, 1, child->Value);
+      break;
+  }
+  ValueChange(child, QString());
+}
+
+void KestovaPropertyList::commitCheckBox(int64_t row) {
+  const QString text = boolText(CellCheck(row, 2));
+  Cell(row, 1, text);
+  // The row's own child: two rows may share a name and a value.
+  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  if (!child) return;
+  child->Value = text;
+  ValueChange(child, QString());
+}
+
+// ---------------------------------------------------------------------------
+// 2. Presses and double clicks
+// ---------------------------------------------------------------------------
+
+bool KestovaPropertyList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != lbBody()) return KestovaListbox::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    pressActedRow_ = -1;
+  } else if (event->type() == QEvent::MouseButtonDblClick) {
+    // The second press of a double click whose first press opened the
+    // row's editor goes no further: no second editor, no double click.
+    const QPointF at = static_cast<QMouseEvent*>(event)->position();
+    const int64_t acted = std::exchange(pressActedRow_, -1);
+    const bool same = acted >= 0 && fw::Barrier::GuardValue(false, [&] {
+                        return lbBody()->RowFromXY(at.x(), at.y()) == acted;
+                      });
+    if (same) {
+      event->accept();
+      return true;
+    }
+  }
+  return KestovaListbox::eventFilter(watched, event);
+}
+
+bool KestovaPropertyList::onCellClick(int64_t row, int column, double, double) {
+  Selected(row, true);
+  if (isHeaderRow(row)) {
+    Expanded(row, !Expanded(row));
+    pressActedRow_ = row;
+    return true;
+  }
+  if (row >= ListCount() || !(column == 2 || (column == 1 && mAutoEdit))) return false;
+  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  if (!child || child->ReadOnly) return false;
+  if (!openEditor(row, column, child, false)) return false;
+  pressActedRow_ = row;
+  // A cell now typed into is the list's own: the list box must not open
+  // its plain editor over it (a Password cell would show its marks as text).
+  return ActiveCell() != nullptr;
+}
+
+void KestovaPropertyList::onDoubleClick() {
+  const int64_t row = ListIndex();
+  pressActedRow_ = -1;
+  if (row >= 0 && row < ListCount() && !isHeaderRow(row)) {
+    const fw::Ref<PropertyListChild> child = childOfRow(row);
+    if (child && !child->ReadOnly) openEditor(row, 1, child, true);
+  }
+  if (fw::DesktopListBox* body = lbBody()) body->Refresh(false);
+}
+
+bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<PropertyListChild>& child,
+                                     bool doubleClick) {
+  switch (Types(typeOfRow(row))) {
+    case Types::SingleLine:
+    case Types::Integer:
+      if (doubleClick) CellType(row, 1, CellTypes::TextField);
+      else Do_EditCell(row);
+      return true;
+    case Types::Password:
+      if (doubleClick) {
+        // In clear until the selection leaves the row (onChange masks it).
+        Cell(row, 1, child->Value);
+        isEditing = true;
+        lastEdit = row;
+      } else {
+        Do_EditCell(row);
+      }
+      return true;
+    case Types::LongText: editLongText(row, child); return true;
+    case Types::Color:
+      if (doubleClick) {
+        fw::Color colour = KestovaColors::FromHex(Cell(row, 1));
+        if (!fw::Color::SelectedFromDialog(colour, QStringLiteral("Please select a color"), true)) return true;
+        const QString hex = KestovaColors::toHex8(colour);
+        Cell(row, 1, hex);
+        CellTag(row, 1, hex);
+        child->Value = hex;
+        ValueChange(child, QString());
+        return true;
+      }
+      if (ColorEdit(child)) {
+        // The owner edited the colour; the cell follows the row.
+        const QString hex = KestovaColors::toHex8(child->ValueColor());
+        Cell(row, 1, hex);
+        CellTag(row, 1, hex);
+        ValueChange(child, QString());
+        return true;
+      }
+      if (!myColorPicker) return false;
+      editRow = row;
+      editColumn = column;
+      {
+        // The starting colour, and the window taking it up as it opens, are
+        // no choice; each colour the window reports later reaches
+        // onColorChange, which raises ValueChange.
+        colorStarting_ = true;
+        struct Reset {
+          bool& flag;
+          ~Reset() { flag = false; }
+        } reset{colorStarting_};
+        myColorPicker->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
+        myColorPicker->ShowColorPicker();
+      }
+      return true;
+    case Types::File: editFile(row, child, false); return true;
+    case Types::Picture:
+      // A double click leaves a picture row alone.
+      if (doubleClick) return false;
+      editFile(row, child, true);
+      return true;
+    case Types::Folder: editFolder(row, child); return true;
+    case Types::Boolean: editBoolean(row, child); return true;
+    case Types::PopupMenu: editPopup(row, child); return true;
+    case Types::List: editList(row, child); return true;
+    case Types::Custom: {
+      if (doubleClick) return false;
+      const fw::DesktopWindow* w = Window();
+      const fw::Point at = CustomClickPlace(row, w ? w->ScaleFactor() : 1.0);
+      CustomCellClick(child, clampToInt(int64_t(at.X)), clampToInt(int64_t(at.Y)));
+      return true;
+    }
+    case Types::Date:
+    case Types::Time:
+    case Types::DateTime: editDateTime(row, child); return true;
+    default: return false;
+  }
+}
+
+fw::Point KestovaPropertyList::EditorPlace(int64_t row) const {
+  fw::Point at = CustomClickPlace(row, 1.0);
+  if (HasHeading()) at.Y += double(mRowHeight);
+  return at;
+}
+
+fw::Point KestovaPropertyList::CustomClickPlace(int64_t row, double s) const {
+  const fw::DesktopWindow* w = Window();
+  const fw::Point list = w ? fw::PlaceWithin(*this, w) : fw::Point(Left(), Top());
+  const double wl = w ? w->Left() : 0, wt = w ? w->Top() : 0;
+  // Toward zero: a list 19 points wide gives 0, not -1.
+  const double offset = std::trunc(Width() / 2.0 - 10);
+  const double x = std::trunc(wl * s + list.X * s + offset * s);
+  const double y = wt + list.Y + double(row + 1 - ScrollPosition()) * double(mRowHeight);
+  return {x, y};
+}
+
+// ---------------------------------------------------------------------------
+// 3. The editors
+// ---------------------------------------------------------------------------
+
+void KestovaPropertyList::runModal(fw::DesktopWindow* editor) {
+  QPointer<fw::DesktopWindow> window(editor);
+  struct Closer {
+    QPointer<fw::DesktopWindow>& w;
+    ~Closer() {
+      if (w && !w->IsClosed()) w->Close();
+    }
+  } closer{window};
+  window->ShowModal(Window());
+}
+
+void KestovaPropertyList::editLongText(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  runModal(new wndPLEditString(child));
+  Cell(row, 1, child->Value);
+  CellTag(row, 1, child->Value);
+  // Also after a cancel: the owner hears that the editor closed.
+  ValueChange(child, QString());
+}
+
+void KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture) {
+  fw::OpenDialog dialog;
+  dialog.PromptText(picture ? QStringLiteral("Select Picture...") : QStringLiteral("Select File..."));
+  if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item->Parent());
+  const fw::Ref<fw::FolderItem> chosen = dialog.ShowModal(Window());
+  if (!chosen) return;
+  const QString path = chosen->NativePath();
+  if (!picture) {
+    Cell(row, 1, path);
+    CellTag(row, 1, path);
+    child->Value = path;
+    ValueChange(child, QString());
+    return;
+  }
+  // Files from outside are read within the list's picture bounds.
+  const fw::Ref<fw::Picture> image = fw::Picture::OpenWithin(path, kMaxPictureBytes, kMaxPicturePixels);
+  if (!image) return;
+  CellTag(row, 1, image);
+  child->ValuePicture(image);
+  child->Value = path;
+  ValueChange(child, QString());
+}
+
+void KestovaPropertyList::editFolder(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  fw::SelectFolderDialog dialog;
+  dialog.PromptText(QStringLiteral("Select Folder..."));
+  if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item);
+  const fw::Ref<fw::FolderItem> chosen = dialog.ShowModal(Window());
+  if (!chosen) return;
+  const QString path = chosen->NativePath();
+  Cell(row, 1, path);
+  CellTag(row, 1, path);
+  child->Value = path;
+  ValueChange(child, QString());
+}
+
+void KestovaPropertyList::editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  const QString before = Cell(row, 1);
+  child->Value = boolText(!CBool(before));
+  Cell(row, 1, child->Value);
+  if (!sameText(child->Value, before)) ValueChange(child, QString());
+}
+
+void KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  const fw::Ref<fw::DesktopMenuItem> item = ShowMenu(child, row);
+  if (!item) return;
+  const QString text = item->Text();
+  Cell(row, 1, text);
+  CellTag(row, 1, text);
+  child->Value = text;
+  // Also when the item shown was chosen again.
+  ValueChange(child, item->Tag().ToString());
+}
+
+void KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  const QString before = Cell(row, 1);
+  auto* window = new wndPLEditList(child);
+  const fw::Point at = EditorPlace(row);
+  window->Left(clampToInt(int64_t(at.X)));
+  window->Top(clampToInt(int64_t(at.Y)));
+  runModal(window);
+  Cell(row, 1, child->Value);
+  CellTag(row, 1, child->Value);
+  if (!sameText(child->Value, before)) ValueChange(child, child->SelListTag);
+}
+
+void KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  const fw::Variant tag = CellTag(row, 1);
+  const fw::Ref<fw::DateTime> old =
+      tag.Type() == fw::Variant::Types::Object ? tag.As<fw::DateTime>() : fw::Ref<fw::DateTime>();
+  auto* window = new wndPLEditDateTime(child);
+  const fw::Point at = EditorPlace(row);
+  window->Left(clampToInt(int64_t(at.X)));
+  window->Top(clampToInt(int64_t(at.Y)));
+  window->dtpValue()->ViewType(child->Type == Types::Time ? KestovaDateTimePicker::ViewTypes::Time
+                                                          : KestovaDateTimePicker::ViewTypes::Days);
+  runModal(window);
+  const fw::Ref<fw::DateTime>& now = child->ValueDateTime;
+  Cell(row, 1, valueText(*child));
+  CellTag(row, 1, now);
+  const bool changed = bool(old) != bool(now) || (now && old->SecondsFrom1970() != now->SecondsFrom1970());
+  if (changed) ValueChange(child, QString());
+}
+
+// ---------------------------------------------------------------------------
+// 4. Typing
+// ---------------------------------------------------------------------------
+
+bool KestovaPropertyList::onCellKeyDown(int64_t row, int, const QString& key) {
+  if (key == QStringLiteral("\t")) {
+    tabFrom(row);
+    return true;
+  }
+  if (typeOfRow(row) != int64_t(Types::Integer)) return false;
+  return !integerKeys().contains(key);
+}
+
+void KestovaPropertyList::onCellTextChange(int64_t row, int column) {
+  // The editor keeps the style Do_EditCell gave it; it is not restyled at
+  // every change.
+  const int64_t now = fw::System::Ticks();
+  if (now - LastTextChange < 5) return;
+  LastTextChange = now;
+  if (column != 1) return;
+  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  // A password is never completed: a completion would show other values.
+  if (!child || child->ListItems.empty() || child->Type == Types::Password) return;
+  fw::DesktopTextField* editor = ActiveCell();
+  if (!editor) return;
+  const QString completion = FindInChildValues(child, editor->Text());
+  if (completion.isEmpty()) return;
+  const int start = editor->SelectionStart();
+  editor->Text(completion);
+  editor->SelectionStart(start);
+  editor->SelectionLength(int(completion.size()) - start);
+}
+
+// ---------------------------------------------------------------------------
+// 5. Selection, closing and collapsing
+// ---------------------------------------------------------------------------
+
+void KestovaPropertyList::onChange() {
+  if (!isEditing) return;
+  if (lastEdit >= 0 && lastEdit < ListCount()) {
+    const fw::Ref<PropertyListChild> child = childOfRow(lastEdit);
+    if (child && child->Type == Types::Password) Cell(lastEdit, 1, toPasswordString(child->Value.toUcs4().size()));
+  }
+  isEditing = false;
+  lastEdit = -1;
+}
+
+void KestovaPropertyList::onClosing() {
+  // The shared colour window, when one is open; none is made for this.
+  if (KestovaColorPickerWindow* window = KestovaColorPickerWindow::OpenInstance()) window->Close();
+  KestovaListbox::onClosing();
+}
+
+void KestovaPropertyList::onCollapseRow(int64_t row) { CollapseHeader(FindHeader(Cell(row, 0))); }
