@@ -16,6 +16,7 @@
 // vertical range (ScrollMax), the horizontal one (ScrollMaxH, device
 // pixels), every listed row's Bounds (rows are uniform, so the row under a
 // point is arithmetic), and it is read by painting and by hit testing.
+// A node's Bounds are those of the latest layout: read layout() first.
 // The bars follow the layout after each paint (UpdateScrollbar); each bar
 // has one guard, set only while a write of the control's own changes that
 // bar's value and cleared by the notification it causes, so the user's

@@ -208,6 +208,7 @@ bool KestovaTreeView::isOverColumnBoundary(int64_t x) const {
 bool KestovaTreeView::isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x,
                                int64_t y) const {
   if (!HoverNode) return false;
+  layout();  // the rows' Bounds as the layout has them now
   const std::optional<fw::Rect>& rect = (*HoverNode).*icon;
   if (!rect || !HoverNode->Bounds) return false;
   // The icon rectangles are in the row's coordinates: the row's left edge
