@@ -26,6 +26,8 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::flattenedNodeList;
   using KestovaTreeView::GetSelBounds;
   using KestovaTreeView::GetTotalColWidths;
+  using KestovaTreeView::guardHorizontal;
+  using KestovaTreeView::guardVertical;
   using KestovaTreeView::HoverNode;
   using KestovaTreeView::Invalidate;
   using KestovaTreeView::InvalidateAll;
