@@ -34,6 +34,8 @@
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
 
 #include <QPointer>
 #include <QString>
@@ -44,8 +46,6 @@
 #include <vector>
 
 namespace fw {
-class DesktopScrollbar;
-class DesktopTextField;
 class Graphics;
 class Picture;
 }  // namespace fw
