@@ -24,16 +24,6 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-// A stored 64-bit size as a widget's int, held to the int's range.
-int widgetInt(int64_t v) {
-  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 // ---- 1. Construction, opening and the events by name ----------------------------------
 
@@ -42,7 +32,11 @@ KestovaTreeView::KestovaTreeView() {
   HandleWhileDisabled(fw::ControlEvents::MouseWheel);
 }
 
-KestovaTreeView::~KestovaTreeView() = default;
+KestovaTreeView::~KestovaTreeView() {
+  // The field lives on the window and may outlive the tree: it must not
+  // call into a tree that is gone. The bars are the tree's children.
+  releaseEditor();
+}
 
 void KestovaTreeView::onOpening() {
   BaseCanvas::onOpening();
@@ -187,9 +181,10 @@ void KestovaTreeView::VerticalScroll(fw::DesktopScrollbar* bar) {
   verticalToken_ = bar->ValueChanged.AddHandler([this, b = QPointer<fw::DesktopScrollbar>(bar)] {
     if (b) ScrollChange(*b);
   });
-  const int64_t above = mHasHeader ? mHeaderHeight + 1 : 1;
-  bar->Top(widgetInt(Top() + above));
-  bar->Height(std::max(0, widgetInt(Height() - (above + 1))));
+  // In doubles: a header height at the 64-bit ends must not overflow.
+  const double above = mHasHeader ? double(mHeaderHeight) + 1 : 1;
+  bar->Top(fw::TruncToInt(Top() + above));
+  bar->Height(std::max(0, fw::TruncToInt(Height() - (above + 1))));
   bar->Left(Left() + Width() - bar->Width() - 1);
   bar->LockLeft(false);
   bar->LockTop(true);
@@ -217,14 +212,18 @@ void KestovaTreeView::HorizontalScroll(fw::DesktopScrollbar* bar) {
   bar->LockBottom(true);
 }
 
-void KestovaTreeView::Editor(fw::DesktopTextField* field) {
+void KestovaTreeView::releaseEditor() {
   if (mEditor) {
     mEditor->RemoveKeyFilter(editorKeyFilter_);
     mEditor->KeyUp.RemoveHandler(editorKeyUpToken_);
     mEditor->FocusLost.RemoveHandler(editorFocusToken_);
-    mEditor->Visible(false);
   }
   editorKeyFilter_ = editorKeyUpToken_ = editorFocusToken_ = 0;
+}
+
+void KestovaTreeView::Editor(fw::DesktopTextField* field) {
+  releaseEditor();
+  if (mEditor) mEditor->Visible(false);
   mEditor = field;
   if (!field) return;
   // The tree sees the field's keys first: Tab, Return and Escape end an edit.

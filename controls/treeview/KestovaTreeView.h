@@ -469,6 +469,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   bool isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x, int64_t y) const;
   static void writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t maximum, int64_t value);
   void detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token);
+  // Takes the tree's handlers off the field (it stays as it is).
+  void releaseEditor();
 
   bool mAllowColumnResize = false;
   bool mAllowDeselect = false;

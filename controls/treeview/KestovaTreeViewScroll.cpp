@@ -13,7 +13,6 @@
 #include "framework/ui/Keyboard.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -76,9 +75,9 @@ void KestovaTreeView::UpdateScrollbar() {
     const bool shown = L.scrollMax != 0;
     if (vertical->Visible() != shown) vertical->Visible(shown);
     // The top stays where attaching put it.
-    int64_t height = Height() - (mHasHeader ? mHeaderHeight + 2 : 2);
+    double height = Height() - (mHasHeader ? double(mHeaderHeight) + 2 : 2);
     if (horizontal && horizontal->Visible()) height -= horizontal->Height();
-    vertical->Height(int(std::clamp<int64_t>(height, 0, std::numeric_limits<int>::max())));
+    vertical->Height(std::max(0, fw::TruncToInt(height)));
   }
   if (horizontal) {
     const Layout& L = layout();

@@ -8,6 +8,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/Children.h"
+#include "tests/support/Input.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -241,6 +242,49 @@ TEST_F(TreeViewControlTest, ANewEditorHidesTheOldOneAndStaysHiddenItself) {
   EXPECT_FALSE(field->Visible());
   EXPECT_EQ(tree->Editor(), field);
   EXPECT_EQ(old->Parent(), window_.data());
+}
+
+TEST_F(TreeViewControlTest, TheFieldOutlivesTheTreeWithoutCallingIntoIt) {
+  Make();
+  QPointer<fw::DesktopTextField> field = tree->Editor();
+  ASSERT_TRUE(field);
+  delete tree;
+  tree = nullptr;
+  ASSERT_TRUE(field);
+  // Keys and focus reach no handler of the tree that is gone.
+  field->Visible(true);
+  field->SetFocus();
+  testinput::Key(field, Qt::Key_Return, QStringLiteral("\r"));
+  field->KeyUp(QStringLiteral("\r"));
+  field->FocusLost();
+}
+
+// Sizes at the 64-bit ends give sound numbers: no overflow, no crash.
+TEST_F(TreeViewControlTest, SizesAtTheLimitsPaintAndHitTestSoundly) {
+  Make(200, 200);
+  Roots(5);
+  for (int64_t v : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), int64_t(0)}) {
+    tree->RowHeight(v);
+    tree->HeaderHeight(v);
+    tree->VerticalScroll(tree->VerticalScroll());
+    Paint();
+    EXPECT_GE(tree->ScrollMax(), 0);
+    EXPECT_GE(tree->ScrollPosition(), 0);
+    tree->GetNodeFromXY(10, 100);
+    tree->GetNodeFromY(std::numeric_limits<int64_t>::max());
+    tree->ScrollTo(tree->Node(4));
+    EXPECT_TRUE(tree->onMouseWheel(10, 150, 0, std::numeric_limits<int>::min()));
+    EXPECT_GE(tree->VerticalScroll()->Height(), 0);
+  }
+  tree->ColumnCount(3);
+  tree->ColumnWidths(QStringLiteral("1e300\t-1e300\tnan"));
+  // Each width held to the 64-bit range, and so is the sum.
+  EXPECT_EQ(tree->colWidth, (std::vector<int64_t>{std::numeric_limits<int64_t>::max(),
+                                                 std::numeric_limits<int64_t>::min()}));
+  EXPECT_EQ(tree->GetTotalColWidths(), 0);
+  Paint();
+  tree->ScrollPositionH(std::numeric_limits<int64_t>::max());
+  EXPECT_GE(tree->ScrollPositionH(), 0);
 }
 
 TEST_F(TreeViewControlTest, ALoopVisitsTheRootsInOrderSharesOneCursorAndEndsAtMinusOne) {

@@ -40,6 +40,7 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::layout;
   using KestovaTreeView::MultiselectNotify;
   using KestovaTreeView::onMouseWheel;
+  using KestovaTreeView::ScrollChange;
   using KestovaTreeView::refreshPics;
   using KestovaTreeView::selectChildren;
   using KestovaTreeView::SelectByIndex;
