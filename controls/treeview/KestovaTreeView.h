@@ -466,6 +466,13 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   }
   void setIcon(PictureRef& field, PictureRef value);
   Layout computeLayout() const;
+  // x (points in the control) in the horizontally scrolled content.
+  int64_t contentX(int64_t x) const;
+  // The columns that have a computed width.
+  int64_t computedColumns() const;
+  // A bar's movement: the user's is taken into position, the echo of the
+  // tree's own write only clears the guard.
+  void takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position);
   bool isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x, int64_t y) const;
   static void writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t maximum, int64_t value);
   void detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token);

@@ -179,11 +179,18 @@ KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromY(int64_t y) const {
   return row < 0 ? nullptr : flattenedNodeList[size_t(row)];
 }
 
-int64_t KestovaTreeView::GetColumnFromX(int64_t x) const {
+int64_t KestovaTreeView::contentX(int64_t x) const {
   const Layout& L = layout();
-  const int64_t content = fw::TruncToInt64(double(x) + double(L.scrollPositionH) / L.scale);
+  return fw::TruncToInt64(double(x) + double(L.scrollPositionH) / L.scale);
+}
+
+int64_t KestovaTreeView::computedColumns() const {
   // Columns past the computed widths are 0 wide and own nothing.
-  const int64_t n = std::min<int64_t>(ColumnCount(), int64_t(colWidth.size()));
+  return std::min<int64_t>(ColumnCount(), int64_t(colWidth.size()));
+}
+
+int64_t KestovaTreeView::GetColumnFromX(int64_t x) const {
+  const int64_t content = contentX(x), n = computedColumns();
   int64_t left = 0;
   for (int64_t c = 0; c < n; ++c) {
     const int64_t right = fw::TruncToInt64(double(left) + double(ColumnWidth(c)));
@@ -194,9 +201,7 @@ int64_t KestovaTreeView::GetColumnFromX(int64_t x) const {
 }
 
 bool KestovaTreeView::isOverColumnBoundary(int64_t x) const {
-  const Layout& L = layout();
-  const int64_t content = fw::TruncToInt64(double(x) + double(L.scrollPositionH) / L.scale);
-  const int64_t n = std::min<int64_t>(ColumnCount(), int64_t(colWidth.size()));
+  const int64_t content = contentX(x), n = computedColumns();
   int64_t edge = 0;
   for (int64_t c = 0; c < n; ++c) {
     edge = fw::TruncToInt64(double(edge) + double(ColumnWidth(c)));

@@ -88,23 +88,20 @@ void KestovaTreeView::UpdateScrollbar() {
   }
 }
 
-void KestovaTreeView::ScrollChange(fw::DesktopScrollbar& bar) {
-  if (guardVertical) {
-    guardVertical = false;
+void KestovaTreeView::takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position) {
+  if (guard) {
+    guard = false;  // the echo of the tree's own write
     return;
   }
   // The bar's own range bounds the value.
-  mScrollPosition = bar.Value();
+  position = bar.Value();
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
 }
 
+void KestovaTreeView::ScrollChange(fw::DesktopScrollbar& bar) { takeBarValue(bar, guardVertical, mScrollPosition); }
+
 void KestovaTreeView::ScrollChangeH(fw::DesktopScrollbar& bar) {
-  if (guardHorizontal) {
-    guardHorizontal = false;
-    return;
-  }
-  mScrollPositionH = bar.Value();
-  invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
+  takeBarValue(bar, guardHorizontal, mScrollPositionH);
 }
 
 // ---- 3. The wheel ------------------------------------------------------------------------
