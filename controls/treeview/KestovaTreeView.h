@@ -473,6 +473,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // A bar's movement: the user's is taken into position, the echo of the
   // tree's own write only clears the guard.
   void takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position);
+  void updateVerticalBar();
   bool isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x, int64_t y) const;
   static void writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t maximum, int64_t value);
   void detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token);

@@ -66,26 +66,39 @@ void KestovaTreeView::writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t m
   write([&] { bar.Value(fw::TruncToInt(double(value))); });
 }
 
-void KestovaTreeView::UpdateScrollbar() {
+void KestovaTreeView::updateVerticalBar() {
   fw::DesktopScrollbar* vertical = mVerticalScroll.data();
+  if (!vertical) return;
+  const fw::DesktopScrollbar* horizontal = mHorizontalScroll.data();
+  const Layout& L = layout();
+  writeBar(*vertical, guardVertical, L.scrollMax, L.scrollPosition);
+  const bool shown = L.scrollMax != 0;
+  if (vertical->Visible() != shown) vertical->Visible(shown);
+  // The top stays where attaching put it; in doubles, as a header height
+  // at the 64-bit ends must not overflow.
+  double height = Height() - (mHasHeader ? double(mHeaderHeight) + 2 : 2);
+  if (horizontal && horizontal->Visible()) height -= horizontal->Height();
+  vertical->Height(std::max(0, fw::TruncToInt(height)));
+}
+
+void KestovaTreeView::UpdateScrollbar() {
+  updateVerticalBar();
   fw::DesktopScrollbar* horizontal = mHorizontalScroll.data();
-  if (vertical) {
-    const Layout& L = layout();
-    writeBar(*vertical, guardVertical, L.scrollMax, L.scrollPosition);
-    const bool shown = L.scrollMax != 0;
-    if (vertical->Visible() != shown) vertical->Visible(shown);
-    // The top stays where attaching put it.
-    double height = Height() - (mHasHeader ? double(mHeaderHeight) + 2 : 2);
-    if (horizontal && horizontal->Visible()) height -= horizontal->Height();
-    vertical->Height(std::max(0, fw::TruncToInt(height)));
+  if (!horizontal) return;
+  const fw::DesktopScrollbar* vertical = mVerticalScroll.data();
+  const Layout& L = layout();
+  writeBar(*horizontal, guardHorizontal, L.scrollMaxH, L.scrollPositionH);
+  const bool shown = L.scrollMaxH != 0;
+  if (horizontal->Visible() != shown) {
+    horizontal->Visible(shown);
+    // The horizontal bar's height counts in the vertical range: the
+    // vertical bar follows at once and the rows at the next paint. Showing
+    // a bar never hides the other, nor hiding one shows the other, so this
+    // settles.
+    updateVerticalBar();
+    Refresh();
   }
-  if (horizontal) {
-    const Layout& L = layout();
-    writeBar(*horizontal, guardHorizontal, L.scrollMaxH, L.scrollPositionH);
-    const bool shown = L.scrollMaxH != 0;
-    if (horizontal->Visible() != shown) horizontal->Visible(shown);
-    horizontal->Width(std::max(0, Width() - (vertical && vertical->Visible() ? vertical->Width() : 0)));
-  }
+  horizontal->Width(std::max(0, Width() - (vertical && vertical->Visible() ? vertical->Width() : 0)));
 }
 
 void KestovaTreeView::takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position) {

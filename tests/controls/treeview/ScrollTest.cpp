@@ -184,3 +184,27 @@ TEST_F(ScrollTest, TheControlsOwnWritesAreSwallowedAndTheUsersNextStepIsTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace treeviewtest;
+
+// A bar made visible or hidden at a paint changes the vertical range: the
+// vertical bar follows within the same paint's work.
+TEST_F(TreeViewControlTest, OnePaintBringsBothBarsInLine) {
+  Make(300, 400);
+  Roots(40);
+  Paint();
+  // Made visible at opening, the horizontal bar has no range and went.
+  EXPECT_FALSE(tree->HorizontalScroll()->Visible());
+  EXPECT_EQ(tree->VerticalScroll()->MaximumValue(), tree->ScrollMax());
+  EXPECT_EQ(tree->ScrollMax(), 32 + 40 * 29 - 400);
+  tree->ColumnWidths(QStringLiteral("800"));
+  Paint();
+  EXPECT_TRUE(tree->HorizontalScroll()->Visible());
+  EXPECT_EQ(tree->ScrollMax(), 32 + 40 * 29 - 400 + 18);
+  EXPECT_EQ(tree->VerticalScroll()->MaximumValue(), tree->ScrollMax());
+  EXPECT_EQ(tree->VerticalScroll()->Height(), 400 - 34 - 18);
+}
+
+}  // namespace
