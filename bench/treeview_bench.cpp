@@ -5,9 +5,15 @@
 // round, the counter ratio the median of the rounds' ratios. Both are about
 // 10; a display order that inserted each node's children into the middle
 // of the growing list would give about 100 for the first.
+//
+// The row under the pointer (GetNodeFromXY, asked on every pointer move) at
+// the last of 100,000 displayed rows over at row 0: about 1, since rows are
+// uniform and the row is found by arithmetic; a walk of the rows would give
+// about 100,000.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewModel.h"
 #include "framework/values/JSONItem.h"
 
@@ -46,6 +52,13 @@ std::unique_ptr<BenchTree> treeOf(int count) {
   return tree;
 }
 
+// The middle of a painted node's row.
+struct NodeRefPoint {
+  explicit NodeRefPoint(const KestovaTreeViewNode::NodeRef& node)
+      : y(int64_t(node->Bounds->Top + node->Bounds->Height / 2)) {}
+  int64_t y;
+};
+
 template <typename Work>
 double timeCall(Work&& work) {
   const double start = ThreadSeconds();
@@ -78,5 +91,41 @@ void BM_TreeViewFromJSONSizeRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_TreeViewFromJSONSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A painted 300 x 400 tree of `count` roots, scrolled to its end or not.
+std::unique_ptr<KestovaTreeView> paintedTree(int count, bool atEnd) {
+  auto tree = std::make_unique<KestovaTreeView>();
+  tree->Width(300);
+  tree->Height(400);
+  tree->LockUpdate(true);
+  for (int i = 0; i < count; ++i)
+    tree->AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("Row %1").arg(i), false, nullptr, fw::Variant(), false,
+                                               false, true, 0, false, false, false));
+  tree->grab();  // the display order is taken at a paint
+  if (atEnd) tree->ScrollPosition(tree->ScrollMax());
+  tree->grab();
+  return tree;
+}
+
+void BM_TreeViewNodeFromXYRowRatio(benchmark::State& state) {
+  constexpr int kRows = 100000;
+  constexpr int kCalls = 10000;
+  const auto last = paintedTree(kRows, true), first = paintedTree(kRows, false);
+  // A point inside each row, below the header band.
+  const NodeRefPoint lastRow{last->Node(kRows - 1)}, firstRow{first->Node(0)};
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double l = timeCall([&] {
+      for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(last->GetNodeFromXY(10, lastRow.y));
+    });
+    const double s = timeCall([&] {
+      for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(first->GetNodeFromXY(10, firstRow.y));
+    });
+    ratios.push_back(l / s);
+  }
+  if (last->GetNodeFromXY(10, lastRow.y) != last->Node(kRows - 1)) state.SkipWithError("the last row was not hit");
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TreeViewNodeFromXYRowRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

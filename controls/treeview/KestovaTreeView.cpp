@@ -1,0 +1,356 @@
+// KestovaTreeView
+//   1. Construction, opening and the events by name
+//   2. Properties that do more than store
+//   3. Attached bars and editor
+//   4. Repaint requests, invalidation and node reports
+//   5. Iteration over the roots
+//   6. Paint entry
+//   7. Colour and icon helpers
+// Columns, layout and hit tests: KestovaTreeViewGeometry.cpp. Selection,
+// checking and badges: KestovaTreeViewSelection.cpp. Scrolling:
+// KestovaTreeViewScroll.cpp.
+
+#include "controls/treeview/KestovaTreeView.h"
+
+#include "foundation/base/KestovaPictureOps.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+// ---- 1. Construction, opening and the events by name ----------------------------------
+
+KestovaTreeView::KestovaTreeView() {
+  // A wheel turn on a disabled tree stops here, unscrolled.
+  HandleWhileDisabled(fw::ControlEvents::MouseWheel);
+}
+
+KestovaTreeView::~KestovaTreeView() {
+  // The field lives on the window and may outlive the tree: it must not
+  // call into a tree that is gone. The bars are the tree's children.
+  releaseEditor();
+}
+
+void KestovaTreeView::onOpening() {
+  BaseCanvas::onOpening();
+  refreshPics = true;
+  // The bars are children of the tree, laid over its edges; the setters
+  // place and wire them.
+  auto* vertical = new fw::DesktopScrollbar;
+  vertical->Width(kBarThickness);
+  vertical->Height(kBarLength);
+  AddControl(vertical);
+  VerticalScroll(vertical);
+  auto* horizontal = new fw::DesktopScrollbar;
+  horizontal->Width(kBarLength);
+  horizontal->Height(kBarThickness);
+  AddControl(horizontal);
+  HorizontalScroll(horizontal);
+  // The field lives on the window, so it can cover any row.
+  if (fw::DesktopWindow* window = Window()) {
+    auto* field = new fw::DesktopTextField;
+    field->Width(kEditorWidth);
+    field->Height(kEditorHeight);
+    window->AddControl(field);
+    Editor(field);
+  }
+}
+
+bool KestovaTreeView::IsEventImplemented(const QString& name) const {
+  const std::pair<const char*, bool> events[] = {
+      {"ColumnResized", ColumnResized.IsImplemented()},
+      {"DrawNodeBackground", DrawNodeBackground.IsImplemented()},
+      {"DrawNodeText", DrawNodeText.IsImplemented()},
+      {"MouseDown", MouseDown.IsImplemented()},
+      {"MouseDrag", MouseDrag.IsImplemented()},
+      {"MouseEnterNode", MouseEnterNode.IsImplemented()},
+      {"MouseExitNode", MouseExitNode.IsImplemented()},
+      {"MouseUp", MouseUp.IsImplemented()},
+      {"NodeCollapse", NodeCollapse.IsImplemented()},
+      {"NodeDoubleClick", NodeDoubleClick.IsImplemented()},
+      {"NodeDrag", NodeDrag.IsImplemented()},
+      {"NodeDrop", NodeDrop.IsImplemented()},
+      {"NodeEditBegin", NodeEditBegin.IsImplemented()},
+      {"NodeEditCanceled", NodeEditCanceled.IsImplemented()},
+      {"NodeEditComplete", NodeEditComplete.IsImplemented()},
+      {"NodeExpand", NodeExpand.IsImplemented()},
+      {"NodeMultiselectionChange", NodeMultiselectionChange.IsImplemented()},
+      {"NodeRemove", NodeRemove.IsImplemented()},
+      {"NodeSelectionChange", NodeSelectionChange.IsImplemented()},
+      {"NodeValueChange", NodeValueChange.IsImplemented()},
+      {"Opening", Opening.IsImplemented()},
+      {"RightClick", RightClick.IsImplemented()},
+      {"SelectionChanged", SelectionChanged.IsImplemented()},
+  };
+  for (const auto& [event, handled] : events)
+    if (name.compare(QLatin1String(event), Qt::CaseInsensitive) == 0) return handled;
+  return false;
+}
+
+// ---- 2. Properties that do more than store --------------------------------------------
+
+void KestovaTreeView::CustomPictures(bool v) {
+  if (mCustomPictures == v) return;
+  refreshPics = true;
+  setRowProperty(mCustomPictures, v);
+}
+
+void KestovaTreeView::setIcon(PictureRef& field, PictureRef value) {
+  if (field == value) return;
+  refreshPics = true;
+  setRowProperty(field, std::move(value));
+}
+
+void KestovaTreeView::ListIndex(int64_t i) {
+  DoDeselectAll();
+  auto rowNode = [this](int64_t row) -> NodeRef {
+    return row >= 0 && row < int64_t(flattenedNodeList.size()) ? flattenedNodeList[size_t(row)] : nullptr;
+  };
+  if (const NodeRef old = rowNode(mListIndex)) NodeSelectionChange(old);
+  mListIndex = i;
+  SelectByIndex(i);
+  if (const NodeRef now = rowNode(i)) NodeSelectionChange(now);
+  refreshUnlessLocked();
+  SelectionChanged();
+}
+
+void KestovaTreeView::LockUpdate(bool v) {
+  mLockUpdate = v;
+  if (!v) Refresh();
+}
+
+void KestovaTreeView::Style(Styles v) {
+  if (mStyle == v) return;
+  mStyle = v;
+  if (v == Styles::Modern) ChildOffset = 5;
+  if (v == Styles::Classic) ChildOffset = 20;
+  refreshPics = true;
+  // The look changes every row: repainted whatever LockUpdate holds.
+  InvalidateAll(false);
+  invalidate(KestovaSuite::Dirty::Picture);
+}
+
+void KestovaTreeView::RowHeight(int64_t v) {
+  if (mRowHeight == v) return;
+  mRowHeight = v;
+  InvalidateAll(false);
+  invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
+}
+
+void KestovaTreeView::ColumnCount(int64_t v) {
+  mColumnCount = v == 0 ? 1 : v;
+  InvalidateAll(false);
+  GetColumnWidths();
+  invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
+}
+
+void KestovaTreeView::ColumnWidths(const QString& v) {
+  mColumnWidths = v;
+  InvalidateAll(false);
+  GetColumnWidths();
+  invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
+}
+
+// ---- 3. Attached bars and editor -----------------------------------------------------
+
+void KestovaTreeView::detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token) {
+  if (bar) {
+    bar->ValueChanged.RemoveHandler(token);
+    bar->Visible(false);
+  }
+  bar = nullptr;
+  token = 0;
+}
+
+void KestovaTreeView::VerticalScroll(fw::DesktopScrollbar* bar) {
+  detachBar(mVerticalScroll, verticalToken_);
+  guardVertical = false;
+  mVerticalScroll = bar;
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  if (!bar) return;
+  const double rowPixels = double(mRowHeight) * ScaleFactor();
+  bar->LineStep(fw::TruncToInt(rowPixels));
+  bar->PageStep(fw::TruncToInt(rowPixels * 10));
+  verticalToken_ = bar->ValueChanged.AddHandler([this, b = QPointer<fw::DesktopScrollbar>(bar)] {
+    if (b) ScrollChange(*b);
+  });
+  // In doubles: a header height at the 64-bit ends must not overflow.
+  const double above = mHasHeader ? double(mHeaderHeight) + 1 : 1;
+  bar->Top(fw::TruncToInt(Top() + above));
+  bar->Height(std::max(0, fw::TruncToInt(Height() - (above + 1))));
+  bar->Left(Left() + Width() - bar->Width() - 1);
+  bar->LockLeft(false);
+  bar->LockTop(true);
+  bar->LockRight(true);
+  bar->LockBottom(true);
+}
+
+void KestovaTreeView::HorizontalScroll(fw::DesktopScrollbar* bar) {
+  detachBar(mHorizontalScroll, horizontalToken_);
+  guardHorizontal = false;
+  mHorizontalScroll = bar;
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  if (!bar) return;
+  bar->LineStep(Width() / 10);
+  bar->PageStep(Width());
+  horizontalToken_ = bar->ValueChanged.AddHandler([this, b = QPointer<fw::DesktopScrollbar>(bar)] {
+    if (b) ScrollChangeH(*b);
+  });
+  bar->Top(Top() + Height() - bar->Height());
+  bar->Left(Left());
+  bar->Width(Width());
+  bar->LockLeft(true);
+  bar->LockTop(false);
+  bar->LockRight(true);
+  bar->LockBottom(true);
+}
+
+void KestovaTreeView::releaseEditor() {
+  if (mEditor) {
+    mEditor->RemoveKeyFilter(editorKeyFilter_);
+    mEditor->KeyUp.RemoveHandler(editorKeyUpToken_);
+    mEditor->FocusLost.RemoveHandler(editorFocusToken_);
+  }
+  editorKeyFilter_ = editorKeyUpToken_ = editorFocusToken_ = 0;
+}
+
+void KestovaTreeView::Editor(fw::DesktopTextField* field) {
+  releaseEditor();
+  if (mEditor) mEditor->Visible(false);
+  mEditor = field;
+  if (!field) return;
+  // The tree sees the field's keys first: Tab, Return and Escape end an edit.
+  editorKeyFilter_ = field->AddKeyFilter([this](const QString& key) { return EditorKeyDown(key); });
+  editorKeyUpToken_ = field->KeyUp.AddHandler([this](const QString& key) { EditorKeyUp(key); });
+  editorFocusToken_ = field->FocusLost.AddHandler([this] { EditorLostFocus(); });
+  field->Visible(false);
+}
+
+// ---- 4. Repaint requests, invalidation and node reports ------------------------------
+
+void KestovaTreeView::refreshUnlessLocked() {
+  if (!mLockUpdate) Refresh();
+}
+
+void KestovaTreeView::Invalidate(const NodeRef& node, bool refresh) {
+  if (!node) return;
+  // Up the Parent links. A removed node keeps its link, so the links can
+  // loop: the slow walker, one step for the fast one's two, meets the fast
+  // one inside a loop, and the walk stops there.
+  NodeRef fast = node, slow = node;
+  for (bool step = false; fast;) {
+    fast->image = nullptr;
+    fast = fast->Parent();
+    if (step) slow = slow->Parent();
+    step = !step;
+    if (fast && fast == slow) break;
+  }
+  if (refresh) Refresh();
+}
+
+void KestovaTreeView::InvalidateAll(bool refresh) {
+  for (const NodeRef& node : flattenNodes(false)) Invalidate(node, false);
+  if (refresh) Refresh();
+}
+
+void KestovaTreeView::ForcePaint() {
+  InvalidateAll(false);
+  Refresh();
+}
+
+void KestovaTreeView::UpdateProperty(const fw::Variant&, const QString&) { Refresh(); }
+
+void KestovaTreeView::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+void KestovaTreeView::onScaleFactorChanged(double newScaleFactor) {
+  refreshPics = true;
+  BaseCanvas::onScaleFactorChanged(newScaleFactor);
+  Refresh();
+}
+
+// ---- 5. Iteration over the roots -------------------------------------------------------
+
+bool KestovaTreeView::MoveNext() {
+  ++iterationIndex;
+  if (iterationIndex < int64_t(Nodes.size())) return true;
+  iterationIndex = -1;
+  return false;
+}
+
+KestovaTreeView::NodeRef KestovaTreeView::Value() const {
+  if (iterationIndex < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("No root at index %1: the loop has not started").arg(iterationIndex));
+  return iterationIndex < int64_t(Nodes.size()) ? Nodes[size_t(iterationIndex)] : nullptr;
+}
+
+// ---- 6. Paint entry ------------------------------------------------------------------
+
+void KestovaTreeView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  if (!mCustomPictures && refreshPics) {
+    LoadPictures();
+    refreshPics = false;
+  }
+  // The display order of this paint: hit tests and keys answer from it
+  // until the next one.
+  const double s = ScaleFactor();
+  takeDisplayOrder(fw::TruncToInt64(Width() * s) > 0 && fw::TruncToInt64(Height() * s) > 0);
+  ++displayStamp_;
+
+  fw::Color fill = fw::Color::RGB(172, 207, 223);
+  if (mStyle == Styles::Classic) fill = fw::Color::RGB(220, 220, 220);
+  if (mStyle == Styles::Dark) fill = fw::Color::RGB(21, 25, 27);
+  if (mCustomColors) fill = mBackgroundColor;
+  g.DrawingColor(fill);
+  g.FillRectangle(0, 0, Width(), Height());
+
+  paintRows(g, layout());
+
+  if (!Enabled()) {
+    // The header stays unveiled.
+    const double top = mHasHeader ? double(mHeaderHeight) : 0;
+    g.DrawingColor(fw::Color::RGB(255, 255, 255, 100));
+    g.FillRectangle(0, top, Width(), Height());
+  }
+  AfterPaint([this] { UpdateScrollbar(); });
+}
+
+void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
+  // Plain rows: the selection band and the text, until the looks draw them.
+  const double top = mHasHeader ? double(mHeaderHeight) : 0;
+  int64_t row = L.RowAt(std::max(0.0, top));
+  if (row < 0) return;
+  for (; row < L.rows; ++row) {
+    const fw::Rect r = L.Row(row);
+    if (r.Top > Height()) break;
+    const NodeRef& node = flattenedNodeList[size_t(row)];
+    if (node->Selected()) {
+      g.DrawingColor(fw::Color::HighlightColor());
+      g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+    }
+    g.DrawingColor(fw::Color::TextColor());
+    g.DrawText(node->Text(), r.Left + 4, r.Top + r.Height / 2 + g.TextHeight() / 3);
+  }
+}
+
+// ---- 7. Colour and icon helpers -------------------------------------------------------
+
+fw::Color KestovaTreeView::Darken(fw::Color c, int64_t amount) {
+  return KestovaPictureOps::Darken(c, amount, KestovaPictureOps::ShiftAlpha::Keep);
+}
+
+fw::Color KestovaTreeView::Lighten(fw::Color c, int64_t amount) {
+  return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Keep);
+}
+
+fw::Ref<fw::Picture> KestovaTreeView::Icon_Draw(const QString& data, fw::Color c) {
+  const fw::Ref<fw::Picture> shape = fw::Picture::FromData(QByteArray::fromBase64(data.toLatin1()));
+  if (!shape) throw fw::UnsupportedFormatException(QStringLiteral("The icon data is no readable picture"));
+  return KestovaPictureOps::Tint(shape, c);
+}

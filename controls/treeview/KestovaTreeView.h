@@ -1,0 +1,548 @@
+#pragma once
+// KestovaTreeView: a multi-column tree view. Each node of the tree
+// (KestovaTreeViewNode) is one row with an expander, an optional check box,
+// an icon, its text, further column texts, a count badge and remove and
+// reorder handles, under an optional header band. Two scroll bars (children
+// of the control, laid over its right and bottom edges) and an in-place
+// text field (on the window) are made when the control opens.
+//
+// The tree itself, its orders, queries and JSON form are KestovaTreeViewModel;
+// this class adds the window: properties, the column widths, the row
+// geometry and hit tests, selection, checking, badges and scrolling.
+//
+// Rhythm. The display order is taken at a paint (flattenedNodeList and each
+// node's VisibleIndex, as the model describes). layout() computes from that
+// snapshot, the size, the scale factor and the scroll positions: the
+// vertical range (ScrollMax), the horizontal one (ScrollMaxH, device
+// pixels), every listed row's Bounds (rows are uniform, so the row under a
+// point is arithmetic), and it is read by painting and by hit testing.
+// A node's Bounds are those of the latest layout: read layout() first.
+// The bars follow the layout after each paint (UpdateScrollbar); each bar
+// has one guard, set only while a write of the control's own changes that
+// bar's value and cleared by the notification it causes, so the user's
+// scrolling is never dropped.
+//
+// Repaints. Node reports (UpdateProperty), Invalidate/InvalidateAll with
+// True, ForcePaint, Style, HeaderAlignment, ShowBorder, ScrollTo, ColumnWidth
+// assignment and DoDeselectAll ask for a repaint whatever LockUpdate holds;
+// every other change asks only while LockUpdate is False.
+
+#include "controls/treeview/KestovaTreeViewModel.h"
+#include "foundation/base/KestovaSelfIterator.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTextField.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace fw {
+class Graphics;
+class Picture;
+}  // namespace fw
+
+class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewModel {
+ public:
+  using NodeRef = KestovaTreeViewModel::NodeRef;
+  using NodeList = KestovaTreeViewModel::NodeList;
+
+  enum class Styles : int64_t { Modern = 0, Classic = 1, Dark = 2 };
+  enum class Alignments : int64_t { Left = 0, Center = 1, Right = 2 };
+  enum class DropPositions : int64_t { Before = 0, Inside = 1, After = 2 };
+
+  // Sizes of what opening makes.
+  static constexpr int kBarThickness = 18;
+  static constexpr int kBarLength = 100;
+  static constexpr int kEditorWidth = 80;
+  static constexpr int kEditorHeight = 22;
+
+  KestovaTreeView();
+  ~KestovaTreeView() override;
+
+  // ---- Events (raised only when handled) ---------------------------------------
+  fw::Event<void(int64_t column)> ColumnResized;
+  // True: the owner drew the row background.
+  fw::Event<bool(const NodeRef& node, fw::Graphics& g)> DrawNodeBackground;
+  // True: the owner drew the text. column 0 is the first column.
+  fw::Event<bool(const NodeRef& node, int64_t column, fw::Graphics& g, const QString& text, int64_t x, int64_t y,
+                 int64_t width)>
+      DrawNodeText;
+  fw::Event<bool(double x, double y)> MouseDown;
+  fw::Event<void(const NodeRef& node, double x, double y)> MouseDrag;
+  fw::Event<void(const NodeRef& node)> MouseEnterNode;
+  fw::Event<void(const NodeRef& node)> MouseExitNode;
+  fw::Event<void(double x, double y)> MouseUp;
+  fw::Event<bool(const NodeRef& node)> NodeCollapse;
+  fw::Event<void(const NodeRef& node)> NodeDoubleClick;
+  fw::Event<bool(const NodeRef& node, const NodeRef& target, DropPositions position)> NodeDrag;
+  fw::Event<bool(const NodeRef& node, const NodeRef& target, DropPositions position)> NodeDrop;
+  fw::Event<void(const NodeRef& node)> NodeEditBegin;
+  fw::Event<void(const NodeRef& node)> NodeEditCanceled;
+  fw::Event<void(const NodeRef& node)> NodeEditComplete;
+  fw::Event<bool(const NodeRef& node)> NodeExpand;
+  fw::Event<void(const NodeList& selected)> NodeMultiselectionChange;
+  fw::Event<bool(const NodeRef& node)> NodeRemove;
+  // The node, or Nil after a click that deselected every node.
+  fw::Event<void(const NodeRef& node)> NodeSelectionChange;
+  fw::Event<void(const NodeRef& node)> NodeValueChange;
+  // (Opening is the framework's own event: raised first thing at opening.)
+  fw::Event<void(const NodeRef& node)> RightClick;
+  fw::Event<void()> SelectionChanged;
+
+  // Whether the owner handles the event of that name (ignoring case).
+  bool IsEventImplemented(const QString& name) const;
+
+  // ---- Behaviour -----------------------------------------------------------------
+  bool AllowColumnResize() const { return mAllowColumnResize; }
+  void AllowColumnResize(bool v) { mAllowColumnResize = v; }
+  bool AllowDeselect() const { return mAllowDeselect; }
+  void AllowDeselect(bool v) { setProperty(mAllowDeselect, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
+  bool CanDrag() const { return mCanDrag; }
+  void CanDrag(bool v) { mCanDrag = v; }
+  bool CustomColors() const { return mCustomColors; }
+  void CustomColors(bool v) { setRowProperty(mCustomColors, v); }
+  bool CustomPictures() const { return mCustomPictures; }
+  void CustomPictures(bool v);
+  bool FullRowSelect() const { return mFullRowSelect; }
+  void FullRowSelect(bool v) { setRowProperty(mFullRowSelect, v); }
+  // Acts on every call: deselects everything, selects the row at the
+  // display index (none outside the rows) and raises NodeSelectionChange
+  // for the old and the new row (when rows) and SelectionChanged, also for
+  // the current value. Never scrolls.
+  int64_t ListIndex() const { return mListIndex; }
+  void ListIndex(int64_t i);
+  // False repaints on every call; True asks for nothing.
+  bool LockUpdate() const { return mLockUpdate; }
+  void LockUpdate(bool v);
+  // False keeps a selection of several nodes as it is.
+  bool MultiSelect() const { return mMultiSelect; }
+  void MultiSelect(bool v) { setProperty(mMultiSelect, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
+  // Modern sets ChildOffset to 5, Classic to 20, Dark leaves it; has the
+  // icons rebuilt and repaints whatever LockUpdate holds.
+  Styles Style() const { return mStyle; }
+  void Style(Styles v);
+
+  // ---- Layout and text -------------------------------------------------------------
+  int64_t RowHeight() const { return mRowHeight; }
+  void RowHeight(int64_t v);
+  // Stored as given (0 becomes 1); read as 1 below 1. Rebuilds the column
+  // widths at the current width on every call.
+  int64_t ColumnCount() const { return mColumnCount > 0 ? mColumnCount : 1; }
+  void ColumnCount(int64_t v);
+  // Tab-separated entries: points, a percentage ("25%") of the width, or
+  // empty (a share of what the others leave). Rebuilds the column widths
+  // at the current width on every call; a later resize does not.
+  const QString& ColumnWidths() const { return mColumnWidths; }
+  void ColumnWidths(const QString& v);
+  // Only the user's dragging of a column edge obeys these; negative
+  // maximum: no limit.
+  int64_t ColumnWidthMinimum() const { return mColumnWidthMinimum; }
+  void ColumnWidthMinimum(int64_t v) { mColumnWidthMinimum = v; }
+  int64_t ColumnWidthMaximum() const { return mColumnWidthMaximum; }
+  void ColumnWidthMaximum(int64_t v) { mColumnWidthMaximum = v; }
+  bool HasHeader() const { return mHasHeader; }
+  void HasHeader(bool v) { setProperty(mHasHeader, v, KestovaSuite::Dirty::Layout, unlessLocked()); }
+  int64_t HeaderHeight() const { return mHeaderHeight; }
+  void HeaderHeight(int64_t v) { setProperty(mHeaderHeight, v, KestovaSuite::Dirty::Layout, unlessLocked()); }
+  const QString& HeaderText() const { return mHeaderText; }
+  void HeaderText(const QString& v) { setProperty(mHeaderText, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
+  Alignments HeaderAlignment() const { return mHeaderAlignment; }
+  void HeaderAlignment(Alignments v) { setProperty(mHeaderAlignment, v, KestovaSuite::Dirty::Picture); }
+  const QString& HeaderTextFont() const { return mHeaderTextFont; }
+  void HeaderTextFont(const QString& v) {
+    setProperty(mHeaderTextFont, v, KestovaSuite::Dirty::Picture, unlessLocked());
+  }
+  int64_t HeaderTextSize() const { return mHeaderTextSize; }
+  void HeaderTextSize(int64_t v) { setProperty(mHeaderTextSize, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
+  const QString& RowTextFont() const { return mRowTextFont; }
+  void RowTextFont(const QString& v) { setRowProperty(mRowTextFont, v); }
+  // 0: the style's size, stored by the first row drawn (14 Modern, else 12).
+  int64_t RowTextSize() const { return mRowTextSize; }
+  void RowTextSize(int64_t v) { setRowProperty(mRowTextSize, v); }
+  bool ShowBorder() const { return mShowBorder; }
+  void ShowBorder(bool v) { setProperty(mShowBorder, v, KestovaSuite::Dirty::Picture); }
+
+  // ---- Colours (used only while CustomColors is True) ------------------------------
+  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(fw::Color v) { setRowProperty(mBackgroundColor, v); }
+  fw::Color BorderColor() const { return mBorderColor; }
+  void BorderColor(fw::Color v) { setRowProperty(mBorderColor, v); }
+  fw::Color HeaderColor() const { return mHeaderColor; }
+  void HeaderColor(fw::Color v) { setProperty(mHeaderColor, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
+  fw::Color HeaderTextColor() const { return mHeaderTextColor; }
+  void HeaderTextColor(fw::Color v) {
+    setProperty(mHeaderTextColor, v, KestovaSuite::Dirty::Picture, unlessLocked());
+  }
+  fw::Color RowColor() const { return mRowColor; }
+  void RowColor(fw::Color v) { setRowProperty(mRowColor, v); }
+  fw::Color RowColorAlt() const { return mRowColorAlt; }
+  void RowColorAlt(fw::Color v) { setRowProperty(mRowColorAlt, v); }
+  fw::Color RowTextColor() const { return mRowTextColor; }
+  void RowTextColor(fw::Color v) { setRowProperty(mRowTextColor, v); }
+  fw::Color RowHoverColor() const { return mRowHoverColor; }
+  void RowHoverColor(fw::Color v) { setRowProperty(mRowHoverColor, v); }
+  fw::Color RowHoverTextColor() const { return mRowHoverTextColor; }
+  void RowHoverTextColor(fw::Color v) { setRowProperty(mRowHoverTextColor, v); }
+  fw::Color SelectedRowColor() const { return mSelectedRowColor; }
+  void SelectedRowColor(fw::Color v) { setRowProperty(mSelectedRowColor, v); }
+  fw::Color SelectedRowTextColor() const { return mSelectedRowTextColor; }
+  void SelectedRowTextColor(fw::Color v) { setRowProperty(mSelectedRowTextColor, v); }
+  fw::Color NotificationColor() const { return mNotificationColor; }
+  void NotificationColor(fw::Color v) { setRowProperty(mNotificationColor, v); }
+  fw::Color NotificationTextColor() const { return mNotificationTextColor; }
+  void NotificationTextColor(fw::Color v) { setRowProperty(mNotificationTextColor, v); }
+  // Tints of the built-in icons: they show at the next rebuild of the icons.
+  fw::Color CheckColor() const { return mCheckColor; }
+  void CheckColor(fw::Color v) { setRowProperty(mCheckColor, v); }
+  fw::Color CheckHoverColor() const { return mCheckHoverColor; }
+  void CheckHoverColor(fw::Color v) { setRowProperty(mCheckHoverColor, v); }
+  fw::Color CheckSelectedColor() const { return mCheckSelectedColor; }
+  void CheckSelectedColor(fw::Color v) { setRowProperty(mCheckSelectedColor, v); }
+  fw::Color ExpanderColor() const { return mExpanderColor; }
+  void ExpanderColor(fw::Color v) { setRowProperty(mExpanderColor, v); }
+  fw::Color ExpanderHoverColor() const { return mExpanderHoverColor; }
+  void ExpanderHoverColor(fw::Color v) { setRowProperty(mExpanderHoverColor, v); }
+  fw::Color ExpanderSelectedColor() const { return mExpanderSelectedColor; }
+  void ExpanderSelectedColor(fw::Color v) { setRowProperty(mExpanderSelectedColor, v); }
+  fw::Color RemoveColor() const { return mRemoveColor; }
+  void RemoveColor(fw::Color v) { setRowProperty(mRemoveColor, v); }
+  fw::Color RemoveHoverColor() const { return mRemoveHoverColor; }
+  void RemoveHoverColor(fw::Color v) { setRowProperty(mRemoveHoverColor, v); }
+  fw::Color RemoveSelectedColor() const { return mRemoveSelectedColor; }
+  void RemoveSelectedColor(fw::Color v) { setRowProperty(mRemoveSelectedColor, v); }
+  fw::Color ReorderColor() const { return mReorderColor; }
+  void ReorderColor(fw::Color v) { setRowProperty(mReorderColor, v); }
+  fw::Color ReorderHoverColor() const { return mReorderHoverColor; }
+  void ReorderHoverColor(fw::Color v) { setRowProperty(mReorderHoverColor, v); }
+  fw::Color ReorderSelectedColor() const { return mReorderSelectedColor; }
+  void ReorderSelectedColor(fw::Color v) { setRowProperty(mReorderSelectedColor, v); }
+
+  // ---- Icons (Nil until the first paint builds them, unless CustomPictures) --------
+  // Each assignment has the icons rebuilt at the next paint unless
+  // CustomPictures is True.
+  using PictureRef = fw::Ref<fw::Picture>;
+  const PictureRef& IconChecked() const { return mIconChecked; }
+  void IconChecked(PictureRef v) { setIcon(mIconChecked, std::move(v)); }
+  const PictureRef& IconCheckedHover() const { return mIconCheckedHover; }
+  void IconCheckedHover(PictureRef v) { setIcon(mIconCheckedHover, std::move(v)); }
+  const PictureRef& IconCheckedSelected() const { return mIconCheckedSelected; }
+  void IconCheckedSelected(PictureRef v) { setIcon(mIconCheckedSelected, std::move(v)); }
+  const PictureRef& IconUnchecked() const { return mIconUnchecked; }
+  void IconUnchecked(PictureRef v) { setIcon(mIconUnchecked, std::move(v)); }
+  const PictureRef& IconUncheckedHover() const { return mIconUncheckedHover; }
+  void IconUncheckedHover(PictureRef v) { setIcon(mIconUncheckedHover, std::move(v)); }
+  const PictureRef& IconUncheckedSelected() const { return mIconUncheckedSelected; }
+  void IconUncheckedSelected(PictureRef v) { setIcon(mIconUncheckedSelected, std::move(v)); }
+  const PictureRef& IconFolderCollapsed() const { return mIconFolderCollapsed; }
+  void IconFolderCollapsed(PictureRef v) { setIcon(mIconFolderCollapsed, std::move(v)); }
+  const PictureRef& IconFolderCollapsedHover() const { return mIconFolderCollapsedHover; }
+  void IconFolderCollapsedHover(PictureRef v) { setIcon(mIconFolderCollapsedHover, std::move(v)); }
+  const PictureRef& IconFolderCollapsedSelected() const { return mIconFolderCollapsedSelected; }
+  void IconFolderCollapsedSelected(PictureRef v) { setIcon(mIconFolderCollapsedSelected, std::move(v)); }
+  const PictureRef& IconFolderExpanded() const { return mIconFolderExpanded; }
+  void IconFolderExpanded(PictureRef v) { setIcon(mIconFolderExpanded, std::move(v)); }
+  const PictureRef& IconFolderExpandedHover() const { return mIconFolderExpandedHover; }
+  void IconFolderExpandedHover(PictureRef v) { setIcon(mIconFolderExpandedHover, std::move(v)); }
+  const PictureRef& IconFolderExpandedSelected() const { return mIconFolderExpandedSelected; }
+  void IconFolderExpandedSelected(PictureRef v) { setIcon(mIconFolderExpandedSelected, std::move(v)); }
+  const PictureRef& IconRemove() const { return mIconRemove; }
+  void IconRemove(PictureRef v) { setIcon(mIconRemove, std::move(v)); }
+  const PictureRef& IconRemoveHover() const { return mIconRemoveHover; }
+  void IconRemoveHover(PictureRef v) { setIcon(mIconRemoveHover, std::move(v)); }
+  const PictureRef& IconRemoveSelected() const { return mIconRemoveSelected; }
+  void IconRemoveSelected(PictureRef v) { setIcon(mIconRemoveSelected, std::move(v)); }
+  const PictureRef& IconReorder() const { return mIconReorder; }
+  void IconReorder(PictureRef v) { setIcon(mIconReorder, std::move(v)); }
+  const PictureRef& IconReorderHover() const { return mIconReorderHover; }
+  void IconReorderHover(PictureRef v) { setIcon(mIconReorderHover, std::move(v)); }
+  const PictureRef& IconReorderSelected() const { return mIconReorderSelected; }
+  void IconReorderSelected(PictureRef v) { setIcon(mIconReorderSelected, std::move(v)); }
+
+  // ---- Scrolling ---------------------------------------------------------------------
+  // Points. Clamped to 0 .. ScrollMax on assignment and by the layout.
+  int64_t ScrollPosition() const;
+  void ScrollPosition(int64_t v);
+  // Points: how far the rows of the last paint's display order overflow
+  // the visible height (0 when they fit). Assigning does nothing.
+  int64_t ScrollMax() const;
+  void ScrollMax(int64_t) {}
+  // Device pixels. Clamped to 0 .. ScrollMaxH.
+  int64_t ScrollPositionH() const;
+  void ScrollPositionH(int64_t v);
+  // Device pixels: (the columns' total width - the visible width, less a
+  // shown vertical bar) x scale factor, 0 when the columns fit. Assigning
+  // does nothing.
+  int64_t ScrollMaxH() const;
+  void ScrollMaxH(int64_t) {}
+
+  // ---- Attached controls (made at opening) ----------------------------------------
+  // Assigning detaches and hides the previous one (it stays where it is),
+  // then places and wires the new one; Nil attaches none.
+  fw::DesktopScrollbar* VerticalScroll() const { return mVerticalScroll.data(); }
+  void VerticalScroll(fw::DesktopScrollbar* bar);
+  fw::DesktopScrollbar* HorizontalScroll() const { return mHorizontalScroll.data(); }
+  void HorizontalScroll(fw::DesktopScrollbar* bar);
+  fw::DesktopTextField* Editor() const { return mEditor.data(); }
+  void Editor(fw::DesktopTextField* field);
+
+  // ---- Columns -------------------------------------------------------------------------
+  // The computed width of a column (points); 0 outside the computed columns.
+  int64_t ColumnWidth(int64_t index) const;
+  // Sets one computed width (not clamped) and repaints, also while locked;
+  // outside the computed columns nothing happens. The next assignment of
+  // ColumnCount or ColumnWidths recomputes it from the text.
+  void ColumnWidth(int64_t index, int64_t value);
+  // The column under x (points), horizontal scrolling applied: a column owns
+  // its right edge, not its left; 0 when none does.
+  int64_t GetColumnFromX(int64_t x) const;
+
+  // ---- Hit tests (the row geometry of the layout) ---------------------------------
+  // The row whose Bounds hold the point (edges included; a point on the
+  // line between two rows belongs to the upper); Nil above HeaderHeight
+  // while the header is shown, and outside every row.
+  virtual NodeRef GetNodeFromXY(int64_t x, int64_t y) const;
+  // The same for the row spanning the height y, whatever x.
+  virtual NodeRef GetNodeFromY(int64_t y) const;
+
+  // ---- Selection, checking and badges ---------------------------------------------
+  // Deselects every node of the tree, collapsed or not; repaints (also while
+  // locked) when any was selected. No event.
+  virtual void DeselectAll();
+  // Selects every node, collapsed or not, whatever MultiSelect says. No event.
+  virtual void SelectAll();
+  // Sets Selected and expands every ancestor (also for False). Nil: nothing.
+  virtual void SetNodeSelected(const NodeRef& node, bool selected);
+  // The node found by text (the key as text) or by tag; none: nothing.
+  virtual void SetNodeSelected(const fw::Variant& key, bool selected, bool matchByText);
+  // Sets Checked on the node found as for SetNodeSelected, whatever its
+  // CanCheck. No event; the ancestors stay as they are.
+  virtual void SetNodeChecked(const fw::Variant& key, bool checked, bool matchByText);
+  virtual void SetNodeNotifications(const NodeRef& node, int64_t count);
+  // By display index; outside the rows nothing happens.
+  virtual void SetNodeNotifications(int64_t index, int64_t count);
+  // Expands the node's ancestors and scrolls its row (by its VisibleIndex
+  // of the last paint) to the top as far as the range allows; repaints
+  // also while locked. Nil raises NilObjectException.
+  virtual void ScrollTo(const NodeRef& node);
+
+  // ---- Iteration over the root nodes (one cursor) ---------------------------------
+  KestovaTreeView& Iterator() { return *this; }
+  bool MoveNext();
+  // The root at the cursor; Nil past the last root; OutOfBoundsException
+  // before the first MoveNext.
+  NodeRef Value() const;
+  KestovaSelfIterator<KestovaTreeView, NodeRef> begin() { return KestovaSelfIterator<KestovaTreeView, NodeRef>(this); }
+  KestovaSelfIterator<KestovaTreeView, NodeRef> end() { return {}; }
+
+  // ---- Node reports ------------------------------------------------------------------
+  // Every report repaints, also while locked; the node dropped its own row
+  // picture where its row changed.
+  void UpdateProperty(const fw::Variant& sender, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
+
+  // ---- Colour and icon helpers -------------------------------------------------------
+  // Red, green and blue moved by amount, each held to 0-255; alpha kept.
+  static fw::Color Darken(fw::Color c, int64_t amount);
+  static fw::Color Lighten(fw::Color c, int64_t amount);
+  // The Base64 PNG's silhouette in colour c at the PNG's own pixel size,
+  // as opaque as the PNG is dark over white. UnsupportedFormatException when
+  // the text is no readable image.
+  static fw::Ref<fw::Picture> Icon_Draw(const QString& data, fw::Color c);
+
+ protected:
+  // ---- Geometry --------------------------------------------------------------------------
+  struct Layout {
+    double scale = 1;
+    int64_t rows = 0;             // rows of the display order of the last paint
+    int64_t firstTopPx = 0;       // top of row 0 before scrolling (pixels): the header band
+    int64_t rowPx = 0;            // one row, trunc(RowHeight x scale) pixels
+    int64_t rowHeight = 0;        // points
+    int64_t scrollMax = 0;        // points
+    int64_t scrollPosition = 0;   // points, within 0 .. scrollMax
+    int64_t scrollMaxH = 0;       // device pixels
+    int64_t scrollPositionH = 0;  // device pixels, within 0 .. scrollMaxH
+    double rowLeft = 0;           // every row's Left and Width (points)
+    double rowWidth = 0;
+    bool verticalShown = false;   // the vertical bar is attached and has a range
+    // Row i's rectangle in the control (points).
+    fw::Rect Row(int64_t i) const;
+    // The first row whose rectangle spans the height y; -1 when none.
+    int64_t RowAt(double y) const;
+  };
+  const Layout& layout() const;
+
+  // Opening: the owner's Opening, then the bars and the field.
+  void onOpening() override;
+  // Takes the display order, draws the background, the rows and the veil
+  // of a disabled control; the bars follow after the paint.
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+  void onScaleFactorChanged(double newScaleFactor) override;
+
+  // The drawing of the rows in view (the rows' own pictures come with the
+  // drawing of the looks); the background is already filled.
+  virtual void paintRows(fw::Graphics& g, const Layout& L);
+  // Builds the eighteen icons (with the drawing of the looks).
+  virtual void LoadPictures() {}
+
+  // ---- Repaint requests ----------------------------------------------------------------
+  void refreshUnlessLocked() override;
+  KestovaSuite::Repaint unlessLocked() const {
+    return mLockUpdate ? KestovaSuite::Repaint::None : KestovaSuite::Repaint::Later;
+  }
+  // Drops the row picture of node and of its ancestors; Nil does nothing.
+  void Invalidate(const NodeRef& node, bool refresh);
+  // Drops the row picture of every displayed node (and their ancestors').
+  void InvalidateAll(bool refresh);
+  void ForcePaint();
+
+  // ---- Columns -----------------------------------------------------------------------------
+  void GetColumnWidths();
+  int64_t GetTotalColWidths() const;
+  // On the four-point grip just inside a column's right edge.
+  bool isOverColumnBoundary(int64_t x) const;
+  // On the icon of HoverNode, the pointer taken in its row's coordinates.
+  bool isOnCheck(int64_t x, int64_t y) const;
+  bool isOnExpand(int64_t x, int64_t y) const;
+  bool isOnRemove(int64_t x, int64_t y) const;
+  bool isOnReorder(int64_t x, int64_t y) const;
+
+  // ---- Selection -----------------------------------------------------------------------
+  void DoDeselectAll();
+  // Every descendant selected, each after its own descendants. Nil raises
+  // NilObjectException.
+  void selectChildren(const NodeRef& node);
+  void SelectByIndex(int64_t index);
+  void SelectRange(int64_t first, int64_t last, bool keep);
+  void MultiselectNotify();
+  // First and last selected display index (X, Y); -1 for none.
+  fw::Point GetSelBounds() const;
+
+  // ---- Scrolling ------------------------------------------------------------------------
+  void UpdateScrollbar();
+  void ScrollChange(fw::DesktopScrollbar& bar);
+  void ScrollChangeH(fw::DesktopScrollbar& bar);
+
+  // ---- The in-place editor's handlers (the editing fills them) ---------------------
+  virtual bool EditorKeyDown(const QString&) { return false; }
+  virtual void EditorKeyUp(const QString&) {}
+  virtual void EditorLostFocus() {}
+
+  // ---- State shared with the drawing and the input ----------------------------------
+  std::vector<int64_t> colWidth;
+  int64_t ChildOffset = 5;
+  bool refreshPics = false;
+  NodeRef HoverNode;
+  bool mouseButtonRight = false;
+  int64_t DragStartX = 0, DragStartY = 0;
+  int64_t LastDragX = 0, LastDragY = 0;
+  bool isDragging = false;
+  NodeRef myDragItem;
+  bool isDraggingResize = false;
+  int64_t dragColumnIndex = -1;
+  int64_t lastSel = 0;
+  NodeRef lastEditNode;
+  int64_t iterationIndex = -1;
+  // One guard per bar: its value is being written by the control.
+  bool guardVertical = false;
+  bool guardHorizontal = false;
+
+ private:
+  template <typename T, typename V>
+  void setRowProperty(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    InvalidateAll(false);
+    invalidate(KestovaSuite::Dirty::Picture, unlessLocked());
+  }
+  void setIcon(PictureRef& field, PictureRef value);
+  Layout computeLayout() const;
+  // x (points in the control) in the horizontally scrolled content.
+  int64_t contentX(int64_t x) const;
+  // The columns that have a computed width.
+  int64_t computedColumns() const;
+  // A bar's movement: the user's is taken into position, the echo of the
+  // tree's own write only clears the guard.
+  void takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position);
+  void updateVerticalBar();
+  bool isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x, int64_t y) const;
+  static void writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t maximum, int64_t value);
+  void detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token);
+  // Takes the tree's handlers off the field (it stays as it is).
+  void releaseEditor();
+
+  bool mAllowColumnResize = false;
+  bool mAllowDeselect = false;
+  bool mCanDrag = false;
+  bool mCustomColors = false;
+  bool mCustomPictures = false;
+  bool mFullRowSelect = false;
+  int64_t mListIndex = 0;
+  bool mLockUpdate = false;
+  bool mMultiSelect = false;
+  Styles mStyle = Styles::Modern;
+
+  int64_t mRowHeight = 29;
+  int64_t mColumnCount = 1;
+  QString mColumnWidths;
+  int64_t mColumnWidthMinimum = 20;
+  int64_t mColumnWidthMaximum = -1;
+  bool mHasHeader = true;
+  int64_t mHeaderHeight = 32;
+  QString mHeaderText;
+  Alignments mHeaderAlignment = Alignments::Left;
+  QString mHeaderTextFont = QStringLiteral("System");
+  int64_t mHeaderTextSize = 16;
+  QString mRowTextFont = QStringLiteral("System");
+  int64_t mRowTextSize = 0;
+  bool mShowBorder = true;
+
+  fw::Color mBackgroundColor, mBorderColor, mHeaderColor, mHeaderTextColor;
+  fw::Color mRowColor, mRowColorAlt, mRowTextColor, mRowHoverColor, mRowHoverTextColor;
+  fw::Color mSelectedRowColor, mSelectedRowTextColor, mNotificationColor, mNotificationTextColor;
+  fw::Color mCheckColor, mCheckHoverColor, mCheckSelectedColor;
+  fw::Color mExpanderColor, mExpanderHoverColor, mExpanderSelectedColor;
+  fw::Color mRemoveColor, mRemoveHoverColor, mRemoveSelectedColor;
+  fw::Color mReorderColor, mReorderHoverColor, mReorderSelectedColor;
+
+  PictureRef mIconChecked, mIconCheckedHover, mIconCheckedSelected;
+  PictureRef mIconUnchecked, mIconUncheckedHover, mIconUncheckedSelected;
+  PictureRef mIconFolderCollapsed, mIconFolderCollapsedHover, mIconFolderCollapsedSelected;
+  PictureRef mIconFolderExpanded, mIconFolderExpandedHover, mIconFolderExpandedSelected;
+  PictureRef mIconRemove, mIconRemoveHover, mIconRemoveSelected;
+  PictureRef mIconReorder, mIconReorderHover, mIconReorderSelected;
+
+  int64_t mScrollPosition = 0;
+  int64_t mScrollPositionH = 0;
+  QPointer<fw::DesktopScrollbar> mVerticalScroll;
+  QPointer<fw::DesktopScrollbar> mHorizontalScroll;
+  QPointer<fw::DesktopTextField> mEditor;
+  uint64_t verticalToken_ = 0;
+  uint64_t horizontalToken_ = 0;
+  uint64_t editorKeyFilter_ = 0;
+  uint64_t editorKeyUpToken_ = 0;
+  uint64_t editorFocusToken_ = 0;
+
+  // Taken at each paint: the layout depends on it.
+  uint64_t displayStamp_ = 0;
+  struct LayoutKey {
+    KestovaSuite::CacheKey control;
+    uint64_t display = 0;
+    int64_t scroll = 0, scrollH = 0;
+    int verticalWidth = -1;    // -1: no vertical bar
+    int horizontalHeight = -1; // -1: no horizontal bar shown
+    bool operator==(const LayoutKey&) const = default;
+  };
+  LayoutKey layoutKey() const;
+  mutable std::optional<LayoutKey> layoutKey_;
+  mutable Layout layout_;
+};

@@ -1,0 +1,232 @@
+// KestovaTreeView: geometry
+//   1. Column widths
+//   2. Layout: the rows of the last paint's display order, the scroll ranges
+//   3. Hit tests: rows, columns, column grips, the hovered row's icons
+// Every conversion of a real number to an integer truncates toward zero
+// (fw::TruncToInt64, which also holds the 64-bit ends).
+
+#include "controls/treeview/KestovaTreeView.h"
+
+#include "framework/core/Truncate.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/values/Text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A column count as large as a 64-bit number would ask for that many
+// widths; past this many every further column is narrower than a point
+// on any screen, and reads 0 like a column beyond the list.
+constexpr int64_t kMaxColumns = 65536;
+
+}  // namespace
+
+// ---- 1. Column widths ----------------------------------------------------------------
+
+void KestovaTreeView::GetColumnWidths() {
+  colWidth.clear();
+  // The stored count: a count below 1 gives no widths at all.
+  const int64_t n = std::min(mColumnCount, kMaxColumns);
+  const double width = Width();
+  if (mColumnWidths.isEmpty()) {
+    for (int64_t i = 0; i < n; ++i) colWidth.push_back(fw::TruncToInt64(width / double(n)));
+    return;
+  }
+  const QStringList entries = mColumnWidths.split(QChar(9));
+  int64_t total = 0;
+  std::vector<size_t> empty;
+  for (int64_t i = 0; i < n && i < entries.size(); ++i) {
+    const QString& entry = entries[i];
+    if (entry.isEmpty()) {
+      empty.push_back(colWidth.size());
+      colWidth.push_back(0);
+    } else if (entry.endsWith(QLatin1Char('%'))) {
+      const double share = width / 100.0 * double(fw::TruncToInt64(fw::Val(entry.chopped(1))));
+      colWidth.push_back(fw::TruncToInt64(share));
+      total = fw::TruncToInt64(double(total) + share);
+    } else if (fw::IsNumeric(fw::Variant(entry))) {
+      const int64_t points = fw::TruncToInt64(fw::Val(entry));
+      colWidth.push_back(points);
+      total = fw::TruncToInt64(double(total) + double(points));
+    }
+    // Anything else gives no width: the later entries move up one column.
+  }
+  if (!empty.empty() && double(total) < width) {
+    const int64_t share = fw::TruncToInt64((width - double(total)) / double(empty.size()));
+    for (size_t column : empty) colWidth[column] = share;
+  }
+}
+
+int64_t KestovaTreeView::ColumnWidth(int64_t index) const {
+  return index >= 0 && index < int64_t(colWidth.size()) ? colWidth[size_t(index)] : 0;
+}
+
+void KestovaTreeView::ColumnWidth(int64_t index, int64_t value) {
+  if (index < 0 || index >= int64_t(colWidth.size())) return;
+  colWidth[size_t(index)] = value;
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+int64_t KestovaTreeView::GetTotalColWidths() const {
+  int64_t total = 0;
+  for (int64_t w : colWidth) total = fw::TruncToInt64(double(total) + double(w));
+  return total;
+}
+
+// ---- 2. Layout -----------------------------------------------------------------------
+
+fw::Rect KestovaTreeView::Layout::Row(int64_t i) const {
+  const double top = (double(firstTopPx) + double(i) * double(rowPx)) / scale - double(scrollPosition);
+  return {rowLeft, top, rowWidth, double(rowHeight)};
+}
+
+int64_t KestovaTreeView::Layout::RowAt(double y) const {
+  if (rows <= 0) return -1;
+  // The first row whose bottom reaches y; rows go down the control in
+  // order, so it holds y exactly when its top lies at or above y.
+  int64_t i = 0;
+  if (rowPx > 0) {
+    const double guess =
+        std::ceil(((y + double(scrollPosition) - double(rowHeight)) * scale - double(firstTopPx)) / double(rowPx));
+    i = guess <= 0 ? 0 : guess >= double(rows) ? rows : int64_t(guess);
+    // The guess may miss by one where the pixel rows round.
+    while (i > 0 && Row(i - 1).Bottom() >= y) --i;
+    while (i < rows && Row(i).Bottom() < y) ++i;
+  }
+  if (i >= rows) return -1;
+  const fw::Rect r = Row(i);
+  return r.Top <= y && y <= r.Bottom() ? i : -1;
+}
+
+KestovaTreeView::LayoutKey KestovaTreeView::layoutKey() const {
+  LayoutKey key;
+  key.control = KestovaSuite::LayoutKey(*this);
+  key.display = displayStamp_;
+  key.scroll = mScrollPosition;
+  key.scrollH = mScrollPositionH;
+  if (mVerticalScroll) key.verticalWidth = mVerticalScroll->Width();
+  if (mHorizontalScroll && mHorizontalScroll->Visible()) key.horizontalHeight = mHorizontalScroll->Height();
+  return key;
+}
+
+const KestovaTreeView::Layout& KestovaTreeView::layout() const {
+  const LayoutKey key = layoutKey();
+  if (!layoutKey_ || !(*layoutKey_ == key)) {
+    layout_ = computeLayout();
+    layoutKey_ = key;
+  }
+  return layout_;
+}
+
+KestovaTreeView::Layout KestovaTreeView::computeLayout() const {
+  Layout L;
+  L.scale = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const double s = L.scale;
+  L.rows = int64_t(flattenedNodeList.size());
+  L.rowHeight = mRowHeight;
+  L.firstTopPx = mHasHeader ? fw::TruncToInt64(double(mHeaderHeight) * s) : 0;
+  L.rowPx = fw::TruncToInt64(double(mRowHeight) * s);
+
+  // Vertical range: how far the bottom of the last row lies below the
+  // control, a shown horizontal bar counted in.
+  const double bottom = (double(L.firstTopPx) + double(L.rows) * double(L.rowPx)) / s;
+  if (Height() < bottom) {
+    double a = std::trunc(Height() - bottom);
+    if (mHorizontalScroll && mHorizontalScroll->Visible()) a -= mHorizontalScroll->Height();
+    if (a < 0) L.scrollMax = fw::TruncToInt64(-a);
+  }
+  L.scrollPosition = std::clamp<int64_t>(mScrollPosition, 0, L.scrollMax);
+
+  // Horizontal range, in device pixels: the columns past the visible width.
+  L.verticalShown = mVerticalScroll && L.scrollMax != 0;
+  const double visible = double(Width()) - (L.verticalShown ? mVerticalScroll->Width() : 0);
+  L.scrollMaxH = std::max<int64_t>(0, fw::TruncToInt64((double(GetTotalColWidths()) - visible) * s));
+  L.scrollPositionH = std::clamp<int64_t>(mScrollPositionH, 0, L.scrollMaxH);
+
+  // Every row runs from the horizontally scrolled origin to the right edge.
+  const double w = double(fw::TruncToInt64(Width() * s));
+  L.rowLeft = -double(L.scrollPositionH) / s;
+  L.rowWidth = (w + double(L.scrollPositionH)) / s;
+  for (int64_t i = 0; i < L.rows; ++i) flattenedNodeList[size_t(i)]->Bounds = L.Row(i);
+  return L;
+}
+
+int64_t KestovaTreeView::ScrollMax() const { return layout().scrollMax; }
+int64_t KestovaTreeView::ScrollPosition() const { return layout().scrollPosition; }
+int64_t KestovaTreeView::ScrollMaxH() const { return layout().scrollMaxH; }
+int64_t KestovaTreeView::ScrollPositionH() const { return layout().scrollPositionH; }
+
+// ---- 3. Hit tests --------------------------------------------------------------------
+
+KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromXY(int64_t x, int64_t y) const {
+  // The header band hides the rows scrolled beneath it.
+  if (mHasHeader && y < mHeaderHeight) return nullptr;
+  const Layout& L = layout();
+  const int64_t row = L.RowAt(double(y));
+  if (row < 0) return nullptr;
+  const double px = double(x);
+  if (px < L.rowLeft || px > L.rowLeft + L.rowWidth) return nullptr;
+  return flattenedNodeList[size_t(row)];
+}
+
+KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromY(int64_t y) const {
+  if (mHasHeader && y < mHeaderHeight) return nullptr;
+  const int64_t row = layout().RowAt(double(y));
+  return row < 0 ? nullptr : flattenedNodeList[size_t(row)];
+}
+
+int64_t KestovaTreeView::contentX(int64_t x) const {
+  const Layout& L = layout();
+  return fw::TruncToInt64(double(x) + double(L.scrollPositionH) / L.scale);
+}
+
+int64_t KestovaTreeView::computedColumns() const {
+  // Columns past the computed widths are 0 wide and own nothing.
+  return std::min<int64_t>(ColumnCount(), int64_t(colWidth.size()));
+}
+
+int64_t KestovaTreeView::GetColumnFromX(int64_t x) const {
+  const int64_t content = contentX(x), n = computedColumns();
+  int64_t left = 0;
+  for (int64_t c = 0; c < n; ++c) {
+    const int64_t right = fw::TruncToInt64(double(left) + double(ColumnWidth(c)));
+    if (left < content && content <= right) return c;
+    left = right;
+  }
+  return 0;
+}
+
+bool KestovaTreeView::isOverColumnBoundary(int64_t x) const {
+  const int64_t content = contentX(x), n = computedColumns();
+  int64_t edge = 0;
+  for (int64_t c = 0; c < n; ++c) {
+    edge = fw::TruncToInt64(double(edge) + double(ColumnWidth(c)));
+    if (edge - 5 < content && content < edge) return true;
+  }
+  return false;
+}
+
+bool KestovaTreeView::isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x,
+                               int64_t y) const {
+  if (!HoverNode) return false;
+  layout();  // the rows' Bounds as the layout has them now
+  const std::optional<fw::Rect>& rect = (*HoverNode).*icon;
+  if (!rect || !HoverNode->Bounds) return false;
+  // The icon rectangles are in the row's coordinates: the row's left edge
+  // moves with the horizontal scrolling, its top with the vertical.
+  const fw::Rect& row = *HoverNode->Bounds;
+  return rect->Contains({double(x) - row.Left, double(y) - row.Top});
+}
+
+bool KestovaTreeView::isOnCheck(int64_t x, int64_t y) const { return isOnIcon(&KestovaTreeViewNode::posCheck, x, y); }
+bool KestovaTreeView::isOnExpand(int64_t x, int64_t y) const {
+  return isOnIcon(&KestovaTreeViewNode::posExpand, x, y);
+}
+bool KestovaTreeView::isOnRemove(int64_t x, int64_t y) const {
+  return isOnIcon(&KestovaTreeViewNode::posRemove, x, y);
+}
+bool KestovaTreeView::isOnReorder(int64_t x, int64_t y) const { return isOnIcon(&KestovaTreeViewNode::posDrag, x, y); }

@@ -1,0 +1,89 @@
+#pragma once
+// What the tree view control tests share: a probe that opens the control's
+// inner operations and counts its paints, and a fixture that places it on
+// an open window at an effective scale factor of 1 (a test that renders at
+// another scale says so), with a few tree builders.
+
+#include "TreeViewTestSupport.h"
+
+#include "controls/treeview/KestovaTreeView.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "tests/support/ControlTest.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <functional>
+
+namespace treeviewtest {
+
+class TreeProbe : public KestovaTreeView {
+ public:
+  using KestovaTreeView::ChildOffset;
+  using KestovaTreeView::colWidth;
+  using KestovaTreeView::DoDeselectAll;
+  using KestovaTreeView::dragColumnIndex;
+  using KestovaTreeView::flattenedNodeList;
+  using KestovaTreeView::GetSelBounds;
+  using KestovaTreeView::GetTotalColWidths;
+  using KestovaTreeView::guardHorizontal;
+  using KestovaTreeView::guardVertical;
+  using KestovaTreeView::HoverNode;
+  using KestovaTreeView::Invalidate;
+  using KestovaTreeView::InvalidateAll;
+  using KestovaTreeView::isOnCheck;
+  using KestovaTreeView::isOnExpand;
+  using KestovaTreeView::isOnRemove;
+  using KestovaTreeView::isOnReorder;
+  using KestovaTreeView::isOverColumnBoundary;
+  using KestovaTreeView::iterationIndex;
+  using KestovaTreeView::layout;
+  using KestovaTreeView::MultiselectNotify;
+  using KestovaTreeView::onMouseWheel;
+  using KestovaTreeView::ScrollChange;
+  using KestovaTreeView::refreshPics;
+  using KestovaTreeView::selectChildren;
+  using KestovaTreeView::SelectByIndex;
+  using KestovaTreeView::SelectRange;
+  using KestovaTreeView::UpdateScrollbar;
+
+  int paints = 0;
+
+ protected:
+  void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override {
+    ++paints;
+    KestovaTreeView::onPaint(g, areas);
+  }
+};
+
+class TreeViewControlTest : public kestova::test::ControlTest {
+ protected:
+  // The tree at (10, 20), opened with its window.
+  TreeProbe* Make(int width = 400, int height = 400) {
+    tree = Add<TreeProbe>(10, 20, width, height);
+    Open();
+    return tree;
+  }
+  // n roots "R0" .. "R<n-1>", added under one lock.
+  void Roots(int n) {
+    tree->LockUpdate(true);
+    for (int i = 0; i < n; ++i) tree->AddNode(Node(QStringLiteral("R%1").arg(i)));
+    tree->LockUpdate(false);
+  }
+  // A paint at the current scale factor: the display order and the bars
+  // follow it.
+  QImage Paint() { return tree->grab().toImage(); }
+  // Whether change leads to a paint (a repaint request served).
+  bool Repaints(const std::function<void()>& change) {
+    QApplication::processEvents();
+    tree->paints = 0;
+    change();
+    QApplication::processEvents();
+    return tree->paints > 0;
+  }
+
+  kestova::test::EffectiveScale scale_{1.0};
+  TreeProbe* tree = nullptr;
+};
+
+}  // namespace treeviewtest
