@@ -50,7 +50,9 @@ DesktopHTMLViewer::RequestFilterFunction& requestFilter() {
 // and with it other paints and the page's messages, inside that paint.
 bool insidePaint() {
   const QWidgetList widgets = QApplication::allWidgets();
-  return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) { return w->paintingActive(); });
+  return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
+    return w->testAttribute(Qt::WA_WState_InPaintEvent) || w->paintingActive();
+  });
 }
 
 void dropOwnPageFile(DesktopHTMLViewer::Private& d) {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -88,12 +89,15 @@ QString bridgeWorldScript() {
 (function () {
   var queue = [];
   var host = null;
+  // Answers come back through kestovaBridgeAnswer, each keyed to this
+  // document, so one meant for a document that has gone resolves nothing here.
+  var documentKey = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  window.kestovaBridgeAnswer = function (key, id, result) {
+    if (key !== documentKey) return;
+    document.dispatchEvent(new CustomEvent('%1', { detail: JSON.stringify({ id: id, result: result }) }));
+  };
   function deliver(m) {
-    host.request(m.name, m.params, location.href, function (result) {
-      document.dispatchEvent(new CustomEvent('%1', {
-        detail: JSON.stringify({ id: m.id, result: result })
-      }));
-    });
+    host.request(m.name, m.params, location.href, documentKey, m.id);
   }
   document.addEventListener('%2', function (e) {
     var m;
@@ -201,15 +205,32 @@ Variant resultValue(const QVariant& value) {
 class BridgeHost : public QObject {
   Q_OBJECT
  public:
-  explicit BridgeHost(DesktopHTMLViewer::Private* d, QObject* parent) : QObject(parent), d_(d) {}
-  Q_INVOKABLE QString request(const QString& method, const QVariantList& parameters, const QString& documentURL) {
+  BridgeHost(DesktopHTMLViewer::Private* d, QWebEnginePage* page, QObject* parent)
+      : QObject(parent), d_(d), page_(page) {}
+  // The call is handled from the event loop, not inside the engine's own
+  // message dispatch: there a handler that waits for a script result (a
+  // nested event loop) would never get it. Queued calls keep their order.
+  Q_INVOKABLE void request(const QString& method, const QVariantList& parameters, const QString& documentURL,
+                           const QString& documentKey, int id) {
     QStringList texts;
     for (const QVariant& p : parameters) texts << p.toString();
-    return d_->Request(method, texts, documentURL);
+    QMetaObject::invokeMethod(
+        this,
+        [this, method, texts, documentURL, documentKey, id] {
+          const QString answer = d_->Request(method, texts, documentURL);
+          if (!page_) return;
+          const QJsonArray arguments{documentKey, id, answer};
+          const QString list = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+          page_->runJavaScript(QStringLiteral("window.kestovaBridgeAnswer && window.kestovaBridgeAnswer(%1);")
+                                   .arg(list.mid(1).chopped(1)),
+                               QWebEngineScript::ApplicationWorld);
+        },
+        Qt::QueuedConnection);
   }
 
  private:
   DesktopHTMLViewer::Private* d_;
+  QPointer<QWebEnginePage> page_;
 };
 
 class ViewerPage : public QWebEnginePage {
@@ -366,7 +387,7 @@ void EnginePart::installPage() {
   ApplyPageSettings();
 
   auto* channel = new QWebChannel(page_);
-  channel->registerObject(QStringLiteral("host"), new BridgeHost(this, channel));
+  channel->registerObject(QStringLiteral("host"), new BridgeHost(this, page_, channel));
   page_->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
 
   QWebEngineScriptCollection& scripts = page_->scripts();
