@@ -48,11 +48,12 @@ struct Shown {
 };
 
 // Seconds from Show to ControlReady of count web controls; they stay on
-// the window for the caller.
-double showWebControls(Shown& s, int count) {
+// the window for the caller (the last one in *last).
+double showWebControls(Shown& s, int count, KestovaWebUIControl** last = nullptr) {
   int ready = 0;
   for (int i = 0; i < count; ++i) {
     auto* control = new KestovaWebUIControl;
+    if (last) *last = control;
     control->Width(60);
     control->Height(40);
     control->Left(i * 60);
@@ -155,8 +156,8 @@ BENCHMARK(BM_WebMemoryRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_WebSyncRoundTripRatio(benchmark::State& state) {
   Shown s;
-  showWebControls(s, 1);
-  auto* control = static_cast<KestovaWebUIControl*>(s.window->findChild<KestovaWebUIControl*>());
+  KestovaWebUIControl* control = nullptr;
+  showWebControls(s, 1, &control);
   const QString script = QStringLiteral("document.body.childElementCount;");
   std::vector<double> sync;
   std::vector<double> async;
