@@ -301,26 +301,22 @@ void DesktopHTMLViewer::DeveloperTools(bool enabled) {
 
 bool DesktopHTMLViewer::JavaScriptEnabled() const { return d_->javaScriptEnabled; }
 
-void DesktopHTMLViewer::JavaScriptEnabled(bool enabled) {
-  if (enabled == d_->javaScriptEnabled) return;
-  d_->javaScriptEnabled = enabled;
-  d_->ApplyPageSettings();
+namespace {
+void changePageSetting(DesktopHTMLViewer::Private& d, bool& setting, bool value) {
+  if (setting == value) return;
+  setting = value;
+  d.ApplyPageSettings();
 }
+}  // namespace
+
+void DesktopHTMLViewer::JavaScriptEnabled(bool enabled) { changePageSetting(*d_, d_->javaScriptEnabled, enabled); }
 
 bool DesktopHTMLViewer::AllowRemoteAccess() const { return d_->remoteAccess; }
 
-void DesktopHTMLViewer::AllowRemoteAccess(bool allowed) {
-  if (allowed == d_->remoteAccess) return;
-  d_->remoteAccess = allowed;
-  d_->ApplyPageSettings();
-}
+void DesktopHTMLViewer::AllowRemoteAccess(bool allowed) { changePageSetting(*d_, d_->remoteAccess, allowed); }
 
 bool DesktopHTMLViewer::AllowClipboardAccess() const { return d_->clipboardAccess; }
 
-void DesktopHTMLViewer::AllowClipboardAccess(bool allowed) {
-  if (allowed == d_->clipboardAccess) return;
-  d_->clipboardAccess = allowed;
-  d_->ApplyPageSettings();
-}
+void DesktopHTMLViewer::AllowClipboardAccess(bool allowed) { changePageSetting(*d_, d_->clipboardAccess, allowed); }
 
 }  // namespace fw

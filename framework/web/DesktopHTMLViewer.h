@@ -46,7 +46,7 @@ namespace fw {
 
 class ScriptRecorder;
 
-// A text prompt for page prompts; tests answer it through Answerer().
+// A text prompt for page prompts; tests answer it through DialogAnswerer().
 class PagePromptDialog {
  public:
   using AnswerFunction = std::optional<QString>(const QString& message, const QString& defaultText);
@@ -128,7 +128,8 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // window of their own. Off at first.
   bool DeveloperTools() const;
   void DeveloperTools(bool enabled);
-  // Whether page scripts run (the program's own scripts always do). On at first.
+  // Whether scripts run in the page, the program's own included (a sync
+  // call then gives Nil). On at first.
   bool JavaScriptEnabled() const;
   void JavaScriptEnabled(bool enabled);
   // Whether a page loaded from a local file may load from the network. On at first.

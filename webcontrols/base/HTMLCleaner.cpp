@@ -5,7 +5,7 @@ namespace kestova::web {
 QString HTMLCleaner::Script() {
   static const QString text = QStringLiteral(R"JS(
 window.%1 = (function () {
-  var droppedElements = { SCRIPT: 1, STYLE: 1, IFRAME: 1, OBJECT: 1, EMBED: 1, LINK: 1, META: 1, NOSCRIPT: 1 };
+  var droppedElements = { SCRIPT: 1, STYLE: 1, IFRAME: 1, OBJECT: 1, EMBED: 1, LINK: 1, META: 1, NOSCRIPT: 1, BASE: 1 };
   var animations = { ANIMATE: 1, SET: 1 };
   var addressAttributes = { 'href': 1, 'src': 1, 'action': 1, 'formaction': 1, 'xlink:href': 1 };
   function allowedAddress(value) {

@@ -6,9 +6,10 @@
 //
 // It runs in the page, on the browser's own parser: the text is parsed into
 // an inert document (no script runs, nothing loads), then
-//   - script, style, iframe, object, embed, link, meta and noscript elements
-//     go with their content (noscript because its content parses
-//     differently once scripts run, and so could come back as mark-up),
+//   - script, style, iframe, object, embed, link, meta, noscript and base
+//     elements go with their content (noscript because its content parses
+//     differently once scripts run, and so could come back as mark-up;
+//     base because it would move every relative address of the page),
 //   - SVG animations that would set an address attribute go,
 //   - every on... attribute goes,
 //   - href, src, action, formaction (and SVG's xlink:href) stay only for

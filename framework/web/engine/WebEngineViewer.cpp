@@ -365,6 +365,10 @@ class EnginePart final : public DesktopHTMLViewer::Private {
       page_ = nullptr;
     }
     view_->devToolsView.reset();
+    // The engine paints a print into the printer on a thread of its own;
+    // freed under that thread the printer would crash the program, so a
+    // print still running when the viewer goes keeps its printer.
+    if (printer_ && printer_->paintingActive()) (void)printer_.release();
   }
 
  private:

@@ -269,7 +269,7 @@ class Printing : public WebKitTest {
 TEST_F(Printing, PrintToPDFWritesThePagesText) {
   const QString path = dir_.filePath(QStringLiteral("page.pdf"));
   control_->PrintToPDF(fw::New<fw::FolderItem>(path));
-  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }, 60000));
   EXPECT_EQ(complete_, 1) << errors_.join(QStringLiteral("; ")).toStdString();
   const QString text = pdfText(path);
   EXPECT_TRUE(text.contains(QStringLiteral("First paragraph"))) << text.toStdString();
@@ -280,11 +280,12 @@ TEST_F(Printing, PrintWithoutDialogGoesToTheTestPrinterOnce) {
   const QString path = dir_.filePath(QStringLiteral("printed.pdf"));
   previous_ = fw::PrinterSetup::DialogAnswerer().Replace([&] { return fw::New<fw::FolderItem>(path); });
   control_->Print(false);
-  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }));
+  // The engine prints pages as pictures, which takes a while on a busy machine.
+  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }, 90000));
   WaitUntil([] { return false; }, 300);  // no second report
   EXPECT_EQ(complete_, 1);
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QStringLiteral("; ")).toStdString();
-  // The engine prints pages as pictures: the printer got one page.
+  // The printer got the one page.
   QProcess pdfinfo;
   pdfinfo.start(QStringLiteral("pdfinfo"), {path});
   ASSERT_TRUE(pdfinfo.waitForFinished(20000));
@@ -375,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
         Survivor{"<img src=\"data:image/png;base64,iVBORw0KGgo=\">", "<img src=\"data:image/png;base64,iVBORw0KGgo=\">"},
         Survivor{"<p style=\"color:red\" class=\"x\">p</p>", "<p style=\"color:red\" class=\"x\">p</p>"},
         Survivor{"<img src=\"x.png\" onclick=\"f()\">", "<img>"},
-        Survivor{"<a href=\"file:///etc/passwd\">f</a>", "<a>f</a>"}));
+        Survivor{"<a href=\"file:///etc/passwd\">f</a>", "<a>f</a>"},
+        Survivor{"<base href=\"https://example.com/\"><i>i</i>", "<i>i</i>"}));
 
 // ---- Settings and requests
 
@@ -391,7 +393,8 @@ TEST_F(WebKitTest, JavaScriptDisabledRunsNoPageScript) {
                                   "<script>window.ran = true; document.title = 'ran';</script></body></html>"));
   ASSERT_TRUE(WaitUntil([&] { return complete; }));
   EXPECT_FALSE(titles.contains(QStringLiteral("ran")));
-  EXPECT_FALSE(viewer->JavaScriptEnabled() != false);
+  // The program's own scripts do not run either: they give Nil.
+  EXPECT_TRUE(viewer->ExecuteJavaScriptSyncValue(QStringLiteral("typeof window.ran;")).IsNil());
 }
 
 TEST_F(WebKitTest, RemoteAccessOffLetsNoRequestLeave) {
