@@ -6,6 +6,8 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/LibraryBeside.h"
 #include "framework/io/TextOutputStream.h"
+#include "framework/ui/MessageDialog.h"
+#include "framework/ui/Printing.h"
 #include "framework/web/HTMLViewerEngine.h"
 
 #include <QEvent>
@@ -13,7 +15,10 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryFile>
+#include <QApplication>
+#include <QInputDialog>
 #include <QTimer>
+#include <QWidget>
 
 namespace fw {
 
@@ -36,6 +41,20 @@ bool isPageName(const QString& name) {
          lower.endsWith(QLatin1String(".xhtml"));
 }
 
+DesktopHTMLViewer::RequestFilterFunction& requestFilter() {
+  static DesktopHTMLViewer::RequestFilterFunction filter;
+  return filter;
+}
+
+// Whether a widget is painting now: a sync call would run the event loop,
+// and with it other paints and the page's messages, inside that paint.
+bool insidePaint() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
+    return w->testAttribute(Qt::WA_WState_InPaintEvent) || w->paintingActive();
+  });
+}
+
 void dropOwnPageFile(DesktopHTMLViewer::Private& d) {
   if (!d.ownPageFile) return;
   QFile::remove(d.ownPageFile->NativePath());
@@ -44,7 +63,11 @@ void dropOwnPageFile(DesktopHTMLViewer::Private& d) {
 
 }  // namespace
 
-DesktopHTMLViewer::DesktopHTMLViewer() : d_(engineFactory()(this)) {
+namespace {
+bool requestAllowed(const QUrl& url, const QUrl& page);
+}
+
+DesktopHTMLViewer::DesktopHTMLViewer() : d_(engineFactory()(this, &requestAllowed)) {
   HostWidget(d_->View());
   AllowFocus(true);
   for (QObject* child : d_->View()->children())
@@ -110,31 +133,144 @@ QString DesktopHTMLViewer::URL() const { return d_->Address().toString(); }
 
 bool DesktopHTMLViewer::IsLoading() const { return d_->loading; }
 
-void DesktopHTMLViewer::ExecuteJavaScript(const QString& script) { d_->RunScript(script, {}); }
+void DesktopHTMLViewer::ExecuteJavaScript(const QString& script) { RunPageScript(script, {}); }
+
+void DesktopHTMLViewer::RunPageScript(const QString& script, const QString& wrapped) {
+  if (d_->recorder) return d_->recorder->Note(script, !wrapped.isEmpty(), false);
+  d_->RunScript(wrapped.isEmpty() ? script : wrapped, {});
+}
+
+void DesktopHTMLViewer::Recorder(ScriptRecorder* recorder) { d_->recorder = recorder; }
 
 QString DesktopHTMLViewer::ExecuteJavaScriptSync(const QString& script, int timeoutMilliseconds) {
-  struct Outcome {
+  const Variant value = ExecuteJavaScriptSyncValue(script, timeoutMilliseconds);
+  if (value.IsNil()) return {};
+  switch (value.Type()) {
+    case Variant::Types::Boolean: return value.BooleanValue() ? QStringLiteral("true") : QStringLiteral("false");
+    case Variant::Types::Double: return QString::number(value.DoubleValue(), 'g', QLocale::FloatingPointShortest);
+    default: return value.ToString();
+  }
+}
+
+Variant DesktopHTMLViewer::ExecuteJavaScriptSyncValue(const QString& script, int timeoutMilliseconds) {
+  if (insidePaint()) throw RuntimeException(QStringLiteral("A script cannot wait for its result inside a paint"));
+  if (d_->recorder) {
+    d_->recorder->Note(script, false, true);
+    return d_->recorder->AnswerFor(script);
+  }
+  if (d_->syncDepth >= kMaximumSyncNesting)
+    throw RuntimeException(QStringLiteral("More than %1 scripts waiting for their results at once")
+                               .arg(QString::number(kMaximumSyncNesting)));
+
+  // The call's state outlives the call: a late answer finds it marked
+  // abandoned and is dropped, so it reaches no later caller.
+  struct Call {
     bool done = false;
-    QString text;
+    bool abandoned = false;
+    Variant value;
+    QPointer<QEventLoop> loop;
   };
-  auto outcome = std::make_shared<Outcome>();
+  auto call = std::make_shared<Call>();
   QEventLoop loop;
-  QPointer<QEventLoop> waiting(&loop);
-  d_->RunScript(script, [outcome, waiting](const QString& result) {
-    outcome->done = true;
-    outcome->text = result;
-    if (waiting) waiting->quit();
+  call->loop = &loop;
+  d_->RunScript(script, [call](const Variant& result) {
+    if (call->abandoned) return;
+    call->done = true;
+    call->value = result;
+    if (call->loop) call->loop->quit();
   });
-  if (!outcome->done) {
+  if (!call->done) {
+    ++d_->syncDepth;
     QTimer::singleShot(std::max(0, timeoutMilliseconds), &loop, &QEventLoop::quit);
     // The page answers through the event loop; user input waits meanwhile.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --d_->syncDepth;
   }
-  if (!outcome->done)
+  if (!call->done) {
+    call->abandoned = true;
     throw RuntimeException(
         QStringLiteral("The script gave no result within %1 ms").arg(QString::number(timeoutMilliseconds)));
-  return outcome->text;
+  }
+  return call->value;
 }
+
+bool DesktopHTMLViewer::PageBoolean(const Variant& value) {
+  switch (value.Type()) {
+    case Variant::Types::Boolean: return value.BooleanValue();
+    case Variant::Types::Integer: return value.IntegerValue() == 1;
+    case Variant::Types::Double: return value.DoubleValue() == 1.0;
+    case Variant::Types::String: {
+      const QString text = value.StringValue();
+      return text == QLatin1String("true") || text == QLatin1String("1");
+    }
+    default: return false;
+  }
+}
+
+// ---- Page dialogs
+
+void DesktopHTMLViewer::onPageAlert(const QString& message) {
+  if (PageAlert) return PageAlert(message);
+  MessageDialog dialog;
+  dialog.Message(message);
+  dialog.ShowModal();
+}
+
+bool DesktopHTMLViewer::onPageConfirm(const QString& message) {
+  if (PageConfirm) return PageConfirm(message);
+  MessageDialog dialog;
+  dialog.Message(message);
+  dialog.CancelButton().Visible(true);
+  return dialog.ShowModal() == &dialog.ActionButton();
+}
+
+std::optional<QString> DesktopHTMLViewer::onPagePrompt(const QString& message, const QString& defaultText) {
+  if (PagePrompt) return PagePrompt(message, defaultText);
+  return PagePromptDialog::Show(message, defaultText);
+}
+
+Answerer<PagePromptDialog::AnswerFunction>& PagePromptDialog::DialogAnswerer() {
+  static Answerer<AnswerFunction> answerer;
+  return answerer;
+}
+
+std::optional<QString> PagePromptDialog::Show(const QString& message, const QString& defaultText) {
+  if (DialogAnswerer()) return DialogAnswerer()(message, defaultText);
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), QString(), message, QLineEdit::Normal, defaultText, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+// ---- Printing
+
+void DesktopHTMLViewer::Print(bool showDialog) {
+  auto& answerer = PrinterSetup::DialogAnswerer();
+  if (!answerer) return d_->PrintPage({}, showDialog);
+  const Ref<FolderItem> file = answerer();
+  if (!file) return d_->PrintEnded(QStringLiteral("Printing was cancelled"));
+  d_->PrintPage(file->NativePath(), false);
+}
+
+void DesktopHTMLViewer::PrintToPDF(const Ref<FolderItem>& file) {
+  if (!file) throw NilObjectException(QStringLiteral("PrintToPDF needs a file"));
+  d_->WritePDF(file->NativePath());
+}
+
+// ---- Requests
+
+DesktopHTMLViewer::RequestFilterFunction DesktopHTMLViewer::SetRequestFilter(RequestFilterFunction filter) {
+  return std::exchange(requestFilter(), std::move(filter));
+}
+
+namespace {
+bool requestAllowed(const QUrl& url, const QUrl& page) {
+  const DesktopHTMLViewer::RequestFilterFunction& filter = requestFilter();
+  if (!filter) return true;
+  return Barrier::GuardValue(false, [&] { return filter(url.toString(), page.toString()); });
+}
+}  // namespace
 
 QString DesktopHTMLViewer::UserAgent() const {
   return d_->userAgent.isEmpty() ? d_->EngineUserAgent() : d_->userAgent;
@@ -162,5 +298,25 @@ void DesktopHTMLViewer::DeveloperTools(bool enabled) {
   d_->developerTools = enabled;
   d_->ApplyDeveloperTools();
 }
+
+bool DesktopHTMLViewer::JavaScriptEnabled() const { return d_->javaScriptEnabled; }
+
+namespace {
+void changePageSetting(DesktopHTMLViewer::Private& d, bool& setting, bool value) {
+  if (setting == value) return;
+  setting = value;
+  d.ApplyPageSettings();
+}
+}  // namespace
+
+void DesktopHTMLViewer::JavaScriptEnabled(bool enabled) { changePageSetting(*d_, d_->javaScriptEnabled, enabled); }
+
+bool DesktopHTMLViewer::AllowRemoteAccess() const { return d_->remoteAccess; }
+
+void DesktopHTMLViewer::AllowRemoteAccess(bool allowed) { changePageSetting(*d_, d_->remoteAccess, allowed); }
+
+bool DesktopHTMLViewer::AllowClipboardAccess() const { return d_->clipboardAccess; }
+
+void DesktopHTMLViewer::AllowClipboardAccess(bool allowed) { changePageSetting(*d_, d_->clipboardAccess, allowed); }
 
 }  // namespace fw

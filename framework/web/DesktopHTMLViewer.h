@@ -17,7 +17,13 @@
 // other than its own.
 //
 // Program to page: ExecuteJavaScript runs a script in the page, in the order
-// of the calls; ExecuteJavaScriptSync waits (bounded) for its result.
+// of the calls; ExecuteJavaScriptSync waits (bounded) for its result. Every
+// script goes through one runner, which a ScriptRecorder (ScriptRecorder.h)
+// can take over to check generated scripts without a page.
+//
+// Page dialogs (alert, confirm, prompt) never run the engine's own modal
+// loop: they go to PageAlert, PageConfirm and PagePrompt, whose defaults are
+// the framework's message box and PagePromptDialog (both with answerers).
 //
 // Navigation: CancelLoad is asked for every load of the main frame, the
 // program's own loads included; answering True cancels it. Pages loaded from
@@ -26,19 +32,37 @@
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
+#include "framework/core/Variant.h"
 #include "framework/io/FolderItem.h"
+#include "framework/ui/Answerer.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace fw {
+
+class ScriptRecorder;
+
+// A text prompt for page prompts; tests answer it through DialogAnswerer().
+class PagePromptDialog {
+ public:
+  using AnswerFunction = std::optional<QString>(const QString& message, const QString& defaultText);
+  // The entered text; none when cancelled.
+  static std::optional<QString> Show(const QString& message, const QString& defaultText);
+  static Answerer<AnswerFunction>& DialogAnswerer();
+};
 
 class DesktopHTMLViewer : public DesktopUIControl {
  public:
   // The name of the page-side call (for scripts the program builds).
   static QString PageCallName() { return QStringLiteral("executeInHost"); }
   static constexpr int kDefaultScriptTimeoutMilliseconds = 10000;
+  // How many sync calls may wait at once (one made while another waits, as a
+  // page message handled during the wait makes).
+  static constexpr int kMaximumSyncNesting = 4;
 
   DesktopHTMLViewer();
   ~DesktopHTMLViewer() override;
@@ -70,6 +94,25 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // RuntimeException when no result came in time.
   QString ExecuteJavaScriptSync(const QString& script,
                                 int timeoutMilliseconds = kDefaultScriptTimeoutMilliseconds);
+  // The same wait, with the result as the page's kind: Boolean, Integer (a
+  // whole number within 2^53) or Double, String, Nil for undefined and null,
+  // and objects and arrays as their JSON text. Raises RuntimeException when
+  // no result came in time (the late answer is then dropped), when
+  // kMaximumSyncNesting calls already wait, and when called from inside a
+  // paint (controls paint from state they keep).
+  Variant ExecuteJavaScriptSyncValue(const QString& script,
+                                     int timeoutMilliseconds = kDefaultScriptTimeoutMilliseconds);
+  // A page's Boolean as controls read it: True for true, "true", "1" and 1.
+  static bool PageBoolean(const Variant& value);
+
+  // ---- Printing
+  // Prints the page: through the print dialog when showDialog is True, to
+  // the default printer otherwise. PrinterSetup::DialogAnswerer, when set,
+  // answers in place of both (a file prints as PDF into it; Nil cancels).
+  // Ends in PrintComplete or PrintError (a cancelled dialog included).
+  virtual void Print(bool showDialog);
+  // Writes the page as a PDF file; ends in PrintComplete or PrintError.
+  void PrintToPDF(const Ref<FolderItem>& file);
 
   // ---- Settings
   // The user agent of every request the page makes and of navigator.userAgent.
@@ -85,6 +128,26 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // window of their own. Off at first.
   bool DeveloperTools() const;
   void DeveloperTools(bool enabled);
+  // Whether scripts run in the page, the program's own included (a sync
+  // call then gives Nil). On at first.
+  bool JavaScriptEnabled() const;
+  void JavaScriptEnabled(bool enabled);
+  // Whether a page loaded from a local file may load from the network. On at first.
+  bool AllowRemoteAccess() const;
+  void AllowRemoteAccess(bool allowed);
+  // Whether page scripts may read and write the clipboard. Off at first.
+  bool AllowClipboardAccess() const;
+  void AllowClipboardAccess(bool allowed);
+
+  // ---- Test seams
+  // Takes over the script runner of this viewer (nullptr gives it back).
+  // The recorder must outlive its use.
+  void Recorder(ScriptRecorder* recorder);
+  // Asked for every request any viewer's page makes (address, and the page's
+  // address); answering False blocks it. Empty lets everything through.
+  // Returns the function that was in place.
+  using RequestFilterFunction = std::function<bool(const QString& url, const QString& pageURL)>;
+  static RequestFilterFunction SetRequestFilter(RequestFilterFunction filter);
 
   // ---- Events
   Event<bool(const QString& url)> CancelLoad;
@@ -96,6 +159,16 @@ class DesktopHTMLViewer : public DesktopUIControl {
   Event<DesktopHTMLViewer*(const QString& url)> NewWindow;
   Event<QString(const QString& method, const QStringList& parameters, const QString& documentURL)>
       JavaScriptRequest;
+  // The page's console, uncaught errors included: level 0 information,
+  // 1 warning, 2 error.
+  Event<void(int level, const QString& message, int line, const QString& source)> ConsoleMessage;
+  // Page dialogs. Without a handler: alert shows the message box, confirm
+  // the message box with a Cancel button, prompt PagePromptDialog.
+  Event<void(const QString& message)> PageAlert;
+  Event<bool(const QString& message)> PageConfirm;
+  Event<std::optional<QString>(const QString& message, const QString& defaultText)> PagePrompt;
+  Event<void()> PrintComplete;
+  Event<void(const QString& reason)> PrintError;
 
   struct Private;  // implementation
 
@@ -109,6 +182,18 @@ class DesktopHTMLViewer : public DesktopUIControl {
                                       const QString& documentURL) {
     return JavaScriptRequest(method, parameters, documentURL);
   }
+  virtual void onConsoleMessage(int level, const QString& message, int line, const QString& source) {
+    ConsoleMessage(level, message, line, source);
+  }
+  virtual void onPageAlert(const QString& message);
+  virtual bool onPageConfirm(const QString& message);
+  virtual std::optional<QString> onPagePrompt(const QString& message, const QString& defaultText);
+  virtual void onPrintComplete() { PrintComplete(); }
+  virtual void onPrintError(const QString& reason) { PrintError(reason); }
+
+  // The runner: runs script (or, when wrapped is not empty, the wrapped form
+  // of it) in the page. A recorder notes script and whether it was wrapped.
+  void RunPageScript(const QString& script, const QString& wrapped);
 
   // The page draws and takes input in an inner widget of the engine; its
   // focus and key events count as this control's.

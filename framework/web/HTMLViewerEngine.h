@@ -13,8 +13,11 @@
 #include "framework/core/Barrier.h"
 #include "framework/web/DesktopHTMLViewer.h"
 
+#include "framework/web/ScriptRecorder.h"
+
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 namespace fw {
 
@@ -30,15 +33,22 @@ struct DesktopHTMLViewer::Private {
   virtual void Load(const QUrl& url) = 0;
   virtual QUrl Address() const = 0;
   // Runs script in the page's own world; done, when given, receives the
-  // result as text.
-  virtual void RunScript(const QString& script, std::function<void(const QString& result)> done) = 0;
+  // result in the page's kind (see ExecuteJavaScriptSyncValue).
+  virtual void RunScript(const QString& script, std::function<void(const Variant& result)> done) = 0;
   virtual QString EngineUserAgent() const = 0;
   // Apply the settings below after they changed. A new user agent takes a
   // new page (the user agent belongs to the page's profile).
   virtual void ApplyUserAgent() = 0;
   virtual void ApplyLocalFileAccess() = 0;
   virtual void ApplyDeveloperTools() = 0;
-  // Lets the page go, before the viewer's state that it calls does.
+  // JavaScriptEnabled, AllowRemoteAccess and AllowClipboardAccess.
+  virtual void ApplyPageSettings() = 0;
+  // Prints the page to a PDF file when pdfFile is not empty; otherwise
+  // through the print dialog (showDialog) or to the default printer. Ends
+  // in PrintEnded.
+  virtual void PrintPage(const QString& pdfFile, bool showDialog) = 0;
+  // Writes the page as PDF; ends in PrintEnded.
+  virtual void WritePDF(const QString& file) = 0;  // Lets the page go, before the viewer's state that it calls does.
   virtual void Close() = 0;
 
   // ---- The viewer's state
@@ -47,6 +57,11 @@ struct DesktopHTMLViewer::Private {
   bool developerTools = false;
   bool localFileAccess = false;
   bool loading = false;
+  bool javaScriptEnabled = true;
+  bool remoteAccess = true;
+  bool clipboardAccess = false;
+  ScriptRecorder* recorder = nullptr;
+  int syncDepth = 0;
   Ref<FolderItem> pageFile;     // the file the last LoadPage wrote
   Ref<FolderItem> ownPageFile;  // a temporary page file the viewer made
 
@@ -76,11 +91,35 @@ struct DesktopHTMLViewer::Private {
   void TitleChanged(const QString& title) {
     Barrier::Guard([&] { q->onTitleChanged(title); });
   }
+  void Console(int level, const QString& message, int line, const QString& source) {
+    Barrier::Guard([&] { q->onConsoleMessage(level, message, line, source); });
+  }
+  void Alert(const QString& message) {
+    Barrier::Guard([&] { q->onPageAlert(message); });
+  }
+  bool Confirm(const QString& message) {
+    return Barrier::GuardValue(false, [&] { return q->onPageConfirm(message); });
+  }
+  std::optional<QString> Prompt(const QString& message, const QString& defaultText) {
+    return Barrier::GuardValue(std::optional<QString>(), [&] { return q->onPagePrompt(message, defaultText); });
+  }
+  // failure is empty when the print succeeded.
+  void PrintEnded(const QString& failure) {
+    Barrier::Guard([&] {
+      if (failure.isEmpty()) q->onPrintComplete();
+      else q->onPrintError(failure);
+    });
+  }
+
 };
 
+// Whether a page's request may go out (DesktopHTMLViewer::SetRequestFilter).
+using RequestCheck = bool (*)(const QUrl& url, const QUrl& pageURL);
+
 // The module's one entry point, an unmangled function of this type and name:
-// the engine's part of a new viewer.
-using HTMLViewerEngineFactory = DesktopHTMLViewer::Private* (*)(DesktopHTMLViewer* viewer);
+// the engine's part of a new viewer, and the check every profile's requests
+// pass.
+using HTMLViewerEngineFactory = DesktopHTMLViewer::Private* (*)(DesktopHTMLViewer* viewer, RequestCheck check);
 inline constexpr char kHTMLViewerEngineFactoryName[] = "kestova_new_html_viewer_engine";
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "webcontrols/assets/Assets.h"
 
 #include <QFile>
+#include <QStringList>
 
 // Resources of a shared library register when it loads; initialise them
 // explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
@@ -14,6 +15,14 @@ QString Text(const QString& alias) {
   QFile f(QStringLiteral(":/assets/") + alias);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(f.readAll());
+}
+
+QString PackageVersion(const QString& alias) {
+  const QStringList lines = Text(QStringLiteral("versions.txt")).split(QLatin1Char('\n'));
+  const QString key = alias + QLatin1Char('=');
+  for (const QString& line : lines)
+    if (line.startsWith(key)) return line.mid(key.size());
+  return {};
 }
 
 }  // namespace kestova::assets

@@ -8,5 +8,8 @@ namespace kestova::assets {
 // The asset under its alias ("jquery/jquery.min.js"), or an empty text when
 // the alias is unknown (a build fault that the asset tests catch).
 QString Text(const QString& alias);
+// The version of the npm package an alias comes from ("" for an unknown
+// alias or a generated sheet).
+QString PackageVersion(const QString& alias);
 
 }  // namespace kestova::assets

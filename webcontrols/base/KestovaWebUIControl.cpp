@@ -10,6 +10,7 @@
 
 #include "webcontrols/base/KestovaWebUIControl.h"
 
+#include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Picture.h"
@@ -19,6 +20,7 @@
 #include "webcontrols/assets/Assets.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -179,11 +181,27 @@ QString KestovaWebUIControl::BuildPage(const QString& header, const QString& htm
 // 2. Construction and opening
 // ---------------------------------------------------------------------------
 
-KestovaWebUIControl::KestovaWebUIControl() = default;
+KestovaWebUIControl::KestovaWebUIControl() : mPalette(palette()) {}
 
 KestovaWebUIControl::~KestovaWebUIControl() {
   // The page file is ours alone; nothing reads it once the control is gone.
   if (fileLocation) QFile::remove(fileLocation->NativePath());
+}
+
+bool KestovaWebUIControl::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+      // One change arrives as several of these; raise once per new palette.
+      if (palette() != mPalette) {
+        mPalette = palette();
+        fw::Barrier::Guard([&] { onAppearanceChanged(); });
+      }
+      break;
+    default: break;
+  }
+  return fw::DesktopHTMLViewer::event(e);
 }
 
 void KestovaWebUIControl::EnableDevMode(bool enable) { DeveloperTools(enable); }
@@ -390,7 +408,7 @@ QString KestovaWebUIControl::WrapScript(const QString& script) {
 void KestovaWebUIControl::ExecuteJS(const QStringList& lines) { ExecuteJS(lines.join(QString()), false); }
 
 void KestovaWebUIControl::ExecuteJS(const QString& script, bool force) {
-  if (misReady || force) ExecuteJavaScript(WrapScript(script));
+  if (misReady || force) RunPageScript(script, WrapScript(script));
   else Buffer.append(script);
 }
 

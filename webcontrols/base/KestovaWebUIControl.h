@@ -22,6 +22,8 @@
 //
 // Program to page: ExecuteJS wraps each script in try/catch so a script
 // error comes back as DebugMessage(Exception, ...) and the page goes on.
+// Every script passes the viewer's one runner (a ScriptRecorder notes the
+// script and that it was wrapped).
 //
 // Navigation: every load passes until the page is ready. Afterwards
 // "about:" loads are cancelled, "file:" loads (a file dropped on the view)
@@ -40,6 +42,7 @@
 #include "framework/values/JSONItem.h"
 #include "framework/web/DesktopHTMLViewer.h"
 
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -87,6 +90,9 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   fw::Event<QString()> SetupJavascriptFramework;
   // isReady became True.
   fw::Event<void()> UIReady;
+  // The application's palette or theme changed (the page follows
+  // fw::Color::IsDarkMode where it has a dark look).
+  fw::Event<void()> AppearanceChanged;
 
   // ---- Properties ---------------------------------------------------------------
   // Stored for subclasses; the base does nothing with it.
@@ -131,6 +137,12 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   virtual void ExecuteJS(const QString& script, bool force);
   // The script wrapper around script.
   static QString WrapScript(const QString& script);
+  // Whether an event of the control has a handler or a subscriber: pages
+  // make listeners only for handled events.
+  template <typename Signature>
+  static bool IsEventImplemented(const fw::Event<Signature>& event) {
+    return event.IsImplemented() || event.HasSubscribers();
+  }
 
   // Title mark-up: "<fa...>" tags become <i class='...'></i>, "<icon>"
   // becomes the picture as an inline PNG (when icon is not Nil) of the given
@@ -158,6 +170,8 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   virtual QString onSetupHTML() { return SetupHTML(); }
   virtual QString onSetupJavascriptFramework() { return SetupJavascriptFramework(); }
   virtual void onUIReady() { UIReady(); }
+  virtual void onAppearanceChanged() { AppearanceChanged(); }
+  bool event(QEvent* e) override;
 
   // ---- The viewer's events, taken over ------------------------------------------------
   void onOpening() final;
@@ -184,6 +198,7 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   QStringList Buffer;                     // scripts waiting for the handshake
   fw::Ref<fw::FolderItem> fileLocation;  // the page's temporary file
   bool mHasFocus = false;  // the focus state last reported
+  QPalette mPalette;       // the palette AppearanceChanged last saw
   // The address the page last asked to open in a new window; the load of
   // exactly that address uses it up.
   QString mNewWindow;

@@ -11,13 +11,17 @@
 #include "framework/web/HTMLViewerEngine.h"
 
 #include <QContextMenuEvent>
+#include <cmath>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWebChannel>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -26,6 +30,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace fw {
@@ -83,12 +89,15 @@ QString bridgeWorldScript() {
 (function () {
   var queue = [];
   var host = null;
+  // Answers come back through kestovaBridgeAnswer, each keyed to this
+  // document, so one meant for a document that has gone resolves nothing here.
+  var documentKey = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  window.kestovaBridgeAnswer = function (key, id, result) {
+    if (key !== documentKey) return;
+    document.dispatchEvent(new CustomEvent('%1', { detail: JSON.stringify({ id: id, result: result }) }));
+  };
   function deliver(m) {
-    host.request(m.name, m.params, location.href, function (result) {
-      document.dispatchEvent(new CustomEvent('%1', {
-        detail: JSON.stringify({ id: m.id, result: result })
-      }));
-    });
+    host.request(m.name, m.params, location.href, documentKey, m.id);
   }
   document.addEventListener('%2', function (e) {
     var m;
@@ -129,30 +138,65 @@ QWebEngineScript documentScript(const QString& name, const QString& source, quin
 // Profiles
 // ============================================================================
 
+// Blocks what the viewer's request filter refuses, on every profile.
+RequestCheck requestCheck = nullptr;  // given by the viewer at its first engine part
+
+class RequestGate : public QWebEngineUrlRequestInterceptor {
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    const RequestCheck check = requestCheck;
+    if (check && !check(info.requestUrl(), info.firstPartyUrl())) info.block(true);
+  }
+};
+
+QWebEngineProfile* gated(QWebEngineProfile* profile) {
+  if (!profile->property("kestovaGated").toBool()) {
+    profile->setUrlRequestInterceptor(new RequestGate(profile));
+    profile->setProperty("kestovaGated", true);
+  }
+  return profile;
+}
+
 // A profile carries the user agent, so each distinct user agent gets one
 // private (off-the-record) profile, kept for the application's life.
 QWebEngineProfile* profileFor(const QString& userAgent) {
-  if (userAgent.isEmpty()) return QWebEngineProfile::defaultProfile();
+  if (userAgent.isEmpty()) return gated(QWebEngineProfile::defaultProfile());
   static QHash<QString, QPointer<QWebEngineProfile>> profiles;
   QPointer<QWebEngineProfile>& profile = profiles[userAgent];
   if (!profile) {
     profile = new QWebEngineProfile(QCoreApplication::instance());
     profile->setHttpUserAgent(userAgent);
+    gated(profile);
   }
   return profile;
 }
 
-QString resultText(const QVariant& value) {
+// A page result in its own kind; whole numbers within the range a page
+// number holds exactly become Integers.
+Variant resultValue(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return {};
   switch (value.typeId()) {
     case QMetaType::QVariantMap:
     case QMetaType::QVariantList:
     case QMetaType::QStringList:
       return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double d = value.toDouble();
+      constexpr double kExact = 9007199254740992.0;  // 2^53
+      if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= kExact) return static_cast<long long>(d);
+      return d;
+    }
     default: return value.toString();
   }
 }
+
 
 // ============================================================================
 // Bridge host, page and view
@@ -161,15 +205,32 @@ QString resultText(const QVariant& value) {
 class BridgeHost : public QObject {
   Q_OBJECT
  public:
-  explicit BridgeHost(DesktopHTMLViewer::Private* d, QObject* parent) : QObject(parent), d_(d) {}
-  Q_INVOKABLE QString request(const QString& method, const QVariantList& parameters, const QString& documentURL) {
+  BridgeHost(DesktopHTMLViewer::Private* d, QWebEnginePage* page, QObject* parent)
+      : QObject(parent), d_(d), page_(page) {}
+  // The call is handled from the event loop, not inside the engine's own
+  // message dispatch: there a handler that waits for a script result (a
+  // nested event loop) would never get it. Queued calls keep their order.
+  Q_INVOKABLE void request(const QString& method, const QVariantList& parameters, const QString& documentURL,
+                           const QString& documentKey, int id) {
     QStringList texts;
     for (const QVariant& p : parameters) texts << p.toString();
-    return d_->Request(method, texts, documentURL);
+    QMetaObject::invokeMethod(
+        this,
+        [this, method, texts, documentURL, documentKey, id] {
+          const QString answer = d_->Request(method, texts, documentURL);
+          if (!page_) return;
+          const QJsonArray arguments{documentKey, id, answer};
+          const QString list = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+          page_->runJavaScript(QStringLiteral("window.kestovaBridgeAnswer && window.kestovaBridgeAnswer(%1);")
+                                   .arg(list.mid(1).chopped(1)),
+                               QWebEngineScript::ApplicationWorld);
+        },
+        Qt::QueuedConnection);
   }
 
  private:
   DesktopHTMLViewer::Private* d_;
+  QPointer<QWebEnginePage> page_;
 };
 
 class ViewerPage : public QWebEnginePage {
@@ -180,6 +241,19 @@ class ViewerPage : public QWebEnginePage {
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
     return d_->AcceptNavigation(url, isMainFrame);
+  }
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                const QString& source) override {
+    d_->Console(int(level), message, line, source);
+  }
+  // Page dialogs go to the viewer's hooks; the engine's own modal loop never runs.
+  void javaScriptAlert(const QUrl&, const QString& message) override { d_->Alert(message); }
+  bool javaScriptConfirm(const QUrl&, const QString& message) override { return d_->Confirm(message); }
+  bool javaScriptPrompt(const QUrl&, const QString& message, const QString& defaultValue, QString* result) override {
+    const std::optional<QString> answer = d_->Prompt(message, defaultValue);
+    if (!answer) return false;
+    *result = *answer;
+    return true;
   }
 
  private:
@@ -222,16 +296,20 @@ class EnginePart final : public DesktopHTMLViewer::Private {
  public:
   explicit EnginePart(DesktopHTMLViewer* viewer) : Private(viewer), view_(new ViewerView(this, viewer)) {
     installPage();
+    QObject::connect(view_, &QWebEngineView::printFinished, view_, [this](bool succeeded) {
+      printer_.reset();
+      PrintEnded(succeeded ? QString() : QStringLiteral("The page could not be printed"));
+    });
   }
 
   QWidget* View() const override { return view_; }
   void Load(const QUrl& url) override { page_->load(url); }
   QUrl Address() const override { return page_->url(); }
 
-  void RunScript(const QString& script, std::function<void(const QString&)> done) override {
+  void RunScript(const QString& script, std::function<void(const Variant&)> done) override {
     if (!done) return page_->runJavaScript(script, QWebEngineScript::MainWorld);
     page_->runJavaScript(script, QWebEngineScript::MainWorld,
-                         [done = std::move(done)](const QVariant& value) { done(resultText(value)); });
+                         [done = std::move(done)](const QVariant& value) { done(resultValue(value)); });
   }
 
   QString EngineUserAgent() const override { return page_->profile()->httpUserAgent(); }
@@ -252,6 +330,32 @@ class EnginePart final : public DesktopHTMLViewer::Private {
     }
   }
 
+  void ApplyPageSettings() override {
+    QWebEngineSettings* settings = page_->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, javaScriptEnabled);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, remoteAccess);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, clipboardAccess);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, clipboardAccess);
+  }
+
+  void PrintPage(const QString& pdfFile, bool showDialog) override {
+    if (printer_) return PrintEnded(QStringLiteral("A print of this page is already running"));
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pdfFile.isEmpty()) {
+      printer_->setOutputFormat(QPrinter::PdfFormat);
+      printer_->setOutputFileName(pdfFile);
+    } else if (showDialog) {
+      QPrintDialog dialog(printer_.get(), view_);
+      if (dialog.exec() != QDialog::Accepted) {
+        printer_.reset();
+        return PrintEnded(QStringLiteral("Printing was cancelled"));
+      }
+    }
+    view_->print(printer_.get());
+  }
+
+  void WritePDF(const QString& file) override { page_->printToPdf(file); }
+
   void Close() override {
     // The page goes before its profile and before the viewer's state it calls.
     if (page_) {
@@ -261,6 +365,10 @@ class EnginePart final : public DesktopHTMLViewer::Private {
       page_ = nullptr;
     }
     view_->devToolsView.reset();
+    // The engine paints a print into the printer on a thread of its own;
+    // freed under that thread the printer would crash the program, so a
+    // print still running when the viewer goes keeps its printer.
+    if (printer_ && printer_->paintingActive()) (void)printer_.release();
   }
 
  private:
@@ -268,6 +376,7 @@ class EnginePart final : public DesktopHTMLViewer::Private {
 
   ViewerView* view_;
   QWebEnginePage* page_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;  // the print running, kept until it ends
 };
 
 void EnginePart::installPage() {
@@ -275,13 +384,14 @@ void EnginePart::installPage() {
   page_ = new ViewerPage(this, profileFor(userAgent), view_);
   QWebEngineSettings* settings = page_->settings();
   // Local pages may not read other local files; loading the page's own file
-  // is a navigation, not such an access. They may reach the network: pages
-  // load libraries and data from it, and their links lead there.
+  // is a navigation, not such an access. They may reach the network unless
+  // AllowRemoteAccess is off: pages load libraries and data from it, and
+  // their links lead there.
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, localFileAccess);
-  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+  ApplyPageSettings();
 
   auto* channel = new QWebChannel(page_);
-  channel->registerObject(QStringLiteral("host"), new BridgeHost(this, channel));
+  channel->registerObject(QStringLiteral("host"), new BridgeHost(this, page_, channel));
   page_->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
 
   QWebEngineScriptCollection& scripts = page_->scripts();
@@ -295,6 +405,9 @@ void EnginePart::installPage() {
       case QWebEngineLoadingInfo::LoadSucceededStatus: LoadEnded(info.url(), true); break;
       default: LoadEnded(info.url(), false); break;
     }
+  });
+  QObject::connect(page_, &QWebEnginePage::pdfPrintingFinished, page_, [this](const QString& file, bool succeeded) {
+    PrintEnded(succeeded ? QString() : QStringLiteral("Cannot write the PDF file '%1'").arg(file));
   });
   QObject::connect(page_, &QWebEnginePage::titleChanged, page_, [this](const QString& title) { TitleChanged(title); });
   QObject::connect(page_, &QWebEnginePage::newWindowRequested, page_,
@@ -330,8 +443,10 @@ void quietEngineLog() {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT fw::DesktopHTMLViewer::Private* kestova_new_html_viewer_engine(fw::DesktopHTMLViewer* viewer) {
+extern "C" Q_DECL_EXPORT fw::DesktopHTMLViewer::Private* kestova_new_html_viewer_engine(fw::DesktopHTMLViewer* viewer,
+                                                                                  fw::RequestCheck check) {
   quietEngineLog();
+  fw::requestCheck = check;
   return new fw::EnginePart(viewer);
 }
 

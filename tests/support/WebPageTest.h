@@ -1,0 +1,110 @@
+#pragma once
+// The fixture of every web control test: the control on a window shown
+// offscreen, driven through its real page (never a stand-in for the page's
+// library).
+//
+//   class EditorTest : public kestova::test::WebPageTest {};
+//   TEST_F(EditorTest, Bold) {
+//     auto* editor = Add<KestovaEditor>();
+//     WaitReady();
+//     Dispatch(QStringLiteral("#bold"), QStringLiteral("click"));
+//     EXPECT_EQ(Eval(QStringLiteral("document.queryCommandState('bold');")), fw::Variant(true));
+//   }
+//
+// Collected throughout: the control's DebugMessages and the page's console
+// lines. At the end a DebugMessage of level 2 to 4 (exception, console
+// error, unreadable message) or a console error fails the test, unless the
+// test took it with TakeMessages. Every request of every page passes a
+// recorder: file:, data:, qrc: and blob: addresses load, hosts a test allows
+// (AllowHost, for a local stand-in server) load, anything else is blocked
+// and, when a local page asked for it, fails the test unless taken with
+// TakeBlockedRequests. Exceptions that reach the barrier fail it too. Send's
+// marks reach the control's ExecuteEvent as "kestova-test-mark-<n>".
+
+#include "tests/support/CaughtExceptions.h"
+
+#include "framework/core/Variant.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/web/DesktopHTMLViewer.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kestova::test {
+
+class WebPageTest : public ::testing::Test {
+ public:
+  struct Message {
+    int level;  // a DebugMessage's level; console lines: 0, 1 or 2 as Error level 3
+    QString text;
+  };
+
+ protected:
+  static constexpr int kReadyMilliseconds = 20000;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new control of type T filling the window, the one the helpers below
+  // drive. Its page starts loading when the window shows it.
+  template <typename T>
+  T* Add(int width = 600, int height = 400) {
+    T* control = new T;
+    adopt(control, width, height);
+    return control;
+  }
+  // Shows the window (at the first call) and waits, bounded, for the
+  // control's ControlReady; a failed wait fails the test.
+  void WaitReady();
+  // The script's value as the page has it (DesktopHTMLViewer::ExecuteJavaScriptSyncValue).
+  fw::Variant Eval(const QString& script);
+  // The page sends a message through its own triggerServerEvent(name, args);
+  // argsJSON is the script text of args. Returns once the control handled it.
+  void Send(const QString& name, const QString& argsJSON);
+  // A synthetic event on the first element matching selector: mouse events
+  // (mousedown, click, dblclick, contextmenu, ...), key events (keydown with
+  // init {"key": "a"}, ...), others as plain events. init is a JSON object
+  // of the event's fields. Fails the test when nothing matches.
+  void Dispatch(const QString& selector, const QString& type, const QString& init = QStringLiteral("{}"));
+  // Runs the event loop until cond holds; False when the time ran out.
+  static bool WaitUntil(const std::function<bool()>& cond, int milliseconds = kReadyMilliseconds);
+
+  // Requests to this host (any scheme) pass the recorder.
+  void AllowHost(const QString& host) { allowedHosts_.insert(host.toLower()); }
+  // The requests blocked so far, which then no longer fail the test.
+  QStringList TakeBlockedRequests();
+  // The messages collected so far, which then no longer fail the test.
+  std::vector<Message> TakeMessages();
+  // Fails the test (non-fatally) for unexpected messages and blocked
+  // requests so far; TearDown calls them.
+  void CheckMessages();
+  void CheckRequests();
+
+  KestovaWebUIControl* Control() const { return control_; }
+  fw::DesktopWindow* Window() const { return window_.get(); }
+
+ private:
+  void adopt(KestovaWebUIControl* control, int width, int height);
+
+  testsupport::CaughtExceptions caught_;
+  std::unique_ptr<fw::DesktopWindow> window_;
+  QPointer<KestovaWebUIControl> control_;
+  fw::DesktopHTMLViewer::RequestFilterFunction previousFilter_;
+  QSet<QString> allowedHosts_;
+  QStringList blocked_;
+  std::vector<Message> messages_;
+  bool ready_ = false;
+  bool shown_ = false;
+  int marks_ = 0;
+  QStringList seenMarks_;
+};
+
+}  // namespace kestova::test
