@@ -1,7 +1,9 @@
 #pragma once
-// The system clipboard's text.
+// The system clipboard: its text, and data of any type.
 
+#include <QByteArray>
 #include <QString>
+#include <map>
 
 namespace fw {
 
@@ -10,6 +12,19 @@ class Clipboard {
   // "" when the clipboard holds no text.
   QString Text() const;
   void Text(const QString& text);
+
+  // Adds data under a type ("text/html" for mark-up) to what this clipboard
+  // has put on the system clipboard, which then holds every type added
+  // through it at once (a later type never drops an earlier one). Adding a
+  // type again replaces its data; an empty type name adds nothing.
+  void AddRawData(const QByteArray& data, const QString& type);
+  // Whether the system clipboard holds data of the type; never for "".
+  bool RawDataAvailable(const QString& type) const;
+  // The system clipboard's data of the type; empty when it has none.
+  QByteArray RawData(const QString& type) const;
+
+ private:
+  std::map<QString, QByteArray> raw_;
 };
 
 }  // namespace fw

@@ -308,4 +308,29 @@ TEST(ClipboardText, WhatIsSetIsReadBackByAnyInstance) {
   EXPECT_EQ(Clipboard().Text(), "");
 }
 
+TEST(ClipboardRawData, TypesAddedThroughOneClipboardAreAllReadBack) {
+  Clipboard writer;
+  writer.AddRawData(QByteArray("<b>bold</b>"), QStringLiteral("text/html"));
+  writer.AddRawData(QByteArray("\x00\x01\xff", 3), QStringLiteral("application/x-kestova"));
+  Clipboard reader;
+  EXPECT_TRUE(reader.RawDataAvailable(QStringLiteral("text/html")));
+  EXPECT_EQ(reader.RawData(QStringLiteral("text/html")), QByteArray("<b>bold</b>"));
+  EXPECT_EQ(reader.RawData(QStringLiteral("application/x-kestova")), QByteArray("\x00\x01\xff", 3));
+  EXPECT_FALSE(reader.RawDataAvailable(QStringLiteral("image/png")));
+  EXPECT_EQ(reader.RawData(QStringLiteral("image/png")), QByteArray());
+
+  writer.AddRawData(QByteArray("<i>again</i>"), QStringLiteral("text/html"));
+  EXPECT_EQ(reader.RawData(QStringLiteral("text/html")), QByteArray("<i>again</i>"));
+  EXPECT_TRUE(reader.RawDataAvailable(QStringLiteral("application/x-kestova")));
+}
+
+TEST(ClipboardRawData, AnEmptyTypeIsNeverAvailableAndAddsNothing) {
+  Clipboard writer;
+  writer.Text(QStringLiteral("kept"));
+  writer.AddRawData(QByteArray("lost"), QString());
+  EXPECT_FALSE(Clipboard().RawDataAvailable(QString()));
+  EXPECT_EQ(Clipboard().RawData(QString()), QByteArray());
+  EXPECT_EQ(Clipboard().Text(), "kept");
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "controls/fieldlabel/KestovaFieldLabelContainer.h"
 #include "controls/fontpicker/KestovaFontPicker.h"
 #include "controls/gradientselector/KestovaGradientSelector.h"
+#include "controls/grid/KestovaGrid.h"
 #include "controls/imagewell/KestovaImageWell.h"
 #include "controls/layout/KestovaLayoutCanvas.h"
 #include "controls/layout/KestovaResponsive.h"
@@ -40,7 +41,9 @@
 #include "controls/radialprogress/KestovaRadialProgress.h"
 #include "controls/radialprogress/KestovaSpinner.h"
 #include "controls/rating/KestovaRating.h"
+#include "controls/ribbon/KestovaRibbon.h"
 #include "controls/ruler/KestovaRuler.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/searchfield/KestovaSearchCanvas.h"
 #include "controls/searchfield/KestovaSearchField.h"
 #include "controls/segbutton/KestovaSegButton.h"
@@ -60,6 +63,7 @@
 #include "controls/textdisplay/KestovaHTMLLabel.h"
 #include "controls/textfield/KestovaTextField.h"
 #include "controls/thumblist/KestovaThumbList.h"
+#include "controls/treeview/KestovaTreeView.h"
 #include "framework/ui/DesktopContainer.h"
 #include "controls/tour/KestovaTourCard.h"
 
@@ -120,6 +124,17 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaFontPicker>("FontPicker"),
       entry<KestovaGradientSelector>("GradientSelector"),
       entry<KestovaGradientSlider>("GradientSlider"),
+      entry<KestovaGrid>("Grid",
+                         [](KestovaGrid& g) {
+                           g.AddColumn(fw::New<KestovaGridColumn>(QStringLiteral("a"), QStringLiteral("A"),
+                                                                  QStringLiteral("100")));
+                           std::vector<KestovaGrid::RowRef> rows;
+                           for (int i = 0; i < kHugeCount; ++i) {
+                             rows.push_back(fw::New<KestovaGridRow>());
+                             rows.back()->Value(QStringLiteral("a"), QStringLiteral("Row %1").arg(i));
+                           }
+                           g.AddRows(rows);
+                         }),
       entry<KestovaHTMLLabel>("HTMLLabel",
                               [](KestovaHTMLLabel& l) { l.Text(hugeText(QStringLiteral("<br>"))); }),
       entry<KestovaImageWell>("ImageWell"),
@@ -148,7 +163,13 @@ const std::vector<DrawnControl>& DrawnControls() {
       entry<KestovaRadialProgress>("RadialProgress"),
       entry<KestovaRating>("Rating"),
       entry<KestovaResponsive>("Responsive"),
+      entry<KestovaRibbon>("Ribbon",
+                           [](KestovaRibbon& r) {
+                             for (int i = 0; i < kHugeCount / 10; ++i)
+                               r.AddTab(fw::New<KestovaRibbonTab>(QStringLiteral("Tab %1").arg(i)));
+                           }),
       entry<KestovaRuler>("Ruler"),
+      entry<KestovaVuvOzodorav>("SchedulingCalendar"),
       entry<KestovaScrollableArea>("ScrollableArea"),
       entry<KestovaSearchCanvas>("SearchCanvas"),
       entry<KestovaSearchField>("SearchField"),
@@ -196,6 +217,13 @@ const std::vector<DrawnControl>& DrawnControls() {
                                 l.AddItems(items);
                               }),
       entry<KestovaTourCard>("TourCard"),
+      entry<KestovaTreeView>("TreeView",
+                             [](KestovaTreeView& t) {
+                               for (int i = 0; i < kHugeCount; ++i)
+                                 t.AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("Node %1").arg(i), false, nullptr,
+                                                                        fw::Variant(), false, false, true, 0, false,
+                                                                        false, false));
+                             }),
       entry<KestovaWall>("Wall"),
   };
   return all;
