@@ -228,10 +228,10 @@ int distance(QColor a, Color b) {
 }
 
 TEST_P(AccordionWindowDrawing, SwatchCaptionArrowAndHeaderPicture) {
-  const double s = GetParam();
   ASSERT_NE(open(), nullptr);
   item(0)->Tag = Color::RGB(20, 220, 60);
-  const QImage shot = Render(w->gaMain(), s);
+  const QImage shot = Render(w->gaMain(), GetParam());
+  const double s = shot.devicePixelRatio();  // QT_SCALE_FACTOR multiplies the parameter
   const int W = int(std::trunc(acc().Width() * s));
   const int side = int(20 * s);
   const int x0 = W - side - int(2 * s), y0 = int(2 * s);

@@ -123,15 +123,14 @@ int distance(QColor a, Color b) {
 }
 
 TEST_P(PanelSelectorPicture, CustomDrawnTilesShowTheirGradientAndButtons) {
-  const double s = GetParam();
   KestovaPanelSelector* horz = w->panelHorz();
-  demotest::RenderWindow(w, s);
+  const double s = demotest::RenderWindow(w, GetParam()).devicePixelRatio();
   // A point of a tile in the window's pixels.
   const auto at = [&](const ItemRef& tile, double dx, double dy) {
     const QPointF p = on(horz, tile, dx, dy);
     return QPoint(int((horz->Left() + p.x()) * s), int((horz->Top() + p.y()) * s));
   };
-  QImage shot = demotest::RenderWindow(w, s);
+  QImage shot = demotest::RenderWindow(w, GetParam());
   const ItemRef custom = horz->ItemAt(0);
   ASSERT_TRUE(custom->bounds.has_value());
   const double H = custom->bounds->Height;
@@ -139,7 +138,7 @@ TEST_P(PanelSelectorPicture, CustomDrawnTilesShowTheirGradientAndButtons) {
   EXPECT_LT(distance(shot.pixelColor(at(custom, 30, H - 8)), Color::RGB(0, 255, 255)), 90);
 
   horz->ScrollPosition(100000);
-  shot = demotest::RenderWindow(w, s);
+  shot = demotest::RenderWindow(w, GetParam());
   const ItemRef buttons = horz->ItemAt(1);
   ASSERT_TRUE(buttons->bounds.has_value());
   const double W = buttons->bounds->Width, bh = buttons->bounds->Height;
