@@ -90,8 +90,7 @@ fw::DesktopLabel* scAccordionText::addLabel(const QString& name, int top, const 
   return label;
 }
 
-fw::DesktopCheckBox* scAccordionText::addCheckBox(const QString& name, int top, const QString& caption,
-                                                  int tabIndex) {
+fw::DesktopCheckBox* scAccordionText::addCheckBox(const QString& name, int top, const QString& caption, int tabIndex) {
   auto* box = fw::Place(new fw::DesktopCheckBox, name, 99, top, 100, 20, Locks::Left | Locks::Top);
   box->Caption(caption);
   box->Value(false);

@@ -46,9 +46,8 @@ int clampedToInt(int64_t v) {
 }  // namespace
 
 wndAccordion::wndAccordion(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  ApplyWindowDesign(*this, {.width = kDesignWidth,
-                            .height = kDesignHeight,
-                            .location = fw::DesktopWindow::Locations::Default});
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasMaximizeButton(false);
   HasBackgroundColor(false);
 
@@ -61,8 +60,8 @@ wndAccordion::wndAccordion(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   AddControl(btnCollapse_);
   btnCollapse_->Pressed = [this] { gaMain_->CollapseAll(); };
 
-  scroller_ = fw::Place(new fw::DesktopScrollbar, QStringLiteral("scroller"), 407, 86, 17, 459,
-                        Locks::Right | Locks::Top);
+  scroller_ =
+      fw::Place(new fw::DesktopScrollbar, QStringLiteral("scroller"), 407, 86, 17, 459, Locks::Right | Locks::Top);
   scroller_->MinimumValue(0);
   scroller_->MaximumValue(100);
   scroller_->Value(0);
@@ -93,9 +92,10 @@ wndAccordion::wndAccordion(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   gaMain_->TextFont(QStringLiteral("System"));
   gaMain_->TextSize(0);
   using ColourSetter = void (KestovaAccordion::*)(Color);
-  for (ColourSetter colour : std::initializer_list<ColourSetter>{&KestovaAccordion::BackColor, &KestovaAccordion::BorderColor, &KestovaAccordion::ItemBackColor,
-        &KestovaAccordion::ItemBackColorExpanded, &KestovaAccordion::ItemBackColorOver, &KestovaAccordion::TextColor,
-        &KestovaAccordion::TextColorExpanded, &KestovaAccordion::TextColorOver})
+  for (ColourSetter colour : std::initializer_list<ColourSetter>{
+           &KestovaAccordion::BackColor, &KestovaAccordion::BorderColor, &KestovaAccordion::ItemBackColor,
+           &KestovaAccordion::ItemBackColorExpanded, &KestovaAccordion::ItemBackColorOver, &KestovaAccordion::TextColor,
+           &KestovaAccordion::TextColorExpanded, &KestovaAccordion::TextColorOver})
     (gaMain_->*colour)(Color::RGB(0, 0, 0));
   gaMain_->UseCustomColors(false);
   gaMain_->AllowFocus(false);
@@ -128,16 +128,16 @@ wndAccordion::wndAccordion(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   // Both switches start clear although the accordion starts enabled and
   // animated: the first click sets what it already is.
-  lblEnabled_ = addSwitchLabel(QStringLiteral("lblEnabled"), 40, 145, Locks::Left | Locks::Top,
-                               QStringLiteral("Enabled"), 0);
+  lblEnabled_ =
+      addSwitchLabel(QStringLiteral("lblEnabled"), 40, 145, Locks::Left | Locks::Top, QStringLiteral("Enabled"), 0);
   chkEnabled_ = addSwitch(QStringLiteral("chkEnabled"), 20, Locks::Left | Locks::Top, QStringLiteral("Enabled"), 2);
   chkEnabled_->ValueChanged = [this] { gaMain_->Enabled(chkEnabled_->Value()); };
   // Taking the press brings the release, wherever the pointer is then.
   lblEnabled_->MouseDown = [](double, double) { return true; };
   lblEnabled_->MouseUp = [this](double, double) { chkEnabled_->Value(!chkEnabled_->Value()); };
 
-  lblAnimated_ = addSwitchLabel(QStringLiteral("lblAnimated"), 305, 100, Locks::Right | Locks::Top,
-                                QStringLiteral("Animated"), 3);
+  lblAnimated_ =
+      addSwitchLabel(QStringLiteral("lblAnimated"), 305, 100, Locks::Right | Locks::Top, QStringLiteral("Animated"), 3);
   chkAnim_ = addSwitch(QStringLiteral("chkAnim"), 286, Locks::Right | Locks::Top, QStringLiteral("Animated"), 4);
   chkAnim_->ValueChanged = [this] { gaMain_->Animated(chkAnim_->Value()); };
   lblAnimated_->MouseDown = [](double, double) { return true; };
@@ -171,11 +171,10 @@ fw::DesktopCheckBox* wndAccordion::addSwitch(const QString& name, int left, Lock
 void wndAccordion::Log(const QString& text) { lstEvents_->AddRowAt(0, text); }
 
 Color wndAccordion::randomColor() {
-  // The shared generator: a test seeds it for colours it can repeat.
-  const fw::Ref<fw::Random> random = fw::Random::Shared();
-  const int red = int(random->InRange(0, 255));
-  const int green = int(random->InRange(0, 255));
-  const int blue = int(random->InRange(0, 255));
+  fw::Random random;  // a fresh generator for every colour
+  const int red = int(random.InRange(0, 255));
+  const int green = int(random.InRange(0, 255));
+  const int blue = int(random.InRange(0, 255));
   return Color::RGB(red, green, blue);
 }
 
@@ -198,8 +197,7 @@ void wndAccordion::gaMain_Opening() {
 
   gaMain_->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Files"), new ccSecond));
   gaMain_->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Text Properties"), new scAccordionText(gaMain_)));
-  gaMain_->AddItem(
-      fw::New<KestovaAccordionItem>(QStringLiteral("Color Properties"), new scAccordionColors(gaMain_)));
+  gaMain_->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Color Properties"), new scAccordionColors(gaMain_)));
 }
 
 void wndAccordion::gaMain_ScrollUpdate() {
@@ -225,8 +223,8 @@ bool wndAccordion::gaMain_ItemClick(const ItemRef& item, int64_t x, int64_t y) {
 bool wndAccordion::gaMain_DrawItemText(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
   if (item->Tag.IsNil()) return false;
   const double scale = gaMain_->ScaleFactor();
-  const int s = int(std::clamp<int64_t>(fw::TruncToInt64(double(gaMain_->HeaderHeight() - 4) * scale), 1,
-                                        fw::Picture::kMaxSide));
+  const int s =
+      int(std::clamp<int64_t>(fw::TruncToInt64(double(gaMain_->HeaderHeight() - 4) * scale), 1, fw::Picture::kMaxSide));
   // A picture of its own keeps the caption's font and colour on g intact.
   auto swatch = fw::New<fw::Picture>(s, s);
   fw::Graphics& sg = swatch->Graphics();

@@ -70,8 +70,7 @@ class wndAccordion : public windowProductDemo {
 
   fw::DesktopLabel* addSwitchLabel(const QString& name, int left, int width, fw::Locks locks, const QString& text,
                                    int tabIndex);
-  fw::DesktopCheckBox* addSwitch(const QString& name, int left, fw::Locks locks, const QString& caption,
-                                 int tabIndex);
+  fw::DesktopCheckBox* addSwitch(const QString& name, int left, fw::Locks locks, const QString& caption, int tabIndex);
 
   void gaMain_Opening();
   void gaMain_ScrollUpdate();

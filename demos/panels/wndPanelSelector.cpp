@@ -106,14 +106,13 @@ KestovaPanelSelector* wndPanelSelector::addSelector(const QString& name, int lef
   auto* selector = fw::Place(new KestovaPanelSelector, name, left, top, width, height, locks);
   // Black everywhere, never drawn: the selectors keep their built-in colours.
   using Setter = void (KestovaPanelSelector::*)(KestovaPanelSelector::ColorRef);
-  for (Setter colour : std::initializer_list<Setter>{&KestovaPanelSelector::BackgroundColor, &KestovaPanelSelector::BorderColor,
-                        &KestovaPanelSelector::DescriptionColorDefault, &KestovaPanelSelector::DescriptionColorHovered,
-                        &KestovaPanelSelector::DescriptionColorSelected,
-                        &KestovaPanelSelector::PanelBackgroundColorDefault,
-                        &KestovaPanelSelector::PanelBackgroundColorHovered,
-                        &KestovaPanelSelector::PanelBackgroundColorSelected, &KestovaPanelSelector::SelectionColor,
-                        &KestovaPanelSelector::TitleColorDefault, &KestovaPanelSelector::TitleColorHovered,
-                        &KestovaPanelSelector::TitleColorSelected})
+  for (Setter colour : std::initializer_list<Setter>{
+           &KestovaPanelSelector::BackgroundColor, &KestovaPanelSelector::BorderColor,
+           &KestovaPanelSelector::DescriptionColorDefault, &KestovaPanelSelector::DescriptionColorHovered,
+           &KestovaPanelSelector::DescriptionColorSelected, &KestovaPanelSelector::PanelBackgroundColorDefault,
+           &KestovaPanelSelector::PanelBackgroundColorHovered, &KestovaPanelSelector::PanelBackgroundColorSelected,
+           &KestovaPanelSelector::SelectionColor, &KestovaPanelSelector::TitleColorDefault,
+           &KestovaPanelSelector::TitleColorHovered, &KestovaPanelSelector::TitleColorSelected})
     (selector->*colour)(oneColour(Color::RGB(0, 0, 0)));
   selector->Padding(5);
   selector->PanelPadding(5);

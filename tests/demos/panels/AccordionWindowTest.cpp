@@ -19,7 +19,6 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/Dialogs.h"
-#include "framework/values/Random.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Input.h"
 
@@ -43,7 +42,6 @@ class AccordionWindow : public demotest::DemoFromMainWindow {
     ASSERT_TRUE(folder.isValid());
     // The program's folder is one of the test's own: the files page lists it.
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ExecutableFile, folder.filePath(QStringLiteral("program")));
-    fw::Random::Shared()->Seed(91);
     previousAnswerer_ = fw::SetColorDialogAnswerer([this](Color start, const QString& prompt, bool alpha) {
       asked.push_back({start, prompt, alpha});
       return answer;
@@ -281,8 +279,7 @@ TEST_P(AccordionWindowDrawing, SwatchCaptionArrowAndHeaderPicture) {
     const QColor c = shot.pixelColor(x, top + header / 2);
     const QColor l = lightHeader.pixelColor(x, header / 2), d = darkHeader.pixelColor(x, header / 2);
     const Color lc = Color::RGB(l.red(), l.green(), l.blue()), dc = Color::RGB(d.red(), d.green(), d.blue());
-    if (distance(c, lc) < 16 && distance(c, dc) > distance(c, lc))
-      ++nearLight;
+    if (distance(c, lc) < 16 && distance(c, dc) > distance(c, lc)) ++nearLight;
   }
   EXPECT_GT(nearLight, samples * 3 / 4);
 }

@@ -83,6 +83,12 @@ TEST_F(PanelSelectorWindow, TilesSelectionFocusAndSlides) {
   EXPECT_EQ(w->panelVert()->TabIndex(), 2);
   EXPECT_EQ(w->panelHorzLarge()->TabIndex(), 3);
 
+  // The arrow keys of the focused top selector move its selection.
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->panelHorzLarge()->SetFocus();
+  testinput::Key(w->panelHorzLarge(), Qt::Key_Right);
+  EXPECT_EQ(w->panelHorzLarge()->SelectedItem()->Title(), QStringLiteral("Panel 3 of 4"));
+
   EXPECT_EQ(w->panelHorz()->ItemAt(0)->Tooltip, QStringLiteral("Long text item"));
   EXPECT_TRUE(w->panelHorz()->ItemAt(1)->Tooltip.isEmpty());
 }

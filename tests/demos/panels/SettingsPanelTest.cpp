@@ -20,7 +20,6 @@ using fw::Color;
 
 namespace settingspanel {
 
-
 class SettingsPanel : public kestova::test::ControlTest {
  protected:
   void SetUp() override {
@@ -161,8 +160,9 @@ TEST_P(ColourSwatch, SetsItsOneColourWithItsTransparency) {
   const SwatchCase& c = GetParam();
   auto* p = embed<scAccordionColors>(496, 270);
   const std::vector<Color (KestovaAccordion::*)() const> all = {
-      &KestovaAccordion::BackColor,         &KestovaAccordion::BorderColor,   &KestovaAccordion::ItemBackColor,
-      &KestovaAccordion::ItemBackColorExpanded, &KestovaAccordion::ItemBackColorOver, &KestovaAccordion::TextColor,
+      &KestovaAccordion::BackColor,         &KestovaAccordion::BorderColor,
+      &KestovaAccordion::ItemBackColor,     &KestovaAccordion::ItemBackColorExpanded,
+      &KestovaAccordion::ItemBackColorOver, &KestovaAccordion::TextColor,
       &KestovaAccordion::TextColorExpanded, &KestovaAccordion::TextColorOver};
   std::vector<Color> before;
   for (auto getter : all) before.push_back((acc->*getter)());
@@ -177,17 +177,16 @@ TEST_P(ColourSwatch, SetsItsOneColourWithItsTransparency) {
 
 INSTANTIATE_TEST_SUITE_P(
     EightColours, ColourSwatch,
-    testing::Values(SwatchCase{"BackColor", &scAccordionColors::cpBackColor, &KestovaAccordion::BackColor},
-                    SwatchCase{"BorderColor", &scAccordionColors::cpBorderColor, &KestovaAccordion::BorderColor},
-                    SwatchCase{"ItemBackColor", &scAccordionColors::cpiBackColor, &KestovaAccordion::ItemBackColor},
-                    SwatchCase{"ItemBackColorExpanded", &scAccordionColors::cplBackColorE,
-                               &KestovaAccordion::ItemBackColorExpanded},
-                    SwatchCase{"ItemBackColorOver", &scAccordionColors::cpIBackColorO,
-                               &KestovaAccordion::ItemBackColorOver},
-                    SwatchCase{"TextColor", &scAccordionColors::cpTextColor, &KestovaAccordion::TextColor},
-                    SwatchCase{"TextColorExpanded", &scAccordionColors::cpTextColorE,
-                               &KestovaAccordion::TextColorExpanded},
-                    SwatchCase{"TextColorOver", &scAccordionColors::cpTextColorO, &KestovaAccordion::TextColorOver}),
+    testing::Values(
+        SwatchCase{"BackColor", &scAccordionColors::cpBackColor, &KestovaAccordion::BackColor},
+        SwatchCase{"BorderColor", &scAccordionColors::cpBorderColor, &KestovaAccordion::BorderColor},
+        SwatchCase{"ItemBackColor", &scAccordionColors::cpiBackColor, &KestovaAccordion::ItemBackColor},
+        SwatchCase{"ItemBackColorExpanded", &scAccordionColors::cplBackColorE,
+                   &KestovaAccordion::ItemBackColorExpanded},
+        SwatchCase{"ItemBackColorOver", &scAccordionColors::cpIBackColorO, &KestovaAccordion::ItemBackColorOver},
+        SwatchCase{"TextColor", &scAccordionColors::cpTextColor, &KestovaAccordion::TextColor},
+        SwatchCase{"TextColorExpanded", &scAccordionColors::cpTextColorE, &KestovaAccordion::TextColorExpanded},
+        SwatchCase{"TextColorOver", &scAccordionColors::cpTextColorO, &KestovaAccordion::TextColorOver}),
     [](const testing::TestParamInfo<SwatchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace settingspanel
