@@ -227,7 +227,10 @@ int distance(QColor a, Color b) {
 
 TEST_P(AccordionWindowDrawing, SwatchCaptionArrowAndHeaderPicture) {
   ASSERT_NE(open(), nullptr);
+  // Fixed colours for the probes; the window draws its own at random.
   item(0)->Tag = Color::RGB(20, 220, 60);
+  item(0)->BackgroundColorExpanded(Color::RGB(40, 40, 160));
+  item(0)->TextColorExpanded(Color::RGB(255, 255, 255));
   const QImage shot = Render(w->gaMain(), GetParam());
   const double s = shot.devicePixelRatio();  // QT_SCALE_FACTOR multiplies the parameter
   const int W = int(std::trunc(acc().Width() * s));
