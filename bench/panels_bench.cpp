@@ -11,6 +11,12 @@
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
 #include "framework/io/DatabaseRow.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopScrollbar.h"
 
 #include <QImage>
 #include <QPainter>
