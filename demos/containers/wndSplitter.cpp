@@ -1,10 +1,9 @@
 #include "demos/containers/wndSplitter.h"
 
 #include "controls/splitter/KestovaSplitter.h"
-#include "framework/core/Exceptions.h"
+#include "demos/shared/DemoFileListing.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
-#include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCanvas.h"
@@ -13,7 +12,6 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
-#include "framework/values/DateTime.h"
 #include "framework/values/Text.h"
 
 #include <QStringList>
@@ -148,34 +146,9 @@ fw::DesktopListBox* wndSplitter::addList(const QString& name, int left, int top,
   return list;
 }
 
-QString wndSplitter::SizeText(int64_t length) {
-  // Format shows "0" for a zero that its pattern would leave empty.
-  return fw::Format(double(length), QStringLiteral("###,###,###,###")) + QLatin1Char('b');
-}
+QString wndSplitter::SizeText(int64_t length) { return FileSizeText(length, QStringLiteral("b")); }
 
 void wndSplitter::onDemoOpening() {
-  const fw::Ref<fw::FolderItem> desktop = fw::SpecialFolder::Desktop();
-  if (desktop) {
-    // The count is read again before every entry: the folder may change.
-    for (int i = 0; i < desktop->Count(); ++i) {
-      fw::Ref<fw::FolderItem> entry;
-      try {
-        entry = desktop->ChildAt(i);
-      } catch (const fw::OutOfBoundsException&) {
-        break;  // entries went away meanwhile: nothing left to list
-      }
-      listEntry(entry);
-    }
-  }
+  AddFileRows(*listbox2_, fw::SpecialFolder::Desktop(), QStringLiteral("b"));
   windowProductDemo::onDemoOpening();
-}
-
-void wndSplitter::listEntry(const fw::Ref<fw::FolderItem>& entry) {
-  // A link stands for what it points to; folders are listed nowhere.
-  if (!entry || !entry->Exists() || entry->IsFolder() || !entry->IsReadable()) return;
-  const fw::Ref<fw::DateTime> modified = entry->ModificationDateTime();
-  if (!modified) return;  // gone between the questions
-  using Styles = fw::DateTime::FormatStyles;
-  listbox2_->AddRow(QStringList{entry->Name(), modified->ToString(Styles::Short, Styles::None),
-                                modified->ToString(Styles::None, Styles::Short), SizeText(entry->Length())});
 }

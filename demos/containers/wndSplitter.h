@@ -21,7 +21,6 @@ class DesktopListBox;
 class DesktopPopupMenu;
 class DesktopTextArea;
 class DesktopTextField;
-class FolderItem;
 }  // namespace fw
 
 class wndSplitter : public windowProductDemo {
@@ -54,9 +53,6 @@ class wndSplitter : public windowProductDemo {
  private:
   fw::DesktopListBox* addList(const QString& name, int left, int top, int width, int height, int columns,
                               fw::DesktopCanvas* parent, fw::Locks locks);
-  // One row for the entry when it is a readable file with a modification
-  // date; anything else (a folder, an entry gone or unreadable) is skipped.
-  void listEntry(const fw::Ref<fw::FolderItem>& entry);
 
   QPointer<fw::DesktopPopupMenu> popupMenu1_;
   QPointer<fw::DesktopTextField> fldMinLeft_;

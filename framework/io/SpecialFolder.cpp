@@ -42,6 +42,7 @@ QString systemPath(SpecialFolder::Kinds kind) {
     case SpecialFolder::Kinds::Documents: return standard(QStandardPaths::DocumentsLocation);
     case SpecialFolder::Kinds::Desktop: return standard(QStandardPaths::DesktopLocation);
     case SpecialFolder::Kinds::Downloads: return standard(QStandardPaths::DownloadLocation);
+    case SpecialFolder::Kinds::ExecutableFile: return QCoreApplication::applicationFilePath();
   }
   return {};
 }
@@ -58,10 +59,6 @@ Ref<FolderItem> SpecialFolder::Get(Kinds kind) {
   // Without a home folder the user folders are unknown: Nil, as the caller
   // of a missing special folder expects.
   return FolderItem::FromPath(path);
-}
-
-Ref<FolderItem> SpecialFolder::ExecutableFile() {
-  return FolderItem::FromPath(QCoreApplication::applicationFilePath());
 }
 
 void SpecialFolder::Override(Kinds kind, const QString& path) {

@@ -10,7 +10,8 @@ namespace fw {
 
 class SpecialFolder {
  public:
-  enum class Kinds { ApplicationData, Temporary, Resources, Documents, Desktop, Downloads };
+  // ExecutableFile names a file, the others folders.
+  enum class Kinds { ApplicationData, Temporary, Resources, Documents, Desktop, Downloads, ExecutableFile };
 
   // The user's per-application data root (XDG data home, ~/.local/share);
   // programs keep their small files directly in it.
@@ -26,11 +27,12 @@ class SpecialFolder {
 
   static Ref<FolderItem> Get(Kinds kind);
 
-  // The running program's executable file.
-  static Ref<FolderItem> ExecutableFile();
+  // The running program's executable file; its Parent is the program's
+  // folder.
+  static Ref<FolderItem> ExecutableFile() { return Get(Kinds::ExecutableFile); }
 
-  // Replaces the folder of a kind for this process; an empty path restores
-  // the system's folder.
+  // Replaces the folder (or file) of a kind for this process; an empty path
+  // restores the system's.
   static void Override(Kinds kind, const QString& path);
 };
 

@@ -212,6 +212,15 @@ TEST_F(FolderItemTest, SpecialFolderOverrideAndRestore) {
   EXPECT_TRUE(SpecialFolder::ExecutableFile()->Exists());
 }
 
+TEST_F(FolderItemTest, ExecutableFileOverrideMovesTheProgramFolder) {
+  const QString system = SpecialFolder::ExecutableFile()->NativePath();
+  SpecialFolder::Override(SpecialFolder::Kinds::ExecutableFile, dir_.path() + QStringLiteral("/program"));
+  EXPECT_EQ(SpecialFolder::ExecutableFile()->Parent()->NativePath(), dir_.path());
+  EXPECT_EQ(SpecialFolder::ExecutableFile()->Name(), QStringLiteral("program"));
+  SpecialFolder::Override(SpecialFolder::Kinds::ExecutableFile, QString());
+  EXPECT_EQ(SpecialFolder::ExecutableFile()->NativePath(), system);
+}
+
 // ---- Text streams ---------------------------------------------------------------
 
 TEST_F(FolderItemTest, TextRoundTripKeepsEveryCharacter) {
