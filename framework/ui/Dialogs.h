@@ -21,8 +21,24 @@ namespace fw {
 class DesktopWindow;
 class FolderItem;
 
+// What the file and folder choosers share: the title they show and the
+// folder they open in.
+class ChooserDialog {
+ public:
+  // The text the dialog shows as its title; empty: the platform's own.
+  QString PromptText() const { return promptText_; }
+  void PromptText(const QString& text) { promptText_ = text; }
+  // The folder the dialog opens in; Nil: the platform's choice.
+  Ref<FolderItem> InitialDirectory() const { return initialDirectory_; }
+  void InitialDirectory(Ref<FolderItem> folder) { initialDirectory_ = std::move(folder); }
+
+ protected:
+  QString promptText_;
+  Ref<FolderItem> initialDirectory_;
+};
+
 // Chooses one existing file.
-class OpenDialog {
+class OpenDialog : public ChooserDialog {
  public:
   using AnswerFunction = std::function<Ref<FolderItem>(const OpenDialog& dialog)>;
 
@@ -34,13 +50,6 @@ class OpenDialog {
   // The filter as the dialog lists it, one entry per type ("PNG Files
   // (*.png)", "All Files (*)"); empty for every file.
   QStringList NameFilters() const;
-  // The text the dialog shows as its title; empty: the platform's own.
-  QString PromptText() const { return promptText_; }
-  void PromptText(const QString& text) { promptText_ = text; }
-  // The folder the dialog opens in; Nil: the platform's choice.
-  Ref<FolderItem> InitialDirectory() const { return initialDirectory_; }
-  void InitialDirectory(Ref<FolderItem> folder) { initialDirectory_ = std::move(folder); }
-
   // Shows the dialog over the parent (the active window when Nil) and
   // returns the chosen file; Nil when the user cancels.
   Ref<FolderItem> ShowModal(DesktopWindow* parent = nullptr) const;
@@ -49,30 +58,18 @@ class OpenDialog {
 
  private:
   QString filter_;
-  QString promptText_;
-  Ref<FolderItem> initialDirectory_;
 };
 
 // Chooses one existing folder.
-class SelectFolderDialog {
+class SelectFolderDialog : public ChooserDialog {
  public:
   using AnswerFunction = std::function<Ref<FolderItem>(const SelectFolderDialog& dialog)>;
-
-  // As OpenDialog's.
-  QString PromptText() const { return promptText_; }
-  void PromptText(const QString& text) { promptText_ = text; }
-  Ref<FolderItem> InitialDirectory() const { return initialDirectory_; }
-  void InitialDirectory(Ref<FolderItem> folder) { initialDirectory_ = std::move(folder); }
 
   // Shows the dialog over the parent (the active window when Nil) and
   // returns the chosen folder; Nil when the user cancels.
   Ref<FolderItem> ShowModal(DesktopWindow* parent = nullptr) const;
 
   static AnswerFunction SetAnswerer(AnswerFunction answer);
-
- private:
-  QString promptText_;
-  Ref<FolderItem> initialDirectory_;
 };
 
 // Answers Color::SelectedFromDialog: the colour to start from, the prompt
