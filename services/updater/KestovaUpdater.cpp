@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,6 +53,11 @@ QPointer<KestovaUpdater>& instance() {
 QByteArray& pinnedKey() {
   static QByteArray key;
   return key;
+}
+
+int& probeTimeout() {
+  static int seconds = 1;
+  return seconds;
 }
 
 bool isHttps(const QString& address) {
@@ -115,7 +121,7 @@ void KestovaUpdater::Check(const QString& bundleId, const QString& url, bool sil
   }
   try {
     fw::URLConnection probe;
-    probe.SendSync(QStringLiteral("HEAD"), url, 1);
+    probe.SendSync(QStringLiteral("HEAD"), url, probeTimeout());
     if (probe.HTTPStatusCode() != 200) return;
   } catch (const fw::NetworkException&) {
     if (!silent) fw::MessageBox(TextServerUnavailable);
@@ -128,6 +134,10 @@ void KestovaUpdater::Check(const QString& bundleId, const QString& url, bool sil
 KestovaUpdater* KestovaUpdater::Instance() { return instance(); }
 
 QByteArray KestovaUpdater::PinnedPublicKey() { return pinnedKey(); }
+
+int KestovaUpdater::ProbeTimeout() { return probeTimeout(); }
+
+void KestovaUpdater::ProbeTimeout(int seconds) { probeTimeout() = std::max(1, seconds); }
 
 void KestovaUpdater::PinnedPublicKey(const QByteArray& key) {
   if (!key.isEmpty() && key.size() != 32)

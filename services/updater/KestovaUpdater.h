@@ -96,6 +96,11 @@ class KestovaUpdater : public fw::DesktopWindow {
   static QByteArray PinnedPublicKey();
   static void PinnedPublicKey(const QByteArray& key);
 
+  // How long the address probe before a check waits, in seconds (1). Tests
+  // on a loaded machine give it longer: a handshake can take more than one.
+  static int ProbeTimeout();
+  static void ProbeTimeout(int seconds);
+
   // ---- Pure helpers (public for tests)
   // The platform keys looked up, most specific first.
   static std::vector<QString> PlatformKeys();

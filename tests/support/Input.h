@@ -12,7 +12,16 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "framework/ui/Keyboard.h"
+
 namespace testinput {
+
+// Holds the modifiers for the handlers that run meanwhile.
+struct Modifiers {
+  explicit Modifiers(Qt::KeyboardModifiers m) : event(QEvent::KeyPress, Qt::Key_unknown, m), scope(event) {}
+  QKeyEvent event;
+  fw::Keyboard::EventModifiers scope;
+};
 
 inline void Mouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButton button,
                   Qt::MouseButtons buttons) {

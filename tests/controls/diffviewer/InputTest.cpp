@@ -19,12 +19,7 @@ namespace {
 
 using Positions = std::vector<int64_t>;
 
-// Holds the modifiers for the handlers that run meanwhile.
-struct Modifiers {
-  explicit Modifiers(Qt::KeyboardModifiers m) : event(QEvent::KeyPress, Qt::Key_unknown, m), scope(event) {}
-  QKeyEvent event;
-  fw::Keyboard::EventModifiers scope;
-};
+using testinput::Modifiers;
 
 class InputTest : public DiffViewerTest {
  protected:

@@ -6,6 +6,7 @@
 #include "TreeViewControlSupport.h"
 
 #include "framework/ui/Keyboard.h"
+#include "tests/support/Input.h"
 
 #include <QKeyEvent>
 
@@ -13,12 +14,7 @@ namespace {
 
 using namespace treeviewtest;
 
-// Holds the modifiers for the handlers that run meanwhile.
-struct Modifiers {
-  explicit Modifiers(Qt::KeyboardModifiers m) : event(QEvent::KeyPress, Qt::Key_unknown, m), scope(event) {}
-  QKeyEvent event;
-  fw::Keyboard::EventModifiers scope;
-};
+using testinput::Modifiers;
 
 class ScrollTest : public TreeViewControlTest {
  protected:

@@ -177,12 +177,14 @@ TEST_P(Refused, NothingOpensAndThePackageIsRemoved) {
     w = Offer(body, GetParam().package(body));
   }
   ASSERT_NE(w, nullptr);
+  // A refusal drops the window, which may be gone by the checks.
+  const QPointer<KestovaUpdater> window(w);
   DownloadAndWait(w);
   EXPECT_EQ(messages, QStringList{GetParam().message});
   EXPECT_EQ(launched, QStringList{});
   EXPECT_EQ(quits, QList<int>{});
   EXPECT_EQ(DownloadedFiles(), QStringList{});
-  EXPECT_TRUE(!w || !w->Visible());
+  EXPECT_TRUE(!window || !window->Visible());
 }
 
 QString shaHex(const QByteArray& body) { return QString::fromLatin1(fw::Crypto::SHA256(body).toHex()); }

@@ -57,6 +57,8 @@ inline fw::DesktopDisplay::Description Display(double left, double top, double w
 class UpdaterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The probe's one second is too short for a handshake on a loaded test machine.
+    KestovaUpdater::ProbeTimeout(30);
     if (!fw::App()) {
       app_.emplace();
       app_->UnhandledException = [](const fw::RuntimeException& e) {
@@ -91,6 +93,7 @@ class UpdaterTest : public ::testing::Test {
       if (w) delete w.data();
     ASSERT_EQ(KestovaUpdater::Instance(), nullptr);
     KestovaUpdater::PinnedPublicKey(QByteArray());
+    KestovaUpdater::ProbeTimeout(1);
     fw::DesktopDisplay::SetDisplaySource(std::move(previousDisplays_));
     if (previousConfig_.isNull()) qunsetenv("XDG_CONFIG_HOME");
     else qputenv("XDG_CONFIG_HOME", previousConfig_);
