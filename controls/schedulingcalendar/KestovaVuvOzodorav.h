@@ -29,7 +29,10 @@
 //
 // Sections of the source: life, properties, theme colours and timers
 // (KestovaVuvOzodorav.cpp); the event store, selection and per-day values
-// (KestovaVuvOzodoravStore.cpp).
+// (KestovaVuvOzodoravStore.cpp); removals, series editing and schedule
+// commits (KestovaVuvOzodoravSeries.cpp); the JSON document
+// (KestovaVuvOzodoravJSON.cpp); the iCalendar text
+// (KestovaVuvOzodoravICS.cpp).
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
@@ -51,6 +54,7 @@ namespace fw {
 class ColorGroup;
 class DesktopMenuItem;
 class Graphics;
+class JSONItem;
 class Timer;
 }  // namespace fw
 
@@ -107,7 +111,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // ---- Events and restrictions ---------------------------------------------------------
   // Appends the event (Nil ignored; no check for one already held), marks
   // the shown events stale and repaints.
-  void AddEvent(const EventRef& event);
+  virtual void AddEvent(const EventRef& event);
   // Appends each non-Nil event; marks stale and repaints once, and only when
   // one was appended.
   void AddEvents(const std::vector<EventRef>& events);
@@ -119,6 +123,60 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // -1 when empty.
   int64_t LastEventIndex() const { return int64_t(mEvents.size()) - 1; }
   int64_t LastRestrictionIndex() const { return int64_t(mRestrictions.size()) - 1; }
+
+  // Removals. Each takes the calendar's subscription off what leaves, drops
+  // it from the selection (SelectionChanged once, only when the selection
+  // changed), from a drag, a resize and the keyboard focus, closes the more
+  // popover and repaints. What names nothing held changes nothing.
+  //
+  // Every event; repaints even when there was none.
+  virtual void RemoveAllEvents();
+  // wholeSeries with an event of a series (the series, an override or a
+  // generated occurrence) removes the series and all its overrides. Else a
+  // generated occurrence is excluded from its series, and a held event
+  // (an override too) is removed alone.
+  void RemoveEvent(const EventRef& event, bool wholeSeries);
+  // The held event at index, or its whole series; nothing out of range.
+  void RemoveEventAt(int64_t index, bool wholeSeries);
+  // Every restriction; repaints even when there was none.
+  void RemoveAllRestrictions();
+  // The first entry of that very restriction.
+  void RemoveRestriction(const RestrictionRef& restriction);
+
+  // ---- Series and schedules --------------------------------------------------------------
+  // A new override of the occurrence of event's series (event itself, or
+  // the series of an occurrence) that starts at occurrenceStart, added to
+  // the calendar. Nil, adding nothing, for a Nil argument or a series that
+  // does not recur. No check that the series has such an occurrence or an
+  // override of it already.
+  virtual EventRef CreateOccurrenceOverride(const EventRef& event, const DateRef& occurrenceStart);
+
+  // ---- Exchange ----------------------------------------------------------------------------
+  // The events and restrictions as a JSON document: {"version": 1,
+  // "events": [...], "restrictions": [...]}, an empty list written {}.
+  // Generated occurrences are left out; an override names its series by its
+  // place in "events" ("seriesIndex", -1 when the series is not written).
+  fw::Ref<fw::JSONItem> ToJSON() const;
+  // Replaces the events, and with includeRestrictions the restrictions, by
+  // the document's. The whole document is read before anything changes: a
+  // document of the wrong shape (a list that is not a list, an entry that
+  // is not an object, a value of the wrong kind) raises the JSON layer's
+  // error and leaves the calendar as it was. Unreadable dates and bad
+  // colour groups are skipped. Nil changes nothing.
+  void FromJSON(const fw::Ref<fw::JSONItem>& json, bool includeRestrictions);
+  // The events as an iCalendar text (VERSION 2.0), lines ended by CR LF and
+  // folded at 75 characters; times are floating local times. No DTSTAMP is
+  // written. An override is a VEVENT of its own with its series' UID and a
+  // RECURRENCE-ID.
+  QString ToICS() const;
+  // Replaces every event by the VEVENTs of an iCalendar text: times (DATE,
+  // DATE-TIME, UTC and TZID values), SUMMARY, DESCRIPTION, RRULE (FREQ,
+  // INTERVAL, COUNT, UNTIL, BYDAY; WKST is not read, the calendar counts
+  // weeks from a series' start), EXDATE and overrides by UID and
+  // RECURRENCE-ID, wherever they stand. A text that is blank or holds no
+  // "BEGIN:VCALENDAR" changes nothing; any other replaces the events, even
+  // by none. What cannot be read is skipped.
+  void FromICS(const QString& text);
 
   // ---- Selection -----------------------------------------------------------------------
   // Nil clears the event selection; a background event changes nothing.
@@ -149,6 +207,18 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // The view of the header button at the index; Month out of range.
   CalendarViews ViewButtonAt(int64_t index) const;
   int64_t LastViewButtonIndex() const { return int64_t(headerViewButtons.size()) - 1; }
+  // Appends a button; a view may have several. Repaints.
+  void AddViewButton(CalendarViews view);
+  // Inserts a button before index, held to 0 .. the count. Repaints.
+  void AddViewButtonAt(int64_t index, CalendarViews view);
+  // The first button of the view; -1 when none.
+  int64_t IndexOfViewButton(CalendarViews view) const;
+  // Every button; repaints.
+  void RemoveAllViewButtons();
+  // The first button of the view, if any.
+  void RemoveViewButton(CalendarViews view);
+  // The button at index, if any; repaints.
+  void RemoveViewButtonAt(int64_t index);
 
   // ---- Per-day values ------------------------------------------------------------------
   // Keyed by the date's local day; the time of day never matters. A Nil date
@@ -410,6 +480,44 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void timeMarkerTimerAction();
   void stopVerticalScrollAnimation();
 
+  // ---- Removals, series editing and schedule commits ----
+  // The series an event belongs to: its SeriesEvent, else the event when it
+  // recurs, else Nil.
+  static EventRef recurrenceSeriesFor(const EventRef& event);
+  // Removes the series and its overrides, and every reference the calendar
+  // holds to any member of it.
+  void removeRecurrenceSeries(const EventRef& series);
+  // Takes a held override out without a repaint (its caller's change of the
+  // series repaints).
+  void removeOccurrenceOverride(const EventRef& event);
+  // Moves the chosen weekdays of a weekly series by the weekday difference
+  // of the two starts; all seven are read before any is cleared.
+  void shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart, const DateRef& newStart);
+  // Applies a finished move or resize: to the whole series (applyToSeries),
+  // else to the event, or to the override of a generated occurrence (found
+  // or made). The event that now carries the schedule; Nil when nothing
+  // changed.
+  EventRef commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                               bool applyToSeries);
+  // A generated occurrence of the series, stored nowhere; Nil for a Nil
+  // argument.
+  static EventRef createRenderedOccurrence(const EventRef& series, const DateRef& occurrenceStart);
+  // Drops the event from the selection, a drag, a resize and the keyboard
+  // focus.
+  void forgetEvent(const EventRef& event);
+  void closeMorePopover();
+  void clearHoveredTooltip();
+  // The tooltip of a restricted day: its description, or "Restricted
+  // date", and "Unavailable" on a line of its own when it is disabled.
+  static QString restrictionTooltipText(const KestovaVuvOzodoravRestriction& restriction);
+  // The previous, next and Today buttons are offered unless both display
+  // bounds are set.
+  bool viewNavigationAllowed() const { return !(mDisplayDateMinimum && mDisplayDateMaximum); }
+
+  // ---- Exchange ----
+  static fw::Ref<fw::JSONItem> colorGroupToJSON(const ColorRef& group);
+  static ColorRef colorGroupFromJSON(const fw::Ref<fw::JSONItem>& item);
+
   // ---- Store and selection ----
   // Following an item's Changed: attach for each entry added to a list,
   // detach for each entry taken out; the subscription goes with the last.
@@ -453,6 +561,17 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef mRenderedRangeEnd;
   bool renderedDateIndexIsCurrent = false;
   bool mListEventsAreCurrent = false;
+
+  // ---- Interaction state the removals clear ----
+  EventRef draggedEvent;
+  EventRef resizingEvent;
+  EventRef keyboardFocusEvent;
+  bool popoverActive = false;
+  DateRef popoverDate;
+  std::vector<EventRef> popoverEvents;
+  std::vector<fw::Rect> popoverEventBounds;
+  fw::Ref<fw::Object> hoveredTooltipObject;
+  QString controlTooltip;
 
   // ---- View and scrolling ----
   CalendarViews mViewMode = CalendarViews::Month;

@@ -41,6 +41,9 @@ void KestovaVuvOzodoravEvent::RecurrenceOccurrenceCount(int64_t value) { store(c
 void KestovaVuvOzodoravEvent::StartDateTime(Ref<DateTime> value) { store(start_, std::move(value)); }
 void KestovaVuvOzodoravEvent::TextColor(Ref<fw::ColorGroup> value) { store(textColor_, std::move(value)); }
 void KestovaVuvOzodoravEvent::Title(const QString& value) { store(title_, value); }
+void KestovaVuvOzodoravEvent::OriginalOccurrenceStartDateTime(Ref<DateTime> value) {
+  store(originalStart_, std::move(value));
+}
 
 bool KestovaVuvOzodoravEvent::IsRecurring() const {
   return frequency_ != RecurrenceFrequencies::None || !series_.expired();
@@ -48,15 +51,18 @@ bool KestovaVuvOzodoravEvent::IsRecurring() const {
 
 // ---- Occurrences -----------------------------------------------------------
 
+// Added as hours and seconds of elapsed time: a span past 68 years would
+// overflow the seconds alone.
+Ref<DateTime> KestovaVuvOzodoravEvent::AddSeconds(const DateTime& moment, int64_t seconds) {
+  const int64_t hours = std::clamp<int64_t>(seconds / 3600, INT_MIN, INT_MAX);
+  return moment.AddInterval(fw::DateInterval(0, 0, 0, int(hours), 0, int(seconds % 3600)));
+}
+
 Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref<DateTime>& start,
                                                                        bool generated) const {
-  // Whole seconds, truncated toward zero. Added as hours and seconds of
-  // elapsed time: a duration past 68 years would overflow the seconds alone.
+  // Whole seconds, truncated toward zero.
   const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
-  const int64_t hours = std::clamp<int64_t>(duration / 3600, INT_MIN, INT_MAX);
-  const int seconds = int(duration % 3600);
-  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start,
-                                               start->AddInterval(fw::DateInterval(0, 0, 0, int(hours), 0, seconds)));
+  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start, AddSeconds(*start, duration));
   copy->backgroundColor_ = backgroundColor_;
   copy->borderColor_ = borderColor_;
   copy->textColor_ = textColor_;
@@ -74,35 +80,41 @@ Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref
 
 // ---- Exclusions ------------------------------------------------------------
 
-namespace {
-bool sameInstant(const Ref<DateTime>& a, const DateTime& b) { return a && a->SecondsFrom1970() == b.SecondsFrom1970(); }
-}  // namespace
-
 void KestovaVuvOzodoravEvent::ExcludeOccurrence(const Ref<DateTime>& start) {
-  if (!start || !IsRecurring() || IsOccurrenceExcluded(start)) return;
+  if (!start || !IsRecurring() || !excludedInstants_.insert(start->SecondsFrom1970()).second) return;
   excluded_.push_back(start);
   changed();
 }
 
 void KestovaVuvOzodoravEvent::IncludeOccurrence(const Ref<DateTime>& start) {
-  if (!start) return;
+  if (!start || excludedInstants_.erase(start->SecondsFrom1970()) == 0) return;
+  const double instant = start->SecondsFrom1970();
   for (auto it = excluded_.rbegin(); it != excluded_.rend(); ++it) {
-    if (sameInstant(*it, *start)) {
+    if ((*it)->SecondsFrom1970() == instant) {
       excluded_.erase(std::next(it).base());
-      changed();
-      return;
+      break;
     }
   }
+  changed();
 }
 
 bool KestovaVuvOzodoravEvent::IsOccurrenceExcluded(const Ref<DateTime>& start) const {
-  if (!start) return false;
-  return std::any_of(excluded_.begin(), excluded_.end(), [&](const Ref<DateTime>& e) { return sameInstant(e, *start); });
+  return start && excludedInstants_.count(start->SecondsFrom1970()) > 0;
 }
 
 Ref<DateTime> KestovaVuvOzodoravEvent::ExcludedOccurrenceAt(int64_t index) const {
   if (index < 0 || index >= int64_t(excluded_.size())) return nullptr;
   return excluded_[size_t(index)];
+}
+
+void KestovaVuvOzodoravEvent::ShiftExcludedOccurrences(int64_t seconds) {
+  if (excluded_.empty()) return;
+  excludedInstants_.clear();
+  for (Ref<DateTime>& start : excluded_) {
+    start = AddSeconds(*start, seconds);
+    excludedInstants_.insert(start->SecondsFrom1970());
+  }
+  changed();
 }
 
 // ---- Weekdays --------------------------------------------------------------

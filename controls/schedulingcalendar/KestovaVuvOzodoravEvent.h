@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,10 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   // exists and it was not generated.
   bool IsOccurrenceOverride() const { return !isGenerated_ && !series_.expired(); }
   // The start of the series slot an occurrence stands for; Nil otherwise.
+  // Setting it (unchecked, raising Changed) moves an override to another
+  // slot, as when its whole series is moved.
   fw::Ref<fw::DateTime> OriginalOccurrenceStartDateTime() const { return originalStart_; }
+  void OriginalOccurrenceStartDateTime(fw::Ref<fw::DateTime> value);
   // A frequency is set, or the event is an occurrence of a living series.
   bool IsRecurring() const;
 
@@ -118,6 +122,13 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   fw::Ref<fw::DateTime> ExcludedOccurrenceAt(int64_t index) const;
   // -1 when nothing is excluded.
   int64_t LastExcludedOccurrenceIndex() const { return int64_t(excluded_.size()) - 1; }
+  // Moves every excluded start by whole seconds of elapsed time, keeping
+  // their order, as when the whole series is moved; raises Changed once
+  // when anything is excluded.
+  void ShiftExcludedOccurrences(int64_t seconds);
+
+  // moment plus whole seconds of elapsed time (any 64-bit count).
+  static fw::Ref<fw::DateTime> AddSeconds(const fw::DateTime& moment, int64_t seconds);
 
   // Whether a weekly series recurs on weekday (1..7; False outside). With no
   // weekday chosen a weekly series recurs on its start's weekday (raising
@@ -141,6 +152,9 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   QString description_;
   fw::Ref<fw::DateTime> end_;
   std::vector<fw::Ref<fw::DateTime>> excluded_;
+  // The instants of excluded_, so that a test of one slot, or an exclusion
+  // among thousands, costs no walk over the list.
+  std::unordered_set<double> excludedInstants_;
   bool isBackground_ = false;
   bool isDraggable_ = false;
   bool isGenerated_ = false;

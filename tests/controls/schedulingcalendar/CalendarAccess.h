@@ -4,6 +4,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "framework/core/Timer.h"
+#include "framework/values/JSONItem.h"
 
 #include <vector>
 
@@ -54,4 +55,28 @@ struct KestovaVuvOzodoravTestAccess {
   static void Detach(C& c, const C::EventRef& e) { c.detachEvent(e); }
 
   static int64_t ThemeComputations(const C& c) { return c.themeComputations_; }
+
+  // Series editing, commits and removals.
+  static C::EventRef Commit(C& c, const C::EventRef& e, const C::DateRef& start, const C::DateRef& end, bool series) {
+    return c.commitEventSchedule(e, start, end, series);
+  }
+  static void ShiftWeekdays(C& c, const C::EventRef& series, const C::DateRef& from, const C::DateRef& to) {
+    c.shiftWeeklyRecurrenceDays(series, from, to);
+  }
+  static C::EventRef SeriesFor(const C::EventRef& e) { return C::recurrenceSeriesFor(e); }
+  static void RemoveOverride(C& c, const C::EventRef& e) { c.removeOccurrenceOverride(e); }
+  static C::EventRef RenderedOccurrence(const C::EventRef& series, const C::DateRef& start) {
+    return C::createRenderedOccurrence(series, start);
+  }
+  static QString TooltipText(const KestovaVuvOzodoravRestriction& r) { return C::restrictionTooltipText(r); }
+  static bool NavigationAllowed(const C& c) { return c.viewNavigationAllowed(); }
+  static C::EventRef& Dragged(C& c) { return c.draggedEvent; }
+  static C::EventRef& Resizing(C& c) { return c.resizingEvent; }
+  static C::EventRef& KeyboardFocus(C& c) { return c.keyboardFocusEvent; }
+  static bool& PopoverActive(C& c) { return c.popoverActive; }
+  static fw::Ref<fw::Object>& HoveredTooltipObject(C& c) { return c.hoveredTooltipObject; }
+
+  // Colour groups of the JSON document.
+  static fw::Ref<fw::JSONItem> GroupToJSON(const C::ColorRef& g) { return C::colorGroupToJSON(g); }
+  static C::ColorRef GroupFromJSON(const fw::Ref<fw::JSONItem>& j) { return C::colorGroupFromJSON(j); }
 };

@@ -1,6 +1,7 @@
 // System colours, dark mode from the palette, and colour groups.
 
 #include "framework/core/Color.h"
+#include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 
 #include <QApplication>
@@ -63,6 +64,28 @@ TEST_F(PaletteTest, ColorGroupPairFollowsTheAppearanceAtEachUse) {
   setPalette(Qt::black, Qt::white, Qt::blue);
   EXPECT_EQ(Color(*pair), dark) << "the same group, resolved anew";
   EXPECT_EQ(single->Value(), light);
+}
+
+TEST_F(PaletteTest, ANamedGroupReadsItsSystemColourAtEachUse) {
+  auto named = New<ColorGroup>(QStringLiteral("highlightcolor"));
+  EXPECT_EQ(named->Kind(), ColorGroup::Kinds::Named);
+  EXPECT_EQ(named->Name(), QStringLiteral("highlightcolor")) << "kept as given";
+  EXPECT_FALSE(named->IsPair());
+  setPalette(Qt::white, Qt::black, QColor(10, 20, 30));
+  EXPECT_EQ(named->Value(), Color::RGB(10, 20, 30));
+  setPalette(Qt::black, Qt::white, QColor(40, 50, 60));
+  EXPECT_EQ(Color(*named), Color::RGB(40, 50, 60));
+  EXPECT_EQ(named->Light(), named->Dark());
+  for (const QString& name : ColorGroup::NamedColors()) EXPECT_NO_THROW(ColorGroup{name}) << name.toStdString();
+  EXPECT_EQ(New<ColorGroup>(QStringLiteral("TextColor"))->Value(), Color::TextColor());
+}
+
+TEST(ColorGroupKinds, EachConstructorGivesItsKindAndOnlyNamedOnesHaveAName) {
+  EXPECT_EQ(ColorGroup(Color::RGB(1, 2, 3)).Kind(), ColorGroup::Kinds::Single);
+  EXPECT_EQ(ColorGroup(Color::RGB(1, 2, 3), Color::RGB(4, 5, 6)).Kind(), ColorGroup::Kinds::Dual);
+  EXPECT_TRUE(ColorGroup(Color::RGB(1, 2, 3)).Name().isEmpty());
+  for (const char* unknown : {"", "NoSuchColour", "Highlight Color", "systemBlueColor"})
+    EXPECT_THROW(ColorGroup{QString::fromLatin1(unknown)}, InvalidArgumentException) << unknown;
 }
 
 }  // namespace

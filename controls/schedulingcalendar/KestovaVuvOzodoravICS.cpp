@@ -1,0 +1,212 @@
+// KestovaVuvOzodorav: the iCalendar text of the events, written and read.
+//
+// Sections:
+//   1. Writing
+//   2. Reading: lines, properties, commits and deferred overrides
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+namespace ics = KestovaVuvOzodoravICalendar;
+
+// ============================================================================
+// 1. Writing
+// ============================================================================
+
+QString KestovaVuvOzodorav::ToICS() const {
+  const QString crlf = QStringLiteral("\r\n");
+  QString text = QStringLiteral(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//KestovaSuite//KestovaVuvOzodorav//EN\r\n"
+      "CALSCALE:GREGORIAN\r\n");
+  // The first place of each event: an override shares its series' UID.
+  std::unordered_map<const KestovaVuvOzodoravEvent*, int64_t> firstIndex;
+  for (size_t i = 0; i < mEvents.size(); ++i) firstIndex.emplace(mEvents[i].get(), int64_t(i));
+  auto dateLine = [&](const QString& name, const DateRef& value, bool asDate) {
+    return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
+                  : name + QLatin1Char(':') + ics::DateTimeText(value) + crlf;
+  };
+  for (size_t i = 0; i < mEvents.size(); ++i) {
+    const EventRef& e = mEvents[i];
+    if (!e || e->IsGeneratedOccurrence()) continue;
+    const bool isOverride = e->IsOccurrenceOverride();
+    const EventRef series = isOverride ? e->SeriesEvent() : nullptr;
+    const KestovaVuvOzodoravEvent* owner = series ? series.get() : e.get();
+    const auto found = firstIndex.find(owner);
+    const int64_t number = (found == firstIndex.end() ? int64_t(i) : found->second) + 1;
+    const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
+    const bool seriesAllDay = series ? KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(series) : allDay;
+
+    text += QStringLiteral("BEGIN:VEVENT\r\nUID:kestova-%1@KestovaVuvOzodorav\r\n").arg(number);
+    if (isOverride)
+      text += dateLine(QStringLiteral("RECURRENCE-ID"), e->OriginalOccurrenceStartDateTime(), seriesAllDay);
+    text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay);
+    text += dateLine(QStringLiteral("DTEND"), allDay ? ics::AllDayEnd(e) : e->EndDateTime(), allDay);
+    text += QStringLiteral("SUMMARY:") + ics::EscapeText(e->Title()) + crlf;
+    if (!e->Description().trimmed().isEmpty())
+      text += QStringLiteral("DESCRIPTION:") + ics::EscapeText(e->Description()) + crlf;
+    if (e->IsRecurring() && !isOverride) {
+      text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay) + crlf;
+      for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x)
+        text += dateLine(QStringLiteral("EXDATE"), e->ExcludedOccurrenceAt(x), allDay);
+    }
+    text += QStringLiteral("END:VEVENT\r\n");
+  }
+  text += QStringLiteral("END:VCALENDAR\r\n");
+  return ics::Fold(text);
+}
+
+// ============================================================================
+// 2. Reading
+// ============================================================================
+
+namespace {
+
+// One VEVENT as read so far.
+struct EventRecord {
+  QString uid;
+  DateRef recurrenceId;
+  DateRef start;
+  DateRef end;
+  bool allDay = false;
+  QString title;
+  QString description;
+  QString rule;
+  std::vector<DateRef> excluded;
+};
+
+// Line ends of any kind, then continuation lines (a leading space or tab)
+// joined to the line before them.
+QStringList unfoldedLines(const QString& text) {
+  QString normal = text;
+  normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines;
+  for (const QString& line : normal.split(QLatin1Char('\n'))) {
+    const bool continues = !line.isEmpty() && (line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('\t'));
+    if (continues && !lines.isEmpty())
+      lines.last() += QStringView(line).mid(1);
+    else
+      lines << line;
+  }
+  return lines;
+}
+
+// One property line into the record; lines without a colon are ignored.
+void readProperty(const QString& line, EventRecord& r) {
+  const qsizetype colon = line.indexOf(QLatin1Char(':'));
+  if (colon < 0) return;
+  const QString head = line.left(colon);
+  const QString value = line.mid(colon + 1);
+  const qsizetype semicolon = head.indexOf(QLatin1Char(';'));
+  bool dateFlag = false;
+  QString tzid;
+  if (semicolon >= 0) {
+    for (const QString& parameter : head.mid(semicolon + 1).split(QLatin1Char(';'))) {
+      if (parameter.toUpper() == QLatin1String("VALUE=DATE")) dateFlag = true;
+      if (parameter.left(5).toUpper() == QLatin1String("TZID=")) {
+        tzid = parameter.mid(5);
+        break;
+      }
+    }
+  }
+  const QString name = (semicolon >= 0 ? head.left(semicolon) : head).toUpper();
+  const std::optional<QTimeZone> zone = ics::ZoneFor(value, tzid);
+  if (name == QLatin1String("UID")) {
+    r.uid = value.trimmed();
+  } else if (name == QLatin1String("DTSTART")) {
+    r.start = ics::DateTimeFromText(value, zone);
+    if (dateFlag || value.trimmed().size() == 8) r.allDay = true;
+  } else if (name == QLatin1String("DTEND")) {
+    r.end = ics::DateTimeFromText(value, zone);
+  } else if (name == QLatin1String("RECURRENCE-ID")) {
+    r.recurrenceId = ics::DateTimeFromText(value, zone);
+  } else if (name == QLatin1String("SUMMARY")) {
+    r.title = ics::UnescapeText(value);
+  } else if (name == QLatin1String("DESCRIPTION")) {
+    r.description = ics::UnescapeText(value);
+  } else if (name == QLatin1String("RRULE")) {
+    r.rule = value.trimmed();
+  } else if (name == QLatin1String("EXDATE")) {
+    for (const QString& piece : value.split(QLatin1Char(',')))
+      if (DateRef d = ics::DateTimeFromText(piece, zone)) r.excluded.push_back(std::move(d));
+  }
+}
+
+}  // namespace
+
+void KestovaVuvOzodorav::FromICS(const QString& text) {
+  if (text.trimmed().isEmpty() || !text.contains(QLatin1String("BEGIN:VCALENDAR"), Qt::CaseInsensitive)) return;
+  const QStringList lines = unfoldedLines(text);
+  RemoveAllEvents();
+
+  // UIDs name series as written, letter case included.
+  std::map<QString, EventRef> seriesByUid;
+  std::vector<EventRecord> deferred;
+  EventRecord record;
+  bool inside = false;
+
+  // An override's times and texts on target, or a new stand-alone event.
+  auto place = [this](const EventRef& found, const EventRecord& r) {
+    EventRef target = found;
+    if (target) {
+      target->Title(r.title);
+      target->Description(r.description);
+      target->StartDateTime(r.start);
+      target->EndDateTime(r.end);
+    } else {
+      target = fw::New<KestovaVuvOzodoravEvent>(r.title, r.description, r.start, r.end);
+      AddEvent(target);
+    }
+    target->AllDay(r.allDay);
+    return target;
+  };
+
+  for (const QString& line : lines) {
+    if (line.compare(QLatin1String("BEGIN:VEVENT"), Qt::CaseInsensitive) == 0) {
+      record = EventRecord();
+      inside = true;
+      continue;
+    }
+    if (line.compare(QLatin1String("END:VEVENT"), Qt::CaseInsensitive) == 0) {
+      const bool commit = inside && record.start;
+      inside = false;
+      if (!commit) continue;
+      if (!record.end) record.end = record.start;
+      EventRef target;
+      if (record.recurrenceId && !record.uid.isEmpty()) {
+        const auto series = seriesByUid.find(record.uid);
+        if (series == seriesByUid.end()) {
+          deferred.push_back(record);
+          continue;
+        }
+        target = CreateOccurrenceOverride(series->second, record.recurrenceId);
+      }
+      target = place(target, record);
+      if (!record.recurrenceId) {
+        ics::ApplyRule(target, record.rule);
+        for (const DateRef& d : record.excluded) target->ExcludeOccurrence(d);
+        if (!record.uid.isEmpty()) seriesByUid[record.uid] = target;
+      }
+      continue;
+    }
+    if (inside) readProperty(line, record);
+  }
+
+  // Overrides met before their series.
+  for (const EventRecord& r : deferred) {
+    const auto series = seriesByUid.find(r.uid);
+    place(series == seriesByUid.end() ? nullptr : CreateOccurrenceOverride(series->second, r.recurrenceId), r);
+  }
+  repaint();
+}

@@ -1,0 +1,293 @@
+// KestovaVuvOzodorav: removals, view buttons, series editing and schedule
+// commits.
+//
+// Sections:
+//   1. Removals
+//   2. Restrictions and view buttons
+//   3. Series editing
+//   4. Schedule commits and occurrences
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/Truncate.h"
+
+#include <algorithm>
+#include <array>
+
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
+
+// ============================================================================
+// 1. Removals
+// ============================================================================
+
+// Nothing that leaves the calendar stays the object of an interaction.
+void KestovaVuvOzodorav::forgetEvent(const EventRef& event) {
+  if (draggedEvent == event) draggedEvent = nullptr;
+  if (resizingEvent == event) resizingEvent = nullptr;
+  if (keyboardFocusEvent == event) keyboardFocusEvent = nullptr;
+}
+
+void KestovaVuvOzodorav::closeMorePopover() {
+  popoverActive = false;
+  popoverEvents.clear();
+  popoverEventBounds.clear();
+  popoverDate = nullptr;
+}
+
+void KestovaVuvOzodorav::clearHoveredTooltip() {
+  hoveredTooltipObject = nullptr;
+  Tooltip(controlTooltip);
+}
+
+void KestovaVuvOzodorav::RemoveAllEvents() {
+  for (const EventRef& event : mEvents) detachEvent(event);
+  mEvents.clear();
+  invalidateRenderedEvents();
+  ClearSelectedEvents();
+  // A focused generated occurrence goes with its series.
+  draggedEvent = resizingEvent = keyboardFocusEvent = nullptr;
+  closeMorePopover();
+  repaint();
+}
+
+void KestovaVuvOzodorav::RemoveEventAt(int64_t index, bool wholeSeries) {
+  if (index < 0 || index > LastEventIndex()) return;
+  // Held here: the list may hold the only reference.
+  const EventRef event = mEvents[size_t(index)];
+  if (wholeSeries) {
+    if (const EventRef series = recurrenceSeriesFor(event)) {
+      removeRecurrenceSeries(series);
+      return;
+    }
+  }
+  mEvents.erase(mEvents.begin() + index);
+  detachEvent(event);
+  invalidateRenderedEvents();
+  DeselectEvent(event);
+  forgetEvent(event);
+  closeMorePopover();
+  repaint();
+}
+
+void KestovaVuvOzodorav::RemoveEvent(const EventRef& given, bool wholeSeries) {
+  if (!given) return;
+  const EventRef event = given;
+  if (wholeSeries) {
+    if (const EventRef series = recurrenceSeriesFor(event)) {
+      removeRecurrenceSeries(series);
+      return;
+    }
+  }
+  if (event->IsGeneratedOccurrence()) {
+    if (const EventRef series = event->SeriesEvent()) {
+      // A generated occurrence is no entry of the list: its slot is
+      // excluded from the series instead.
+      series->ExcludeOccurrence(event->OriginalOccurrenceStartDateTime());
+      invalidateRenderedEvents();
+      DeselectEvent(event);
+      if (keyboardFocusEvent == event) keyboardFocusEvent = nullptr;
+      closeMorePopover();
+      repaint();
+      return;
+    }
+  }
+  const auto found = std::find(mEvents.begin(), mEvents.end(), event);
+  if (found != mEvents.end()) RemoveEventAt(found - mEvents.begin(), false);
+}
+
+// ============================================================================
+// 2. Restrictions and view buttons
+// ============================================================================
+
+void KestovaVuvOzodorav::RemoveAllRestrictions() {
+  for (const RestrictionRef& restriction : mRestrictions) detachRestriction(restriction);
+  mRestrictions.clear();
+  repaint();
+}
+
+void KestovaVuvOzodorav::RemoveRestriction(const RestrictionRef& given) {
+  if (!given) return;
+  const RestrictionRef restriction = given;
+  const auto found = std::find(mRestrictions.begin(), mRestrictions.end(), restriction);
+  if (found == mRestrictions.end()) return;
+  detachRestriction(restriction);
+  mRestrictions.erase(found);
+  repaint();
+}
+
+QString KestovaVuvOzodorav::restrictionTooltipText(const KestovaVuvOzodoravRestriction& restriction) {
+  QString text = restriction.Description().trimmed();
+  if (text.isEmpty()) text = QStringLiteral("Restricted date");
+  if (restriction.IsDisabled()) text += QLatin1Char('\n') + QStringLiteral("Unavailable");
+  return text;
+}
+
+void KestovaVuvOzodorav::AddViewButton(CalendarViews view) {
+  headerViewButtons.push_back(view);
+  repaint();
+}
+
+void KestovaVuvOzodorav::AddViewButtonAt(int64_t index, CalendarViews view) {
+  index = std::clamp<int64_t>(index, 0, int64_t(headerViewButtons.size()));
+  headerViewButtons.insert(headerViewButtons.begin() + index, view);
+  repaint();
+}
+
+int64_t KestovaVuvOzodorav::IndexOfViewButton(CalendarViews view) const {
+  const auto found = std::find(headerViewButtons.begin(), headerViewButtons.end(), view);
+  return found == headerViewButtons.end() ? -1 : found - headerViewButtons.begin();
+}
+
+void KestovaVuvOzodorav::RemoveAllViewButtons() {
+  headerViewButtons.clear();
+  repaint();
+}
+
+void KestovaVuvOzodorav::RemoveViewButton(CalendarViews view) { RemoveViewButtonAt(IndexOfViewButton(view)); }
+
+void KestovaVuvOzodorav::RemoveViewButtonAt(int64_t index) {
+  if (index < 0 || index > LastViewButtonIndex()) return;
+  headerViewButtons.erase(headerViewButtons.begin() + index);
+  repaint();
+}
+
+// ============================================================================
+// 3. Series editing
+// ============================================================================
+
+EventRef KestovaVuvOzodorav::recurrenceSeriesFor(const EventRef& event) {
+  if (!event) return nullptr;
+  if (EventRef series = event->SeriesEvent()) return series;
+  return event->IsRecurring() ? event : nullptr;
+}
+
+void KestovaVuvOzodorav::removeRecurrenceSeries(const EventRef& given) {
+  if (!given) return;
+  // Held to the end: generated occurrences know their series only while it
+  // lives.
+  const EventRef series = given;
+  const auto inSeries = [&](const EventRef& e) {
+    return KestovaVuvOzodoravSchedule::EventIsInRecurrenceSeries(e, series);
+  };
+  for (auto i = mEvents.size(); i-- > 0;) {
+    if (!inSeries(mEvents[i])) continue;
+    const EventRef member = mEvents[i];
+    mEvents.erase(mEvents.begin() + int64_t(i));
+    detachEvent(member);
+  }
+  bool selectionChanged = false;
+  for (auto i = mSelectedEvents.size(); i-- > 0;) {
+    if (!inSeries(mSelectedEvents[i])) continue;
+    mSelectedEvents.erase(mSelectedEvents.begin() + int64_t(i));
+    selectionChanged = true;
+  }
+  if (inSeries(mSelectedEvent)) {
+    mSelectedEvent = mSelectedEvents.empty() ? nullptr : mSelectedEvents.back();
+    selectionChanged = true;
+  }
+  for (EventRef* held : {&keyboardFocusEvent, &draggedEvent, &resizingEvent})
+    if (inSeries(*held)) *held = nullptr;
+  invalidateRenderedEvents();
+  clearHoveredTooltip();
+  closeMorePopover();
+  if (selectionChanged) SelectionChanged();
+  repaint();
+}
+
+void KestovaVuvOzodorav::removeOccurrenceOverride(const EventRef& given) {
+  if (!given || !given->IsOccurrenceOverride()) return;
+  const EventRef event = given;
+  const auto found = std::find(mEvents.begin(), mEvents.end(), event);
+  if (found == mEvents.end()) return;
+  mEvents.erase(found);
+  detachEvent(event);
+}
+
+void KestovaVuvOzodorav::shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart,
+                                                   const DateRef& newStart) {
+  if (!series || !oldStart || !newStart || series->RecurrenceFrequency() != Frequency::Weekly) return;
+  const int shift = newStart->DayOfWeek() - oldStart->DayOfWeek();
+  if (shift == 0) return;
+  // All seven are read first: a series left without a chosen day answers
+  // for its start's weekday, which clearing one by one would bring in.
+  std::array<bool, 7> recurs{};
+  for (int day = 1; day <= 7; ++day) recurs[size_t(day - 1)] = series->RecursOnWeekday(day);
+  for (int day = 1; day <= 7; ++day) series->SetRecurrenceWeekday(day, false);
+  for (int day = 1; day <= 7; ++day) {
+    if (!recurs[size_t(day - 1)]) continue;
+    int moved = day + shift;
+    if (moved < 1) moved += 7;
+    if (moved > 7) moved -= 7;
+    series->SetRecurrenceWeekday(moved, true);
+  }
+}
+
+// ============================================================================
+// 4. Schedule commits and occurrences
+// ============================================================================
+
+EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                                                 bool applyToSeries) {
+  if (!event || !newStart || !newEnd) return nullptr;
+  if (applyToSeries) {
+    if (const EventRef series = recurrenceSeriesFor(event)) {
+      const DateRef oldStart = event->StartDateTime();
+      if (newStart->SecondsFrom1970() == oldStart->SecondsFrom1970()) {
+        const int64_t length = fw::TruncToInt64(newEnd->SecondsFrom1970() - newStart->SecondsFrom1970());
+        series->EndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->StartDateTime(), length));
+      } else {
+        shiftWeeklyRecurrenceDays(series, oldStart, newStart);
+        const int64_t shift = fw::TruncToInt64(newStart->SecondsFrom1970() - oldStart->SecondsFrom1970());
+        series->StartDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->StartDateTime(), shift));
+        series->EndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->EndDateTime(), shift));
+        if (const DateRef until = series->RecurrenceEndDateTime())
+          series->RecurrenceEndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*until, shift));
+        // The slots excluded or overridden move with the series, or the
+        // excluded ones would come back and the overrides stand beside new
+        // copies of the slots they replace.
+        series->ShiftExcludedOccurrences(shift);
+        const std::vector<EventRef> held = mEvents;
+        for (const EventRef& e : held) {
+          if (e == event || !e || !e->IsOccurrenceOverride() || e->SeriesEvent() != series) continue;
+          if (const DateRef original = e->OriginalOccurrenceStartDateTime())
+            e->OriginalOccurrenceStartDateTime(KestovaVuvOzodoravEvent::AddSeconds(*original, shift));
+        }
+      }
+      if (event->IsOccurrenceOverride()) removeOccurrenceOverride(event);
+      return series;
+    }
+  }
+  EventRef target = event;
+  if (event->IsGeneratedOccurrence()) {
+    if (const EventRef series = event->SeriesEvent()) {
+      const DateRef slot = event->OriginalOccurrenceStartDateTime();
+      target = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(mEvents, series, slot);
+      if (!target) target = CreateOccurrenceOverride(series, slot);
+    }
+  }
+  if (!target) return nullptr;
+  target->AllDay(event->AllDay());
+  target->StartDateTime(newStart);
+  target->EndDateTime(newEnd);
+  invalidateRenderedEvents();
+  repaint();
+  return target;
+}
+
+EventRef KestovaVuvOzodorav::CreateOccurrenceOverride(const EventRef& event, const DateRef& occurrenceStart) {
+  if (!event || !occurrenceStart) return nullptr;
+  const EventRef series = event->SeriesEvent() ? event->SeriesEvent() : event;
+  if (!series->IsRecurring()) return nullptr;
+  const EventRef copy = series->CreateOccurrence(occurrenceStart, false);
+  if (!copy) return nullptr;
+  AddEvent(copy);
+  return copy;
+}
+
+EventRef KestovaVuvOzodorav::createRenderedOccurrence(const EventRef& series, const DateRef& occurrenceStart) {
+  if (!series || !occurrenceStart) return nullptr;
+  return series->CreateOccurrence(occurrenceStart, true);
+}
