@@ -10,14 +10,22 @@
 // BM_CalendarRangeLengthRatio: EventsForRange of ten years over one year,
 // for the same 200 series begun ten years before. The work follows the
 // occurrences shown: about 10.
+//
+// BM_CalendarICalendarExclusionsRatio: FromICS of one daily series with
+// 20,000 EXDATE lines over the same with 2,000. Each exclusion is checked
+// against a set of instants, not the list: about 10 (a walk of the list
+// would make it about 100).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include <QString>
 
 #include <vector>
 
@@ -95,3 +103,41 @@ static void BM_CalendarRangeLengthRatio(benchmark::State& state) {
 }
 // A round takes seconds: five rounds, not a minimum time.
 BENCHMARK(BM_CalendarRangeLengthRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// One daily series from 1 January 2000 with the given number of its days
+// excluded, one EXDATE line each.
+QString seriesWithExclusions(int exclusions) {
+  QString text = QStringLiteral(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:series\r\nDTSTART:20000101T090000\r\n"
+      "DTEND:20000101T100000\r\nSUMMARY:series\r\nRRULE:FREQ=DAILY\r\n");
+  const auto first = at(2000, 1, 1, 9);
+  for (int i = 0; i < exclusions; ++i) {
+    const auto day = first->AddInterval(fw::DateInterval(0, 0, i));
+    text += QStringLiteral("EXDATE:%1%2%3T090000\r\n")
+                .arg(day->Year(), 4, 10, QLatin1Char('0'))
+                .arg(day->Month(), 2, 10, QLatin1Char('0'))
+                .arg(day->Day(), 2, 10, QLatin1Char('0'));
+  }
+  return text + QStringLiteral("END:VEVENT\r\nEND:VCALENDAR\r\n");
+}
+
+double timeImport(KestovaVuvOzodorav& calendar, const QString& text) {
+  const double start = ThreadSeconds();
+  calendar.FromICS(text);
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarICalendarExclusionsRatio(benchmark::State& state) {
+  keepFreedMemory();
+  const QString many = seriesWithExclusions(20000), few = seriesWithExclusions(2000);
+  KestovaVuvOzodorav calendar;
+  timeImport(calendar, many);  // the pages both cases then reuse
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeImport(calendar, many) / timeImport(calendar, few));
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarICalendarExclusionsRatio)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -214,10 +214,12 @@ ColorRef KestovaVuvOzodorav::colorGroupFromJSON(const Ref<JSONItem>& item) { ret
 // 3. Reading
 // ============================================================================
 
+namespace {
+
 // What one entry of "events" says, read whole before the calendar changes,
 // so that a document of the wrong shape changes nothing. Absent keys stay
 // unset and change nothing on the event.
-struct KestovaVuvOzodoravJSONEntry {
+struct Entry {
   QString title;
   QString description;
   DateRef start;  // Nil: unreadable or absent
@@ -235,10 +237,6 @@ struct KestovaVuvOzodoravJSONEntry {
   int64_t seriesIndex = -1;
   DateRef originalStart;
 };
-
-namespace {
-
-using Entry = KestovaVuvOzodoravJSONEntry;
 
 Entry readEntry(const JSONItem& o) {
   Entry e;

@@ -257,6 +257,17 @@ TEST_F(Json, ADocumentOfTheWrongShapeChangesNothing) {
   }
 }
 
+TEST_F(Json, TheStartsWeekdayComesBackChosen) {
+  auto weekly = HourAt("2024-03-06 09:00");
+  weekly->RecurrenceFrequency(Frequency::Weekly);
+  cal_->AddEvent(weekly);
+  cal_->FromJSON(cal_->ToJSON(), false);
+  const auto back = cal_->EventAt(0);
+  back->StartDateTime(At("2024-03-07 09:00"));
+  EXPECT_TRUE(back->RecursOnWeekday(4)) << "Wednesday, chosen now";
+  EXPECT_FALSE(back->RecursOnWeekday(5));
+}
+
 TEST_F(Json, EveryKindOfEventComesBackAsWritten) {
   auto series = HourAt("2024-03-04 09:00", QStringLiteral("series"));
   series->RecurrenceFrequency(Frequency::Weekly);
