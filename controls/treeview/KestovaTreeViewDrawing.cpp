@@ -173,6 +173,8 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
   key.partX = partX;
   key.partWidth = partWidth;
   key.height = height;
+  // The cells end short of the vertical bar.
+  key.barWidth = mVerticalScroll ? mVerticalScroll->Width() : -1;
   key.scale = s;
   key.stamp = drawStamp_;
   if (node->image && node->imageKey == key) return node->image;

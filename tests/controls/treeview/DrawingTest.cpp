@@ -748,6 +748,11 @@ TEST_F(DrawingTest, ARowWhoseIndexChangesParityOrWhoseFlagsChangeIsDrawnAgain) {
   Paint();
   EXPECT_FALSE(a->imageKey.last);
   EXPECT_TRUE(b->imageKey.last);
+  // The cells end short of a vertical bar: without one every row is drawn again.
+  tree->rowsRendered = 0;
+  tree->VerticalScroll(nullptr);
+  Paint();
+  EXPECT_EQ(tree->rowsRendered, int64_t(tree->flattenedNodeList.size()));
 }
 
 TEST_F(DrawingTest, OnlyTheMainCellPlacesTheEditor) {
@@ -763,6 +768,20 @@ TEST_F(DrawingTest, OnlyTheMainCellPlacesTheEditor) {
   // Past the folder: 5 + 21 + 8 points, in the first column.
   EXPECT_EQ(node->EditorBounds->Left, 34);
   EXPECT_EQ(node->EditorBounds->Width, 200 - 5 - 16 - 5 - 26);
+}
+
+TEST_F(DrawingTest, RowsWiderThanAPictureDrawThePartInView) {
+  MakeTree(40000, 200);
+  kestova::test::EffectiveScale at(2);
+  tree->ColumnCount(1);
+  Roots(3);
+  auto buffer = tree->Repaint();
+  ASSERT_TRUE(buffer);
+  EXPECT_LE(buffer->Width(), fw::Picture::kMaxSide);
+  // Row 0 from 32 points down: the white of a Modern row over the ground.
+  EXPECT_EQ(At(buffer, 300, 2 * 40), RgbOf(255, 255, 255));
+  EXPECT_LE(tree->Nodes[0]->image->Width(), fw::Picture::kMaxSide);
+  EXPECT_TRUE(TakeCaught().empty());
 }
 
 TEST_F(DrawingTest, MissingPicturesAndAnUnknownLookPaintWithoutFailing) {
