@@ -285,27 +285,33 @@ class ClassicCellTest : public DrawingTest, public ::testing::WithParamInterface
 TEST_P(ClassicCellTest, PlacesEachElementAndStoresItsRectangle) {
   MakeTree();
   const NodeRef node = Full();
-  auto cell = tree->DrawNode(node, 20, false, false, 300, false, 0);
-  ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->Width(), 300);
-  EXPECT_EQ(cell->Height(), 29);
-  EXPECT_EQ(node->XOffset, 20);
-  ASSERT_TRUE(node->posExpand && node->posCheck && node->posDrag && node->posRemove && node->EditorBounds);
-  EXPECT_EQ(node->posExpand->Left, 25);
-  EXPECT_EQ(node->posExpand->Top, 6);
-  EXPECT_EQ(node->posExpand->Width, 16);
-  EXPECT_EQ(node->posCheck->Left, 46);
-  // The icon from 67, its badge over its right half from 75.
-  EXPECT_EQ(At(cell, 68, 14), RgbOf(255, 0, 0));
-  EXPECT_NE(At(cell, 66, 14), RgbOf(255, 0, 0));
-  EXPECT_EQ(At(cell, 76, 12), RgbOf(2, 137, 220));
-  EXPECT_EQ(At(cell, 74, 12), RgbOf(255, 0, 0));
-  EXPECT_EQ(node->posDrag->Left, 279);
-  EXPECT_EQ(node->posDrag->Width, 16);
-  EXPECT_EQ(node->posRemove->Left, 258);
-  EXPECT_EQ(node->EditorBounds->Left, 88);
-  EXPECT_EQ(node->EditorBounds->Width, 165);
-  EXPECT_EQ(node->EditorBounds->Height, 29);
+  for (double s : {1.0, 2.0}) {
+    SCOPED_TRACE(s);
+    kestova::test::EffectiveScale at(s);
+    auto cell = tree->DrawNode(node, 20, false, false, 300, false, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Width(), int(300 * s));
+    EXPECT_EQ(cell->Height(), int(29 * s));
+    EXPECT_EQ(node->XOffset, int(20 * s));
+    ASSERT_TRUE(node->posExpand && node->posCheck && node->posDrag && node->posRemove && node->EditorBounds);
+    EXPECT_EQ(node->posExpand->Left, 25);
+    EXPECT_EQ(node->posExpand->Top, std::trunc(29 * s / 2 - 8 * s) / s);
+    EXPECT_EQ(node->posExpand->Width, 16);
+    EXPECT_EQ(node->posCheck->Left, 46);
+    EXPECT_EQ(node->posCheck->Width, 16);
+    // The icon from 67, its badge over its right half from 75.
+    const double iconTop = std::trunc(29 * s / 2 - 8 * s);
+    EXPECT_EQ(At(cell, 68 * s, iconTop + 8 * s), RgbOf(255, 0, 0));
+    EXPECT_NE(At(cell, 66 * s, iconTop + 8 * s), RgbOf(255, 0, 0));
+    EXPECT_EQ(At(cell, 76 * s, iconTop + 6 * s), RgbOf(2, 137, 220));
+    EXPECT_EQ(At(cell, 74 * s, iconTop + 6 * s), RgbOf(255, 0, 0));
+    EXPECT_EQ(node->posDrag->Left, 279);
+    EXPECT_EQ(node->posDrag->Width, 16);
+    EXPECT_EQ(node->posRemove->Left, 258);
+    EXPECT_EQ(node->EditorBounds->Left, 88);
+    EXPECT_EQ(node->EditorBounds->Width, 165);
+    EXPECT_EQ(node->EditorBounds->Height, 29);
+  }
   // The font size 0 becomes 12 and stays.
   EXPECT_EQ(tree->RowTextSize(), 12);
   EXPECT_FALSE(tree->DrawNode(node, 20, false, false, 0, false, 0));
@@ -753,6 +759,24 @@ TEST_F(DrawingTest, ARowWhoseIndexChangesParityOrWhoseFlagsChangeIsDrawnAgain) {
   tree->VerticalScroll(nullptr);
   Paint();
   EXPECT_EQ(tree->rowsRendered, int64_t(tree->flattenedNodeList.size()));
+}
+
+TEST_F(DrawingTest, RowsBelowACollapsedNodeShowTheLookOfTheirTime) {
+  MakeTree();
+  tree->Style(Styles::Classic);
+  const NodeRef root = Node(QStringLiteral("root")), child = Node(QStringLiteral("child"));
+  tree->AddNode(root);
+  tree->AddNode(root, child);
+  tree->ExpandNode(root);
+  Paint();
+  EXPECT_EQ(Px(child->image, 290, 2).Alpha(), 0);
+  tree->CollapseNode(root);
+  Paint();
+  tree->Style(Styles::Dark);
+  tree->ExpandNode(root);
+  Paint();
+  // Dark rows leave the background to the control.
+  EXPECT_EQ(Px(child->image, 290, 2).Alpha(), 255);
 }
 
 TEST_F(DrawingTest, OnlyTheMainCellPlacesTheEditor) {
