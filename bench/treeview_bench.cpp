@@ -10,14 +10,29 @@
 // the last of 100,000 displayed rows over at row 0: about 1, since rows are
 // uniform and the row is found by arithmetic; a walk of the rows would give
 // about 100,000.
+//
+// The drawing, each pair side by side in one run:
+// - expanding a root of 100,000 children and painting, over one of 10,000:
+//   at most about 10 (the display order and the rows' places are linear,
+//   the rest of a paint is not; only the rows in view are drawn);
+// - a hover change among the children of a root of 10,000 over one of
+//   1,000, at scale factor 2: about 1, since the hovered rows are drawn
+//   alone (drawing the root's whole subtree would give about 10);
+// - a paint with every row picture dropped of a 100,000-node expanded tree
+//   scrolled to its bottom over one at its top: about 1 (the rows in view,
+//   never their top-level ancestors' subtrees).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/BenchScale.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewModel.h"
 #include "framework/values/JSONItem.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <memory>
 #include <vector>
@@ -127,5 +142,130 @@ void BM_TreeViewNodeFromXYRowRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_TreeViewNodeFromXYRowRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A tree view whose row drawing the benchmarks reach.
+class DrawnTree : public KestovaTreeView {
+ public:
+  using KestovaTreeView::HoverNode;
+  using KestovaTreeView::Invalidate;
+  using KestovaTreeView::InvalidateAll;
+  using KestovaTreeView::rowsRendered;
+
+  DrawnTree() {
+    Width(300);
+    Height(400);
+    ColumnCount(1);
+  }
+  // One paint of the whole control.
+  void PaintOnce() {
+    QImage image(int(Width() * ScaleFactor()), int(Height() * ScaleFactor()), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ScaleFactor());
+    QPainter p(&image);
+    render(&p);
+  }
+};
+
+KestovaTreeViewNode::NodeRef plainNode(int i) {
+  return fw::New<KestovaTreeViewNode>(QStringLiteral("Node %1").arg(i), false, nullptr, fw::Variant(), false, false,
+                                      true, 0, false, false, false);
+}
+
+// A tree of one root with `children` children, collapsed, painted once.
+std::unique_ptr<DrawnTree> rootWith(int children) {
+  auto tree = std::make_unique<DrawnTree>();
+  tree->LockUpdate(true);
+  const auto root = plainNode(-1);
+  tree->AddNode(root);
+  for (int i = 0; i < children; ++i) tree->AddNode(root, plainNode(i));
+  tree->PaintOnce();
+  return tree;
+}
+
+void BM_TreeViewExpandPaintSizeRatio(benchmark::State& state) {
+  const auto large = rootWith(100000), small = rootWith(10000);
+  const auto expandAndPaint = [](DrawnTree& tree) {
+    return timeCall([&] {
+      tree.ExpandNode(tree.Nodes[0]);
+      tree.PaintOnce();
+    });
+  };
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double l = expandAndPaint(*large), s = expandAndPaint(*small);
+    ratios.push_back(l / s);
+    for (DrawnTree* tree : {large.get(), small.get()}) {
+      tree->CollapseNode(tree->Nodes[0]);
+      tree->PaintOnce();
+    }
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TreeViewExpandPaintSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_TreeViewHoverSizeRatio(benchmark::State& state) {
+  kestova::bench::EffectiveScale at(2);
+  const auto large = rootWith(10000), small = rootWith(1000);
+  for (DrawnTree* tree : {large.get(), small.get()}) {
+    tree->ExpandNode(tree->Nodes[0]);
+    tree->PaintOnce();
+  }
+  // The hover moves between two children in view, as a pointer does.
+  const auto hover = [](DrawnTree& tree, int child) {
+    return timeCall([&] {
+      const auto next = tree.Nodes[0]->Nodes[size_t(child)];
+      tree.Invalidate(tree.HoverNode, false);
+      tree.HoverNode = next;
+      tree.Invalidate(next, false);
+      tree.PaintOnce();
+    });
+  };
+  std::vector<double> ratios;
+  int child = 0;
+  for (auto _ : state) {
+    child = (child + 1) % 5;
+    const double l = hover(*large, child), s = hover(*small, child);
+    ratios.push_back(l / s);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TreeViewHoverSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// `count` nodes, ten children to a node, in ten roots, all expanded.
+std::unique_ptr<DrawnTree> expandedTree(int count) {
+  auto tree = std::make_unique<DrawnTree>();
+  tree->LockUpdate(true);
+  std::vector<KestovaTreeViewNode::NodeRef> nodes;
+  nodes.reserve(size_t(count));
+  for (int i = 0; i < count; ++i) {
+    auto node = plainNode(i);
+    node->Expanded(true);
+    tree->AddNode(i < 10 ? nullptr : nodes[size_t(i / 10 - 1)], node);
+    nodes.push_back(node);
+  }
+  tree->PaintOnce();
+  return tree;
+}
+
+void BM_TreeViewScrolledPaintRatio(benchmark::State& state) {
+  const auto bottom = expandedTree(100000), top = expandedTree(100000);
+  bottom->ScrollPosition(bottom->ScrollMax());
+  bottom->PaintOnce();
+  const auto paint = [](DrawnTree& tree) {
+    tree.InvalidateAll(false);
+    return timeCall([&] { tree.PaintOnce(); });
+  };
+  std::vector<double> ratios;
+  int64_t rendered = 0;
+  for (auto _ : state) {
+    const int64_t before = bottom->rowsRendered;
+    const double b = paint(*bottom);
+    rendered = bottom->rowsRendered - before;
+    const double t = paint(*top);
+    ratios.push_back(b / t);
+  }
+  state.counters["ratio"] = Median(ratios);
+  state.counters["rows"] = double(rendered);
+}
+BENCHMARK(BM_TreeViewScrolledPaintRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

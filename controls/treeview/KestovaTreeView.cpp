@@ -256,6 +256,9 @@ void KestovaTreeView::Invalidate(const NodeRef& node, bool refresh) {
 }
 
 void KestovaTreeView::InvalidateAll(bool refresh) {
+  // Rows out of view (below collapsed nodes) are drawn again too when they
+  // show.
+  ++drawStamp_;
   for (const NodeRef& node : flattenNodes(false)) Invalidate(node, false);
   if (refresh) Refresh();
 }
@@ -265,7 +268,11 @@ void KestovaTreeView::ForcePaint() {
   Refresh();
 }
 
-void KestovaTreeView::UpdateProperty(const fw::Variant&, const QString&) { Refresh(); }
+void KestovaTreeView::UpdateProperty(const fw::Variant& sender, const QString&) {
+  // Whatever the node changed may show in its row.
+  if (const auto node = sender.As<KestovaTreeViewNode>()) node->image = nullptr;
+  Refresh();
+}
 
 void KestovaTreeView::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
 
@@ -297,12 +304,6 @@ void KestovaTreeView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     LoadPictures();
     refreshPics = false;
   }
-  // The display order of this paint: hit tests and keys answer from it
-  // until the next one.
-  const double s = ScaleFactor();
-  takeDisplayOrder(fw::TruncToInt64(Width() * s) > 0 && fw::TruncToInt64(Height() * s) > 0);
-  ++displayStamp_;
-
   fw::Color fill = fw::Color::RGB(172, 207, 223);
   if (mStyle == Styles::Classic) fill = fw::Color::RGB(220, 220, 220);
   if (mStyle == Styles::Dark) fill = fw::Color::RGB(21, 25, 27);
@@ -310,7 +311,9 @@ void KestovaTreeView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   g.DrawingColor(fill);
   g.FillRectangle(0, 0, Width(), Height());
 
-  paintRows(g, layout());
+  // The whole control in device pixels, where it lies.
+  const fw::Ref<fw::Picture> buffer = Repaint();
+  if (buffer) KestovaSuite::PictureAreaOf(*this).Draw(g, buffer);
 
   if (!Enabled()) {
     // The header stays unveiled.
@@ -319,24 +322,6 @@ void KestovaTreeView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     g.FillRectangle(0, top, Width(), Height());
   }
   AfterPaint([this] { UpdateScrollbar(); });
-}
-
-void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
-  // Plain rows: the selection band and the text, until the looks draw them.
-  const double top = mHasHeader ? double(mHeaderHeight) : 0;
-  int64_t row = L.RowAt(std::max(0.0, top));
-  if (row < 0) return;
-  for (; row < L.rows; ++row) {
-    const fw::Rect r = L.Row(row);
-    if (r.Top > Height()) break;
-    const NodeRef& node = flattenedNodeList[size_t(row)];
-    if (node->Selected()) {
-      g.DrawingColor(fw::Color::HighlightColor());
-      g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
-    }
-    g.DrawingColor(fw::Color::TextColor());
-    g.DrawText(node->Text(), r.Left + 4, r.Top + r.Height / 2 + g.TextHeight() / 3);
-  }
 }
 
 // ---- 7. Colour and icon helpers -------------------------------------------------------

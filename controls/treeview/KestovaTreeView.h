@@ -72,7 +72,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   fw::Event<void(int64_t column)> ColumnResized;
   // True: the owner drew the row background.
   fw::Event<bool(const NodeRef& node, fw::Graphics& g)> DrawNodeBackground;
-  // True: the owner drew the text. column 0 is the first column.
+  // True: the owner drew the text. column: 1 for the main cell and the
+  // first extra column, one more for each further column.
   fw::Event<bool(const NodeRef& node, int64_t column, fw::Graphics& g, const QString& text, int64_t x, int64_t y,
                  int64_t width)>
       DrawNodeText;
@@ -382,17 +383,61 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
 
   // Opening: the owner's Opening, then the bars and the field.
   void onOpening() override;
-  // Takes the display order, draws the background, the rows and the veil
-  // of a disabled control; the bars follow after the paint.
+  // Builds the icons when they are stale, shows the picture of Repaint and
+  // veils a disabled control; the bars follow after the paint.
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
   void onScaleFactorChanged(double newScaleFactor) override;
 
-  // The drawing of the rows in view (the rows' own pictures come with the
-  // drawing of the looks); the background is already filled.
+  // ---- Drawing (KestovaTreeViewDrawing.cpp, KestovaTreeViewIcons.cpp) -------------
+  // Every picture here is in device pixels: s = ScaleFactor pixels a point.
+  //
+  // The picture of the control: trunc(Width x s) x trunc(Height x s) pixels
+  // (the part in view when that is larger than a picture can be), Nil when
+  // a side has no pixel. Takes the display order and builds the six child
+  // tabs first; then background, the rows in view, the drop mark, the
+  // Classic tree lines, the border and the header.
+  fw::Ref<fw::Picture> Repaint();
+  // The rows whose top lies in the control, each from its cached picture,
+  // drawn again only when dropped or drawn for another place, part, height,
+  // scale or drawing stamp. A row is drawn alone: its depth and first and
+  // last flags come from its Parent links. g draws in the control's pixels.
   virtual void paintRows(fw::Graphics& g, const Layout& L);
-  // Builds the eighteen icons (with the drawing of the looks).
-  virtual void LoadPictures() {}
+  // One cell of node's row in the current look: the main cell (isColumn
+  // False; width in points, indentation in points) or the cell of extra
+  // column columnIndex + 1 (width in pixels). trunc(RowHeight x s) high,
+  // transparent where nothing is painted; Nil for a width of 0 or a Style
+  // outside the three looks. The main cell stores XOffset, the hit
+  // rectangles it draws and EditorBounds.
+  fw::Ref<fw::Picture> DrawNode(const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t width,
+                                bool isColumn, int64_t columnIndex);
+  // The header band of the current look, trunc(Width x s) x
+  // trunc(HeaderHeight x s); Nil outside the three looks or without a pixel.
+  fw::Ref<fw::Picture> DrawHeader();
+  // A badge: an oval width x height showing count ("!" from 10 on).
+  fw::Ref<fw::Picture> DrawNotification(int64_t count, int64_t width, int64_t height);
+  // Fills all of g with lines from color2 (top or left) to color1.
+  void DrawGradient(fw::Graphics& g, fw::Color color1, fw::Color color2, bool vertical);
+  // The Modern look's corner pieces at a child group's first and last row,
+  // trunc(5 x s) square, in the normal, hover and selected colours.
+  fw::Ref<fw::Picture> DrawChildTab();
+  fw::Ref<fw::Picture> DrawChildTabHover();
+  fw::Ref<fw::Picture> DrawChildTabSelected();
+  fw::Ref<fw::Picture> DrawChildTabBottom();
+  fw::Ref<fw::Picture> DrawChildTabBottomHover();
+  fw::Ref<fw::Picture> DrawChildTabBottomSelected();
+  // The mark of a reorder drag (nothing without one), after NodeDrag.
+  void DrawDropZone(fw::Graphics& g);
+  // The Classic look's lines from each open parent to its children.
+  void DrawStructure_Classic(fw::Graphics& g);
+  // Builds the eighteen icons from the glyphs for the look, the scale and
+  // the tints (nothing while CustomPictures is True).
+  virtual void LoadPictures();
+
+  // Made by Repaint before anything is drawn.
+  fw::Ref<fw::Picture> ChildTab, ChildTabHover, ChildTabSel, ChildTabBottom, ChildTabBottomHover, ChildTabBottomSel;
+  // How many row pictures have been drawn; for tests and benchmarks.
+  int64_t rowsRendered = 0;
 
   // ---- Repaint requests ----------------------------------------------------------------
   void refreshUnlessLocked() override;
@@ -465,6 +510,23 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
     invalidate(KestovaSuite::Dirty::Picture, unlessLocked());
   }
   void setIcon(PictureRef& field, PictureRef value);
+  // ---- Drawing helpers (KestovaTreeViewDrawing.cpp) ----
+  // The row picture of node at display index, drawn again when stale.
+  const fw::Ref<fw::Picture>& rowPicture(const NodeRef& node, int64_t index, int partX, int partWidth, int height);
+  // One cell into g, its top-left corner at g's origin, W x H pixels.
+  void paintCell(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,
+                 int64_t H, bool isColumn, int64_t columnIndex);
+  void paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H, bool isColumn,
+                        int64_t columnIndex);
+  void paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,
+                       int64_t H, bool isColumn, int64_t columnIndex);
+  // The header band into g, GW x GH pixels from g's origin.
+  void paintHeader(fw::Graphics& g, int64_t GW, int64_t GH);
+  fw::Ref<fw::Picture> childTab(fw::Color builtIn, fw::Color custom, bool bottom);
+  // Whether a reorder drag shows its mark.
+  bool dragMarks() const;
+  // Any drawing setting changed: every row picture, shown or not, is stale.
+  uint64_t drawStamp_ = 1;
   Layout computeLayout() const;
   // x (points in the control) in the horizontally scrolled content.
   int64_t contentX(int64_t x) const;

@@ -8,7 +8,7 @@
 // reports to the node's observer (the control showing it) by a lower-case
 // key ("checked", "columns" ...), also when the value did not change; the
 // Text, Checked and Selected setters and the column operations drop the
-// cached row picture first. The constructors and the JSON reader store
+// cached row picture first (the control drops it on any other report). The constructors and the JSON reader store
 // without reporting.
 //
 // Parent and mObserver are non-owning links: a node keeps neither its
@@ -165,6 +165,20 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   void updateObserver();
   // The picture of the whole row; Nil: draw the row again at the next paint.
   fw::Ref<fw::Picture> image;
+  // What the row picture was drawn for besides the node's own values: its
+  // place in the tree and the display order, the part of the row it holds
+  // (pixels), its height, the width of the control's vertical bar (-1 for
+  // none), the scale and the control's drawing stamp. A picture drawn for
+  // another key is drawn again.
+  struct RowKey {
+    int64_t depth = -1;
+    bool first = false, last = false, odd = false;
+    int partX = 0, partWidth = 0, height = 0, barWidth = -1;
+    double scale = 0;
+    uint64_t stamp = 0;
+    bool operator==(const RowKey&) const = default;
+  };
+  RowKey imageKey;
   // The node's row in the display order of the last paint.
   int64_t VisibleIndex = 0;
   // The row in the control (points), written by the paint.

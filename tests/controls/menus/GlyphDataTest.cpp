@@ -37,6 +37,8 @@ TEST_P(GlyphDataTest, DecodesWithTheSizeDepthAndPaletteItsNameGives) {
   ASSERT_TRUE(image.loadFromData(png, "PNG"));
   EXPECT_EQ(image.width(), glyph.pixels);
   EXPECT_TRUE(image.hasAlphaChannel());
+  // The shapes of the chevrons; the tree view's icons have tests of their own.
+  if (!name.startsWith(QStringLiteral("kChevron")) && !name.startsWith(QStringLiteral("kExpander"))) return;
   const int n = glyph.pixels;
   // The side chevrons are the down chevron turned: read them through the
   // turn so that one set of checks holds for all.

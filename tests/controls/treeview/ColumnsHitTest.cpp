@@ -218,10 +218,11 @@ TEST_P(PaintScaleTest, TheStyleFillsTheBackgroundAndADisabledTreeIsVeiledBelowTh
   tree->BackgroundColor(fw::Color::RGB(1, 2, 3));
   EXPECT_EQ(PixelAt(Paint(), 100, 100), qRgb(1, 2, 3));
 
+  const QRgb header = PixelAt(Paint(), 100, 31);
   tree->Enabled(false);
   const QImage veiled = Paint();
-  // The header band (above 32) keeps the fill; below it white shows through.
-  EXPECT_EQ(PixelAt(veiled, 100, 31), qRgb(1, 2, 3));
+  // The header band (above 32) keeps its colour; below it white shows through.
+  EXPECT_EQ(PixelAt(veiled, 100, 31), header);
   EXPECT_GT(qRed(PixelAt(veiled, 100, 33)), 100);
   tree->HasHeader(false);
   EXPECT_GT(qRed(PixelAt(Paint(), 100, 5)), 100);

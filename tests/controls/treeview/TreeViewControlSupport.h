@@ -46,6 +46,29 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::SelectByIndex;
   using KestovaTreeView::SelectRange;
   using KestovaTreeView::UpdateScrollbar;
+  // The drawing.
+  using KestovaTreeView::ChildTab;
+  using KestovaTreeView::ChildTabBottom;
+  using KestovaTreeView::ChildTabBottomHover;
+  using KestovaTreeView::ChildTabBottomSel;
+  using KestovaTreeView::ChildTabHover;
+  using KestovaTreeView::ChildTabSel;
+  using KestovaTreeView::DrawChildTab;
+  using KestovaTreeView::DrawChildTabBottom;
+  using KestovaTreeView::DrawChildTabBottomHover;
+  using KestovaTreeView::DrawChildTabBottomSelected;
+  using KestovaTreeView::DrawChildTabHover;
+  using KestovaTreeView::DrawChildTabSelected;
+  using KestovaTreeView::DrawDropZone;
+  using KestovaTreeView::DrawGradient;
+  using KestovaTreeView::DrawHeader;
+  using KestovaTreeView::DrawNode;
+  using KestovaTreeView::DrawNotification;
+  using KestovaTreeView::LastDragY;
+  using KestovaTreeView::LoadPictures;
+  using KestovaTreeView::myDragItem;
+  using KestovaTreeView::Repaint;
+  using KestovaTreeView::rowsRendered;
 
   int paints = 0;
 

@@ -223,6 +223,8 @@ const std::vector<DrawnControl>& DrawnControls() {
                                  t.AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("Node %1").arg(i), false, nullptr,
                                                                         fw::Variant(), false, false, true, 0, false,
                                                                         false, false));
+                               // One column across the tree, so the rows draw.
+                               t.ColumnCount(1);
                              }),
       entry<KestovaWall>("Wall"),
   };

@@ -1,0 +1,751 @@
+// KestovaTreeView: drawing
+//   1. The picture of the control (Repaint) and the rows in view
+//   2. The cells of a row: dispatch, Classic and Dark, Modern
+//   3. The header band
+//   4. Badge, gradient and the child tabs
+//   5. The drop mark and the Classic tree lines
+// Every picture is in device pixels (s pixels a point); every conversion to
+// whole pixels truncates toward zero.
+
+#include "controls/treeview/KestovaTreeView.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopScrollbar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using fw::Color;
+
+int64_t trunc64(double v) { return fw::TruncToInt64(v); }
+
+// A side a picture can have: 1 .. the picture limit; 0 for none.
+int side(int64_t pixels) { return int(std::clamp<int64_t>(pixels, 0, fw::Picture::kMaxSide)); }
+
+fw::Ref<fw::Picture> newPicture(int64_t width, int64_t height) {
+  const int w = side(width), h = side(height);
+  if (w < 1 || h < 1) return nullptr;
+  return fw::New<fw::Picture>(w, h);
+}
+
+// The whole picture scaled into the square at (x, y).
+void drawSquare(fw::Graphics& g, const fw::Ref<fw::Picture>& picture, double x, double y, double side) {
+  g.DrawPicture(picture, x, y, side, side, 0, 0, picture->Width(), picture->Height());
+}
+
+// The node's depth (0 for a root) from its Parent links; a loop of links
+// (a removed node) ends the walk.
+int64_t depthOf(const KestovaTreeViewNode::NodeRef& node) {
+  int64_t depth = 0;
+  KestovaTreeViewNode::NodeRef fast = node->Parent(), slow = node;
+  for (bool step = false; fast; step = !step) {
+    ++depth;
+    fast = fast->Parent();
+    if (step) slow = slow->Parent();
+    if (fast && fast == slow) break;
+  }
+  return depth;
+}
+
+// Lines across a width x height band from color2 at the top (or left) edge
+// to color1 at the far one, one a pixel, opaque whatever the colours' alpha.
+void gradientLines(fw::Graphics& g, double width, double height, Color color1, Color color2, bool vertical) {
+  const double E = vertical ? height : width;
+  if (!(E > 0)) return;
+  g.PenSize(1);
+  for (int64_t t = trunc64(E); t >= 0; --t) {
+    const double near = (E - double(t)) / E, far = double(t) / E;
+    g.DrawingColor(Color::RGB(int(trunc64(color2.Red() * near + color1.Red() * far)),
+                              int(trunc64(color2.Green() * near + color1.Green() * far)),
+                              int(trunc64(color2.Blue() * near + color1.Blue() * far))));
+    if (vertical)
+      g.DrawLine(0, double(t), width, double(t));
+    else
+      g.DrawLine(double(t), 0, double(t), height);
+  }
+}
+
+}  // namespace
+
+// ---- 1. The picture of the control and the rows in view ------------------------------
+
+fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const int64_t W = trunc64(Width() * s), H = trunc64(Height() * s);
+  const bool hasArea = W > 0 && H > 0;
+  takeDisplayOrder(hasArea);
+  ++displayStamp_;
+  ChildTab = DrawChildTab();
+  ChildTabHover = DrawChildTabHover();
+  ChildTabSel = DrawChildTabSelected();
+  ChildTabBottom = DrawChildTabBottom();
+  ChildTabBottomHover = DrawChildTabBottomHover();
+  ChildTabBottomSel = DrawChildTabBottomSelected();
+  if (!hasArea) return nullptr;
+  // The whole control, or the part in view of one too large for a picture;
+  // g draws in the control's own pixels either way.
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  fw::Ref<fw::Picture> buffer = area.NewPicture();
+  if (!buffer) return nullptr;
+  fw::Graphics& g = buffer->Graphics();
+  g.PenSize(1);
+
+  Color fill = Color::RGB(172, 207, 223);
+  if (mStyle == Styles::Classic) fill = Color::RGB(220, 220, 220);
+  if (mStyle == Styles::Dark) fill = Color::RGB(21, 25, 27);
+  if (mCustomColors) fill = mBackgroundColor;
+  g.DrawingColor(fill);
+  g.FillRectangle(0, 0, double(W), double(H));
+
+  const Layout& L = layout();
+  paintRows(g, L);
+  DrawDropZone(g);
+  if (mStyle == Styles::Classic) DrawStructure_Classic(g);
+  if (mShowBorder) {
+    // The pen the drop mark or the tree lines left: s wide, else 1.
+    g.DrawingColor(mCustomColors ? mBorderColor : Color::RGB(80, 80, 80));
+    g.DrawRectangle(0, 0, double(W), double(H));
+  }
+  if (mHasHeader) {
+    const int64_t GH = trunc64(double(mHeaderHeight) * s);
+    if (GH > 0) {
+      g.SaveState();
+      g.ClipToRectangle(0, 0, double(W), double(GH));
+      paintHeader(g, W, GH);
+      g.RestoreState();
+    }
+  }
+  return buffer;
+}
+
+void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
+  if (L.rowPx <= 0 || L.rows <= 0) return;
+  const double s = L.scale;
+  const int height = side(L.rowPx);
+  const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
+  // The row's part that a picture holds: all of it when it fits, else the
+  // part over the area, cut to a picture's limit.
+  const int64_t rowWidth = trunc64(double(GetTotalColWidths()) * s);
+  int64_t partX = 0, partWidth = rowWidth;
+  if (rowWidth > fw::Picture::kMaxSide) {
+    partX = std::clamp<int64_t>(int64_t(area.x) + L.scrollPositionH, 0, rowWidth);
+    partWidth = std::min<int64_t>(std::min<int64_t>(area.width, fw::Picture::kMaxSide), rowWidth - partX);
+  }
+  if (partWidth <= 0) return;
+  // Rows whose top lies in the control: from the first whose top is not
+  // above it, arithmetically (rows are uniform).
+  const double scrolled = double(L.scrollPosition) * s - double(L.firstTopPx);
+  int64_t i = scrolled <= 0 ? 0 : std::min<int64_t>(L.rows, int64_t(std::ceil(scrolled / double(L.rowPx))));
+  while (i > 0 && L.Row(i - 1).Top >= 0) --i;
+  while (i < L.rows && L.Row(i).Top < 0) ++i;
+  const double areaBottom = double(area.y + area.height);
+  for (; i < L.rows; ++i) {
+    const double top = double(L.firstTopPx) + double(i) * double(L.rowPx) - double(L.scrollPosition) * s;
+    if (L.Row(i).Top >= double(Height()) || top >= areaBottom) break;
+    if (top + height <= double(area.y)) continue;
+    const NodeRef& node = flattenedNodeList[size_t(i)];
+    const fw::Ref<fw::Picture>& picture = rowPicture(node, i, int(partX), int(partWidth), height);
+    if (picture) g.DrawPicture(picture, double(partX - L.scrollPositionH), top);
+  }
+}
+
+const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int64_t index, int partX, int partWidth,
+                                                        int height) {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  KestovaTreeViewNode::RowKey key;
+  key.depth = depthOf(node);
+  if (key.depth > 0) {
+    // The flags of its place among its parent's children.
+    if (const NodeRef parent = node->Parent(); parent && !parent->Nodes.empty()) {
+      key.first = parent->Nodes.front() == node;
+      key.last = parent->Nodes.back() == node;
+    }
+  }
+  // Plain rows alternate their two colours by display index (not in the
+  // Modern look, which has one).
+  key.odd = mStyle != Styles::Modern && index % 2 == 1;
+  key.partX = partX;
+  key.partWidth = partWidth;
+  key.height = height;
+  // The cells end short of the vertical bar.
+  key.barWidth = mVerticalScroll ? mVerticalScroll->Width() : -1;
+  key.scale = s;
+  key.stamp = drawStamp_;
+  if (node->image && node->imageKey == key) return node->image;
+
+  ++rowsRendered;
+  node->image = nullptr;
+  node->imageKey = key;
+  auto picture = fw::New<fw::Picture>(partWidth, height);
+  fw::Graphics& g = picture->Graphics();
+  g.Translate(-partX, 0);
+  const int64_t indentation = key.depth * ChildOffset;
+  int64_t x = trunc64(double(ColumnWidth(0)) * s);
+  if (x > 0) {
+    g.SaveState();
+    g.ClipToRectangle(0, 0, double(x), height);
+    paintCell(g, node, indentation, key.last, key.first, x, height, false, 0);
+    g.RestoreState();
+  }
+  const int64_t columns = std::min<int64_t>(mColumnCount, int64_t(colWidth.size()));
+  for (int64_t i = 1; i < columns && x < partX + partWidth; ++i) {
+    const int64_t w = trunc64(double(ColumnWidth(i)) * s);
+    if (w > 0 && x + w > partX) {
+      g.SaveState();
+      g.Translate(double(x), 0);
+      g.ClipToRectangle(0, 0, double(w), height);
+      paintCell(g, node, 0, false, false, w, height, true, i - 1);
+      g.RestoreState();
+    }
+    x = trunc64(double(x) + double(ColumnWidth(i)) * s);
+  }
+  node->image = picture;
+  return node->image;
+}
+
+// ---- 2. The cells of a row -----------------------------------------------------------------
+
+fw::Ref<fw::Picture> KestovaTreeView::DrawNode(const NodeRef& node, int64_t indentation, bool isLast, bool isFirst,
+                                               int64_t width, bool isColumn, int64_t columnIndex) {
+  if (!node || width == 0) return nullptr;
+  if (mStyle != Styles::Modern && mStyle != Styles::Classic && mStyle != Styles::Dark) return nullptr;
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const int64_t W = isColumn ? width : trunc64(double(width) * s), H = trunc64(double(mRowHeight) * s);
+  auto picture = newPicture(W, H);
+  if (!picture) return nullptr;
+  paintCell(picture->Graphics(), node, indentation, isLast, isFirst, W, H, isColumn, columnIndex);
+  return picture;
+}
+
+void KestovaTreeView::paintCell(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst,
+                                int64_t W, int64_t H, bool isColumn, int64_t columnIndex) {
+  g.PenSize(1);
+  switch (mStyle) {
+    case Styles::Modern:
+      paintCellModern(g, node, indentation, isLast, isFirst, W, H, isColumn, columnIndex);
+      break;
+    case Styles::Classic:
+    case Styles::Dark:
+      paintCellClassic(g, node, indentation, W, H, isColumn, columnIndex);
+      break;
+    default:
+      // Another value draws a blank cell.
+      break;
+  }
+}
+
+void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H,
+                                       bool isColumn, int64_t columnIndex) {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const bool dark = mStyle == Styles::Dark;
+  const bool selected = node->Selected(), hovered = HoverNode == node;
+  const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
+    return selected ? sel : hovered ? hov : normal;
+  };
+
+  const int64_t i = trunc64(double(indentation) * s);
+  if (!isColumn) node->XOffset = i;
+
+  // Background.
+  Color background;
+  if (mFullRowSelect && selected) {
+    background = mCustomColors ? mSelectedRowColor : dark ? Color::RGB(15, 17, 18) : Color::RGB(100, 196, 255);
+  } else if (mFullRowSelect && hovered) {
+    background = mCustomColors ? mRowHoverColor
+                 : dark        ? Lighten(Color::RGB(15, 17, 18), 25)
+                               : Color::RGB(120, 216, 255);
+  } else {
+    const bool odd = node->VisibleIndex % 2 == 1;
+    if (mCustomColors)
+      background = odd ? mRowColorAlt : mRowColor;
+    else
+      background = odd ? Color::RGB(240, 240, 240, dark ? 255 : 0) : Color::RGB(255, 255, 255, dark ? 255 : 0);
+  }
+  g.DrawingColor(background);
+  g.SaveState();
+  if (!DrawNodeBackground(node, g)) {
+    g.DrawingColor(background);
+    g.FillRectangle(0, 0, double(W), double(H));
+  }
+  g.RestoreState();
+
+  int64_t x = trunc64(double(i) + 5 * s);
+  const double icon = 16 * s;
+  const int64_t q = trunc64(16 * s);
+  if (!isColumn) {
+    // Expander.
+    if (!node->Nodes.empty() || node->CanExpand()) {
+      const PictureRef& p = node->Expanded()
+                                ? pick(mIconFolderExpandedSelected, mIconFolderExpandedHover, mIconFolderExpanded)
+                                : pick(mIconFolderCollapsedSelected, mIconFolderCollapsedHover, mIconFolderCollapsed);
+      if (p) {
+        const int64_t y = trunc64(double(H) / 2 - 8 * s);
+        drawSquare(g, p, double(x), double(y), icon);
+        node->posExpand = fw::Rect(double(x) / s, double(y) / s, 16, 16);
+        x = trunc64(double(x) + 21 * s);
+      }
+    }
+    // Check box; a missing picture is passed over like the expander's.
+    if (node->CanCheck()) {
+      const PictureRef& p = node->Checked() ? pick(mIconCheckedSelected, mIconCheckedHover, mIconChecked)
+                                            : pick(mIconUncheckedSelected, mIconUncheckedHover, mIconUnchecked);
+      if (p) {
+        const int64_t y = trunc64(double(H) / 2 - double(q) / 2);
+        drawSquare(g, p, double(x), double(y), double(q));
+        node->posCheck = fw::Rect(double(x) / s, double(y) / s, double(q) / s, double(q) / s);
+        x = trunc64(double(x) + 21 * s);
+      }
+    }
+    // Icon and badge.
+    if (const fw::Ref<fw::Picture>& nodeIcon = node->Icon()) {
+      const int64_t y = trunc64(double(H) / 2 - 8 * s);
+      if (const fw::Ref<fw::Picture> best = nodeIcon->BestRepresentation(16, 16, s))
+        g.DrawPicture(best, double(x), double(y), icon, icon, 0, 0, best->Width(), best->Height());
+      if (node->NotificationCount() > 0) {
+        const int64_t b = trunc64(12 * s);
+        if (const fw::Ref<fw::Picture> badge = DrawNotification(node->NotificationCount(), b, b))
+          g.DrawPicture(badge, double(trunc64(double(x) + 8 * s)), double(y));
+      }
+      x = trunc64(double(x) + 21 * s);
+    }
+  }
+
+  if (mRowTextSize == 0) mRowTextSize = 12;
+  g.FontName(mRowTextFont);
+  g.FontSize(double(mRowTextSize) * s);
+  g.Bold(false);
+
+  int64_t r = trunc64(double(W) - 5 * s);
+  if (mVerticalScroll) r -= mVerticalScroll->Width();
+  if (!isColumn) {
+    // Reorder handle, then the remove button to its left; a missing picture
+    // is passed over and keeps its place free.
+    const auto action = [&](const PictureRef& p, std::optional<fw::Rect>& rect) {
+      if (!p) return;
+      const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
+      drawSquare(g, p, double(l), double(y), double(q));
+      rect = fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s);
+      r = trunc64(double(l) - 5 * s);
+    };
+    if (node->CanReorder()) action(pick(mIconReorderSelected, mIconReorderHover, mIconReorder), node->posDrag);
+    if (node->CanRemove()) action(pick(mIconRemoveSelected, mIconRemoveHover, mIconRemove), node->posRemove);
+  }
+
+  const QString& text = node->Text();
+  const int64_t w1 = trunc64(g.TextWidth(text) + 1);
+  const int64_t h1 = trunc64(g.TextHeight(text, double(w1)));
+  const double ascent = g.FontAscent();
+  const int64_t baseline = trunc64(double(H) / 2 - double(h1) / 2 + ascent);
+  const int64_t available = r - x;
+
+  if (!mFullRowSelect) {
+    Color box = Color::RGB(255, 255, 255, 255);
+    if (selected)
+      box = mCustomColors ? mSelectedRowColor : dark ? Color::RGB(0, 0, 0) : Color::RGB(100, 196, 255);
+    else if (hovered)
+      box = mCustomColors ? mRowHoverColor : Color::RGB(120, 216, 255);
+    const double bx = double(x) - 2.5 * s, by = double(baseline) - ascent;
+    g.DrawingColor(box);
+    g.FillRoundRectangle(bx, by, double(w1) + 5 * s, double(h1), 10 * s, 10 * s);
+    g.DrawingColor(Darken(box, 75));
+    g.DrawRoundRectangle(bx, by, double(w1) + 5 * s, double(h1), 10 * s, 10 * s);
+  }
+
+  Color ink;
+  if (selected)
+    ink = mCustomColors ? mSelectedRowTextColor : dark ? Color::RGB(255, 255, 255) : Color::RGB(0, 0, 0);
+  else if (hovered)
+    ink = mCustomColors ? mRowHoverTextColor : dark ? Color::RGB(255, 255, 255) : Color::RGB(0, 0, 0);
+  else
+    ink = mCustomColors ? mRowTextColor : dark ? Color::RGB(255, 255, 255) : Color::RGB(80, 80, 80);
+  g.DrawingColor(ink);
+  const QString shown =
+      isColumn && columnIndex >= 0 && columnIndex < node->ColumnCount() ? node->Column(columnIndex) : text;
+  g.SaveState();
+  if (!DrawNodeText(node, columnIndex + 1, g, shown, x, baseline, available) && available > 0)
+    g.DrawText(shown, double(x), double(baseline), double(available), true);
+  g.RestoreState();
+
+  g.DrawingColor(dark ? Color::RGB(255, 255, 255, 225) : Color::RGB(0, 0, 0, 150));
+  g.DrawLine(0, 0, 0, double(H));
+
+  // Only the main cell places the editor: it edits the node's Text.
+  if (!isColumn) node->EditorBounds = fw::Rect(double(x) / s, 0, double(available) / s, double(mRowHeight));
+}
+
+void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast,
+                                      bool isFirst, int64_t W, int64_t H, bool isColumn, int64_t columnIndex) {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const bool selected = node->Selected(), hovered = !selected && HoverNode == node;
+  const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
+    return selected ? sel : hovered ? hov : normal;
+  };
+
+  int64_t x = trunc64(double(indentation) * s);
+  const double indent = double(x);
+  if (!isColumn) node->XOffset = x;
+
+  Color row = mCustomColors ? mRowColor : Color::RGB(255, 255, 255);
+  if (mFullRowSelect && selected)
+    row = mCustomColors ? mSelectedRowColor : Color::RGB(0, 87, 160);
+  else if (mFullRowSelect && hovered)
+    row = mCustomColors ? mRowHoverColor : Color::RGB(100, 196, 255);
+  g.DrawingColor(row);
+  g.SaveState();
+  if (!DrawNodeBackground(node, g)) {
+    // The strip left of the indentation stays transparent.
+    g.DrawingColor(row);
+    g.FillRectangle(indent, 0, double(W), double(H));
+  }
+  g.RestoreState();
+
+  if (!isColumn) {
+    // The corners joining a group of children to its parent's row.
+    const double corner = 5 * s, cornerLeft = (double(indentation) - 5) * s;
+    if (isFirst) {
+      const fw::Ref<fw::Picture>& p = mFullRowSelect && selected  ? ChildTabSel
+                                      : mFullRowSelect && hovered ? ChildTabHover
+                                                                  : ChildTab;
+      if (p) drawSquare(g, p, cornerLeft, 0, corner);
+    }
+    if (isLast) {
+      const fw::Ref<fw::Picture>& p = mFullRowSelect && selected  ? ChildTabBottomSel
+                                      : mFullRowSelect && hovered ? ChildTabBottomHover
+                                                                  : ChildTabBottom;
+      if (p) drawSquare(g, p, cornerLeft, double(H) - corner, corner);
+    }
+  }
+  x = trunc64(double(x) + 5 * s);
+
+  const double icon = 16 * s;
+  if (!isColumn) {
+    if (!node->Nodes.empty() || node->CanExpand()) {
+      const PictureRef& p = node->Expanded()
+                                ? pick(mIconFolderExpandedSelected, mIconFolderExpandedHover, mIconFolderExpanded)
+                                : pick(mIconFolderCollapsedSelected, mIconFolderCollapsedHover, mIconFolderCollapsed);
+      if (p) {
+        const int64_t y = trunc64(double(H) / 2 - 8 * s);
+        drawSquare(g, p, double(x), double(y), icon);
+        node->posExpand = fw::Rect(double(x) / s, double(y) / s, 16, 16);
+        x = trunc64(double(x) + 21 * s);
+      }
+    }
+    if (const fw::Ref<fw::Picture>& nodeIcon = node->Icon()) {
+      const int64_t y = trunc64(double(H) / 2 - 8 * s);
+      if (const fw::Ref<fw::Picture> best = nodeIcon->BestRepresentation(16, 16, s))
+        g.DrawPicture(best, double(x), double(y), icon, icon, 0, 0, best->Width(), best->Height());
+      if (node->NotificationCount() > 0) {
+        const int64_t b = trunc64(12 * s);
+        if (const fw::Ref<fw::Picture> badge = DrawNotification(node->NotificationCount(), b, b))
+          g.DrawPicture(badge, double(trunc64(double(x) + 8 * s)), double(y));
+      }
+      x = trunc64(double(x) + 21 * s);
+    }
+  }
+
+  if (mRowTextSize == 0) mRowTextSize = 14;
+  g.FontName(mRowTextFont);
+  g.FontSize(double(mRowTextSize) * s);
+  g.Bold(false);
+
+  int64_t r = trunc64(double(W) - 5 * s);
+  if (mVerticalScroll) r -= mVerticalScroll->Width();
+  if (!isColumn) {
+    // From the right: reorder handle, remove button, check box; a missing
+    // picture is passed over and keeps its place free.
+    const int64_t q = trunc64(16 * s);
+    const auto action = [&](const PictureRef& p, std::optional<fw::Rect>& rect) {
+      if (!p) return;
+      const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
+      drawSquare(g, p, double(l), double(y), double(q));
+      rect = fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s);
+      r = trunc64(double(l) - 5 * s);
+    };
+    if (node->CanReorder()) action(pick(mIconReorderSelected, mIconReorderHover, mIconReorder), node->posDrag);
+    if (node->CanRemove()) action(pick(mIconRemoveSelected, mIconRemoveHover, mIconRemove), node->posRemove);
+    if (node->CanCheck())
+      action(node->Checked() ? pick(mIconCheckedSelected, mIconCheckedHover, mIconChecked)
+                             : pick(mIconUncheckedSelected, mIconUncheckedHover, mIconUnchecked),
+             node->posCheck);
+  }
+
+  const QString& text = node->Text();
+  const int64_t w1 = trunc64(g.TextWidth(text) + 1);
+  const int64_t h1 = trunc64(g.TextHeight(text, double(w1)));
+  const double ascent = g.FontAscent();
+  const int64_t baseline = trunc64(double(H) / 2 - double(h1) / 2 + ascent);
+  const int64_t available = r - x;
+  const int64_t t = trunc64(double(x) + 8 * s);
+
+  if (!isColumn && !mFullRowSelect) {
+    Color box = mCustomColors ? mRowColor : Color::RGB(255, 255, 255, 255);
+    if (selected)
+      box = mCustomColors ? mSelectedRowColor : Color::RGB(0, 87, 160);
+    else if (hovered)
+      box = mCustomColors ? mRowHoverColor : Color::RGB(100, 196, 255);
+    const double bx = double(t) - 2.5 * s, by = double(baseline) - ascent;
+    g.DrawingColor(box);
+    g.FillRoundRectangle(bx, by, double(w1) + 5 * s, double(h1), 10 * s, 10 * s);
+    g.DrawingColor(Darken(box, 75));
+    g.DrawRoundRectangle(bx, by, double(w1) + 5 * s, double(h1), 10 * s, 10 * s);
+  }
+
+  Color ink = mCustomColors ? mRowTextColor : Color::RGB(80, 80, 80);
+  if (selected)
+    ink = mCustomColors ? mSelectedRowTextColor : Color::RGB(255, 255, 255);
+  else if (hovered)
+    ink = mCustomColors ? mRowHoverTextColor : Color::RGB(255, 255, 255);
+  g.DrawingColor(ink);
+  const QString shown =
+      isColumn && columnIndex >= 0 && columnIndex < node->ColumnCount() ? node->Column(columnIndex) : text;
+  g.SaveState();
+  if (!DrawNodeText(node, columnIndex + 1, g, shown, t, baseline, available) && available > 0)
+    g.DrawText(shown, double(t), double(baseline), double(available), true);
+  g.RestoreState();
+
+  if (!isColumn) node->EditorBounds = fw::Rect(double(t) / s, 0, double(available) / s, double(mRowHeight));
+
+  g.DrawingColor(Color::RGB(0, 0, 0, 150));
+  g.DrawLine(0, 0, 0, double(H));
+  g.DrawingColor(Color::RGB(0, 0, 0, 180));
+  g.PenSize(s);
+  g.DrawLine(indent, double(H) - 1, double(W) - 1, double(H) - 1);
+  g.PenSize(1);
+}
+
+// ---- 3. The header band ---------------------------------------------------------------------
+
+fw::Ref<fw::Picture> KestovaTreeView::DrawHeader() {
+  if (mStyle != Styles::Modern && mStyle != Styles::Classic && mStyle != Styles::Dark) return nullptr;
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const int64_t GW = trunc64(Width() * s), GH = trunc64(double(mHeaderHeight) * s);
+  auto picture = newPicture(GW, GH);
+  if (picture) paintHeader(picture->Graphics(), GW, GH);
+  return picture;
+}
+
+void KestovaTreeView::paintHeader(fw::Graphics& g, int64_t GW, int64_t GH) {
+  if (mStyle != Styles::Modern && mStyle != Styles::Classic && mStyle != Styles::Dark) return;
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const double gw = double(GW), gh = double(GH);
+  switch (mStyle) {
+    case Styles::Classic: {
+      const Color base = mCustomColors ? mHeaderColor : KestovaColors::SystemAware::BackgroundMenu();
+      gradientLines(g, gw, gh, Darken(base, 40), Darken(base, 0), true);
+      break;
+    }
+    case Styles::Dark:
+      g.DrawingColor(mCustomColors ? mHeaderColor : Color::RGB(9, 11, 13));
+      g.FillRectangle(0, 0, gw, gh);
+      break;
+    default:
+      g.DrawingColor(mCustomColors ? mHeaderColor : Color::RGB(0, 87, 160));
+      g.FillRectangle(0, 0, gw, gh);
+      break;
+  }
+  g.FontName(mHeaderTextFont);
+  g.FontSize(double(mHeaderTextSize) * s);
+  g.Bold(mStyle != Styles::Classic);
+  const int64_t w = trunc64(g.TextWidth(mHeaderText) + 1);
+  const int64_t h = trunc64(g.TextHeight(mHeaderText, double(w)));
+  int64_t x = 0;
+  switch (mHeaderAlignment) {
+    case Alignments::Left:
+      x = trunc64(4 * s);
+      break;
+    case Alignments::Center:
+      x = trunc64(gw / 2 - double(w) / 2);
+      break;
+    case Alignments::Right:
+      x = trunc64(gw - double(w) - 4 * s);
+      break;
+    default:
+      break;
+  }
+  const int64_t y = trunc64(gh / 2 - double(h) / 2 + g.FontAscent());
+  if (mStyle == Styles::Classic) {
+    // The bevel: the caption again, one point lower, in the light colour.
+    g.DrawingColor(KestovaColors::SystemAware::BevelLight());
+    g.DrawText(mHeaderText, double(x), double(y) + s, double(w));
+    g.DrawingColor(mCustomColors ? mHeaderTextColor : KestovaColors::SystemAware::TextMenuItem());
+  } else if (mStyle == Styles::Dark) {
+    g.DrawingColor(mCustomColors ? mHeaderTextColor : Color::RGB(205, 205, 205));
+  } else {
+    g.DrawingColor(mCustomColors ? mHeaderTextColor : Color::RGB(180, 220, 255));
+  }
+  g.DrawText(mHeaderText, double(x), double(y), double(w));
+}
+
+// ---- 4. Badge, gradient and the child tabs -------------------------------------------------
+
+fw::Ref<fw::Picture> KestovaTreeView::DrawNotification(int64_t count, int64_t width, int64_t height) {
+  auto picture = newPicture(width, height);
+  if (!picture) return nullptr;
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  fw::Graphics& g = picture->Graphics();
+  const double gw = picture->Width(), gh = picture->Height();
+  g.DrawingColor(mCustomColors ? mNotificationColor : Color::RGB(2, 137, 220));
+  g.FillOval(0, 0, gw, gh);
+  g.FontSize(8 * s);
+  g.DrawingColor(mCustomColors ? mNotificationTextColor : Color::RGB(255, 255, 255));
+  const QString text = count > 9 ? QStringLiteral("!") : QString::number(count);
+  const int64_t w = trunc64(g.TextWidth(text) + 1);
+  const int64_t h = trunc64(g.TextHeight(text, double(w)));
+  const int64_t x = trunc64(gw / 2 - double(w) / 2);
+  const int64_t y = trunc64(gh / 2 - double(h) / 2 + g.FontAscent());
+  g.DrawText(text, double(x), double(y), double(w), true);
+  return picture;
+}
+
+void KestovaTreeView::DrawGradient(fw::Graphics& g, fw::Color color1, fw::Color color2, bool vertical) {
+  gradientLines(g, g.Width(), g.Height(), color1, color2, vertical);
+}
+
+fw::Ref<fw::Picture> KestovaTreeView::childTab(fw::Color builtIn, fw::Color custom, bool bottom) {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const int q = side(trunc64(5 * s));
+  if (q < 1) return nullptr;
+  auto picture = fw::New<fw::Picture>(q, q, 32);
+  fw::Graphics& g = picture->Graphics();
+  g.DrawingColor(mCustomColors ? custom : builtIn);
+  g.FillRectangle(0, 0, q, q);
+  if (bottom) {
+    // The row's bottom separator goes on under the corner.
+    g.DrawingColor(Color::RGB(0, 0, 0, 180));
+    g.PenSize(s);
+    g.DrawLine(0, q - 1, q - 1, q - 1);
+  }
+  fw::Graphics& mask = picture->Mask()->Graphics();
+  mask.DrawingColor(Color::RGB(0, 0, 0));
+  mask.FillRectangle(0, 0, q, q);
+  // A disc of 5 points about the corner the row above (or below) meets.
+  mask.DrawingColor(Color::RGB(255, 255, 255));
+  mask.FillOval(-5 * s, bottom ? -5 * s : 0, 10 * s, 10 * s);
+  return picture;
+}
+
+fw::Ref<fw::Picture> KestovaTreeView::DrawChildTab() { return childTab(Color::RGB(255, 255, 255), mRowColor, false); }
+fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabHover() {
+  return childTab(Color::RGB(100, 196, 255), mRowHoverColor, false);
+}
+fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabSelected() {
+  return childTab(Color::RGB(0, 80, 160), mSelectedRowColor, false);
+}
+fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottom() {
+  return childTab(Color::RGB(255, 255, 255), mRowColor, true);
+}
+fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomHover() {
+  return childTab(Color::RGB(100, 196, 255), mRowHoverColor, true);
+}
+fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomSelected() {
+  return childTab(Color::RGB(0, 80, 160), mSelectedRowColor, true);
+}
+
+// ---- 5. The drop mark and the Classic tree lines -----------------------------------------
+
+bool KestovaTreeView::dragMarks() const { return myDragItem && myDragItem->CanReorder(); }
+
+void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
+  if (!dragMarks()) return;
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const double y = double(LastDragY);
+  const NodeRef target = GetNodeFromY(LastDragY);
+  g.PenSize(s);
+  const Color marker = mCustomColors ? mBorderColor : Color::RGB(2, 137, 225);
+  DropPositions position = DropPositions::Before;
+  fw::Rect bounds;
+  if (target) {
+    if (target == myDragItem || !target->Bounds) return;
+    bounds = *target->Bounds;
+    // Thirds of the row, the middle one with both its edges.
+    const double T = bounds.Top, H = bounds.Height, third = H / 3.0;
+    if (T + third <= y && y <= T + (H - third))
+      position = DropPositions::Inside;
+    else if (y < T + third)
+      position = DropPositions::Before;
+    else
+      position = DropPositions::After;
+    g.DrawingColor(marker);
+    if (NodeDrag(myDragItem, target, position)) return;
+  } else {
+    // Over no row: before the first root or after the last one. Without a
+    // root (all removed during the drag) there is nowhere to mark.
+    if (Nodes.empty() || !Nodes.front()->Bounds || !Nodes.back()->Bounds) return;
+    if (Nodes.front()->Bounds->Top > y) {
+      position = DropPositions::Before;
+      if (NodeDrag(myDragItem, nullptr, position)) return;
+      bounds = *Nodes.front()->Bounds;
+    } else {
+      position = DropPositions::After;
+      if (NodeDrag(myDragItem, nullptr, position)) return;
+      bounds = *Nodes.back()->Bounds;
+    }
+    g.DrawingColor(marker);
+  }
+  const double L = bounds.Left * s, T = bounds.Top * s, W = bounds.Width * s, H = bounds.Height * s;
+  const auto bar = [&](double edge) {
+    g.DrawingColor(marker);
+    g.DrawLine(L, edge - s, L + W, edge - s);
+    g.DrawingColor(Color::RGB(255, 255, 255));
+    g.DrawLine(L, edge, L + W, edge);
+    g.DrawingColor(Color::RGB(2, 137, 225));
+    g.DrawLine(L, edge + s, L + W, edge + s);
+  };
+  switch (position) {
+    case DropPositions::Before:
+      bar(T);
+      break;
+    case DropPositions::After:
+      bar(T + H);
+      break;
+    default:
+      g.DrawingColor(Color::RGB(2, 137, 225, 180));
+      g.FillRectangle(L, T, W, H);
+      g.DrawingColor(Color::RGB(2, 137, 225));
+      g.DrawRectangle(L, T, W, H);
+      break;
+  }
+}
+
+void KestovaTreeView::DrawStructure_Classic(fw::Graphics& g) {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const double r = double(mRowHeight), H = Height() * s;
+  g.PenSize(s);
+  g.DrawingColor(Color::RGB(0, 0, 0));
+  // The indentation of each listed node from its open ancestors, in one
+  // pass over the display order (a row out of view may never have been
+  // drawn, so its XOffset cannot be relied on).
+  std::vector<const KestovaTreeViewNode*> open;
+  for (const NodeRef& n : flattenedNodeList) {
+    const NodeRef parent = n->Parent();
+    while (!open.empty() && open.back() != parent.get()) open.pop_back();
+    const double X = double(trunc64(double(int64_t(open.size()) * ChildOffset) * s));
+    const bool isOpen = n->Expanded() && !n->Nodes.empty();
+    if (isOpen) open.push_back(n.get());
+    if (!n->Bounds) continue;
+    const fw::Rect& B = *n->Bounds;
+    if (isOpen) {
+      const auto& F = n->Nodes.front()->Bounds;
+      const auto& Lb = n->Nodes.back()->Bounds;
+      if (!F || !Lb) continue;
+      const double xl = double(trunc64(B.Left * s + X + 12 * s));
+      const double a = double(trunc64(r * s - (F->Height * s / 2 + 13 * s / 2) + s));
+      const double yTop = double(trunc64(F->Top * s - a));
+      const double yBottom = double(trunc64((Lb->Top + (Lb->Height - r / 2)) * s));
+      if (yBottom < -s || yTop > H + s) continue;
+      g.DrawLine(xl, yTop, xl, yBottom);
+      g.DrawLine(xl, yBottom, xl + 5 * s, yBottom);
+    } else {
+      const double xt = double(trunc64(B.Left * s + X - 8 * s));
+      const double yt = double(trunc64((B.Top + (B.Height - r / 2)) * s));
+      if (yt < -s || yt > H + s) continue;
+      g.DrawLine(xt, yt, xt + 5 * s, yt);
+    }
+  }
+}

@@ -1,0 +1,84 @@
+// KestovaTreeView: the eighteen built-in icons, tinted from the suite's
+// glyphs (glyphs/KestovaGlyphData.h): the 16-pixel set up to a scale factor
+// of 1, above it 64-pixel check boxes and 32-pixel others.
+
+#include "controls/treeview/KestovaTreeView.h"
+
+#include "framework/graphics/Picture.h"
+#include "glyphs/KestovaGlyphData.h"
+
+#include <QString>
+
+namespace {
+
+struct GlyphSet {
+  const char *checked, *unchecked, *remove, *reorder, *collapsed, *expanded;
+};
+
+GlyphSet glyphsFor(KestovaTreeView::Styles style, bool high) {
+  using namespace KestovaGlyphData;
+  GlyphSet set{};
+  set.checked = high ? kTreeChecked_64_Palette8 : kTreeChecked_16_Palette4;
+  set.unchecked = high ? kTreeUnchecked_64_Palette8 : kTreeUnchecked_16_Palette4;
+  set.remove = high ? kTreeRemove_32_Palette8 : kTreeRemove_16_Palette4;
+  set.reorder = high ? kTreeReorder_32_Palette8 : kTreeReorder_16_Palette4;
+  switch (style) {
+    case KestovaTreeView::Styles::Modern:
+      set.collapsed = high ? kTreeFolderClosed_32_Palette8 : kTreeFolderClosed_16_Palette4;
+      set.expanded = high ? kTreeFolderOpen_32_Palette8 : kTreeFolderOpen_16_Palette4;
+      break;
+    case KestovaTreeView::Styles::Dark:
+      set.collapsed = high ? kTreeArrowRight_32_Palette8 : kTreeArrowRight_16_Palette4;
+      set.expanded = high ? kTreeArrowDown_32_Palette8 : kTreeArrowDown_16_Palette4;
+      break;
+    default:
+      // Classic, and any other value.
+      set.collapsed = high ? kTreePlusBox_32_Palette8 : kTreePlusBox_16_Palette4;
+      set.expanded = high ? kTreeMinusBox_32_Palette8 : kTreeMinusBox_16_Palette4;
+      break;
+  }
+  return set;
+}
+
+}  // namespace
+
+void KestovaTreeView::LoadPictures() {
+  if (mCustomPictures) return;
+  const GlyphSet glyph = glyphsFor(mStyle, ScaleFactor() > 1.0);
+  const bool classic = mStyle != Styles::Modern && mStyle != Styles::Dark;
+  const fw::Color base = classic ? fw::Color::RGB(0, 0, 0) : fw::Color::RGB(2, 137, 220);
+  const fw::Color white = fw::Color::RGB(255, 255, 255);
+
+  // The tints of each role: normal, hover, selected.
+  struct Tints {
+    fw::Color normal, hover, selected;
+  };
+  Tints check{base, Darken(base, 50), white}, expander = check;
+  Tints remove{fw::Color::RGB(180, 0, 0), fw::Color::RGB(255, 0, 0), fw::Color::RGB(200, 50, 50)};
+  Tints reorder{fw::Color::RGB(80, 80, 80), fw::Color::RGB(0, 0, 0), white};
+  if (mCustomColors) {
+    check = {mCheckColor, mCheckHoverColor, mCheckSelectedColor};
+    expander = {mExpanderColor, mExpanderHoverColor, mExpanderSelectedColor};
+    remove = {mRemoveColor, mRemoveHoverColor, mRemoveSelectedColor};
+    reorder = {mReorderColor, mReorderHoverColor, mReorderSelectedColor};
+  } else if (mStyle == Styles::Dark) {
+    check = expander = remove = reorder = {white, white, white};
+  }
+
+  const auto build = [](const char* data, const Tints& tints, PictureRef& normal, PictureRef& hover,
+                        PictureRef& selected) {
+    const QString text = QString::fromLatin1(data);
+    normal = Icon_Draw(text, tints.normal);
+    hover = Icon_Draw(text, tints.hover);
+    selected = Icon_Draw(text, tints.selected);
+  };
+  // Stored directly: this runs inside a paint, which must not ask for
+  // another one; every row is drawn again with the new icons.
+  build(glyph.checked, check, mIconChecked, mIconCheckedHover, mIconCheckedSelected);
+  build(glyph.unchecked, check, mIconUnchecked, mIconUncheckedHover, mIconUncheckedSelected);
+  build(glyph.collapsed, expander, mIconFolderCollapsed, mIconFolderCollapsedHover, mIconFolderCollapsedSelected);
+  build(glyph.expanded, expander, mIconFolderExpanded, mIconFolderExpandedHover, mIconFolderExpandedSelected);
+  build(glyph.remove, remove, mIconRemove, mIconRemoveHover, mIconRemoveSelected);
+  build(glyph.reorder, reorder, mIconReorder, mIconReorderHover, mIconReorderSelected);
+  InvalidateAll(false);
+}
