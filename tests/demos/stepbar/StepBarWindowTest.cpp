@@ -195,6 +195,21 @@ TEST_F(StepBarWindow, AllowNavigationFollowsItsBoxWhileTheListKeepsSelecting) {
   EXPECT_EQ(boxes, QStringList{"SelectionChanged: Step 3"});
 }
 
+// A click on the bar selects while navigation is on (the design's start,
+// although its box is clear), and leaves the list's selection alone.
+TEST_F(StepBarWindow, AClickOnTheBarSelectsUntilNavigationIsSwitchedOff) {
+  demotest::RenderWindow(w, 1);  // the bar finds steps from its last paint
+  testinput::Click(bar, {530, 25});
+  EXPECT_EQ(bar->SelectedItem(), 2);
+  EXPECT_EQ(boxes, QStringList{"SelectionChanged: Step 3"});
+  EXPECT_EQ(list->SelectedRowIndex(), -1);
+  w->chkMouse()->Value(true);
+  w->chkMouse()->Value(false);
+  testinput::Click(bar, {100, 25});
+  EXPECT_EQ(bar->SelectedItem(), 2);
+  EXPECT_EQ(boxes.size(), 1);
+}
+
 TEST_F(StepBarWindow, DeleteWithoutASelectedRowDoesNothing) {
   w->btnDelete()->Press();
   EXPECT_EQ(titles().size(), 3);

@@ -184,6 +184,16 @@ TEST_F(TaskListWindow, AChoiceFromTheSharedMenuChangesNothing) {
   EXPECT_EQ(card->Title(), "3. Really long titles are a lot of fun to code for.");
   EXPECT_EQ(list->Title(), "KestovaTaskList");
   EXPECT_FALSE(list->editItem);
+  // The title bar's menu is the same one, and answers the same way.
+  const QPointF onTitle(list->TitleRect().Left + 20, list->TitleRect().Top + 10);
+  hoverTwice(onTitle);
+  const std::optional<fw::Rect> menuButton = list->TitleMenuRect();
+  ASSERT_TRUE(menuButton.has_value());
+  const double s = list->ScaleFactor();
+  clickAt({(menuButton->Left + menuButton->Width / 2) / s, (menuButton->Top + menuButton->Height / 2) / s});
+  EXPECT_EQ(popUps, 2);
+  EXPECT_EQ(list->Title(), "KestovaTaskList");
+  EXPECT_EQ(list->TitleTextAlignment(), KestovaTaskList::Alignments::Left);
   EXPECT_TRUE(boxes.isEmpty());
 }
 
