@@ -130,6 +130,17 @@ TEST_F(DrillMenuWindow, OpensAsDesignedWithTheOptionsNotApplied) {
   EXPECT_FALSE(menu->SelectedItem());
 }
 
+// The frames take no focus; each control they hold follows its frame's
+// TabIndex, so Tab runs down the column as the design orders it.
+TEST_F(DrillMenuWindow, TabFollowsTheDesignedIndexes) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->btnScrollTo()->SetFocus();
+  ASSERT_EQ(w->Focus(), w->btnScrollTo());
+  const QStringList forward{"txtRowHeight", "txtBorderRadius", "txtBackItemText",
+                            "chkAnim",      "chkDblClick",     "chkScrollDrag"};
+  EXPECT_EQ(demotest::TabWalk(w, 6), forward);
+}
+
 // ---- The sample tree -----------------------------------------------------------------
 
 int64_t countItems(const ItemRef& item) {
