@@ -27,6 +27,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -290,6 +291,7 @@ struct TypedCase {
   const char* text;
   int64_t rowHeight;  // before the menu raises it to its scale factor
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class DrillMenuRowHeight : public DrillMenuWindow, public ::testing::WithParamInterface<TypedCase> {};
 
