@@ -2,6 +2,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopApplication.h"
 #include "glyphs/KestovaGlyphData.h"
@@ -311,7 +312,9 @@ void KestovaDrillMenu::drawFrame(const fw::Ref<fw::Picture>& pic, fw::Color colo
                                  double height) const {
   const double s = ScaleFactor();
   const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
-  const int r = std::max(0, int(std::trunc(double(borderRadius_) * s)));
+  // Any radius a caller stores, saturated: beyond the int range the cast
+  // would be undefined.
+  const int r = std::max(0, fw::TruncToInt(double(borderRadius_) * s));
   fw::Graphics& g = pic->Graphics();
   g.DrawingColor(colour);
   g.PenSize(pen);
