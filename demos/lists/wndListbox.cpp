@@ -31,30 +31,11 @@ wndListbox::wndListbox(const fw::Ref<fw::DatabaseRow>& product) : windowProductD
   KestovaListbox1_ = fw::Place(new KestovaListbox, QStringLiteral("KestovaListbox1"), 20, 20, 474, 412, Locks::All);
   KestovaListbox& list = *KestovaListbox1_;
   list.BackgroundColor(fw::New<fw::ColorGroup>(kWhite));  // not drawn: no background colour of its own
-  list.AllowFocus(false);
-  list.AllowFocusRing(false);
-  list.AllowTabs(true);
-  list.AlternateRowColors(true);
-  list.AutoHideScrollBars(true);
-  list.Border(true);
   list.ColumnCount(3);
   list.ColumnsResizable(true);
-  list.DefaultRowHeight(-1);
-  list.EnableDrag(false);
-  list.EnableDragReorder(false);
-  list.HasBackgroundColor(false);
-  list.HasHeading(true);
-  list.HeaderHeight(28);
-  list.HeadingIndex(-1);
-  list.Hierarchical(false);
-  list.InitialValue(QStringLiteral("Column 1\tColumn 2\tColumn 3"));
-  list.ListIndex(0);  // no rows yet: nothing is selected
-  list.RequiresSelection(false);
-  list.ScrollbarHorizontal(false);
-  list.ScrollbarVertical(true);
+  list.InitialValue(QStringLiteral("Column 1\tColumn 2\tColumn 3"));  // the captions, no rows
   list.SelectionType(fw::DesktopListBox::RowSelectionTypes::Multiple);
   list.ShowDropIndicator(true);
-  list.SortedColumn(-1);
   list.TabIndex(8);
   list.TextFontHeader(QStringLiteral("Calibri"));
   list.TextSizeHeader(12);

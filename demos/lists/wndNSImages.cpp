@@ -24,35 +24,10 @@ wndNSImages::wndNSImages(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   list.BackgroundColor(fw::New<fw::ColorGroup>(kWhite));  // not drawn: no background colour of its own
   list.ColumnCount(2);
   list.ColumnWidths(QStringLiteral("32,*"));
-  list.ColumnsResizable(false);
-  list.HasHeading(true);
   list.InitialValue(QStringLiteral(" \tName"));  // captions only, no rows
-  list.HeaderHeight(28);
   list.TextFontHeader(QStringLiteral("Calibri"));
   list.TextSizeHeader(12);
-  list.HeadingIndex(-1);
-  list.HeaderChange = false;
   list.DefaultRowHeight(34);
-  list.AlternateRowColors(true);
-  list.TextFont(QStringLiteral("System"));
-  list.GridLines(fw::DesktopListBox::GridLineStyles::Default);
-  list.Hierarchical(false);
-  list.HoverEffect = KestovaListbox::HoverEffects::HeaderOnly;
-  list.SelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
-  list.RequiresSelection(false);
-  list.ListIndex(0);  // no rows yet: nothing is selected
-  list.SortedColumn(-1);
-  list.ScrollbarVertical(true);
-  list.ScrollbarHorizontal(false);
-  list.AutoHideScrollBars(true);
-  list.EnableDrag(false);
-  list.EnableDragReorder(false);
-  list.ShowDropIndicator(false);
-  list.Border(true);
-  list.HasBackgroundColor(false);
-  list.AllowFocus(false);
-  list.AllowFocusRing(false);
-  list.AllowTabs(true);
   list.TabIndex(2);
   list.EmbedWithin(this, 20, 20, 560, 360);
 

@@ -82,8 +82,6 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
   int tab = 0;
   fieldSource_ = styled(fw::Place(new fw::DesktopTextArea, QStringLiteral("fieldSource"), 184, 76, 396, 134,
                                   Locks::Left | Locks::Top | Locks::Right));
-  fieldSource_->HasBorder(true);
-  fieldSource_->AllowTabs(false);  // Tab moves the focus
   fieldSource_->BackgroundColor(fw::New<fw::ColorGroup>(kWhite));
   fieldSource_->TextColor(fw::New<fw::ColorGroup>(kBlack));
   fieldSource_->TabIndex(tab++);
@@ -110,17 +108,6 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
   list.ColumnCount(2);
   list.ColumnWidths(QStringLiteral("125,*"));
   list.HasBorder(true);
-  list.HasHeader(false);
-  list.DefaultRowHeight(-1);
-  list.RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
-  list.RequiresSelection(false);
-  list.GridLineStyle(fw::DesktopListBox::GridLineStyles::Default);
-  list.HasVerticalScrollbar(true);
-  list.AllowAutoHideScrollbars(true);
-  list.HasHorizontalScrollbar(false);
-  list.AllowResizableColumns(false);
-  list.AllowRowDragging(false);
-  list.AllowRowReordering(false);
   list.TabIndex(tab++);
   AddControl(listIcons_);
   list.Opening = [this] { listIcons_Opening(); };
@@ -154,8 +141,6 @@ wndSVG::labels* wndSVG::addLabel(int index, int left, int top, int width, int he
   auto* label = styled(
       fw::Place(new labels(index), QStringLiteral("labels"), left, top, width, height, Locks::Left | Locks::Top));
   label->TextColor(kBlack);
-  label->Multiline(false);
-  label->Selectable(false);
   label->Text(text);
   AddControl(label);
   labelsSet_.Add(label);
@@ -166,8 +151,6 @@ fw::DesktopLabel* wndSVG::addLink(const QString& name, int left, int top, int wi
   auto* link = styled(fw::Place(new fw::DesktopLabel, name, left, top, width, height, Locks::Left | Locks::Top));
   link->TextColor(kLinkBlue);
   link->Underline(true);
-  link->Multiline(false);
-  link->Selectable(false);
   link->Text(text);
   AddControl(link);
   link->Opening = [link] { link->MouseCursor(fw::System::Cursors::FingerPointer()); };
@@ -180,7 +163,6 @@ fw::DesktopTextField* wndSVG::addSizeField(const QString& name, int left) {
   auto* field = styled(fw::Place(new fw::DesktopTextField, name, left, 222, 39, 22, Locks::Left | Locks::Top));
   field->Text(QStringLiteral("48"));
   field->ValidationMask(QStringLiteral("###"));
-  field->HasBorder(true);
   field->BackgroundColor(fw::New<fw::ColorGroup>(kWhite));
   field->TextColor(fw::New<fw::ColorGroup>(kBlack));
   AddControl(field);

@@ -61,6 +61,9 @@ TEST_F(NSImagesWindow, OpensWithTheCatalogueSortedByNameInAListThatKeepsItsPlace
   EXPECT_EQ(list->DefaultRowHeight(), 34);
   EXPECT_EQ(list->ListIndex(), -1);
   EXPECT_EQ(list->SortedColumn(), 1);
+  EXPECT_EQ(list->TabIndex(), 2);
+  EXPECT_EQ(list->SelectionType(), fw::DesktopListBox::RowSelectionTypes::Single);
+  EXPECT_FALSE(list->ColumnsResizable());
 
   // The catalogue's names in the list's own order: ignoring case first.
   const fw::Ref<fw::Dictionary> catalogue = KestovaNSImages::toDictionary();
@@ -86,6 +89,8 @@ TEST_F(NSImagesWindow, FillsFromAnyCatalogueKeepingEachPictureWithItsName) {
   wndNSImages::Fill(*list, fw::New<fw::Dictionary>());
   EXPECT_EQ(list->ListCount(), 0) << "an empty catalogue gives an empty list";
   EXPECT_EQ(list->SortedColumn(), 1);
+  wndNSImages::Fill(*list, nullptr);
+  EXPECT_EQ(list->ListCount(), 0);
 
   const auto red = picture(8, 8, Color::RGB(255, 0, 0), Color::RGB(255, 0, 0));
   auto catalogue = fw::New<fw::Dictionary>();
