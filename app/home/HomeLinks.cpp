@@ -1,5 +1,7 @@
 #include "app/home/HomeLinks.h"
 
+#include "app/shell/AppSettings.h"
+
 #include "framework/core/Exceptions.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/values/Encodings.h"
@@ -31,7 +33,8 @@ QString twoLines(const QString& first, const QString& second) {
 
 // ---- Settings --------------------------------------------------------------
 
-QString SiteAddress() { return setting("KESTOVA_SITE_ADDRESS", "https://kestovasuite.com/"); }
+// One reader for the site, shared with the demonstration windows.
+QString SiteAddress() { return AppSettings::SiteAddress(); }
 QString XShareAddress() { return setting("KESTOVA_SHARE_X_ADDRESS", "https://x.com/share"); }
 QString FacebookShareAddress() {
   return setting("KESTOVA_SHARE_FACEBOOK_ADDRESS", "https://www.facebook.com/sharer/sharer.php");

@@ -8,7 +8,8 @@
 // setting or a product row might carry) is dropped without a word, as a
 // failed browser start would be.
 //
-//   KESTOVA_SITE_ADDRESS         root of the maker's site, ending in "/"
+//   KESTOVA_SITE_ADDRESS         root of the maker's site, ending in "/" (read by
+//                                AppSettings, which also looks in deployment.json)
 //   KESTOVA_SHARE_X_ADDRESS      the X share page (".../share")
 //   KESTOVA_SHARE_FACEBOOK_ADDRESS  the Facebook share page
 //   KESTOVA_SHARE_LINKEDIN_ADDRESS  the LinkedIn share page

@@ -53,4 +53,21 @@ QString UpdatePublicKey() {
   return setting("KESTOVA_UPDATE_PUBLIC_KEY", QStringLiteral("updatePublicKey"));
 }
 
+// ---- Site and credit pages ----------------------------------------------------
+
+QString SiteAddress() {
+  const QString site = setting("KESTOVA_SITE_ADDRESS", QStringLiteral("siteAddress"));
+  return site.isEmpty() ? QStringLiteral("https://kestovasuite.com/") : site;
+}
+
+QString IconCreditAddress() {
+  const QString page = setting("KESTOVA_ICON_CREDIT_ADDRESS", QStringLiteral("iconCreditAddress"));
+  return page.isEmpty() ? QStringLiteral("https://github.com/icons8/flat-color-icons") : page;
+}
+
+QString SVGCreditAddress() {
+  const QString page = setting("KESTOVA_SVG_CREDIT_ADDRESS", QStringLiteral("svgCreditAddress"));
+  return page.isEmpty() ? SiteAddress() : page;
+}
+
 }  // namespace AppSettings

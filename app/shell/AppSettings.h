@@ -1,6 +1,6 @@
 #pragma once
 // Settings of the demonstration program that come with its deployment, not
-// from the user: keys of outside services. Each is read, on every call, from
+// from the user: keys and addresses of outside services. Each is read, on every call, from
 // the environment first and then from the optional file "deployment.json" in
 // the resources folder; a setting found in neither is empty.
 //
@@ -14,6 +14,12 @@
 //   KESTOVA_UPDATE_PUBLIC_KEY    {"updatePublicKey": "..."}     Base64 Ed25519 key the
 //                                                               packages must be signed with
 //                                                               (empty: none asked)
+//   KESTOVA_SITE_ADDRESS         {"siteAddress": "..."}         root of the maker's site, ending in "/"
+//                                                               (empty: https://kestovasuite.com/)
+//   KESTOVA_ICON_CREDIT_ADDRESS  {"iconCreditAddress": "..."}   the project page of the sample icons'
+//                                                               set (empty: its repository)
+//   KESTOVA_SVG_CREDIT_ADDRESS   {"svgCreditAddress": "..."}    the project page of the SVG renderer
+//                                                               (empty: the maker's site)
 //
 // The file is only read, never written, so an installed, read-only program
 // keeps working. A file that cannot be read or parsed counts as absent.
@@ -27,5 +33,10 @@ QString What3WordsAddress();
 QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();
+
+// ---- Site and credit pages (the main window and the demonstrations) ----
+QString SiteAddress();
+QString IconCreditAddress();
+QString SVGCreditAddress();
 
 }  // namespace AppSettings

@@ -11,9 +11,4 @@ namespace NoteDemos {
 // "wndHTMLLabel", "wndModal" and "wndNote", in that order.
 DemoWindowClassList WindowClasses();
 
-// The maker's web site, the address the HTML label window's first link
-// names: the same deployment setting the main window reads
-// (KESTOVA_SITE_ADDRESS, with the same default), read on every call.
-QString SiteAddress();
-
 }  // namespace NoteDemos

@@ -1,7 +1,7 @@
 #include "demos/notes/wndHTMLLabel.h"
 
+#include "app/shell/AppSettings.h"
 #include "controls/textdisplay/KestovaHTMLLabel.h"
-#include "demos/notes/NoteDemos.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPopupMenu.h"
@@ -57,7 +57,7 @@ wndHTMLLabel::wndHTMLLabel(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   Height(kDesignHeight);
   HasMaximizeButton(false);
 
-  const QString site = NoteDemos::SiteAddress();
+  const QString site = AppSettings::SiteAddress();
   label_ = fw::Place(new KestovaHTMLLabel, QStringLiteral("KestovaHTMLLabel1"), 0, 0, 600, 130, Locks::All);
   label_->Text(DesignLabelText(site));
   label_->TextAlign(KestovaHTMLLabel::TextAlignments::Center);

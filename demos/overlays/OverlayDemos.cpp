@@ -5,21 +5,12 @@
 #include "demos/overlays/wndWindowNotifier.h"
 #include "framework/ui/DesktopWindow.h"
 
-#include <QtGlobal>
-
 namespace OverlayDemos {
 
 DemoWindowClassList WindowClasses() {
   return {{QStringLiteral("wndTooltip"), MakeDemoWindow<wndTooltip>()},
           {QStringLiteral("wndTour"), MakeDemoWindow<wndTour>()},
           {QStringLiteral("wndWindowNotifier"), MakeDemoWindow<wndWindowNotifier>()}};
-}
-
-QString SiteAddress() {
-  // The demonstrations may not reach the main window's code, so the setting
-  // is read here by the same name and default.
-  const QString value = qEnvironmentVariable("KESTOVA_SITE_ADDRESS");
-  return value.isEmpty() ? QStringLiteral("https://kestovasuite.com/") : value;
 }
 
 QString LoremParagraph() {

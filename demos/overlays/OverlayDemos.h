@@ -13,11 +13,6 @@ namespace OverlayDemos {
 // "wndTooltip", "wndTour" and "wndWindowNotifier", in that order.
 DemoWindowClassList WindowClasses();
 
-// The maker's home page, which the HTML tooltip shows: the deployment
-// setting the main window reads (KESTOVA_SITE_ADDRESS, with the same
-// default), read on every call.
-QString SiteAddress();
-
 // The placeholder paragraph of the multiline tooltip and of the controls
 // tooltip: eight sentences, 404 characters.
 QString LoremParagraph();

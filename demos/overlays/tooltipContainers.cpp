@@ -1,5 +1,6 @@
 #include "demos/overlays/tooltipContainers.h"
 
+#include "app/shell/AppSettings.h"
 #include "controls/overlay/KestovaTooltipItem.h"
 #include "demos/overlays/OverlayDemos.h"
 #include "demos/shared/DemoContentDesign.h"
@@ -87,7 +88,7 @@ tooltipContainerHTML::~tooltipContainerHTML() = default;
 void tooltipContainerHTML::LoadHomePage() {
   if (homeRequests_ > 0 || !htmlViewer1_) return;
   ++homeRequests_;
-  htmlViewer1_->LoadURL(OverlayDemos::SiteAddress());
+  htmlViewer1_->LoadURL(AppSettings::SiteAddress());
 }
 
 bool tooltipContainerHTML::HTMLViewer1_CancelLoad(const QString& url) {

@@ -1,0 +1,50 @@
+#pragma once
+// The demonstration window of the styled list box: one list of 50 rows in
+// three columns that follows the window on all four sides. Its first column
+// is edited in place; a double click edits the middle cell of the selected
+// row (with no row selected it edits nothing); the second column's header
+// has a menu whose choice is answered in a message; the third column's
+// header cell is painted dark red by the window, its caption dark green;
+// the cell 2.2 keeps black text on white, also while its row is selected;
+// files of every type may be dragged over the list, which writes the drag's
+// entering and leaving to the debug log and takes no drop.
+
+#include "app/shell/windowProductDemo.h"
+#include "framework/core/Ref.h"
+
+#include <QPointer>
+
+#include <cstdint>
+
+class KestovaListbox;
+
+namespace fw {
+class DesktopMenuItem;
+class DragItem;
+class Graphics;
+}  // namespace fw
+
+class wndListbox : public windowProductDemo {
+ public:
+  // Designed size, before the demonstration header is added.
+  static constexpr int kDesignWidth = 514;
+  static constexpr int kDesignHeight = 452;
+  static constexpr int kRows = 50;
+
+  explicit wndListbox(const fw::Ref<fw::DatabaseRow>& product);
+  ~wndListbox() override;
+
+  KestovaListbox* KestovaListbox1() const { return KestovaListbox1_; }
+
+ private:
+  void KestovaListbox1_Opening();
+  bool KestovaListbox1_DragEnter();
+  void KestovaListbox1_DragExit();
+  void KestovaListbox1_CellAction();
+  void KestovaListbox1_DoubleClick();
+  bool KestovaListbox1_HeaderBackgroundPaint(fw::Graphics& g, int column);
+  bool KestovaListbox1_HeaderContentPaint(fw::Graphics& g, int column);
+  void KestovaListbox1_HeaderMenuAction(fw::DesktopMenuItem& chosen);
+
+  QPointer<KestovaListbox> KestovaListbox1_;
+};
