@@ -53,4 +53,9 @@ QString UpdatePublicKey() {
   return setting("KESTOVA_UPDATE_PUBLIC_KEY", QStringLiteral("updatePublicKey"));
 }
 
+QString PictureServiceAddress() {
+  const QString address = setting("KESTOVA_PICTURE_SERVICE_ADDRESS", QStringLiteral("pictureServiceAddress"));
+  return address.isEmpty() ? QStringLiteral("https://picsum.photos") : address;
+}
+
 }  // namespace AppSettings

@@ -14,6 +14,9 @@
 //   KESTOVA_UPDATE_PUBLIC_KEY    {"updatePublicKey": "..."}     Base64 Ed25519 key the
 //                                                               packages must be signed with
 //                                                               (empty: none asked)
+//   KESTOVA_PICTURE_SERVICE_ADDRESS  {"pictureServiceAddress": "..."}  the slideshow demo's
+//                                                               random-picture service, scheme
+//                                                               and host (empty: picsum.photos)
 //
 // The file is only read, never written, so an installed, read-only program
 // keeps working. A file that cannot be read or parsed counts as absent.
@@ -27,5 +30,6 @@ QString What3WordsAddress();
 QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();
+QString PictureServiceAddress();
 
 }  // namespace AppSettings
