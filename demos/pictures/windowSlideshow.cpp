@@ -263,7 +263,8 @@ void windowSlideshow::loader_UserInterfaceUpdate(const std::vector<fw::Ref<fw::D
     if (state.compare(QLatin1String("Loading"), Qt::CaseInsensitive) == 0) {
       const int64_t step = number("step"), of = number("of");
       status_->Text(QStringLiteral("Loading Images (%1 of %2)").arg(step).arg(of));
-      progress_->Value(double(step) / double(of) * 100.0);
+      // A count of none gives an empty bar rather than a share of nothing.
+      progress_->Value(of != 0 ? double(step) / double(of) * 100.0 : 0.0);
     } else if (state.compare(QLatin1String("Item"), Qt::CaseInsensitive) == 0) {
       const int64_t n = number("number");
       const fw::Ref<fw::Picture> image =

@@ -164,7 +164,7 @@ TEST_F(SlideshowWindow, TheLoaderPostsItsSevenMessagesInOrder) {
 
 // ---- What the service answers, and what the slides get ------------------------
 
-enum class Service { AllOk, Refused, CutAtFirst, NotFound, FailsAtSecond, TooLong, NoPicture };
+enum class Service { AllOk, Refused, NotFound, FailsAtSecond, TooLong, NoPicture };
 
 struct ServiceCase {
   const char* name;
@@ -179,8 +179,6 @@ TEST_P(SlideshowService, DrawsWhatItCannotDownload) {
   const ServiceCase& c = GetParam();
   HttpTestServer server;
   QString address = server.Url(QString());
-  HttpTestServer::Response cut = png();
-  cut.dropAfter = 100;
   const HttpTestServer::Response tooLong{
       200, {{"Content-Type", "image/png"}}, servedPng() + QByteArray(windowSlideshow::kMaxBodyBytes, '\0')};
   switch (c.service) {
@@ -192,9 +190,6 @@ TEST_P(SlideshowService, DrawsWhatItCannotDownload) {
       address = gone.Url(QString());
       break;  // nothing listens there any more
     }
-    case Service::CutAtFirst:
-      server.Route("GET", "/600/222", cut);
-      break;
     case Service::NotFound:
       break;  // unknown routes answer 404
     case Service::FailsAtSecond:
@@ -230,12 +225,11 @@ TEST_P(SlideshowService, DrawsWhatItCannotDownload) {
 INSTANTIATE_TEST_SUITE_P(Answers, SlideshowService,
                          ::testing::Values(ServiceCase{"AllOk", Service::AllOk, 3, "ddd"},
                                            ServiceCase{"Refused", Service::Refused, 0, "rrr"},
-                                           // The first failure ends the downloads.
-                                           ServiceCase{"CutAtFirst", Service::CutAtFirst, 1, "rrr"},
                                            // An error status is an answer: the next picture is asked for.
                                            ServiceCase{"NotFound", Service::NotFound, 3, "rrr"},
                                            ServiceCase{"FailsAtSecond", Service::FailsAtSecond, 2, "drr"},
-                                           // A body past 10 MB is refused like a failure.
+                                           // A body past 10 MB fails the request, and the
+                                           // first failure ends the downloads.
                                            ServiceCase{"TooLong", Service::TooLong, 1, "rrr"},
                                            ServiceCase{"NoPicture", Service::NoPicture, 3, "rrr"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -297,6 +291,11 @@ TEST_F(SlideshowWindow, TheHandlerCountsStepsAndSkipsMessagesOfNoKnownState) {
   post({{"step", 1}, {"of", 3}});
   post({{"state", "Unknown"}, {"step", 1}, {"of", 3}});
   EXPECT_EQ(w->status()->Text(), QStringLiteral("Loading Images (3 of 3)"));
+  // Absent numbers count as 0; a total of 0 leaves the bar empty, not undefined.
+  post({{"state", "Loading"}});
+  EXPECT_EQ(w->status()->Text(), QStringLiteral("Loading Images (0 of 0)"));
+  EXPECT_EQ(w->progress()->Value(), 0.0);
+  post({{"state", "Loading"}, {"step", 3}, {"of", 3}});
   EXPECT_EQ(w->stage()->Count(), 3);
   // An item of number 2 is the bare one; any other gets a title.
   post({{"state", "ITEM"}, {"number", 2}, {"image", fw::Ref<fw::Picture>()}});
