@@ -208,7 +208,8 @@ void windowSlideshow::onDemoOpening() {
   imageSize_ = fw::Size(stage_->Width(), stage_->Height());
   // The run gets copies and the shared request holder, never the window.
   const auto width = int64_t(imageSize_->Width), height = int64_t(imageSize_->Height);
-  const QString service = AppSettings::PictureServiceAddress();
+  QString service = AppSettings::PictureServiceAddress();
+  while (service.endsWith(QLatin1Char('/'))) service.chop(1);  // the path brings its own
   loader_->Run = [fetch = fetch_, service, width, height](fw::Thread& thread) {
     loaderRun(thread, *fetch, service, width, height);
   };

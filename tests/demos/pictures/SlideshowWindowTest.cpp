@@ -100,7 +100,7 @@ class SlideshowWindow : public picturedemotest::PictureDemoTest {
 TEST_F(SlideshowWindow, LoadsThreeDownloadedPicturesThenShowsTheFirstSlideFocused) {
   HttpTestServer server;
   server.Route("GET", "/600/222", png());
-  windowSlideshow* w = open(server.Url(QString()));
+  windowSlideshow* w = open(server.Url(QStringLiteral("/")));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Title(), QStringLiteral("Slideshow"));
   EXPECT_EQ(w->Width(), 600);
