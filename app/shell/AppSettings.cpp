@@ -70,4 +70,9 @@ QString SVGCreditAddress() {
   return page.isEmpty() ? SiteAddress() : page;
 }
 
+QString PictureServiceAddress() {
+  const QString address = setting("KESTOVA_PICTURE_SERVICE_ADDRESS", QStringLiteral("pictureServiceAddress"));
+  return address.isEmpty() ? QStringLiteral("https://picsum.photos") : address;
+}
+
 }  // namespace AppSettings

@@ -20,6 +20,9 @@
 //                                                               set (empty: its repository)
 //   KESTOVA_SVG_CREDIT_ADDRESS   {"svgCreditAddress": "..."}    the project page of the SVG renderer
 //                                                               (empty: the maker's site)
+//   KESTOVA_PICTURE_SERVICE_ADDRESS  {"pictureServiceAddress": "..."}  the slideshow demo's
+//                                                               random-picture service, scheme
+//                                                               and host (empty: picsum.photos)
 //
 // The file is only read, never written, so an installed, read-only program
 // keeps working. A file that cannot be read or parsed counts as absent.
@@ -33,6 +36,7 @@ QString What3WordsAddress();
 QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();
+QString PictureServiceAddress();
 
 // ---- Site and credit pages (the main window and the demonstrations) ----
 QString SiteAddress();

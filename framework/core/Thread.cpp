@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <utility>
@@ -42,6 +45,12 @@ struct Thread::Mailbox {
   }
 };
 
+// What a Sleep waits on, so a Stop can end it.
+struct Thread::Wake {
+  std::mutex mutex;
+  std::condition_variable stopped;
+};
+
 namespace {
 // Runs fn on the main thread's event loop; dropped without an application.
 void postToMainThread(std::function<void()> fn) {
@@ -51,7 +60,7 @@ void postToMainThread(std::function<void()> fn) {
 }
 }  // namespace
 
-Thread::Thread() : mailbox_(std::make_shared<Mailbox>()) { mailbox_->owner = this; }
+Thread::Thread() : mailbox_(std::make_shared<Mailbox>()), wake_(std::make_unique<Wake>()) { mailbox_->owner = this; }
 
 Thread::~Thread() {
   Stop();
@@ -62,7 +71,7 @@ Thread::~Thread() {
 void Thread::Start() {
   if (started_) throw UnsupportedOperationException(QStringLiteral("A Thread runs once"));
   started_ = true;
-  running_ = true;
+  state_ = ThreadStates::Running;
   thread_ = std::thread([this] { runOnWorker(); });
 }
 
@@ -73,12 +82,18 @@ void Thread::runOnWorker() {
   } catch (...) {
     failure = std::current_exception();
   }
-  running_ = false;
+  state_ = ThreadStates::NotRunning;
   if (failure) postToMainThread([failure] { Barrier::Guard([&] { std::rethrow_exception(failure); }); });
 }
 
 void Thread::Stop() {
-  stopRequested_->store(true);
+  {
+    // Under the sleep's lock, so a Sleep that has just checked the flag is
+    // already waiting when the wake-up comes.
+    std::lock_guard lock(wake_->mutex);
+    stopRequested_->store(true);
+  }
+  wake_->stopped.notify_all();
   std::lock_guard lock(mailbox_->mutex);
   mailbox_->stopped = true;
   mailbox_->queue.clear();
@@ -88,9 +103,24 @@ void Thread::Join() {
   if (thread_.joinable()) thread_.join();
 }
 
-Thread::ThreadStates Thread::ThreadState() const {
-  return running_ ? ThreadStates::Running : ThreadStates::NotRunning;
+void Thread::Sleep(double milliseconds, bool wakeEarly) {
+  if (!(milliseconds > 0)) return;
+  // A worker never moves a test's fake clock: only the main thread does.
+  if (dynamic_cast<FakeClock*>(System::CurrentClock().get())) return;
+  const auto span = std::chrono::duration<double, std::milli>(std::min(milliseconds, 1e9));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(span);
+  const ThreadStates before = state_.exchange(ThreadStates::Sleeping);
+  {
+    std::unique_lock lock(wake_->mutex);
+    if (wakeEarly)
+      wake_->stopped.wait_until(lock, until, [this] { return stopRequested_->load(); });
+    else
+      while (std::chrono::steady_clock::now() < until) wake_->stopped.wait_until(lock, until);
+  }
+  state_ = before;
 }
+
+Thread::ThreadStates Thread::ThreadState() const { return state_; }
 
 void Thread::AddUserInterfaceUpdate(const Ref<Dictionary>& message) {
   if (!message) return;

@@ -15,7 +15,9 @@
 // behind one lock, so a worker that measures stalls the main thread's paints).
 //
 // SleepCurrent goes through the clock in use (System's), so under a test's
-// fake clock a sleep moves time on and waits for nothing.
+// fake clock a sleep moves time on and waits for nothing. Sleep is the run's
+// own pause: Stop can cut it short, and under a fake clock it returns at once
+// without moving time (only the main thread moves a test's clock).
 
 #include "framework/core/Dictionary.h"
 #include "framework/core/Event.h"
@@ -49,7 +51,13 @@ class Thread : public Object {
   void Stop();
   // Waits until the run has ended (at once when it never started).
   void Join();
-  // Running from Start until the run returns, NotRunning before and after.
+  // For the run, on its own thread: pauses it for the milliseconds (0 or
+  // less returns at once). With wakeEarly, a Stop ends the pause at once,
+  // and a sleep begun after a Stop returns at once; without it the pause
+  // lasts its whole time, so keep such pauses short.
+  void Sleep(double milliseconds, bool wakeEarly = false);
+  // Running from Start until the run returns (Sleeping while it sleeps in
+  // Sleep), NotRunning before and after.
   ThreadStates ThreadState() const;
   // For the run: True once Stop was called.
   bool StopRequested() const { return stopRequested_->load(); }
@@ -66,11 +74,13 @@ class Thread : public Object {
 
  private:
   struct Mailbox;
+  struct Wake;
   void runOnWorker();
 
   std::shared_ptr<Mailbox> mailbox_;
+  std::unique_ptr<Wake> wake_;
   std::shared_ptr<std::atomic<bool>> stopRequested_ = std::make_shared<std::atomic<bool>>(false);
-  std::atomic<bool> running_{false};
+  std::atomic<ThreadStates> state_{ThreadStates::NotRunning};
   bool started_ = false;
   std::thread thread_;
 };

@@ -90,14 +90,16 @@ void URLConnection::start(const QString& method, const QString& url, const Ref<F
 
 QByteArray URLConnection::sendSync(const QString& method, const QString& url, int timeoutSeconds) {
   if (IsBusy()) throw UnsupportedOperationException(QStringLiteral("A request is already running on this connection"));
-  const HTTPRequest request{checkedMethod(method), checkedUrl(url), d_->requestHeaders, d_->requestBody,
-                              trustedCertificates()};
+  const HTTPRequest request{checkedMethod(method), checkedUrl(url),       d_->requestHeaders,
+                            d_->requestBody,       trustedCertificates(), maximumBodyBytes_};
   d_->last = HTTPAnswer();
   HTTPAnswer answer = d_->RunSync(request, timeoutMilliseconds(timeoutSeconds));
   if (!answer.error.isEmpty()) throw NetworkException(answer.error, answer.errorCode);
   d_->last = std::move(answer);
   return d_->last.body;
 }
+
+void URLConnection::CancelSync() { d_->CancelSync(); }
 
 QString URLConnection::SendSync(const QString& method, const QString& url, int timeoutSeconds) {
   const QByteArray body = sendSync(method, url, timeoutSeconds);

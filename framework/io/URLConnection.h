@@ -78,6 +78,16 @@ class URLConnection : public Object {
   // The same, as bytes (pictures and other binary bodies).
   QByteArray SendSyncData(const QString& method, const QString& url,
                           int timeoutSeconds = kDefaultTimeoutSeconds);
+  // The longest body a synchronous request takes, in bytes; 0 or less (the
+  // default) sets no bound. A longer answer ends the request without
+  // reading the rest and raises NetworkException.
+  int64_t MaximumBodyBytes() const { return maximumBodyBytes_; }
+  void MaximumBodyBytes(int64_t bytes) { maximumBodyBytes_ = bytes; }
+  // From any thread: ends the synchronous request running on this
+  // connection at once, and every later one before it starts; each raises
+  // NetworkException. For an owner that must not wait out a time-out (a
+  // window closing while its worker waits for an answer).
+  void CancelSync();
 
   // ---- The last answer
   // 0 until an answer arrived.
@@ -115,6 +125,7 @@ class URLConnection : public Object {
   QByteArray sendSync(const QString& method, const QString& url, int timeoutSeconds);
 
   std::unique_ptr<Impl> d_;
+  int64_t maximumBodyBytes_ = 0;
 };
 
 }  // namespace fw

@@ -27,6 +27,7 @@ struct HTTPRequest {
   HeaderList headers;
   QByteArray body;
   QByteArray trustedCertificates;  // PEM, trusted beside the system's authorities
+  int64_t maxBodyBytes = 0;        // synchronous requests; 0 or less: no bound
 };
 
 struct HTTPAnswer {
@@ -77,6 +78,9 @@ struct URLConnection::Impl {
   // Runs the request on a worker thread with a network manager of its own
   // and waits for it, without running the caller's event loop.
   virtual HTTPAnswer RunSync(const HTTPRequest& request, int milliseconds) = 0;
+  // From any thread: ends the running synchronous request and refuses
+  // every later one.
+  virtual void CancelSync() = 0;
 
   // ---- The connection's state
   URLConnection* const owner;

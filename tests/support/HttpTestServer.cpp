@@ -32,6 +32,7 @@ struct HttpTestServer::State {
   QEventLoop* loop = nullptr;
   QHash<QByteArray, Response> routes;  // "METHOD path"
   QHash<QByteArray, bool> stalled;
+  QHash<QByteArray, QList<Response>> queued;  // answered before the table
   std::vector<Request> requests;
   QThread* thread = nullptr;
   QByteArray certificatePem;  // https mode only
@@ -93,6 +94,7 @@ void serve(QTcpSocket* socket, const std::shared_ptr<HttpTestServer::State>& sta
       state->requests.push_back(request);
       stall = state->stalled.value(key, false);
       if (state->routes.contains(key)) response = state->routes.value(key);
+      if (!state->queued.value(key).isEmpty()) response = state->queued[key].takeFirst();
       state->changed.notify_all();
     }
     if (stall) return;  // accepted, never answered
@@ -252,6 +254,11 @@ void HttpTestServer::Route(const QByteArray& method, const QByteArray& path, Res
 void HttpTestServer::Route(const QByteArray& method, const QByteArray& path, const QByteArray& body,
                            const QByteArray& contentType) {
   Route(method, path, Response{200, {{"Content-Type", contentType}}, body});
+}
+
+void HttpTestServer::QueueAnswer(const QByteArray& method, const QByteArray& path, Response response) {
+  std::lock_guard<std::mutex> guard(state_->lock);
+  state_->queued[method + ' ' + path].append(std::move(response));
 }
 
 void HttpTestServer::Stall(const QByteArray& method, const QByteArray& path) {

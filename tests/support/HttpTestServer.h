@@ -59,6 +59,9 @@ class HttpTestServer {
   void Route(const QByteArray& method, const QByteArray& path, const QByteArray& body,
              const QByteArray& contentType = "text/plain; charset=utf-8");
   void Stall(const QByteArray& method, const QByteArray& path);
+  // Answers the next request of the route with response, ahead of the
+  // table: queued answers go out in order, each once, then the table's.
+  void QueueAnswer(const QByteArray& method, const QByteArray& path, Response response);
 
   std::vector<Request> Requests() const;
   // Blocks the caller (no event loop) until count requests have arrived or

@@ -92,7 +92,14 @@ struct SyncState {
   std::condition_variable done;
   bool finished = false;
   HTTPAnswer answer;
+  // Set by CancelSync; the reply, while there is one, is told on its own thread.
+  bool cancelled = false;
+  QNetworkReply* reply = nullptr;
 };
+
+QString cancelledMessage(const QUrl& url) {
+  return QStringLiteral("The request to %1 was cancelled").arg(url.toDisplayString());
+}
 
 // Runs on the worker thread: its own manager and event loop, its own deadline.
 void runSync(const HTTPRequest& spec, int milliseconds, const std::shared_ptr<SyncState>& state) {
@@ -102,17 +109,43 @@ void runSync(const HTTPRequest& spec, int milliseconds, const std::shared_ptr<Sy
     QNetworkAccessManager manager;
     QNetworkReply* reply = startRequest(manager, spec);
     bool expired = false;
+    bool tooLong = false;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
       expired = true;
       reply->abort();
     });
+    if (spec.maxBodyBytes > 0)
+      QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (tooLong || (received <= spec.maxBodyBytes && total <= spec.maxBodyBytes)) return;
+        tooLong = true;
+        reply->abort();
+      });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    bool cancelled = false;
+    {
+      std::lock_guard<std::mutex> guard(state->lock);
+      state->reply = reply;
+      cancelled = state->cancelled;
+    }
+    if (cancelled) reply->abort();
     deadline.start(milliseconds);
     if (!reply->isFinished()) loop.exec();
     deadline.stop();
-    if (!expired && isAnswer(reply)) {
+    {
+      std::lock_guard<std::mutex> guard(state->lock);
+      state->reply = nullptr;
+      cancelled = state->cancelled;
+    }
+    if (cancelled) {
+      answer.error = cancelledMessage(spec.url);
+      answer.errorCode = QNetworkReply::OperationCanceledError;
+    } else if (tooLong) {
+      answer.error = QStringLiteral("The answer from %1 is longer than %2 bytes")
+                         .arg(spec.url.toDisplayString(), QString::number(spec.maxBodyBytes));
+      answer.errorCode = QNetworkReply::OperationCanceledError;
+    } else if (!expired && isAnswer(reply)) {
       answer.status = statusOf(reply);
       answer.headers = reply->rawHeaderPairs();
       answer.body = reply->readAll();
@@ -143,6 +176,23 @@ class NetworkPart final : public QObject, public URLConnection::Impl {
   ~NetworkPart() override { Abandon(); }
 
   bool IsBusy() const override { return !reply_.isNull(); }
+
+  void CancelSync() override {
+    std::shared_ptr<SyncState> state;
+    {
+      std::lock_guard<std::mutex> guard(syncLock_);
+      syncCancelled_ = true;
+      state = sync_;
+    }
+    if (!state) return;
+    std::lock_guard<std::mutex> guard(state->lock);
+    state->cancelled = true;
+    // The reply lives on the request's worker thread: abort it there. It is
+    // deleted only after the worker has cleared it under this lock.
+    if (QNetworkReply* reply = state->reply)
+      QMetaObject::invokeMethod(
+          reply, [reply] { reply->abort(); }, Qt::QueuedConnection);
+  }
 
   void Abandon() override {
     idle_.stop();
@@ -178,6 +228,16 @@ class NetworkPart final : public QObject, public URLConnection::Impl {
 
   HTTPAnswer RunSync(const HTTPRequest& request, int milliseconds) override {
     auto state = std::make_shared<SyncState>();
+    {
+      std::lock_guard<std::mutex> guard(syncLock_);
+      if (syncCancelled_) {
+        HTTPAnswer refused;
+        refused.error = cancelledMessage(request.url);
+        refused.errorCode = QNetworkReply::OperationCanceledError;
+        return refused;
+      }
+      sync_ = state;
+    }
     std::thread worker(runSync, request, milliseconds, state);
     std::unique_lock<std::mutex> guard(state->lock);
     // The worker keeps its own deadline; this margin only covers a worker
@@ -186,6 +246,10 @@ class NetworkPart final : public QObject, public URLConnection::Impl {
     const bool done = state->done.wait_for(guard, std::chrono::milliseconds(milliseconds + 5000),
                                            [&] { return state->finished; });
     guard.unlock();
+    {
+      std::lock_guard<std::mutex> sync(syncLock_);
+      sync_.reset();
+    }
     if (!done) {
       worker.detach();
       HTTPAnswer late;
@@ -296,6 +360,10 @@ class NetworkPart final : public QObject, public URLConnection::Impl {
   bool headersReported_ = false;
   int64_t received_ = 0;
   quint64 generation_ = 0;  // changes whenever the running request ends
+  // The synchronous request running now, for CancelSync from another thread.
+  std::mutex syncLock_;
+  std::shared_ptr<SyncState> sync_;
+  bool syncCancelled_ = false;
 };
 
 }  // namespace

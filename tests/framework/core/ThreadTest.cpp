@@ -2,12 +2,14 @@
 // (in order, batched, none after Stop) and its end before its owner goes.
 
 #include "framework/core/Thread.h"
+#include "tests/support/FakeClock.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -90,6 +92,45 @@ TEST(ThreadTest, TheOwnerGoingStopsAndJoinsTheRun) {
   EXPECT_TRUE(finished);
   DeliverPosted();
   EXPECT_EQ(delivered, 0);
+}
+
+// A sleep woken early ends at the Stop, not after its hour; one not woken
+// early lasts its time whatever Stop says. Both show as Sleeping meanwhile.
+TEST(ThreadTest, SleepShowsAsSleepingAndOnlyAWakeEarlySleepEndsAtStop) {
+  for (const bool wakeEarly : {true, false}) {
+    SCOPED_TRACE(wakeEarly ? "wake early" : "not woken early");
+    auto t = fw::New<Thread>();
+    const double pause = wakeEarly ? 3'600'000.0 : 150.0;
+    std::atomic<bool> entered{false};
+    std::atomic<double> slept{0};
+    t->Run = [&](Thread& self) {
+      entered = true;
+      const auto from = std::chrono::steady_clock::now();
+      self.Sleep(pause, wakeEarly);
+      slept = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    };
+    t->Start();
+    while (!entered) std::this_thread::yield();
+    while (t->ThreadState() == Thread::ThreadStates::Running) std::this_thread::yield();
+    EXPECT_EQ(t->ThreadState(), Thread::ThreadStates::Sleeping);
+    t->Stop();
+    t->Join();
+    EXPECT_EQ(t->ThreadState(), Thread::ThreadStates::NotRunning);
+    if (wakeEarly)
+      EXPECT_LT(slept.load(), pause);
+    else
+      EXPECT_GE(slept.load(), pause);
+  }
+}
+
+TEST(ThreadTest, SleepUnderAFakeClockReturnsAtOnceAndLeavesTheClockAlone) {
+  kestova::test::FakeClockScope clock;
+  const double before = clock.Clock().Microseconds();
+  auto t = fw::New<Thread>();
+  t->Run = [](Thread& self) { self.Sleep(3'600'000.0); };
+  t->Start();
+  t->Join();
+  EXPECT_EQ(clock.Clock().Microseconds(), before);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace fw;
 using kestova::test::HttpTestServer;
 
@@ -301,6 +303,41 @@ TEST_F(URLConnectionTest, SendSyncOnAStalledRouteEndsWithinItsTimeOut) {
   // Generous bound: the point is that the wait ends, not how fast.
   EXPECT_LT(clock.elapsed(), 10000);
   EXPECT_EQ(c.HTTPStatusCode(), 0);
+}
+
+// A body up to the bound arrives whole; one byte more fails the request.
+TEST_F(URLConnectionTest, SendSyncTakesNoBodyLongerThanItsBound) {
+  server_.Route("GET", "/fits", QByteArray(4096, 'a'));
+  server_.Route("GET", "/long", QByteArray(4097, 'a'));
+  URLConnection c;
+  c.MaximumBodyBytes(4096);
+  EXPECT_EQ(c.SendSyncData("GET", server_.Url("/fits"), 5).size(), 4096);
+  try {
+    c.SendSyncData("GET", server_.Url("/long"), 5);
+    FAIL() << "expected NetworkException";
+  } catch (const NetworkException& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("longer than 4096"))) << e.Message().toStdString();
+  }
+}
+
+// Cancelled from another thread, a stalled request ends long before its
+// time-out, and the connection refuses the requests that follow.
+TEST_F(URLConnectionTest, CancelSyncEndsAStalledRequestAndRefusesLaterOnes) {
+  server_.Stall("GET", "/stall");
+  URLConnection c;
+  std::thread canceller([&] {
+    server_.WaitForRequests(1, 10000);
+    c.CancelSync();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_THROW(c.SendSyncData("GET", server_.Url("/stall"), 60), NetworkException);
+  canceller.join();
+  // Generous bound: far below the 60-second time-out.
+  EXPECT_LT(clock.elapsed(), 30000);
+  server_.Route("GET", "/a", "a");
+  EXPECT_THROW(c.SendSyncData("GET", server_.Url("/a"), 5), NetworkException);
+  EXPECT_EQ(server_.Requests().size(), 1u);
 }
 
 TEST_F(URLConnectionTest, SendSyncDoesNotRunTheCallersEventLoop) {
