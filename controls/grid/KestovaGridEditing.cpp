@@ -234,8 +234,8 @@ void KestovaGrid::rectsHide() {
 void KestovaGrid::hideCellControls(const KestovaGridRow& row) {
   const fw::Ref<fw::Dictionary>& values = row.Values();
   if (!values) return;
-  for (const fw::Variant& key : values->Keys())
-    if (fw::DesktopUIControl* control = KestovaGridCellControl::In(values->Value(key))) control->Visible(false);
+  for (int i = 0; i < values->KeyCount(); ++i)
+    if (fw::DesktopUIControl* control = KestovaGridCellControl::In(values->ValueAt(i))) control->Visible(false);
 }
 
 void KestovaGrid::dropRecords(const RowRef& row, const ColumnRef& column) {

@@ -208,6 +208,13 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
     // No picture can be made of no width or no height: such a row shows
     // nothing and takes no space.
     if (current || rowWidth < 1 || height < 1) {
+      // A row kept from the cache may stand elsewhere now (a scroll): its
+      // controls' records follow it.
+      if (current && !rectChildren.empty()) {
+        const int64_t rowTop = TruncToInt64(top / s);
+        for (CellRecord& record : rectChildren)
+          if (record.r == row) record.y = rowTop;
+      }
       top += double(height);
       continue;
     }

@@ -84,6 +84,19 @@ TEST_F(GridCellControls, RowsOutOfThePaintedRangeOrHiddenHideTheirControls) {
   EXPECT_FALSE(control->Visible());
 }
 
+TEST_F(GridCellControls, AControlFollowsItsRowAcrossAScrollThatKeepsTheRowsPicture) {
+  GridProbe* g = WithColumns(10);
+  auto* control = Put(g, 3);
+  g->PaintNow();
+  EXPECT_EQ(control->Top(), g->Top() + 30 + 3 * 24);
+  g->ScrollPositionY(1);
+  g->ForgetCounts();
+  g->PaintNow();
+  EXPECT_TRUE(g->cellCalls.empty());  // every row came from the cache
+  EXPECT_EQ(control->Top(), g->Top() + 30 + 2 * 24);
+  EXPECT_TRUE(control->Visible());
+}
+
 TEST_F(GridCellControls, TheCellIsCutAtTheGridsBottomEdge) {
   GridProbe* g = WithColumns(6, 200, 100);  // rows at 30, 54, 78 (cut), 102 (below)
   auto* cut = Put(g, 2);

@@ -244,6 +244,7 @@ TEST_F(GridInput, TheGripLiesWithinTheColumnsLastFivePoints) {
 
 TEST_F(GridInput, AColumnMovesOnlyAfterTheHoldAndTenPointsAndThenDoesNotSort) {
   GridProbe* g = Opened(4, 3);
+  g->PaintNow();
   testinput::Press(g, Header(50));
   testinput::Drag(g, Header(260));  // within the hold: nothing but the position
   EXPECT_FALSE(g->didDragHeader);
@@ -262,6 +263,11 @@ TEST_F(GridInput, AColumnMovesOnlyAfterTheHoldAndTenPointsAndThenDoesNotSort) {
   EXPECT_EQ(g->MouseCursor(), System::Cursors::StandardPointer());
   EXPECT_FALSE(g->didDragHeader);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(g->Column(i)->SortDirection(), SortDirections::Unsorted);
+  // The rows are painted again in the new order, though no width changed.
+  g->ForgetCounts();
+  g->PaintNow();
+  ASSERT_FALSE(g->cellCalls.empty());
+  EXPECT_EQ(g->cellCalls.front().column->ID, "w");
 }
 
 TEST_F(GridInput, AColumnMoveNeedsTheHold) {
