@@ -21,7 +21,11 @@
 
 // ---------------------------------------------------------------- Construction and start-up
 
-KestovaGrid::KestovaGrid() = default;
+KestovaGrid::KestovaGrid() {
+  // The grid takes the focus on a press and answers keys.
+  AllowFocus(true);
+  AddMenuHandler(QStringLiteral("EditSelectAll"), [this] { return EditSelectAllAction(); });
+}
 KestovaGrid::~KestovaGrid() = default;
 
 namespace {
@@ -64,6 +68,12 @@ void KestovaGrid::onOpening() {
   field->Visible(false);
   field->HasBorder(false);
   field->MultiLine(true);
+  // Its handlers hold the grid weakly: a field outliving the grid does nothing.
+  const QPointer<KestovaGrid> grid(this);
+  field->KeyDown = [grid](const QString& key) { return grid && grid->Edit_KeyDown(key); };
+  field->FocusLost = [grid] {
+    if (grid) grid->Edit_LostFocus();
+  };
   AddControl(field);
   mEditField = field;
 

@@ -31,9 +31,25 @@
 // anywhere in any number of rows. The scroll bars are brought up to date
 // after each paint.
 //
+// Input. A press selects rows (by SelectionMode, Shift and Control), starts
+// a border resize, a column move or a row drag (each after a hold of more
+// than 50 ticks), or a header click that sorts; a contextual press reports
+// ContextClick at its release. Every release ends the press. The up and
+// down arrows move CursorIndex and the selection; Control+A and the menu
+// command "EditSelectAll" select every row, once per keystroke.
+//
+// In-place editing. The owner starts it (EditCell); the grid's text area
+// lies over the cell; Return commits the text as a String, Escape, a press
+// or any loss of the editor's focus cancels.
+//
+// Controls in cells. A cell whose value is a KestovaGridCellControl shows
+// that control: the painter records the cell's place, and after each paint,
+// scroll, resize or removal the grid moves, sizes, shows or hides it.
+//
 // Events with a Boolean result count False when no handler is attached; a
 // handler's True makes the grid skip its own handling.
 
+#include "controls/grid/KestovaGridCellControl.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
 #include "foundation/base/KestovaSelfIterator.h"
@@ -74,8 +90,10 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   ~KestovaGrid() override;
 
   // ---- Events -------------------------------------------------------------------
-  // An in-place edit is about to start over area; True cancels it.
-  fw::Event<bool(const ColumnRef& column, const RowRef& row, const fw::Rect& area)> BeforeEdit;
+  // An in-place edit is about to start with the editor over area (window
+  // points), which the handler may change. True: the handler places the
+  // editor and fills its text itself; the edit still begins.
+  fw::Event<bool(const ColumnRef& column, const RowRef& row, fw::Rect& area)> BeforeEdit;
   // A press on a cell, after RowClick; True: the grid does nothing more.
   fw::Event<bool(const RowRef& row, const ColumnRef& column)> CellClick;
   fw::Event<void(const RowRef& row, const ColumnRef& column)> CellDoubleClick;
@@ -381,7 +399,25 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   virtual void InvalidateRow(int64_t index);
 
   // ---- Editing --------------------------------------------------------------------
+  // Begins editing the cell in place: the editor shows the value as text,
+  // all selected, and takes the focus; EditBegun follows. Nothing for a row
+  // or column the grid does not hold, a cell without a value, or a picture
+  // or other object value. Editing another cell moves the edit there.
+  virtual void EditCell(const RowRef& row, const ColumnRef& column);
+  // Nothing for an index out of range.
+  virtual void EditCell(int64_t rowIndex, int64_t columnIndex);
+  // Stores value as given in the edited cell, hides the editor and raises
+  // EditCommitted; nothing while no cell is edited.
+  virtual void EditCommit(const fw::Variant& value);
+  // Hides the editor without storing and raises EditCanceled; nothing while
+  // no cell is edited.
+  virtual void EditCancel();
   virtual bool IsEditingCell(const RowRef& row, const ColumnRef& column) const;
+
+  // ---- Menu commands --------------------------------------------------------------
+  // The "EditSelectAll" command, chosen while the grid has the focus: selects
+  // every row (once for a Control+A the key handler saw as well). True.
+  bool EditSelectAllAction();
 
   // ---- Iteration over the rows ----------------------------------------------------
   // The grid is its own iterator with one cursor: for (const auto& row : grid).
@@ -456,7 +492,64 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void ReverseRows();
   void UpdateRowVisibility();
   void UpdateScrollbars();
-  void UpdateRects() {}
+
+  // ---- Controls in cells ------------------------------------------------------------
+  // The place of a cell showing a control, as its row was last painted.
+  struct CellRecord {
+    RowRef r;
+    ColumnRef c;
+    QPointer<fw::DesktopUIControl> child;
+    int64_t x = 0;  // pixels from the first column's left edge, unscrolled
+    int64_t y = 0;  // points from the grid's top, header included
+    int64_t w = 0;  // pixels
+    double h = 0;   // points
+  };
+  // One per cell that has shown a control, in the order they were made.
+  std::vector<CellRecord> rectChildren;
+  // The controls placed since the last repaint (a control placed twice is
+  // listed twice).
+  std::vector<QPointer<fw::DesktopUIControl>> allChildren;
+  // The record of the cell; Nil when none.
+  CellRecord* getRectDictionary(const RowRef& row, const ColumnRef& column);
+  // Places every recorded control (nothing before the first paint).
+  void UpdateRects();
+  // Moves, sizes, shows or hides the control of one record.
+  void UpdateRect(const CellRecord& record);
+  // Hides every control placed since the last repaint.
+  void rectsHide();
+
+  // ---- In-place editing -------------------------------------------------------------
+  // Offers the editor's place over the edited cell to BeforeEdit and, unless
+  // the handler takes it over (False), places the editor there.
+  bool PositionEditField();
+  void updateEditorTheme();
+  // The editor's keys: Return or Enter commits, Control with them is a line
+  // break, Escape cancels; True keeps the key from the editor.
+  bool Edit_KeyDown(const QString& key);
+  // Leaving the editor cancels the edit.
+  void Edit_LostFocus();
+
+  // ---- Input (x, y in points of the control) -----------------------------------------
+  bool onMouseDown(double x, double y) override;
+  void onMouseDrag(double x, double y) override;
+  void onMouseUp(double x, double y) override;
+  void onDoublePressed(double x, double y) override;
+  void onMouseMove(double x, double y) override;
+  void onMouseExit() override;
+  bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+  bool onKeyDown(const QString& key) override;
+  void onFocusLost() override;
+  bool onConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) override;
+  bool onContextualMenuItemSelected(fw::DesktopMenuItem& item) override;
+
+  // The press in progress (see the input comment at the top).
+  bool wasContextClick = false;
+  int64_t MouseDownTime = 0;  // ticks
+  int64_t MouseDownRow = -1;  // the pressed row's index while a row drag may start
+  bool MouseDownHeader = false;
+  bool didDragHeader = false;
+  int64_t lastDragX = 0, lastDragY = 0;  // points
+  int64_t LastMouseMove = 0;             // ticks of the last hover tracking
 
   // ---- Painting (device pixels; s the scale factor) --------------------------------
   // The paint handler: composes the buffer (Repaint) and copies the areas
@@ -564,6 +657,23 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // Columns changed: widths, row pictures and repaint, unless locked.
   void columnsChanged();
   void buildSortIcons();
+  // Ends the press: no resize, column move or row drag remains armed.
+  void clearPressState();
+  // The row index a dragged row drops at for y: the row there, 0 above the
+  // first row, the last row below the last.
+  int64_t dropIndexAt(int64_t y) const;
+  // The next sort direction of a header click, the sort and its events.
+  void headerClick(const ColumnRef& column);
+  // Selects every row unless this keystroke of Control+A did already.
+  void selectAllOnce();
+  // The A key's press count when the last Select All came from a keystroke.
+  int64_t selectAllPress_ = -1;
+  // Hides the controls among the row's values (they show once placed).
+  static void hideCellControls(const KestovaGridRow& row);
+  // Drops the records of the removed row or column and hides their controls.
+  void dropRecords(const RowRef& row, const ColumnRef& column);
+  // Points above the first row shown (the heights of the rows scrolled off).
+  double heightAbove(int64_t index) const;
   void updateRowLookup();
   int64_t effectiveHeight(const KestovaGridRow& row) const;
 

@@ -29,7 +29,11 @@ class KestovaGridColumn : public KestovaSuite::ItemKit {
   // Unsorted (also named None): the rows are not sorted by this column.
   // Descending is the ascending order reversed.
   enum class SortDirections : int64_t { Unsorted = 0, None = 0, Ascending = 1, Descending = 2 };
-  // Stored for the caller; the grid gives its values no meaning.
+  // How a control shown in this column's cells is placed (values by
+  // number): 0 fills the cell; 1 takes the cell's width, centred down; 2
+  // sits at the cell's top, centred across; 3 is centred both ways. 1
+  // keeps the control's height, 2 and 3 its size; any other value leaves
+  // the control where it is.
   enum class Sizings : int64_t {};
 
   // width: points, kept as its decimal text (120 becomes "120").
@@ -38,7 +42,7 @@ class KestovaGridColumn : public KestovaSuite::ItemKit {
   ~KestovaGridColumn() override;
 
   // ---- Fields -------------------------------------------------------------------
-  // Not reported to the grid.
+  // Not reported to the grid: it applies at the next placement.
   Sizings ControlSizing{};
   // The key of this column's cell in each row's Data.
   QString ID;

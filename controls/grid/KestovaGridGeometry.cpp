@@ -197,5 +197,8 @@ void KestovaGrid::MoveHeader(int64_t xPixels) {
   ColumnReorder(dragged, from, to);
   if (mLockUpdate) return;
   GetColumnWidths(Width());
+  // The row pictures show the columns in their old order, whatever the
+  // widths.
+  InvalidateAllRows();
   requestRepaint();
 }

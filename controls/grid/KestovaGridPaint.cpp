@@ -123,6 +123,7 @@ void KestovaGrid::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
 
 void KestovaGrid::Repaint() {
   if (!picBuffer) return;
+  allChildren.clear();
   if (!currRows) currRows.emplace();
   if (CurrentColWidths.size() != Columns.size()) GetColumnWidths(Width());
   // The rows are laid out again only when they or what places them changed.
@@ -207,6 +208,13 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
     // No picture can be made of no width or no height: such a row shows
     // nothing and takes no space.
     if (current || rowWidth < 1 || height < 1) {
+      // A row kept from the cache may stand elsewhere now (a scroll): its
+      // controls' records follow it.
+      if (current && !rectChildren.empty()) {
+        const int64_t rowTop = TruncToInt64(top / s);
+        for (CellRecord& record : rectChildren)
+          if (record.r == row) record.y = rowTop;
+      }
       top += double(height);
       continue;
     }
@@ -238,7 +246,7 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
 // ---------------------------------------------------------------- Cells
 
 fw::Ref<fw::Picture> KestovaGrid::DrawRowCell(const RowRef& row, const ColumnRef& column, int64_t cellWidth,
-                                              int64_t /*cellLeft*/, int64_t /*rowTop*/) {
+                                              int64_t cellLeft, int64_t rowTop) {
   if (cellWidth < 1 || mRowHeight < 1 || !row || !column) return nullptr;
   const double s = ScaleFactor();
   const bool selected = flag(*row, kIsSelected);
@@ -259,6 +267,28 @@ fw::Ref<fw::Picture> KestovaGrid::DrawRowCell(const RowRef& row, const ColumnRef
 
   const bool hasValue = row->HasKey(column->ID);
   const fw::Variant value = hasValue ? row->Value(column->ID) : fw::Variant();
+
+  // A control shows over the cell: its place is noted here, where it is
+  // known, and the control is placed after the paint (UpdateRects).
+  if (fw::DesktopUIControl* control = KestovaGridCellControl::In(value)) {
+    const double h = double(picture->Height()) / s;
+    if (CellRecord* record = getRectDictionary(row, column)) {
+      if (record->child != control) {
+        // The cell shows another control now: the old one leaves it.
+        if (record->child) record->child->Visible(false);
+        record->child = control;
+      }
+      if (record->x != cellLeft || record->y != rowTop || record->w != cellWidth || record->h != h) {
+        record->x = cellLeft;
+        record->y = rowTop;
+        record->w = cellWidth;
+        record->h = h;
+      }
+    } else {
+      rectChildren.push_back({row, column, control, cellLeft, rowTop, cellWidth, h});
+    }
+    return picture;
+  }
 
   if (selected) {
     g.DrawingColor(pick(kWhite, KestovaColors::SystemAware::TextHighlight(), mRowSelectedTextColor));

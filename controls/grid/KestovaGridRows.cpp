@@ -61,7 +61,10 @@ void KestovaGrid::RemoveColumn(const ColumnRef& column) { RemoveColumn(GetColumn
 
 void KestovaGrid::RemoveColumn(int64_t index) {
   if (index < 0 || index >= ColumnCount()) return;
+  const ColumnRef column = Columns[size_t(index)];
   Columns.erase(Columns.begin() + index);
+  // Its cells' controls no longer show; their records go with it.
+  dropRecords(nullptr, column);
   columnsChanged();
 }
 
@@ -96,14 +99,19 @@ void KestovaGrid::rowsChanged() {
 void KestovaGrid::AddRow(const RowRef& row) {
   if (!row) return;
   row->IsVisible = false;
+  // Controls in its cells show once the grid places them.
+  hideCellControls(*row);
   Rows.push_back(row);
   rowsChanged();
 }
 
 void KestovaGrid::AddRows(const std::vector<RowRef>& rows) {
   Rows.reserve(Rows.size() + rows.size());
-  for (const RowRef& row : rows)
-    if (row) Rows.push_back(row);
+  for (const RowRef& row : rows) {
+    if (!row) continue;
+    hideCellControls(*row);
+    Rows.push_back(row);
+  }
   rowsChanged();  // once for the list; not while locked
 }
 
@@ -111,6 +119,7 @@ void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
   if (!row) return;
   if (index < 0 || index > RowCount())
     throw fw::OutOfBoundsException(QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(RowCount()));
+  hideCellControls(*row);
   Rows.insert(Rows.begin() + index, row);
   rowsChanged();
 }
@@ -136,11 +145,20 @@ void KestovaGrid::RemoveRow(int64_t index) {
   row->Bounds.reset();
   const int64_t selected = GetRowSelectionIndex(row);
   if (selected >= 0) selRows.erase(selRows.begin() + selected);
+  // Its controls hide, and its records go: no record outlives its row.
+  hideCellControls(*row);
+  dropRecords(row, nullptr);
   rowsChanged();
   if (!mLockUpdate) UpdateRects();
 }
 
 void KestovaGrid::RemoveAllRows() {
+  // Every control shown in a cell hides: those placed since the last paint
+  // and any other recorded one.
+  rectsHide();
+  for (const CellRecord& record : rectChildren)
+    if (record.child) record.child->Visible(false);
+  rectChildren.clear();
   Rows.clear();
   rowsReordered();
   selRows.clear();

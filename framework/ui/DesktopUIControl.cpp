@@ -734,6 +734,29 @@ void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
   else e->ignore();
 }
 
+void DesktopUIControl::AddMenuHandler(const QString& itemName, std::function<bool()> handler) {
+  const QString name = itemName.toLower();
+  for (auto& entry : menuHandlers_) {
+    if (entry.first == name) {
+      entry.second = std::move(handler);
+      return;
+    }
+  }
+  menuHandlers_.emplace_back(name, std::move(handler));
+}
+
+bool DesktopUIControl::HandleMenuCommand(const QString& itemName) {
+  const QString name = itemName.toLower();
+  for (const auto& entry : menuHandlers_) {
+    // A copy: the handler may replace itself while it runs.
+    if (entry.first == name) {
+      const std::function<bool()> handler = entry.second;
+      return handler && handler();
+    }
+  }
+  return false;
+}
+
 uint64_t DesktopUIControl::AddKeyFilter(KeyFilter filter) {
   keyFilters_.push_back(std::make_shared<KeyFilterEntry>(KeyFilterEntry{++lastKeyFilter_, std::move(filter)}));
   return lastKeyFilter_;

@@ -58,6 +58,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -273,6 +274,14 @@ class DesktopUIControl : public QWidget, public ControlParent {
   using KeyFilter = std::function<bool(const QString& key)>;
   uint64_t AddKeyFilter(KeyFilter filter);
   void RemoveKeyFilter(uint64_t token);
+  // Menu commands: an item chosen from the window's menu bar while this
+  // control holds the focus goes first to the control's handler of that
+  // item name (case-insensitive), before the window's and the
+  // application's; a handler answering True has handled it. A later handler
+  // of the same name replaces the earlier one.
+  void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+  // Runs the control's handler of that item name; False when it has none.
+  bool HandleMenuCommand(const QString& itemName);
   // Raises Closing (inner controls first) and removes the control; it is
   // destroyed at the next turn of the event loop.
   void Close();
@@ -452,6 +461,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   };
   std::vector<std::shared_ptr<KeyFilterEntry>> keyFilters_;
   uint64_t lastKeyFilter_ = 0;
+  // Item names in lower case, with their handlers.
+  std::vector<std::pair<QString, std::function<bool()>>> menuHandlers_;
 };
 
 }  // namespace fw

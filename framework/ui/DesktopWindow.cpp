@@ -568,6 +568,9 @@ bool standardEditCommand(const QString& name) {
 bool DesktopWindow::HandleMenuItem(DesktopMenuItem& item) {
   return Barrier::GuardValue(false, [&] {
     if (item.Select()) return true;
+    // The focused control first: a command such as EditSelectAll means its
+    // own selection.
+    if (DesktopUIControl* focused = Focus(); focused && focused->HandleMenuCommand(item.Name())) return true;
     auto it = menuHandlers_.find(item.Name().toLower());
     if (it != menuHandlers_.end() && it->second && it->second()) return true;
     if (DesktopApplication* app = DesktopApplication::Current(); app && app->HandleMenuItem(item))

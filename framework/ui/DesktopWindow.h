@@ -14,8 +14,9 @@
 // button, in any window type.
 //
 // Menu items chosen from the window's menu bar go to the item's
-// MenuItemSelected, then to the window's menu handlers by item name, then to
-// the application's, then to the standard edit commands (EditUndo, EditCut,
+// MenuItemSelected, then to the focused control's menu handler of the item's
+// name (DesktopUIControl::AddMenuHandler), then to the window's menu
+// handlers by item name, then to the application's, then to the standard edit commands (EditUndo, EditCut,
 // EditCopy, EditPaste, EditClear, EditSelectAll act on the focused text).
 
 #include "framework/core/Event.h"

@@ -63,6 +63,21 @@ class GridProbe : public KestovaGrid {
   using KestovaGrid::RowDragPosition;
   using KestovaGrid::UpdateRowVisibility;
   using KestovaGrid::UpdateScrollbars;
+  // Input, editing and controls in cells.
+  using KestovaGrid::allChildren;
+  using KestovaGrid::didDragHeader;
+  using KestovaGrid::getRectDictionary;
+  using KestovaGrid::lastDragX;
+  using KestovaGrid::MouseDownHeader;
+  using KestovaGrid::MouseDownRow;
+  using KestovaGrid::MouseDownTime;
+  using KestovaGrid::onDoublePressed;
+  using KestovaGrid::onKeyDown;
+  using KestovaGrid::onMouseDown;
+  using KestovaGrid::onMouseWheel;
+  using KestovaGrid::rectChildren;
+  using KestovaGrid::UpdateRects;
+  using KestovaGrid::wasContextClick;
 
   GridProbe() {
     SelectionChanged = [this] { ++selectionEvents; };

@@ -150,6 +150,39 @@ TEST_F(Application, MenuChoicesGoToTheItemThenTheWindowThenTheApplication) {
   EXPECT_TRUE(app.IsQuitting());
 }
 
+TEST_F(Application, AMenuChoiceGoesToTheFocusedControlBeforeTheWindow) {
+  DesktopWindow* w = NewWindow();
+  auto* canvas = new DesktopCanvas;
+  canvas->AllowFocus(true);
+  w->AddControl(canvas);
+  ASSERT_TRUE(ShowActive(w));
+  canvas->SetFocus();
+  ASSERT_EQ(w->Focus(), canvas);
+  auto item = New<DesktopMenuItem>("Select All");
+  item->Name("EditSelectAll");
+  std::vector<std::string> log;
+  bool controlTakes = true;
+  canvas->AddMenuHandler("editselectall", [&] {
+    log.push_back("control");
+    return controlTakes;
+  });
+  w->AddMenuHandler("EditSelectAll", [&] {
+    log.push_back("window");
+    return true;
+  });
+  EXPECT_TRUE(w->HandleMenuItem(*item));
+  controlTakes = false;  // not handled: on to the window
+  EXPECT_TRUE(w->HandleMenuItem(*item));
+  canvas->AddMenuHandler("EditSelectAll", [&] {
+    log.push_back("replaced");
+    return true;
+  });
+  EXPECT_TRUE(w->HandleMenuItem(*item));
+  w->Focus(nullptr);  // no focused control: the window
+  EXPECT_TRUE(w->HandleMenuItem(*item));
+  EXPECT_EQ(log, (std::vector<std::string>{"control", "control", "window", "replaced", "window"}));
+}
+
 TEST_F(Application, TheWindowShowsTheApplicationsMenuBar) {
   DesktopApplication app;
   auto bar = New<DesktopMenuBar>();

@@ -1,0 +1,351 @@
+// KestovaGrid: the pointer, the keys, the focus and the menu command.
+//
+//   Press
+//   Drag steps and release
+//   Double press, hover and wheel
+//   Keys, focus and the contextual menu
+
+#include "controls/grid/KestovaGrid.h"
+
+#include "framework/core/System.h"
+#include "framework/core/Truncate.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Keyboard.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using Cursors = fw::System::Cursors;
+
+// The framework reports whole points.
+int64_t whole(double v) { return fw::TruncToInt64(v); }
+
+// A row drag or a column move starts only after the press was held longer
+// than this; a column moves again only after this much travel.
+constexpr int64_t kHoldTicks = 50;
+constexpr int64_t kMoveDistance = 10;  // points
+
+}  // namespace
+
+// ---------------------------------------------------------------- Press
+
+bool KestovaGrid::onMouseDown(double px, double py) {
+  const int64_t x = whole(px), y = whole(py);
+  // A press ends an edit as a cancellation: hiding the editor takes its
+  // focus, whose loss cancels. Where the platform reports no focus loss (an
+  // inactive window), the edit is cancelled here all the same.
+  if (mEditField && mEditField->Visible()) mEditField->Visible(false);
+  SetFocus();
+  if (mEditingRow || mEditingColumn) Edit_LostFocus();
+
+  wasContextClick = fw::IsContextualClick();
+  MouseDownTime = fw::System::Ticks();
+  const ColumnRef column = GetCellFromX(x);
+  if (!column) return false;  // right of the last column, or on an edge
+
+  if (y > mHeaderHeight && !wasContextClick) {
+    const RowRef row = GetRowFromXY(x, y);  // below the last row: the last
+    if (!row) return false;
+    CursorIndex(GetRowIndex(row));
+    RowClick(row);
+    if (CellClick(row, column)) {
+      requestRepaint();
+      return true;
+    }
+    // The modifiers as the platform reports them with the press.
+    const bool shift = fw::Keyboard::ShiftKey(), control = fw::Keyboard::ControlKey();
+    switch (mSelectionMode) {
+      case SelectionModes::Single:
+        // Pressing the selected row again changes nothing and drags nothing.
+        if (IsRowSelected(row)) return true;
+        selRows.assign(1, row);
+        requestRepaint();
+        SelectionChanged();
+        break;
+      case SelectionModes::Multiple:
+        if (!selRows.empty() && control && !shift) {
+          const int64_t at = GetRowSelectionIndex(row);
+          if (at >= 0)
+            selRows.erase(selRows.begin() + at);
+          else
+            selRows.push_back(row);
+        } else if (!selRows.empty() && shift && !control) {
+          // From the row selected first (the anchor) to the pressed row, in
+          // that direction; the anchor stays first for the next Shift press.
+          const int64_t a = GetRowIndex(selRows.front()), c = mCursorIndex;
+          selRows.clear();
+          if (a >= 0) {
+            const int64_t step = a <= c ? 1 : -1;
+            for (int64_t i = a;; i += step) {
+              if (const RowRef r = GetRow(i)) selRows.push_back(r);
+              if (i == c) break;
+            }
+          } else {
+            selRows.push_back(row);  // the anchor left the grid: the row alone
+          }
+        } else {
+          selRows.assign(1, row);
+        }
+        SelectionChanged();
+        break;
+      default:
+        break;
+    }
+    if (mDragReorderRows) {
+      MouseDownRow = GetRowIndex(row);
+      lastDragY = y;
+    }
+    RowClick(row);
+    requestRepaint();
+    return true;
+  }
+
+  // The header, and every contextual press.
+  if (mColumnResize && IsOverBorder(whole(px * ScaleFactor()), column) && column->CanResize()) {
+    ResizeCol = column;
+  } else if (mDragReorder) {
+    MouseDownHeader = true;
+    // The pressed column is the one a move carries (hover tracking may lag
+    // by a tick).
+    HoverCol = column;
+  }
+  lastDragX = x;
+  requestRepaint();
+  return true;
+}
+
+// ---------------------------------------------------------------- Drag steps and release
+
+int64_t KestovaGrid::dropIndexAt(int64_t y) const {
+  const int64_t index = GetRowIndexFromXY(0, y);
+  if (Rows.empty() || !Rows.front()->Bounds) return index;
+  // The hit test answers the last row above the first one too; a row
+  // dropped there belongs at the top.
+  const int64_t last = RowCount() - 1;
+  const RowRef& reference = Rows[size_t(mScrollPositionY >= 0 && mScrollPositionY <= last ? mScrollPositionY : 0)];
+  const double top = reference->Bounds ? reference->Bounds->Top : 0;
+  const double at = top + double(y) - double(mHeaderHeight);
+  return at < Rows.front()->Bounds->Top ? 0 : index;
+}
+
+void KestovaGrid::onMouseDrag(double px, double py) {
+  const int64_t x = whole(px), y = whole(py);
+  if ((x == lastDragX && y == lastDragY) || wasContextClick) return;
+  const int64_t held = fw::System::Ticks() - MouseDownTime;
+  if (MouseDownRow >= 0 && held > kHoldTicks) {
+    RowDragPosition = dropIndexAt(y);
+    requestRepaint();
+  } else if (ResizeCol) {
+    ResizeColumn(x - lastDragX);
+  } else if (MouseDownHeader && held > kHoldTicks) {
+    MouseCursor(Cursors::ArrowEastWest());
+    didDragHeader = true;
+    // Until the pointer travelled far enough, the distance keeps counting
+    // from the last move.
+    if (std::llabs(lastDragX - x) < kMoveDistance) return;
+    MoveHeader(whole(px * ScaleFactor()));
+  }
+  lastDragX = x;
+  lastDragY = y;
+}
+
+void KestovaGrid::clearPressState() {
+  MouseDownHeader = false;
+  didDragHeader = false;
+  ResizeCol = nullptr;
+  MouseDownRow = -1;
+  RowDragPosition = -1;
+}
+
+void KestovaGrid::headerClick(const ColumnRef& column) {
+  if (HeaderClick(column) || !column->CanSort()) return;
+  SortDirections next = SortDirections::Unsorted;
+  switch (column->SortDirection()) {
+    case SortDirections::Unsorted:
+    case SortDirections::Descending:
+      next = SortDirections::Ascending;
+      break;
+    case SortDirections::Ascending:
+      next = SortDirections::Descending;
+      break;
+    default:
+      break;
+  }
+  // A sort that cannot run (a row without the value) leaves every mark as
+  // it was: the header never shows an order the rows do not have.
+  std::vector<std::pair<ColumnRef, SortDirections>> before;
+  before.reserve(Columns.size());
+  for (const ColumnRef& c : Columns) before.emplace_back(c, c->SortDirection());
+  column->SortDirection(next);
+  if (next == SortDirections::Unsorted) return;
+  InvalidateAllRows();
+  if (!SortData(column)) {
+    for (const auto& [c, direction] : before)
+      if (c->SortDirection() != direction) c->SortDirection(direction);
+    return;
+  }
+  Sorted(column);
+}
+
+void KestovaGrid::onMouseUp(double px, double py) {
+  const int64_t x = whole(px), y = whole(py);
+  if (wasContextClick) {
+    const ColumnRef column = GetCellFromX(x);
+    ContextClick(column, y > mHeaderHeight ? GetRowFromXY(x, y) : nullptr, x, y);
+    clearPressState();
+    return;
+  }
+  const fw::DesktopWindow* window = Window();
+  const bool focused = window && window->Focus() == this;
+  if (MouseDownHeader && !didDragHeader && focused) {
+    if (const ColumnRef column = GetCellFromX(x)) headerClick(column);
+    clearPressState();
+    return;
+  }
+  if (MouseDownRow >= 0 && RowDragPosition >= 0 && MouseDownRow != RowDragPosition) {
+    const int64_t from = MouseDownRow, to = RowDragPosition;
+    clearPressState();
+    MoveRow(from, to);
+    RowDrop(from, to);
+    return;
+  }
+  MouseCursor(Cursors::StandardPointer());
+  InvalidateAllRows();
+  clearPressState();
+}
+
+// ---------------------------------------------------------------- Double press, hover and wheel
+
+void KestovaGrid::onDoublePressed(double px, double py) {
+  const int64_t x = whole(px), y = whole(py);
+  SetFocus();
+  const ColumnRef column = GetCellFromX(x);
+  if (!column || y <= mHeaderHeight) return;
+  if (const RowRef row = GetRowFromXY(x, y)) {
+    CellDoubleClick(row, column);
+    requestRepaint();
+  }
+}
+
+void KestovaGrid::onMouseMove(double px, double py) {
+  const int64_t x = whole(px), y = whole(py);
+  const RowRef row = GetRowFromXY(x, y);
+  const ColumnRef column = GetCellFromX(x);
+  if (MouseMove(x, y, row, column)) return;
+  // Hover tracking at most every two ticks, and not during a column move.
+  const int64_t now = fw::System::Ticks();
+  if (now - LastMouseMove <= 1 || didDragHeader) return;
+  if (y <= mHeaderHeight) {
+    HoverCol = column;
+    HoverRow = nullptr;
+    const bool overBorder =
+        mColumnResize && HoverCol && IsOverBorder(whole(px * ScaleFactor()), HoverCol) && HoverCol->CanResize();
+    MouseCursor(overBorder ? Cursors::SplitterEastWest() : Cursors::StandardPointer());
+  } else {
+    if (MouseCursor() == Cursors::SplitterEastWest()) MouseCursor(Cursors::StandardPointer());
+    // Only the row left and the row entered are painted again.
+    if (GetRowIndex(HoverRow) != GetRowIndex(row)) {
+      if (HoverRow) InvalidateRow(GetRowIndex(HoverRow));
+      HoverRow = row;
+      InvalidateRow(GetRowIndex(row));
+    }
+    HoverCol = nullptr;
+  }
+  requestRepaint();
+  LastMouseMove = now;
+}
+
+void KestovaGrid::onMouseExit() {
+  // A row press keeps its row lit while the pointer is outside.
+  if (MouseDownRow == -1) {
+    InvalidateRow(GetRowIndex(HoverRow));
+    HoverRow = nullptr;
+  }
+  HoverCol = nullptr;
+  requestRepaint();
+}
+
+bool KestovaGrid::onMouseWheel(double px, double py, int deltaX, int deltaY) {
+  const int64_t x = whole(px), y = whole(py);
+  // One row per wheel event, whatever its size.
+  const int64_t stepY = deltaY > 0 ? 1 : deltaY < 0 ? -1 : 0;
+  if (MouseWheel(x, y, deltaX, stepY)) {
+    requestRepaint();
+    UpdateScrollbars();
+    return false;
+  }
+  if (fw::Keyboard::ShiftKey())
+    ScrollPositionX(mScrollPositionX - int64_t(deltaX) * 10);
+  else
+    ScrollPositionY(mScrollPositionY + stepY);
+  UpdateScrollbars();
+  // The wheel is never reported as used: it goes on to the parent too.
+  return false;
+}
+
+// ---------------------------------------------------------------- Keys, focus and the contextual menu
+
+bool KestovaGrid::onKeyDown(const QString& key) {
+  if (key.isEmpty()) return false;
+  const char16_t code = key.at(0).unicode();
+  if (code == 30 || code == 31) {  // up, down
+    const RowRef previous = GetRow(mCursorIndex);
+    int64_t cursor = mCursorIndex + (code == 30 ? -1 : 1);
+    cursor = std::min(cursor, RowCount() - 1);
+    cursor = std::max<int64_t>(cursor, -1);  // -1 stands above the first row
+    CursorIndex(cursor);
+    const RowRef current = GetRow(cursor);
+    const bool shift = fw::Keyboard::ShiftKey();
+    if (mSelectionMode == SelectionModes::Multiple && shift) {
+      // Back into the selection: the row left goes; out of it: the new
+      // current row joins, so the selection follows the cursor.
+      if (current && IsRowSelected(current))
+        Do_DeselectRow(previous);
+      else
+        Do_SelectRow(current);
+    } else if (mSelectionMode == SelectionModes::Single || mSelectionMode == SelectionModes::Multiple) {
+      Do_DeselectAllRows();
+      Do_SelectRow(current);
+    }
+    ScrollIntoView(cursor);
+    SelectionChanged();
+    return true;
+  }
+  if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 &&
+      (fw::Keyboard::CommandKey() || fw::Keyboard::ControlKey())) {
+    selectAllOnce();
+    return false;  // not reported as used
+  }
+  return false;
+}
+
+void KestovaGrid::selectAllOnce() {
+  // The menu bar's Control+A and the key itself may both reach the grid for
+  // one keystroke: the second to come finds the A key still down with the
+  // same press count and selects nothing more.
+  const bool held = fw::Keyboard::AsyncKeyDown(fw::Keyboard::KeyA);
+  const int64_t press = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyA);
+  if (held && press == selectAllPress_) return;
+  selectAllPress_ = held ? press : -1;
+  SelectAllRows();
+}
+
+bool KestovaGrid::EditSelectAllAction() {
+  selectAllOnce();
+  return true;
+}
+
+void KestovaGrid::onFocusLost() {
+  // Focus given to the editor is no loss of the grid's.
+  if (mEditField && mEditField->Visible()) return;
+  FocusLost();
+}
+
+// The grid shows no contextual menu of its own: ContextClick reports the
+// press and the owner may pop one up (ShowMenu).
+bool KestovaGrid::onConstructContextualMenu(fw::DesktopMenuItem&, double, double) { return false; }
+
+bool KestovaGrid::onContextualMenuItemSelected(fw::DesktopMenuItem&) { return false; }
