@@ -8,7 +8,8 @@
 //
 // The tree itself, its orders, queries and JSON form are KestovaTreeViewModel;
 // this class adds the window: properties, the column widths, the row
-// geometry and hit tests, selection, checking, badges and scrolling.
+// geometry and hit tests, selection, checking, badges, scrolling, the
+// pointer, the keys, in-place editing and moving nodes by their handle.
 //
 // Rhythm. The display order is taken at a paint (flattenedNodeList and each
 // node's VisibleIndex, as the model describes). layout() computes from that
