@@ -21,6 +21,11 @@
 // - a paint with every row picture dropped of a 100,000-node expanded tree
 //   scrolled to its bottom over one at its top: about 1 (the rows in view,
 //   never their top-level ancestors' subtrees).
+//
+// The pointer: moving it from row to row (the framework's move hook, the
+// hit test, the two rows' pictures dropped, and the paint), among the
+// children of a root of 10,000 over one of 1,000, at scale factor 2: about
+// 1; dropping every row picture on a move would give about 10.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -149,6 +154,7 @@ class DrawnTree : public KestovaTreeView {
   using KestovaTreeView::HoverNode;
   using KestovaTreeView::Invalidate;
   using KestovaTreeView::InvalidateAll;
+  using KestovaTreeView::onMouseMove;
   using KestovaTreeView::rowsRendered;
 
   DrawnTree() {
@@ -229,6 +235,33 @@ void BM_TreeViewHoverSizeRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_TreeViewHoverSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_TreeViewPointerMoveSizeRatio(benchmark::State& state) {
+  kestova::bench::EffectiveScale at(2);
+  const auto large = rootWith(10000), small = rootWith(1000);
+  for (DrawnTree* tree : {large.get(), small.get()}) {
+    tree->ExpandNode(tree->Nodes[0]);
+    tree->LockUpdate(false);
+    tree->PaintOnce();
+  }
+  const auto move = [](DrawnTree& tree, int child) {
+    const NodeRefPoint at{tree.Nodes[0]->Nodes[size_t(child)]};
+    return timeCall([&] {
+      tree.onMouseMove(100, double(at.y));
+      tree.PaintOnce();
+    });
+  };
+  std::vector<double> ratios;
+  int child = 0;
+  for (auto _ : state) {
+    child = (child + 1) % 5;
+    const double l = move(*large, child), s = move(*small, child);
+    ratios.push_back(l / s);
+  }
+  if (large->HoverNode != large->Nodes[0]->Nodes[size_t(child)]) state.SkipWithError("the row was not hovered");
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TreeViewPointerMoveSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // `count` nodes, ten children to a node, in ten roots, all expanded.
 std::unique_ptr<DrawnTree> expandedTree(int count) {

@@ -30,6 +30,10 @@
 KestovaTreeView::KestovaTreeView() {
   // A wheel turn on a disabled tree stops here, unscrolled.
   HandleWhileDisabled(fw::ControlEvents::MouseWheel);
+  // The tree takes the keys; Tab moves the current row and edits it
+  // instead of leaving the tree.
+  AllowFocus(true);
+  AllowTabs(true);
 }
 
 KestovaTreeView::~KestovaTreeView() {

@@ -8,7 +8,8 @@
 //
 // The tree itself, its orders, queries and JSON form are KestovaTreeViewModel;
 // this class adds the window: properties, the column widths, the row
-// geometry and hit tests, selection, checking, badges and scrolling.
+// geometry and hit tests, selection, checking, badges, scrolling, the
+// pointer, the keys, in-place editing and moving nodes by their handle.
 //
 // Rhythm. The display order is taken at a paint (flattenedNodeList and each
 // node's VisibleIndex, as the model describes). layout() computes from that
@@ -335,6 +336,17 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // also while locked. Nil raises NilObjectException.
   virtual void ScrollTo(const NodeRef& node);
 
+  // ---- In-place editing ------------------------------------------------------------
+  // Opens the editor on the node of the current row; none: nothing. Does
+  // not ask CanEdit.
+  void EditCurrentNode();
+  // Lays the editor over the node's text cell as last drawn (kept where it
+  // was for a node never drawn), fills it with the node's text, selected,
+  // gives it the focus and raises NodeEditBegin. Neither CanEdit nor Enabled
+  // is asked; Nil, or no editor: nothing. An open edit moves to the node
+  // without ending.
+  void EditNode(const NodeRef& node);
+
   // ---- Iteration over the root nodes (one cursor) ---------------------------------
   KestovaTreeView& Iterator() { return *this; }
   bool MoveNext();
@@ -388,6 +400,31 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
   void onScaleFactorChanged(double newScaleFactor) override;
+
+  // ---- Pointer (KestovaTreeViewInput.cpp) ------------------------------------------
+  // Click and drag are told apart by distance alone: a release less than
+  // half a row from the press is a click, judged at the release point.
+  // Modifier keys are those of the event being handled.
+  bool onMouseDown(double x, double y) override;
+  void onMouseDrag(double x, double y) override;
+  void onMouseUp(double x, double y) override;
+  void onMouseMove(double x, double y) override;
+  void onMouseEnter() override {}
+  void onMouseExit() override;
+  void onDoublePressed(double x, double y) override;
+  // A framework drag over the tree moves the hover to the row under it;
+  // the tree takes no such item and never refuses one here.
+  bool onDragOver(double x, double y, fw::DragItem& item, fw::DragItem::Types action) override;
+  // Moves node before, into or after target (Nil target: the start or end
+  // of the root list) unless the owner's NodeDrop answers True. A target
+  // that is the node or lies below it, Inside without a target and a
+  // position outside the three change nothing and raise nothing.
+  void DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position);
+
+  // ---- Keys (KestovaTreeViewKeys.cpp) ------------------------------------------------
+  // Every key is taken at the press; the tree acts at the release.
+  bool onKeyDown(const QString& key) override;
+  void onKeyUp(const QString& key) override;
 
   // ---- Drawing (KestovaTreeViewDrawing.cpp, KestovaTreeViewIcons.cpp) -------------
   // Every picture here is in device pixels: s = ScaleFactor pixels a point.
@@ -477,10 +514,14 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void ScrollChange(fw::DesktopScrollbar& bar);
   void ScrollChangeH(fw::DesktopScrollbar& bar);
 
-  // ---- The in-place editor's handlers (the editing fills them) ---------------------
-  virtual bool EditorKeyDown(const QString&) { return false; }
-  virtual void EditorKeyUp(const QString&) {}
-  virtual void EditorLostFocus() {}
+  // ---- The in-place editor's handlers (KestovaTreeViewKeys.cpp) ---------------------
+  // Tab, Return and Escape are the tree's: the field never types them.
+  virtual bool EditorKeyDown(const QString& key);
+  // Return commits, Escape cancels, Tab commits and edits the next row
+  // (Shift: the previous), counted from the current row.
+  virtual void EditorKeyUp(const QString& key);
+  // Ends an open edit silently: the typed text is dropped.
+  virtual void EditorLostFocus();
 
   // ---- State shared with the drawing and the input ----------------------------------
   std::vector<int64_t> colWidth;
@@ -492,6 +533,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   int64_t LastDragX = 0, LastDragY = 0;
   bool isDragging = false;
   NodeRef myDragItem;
+  // The node whose reorder handle was pressed: the node a reorder drag moves.
+  NodeRef pressedNode;
   bool isDraggingResize = false;
   int64_t dragColumnIndex = -1;
   int64_t lastSel = 0;
@@ -541,6 +584,22 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token);
   // Takes the tree's handlers off the field (it stays as it is).
   void releaseEditor();
+  // ---- Input helpers ----
+  // What a click on node's row does, by the zone under (x, y).
+  void clickNode(const NodeRef& node, int64_t x, int64_t y);
+  // The selection a click on the row itself makes, by the modifier keys.
+  void selectClicked(const NodeRef& node);
+  // The drop of a reorder drag at LastDragY.
+  void dropDragged();
+  // Ends every release: the gesture's fields back to rest, then MouseUp.
+  void endGesture(double x, double y);
+  // Shift with an arrow: row i becomes current and selected, the rest kept.
+  void extendTo(int64_t i);
+  // Writes the field's text to the edited node and ends the edit.
+  void commitEdit();
+  // Hides the field and gives the focus back to the tree.
+  void closeEditor();
+  bool isRow(int64_t i) const { return i >= 0 && i < int64_t(flattenedNodeList.size()); }
 
   bool mAllowColumnResize = false;
   bool mAllowDeselect = false;

@@ -649,7 +649,7 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomSelected() {
 
 // ---- 5. The drop mark and the Classic tree lines -----------------------------------------
 
-bool KestovaTreeView::dragMarks() const { return myDragItem && myDragItem->CanReorder(); }
+bool KestovaTreeView::dragMarks() const { return isDragging && myDragItem && myDragItem->CanReorder(); }
 
 void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   if (!dragMarks()) return;

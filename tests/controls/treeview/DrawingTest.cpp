@@ -522,6 +522,7 @@ class DropZoneTest : public DrawingScaleTest {
     };
   }
   fw::Ref<fw::Picture> DragAt(int64_t y) {
+    tree->isDragging = true;
     tree->myDragItem = dragged;
     tree->LastDragY = y;
     return tree->Repaint();
@@ -586,6 +587,7 @@ TEST_F(DrawingTest, NoDragOrADraggedNodeThatCannotMoveMarksNothing) {
     return false;
   };
   tree->Repaint();
+  tree->isDragging = true;
   tree->myDragItem = tree->Nodes[0];
   tree->LastDragY = 60;
   tree->Repaint();

@@ -31,6 +31,7 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::HoverNode;
   using KestovaTreeView::Invalidate;
   using KestovaTreeView::InvalidateAll;
+  using KestovaTreeView::isDragging;
   using KestovaTreeView::isOnCheck;
   using KestovaTreeView::isOnExpand;
   using KestovaTreeView::isOnRemove;
@@ -40,10 +41,10 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::layout;
   using KestovaTreeView::MultiselectNotify;
   using KestovaTreeView::onMouseWheel;
-  using KestovaTreeView::ScrollChange;
   using KestovaTreeView::refreshPics;
-  using KestovaTreeView::selectChildren;
+  using KestovaTreeView::ScrollChange;
   using KestovaTreeView::SelectByIndex;
+  using KestovaTreeView::selectChildren;
   using KestovaTreeView::SelectRange;
   using KestovaTreeView::UpdateScrollbar;
   // The drawing.
@@ -53,6 +54,9 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::ChildTabBottomSel;
   using KestovaTreeView::ChildTabHover;
   using KestovaTreeView::ChildTabSel;
+  using KestovaTreeView::DoDrop;
+  using KestovaTreeView::DragStartX;
+  using KestovaTreeView::DragStartY;
   using KestovaTreeView::DrawChildTab;
   using KestovaTreeView::DrawChildTabBottom;
   using KestovaTreeView::DrawChildTabBottomHover;
@@ -64,15 +68,25 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::DrawHeader;
   using KestovaTreeView::DrawNode;
   using KestovaTreeView::DrawNotification;
+  using KestovaTreeView::LastDragX;
   using KestovaTreeView::LastDragY;
+  using KestovaTreeView::lastEditNode;
+  using KestovaTreeView::lastSel;
   using KestovaTreeView::LoadPictures;
   using KestovaTreeView::myDragItem;
+  using KestovaTreeView::pressedNode;
   using KestovaTreeView::Repaint;
   using KestovaTreeView::rowsRendered;
 
   int paints = 0;
+  // The tree's own requests made only while LockUpdate is False.
+  int refreshRequests = 0;
 
  protected:
+  void refreshUnlessLocked() override {
+    ++refreshRequests;
+    KestovaTreeView::refreshUnlessLocked();
+  }
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override {
     ++paints;
     KestovaTreeView::onPaint(g, areas);

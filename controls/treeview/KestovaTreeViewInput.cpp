@@ -1,0 +1,398 @@
+// KestovaTreeView: the pointer
+//   1. Hover
+//   2. Press
+//   3. Drag: column edges, reorder drags and plain drags
+//   4. Release: right click, resize, click zones, drop, and the reset
+//   5. Selection by a click on the row
+//   6. Double click
+//   7. Framework drags and the drop itself
+// A gesture runs from a press to its release; its state lives in the
+// fields HoverNode, mouseButtonRight, DragStart*, LastDrag*, isDragging,
+// isDraggingResize, dragColumnIndex, myDragItem and pressedNode, and every
+// release puts them back to rest. Nothing here measures time.
+
+#include "controls/treeview/KestovaTreeView.h"
+
+#include "framework/core/System.h"
+#include "framework/ui/Keyboard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// ---- 1. Hover ---------------------------------------------------------------------
+
+void KestovaTreeView::onMouseMove(double x, double y) {
+  if (!Enabled() || mouseButtonRight) return;
+  const int64_t ix = int64_t(x), iy = int64_t(y);
+  const NodeRef n = GetNodeFromXY(ix, iy);
+  if (n != HoverNode) {
+    if (const NodeRef old = HoverNode) {
+      MouseExitNode(old);
+      Invalidate(old, false);
+    }
+    HoverNode = n;
+    refreshUnlessLocked();
+    if (const NodeRef now = HoverNode) {
+      Invalidate(now, false);
+      MouseEnterNode(now);
+    }
+  }
+  // The resize shape shows over rows only; a press on a column edge
+  // resizes wherever it is.
+  if (HoverNode) {
+    const fw::MouseCursor want = mAllowColumnResize && isOverColumnBoundary(ix)
+                                     ? fw::System::Cursors::ArrowEastWest()
+                                     : fw::System::Cursors::StandardPointer();
+    if (MouseCursor() != want) MouseCursor(want);
+  } else {
+    MouseCursor(fw::System::Cursors::StandardPointer());
+  }
+}
+
+void KestovaTreeView::onMouseExit() {
+  if (!Enabled() || !HoverNode) return;
+  const NodeRef old = HoverNode;
+  HoverNode = nullptr;
+  refreshUnlessLocked();
+  MouseExitNode(old);
+}
+
+// ---- 2. Press -----------------------------------------------------------------------
+
+bool KestovaTreeView::onMouseDown(double x, double y) {
+  if (!Enabled()) return false;
+  if (fw::IsContextualClick()) {
+    mouseButtonRight = true;
+    return true;
+  }
+  if (MouseDown(x, y)) return true;
+  SetFocus();
+  DragStartX = LastDragX = int64_t(x);
+  DragStartY = LastDragY = int64_t(y);
+  if (mAllowColumnResize && isOverColumnBoundary(DragStartX)) {
+    isDraggingResize = true;
+    dragColumnIndex = GetColumnFromX(DragStartX);
+    return true;
+  }
+  if (HoverNode && HoverNode->posDrag && HoverNode->CanReorder()) {
+    // The handle lies in the row, whose left edge moves with the columns.
+    layout();
+    const double rowLeft = HoverNode->Bounds ? HoverNode->Bounds->Left : 0;
+    const double inRow = x - rowLeft;
+    if (HoverNode->posDrag->Left < inRow && inRow < HoverNode->posDrag->Right()) {
+      isDragging = true;
+      pressedNode = HoverNode;
+      return true;
+    }
+  }
+  // A press with Control or Shift keeps the selection for the release.
+  if (fw::Keyboard::ControlKey() || fw::Keyboard::ShiftKey()) return true;
+  DoDeselectAll();
+  NodeSelectionChange(nullptr);
+  SelectionChanged();
+  return true;
+}
+
+// ---- 3. Drag -------------------------------------------------------------------------
+
+void KestovaTreeView::onMouseDrag(double x, double y) {
+  if (!Enabled() || mouseButtonRight) return;
+  const int64_t ix = int64_t(x), iy = int64_t(y);
+  if (!(std::llabs(ix - LastDragX) > 4 || std::llabs(iy - LastDragY) > 4)) return;
+
+  if (isDraggingResize && dragColumnIndex >= 0) {
+    const int64_t w = ColumnWidth(dragColumnIndex);
+    bool moved = true;
+    if (w > 0) {
+      int64_t n = w + (ix - LastDragX);
+      if (n < mColumnWidthMinimum) {
+        n = mColumnWidthMinimum;
+        moved = false;
+      }
+      if (mColumnWidthMaximum >= 0 && n > mColumnWidthMaximum) {
+        n = mColumnWidthMaximum;
+        moved = false;
+      }
+      ColumnWidth(dragColumnIndex, n);
+    }
+    // A held step keeps the anchor: the next is measured from where the
+    // last free step ended.
+    if (moved) {
+      LastDragX = ix;
+      LastDragY = iy;
+    }
+    ForcePaint();
+    return;
+  }
+
+  if (isDragging) {
+    // The drag carries the pressed node; until a step finds a row under
+    // the pointer the drag has not begun, and such a step is skipped.
+    if (!myDragItem) {
+      if (!GetNodeFromXY(ix, iy)) return;
+      myDragItem = pressedNode;
+    }
+    if (!myDragItem || !myDragItem->CanReorder()) return;
+    LastDragX = ix;
+    LastDragY = iy;
+    ForcePaint();
+    return;
+  }
+
+  // A plain drag goes to the owner; its anchor stays at the press point.
+  if (!myDragItem) myDragItem = GetNodeFromXY(ix, iy);
+  if (mCanDrag) MouseDrag(myDragItem, x, y);
+  ForcePaint();
+}
+
+// ---- 4. Release ----------------------------------------------------------------------
+
+void KestovaTreeView::onMouseUp(double x, double y) {
+  if (!Enabled()) return;
+  if (mouseButtonRight) {
+    mouseButtonRight = false;
+    RightClick(HoverNode);
+    return;
+  }
+  if (mAllowColumnResize && isDraggingResize) {
+    ColumnResized(dragColumnIndex);
+    endGesture(x, y);
+    return;
+  }
+  const int64_t ix = int64_t(x), iy = int64_t(y);
+  const int64_t d = std::max(std::llabs(DragStartX - ix), std::llabs(DragStartY - iy));
+  if (double(mRowHeight) / 2 > double(d)) {
+    if (const NodeRef node = HoverNode) clickNode(node, ix, iy);
+  } else if (isDragging) {
+    dropDragged();
+  }
+  endGesture(x, y);
+}
+
+void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
+  if (isOnCheck(x, y)) {
+    node->Checked(!node->Checked());
+    refreshUnlessLocked();
+    NodeValueChange(node);
+    Invalidate(node, true);
+  } else if (isOnRemove(x, y)) {
+    if (NodeRemove(node)) RemoveNode(node);
+  } else if (isOnExpand(x, y)) {
+    if (node->Expanded()) {
+      if (NodeCollapse(node)) node->Expanded(false);
+    } else {
+      if (NodeExpand(node)) node->Expanded(true);
+    }
+    Invalidate(node, true);
+  } else if (isOnReorder(x, y)) {
+    // The handle only starts drags.
+  } else {
+    selectClicked(node);
+  }
+}
+
+void KestovaTreeView::dropDragged() {
+  const NodeRef dragged = myDragItem;
+  if (!dragged || !dragged->CanReorder()) return;
+  const NodeRef target = GetNodeFromY(LastDragY);
+  const double y = double(LastDragY);
+  if (!target) {
+    // Above the first row: the start of the roots; anywhere else: the end.
+    const bool above = !Nodes.empty() && Nodes.front() && Nodes.front()->Bounds && Nodes.front()->Bounds->Top > y;
+    DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After);
+    return;
+  }
+  if (target == dragged || IsChildOf(dragged, target) || !target->Bounds) return;
+  const double top = target->Bounds->Top, h = target->Bounds->Height;
+  DropPositions position = DropPositions::Inside;
+  if (y < top + h / 3)
+    position = DropPositions::Before;
+  else if (y > top + h - h / 3)
+    position = DropPositions::After;
+  DoDrop(dragged, target, position);
+}
+
+void KestovaTreeView::endGesture(double x, double y) {
+  const bool marked = myDragItem && isDragging;
+  myDragItem = nullptr;
+  pressedNode = nullptr;
+  isDragging = false;
+  isDraggingResize = false;
+  dragColumnIndex = -1;
+  DragStartX = DragStartY = -1;
+  LastDragX = LastDragY = -1;
+  // The drop mark goes with the drag.
+  if (marked) refreshUnlessLocked();
+  MouseUp(x, y);
+}
+
+// ---- 5. Selection by a click on the row -------------------------------------------------
+
+void KestovaTreeView::selectClicked(const NodeRef& node) {
+  const int64_t vi = node->VisibleIndex;
+  const auto at = std::find(flattenedNodeList.begin(), flattenedNodeList.end(), node);
+  const int64_t i = at == flattenedNodeList.end() ? -1 : int64_t(at - flattenedNodeList.begin());
+  const bool control = fw::Keyboard::ControlKey(), shift = fw::Keyboard::ShiftKey();
+
+  if (!mMultiSelect) {
+    const bool was = node->Selected();
+    DoDeselectAll();
+    node->Selected(true);
+    Invalidate(node, false);
+    mListIndex = vi;
+    refreshUnlessLocked();
+    if (!was) {
+      NodeSelectionChange(node);
+      SelectionChanged();
+    }
+    lastSel = -1;
+    return;
+  }
+  if (control && !shift) {  // toggle
+    node->Selected(!node->Selected());
+    Invalidate(node, false);
+    mListIndex = vi;
+    refreshUnlessLocked();
+    MultiselectNotify();
+    SelectionChanged();
+    return;
+  }
+  if (shift && !control) {  // extend: one block of rows
+    node->Selected(!node->Selected());
+    Invalidate(node, false);
+    const fw::Point bounds = GetSelBounds();
+    const int64_t first = int64_t(bounds.X), last = int64_t(bounds.Y);
+    if (first > vi)
+      SelectRange(first, last, false);
+    else if (last < vi)
+      SelectRange(first, vi, false);
+    else if (vi > (first + last) / 2)
+      SelectRange(first, vi, false);
+    else
+      SelectRange(vi, last, false);
+    return;
+  }
+  if (control && shift) {
+    if (lastSel >= 0) {  // from the anchor
+      SelectRange(std::min(i, lastSel), std::max(i, lastSel), true);
+      lastSel = -1;
+      return;
+    }
+    lastSel = i;  // the anchor
+    node->Selected(true);
+    Invalidate(node, false);
+    mListIndex = vi;
+    refreshUnlessLocked();
+    MultiselectNotify();
+    SelectionChanged();
+    return;
+  }
+  DoDeselectAll();  // only this node
+  node->Selected(true);
+  Invalidate(node, false);
+  mListIndex = vi;
+  refreshUnlessLocked();
+  MultiselectNotify();
+  SelectionChanged();
+  lastSel = -1;
+}
+
+// ---- 6. Double click ------------------------------------------------------------------
+
+void KestovaTreeView::onDoublePressed(double x, double y) {
+  const int64_t ix = int64_t(x), iy = int64_t(y);
+  // A double click on a box acts through its two clicks.
+  if (!Enabled() || fw::IsContextualClick() || isOnCheck(ix, iy) || isOnExpand(ix, iy) || isOnRemove(ix, iy)) return;
+  const NodeRef node = GetNodeFromXY(ix, iy);
+  if (!node) return;
+  if (node->CanEdit() && mEditor) {
+    EditNode(node);
+  } else if (node->CanExpand()) {
+    if (node->Expanded()) {
+      if (NodeCollapse(node)) {
+        node->Expanded(false);
+        Refresh();
+      }
+    } else if (NodeExpand(node)) {
+      node->Expanded(true);
+      Refresh();
+    }
+  } else {
+    NodeDoubleClick(node);
+  }
+}
+
+// ---- 7. Framework drags and the drop itself ---------------------------------------------
+
+bool KestovaTreeView::onDragOver(double x, double y, fw::DragItem&, fw::DragItem::Types) {
+  if (!Enabled()) return false;
+  const NodeRef n = GetNodeFromXY(int64_t(x), int64_t(y));
+  if (n && n != HoverNode) HoverNode = n;
+  ForcePaint();
+  Refresh();
+  return false;
+}
+
+void KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position) {
+  if (!node) {
+    refreshUnlessLocked();
+    return;
+  }
+  // A node never goes under itself or its own subtree (every walk of the
+  // tree would then be endless), and "inside" needs a node to go into.
+  const bool known =
+      position == DropPositions::Before || position == DropPositions::Inside || position == DropPositions::After;
+  if (!known || (target && (target == node || IsChildOf(node, target))) ||
+      (!target && position == DropPositions::Inside))
+    return;
+  if (NodeDrop.IsImplemented() && NodeDrop(node, target, position)) {
+    Refresh();
+    return;
+  }
+  const auto detach = [&node](NodeList& list) { list.erase(std::remove(list.begin(), list.end(), node), list.end()); };
+  if (const NodeRef parent = node->Parent())
+    detach(parent->Nodes);
+  else
+    detach(Nodes);
+
+  // Indices are taken after the detach.
+  const auto insertNear = [&](const NodeRef& t, int64_t offset) {
+    const NodeRef owner = t->Parent();
+    NodeList& list = owner ? owner->Nodes : Nodes;
+    node->Parent(owner);
+    const int64_t at = getParentIndex(t) + offset;
+    if (at < 0 || at >= int64_t(list.size()))
+      list.push_back(node);
+    else
+      list.insert(list.begin() + at, node);
+  };
+  if (target) {
+    switch (position) {
+      case DropPositions::Before:
+        insertNear(target, 0);
+        break;
+      case DropPositions::Inside:
+        node->Parent(target);
+        target->Nodes.push_back(node);
+        break;
+      case DropPositions::After:
+        // The row below an open parent is its first child.
+        if (target->Expanded() && !target->Nodes.empty()) {
+          node->Parent(target);
+          target->Nodes.insert(target->Nodes.begin(), node);
+          target->Expanded(true);
+        } else {
+          insertNear(target, 1);
+        }
+        break;
+    }
+  } else {
+    node->Parent(nullptr);
+    if (position == DropPositions::Before)
+      Nodes.insert(Nodes.begin(), node);
+    else
+      Nodes.push_back(node);
+  }
+  refreshUnlessLocked();
+}

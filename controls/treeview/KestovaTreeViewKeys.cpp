@@ -1,0 +1,221 @@
+// KestovaTreeView: keys and in-place editing
+//   1. The tree's keys: taken at the press, acted on at the release
+//   2. The editor: opening it over a cell
+//   3. The editor's keys and its loss of focus
+// Keys arrive as the framework's key texts (arrows are Chr(28) to Chr(31));
+// the modifier keys are those of the event being handled. No key scrolls
+// the current row into view.
+
+#include "controls/treeview/KestovaTreeView.h"
+
+#include "framework/core/Truncate.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Keyboard.h"
+
+#include <QPoint>
+
+namespace {
+
+// Character codes of the framework's key texts.
+constexpr ushort kBackspace = 8, kTab = 9, kReturn = 13, kEscape = 27, kLeft = 28, kRight = 29, kUp = 30, kDown = 31,
+                 kSpace = 32, kDelete = 127;
+
+ushort codeOf(const QString& key) { return key.isEmpty() ? 0 : key.at(0).unicode(); }
+
+}  // namespace
+
+// ---- 1. The tree's keys --------------------------------------------------------------
+
+bool KestovaTreeView::onKeyDown(const QString&) { return true; }
+
+void KestovaTreeView::extendTo(int64_t i) {
+  mListIndex = i;
+  const NodeRef node = isRow(i) ? flattenedNodeList[size_t(i)] : nullptr;
+  if (node) node->Selected(true);
+  NodeSelectionChange(node);
+  refreshUnlessLocked();
+  SelectionChanged();
+}
+
+void KestovaTreeView::onKeyUp(const QString& key) {
+  if (!Enabled() || !HasFocus()) return;
+  if (key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 && fw::Keyboard::ControlKey()) {
+    SelectAll();
+    return;
+  }
+  const int64_t last = int64_t(flattenedNodeList.size()) - 1;
+  const bool shift = fw::Keyboard::ShiftKey();
+  const auto deselectIfAllowed = [this] {
+    if (AllowDeselect()) DoDeselectAll();
+  };
+  switch (codeOf(key)) {
+    case kLeft: {
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex);
+      if (!node) {
+        deselectIfAllowed();
+      } else if (!node->Nodes.empty() && node->Expanded()) {
+        node->Expanded(false);
+        refreshUnlessLocked();
+      } else if (const NodeRef parent = node->Parent()) {
+        ListIndex(parent->VisibleIndex);
+      }
+      break;
+    }
+    case kRight: {
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex);
+      if (!node) {
+        deselectIfAllowed();
+      } else if (!node->Nodes.empty() && !node->Expanded()) {
+        node->Expanded(true);
+        refreshUnlessLocked();
+      } else if (!node->Nodes.empty() && ListIndex() + 1 <= last) {
+        ListIndex(ListIndex() + 1);
+      }
+      break;
+    }
+    case kDown:
+      if (mListIndex + 1 <= last) {
+        if (shift)
+          extendTo(mListIndex + 1);
+        else
+          ListIndex(ListIndex() + 1);
+      } else if (!shift) {
+        deselectIfAllowed();
+      }
+      break;
+    case kUp:
+      if (mListIndex - 1 >= 0) {
+        if (shift)
+          extendTo(mListIndex - 1);
+        else
+          ListIndex(ListIndex() - 1);
+      } else if (!shift) {
+        deselectIfAllowed();
+      }
+      break;
+    case kSpace: {
+      if (!isRow(mListIndex)) break;
+      const NodeRef node = FindNodeWithIndex(Nodes, mListIndex);
+      if (!node || !node->CanCheck()) break;
+      node->Checked(!node->Checked());
+      NodeValueChange(node);
+      refreshUnlessLocked();
+      break;
+    }
+    case kBackspace:
+    case kDelete: {
+      if (!isRow(mListIndex)) break;
+      const NodeRef node = FindNodeWithIndex(Nodes, mListIndex);
+      if (!node || !node->CanRemove() || !NodeRemove(node)) break;
+      ListIndex(AllowDeselect() ? -1 : 0);
+      RemoveNode(node);
+      break;
+    }
+    case kReturn:
+      if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex); node && node->CanEdit())
+        EditNode(node);
+      break;
+    case kTab: {
+      if (last < 0) break;
+      int64_t target = shift ? ListIndex() - 1 : ListIndex() + 1;
+      if (target > last) target = last;
+      if (target < 0) target = 0;
+      ListIndex(target);
+      // The owner's selection handlers may have changed the rows meanwhile.
+      if (isRow(target) && flattenedNodeList[size_t(target)]->CanEdit()) EditNode(flattenedNodeList[size_t(target)]);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---- 2. The editor: opening it over a cell ------------------------------------------------
+
+void KestovaTreeView::EditCurrentNode() {
+  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex)) EditNode(node);
+}
+
+void KestovaTreeView::EditNode(const NodeRef& node) {
+  fw::DesktopTextField* field = mEditor.data();
+  if (!node || !field) return;
+  lastEditNode = node;
+  layout();  // the rows' Bounds as they are now
+  if (node->EditorBounds && node->Bounds) {
+    // The cell in the tree (the row's left edge moves with the columns),
+    // mapped to the field's own parent through every container between.
+    const fw::Rect& cell = *node->EditorBounds;
+    const double left = node->Bounds->Left + cell.Left, top = node->Bounds->Top;
+    const QPoint inTree(fw::TruncToInt(left), fw::TruncToInt(top));
+    QWidget* holder = field->parentWidget();
+    const QPoint at = holder ? mapTo(holder, inTree) : mapToGlobal(inTree);
+    // Left and Top count from the field's coordinate root, which lies
+    // (Left - x, Top - y) from its parent's origin.
+    field->Left(field->Left() - field->x() + at.x());
+    field->Top(field->Top() - field->y() + at.y());
+    field->Width(fw::TruncToInt(cell.Width));
+    field->Height(fw::TruncToInt(cell.Height));
+  }
+  field->Text(node->Text());
+  field->Visible(true);
+  field->SetFocus();
+  field->SelectionStart(0);
+  field->SelectionLength(int(field->Text().size()));
+  NodeEditBegin(node);
+}
+
+// ---- 3. The editor's keys and its loss of focus -----------------------------------------
+
+bool KestovaTreeView::EditorKeyDown(const QString& key) {
+  const ushort code = codeOf(key);
+  return code == kTab || code == kReturn || code == kEscape;
+}
+
+void KestovaTreeView::closeEditor() {
+  if (mEditor) mEditor->Visible(false);
+  SetFocus();
+}
+
+void KestovaTreeView::commitEdit() {
+  const NodeRef node = lastEditNode;
+  // As typed: not trimmed, and an emptied field empties the text.
+  if (mEditor) node->Text(mEditor->Text());
+  closeEditor();
+  refreshUnlessLocked();
+  NodeEditComplete(node);
+}
+
+void KestovaTreeView::EditorKeyUp(const QString& key) {
+  if (!lastEditNode) return;
+  switch (codeOf(key)) {
+    case kReturn:
+      commitEdit();
+      break;
+    case kEscape: {
+      const NodeRef node = lastEditNode;
+      closeEditor();
+      NodeEditCanceled(node);
+      break;
+    }
+    case kTab: {
+      const bool back = fw::Keyboard::ShiftKey();
+      commitEdit();
+      // From the current row, which need not be the edited node's.
+      const int64_t next = back ? ListIndex() - 1 : ListIndex() + 1;
+      if (isRow(next)) ListIndex(next);
+      if (isRow(ListIndex()) && flattenedNodeList[size_t(ListIndex())]->CanEdit())
+        EditNode(flattenedNodeList[size_t(ListIndex())]);
+      else
+        closeEditor();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void KestovaTreeView::EditorLostFocus() {
+  if (!mEditor || !mEditor->Visible()) return;
+  mEditor->Visible(false);
+  refreshUnlessLocked();
+}
