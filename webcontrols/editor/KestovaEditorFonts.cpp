@@ -12,6 +12,8 @@
 #include "webcontrols/base/KestovaWebUIControl.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,15 +76,20 @@ fw::Ref<fw::JSONItem> KestovaEditorLineHeights::toJSON() const {
 KestovaEditorFonts::KestovaEditorFonts()
     : mLineHeights(fw::New<KestovaEditorLineHeights>()), mSizes{8,  9,  10, 11, 12, 14, 16, 18,
                                                                 20, 22, 24, 26, 28, 36, 48, 72} {
+  // Sorted once, on case-folded keys made once: a sorted insert per family,
+  // or folding at every comparison, costs several times more on a machine
+  // with thousands of families.
   const int count = fw::System::FontCount();
-  fonts.reserve(count);
+  std::vector<std::pair<QString, QString>> keyed;  // folded name, name
+  keyed.reserve(size_t(count));
   for (int i = 0; i < count; ++i) {
-    const QString name = fw::System::FontAt(i);
-    if (!name.startsWith(QLatin1Char('@'))) fonts << name;
+    QString name = fw::System::FontAt(i);
+    if (!name.startsWith(QLatin1Char('@'))) keyed.emplace_back(name.toCaseFolded(), std::move(name));
   }
-  // Sorted once: a sorted insert per family costs quadratic time on a
-  // machine with thousands of families.
-  std::stable_sort(fonts.begin(), fonts.end(), lessIgnoringCase);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) < 0; });
+  fonts.reserve(qsizetype(keyed.size()));
+  for (auto& entry : keyed) fonts << std::move(entry.second);
 }
 
 void KestovaEditorFonts::Add(const QString& face, const QString& markup) {

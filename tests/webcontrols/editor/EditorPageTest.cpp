@@ -170,13 +170,18 @@ TEST_F(EditorPageTest, FontsAndStyles) {
             QStringLiteral(R"([{"name":"A B","class":"__se__a'b"}])"));
 }
 
-TEST_F(EditorPageTest, AnEmptyTemplateListOpensAnEmptyMenu) {
+TEST_F(EditorPageTest, TemplateMenuAndNoticeOverIt) {
   EditorTestHost* host = open();
   host->templates->RemoveAll();
   EXPECT_EQ(text(QStringLiteral("JSON.stringify(editor.core.options.templates);")), QStringLiteral("{}"));
   Dispatch(QStringLiteral(".sun-editor button[data-command='template']"), QStringLiteral("click"));
   EXPECT_TRUE(truth(QStringLiteral("editor.core.submenu !== null && editor.core.submenu.style.display == 'block';")));
   EXPECT_EQ(Eval(QStringLiteral("editor.core.submenu.querySelectorAll('li').length;")), Variant(0));
+  // A notice closes the open list first.
+  host->alert->Show(QStringLiteral("Saved"));
+  EXPECT_TRUE(truth(QStringLiteral("editor.core.submenu === null;")));
+  EXPECT_EQ(text(QStringLiteral("document.querySelector('.sun-editor .se-notice span').textContent;")),
+            QStringLiteral("Saved"));
 
   host->templates->Add(fw::New<KestovaEditorTemplate>(QStringLiteral("Letter"), QStringLiteral("<p>Dear</p>")));
   EXPECT_EQ(text(QStringLiteral("JSON.stringify(editor.core.options.templates);")),
