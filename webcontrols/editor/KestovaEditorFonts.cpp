@@ -76,9 +76,9 @@ fw::Ref<fw::JSONItem> KestovaEditorLineHeights::toJSON() const {
 KestovaEditorFonts::KestovaEditorFonts()
     : mLineHeights(fw::New<KestovaEditorLineHeights>()), mSizes{8,  9,  10, 11, 12, 14, 16, 18,
                                                                 20, 22, 24, 26, 28, 36, 48, 72} {
-  // Sorted once, on case-folded keys made once: a sorted insert per family,
-  // or folding at every comparison, costs several times more on a machine
-  // with thousands of families.
+  // Sorted once, on keys folded once per family: with thousands of
+  // families installed, a sorted insert per family or folding at every
+  // comparison made construction grow much faster than the list.
   const int count = fw::System::FontCount();
   std::vector<std::pair<QString, QString>> keyed;  // folded name, name
   keyed.reserve(size_t(count));

@@ -33,14 +33,13 @@ class EditorPageTest : public kestova::test::WebPageTest {
   bool truth(const QString& script) { return fw::DesktopHTMLViewer::PageBoolean(Eval(script)); }
   // Types text into the editing area as a user would, and waits until the
   // page editor's history took the edit in.
-  void type(EditorTestHost* host, const char* what) {
+  void type(const char* what) {
     const int before = Eval(QStringLiteral("editor.core.history.stack.length;")).IntegerValue();
     Eval(QStringLiteral("editor.core.focus(); document.execCommand('insertText', false, '%1'); true;")
              .arg(QString::fromUtf8(what)));
     ASSERT_TRUE(WaitUntil([&] {
       return Eval(QStringLiteral("editor.core.history.stack.length;")).IntegerValue() > before;
     })) << "the edit never reached the history";
-    (void)host;
   }
   // The "getting state" lines that reached the control so far.
   int stateLines() {
@@ -78,7 +77,7 @@ TEST_F(EditorPageTest, NoticesHistoryAndState) {
   ++stateQuestions;
 
   // A typed edit, undone and redone.
-  type(host, "Hello");
+  type("Hello");
   EXPECT_TRUE(host->history->CanUndo());
   EXPECT_TRUE(host->state->IsDirty());
   ++stateQuestions;
@@ -95,7 +94,7 @@ TEST_F(EditorPageTest, NoticesHistoryAndState) {
   ++stateQuestions;
 
   // Marked as saved: the reset's own save report is taken by its mark.
-  type(host, " world");
+  type(" world");
   EXPECT_TRUE(host->state->IsDirty());
   ++stateQuestions;
   host->state->Reset();
@@ -107,7 +106,7 @@ TEST_F(EditorPageTest, NoticesHistoryAndState) {
   EXPECT_FALSE(host->state->SaveMarkPending());
 
   // A later save, the user's, is reported.
-  type(host, "!");
+  type("!");
   Dispatch(QStringLiteral(".sun-editor button[data-command='save']"), QStringLiteral("click"));
   ASSERT_TRUE(WaitUntil([&] { return !host->savesReported.isEmpty(); })) << "no save report";
   EXPECT_EQ(host->savesReported, QList<bool>{true});
