@@ -1,0 +1,32 @@
+#include "webcontrols/editor/KestovaEditorHistory.h"
+
+#include "framework/web/DesktopHTMLViewer.h"
+
+bool KestovaEditorHistory::CanRedo() {
+  return ask(QStringLiteral("    result = (stackLength > 0 && stackPosition < stackLength - 1);"));
+}
+
+bool KestovaEditorHistory::CanUndo() {
+  return ask(QStringLiteral("    result = (stackLength > 0 && stackPosition > 0);"));
+}
+
+void KestovaEditorHistory::Redo() { run(QStringLiteral("editor.core.history.redo();")); }
+
+// With the argument the page editor keeps the changed flag it has just
+// cleared: without it, the reset reports a change, which sets the flag again.
+void KestovaEditorHistory::Reset() { run(QStringLiteral("editor.core.history.reset(true);")); }
+
+void KestovaEditorHistory::Undo() { run(QStringLiteral("editor.core.history.undo();")); }
+
+bool KestovaEditorHistory::ask(const QString& test) {
+  KestovaEditorHost* host = mParent();
+  if (!host) return false;
+  const QString script = QStringLiteral("var stackLength = editor.core.history.stack.length,") +
+                         QStringLiteral("    stackPosition = editor.core.history.getCurrentIndex(),") + test +
+                         QStringLiteral("result == true ? '1' : '0';");
+  return fw::DesktopHTMLViewer::PageBoolean(host->AskScript(script));
+}
+
+void KestovaEditorHistory::run(const QString& script) {
+  if (KestovaEditorHost* host = mParent()) host->RunScript(script);
+}

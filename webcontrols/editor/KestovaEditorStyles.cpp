@@ -1,0 +1,91 @@
+#include "webcontrols/editor/KestovaEditorStyles.h"
+
+#include "framework/values/Encodings.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kClassPrefix = QStringLiteral("__se__");
+
+}  // namespace
+
+QString KestovaEditorStyle::toCSS() const {
+  return QLatin1Char('.') + kClassPrefix + mName + QLatin1Char('{') + mCSS + QLatin1Char('}');
+}
+
+fw::Ref<fw::JSONItem> KestovaEditorStyle::toJSON() const {
+  auto item = fw::New<fw::JSONItem>();
+  item->Value(QStringLiteral("name"), mDisplayName);
+  item->Value(QStringLiteral("class"), kClassPrefix + mName);
+  return item;
+}
+
+void KestovaEditorStyles::Add(const fw::Ref<KestovaEditorStyle>& style) {
+  if (!style || style->Name().isEmpty() || style->CSS().isEmpty() || style->DisplayName().isEmpty()) return;
+  styles.push_back(style);
+  if (!mParent()) return;
+  load(style);
+  notify(style->Type());
+}
+
+fw::Ref<KestovaEditorStyle> KestovaEditorStyles::Item(int64_t index) const {
+  if (index < 0 || index > LastIndex()) return nullptr;
+  return styles[size_t(index)];
+}
+
+int64_t KestovaEditorStyles::LastIndex() const { return int64_t(styles.size()) - 1; }
+
+void KestovaEditorStyles::Remove(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  const fw::Ref<KestovaEditorStyle> style = styles[size_t(index)];
+  styles.erase(styles.begin() + index);
+  notify(style->Type());
+}
+
+void KestovaEditorStyles::RemoveAll() {
+  styles.clear();
+  KestovaEditorHost* host = mParent();
+  if (!host) return;
+  host->updateParagraphStyles();
+  host->updateTextStyles();
+}
+
+void KestovaEditorStyles::load(const fw::Ref<KestovaEditorStyle>& style) {
+  KestovaEditorHost* host = mParent();
+  if (!style || !host) return;
+  static const QRegularExpression lineEndings(QStringLiteral("[\r\n]"));
+  const QString rule = style->toCSS().remove(lineEndings);
+  // The name is the caller's text: escaped, so a quote in it cannot end the
+  // id's string (the link would never be made, and the rest would run as
+  // script).
+  host->RunScript(QStringLiteral("var styleHref = 'data:text/css;base64,") + fw::EncodeBase64(rule.toUtf8()) +
+                  QStringLiteral("';") + QStringLiteral("var newStyle = document.createElement('link');") +
+                  QStringLiteral("newStyle.rel = 'stylesheet';") + QStringLiteral("newStyle.href = styleHref;") +
+                  QStringLiteral("newStyle.id = 'kwstyle-") + KestovaWebUIControl::EscapeString(style->Name()) +
+                  QStringLiteral("';") +
+                  QStringLiteral("document.getElementsByTagName('head')[0].appendChild(newStyle);"));
+}
+
+QString KestovaEditorStyles::toCSS() const {
+  QString css;
+  for (const fw::Ref<KestovaEditorStyle>& style : styles) css += style->toCSS();
+  return css;
+}
+
+fw::Ref<fw::JSONItem> KestovaEditorStyles::toJSON(KestovaEditorStyle::Types type) const {
+  auto json = fw::New<fw::JSONItem>();
+  for (const fw::Ref<KestovaEditorStyle>& style : styles)
+    if (style->Type() == type) json->Add(style->toJSON());
+  return json;
+}
+
+void KestovaEditorStyles::notify(KestovaEditorStyle::Types type) {
+  KestovaEditorHost* host = mParent();
+  if (!host) return;
+  if (type == KestovaEditorStyle::Types::Paragraph)
+    host->updateParagraphStyles();
+  else
+    host->updateTextStyles();
+}

@@ -1,0 +1,42 @@
+#include "webcontrols/editor/KestovaEditorTemplates.h"
+
+fw::Ref<fw::JSONItem> KestovaEditorTemplate::toJSON() const {
+  auto item = fw::New<fw::JSONItem>();
+  item->Value(QStringLiteral("name"), mName);
+  item->Value(QStringLiteral("html"), mHTML);
+  return item;
+}
+
+void KestovaEditorTemplates::Add(const fw::Ref<KestovaEditorTemplate>& item) {
+  if (!item) return;
+  templates.push_back(item);
+  notify();
+}
+
+fw::Ref<KestovaEditorTemplate> KestovaEditorTemplates::Item(int64_t index) const {
+  if (index < 0 || index > LastIndex()) return nullptr;
+  return templates[size_t(index)];
+}
+
+int64_t KestovaEditorTemplates::LastIndex() const { return int64_t(templates.size()) - 1; }
+
+void KestovaEditorTemplates::Remove(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  templates.erase(templates.begin() + index);
+  notify();
+}
+
+void KestovaEditorTemplates::RemoveAll() {
+  templates.clear();
+  notify();
+}
+
+fw::Ref<fw::JSONItem> KestovaEditorTemplates::toJSON() const {
+  auto json = fw::New<fw::JSONItem>();
+  for (const fw::Ref<KestovaEditorTemplate>& item : templates) json->Add(item->toJSON());
+  return json;
+}
+
+void KestovaEditorTemplates::notify() {
+  if (KestovaEditorHost* host = mParent()) host->updateTemplates();
+}
