@@ -75,7 +75,7 @@ void DesktopContainer::sizeChanged(QSize oldSize) {
   if (!IsOpen() || !oldSize.isValid()) return;
   // What the window's opening and first showing do to the container's size
   // is its starting size, as for the window itself.
-  if (DesktopWindow* window = Window(); window && !window->ReportsResizes()) return;
+  if (DesktopWindow* window = Window(); window && window->TakingStartingSize()) return;
   Barrier::Guard([this] { onResizing(); });
   Barrier::Guard([this] { onResized(); });
 }

@@ -7,9 +7,10 @@
 // a width or height of -1 keeps the container's own. On an open parent the
 // container and its controls open at once (controls first).
 //
-// Resizing and Resized follow every size change once the container is open
-// and its window reports resizes (DesktopWindow::ReportsResizes), after the
-// locks of its controls were applied. Paint draws over the
+// Resizing and Resized follow every size change once the container is open,
+// after the locks of its controls were applied; not those made while its
+// window takes its starting size (DesktopWindow::TakingStartingSize: the
+// window's Opening and its first showing). Paint draws over the
 // background: BackgroundColor when HasBackgroundColor, else the window colour
 // unless Transparent; then the Backdrop picture.
 

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -289,9 +290,12 @@ void DesktopWindow::ensureOpened() {
   content_->orderTabsWithin();
   opened_ = true;
   placeAtDefaultLocation();
-  Barrier::Guard([this] { onOpening(); });
-  limitsLive_ = true;
-  applySizeLimits();
+  {
+    QScopedValueRollback<bool> starting(takingStartingSize_, true);
+    Barrier::Guard([this] { onOpening(); });
+    limitsLive_ = true;
+    applySizeLimits();
+  }
 }
 
 void DesktopWindow::settle() {
@@ -330,7 +334,10 @@ void DesktopWindow::Show(DesktopWindow* parent) {
   ensureOpened();
   if (closed_) return;
   if (parent && parent != this && parentWidget() != parent) setParent(parent, windowFlags());
-  show();
+  {
+    QScopedValueRollback<bool> starting(takingStartingSize_, !settled_);
+    show();
+  }
   settle();
   raise();
   // A window marked to show without activating (a pop-up tip) leaves the

@@ -120,11 +120,12 @@ TEST_F(LayoutContainerWindow, At640By320ShowsTheFourColoursInTheirCornersOverPlu
   for (double scale : {1.0, 2.0}) {
     SCOPED_TRACE(scale);
     const QImage img = demotest::RenderWindow(w, scale);
+    const double dpr = img.devicePixelRatio();  // the program's own factor times scale
     if (!qEnvironmentVariableIsEmpty("KESTOVA_SAVE_RENDERS"))
       img.save(
           QStringLiteral("%1/wndLayoutContainer@%2.png").arg(qEnvironmentVariable("KESTOVA_SAVE_RENDERS")).arg(scale));
     const int bar = w->height() - w->Height();
-    auto at = [&](double x, double y) { return img.pixelColor(int(x * scale), int((y + bar) * scale)); };
+    auto at = [&](double x, double y) { return img.pixelColor(int(x * dpr), int((y + bar) * dpr)); };
     EXPECT_EQ(at(100, 50), QColor(0x94, 0x11, 0x00)) << "top left";
     EXPECT_EQ(at(540, 50), QColor(0x00, 0x8F, 0x00)) << "top right";
     EXPECT_EQ(at(540, 270), QColor(0x94, 0x17, 0x51)) << "bottom right";

@@ -78,9 +78,10 @@ TEST_F(LayoutWindow, OpensCentredAtItsMinimumAndGrowsOnly) {
   EXPECT_EQ(w->Width(), 638);
   EXPECT_EQ(w->Height(), 910);
   // Centred on the main screen as it opens, before the header grows it
-  // downwards (the platform may nudge a window taller than the screen).
+  // downwards (within the rounding to device pixels; the platform may nudge
+  // a window larger than the screen).
   const fw::Ref<fw::DesktopDisplay> main = fw::DesktopDisplay::DisplayAt(0);
-  EXPECT_EQ(w->Left(), main->AvailableLeft() + (main->AvailableWidth() - 638) / 2);
+  EXPECT_NEAR(w->Left(), main->AvailableLeft() + (main->AvailableWidth() - 638) / 2, 1);
   EXPECT_NEAR(w->Top(), main->AvailableTop() + (main->AvailableHeight() - 836) / 2, 2);
   w->Width(500);
   w->Height(700);
@@ -354,12 +355,13 @@ TEST_F(LayoutWindow, TheCrossedBoxIsWhiteWithABlackFrameAndBothDiagonals) {
   for (double scale : {1.0, 2.0}) {
     SCOPED_TRACE(scale);
     const QImage img = kestova::test::Render(canvas, scale);
-    auto at = [&](double x, double y) { return img.pixelColor(int(x * scale), int(y * scale)); };
+    const double dpr = img.devicePixelRatio();  // the program's own factor times scale
+    auto at = [&](double x, double y) { return img.pixelColor(int(x * dpr), int(y * dpr)); };
     // A line's pixels lie within a pixel of its mathematical path.
     auto blackNear = [&](double x, double y) {
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-          if (img.pixelColor(int(x * scale) + dx, int(y * scale) + dy) == QColor(Qt::black)) return true;
+          if (img.pixelColor(int(x * dpr) + dx, int(y * dpr) + dy) == QColor(Qt::black)) return true;
       return false;
     };
     EXPECT_EQ(at(50, 20), QColor(Qt::white)) << "inside, off the diagonals";

@@ -43,11 +43,13 @@ TEST_F(StartSize, GrowthInOpeningAndTheFirstShowingAreNoResize) {
   // Opening grows the window, as the demonstration header does.
   w->Opening = [&] {
     EXPECT_FALSE(w->ReportsResizes());
+    EXPECT_TRUE(w->TakingStartingSize());
     w->Height(w->Height() + 74);
   };
   w->Show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(w->ReportsResizes());
+  EXPECT_FALSE(w->TakingStartingSize());
   EXPECT_EQ(w->Height(), 274);
   EXPECT_EQ(container->Height(), 274);  // the locks still applied
   EXPECT_EQ(windowResized, 0);
@@ -60,6 +62,22 @@ TEST_F(StartSize, GrowthInOpeningAndTheFirstShowingAreNoResize) {
   EXPECT_EQ(containerResized, 1);
   w->Width(320);  // no change, no event
   EXPECT_EQ(windowResized, 1);
+}
+
+TEST_F(StartSize, AContainersOwnOpeningStillSeesItsResizes) {
+  // A control's Opening comes before the window's: what a container does
+  // to its size there is reported, as content that lays itself out needs.
+  DesktopWindow* w = NewWindow(300, 200);
+  auto* outer = new DesktopContainer;
+  auto* inner = new DesktopContainer;
+  inner->EmbedWithin(outer, 0, 0, 100, 100);
+  outer->EmbedWithin(w, 0, 0, 200, 200);
+  int resized = 0;
+  inner->Resized = [&] { ++resized; };
+  // Inner controls open first, so the inner container is open here.
+  outer->Opening = [&] { inner->Width(150); };
+  w->Show();
+  EXPECT_EQ(resized, 1);
 }
 
 TEST_F(StartSize, APlainShowSettlesOnceTheEventLoopRuns) {
@@ -122,7 +140,8 @@ TEST_F(BusyAndShapes, AnOvalFillsItsEllipseInsideItsBorderAndLeavesTheCorners) {
   for (double scale : {1.0, 2.0}) {
     SCOPED_TRACE(scale);
     const QImage img = Render(oval, scale);
-    auto at = [&](double x, double y) { return img.pixelColor(int(x * scale), int(y * scale)); };
+    const double dpr = img.devicePixelRatio();  // the program's own factor times scale
+    auto at = [&](double x, double y) { return img.pixelColor(int(x * dpr), int(y * dpr)); };
     EXPECT_EQ(at(50, 30), QColor(255, 0, 0)) << "the centre is filled";
     EXPECT_EQ(at(2, 2), windowColour()) << "a corner shows the window";
     // One point inside the 2-point border (its outer edge is smoothed).
@@ -160,7 +179,8 @@ TEST_F(BusyAndShapes, TheWheelTurnsFromOpeningToClosingAndDrawsItsSpokesRoundAnE
   for (double scale : {1.0, 2.0}) {
     SCOPED_TRACE(scale);
     const QImage img = Render(wheel, scale);
-    auto dark = [&](double x, double y) { return img.pixelColor(int(x * scale), int(y * scale)).lightness() < 128; };
+    const double dpr = img.devicePixelRatio();  // the program's own factor times scale
+    auto dark = [&](double x, double y) { return img.pixelColor(int(x * dpr), int(y * dpr)).lightness() < 128; };
     EXPECT_FALSE(dark(20, 20)) << "the centre stays empty";
     // The leading spoke (3: straight right) is drawn darkest, between the
     // inner and outer radius.
