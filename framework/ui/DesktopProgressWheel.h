@@ -1,10 +1,10 @@
 #pragma once
 // A spinning wheel that says work is under way without saying how much:
 // twelve spokes round the centre of the control, the leading one darkest and
-// the ones behind it fading, turning by one spoke every SpokePeriod
+// the ones behind it fading, turning by one spoke every kSpokePeriod
 // milliseconds from the control's opening to its closing (a hidden wheel
-// turns without drawing). The wheel fits the
-// smaller side of the control, centred. No input of its own.
+// turns without drawing). The wheel fits the smaller side of the control,
+// centred, in the system's text colour. No input of its own.
 
 #include "framework/core/Color.h"
 #include "framework/core/Ref.h"

@@ -398,6 +398,13 @@ TEST_F(LayoutWindow, EachContainerTestPressOpensAWindowThatOutlivesTheLayoutWind
   EXPECT_TRUE(layout.isNull());
   for (auto& c : after) EXPECT_FALSE(c.isNull());
   EXPECT_EQ(containerWindows().size(), before + 2);
+  // Each closes on its own.
+  QPointer<wndLayoutContainer> first = after[after.size() - 2], second = after.back();
+  first->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  ASSERT_FALSE(second.isNull());
+  EXPECT_FALSE(second->IsClosed());
 }
 
 }  // namespace layoutwindow
