@@ -10,6 +10,8 @@
 #include <QCompleter>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace fw {
 
 void DesktopSegmentedButton::AddSegment(Ref<Segment> segment) {
@@ -20,6 +22,14 @@ Ref<Segment> DesktopSegmentedButton::SegmentAt(int index) const {
   if (index < 0 || index >= SegmentCount())
     throw OutOfBoundsException(QStringLiteral("Segment index %1 out of bounds").arg(index));
   return segments_[size_t(index)];
+}
+
+void DesktopSegmentedButton::SizeToFit() {
+  const int count = SegmentCount();
+  if (count == 0) return;
+  const int share = std::max(0, Width()) / count;
+  for (int i = 0; i < count; ++i)
+    segments_[size_t(i)]->Width(i + 1 < count ? share : std::max(0, Width()) - share * (count - 1));
 }
 
 // ---- Combo box ---------------------------------------------------------------------

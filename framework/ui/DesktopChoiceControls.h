@@ -47,6 +47,9 @@ class DesktopSegmentedButton : public DesktopUIControl {
   int SegmentCount() const { return int(segments_.size()); }
   // OutOfBoundsException outside 0 .. SegmentCount - 1.
   Ref<Segment> SegmentAt(int index) const;
+  // Shares the control's width out among the segments: each takes the
+  // whole points of an equal share, the last what is left over.
+  void SizeToFit();
 
  private:
   std::vector<Ref<Segment>> segments_;

@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopPagePanel.h"
+#include "framework/ui/DesktopWindow.h"
 
 #include <QPainter>
 
@@ -72,6 +73,9 @@ void DesktopContainer::paintSurface(Graphics& g, const std::vector<Rect>& areas)
 void DesktopContainer::sizeChanged(QSize oldSize) {
   DesktopUIControl::sizeChanged(oldSize);
   if (!IsOpen() || !oldSize.isValid()) return;
+  // What the window's opening and first showing do to the container's size
+  // is its starting size, as for the window itself.
+  if (DesktopWindow* window = Window(); window && window->TakingStartingSize()) return;
   Barrier::Guard([this] { onResizing(); });
   Barrier::Guard([this] { onResized(); });
 }

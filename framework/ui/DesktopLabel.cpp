@@ -45,11 +45,24 @@ DesktopLabel::DesktopLabel(const QString& text) : DesktopLabel() { Text(text); }
 
 DesktopLabel::~DesktopLabel() = default;
 
-QString DesktopLabel::Text() const { return label_->text(); }
+QString DesktopLabel::Text() const { return text_; }
 
 void DesktopLabel::Text(const QString& text) {
+  text_ = text;
+  showText();
+}
+
+void DesktopLabel::showText() {
   label_->setTextFormat(Qt::PlainText);
-  label_->setText(text);
+  if (Multiline()) {
+    label_->setText(text_);
+    return;
+  }
+  QString line = text_;
+  line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  label_->setText(line);
 }
 
 void DesktopLabel::TextAlignment(TextAlignments alignment) {
@@ -65,6 +78,7 @@ bool DesktopLabel::Multiline() const { return label_->wordWrap(); }
 
 void DesktopLabel::Multiline(bool on) {
   label_->setWordWrap(on);
+  showText();
   TextAlignment(alignment_);
 }
 

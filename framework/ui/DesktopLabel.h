@@ -1,5 +1,7 @@
 #pragma once
-// A line (or, with Multiline, a wrapped block) of static text.
+// A line (or, with Multiline, a wrapped block) of static text. A single
+// line shows each line ending of its text (CR LF, LF or CR) as a space;
+// Text reads back as set.
 
 #include "framework/core/Color.h"
 #include "framework/core/Ref.h"
@@ -58,7 +60,11 @@ class DesktopLabel : public DesktopUIControl {
   void applyTextColor(Color color);
   bool eventFilter(QObject* watched, QEvent* e) override;
 
+  // Shows text_ as the label's lines allow.
+  void showText();
+
   QLabel* label_;
+  QString text_;
   TextAlignments alignment_ = TextAlignments::Default;
   Color textColor_;
   Ref<ColorGroup> textColorGroup_;

@@ -36,7 +36,18 @@ void DesktopProgressBar::Maximum(int maximum) {
   show();
 }
 
+void DesktopProgressBar::Indeterminate(bool on) {
+  if (on == indeterminate_) return;
+  indeterminate_ = on;
+  show();
+}
+
 void DesktopProgressBar::show() {
+  // An empty range is the native bar's busy indicator.
+  if (indeterminate_) {
+    bar_->setRange(0, 0);
+    return;
+  }
   // Keep the step count within the native bar's int range.
   const int64_t top = std::min<int64_t>(int64_t(maximum_) * kStepsPerUnit, INT32_MAX);
   bar_->setRange(0, int(top));

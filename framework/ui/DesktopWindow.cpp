@@ -26,9 +26,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace fw {
 
@@ -56,7 +58,7 @@ class WindowSurface final : public DesktopUIControl {
   }
   void sizeChanged(QSize oldSize) override {
     DesktopUIControl::sizeChanged(oldSize);
-    if (!window_->opened_ || !oldSize.isValid()) return;
+    if (!window_->settled_ || !oldSize.isValid()) return;
     Barrier::Guard([this] { window_->onResizing(); });
     Barrier::Guard([this] { window_->onResized(); });
   }
@@ -167,7 +169,11 @@ void DesktopWindow::applySizeLimits() {
   if (!resizeable_) {
     setFixedSize(size());
   } else {
-    setMinimumSize(minWidth_, minHeight_ + bar);
+    // Until the window has opened, a minimum above the current size would
+    // grow it before Opening could (see the class comment).
+    const int minW = limitsLive_ ? minWidth_ : std::min(minWidth_, width());
+    const int minH = limitsLive_ ? minHeight_ : std::min(minHeight_, Height());
+    setMinimumSize(minW, minH + bar);
     setMaximumSize(std::min(std::max(minWidth_, maxWidth_), QWIDGETSIZE_MAX),
                    std::min(std::max(minHeight_, maxHeight_) + bar, QWIDGETSIZE_MAX));
   }
@@ -284,7 +290,17 @@ void DesktopWindow::ensureOpened() {
   content_->orderTabsWithin();
   opened_ = true;
   placeAtDefaultLocation();
-  Barrier::Guard([this] { onOpening(); });
+  {
+    QScopedValueRollback<bool> starting(takingStartingSize_, true);
+    Barrier::Guard([this] { onOpening(); });
+    limitsLive_ = true;
+    applySizeLimits();
+  }
+}
+
+void DesktopWindow::settle() {
+  if (settled_ || !opened_ || closed_) return;
+  settled_ = true;
 }
 
 void DesktopWindow::placeAtDefaultLocation() {
@@ -318,7 +334,11 @@ void DesktopWindow::Show(DesktopWindow* parent) {
   ensureOpened();
   if (closed_) return;
   if (parent && parent != this && parentWidget() != parent) setParent(parent, windowFlags());
-  show();
+  {
+    QScopedValueRollback<bool> starting(takingStartingSize_, !settled_);
+    show();
+  }
+  settle();
   raise();
   // A window marked to show without activating (a pop-up tip) leaves the
   // keyboard focus where it is.
@@ -364,9 +384,12 @@ void DesktopWindow::Hide() { hide(); }
 void DesktopWindow::Close() { close(); }
 
 void DesktopWindow::showEvent(QShowEvent* e) {
-  // A plain QWidget::show() opens the window too, before its first paint.
+  // A plain QWidget::show() opens the window too, before its first paint;
+  // the platform may still size it after this event, which Show waits for
+  // and a plain show lets the event loop finish.
   ensureOpened();
   QWidget::showEvent(e);
+  if (!settled_) QTimer::singleShot(0, this, [this] { settle(); });
 }
 
 void DesktopWindow::hideEvent(QHideEvent* e) {
@@ -441,6 +464,7 @@ Ref<Picture> DesktopWindow::BitmapForCaching(double width, double height) const 
 
 void DesktopWindow::DrawInto(Graphics& g, double x, double y) {
   ensureOpened();
+  settle();
   content_->DrawInto(g, x, y);
 }
 

@@ -134,6 +134,13 @@ class DesktopWindow : public QWidget, public ControlParent {
   // window raise Closing and the window is destroyed.
   void Close();
   bool IsOpen() const override { return opened_; }
+  // True once the window has opened and been shown at its starting size:
+  // from then on its size changes raise Resizing and Resized.
+  bool ReportsResizes() const { return settled_; }
+  // True while the window's Opening runs and while Show first shows it:
+  // what its containers' sizes do meanwhile is their starting size too, so
+  // they raise no Resizing or Resized for it.
+  bool TakingStartingSize() const { return takingStartingSize_; }
   bool IsClosed() const { return closed_; }
   // True once the window's destructor has begun: its subclass, which owns
   // the handlers, is gone, so neither the window nor its controls raise
@@ -251,6 +258,10 @@ class DesktopWindow : public QWidget, public ControlParent {
   Ref<ColorGroup> backgroundColor_;
   Ref<Picture> backdrop_;
   bool opened_ = false, closed_ = false, tearingDown_ = false;
+  // Set once opening and the first showing are over (see ReportsResizes);
+  // limitsLive_ once the minimum size may enlarge the window.
+  bool settled_ = false, limitsLive_ = false, takingStartingSize_ = false;
+  void settle();
   // True while the application quits (CancelClosing is told so).
   bool appQuitting_ = false;
   QPointer<QEventLoop> modalLoop_;
