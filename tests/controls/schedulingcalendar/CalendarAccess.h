@@ -76,6 +76,54 @@ struct KestovaVuvOzodoravTestAccess {
   static bool& PopoverActive(C& c) { return c.popoverActive; }
   static fw::Ref<fw::Object>& HoveredTooltipObject(C& c) { return c.hoveredTooltipObject; }
 
+  // Drawing: the layout the paint draws from and the hit tests read.
+  static const C::Layout& Layout(C& c) { return c.layout(); }
+  static void Relayout(C& c) { c.layout_.Drop(); }
+  static int64_t RangeBuilds(const C& c) { return c.eventsForRangeCalls_; }
+  static std::vector<C::EventRef> OnDate(C& c, const C::DateRef& d) {
+    c.prepareRenderedEvents();
+    return c.renderedEventsOnDate(d);
+  }
+  static void Prepare(C& c) { c.prepareRenderedEvents(); }
+  static std::vector<C::EventRef>& Rendered(C& c) { return c.mRenderedEvents; }
+  static C::DateRef& RenderedStart(C& c) { return c.mRenderedRangeStart; }
+  static C::DateRef& RenderedEnd(C& c) { return c.mRenderedRangeEnd; }
+  static void BuildIndex(C& c) { c.buildRenderedDateIndex(); }
+  static int64_t DayOfYear(const C::DateRef& d) { return C::dayOfYearForDate(d); }
+  static int64_t DaysInMonth(const C::DateRef& d) { return C::daysInMonth(d); }
+  static C::DateRef StartOfWeek(const C& c, const C::DateRef& d) { return c.startOfWeek(d); }
+  static C::DateRef RangeStart(const C& c) { return c.renderRangeStart(); }
+  static C::DateRef RangeEnd(const C& c) { return c.renderRangeEnd(); }
+  static int64_t MonthRows(const C& c) { return c.renderedMonthRowCount(); }
+  static C::DateRef FirstCell(const C& c, const C::DateRef& d) { return c.monthFirstCellDate(d); }
+  static double RowHeight(const C& c) { return c.effectiveMonthDayHeight(); }
+  static double MaxMonthScroll(const C& c) { return c.maxMonthScrollOffset(); }
+  static double InitialMonthScroll(const C& c) { return c.monthInitialScrollOffset(); }
+  static bool ShiftMonthAnchor(C& c, int64_t months) { return c.shiftMonthAnchor(months); }
+  static void ShiftHorizontal(C& c, int64_t steps) { c.shiftHorizontalDate(steps); }
+  static void Print(C& c, bool on, double height) {
+    c.isRenderingForPrint = on;
+    c.printRenderHeight = height;
+  }
+  static void Drag(C& c, const C::EventRef& e, double x, double y) {
+    c.isDragging = e != nullptr;
+    c.draggedEvent = e;
+    c.dragCurrentX = x;
+    c.dragCurrentY = y;
+    c.repaint();
+  }
+  static void OpenPopover(C& c, const C::DateRef& d, double x, double y) { c.openMorePopover(d, x, y); }
+  static fw::Rect PopoverBounds(const C& c) { return c.popoverBounds; }
+  static C::EventRef PopoverEventAt(C& c, double x, double y) { return c.popoverEventAtPoint(x, y); }
+  static C::DateRef MoreDateAt(C& c, double x, double y) { return c.getMoreDateAtPoint(x, y); }
+  static const fw::Rect* PrimaryBounds(C& c, const C::EventRef& e) { return c.primaryEventBounds(e); }
+  static void BeginRange(C& c, double x, double y) { c.beginDateRangeSelection(x, y); }
+  static C::DateRef KeyboardFocusDate(const C& c) { return c.keyboardFocusDate; }
+  static QString PeriodTitle(const C& c) { return c.getPeriodTitle(); }
+  static fw::Color PrintTextColor(const C::EventRef& e, fw::Color background) {
+    return C::printTextColor(e, background);
+  }
+
   // Colour groups of the JSON document.
   static fw::Ref<fw::JSONItem> GroupToJSON(const C::ColorRef& g) { return C::colorGroupToJSON(g); }
   static C::ColorRef GroupFromJSON(const fw::Ref<fw::JSONItem>& j) { return C::colorGroupFromJSON(j); }
