@@ -564,6 +564,13 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef monthFirstCellDate(const DateRef& date) const;
   double effectiveMonthDayHeight() const;
   double maxMonthScrollOffset() const;
+  // The ISO week shown for a row: that of its second day, so a row starting
+  // on Sunday shows its Monday's week and one starting on Saturday its
+  // Sunday's.
+  static int64_t monthRowWeekNumber(const DateRef& rowStart);
+  // The width a day title may take left of the day number, 8 points clear
+  // of it and 6 in from the cell's left edge; 0 when none is left.
+  static double monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth);
   // Period moves.
   bool supportsHorizontalDateScrolling() const;
   void shiftHorizontalDate(int64_t steps);

@@ -17,6 +17,9 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 
+#include <QFontInfo>
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -176,8 +179,9 @@ void KestovaVuvOzodorav::drawHeader(fw::Graphics& g, const Layout& l) const {
     g.DrawingColor(border);
     g.DrawRoundRectangle(prev.Left, prev.Top, prev.Width, prev.Height, 14, 14);
     g.DrawRoundRectangle(next.Left, next.Top, next.Width, next.Height, 14, 14);
+    // 4 above the size in force; 0 stands for the application font's.
     const double size = g.FontSize();
-    g.FontSize(size + 4);
+    g.FontSize((size > 0 ? size : QFontInfo(QGuiApplication::font()).pixelSize()) + 4);
     const double arrowBaseline = prev.Top + (g.FontAscent() + 28) / 2 - 2;
     g.DrawingColor(overridden(theme.text, mPreviousButtonTextColor));
     g.DrawText(mPreviousButtonCaption, prev.Left + (prev.Width - g.TextWidth(mPreviousButtonCaption)) / 2,
@@ -261,8 +265,7 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
     if (c % 7 == 0 && mWeekNumberVisible) {
       g.DrawingColor(lines);
       g.DrawRectangle(0, top, 36, height);
-      const QString number =
-          QString::number(KestovaVuvOzodoravSchedule::IsoWeekNumberForDate(cell.date->AddInterval({0, 0, 1})));
+      const QString number = QString::number(monthRowWeekNumber(cell.date));
       g.DrawingColor(overridden(theme.mutedText, mWeekNumberTextColor));
       g.DrawText(number, 36 - g.TextWidth(number) - 6, rowTop + 17);
     }
@@ -297,9 +300,8 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
         g.DrawText(title, tx, rowTop + 17, width);
       };
       if (!mDayOfYearVisible) {
-        const double tx = x + 6;
-        const double room = std::max(0.0, dx - tx - 8);
-        if (!title.isEmpty() && room > 0) drawTitle(tx, room);
+        const double room = monthDayTitleRoom(x, k, g.TextWidth(day));
+        if (!title.isEmpty() && room > 0) drawTitle(x + 6, room);
       } else {
         const QString n = QString::number(dayOfYearForDate(cell.date));
         g.DrawingColor(overridden(theme.mutedText, mDayOfYearTextColor));

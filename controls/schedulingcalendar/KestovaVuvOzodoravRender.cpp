@@ -268,6 +268,15 @@ double KestovaVuvOzodorav::maxMonthScrollOffset() const {
   return std::max(0.0, rows * effectiveMonthDayHeight() - view);
 }
 
+int64_t KestovaVuvOzodorav::monthRowWeekNumber(const DateRef& rowStart) {
+  return KestovaVuvOzodoravSchedule::IsoWeekNumberForDate(addDays(*rowStart, 1));
+}
+
+double KestovaVuvOzodorav::monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth) {
+  const double numberLeft = cellLeft + cellWidth - numberWidth - 7;
+  return std::max(0.0, numberLeft - (cellLeft + 6) - 8);
+}
+
 bool KestovaVuvOzodorav::supportsHorizontalDateScrolling() const {
   return mViewMode != CalendarViews::Month && int64_t(mViewMode) >= 0 && int64_t(mViewMode) <= 8;
 }

@@ -11,6 +11,8 @@
 struct KestovaVuvOzodoravTestAccess {
   using C = KestovaVuvOzodorav;
   using Views = C::CalendarViews;
+  using Layout = C::Layout;
+  using MonthCell = C::MonthCell;
 
   static int64_t Repaints(const C& c) { return c.repaintRequests_; }
   static double& MonthScroll(C& c) { return c.monthScrollOffset; }
@@ -77,7 +79,7 @@ struct KestovaVuvOzodoravTestAccess {
   static fw::Ref<fw::Object>& HoveredTooltipObject(C& c) { return c.hoveredTooltipObject; }
 
   // Drawing: the layout the paint draws from and the hit tests read.
-  static const C::Layout& Layout(C& c) { return c.layout(); }
+  static const C::Layout& LayoutOf(C& c) { return c.layout(); }
   static void Relayout(C& c) { c.layout_.Drop(); }
   static int64_t RangeBuilds(const C& c) { return c.eventsForRangeCalls_; }
   static std::vector<C::EventRef> OnDate(C& c, const C::DateRef& d) {
@@ -119,6 +121,25 @@ struct KestovaVuvOzodoravTestAccess {
   static const fw::Rect* PrimaryBounds(C& c, const C::EventRef& e) { return c.primaryEventBounds(e); }
   static void BeginRange(C& c, double x, double y) { c.beginDateRangeSelection(x, y); }
   static C::DateRef KeyboardFocusDate(const C& c) { return c.keyboardFocusDate; }
+  static int64_t RowWeekNumber(const C::DateRef& d) { return C::monthRowWeekNumber(d); }
+  static double TitleRoom(double left, double width, double number) {
+    return C::monthDayTitleRoom(left, width, number);
+  }
+  // The bars and link of one day as the month lays them out, for a band of
+  // the given height from top 100 at x 10, 120 wide.
+  static C::MonthCell LayDay(C& c, const C::DateRef& d, double available, C::Layout& l) {
+    c.prepareRenderedEvents();
+    C::MonthCell cell;
+    cell.date = d;
+    c.layoutEventsForDate(l, cell, 10, 100, 120, available, 100, 100 + available, 0, true);
+    cell.segmentsEnd = l.eventSegmentBounds.size();
+    return cell;
+  }
+  // A primary selected event outside the list, as no public path leaves it.
+  static void PrimaryOnly(C& c, const C::EventRef& e) {
+    c.mSelectedEvents.clear();
+    c.mSelectedEvent = e;
+  }
   static QString PeriodTitle(const C& c) { return c.getPeriodTitle(); }
   static fw::Color PrintTextColor(const C::EventRef& e, fw::Color background) {
     return C::printTextColor(e, background);

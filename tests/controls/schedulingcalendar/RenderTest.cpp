@@ -115,6 +115,10 @@ TEST_F(CalendarRender, ClearingRaisesOnlyWhenSomethingWasSelected) {
   cal_->ClearSelectedEvents();
   EXPECT_EQ(raised, 2);
   EXPECT_EQ(cal_->SelectedEvent(), nullptr);
+  Access::PrimaryOnly(*cal_, a);  // the list empty, the primary set
+  cal_->ClearSelectedEvents();
+  EXPECT_EQ(raised, 3);
+  EXPECT_EQ(cal_->SelectedEvent(), nullptr);
 }
 
 // A press on a free day starts a range selection of that day and moves the
@@ -127,7 +131,7 @@ TEST_F(CalendarRender, ARangeSelectionStartsOnAnEnabledDayOnly) {
   cal_->AddRestriction(restriction);  // disabled from the start
   Open();
   Render(cal_, 1);
-  const auto& l = Access::Layout(*cal_);
+  const auto& l = Access::LayoutOf(*cal_);
   auto cellOf = [&](const char* day) {
     for (const auto& cell : l.cells)
       if (*cell.date == *At(day)) return cell.bounds;
@@ -184,7 +188,7 @@ TEST_F(CalendarRender, TheMonthStripStartsSixWeeksBeforeTheMonthsFirstWeek) {
   EXPECT_EQ(Access::MonthRows(*cal_), 19);  // 635 / 96 rounded up, and 12
   Open();
   Render(cal_, 1);
-  const auto& l = Access::Layout(*cal_);
+  const auto& l = Access::LayoutOf(*cal_);
   ASSERT_EQ(l.cells.size(), 19u * 7);
   // The row of 25 February lies right under the weekday band.
   const auto& top = l.cells[6 * 7];
@@ -195,6 +199,26 @@ TEST_F(CalendarRender, TheMonthStripStartsSixWeeksBeforeTheMonthsFirstWeek) {
   EXPECT_EQ(Access::MonthRows(*cal_), 18);
   cal_->Height(65 + 10 * 96);
   EXPECT_EQ(Access::MonthRows(*cal_), 22);
+}
+
+// The tint of other months compares month numbers only: on a strip longer
+// than a year the same month a year on shows as the display month.
+TEST_F(CalendarRender, TheOtherMonthTintComparesMonthNumbersOnly) {
+  cal_->Height(65 + 96 * 60);
+  cal_->DisplayDate(At("2024-03-15"));
+  const auto& l = Access::LayoutOf(*cal_);
+  int checked = 0;
+  for (const auto& cell : l.cells) {
+    if (*cell.date == *At("2025-03-12") || *cell.date == *At("2024-03-12")) {
+      EXPECT_TRUE(cell.visible);
+      EXPECT_FALSE(cell.otherMonth) << Show(*cell.date);
+      ++checked;
+    }
+    if (*cell.date == *At("2025-02-12")) {
+      EXPECT_TRUE(cell.otherMonth);
+    }
+  }
+  EXPECT_EQ(checked, 2);
 }
 
 TEST_F(CalendarRender, BoundedWeeksStretchToTheControl) {
