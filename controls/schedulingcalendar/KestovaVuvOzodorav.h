@@ -107,6 +107,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
       EventResized;
   fw::Event<void(const EventRef& event)> EventSelected;
   fw::Event<void()> SelectionChanged;
+  // Whether the owner handles the event of that name (the name as above,
+  // letter case ignored); False for a name the calendar has no event of.
+  bool IsEventImplemented(const QString& name) const;
 
   // ---- Events and restrictions ---------------------------------------------------------
   // Appends the event (Nil ignored; no check for one already held), marks
@@ -439,6 +442,14 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void onActivated() override;
   void onDeactivated() override;
   void onScaleFactorChanged(double factor) override;
+  // The calendar keeps these to itself: focus moves the keyboard focus
+  // onto the display date the first time; the pointer's entry and exit
+  // save and restore the control's own tooltip; key releases do nothing.
+  void onFocusReceived() override;
+  void onFocusLost() override;
+  void onMouseEnter() override;
+  void onMouseExit() override;
+  void onKeyUp(const QString& key) override;
 
  private:
   friend struct KestovaVuvOzodoravTestAccess;
@@ -670,6 +681,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef keyboardFocusDate;
   DateRef keyboardRangeAnchor;
   bool keyboardSelectionIsActive = false;
+  bool hasKeyboardFocus = false;
   Subscriptions eventSubscriptions_;
   Subscriptions restrictionSubscriptions_;
   std::map<double, QString> mMonthDayTitles;

@@ -3,7 +3,7 @@
 // graphics context.
 //
 // Sections:
-//   1. Paint entry, drag ghost and border
+//   1. Paint entry, the control's state events, drag ghost and border
 //   2. Colours: the event rule, print text, the print palette
 //   3. Header
 //   4. Month grid
@@ -15,6 +15,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/core/System.h"
 #include "framework/graphics/Graphics.h"
 
 #include <QFontInfo>
@@ -76,6 +77,47 @@ void KestovaVuvOzodorav::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) 
     g.DrawingColor(overridden(theme.border, mBorderColor));
     g.DrawRoundRectangle(0, 0, w, h, 4, 4);
   }
+}
+
+void KestovaVuvOzodorav::onFocusReceived() {
+  hasKeyboardFocus = true;
+  if (!keyboardFocusDate) keyboardFocusDate = mDisplayDate;
+  repaint();
+}
+
+void KestovaVuvOzodorav::onFocusLost() {
+  hasKeyboardFocus = false;
+  repaint();
+}
+
+void KestovaVuvOzodorav::onMouseEnter() { controlTooltip = Tooltip(); }
+
+void KestovaVuvOzodorav::onMouseExit() {
+  hoveredTooltipObject = nullptr;
+  Tooltip(controlTooltip);
+  MouseCursor(fw::System::Cursors::StandardPointer());
+}
+
+void KestovaVuvOzodorav::onKeyUp(const QString&) {}
+
+bool KestovaVuvOzodorav::IsEventImplemented(const QString& name) const {
+  const std::pair<const char*, bool> events[] = {
+      {"DateClicked", bool(DateClicked)},
+      {"DateDoubleClicked", bool(DateDoubleClicked)},
+      {"DateRangeSelected", bool(DateRangeSelected)},
+      {"DateTimeConstructContextualMenu", bool(DateTimeConstructContextualMenu)},
+      {"DateTimeContextualMenuItemSelected", bool(DateTimeContextualMenuItemSelected)},
+      {"EventConstructContextualMenu", bool(EventConstructContextualMenu)},
+      {"EventContextualMenuItemSelected", bool(EventContextualMenuItemSelected)},
+      {"EventDoubleClicked", bool(EventDoubleClicked)},
+      {"EventMoved", bool(EventMoved)},
+      {"EventResized", bool(EventResized)},
+      {"EventSelected", bool(EventSelected)},
+      {"SelectionChanged", bool(SelectionChanged)},
+  };
+  for (const auto& [event, handled] : events)
+    if (name.compare(QLatin1String(event), Qt::CaseInsensitive) == 0) return handled;
+  return false;
 }
 
 // Centred on the pointer, its top 10 above it, at the size of the event's

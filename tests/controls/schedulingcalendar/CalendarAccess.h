@@ -140,6 +140,11 @@ struct KestovaVuvOzodoravTestAccess {
     c.mSelectedEvents.clear();
     c.mSelectedEvent = e;
   }
+  static void FocusIn(C& c) { c.onFocusReceived(); }
+  static void FocusOut(C& c) { c.onFocusLost(); }
+  static bool HasFocus(const C& c) { return c.hasKeyboardFocus; }
+  static void Enter(C& c) { c.onMouseEnter(); }
+  static void Exit(C& c) { c.onMouseExit(); }
   static QString PeriodTitle(const C& c) { return c.getPeriodTitle(); }
   static fw::Color PrintTextColor(const C::EventRef& e, fw::Color background) {
     return C::printTextColor(e, background);

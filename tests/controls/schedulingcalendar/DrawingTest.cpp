@@ -407,6 +407,48 @@ TEST_P(CalendarDrawing, MonthBarsWriteTheStartTimeBeforeTheTitle) {
   EXPECT_EQ(inkOf(image, fw::Rect(allDayBar.Left + 1, allDayBar.Top + 5, 2, 8), kWhite), 0);
 }
 
+// Inside each cell's outline, in this order: restrictions, background
+// events (no more transparent than alpha 72), the selected range.
+TEST_P(CalendarDrawing, CellsShowBackgroundEventsRestrictionsAndTheRange) {
+  place(800, 600);
+  auto background = [&](const char* day, Color c) {
+    auto e = HourAt(day);
+    e->IsBackground(true);
+    e->BackgroundColor(fw::New<fw::ColorGroup>(c));
+    cal_->AddEvent(e);
+  };
+  background("2024-03-12 08:00", Color::RGB(255, 0, 0));
+  background("2024-03-12 09:00", Color::RGB(0, 255, 0));
+  background("2024-03-12 10:00", Color::RGB(0, 0, 255));
+  cal_->BackgroundEventCollisionBehavior(Calendar::BackgroundEventCollisionBehaviors::Stack);
+  auto restriction = fw::New<KestovaVuvOzodoravRestriction>(At("2024-03-26"), At("2024-03-26"), QString());
+  restriction->FillColor(Color::RGB(250, 240, 0));
+  cal_->AddRestriction(restriction);
+  cal_->SelectedDateRangeColor(group(10, 200, 10));
+  cal_->SelectDateRange(At("2024-03-18"), At("2024-03-20"));  // Monday and Tuesday, not Wednesday
+  Open();
+  QImage image = paint();
+  const fw::Rect stacked = cell("2024-03-12").bounds;
+  EXPECT_EQ(pixel(image, stacked.Left + 5, stacked.Top + 4), QColor(255, 0, 0));
+  EXPECT_EQ(pixel(image, stacked.Left + 5, stacked.Top + 10), QColor(0, 255, 0));
+  EXPECT_EQ(pixel(image, stacked.Left + 5, stacked.Top + 16), QColor(0, 0, 255));
+  EXPECT_EQ(pixel(image, stacked.Left + 5, stacked.Top + 40), rgb(light().background));
+  const fw::Rect restricted = cell("2024-03-26").bounds;
+  EXPECT_EQ(pixel(image, restricted.Left + 5, restricted.Top + 50), QColor(250, 240, 0));
+  EXPECT_EQ(pixel(image, cell("2024-03-18").bounds.Left + 5, cell("2024-03-18").bounds.Top + 50), QColor(10, 200, 10));
+  EXPECT_EQ(pixel(image, cell("2024-03-19").bounds.Left + 5, cell("2024-03-19").bounds.Top + 50), QColor(10, 200, 10));
+  EXPECT_EQ(pixel(image, cell("2024-03-20").bounds.Left + 5, cell("2024-03-20").bounds.Top + 50),
+            rgb(light().background));
+  // Only the last one, and a colour of alpha 200 drawn at 72.
+  cal_->BackgroundEventCollisionBehavior(Calendar::BackgroundEventCollisionBehaviors::LastOnly);
+  cal_->EventAt(2)->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(200, 0, 0, 200)));
+  image = paint();
+  const double a = 1 - 72.0 / 255;
+  EXPECT_TRUE(near(pixel(image, stacked.Left + 5, stacked.Top + 40),
+                   QColor(int(std::lround(200 * a + 255 * (1 - a))), int(std::lround(255 * (1 - a))),
+                          int(std::lround(255 * (1 - a))))));
+}
+
 // ---- More popover ----
 
 TEST_P(CalendarDrawing, ThePopoverFitsItsEventsAndStaysInside) {

@@ -151,6 +151,34 @@ TEST_F(CalendarRender, ARangeSelectionStartsOnAnEnabledDayOnly) {
   EXPECT_EQ(Show(*Access::KeyboardFocusDate(*cal_)), "2024-03-14 00:00 +01:00");
 }
 
+// ---- Control state events ----
+
+TEST_F(CalendarRender, FocusAndThePointersEntryKeepTheirState) {
+  Access::FocusIn(*cal_);
+  EXPECT_TRUE(Access::HasFocus(*cal_));
+  EXPECT_EQ(Access::KeyboardFocusDate(*cal_), cal_->DisplayDate());  // the object itself
+  Access::FocusOut(*cal_);
+  EXPECT_FALSE(Access::HasFocus(*cal_));
+  cal_->DisplayDate(At("2024-05-01"));
+  Access::FocusIn(*cal_);  // a later gain keeps the focus where it was
+  EXPECT_EQ(Show(*Access::KeyboardFocusDate(*cal_)), "2024-03-15 10:30 +01:00");
+  cal_->Tooltip(QStringLiteral("calendar"));
+  Access::Enter(*cal_);
+  cal_->Tooltip(QStringLiteral("an event"));  // as the hover shows one
+  Access::HoveredTooltipObject(*cal_) = HourAt("2024-03-12 09:00");
+  Access::Exit(*cal_);
+  EXPECT_EQ(cal_->Tooltip(), "calendar");
+  EXPECT_EQ(Access::HoveredTooltipObject(*cal_), nullptr);
+}
+
+TEST_F(CalendarRender, AnEventIsImplementedOnlyWithAHandler) {
+  EXPECT_FALSE(cal_->IsEventImplemented(QStringLiteral("EventMoved")));
+  cal_->EventMoved = [](const auto&, const auto&, const auto&, bool&) { return false; };
+  EXPECT_TRUE(cal_->IsEventImplemented(QStringLiteral("eventmoved")));
+  EXPECT_FALSE(cal_->IsEventImplemented(QStringLiteral("EventResized")));
+  EXPECT_FALSE(cal_->IsEventImplemented(QStringLiteral("Paint")));
+}
+
 // ---- The cache of one range ----
 
 TEST_F(CalendarRender, TheRenderedEventsAreBuiltOncePerRangeAndChange) {
