@@ -15,6 +15,11 @@
 // 20,000 EXDATE lines over the same with 2,000. Each exclusion is checked
 // against a set of instants, not the list: about 10 (a walk of the list
 // would make it about 100).
+//
+// BM_CalendarDayIndexRatio: the per-day index of a YearList's rendered
+// events, 10,000 events over 1,000. Each event is filed under the days it
+// spans only: about 10, and each build costs a few tests per event instead
+// of one for every event on each of the year's 366 days.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -28,6 +33,13 @@
 #include <QString>
 
 #include <vector>
+
+// The calendar's own index builder, reached as the tests reach it.
+struct KestovaVuvOzodoravTestAccess {
+  static void Render(KestovaVuvOzodorav& c) { c.prepareRenderedEvents(); }
+  static void BuildIndex(KestovaVuvOzodorav& c) { c.buildRenderedDateIndex(); }
+  static size_t Rendered(const KestovaVuvOzodorav& c) { return c.mRenderedEvents.size(); }
+};
 
 using kestova::bench::Median;
 using kestova::bench::ThreadSeconds;
@@ -141,3 +153,41 @@ static void BM_CalendarICalendarExclusionsRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_CalendarICalendarExclusionsRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+namespace {
+
+// A YearList of 2024 holding n events: hour-long ones spread over the year
+// and every tenth running over three days.
+void fillYear(KestovaVuvOzodorav& calendar, int n) {
+  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::YearList);
+  calendar.DisplayDate(at(2024, 6, 15));
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < n; ++i) {
+    const auto start = at(2024, 1, 1, 8 + i % 10)->AddInterval(fw::DateInterval(0, 0, int(int64_t(i) * 365 / n)));
+    const auto end = start->AddInterval(i % 10 == 0 ? fw::DateInterval(0, 0, 3) : fw::DateInterval(0, 0, 0, 1));
+    events.push_back(fw::New<KestovaVuvOzodoravEvent>("event", "", start, end));
+  }
+  calendar.AddEvents(events);
+  KestovaVuvOzodoravTestAccess::Render(calendar);
+}
+
+double timeIndex(KestovaVuvOzodorav& calendar, int builds) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < builds; ++i) KestovaVuvOzodoravTestAccess::BuildIndex(calendar);
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarDayIndexRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillYear(many, 10000);
+  fillYear(few, 1000);
+  if (KestovaVuvOzodoravTestAccess::Rendered(many) != 10000) state.SkipWithError("events not rendered");
+  timeIndex(many, 1);  // the pages both cases then reuse
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeIndex(many, 2) / timeIndex(few, 2));
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarDayIndexRatio)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -7,7 +7,6 @@
 //   4. Sizes, switches, texts and colours
 //   5. Theme colours
 //   6. Timers
-//   7. Paint
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
@@ -79,9 +78,10 @@ void KestovaVuvOzodorav::onActivated() { repaint(); }
 void KestovaVuvOzodorav::onDeactivated() { repaint(); }
 void KestovaVuvOzodorav::onScaleFactorChanged(double) { repaint(); }
 
+// Whatever asks for a repaint may move what the layout holds.
 void KestovaVuvOzodorav::repaint() {
   ++repaintRequests_;
-  invalidate(KestovaSuite::Dirty::Repaint);
+  invalidate(KestovaSuite::Dirty::Layout);
 }
 
 // ============================================================================
@@ -382,18 +382,4 @@ void KestovaVuvOzodorav::timeMarkerTimerAction() {
 
 void KestovaVuvOzodorav::stopVerticalScrollAnimation() {
   verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Off);
-}
-
-// ============================================================================
-// 7. Paint
-// ============================================================================
-
-// The background, the whole control: the month grid and the basic views on
-// the theme's background, the agenda and list views on its content colour.
-void KestovaVuvOzodorav::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const ThemeColors& theme = themeColors();
-  Color background = isAgendaView() || isListView() ? theme.contentBackground : theme.background;
-  if (mBackgroundColor) background = mBackgroundColor->Value();
-  g.DrawingColor(background);
-  g.FillRectangle(0, 0, g.Width(), g.Height());
 }

@@ -107,6 +107,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
       EventResized;
   fw::Event<void(const EventRef& event)> EventSelected;
   fw::Event<void()> SelectionChanged;
+  // Whether the owner handles the event of that name (the name as above,
+  // letter case ignored); False for a name the calendar has no event of.
+  bool IsEventImplemented(const QString& name) const;
 
   // ---- Events and restrictions ---------------------------------------------------------
   // Appends the event (Nil ignored; no check for one already held), marks
@@ -430,6 +433,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // The set for an appearance: light or dark, each in a high-contrast form
   // (opaque black and white, the event fill kept).
   static ThemeColors ThemeColorsFor(bool dark, bool highContrast);
+  // The fixed light set a printed or exported view is drawn in.
+  static ThemeColors PrintThemeColors();
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
@@ -437,6 +442,14 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void onActivated() override;
   void onDeactivated() override;
   void onScaleFactorChanged(double factor) override;
+  // The calendar keeps these to itself: focus moves the keyboard focus
+  // onto the display date the first time; the pointer's entry and exit
+  // save and restore the control's own tooltip; key releases do nothing.
+  void onFocusReceived() override;
+  void onFocusLost() override;
+  void onMouseEnter() override;
+  void onMouseExit() override;
+  void onKeyUp(const QString& key) override;
 
  private:
   friend struct KestovaVuvOzodoravTestAccess;
@@ -541,6 +554,121 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   static void storeDayColor(std::map<double, fw::Color>& colors, const DateRef& date, fw::Color color);
   static fw::Color dayColor(const std::map<double, fw::Color>& colors, const DateRef& date);
 
+  // ---- Render range, day index and date helpers (KestovaVuvOzodoravRender.cpp) ----
+  DateRef startOfWeek(const DateRef& date) const;
+  DateRef renderRangeStart() const;
+  DateRef renderRangeEnd() const;
+  DateRef listRangeStart() const;
+  DateRef listRangeEnd() const;
+  double renderHeight() const;
+  int64_t renderedMonthRowCount() const;
+  void prepareRenderedEvents();
+  void buildRenderedDateIndex();
+  std::vector<EventRef> renderedEventsOnDate(const DateRef& date);
+  bool isAgendaAllDayEvent(const EventRef& event) const;
+  static int64_t dayOfYearForDate(const DateRef& date);
+  static int64_t daysInMonth(const DateRef& date);
+  static DateRef midnightOf(const fw::DateTime& date);
+  bool hasDisplayDateRangeBounds() const { return mDisplayDateMinimum && mDisplayDateMaximum; }
+  // Month geometry.
+  static constexpr int64_t monthLeadingRowCount() { return 6; }
+  DateRef monthFirstCellDate(const DateRef& date) const;
+  double effectiveMonthDayHeight() const;
+  double maxMonthScrollOffset() const;
+  // The ISO week shown for a row: that of its second day, so a row starting
+  // on Sunday shows its Monday's week and one starting on Saturday its
+  // Sunday's.
+  static int64_t monthRowWeekNumber(const DateRef& rowStart);
+  // The width a day title may take left of the day number, 8 points clear
+  // of it and 6 in from the cell's left edge; 0 when none is left.
+  static double monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth);
+  // Period moves.
+  bool supportsHorizontalDateScrolling() const;
+  void shiftHorizontalDate(int64_t steps);
+  bool shiftMonthAnchor(int64_t months);
+  void recenterMonthAnchor();
+  QString getPeriodTitle() const;
+  void applyPrintThemeColors();
+  // Selection and popover.
+  void beginDateRangeSelection(double x, double y);
+  void openMorePopover(const DateRef& date, double x, double y);
+  DateRef getMoreDateAtPoint(double x, double y);
+  EventRef popoverEventAtPoint(double x, double y);
+  DateRef getDateAtPoint(double x, double y);
+  // The start of a range selection at a point: the day under it, Nil on no
+  // day or a disabled one.
+  DateRef selectionDateTimeAtPoint(double x, double y);
+  void updateDateRangeSelection(double x, double y);
+  std::vector<fw::Rect> eventSegmentBoundsFor(const EventRef& event);
+  const fw::Rect* primaryEventBounds(const EventRef& event);
+
+  // ---- Layout: what the painters draw and the hit tests read ----
+  struct MonthCell {
+    DateRef date;
+    fw::Rect bounds;  // the whole cell, scrolled
+    double top = 0;   // its part in view
+    double bottom = 0;
+    bool visible = false;
+    bool otherMonth = false;   // by month number only
+    size_t segmentsBegin = 0;  // its bars among the layout's segments
+    size_t segmentsEnd = 0;
+    double eventTop = 0;  // the event band in view
+    double eventBottom = 0;
+    bool moreLinkDrawn = false;
+    fw::Rect moreLink;
+    int64_t moreCount = 0;
+  };
+  struct Layout {
+    // Header.
+    QString title;
+    double titleLeft = 0, titleWidth = 0, baseline = 0, buttonTop = 0;
+    bool showArrows = false, showToday = false, showViews = false;
+    QString todayCaption;
+    double groupLeft = 0, groupWidth = 0;
+    fw::Rect prevButtonRect, nextButtonRect, todayButtonRect;
+    std::vector<fw::Rect> headerViewButtonBounds;
+    // Month grid.
+    double gridTop = 0, weekNumberWidth = 0, cellWidth = 0, rowHeight = 0;
+    int64_t rows = 0;
+    DateRef firstCell;
+    std::vector<MonthCell> cells;
+    // Hit lists, in drawing order; empty before the first paint.
+    std::vector<fw::Rect> dateBoundRectangles;
+    std::vector<DateRef> dateBoundValues;
+    std::vector<fw::Rect> moreBounds;
+    std::vector<DateRef> moreDates;
+    std::vector<fw::Rect> eventSegmentBounds;
+    std::vector<EventRef> eventSegmentEvents;
+    std::vector<fw::Rect> popoverEventBounds;
+  };
+  const Layout& layout();
+  Layout computeLayout();
+  void layoutHeader(Layout& l, fw::Graphics& m) const;
+  void layoutMonth(Layout& l);
+  void layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width, double availableHeight,
+                           double clipTop, double clipBottom, double scrollOffset, bool showMoreLink);
+  void layoutPopover(Layout& l) const;
+  void storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
+  void storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
+  static void addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r);
+  KestovaSuite::LayoutCache<Layout> layout_;
+
+  // ---- Painters (KestovaVuvOzodoravPaint.cpp) ----
+  struct EventColors {
+    fw::Color fill, border, text;
+  };
+  EventColors eventColors(const EventRef& event) const;
+  fw::Color eventPrintTextColor(const EventRef& event) const;
+  static fw::Color printTextColor(const EventRef& event, fw::Color background);
+  void drawHeader(fw::Graphics& g, const Layout& l) const;
+  void drawMonth(fw::Graphics& g, const Layout& l);
+  void drawEventsForDate(fw::Graphics& g, const Layout& l, const MonthCell& cell) const;
+  void drawBackgroundEventsForCell(fw::Graphics& g, const DateRef& date, const fw::Rect& cell);
+  void drawDateRangeSelectionForCell(fw::Graphics& g, const DateRef& date, const fw::Rect& cell) const;
+  void drawEventSegmentText(fw::Graphics& g, const Layout& l) const;
+  void drawMorePopover(fw::Graphics& g, const Layout& l) const;
+  void drawDragGhost(fw::Graphics& g);
+
   // ---- Model ----
   std::vector<EventRef> mEvents;
   std::vector<RestrictionRef> mRestrictions;
@@ -548,6 +676,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   EventRef mSelectedEvent;
   DateRef mSelectedRangeStart;
   DateRef mSelectedRangeEnd;
+  bool isSelectingDateRange = false;
+  DateRef rangeSelectionAnchor;
+  DateRef keyboardFocusDate;
+  DateRef keyboardRangeAnchor;
+  bool keyboardSelectionIsActive = false;
+  bool hasKeyboardFocus = false;
   Subscriptions eventSubscriptions_;
   Subscriptions restrictionSubscriptions_;
   std::map<double, QString> mMonthDayTitles;
@@ -561,6 +695,13 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef mRenderedRangeEnd;
   bool renderedDateIndexIsCurrent = false;
   bool mListEventsAreCurrent = false;
+  // The day index of the rendered events: each day's group, one after the
+  // other in day order, an event in each day it touches.
+  std::map<double, int64_t> renderedDateIndex;
+  std::vector<EventRef> renderedDateEvents;
+  std::vector<int64_t> renderedDateEventOffsets;
+  std::vector<int64_t> renderedDateEventCounts;
+  mutable int64_t eventsForRangeCalls_ = 0;
 
   // ---- Interaction state the removals clear ----
   EventRef draggedEvent;
@@ -569,9 +710,20 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool popoverActive = false;
   DateRef popoverDate;
   std::vector<EventRef> popoverEvents;
-  std::vector<fw::Rect> popoverEventBounds;
+  fw::Rect popoverBounds;  // kept when the popover closes
   fw::Ref<fw::Object> hoveredTooltipObject;
   QString controlTooltip;
+  // A drag or resize in progress (the pointer handling sets them).
+  bool isDragging = false;
+  double dragCurrentX = 0;
+  double dragCurrentY = 0;
+  bool isResizing = false;
+  DateRef resizeProposedEnd;
+  // Printing and export (they draw the views with the print palette).
+  bool isRenderingForPrint = false;
+  double printRenderHeight = 0;
+  // Hit lists exist only once something was painted.
+  bool hasPainted_ = false;
 
   // ---- View and scrolling ----
   CalendarViews mViewMode = CalendarViews::Month;

@@ -33,7 +33,6 @@ void KestovaVuvOzodorav::forgetEvent(const EventRef& event) {
 void KestovaVuvOzodorav::closeMorePopover() {
   popoverActive = false;
   popoverEvents.clear();
-  popoverEventBounds.clear();
   popoverDate = nullptr;
 }
 

@@ -108,13 +108,16 @@ void KestovaVuvOzodorav::restrictionChanged() { repaint(); }
 // 2. Shown events and selection identity
 // ============================================================================
 
+// The layout goes too; the caller asks for the repaint.
 void KestovaVuvOzodorav::invalidateRenderedEvents() {
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   mRenderedEventsAreCurrent = false;
   mListEventsAreCurrent = false;
   renderedDateIndexIsCurrent = false;
 }
 
 std::vector<EventRef> KestovaVuvOzodorav::eventsForRange(const DateRef& rangeStart, const DateRef& rangeEnd) const {
+  ++eventsForRangeCalls_;
   return KestovaVuvOzodoravSchedule::EventsForRange(mEvents, rangeStart, rangeEnd);
 }
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -116,6 +117,89 @@ QString DateTime::ToString(FormatStyles dateStyle, FormatStyles timeStyle) const
   if (dateStyle != FormatStyles::None) parts << locale.toString(moment_.date(), format(dateStyle));
   if (timeStyle != FormatStyles::None) parts << locale.toString(moment_.time(), format(timeStyle));
   return parts.join(QLatin1Char(' '));
+}
+
+QString DateTime::ToString(const QString& pattern) const {
+  // Each run of one pattern letter becomes its Qt format field; everything
+  // else goes into Qt's format quoted, so no other letter means a field.
+  QString qtFormat;
+  auto literal = [&](const QString& text) {
+    if (text.isEmpty()) return;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    qtFormat += QLatin1Char('\'') + quoted + QLatin1Char('\'');
+  };
+  QString pending;  // literal text not yet written
+  const qsizetype n = pattern.size();
+  for (qsizetype i = 0; i < n;) {
+    const QChar c = pattern[i];
+    if (c == QLatin1Char('\'')) {
+      if (i + 1 < n && pattern[i + 1] == QLatin1Char('\'')) {
+        pending += QLatin1Char('\'');
+        i += 2;
+        continue;
+      }
+      qsizetype j = i + 1;
+      while (j < n) {
+        if (pattern[j] == QLatin1Char('\'')) {
+          if (j + 1 < n && pattern[j + 1] == QLatin1Char('\'')) {
+            pending += QLatin1Char('\'');
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        pending += pattern[j++];
+      }
+      i = j + 1;
+      continue;
+    }
+    qsizetype run = 1;
+    while (i + run < n && pattern[i + run] == c) ++run;
+    QString field;
+    switch (c.unicode()) {
+      case 'E':
+        field = run >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
+        break;
+      case 'y':
+        field = run == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+        break;
+      case 'M':
+      case 'L':
+        field = QString(std::min<qsizetype>(run, 4), QLatin1Char('M'));
+        break;
+      case 'd':
+        field = run >= 2 ? QStringLiteral("dd") : QStringLiteral("d");
+        break;
+      case 'H':
+        field = run >= 2 ? QStringLiteral("HH") : QStringLiteral("H");
+        break;
+      case 'h':
+        field = run >= 2 ? QStringLiteral("hh") : QStringLiteral("h");
+        break;
+      case 'm':
+        field = run >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
+        break;
+      case 's':
+        field = run >= 2 ? QStringLiteral("ss") : QStringLiteral("s");
+        break;
+      case 'a':
+        field = QStringLiteral("AP");
+        break;
+      default:
+        break;
+    }
+    if (field.isEmpty()) {
+      pending += QString(run, c);
+    } else {
+      literal(pending);
+      pending.clear();
+      qtFormat += field;
+    }
+    i += run;
+  }
+  literal(pending);
+  return QLocale().toString(moment_, qtFormat);
 }
 
 QString DateTime::SQLDateTime() const {

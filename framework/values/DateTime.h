@@ -82,6 +82,12 @@ class DateTime : public Object {
   // (Medium is the short form, Full the long), joined by a blank; None leaves
   // that part out.
   QString ToString(FormatStyles dateStyle, FormatStyles timeStyle) const;
+  // The date-time by a CLDR pattern ("EEE", "EEEE", "MMMM yyyy", "MMMM d,
+  // yyyy") in the current locale: E weekday (1-3 letters abbreviated, 4 or
+  // more full), y year (2 letters two digits, else all), M and L month, d
+  // day, H and h hour, m minute, s second, a the AM/PM mark; text between
+  // single quotes is literal, '' a quote. Any other letter is written as is.
+  QString ToString(const QString& pattern) const;
 
   Ref<DateTime> AddInterval(const DateInterval& interval) const;
   Ref<DateTime> SubtractInterval(const DateInterval& interval) const;

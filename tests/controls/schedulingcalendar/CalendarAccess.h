@@ -11,6 +11,8 @@
 struct KestovaVuvOzodoravTestAccess {
   using C = KestovaVuvOzodorav;
   using Views = C::CalendarViews;
+  using Layout = C::Layout;
+  using MonthCell = C::MonthCell;
 
   static int64_t Repaints(const C& c) { return c.repaintRequests_; }
   static double& MonthScroll(C& c) { return c.monthScrollOffset; }
@@ -75,6 +77,78 @@ struct KestovaVuvOzodoravTestAccess {
   static C::EventRef& KeyboardFocus(C& c) { return c.keyboardFocusEvent; }
   static bool& PopoverActive(C& c) { return c.popoverActive; }
   static fw::Ref<fw::Object>& HoveredTooltipObject(C& c) { return c.hoveredTooltipObject; }
+
+  // Drawing: the layout the paint draws from and the hit tests read.
+  static const C::Layout& LayoutOf(C& c) { return c.layout(); }
+  static void Relayout(C& c) { c.layout_.Drop(); }
+  static int64_t RangeBuilds(const C& c) { return c.eventsForRangeCalls_; }
+  static std::vector<C::EventRef> OnDate(C& c, const C::DateRef& d) {
+    c.prepareRenderedEvents();
+    return c.renderedEventsOnDate(d);
+  }
+  static void Prepare(C& c) { c.prepareRenderedEvents(); }
+  static std::vector<C::EventRef>& Rendered(C& c) { return c.mRenderedEvents; }
+  static C::DateRef& RenderedStart(C& c) { return c.mRenderedRangeStart; }
+  static C::DateRef& RenderedEnd(C& c) { return c.mRenderedRangeEnd; }
+  static void BuildIndex(C& c) { c.buildRenderedDateIndex(); }
+  static int64_t DayOfYear(const C::DateRef& d) { return C::dayOfYearForDate(d); }
+  static int64_t DaysInMonth(const C::DateRef& d) { return C::daysInMonth(d); }
+  static C::DateRef StartOfWeek(const C& c, const C::DateRef& d) { return c.startOfWeek(d); }
+  static C::DateRef RangeStart(const C& c) { return c.renderRangeStart(); }
+  static C::DateRef RangeEnd(const C& c) { return c.renderRangeEnd(); }
+  static int64_t MonthRows(const C& c) { return c.renderedMonthRowCount(); }
+  static C::DateRef FirstCell(const C& c, const C::DateRef& d) { return c.monthFirstCellDate(d); }
+  static double RowHeight(const C& c) { return c.effectiveMonthDayHeight(); }
+  static double MaxMonthScroll(const C& c) { return c.maxMonthScrollOffset(); }
+  static double InitialMonthScroll(const C& c) { return c.monthInitialScrollOffset(); }
+  static bool ShiftMonthAnchor(C& c, int64_t months) { return c.shiftMonthAnchor(months); }
+  static void ShiftHorizontal(C& c, int64_t steps) { c.shiftHorizontalDate(steps); }
+  static void Print(C& c, bool on, double height) {
+    c.isRenderingForPrint = on;
+    c.printRenderHeight = height;
+  }
+  static void Drag(C& c, const C::EventRef& e, double x, double y) {
+    c.isDragging = e != nullptr;
+    c.draggedEvent = e;
+    c.dragCurrentX = x;
+    c.dragCurrentY = y;
+    c.repaint();
+  }
+  static void OpenPopover(C& c, const C::DateRef& d, double x, double y) { c.openMorePopover(d, x, y); }
+  static fw::Rect PopoverBounds(const C& c) { return c.popoverBounds; }
+  static C::EventRef PopoverEventAt(C& c, double x, double y) { return c.popoverEventAtPoint(x, y); }
+  static C::DateRef MoreDateAt(C& c, double x, double y) { return c.getMoreDateAtPoint(x, y); }
+  static const fw::Rect* PrimaryBounds(C& c, const C::EventRef& e) { return c.primaryEventBounds(e); }
+  static void BeginRange(C& c, double x, double y) { c.beginDateRangeSelection(x, y); }
+  static C::DateRef KeyboardFocusDate(const C& c) { return c.keyboardFocusDate; }
+  static int64_t RowWeekNumber(const C::DateRef& d) { return C::monthRowWeekNumber(d); }
+  static double TitleRoom(double left, double width, double number) {
+    return C::monthDayTitleRoom(left, width, number);
+  }
+  // The bars and link of one day as the month lays them out, for a band of
+  // the given height from top 100 at x 10, 120 wide.
+  static C::MonthCell LayDay(C& c, const C::DateRef& d, double available, C::Layout& l) {
+    c.prepareRenderedEvents();
+    C::MonthCell cell;
+    cell.date = d;
+    c.layoutEventsForDate(l, cell, 10, 100, 120, available, 100, 100 + available, 0, true);
+    cell.segmentsEnd = l.eventSegmentBounds.size();
+    return cell;
+  }
+  // A primary selected event outside the list, as no public path leaves it.
+  static void PrimaryOnly(C& c, const C::EventRef& e) {
+    c.mSelectedEvents.clear();
+    c.mSelectedEvent = e;
+  }
+  static void FocusIn(C& c) { c.onFocusReceived(); }
+  static void FocusOut(C& c) { c.onFocusLost(); }
+  static bool HasFocus(const C& c) { return c.hasKeyboardFocus; }
+  static void Enter(C& c) { c.onMouseEnter(); }
+  static void Exit(C& c) { c.onMouseExit(); }
+  static QString PeriodTitle(const C& c) { return c.getPeriodTitle(); }
+  static fw::Color PrintTextColor(const C::EventRef& e, fw::Color background) {
+    return C::printTextColor(e, background);
+  }
 
   // Colour groups of the JSON document.
   static fw::Ref<fw::JSONItem> GroupToJSON(const C::ColorRef& g) { return C::colorGroupToJSON(g); }

@@ -221,4 +221,28 @@ TEST(DateTime, ToStringShowsTheStylesOfTheCurrentLocale) {
   QLocale::setDefault(previous);
 }
 
+TEST(DateTime, ToStringWithAPatternMapsItsLettersOntoTheLocale) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const DateTime d(2024, 3, 5, 14, 7, 9);
+  const std::pair<const char*, const char*> cases[] = {
+      {"EEE", "Tue"},
+      {"EEEE", "Tuesday"},
+      {"MMMM yyyy", "March 2024"},
+      {"MMMM d, yyyy", "March 5, 2024"},
+      {"yy-MM-dd HH:mm:ss", "24-03-05 14:07:09"},
+      {"h a", "2 PM"},
+      // Quoted text is literal, '' a quote, and letters without a field
+      // (no Qt field either) stay as they are.
+      {"'week of' d", "week of 5"},
+      {"d 'o''clock' ''", "5 o'clock '"},
+      {"Q d", "Q 5"},
+  };
+  for (const auto& [pattern, expected] : cases)
+    EXPECT_EQ(d.ToString(QString::fromLatin1(pattern)), expected) << pattern;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(d.ToString(QStringLiteral("EEEE, d. MMMM yyyy")), QStringLiteral("Dienstag, 5. M\u00e4rz 2024"));
+  QLocale::setDefault(previous);
+}
+
 }  // namespace

@@ -1,0 +1,522 @@
+// KestovaVuvOzodorav: the paint and its painters. Each draws from the
+// layout (KestovaVuvOzodoravRender.cpp) and changes nothing but the
+// graphics context.
+//
+// Sections:
+//   1. Paint entry, the control's state events, drag ghost and border
+//   2. Colours: the event rule, print text, the print palette
+//   3. Header
+//   4. Month grid
+//   5. Day cells: event bars, background events, the selected range
+//   6. Event texts
+//   7. More popover
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/core/System.h"
+#include "framework/graphics/Graphics.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+using fw::Color;
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+using CalendarViews = KestovaVuvOzodorav::CalendarViews;
+
+namespace {
+
+// The colour of a property when it is set, else the fallback.
+Color overridden(Color fallback, const KestovaVuvOzodorav::ColorRef& property) {
+  return property ? property->Value() : fallback;
+}
+
+Color withAlpha(Color c, int alpha) { return Color::RGB(c.Red(), c.Green(), c.Blue(), alpha); }
+
+const Color kOpaqueWhite = Color::RGB(255, 255, 255);
+
+}  // namespace
+
+// ============================================================================
+// 1. Paint entry
+// ============================================================================
+
+// The whole control from scratch: background, header, then the view clipped
+// below the header, then what lies over every view. The clip stays for the
+// overlays and the border, so the border's top edge is hidden under a
+// header of any height.
+void KestovaVuvOzodorav::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+  if (!hasPainted_) {
+    // From now on the layout holds what is drawn as hit rectangles.
+    hasPainted_ = true;
+    layout_.Drop();
+  }
+  const Layout& l = layout();
+  const ThemeColors& theme = themeColors();
+  const double w = g.Width();
+  const double h = g.Height();
+  const bool content = mViewMode == CalendarViews::MonthList || isAgendaView() ||
+                       mViewMode == CalendarViews::WeekList || mViewMode == CalendarViews::DayList ||
+                       mViewMode == CalendarViews::YearList;
+  g.DrawingColor(overridden(content ? theme.contentBackground : theme.background, mBackgroundColor));
+  g.FillRectangle(0, 0, w, h);
+  drawHeader(g, l);
+  g.ClipToRectangle(0, mHeaderHeight, w, h - mHeaderHeight);
+  // The agenda, basic and list painters and the keyboard focus mark come
+  // with their views; the other views show the background until then.
+  if (mViewMode == CalendarViews::Month) drawMonth(g, l);
+  if (popoverActive) drawMorePopover(g, l);
+  drawDragGhost(g);
+  // The resize preview comes with the pointer handling that resizes.
+  if (mHasBorder) {
+    g.DrawingColor(overridden(theme.border, mBorderColor));
+    g.DrawRoundRectangle(0, 0, w, h, 4, 4);
+  }
+}
+
+void KestovaVuvOzodorav::onFocusReceived() {
+  hasKeyboardFocus = true;
+  if (!keyboardFocusDate) keyboardFocusDate = mDisplayDate;
+  repaint();
+}
+
+void KestovaVuvOzodorav::onFocusLost() {
+  hasKeyboardFocus = false;
+  repaint();
+}
+
+void KestovaVuvOzodorav::onMouseEnter() { controlTooltip = Tooltip(); }
+
+void KestovaVuvOzodorav::onMouseExit() {
+  hoveredTooltipObject = nullptr;
+  Tooltip(controlTooltip);
+  MouseCursor(fw::System::Cursors::StandardPointer());
+}
+
+void KestovaVuvOzodorav::onKeyUp(const QString&) {}
+
+bool KestovaVuvOzodorav::IsEventImplemented(const QString& name) const {
+  const std::pair<const char*, bool> events[] = {
+      {"DateClicked", bool(DateClicked)},
+      {"DateDoubleClicked", bool(DateDoubleClicked)},
+      {"DateRangeSelected", bool(DateRangeSelected)},
+      {"DateTimeConstructContextualMenu", bool(DateTimeConstructContextualMenu)},
+      {"DateTimeContextualMenuItemSelected", bool(DateTimeContextualMenuItemSelected)},
+      {"EventConstructContextualMenu", bool(EventConstructContextualMenu)},
+      {"EventContextualMenuItemSelected", bool(EventContextualMenuItemSelected)},
+      {"EventDoubleClicked", bool(EventDoubleClicked)},
+      {"EventMoved", bool(EventMoved)},
+      {"EventResized", bool(EventResized)},
+      {"EventSelected", bool(EventSelected)},
+      {"SelectionChanged", bool(SelectionChanged)},
+  };
+  for (const auto& [event, handled] : events)
+    if (name.compare(QLatin1String(event), Qt::CaseInsensitive) == 0) return handled;
+  return false;
+}
+
+// Centred on the pointer, its top 10 above it, at the size of the event's
+// first drawn segment (100 x 20 when none was drawn); always alpha 150.
+void KestovaVuvOzodorav::drawDragGhost(fw::Graphics& g) {
+  if (!isDragging || !draggedEvent) return;
+  const fw::Rect* r = primaryEventBounds(draggedEvent);
+  const double w = r ? r->Width : 100;
+  const double h = r ? r->Height : 20;
+  const double x = dragCurrentX - w / 2;
+  const double y = dragCurrentY - 10;
+  const KestovaVuvOzodoravEvent& e = *draggedEvent;
+  const Color fill = overridden(overridden(themeColors().eventFill, mEventBackgroundColor), e.BackgroundColor());
+  g.DrawingColor(withAlpha(fill, 150));
+  g.FillRoundRectangle(x, y, w, h, 4, 4);
+  if (mEventBorderColor || e.BorderColor()) {
+    g.DrawingColor(overridden(overridden(Color(), mEventBorderColor), e.BorderColor()));
+    g.DrawRoundRectangle(x, y, w, h, 4, 4);
+  }
+  g.DrawingColor(overridden(overridden(kOpaqueWhite, mEventTextColor), e.TextColor()));
+  g.DrawText(e.Title(), x + 4, y + 13, w - 8, true);
+}
+
+// ============================================================================
+// 2. Colours
+// ============================================================================
+
+// Theme, then the calendar's property, then the event's own colour; a
+// selected event takes the accent (white border and text), then the
+// selected-event properties. Printing has its own text colour.
+KestovaVuvOzodorav::EventColors KestovaVuvOzodorav::eventColors(const EventRef& event) const {
+  const ThemeColors& theme = themeColors();
+  const KestovaVuvOzodoravEvent& e = *event;
+  EventColors c;
+  c.fill = overridden(overridden(theme.eventFill, mEventBackgroundColor), e.BackgroundColor());
+  c.border = overridden(overridden(theme.eventBorder, mEventBorderColor), e.BorderColor());
+  c.text = overridden(overridden(kOpaqueWhite, mEventTextColor), e.TextColor());
+  if (IsEventSelected(event)) {
+    c.fill = overridden(Color::AccentThemeColor(), mSelectedEventBackgroundColor);
+    c.border = overridden(kOpaqueWhite, mSelectedEventBorderColor);
+    c.text = overridden(kOpaqueWhite, mSelectedEventTextColor);
+  }
+  if (isRenderingForPrint) c.text = eventPrintTextColor(event);
+  return c;
+}
+
+fw::Color KestovaVuvOzodorav::eventPrintTextColor(const EventRef& event) const {
+  const Color fill = overridden(overridden(themeColors().eventFill, mEventBackgroundColor), event->BackgroundColor());
+  return printTextColor(event, fill);
+}
+
+// The fill's lightness over white paper: a transparent fill (alpha is
+// transparency) shows as much of the paper as it lets through. The event's
+// own text colour is kept where it stands apart enough from that.
+fw::Color KestovaVuvOzodorav::printTextColor(const EventRef& event, Color background) {
+  const double a = background.Alpha() / 255.0;
+  auto onPaper = [a](int channel) { return channel * (1 - a) + 255 * a; };
+  const double lightness =
+      0.299 * onPaper(background.Red()) + 0.587 * onPaper(background.Green()) + 0.114 * onPaper(background.Blue());
+  if (event && event->TextColor()) {
+    const Color t = event->TextColor()->Value();
+    const double own = 0.299 * t.Red() + 0.587 * t.Green() + 0.114 * t.Blue();
+    if (std::abs(own - lightness) >= 96) return t;
+  }
+  return lightness > 150 ? Color::RGB(0, 0, 0) : kOpaqueWhite;
+}
+
+KestovaVuvOzodorav::ThemeColors KestovaVuvOzodorav::PrintThemeColors() {
+  return {Color::RGB(255, 255, 255), Color::RGB(255, 255, 255), Color::RGB(245, 245, 247), Color::RGB(28, 28, 30),
+          Color::RGB(99, 99, 102),   Color::RGB(190, 190, 194), Color::RGB(218, 218, 222), Color::RGB(0, 122, 255),
+          Color::RGB(0, 102, 214),   Color::RGB(229, 229, 234), Color::RGB(255, 255, 255)};
+}
+
+// In force until the next screen paint computes the palette again.
+void KestovaVuvOzodorav::applyPrintThemeColors() {
+  themeColors();
+  theme_ = PrintThemeColors();
+}
+
+// ============================================================================
+// 3. Header
+// ============================================================================
+
+void KestovaVuvOzodorav::drawHeader(fw::Graphics& g, const Layout& l) const {
+  const ThemeColors& theme = themeColors();
+  const double w = g.Width();
+  const double h = mHeaderHeight;
+  const Color border = overridden(theme.border, mSlotBorderColor);
+  g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
+  g.FillRectangle(0, 0, w, h);
+  g.DrawingColor(border);
+  g.DrawLine(0, h, w, h);
+  g.Bold(false);
+  if (l.showArrows) {
+    const fw::Rect& prev = l.prevButtonRect;
+    const fw::Rect& next = l.nextButtonRect;
+    g.DrawingColor(overridden(theme.button, mPreviousButtonBackgroundColor));
+    g.FillRoundRectangle(prev.Left, prev.Top, prev.Width, prev.Height, 14, 14);
+    g.DrawingColor(overridden(theme.button, mNextButtonBackgroundColor));
+    g.FillRoundRectangle(next.Left, next.Top, next.Width, next.Height, 14, 14);
+    g.DrawingColor(border);
+    g.DrawRoundRectangle(prev.Left, prev.Top, prev.Width, prev.Height, 14, 14);
+    g.DrawRoundRectangle(next.Left, next.Top, next.Width, next.Height, 14, 14);
+    // 4 above the size in force; 0 stands for the application font's.
+    const double size = g.FontSize();
+    g.FontSize((size > 0 ? size : QFontInfo(QGuiApplication::font()).pixelSize()) + 4);
+    const double arrowBaseline = prev.Top + (g.FontAscent() + 28) / 2 - 2;
+    g.DrawingColor(overridden(theme.text, mPreviousButtonTextColor));
+    g.DrawText(mPreviousButtonCaption, prev.Left + (prev.Width - g.TextWidth(mPreviousButtonCaption)) / 2,
+               arrowBaseline);
+    g.DrawingColor(overridden(theme.text, mNextButtonTextColor));
+    g.DrawText(mNextButtonCaption, next.Left + (next.Width - g.TextWidth(mNextButtonCaption)) / 2, arrowBaseline);
+    g.FontSize(size);
+  }
+  g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+  g.Bold(true);
+  g.DrawText(l.title, l.titleLeft, l.baseline);
+  g.Bold(false);
+  if (l.showToday) {
+    const fw::Rect& r = l.todayButtonRect;
+    g.DrawingColor(overridden(theme.button, mTodayButtonBackgroundColor));
+    g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 14, 14);
+    g.DrawingColor(border);
+    g.DrawRoundRectangle(r.Left, r.Top, r.Width, r.Height, 14, 14);
+    g.DrawingColor(overridden(overridden(theme.text, mTodayButtonTextColor), mHeaderTextColor));
+    g.DrawText(l.todayCaption, r.Left + (r.Width - g.TextWidth(l.todayCaption)) / 2, l.baseline);
+  }
+  if (!l.showViews) return;
+  const double top = l.buttonTop;
+  g.DrawingColor(overridden(theme.button, mHeaderViewButtonBackgroundColor));
+  g.FillRoundRectangle(l.groupLeft, top, l.groupWidth, 28, 14, 14);
+  const size_t n = headerViewButtons.size();
+  for (size_t i = 0; i < n; ++i) {
+    const fw::Rect r(l.groupLeft + double(i) * 64, top, 64, 28);
+    const bool selected = headerViewButtons[i] == mViewMode;
+    if (selected) {
+      g.DrawingColor(overridden(theme.selectedButton, mSelectedHeaderViewButtonBackgroundColor));
+      if (i == 0 || i == n - 1)
+        g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 14, 14);
+      else
+        g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+    }
+    Color text = overridden(theme.text, mHeaderViewButtonTextColor);
+    if (selected) text = overridden(text, mSelectedHeaderViewButtonTextColor);
+    g.DrawingColor(text);
+    const QString caption = headerViewButtonCaption(headerViewButtons[i]);
+    g.DrawText(caption, r.Left + (r.Width - g.TextWidth(caption)) / 2, l.baseline);
+  }
+  g.DrawingColor(border);
+  g.DrawRoundRectangle(l.groupLeft, top, l.groupWidth, 28, 14, 14);
+  for (size_t j = 1; j < n; ++j) {
+    const double x = l.groupLeft + double(j) * 64;
+    g.DrawLine(x, top, x, top + 28);
+  }
+}
+
+// ============================================================================
+// 4. Month grid
+// ============================================================================
+
+void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
+  const ThemeColors& theme = themeColors();
+  const double w = g.Width();
+  const double hg = g.Height();
+  const double p = l.weekNumberWidth;
+  const double k = l.cellWidth;
+  const Color lines = overridden(theme.monthBorder, mSlotBorderColor);
+  g.DrawingColor(lines);
+  g.DrawLine(0, l.gridTop, w, l.gridTop);
+  g.DrawingColor(overridden(theme.mutedText, mHeaderTextColor));
+  g.Bold(false);
+  if (mWeekNumberVisible)
+    g.DrawText(mWeekNumberHeaderCaption, (36 - g.TextWidth(mWeekNumberHeaderCaption)) / 2, mHeaderHeight + 18);
+  for (int i = 0; i < 7; ++i) {
+    const QString name = l.firstCell->AddInterval(fw::DateInterval(0, 0, i))->ToString(QStringLiteral("EEE"));
+    g.DrawText(name, p + i * k + (k - g.TextWidth(name)) / 2, mHeaderHeight + 18);
+  }
+  g.SaveState();
+  g.ClipToRectangle(0, l.gridTop, w, hg - l.gridTop);
+  for (size_t c = 0; c < l.cells.size(); ++c) {
+    const MonthCell& cell = l.cells[c];
+    if (!cell.visible) continue;
+    const double rowTop = cell.bounds.Top;
+    const double x = cell.bounds.Left;
+    const double top = cell.top;
+    const double height = cell.bottom - cell.top;
+    if (c % 7 == 0 && mWeekNumberVisible) {
+      g.DrawingColor(lines);
+      g.DrawRectangle(0, top, 36, height);
+      const QString number = QString::number(monthRowWeekNumber(cell.date));
+      g.DrawingColor(overridden(theme.mutedText, mWeekNumberTextColor));
+      g.DrawText(number, 36 - g.TextWidth(number) - 6, rowTop + 17);
+    }
+    g.DrawingColor(lines);
+    g.DrawRectangle(x, top, k, height);
+    if (cell.otherMonth) {
+      g.DrawingColor(theme.header);
+      g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
+    }
+    for (const RestrictionRef& restriction : mRestrictions) {
+      if (!restriction || !restriction->RestrictsDate(cell.date)) continue;
+      g.DrawingColor(restriction->FillColor());
+      g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
+    }
+    drawBackgroundEventsForCell(g, cell.date, cell.bounds);
+    drawDateRangeSelectionForCell(g, cell.date, cell.bounds);
+    if (rowTop + 20 >= l.gridTop) {
+      const QString day = QString::number(cell.date->Day());
+      const double dx = x + k - g.TextWidth(day) - 7;
+      g.DrawingColor(overridden(cell.otherMonth ? theme.mutedText : theme.text, mHeaderTextColor));
+      g.DrawText(day, dx, rowTop + 17);
+      const QString title = MonthDayTitle(cell.date);
+      const Color titleBackground = DayTitleBackgroundColor(cell.date);
+      const Color titleText = DayTitleTextColor(cell.date);
+      auto drawTitle = [&](double tx, double width) {
+        // The colour 0 is "none"; any other is painted, opaque ones too.
+        if (titleBackground.ToWord() != 0) {
+          g.DrawingColor(titleBackground);
+          g.FillRoundRectangle(tx - 3, rowTop + 2, width + 6, 18, 4, 4);
+        }
+        g.DrawingColor(titleText.ToWord() != 0 ? titleText : theme.mutedText);
+        g.DrawText(title, tx, rowTop + 17, width);
+      };
+      if (!mDayOfYearVisible) {
+        const double room = monthDayTitleRoom(x, k, g.TextWidth(day));
+        if (!title.isEmpty() && room > 0) drawTitle(x + 6, room);
+      } else {
+        const QString n = QString::number(dayOfYearForDate(cell.date));
+        g.DrawingColor(overridden(theme.mutedText, mDayOfYearTextColor));
+        g.DrawText(n, x + 6, rowTop + 17);
+        const double t0 = x + 6 + g.TextWidth(n) + 8;
+        const double room = std::max(0.0, dx - t0 - 8);
+        if (!title.isEmpty() && room > 0) {
+          const double u = std::min(room, g.TextWidth(title));
+          drawTitle(t0 + (room - u) / 2, u);
+        }
+      }
+    }
+    drawEventsForDate(g, l, cell);
+  }
+  drawEventSegmentText(g, l);
+  g.RestoreState();
+}
+
+// ============================================================================
+// 5. Day cells
+// ============================================================================
+
+// The bars the layout placed, then the cell's "+N More" link; clipped to the
+// cell's event band in view.
+void KestovaVuvOzodorav::drawEventsForDate(fw::Graphics& g, const Layout& l, const MonthCell& cell) const {
+  if (cell.segmentsBegin == cell.segmentsEnd && !cell.moreLinkDrawn) return;
+  const ThemeColors& theme = themeColors();
+  g.SaveState();
+  g.ClipToRectangle(cell.bounds.Left, cell.eventTop, cell.bounds.Width, cell.eventBottom - cell.eventTop);
+  for (size_t i = cell.segmentsBegin; i < cell.segmentsEnd; ++i) {
+    const fw::Rect& r = l.eventSegmentBounds[i];
+    const EventColors colors = eventColors(l.eventSegmentEvents[i]);
+    g.DrawingColor(colors.fill);
+    g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 4, 4);
+    g.DrawingColor(colors.border);
+    g.DrawRoundRectangle(r.Left, r.Top, r.Width, r.Height, 4, 4);
+  }
+  if (cell.moreLinkDrawn) {
+    const fw::Rect& r = cell.moreLink;
+    g.DrawingColor(theme.button);
+    g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 3, 3);
+    g.DrawingColor(theme.mutedText);
+    g.Bold(true);
+    g.DrawText(QStringLiteral("+%1 More").arg(cell.moreCount), r.Left + 4, r.Top + 13);
+    g.Bold(false);
+  }
+  g.RestoreState();
+}
+
+// A tint per background event: no more transparent than alpha 72; stacked
+// bands, the last event only, or fills over each other.
+void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const DateRef& date, const fw::Rect& cell) {
+  std::vector<EventRef> list;
+  for (const EventRef& e : renderedEventsOnDate(date))
+    if (e->IsBackground()) list.push_back(e);
+  const auto n = int64_t(list.size());
+  if (n == 0) return;
+  using Behaviors = BackgroundEventCollisionBehaviors;
+  const int64_t start = mBackgroundEventCollisionBehavior == Behaviors::LastOnly ? n - 1 : 0;
+  for (int64_t i = start; i < n; ++i) {
+    const Color c =
+        overridden(overridden(themeColors().eventFill, mEventBackgroundColor), list[size_t(i)]->BackgroundColor());
+    g.DrawingColor(withAlpha(c, std::min(c.Alpha(), 72)));
+    if (mBackgroundEventCollisionBehavior == Behaviors::Stack) {
+      const double h = std::min(6.0, (cell.Height - 2) / double(n));
+      g.FillRectangle(cell.Left + 1, cell.Top + 1 + double(i - start) * h, cell.Width - 2, h);
+    } else {
+      g.FillRectangle(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);
+    }
+  }
+}
+
+// The whole cell when the range meets its day [midnight, next midnight).
+// The agenda marks only the selected hours; that comes with its drawing.
+void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const DateRef& date,
+                                                       const fw::Rect& cell) const {
+  if (!mSelectedRangeStart || !mSelectedRangeEnd || !date) return;
+  const DateRef dayStart = midnightOf(*date);
+  const DateRef dayEnd = dayStart->AddInterval(fw::DateInterval(0, 0, 1));
+  if (*mSelectedRangeStart >= *dayEnd || *mSelectedRangeEnd <= *dayStart) return;
+  const Color c = overridden(themeColors().eventFill, mSelectedDateRangeColor);
+  const fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);
+  if (r.Width <= 0 || r.Height <= 0) return;
+  g.DrawingColor(withAlpha(c, std::min(c.Alpha(), 80)));
+  g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+  g.DrawingColor(withAlpha(c, std::max(c.Alpha(), 180)));
+  g.DrawRectangle(r.Left, r.Top, r.Width, r.Height);
+}
+
+// ============================================================================
+// 6. Event texts
+// ============================================================================
+
+// Written last over every bar, each clipped to its own visible rectangle
+// and kept below the weekday row: the start time ("9a"), then 4 points,
+// then the title shortened to what is left.
+void KestovaVuvOzodorav::drawEventSegmentText(fw::Graphics& g, const Layout& l) const {
+  const double contentTop = mHeaderHeight + 25;
+  for (size_t i = 0; i < l.eventSegmentBounds.size(); ++i) {
+    const EventRef& e = l.eventSegmentEvents[i];
+    if (!e || e->IsBackground()) continue;
+    const fw::Rect& r = l.eventSegmentBounds[i];
+    g.DrawingColor(eventColors(e).text);
+    g.Bold(false);
+    const double textTop = std::max(contentTop, r.Top);
+    const double textBottom = std::min(g.Height(), r.Bottom());
+    if (textTop >= textBottom) continue;
+    g.SaveState();
+    g.ClipToRectangle(r.Left, textTop, r.Width, textBottom - textTop);
+    const double baseline = r.Top + 2 + g.FontAscent();
+    switch (mViewMode) {
+      case CalendarViews::Month: {
+        const QString caption = KestovaVuvOzodoravSchedule::EventTimeCaption(e);
+        double tx = r.Left + 4;
+        double room = r.Width - 8;
+        if (!caption.isEmpty()) {
+          g.DrawText(caption, tx, baseline);
+          tx += g.TextWidth(caption) + 4;
+          room = r.Left + r.Width - 4 - tx;
+        }
+        if (room > 0) g.DrawText(e->Title(), tx, baseline, room, true);
+        break;
+      }
+      case CalendarViews::WeekBasic:
+      case CalendarViews::DayBasic:
+        g.DrawText(e->Title(), r.Left + 4, baseline, r.Width - 8, true);
+        break;
+      default:
+        break;
+    }
+    g.RestoreState();
+  }
+}
+
+// ============================================================================
+// 7. More popover
+// ============================================================================
+
+// A panel over the view: the day as its title, "×" at its top right, one
+// row per listed event that fits (no scrolling, no mark for the rest).
+void KestovaVuvOzodorav::drawMorePopover(fw::Graphics& g, const Layout& l) const {
+  if (!popoverDate) return;
+  const ThemeColors& theme = themeColors();
+  const fw::Rect& p = popoverBounds;
+  g.DrawingColor(overridden(theme.background, mBackgroundColor));
+  g.FillRoundRectangle(p.Left, p.Top, p.Width, p.Height, 6, 6);
+  g.DrawingColor(overridden(theme.border, mSlotBorderColor));
+  g.DrawRoundRectangle(p.Left, p.Top, p.Width, p.Height, 6, 6);
+  g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
+  g.FillRoundRectangle(p.Left + 1, p.Top + 1, p.Width - 2, 24, 5, 5);
+  g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+  g.Bold(true);
+  using Styles = fw::DateTime::FormatStyles;
+  g.DrawText(popoverDate->ToString(Styles::Short, Styles::None), p.Left + 8, p.Top + 17);
+  g.DrawText(QStringLiteral("\u00D7"), p.Left + p.Width - 18, p.Top + 17);
+  g.Bold(false);
+  for (size_t i = 0; i < l.popoverEventBounds.size() && i < popoverEvents.size(); ++i) {
+    const fw::Rect& row = l.popoverEventBounds[i];
+    const EventRef& e = popoverEvents[i];
+    const EventColors colors = eventColors(e);
+    g.DrawingColor(colors.fill);
+    g.FillRoundRectangle(row.Left, row.Top, row.Width, row.Height, 4, 4);
+    g.DrawingColor(colors.border);
+    g.DrawRoundRectangle(row.Left, row.Top, row.Width, row.Height, 4, 4);
+    g.DrawingColor(colors.text);
+    const QString caption = KestovaVuvOzodoravSchedule::EventTimeCaption(e);
+    double x = row.Left + 6;
+    double room = row.Width - 12;
+    if (!caption.isEmpty()) {
+      g.DrawText(caption, x, row.Top + 14);
+      x += g.TextWidth(caption) + 4;
+      room = row.Left + row.Width - 6 - x;
+    }
+    if (room > 0) g.DrawText(e->Title(), x, row.Top + 14, room, true);
+  }
+}

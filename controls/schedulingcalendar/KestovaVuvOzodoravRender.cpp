@@ -1,0 +1,630 @@
+// KestovaVuvOzodorav: what the views render and where it lies.
+//
+// Sections:
+//   1. Dates: weeks, ranges, day helpers
+//   2. Rendered events and the day index
+//   3. Month geometry and period moves
+//   4. Layout: header, month grid, event bars, popover rows
+//   5. Hit tests, selection start and the popover
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+using CalendarViews = KestovaVuvOzodorav::CalendarViews;
+
+namespace {
+
+// Month grid and header measures, in points.
+constexpr double kWeekdayBandHeight = 25;
+constexpr double kWeekNumberWidth = 36;
+constexpr double kDayBandHeight = 20;
+constexpr double kBarHeight = 18;
+constexpr double kBarGap = 2;
+constexpr double kButtonSize = 28;
+constexpr double kViewButtonWidth = 64;
+constexpr double kHeaderMargin = 10;
+constexpr double kTodayMinimumWidth = 56;
+constexpr double kPopoverWidth = 200;
+
+fw::Ref<fw::DateTime> addDays(const fw::DateTime& date, int days) {
+  return date.AddInterval(fw::DateInterval(0, 0, days));
+}
+
+fw::Ref<fw::DateTime> endOfDay(const fw::DateTime& date) {
+  return fw::New<fw::DateTime>(date.Year(), date.Month(), date.Day(), 23, 59, 59);
+}
+
+}  // namespace
+
+// ============================================================================
+// 1. Dates
+// ============================================================================
+
+DateRef KestovaVuvOzodorav::midnightOf(const fw::DateTime& date) {
+  return fw::New<fw::DateTime>(date.Year(), date.Month(), date.Day());
+}
+
+// The time of day is kept: whole days back to the first weekday.
+DateRef KestovaVuvOzodorav::startOfWeek(const DateRef& date) const {
+  if (!date) return nullptr;
+  int64_t offset = date->DayOfWeek() - mFirstDayOfWeek;
+  if (offset < 0) offset += 7;
+  return addDays(*date, -int(offset));
+}
+
+DateRef KestovaVuvOzodorav::listRangeStart() const {
+  const fw::DateTime& d = *mDisplayDate;
+  switch (mViewMode) {
+    case CalendarViews::MonthList:
+      return fw::New<fw::DateTime>(d.Year(), d.Month(), 1);
+    case CalendarViews::YearList:
+      return fw::New<fw::DateTime>(d.Year(), 1, 1);
+    case CalendarViews::WeekList:
+      return startOfWeek(midnightOf(d));
+    default:
+      return midnightOf(d);
+  }
+}
+
+DateRef KestovaVuvOzodorav::listRangeEnd() const {
+  const fw::DateTime& d = *mDisplayDate;
+  switch (mViewMode) {
+    case CalendarViews::MonthList:
+      return fw::New<fw::DateTime>(d.Year(), d.Month(), int(daysInMonth(mDisplayDate)), 23, 59, 59);
+    case CalendarViews::YearList:
+      return fw::New<fw::DateTime>(d.Year(), 12, 31, 23, 59, 59);
+    case CalendarViews::WeekList:
+      return endOfDay(*addDays(*startOfWeek(midnightOf(d)), 6));
+    default:
+      return endOfDay(d);
+  }
+}
+
+DateRef KestovaVuvOzodorav::renderRangeStart() const {
+  switch (mViewMode) {
+    case CalendarViews::Month:
+      return monthFirstCellDate(mDisplayDate);
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+      return startOfWeek(midnightOf(*mDisplayDate));
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+      return midnightOf(*mDisplayDate);
+    case CalendarViews::MonthList:
+    case CalendarViews::WeekList:
+    case CalendarViews::DayList:
+    case CalendarViews::YearList:
+      return listRangeStart();
+  }
+  return mDisplayDate;
+}
+
+DateRef KestovaVuvOzodorav::renderRangeEnd() const {
+  switch (mViewMode) {
+    case CalendarViews::Month: {
+      const int days = int(renderedMonthRowCount() * 7 - 1);
+      return monthFirstCellDate(mDisplayDate)->AddInterval(fw::DateInterval(0, 0, days, 23, 59, 59));
+    }
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+      return endOfDay(*addDays(*startOfWeek(midnightOf(*mDisplayDate)), 6));
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+      return endOfDay(*mDisplayDate);
+    case CalendarViews::MonthList:
+    case CalendarViews::WeekList:
+    case CalendarViews::DayList:
+    case CalendarViews::YearList:
+      return listRangeEnd();
+  }
+  return mDisplayDate;
+}
+
+double KestovaVuvOzodorav::renderHeight() const { return isRenderingForPrint ? printRenderHeight : double(Height()); }
+
+// Calendar days, so a day shortened by a daylight-saving change counts whole.
+int64_t KestovaVuvOzodorav::dayOfYearForDate(const DateRef& date) {
+  const QDate day = date->ToQDateTime().date();
+  return QDate(day.year(), 1, 1).daysTo(day) + 1;
+}
+
+int64_t KestovaVuvOzodorav::daysInMonth(const DateRef& date) { return date->ToQDateTime().date().daysInMonth(); }
+
+bool KestovaVuvOzodorav::isAgendaAllDayEvent(const EventRef& event) const {
+  const bool resized = isResizing && event && event == resizingEvent;
+  return KestovaVuvOzodoravSchedule::IsAgendaAllDayEvent(event, resized ? resizeProposedEnd : nullptr);
+}
+
+// ============================================================================
+// 2. Rendered events and the day index
+// ============================================================================
+
+// One range is kept: a paint of another range rebuilds, and so does the
+// next paint after anything marked the events stale.
+void KestovaVuvOzodorav::prepareRenderedEvents() {
+  const DateRef start = renderRangeStart();
+  const DateRef end = renderRangeEnd();
+  if (mRenderedEventsAreCurrent && mRenderedRangeStart && mRenderedRangeEnd &&
+      mRenderedRangeStart->SecondsFrom1970() == start->SecondsFrom1970() &&
+      mRenderedRangeEnd->SecondsFrom1970() == end->SecondsFrom1970())
+    return;
+  mRenderedEvents.clear();
+  mRenderedEvents = eventsForRange(start, end);
+  mRenderedRangeStart = start;
+  mRenderedRangeEnd = end;
+  mRenderedEventsAreCurrent = true;
+  renderedDateIndexIsCurrent = false;
+  mListEventsAreCurrent = false;
+  reconcileSelectedEvents();
+}
+
+// Each event goes into the days it spans only, from its start's day while
+// it lies on the day, so the build costs the days events cover, not every
+// event times every day; the groups are those of testing every event on
+// every day, in the order of the rendered events.
+void KestovaVuvOzodorav::buildRenderedDateIndex() {
+  renderedDateEventCounts.clear();
+  renderedDateEventOffsets.clear();
+  renderedDateEvents.clear();
+  renderedDateIndex.clear();
+  renderedDateIndexIsCurrent = true;
+  if (!mRenderedRangeStart || !mRenderedRangeEnd) return;
+  const QDate first = mRenderedRangeStart->ToQDateTime().date();
+  const QDate last = mRenderedRangeEnd->ToQDateTime().date();
+  const int64_t dayCount = std::max<int64_t>(0, first.daysTo(last) + 1);
+  std::vector<DateRef> days;
+  days.reserve(size_t(dayCount));
+  for (int64_t i = 0; i < dayCount; ++i) {
+    const QDate d = first.addDays(i);
+    days.push_back(fw::New<fw::DateTime>(d.year(), d.month(), d.day()));
+  }
+  std::vector<std::vector<EventRef>> groups(static_cast<size_t>(dayCount));
+  for (const EventRef& event : mRenderedEvents) {
+    const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()));
+    for (int64_t i = from; i < dayCount; ++i) {
+      if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, days[size_t(i)])) break;
+      groups[size_t(i)].push_back(event);
+    }
+  }
+  for (int64_t i = 0; i < dayCount; ++i) {
+    renderedDateIndex[days[size_t(i)]->SecondsFrom1970()] = i;
+    renderedDateEventOffsets.push_back(int64_t(renderedDateEvents.size()));
+    renderedDateEventCounts.push_back(int64_t(groups[size_t(i)].size()));
+    renderedDateEvents.insert(renderedDateEvents.end(), groups[size_t(i)].begin(), groups[size_t(i)].end());
+  }
+}
+
+// While an event is resized its proposed end counts, so the index is
+// passed by.
+std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& date) {
+  if (!date) return {};
+  if (isResizing) {
+    std::vector<EventRef> found;
+    for (const EventRef& e : mRenderedEvents) {
+      const bool resized = resizingEvent && e == resizingEvent;
+      if (KestovaVuvOzodoravSchedule::IsEventOnDate(e, date, resized ? resizeProposedEnd : nullptr)) found.push_back(e);
+    }
+    return found;
+  }
+  if (!renderedDateIndexIsCurrent) buildRenderedDateIndex();
+  const auto it = renderedDateIndex.find(dayKey(*date));
+  if (it == renderedDateIndex.end()) return {};
+  const auto offset = renderedDateEventOffsets[size_t(it->second)];
+  const auto count = renderedDateEventCounts[size_t(it->second)];
+  return {renderedDateEvents.begin() + offset, renderedDateEvents.begin() + offset + count};
+}
+
+// ============================================================================
+// 3. Month geometry and period moves
+// ============================================================================
+
+// With both bounds the bounded weeks; printed, the display month's weeks;
+// on screen six leading weeks before them.
+DateRef KestovaVuvOzodorav::monthFirstCellDate(const DateRef& date) const {
+  if (hasDisplayDateRangeBounds()) return startOfWeek(midnightOf(*mDisplayDateMinimum));
+  const DateRef first = fw::New<fw::DateTime>(date->Year(), date->Month(), 1);
+  if (isRenderingForPrint) return startOfWeek(first);
+  return addDays(*startOfWeek(first), -7 * int(monthLeadingRowCount()));
+}
+
+int64_t KestovaVuvOzodorav::renderedMonthRowCount() const {
+  if (isRenderingForPrint && !hasDisplayDateRangeBounds()) {
+    const DateRef first = fw::New<fw::DateTime>(mDisplayDate->Year(), mDisplayDate->Month(), 1);
+    const QDate weekStart = startOfWeek(first)->ToQDateTime().date();
+    const QDate last = first->ToQDateTime().date().addDays(daysInMonth(first) - 1);
+    const int64_t days = weekStart.daysTo(last) + 1;
+    return (days + 6) / 7;
+  }
+  if (hasDisplayDateRangeBounds()) {
+    const DateRef end = addDays(*startOfWeek(midnightOf(*mDisplayDateMaximum)), 6);
+    const auto seconds = int64_t(end->SecondsFrom1970() - monthFirstCellDate(mDisplayDate)->SecondsFrom1970());
+    return std::max<int64_t>(1, int64_t(double(seconds) / 604800.0 + 1));
+  }
+  const double visible =
+      std::ceil(std::max(0.0, renderHeight() - (kWeekdayBandHeight + mHeaderHeight)) / mMonthDayHeight);
+  return std::max<int64_t>(18, int64_t(visible) + 2 * monthLeadingRowCount());
+}
+
+double KestovaVuvOzodorav::effectiveMonthDayHeight() const {
+  const bool bounded = hasDisplayDateRangeBounds();
+  if (!isRenderingForPrint && !bounded) return mMonthDayHeight;
+  const double available = std::max(0.0, renderHeight() - (mHeaderHeight + kWeekdayBandHeight));
+  const double share = available / double(renderedMonthRowCount());
+  return isRenderingForPrint ? std::max(1.0, share) : std::max(mMonthDayHeight, share);
+}
+
+double KestovaVuvOzodorav::maxMonthScrollOffset() const {
+  const double view = double(Height()) - (mHeaderHeight + kWeekdayBandHeight);
+  const auto rows = double(renderedMonthRowCount());
+  if (hasDisplayDateRangeBounds() && rows * mMonthDayHeight <= view) return 0;
+  return std::max(0.0, rows * effectiveMonthDayHeight() - view);
+}
+
+int64_t KestovaVuvOzodorav::monthRowWeekNumber(const DateRef& rowStart) {
+  return KestovaVuvOzodoravSchedule::IsoWeekNumberForDate(addDays(*rowStart, 1));
+}
+
+double KestovaVuvOzodorav::monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth) {
+  const double numberLeft = cellLeft + cellWidth - numberWidth - 7;
+  return std::max(0.0, numberLeft - (cellLeft + 6) - 8);
+}
+
+bool KestovaVuvOzodorav::supportsHorizontalDateScrolling() const {
+  return mViewMode != CalendarViews::Month && int64_t(mViewMode) >= 0 && int64_t(mViewMode) <= 8;
+}
+
+// The field only: the callers reset what they need and repaint.
+void KestovaVuvOzodorav::shiftHorizontalDate(int64_t steps) {
+  if (steps == 0) return;
+  const auto n = int(steps);
+  fw::DateInterval by;
+  switch (mViewMode) {
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+    case CalendarViews::WeekList:
+      by.Days = 7 * n;
+      break;
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+    case CalendarViews::DayList:
+      by.Days = n;
+      break;
+    case CalendarViews::MonthList:
+      by.Months = n;
+      break;
+    case CalendarViews::YearList:
+      by.Years = n;
+      break;
+    default:
+      break;
+  }
+  mDisplayDate = displayDateWithinBounds(mDisplayDate->AddInterval(by));
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  closeMorePopover();
+}
+
+// The weeks on screen stay where they are while the grid's first row moves
+// by whole weeks; counted in calendar days, a daylight-saving change
+// between the two first cells adds no drift.
+bool KestovaVuvOzodorav::shiftMonthAnchor(int64_t months) {
+  if (months == 0) return false;
+  const QDate oldFirst = monthFirstCellDate(mDisplayDate)->ToQDateTime().date();
+  const DateRef candidate = displayDateWithinBounds(mDisplayDate->AddInterval(fw::DateInterval(0, int(months))));
+  if (candidate->SecondsFrom1970() == mDisplayDate->SecondsFrom1970()) return false;
+  mDisplayDate = candidate;
+  const QDate newFirst = monthFirstCellDate(mDisplayDate)->ToQDateTime().date();
+  monthScrollOffset += double(newFirst.daysTo(oldFirst)) / 7.0 * mMonthDayHeight;
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  closeMorePopover();
+  return true;
+}
+
+void KestovaVuvOzodorav::recenterMonthAnchor() {
+  if (hasDisplayDateRangeBounds()) return;
+  const double margin = 2 * mMonthDayHeight;
+  while (margin > monthScrollOffset && shiftMonthAnchor(-1)) {
+  }
+  while (monthScrollOffset > maxMonthScrollOffset() - margin && shiftMonthAnchor(1)) {
+  }
+}
+
+QString KestovaVuvOzodorav::getPeriodTitle() const {
+  using Styles = fw::DateTime::FormatStyles;
+  switch (mViewMode) {
+    case CalendarViews::Month:
+    case CalendarViews::MonthList:
+      return mDisplayDate->ToString(QStringLiteral("MMMM yyyy"));
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+    case CalendarViews::WeekList: {
+      const DateRef first = startOfWeek(mDisplayDate);
+      return first->ToString(Styles::Short, Styles::None) + QStringLiteral(" - ") +
+             addDays(*first, 6)->ToString(Styles::Short, Styles::None);
+    }
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+    case CalendarViews::DayList:
+      return mDisplayDate->ToString(Styles::Full, Styles::None);
+    case CalendarViews::YearList:
+      return QString::number(mDisplayDate->Year());
+  }
+  return {};
+}
+
+// ============================================================================
+// 4. Layout
+// ============================================================================
+
+// Everything the paint draws from and the hit tests read. Until the first
+// paint the hit lists stay empty, as nothing has been drawn to hit yet.
+const KestovaVuvOzodorav::Layout& KestovaVuvOzodorav::layout() {
+  return layout_.Get(*this, [&] { return computeLayout(); });
+}
+
+KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
+  Layout l;
+  prepareRenderedEvents();
+  const fw::Ref<fw::Picture> measuring = KestovaSuite::MeasuringPicture(ScaleFactor());
+  layoutHeader(l, measuring->Graphics());
+  if (mViewMode == CalendarViews::Month) layoutMonth(l);
+  layoutPopover(l);
+  if (!hasPainted_) {
+    l.prevButtonRect = l.nextButtonRect = l.todayButtonRect = fw::Rect();
+    l.headerViewButtonBounds.clear();
+    l.dateBoundRectangles.clear();
+    l.dateBoundValues.clear();
+    l.moreBounds.clear();
+    l.moreDates.clear();
+    l.eventSegmentBounds.clear();
+    l.eventSegmentEvents.clear();
+    l.popoverEventBounds.clear();
+  }
+  return l;
+}
+
+// The title in the middle, the arrows beside it, Today at the left and the
+// view buttons at the right; Today and the view group each show only whole
+// and only where they clear the centre block by 10 points.
+void KestovaVuvOzodorav::layoutHeader(Layout& l, fw::Graphics& m) const {
+  const double w = Width();
+  const double h = mHeaderHeight;
+  l.title = getPeriodTitle();
+  m.Bold(true);
+  l.titleWidth = m.TextWidth(l.title);
+  m.Bold(false);
+  l.titleLeft = (w - l.titleWidth) / 2;
+  l.baseline = h / 2 + 5;
+  l.buttonTop = std::max(2.0, (h - kButtonSize) / 2);
+  const bool enabled = Enabled();
+  l.showArrows = enabled && mNavigationButtonsVisible && viewNavigationAllowed();
+  l.prevButtonRect = fw::Rect(l.titleLeft - kButtonSize - kHeaderMargin, l.buttonTop, kButtonSize, kButtonSize);
+  l.nextButtonRect = fw::Rect(l.titleLeft + l.titleWidth + kHeaderMargin, l.buttonTop, kButtonSize, kButtonSize);
+  const double leftEdge = l.showArrows ? l.prevButtonRect.Left : l.titleLeft;
+  const double rightEdge = l.showArrows ? l.nextButtonRect.Right() : l.titleLeft + l.titleWidth;
+  l.todayCaption = mTodayButtonCaption.trimmed();
+  if (l.todayCaption.isEmpty()) l.todayCaption = QStringLiteral("Today");
+  const double todayWidth = std::max(kTodayMinimumWidth, m.TextWidth(l.todayCaption) + 20);
+  l.showToday = enabled && viewNavigationAllowed() && mTodayButtonVisible && leftEdge >= todayWidth + 20;
+  l.todayButtonRect = l.showToday ? fw::Rect(kHeaderMargin, l.buttonTop, todayWidth, kButtonSize) : fw::Rect();
+  const auto n = double(headerViewButtons.size());
+  l.groupWidth = n * kViewButtonWidth;
+  l.groupLeft = w - l.groupWidth - kHeaderMargin;
+  l.showViews = enabled && n > 0 && l.groupLeft >= rightEdge + kHeaderMargin;
+  if (!l.showViews) return;
+  for (size_t i = 0; i < headerViewButtons.size(); ++i)
+    l.headerViewButtonBounds.emplace_back(l.groupLeft + double(i) * kViewButtonWidth, l.buttonTop, kViewButtonWidth,
+                                          kButtonSize);
+}
+
+void KestovaVuvOzodorav::storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const {
+  if (isRenderingForPrint) return;
+  l.dateBoundRectangles.push_back(r);
+  l.dateBoundValues.push_back(date);
+}
+
+void KestovaVuvOzodorav::storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const {
+  if (isRenderingForPrint) return;
+  l.moreBounds.push_back(r);
+  l.moreDates.push_back(date);
+}
+
+void KestovaVuvOzodorav::addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r) {
+  if (!event) return;
+  l.eventSegmentEvents.push_back(event);
+  l.eventSegmentBounds.push_back(r);
+}
+
+// Every cell of every row is recorded, in view or not; only cells in view
+// get their bars.
+void KestovaVuvOzodorav::layoutMonth(Layout& l) {
+  const double gridBottom = renderHeight();
+  l.weekNumberWidth = mWeekNumberVisible ? kWeekNumberWidth : 0;
+  l.cellWidth = (double(Width()) - l.weekNumberWidth) / 7;
+  l.rows = renderedMonthRowCount();
+  l.gridTop = mHeaderHeight + kWeekdayBandHeight;
+  l.rowHeight = effectiveMonthDayHeight();
+  l.firstCell = monthFirstCellDate(mDisplayDate);
+  const int displayMonth = mDisplayDate->Month();
+  const QDate first = l.firstCell->ToQDateTime().date();
+  l.cells.reserve(size_t(l.rows * 7));
+  for (int64_t r = 0; r < l.rows; ++r) {
+    const double rowTop = l.gridTop + double(r) * l.rowHeight - monthScrollOffset;
+    const double rowBottom = rowTop + l.rowHeight;
+    const bool visible = rowBottom > l.gridTop && rowTop < gridBottom;
+    for (int j = 0; j < 7; ++j) {
+      MonthCell cell;
+      const QDate d = first.addDays(r * 7 + j);
+      cell.date = fw::New<fw::DateTime>(d.year(), d.month(), d.day());
+      const double x = l.weekNumberWidth + j * l.cellWidth;
+      cell.bounds = fw::Rect(x, rowTop, l.cellWidth, l.rowHeight);
+      storeDateBound(l, cell.bounds, cell.date);
+      cell.visible = visible;
+      cell.segmentsBegin = cell.segmentsEnd = l.eventSegmentBounds.size();
+      if (visible) {
+        cell.top = std::max(l.gridTop, rowTop);
+        cell.bottom = std::min(gridBottom, rowBottom);
+        cell.otherMonth = d.month() != displayMonth;
+        cell.eventTop = std::max(l.gridTop, rowTop + kDayBandHeight);
+        cell.eventBottom = std::min(gridBottom, rowBottom);
+        if (cell.eventTop < cell.eventBottom)
+          layoutEventsForDate(l, cell, x, rowTop + kDayBandHeight, l.cellWidth, l.rowHeight - kDayBandHeight,
+                              cell.eventTop, cell.eventBottom, 0, true);
+        cell.segmentsEnd = l.eventSegmentBounds.size();
+      }
+      l.cells.push_back(std::move(cell));
+    }
+  }
+}
+
+// The day's bars stacked from top, all-day events first; where the column
+// is short the stack ends in a "+N More" link. A lone event that does not
+// fit stores its link rectangle one row above the band and draws nothing.
+void KestovaVuvOzodorav::layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width,
+                                             double availableHeight, double clipTop, double clipBottom,
+                                             double scrollOffset, bool showMoreLink) {
+  std::vector<EventRef> allDay, timed;
+  for (const EventRef& e : renderedEventsOnDate(cell.date)) {
+    if (e->IsBackground()) continue;
+    (isAgendaAllDayEvent(e) ? allDay : timed).push_back(e);
+  }
+  allDay.insert(allDay.end(), timed.begin(), timed.end());
+  const std::vector<EventRef>& list = allDay;
+  const auto count = int64_t(list.size());
+  double y = top - scrollOffset;
+  for (int64_t i = 0; i < count; ++i) {
+    if (showMoreLink && i < count - 1 && (y + 2 * kBarHeight + 2 * kBarGap) - top > availableHeight) {
+      const double a = std::max(clipTop, y);
+      const double b = std::min(clipBottom, y + kBarHeight);
+      if (a < b) {
+        cell.moreLink = fw::Rect(x + 2, a, width - 4, b - a);
+        cell.moreLinkDrawn = true;
+        cell.moreCount = count - i;
+        storeMoreBound(l, cell.moreLink, cell.date);
+      }
+      return;
+    }
+    if (showMoreLink && (y + kBarHeight) - top > availableHeight) {
+      storeMoreBound(l, fw::Rect(x + 2, y - kBarHeight - kBarGap, width - 4, kBarHeight), cell.date);
+      return;
+    }
+    const double a = std::max(clipTop, y);
+    const double b = std::min(clipBottom, y + kBarHeight);
+    if (a < b) addEventSegmentBound(l, list[size_t(i)], fw::Rect(x + 2, a, width - 4, b - a));
+    y += kBarHeight + kBarGap;
+  }
+}
+
+// Rows that do not fit the popover's height are neither drawn nor hit.
+void KestovaVuvOzodorav::layoutPopover(Layout& l) const {
+  if (!popoverActive) return;
+  const fw::Rect& p = popoverBounds;
+  double y = p.Top + 30;
+  for (size_t i = 0; i < popoverEvents.size(); ++i) {
+    if (y + 20 > p.Bottom()) break;
+    l.popoverEventBounds.emplace_back(p.Left + 6, y, p.Width - 12, 20);
+    y += 24;
+  }
+}
+
+// ============================================================================
+// 5. Hit tests, selection start and the popover
+// ============================================================================
+
+// Edges count as inside; the first in drawing order wins.
+DateRef KestovaVuvOzodorav::getMoreDateAtPoint(double x, double y) {
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.moreBounds.size(); ++i)
+    if (l.moreBounds[i].Contains(fw::Point(x, y))) return l.moreDates[i];
+  return nullptr;
+}
+
+EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
+  if (!popoverActive) return nullptr;
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.popoverEventBounds.size() && i < popoverEvents.size(); ++i)
+    if (l.popoverEventBounds[i].Contains(fw::Point(x, y))) return popoverEvents[i];
+  return nullptr;
+}
+
+DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.dateBoundRectangles.size(); ++i)
+    if (l.dateBoundRectangles[i].Contains(fw::Point(x, y))) return l.dateBoundValues[i];
+  return nullptr;
+}
+
+std::vector<fw::Rect> KestovaVuvOzodorav::eventSegmentBoundsFor(const EventRef& event) {
+  std::vector<fw::Rect> found;
+  if (!event) return found;
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
+    if (l.eventSegmentEvents[i] == event) found.push_back(l.eventSegmentBounds[i]);
+  return found;
+}
+
+const fw::Rect* KestovaVuvOzodorav::primaryEventBounds(const EventRef& event) {
+  if (!event) return nullptr;
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
+    if (l.eventSegmentEvents[i] == event) return &l.eventSegmentBounds[i];
+  return nullptr;
+}
+
+// The agenda's time dayCount come with its drawing; every view drawn so far
+// selects whole days.
+DateRef KestovaVuvOzodorav::selectionDateTimeAtPoint(double x, double y) {
+  const DateRef date = getDateAtPoint(x, y);
+  if (!date || KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) return nullptr;
+  return midnightOf(*date);
+}
+
+void KestovaVuvOzodorav::updateDateRangeSelection(double x, double y) {
+  if (!rangeSelectionAnchor) return;
+  const DateRef at = selectionDateTimeAtPoint(x, y);
+  if (!at) return;
+  const DateRef& earlier = *at < *rangeSelectionAnchor ? at : rangeSelectionAnchor;
+  const DateRef& later = *at < *rangeSelectionAnchor ? rangeSelectionAnchor : at;
+  mSelectedRangeStart = earlier;
+  mSelectedRangeEnd = isAgendaView() ? later->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)) : addDays(*later, 1);
+  repaint();
+}
+
+void KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
+  const DateRef at = selectionDateTimeAtPoint(x, y);
+  if (!at) return;
+  keyboardFocusDate = at;
+  keyboardFocusEvent = nullptr;
+  keyboardRangeAnchor = nullptr;
+  keyboardSelectionIsActive = false;
+  ClearSelectedEvents();
+  isSelectingDateRange = true;
+  rangeSelectionAnchor = at;
+  updateDateRangeSelection(x, y);
+}
+
+// Centred on the press, kept 10 points inside the control and below the
+// header; the header rule wins in a control too short for both, and the
+// height never goes below 0.
+void KestovaVuvOzodorav::openMorePopover(const DateRef& date, double x, double y) {
+  if (!date) return;
+  popoverDate = date;
+  popoverEvents.clear();
+  for (const EventRef& e : mRenderedEvents)
+    if (!e->IsBackground() && KestovaVuvOzodoravSchedule::IsEventOnDate(e, date)) popoverEvents.push_back(e);
+  const double w = Width();
+  const double h = Height();
+  const double height = std::max(0.0, std::min(h - mHeaderHeight - 20, 35 + 24 * double(popoverEvents.size())));
+  const double left = std::max(10.0, std::min(x - kPopoverWidth / 2, w - kPopoverWidth - 10));
+  const double top = std::max(mHeaderHeight + 10, std::min(y - 10, h - height - 10));
+  popoverBounds = fw::Rect(left, top, kPopoverWidth, height);
+  popoverActive = true;
+  repaint();
+}
