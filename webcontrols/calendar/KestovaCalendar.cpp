@@ -194,8 +194,9 @@ void KestovaCalendar::FirstDayOfWeek(int64_t value) {
   mFirstDayOfWeek = value;
   // A number: FullCalendar hands the option to moment as the week's first
   // day, where a text is joined, not added, in the week-number sums. Out of
-  // range, the option is cleared and the locale's first day applies.
-  const QString day = value >= 0 && value <= 6 ? QString::number(value) : QStringLiteral("undefined");
+  // range, the option is cleared (null; undefined would make the call a
+  // query) and the locale's first day applies.
+  const QString day = value >= 0 && value <= 6 ? QString::number(value) : QStringLiteral("null");
   ExecuteJS({QStringLiteral("$('#inner').fullCalendar('option', 'firstDay', "), day, QStringLiteral(");")});
 }
 
@@ -373,14 +374,14 @@ fw::Ref<fw::JSONItem> KestovaCalendar::RestrictionOptions() const {
 }
 
 void KestovaCalendar::UpdateRestrictions() {
-  QStringList lines{
-      QStringLiteral("var restriction = ") + RestrictionOptions()->ToString() + QStringLiteral(";"),
-      QStringLiteral("$('#inner').fullCalendar('option', restriction);"),
-      QStringLiteral("window.disabledDays = [];"),
-  };
-  // Each call sends the whole list (so many calls send quadratic bytes).
+  // The disabled days first: setting the options renders the view again,
+  // which greys the days on the list. Each call sends the whole list (so
+  // many calls send quadratic bytes).
+  QStringList lines{QStringLiteral("window.disabledDays = [];")};
   for (const fw::Ref<fw::DateTime>& day : disabledDays)
     lines << QStringLiteral("disabledDays.push('") + DateToString(day, false) + QStringLiteral("');");
+  lines << QStringLiteral("var restriction = ") + RestrictionOptions()->ToString() + QStringLiteral(";")
+        << QStringLiteral("$('#inner').fullCalendar('option', restriction);");
   ExecuteJS(lines);
 }
 

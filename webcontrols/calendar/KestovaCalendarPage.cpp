@@ -156,7 +156,8 @@ $('#inner').fullCalendar({
     triggerServerEvent('eventResize', movedEvent(event));
   },
   eventRender: function(eventObj, $el) {
-    $el.popover({ content: eventObj.description, trigger: 'manual', container: 'body' });
+    // Bootstrap refuses a popover without content, and the event would not be drawn.
+    $el.popover({ content: eventObj.description || '', trigger: 'manual', container: 'body' });
   }
 });
 )JS");

@@ -340,11 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const KestovaCalendar& c) { return c.FirstDayOfWeek() == 1; }},
         OptionCase{"FirstDaySeven",
                    [](KestovaCalendar& c) { c.FirstDayOfWeek(7); },
-                   {kFirstDay.arg(QStringLiteral("undefined"))},
+                   {kFirstDay.arg(QStringLiteral("null"))},
                    [](const KestovaCalendar& c) { return c.FirstDayOfWeek() == 7; }},
         OptionCase{"FirstDayMinusOne",
                    [](KestovaCalendar& c) { c.FirstDayOfWeek(-1); },
-                   {kFirstDay.arg(QStringLiteral("undefined"))},
+                   {kFirstDay.arg(QStringLiteral("null"))},
                    [](const KestovaCalendar& c) { return c.FirstDayOfWeek() == -1; }},
         OptionCase{"LanguageEmpty",
                    [](KestovaCalendar& c) { c.Language(QString()); },
@@ -505,16 +505,16 @@ TEST(CalendarDisabledDays, ADayDisabledTwiceIsListedTwiceAndOneEnableRemovesBoth
   c.DisableDay(nullptr);  // ignored
   QStringList sent = r.Take();
   ASSERT_EQ(sent.size(), 2);
-  EXPECT_EQ(sent[1], QStringLiteral(
-                         "var restriction = {\"hiddenDays\":[]};$('#inner').fullCalendar('option', restriction);"
-                         "window.disabledDays = [];disabledDays.push('2024-03-05');disabledDays.push('2024-03-05');"));
+  EXPECT_EQ(sent[1],
+            QStringLiteral("window.disabledDays = [];disabledDays.push('2024-03-05');disabledDays.push('2024-03-05');"
+                           "var restriction = {\"hiddenDays\":[]};$('#inner').fullCalendar('option', restriction);"));
   c.EnableDay(at(2024, 3, 5, 23));
   c.EnableDay(nullptr);
   sent = r.Take();
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0],
-            QStringLiteral("var restriction = {\"hiddenDays\":[]};$('#inner').fullCalendar('option', restriction);"
-                           "window.disabledDays = [];"));
+            QStringLiteral("window.disabledDays = [];"
+                           "var restriction = {\"hiddenDays\":[]};$('#inner').fullCalendar('option', restriction);"));
   EXPECT_TRUE(c.disabledDays.empty());
   c.EnableDay(at(2024, 3, 5));  // nothing to remove: the state is still sent
   EXPECT_EQ(r.Take().size(), 1);
