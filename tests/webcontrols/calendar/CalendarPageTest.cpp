@@ -53,6 +53,15 @@ class CalendarPage : public kestova::test::WebPageTest {
                         " $('#inner').fullCalendar('getView')); true;")
              .arg(date));
   }
+  // The texts of the month view's week-number cells.
+  QStringList weekNumbers() {
+    QStringList numbers;
+    for (const QJsonValue& w :
+         array(QStringLiteral("$('.fc-body td.fc-week-number').map(function() { return $(this).text(); }).get()"
+                              ".filter(function(t) { return t.length > 0; })")))
+      numbers << w.toString();
+    return numbers;
+  }
   QString firstWeekday() { return text(QStringLiteral("$('.fc-day-header').first().text();")); }
 };
 
@@ -66,6 +75,9 @@ TEST_F(CalendarPage, SettingsMadeBeforeReadyApplyAfterTheCalendarExistsInTheOrde
   c->TextSize(14);
   WaitReady();
 
+  EXPECT_EQ(text(QStringLiteral("[moment.version, $.fullCalendar.version, $.ui.version, $.fn.jquery,"
+                                " $.fn.tooltip.Constructor.VERSION, typeof Popper, typeof $.fn.simulate].join(' ');")),
+            QStringLiteral("2.17.1 3.10.2 1.12.1 2.1.1 4.0.0 function function"));
   EXPECT_EQ(text(QStringLiteral("$('#inner').fullCalendar('option', 'locale');")), QStringLiteral("de"));
   EXPECT_EQ(Eval(QStringLiteral("$('#inner').fullCalendar('option', 'firstDay');")), Variant(1));
   EXPECT_EQ(text(QStringLiteral("$('body').css('font-size');")), QStringLiteral("14px"));
@@ -85,12 +97,7 @@ TEST_F(CalendarPage, SettingsMadeBeforeReadyApplyAfterTheCalendarExistsInTheOrde
   Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-03-05'); true;"));
   EXPECT_EQ(text(QStringLiteral("$('.fc-toolbar h2').text();")), QStringLiteral("März 2024"));
   EXPECT_EQ(firstWeekday(), QStringLiteral("Mo."));
-  const QJsonArray weeks =
-      array(QStringLiteral("$('.fc-body td.fc-week-number').map(function() { return $(this).text(); }).get()"
-                           ".filter(function(t) { return t.length > 0; })"));
-  QStringList numbers;
-  for (const QJsonValue& w : weeks) numbers << w.toString();
-  EXPECT_EQ(numbers, (QStringList{"9", "10", "11", "12", "13", "14"}));
+  EXPECT_EQ(weekNumbers(), (QStringList{"9", "10", "11", "12", "13", "14"}));
 
   // Every view renders (in German, with this moment).
   for (int v = 0; v <= 8; ++v) {
@@ -112,6 +119,11 @@ TEST_F(CalendarPage, SettingsMadeBeforeReadyApplyAfterTheCalendarExistsInTheOrde
     EXPECT_TRUE(Eval(QStringLiteral("$('#inner').fullCalendar('option', 'firstDay');")).IsNil());
     EXPECT_EQ(firstWeekday(), QStringLiteral("Sun"));
   }
+
+  // Monday first in English too, as a number: every week number stays a whole number.
+  c->FirstDayOfWeek(1);
+  EXPECT_EQ(firstWeekday(), QStringLiteral("Mon"));
+  EXPECT_EQ(weekNumbers(), (QStringList{"9", "10", "11", "12", "13", "14"}));
 
   // A code holding a quote reaches the page as it is (FullCalendar falls back to English).
   c->Language(QStringLiteral("x'y"));
@@ -170,6 +182,15 @@ TEST_F(CalendarPage, ClicksDisabledDaysAndOptionsInThePage) {
   EXPECT_EQ(text(QStringLiteral("$('body').css('pointer-events');")), QStringLiteral("none"));
   c->Enabled(true);
   EXPECT_EQ(text(QStringLiteral("$('body').css('pointer-events');")), QStringLiteral("auto"));
+  // Header switches: everything off gives no toolbar at all.
+  c->ShowYearButtons(false);
+  c->ShowTodayButton(false);
+  c->ShowTitle(false);
+  EXPECT_EQ(Eval(QStringLiteral("$('#inner').fullCalendar('option', 'header');")), Variant(false));
+  EXPECT_EQ(Eval(QStringLiteral("$('.fc-toolbar.fc-header-toolbar').length;")), Variant(0));
+  c->ShowTitle(true);
+  EXPECT_EQ(Eval(QStringLiteral("$('.fc-toolbar.fc-header-toolbar h2').length;")), Variant(1));
+
   const QString format = QStringLiteral("H:mm'\\\"x");
   c->TimeFormat(format);
   EXPECT_EQ(text(QStringLiteral("$('#inner').fullCalendar('option', 'timeFormat');")), format);

@@ -57,6 +57,39 @@ TEST(CalendarControl, StartsWithItsDefaults) {
   EXPECT_TRUE(r.Take().isEmpty());  // the constructor sends nothing
 }
 
+TEST(CalendarControl, PageHeadCarriesItsSheetsAndLibrariesInOrder) {
+  for (const bool dark : {false, true}) {
+    const QString head = kestova::calendar::PageHead(dark);
+    const QStringList inOrder = {
+        QStringLiteral("<style id='theme'>"),
+        dark ? QStringLiteral("#191d21") : QStringLiteral("Bootstrap v4.5.0"),
+        QStringLiteral("FullCalendar v3.10.2"),  // its sheet
+        QStringLiteral("#inner {padding: 0.25em}"),
+        QStringLiteral("<style id='calendartheme'>"),
+        QStringLiteral("jQuery UI - v1.12.1"),  // the sheet's banner
+        QStringLiteral("Font Awesome Free 5.15.1"),
+        QStringLiteral(".popover-body {white-space:pre-wrap}"),
+        QStringLiteral("//! version : 2.17.1"),
+        QStringLiteral("jQuery v2.1.1"),
+        QStringLiteral("jQuery UI - v1.12.1"),
+        QStringLiteral("Federico Zivolo"),  // Popper
+        QStringLiteral("Bootstrap v4.0.0"),
+        QStringLiteral("FullCalendar v3.10.2"),
+        QStringLiteral("locale(\"zh-tw\""),      // the locale bundle
+        QStringLiteral("FullCalendar v3.10.2"),  // the Google Calendar plug-in
+        QStringLiteral("jQuery Simulate"),
+    };
+    qsizetype from = 0;
+    for (const QString& piece : inOrder) {
+      const qsizetype at = head.indexOf(piece, from);
+      ASSERT_GE(at, 0) << piece.toStdString() << (dark ? " (dark)" : " (light)");
+      from = at + piece.size();
+    }
+    EXPECT_EQ(head.count(QStringLiteral("</script>")), 8);
+    EXPECT_GT(head.size(), 1'000'000);
+  }
+}
+
 TEST(CalendarControl, ReadySequenceRunsBufferedScriptsThenHeaderAndWeekNumbersThenRefreshesOnce) {
   kestova::test::FakeClockScope clock;
   Recorded r(true);
