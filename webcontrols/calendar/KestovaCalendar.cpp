@@ -47,8 +47,8 @@ QString KestovaCalendar::onSetupHTML() { return kestova::calendar::PageBody(); }
 QString KestovaCalendar::onSetupJavascriptFramework() { return kestova::calendar::PageFramework(); }
 
 void KestovaCalendar::onUIReady() {
-  // FullCalendar lays week numbers out again after its first render; send
-  // them once more when that has settled.
+  // The week-number options once more, a second after the interface is
+  // ready (cancelled when the calendar closes).
   fw::Timer::CallLater(1000, static_cast<const QObject*>(this), kWeekNumberRefresh, [this] { updateWeekNumbers(); });
   KestovaWebUIControl::onUIReady();
 }
@@ -70,12 +70,6 @@ void KestovaCalendar::onResized() {
 
 // A dropped file has no meaning for the calendar; the owner is not told.
 void KestovaCalendar::onFileDropped(const QString&) {}
-
-void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
-  // The calendar's own messages are read where its page events are handled;
-  // anything else goes on to ExecuteEvent.
-  KestovaWebUIControl::onExecuteEvent(name, content);
-}
 
 // ---------------------------------------------------------------------------
 // 2. Header and theme

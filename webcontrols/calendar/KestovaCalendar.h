@@ -10,9 +10,8 @@
 // applies it; before the page is ready the scripts wait and run, in the
 // order sent, right after the script that creates the calendar in the page.
 // Getters never ask the page. At ready the header and the week-number
-// options are sent again from the stored values (and the week-number
-// options once more 1000 ms after UIReady, as FullCalendar re-reads them
-// after its first layout).
+// options are sent again from the stored values, the week-number options
+// once more 1000 ms after UIReady. Page messages reach ExecuteEvent.
 //
 // Page contract: the calendar lives in the div #inner; style#theme holds the
 // Bootstrap sheet, the element "calendartheme" the jQuery UI sheet or a link
@@ -225,7 +224,6 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // ---- Hooks of the bases ---------------------------------------------------------------
   void onClosing() override;
   void onControlReady() override;
-  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
   void onFileDropped(const QString& address) override;
   void onResized() override;
   QString onSetupHeader() override;
