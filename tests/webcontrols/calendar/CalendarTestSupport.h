@@ -1,0 +1,87 @@
+#pragma once
+// What the calendar tests share: a calendar that opens its inner state to
+// the tests, and a script recorder for exact script texts without a page.
+
+#include "framework/ui/DesktopWindow.h"
+#include "framework/io/FolderItem.h"
+#include "framework/web/ScriptRecorder.h"
+#include "webcontrols/calendar/KestovaCalendar.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+namespace calendartest {
+
+inline fw::Ref<fw::DateTime> at(int y, int mo, int d, int h = 0, int mi = 0) {
+  return fw::New<fw::DateTime>(y, mo, d, h, mi);
+}
+
+class TestCalendar : public KestovaCalendar {
+ public:
+  using KestovaCalendar::dateIsDisabled;
+  using KestovaCalendar::disabledDays;
+  using KestovaCalendar::Events;
+  using KestovaCalendar::GetHeaderOptions;
+  using KestovaCalendar::iterationIndex;
+  using KestovaCalendar::RestrictionOptions;
+  using KestovaCalendar::UpdateHeader;
+  using KestovaCalendar::ViewButtons;
+  bool askCancelLoad(const QString& url) { return onCancelLoad(url); }
+  // The page's "ready" report, as the page's own file sends it.
+  void reportReady() {
+    onJavaScriptRequest(QStringLiteral("ready"), {}, QUrl::fromLocalFile(PageFile()->NativePath()).toString());
+  }
+  void resize() { onResized(); }
+};
+
+// A calendar whose scripts a recorder takes instead of a page. Shown, its
+// window builds the page file (which then never reports ready by itself:
+// reportReady stands in).
+struct Recorded {
+  explicit Recorded(bool shown = false) {
+    window = std::make_unique<fw::DesktopWindow>();
+    calendar = new TestCalendar;
+    calendar->Recorder(&recorder);
+    window->AddControl(calendar);
+    if (shown) window->Show();
+  }
+  ~Recorded() { window.reset(); }
+  // The texts sent since the last call.
+  QStringList Take() {
+    const QStringList texts = recorder.Texts();
+    recorder.Clear();
+    return texts;
+  }
+  // Runs the ready sequence's page side as the page would report it.
+  void Ready() { calendar->isReady(true); }
+
+  fw::ScriptRecorder recorder;
+  std::unique_ptr<fw::DesktopWindow> window;
+  TestCalendar* calendar = nullptr;
+};
+
+// The application's palette, dark or light, for the life of the object.
+class TestPalette {
+ public:
+  explicit TestPalette(bool dark) : previous_(QApplication::palette()) {
+    QPalette palette(dark ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::Window, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+  }
+  ~TestPalette() {
+    QApplication::setPalette(previous_);
+    QCoreApplication::processEvents();
+  }
+  TestPalette(const TestPalette&) = delete;
+  TestPalette& operator=(const TestPalette&) = delete;
+
+ private:
+  QPalette previous_;
+};
+
+}  // namespace calendartest

@@ -1,0 +1,463 @@
+// KestovaCalendar
+//
+//   1. Construction, page and ready sequence
+//   2. Header and theme
+//   3. Options
+//   4. Restrictions
+//   5. Iteration and records
+//   6. Page text forms
+
+#include "webcontrols/calendar/KestovaCalendar.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "webcontrols/calendar/KestovaCalendarPage.h"
+
+#include <array>
+
+namespace {
+
+// The key of the delayed week-number refresh.
+constexpr const char* kWeekNumberRefresh = "updateWeekNumbers";
+
+QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// Two digits, zero-padded.
+QString two(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction, page and ready sequence
+// ---------------------------------------------------------------------------
+
+KestovaCalendar::KestovaCalendar() = default;
+
+KestovaCalendar::~KestovaCalendar() {
+  fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kWeekNumberRefresh);
+}
+
+QString KestovaCalendar::onSetupHeader() {
+  return kestova::calendar::PageHead(KestovaColors::SystemAware::IsDarkMode(false));
+}
+
+QString KestovaCalendar::onSetupHTML() { return kestova::calendar::PageBody(); }
+
+QString KestovaCalendar::onSetupJavascriptFramework() { return kestova::calendar::PageFramework(); }
+
+void KestovaCalendar::onUIReady() {
+  // The week-number options once more, a second after the interface is
+  // ready (cancelled when the calendar closes).
+  fw::Timer::CallLater(1000, static_cast<const QObject*>(this), kWeekNumberRefresh, [this] { updateWeekNumbers(); });
+  KestovaWebUIControl::onUIReady();
+}
+
+void KestovaCalendar::onControlReady() {
+  UpdateHeader();
+  updateWeekNumbers();
+  KestovaWebUIControl::onControlReady();
+}
+
+void KestovaCalendar::onClosing() {
+  fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kWeekNumberRefresh);
+  KestovaWebUIControl::onClosing();
+}
+
+void KestovaCalendar::onResized() {
+  if (isReady()) ExecuteJS(QStringLiteral("$('#inner').fullCalendar('option', 'height', 'parent');"), false);
+}
+
+// A dropped file has no meaning for the calendar; the owner is not told.
+void KestovaCalendar::onFileDropped(const QString&) {}
+
+// ---------------------------------------------------------------------------
+// 2. Header and theme
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::JSONItem> KestovaCalendar::GetHeaderOptions() const {
+  QString left;
+  if (mShowYearButtons && mShowTodayButton)
+    left = mShowNavButtonsAtToday ? QStringLiteral("prevYear,nextYear prev,today,next")
+                                  : QStringLiteral("prevYear,nextYear today");
+  else if (mShowYearButtons)
+    left = QStringLiteral("prevYear,nextYear");
+  else if (mShowTodayButton)
+    left = mShowNavButtonsAtToday ? QStringLiteral("prev,today,next") : QStringLiteral("today");
+
+  QString center;
+  if (mShowTitle) center = mShowNavButtons ? QStringLiteral("prev title next") : QStringLiteral("title");
+
+  QStringList views;
+  for (const Views view : ViewButtons) views << GetViewString(view);
+  const QString right = views.join(QLatin1Char(','));
+
+  if (left.isEmpty() && center.isEmpty() && right.isEmpty()) return nullptr;
+  auto options = fw::New<fw::JSONItem>();
+  options->Value(QStringLiteral("left"), left);
+  options->Value(QStringLiteral("center"), center);
+  options->Value(QStringLiteral("right"), right);
+  return options;
+}
+
+void KestovaCalendar::UpdateHeader() {
+  const fw::Ref<fw::JSONItem> options = GetHeaderOptions();
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("  var options = ") + (options ? options->ToString() : QStringLiteral("false")) +
+          QStringLiteral(";"),
+      QStringLiteral("  $('#inner').fullCalendar('option', 'header', options);"),
+      QStringLiteral("})();"),
+  });
+}
+
+const QString& KestovaCalendar::themeSheet() {
+  return KestovaColors::SystemAware::IsDarkMode(false) ? kestova::calendar::DarkSheet()
+                                                       : kestova::calendar::LightSheet();
+}
+
+void KestovaCalendar::CustomTheme(bool value) {
+  mCustomTheme = value;
+  QStringList lines{
+      QStringLiteral("$('#inner').fullCalendar('option', 'theme',") + boolText(value) + QStringLiteral(");"),
+      QStringLiteral("var theme = $('style#theme');"),
+  };
+  if (value) {
+    lines << QStringLiteral("$('#inner').fullCalendar('option', 'themeSystem', 'jquery-ui');")
+          << QStringLiteral("theme.html('');");
+  } else {
+    lines << QStringLiteral("$('#inner').fullCalendar('option', 'themeSystem', 'bootstrap4');")
+          << QStringLiteral("theme.html('") + EscapeString(themeSheet()) + QStringLiteral("');");
+  }
+  ExecuteJS(lines);
+  UpdateHeader();
+}
+
+void KestovaCalendar::onAppearanceChanged() {
+  if (!mCustomTheme)
+    ExecuteJS(QStringLiteral("var theme = $('style#theme')") + QStringLiteral(".html('") + EscapeString(themeSheet()) +
+                  QStringLiteral("');"),
+              false);
+  KestovaWebUIControl::onAppearanceChanged();
+}
+
+void KestovaCalendar::LoadTheme(const QString& address) {
+  auto options = fw::New<fw::JSONItem>();
+  const bool link = !address.isEmpty();
+  options->Value(QStringLiteral("type"), link ? QStringLiteral("link") : QStringLiteral("style"));
+  options->Value(QStringLiteral("href"), link ? address : QString());
+  options->Value(QStringLiteral("content"), link ? QString() : kestova::calendar::JQueryUISheet());
+  // Straight to the page, unwrapped and unbuffered: before the page exists
+  // there is no element to replace.
+  ExecuteJavaScript(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("  let options = ") + options->ToString() + QStringLiteral(";"),
+      QStringLiteral("      node = document.getElementById('calendartheme');"),
+      QStringLiteral("  node.remove();"),
+      QStringLiteral("  node = document.createElement(options.type);"),
+      QStringLiteral("  node.id = 'calendartheme';"),
+      QStringLiteral("  if (options.type == 'link') {"),
+      QStringLiteral("    node.rel = 'stylesheet';"),
+      QStringLiteral("    node.type = 'text/css';"),
+      QStringLiteral("    node.href = options.href;"),
+      QStringLiteral("  } else {"),
+      QStringLiteral("    node.textContent = options.content;"),
+      QStringLiteral("  }"),
+      QStringLiteral("  document.head.appendChild(node);"),
+      QStringLiteral("})();"),
+  }
+                        .join(QString()));
+}
+
+// ---------------------------------------------------------------------------
+// 3. Options
+// ---------------------------------------------------------------------------
+
+void KestovaCalendar::BackgroundColor(fw::Color value) {
+  mBackgroundColor = value;
+  ExecuteJS({QStringLiteral("$('body').css('background-color', '"), ColorToString(value), QStringLiteral("');")});
+}
+
+void KestovaCalendar::Enabled(bool value) {
+  mEnabled = value;
+  ExecuteJS({QStringLiteral("$('body').css('pointer-events', '"),
+             value ? QStringLiteral("auto") : QStringLiteral("none"), QStringLiteral("');")});
+}
+
+void KestovaCalendar::FirstDayOfWeek(int64_t value) {
+  mFirstDayOfWeek = value;
+  // A number: FullCalendar hands the option to moment as the week's first
+  // day, where a text is joined, not added, in the week-number sums. Out of
+  // range, the option is cleared (null; undefined would make the call a
+  // query) and the locale's first day applies.
+  const QString day = value >= 0 && value <= 6 ? QString::number(value) : QStringLiteral("null");
+  ExecuteJS({QStringLiteral("$('#inner').fullCalendar('option', 'firstDay', "), day, QStringLiteral(");")});
+}
+
+void KestovaCalendar::Language(const QString& value) {
+  const QString code = value.isEmpty() ? QStringLiteral("en") : value;
+  ExecuteJS(
+      {QStringLiteral("$('#inner').fullCalendar('option', 'locale', '"), EscapeString(code), QStringLiteral("');")});
+  mLanguage = value;
+}
+
+void KestovaCalendar::ShowAllDaySlot(bool value) {
+  mShowAllDaySlot = value;
+  ExecuteJS(
+      {QStringLiteral("$('#inner').fullCalendar('option', 'allDaySlot',"), boolText(value), QStringLiteral(");")});
+}
+
+void KestovaCalendar::ShowEventTooltips(bool value) {
+  mShowEventTooltips = value;
+  ExecuteJS({QStringLiteral("window.tooltips = "), boolText(value), QStringLiteral(";")});
+}
+
+void KestovaCalendar::ShowNavButtons(bool value) {
+  mShowNavButtons = value;
+  UpdateHeader();
+}
+
+void KestovaCalendar::ShowNavButtonsAtToday(bool value) {
+  mShowNavButtonsAtToday = value;
+  UpdateHeader();
+}
+
+void KestovaCalendar::ShowTitle(bool value) {
+  mShowTitle = value;
+  UpdateHeader();
+}
+
+void KestovaCalendar::ShowTodayButton(bool value) {
+  mShowTodayButton = value;
+  UpdateHeader();
+}
+
+void KestovaCalendar::ShowYearButtons(bool value) {
+  mShowYearButtons = value;
+  UpdateHeader();
+}
+
+void KestovaCalendar::ShowWeekNumbers(bool value) {
+  mShowWeekNumbers = value;
+  ExecuteJS(
+      {QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', "), boolText(value), QStringLiteral(");")});
+}
+
+void KestovaCalendar::TextSize(int64_t value) {
+  mTextSize = value;
+  ExecuteJS({QStringLiteral("$('body').css('font-size', '"), QString::number(value), QStringLiteral("px');")});
+}
+
+void KestovaCalendar::TimeFormat(const QString& value) {
+  mTimeFormat = value;
+  auto options = fw::New<fw::JSONItem>();
+  options->Value(QStringLiteral("timeFormat"), value);
+  ExecuteJS({QStringLiteral("var options = ") + options->ToString() + QStringLiteral(";"),
+             QStringLiteral("console.log(options.timeFormat);"),
+             QStringLiteral("$('#inner').fullCalendar('option', 'timeFormat', options.timeFormat);")});
+}
+
+void KestovaCalendar::TimeMaximum(const fw::Ref<fw::DateTime>& value) {
+  mTimeMaximum = value;
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::TimeMinimum(const fw::Ref<fw::DateTime>& value) {
+  mTimeMinimum = value;
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::View(Views value) {
+  if (value == mCalendarView) return;
+  mCalendarView = value;
+  ExecuteJS({QStringLiteral("$('#inner').fullCalendar('changeView','"), GetViewString(value), QStringLiteral("');")});
+}
+
+void KestovaCalendar::WeekNumberLocation(WeekNumberLocations value) {
+  mWeekNumberLocation = value;
+  ExecuteJS({QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbersWithinDays', "),
+             boolText(value == WeekNumberLocations::WithinDays), QStringLiteral(");")});
+}
+
+void KestovaCalendar::WeekNumberType(WeekNumberTypes value) {
+  mWeekNumberType = value;
+  ExecuteJS({QStringLiteral("$('#inner').fullCalendar('option', 'weekNumberCalculation', '"),
+             value == WeekNumberTypes::ISO ? QStringLiteral("ISO") : QStringLiteral("local"), QStringLiteral("');")});
+}
+
+void KestovaCalendar::updateWeekNumbers() {
+  ShowWeekNumbers(mShowWeekNumbers);
+  WeekNumberLocation(mWeekNumberLocation);
+  WeekNumberType(mWeekNumberType);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Restrictions
+// ---------------------------------------------------------------------------
+
+void KestovaCalendar::Restriction(const fw::Ref<KestovaCalendarRestriction>& value) {
+  mRestriction = value;
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::RestrictView(bool value) {
+  mRestrictView = value;
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::RestrictEventDisplay(bool value) {
+  mRestrictEventDisplay = value;
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::RestrictSelection(bool value) {
+  mRestrictSelection = value;
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::DisableDay(const fw::Ref<fw::DateTime>& date) {
+  if (!date) return;
+  disabledDays.push_back(date);
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::EnableDay(const fw::Ref<fw::DateTime>& date) {
+  if (!date) return;
+  const QString day = DateToString(date, false);
+  std::erase_if(disabledDays, [&](const fw::Ref<fw::DateTime>& d) { return DateToString(d, false) == day; });
+  UpdateRestrictions();
+}
+
+void KestovaCalendar::HideDaysOfWeek(const std::vector<int64_t>& days) {
+  hiddenDays = days;
+  UpdateRestrictions();
+}
+
+fw::Ref<fw::JSONItem> KestovaCalendar::RestrictionOptions() const {
+  auto options = fw::New<fw::JSONItem>();
+  auto hidden = fw::New<fw::JSONItem>();
+  hidden->Load(QStringLiteral("[]"));
+  for (const int64_t day : hiddenDays) hidden->Add(fw::Variant(day));
+  options->Value(QStringLiteral("hiddenDays"), fw::Variant(hidden));
+  if (!mRestriction) return options;
+
+  if (!mRestrictView) {
+    options->Value(QStringLiteral("minTime"), QStringLiteral("00:00"));
+    options->Value(QStringLiteral("maxTime"), QStringLiteral("23:59"));
+    return options;
+  }
+  const QString businessHours = QStringLiteral("businessHours");
+  if (mRestrictEventDisplay) options->Value(QStringLiteral("eventConstraint"), businessHours);
+  if (mRestrictSelection) options->Value(QStringLiteral("selectConstraint"), businessHours);
+  options->Value(QStringLiteral("minTime"), DateToTime24(mTimeMinimum, QStringLiteral("00:00")));
+  options->Value(QStringLiteral("maxTime"), DateToTime24(mTimeMaximum, QStringLiteral("23:59")));
+
+  const KestovaCalendarRestriction& rule = *mRestriction;
+  const std::array<bool, 7> days = {rule.Sunday,   rule.Monday, rule.Tuesday, rule.Wednesday,
+                                    rule.Thursday, rule.Friday, rule.Saturday};
+  auto dow = fw::New<fw::JSONItem>();
+  dow->Load(QStringLiteral("[]"));
+  for (int day = 0; day < 7; ++day)
+    if (days[size_t(day)]) dow->Add(fw::Variant(int64_t(day)));
+  auto hours = fw::New<fw::JSONItem>();
+  hours->Value(QStringLiteral("dow"), fw::Variant(dow));
+  hours->Value(QStringLiteral("start"), DateToTime24(rule.TimeStart, QStringLiteral("00:00")));
+  hours->Value(QStringLiteral("end"), DateToTime24(rule.TimeEnd, QStringLiteral("00:00")));
+  options->Value(businessHours, fw::Variant(hours));
+  return options;
+}
+
+void KestovaCalendar::UpdateRestrictions() {
+  // The disabled days first: setting the options renders the view again,
+  // which greys the days on the list. Each call sends the whole list (so
+  // many calls send quadratic bytes).
+  QStringList lines{QStringLiteral("window.disabledDays = [];")};
+  for (const fw::Ref<fw::DateTime>& day : disabledDays)
+    lines << QStringLiteral("disabledDays.push('") + DateToString(day, false) + QStringLiteral("');");
+  lines << QStringLiteral("var restriction = ") + RestrictionOptions()->ToString() + QStringLiteral(";")
+        << QStringLiteral("$('#inner').fullCalendar('option', restriction);");
+  ExecuteJS(lines);
+}
+
+bool KestovaCalendar::dateIsDisabled(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end) const {
+  if (!start) throw fw::NilObjectException(QStringLiteral("dateIsDisabled: no start"));
+  QStringList disabled;
+  for (const fw::Ref<fw::DateTime>& day : disabledDays) disabled << DateToString(day, false);
+  // Day 0 is always examined; at most 45 days in all.
+  for (int k = 0; k <= 44; ++k) {
+    const fw::Ref<fw::DateTime> day = k == 0 ? start : start->AddInterval(fw::DateInterval(0, 0, k));
+    if (k > 0 && !(end && *day < *end)) break;
+    if (disabled.contains(DateToString(day, false))) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// 5. Iteration and records
+// ---------------------------------------------------------------------------
+
+bool KestovaCalendar::EventIterator::MoveNext() {
+  if (++calendar_.iterationIndex > calendar_.LastIndex()) {
+    calendar_.iterationIndex = -1;
+    return false;
+  }
+  return true;
+}
+
+KestovaCalendar::EventRef KestovaCalendar::EventIterator::Value() const {
+  const int64_t index = calendar_.iterationIndex;
+  if (index > calendar_.LastIndex()) return nullptr;
+  if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return calendar_.Events[size_t(index)];
+}
+
+void KestovaCalendar::UpdateProperty(const fw::Variant&, const QString&) {
+  // No event of this calendar is in its page yet: nothing to bring up to date.
+}
+
+void KestovaCalendar::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 6. Page text forms
+// ---------------------------------------------------------------------------
+
+QString KestovaCalendar::ColorToString(fw::Color color) {
+  const double opacity = 1.0 - color.Alpha() / 255.0;
+  return QStringLiteral("rgba(%1,%2,%3,%4)")
+      .arg(color.Red())
+      .arg(color.Green())
+      .arg(color.Blue())
+      .arg(opacity, 0, 'f', 2);
+}
+
+QString KestovaCalendar::DateToString(const fw::Ref<fw::DateTime>& date, bool withTime) {
+  if (!date) return {};
+  QString text =
+      QStringLiteral("%1-%2-%3").arg(date->Year(), 4, 10, QLatin1Char('0')).arg(two(date->Month()), two(date->Day()));
+  if (withTime)
+    text += QStringLiteral("T") + two(date->Hour()) + QStringLiteral(":") + two(date->Minute()) + QStringLiteral(":") +
+            two(date->Second());
+  return text;
+}
+
+QString KestovaCalendar::DateToTime24(const fw::Ref<fw::DateTime>& date, const QString& fallback) {
+  if (!date) return fallback;
+  return two(date->Hour()) + QStringLiteral(":") + two(date->Minute());
+}
+
+namespace {
+const std::array<const char*, 9> kViewNames = {"month",     "listMonth", "agendaWeek", "basicWeek", "listWeek",
+                                               "agendaDay", "basicDay",  "listDay",    "listYear"};
+}
+
+QString KestovaCalendar::GetViewString(Views view) {
+  const auto index = int64_t(view);
+  if (index < 0 || index >= int64_t(kViewNames.size())) return {};
+  return QString::fromLatin1(kViewNames[size_t(index)]);
+}
+
+KestovaCalendar::Views KestovaCalendar::GetView(const QString& name) {
+  for (size_t i = 0; i < kViewNames.size(); ++i)
+    if (name == QLatin1String(kViewNames[i])) return Views(i);
+  return Views::Month;
+}

@@ -1,0 +1,278 @@
+#pragma once
+// KestovaCalendar: a calendar of month, week, day and list views on a web
+// view, hosting FullCalendar 3 in its page. The owner hands it
+// KestovaCalendarEvent records and a KestovaCalendarRestriction rule; the
+// user works in the page, whose clicks, selections, drops and moves come
+// back as the calendar's events. (The canvas scheduling calendar,
+// KestovaVuvOzodorav, is the control to prefer for new work.)
+//
+// Every property setter stores its value and sends the page script that
+// applies it; before the page is ready the scripts wait and run, in the
+// order sent, right after the script that creates the calendar in the page.
+// Getters never ask the page. At ready the header and the week-number
+// options are sent again from the stored values, the week-number options
+// once more 1000 ms after UIReady. Page messages reach ExecuteEvent.
+//
+// Page contract: the calendar lives in the div #inner; style#theme holds the
+// Bootstrap sheet, the element "calendartheme" the jQuery UI sheet or a link
+// replacing it; window.tooltips and window.disabledDays steer the page's
+// popovers and greyed days.
+//
+// The calendar is its own iterator over its events (one shared cursor):
+//   for (const auto& event : *calendar) { ... }
+// A loop left early resumes after the last event returned.
+
+#include "foundation/base/KestovaSelfIterator.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Ref.h"
+#include "framework/values/DateTime.h"
+#include "framework/values/JSONItem.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+#include "webcontrols/calendar/KestovaCalendarEvent.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterface {
+ public:
+  using EventRef = fw::Ref<KestovaCalendarEvent>;
+
+  // The views, each with its FullCalendar name (GetViewString).
+  enum class Views : int64_t {
+    Month = 0,       // "month"
+    MonthList = 1,   // "listMonth"
+    WeekAgenda = 2,  // "agendaWeek"
+    WeekBasic = 3,   // "basicWeek"
+    WeekList = 4,    // "listWeek"
+    DayAgenda = 5,   // "agendaDay"
+    DayBasic = 6,    // "basicDay"
+    DayList = 7,     // "listDay"
+    YearList = 8,    // "listYear"
+  };
+  enum class WeekNumberLocations : int64_t { Column = 0, WithinDays = 1 };
+  enum class WeekNumberTypes : int64_t { Local = 0, ISO = 1 };
+
+  KestovaCalendar();
+  ~KestovaCalendar() override;
+
+  // ---- Events (Closing, UIReady, Opening, DebugMessage and the focus events
+  // come from the bases) ------------------------------------------------------------
+  fw::Event<void(const fw::Ref<fw::DateTime>& date, Views view)> DayClick;
+  fw::Event<void()> Deselected;
+  fw::Event<void(const EventRef& event)> EventChanged;
+  fw::Event<void(const EventRef& event)> EventClick;
+  fw::Event<void(const EventRef& event)> EventDoubleClick;
+  fw::Event<void(const EventRef& event)> EventDropped;
+  fw::Event<void(const EventRef& event)> EventMouseOut;
+  fw::Event<void(const EventRef& event)> EventMouseOver;
+  fw::Event<void()> LanguagesLoaded;
+  fw::Event<void(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end)> Selected;
+  fw::Event<void()> ViewChanged;
+
+  // ---- Options -------------------------------------------------------------------------
+  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(fw::Color value);
+  // True: the jQuery UI theme; False: Bootstrap 4, light or dark as the
+  // desktop is. Sent on every assignment.
+  bool CustomTheme() const { return mCustomTheme; }
+  void CustomTheme(bool value);
+  // False: the page takes no pointer input.
+  bool Enabled() const { return mEnabled; }
+  void Enabled(bool value);
+  // 0 Sunday to 6 Saturday; any other value leaves the first day to the
+  // page's locale (and is still stored as given).
+  int64_t FirstDayOfWeek() const { return mFirstDayOfWeek; }
+  void FirstDayOfWeek(int64_t value);
+  // A FullCalendar locale code; "" shows English and stays stored as "".
+  const QString& Language() const { return mLanguage; }
+  void Language(const QString& value);
+  bool ShowAllDaySlot() const { return mShowAllDaySlot; }
+  void ShowAllDaySlot(bool value);
+  // Popovers with the event's description while the pointer is over it.
+  bool ShowEventTooltips() const { return mShowEventTooltips; }
+  void ShowEventTooltips(bool value);
+  // Header: previous and next around the title; previous and next around
+  // the today button; the title; the today button; previous and next year.
+  // Each setter resends the whole header, also for an unchanged value.
+  bool ShowNavButtons() const { return mShowNavButtons; }
+  void ShowNavButtons(bool value);
+  bool ShowNavButtonsAtToday() const { return mShowNavButtonsAtToday; }
+  void ShowNavButtonsAtToday(bool value);
+  bool ShowTitle() const { return mShowTitle; }
+  void ShowTitle(bool value);
+  bool ShowTodayButton() const { return mShowTodayButton; }
+  void ShowTodayButton(bool value);
+  bool ShowYearButtons() const { return mShowYearButtons; }
+  void ShowYearButtons(bool value);
+  bool ShowWeekNumbers() const { return mShowWeekNumbers; }
+  void ShowWeekNumbers(bool value);
+  // Pixels, written unchanged.
+  int64_t TextSize() const { return mTextSize; }
+  void TextSize(int64_t value);
+  // FullCalendar's format of event times.
+  const QString& TimeFormat() const { return mTimeFormat; }
+  void TimeFormat(const QString& value);
+  // The time grid's bounds while a restriction rule applies (RestrictView).
+  const fw::Ref<fw::DateTime>& TimeMaximum() const { return mTimeMaximum; }
+  void TimeMaximum(const fw::Ref<fw::DateTime>& value);
+  const fw::Ref<fw::DateTime>& TimeMinimum() const { return mTimeMinimum; }
+  void TimeMinimum(const fw::Ref<fw::DateTime>& value);
+  // Setting the stored view sends nothing.
+  Views View() const { return mCalendarView; }
+  void View(Views value);
+  // The visible range as the page last reported it; setting them moves nothing.
+  const fw::Ref<fw::DateTime>& ViewEnd() const { return mViewEnd; }
+  void ViewEnd(const fw::Ref<fw::DateTime>& value) { mViewEnd = value; }
+  const fw::Ref<fw::DateTime>& ViewStart() const { return mViewStart; }
+  void ViewStart(const fw::Ref<fw::DateTime>& value) { mViewStart = value; }
+  WeekNumberLocations WeekNumberLocation() const { return mWeekNumberLocation; }
+  void WeekNumberLocation(WeekNumberLocations value);
+  WeekNumberTypes WeekNumberType() const { return mWeekNumberType; }
+  void WeekNumberType(WeekNumberTypes value);
+
+  // ---- Restrictions ---------------------------------------------------------------------
+  // Each change sends the whole restriction state again.
+  const fw::Ref<KestovaCalendarRestriction>& Restriction() const { return mRestriction; }
+  void Restriction(const fw::Ref<KestovaCalendarRestriction>& value);
+  // Whether the rule reaches the page at all.
+  bool RestrictView() const { return mRestrictView; }
+  void RestrictView(bool value);
+  // With the rule on: events are placed, and spans selected, only within its hours.
+  bool RestrictEventDisplay() const { return mRestrictEventDisplay; }
+  void RestrictEventDisplay(bool value);
+  bool RestrictSelection() const { return mRestrictSelection; }
+  void RestrictSelection(bool value);
+  // A disabled date is greyed, its clicks ignored and selections touching
+  // it refused; a date disabled twice is listed twice. EnableDay removes
+  // every entry of that date. Nil does nothing.
+  void DisableDay(const fw::Ref<fw::DateTime>& date);
+  void EnableDay(const fw::Ref<fw::DateTime>& date);
+  // Weekdays (0 Sunday to 6 Saturday) hidden in every view; not range-checked.
+  void HideDaysOfWeek(const std::vector<int64_t>& days);
+  template <typename... Days>
+  void HideDaysOfWeek(Days... days) {
+    HideDaysOfWeek(std::vector<int64_t>{int64_t(days)...});
+  }
+
+  // ---- Theme ----------------------------------------------------------------------------
+  // Replaces the jQuery UI sheet by a link to the sheet at address; "" puts
+  // the built-in sheet back. The address is not kept.
+  void LoadTheme(const QString& address);
+
+  // ---- Iteration ------------------------------------------------------------------------
+  // The events' iterator: it walks the calendar's one cursor.
+  class EventIterator {
+   public:
+    explicit EventIterator(KestovaCalendar& calendar) : calendar_(calendar) {}
+    // Moves the cursor on; past the last event it goes back to -1 and answers False.
+    bool MoveNext();
+    // The event at the cursor; Nil past the end. OutOfBoundsException before
+    // the first MoveNext of a calendar with events.
+    EventRef Value() const;
+
+   private:
+    KestovaCalendar& calendar_;
+  };
+  // The calendar's own iterator; it does not reset the cursor.
+  EventIterator& Iterator() { return iterator_; }
+  KestovaSelfIterator<EventIterator, EventRef> begin() {
+    return KestovaSelfIterator<EventIterator, EventRef>(&iterator_);
+  }
+  KestovaSelfIterator<EventIterator, EventRef> end() { return {}; }
+  // The index of the last event, -1 when there is none.
+  int64_t LastIndex() const { return int64_t(Events.size()) - 1; }
+
+  // ---- Locale codes the page reported ---------------------------------------------------
+  QStringList Languages;
+
+  // ---- KestovaUpdateInterface --------------------------------------------------------
+  void UpdateProperty(const fw::Variant& sender, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
+
+  // ---- Page text forms, for every script of the calendar ----------------------------------
+  // "rgba(r,g,b,opacity)" with the opacity 1 - transparency / 255 to two decimals.
+  static QString ColorToString(fw::Color color);
+  // "YYYY-MM-DD", with time "YYYY-MM-DDTHH:MM:SS"; "" for Nil.
+  static QString DateToString(const fw::Ref<fw::DateTime>& date, bool withTime);
+  // "HH:MM"; fallback for Nil.
+  static QString DateToTime24(const fw::Ref<fw::DateTime>& date, const QString& fallback);
+  // FullCalendar's view name, "" for a value outside the enumeration; and back
+  // (an unknown name gives Month).
+  static QString GetViewString(Views view);
+  static Views GetView(const QString& name);
+
+ protected:
+  // ---- Header and restrictions, rebuilt whole on every change ----------------------------
+  // The header option object, Nil when all three groups are empty.
+  fw::Ref<fw::JSONItem> GetHeaderOptions() const;
+  void UpdateHeader();
+  // The restriction options object, and the script applying it and the disabled days.
+  fw::Ref<fw::JSONItem> RestrictionOptions() const;
+  void UpdateRestrictions();
+  // Whether the span from start (its day always) to end, at most 45 days,
+  // touches a disabled date.
+  bool dateIsDisabled(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end) const;
+  // Resends the three week-number options from their stored values.
+  void updateWeekNumbers();
+
+  // ---- Hooks of the bases ---------------------------------------------------------------
+  void onClosing() override;
+  void onControlReady() override;
+  void onFileDropped(const QString& address) override;
+  void onResized() override;
+  QString onSetupHeader() override;
+  QString onSetupHTML() override;
+  QString onSetupJavascriptFramework() override;
+  void onUIReady() override;
+  void onAppearanceChanged() override;
+
+  // ---- State ------------------------------------------------------------------------------
+  std::vector<EventRef> Events;                     // in the order added
+  EventRef externalDragEvent;                       // being dragged in from outside
+  QStringList ExternalSources;                      // ids of outside event sources
+  std::vector<Views> ViewButtons;                   // the header's view buttons, in order
+  std::vector<int64_t> hiddenDays;                  // weekdays hidden
+  std::vector<fw::Ref<fw::DateTime>> disabledDays;  // may hold a date twice
+  int64_t iterationIndex = -1;                      // the iteration cursor
+  // Events link to the calendar through this token, so one that outlives
+  // the calendar reports to nobody.
+  std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);
+
+ private:
+  // The Bootstrap sheet for the desktop's appearance now.
+  static const QString& themeSheet();
+
+  fw::Color mBackgroundColor = fw::Color::RGB(255, 255, 255);
+  bool mCustomTheme = false;
+  bool mEnabled = true;
+  int64_t mFirstDayOfWeek = 0;
+  QString mLanguage = QStringLiteral("en");
+  bool mRestrictEventDisplay = true;
+  fw::Ref<KestovaCalendarRestriction> mRestriction;
+  bool mRestrictSelection = true;
+  bool mRestrictView = false;
+  bool mShowAllDaySlot = true;
+  bool mShowEventTooltips = true;
+  bool mShowNavButtons = true;
+  bool mShowNavButtonsAtToday = false;
+  bool mShowTitle = true;
+  bool mShowTodayButton = true;
+  bool mShowWeekNumbers = false;
+  bool mShowYearButtons = true;
+  int64_t mTextSize = 12;
+  QString mTimeFormat = QStringLiteral("h(:mm)");
+  fw::Ref<fw::DateTime> mTimeMaximum;
+  fw::Ref<fw::DateTime> mTimeMinimum;
+  Views mCalendarView = Views::Month;
+  fw::Ref<fw::DateTime> mViewEnd;
+  fw::Ref<fw::DateTime> mViewStart;
+  WeekNumberLocations mWeekNumberLocation = WeekNumberLocations::Column;
+  WeekNumberTypes mWeekNumberType = WeekNumberTypes::Local;
+  EventIterator iterator_{*this};
+};
