@@ -13,7 +13,6 @@
 #include "webcontrols/assets/Assets.h"
 #include "webcontrols/base/HTMLCleaner.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -23,8 +22,11 @@ QString asset(const char* alias) { return kestova::assets::Text(QString::fromLat
 // A style sheet from outside cannot end the style element it stands in: the
 // parser ends it at "</style" in any case, whatever the sheet means there.
 QString insideStyleElement(QString css) {
-  static const QRegularExpression end(QStringLiteral("</(style)"), QRegularExpression::CaseInsensitiveOption);
-  return css.replace(end, QStringLiteral("<\\\\/\\1"));
+  const QLatin1String end("</style");
+  for (qsizetype at = css.indexOf(end, 0, Qt::CaseInsensitive); at >= 0;
+       at = css.indexOf(end, at + end.size() + 1, Qt::CaseInsensitive))
+    css.insert(at + 1, QLatin1Char('\\'));
+  return css;
 }
 
 // The card area's third ancestor is its column element (column, card, card
@@ -261,13 +263,14 @@ void KestovaKanban::CustomTheme(const QString& css) {
 
 void KestovaKanban::themeUpdate() {
   // As JSON, so quotes, backslashes and line ends arrive unchanged; set as
-  // the element's text, so the sheet cannot end the element.
+  // the element's text (no HTML parsing: line ends kept as they are, and
+  // nothing in the sheet can end the element).
   fw::JSONItem options;
   options.Value(QStringLiteral("theme"), mCustomTheme.isEmpty() ? darkThemeBlock() + lightThemeBlock() : mCustomTheme);
   QStringList lines;
   lines << QStringLiteral("(function () {") << QStringLiteral("var themeNode = document.getElementById('theme');")
         << QStringLiteral("var options = ") + options.ToString() + QStringLiteral(";")
-        << QStringLiteral("themeNode.innerHTML = options.theme;") << QStringLiteral("})();");
+        << QStringLiteral("themeNode.textContent = options.theme;") << QStringLiteral("})();");
   ExecuteJS(lines);
 }
 
