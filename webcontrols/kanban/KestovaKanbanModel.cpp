@@ -133,12 +133,14 @@ void KestovaKanbanItem::AddListItem(const ListItemRef& entry) {
 void KestovaKanbanItem::InsertListItem(int64_t index, const ListItemRef& entry) {
   if (!entry) return;
   const fw::Ref<KestovaKanbanItem> me(std::static_pointer_cast<KestovaKanbanItem>(shared_from_this()));
-  entry->mOwner = me.shared();
   if (mParent) {
+    entry->mOwner = me.shared();
     if (KestovaKanban* b = board()) b->InsertListItem(index, me, entry);
     return;
   }
+  // A bad index fails before anything changes.
   insertDetached(ListItems, index, entry);
+  entry->mOwner = me.shared();
 }
 
 void KestovaKanbanItem::RemoveListItem(const ListItemRef& entry) {

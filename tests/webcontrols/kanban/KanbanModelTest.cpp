@@ -1,6 +1,7 @@
 // The kanban model objects without a page: identifiers, the reporting rule,
 // defaults, list operations with and without a board, and iteration.
 
+#include "tests/webcontrols/kanban/KanbanTestBoard.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
@@ -218,7 +219,11 @@ TEST(KanbanModel, ADetachedCardKeepsItsOwnEntries) {
     EXPECT_EQ(entry->mOwner.lock(), card.shared());
     EXPECT_EQ(entry->mParent, nullptr);
   }
-  EXPECT_THROW(card->InsertListItem(3, fw::New<KestovaKanbanListItem>()), fw::OutOfBoundsException);
+  // A bad index fails before anything changes.
+  const auto stray = fw::New<KestovaKanbanListItem>();
+  EXPECT_THROW(card->InsertListItem(3, stray), fw::OutOfBoundsException);
+  EXPECT_TRUE(stray->mOwner.expired());
+  EXPECT_EQ(card->ListItems.size(), 2u);
 
   // An entry of another card changes nothing.
   const auto other = fw::New<KestovaKanbanItem>();
@@ -308,7 +313,9 @@ TEST(KanbanModel, ADetachedColumnKeepsItsOwnCards) {
   EXPECT_EQ(titles(column->Items), QStringList({"c", "b", "a"}));
   EXPECT_FALSE(column->Item(-1));
   EXPECT_FALSE(column->Item(column->LastItemIndex() + 1));
-  EXPECT_THROW(column->InsertItem(-1, b), fw::OutOfBoundsException);
+  const auto stray = fw::New<KestovaKanbanItem>();
+  EXPECT_THROW(column->InsertItem(-1, stray), fw::OutOfBoundsException);
+  EXPECT_TRUE(stray->mOwner.expired());
 
   const auto entry = fw::New<KestovaKanbanMenuItem>(QStringLiteral("m"));
   column->AddMenuItem(entry);

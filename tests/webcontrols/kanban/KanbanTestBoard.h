@@ -8,8 +8,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << '{';
+  for (qsizetype i = 0; i < list.size(); ++i) *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
+  *os << '}';
+}
 
 class TestBoard : public KestovaKanban {
  public:
