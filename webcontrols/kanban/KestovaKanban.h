@@ -1,0 +1,285 @@
+#pragma once
+// KestovaKanban: the kanban board. A web control whose page shows the
+// board's columns side by side, each a header (title, subtitle, menu, add
+// button) over a list of cards that the user drags within and between
+// columns; columns are dragged to reorder them.
+//
+// The program keeps the model and the page only shows it: columns
+// (KestovaKanbanColumn), their cards (KestovaKanbanItem) and menu entries
+// (KestovaKanbanMenuItem), the cards' list entries (KestovaKanbanListItem).
+// Every model object reports a changed property through
+// KestovaUpdateInterface and the board answers with one page script; the
+// page's messages come back as the board's events. Scripts sent before the
+// page is ready wait and run, in the order sent, right after the page's
+// start-up script (which makes the two drag instances).
+//
+// Texts stay HTML by design (titles, contents, captions, menu entries), so
+// tags, links and "<fa...>" icons show; each passes the web kit's HTML
+// cleaner on its way into the page, so no text can carry script. A custom
+// theme goes into the page's theme style element and cannot close it.
+//
+// Mouse: a drag starts anywhere on a card or a column (DragBehavior
+// Anywhere) or only on its handle (Handle); a grab inside a card never moves
+// its column. A card or column let go outside every drop area goes back
+// (Revert) or leaves the page (Remove), for cards and columns apart
+// (DropBehavior, ColumnDropBehavior).
+//
+// The board takes over its base's Closing, ControlReady, ExecuteEvent,
+// FileDropped, Resized and Setup events: its users get Close instead of
+// Closing and none of the others. The board is its own iterator over its
+// columns (one cursor, as KestovaKanbanColumn over its cards).
+
+#include "foundation/base/KestovaSelfIterator.h"
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Event.h"
+#include "framework/core/Ref.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class KestovaKanbanChild;
+class KestovaKanbanColumn;
+class KestovaKanbanItem;
+class KestovaKanbanListItem;
+class KestovaKanbanMenuItem;
+
+class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface {
+ public:
+  // The contextual colour of a part of a column, card or list entry.
+  enum class Indicators : int64_t {
+    None = 0,
+    Primary = 1,
+    Secondary = 2,
+    Success = 3,
+    Danger = 4,
+    Warning = 5,
+    Info = 6,
+    Light = 7,
+    Dark = 8,
+    Link = 9,
+  };
+  // Where a drag may start. Other values leave the page's drag target unset,
+  // which drags from anywhere.
+  enum class DragBehaviors : int64_t { Anywhere = 0, Handle = 1 };
+  // What an element let go outside every drop area does. Other values: it
+  // neither goes back nor leaves (dragula's plain cancel).
+  enum class DropBehaviors : int64_t { Revert = 0, Remove = 1 };
+
+  using ColumnRef = fw::Ref<KestovaKanbanColumn>;
+  using ItemRef = fw::Ref<KestovaKanbanItem>;
+  using ListItemRef = fw::Ref<KestovaKanbanListItem>;
+  using MenuItemRef = fw::Ref<KestovaKanbanMenuItem>;
+
+  KestovaKanban();
+  ~KestovaKanban() override;
+
+  // ---- Events ---------------------------------------------------------------------------
+  fw::Event<void()> Close;
+  fw::Event<void(const ColumnRef& column)> ColumnAddPressed;
+  fw::Event<void(const ColumnRef& column, const MenuItemRef& menuItem)> ColumnMenuItemPressed;
+  // newIndex: the column's place in the board after the move.
+  fw::Event<void(const ColumnRef& column, int64_t newIndex)> ColumnMoved;
+  fw::Event<void(const ColumnRef& column)> ColumnPressed;
+  fw::Event<void(const ColumnRef& column)> ColumnRemoved;
+  fw::Event<void(const ColumnRef& column)> ColumnSubtitleChanged;
+  fw::Event<void(const ColumnRef& column)> ColumnTitleChanged;
+  fw::Event<void(const ItemRef& item)> ItemAvatarPressed;
+  fw::Event<void(const ItemRef& item)> ItemButtonPressed;
+  fw::Event<void(const ItemRef& item)> ItemContentChanged;
+  fw::Event<void(const ItemRef& item, const ColumnRef& fromColumn, int64_t fromIndex, const ColumnRef& toColumn,
+                 int64_t toIndex)>
+      ItemMoved;
+  fw::Event<void(const ItemRef& item)> ItemPressed;
+  fw::Event<void(const ItemRef& item, const ColumnRef& column)> ItemRemoved;
+  fw::Event<void(const ItemRef& item)> ItemTitleChanged;
+  fw::Event<void(const ItemRef& item)> ItemValueChanged;
+  fw::Event<void(const ItemRef& item, const ListItemRef& listItem)> ListItemChanged;
+  fw::Event<void(const ItemRef& item, const ListItemRef& listItem)> ListItemPressed;
+  // Declared for the placing program; the board never raises it.
+  fw::Event<void()> Shown;
+
+  // Whether the placing program handles the board's event of that name
+  // (compared ignoring case); False for names the board does not define.
+  bool IsEventImplemented(const QString& name) const;
+
+  // ---- Columns ----------------------------------------------------------------------------
+  // Nil is ignored. The board becomes the column's owner and the column
+  // goes to the page. Insert: a negative index counts as 0, one past the
+  // last appends.
+  void AddColumn(const ColumnRef& column);
+  void InsertColumn(int64_t index, const ColumnRef& column);
+  // A column not on the board changes nothing; the column keeps its owner.
+  void RemoveColumn(const ColumnRef& column);
+  void RemoveAllColumns();
+  // Nil outside 0 .. LastColumnIndex.
+  ColumnRef Column(int64_t index) const;
+  int64_t LastColumnIndex() const { return int64_t(Columns.size()) - 1; }
+
+  // ---- Cards, menu entries and list entries ---------------------------------------------
+  // Nil arguments are ignored. Add and Insert make the board the object's
+  // owner and the holder (column or card) its holder; Insert clamps the
+  // index as InsertColumn. Remove takes out the first position holding that
+  // very object and keeps its owner and holder.
+  void AddItem(const ColumnRef& column, const ItemRef& item);
+  void InsertItem(int64_t index, const ColumnRef& column, const ItemRef& item);
+  void RemoveItem(const ColumnRef& column, const ItemRef& item);
+  void RemoveAllItems(const ColumnRef& column);
+  ItemRef Item(const ColumnRef& column, int64_t index) const;
+  int64_t LastItemIndex(const ColumnRef& column) const;
+
+  void AddMenuItem(const ColumnRef& column, const MenuItemRef& menuItem);
+  void InsertMenuItem(int64_t index, const ColumnRef& column, const MenuItemRef& menuItem);
+  void RemoveMenuItem(const ColumnRef& column, const MenuItemRef& menuItem);
+  void RemoveAllMenuItems(const ColumnRef& column);
+  MenuItemRef MenuItem(const ColumnRef& column, int64_t index) const;
+  int64_t LastMenuItemIndex(const ColumnRef& column) const;
+
+  void AddListItem(const ItemRef& item, const ListItemRef& listItem);
+  void InsertListItem(int64_t index, const ItemRef& item, const ListItemRef& listItem);
+  void RemoveListItem(const ItemRef& item, const ListItemRef& listItem);
+  void RemoveAllListItems(const ItemRef& item);
+  ListItemRef ListItem(const ItemRef& item, int64_t index) const;
+  int64_t LastListItemIndex(const ItemRef& item) const;
+
+  // ---- Iteration over the columns -------------------------------------------------------
+  KestovaKanban& Iterator() { return *this; }
+  bool MoveNext();
+  // The column under the cursor; Nil when the cursor stands on none.
+  ColumnRef Value() const;
+  KestovaSelfIterator<KestovaKanban, ColumnRef> begin() { return KestovaSelfIterator<KestovaKanban, ColumnRef>(this); }
+  KestovaSelfIterator<KestovaKanban, ColumnRef> end() { return {}; }
+
+  // ---- Properties -------------------------------------------------------------------------
+  // Each setter sends its script on every assignment, the current value
+  // included (waiting for the page when it is not ready yet).
+  //
+  // Cards and columns let go outside every drop area.
+  DropBehaviors ColumnDropBehavior() const { return mColumnDropBehavior; }
+  void ColumnDropBehavior(DropBehaviors value);
+  DropBehaviors DropBehavior() const { return mDropBehavior; }
+  void DropBehavior(DropBehaviors value);
+  // Where a drag starts; also shows or hides the handles in the page.
+  DragBehaviors DragBehavior() const { return mDragBehavior; }
+  void DragBehavior(DragBehaviors value);
+  // Drag handles of movable cards and columns: those built later follow it,
+  // and those in the page are shown or hidden at once.
+  bool ShowDragHandles() const { return mShowDragHandles; }
+  void ShowDragHandles(bool value);
+
+  // The width of a column without a fixed width, in percent of the row (held
+  // to 10-100), per screen class: extra small (below 576 pixels), small,
+  // medium (from 768), large, extra large. The page uses twelfths of the
+  // row: getColumnsWidth(percent).
+  int64_t ColumnsWidthExtraSmall() const { return mColumnsPerRowExtraSmall; }
+  void ColumnsWidthExtraSmall(int64_t percent);
+  int64_t ColumnsWidthSmall() const { return mColumnsPerRowSmall; }
+  void ColumnsWidthSmall(int64_t percent);
+  int64_t ColumnsWidthMedium() const { return mColumnsPerRowMedium; }
+  void ColumnsWidthMedium(int64_t percent);
+  int64_t ColumnsWidthLarge() const { return mColumnsPerRowLarge; }
+  void ColumnsWidthLarge(int64_t percent);
+  int64_t ColumnsWidthExtraLarge() const { return mColumnsPerRowExtraLarge; }
+  void ColumnsWidthExtraLarge(int64_t percent);
+
+  // A whole style sheet in place of the built-in light and dark Bootstrap
+  // sheets (empty: the built-in ones, dark first, each under its
+  // prefers-color-scheme media rule).
+  const QString& CustomTheme() const { return mCustomTheme; }
+  void CustomTheme(const QString& css);
+
+  // For the placing program when the system appearance changes (the board
+  // also calls it on the kit's appearance change): shows the built-in sheet
+  // of the current appearance alone, also over a custom theme (which
+  // CustomTheme keeps and the next assignment or page build restores).
+  void AppearanceChanged();
+
+  // ---- Shared helpers -----------------------------------------------------------------------
+  // The Bootstrap colour word of 1-9 ("primary" ... "link"); empty otherwise.
+  static QString indicatorToClass(Indicators value);
+  // Twelfths of the row covering percent: Ceiling(0.12 x percent).
+  static int64_t getColumnsWidth(int64_t percent);
+
+  // ---- KestovaUpdateInterface ------------------------------------------------------------------
+  // A model object's report; objects of other classes are ignored.
+  void UpdateProperty(const fw::Variant& item, const QString& key) override;
+  // A report with the previous value of an indicator; menu entries and other
+  // objects are ignored.
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& item, const fw::Variant& value) override;
+
+ protected:
+  // Reading: the system's current appearance. Assigning ignores the value
+  // given: it records the system's appearance and puts that appearance's
+  // built-in sheet alone into the theme element.
+  bool DarkMode() const;
+  void DarkMode(bool value);
+
+  // The page: its head block, its column container and its start-up script.
+  QString onSetupHeader() override;
+  QString onSetupHTML() override;
+  QString onSetupJavascriptFramework() override;
+  void onControlReady() override;
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
+  void onFileDropped(const QString& address) override;
+  void onResized() override;
+  void onClosing() override;
+  void onAppearanceChanged() override;
+
+  // The scripts behind the drag and drop settings.
+  QString dragulaColumnOptionsToString() const;
+  QString dragulaColumns() const;
+  QString dragulaItemOptionsToString() const;
+  QString dragulaItems() const;
+  void updateDragBehavior();
+  void themeUpdate();
+  // Empty: everything reaches the page through the scripts of the
+  // operations, the start-up script and the head.
+  void UpdateOptions() {}
+
+  // The built-in sheets, each inside its media rule.
+  static QString darkThemeBlock();
+  static QString lightThemeBlock();
+
+  bool isInitialized = false;
+  bool mDarkMode = false;
+
+ private:
+  // ---- Page side of the model operations (the mark-up builders fill these) ------------------
+  void sendColumn(const ColumnRef& column, int64_t beforeIndex);
+  void sendItem(const ColumnRef& column, const ItemRef& item, int64_t beforeIndex);
+  void sendMenuItem(const ColumnRef& column, const MenuItemRef& menuItem, int64_t beforeIndex);
+  void sendListItem(const ItemRef& item, const ListItemRef& listItem, int64_t beforeIndex);
+  void detachElement(const QString& id);
+  // ---- Per-object property scripts (the update scripts fill these) --------------------------
+  void updateColumnProperty(const ColumnRef& column, const QString& key);
+  void updateColumnPropertyMultiple(const ColumnRef& column, const QString& key, Indicators previous);
+  void updateItemProperty(const ItemRef& item, const QString& key);
+  void updateItemPropertyMultiple(const ItemRef& item, const QString& key, Indicators previous);
+  void updateListItemProperty(const ListItemRef& listItem, const QString& key);
+  void updateListItemPropertyMultiple(const ListItemRef& listItem, const QString& key, Indicators previous);
+  void updateMenuItemProperty(const MenuItemRef& menuItem, const QString& key);
+  // ---- Page messages (the page-event handling fills this) -----------------------------------
+  void handlePageMessage(const QString& name, const fw::Ref<fw::JSONItem>& content);
+
+  // Makes the board the object's owner and remembers it, so the owner link
+  // is cleared when the board goes away first.
+  void adopt(const fw::Ref<KestovaKanbanChild>& child);
+  void sendSpill(const char* dataKey, DropBehaviors value);
+  void setColumnsWidth(int64_t& field, const char* prefix, int64_t percent);
+
+  std::vector<ColumnRef> Columns;
+  int64_t iterationIndex = -1;
+  DropBehaviors mColumnDropBehavior = DropBehaviors::Revert;
+  int64_t mColumnsPerRowExtraLarge = 20;
+  int64_t mColumnsPerRowExtraSmall = 100;
+  int64_t mColumnsPerRowLarge = 33;
+  int64_t mColumnsPerRowMedium = 50;
+  int64_t mColumnsPerRowSmall = 50;
+  QString mCustomTheme;
+  DragBehaviors mDragBehavior = DragBehaviors::Anywhere;
+  DropBehaviors mDropBehavior = DropBehaviors::Revert;
+  bool mShowDragHandles = false;
+  std::vector<fw::WeakRef<KestovaKanbanChild>> mAdopted;
+};
