@@ -100,6 +100,19 @@ const char* const kExtensions = R"JS(
       }
     }
   });
+
+  // An empty tooltip template leaves the library's own: the library cannot
+  // show an empty one (its template function fails on it, at every hover).
+  helpers.each(Chart.types, function(type, name) {
+    var make = Chart.prototype[name];
+    Chart.prototype[name] = function(data, options) {
+      if (options) {
+        if (options.tooltipTemplate === '') delete options.tooltipTemplate;
+        if (options.multiTooltipTemplate === '') delete options.multiTooltipTemplate;
+      }
+      return make.call(this, data, options);
+    };
+  });
 }).call(this);
 )JS";
 
