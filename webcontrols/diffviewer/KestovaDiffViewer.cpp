@@ -138,6 +138,9 @@ void KestovaDiffViewer::updateContent() {
 }
 
 QString KestovaDiffViewer::ToHTML(bool includeStyles) {
+  // Nothing is drawn before the page is ready (the drawings wait in the
+  // buffer), and the page may not even exist to be asked.
+  if (!isReady()) return {};
   const QString markup = ExecuteJavaScriptSync(QStringLiteral("document.getElementById('") + Name() +
                                                QStringLiteral("_container').innerHTML;"));
   if (markup.isEmpty()) return {};
