@@ -75,9 +75,9 @@ void KestovaChart::onControlOpening() {
 void KestovaChart::DoResize() {
   if (mLibrariesLoaded) {
     const QString n = Name();
-    ExecuteJS(
-        QStringLiteral("if(window.kchart") + n + QStringLiteral(") window.kchart") + n + QStringLiteral(".resize();"),
-        true);
+    // Directly: the guard makes it harmless before the page holds a chart.
+    ExecuteJavaScript(QStringLiteral("if(window.kchart") + n + QStringLiteral(") window.kchart") + n +
+                      QStringLiteral(".resize();"));
   }
   UpdateOptions();
 }
