@@ -138,6 +138,17 @@ TEST_F(ChartPage, MessagesFromThePage) {
   Send(QStringLiteral("animcomplete"), QStringLiteral("['data:image/png;base64,BBBB']"));
   EXPECT_EQ(chart->ImageData(), QStringLiteral("data:image/png;base64,BBBB"));
 
+  // While animating, clicks are ignored; the end of the drawing ends that.
+  chart->AnimationComplete = nullptr;
+  Send(QStringLiteral("animprogress"), QStringLiteral("[]"));
+  EXPECT_TRUE(chart->isAnimating());
+  Send(QStringLiteral("graphclick"), QStringLiteral("[{label: 'Jan'}]"));
+  EXPECT_EQ(clicks(), 8u);
+  Send(QStringLiteral("animcomplete"), QStringLiteral("['data:image/png;base64,CCCC']"));
+  EXPECT_FALSE(chart->isAnimating());
+  Send(QStringLiteral("graphclick"), QStringLiteral("[{label: 'Jan'}]"));
+  EXPECT_EQ(clicks(), 9u);
+
   // contextclick whatever its content; LibrariesLoaded (any case) rebuilds.
   Send(QStringLiteral("contextclick"), QStringLiteral("{a: 1}"));
   EXPECT_EQ(contextClicks, 1);
