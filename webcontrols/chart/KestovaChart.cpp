@@ -1,0 +1,485 @@
+// KestovaChart
+//
+//   1. Page and messages
+//   2. Data
+//   3. Options and the rebuild
+//   4. Number and text forms
+
+#include "webcontrols/chart/KestovaChart.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
+#include "framework/values/Encodings.h"
+#include "framework/values/JSONItem.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+QString web(fw::Color c) { return KestovaColors::toRGBAStringWeb(c); }
+QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString num(int64_t v) { return QString::number(v); }
+
+// The template as script when it is a function, else as a quoted text.
+QString templatePiece(const QString& key, const QString& text) {
+  static const QRegularExpression function(QStringLiteral("^function[ (]"), QRegularExpression::CaseInsensitiveOption);
+  if (function.match(text.trimmed()).hasMatch()) return key + QStringLiteral(": ") + text + QStringLiteral(",");
+  return key + QStringLiteral(": '") + KestovaWebUIControl::EscapeString(text) + QStringLiteral("',");
+}
+
+}  // namespace
+
+KestovaChart::KestovaChart()
+    : mBackgroundColor(fw::Color::RGB(255, 255, 255, 255)),
+      mGridLineColor(fw::Color::RGB(0, 0, 0, 221)),
+      mLabelFontColor(fw::Color::RGB(0, 0, 0)),
+      mTooltipFillColor(fw::Color::RGB(0, 0, 0, 79)),
+      mTooltipFontColor(fw::Color::RGB(255, 255, 255)),
+      mTooltipTitleFontColor(fw::Color::RGB(255, 255, 255)) {}
+
+KestovaChart::~KestovaChart() = default;
+
+// ---------------------------------------------------------------------------
+// 1. Page and messages
+// ---------------------------------------------------------------------------
+
+QString KestovaChart::onSetupHeader() {
+  return QStringLiteral("<script>") + LibraryScript() + QStringLiteral("</script>") +
+         QStringLiteral(
+             "<style>#legend ul {list-style: none;}#legend li {float: left;margin-right: 10px;min-height: 35px;}"
+             "#legend li > span {padding: 5px;}</style>");
+}
+
+QString KestovaChart::onSetupHTML() {
+  return QStringLiteral("<canvas class=\"KestovaChart\" id=\"") + Name() +
+         QStringLiteral("_chart\" style='width:100%;height:100%;background:") + web(mBackgroundColor) +
+         QStringLiteral("'></canvas>");
+}
+
+QString KestovaChart::onSetupJavascriptFramework() {
+  return QStringLiteral(
+      "$(document).bind('contextmenu',function(e){"
+      "  triggerServerEvent('contextclick', []);"
+      "  return false;"
+      "});");
+}
+
+void KestovaChart::onControlOpening() {
+  Opening();
+  LibrariesLoaded(true);
+}
+
+void KestovaChart::DoResize() {
+  if (mLibrariesLoaded) {
+    const QString n = Name();
+    // Directly: the guard makes it harmless before the page holds a chart.
+    ExecuteJavaScript(QStringLiteral("if(window.kchart") + n + QStringLiteral(") window.kchart") + n +
+                      QStringLiteral(".resize();"));
+  }
+  UpdateOptions();
+}
+
+QString KestovaChart::GetChartType() const {
+  switch (mChartType) {
+    case 1:
+      return QStringLiteral("Line");
+    case 2:
+      return QStringLiteral("Radar");
+    case 3:
+      return QStringLiteral("Doughnut");
+    case 4:
+      return QStringLiteral("Pie");
+    case 5:
+      return QStringLiteral("StackedBar");
+    case 6:
+      return QStringLiteral("PolarArea");
+    default:
+      return QStringLiteral("Bar");
+  }
+}
+
+void KestovaChart::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  // A message of the wrong shape, or a handler that fails, ends the
+  // message's handling and nothing else.
+  try {
+    handleMessage(name, content);
+  } catch (...) {
+  }
+}
+
+void KestovaChart::handleMessage(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  const QString key = name.toLower();
+  if (key == QLatin1String("librariesloaded")) {
+    LibrariesLoaded(true);
+  } else if (key == QLatin1String("animprogress")) {
+    misAnimating = true;
+  } else if (key == QLatin1String("animcomplete")) {
+    if (!content || !content->IsArray() || content->Count() < 1) return;
+    mImageData = content->ValueAt(0).StringValue();
+    misAnimating = false;
+    AnimationComplete();
+  } else if (key == QLatin1String("contextclick")) {
+    ContextClick();
+  } else if (key == QLatin1String("graphclick")) {
+    if (!content) return;
+    if (!content->IsArray()) throw fw::TypeMismatchException(QStringLiteral("graphclick content is no array"));
+    if (content->Count() == 0 || misAnimating) return;
+    const fw::Ref<fw::JSONItem> element = content->ChildAt(0);
+    if (!element || element->IsArray()) return;
+    if (!element->HasKey(QStringLiteral("label"))) return;
+    const fw::Variant label = element->Value(QStringLiteral("label"));
+    if (label.Type() == fw::Variant::Types::Object) return;  // an object or an array
+    const double value =
+        element->HasKey(QStringLiteral("value")) ? element->Value(QStringLiteral("value")).DoubleValue() : 0.0;
+    DatasetRef dataset;
+    if (element->HasKey(QStringLiteral("datasetLabel")))
+      dataset = FindDataset_Multiple(element->Value(QStringLiteral("datasetLabel")).StringValue(), value);
+    DataPointClicked(fw::New<KestovaChartPoint>(label.StringValue(), dataset, value));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 2. Data
+// ---------------------------------------------------------------------------
+
+void KestovaChart::AddDataset(const DatasetRef& dataset, int64_t index) {
+  if (!dataset) return;
+  if (index < 0) {
+    Datasets.push_back(dataset);
+  } else {
+    if (index > int64_t(Datasets.size()))
+      throw fw::OutOfBoundsException(QStringLiteral("Dataset index %1 is out of bounds").arg(index));
+    Datasets.insert(Datasets.begin() + index, dataset);
+  }
+  UpdateOptions();
+}
+
+KestovaChart::DatasetRef KestovaChart::DataSet(int64_t index) const {
+  if (index < 0 || index > LastDataSetIndex()) return {};
+  return Datasets[size_t(index)];
+}
+
+void KestovaChart::DeleteAll() {
+  LockUpdate(true);
+  Datasets.clear();
+  Labels.clear();
+  UpdateOptions();
+}
+
+QString KestovaChart::Label(int64_t index) const {
+  if (index < 0 || index > LastLabelIndex()) return {};
+  return Labels.at(qsizetype(index));
+}
+
+void KestovaChart::RemoveDataset(int64_t index) {
+  if (index < 0 || index > LastDataSetIndex())
+    throw fw::OutOfBoundsException(QStringLiteral("Dataset index %1 is out of bounds").arg(index));
+  Datasets.erase(Datasets.begin() + index);
+  UpdateOptions();
+}
+
+void KestovaChart::RemoveLabel(int64_t index) {
+  if (index < 0 || index > LastLabelIndex()) return;
+  Labels.removeAt(qsizetype(index));
+  UpdateOptions();
+}
+
+void KestovaChart::barScript(int64_t datasetIndex, int64_t barIndex, const QString& property, fw::Color color) {
+  const QString chart = QStringLiteral("window.kchart") + Name();
+  ExecuteJS(chart + QStringLiteral(".datasets[") + num(datasetIndex) + QStringLiteral("]") + QStringLiteral(".bars[") +
+                num(barIndex) + QStringLiteral("]") + property + web(color) + QStringLiteral("';") + chart +
+                QStringLiteral(".update();"),
+            false);
+}
+
+void KestovaChart::SetBarFill(int64_t datasetIndex, int64_t barIndex, fw::Color color) {
+  const QString chart = QStringLiteral("window.kchart") + Name();
+  const QString d = num(datasetIndex);
+  const QString b = num(barIndex);
+  ExecuteJS(QStringLiteral("if (") + d + QStringLiteral(" < ") + chart + QStringLiteral(".datasets.length) {") +
+                QStringLiteral("if (") + b + QStringLiteral(" < ") + chart + QStringLiteral(".datasets[") + d +
+                QStringLiteral("].bars.length) {") + chart + QStringLiteral(".datasets[") + d + QStringLiteral("]") +
+                QStringLiteral(".bars[") + b + QStringLiteral("]") + QStringLiteral(".fillColor = '") + web(color) +
+                QStringLiteral("';") + chart + QStringLiteral(".update();") + QStringLiteral("}}"),
+            false);
+}
+
+void KestovaChart::SetBarHighlightFill(int64_t datasetIndex, int64_t barIndex, fw::Color color) {
+  barScript(datasetIndex, barIndex, QStringLiteral(".highlightFill = '"), color);
+}
+
+void KestovaChart::SetBarHighlightStroke(int64_t datasetIndex, int64_t barIndex, fw::Color color) {
+  barScript(datasetIndex, barIndex, QStringLiteral(".highlightStroke = '"), color);
+}
+
+void KestovaChart::SetBarStroke(int64_t datasetIndex, int64_t barIndex, fw::Color color) {
+  barScript(datasetIndex, barIndex, QStringLiteral(".strokeColor = '"), color);
+}
+
+bool KestovaChart::MoveNext() {
+  if (++iterationIndex > LastDataSetIndex()) {
+    iterationIndex = -1;
+    return false;
+  }
+  return true;
+}
+
+KestovaChart::DatasetRef KestovaChart::Value() const {
+  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return DataSet(iterationIndex);
+}
+
+KestovaChart::DatasetRef KestovaChart::FindDataset_Multiple(const QString& datasetLabel, double value) const {
+  for (const DatasetRef& d : Datasets) {
+    if (!d) throw fw::NilObjectException(QStringLiteral("A dataset of the chart is Nil"));
+    if (d->Label.compare(datasetLabel, Qt::CaseInsensitive) != 0) continue;
+    for (double v : d->Data)
+      if (v == value) return d;
+  }
+  return {};
+}
+
+KestovaChart::DatasetRef KestovaChart::FindDataset_Single(const QString& label, double value) const {
+  for (const DatasetRef& d : Datasets) {
+    if (!d) throw fw::NilObjectException(QStringLiteral("A dataset of the chart is Nil"));
+    if ((value == -1 || double(d->DatasetValue) == value) && d->Label.compare(label, Qt::CaseInsensitive) == 0)
+      return d;
+  }
+  return {};
+}
+
+QString KestovaChart::DataToString_Multiple() const {
+  QStringList records;
+  for (const DatasetRef& d : Datasets) {
+    if (!d) throw fw::NilObjectException(QStringLiteral("A dataset of the chart is Nil"));
+    records << QStringLiteral("{label:'") + EscapeString(d->Label) + QStringLiteral("',fillColor: '") +
+                   web(d->FillColor) + QStringLiteral("',strokeColor: '") + web(d->StrokeColor) +
+                   QStringLiteral("',highlightFill: '") + web(d->HighlightFill) +
+                   QStringLiteral("',highlightStroke: '") + web(d->HighlightStroke) +
+                   QStringLiteral("',pointColor: '") + web(d->PointColor) + QStringLiteral("',pointStrokeColor: '") +
+                   web(d->PointStrokeColor) + QStringLiteral("',pointHighlightFill: '") + web(d->PointHighlightFill) +
+                   QStringLiteral("',pointHighlightStroke: '") + web(d->PointHighlightStroke) +
+                   QStringLiteral("',color: '") + web(d->FillColor) + QStringLiteral("',highlight: '") +
+                   web(d->HighlightFill) + QStringLiteral("',value: ") + num(d->DatasetValue) +
+                   QStringLiteral(",data: [") + JoinDataPoints(d->Data) + QStringLiteral("]") + QStringLiteral("}");
+  }
+  return records.join(QLatin1Char(','));
+}
+
+QString KestovaChart::DataToString_Single() const {
+  QStringList records;
+  for (const DatasetRef& d : Datasets) {
+    if (!d) throw fw::NilObjectException(QStringLiteral("A dataset of the chart is Nil"));
+    records << QStringLiteral("{label:'") + EscapeString(d->Label) + QStringLiteral("',highlight: '") +
+                   web(d->HighlightFill) + QStringLiteral("',color: '") + web(d->FillColor) +
+                   QStringLiteral("',value: ") + num(d->DatasetValue) + QStringLiteral("}");
+  }
+  return records.join(QLatin1Char(','));
+}
+
+QString KestovaChart::LabelsToString() const {
+  // The escaped text carries "<" as \u003c, so both spellings of a break count.
+  static const QRegularExpression lineBreak(QStringLiteral(R"(/n|(?:<|\\u003c)br(?: ?/)?>)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  QStringList items;
+  for (const QString& label : Labels) {
+    QString text = EscapeString(label);
+    text.replace(lineBreak, QStringLiteral("\n"));
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    if (parts.size() < 2)
+      items << QStringLiteral("'") + text + QStringLiteral("'");
+    else
+      items << QStringLiteral("['") + parts.join(QStringLiteral("','")) + QStringLiteral("']");
+  }
+  return items.join(QLatin1Char(','));
+}
+
+// ---------------------------------------------------------------------------
+// 3. Options and the rebuild
+// ---------------------------------------------------------------------------
+
+void KestovaChart::LockUpdate(bool v) {
+  mLockUpdate = v;
+  if (!v) UpdateOptions();
+}
+
+void KestovaChart::BackgroundColor(fw::Color v) {
+  mBackgroundColor = v;
+  const QString colour = web(v);
+  ExecuteJS(
+      QStringLiteral("$('#") + Name() + QStringLiteral("').css('background-color', '") + colour + QStringLiteral("');"),
+      false);
+  ExecuteJS(QStringLiteral("$('#") + Name() + QStringLiteral(" canvas').css('background-color', '") + colour +
+                QStringLiteral("');"),
+            false);
+}
+
+fw::Ref<fw::Picture> KestovaChart::Image() const {
+  fw::Ref<fw::Picture> picture;
+  try {
+    const QByteArray bytes = fw::DecodeBase64(mImageData.section(QLatin1Char(','), 1, 1));
+    if (!bytes.isEmpty()) picture = fw::Picture::FromData(bytes);
+  } catch (...) {
+    picture = nullptr;
+  }
+  return picture ? picture : fw::New<fw::Picture>(20, 20);
+}
+
+QString KestovaChart::OptionsToString() const {
+  QStringList p;
+  p << QStringLiteral("{") << QStringLiteral("responsive: true,")
+    << QStringLiteral("animation: ") + boolText(mAnimation) + QStringLiteral(",")
+    << QStringLiteral("animationEasing: '") + EasingToString(mAnimationEasing) + QStringLiteral("',")
+    << QStringLiteral("scaleShowLabels: ") + boolText(mLabelsVisible) + QStringLiteral(",");
+  if (mLabelsVisible) {
+    if (!mLabelFontFamily.isEmpty())
+      p << QStringLiteral("scaleFontFamily: '") + EscapeString(mLabelFontFamily) + QStringLiteral("',");
+    if (mLabelFontSize > 0) p << QStringLiteral("scaleFontSize: ") + num(mLabelFontSize) + QStringLiteral(",");
+    if (mLabelFontStyle != FontStyles::Normal)
+      p << QStringLiteral("scaleFontStyle: '") + FontStyleToString(mLabelFontStyle) + QStringLiteral("',");
+    p << QStringLiteral("scaleFontColor: '") + web(mLabelFontColor) + QStringLiteral("',");
+  } else {
+    p << QStringLiteral("scaleFontSize: 0,");
+  }
+  if (mScaleOverride) {
+    p << QStringLiteral("scaleOverride: true,")
+      << QStringLiteral("scaleStartValue: ") + num(mStartValue) + QStringLiteral(",")
+      << QStringLiteral("scaleSteps: ") + num(mScaleSteps) + QStringLiteral(",")
+      << QStringLiteral("scaleStepWidth: ") + num(mScaleStepWidth) + QStringLiteral(",");
+  }
+  p << QStringLiteral("animationSteps: ") + num(mAnimationSteps) + QStringLiteral(",")
+    << QStringLiteral("bezierCurve: ") + boolText(mBezierCurve) + QStringLiteral(",")
+    << QStringLiteral("bezierCurveTension: ") +
+           QString::number(mBezierCurveTension, 'g', QLocale::FloatingPointShortest) + QStringLiteral(",")
+    << QStringLiteral("datasetFill: ") + boolText(mDatasetFill) + QStringLiteral(",")
+    << QStringLiteral("datasetStroke: ") + boolText(mDatasetStroke) + QStringLiteral(",")
+    << QStringLiteral("datasetStrokeWidth: ") + num(mDatasetStrokeWidth) + QStringLiteral(",")
+    << QStringLiteral("scaleGridLineColor: '") + web(mGridLineColor) + QStringLiteral("',")
+    << QStringLiteral("scaleShowGridLines: ") + boolText(mShowGridLines) + QStringLiteral(",")
+    << QStringLiteral("scaleGridLineWidth: ") + num(mGridLineWidth) + QStringLiteral(",")
+    << QStringLiteral("maintainAspectRatio: false,")
+    << QStringLiteral("pointDotRadius: ") + num(mPointDotRadius) + QStringLiteral(",")
+    << QStringLiteral("pointDotStrokeWidth: ") + num(mPointDotStrokeWidth) + QStringLiteral(",")
+    << QStringLiteral("pointHitDetectionRadius: ") + num(mPointHitDetectionRadius) + QStringLiteral(",")
+    << QStringLiteral("showTooltips: ") + boolText(mShowTooltips) + QStringLiteral(",")
+    << QStringLiteral("pointDot: ") + boolText(mShowPointDot) + QStringLiteral(",")
+    << QStringLiteral("tooltipFillColor: '") + web(mTooltipFillColor) + QStringLiteral("',")
+    << QStringLiteral("tooltipFontColor: '") + web(mTooltipFontColor) + QStringLiteral("',")
+    << QStringLiteral("tooltipTitleFontColor: '") + web(mTooltipTitleFontColor) + QStringLiteral("',")
+    << templatePiece(QStringLiteral("tooltipTemplate"), mTooltipTemplate)
+    << templatePiece(QStringLiteral("multiTooltipTemplate"), mMultiTooltipTemplate)
+    << QStringLiteral("onAnimationComplete: function(){");
+  if (mTooltipAlwaysVisible) p << QStringLiteral("  this.showTooltip(this.segments, true);");
+  p << QStringLiteral("var chartURL = document.getElementById('") + Name() + QStringLiteral("_chart').toDataURL();")
+    << QStringLiteral("triggerServerEvent('animcomplete',[chartURL]);") << QStringLiteral("}") << QStringLiteral("}");
+  return p.join(QString());
+}
+
+void KestovaChart::UpdateOptions() {
+  if (!mLibrariesLoaded || mLockUpdate) return;
+  if (!Visible()) return;
+  const QString n = Name();
+  QStringList lines;
+  // The build at opening reaches the document that is still loading, which
+  // has no libraries yet: there it does nothing (the document's completion
+  // builds again).
+  lines << QStringLiteral("if (window.Chart) {");
+  lines << QStringLiteral("var chart = window.kchart") + n + QStringLiteral(";")
+        << QStringLiteral("if (typeof chart != 'undefined'){") << QStringLiteral("  chart.clear();")
+        << QStringLiteral("  chart.destroy();") << QStringLiteral("}");
+  const bool single = mChartType == 3 || mChartType == 4 || mChartType == 6;
+  const QString data = single ? QStringLiteral("var data = [") + DataToString_Single() + QStringLiteral("];")
+                              : QStringLiteral("var data = {labels: [") + LabelsToString() + QStringLiteral("],") +
+                                    QStringLiteral("datasets: [") + DataToString_Multiple() + QStringLiteral("]};");
+  lines << data + QStringLiteral("var ctx = $('#") + n + QStringLiteral("_chart')[0].getContext('2d');")
+        << QStringLiteral("chart = new Chart(ctx).") + GetChartType() + QStringLiteral("(data,") + OptionsToString() +
+               QStringLiteral(");")
+        << QStringLiteral("window.kchart") + n + QStringLiteral(" = chart;")
+        << QStringLiteral("$('#") + n + QStringLiteral("').off('click').on('click', function(evt){")
+        << QStringLiteral("var clickedElement;");
+  switch (mChartType) {
+    case 1:
+    case 2:
+      lines << QStringLiteral("clickedElement = chart.getPointAtEvent(evt);");
+      break;
+    case 0:
+    case 5:
+      lines << QStringLiteral("clickedElement = chart.getBarAtEvent(evt);");
+      break;
+    case 3:
+    case 4:
+    case 6:
+      lines << QStringLiteral("var activePoints = chart.getSegmentsAtEvent(evt);")
+            << QStringLiteral("clickedElement = activePoints[0];");
+      break;
+    default:
+      break;
+  }
+  lines << QStringLiteral("if (clickedElement) {")
+        << QStringLiteral("if ('rectangle' in clickedElement) {clickedElement = clickedElement.rectangle}")
+        << QStringLiteral("var element = {};") << QStringLiteral("element.value = clickedElement.value;")
+        << QStringLiteral("element.label = clickedElement.label;")
+        << QStringLiteral("if ('datasetLabel' in clickedElement) {")
+        << QStringLiteral("element.datasetLabel = clickedElement.datasetLabel;") << QStringLiteral("}")
+        << QStringLiteral("triggerServerEvent('graphclick', [element]);") << QStringLiteral("}")
+        << QStringLiteral("});");
+  if (!mLabelsVisible) lines << QStringLiteral("chart.scale.xLabels = [];");
+  // One refresh handler at most, whatever the number of rebuilds.
+  lines << QStringLiteral("$('#") + n + QStringLiteral("_chart').off('mousemove mouseleave');");
+  if (mTooltipAlwaysVisible) {
+    lines << QStringLiteral("$('#") + n + QStringLiteral("_chart').on('mousemove mouseleave', function() {")
+          << QStringLiteral("  chart.showTooltip(chart.segments, true);") << QStringLiteral("});");
+  }
+  lines << QStringLiteral("chart.resize();") << QStringLiteral("}");
+  // At once and never buffered, but wrapped: a failing rebuild is reported.
+  ExecuteJS(lines.join(QLatin1Char('\n')), true);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Number and text forms
+// ---------------------------------------------------------------------------
+
+QString KestovaChart::JoinDataPoints(const std::vector<double>& values) {
+  QStringList texts;
+  for (double v : values) {
+    if (std::isnan(v)) {
+      texts << QStringLiteral("NaN");
+    } else if (std::isinf(v)) {
+      texts << (v > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
+    } else {
+      QString t = QString::number(v, 'f', 8);
+      while (t.endsWith(QLatin1Char('0')) && !t.endsWith(QLatin1String(".0"))) t.chop(1);
+      texts << t;
+    }
+  }
+  return texts.join(QLatin1Char(','));
+}
+
+QString KestovaChart::EasingToString(Easings easing) {
+  static const char* const names[] = {
+      "linear",         "easeInBack",       "easeInBounce",  "easeInCirc",     "easeInCubic",     "easeInElastic",
+      "easeInExpo",     "easeInQuad",       "easeInQuart",   "easeInQuint",    "easeInSine",      "easeOutBack",
+      "easeOutBounce",  "easeOutCirc",      "easeOutCubic",  "easeOutElastic", "easeOutExpo",     "easeOutQuad",
+      "easeOutQuart",   "easeOutQuint",     "easeOutSine",   "easeInOutBack",  "easeInOutBounce", "easeInOutCirc",
+      "easeInOutCubic", "easeInOutElastic", "easeInOutExpo", "easeInOutQuad",  "easeInOutQuart",  "easeInOutQuint",
+      "easeInOutSine"};
+  const int64_t i = int64_t(easing);
+  if (i < 0 || i > 30) return {};
+  return QString::fromLatin1(names[i]);
+}
+
+QString KestovaChart::FontStyleToString(FontStyles style) {
+  switch (style) {
+    case FontStyles::Bold:
+      return QStringLiteral("bold");
+    case FontStyles::Italic:
+      return QStringLiteral("italic");
+    case FontStyles::BoldItalic:
+      return QStringLiteral("bold italic");
+    default:
+      return QStringLiteral("normal");
+  }
+}
