@@ -69,6 +69,8 @@ class EditorTestHost : public KestovaWebUIControl, public KestovaEditorHost {
   QStringList calls;
   // The HTML of every Insert, in order.
   QStringList inserted;
+  // Every page event the control handed on: name, a blank, content JSON.
+  QStringList events;
   // Changed flags of the save reports the state did not mark as its own
   // (the editor raises SaveButtonPressed for each), and of those it did.
   QList<bool> savesReported;
@@ -181,6 +183,7 @@ class EditorTestHost : public KestovaWebUIControl, public KestovaEditorHost {
     return script;
   }
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
+    events << name + QStringLiteral(" ") + (content ? content->ToString() : QStringLiteral("null"));
     if (name.compare(QLatin1String("onSave"), Qt::CaseInsensitive) == 0 && content && content->IsArray() &&
         content->Count() > 0) {
       const bool changed = content->ValueAt(0).BooleanValue();
