@@ -84,6 +84,18 @@ TEST_F(EditorModelPageTest, SelectionRangeTextAndSearch) {
       << editable().toStdString();
   EXPECT_FALSE(editable().contains(QLatin1String("fox")));
   EXPECT_EQ(host->inserted, QStringList{QStringLiteral("cat")});
+
+  // Cut: the page writes the clipboard and says so in an alert.
+  QStringList alerts;
+  host->PageAlert = [&alerts](const QString& message) { alerts << message; };
+  host->AllowClipboardAccess(true);
+  const QString first = QStringLiteral("document.querySelector('.sun-editor-editable p').firstChild");
+  select(first, 0, first, 5);
+  selection->Cut();
+  ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); })) << "no alert";
+  EXPECT_EQ(alerts, QStringList{QStringLiteral("success")});
+  EXPECT_EQ(fw::Clipboard().Text(), QStringLiteral("Hello"));
+  EXPECT_FALSE(editable().contains(QLatin1String("Hello"))) << editable().toStdString();
 }
 
 TEST_F(EditorModelPageTest, PastesAreCleanedAndTextStaysText) {
