@@ -94,6 +94,9 @@ constexpr std::array<const char*, 75> kIconNames = {"more_text",
                                                     "magic_stick",
                                                     "empty_file"};
 
+static_assert(int64_t(KestovaEditorToolbarItem::Icons::Bookmark) == 69 &&
+              int64_t(KestovaEditorToolbarItem::Icons::EmptyFile) == 74);
+
 struct IconRow {
   const char* name;
   const char* svg;
