@@ -6,10 +6,19 @@
 // BM_EditorFontsConstructionRatio: building the font list with 1,500
 //   installed families against 150 (the families are sorted once, so about
 //   10; a sorted insert per family would grow with the square).
+// BM_EditorCustomButtonsOneByOne: 20 custom buttons added one at a time to
+//   a section of a linked toolbar against one section built with them and
+//   added once. Each structural change resends every plug-in script and the
+//   whole button list, so the script bytes grow by about 10 to 20 (the
+//   plug-in scripts n(n+1)/2 against n, the list n times against once);
+//   anything beyond that would be a fault.
+// BM_EditorItemToStringRatio: toString of 1,000 items against 100 once the
+//   shared icon tables are built (built once, so about 10).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "framework/core/System.h"
+#include "framework/web/ScriptRecorder.h"
 #include "framework/ui/DesktopWindow.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 
@@ -102,5 +111,78 @@ void BM_EditorFontsConstructionRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_EditorFontsConstructionRatio)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+struct ToolbarCost {
+  double seconds = 0;
+  double bytes = 0;
+  double updates = 0;
+};
+
+// A linked, never-shown host whose scripts go to a recorder.
+ToolbarCost customButtonsCost(bool oneByOne) {
+  fw::ScriptRecorder recorder;
+  EditorTestHost host;
+  host.Recorder(&recorder);
+  const double start = kestova::bench::ThreadSeconds();
+  auto section = fw::New<KestovaEditorToolbarSection>(QStringLiteral("Custom"));
+  if (oneByOne) host.toolbar->Add(section);
+  for (int i = 0; i < 20; ++i)
+    section->Add(fw::New<KestovaEditorToolbarButton>(QStringLiteral("Button %1").arg(i),
+                                                     KestovaEditorToolbarItem::Icons::Bookmark));
+  if (!oneByOne) host.toolbar->Add(section);
+  ToolbarCost cost;
+  cost.seconds = kestova::bench::ThreadSeconds() - start;
+  for (const QString& text : recorder.Texts()) cost.bytes += double(text.toUtf8().size());
+  cost.updates = double(host.calls.count(QStringLiteral("updateToolbar")));
+  return cost;
+}
+
+void BM_EditorCustomButtonsOneByOne(benchmark::State& state) {
+  std::vector<double> byteRatios;
+  std::vector<double> timeRatios;
+  double updatesOneByOne = 0;
+  double updatesBuilt = 0;
+  for (auto _ : state) {
+    const ToolbarCost built = customButtonsCost(false);
+    const ToolbarCost single = customButtonsCost(true);
+    byteRatios.push_back(single.bytes / std::max(1.0, built.bytes));
+    timeRatios.push_back(single.seconds / std::max(1e-9, built.seconds));
+    updatesOneByOne = single.updates;
+    updatesBuilt = built.updates;
+  }
+  state.counters["updates_one_by_one"] = updatesOneByOne;
+  state.counters["updates_built"] = updatesBuilt;
+  state.counters["bytes_ratio"] = Median(byteRatios);
+  state.counters["time_ratio"] = Median(timeRatios);
+}
+BENCHMARK(BM_EditorCustomButtonsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double toStringSeconds(const std::vector<fw::Ref<KestovaEditorToolbarItem>>& items) {
+  const double start = kestova::bench::ThreadSeconds();
+  for (int round = 0; round < 20; ++round)
+    for (const fw::Ref<KestovaEditorToolbarItem>& item : items) benchmark::DoNotOptimize(item->toString());
+  return kestova::bench::ThreadSeconds() - start;
+}
+
+void BM_EditorItemToStringRatio(benchmark::State& state) {
+  const auto makeItems = [](int count) {
+    std::vector<fw::Ref<KestovaEditorToolbarItem>> items;
+    for (int i = 0; i < count; ++i)
+      items.push_back(
+          fw::New<KestovaEditorToolbarItem>(QStringLiteral("Item %1").arg(i), KestovaEditorToolbarItem::Icons(i % 75)));
+    return items;
+  };
+  const auto few = makeItems(100);
+  const auto many = makeItems(1000);
+  few.front()->toString();  // the shared tables, built once
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double small = toStringSeconds(few);
+    const double large = toStringSeconds(many);
+    ratios.push_back(large / std::max(1e-9, small));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_EditorItemToStringRatio)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

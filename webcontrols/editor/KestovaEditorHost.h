@@ -22,6 +22,8 @@
 #include <QString>
 #include <memory>
 
+class KestovaEditorFonts;
+
 class KestovaEditorHost {
  public:
   KestovaEditorHost(const KestovaEditorHost&) = delete;
@@ -40,6 +42,18 @@ class KestovaEditorHost {
   virtual void updateParagraphStyles() = 0;
   virtual void updateTextStyles() = 0;
   virtual void updateTemplates() = 0;
+  // Runs every custom button's and menu's plug-in script again, then sets
+  // the page editor's plug-ins and button list from the toolbar, directly.
+  virtual void updateToolbar() = 0;
+
+  // ---- Editor members the models use ----------------------------------------------
+  // Puts html, unchanged, in place of the page editor's selection (through
+  // the control's buffered path); selectInserted selects what went in.
+  virtual void Insert(const QString& html, bool selectInserted) = 0;
+  // Keyboard focus to the control, then to the page editor.
+  virtual void SetFocus() = 0;
+  // The editor's fonts: its default face, size and line height.
+  virtual KestovaEditorFonts* Fonts() = 0;
 
  protected:
   KestovaEditorHost() = default;

@@ -10,14 +10,18 @@
 
 #include "framework/values/JSONItem.h"
 #include "webcontrols/assets/Assets.h"
+#include "webcontrols/base/HTMLCleaner.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/editor/KestovaEditorAlert.h"
 #include "webcontrols/editor/KestovaEditorFonts.h"
 #include "webcontrols/editor/KestovaEditorHistory.h"
 #include "webcontrols/editor/KestovaEditorHost.h"
+#include "webcontrols/editor/KestovaEditorSelection.h"
 #include "webcontrols/editor/KestovaEditorState.h"
 #include "webcontrols/editor/KestovaEditorStyles.h"
 #include "webcontrols/editor/KestovaEditorTemplates.h"
+#include "webcontrols/editor/KestovaEditorToolbar.h"
+#include "webcontrols/editor/KestovaEditorToolbarButton.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,14 +34,10 @@ namespace kestova::test {
 
 class EditorTestHost : public KestovaWebUIControl, public KestovaEditorHost {
  public:
-  // The buttons whose plug-ins read the models' options.
-  static QString ButtonList() {
-    return QStringLiteral(
-        "[['undo', 'redo', 'font', 'fontSize', 'paragraphStyle', 'textStyle', 'lineHeight', 'template', 'save']]");
-  }
-
   EditorTestHost() {
     // Created and linked in the editor's order; nothing reaches the page.
+    toolbar = fw::New<KestovaEditorToolbar>();
+    toolbar->mParent(this);
     history = fw::New<KestovaEditorHistory>();
     history->mParent(this);
     fonts = fw::New<KestovaEditorFonts>();
@@ -49,10 +49,15 @@ class EditorTestHost : public KestovaWebUIControl, public KestovaEditorHost {
     templates->mParent(this);
     styles = fw::New<KestovaEditorStyles>();
     styles->mParent(this);
+    selection = fw::New<KestovaEditorSelection>();
+    selection->mParent(this);
+    selection->Format()->mParent(this);
     state = fw::New<KestovaEditorState>();
     state->mParent(this);
   }
 
+  fw::Ref<KestovaEditorToolbar> toolbar;
+  fw::Ref<KestovaEditorSelection> selection;
   fw::Ref<KestovaEditorHistory> history;
   fw::Ref<KestovaEditorFonts> fonts;
   fw::Ref<KestovaEditorAlert> alert;
@@ -62,6 +67,10 @@ class EditorTestHost : public KestovaWebUIControl, public KestovaEditorHost {
 
   // Every host call in order: "run", "ask" or the update member's name.
   QStringList calls;
+  // The HTML of every Insert, in order.
+  QStringList inserted;
+  // Every page event the control handed on: name, a blank, content JSON.
+  QStringList events;
   // Changed flags of the save reports the state did not mark as its own
   // (the editor raises SaveButtonPressed for each), and of those it did.
   QList<bool> savesReported;
@@ -107,22 +116,65 @@ class EditorTestHost : public KestovaWebUIControl, public KestovaEditorHost {
         false);
   }
 
+  void updateToolbar() override {
+    calls << QStringLiteral("updateToolbar");
+    const QStringList plugins = loadCustomButtons();
+    ExecuteJavaScript(QStringLiteral("editor.setOptions({") + QStringLiteral("  plugins: [") +
+                      plugins.join(QStringLiteral(", ")) + QStringLiteral("],") + QStringLiteral("  buttonList: ") +
+                      toolbar->toJSON()->ToString() + QStringLiteral("});"));
+  }
+  void Insert(const QString& html, bool selectInserted) override {
+    calls << QStringLiteral("Insert");
+    inserted << html;
+    QString text = KestovaWebUIControl::EscapeString(html);
+    text.replace(QLatin1String("<p><br></p>"), QLatin1String("<p><br>\\n</p>"));
+    ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") + text +
+                  QStringLiteral("', true, false, ") +
+                  (selectInserted ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(");"),
+              false);
+  }
+  void SetFocus() override {
+    calls << QStringLiteral("SetFocus");
+    KestovaWebUIControl::SetFocus();
+    ExecuteJavaScript(QStringLiteral("editor.core.focus();"));
+  }
+  KestovaEditorFonts* Fonts() override { return fonts.get(); }
+
+  // Runs each custom item's plug-in script, in section and item order, and
+  // gives their plug-in names.
+  QStringList loadCustomButtons() {
+    QStringList names;
+    for (int64_t s = 0; s <= toolbar->LastIndex(); ++s) {
+      const fw::Ref<KestovaEditorToolbarSection> section = toolbar->Item(s);
+      if (!section) continue;
+      for (int64_t i = 0; i <= section->LastIndex(); ++i) {
+        if (const auto custom = fw::As<KestovaEditorCustomItem>(section->Item(i))) {
+          names << custom->toPluginString();
+          ExecuteJavaScript(custom->toJavaScript());
+        }
+      }
+    }
+    return names;
+  }
+
   using KestovaWebUIControl::ExecuteJS;
 
  protected:
   QString onSetupHeader() override {
     return QStringLiteral("<script>") + kestova::assets::Text(QStringLiteral("suneditor/suneditor.min.js")) +
-           QStringLiteral("</script>");
+           QStringLiteral("</script>") + kestova::web::HTMLCleaner::Tag();
   }
   QString onSetupHTML() override { return QStringLiteral("<textarea id='editorText'></textarea>"); }
   QString onSetupJavascriptFramework() override {
-    QString script = QStringLiteral("var options = {buttonList: ") + ButtonList();
+    const QStringList plugins = loadCustomButtons();
+    QString script = QStringLiteral("var options = {buttonList: ") + toolbar->toJSON()->ToString();
     script += QStringLiteral(", font: ") + fonts->namesToJSON()->ToString();
     script += QStringLiteral(", fontSize: ") + fonts->sizesToJSON()->ToString();
     script += QStringLiteral(", lineHeights: ") + fonts->LineHeights()->toJSON()->ToString();
     script += QStringLiteral(", paragraphStyles: ") + styles->toJSON(KestovaEditorStyle::Types::Paragraph)->ToString();
     script += QStringLiteral(", textStyles: ") + styles->toJSON(KestovaEditorStyle::Types::Text)->ToString();
     script += QStringLiteral(", templates: ") + templates->toJSON()->ToString() + QStringLiteral("};");
+    script += QStringLiteral("options.plugins = [") + plugins.join(QStringLiteral(", ")) + QStringLiteral("];");
     script += QStringLiteral("options.callBackSave = function (contents, isChanged) {");
     script += QStringLiteral("  triggerServerEvent('onSave', [isChanged]);");
     script += QStringLiteral("};");
@@ -131,6 +183,7 @@ class EditorTestHost : public KestovaWebUIControl, public KestovaEditorHost {
     return script;
   }
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
+    events << name + QStringLiteral(" ") + (content ? content->ToString() : QStringLiteral("null"));
     if (name.compare(QLatin1String("onSave"), Qt::CaseInsensitive) == 0 && content && content->IsArray() &&
         content->Count() > 0) {
       const bool changed = content->ValueAt(0).BooleanValue();

@@ -1,0 +1,136 @@
+#include "webcontrols/editor/KestovaEditorToolbarButton.h"
+
+#include "framework/graphics/Picture.h"
+#include "framework/values/Encodings.h"
+#include "framework/values/JSONItem.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+namespace {
+
+// The plug-in templates; %ID% is letters only and goes in unchanged.
+const char* const kButtonScript =
+    "window.buttonPlugin%ID% = {"
+    "name: '%ID%',"
+    "display: 'command',"
+    "title: '%TITLE%',"
+    "buttonClass: '',"
+    "innerHTML: '%ICON%',"
+    "add: function (core, targetElement) {"
+    "const context = core.context;"
+    "const rangeTag = core.util.createElement('div');"
+    "core.util.addClass(rangeTag, '__se__format__range_custom');"
+    "context.customCommand = {"
+    "targetButton: targetElement,"
+    "tag: rangeTag"
+    "};"
+    "},"
+    "active: function (element) {"
+    "return true;"
+    "},"
+    "action: function () {"
+    "triggerServerEvent('customButtonAction', ['%ID%']);"
+    "}"
+    "};";
+
+const char* const kMenuScript =
+    "window.submenu%ID% = {"
+    "name: '%ID%',"
+    "display: 'submenu',"
+    "title: '%TITLE%',"
+    "buttonClass: '%ID%',"
+    "innerHTML: '%ICON%',"
+    "values: %VALUES% ,"
+    "add: function (core, targetElement) {"
+    "const context = core.context;"
+    "context.customSubmenu%ID% = {"
+    "targetButton: targetElement,"
+    "textElement: null,"
+    "currentSpan: null"
+    "};"
+    "let listDiv = this.setSubmenu(core);"
+    "$(listDiv).find('button').on('click', function() {"
+    "triggerServerEvent('customSubmenu', ['%ID%',$(this).html()]);"
+    "editor.core.submenuOff();"
+    "});"
+    "core.initMenuTarget(this.name, targetElement, listDiv);"
+    "},"
+    "setSubmenu: function (core) {"
+    "const listDiv = core.util.createElement('DIV');"
+    "listDiv.className = 'se-submenu se-list-layer se-list-%ID%';"
+    "let list = '<div class=\"se-list-inner\"><ul class=\"se-list-basic\">';"
+    "for (let i = 0; i < this.values.length; i++) {"
+    "list += '<li><button type=\"button\" class=\"se-btn-list\">' + this.values[i] + '</button></li>';"
+    "}"
+    "list += '</ul></div>';"
+    "listDiv.innerHTML = list;"
+    "return listDiv;"
+    "}"
+    "};";
+
+// Text for a single-quoted HTML attribute value: its own quote and the
+// characters that would end or change it.
+QString attributeText(const QString& text) {
+  QString out = text;
+  out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+  out.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+  out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+  out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+  out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+  return out;
+}
+
+bool holdsText(const fw::Variant& value) { return value.Type() == fw::Variant::Types::String; }
+
+}  // namespace
+
+void KestovaEditorCustomItem::IconValue(const fw::Variant& value) {
+  mIconValue = value;
+  pushToolbar();
+}
+
+QString KestovaEditorCustomItem::iconHTML() {
+  if (!iconValues() || !iconSVG()) buildIconValues();
+  using E = KestovaWebUIControl;
+  switch (Icon()) {
+    case Icons::CustomPicture: {
+      if (mIconValue.Type() != fw::Variant::Types::Object) return {};
+      const fw::Ref<fw::Picture> picture = mIconValue.As<fw::Picture>();
+      if (!picture) return {};
+      return E::EscapeString(QStringLiteral("<img src='data:image/png;base64,") +
+                             fw::EncodeBase64(picture->ToData(fw::Picture::Formats::PNG)) +
+                             QStringLiteral("' width=16 height=16>"));
+    }
+    case Icons::CustomURL:
+      if (!holdsText(mIconValue)) return {};
+      return E::EscapeString(QStringLiteral("<img src='") + attributeText(mIconValue.StringValue()) +
+                             QStringLiteral("' width=16 height=16>"));
+    case Icons::CustomClass:
+      if (!holdsText(mIconValue)) return {};
+      return E::EscapeString(QStringLiteral("<i class='") + attributeText(mIconValue.StringValue()) +
+                             QStringLiteral("'></i>"));
+    case Icons::CustomHTML:
+      if (!holdsText(mIconValue)) return {};
+      return E::EscapeString(mIconValue.StringValue());  // the caller's own mark-up
+    default:
+      return iconMarkup();  // stored escaped already
+  }
+}
+
+QString KestovaEditorToolbarButton::toJavaScript() {
+  QString script = QString::fromLatin1(kButtonScript);
+  script.replace(QLatin1String("%ID%"), ID());
+  script.replace(QLatin1String("%TITLE%"), KestovaWebUIControl::EscapeString(Title()));
+  script.replace(QLatin1String("%ICON%"), iconHTML());
+  return script;
+}
+
+QString KestovaEditorToolbarMenu::toJavaScript() {
+  QString script = QString::fromLatin1(kMenuScript);
+  script.replace(QLatin1String("%ID%"), ID());
+  script.replace(QLatin1String("%TITLE%"), KestovaWebUIControl::EscapeString(Title()));
+  script.replace(QLatin1String("%ICON%"), iconHTML());
+  auto entries = fw::New<fw::JSONItem>();
+  for (const QString& entry : *values) entries->Add(entry);
+  script.replace(QLatin1String("%VALUES%"), entries->ToString());
+  return script;
+}
