@@ -215,6 +215,13 @@ TEST_F(GridWindow, OpensWithItsFrameAndBothGridsFromTheSameRows) {
                                  "% Complete", "Password"}));
   ASSERT_EQ(frozen->ColumnCount(), 1);
   EXPECT_EQ(frozen->Column(0)->Title(), "#");
+  EXPECT_EQ(w->btnAddData()->Caption(), "Add Random Data");
+  EXPECT_EQ(w->btnRemData()->Caption(), "RemoveAllRows()");
+  EXPECT_EQ(w->btnExcessive()->Caption(), "Load 50,000 Rows");
+  const std::pair<fw::DesktopUIControl*, int> tabOrder[] = {
+      {demo, 6},   {w->dtpEmbed(), 0},     {w->chkEmbed(), 2},  {w->btnAddData(), 3}, {w->btnRemData(), 4},
+      {frozen, 5}, {w->btnExcessive(), 8}, {w->TextField1(), 9}};
+  for (const auto& [control, index] : tabOrder) EXPECT_EQ(control->TabIndex(), index) << control->Name().toStdString();
   ASSERT_TRUE(w->pIcon_remove());
   EXPECT_EQ(w->pIcon_remove()->Width(), 48);
   EXPECT_EQ(w->pIcon_remove()->Height(), 48);
@@ -533,6 +540,27 @@ TEST_F(GridWindow, SelectionsOfOneAndSeveralRowsAreMirroredWithoutReentry) {
   // The frozen grid's own change, then none of the copies came back.
   EXPECT_GE(demoRaised, 2);
   EXPECT_EQ(selected(frozen), (std::vector<int64_t>{4}));
+}
+
+// Kept as designed: once the grids hold different rows, a selection is
+// mirrored by the frozen grid's positions.
+TEST_F(GridWindow, AfterTheGridsDifferSelectionsAreMirroredByPosition) {
+  w->btnAddData()->Press();
+  const ColumnRef name = demo->GetColumnByID(QStringLiteral("name"));
+  name->SortDirection(KestovaGridColumn::SortDirections::Descending);
+  demo->SortData(name);
+  demo->Sorted(name);
+  uniformRows();
+  ASSERT_NE(numbers(frozen), numbers(demo).mid(0, 51));
+  clickCell(frozen, 3, QStringLiteral("num"));
+  ASSERT_EQ(demo->SelectedRows().size(), 1u);
+  EXPECT_EQ(demo->SelectedRows()[0].get(), demo->GetRow(3).get());
+  // A row the frozen grid lacks selects nothing there.
+  int64_t fresh = 0;
+  while (frozen->GetRowIndex(demo->GetRow(fresh)) >= 0) ++fresh;
+  demo->ScrollPositionY(fresh);
+  clickCell(demo, fresh, QStringLiteral("name2"));
+  EXPECT_TRUE(frozen->SelectedRows().empty());
 }
 
 TEST_F(GridWindow, CtrlASelectsEveryRowOfTheFocusedGrid) {
