@@ -44,7 +44,7 @@ constexpr int64_t kToday = 1797336000000000000;
 class GridWindow : public demotest::DemoFromMainWindow {
  protected:
   void SetUp() override {
-    clock_.Clock().UnixNanoseconds(kToday);
+    clock_.Clock().UnixNanoseconds(Today());
     fw::MessageDialog::SetAnswerer([this](const fw::MessageDialog& d) -> const fw::MessageDialogButton* {
       asked << d.Title() + QLatin1Char('|') + d.Message() + QLatin1Char('|') + d.ActionButton().Caption() +
                    QLatin1Char('|') + d.CancelButton().Caption();
@@ -83,6 +83,7 @@ class GridWindow : public demotest::DemoFromMainWindow {
     fw::SetColorDialogAnswerer(previousColour_);
   }
 
+  virtual int64_t Today() const { return kToday; }
   static void settle() {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
@@ -225,6 +226,23 @@ TEST_F(GridWindow, OpensWithItsFrameAndBothGridsFromTheSameRows) {
   ASSERT_TRUE(w->pIcon_remove());
   EXPECT_EQ(w->pIcon_remove()->Width(), 48);
   EXPECT_EQ(w->pIcon_remove()->Height(), 48);
+}
+
+// 2026-02-15 12:00 UTC.
+class GridWindowInFebruary : public GridWindow {
+ protected:
+  int64_t Today() const override { return 1771156800000000000; }
+};
+
+// Days of 29 to 31 roll into March, as the classic date's day does.
+TEST_F(GridWindowInFebruary, ADayPastTheMonthsEndRollsIntoTheNextMonth) {
+  for (int64_t i = 0; i < 50; ++i) {
+    const fw::Ref<fw::DateTime> date = demo->GetRow(i)->Value(QStringLiteral("date")).As<fw::DateTime>();
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->Year(), 2026);
+    EXPECT_TRUE((date->Month() == 2 && date->Day() <= 28) || (date->Month() == 3 && date->Day() <= 3))
+        << date->SQLDate().toStdString();
+  }
 }
 
 TEST_F(GridWindow, TheEmbeddedControlsShowOnlyOnceTheLastRowScrollsIn) {
