@@ -1,0 +1,13 @@
+#pragma once
+// The data grid demonstration window of this library, by window class, with
+// a factory that makes it from a product row; the application's product
+// dispatch registers it under this class name.
+
+#include "app/shell/DemoWindowFactory.h"
+
+namespace GridDemos {
+
+// "wndGrid".
+DemoWindowClassList WindowClasses();
+
+}  // namespace GridDemos
