@@ -22,13 +22,17 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 
 class TestBoard : public KestovaKanban {
  public:
+  using KestovaKanban::columnFromID;
   using KestovaKanban::DarkMode;
   using KestovaKanban::darkThemeBlock;
   using KestovaKanban::dragulaColumnOptionsToString;
   using KestovaKanban::dragulaItemOptionsToString;
   using KestovaKanban::isInitialized;
+  using KestovaKanban::itemFromID;
   using KestovaKanban::lightThemeBlock;
+  using KestovaKanban::listItemFromID;
   using KestovaKanban::mDarkMode;
+  using KestovaKanban::menuItemFromID;
   using KestovaKanban::onSetupHeader;
   using KestovaKanban::onSetupHTML;
   using KestovaKanban::onSetupJavascriptFramework;
