@@ -5,6 +5,8 @@
 
 #include "framework/values/JSONItem.h"
 #include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/kanban/KestovaKanbanColumn.h"
+#include "webcontrols/kanban/KestovaKanbanItem.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,3 +66,12 @@ class TestBoard : public KestovaKanban {
     KestovaWebUIControl::onExecuteEvent(name, content);
   }
 };
+
+// Model objects with what a test names.
+inline KestovaKanban::ColumnRef newColumn(const QString& title = QString()) {
+  return fw::New<KestovaKanbanColumn>(title, QString(), QStringLiteral("Add"));
+}
+inline KestovaKanban::ItemRef newCard(const QString& title = QString()) { return fw::New<KestovaKanbanItem>(title); }
+inline KestovaKanban::ListItemRef newEntry(const QString& caption = QString()) {
+  return fw::New<KestovaKanbanListItem>(caption);
+}
