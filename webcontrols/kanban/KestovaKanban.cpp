@@ -46,6 +46,9 @@ KestovaKanban::~KestovaKanban() {
 }
 
 void KestovaKanban::adopt(const fw::Ref<KestovaKanbanChild>& child) {
+  // Only this board sets its own link, so such an object is noted already
+  // (a column added again, a card of a column added again).
+  if (child->mParent == this) return;
   child->mParent = this;
   // Forget objects gone meanwhile, so a long-lived board does not grow.
   if (mAdopted.size() >= 64 && mAdopted.size() == mAdopted.capacity())

@@ -462,6 +462,21 @@ TEST(KanbanMarkup, APictureWinsOverItsAddressAsAPNGDataAddress) {
   }
 }
 
+TEST(KanbanMarkup, HandlesShowForMovableElementsWhereHandlesShowOrAreNeeded) {
+  KestovaKanban board;
+  const auto column = newColumn();
+  column->CanDrag(true);
+  const auto card = newCard();
+  const QString hidden = QStringLiteral("dragHandle.addClass('d-none');");
+  EXPECT_TRUE(board.columnToString(column).contains(hidden));
+  EXPECT_TRUE(board.itemToString(card).contains(hidden));
+  board.DragBehavior(KestovaKanban::DragBehaviors::Handle);  // the only place a drag starts
+  EXPECT_FALSE(board.columnToString(column).contains(hidden));
+  EXPECT_FALSE(board.itemToString(card).contains(hidden));
+  card->CanDrag(false);
+  EXPECT_TRUE(board.itemToString(card).contains(hidden));
+}
+
 TEST(KanbanMarkup, BuildClassStringText) {
   EXPECT_EQ(
       KestovaKanban::BuildClassString(QStringLiteral("title"), QStringLiteral("titleClass")),
