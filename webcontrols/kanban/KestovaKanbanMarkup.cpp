@@ -94,12 +94,16 @@ QString pictureSource(const fw::Ref<fw::Picture>& picture, const QString& addres
 // 1. Shared pieces
 // ---------------------------------------------------------------------------
 
-// A model text as page mark-up: "<fa...>" tags become icons, then the page's
-// cleaner takes anything that could run (event attributes, scripts) out of
-// the HTML before it is inserted.
+// A model text as a page expression giving its mark-up: "<fa...>" tags
+// become icons, then the page's cleaner takes anything that could run
+// (event attributes, scripts) out of the HTML before it is inserted.
 QString KestovaKanban::markupOf(const QString& text) {
-  return kestova::web::HTMLCleaner::FunctionName() + QStringLiteral("('") + EscapeString(ParseForIcon(text, {}, 0, 0)) +
-         QStringLiteral("')");
+  const QString html = ParseForIcon(text, {}, 0, 0);
+  // Without a "<" the parser makes text alone (entities decode to
+  // characters), so the cleaner, which costs a parse of its own per call,
+  // has nothing to take out.
+  if (!html.contains(QLatin1Char('<'))) return QStringLiteral("'") + EscapeString(html) + QStringLiteral("'");
+  return kestova::web::HTMLCleaner::FunctionName() + QStringLiteral("('") + EscapeString(html) + QStringLiteral("')");
 }
 
 QString KestovaKanban::BuildClassString(const QString& className, const QString& optionName) {

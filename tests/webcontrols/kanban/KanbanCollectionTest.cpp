@@ -485,9 +485,11 @@ TEST(KanbanMarkup, BuildClassStringText) {
 
 TEST(KanbanMarkup, TextsEnterTheScriptEscapedAndThroughTheCleaner) {
   KestovaKanban board;
-  const auto column = newColumn(QStringLiteral("a'b\\c\r\nd"));
+  const auto column = newColumn(QStringLiteral("<b>a'b\\c\r\nd</b>"));
+  column->Subtitle(QStringLiteral("plain &lt;b&gt; text"));  // no "<": only text can come of it
   const QString script = board.columnToString(column);
-  EXPECT_TRUE(script.contains(QStringLiteral("kestovaCleanHTML('a\\'b\\\\c\\r\\nd')")));
+  EXPECT_TRUE(script.contains(QStringLiteral("kestovaCleanHTML('\\u003cb>a\\'b\\\\c\\r\\nd\\u003c/b>')")));
+  EXPECT_TRUE(script.contains(QStringLiteral(".html('plain &lt;b&gt; text')")));
   const auto card = newCard();
   card->AvatarURL(QStringLiteral("x'); triggerServerEvent('p',[]);//"));
   EXPECT_TRUE(

@@ -195,7 +195,8 @@ TEST_F(KanbanMarkupPage, Cards) {
   editable->AvatarURL(QStringLiteral("x'); triggerServerEvent('p',[]);//"));
   editable->AddListItem(newEntry(QStringLiteral("entry")));
   const auto hostile = newCard(QStringLiteral("<img src=x onerror=\"triggerServerEvent('q',[])\">"));
-  for (const auto& card : {empty, pictured, listed, fixed, quoted, editable, hostile}) column->AddItem(card);
+  const auto entities = newCard(QStringLiteral("&lt;img src=x onerror=\"triggerServerEvent('q',[])\"&gt;"));
+  for (const auto& card : {empty, pictured, listed, fixed, quoted, editable, hostile, entities}) column->AddItem(card);
   board->AddColumn(column);
   WaitUntil([] { return false; }, 200);  // image loads and errors, if any, come in
   EXPECT_EQ(messages(), QStringList());
@@ -265,6 +266,9 @@ TEST_F(KanbanMarkupPage, Cards) {
             QStringLiteral("x'); triggerServerEvent('p',[]);//"));
   EXPECT_EQ(count(sel(*hostile, " h5 img")), 1);
   EXPECT_EQ(q(sel(*hostile, " h5 img"), QStringLiteral(".attr('onerror') || ''")), QString());
+  EXPECT_EQ(count(sel(*entities, " h5 *")), 0);
+  EXPECT_EQ(q(sel(*entities, " h5"), QStringLiteral(".text()")),
+            QStringLiteral("<img src=x onerror=\"triggerServerEvent('q',[])\">"));
 
   // Editing the title: Enter unchanged silent, changed reported, Escape and
   // a focus move restore; the content's focus move restores too.
