@@ -315,7 +315,10 @@ QString KestovaKanban::columnToString(const ColumnRef& column) {
     s << QStringLiteral("newColumn.css('min-width', '") + px + QStringLiteral("').css('max-width', '") + px +
              QStringLiteral("');");
   }
+  // Menu entries are the menu's: headers and dividers, which have no handler
+  // of their own, do not count as the column's either.
   s << QStringLiteral("newColumn.on('click', function (e) { ") + QString::fromLatin1(kClickInEditable) +
+           QStringLiteral("if ($(e.target).closest('.dropdown-menu').length > 0) { return; } ") +
            QStringLiteral("triggerServerEvent('columnClick', ['") + id + QStringLiteral("']); });");
   s << QStringLiteral("var newColumnCard = $('<div />').addClass('card').appendTo(newColumn);");
   if (column->IndicatorBorder() != Indicators::None)

@@ -152,7 +152,8 @@ TEST_F(KanbanMarkupPage, ListAndMenuEntries) {
   EXPECT_EQ(q(sel(*header), QStringLiteral(".prop('tagName')")), QStringLiteral("H6"));
   EXPECT_EQ(classes(sel(*header)), QStringLiteral("dropdown-header"));
   Dispatch(sel(*header), QStringLiteral("click"));
-  EXPECT_EQ(messages(), QStringList({message("columnClick", {column->ID()})}));
+  Dispatch(sel(*separator), QStringLiteral("click"));
+  EXPECT_EQ(messages(), QStringList());
   EXPECT_EQ(classes(sel(*item)), QStringLiteral("dropdown-item"));
   Dispatch(sel(*item), QStringLiteral("click"));
   EXPECT_EQ(messages(), QStringList(message("colDropdownPressed", {column->ID(), item->ID()})));
