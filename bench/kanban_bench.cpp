@@ -5,11 +5,20 @@
 //   bare viewer loading a page of the same shape -> DocumentComplete.
 // BM_KanbanColumnWidthRatio: the program's side of one column width change
 //   on a board of 20 columns against 2 (one script either way: about 1).
+// BM_KanbanColumnMarkupRatio: columnToString of a column of 200 cards (three
+//   list entries and a 64 x 64 avatar picture each) against one of 20 (about
+//   10: linear; each picture is encoded once per build).
+// BM_KanbanFilledBoardRatio: window shown -> ControlReady (and the page done
+//   with the waiting scripts) of a board given 10 columns of 50 cards before
+//   the page was ready, against an empty board.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/graphics/Picture.h"
 #include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/kanban/KestovaKanbanColumn.h"
+#include "webcontrols/kanban/KestovaKanbanItem.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -52,12 +61,14 @@ struct Shown {
   }
 };
 
-// Seconds from Show to ControlReady; the board stays on the window.
-double showBoard(Shown& s, Board** board = nullptr) {
+// Seconds from Show to ControlReady; the board stays on the window. fill
+// runs on the board before it is shown.
+double showBoard(Shown& s, Board** board = nullptr, const std::function<void(Board*)>& fill = {}) {
   auto* b = new Board;
   b->Width(600);
   b->Height(400);
   if (board) *board = b;
+  if (fill) fill(b);
   s.window->AddControl(b);
   QElapsedTimer timer;
   timer.start();
@@ -91,7 +102,70 @@ void addColumns(Board* board, int count) {
           .arg(count));
 }
 
+KestovaKanban::ColumnRef filledColumn(int cards, bool avatars) {
+  auto column = fw::New<KestovaKanbanColumn>(QStringLiteral("Column"), QStringLiteral("Sub"), QStringLiteral("Add"));
+  const auto avatar = fw::New<fw::Picture>(64, 64);
+  for (int i = 0; i < cards; ++i) {
+    auto card = fw::New<KestovaKanbanItem>(QStringLiteral("Card %1").arg(i), QStringLiteral("Some <b>content</b>"));
+    if (avatars) card->AvatarPicture(avatar);
+    for (int e = 0; e < 3; ++e) card->AddListItem(fw::New<KestovaKanbanListItem>(QStringLiteral("Entry %1").arg(e)));
+    column->AddItem(card);
+  }
+  return column;
+}
+
 }  // namespace
+
+static void BM_KanbanColumnMarkupRatio(benchmark::State& state) {
+  // Owned by a board, as the builder needs.
+  KestovaKanban board;
+  const auto large = filledColumn(200, true);
+  const auto small = filledColumn(20, true);
+  board.AddColumn(large);
+  board.AddColumn(small);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    double t = kestova::bench::ThreadSeconds();
+    benchmark::DoNotOptimize(board.columnToString(large));
+    const double many = kestova::bench::ThreadSeconds() - t;
+    t = kestova::bench::ThreadSeconds();
+    benchmark::DoNotOptimize(board.columnToString(small));
+    const double few = kestova::bench::ThreadSeconds() - t;
+    ratios.push_back(many / std::max(1e-9, few));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_KanbanColumnMarkupRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Show -> ControlReady -> the page has run every waiting script (a sync
+// call queues behind them).
+double showAndSettle(Shown& s, const std::function<void(Board*)>& fill = {}) {
+  Board* b = nullptr;
+  QElapsedTimer timer;
+  timer.start();
+  showBoard(s, &b, fill);
+  b->ExecuteJavaScriptSyncValue(QStringLiteral("$('.kestovakanbanitem').length;"));
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+static void BM_KanbanFilledBoardRatio(benchmark::State& state) {
+  {
+    Shown warm;
+    showAndSettle(warm);
+  }
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    Shown empty;
+    const double bare = showAndSettle(empty);
+    Shown filled;
+    const double full = showAndSettle(filled, [](Board* b) {
+      for (int i = 0; i < 10; ++i) b->AddColumn(filledColumn(50, false));
+    });
+    ratios.push_back(full / bare);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_KanbanFilledBoardRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_KanbanFirstPaintRatio(benchmark::State& state) {
   std::vector<double> ratios;

@@ -14,6 +14,8 @@
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
+#include "framework/core/Exceptions.h"
+
 #include <algorithm>
 
 namespace {
@@ -27,21 +29,6 @@ template <typename T>
 int64_t indexOf(const std::vector<fw::Ref<T>>& list, const fw::Ref<T>& object) {
   const auto it = std::find_if(list.begin(), list.end(), [&](const fw::Ref<T>& r) { return r == object; });
   return it == list.end() ? -1 : int64_t(it - list.begin());
-}
-
-// A negative index counts as 0; past the end appends (-1 as the answer).
-template <typename T>
-int64_t clampInsert(const std::vector<fw::Ref<T>>& list, int64_t index) {
-  if (index < 0) index = 0;
-  return index >= int64_t(list.size()) ? -1 : index;
-}
-
-template <typename T>
-void insertOrAppend(std::vector<fw::Ref<T>>& list, int64_t index, const fw::Ref<T>& object) {
-  if (index < 0)
-    list.push_back(object);
-  else
-    list.insert(list.begin() + index, object);
 }
 
 }  // namespace
@@ -59,6 +46,9 @@ KestovaKanban::~KestovaKanban() {
 }
 
 void KestovaKanban::adopt(const fw::Ref<KestovaKanbanChild>& child) {
+  // Only this board sets its own link, so such an object is noted already
+  // (a column added again, a card of a column added again).
+  if (child->mParent == this) return;
   child->mParent = this;
   // Forget objects gone meanwhile, so a long-lived board does not grow.
   if (mAdopted.size() >= 64 && mAdopted.size() == mAdopted.capacity())
@@ -106,14 +96,62 @@ void KestovaKanban::onAppearanceChanged() { AppearanceChanged(); }
 // 2. Columns
 // ---------------------------------------------------------------------------
 
-void KestovaKanban::AddColumn(const ColumnRef& column) { InsertColumn(int64_t(Columns.size()), column); }
+void KestovaKanban::adoptContents(const ColumnRef& column) {
+  // Cards and entries put into the column before it had a board have
+  // neither the board nor (cards) the column: their mark-up needs both.
+  for (const ItemRef& card : column->Items) {
+    if (!card) continue;
+    adopt(card);
+    card->mOwner = column.shared();
+    for (const ListItemRef& entry : card->ListItems) {
+      if (!entry) continue;
+      adopt(entry);
+      entry->mOwner = card.shared();
+    }
+  }
+  for (const MenuItemRef& entry : column->MenuItems) {
+    if (!entry) continue;
+    adopt(entry);
+    entry->mOwner = column.shared();
+  }
+}
+
+// The new card area joins the card drag instance (made by the start-up
+// script, which runs before any waiting script).
+QString KestovaKanban::columnPlacement(const QString& placeLine) {
+  return QStringLiteral("var row = $('#inner');") + placeLine +
+         QStringLiteral(
+             "var dragulaInstance = $('#inner').data('dragula_items');"
+             "if(dragulaInstance) {"
+             "  dragulaInstance.containers.push(newColumnCardArea.get(0));"
+             "}");
+}
+
+void KestovaKanban::AddColumn(const ColumnRef& column) {
+  if (!column) return;
+  adopt(column);
+  adoptContents(column);
+  // Built before the model changes: a failure leaves the board as it was.
+  const QString script =
+      columnToString(column) + columnPlacement(QStringLiteral("if (row.length > 0) {row.append(newColumn);}"));
+  Columns.push_back(column);
+  ExecuteJS(script, false);
+  column->isSent = true;
+}
 
 void KestovaKanban::InsertColumn(int64_t index, const ColumnRef& column) {
   if (!column) return;
   adopt(column);
-  const int64_t place = clampInsert(Columns, index);
-  insertOrAppend(Columns, place, column);
-  sendColumn(column, place);
+  if (index < 0) index = 0;
+  if (index > LastColumnIndex()) return AddColumn(column);
+  adoptContents(column);
+  const ColumnRef following = Columns[size_t(index)];
+  const QString script =
+      columnToString(column) +
+      columnPlacement(QStringLiteral("var beforeColumn = $('#inner #") + following->ID() +
+                      QStringLiteral("');if (row.length > 0) {newColumn.insertBefore(beforeColumn);}"));
+  Columns.insert(Columns.begin() + index, column);
+  ExecuteJS(script, false);
   column->isSent = true;
 }
 
@@ -131,22 +169,86 @@ void KestovaKanban::RemoveAllColumns() {
 
 KestovaKanban::ColumnRef KestovaKanban::Column(int64_t index) const { return at(Columns, index); }
 
+namespace {
+QStringList scrollLines(const QString& id) {
+  return {QStringLiteral("(function() {"),
+          QStringLiteral("  let element = document.getElementById('") + id + QStringLiteral("');"),
+          QStringLiteral("  if (element) element.scrollIntoView();"), QStringLiteral("})();")};
+}
+}  // namespace
+
+void KestovaKanban::ScrollTo(const ColumnRef& column) {
+  if (!column) throw fw::NilObjectException(QStringLiteral("No column to scroll to"));
+  ExecuteJS(scrollLines(column->ID()));
+}
+
+void KestovaKanban::ScrollTo(const ItemRef& item) {
+  if (!item) throw fw::NilObjectException(QStringLiteral("No card to scroll to"));
+  ExecuteJS(scrollLines(item->ID()));
+}
+
+KestovaKanban::ColumnRef KestovaKanban::columnFromID(const QString& id) const {
+  for (const ColumnRef& column : Columns)
+    if (column && column->ID().compare(id, Qt::CaseInsensitive) == 0) return column;
+  return {};
+}
+
 // ---------------------------------------------------------------------------
 // 3. Cards, menu entries and list entries
 // ---------------------------------------------------------------------------
 
+namespace {
+// A card is in the page when its column is.
+bool cardIsSent(const KestovaKanban::ItemRef& card) {
+  const KestovaKanban::ColumnRef column(card->mOwner.lock());
+  return column && column->isSent;
+}
+
+template <typename T>
+fw::Ref<T> firstWithID(const std::vector<fw::Ref<T>>& list, const QString& id) {
+  for (const fw::Ref<T>& object : list)
+    if (object && object->ID().compare(id, Qt::CaseInsensitive) == 0) return object;
+  return {};
+}
+}  // namespace
+
 void KestovaKanban::AddItem(const ColumnRef& column, const ItemRef& item) {
   if (!column || !item) return;
-  InsertItem(int64_t(column->Items.size()), column, item);
+  adopt(item);
+  item->mOwner = column.shared();
+  for (const ListItemRef& entry : item->ListItems) {
+    if (!entry) continue;
+    adopt(entry);
+    entry->mOwner = item.shared();
+  }
+  // Built before the model changes; a column not yet sent takes the card
+  // with its own mark-up.
+  QString script;
+  if (column->isSent)
+    script = itemToString(item) + QStringLiteral("var colArea = $('#") + column->ID() +
+             QStringLiteral("_body');newCard.appendTo(colArea);");
+  column->Items.push_back(item);
+  if (column->isSent) ExecuteJS(script, false);
 }
 
 void KestovaKanban::InsertItem(int64_t index, const ColumnRef& column, const ItemRef& item) {
   if (!column || !item) return;
+  if (index < 0) index = 0;
   adopt(item);
+  if (index > LastItemIndex(column)) return AddItem(column, item);
   item->mOwner = column.shared();
-  const int64_t place = clampInsert(column->Items, index);
-  insertOrAppend(column->Items, place, item);
-  if (column->isSent) sendItem(column, item, place);
+  for (const ListItemRef& entry : item->ListItems) {
+    if (!entry) continue;
+    adopt(entry);
+    entry->mOwner = item.shared();
+  }
+  if (column->isSent) {
+    const ItemRef following = column->Items[size_t(index)];
+    ExecuteJS(itemToString(item) + QStringLiteral("var beforeItem = $('#inner #") + following->ID() +
+                  QStringLiteral("');newCard.insertBefore(beforeItem);"),
+              false);
+  }
+  column->Items.insert(column->Items.begin() + index, item);
 }
 
 void KestovaKanban::RemoveItem(const ColumnRef& column, const ItemRef& item) {
@@ -168,18 +270,38 @@ KestovaKanban::ItemRef KestovaKanban::Item(const ColumnRef& column, int64_t inde
 
 int64_t KestovaKanban::LastItemIndex(const ColumnRef& column) const { return column ? column->LastItemIndex() : -1; }
 
+KestovaKanban::ItemRef KestovaKanban::itemFromID(const QString& id, const ColumnRef& column) const {
+  if (column) return firstWithID(column->Items, id);
+  for (const ColumnRef& c : Columns)
+    if (c)
+      if (ItemRef found = firstWithID(c->Items, id)) return found;
+  return {};
+}
+
 void KestovaKanban::AddMenuItem(const ColumnRef& column, const MenuItemRef& menuItem) {
   if (!column || !menuItem) return;
-  InsertMenuItem(int64_t(column->MenuItems.size()), column, menuItem);
+  adopt(menuItem);
+  menuItem->mOwner = column.shared();
+  column->MenuItems.push_back(menuItem);
+  if (column->isSent)
+    ExecuteJS(menuItemToString(column, menuItem) + QStringLiteral("$('#") + column->ID() +
+                  QStringLiteral(" .dropdown-menu').append(newMenuItem);"),
+              false);
 }
 
 void KestovaKanban::InsertMenuItem(int64_t index, const ColumnRef& column, const MenuItemRef& menuItem) {
   if (!column || !menuItem) return;
   adopt(menuItem);
   menuItem->mOwner = column.shared();
-  const int64_t place = clampInsert(column->MenuItems, index);
-  insertOrAppend(column->MenuItems, place, menuItem);
-  if (column->isSent) sendMenuItem(column, menuItem, place);
+  if (index < 0) index = 0;
+  if (index > column->LastMenuItemIndex()) return AddMenuItem(column, menuItem);
+  if (column->isSent) {
+    const MenuItemRef following = column->MenuItems[size_t(index)];
+    ExecuteJS(menuItemToString(column, menuItem) + QStringLiteral("var beforeItem = $('#inner #") + following->ID() +
+                  QStringLiteral("');newMenuItem.insertBefore(beforeItem);"),
+              false);
+  }
+  column->MenuItems.insert(column->MenuItems.begin() + index, menuItem);
 }
 
 void KestovaKanban::RemoveMenuItem(const ColumnRef& column, const MenuItemRef& menuItem) {
@@ -203,19 +325,38 @@ int64_t KestovaKanban::LastMenuItemIndex(const ColumnRef& column) const {
   return column ? column->LastMenuItemIndex() : -1;
 }
 
+KestovaKanban::MenuItemRef KestovaKanban::menuItemFromID(const QString& id, const ColumnRef& column) const {
+  if (column) return firstWithID(column->MenuItems, id);
+  for (const ColumnRef& c : Columns)
+    if (c)
+      if (MenuItemRef found = firstWithID(c->MenuItems, id)) return found;
+  return {};
+}
+
 void KestovaKanban::AddListItem(const ItemRef& item, const ListItemRef& listItem) {
   if (!item || !listItem) return;
-  InsertListItem(int64_t(item->ListItems.size()), item, listItem);
+  adopt(listItem);
+  listItem->mOwner = item.shared();
+  item->ListItems.push_back(listItem);
+  if (!cardIsSent(item)) return;
+  ExecuteJS(listItemToString(listItem) + QStringLiteral("var listArea = $('#") + item->ID() +
+                QStringLiteral(" .list-group').removeClass('d-none');newListItem.appendTo(listArea);"),
+            false);
 }
 
 void KestovaKanban::InsertListItem(int64_t index, const ItemRef& item, const ListItemRef& listItem) {
   if (!item || !listItem) return;
   adopt(listItem);
   listItem->mOwner = item.shared();
-  const int64_t place = clampInsert(item->ListItems, index);
-  insertOrAppend(item->ListItems, place, listItem);
-  const ColumnRef column(item->mOwner.lock());
-  if (column && column->isSent) sendListItem(item, listItem, place);
+  if (index < 0) index = 0;
+  if (index > LastListItemIndex(item)) return AddListItem(item, listItem);
+  if (cardIsSent(item)) {
+    const ListItemRef following = item->ListItems[size_t(index)];
+    ExecuteJS(listItemToString(listItem) + QStringLiteral("var beforeItem = $('#inner #") + following->ID() +
+                  QStringLiteral("');newListItem.insertBefore(beforeItem);"),
+              false);
+  }
+  item->ListItems.insert(item->ListItems.begin() + index, listItem);
 }
 
 void KestovaKanban::RemoveListItem(const ItemRef& item, const ListItemRef& listItem) {
@@ -223,30 +364,41 @@ void KestovaKanban::RemoveListItem(const ItemRef& item, const ListItemRef& listI
   const int64_t index = indexOf(item->ListItems, listItem);
   if (index < 0) return;
   item->ListItems.erase(item->ListItems.begin() + index);
-  const ColumnRef column(item->mOwner.lock());
-  if (column && column->isSent) detachElement(listItem->ID());
+  if (!cardIsSent(item)) return;
+  QStringList lines;
+  lines << QStringLiteral("$('#") + listItem->ID() + QStringLiteral("').detach();");
+  // An emptied list group hides, as a card built without entries has it.
+  if (item->ListItems.empty())
+    lines << QStringLiteral("var listArea = $('#") + item->ID() + QStringLiteral(" .list-group').addClass('d-none');");
+  ExecuteJS(lines);
 }
 
 void KestovaKanban::RemoveAllListItems(const ItemRef& item) {
   if (!item) return;
-  for (int64_t i = int64_t(item->ListItems.size()) - 1; i >= 0; --i) RemoveListItem(item, item->ListItems[size_t(i)]);
+  for (int64_t i = LastListItemIndex(item); i >= 0; --i) RemoveListItem(item, item->ListItems[size_t(i)]);
 }
 
 KestovaKanban::ListItemRef KestovaKanban::ListItem(const ItemRef& item, int64_t index) const {
-  return item ? at(item->ListItems, index) : ListItemRef();
+  if (index < 0) return {};
+  if (!item) throw fw::NilObjectException(QStringLiteral("No card"));
+  return at(item->ListItems, index);
 }
 
 int64_t KestovaKanban::LastListItemIndex(const ItemRef& item) const {
-  return item ? int64_t(item->ListItems.size()) - 1 : -1;
+  if (!item) throw fw::NilObjectException(QStringLiteral("No card"));
+  return int64_t(item->ListItems.size()) - 1;
 }
 
-// The page side of the operations above: the mark-up builders put the new
-// element into the page here. Until the builders exist nothing is sent; the
-// model side is complete.
-void KestovaKanban::sendColumn(const ColumnRef&, int64_t) {}
-void KestovaKanban::sendItem(const ColumnRef&, const ItemRef&, int64_t) {}
-void KestovaKanban::sendMenuItem(const ColumnRef&, const MenuItemRef&, int64_t) {}
-void KestovaKanban::sendListItem(const ItemRef&, const ListItemRef&, int64_t) {}
+KestovaKanban::ListItemRef KestovaKanban::listItemFromID(const QString& id, const ItemRef& item) const {
+  if (item) return firstWithID(item->ListItems, id);
+  for (const ColumnRef& column : Columns) {
+    if (!column) continue;
+    for (const ItemRef& card : column->Items)
+      if (card)
+        if (ListItemRef found = firstWithID(card->ListItems, id)) return found;
+  }
+  return {};
+}
 
 void KestovaKanban::detachElement(const QString& id) {
   // Ids are 25 letters: nothing to escape.

@@ -106,43 +106,78 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   bool IsEventImplemented(const QString& name) const;
 
   // ---- Columns ----------------------------------------------------------------------------
-  // Nil is ignored. The board becomes the column's owner and the column
-  // goes to the page. Insert: a negative index counts as 0, one past the
-  // last appends.
-  void AddColumn(const ColumnRef& column);
-  void InsertColumn(int64_t index, const ColumnRef& column);
-  // A column not on the board changes nothing; the column keeps its owner.
-  void RemoveColumn(const ColumnRef& column);
-  void RemoveAllColumns();
+  // Nil is ignored. The board becomes the owner of the column and of every
+  // card, list entry and menu entry it holds, and the column goes to the
+  // page with them (also twice, when added twice). Insert: a negative index
+  // counts as 0, one past the last goes through AddColumn.
+  virtual void AddColumn(const ColumnRef& column);
+  virtual void InsertColumn(int64_t index, const ColumnRef& column);
+  // The first position holding that very column; a column not on the board
+  // changes nothing. The column keeps its owner, its cards and its sent mark.
+  virtual void RemoveColumn(const ColumnRef& column);
+  // Through RemoveColumn, the last column first.
+  virtual void RemoveAllColumns();
   // Nil outside 0 .. LastColumnIndex.
-  ColumnRef Column(int64_t index) const;
-  int64_t LastColumnIndex() const { return int64_t(Columns.size()) - 1; }
+  virtual ColumnRef Column(int64_t index) const;
+  virtual int64_t LastColumnIndex() const { return int64_t(Columns.size()) - 1; }
+  // Scrolls the page to the element (nothing when it is not in the page).
+  // NilObjectException for Nil.
+  virtual void ScrollTo(const ColumnRef& column);
+  virtual void ScrollTo(const ItemRef& item);
 
   // ---- Cards, menu entries and list entries ---------------------------------------------
   // Nil arguments are ignored. Add and Insert make the board the object's
-  // owner and the holder (column or card) its holder; Insert clamps the
-  // index as InsertColumn. Remove takes out the first position holding that
-  // very object and keeps its owner and holder.
-  void AddItem(const ColumnRef& column, const ItemRef& item);
-  void InsertItem(int64_t index, const ColumnRef& column, const ItemRef& item);
-  void RemoveItem(const ColumnRef& column, const ItemRef& item);
-  void RemoveAllItems(const ColumnRef& column);
-  ItemRef Item(const ColumnRef& column, int64_t index) const;
-  int64_t LastItemIndex(const ColumnRef& column) const;
+  // owner and the holder (column or card) its holder, and send the element
+  // when the holder is in the page; Insert clamps the index as InsertColumn
+  // and goes through Add past the end. Remove takes out the first position
+  // holding that very object and keeps its owner and holder; Remove all goes
+  // through Remove, the last first.
+  virtual void AddItem(const ColumnRef& column, const ItemRef& item);
+  virtual void InsertItem(int64_t index, const ColumnRef& column, const ItemRef& item);
+  virtual void RemoveItem(const ColumnRef& column, const ItemRef& item);
+  virtual void RemoveAllItems(const ColumnRef& column);
+  virtual ItemRef Item(const ColumnRef& column, int64_t index) const;
+  virtual int64_t LastItemIndex(const ColumnRef& column) const;
 
-  void AddMenuItem(const ColumnRef& column, const MenuItemRef& menuItem);
-  void InsertMenuItem(int64_t index, const ColumnRef& column, const MenuItemRef& menuItem);
-  void RemoveMenuItem(const ColumnRef& column, const MenuItemRef& menuItem);
-  void RemoveAllMenuItems(const ColumnRef& column);
-  MenuItemRef MenuItem(const ColumnRef& column, int64_t index) const;
-  int64_t LastMenuItemIndex(const ColumnRef& column) const;
+  virtual void AddMenuItem(const ColumnRef& column, const MenuItemRef& menuItem);
+  virtual void InsertMenuItem(int64_t index, const ColumnRef& column, const MenuItemRef& menuItem);
+  virtual void RemoveMenuItem(const ColumnRef& column, const MenuItemRef& menuItem);
+  virtual void RemoveAllMenuItems(const ColumnRef& column);
+  virtual MenuItemRef MenuItem(const ColumnRef& column, int64_t index) const;
+  virtual int64_t LastMenuItemIndex(const ColumnRef& column) const;
 
-  void AddListItem(const ItemRef& item, const ListItemRef& listItem);
-  void InsertListItem(int64_t index, const ItemRef& item, const ListItemRef& listItem);
-  void RemoveListItem(const ItemRef& item, const ListItemRef& listItem);
-  void RemoveAllListItems(const ItemRef& item);
-  ListItemRef ListItem(const ItemRef& item, int64_t index) const;
-  int64_t LastListItemIndex(const ItemRef& item) const;
+  virtual void AddListItem(const ItemRef& item, const ListItemRef& listItem);
+  virtual void InsertListItem(int64_t index, const ItemRef& item, const ListItemRef& listItem);
+  virtual void RemoveListItem(const ItemRef& item, const ListItemRef& listItem);
+  virtual void RemoveAllListItems(const ItemRef& item);
+  // A Nil card: Nil for a negative index, NilObjectException otherwise.
+  virtual ListItemRef ListItem(const ItemRef& item, int64_t index) const;
+  // NilObjectException for a Nil card.
+  virtual int64_t LastListItemIndex(const ItemRef& item) const;
+
+  // ---- Mark-up ------------------------------------------------------------------------------
+  // Scripts that leave one new element, not yet placed, in a page variable:
+  // newListItem, newMenuItem, newCard, newColumn (its card area in
+  // newColumnCardArea). Texts are HTML; "<fa...>" tags become icons and
+  // nothing in them can run. A list entry needs its card and the card its
+  // column; Nil or a missing holder: NilObjectException.
+  virtual QString listItemToString(const ListItemRef& listItem);
+  virtual QString menuItemToString(const ColumnRef& column, const MenuItemRef& menuItem);
+  virtual QString itemToString(const ItemRef& item);
+  virtual QString columnToString(const ColumnRef& column);
+  // The avatar's and the picture's source: the picture as a PNG data
+  // address when there is one, else the address property (maybe empty).
+  virtual QString getItemAvatarURL(const ItemRef& item);
+  virtual QString getItemImageURL(const ItemRef& item);
+  // "btn btn-sm btn-[outline-]<colour>[ text-<colour>]"; no button colour
+  // gives primary and drops the caption colour.
+  virtual QString getItemButtonClasses(const ItemRef& item);
+  // "btn-[outline-]<colour>[ text-<caption colour>]", primary alone without
+  // a button colour.
+  virtual QString getColButtonClasses(const ColumnRef& column);
+  // A page-function fragment: the elements of class className under e get
+  // the class again plus options.<optionName> when that is set.
+  static QString BuildClassString(const QString& className, const QString& optionName);
 
   // ---- Iteration over the columns -------------------------------------------------------
   KestovaKanban& Iterator() { return *this; }
@@ -227,6 +262,13 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   void onClosing() override;
   void onAppearanceChanged() override;
 
+  // Lookups by ID (ignoring case), first in board order. With a holder only
+  // its own list is searched; with Nil the whole board.
+  ColumnRef columnFromID(const QString& id) const;
+  ItemRef itemFromID(const QString& id, const ColumnRef& column) const;
+  ListItemRef listItemFromID(const QString& id, const ItemRef& item) const;
+  MenuItemRef menuItemFromID(const QString& id, const ColumnRef& column) const;
+
   // The scripts behind the drag and drop settings.
   QString dragulaColumnOptionsToString() const;
   QString dragulaColumns() const;
@@ -246,12 +288,15 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   bool mDarkMode = false;
 
  private:
-  // ---- Page side of the model operations (the mark-up builders fill these) ------------------
-  void sendColumn(const ColumnRef& column, int64_t beforeIndex);
-  void sendItem(const ColumnRef& column, const ItemRef& item, int64_t beforeIndex);
-  void sendMenuItem(const ColumnRef& column, const MenuItemRef& menuItem, int64_t beforeIndex);
-  void sendListItem(const ItemRef& item, const ListItemRef& listItem, int64_t beforeIndex);
-  void detachElement(const QString& id);
+  // ---- Mark-up helpers ------------------------------------------------------------------------
+  // A model text as a page expression giving its cleaned mark-up.
+  static QString markupOf(const QString& text);
+  // Whether a new element's drag handle shows (as the drag-behaviour script
+  // decides for those in the page).
+  bool showsHandle(bool canDrag) const;
+  // Gives the column and everything it holds the board and their holders.
+  void adoptContents(const ColumnRef& column);
+  static QString columnPlacement(const QString& placeLine);
   // ---- Per-object property scripts (the update scripts fill these) --------------------------
   void updateColumnProperty(const ColumnRef& column, const QString& key);
   void updateColumnPropertyMultiple(const ColumnRef& column, const QString& key, Indicators previous);
@@ -263,6 +308,7 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   // ---- Page messages (the page-event handling fills this) -----------------------------------
   void handlePageMessage(const QString& name, const fw::Ref<fw::JSONItem>& content);
 
+  void detachElement(const QString& id);
   // Makes the board the object's owner and remembers it, so the owner link
   // is cleared when the board goes away first.
   void adopt(const fw::Ref<KestovaKanbanChild>& child);

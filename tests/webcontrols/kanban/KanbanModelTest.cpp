@@ -338,8 +338,9 @@ TEST(KanbanModel, OnABoardTheColumnsOperationsGoToTheBoard) {
   EXPECT_EQ(column->Item(column->LastItemIndex()), card);
   EXPECT_EQ(card->mParent, &board);
   EXPECT_EQ(card->mOwner.lock(), column.shared());
-  // A card placed before its column reached the board keeps no board.
-  EXPECT_EQ(early->mParent, nullptr);
+  // A card placed before its column reached the board gets the board with it.
+  EXPECT_EQ(early->mParent, &board);
+  EXPECT_EQ(early->mOwner.lock(), column.shared());
 
   // The board clamps the index.
   const auto front = fw::New<KestovaKanbanItem>(QStringLiteral("front"));

@@ -5,6 +5,8 @@
 
 #include "framework/values/JSONItem.h"
 #include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/kanban/KestovaKanbanColumn.h"
+#include "webcontrols/kanban/KestovaKanbanItem.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,13 +24,17 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 
 class TestBoard : public KestovaKanban {
  public:
+  using KestovaKanban::columnFromID;
   using KestovaKanban::DarkMode;
   using KestovaKanban::darkThemeBlock;
   using KestovaKanban::dragulaColumnOptionsToString;
   using KestovaKanban::dragulaItemOptionsToString;
   using KestovaKanban::isInitialized;
+  using KestovaKanban::itemFromID;
   using KestovaKanban::lightThemeBlock;
+  using KestovaKanban::listItemFromID;
   using KestovaKanban::mDarkMode;
+  using KestovaKanban::menuItemFromID;
   using KestovaKanban::onSetupHeader;
   using KestovaKanban::onSetupHTML;
   using KestovaKanban::onSetupJavascriptFramework;
@@ -60,3 +66,12 @@ class TestBoard : public KestovaKanban {
     KestovaWebUIControl::onExecuteEvent(name, content);
   }
 };
+
+// Model objects with what a test names.
+inline KestovaKanban::ColumnRef newColumn(const QString& title = QString()) {
+  return fw::New<KestovaKanbanColumn>(title, QString(), QStringLiteral("Add"));
+}
+inline KestovaKanban::ItemRef newCard(const QString& title = QString()) { return fw::New<KestovaKanbanItem>(title); }
+inline KestovaKanban::ListItemRef newEntry(const QString& caption = QString()) {
+  return fw::New<KestovaKanbanListItem>(caption);
+}
