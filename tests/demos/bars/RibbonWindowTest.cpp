@@ -363,9 +363,10 @@ fw::Rect InRibbon(const KestovaRibbon& ribbon, const fw::Ref<KestovaRibbonGroup>
                   group->bounds->Top + content.Top / ribbon.ScaleFactor());
 }
 
-// Whether any pixel in the rectangle (ribbon points, at the scale) has the
+// Whether any pixel in the rectangle (ribbon points, at the image's scale) has the
 // colour, within a small tolerance for the separator's fading ends.
-bool HasColour(const QImage& image, const fw::Rect& r, double scale, QColor colour) {
+bool HasColour(const QImage& image, const fw::Rect& r, QColor colour) {
+  const double scale = image.devicePixelRatio();
   for (int y = int(r.Top * scale); y < int(r.Bottom() * scale); ++y)
     for (int x = int(r.Left * scale); x < int(r.Right() * scale); ++x) {
       const QColor c = image.pixelColor(x, y);
@@ -379,7 +380,8 @@ bool HasColour(const QImage& image, const fw::Rect& r, double scale, QColor colo
 // Whether the rectangle shows no line: every pixel within 2 levels of its
 // first one. (The separator's fade is computed in whole levels, so a fully
 // transparent one may leave a level of 1 here and there, which no eye sees.)
-bool Blank(const QImage& image, const fw::Rect& r, double scale) {
+bool Blank(const QImage& image, const fw::Rect& r) {
+  const double scale = image.devicePixelRatio();
   const QColor first = image.pixelColor(int(r.Left * scale), int(r.Top * scale));
   for (int y = int(r.Top * scale); y < int(r.Bottom() * scale); ++y)
     for (int x = int(r.Left * scale); x < int(r.Right() * scale); ++x) {
@@ -402,19 +404,22 @@ TEST_P(RibbonSeparators, TheColouredLineIsDrawnAndTheTransparentOneIsNot) {
 
   // The #FFCD9B separator between the menus' column and the text area.
   const fw::Rect peach = InRibbon(*demo(), flexible, nullptr, element(1, 5));
-  EXPECT_TRUE(HasColour(image, peach, scale, QColor(255, 205, 155)))
+  EXPECT_TRUE(HasColour(image, peach, QColor(255, 205, 155)))
       << peach.Left << "," << peach.Top << " " << peach.Width << "x" << peach.Height << " "
-      << QColor(image.pixel(int(peach.Center().X * scale), int(peach.Center().Y * scale))).name().toStdString();
+      << QColor(image.pixel(int(peach.Center().X * image.devicePixelRatio()),
+                            int(peach.Center().Y * image.devicePixelRatio())))
+             .name()
+             .toStdString();
 
   // Between pmTest and pmTest1: the separator's room, and no line in it.
   const fw::Rect clear = InRibbon(*demo(), flexible, menusColumn, element(1, 4, 1));
   EXPECT_GT(clear.Height, 0);
-  EXPECT_TRUE(Blank(image, clear, scale));
+  EXPECT_TRUE(Blank(image, clear));
   EXPECT_GE(clear.Top, w->pmTest()->Top() - demo()->Top() + w->pmTest()->Height() - 1) << "below pmTest";
   EXPECT_LE(clear.Bottom(), w->pmTest1()->Top() - demo()->Top() + 1) << "above pmTest1";
   // The same column's plain separator draws its line, so the check above
   // would see one.
-  EXPECT_FALSE(Blank(image, InRibbon(*demo(), flexible, menusColumn, element(1, 4, 4)), scale));
+  EXPECT_FALSE(Blank(image, InRibbon(*demo(), flexible, menusColumn, element(1, 4, 4))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RibbonSeparators, ::testing::Values(1.0, 2.0),
