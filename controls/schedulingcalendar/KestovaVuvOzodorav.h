@@ -32,7 +32,10 @@
 // (KestovaVuvOzodoravStore.cpp); removals, series editing and schedule
 // commits (KestovaVuvOzodoravSeries.cpp); the JSON document
 // (KestovaVuvOzodoravJSON.cpp); the iCalendar text
-// (KestovaVuvOzodoravICS.cpp).
+// (KestovaVuvOzodoravICS.cpp); the layout and the month view
+// (KestovaVuvOzodoravRender.cpp, KestovaVuvOzodoravPaint.cpp); the agenda,
+// basic and list views, their overlays and printing
+// (KestovaVuvOzodoravViews.cpp).
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"

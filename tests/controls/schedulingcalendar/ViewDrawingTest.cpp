@@ -17,7 +17,9 @@
 #include "framework/values/Locale.h"
 
 #include <QLocale>
+#include <QApplication>
 #include <QFileInfo>
+#include <QPalette>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,23 @@ QColor overWhite(Color c, int alpha) {
 QColor rgb(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 const Color kRed = Color::RGB(255, 0, 0);
+
+// The dark appearance for the life of the scope.
+class DarkAppearance {
+ public:
+  DarkAppearance() : previous_(QApplication::palette()) {
+    QPalette p = previous_;
+    p.setColor(QPalette::Window, QColor(40, 40, 40));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(p);
+  }
+  ~DarkAppearance() { QApplication::setPalette(previous_); }
+  DarkAppearance(const DarkAppearance&) = delete;
+  DarkAppearance& operator=(const DarkAppearance&) = delete;
+
+ private:
+  QPalette previous_;
+};
 
 class ViewDrawing : public kestova::test::ControlTest, public testing::WithParamInterface<double> {
  protected:
@@ -198,6 +217,21 @@ TEST_P(ViewDrawing, AgendaBackgroundEventsStackOrShowTheLastOnly) {
   image = paint();
   EXPECT_EQ(pixel(image, x + 300, 64 + 1 * 40 + 20), QColor(255, 255, 255));
   EXPECT_EQ(pixel(image, x + 300, y), rgb(kRed));
+}
+
+TEST_P(ViewDrawing, AgendaMarksOnlyTheSelectedHours) {
+  place(800, 600, Views::DayAgenda);
+  cal_->SelectDateRange(At("2024-03-15 10:00"), At("2024-03-15 14:30"));
+  Access::AgendaScroll(*cal_) = 200;
+  Open();
+  const QImage image = paint();
+  const double top = 64 - 200;
+  const QColor marked = rgb(light().eventFill);  // an opaque base stays opaque
+  EXPECT_TRUE(near(pixel(image, 400, top + 12 * 40 + 10), marked))
+      << pixel(image, 400, top + 12 * 40 + 10).name().toStdString();
+  EXPECT_TRUE(near(pixel(image, 400, top + 14.5 * 40 - 4), marked));
+  EXPECT_EQ(pixel(image, 400, top + 14.5 * 40 + 6), QColor(255, 255, 255));
+  EXPECT_EQ(pixel(image, 400, top + 10 * 40 - 6), QColor(255, 255, 255));
 }
 
 // ---- Basic ----
@@ -332,6 +366,11 @@ TEST_P(ViewDrawing, TheTimeMarkerShowsNowOnTodaysGrid) {
   const double y = 64 + 456;
   QImage image = paint();
   EXPECT_TRUE(near(pixel(image, 400, y), QColor(220, 38, 38), 8)) << pixel(image, 400, y).name().toStdString();
+  {
+    DarkAppearance dark;
+    image = paint();
+    EXPECT_TRUE(near(pixel(image, 400, y), QColor(248, 113, 113), 8)) << pixel(image, 400, y).name().toStdString();
+  }
   cal_->TimeMarkerColor(nullptr);  // translucent red
   image = paint();
   EXPECT_TRUE(near(pixel(image, 400, y), overWhite(Color::RGB(220, 38, 38), 180), 8))
