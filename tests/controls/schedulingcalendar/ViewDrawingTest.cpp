@@ -505,6 +505,16 @@ TEST_F(Printing, WeekViewsPrintLandscapeOnOnePage) {
   EXPECT_TRUE(run(QStringLiteral("pdftotext"), day).contains(QStringLiteral("Standup")));
 }
 
+TEST_F(Printing, TwentyFourHoursAreListedAsAllDay) {
+  place(800, 600, Views::Month);
+  cal_->AddEvent(lasting("2024-03-15 00:00", "2024-03-16 00:00", QStringLiteral("Whole")));
+  cal_->AddEvent(lasting("2024-03-15 00:00:00", "2024-03-15 23:59:59", QStringLiteral("Nearly")));
+  const QString text = run(QStringLiteral("pdftotext"), printTo(Views::DayList)).simplified();
+  EXPECT_TRUE(text.contains(QStringLiteral("All-day"))) << text.toStdString();
+  EXPECT_EQ(text.count(QStringLiteral("All-day")), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("11:59"))) << text.toStdString();
+}
+
 TEST_F(Printing, ACancelledDialogPrintsNothing) {
   place(800, 600, Views::Month);
   cal_->AddEvent(HourAt("2024-03-15 09:00"));
