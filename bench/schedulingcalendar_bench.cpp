@@ -20,12 +20,20 @@
 // events, 10,000 events over 1,000. Each event is filed under the days it
 // spans only: about 10, and each build costs a few tests per event instead
 // of one for every event on each of the year's 366 days.
+//
+// BM_CalendarWeekAgendaPaintRatio: a whole paint (layout, lanes and
+// drawing) of a WeekAgenda holding 2,000 timed events in its week over the
+// same with 200. The lanes are laid out per day and every block is drawn
+// once: about 10 (at most about 12).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -39,6 +47,11 @@ struct KestovaVuvOzodoravTestAccess {
   static void Render(KestovaVuvOzodorav& c) { c.prepareRenderedEvents(); }
   static void BuildIndex(KestovaVuvOzodorav& c) { c.buildRenderedDateIndex(); }
   static size_t Rendered(const KestovaVuvOzodorav& c) { return c.mRenderedEvents.size(); }
+  // A paint from scratch, as after any change: the layout made again.
+  static void Paint(KestovaVuvOzodorav& c, fw::Graphics& g) {
+    c.layout_.Drop();
+    c.onPaint(g, {});
+  }
 };
 
 using kestova::bench::Median;
@@ -191,3 +204,47 @@ static void BM_CalendarDayIndexRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_CalendarDayIndexRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+namespace {
+
+// A WeekAgenda of the week of 15 March 2024 with n timed events of 30 to
+// 120 minutes spread over its days and hours, so many overlap.
+void fillWeek(KestovaVuvOzodorav& calendar, int n) {
+  calendar.Width(1000);
+  calendar.Height(800);
+  calendar.FirstDayOfWeek(1);
+  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::WeekAgenda);
+  calendar.DisplayDate(at(2024, 3, 15, 10));
+  calendar.TimeMarkerVisible(false);
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < n; ++i) {
+    const int minute = (i * 37) % (23 * 60);
+    const auto start = at(2024, 3, 10 + i % 7)->AddInterval(fw::DateInterval(0, 0, 0, 0, minute));
+    const auto end = start->AddInterval(fw::DateInterval(0, 0, 0, 0, 30 + (i * 13) % 91));
+    events.push_back(fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("event %1").arg(i), "", start, end));
+  }
+  calendar.AddEvents(events);
+}
+
+double timePaint(KestovaVuvOzodorav& calendar, fw::Graphics& g, int paints) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < paints; ++i) KestovaVuvOzodoravTestAccess::Paint(calendar, g);
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarWeekAgendaPaintRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillWeek(many, 2000);
+  fillWeek(few, 200);
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  timePaint(many, g, 1);  // the pages both cases then reuse
+  if (KestovaVuvOzodoravTestAccess::Rendered(many) != 2000) state.SkipWithError("events not rendered");
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timePaint(many, g, 1) / timePaint(few, g, 1));
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarWeekAgendaPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -32,7 +32,10 @@
 // (KestovaVuvOzodoravStore.cpp); removals, series editing and schedule
 // commits (KestovaVuvOzodoravSeries.cpp); the JSON document
 // (KestovaVuvOzodoravJSON.cpp); the iCalendar text
-// (KestovaVuvOzodoravICS.cpp).
+// (KestovaVuvOzodoravICS.cpp); the layout and the month view
+// (KestovaVuvOzodoravRender.cpp, KestovaVuvOzodoravPaint.cpp); the agenda,
+// basic and list views, their overlays and printing
+// (KestovaVuvOzodoravViews.cpp).
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
@@ -180,6 +183,19 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // "BEGIN:VCALENDAR" changes nothing; any other replaces the events, even
   // by none. What cannot be read is skipped.
   void FromICS(const QString& text);
+
+  // ---- Printing and export ------------------------------------------------------------
+  // Prints the view through the print dialog: landscape for Month,
+  // WeekAgenda and WeekBasic; a list view over as many pages as its rows
+  // need, the day's heading repeated on each; any other view on one page.
+  // A cancelled dialog prints nothing. Calls ToGraphics for each page.
+  virtual void Print(CalendarViews view);
+  // Draws the view into g at g's size, from its top, in the print palette,
+  // under a band with the period title: no selection, range, popover,
+  // focus mark or time marker. The view, scroll offsets, selection, hit
+  // rectangles, print mode and palette are as before afterwards, also when
+  // drawing raises.
+  virtual void ToGraphics(fw::Graphics& g, CalendarViews view);
 
   // ---- Selection -----------------------------------------------------------------------
   // Nil clears the event selection; a background event changes nothing.
@@ -561,6 +577,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef listRangeStart() const;
   DateRef listRangeEnd() const;
   double renderHeight() const;
+  double renderWidth() const;
+  bool isEventOnDate(const EventRef& event, const DateRef& date) const;
   int64_t renderedMonthRowCount() const;
   void prepareRenderedEvents();
   void buildRenderedDateIndex();
@@ -602,6 +620,23 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   std::vector<fw::Rect> eventSegmentBoundsFor(const EventRef& event);
   const fw::Rect* primaryEventBounds(const EventRef& event);
 
+  // ---- Agenda geometry and lanes, the list model (KestovaVuvOzodoravViews.cpp) ----
+  double agendaDayHeaderHeight() const;
+  double agendaGridTop() const { return mHeaderHeight + agendaDayHeaderHeight() + 24; }
+  double effectiveAgendaSlotHeight() const;
+  double maxAgendaScrollOffset() const;
+  double eventTextContentTop() const;
+  static QString agendaTimeLabel(int64_t hour);
+  // The day of date at the quarter hour under y (rounded down).
+  DateRef agendaDateTimeAtPoint(const DateRef& date, double y) const;
+  void prepareAgendaEventLanes(const DateRef& date);
+  void agendaEventLane(const EventRef& event, int64_t& lane, int64_t& laneCount) const;
+  void prepareListEvents();
+  double maxListScrollOffset();
+  // Pages of the list rows for a page height: first and last row of each.
+  void listPrintPageRanges(CalendarViews view, double pageHeight, std::vector<int64_t>& starts,
+                           std::vector<int64_t>& ends);
+
   // ---- Layout: what the painters draw and the hit tests read ----
   struct MonthCell {
     DateRef date;
@@ -618,6 +653,21 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     fw::Rect moreLink;
     int64_t moreCount = 0;
   };
+  // An agenda day column: its all-day bars, then its timed blocks, among
+  // the layout's segments.
+  struct AgendaColumn {
+    DateRef date;
+    double x = 0;
+    size_t allDayBegin = 0, timedBegin = 0, end = 0;
+  };
+  // A list day heading or event row.
+  struct ListItem {
+    bool heading = false;
+    bool drawn = false;
+    double y = 0;
+    size_t row = 0;
+    DateRef day;
+  };
   struct Layout {
     // Header.
     QString title;
@@ -631,7 +681,16 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     double gridTop = 0, weekNumberWidth = 0, cellWidth = 0, rowHeight = 0;
     int64_t rows = 0;
     DateRef firstCell;
-    std::vector<MonthCell> cells;
+    std::vector<MonthCell> cells;  // the basic views' columns too
+    // Agenda.
+    double dayWidth = 0, agendaGridTop = 0, slotHeight = 0, dayHeaderHeight = 0;
+    DateRef firstDay;
+    std::vector<AgendaColumn> columns;
+    // Lists.
+    double timeColumnWidth = 0;
+    std::vector<ListItem> listItems;
+    DateRef pinnedDate;
+    double pinnedTop = 0;
     // Hit lists, in drawing order; empty before the first paint.
     std::vector<fw::Rect> dateBoundRectangles;
     std::vector<DateRef> dateBoundValues;
@@ -648,6 +707,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width, double availableHeight,
                            double clipTop, double clipBottom, double scrollOffset, bool showMoreLink);
   void layoutPopover(Layout& l) const;
+  void layoutAgenda(Layout& l, int dayCount);
+  void layoutBasic(Layout& l, int dayCount);
+  void layoutList(Layout& l);
   void storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   void storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   static void addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r);
@@ -668,6 +730,20 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void drawEventSegmentText(fw::Graphics& g, const Layout& l) const;
   void drawMorePopover(fw::Graphics& g, const Layout& l) const;
   void drawDragGhost(fw::Graphics& g);
+  void drawAgenda(fw::Graphics& g, const Layout& l);
+  void drawBackgroundEventsForAgendaDate(fw::Graphics& g, const DateRef& date, double x, double dayWidth,
+                                         double gridTop, double slotHeight) const;
+  void drawTimeMarker(fw::Graphics& g, int dayCount, double left, double top, double hourHeight,
+                      const DateRef& firstDay) const;
+  void drawBasicGrid(fw::Graphics& g, const Layout& l);
+  void drawList(fw::Graphics& g, const Layout& l) const;
+  void drawListRow(fw::Graphics& g, const Layout& l, const ListItem& item) const;
+  void drawListSectionHeader(fw::Graphics& g, const DateRef& day, double y) const;
+  void drawKeyboardFocus(fw::Graphics& g, const Layout& l) const;
+  void drawResizePreview(fw::Graphics& g, const Layout& l) const;
+  void drawPrintHeader(fw::Graphics& g) const;
+  void drawPrintListPage(fw::Graphics& g, int64_t startIndex, int64_t endIndex);
+  void drawView(fw::Graphics& g, const Layout& l);
 
   // ---- Model ----
   std::vector<EventRef> mEvents;
@@ -695,6 +771,14 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef mRenderedRangeEnd;
   bool renderedDateIndexIsCurrent = false;
   bool mListEventsAreCurrent = false;
+  // The list rows: each row's event and the day it is listed under.
+  std::vector<EventRef> mListEvents;
+  std::vector<DateRef> mListEventSectionDates;
+  double mListContentHeight = 0;
+  // The lanes of the agenda day laid out last.
+  std::vector<EventRef> agendaLaneEvents;
+  std::vector<int64_t> agendaLaneValues;
+  std::vector<int64_t> agendaLaneCounts;
   // The day index of the rendered events: each day's group, one after the
   // other in day order, an event in each day it touches.
   std::map<double, int64_t> renderedDateIndex;
@@ -719,9 +803,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   double dragCurrentY = 0;
   bool isResizing = false;
   DateRef resizeProposedEnd;
+  // The pointer's depth below the top of the resized block (agenda views).
+  double resizeCurrentSize = 0;
   // Printing and export (they draw the views with the print palette).
   bool isRenderingForPrint = false;
   double printRenderHeight = 0;
+  double printRenderWidth = 0;
   // Hit lists exist only once something was painted.
   bool hasPainted_ = false;
 

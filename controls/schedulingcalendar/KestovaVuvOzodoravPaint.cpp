@@ -67,12 +67,11 @@ void KestovaVuvOzodorav::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) 
   g.FillRectangle(0, 0, w, h);
   drawHeader(g, l);
   g.ClipToRectangle(0, mHeaderHeight, w, h - mHeaderHeight);
-  // The agenda, basic and list painters and the keyboard focus mark come
-  // with their views; the other views show the background until then.
-  if (mViewMode == CalendarViews::Month) drawMonth(g, l);
+  drawView(g, l);
+  drawKeyboardFocus(g, l);
   if (popoverActive) drawMorePopover(g, l);
   drawDragGhost(g);
-  // The resize preview comes with the pointer handling that resizes.
+  drawResizePreview(g, l);
   if (mHasBorder) {
     g.DrawingColor(overridden(theme.border, mBorderColor));
     g.DrawRoundRectangle(0, 0, w, h, 4, 4);
@@ -416,8 +415,8 @@ void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const Date
   }
 }
 
-// The whole cell when the range meets its day [midnight, next midnight).
-// The agenda marks only the selected hours; that comes with its drawing.
+// The whole cell when the range meets its day [midnight, next midnight);
+// in the agenda only the selected hours of the column.
 void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const DateRef& date,
                                                        const fw::Rect& cell) const {
   if (!mSelectedRangeStart || !mSelectedRangeEnd || !date) return;
@@ -425,7 +424,18 @@ void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const Da
   const DateRef dayEnd = dayStart->AddInterval(fw::DateInterval(0, 0, 1));
   if (*mSelectedRangeStart >= *dayEnd || *mSelectedRangeEnd <= *dayStart) return;
   const Color c = overridden(themeColors().eventFill, mSelectedDateRangeColor);
-  const fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);
+  fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);
+  if (isAgendaView()) {
+    const fw::DateTime& s = *mSelectedRangeStart < *dayStart ? *dayStart : *mSelectedRangeStart;
+    const fw::DateTime& e = *mSelectedRangeEnd > *dayEnd ? *dayEnd : *mSelectedRangeEnd;
+    const double startMinute = s <= *dayStart ? 0 : s.Hour() * 60 + s.Minute() + s.Second() / 60.0;
+    const double endMinute = e >= *dayEnd ? 1440 : e.Hour() * 60 + e.Minute() + e.Second() / 60.0;
+    const double hour = effectiveAgendaSlotHeight();
+    const double gridTop = agendaGridTop();
+    const double y1 = std::max(gridTop, gridTop + startMinute / 60 * hour - agendaScrollOffset);
+    const double y2 = std::min(g.Height(), gridTop + endMinute / 60 * hour - agendaScrollOffset);
+    r = fw::Rect(cell.Left + 1, y1, cell.Width - 2, y2 - y1);
+  }
   if (r.Width <= 0 || r.Height <= 0) return;
   g.DrawingColor(withAlpha(c, std::min(c.Alpha(), 80)));
   g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
@@ -441,14 +451,16 @@ void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const Da
 // and kept below the weekday row: the start time ("9a"), then 4 points,
 // then the title shortened to what is left.
 void KestovaVuvOzodorav::drawEventSegmentText(fw::Graphics& g, const Layout& l) const {
-  const double contentTop = mHeaderHeight + 25;
+  const double contentTop = eventTextContentTop();
+  const bool agenda = isAgendaView();
+  const double allDayTop = agenda ? mHeaderHeight + agendaDayHeaderHeight() : 0;
   for (size_t i = 0; i < l.eventSegmentBounds.size(); ++i) {
     const EventRef& e = l.eventSegmentEvents[i];
     if (!e || e->IsBackground()) continue;
     const fw::Rect& r = l.eventSegmentBounds[i];
     g.DrawingColor(eventColors(e).text);
     g.Bold(false);
-    const double textTop = std::max(contentTop, r.Top);
+    const double textTop = std::max(agenda && isAgendaAllDayEvent(e) ? allDayTop : contentTop, r.Top);
     const double textBottom = std::min(g.Height(), r.Bottom());
     if (textTop >= textBottom) continue;
     g.SaveState();
@@ -470,6 +482,12 @@ void KestovaVuvOzodorav::drawEventSegmentText(fw::Graphics& g, const Layout& l) 
       case CalendarViews::WeekBasic:
       case CalendarViews::DayBasic:
         g.DrawText(e->Title(), r.Left + 4, baseline, r.Width - 8, true);
+        break;
+      case CalendarViews::WeekAgenda:
+      case CalendarViews::DayAgenda:
+        g.DrawText(e->Title(), r.Left + 4, r.Top + 14, r.Width - 8, true);
+        if (!e->Description().trimmed().isEmpty() && r.Height >= 30)
+          g.DrawText(e->Description(), r.Left + 4, r.Top + 28, r.Width - 8);
         break;
       default:
         break;

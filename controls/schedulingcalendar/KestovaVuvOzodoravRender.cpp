@@ -129,6 +129,12 @@ DateRef KestovaVuvOzodorav::renderRangeEnd() const {
 }
 
 double KestovaVuvOzodorav::renderHeight() const { return isRenderingForPrint ? printRenderHeight : double(Height()); }
+double KestovaVuvOzodorav::renderWidth() const { return isRenderingForPrint ? printRenderWidth : double(Width()); }
+
+bool KestovaVuvOzodorav::isEventOnDate(const EventRef& event, const DateRef& date) const {
+  const bool resized = isResizing && event && event == resizingEvent;
+  return KestovaVuvOzodoravSchedule::IsEventOnDate(event, date, resized ? resizeProposedEnd : nullptr);
+}
 
 // Calendar days, so a day shortened by a daylight-saving change counts whole.
 int64_t KestovaVuvOzodorav::dayOfYearForDate(const DateRef& date) {
@@ -374,9 +380,27 @@ KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
   prepareRenderedEvents();
   const fw::Ref<fw::Picture> measuring = KestovaSuite::MeasuringPicture(ScaleFactor());
   layoutHeader(l, measuring->Graphics());
-  if (mViewMode == CalendarViews::Month) layoutMonth(l);
-  layoutPopover(l);
-  if (!hasPainted_) {
+  switch (mViewMode) {
+    case CalendarViews::Month:
+      layoutMonth(l);
+      break;
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::DayAgenda:
+      layoutAgenda(l, mViewMode == CalendarViews::WeekAgenda ? 7 : 1);
+      break;
+    case CalendarViews::WeekBasic:
+    case CalendarViews::DayBasic:
+      layoutBasic(l, mViewMode == CalendarViews::WeekBasic ? 7 : 1);
+      break;
+    case CalendarViews::MonthList:
+    case CalendarViews::WeekList:
+    case CalendarViews::DayList:
+    case CalendarViews::YearList:
+      layoutList(l);
+      break;
+  }
+  if (!isRenderingForPrint) layoutPopover(l);
+  if (!hasPainted_ && !isRenderingForPrint) {
     l.prevButtonRect = l.nextButtonRect = l.todayButtonRect = fw::Rect();
     l.headerViewButtonBounds.clear();
     l.dateBoundRectangles.clear();
@@ -447,7 +471,7 @@ void KestovaVuvOzodorav::addEventSegmentBound(Layout& l, const EventRef& event, 
 void KestovaVuvOzodorav::layoutMonth(Layout& l) {
   const double gridBottom = renderHeight();
   l.weekNumberWidth = mWeekNumberVisible ? kWeekNumberWidth : 0;
-  l.cellWidth = (double(Width()) - l.weekNumberWidth) / 7;
+  l.cellWidth = (renderWidth() - l.weekNumberWidth) / 7;
   l.rows = renderedMonthRowCount();
   l.gridTop = mHeaderHeight + kWeekdayBandHeight;
   l.rowHeight = effectiveMonthDayHeight();
@@ -578,11 +602,11 @@ const fw::Rect* KestovaVuvOzodorav::primaryEventBounds(const EventRef& event) {
   return nullptr;
 }
 
-// The agenda's time dayCount come with its drawing; every view drawn so far
-// selects whole days.
+// The agenda selects quarter hours, every other view whole days.
 DateRef KestovaVuvOzodorav::selectionDateTimeAtPoint(double x, double y) {
   const DateRef date = getDateAtPoint(x, y);
   if (!date || KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) return nullptr;
+  if (isAgendaView()) return agendaDateTimeAtPoint(date, y);
   return midnightOf(*date);
 }
 

@@ -29,6 +29,11 @@ PagedGraphics::PagedGraphics(QPainter& painter, QPagedPaintDevice& device, doubl
                              double pointScale)
     : Graphics(painter, widthPoints, heightPoints, pointScale), device_(device) {}
 
+bool PagedGraphics::PrintingCancelled() const {
+  const auto* printer = dynamic_cast<const QPrinter*>(&device_);
+  return printer && printer->printerState() == QPrinter::Aborted;
+}
+
 void PagedGraphics::NextPage() {
   device_.newPage();
   ++pages_;
@@ -116,6 +121,7 @@ Answerer<PrinterSetup::DialogAnswer>& PrinterSetup::DialogAnswerer() {
 Ref<PrintJob> PrinterSetup::ShowPrinterDialog() {
   Ref<PrintJob> job(std::shared_ptr<PrintJob>(new PrintJob));
   QPrinter& printer = job->d_->printer;
+  printer.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
   if (DialogAnswerer()) {
     const Ref<FolderItem> file = DialogAnswerer()();
     if (!file) return {};

@@ -31,6 +31,8 @@ class PagedGraphics : public Graphics {
   void NextPage();
   // Pages begun so far, the first included.
   int PageCount() const { return pages_; }
+  // Whether the printer's job was cancelled (never for a PDF document).
+  bool PrintingCancelled() const;
 
  private:
   QPagedPaintDevice& device_;
@@ -71,9 +73,15 @@ class PrinterSetup : public Object {
  public:
   // The print dialog with this setup's settings; Nil when cancelled.
   Ref<PrintJob> ShowPrinterDialog();
+  // Pages turned sideways; False for a new setup.
+  bool Landscape() const { return landscape_; }
+  void Landscape(bool value) { landscape_ = value; }
 
   using DialogAnswer = Ref<FolderItem>();
   static Answerer<DialogAnswer>& DialogAnswerer();
+
+ private:
+  bool landscape_ = false;
 };
 
 }  // namespace fw

@@ -153,4 +153,52 @@ struct KestovaVuvOzodoravTestAccess {
   // Colour groups of the JSON document.
   static fw::Ref<fw::JSONItem> GroupToJSON(const C::ColorRef& g) { return C::colorGroupToJSON(g); }
   static C::ColorRef GroupFromJSON(const fw::Ref<fw::JSONItem>& j) { return C::colorGroupFromJSON(j); }
+
+  // Agenda geometry, lanes, the list model and printing.
+  static double GridTop(const C& c) { return c.agendaGridTop(); }
+  static double DayHeaderHeight(const C& c) { return c.agendaDayHeaderHeight(); }
+  static double SlotHeight(const C& c) { return c.effectiveAgendaSlotHeight(); }
+  static double MaxAgendaScroll(const C& c) { return c.maxAgendaScrollOffset(); }
+  static QString TimeLabel(int64_t hour) { return C::agendaTimeLabel(hour); }
+  static C::DateRef DateTimeAt(const C& c, const C::DateRef& d, double y) { return c.agendaDateTimeAtPoint(d, y); }
+  // Each event's lane and lane count on the day, in the order given.
+  static std::vector<std::pair<int64_t, int64_t>> Lanes(C& c, const C::DateRef& day,
+                                                        const std::vector<C::EventRef>& events) {
+    c.prepareRenderedEvents();
+    c.prepareAgendaEventLanes(day);
+    std::vector<std::pair<int64_t, int64_t>> found;
+    for (const auto& e : events) {
+      int64_t lane = 0, count = 0;
+      c.agendaEventLane(e, lane, count);
+      found.emplace_back(lane, count);
+    }
+    return found;
+  }
+  static void Resize(C& c, const C::EventRef& e, const C::DateRef& proposedEnd, double currentSize) {
+    c.isResizing = e != nullptr;
+    c.resizingEvent = e;
+    c.resizeProposedEnd = proposedEnd;
+    c.resizeCurrentSize = currentSize;
+    c.repaint();
+  }
+  static void Focus(C& c, const C::DateRef& d) {
+    c.hasKeyboardFocus = d != nullptr;
+    c.keyboardFocusDate = d;
+    c.keyboardFocusEvent = nullptr;
+    c.repaint();
+  }
+  static std::pair<std::vector<C::EventRef>, std::vector<C::DateRef>> ListRows(C& c) {
+    c.prepareListEvents();
+    return {c.mListEvents, c.mListEventSectionDates};
+  }
+  static double ListHeight(C& c) {
+    c.prepareListEvents();
+    return c.mListContentHeight;
+  }
+  static std::pair<std::vector<int64_t>, std::vector<int64_t>> Pages(C& c, Views view, double height) {
+    std::vector<int64_t> starts, ends;
+    c.listPrintPageRanges(view, height, starts, ends);
+    return {starts, ends};
+  }
+  static bool Printing(const C& c) { return c.isRenderingForPrint; }
 };

@@ -57,4 +57,20 @@ TEST(PrintingTest, TheDialogSeamPrintsIntoItsFileOrCancels) {
   fw::PrinterSetup::DialogAnswerer().Replace(std::move(previous));
 }
 
+TEST(PrintingTest, ALandscapeSetupTurnsThePagesAndAPDFJobIsNeverCancelled) {
+  const auto file = fw::FolderItem::TemporaryFile(QStringLiteral(".pdf"));
+  auto previous = fw::PrinterSetup::DialogAnswerer().Replace([&] { return file; });
+  for (bool landscape : {false, true}) {
+    const auto setup = fw::New<fw::PrinterSetup>();
+    EXPECT_FALSE(setup->Landscape());
+    setup->Landscape(landscape);
+    const auto job = setup->ShowPrinterDialog();
+    ASSERT_TRUE(job);
+    const fw::PagedGraphics& g = job->Graphics();
+    EXPECT_EQ(g.Width() > g.Height(), landscape);
+    EXPECT_FALSE(g.PrintingCancelled());
+  }
+  fw::PrinterSetup::DialogAnswerer().Replace(std::move(previous));
+}
+
 }  // namespace

@@ -1,0 +1,975 @@
+// KestovaVuvOzodorav: the agenda, basic and list views, and what lies over
+// them (keyboard focus ring, resize preview, current-time marker), printing
+// and drawing into a given graphics context.
+//
+// Sections:
+//   1. Agenda geometry and lanes
+//   2. List model and list pages
+//   3. Layout of the agenda, basic and list views
+//   4. Agenda painter, its background events and the time marker
+//   5. Basic painter
+//   6. List painter
+//   7. Keyboard focus ring and resize preview
+//   8. Printing and ToGraphics
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/ui/Printing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using fw::Color;
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+using CalendarViews = KestovaVuvOzodorav::CalendarViews;
+
+namespace {
+
+constexpr double kTimeColumnWidth = 50;
+constexpr double kAllDayRowHeight = 24;
+constexpr double kListHeadingHeight = 38;
+constexpr double kListRowHeight = 37;
+
+Color overridden(Color fallback, const KestovaVuvOzodorav::ColorRef& property) {
+  return property ? property->Value() : fallback;
+}
+
+Color withAlpha(Color c, int alpha) { return Color::RGB(c.Red(), c.Green(), c.Blue(), alpha); }
+
+const Color kOpaqueWhite = Color::RGB(255, 255, 255);
+
+DateRef addDays(const fw::DateTime& date, int days) { return date.AddInterval(fw::DateInterval(0, 0, days)); }
+
+DateRef dayStartOf(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day()); }
+DateRef dayEndOf(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day(), 23, 59, 59); }
+
+// Hours into the day, seconds ignored.
+double hourOf(const fw::DateTime& d) { return d.Hour() + d.Minute() / 60.0; }
+
+bool sameDay(const fw::DateTime& a, const fw::DateTime& b) {
+  return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+}
+
+bool isListViewValue(CalendarViews v) {
+  return v == CalendarViews::MonthList || v == CalendarViews::WeekList || v == CalendarViews::DayList ||
+         v == CalendarViews::YearList;
+}
+
+// The list's time column: a quarter of the width, within 105 to 200.
+double listTimeColumnWidth(double width) { return std::min(200.0, std::max(105.0, 0.26 * width)); }
+
+// "All-day" for whole days or 24 hours and more, else "start – end".
+QString listTimeText(const KestovaVuvOzodoravEvent& e) {
+  const double seconds = std::trunc(e.EndDateTime()->SecondsFrom1970() - e.StartDateTime()->SecondsFrom1970());
+  if (e.AllDay() || seconds >= 86400) return QStringLiteral("All-day");
+  using Styles = fw::DateTime::FormatStyles;
+  return e.StartDateTime()->ToString(Styles::None, Styles::Short) + QStringLiteral(" \u2013 ") +
+         e.EndDateTime()->ToString(Styles::None, Styles::Short);
+}
+
+}  // namespace
+
+// ============================================================================
+// 1. Agenda geometry and lanes
+// ============================================================================
+
+// Day titles make the day-header band grow; nothing else does.
+double KestovaVuvOzodorav::agendaDayHeaderHeight() const {
+  if (mViewMode == CalendarViews::DayAgenda) return MonthDayTitle(mDisplayDate).isEmpty() ? 0 : 20;
+  const DateRef first = startOfWeek(mDisplayDate);
+  for (int i = 0; i < 7; ++i)
+    if (!MonthDayTitle(addDays(*first, i)).isEmpty()) return 56;
+  return 40;
+}
+
+// The 24 hours fill the grid where TimeSlotHeight would leave room below.
+double KestovaVuvOzodorav::effectiveAgendaSlotHeight() const {
+  const double available = std::max(0.0, renderHeight() - agendaGridTop());
+  return std::max(mTimeSlotHeight, available / 24);
+}
+
+double KestovaVuvOzodorav::maxAgendaScrollOffset() const {
+  return std::max(0.0, 24 * effectiveAgendaSlotHeight() - (double(Height()) - agendaGridTop()));
+}
+
+double KestovaVuvOzodorav::eventTextContentTop() const {
+  switch (mViewMode) {
+    case CalendarViews::Month:
+    case CalendarViews::WeekBasic:
+    case CalendarViews::DayBasic:
+      return mHeaderHeight + 25;
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::DayAgenda:
+      return agendaGridTop();
+    default:
+      return mHeaderHeight;
+  }
+}
+
+QString KestovaVuvOzodorav::agendaTimeLabel(int64_t hour) {
+  if (hour == 0) return QStringLiteral("12 AM");
+  if (hour >= 1 && hour <= 11) return QString::number(hour) + QStringLiteral(" AM");
+  if (hour == 12) return QStringLiteral("Noon");
+  return QString::number(hour - 12) + QStringLiteral(" PM");
+}
+
+DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y) const {
+  const double slot = effectiveAgendaSlotHeight();
+  double v = y - agendaGridTop() + agendaScrollOffset;
+  v = std::max(0.0, std::min(v, 24 * slot - 1));
+  const auto minutes = int64_t(std::floor(v / slot * 60));
+  const int64_t snapped = minutes / 15 * 15;
+  return fw::New<fw::DateTime>(date->Year(), date->Month(), date->Day(), int(snapped / 60), int(snapped % 60));
+}
+
+// Overlapping timed events share the column in lanes: by start, the longer
+// first, each in the lowest lane free at its start; every event of a chain
+// of overlaps reports the lanes the chain opened.
+void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) {
+  agendaLaneEvents.clear();
+  agendaLaneValues.clear();
+  agendaLaneCounts.clear();
+  if (!date) return;
+  const DateRef dayStart = dayStartOf(*date);
+  const double from = dayStart->SecondsFrom1970();
+  const double to = addDays(*dayStart, 1)->SecondsFrom1970();
+  std::vector<EventRef> events;
+  std::vector<double> starts, ends;
+  for (const EventRef& e : mRenderedEvents) {
+    if (e->IsBackground() || isAgendaAllDayEvent(e) || !isEventOnDate(e, date)) continue;
+    const bool resized = isResizing && e == resizingEvent && resizeProposedEnd;
+    const fw::DateTime& end = resized ? *resizeProposedEnd : *e->EndDateTime();
+    events.push_back(e);
+    starts.push_back(std::max(e->StartDateTime()->SecondsFrom1970(), from));
+    ends.push_back(std::min(end.SecondsFrom1970(), to));
+  }
+  // The exchange sort: the order it leaves equal keys in is the calendar's.
+  const size_t n = events.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n; ++j)
+      if (starts[j] < starts[i] || (starts[j] == starts[i] && ends[j] > ends[i])) {
+        std::swap(events[i], events[j]);
+        std::swap(starts[i], starts[j]);
+        std::swap(ends[i], ends[j]);
+      }
+  std::vector<int64_t> lanes(n), groups(n), groupLaneCounts;
+  std::vector<double> laneEnds;
+  int64_t group = -1;
+  double groupEnd = 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (group < 0 || starts[k] >= groupEnd) {
+      groupLaneCounts.push_back(0);
+      laneEnds.clear();
+      groupEnd = ends[k];
+      ++group;
+    } else {
+      groupEnd = std::max(groupEnd, ends[k]);
+    }
+    int64_t lane = -1;
+    for (size_t i = 0; i < laneEnds.size(); ++i)
+      if (laneEnds[i] <= starts[k]) {
+        lane = int64_t(i);
+        laneEnds[i] = ends[k];
+        break;
+      }
+    if (lane < 0) {
+      laneEnds.push_back(ends[k]);
+      lane = int64_t(laneEnds.size()) - 1;
+    }
+    lanes[k] = lane;
+    groups[k] = group;
+    groupLaneCounts[size_t(group)] = std::max(groupLaneCounts[size_t(group)], int64_t(laneEnds.size()));
+  }
+  for (size_t k = 0; k < n; ++k) {
+    agendaLaneEvents.push_back(events[k]);
+    agendaLaneValues.push_back(lanes[k]);
+    agendaLaneCounts.push_back(groupLaneCounts[size_t(groups[k])]);
+  }
+}
+
+void KestovaVuvOzodorav::agendaEventLane(const EventRef& event, int64_t& lane, int64_t& laneCount) const {
+  lane = 0;
+  laneCount = 1;
+  for (size_t i = 0; i < agendaLaneEvents.size(); ++i)
+    if (agendaLaneEvents[i] == event) {
+      lane = agendaLaneValues[i];
+      laneCount = agendaLaneCounts[i];
+      return;
+    }
+}
+
+// ============================================================================
+// 2. List model and list pages
+// ============================================================================
+
+// Rows by day: an all-day event under every day of the range it covers (its
+// end exclusive), a timed one under its start's day, or the range's first
+// day when it began before.
+void KestovaVuvOzodorav::prepareListEvents() {
+  prepareRenderedEvents();
+  if (mListEventsAreCurrent) return;
+  mListEvents.clear();
+  mListEventSectionDates.clear();
+  const DateRef rangeStart = listRangeStart();
+  const DateRef rangeEnd = listRangeEnd();
+  for (const EventRef& e : mRenderedEvents) {
+    if (e->IsBackground()) continue;
+    const fw::DateTime& start = *e->StartDateTime();
+    const fw::DateTime& end = *e->EndDateTime();
+    const bool overlaps =
+        start == end ? (start >= *rangeStart && start <= *rangeEnd) : (start <= *rangeEnd && end >= *rangeStart);
+    if (!overlaps) continue;
+    DateRef day = dayStartOf(start);
+    if (*day < *rangeStart) day = rangeStart;
+    if (e->AllDay()) {
+      while (!(*day > *rangeEnd) && *day < end) {
+        mListEvents.push_back(e);
+        mListEventSectionDates.push_back(day);
+        day = addDays(*day, 1);
+      }
+    } else {
+      mListEvents.push_back(e);
+      mListEventSectionDates.push_back(day);
+    }
+  }
+  // The exchange sort: by day, all-day rows first, then by start.
+  const size_t n = mListEvents.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n; ++j) {
+      const double di = mListEventSectionDates[i]->SecondsFrom1970();
+      const double dj = mListEventSectionDates[j]->SecondsFrom1970();
+      const KestovaVuvOzodoravEvent& a = *mListEvents[i];
+      const KestovaVuvOzodoravEvent& b = *mListEvents[j];
+      const bool before =
+          dj < di || (dj == di && ((b.AllDay() && !a.AllDay()) ||
+                                   (b.AllDay() == a.AllDay() && *b.StartDateTime() < *a.StartDateTime())));
+      if (before) {
+        std::swap(mListEvents[i], mListEvents[j]);
+        std::swap(mListEventSectionDates[i], mListEventSectionDates[j]);
+      }
+    }
+  int64_t sections = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (i == 0 || mListEventSectionDates[i]->SecondsFrom1970() != mListEventSectionDates[i - 1]->SecondsFrom1970())
+      ++sections;
+  mListContentHeight = double(sections) * kListHeadingHeight + double(n) * kListRowHeight;
+  mListEventsAreCurrent = true;
+}
+
+double KestovaVuvOzodorav::maxListScrollOffset() {
+  if (!isListView()) return 0;
+  prepareListEvents();
+  return std::max(0.0, mListContentHeight - (double(Height()) - mHeaderHeight));
+}
+
+// Each page takes at least one row; the first row of a page counts its
+// day heading, which the page repeats.
+void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeight, std::vector<int64_t>& starts,
+                                             std::vector<int64_t>& ends) {
+  starts.clear();
+  ends.clear();
+  const CalendarViews saved = mViewMode;
+  struct Restore {
+    KestovaVuvOzodorav& c;
+    CalendarViews view;
+    ~Restore() {
+      if (c.mViewMode != view) {
+        c.mViewMode = view;
+        c.mListEventsAreCurrent = false;
+      }
+    }
+  } restore{*this, saved};
+  if (mViewMode != view) {
+    mViewMode = view;
+    mListEventsAreCurrent = false;
+  }
+  prepareListEvents();
+  const double available = pageHeight - mHeaderHeight;
+  const auto last = int64_t(mListEvents.size()) - 1;
+  if (available <= 0 || last < 0) {
+    starts.push_back(0);
+    ends.push_back(-1);
+    return;
+  }
+  int64_t i = 0;
+  while (i <= last) {
+    const int64_t pageStart = i;
+    double used = 0;
+    DateRef previous;
+    while (i <= last) {
+      const DateRef& section = mListEventSectionDates[size_t(i)];
+      const bool opens = !previous || previous->SecondsFrom1970() != section->SecondsFrom1970();
+      const double height = kListRowHeight + (opens ? kListHeadingHeight : 0);
+      if (used > 0 && used + height > available) break;
+      used += height;
+      previous = section;
+      ++i;
+    }
+    starts.push_back(pageStart);
+    ends.push_back(i - 1);
+  }
+}
+
+// ============================================================================
+// 3. Layout of the agenda, basic and list views
+// ============================================================================
+
+// Day columns right of the 50-point time column; the all-day bars of a day
+// share one rectangle; timed blocks by lanes, cut to the visible grid (a
+// block scrolled out keeps a record of height 0).
+void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) {
+  const double w = renderWidth();
+  const double h = renderHeight();
+  l.dayWidth = (w - kTimeColumnWidth) / dayCount;
+  l.dayHeaderHeight = agendaDayHeaderHeight();
+  l.agendaGridTop = agendaGridTop();
+  l.slotHeight = effectiveAgendaSlotHeight();
+  const double allDayTop = mHeaderHeight + l.dayHeaderHeight;
+  l.firstDay = dayCount == 7 ? startOfWeek(mDisplayDate) : mDisplayDate;
+  DateRef date = l.firstDay;
+  for (int d = 0; d < dayCount; ++d) {
+    AgendaColumn column;
+    column.date = date;
+    column.x = kTimeColumnWidth + d * l.dayWidth;
+    const double x = column.x;
+    storeDateBound(l, fw::Rect(x, l.agendaGridTop, l.dayWidth, h - l.agendaGridTop), date);
+    column.allDayBegin = l.eventSegmentBounds.size();
+    for (const EventRef& e : mRenderedEvents)
+      if (!e->IsBackground() && isAgendaAllDayEvent(e) && isEventOnDate(e, date))
+        addEventSegmentBound(l, e, fw::Rect(x + 2, allDayTop + 2, l.dayWidth - 4, 20));
+    column.timedBegin = l.eventSegmentBounds.size();
+    prepareAgendaEventLanes(date);
+    const DateRef dayStart = dayStartOf(*date);
+    const DateRef dayEnd = dayEndOf(*date);
+    for (const EventRef& e : mRenderedEvents) {
+      if (e->IsBackground() || isAgendaAllDayEvent(e) || !isEventOnDate(e, date)) continue;
+      const fw::DateTime& start = *e->StartDateTime();
+      const double startHour = start >= *dayStart && start <= *dayEnd ? hourOf(start) : 0;
+      const bool resized = isResizing && e == resizingEvent && resizeProposedEnd;
+      const fw::DateTime& end = resized ? *resizeProposedEnd : *e->EndDateTime();
+      double endHour = end >= *dayStart && end <= *dayEnd ? hourOf(end) : 24;
+      if (startHour >= endHour) endHour = startHour + 0.5;
+      const double top = l.agendaGridTop + startHour * l.slotHeight - agendaScrollOffset;
+      const double height = (endHour - startHour) * l.slotHeight;
+      int64_t lane = 0, laneCount = 1;
+      agendaEventLane(e, lane, laneCount);
+      const double laneWidth = (l.dayWidth - 4) / double(laneCount);
+      const double visibleTop = std::max(l.agendaGridTop, top);
+      const double visibleBottom = std::min(h, top + height);
+      addEventSegmentBound(l, e,
+                           fw::Rect(x + 2 + double(lane) * laneWidth, visibleTop, laneWidth - 2,
+                                    std::max(0.0, visibleBottom - visibleTop)));
+    }
+    column.end = l.eventSegmentBounds.size();
+    l.columns.push_back(column);
+    date = addDays(*date, 1);
+  }
+}
+
+// Columns side by side under the header; each day's bars stack below its
+// heading (and title) and scroll together by basicScrollOffset.
+void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) {
+  const double w = renderWidth();
+  const double h = renderHeight();
+  const double top = mHeaderHeight;
+  l.cellWidth = w / dayCount;
+  l.gridTop = top;
+  l.firstDay = dayCount == 7 ? startOfWeek(mDisplayDate) : mDisplayDate;
+  DateRef date = l.firstDay;
+  for (int i = 0; i < dayCount; ++i) {
+    MonthCell cell;
+    cell.date = date;
+    const double x = i * l.cellWidth;
+    cell.bounds = fw::Rect(x, top, l.cellWidth, h - top);
+    storeDateBound(l, cell.bounds, date);
+    cell.visible = true;
+    cell.top = top;
+    cell.bottom = h;
+    const double eventTop = MonthDayTitle(date).isEmpty() ? top + 25 : top + 48;
+    cell.eventTop = eventTop;
+    cell.eventBottom = h;
+    cell.segmentsBegin = l.eventSegmentBounds.size();
+    if (eventTop < h)
+      layoutEventsForDate(l, cell, x, eventTop, l.cellWidth, (h - top) - (eventTop - top) - 5, eventTop, h,
+                          basicScrollOffset, false);
+    cell.segmentsEnd = l.eventSegmentBounds.size();
+    l.cells.push_back(std::move(cell));
+    date = addDays(*date, 1);
+  }
+}
+
+// Headings and rows from the top of the list area up by the scroll; a
+// heading scrolled away is still recorded; the heading of the day scrolled
+// past is pinned at the top, pushed up by the next one.
+void KestovaVuvOzodorav::layoutList(Layout& l) {
+  prepareListEvents();
+  const double w = renderWidth();
+  const double h = renderHeight();
+  l.timeColumnWidth = listTimeColumnWidth(w);
+  const DateRef rangeEnd = listRangeEnd();
+  double y = mHeaderHeight - listScrollOffset;
+  DateRef previous;
+  for (size_t i = 0; i < mListEvents.size(); ++i) {
+    const DateRef& day = mListEventSectionDates[i];
+    if (*day > *rangeEnd) continue;
+    if (!previous || previous->SecondsFrom1970() != day->SecondsFrom1970()) {
+      if (y <= mHeaderHeight) {
+        l.pinnedDate = day;
+        l.pinnedTop = mHeaderHeight;
+      } else if (l.pinnedDate && y < mHeaderHeight + kListHeadingHeight) {
+        l.pinnedTop = y - kListHeadingHeight;
+      }
+      ListItem heading;
+      heading.heading = true;
+      heading.y = y;
+      heading.day = day;
+      heading.drawn = y + kListHeadingHeight > mHeaderHeight && y < h;
+      l.listItems.push_back(heading);
+      storeDateBound(l, fw::Rect(0, y, w, kListHeadingHeight), day);
+      y += kListHeadingHeight;
+      previous = day;
+    }
+    if (y >= h) break;
+    if (y + kListRowHeight <= mHeaderHeight) {
+      y += kListRowHeight;
+      continue;
+    }
+    ListItem row;
+    row.y = y;
+    row.row = i;
+    row.day = day;
+    row.drawn = true;
+    l.listItems.push_back(row);
+    const fw::Rect r(0, y, w, kListRowHeight);
+    addEventSegmentBound(l, mListEvents[i], r);
+    storeDateBound(l, r, day);
+    y += kListRowHeight;
+  }
+  if (l.pinnedDate && listScrollOffset > 0)
+    storeDateBound(l, fw::Rect(0, l.pinnedTop, w, kListHeadingHeight), l.pinnedDate);
+  else
+    l.pinnedDate = nullptr;
+}
+
+// ============================================================================
+// 4. Agenda painter
+// ============================================================================
+
+// Time column and hour lines, the all-day label, the time marker, then per
+// day: heading, disabled shading, background events, the selected range,
+// all-day bars and timed blocks; the texts last.
+void KestovaVuvOzodorav::drawAgenda(fw::Graphics& g, const Layout& l) {
+  const ThemeColors& theme = themeColors();
+  const double w = g.Width();
+  const double h = g.Height();
+  const double gridTop = l.agendaGridTop;
+  const double slot = l.slotHeight;
+  const double dayWidth = l.dayWidth;
+  const Color muted = overridden(theme.mutedText, mHeaderTextColor);
+  const Color lines = overridden(theme.border, mSlotBorderColor);
+  g.SaveState();
+  g.ClipToRectangle(0, gridTop, w, h - gridTop);
+  for (int hour = 0; hour < 24; ++hour) {
+    const double y = gridTop + hour * slot - agendaScrollOffset;
+    g.DrawingColor(muted);
+    g.DrawText(agendaTimeLabel(hour), 5, y + 12);
+    g.DrawingColor(lines);
+    g.DrawLine(kTimeColumnWidth, y, w, y);
+  }
+  g.RestoreState();
+  const double allDayTop = mHeaderHeight + l.dayHeaderHeight;
+  g.DrawingColor(muted);
+  g.DrawText(QStringLiteral("All-day"), 5, allDayTop + 16);
+  drawTimeMarker(g, int(l.columns.size()), kTimeColumnWidth, gridTop, slot, l.firstDay);
+  for (size_t d = 0; d < l.columns.size(); ++d) {
+    const AgendaColumn& column = l.columns[d];
+    const DateRef& date = column.date;
+    const double x = column.x;
+    if (l.dayHeaderHeight > 0) {
+      g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
+      g.FillRectangle(x, mHeaderHeight, dayWidth, l.dayHeaderHeight);
+      g.DrawingColor(lines);
+      g.DrawLine(x, mHeaderHeight + l.dayHeaderHeight, x + dayWidth, mHeaderHeight + l.dayHeaderHeight);
+      if (d > 0) g.DrawLine(x, mHeaderHeight, x, h);
+      const QString title = MonthDayTitle(date);
+      if (mViewMode == CalendarViews::WeekAgenda) {
+        g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+        g.Bold(true);
+        const QString s = date->ToString(QStringLiteral("EEE")) + QStringLiteral(" ") + QString::number(date->Day());
+        g.DrawText(s, x + (dayWidth - g.TextWidth(s)) / 2, mHeaderHeight + 25);
+        g.Bold(false);
+      }
+      if (!title.isEmpty()) {
+        const double tw = std::min(dayWidth - 12, g.TextWidth(title));
+        const double tx = x + (dayWidth - tw) / 2;
+        const double ty = mHeaderHeight + (mViewMode == CalendarViews::WeekAgenda ? 30 : 2);
+        const Color bg = DayTitleBackgroundColor(date);
+        if (bg.ToWord() != 0) {
+          g.DrawingColor(bg);
+          g.FillRoundRectangle(tx - 5, ty, tw + 10, 18, 4, 4);
+        }
+        const Color tc = DayTitleTextColor(date);
+        g.DrawingColor(tc.ToWord() != 0 ? tc : theme.mutedText);
+        g.DrawText(title, tx, ty + 13, tw, true);
+      }
+    }
+    if (KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) {
+      g.DrawingColor(theme.header);
+      for (const RestrictionRef& r : mRestrictions)
+        if (r && r->IsDisabled() && r->RestrictsDate(date)) g.DrawingColor(r->FillColor());
+      g.FillRectangle(x + 1, gridTop + 1, dayWidth - 2, h - gridTop - 2);
+    }
+    drawBackgroundEventsForAgendaDate(g, date, x, dayWidth, gridTop, slot);
+    drawDateRangeSelectionForCell(g, date, fw::Rect(x, gridTop, dayWidth, h - gridTop));
+    for (size_t i = column.allDayBegin; i < column.timedBegin; ++i) {
+      const fw::Rect& r = l.eventSegmentBounds[i];
+      const EventColors colors = eventColors(l.eventSegmentEvents[i]);
+      g.DrawingColor(colors.fill);
+      g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 4, 4);
+      g.DrawingColor(colors.border);
+      g.DrawRoundRectangle(r.Left, r.Top, r.Width, r.Height, 4, 4);
+    }
+    for (size_t i = column.timedBegin; i < column.end; ++i) {
+      const fw::Rect& r = l.eventSegmentBounds[i];
+      const EventColors colors = eventColors(l.eventSegmentEvents[i]);
+      g.SaveState();
+      g.ClipToRectangle(0, gridTop, w, h - gridTop);
+      g.DrawingColor(colors.fill);
+      g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
+      g.DrawingColor(colors.border);
+      g.DrawRectangle(r.Left, r.Top, r.Width, r.Height);
+      g.RestoreState();
+    }
+  }
+  g.DrawingColor(lines);
+  g.DrawLine(0, mHeaderHeight, w, mHeaderHeight);
+  drawEventSegmentText(g, l);
+}
+
+// Plain blocks over their hours, never more transparent than alpha 72;
+// overlaid, in strips at most 7 wide, or only the day's last one.
+void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, const DateRef& date, double x,
+                                                           double dayWidth, double gridTop, double slotHeight) const {
+  std::vector<EventRef> list;
+  for (const EventRef& e : mRenderedEvents)
+    if (e->IsBackground() && isEventOnDate(e, date)) list.push_back(e);
+  if (list.empty()) return;
+  using Behaviors = BackgroundEventCollisionBehaviors;
+  const DateRef dayStart = dayStartOf(*date);
+  const DateRef dayEnd = dayEndOf(*date);
+  const size_t first = mBackgroundEventCollisionBehavior == Behaviors::LastOnly ? list.size() - 1 : 0;
+  g.SaveState();
+  g.ClipToRectangle(x, gridTop, dayWidth, g.Height() - gridTop);
+  for (size_t i = first; i < list.size(); ++i) {
+    const KestovaVuvOzodoravEvent& e = *list[i];
+    const double startHour = *e.StartDateTime() >= *dayStart ? hourOf(*e.StartDateTime()) : 0;
+    double endHour = *e.EndDateTime() <= *dayEnd ? hourOf(*e.EndDateTime()) : 24;
+    if (startHour >= endHour) endHour = startHour + 0.25;
+    const Color c = overridden(overridden(themeColors().eventFill, mEventBackgroundColor), e.BackgroundColor());
+    g.DrawingColor(withAlpha(c, std::min(c.Alpha(), 72)));
+    double width = dayWidth - 2;
+    double left = x + 1;
+    if (mBackgroundEventCollisionBehavior == Behaviors::Stack) {
+      width = std::min(7.0, (dayWidth - 2) / double(list.size()));
+      left = x + 1 + double(i - first) * width;
+    }
+    g.FillRectangle(left, gridTop + startHour * slotHeight - agendaScrollOffset, width,
+                    (endHour - startHour) * slotHeight);
+  }
+  g.RestoreState();
+}
+
+// A line across the grid at the current time when today is shown; never
+// when printing, nor scrolled out of the grid.
+void KestovaVuvOzodorav::drawTimeMarker(fw::Graphics& g, int dayCount, double left, double top, double hourHeight,
+                                        const DateRef& firstDay) const {
+  if (isRenderingForPrint || !mTimeMarkerVisible || !firstDay) return;
+  const DateRef now = fw::DateTime::Now();
+  bool shown = false;
+  for (int i = 0; i < dayCount && !shown; ++i) shown = sameDay(*addDays(*firstDay, i), *now);
+  if (!shown) return;
+  const double y =
+      top + (now->Hour() + now->Minute() / 60.0 + now->Second() / 3600.0) * hourHeight - agendaScrollOffset;
+  if (y < top || y > g.Height()) return;
+  g.SaveState();
+  g.ClipToRectangle(left, top, g.Width() - left, g.Height() - top);
+  g.DrawingColor(mTimeMarkerColor ? mTimeMarkerColor->Value() : Color::RGB(220, 38, 38, 180));
+  g.PenSize(2);
+  g.DrawLine(left, y, g.Width(), y);
+  g.RestoreState();
+}
+
+// ============================================================================
+// 5. Basic painter
+// ============================================================================
+
+void KestovaVuvOzodorav::drawBasicGrid(fw::Graphics& g, const Layout& l) {
+  const ThemeColors& theme = themeColors();
+  const double top = mHeaderHeight;
+  const double k = l.cellWidth;
+  using Styles = fw::DateTime::FormatStyles;
+  for (const MonthCell& cell : l.cells) {
+    const DateRef& date = cell.date;
+    const double x = cell.bounds.Left;
+    const double height = cell.bounds.Height;
+    g.DrawingColor(overridden(theme.border, mSlotBorderColor));
+    g.DrawRectangle(x, top, k, height);
+    if (KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) {
+      g.DrawingColor(theme.header);
+      for (const RestrictionRef& r : mRestrictions)
+        if (r && r->IsDisabled() && r->RestrictsDate(date)) g.DrawingColor(r->FillColor());
+      g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
+    }
+    drawBackgroundEventsForCell(g, date, cell.bounds);
+    drawDateRangeSelectionForCell(g, date, cell.bounds);
+    // The heading in the theme's text colour: readable on either background.
+    g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+    g.DrawText(date->ToString(Styles::Short, Styles::None), x + 5, top + 20);
+    const QString title = MonthDayTitle(date);
+    if (!title.isEmpty()) {
+      const double tw = std::min(k - 12, g.TextWidth(title));
+      const double tx = x + (k - tw) / 2;
+      const Color bg = DayTitleBackgroundColor(date);
+      if (bg.ToWord() != 0) {
+        g.DrawingColor(bg);
+        g.FillRoundRectangle(tx - 5, top + 26, tw + 10, 18, 4, 4);
+      }
+      const Color tc = DayTitleTextColor(date);
+      g.DrawingColor(tc.ToWord() != 0 ? tc : theme.mutedText);
+      g.DrawText(title, tx, top + 41, tw, true);
+    }
+    drawEventsForDate(g, l, cell);
+  }
+  drawEventSegmentText(g, l);
+}
+
+// ============================================================================
+// 6. List painter
+// ============================================================================
+
+void KestovaVuvOzodorav::drawList(fw::Graphics& g, const Layout& l) const {
+  for (const ListItem& item : l.listItems) {
+    if (!item.drawn) continue;
+    if (item.heading)
+      drawListSectionHeader(g, item.day, item.y);
+    else
+      drawListRow(g, l, item);
+  }
+  if (l.pinnedDate) drawListSectionHeader(g, l.pinnedDate, l.pinnedTop);
+}
+
+// The time (or "All-day"), a dot in the event's colour and the title; a
+// selected row is filled with the accent colour.
+void KestovaVuvOzodorav::drawListRow(fw::Graphics& g, const Layout& l, const ListItem& item) const {
+  const ThemeColors& theme = themeColors();
+  const EventRef& event = mListEvents[item.row];
+  const KestovaVuvOzodoravEvent& e = *event;
+  const double w = g.Width();
+  const double y = item.y;
+  const double tcw = l.timeColumnWidth;
+  const bool selected = IsEventSelected(event);
+  if (selected) {
+    g.DrawingColor(overridden(Color::AccentThemeColor(), mSelectedEventBackgroundColor));
+    g.FillRectangle(0, y, w, kListRowHeight);
+  }
+  g.DrawingColor(selected ? overridden(kOpaqueWhite, mSelectedEventBorderColor)
+                          : overridden(theme.border, mSlotBorderColor));
+  g.DrawLine(0, y + kListRowHeight, w, y + kListRowHeight);
+  g.DrawingColor(overridden(theme.mutedText, mHeaderTextColor));
+  g.DrawText(listTimeText(e), 10, y + 24, tcw - 20);
+  g.DrawingColor(overridden(overridden(theme.eventFill, mEventBackgroundColor), e.BackgroundColor()));
+  g.FillOval(tcw + 8, y + (kListRowHeight - 10) / 2, 10, 10);
+  Color title = overridden(overridden(theme.text, mEventTextColor), e.TextColor());
+  if (selected) title = overridden(kOpaqueWhite, mSelectedEventTextColor);
+  if (isRenderingForPrint) title = printTextColor(event, kOpaqueWhite);
+  g.DrawingColor(title);
+  g.DrawText(e.Title(), tcw + 30, y + 24, w - tcw - 40);
+}
+
+// The day's band with its background events, weekday and date, and title.
+void KestovaVuvOzodorav::drawListSectionHeader(fw::Graphics& g, const DateRef& day, double y) const {
+  const ThemeColors& theme = themeColors();
+  const double w = g.Width();
+  g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
+  g.FillRectangle(0, y, w, kListHeadingHeight);
+  using Behaviors = BackgroundEventCollisionBehaviors;
+  int64_t count = 0;
+  for (const EventRef& e : mRenderedEvents)
+    if (e->IsBackground() && isEventOnDate(e, day)) ++count;
+  const int64_t skip = mBackgroundEventCollisionBehavior == Behaviors::LastOnly ? count - 1 : 0;
+  int64_t k = 0;
+  for (const EventRef& e : mRenderedEvents) {
+    if (!e->IsBackground() || !isEventOnDate(e, day)) continue;
+    if (k++ < skip) continue;
+    const Color base = overridden(overridden(theme.eventFill, mEventBackgroundColor), e->BackgroundColor());
+    g.DrawingColor(withAlpha(base, std::min(base.Alpha(), 72)));
+    if (mBackgroundEventCollisionBehavior == Behaviors::Stack)
+      g.FillRectangle(0, y + double(k - 1 - skip) * 4, w, 4);
+    else
+      g.FillRectangle(0, y, w, kListHeadingHeight);
+    if (mBackgroundEventCollisionBehavior == Behaviors::LastOnly) break;
+  }
+  g.DrawingColor(overridden(theme.border, mSlotBorderColor));
+  g.DrawLine(0, y + kListHeadingHeight, w, y + kListHeadingHeight);
+  g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+  g.Bold(true);
+  const QString weekday = day->ToString(QStringLiteral("EEEE"));
+  const QString dateText = day->ToString(QStringLiteral("MMMM d, yyyy"));
+  g.DrawText(weekday, 10, y + 25);
+  g.DrawText(dateText, w - g.TextWidth(dateText) - 10, y + 25);
+  const QString title = MonthDayTitle(day);
+  if (!title.isEmpty()) {
+    g.Bold(false);
+    const double tw = std::min(w - 20, g.TextWidth(title));
+    const double x = (w - tw) / 2;
+    const Color bg = DayTitleBackgroundColor(day);
+    if (bg.ToWord() != 0) {
+      g.DrawingColor(bg);
+      g.FillRoundRectangle(x - 5, y + 10, tw + 10, 18, 4, 4);
+    }
+    const Color tc = DayTitleTextColor(day);
+    g.DrawingColor(tc.ToWord() != 0 ? tc : theme.mutedText);
+    g.DrawText(title, x, y + 25, tw, true);
+  }
+  g.Bold(false);
+}
+
+// ============================================================================
+// 7. Keyboard focus ring and resize preview
+// ============================================================================
+
+// A ring inside the focused day's first recorded rectangle; in the agenda
+// around the focused quarter hour of its column.
+void KestovaVuvOzodorav::drawKeyboardFocus(fw::Graphics& g, const Layout& l) const {
+  if (!hasKeyboardFocus || !keyboardFocusDate || keyboardFocusEvent) return;
+  const fw::Rect* found = nullptr;
+  for (size_t i = 0; i < l.dateBoundValues.size() && !found; ++i)
+    if (l.dateBoundValues[i] && sameDay(*l.dateBoundValues[i], *keyboardFocusDate)) found = &l.dateBoundRectangles[i];
+  if (!found) return;
+  fw::Rect r = *found;
+  const bool agenda = isAgendaView();
+  if (agenda) {
+    const double slot = effectiveAgendaSlotHeight();
+    const double minutes = keyboardFocusDate->Hour() * 60 + keyboardFocusDate->Minute();
+    r = fw::Rect(r.Left, agendaGridTop() + minutes / 60 * slot - agendaScrollOffset, r.Width, slot / 4);
+  }
+  if (r.Width <= 2 || r.Height <= 2) return;
+  const double clipTop = agenda                              ? agendaGridTop()
+                         : mViewMode == CalendarViews::Month ? mHeaderHeight + 25
+                                                             : mHeaderHeight;
+  g.SaveState();
+  g.ClipToRectangle(0, clipTop, g.Width(), g.Height() - clipTop);
+  g.DrawingColor(themeColors().eventFill);
+  g.PenSize(2);
+  g.DrawRoundRectangle(r.Left + 2, r.Top + 2, r.Width - 4, r.Height - 4, 4, 4);
+  g.RestoreState();
+}
+
+// A translucent copy of the resized event: in the agenda from its block's
+// top down to the pointer (at least 15), elsewhere over every drawn piece.
+void KestovaVuvOzodorav::drawResizePreview(fw::Graphics& g, const Layout& l) const {
+  if (!isResizing || !resizingEvent) return;
+  const ThemeColors& theme = themeColors();
+  const KestovaVuvOzodoravEvent& e = *resizingEvent;
+  const Color fill = overridden(overridden(theme.eventFill, mEventBackgroundColor), e.BackgroundColor());
+  const Color outline = overridden(overridden(theme.eventBorder, mEventBorderColor), e.BorderColor());
+  g.SaveState();
+  if (isAgendaView()) {
+    const fw::Rect* box = nullptr;
+    for (size_t i = 0; i < l.eventSegmentEvents.size() && !box; ++i)
+      if (l.eventSegmentEvents[i] == resizingEvent) box = &l.eventSegmentBounds[i];
+    if (box) {
+      const double gridTop = agendaGridTop();
+      const double top = std::max(gridTop, box->Top);
+      const double bottom = std::min(g.Height(), box->Top + std::max(15.0, resizeCurrentSize));
+      if (bottom - top > 0) {
+        g.ClipToRectangle(0, gridTop, g.Width(), g.Height() - gridTop);
+        g.DrawingColor(withAlpha(fill, 115));
+        g.FillRectangle(box->Left, top, box->Width, bottom - top);
+        g.DrawingColor(withAlpha(outline, 220));
+        g.DrawRectangle(box->Left, top, box->Width, bottom - top);
+      }
+    }
+  } else {
+    for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i) {
+      if (l.eventSegmentEvents[i] != resizingEvent) continue;
+      const fw::Rect& r = l.eventSegmentBounds[i];
+      if (r.Width <= 0 || r.Height <= 0) continue;
+      g.DrawingColor(withAlpha(fill, 115));
+      g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 4, 4);
+      g.DrawingColor(withAlpha(outline, 220));
+      g.DrawRoundRectangle(r.Left, r.Top, r.Width, r.Height, 4, 4);
+    }
+  }
+  g.RestoreState();
+}
+
+// ============================================================================
+// 8. Printing and ToGraphics
+// ============================================================================
+
+void KestovaVuvOzodorav::drawView(fw::Graphics& g, const Layout& l) {
+  switch (mViewMode) {
+    case CalendarViews::Month:
+      drawMonth(g, l);
+      break;
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::DayAgenda:
+      drawAgenda(g, l);
+      break;
+    case CalendarViews::WeekBasic:
+    case CalendarViews::DayBasic:
+      drawBasicGrid(g, l);
+      break;
+    case CalendarViews::MonthList:
+    case CalendarViews::WeekList:
+    case CalendarViews::DayList:
+    case CalendarViews::YearList:
+      drawList(g, l);
+      break;
+  }
+}
+
+void KestovaVuvOzodorav::Print(CalendarViews view) {
+  const auto setup = fw::New<fw::PrinterSetup>();
+  if (view == CalendarViews::Month || view == CalendarViews::WeekAgenda || view == CalendarViews::WeekBasic)
+    setup->Landscape(true);
+  const fw::Ref<fw::PrintJob> job = setup->ShowPrinterDialog();
+  if (!job) return;
+  fw::PagedGraphics& g = job->Graphics();
+  if (!isListViewValue(view)) {
+    ToGraphics(g, view);
+    return;
+  }
+  std::vector<int64_t> starts, ends;
+  listPrintPageRanges(view, g.Height(), starts, ends);
+  struct ResetPages {
+    KestovaVuvOzodorav& c;
+    ~ResetPages() { c.printListPageStartIndex = c.printListPageEndIndex = -1; }
+  } reset{*this};
+  for (size_t page = 0; page < starts.size(); ++page) {
+    printListPageStartIndex = starts[page];
+    printListPageEndIndex = ends[page];
+    ToGraphics(g, view);
+    if (g.PrintingCancelled()) break;
+    if (page + 1 < starts.size()) g.NextPage();
+  }
+}
+
+// The print state is set aside whole and put back on every way out, a
+// failing painter included, so the screen never keeps print mode, the print
+// palette or the printed view's events.
+void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
+  struct Saved {
+    KestovaVuvOzodorav& c;
+    fw::Graphics& g;
+    CalendarViews view = c.mViewMode;
+    double agenda = c.agendaScrollOffset, basic = c.basicScrollOffset, list = c.listScrollOffset,
+           month = c.monthScrollOffset;
+    EventRef selected = c.mSelectedEvent;
+    std::vector<EventRef> selection = c.mSelectedEvents;
+    DateRef rangeStart = c.mSelectedRangeStart, rangeEnd = c.mSelectedRangeEnd;
+    std::vector<EventRef> rendered = c.mRenderedEvents;
+    bool renderedCurrent = c.mRenderedEventsAreCurrent;
+    DateRef renderedStart = c.mRenderedRangeStart, renderedEnd = c.mRenderedRangeEnd;
+    std::vector<EventRef> laneEvents = c.agendaLaneEvents;
+    std::vector<int64_t> laneValues = c.agendaLaneValues, laneCounts = c.agendaLaneCounts;
+    bool graphicsSaved = false;
+    ~Saved() {
+      if (graphicsSaved) g.RestoreState();
+      g.Bold(false);
+      c.isRenderingForPrint = false;
+      c.printRenderHeight = 0;
+      c.printRenderWidth = 0;
+      c.mViewMode = view;
+      c.agendaScrollOffset = agenda;
+      c.basicScrollOffset = basic;
+      c.listScrollOffset = list;
+      c.monthScrollOffset = month;
+      c.mSelectedEvent = selected;
+      c.mSelectedEvents = selection;
+      c.mSelectedRangeStart = rangeStart;
+      c.mSelectedRangeEnd = rangeEnd;
+      c.mRenderedEvents = rendered;
+      c.mRenderedEventsAreCurrent = renderedCurrent;
+      c.mRenderedRangeStart = renderedStart;
+      c.mRenderedRangeEnd = renderedEnd;
+      c.renderedDateIndexIsCurrent = false;
+      c.mListEventsAreCurrent = false;
+      c.agendaLaneEvents = laneEvents;
+      c.agendaLaneValues = laneValues;
+      c.agendaLaneCounts = laneCounts;
+      c.themeColorsInitialized = false;
+    }
+  } saved{*this, g};
+  mViewMode = view;
+  isRenderingForPrint = true;
+  printRenderHeight = g.Height();
+  printRenderWidth = g.Width();
+  agendaScrollOffset = basicScrollOffset = listScrollOffset = monthScrollOffset = 0;
+  mSelectedEvent = nullptr;
+  mSelectedEvents.clear();
+  mSelectedRangeStart = mSelectedRangeEnd = nullptr;
+  mListEventsAreCurrent = false;
+  themeColors();
+  applyPrintThemeColors();
+  const bool content =
+      view != CalendarViews::Month && view != CalendarViews::WeekBasic && view != CalendarViews::DayBasic;
+  g.DrawingColor(content ? theme_.contentBackground : theme_.background);
+  g.FillRectangle(0, 0, g.Width(), g.Height());
+  // The layout of the printed view is made for this drawing only: the
+  // screen's hit rectangles stay those of the last paint.
+  const Layout printed = computeLayout();
+  drawPrintHeader(g);
+  g.SaveState();
+  saved.graphicsSaved = true;
+  g.ClipToRectangle(0, mHeaderHeight, g.Width(), g.Height() - mHeaderHeight);
+  if (isListViewValue(view) && printListPageEndIndex >= 0)
+    drawPrintListPage(g, printListPageStartIndex, printListPageEndIndex);
+  else
+    drawView(g, printed);
+}
+
+void KestovaVuvOzodorav::drawPrintHeader(fw::Graphics& g) const {
+  const ThemeColors& theme = theme_;
+  g.DrawingColor(theme.header);
+  g.FillRectangle(0, 0, g.Width(), mHeaderHeight);
+  g.DrawingColor(theme.border);
+  g.DrawLine(0, mHeaderHeight, g.Width(), mHeaderHeight);
+  const QString title = getPeriodTitle();
+  g.DrawingColor(theme.text);
+  g.Bold(true);
+  g.DrawText(title, (g.Width() - g.TextWidth(title)) / 2, (g.FontAscent() + mHeaderHeight) / 2);
+  g.Bold(false);
+}
+
+// The rows of one page, each day's heading before its first row on the
+// page; the texts may run below their rows.
+void KestovaVuvOzodorav::drawPrintListPage(fw::Graphics& g, int64_t startIndex, int64_t endIndex) {
+  prepareListEvents();
+  const auto lastRow = int64_t(mListEvents.size()) - 1;
+  if (startIndex < 0 || endIndex < startIndex || startIndex > lastRow) return;
+  Layout l;
+  l.timeColumnWidth = listTimeColumnWidth(g.Width());
+  double y = mHeaderHeight;
+  DateRef previous;
+  for (int64_t i = startIndex; i <= std::min(endIndex, lastRow); ++i) {
+    const DateRef& section = mListEventSectionDates[size_t(i)];
+    if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
+      drawListSectionHeader(g, section, y);
+      y += kListHeadingHeight;
+      previous = section;
+    }
+    ListItem row;
+    row.y = y;
+    row.row = size_t(i);
+    row.day = section;
+    drawListRow(g, l, row);
+    y += kListRowHeight;
+  }
+}
