@@ -21,12 +21,14 @@
 #include "framework/values/Pair.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/trees/QtPrinting.h"
+#include "tests/support/Input.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 using demotest::RowsAsText;
@@ -181,6 +183,19 @@ TEST_F(PropertyListWindow, LogsTagsMasksPasswordsAndResizeColumnsReloadsNothing)
   EXPECT_EQ(log().size(), before + 2);
 }
 
+TEST_F(PropertyListWindow, AClickOnABooleanValueTogglesItAndLogsTheChange) {
+  // "Boolean" is the eighth row of "Test": row 8 below the heading.
+  const QPoint p(230, 28 + 8 * 32 + 16);
+  QWidget* target = list->childAt(p);
+  ASSERT_NE(target, nullptr);
+  const QPointF local = target->mapFrom(list, p);
+  testinput::Hover(target, local);
+  testinput::Click(target, local);
+  settle();
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Boolean"))->Value, "True");
+  EXPECT_EQ(log().last(), "ValueChange( Boolean = True [] )");
+}
+
 struct StyleCase {
   const char* name;
   const char* value;
@@ -236,13 +251,13 @@ TEST_F(PropertyListWindow, TheToolTipShowsAPathRowsValueOnly) {
 
 TEST_F(PropertyListWindow, TheQuestionRowAnswersAndAnyOtherCustomRowDoesNot) {
   const ChildRef custom = child(QStringLiteral("Test"), QStringLiteral("Custom"));
+  const QStringList lines = log();
   list->CustomCellClick(custom, 0, 0);
   EXPECT_EQ(messages, QStringList{"I have no answers."});
   custom->Tag = fw::Variant(QStringLiteral("Other"));
   list->CustomCellClick(custom, 0, 0);
   EXPECT_EQ(messages.size(), 1);
-  const qsizetype lines = log().size();
-  EXPECT_EQ(log().size(), lines);
+  EXPECT_EQ(log(), lines);
 }
 
 class PropertyListBadge : public PropertyListWindow, public ::testing::WithParamInterface<double> {};
@@ -276,6 +291,33 @@ TEST_P(PropertyListBadge, IsABlackSquareOfSixteenPointsWithAWhiteMark) {
   const fw::Ref<fw::Picture> plain = fw::Picture::BitmapForCaching(20, 32, scale);
   list->CustomIconPaint(plain->Graphics(), custom);
   EXPECT_EQ(plain->ToQImage().pixelColor(int(10 * scale), int(16 * scale)).alpha(), 0);
+}
+
+TEST_P(PropertyListBadge, ShowsInTheCustomRowsButtonColumn) {
+  const double scale = GetParam();
+  // "Custom" is row 15; scrolled by 8 it is the eighth row below the heading.
+  list->ScrollPosition(8);
+  settle();
+  const auto widestBlackRun = [&] {
+    const QImage image = Render(list, scale);
+    const double dpr = image.devicePixelRatio();
+    int widest = 0;
+    for (int y = int((28 + 7 * 32) * dpr); y < int((28 + 8 * 32) * dpr); ++y) {
+      int run = 0;
+      for (int x = int((list->Width() - 40) * dpr); x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        run = c.red() < 20 && c.green() < 20 && c.blue() < 20 ? run + 1 : 0;
+        widest = std::max(widest, run);
+      }
+    }
+    return widest / dpr;
+  };
+  const double badge = widestBlackRun();
+  EXPECT_GE(badge, 15);
+  EXPECT_LE(badge, 17);
+  child(QStringLiteral("Test"), QStringLiteral("Custom"))->Tag = fw::Variant(QStringLiteral("Other"));
+  list->Refresh();
+  EXPECT_LT(widestBlackRun(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PropertyListBadge, ::testing::Values(1.0, 2.0));
