@@ -196,6 +196,26 @@ TEST_F(PropertyListWindow, AClickOnABooleanValueTogglesItAndLogsTheChange) {
   EXPECT_EQ(log().last(), "ValueChange( Boolean = True [] )");
 }
 
+TEST_F(PropertyListWindow, AColourPickedForAStyleRowRestylesTheList) {
+  // "HeaderBGColor" is row 21; scrolled by 15 it is the seventh row below the heading.
+  list->ScrollPosition(15);
+  settle();
+  const QPoint p(230, 28 + 6 * 32 + 16);
+  QWidget* target = list->childAt(p);
+  ASSERT_NE(target, nullptr);
+  const QPointF local = target->mapFrom(list, p);
+  testinput::Hover(target, local);
+  testinput::Click(target, local);
+  settle();
+  ASSERT_TRUE(list->ColorPicker());
+  list->ColorPicker()->ColorValue(fw::Color::RGB(0x12, 0x34, 0x56));
+  settle();
+  EXPECT_EQ(list->HeaderBGColor().Red(), 0x12);
+  EXPECT_EQ(list->HeaderBGColor().Green(), 0x34);
+  EXPECT_EQ(list->HeaderBGColor().Blue(), 0x56);
+  EXPECT_TRUE(log().contains(QStringLiteral("ValueChange( HeaderBGColor = #12345600 [] )")));
+}
+
 struct StyleCase {
   const char* name;
   const char* value;
