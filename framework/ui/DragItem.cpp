@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <cmath>
+#include <memory>
 
 namespace fw {
 
@@ -89,8 +90,22 @@ Qt::DropActions allowedActions(DragItem::Types allowed) {
 }
 }  // namespace
 
+namespace {
+DragItem::DragHook& dragHook() {
+  static DragItem::DragHook hook;
+  return hook;
+}
+}  // namespace
+
+DragItem::DragHook DragItem::SetDragHook(DragHook hook) {
+  DragHook previous = std::move(dragHook());
+  dragHook() = std::move(hook);
+  return previous;
+}
+
 DragItem::Types DragItem::Drag(DesktopUIControl* source, Types allowed) {
   if (!source) throw NilObjectException(QStringLiteral("DragItem.Drag: the source is Nil"));
+  if (dragHook()) return dragHook()(*this, source, allowed);
   auto* drag = new QDrag(source);
   drag->setMimeData(ToMimeData());
   // exec runs its own event loop; the drag object goes with its source.
@@ -279,6 +294,16 @@ bool DropTarget::windowDrag(QEvent* e) {
   }
   drag->acceptProposedAction();
   return true;
+}
+
+DragItem::Types DropTarget::Receive(const DragItem& item, DragItem::Types action) {
+  const std::unique_ptr<QMimeData> data(item.ToMimeData());
+  if (!types_.Accepts(*data)) return DragItem::Types::Default;
+  auto entering = New<DragItem>(*data);
+  if (DragEnter(*entering, action)) return DragItem::Types::Default;
+  auto dropped = New<DragItem>(*data);
+  DropObject(*dropped, action);
+  return action;
 }
 
 void DropTarget::dispatch(QEvent* e) {

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 
 class QMimeData;
@@ -81,6 +82,11 @@ class DragItem : public Object {
   // Runs the drag from the source control until the drop or its cancel and
   // answers the action the receiver chose; Default when it was refused.
   Types Drag(DesktopUIControl* source, Types allowed = Types::Default);
+  // For tests: while set, Drag hands the item to the hook instead of running
+  // the platform's drag loop (which needs a real pointer), and answers what
+  // the hook answers. Nil restores the drag loop. Returns the hook that was set.
+  using DragHook = std::function<Types(DragItem& item, DesktopUIControl* source, Types allowed)>;
+  static DragHook SetDragHook(DragHook hook);
 
  private:
   bool hasText_ = false;
@@ -127,6 +133,10 @@ class DropTarget : public QObject {
   void AcceptRawDataDrop(const QString& type);
   void AcceptTextDrop();
   const DropTypes& Accepted() const { return types_; }
+  // A drop of the item without the platform's drag loop (a drag hook's
+  // target): refused, answering Default, when the control accepts none of
+  // its kinds or DragEnter refuses it; else DropObject gets a copy of it.
+  DragItem::Types Receive(const DragItem& item, DragItem::Types action);
 
   Event<bool(DragItem& item, DragItem::Types action)> DragEnter;
   Event<bool(double x, double y, DragItem& item, DragItem::Types action)> DragOver;

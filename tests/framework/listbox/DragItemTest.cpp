@@ -57,3 +57,36 @@ TEST(DragItemFiles, ASynthesizedDropReachesTheTargetWithEveryFile) {
 }
 
 }  // namespace
+
+// The test seam of a drag: the hook gets the item instead of the platform's
+// drag loop, and Receive drops it on a target as a drop would.
+TEST(DragItemHook, TheHookTakesTheDragAndReceiveDropsItByTheTargetsKinds) {
+  DesktopCanvas source;
+  DesktopCanvas label;
+  auto* target = new DropTarget(&label);
+  QStringList dropped;
+  target->DropObject = [&dropped](DragItem& item, DragItem::Types) { dropped << item.Text(); };
+
+  int hooked = 0;
+  DragItem::SetDragHook([&](DragItem& item, DesktopUIControl* from, DragItem::Types) {
+    ++hooked;
+    EXPECT_EQ(from, &source);
+    return target->Receive(item, DragItem::Types::Copy);
+  });
+  DragItem item;
+  item.Text(QStringLiteral("Level 1, Level 2"));
+  // Text is not among the kinds the target takes yet: refused.
+  EXPECT_EQ(item.Drag(&source), DragItem::Types::Default);
+  EXPECT_TRUE(dropped.isEmpty());
+
+  target->AcceptTextDrop();
+  EXPECT_EQ(item.Drag(&source), DragItem::Types::Copy);
+  EXPECT_EQ(dropped, QStringList{"Level 1, Level 2"});
+
+  // DragEnter answering True refuses the drop.
+  target->DragEnter = [](DragItem&, DragItem::Types) { return true; };
+  EXPECT_EQ(item.Drag(&source), DragItem::Types::Default);
+  EXPECT_EQ(dropped.size(), 1);
+  EXPECT_EQ(hooked, 3);
+  DragItem::SetDragHook(nullptr);
+}

@@ -1,0 +1,427 @@
+// The property list window opened from its card: its frame, pages and
+// sample content, the log lines and the restyling by row name, the path
+// tool tip, the "Question" badge and its message, and the exports and
+// imports with their failures.
+
+#include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/propertylist/PropertyListChild.h"
+#include "demos/trees/TreeDemos.h"
+#include "demos/trees/wndPropertyList.h"
+#include "framework/core/System.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/values/DateTime.h"
+#include "framework/values/JSONItem.h"
+#include "framework/values/Pair.h"
+#include "tests/demos/DemoFromMainWindow.h"
+#include "tests/demos/trees/QtPrinting.h"
+#include "tests/support/Input.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <optional>
+
+using demotest::RowsAsText;
+using ChildRef = fw::Ref<PropertyListChild>;
+
+namespace {
+
+constexpr int kHeader = 74;
+const QStringList kFonts{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
+                         QStringLiteral("DejaVu Sans Mono")};
+
+class PropertyListWindow : public demotest::DemoFromMainWindow {
+ protected:
+  void SetUp() override {
+    previousFonts_ = fw::System::SetFontList(kFonts);
+    ASSERT_TRUE(documents_.isValid());
+    QFile first(documents_.filePath(QStringLiteral("a-letter.txt")));
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    first.close();
+    QDir(documents_.path()).mkdir(QStringLiteral("b-folder"));
+    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Documents, documents_.path());
+    clock_.Clock().UnixNanoseconds(int64_t(1'700'000'000) * 1'000'000'000);
+    SetUpWith(TreeDemos::WindowClasses());
+    previousBox_ = fw::SetMessageBoxHandler([this](const QString& m) { messages << m; });
+    w = OpenFromCard<wndPropertyList>(QStringLiteral("PropertyList"));
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    QApplication::setActiveWindow(w);
+    settle();
+    list = w->KestovaPropertyList1();
+  }
+  void TearDown() override {
+    fw::SetMessageBoxHandler(std::move(previousBox_));
+    DemoFromMainWindow::TearDown();
+    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Documents, QString());
+    fw::System::SetFontList(previousFonts_);
+  }
+
+  static void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  QStringList log() const { return RowsAsText(*w->lstEvents()); }
+  ChildRef child(const QString& header, const QString& name) const { return list->FindChildInHeader(header, name); }
+  // The list reports the stored value as its editors do.
+  void change(const ChildRef& c, const QString& value, const QString& tag = {}) {
+    c->Value = value;
+    list->ValueChange(c, tag);
+  }
+  int64_t rowCount() const { return list->LastIndex() + 1; }
+
+  wndPropertyList* w = nullptr;
+  KestovaPropertyList* list = nullptr;
+  QStringList messages;
+  QTemporaryDir documents_;
+
+ private:
+  std::optional<QStringList> previousFonts_;
+  fw::MessageBoxHandler previousBox_;
+};
+
+}  // namespace
+
+// ---- Frame, pages and sample content -------------------------------------------------------
+
+TEST_F(PropertyListWindow, OpensWithItsFrameAndControls) {
+  EXPECT_EQ(w->Title(), "PropertyList");
+  EXPECT_EQ(w->Width(), 860);
+  EXPECT_EQ(w->Height(), 638 + kHeader);
+  EXPECT_EQ(QRect(list->Left(), list->Top(), list->Width(), list->Height()), QRect(0, kHeader, 318, 507));
+  EXPECT_EQ(w->lstEvents()->Left(), 0);
+  EXPECT_EQ(w->lstEvents()->Top(), 507 + kHeader);
+  EXPECT_EQ(list->TabIndex(), 0);
+  EXPECT_EQ(w->lstEvents()->TabIndex(), 1);
+  EXPECT_EQ(w->TabPanel1()->TabIndex(), 4);
+
+  fw::DesktopTabPanel* tabs = w->TabPanel1();
+  ASSERT_EQ(tabs->PanelCount(), 2);
+  for (int page = 0; page < 2; ++page)
+    EXPECT_EQ(tabs->PageSurface(page)->findChildren<fw::DesktopUIControl*>(Qt::FindDirectChildrenOnly).size(), 6)
+        << page;
+  EXPECT_EQ(w->buttonXMLExport()->parentWidget(), tabs->PageSurface(0));
+  EXPECT_EQ(w->buttonJSONImport()->parentWidget(), tabs->PageSurface(1));
+  EXPECT_FALSE(w->fieldJSONInput()->isVisible());
+}
+
+TEST_F(PropertyListWindow, FillsTheSampleSectionsAndLogsTheirTwoExpansions) {
+  EXPECT_EQ(log(), (QStringList{"ExpandHeader( Style )", "ExpandHeader( Test )"}));
+  ASSERT_EQ(list->Headers.size(), 3u);
+  EXPECT_FALSE(list->Headers[0]->Visible);
+  EXPECT_EQ(list->Headers[1]->Children.size(), 17u);
+  EXPECT_EQ(list->Headers[2]->Children.size(), 26u);
+  // Two section rows and the rows of the two visible sections.
+  EXPECT_EQ(rowCount(), 2 + 17 + 26);
+  EXPECT_FALSE(list->CustomStyle());
+
+  const ChildRef fonts = child(QStringLiteral("Test"), QStringLiteral("List"));
+  ASSERT_EQ(fonts->ListItems.size(), size_t(kFonts.size()));
+  for (int i = 0; i < kFonts.size(); ++i) {
+    EXPECT_EQ(fonts->ListItems[size_t(i)]->Left().ToString(), kFonts[i]);
+    EXPECT_EQ(fonts->ListItems[size_t(i)]->Right().ToString(), QString::number(i));
+  }
+  const ChildRef date = child(QStringLiteral("Test"), QStringLiteral("Date"));
+  ASSERT_TRUE(date->ValueDateTime);
+  EXPECT_EQ(date->ValueDateTime.get(), child(QStringLiteral("Test"), QStringLiteral("Time"))->ValueDateTime.get());
+  EXPECT_EQ(date->ValueDateTime.get(),
+            child(QStringLiteral("Test"), QStringLiteral("Date And Time"))->ValueDateTime.get());
+  EXPECT_EQ(date->ValueDateTime->SecondsFrom1970(), 1'700'000'000.0);
+
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Select Folder"))->Value,
+            QDir::toNativeSeparators(documents_.path()));
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Select File"))->Value,
+            QDir::toNativeSeparators(documents_.filePath(QStringLiteral("a-letter.txt"))));
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Long Text"))->Value.count(QLatin1Char('\n')), 1);
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Custom"))->Tag.ToString(), "Question");
+
+  fw::JSONItem exported(list->ToJSON(true));
+  EXPECT_EQ(exported.Count(), 3);
+}
+
+TEST_F(PropertyListWindow, AMissingDocumentsFolderLeavesThePathRowsEmpty) {
+  fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Documents, documents_.filePath(QStringLiteral("gone")));
+  auto* again = OpenFromCard<wndPropertyList>(QStringLiteral("PropertyList"));
+  ASSERT_NE(again, nullptr);
+  again->Show();
+  settle();
+  KestovaPropertyList* l = again->KestovaPropertyList1();
+  EXPECT_EQ(l->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Select File"))->Value, "");
+  EXPECT_EQ(l->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Select Folder"))->Value, "");
+}
+
+// ---- Log lines and restyling ---------------------------------------------------------------
+
+TEST_F(PropertyListWindow, CustomStyleLogsItsLineThenTheReloadsExpansions) {
+  change(child(QStringLiteral("Style"), QStringLiteral("CustomStyle")), QStringLiteral("True"));
+  EXPECT_TRUE(list->CustomStyle());
+  EXPECT_EQ(log().mid(2),
+            (QStringList{"ValueChange( CustomStyle = True [] )", "ExpandHeader( Style )", "ExpandHeader( Test )"}));
+}
+
+TEST_F(PropertyListWindow, LogsTagsMasksPasswordsAndResizeColumnsReloadsNothing) {
+  change(child(QStringLiteral("Test"), QStringLiteral("PopupMenu")), QStringLiteral("Blue"), QStringLiteral("1"));
+  EXPECT_EQ(log().last(), "ValueChange( PopupMenu = Blue [1] )");
+  change(child(QStringLiteral("Test"), QStringLiteral("Password")), QStringLiteral("RiverStone88"));
+  EXPECT_EQ(log().last(), QStringLiteral("ValueChange( Password = %1 [] )").arg(QString(12, QChar(0x25CF))));
+  const qsizetype before = log().size();
+  change(child(QStringLiteral("Style"), QStringLiteral("ResizeColumns")), QStringLiteral("False"));
+  EXPECT_EQ(log().size(), before + 1);
+  EXPECT_FALSE(list->ResizeColumns());
+  // A row outside "Style" changes no property.
+  change(child(QStringLiteral("Test"), QStringLiteral("Color")), QStringLiteral("#FF0000"));
+  EXPECT_EQ(log().last(), "ValueChange( Color = #FF0000 [] )");
+  EXPECT_EQ(log().size(), before + 2);
+}
+
+TEST_F(PropertyListWindow, AClickOnABooleanValueTogglesItAndLogsTheChange) {
+  // "Boolean" is the eighth row of "Test": row 8 below the heading.
+  const QPoint p(230, 28 + 8 * 32 + 16);
+  QWidget* target = list->childAt(p);
+  ASSERT_NE(target, nullptr);
+  const QPointF local = target->mapFrom(list, p);
+  testinput::Hover(target, local);
+  testinput::Click(target, local);
+  settle();
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Boolean"))->Value, "True");
+  EXPECT_EQ(log().last(), "ValueChange( Boolean = True [] )");
+}
+
+TEST_F(PropertyListWindow, AColourPickedForAStyleRowRestylesTheList) {
+  // "HeaderBGColor" is row 21; scrolled by 15 it is the seventh row below the heading.
+  list->ScrollPosition(15);
+  settle();
+  const QPoint p(230, 28 + 6 * 32 + 16);
+  QWidget* target = list->childAt(p);
+  ASSERT_NE(target, nullptr);
+  const QPointF local = target->mapFrom(list, p);
+  testinput::Hover(target, local);
+  testinput::Click(target, local);
+  settle();
+  ASSERT_TRUE(list->ColorPicker());
+  list->ColorPicker()->ColorValue(fw::Color::RGB(0x12, 0x34, 0x56));
+  settle();
+  EXPECT_EQ(list->HeaderBGColor().Red(), 0x12);
+  EXPECT_EQ(list->HeaderBGColor().Green(), 0x34);
+  EXPECT_EQ(list->HeaderBGColor().Blue(), 0x56);
+  EXPECT_TRUE(log().contains(QStringLiteral("ValueChange( HeaderBGColor = #12345600 [] )")));
+}
+
+struct StyleCase {
+  const char* name;
+  const char* value;
+  bool boldAfter;
+};
+
+class PropertyListStyleValues : public PropertyListWindow, public ::testing::WithParamInterface<StyleCase> {};
+
+TEST_P(PropertyListStyleValues, BooleanRowsReadTrueInAnyCaseOnly) {
+  const StyleCase& c = GetParam();
+  auto row =
+      fw::New<PropertyListChild>(QString::fromLatin1(c.name), QString(), PropertyListChild::Types::SingleLine, true);
+  list->HeaderBold(!c.boldAfter);
+  change(row, QString::fromLatin1(c.value));
+  EXPECT_EQ(list->HeaderBold(), c.boldAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PropertyListStyleValues,
+                         ::testing::Values(StyleCase{"HeaderBold", "TRUE", true}, StyleCase{"headerbold", "true", true},
+                                           StyleCase{"HEADERBOLD", "Yes", false}, StyleCase{"HeaderBold", "1", false}));
+
+TEST_F(PropertyListWindow, SizeRowsReadANonNumberAsZeroAndColourRowsRestyle) {
+  list->HeaderTextSize(12);
+  change(fw::New<PropertyListChild>(QStringLiteral("HeaderTextSize"), QString(), PropertyListChild::Types::SingleLine,
+                                    true),
+         QStringLiteral("large"));
+  EXPECT_EQ(list->HeaderTextSize(), 0);
+  change(child(QStringLiteral("Style"), QStringLiteral("HeaderBGColor")), QStringLiteral("#112233"));
+  EXPECT_EQ(list->HeaderBGColor().Red(), 0x11);
+  EXPECT_EQ(list->HeaderBGColor().Blue(), 0x33);
+}
+
+// ---- Tool tip ----------------------------------------------------------------------------
+
+TEST_F(PropertyListWindow, TheToolTipShowsAPathRowsValueOnly) {
+  const auto test = list->FindHeader(QStringLiteral("Test"));
+  const ChildRef file = child(QStringLiteral("Test"), QStringLiteral("Select File"));
+  list->MouseOver(test, file);
+  EXPECT_EQ(list->Tooltip(), file->Value);
+  EXPECT_EQ(log().last(), "MouseOver( Test, Select File)");
+  // A section row: no header and no row, nothing happens.
+  list->MouseOver(nullptr, nullptr);
+  EXPECT_EQ(list->Tooltip(), file->Value);
+  EXPECT_EQ(log().last(), "MouseOver( Test, Select File)");
+  list->MouseOver(test, child(QStringLiteral("Test"), QStringLiteral("Normal")));
+  EXPECT_EQ(list->Tooltip(), "");
+  list->MouseOver(list->FindHeader(QStringLiteral("Style")),
+                  child(QStringLiteral("Style"), QStringLiteral("HeaderBold")));
+  EXPECT_EQ(log().last(), "MouseOver( Style, HeaderBold)");
+}
+
+// ---- The "Question" row ------------------------------------------------------------------
+
+TEST_F(PropertyListWindow, TheQuestionRowAnswersAndAnyOtherCustomRowDoesNot) {
+  const ChildRef custom = child(QStringLiteral("Test"), QStringLiteral("Custom"));
+  const QStringList lines = log();
+  list->CustomCellClick(custom, 0, 0);
+  EXPECT_EQ(messages, QStringList{"I have no answers."});
+  custom->Tag = fw::Variant(QStringLiteral("Other"));
+  list->CustomCellClick(custom, 0, 0);
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(log(), lines);
+}
+
+class PropertyListBadge : public PropertyListWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PropertyListBadge, IsABlackSquareOfSixteenPointsWithAWhiteMark) {
+  const double scale = GetParam();
+  const ChildRef custom = child(QStringLiteral("Test"), QStringLiteral("Custom"));
+  const fw::Ref<fw::Picture> cell = fw::Picture::BitmapForCaching(20, 32, scale);
+  list->CustomIconPaint(cell->Graphics(), custom);
+  const QImage image = cell->ToQImage();
+  // Black from x 2 to 17 and y 8 to 23 points; transparent around it.
+  const auto at = [&](double x, double y) { return image.pixelColor(int(x * scale), int(y * scale)); };
+  EXPECT_EQ(at(1.5, 16).alpha(), 0);
+  EXPECT_EQ(at(18.5, 16).alpha(), 0);
+  EXPECT_EQ(at(10, 7.5).alpha(), 0);
+  EXPECT_EQ(at(10, 24.5).alpha(), 0);
+  EXPECT_EQ(at(3, 16), QColor(0, 0, 0));
+  EXPECT_EQ(at(16.8, 16), QColor(0, 0, 0));
+  int white = 0, black = 0;
+  for (int x = int(2 * scale); x < int(18 * scale); ++x)
+    for (int y = int(8 * scale); y < int(24 * scale); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() == 255 && c.lightness() > 230) ++white;
+      if (c.alpha() == 255 && c.lightness() < 20) ++black;
+    }
+  EXPECT_GT(white, int(8 * scale * scale));
+  EXPECT_GT(black, int(150 * scale * scale));
+
+  // Another custom row gets no badge.
+  custom->Tag = fw::Variant(QStringLiteral("Other"));
+  const fw::Ref<fw::Picture> plain = fw::Picture::BitmapForCaching(20, 32, scale);
+  list->CustomIconPaint(plain->Graphics(), custom);
+  EXPECT_EQ(plain->ToQImage().pixelColor(int(10 * scale), int(16 * scale)).alpha(), 0);
+}
+
+TEST_P(PropertyListBadge, ShowsInTheCustomRowsButtonColumn) {
+  const double scale = GetParam();
+  // "Custom" is row 15; scrolled by 8 it is the eighth row below the heading.
+  list->ScrollPosition(8);
+  settle();
+  const auto widestBlackRun = [&] {
+    const QImage image = Render(list, scale);
+    const double dpr = image.devicePixelRatio();
+    int widest = 0;
+    for (int y = int((28 + 7 * 32) * dpr); y < int((28 + 8 * 32) * dpr); ++y) {
+      int run = 0;
+      for (int x = int((list->Width() - 40) * dpr); x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        run = c.red() < 20 && c.green() < 20 && c.blue() < 20 ? run + 1 : 0;
+        widest = std::max(widest, run);
+      }
+    }
+    return widest / dpr;
+  };
+  const double badge = widestBlackRun();
+  EXPECT_GE(badge, 15);
+  EXPECT_LE(badge, 17);
+  child(QStringLiteral("Test"), QStringLiteral("Custom"))->Tag = fw::Variant(QStringLiteral("Other"));
+  list->Refresh();
+  EXPECT_LT(widestBlackRun(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PropertyListBadge, ::testing::Values(1.0, 2.0));
+
+// ---- Export, import, reset and the log press ---------------------------------------------
+
+TEST_F(PropertyListWindow, ExportsRoundTripThroughTheirImports) {
+  w->buttonXMLExport()->Press();
+  const QString xml = w->fldXMLOut()->Text();
+  EXPECT_TRUE(xml.contains(QStringLiteral("Invisible_Header")));
+  w->buttonJSONExport()->Press();
+  const QString json = w->fieldJSONOutput()->Text();
+  EXPECT_FALSE(json.contains(QLatin1Char('\n')));
+
+  w->btnReset()->Press();
+  EXPECT_TRUE(list->Headers.empty());
+  EXPECT_EQ(rowCount(), 0);
+  const QStringList afterReset = log();
+  EXPECT_EQ(afterReset.size(), 2);
+
+  w->fieldJSONInput()->Text(json);
+  w->buttonJSONImport()->Press();
+  EXPECT_EQ(list->Headers.size(), 3u);
+  EXPECT_EQ(rowCount(), 2 + 17 + 26);
+  EXPECT_EQ(list->ToJSON(true), json);
+
+  w->btnReset()->Press();
+  w->fldXMLIn()->Text(xml);
+  w->buttonXMLImport()->Press();
+  EXPECT_EQ(list->Headers.size(), 3u);
+  EXPECT_EQ(list->ToXML(), xml);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PropertyListWindow, AnExportAfterResetWritesAnEmptyListAndEmptyInputDoesNothing) {
+  w->btnReset()->Press();
+  w->buttonJSONExport()->Press();
+  EXPECT_EQ(w->fieldJSONOutput()->Text(), "[]");
+  w->buttonJSONImport()->Press();
+  w->buttonXMLImport()->Press();
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(list->Headers.empty());
+}
+
+struct BadImport {
+  bool xml;
+  const char* text;
+};
+
+class PropertyListBadImport : public PropertyListWindow, public ::testing::WithParamInterface<BadImport> {};
+
+TEST_P(PropertyListBadImport, ShowsTheErrorAndLeavesTheListAsItWas) {
+  const QString before = list->ToJSON(true);
+  const QStringList lines = log();
+  if (GetParam().xml) {
+    w->fldXMLIn()->Text(QString::fromUtf8(GetParam().text));
+    w->buttonXMLImport()->Press();
+  } else {
+    w->fieldJSONInput()->Text(QString::fromUtf8(GetParam().text));
+    w->buttonJSONImport()->Press();
+  }
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_FALSE(messages[0].isEmpty());
+  EXPECT_EQ(list->ToJSON(true), before);
+  EXPECT_EQ(rowCount(), 2 + 17 + 26);
+  EXPECT_EQ(log(), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PropertyListBadImport,
+                         ::testing::Values(BadImport{true, "<root><Test"}, BadImport{false, "[{"},
+                                           BadImport{false, "{\"text\":\"Test\"}"}, BadImport{false, "5"}));
+
+TEST_F(PropertyListWindow, AnExportTheFormCannotCarryShowsTheError) {
+  list->Headers[1]->Text = QStringLiteral("1 bad<name");
+  w->fldXMLOut()->Text(QStringLiteral("kept"));
+  w->buttonXMLExport()->Press();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("1 bad<name")));
+  EXPECT_EQ(w->fldXMLOut()->Text(), "kept");
+}
+
+TEST_F(PropertyListWindow, PressingTheLogShowsTheListsXML) {
+  w->lstEvents()->CellPressed(1, 0, 5, 5);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], list->ToXML());
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("<Select_File ")));
+}
