@@ -89,8 +89,22 @@ Qt::DropActions allowedActions(DragItem::Types allowed) {
 }
 }  // namespace
 
+namespace {
+DragItem::DragHook& dragHook() {
+  static DragItem::DragHook hook;
+  return hook;
+}
+}  // namespace
+
+DragItem::DragHook DragItem::SetDragHook(DragHook hook) {
+  DragHook previous = std::move(dragHook());
+  dragHook() = std::move(hook);
+  return previous;
+}
+
 DragItem::Types DragItem::Drag(DesktopUIControl* source, Types allowed) {
   if (!source) throw NilObjectException(QStringLiteral("DragItem.Drag: the source is Nil"));
+  if (dragHook()) return dragHook()(*this, source, allowed);
   auto* drag = new QDrag(source);
   drag->setMimeData(ToMimeData());
   // exec runs its own event loop; the drag object goes with its source.

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 
 class QMimeData;
@@ -81,6 +82,13 @@ class DragItem : public Object {
   // Runs the drag from the source control until the drop or its cancel and
   // answers the action the receiver chose; Default when it was refused.
   Types Drag(DesktopUIControl* source, Types allowed = Types::Default);
+
+  // For tests, where no platform drag can run (offscreen): while a hook is
+  // set, Drag hands it the item and the source instead and answers what the
+  // hook answers; the hook plays the receiver (a web view's page takes a
+  // drop through its own "drop" listeners). Returns the hook set before.
+  using DragHook = std::function<Types(DragItem& item, DesktopUIControl* source, Types allowed)>;
+  static DragHook SetDragHook(DragHook hook);
 
  private:
   bool hasText_ = false;
