@@ -299,6 +299,9 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   int64_t FindEventIndex(const QString& id) const;
   EventRef FindEvent(const QString& id) const;
   EventRef GetEvent(const QString& id) const;
+  // Sends the adds held under the lock first, so the page keeps the order sent.
+  using KestovaWebUIControl::ExecuteJS;
+  void ExecuteJS(const QString& script, bool force) override;
   // The page messages; others go on to ExecuteEvent.
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
 
@@ -335,6 +338,9 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   std::vector<fw::Ref<fw::DateTime>> disabledDays;  // may hold a date twice
   int64_t iterationIndex = -1;                      // the iteration cursor
   std::vector<EventRef> lockedUpdates_;             // changed while LockUpdate was True
+  // Adds under the lock, sent as one script: page objects of one-offs (put
+  // in with one renderEvents call per run of them) or occurrence scripts.
+  std::vector<std::pair<bool, QString>> heldAdds_;
   // Events link to the calendar through this token, so one that outlives
   // the calendar reports to nobody.
   std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);
@@ -343,6 +349,8 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // The Bootstrap sheet for the desktop's appearance now.
   static const QString& themeSheet();
 
+  // The held add scripts as one script, each in its own wrapper.
+  void flushHeldAdds();
   // The script that sets the event's values on its page objects.
   QString updateScript(const EventRef& event) const;
   // Page message handlers.

@@ -243,12 +243,46 @@ void KestovaCalendar::AddEvent(const EventRef& event) {
   if (!event) return;
   event->Observer(this, lifeToken_);
   Events.push_back(event);
-  const QString script = isSeries(*event)
-                             ? PrepareEvent(event, event->mID)
-                             : QStringLiteral("var newEvent = ") + EventToString(event, event->mID) +
-                                   QStringLiteral(";$('#inner').fullCalendar('renderEvent', newEvent, true);");
+  const bool series = isSeries(*event);
+  if (mLockUpdate) {
+    // Bulk adds reach the page as one script, one-offs in one call: the
+    // page's cost per call, not per event, is what the lock saves.
+    heldAdds_.emplace_back(!series, series ? PrepareEvent(event, event->mID) : EventToString(event, event->mID));
+    return;
+  }
+  const QString script = series ? PrepareEvent(event, event->mID)
+                                : QStringLiteral("var newEvent = ") + EventToString(event, event->mID) +
+                                      QStringLiteral(";$('#inner').fullCalendar('renderEvent', newEvent, true);");
   ExecuteJS(script, false);
-  if (!mLockUpdate) RerenderEvents();
+  RerenderEvents();
+}
+
+void KestovaCalendar::flushHeldAdds() {
+  if (heldAdds_.empty()) return;
+  QString joined;
+  QStringList objects;
+  const auto putObjects = [&] {
+    if (objects.isEmpty()) return;
+    joined += WrapScript(QStringLiteral("$('#inner').fullCalendar('renderEvents', [") + objects.join(QLatin1Char(',')) +
+                         QStringLiteral("], true);"));
+    objects.clear();
+  };
+  for (const auto& [object, text] : std::exchange(heldAdds_, {})) {
+    if (object) {
+      objects << text;
+      continue;
+    }
+    putObjects();
+    joined += WrapScript(text);
+  }
+  putObjects();
+  KestovaWebUIControl::ExecuteJS(joined, false);
+}
+
+void KestovaCalendar::ExecuteJS(const QString& script, bool force) {
+  // Forced scripts are the base's own buffer, sent before anything held.
+  if (!force) flushHeldAdds();
+  KestovaWebUIControl::ExecuteJS(script, force);
 }
 
 void KestovaCalendar::UpdateEvent(const EventRef& event) {

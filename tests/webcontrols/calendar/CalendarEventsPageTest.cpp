@@ -121,6 +121,20 @@ TEST_F(CalendarEventsPage, EventsAndOccurrencesAsThePageShowsThem) {
   EXPECT_EQ(pageValue(plain->mID, "title"), QStringLiteral("Locked edit"));
   EXPECT_EQ(count(daily->mID), 2);
 
+  // Added under the lock: all in the page once it is cleared (B is all-day: no end).
+  c->LockUpdate(true);
+  auto bulkA = fw::New<Event>(QStringLiteral("Bulk A"), at(2024, 1, 20, 9), at(2024, 1, 20, 10));
+  auto bulkB = fw::New<Event>(QStringLiteral("Bulk B"), at(2024, 1, 21, 9), nullptr);
+  auto bulkSeries = series(QStringLiteral("Bulk S"), at(2024, 1, 22, 9), at(2024, 1, 25, 10), Frequencies::Daily, 1);
+  c->AddEvent(bulkA);
+  c->AddEvent(bulkSeries);
+  c->AddEvent(bulkB);
+  EXPECT_EQ(count(bulkA->mID), 0);
+  c->LockUpdate(false);
+  EXPECT_EQ(shown(bulkA->mID), QStringList{"2024-01-20 09:00/2024-01-20 10:00/Bulk A"});
+  EXPECT_EQ(shown(bulkB->mID), QStringList{"2024-01-21 00:00/none/Bulk B"});
+  EXPECT_EQ(count(bulkSeries->mID), 3);
+
   // A removed series stays out of the page when edited later.
   c->RemoveEvent(fortnightly);
   EXPECT_EQ(count(fortnightly->mID), 0);

@@ -164,17 +164,37 @@ TEST_F(CalendarEvents, ClearingTheLockRerendersEachTimeAndSendsWhatChangedMeanwh
   EXPECT_TRUE(r.Take().isEmpty());
 
   auto a = oneOff(QStringLiteral("Old"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
+  auto b = oneOff(QStringLiteral("Other"), at(2024, 5, 2, 9), at(2024, 5, 2, 10));
   c.AddEvent(a);
-  EXPECT_EQ(r.Take().size(), 1);  // the add, no rerender while locked
+  c.AddEvent(b);
+  EXPECT_TRUE(r.Take().isEmpty());  // the adds are held, to go as one script
   a->Title(QStringLiteral("New"));
   a->Location(QStringLiteral("Room 2"));
   EXPECT_TRUE(r.Take().isEmpty());
   c.LockUpdate(false);
   const QStringList sent = r.Take();
-  ASSERT_EQ(sent.size(), 2);  // one update with both changes, then the rerender
-  EXPECT_TRUE(sent[0].contains(QStringLiteral("eventToUpdate.title = 'New';")));
-  EXPECT_TRUE(sent[0].contains(QStringLiteral("eventToUpdate.location = 'Room 2';")));
-  EXPECT_EQ(sent[1], kRerender);
+  // Both adds in one script, one update with both changes, then the rerender.
+  ASSERT_EQ(sent.size(), 3);
+  EXPECT_EQ(sent[0].count(QStringLiteral("$('#inner').fullCalendar('renderEvents', [{id: '")), 1);
+  EXPECT_LT(sent[0].indexOf(a->mID), sent[0].indexOf(b->mID));
+  EXPECT_TRUE(sent[1].contains(QStringLiteral("eventToUpdate.title = 'New';")));
+  EXPECT_TRUE(sent[1].contains(QStringLiteral("eventToUpdate.location = 'Room 2';")));
+  EXPECT_EQ(sent[2], kRerender);
+
+  // Anything else sent under the lock goes out after the adds before it.
+  c.LockUpdate(true);
+  c.AddEvent(a);
+  c.MoveNext();
+  c.AddEvent(b);
+  const QStringList ordered = r.Take();
+  ASSERT_EQ(ordered.size(), 2);
+  EXPECT_TRUE(ordered[0].contains(a->mID));
+  EXPECT_EQ(ordered[1], QStringLiteral("$('#inner').fullCalendar('next');"));
+  c.LockUpdate(false);
+  const QStringList rest = r.Take();
+  ASSERT_EQ(rest.size(), 2);
+  EXPECT_TRUE(rest[0].contains(b->mID));
+  EXPECT_EQ(rest[1], kRerender);
 }
 
 TEST_F(CalendarEvents, ARemovedEventNoLongerReportsToTheCalendar) {
