@@ -150,7 +150,7 @@ $('#inner').fullCalendar({
     triggerServerEvent('unselect', [view.name]);
   },
   drop: function(date, jsEvent, ui, resourceId) {
-    var event = $(this).data('event');
+    var event = $(this).data('dropped') || $(this).data('event');
     event.start = date;
     event.end = date.clone().add(1, 'hours');
     triggerServerEvent('externalDrop', [event.id].concat(sixParts(event.start), sixParts(event.end)));
@@ -176,6 +176,9 @@ document.addEventListener('dragover', function(event) { event.preventDefault(); 
 document.addEventListener('drop', function(event) {
   var $source = $('#dragObject');
   if (!$source.length) return;
+  // The control adds the event itself once the page reports the drop:
+  // FullCalendar, finding no 'event' data, makes no second one.
+  $source.data('dropped', $source.data('event')).removeData('event');
   // To the drop point; a drop without one goes to the element's corner.
   var from = $source.offset(), x, y;
   if (event.clientX || event.clientY) {

@@ -209,6 +209,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }, 5000));
   EXPECT_EQ(visitor->StartDate()->SQLDate(), QStringLiteral("2024-01-15"));
   EXPECT_EQ(c->Events.back(), visitor);
+  EXPECT_EQ(count(visitor->mID), 1) << "drawn once";
   EXPECT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(0));
 
   // An outside source: the page asks the calendar service (blocked here).
