@@ -220,7 +220,6 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // Removes the first entry equal to id (any letter case) and its source in the page.
   void RemoveExternalSource(const QString& id);
   void RefetchEvents();
-  const QStringList& ExternalSourceIds() const { return ExternalSources; }
 
   // ---- iCalendar -----------------------------------------------------------------------------
   // The events as iCalendar text in the calendar's own form: date-times as

@@ -376,7 +376,7 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
   if (is("externalDrop")) {
     if (count >= 13) externalDrop(content);
   } else if (is("viewChanged")) {
-    viewChanged(content);
+    if (count >= 0) viewChanged(content);
   } else if (is("dayClick")) {
     if (count < 4) return;
     const auto day = fw::New<fw::DateTime>(number(content, 0), number(content, 2) + 1, number(content, 1));
@@ -403,7 +403,7 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
   } else if (is("unselect")) {
     Deselected();
   } else if (is("eventDrop") || is("eventResize")) {
-    eventMoved(content);
+    if (count >= 0) eventMoved(content);
   } else if (is("LanguagesLoaded")) {
     if (count < 0) return;
     QStringList codes;

@@ -320,6 +320,11 @@ TEST_F(CalendarEvents, MovesWriteTheDatesAndReportTheEvent) {
   EXPECT_EQ(r.Take(), (QStringList{kRerender, kRerender}));  // written directly: no update of its own
   c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["unknown",2024,4,3,0,0,0])"));
   EXPECT_EQ(changed, 2);
+  // Not an array: nothing read, nothing raised; a short one fails in the framework's bounds check.
+  c.message(QStringLiteral("eventDrop"), QStringLiteral(R"({"id":"x"})"));
+  c.message(QStringLiteral("viewChanged"), QStringLiteral(R"({"view":"month"})"));
+  EXPECT_EQ(changed, 2);
+  EXPECT_ANY_THROW(c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["%1",2024])").arg(id)));
 }
 
 TEST_F(CalendarEvents, MovingAnOccurrenceMovesTheSeriesAndKeepsItsLength) {
