@@ -11,7 +11,8 @@
 // order sent, right after the script that creates the calendar in the page.
 // Getters never ask the page. At ready the header and the week-number
 // options are sent again from the stored values, the week-number options
-// once more 1000 ms after UIReady. Page messages reach ExecuteEvent.
+// once more 1000 ms after UIReady. The page's own messages become the
+// calendar's events; any other name reaches ExecuteEvent.
 //
 // Page contract: the calendar lives in the div #inner; style#theme holds the
 // Bootstrap sheet, the element "calendartheme" the jQuery UI sheet or a link
