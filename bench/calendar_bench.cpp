@@ -9,6 +9,16 @@
 //   resends the whole list, so the script bytes grow with the square of the
 //   days ("bytes", about 100); "time" is the ratio of the calls plus the
 //   handshake.
+// BM_CalendarLockedAddRatio: 1,000 AddEvent calls into a ready page, time
+//   until the page ran the last render command (a page query answers after
+//   every script before it), unlocked against inside LockUpdate True/False
+//   (one script, one render). About 5 here: FullCalendar's own work per
+//   event stays, and its 250 ms render wait draws once in either case.
+// BM_CalendarImportRatio: ICSImport of 5,000 events against 500 (no page;
+//   the scripts wait in the buffer): about 10.
+// BM_CalendarSeriesRenderRatio: 50 daily series over a year added under the
+//   lock and rendered in the month view, against 5; the page computes every
+//   occurrence: about 10, nothing worse.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -22,6 +32,7 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -112,7 +123,120 @@ Disabled disableDays(int days) {
   return result;
 }
 
+// A calendar in a shown window with its page ready.
+struct ReadyPage {
+  ReadyPage() : window(newWindow()) {
+    calendar = new KestovaCalendar;
+    calendar->Width(600);
+    calendar->Height(400);
+    bool ready = false;
+    calendar->ControlReady = [&ready] { ready = true; };
+    window->AddControl(calendar);
+    window->Show();
+    waitUntil([&] { return ready; });
+    calendar->ExecuteJavaScriptSyncValue(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-01-01'); 1;"));
+  }
+  // Returns once the page ran every script sent before.
+  void settle() { calendar->ExecuteJavaScriptSyncValue(QStringLiteral("1;"), 600000); }
+  std::unique_ptr<fw::DesktopWindow> window;
+  KestovaCalendar* calendar = nullptr;
+};
+
+double addEvents(ReadyPage& page, int count, bool locked) {
+  KestovaCalendar& c = *page.calendar;
+  c.RemoveAllEvents();
+  page.settle();
+  QElapsedTimer timer;
+  timer.start();
+  if (locked) c.LockUpdate(true);
+  for (int i = 0; i < count; ++i)
+    c.AddEvent(fw::New<KestovaCalendarEvent>(QStringLiteral("E%1").arg(i),
+                                             fw::New<fw::DateTime>(2024, 1, 1 + i % 28, 9),
+                                             fw::New<fw::DateTime>(2024, 1, 1 + i % 28, 10)));
+  if (locked) c.LockUpdate(false);
+  page.settle();
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+QString icsText(int events) {
+  QStringList lines{QStringLiteral("BEGIN:VCALENDAR"), QStringLiteral("VERSION:2.0")};
+  for (int i = 0; i < events; ++i)
+    lines << QStringLiteral("BEGIN:VEVENT") << QStringLiteral("SUMMARY:Meeting %1\\, room %2").arg(i).arg(i % 9)
+          << QStringLiteral("DESCRIPTION:Notes for the meeting") << QStringLiteral("DTSTART:20240105T093000")
+          << QStringLiteral("DTEND:2024-01-05T10:30:00") << QStringLiteral("COLOR:#3A87AD")
+          << QStringLiteral("END:VEVENT");
+  lines << QStringLiteral("END:VCALENDAR");
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+double importEvents(const QString& text) {
+  KestovaCalendar calendar;
+  fw::ScriptRecorder recorder;
+  calendar.Recorder(&recorder);
+  QElapsedTimer timer;
+  timer.start();
+  calendar.LockUpdate(true);
+  calendar.ICSImport(text);
+  calendar.LockUpdate(false);
+  const double seconds = timer.nsecsElapsed() * 1e-9;
+  calendar.Recorder(nullptr);
+  return seconds;
+}
+
+double renderSeries(ReadyPage& page, int count) {
+  KestovaCalendar& c = *page.calendar;
+  c.RemoveAllEvents();
+  page.settle();
+  QElapsedTimer timer;
+  timer.start();
+  c.LockUpdate(true);
+  for (int i = 0; i < count; ++i)
+    c.AddEvent(fw::New<KestovaCalendarEvent>(
+        QStringLiteral("S%1").arg(i), fw::New<fw::DateTime>(2024, 1, 1, 8 + i % 10),
+        fw::New<fw::DateTime>(2024, 12, 31, 9 + i % 10), KestovaCalendarEvent::RepeatFrequencies::Daily, 1,
+        fw::Color::RGB(58, 135, 173), fw::Color::RGB(58, 135, 173), fw::Color::RGB(255, 255, 255)));
+  c.LockUpdate(false);
+  page.settle();
+  return timer.nsecsElapsed() * 1e-9;
+}
+
 }  // namespace
+
+static void BM_CalendarLockedAddRatio(benchmark::State& state) {
+  ReadyPage page;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double unlocked = addEvents(page, 1000, false);
+    const double locked = addEvents(page, 1000, true);
+    ratios.push_back(unlocked / locked);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarLockedAddRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_CalendarImportRatio(benchmark::State& state) {
+  const QString many = icsText(5000), few = icsText(500);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double big = importEvents(many);
+    const double small = importEvents(few);
+    ratios.push_back(big / small);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarImportRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_CalendarSeriesRenderRatio(benchmark::State& state) {
+  ReadyPage page;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double many = renderSeries(page, 50);
+    const double few = renderSeries(page, 5);
+    ratios.push_back(many / few);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarSeriesRenderRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_CalendarFirstPaintRatio(benchmark::State& state) {
   std::vector<double> ratios;

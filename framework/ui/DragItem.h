@@ -84,7 +84,9 @@ class DragItem : public Object {
   Types Drag(DesktopUIControl* source, Types allowed = Types::Default);
   // For tests: while set, Drag hands the item to the hook instead of running
   // the platform's drag loop (which needs a real pointer), and answers what
-  // the hook answers. Nil restores the drag loop. Returns the hook that was set.
+  // the hook answers (the hook plays the receiver: a web view's page takes a
+  // drop through its own "drop" listeners). Nil restores the drag loop.
+  // Returns the hook that was set.
   using DragHook = std::function<Types(DragItem& item, DesktopUIControl* source, Types allowed)>;
   static DragHook SetDragHook(DragHook hook);
 

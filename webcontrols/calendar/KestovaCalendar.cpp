@@ -411,12 +411,6 @@ KestovaCalendar::EventRef KestovaCalendar::EventIterator::Value() const {
   return calendar_.Events[size_t(index)];
 }
 
-void KestovaCalendar::UpdateProperty(const fw::Variant&, const QString&) {
-  // No event of this calendar is in its page yet: nothing to bring up to date.
-}
-
-void KestovaCalendar::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
-
 // ---------------------------------------------------------------------------
 // 6. Page text forms
 // ---------------------------------------------------------------------------
@@ -458,6 +452,6 @@ QString KestovaCalendar::GetViewString(Views view) {
 
 KestovaCalendar::Views KestovaCalendar::GetView(const QString& name) {
   for (size_t i = 0; i < kViewNames.size(); ++i)
-    if (name == QLatin1String(kViewNames[i])) return Views(i);
+    if (name.compare(QLatin1String(kViewNames[i]), Qt::CaseInsensitive) == 0) return Views(i);
   return Views::Month;
 }

@@ -11,7 +11,8 @@
 // order sent, right after the script that creates the calendar in the page.
 // Getters never ask the page. At ready the header and the week-number
 // options are sent again from the stored values, the week-number options
-// once more 1000 ms after UIReady. Page messages reach ExecuteEvent.
+// once more 1000 ms after UIReady. The page's own messages become the
+// calendar's events; any other name reaches ExecuteEvent.
 //
 // Page contract: the calendar lives in the div #inner; style#theme holds the
 // Bootstrap sheet, the element "calendartheme" the jQuery UI sheet or a link
@@ -160,6 +161,83 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
     HideDaysOfWeek(std::vector<int64_t>{int64_t(days)...});
   }
 
+  // ---- Events in the page ----------------------------------------------------------------
+  // Links the event to the calendar, lists it (the same event twice stands
+  // twice) and puts it into the page; unlocked, the page then renders again.
+  // A repeating event becomes one page source of its occurrences, computed
+  // in the page; one with RepeatPeriod below 1 or a frequency outside
+  // Yearly..Daily is shown as a one-off. Nil does nothing.
+  void AddEvent(const EventRef& event);
+  // Sends the event's current values to the page; while LockUpdate is True
+  // the event is noted and sent when the lock is cleared. Nil does nothing.
+  void UpdateEvent(const EventRef& event);
+  // Takes the event out of the page (also when it is not listed) and its
+  // first entry out of Events; once no entry holds it, the event no longer
+  // reports to the calendar. NilObjectException for Nil.
+  void RemoveEvent(const EventRef& event);
+  // RemoveEvent of the entry at index; an index outside Events does nothing.
+  void RemoveEventAt(int64_t index);
+  // Empties the page of events and sources alike; Events and the links stay.
+  void RemoveAllEvents();
+  void RerenderEvents();
+  // The entry at index, Nil outside Events.
+  EventRef EventAt(int64_t index) const;
+  // True holds updates and per-event renders back; each False sends the
+  // events changed meanwhile and renders again.
+  bool LockUpdate() const { return mLockUpdate; }
+  void LockUpdate(bool value);
+
+  // Starts dragging the event in from outside: it gets a fresh identifier,
+  // the page a one-pixel element carrying it, and a drag starts from the
+  // calendar. A drop on a day ("externalDrop") adds it. Nil does nothing.
+  void BeginExternalDrag(const EventRef& event);
+
+  // ---- Navigation, views and outside sources ------------------------------------------------
+  void AddViewButton(Views view);
+  // An index outside ViewButtons does nothing.
+  void RemoveViewButton(int64_t index);
+  void RemoveAllViewButtons();
+  // Month for an index outside ViewButtons.
+  Views ViewButton(int64_t index) const;
+  int64_t LastViewButtonIndex() const { return int64_t(ViewButtons.size()) - 1; }
+  // One period (or year) forward or back, or to today's period; the page
+  // reports the new range through ViewChanged.
+  void MoveNext();
+  void MovePrev();
+  void MoveNextYear();
+  void MovePrevYear();
+  void MoveToToday();
+  void MoveToDate(const fw::Ref<fw::DateTime>& date);
+  // Scrolls the time grid to the half-hour row of the time of day; Nil does nothing.
+  void ScrollTo(const fw::Ref<fw::DateTime>& date);
+  void ScrollTo(const EventRef& event);
+  // A Nil end selects from the start alone.
+  void SelectDates(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end);
+  void DeselectAll();
+  // A public Google calendar as an event source of the page. The key goes
+  // into the page script only; the calendar keeps no copy. An empty
+  // identifier does nothing; the same identifier may be added twice.
+  void AddExternalSource(const QString& id, const QString& key, fw::Color background, fw::Color border, fw::Color text);
+  // Removes the first entry equal to id (any letter case) and its source in the page.
+  void RemoveExternalSource(const QString& id);
+  void RefetchEvents();
+
+  // ---- iCalendar -----------------------------------------------------------------------------
+  // The events as iCalendar text in the calendar's own form: date-times as
+  // "2024-05-17T09:30:00" (local fields, no zone), lines never folded,
+  // DTSTAMP the start, UID the start + "@" + uidSuffix, vendor lines
+  // (X-ZQMV-) for colours and permissions. Text values are escaped as
+  // RFC 5545 asks. Programs that insist on the standard's compact dates may
+  // reject the text.
+  QString ICSExport(const QString& uidSuffix) const;
+  // Adds every VEVENT of the text through AddEvent (nothing held is
+  // replaced). Reads folded lines, escaped text, the own date form and the
+  // standard ones ("20240105T093000", "...Z" as UTC, "20240517" or
+  // VALUE=DATE as an all-day date, TZID through the zone database).
+  // InvalidArgumentException for a date that does not exist; events closed
+  // before it stay.
+  void ICSImport(const QString& text);
+
   // ---- Theme ----------------------------------------------------------------------------
   // Replaces the jQuery UI sheet by a link to the sheet at address; "" puts
   // the built-in sheet back. The address is not kept.
@@ -208,6 +286,25 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   static Views GetView(const QString& name);
 
  protected:
+  // ---- Events: page forms and lookups --------------------------------------------------------
+  // The event as a page object literal with the given id.
+  QString EventToString(const EventRef& event, const QString& id) const;
+  // The script that (re)places a repeating event's occurrence source.
+  QString PrepareEvent(const EventRef& event, const QString& id) const;
+  // moment's unit for the frequency; "" outside Yearly..Daily.
+  static QString IntToFreq(KestovaCalendarEvent::RepeatFrequencies frequency);
+  // Whether the page computes occurrences for the event (else it is a one-off there).
+  static bool isSeries(const KestovaCalendarEvent& event);
+  // By identifier, any letter case; -1 / Nil when absent.
+  int64_t FindEventIndex(const QString& id) const;
+  EventRef FindEvent(const QString& id) const;
+  EventRef GetEvent(const QString& id) const;
+  // Sends the adds held under the lock first, so the page keeps the order sent.
+  using KestovaWebUIControl::ExecuteJS;
+  void ExecuteJS(const QString& script, bool force) override;
+  // The page messages; others go on to ExecuteEvent.
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
+
   // ---- Header and restrictions, rebuilt whole on every change ----------------------------
   // The header option object, Nil when all three groups are empty.
   fw::Ref<fw::JSONItem> GetHeaderOptions() const;
@@ -240,6 +337,10 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   std::vector<int64_t> hiddenDays;                  // weekdays hidden
   std::vector<fw::Ref<fw::DateTime>> disabledDays;  // may hold a date twice
   int64_t iterationIndex = -1;                      // the iteration cursor
+  std::vector<EventRef> lockedUpdates_;             // changed while LockUpdate was True
+  // Adds under the lock, sent as one script: page objects of one-offs (put
+  // in with one renderEvents call per run of them) or occurrence scripts.
+  std::vector<std::pair<bool, QString>> heldAdds_;
   // Events link to the calendar through this token, so one that outlives
   // the calendar reports to nobody.
   std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);
@@ -248,6 +349,16 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // The Bootstrap sheet for the desktop's appearance now.
   static const QString& themeSheet();
 
+  // The held add scripts as one script, each in its own wrapper.
+  void flushHeldAdds();
+  // The script that sets the event's values on its page objects.
+  QString updateScript(const EventRef& event) const;
+  // Page message handlers.
+  void eventMoved(const fw::Ref<fw::JSONItem>& content);
+  void externalDrop(const fw::Ref<fw::JSONItem>& content);
+  void viewChanged(const fw::Ref<fw::JSONItem>& content);
+
+  bool mLockUpdate = false;
   fw::Color mBackgroundColor = fw::Color::RGB(255, 255, 255);
   bool mCustomTheme = false;
   bool mEnabled = true;

@@ -85,9 +85,15 @@ function isDisabledDay(date) {
   return !!window.disabledDays && window.disabledDays.indexOf(date.format('YYYY-MM-DD')) >= 0;
 }
 function sixParts(m) { return [m.year(), m.month(), m.date(), m.hours(), m.minutes(), m.seconds()]; }
-function movedEvent(event) {
+function movedEvent(event, delta, resized) {
   var parts = [event.id].concat(sixParts(event.start));
   if (event['end']) parts = parts.concat(sixParts(event.end));
+  // An occurrence of a series also tells where it was, so the series moves by as much.
+  var source = event.source && event.source.id;
+  if (event['end'] && typeof source == 'string' && source.indexOf('recur_') == 0) {
+    var start = resized ? event.start.clone() : event.start.clone().subtract(delta);
+    parts = parts.concat(sixParts(start), sixParts(event.end.clone().subtract(delta)));
+  }
   return parts;
 }
 $('#inner').fullCalendar({
@@ -144,16 +150,16 @@ $('#inner').fullCalendar({
     triggerServerEvent('unselect', [view.name]);
   },
   drop: function(date, jsEvent, ui, resourceId) {
-    var event = $(this).data('event');
+    var event = $(this).data('dropped') || $(this).data('event');
     event.start = date;
     event.end = date.clone().add(1, 'hours');
     triggerServerEvent('externalDrop', [event.id].concat(sixParts(event.start), sixParts(event.end)));
   },
-  eventDrop: function(event, jsEvent, ui, view) {
-    triggerServerEvent('eventDrop', movedEvent(event));
+  eventDrop: function(event, delta, revertFunc, jsEvent, ui, view) {
+    triggerServerEvent('eventDrop', movedEvent(event, delta, false));
   },
-  eventResize: function(event, jsEvent, ui, view) {
-    triggerServerEvent('eventResize', movedEvent(event));
+  eventResize: function(event, delta, revertFunc, jsEvent, ui, view) {
+    triggerServerEvent('eventResize', movedEvent(event, delta, true));
   },
   eventRender: function(eventObj, $el) {
     // Bootstrap refuses a popover without content, and the event would not be drawn.
@@ -170,9 +176,19 @@ document.addEventListener('dragover', function(event) { event.preventDefault(); 
 document.addEventListener('drop', function(event) {
   var $source = $('#dragObject');
   if (!$source.length) return;
-  var $target = $(event.target);
-  var x = $target.offset().left - $source.offset().left;
-  var y = $target.offset().top - $source.offset().top;
+  // The control adds the event itself once the page reports the drop:
+  // FullCalendar, finding no 'event' data, makes no second one.
+  $source.data('dropped', $source.data('event')).removeData('event');
+  // To the drop point; a drop without one goes to the element's corner.
+  var from = $source.offset(), x, y;
+  if (event.clientX || event.clientY) {
+    x = event.pageX - from.left;
+    y = event.pageY - from.top;
+  } else {
+    var to = $(event.target).offset();
+    x = to.left - from.left;
+    y = to.top - from.top;
+  }
   $source.simulate('drag', {dx: x, dy: y});
   $source.detach();
 });

@@ -24,11 +24,20 @@ class TestCalendar : public KestovaCalendar {
   using KestovaCalendar::dateIsDisabled;
   using KestovaCalendar::disabledDays;
   using KestovaCalendar::Events;
+  using KestovaCalendar::EventToString;
+  using KestovaCalendar::externalDragEvent;
+  using KestovaCalendar::ExternalSources;
+  using KestovaCalendar::FindEvent;
+  using KestovaCalendar::FindEventIndex;
+  using KestovaCalendar::GetEvent;
   using KestovaCalendar::GetHeaderOptions;
   using KestovaCalendar::iterationIndex;
+  using KestovaCalendar::PrepareEvent;
   using KestovaCalendar::RestrictionOptions;
   using KestovaCalendar::UpdateHeader;
   using KestovaCalendar::ViewButtons;
+  // A page message as the base hands it on.
+  void message(const QString& name, const QString& json) { onExecuteEvent(name, fw::New<fw::JSONItem>(json)); }
   bool askCancelLoad(const QString& url) { return onCancelLoad(url); }
   // The page's "ready" report, as the page's own file sends it.
   void reportReady() {

@@ -1,0 +1,222 @@
+// The calendar's events in its real page: occurrences computed by the page,
+// what the page shows of titles, colours and missing ends, the update lock,
+// removal, moves reported by the page's own callbacks, a drag from outside
+// finished by a drop the page receives, and an outside source. Page loads
+// are slow: each test drives one page through related checks.
+
+#include "framework/ui/DragItem.h"
+#include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using calendartest::at;
+using calendartest::TestCalendar;
+using Event = KestovaCalendarEvent;
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+using fw::Variant;
+
+namespace {
+
+class CalendarEventsPage : public kestova::test::WebPageTest {
+ protected:
+  QString text(const QString& script) { return Eval(script).StringValue(); }
+  // The page's events of the id as "start/end/title" texts, in start order.
+  QStringList shown(const QString& id) {
+    const QString json =
+        text(QStringLiteral("JSON.stringify($('#inner').fullCalendar('clientEvents', '%1')"
+                            ".sort(function(a, b) { return a.start - b.start; })"
+                            ".map(function(e) { return e.start.format('YYYY-MM-DD HH:mm') + '/' +"
+                            " (e.end ? e.end.format('YYYY-MM-DD HH:mm') : 'none') + '/' + e.title; }));")
+                 .arg(id));
+    QStringList list;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json.toUtf8()).array()) list << v.toString();
+    return list;
+  }
+  int count(const QString& id = {}) {
+    return int(Eval(id.isEmpty() ? QStringLiteral("$('#inner').fullCalendar('clientEvents').length;")
+                                 : QStringLiteral("$('#inner').fullCalendar('clientEvents', '%1').length;").arg(id))
+                   .IntegerValue());
+  }
+  QString pageValue(const QString& id, const char* field) {
+    return text(
+        QStringLiteral("String($('#inner').fullCalendar('clientEvents', '%1')[0].%2);").arg(id, QLatin1String(field)));
+  }
+};
+
+fw::Ref<Event> series(const QString& title, const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end,
+                      Frequencies frequency, int64_t period) {
+  return fw::New<Event>(title, start, end, frequency, period, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6),
+                        fw::Color::RGB(7, 8, 9));
+}
+
+TEST_F(CalendarEventsPage, EventsAndOccurrencesAsThePageShowsThem) {
+  auto* c = Add<TestCalendar>();
+  WaitReady();
+  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-01-01'); true;"));
+
+  auto daily = series(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily, 1);
+  c->AddEvent(daily);
+  EXPECT_EQ(shown(daily->mID),
+            (QStringList{"2024-01-01 10:00/2024-01-01 11:30/Daily", "2024-01-02 10:00/2024-01-02 11:30/Daily",
+                         "2024-01-03 10:00/2024-01-03 11:30/Daily", "2024-01-04 10:00/2024-01-04 11:30/Daily"}));
+
+  auto fortnightly =
+      series(QStringLiteral("Every other"), at(2024, 1, 1, 8), at(2024, 2, 27, 9), Frequencies::Weekly, 2);
+  c->AddEvent(fortnightly);
+  EXPECT_EQ(
+      shown(fortnightly->mID),
+      (QStringList{"2024-01-01 08:00/2024-01-01 09:00/Every other", "2024-01-15 08:00/2024-01-15 09:00/Every other",
+                   "2024-01-29 08:00/2024-01-29 09:00/Every other", "2024-02-12 08:00/2024-02-12 09:00/Every other",
+                   "2024-02-26 08:00/2024-02-26 09:00/Every other"}));
+
+  auto empty = series(QStringLiteral("None"), at(2024, 1, 10, 10), at(2024, 1, 10, 11), Frequencies::Daily, 1);
+  c->AddEvent(empty);
+  EXPECT_EQ(count(empty->mID), 0);
+  EXPECT_EQ(
+      text(QStringLiteral("String(!!$('#inner').fullCalendar('getEventSourceById', 'recur_%1'));").arg(empty->mID)),
+      QStringLiteral("true"));
+
+  // No loop for a series without a step: one page object.
+  auto stuck = series(QStringLiteral("Stuck"), at(2024, 1, 2, 10), at(2024, 1, 9, 11), Frequencies::Daily, 0);
+  c->AddEvent(stuck);
+  EXPECT_EQ(shown(stuck->mID), QStringList{"2024-01-02 10:00/2024-01-09 11:00/Stuck"});
+
+  // Colours: fully transparent and opaque.
+  auto clear = fw::New<Event>(QStringLiteral("Clear"), at(2024, 1, 3, 9), at(2024, 1, 3, 10));
+  clear->BackgroundColor(fw::Color::RGB(10, 20, 30, 255));
+  c->AddEvent(clear);
+  EXPECT_EQ(pageValue(clear->mID, "backgroundColor"), QStringLiteral("rgba(10,20,30,0.00)"));
+  EXPECT_EQ(pageValue(clear->mID, "textColor"), QStringLiteral("rgba(255,255,255,1.00)"));
+
+  // Titles reach the page as written, in the object and in occurrences.
+  const QString odd = QStringLiteral("It's \"x\" \\ a\r\nb {BGColor} {Location}");
+  auto plain = fw::New<Event>(odd, at(2024, 1, 4, 9), at(2024, 1, 4, 10));
+  c->AddEvent(plain);
+  EXPECT_EQ(pageValue(plain->mID, "title"), odd);
+  auto recurring = series(odd, at(2024, 1, 8, 9), at(2024, 1, 10, 10), Frequencies::Daily, 1);
+  recurring->Location(QStringLiteral("L'oc"));
+  c->AddEvent(recurring);
+  EXPECT_EQ(count(recurring->mID), 2);
+  EXPECT_EQ(pageValue(recurring->mID, "title"), odd);
+  EXPECT_EQ(pageValue(recurring->mID, "location"), QStringLiteral("L'oc"));
+
+  // Without an end: none in the page, also after an update.
+  auto open = fw::New<Event>(QStringLiteral("Open"), at(2024, 1, 11), nullptr);
+  c->AddEvent(open);
+  EXPECT_EQ(pageValue(open->mID, "end"), QStringLiteral("null"));
+  open->Title(QStringLiteral("Still open"));
+  EXPECT_EQ(pageValue(open->mID, "title"), QStringLiteral("Still open"));
+  EXPECT_EQ(pageValue(open->mID, "end"), QStringLiteral("null"));
+
+  // Changed while locked: shown once the lock is cleared.
+  c->LockUpdate(true);
+  plain->Title(QStringLiteral("Locked edit"));
+  daily->EndDate(at(2024, 1, 3, 11, 30));
+  EXPECT_EQ(pageValue(plain->mID, "title"), odd);
+  EXPECT_EQ(count(daily->mID), 4);
+  c->LockUpdate(false);
+  EXPECT_EQ(pageValue(plain->mID, "title"), QStringLiteral("Locked edit"));
+  EXPECT_EQ(count(daily->mID), 2);
+
+  // Added under the lock: all in the page once it is cleared (B is all-day: no end).
+  c->LockUpdate(true);
+  auto bulkA = fw::New<Event>(QStringLiteral("Bulk A"), at(2024, 1, 20, 9), at(2024, 1, 20, 10));
+  auto bulkB = fw::New<Event>(QStringLiteral("Bulk B"), at(2024, 1, 21, 9), nullptr);
+  auto bulkSeries = series(QStringLiteral("Bulk S"), at(2024, 1, 22, 9), at(2024, 1, 25, 10), Frequencies::Daily, 1);
+  c->AddEvent(bulkA);
+  c->AddEvent(bulkSeries);
+  c->AddEvent(bulkB);
+  EXPECT_EQ(count(bulkA->mID), 0);
+  c->LockUpdate(false);
+  EXPECT_EQ(shown(bulkA->mID), QStringList{"2024-01-20 09:00/2024-01-20 10:00/Bulk A"});
+  EXPECT_EQ(shown(bulkB->mID), QStringList{"2024-01-21 00:00/none/Bulk B"});
+  EXPECT_EQ(count(bulkSeries->mID), 3);
+
+  // A removed series stays out of the page when edited later.
+  c->RemoveEvent(fortnightly);
+  EXPECT_EQ(count(fortnightly->mID), 0);
+  fortnightly->Title(QStringLiteral("back?"));
+  EXPECT_EQ(count(fortnightly->mID), 0);
+
+  // Everything out of the page, also after a month forward and back; the list stays.
+  c->RemoveAllEvents();
+  EXPECT_EQ(count(), 0);
+  c->MoveNext();
+  c->MovePrev();
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(c->EventAt(0), daily);
+}
+
+TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
+  auto* c = Add<TestCalendar>();
+  WaitReady();
+  int languages = 0;
+  c->LanguagesLoaded = [&] { ++languages; };
+  // The page sends its locale codes as its script starts.
+  EXPECT_TRUE(WaitUntil([&] { return c->Languages.contains(QStringLiteral("de")); }, 3000)) << languages;
+  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-01-01'); true;"));
+
+  // The page's drop callback for the occurrence of 3 January, moved two days on.
+  auto daily = series(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily, 1);
+  c->AddEvent(daily);
+  int changed = 0;
+  c->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+  Eval(QStringLiteral("(function() { var ev = $('#inner').fullCalendar('clientEvents', '%1')"
+                      ".filter(function(e) { return e.start.date() == 3; })[0];"
+                      " var delta = moment.duration(2, 'days'); ev.start.add(delta); ev.end.add(delta);"
+                      " $('#inner').fullCalendar('option', 'eventDrop')(ev, delta, function() {}, null, null,"
+                      " $('#inner').fullCalendar('getView')); })(); true;")
+           .arg(daily->mID));
+  ASSERT_TRUE(WaitUntil([&] { return changed == 1; }));
+  EXPECT_EQ(daily->StartDate()->SQLDateTime(), QStringLiteral("2024-01-03 10:00:00"));
+  EXPECT_EQ(daily->EndDate()->SQLDateTime(), QStringLiteral("2024-01-07 11:30:00"));
+
+  // A one-off resized by the page: its end arrives with it.
+  auto single = fw::New<Event>(QStringLiteral("One"), at(2024, 1, 9, 9), at(2024, 1, 9, 10));
+  c->AddEvent(single);
+  Eval(QStringLiteral("(function() { var ev = $('#inner').fullCalendar('clientEvents', '%1')[0];"
+                      " var delta = moment.duration(30, 'minutes'); ev.end.add(delta);"
+                      " $('#inner').fullCalendar('option', 'eventResize')(ev, delta, function() {}, null, null,"
+                      " $('#inner').fullCalendar('getView')); })(); true;")
+           .arg(single->mID));
+  ASSERT_TRUE(WaitUntil([&] { return changed == 2; }));
+  EXPECT_EQ(single->EndDate()->SQLDateTime(), QStringLiteral("2024-01-09 10:30:00"));
+
+  // Dragged in from outside: the drag hook plays the user and drops on 15 January.
+  QStringList rawIds;
+  const fw::DragItem::DragHook previous =
+      fw::DragItem::SetDragHook([&](fw::DragItem& item, fw::DesktopUIControl*, fw::DragItem::Types) {
+        rawIds << QString::fromUtf8(item.RawData(QStringLiteral("kestovacalendar.eventid")));
+        return fw::DragItem::Types::Copy;
+      });
+  auto visitor = fw::New<Event>(QStringLiteral("Visitor"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
+  int dropped = 0;
+  c->EventDropped = [&](const fw::Ref<Event>&) { ++dropped; };
+  c->BeginExternalDrag(visitor);
+  fw::DragItem::SetDragHook(previous);
+  ASSERT_EQ(rawIds, QStringList{visitor->mID});
+  ASSERT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(1));
+  Eval(QStringLiteral(
+      "(function() { var cell = $('.fc-day[data-date=\"2024-01-15\"]'); var o = cell.offset();"
+      " var x = o.left + cell.outerWidth() / 2 - window.scrollX, y = o.top + 20 - window.scrollY;"
+      " var target = document.elementFromPoint(x, y);"
+      " ['dragenter', 'dragover', 'drop'].forEach(function(type) {"
+      "   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, clientX: x, clientY: y})); });"
+      " })(); true;"));
+  ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }, 5000));
+  EXPECT_EQ(visitor->StartDate()->SQLDate(), QStringLiteral("2024-01-15"));
+  EXPECT_EQ(c->Events.back(), visitor);
+  EXPECT_EQ(count(visitor->mID), 1) << "drawn once";
+  EXPECT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(0));
+
+  // An outside source: the page asks the calendar service (blocked here).
+  c->AddExternalSource(QStringLiteral("team@example.org"), QStringLiteral("k'1"), fw::Color::RGB(255, 0, 0),
+                       fw::Color::RGB(255, 0, 0), fw::Color::RGB(255, 255, 255));
+  EXPECT_TRUE(WaitUntil([&] { return !TakeBlockedRequests().isEmpty(); }, 5000));
+  TakeMessages();
+}
+
+}  // namespace

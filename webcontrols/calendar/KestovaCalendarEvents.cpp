@@ -1,0 +1,490 @@
+// KestovaCalendar: its events in the page, the page's messages and the
+// drag of an event in from outside.
+//
+//   1. Page forms of an event
+//   2. Adding, updating, removing, the update lock
+//   3. Page messages
+//   4. Drag from outside
+
+#include "webcontrols/calendar/KestovaCalendar.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/ui/DragItem.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QString scriptBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+
+// The occurrence source of a repeating event. The page computes the
+// occurrences: from the start's day, every {StepCount} {RepStep}, while the
+// day lies before the end's day, each from the start's to the end's time of day.
+const QString kOccurrenceTemplate = QStringLiteral(
+    "$('#inner').fullCalendar( 'removeEventSource', 'recur_{RepeatID}');"
+    "function getEvents() {"
+    "var eventStart = moment('{StartYear}-{StartMonth}-{StartDay} 23:59:59', 'YYYY-MM-DD');"
+    "var eventEnd = moment('{EndYear}-{EndMonth}-{EndDay} 23:59:59', 'YYYY-MM-DD');"
+    "var moment_i = eventStart.clone();"
+    "var events = [];"
+    "while (moment_i.isBefore(eventEnd)) {"
+    "var moment_ti = moment_i.clone();"
+    "moment_ti.set('hour', {StartHour});"
+    "moment_ti.set('minutes', {StartMin});"
+    "var moment_tf = moment_i.clone();"
+    "moment_tf.set('hour', {EndHour});"
+    "moment_tf.set('minutes', {EndMin});"
+    "events.push({"
+    "id: '{RepeatID}',"
+    "title: '{Title}',"
+    "start: moment_ti.format(),"
+    "end: moment_tf.format(),"
+    "allDay: false,"
+    "color: {Color},"
+    "backgroundColor: {BGColor},"
+    "borderColor: {BorderColor},"
+    "textColor: {TextColor},"
+    "description: '{Description}',"
+    "location: '{Location}'"
+    "});"
+    "moment_i.add({StepCount}, '{RepStep}');"
+    "}"
+    "return events;"
+    "}"
+    "$('#inner').fullCalendar( 'addEventSource', {"
+    "id: 'recur_{RepeatID}',"
+    "events: getEvents()"
+    "});");
+
+// Fills every {Name} of text (any letter case) in one pass: a value put in
+// is never scanned again, so a title holding "{BGColor}" stays that text.
+QString fill(const QString& text, const std::map<QString, QString>& values) {
+  static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z]+)\\}"));
+  QString out;
+  qsizetype last = 0;
+  for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += text.mid(last, m.capturedStart() - last);
+    const auto value = values.find(m.captured(1).toLower());
+    out += value != values.end() ? value->second : m.captured(0);
+    last = m.capturedEnd();
+  }
+  return out + text.mid(last);
+}
+
+QString quoted(const QString& text) { return QStringLiteral("'") + text + QStringLiteral("'"); }
+
+// The content's value at index as a whole number / a text.
+int number(const fw::Ref<fw::JSONItem>& content, int index) { return int(content->ValueAt(index).IntegerValue()); }
+QString text(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).StringValue(); }
+
+// Six values from first: year, month (plus monthOffset), day, hour, minute, second.
+fw::Ref<fw::DateTime> dateFrom(const fw::Ref<fw::JSONItem>& content, int first, int monthOffset) {
+  return fw::New<fw::DateTime>(number(content, first), number(content, first + 1) + monthOffset,
+                               number(content, first + 2), number(content, first + 3), number(content, first + 4),
+                               number(content, first + 5));
+}
+
+// date moved by what separates from from to: whole calendar days, then the
+// time of day, so a move across a daylight-saving change keeps the clock time.
+fw::Ref<fw::DateTime> shifted(const fw::Ref<fw::DateTime>& date, const fw::Ref<fw::DateTime>& from,
+                              const fw::Ref<fw::DateTime>& to) {
+  const int days =
+      int(QDate(from->Year(), from->Month(), from->Day()).daysTo(QDate(to->Year(), to->Month(), to->Day())));
+  const int seconds =
+      (to->Hour() - from->Hour()) * 3600 + (to->Minute() - from->Minute()) * 60 + (to->Second() - from->Second());
+  return date->AddInterval(fw::DateInterval(0, 0, days))->AddInterval(fw::DateInterval(0, 0, 0, 0, 0, seconds));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Page forms of an event
+// ---------------------------------------------------------------------------
+
+QString KestovaCalendar::IntToFreq(Frequencies frequency) {
+  switch (frequency) {
+    case Frequencies::Daily:
+      return QStringLiteral("days");
+    case Frequencies::Weekly:
+      return QStringLiteral("weeks");
+    case Frequencies::Monthly:
+      return QStringLiteral("months");
+    case Frequencies::Yearly:
+      return QStringLiteral("years");
+    case Frequencies::None:
+      break;
+  }
+  return {};
+}
+
+bool KestovaCalendar::isSeries(const KestovaCalendarEvent& event) {
+  // A step below 1 or no unit would never end the page's loop.
+  return !IntToFreq(event.RepeatFrequency()).isEmpty() && event.RepeatPeriod() >= 1;
+}
+
+QString KestovaCalendar::EventToString(const EventRef& event, const QString& id) const {
+  const KestovaCalendarEvent& e = *event;
+  QStringList pieces{
+      QStringLiteral("{id: '"),
+      EscapeString(id),
+      QStringLiteral("',"),
+      QStringLiteral("title: '"),
+      EscapeString(e.Title()),
+      QStringLiteral("',"),
+      QStringLiteral("start: moment('"),
+      DateToString(e.StartDate(), true),
+      QStringLiteral("'),"),
+  };
+  if (e.EndDate())
+    pieces << QStringLiteral("end: moment('") << DateToString(e.EndDate(), true) << QStringLiteral("'),");
+  pieces << QStringLiteral("textColor: '") << ColorToString(e.TextColor()) << QStringLiteral("',")
+         << QStringLiteral("backgroundColor: '") << ColorToString(e.BackgroundColor()) << QStringLiteral("',")
+         << QStringLiteral("borderColor: '") << ColorToString(e.BorderColor()) << QStringLiteral("',")
+         << QStringLiteral("startEditable: ") << scriptBool(e.CanMove()) << QStringLiteral(",")
+         << QStringLiteral("durationEditable: ") << scriptBool(e.CanResize()) << QStringLiteral(",")
+         << QStringLiteral("description: '") << EscapeString(e.Description()) << QStringLiteral("',")
+         << QStringLiteral("location: '") << EscapeString(e.Location()) << QStringLiteral("',")
+         << QStringLiteral("allDay: ") << scriptBool(e.AllDay()) << QStringLiteral("}");
+  return pieces.join(QString());
+}
+
+QString KestovaCalendar::PrepareEvent(const EventRef& event, const QString& id) const {
+  const KestovaCalendarEvent& e = *event;
+  const fw::Ref<fw::DateTime>& start = e.StartDate();
+  const fw::Ref<fw::DateTime>& end = e.EndDate();
+  if (!start || !end) throw fw::NilObjectException(QStringLiteral("A repeating event needs a start and an end"));
+  const std::map<QString, QString> values{
+      {QStringLiteral("title"), EscapeString(e.Title())},
+      {QStringLiteral("startyear"), QString::number(start->Year())},
+      {QStringLiteral("startmonth"), QString::number(start->Month())},
+      {QStringLiteral("startday"), QString::number(start->Day())},
+      {QStringLiteral("endyear"), QString::number(end->Year())},
+      {QStringLiteral("endmonth"), QString::number(end->Month())},
+      {QStringLiteral("endday"), QString::number(end->Day())},
+      {QStringLiteral("starthour"), QString::number(start->Hour())},
+      {QStringLiteral("startmin"), QString::number(start->Minute())},
+      {QStringLiteral("endhour"), QString::number(end->Hour())},
+      {QStringLiteral("endmin"), QString::number(end->Minute())},
+      {QStringLiteral("repeatid"), EscapeString(id)},
+      {QStringLiteral("color"), QStringLiteral("'black'")},
+      {QStringLiteral("bgcolor"), quoted(ColorToString(e.BackgroundColor()))},
+      {QStringLiteral("bordercolor"), quoted(ColorToString(e.BorderColor()))},
+      {QStringLiteral("textcolor"), quoted(ColorToString(e.TextColor()))},
+      {QStringLiteral("repstep"), IntToFreq(e.RepeatFrequency())},
+      {QStringLiteral("stepcount"), QString::number(e.RepeatPeriod())},
+      {QStringLiteral("description"), EscapeString(e.Description())},
+      {QStringLiteral("location"), EscapeString(e.Location())},
+  };
+  return QStringLiteral("(function() {") + fill(kOccurrenceTemplate, values) + QStringLiteral("})();");
+}
+
+QString KestovaCalendar::updateScript(const EventRef& event) const {
+  const KestovaCalendarEvent& e = *event;
+  if (isSeries(e)) return PrepareEvent(event, e.mID);
+  // Every page object with the id takes the values; a Nil end is sent as
+  // moment(''), which FullCalendar reads as no end.
+  return QStringList{
+      QStringLiteral("$('#inner').fullCalendar('clientEvents', function (eventToUpdate) {"),
+      QStringLiteral("if (eventToUpdate.id == '"),
+      EscapeString(e.mID),
+      QStringLiteral("') {"),
+      QStringLiteral("eventToUpdate.start = moment('"),
+      DateToString(e.StartDate(), true),
+      QStringLiteral("');"),
+      QStringLiteral("eventToUpdate.end = moment('"),
+      DateToString(e.EndDate(), true),
+      QStringLiteral("');"),
+      QStringLiteral("eventToUpdate.title = '"),
+      EscapeString(e.Title()),
+      QStringLiteral("';"),
+      QStringLiteral("eventToUpdate.description = '"),
+      EscapeString(e.Description()),
+      QStringLiteral("';"),
+      QStringLiteral("eventToUpdate.location = '"),
+      EscapeString(e.Location()),
+      QStringLiteral("';"),
+      QStringLiteral("eventToUpdate.allDay = "),
+      scriptBool(e.AllDay()),
+      QStringLiteral(";"),
+      QStringLiteral("eventToUpdate.backgroundColor = '"),
+      ColorToString(e.BackgroundColor()),
+      QStringLiteral("';"),
+      QStringLiteral("eventToUpdate.borderColor = '"),
+      ColorToString(e.BorderColor()),
+      QStringLiteral("';"),
+      QStringLiteral("eventToUpdate.textColor = '"),
+      ColorToString(e.TextColor()),
+      QStringLiteral("';"),
+      QStringLiteral("eventToUpdate.startEditable = "),
+      scriptBool(e.CanMove()),
+      QStringLiteral(";"),
+      QStringLiteral("eventToUpdate.durationEditable = "),
+      scriptBool(e.CanResize()),
+      QStringLiteral(";"),
+      QStringLiteral("$('#inner').fullCalendar('updateEvent', eventToUpdate);"),
+      QStringLiteral("}"),
+      QStringLiteral("});"),
+  }
+      .join(QString());
+}
+
+// ---------------------------------------------------------------------------
+// 2. Adding, updating, removing, the update lock
+// ---------------------------------------------------------------------------
+
+void KestovaCalendar::AddEvent(const EventRef& event) {
+  if (!event) return;
+  event->Observer(this, lifeToken_);
+  Events.push_back(event);
+  const bool series = isSeries(*event);
+  if (mLockUpdate) {
+    // Bulk adds reach the page as one script, one-offs in one call: the
+    // page's cost per call, not per event, is what the lock saves.
+    heldAdds_.emplace_back(!series, series ? PrepareEvent(event, event->mID) : EventToString(event, event->mID));
+    return;
+  }
+  const QString script = series ? PrepareEvent(event, event->mID)
+                                : QStringLiteral("var newEvent = ") + EventToString(event, event->mID) +
+                                      QStringLiteral(";$('#inner').fullCalendar('renderEvent', newEvent, true);");
+  ExecuteJS(script, false);
+  RerenderEvents();
+}
+
+void KestovaCalendar::flushHeldAdds() {
+  if (heldAdds_.empty()) return;
+  QString joined;
+  QStringList objects;
+  const auto putObjects = [&] {
+    if (objects.isEmpty()) return;
+    joined += WrapScript(QStringLiteral("$('#inner').fullCalendar('renderEvents', [") + objects.join(QLatin1Char(',')) +
+                         QStringLiteral("], true);"));
+    objects.clear();
+  };
+  for (const auto& [object, text] : std::exchange(heldAdds_, {})) {
+    if (object) {
+      objects << text;
+      continue;
+    }
+    putObjects();
+    joined += WrapScript(text);
+  }
+  putObjects();
+  KestovaWebUIControl::ExecuteJS(joined, false);
+}
+
+void KestovaCalendar::ExecuteJS(const QString& script, bool force) {
+  // Forced scripts are the base's own buffer, sent before anything held.
+  if (!force) flushHeldAdds();
+  KestovaWebUIControl::ExecuteJS(script, force);
+}
+
+void KestovaCalendar::UpdateEvent(const EventRef& event) {
+  if (!event) return;
+  if (mLockUpdate) {
+    // Sent when the lock is cleared, so no edit is lost.
+    if (std::find(lockedUpdates_.begin(), lockedUpdates_.end(), event) == lockedUpdates_.end())
+      lockedUpdates_.push_back(event);
+    return;
+  }
+  ExecuteJS(updateScript(event) + QStringLiteral("$('#inner').fullCalendar('rerenderEvents');"), false);
+  RerenderEvents();
+}
+
+void KestovaCalendar::LockUpdate(bool value) {
+  mLockUpdate = value;
+  if (value) return;
+  const std::vector<EventRef> pending = std::move(lockedUpdates_);
+  lockedUpdates_.clear();
+  for (const EventRef& event : pending)
+    if (std::find(Events.begin(), Events.end(), event) != Events.end()) ExecuteJS(updateScript(event), false);
+  RerenderEvents();
+}
+
+void KestovaCalendar::RemoveEvent(const EventRef& event) {
+  if (!event) throw fw::NilObjectException(QStringLiteral("RemoveEvent: the event is Nil"));
+  const QString id = EscapeString(event->mID);
+  const QStringList lines{
+      QStringLiteral("$('#inner').fullCalendar('removeEvents', '") + id + QStringLiteral("');"),
+      QStringLiteral("$('#inner').fullCalendar('removeEventSource', 'recur_") + id + QStringLiteral("');"),
+  };
+  const int64_t index = FindEventIndex(event->mID);
+  if (index >= 0) Events.erase(Events.begin() + index);
+  // Gone from the list: its later edits must not bring it back into the page.
+  if (std::find(Events.begin(), Events.end(), event) == Events.end()) {
+    std::erase(lockedUpdates_, event);
+    if (event->Observer() == this) event->Observer(nullptr, {});
+  }
+  ExecuteJS(lines);
+  RerenderEvents();
+}
+
+void KestovaCalendar::RemoveEventAt(int64_t index) {
+  if (index >= 0 && index <= LastIndex()) RemoveEvent(Events[size_t(index)]);
+}
+
+void KestovaCalendar::RemoveAllEvents() {
+  ExecuteJS(QStringLiteral("$('#inner').fullCalendar('removeEvents');"), false);
+}
+
+void KestovaCalendar::RerenderEvents() {
+  ExecuteJS(QStringLiteral("$('#inner').fullCalendar('rerenderEvents');"), false);
+}
+
+KestovaCalendar::EventRef KestovaCalendar::EventAt(int64_t index) const {
+  return index >= 0 && index <= LastIndex() ? Events[size_t(index)] : nullptr;
+}
+
+int64_t KestovaCalendar::FindEventIndex(const QString& id) const {
+  for (size_t i = 0; i < Events.size(); ++i)
+    if (Events[i]->mID.compare(id, Qt::CaseInsensitive) == 0) return int64_t(i);
+  return -1;
+}
+
+KestovaCalendar::EventRef KestovaCalendar::FindEvent(const QString& id) const {
+  const int64_t index = FindEventIndex(id);
+  return index < 0 ? nullptr : Events[size_t(index)];
+}
+
+KestovaCalendar::EventRef KestovaCalendar::GetEvent(const QString& id) const {
+  for (const EventRef& event : Events)
+    if (event->mID.compare(id, Qt::CaseInsensitive) == 0) return event;
+  return nullptr;
+}
+
+void KestovaCalendar::UpdateProperty(const fw::Variant& sender, const QString&) {
+  // Every key leads to the same full update.
+  if (sender.Type() != fw::Variant::Types::Object) return;
+  if (EventRef event = sender.As<KestovaCalendarEvent>()) UpdateEvent(event);
+}
+
+void KestovaCalendar::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 3. Page messages
+// ---------------------------------------------------------------------------
+
+void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  const auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  const int count = content && content->IsArray() ? content->Count() : -1;
+  if (is("externalDrop")) {
+    if (count >= 13) externalDrop(content);
+  } else if (is("viewChanged")) {
+    if (count >= 0) viewChanged(content);
+  } else if (is("dayClick")) {
+    if (count < 4) return;
+    const auto day = fw::New<fw::DateTime>(number(content, 0), number(content, 2) + 1, number(content, 1));
+    if (IsEventImplemented(DayClick)) DayClick(day, GetView(text(content, 3)));
+  } else if (is("eventClick") || is("eventDblClick") || is("eventMouseover") || is("eventMouseout")) {
+    if (count < 2) return;
+    const EventRef event = GetEvent(text(content, 0));
+    if (!event) return;  // an outside source's event, or gone
+    if (is("eventClick"))
+      EventClick(event);
+    else if (is("eventDblClick"))
+      EventDoubleClick(event);
+    else if (is("eventMouseover"))
+      EventMouseOver(event);
+    else
+      EventMouseOut(event);
+  } else if (is("select")) {
+    if (count < 13) return;
+    const auto start = fw::New<fw::DateTime>(number(content, 0), number(content, 2) + 1, number(content, 1),
+                                             number(content, 3), number(content, 4), number(content, 5));
+    const auto end = fw::New<fw::DateTime>(number(content, 6), number(content, 8) + 1, number(content, 7),
+                                           number(content, 9), number(content, 10), number(content, 11));
+    if (!dateIsDisabled(start, end)) Selected(start, end);
+  } else if (is("unselect")) {
+    Deselected();
+  } else if (is("eventDrop") || is("eventResize")) {
+    if (count >= 0) eventMoved(content);
+  } else if (is("LanguagesLoaded")) {
+    if (count < 0) return;
+    QStringList codes;
+    for (int i = 0; i < count; ++i) codes << text(content, i);
+    Languages = codes;
+    LanguagesLoaded();
+  } else {
+    KestovaWebUIControl::onExecuteEvent(name, content);
+  }
+}
+
+void KestovaCalendar::viewChanged(const fw::Ref<fw::JSONItem>& content) {
+  const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 0);
+  const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 0);
+  const Views view = GetView(text(content, 0));
+  if (!mViewStart) mViewStart = fw::DateTime::Now();
+  if (!mViewEnd) mViewEnd = fw::DateTime::Now();
+  const auto seconds = [](const fw::Ref<fw::DateTime>& d) { return int64_t(d->SecondsFrom1970()); };
+  if (view == mCalendarView && seconds(start) == seconds(mViewStart) && seconds(end) == seconds(mViewEnd)) return;
+  mCalendarView = view;
+  mViewStart = start;
+  mViewEnd = end;
+  ViewChanged();
+}
+
+void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content) {
+  const EventRef event = FindEvent(text(content, 0));
+  if (!event) return;
+  const int count = content->Count();
+  const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 1);
+  if (isSeries(*event)) {
+    // The page moved every occurrence of the id by the same amount: the
+    // series moves so, start and end alike, and keeps its length. The page
+    // adds the occurrence's former start and end (positions 13-24).
+    if (count >= 25 && event->mStartDate && event->mEndDate) {
+      const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 1);
+      event->mStartDate = shifted(event->mStartDate, dateFrom(content, 13, 1), start);
+      event->mEndDate = shifted(event->mEndDate, dateFrom(content, 19, 1), end);
+    }
+  } else {
+    event->mStartDate = start;
+    if (count == 13) {
+      event->mEndDate = dateFrom(content, 7, 1);
+      event->mAllDay = false;
+    }
+  }
+  EventChanged(event);
+  RerenderEvents();
+}
+
+void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
+  if (!externalDragEvent) return;
+  const EventRef event = externalDragEvent;
+  externalDragEvent = nullptr;
+  event->StartDate(dateFrom(content, 1, 1));
+  event->EndDate(dateFrom(content, 7, 1));
+  AddEvent(event);
+  EventDropped(event);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Drag from outside
+// ---------------------------------------------------------------------------
+
+void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
+  if (!event) return;
+  externalDragEvent = event;
+  event->mID = KestovaCalendarEvent::GenerateUUID();
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("  $('#dragObject').detach();"),
+      QStringLiteral("  let event = ") + EventToString(event, event->mID) + QStringLiteral(";"),
+      QStringLiteral("  $('<div />').attr('id', 'dragObject').addClass('draggable').data('event', event)"
+                     ".appendTo($('body'))"),
+      QStringLiteral("    .css({position: 'absolute',left: 0, top: 0,width: '1px',height:'1px',zIndex:999})"
+                     ".draggable();"),
+      QStringLiteral("})();"),
+  });
+  // The native drag: the page's drop listener finishes it with the element above.
+  auto item = fw::New<fw::DragItem>();
+  item->FilePaths({fw::SpecialFolder::Temporary()->Child(event->mID)->NativePath()});
+  item->RawData(QStringLiteral("kestovacalendar.eventid"), event->mID.toUtf8());
+  item->Drag(this);
+}
