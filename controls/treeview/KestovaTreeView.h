@@ -559,6 +559,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // One cell into g, its top-left corner at g's origin, W x H pixels.
   void paintCell(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,
                  int64_t H, bool isColumn, int64_t columnIndex);
+  int64_t drawNodeIcon(fw::Graphics& g, const NodeRef& node, int64_t x, int64_t H, double s, double icon);
   void paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H, bool isColumn,
                         int64_t columnIndex);
   void paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,

@@ -240,6 +240,23 @@ void KestovaTreeView::paintCell(fw::Graphics& g, const NodeRef& node, int64_t in
   }
 }
 
+// The node's icon at x, its notification badge over the icon's right half;
+// the place after it, or x when the node has no icon.
+int64_t KestovaTreeView::drawNodeIcon(fw::Graphics& g, const NodeRef& node, int64_t x, int64_t H, double s,
+                                      double icon) {
+  const fw::Ref<fw::Picture>& nodeIcon = node->Icon();
+  if (!nodeIcon) return x;
+  const int64_t y = trunc64(double(H) / 2 - 8 * s);
+  if (const fw::Ref<fw::Picture> best = nodeIcon->BestRepresentation(16, 16, s))
+    g.DrawPicture(best, double(x), double(y), icon, icon, 0, 0, best->Width(), best->Height());
+  if (node->NotificationCount() > 0) {
+    const int64_t b = trunc64(12 * s);
+    if (const fw::Ref<fw::Picture> badge = DrawNotification(node->NotificationCount(), b, b))
+      g.DrawPicture(badge, double(trunc64(double(x) + 8 * s)), double(y));
+  }
+  return trunc64(double(x) + 21 * s);
+}
+
 void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H,
                                        bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
@@ -303,17 +320,7 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
       }
     }
     // Icon and badge.
-    if (const fw::Ref<fw::Picture>& nodeIcon = node->Icon()) {
-      const int64_t y = trunc64(double(H) / 2 - 8 * s);
-      if (const fw::Ref<fw::Picture> best = nodeIcon->BestRepresentation(16, 16, s))
-        g.DrawPicture(best, double(x), double(y), icon, icon, 0, 0, best->Width(), best->Height());
-      if (node->NotificationCount() > 0) {
-        const int64_t b = trunc64(12 * s);
-        if (const fw::Ref<fw::Picture> badge = DrawNotification(node->NotificationCount(), b, b))
-          g.DrawPicture(badge, double(trunc64(double(x) + 8 * s)), double(y));
-      }
-      x = trunc64(double(x) + 21 * s);
-    }
+    x = drawNodeIcon(g, node, x, H, s, icon);
   }
 
   if (mRowTextSize == 0) mRowTextSize = 12;
@@ -436,17 +443,7 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
         x = trunc64(double(x) + 21 * s);
       }
     }
-    if (const fw::Ref<fw::Picture>& nodeIcon = node->Icon()) {
-      const int64_t y = trunc64(double(H) / 2 - 8 * s);
-      if (const fw::Ref<fw::Picture> best = nodeIcon->BestRepresentation(16, 16, s))
-        g.DrawPicture(best, double(x), double(y), icon, icon, 0, 0, best->Width(), best->Height());
-      if (node->NotificationCount() > 0) {
-        const int64_t b = trunc64(12 * s);
-        if (const fw::Ref<fw::Picture> badge = DrawNotification(node->NotificationCount(), b, b))
-          g.DrawPicture(badge, double(trunc64(double(x) + 8 * s)), double(y));
-      }
-      x = trunc64(double(x) + 21 * s);
-    }
+    x = drawNodeIcon(g, node, x, H, s, icon);
   }
 
   if (mRowTextSize == 0) mRowTextSize = 14;
