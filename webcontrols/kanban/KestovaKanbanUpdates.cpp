@@ -55,7 +55,7 @@ QString colourClass(const char* prefix, KestovaKanban::Indicators value) {
 }
 
 QString buttonEnabled(bool enabled) {
-  return enabled ? QStringLiteral(".removeAttr('disabled')") : QStringLiteral(".attr('disabled', true)");
+  return enabled ? QStringLiteral(".removeAttr('disabled')") : QStringLiteral(".attr('disabled',true)");
 }
 
 // Column paths, all by child steps from the column element, so none reaches

@@ -124,148 +124,151 @@ class KanbanMessages : public WebPageTest {
   MenuItemRef menuA, menuB;
 };
 
-TEST_F(KanbanMessages, NamesContentsAndValueCounts) {
-  const QString a = columns[0]->ID();
-  // An object, not an array: nothing, even under a known name.
-  EXPECT_EQ(send("columnClick", QStringLiteral("{\"0\": \"%1\"}").arg(a)), QStringList());
-  // Names in any case.
-  EXPECT_EQ(send("COLUMNCLICK", ids({a})), events("ColumnPressed A"));
-  EXPECT_EQ(send("noSuchMessage", ids({a})), QStringList());
-  // Too few values: nothing; further values ignored.
-  EXPECT_EQ(send("itemTitleChange", ids({cards[0]->ID()})), QStringList());
-  EXPECT_EQ(cards[0]->Title(), QStringLiteral("a1"));
-  const QStringList log = send("itemTitleChange", ids({cards[0]->ID(), "a1 new", "ignored"}));
-  ASSERT_EQ(log.size(), 2);
-  EXPECT_TRUE(log[0].contains(QLatin1String("a1 new"))) << log[0].toStdString();
-  EXPECT_EQ(log[1], QStringLiteral("event ItemTitleChanged a1 new"));
-  cards[0]->Title(QStringLiteral("a1"));
-  // Ids that name nothing: a null, an empty text, a quote in an id.
-  EXPECT_EQ(send("itemClick", QStringLiteral("[null]")), QStringList());
-  EXPECT_EQ(send("itemClick", ids({""})), QStringList());
-  EXPECT_EQ(send("dropItem", ids({"x'y", a, a, QString()})), QStringList());
-  EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a1,a2,a3"));
-  // Ids in another case find the object.
-  EXPECT_EQ(send("itemAvatarPress", ids({cards[1]->ID().toLower()})), events("ItemAvatarPressed a2"));
+TEST_F(KanbanMessages, NamesValueCountsAndColumnMessages) {
+  {  // Names, value counts and ids.
+    const QString a = columns[0]->ID();
+    // An object, not an array: nothing, even under a known name.
+    EXPECT_EQ(send("columnClick", QStringLiteral("{\"0\": \"%1\"}").arg(a)), QStringList());
+    // Names in any case.
+    EXPECT_EQ(send("COLUMNCLICK", ids({a})), events("ColumnPressed A"));
+    EXPECT_EQ(send("noSuchMessage", ids({a})), QStringList());
+    // Too few values: nothing; further values ignored.
+    EXPECT_EQ(send("itemTitleChange", ids({cards[0]->ID()})), QStringList());
+    EXPECT_EQ(cards[0]->Title(), QStringLiteral("a1"));
+    const QStringList log = send("itemTitleChange", ids({cards[0]->ID(), "a1 new", "ignored"}));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].contains(QLatin1String("a1 new"))) << log[0].toStdString();
+    EXPECT_EQ(log[1], QStringLiteral("event ItemTitleChanged a1 new"));
+    cards[0]->Title(QStringLiteral("a1"));
+    // Ids that name nothing: a null, an empty text, a quote in an id.
+    EXPECT_EQ(send("itemClick", QStringLiteral("[null]")), QStringList());
+    EXPECT_EQ(send("itemClick", ids({""})), QStringList());
+    EXPECT_EQ(send("dropItem", ids({"x'y", a, a, QString()})), QStringList());
+    EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a1,a2,a3"));
+    // Ids in another case find the object.
+    EXPECT_EQ(send("itemAvatarPress", ids({cards[1]->ID().toLower()})), events("ItemAvatarPressed a2"));
+  }
+  {  // Column messages.
+    const QString a = columns[0]->ID(), b = columns[1]->ID(), c = columns[2]->ID();
+    EXPECT_EQ(send("dropColumn", ids({a, c})), events("ColumnMoved A 1"));
+    EXPECT_EQ(order(), QStringLiteral("B,A,C"));
+    EXPECT_EQ(send("dropColumn", ids({a, b})), events("ColumnMoved A 0"));
+    EXPECT_EQ(send("dropColumn", ids({c, a})), events("ColumnMoved C 0"));
+    EXPECT_EQ(order(), QStringLiteral("C,A,B"));
+    EXPECT_EQ(send("dropColumn", ids({c, QString()})), events("ColumnMoved C 2"));
+    EXPECT_EQ(order(), QStringLiteral("A,B,C"));
+    EXPECT_EQ(send("dropColumn", ids({"nothing", a})), QStringList());
+
+    // Written straight, no script: the page disabled the button itself.
+    EXPECT_EQ(send("columnAddPress", ids({a})), events("ColumnAddPressed A"));
+    EXPECT_FALSE(columns[0]->ButtonEnabled());
+
+    // The title: the update script first, then the event; the page shows the
+    // model's text.
+    const QStringList log = send("columnTitleChange", ids({a, "A <b>bold</b>"}));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].contains(QLatin1String(" > div.card > div.card-header > .card-title')")))
+        << log[0].toStdString();
+    EXPECT_EQ(log[1], QStringLiteral("event ColumnTitleChanged A <b>bold</b>"));
+    EXPECT_EQ(Eval(QStringLiteral("$('#%1 .card-title').html();").arg(a)).ToString(), QStringLiteral("A <b>bold</b>"));
+    columns[0]->Title(QStringLiteral("A"));
+    EXPECT_EQ(send("columnSubtitleChange", ids({b, "sub"})).last(), QStringLiteral("event ColumnSubtitleChanged B"));
+    EXPECT_EQ(columns[1]->Subtitle(), QStringLiteral("sub"));
+
+    // A menu entry of another column: nothing.
+    EXPECT_EQ(send("colDropdownPressed", ids({a, menuB->ID()})), QStringList());
+    EXPECT_EQ(send("colDropdownPressed", ids({a, menuA->ID()})), events("ColumnMenuItemPressed A menu A"));
+    // A real click on the entry.
+    board->log.clear();
+    Dispatch(QStringLiteral("#") + menuB->ID(), QStringLiteral("click"));
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+    EXPECT_EQ(board->log, events("ColumnMenuItemPressed B menu B"));
+
+    // Out of the board before the event, which counts two columns; the
+    // column keeps its contents.
+    EXPECT_EQ(send("removeColumn", ids({a, "x", "y"})), events("ColumnRemoved A of 2"));
+    EXPECT_EQ(order(), QStringLiteral("B,C"));
+    EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a1,a2,a3"));
+    EXPECT_EQ(send("removeColumn", ids({a})), QStringList());
+  }
 }
 
-TEST_F(KanbanMessages, ColumnMessages) {
-  const QString a = columns[0]->ID(), b = columns[1]->ID(), c = columns[2]->ID();
-  EXPECT_EQ(send("dropColumn", ids({a, c})), events("ColumnMoved A 1"));
-  EXPECT_EQ(order(), QStringLiteral("B,A,C"));
-  EXPECT_EQ(send("dropColumn", ids({a, b})), events("ColumnMoved A 0"));
-  EXPECT_EQ(send("dropColumn", ids({c, a})), events("ColumnMoved C 0"));
-  EXPECT_EQ(order(), QStringLiteral("C,A,B"));
-  EXPECT_EQ(send("dropColumn", ids({c, QString()})), events("ColumnMoved C 2"));
-  EXPECT_EQ(order(), QStringLiteral("A,B,C"));
-  EXPECT_EQ(send("dropColumn", ids({"nothing", a})), QStringList());
+TEST_F(KanbanMessages, CardAndListEntryMessagesAndAThrowingHandler) {
+  {  // Card messages.
+    const QString a = columns[0]->ID(), b = columns[1]->ID();
+    const QString a1 = cards[0]->ID(), a2 = cards[1]->ID(), a3 = cards[2]->ID();
+    // Within one column: out first, so the new index is the final place.
+    EXPECT_EQ(send("dropItem", ids({a1, a, a, a3})), events("ItemMoved a1 A 0 A 1"));
+    EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a2,a1,a3"));
+    // Into another column before nothing: appended.
+    EXPECT_EQ(send("dropItem", ids({a1, b, a, QString()})), events("ItemMoved a1 A 1 B 1"));
+    EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a2,a3"));
+    EXPECT_EQ(cardOrder(columns[1]), QStringLiteral("b1,a1"));
+    EXPECT_EQ(ColumnRef(cards[0]->mOwner.lock()), columns[1]);
+    // An entry added later names the card's new column in its click.
+    const ListItemRef later = newEntry(QStringLiteral("later"));
+    cards[0]->AddListItem(later);
+    board->log.clear();
+    Dispatch(QStringLiteral("#") + later->ID(), QStringLiteral("click"));
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+    EXPECT_EQ(board->log, events("ListItemPressed a1 later"));
+    EXPECT_TRUE(
+        board->Messages().contains(QStringLiteral("listItemClick [\"%1\",\"%2\",\"%3\"]").arg(b, a1, later->ID())))
+        << board->Messages().join(QLatin1Char('\n')).toStdString();
+    // A card not in the column of value 3: nothing.
+    EXPECT_EQ(send("dropItem", ids({a2, a, b, QString()})), QStringList());
+    EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a2,a3"));
 
-  // Written straight, no script: the page disabled the button itself.
-  EXPECT_EQ(send("columnAddPress", ids({a})), events("ColumnAddPressed A"));
-  EXPECT_FALSE(columns[0]->ButtonEnabled());
+    // A spilled card leaves its column's list too.
+    EXPECT_EQ(send("removeItem", ids({a2, b, a})), QStringList());
+    EXPECT_EQ(send("removeItem", ids({a2, a, a})), events("ItemRemoved a2 A"));
+    EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a3"));
 
-  // The title: the update script first, then the event; the page shows the
-  // model's text.
-  const QStringList log = send("columnTitleChange", ids({a, "A <b>bold</b>"}));
-  ASSERT_EQ(log.size(), 2);
-  EXPECT_TRUE(log[0].contains(QLatin1String(" > div.card > div.card-header > .card-title')"))) << log[0].toStdString();
-  EXPECT_EQ(log[1], QStringLiteral("event ColumnTitleChanged A <b>bold</b>"));
-  EXPECT_EQ(Eval(QStringLiteral("$('#%1 .card-title').html();").arg(a)).ToString(), QStringLiteral("A <b>bold</b>"));
-  columns[0]->Title(QStringLiteral("A"));
-  EXPECT_EQ(send("columnSubtitleChange", ids({b, "sub"})).last(), QStringLiteral("event ColumnSubtitleChanged B"));
-  EXPECT_EQ(columns[1]->Subtitle(), QStringLiteral("sub"));
+    // Check box and button: written straight, without a script.
+    cards[2]->Value(true);
+    EXPECT_EQ(send("itemCheckChange", QStringLiteral("[\"%1\", false]").arg(a3)), events("ItemValueChanged a3"));
+    EXPECT_FALSE(cards[2]->Value());
+    EXPECT_EQ(send("itemCheckChange", QStringLiteral("[\"%1\", true]").arg(a3)), events("ItemValueChanged a3"));
+    EXPECT_TRUE(cards[2]->Value());
+    EXPECT_EQ(send("itemButtonPress", ids({a3})), events("ItemButtonPressed a3"));
+    EXPECT_FALSE(cards[2]->ButtonEnabled());
+    const QStringList log = send("itemContentChange", ids({a3, "text"}));
+    EXPECT_EQ(log.last(), QStringLiteral("event ItemContentChanged a3"));
+    EXPECT_EQ(cards[2]->Content(), QStringLiteral("text"));
+    // A real click on the card.
+    board->log.clear();
+    Dispatch(QStringLiteral("#") + a3, QStringLiteral("click"));
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+    EXPECT_EQ(board->log, events("ItemPressed a3"));
+  }
+  {  // List entry messages and a throwing handler.
+    const QString a = columns[0]->ID(), b = columns[1]->ID();
+    EXPECT_EQ(send("listItemChange", ids({b1Entry->ID(), "edited"})).last(),
+              QStringLiteral("event ListItemChanged b1 edited"));
+    EXPECT_EQ(b1Entry->Caption(), QStringLiteral("edited"));
+    // An entry that belongs to no card: nothing.
+    b1Entry->mOwner.reset();
+    EXPECT_EQ(send("listItemChange", ids({b1Entry->ID(), "lost"})), QStringList());
+    EXPECT_EQ(b1Entry->Caption(), QStringLiteral("edited"));
+    b1Entry->mOwner = b1.shared();
+    // The column no longer holds the card: the entry alone.
+    EXPECT_EQ(send("listItemClick", ids({a, b1->ID(), b1Entry->ID()})), events("ListItemPressed nil edited"));
+    EXPECT_EQ(send("listItemClick", ids({b, b1->ID(), b1Entry->ID()})), events("ListItemPressed b1 edited"));
+    EXPECT_EQ(send("listItemClick", ids({b, b1->ID(), "none"})), QStringList());
 
-  // A menu entry of another column: nothing.
-  EXPECT_EQ(send("colDropdownPressed", ids({a, menuB->ID()})), QStringList());
-  EXPECT_EQ(send("colDropdownPressed", ids({a, menuA->ID()})), events("ColumnMenuItemPressed A menu A"));
-  // A real click on the entry.
-  board->log.clear();
-  Dispatch(QStringLiteral("#") + menuB->ID(), QStringLiteral("click"));
-  Send(QStringLiteral("flush"), QStringLiteral("[]"));
-  EXPECT_EQ(board->log, events("ColumnMenuItemPressed B menu B"));
-
-  // Out of the board before the event, which counts two columns; the
-  // column keeps its contents.
-  EXPECT_EQ(send("removeColumn", ids({a, "x", "y"})), events("ColumnRemoved A of 2"));
-  EXPECT_EQ(order(), QStringLiteral("B,C"));
-  EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a1,a2,a3"));
-  EXPECT_EQ(send("removeColumn", ids({a})), QStringList());
-}
-
-TEST_F(KanbanMessages, CardMessages) {
-  const QString a = columns[0]->ID(), b = columns[1]->ID();
-  const QString a1 = cards[0]->ID(), a2 = cards[1]->ID(), a3 = cards[2]->ID();
-  // Within one column: out first, so the new index is the final place.
-  EXPECT_EQ(send("dropItem", ids({a1, a, a, a3})), events("ItemMoved a1 A 0 A 1"));
-  EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a2,a1,a3"));
-  // Into another column before nothing: appended.
-  EXPECT_EQ(send("dropItem", ids({a1, b, a, QString()})), events("ItemMoved a1 A 1 B 1"));
-  EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a2,a3"));
-  EXPECT_EQ(cardOrder(columns[1]), QStringLiteral("b1,a1"));
-  EXPECT_EQ(ColumnRef(cards[0]->mOwner.lock()), columns[1]);
-  // An entry added later names the card's new column in its click.
-  const ListItemRef later = newEntry(QStringLiteral("later"));
-  cards[0]->AddListItem(later);
-  board->log.clear();
-  Dispatch(QStringLiteral("#") + later->ID(), QStringLiteral("click"));
-  Send(QStringLiteral("flush"), QStringLiteral("[]"));
-  EXPECT_EQ(board->log, events("ListItemPressed a1 later"));
-  EXPECT_TRUE(
-      board->Messages().contains(QStringLiteral("listItemClick [\"%1\",\"%2\",\"%3\"]").arg(b, a1, later->ID())))
-      << board->Messages().join(QLatin1Char('\n')).toStdString();
-  // A card not in the column of value 3: nothing.
-  EXPECT_EQ(send("dropItem", ids({a2, a, b, QString()})), QStringList());
-  EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a2,a3"));
-
-  // A spilled card leaves its column's list too.
-  EXPECT_EQ(send("removeItem", ids({a2, b, a})), QStringList());
-  EXPECT_EQ(send("removeItem", ids({a2, a, a})), events("ItemRemoved a2 A"));
-  EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a3"));
-
-  // Check box and button: written straight, without a script.
-  cards[2]->Value(true);
-  EXPECT_EQ(send("itemCheckChange", QStringLiteral("[\"%1\", false]").arg(a3)), events("ItemValueChanged a3"));
-  EXPECT_FALSE(cards[2]->Value());
-  EXPECT_EQ(send("itemCheckChange", QStringLiteral("[\"%1\", true]").arg(a3)), events("ItemValueChanged a3"));
-  EXPECT_TRUE(cards[2]->Value());
-  EXPECT_EQ(send("itemButtonPress", ids({a3})), events("ItemButtonPressed a3"));
-  EXPECT_FALSE(cards[2]->ButtonEnabled());
-  const QStringList log = send("itemContentChange", ids({a3, "text"}));
-  EXPECT_EQ(log.last(), QStringLiteral("event ItemContentChanged a3"));
-  EXPECT_EQ(cards[2]->Content(), QStringLiteral("text"));
-  // A real click on the card.
-  board->log.clear();
-  Dispatch(QStringLiteral("#") + a3, QStringLiteral("click"));
-  Send(QStringLiteral("flush"), QStringLiteral("[]"));
-  EXPECT_EQ(board->log, events("ItemPressed a3"));
-}
-
-TEST_F(KanbanMessages, ListEntryMessagesAndAThrowingHandler) {
-  const QString a = columns[0]->ID(), b = columns[1]->ID();
-  EXPECT_EQ(send("listItemChange", ids({b1Entry->ID(), "edited"})).last(),
-            QStringLiteral("event ListItemChanged b1 edited"));
-  EXPECT_EQ(b1Entry->Caption(), QStringLiteral("edited"));
-  // An entry that belongs to no card: nothing.
-  b1Entry->mOwner.reset();
-  EXPECT_EQ(send("listItemChange", ids({b1Entry->ID(), "lost"})), QStringList());
-  EXPECT_EQ(b1Entry->Caption(), QStringLiteral("edited"));
-  b1Entry->mOwner = b1.shared();
-  // The column no longer holds the card: the entry alone.
-  EXPECT_EQ(send("listItemClick", ids({a, b1->ID(), b1Entry->ID()})), events("ListItemPressed nil edited"));
-  EXPECT_EQ(send("listItemClick", ids({b, b1->ID(), b1Entry->ID()})), events("ListItemPressed b1 edited"));
-  EXPECT_EQ(send("listItemClick", ids({b, b1->ID(), "none"})), QStringList());
-
-  // A throwing handler reaches the framework once; the next message is
-  // handled.
-  std::vector<QString> reported;
-  auto previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
-    reported.push_back(e.Message());
-    return true;
-  });
-  board->ItemPressed = [](const ItemRef&) { throw fw::RuntimeException(QStringLiteral("from the handler")); };
-  send("itemClick", ids({b1->ID()}));
-  EXPECT_EQ(send("itemAvatarPress", ids({b1->ID()})), events("ItemAvatarPressed b1"));
-  fw::Barrier::SetReporter(std::move(previous));
-  EXPECT_EQ(reported, std::vector<QString>({QStringLiteral("from the handler")}));
+    // A throwing handler reaches the framework once; the next message is
+    // handled.
+    std::vector<QString> reported;
+    auto previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
+      reported.push_back(e.Message());
+      return true;
+    });
+    board->ItemPressed = [](const ItemRef&) { throw fw::RuntimeException(QStringLiteral("from the handler")); };
+    send("itemClick", ids({b1->ID()}));
+    EXPECT_EQ(send("itemAvatarPress", ids({b1->ID()})), events("ItemAvatarPressed b1"));
+    fw::Barrier::SetReporter(std::move(previous));
+    EXPECT_EQ(reported, std::vector<QString>({QStringLiteral("from the handler")}));
+  }
 }
 
 }  // namespace
