@@ -11,9 +11,17 @@
 // BM_KanbanFilledBoardRatio: window shown -> ControlReady (and the page done
 //   with the waiting scripts) of a board given 10 columns of 50 cards before
 //   the page was ready, against an empty board.
+// BM_KanbanCardUpdatesRatio: 1,000 property assignments on cards of a 10 x 50
+//   board (one script each) and 1,000 page messages naming cards by id,
+//   against 100 of each (about 10: nothing quadratic).
+// BM_KanbanDropItemRatio: one "dropItem" message on a board of 1,000 cards
+//   against one of 100 (the id lookups scan columns and cards: about 10 at
+//   most).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "framework/values/JSONItem.h"
+#include "framework/web/ScriptRecorder.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/graphics/Picture.h"
 #include "webcontrols/kanban/KestovaKanban.h"
@@ -207,3 +215,89 @@ static void BM_KanbanColumnWidthRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_KanbanColumnWidthRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+namespace {
+
+// A board whose scripts a recorder takes (no page) and whose page messages
+// the bench can hand in.
+class MessageBoard : public KestovaKanban {
+ public:
+  MessageBoard() {
+    Recorder(&recorder);
+    isReady(true);
+  }
+  void message(const QString& name, const QString& json) { onExecuteEvent(name, fw::New<fw::JSONItem>(json)); }
+  fw::ScriptRecorder recorder;
+};
+
+std::vector<KestovaKanban::ItemRef> fill(MessageBoard& board, int columns, int cards) {
+  std::vector<KestovaKanban::ItemRef> all;
+  for (int c = 0; c < columns; ++c) {
+    const auto column = filledColumn(cards, false);
+    board.AddColumn(column);
+    all.insert(all.end(), column->Items.begin(), column->Items.end());
+  }
+  return all;
+}
+
+// Seconds for count assignments and count card messages, spread over the cards.
+double updateRun(MessageBoard& board, const std::vector<KestovaKanban::ItemRef>& cards, int count) {
+  board.recorder.Clear();
+  const double t = kestova::bench::ThreadSeconds();
+  for (int i = 0; i < count; ++i) {
+    const auto& card = cards[size_t(i * 7919) % cards.size()];
+    card->Title(QStringLiteral("Title %1").arg(i));
+    board.message(QStringLiteral("itemClick"), QStringLiteral("[\"") + card->ID() + QStringLiteral("\"]"));
+  }
+  return kestova::bench::ThreadSeconds() - t;
+}
+
+}  // namespace
+
+static void BM_KanbanCardUpdatesRatio(benchmark::State& state) {
+  MessageBoard board;
+  const auto cards = fill(board, 10, 50);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double many = updateRun(board, cards, 1000);
+    const double few = updateRun(board, cards, 100);
+    ratios.push_back(many / std::max(1e-9, few));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_KanbanCardUpdatesRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+namespace {
+
+// Seconds for one drop of the first column's first card to the end of the
+// last column (found at the far end of every scan), and the drop back.
+double dropRun(MessageBoard& board) {
+  const auto first = board.Column(0);
+  const auto last = board.Column(board.LastColumnIndex());
+  const auto card = first->Items.front();
+  const double t = kestova::bench::ThreadSeconds();
+  board.message(QStringLiteral("dropItem"),
+                QStringLiteral("[\"%1\",\"%2\",\"%3\",null]").arg(card->ID(), last->ID(), first->ID()));
+  const double once = kestova::bench::ThreadSeconds() - t;
+  // Back to the front for the next round (not timed).
+  board.message(QStringLiteral("dropItem"), QStringLiteral("[\"%1\",\"%2\",\"%3\",\"%4\"]")
+                                                .arg(card->ID(), first->ID(), last->ID(), first->Items.front()->ID()));
+  return once;
+}
+
+}  // namespace
+
+static void BM_KanbanDropItemRatio(benchmark::State& state) {
+  MessageBoard large;
+  MessageBoard small;
+  fill(large, 10, 100);
+  fill(small, 10, 10);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double many = dropRun(large);
+    const double few = dropRun(small);
+    ratios.push_back(many / std::max(1e-9, few));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_KanbanDropItemRatio)->Unit(benchmark::kMicrosecond)->Iterations(50);

@@ -440,15 +440,3 @@ void KestovaKanban::UpdatePropertyMultiple(const QString& key, const fw::Variant
   if (const auto listItem = item.As<KestovaKanbanListItem>())
     return updateListItemPropertyMultiple(listItem, key, previous);
 }
-
-// The per-object property scripts and the page messages: the update
-// scripts and the page-event handling fill these; until then a report or a
-// message changes nothing in the page.
-void KestovaKanban::updateColumnProperty(const ColumnRef&, const QString&) {}
-void KestovaKanban::updateColumnPropertyMultiple(const ColumnRef&, const QString&, Indicators) {}
-void KestovaKanban::updateItemProperty(const ItemRef&, const QString&) {}
-void KestovaKanban::updateItemPropertyMultiple(const ItemRef&, const QString&, Indicators) {}
-void KestovaKanban::updateListItemProperty(const ListItemRef&, const QString&) {}
-void KestovaKanban::updateListItemPropertyMultiple(const ListItemRef&, const QString&, Indicators) {}
-void KestovaKanban::updateMenuItemProperty(const MenuItemRef&, const QString&) {}
-void KestovaKanban::handlePageMessage(const QString&, const fw::Ref<fw::JSONItem>&) {}

@@ -124,6 +124,9 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
   bool isSent = false;
   std::vector<ItemRef> Items;
   std::vector<MenuItemRef> MenuItems;
+  // Written straight by the page's add-button message, without a report:
+  // the page has disabled the button itself.
+  bool mButtonEnabled = true;
 
  private:
   KestovaKanban* board() const;
@@ -132,7 +135,6 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
   bool mAllowReorder = true;
   int64_t mBorderSize = -1;
   QString mButtonCaption = QStringLiteral("Add Card");
-  bool mButtonEnabled = true;
   bool mButtonOutline = false;
   bool mCanDrag = false;
   bool mCanEditSubtitle = false;
