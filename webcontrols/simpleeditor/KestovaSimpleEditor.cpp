@@ -153,10 +153,14 @@ void KestovaSimpleEditor::onControlOpening() {
   ExecuteJS(QStringLiteral("getFormat();"), false);
 }
 
+// The mention module puts its own Tab binding (without formats) first, so
+// the indent-on-Tab binding is the first Tab binding that has formats.
+const QString KestovaSimpleEditor::kNestingTabScript = QStringLiteral(
+    "quill.getModule('keyboard').bindings[9].filter(function(b) { return b.format && !b.shiftKey; })[0]"
+    ".format.splice(1,2);");
+
 void KestovaSimpleEditor::onControlReady() {
-  if (!defaultNesting)
-    ExecuteJS(QStringList{IndentAttributorScript(),
-                          QStringLiteral("quill.getModule('keyboard').bindings[9][0].format.splice(1,2);")});
+  if (!defaultNesting) ExecuteJS(QStringList{IndentAttributorScript(), kNestingTabScript});
   DoResize();
   Opening();
   HTML(mHTML);
@@ -187,7 +191,8 @@ void KestovaSimpleEditor::DoResize() {
       QStringLiteral("$(document.getElementById('") + EscapeString(Name()) + QStringLiteral("'))");
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
-      QStringLiteral("var full = ") + container + QStringLiteral(".height();"),
+      // The base's full-size container holds the editor's outer element.
+      QStringLiteral("var full = $('#outter').parent().height();"),
       QStringLiteral("var bar = ") +
           (mToolbarVisible ? QStringLiteral("$('#toolbar-container').outerHeight();") : QStringLiteral("0;")),
       QStringLiteral("$('.ql-editor').css('height', (full - bar) + 'px');"),

@@ -239,6 +239,8 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   QString ToolbarToString() const;
   // The ready script's first line: the indent attributor of nesting off.
   static QString IndentAttributorScript();
+  // The ready script's second line: Tab indents block quotes only.
+  static const QString kNestingTabScript;
   static OSVersionInfo OSXVersion() { return {}; }
   static QString GetLanguageCode() { return {}; }
 

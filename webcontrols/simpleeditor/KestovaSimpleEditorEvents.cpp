@@ -55,7 +55,11 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
   fw::System::DebugLog(name);
   try {
     if (same(name, QLatin1String("isReallyReady"))) {
+      // The closing message comes back after the ready sequence, which then
+      // could not load the document yet: it loads now.
+      const bool pending = !isReallyReady && isReady();
       isReallyReady = true;
+      if (pending) HTML(mHTML);
     } else if (same(name, QLatin1String("blur"))) {
       FocusLost();
     } else if (same(name, QLatin1String("mouseWheel"))) {

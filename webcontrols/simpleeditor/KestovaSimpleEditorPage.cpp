@@ -291,7 +291,7 @@ window.addEventListener('drop', function(e) { e.preventDefault(); });
 )JS";
 
 const char* const kScrollLock = R"JS(
-$(document.getElementById('#CONTAINER#')).on('scroll touchmove mousewheel', function(e) {
+$('#outter').parent().on('scroll touchmove mousewheel', function(e) {
   $('body').scrollTop(0);
   $(document).scrollTop(0);
   $('html').scrollTop(0);
@@ -715,8 +715,7 @@ QString KestovaSimpleEditor::onSetupHTML() {
 
 QString KestovaSimpleEditor::onSetupJavascriptFramework() {
   static const QString mention = library("quill.mention.min.js");
-  QString scrollLock = QString::fromUtf8(kScrollLock);
-  scrollLock.replace(QLatin1String("#CONTAINER#"), EscapeString(Name()));
+  const QString scrollLock = QString::fromUtf8(kScrollLock);
   QString handlers = QString::fromUtf8(kToolbarHandlers);
   // The face is the owner's text: escaped for the script literal it lands in.
   handlers.replace(QLatin1String("#DEFAULTFONT#"), EscapeString(defaultFontFace));
