@@ -652,6 +652,9 @@ const char* const kTableMatchers = R"JS(
   quill.clipboard.addMatcher('TR', function(node, delta) { rowId = TableTrick.random_id(); return delta; });
   quill.clipboard.addMatcher('TD', function(node, delta) {
     var cellId = TableTrick.random_id();
+    // Cells are not display blocks, so Quill ends no line for them.
+    var last = delta.ops.length ? delta.ops[delta.ops.length - 1].insert : null;
+    if (typeof last !== 'string' || last.slice(-1) !== '\n') delta.insert('\n');
     return delta.compose(new Delta().retain(delta.length(), {td: tableId + '|' + rowId + '|' + cellId}));
   });
 })();

@@ -242,3 +242,24 @@ TEST_F(SimpleEditorEvents, LinkClickReportsMediaInTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace simpleeditortest;
+
+TEST(SimpleEditorStartUp, TheClosingMessageAfterTheReadySequenceLoadsTheDocument) {
+  Recorded r;
+  r.Ready(false);
+  r.editor->ready();
+  EXPECT_FALSE(r.Take().join(QString()).contains(QLatin1String("dangerouslyPasteHTML")));
+  r.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));
+  const QStringList sent = r.Take();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_TRUE(sent[0].startsWith(
+      QLatin1String("quill.clipboard.dangerouslyPasteHTML(kestovaCleanHTML('\\u003ch1>Test\\u003c/h1>'), 'api');")));
+  // Only once.
+  r.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));
+  EXPECT_EQ(r.Take(), QStringList{});
+}
+
+}  // namespace
