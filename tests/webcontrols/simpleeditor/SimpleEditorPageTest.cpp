@@ -195,13 +195,20 @@ TEST_F(SimpleEditorPage, TablesAndBlots) {
   EXPECT_EQ(text(QStringLiteral("JSON.stringify(quill.getContents().ops[0]);")),
             QStringLiteral("{\"attributes\":{\"color\":\"red\"},\"insert\":\"red\"}"));
   EXPECT_TRUE(text(QStringLiteral("quill.root.innerHTML;")).contains(QLatin1String("style=\"color: red;\"")));
+  // Mark-up that reaches the editing area itself unwraps the same way.
+  Eval(QStringLiteral("quill.root.innerHTML = '<p>a<font color=\"blue\">b</font></p>'; quill.update('api'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('font').length;")), 0);
+  EXPECT_TRUE(text(QStringLiteral("quill.root.innerHTML;")).contains(QLatin1String("color: blue;")))
+      << text(QStringLiteral("quill.root.innerHTML;")).toStdString();
   TakeMessages();
 }
 
+// With nesting off as well: Tab indents quotes only, indents are margins.
 TEST_F(SimpleEditorPage, AFaceWithQuotesStaysText) {
   open([](TestEditor* e) {
-    e->EditorDefaults = [](QString& face, int64_t&, bool&, double&) {
+    e->EditorDefaults = [](QString& face, int64_t&, bool& nesting, double&) {
       face = QStringLiteral("Font'); triggerServerEvent('x',[]);//");
+      nesting = false;
     };
   });
   Eval(QStringLiteral("quill.setSelection(1, 0, 'user'); 1;"));
@@ -212,6 +219,15 @@ TEST_F(SimpleEditorPage, AFaceWithQuotesStaysText) {
             QStringLiteral("Font'); triggerServerEvent('x',[]);//"));
   EXPECT_EQ(text(QStringLiteral("getComputedStyle(document.getElementById('editor-container')).fontFamily;")),
             QStringLiteral("\"Font'); triggerServerEvent('x',[]);//\""));
+  EXPECT_EQ(text(QStringLiteral("quill.getModule('keyboard').bindings[9].filter(function(b) { return b.format && "
+                                "!b.shiftKey; })[0].format.join(',');")),
+            QStringLiteral("blockquote"));
+  Eval(QStringLiteral("quill.setText('a\\n', 'api'); quill.formatLine(0, 1, 'indent', 2, 'api'); 1;"));
+  EXPECT_EQ(text(QStringLiteral("quill.root.firstChild.style.marginLeft;")), QStringLiteral("4em"));
+  Eval(
+      QStringLiteral("quill.setText('b\\n', 'api'); quill.formatLine(0, 1, 'list', 'bullet', 'api');"
+                     "quill.setSelection(0, 0, 'api'); quill.formatLine(0, 1, 'indent', 1, 'api'); 1;"));
+  EXPECT_EQ(text(QStringLiteral("quill.root.querySelector('li').style.marginLeft;")), QString());
   TakeMessages();
 }
 
