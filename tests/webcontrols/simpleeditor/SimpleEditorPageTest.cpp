@@ -1,0 +1,234 @@
+// The simple editor in its real page: defaults, the editor's listeners and
+// reports, mentions, toolbar extras, the table module and the blots.
+
+#include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/simpleeditor/SimpleEditorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fw::Variant;
+using kestova::test::WebPageTest;
+using simpleeditortest::TestEditor;
+
+class SimpleEditorPage : public WebPageTest {
+ protected:
+  TestEditor* open(const std::function<void(TestEditor*)>& before = {}) {
+    editor = Add<TestEditor>(800, 500);
+    if (before) before(editor);
+    WaitReady();
+    // The start-up script's closing message and the first reports.
+    EXPECT_TRUE(WaitUntil([&] { return editor->isReallyReady; }));
+    settle();
+    return editor;
+  }
+  // Every message sent so far has arrived once the mark has.
+  void settle(int ms = 250) {
+    WaitUntil([] { return false; }, ms);
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  }
+  QStringList names() {
+    QStringList list;
+    for (const QString& m : editor->Messages()) list << m.section(QLatin1Char(' '), 0, 0);
+    list.removeAll(QStringLiteral("flush"));
+    return list;
+  }
+  QString text(const QString& script) { return Eval(script).ToString(); }
+  int number(const QString& script) { return int(Eval(script).IntegerValue()); }
+
+  TestEditor* editor = nullptr;
+};
+
+TEST_F(SimpleEditorPage, DefaultsListenersAndToolbar) {
+  open([](TestEditor* e) { e->SpellCheck(false); });
+  // Defaults: Verdana 13 px, line height 1.5, nested lists.
+  EXPECT_EQ(text(QStringLiteral("getComputedStyle(document.getElementById('editor-container')).fontFamily;")),
+            QStringLiteral("Verdana"));
+  EXPECT_EQ(text(QStringLiteral("getComputedStyle(document.getElementById('editor-container')).fontSize;")),
+            QStringLiteral("13px"));
+  EXPECT_EQ(text(QStringLiteral("document.querySelector('.ql-editor').style.lineHeight || "
+                                "getComputedStyle(document.querySelector('.ql-editor')).lineHeight;")),
+            QStringLiteral("19.5px"));
+  EXPECT_EQ(text(QStringLiteral("quill.getModule('keyboard').bindings[9].filter(function(b) { return b.format && "
+                                "!b.shiftKey; })[0].format.join(',');")),
+            QStringLiteral("blockquote,indent,list"));
+  EXPECT_EQ(text(QStringLiteral("document.getElementById('editor-container').getAttribute('spellcheck');")),
+            QStringLiteral("false"));
+  EXPECT_EQ(text(QStringLiteral("quill.root.innerHTML;")), QStringLiteral("<h1>Test</h1>"));
+
+  // Ten keystrokes in one script: ten "isDirty", one "textChange".
+  editor->ClearMessages();
+  Eval(QStringLiteral("for (var i = 0; i < 10; i++) quill.insertText(quill.getLength() - 1, 'x', 'user'); 1;"));
+  settle(400);
+  EXPECT_EQ(names().count(QStringLiteral("isDirty")), 10);
+  EXPECT_EQ(names().count(QStringLiteral("textChange")), 1);
+  EXPECT_EQ(editor->PlainText(), QStringLiteral("Testxxxxxxxxxx\n"));
+
+  // Ctrl+C: one "copy" after 50 ms, and the key is cancelled.
+  editor->ClearMessages();
+  EXPECT_EQ(
+      text(QStringLiteral("var ev = new KeyboardEvent('keydown', {keyCode: 67, ctrlKey: true, bubbles: true, "
+                          "cancelable: true}); Object.defineProperty(ev, 'keyCode', {get: function() { return 67; "
+                          "}}); quill.root.dispatchEvent(ev); String(ev.defaultPrevented);")),
+      QStringLiteral("true"));
+  EXPECT_EQ(names(), QStringList{}) << "reported only after 50 ms";
+  settle(150);
+  EXPECT_EQ(names().count(QStringLiteral("copy")), 1);
+
+  // A context click with the custom menu off sends nothing.
+  editor->ClearMessages();
+  Dispatch(QStringLiteral(".ql-editor"), QStringLiteral("contextmenu"));
+  settle(50);
+  EXPECT_EQ(names().count(QStringLiteral("contextClick")), 0);
+
+  // The link button without a selection sends nothing.
+  Eval(QStringLiteral("quill.setSelection(2, 0, 'user'); 1;"));
+  editor->ClearMessages();
+  Eval(QStringLiteral("toolbarHandler_Link(); 1;"));
+  settle(150);
+  EXPECT_EQ(names().count(QStringLiteral("linkClick")), 0);
+
+  // A selection disables the table buttons; a caret enables them.
+  Eval(QStringLiteral("quill.setSelection(0, 3, 'user'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("$('#ql-table button:disabled').length;")), 3);
+  Eval(QStringLiteral("quill.setSelection(1, 0, 'user'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("$('#ql-table button:disabled').length;")), 0);
+
+  // Two rule clicks in the same clock second insert one rule.
+  Eval(QStringLiteral("window.lastHR = -1; var s0 = new Date().getSeconds(); 1;"));
+  Eval(QStringLiteral("$('.ql-hr').click(); $('.ql-hr').click(); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('hr').length;")), 1);
+
+  // A dropped file never replaces the page.
+  EXPECT_EQ(text(QStringLiteral("var dt = new DataTransfer(); dt.items.add(new File(['x'], 'a.txt', {type: "
+                                "'text/plain'})); var ev = new DragEvent('drop', {dataTransfer: dt, bubbles: true, "
+                                "cancelable: true}); document.body.dispatchEvent(ev); String(ev.defaultPrevented);")),
+            QStringLiteral("true"));
+  settle(100);
+  EXPECT_EQ(number(QStringLiteral("document.querySelectorAll('#editor-container').length;")), 1);
+  TakeMessages();
+}
+
+TEST_F(SimpleEditorPage, MentionsOfferMatchesInListOrder) {
+  open([](TestEditor* e) {
+    e->AddMentions({QStringLiteral("Kofi"), QStringLiteral("Anna"), QStringLiteral("KOstas"), QStringLiteral("Niko")});
+  });
+  const auto offered = [&](const QString& term) {
+    return text(QStringLiteral("quill.setText('@") + term +
+                QStringLiteral("', 'user'); quill.setSelection(quill.getLength() - 1, 0, 'user');"
+                               "quill.getModule('mention').onSomethingChange();"
+                               "$('.ql-mention-list-container').is(':visible') ? $('.ql-mention-list-item')"
+                               ".map(function() { return $(this).text(); }).get().join(',') : 'closed';"));
+  };
+  EXPECT_EQ(offered(QStringLiteral("ko")), QStringLiteral("Kofi,KOstas,Niko"));
+  EXPECT_EQ(offered(QString()), QStringLiteral("Kofi,Anna,KOstas,Niko"));
+  EXPECT_EQ(offered(QStringLiteral("a1")), QStringLiteral("closed"));
+  TakeMessages();
+}
+
+TEST_F(SimpleEditorPage, TablesAndBlots) {
+  open([](TestEditor* e) { e->HTML(QStringLiteral("<p>one</p><p>two</p>")); });
+  // A new 2 x 3 table before the caret's block.
+  Eval(QStringLiteral("quill.setSelection(5, 0, 'user'); 1;"));
+  Eval(QStringLiteral("quill.insertEmbed(5, 'table', 'newtable_2_3', 'user'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table tr').length;")), 2);
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table tr:first-child td').length;")), 3);
+  EXPECT_EQ(text(QStringLiteral("quill.root.querySelector('td').innerHTML;")), QStringLiteral("<p><br></p>"));
+  EXPECT_EQ(text(QStringLiteral("quill.root.querySelector('table').nextElementSibling.textContent;")),
+            QStringLiteral("two"));
+  // Append a column, then a row, with the caret in the first cell.
+  Eval(
+      QStringLiteral("quill.setSelection(quill.getIndex(Quill.find(quill.root.querySelector('td p'))), 0, 'user');"
+                     "quill.insertEmbed(0, 'table', 'append-col', 'user'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table tr:first-child td').length;")), 4);
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table tr:last-child td').length;")), 4);
+  Eval(
+      QStringLiteral("quill.setSelection(quill.getIndex(Quill.find(quill.root.querySelector('td p'))), 0, 'user');"
+                     "quill.insertEmbed(0, 'table', 'append-row', 'user'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table tr').length;")), 3);
+  EXPECT_EQ(text(QStringLiteral("var rows = quill.root.querySelectorAll('table tr'); "
+                                "String(rows[2].getAttribute('row_id') !== rows[0].getAttribute('row_id') && "
+                                "rows[2].getAttribute('row_id') !== rows[1].getAttribute('row_id'));")),
+            QStringLiteral("true"));
+
+  // A pasted two-row table: one table id, two row ids, distinct cells.
+  Eval(
+      QStringLiteral("quill.setText('', 'api'); quill.clipboard.dangerouslyPasteHTML(0, "
+                     "'<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>', 'api'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table').length;")), 1);
+  EXPECT_EQ(number(QStringLiteral("new Set([].map.call(quill.root.querySelectorAll('td'), function(t) { return "
+                                  "t.getAttribute('table_id'); })).size;")),
+            1);
+  EXPECT_EQ(number(QStringLiteral("new Set([].map.call(quill.root.querySelectorAll('td'), function(t) { return "
+                                  "t.getAttribute('row_id'); })).size;")),
+            2);
+  EXPECT_EQ(number(QStringLiteral("new Set([].map.call(quill.root.querySelectorAll('td'), function(t) { return "
+                                  "t.getAttribute('cell_id'); })).size;")),
+            4);
+  // Two lines with one cell id are one cell.
+  Eval(
+      QStringLiteral("quill.setContents([{insert: 'x'}, {insert: '\\n', attributes: {td: 't|r|c'}}, {insert: 'y'}, "
+                     "{insert: '\\n', attributes: {td: 't|r|c'}}], 'api'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('td').length;")), 1);
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('td p').length;")), 2);
+
+  // Pictures with alternative text: width 0 and hasAlt false write neither.
+  Eval(
+      QStringLiteral("quill.setText('ab\\n', 'api'); quill.insertEmbed(1, 'imagealt', {url: 'data:image/png;base64,"
+                     "iVBORw0KGgo=', alt: 'x', hasAlt: false, width: 0, height: 5}, 'api'); 1;"));
+  EXPECT_EQ(text(QStringLiteral("var i = quill.root.querySelector('img'); [i.hasAttribute('width'), "
+                                "i.hasAttribute('alt'), i.getAttribute('height')].join(',');")),
+            QStringLiteral("false,false,5"));
+
+  // The image drop module puts an image at index 0 at the end.
+  Eval(
+      QStringLiteral("quill.setText('abc\\n', 'api'); quill.setSelection(0, 0, 'api');"
+                     "quill.getModule('imageDrop').insert('data:image/png;base64,iVBORw0KGgo='); 1;"));
+  EXPECT_EQ(text(QStringLiteral("JSON.stringify(quill.getContents().ops[1].insert);")),
+            QStringLiteral("{\"image\":\"data:image/png;base64,iVBORw0KGgo=\"}"));
+
+  // Legacy colour mark-up keeps its colour inline.
+  Eval(
+      QStringLiteral("quill.setText('', 'api'); quill.clipboard.dangerouslyPasteHTML(0, "
+                     "'<p><font color=\"red\">red</font></p>', 'api'); 1;"));
+  EXPECT_EQ(text(QStringLiteral("JSON.stringify(quill.getContents().ops[0]);")),
+            QStringLiteral("{\"attributes\":{\"color\":\"red\"},\"insert\":\"red\"}"));
+  EXPECT_TRUE(text(QStringLiteral("quill.root.innerHTML;")).contains(QLatin1String("style=\"color: red;\"")));
+  // Mark-up that reaches the editing area itself unwraps the same way.
+  Eval(QStringLiteral("quill.root.innerHTML = '<p>a<font color=\"blue\">b</font></p>'; quill.update('api'); 1;"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('font').length;")), 0);
+  EXPECT_TRUE(text(QStringLiteral("quill.root.innerHTML;")).contains(QLatin1String("color: blue;")))
+      << text(QStringLiteral("quill.root.innerHTML;")).toStdString();
+  TakeMessages();
+}
+
+// With nesting off as well: Tab indents quotes only, indents are margins.
+TEST_F(SimpleEditorPage, AFaceWithQuotesStaysText) {
+  open([](TestEditor* e) {
+    e->EditorDefaults = [](QString& face, int64_t&, bool& nesting, double&) {
+      face = QStringLiteral("Font'); triggerServerEvent('x',[]);//");
+      nesting = false;
+    };
+  });
+  Eval(QStringLiteral("quill.setSelection(1, 0, 'user'); 1;"));
+  settle(200);
+  EXPECT_FALSE(editor->Messages().join(QLatin1Char('\n')).contains(QLatin1String("\nx ")));
+  EXPECT_EQ(names().count(QStringLiteral("x")), 0);
+  EXPECT_EQ(text(QStringLiteral("$('.ql-toolbar .ql-font.ql-picker .ql-picker-label').attr('data-label');")),
+            QStringLiteral("Font'); triggerServerEvent('x',[]);//"));
+  EXPECT_EQ(text(QStringLiteral("getComputedStyle(document.getElementById('editor-container')).fontFamily;")),
+            QStringLiteral("\"Font'); triggerServerEvent('x',[]);//\""));
+  EXPECT_EQ(text(QStringLiteral("quill.getModule('keyboard').bindings[9].filter(function(b) { return b.format && "
+                                "!b.shiftKey; })[0].format.join(',');")),
+            QStringLiteral("blockquote"));
+  Eval(QStringLiteral("quill.setText('a\\n', 'api'); quill.formatLine(0, 1, 'indent', 2, 'api'); 1;"));
+  EXPECT_EQ(text(QStringLiteral("quill.root.firstChild.style.marginLeft;")), QStringLiteral("4em"));
+  Eval(
+      QStringLiteral("quill.setText('b\\n', 'api'); quill.formatLine(0, 1, 'list', 'bullet', 'api');"
+                     "quill.setSelection(0, 0, 'api'); quill.formatLine(0, 1, 'indent', 1, 'api'); 1;"));
+  EXPECT_EQ(text(QStringLiteral("quill.root.querySelector('li').style.marginLeft;")), QString());
+  TakeMessages();
+}
+
+}  // namespace

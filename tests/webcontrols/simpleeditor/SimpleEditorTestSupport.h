@@ -1,0 +1,106 @@
+#pragma once
+// What the simple editor tests share: an editor that opens its inner state
+// to the tests and notes the page messages it handles, and a recorded editor
+// whose scripts a recorder takes instead of a page.
+
+#include "framework/core/System.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/web/ScriptRecorder.h"
+#include "tests/support/FakeClock.h"
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+
+#include <QStringList>
+#include <cmath>
+#include <memory>
+
+namespace simpleeditortest {
+
+class TestEditor : public KestovaSimpleEditor {
+ public:
+  using KestovaSimpleEditor::CleanReportHTML;
+  using KestovaSimpleEditor::defaultFontFace;
+  using KestovaSimpleEditor::defaultFontSize;
+  using KestovaSimpleEditor::defaultLineHeight;
+  using KestovaSimpleEditor::defaultNesting;
+  using KestovaSimpleEditor::EditClear;
+  using KestovaSimpleEditor::EditCopy;
+  using KestovaSimpleEditor::HashtagsToString;
+  using KestovaSimpleEditor::hashValues;
+  using KestovaSimpleEditor::IndentAttributorScript;
+  using KestovaSimpleEditor::isReallyReady;
+  using KestovaSimpleEditor::kNestingTabScript;
+  using KestovaSimpleEditor::lastFormat;
+  using KestovaSimpleEditor::lastGotFocus;
+  using KestovaSimpleEditor::lastTableClick;
+  using KestovaSimpleEditor::lastTabPress;
+  using KestovaSimpleEditor::mCanUndo;
+  using KestovaSimpleEditor::mentionValues;
+  using KestovaSimpleEditor::mHTML;
+  using KestovaSimpleEditor::misDirty;
+  using KestovaSimpleEditor::mSelLength;
+  using KestovaSimpleEditor::mSelStart;
+  using KestovaSimpleEditor::mSelTable;
+  using KestovaSimpleEditor::mSelText;
+  using KestovaSimpleEditor::onSetupHeader;
+  using KestovaSimpleEditor::onSetupHTML;
+  using KestovaSimpleEditor::onSetupJavascriptFramework;
+  using KestovaSimpleEditor::updatingFormat;
+
+  void ready() { onControlReady(); }
+  void opening() { onControlOpening(); }
+  void focusIn() { onControlFocusReceived(); }
+  void focusOut() { onControlFocusLost(); }
+  void resize() { onResized(); }
+  void drop(const QString& address) { onFileDropped(address); }
+  // A page message as the base hands it over.
+  void message(const QString& name, const QString& json) { onExecuteEvent(name, fw::New<fw::JSONItem>(json)); }
+  // The page messages handled so far, "name json" each.
+  QStringList Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+
+ protected:
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
+    messages_ << name + QLatin1Char(' ') + (content ? content->ToString() : QStringLiteral("null"));
+    KestovaSimpleEditor::onExecuteEvent(name, content);
+    // The page fixture's marks arrive through the base event.
+    ExecuteEvent(name, content);
+  }
+
+ private:
+  QStringList messages_;
+};
+
+// An editor on a window that is never shown: its scripts go to a recorder.
+// Ready() marks the base ready (as the handshake would) without a page.
+struct Recorded {
+  Recorded() {
+    window = std::make_unique<fw::DesktopWindow>();
+    editor = new TestEditor;
+    editor->Recorder(&recorder);
+    window->AddControl(editor);
+  }
+  ~Recorded() { window.reset(); }
+  QStringList Take() {
+    const QStringList texts = recorder.Texts();
+    recorder.Clear();
+    return texts;
+  }
+  void Ready(bool reallyReady = true) {
+    editor->isReady(true);
+    editor->isReallyReady = reallyReady;
+    recorder.Clear();
+  }
+
+  fw::ScriptRecorder recorder;
+  std::unique_ptr<fw::DesktopWindow> window;
+  TestEditor* editor = nullptr;
+};
+
+// The tick clock starts at 600 ticks: past the debounce window of the
+// stamps that start at 0.
+inline constexpr double kClockStart = 10'000'000.0;
+// Milliseconds of n ticks, rounded up to the microsecond so that the tick
+// counter has moved by n whole ticks.
+inline double ticks(double n) { return std::ceil(n * 1'000'000.0 / 60.0) / 1000.0; }
+
+}  // namespace simpleeditortest

@@ -1,0 +1,598 @@
+// KestovaSimpleEditor
+//
+//   1. Construction, ready sequence, focus, resize and drops
+//   2. Edit-menu commands and clipboard
+//   3. Content, selection and table commands
+//   4. Fonts, sizes, line heights and lists for the page
+
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
+#include "framework/core/System.h"
+#include "framework/ui/Clipboard.h"
+#include "framework/values/Encodings.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// For an attribute value in single quotes and for element text.
+QString attributeText(const QString& text) {
+  return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
+}  // namespace
+
+QString KestovaSimpleEditor::CSSString(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+      out += c;
+    else
+      out += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 1. Construction, ready sequence, focus, resize and drops
+// ---------------------------------------------------------------------------
+
+KestovaSimpleEditor::KestovaSimpleEditor() {
+  AddMenuHandler(QStringLiteral("EditClear"), [this] { return EditClear(); });
+  AddMenuHandler(QStringLiteral("EditCopy"), [this] { return EditCopy(); });
+  AddMenuHandler(QStringLiteral("EditCut"), [this] { return EditCut(); });
+  AddMenuHandler(QStringLiteral("EditPaste"), [this] { return EditPaste(); });
+  AddMenuHandler(QStringLiteral("EditRedo"), [this] { return EditRedo(); });
+  AddMenuHandler(QStringLiteral("EditSelectAll"), [this] { return EditSelectAll(); });
+  AddMenuHandler(QStringLiteral("EditUndo"), [this] { return EditUndo(); });
+}
+
+KestovaSimpleEditor::~KestovaSimpleEditor() = default;
+
+QString KestovaSimpleEditor::Selector(ToolbarItems item) {
+  switch (item) {
+    case ToolbarItems::GroupFont:
+      return QStringLiteral("#ql_font");
+    case ToolbarItems::GroupDecoration:
+      return QStringLiteral("#ql_deco");
+    case ToolbarItems::GroupColors:
+      return QStringLiteral("#ql_colors");
+    case ToolbarItems::GroupScript:
+      return QStringLiteral("#ql_script");
+    case ToolbarItems::GroupBlock:
+      return QStringLiteral("#ql_block");
+    case ToolbarItems::GroupList:
+      return QStringLiteral("#ql_list");
+    case ToolbarItems::GroupIndent:
+      return QStringLiteral("#ql_indent");
+    case ToolbarItems::GroupPosition:
+      return QStringLiteral("#ql_position");
+    case ToolbarItems::GroupInsert:
+      return QStringLiteral("#ql_insert");
+    case ToolbarItems::GroupClean:
+      return QStringLiteral("#ql_clean");
+    case ToolbarItems::GroupTable:
+      return QStringLiteral("#ql-table");
+    case ToolbarItems::GroupCustom:
+      return QStringLiteral("#ql_custom");
+    case ToolbarItems::FontList:
+      return QStringLiteral("span.ql-font");
+    case ToolbarItems::SizeList:
+      return QStringLiteral("span.ql-size");
+    case ToolbarItems::LineHeightList:
+      return QStringLiteral("span.ql-line-height");
+    case ToolbarItems::TextColorList:
+      return QStringLiteral("span.ql-color");
+    case ToolbarItems::BackgroundColorList:
+      return QStringLiteral("span.ql-background");
+    case ToolbarItems::Bold:
+      return QStringLiteral(".ql-bold");
+    case ToolbarItems::Italic:
+      return QStringLiteral(".ql-italic");
+    case ToolbarItems::Underline:
+      return QStringLiteral(".ql-underline");
+    case ToolbarItems::Strike:
+      return QStringLiteral(".ql-strike");
+    case ToolbarItems::Subscript:
+      return QStringLiteral(".ql-toolbar-subscript");
+    case ToolbarItems::Superscript:
+      return QStringLiteral(".ql-toolbar-superscript");
+    case ToolbarItems::Heading1:
+      return QStringLiteral(".ql-toolbar-h1");
+    case ToolbarItems::Heading2:
+      return QStringLiteral(".ql-toolbar-h2");
+    case ToolbarItems::Quote:
+      return QStringLiteral(".ql-blockquote");
+    case ToolbarItems::CodeBlock:
+      return QStringLiteral(".ql-code-block");
+    case ToolbarItems::OrderedList:
+      return QStringLiteral(".ql-toolbar-list-o");
+    case ToolbarItems::UnorderedList:
+      return QStringLiteral(".ql-toolbar-list-u");
+    case ToolbarItems::CheckList:
+      return QStringLiteral(".ql-toolbar-list-c");
+    case ToolbarItems::Indent:
+      return QStringLiteral(".ql-toolbar-indent-plus");
+    case ToolbarItems::Outdent:
+      return QStringLiteral(".ql-toolbar-indent-minus");
+    case ToolbarItems::TextDirection:
+      return QStringLiteral(".ql-direction");
+    case ToolbarItems::AlignLeft:
+      return QStringLiteral(".ql-toolbar-align-l");
+    case ToolbarItems::AlignRight:
+      return QStringLiteral(".ql-toolbar-align-r");
+    case ToolbarItems::AlignCenter:
+      return QStringLiteral(".ql-toolbar-align-c");
+    case ToolbarItems::HorizontalRule:
+      return QStringLiteral(".ql-hr");
+    case ToolbarItems::Link:
+      return QStringLiteral(".ql-link");
+    case ToolbarItems::Image:
+      return QStringLiteral(".ql-image");
+    case ToolbarItems::Video:
+      return QStringLiteral(".ql-video");
+    case ToolbarItems::RemoveFormatting:
+      return QStringLiteral(".ql-clean");
+    case ToolbarItems::InsertTable:
+      return QStringLiteral(".ql-tableinsert");
+    case ToolbarItems::InsertRow:
+      return QStringLiteral(".ql-tableinsertrow");
+    case ToolbarItems::InsertColumn:
+      return QStringLiteral(".ql-tableinsertcolumn");
+  }
+  return {};
+}
+
+void KestovaSimpleEditor::onControlOpening() {
+  // Waits in the buffer and runs right after the start-up script.
+  ExecuteJS(QStringLiteral("getFormat();"), false);
+}
+
+// The mention module puts its own Tab binding (without formats) first, so
+// the indent-on-Tab binding is the first Tab binding that has formats.
+const QString KestovaSimpleEditor::kNestingTabScript = QStringLiteral(
+    "quill.getModule('keyboard').bindings[9].filter(function(b) { return b.format && !b.shiftKey; })[0]"
+    ".format.splice(1,2);");
+
+void KestovaSimpleEditor::onControlReady() {
+  if (!defaultNesting) ExecuteJS(QStringList{IndentAttributorScript(), kNestingTabScript});
+  DoResize();
+  Opening();
+  HTML(mHTML);
+  // The kit's ready signal, for owners and tests that wait on it.
+  KestovaWebUIControl::onControlReady();
+}
+
+void KestovaSimpleEditor::selectionScripts() {
+  ExecuteJS(QStringLiteral("quill.focus();"), false);
+  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(mSelStart) + QStringLiteral(",") +
+                QString::number(mSelLength) + QStringLiteral(");"),
+            false);
+}
+
+void KestovaSimpleEditor::onControlFocusReceived() {
+  if (double(fw::System::Ticks()) - lastTabPress < 100.0) selectionScripts();
+  lastGotFocus = double(fw::System::Ticks());
+  FocusReceived();
+}
+
+void KestovaSimpleEditor::onControlFocusLost() { FocusLost(); }
+
+void KestovaSimpleEditor::onResized() { DoResize(); }
+
+void KestovaSimpleEditor::DoResize() {
+  if (!isReady()) return;
+  const QString container =
+      QStringLiteral("$(document.getElementById('") + EscapeString(Name()) + QStringLiteral("'))");
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      // The base's full-size container holds the editor's outer element.
+      QStringLiteral("var full = $('#outter').parent().height();"),
+      QStringLiteral("var bar = ") +
+          (mToolbarVisible ? QStringLiteral("$('#toolbar-container').outerHeight();") : QStringLiteral("0;")),
+      QStringLiteral("$('.ql-editor').css('height', (full - bar) + 'px');"),
+      QStringLiteral("$('.ql-editor').css('border-top-width', '0');"),
+      QStringLiteral("$('.ql-container').css('border-top-width', '0');"),
+      QStringLiteral("$('.ql-size .ql-picker-options, .ql-font .ql-picker-options').css('max-height', full + 'px');"),
+      QStringLiteral("})();"),
+  });
+}
+
+void KestovaSimpleEditor::onFileDropped(const QString& address) {
+  const fw::Ref<fw::FolderItem> file = fw::FolderItem::FromPath(address, fw::FolderItem::PathModes::URL);
+  if (file) InsertFile(file, 0);
+}
+
+void KestovaSimpleEditor::InsertFile(const fw::Ref<fw::FolderItem>& file, int64_t position) {
+  if (!file || !file->Exists()) return;
+  static const QStringList pictures{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                    QStringLiteral("gif"), QStringLiteral("apng"), QStringLiteral("bmp")};
+  if (!pictures.contains(file->Extension().toLower())) return;
+  InsertImage(file, QString(), position, 0, 0, false);
+}
+
+void KestovaSimpleEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const QString& alt, int64_t position,
+                                      int64_t width, int64_t height, bool hasAlt) {
+  if (!AllowLocalImageDrops || !file || !file->Exists()) return;
+  QFile in(file->NativePath());
+  if (!in.open(QIODevice::ReadOnly)) return;
+  QString type = file->Extension().toLower();
+  if (type == QLatin1String("jpg")) type = QStringLiteral("jpeg");
+  // The page may not read local files: the picture travels as a data address.
+  const QString url =
+      QStringLiteral("data:image/") + type + QStringLiteral(";base64,") + fw::EncodeBase64(in.readAll());
+  auto value = fw::New<fw::JSONItem>();
+  value->Value(QStringLiteral("url"), url);
+  value->Value(QStringLiteral("alt"), alt);
+  value->Value(QStringLiteral("hasAlt"), hasAlt);
+  value->Value(QStringLiteral("width"), width);
+  value->Value(QStringLiteral("height"), height);
+  const int64_t at = position < 1 ? mSelStart : position;
+  ExecuteJS(QStringList{QStringLiteral("quill.insertEmbed("), QString::number(at), QStringLiteral(", 'imagealt', "),
+                        value->ToString(), QStringLiteral(", 'user');")});
+}
+
+// ---------------------------------------------------------------------------
+// 2. Edit-menu commands and clipboard
+// ---------------------------------------------------------------------------
+
+bool KestovaSimpleEditor::EditClear() {
+  if (!MenuClear()) Delete();
+  return true;
+}
+bool KestovaSimpleEditor::EditCopy() {
+  if (!MenuCopy()) Copy();
+  return true;
+}
+bool KestovaSimpleEditor::EditCut() {
+  if (!MenuCut()) Cut();
+  return true;
+}
+bool KestovaSimpleEditor::EditPaste() {
+  if (!MenuPaste()) Paste();
+  return true;
+}
+bool KestovaSimpleEditor::EditRedo() {
+  if (!MenuRedo()) Redo();
+  return true;
+}
+bool KestovaSimpleEditor::EditSelectAll() {
+  if (!MenuSelectAll()) SelectAll();
+  return true;
+}
+bool KestovaSimpleEditor::EditUndo() {
+  if (!MenuUndo()) Undo();
+  return true;
+}
+
+void KestovaSimpleEditor::Delete() {
+  if (mSelText.isEmpty() || !isReady()) return;
+  ExecuteJS(QStringList{QStringLiteral("var range = quill.getSelection(true);"),
+                        QStringLiteral("quill.deleteText(range.index, range.length, 'user');"),
+                        QStringLiteral("getContent('user');getSel();")});
+}
+
+void KestovaSimpleEditor::Copy() {
+  if (mSelLength > 0) ExecuteJS(QStringLiteral("doCopy();"), false);
+}
+
+void KestovaSimpleEditor::Cut() {
+  if (mSelLength <= 0) return;
+  Copy();
+  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
+  Delete();
+}
+
+void KestovaSimpleEditor::Paste() {
+  mCanUndo = true;
+  fw::Clipboard clipboard;
+  QString html;
+  if (clipboard.RawDataAvailable(QStringLiteral("public.KestovaHTML"))) {
+    html = QString::fromUtf8(clipboard.RawData(QStringLiteral("public.KestovaHTML")));
+  } else if (clipboard.RawDataAvailable(QStringLiteral("text/html"))) {
+    html = QString::fromUtf8(clipboard.RawData(QStringLiteral("text/html")));
+    // Other programs wrap the fragment in a whole document.
+    const int start = html.indexOf(QLatin1String("<!--StartFragment-->"));
+    const int end = html.indexOf(QLatin1String("<!--EndFragment-->"));
+    if (start >= 0 && end > start) html = html.mid(start + 20, end - start - 20);
+    html.replace(QLatin1String("\r\n"), QLatin1String("<p><br></p>"));
+    html.replace(QLatin1Char('\n'), QLatin1String("<p><br></p>"));
+  } else {
+    // Plain text stays text: encoded before it becomes mark-up.
+    html = KestovaHTMLExporter::HTMLEntityEncode(clipboard.Text());
+    html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+  }
+  if (html.isEmpty()) return;
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("var range = quill.getSelection(true);"),
+      QStringLiteral("var at = range ? range.index : ") + QString::number(mSelStart) + QStringLiteral(";"),
+      QStringLiteral("if (range && range.length > 0) quill.deleteText(range.index, range.length, 'user');"),
+      QStringLiteral("quill.clipboard.dangerouslyPasteHTML(at, kestovaCleanHTML('") + EscapeString(html) +
+          QStringLiteral("'), 'user');"),
+      QStringLiteral("})();"),
+  });
+}
+
+void KestovaSimpleEditor::Undo() {
+  ExecuteJS(QStringLiteral("quill.history.undo();"), false);
+  mCanRedo = true;
+  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
+}
+
+void KestovaSimpleEditor::Redo() {
+  ExecuteJS(QStringLiteral("quill.history.redo();"), false);
+  mCanUndo = true;
+  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
+}
+
+void KestovaSimpleEditor::SelectAll() {
+  ExecuteJS(QStringLiteral("var theLen = quill.getLength();quill.setSelection(0, theLen, 'user');"), false);
+}
+
+void KestovaSimpleEditor::Clipboard_Set(const QString& html) {
+  fw::Clipboard clipboard;
+  clipboard.Text(KestovaHTMLExporter::toEmail(html, true, QStringLiteral("==============="), 0));
+  clipboard.AddRawData(html.toUtf8(), QStringLiteral("text/html"));
+}
+
+// ---------------------------------------------------------------------------
+// 3. Content, selection and table commands
+// ---------------------------------------------------------------------------
+
+void KestovaSimpleEditor::HTML(const QString& value) {
+  if (isReady() && isReallyReady) {
+    ExecuteJS(QStringList{
+        QStringLiteral("quill.clipboard.dangerouslyPasteHTML(kestovaCleanHTML('"),
+        EscapeString(KestovaHTMLExporter::HTMLEntityEncodeSkipTags(value)),
+        QStringLiteral("'), 'api');"),
+        QStringLiteral("$('#editor-container, .ql-editor').attr('spellcheck', '") + boolText(mSpellCheck) +
+            QStringLiteral("');"),
+    });
+  }
+  mHTML = value;
+}
+
+void KestovaSimpleEditor::SpellCheck(bool value) {
+  mSpellCheck = value;
+  ExecuteJS(QStringLiteral("$('#editor-container, .ql-editor').attr('spellcheck', '") + boolText(value) +
+                QStringLiteral("');"),
+            false);
+}
+
+void KestovaSimpleEditor::WordWrap(bool value) {
+  mWordWrap = value;
+  ExecuteJS(QStringLiteral("$('body').") +
+                (value ? QStringLiteral("removeClass('nowrap')") : QStringLiteral("addClass('nowrap')")) +
+                QStringLiteral(";"),
+            false);
+}
+
+void KestovaSimpleEditor::CustomContextMenu(bool value) {
+  mCustomContextMenu = value;
+  ExecuteJS(QStringLiteral("window.customContext = ") + boolText(value) + QStringLiteral(";"), false);
+}
+
+void KestovaSimpleEditor::SelLength(int64_t value) {
+  mSelLength = value;
+  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(mSelStart) + QStringLiteral(",") +
+                QString::number(value) + QStringLiteral(",'api');"),
+            false);
+  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
+}
+
+void KestovaSimpleEditor::InsertDeltas(const fw::Ref<fw::JSONItem>& delta) {
+  if (!delta || !delta->HasKey(QStringLiteral("ops"))) return;
+  const fw::Ref<fw::JSONItem> ops = delta->Child(QStringLiteral("ops"));
+  auto retain = fw::New<fw::JSONItem>();
+  retain->Value(QStringLiteral("retain"), mSelStart);
+  ops->Insert(0, fw::Variant(retain));
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("var range = quill.getSelection();"),
+      QStringLiteral("if (range) { if (range.length > 0) quill.deleteText(range.index, range.length, 'api'); }"),
+      QStringLiteral("else if (") + QString::number(mSelLength) + QStringLiteral(" > 0) quill.deleteText(") +
+          QString::number(mSelStart) + QStringLiteral(", ") + QString::number(mSelLength) + QStringLiteral(", 'api');"),
+      QStringLiteral("quill.updateContents(") + delta->ToString() + QStringLiteral(", 'api');"),
+      QStringLiteral("})();"),
+  });
+}
+
+void KestovaSimpleEditor::InsertTable(int64_t rows, int64_t columns) {
+  ExecuteJS(QStringList{
+      QStringLiteral("try {"),
+      QStringLiteral("if (!quill.getSelection()) { quill.focus(); quill.setSelection(") + QString::number(mSelStart) +
+          QStringLiteral(", ") + QString::number(mSelLength) + QStringLiteral(", 'api'); }"),
+      QStringLiteral("var range = quill.getSelection();"),
+      QStringLiteral("if (range) {"),
+      QStringLiteral("quill.insertText(range.index, '\\n', 'user');"),
+      QStringLiteral("quill.insertEmbed(range.index + 1, 'table', 'newtable_") + QString::number(rows) +
+          QStringLiteral("_") + QString::number(columns) + QStringLiteral("', 'user');"),
+      QStringLiteral("quill.insertText(range.index + 2, '\\n', 'user');"),
+      QStringLiteral("}"),
+      QStringLiteral("} catch (e) {}"),
+  });
+}
+
+void KestovaSimpleEditor::InsertTableColumn() {
+  ExecuteJS(QStringList{
+      QStringLiteral("try { var range = quill.getSelection();"),
+      QStringLiteral("if (range) quill.insertEmbed(range.index + 1, 'table', 'append-col', 'user');"),
+      QStringLiteral("} catch (e) {}"),
+  });
+}
+
+void KestovaSimpleEditor::InsertTableRow() {
+  ExecuteJS(QStringList{
+      QStringLiteral("try { var range = quill.getSelection();"),
+      QStringLiteral("if (range) quill.insertEmbed(range.index, 'table', 'append-row', 'user');"),
+      QStringLiteral("} catch (e) {}"),
+  });
+}
+
+void KestovaSimpleEditor::ToolbarAddButton(const QString& buttonID, const QString& content, const QString& title) {
+  ++CustomButtonCount;
+  ExecuteJS(QStringList{
+      QStringLiteral("$('#ql_custom').css('display', 'inline-block');"),
+      QStringLiteral("var b = $('<button></button>');"),
+      QStringLiteral("b.attr('id', '") + EscapeString(buttonID) + QStringLiteral("');"),
+      QStringLiteral("b.addClass('ql-custombutton');"),
+      QStringLiteral("b.attr('title', '") + EscapeString(title) + QStringLiteral("');"),
+      QStringLiteral("b.html(kestovaCleanHTML('") + EscapeString(content) + QStringLiteral("'));"),
+      QStringLiteral("b.on('click', function() { triggerServerEvent('custom_button', ['") + EscapeString(buttonID) +
+          QStringLiteral("']); });"),
+      QStringLiteral("$('#ql_custom').append(b);"),
+  });
+}
+
+// ---------------------------------------------------------------------------
+// 4. Fonts, sizes, line heights and lists for the page
+// ---------------------------------------------------------------------------
+
+QString KestovaSimpleEditor::SanitizeFont(const QString& name) {
+  QString key;
+  for (const QChar c : name.toLower())
+    if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+        c == QLatin1Char('_'))
+      key += c;
+  return key;
+}
+
+QStringList KestovaSimpleEditor::GetSortedFonts() {
+  if (!SortedFonts.isEmpty()) return SortedFonts;
+  QStringList fonts;
+  for (int i = 0; i < fw::System::FontCount(); ++i) {
+    const QString name = fw::System::FontAt(i);
+    if (!name.startsWith(QLatin1Char('@'))) fonts << name;
+  }
+  FontsInitialize(fonts, allowedLineHeights);
+  std::sort(fonts.begin(), fonts.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  SortedFonts = fonts;
+  return SortedFonts;
+}
+
+void KestovaSimpleEditor::InitFonts() {
+  Fonts = fw::New<fw::Dictionary>();
+  QString options, toolbarRules, editorRules;
+  for (const QString& name : GetSortedFonts()) {
+    const QString key = SanitizeFont(name);
+    Fonts->Value(key, name);
+    // Names come from the system (or the owner): escaped wherever they land.
+    options += QStringLiteral("<option value='") + attributeText(name) + QStringLiteral("'>") + attributeText(name) +
+               QStringLiteral("</option>");
+    toolbarRules += QStringLiteral(" #toolbar-container .ql-font span[data-label=\"") + CSSString(name) +
+                    QStringLiteral("\"]::before{font-family: '") + CSSString(name) + QStringLiteral("';}");
+    editorRules += QStringLiteral(" .ql-font-") + key + QStringLiteral(" {font-family: '") + CSSString(name) +
+                   QStringLiteral("';}");
+  }
+  FontsHTML = options;
+  FontsCSS = editorRules;
+  FontsToolbarCSS = toolbarRules;
+  FontsJS = QStringLiteral(
+      "var FontAttributor = Quill.import('attributors/style/font');FontAttributor.whitelist = null;"
+      "Quill.register(FontAttributor, true);");
+  mSelFont = defaultFontFace;
+  mSelTextSize = defaultFontSize;
+}
+
+QString KestovaSimpleEditor::LineHeightsToCSS() const {
+  QStringList rules;
+  for (const double h : allowedLineHeights) {
+    const QString t = QString::number(h, 'f', 1);
+    rules << QStringLiteral(".ql-picker.ql-line-height .ql-picker-item[data-label='") + t +
+                 QStringLiteral("']::before {content: '") + t + QStringLiteral("';}");
+    rules << QStringLiteral(".ql-picker.ql-line-height .ql-picker-label[data-label='") + t +
+                 QStringLiteral("']::before {content: '") + t + QStringLiteral("' !important;}");
+  }
+  return rules.join(QLatin1Char('\n'));
+}
+
+QString KestovaSimpleEditor::LineHeightsToJS() const {
+  QStringList entries;
+  for (const double h : allowedLineHeights)
+    entries << QStringLiteral("'") + QString::number(h, 'f', 1) + QStringLiteral("em'");
+  return QStringLiteral(
+             "var Parchment = Quill.import('parchment');var lineHeightConfig = {scope: Parchment.Scope.BLOCK,"
+             "whitelist: [") +
+         entries.join(QLatin1Char(',')) +
+         QStringLiteral(
+             "]};var lineHeightClass = new Parchment.Attributor.Class('lineheight', 'ql-line-height', "
+             "lineHeightConfig);var lineHeightStyle = new Parchment.Attributor.Style('lineheight', 'line-height', "
+             "lineHeightConfig);Parchment.register(lineHeightClass);Parchment.register(lineHeightStyle);");
+}
+
+QString KestovaSimpleEditor::LineHeightsToHTML() const {
+  QString html = QStringLiteral("<select class='ql-line-height' title='Line Height'>");
+  for (const double h : allowedLineHeights) {
+    const QString t = QString::number(h, 'f', 1);
+    html += QStringLiteral("<option value='") + t + QStringLiteral("em'") +
+            (h == defaultLineHeight ? QStringLiteral(" selected") : QString()) + QStringLiteral(">") + t +
+            QStringLiteral("</option>");
+  }
+  return html + QStringLiteral("</select>");
+}
+
+QString KestovaSimpleEditor::SizesToJS() {
+  QStringList sizes;
+  for (int n = 8; n <= 72; n += 2) sizes << QString::number(n) + QStringLiteral("px");
+  const QString list = sizes.join(QStringLiteral("','"));
+  return QStringLiteral("var FontSize = Quill.import('formats/size');FontSize.whitelist = ['") + list +
+         QStringLiteral(
+             "'];Quill.register(FontSize,true);var SizeStyle = Quill.import('attributors/style/size');"
+             "SizeStyle.whitelist = ['") +
+         list + QStringLiteral("'];Quill.register(SizeStyle,true);");
+}
+
+QString KestovaSimpleEditor::SizesToHTML() const {
+  QString html = QStringLiteral("<select class='ql-size' title='Text Size'>");
+  for (int n = 8; n <= 72; n += 2)
+    html += QStringLiteral("<option value='") + QString::number(n) + QStringLiteral("px'") +
+            (n == defaultFontSize ? QStringLiteral(" selected") : QString()) + QStringLiteral(">") +
+            QString::number(n) + QStringLiteral("</option>");
+  return html + QStringLiteral("</select>");
+}
+
+QString KestovaSimpleEditor::ColorsToHTML(const QString& className) {
+  static const char* const palette[] = {
+      "0,0,0",       "255,0,0",     "255,165,0",   "255,255,0",   "0,128,0",     "0,0,255",     "128,0,128",
+      "255,255,255", "250,204,204", "255,235,204", "255,255,204", "204,232,204", "204,204,245", "235,214,255",
+      "187,187,187", "240,102,102", "255,235,204", "255,255,102", "102,185,102", "102,163,224", "194,133,255",
+      "136,136,136", "161,0,0",     "178,107,0",   "178,178,0",   "0,91,0",      "0,71,178",    "107,36,178",
+      "68,68,68",    "92,0,0",      "102,61,0",    "102,102,0",   "0,55,0",      "0,41,102",    "61,20,102"};
+  const QString title = className.compare(QLatin1String("ql-color"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("Text Color")
+                            : QStringLiteral("Background Color");
+  QString html =
+      QStringLiteral("<select class='") + className + QStringLiteral("' title='") + title + QStringLiteral("'>");
+  for (const char* c : palette)
+    html += QStringLiteral("<option value='rgb(") + QLatin1String(c) + QStringLiteral(")'></option>");
+  return html + QStringLiteral("</select>");
+}
+
+namespace {
+
+QString listToString(const QString& variable, const QStringList& values) {
+  QStringList entries;
+  for (int i = 0; i < values.size(); ++i)
+    entries << QStringLiteral("{id:") + QString::number(i) + QStringLiteral(",value:'") +
+                   KestovaWebUIControl::EscapeString(KestovaHTMLExporter::HTMLEntityEncode(values[i])) +
+                   QStringLiteral("'}");
+  return variable + QStringLiteral(" = [") + entries.join(QLatin1Char(',')) + QStringLiteral("];");
+}
+
+}  // namespace
+
+QString KestovaSimpleEditor::HashtagsToString() const {
+  return listToString(QStringLiteral("window.hashValues"), hashValues);
+}
+
+QString KestovaSimpleEditor::MentionsToString() const {
+  return listToString(QStringLiteral("window.atValues"), mentionValues);
+}

@@ -1,0 +1,314 @@
+#pragma once
+// KestovaSimpleEditor: the suite's lighter rich-text editor, a Quill 1.3.4
+// page (toolbar, mention list, table module, picture, audio, rule and soft
+// break blots) hosted in a KestovaWebUIControl.
+//
+// The control keeps a cached copy of the page's document (HTML, plain text,
+// length), of its selection and of the selection's formatting, kept up to
+// date by the page's reports (textChange, selChange, formatChange, ...).
+// Before the ready handshake the document only waits in mHTML; once the page
+// is ready (and its start-up script has reported its end) it is pasted in.
+//
+// Tab round trip: the page loses its caret when the keyboard focus leaves the
+// view with Tab. A Tab report and a focus arrival less than 100 ticks apart
+// put the cached selection back into the page.
+//
+// Toolbar dialog buttons are debounced: a message of the same kind within
+// 250 ticks of the last accepted one is dropped.
+
+#include "framework/core/Color.h"
+#include "framework/core/Dictionary.h"
+#include "framework/core/Event.h"
+#include "framework/io/FolderItem.h"
+#include "framework/values/JSONItem.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class KestovaSimpleEditor : public KestovaWebUIControl {
+ public:
+  enum class Alignments : int64_t { AlignLeft = 0, AlignCenter = 1, AlignRight = 2 };
+  enum class Headers : int64_t { HeaderNone = 0, Header1 = 1, Header2 = 2, Header3 = 3, Header4 = 4 };
+  enum class ListTypes : int64_t { None = 0, Checked = 1, Ordered = 2, Unordered = 3 };
+  // Page elements the toolbar operations address (Selector); 41 names none.
+  enum class ToolbarItems : int64_t {
+    GroupFont = 0,
+    GroupDecoration = 1,
+    GroupColors = 2,
+    GroupScript = 3,
+    GroupBlock = 4,
+    GroupList = 5,
+    GroupIndent = 6,
+    GroupPosition = 7,
+    GroupInsert = 8,
+    GroupClean = 9,
+    GroupTable = 10,
+    GroupCustom = 11,
+    FontList = 12,
+    SizeList = 13,
+    LineHeightList = 14,
+    TextColorList = 15,
+    BackgroundColorList = 16,
+    Bold = 17,
+    Italic = 18,
+    Underline = 19,
+    Strike = 20,
+    Subscript = 21,
+    Superscript = 22,
+    Heading1 = 23,
+    Heading2 = 24,
+    Quote = 25,
+    CodeBlock = 26,
+    OrderedList = 27,
+    UnorderedList = 28,
+    CheckList = 29,
+    Indent = 30,
+    Outdent = 31,
+    TextDirection = 32,
+    AlignLeft = 33,
+    AlignRight = 34,
+    AlignCenter = 35,
+    HorizontalRule = 36,
+    Link = 37,
+    Image = 38,
+    Video = 39,
+    RemoveFormatting = 40,
+    InsertTable = 42,
+    InsertRow = 43,
+    InsertColumn = 44,
+  };
+  // The jQuery selector of an item; empty for a value that names no element.
+  static QString Selector(ToolbarItems item);
+
+  struct OSVersionInfo {
+    int64_t Major = 0;
+    int64_t Minor = 0;
+    int64_t Patch = 0;
+  };
+
+  KestovaSimpleEditor();
+  ~KestovaSimpleEditor() override;
+
+  // ---- Events -------------------------------------------------------------------
+  fw::Event<void(int64_t x, int64_t y)> ContextClick;
+  fw::Event<void(QString& fontFace, int64_t& fontSize, bool& nesting, double& lineHeight)> EditorDefaults;
+  fw::Event<void()> FocusLost;
+  fw::Event<void()> FocusReceived;
+  fw::Event<QString()> FontsImport;
+  fw::Event<void(QStringList& fonts, std::vector<double>& lineHeights)> FontsInitialize;
+  fw::Event<void()> FormatChange;
+  // Declared for owners; nothing raises it.
+  fw::Event<QString()> GetLanguage;
+  fw::Event<void(int64_t index, const QString& value)> HashtagAdded;
+  fw::Event<void(const QString& key, bool altKey, bool ctrlKey, bool metaKey, bool shiftKey)> KeyPress;
+  // True keeps the control from opening the address itself.
+  fw::Event<bool(const QString& url)> LinkPreview;
+  fw::Event<void(int64_t index, const QString& value)> MentionAdded;
+  // Edit-menu commands: True when the owner carried the command out.
+  fw::Event<bool()> MenuClear;
+  fw::Event<bool()> MenuCopy;
+  fw::Event<bool()> MenuCut;
+  fw::Event<bool()> MenuPaste;
+  fw::Event<bool()> MenuRedo;
+  fw::Event<bool()> MenuSelectAll;
+  fw::Event<bool()> MenuUndo;
+  fw::Event<void(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY)> MouseWheel;
+  fw::Event<void()> Opening;
+  fw::Event<void()> SelChange;
+  fw::Event<void()> TextChanged;
+  fw::Event<void()> Toolbar_BackgroundClick;
+  fw::Event<void(const QString& buttonID)> Toolbar_ButtonClick;
+  fw::Event<void()> Toolbar_ColorClick;
+  fw::Event<void()> Toolbar_ImageClick;
+  fw::Event<void()> Toolbar_InsertTableClick;
+  fw::Event<void(bool selectionHasMedia)> Toolbar_LinkClick;
+  fw::Event<void()> Toolbar_VideoClick;
+
+  // ---- Properties -----------------------------------------------------------------
+  // Whether a picture given as a local file may be inserted (dropped files too).
+  bool AllowLocalImageDrops = false;
+
+  bool CanRedo() const { return mCanRedo; }
+  bool CanUndo() const { return mCanUndo; }
+  bool CustomContextMenu() const { return mCustomContextMenu; }
+  void CustomContextMenu(bool value);
+  // The document: the cached copy of the page's content. Setting it before
+  // the page is ready only keeps it for the ready sequence.
+  QString HTML() const { return mHTML; }
+  void HTML(const QString& value);
+  bool isDirty() const { return misDirty; }
+  int64_t Length() const { return mLength; }
+  QString PlainText() const { return mPlainText; }
+  int64_t SelStart() const { return mSelStart; }
+  int64_t SelLength() const { return mSelLength; }
+  void SelLength(int64_t value);
+  QString SelText() const { return mSelText; }
+  bool SelBold() const { return mSelBold; }
+  bool SelItalic() const { return mSelItalic; }
+  bool SelUnderline() const { return mSelUnderline; }
+  bool SelStrike() const { return mSelStrike; }
+  bool SelSubscript() const { return mSelSubscript; }
+  bool SelSuperscript() const { return mSelSuperscript; }
+  bool SelTable() const { return mSelTable; }
+  bool SelLink() const { return mSelLink; }
+  QString SelLinkURL() const { return mSelLinkURL; }
+  QString SelFont() const { return mSelFont; }
+  int64_t SelTextSize() const { return mSelTextSize; }
+  double SelLineHeight() const { return mSelLineHeight; }
+  Alignments SelAlign() const { return mSelAlign; }
+  Headers SelHeader() const { return mSelHeader; }
+  ListTypes SelList() const { return mSelList; }
+  fw::Color SelTextColor() const { return mSelTextColor; }
+  fw::Color SelTextBackgroundColor() const { return mSelTextBackground; }
+  bool SpellCheck() const { return mSpellCheck; }
+  void SpellCheck(bool value);
+  bool ToolbarVisible() const { return mToolbarVisible; }
+  bool WordWrap() const { return mWordWrap; }
+  void WordWrap(bool value);
+
+  // ---- Methods ----------------------------------------------------------------------
+  void AddHashTag(const QString& value) { hashValues << value; }
+  void AddHashTags(const QStringList& values) { hashValues << values; }
+  void AddMention(const QString& value) { mentionValues << value; }
+  void AddMentions(const QStringList& values) { mentionValues << values; }
+  int64_t HashTagCount() const { return hashValues.size(); }
+  int64_t MentionCount() const { return mentionValues.size(); }
+  void Copy();
+  void Cut();
+  void Delete();
+  void Paste();
+  void Redo();
+  void SelectAll();
+  void Undo();
+  void InsertDeltas(const fw::Ref<fw::JSONItem>& delta);
+  // A picture file (jpg, jpeg, png, gif, apng, bmp) as an image at position
+  // (below 1: the cached selection start); anything else inserts nothing.
+  void InsertFile(const fw::Ref<fw::FolderItem>& file, int64_t position);
+  // A local picture, only while AllowLocalImageDrops is True.
+  void InsertImage(const fw::Ref<fw::FolderItem>& file, const QString& alt, int64_t position, int64_t width,
+                   int64_t height, bool hasAlt);
+  void InsertTable(int64_t rows, int64_t columns);
+  void InsertTableColumn();
+  void InsertTableRow();
+  // The font key of a name: lower case, only a-z, 0-9 and "_" kept.
+  static QString SanitizeFont(const QString& name);
+  void ToolbarAddButton(const QString& buttonID, const QString& content, const QString& title);
+
+ protected:
+  // ---- The base's hooks ---------------------------------------------------------------
+  void onControlOpening() override;
+  void onControlReady() override;
+  void onControlFocusReceived() override;
+  void onControlFocusLost() override;
+  void onResized() override;
+  void onFileDropped(const QString& address) override;
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
+  QString onSetupHeader() override;
+  QString onSetupHTML() override;
+  QString onSetupJavascriptFramework() override;
+
+  // Edit-menu commands (handled whatever the owner answers).
+  bool EditClear();
+  bool EditCopy();
+  bool EditCut();
+  bool EditPaste();
+  bool EditRedo();
+  bool EditSelectAll();
+  bool EditUndo();
+
+  // Text for a CSS string: every character other than letters, digits,
+  // space, "-" and "_" as a hexadecimal escape, so a name can end neither
+  // the string nor the style element.
+  static QString CSSString(const QString& text);
+
+  // ---- Page texts ---------------------------------------------------------------------
+  void DoResize();
+  QStringList GetSortedFonts();
+  void InitFonts();
+  QString LineHeightsToCSS() const;
+  QString LineHeightsToJS() const;
+  QString LineHeightsToHTML() const;
+  static QString SizesToJS();
+  QString SizesToHTML() const;
+  static QString ColorsToHTML(const QString& className);
+  QString HashtagsToString() const;
+  QString MentionsToString() const;
+  QString ToolbarToString() const;
+  // The ready script's first line: the indent attributor of nesting off.
+  static QString IndentAttributorScript();
+  // The ready script's second line: Tab indents block quotes only.
+  static const QString kNestingTabScript;
+  static OSVersionInfo OSXVersion() { return {}; }
+  static QString GetLanguageCode() { return {}; }
+
+  // ---- Page reports -------------------------------------------------------------------
+  // Text report HTML as the control keeps it.
+  static QString CleanReportHTML(const QString& html);
+  static QString linksFixAmps(const QString& html);
+  static bool hasMedia(const fw::Ref<fw::JSONItem>& delta);
+  void Clipboard_Set(const QString& html);
+  void HandleToolbarClick(const QString& name);
+  void ResetFormat();
+  void UpdateFormat(const QString& key, const QString& value);
+  // True when the toolbar message passes its debounce; stamps it then.
+  bool debounce(int64_t& stamp);
+  void textReport(const fw::Ref<fw::JSONItem>& content);
+  void selectionReport(const fw::Ref<fw::JSONItem>& content);
+  void formatReport(const fw::Ref<fw::JSONItem>& content);
+  void mentionReport(const fw::Ref<fw::JSONItem>& content);
+  void tabReport();
+  void linkPreview(const fw::Ref<fw::JSONItem>& content);
+  void pastedReport(const fw::Ref<fw::JSONItem>& content);
+  void selectionScripts();
+
+  // ---- State --------------------------------------------------------------------------
+  std::vector<double> allowedLineHeights;
+  QString defaultFontFace;
+  int64_t defaultFontSize = 0;
+  bool defaultNesting = true;
+  double defaultLineHeight = 1.5;
+  fw::Ref<fw::Dictionary> Fonts;
+  QString FontsCSS, FontsHTML, FontsJS, FontsToolbarCSS;
+  QStringList hashValues;
+  QStringList mentionValues;
+  std::vector<ToolbarItems> HiddenToolbarItems;
+  QString importedFonts;
+  bool isReallyReady = false;
+  QString lastFormat = QStringLiteral("[\"{}\"]");
+  double lastGotFocus = 0;
+  double lastTabPress = 0;
+  int64_t lastImageClick = 0, lastLinkClick = 0, lastTableClick = 0, lastTableColumnClick = 0, lastTableRowClick = 0,
+          lastVideoClick = 0;
+  bool mCanRedo = false, mCanUndo = false;
+  int64_t mContentHeight = 0;
+  bool mCustomContextMenu = false;
+  int64_t mEditorMargin = 0, mEditorMarginBottom = 0, mEditorMarginLeft = 0, mEditorMarginRight = 0;
+  bool mEnabled = true;
+  bool mEnforceHTTPS = true;
+  QString mHTML = QStringLiteral("<h1>Test</h1>");
+  bool misDirty = false;
+  int64_t mLength = 0;
+  QString mPlainText;
+  int64_t mSelStart = 0, mSelLength = 0;
+  QString mSelText;
+  Alignments mSelAlign = Alignments::AlignLeft;
+  bool mSelBold = false, mSelItalic = false, mSelUnderline = false, mSelStrike = false;
+  bool mSelSubscript = false, mSelSuperscript = false, mSelTable = false, mSelLink = false, mSelPlain = false;
+  QString mSelFont;
+  Headers mSelHeader = Headers::HeaderNone;
+  double mSelLineHeight = 0;
+  QString mSelLinkURL;
+  ListTypes mSelList = ListTypes::None;
+  fw::Color mSelTextColor;
+  int64_t mSelTextSize = 0;
+  fw::Color mSelTextBackground;
+  bool mSpellCheck = true;
+  bool mToolbarVisible = true;
+  bool mWordWrap = true;
+  QStringList SortedFonts;
+  bool updatingFormat = false;
+  int64_t CustomButtonCount = 0;
+};

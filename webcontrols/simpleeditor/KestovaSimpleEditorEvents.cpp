@@ -1,0 +1,364 @@
+// KestovaSimpleEditor: the page's messages.
+//
+// Every message is handled inside one catch-all: a message the control cannot
+// read (wrong shape, a missing element, an embedded JSON text that does not
+// parse) is dropped without a report; what it changed before stays changed.
+
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
+
+#include <QRegularExpression>
+#include <exception>
+
+namespace {
+
+bool isArrayOf(const fw::Ref<fw::JSONItem>& content, int count) {
+  return content && content->IsArray() && content->Count() == count;
+}
+
+bool isArrayOfAtLeast(const fw::Ref<fw::JSONItem>& content, int count) {
+  return content && content->IsArray() && content->Count() >= count;
+}
+
+QString text(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).StringValue(); }
+int64_t integer(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).IntegerValue(); }
+bool boolean(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).BooleanValue(); }
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A colour from "rgb(r,g,b)", "rgba(r,g,b,a)" or "#rrggbb"; black otherwise.
+fw::Color colorFrom(const QString& value) {
+  static const QRegularExpression rgb(QStringLiteral("^\\s*rgba?\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)"));
+  const QRegularExpressionMatch m = rgb.match(value);
+  if (m.hasMatch()) return fw::Color::RGB(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  QString hex = value.trimmed();
+  if (hex.startsWith(QLatin1Char('#'))) hex.remove(0, 1);
+  bool ok = false;
+  const uint rgbValue = hex.toUInt(&ok, 16);
+  if (!ok || hex.size() != 6) return fw::Color();
+  return fw::Color::RGB(int((rgbValue >> 16) & 0xff), int((rgbValue >> 8) & 0xff), int(rgbValue & 0xff));
+}
+
+// The whole part of a number at the start of a text (0 when there is none).
+double leadingNumber(const QString& value) {
+  static const QRegularExpression number(QStringLiteral("^\\s*(-?\\d+(?:\\.\\d+)?)"));
+  const QRegularExpressionMatch m = number.match(value);
+  return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+}  // namespace
+
+void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  fw::System::DebugLog(name);
+  try {
+    if (same(name, QLatin1String("isReallyReady"))) {
+      // The closing message comes back after the ready sequence, which then
+      // could not load the document yet: it loads now.
+      const bool pending = !isReallyReady && isReady();
+      isReallyReady = true;
+      if (pending) HTML(mHTML);
+    } else if (same(name, QLatin1String("blur"))) {
+      FocusLost();
+    } else if (same(name, QLatin1String("mouseWheel"))) {
+      if (isArrayOf(content, 4) && IsEventImplemented(MouseWheel))
+        MouseWheel(integer(content, 0), integer(content, 1), integer(content, 2), integer(content, 3));
+    } else if (same(name, QLatin1String("isDirty"))) {
+      if (isArrayOf(content, 1)) misDirty = boolean(content, 0);
+    } else if (same(name, QLatin1String("keyPress"))) {
+      if (!isArrayOfAtLeast(content, 5)) return;
+      if (text(content, 0) == QLatin1String("Tab")) tabReport();
+      if (IsEventImplemented(KeyPress))
+        KeyPress(text(content, 0), boolean(content, 1), boolean(content, 2), boolean(content, 3), boolean(content, 4));
+    } else if (same(name, QLatin1String("linkPreview"))) {
+      linkPreview(content);
+    } else if (same(name, QLatin1String("copy"))) {
+      Copy();
+    } else if (same(name, QLatin1String("copied"))) {
+      if (content && content->IsArray()) Clipboard_Set(text(content, 0));
+    } else if (same(name, QLatin1String("cut"))) {
+      Cut();
+    } else if (same(name, QLatin1String("paste"))) {
+      Paste();
+    } else if (same(name, QLatin1String("pasted"))) {
+      pastedReport(content);
+    } else if (same(name, QLatin1String("toolbarClick"))) {
+      if (content && content->IsArray()) HandleToolbarClick(text(content, 0));
+    } else if (same(name, QLatin1String("contextClick"))) {
+      if (isArrayOfAtLeast(content, 1) && IsEventImplemented(ContextClick))
+        ContextClick(integer(content, 0), integer(content, 1));
+    } else if (same(name, QLatin1String("custom_button"))) {
+      if (isArrayOfAtLeast(content, 1) && IsEventImplemented(Toolbar_ButtonClick))
+        Toolbar_ButtonClick(text(content, 0));
+    } else if (same(name, QLatin1String("insertTable"))) {
+      if (debounce(lastTableClick)) Toolbar_InsertTableClick();
+    } else if (same(name, QLatin1String("insertTableColumn"))) {
+      if (debounce(lastTableColumnClick)) InsertTableColumn();
+    } else if (same(name, QLatin1String("insertTableRow"))) {
+      if (debounce(lastTableRowClick)) InsertTableRow();
+    } else if (same(name, QLatin1String("videoClick"))) {
+      if (debounce(lastVideoClick)) Toolbar_VideoClick();
+    } else if (same(name, QLatin1String("linkClick"))) {
+      if (!debounce(lastLinkClick)) return;
+      bool media = false;
+      if (content && content->IsArray() && content->Count() > 0) {
+        if (content->ValueAt(0).Type() == fw::Variant::Types::Object) {
+          const fw::Ref<fw::JSONItem> delta = content->ChildAt(0);
+          if (!delta->IsArray()) media = hasMedia(delta);
+        }
+      }
+      Toolbar_LinkClick(media);
+      lastLinkClick = fw::System::Ticks();
+    } else if (same(name, QLatin1String("imageClick"))) {
+      if (debounce(lastImageClick)) Toolbar_ImageClick();
+    } else if (same(name, QLatin1String("colorClick"))) {
+      Toolbar_ColorClick();
+    } else if (same(name, QLatin1String("backgroundClick"))) {
+      Toolbar_BackgroundClick();
+    } else if (same(name, QLatin1String("textChange"))) {
+      textReport(content);
+    } else if (same(name, QLatin1String("selChange"))) {
+      selectionReport(content);
+    } else if (same(name, QLatin1String("textChangeDelta"))) {
+      // Not sent by this page.
+    } else if (same(name, QLatin1String("formatChange"))) {
+      formatReport(content);
+    } else if (same(name, QLatin1String("mentionHash"))) {
+      mentionReport(content);
+    } else {
+      fw::System::DebugLog(QStringLiteral("KestovaSimpleEditor: unhandled page message ") + name);
+    }
+  } catch (const std::exception&) {
+    // The message could not be read, or an action or the owner's handler
+    // failed: the message ends here.
+  }
+}
+
+bool KestovaSimpleEditor::debounce(int64_t& stamp) {
+  if (fw::System::Ticks() - stamp <= 250) return false;
+  stamp = fw::System::Ticks();
+  return true;
+}
+
+void KestovaSimpleEditor::tabReport() {
+  if (double(fw::System::Ticks()) - lastGotFocus < 100.0) selectionScripts();
+  lastTabPress = double(fw::System::Ticks());
+}
+
+void KestovaSimpleEditor::linkPreview(const fw::Ref<fw::JSONItem>& content) {
+  QString url = text(content, 0);
+  if (url.left(7).compare(QLatin1String("file://"), Qt::CaseInsensitive) == 0) url = url.section(QLatin1Char('/'), -1);
+  if (IsEventImplemented(LinkPreview) && LinkPreview(url)) return;
+  // Opens http, https and mailto only; anything else raises, and the
+  // message ends there.
+  fw::System::GotoURL(url);
+}
+
+void KestovaSimpleEditor::pastedReport(const fw::Ref<fw::JSONItem>& content) {
+  if (!isArrayOfAtLeast(content, 1)) return;
+  auto delta = fw::New<fw::JSONItem>(text(content, 0));
+  const fw::Ref<fw::JSONItem> ops = delta->Child(QStringLiteral("ops"));
+  const fw::Ref<fw::JSONItem> last = ops->ChildAt(ops->Count() - 1);
+  const QString insert = last->Value(QStringLiteral("insert")).StringValue();
+  last->Value(QStringLiteral("insert"), insert.left(insert.size() - 1));
+  const int64_t length = integer(content, 1);
+  InsertDeltas(delta);
+  mSelStart += length;
+  SelLength(0);
+}
+
+QString KestovaSimpleEditor::CleanReportHTML(const QString& html) {
+  // The mark-up characters and "&" stay encoded between tags: decoded, a
+  // typed "<img onerror=...>" would come back as live mark-up. The other
+  // references (accents, symbols) are decoded. A private-use character
+  // stands in for their "&" meanwhile; one already in the text travels as
+  // its own reference, which the decoder turns back.
+  const QChar hold(0xE000);
+  QString text = html;
+  text.replace(QLatin1String("&#160;"), QLatin1String(" "));
+  text.replace(hold, QLatin1String("&#57344;"));
+  for (const char* entity : {"&amp;", "&lt;", "&gt;", "&quot;"})
+    text.replace(QLatin1String(entity), hold + QLatin1String(entity + 1));
+  text = KestovaHTMLExporter::HTMLEntityDecodeSkipTags(text);
+  text.replace(hold, QLatin1String("&"));
+  text.replace(QLatin1String("font-family: &quot;"), QLatin1String("font-family: '"));
+  text.replace(QLatin1String("&quot;;"), QLatin1String("';"));
+  return linksFixAmps(text);
+}
+
+QString KestovaSimpleEditor::linksFixAmps(const QString& html) {
+  static const QRegularExpression link(QStringLiteral("(<a\\b[^>]*\\bhref=\")([^\"]*)(\")"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  QString text = html;
+  for (;;) {
+    QString next;
+    int from = 0;
+    for (QRegularExpressionMatchIterator it = link.globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      next += text.mid(from, m.capturedStart(2) - from);
+      next += m.captured(2).replace(QLatin1String("&amp;"), QLatin1String("&"));
+      from = m.capturedEnd(2);
+    }
+    next += text.mid(from);
+    if (next == text) return text;
+    text = next;
+  }
+}
+
+void KestovaSimpleEditor::textReport(const fw::Ref<fw::JSONItem>& content) {
+  if (!isReady() || !isReallyReady) return;
+  if (!isArrayOf(content, 4)) return;
+  mCanUndo = true;
+  const QString html = CleanReportHTML(text(content, 0));
+  if (html == mHTML) return;
+  mHTML = html;
+  mPlainText = text(content, 3);
+  mLength = integer(content, 1);
+  misDirty = false;
+  if (text(content, 2) == QLatin1String("user")) TextChanged();
+}
+
+void KestovaSimpleEditor::selectionReport(const fw::Ref<fw::JSONItem>& content) {
+  if (!isReady() || !isArrayOf(content, 4)) return;
+  const int64_t start = integer(content, 0);
+  const int64_t length = integer(content, 1);
+  const QString selected = text(content, 2);
+  if (start == -1) return;
+  if (start == mSelStart && length == mSelLength && same(selected, mSelText)) return;
+  mSelStart = start;
+  mSelLength = length;
+  mSelText = selected;
+  if (text(content, 3) == QLatin1String("user")) SelChange();
+}
+
+void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
+  if (!content || !content->IsArray() || updatingFormat) return;
+  updatingFormat = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{updatingFormat};
+  ResetFormat();
+  if (content->Count() == 0) return;
+  auto format = fw::New<fw::JSONItem>(text(content, 0));
+  for (const QString& key : format->Keys()) {
+    try {
+      if (same(key, QLatin1String("td")) || same(key, QLatin1String("th")) || same(key, QLatin1String("tr")))
+        UpdateFormat(QStringLiteral("table"), QStringLiteral("true"));
+      else
+        UpdateFormat(key, format->Value(key).StringValue());
+    } catch (const fw::TypeMismatchException&) {
+      fw::System::DebugLog(QStringLiteral("KestovaSimpleEditor encountered a TypeMismatchException in formatChange: ") +
+                           QStringLiteral("\n") + content->ToString());
+    }
+  }
+  const QString rendered = content->ToString();
+  if (!same(rendered, lastFormat)) {
+    FormatChange();
+    lastFormat = rendered;
+  }
+}
+
+void KestovaSimpleEditor::mentionReport(const fw::Ref<fw::JSONItem>& content) {
+  if (!content || !content->IsArray() || content->Count() == 0) return;
+  const QString denotation = text(content, 0);
+  const int64_t index = integer(content, 1);
+  if (denotation == QLatin1String("#")) {
+    if (index >= 0 && index < hashValues.size()) HashtagAdded(index, hashValues.at(int(index)));
+  } else if (denotation == QLatin1String("@")) {
+    if (index >= 0 && index < mentionValues.size()) MentionAdded(index, mentionValues.at(int(index)));
+  }
+}
+
+void KestovaSimpleEditor::ResetFormat() {
+  mSelTable = mSelBold = mSelItalic = mSelUnderline = mSelStrike = false;
+  mSelSubscript = mSelSuperscript = mSelLink = false;
+  mSelHeader = Headers::HeaderNone;
+  mSelAlign = Alignments::AlignLeft;
+  mSelList = ListTypes::None;
+  mSelTextColor = fw::Color();
+  mSelTextBackground = fw::Color();
+  mSelFont = defaultFontFace;
+  mSelTextSize = defaultFontSize;
+  mSelLinkURL.clear();
+}
+
+void KestovaSimpleEditor::UpdateFormat(const QString& key, const QString& value) {
+  const QString k = key.toLower();
+  const auto flag = [&] { return value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
+  if (k == QLatin1String("table")) {
+    mSelTable = true;
+  } else if (k == QLatin1String("font")) {
+    mSelFont = value;
+  } else if (k == QLatin1String("bold")) {
+    mSelBold = flag();
+  } else if (k == QLatin1String("italic")) {
+    mSelItalic = flag();
+  } else if (k == QLatin1String("strike")) {
+    mSelStrike = flag();
+  } else if (k == QLatin1String("underline")) {
+    mSelUnderline = flag();
+  } else if (k == QLatin1String("size")) {
+    mSelTextSize = int64_t(leadingNumber(value));
+  } else if (k == QLatin1String("header")) {
+    const int64_t level = int64_t(leadingNumber(value));
+    mSelHeader = level >= 0 && level <= 4 ? Headers(level) : Headers::HeaderNone;
+  } else if (k == QLatin1String("align")) {
+    mSelAlign = value == QLatin1String("center")  ? Alignments::AlignCenter
+                : value == QLatin1String("right") ? Alignments::AlignRight
+                                                  : Alignments::AlignLeft;
+  } else if (k == QLatin1String("script")) {
+    if (value == QLatin1String("sub")) mSelSubscript = true;
+    if (value == QLatin1String("super")) mSelSuperscript = true;
+  } else if (k == QLatin1String("list")) {
+    mSelList = value == QLatin1String("checked") || value == QLatin1String("unchecked") ? ListTypes::Checked
+               : value == QLatin1String("ordered")                                      ? ListTypes::Ordered
+               : value == QLatin1String("bullet")                                       ? ListTypes::Unordered
+                                                                                        : ListTypes::None;
+  } else if (k == QLatin1String("lineheight")) {
+    mSelLineHeight = leadingNumber(value);
+  } else if (k == QLatin1String("link")) {
+    mSelLink = true;
+    mSelLinkURL = value;
+  } else if (k == QLatin1String("color")) {
+    mSelTextColor = colorFrom(value);
+  } else if (k == QLatin1String("background")) {
+    mSelTextBackground = colorFrom(value);
+  }
+}
+
+void KestovaSimpleEditor::HandleToolbarClick(const QString& name) {
+  // The selection setters belong to the formatting commands; until then the
+  // cached state flips and the page applies Quill's own format.
+  const QString n = name.toLower();
+  bool* state = n == QLatin1String("bold")        ? &mSelBold
+                : n == QLatin1String("italic")    ? &mSelItalic
+                : n == QLatin1String("underline") ? &mSelUnderline
+                : n == QLatin1String("strike")    ? &mSelStrike
+                                                  : nullptr;
+  if (!state) return;
+  const bool value = *state = !*state;
+  ExecuteJS(QStringLiteral("quill.format('") + n + QStringLiteral("', ") +
+                (value ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(", 'user');"),
+            false);
+}
+
+bool KestovaSimpleEditor::hasMedia(const fw::Ref<fw::JSONItem>& delta) {
+  if (!delta || !delta->HasKey(QStringLiteral("ops"))) return false;
+  const fw::Ref<fw::JSONItem> ops = delta->Child(QStringLiteral("ops"));
+  if (!ops->IsArray()) return false;
+  for (int i = 0; i < ops->Count(); ++i) {
+    const fw::Ref<fw::JSONItem> item = ops->ChildAt(i);
+    if (!item || item->IsArray() || !item->HasKey(QStringLiteral("insert"))) continue;
+    const fw::Variant insert = item->Value(QStringLiteral("insert"));
+    if (insert.Type() != fw::Variant::Types::Object) continue;
+    const fw::Ref<fw::JSONItem> embed = item->Child(QStringLiteral("insert"));
+    if (embed->IsArray() || embed->Keys().isEmpty()) continue;
+    static const QStringList media{QStringLiteral("image"), QStringLiteral("video"), QStringLiteral("audio"),
+                                   QStringLiteral("hr"), QStringLiteral("imagealt")};
+    if (media.contains(embed->KeyAt(0))) return true;
+  }
+  return false;
+}
