@@ -145,6 +145,10 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void onControlFocusReceived() override;
   void onControlFocusLost() override;
   void onClosing() override;
+  // Every key goes on to the page; the owner learns of keys only through
+  // ShortcutPressed.
+  bool onKeyDown(const QString&) override { return false; }
+  void onKeyUp(const QString&) override {}
 
   // ---- Script builders (protected for the tests' recorder) ---------------------------------
   // The code of the interface language's pack; "en" outside the table.

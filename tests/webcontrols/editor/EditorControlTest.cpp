@@ -142,6 +142,8 @@ TEST(EditorControl, ShortcutsAndFontTags) {
   EXPECT_EQ(list->ChildAt(0)->Value(QStringLiteral("key")).StringValue(), QStringLiteral("b"));
   EXPECT_TRUE(list->ChildAt(0)->Value(QStringLiteral("ctrlKey")).BooleanValue());
   EXPECT_EQ(list->ChildAt(1)->Value(QStringLiteral("key")).StringValue(), QStringLiteral("i"));
+  EXPECT_EQ(fw::New<KestovaEditorShortcut>(QStringLiteral("S"))->toJSON()->Value(QStringLiteral("key")).StringValue(),
+            QStringLiteral("s"));
 
   editor.Fonts()->RemoveAll();
   EXPECT_EQ(editor.getFontTags(), QString());
@@ -344,18 +346,18 @@ TEST_F(EditorPageFixture, ReadySequenceInLightMode) {
 TEST_F(EditorPageFixture, DarkModeAndFocusAtTheHandshake) {
   darkPalette();
   auto* editor = Add<ProbeEditor>();
-  QStringList events;
-  editor->Ready = [&] { events << QStringLiteral("Ready"); };
+  editor->Ready = [&] { editor->order << QStringLiteral("Ready"); };
+  editor->ControlReady.AddHandler([&] { editor->order << QStringLiteral("ControlReady"); });
   Window()->Focus(editor);
   WaitReady();
   EXPECT_TRUE(truth(QStringLiteral("document.body.classList.contains('dark-mode');")));
   EXPECT_EQ(text(QStringLiteral("editor.core.options.codeMirror.options.theme;")), QStringLiteral("lesser-dark"));
   EXPECT_EQ(text(QStringLiteral("getComputedStyle(document.querySelector('.se-toolbar')).backgroundColor;")),
             QStringLiteral("rgb(34, 34, 34)"));
-  const int focus = editor->order.lastIndexOf(QStringLiteral("SetFocus"));
-  EXPECT_GE(focus, 0);
-  EXPECT_EQ(focus, editor->order.indexOf(QStringLiteral("Autocorrect")) + 1);
-  EXPECT_EQ(events, QStringList{QStringLiteral("Ready")});
+  // Earlier focus changes aside, the handshake ends: Autocorrect, SetFocus, Ready, ControlReady.
+  EXPECT_EQ(editor->order.mid(editor->order.indexOf(QStringLiteral("Autocorrect"))),
+            (QStringList{QStringLiteral("Autocorrect"), QStringLiteral("SetFocus"), QStringLiteral("Ready"),
+                         QStringLiteral("ControlReady")}));
 }
 
 TEST_F(EditorPageFixture, AFailingStepStillGivesControlReady) {
@@ -430,11 +432,16 @@ TEST_F(EditorPageFixture, PageEvents) {
   EXPECT_EQ(take(), (QStringList{QStringLiteral("ViewChanged"), QStringLiteral("ViewChanged")}));
   EXPECT_EQ(editor->LastView(), KestovaEditor::Views::Code);
 
-  // The state's own save report raises nothing, even late; the next one does.
+  // The state's own save report raises nothing, even 50 ms late; the next
+  // save (the toolbar's action) raises one.
+  Eval(
+      QStringLiteral("var sendNow = triggerServerEvent;window.triggerServerEvent = function(n, c) {"
+                     "if (n == 'onSave') setTimeout(function() { sendNow(n, c); }, 50); else sendNow(n, c); };true;"));
   editor->State()->Reset();
   EXPECT_TRUE(WaitUntil([&] { return !editor->State()->SaveMarkPending(); }));
   EXPECT_EQ(take(), QStringList());
-  Send(QStringLiteral("onSave"), QStringLiteral("[true]"));
+  Eval(QStringLiteral("editor.core.actionCall('save');true;"));
+  EXPECT_TRUE(WaitUntil([&] { return !raised.isEmpty(); }));
   EXPECT_EQ(take(), QStringList{QStringLiteral("Save")});
 
   // Tab keys move the window's focus.
@@ -447,11 +454,12 @@ TEST_F(EditorPageFixture, PageEvents) {
   EXPECT_TRUE(WaitUntil([&] { return Window()->Focus() != other; }, 5000));
 
   // Two focus-ins in a row raise one FocusReceived.
-  const int before = focusIn;
+  Eval(QStringLiteral("document.body.onblur();true;"));
   Send(QStringLiteral("kestova-none"), QStringLiteral("[]"));
-  Eval(QStringLiteral("executeInHost('bodyFocus', []);true;"));
-  Eval(QStringLiteral("executeInHost('bodyFocus', []);true;"));
-  EXPECT_LE(focusIn - before, 1);
+  const int before = focusIn;
+  Eval(QStringLiteral("document.body.onfocus();document.body.onfocus();true;"));
+  Send(QStringLiteral("kestova-none"), QStringLiteral("[]"));
+  EXPECT_EQ(focusIn - before, 1);
 }
 
 TEST_F(EditorPageFixture, CallbacksInThePage) {
