@@ -320,7 +320,9 @@ TEST_F(EditorPageFixture, ReadySequenceInLightMode) {
   QStringList events;
   editor->Ready = [&] { events << QStringLiteral("Ready"); };
   editor->ControlReady.AddHandler([&] { events << QStringLiteral("ControlReady"); });
+  const QString sheet = editor->Stylesheet();
   WaitReady();
+  EXPECT_EQ(editor->Stylesheet(), sheet);
   EXPECT_EQ(editor->order, (QStringList{QStringLiteral("ReadOnly"), QStringLiteral("Padding"),
                                         QStringLiteral("SpellCheck"), QStringLiteral("SpellCheckLanguage"),
                                         QStringLiteral("SpellCheck"), QStringLiteral("Autocorrect")}));
@@ -557,6 +559,9 @@ TEST_F(EditorPageFixture, CustomCSSNeverLeavesItsElement) {
   editor->CustomCSS(css);
   WaitReady();
   watch(editor);
+  // Built into the head: the text stays a rule text, its script never ran.
+  EXPECT_EQ(text(QStringLiteral("document.getElementById('additionalCss').textContent;")),
+            QStringLiteral("p{}<\\/style><script>triggerServerEvent('x',[])</script>"));
   editor->CustomCSS(css);
   Send(QStringLiteral("kestova-none"), QStringLiteral("[]"));
   EXPECT_EQ(sent, QStringList());
