@@ -14,6 +14,11 @@
 //   anything beyond that would be a fault.
 // BM_EditorItemToStringRatio: toString of 1,000 items against 100 once the
 //   shared icon tables are built (built once, so about 10).
+// BM_EditorReadyAgainstBareViewer: window shown to ControlReady of the editor
+//   against the kit's bare web control in the same run (ratio), with the
+//   editor page's bytes (head and body text), and the growth of this
+//   process's resident memory for one editor against one bare control
+//   (the page renderer's own process is not counted).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -27,8 +32,10 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <algorithm>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -184,5 +191,73 @@ void BM_EditorItemToStringRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_EditorItemToStringRatio)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The editor's page texts, for their size.
+class PageEditor : public KestovaEditor {
+ public:
+  qsizetype PageBytes() { return onSetupHeader().toUtf8().size() + onSetupHTML().toUtf8().size(); }
+};
+
+double residentMegabytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+struct Opened {
+  double seconds = -1;
+  double megabytes = 0;
+};
+
+// Shows a window holding a new control and waits for its ControlReady.
+template <typename T>
+Opened openReady() {
+  const double before = residentMegabytes();
+  auto window = std::make_unique<fw::DesktopWindow>();
+  window->Width(600);
+  window->Height(400);
+  auto* control = new T;
+  control->Width(600);
+  control->Height(400);
+  bool ready = false;
+  control->ControlReady.AddHandler([&ready] { ready = true; });
+  window->AddControl(control);
+  QElapsedTimer timer;
+  timer.start();
+  window->Show();
+  if (!waitUntil([&] { return ready; })) return {};
+  const Opened opened{double(timer.nsecsElapsed()) * 1e-9, residentMegabytes() - before};
+  return opened;
+}
+
+void BM_EditorReadyAgainstBareViewer(benchmark::State& state) {
+  std::vector<double> ratios;
+  std::vector<double> editorMs;
+  std::vector<double> bareMs;
+  std::vector<double> editorMB;
+  std::vector<double> bareMB;
+  for (auto _ : state) {
+    const Opened bare = openReady<KestovaWebUIControl>();
+    const Opened editor = openReady<KestovaEditor>();
+    if (bare.seconds < 0 || editor.seconds < 0) {
+      state.SkipWithError("a page was not ready");
+      return;
+    }
+    bareMs.push_back(bare.seconds * 1000);
+    editorMs.push_back(editor.seconds * 1000);
+    bareMB.push_back(bare.megabytes);
+    editorMB.push_back(editor.megabytes);
+    ratios.push_back(editor.seconds / std::max(1e-9, bare.seconds));
+  }
+  PageEditor page;
+  state.counters["page_bytes"] = double(page.PageBytes());
+  state.counters["editor_ms"] = Median(editorMs);
+  state.counters["bare_ms"] = Median(bareMs);
+  state.counters["ratio"] = Median(ratios);
+  state.counters["editor_MB"] = Median(editorMB);
+  state.counters["bare_MB"] = Median(bareMB);
+}
+BENCHMARK(BM_EditorReadyAgainstBareViewer)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -605,4 +605,6 @@ bool DesktopWindow::HandleMenuItem(DesktopMenuItem& item) {
 
 void DesktopWindow::FocusPrevious() { focusNextPrevChild(false); }
 
+void DesktopWindow::FocusNext() { focusNextPrevChild(true); }
+
 }  // namespace fw

@@ -156,6 +156,9 @@ class DesktopWindow : public QWidget, public ControlParent {
   // Moves the focus to the control before the focused one in tab order (as
   // Shift+Tab does).
   void FocusPrevious();
+  // Moves the focus to the control after the focused one in tab order (as
+  // Tab does).
+  void FocusNext();
   // A transparent picture of width x height points at the window's scale.
   Ref<Picture> BitmapForCaching(double width, double height) const;
   // Draws the content area with its controls as they look now.

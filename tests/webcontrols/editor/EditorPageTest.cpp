@@ -117,9 +117,11 @@ TEST_F(EditorPageTest, NoticesHistoryAndState) {
 
 TEST_F(EditorPageTest, FontsAndStyles) {
   EditorTestHost* host = open();
-  const fw::Ref<KestovaEditorFonts>& fonts = host->fonts;
+  KestovaEditorFonts* fonts = host->fonts;
 
-  // Line heights as factors: the area starts at "normal".
+  // Line heights as factors: the area starts at the contents sheet's 1.5.
+  EXPECT_DOUBLE_EQ(fonts->DefaultLineHeight(), 1.5);
+  fonts->DefaultLineHeight(1);
   EXPECT_DOUBLE_EQ(fonts->DefaultLineHeight(), 1.0);
   fonts->DefaultLineHeight(1.5);
   EXPECT_DOUBLE_EQ(fonts->DefaultLineHeight(), 1.5);

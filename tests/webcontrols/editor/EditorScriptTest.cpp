@@ -211,7 +211,7 @@ TEST_F(EditorScriptTest, ModelsOutlivingTheirEditorActUnlinked) {
 // ---- Fonts
 
 TEST_F(EditorScriptTest, FontsStartWithTheSortedFamiliesAndFixedDefaults) {
-  const fw::Ref<KestovaEditorFonts>& fonts = host->fonts;
+  KestovaEditorFonts* fonts = host->fonts;
   EXPECT_EQ(fonts->namesToJSON()->ToString(), QStringLiteral(R"(["Arial","courier New","DejaVu Sans","Verdana"])"));
   EXPECT_EQ(fonts->sizesToJSON()->ToString(), QStringLiteral("[8,9,10,11,12,14,16,18,20,22,24,26,28,36,48,72]"));
   EXPECT_EQ(fonts->LineHeights()->toJSON()->ToString(),
@@ -271,7 +271,7 @@ TEST_F(EditorScriptTest, MarkupGivenWhileUnlinkedIsKeptInCallOrder) {
 }
 
 TEST_F(EditorScriptTest, FontIndexesOutsideTheListReadEmptyAndRemoveNothing) {
-  const fw::Ref<KestovaEditorFonts>& fonts = host->fonts;
+  KestovaEditorFonts* fonts = host->fonts;
   for (int64_t index : {int64_t(-1), fonts->LastIndex() + 1}) {
     EXPECT_EQ(fonts->Item(index), QString()) << index;
     fonts->Remove(index);
@@ -284,7 +284,7 @@ TEST_F(EditorScriptTest, FontIndexesOutsideTheListReadEmptyAndRemoveNothing) {
 }
 
 TEST_F(EditorScriptTest, FontRemoveAllKeepsMarkupAndSizes) {
-  const fw::Ref<KestovaEditorFonts>& fonts = host->fonts;
+  KestovaEditorFonts* fonts = host->fonts;
   fonts->Add(QStringLiteral("Gentium"), QStringLiteral("<style>g</style>"));
   takeCalls();
   fonts->RemoveAll();

@@ -1,0 +1,584 @@
+#include "webcontrols/editor/KestovaEditor.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+QString flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// The page messages the control handles, in the order they are matched.
+bool is(const QString& name, const char* expected) {
+  return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+}
+
+// Content that is an array of at least n elements; anything else (an
+// object, JSON null, too few) is a wrong shape and the message is dropped.
+bool shaped(const fw::Ref<fw::JSONItem>& content, int n) {
+  return content && content->IsArray() && content->Count() >= n;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the page; the code
+// view's editor answers them the same way.
+const char* const kCodeViewTabKeys =
+    "function(instance, event) {"
+    "if (event.which == 9 && event.shiftKey == false && event.ctrlKey == true) {"
+    "triggerServerEvent('onTabPressed', [false]);event.preventDefault();return false;}"
+    "if (event.which == 9 && event.shiftKey == true && event.ctrlKey == true) {"
+    "triggerServerEvent('onTabPressed', [true]);event.preventDefault();return false;}"
+    "}";
+
+}  // namespace
+
+KestovaEditor::KestovaEditor() {
+  mToolbar = fw::New<KestovaEditorToolbar>();
+  mToolbar->mParent(this);
+  mHistory = fw::New<KestovaEditorHistory>();
+  mHistory->mParent(this);
+  mFonts = fw::New<KestovaEditorFonts>();
+  mFonts->mParent(this);
+  mFonts->LineHeights()->mParent(this);
+  mAlert = fw::New<KestovaEditorAlert>();
+  mAlert->mParent(this);
+  mTemplates = fw::New<KestovaEditorTemplates>();
+  mTemplates->mParent(this);
+  mStyles = fw::New<KestovaEditorStyles>();
+  mStyles->mParent(this);
+  mSelection = fw::New<KestovaEditorSelection>();
+  mSelection->mParent(this);
+  mSelection->Format()->mParent(this);
+  mState = fw::New<KestovaEditorState>();
+  mState->mParent(this);
+  tagsAllowed << QStringLiteral("*");
+}
+
+KestovaEditor::~KestovaEditor() = default;
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+// ---------------------------------------------------------------------------
+
+void KestovaEditor::onControlOpening() {
+  // A tiny viewer just off the window's corner: printing needs a live view.
+  auto* viewer = new fw::DesktopHTMLViewer;
+  viewer->Width(10);
+  viewer->Height(10);
+  viewer->Left(-9);
+  viewer->Top(-9);
+  printViewer = viewer;
+  if (fw::DesktopWindow* window = Window()) window->AddControl(viewer);
+  KestovaWebUIControl::onControlOpening();
+}
+
+void KestovaEditor::onClosing() {
+  if (printViewer) {
+    printViewer->Close();
+    printViewer = nullptr;
+  }
+  KestovaWebUIControl::onClosing();
+}
+
+void KestovaEditor::readyStep(const char* what, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const fw::RuntimeException& e) {
+    onDebugMessage(MessageLevels::Exception, QLatin1String(what) + QStringLiteral(": ") + e.Message());
+  } catch (const std::exception& e) {
+    onDebugMessage(MessageLevels::Exception, QLatin1String(what) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+  }
+}
+
+void KestovaEditor::onUIReady() {
+  // Each step on its own: one failure must not leave the page half set up,
+  // the loader up and ControlReady unraised.
+  readyStep("appearance", [this] { appearanceChanged(); });
+  readyStep("ReadOnly", [this] { ReadOnly(mReadOnly); });
+  readyStep("Padding", [this] { Padding(mPadding); });
+  readyStep("SectionPadding", [this] { mToolbar->SectionPadding(mToolbar->SectionPadding()); });
+  readyStep("SpellCheck", [this] { SpellCheck(mSpellCheck); });
+  readyStep("SpellCheckLanguage", [this] { SpellCheckLanguage(mSpellCheckLanguage); });
+  readyStep("Autocorrect", [this] { Autocorrect(mAutocorrect); });
+  readyStep("SetFocus", [this] {
+    fw::DesktopWindow* window = Window();
+    if (window && window->Focus() == this) SetFocus();
+  });
+  readyStep("Ready", [this] { Ready(); });
+  KestovaWebUIControl::onUIReady();
+}
+
+void KestovaEditor::onControlFocusReceived() {
+  SetFocus();
+  KestovaWebUIControl::onControlFocusReceived();
+}
+
+void KestovaEditor::onControlFocusLost() {
+  if (isReady()) ExecuteJavaScript(QStringLiteral("editor.core.submenuOff();editor.core.controllersOff();"));
+  try {
+    KestovaWebUIControl::onControlFocusLost();
+  } catch (const std::exception&) {
+    // The owner's failure on losing focus changes nothing for the editor.
+  }
+}
+
+void KestovaEditor::appearanceChanged() {
+  const bool dark = KestovaColors::SystemAware::IsDarkMode(false);
+  setThemeDark(dark);
+  ExecuteJavaScript(dark ? QStringLiteral("$('body').addClass('dark-mode');")
+                         : QStringLiteral("$('body').removeClass('dark-mode');"));
+}
+
+void KestovaEditor::setThemeDark(bool dark) {
+  const QStringList lines{
+      QStringLiteral("var options = {"),
+      QStringLiteral("  codeMirror: {"),
+      QStringLiteral("    src: CodeMirror,"),
+      QStringLiteral("    options: {"),
+      dark ? QStringLiteral("      theme: 'lesser-dark'") : QStringLiteral("      theme: 'default'"),
+      QStringLiteral("    }"),
+      QStringLiteral("  }"),
+      QStringLiteral("};"),
+      QStringLiteral("editor.setOptions(options);")};
+  ExecuteJavaScript(lines.join(QString()));
+}
+
+// ---------------------------------------------------------------------------
+// Page messages
+// ---------------------------------------------------------------------------
+
+void KestovaEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  if (is(name, "onShortcutKey")) {
+    if (!shaped(content, 1)) return;
+    const QString id = content->ValueAt(0).StringValue();
+    // A copy: a handler may register more shortcuts.
+    const auto list = shortcuts;
+    for (const auto& shortcut : list)
+      if (shortcut && shortcut->id().compare(id, Qt::CaseInsensitive) == 0) ShortcutPressed(shortcut);
+  } else if (is(name, "customButtonAction")) {
+    if (!shaped(content, 1)) return;
+    if (const auto button = getCustomButton(content->ValueAt(0).StringValue())) CustomButtonPressed(button);
+  } else if (is(name, "customSubmenu")) {
+    if (!shaped(content, 2)) return;
+    const auto menu = getCustomMenu(content->ValueAt(0).StringValue());
+    if (menu && IsEventImplemented(CustomMenuSelected)) CustomMenuSelected(menu, content->ValueAt(1).StringValue());
+  } else if (is(name, "onChange")) {
+    Changed();
+  } else if (is(name, "onViewChange")) {
+    if (!shaped(content, 1)) return;
+    mView = content->ValueAt(0).BooleanValue() ? Views::Code : Views::WYSIWYG;
+    ViewChanged();
+  } else if (is(name, "onSelChange")) {
+    if (!shaped(content, 2)) return;
+    const int64_t start = content->ValueAt(0).IntegerValue();
+    const int64_t length = content->ValueAt(1).IntegerValue();
+    if (start == lastSelStart && length == lastSelLength) return;
+    lastSelStart = start;
+    lastSelLength = length;
+    SelectionChanged();
+  } else if (is(name, "onSave")) {
+    // The report of the state's own reset raises nothing; every other save does.
+    if (mState->TakeSaveMark()) return;
+    SaveButtonPressed();
+  } else if (is(name, "onTabPressed")) {
+    if (!shaped(content, 1)) return;
+    fw::DesktopWindow* window = Window();
+    if (!window) return;
+    if (content->ValueAt(0).BooleanValue())
+      window->FocusPrevious();
+    else
+      window->FocusNext();
+  } else {
+    KestovaWebUIControl::onExecuteEvent(name, content);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Start-up script
+// ---------------------------------------------------------------------------
+
+QString KestovaEditor::localeToString() const {
+  static const char* const codes[] = {"ckb", "da", "de", "es",    "fr", "he", "it", "ja", "ko",
+                                      "lv",  "nl", "pl", "pt_br", "ro", "ru", "se", "ua", "zh_cn"};
+  const int64_t value = int64_t(mLocale);
+  if (value >= 1 && value <= 18) return QLatin1String(codes[value - 1]);
+  return QStringLiteral("en");
+}
+
+fw::Ref<fw::JSONItem> KestovaEditor::getShortcuts() const {
+  auto item = fw::New<fw::JSONItem>();
+  for (const auto& shortcut : shortcuts)
+    if (shortcut) item->Add(shortcut->toJSON());
+  return item;
+}
+
+QString KestovaEditor::getFontTags() const {
+  if (!mFonts || mFonts->LastIndex() < 0) return {};
+  return QStringLiteral("$('head').append('") + EscapeString(mFonts->getFontTags()) + QStringLiteral("');");
+}
+
+QString KestovaEditor::onSetupJavascriptFramework() {
+  const QStringList plugins = loadCustomButtons();
+
+  auto options = fw::New<fw::JSONItem>();
+  options->Value(QStringLiteral("width"), QStringLiteral("100%"));
+  options->Value(QStringLiteral("height"), int64_t(Height()) - 65);
+  options->Value(QStringLiteral("resizingBar"), false);
+  options->Value(QStringLiteral("showPathLabel"), false);
+  options->Value(QStringLiteral("imageFileInput"), false);
+  options->Value(QStringLiteral("rtl"), mRTL);
+  options->Value(QStringLiteral("value"), mHTML.isEmpty() ? QStringLiteral("<p></p>") : mHTML);
+  options->Value(QStringLiteral("popupDisplay"), QStringLiteral("local"));
+  options->Value(QStringLiteral("defaultStyle"), QStringLiteral("font-family: ") + EscapeString(mFonts->DefaultFace()) +
+                                                     QStringLiteral("; font-size: ") +
+                                                     QString::number(mFonts->DefaultSize()) + QStringLiteral("px"));
+  options->Value(QStringLiteral("shortcuts"), getShortcuts());
+  options->Value(QStringLiteral("linkNoPrefix"), true);
+  options->Value(QStringLiteral("buttonList"), fw::New<fw::JSONItem>(buttonListJSON()));
+  options->Value(QStringLiteral("font"), mFonts->namesToJSON());
+  options->Value(QStringLiteral("fontSize"), mFonts->sizesToJSON());
+  options->Value(QStringLiteral("lineHeights"), mFonts->LineHeights()->toJSON());
+  options->Value(QStringLiteral("templates"), mTemplates->toJSON());
+  options->Value(QStringLiteral("paragraphStyles"), mStyles->toJSON(KestovaEditorStyle::Types::Paragraph));
+  options->Value(QStringLiteral("textStyles"), mStyles->toJSON(KestovaEditorStyle::Types::Text));
+
+  // Sizes in rem for the keyword font sizes, scaled to the default size.
+  const double size = double(mFonts->DefaultSize());
+  auto map = fw::New<fw::JSONItem>();
+  map->Value(QStringLiteral("xx-small"), size * 0.5625 / 10 * 0.625);
+  map->Value(QStringLiteral("x-small"), size * 0.625 / 10 * 0.625);
+  map->Value(QStringLiteral("small"), size * 0.8333 / 10 * 0.625);
+  map->Value(QStringLiteral("medium"), size / 10 * 0.625);
+  map->Value(QStringLiteral("large"), size * 1.125 / 10 * 0.625);
+  map->Value(QStringLiteral("x-large"), size * 1.5 / 10 * 0.625);
+  map->Value(QStringLiteral("xx-large"), double(mFonts->DefaultSize() * 2) / 10 * 0.625);
+  map->Value(QStringLiteral("xxx-large"), size * 2.5 / 10 * 0.625);
+  options->Value(QStringLiteral("fontValueMap"), map);
+  const QString allowed = tagsAllowed.join(QLatin1Char('|'));
+  const QString blocked = tagsBlocked.join(QLatin1Char('|'));
+  options->Value(QStringLiteral("addTagsWhitelist"), allowed);
+  options->Value(QStringLiteral("pasteTagsWhitelist"), allowed);
+  options->Value(QStringLiteral("tagsBlacklist"), blocked);
+  options->Value(QStringLiteral("pasteTagsBlacklist"), blocked);
+  options->Value(QStringLiteral("allowMediaUploads"), mAllowMediaUploads);
+
+  auto codeView = fw::New<fw::JSONItem>();
+  codeView->Value(QStringLiteral("theme"), QStringLiteral("lesser-dark"));
+  codeView->Value(QStringLiteral("direction"), mRTL ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+  codeView->Value(QStringLiteral("spellcheck"), false);
+  codeView->Value(QStringLiteral("autocorrect"), false);
+  codeView->Value(QStringLiteral("autocapitalize"), false);
+
+  const QString name = Name();
+  QStringList lines;
+  lines << QStringLiteral("var options = ") + options->ToString() + QStringLiteral(";");
+  lines << QStringLiteral("options.codeMirror = {");
+  lines << QStringLiteral("  src: CodeMirror,");
+  lines << QStringLiteral("  options: ") + codeView->ToString();
+  lines << QStringLiteral("};");
+  lines << QStringLiteral("options.plugins = [") + plugins.join(QStringLiteral(", ")) + QStringLiteral("];");
+  lines << QStringLiteral("options.lang = SUNEDITOR_LANG['") + localeToString() + QStringLiteral("'];");
+  lines << QStringLiteral("options.callBackSave = function (contents, isChanged) {");
+  lines << QStringLiteral("  triggerServerEvent('onSave', [isChanged]);");
+  lines << QStringLiteral("};");
+  lines << QStringLiteral("var element = document.getElementById('") + name + QStringLiteral("_editor');");
+  lines << QStringLiteral("  window.editor = SUNEDITOR.create((element || '") + name +
+               QStringLiteral("_editor'), options);");
+  lines << QStringLiteral("editor.util.fontValueMap = options.fontValueMap;");
+  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('spellcheck', '") + flag(mSpellCheck) +
+               QStringLiteral("');");
+  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('lang', '") + EscapeString(mSpellCheckLanguage) +
+               QStringLiteral("');");
+  lines << QStringLiteral("editor.toolbar.") + (mToolbar->Visible() ? QStringLiteral("show") : QStringLiteral("hide")) +
+               QStringLiteral("();");
+
+  // Callbacks: paste filter, change, upload and drop gates, keys, code view.
+  lines << QStringLiteral("editor.onPaste = function (e, cleanData, maxCharCount, core) {");
+  lines << QStringLiteral("  addSpacesAroundTags = function (html) {");
+  lines << QStringLiteral("    html = html.replace(/(?<! )(<(a|span|strong|strong|i|oblique|u|s)[^>]*>)/g, ' $1');");
+  lines << QStringLiteral("    html = html.replace(/(<\\/(a|span|strong|i|oblique|u|s)>)(?! )/g, '$1 ');");
+  lines << QStringLiteral("    return html;");
+  lines << QStringLiteral("  };");
+  lines << QStringLiteral("  return addSpacesAroundTags(cleanData);");
+  lines << QStringLiteral("};");
+  lines << QStringLiteral("editor.onChange = function (contents, core) {");
+  lines << QStringLiteral("  editor.core.submenuOff();");
+  lines << QStringLiteral("  editor.core.controllersOff();");
+  lines << QStringLiteral("  triggerServerEvent('onChange', []);");
+  lines << QStringLiteral("};");
+  lines << QStringLiteral("editor.onImageUploadBefore = function (files, info, core, uploadHandler) {");
+  lines << QStringLiteral("  return editor.core.options.allowMediaUploads;");
+  lines << QStringLiteral("};");
+  lines << QStringLiteral("editor.onDrop = function (event) {");
+  lines << QStringLiteral("  if (editor.allowStyleChangesOnly == true) {");
+  lines << QStringLiteral("    event.preventDefault();");
+  lines << QStringLiteral("    return true;");
+  lines << QStringLiteral("  }");
+  lines << QStringLiteral("};");
+  lines << QStringLiteral("editor.onKeyDown = function (event, core) {");
+  lines << QStringLiteral("  if (editor.allowStyleChangesOnly == true) {");
+  lines << QStringLiteral("    event.preventDefault();");
+  lines << QStringLiteral("    return true;");
+  lines << QStringLiteral("  }");
+  lines << QStringLiteral("  if (event.which == 9 && event.shiftKey == false && event.ctrlKey == true) {");
+  lines << QStringLiteral("    triggerServerEvent('onTabPressed', [false]);");
+  lines << QStringLiteral("    event.preventDefault();");
+  lines << QStringLiteral("    return false;");
+  lines << QStringLiteral("  }");
+  lines << QStringLiteral("  if (event.which == 9 && event.shiftKey == true && event.ctrlKey == true) {");
+  lines << QStringLiteral("    triggerServerEvent('onTabPressed', [true]);");
+  lines << QStringLiteral("    event.preventDefault();");
+  lines << QStringLiteral("    return false;");
+  lines << QStringLiteral("  }");
+  lines << QStringLiteral("  if (core.options.shortcuts instanceof Array) {");
+  lines << QStringLiteral("    for (var i = 0; i < core.options.shortcuts.length; i++) {");
+  lines << QStringLiteral("      var s = core.options.shortcuts[i];");
+  lines << QStringLiteral(
+      "      if (event.metaKey == s.metaKey && event.ctrlKey == s.ctrlKey && "
+      "event.shiftKey == s.shiftKey && event.altKey == s.altKey && "
+      "String(event.key).toLowerCase() == String(s.key).toLowerCase()) {");
+  lines << QStringLiteral("        triggerServerEvent('onShortcutKey', [s.id]);");
+  lines << QStringLiteral("        event.preventDefault();");
+  lines << QStringLiteral("      }");
+  lines << QStringLiteral("    }");
+  lines << QStringLiteral("  }");
+  lines << QStringLiteral("  return true;");
+  lines << QStringLiteral("};");
+  lines << QStringLiteral("editor.core.options.codeMirrorEditor.on('keydown', ") + QLatin1String(kCodeViewTabKeys) +
+               QStringLiteral(");");
+  lines << QStringLiteral("editor.toggleCodeView = function (isCodeView, core) {");
+  lines << QStringLiteral("  triggerServerEvent('onViewChange', [isCodeView]);");
+  lines << QStringLiteral("  editor.core.options.codeMirrorEditor.on('keydown', ") + QLatin1String(kCodeViewTabKeys) +
+               QStringLiteral(");");
+  lines << QStringLiteral("};");
+
+  // Fonts added between the page build and now reach the head as well.
+  const QString fontTags = getFontTags();
+  if (!fontTags.isEmpty()) lines << fontTags;
+
+  // The flag goes through the buffer, which runs after this script made `editor`.
+  AllowStyleChangesOnly(mAllowStyleChangesOnly);
+  return lines.join(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+// ---------------------------------------------------------------------------
+
+QStringList KestovaEditor::loadCustomButtons() {
+  QStringList references;
+  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
+    const auto section = mToolbar->Item(s);
+    if (!section || section->LastIndex() < 0) continue;
+    for (int64_t i = 0; i <= section->LastIndex(); ++i) {
+      const auto item = section->Item(i);
+      if (fw::As<KestovaEditorToolbarButton>(item) || fw::As<KestovaEditorToolbarMenu>(item)) {
+        const auto custom = fw::As<KestovaEditorCustomItem>(item);
+        references << custom->toPluginString();
+        ExecuteJavaScript(custom->toJavaScript());
+      }
+    }
+  }
+  return references;
+}
+
+QString KestovaEditor::buttonListJSON() const {
+  // The models write an empty list as {}; the page editor needs arrays.
+  QStringList sections;
+  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
+    const auto section = mToolbar->Item(s);
+    if (!section || section->LastIndex() < 0)
+      sections << QStringLiteral("[]");
+    else
+      sections << section->toJSON()->ToString();
+  }
+  return QStringLiteral("[") + sections.join(QLatin1Char(',')) + QStringLiteral("]");
+}
+
+void KestovaEditor::updateToolbar() {
+  const QStringList references = loadCustomButtons();
+  ExecuteJavaScript(QStringLiteral("editor.setOptions({") + QStringLiteral("  plugins: [") +
+                    references.join(QStringLiteral(", ")) + QStringLiteral("],") + QStringLiteral("  buttonList: ") +
+                    buttonListJSON() + QStringLiteral("});"));
+}
+
+fw::Ref<KestovaEditorToolbarButton> KestovaEditor::getCustomButton(const QString& id) const {
+  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
+    const auto section = mToolbar->Item(s);
+    if (!section) continue;
+    for (int64_t i = 0; i <= section->LastIndex(); ++i)
+      if (const auto button = fw::As<KestovaEditorToolbarButton>(section->Item(i)))
+        if (button->ID().compare(id, Qt::CaseInsensitive) == 0) return button;
+  }
+  return nullptr;
+}
+
+fw::Ref<KestovaEditorToolbarMenu> KestovaEditor::getCustomMenu(const QString& id) const {
+  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
+    const auto section = mToolbar->Item(s);
+    if (!section) continue;
+    for (int64_t i = 0; i <= section->LastIndex(); ++i)
+      if (const auto menu = fw::As<KestovaEditorToolbarMenu>(section->Item(i)))
+        if (menu->ID().compare(id, Qt::CaseInsensitive) == 0) return menu;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Host members and option updates
+// ---------------------------------------------------------------------------
+
+void KestovaEditor::RunScript(const QString& script) { ExecuteJavaScript(script); }
+
+fw::Variant KestovaEditor::AskScript(const QString& script) { return ExecuteJavaScriptSyncValue(script); }
+
+void KestovaEditor::updateFonts() {
+  ExecuteJS(QStringLiteral("editor.setOptions({font: ") + mFonts->namesToJSON()->ToString() +
+                QStringLiteral(", fontSize: ") + mFonts->sizesToJSON()->ToString() + QStringLiteral("});"),
+            false);
+}
+
+void KestovaEditor::updateLineHeights() {
+  ExecuteJS(QStringLiteral("editor.setOptions({lineHeights: ") + mFonts->LineHeights()->toJSON()->ToString() +
+                QStringLiteral("});"),
+            false);
+}
+
+void KestovaEditor::updateParagraphStyles() {
+  ExecuteJS(QStringLiteral("editor.setOptions({paragraphStyles: ") +
+                mStyles->toJSON(KestovaEditorStyle::Types::Paragraph)->ToString() + QStringLiteral("});"),
+            false);
+}
+
+void KestovaEditor::updateTextStyles() {
+  ExecuteJS(QStringLiteral("editor.setOptions({textStyles: ") +
+                mStyles->toJSON(KestovaEditorStyle::Types::Text)->ToString() + QStringLiteral("});"),
+            false);
+}
+
+void KestovaEditor::updateTemplates() {
+  ExecuteJS(QStringLiteral("editor.setOptions({templates: ") + mTemplates->toJSON()->ToString() + QStringLiteral("});"),
+            false);
+}
+
+void KestovaEditor::Insert(const QString& html, bool selectInserted) {
+  QString text = EscapeString(html);
+  text.replace(QLatin1String("<p><br></p>"), QLatin1String("<p><br>\\n</p>"));
+  ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") + text +
+                QStringLiteral("', true, false, ") + flag(selectInserted) + QStringLiteral(");"),
+            false);
+}
+
+void KestovaEditor::SetFocus() {
+  KestovaWebUIControl::SetFocus();
+  // Before the handshake there is no page editor yet; the handshake focuses it.
+  if (isReady()) ExecuteJavaScript(QStringLiteral("editor.core.focus();"));
+}
+
+void KestovaEditor::RegisterShortcut(const fw::Ref<KestovaEditorShortcut>& shortcut) {
+  if (shortcut) shortcuts.push_back(shortcut);
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+// ---------------------------------------------------------------------------
+
+void KestovaEditor::AllowMediaUploads(bool value) {
+  mAllowMediaUploads = value;
+  auto options = fw::New<fw::JSONItem>();
+  options->Value(QStringLiteral("allowMediaUploads"), value);
+  // Before the handshake there is no page editor; the set-up carries the value.
+  if (isReady()) ExecuteJavaScript(QStringLiteral("editor.setOptions(") + options->ToString() + QStringLiteral(");"));
+}
+
+void KestovaEditor::AllowStyleChangesOnly(bool value) {
+  mAllowStyleChangesOnly = value;
+  auto options = fw::New<fw::JSONItem>();
+  options->Value(QStringLiteral("value"), value);
+  ExecuteJS(QStringList{QStringLiteral("(function() {"), QStringLiteral("  let options = ") + options->ToString() + ";",
+                        QStringLiteral("  if (editor) {"),
+                        QStringLiteral("    editor.allowStyleChangesOnly = options.value;"), QStringLiteral("  }"),
+                        QStringLiteral("})();")});
+}
+
+void KestovaEditor::Autocorrect(bool value) {
+  mAutocorrect = value;
+  if (!isReady()) return;
+  const QString onOff = value ? QStringLiteral("on") : QStringLiteral("off");
+  ExecuteJavaScript(QStringLiteral("var $editor = $(editor.getContext().element.wysiwyg);") +
+                    QStringLiteral("$editor.attr('autocorrect', '") + onOff + QStringLiteral("');") +
+                    QStringLiteral("$editor.attr('autocomplete', '") + onOff + QStringLiteral("');"));
+}
+
+void KestovaEditor::CustomCSS(const QString& value) {
+  mAdditionalCSS = value;
+  // As text, never as mark-up: the value cannot close the element or add scripts.
+  ExecuteJavaScript(QStringLiteral("(function() {var css = document.getElementById('additionalCss');"
+                                   "if (css) css.textContent = '") +
+                    EscapeString(value) + QStringLiteral("';})();"));
+}
+
+void KestovaEditor::Enabled(bool value) {
+  mEnabled = value;
+  ExecuteJS(QStringLiteral("editor.") + (value ? QStringLiteral("enable") : QStringLiteral("disable")) +
+                QStringLiteral("();"),
+            false);
+}
+
+QString KestovaEditor::HTML() {
+  if (!isReady()) return mHTML;
+  return ExecuteJavaScriptSyncValue(QStringLiteral("editor.getContents(true);")).StringValue();
+}
+
+void KestovaEditor::HTML(const QString& value) {
+  if (isReady())
+    ExecuteJS(QStringLiteral("editor.setContents('") + EscapeString(value) + QStringLiteral("');"), false);
+  else
+    mHTML = value;
+}
+
+void KestovaEditor::Locale(Languages value) {
+  mLocale = value;
+  if (isReady())
+    ExecuteJavaScript(QStringLiteral("editor.setOptions({lang: SUNEDITOR_LANG['") + localeToString() +
+                      QStringLiteral("']});"));
+}
+
+void KestovaEditor::Padding(int64_t value) {
+  mPadding = value;
+  const QString padding = QString::number(value) + QStringLiteral("px");
+  if (isReady())
+    ExecuteJavaScript(QStringLiteral("var padding = '") + padding + QStringLiteral("';") + QStringLiteral("$('#") +
+                      Name() + QStringLiteral("_editor').data('padding', padding);") +
+                      QStringLiteral("$('.sun-editor-editable').css('padding', padding);"));
+}
+
+void KestovaEditor::ReadOnly(bool value) {
+  mReadOnly = value;
+  ExecuteJS(QStringLiteral("editor.readOnly(") + flag(value) + QStringLiteral(");"), false);
+}
+
+void KestovaEditor::RTL(bool value) {
+  mRTL = value;
+  ExecuteJS(QStringLiteral("editor.setOptions({rtl: ") + flag(value) + QStringLiteral("});"), false);
+}
+
+void KestovaEditor::SpellCheck(bool value) {
+  mSpellCheck = value;
+  const QString text = flag(value);
+  if (isReady())
+    ExecuteJavaScript(QStringLiteral("document.body.setAttribute('spellcheck', ") + text + QStringLiteral(");") +
+                      QStringLiteral("var $editor = $(editor.getContext().element.wysiwyg).attr('spellcheck', '") +
+                      text + QStringLiteral("');") + QStringLiteral("if ($editor.length > 0) {") +
+                      QStringLiteral("  $editor.attr('lang', '") + EscapeString(mSpellCheckLanguage) +
+                      QStringLiteral("');") + QStringLiteral("  $editor.focus();") +
+                      QStringLiteral("  $editor.blur();") + QStringLiteral("}"));
+}
+
+void KestovaEditor::SpellCheckLanguage(const QString& value) {
+  mSpellCheckLanguage = value;
+  SpellCheck(mSpellCheck);
+}

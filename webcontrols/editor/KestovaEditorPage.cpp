@@ -1,0 +1,247 @@
+// The editor's page: head (style sheets), body (hidden text area and the
+// library scripts) and the three variants of the library's contents sheet.
+
+#include "webcontrols/assets/Assets.h"
+#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/editor/KestovaEditor.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString asset(const char* alias) { return kestova::assets::Text(QLatin1String(alias)); }
+
+// One piece of a style sheet at the top level: a comment, a rule or an
+// at-rule block, with the white space before it.
+struct CSSPiece {
+  QString text;
+  bool comment = false;
+};
+
+std::vector<CSSPiece> splitCSS(const QString& css) {
+  std::vector<CSSPiece> pieces;
+  int i = 0;
+  const int n = css.size();
+  while (i < n) {
+    int start = i;
+    while (i < n && css[i].isSpace()) ++i;
+    if (i >= n) break;
+    if (css.mid(i, 2) == QLatin1String("/*")) {
+      const int end = css.indexOf(QLatin1String("*/"), i + 2);
+      i = end < 0 ? n : end + 2;
+      pieces.push_back({css.mid(start, i - start), true});
+      continue;
+    }
+    int depth = 0;
+    while (i < n) {
+      const QChar c = css[i++];
+      if (c == QLatin1Char('{'))
+        ++depth;
+      else if (c == QLatin1Char('}') && --depth <= 0)
+        break;
+    }
+    pieces.push_back({css.mid(start, i - start), false});
+  }
+  return pieces;
+}
+
+QString selectorOf(const QString& rule) { return rule.left(rule.indexOf(QLatin1Char('{'))).simplified(); }
+
+enum class SheetKind { Editing, Export, Inline };
+
+bool isShowBlock(const QString& selector) { return selector.contains(QLatin1String("se-show-block")); }
+bool isCustomStyle(const QString& rule, const QString& selector) {
+  return selector.contains(QLatin1String("__se__p-")) || selector.contains(QLatin1String("__se__t-")) ||
+         rule.trimmed().startsWith(QLatin1String("@keyframes neonFlicker"));
+}
+
+QString setDeclaration(QString rule, const QString& property, const QString& value) {
+  const QRegularExpression re(QStringLiteral("(^|[;{\\s])") + QRegularExpression::escape(property) +
+                              QStringLiteral("\\s*:[^;}]*"));
+  rule.replace(re, QStringLiteral("\\1") + property + QStringLiteral(": ") + value);
+  return rule;
+}
+
+QString dropDeclaration(QString rule, const QString& property) {
+  const QRegularExpression re(QStringLiteral("\\n?[ \\t]*") + QRegularExpression::escape(property) +
+                              QStringLiteral("\\s*:[^;}]*;?"));
+  rule.replace(re, QString());
+  return rule;
+}
+
+const char* const kHeadingSizes[] = {"32px", "24px", "18px", "16px", "14px", "8px"};
+
+QString contentsSheet(SheetKind variant) {
+  const QString source = asset("suneditor/suneditor-contents.css");
+  const bool editing = variant == SheetKind::Editing;
+  const QString blockMargin = editing ? QStringLiteral("1rem") : QStringLiteral("1em");
+  QString out;
+  for (const CSSPiece& piece : splitCSS(source)) {
+    if (piece.comment) {
+      if (variant != SheetKind::Inline) out += piece.text;
+      continue;
+    }
+    QString rule = piece.text;
+    const QString selector = selectorOf(rule);
+    if (variant != SheetKind::Editing && (isShowBlock(selector) || isCustomStyle(rule, selector))) continue;
+    if (variant == SheetKind::Inline &&
+        (selector.contains(QLatin1String("se-table-selected-cell")) ||
+         selector == QLatin1String(".sun-editor-editable[contenteditable=true] .se-component")))
+      continue;
+    if (selector == QLatin1String(".sun-editor-editable ol") || selector == QLatin1String(".sun-editor-editable ul") ||
+        selector == QLatin1String(".sun-editor-editable blockquote")) {
+      rule = setDeclaration(rule, QStringLiteral("margin-block-start"), blockMargin);
+      rule = setDeclaration(rule, QStringLiteral("margin-block-end"), blockMargin);
+    }
+    for (int h = 1; h <= 6; ++h) {
+      if (selector != QStringLiteral(".sun-editor-editable h%1").arg(h)) continue;
+      if (editing) {
+        rule = setDeclaration(rule, QStringLiteral("font-size"), QLatin1String(kHeadingSizes[h - 1]));
+        for (const char* margin :
+             {"margin-block-start", "margin-block-end", "margin-inline-start", "margin-inline-end"})
+          rule = dropDeclaration(rule, QLatin1String(margin));
+      } else {
+        rule = setDeclaration(rule, QStringLiteral("margin-inline-start"), QStringLiteral("0px"));
+        rule = setDeclaration(rule, QStringLiteral("margin-inline-end"), QStringLiteral("0px"));
+      }
+    }
+    const QString width = editing ? QStringLiteral("1px") : QStringLiteral("0px");
+    if (selector == QLatin1String(".sun-editor-editable table"))
+      rule = setDeclaration(rule, QStringLiteral("border"), width + QStringLiteral(" solid rgb(204, 204, 204)"));
+    else if (selector == QLatin1String(".sun-editor-editable table tr"))
+      rule = setDeclaration(rule, QStringLiteral("border"), width + QStringLiteral(" solid #efefef"));
+    else if (selector.startsWith(QLatin1String(".sun-editor-editable table th, .sun-editor-editable table td"))) {
+      rule = setDeclaration(rule, QStringLiteral("border"), width + QStringLiteral(" solid #e1e1e1"));
+      rule =
+          setDeclaration(rule, QStringLiteral("padding"), editing ? QStringLiteral("0.4rem") : QStringLiteral("0.4em"));
+    } else if (selector == QLatin1String(".sun-editor-editable figure figcaption"))
+      rule = setDeclaration(rule, QStringLiteral("padding"),
+                            editing ? QStringLiteral("1em .5rem") : QStringLiteral("1em .5em"));
+    if (variant == SheetKind::Inline)
+      rule.replace(QLatin1String(".sun-editor-editable"), QLatin1String(".sun-editor-inline"));
+    out += rule;
+  }
+  if (!editing)
+    out += QStringLiteral(
+        "\n.sun-editor-editable .__se__float-center figure {margin: auto !important;float: none !important;}");
+  return out;
+}
+
+// Recolours the editor while the body carries dark-mode.
+QString darkModeRules() {
+  struct Rule {
+    std::initializer_list<const char*> selectors;
+    const char* declarations;
+  };
+  const Rule rules[] = {
+      {{".se-toolbar.sun-editor-common", ".se-dialog-content", ".sun-editor .se-toolbar-more-layer",
+        ".sun-editor .se-list-layer", ".sun-editor .se-selector-table", ".se-controller"},
+       "background-color: #222 !important"},
+      {{".sun-editor button", ".se-dialog-content", ".sun-editor .se-dialog button", ".sun-editor .se-dialog label",
+        ".sun-editor .se-list-layer", ".sun-editor .se-selector-table", ".se-controller"},
+       "color: #fff !important"},
+      {{".sun-editor .se-btn:enabled:focus", ".sun-editor .se-btn:enabled:hover", ".se-dialog-content input",
+        ".sun-editor .se-btn-list.default_value", ".sun-editor .se-btn-list:focus", ".sun-editor .se-btn-list:hover",
+        ".sun-editor .se-controller .se-btn-group button:focus:enabled",
+        ".sun-editor .se-controller .se-btn-group button:hover:enabled", ".sun-editor .se-btn-module .se-btn-more.on",
+        ".sun-editor .se-controller .se-btn-group button:enabled.on"},
+       "color: #000 !important"},
+      {{".sun-editor .se-btn-primary"}, "background-color: #1d69d7 !important"},
+      {{".sun-editor .se-dialog-tabs button"}, "background-color: #80bdff !important;color: #fff !important"},
+      {{".sun-editor .se-dialog-tabs button.active"}, "background-color: #1d69d7 !important"},
+      {{".sun-editor .se-selector-table .se-table-size-highlighted"},
+       "background: none;background-color: rgba(0,0,255,0.3)"},
+      {{".sun-editor .se-arrow.se-arrow-up:after"}, "border-bottom-color: #111"},
+      {{".sun-editor .se-btn-list:disabled", ".sun-editor .se-btn:disabled", ".sun-editor button:disabled"},
+       "color: #666 !important"},
+      {{".sun-editor .se-btn-module-border"}, "border-color: #444 !important"},
+      {{".sun-editor .se-line-breaker>button.se-btn", ".se-line-breaker-component"},
+       "color: #fff !important;background-color: #111"},
+      {{".sun-editor .se-btn-list hr"}, "border-color: #fff !important"},
+      {{".sun-editor .se-btn-list:hover hr"}, "border-color: #333 !important"},
+      {{".sun-editor .se-btn-list h1", ".sun-editor .se-btn-list h2", ".sun-editor .se-btn-list h3",
+        ".sun-editor .se-btn-list h4", ".sun-editor .se-btn-list h5", ".sun-editor .se-btn-list h6"},
+       "color: #fff !important"},
+      {{".sun-editor .se-btn-list:hover h1", ".sun-editor .se-btn-list:hover h2", ".sun-editor .se-btn-list:hover h3",
+        ".sun-editor .se-btn-list:hover h4", ".sun-editor .se-btn-list:hover h5", ".sun-editor .se-btn-list:hover h6"},
+       "color: #333 !important"},
+      {{".sun-editor .se-btn-align span"}, "fill: #fff"},
+      {{".sun-editor .se-btn.active"}, "background-color: #333;border-color: #d1d1d1"},
+      {{".se-toolbar"}, "outline: 0"},
+      {{".se-container"}, "outline: 1px solid #000"},
+      {{".sun-editor .se-resizing-container"}, "background-color: transparent !important"},
+      {{".se-line-breaker-component svg"}, "fill: #fff !important"},
+  };
+  QString out;
+  for (const Rule& rule : rules) {
+    QStringList selectors;
+    for (const char* s : rule.selectors) selectors << QStringLiteral(".dark-mode ") + QLatin1String(s);
+    out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + QLatin1String(rule.declarations) +
+           QStringLiteral(";}");
+  }
+  return out;
+}
+
+const char* const kToolbarRules =
+    ".sun-editor .se-btn-module-border {border: 0px solid rgb(200, 200, 200);border-right: 1px solid "
+    "rgb(200,200,200);border-radius:0;}"
+    ".se-toolbar {z-index: 7 !important;}"
+    ".sun-editor .se-toolbar-separator-vertical {margin:1px;}"
+    ".se-controller .se-arrow {display:none;}"
+    ".sun-editor-editable .__se__float-center figure {margin: auto !important;float: none !important;}";
+
+// Every pack, whatever the locale: the start-up script picks one.
+const char* const kLanguagePacks[] = {"da", "de", "en",    "es", "fr",  "he", "it", "ja", "ko",   "lv",
+                                      "nl", "pl", "pt_br", "ro", "ckb", "ru", "se", "ua", "zh_cn"};
+
+// The custom sheet can never end its own element: any "</style" in it is
+// written "<\/style", which a style element does not take as its end tag.
+QString guardStyleText(const QString& css) {
+  QString out;
+  int from = 0;
+  for (;;) {
+    const int at = css.indexOf(QLatin1String("</style"), from, Qt::CaseInsensitive);
+    if (at < 0) break;
+    out += css.mid(from, at - from) + QStringLiteral("<\\/");
+    from = at + 2;
+  }
+  return out + css.mid(from);
+}
+
+}  // namespace
+
+QString KestovaEditor::onSetupHeader() {
+  // Pasted HTML passes the suite's cleaner.
+  QString head = kestova::web::HTMLCleaner::Tag();
+  head += QStringLiteral("<style>");
+  head += asset("suneditor/suneditor.min.css");
+  head += contentsSheet(SheetKind::Editing);
+  head += contentsSheet(SheetKind::Inline);
+  head += darkModeRules();
+  head += QStringLiteral("</style>");
+  head += QStringLiteral("<style>");
+  head += asset("codemirror/codemirror.css");
+  head += asset("codemirror/theme/lesser-dark.css");
+  head += asset("fontawesome-5.15.1/fontawesome-base64.css");
+  head += QLatin1String(kToolbarRules);
+  head += QStringLiteral("</style>");
+  head += QStringLiteral("<style id='additionalCss'>") + guardStyleText(mAdditionalCSS) + QStringLiteral("</style>");
+  head += mFonts->getFontTags();
+  return head;
+}
+
+QString KestovaEditor::onSetupHTML() {
+  QString body =
+      QStringLiteral("<textarea id='") + Name() + QStringLiteral("_editor' style='display:none'></textarea>");
+  body += QStringLiteral("<script>") + asset("codemirror/codemirror.js") + asset("codemirror/mode/htmlmixed.js") +
+          asset("codemirror/mode/xml.js") + asset("codemirror/mode/css.js") + QStringLiteral("</script>");
+  body += QStringLiteral("<script>") + asset("suneditor/suneditor.min.js") + QStringLiteral("</script>");
+  body += QStringLiteral("<script>");
+  for (const char* pack : kLanguagePacks)
+    body += kestova::assets::Text(QStringLiteral("suneditor/lang/") + QLatin1String(pack) + QStringLiteral(".js"));
+  body += QStringLiteral("</script>");
+  body += QStringLiteral("<script>") + asset("rangy/rangy-core.js") + QStringLiteral("</script>");
+  return body;
+}
+
+QString KestovaEditor::Stylesheet() const { return contentsSheet(SheetKind::Export); }
