@@ -25,6 +25,10 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 
 class TestEditor : public KestovaSyntaxEditor {
  public:
+  TestEditor() {
+    DebugMessage.AddHandler(
+        [this](MessageLevels level, const QString& message) { debugMessages.emplace_back(int(level), message); });
+  }
   using KestovaSyntaxEditor::Breakpoints;
   using KestovaSyntaxEditor::dragTimer;
   using KestovaSyntaxEditor::focusOnSearch;
@@ -46,8 +50,13 @@ class TestEditor : public KestovaSyntaxEditor {
   using KestovaSyntaxEditor::onSetupJavascriptFramework;
 
   void Ready() { KestovaSyntaxEditor::onControlReady(); }
-  void Focus() { onControlFocusReceived(); }
-  void Unfocus() { onControlFocusLost(); }
+  // The framework's focus notifications, as the view gets them.
+  void FrameworkFocus(bool received) {
+    if (received)
+      onFocusReceived();
+    else
+      onFocusLost();
+  }
   bool Key(const QString& key) { return onKeyDown(key); }
   void Message(const QString& name, const QString& json) {
     onExecuteEvent(name, json.isEmpty() ? fw::Ref<fw::JSONItem>() : fw::New<fw::JSONItem>(json));
@@ -96,7 +105,6 @@ class TestEditor : public KestovaSyntaxEditor {
     KestovaWebUIControl::onExecuteEvent(name, content);
   }
   void onDebugMessage(MessageLevels level, const QString& message) override {
-    debugMessages.emplace_back(int(level), message);
     KestovaWebUIControl::onDebugMessage(level, message);
   }
 };
