@@ -129,8 +129,9 @@ const QString& AceLibrary() {
 
 const QString& PageHead() {
   static const QString text = [] {
-    // A page loaded from a file may not start workers from files: each
-    // worker starts from a blob: address of its embedded script.
+    // A page loaded from a file may neither start workers from files nor
+    // import blob: scripts into them: Ace's worker (itself a blob:) imports
+    // the embedded script as a data: address, made when the worker starts.
     QString workers = QStringLiteral("<script>(function() {var w = {");
     bool first = true;
     for (const QString& name : WorkerNames()) {
@@ -139,8 +140,13 @@ const QString& PageHead() {
       workers += QLatin1Char('"') + name + QStringLiteral("\":") + scriptLiteral(library(QStringLiteral("worker-") + name));
     }
     workers += QStringLiteral(
-        "};for (var k in w) {ace.config.setModuleUrl('ace/mode/' + k + '_worker', "
-        "URL.createObjectURL(new Blob([w[k]], {type: 'application/javascript'})));}})();</script>");
+        "};var net = ace.require('ace/lib/net');var qualify = net.qualifyURL;"
+        "net.qualifyURL = function(url) {var m = /^kestova-worker:(\\w+)$/.exec(url);"
+        "if (m && Object.prototype.hasOwnProperty.call(w, m[1])) {"
+        "return 'data:application/javascript;base64,' + btoa(unescape(encodeURIComponent(w[m[1]])));}"
+        "return qualify.apply(this, arguments);};"
+        "for (var k in w) {ace.config.setModuleUrl('ace/mode/' + k + '_worker', 'kestova-worker:' + k);}})();"
+        "</script>");
     return QLatin1String(kStyle) + QStringLiteral("\n<script>") + assets::Text(QStringLiteral("jquery/jquery.min.js")) +
            QStringLiteral("\n") + AceLibrary() + QStringLiteral("\n</script>") + workers;
   }();
@@ -186,7 +192,8 @@ QString DropZoneScript(qint64 maxFileBytes) {
              "dropZone.addEventListener('dragenter', allowDrag);"
              "dropZone.addEventListener('dragover', allowDrag);"
              "dropZoneOverlay.addEventListener('dragleave', function(e) {"
-             "var dropElement = $(e.relatedTarget || e.toElement || null);"
+             // The element the pointer moves to; none when it leaves the page.
+             "var dropElement = $(e.relatedTarget || null);"
              "if (!(dropElement.parents().length > 0)) {hideDropZone();}"
              "});"
              "dropZoneOverlay.addEventListener('drop', handleDrop);"

@@ -78,7 +78,7 @@ class TestEditor : public KestovaSyntaxEditor {
   void ClearMessages() { messages.clear(); }
 
   // Every script the editor sent, in order, whether it ran at once or
-  // waited for the page.
+  // waited for the page (the buffer's own run at ready left out).
   QStringList Sent() const { return sent; }
   QStringList TakeSent() { return std::exchange(sent, {}); }
 
@@ -88,7 +88,7 @@ class TestEditor : public KestovaSyntaxEditor {
 
   using KestovaSyntaxEditor::ExecuteJS;
   void ExecuteJS(const QString& script, bool force) override {
-    sent << script;
+    if (!force) sent << script;
     KestovaSyntaxEditor::ExecuteJS(script, force);
   }
 
