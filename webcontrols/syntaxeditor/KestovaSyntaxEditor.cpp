@@ -17,6 +17,7 @@ using kestova::syntaxeditor::DropZoneScript;
 using kestova::syntaxeditor::ListenerScript;
 using kestova::syntaxeditor::PageHead;
 
+// clang-format off
 // Page names by Modes value (0 to 142).
 const char* const kModeNames[] = {
     "abap", "abc", "actionscript", "ada", "apache_conf", "applescript", "asciidoc", "assembly_x86", "autohotkey",
@@ -42,6 +43,7 @@ const char* const kThemeNames[] = {
     "sqlserver", "terminal", "textmate", "tomorrow", "tomorrow_night", "tomorrow_night_blue",
     "tomorrow_night_bright", "tomorrow_night_eighties", "twilight", "vibrant_ink", "xcode"};
 static_assert(std::size(kThemeNames) == 34);
+// clang-format on
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 QString number(int64_t value) { return QString::number(value); }
@@ -65,21 +67,51 @@ KestovaSyntaxEditor::~KestovaSyntaxEditor() {
 }
 
 void KestovaSyntaxEditor::addMenuHandlers() {
-  AddMenuHandler(QStringLiteral("EditCopy"), [this] { Copy(); return true; });
-  AddMenuHandler(QStringLiteral("EditCut"), [this] { Cut(); return true; });
-  AddMenuHandler(QStringLiteral("EditDelete"), [this] { Delete(); return true; });
+  AddMenuHandler(QStringLiteral("EditCopy"), [this] {
+    Copy();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("EditCut"), [this] {
+    Cut();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("EditDelete"), [this] {
+    Delete();
+    return true;
+  });
   // The demonstrations' Edit menus name their delete item EditClear.
-  AddMenuHandler(QStringLiteral("EditClear"), [this] { Delete(); return true; });
-  AddMenuHandler(QStringLiteral("EditFind"), [this] { ShowFind(); return true; });
+  AddMenuHandler(QStringLiteral("EditClear"), [this] {
+    Delete();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("EditFind"), [this] {
+    ShowFind();
+    return true;
+  });
   AddMenuHandler(QStringLiteral("EditGotoLine"), [this] {
     ShowGotoLine(QStringLiteral("Enter line number: "));
     return true;
   });
-  AddMenuHandler(QStringLiteral("EditPaste"), [this] { Paste(); return true; });
-  AddMenuHandler(QStringLiteral("EditRedo"), [this] { Redo(); return true; });
-  AddMenuHandler(QStringLiteral("EditReplace"), [this] { ShowReplace(); return true; });
-  AddMenuHandler(QStringLiteral("EditSelectAll"), [this] { SelectAll(); return true; });
-  AddMenuHandler(QStringLiteral("EditUndo"), [this] { Undo(); return true; });
+  AddMenuHandler(QStringLiteral("EditPaste"), [this] {
+    Paste();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("EditRedo"), [this] {
+    Redo();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("EditReplace"), [this] {
+    ShowReplace();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("EditSelectAll"), [this] {
+    SelectAll();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("EditUndo"), [this] {
+    Undo();
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -126,20 +158,19 @@ QString KestovaSyntaxEditor::onSetupJavascriptFramework() {
   options.Value(QStringLiteral("fontFamily"), mFontFamily);
   options.Value(QStringLiteral("fontSize"), number(mFontSize) + QStringLiteral("pt"));
 
-  QString script = QStringLiteral("window.editor = ace.edit('editor');") +
-                   QStringLiteral("window.editor.$blockScrolling = Infinity;") +
-                   QStringLiteral("window.editor.setTheme('ace/theme/") + ThemeToString(mTheme) + QStringLiteral("');") +
-                   QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() +
-                   QStringLiteral("');") + QStringLiteral("window.editor.setReadOnly(") + boolText(!mEnabled) +
-                   QStringLiteral(");") + QStringLiteral("window.editor.getSession().setUseWrapMode(") +
-                   boolText(mWordWrap) + QStringLiteral(");") +
-                   QStringLiteral("window.editor.getSession().setTabSize(") + number(mTabSize) + QStringLiteral(");") +
-                   QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(mUseSoftTabs) +
-                   QStringLiteral(");") + QStringLiteral("window.editor.setDisplayIndentGuides(") +
-                   boolText(mDisplayIndentGuides) + QStringLiteral(");") + QStringLiteral("window.editor.setOptions(") +
-                   options.ToString() + QStringLiteral(");") + ListenerScript() +
-                   DropZoneScript(kMaximumDropFileBytes) +
-                   QStringLiteral("window.editor.on('mousemove dragenter dragover', function() {hideDropZone();});");
+  QString script =
+      QStringLiteral("window.editor = ace.edit('editor');") +
+      QStringLiteral("window.editor.$blockScrolling = Infinity;") +
+      QStringLiteral("window.editor.setTheme('ace/theme/") + ThemeToString(mTheme) + QStringLiteral("');") +
+      QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() + QStringLiteral("');") +
+      QStringLiteral("window.editor.setReadOnly(") + boolText(!mEnabled) + QStringLiteral(");") +
+      QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(mWordWrap) + QStringLiteral(");") +
+      QStringLiteral("window.editor.getSession().setTabSize(") + number(mTabSize) + QStringLiteral(");") +
+      QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(mUseSoftTabs) + QStringLiteral(");") +
+      QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(mDisplayIndentGuides) + QStringLiteral(");") +
+      QStringLiteral("window.editor.setOptions(") + options.ToString() + QStringLiteral(");") + ListenerScript() +
+      DropZoneScript(kMaximumDropFileBytes) +
+      QStringLiteral("window.editor.on('mousemove dragenter dragover', function() {hideDropZone();});");
   if (!modeCustomScripts) modeCustomScripts = fw::New<fw::Dictionary>();
   if (!themeCustomScripts) themeCustomScripts = fw::New<fw::Dictionary>();
   for (int i = 0; i < modeCustomScripts->KeyCount(); ++i) script += modeCustomScripts->ValueAt(i).StringValue();
@@ -228,7 +259,8 @@ void KestovaSyntaxEditor::DisplayIndentGuides(bool value) {
 
 void KestovaSyntaxEditor::Enabled(bool value) {
   mEnabled = value;
-  if (isReady()) ExecuteJS(QStringLiteral("window.editor.setReadOnly(") + boolText(!value) + QStringLiteral(");"), false);
+  if (isReady())
+    ExecuteJS(QStringLiteral("window.editor.setReadOnly(") + boolText(!value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::FadeFoldWidgets(bool value) {
@@ -433,7 +465,8 @@ void KestovaSyntaxEditor::UpdateSelPos() {
 }
 
 void KestovaSyntaxEditor::InsertText(const QString& text) {
-  if (isReady()) ExecuteJS(QStringLiteral("window.editor.insert('") + EscapeString(text) + QStringLiteral("');"), false);
+  if (isReady())
+    ExecuteJS(QStringLiteral("window.editor.insert('") + EscapeString(text) + QStringLiteral("');"), false);
 }
 
 void KestovaSyntaxEditor::Indent() {
@@ -566,11 +599,11 @@ void KestovaSyntaxEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
     problem = QString::fromUtf8(e.what());
   }
   if (!handled) {
-    KestovaWebUIControl::DebugMessage(MessageLevels::HostError,
-                                      QStringLiteral("Unreadable page message dropped: ") + name +
-                                          (content ? QStringLiteral(" ") + content->ToString() : QString()) +
-                                          (problem.isEmpty() ? QString() : QStringLiteral(" (") + problem +
-                                                                               QStringLiteral(")")));
+    KestovaWebUIControl::DebugMessage(
+        MessageLevels::HostError,
+        QStringLiteral("Unreadable page message dropped: ") + name +
+            (content ? QStringLiteral(" ") + content->ToString() : QString()) +
+            (problem.isEmpty() ? QString() : QStringLiteral(" (") + problem + QStringLiteral(")")));
   }
 }
 

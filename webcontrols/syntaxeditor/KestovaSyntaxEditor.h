@@ -37,6 +37,8 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
  public:
   enum class AnnotationTypes : int64_t { Info = 0, Warning = 1, Error = 2 };
 
+  // The members in rows, as the page names run.
+  // clang-format off
   enum class Themes : int64_t {
     Ambiance, Chaos, Chrome, Clouds, CloudsMidnight, Cobalt, CrimsonEditor, Dawn, Dreamweaver, Eclipse,
     GitHub, IdleFingers, iPlastic, Katzenmilch, KRTheme, Kuroir, Merbivore, MerbivoreSoft, MonoIndustrial,
@@ -63,6 +65,7 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
     Xojo, XQuery, YAML,
     Custom  // 143: the mode named by ModeName
   };
+  // clang-format on
 
   // The page refuses dropped files larger than this (they would go over the
   // bridge whole).

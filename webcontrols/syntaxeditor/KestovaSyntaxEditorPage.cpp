@@ -20,6 +20,7 @@ QString library(const QString& name) {
   return QString::fromUtf8(f.readAll());
 }
 
+// clang-format off
 const char* const kModes[] = {
     "abap", "abc", "actionscript", "ada", "apache_conf", "applescript", "asciidoc", "assembly_x86", "autohotkey",
     "batchfile", "bro", "c9search", "c_cpp", "cirru", "clojure", "cobol", "coffee", "coldfusion", "csharp", "css",
@@ -47,6 +48,7 @@ const char* const kExtras[] = {
     "ext-keybinding_menu", "ext-language_tools", "ext-linking", "ext-modelist", "ext-old_ie", "ext-searchbox",
     "ext-settings_menu", "ext-spellcheck", "ext-split", "ext-static_highlight", "ext-statusbar", "ext-textarea",
     "ext-themelist", "ext-whitespace", "keybinding-emacs", "keybinding-vim"};
+// clang-format on
 
 // A script text as a JSON string literal that may stand in a page's own
 // <script> element ("<" escaped, so no "</script>" ends it early).
@@ -56,14 +58,29 @@ QString scriptLiteral(const QString& text) {
   out += QLatin1Char('"');
   for (const QChar c : text) {
     switch (c.unicode()) {
-      case '"': out += QStringLiteral("\\\""); break;
-      case '\\': out += QStringLiteral("\\\\"); break;
-      case '\n': out += QStringLiteral("\\n"); break;
-      case '\r': out += QStringLiteral("\\r"); break;
-      case '<': out += QStringLiteral("\\u003c"); break;
-      case 0x2028: out += QStringLiteral("\\u2028"); break;
-      case 0x2029: out += QStringLiteral("\\u2029"); break;
-      default: out += c;
+      case '"':
+        out += QStringLiteral("\\\"");
+        break;
+      case '\\':
+        out += QStringLiteral("\\\\");
+        break;
+      case '\n':
+        out += QStringLiteral("\\n");
+        break;
+      case '\r':
+        out += QStringLiteral("\\r");
+        break;
+      case '<':
+        out += QStringLiteral("\\u003c");
+        break;
+      case 0x2028:
+        out += QStringLiteral("\\u2028");
+        break;
+      case 0x2029:
+        out += QStringLiteral("\\u2029");
+        break;
+      default:
+        out += c;
     }
   }
   out += QLatin1Char('"');
@@ -109,9 +126,9 @@ const char* kStyle =
 }  // namespace
 
 const QStringList& WorkerNames() {
-  static const QStringList names = {QStringLiteral("coffee"), QStringLiteral("css"), QStringLiteral("html"),
+  static const QStringList names = {QStringLiteral("coffee"),     QStringLiteral("css"),  QStringLiteral("html"),
                                     QStringLiteral("javascript"), QStringLiteral("json"), QStringLiteral("lua"),
-                                    QStringLiteral("php"), QStringLiteral("xml"), QStringLiteral("xquery")};
+                                    QStringLiteral("php"),        QStringLiteral("xml"),  QStringLiteral("xquery")};
   return names;
 }
 
@@ -137,7 +154,8 @@ const QString& PageHead() {
     for (const QString& name : WorkerNames()) {
       if (!first) workers += QLatin1Char(',');
       first = false;
-      workers += QLatin1Char('"') + name + QStringLiteral("\":") + scriptLiteral(library(QStringLiteral("worker-") + name));
+      workers +=
+          QLatin1Char('"') + name + QStringLiteral("\":") + scriptLiteral(library(QStringLiteral("worker-") + name));
     }
     workers += QStringLiteral(
         "};var net = ace.require('ace/lib/net');var qualify = net.qualifyURL;"
@@ -216,9 +234,10 @@ const QString& ListenerScript() {
         "    window.triggerServerEvent('seltextchange',[dataString]);"
         "  }, 100);"
         "});");
-    return QStringLiteral("window.editor.commands.bindKeys({'ctrl-,':null});"
-                          "window.editor.commands.bindKeys({'command-,':null});"
-                          "window.editor.on('blur', function() {window.triggerServerEvent('blur',[]);") +
+    return QStringLiteral(
+               "window.editor.commands.bindKeys({'ctrl-,':null});"
+               "window.editor.commands.bindKeys({'command-,':null});"
+               "window.editor.on('blur', function() {window.triggerServerEvent('blur',[]);") +
            history + QStringLiteral("});") +
            QStringLiteral(
                "window.editor.on('focus', function() {var selRange = editor.selection.getRange();"

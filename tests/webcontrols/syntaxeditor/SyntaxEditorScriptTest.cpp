@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"FileDropAllowed", [](TestEditor& e) { e.FileDropAllowed(false); }, "window.allowFileDrop = false;"},
         OptionCase{"FileDropCaption", [](TestEditor& e) { e.FileDropCaption(QStringLiteral("a'b\"c\\d\ne")); },
                    "window.fdCaption = 'a\\'b\\\"c\\\\d\\r\\ne';"},
-        OptionCase{"FileDropCaptionWorking",
-                   [](TestEditor& e) { e.FileDropCaptionWorking(QStringLiteral("x\r\ny")); },
+        OptionCase{"FileDropCaptionWorking", [](TestEditor& e) { e.FileDropCaptionWorking(QStringLiteral("x\r\ny")); },
                    "window.fdWorking = 'x\\r\\ny';"},
         OptionCase{"FontFamily", [](TestEditor& e) { e.FontFamily(QStringLiteral("My \"Mono\"")); },
                    "editor.setOptions({\"fontFamily\":\"My \\\"Mono\\\"\"});"},
@@ -357,8 +356,8 @@ TEST(SyntaxEditorMessages, BreakpointsFollowTheGutter) {
   e.Message(QStringLiteral("clearBreakpoint"), QStringLiteral("[4]"));
   e.Message(QStringLiteral("clearBreakpoint"), QStringLiteral("[9]"));
   EXPECT_TRUE(e.Breakpoints.empty());
-  EXPECT_EQ(events, (QStringList{QStringLiteral("+4"), QStringLiteral("+4"), QStringLiteral("+2"),
-                                 QStringLiteral("-2"), QStringLiteral("-4"), QStringLiteral("-9")}));
+  EXPECT_EQ(events, (QStringList{QStringLiteral("+4"), QStringLiteral("+4"), QStringLiteral("+2"), QStringLiteral("-2"),
+                                 QStringLiteral("-4"), QStringLiteral("-9")}));
 }
 
 TEST(SyntaxEditorMessages, TabPressIndentsOnlyInPhpAndHtml) {
@@ -414,9 +413,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMessage{"historystate", "[true]"}, BadMessage{"cursorPos", "[1]"},
                       BadMessage{"addBreakpoint", "[]"}, BadMessage{"addBreakpoint", "[{}]"},
                       BadMessage{"changeFold", "[\"add\"]"}, BadMessage{"changeFold", "[\"add\",\"not json\"]"},
-                      BadMessage{"changeFold", "[\"add\",\"{\\\"start\\\":{}}\"]"}, BadMessage{"fileDrop", "[\"a.txt\"]"},
-                      BadMessage{"isDirty", "[true,true]"}, BadMessage{"focusShift", "[]"},
-                      BadMessage{"forCopy", "[]"}, BadMessage{"seltextchange", "{}"}),
-    [](const ::testing::TestParamInfo<BadMessage>& info) { return std::to_string(info.index) + "_" + info.param.name; });
+                      BadMessage{"changeFold", "[\"add\",\"{\\\"start\\\":{}}\"]"},
+                      BadMessage{"fileDrop", "[\"a.txt\"]"}, BadMessage{"isDirty", "[true,true]"},
+                      BadMessage{"focusShift", "[]"}, BadMessage{"forCopy", "[]"}, BadMessage{"seltextchange", "{}"}),
+    [](const ::testing::TestParamInfo<BadMessage>& info) {
+      return std::to_string(info.index) + "_" + info.param.name;
+    });
 
 }  // namespace
