@@ -169,11 +169,18 @@ TEST_F(SyntaxEditorPage, CarriesEveryModuleStartsFromItsSettingsAndReportsEdits)
 
 TEST_F(SyntaxEditorPage, SettingsWrittenBeforeThePageArriveAtReady) {
   editor = Add<TestEditor>(600, 400);
+  // Focus before the page: the editor takes the keyboard once it is up.
+  int received = 0;
+  editor->FocusReceived.AddHandler([&] { ++received; });
+  editor->FrameworkFocus(true);
+  EXPECT_EQ(received, 1);
+  editor->TakeSent();
   editor->Enabled(false);
   editor->WordWrap(true);
   editor->Mode(Modes::JavaScript);
   EXPECT_EQ(editor->Sent(), QStringList{QStringLiteral("window.editor.getSession().setMode('ace/mode/javascript');")});
   WaitReady();
+  EXPECT_TRUE(truth(QStringLiteral("editor.isFocused();")));
   EXPECT_TRUE(truth(QStringLiteral("editor.getReadOnly();")));
   EXPECT_TRUE(truth(QStringLiteral("editor.session.getUseWrapMode();")));
   EXPECT_EQ(text(QStringLiteral("editor.session.getMode().$id;")), QStringLiteral("ace/mode/javascript"));

@@ -68,6 +68,38 @@ TEST(SyntaxEditorClass, NamesModesAndThemesByTheirAcePageNames) {
   EXPECT_EQ(r.editor->ModeToString(), QString());
 }
 
+TEST(SyntaxEditorPageTexts, HeadBodyAndPageScriptFromTheStoredValues) {
+  RecordedEditor r;
+  TestEditor& e = *r.editor;
+  EXPECT_TRUE(e.onSetupHeader().startsWith(
+      QStringLiteral("<style>.ace_gutter-cell.ace_breakpoint{\r\n    background: rgba(255, 0, 0, 0.35); \r\n}"
+                     "#dropzone {\n  box-sizing: border-box;\n  display: none;\n")));
+  EXPECT_TRUE(e.onSetupHeader().contains(QStringLiteral("#dropzone-overlay {\n  left: 0;")));
+  // The caption enters escaped; the text waits for the ready page.
+  e.FileDropCaption(QStringLiteral("Drop <b>'here'</b>"));
+  e.Text(QStringLiteral("one\r\ntwo\rthree"));
+  EXPECT_EQ(e.onSetupHTML(),
+            QStringLiteral("<div id='dropzone'><div id='dropzone-caption'>") +
+                KestovaWebUIControl::EscapeString(QStringLiteral("Drop <b>'here'</b>")) +
+                QStringLiteral("</div><div id='dropzone-overlay'></div></div><div id='editor' "
+                               "style='z-index:1;position:absolute;left:0;top:0;width:100%;height:100%;'></div>"));
+  EXPECT_EQ(e.mContent, QStringLiteral("one\ntwo\nthree"));
+  EXPECT_EQ(e.Lines, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+  e.TakeSent();
+
+  EXPECT_TRUE(e.onSetupJavascriptFramework().startsWith(QStringLiteral(
+      "window.editor = ace.edit('editor');window.editor.$blockScrolling = Infinity;"
+      "window.editor.setTheme('ace/theme/ambiance');window.editor.getSession().setMode('ace/mode/abap');"
+      "window.editor.setReadOnly(false);window.editor.getSession().setUseWrapMode(false);"
+      "window.editor.getSession().setTabSize(4);window.editor.getSession().setUseSoftTabs(true);"
+      "window.editor.setDisplayIndentGuides(true);window.editor.setOptions({\"enableBasicAutocompletion\":true,"
+      "\"enableLiveAutocompletion\":true,\"behavioursEnabled\":true,\"fontFamily\":\"Monospace\","
+      "\"fontSize\":\"12pt\"});window.editor.commands.bindKeys({'ctrl-,':null});")));
+  EXPECT_TRUE(e.onSetupJavascriptFramework().contains(
+      QStringLiteral("window.editor.on('mousemove dragenter dragover', function() {hideDropZone();});")));
+  EXPECT_TRUE(e.Sent().isEmpty());
+}
+
 // One setter, the value written and the one script it sends, before and
 // after the page is ready alike.
 struct OptionCase {
@@ -338,6 +370,16 @@ TEST(SyntaxEditorMessages, FoldsChangesAndSelections) {
   EXPECT_TRUE(e.mIsDirty);
   e.Message(QStringLiteral("focusShift"), QStringLiteral("[true]"));
   EXPECT_TRUE(e.focusOnSearch);
+  e.Message(QStringLiteral("focus"), QStringLiteral("[]"));
+  EXPECT_TRUE(e.hasFocus);
+  // A drag makes the 100 ms timer; a file being read stops it.
+  e.Message(QStringLiteral("dragenter"), QStringLiteral("[]"));
+  ASSERT_TRUE(e.dragTimer);
+  EXPECT_EQ(e.dragTimer->Period(), 100);
+  EXPECT_EQ(e.dragTimer->RunMode(), fw::Timer::RunModes::Multiple);
+  e.Message(QStringLiteral("loadingfile"), QStringLiteral("[]"));
+  EXPECT_TRUE(e.loadingFile);
+  EXPECT_EQ(e.dragTimer->RunMode(), fw::Timer::RunModes::Off);
   EXPECT_TRUE(e.debugMessages.empty());
 }
 
