@@ -1,0 +1,147 @@
+// The code editor's costs, each as a ratio measured side by side in one run:
+//
+// BM_SyntaxEditorFirstPaintRatio: window shown -> ControlReady of the code
+//   editor (its page carries Ace with every mode, theme and worker, several
+//   megabytes), against the kit's bare viewer loading a small page ->
+//   DocumentComplete.
+// BM_SyntaxEditorEditPauseRatio: the text report after an edit pause, page
+//   to Change, on a 2 MB text against 200 KB. The whole text crosses the
+//   bridge as Base64 of UTF-8, so about 10 is expected and nothing worse.
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchRatio.h"
+#include "framework/ui/DesktopWindow.h"
+#include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using kestova::bench::Median;
+
+bool waitUntil(const std::function<bool()>& cond, int milliseconds = 30000) {
+  QDeadlineTimer deadline(milliseconds);
+  while (!cond()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
+
+// The editor keeps ControlReady to itself; this one tells the bench.
+class Editor : public KestovaSyntaxEditor {
+ public:
+  bool ready = false;
+
+ protected:
+  void onControlReady() override {
+    KestovaSyntaxEditor::onControlReady();
+    ready = true;
+  }
+};
+
+struct Shown {
+  std::unique_ptr<fw::DesktopWindow> window = std::make_unique<fw::DesktopWindow>();
+  Shown() {
+    window->Width(600);
+    window->Height(400);
+  }
+};
+
+// Seconds from Show to ControlReady; the editor stays on the window.
+double showEditor(Shown& s, Editor** editor = nullptr) {
+  auto* e = new Editor;
+  e->Width(600);
+  e->Height(400);
+  if (editor) *editor = e;
+  s.window->AddControl(e);
+  QElapsedTimer timer;
+  timer.start();
+  s.window->Show();
+  waitUntil([&] { return e->ready; });
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+double showBareViewer(Shown& s) {
+  auto* viewer = new fw::DesktopHTMLViewer;
+  viewer->Width(600);
+  viewer->Height(400);
+  bool complete = false;
+  viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
+  s.window->AddControl(viewer);
+  QElapsedTimer timer;
+  timer.start();
+  s.window->Show();
+  viewer->LoadPage(
+      QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<title></title>\n</head>\n<body><div id='editor'></div></body>\n</html>\n"));
+  waitUntil([&] { return complete; });
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+// A text of about that many bytes, in lines of code.
+QString code(int bytes) {
+  const QString line = QStringLiteral("var value = compute(alpha, beta) + 42; // note\n");
+  QString text;
+  text.reserve(bytes + line.size());
+  while (text.size() < bytes) text += line;
+  return text;
+}
+
+// Seconds from the page's text report (after a one-character edit that
+// starts no report of its own) to the editor's Change.
+double editPause(Editor* editor, int& changes) {
+  const int before = changes;
+  editor->ExecuteJavaScriptSyncValue(
+      QStringLiteral("window.settingValue = true; editor.navigateFileStart(); editor.insert('x');"
+                     "window.settingValue = false; true;"));
+  QElapsedTimer timer;
+  timer.start();
+  editor->ExecuteJavaScript(
+      QStringLiteral("triggerServerEvent('change', [btoa(unescape(encodeURIComponent(window.editor.getValue())))]);"));
+  waitUntil([&] { return changes > before; });
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+}  // namespace
+
+static void BM_SyntaxEditorFirstPaintRatio(benchmark::State& state) {
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    Shown editor;
+    const double web = showEditor(editor);
+    Shown bare;
+    const double viewer = showBareViewer(bare);
+    ratios.push_back(web / viewer);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SyntaxEditorFirstPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_SyntaxEditorEditPauseRatio(benchmark::State& state) {
+  Shown large;
+  Shown small;
+  Editor* big = nullptr;
+  Editor* little = nullptr;
+  showEditor(large, &big);
+  showEditor(small, &little);
+  int bigChanges = 0, littleChanges = 0;
+  big->Change = [&] { ++bigChanges; };
+  little->Change = [&] { ++littleChanges; };
+  big->Text(code(2 * 1024 * 1024));
+  little->Text(code(200 * 1024));
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double two = editPause(big, bigChanges);
+    const double tenth = editPause(little, littleChanges);
+    ratios.push_back(two / std::max(1e-9, tenth));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SyntaxEditorEditPauseRatio)->Unit(benchmark::kMillisecond)->Iterations(10);

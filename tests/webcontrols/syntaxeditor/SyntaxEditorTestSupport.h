@@ -1,0 +1,138 @@
+#pragma once
+// What the code editor tests share: an editor that opens its inner state to
+// the tests and notes every page message it receives, and a recorded editor
+// whose scripts a recorder takes instead of a page.
+
+#include "framework/io/FolderItem.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/values/JSONItem.h"
+#include "framework/web/ScriptRecorder.h"
+#include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << '{';
+  for (qsizetype i = 0; i < list.size(); ++i) *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
+  *os << '}';
+}
+
+class TestEditor : public KestovaSyntaxEditor {
+ public:
+  TestEditor() {
+    DebugMessage.AddHandler(
+        [this](MessageLevels level, const QString& message) { debugMessages.emplace_back(int(level), message); });
+  }
+  using KestovaSyntaxEditor::Breakpoints;
+  using KestovaSyntaxEditor::dragTimer;
+  using KestovaSyntaxEditor::focusOnSearch;
+  using KestovaSyntaxEditor::hasFocus;
+  using KestovaSyntaxEditor::isCheckingFold;
+  using KestovaSyntaxEditor::Lines;
+  using KestovaSyntaxEditor::loadingFile;
+  using KestovaSyntaxEditor::mCanRedo;
+  using KestovaSyntaxEditor::mCanUndo;
+  using KestovaSyntaxEditor::mContent;
+  using KestovaSyntaxEditor::mCurrentColumn;
+  using KestovaSyntaxEditor::mCurrentLine;
+  using KestovaSyntaxEditor::mIsDirty;
+  using KestovaSyntaxEditor::mSelLength;
+  using KestovaSyntaxEditor::mSelStart;
+  using KestovaSyntaxEditor::mSelText;
+  using KestovaSyntaxEditor::onSetupHeader;
+  using KestovaSyntaxEditor::onSetupHTML;
+  using KestovaSyntaxEditor::onSetupJavascriptFramework;
+
+  void Ready() { KestovaSyntaxEditor::onControlReady(); }
+  // The framework's focus notifications, as the view gets them.
+  void FrameworkFocus(bool received) {
+    if (received)
+      onFocusReceived();
+    else
+      onFocusLost();
+  }
+  bool Key(const QString& key) { return onKeyDown(key); }
+  void Message(const QString& name, const QString& json) {
+    onExecuteEvent(name, json.isEmpty() ? fw::Ref<fw::JSONItem>() : fw::New<fw::JSONItem>(json));
+  }
+
+  // The page messages so far ("name content"), the fixture's marks left out.
+  QStringList Messages() const {
+    QStringList list;
+    for (const auto& [name, content] : messages)
+      if (!name.startsWith(QLatin1String("kestova-test-mark-"))) list << name + QLatin1Char(' ') + content;
+    return list;
+  }
+  QStringList Named(const QString& name) const {
+    QStringList list;
+    for (const auto& [n, content] : messages)
+      if (n == name) list << content;
+    return list;
+  }
+  void ClearMessages() { messages.clear(); }
+
+  // Every script the editor sent, in order, whether it ran at once or
+  // waited for the page (the buffer's own run at ready left out).
+  QStringList Sent() const { return sent; }
+  QStringList TakeSent() { return std::exchange(sent, {}); }
+
+  std::vector<std::pair<QString, QString>> messages;
+  std::vector<std::pair<int, QString>> debugMessages;
+  QStringList sent;
+
+  using KestovaSyntaxEditor::ExecuteJS;
+  void ExecuteJS(const QString& script, bool force) override {
+    if (!force) sent << script;
+    KestovaSyntaxEditor::ExecuteJS(script, force);
+  }
+
+ protected:
+  // The fixture waits for ControlReady and listens for its marks on
+  // ExecuteEvent; page errors reach it too, so they fail the test.
+  void onControlReady() override {
+    KestovaSyntaxEditor::onControlReady();
+    KestovaWebUIControl::onControlReady();
+  }
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
+    messages.emplace_back(name, content ? content->ToString() : QStringLiteral("null"));
+    KestovaSyntaxEditor::onExecuteEvent(name, content);
+    KestovaWebUIControl::onExecuteEvent(name, content);
+  }
+  void onDebugMessage(MessageLevels level, const QString& message) override {
+    KestovaWebUIControl::onDebugMessage(level, message);
+  }
+};
+
+// An editor whose scripts a recorder takes instead of a page; its page
+// never reports ready by itself.
+struct RecordedEditor {
+  RecordedEditor() {
+    window = std::make_unique<fw::DesktopWindow>();
+    editor = new TestEditor;
+    editor->Recorder(&recorder);
+    window->AddControl(editor);
+  }
+  ~RecordedEditor() { window.reset(); }
+  // The texts sent since the last call.
+  QStringList Take() {
+    const QStringList texts = recorder.Texts();
+    recorder.Clear();
+    return texts;
+  }
+  // The page side of the ready handshake: isReady, then the editor's own
+  // ready handling.
+  void Ready() {
+    editor->isReady(true);
+    editor->Ready();
+  }
+
+  fw::ScriptRecorder recorder;
+  std::unique_ptr<fw::DesktopWindow> window;
+  TestEditor* editor = nullptr;
+};

@@ -1,0 +1,254 @@
+#pragma once
+// KestovaSyntaxEditor: a source-code editor on a web view, hosting Ace 1.2.8
+// in its page with its language modes, colour themes, extensions and
+// syntax-check workers, plus one mode of our own ("xojo").
+//
+// Settings are kept in the control and sent to the page as Ace calls; before
+// the page is ready most wait in the script buffer, Enabled, WordWrap, Text
+// and SelText only store. At ready the page script creates the editor from
+// the stored settings, the buffer runs, and the control writes Text,
+// Enabled, Mode, the selection, TabSize, Theme and WordWrap again.
+//
+// The page reports back by messages (text as Base64 of UTF-8 one second
+// after the last edit, selection 100 ms after the last move, undo state,
+// folds, gutter breakpoints, drops); the control keeps its copy of that
+// state and raises its events. A message it cannot read (too few values,
+// the wrong kind) is dropped with DebugMessage(HostError, ...).
+//
+// Files dropped on the page are read there as text and handed to the owner
+// by FileDropped; a file over kMaximumDropFileBytes is refused by the page.
+//
+// Menu commands (while the editor holds the focus): EditCopy, EditCut,
+// EditDelete and EditClear, EditFind, EditGotoLine, EditPaste, EditRedo,
+// EditReplace, EditSelectAll, EditUndo; each answers handled.
+
+#include "framework/core/Dictionary.h"
+#include "framework/core/Event.h"
+#include "framework/core/Ref.h"
+#include "framework/core/Timer.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class KestovaSyntaxEditor : public KestovaWebUIControl {
+ public:
+  enum class AnnotationTypes : int64_t { Info = 0, Warning = 1, Error = 2 };
+
+  // The members in rows, as the page names run.
+  // clang-format off
+  enum class Themes : int64_t {
+    Ambiance, Chaos, Chrome, Clouds, CloudsMidnight, Cobalt, CrimsonEditor, Dawn, Dreamweaver, Eclipse,
+    GitHub, IdleFingers, iPlastic, Katzenmilch, KRTheme, Kuroir, Merbivore, MerbivoreSoft, MonoIndustrial,
+    Monokai, PastelOnDark, SolarizedDark, SolarizedLight, SQLServer, Terminal, TextMate, Tomorrow,
+    TomorrowNight, TomorrowNightBlue, TomorrowNightBright, TomorrowNightEighties, Twilight, VibrantInk, XCode,
+    Custom  // 34: the theme named by ThemeName
+  };
+
+  enum class Modes : int64_t {
+    ABAP, ABC, ActionScript, ADA, ApacheConf, AppleScript, ASCIIDoc, AssemblyX86, AutoHotKey, BatchFile,
+    Bro, C_CPP, C9Search, Cirru, Clojure, Cobol, CoffeeScript, ColdFusion, CSharp, CSS,
+    Curly, D, Dart, Diff, Django, DockerFile, Dot, Drools, Eiffel, EJS,
+    Elixir, Elm, ERLang, Forth, Fortran, FTL, GCode, Gherkin, GitIgnore, GLSL,
+    Gobstones, GOLang, Groovy, HAML, Handlebars, Haskell, HaskellCabal, Haxe, HJSON, HTML,
+    HTMLElixir, HTMLRuby, INI, IO, Jack, Jade, Java, JavaScript, JSON, JSONIQ,
+    JSP, JSX, Julia, Kotlin, LaTeX, Lean, LESS, Liquid, LISP, Live_Script,
+    LiveScript, LogIQL, LSL, LUA, LUAPage, Lucene, MakeFile, Markdown, Mask, MatLab,
+    Maze, Mel, MIPS_Assembler, MIPSAssembler, MushCode, MySQL, Nix, NSIS, ObjectiveC, OCAML,
+    Pascal, Perl, PGSQL, PHP, PlainText, PowerShell, Praat, Prolog, Properties, Protobuf,
+    Python, R, Razor, RDoc, RHTML, RST, Ruby, Rust, SASS, SCAD,
+    Scala, Scheme, SCSS, SH, SJS, Smarty, Snippets, SoyTemplate, Space, SQL,
+    SQLServer, Stylus, SVG, Swift, Swig, TCL, Tex, Text, Textile, TOML,
+    TSX, Twig, TypeScript, Vala, VBScript, Velocity, Verilog, VHDL, Wollok, XML,
+    Xojo, XQuery, YAML,
+    Custom  // 143: the mode named by ModeName
+  };
+  // clang-format on
+
+  // The page refuses dropped files larger than this (they would go over the
+  // bridge whole).
+  static constexpr int64_t kMaximumDropFileBytes = 10 * 1024 * 1024;
+
+  KestovaSyntaxEditor();
+  ~KestovaSyntaxEditor() override;
+
+  // ---- Events (Opening, FocusReceived and FocusLost come from the bases) -------
+  fw::Event<void(int64_t row)> BreakpointAdded;
+  fw::Event<void(int64_t row)> BreakpointRemoved;
+  fw::Event<void()> Change;
+  // A dropped file read as text (the base's one-address FileDropped is
+  // taken over and never raised).
+  fw::Event<void(const QString& fileName, const QString& contents)> FileDropped;
+  fw::Event<void(int64_t startRow, int64_t endRow)> FoldAdded;
+  fw::Event<void(int64_t startRow, int64_t endRow)> FoldRemoved;
+  fw::Event<void()> SelChange;
+  // Answer False to keep the dropped text out; without a handler it is
+  // inserted at the caret.
+  fw::Event<bool(const QString& text)> TextDropped;
+
+  // ---- Properties --------------------------------------------------------------------
+  bool Autocomplete() const { return mAutoComplete; }
+  void Autocomplete(bool value);
+  bool AutoMatching() const { return mEnableBehaviours; }
+  void AutoMatching(bool value);
+  bool CanRedo() const;
+  bool CanUndo() const;
+  int64_t CurrentColumn() const;
+  int64_t CurrentLine() const;
+  bool DisplayIndentGuides() const { return mDisplayIndentGuides; }
+  void DisplayIndentGuides(bool value);
+  // The editor's own: False makes it read-only (the viewer stays enabled).
+  bool Enabled() const { return mEnabled; }
+  void Enabled(bool value);
+  bool FadeFoldWidgets() const { return mFadeFoldWidgets; }
+  void FadeFoldWidgets(bool value);
+  bool FileDropAllowed() const { return mAllowFileDrop; }
+  void FileDropAllowed(bool value);
+  QString FileDropCaption() const { return mFileDropCaption; }
+  void FileDropCaption(const QString& value);
+  QString FileDropCaptionWorking() const { return mFileDropCaptionWorking; }
+  void FileDropCaptionWorking(const QString& value);
+  QString FontFamily() const { return mFontFamily; }
+  void FontFamily(const QString& value);
+  // Page set-up takes it as points; the setter sends pixels (Ace's unit).
+  int64_t FontSize() const { return mFontSize; }
+  void FontSize(int64_t value);
+  bool IsDirty() const { return CanUndo(); }
+  void IsDirty(bool) {}
+  Modes Mode() const { return mMode; }
+  void Mode(Modes value);
+  QString ModeName() const { return mModeName; }
+  void ModeName(const QString& value);
+  int64_t PrintMarginColumn() const { return mPrintMarginColumn; }
+  void PrintMarginColumn(int64_t value);
+  int64_t SelLength();
+  void SelLength(int64_t value);
+  int64_t SelStart();
+  void SelStart(int64_t value);
+  QString SelText();
+  void SelText(const QString& value);
+  bool ShowFoldWidgets() const { return mShowFoldWidgets; }
+  void ShowFoldWidgets(bool value);
+  bool ShowGutter() const { return mShowGutter; }
+  void ShowGutter(bool value);
+  bool ShowInvisibles() const { return mShowInvisibles; }
+  void ShowInvisibles(bool value);
+  bool ShowPrintMargin() const { return mShowPrintMargin; }
+  void ShowPrintMargin(bool value);
+  int64_t TabSize() const { return mTabSize; }
+  void TabSize(int64_t value);
+  QString Text();
+  void Text(const QString& value);
+  Themes Theme() const { return mTheme; }
+  void Theme(Themes value);
+  QString ThemeName() const { return mThemeName; }
+  void ThemeName(const QString& value);
+  bool UseSoftTabs() const { return mUseSoftTabs; }
+  void UseSoftTabs(bool value);
+  bool WordWrap() const { return mWordWrap; }
+  void WordWrap(bool value);
+
+  // ---- Operations ---------------------------------------------------------------------
+  // Custom modes and themes: a script that defines "ace/mode/<name>" or
+  // "ace/theme/<name>"; the first script of a name stays.
+  void AddMode(const QString& name, const QString& script);
+  void AddTheme(const QString& name, const QString& script);
+  void Copy();
+  void Cut();
+  void Delete();
+  void Indent();
+  void InsertText(const QString& text);
+  bool IsBreakpoint(int64_t row) const;
+  void Paste();
+  void Redo();
+  void SelectAll();
+  void ShowFind();
+  // Asks for a line number in the page's prompt; an answer with leading
+  // digits goes to that line.
+  void ShowGotoLine(const QString& prompt);
+  void ShowReplace();
+  void Undo();
+  // Gives the control the focus and the editor the keyboard.
+  void SetFocus();
+
+  // The Ace page name of the current Mode ("" for Custom and unknown values).
+  QString ModeToString() const;
+  static QString ModeToString(Modes mode);
+  static QString ThemeToString(Themes theme);
+
+ protected:
+  // ---- Base events taken over -------------------------------------------------
+  void onControlOpening() override { Opening(); }
+  void onControlReady() override;
+  // Dropped: the owner gets no DebugMessage of the page (script errors and
+  // console lines); the editor's own reports of unreadable messages go out.
+  void onDebugMessage(MessageLevels, const QString&) override {}
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
+  void onFileDropped(const QString&) override {}
+  void onControlFocusLost() override;
+  void onControlFocusReceived() override;
+  void onResized() override {}
+  QString onSetupHeader() override;
+  QString onSetupHTML() override;
+  QString onSetupJavascriptFramework() override;
+  bool onKeyDown(const QString&) override { return false; }
+  void onKeyUp(const QString&) override {}
+
+  void InternalAddBreakpoint(int64_t row);
+  void InternalClearBreakpoints() { Breakpoints.clear(); }
+  void InternalRemoveBreakpoint(int64_t row);
+  void dragTimer_Action();
+  void updateCustomMode();
+  void updateCustomTheme();
+  void UpdateSelPos();
+
+  std::vector<int64_t> Breakpoints;
+  fw::Ref<fw::Timer> dragTimer;
+  bool focusOnSearch = false;
+  bool hasFocus = false;
+  bool isCheckingFold = false;
+  QStringList Lines;
+  bool loadingFile = false;
+  bool mCanRedo = false;
+  bool mCanUndo = false;
+  int64_t mCurrentColumn = 0;
+  int64_t mCurrentLine = 0;
+  bool mIsDirty = false;
+  fw::Ref<fw::Dictionary> modeCustomScripts;
+  fw::Ref<fw::Dictionary> themeCustomScripts;
+
+  bool mAutoComplete = true;
+  bool mEnableBehaviours = true;
+  bool mDisplayIndentGuides = true;
+  bool mEnabled = true;
+  bool mFadeFoldWidgets = false;
+  bool mAllowFileDrop = true;
+  QString mFileDropCaption;
+  QString mFileDropCaptionWorking;
+  QString mFontFamily = QStringLiteral("Monospace");
+  int64_t mFontSize = 12;
+  Modes mMode = Modes::ABAP;
+  QString mModeName;
+  int64_t mPrintMarginColumn = 80;
+  int64_t mSelLength = 0;
+  int64_t mSelStart = 0;
+  QString mSelText;
+  bool mShowFoldWidgets = true;
+  bool mShowGutter = true;
+  bool mShowInvisibles = false;
+  bool mShowPrintMargin = false;
+  int64_t mTabSize = 4;
+  QString mContent;
+  Themes mTheme = Themes::Ambiance;
+  QString mThemeName;
+  bool mUseSoftTabs = true;
+  bool mWordWrap = false;
+
+ private:
+  // The page message handling; false when the content is not what the
+  // message needs (the caller reports it).
+  bool dispatch(const QString& name, const fw::Ref<fw::JSONItem>& content);
+  void addMenuHandlers();
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The code editor's page texts: the head (style rules, jQuery and the Ace
+// build, the embedded syntax-check workers), the body and the fixed pieces
+// of the page script.
+
+#include <QString>
+#include <QStringList>
+
+namespace kestova::syntaxeditor {
+
+// The head text, built once (several megabytes).
+const QString& PageHead();
+// The Ace build alone: the core, every mode (ours between xml and xquery),
+// theme, extension and key handler, as one script text.
+const QString& AceLibrary();
+// The worker names whose scripts the page carries ("javascript", ...).
+const QStringList& WorkerNames();
+// The drop-zone script; files larger than maxFileBytes are refused.
+QString DropZoneScript(qint64 maxFileBytes);
+// The page-script pieces from the blur listener to the focus listeners of
+// the elements (every piece that does not depend on a setting).
+const QString& ListenerScript();
+
+}  // namespace kestova::syntaxeditor
