@@ -29,6 +29,10 @@ class TestChart : public KestovaOrgChart {
   using KestovaOrgChart::themeSheet;
 
   QString root() const { return rootUUID; }
+  // A page message as the base hands it on.
+  void send(const QString& name, const QString& json) {
+    onExecuteEvent(name, json == QLatin1String("null") ? fw::Ref<fw::JSONItem>() : fw::New<fw::JSONItem>(json));
+  }
   ItemRef find(const QString& id) const { return findItem(id, topItems()); }
   std::vector<ItemRef> topItems() const {
     std::vector<ItemRef> list;
