@@ -73,6 +73,8 @@ TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
 
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z]{25}$")).match(chart->root()).hasMatch());
   // The head carried the light sheet; ready put in the dark one.
+  EXPECT_FALSE(chart->headBuiltDark);
+  EXPECT_TRUE(chart->DarkMode());
   EXPECT_EQ(text(QStringLiteral("$('style#theme').html().length;")).toInt(), chart->themeSheet(true).size());
   // Before ready only the click waited; ready sent theme, root content,
   // root title and the click again, in this order.
@@ -108,6 +110,14 @@ TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
   EXPECT_EQ(resized, before);
   EXPECT_EQ(resized, 0);
   EXPECT_EQ(dropped, 0);
+
+  // The kit's appearance signal: back to the light sheet.
+  setPalette(false);
+  EXPECT_TRUE(WaitUntil([&] {
+    return text(QStringLiteral("$('style#theme').html().length;")).toInt() == chart->themeSheet(false).size();
+  }));
+  EXPECT_FALSE(chart->DarkMode());
+  TakeMessages();
 }
 
 TEST_F(OrgChartPage, AnEmptyChartShowsTheRootAlone) {

@@ -22,7 +22,6 @@ class TestChart : public KestovaOrgChart {
   using KestovaOrgChart::findItem;
   using KestovaOrgChart::itemsToJSON;
   using KestovaOrgChart::mDarkMode;
-  using KestovaOrgChart::onSetupHeader;
   using KestovaOrgChart::onSetupHTML;
   using KestovaOrgChart::onSetupJavascriptFramework;
   using KestovaOrgChart::rootUUID;
@@ -40,6 +39,13 @@ class TestChart : public KestovaOrgChart {
     return list;
   }
 
+  // The head, noting the theme it was built with.
+  QString onSetupHeader() override {
+    headBuiltDark = mDarkMode;
+    return KestovaOrgChart::onSetupHeader();
+  }
+
+  bool headBuiltDark = false;
   QStringList scripts;
   QStringList messages;  // "name content", the fixture's marks left out
   bool ready = false;
