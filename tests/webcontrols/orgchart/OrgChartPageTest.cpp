@@ -99,6 +99,8 @@ TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
   EXPECT_EQ(messages(), QStringList({select, select}));
   EXPECT_EQ(Eval(QStringLiteral("$('%1').hasClass('focused');").arg(node(a))), Variant(true));
   EXPECT_EQ(selections, 0);
+  // The item added before ready was drawn once, by the start-up script.
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .node').length;")), Variant(2));
 
   // A resize and a dropped file reach no handler of the user's.
   const int before = resized;

@@ -93,6 +93,14 @@ TEST(OrgChartControl, HeadAndBody) {
   EXPECT_NE(chart.root(), first);
 }
 
+TEST(OrgChartControl, ClosingReachesNoUserHandler) {
+  TestChart chart;
+  int closing = 0;
+  chart.Closing = [&] { ++closing; };
+  chart.Close();
+  EXPECT_EQ(closing, 0);
+}
+
 TEST(OrgChartTree, PositionsOutsideTheListsGiveNilAndChangeNothing) {
   OwnedParent tree;
   EXPECT_FALSE(tree.parent->Item(-1));
