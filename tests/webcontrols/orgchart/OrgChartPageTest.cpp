@@ -1,0 +1,293 @@
+// The chart's real page: head and theme at ready, the root's texts, the
+// start-up script's nodes, buttons and editing, and loading a new tree into
+// a shown chart.
+
+#include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/orgchart/OrgChartTestChart.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fw::Variant;
+using ItemRef = KestovaOrgChart::ItemRef;
+using kestova::test::WebPageTest;
+
+class OrgChartPage : public WebPageTest {
+ protected:
+  void SetUp() override {
+    WebPageTest::SetUp();
+    palette_ = QApplication::palette();
+    setPalette(false);
+  }
+  void TearDown() override {
+    QApplication::setPalette(palette_);
+    QCoreApplication::processEvents();
+    WebPageTest::TearDown();
+  }
+  static void setPalette(bool dark) {
+    QPalette p(dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf0, 0xf0, 0xf0));
+    p.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    QApplication::setPalette(p);
+    QCoreApplication::processEvents();
+  }
+  TestChart* add() {
+    chart = Add<TestChart>(800, 500);
+    chart->setObjectName(QStringLiteral("Chart1"));
+    return chart;
+  }
+  QString text(const QString& script) { return Eval(script).ToString(); }
+  // Every message the page sent so far has arrived once the mark has.
+  QStringList messages() {
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+    QStringList list = chart->messages;
+    list.removeAll(QStringLiteral("flush []"));
+    chart->messages.clear();
+    return list;
+  }
+  // By attribute: page ids may begin with a digit, which no "#" selector takes.
+  static QString byId(const QString& id) { return QStringLiteral("[id=\"") + id + QStringLiteral("\"]"); }
+  static QString node(const ItemRef& item) { return byId(item->ID); }
+
+  TestChart* chart = nullptr;
+  QPalette palette_;
+};
+
+TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
+  setPalette(true);
+  add();
+  // Design-time values, before the head exists: only stored.
+  chart->RootNodeTitle(QStringLiteral("It's <b>bold</b>"));
+  chart->RootNodeContent(QStringLiteral("Line 1\nLine 2"));
+  const ItemRef a = newItem(QStringLiteral("A"));
+  chart->AddItem(a);
+  chart->SelectedItem(a);
+  int resized = 0, dropped = 0, selections = 0;
+  chart->Resized = [&] { ++resized; };
+  chart->FileDropped = [&](const QString&) { ++dropped; };
+  chart->SelectionChanged = [&] { ++selections; };
+  WaitReady();
+
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z]{25}$")).match(chart->root()).hasMatch());
+  // The head carried the light sheet; ready put in the dark one.
+  EXPECT_FALSE(chart->headBuiltDark);
+  EXPECT_TRUE(chart->DarkMode());
+  EXPECT_EQ(text(QStringLiteral("$('style#theme').html().length;")).toInt(), chart->themeSheet(true).size());
+  // Before ready only the click waited; ready sent theme, root content,
+  // root title and the click again, in this order.
+  ASSERT_GE(chart->scripts.size(), 5);
+  const QStringList atReady = chart->scripts.mid(chart->scripts.size() - 4);
+  EXPECT_TRUE(atReady[0].contains(QLatin1String("Setting theme to Dark Mode")));
+  EXPECT_TRUE(atReady[1].contains(QLatin1String("data.title = ")));
+  EXPECT_TRUE(atReady[2].contains(QLatin1String("data.name = ")));
+  EXPECT_EQ(atReady[3], QStringLiteral("(function() {$('#%1').click();})();").arg(a->ID));
+  bool darkLine = false;
+  for (const auto& m : TakeMessages()) darkLine |= m.text.contains(QLatin1String("Setting theme to Dark Mode"));
+  EXPECT_TRUE(darkLine);
+
+  // The root's texts: the apostrophe intact, mark-up shown as mark-up.
+  const QString root = QStringLiteral("$('#") + chart->root() + QStringLiteral("')");
+  EXPECT_EQ(text(root + QStringLiteral(".find('.title').text();")), QStringLiteral("It's bold"));
+  EXPECT_EQ(Eval(root + QStringLiteral(".find('.title b').length;")), Variant(1));
+  EXPECT_EQ(text(root + QStringLiteral(".find('.content').text();")), QStringLiteral("Line 1\nLine 2"));
+  // The click scripts selected the stored item in the page, and the echoes
+  // changed nothing.
+  const QString select = QStringLiteral("select [\"%1\"]").arg(a->ID);
+  EXPECT_EQ(messages(), QStringList({select, select}));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1').hasClass('focused');").arg(node(a))), Variant(true));
+  EXPECT_EQ(selections, 0);
+  // The item added before ready was drawn once, by the start-up script.
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .node').length;")), Variant(2));
+
+  // A resize and a dropped file reach no handler of the user's.
+  const int before = resized;
+  Window()->Width(700);
+  chart->Width(650);
+  WaitUntil([] { return false; }, 300);
+  chart->LoadURL(QStringLiteral("file:///tmp/orgchart-dropped-file.html"));
+  WaitUntil([] { return false; }, 300);
+  EXPECT_EQ(resized, before);
+  EXPECT_EQ(resized, 0);
+  EXPECT_EQ(dropped, 0);
+
+  // The kit's appearance signal: back to the light sheet.
+  setPalette(false);
+  EXPECT_TRUE(WaitUntil([&] {
+    return text(QStringLiteral("$('style#theme').html().length;")).toInt() == chart->themeSheet(false).size();
+  }));
+  EXPECT_FALSE(chart->DarkMode());
+  TakeMessages();
+}
+
+TEST_F(OrgChartPage, AnEmptyChartShowsTheRootAlone) {
+  add();
+  WaitReady();
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .node').length;")), Variant(1));
+  EXPECT_EQ(text(QStringLiteral("$('#Chart1_inner .node').attr('id');")), chart->root());
+  EXPECT_EQ(text(QStringLiteral("$('#Chart1_inner .node .title').text();")), QStringLiteral("Root"));
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .btn-group:visible').length;")), Variant(0));
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .button-remove').length;")), Variant(0));
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .button-add').length;")), Variant(1));
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner').data('orgChart').$chart.hasClass('orgchart');")), Variant(true));
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner').data('orgChart').options.verticalLevel;")), Variant("2"));
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .nodes.vertical').length;")), Variant(0));
+  const QString script = chart->onSetupJavascriptFramework();
+  EXPECT_TRUE(script.contains(
+      QStringLiteral("var options = {\"pan\":true,\"zoom\":true,\"direction\":\"t2b\",\"verticalLevel\":\"2\","
+                     "\"nodeContent\":\"title\",\"parentNodeSymbol\":\"\",\"zoominLimit\":10,\"zoomoutLimit\":0,"
+                     "\"zoombyMousePosition\":true,\"data\":{\"id\":\"%1\",")
+          .arg(chart->root())));
+  // A background click.
+  Dispatch(QStringLiteral("#Chart1_inner .orgchart"), QStringLiteral("click"));
+  EXPECT_EQ(messages(), QStringList({"select [null]"}));
+}
+
+TEST_F(OrgChartPage, NodesButtonsAndEditing) {
+  add();
+  const ItemRef fixed = newItem(QStringLiteral("Fixed"), QStringLiteral("<i>kept</i>"));
+  fixed->HasAddButton(true);
+  fixed->HasRemoveButton(true);
+  const ItemRef editable = newItem(QStringLiteral("Editable"), QStringLiteral("Body"));
+  editable->TitleEditable(true);
+  editable->ContentEditable(true);
+  editable->HasAddButton(true);
+  const ItemRef child = newItem(QStringLiteral("Child"));
+  editable->AddItem(child);
+  chart->AddItem(fixed);
+  chart->AddItem(editable);
+  // Program texts are mark-up without script.
+  chart->AddItem(newItem(QStringLiteral("<img src=x onerror=\"triggerServerEvent('ran',[])\">")));
+  WaitReady();
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .node').length;")), Variant(5));
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner img[onerror]').length;")), Variant(0));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1 .content i').length;").arg(node(fixed))), Variant(1));
+  EXPECT_NE(Eval(QStringLiteral("$('%1 .btn-group').css('display');").arg(node(fixed))), Variant("none"));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1 .btn-group').css('display');").arg(node(child))), Variant("none"));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1 .button-remove').css('display');").arg(node(editable))), Variant("none"));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1 .title').hasClass('bg-dark') && $('%1 .content').hasClass('border-dark');")
+                     .arg(node(fixed))),
+            Variant(true));
+
+  // A title that does not allow editing: still a selection.
+  Dispatch(node(fixed) + QStringLiteral(" .title"), QStringLiteral("click"));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1 .title').attr('contenteditable') === 'true';").arg(node(fixed))),
+            Variant(false));
+  EXPECT_EQ(messages(), QStringList({QStringLiteral("select [\"%1\"]").arg(fixed->ID)}));
+
+  // Enter commits the text shown.
+  const QString title = node(editable) + QStringLiteral(" .title");
+  Dispatch(title, QStringLiteral("click"));
+  EXPECT_EQ(text(QStringLiteral("$('%1').attr('contenteditable');").arg(title)), QStringLiteral("true"));
+  Eval(QStringLiteral("$('%1').text('Chief <b>');").arg(title));
+  Dispatch(title, QStringLiteral("keypress"),
+           QStringLiteral("{\"key\": \"Enter\", \"keyCode\": 13, \"charCode\": 13}"));
+  EXPECT_EQ(messages(), QStringList({QStringLiteral("select [\"%1\"]").arg(editable->ID),
+                                     QStringLiteral("titleChange [\"%1\",\"Chief \\u003cb>\"]").arg(editable->ID)}));
+  EXPECT_EQ(editable->Title(), QStringLiteral("Chief &lt;b&gt;"));
+  EXPECT_EQ(text(QStringLiteral("$('%1').attr('contenteditable');").arg(title)), QStringLiteral("false"));
+
+  // Leaving without Enter: nothing sent, the old text back.
+  const QString content = node(editable) + QStringLiteral(" .content");
+  Dispatch(content, QStringLiteral("click"));
+  Eval(QStringLiteral("$('%1').text('Draft');").arg(content));
+  Dispatch(content, QStringLiteral("blur"));
+  EXPECT_EQ(text(QStringLiteral("$('%1').text();").arg(content)), QStringLiteral("Body"));
+  EXPECT_EQ(messages(), QStringList({QStringLiteral("select [\"%1\"]").arg(editable->ID)}));
+  EXPECT_EQ(editable->Content(), QStringLiteral("Body"));
+
+  // Add on a node without shown children: a child through addChildren.
+  Dispatch(node(fixed) + QStringLiteral(" .button-add"), QStringLiteral("click"));
+  QStringList sent = messages();
+  ASSERT_EQ(sent.size(), 2);
+  const QRegularExpression addForm(QStringLiteral("^add \\[\"([0-9a-f-]{36})\",\"([A-Za-z]+)\"\\]$"));
+  auto match = addForm.match(sent[0]);
+  ASSERT_TRUE(match.hasMatch()) << sent[0].toStdString();
+  EXPECT_EQ(match.captured(2), fixed->ID);
+  const QString first = match.captured(1);
+  ASSERT_EQ(fixed->LastIndex(), 0);
+  EXPECT_EQ(fixed->Item(0)->ID, first);
+  EXPECT_EQ(text(QStringLiteral("$(document.getElementById('%1')).data('nodeData').relationship;").arg(first)),
+            QStringLiteral("100"));
+  EXPECT_EQ(text(QStringLiteral("$(document.getElementById('%1')).find('.title').text() + '|' + "
+                                "$(document.getElementById('%1')).find('.content').text();")
+                     .arg(first)),
+            QStringLiteral("New Item|New Item"));
+  EXPECT_EQ(text(QStringLiteral("$(document.getElementById('%1')).closest('.nodes').siblings('.node').attr('id');")
+                     .arg(first)),
+            fixed->ID);
+  // Editable at once.
+  Dispatch(byId(first) + QStringLiteral(" .title"), QStringLiteral("click"));
+  EXPECT_EQ(text(QStringLiteral("$(document.getElementById('%1')).find('.title').attr('contenteditable');").arg(first)),
+            QStringLiteral("true"));
+  Dispatch(byId(first) + QStringLiteral(" .title"), QStringLiteral("blur"));
+  messages();
+
+  // Add on a node with children: a sibling of its first child (an only
+  // child: before it).
+  Dispatch(node(editable) + QStringLiteral(" .button-add"), QStringLiteral("click"));
+  sent = messages();
+  ASSERT_FALSE(sent.isEmpty());
+  match = addForm.match(sent[0]);
+  ASSERT_TRUE(match.hasMatch()) << sent[0].toStdString();
+  EXPECT_EQ(match.captured(2), editable->ID);
+  const QString second = match.captured(1);
+  EXPECT_EQ(text(QStringLiteral("$(document.getElementById('%1')).data('nodeData').relationship;").arg(second)),
+            QStringLiteral("110"));
+  EXPECT_EQ(text(QStringLiteral("$('%1').closest('.hierarchy').children('.nodes').children('.hierarchy')"
+                                ".map(function() { return $(this).children('.node').attr('id'); }).get().join(',');")
+                     .arg(node(editable))),
+            second + QLatin1Char(',') + child->ID);
+  ASSERT_EQ(editable->LastIndex(), 1);
+  EXPECT_EQ(editable->Item(1)->ID, second);
+
+  // Remove: the message, then the node out of the page.
+  Dispatch(node(fixed) + QStringLiteral(" .button-remove"), QStringLiteral("click"));
+  sent = messages();
+  ASSERT_FALSE(sent.isEmpty());
+  EXPECT_EQ(sent[0], QStringLiteral("remove [\"%1\"]").arg(fixed->ID));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1').length + $('%2').length;").arg(node(fixed), byId(first))), Variant(0));
+  EXPECT_EQ(chart->LastIndex(), 1);
+}
+
+TEST_F(OrgChartPage, LoadingATreeRedrawsTheShownChartOnce) {
+  add();
+  chart->AddItem(newItem(QStringLiteral("Old")));
+  WaitReady();
+  TestChart source;
+  const ItemRef a = newItem(QStringLiteral("A")), a1 = newItem(QStringLiteral("A1"));
+  a->AddItem(a1);
+  source.AddItem(a);
+  source.AddItem(newItem(QStringLiteral("B")));
+  source.RootNodeTitle(QStringLiteral("Loaded"));
+  chart->fromJSON(source.toJSON());
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .orgchart').length;")), Variant(1));
+  EXPECT_EQ(text(QStringLiteral("$('#Chart1_inner .node .title').map(function() { return $(this).text(); })"
+                                ".get().join(',');")),
+            QStringLiteral("Loaded,A,A1,B"));
+  EXPECT_EQ(text(QStringLiteral("$('#Chart1_inner .node:first').attr('id');")), chart->root());
+  // One select per click and one zoom step per wheel turn.
+  const ItemRef loaded = chart->Item(1);
+  Dispatch(node(loaded), QStringLiteral("click"));
+  EXPECT_EQ(messages(), QStringList({QStringLiteral("select [\"%1\"]").arg(loaded->ID)}));
+  Eval(
+      QStringLiteral("var c = $('#Chart1_inner .orgchart'); c.css('transform', 'none');"
+                     "$('#Chart1_inner')[0].dispatchEvent(new WheelEvent('wheel', {deltaY: -100, bubbles: true,"
+                     " cancelable: true}));"));
+  EXPECT_EQ(text(QStringLiteral("$('#Chart1_inner .orgchart').css('transform');")),
+            QStringLiteral("matrix(1.2, 0, 0, 1.2, 0, 0)"));
+
+  // A typed title comes back as text when drawn again.
+  chart->send(QStringLiteral("titleChange"),
+              QStringLiteral("[\"%1\",\"<img src=x onerror=triggerServerEvent('ran',[])>\"]").arg(loaded->ID));
+  chart->messages.clear();
+  chart->fromJSON(chart->toJSON());
+  EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner img').length;")), Variant(0));
+  EXPECT_EQ(text(QStringLiteral("$('#Chart1_inner .node').eq(3).find('.title').text();")),
+            QStringLiteral("<img src=x onerror=triggerServerEvent('ran',[])>"));
+  EXPECT_EQ(messages(), QStringList());
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+// KestovaOrgChart: the control, its tree and its page messages
+//
+//   1. Construction, life cycle and properties
+//   2. Top-level items and iteration
+//   3. Node JSON
+//   4. Page messages and node scripts
+
+#include "webcontrols/orgchart/KestovaOrgChart.h"
+
+#include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+// An element of a page message as text: null (and anything that is no plain
+// value) gives the empty text.
+QString textAt(const fw::Ref<fw::JSONItem>& content, int index) {
+  if (index >= content->Count()) return {};
+  const fw::Variant value = content->ValueAt(index);
+  return value.Type() == fw::Variant::Types::Object ? QString() : value.ToString();
+}
+
+// The identifiers the page makes for nodes its add button draws.
+bool isPageNodeId(const QString& id) {
+  static const QRegularExpression form(
+      QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+  return form.match(id).hasMatch();
+}
+
+bool isBelow(const KestovaOrgChart::ItemRef& item, const KestovaOrgChart::ItemRef& ancestor) {
+  for (auto p = item; p; p = p->Parent())
+    if (p == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Construction, life cycle and properties
+// ---------------------------------------------------------------------------
+
+KestovaOrgChart::KestovaOrgChart()
+    : mSelf(static_cast<KestovaUpdateInterface*>(this), [](KestovaUpdateInterface*) {}) {}
+
+KestovaOrgChart::~KestovaOrgChart() = default;
+
+void KestovaOrgChart::onControlOpening() {
+  mDarkMode = KestovaColors::SystemAware::IsDarkMode(false);
+  KestovaWebUIControl::onControlOpening();
+}
+
+void KestovaOrgChart::onControlReady() {
+  DarkMode(mDarkMode);
+  RootNodeContent(mRootNodeContent);
+  RootNodeTitle(mRootNodeTitle);
+  SelectedItem(mSelectedItem);
+}
+
+void KestovaOrgChart::AppearanceChanged() { DarkMode(KestovaColors::SystemAware::IsDarkMode(false)); }
+
+void KestovaOrgChart::DarkMode(bool value) {
+  mDarkMode = value;
+  const QString sheet = themeSheet(value);
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("  $( document ).ready(function() {"),
+      QStringLiteral("    console.log('Setting theme to ") +
+          (value ? QStringLiteral("Dark") : QStringLiteral("Light")) + QStringLiteral(" Mode');"),
+      QStringLiteral("    var theme = $('style#theme').html('") + EscapeString(sheet) + QStringLiteral("');"),
+      QStringLiteral("    console.log(theme.length);"),
+      QStringLiteral("  });"),
+      QStringLiteral("})();"),
+  });
+}
+
+// Before the page is ready the root node does not exist yet (nor, while a
+// window applies design settings, its id): ControlReady sends the text then.
+void KestovaOrgChart::sendRootText(const char* field, const char* element, const QString& text, bool whenReady) {
+  if (!isReady()) return;
+  QStringList lines{QStringLiteral("(function() {")};
+  if (whenReady) lines << QStringLiteral("$( document ).ready(function() {");
+  lines << QStringLiteral("var element = $('#") + rootUUID + QStringLiteral("'),")
+        << QStringLiteral("    data = element.data('nodeData');")
+        << QStringLiteral("data.") + QLatin1String(field) + QStringLiteral(" = kestovaCleanHTML('") +
+               EscapeString(text) + QStringLiteral("');")
+        << QStringLiteral("element.find('.") + QLatin1String(element) + QStringLiteral("').html(data.") +
+               QLatin1String(field) + QStringLiteral(");");
+  if (whenReady) lines << QStringLiteral("});");
+  lines << QStringLiteral("})();");
+  ExecuteJS(lines);
+}
+
+void KestovaOrgChart::RootNodeContent(const QString& value) {
+  mRootNodeContent = value;
+  sendRootText("title", "content", value, false);
+}
+
+void KestovaOrgChart::RootNodeTitle(const QString& value) {
+  mRootNodeTitle = value;
+  sendRootText("name", "title", value, true);
+}
+
+void KestovaOrgChart::SelectedItem(const ItemRef& item) {
+  mSelectedItem = item;
+  if (!item) return;
+  ExecuteJS(QStringList{QStringLiteral("(function() {$('#") + item->ID + QStringLiteral("').click();})();")});
+}
+
+QString KestovaOrgChart::directionToString() const {
+  switch (mDisplayDirection) {
+    case Directions::TopToBottom:
+      return QStringLiteral("t2b");
+    case Directions::BottomToTop:
+      return QStringLiteral("b2t");
+    case Directions::LeftToRight:
+      return QStringLiteral("l2r");
+    case Directions::RightToLeft:
+      return QStringLiteral("r2l");
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// 2. Top-level items and iteration
+// ---------------------------------------------------------------------------
+
+void KestovaOrgChart::AddItem(const ItemRef& item) {
+  if (!item) return;
+  item->mOwner = mSelf;
+  Items.push_back(item);
+  exec_addItem(item);
+}
+
+KestovaOrgChart::ItemRef KestovaOrgChart::Item(int64_t index) const {
+  return index < 0 || index > LastIndex() ? ItemRef() : Items[size_t(index)];
+}
+
+void KestovaOrgChart::RemoveAll() {
+  while (!Items.empty()) {
+    const size_t before = Items.size();
+    RemoveItem(Items.front());
+    if (Items.size() == before) break;
+  }
+}
+
+void KestovaOrgChart::RemoveItem(const ItemRef& item) {
+  if (!item) return;
+  if (const ItemRef parent = item->Parent()) {
+    parent->RemoveItem(item);
+    return;
+  }
+  const auto it = std::find(Items.begin(), Items.end(), item);
+  RemoveItem(it == Items.end() ? int64_t(-1) : int64_t(it - Items.begin()));
+}
+
+void KestovaOrgChart::RemoveItem(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  const ItemRef item = Items[size_t(index)];
+  Items.erase(Items.begin() + index);
+  exec_removeItem(item);
+}
+
+bool KestovaOrgChart::MoveNext() {
+  ++iterationIndex;
+  if (iterationIndex <= LastIndex()) return true;
+  iterationIndex = -1;
+  return false;
+}
+
+fw::Variant KestovaOrgChart::Value() const {
+  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return iterationIndex <= LastIndex() ? fw::Variant(Items[size_t(iterationIndex)]) : fw::Variant();
+}
+
+// The item notices are answered by the update scripts, which come with the
+// chart's view.
+void KestovaOrgChart::UpdateProperty(const fw::Variant&, const QString&) {}
+void KestovaOrgChart::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 3. Node JSON
+// ---------------------------------------------------------------------------
+
+fw::Ref<fw::JSONItem> KestovaOrgChart::itemsToJSON() {
+  auto root = fw::New<fw::JSONItem>();
+  root->Value(QStringLiteral("id"), rootUUID);
+  root->Value(QStringLiteral("collapsed"), false);
+  root->Value(QStringLiteral("name"), mRootNodeTitle);
+  root->Value(QStringLiteral("isRoot"), true);
+  root->Value(QStringLiteral("parentNodeSymbol"), QStringLiteral("fas fa-angle-down"));
+  if (!mRootNodeContent.isEmpty()) root->Value(QStringLiteral("title"), mRootNodeContent);
+  if (Items.empty()) return root;
+  auto children = fw::New<fw::JSONItem>(QStringLiteral("[]"));
+  for (const ItemRef& item : Items) children->Add(fw::Variant(item->toJSON()));
+  root->Value(QStringLiteral("children"), fw::Variant(children));
+  return root;
+}
+
+fw::Ref<fw::JSONItem> KestovaOrgChart::toJSON() { return itemsToJSON(); }
+
+void KestovaOrgChart::fromJSON(const fw::Ref<fw::JSONItem>& json) {
+  if (!json) throw fw::NilObjectException(QStringLiteral("fromJSON: no JSON object"));
+  // Read whole before anything changes, so a fault leaves the chart as it was.
+  std::vector<ItemRef> loaded;
+  if (json->HasKey(QStringLiteral("children"))) loadChildJSON(json, ItemRef(), loaded);
+  Items.swap(loaded);
+  if (json->HasKey(QStringLiteral("name"))) RootNodeTitle(json->Value(QStringLiteral("name")).ToString());
+  if (json->HasKey(QStringLiteral("title"))) RootNodeContent(json->Value(QStringLiteral("title")).ToString());
+  if (isReady()) ExecuteJS(onSetupJavascriptFramework(), false);
+}
+
+void KestovaOrgChart::loadChildJSON(const fw::Ref<fw::JSONItem>& json, const ItemRef& parent,
+                                    std::vector<ItemRef>& list) {
+  const auto node = [](const fw::Variant& value) {
+    if (value.IsNil()) throw fw::NilObjectException(QStringLiteral("fromJSON: a null node or children list"));
+    const auto item = value.Type() == fw::Variant::Types::Object ? value.As<fw::JSONItem>() : fw::Ref<fw::JSONItem>();
+    if (!item) throw fw::TypeMismatchException(QStringLiteral("fromJSON: a node or children list of another kind"));
+    return item;
+  };
+  const auto children = node(json->Value(QStringLiteral("children")));
+  const auto text = [](const fw::Ref<fw::JSONItem>& element, const char* key) {
+    const QString name = QString::fromLatin1(key);
+    if (!element->HasKey(name)) return QString();
+    const fw::Variant value = element->Value(name);
+    return value.Type() == fw::Variant::Types::Object ? QString() : value.ToString();
+  };
+  for (int i = 0; i < children->Count(); ++i) {
+    const auto element = node(children->IsArray() ? children->ValueAt(i) : children->Value(children->KeyAt(i)));
+    const auto item = fw::New<KestovaOrgChartItem>(text(element, "name"), text(element, "title"));
+    item->mOwner = mSelf;
+    if (element->HasKey(QStringLiteral("titleEditable")))
+      item->TitleEditable(element->Value(QStringLiteral("titleEditable")).BooleanValue());
+    if (element->HasKey(QStringLiteral("contentEditable")))
+      item->ContentEditable(element->Value(QStringLiteral("contentEditable")).BooleanValue());
+    if (element->HasKey(QStringLiteral("hasAddButton")))
+      item->HasAddButton(element->Value(QStringLiteral("hasAddButton")).BooleanValue());
+    if (element->HasKey(QStringLiteral("hasRemoveButton")))
+      item->HasRemoveButton(element->Value(QStringLiteral("hasRemoveButton")).BooleanValue());
+    if (element->HasKey(QStringLiteral("children"))) loadChildJSON(element, item, item->Items);
+    if (parent) item->mParent = parent.shared();
+    list.push_back(item);
+  }
+}
+
+KestovaOrgChart::ItemRef KestovaOrgChart::findItem(const QString& id, const std::vector<ItemRef>& items) {
+  for (const ItemRef& item : items) {
+    if (item->ID.compare(id, Qt::CaseInsensitive) == 0) return item;
+    if (ItemRef found = findItem(id, item->Items)) return found;
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// 4. Page messages and node scripts
+// ---------------------------------------------------------------------------
+
+void KestovaOrgChart::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  handleMessage(name, content);
+}
+
+std::vector<KestovaOrgChart::ItemRef>& KestovaOrgChart::listHolding(const ItemRef& item) {
+  if (const ItemRef parent = item->Parent()) return parent->Items;
+  return Items;
+}
+
+void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  const auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  const auto has = [&](int count) { return content && content->IsArray() && content->Count() >= count; };
+  const auto takeOut = [&](const ItemRef& item) {
+    auto& list = listHolding(item);
+    const auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+  };
+
+  if (is("add")) {
+    if (!has(2)) return;
+    const ItemRef parent = findItem(textAt(content, 1), Items);
+    if (!parent) return;
+    const QString id = textAt(content, 0);
+    if (!isPageNodeId(id)) {
+      onDebugMessage(MessageLevels::HostError, QStringLiteral("Organisation chart: \"add\" with an id not of the "
+                                                              "page's form was dropped"));
+      return;
+    }
+    const auto item = fw::New<KestovaOrgChartItem>(QStringLiteral("New Item"), QStringLiteral("New Item"));
+    item->ID = id;
+    item->mParent = parent.shared();
+    item->mOwner = mSelf;
+    parent->Items.push_back(item);
+    ItemAdded(item);
+  } else if (is("remove")) {
+    if (!has(1)) return;
+    const ItemRef item = findItem(textAt(content, 0), Items);
+    if (!item) return;
+    takeOut(item);
+    ItemRemoved(item);
+  } else if (is("titleChange") || is("contentChange")) {
+    if (!has(2)) return;
+    const bool title = is("titleChange");
+    const QString id = textAt(content, 0);
+    // Typed in the page as plain text: kept as mark-up that shows it.
+    const QString text = textAt(content, 1).toHtmlEscaped();
+    const ItemRef item = findItem(id, Items);
+    if (!item && (rootUUID.isEmpty() || id.compare(rootUUID, Qt::CaseInsensitive) != 0)) return;
+    if (item)
+      (title ? item->mTitle : item->mContent) = text;
+    else
+      (title ? mRootNodeTitle : mRootNodeContent) = text;
+    if (title)
+      ItemTitleChanged(item);
+    else
+      ItemContentChanged(item);
+  } else if (is("select")) {
+    if (!content || !content->IsArray()) return;
+    if (content->Count() >= 1) {
+      const QString id = textAt(content, 0);
+      const ItemRef item = id.isEmpty() ? ItemRef() : findItem(id, Items);
+      if (item == mSelectedItem) return;
+      mSelectedItem = item;
+      SelectionChanged();
+    } else if (mSelectedItem) {
+      mSelectedItem = nullptr;
+      SelectionChanged();
+    }
+  } else if (is("dragDrop")) {
+    if (!has(2)) return;
+    const ItemRef item = findItem(textAt(content, 0), Items);
+    if (!item) return;
+    const ItemRef target = findItem(textAt(content, 1), Items);
+    // Onto itself or into its own subtree the tree would close on itself.
+    if (target && isBelow(target, item)) return;
+    takeOut(item);
+    if (target) {
+      target->Items.push_back(item);
+      item->mParent = target.shared();
+    } else {
+      Items.push_back(item);
+      item->mParent.reset();
+    }
+    ItemDragged(item, target);
+  }
+}
+
+void KestovaOrgChart::exec_addItem(const ItemRef& item) {
+  if (!item || !isReady()) return;
+  const auto node = item->toJSON();
+  const ItemRef parent = item->Parent();
+  const QString anchor = parent ? parent->ID : rootUUID;
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
+      QStringLiteral("    $node = $('#") + anchor + QStringLiteral("'),"),
+      QStringLiteral("    newNode = ") + node->ToString() + QStringLiteral(";"),
+      QStringLiteral("(function clean(node) {"),
+      QStringLiteral("  node.name = kestovaCleanHTML(String(node.name));"),
+      QStringLiteral("  node.title = kestovaCleanHTML(String(node.title));"),
+      QStringLiteral("  (node.children || []).forEach(clean);"),
+      QStringLiteral("})(newNode);"),
+      QStringLiteral("if (!$node.siblings('.nodes').length) {"),
+      QStringLiteral("  newNode.relationship = '100';"),
+      QStringLiteral("  chart.addChildren($node, [newNode]);"),
+      QStringLiteral("} else {"),
+      QStringLiteral("  newNode.relationship = '110';"),
+      QStringLiteral("  chart.addSiblings($node.siblings('.nodes').find('.node:first'), [newNode]);"),
+      QStringLiteral("}"),
+      QStringLiteral("})();"),
+  });
+}
+
+void KestovaOrgChart::exec_removeItem(const ItemRef& item) {
+  if (!item || !isReady()) return;
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
+      QStringLiteral("    $node = $('#") + item->ID + QStringLiteral("');"),
+      QStringLiteral("chart.removeNodes($node);"),
+      QStringLiteral("})();"),
+  });
+}

@@ -1,0 +1,121 @@
+#include "webcontrols/orgchart/KestovaOrgChartItem.h"
+
+#include "framework/core/Exceptions.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <algorithm>
+
+KestovaOrgChartItem::KestovaOrgChartItem(const QString& title, const QString& content)
+    : ID(KestovaWebUIControl::GenerateUUID()) {
+  Title(title);
+  Content(content);
+}
+
+void KestovaOrgChartItem::report(const char* key) {
+  // Checked first: an item not (yet) held by a Ref has no owner either.
+  if (mOwner.expired()) return;
+  report(ItemRef(std::static_pointer_cast<KestovaOrgChartItem>(shared_from_this())), key);
+}
+
+void KestovaOrgChartItem::report(const ItemRef& item, const char* key) {
+  if (const auto owner = mOwner.lock()) owner->UpdateProperty(fw::Variant(item), QString::fromLatin1(key));
+}
+
+void KestovaOrgChartItem::Title(const QString& value) {
+  mTitle = value;
+  report("title");
+}
+
+void KestovaOrgChartItem::Content(const QString& value) {
+  mContent = value;
+  report("content");
+}
+
+void KestovaOrgChartItem::TitleEditable(bool value) {
+  mTitleEditable = value;
+  report("titleEditable");
+}
+
+void KestovaOrgChartItem::ContentEditable(bool value) {
+  mContentEditable = value;
+  report("contentEditable");
+}
+
+void KestovaOrgChartItem::HasAddButton(bool value) {
+  mHasAddButton = value;
+  report("hasAddButton");
+}
+
+void KestovaOrgChartItem::HasRemoveButton(bool value) {
+  mHasRemoveButton = value;
+  report("hasRemoveButton");
+}
+
+void KestovaOrgChartItem::AddItem(const ItemRef& item) {
+  if (!item) return;
+  item->mParent = std::static_pointer_cast<KestovaOrgChartItem>(shared_from_this());
+  item->mOwner = mOwner;
+  Items.push_back(item);
+  report(item, "add");
+}
+
+KestovaOrgChartItem::ItemRef KestovaOrgChartItem::Item(int64_t index) const {
+  return index < 0 || index > LastIndex() ? ItemRef() : Items[size_t(index)];
+}
+
+void KestovaOrgChartItem::RemoveAll() {
+  while (!Items.empty()) {
+    const size_t before = Items.size();
+    RemoveItem(Items.front());
+    if (Items.size() == before) break;  // an owner's reaction put one back
+  }
+}
+
+void KestovaOrgChartItem::RemoveItem(const ItemRef& item) {
+  if (!item) return;
+  const auto it = std::find(Items.begin(), Items.end(), item);
+  RemoveItem(it == Items.end() ? int64_t(-1) : int64_t(it - Items.begin()));
+}
+
+void KestovaOrgChartItem::RemoveItem(int64_t index) {
+  if (index < 0 || index > LastIndex()) return;
+  const ItemRef child = Items[size_t(index)];
+  child->mParent.reset();
+  Items.erase(Items.begin() + index);
+  report(child, "remove");
+}
+
+void KestovaOrgChartItem::ScrollTo() { report("scrollTo"); }
+
+fw::Ref<fw::JSONItem> KestovaOrgChartItem::toJSON() {
+  auto node = fw::New<fw::JSONItem>();
+  node->Value(QStringLiteral("id"), ID);
+  node->Value(QStringLiteral("name"), mTitle);
+  node->Value(QStringLiteral("title"), mContent);
+  node->Value(QStringLiteral("titleEditable"), mTitleEditable);
+  node->Value(QStringLiteral("contentEditable"), mContentEditable);
+  node->Value(QStringLiteral("hasAddButton"), mHasAddButton);
+  node->Value(QStringLiteral("hasRemoveButton"), mHasRemoveButton);
+  node->Value(QStringLiteral("titleClass"), QStringLiteral("bg-dark"));
+  node->Value(QStringLiteral("contentClass"), QStringLiteral("border-dark"));
+  if (Items.empty()) return node;
+  auto children = fw::New<fw::JSONItem>(QStringLiteral("[]"));
+  for (const ItemRef& child : Items) {
+    child->mOwner = mOwner;
+    children->Add(fw::Variant(child->toJSON()));
+  }
+  node->Value(QStringLiteral("children"), fw::Variant(children));
+  return node;
+}
+
+bool KestovaOrgChartItem::MoveNext() {
+  ++iterationIndex;
+  if (iterationIndex <= LastIndex()) return true;
+  iterationIndex = -1;
+  return false;
+}
+
+fw::Variant KestovaOrgChartItem::Value() const {
+  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return iterationIndex <= LastIndex() ? fw::Variant(Items[size_t(iterationIndex)]) : fw::Variant();
+}
