@@ -498,6 +498,384 @@ TEST_P(Pointer, AgendaColumnsStartAtFiftyAndDoublePressesReportTheDateOrSlot) {
   EXPECT_NE(std::find(log.begin(), log.end(), "DateDoubleClicked 2024-03-12 00:00 +01:00"), log.end());
 }
 
+// ---- Hover ----
+
+TEST_P(Pointer, TooltipsFollowTheHoveredPartAndAreWrittenOncePerTarget) {
+  place(800, 600);
+  const auto lunch = HourAt("2024-03-12 09:00", QStringLiteral("Lunch"));
+  lunch->Description(QStringLiteral("  with Bo  "));
+  const auto plain = HourAt("2024-03-13 09:00", QStringLiteral("Plain"));
+  plain->Description(QStringLiteral("   "));
+  const auto markup = HourAt("2024-03-19 09:00", QStringLiteral("<b>x</b>"));
+  cal_->AddEvents({lunch, plain, markup});
+  cal_->AddRestriction(restriction("2024-03-20", QString(), true));
+  cal_->AddRestriction(restriction("2024-03-21", QStringLiteral("first"), false));
+  cal_->AddRestriction(restriction("2024-03-21", QStringLiteral("second"), false));
+  cal_->Tooltip(QStringLiteral("own"));
+  testinput::Enter(cal_);
+  show();
+
+  const fw::Point inLunch = centre(segmentOf(lunch));
+  hover(inLunch);
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("Lunch\n  with Bo  "));
+  // Moving within the same event writes nothing.
+  cal_->Tooltip(QStringLiteral("untouched"));
+  hover({inLunch.X + 3, inLunch.Y});
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("untouched"));
+  hover(centre(segmentOf(plain)));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("Plain"));
+  hover(emptyOf("2024-03-11"));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("own"));
+  hover(emptyOf("2024-03-20"));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("Restricted date\nUnavailable"));
+  hover(emptyOf("2024-03-21"));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("second"));
+  // Titles come from imported files: mark-up shows as typed.
+  hover(centre(segmentOf(markup)));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("<b>x</b>"));
+  EXPECT_FALSE(cal_->toolTip().contains(QStringLiteral("<b>")));
+  EXPECT_TRUE(cal_->toolTip().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+  // Header buttons.
+  hover(centre(layout().prevButtonRect));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("Previous period"));
+  hover(centre(layout().headerViewButtonBounds[1]));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("Show week agenda"));
+  testinput::Leave(cal_);
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("own"));
+}
+
+TEST_P(Pointer, InThePopoverRowsAndTheCloseZoneHaveTooltipsAndNothingBeneathIsSeen) {
+  place(800, 600);
+  for (int i = 0; i < 4; ++i) cal_->AddEvent(HourAt("2024-03-13 09:00", QStringLiteral("m%1").arg(i)));
+  cal_->Tooltip(QStringLiteral("own"));
+  testinput::Enter(cal_);
+  show();
+  click(centre(cell("2024-03-13").moreLink));
+  show();
+  const fw::Rect p = Access::PopoverBounds(*cal_);
+  hover(centre(layout().popoverEventBounds.at(2)));
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("m2"));
+  hover({p.Right() - 2, p.Top + 2});
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("Close"));
+  hover({p.Left + 2, p.Bottom() - 2});
+  EXPECT_EQ(cal_->Tooltip(), QStringLiteral("own"));
+}
+
+// ---- Moving ----
+
+TEST_P(Pointer, FourPixelsStartAMoveAndEveryDropIsReported) {
+  place(800, 600);
+  const auto e = HourAt("2024-03-12 09:00", QStringLiteral("e"));
+  e->IsDraggable(true);
+  cal_->AddEvent(e);
+  cal_->EventMoved = [this](const auto& moved, const auto& start, const auto& end, bool&) {
+    log_.push_back("EventMoved " + moved->Title().toStdString() + " " + Show(*start) + " to " + Show(*end));
+    return false;
+  };
+  show();
+  const fw::Point p = centre(segmentOf(e));
+  press(p);
+  drag({p.X + 3, p.Y + 3});
+  EXPECT_FALSE(Access::Dragging(*cal_));
+  release({p.X + 3, p.Y + 3});
+  EXPECT_EQ(take(), (Log{"SelectionChanged", "EventSelected e"}));
+  for (const fw::Point by : {fw::Point(4, 0), fw::Point(0, -4)}) {
+    press(p);
+    drag({p.X + by.X, p.Y + by.Y});
+    EXPECT_TRUE(Access::Dragging(*cal_));
+    EXPECT_EQ(cursor(), Qt::ClosedHandCursor);
+    release({p.X + by.X, p.Y + by.Y});
+    // The same day: reported all the same, with the event's own times.
+    EXPECT_EQ(take(), (Log{"EventSelected e", "EventMoved e 2024-03-12 09:00 +01:00 to 2024-03-12 10:00 +01:00"}));
+    EXPECT_FALSE(Access::Dragging(*cal_));
+  }
+}
+
+TEST_P(Pointer, WithoutAHandlerADropAppliesToTheDraggedEventAndTrueCancels) {
+  place(800, 600);
+  const auto e = HourAt("2024-03-12 09:00", QStringLiteral("e"));
+  e->IsDraggable(true);
+  cal_->AddEvent(e);
+  show();
+  gesture(centre(segmentOf(e)), emptyOf("2024-03-14"));
+  EXPECT_EQ(Show(*e->StartDateTime()), "2024-03-14 09:00 +01:00");
+  EXPECT_EQ(Show(*e->EndDateTime()), "2024-03-14 10:00 +01:00");
+  EXPECT_EQ(cal_->SelectedEvent(), e);
+  cal_->EventMoved = [](const auto&, const auto&, const auto&, bool&) { return true; };
+  show();
+  gesture(centre(segmentOf(e)), emptyOf("2024-03-20"));
+  EXPECT_EQ(Show(*e->StartDateTime()), "2024-03-14 09:00 +01:00");
+}
+
+TEST_P(Pointer, AnAgendaDropFollowsTheGrabbedHeightInQuarterHours) {
+  place(800, 600, Views::WeekAgenda);
+  Access::AgendaScroll(*cal_) = 0;
+  const auto e = HourAt("2024-03-12 09:00", QStringLiteral("e"));  // Tuesday, column 2
+  e->IsDraggable(true);
+  const auto allDay = lasting("2024-03-13 00:00", "2024-03-14 00:00", QStringLiteral("all"));
+  allDay->AllDay(true);
+  allDay->IsDraggable(true);
+  cal_->AddEvents({e, allDay});
+  show();
+  const double slotHeight = Access::SlotHeight(*cal_);
+  const double top = segmentOf(e).Top;
+  ASSERT_EQ(top, Access::GridTop(*cal_) + 9 * slotHeight);
+  const double x2 = slot(2, 0).X, x4 = slot(4, 0).X;
+  // Grabbed 20 below its top, dropped 20 below Thursday's 10:00 line.
+  gesture({x2, top + 20}, {x4, Access::GridTop(*cal_) + 10 * slotHeight + 20});
+  EXPECT_EQ(Show(*e->StartDateTime()), "2024-03-14 10:00 +01:00");
+  show();
+  const double top2 = segmentOf(e).Top;
+  gesture({x4, top2 + 20}, {x2, Access::GridTop(*cal_) + 10 * slotHeight + 19});
+  EXPECT_EQ(Show(*e->StartDateTime()), "2024-03-12 09:45 +01:00");
+  EXPECT_EQ(Show(*e->EndDateTime()), "2024-03-12 10:45 +01:00");
+  // An all-day event dropped in the hour grid stays all-day, on that day.
+  show();
+  gesture(centre(segmentOf(allDay)), slot(5, 7));
+  EXPECT_TRUE(allDay->AllDay());
+  EXPECT_EQ(Show(*allDay->StartDateTime()), "2024-03-15 00:00 +01:00");
+  EXPECT_EQ(Show(*allDay->EndDateTime()), "2024-03-16 00:00 +01:00");
+}
+
+TEST_P(Pointer, ApplyToSeriesMovesAWeeklySeriesDays) {
+  place(800, 600);
+  const auto weekly = HourAt("2024-03-05 09:00", QStringLiteral("weekly"));  // Tuesdays
+  weekly->RecurrenceFrequency(Frequency::Weekly);
+  weekly->SetRecurrenceWeekday(3, true);
+  weekly->IsDraggable(true);
+  cal_->AddEvent(weekly);
+  cal_->EventMoved = [](const auto&, const auto&, const auto&, bool& applyToSeries) {
+    applyToSeries = true;
+    return false;
+  };
+  show();
+  // The occurrence shown on Tuesday the 12th.
+  fw::Ref<Event> occurrence;
+  for (size_t i = 0; i < layout().eventSegmentEvents.size(); ++i)
+    if (cell("2024-03-12").bounds.Contains(centre(layout().eventSegmentBounds[i])))
+      occurrence = layout().eventSegmentEvents[i];
+  ASSERT_NE(occurrence, nullptr);
+  gesture(centre(segmentOf(occurrence)), emptyOf("2024-03-14"));
+  EXPECT_FALSE(weekly->RecursOnWeekday(3));
+  EXPECT_TRUE(weekly->RecursOnWeekday(5));
+  EXPECT_EQ(Show(*weekly->StartDateTime()), "2024-03-07 09:00 +01:00");
+}
+
+// Picked up in the popover, an event counts its grabbed day from the
+// popover's date, not from the grid cell under the popover.
+TEST_P(Pointer, APopoverGrabCountsFromThePopoversDay) {
+  place(800, 600);
+  const auto span = lasting("2024-03-11 09:00", "2024-03-13 10:00", QStringLiteral("span"));  // Mon to Wed
+  span->IsDraggable(true);
+  cal_->AddEvent(span);
+  for (int i = 0; i < 3; ++i) cal_->AddEvent(HourAt("2024-03-13 11:00", QStringLiteral("m")));
+  show();
+  click(centre(cell("2024-03-13").moreLink));
+  ASSERT_TRUE(Access::PopoverActive(*cal_));
+  show();
+  fw::Rect row;
+  for (const fw::Rect& r : layout().popoverEventBounds)
+    if (Access::PopoverEventAt(*cal_, r.Left + 1, r.Top + 1) == span) row = r;
+  ASSERT_GT(row.Width, 0);
+  // The press lies where the grid holds another day than the popover's.
+  const fw::Point grab(row.Left + 4, row.Bottom() - 1);
+  std::string covered;
+  for (const auto& c : layout().cells)
+    if (c.bounds.Contains(grab)) covered = c.date->SQLDate().toStdString();
+  ASSERT_NE(covered, "");
+  ASSERT_NE(covered, "2024-03-13");
+  // Grabbed on its Wednesday, dropped on Friday the 22nd: it starts on the
+  // Monday of that week.
+  gesture(grab, emptyOf("2024-03-22"));
+  EXPECT_EQ(Show(*span->StartDateTime()), "2024-03-20 09:00 +01:00");
+  EXPECT_EQ(Show(*span->EndDateTime()), "2024-03-22 10:00 +01:00");
+}
+
+// ---- Resizing ----
+
+TEST_P(Pointer, AnAgendaResizeTakesWholeMinutesAndNeverLessThanFifteenPixels) {
+  place(800, 600, Views::WeekAgenda);
+  Access::AgendaScroll(*cal_) = 0;
+  cal_->TimeSlotHeight(40);
+  const auto e = HourAt("2024-03-12 09:00", QStringLiteral("e"));
+  e->IsResizable(true);
+  cal_->AddEvent(e);
+  cal_->EventResized = [this](const auto&, const auto& start, const auto& end, bool&) {
+    log_.push_back("EventResized " + Show(*start) + " to " + Show(*end));
+    return false;
+  };
+  ASSERT_EQ(Access::SlotHeight(*cal_), 40);
+  struct Case {
+    double below;  // the pointer's height below the event's top
+    const char* end;
+  };
+  for (const Case c : {Case{15, "2024-03-12 09:22 +01:00"}, Case{100, "2024-03-12 11:30 +01:00"},
+                       Case{-30, "2024-03-12 09:22 +01:00"}}) {
+    e->EndDateTime(At("2024-03-12 10:00"));
+    show();
+    take();
+    const fw::Rect r = segmentOf(e);
+    press({r.Left + 5, r.Bottom() - 2});
+    drag({r.Left + 5, r.Top + c.below});
+    EXPECT_EQ(cursor(), Qt::SizeVerCursor);
+    release({r.Left + 5, r.Top + c.below});
+    EXPECT_EQ(Show(*e->EndDateTime()), c.end) << c.below;
+    EXPECT_EQ(take().back(), "EventResized 2024-03-12 09:00 +01:00 to " + std::string(c.end));
+  }
+}
+
+TEST_P(Pointer, AMonthResizeEndingBeforeTheStartCommitsNothing) {
+  place(800, 600);
+  // Its end's time of day lies before its start's.
+  const auto e = lasting("2024-03-12 22:00", "2024-03-13 01:00");
+  e->IsResizable(true);
+  cal_->AddEvent(e);
+  bool resized = false;
+  cal_->EventResized = [&](const auto&, const auto&, const auto&, bool&) {
+    resized = true;
+    return false;
+  };
+  show();
+  const fw::Rect r = segmentOf(e);
+  const fw::Point handle(std::ceil(r.Right() - 3), r.Top + r.Height / 2);
+  press(handle);
+  drag(emptyOf("2024-03-12"));
+  EXPECT_EQ(cursor(), Qt::SizeHorCursor);
+  release(emptyOf("2024-03-12"));
+  EXPECT_FALSE(resized);
+  EXPECT_EQ(Show(*e->EndDateTime()), "2024-03-13 01:00 +01:00");
+  // Onto Friday: the end keeps its time of day.
+  show();
+  press(handle);
+  drag(emptyOf("2024-03-15"));
+  release(emptyOf("2024-03-15"));
+  EXPECT_TRUE(resized);
+  EXPECT_EQ(Show(*e->EndDateTime()), "2024-03-15 01:00 +01:00");
+}
+
+// ---- Range selection ----
+
+TEST_P(Pointer, RangesRunFromTheEarlierEndAndStopAtDisabledDays) {
+  place(800, 600);
+  cal_->AddRestriction(restriction("2024-03-14", QString(), true));
+  show();
+  gesture(emptyOf("2024-03-10"), emptyOf("2024-03-07"));
+  EXPECT_EQ(take().back(), "DateRangeSelected 2024-03-07 00:00 +01:00 to 2024-03-11 00:00 +01:00");
+  press(emptyOf("2024-03-12"));
+  drag(emptyOf("2024-03-13"));
+  drag(emptyOf("2024-03-14"));
+  release(emptyOf("2024-03-14"));
+  EXPECT_EQ(take().back(), "DateRangeSelected 2024-03-12 00:00 +01:00 to 2024-03-14 00:00 +01:00");
+
+  cal_->ViewMode(Views::WeekAgenda);
+  Access::AgendaScroll(*cal_) = 0;
+  show();
+  gesture(slot(3, 9), slot(3, 8.25));
+  EXPECT_EQ(take().back(), "DateRangeSelected 2024-03-13 08:15 +01:00 to 2024-03-13 09:15 +01:00");
+}
+
+TEST_P(Pointer, TheKeyboardSlotBecomesTheRange) {
+  place(800, 600);
+  show();
+  Access::Focus(*cal_, At("2024-05-05 14:30"));
+  Access::SelectKeyboardSlot(*cal_);
+  EXPECT_EQ(take(), (Log{"DateRangeSelected 2024-05-05 00:00 +02:00 to 2024-05-06 00:00 +02:00"}));
+  cal_->ViewMode(Views::DayAgenda);
+  Access::SelectKeyboardSlot(*cal_);
+  EXPECT_EQ(take(), (Log{"DateRangeSelected 2024-05-05 14:30 +02:00 to 2024-05-05 14:45 +02:00"}));
+}
+
+TEST_P(Pointer, RevealingAHiddenEventOpensItsDaysPopover) {
+  place(800, 600);
+  std::vector<fw::Ref<Event>> five;
+  for (int i = 0; i < 5; ++i) five.push_back(HourAt("2024-03-13 09:00", QStringLiteral("m%1").arg(i)));
+  cal_->AddEvents(five);
+  show();
+  Access::Reveal(*cal_, five[0]);  // drawn: nothing to do
+  EXPECT_FALSE(Access::PopoverActive(*cal_));
+  Access::Reveal(*cal_, five[4]);
+  ASSERT_TRUE(Access::PopoverActive(*cal_));
+  const fw::Rect c = cell("2024-03-13").bounds;
+  const fw::Rect p = Access::PopoverBounds(*cal_);
+  EXPECT_EQ(p.Width, 200);
+  EXPECT_EQ(p.Height, 155);
+  EXPECT_DOUBLE_EQ(p.Left, c.Left + c.Width / 2 - 100);
+  EXPECT_DOUBLE_EQ(p.Top, c.Top + 10);
+}
+
+TEST_P(Pointer, TheRevealPopoverStaysInsideAndIsNeverNegativeInHeight) {
+  place(300, 600);
+  std::vector<fw::Ref<Event>> five;
+  for (int i = 0; i < 5; ++i) five.push_back(HourAt("2024-03-16 09:00", QStringLiteral("m%1").arg(i)));
+  cal_->AddEvents(five);
+  show();
+  Access::Reveal(*cal_, five[4]);
+  ASSERT_TRUE(Access::PopoverActive(*cal_));
+  EXPECT_EQ(Access::PopoverBounds(*cal_).Left, 90);
+
+  place(300, 50);  // shorter than the header and the popover's margins
+  cal_->AddEvents(five);
+  show();
+  Access::Reveal(*cal_, five[4]);
+  ASSERT_TRUE(Access::PopoverActive(*cal_));
+  EXPECT_EQ(Access::PopoverBounds(*cal_).Height, 0);
+}
+
+TEST_P(Pointer, AViewButtonsRightAndBottomEdgesSelectIt) {
+  place(800, 600);
+  show();
+  const fw::Rect r = layout().headerViewButtonBounds[2];
+  ASSERT_EQ(r.Right(), std::floor(r.Right()));
+  EXPECT_TRUE(claimed({r.Right(), r.Bottom()}));
+  EXPECT_EQ(cal_->ViewMode(), Views::DayAgenda);
+}
+
+// ---- The cursor ----
+
+TEST_P(Pointer, TheCursorShowsWhatAPressWouldDo) {
+  place(800, 600);
+  const auto moves = HourAt("2024-03-12 09:00", QStringLiteral("moves"));
+  moves->IsDraggable(true);
+  const auto both = HourAt("2024-03-19 09:00", QStringLiteral("both"));
+  both->IsDraggable(true);
+  both->IsResizable(true);
+  const auto still = HourAt("2024-03-20 09:00", QStringLiteral("still"));
+  cal_->AddEvents({moves, both, still});
+  for (int i = 0; i < 3; ++i) cal_->AddEvent(HourAt("2024-03-13 09:00", QStringLiteral("m")));
+  const auto inPopover = HourAt("2024-03-13 10:00", QStringLiteral("p"));
+  inPopover->IsDraggable(true);
+  inPopover->IsResizable(true);
+  cal_->AddEvent(inPopover);
+  show();
+  hover(centre(segmentOf(moves)));
+  EXPECT_EQ(cursor(), Qt::SizeAllCursor);
+  const fw::Rect b = segmentOf(both);
+  hover({std::ceil(b.Right() - 3), b.Top + 3});
+  EXPECT_EQ(cursor(), Qt::SizeHorCursor);
+  hover(centre(segmentOf(still)));
+  EXPECT_EQ(cursor(), Qt::ArrowCursor);
+  // In the popover, even over a row's right edge, no resize cursor.
+  click(centre(cell("2024-03-13").moreLink));
+  show();
+  for (const fw::Rect& r : layout().popoverEventBounds) {
+    if (Access::PopoverEventAt(*cal_, r.Left + 1, r.Top + 1) != inPopover) continue;
+    hover({std::floor(r.Right()), r.Top + 3});
+    EXPECT_EQ(cursor(), Qt::SizeAllCursor);
+  }
+  // The agenda's resize zone; a resize in WeekBasic keeps the pointer.
+  moves->IsResizable(true);
+  cal_->ViewMode(Views::WeekAgenda);
+  Access::AgendaScroll(*cal_) = 0;
+  show();
+  const fw::Rect a = segmentOf(moves);
+  hover({a.Left + 5, std::ceil(a.Bottom() - 2)});
+  EXPECT_EQ(cursor(), Qt::SizeVerCursor);
+  cal_->ViewMode(Views::WeekBasic);
+  Access::Resize(*cal_, moves, moves->EndDateTime(), 30);
+  hover({100, 300});
+  EXPECT_EQ(cursor(), Qt::ArrowCursor);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, Pointer, testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param == 1.0 ? "x1" : "x2"; });
 
