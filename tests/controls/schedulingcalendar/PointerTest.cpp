@@ -294,6 +294,12 @@ TEST_P(Pointer, AContextualClickLeavesThePressAndSelectsItsEventAlone) {
   const fw::Point start = Access::DragStart(*cal_);
   take();
 
+  // The right-button press is not claimed: its release never arrives.
+  const int64_t before = Access::Repaints(*cal_);
+  testinput::Press(cal_, q(emptyOf("2024-03-11")), Qt::RightButton);
+  testinput::Release(cal_, q(emptyOf("2024-03-11")), Qt::RightButton);
+  EXPECT_EQ(Access::Repaints(*cal_), before);
+  EXPECT_EQ(Access::DragStart(*cal_), start);
   // No item added: no menu, though the event is now the only selection.
   EXPECT_FALSE(contextMenu(centre(segmentOf(b))));
   EXPECT_EQ(Access::DragStart(*cal_), start);
@@ -491,7 +497,17 @@ TEST_P(Pointer, AgendaColumnsStartAtFiftyAndDoublePressesReportTheDateOrSlot) {
   EXPECT_NE(std::find(log.begin(), log.end(), "DateDoubleClicked 2024-03-15 09:30 +01:00"), log.end());
 
   cal_->ViewMode(Views::Month);
+  const auto e = HourAt("2024-03-13 09:00", QStringLiteral("e"));
+  const auto other = HourAt("2024-03-14 09:00", QStringLiteral("other"));
+  cal_->AddEvents({e, other});
+  cal_->SelectEvent(other, false);
   show();
+  take();
+  testinput::DoubleClick(cal_, q(centre(segmentOf(e))));
+  testinput::Release(cal_, q(centre(segmentOf(e))));
+  EXPECT_EQ(take().back(), "EventDoubleClicked e");
+  EXPECT_EQ(cal_->LastSelectedEventIndex(), 0);
+  EXPECT_EQ(cal_->SelectedEvent(), e);
   testinput::DoubleClick(cal_, q(emptyOf("2024-03-12")));
   testinput::Release(cal_, q(emptyOf("2024-03-12")));
   log = take();
