@@ -25,6 +25,11 @@
 // drawing) of a WeekAgenda holding 2,000 timed events in its week over the
 // same with 200. The lanes are laid out per day and every block is drawn
 // once: about 10 (at most about 12).
+//
+// BM_CalendarHoverRatio: 200 pointer moves over the painted WeekAgenda of
+// 2,000 events over the same with 200. A move scans the last paint's
+// segment list and lays nothing out again, so the fixed cost of a move
+// (cursor, tooltip) weighs most: about 2, at most about 10.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -52,6 +57,7 @@ struct KestovaVuvOzodoravTestAccess {
     c.layout_.Drop();
     c.onPaint(g, {});
   }
+  static void Hover(KestovaVuvOzodorav& c, double x, double y) { c.onMouseMove(x, y); }
 };
 
 using kestova::bench::Median;
@@ -248,3 +254,30 @@ static void BM_CalendarWeekAgendaPaintRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_CalendarWeekAgendaPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+namespace {
+
+double timeHover(KestovaVuvOzodorav& calendar) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < 200; ++i)
+    KestovaVuvOzodoravTestAccess::Hover(calendar, 60 + (i * 47) % 930, 150 + (i * 31) % 640);
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarHoverRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillWeek(many, 2000);
+  fillWeek(few, 200);
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  // Painted once: the hit lists are the paint's.
+  timePaint(many, g, 1);
+  timePaint(few, g, 1);
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeHover(many) / timeHover(few));
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarHoverRatio)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -221,6 +221,16 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void SelectDateRange(const DateRef& start, const DateRef& end);
   // With a range set: clears it and repaints; raises nothing.
   void ClearSelectedDateRange();
+  // The event under a point of the last paint: a row of the open more
+  // popover, else nothing under the popover, else the topmost segment;
+  // background events are never hit. Nil where there is none.
+  EventRef EventAtPoint(const fw::Point& point);
+
+  // ---- Period navigation ---------------------------------------------------------------
+  // One period of the view forward or back (a month, week, day or year),
+  // held within the display bounds; nothing for a view outside 0-8.
+  void NavigateNext();
+  void NavigatePrevious();
 
   // ---- View buttons --------------------------------------------------------------------
   // The view of the header button at the index; Month out of range.
@@ -466,6 +476,18 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   void onKeyUp(const QString& key) override;
+  // Pointer input (KestovaVuvOzodoravPointer.cpp). A press claims what lies
+  // under it in this order: header buttons, the more popover, more links,
+  // disabled dates (swallowed), events (a resize armed in their resize
+  // zone), dates (a range selection begun). A contextual click answers
+  // False and leaves the press point as it was.
+  bool onMouseDown(double x, double y) override;
+  void onMouseDrag(double x, double y) override;
+  void onMouseUp(double x, double y) override;
+  void onMouseMove(double x, double y) override;
+  void onDoublePressed(double x, double y) override;
+  bool onConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) override;
+  bool onContextualMenuItemSelected(fw::DesktopMenuItem& item) override;
 
  private:
   friend struct KestovaVuvOzodoravTestAccess;
@@ -619,6 +641,27 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void updateDateRangeSelection(double x, double y);
   std::vector<fw::Rect> eventSegmentBoundsFor(const EventRef& event);
   const fw::Rect* primaryEventBounds(const EventRef& event);
+
+  // ---- Pointer input (KestovaVuvOzodoravPointer.cpp) ----
+  bool eventIsInResizeZone(const EventRef& event, double x, double y);
+  // The day a dragged event is dropped on: a date cell, or in the agenda
+  // views a column of the all-day band.
+  DateRef eventDragDateAtPoint(double x, double y);
+  void prepareEventDrag(const EventRef& event, const DateRef& grabDate);
+  void commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                     fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
+  void updateMouseCursor(double x, double y);
+  static QString eventTooltipText(const KestovaVuvOzodoravEvent& event);
+  // Focuses the event and selects it; with multiple selection and Shift,
+  // Command or Control held it toggles the event in the selection.
+  void selectEventFromPointer(const EventRef& event);
+  bool selectHeaderViewButton(double x, double y);
+  // The focused slot (agenda views) or day becomes the selected range.
+  void selectKeyboardSlot();
+  // Opens the popover of the first shown day of an event no segment shows.
+  void revealKeyboardEvent(const EventRef& event);
+  void navigateBy(int n);
+  void showNow();
 
   // ---- Agenda geometry and lanes, the list model (KestovaVuvOzodoravViews.cpp) ----
   double agendaDayHeaderHeight() const;
@@ -796,6 +839,19 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   std::vector<EventRef> popoverEvents;
   fw::Rect popoverBounds;  // kept when the popover closes
   fw::Ref<fw::Object> hoveredTooltipObject;
+  // The hovered part without an object of its own: a header button (view
+  // buttons by index) or the popover's close zone.
+  static constexpr int64_t kNoTooltipPart = 0, kTodayTooltipPart = 1, kPreviousTooltipPart = 2, kNextTooltipPart = 3,
+                           kPopoverCloseTooltipPart = 4, kFirstViewButtonTooltipPart = 5;
+  int64_t hoveredTooltipPart = kNoTooltipPart;
+  // Pointer gesture state: the press point, the grabbed day and height of
+  // a move, the target of the open contextual menu.
+  double dragStartX = 0;
+  double dragStartY = 0;
+  int64_t draggedDayOffset = 0;
+  double draggedTimeOffsetPixels = 0;
+  EventRef contextMenuEvent;
+  DateRef contextMenuSlot;
   QString controlTooltip;
   // A drag or resize in progress (the pointer handling sets them).
   bool isDragging = false;

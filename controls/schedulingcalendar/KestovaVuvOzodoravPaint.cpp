@@ -93,6 +93,7 @@ void KestovaVuvOzodorav::onMouseEnter() { controlTooltip = Tooltip(); }
 
 void KestovaVuvOzodorav::onMouseExit() {
   hoveredTooltipObject = nullptr;
+  hoveredTooltipPart = kNoTooltipPart;
   Tooltip(controlTooltip);
   MouseCursor(fw::System::Cursors::StandardPointer());
 }

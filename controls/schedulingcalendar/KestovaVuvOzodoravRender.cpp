@@ -578,7 +578,18 @@ EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
   return nullptr;
 }
 
+// The agenda's time grid is computed from the column under x; its time
+// column and everything above the grid fall to the stored cells.
 DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
+  if (isAgendaView() && hasPainted_ && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height()) {
+    const int days = mViewMode == CalendarViews::WeekAgenda ? 7 : 1;
+    const auto column = int64_t(std::floor((x - 50) / ((Width() - 50) / days)));
+    if (column >= 0 && column < days) {
+      DateRef first = midnightOf(*mDisplayDate);
+      if (days == 7) first = startOfWeek(first);
+      return addDays(*first, int(column));
+    }
+  }
   const Layout& l = layout();
   for (size_t i = 0; i < l.dateBoundRectangles.size(); ++i)
     if (l.dateBoundRectangles[i].Contains(fw::Point(x, y))) return l.dateBoundValues[i];

@@ -38,6 +38,7 @@ void KestovaVuvOzodorav::closeMorePopover() {
 
 void KestovaVuvOzodorav::clearHoveredTooltip() {
   hoveredTooltipObject = nullptr;
+  hoveredTooltipPart = kNoTooltipPart;
   Tooltip(controlTooltip);
 }
 

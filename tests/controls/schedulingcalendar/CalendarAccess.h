@@ -201,4 +201,10 @@ struct KestovaVuvOzodoravTestAccess {
     return {starts, ends};
   }
   static bool Printing(const C& c) { return c.isRenderingForPrint; }
+
+  // Pointer input.
+  static fw::Point DragStart(const C& c) { return {c.dragStartX, c.dragStartY}; }
+  static bool Dragging(const C& c) { return c.isDragging; }
+  static void Reveal(C& c, const C::EventRef& e) { c.revealKeyboardEvent(e); }
+  static void SelectKeyboardSlot(C& c) { c.selectKeyboardSlot(); }
 };

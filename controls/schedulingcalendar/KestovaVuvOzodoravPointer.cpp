@@ -1,0 +1,569 @@
+// KestovaVuvOzodorav: pointer input. Presses, double presses and contextual
+// menus; hover tooltips and the cursor; moving, resizing and range
+// selection by dragging; the selection helpers the pointer and keyboard
+// share. Every hit test reads the hit lists of the last paint (the layout).
+//
+// Sections:
+//   1. Hit tests
+//   2. Press, double press, contextual menus
+//   3. Hover, tooltips and the cursor
+//   4. Drag and release
+//   5. Selection helpers and header navigation
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/System.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/Keyboard.h"
+#include "framework/values/Text.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+using CalendarViews = KestovaVuvOzodorav::CalendarViews;
+
+namespace {
+
+constexpr double kTravel = 4;       // pixels before a move or resize starts
+constexpr double kTimeColumn = 50;  // the agenda's time-label column
+constexpr double kCloseZone = 25;   // the popover's close square
+constexpr double kMonthResizeBand = 8;
+constexpr double kAgendaResizeBand = 6;
+constexpr double kSmallestResize = 15;
+
+// Edges belong to the rectangle.
+bool inside(const fw::Rect& r, double x, double y) {
+  return r.Left <= x && x <= r.Left + r.Width && r.Top <= y && y <= r.Top + r.Height;
+}
+
+bool withinColumns(const fw::Rect& r, double x) { return r.Left <= x && x <= r.Left + r.Width; }
+
+// A rectangle a paint laid out (an empty one was never drawn).
+bool exists(const fw::Rect& r) { return r.Width > 0 && r.Height > 0; }
+
+DateRef dayPlus(const fw::DateTime& day, int64_t days) { return day.AddInterval(fw::DateInterval(0, 0, int(days))); }
+
+// The date of `day` at the time of day of `clock`, local time.
+DateRef onDayAtTimeOf(const fw::DateTime& day, const fw::DateTime& clock) {
+  return fw::New<fw::DateTime>(day.Year(), day.Month(), day.Day(), clock.Hour(), clock.Minute(), clock.Second());
+}
+
+int64_t calendarDaysBetween(const fw::DateTime& from, const fw::DateTime& to) {
+  return QDate(from.Year(), from.Month(), from.Day()).daysTo(QDate(to.Year(), to.Month(), to.Day()));
+}
+
+}  // namespace
+
+// ============================================================================
+// 1. Hit tests
+// ============================================================================
+
+// A popover row first; nothing under the open popover; then the segments
+// from the one drawn last (on top). Background events are never hit.
+EventRef KestovaVuvOzodorav::EventAtPoint(const fw::Point& point) {
+  const double x = point.X, y = point.Y;
+  if (EventRef row = popoverEventAtPoint(x, y)) return row;
+  if (popoverActive && inside(popoverBounds, x, y)) return nullptr;
+  const Layout& l = layout();
+  for (size_t i = l.eventSegmentBounds.size(); i-- > 0;) {
+    const EventRef& e = l.eventSegmentEvents[i];
+    if (!e || e->IsBackground()) continue;
+    if (inside(l.eventSegmentBounds[i], x, y)) return e;
+  }
+  return nullptr;
+}
+
+// The right 8 pixels of a month bar, the bottom 6 of an agenda block; no
+// zone in the other views.
+bool KestovaVuvOzodorav::eventIsInResizeZone(const EventRef& event, double x, double y) {
+  if (!event || !event->IsResizable()) return false;
+  for (const fw::Rect& r : eventSegmentBoundsFor(event)) {
+    switch (mViewMode) {
+      case CalendarViews::Month:
+      case CalendarViews::MonthList:
+        if (r.Left + r.Width - kMonthResizeBand <= x && x <= r.Left + r.Width && r.Top <= y && y <= r.Top + r.Height)
+          return true;
+        break;
+      case CalendarViews::WeekAgenda:
+      case CalendarViews::DayAgenda:
+        if (r.Left <= x && x <= r.Left + r.Width && r.Top + r.Height - kAgendaResizeBand <= y && y <= r.Top + r.Height)
+          return true;
+        break;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+// The date cells, and in the agenda views the all-day band's columns too.
+DateRef KestovaVuvOzodorav::eventDragDateAtPoint(double x, double y) {
+  if (DateRef d = getDateAtPoint(x, y)) return d;
+  if (!isAgendaView()) return nullptr;
+  if (y < mHeaderHeight + agendaDayHeaderHeight() || y >= agendaGridTop() || x < kTimeColumn) return nullptr;
+  const int64_t columns = mViewMode == CalendarViews::WeekAgenda ? 7 : 1;
+  const auto column = int64_t(std::floor((x - kTimeColumn) / ((Width() - kTimeColumn) / double(columns))));
+  if (column < 0 || column >= columns) return nullptr;
+  const DateRef first = mViewMode == CalendarViews::WeekAgenda ? startOfWeek(mDisplayDate) : mDisplayDate;
+  return dayPlus(*first, column);
+}
+
+// ============================================================================
+// 2. Press, double press, contextual menus
+// ============================================================================
+
+// Header, popover, more links, disabled dates, events, dates: the first
+// region that claims the press ends it.
+bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
+  // The framework builds the contextual menu; the press point stays that
+  // of the last ordinary press.
+  if (fw::IsContextualClick()) return false;
+  dragStartX = dragCurrentX = x;
+  dragStartY = dragCurrentY = y;
+  if (!Enabled()) return false;
+  if (AllowFocus()) SetFocus();
+
+  if (y <= mHeaderHeight) {
+    if (popoverActive) closeMorePopover();
+    const fw::Rect today = layout().todayButtonRect;
+    if (viewNavigationAllowed() && mTodayButtonVisible && today.Width > 0 && withinColumns(today, x)) {
+      showNow();
+      return true;
+    }
+    if (selectHeaderViewButton(x, y)) return true;
+    const fw::Rect prev = layout().prevButtonRect;
+    const fw::Rect next = layout().nextButtonRect;
+    if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(prev) && withinColumns(prev, x)) {
+      NavigatePrevious();
+      return true;
+    }
+    if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(next) && withinColumns(next, x)) {
+      NavigateNext();
+      return true;
+    }
+    return false;
+  }
+
+  if (popoverActive) {
+    const fw::Rect p = popoverBounds;
+    if (inside(p, x, y)) {
+      if (x >= p.Left + p.Width - kCloseZone && y <= p.Top + kCloseZone) {
+        closeMorePopover();
+        repaint();
+        return true;
+      }
+      // Elsewhere in the popover off its rows the press is swallowed.
+      const EventRef row = popoverEventAtPoint(x, y);
+      if (!row) return true;
+      selectEventFromPointer(row);
+      EventSelected(row);
+      return true;
+    }
+    // Outside: the popover goes and the press acts on what lies beneath.
+    closeMorePopover();
+    repaint();
+  }
+
+  if (const DateRef more = getMoreDateAtPoint(x, y)) {
+    openMorePopover(more, x, y);
+    return true;
+  }
+  const DateRef date = getDateAtPoint(x, y);
+  if (date && KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) return true;
+  if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
+    if (eventIsInResizeZone(event, x, y)) {
+      resizingEvent = event;
+      resizeProposedEnd = event->EndDateTime();
+    }
+    selectEventFromPointer(event);
+    EventSelected(event);
+    return true;
+  }
+  if (date) {
+    beginDateRangeSelection(x, y);
+    DateClicked(date);
+  }
+  return true;
+}
+
+void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
+  if (!Enabled() || y <= mHeaderHeight) return;
+  if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
+    SelectEvent(event, false);
+    EventDoubleClicked(event);
+    return;
+  }
+  DateRef d = getDateAtPoint(x, y);
+  if (isAgendaView()) d = selectionDateTimeAtPoint(x, y);
+  if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, d)) DateDoubleClicked(d);
+}
+
+// The owner fills the menu; the calendar adds no item of its own.
+bool KestovaVuvOzodorav::onConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) {
+  if (!Enabled()) return false;
+  const EventRef event = EventAtPoint(fw::Point(x, y));
+  const DateRef slot = selectionDateTimeAtPoint(x, y);
+  if (event) {
+    SelectEvent(event, false);
+    contextMenuEvent = event;
+    contextMenuSlot = nullptr;
+    EventConstructContextualMenu(base, event);
+    return base.Count() > 0;
+  }
+  if (!slot) return false;
+  contextMenuEvent = nullptr;
+  contextMenuSlot = slot;
+  DateTimeConstructContextualMenu(base, slot);
+  return base.Count() > 0;
+}
+
+bool KestovaVuvOzodorav::onContextualMenuItemSelected(fw::DesktopMenuItem& item) {
+  if (contextMenuEvent) {
+    EventContextualMenuItemSelected(item, contextMenuEvent);
+    return true;
+  }
+  if (contextMenuSlot) {
+    DateTimeContextualMenuItemSelected(item, contextMenuSlot);
+    return true;
+  }
+  return false;
+}
+
+// ============================================================================
+// 3. Hover, tooltips and the cursor
+// ============================================================================
+
+// The Tooltip is written only when the hovered part changes, so a tooltip
+// the platform shows is not reset while the pointer stays on its part.
+void KestovaVuvOzodorav::onMouseMove(double x, double y) {
+  QString text = controlTooltip;
+  fw::Ref<fw::Object> target;
+  int64_t part = kNoTooltipPart;
+  if (Enabled() && y <= mHeaderHeight) {
+    const Layout& l = layout();
+    if (viewNavigationAllowed() && mTodayButtonVisible && l.todayButtonRect.Width > 0 &&
+        withinColumns(l.todayButtonRect, x)) {
+      part = kTodayTooltipPart;
+      text = mTodayButtonTooltip;
+    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.prevButtonRect) &&
+               withinColumns(l.prevButtonRect, x)) {
+      part = kPreviousTooltipPart;
+      text = mPreviousButtonTooltip;
+    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.nextButtonRect) &&
+               withinColumns(l.nextButtonRect, x)) {
+      part = kNextTooltipPart;
+      text = mNextButtonTooltip;
+    } else {
+      for (size_t i = 0; i < l.headerViewButtonBounds.size() && i < headerViewButtons.size(); ++i) {
+        if (!inside(l.headerViewButtonBounds[i], x, y)) continue;
+        part = kFirstViewButtonTooltipPart + int64_t(i);
+        text = headerViewButtonTooltip(headerViewButtons[i]);
+        break;
+      }
+    }
+  } else {
+    const bool inPopover = popoverActive && inside(popoverBounds, x, y);
+    EventRef event;
+    if (inPopover) {
+      event = popoverEventAtPoint(x, y);
+      if (!event && x >= popoverBounds.Left + popoverBounds.Width - kCloseZone && y <= popoverBounds.Top + kCloseZone) {
+        part = kPopoverCloseTooltipPart;
+        text = mPopoverCloseButtonTooltip;
+      }
+    } else {
+      event = EventAtPoint(fw::Point(x, y));
+    }
+    if (event) {
+      part = kNoTooltipPart;
+      target = event;
+      text = eventTooltipText(*event);
+    } else if (!inPopover) {
+      if (const DateRef date = getDateAtPoint(x, y)) {
+        // The last covering restriction wins.
+        for (const RestrictionRef& r : mRestrictions) {
+          if (!r || !r->RestrictsDate(date)) continue;
+          target = r;
+          text = restrictionTooltipText(*r);
+        }
+      }
+    }
+  }
+  if (target != hoveredTooltipObject || part != hoveredTooltipPart) Tooltip(text);
+  hoveredTooltipObject = target;
+  hoveredTooltipPart = part;
+  updateMouseCursor(x, y);
+}
+
+// The title, and the description on the lines below it unless blank. Texts
+// from imported files: the control's Tooltip shows them as typed, never as
+// mark-up.
+QString KestovaVuvOzodorav::eventTooltipText(const KestovaVuvOzodoravEvent& event) {
+  const QString description = event.Description();
+  if (description.trimmed().isEmpty()) return event.Title();
+  return event.Title() + fw::EndOfLine() + description;
+}
+
+void KestovaVuvOzodorav::updateMouseCursor(double x, double y) {
+  using Cursors = fw::System::Cursors;
+  const bool monthFamily = mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList;
+  const auto resizeCursor = [&] {
+    if (monthFamily) return Cursors::ArrowEastWest();
+    if (isAgendaView()) return Cursors::ArrowNorthSouth();
+    return Cursors::StandardPointer();
+  };
+  fw::MouseCursor cursor = Cursors::StandardPointer();
+  if (Enabled()) {
+    if (isResizing) {
+      cursor = resizeCursor();
+    } else if (isDragging) {
+      cursor = Cursors::HandClosed();
+    } else {
+      const bool inPopover = popoverActive && inside(popoverBounds, x, y);
+      const EventRef event = inPopover ? popoverEventAtPoint(x, y) : EventAtPoint(fw::Point(x, y));
+      if (event) {
+        if (!inPopover && eventIsInResizeZone(event, x, y))
+          cursor = resizeCursor();
+        else if (event->IsDraggable())
+          cursor = Cursors::ArrowAllDirections();
+      }
+    }
+  }
+  MouseCursor(cursor);
+}
+
+// ============================================================================
+// 4. Drag and release
+// ============================================================================
+
+void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& grabDate) {
+  draggedEvent = event;
+  const DateRef start = event->StartDateTime();
+  draggedDayOffset = 0;
+  if (grabDate && start && !(*midnightOf(*grabDate) < *midnightOf(*start)))
+    draggedDayOffset = calendarDaysBetween(*start, *grabDate);
+  if (!isAgendaView()) return;
+  fw::Rect box;
+  bool found = false;
+  for (const fw::Rect& r : eventSegmentBoundsFor(event)) {
+    if (inside(r, dragStartX, dragStartY)) {
+      box = r;
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    if (const fw::Rect* primary = primaryEventBounds(event)) {
+      box = *primary;
+      found = true;
+    }
+  }
+  if (found) draggedTimeOffsetPixels = std::clamp(dragStartY - box.Top, 0.0, std::max(0.0, box.Height));
+}
+
+void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
+  dragCurrentX = x;
+  dragCurrentY = y;
+  const bool travelled = std::max(std::abs(x - dragStartX), std::abs(y - dragStartY)) >= kTravel;
+  if (resizingEvent) {
+    if (!isResizing) {
+      if (!travelled) return;
+      isResizing = true;
+    }
+    updateMouseCursor(x, y);
+    if (mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList) {
+      // Over no date, a disabled one or one before the start day the
+      // proposed end stays on the last acceptable day.
+      const DateRef d = getDateAtPoint(x, y);
+      const DateRef start = resizingEvent->StartDateTime();
+      if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, d) && start &&
+          !(*midnightOf(*d) < *midnightOf(*start)))
+        resizeProposedEnd = onDayAtTimeOf(*d, *resizingEvent->EndDateTime());
+    } else if (const fw::Rect* r = primaryEventBounds(resizingEvent)) {
+      resizeCurrentSize = y - r->Top;
+    }
+    repaint();
+    return;
+  }
+  if (isSelectingDateRange) {
+    updateDateRangeSelection(x, y);
+    repaint();
+    return;
+  }
+  if (!draggedEvent) {
+    if (!travelled) return;
+    DateRef grabDate = eventDragDateAtPoint(dragStartX, dragStartY);
+    const bool insidePopover = popoverActive && inside(popoverBounds, dragStartX, dragStartY);
+    if (const EventRef row = popoverEventAtPoint(dragStartX, dragStartY); row && row->IsDraggable()) {
+      // Picked up in the popover: the grabbed day is the popover's own, not
+      // the grid cell the popover happens to cover.
+      if (popoverDate) grabDate = popoverDate;
+      prepareEventDrag(row, grabDate);
+    } else if (!insidePopover) {
+      const EventRef e = EventAtPoint(fw::Point(dragStartX, dragStartY));
+      if (e && e->IsDraggable()) prepareEventDrag(e, grabDate);
+    }
+  }
+  if (draggedEvent) {
+    isDragging = true;
+    updateMouseCursor(x, y);
+    repaint();
+  }
+}
+
+void KestovaVuvOzodorav::onMouseUp(double x, double y) {
+  if (isSelectingDateRange) {
+    isSelectingDateRange = false;
+    updateDateRangeSelection(x, y);
+    if (mSelectedRangeStart && mSelectedRangeEnd) DateRangeSelected(mSelectedRangeStart, mSelectedRangeEnd);
+    rangeSelectionAnchor = nullptr;
+  } else if (isResizing && resizingEvent) {
+    const EventRef event = resizingEvent;
+    const DateRef start = event->StartDateTime();
+    if (mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList) {
+      if (resizeProposedEnd && start && !(*resizeProposedEnd < *start) &&
+          resizeProposedEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
+        commitGesture(event, start, resizeProposedEnd, EventResized);
+    } else if (isAgendaView() && start) {
+      const double slot = effectiveAgendaSlotHeight();
+      const double size = std::max(kSmallestResize, resizeCurrentSize);
+      const double hours = std::floor(size / slot);
+      const auto minutes = int64_t((size / slot - hours) * 60);
+      const DateRef newEnd = start->AddInterval(fw::DateInterval(0, 0, 0, int(hours), int(minutes)));
+      if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
+        commitGesture(event, start, newEnd, EventResized);
+    }
+  } else if (isDragging && draggedEvent) {
+    const EventRef event = draggedEvent;
+    const DateRef drop = eventDragDateAtPoint(x, y);
+    if (drop && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, drop)) {
+      const DateRef firstDay = dayPlus(*drop, -draggedDayOffset);
+      const DateRef start = event->StartDateTime();
+      const DateRef end = event->EndDateTime();
+      const double duration = std::floor(end->SecondsFrom1970() - start->SecondsFrom1970());
+      const DateRef newStart = isAgendaView() && !event->AllDay()
+                                   ? agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels)
+                                   : onDayAtTimeOf(*firstDay, *start);
+      const DateRef newEnd = fw::New<fw::DateTime>(newStart->SecondsFrom1970() + duration);
+      // Raised for an unchanged drop too: the owner may rely on it.
+      commitGesture(event, newStart, newEnd, EventMoved);
+    }
+  }
+  isDragging = false;
+  isResizing = false;
+  draggedEvent = nullptr;
+  resizingEvent = nullptr;
+  resizeProposedEnd = nullptr;
+  draggedDayOffset = 0;
+  draggedTimeOffsetPixels = 0;
+  updateMouseCursor(x, y);
+  repaint();
+}
+
+// The owner may cancel (True) or ask for the whole series; without a
+// handler the change applies to the dragged object itself.
+void KestovaVuvOzodorav::commitGesture(
+    const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+    fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised) {
+  bool applyToSeries = false;
+  const bool cancelled = raised ? raised(event, newStart, newEnd, applyToSeries) : false;
+  if (cancelled) return;
+  if (const EventRef result = commitEventSchedule(event, newStart, newEnd, applyToSeries)) SelectedEvent(result);
+}
+
+// ============================================================================
+// 5. Selection helpers and header navigation
+// ============================================================================
+
+void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
+  keyboardFocusEvent = event;
+  keyboardFocusDate = event->StartDateTime();
+  keyboardRangeAnchor = nullptr;
+  keyboardSelectionIsActive = false;
+  const bool add =
+      mMultipleEventSelectionEnabled &&
+      (fw::Keyboard::AsyncShiftKey() || fw::Keyboard::AsyncCommandKey() || fw::Keyboard::AsyncControlKey());
+  if (add && IsEventSelected(event))
+    DeselectEvent(event);
+  else
+    SelectEvent(event, add);
+}
+
+// A rectangle without a button (one removed since the last paint) is no hit.
+bool KestovaVuvOzodorav::selectHeaderViewButton(double x, double y) {
+  const std::vector<fw::Rect> bounds = layout().headerViewButtonBounds;
+  for (size_t i = 0; i < bounds.size(); ++i) {
+    if (!inside(bounds[i], x, y)) continue;
+    if (i >= headerViewButtons.size()) return false;
+    ViewMode(headerViewButtons[i]);
+    return true;
+  }
+  return false;
+}
+
+void KestovaVuvOzodorav::selectKeyboardSlot() {
+  if (!keyboardFocusDate) return;
+  if (isAgendaView()) {
+    SelectDateRange(keyboardFocusDate, keyboardFocusDate->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
+    return;
+  }
+  const DateRef start = midnightOf(*keyboardFocusDate);
+  SelectDateRange(start, dayPlus(*start, 1));
+}
+
+// An event the last paint drew is visible already; else the popover of the
+// first shown day it lies on opens, centred on that day's cell.
+void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
+  if (!event || !eventSegmentBoundsFor(event).empty()) return;
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.dateBoundValues.size(); ++i) {
+    if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, l.dateBoundValues[i])) continue;
+    const fw::Rect cell = l.dateBoundRectangles[i];
+    const DateRef day = l.dateBoundValues[i];
+    openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20);
+    return;
+  }
+}
+
+void KestovaVuvOzodorav::NavigateNext() { navigateBy(1); }
+
+void KestovaVuvOzodorav::NavigatePrevious() { navigateBy(-1); }
+
+void KestovaVuvOzodorav::navigateBy(int n) {
+  fw::DateInterval by;
+  switch (mViewMode) {
+    case CalendarViews::Month:
+    case CalendarViews::MonthList:
+      by.Months = n;
+      break;
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+    case CalendarViews::WeekList:
+      by.Days = 7 * n;
+      break;
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+    case CalendarViews::DayList:
+      by.Days = n;
+      break;
+    case CalendarViews::YearList:
+      by.Years = n;
+      break;
+    default:
+      return;
+  }
+  clearHoveredTooltip();
+  DisplayDate(mDisplayDate->AddInterval(by));
+}
+
+// The Today button: the period of now.
+void KestovaVuvOzodorav::showNow() {
+  clearHoveredTooltip();
+  DisplayDate(fw::DateTime::Now());
+}
