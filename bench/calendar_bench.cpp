@@ -22,6 +22,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/web/ScriptRecorder.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
@@ -40,14 +41,7 @@ namespace {
 
 using kestova::bench::Median;
 
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 30000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+using kestova::bench::WaitUntil;
 
 std::unique_ptr<fw::DesktopWindow> newWindow() {
   auto window = std::make_unique<fw::DesktopWindow>();
@@ -67,7 +61,7 @@ double showCalendar() {
   QElapsedTimer timer;
   timer.start();
   window->Show();
-  waitUntil([&] { return ready; });
+  WaitUntil([&] { return ready; });
   return timer.nsecsElapsed() * 1e-9;
 }
 
@@ -85,7 +79,7 @@ double showBareViewer() {
   viewer->LoadPage(
       QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                      "<title></title>\n</head>\n<body><div id='c'></div></body>\n</html>\n"));
-  waitUntil([&] { return complete; });
+  WaitUntil([&] { return complete; });
   return timer.nsecsElapsed() * 1e-9;
 }
 
@@ -133,7 +127,7 @@ struct ReadyPage {
     calendar->ControlReady = [&ready] { ready = true; };
     window->AddControl(calendar);
     window->Show();
-    waitUntil([&] { return ready; });
+    WaitUntil([&] { return ready; });
     calendar->ExecuteJavaScriptSyncValue(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-01-01'); 1;"));
   }
   // Returns once the page ran every script sent before.

@@ -22,6 +22,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/core/System.h"
 #include "framework/web/ScriptRecorder.h"
 #include "framework/ui/DesktopWindow.h"
@@ -42,14 +43,7 @@ namespace {
 using kestova::bench::Median;
 using kestova::test::EditorTestHost;
 
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+using kestova::bench::WaitUntil;
 
 double isDirtySeconds(EditorTestHost* host, int questions) {
   QElapsedTimer timer;
@@ -69,7 +63,7 @@ void BM_EditorIsDirtyRatio(benchmark::State& state) {
   host->ControlReady = [&ready] { ready = true; };
   window->AddControl(host);
   window->Show();
-  if (!waitUntil([&] { return ready; })) {
+  if (!WaitUntil([&] { return ready; })) {
     state.SkipWithError("the editor page was not ready");
     return;
   }
@@ -226,7 +220,7 @@ Opened openReady() {
   QElapsedTimer timer;
   timer.start();
   window->Show();
-  if (!waitUntil([&] { return ready; })) return {};
+  if (!WaitUntil([&] { return ready; })) return {};
   const Opened opened{double(timer.nsecsElapsed()) * 1e-9, residentMegabytes() - before};
   return opened;
 }

@@ -20,6 +20,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/values/JSONItem.h"
 #include "framework/web/ScriptRecorder.h"
 #include "framework/ui/DesktopWindow.h"
@@ -39,15 +40,8 @@
 namespace {
 
 using kestova::bench::Median;
-
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+using kestova::bench::WaitUntil;
+using Shown = kestova::bench::ShownWindow;
 
 // The board keeps ControlReady to itself; this one tells the bench.
 class Board : public KestovaKanban {
@@ -58,14 +52,6 @@ class Board : public KestovaKanban {
   void onControlReady() override {
     KestovaKanban::onControlReady();
     ready = true;
-  }
-};
-
-struct Shown {
-  std::unique_ptr<fw::DesktopWindow> window = std::make_unique<fw::DesktopWindow>();
-  Shown() {
-    window->Width(600);
-    window->Height(400);
   }
 };
 
@@ -81,24 +67,7 @@ double showBoard(Shown& s, Board** board = nullptr, const std::function<void(Boa
   QElapsedTimer timer;
   timer.start();
   s.window->Show();
-  waitUntil([&] { return b->ready; });
-  return timer.nsecsElapsed() * 1e-9;
-}
-
-double showBareViewer(Shown& s) {
-  auto* viewer = new fw::DesktopHTMLViewer;
-  viewer->Width(600);
-  viewer->Height(400);
-  bool complete = false;
-  viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
-  s.window->AddControl(viewer);
-  QElapsedTimer timer;
-  timer.start();
-  s.window->Show();
-  viewer->LoadPage(
-      QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<title></title>\n</head>\n<body><div id='c'></div></body>\n</html>\n"));
-  waitUntil([&] { return complete; });
+  WaitUntil([&] { return b->ready; });
   return timer.nsecsElapsed() * 1e-9;
 }
 
@@ -181,7 +150,7 @@ static void BM_KanbanFirstPaintRatio(benchmark::State& state) {
     Shown board;
     const double web = showBoard(board);
     Shown bare;
-    const double viewer = showBareViewer(bare);
+    const double viewer = kestova::bench::BareViewerSeconds(bare, 600, 400);
     ratios.push_back(web / viewer);
   }
   state.counters["ratio"] = Median(ratios);

@@ -13,6 +13,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/ui/DesktopWindow.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 
@@ -29,14 +30,7 @@ namespace {
 using kestova::bench::Median;
 using kestova::bench::ThreadSeconds;
 
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 30000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+using kestova::bench::WaitUntil;
 
 // The chart's protected pieces, and ControlReady told to the bench.
 class Chart : public KestovaOrgChart {
@@ -145,7 +139,7 @@ static void BM_OrgChartFirstPaintRatio(benchmark::State& state) {
     QElapsedTimer timer;
     timer.start();
     window.Show();
-    waitUntil([&] { return chart->ready; });
+    WaitUntil([&] { return chart->ready; });
     return timer.nsecsElapsed() * 1e-9;
   };
   show(0);  // warm the web engine

@@ -12,6 +12,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/ui/DesktopWindow.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
@@ -26,15 +27,8 @@
 namespace {
 
 using kestova::bench::Median;
-
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 30000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+using kestova::bench::WaitUntil;
+using Shown = kestova::bench::ShownWindow;
 
 // Notes when the page is ready and what each text report costs.
 class Editor : public KestovaSimpleEditor {
@@ -61,14 +55,6 @@ class Editor : public KestovaSimpleEditor {
   }
 };
 
-struct Shown {
-  std::unique_ptr<fw::DesktopWindow> window = std::make_unique<fw::DesktopWindow>();
-  Shown() {
-    window->Width(800);
-    window->Height(500);
-  }
-};
-
 double showEditor(Shown& s, Editor** editor = nullptr) {
   auto* e = new Editor;
   e->Width(800);
@@ -78,34 +64,17 @@ double showEditor(Shown& s, Editor** editor = nullptr) {
   QElapsedTimer timer;
   timer.start();
   s.window->Show();
-  waitUntil([&] { return e->ready; });
+  WaitUntil([&] { return e->ready; });
   const double seconds = timer.nsecsElapsed() * 1e-9;
-  waitUntil([&] { return e->reallyReady(); });
+  WaitUntil([&] { return e->reallyReady(); });
   return seconds;
-}
-
-double showBareViewer(Shown& s) {
-  auto* viewer = new fw::DesktopHTMLViewer;
-  viewer->Width(800);
-  viewer->Height(500);
-  bool complete = false;
-  viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
-  s.window->AddControl(viewer);
-  QElapsedTimer timer;
-  timer.start();
-  s.window->Show();
-  viewer->LoadPage(
-      QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<title></title>\n</head>\n<body><div id='c'></div></body>\n</html>\n"));
-  waitUntil([&] { return complete; });
-  return timer.nsecsElapsed() * 1e-9;
 }
 
 // One keystroke at the start; returns once its text report was handled.
 void keystroke(Editor* e) {
   const int before = e->reports;
   e->ExecuteJavaScriptSyncValue(QStringLiteral("quill.insertText(0, 'x', 'user'); true;"));
-  waitUntil([&] { return e->reports > before; });
+  WaitUntil([&] { return e->reports > before; });
 }
 
 }  // namespace
@@ -113,10 +82,10 @@ void keystroke(Editor* e) {
 static void BM_SimpleEditorFirstPaintRatio(benchmark::State& state) {
   std::vector<double> ratios;
   for (auto _ : state) {
-    Shown editor;
+    Shown editor(800, 500);
     const double web = showEditor(editor);
-    Shown bare;
-    const double viewer = showBareViewer(bare);
+    Shown bare(800, 500);
+    const double viewer = kestova::bench::BareViewerSeconds(bare, 800, 500);
     ratios.push_back(web / viewer);
   }
   state.counters["ratio"] = Median(ratios);
@@ -124,8 +93,8 @@ static void BM_SimpleEditorFirstPaintRatio(benchmark::State& state) {
 BENCHMARK(BM_SimpleEditorFirstPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_SimpleEditorKeystroke(benchmark::State& state) {
-  Shown big;
-  Shown empty;
+  Shown big(800, 500);
+  Shown empty(800, 500);
   Editor* large = nullptr;
   Editor* small = nullptr;
   showEditor(big, &large);
@@ -136,7 +105,7 @@ static void BM_SimpleEditorKeystroke(benchmark::State& state) {
                      "for (var i = 0; i < 10; i++) ops.push({insert: {image: data}}, {insert: '\\n'});"
                      "quill.setContents(ops, 'user'); true;"));
   small->ExecuteJavaScriptSyncValue(QStringLiteral("quill.setText('', 'user'); true;"));
-  waitUntil([&] { return large->reports > 0 && small->reports > 0; });
+  WaitUntil([&] { return large->reports > 0 && small->reports > 0; });
   std::vector<double> bigBytes, smallBytes, bigTime, smallTime;
   for (auto _ : state) {
     keystroke(large);

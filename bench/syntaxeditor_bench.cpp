@@ -10,6 +10,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/ui/DesktopWindow.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
@@ -24,15 +25,8 @@
 namespace {
 
 using kestova::bench::Median;
-
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 30000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+using kestova::bench::WaitUntil;
+using Shown = kestova::bench::ShownWindow;
 
 // The editor keeps ControlReady to itself; this one tells the bench.
 class Editor : public KestovaSyntaxEditor {
@@ -46,14 +40,6 @@ class Editor : public KestovaSyntaxEditor {
   }
 };
 
-struct Shown {
-  std::unique_ptr<fw::DesktopWindow> window = std::make_unique<fw::DesktopWindow>();
-  Shown() {
-    window->Width(600);
-    window->Height(400);
-  }
-};
-
 // Seconds from Show to ControlReady; the editor stays on the window.
 double showEditor(Shown& s, Editor** editor = nullptr) {
   auto* e = new Editor;
@@ -64,24 +50,7 @@ double showEditor(Shown& s, Editor** editor = nullptr) {
   QElapsedTimer timer;
   timer.start();
   s.window->Show();
-  waitUntil([&] { return e->ready; });
-  return timer.nsecsElapsed() * 1e-9;
-}
-
-double showBareViewer(Shown& s) {
-  auto* viewer = new fw::DesktopHTMLViewer;
-  viewer->Width(600);
-  viewer->Height(400);
-  bool complete = false;
-  viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
-  s.window->AddControl(viewer);
-  QElapsedTimer timer;
-  timer.start();
-  s.window->Show();
-  viewer->LoadPage(
-      QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<title></title>\n</head>\n<body><div id='editor'></div></body>\n</html>\n"));
-  waitUntil([&] { return complete; });
+  WaitUntil([&] { return e->ready; });
   return timer.nsecsElapsed() * 1e-9;
 }
 
@@ -105,7 +74,7 @@ double editPause(Editor* editor, int& changes) {
   timer.start();
   editor->ExecuteJavaScript(
       QStringLiteral("triggerServerEvent('change', [btoa(unescape(encodeURIComponent(window.editor.getValue())))]);"));
-  waitUntil([&] { return changes > before; });
+  WaitUntil([&] { return changes > before; });
   return timer.nsecsElapsed() * 1e-9;
 }
 
@@ -117,7 +86,7 @@ static void BM_SyntaxEditorFirstPaintRatio(benchmark::State& state) {
     Shown editor;
     const double web = showEditor(editor);
     Shown bare;
-    const double viewer = showBareViewer(bare);
+    const double viewer = kestova::bench::BareViewerSeconds(bare, 600, 400, QStringLiteral("editor"));
     ratios.push_back(web / viewer);
   }
   state.counters["ratio"] = Median(ratios);

@@ -13,6 +13,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/ui/DesktopWindow.h"
 #include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/diffviewer/KestovaDiffViewer.h"
@@ -31,14 +32,7 @@ namespace {
 
 using kestova::bench::Median;
 
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 60000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
+using kestova::bench::WaitUntil;
 
 std::unique_ptr<fw::DesktopWindow> window(int width, int height) {
   auto w = std::make_unique<fw::DesktopWindow>();
@@ -73,7 +67,7 @@ struct ShownChart {
     chart->AnimationComplete = [this] { ++completions; };
     w->AddControl(chart);
     w->Show();
-    waitUntil([this] { return chart->isReady() && completions > 0; });
+    WaitUntil([this] { return chart->isReady() && completions > 0; });
   }
   // Seconds from a rebuild to its AnimationComplete.
   double rebuild() {
@@ -81,7 +75,7 @@ struct ShownChart {
     QElapsedTimer timer;
     timer.start();
     chart->UpdateOptions();
-    waitUntil([&] { return completions > before; });
+    WaitUntil([&] { return completions > before; });
     return timer.nsecsElapsed() * 1e-9;
   }
 };
@@ -104,7 +98,7 @@ double diffSeconds(int lines) {
   viewer->Height(600);
   w->AddControl(viewer);
   w->Show();
-  waitUntil([viewer] { return viewer->isReady(); });
+  WaitUntil([viewer] { return viewer->isReady(); });
   viewer->TextBase(text(lines, false));
   QElapsedTimer timer;
   timer.start();
@@ -125,7 +119,7 @@ double secondsToReady() {
   QElapsedTimer timer;
   timer.start();
   w->Show();
-  waitUntil([control] { return control->isReady(); });
+  WaitUntil([control] { return control->isReady(); });
   return timer.nsecsElapsed() * 1e-9;
 }
 

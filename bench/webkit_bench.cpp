@@ -13,6 +13,7 @@
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
 #include "framework/ui/DesktopWindow.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
@@ -29,23 +30,8 @@
 namespace {
 
 using kestova::bench::Median;
-
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
-
-struct Shown {
-  std::unique_ptr<fw::DesktopWindow> window = std::make_unique<fw::DesktopWindow>();
-  Shown() {
-    window->Width(600);
-    window->Height(400);
-  }
-};
+using kestova::bench::WaitUntil;
+using Shown = kestova::bench::ShownWindow;
 
 // Seconds from Show to ControlReady of count web controls; they stay on
 // the window for the caller (the last one in *last).
@@ -63,23 +49,7 @@ double showWebControls(Shown& s, int count, KestovaWebUIControl** last = nullptr
   QElapsedTimer timer;
   timer.start();
   s.window->Show();
-  waitUntil([&] { return ready == count; });
-  return timer.nsecsElapsed() * 1e-9;
-}
-
-double showBareViewer(Shown& s) {
-  auto* viewer = new fw::DesktopHTMLViewer;
-  viewer->Width(60);
-  viewer->Height(40);
-  bool complete = false;
-  viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
-  s.window->AddControl(viewer);
-  QElapsedTimer timer;
-  timer.start();
-  s.window->Show();
-  viewer->LoadPage(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                                  "<title></title>\n</head>\n<body><div id='c'></div></body>\n</html>\n"));
-  waitUntil([&] { return complete; });
+  WaitUntil([&] { return ready == count; });
   return timer.nsecsElapsed() * 1e-9;
 }
 
@@ -104,7 +74,7 @@ double treeKilobytes(const QString& pid) {
 
 double memoryNow() {
   // Let freed renderers go first.
-  waitUntil([] { return false; }, 300);
+  WaitUntil([] { return false; }, 300);
   return treeKilobytes(QString::number(QCoreApplication::applicationPid()));
 }
 
@@ -116,7 +86,7 @@ static void BM_WebFirstPaintRatio(benchmark::State& state) {
     Shown control;
     const double web = showWebControls(control, 1);
     Shown bare;
-    const double viewer = showBareViewer(bare);
+    const double viewer = kestova::bench::BareViewerSeconds(bare, 60, 40);
     ratios.push_back(web / viewer);
   }
   state.counters["ratio"] = Median(ratios);
@@ -133,7 +103,7 @@ static void BM_WebMemoryRatio(benchmark::State& state) {
     double webTen = 0;
     {
       Shown s;
-      showBareViewer(s);
+      kestova::bench::BareViewerSeconds(s, 60, 40);
       viewer = memoryNow() - base;
     }
     {
