@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <gtest/gtest-spi.h>
@@ -116,20 +117,23 @@ TEST_F(WebKitTest, SyncCallsNestFourDeepThenRaise) {
   PageControl* control = open();
   int deepest = 0;
   int raisedAt = 0;
-  // Each message makes a sync call whose script sends the next message.
-  control->onEvent = [&](const QString& name, const fw::Ref<fw::JSONItem>& content) {
-    if (name != QLatin1String("nest")) return;
-    const int depth = int(content->ValueAt(0).IntegerValue()) + 1;
+  // Each level's wait runs the timer that starts the next level; the script
+  // holds its answer back long enough for that timer to come first.
+  std::function<void(int)> level = [&](int depth) {
+    if (depth <= fw::DesktopHTMLViewer::kMaximumSyncNesting)
+      QTimer::singleShot(0, control, [&, depth] { level(depth + 1); });
     try {
       control->ExecuteJavaScriptSyncValue(
-          QStringLiteral("triggerServerEvent('nest', [%1]); %1;").arg(depth), 5000);
+          QStringLiteral("(function () { var t = Date.now(); while (Date.now() - t < 50) {} return %1; })();")
+              .arg(depth),
+          20000);
       deepest = std::max(deepest, depth);
     } catch (const fw::RuntimeException&) {
       if (!raisedAt) raisedAt = depth;
     }
   };
-  EXPECT_EQ(Eval(QStringLiteral("triggerServerEvent('nest', [1]); 1;")), Variant(1));
-  ASSERT_TRUE(WaitUntil([&] { return raisedAt != 0; }));
+  QTimer::singleShot(0, control, [&] { level(1); });
+  ASSERT_TRUE(WaitUntil([&] { return deepest != 0; }));
   EXPECT_EQ(deepest, 4);
   EXPECT_EQ(raisedAt, 5);
 }
