@@ -9,6 +9,11 @@
 //   bytes and the control's handler time grow with the document. Counters:
 //   bytes (per report), handler_ms (the control's handling of the report)
 //   and their ratios to the empty document.
+// BM_SimpleEditorSelBoldReads: 1,000 reads of SelBold against 100, side by
+//   side. Each read is one synchronous page query (nothing is cached), so
+//   the ratio should stay near 10.
+// BM_SimpleEditorTableRewrite: the table mark-up rewrite of 1 MB of table
+//   mark-up against 100 kB; one pass over the tags, so about 10.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -35,6 +40,7 @@ class Editor : public KestovaSimpleEditor {
  public:
   bool ready = false;
   bool reallyReady() const { return isReallyReady; }
+  using KestovaSimpleEditor::ParseClipboardHTMLWithTable;
   int reports = 0;
   double bytes = 0;
   double handlerSeconds = 0;
@@ -122,3 +128,63 @@ static void BM_SimpleEditorKeystroke(benchmark::State& state) {
   state.counters["handler_ratio"] = Median(bigTime) / Median(smallTime);
 }
 BENCHMARK(BM_SimpleEditorKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_SimpleEditorSelBoldReads(benchmark::State& state) {
+  Shown shown(800, 500);
+  Editor* e = nullptr;
+  showEditor(shown, &e);
+  e->ExecuteJavaScriptSyncValue(
+      QStringLiteral("quill.setText('bold text\\n', 'api'); quill.formatText(0, 4, 'bold', true, 'api');"
+                     "quill.setSelection(0, 4, 'api'); true;"));
+  const auto reads = [&](int n) {
+    QElapsedTimer timer;
+    timer.start();
+    int set = 0;
+    for (int i = 0; i < n; ++i) set += e->SelBold() ? 1 : 0;
+    benchmark::DoNotOptimize(set);
+    return timer.nsecsElapsed() * 1e-9;
+  };
+  std::vector<double> many, few;
+  reads(100);  // warm-up
+  for (auto _ : state) {
+    few.push_back(reads(100));
+    many.push_back(reads(1000));
+  }
+  state.counters["ms_1000"] = Median(many) * 1000.0;
+  state.counters["ms_100"] = Median(few) * 1000.0;
+  state.counters["ratio"] = Median(many) / Median(few);
+}
+BENCHMARK(BM_SimpleEditorSelBoldReads)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// Rows of table mark-up (with the line breaks and tabs pasted tables carry)
+// until the text is at least bytes long.
+QString tableMarkUp(int bytes) {
+  const QString row = QStringLiteral("\n\t<tr>\n\t\t<td>cell one</td>\n\t\t<td class='c'>cell two</td>\n\t</tr>");
+  QString html = QStringLiteral("<table border=1><tbody>");
+  while (html.size() < bytes) html += row;
+  return html + QStringLiteral("</tbody></table>");
+}
+
+}  // namespace
+
+static void BM_SimpleEditorTableRewrite(benchmark::State& state) {
+  const QString large = tableMarkUp(1000 * 1000);
+  const QString small = tableMarkUp(100 * 1000);
+  const auto rewrite = [](const QString& html) {
+    QElapsedTimer timer;
+    timer.start();
+    benchmark::DoNotOptimize(Editor::ParseClipboardHTMLWithTable(html));
+    return timer.nsecsElapsed() * 1e-9;
+  };
+  std::vector<double> big, little;
+  for (auto _ : state) {
+    big.push_back(rewrite(large));
+    little.push_back(rewrite(small));
+  }
+  state.counters["ms_1MB"] = Median(big) * 1000.0;
+  state.counters["ms_100kB"] = Median(little) * 1000.0;
+  state.counters["ratio"] = Median(big) / Median(little);
+}
+BENCHMARK(BM_SimpleEditorTableRewrite)->Unit(benchmark::kMillisecond)->Iterations(5);

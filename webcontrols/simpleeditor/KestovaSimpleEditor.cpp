@@ -1,8 +1,8 @@
 // KestovaSimpleEditor
 //
 //   1. Construction, ready sequence, focus, resize and drops
-//   2. Edit-menu commands and clipboard
-//   3. Content, selection and table commands
+//   2. Edit-menu commands
+//   3. Appearance, Delta insertion and custom buttons
 //   4. Fonts, sizes, line heights and lists for the page
 
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
@@ -238,7 +238,7 @@ void KestovaSimpleEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const
 }
 
 // ---------------------------------------------------------------------------
-// 2. Edit-menu commands and clipboard
+// 2. Edit-menu commands (the commands themselves: KestovaSimpleEditorContent.cpp)
 // ---------------------------------------------------------------------------
 
 bool KestovaSimpleEditor::EditClear() {
@@ -270,94 +270,9 @@ bool KestovaSimpleEditor::EditUndo() {
   return true;
 }
 
-void KestovaSimpleEditor::Delete() {
-  if (mSelText.isEmpty() || !isReady()) return;
-  ExecuteJS(QStringList{QStringLiteral("var range = quill.getSelection(true);"),
-                        QStringLiteral("quill.deleteText(range.index, range.length, 'user');"),
-                        QStringLiteral("getContent('user');getSel();")});
-}
-
-void KestovaSimpleEditor::Copy() {
-  if (mSelLength > 0) ExecuteJS(QStringLiteral("doCopy();"), false);
-}
-
-void KestovaSimpleEditor::Cut() {
-  if (mSelLength <= 0) return;
-  Copy();
-  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
-  Delete();
-}
-
-void KestovaSimpleEditor::Paste() {
-  mCanUndo = true;
-  fw::Clipboard clipboard;
-  QString html;
-  if (clipboard.RawDataAvailable(QStringLiteral("public.KestovaHTML"))) {
-    html = QString::fromUtf8(clipboard.RawData(QStringLiteral("public.KestovaHTML")));
-  } else if (clipboard.RawDataAvailable(QStringLiteral("text/html"))) {
-    html = QString::fromUtf8(clipboard.RawData(QStringLiteral("text/html")));
-    // Other programs wrap the fragment in a whole document.
-    const int start = html.indexOf(QLatin1String("<!--StartFragment-->"));
-    const int end = html.indexOf(QLatin1String("<!--EndFragment-->"));
-    if (start >= 0 && end > start) html = html.mid(start + 20, end - start - 20);
-    html.replace(QLatin1String("\r\n"), QLatin1String("<p><br></p>"));
-    html.replace(QLatin1Char('\n'), QLatin1String("<p><br></p>"));
-  } else {
-    // Plain text stays text: encoded before it becomes mark-up.
-    html = KestovaHTMLExporter::HTMLEntityEncode(clipboard.Text());
-    html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-  }
-  if (html.isEmpty()) return;
-  ExecuteJS(QStringList{
-      QStringLiteral("(function() {"),
-      QStringLiteral("var range = quill.getSelection(true);"),
-      QStringLiteral("var at = range ? range.index : ") + QString::number(mSelStart) + QStringLiteral(";"),
-      QStringLiteral("if (range && range.length > 0) quill.deleteText(range.index, range.length, 'user');"),
-      QStringLiteral("quill.clipboard.dangerouslyPasteHTML(at, kestovaCleanHTML('") + EscapeString(html) +
-          QStringLiteral("'), 'user');"),
-      QStringLiteral("})();"),
-  });
-}
-
-void KestovaSimpleEditor::Undo() {
-  ExecuteJS(QStringLiteral("quill.history.undo();"), false);
-  mCanRedo = true;
-  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
-}
-
-void KestovaSimpleEditor::Redo() {
-  ExecuteJS(QStringLiteral("quill.history.redo();"), false);
-  mCanUndo = true;
-  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
-}
-
-void KestovaSimpleEditor::SelectAll() {
-  ExecuteJS(QStringLiteral("var theLen = quill.getLength();quill.setSelection(0, theLen, 'user');"), false);
-}
-
-void KestovaSimpleEditor::Clipboard_Set(const QString& html) {
-  fw::Clipboard clipboard;
-  clipboard.Text(KestovaHTMLExporter::toEmail(html, true, QStringLiteral("==============="), 0));
-  clipboard.AddRawData(html.toUtf8(), QStringLiteral("text/html"));
-}
-
 // ---------------------------------------------------------------------------
-// 3. Content, selection and table commands
+// 3. Appearance, Delta insertion and custom buttons
 // ---------------------------------------------------------------------------
-
-void KestovaSimpleEditor::HTML(const QString& value) {
-  if (isReady() && isReallyReady) {
-    ExecuteJS(QStringList{
-        QStringLiteral("quill.clipboard.dangerouslyPasteHTML(kestovaCleanHTML('"),
-        EscapeString(KestovaHTMLExporter::HTMLEntityEncodeSkipTags(value)),
-        QStringLiteral("'), 'api');"),
-        QStringLiteral("$('#editor-container, .ql-editor').attr('spellcheck', '") + boolText(mSpellCheck) +
-            QStringLiteral("');"),
-    });
-  }
-  mHTML = value;
-}
 
 void KestovaSimpleEditor::SpellCheck(bool value) {
   mSpellCheck = value;
@@ -379,14 +294,6 @@ void KestovaSimpleEditor::CustomContextMenu(bool value) {
   ExecuteJS(QStringLiteral("window.customContext = ") + boolText(value) + QStringLiteral(";"), false);
 }
 
-void KestovaSimpleEditor::SelLength(int64_t value) {
-  mSelLength = value;
-  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(mSelStart) + QStringLiteral(",") +
-                QString::number(value) + QStringLiteral(",'api');"),
-            false);
-  ExecuteJS(QStringLiteral("getContent('user');getSel();"), false);
-}
-
 void KestovaSimpleEditor::InsertDeltas(const fw::Ref<fw::JSONItem>& delta) {
   if (!delta || !delta->HasKey(QStringLiteral("ops"))) return;
   const fw::Ref<fw::JSONItem> ops = delta->Child(QStringLiteral("ops"));
@@ -401,38 +308,6 @@ void KestovaSimpleEditor::InsertDeltas(const fw::Ref<fw::JSONItem>& delta) {
           QString::number(mSelStart) + QStringLiteral(", ") + QString::number(mSelLength) + QStringLiteral(", 'api');"),
       QStringLiteral("quill.updateContents(") + delta->ToString() + QStringLiteral(", 'api');"),
       QStringLiteral("})();"),
-  });
-}
-
-void KestovaSimpleEditor::InsertTable(int64_t rows, int64_t columns) {
-  ExecuteJS(QStringList{
-      QStringLiteral("try {"),
-      QStringLiteral("if (!quill.getSelection()) { quill.focus(); quill.setSelection(") + QString::number(mSelStart) +
-          QStringLiteral(", ") + QString::number(mSelLength) + QStringLiteral(", 'api'); }"),
-      QStringLiteral("var range = quill.getSelection();"),
-      QStringLiteral("if (range) {"),
-      QStringLiteral("quill.insertText(range.index, '\\n', 'user');"),
-      QStringLiteral("quill.insertEmbed(range.index + 1, 'table', 'newtable_") + QString::number(rows) +
-          QStringLiteral("_") + QString::number(columns) + QStringLiteral("', 'user');"),
-      QStringLiteral("quill.insertText(range.index + 2, '\\n', 'user');"),
-      QStringLiteral("}"),
-      QStringLiteral("} catch (e) {}"),
-  });
-}
-
-void KestovaSimpleEditor::InsertTableColumn() {
-  ExecuteJS(QStringList{
-      QStringLiteral("try { var range = quill.getSelection();"),
-      QStringLiteral("if (range) quill.insertEmbed(range.index + 1, 'table', 'append-col', 'user');"),
-      QStringLiteral("} catch (e) {}"),
-  });
-}
-
-void KestovaSimpleEditor::InsertTableRow() {
-  ExecuteJS(QStringList{
-      QStringLiteral("try { var range = quill.getSelection();"),
-      QStringLiteral("if (range) quill.insertEmbed(range.index, 'table', 'append-row', 'user');"),
-      QStringLiteral("} catch (e) {}"),
   });
 }
 

@@ -19,6 +19,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Event.h"
+#include "framework/core/Variant.h"
 #include "framework/io/FolderItem.h"
 #include "framework/values/JSONItem.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
@@ -135,34 +136,80 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   bool CanUndo() const { return mCanUndo; }
   bool CustomContextMenu() const { return mCustomContextMenu; }
   void CustomContextMenu(bool value);
-  // The document: the cached copy of the page's content. Setting it before
-  // the page is ready only keeps it for the ready sequence.
-  QString HTML() const { return mHTML; }
+
+  // ---- Content --------------------------------------------------------------------
+  // Reading asks the page (at any time) and cleans its mark-up; setting
+  // before the page has ended its start-up only keeps the value for then.
+  QString HTML();
   void HTML(const QString& value);
+  // Assigning does nothing: the page's reports keep it.
   bool isDirty() const { return misDirty; }
-  int64_t Length() const { return mLength; }
-  QString PlainText() const { return mPlainText; }
-  int64_t SelStart() const { return mSelStart; }
-  int64_t SelLength() const { return mSelLength; }
+  void isDirty(bool) {}
+  // The page's length without the closing line break (0 for an empty editor).
+  int64_t Length();
+  void Length(int64_t) {}
+  QString PlainText();
+  void PlainText(const QString& value);
+  // The caret's line, from the plain text and selection last reported; 1 at
+  // the start of the document.
+  int64_t CurrentLine() const;
+
+  // ---- Selection range ------------------------------------------------------------
+  // Reading asks the page; without a selection the last stored values stay.
+  int64_t SelStart();
+  void SelStart(int64_t value);
+  int64_t SelLength();
   void SelLength(int64_t value);
-  QString SelText() const { return mSelText; }
-  bool SelBold() const { return mSelBold; }
-  bool SelItalic() const { return mSelItalic; }
-  bool SelUnderline() const { return mSelUnderline; }
-  bool SelStrike() const { return mSelStrike; }
-  bool SelSubscript() const { return mSelSubscript; }
-  bool SelSuperscript() const { return mSelSuperscript; }
-  bool SelTable() const { return mSelTable; }
+  QString SelText();
+  void SelText(const QString& value);
+  // From the last format report; assigning does nothing.
   bool SelLink() const { return mSelLink; }
+  void SelLink(bool) {}
   QString SelLinkURL() const { return mSelLinkURL; }
-  QString SelFont() const { return mSelFont; }
-  int64_t SelTextSize() const { return mSelTextSize; }
-  double SelLineHeight() const { return mSelLineHeight; }
-  Alignments SelAlign() const { return mSelAlign; }
-  Headers SelHeader() const { return mSelHeader; }
-  ListTypes SelList() const { return mSelList; }
-  fw::Color SelTextColor() const { return mSelTextColor; }
-  fw::Color SelTextBackgroundColor() const { return mSelTextBackground; }
+  void SelLinkURL(const QString&) {}
+  bool SelTable() const { return mSelTable; }
+  void SelTable(bool) {}
+  // True clears the selection's character formats; stays True once set.
+  bool SelPlain() const { return mSelPlain; }
+  void SelPlain(bool value);
+
+  // ---- Selection formatting -------------------------------------------------------
+  // Reading asks the page (one round trip each). Setting formats the stored
+  // selection once the page is ready (before, only the value is kept) and
+  // never while a format report is being applied.
+  bool SelBold();
+  void SelBold(bool value);
+  bool SelItalic();
+  void SelItalic(bool value);
+  bool SelStrike();
+  void SelStrike(bool value);
+  bool SelUnderline();
+  void SelUnderline(bool value);
+  bool SelSubscript();
+  void SelSubscript(bool value);
+  bool SelSuperscript();
+  void SelSuperscript(bool value);
+  // The font's name when the font table knows the page's value.
+  QString SelFont();
+  void SelFont(const QString& value);
+  int64_t SelTextSize();
+  void SelTextSize(int64_t value);
+  fw::Color SelTextColor();
+  void SelTextColor(fw::Color value);
+  fw::Color SelTextBackgroundColor();
+  void SelTextBackgroundColor(fw::Color value);
+  fw::Color SelTextBackground() { return SelTextBackgroundColor(); }
+  void SelTextBackground(fw::Color value) { SelTextBackgroundColor(value); }
+  Alignments SelAlign();
+  void SelAlign(Alignments value);
+  // Levels the page reports above 4 pass through.
+  Headers SelHeader();
+  void SelHeader(Headers value);
+  ListTypes SelList();
+  // OutOfBoundsException for a value outside the enumeration.
+  void SelList(ListTypes value);
+  double SelLineHeight();
+  void SelLineHeight(double value);
   bool SpellCheck() const { return mSpellCheck; }
   void SpellCheck(bool value);
   bool ToolbarVisible() const { return mToolbarVisible; }
@@ -176,13 +223,19 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void AddMentions(const QStringList& values) { mentionValues << values; }
   int64_t HashTagCount() const { return hashValues.size(); }
   int64_t MentionCount() const { return mentionValues.size(); }
+  void ClearUndoHistory();
   void Copy();
   void Cut();
   void Delete();
+  // Inserts the clipboard at the selection: "public.KestovaHTML" data as
+  // mark-up, else the text as text.
   void Paste();
   void Redo();
   void SelectAll();
   void Undo();
+  // Replaces the selection with the mark-up (cleaned in the page first) and
+  // puts the caret behind it.
+  void InsertHTML(const QString& html);
   void InsertDeltas(const fw::Ref<fw::JSONItem>& delta);
   // A picture file (jpg, jpeg, png, gif, apng, bmp) as an image at position
   // (below 1: the cached selection start); anything else inserts nothing.
@@ -190,6 +243,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // A local picture, only while AllowLocalImageDrops is True.
   void InsertImage(const fw::Ref<fw::FolderItem>& file, const QString& alt, int64_t position, int64_t width,
                    int64_t height, bool hasAlt);
+  // The table commands send nothing before the page is ready, now or later.
   void InsertTable(int64_t rows, int64_t columns);
   void InsertTableColumn();
   void InsertTableRow();
@@ -243,6 +297,33 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   static const QString kNestingTabScript;
   static OSVersionInfo OSXVersion() { return {}; }
   static QString GetLanguageCode() { return {}; }
+
+  // ---- Content helpers ------------------------------------------------------------------
+  // A page query's answer; "" (Nil) when the page cannot answer.
+  QString pageText(const QString& script);
+  fw::Variant pageValue(const QString& script);
+  // The script lines that put the page's selection (or, when the editor has
+  // none, the stored one) into the page global range.
+  QStringList SelectionPrelude() const;
+  static int64_t CountLines(const QString& text);
+  static int64_t GetLength(const QString& html);
+  static QString StripTags(const QString& html);
+  static QString StripDIVTags(const QString& html);
+  static QString SafifyHTML(const QString& html);
+  // Clipboard mark-up for the editor: the fragment or the body, tables
+  // rewritten, div and font wrapped into spans.
+  static QString ParseClipboardHTML(const QString& html);
+  // Table mark-up in the form the page's table module reads (fresh ids);
+  // tabs and line breaks go inside tables only.
+  static QString ParseClipboardHTMLWithTable(const QString& html);
+
+  // ---- Formatting helpers -----------------------------------------------------------------
+  static bool CBool(const QString& text);
+  static fw::Color HexToRGB(const QString& text);
+  void SetSelFormat(const QString& key, const fw::Variant& value);
+  void SetSelFormatLine(const QString& key, const fw::Variant& value);
+  void SetSelFormatPlain();
+  void sendSelFormat(const QString& call, const QString& key, const fw::Variant& value);
 
   // ---- Page reports -------------------------------------------------------------------
   // Text report HTML as the control keeps it.

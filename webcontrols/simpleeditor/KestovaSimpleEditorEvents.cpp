@@ -29,26 +29,6 @@ bool boolean(const fw::Ref<fw::JSONItem>& content, int index) { return content->
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// A colour from "rgb(r,g,b)", "rgba(r,g,b,a)" or "#rrggbb"; black otherwise.
-fw::Color colorFrom(const QString& value) {
-  static const QRegularExpression rgb(QStringLiteral("^\\s*rgba?\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)"));
-  const QRegularExpressionMatch m = rgb.match(value);
-  if (m.hasMatch()) return fw::Color::RGB(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-  QString hex = value.trimmed();
-  if (hex.startsWith(QLatin1Char('#'))) hex.remove(0, 1);
-  bool ok = false;
-  const uint rgbValue = hex.toUInt(&ok, 16);
-  if (!ok || hex.size() != 6) return fw::Color();
-  return fw::Color::RGB(int((rgbValue >> 16) & 0xff), int((rgbValue >> 8) & 0xff), int(rgbValue & 0xff));
-}
-
-// The whole part of a number at the start of a text (0 when there is none).
-double leadingNumber(const QString& value) {
-  static const QRegularExpression number(QStringLiteral("^\\s*(-?\\d+(?:\\.\\d+)?)"));
-  const QRegularExpressionMatch m = number.match(value);
-  return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
-
 }  // namespace
 
 void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
@@ -188,25 +168,6 @@ QString KestovaSimpleEditor::CleanReportHTML(const QString& html) {
   return linksFixAmps(text);
 }
 
-QString KestovaSimpleEditor::linksFixAmps(const QString& html) {
-  static const QRegularExpression link(QStringLiteral("(<a\\b[^>]*\\bhref=\")([^\"]*)(\")"),
-                                       QRegularExpression::CaseInsensitiveOption);
-  QString text = html;
-  for (;;) {
-    QString next;
-    int from = 0;
-    for (QRegularExpressionMatchIterator it = link.globalMatch(text); it.hasNext();) {
-      const QRegularExpressionMatch m = it.next();
-      next += text.mid(from, m.capturedStart(2) - from);
-      next += m.captured(2).replace(QLatin1String("&amp;"), QLatin1String("&"));
-      from = m.capturedEnd(2);
-    }
-    next += text.mid(from);
-    if (next == text) return text;
-    text = next;
-  }
-}
-
 void KestovaSimpleEditor::textReport(const fw::Ref<fw::JSONItem>& content) {
   if (!isReady() || !isReallyReady) return;
   if (!isArrayOf(content, 4)) return;
@@ -269,63 +230,6 @@ void KestovaSimpleEditor::mentionReport(const fw::Ref<fw::JSONItem>& content) {
     if (index >= 0 && index < hashValues.size()) HashtagAdded(index, hashValues.at(int(index)));
   } else if (denotation == QLatin1String("@")) {
     if (index >= 0 && index < mentionValues.size()) MentionAdded(index, mentionValues.at(int(index)));
-  }
-}
-
-void KestovaSimpleEditor::ResetFormat() {
-  mSelTable = mSelBold = mSelItalic = mSelUnderline = mSelStrike = false;
-  mSelSubscript = mSelSuperscript = mSelLink = false;
-  mSelHeader = Headers::HeaderNone;
-  mSelAlign = Alignments::AlignLeft;
-  mSelList = ListTypes::None;
-  mSelTextColor = fw::Color();
-  mSelTextBackground = fw::Color();
-  mSelFont = defaultFontFace;
-  mSelTextSize = defaultFontSize;
-  mSelLinkURL.clear();
-}
-
-void KestovaSimpleEditor::UpdateFormat(const QString& key, const QString& value) {
-  const QString k = key.toLower();
-  const auto flag = [&] { return value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
-  if (k == QLatin1String("table")) {
-    mSelTable = true;
-  } else if (k == QLatin1String("font")) {
-    mSelFont = value;
-  } else if (k == QLatin1String("bold")) {
-    mSelBold = flag();
-  } else if (k == QLatin1String("italic")) {
-    mSelItalic = flag();
-  } else if (k == QLatin1String("strike")) {
-    mSelStrike = flag();
-  } else if (k == QLatin1String("underline")) {
-    mSelUnderline = flag();
-  } else if (k == QLatin1String("size")) {
-    mSelTextSize = int64_t(leadingNumber(value));
-  } else if (k == QLatin1String("header")) {
-    const int64_t level = int64_t(leadingNumber(value));
-    mSelHeader = level >= 0 && level <= 4 ? Headers(level) : Headers::HeaderNone;
-  } else if (k == QLatin1String("align")) {
-    mSelAlign = value == QLatin1String("center")  ? Alignments::AlignCenter
-                : value == QLatin1String("right") ? Alignments::AlignRight
-                                                  : Alignments::AlignLeft;
-  } else if (k == QLatin1String("script")) {
-    if (value == QLatin1String("sub")) mSelSubscript = true;
-    if (value == QLatin1String("super")) mSelSuperscript = true;
-  } else if (k == QLatin1String("list")) {
-    mSelList = value == QLatin1String("checked") || value == QLatin1String("unchecked") ? ListTypes::Checked
-               : value == QLatin1String("ordered")                                      ? ListTypes::Ordered
-               : value == QLatin1String("bullet")                                       ? ListTypes::Unordered
-                                                                                        : ListTypes::None;
-  } else if (k == QLatin1String("lineheight")) {
-    mSelLineHeight = leadingNumber(value);
-  } else if (k == QLatin1String("link")) {
-    mSelLink = true;
-    mSelLinkURL = value;
-  } else if (k == QLatin1String("color")) {
-    mSelTextColor = colorFrom(value);
-  } else if (k == QLatin1String("background")) {
-    mSelTextBackground = colorFrom(value);
   }
 }
 

@@ -23,7 +23,7 @@ TEST_F(SimpleEditorEvents, NamesIgnoreLetterCase) {
   e().TextChanged = [&] { ++changed; };
   e().message(QStringLiteral("TEXTCHANGE"), QStringLiteral("[\"<p>a</p>\",2,\"user\",\"a\\n\"]"));
   EXPECT_EQ(changed, 1);
-  EXPECT_EQ(e().HTML(), QStringLiteral("<p>a</p>"));
+  EXPECT_EQ(e().mHTML, QStringLiteral("<p>a</p>"));
   std::vector<int64_t> wheel;
   e().MouseWheel = [&](int64_t x, int64_t y, int64_t dx, int64_t dy) { wheel = {x, y, dx, dy}; };
   e().message(QStringLiteral("mousewheel"), QStringLiteral("[1,2,3,-4]"));
@@ -59,11 +59,11 @@ TEST_F(SimpleEditorEvents, TextReportsWaitForTheEndOfTheStartUpScript) {
   early.Ready(false);
   early.editor->message(QStringLiteral("textChange"), QStringLiteral("[\"<p>x</p>\",2,\"user\",\"x\"]"));
   EXPECT_FALSE(early.editor->mCanUndo);
-  EXPECT_EQ(early.editor->HTML(), QStringLiteral("<h1>Test</h1>"));
+  EXPECT_EQ(early.editor->mHTML, QStringLiteral("<h1>Test</h1>"));
   early.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   early.editor->message(QStringLiteral("textChange"), QStringLiteral("[\"<p>x</p>\",2,\"user\",\"x\"]"));
   EXPECT_TRUE(early.editor->mCanUndo);
-  EXPECT_EQ(early.editor->HTML(), QStringLiteral("<p>x</p>"));
+  EXPECT_EQ(early.editor->mHTML, QStringLiteral("<p>x</p>"));
 }
 
 TEST_F(SimpleEditorEvents, AnEqualReportChangesNothingAndLetterCaseCounts) {
@@ -78,8 +78,8 @@ TEST_F(SimpleEditorEvents, AnEqualReportChangesNothingAndLetterCaseCounts) {
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>same</p>\",5,\"user\",\"same\"]"));
   EXPECT_EQ(changed, 1);
   EXPECT_FALSE(e().misDirty);
-  EXPECT_EQ(e().PlainText(), QStringLiteral("same"));
-  EXPECT_EQ(e().Length(), 5);
+  EXPECT_EQ(e().mPlainText, QStringLiteral("same"));
+  EXPECT_EQ(e().mLength, 5);
 }
 
 TEST_F(SimpleEditorEvents, ApiSourceStoresWithoutTextChanged) {
@@ -87,13 +87,13 @@ TEST_F(SimpleEditorEvents, ApiSourceStoresWithoutTextChanged) {
   e().TextChanged = [&] { ++changed; };
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>api</p>\",4,\"api\",\"api\"]"));
   EXPECT_EQ(changed, 0);
-  EXPECT_EQ(e().HTML(), QStringLiteral("<p>api</p>"));
+  EXPECT_EQ(e().mHTML, QStringLiteral("<p>api</p>"));
 }
 
 TEST_F(SimpleEditorEvents, UnreadableMessagesAreDroppedQuietly) {
   for (const char* json : {"[\"<p>a</p>\",2,\"user\"]", "{\"a\":1}", "[]"})
     e().message(QStringLiteral("textChange"), QLatin1String(json));
-  EXPECT_EQ(e().HTML(), QStringLiteral("<h1>Test</h1>"));
+  EXPECT_EQ(e().mHTML, QStringLiteral("<h1>Test</h1>"));
   // A Delta paste whose JSON text does not parse, a context click with one value.
   e().message(QStringLiteral("pasted"), QStringLiteral("[\"{not json\",3]"));
   int clicks = 0;
@@ -130,11 +130,11 @@ TEST_F(SimpleEditorEvents, FormatReports) {
   e().message(QStringLiteral("formatChange"), bold);
   e().message(QStringLiteral("formatChange"), bold);
   EXPECT_EQ(changes, 1);
-  EXPECT_TRUE(e().SelBold());
+  EXPECT_TRUE(e().mSelBold);
   EXPECT_TRUE(e().mSelTable);
-  EXPECT_EQ(e().SelAlign(), KestovaSimpleEditor::Alignments::AlignCenter);
+  EXPECT_EQ(e().mSelAlign, KestovaSimpleEditor::Alignments::AlignCenter);
   e().message(QStringLiteral("formatChange"), QStringLiteral("[\"{not json\"]"));
-  EXPECT_FALSE(e().SelBold()) << "the cache is reset before the text is read";
+  EXPECT_FALSE(e().mSelBold) << "the cache is reset before the text is read";
   EXPECT_FALSE(e().mSelTable);
   EXPECT_FALSE(e().updatingFormat);
 }
@@ -193,7 +193,7 @@ TEST_F(SimpleEditorEvents, HeightChangeOnlyWritesTheLog) {
   fw::System::SetDebugLogSink(previous);
   EXPECT_EQ(log.value(0), QStringLiteral("heightChange"));
   EXPECT_EQ(r.Take(), QStringList{});
-  EXPECT_EQ(e().HTML(), QStringLiteral("<h1>Test</h1>"));
+  EXPECT_EQ(e().mHTML, QStringLiteral("<h1>Test</h1>"));
 }
 
 TEST_F(SimpleEditorEvents, TypedMarkUpStaysEncodedInHTML) {
@@ -201,9 +201,9 @@ TEST_F(SimpleEditorEvents, TypedMarkUpStaysEncodedInHTML) {
       QStringLiteral("textChange"),
       QStringLiteral("[\"<p>&lt;img src=x onerror=alert(1)&gt; &amp;lt; &quot;q&quot; caf&eacute;&#160;x</p>\",5,"
                      "\"user\",\"t\"]"));
-  EXPECT_EQ(e().HTML(), QStringLiteral("<p>&lt;img src=x onerror=alert(1)&gt; &amp;lt; &quot;q&quot; café x</p>"));
+  EXPECT_EQ(e().mHTML, QStringLiteral("<p>&lt;img src=x onerror=alert(1)&gt; &amp;lt; &quot;q&quot; café x</p>"));
   // Set again, it goes to the page as the same encoded text.
-  e().HTML(e().HTML());
+  e().HTML(e().mHTML);
   const QString sent = r.Take().join(QString());
   EXPECT_FALSE(sent.contains(QLatin1String("<img"))) << sent.toStdString();
   EXPECT_TRUE(sent.contains(QLatin1String("&lt;img src=x")));
@@ -255,8 +255,9 @@ TEST(SimpleEditorStartUp, TheClosingMessageAfterTheReadySequenceLoadsTheDocument
   r.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   const QStringList sent = r.Take();
   ASSERT_EQ(sent.size(), 1);
-  EXPECT_TRUE(sent[0].startsWith(
-      QLatin1String("quill.clipboard.dangerouslyPasteHTML(kestovaCleanHTML('\\u003ch1>Test\\u003c/h1>'), 'api');")));
+  EXPECT_TRUE(sent[0].startsWith(QLatin1String(
+      "quill.setContents([]);quill.clipboard.dangerouslyPasteHTML(kestovaCleanHTML('\\u003ch1>Test\\u003c/h1>'), "
+      "'api');")));
   // Only once.
   r.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   EXPECT_EQ(r.Take(), QStringList{});

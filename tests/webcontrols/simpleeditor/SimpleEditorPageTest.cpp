@@ -4,6 +4,8 @@
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/simpleeditor/SimpleEditorTestSupport.h"
 
+#include "framework/ui/Clipboard.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +230,99 @@ TEST_F(SimpleEditorPage, AFaceWithQuotesStaysText) {
       QStringLiteral("quill.setText('b\\n', 'api'); quill.formatLine(0, 1, 'list', 'bullet', 'api');"
                      "quill.setSelection(0, 0, 'api'); quill.formatLine(0, 1, 'indent', 1, 'api'); 1;"));
   EXPECT_EQ(text(QStringLiteral("quill.root.querySelector('li').style.marginLeft;")), QString());
+  TakeMessages();
+}
+
+// Content, history, selection range and formats read back from the page.
+TEST_F(SimpleEditorPage, ContentRangeAndFormats) {
+  open();
+  EXPECT_EQ(editor->HTML(), QStringLiteral("<h1>Test</h1>"));
+  Eval(QStringLiteral("quill.setText('', 'api'); 1;"));
+  EXPECT_EQ(editor->Length(), 0);
+  // Typed text: the report stores Quill's length, one more than Length.
+  Eval(QStringLiteral("quill.insertText(0, 'ab\\ncd', 'user'); 1;"));
+  EXPECT_TRUE(WaitUntil([&] { return editor->mLength == 6; }, 3000)) << editor->mLength;
+  EXPECT_EQ(editor->Length(), 5);
+  editor->Undo();
+  EXPECT_TRUE(editor->CanRedo());
+  // Plain text stays text, entities and angle brackets included.
+  editor->PlainText(QStringLiteral("a & b <c> &amp;"));
+  EXPECT_EQ(editor->PlainText(), QStringLiteral("a & b <c> &amp;\n"));
+
+  // A caret at 7; then bold text selected.
+  editor->HTML(QStringLiteral("<p>abcdefghij</p>"));
+  Eval(QStringLiteral("quill.setSelection(7, 0, 'api'); 1;"));
+  EXPECT_EQ(editor->SelStart(), 7);
+  EXPECT_EQ(editor->SelLength(), 0);
+  Eval(QStringLiteral("quill.formatText(0, 3, 'bold', true, 'api'); quill.setSelection(0, 3, 'api'); 1;"));
+  EXPECT_TRUE(editor->SelBold());
+  EXPECT_FALSE(editor->SelItalic());
+  EXPECT_EQ(editor->SelText(), QStringLiteral("abc"));
+  // A check list over the stored selection.
+  editor->SelStart(0);
+  editor->SelLength(3);
+  editor->SelList(KestovaSimpleEditor::ListTypes::Checked);
+  EXPECT_EQ(text(QStringLiteral("quill.root.querySelector('ul').getAttribute('data-checked');")),
+            QStringLiteral("false"));
+  EXPECT_EQ(editor->SelList(), KestovaSimpleEditor::ListTypes::Checked);
+  settle();
+  TakeMessages();
+}
+
+// The clipboard, HTML insertion and the table commands in the page.
+TEST_F(SimpleEditorPage, ClipboardInsertionAndTables) {
+  // Asked for before the page is ready: never built.
+  open([](TestEditor* e) { e->InsertTable(2, 3); });
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table').length;")), 0);
+
+  // The caret outside any table: row and column commands change nothing.
+  Eval(QStringLiteral("quill.setText('abc\\n', 'api'); quill.setSelection(1, 0, 'api'); 1;"));
+  const QString plain = text(QStringLiteral("quill.root.innerHTML;"));
+  editor->InsertTableRow();
+  editor->InsertTableColumn();
+  EXPECT_EQ(text(QStringLiteral("quill.root.innerHTML;")), plain);
+  editor->InsertTable(2, 3);
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table tr').length;")), 2);
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table tr:first-child td').length;")), 3);
+
+  // Mark-up from another program is cleaned before the page parses it.
+  {
+    fw::Clipboard c;
+    c.AddRawData(QByteArrayLiteral("<p>a<img src=x onerror=\"triggerServerEvent('p',[])\">b</p>"),
+                 QStringLiteral("public.KestovaHTML"));
+  }
+  Eval(QStringLiteral("quill.setText('\\n', 'api'); quill.setSelection(0, 0, 'api'); 1;"));
+  editor->mSelStart = editor->mSelLength = 0;
+  editor->ClearMessages();
+  editor->Paste();
+  settle(400);
+  EXPECT_EQ(names().count(QStringLiteral("p")), 0);
+  EXPECT_EQ(text(QStringLiteral("quill.getText();")).left(2), QStringLiteral("ab"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('img').length;")), 1)
+      << text(QStringLiteral("quill.root.innerHTML;")).toStdString();
+  EXPECT_FALSE(text(QStringLiteral("quill.root.innerHTML;")).contains(QLatin1String("onerror")));
+
+  // A table beside a code block: the block keeps its lines.
+  Eval(QStringLiteral("quill.setText('\\n', 'api'); quill.setSelection(0, 0, 'api'); 1;"));
+  editor->InsertHTML(QStringLiteral("<pre>a\nb</pre><table>\n<tr><td>x</td></tr></table>"));
+  EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('table td').length;")), 1);
+  EXPECT_EQ(text(QStringLiteral("quill.getText();")).left(4), QStringLiteral("a\nb\n"));
+
+  // At a caret nothing is deleted and the caret ends behind the insertion;
+  // with a stored selection the page's selection goes first.
+  Eval(QStringLiteral("quill.setText('0123456789\\n', 'api'); quill.setSelection(2, 0, 'api'); 1;"));
+  editor->mSelStart = 2;
+  editor->mSelLength = 0;
+  editor->InsertHTML(QStringLiteral("XY"));
+  EXPECT_EQ(text(QStringLiteral("quill.getText();")), QStringLiteral("01XY23456789\n"));
+  EXPECT_EQ(text(QStringLiteral("JSON.stringify(quill.getSelection());")),
+            QStringLiteral("{\"index\":4,\"length\":0}"));
+  Eval(QStringLiteral("quill.setSelection(4, 3, 'api'); 1;"));
+  editor->mSelStart = 4;
+  editor->mSelLength = 3;
+  editor->InsertHTML(QStringLiteral("Z"));
+  EXPECT_EQ(text(QStringLiteral("quill.getText();")), QStringLiteral("01XYZ56789\n"));
+  settle();
   TakeMessages();
 }
 

@@ -17,15 +17,19 @@ namespace simpleeditortest {
 
 class TestEditor : public KestovaSimpleEditor {
  public:
+  using KestovaSimpleEditor::CBool;
   using KestovaSimpleEditor::CleanReportHTML;
+  using KestovaSimpleEditor::CountLines;
   using KestovaSimpleEditor::defaultFontFace;
   using KestovaSimpleEditor::defaultFontSize;
   using KestovaSimpleEditor::defaultLineHeight;
   using KestovaSimpleEditor::defaultNesting;
   using KestovaSimpleEditor::EditClear;
   using KestovaSimpleEditor::EditCopy;
+  using KestovaSimpleEditor::GetLength;
   using KestovaSimpleEditor::HashtagsToString;
   using KestovaSimpleEditor::hashValues;
+  using KestovaSimpleEditor::HexToRGB;
   using KestovaSimpleEditor::IndentAttributorScript;
   using KestovaSimpleEditor::isReallyReady;
   using KestovaSimpleEditor::kNestingTabScript;
@@ -33,17 +37,45 @@ class TestEditor : public KestovaSimpleEditor {
   using KestovaSimpleEditor::lastGotFocus;
   using KestovaSimpleEditor::lastTableClick;
   using KestovaSimpleEditor::lastTabPress;
+  using KestovaSimpleEditor::linksFixAmps;
+  using KestovaSimpleEditor::mCanRedo;
   using KestovaSimpleEditor::mCanUndo;
   using KestovaSimpleEditor::mentionValues;
   using KestovaSimpleEditor::mHTML;
   using KestovaSimpleEditor::misDirty;
+  using KestovaSimpleEditor::mLength;
+  using KestovaSimpleEditor::mPlainText;
+  using KestovaSimpleEditor::mSelAlign;
+  using KestovaSimpleEditor::mSelBold;
+  using KestovaSimpleEditor::mSelFont;
+  using KestovaSimpleEditor::mSelHeader;
+  using KestovaSimpleEditor::mSelItalic;
   using KestovaSimpleEditor::mSelLength;
+  using KestovaSimpleEditor::mSelLineHeight;
+  using KestovaSimpleEditor::mSelLink;
+  using KestovaSimpleEditor::mSelLinkURL;
+  using KestovaSimpleEditor::mSelList;
+  using KestovaSimpleEditor::mSelPlain;
   using KestovaSimpleEditor::mSelStart;
+  using KestovaSimpleEditor::mSelStrike;
+  using KestovaSimpleEditor::mSelSubscript;
+  using KestovaSimpleEditor::mSelSuperscript;
   using KestovaSimpleEditor::mSelTable;
   using KestovaSimpleEditor::mSelText;
+  using KestovaSimpleEditor::mSelTextBackground;
+  using KestovaSimpleEditor::mSelTextColor;
+  using KestovaSimpleEditor::mSelTextSize;
+  using KestovaSimpleEditor::mSelUnderline;
   using KestovaSimpleEditor::onSetupHeader;
   using KestovaSimpleEditor::onSetupHTML;
   using KestovaSimpleEditor::onSetupJavascriptFramework;
+  using KestovaSimpleEditor::ParseClipboardHTML;
+  using KestovaSimpleEditor::ParseClipboardHTMLWithTable;
+  using KestovaSimpleEditor::SafifyHTML;
+  using KestovaSimpleEditor::SelectionPrelude;
+  using KestovaSimpleEditor::StripDIVTags;
+  using KestovaSimpleEditor::StripTags;
+  using KestovaSimpleEditor::UpdateFormat;
   using KestovaSimpleEditor::updatingFormat;
 
   void ready() { onControlReady(); }
