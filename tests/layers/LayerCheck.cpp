@@ -36,6 +36,7 @@ constexpr Unit kUnits[] = {
     {"foundation", 1, 0},
     {"controls", 2, 0},
     {"webcontrols", 2, 0},
+    {"webcontrols/mapviewer", 2, 1},  // the map viewer, over the map model of services/maps
     {"services", 2, 0},
     {"resources", 2, 0},  // the build's picture generator
     {"app/shell", 3, 0},
