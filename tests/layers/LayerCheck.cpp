@@ -13,7 +13,8 @@ namespace {
 
 // The layer table of docs/ARCHITECTURE.md. A unit may include itself and any
 // unit of a lower level. Units of one level do not include each other, except
-// the framework's areas, which are ordered among themselves by sublevel.
+// the framework's areas, which are ordered among themselves by sublevel, and
+// the map viewer, which sits on the map model of services/.
 struct Unit {
   std::string_view prefix;  // a folder, or one file
   int level;

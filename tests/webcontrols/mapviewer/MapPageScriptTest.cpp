@@ -44,6 +44,14 @@ class MapPage : public MapPageTest {
 
 TEST_F(MapPage, DefaultsBuildTheMapWithItsOwnListenersOnly) {
   add();
+  // The base's reports stay the viewer's.
+  int offered = 0;
+  viewer->DebugMessage = [&](KestovaWebUIControl::MessageLevels, const QString&) { ++offered; };
+  viewer->Resized = [&] { ++offered; };
+  viewer->FileDropped = [&](const QString&) { ++offered; };
+  viewer->ExecuteEvent = [&](const QString& name, const fw::Ref<fw::JSONItem>&) {
+    if (!name.startsWith(QLatin1String("kestova-test-mark-"))) ++offered;  // the fixture's own
+  };
   const QString body = viewer->onSetupHTML();
   EXPECT_EQ(body, QStringLiteral("<div id='Map1_container' style='height:100%;width:100%;display: flex'> "
                                  "  <div id='Map1_map' style='flex-basis:0;flex-grow:4;height:100%'></div> "
@@ -81,6 +89,15 @@ TEST_F(MapPage, DefaultsBuildTheMapWithItsOwnListenersOnly) {
   // The always-on listeners report in the viewer's terms.
   Eval(QStringLiteral("window.__map.zoom = 11; window.__fire('zoom_changed'); window.__fire('dragend'); 0"));
   EXPECT_EQ(messages(), (QStringList{QStringLiteral("zoomChanged [11]"), QStringLiteral("dragEnd [0,0]")}));
+
+  // A page script error and a console line reach nobody.
+  Eval(QStringLiteral("console.log('hello'); 0"));
+  viewer->ExecuteJS(QStringList{QStringLiteral("undefinedFunction();")});
+  Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  EXPECT_TRUE(WaitUntil([&] { return !viewer->debug.filter(QStringLiteral("undefinedFunction")).isEmpty(); }));
+  EXPECT_FALSE(viewer->debug.filter(QStringLiteral("hello")).isEmpty());
+  EXPECT_EQ(offered, 0);
+  TakeMessages();
 }
 
 TEST_F(MapPage, HandledEventsLayersAndKeysShapeTheStartUpScript) {
@@ -152,6 +169,10 @@ TEST_F(MapPage, HandledEventsLayersAndKeysShapeTheStartUpScript) {
   EXPECT_EQ(Eval(QStringLiteral("window.__map.data.style.visible")), fw::Variant(true));
 
   // No script or address with a key reached a message or a console line.
+  for (const QString& text : viewer->debug) {
+    EXPECT_FALSE(text.contains(QStringLiteral("a%26b%27c"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("a&b"))) << text.toStdString();
+  }
   for (const auto& m : TakeMessages()) {
     EXPECT_FALSE(m.text.contains(QStringLiteral("a%26b%27c"))) << m.text.toStdString();
     EXPECT_FALSE(m.text.contains(QStringLiteral("a&b"))) << m.text.toStdString();

@@ -45,6 +45,7 @@ class TestViewer : public KestovaMapViewer {
 
   QStringList scripts;
   QStringList messages;  // "name content", the fixture's marks left out
+  QStringList debug;     // what the base reported, which the viewer keeps to itself
 
  protected:
   void ExecuteJS(const QString& script, bool force) override {
@@ -52,16 +53,19 @@ class TestViewer : public KestovaMapViewer {
     KestovaMapViewer::ExecuteJS(script, force);
   }
   // The viewer keeps ControlReady and ExecuteEvent from its users; the
-  // fixture waits for the first and listens for its marks on the second.
+  // fixture waits for the first and listens for its marks (only) on the second.
+  void onDebugMessage(MessageLevels level, const QString& text) override {
+    debug << QString::number(int(level)) + QLatin1Char(' ') + text;
+    KestovaMapViewer::onDebugMessage(level, text);
+  }
   void onControlReady() override {
     KestovaMapViewer::onControlReady();
     KestovaWebUIControl::onControlReady();
   }
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
-    if (!name.startsWith(QLatin1String("kestova-test-mark-")))
-      messages << name + QLatin1Char(' ') + (content ? content->ToString() : QStringLiteral("null"));
+    if (name.startsWith(QLatin1String("kestova-test-mark-"))) return KestovaWebUIControl::onExecuteEvent(name, content);
+    messages << name + QLatin1Char(' ') + (content ? content->ToString() : QStringLiteral("null"));
     KestovaMapViewer::onExecuteEvent(name, content);
-    KestovaWebUIControl::onExecuteEvent(name, content);
   }
 };
 
