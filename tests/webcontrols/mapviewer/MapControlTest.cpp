@@ -130,7 +130,11 @@ class MapControlPage : public MapPageTest {};
 TEST_F(MapControlPage, FocusedAtReadyThenLateKeyAndSidebar) {
   add();
   QStringList seen;
-  viewer->Ready = [&] { seen << (viewer->HasFocus() ? QStringLiteral("Ready focused") : QStringLiteral("Ready")); };
+  bool mapAtReady = true;
+  viewer->Ready = [&] {
+    seen << (viewer->HasFocus() ? QStringLiteral("Ready focused") : QStringLiteral("Ready"));
+    mapAtReady = fw::DesktopHTMLViewer::PageBoolean(Eval(QStringLiteral("!!window.__map")));
+  };
   viewer->FocusReceived = [&] {
     seen << (viewer->HasFocus() ? QStringLiteral("FocusReceived focused") : QStringLiteral("FocusReceived"));
   };
@@ -141,6 +145,8 @@ TEST_F(MapControlPage, FocusedAtReadyThenLateKeyAndSidebar) {
   // comes once.
   EXPECT_TRUE(seen.contains(QStringLiteral("Ready focused"))) << seen.join(", ").toStdString();
   EXPECT_EQ(seen.filter(QStringLiteral("FocusReceived")), QStringList{QStringLiteral("FocusReceived focused")});
+  // Ready comes before the map exists.
+  EXPECT_FALSE(mapAtReady);
 
   // A key set after ready stays out of the page.
   const auto sent = viewer->scripts.size();
