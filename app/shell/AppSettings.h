@@ -7,6 +7,13 @@
 //   KESTOVA_W3W_API_KEY    {"what3wordsApiKey": "..."}    the what3words key
 //   KESTOVA_W3W_ADDRESS    {"what3wordsAddress": "..."}   the service's scheme and
 //                                                         host (empty: the client's own)
+//   KESTOVA_MAPS_API_KEY   {"mapsApiKey": "..."}          the map viewer's map service key
+//   KESTOVA_MAPS_SCRIPT_ADDRESS  {"mapsScriptAddress": "..."}   scheme and host the map viewer
+//                                                               loads the map service's script
+//                                                               from (empty: the viewer's own)
+//   KESTOVA_W3W_COMPONENTS_ADDRESS  {"what3wordsComponentsAddress": "..."}  scheme and host of
+//                                                               the what3words components the
+//                                                               map viewer loads (empty: its own)
 //   KESTOVA_UPDATE_FEED_ADDRESS  {"updateFeedAddress": "..."}   the update feed (https;
 //                                                               empty: no check is made)
 //   KESTOVA_UPDATE_APP_ID        {"updateApplicationId": "..."} the demo's identifier in
@@ -33,6 +40,9 @@ namespace AppSettings {
 
 QString What3WordsAPIKey();
 QString What3WordsAddress();
+QString MapsAPIKey();
+QString MapsScriptAddress();
+QString What3WordsComponentsAddress();
 QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();

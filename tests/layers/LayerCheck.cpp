@@ -13,7 +13,8 @@ namespace {
 
 // The layer table of docs/ARCHITECTURE.md. A unit may include itself and any
 // unit of a lower level. Units of one level do not include each other, except
-// the framework's areas, which are ordered among themselves by sublevel.
+// the framework's areas, which are ordered among themselves by sublevel, and
+// the map viewer, which sits on the map model of services/.
 struct Unit {
   std::string_view prefix;  // a folder, or one file
   int level;
@@ -36,6 +37,7 @@ constexpr Unit kUnits[] = {
     {"foundation", 1, 0},
     {"controls", 2, 0},
     {"webcontrols", 2, 0},
+    {"webcontrols/mapviewer", 2, 1},  // the map viewer, over the map model of services/maps
     {"services", 2, 0},
     {"resources", 2, 0},  // the build's picture generator
     {"app/shell", 3, 0},

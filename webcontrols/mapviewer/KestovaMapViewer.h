@@ -1,0 +1,300 @@
+#pragma once
+// KestovaMapViewer: the web map control. Its page hosts a Google Maps
+// JavaScript API map (with the what3words components for the three-word
+// grid and look-ups); the program keeps the map objects in registries of its
+// own, drives the page by generated scripts and turns the page's reports
+// into the viewer's events.
+//
+// Life cycle. Opening of the base fills the style table; at the page's ready
+// handshake the start-up script adds the map service's script, which later
+// calls the page's map function initMap<Name>; that one creates the map.
+// Ready is raised at the base's ready, before the map exists, so map
+// scripts sent before then do nothing (each runs in the map script frame,
+// which skips its body while the map element holds no map).
+//
+// Keys and hosts. The map service key is APIKey, the what3words key
+// KestovaW3W::APIKey(); both are set by the application, empty by default.
+// They enter the script addresses percent-encoded, and no script or address
+// holding one is logged. The two script hosts are module settings
+// (KestovaMapViewerHosts) with the services' published hosts as defaults.
+// The viewer's page may reach the network (AllowRemoteAccess on).
+//
+// Options. Every setter of an option property (see optionsToJSON) stores the
+// value and sends the whole options script again, with no comparison with
+// the old value.
+//
+// Hooks of the base are the viewer's own: page script errors, console
+// lines, file drops and resizes reach no user of the viewer.
+
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/Ref.h"
+#include "framework/values/JSONItem.h"
+#include "services/maps/KestovaMap.h"
+#include "services/maps/KestovaMapMarker.h"
+#include "services/maps/KestovaMapOverlays.h"
+#include "services/maps/KestovaMapPopup.h"
+#include "services/maps/KestovaMapRoute.h"
+#include "services/maps/KestovaMapShapes.h"
+#include "services/maps/KestovaW3W.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// The addresses the map page loads its two remote scripts from: scheme and
+// host (a trailing "/" is ignored). The application may set them at start;
+// tests point them at local stand-ins.
+namespace KestovaMapViewerHosts {
+// Default "https://maps.googleapis.com".
+QString MapsBaseURL();
+// Raises fw::InvalidArgumentException unless value is an http or https
+// address with a host and nothing after it but an optional port and "/".
+void MapsBaseURL(const QString& value);
+// Default "https://cdn.what3words.com".
+QString ThreeWordsBaseURL();
+void ThreeWordsBaseURL(const QString& value);
+}  // namespace KestovaMapViewerHosts
+
+class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterface {
+ public:
+  enum class MapTypes : int64_t { Roadmap = 0, Hybrid = 1, Satellite = 2, Terrain = 3 };
+  enum class MapStyles : int64_t {
+    Standard = 0,
+    Silver = 1,
+    Retro = 2,
+    Dark = 3,
+    Night = 4,
+    Aubergine = 5,
+    Custom = 6
+  };
+  enum class GestureHandlingTypes : int64_t { Auto = 0, None = 1, Cooperative = 2, Greedy = 3 };
+
+  using PointRef = fw::Ref<KestovaMap::Point>;
+  using MarkerRef = fw::Ref<KestovaMap::Marker>;
+  using PopupRef = fw::Ref<KestovaMap::Popup>;
+  using RouteRef = fw::Ref<KestovaMap::Directions::Route>;
+  using ShapeRef = fw::Ref<KestovaMap::Shapes::Shape>;
+  using HeatmapRef = fw::Ref<KestovaMap::Overlays::Heatmap>;
+  using ImageRef = fw::Ref<KestovaMap::Overlays::Image>;
+
+  KestovaMapViewer();
+  ~KestovaMapViewer() override;
+
+  // ---- Events ---------------------------------------------------------------------------
+  // Raised only when handled; the page listens only for what is handled when
+  // its start-up script is built. Opening (the framework's) is raised when
+  // the page map has been created; FocusReceived and FocusLost are the
+  // framework's too.
+  fw::Event<void(int64_t x, int64_t y, const PointRef& point)> DoublePressed;
+  fw::Event<void(const ImageRef& overlay, const PointRef& point)> ImageOverlayDoublePressed;
+  fw::Event<void(const ImageRef& overlay, const PointRef& point)> ImageOverlayPressed;
+  fw::Event<void()> MapTypeChanged;
+  fw::Event<void(const MarkerRef& marker, int64_t x, int64_t y)> MarkerContextPressed;
+  fw::Event<void(const MarkerRef& marker)> MarkerMouseEnter;
+  fw::Event<void(const MarkerRef& marker)> MarkerMouseExit;
+  fw::Event<void(const MarkerRef& marker)> MarkerPositionChanged;
+  fw::Event<void(const MarkerRef& marker)> MarkerPressed;
+  fw::Event<void()> MouseEnter;
+  fw::Event<void()> MouseExit;
+  fw::Event<void(const PopupRef& popup)> PopupHidden;
+  fw::Event<void()> PositionChanged;
+  fw::Event<void(int64_t x, int64_t y, const PointRef& point)> Pressed;
+  // The page is ready (the map does not exist yet).
+  fw::Event<void()> Ready;
+  fw::Event<void(const RouteRef& route)> RouteChanged;
+  fw::Event<void(const RouteRef& route, const QString& message)> RouteError;
+  fw::Event<void(const ShapeRef& shape)> ShapeChanged;
+  fw::Event<void(const ShapeRef& shape, int64_t x, int64_t y)> ShapeContextPressed;
+  fw::Event<void(const ShapeRef& shape)> ShapeDoublePressed;
+  fw::Event<void(const ShapeRef& shape)> ShapeMouseEnter;
+  fw::Event<void(const ShapeRef& shape)> ShapeMouseExit;
+  fw::Event<void(const ShapeRef& shape)> ShapePressed;
+  fw::Event<void()> ZoomChanged;
+
+  // Whether the owner handles the viewer's event of that name (letter case
+  // ignored); False for a name the viewer does not define.
+  bool IsEventImplemented(const QString& eventName) const;
+
+  // ---- Properties ---------------------------------------------------------------------
+  // Read only into the start-up script: setting it later sends nothing.
+  const QString& APIKey() const { return mAPIKey; }
+  void APIKey(const QString& value) { mAPIKey = value; }
+  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  void BackgroundColor(fw::Color value);
+  bool CanDoubleClickToZoom() const { return mCanDoubleClickToZoom; }
+  void CanDoubleClickToZoom(bool value);
+  bool CanMouseWheelToZoom() const { return mCanMouseWheelToZoom; }
+  void CanMouseWheelToZoom(bool value);
+  bool CanUseKeyboard() const { return mCanUseKeyboard; }
+  void CanUseKeyboard(bool value);
+  // In rem: the sidebar's maximum width, and half of it its flex basis.
+  int64_t DirectionsSidebarWidth() const { return mSidebarWidth; }
+  void DirectionsSidebarWidth(int64_t value);
+  GestureHandlingTypes GestureHandlingType() const { return mGestureHandlingType; }
+  void GestureHandlingType(GestureHandlingTypes value);
+  bool HasBicyclingLayer() const { return mHasBicyclingLayer; }
+  void HasBicyclingLayer(bool value);
+  // Shows or hides the sidebar element.
+  bool HasDirectionsSidebar() const { return mHasDirectionsSidebar; }
+  void HasDirectionsSidebar(bool value);
+  bool HasFullScreenControl() const { return mHasFullScreenControl; }
+  void HasFullScreenControl(bool value);
+  bool HasPanControl() const { return mHasPanControl; }
+  void HasPanControl(bool value);
+  bool HasRotateControl() const { return mHasRotateControl; }
+  void HasRotateControl(bool value);
+  bool HasScaleControl() const { return mHasScaleControl; }
+  void HasScaleControl(bool value);
+  bool HasStreetViewControl() const { return mHasStreetViewControl; }
+  void HasStreetViewControl(bool value);
+  // The what3words grid at zoom levels above 17; needs the what3words key.
+  bool HasThreeWordsLayer() const { return mHasThreeWordsLayer; }
+  void HasThreeWordsLayer(bool value);
+  bool HasTrafficLayer() const { return mHasTrafficLayer; }
+  void HasTrafficLayer(bool value);
+  bool HasTransitLayer() const { return mHasTransitLayer; }
+  void HasTransitLayer(bool value);
+  bool HasZoomControl() const { return mHasZoomControl; }
+  void HasZoomControl(bool value);
+  int64_t Heading() const { return mHeading; }
+  void Heading(int64_t value);
+  bool IsTilted() const { return mIsTilted; }
+  void IsTilted(bool value);
+  MapStyles MapStyle() const { return mMapStyle; }
+  void MapStyle(MapStyles value);
+  // The style of MapStyles::Custom: a name in the style table.
+  const QString& MapStyleName() const { return mMapStyleName; }
+  void MapStyleName(const QString& value);
+  MapTypes MapType() const { return mMapType; }
+  void MapType(MapTypes value);
+  // The three-word address of the map centre each time the map comes to
+  // rest; needs the what3words key.
+  bool PerformThreeWordsLookups() const { return mPerformThreeWordsLookups; }
+  void PerformThreeWordsLookups(bool value);
+  // The map centre; Nil centres the map at 0, 0.
+  const PointRef& Position() const { return mPosition; }
+  void Position(const PointRef& value);
+  // Stored; a valid point also becomes Position (which sends the options).
+  const fw::Ref<KestovaW3W::MapPoint>& PositionW3W() const { return mPositionW3W; }
+  void PositionW3W(const fw::Ref<KestovaW3W::MapPoint>& value);
+  int64_t ZoomLevel() const { return mZoomLevel; }
+  void ZoomLevel(int64_t value);
+  int64_t ZoomLevelMaximum() const { return mZoomLevelMaximum; }
+  void ZoomLevelMaximum(int64_t value);
+  int64_t ZoomLevelMinimum() const { return mZoomLevelMinimum; }
+  void ZoomLevelMinimum(int64_t value);
+
+  // ---- Styles and view --------------------------------------------------------------
+  // Adds or replaces the named style (an array of the map service's style
+  // rules) in the style table and the page's copy, then applies the options
+  // again. A Nil style does nothing; before the viewer has opened (no table
+  // yet) raises fw::NilObjectException.
+  void AddMapStyle(const QString& name, const fw::Ref<fw::JSONItem>& style);
+  // Fits the view to the bounds with padding pixels free at the edges. Nil
+  // does nothing; a bounds without a corner raises fw::NilObjectException.
+  void FitBounds(const fw::Ref<KestovaMap::Bounds>& bounds, int64_t padding);
+  // Pans the map by the offset in pixels.
+  void PanBy(const fw::Point& delta);
+  // Centres the map on the point. Nil or a point known only by its address
+  // text raises fw::NilObjectException; nothing is sent then.
+  void PanTo(const PointRef& point);
+
+  // Nothing to follow: the map service draws its own look.
+  void AppearanceChanged() {}
+
+  // ---- KestovaUpdateInterface -----------------------------------------------------------
+  void UpdateProperty(const fw::Variant& item, const QString& key) override;
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& item, const fw::Variant& value) override;
+
+  // ---- Built-in style table ---------------------------------------------------------------
+  // The JSON text of the six built-in styles: "standard" (no rules),
+  // "silver", "retro", "dark", "night", "aubergine".
+  static QString BuiltInStylesJSON();
+
+ protected:
+  using KestovaWebUIControl::IsEventImplemented;
+
+  // ---- Page ------------------------------------------------------------------------------
+  QString onSetupHeader() override { return {}; }
+  QString onSetupHTML() override;
+  // The start-up script: the two remote scripts and the page's map function.
+  QString onSetupJavascriptFramework() override;
+
+  // ---- Hooks of the base --------------------------------------------------------------------
+  void onControlOpening() override;
+  void onControlReady() override {}
+  void onUIReady() override;
+  void onDebugMessage(MessageLevels, const QString&) override {}
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
+  void onFileDropped(const QString&) override {}
+  void onControlFocusLost() override;
+  void onControlFocusReceived() override;
+  void onResized() override {}
+  void onAppearanceChanged() override { AppearanceChanged(); }
+  bool onKeyDown(const QString&) override { return false; }
+  void onKeyUp(const QString&) override {}
+
+  // ---- Scripts ----------------------------------------------------------------------------
+  // The map script frame around the body lines: the body runs only while
+  // the map element holds a map.
+  QStringList mapScript(const QStringList& body) const;
+  // The options object of the map.
+  fw::Ref<fw::JSONItem> optionsToJSON() const;
+  // Sends the options script: the what3words flags, then (with a map) the
+  // options, the selected style and the three layers.
+  void optionsSet();
+  QString gestureHandlingToString() const;
+  QString mapStyleToString() const;
+  QString mapTypeToString() const;
+  // Letter case ignored: "hybrid", "satellite", "terrain"; anything else
+  // Roadmap.
+  static MapTypes mapTypeFromString(const QString& id);
+  // The two remote script addresses, keys percent-encoded.
+  QString mapsScriptAddress() const;
+  static QString threeWordsScriptAddress();
+
+  // ---- Registries -------------------------------------------------------------------------
+  std::vector<MarkerRef> markers;
+  std::vector<PopupRef> popups;
+  std::vector<RouteRef> routes;
+  std::vector<ShapeRef> shapes;
+  std::vector<HeatmapRef> heatmaps;
+  std::vector<ImageRef> imageOverlays;
+  // Style name to array of style rules; Nil until the viewer opens.
+  fw::Ref<fw::JSONItem> styles;
+
+  QString mAPIKey;
+  fw::Color mBackgroundColor = fw::Color::FromWord(0x00FF0000);
+  bool mCanDoubleClickToZoom = true;
+  bool mCanMouseWheelToZoom = true;
+  bool mCanUseKeyboard = true;
+  int64_t mSidebarWidth = 30;
+  GestureHandlingTypes mGestureHandlingType = GestureHandlingTypes::Auto;
+  bool mHasBicyclingLayer = false;
+  bool mHasDirectionsSidebar = true;
+  bool mHasFullScreenControl = true;
+  bool mHasPanControl = true;
+  bool mHasRotateControl = true;
+  bool mHasScaleControl = true;
+  bool mHasStreetViewControl = true;
+  bool mHasThreeWordsLayer = false;
+  bool mHasTrafficLayer = false;
+  bool mHasTransitLayer = false;
+  bool mHasZoomControl = true;
+  int64_t mHeading = 0;
+  bool mIsTilted = false;
+  MapStyles mMapStyle = MapStyles::Standard;
+  QString mMapStyleName;
+  MapTypes mMapType = MapTypes::Roadmap;
+  bool mPerformThreeWordsLookups = false;
+  PointRef mPosition;
+  fw::Ref<KestovaW3W::MapPoint> mPositionW3W;
+  int64_t mZoomLevel = 8;
+  int64_t mZoomLevelMaximum = 20;
+  int64_t mZoomLevelMinimum = 1;
+};
