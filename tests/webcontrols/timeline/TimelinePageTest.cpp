@@ -50,8 +50,11 @@ class TimelinePage : public WebPageTest {
   // A rebuild before the page has a timeline fails at its first statement,
   // which the page's console shows (the control reports nothing).
   void takeEarlyRebuildErrors() {
-    for (const Message& m : TakeMessages())
-      if (m.level >= 2) EXPECT_TRUE(m.text.contains(QStringLiteral("timeline is not defined"))) << m.text.toStdString();
+    for (const Message& m : TakeMessages()) {
+      if (m.level >= 2) {
+        EXPECT_TRUE(m.text.contains(QStringLiteral("timeline is not defined"))) << m.text.toStdString();
+      }
+    }
   }
   static QStringList sorted(QStringList list) {
     list.sort();
@@ -222,8 +225,23 @@ TEST_F(TimelinePage, ObjectsReachThePageAtSetUpAndOneByOneAfter) {
   EXPECT_EQ(number(QStringLiteral("timeline.customTimes.length;")), 2);
   EXPECT_EQ(text(QStringLiteral("timeline.customTimes.map(function (c) { return c.options.id; }).join(',');")),
             bar->ID + QLatin1Char(',') + fixed->ID);
-  EXPECT_EQ(number(QStringLiteral("(timeline.customTimes[1].hammer.handlers.panmove || []).length;")), 0);
-  EXPECT_GT(number(QStringLiteral("(timeline.customTimes[0].hammer.handlers.panmove || []).length;")), 0);
+  // A drag moves the editable bar and leaves the fixed one in place.
+  const auto dragged = [&](int index) {
+    return Eval(QStringLiteral(
+                    "(function (ct) { var el = ct.hammer.element, r = el.getBoundingClientRect();"
+                    " var x = r.left + r.width / 2, y = r.top + r.height / 2;"
+                    " function ev(type, dx) { return new PointerEvent(type, {pointerId: 1, pointerType: 'mouse',"
+                    "  isPrimary: true, clientX: x + dx, clientY: y, button: 0, buttons: type === 'pointerup' ? 0 : 1,"
+                    "  bubbles: true, cancelable: true}); }"
+                    " el.dispatchEvent(ev('pointerdown', 0));"
+                    " for (var i = 1; i <= 5; i++) el.dispatchEvent(ev('pointermove', 20 * i));"
+                    " el.dispatchEvent(ev('pointerup', 100));"
+                    " return ct.customTime.valueOf() / 1000; })(timeline.customTimes[%1]);")
+                    .arg(index))
+        .DoubleValue();
+  };
+  EXPECT_NE(dragged(0), day(1));
+  EXPECT_EQ(dragged(1), day(3));
 
   // After set-up: one script each.
   timeline->scripts.clear();
