@@ -160,10 +160,10 @@ TEST(TimelineRestriction, FieldsNoticesAndAFixedId) {
   const auto restriction = fw::New<Restriction>(At(1), At(2), Restriction::RepeatIntervals::Daily);
   const QString id = restriction->ID();
   EXPECT_TRUE(isId(id));
-  restriction->ID(QStringLiteral("other"));
-  EXPECT_EQ(restriction->ID(), id);
   auto owner = std::make_shared<NoticeRecorder>();
   restriction->mObserver = owner;
+  restriction->ID(QStringLiteral("other"));  // kept, and nobody told
+  EXPECT_EQ(restriction->ID(), id);
   restriction->StartDate(At(3));
   restriction->EndDate(At(4));
   restriction->Repeat(Restriction::RepeatIntervals::None);

@@ -357,6 +357,16 @@ TEST(TimelineLookups, PositionsIdsAndSelection) {
   timeline.DeslectAll();
   EXPECT_FALSE(item->Selected());
   EXPECT_TRUE(timeline.scripts.isEmpty());
+  // Clearing the flags tells no owner.
+  auto owner = std::make_shared<NoticeRecorder>();
+  item->mObserver = owner;
+  item->SetSelection(true);
+  timeline.ResetSelection();
+  timeline.fakeInitialized();
+  timeline.DeslectAll();
+  EXPECT_FALSE(item->Selected());
+  EXPECT_TRUE(owner->notices.empty());
+  EXPECT_EQ(timeline.scripts, QStringList{"timeline.setSelection([]);"});
 }
 
 // ---- Operations ------------------------------------------------------------------------------
