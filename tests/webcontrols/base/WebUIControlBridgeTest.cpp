@@ -242,6 +242,9 @@ TEST_F(WebUIControlTest, ConsoleOutputAndScriptErrorsBecomeDebugMessages) {
   openReady();
   debug_.clear();
   control_->ExecuteJavaScript(QStringLiteral("console.log('a', 'b'); console.warn('w'); console.error('e');"));
+  // The console's other methods stay callable (libraries trace and debug)
+  // and report nothing.
+  control_->ExecuteJS(QStringLiteral("console.trace(); console.info('i'); console.debug('d');"), false);
   control_->ExecuteJS(QStringLiteral("null.x;"), false);
   sync();
   ASSERT_EQ(debug_.size(), 4u);

@@ -1,0 +1,241 @@
+// KestovaTimeline: its lists and the page operations
+//
+//   1. Life
+//   2. Adding, finding, selection
+//   3. Removals
+//   4. View
+//   5. Changes of held objects
+
+#include "webcontrols/timeline/KestovaTimeline.h"
+
+#include "webcontrols/timeline/KestovaTimelineObjects.h"
+
+#include <algorithm>
+
+namespace {
+
+// Entry at index, Nil outside the list.
+template <typename T>
+T entryAt(const std::vector<T>& list, int64_t index) {
+  if (index < 0 || index >= int64_t(list.size())) return {};
+  return list[size_t(index)];
+}
+
+// Takes the very object out of the list; False when it is not there.
+template <typename T>
+bool takeOut(std::vector<T>& list, const T& object) {
+  const auto it = std::find(list.begin(), list.end(), object);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Life
+// ---------------------------------------------------------------------------
+
+KestovaTimeline::KestovaTimeline()
+    : mSelf(static_cast<KestovaUpdateInterface*>(this), [](KestovaUpdateInterface*) {}) {}
+
+// The owner links end with mSelf: objects that outlive the timeline report
+// to nobody.
+KestovaTimeline::~KestovaTimeline() = default;
+
+template <typename T>
+bool KestovaTimeline::holds(const std::vector<T>& list, const T& object) const {
+  return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+// ---------------------------------------------------------------------------
+// 2. Adding, finding, selection
+// ---------------------------------------------------------------------------
+//
+// An object held twice would be written twice into every set-up, and the
+// page's data set refuses the second id, ending that set-up there.
+
+void KestovaTimeline::AddBar(const BarRef& bar) {
+  if (!bar || !bar->Position() || holds(Bars, bar)) return;
+  bar->mObserver = mSelf;
+  Bars.push_back(bar);
+  if (isInitialized) send(BarToString(bar));
+}
+
+void KestovaTimeline::AddGroup(const GroupRef& group) {
+  if (!group || holds(Groups, group)) return;
+  group->mObserver = mSelf;
+  Groups.push_back(group);
+  if (!isInitialized) return;
+  // After every group on the page, whatever happened since the last set-up.
+  ++maxOrder;
+  send(QStringLiteral("timeline.groupsData.getDataSet().add(") + GroupToString(group, maxOrder) + QStringLiteral(");"));
+}
+
+void KestovaTimeline::AddItem(const ItemRef& item) {
+  // The page needs both dates of every item.
+  if (!item || !item->StartDate() || !item->EndDate() || holds(Items, item)) return;
+  item->mObserver = mSelf;
+  Items.push_back(item);
+  if (isInitialized)
+    send(QStringLiteral("timeline.itemsData.getDataSet().add(") + ItemToString(item) + QStringLiteral(");"));
+}
+
+void KestovaTimeline::AddRestriction(const RestrictionRef& restriction) {
+  if (!restriction || holds(Restrictions, restriction)) return;
+  restriction->mObserver = mSelf;
+  Restrictions.push_back(restriction);
+  if (isInitialized)
+    send(QStringLiteral("var newRestrictions = [") + RestrictionsToString() + QStringLiteral("];") +
+         QStringLiteral("timeline.setOptions({hiddenDates: newRestrictions});"));
+}
+
+KestovaTimeline::BarRef KestovaTimeline::BarAt(int64_t index) const { return entryAt(Bars, index); }
+KestovaTimeline::GroupRef KestovaTimeline::GroupAt(int64_t index) const { return entryAt(Groups, index); }
+KestovaTimeline::ItemRef KestovaTimeline::ItemAt(int64_t index) const { return entryAt(Items, index); }
+KestovaTimeline::RestrictionRef KestovaTimeline::RestrictionAt(int64_t index) const {
+  return entryAt(Restrictions, index);
+}
+
+void KestovaTimeline::ResetSelection() {
+  for (const ItemRef& item : Items)
+    if (item) item->SetSelection(false);
+}
+
+void KestovaTimeline::DeslectAll() {
+  ResetSelection();
+  if (isInitialized) send(QStringLiteral("timeline.setSelection([]);"));
+}
+
+// ---------------------------------------------------------------------------
+// 3. Removals
+// ---------------------------------------------------------------------------
+//
+// A removed object's owner link ends: edited later it would otherwise be
+// sent again and come back to a page whose control no longer holds it.
+
+void KestovaTimeline::RemoveBar(const BarRef& bar) {
+  if (!bar || !takeOut(Bars, bar)) return;
+  bar->mObserver.reset();
+  if (isInitialized) send(QStringLiteral("timeline.removeCustomTime('") + bar->ID + QStringLiteral("');"));
+}
+
+void KestovaTimeline::RemoveGroup(const GroupRef& group, bool removeItems) {
+  if (!group || !takeOut(Groups, group)) return;
+  group->mObserver.reset();
+  if (removeItems) {
+    for (auto i = Items.size(); i-- > 0;) {
+      if (Items[i] && Items[i]->Group() == group) {
+        Items[i]->mObserver.reset();
+        Items.erase(Items.begin() + std::ptrdiff_t(i));
+      }
+    }
+  }
+  if (isInitialized)
+    send(QStringLiteral("timeline.groupsData.getDataSet().remove('") + group->ID + QStringLiteral("');"));
+}
+
+void KestovaTimeline::RemoveItem(const ItemRef& item) {
+  if (!item || !takeOut(Items, item)) return;
+  item->mObserver.reset();
+  if (isInitialized)
+    send(QStringLiteral("timeline.itemsData.getDataSet().remove('") + item->ID + QStringLiteral("');"));
+}
+
+void KestovaTimeline::RemoveRestriction(const RestrictionRef& restriction) {
+  if (!restriction || !takeOut(Restrictions, restriction)) return;
+  restriction->mObserver.reset();
+  if (isInitialized) UpdateOptionsNow();
+}
+
+void KestovaTimeline::RemoveAllBars() {
+  for (auto i = Bars.size(); i-- > 0;)
+    if (i < Bars.size()) RemoveBar(Bars[i]);
+}
+
+void KestovaTimeline::RemoveAllGroups() {
+  for (const GroupRef& group : Groups)
+    if (group) group->mObserver.reset();
+  Groups.clear();
+  if (isInitialized) send(QStringLiteral("timeline.setGroups(new vis.DataSet());"));
+}
+
+void KestovaTimeline::RemoveAllItems() {
+  for (const ItemRef& item : Items)
+    if (item) item->mObserver.reset();
+  Items.clear();
+  if (isInitialized) send(QStringLiteral("timeline.setItems(new vis.DataSet());"));
+}
+
+void KestovaTimeline::RemoveAllRestrictions() {
+  for (const RestrictionRef& restriction : Restrictions)
+    if (restriction) restriction->mObserver.reset();
+  Restrictions.clear();
+  if (isInitialized) send(QStringLiteral("timeline.setOptions({hiddenDates: []});"));
+}
+
+// ---------------------------------------------------------------------------
+// 4. View
+// ---------------------------------------------------------------------------
+
+void KestovaTimeline::Redraw() {
+  if (isInitialized) send(QStringLiteral("timeline.redraw();"));
+}
+
+void KestovaTimeline::ShowAll() {
+  if (isInitialized) send(QStringLiteral("timeline.fit({animation: true, zoom: true});"));
+}
+
+void KestovaTimeline::ShowItem(const ItemRef& item) {
+  if (isInitialized)
+    send(QStringLiteral("timeline.focus('") + item->ID + QStringLiteral("', {animation: true, zoom: true});"));
+}
+
+void KestovaTimeline::ShowTime(const DateRef& time) {
+  if (isInitialized)
+    send(QStringLiteral("timeline.moveTo(") + DateToString(time) + QStringLiteral(", {animation: true, zoom: true});"));
+}
+
+void KestovaTimeline::ZoomIn(int64_t percent) {
+  if (isInitialized)
+    send(QStringLiteral("timeline.zoomIn(") + PercentFraction(percent) + QStringLiteral(", {animation: true});"));
+}
+
+void KestovaTimeline::ZoomOut(int64_t percent) {
+  if (isInitialized)
+    send(QStringLiteral("timeline.zoomOut(") + PercentFraction(percent) + QStringLiteral(", {animation: true});"));
+}
+
+// ---------------------------------------------------------------------------
+// 5. Changes of held objects
+// ---------------------------------------------------------------------------
+
+void KestovaTimeline::UpdateProperty(const fw::Variant& value, const QString&) {
+  // Only the four object kinds are ours; any other value is ignored.
+  if (value.Type() != fw::Variant::Types::Object || !isInitialized) return;
+  if (const BarRef bar = value.As<KestovaTimelineBar>()) {
+    // A bar whose position was cleared is left as the page shows it (the
+    // next set-up leaves it out).
+    if (!bar->Position()) return;
+    send(QStringLiteral("var t = timeline;") + QStringLiteral("t.setCustomTime(") + DateToString(bar->Position()) +
+         QStringLiteral(",'") + bar->ID + QStringLiteral("');") + QStringLiteral("t.setCustomTimeTitle('") +
+         EscapeString(bar->Title()) + QStringLiteral("','") + bar->ID + QStringLiteral("');"));
+  } else if (const GroupRef group = value.As<KestovaTimelineGroup>()) {
+    const auto it = std::find(Groups.begin(), Groups.end(), group);
+    if (it == Groups.end()) return;
+    send(QStringLiteral("var t = timeline;") + QStringLiteral("var groups = t.groupsData.getDataSet();") +
+         QStringLiteral("var g = groups.get('") + group->ID + QStringLiteral("');") + QStringLiteral("g = ") +
+         GroupToString(group, int64_t(it - Groups.begin())) + QStringLiteral(";") +
+         QStringLiteral("groups.update(g);"));
+  } else if (const ItemRef item = value.As<KestovaTimelineItem>()) {
+    // Likewise an item whose start or end was cleared.
+    if (!item->StartDate() || !item->EndDate()) return;
+    send(QStringLiteral("var t = timeline;") + QStringLiteral("var items = t.itemsData.getDataSet();") +
+         QStringLiteral("var i = items.get('") + item->ID + QStringLiteral("');") + QStringLiteral("i = ") +
+         ItemToString(item) + QStringLiteral(";") + QStringLiteral("items.update(i);"));
+  } else if (value.As<KestovaTimelineRestriction>()) {
+    UpdateOptionsNow();
+  }
+}
+
+void KestovaTimeline::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}

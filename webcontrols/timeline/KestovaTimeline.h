@@ -1,0 +1,386 @@
+#pragma once
+// KestovaTimeline: a horizontal time axis with items (boxes, points, ranges,
+// background spans), groups (labelled rows), custom time bars and hidden-date
+// restrictions, drawn in its page by the pinned vis-timeline library.
+//
+// The control holds the model: four ordered lists and 52 option
+// properties. The page's `timeline` object mirrors it:
+//   - the set-up script (UpdateOptionsText) builds the whole page timeline
+//     from the model: options, groups, items, bars, style;
+//   - every option assignment, the current value included, destroys and
+//     rebuilds the page timeline at once through the viewer's own script
+//     call (UpdateOptionsNow: unwrapped, never buffered; before the page
+//     has a timeline it fails at its first statement and changes nothing);
+//   - once initialised (at ControlReady, after the second build), adding,
+//     removing, showing, zooming and every change of a held object send one
+//     script each through ExecuteJS.
+//
+// Objects (KestovaTimelineItem, KestovaTimelineGroup, KestovaTimelineBar,
+// KestovaTimelineRestriction) live in Refs; the timeline holds them and they
+// hold the timeline only as a weak owner link, which ends when the timeline
+// goes or the object is removed: a removed object's later edits send nothing.
+//
+// Dates cross into the page as "moment.unix(<seconds since 1970>)", one
+// fractional digit at most. Ids are inserted unescaped (letters only); texts
+// between quotes pass EscapeString, contents and bar titles ParseForIcon first.
+//
+// The timeline takes over its base's ControlReady, ExecuteEvent,
+// FileDropped, Resized and Setup events and the viewer's key and print
+// events: its users get none of them (a key is never consumed).
+
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Event.h"
+#include "framework/core/Ref.h"
+#include "framework/values/DateTime.h"
+#include "framework/values/JSONItem.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class KestovaTimelineItem;
+class KestovaTimelineGroup;
+class KestovaTimelineBar;
+class KestovaTimelineRestriction;
+
+class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterface {
+ public:
+  using DateRef = fw::Ref<fw::DateTime>;
+  using ItemRef = fw::Ref<KestovaTimelineItem>;
+  using GroupRef = fw::Ref<KestovaTimelineGroup>;
+  using BarRef = fw::Ref<KestovaTimelineBar>;
+  using RestrictionRef = fw::Ref<KestovaTimelineRestriction>;
+
+  // Default is an alias of Auto.
+  enum class Alignments : int64_t { Auto = 0, Default = 0, Center = 1, Left = 2, Right = 3 };
+  enum class AxisOrientations : int64_t { Bottom = 0, Top = 1, Both = 2, None = 3 };
+  enum class HeightModes : int64_t { Auto = 0, Fixed = 1, FitItems = 2 };
+  enum class ItemOrientations : int64_t { Bottom = 0, Top = 1 };
+  enum class SupportedLocales : int64_t {
+    en = 0,
+    en_US,
+    en_EN,
+    it,
+    it_IT,
+    it_CH,
+    nl,
+    nl_NL,
+    nl_BE,
+    de,
+    de_DE,
+    fr,
+    fr_FR,
+    fr_CA,
+    fr_BE,
+    uk,
+    uk_UA,
+    ru,
+    ru_RU,
+    pl,
+    pl_PL
+  };
+  // None is an alias of Auto: the library picks the scale, and the view is
+  // fitted to the items after every build.
+  enum class TimeScales : int64_t {
+    Auto = 0,
+    None = 0,
+    Year = 1,
+    Month,
+    Week,
+    Weekday,
+    Day,
+    Hour,
+    Minute,
+    Second,
+    Millisecond
+  };
+
+  KestovaTimeline();
+  ~KestovaTimeline() override;
+
+  // ---- Events (raised from the page's messages) -----------------------------------------
+  fw::Event<void(const DateRef& time, int64_t x, int64_t y)> AxisRightClick;
+  fw::Event<void(const BarRef& bar)> BarMoved;
+  fw::Event<void(const GroupRef& group, const DateRef& time, int64_t x, int64_t y)> GroupBackgroundRightClick;
+  fw::Event<void(const GroupRef& group, int64_t x, int64_t y)> GroupLabelRightClick;
+  fw::Event<void()> GroupsOrderChange;
+  fw::Event<void(const ItemRef& item)> ItemAction;
+  fw::Event<void(const ItemRef& item)> ItemMoved;
+  fw::Event<void(const ItemRef& item)> ItemRemoved;
+  fw::Event<void(const ItemRef& item, int64_t x, int64_t y)> ItemRightClick;
+  fw::Event<void(const std::vector<ItemRef>& selected)> ItemSelectionChange;
+  fw::Event<void(const DateRef& time, int64_t x, int64_t y)> RightClick;
+  fw::Event<void(const DateRef& time, const GroupRef& group)> TimeAction;
+  fw::Event<void()> ViewChanged;
+  // Declared for the placing program; the timeline never raises it.
+  fw::Event<void()> Shown;
+
+  // ---- Options ---------------------------------------------------------------------------
+  // Every setter stores and rebuilds the page timeline (see above); none
+  // checks or clamps its value. Dates: Nil for none.
+#define KESTOVA_TIMELINE_OPTION(Type, Name, field) \
+  Type Name() const { return field; }              \
+  void Name(Type value) {                          \
+    field = value;                                 \
+    UpdateOptionsNow();                            \
+  }
+  KESTOVA_TIMELINE_OPTION(Alignments, Alignment, mAlignment)
+  KESTOVA_TIMELINE_OPTION(bool, CanAddItem, mCanAddItem)
+  KESTOVA_TIMELINE_OPTION(bool, CanChangeItemGroup, mCanChangeItemGroup)
+  KESTOVA_TIMELINE_OPTION(bool, CanChangeItemTime, mCanChangeItemTime)
+  KESTOVA_TIMELINE_OPTION(bool, CanMove, mCanMove)
+  KESTOVA_TIMELINE_OPTION(bool, CanMultiselect, mCanMultiselect)
+  KESTOVA_TIMELINE_OPTION(bool, CanMultiselectGroup, mMultiselectGroup)
+  KESTOVA_TIMELINE_OPTION(bool, CanOrderGroups, mCanOrderGroups)
+  KESTOVA_TIMELINE_OPTION(bool, CanRemoveGroup, mCanRemoveGroup)
+  KESTOVA_TIMELINE_OPTION(bool, CanRemoveItem, mCanRemoveItem)
+  KESTOVA_TIMELINE_OPTION(bool, CanSelect, mCanSelect)
+  KESTOVA_TIMELINE_OPTION(bool, CanZoom, mCanZoom)
+  KESTOVA_TIMELINE_OPTION(bool, CanZoomMouse, mMouseZoom)
+  // The text of the page's style element "customCSS".
+  KESTOVA_TIMELINE_OPTION(QString, CustomStyling, mCustomStyling)
+  KESTOVA_TIMELINE_OPTION(DateRef, DateMaximum, mDateMaximum)
+  KESTOVA_TIMELINE_OPTION(DateRef, DateMinimum, mDateMinimum)
+  KESTOVA_TIMELINE_OPTION(SupportedLocales, DisplayLocale, mDisplayLocale)
+  // moment.js label formats, handed to the page unchanged.
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorDay, mFormatMajorDay)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorHour, mFormatMajorHour)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMillisecond, mFormatMajorMilliseconds)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMinute, mFormatMajorMinutes)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMonth, mFormatMajorMonth)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorSecond, mFormatMajorSeconds)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorWeek, mFormatMajorWeek)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorWeekday, mFormatMajorWeekday)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorYear, mFormatMajorYear)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorDay, mFormatMinorDay)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorHour, mFormatMinorHour)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMillisecond, mFormatMinorMilliseconds)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMinute, mFormatMinorMinutes)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMonth, mFormatMinorMonth)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorSecond, mFormatMinorSeconds)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeek, mFormatMinorWeek)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeekday, mFormatMinorWeekday)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorYear, mFormatMinorYear)
+  KESTOVA_TIMELINE_OPTION(HeightModes, HeightMode, mHeightMode)
+  KESTOVA_TIMELINE_OPTION(int64_t, MarginAxis, mMarginAxis)
+  KESTOVA_TIMELINE_OPTION(int64_t, MarginItemHorizontal, mMarginItemHorizontal)
+  KESTOVA_TIMELINE_OPTION(int64_t, MarginItemVertical, mMarginItemVertical)
+  KESTOVA_TIMELINE_OPTION(AxisOrientations, OrientationAxis, mOrientationAxis)
+  KESTOVA_TIMELINE_OPTION(ItemOrientations, OrientationItem, mOrientationItem)
+  // Stored and rebuilds; nothing in the page reads it (items carry their
+  // own edit permissions).
+  KESTOVA_TIMELINE_OPTION(bool, OverrideItemEdit, mOverrideItemEdit)
+  KESTOVA_TIMELINE_OPTION(bool, RollingMode, mRollingMode)
+  // Percent of the view width; the page gets it divided by 100.
+  KESTOVA_TIMELINE_OPTION(int64_t, RollingModeOffset, mRollingModeOffset)
+  KESTOVA_TIMELINE_OPTION(bool, ShowCurrentTime, mShowCurrentTime)
+  KESTOVA_TIMELINE_OPTION(bool, ShowHelpTags, mShowHelpTags)
+  KESTOVA_TIMELINE_OPTION(bool, ShowMajorLabels, mShowMajorLabels)
+  KESTOVA_TIMELINE_OPTION(bool, ShowMinorLabels, mShowMinorLabels)
+  KESTOVA_TIMELINE_OPTION(TimeScales, TimeAxisScale, mTimeAxisScale)
+  // Written as given with a scale (the library steps by 1 for 0 or less).
+  KESTOVA_TIMELINE_OPTION(int64_t, TimeAxisStep, mTimeAxisStep)
+  // The visible range the next build opens on; the page's range changes
+  // store into them without a rebuild.
+  KESTOVA_TIMELINE_OPTION(DateRef, ViewEnd, mViewEnd)
+  KESTOVA_TIMELINE_OPTION(DateRef, ViewStart, mViewStart)
+#undef KESTOVA_TIMELINE_OPTION
+
+  // ---- Objects ------------------------------------------------------------------------------
+  // Nil, an object this timeline holds already, an item without a start or
+  // an end date and a bar without a position are refused. Otherwise the
+  // timeline becomes the owner, the object goes last and, once
+  // initialised, one script adds it to the page (a restriction: the whole
+  // hidden-date list again). Before that the next set-up draws it.
+  virtual void AddBar(const BarRef& bar);
+  virtual void AddGroup(const GroupRef& group);
+  virtual void AddItem(const ItemRef& item);
+  virtual void AddRestriction(const RestrictionRef& restriction);
+  // Nil outside 0 .. Last*Index.
+  virtual BarRef BarAt(int64_t index) const;
+  virtual GroupRef GroupAt(int64_t index) const;
+  virtual ItemRef ItemAt(int64_t index) const;
+  virtual RestrictionRef RestrictionAt(int64_t index) const;
+  virtual int64_t LastBarIndex() const { return int64_t(Bars.size()) - 1; }
+  virtual int64_t LastGroupIndex() const { return int64_t(Groups.size()) - 1; }
+  virtual int64_t LastItemIndex() const { return int64_t(Items.size()) - 1; }
+  virtual int64_t LastRestrictionIndex() const { return int64_t(Restrictions.size()) - 1; }
+  // Clears every item's selected flag (no notice) and, once initialised,
+  // the page's selection. The name is the established one.
+  virtual void DeslectAll();
+
+  // Removals take the object out of its list and end its owner link; once
+  // initialised they take it off the page. Nil or an object not held:
+  // nothing. RemoveGroup with removeItems takes the group's items along
+  // (one script for the group); without, its items keep pointing at it.
+  virtual void RemoveAllBars();
+  virtual void RemoveAllGroups();
+  virtual void RemoveAllItems();
+  virtual void RemoveAllRestrictions();
+  virtual void RemoveBar(const BarRef& bar);
+  virtual void RemoveGroup(const GroupRef& group, bool removeItems);
+  virtual void RemoveItem(const ItemRef& item);
+  virtual void RemoveRestriction(const RestrictionRef& restriction);
+
+  // ---- View (each sends nothing before initialisation) ----------------------------------
+  virtual void Redraw();
+  virtual void ShowAll();
+  // Nil raises NilObjectException once initialised.
+  virtual void ShowItem(const ItemRef& item);
+  virtual void ShowTime(const DateRef& time);
+  // The percentage as a fraction ("0.0#"), unbounded.
+  virtual void ZoomIn(int64_t percent);
+  virtual void ZoomOut(int64_t percent);
+
+  // ---- KestovaUpdateInterface -------------------------------------------------------------
+  // Once initialised: re-sends the bar, group or item given (written at its
+  // list position for a group), or rebuilds for a restriction. The key is
+  // not read.
+  void UpdateProperty(const fw::Variant& value, const QString& key) override;
+  // Does nothing.
+  void UpdatePropertyMultiple(const QString& key, const fw::Variant& value1, const fw::Variant& value2) override;
+
+ protected:
+  // ---- The base's and the viewer's events, taken over -------------------------------------
+  QString onSetupHeader() override;
+  QString onSetupHTML() override;
+  QString onSetupJavascriptFramework() override;
+  void onControlReady() override;
+  void onExecuteEvent(const QString&, const fw::Ref<fw::JSONItem>&) override {}
+  void onFileDropped(const QString&) override {}
+  void onResized() override { UpdateDimensions(); }
+  bool onKeyDown(const QString&) override { return false; }
+  void onKeyUp(const QString&) override {}
+  void onPrintComplete() override {}
+  void onPrintError(const QString&) override {}
+
+  // ---- Page building ------------------------------------------------------------------------
+  // The one constant header text (built once per process).
+  static const QString& HeaderText();
+  // The whole set-up script: with the destroy statement for a rebuild.
+  QString CreationScript(bool destroyFirst);
+  // Not yet initialised: the set-up script. Afterwards: rebuilds at once
+  // and gives "".
+  QString UpdateOptionsText();
+  // Destroys and rebuilds the page timeline at once (never buffered).
+  void UpdateOptionsNow();
+  // Runs a rebuild script unwrapped, straight through the viewer.
+  virtual void RunNow(const QString& script) { ExecuteJavaScript(script); }
+  // Fits the page timeline to the inner element (buffered before ready).
+  void UpdateDimensions();
+  // Every item's selected flag off; no notice, no script.
+  void ResetSelection();
+
+  // ---- Option words ---------------------------------------------------------------------------
+  static QString AlignmentToString(Alignments value);
+  static QString AxisOrientationToString(AxisOrientations value);
+  static QString HeightModeToString(HeightModes value);
+  static QString ItemOrientationToString(ItemOrientations value);
+  static QString LocaleToString(SupportedLocales value);
+  static QString TimeScaleToString(TimeScales value);
+  // The label formats as compact JSON: minorLabels then majorLabels.
+  QString formatToString() const;
+  // The redraw hook's class-name fragment for class name and option key.
+  static QString BuildClassString(const QString& className, const QString& optionKey);
+  static QString CustomOptionsToString();
+  // The options object "var options = {...};".
+  QString OptionsToString() const;
+  // The page hooks; the page messages come with them.
+  QString EventsToString() const { return {}; }
+
+  // ---- Object scripts ----------------------------------------------------------------------------
+  // "moment.unix(<seconds, one fractional digit at most>)"; Nil raises
+  // NilObjectException.
+  static QString DateToString(const DateRef& date);
+  QString ItemToString(const ItemRef& item) const;
+  // Items and bars whose date was cleared after adding are left out; every
+  // other object is written.
+  QString ItemsToString() const;
+  static QString GroupToString(const GroupRef& group, int64_t order);
+  // Numbers the groups 0 .. n-1 (maxOrder ends at n-1).
+  QString GroupsToString();
+  static QString BarToString(const BarRef& bar);
+  static QString RestrictionToString(const RestrictionRef& restriction);
+  QString RestrictionsToString() const;
+  // First id match ignoring case; Nil for none.
+  BarRef FindBar(const QString& id) const;
+  GroupRef FindGroup(const QString& id) const;
+  ItemRef FindItem(const QString& id) const;
+
+  // The fraction percent / 100 as "0.0#".
+  static QString PercentFraction(int64_t percent);
+
+  std::vector<ItemRef> Items;
+  std::vector<GroupRef> Groups;
+  std::vector<BarRef> Bars;
+  std::vector<RestrictionRef> Restrictions;
+  // The last order value given to a group in the page.
+  int64_t maxOrder = -1;
+  // Set at ControlReady after the second build; never reset.
+  bool isInitialized = false;
+
+ private:
+  Alignments mAlignment = Alignments::Auto;
+  bool mCanAddItem = true;
+  bool mCanChangeItemGroup = true;
+  bool mCanChangeItemTime = true;
+  bool mCanMove = true;
+  bool mCanMultiselect = true;
+  bool mMultiselectGroup = false;
+  bool mCanOrderGroups = false;
+  bool mCanRemoveGroup = false;
+  bool mCanRemoveItem = true;
+  bool mCanSelect = true;
+  bool mCanZoom = true;
+  bool mMouseZoom = false;
+  QString mCustomStyling;
+  DateRef mDateMaximum;
+  DateRef mDateMinimum;
+  SupportedLocales mDisplayLocale = SupportedLocales::en;
+  QString mFormatMajorDay = QStringLiteral("D");
+  QString mFormatMajorHour = QStringLiteral("HH:mm");
+  QString mFormatMajorMilliseconds = QStringLiteral("SSS");
+  QString mFormatMajorMinutes = QStringLiteral("HH:mm");
+  QString mFormatMajorMonth = QStringLiteral("MMM");
+  QString mFormatMajorSeconds = QStringLiteral("s");
+  QString mFormatMajorWeek = QStringLiteral("W");
+  QString mFormatMajorWeekday = QStringLiteral("ddd D");
+  QString mFormatMajorYear = QStringLiteral("YYYY");
+  QString mFormatMinorDay = QStringLiteral("D");
+  QString mFormatMinorHour = QStringLiteral("HH:mm");
+  QString mFormatMinorMilliseconds = QStringLiteral("SSS");
+  QString mFormatMinorMinutes = QStringLiteral("HH:mm");
+  QString mFormatMinorMonth = QStringLiteral("MMM");
+  QString mFormatMinorSeconds = QStringLiteral("s");
+  QString mFormatMinorWeek = QStringLiteral("W");
+  QString mFormatMinorWeekday = QStringLiteral("ddd D");
+  QString mFormatMinorYear = QStringLiteral("YYYY");
+  HeightModes mHeightMode = HeightModes::Auto;
+  int64_t mMarginAxis = 20;
+  int64_t mMarginItemHorizontal = 10;
+  int64_t mMarginItemVertical = 10;
+  AxisOrientations mOrientationAxis = AxisOrientations::Bottom;
+  ItemOrientations mOrientationItem = ItemOrientations::Bottom;
+  bool mOverrideItemEdit = false;
+  bool mRollingMode = false;
+  int64_t mRollingModeOffset = 50;
+  bool mShowCurrentTime = true;
+  bool mShowHelpTags = true;
+  bool mShowMajorLabels = true;
+  bool mShowMinorLabels = true;
+  TimeScales mTimeAxisScale = TimeScales::Auto;
+  int64_t mTimeAxisStep = 1;
+  DateRef mViewEnd;
+  DateRef mViewStart;
+
+  template <typename T>
+  bool holds(const std::vector<T>& list, const T& object) const;
+  void send(const QString& script) { ExecuteJS(script, false); }
+
+  // What the objects hold as their owner: ends with the timeline, so objects
+  // that outlive it report to nobody.
+  std::shared_ptr<KestovaUpdateInterface> mSelf;
+};

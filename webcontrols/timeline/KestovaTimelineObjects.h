@@ -1,0 +1,186 @@
+#pragma once
+// The objects of a KestovaTimeline's four lists: items, groups, custom time
+// bars and hidden-date restrictions. They live in Refs
+// (fw::New<KestovaTimelineItem>("Meeting", start, end)).
+//
+// Each reporting setter stores the value, the current one included, then
+// tells the owner (KestovaUpdateInterface::UpdateProperty) with the object
+// itself and the key "<Class>.<Property>.Set". The owner is a weak link set
+// by the timeline's Add* and ended by its removals and by the timeline's
+// end, so an object without a live owner only stores.
+//
+// Dates are shared immutable fw::DateTime objects, kept as given (Nil
+// allowed: the timeline refuses or skips an object that lacks a date it
+// must write). Nothing is validated.
+
+#include "foundation/base/KestovaUpdateInterface.h"
+#include "framework/core/Ref.h"
+#include "framework/core/Variant.h"
+#include "framework/values/DateTime.h"
+#include "webcontrols/timeline/KestovaTimeline.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class KestovaTimelineGroup : public fw::Object {
+ public:
+  // A new 25-letter ID; content and help tag through their setters.
+  KestovaTimelineGroup();
+  KestovaTimelineGroup(const QString& content, const QString& helpTag);
+
+  // The group's id in the page (letters only; found ignoring case).
+  QString ID;
+  // Free for the application.
+  fw::Variant Tag;
+
+  // Mark-up; "<fa...>" tags become icons in the page.
+  const QString& Content() const { return mContent; }
+  void Content(const QString& value);
+  const QString& CSSClassName() const { return mCSSClassName; }
+  void CSSClassName(const QString& value);
+  const QString& HelpTag() const { return mHelpTag; }
+  void HelpTag(const QString& value);
+  bool Visible() const { return mVisible; }
+  void Visible(bool value);
+
+  // The owner link (the timeline's use).
+  std::weak_ptr<KestovaUpdateInterface> mObserver;
+
+ private:
+  void report(const char* key);
+  QString mContent;
+  QString mCSSClassName;
+  QString mHelpTag;
+  bool mVisible = true;
+};
+
+class KestovaTimelineItem : public fw::Object {
+ public:
+  enum class ItemTypes : int64_t { Box = 0, Point = 1, Range = 2, Background = 3 };
+  using DateRef = fw::Ref<fw::DateTime>;
+  using GroupRef = fw::Ref<KestovaTimelineGroup>;
+
+  // Start and end now, read from the clock twice (two date objects).
+  KestovaTimelineItem();
+  // Content, start and end through their setters, in that order.
+  KestovaTimelineItem(const QString& content, const DateRef& start, const DateRef& end);
+
+  QString ID;
+  fw::Variant Tag;
+  // Which permissions the item sets for itself: each turns True at the
+  // first assignment of its property (the same value included); the page
+  // gets only those, the timeline-wide options decide the rest.
+  bool HasEditGroup = false;
+  bool HasEditRemove = false;
+  bool HasEditTime = false;
+  bool HasSelectable = false;
+
+  KestovaTimeline::Alignments Alignment() const { return mAlignment; }
+  void Alignment(KestovaTimeline::Alignments value);
+  const QString& Content() const { return mContent; }
+  void Content(const QString& value);
+  const QString& CSSClassName() const { return mCSSClassName; }
+  void CSSClassName(const QString& value);
+  bool EditGroup() const { return mEditGroup; }
+  void EditGroup(bool value);
+  bool EditRemove() const { return mEditRemove; }
+  void EditRemove(bool value);
+  bool EditTime() const { return mEditTime; }
+  void EditTime(bool value);
+  const DateRef& EndDate() const { return mEndDate; }
+  void EndDate(const DateRef& value);
+  const GroupRef& Group() const { return mGroup; }
+  void Group(const GroupRef& value);
+  const QString& HelpTag() const { return mHelpTag; }
+  void HelpTag(const QString& value);
+  bool Selectable() const { return mSelectable; }
+  void Selectable(bool value);
+  bool Selected() const { return mSelected; }
+  void Selected(bool value);
+  const DateRef& StartDate() const { return mStartDate; }
+  void StartDate(const DateRef& value);
+  ItemTypes Type() const { return mType; }
+  void Type(ItemTypes value);
+
+  // The timeline's write-backs from its page: no notice.
+  void SetSelection(bool selected) { mSelected = selected; }
+  void Update(const DateRef& start, const DateRef& end, const GroupRef& group);
+
+  std::weak_ptr<KestovaUpdateInterface> mObserver;
+
+ private:
+  void report(const char* key);
+  KestovaTimeline::Alignments mAlignment = KestovaTimeline::Alignments::Auto;
+  QString mContent;
+  QString mCSSClassName;
+  bool mEditGroup = true;
+  bool mEditRemove = true;
+  bool mEditTime = true;
+  DateRef mEndDate;
+  GroupRef mGroup;
+  QString mHelpTag;
+  bool mSelectable = true;
+  bool mSelected = false;
+  DateRef mStartDate;
+  ItemTypes mType = ItemTypes::Box;
+};
+
+class KestovaTimelineBar : public fw::Object {
+ public:
+  using DateRef = fw::Ref<fw::DateTime>;
+
+  explicit KestovaTimelineBar(const DateRef& position);
+  KestovaTimelineBar(const DateRef& position, const QString& title);
+
+  QString ID;
+
+  // Stored only: takes effect when the bar is next written for the page.
+  bool Editable() const { return mEditable; }
+  void Editable(bool value) { mEditable = value; }
+  const DateRef& Position() const { return mPosition; }
+  void Position(const DateRef& value);
+  const QString& Title() const { return mTitle; }
+  void Title(const QString& value);
+
+  // The timeline's write-back of a drag in its page: no notice.
+  void Update(const DateRef& position) { mPosition = position; }
+
+  std::weak_ptr<KestovaUpdateInterface> mObserver;
+
+ private:
+  void report(const char* key);
+  bool mEditable = true;
+  DateRef mPosition;
+  QString mTitle;
+};
+
+class KestovaTimelineRestriction : public fw::Object {
+ public:
+  using DateRef = fw::Ref<fw::DateTime>;
+  enum class RepeatIntervals : int64_t { None = 0, Daily = 1, Weekly = 2, Monthly = 3, Yearly = 4 };
+
+  // Stores start, end and repetition as given (no notice).
+  KestovaTimelineRestriction(const DateRef& start, const DateRef& end, RepeatIntervals repeat);
+
+  fw::Variant Tag;
+
+  const DateRef& EndDate() const { return mEndDate; }
+  void EndDate(const DateRef& value);
+  // The identifier drawn at construction; assignments are ignored.
+  const QString& ID() const { return mID; }
+  void ID(const QString&) {}
+  RepeatIntervals Repeat() const { return mRepeat; }
+  void Repeat(RepeatIntervals value);
+  const DateRef& StartDate() const { return mStartDate; }
+  void StartDate(const DateRef& value);
+
+  std::weak_ptr<KestovaUpdateInterface> mObserver;
+
+ private:
+  void report(const char* key);
+  QString mID;
+  DateRef mStartDate;
+  DateRef mEndDate;
+  RepeatIntervals mRepeat = RepeatIntervals::None;
+};
