@@ -29,6 +29,8 @@ class TestEditor : public KestovaSyntaxEditor {
     DebugMessage.AddHandler(
         [this](MessageLevels level, const QString& message) { debugMessages.emplace_back(int(level), message); });
   }
+  using KestovaSyntaxEditor::Annotations;
+  using KestovaSyntaxEditor::AnnotationsToString;
   using KestovaSyntaxEditor::Breakpoints;
   using KestovaSyntaxEditor::dragTimer;
   using KestovaSyntaxEditor::focusOnSearch;
