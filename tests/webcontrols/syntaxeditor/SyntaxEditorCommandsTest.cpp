@@ -166,6 +166,19 @@ TEST(SyntaxEditorRegistry, ModeBeforeReadyWaitsInTheBufferWithItsSelection) {
             QStringList{QStringLiteral("var m = 1;window.editor.getSession().setMode('ace/mode/mine');")});
 }
 
+TEST(SyntaxEditorRegistry, ThemeRegisteredWhileThePageLoadsIsOnlySelected) {
+  RecordedEditor r;
+  TestEditor& e = *r.editor;
+  e.onSetupJavascriptFramework();  // the page script is made
+  e.Theme(Themes::Custom);
+  e.ThemeName(QStringLiteral("late"));
+  e.TakeSent();
+  e.AddTheme(QStringLiteral("late"), QStringLiteral("var lateTheme = 1;"));
+  EXPECT_EQ(e.TakeSent(), QStringList{QStringLiteral("window.editor.setTheme('ace/theme/late');")});
+  // The next page carries it.
+  EXPECT_TRUE(e.onSetupJavascriptFramework().contains(QStringLiteral("var lateTheme = 1;")));
+}
+
 // ---- Search and clipboard ---------------------------------------------------------
 
 TEST(SyntaxEditorSearch, FindNeedsTheReadyPageFoldWaitsForIt) {
