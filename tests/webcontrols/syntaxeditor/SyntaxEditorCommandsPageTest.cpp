@@ -74,7 +74,7 @@ class SyntaxEditorCommandsPage : public WebPageTest {
   // of it landed (so that none moves the focus later).
   void focusEditor() {
     editor->SetFocus();
-    WaitUntil([&] { return truth(QStringLiteral("editor.isFocused();")); }, 3000);
+    WaitUntil([&] { return editor->ViewFocused() && truth(QStringLiteral("editor.isFocused();")); }, 3000);
     settle();
     Eval(QStringLiteral("editor.focus();"));
     ASSERT_TRUE(truth(QStringLiteral("editor.isFocused();")));

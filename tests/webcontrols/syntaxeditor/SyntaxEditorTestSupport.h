@@ -9,6 +9,7 @@
 #include "framework/web/ScriptRecorder.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -52,6 +53,12 @@ class TestEditor : public KestovaSyntaxEditor {
   using KestovaSyntaxEditor::onSetupJavascriptFramework;
 
   void Ready() { KestovaSyntaxEditor::onControlReady(); }
+  // Whether the view itself holds the application's keyboard focus (when it
+  // arrives it gives the page's last focused element the focus again).
+  bool ViewFocused() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == this || isAncestorOf(focused));
+  }
   // The framework's focus notifications, as the view gets them.
   void FrameworkFocus(bool received) {
     if (received)
