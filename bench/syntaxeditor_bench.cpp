@@ -7,6 +7,11 @@
 // BM_SyntaxEditorEditPauseRatio: the text report after an edit pause, page
 //   to Change, on a 2 MB text against 200 KB. The whole text crosses the
 //   bridge as Base64 of UTF-8, so about 10 is expected and nothing worse.
+// BM_SyntaxEditorRowFoldedRatio: 1,000 IsRowFolded calls against 100; each
+//   is one synchronous round trip to the page, so about 10.
+// BM_SyntaxEditorAnnotationsRatio: UpdateAnnotations with 1,000 annotations
+//   against 100, until the page has shown them; the whole list is resent
+//   each time, so about 10.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -32,6 +37,18 @@ using Shown = kestova::bench::ShownWindow;
 class Editor : public KestovaSyntaxEditor {
  public:
   bool ready = false;
+  using KestovaSyntaxEditor::UpdateAnnotations;
+  // n annotations in the list, none sent.
+  void Annotate(int n) {
+    Annotations.clear();
+    for (int i = 0; i < n; ++i) {
+      auto a = fw::New<fw::Dictionary>();
+      a->Value(QStringLiteral("row"), int64_t(i));
+      a->Value(QStringLiteral("text"), QStringLiteral("Missing semicolon after 'value'"));
+      a->Value(QStringLiteral("type"), QStringLiteral("warning"));
+      Annotations.push_back(a);
+    }
+  }
 
  protected:
   void onControlReady() override {
@@ -114,3 +131,57 @@ static void BM_SyntaxEditorEditPauseRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_SyntaxEditorEditPauseRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Seconds for count fold queries.
+static double foldQueries(Editor* editor, int count) {
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < count; ++i) benchmark::DoNotOptimize(editor->IsRowFolded(i % 50));
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+static void BM_SyntaxEditorRowFoldedRatio(benchmark::State& state) {
+  Shown shown;
+  Editor* editor = nullptr;
+  showEditor(shown, &editor);
+  editor->Text(code(4 * 1024));
+  foldQueries(editor, 100);  // warm the bridge
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double thousand = foldQueries(editor, 1000);
+    const double hundred = foldQueries(editor, 100);
+    ratios.push_back(thousand / std::max(1e-9, hundred));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SyntaxEditorRowFoldedRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Seconds from sending the list to the page having set it.
+static double annotationUpdate(Editor* editor) {
+  QElapsedTimer timer;
+  timer.start();
+  editor->UpdateAnnotations();
+  editor->ExecuteJavaScriptSync(QStringLiteral("window.editor.getSession().getAnnotations().length;"));
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+static void BM_SyntaxEditorAnnotationsRatio(benchmark::State& state) {
+  Shown large;
+  Shown small;
+  Editor* many = nullptr;
+  Editor* few = nullptr;
+  showEditor(large, &many);
+  showEditor(small, &few);
+  many->Text(code(64 * 1024));
+  few->Text(code(64 * 1024));
+  many->Annotate(1000);
+  few->Annotate(100);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double thousand = annotationUpdate(many);
+    const double hundred = annotationUpdate(few);
+    ratios.push_back(thousand / std::max(1e-9, hundred));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SyntaxEditorAnnotationsRatio)->Unit(benchmark::kMillisecond)->Iterations(10);

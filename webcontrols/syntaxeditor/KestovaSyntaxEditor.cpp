@@ -1,12 +1,17 @@
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
+#include "framework/values/Text.h"
+#include "framework/io/SpecialFolder.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/JSONItem.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditorPage.h"
 
 #include <QCursor>
+#include <QDateTime>
+#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
@@ -14,6 +19,7 @@
 namespace {
 
 using kestova::syntaxeditor::DropZoneScript;
+using kestova::syntaxeditor::LibraryBlock;
 using kestova::syntaxeditor::ListenerScript;
 using kestova::syntaxeditor::PageHead;
 
@@ -194,7 +200,7 @@ void KestovaSyntaxEditor::onControlReady() {
 // ---------------------------------------------------------------------------
 
 void KestovaSyntaxEditor::onControlFocusReceived() {
-  ExecuteJS(QStringLiteral("window.editor.focus();"), false);
+  internal_setFocus();
   hasFocus = true;
   KestovaWebUIControl::FocusReceived();
 }
@@ -204,9 +210,13 @@ void KestovaSyntaxEditor::onControlFocusLost() {
   KestovaWebUIControl::FocusLost();
 }
 
+void KestovaSyntaxEditor::internal_setFocus() { queued(QStringLiteral("window.editor.focus();")); }
+
 void KestovaSyntaxEditor::SetFocus() {
   fw::DesktopUIControl::SetFocus();
-  if (isReady()) ExecuteJS(QStringLiteral("setTimeout(()=>{window.editor.focus();},10);"), false);
+  // Outside the script wrapper and the buffer: once the page is ready, the
+  // editor takes the keyboard a moment after the view has it.
+  if (isReady()) ExecuteJavaScript(QStringLiteral("setTimeout(()=>{window.editor.focus();},10);"));
 }
 
 // ---------------------------------------------------------------------------
@@ -226,30 +236,30 @@ void KestovaSyntaxEditor::AutoMatching(bool value) {
             false);
 }
 
+// The state getters ask the page on every read; before it is ready they
+// give the empty value.
 bool KestovaSyntaxEditor::CanRedo() const {
-  if (!isReady()) return mCanRedo;
+  if (!isReady()) return false;
   return PageBoolean(const_cast<KestovaSyntaxEditor*>(this)->ExecuteJavaScriptSyncValue(
       QStringLiteral("window.editor.getSession().getUndoManager().hasRedo();")));
 }
 
 bool KestovaSyntaxEditor::CanUndo() const {
-  if (!isReady()) return mCanUndo;
+  if (!isReady()) return false;
   return PageBoolean(const_cast<KestovaSyntaxEditor*>(this)->ExecuteJavaScriptSyncValue(
       QStringLiteral("window.editor.getSession().getUndoManager().hasUndo();")));
 }
 
 int64_t KestovaSyntaxEditor::CurrentColumn() const {
-  if (!isReady()) return mCurrentColumn;
-  return const_cast<KestovaSyntaxEditor*>(this)
-      ->ExecuteJavaScriptSyncValue(QStringLiteral("window.editor.getSelectionRange().start.column;"))
-      .IntegerValue();
+  if (!isReady()) return 0;
+  return int64_t(fw::Val(const_cast<KestovaSyntaxEditor*>(this)->ExecuteJavaScriptSync(
+      QStringLiteral("var selRange = window.editor.selection.getRange();selRange.start.column.toString(10);"))));
 }
 
 int64_t KestovaSyntaxEditor::CurrentLine() const {
-  if (!isReady()) return mCurrentLine;
-  return const_cast<KestovaSyntaxEditor*>(this)
-      ->ExecuteJavaScriptSyncValue(QStringLiteral("window.editor.getSelectionRange().start.row;"))
-      .IntegerValue();
+  if (!isReady()) return 0;
+  return int64_t(fw::Val(const_cast<KestovaSyntaxEditor*>(this)->ExecuteJavaScriptSync(
+      QStringLiteral("var selRange = window.editor.selection.getRange();selRange.start.row.toString(10);"))));
 }
 
 void KestovaSyntaxEditor::DisplayIndentGuides(bool value) {
@@ -312,14 +322,40 @@ void KestovaSyntaxEditor::PrintMarginColumn(int64_t value) {
   ExecuteJS(QStringLiteral("editor.setPrintMarginColumn(") + number(value) + QStringLiteral(");"), false);
 }
 
-int64_t KestovaSyntaxEditor::SelLength() { return mSelLength; }
+namespace {
+
+// The page's selection as [start, end] offsets; empty when it gives none.
+QString selectionOffsets(KestovaSyntaxEditor& editor) {
+  return editor.ExecuteJavaScriptSync(
+      QStringLiteral("var selRange = window.editor.selection.getRange();"
+                     "JSON.stringify(window.rangeToCharPos(selRange));"));
+}
+
+}  // namespace
+
+int64_t KestovaSyntaxEditor::SelLength() {
+  if (!isReady()) return 0;
+  const QString answer = selectionOffsets(*this);
+  if (answer.size() <= 2) return mSelLength;
+  fw::JSONItem offsets(answer);
+  if (offsets.IsArray() && offsets.Count() == 2)
+    mSelLength = offsets.ValueAt(1).IntegerValue() - offsets.ValueAt(0).IntegerValue();
+  return mSelLength;
+}
 
 void KestovaSyntaxEditor::SelLength(int64_t value) {
   mSelLength = value;
   UpdateSelPos();
 }
 
-int64_t KestovaSyntaxEditor::SelStart() { return mSelStart; }
+int64_t KestovaSyntaxEditor::SelStart() {
+  if (!isReady()) return 0;
+  const QString answer = selectionOffsets(*this);
+  if (answer.size() <= 2) return mSelStart;
+  fw::JSONItem offsets(answer);
+  if (offsets.IsArray() && offsets.Count() == 2) mSelStart = offsets.ValueAt(0).IntegerValue();
+  return mSelStart;
+}
 
 void KestovaSyntaxEditor::SelStart(int64_t value) {
   mSelStart = value;
@@ -377,6 +413,8 @@ QString KestovaSyntaxEditor::Text() {
 
 void KestovaSyntaxEditor::Text(const QString& value) {
   mContent = value;
+  // GetLine answers from the new text at once, not from the last report.
+  Lines = platformLineEnds(value).split(QLatin1Char('\n'));
   if (isReady()) {
     ExecuteJS(QStringList{QStringLiteral("window.settingValue = true;"),
                           QStringLiteral("window.editor.setValue('") + EscapeString(value) + QStringLiteral("');"),
@@ -449,28 +487,234 @@ void KestovaSyntaxEditor::updateCustomTheme() {
 }
 
 // ---------------------------------------------------------------------------
-// Operations
+// Command scripts
+// ---------------------------------------------------------------------------
+
+void KestovaSyntaxEditor::guarded(const QString& script) {
+  if (isReady()) ExecuteJS(script, false);
+}
+
+void KestovaSyntaxEditor::queued(const QString& script) { ExecuteJS(script, false); }
+
+void KestovaSyntaxEditor::CenterSelection() { queued(QStringLiteral("editor.centerSelection();")); }
+void KestovaSyntaxEditor::CommentBlockToggle() { queued(QStringLiteral("editor.toggleBlockComment();")); }
+void KestovaSyntaxEditor::CommentToggle() { queued(QStringLiteral("editor.toggleCommentLines();")); }
+void KestovaSyntaxEditor::DeselectAll() { guarded(QStringLiteral("window.editor.clearSelection();")); }
+void KestovaSyntaxEditor::GotoPageDown() { guarded(QStringLiteral("window.editor.gotoPageDown();")); }
+void KestovaSyntaxEditor::GotoPageUp() { guarded(QStringLiteral("window.editor.gotoPageUp();")); }
+void KestovaSyntaxEditor::Indent() { guarded(QStringLiteral("window.editor.indent();")); }
+void KestovaSyntaxEditor::MatchingExpandTo() { queued(QStringLiteral("editor.jumpToMatching(true,true);")); }
+void KestovaSyntaxEditor::MatchingJumpTo() { queued(QStringLiteral("editor.jumpToMatching(true);")); }
+void KestovaSyntaxEditor::NavigateDown(int64_t count) {
+  guarded(QStringLiteral("window.editor.navigateDown(") + number(count) + QStringLiteral(");"));
+}
+void KestovaSyntaxEditor::NavigateEnd() { guarded(QStringLiteral("window.editor.navigateFileEnd();")); }
+void KestovaSyntaxEditor::NavigateLeft(int64_t count) {
+  guarded(QStringLiteral("window.editor.navigateLeft(") + number(count) + QStringLiteral(");"));
+}
+void KestovaSyntaxEditor::NavigateLineEnd() { guarded(QStringLiteral("window.editor.navigateLineEnd();")); }
+void KestovaSyntaxEditor::NavigateLineStart() { guarded(QStringLiteral("window.editor.navigateLineStart();")); }
+void KestovaSyntaxEditor::NavigateRight(int64_t count) {
+  guarded(QStringLiteral("window.editor.navigateRight(") + number(count) + QStringLiteral(");"));
+}
+void KestovaSyntaxEditor::NavigateStart() { guarded(QStringLiteral("window.editor.navigateFileStart();")); }
+void KestovaSyntaxEditor::NavigateTo(int64_t row, int64_t column) {
+  guarded(QStringLiteral("window.editor.navigateTo(") + number(row) + QLatin1Char(',') + number(column) +
+          QStringLiteral(");"));
+}
+void KestovaSyntaxEditor::NavigateUp(int64_t count) {
+  guarded(QStringLiteral("window.editor.navigateUp(") + number(count) + QStringLiteral(");"));
+}
+void KestovaSyntaxEditor::NavigateWordLeft() { guarded(QStringLiteral("window.editor.navigateWordLeft();")); }
+void KestovaSyntaxEditor::NavigateWordRight() { guarded(QStringLiteral("window.editor.navigateWordRight();")); }
+void KestovaSyntaxEditor::Outdent() { guarded(QStringLiteral("window.editor.blockOutdent();")); }
+void KestovaSyntaxEditor::SelectDown() { queued(QStringLiteral("editor.getSelection().selectDown();")); }
+void KestovaSyntaxEditor::SelectionCopyLinesDown() { queued(QStringLiteral("editor.copyLinesDown();")); }
+void KestovaSyntaxEditor::SelectionCopyLinesUp() { queued(QStringLiteral("editor.copyLinesUp();")); }
+void KestovaSyntaxEditor::SelectionDuplicate() { queued(QStringLiteral("editor.duplicateSelection();")); }
+void KestovaSyntaxEditor::SelectionLowercase() { queued(QStringLiteral("editor.toLowerCase();")); }
+void KestovaSyntaxEditor::SelectionModifyNumber(int64_t amount) {
+  queued(QStringLiteral("editor.modifyNumber(") + number(amount) + QStringLiteral(");"));
+}
+void KestovaSyntaxEditor::SelectionMoveLines() { queued(QStringLiteral("editor.moveLinesDown();")); }
+void KestovaSyntaxEditor::SelectionMoveLinesUp() { queued(QStringLiteral("editor.moveLinesUp();")); }
+void KestovaSyntaxEditor::SelectionSplitLine() { queued(QStringLiteral("editor.splitLine();")); }
+void KestovaSyntaxEditor::SelectionTranspose() { queued(QStringLiteral("editor.transposeSelections(1);")); }
+void KestovaSyntaxEditor::SelectionTransposeLetters() { queued(QStringLiteral("editor.transposeLetters();")); }
+void KestovaSyntaxEditor::SelectionUppercase() { queued(QStringLiteral("editor.toUpperCase();")); }
+void KestovaSyntaxEditor::SelectLine() {
+  guarded(QStringLiteral("window.editor.getSession().getSelection().selectLine();"));
+}
+void KestovaSyntaxEditor::SelectPageDown() { queued(QStringLiteral("editor.getSelection().selectPageDown();")); }
+void KestovaSyntaxEditor::SelectPageUp() { queued(QStringLiteral("editor.getSelection().selectPageUp();")); }
+void KestovaSyntaxEditor::SelectToEnd() { queued(QStringLiteral("editor.getSelection().selectFileEnd();")); }
+void KestovaSyntaxEditor::SelectToStart() { queued(QStringLiteral("editor.getSelection().selectFileStart();")); }
+void KestovaSyntaxEditor::SelectUp() { queued(QStringLiteral("editor.getSelection().selectUp();")); }
+void KestovaSyntaxEditor::SelectWord() { guarded(QStringLiteral("window.editor.getSelection().selectWord();")); }
+void KestovaSyntaxEditor::SelectWordLeft() {
+  guarded(QStringLiteral("window.editor.getSelection().selectWordLeft();"));
+}
+void KestovaSyntaxEditor::SelectWordRight() {
+  guarded(QStringLiteral("window.editor.getSelection().selectWordRight();"));
+}
+void KestovaSyntaxEditor::ShowSettingsMenu() {
+  queued(
+      QStringLiteral("ace.config.loadModule('ace/ext/settings_menu', function(module) "
+                     "{module.init(editor);editor.showSettingsMenu();});"));
+}
+void KestovaSyntaxEditor::ShowShortcutsMenu() {
+  queued(
+      QStringLiteral("ace.config.loadModule('ace/ext/keybinding_menu', function(module) "
+                     "{module.init(editor);editor.showKeyboardShortcuts();});"));
+}
+
+void KestovaSyntaxEditor::SelectAll() {
+  if (!isReady()) return;
+  // The page decides: the search box's field when it has the focus.
+  ExecuteJS(QStringList{QStringLiteral("var focusedEl = document.activeElement;"),
+                        QStringLiteral("if(focusedEl.className == 'ace_search_field') {"),
+                        QStringLiteral("$(focusedEl).select();"), QStringLiteral("} else {"),
+                        QStringLiteral("window.editor.selectAll();"), QStringLiteral("}")});
+}
+
+namespace {
+
+// Undo or redo in the focused search field ("undo" or "redo").
+QStringList searchFieldHistory(const QString& step) {
+  return {QStringLiteral("var focusedEl = document.activeElement;"),
+          QStringLiteral("if(focusedEl.className == 'ace_search_field') {"),
+          QStringLiteral("if (focusedEl.undoManager) {focusedEl.undoManager.") + step + QStringLiteral("();"),
+          QStringLiteral("} else {"),
+          QStringLiteral("document.execCommand('") + step + QStringLiteral("', false);"),
+          QStringLiteral("}"),
+          QStringLiteral("}")};
+}
+
+}  // namespace
+
+void KestovaSyntaxEditor::Undo() {
+  if (!isReady()) return;
+  if (!focusOnSearch && mCanUndo) {
+    ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().undo(true);"), false);
+    // The step just undone can be redone; the page's report follows.
+    mCanRedo = true;
+  } else if (focusOnSearch) {
+    ExecuteJS(searchFieldHistory(QStringLiteral("undo")));
+  }
+}
+
+void KestovaSyntaxEditor::Redo() {
+  if (!isReady()) return;
+  if (!focusOnSearch && mCanRedo) {
+    ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().redo(true);"), false);
+    mCanUndo = true;
+  } else if (focusOnSearch) {
+    ExecuteJS(searchFieldHistory(QStringLiteral("redo")));
+  }
+}
+
+void KestovaSyntaxEditor::ClearHistory() {
+  if (!isReady()) return;
+  ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().reset();"), false);
+  mCanUndo = false;
+  mCanRedo = false;
+}
+
+// ---------------------------------------------------------------------------
+// Selection
 // ---------------------------------------------------------------------------
 
 void KestovaSyntaxEditor::UpdateSelPos() {
   if (!isReady()) return;
-  ExecuteJS(QStringLiteral("var doc = window.editor.getSession().getDocument();"
-                           "var start = doc.indexToPosition(") +
-                number(mSelStart) + QStringLiteral(", 0);var end = doc.indexToPosition(") +
-                number(mSelStart + mSelLength) +
-                QStringLiteral(", 0);var Range = ace.require('ace/range').Range;"
-                               "window.editor.selection.setSelectionRange(new Range(start.row, start.column, "
-                               "end.row, end.column));"),
+  const int64_t end = mSelStart + mSelLength;
+  ExecuteJS(
+      QStringList{QStringLiteral("var rangeStart = window.editor.getSession().getDocument().indexToPosition(") +
+                      number(mSelStart) + QStringLiteral(");"),
+                  QStringLiteral("var rangeEnd = window.editor.getSession().getDocument().indexToPosition(") +
+                      number(end) + QStringLiteral(");"),
+                  QStringLiteral("window.editor.getSelection().setSelectionRange({start: {row: rangeStart.row,column: "
+                                 "rangeStart.column},end: {row: rangeEnd.row,column: rangeEnd.column}});")});
+}
+
+// ---------------------------------------------------------------------------
+// Annotations and breakpoints
+// ---------------------------------------------------------------------------
+
+QString KestovaSyntaxEditor::AnnotationTypeToString(AnnotationTypes type) {
+  switch (type) {
+    case AnnotationTypes::Info:
+      return QStringLiteral("info");
+    case AnnotationTypes::Warning:
+      return QStringLiteral("warning");
+    case AnnotationTypes::Error:
+      return QStringLiteral("error");
+  }
+  return {};
+}
+
+QString KestovaSyntaxEditor::AnnotationsToString() const {
+  QStringList pieces{QStringLiteral("[")};
+  for (size_t i = 0; i < Annotations.size(); ++i) {
+    const fw::Dictionary& a = *Annotations[i];
+    pieces << QStringLiteral("{")
+           << QStringLiteral("row: ") + number(a.Value(QStringLiteral("row")).IntegerValue()) + QLatin1Char(',')
+           << QStringLiteral("column: 1,")
+           << QStringLiteral("text: '") + EscapeString(a.Value(QStringLiteral("text")).StringValue()) +
+                  QStringLiteral("',")
+           << QStringLiteral("type: '") + a.Value(QStringLiteral("type")).StringValue() + QLatin1Char('\'')
+           << QStringLiteral("}");
+    if (i + 1 < Annotations.size()) pieces << QStringLiteral(",");
+  }
+  pieces << QStringLiteral("]");
+  return pieces.join(QLatin1Char(' '));
+}
+
+void KestovaSyntaxEditor::UpdateAnnotations() {
+  // Not buffered: the next change after ready sends the whole list anyway.
+  if (!isReady()) return;
+  ExecuteJS(QStringLiteral("window.editor.getSession().setAnnotations(") + AnnotationsToString() + QStringLiteral(");"),
             false);
 }
 
-void KestovaSyntaxEditor::InsertText(const QString& text) {
-  if (isReady())
-    ExecuteJS(QStringLiteral("window.editor.insert('") + EscapeString(text) + QStringLiteral("');"), false);
+void KestovaSyntaxEditor::AddAnnotation(int64_t row, const QString& text, AnnotationTypes type) {
+  auto record = fw::New<fw::Dictionary>();
+  record->Value(QStringLiteral("row"), row);
+  record->Value(QStringLiteral("text"), text);
+  record->Value(QStringLiteral("type"), AnnotationTypeToString(type));
+  Annotations.push_back(record);
+  UpdateAnnotations();
 }
 
-void KestovaSyntaxEditor::Indent() {
-  if (isReady()) ExecuteJS(QStringLiteral("window.editor.indent();"), false);
+void KestovaSyntaxEditor::ClearAnnotations() {
+  Annotations.clear();
+  ExecuteJS(QStringLiteral("window.editor.getSession().clearAnnotations();"), false);
+}
+
+void KestovaSyntaxEditor::RemoveAnnotation(int64_t row) {
+  const auto it = std::find_if(Annotations.begin(), Annotations.end(), [row](const fw::Ref<fw::Dictionary>& a) {
+    return a->Value(QStringLiteral("row")).IntegerValue() == row;
+  });
+  if (it != Annotations.end()) Annotations.erase(it);
+  UpdateAnnotations();
+}
+
+void KestovaSyntaxEditor::AddBreakpoint(int64_t row) {
+  // Ready only, so the list never holds a row the page lacks.
+  if (!isReady()) return;
+  ExecuteJS(QStringLiteral("window.editor.getSession().setBreakpoint(") + number(row) + QStringLiteral(");"), false);
+  InternalAddBreakpoint(row);
+}
+
+void KestovaSyntaxEditor::ClearBreakpoints() {
+  if (!isReady()) return;
+  ExecuteJS(QStringLiteral("window.editor.getSession().clearBreakpoints();"), false);
+  InternalClearBreakpoints();
+}
+
+void KestovaSyntaxEditor::RemoveBreakpoint(int64_t row) {
+  if (!isReady()) return;
+  ExecuteJS(QStringLiteral("window.editor.getSession().clearBreakpoint(") + number(row) + QStringLiteral(");"), false);
+  InternalRemoveBreakpoint(row);
 }
 
 bool KestovaSyntaxEditor::IsBreakpoint(int64_t row) const {
@@ -486,13 +730,147 @@ void KestovaSyntaxEditor::InternalRemoveBreakpoint(int64_t row) {
   if (it != Breakpoints.end()) Breakpoints.erase(it);
 }
 
+// ---------------------------------------------------------------------------
+// Search and folds
+// ---------------------------------------------------------------------------
+
+void KestovaSyntaxEditor::Find(const QString& text, bool backwards, bool wrap, bool caseSensitive, bool wholeWord) {
+  if (!isReady()) return;
+  ExecuteJS(QStringList{QStringLiteral("window.editor.find('") + EscapeString(text) + QStringLiteral("',{"),
+                        QStringLiteral("backwards: ") + boolText(backwards) + QLatin1Char(','),
+                        QStringLiteral("wrap: ") + boolText(wrap) + QLatin1Char(','),
+                        QStringLiteral("caseSensitive: ") + boolText(caseSensitive) + QLatin1Char(','),
+                        QStringLiteral("wholeWord: ") + boolText(wholeWord) + QLatin1Char(','),
+                        QStringLiteral("regExp: false"), QStringLiteral("});")});
+}
+
+void KestovaSyntaxEditor::FindAll(const QString& text) {
+  guarded(QStringLiteral("window.editor.findAll('") + EscapeString(text) + QStringLiteral("');"));
+}
+void KestovaSyntaxEditor::FindNext() { guarded(QStringLiteral("window.editor.findNext();")); }
+void KestovaSyntaxEditor::FindPrev() { guarded(QStringLiteral("window.editor.findPrevious();")); }
+void KestovaSyntaxEditor::Replace(const QString& text) {
+  guarded(QStringLiteral("window.editor.replace('") + EscapeString(text) + QStringLiteral("');"));
+}
+void KestovaSyntaxEditor::ReplaceAll(const QString& text) {
+  guarded(QStringLiteral("window.editor.replaceAll('") + EscapeString(text) + QStringLiteral("');"));
+}
+
+void KestovaSyntaxEditor::ShowFind() {
+  if (!isReady()) return;
+  ExecuteJS(QStringList{QStringLiteral("ace.config.loadModule('ace/ext/searchbox', function(e) {e.Search(editor);});"),
+                        QStringLiteral("$('input.ace_search_field').focus(function() {"),
+                        QStringLiteral("triggerServerEvent('focusShift',[true]);"), QStringLiteral("});")});
+}
+
+void KestovaSyntaxEditor::ShowReplace() {
+  guarded(QStringLiteral("ace.config.loadModule('ace/ext/searchbox', function(e) {e.Search(editor, true);});"));
+}
+
+void KestovaSyntaxEditor::Fold() { queued(QStringLiteral("editor.session.toggleFold(true);")); }
+void KestovaSyntaxEditor::FoldAll() { queued(QStringLiteral("editor.session.foldAll();")); }
+void KestovaSyntaxEditor::Unfold() { queued(QStringLiteral("editor.session.toggleFold(false);")); }
+void KestovaSyntaxEditor::UnfoldAll() { queued(QStringLiteral("editor.session.unfold();")); }
+
+std::optional<std::vector<fw::Ref<fw::Dictionary>>> KestovaSyntaxEditor::GetFolds() {
+  std::vector<fw::Ref<fw::Dictionary>> folds;
+  if (!isReady()) return folds;
+  const QString answer =
+      ExecuteJavaScriptSync(QStringLiteral("var folds = editor.session.getAllFolds();"
+                                           "var result = [];"
+                                           "folds.forEach(function(fold, index) {"
+                                           "  result[index] = {start:fold.start,end:fold.end};"
+                                           "});"
+                                           "JSON.stringify(result);"));
+  try {
+    fw::JSONItem list(answer);
+    if (!list.IsArray() || list.Count() == 0) return std::nullopt;
+    for (int i = 0; i < list.Count(); ++i) {
+      const fw::Ref<fw::JSONItem> fold = list.ChildAt(i);
+      const fw::Ref<fw::JSONItem> start = fold->Child(QStringLiteral("start"));
+      const fw::Ref<fw::JSONItem> end = fold->Child(QStringLiteral("end"));
+      const fw::Variant startRow = start->Value(QStringLiteral("row"));
+      const fw::Variant endRow = end->Value(QStringLiteral("row"));
+      if (!startRow.IsNumeric() || !endRow.IsNumeric()) return std::nullopt;
+      auto record = fw::New<fw::Dictionary>();
+      record->Value(QStringLiteral("start"), startRow.IntegerValue());
+      record->Value(QStringLiteral("end"), endRow.IntegerValue() + 1);
+      folds.push_back(record);
+    }
+  } catch (const fw::RuntimeException&) {
+    // Not JSON, or an element without its rows: no list at all.
+    return std::nullopt;
+  }
+  return folds;
+}
+
+bool KestovaSyntaxEditor::IsRowFolded(int64_t row) {
+  if (!isReady()) return false;
+  // The wait runs the event loop: selection reports handled meanwhile are
+  // ignored, so they never re-enter a caller in its SelChange handler.
+  isCheckingFold = true;
+  QString answer;
+  try {
+    answer = ExecuteJavaScriptSync(QStringLiteral("editor.session.isRowFolded(") + number(row) +
+                                   QStringLiteral(") ? '1' : '0';"));
+  } catch (...) {
+    isCheckingFold = false;
+    throw;
+  }
+  isCheckingFold = false;
+  return answer == QLatin1String("1");
+}
+
+// ---------------------------------------------------------------------------
+// Lines and text
+// ---------------------------------------------------------------------------
+
+QString KestovaSyntaxEditor::GetLine(int64_t row) const {
+  if (row < 0 || row >= Lines.size()) return {};
+  return Lines[qsizetype(row)];
+}
+
+void KestovaSyntaxEditor::GotoLine(int64_t line) {
+  guarded(QStringLiteral("window.editor.gotoLine(") + number(line) + QStringLiteral(");"));
+}
+
+void KestovaSyntaxEditor::InsertText(const QString& text) {
+  guarded(QStringLiteral("window.editor.insert('") + EscapeString(text) + QStringLiteral("');"));
+}
+
+void KestovaSyntaxEditor::InsertLines(const QStringList& lines) {
+  if (!isReady() || lines.isEmpty()) return;
+  QStringList pieces{QStringLiteral("var selRange = window.editor.getSelectionRange();"),
+                     QStringLiteral("var currRow = selRange.start.row;"),
+                     QStringLiteral("window.editor.getSession().getDocument().insertLines(currRow, [")};
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    pieces << QLatin1Char('\'') + EscapeString(lines[i]) + QLatin1Char('\'');
+    if (i + 1 < lines.size()) pieces << QStringLiteral(",");
+  }
+  pieces << QStringLiteral("]);");
+  ExecuteJS(pieces);
+}
+
+void KestovaSyntaxEditor::ShowGotoLine(const QString& prompt) {
+  guarded(QStringLiteral("line = parseInt(prompt('") + EscapeString(prompt) + QStringLiteral("'), 10);") +
+          QStringLiteral("if (!isNaN(line)) {editor.gotoLine(line);}"));
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard
+// ---------------------------------------------------------------------------
+
 void KestovaSyntaxEditor::Copy() {
   if (focusOnSearch) {
     ExecuteJS(QStringLiteral("copyFocusedElement();"), false);
     return;
   }
+  // Read from the page, as Cut does: the stored selection is reported only
+  // after the selection has settled, so a copy right after selecting would
+  // take the one before.
+  const QString text = SelText();
   fw::Clipboard clipboard;
-  clipboard.Text(mSelText);
+  clipboard.Text(text);
 }
 
 void KestovaSyntaxEditor::Cut() {
@@ -512,76 +890,114 @@ void KestovaSyntaxEditor::Delete() { SelText(QString()); }
 
 void KestovaSyntaxEditor::Paste() {
   if (!isReady()) return;
-  const QString text = EscapeString(fw::Clipboard().Text());
-  ExecuteJS(QStringLiteral("var el = document.activeElement;"
-                           "if (el && el.className == 'ace_search_field') {"
-                           "var s = el.selectionStart, e = el.selectionEnd;"
-                           "el.value = el.value.substring(0, s) + '") +
-                text +
-                QStringLiteral("' + el.value.substring(e);"
-                               "el.selectionStart = el.selectionEnd = s + '") +
-                text +
-                QStringLiteral("'.length;"
-                               "} else {"
-                               "window.editor.getSession().replace(window.editor.getSelection().getRange(), '") +
-                text + QStringLiteral("');}"),
-            false);
+  ExecuteJS(
+      QStringList{QStringLiteral("var focusedEl = document.activeElement;"),
+                  QStringLiteral("if(focusedEl.className == 'ace_search_field') {"),
+                  QStringLiteral("var textInsert = '") + EscapeString(fw::Clipboard().Text()) + QStringLiteral("';"),
+                  QStringLiteral("var jqEl = $(focusedEl);"),
+                  QStringLiteral("jqEl.val(jqEl.val().substring(0, focusedEl.selectionStart) + textInsert + "
+                                 "jqEl.val().substring(focusedEl.selectionEnd));"),
+                  QStringLiteral("} else {"),
+                  QStringLiteral("window.editor.getSession().replace(window.editor.getSelection().getRange(), '") +
+                      EscapeString(fw::Clipboard().Text()) + QStringLiteral("');"),
+                  QStringLiteral("}")});
 }
 
-void KestovaSyntaxEditor::Undo() {
-  if (!isReady()) return;
-  if (focusOnSearch) {
-    ExecuteJS(QStringLiteral("var el = document.activeElement;"
-                             "if (el && el.undoManager) {el.undoManager.undo();} else {document.execCommand('undo');}"),
-              false);
-    return;
+// ---------------------------------------------------------------------------
+// Printing and export
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Text for the print page's mark-up: the mark-up characters first (the
+// entity codec keeps "&" as it is, so text holding "&lt;" would print "<"),
+// then the codec for the rest.
+QString printText(const QString& text) {
+  QString out = text;
+  out.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+  out.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+  out.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+  return KestovaHTMLExporter::HTMLEntityEncode(out);
+}
+
+}  // namespace
+
+fw::Ref<fw::FolderItem> KestovaSyntaxEditor::PrintDocument(const QString& title, Themes theme, bool wrap,
+                                                           bool landscape) {
+  const QString width = !wrap ? QString() : landscape ? QStringLiteral("1123") : QStringLiteral("793");
+  const QString body = printText(platformLineEnds(Text()));
+  const QStringList lines{
+      QStringLiteral("<html><head><title>") + printText(title) + QStringLiteral("</title>"),
+      QStringLiteral("<style>body{padding:0;margin:0;height:auto;}#editor{min-height:100%;height:auto;width:") + width +
+          QStringLiteral("px;}") +
+          QStringLiteral(".ace_gutter-cell.ace_breakpoint{\r    background: rgba(255, 0, 0, 0.35); \r}</style>"),
+      LibraryBlock(),
+      QStringLiteral("</head><body><div id='editor'>") + body + QStringLiteral("\n</div>"),
+      QStringLiteral("<script>window.editor = ace.edit('editor');"),
+      QStringLiteral("window.editor.$blockScrolling = Infinity;"),
+      QStringLiteral("window.editor.setTheme('ace/theme/") + ThemeToString(theme) + QStringLiteral("');"),
+      QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() + QStringLiteral("');"),
+      QStringLiteral("window.editor.setReadOnly(true);"),
+      QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(wrap) + QStringLiteral(");"),
+      QStringLiteral("window.editor.getSession().setTabSize(") + number(mTabSize) + QStringLiteral(");"),
+      QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(mUseSoftTabs) + QStringLiteral(");"),
+      QStringLiteral("window.editor.setOptions({maxLines: Infinity});"),
+      QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(mDisplayIndentGuides) + QStringLiteral(");"),
+      QStringLiteral("$('#editor').removeAttr('contenteditable').blur();</script>"),
+      QStringLiteral("<script>window.onafterprint = function() {window.close();};window.print();</script>"),
+      QStringLiteral("</body></html>")};
+
+  // A folder of this control's own (readable by the user only), a new
+  // unique name each time: prints never replace each other and their
+  // names cannot be guessed.
+  if (!printFolder || !printFolder->isValid()) {
+    printFolder = std::make_unique<QTemporaryDir>(fw::SpecialFolder::Temporary()->NativePath() +
+                                                  QStringLiteral("/kestova-print-XXXXXX"));
+    if (!printFolder->isValid()) {
+      const QString reason = printFolder->errorString();
+      printFolder.reset();
+      throw fw::IOException(QStringLiteral("Cannot make the print folder: ") + reason);
+    }
   }
-  if (!mCanUndo) return;
-  ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().undo(true);"), false);
-  mCanRedo = true;
-}
-
-void KestovaSyntaxEditor::Redo() {
-  if (!isReady()) return;
-  if (focusOnSearch) {
-    ExecuteJS(QStringLiteral("var el = document.activeElement;"
-                             "if (el && el.undoManager) {el.undoManager.redo();} else {document.execCommand('redo');}"),
-              false);
-    return;
+  QTemporaryFile file(printFolder->path() + QStringLiteral("/XXXXXXXX_print.html"));
+  file.setAutoRemove(false);
+  if (!file.open()) throw fw::IOException(QStringLiteral("Cannot write the print page: ") + file.errorString());
+  const QByteArray data = lines.join(QLatin1Char('\n')).toUtf8();
+  if (file.write(data) != data.size() || !file.flush()) {
+    const QString reason = file.errorString();
+    file.remove();
+    throw fw::IOException(QStringLiteral("Cannot write the print page: ") + reason);
   }
-  if (!mCanRedo) return;
-  ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().redo(true);"), false);
-  mCanUndo = true;
+  file.close();
+  auto item = fw::New<fw::FolderItem>(file.fileName());
+  item->Launch();
+  return item;
 }
 
-void KestovaSyntaxEditor::SelectAll() {
-  if (!isReady()) return;
-  ExecuteJS(QStringLiteral("var el = document.activeElement;"
-                           "if (el && el.className == 'ace_search_field') {el.select();} else "
-                           "{window.editor.selectAll();}"),
-            false);
-}
-
-void KestovaSyntaxEditor::ShowFind() {
-  if (!isReady()) return;
-  ExecuteJS(QStringLiteral("ace.config.loadModule('ace/ext/searchbox', function(e) {e.Search(editor);"
-                           "var field = document.querySelector('.ace_search_field');"
-                           "if (field) {field.addEventListener('focus', function() "
-                           "{window.triggerServerEvent('focusShift', [true]);});}});"),
-            false);
-}
-
-void KestovaSyntaxEditor::ShowReplace() {
-  if (!isReady()) return;
-  ExecuteJS(QStringLiteral("ace.config.loadModule('ace/ext/searchbox', function(e) {e.Search(editor, true);});"),
-            false);
-}
-
-void KestovaSyntaxEditor::ShowGotoLine(const QString& prompt) {
-  if (!isReady()) return;
-  ExecuteJS(QStringLiteral("line = parseInt(prompt('") + EscapeString(prompt) + QStringLiteral("'), 10);") +
-                QStringLiteral("if (!isNaN(line)) {editor.gotoLine(line);}"),
-            false);
+QString KestovaSyntaxEditor::toHTML(bool withStyle) {
+  // Before the page is ready there is no editor to ask (and no wait).
+  if (!isReady()) return {};
+  const QString answer = ExecuteJavaScriptSync(
+      QStringLiteral("var result;\n"
+                     "ace.require(\"ace/config\").loadModule(\"ace/ext/static_highlight\", function(m) {\n"
+                     "    result = m.renderSync(\n"
+                     "        editor.getValue(), editor.session.getMode(), editor.renderer.theme\n"
+                     "    )\n"
+                     "});\n"
+                     "\n"
+                     "JSON.stringify(result);"));
+  if (answer.isEmpty()) return {};
+  fw::JSONItem rendering;
+  try {
+    rendering.Load(answer);
+  } catch (const fw::JSONException&) {
+    return {};
+  }
+  if (rendering.IsArray()) return {};
+  const QString html = rendering.Lookup(QStringLiteral("html"), QString()).StringValue();
+  if (!withStyle) return html;
+  return QStringLiteral("<style>") + rendering.Lookup(QStringLiteral("css"), QString()).StringValue() +
+         QStringLiteral("</style>\n") + html;
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,11 @@
 // Files dropped on the page are read there as text and handed to the owner
 // by FileDropped; a file over kMaximumDropFileBytes is refused by the page.
 //
+// Text and selection are read from the page on every read (as UTF-16
+// offsets, each line end counting as the page's line-end sequence: CR LF
+// after Text was assigned, LF for typed text); reads before the page is
+// ready give the empty value.
+//
 // Menu commands (while the editor holds the focus): EditCopy, EditCut,
 // EditDelete and EditClear, EditFind, EditGotoLine, EditPaste, EditRedo,
 // EditReplace, EditSelectAll, EditUndo; each answers handled.
@@ -26,11 +31,15 @@
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Timer.h"
+#include "framework/io/FolderItem.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class KestovaSyntaxEditor : public KestovaWebUIControl {
@@ -151,27 +160,147 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   void WordWrap(bool value);
 
   // ---- Operations ---------------------------------------------------------------------
+  // Rows count from 0 (the first line is row 0) everywhere except GotoLine,
+  // which takes a line number from 1. Commands marked "ready only" do
+  // nothing at all before the page is ready; the others wait for it.
+
+  // Annotations: the control's list is the master copy, sent whole. Added
+  // before the page is ready, they are shown with the next add or remove.
+  void AddAnnotation(int64_t row, const QString& text, AnnotationTypes type);
+  // Empties the list at once; the page is cleared when it is ready.
+  void ClearAnnotations();
+  // Removes the first annotation of the row (only one) and resends the list.
+  void RemoveAnnotation(int64_t row);
+  // Breakpoints set, removed and cleared by the program (ready only) raise
+  // no event; BreakpointAdded and BreakpointRemoved report the user's
+  // gutter clicks.
+  void AddBreakpoint(int64_t row);
+  void ClearBreakpoints();
+  bool IsBreakpoint(int64_t row) const;
+  void RemoveBreakpoint(int64_t row);
+
   // Custom modes and themes: a script that defines "ace/mode/<name>" or
-  // "ace/theme/<name>"; the first script of a name stays.
+  // "ace/theme/<name>". The script runs in the page as it is: arbitrary page
+  // script, meant for the developer's own modes and themes, never for text
+  // from outside the program. The first script of a name (letter case
+  // ignored) stays; a theme registered while the page loads reaches the
+  // next page only.
   void AddMode(const QString& name, const QString& script);
   void AddTheme(const QString& name, const QString& script);
-  void Copy();
-  void Cut();
-  void Delete();
-  void Indent();
-  void InsertText(const QString& text);
-  bool IsBreakpoint(int64_t row) const;
-  void Paste();
-  void Redo();
-  void SelectAll();
+
+  // Search (ready only): the search is never a regular expression.
+  void Find(const QString& text, bool backwards, bool wrap, bool caseSensitive, bool wholeWord);
+  void FindAll(const QString& text);
+  void FindNext();
+  void FindPrev();
+  // Replace the next match, or every match, of the last Find (ready only).
+  void Replace(const QString& text);
+  void ReplaceAll(const QString& text);
   void ShowFind();
+  void ShowReplace();
+
+  // Folds: Fold, FoldAll, Unfold and UnfoldAll wait for the page.
+  void Fold();
+  void FoldAll();
+  void Unfold();
+  void UnfoldAll();
+  // The page's folds as {"start": first row, "end": last row + 1}; an empty
+  // list before the page is ready, no list at all when the page has no
+  // folds or its answer cannot be read.
+  std::optional<std::vector<fw::Ref<fw::Dictionary>>> GetFolds();
+  // Whether the row lies in a folded range (False before the page is
+  // ready). Selection reports that arrive while it waits are ignored, so it
+  // may be called from a SelChange handler.
+  bool IsRowFolded(int64_t row);
+
+  // Lines and text (ready only).
+  // A line of the last known text, without its line end; "" outside it.
+  QString GetLine(int64_t row) const;
+  void GotoLine(int64_t line);
+  void InsertText(const QString& text);
+  // Whole lines before the row on which the selection starts.
+  void InsertLines(const QStringList& lines);
   // Asks for a line number in the page's prompt; an answer with leading
   // digits goes to that line.
   void ShowGotoLine(const QString& prompt);
-  void ShowReplace();
+
+  // Clipboard: Copy and Cut act on the search box's field while it has the
+  // focus, on the editor's selection otherwise; Delete always on the editor.
+  void Copy();
+  void Cut();
+  void Delete();
+  void Paste();
+
+  // History: Undo and Redo of the editor, or of the search box's field
+  // while it has the focus (ready only). ClearHistory forgets both.
+  void ClearHistory();
+  void Redo();
   void Undo();
-  // Gives the control the focus and the editor the keyboard.
+
+  // Editing and selection commands. Ready only: the Goto*, Indent, Outdent,
+  // Navigate* and SelectLine/SelectWord* ones; the others wait for the page.
+  void CenterSelection();
+  void CommentBlockToggle();
+  void CommentToggle();
+  void DeselectAll();
+  void GotoPageDown();
+  void GotoPageUp();
+  void Indent();
+  void MatchingExpandTo();
+  void MatchingJumpTo();
+  void NavigateDown(int64_t count);
+  void NavigateEnd();
+  void NavigateLeft(int64_t count);
+  void NavigateLineEnd();
+  void NavigateLineStart();
+  void NavigateRight(int64_t count);
+  void NavigateStart();
+  void NavigateTo(int64_t row, int64_t column);
+  void NavigateUp(int64_t count);
+  void NavigateWordLeft();
+  void NavigateWordRight();
+  void Outdent();
+  // The whole text, or the search box field's while it has the focus.
+  void SelectAll();
+  void SelectDown();
+  void SelectionCopyLinesDown();
+  void SelectionCopyLinesUp();
+  void SelectionDuplicate();
+  void SelectionLowercase();
+  void SelectionModifyNumber(int64_t amount);
+  void SelectionMoveLines();
+  void SelectionMoveLinesUp();
+  void SelectionSplitLine();
+  void SelectionTranspose();
+  void SelectionTransposeLetters();
+  void SelectionUppercase();
+  void SelectLine();
+  void SelectPageDown();
+  void SelectPageUp();
+  void SelectToEnd();
+  void SelectToStart();
+  void SelectUp();
+  void SelectWord();
+  void SelectWordLeft();
+  void SelectWordRight();
+  void ShowSettingsMenu();
+  void ShowShortcutsMenu();
+  // Gives the control the focus and, once the page is ready, the editor the
+  // keyboard.
   void SetFocus();
+
+  // Printing and export.
+  // Writes the text as a page that shows it highlighted in a read-only
+  // editor with the given theme and prints itself, and opens it with the
+  // desktop's application for HTML files. Each call writes a new file in a
+  // folder of this control's own, removed with the control. Wrapping gives
+  // the editor an A4 page width (landscape or portrait). Raises IOException
+  // when the file cannot be written.
+  fw::Ref<fw::FolderItem> PrintDocument(const QString& title, Themes theme, bool wrap, bool landscape);
+  // The text as static highlighted HTML, after its style element when
+  // withStyle is True; "" before the page is ready or when the page gives
+  // nothing readable.
+  QString toHTML(bool withStyle);
 
   // The Ace page name of the current Mode ("" for Custom and unknown values).
   QString ModeToString() const;
@@ -196,6 +325,11 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   bool onKeyDown(const QString&) override { return false; }
   void onKeyUp(const QString&) override {}
 
+  // The page-script array of the annotations, in list order.
+  QString AnnotationsToString() const;
+  static QString AnnotationTypeToString(AnnotationTypes type);
+  void UpdateAnnotations();
+  void internal_setFocus();
   void InternalAddBreakpoint(int64_t row);
   void InternalClearBreakpoints() { Breakpoints.clear(); }
   void InternalRemoveBreakpoint(int64_t row);
@@ -204,6 +338,8 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   void updateCustomTheme();
   void UpdateSelPos();
 
+  // {"row", "text", "type"} each, in the order added.
+  std::vector<fw::Ref<fw::Dictionary>> Annotations;
   std::vector<int64_t> Breakpoints;
   fw::Ref<fw::Timer> dragTimer;
   bool focusOnSearch = false;
@@ -251,4 +387,12 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   // message needs (the caller reports it).
   bool dispatch(const QString& name, const fw::Ref<fw::JSONItem>& content);
   void addMenuHandlers();
+  // One command script: sent only when the page is ready (guarded), or
+  // always, waiting for the page before it is (queued).
+  void guarded(const QString& script);
+  void queued(const QString& script);
+
+  // The private folder of this control's print pages; made by the first
+  // print, removed with the control.
+  std::unique_ptr<QTemporaryDir> printFolder;
 };

@@ -144,6 +144,12 @@ const QString& AceLibrary() {
   return text;
 }
 
+const QString& LibraryBlock() {
+  static const QString text = QStringLiteral("<script>") + assets::Text(QStringLiteral("jquery/jquery.min.js")) +
+                              QStringLiteral("\n") + AceLibrary() + QStringLiteral("\n</script>");
+  return text;
+}
+
 const QString& PageHead() {
   static const QString text = [] {
     // A page loaded from a file may neither start workers from files nor
@@ -165,8 +171,7 @@ const QString& PageHead() {
         "return qualify.apply(this, arguments);};"
         "for (var k in w) {ace.config.setModuleUrl('ace/mode/' + k + '_worker', 'kestova-worker:' + k);}})();"
         "</script>");
-    return QLatin1String(kStyle) + QStringLiteral("\n<script>") + assets::Text(QStringLiteral("jquery/jquery.min.js")) +
-           QStringLiteral("\n") + AceLibrary() + QStringLiteral("\n</script>") + workers;
+    return QLatin1String(kStyle) + QStringLiteral("\n") + LibraryBlock() + workers;
   }();
   return text;
 }

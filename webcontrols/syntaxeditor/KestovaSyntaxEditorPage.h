@@ -13,6 +13,9 @@ const QString& PageHead();
 // The Ace build alone: the core, every mode (ours between xml and xquery),
 // theme, extension and key handler, as one script text.
 const QString& AceLibrary();
+// The library block of the head: one script element holding jQuery and the
+// Ace build (the print page carries it too).
+const QString& LibraryBlock();
 // The worker names whose scripts the page carries ("javascript", ...).
 const QStringList& WorkerNames();
 // The drop-zone script; files larger than maxFileBytes are refused.

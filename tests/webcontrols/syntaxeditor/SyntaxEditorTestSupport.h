@@ -9,6 +9,7 @@
 #include "framework/web/ScriptRecorder.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -29,6 +30,8 @@ class TestEditor : public KestovaSyntaxEditor {
     DebugMessage.AddHandler(
         [this](MessageLevels level, const QString& message) { debugMessages.emplace_back(int(level), message); });
   }
+  using KestovaSyntaxEditor::Annotations;
+  using KestovaSyntaxEditor::AnnotationsToString;
   using KestovaSyntaxEditor::Breakpoints;
   using KestovaSyntaxEditor::dragTimer;
   using KestovaSyntaxEditor::focusOnSearch;
@@ -50,6 +53,12 @@ class TestEditor : public KestovaSyntaxEditor {
   using KestovaSyntaxEditor::onSetupJavascriptFramework;
 
   void Ready() { KestovaSyntaxEditor::onControlReady(); }
+  // Whether the view itself holds the application's keyboard focus (when it
+  // arrives it gives the page's last focused element the focus again).
+  bool ViewFocused() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == this || isAncestorOf(focused));
+  }
   // The framework's focus notifications, as the view gets them.
   void FrameworkFocus(bool received) {
     if (received)
