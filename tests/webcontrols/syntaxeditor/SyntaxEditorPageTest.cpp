@@ -266,7 +266,7 @@ TEST_F(SyntaxEditorPage, GutterTabMenuCommandsSelectionAndKeys) {
   ASSERT_TRUE(truth(QStringLiteral("editor.isFocused();")));
   // The view's own focus arrives later and focuses the page editor again;
   // let it land first, so that it cannot undo the blur below.
-  WaitUntil([&] { return editor->hasFocus && editor->ViewFocused(); }, 2000);
+  ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus && editor->ViewFocused(); }));
   ASSERT_TRUE(truth(QStringLiteral("editor.isFocused();")));
   editor->ClearMessages();
   // Right button, too far right of the cell's edge, unfocused: nothing.
