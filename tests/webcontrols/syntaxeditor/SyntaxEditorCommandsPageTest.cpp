@@ -58,7 +58,7 @@ class SyntaxEditorCommandsPage : public WebPageTest {
   }
   bool gutterPainted(int row) {
     return truth(QStringLiteral("(function() {var cells = document.querySelectorAll('.ace_gutter-cell');"
-                                "return cells[%1].className.indexOf('ace_breakpoint') >= 0;})();")
+                                "return !!cells[%1] && cells[%1].className.indexOf('ace_breakpoint') >= 0;})();")
                      .arg(row));
   }
   void gutterPress(int row) {
@@ -74,7 +74,7 @@ class SyntaxEditorCommandsPage : public WebPageTest {
   // of it landed (so that none moves the focus later).
   void focusEditor() {
     editor->SetFocus();
-    WaitUntil([&] { return editor->ViewFocused() && truth(QStringLiteral("editor.isFocused();")); }, 3000);
+    ASSERT_TRUE(WaitUntil([&] { return editor->ViewFocused() && truth(QStringLiteral("editor.isFocused();")); }));
     settle();
     Eval(QStringLiteral("editor.focus();"));
     ASSERT_TRUE(truth(QStringLiteral("editor.isFocused();")));
@@ -118,9 +118,9 @@ TEST_F(SyntaxEditorCommandsPage, AnnotationsBreakpointsAndFolds) {
   editor->BreakpointRemoved.AddHandler(
       [&](int64_t row) { events << QStringLiteral("removed %1 %2").arg(row).arg(editor->IsBreakpoint(row)); });
   editor->AddBreakpoint(4);
-  EXPECT_TRUE(WaitUntil([&] { return gutterPainted(4); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return gutterPainted(4); }));
   editor->RemoveBreakpoint(4);
-  EXPECT_TRUE(WaitUntil([&] { return !gutterPainted(4); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return !gutterPainted(4); }));
   EXPECT_FALSE(editor->IsBreakpoint(4));
   focusEditor();
   gutterPress(4);
@@ -187,7 +187,7 @@ TEST_F(SyntaxEditorCommandsPage, SearchClipboardAndInsertion) {
   Eval(
       QStringLiteral("var f = document.querySelector('.ace_search_field'); f.blur(); f.focus();"
                      "f.value = 'abcdef'; f.setSelectionRange(1, 3); true;"));
-  ASSERT_TRUE(WaitUntil([&] { return editor->focusOnSearch; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return editor->focusOnSearch; }));
   fw::Clipboard().Text(QStringLiteral("before"));
   editor->Copy();
   EXPECT_EQ(fw::Clipboard().Text(), QStringLiteral("before"));
@@ -282,7 +282,7 @@ TEST_F(SyntaxEditorCommandsPage, QueuedCommandsRunAtReadyAndStateReadsThePage) {
   EXPECT_EQ(text(QStringLiteral("editor.getValue();")), QStringLiteral("q'\"\\z"));
 
   // History: the assignment can be undone until the history is cleared.
-  EXPECT_TRUE(WaitUntil([&] { return editor->CanUndo(); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return editor->CanUndo(); }));
   EXPECT_TRUE(editor->IsDirty());
   editor->IsDirty(false);
   EXPECT_TRUE(editor->IsDirty());
@@ -294,7 +294,7 @@ TEST_F(SyntaxEditorCommandsPage, QueuedCommandsRunAtReadyAndStateReadsThePage) {
 
   // SetFocus: the editor takes the keyboard a moment later.
   editor->SetFocus();
-  EXPECT_TRUE(WaitUntil([&] { return truth(QStringLiteral("editor.isFocused();")); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return truth(QStringLiteral("editor.isFocused();")); }));
 }
 
 TEST_F(SyntaxEditorCommandsPage, PrintPageShowsTheTextAsWrittenAndExportRenders) {

@@ -277,8 +277,13 @@ TEST_F(SyntaxEditorPage, GutterTabMenuCommandsSelectionAndKeys) {
   Eval(QStringLiteral("editor.focus();"));
   gutterPress(1, 0, 26);
   EXPECT_EQ(text(breakpoints), none) << "26 px right";
-  Eval(QStringLiteral("editor.blur();"));
-  EXPECT_FALSE(truth(QStringLiteral("editor.isFocused();")));
+  // The press above can focus the page editor again a little later: blur
+  // until it stays unfocused.
+  ASSERT_TRUE(WaitUntil([&] {
+    Eval(QStringLiteral("editor.blur();"));
+    pump(300);
+    return !truth(QStringLiteral("editor.isFocused();"));
+  }));
   gutterPress(1, 0, 5);
   EXPECT_EQ(text(breakpoints), none) << "unfocused";
   flush();
@@ -363,7 +368,7 @@ TEST_F(SyntaxEditorPage, GutterTabMenuCommandsSelectionAndKeys) {
   for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
     if (w == editor) target = QApplication::focusWidget();
   testinput::Key(target, Qt::Key_Q, QStringLiteral("q"));
-  EXPECT_TRUE(WaitUntil([&] { return value() == QStringLiteral("q"); }, 3000)) << value().toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return value() == QStringLiteral("q"); })) << value().toStdString();
 }
 
 TEST_F(SyntaxEditorPage, DropZoneFilesAndTexts) {
@@ -390,7 +395,7 @@ TEST_F(SyntaxEditorPage, DropZoneFilesAndTexts) {
   EXPECT_EQ(count(QStringLiteral("dragenter")), 1);
   ASSERT_TRUE(editor->dragTimer);
   // The pointer is away from the control: the timer hides the zone.
-  EXPECT_TRUE(WaitUntil([&] { return zone() == QStringLiteral("none"); }, 1000));
+  EXPECT_TRUE(WaitUntil([&] { return zone() == QStringLiteral("none"); }));
   EXPECT_TRUE(editor->dragTimer->IsArmed());
 
   // Two files: "loadingfile" and "fileDrop" for each.
