@@ -234,6 +234,7 @@ struct KestovaVuvOzodoravTestAccess {
 
   // Scrolling and the bars.
   static bool Wheel(C& c, int dx, int dy) { return c.onMouseWheel(0, 0, dx, dy); }
+  static void Animate(C& c, double delta) { c.animateVerticalScroll(delta); }
   static double Target(const C& c) { return c.verticalScrollTarget; }
   static double ActiveOffset(const C& c) { return c.activeVerticalScrollOffset(); }
   static double ActiveMaximum(C& c) { return c.activeVerticalScrollMaximum(); }
