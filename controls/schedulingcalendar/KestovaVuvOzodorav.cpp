@@ -139,6 +139,7 @@ void KestovaVuvOzodorav::periodReset() {
     listScrollOffset = 0;
   else if (isBasicView())
     basicScrollOffset = 0;
+  closeMorePopover();
   updateVerticalScrollbar(false);
   repaint();
 }
@@ -196,6 +197,7 @@ void KestovaVuvOzodorav::ViewMode(CalendarViews value) {
     scrollListToDate(t, false);
   }
   verticalScrollTarget = activeVerticalScrollOffset();
+  closeMorePopover();
   updateVerticalScrollbar(false);
   updateHorizontalScrollbar(false);
   repaint();

@@ -219,6 +219,19 @@ TEST_P(Scrolling, DisablingOrTheThumbStopsTheAnimationWhereItIs) {
   EXPECT_EQ(Access::AgendaScroll(*cal_), 250);
 }
 
+TEST_P(Scrolling, AMonthSettledNearTheTopMovesItsAnchorBack) {
+  place(800, 600, Views::Month);
+  paint();
+  Access::MonthScroll(*cal_) = 250;
+  Access::Animate(*cal_, -100);  // settles at 150, within two rows of the top
+  tick(40);
+  EXPECT_EQ(animation().RunMode(), RunModes::Off);
+  EXPECT_EQ(show(cal_->DisplayDate()), "2024-02-15 10:30 +01:00");
+  // The same weeks stay on screen: February's strip starts four weeks earlier.
+  EXPECT_EQ(Access::MonthScroll(*cal_), 150 + 4 * 96);
+  EXPECT_EQ(Access::Target(*cal_), 150 + 4 * 96);
+}
+
 TEST_P(Scrolling, TheBasicViewsScrollByTheirBusiestDay) {
   place(800, 500, Views::WeekBasic);
   for (int i = 0; i < 30; ++i) cal_->AddEvent(HourAt("2024-03-13 09:00"));
@@ -345,7 +358,9 @@ TEST_P(Scrolling, AListScrollsToTheSectionOnOrAfterTheDate) {
 TEST_P(Scrolling, NavigationStepsAPeriodAndTitlesIt) {
   place(800, 600, Views::Month);
   cal_->DisplayDate(At("2025-03-15 10:00"));
+  Access::OpenPopover(*cal_, At("2025-03-15"), 300, 300);
   cal_->NavigateNext();
+  EXPECT_FALSE(Access::PopoverActive(*cal_));
   EXPECT_EQ(show(cal_->DisplayDate()), "2025-04-15 10:00 +02:00");
   EXPECT_EQ(Access::PeriodTitle(*cal_), "April 2025");
   cal_->NavigatePrevious();
