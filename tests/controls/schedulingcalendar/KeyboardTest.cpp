@@ -237,6 +237,10 @@ TEST_P(Keys, ControlWithAnArrowActsAsTheArrowAlone) {
   key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(focus(), "2024-03-16 10:30 +01:00");
   EXPECT_EQ(range(), "2024-03-16 00:00 +01:00 to 2024-03-17 00:00 +01:00");
+  // A view value outside the nine answers the arrows as Month does.
+  cal_->ViewMode(Views(42));
+  EXPECT_TRUE(key(Qt::Key_Down));
+  EXPECT_EQ(focus(), "2024-03-23 10:30 +01:00");
 }
 
 TEST_P(Keys, ReturnDoubleClicksTheFocusAndKeypadEnterIsPassedOn) {

@@ -377,6 +377,13 @@ TEST_P(Scrolling, NavigationStepsAPeriodAndTitlesIt) {
   cal_->ViewMode(Views::YearList);
   cal_->DisplayDate(At("2025-12-31 10:00"));
   EXPECT_EQ(Access::PeriodTitle(*cal_), "2025");
+  // A value outside the views: the medium date, and no step.
+  cal_->ViewMode(Views(42));
+  using Styles = fw::DateTime::FormatStyles;
+  EXPECT_EQ(Access::PeriodTitle(*cal_), cal_->DisplayDate()->ToString(Styles::Medium, Styles::None));
+  EXPECT_FALSE(Access::PeriodTitle(*cal_).isEmpty());
+  cal_->NavigateNext();
+  EXPECT_EQ(show(cal_->DisplayDate()), "2025-12-31 10:00 +01:00");
 }
 
 TEST_P(Scrolling, BoundsHoldTheDateAndBothHideTheArrowsButNotTheCalls) {
