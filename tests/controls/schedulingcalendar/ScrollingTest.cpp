@@ -46,8 +46,8 @@ class ScrollBase : public kestova::test::ControlTest {
     ControlTest::TearDown();
   }
   // Friday 15 March 2024 10:30, weeks from Sunday.
-  Calendar* place(int width, int height, Views view) {
-    cal_ = Add<Calendar>(0, 0, width, height);
+  Calendar* place(int width, int height, Views view, int left = 0, int top = 0) {
+    cal_ = Add<Calendar>(left, top, width, height);
     cal_->FirstDayOfWeek(1);
     cal_->ViewMode(view);
     cal_->DisplayDate(At("2024-03-15 10:30"));
@@ -248,17 +248,20 @@ TEST_P(Scrolling, TheBasicViewsScrollByTheirBusiestDay) {
 // ---- The bars ----
 
 TEST_P(Scrolling, BothBarsHide1200MillisecondsAfterTheLastShow) {
-  place(800, 600, Views::WeekAgenda);
+  place(800, 600, Views::WeekAgenda, 30, 20);
   paint();  // made and shown
   auto* vertical = Access::VerticalBar(*cal_);
   auto* horizontal = Access::HorizontalBar(*cal_);
   ASSERT_TRUE(vertical && horizontal);
   EXPECT_TRUE(vertical->Visible() && horizontal->Visible());
-  EXPECT_EQ(vertical->Left(), cal_->Left() + 800 - 15);
-  EXPECT_EQ(vertical->Top(), cal_->Top() + 104);
+  // Placed in the window's coordinates, so over the calendar's own edges.
+  EXPECT_EQ(vertical->Left(), 30 + 800 - 15);
+  EXPECT_EQ(vertical->Top(), 20 + 104);
+  EXPECT_EQ(vertical->geometry(), QRect(800 - 15, 104, 15, 600 - 104));
+  EXPECT_EQ(horizontal->geometry(), QRect(0, 600 - 15, 800 - 15, 15));
   EXPECT_EQ(vertical->Height(), 600 - 104);
   EXPECT_EQ(vertical->MaximumValue(), 464);
-  EXPECT_EQ(horizontal->Top(), cal_->Top() + 600 - 15);
+  EXPECT_EQ(horizontal->Top(), 20 + 600 - 15);
   EXPECT_EQ(horizontal->Width(), 800 - 15);
   clock_.Advance(1000);
   Access::UpdateVerticalBar(*cal_, true);  // shown again: the delay restarts
