@@ -335,6 +335,19 @@ TEST_P(Scrolling, ScrollToPutsTheTimeAThirdDownOrTheMonthAtItsFirstWeek) {
   EXPECT_EQ(Access::MonthScroll(*cal_), 6 * 96);
 }
 
+TEST_P(Scrolling, TodayScrollsToNow) {
+  const auto now = At("2024-05-02 14:30");
+  clock_.Clock().UnixNanoseconds(int64_t(now->SecondsFrom1970()) * 1'000'000'000);
+  place(800, 564, Views::DayAgenda);  // 500 of grid
+  cal_->TodayButtonVisible(true);
+  paint();
+  const fw::Rect today = Access::LayoutOf(*cal_).todayButtonRect;
+  ASSERT_GT(today.Width, 0);
+  testinput::Click(cal_, {today.Left + today.Width / 2, today.Top + today.Height / 2});
+  EXPECT_EQ(show(cal_->DisplayDate()), "2024-05-02 14:30 +02:00");
+  EXPECT_NEAR(Access::AgendaScroll(*cal_), 14.5 * 40 - 500 / 3.0, 1e-9);
+}
+
 TEST_P(Scrolling, AListScrollsToTheSectionOnOrAfterTheDate) {
   place(800, 100, Views::WeekList);  // 60 visible of 150
   cal_->AddEvent(HourAt("2024-03-11 09:00"));
