@@ -20,6 +20,8 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/ui/Keyboard.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <cmath>
 
@@ -303,8 +305,10 @@ void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
     if (*keyboardFocusDate < *listRangeStart() || *keyboardFocusDate > *listRangeEnd()) DisplayDate(keyboardFocusDate);
     scrollListToDate(keyboardFocusDate, true);
   } else if (mViewMode == CalendarViews::Month) {
-    const double days =
-        (keyboardFocusDate->SecondsFrom1970() - monthFirstCellDate(mDisplayDate)->SecondsFrom1970()) / 86400.0;
+    // Counted in calendar days: across a daylight-saving change a week of
+    // seconds would put a row's first midnight into the row above.
+    const QDate first = monthFirstCellDate(mDisplayDate)->ToQDateTime().date();
+    const double days = double(first.daysTo(keyboardFocusDate->ToQDateTime().date()));
     const double row = std::floor(days / 7);
     const double h = effectiveMonthDayHeight();
     const double top = row * h;

@@ -447,6 +447,16 @@ TEST_P(Keys, TheMonthScrollsARowIntoViewAndTheBasicViewsNever) {
   Access::KeepVisible(*cal_);
   EXPECT_EQ(Access::MonthScroll(*cal_), 800);
 
+  // A row's first midnight after the change to summer time is still that
+  // row's: the strip of April starts on Sunday 18 February.
+  cal_->DisplayDate(At("2024-04-15 10:00"));
+  ASSERT_EQ(show(Access::FirstCell(*cal_, cal_->DisplayDate())), "2024-02-18 00:00 +01:00");
+  Access::FocusDate(*cal_, At("2024-04-07 00:00"));
+  Access::MonthScroll(*cal_) = 1500;
+  Access::KeepVisible(*cal_);
+  EXPECT_EQ(Access::MonthScroll(*cal_), 7 * 100);
+
+  cal_->DisplayDate(At("2024-03-15 10:30"));
   cal_->ViewMode(Views::WeekBasic);
   for (int i = 0; i < 30; ++i) cal_->AddEvent(HourAt("2024-03-13 12:00"));
   paint();
