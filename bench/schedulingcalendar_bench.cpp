@@ -30,6 +30,13 @@
 // 2,000 events over the same with 200. A move scans the last paint's
 // segment list and lays nothing out again, so the fixed cost of a move
 // (cursor, tooltip) weighs most: about 2, at most about 10.
+//
+// BM_CalendarWheelTickRatio: one tick of the wheel's scroll animation with
+// the paint it asks for, in a Month holding 2,000 events in its month over
+// the same with 200. A tick moves the offset and lays the month out again
+// from the events already rendered (nothing is expanded or indexed anew),
+// and each day cell lays out only the bars it has room for: at most about
+// 3.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -45,6 +52,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <vector>
 
 // The calendar's own index builder, reached as the tests reach it.
@@ -58,6 +66,13 @@ struct KestovaVuvOzodoravTestAccess {
     c.onPaint(g, {});
   }
   static void Hover(KestovaVuvOzodorav& c, double x, double y) { c.onMouseMove(x, y); }
+  // An animation tick toward a target 300 points away, up or down, so the
+  // strip's anchor never moves.
+  static void WheelTick(KestovaVuvOzodorav& c, bool down) {
+    c.verticalScrollTarget = c.monthScrollOffset + (down ? 300 : -300);
+    c.verticalScrollAnimationTimerAction();
+  }
+  static double MonthScroll(const KestovaVuvOzodorav& c) { return c.monthScrollOffset; }
 };
 
 using kestova::bench::Median;
@@ -281,3 +296,50 @@ static void BM_CalendarHoverRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_CalendarHoverRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+namespace {
+
+// The Month of 15 March 2024 with n events of an hour spread over its days.
+void fillMonth(KestovaVuvOzodorav& calendar, int n) {
+  calendar.Width(1000);
+  calendar.Height(800);
+  calendar.FirstDayOfWeek(1);
+  calendar.DisplayDate(at(2024, 3, 15, 10));
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < n; ++i) {
+    const auto start = at(2024, 3, 1 + i % 31, 8 + (i * 7) % 10);
+    events.push_back(fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("event %1").arg(i), "", start,
+                                                      start->AddInterval(fw::DateInterval(0, 0, 0, 1))));
+  }
+  calendar.AddEvents(events);
+}
+
+double timeWheelTicks(KestovaVuvOzodorav& calendar, fw::Graphics& g, int ticks) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < ticks; ++i) {
+    KestovaVuvOzodoravTestAccess::WheelTick(calendar, i % 2 == 0);
+    KestovaVuvOzodoravTestAccess::Paint(calendar, g);
+  }
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarWheelTickRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillMonth(many, 2000);
+  fillMonth(few, 200);
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  timePaint(many, g, 1);  // rendered once: a tick only lays out again
+  timePaint(few, g, 1);
+  if (KestovaVuvOzodoravTestAccess::Rendered(many) != 2000) state.SkipWithError("events not rendered");
+  const double offset = KestovaVuvOzodoravTestAccess::MonthScroll(many);
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeWheelTicks(many, g, 10) / timeWheelTicks(few, g, 10));
+  if (std::abs(KestovaVuvOzodoravTestAccess::MonthScroll(many) - offset) > 400)
+    state.SkipWithError("the strip drifted");
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_CalendarWheelTickRatio)->Unit(benchmark::kMillisecond)->Iterations(7);

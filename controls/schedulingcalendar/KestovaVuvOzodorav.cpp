@@ -58,9 +58,15 @@ KestovaVuvOzodorav::KestovaVuvOzodorav()
     if (self) self->timeMarkerTimerAction();
   };
   updateTimeMarkerTimer();
-  // Scrolling gives these two their work when it starts them.
+  // Scrolling starts these two.
   scrollbarHideTimer = stoppedTimer(kScrollbarHidePeriodMs);
+  scrollbarHideTimer->Action = [self] {
+    if (self) self->verticalScrollbarHideTimerAction();
+  };
   verticalScrollAnimationTimer = stoppedTimer(kScrollAnimationPeriodMs);
+  verticalScrollAnimationTimer->Action = [self] {
+    if (self) self->verticalScrollAnimationTimerAction();
+  };
 }
 
 // No timer calls into a closed control.
@@ -133,6 +139,8 @@ void KestovaVuvOzodorav::periodReset() {
     listScrollOffset = 0;
   else if (isBasicView())
     basicScrollOffset = 0;
+  closeMorePopover();
+  updateVerticalScrollbar(false);
   repaint();
 }
 
@@ -183,9 +191,15 @@ void KestovaVuvOzodorav::ViewMode(CalendarViews value) {
   listScrollOffset = 0;
   basicScrollOffset = 0;
   if (isListView()) {
-    mDisplayDate = displayDateWithinBounds(listInitialScrollDate());
+    const DateRef t = listInitialScrollDate();
+    mDisplayDate = displayDateWithinBounds(t);
     invalidateRenderedEvents();
+    scrollListToDate(t, false);
   }
+  verticalScrollTarget = activeVerticalScrollOffset();
+  closeMorePopover();
+  updateVerticalScrollbar(false);
+  updateHorizontalScrollbar(false);
   repaint();
 }
 
@@ -226,11 +240,17 @@ void KestovaVuvOzodorav::HeaderHeight(double value) {
 
 // std::max keeps the minimum for NaN too.
 void KestovaVuvOzodorav::MonthDayHeight(double value) {
-  storeAndRepaint(mMonthDayHeight, std::max(kMinimumMonthDayHeight, value));
+  mMonthDayHeight = std::max(kMinimumMonthDayHeight, value);
+  monthScrollOffset = std::min(monthScrollOffset, maxMonthScrollOffset());
+  updateVerticalScrollbar(false);
+  repaint();
 }
 
 void KestovaVuvOzodorav::TimeSlotHeight(double value) {
-  storeAndRepaint(mTimeSlotHeight, std::max(kMinimumTimeSlotHeight, value));
+  mTimeSlotHeight = std::max(kMinimumTimeSlotHeight, value);
+  agendaScrollOffset = std::min(agendaScrollOffset, maxAgendaScrollOffset());
+  updateVerticalScrollbar(false);
+  repaint();
 }
 
 void KestovaVuvOzodorav::DayOfYearVisible(bool value) { storeAndRepaint(mDayOfYearVisible, value); }
@@ -378,8 +398,4 @@ void KestovaVuvOzodorav::timeMarkerTimerAction() {
     stopTimers();
   else if (mTimeMarkerVisible && isAgendaView())
     repaint();
-}
-
-void KestovaVuvOzodorav::stopVerticalScrollAnimation() {
-  verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Off);
 }

@@ -43,12 +43,15 @@
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
+#include "framework/ui/DesktopScrollbar.h"
 #include "framework/values/DateTime.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -231,6 +234,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // held within the display bounds; nothing for a view outside 0-8.
   void NavigateNext();
   void NavigatePrevious();
+  // Shows the date's period and scrolls to it: in the agenda views its time
+  // a third of the way down the grid, in Month the display month's first
+  // week at the top. Stops a wheel animation. Nil does nothing.
+  virtual void ScrollTo(const DateRef& date);
+  // The same for the event's start; Nil does nothing.
+  virtual void ScrollTo(const EventRef& event);
 
   // ---- View buttons --------------------------------------------------------------------
   // The view of the header button at the index; Month out of range.
@@ -476,6 +485,15 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   void onKeyUp(const QString& key) override;
+  // Keyboard input (KestovaVuvOzodoravKeyboard.cpp): arrows move the focus
+  // over slots and events, Shift extends, Page Up and Down change the
+  // period, Return double-clicks the focus, Escape clears. Any other key
+  // (keypad Enter included) is passed on.
+  bool onKeyDown(const QString& key) override;
+  // Vertical steps scroll the view with an easing animation; horizontal
+  // ones step the period (KestovaVuvOzodoravScrolling.cpp).
+  bool onMouseWheel(double x, double y, int dx, int dy) override;
+  void sizeChanged(QSize oldSize) override;
   // Pointer input (KestovaVuvOzodoravPointer.cpp). A press claims what lies
   // under it in this order: header buttons, the more popover, more links,
   // disabled dates (swallowed), events (a resize armed in their resize
@@ -663,6 +681,52 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void navigateBy(int n);
   void showNow();
 
+  // ---- Keyboard (KestovaVuvOzodoravKeyboard.cpp) ----
+  void moveKeyboardTarget(int64_t dayOffset, int64_t minuteOffset, bool extend, bool slotsOnly);
+  void moveKeyboardFocus(int64_t dayOffset, int64_t minuteOffset);
+  void moveKeyboardView(int64_t direction);
+  void extendKeyboardSlotSelection();
+  void focusKeyboardEvent(const EventRef& event, bool extend);
+  // Immediate scrolling that brings the focus into view.
+  void keepKeyboardSlotVisible();
+  void keepKeyboardFocusTimeVisible();
+  void keepKeyboardListEventVisible(const EventRef& event);
+  // Targeting: which event the focus steps to. Only starts count; events
+  // are told apart by identity.
+  bool eventStartsInKeyboardSlot(const EventRef& event, const DateRef& slotStart) const;
+  EventRef keyboardEventInSlot(const DateRef& slotDate, bool forward, const EventRef& currentEvent);
+  EventRef keyboardEventInDirection(const DateRef& slotDate, const EventRef& currentEvent, int64_t dayOffset,
+                                    int64_t minuteOffset, bool forward);
+  EventRef eventInKeyboardDirection(int64_t dayOffset, int64_t minuteOffset, bool verticalMove);
+  EventRef eventOnKeyboardDate(bool forward) const;
+  EventRef listEventInKeyboardDirection(bool forward) const;
+  // A quarter hour in the agenda views, a day elsewhere.
+  DateRef keyboardSlotStart(const DateRef& date) const;
+  // Where the focus was drawn at the last paint; none when it was not.
+  std::optional<fw::Rect> keyboardFocusBounds();
+
+  // ---- Scrolling and the scroll bars (KestovaVuvOzodoravScrolling.cpp) ----
+  double activeVerticalScrollOffset() const;
+  double activeVerticalScrollMaximum();
+  void setActiveVerticalScrollOffset(double value);
+  void animateVerticalScroll(double delta);
+  double maxBasicScrollOffset();
+  void initializeVerticalScrollbar();
+  void initializeHorizontalScrollbar();
+  void updateVerticalScrollbar(bool show);
+  void updateHorizontalScrollbar(bool show);
+  double verticalScrollbarContentTop() const;
+  void showVerticalScrollbar();
+  void verticalScrollAnimationTimerAction();
+  void verticalScrollbarHideTimerAction();
+  void verticalScrollbarValueChanged();
+  void horizontalScrollbarValueChanged();
+  static constexpr int horizontalScrollbarCenter() { return 5000; }
+  void scrollListToDate(const DateRef& date, bool onlyIfHidden);
+  // After a paint: the bars made once the calendar has a parent, then laid
+  // out for the view without showing them.
+  void syncScrollbars();
+
   // ---- Agenda geometry and lanes, the list model (KestovaVuvOzodoravViews.cpp) ----
   double agendaDayHeaderHeight() const;
   double agendaGridTop() const { return mHeaderHeight + agendaDayHeaderHeight() + 24; }
@@ -800,6 +864,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef keyboardFocusDate;
   DateRef keyboardRangeAnchor;
   bool keyboardSelectionIsActive = false;
+  bool keyboardSelectionIsEvent = false;
   bool hasKeyboardFocus = false;
   Subscriptions eventSubscriptions_;
   Subscriptions restrictionSubscriptions_;
@@ -879,6 +944,15 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   double agendaScrollOffset = 0;
   double basicScrollOffset = 0;
   double listScrollOffset = 0;
+  // The wheel animation runs toward this offset.
+  double verticalScrollTarget = 0;
+  // Made at the first paint with a parent; children of the calendar.
+  QPointer<fw::DesktopScrollbar> verticalScrollbar;
+  QPointer<fw::DesktopScrollbar> horizontalScrollbar;
+  // Set while the calendar writes a bar, so the bar's own notifications
+  // of those writes are ignored.
+  bool isUpdatingScrollbar = false;
+  bool isUpdatingHorizontalScrollbar = false;
   int64_t printListPageStartIndex = -1;
   int64_t printListPageEndIndex = -1;
 

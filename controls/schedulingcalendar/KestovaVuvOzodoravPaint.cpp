@@ -56,6 +56,12 @@ void KestovaVuvOzodorav::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) 
     hasPainted_ = true;
     layout_.Drop();
   }
+  // The bars are made and laid out right after the paint, which itself
+  // changes nothing.
+  QPointer<KestovaVuvOzodorav> self(this);
+  AfterPaint([self] {
+    if (self) self->syncScrollbars();
+  });
   const Layout& l = layout();
   const ThemeColors& theme = themeColors();
   const double w = g.Width();

@@ -562,8 +562,5 @@ void KestovaVuvOzodorav::navigateBy(int n) {
   DisplayDate(mDisplayDate->AddInterval(by));
 }
 
-// The Today button: the period of now.
-void KestovaVuvOzodorav::showNow() {
-  clearHoveredTooltip();
-  DisplayDate(fw::DateTime::Now());
-}
+// The Today button: the period of now, scrolled to the present time.
+void KestovaVuvOzodorav::showNow() { ScrollTo(fw::DateTime::Now()); }

@@ -362,7 +362,8 @@ QString KestovaVuvOzodorav::getPeriodTitle() const {
     case CalendarViews::YearList:
       return QString::number(mDisplayDate->Year());
   }
-  return {};
+  // A view value outside the nine still names its date.
+  return mDisplayDate->ToString(Styles::Medium, Styles::None);
 }
 
 // ============================================================================

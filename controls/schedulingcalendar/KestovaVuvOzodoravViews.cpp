@@ -43,7 +43,7 @@ Color withAlpha(Color c, int alpha) { return Color::RGB(c.Red(), c.Green(), c.Bl
 
 const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 
-DateRef addDays(const fw::DateTime& date, int days) { return date.AddInterval(fw::DateInterval(0, 0, days)); }
+DateRef addViewDays(const fw::DateTime& date, int days) { return date.AddInterval(fw::DateInterval(0, 0, days)); }
 
 DateRef dayStartOf(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day()); }
 DateRef dayEndOf(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day(), 23, 59, 59); }
@@ -83,7 +83,7 @@ double KestovaVuvOzodorav::agendaDayHeaderHeight() const {
   if (mViewMode == CalendarViews::DayAgenda) return MonthDayTitle(mDisplayDate).isEmpty() ? 0 : 20;
   const DateRef first = startOfWeek(mDisplayDate);
   for (int i = 0; i < 7; ++i)
-    if (!MonthDayTitle(addDays(*first, i)).isEmpty()) return 56;
+    if (!MonthDayTitle(addViewDays(*first, i)).isEmpty()) return 56;
   return 40;
 }
 
@@ -137,7 +137,7 @@ void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) {
   if (!date) return;
   const DateRef dayStart = dayStartOf(*date);
   const double from = dayStart->SecondsFrom1970();
-  const double to = addDays(*dayStart, 1)->SecondsFrom1970();
+  const double to = addViewDays(*dayStart, 1)->SecondsFrom1970();
   std::vector<EventRef> events;
   std::vector<double> starts, ends;
   for (const EventRef& e : mRenderedEvents) {
@@ -230,7 +230,7 @@ void KestovaVuvOzodorav::prepareListEvents() {
       while (!(*day > *rangeEnd) && *day < end) {
         mListEvents.push_back(e);
         mListEventSectionDates.push_back(day);
-        day = addDays(*day, 1);
+        day = addViewDays(*day, 1);
       }
     } else {
       mListEvents.push_back(e);
@@ -367,7 +367,7 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) {
     }
     column.end = l.eventSegmentBounds.size();
     l.columns.push_back(column);
-    date = addDays(*date, 1);
+    date = addViewDays(*date, 1);
   }
 }
 
@@ -399,7 +399,7 @@ void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) {
                           basicScrollOffset, false);
     cell.segmentsEnd = l.eventSegmentBounds.size();
     l.cells.push_back(std::move(cell));
-    date = addDays(*date, 1);
+    date = addViewDays(*date, 1);
   }
 }
 
@@ -591,7 +591,7 @@ void KestovaVuvOzodorav::drawTimeMarker(fw::Graphics& g, int dayCount, double le
   if (isRenderingForPrint || !mTimeMarkerVisible || !firstDay) return;
   const DateRef now = fw::DateTime::Now();
   bool shown = false;
-  for (int i = 0; i < dayCount && !shown; ++i) shown = sameDay(*addDays(*firstDay, i), *now);
+  for (int i = 0; i < dayCount && !shown; ++i) shown = sameDay(*addViewDays(*firstDay, i), *now);
   if (!shown) return;
   const double y =
       top + (now->Hour() + now->Minute() / 60.0 + now->Second() / 3600.0) * hourHeight - agendaScrollOffset;

@@ -6,6 +6,7 @@
 #include "framework/core/Timer.h"
 #include "framework/values/JSONItem.h"
 
+#include <optional>
 #include <vector>
 
 struct KestovaVuvOzodoravTestAccess {
@@ -207,4 +208,40 @@ struct KestovaVuvOzodoravTestAccess {
   static bool Dragging(const C& c) { return c.isDragging; }
   static void Reveal(C& c, const C::EventRef& e) { c.revealKeyboardEvent(e); }
   static void SelectKeyboardSlot(C& c) { c.selectKeyboardSlot(); }
+
+  // Keyboard: the focus, targeting, slots and keeping the focus in view.
+  static void FocusOn(C& c, const C::EventRef& e) {
+    c.keyboardFocusEvent = e;
+    c.keyboardFocusDate = e->StartDateTime();
+  }
+  static void FocusDate(C& c, const C::DateRef& d) { c.keyboardFocusDate = d; }
+  static C::DateRef SlotStart(const C& c, const C::DateRef& d) { return c.keyboardSlotStart(d); }
+  static std::optional<fw::Rect> FocusBounds(C& c) { return c.keyboardFocusBounds(); }
+  static C::EventRef InSlot(C& c, const C::DateRef& d, bool forward, const C::EventRef& current) {
+    return c.keyboardEventInSlot(d, forward, current);
+  }
+  static C::EventRef InDirection(C& c, const C::DateRef& d, const C::EventRef& current, int64_t days, int64_t minutes,
+                                 bool forward) {
+    return c.keyboardEventInDirection(d, current, days, minutes, forward);
+  }
+  static C::EventRef OnScreen(C& c, int64_t days, int64_t minutes, bool vertical) {
+    return c.eventInKeyboardDirection(days, minutes, vertical);
+  }
+  static C::EventRef OnFocusDate(const C& c, bool forward) { return c.eventOnKeyboardDate(forward); }
+  static C::EventRef RenderedBeside(const C& c, bool forward) { return c.listEventInKeyboardDirection(forward); }
+  static void KeepVisible(C& c) { c.keepKeyboardSlotVisible(); }
+  static C::DateRef RangeAnchor(const C& c) { return c.keyboardRangeAnchor; }
+
+  // Scrolling and the bars.
+  static bool Wheel(C& c, int dx, int dy) { return c.onMouseWheel(0, 0, dx, dy); }
+  static void Animate(C& c, double delta) { c.animateVerticalScroll(delta); }
+  static double Target(const C& c) { return c.verticalScrollTarget; }
+  static double ActiveOffset(const C& c) { return c.activeVerticalScrollOffset(); }
+  static double ActiveMaximum(C& c) { return c.activeVerticalScrollMaximum(); }
+  static double MaxBasicScroll(C& c) { return c.maxBasicScrollOffset(); }
+  static double MaxListScroll(C& c) { return c.maxListScrollOffset(); }
+  static fw::DesktopScrollbar* VerticalBar(const C& c) { return c.verticalScrollbar; }
+  static fw::DesktopScrollbar* HorizontalBar(const C& c) { return c.horizontalScrollbar; }
+  static void ScrollListTo(C& c, const C::DateRef& d, bool onlyIfHidden) { c.scrollListToDate(d, onlyIfHidden); }
+  static void UpdateVerticalBar(C& c, bool show) { c.updateVerticalScrollbar(show); }
 };

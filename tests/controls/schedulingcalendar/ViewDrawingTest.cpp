@@ -157,8 +157,9 @@ TEST_P(ViewDrawing, AgendaColumnsBlocksAndLanes) {
   // 24 hours: the all-day row.
   EXPECT_EQ(segmentsOf(whole)[0], fw::Rect(50 + dw + 2, 40 + 40 + 2, dw - 4, 20));
   const Calendar::ThemeColors t = light();
+  // Above the bottom 15 points, where the period bar shows after the first paint.
   const fw::Rect& r = parts[0];
-  EXPECT_EQ(pixel(image, r.Right() - 3, r.Bottom() - 4), rgb(t.eventFill));
+  EXPECT_EQ(pixel(image, r.Right() - 3, r.Top + 4), rgb(t.eventFill));
   EXPECT_EQ(pixel(image, 60 + 6 * dw, top + 3 * 24 + 12), rgb(t.contentBackground));
   // Labels in the time column, the all-day label, bold weekday captions.
   EXPECT_GT(inkOf(image, fw::Rect(5, top + 2, 40, 12), rgb(t.mutedText)), 0);
@@ -242,6 +243,8 @@ TEST_P(ViewDrawing, BasicColumnsHeadingTitleAndStack) {
   const auto second = lasting("2024-03-15 10:00", "2024-03-15 11:00", QStringLiteral("second"));
   const auto titled = lasting("2024-03-14 10:00", "2024-03-14 11:00", QStringLiteral("titled"));
   cal_->AddEvents({first, second, titled});
+  // Enough rows later that day for the cells to scroll by 30.
+  for (int i = 0; i < 22; ++i) cal_->AddEvent(HourAt("2024-03-15 12:00"));
   cal_->MonthDayTitle(At("2024-03-14"), QStringLiteral("Fair"));
   cal_->DayTitleBackgroundColor(At("2024-03-14"), kRed);
   Open();
@@ -297,7 +300,8 @@ TEST_P(ViewDrawing, ListHeadingsRowsAndTimeColumn) {
 }
 
 TEST_P(ViewDrawing, TheHeadingScrolledPastIsPinnedAndPushedByTheNext) {
-  place(800, 400, Views::WeekList);
+  // Low enough for the two days to scroll by 60.
+  place(800, 120, Views::WeekList);
   cal_->AddEvent(HourAt("2024-03-11 09:00"));
   cal_->AddEvent(HourAt("2024-03-12 09:00"));
   Open();

@@ -1,0 +1,569 @@
+// KestovaVuvOzodorav: keyboard input.
+//
+// The keyboard focus sits on a slot (a quarter hour in the agenda views, a
+// day elsewhere) or on one event. Moving forward a slot comes before its
+// own events, which are visited in their order, then the next slot; moving
+// backward the focus visits the events of the slot one step back from the
+// last, then that slot itself. Shift extends a range of slots, or the event
+// selection when it began on an event. The view scrolls at once (no
+// animation) to keep the focus in sight.
+//
+// Sections:
+//   1. Keys
+//   2. Focus movement
+//   3. Keeping the focus visible
+//   4. Targeting
+//   5. Slots and the focus rectangle
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/ui/Keyboard.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+using CalendarViews = KestovaVuvOzodorav::CalendarViews;
+
+namespace {
+
+constexpr double kKeyboardListSection = 38;
+constexpr double kKeyboardListRow = 37;
+constexpr double kKeyboardMonthWeekdayRow = 25;
+
+bool keyboardSameDay(const fw::DateTime& a, const fw::DateTime& b) {
+  return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+}
+
+DateRef keyboardMidnight(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day()); }
+
+DateRef keyboardStep(const fw::DateTime& d, int64_t days, int64_t minutes) {
+  return d.AddInterval(fw::DateInterval(0, 0, int(days), 0, int(minutes)));
+}
+
+// Forward: the slot first, then its events by start, all-day ones first.
+// The exchange sort is kept on purpose: the order it leaves equal keys in
+// is the order the focus visits them.
+void keyboardExchangeSort(std::vector<EventRef>& events) {
+  const auto before = [](const EventRef& j, const EventRef& i) {
+    if (j->AllDay() && !i->AllDay()) return true;
+    return j->AllDay() == i->AllDay() && *j->StartDateTime() < *i->StartDateTime();
+  };
+  for (size_t i = 0; i + 1 < events.size(); ++i)
+    for (size_t j = i + 1; j < events.size(); ++j)
+      if (before(events[j], events[i])) std::swap(events[i], events[j]);
+}
+
+}  // namespace
+
+// ============================================================================
+// 1. Keys
+// ============================================================================
+
+bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
+  if (!Enabled()) return false;
+  const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+  // Only Shift counts: Control, Option or Command with an arrow acts as the
+  // arrow alone.
+  const bool shift = fw::Keyboard::ShiftKey();
+  const auto target = [&](int64_t days, int64_t minutes, bool slotsOnly) {
+    moveKeyboardTarget(days, minutes, shift, slotsOnly);
+    return true;
+  };
+  const auto view = [&](int64_t direction) {
+    moveKeyboardView(direction);
+    return true;
+  };
+  if (code >= 28 && code <= 31) {
+    const bool left = code == 28, right = code == 29, up = code == 30;
+    switch (mViewMode) {
+      case CalendarViews::WeekAgenda:
+      case CalendarViews::DayAgenda:
+        if (left || right) return target(left ? -1 : 1, 0, true);
+        return target(0, up ? -15 : 15, false);
+      case CalendarViews::WeekBasic:
+        if (left || right) return target(left ? -1 : 1, 0, true);
+        return target(up ? -7 : 7, 0, false);
+      case CalendarViews::DayBasic:
+      case CalendarViews::DayList:
+        if (left || right) return target(left ? -1 : 1, 0, true);
+        return target(up ? -1 : 1, 0, false);
+      case CalendarViews::MonthList:
+      case CalendarViews::WeekList:
+      case CalendarViews::YearList:
+        if (left || right) return view(left ? -1 : 1);
+        return target(up ? -1 : 1, 0, false);
+      default:  // Month, and any value outside the views
+        if (left || right) return target(left ? -1 : 1, 0, false);
+        return target(up ? -7 : 7, 0, false);
+    }
+  }
+  switch (code) {
+    case 11:  // Page Up
+    case 12:  // Page Down
+      if (code == 11)
+        NavigatePrevious();
+      else
+        NavigateNext();
+      // The selections stay: only the keyboard's own state follows.
+      keyboardFocusDate = mDisplayDate;
+      keyboardFocusEvent = nullptr;
+      keyboardRangeAnchor = nullptr;
+      keyboardSelectionIsActive = false;
+      return true;
+    case 13:  // Return
+      if (keyboardFocusEvent)
+        EventDoubleClicked(keyboardFocusEvent);
+      else if (keyboardFocusDate)
+        DateDoubleClicked(keyboardFocusDate);
+      return true;
+    case 27:  // Escape: the focus falls back to the slot it was in.
+      ClearSelectedEvents();
+      ClearSelectedDateRange();
+      keyboardFocusEvent = nullptr;
+      keyboardRangeAnchor = nullptr;
+      keyboardSelectionIsActive = false;
+      closeMorePopover();
+      repaint();
+      return true;
+    default:  // keypad Enter (3), Tab, Home, End, letters...
+      return false;
+  }
+}
+
+// ============================================================================
+// 2. Focus movement
+// ============================================================================
+
+void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOffset, bool extend, bool slotsOnly) {
+  if (!keyboardFocusDate) keyboardFocusDate = mDisplayDate;
+  if (!keyboardFocusDate) return;
+  if (popoverActive) closeMorePopover();
+  const bool forward = dayOffset > 0 || minuteOffset > 0;
+  const DateRef slot = keyboardSlotStart(keyboardFocusDate);
+  if (!extend) {
+    keyboardSelectionIsActive = false;
+  } else if (!keyboardSelectionIsActive) {
+    keyboardSelectionIsActive = true;
+    keyboardSelectionIsEvent = keyboardFocusEvent != nullptr;
+  }
+  if (slotsOnly) {
+    keyboardFocusEvent = nullptr;
+    if (extend) {
+      // An event extension turns into a range anchored at its slot.
+      if (keyboardSelectionIsEvent || !keyboardRangeAnchor) keyboardRangeAnchor = slot;
+      keyboardSelectionIsActive = true;
+      keyboardSelectionIsEvent = false;
+    } else {
+      keyboardRangeAnchor = nullptr;
+    }
+    moveKeyboardFocus(dayOffset, minuteOffset);
+    if (extend)
+      extendKeyboardSlotSelection();
+    else
+      selectKeyboardSlot();
+    return;
+  }
+  if (keyboardSelectionIsActive && !keyboardSelectionIsEvent) {
+    keyboardFocusEvent = nullptr;
+    if (!keyboardRangeAnchor) keyboardRangeAnchor = slot;
+    moveKeyboardFocus(dayOffset, minuteOffset);
+    extendKeyboardSlotSelection();
+    return;
+  }
+  if (keyboardSelectionIsActive) {
+    // Nothing further that way: the focus stays.
+    if (const EventRef ev = keyboardEventInDirection(slot, keyboardFocusEvent, dayOffset, minuteOffset, forward))
+      focusKeyboardEvent(ev, true);
+    return;
+  }
+  if (keyboardFocusEvent) {
+    if (const EventRef ev = keyboardEventInSlot(slot, forward, keyboardFocusEvent)) {
+      focusKeyboardEvent(ev, false);
+      return;
+    }
+    if (!forward) {
+      // Back out of the slot's first event onto the slot itself.
+      keyboardFocusEvent = nullptr;
+      keyboardFocusDate = slot;
+      keyboardRangeAnchor = nullptr;
+      selectKeyboardSlot();
+      repaint();
+      return;
+    }
+  } else {
+    const EventRef ev = forward ? keyboardEventInSlot(slot, true, nullptr)
+                                : keyboardEventInSlot(keyboardStep(*slot, dayOffset, minuteOffset), false, nullptr);
+    if (ev) {
+      focusKeyboardEvent(ev, false);
+      return;
+    }
+  }
+  keyboardRangeAnchor = nullptr;
+  moveKeyboardFocus(dayOffset, minuteOffset);
+  selectKeyboardSlot();
+}
+
+// The focus date itself is never clamped: past a display bound it moves on
+// while the display date stays at the bound.
+void KestovaVuvOzodorav::moveKeyboardFocus(int64_t dayOffset, int64_t minuteOffset) {
+  if (!keyboardFocusDate) keyboardFocusDate = mDisplayDate;
+  if (!keyboardFocusDate) return;
+  keyboardFocusEvent = nullptr;
+  if (popoverActive) closeMorePopover();
+  keyboardFocusDate = keyboardStep(*keyboardFocusDate, dayOffset, minuteOffset);
+  const fw::DateTime& f = *keyboardFocusDate;
+  const fw::DateTime& d = *mDisplayDate;
+  bool left = false;
+  switch (mViewMode) {
+    case CalendarViews::Month:
+    case CalendarViews::MonthList:
+      left = f.Year() != d.Year() || f.Month() != d.Month();
+      break;
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+    case CalendarViews::WeekList:
+      // By day: the week's first day keeps each date's time of day, which
+      // would count every move within the week as leaving it.
+      left = !keyboardSameDay(*startOfWeek(keyboardFocusDate), *startOfWeek(mDisplayDate));
+      break;
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+    case CalendarViews::DayList:
+      left = !keyboardSameDay(f, d);
+      break;
+    case CalendarViews::YearList:
+      left = f.Year() != d.Year();
+      break;
+  }
+  if (left) DisplayDate(keyboardFocusDate);
+  keepKeyboardSlotVisible();
+  repaint();
+}
+
+void KestovaVuvOzodorav::moveKeyboardView(int64_t direction) {
+  if (direction == 0) return;
+  if (popoverActive) closeMorePopover();
+  if (direction < 0)
+    NavigatePrevious();
+  else
+    NavigateNext();
+  keyboardFocusDate = mDisplayDate;
+  keyboardFocusEvent = nullptr;
+  keyboardRangeAnchor = nullptr;
+  keyboardSelectionIsActive = false;
+  ClearSelectedEvents();
+  selectKeyboardSlot();
+  keepKeyboardSlotVisible();
+  repaint();
+}
+
+// From the earlier of anchor and focus to one step after the later: whole
+// days outside the agenda views, the unrounded focus time in them.
+void KestovaVuvOzodorav::extendKeyboardSlotSelection() {
+  if (!keyboardRangeAnchor || !keyboardFocusDate) return;
+  const bool agenda = isAgendaView();
+  const DateRef a = agenda ? keyboardRangeAnchor : keyboardMidnight(*keyboardRangeAnchor);
+  const DateRef f = agenda ? keyboardFocusDate : keyboardMidnight(*keyboardFocusDate);
+  const auto plusStep = [&](const DateRef& d) { return agenda ? keyboardStep(*d, 0, 15) : keyboardStep(*d, 1, 0); };
+  if (*f >= *a)
+    SelectDateRange(a, plusStep(f));
+  else
+    SelectDateRange(plusStep(a), f);
+}
+
+void KestovaVuvOzodorav::focusKeyboardEvent(const EventRef& event, bool extend) {
+  if (!event) return;
+  keyboardFocusEvent = event;
+  keyboardFocusDate = event->StartDateTime();
+  if (!extend) {
+    keyboardRangeAnchor = nullptr;
+    keyboardSelectionIsActive = false;
+  }
+  SelectEvent(event, extend);
+  if (isListView())
+    keepKeyboardListEventVisible(event);
+  else
+    revealKeyboardEvent(event);
+  EventSelected(event);
+}
+
+// ============================================================================
+// 3. Keeping the focus visible
+// ============================================================================
+
+// Immediate: a running wheel animation goes on toward its own target.
+void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
+  if (!keyboardFocusDate) return;
+  if (isAgendaView()) {
+    keepKeyboardFocusTimeVisible();
+  } else if (isListView()) {
+    if (*keyboardFocusDate < *listRangeStart() || *keyboardFocusDate > *listRangeEnd()) DisplayDate(keyboardFocusDate);
+    scrollListToDate(keyboardFocusDate, true);
+  } else if (mViewMode == CalendarViews::Month) {
+    // Counted in calendar days: across a daylight-saving change a week of
+    // seconds would put a row's first midnight into the row above.
+    const QDate first = monthFirstCellDate(mDisplayDate)->ToQDateTime().date();
+    const double days = double(first.daysTo(keyboardFocusDate->ToQDateTime().date()));
+    const double row = std::floor(days / 7);
+    const double h = effectiveMonthDayHeight();
+    const double top = row * h;
+    const double visible = double(Height()) - (kKeyboardMonthWeekdayRow + mHeaderHeight);
+    if (top < monthScrollOffset)
+      monthScrollOffset = top;
+    else if (top + h > monthScrollOffset + visible)
+      monthScrollOffset = top + h - visible;
+    monthScrollOffset = std::max(0.0, std::min(maxMonthScrollOffset(), monthScrollOffset));
+    invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+    updateVerticalScrollbar(false);
+  }
+}
+
+// The band of the unrounded focus time, a quarter hour high.
+void KestovaVuvOzodorav::keepKeyboardFocusTimeVisible() {
+  if (!keyboardFocusDate) return;
+  const double s = effectiveAgendaSlotHeight();
+  const double y = (keyboardFocusDate->Minute() + keyboardFocusDate->Hour() * 60) / 60.0 * s;
+  const double band = s / 4;
+  const double visible = double(Height()) - agendaGridTop();
+  if (y < agendaScrollOffset)
+    agendaScrollOffset = y;
+  else if (y + band > agendaScrollOffset + visible)
+    agendaScrollOffset = y + band - visible;
+  agendaScrollOffset = std::max(0.0, std::min(maxAgendaScrollOffset(), agendaScrollOffset));
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  updateVerticalScrollbar(false);
+}
+
+// A multi-day event is found under its start day only.
+void KestovaVuvOzodorav::keepKeyboardListEventVisible(const EventRef& event) {
+  if (!event || !isListView()) return;
+  DateRef day = keyboardMidnight(*event->StartDateTime());
+  if (*day < *listRangeStart() || *day > *listRangeEnd()) DisplayDate(day);
+  prepareListEvents();
+  EventRef sought = event;
+  if (mSelectedEvent) {
+    sought = mSelectedEvent;
+    day = keyboardMidnight(*mSelectedEvent->StartDateTime());
+  }
+  double y = 0;
+  DateRef previous;
+  double top = -1;
+  for (size_t i = 0; i < mListEvents.size(); ++i) {
+    const DateRef& section = mListEventSectionDates[i];
+    if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
+      y += kKeyboardListSection;
+      previous = section;
+    }
+    if (mListEvents[i] == sought && section->SecondsFrom1970() == day->SecondsFrom1970()) {
+      top = y;
+      break;
+    }
+    y += kKeyboardListRow;
+  }
+  if (top < 0) return;
+  const double old = listScrollOffset;
+  const double visible = double(Height()) - mHeaderHeight;
+  if (old + kKeyboardListSection > top)
+    listScrollOffset = std::max(0.0, top - kKeyboardListSection);
+  else if (top + kKeyboardListRow > old + visible)
+    listScrollOffset = top + kKeyboardListRow - visible;
+  listScrollOffset = std::max(0.0, std::min(maxListScrollOffset(), listScrollOffset));
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  updateVerticalScrollbar(true);
+  if (listScrollOffset != old) repaint();
+}
+
+// ============================================================================
+// 4. Targeting
+// ============================================================================
+
+// Only the start counts. In the agenda the all-day band's events belong to
+// the day's 00:00 slot.
+bool KestovaVuvOzodorav::eventStartsInKeyboardSlot(const EventRef& event, const DateRef& slotStart) const {
+  if (!event || !slotStart) return false;
+  const fw::DateTime& start = *event->StartDateTime();
+  if (isAgendaView()) {
+    if (!isAgendaAllDayEvent(event)) return *slotStart <= start && start < *keyboardStep(*slotStart, 0, 15);
+    return slotStart->Hour() == 0 && slotStart->Minute() == 0 && keyboardSameDay(start, *slotStart);
+  }
+  return keyboardSameDay(start, *slotStart);
+}
+
+EventRef KestovaVuvOzodorav::keyboardEventInSlot(const DateRef& slotDate, bool forward, const EventRef& currentEvent) {
+  if (!slotDate) return nullptr;
+  const DateRef slot = keyboardSlotStart(slotDate);
+  std::vector<EventRef> candidates;
+  if (isListView()) {
+    prepareListEvents();
+    for (size_t i = 0; i < mListEvents.size(); ++i)
+      if (keyboardSameDay(*mListEventSectionDates[i], *slot) && eventStartsInKeyboardSlot(mListEvents[i], slot))
+        candidates.push_back(mListEvents[i]);
+  } else {
+    for (const EventRef& e : mRenderedEvents)
+      if (e && !e->IsBackground() && eventStartsInKeyboardSlot(e, slot)) candidates.push_back(e);
+  }
+  if (candidates.empty()) return nullptr;
+  keyboardExchangeSort(candidates);
+  if (!currentEvent) return forward ? candidates.front() : candidates.back();
+  const auto at = std::find(candidates.begin(), candidates.end(), currentEvent);
+  if (at == candidates.end()) return nullptr;
+  if (forward) return at + 1 == candidates.end() ? nullptr : *(at + 1);
+  return at == candidates.begin() ? nullptr : *(at - 1);
+}
+
+// The focus slot's own next event first; else the nearest slot (a time
+// move) or day (a day move) beyond it that an event starts in, the first
+// such event in rendered order winning ties.
+EventRef KestovaVuvOzodorav::keyboardEventInDirection(const DateRef& slotDate, const EventRef& currentEvent,
+                                                      int64_t dayOffset, int64_t, bool forward) {
+  const DateRef focus = keyboardSlotStart(slotDate);
+  if (!focus) return nullptr;
+  if (const EventRef inSlot = keyboardEventInSlot(focus, forward, currentEvent)) return inSlot;
+  double best = -1;
+  EventRef found;
+  const DateRef focusDay = keyboardMidnight(*focus);
+  for (const EventRef& e : mRenderedEvents) {
+    if (!e || e->IsBackground()) continue;
+    const DateRef candidate = keyboardSlotStart(e->StartDateTime());
+    if (!eventStartsInKeyboardSlot(e, candidate)) continue;
+    double distance;
+    if (dayOffset == 0) {
+      if (forward ? !(*candidate > *focus) : !(*candidate < *focus)) continue;
+      distance = std::abs(candidate->SecondsFrom1970() - focus->SecondsFrom1970());
+    } else {
+      const DateRef day = keyboardMidnight(*candidate);
+      if (forward ? !(*day > *focusDay) : !(*day < *focusDay)) continue;
+      distance = std::abs(day->SecondsFrom1970() - focusDay->SecondsFrom1970());
+    }
+    if (best < 0 || best > distance) {
+      best = distance;
+      found = e;
+    }
+  }
+  return found;
+}
+
+// The nearest drawn segment in the direction, by the distance along it
+// plus 0.35 of the distance across; equal scores keep the one met first.
+EventRef KestovaVuvOzodorav::eventInKeyboardDirection(int64_t dayOffset, int64_t minuteOffset, bool verticalMove) {
+  const std::optional<fw::Rect> focus = keyboardFocusBounds();
+  if (!focus) return nullptr;
+  const double fx = focus->Left + focus->Width / 2, fy = focus->Top + focus->Height / 2;
+  enum { Left, Right, Up, Down } direction;
+  if (!verticalMove)
+    direction = dayOffset < 0 ? Left : dayOffset > 0 ? Right : minuteOffset < 0 ? Up : Down;
+  else
+    direction = dayOffset < 0 || minuteOffset < 0 ? Up : Down;
+  double best = -1;
+  EventRef found;
+  for (const EventRef& e : mRenderedEvents) {
+    if (!e || e->IsBackground() || e == keyboardFocusEvent) continue;
+    for (const fw::Rect& r : eventSegmentBoundsFor(e)) {
+      const double cx = r.Left + r.Width / 2, cy = r.Top + r.Height / 2;
+      double primary, secondary;
+      switch (direction) {
+        case Left:
+          if (!(cx < fx)) continue;
+          primary = fx - cx, secondary = std::abs(fy - cy);
+          break;
+        case Right:
+          if (!(cx > fx)) continue;
+          primary = cx - fx, secondary = std::abs(fy - cy);
+          break;
+        case Up:
+          if (!(cy < fy)) continue;
+          primary = fy - cy, secondary = std::abs(fx - cx);
+          break;
+        default:
+          if (!(cy > fy)) continue;
+          primary = cy - fy, secondary = std::abs(fx - cx);
+          break;
+      }
+      const double score = primary + 0.35 * secondary;
+      if (best < 0 || best > score) {
+        best = score;
+        found = e;
+      }
+    }
+  }
+  return found;
+}
+
+EventRef KestovaVuvOzodorav::eventOnKeyboardDate(bool forward) const {
+  if (!keyboardFocusDate) return nullptr;
+  const auto onDate = [&](const EventRef& e) {
+    return e && !e->IsBackground() && KestovaVuvOzodoravSchedule::IsEventOnDate(e, keyboardFocusDate);
+  };
+  EventRef first, last;
+  bool passed = false;
+  for (const EventRef& e : mRenderedEvents) {
+    if (!onDate(e)) continue;
+    if (forward && passed) return e;
+    if (!first) first = e;
+    last = e;
+    if (keyboardFocusEvent && e == keyboardFocusEvent) passed = true;
+  }
+  if (!keyboardFocusEvent) return forward ? first : last;
+  if (forward) return nullptr;
+  EventRef before;
+  for (const EventRef& e : mRenderedEvents) {
+    if (!onDate(e)) continue;
+    if (e == keyboardFocusEvent) return before;
+    before = e;
+  }
+  return nullptr;
+}
+
+EventRef KestovaVuvOzodorav::listEventInKeyboardDirection(bool forward) const {
+  if (!keyboardFocusEvent) return nullptr;
+  const auto at = std::find(mRenderedEvents.begin(), mRenderedEvents.end(), keyboardFocusEvent);
+  if (at == mRenderedEvents.end()) return nullptr;
+  if (forward) {
+    for (auto it = at + 1; it != mRenderedEvents.end(); ++it)
+      if (*it && !(*it)->IsBackground()) return *it;
+  } else {
+    for (auto it = at; it != mRenderedEvents.begin();) {
+      --it;
+      if (*it && !(*it)->IsBackground()) return *it;
+    }
+  }
+  return nullptr;
+}
+
+// ============================================================================
+// 5. Slots and the focus rectangle
+// ============================================================================
+
+DateRef KestovaVuvOzodorav::keyboardSlotStart(const DateRef& date) const {
+  if (!date) return nullptr;
+  if (isAgendaView()) {
+    const int q = (date->Hour() * 60 + date->Minute()) / 15 * 15;
+    return fw::New<fw::DateTime>(date->Year(), date->Month(), date->Day(), q / 60, q % 60);
+  }
+  return keyboardMidnight(*date);
+}
+
+std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusBounds() {
+  if (keyboardFocusEvent) {
+    if (const fw::Rect* r = primaryEventBounds(keyboardFocusEvent)) return *r;
+    return std::nullopt;
+  }
+  if (!keyboardFocusDate) return std::nullopt;
+  const Layout& l = layout();
+  for (size_t i = 0; i < l.dateBoundValues.size(); ++i) {
+    if (!l.dateBoundValues[i] || !keyboardSameDay(*l.dateBoundValues[i], *keyboardFocusDate)) continue;
+    fw::Rect r = l.dateBoundRectangles[i];
+    if (isAgendaView()) {
+      const double slot = effectiveAgendaSlotHeight();
+      const double minutes = keyboardFocusDate->Minute() + keyboardFocusDate->Hour() * 60;
+      r = fw::Rect(r.Left, minutes / 60 * slot + agendaGridTop() - agendaScrollOffset, r.Width, slot / 4);
+    }
+    return r;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,393 @@
+// KestovaVuvOzodorav: vertical scrolling, the wheel, the two scroll bars
+// laid over the calendar's edges and ScrollTo.
+//
+// Each kind of view keeps its own offset (agenda, month, list, basic); the
+// wheel eases the current one toward a target, 32 % of the way per 16 ms
+// tick. The vertical bar follows the offset; the horizontal bar is a
+// period stepper resting at its centre. Both hide 1200 ms after the last
+// time they were shown. The calendar's own writes to a bar are fenced by a
+// guard flag, so the notifications they cause are never taken for the
+// user's.
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+
+#include "framework/core/Timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+using DateRef = KestovaVuvOzodorav::DateRef;
+using EventRef = KestovaVuvOzodorav::EventRef;
+using CalendarViews = KestovaVuvOzodorav::CalendarViews;
+
+namespace {
+
+constexpr int kScrollBarThickness = 15;
+constexpr double kEasing = 0.32;
+constexpr double kSettleDistance = 0.5;
+constexpr double kStartDistance = 0.1;
+constexpr double kScrollListSection = 38;
+constexpr double kScrollListRow = 37;
+constexpr double kScrollMonthWeekdayRow = 25;
+
+int scrollWhole(double v) {
+  if (!std::isfinite(v)) return 0;
+  return int(std::clamp(v, -2.0e9, 2.0e9));
+}
+
+}  // namespace
+
+// ============================================================================
+// 1. The wheel and the active offset
+// ============================================================================
+
+bool KestovaVuvOzodorav::onMouseWheel(double, double, int dx, int dy) {
+  if (!Enabled()) return false;
+  if (supportsHorizontalDateScrolling() && dx != 0) {
+    clearHoveredTooltip();
+    shiftHorizontalDate(dx);
+    updateVerticalScrollbar(false);
+    updateHorizontalScrollbar(true);
+    repaint();
+    return true;
+  }
+  const double factor = isListView() ? 16 : 32;
+  const double cap = isListView() ? 74 : 2 * effectiveAgendaSlotHeight();
+  const double amount = std::abs(double(dy)) * factor;
+  if (amount == 0) return false;
+  clearHoveredTooltip();
+  const double step = std::min(amount, cap);
+  animateVerticalScroll(dy < 0 ? -step : step);
+  return true;
+}
+
+double KestovaVuvOzodorav::activeVerticalScrollOffset() const {
+  if (isAgendaView()) return agendaScrollOffset;
+  if (mViewMode == CalendarViews::Month) return monthScrollOffset;
+  if (isListView()) return listScrollOffset;
+  if (isBasicView()) return basicScrollOffset;
+  return 0;
+}
+
+double KestovaVuvOzodorav::activeVerticalScrollMaximum() {
+  if (isAgendaView()) return maxAgendaScrollOffset();
+  if (mViewMode == CalendarViews::Month) return maxMonthScrollOffset();
+  if (isListView()) return maxListScrollOffset();
+  if (isBasicView()) return maxBasicScrollOffset();
+  return 0;
+}
+
+// No repaint: the callers repaint once they are done.
+void KestovaVuvOzodorav::setActiveVerticalScrollOffset(double value) {
+  const double v = std::max(0.0, std::min(activeVerticalScrollMaximum(), value));
+  if (isAgendaView())
+    agendaScrollOffset = v;
+  else if (mViewMode == CalendarViews::Month)
+    monthScrollOffset = v;
+  else if (isListView())
+    listScrollOffset = v;
+  else if (isBasicView())
+    basicScrollOffset = v;
+  else
+    return;
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+}
+
+// The busiest day's event rows under a 25-point band, less the room below
+// the header.
+double KestovaVuvOzodorav::maxBasicScrollOffset() {
+  if (!isBasicView()) return 0;
+  prepareRenderedEvents();
+  const int days = mViewMode == CalendarViews::WeekBasic ? 7 : 1;
+  DateRef day = mViewMode == CalendarViews::WeekBasic ? startOfWeek(mDisplayDate) : mDisplayDate;
+  int64_t busiest = 0;
+  for (int i = 0; i < days; ++i) {
+    int64_t n = 0;
+    for (const EventRef& e : renderedEventsOnDate(day))
+      if (!e->IsBackground()) ++n;
+    busiest = std::max(busiest, n);
+    day = day->AddInterval(fw::DateInterval(0, 0, 1));
+  }
+  return std::max(0.0, 25 + double(busiest) * 20 - (double(Height()) - mHeaderHeight));
+}
+
+// ============================================================================
+// 2. The animation
+// ============================================================================
+
+// Steps that arrive while the animation runs add up on its target.
+void KestovaVuvOzodorav::animateVerticalScroll(double delta) {
+  const double max = activeVerticalScrollMaximum();
+  if (max <= 0) return;
+  if (verticalScrollAnimationTimer->RunMode() == fw::Timer::RunModes::Off)
+    verticalScrollTarget = activeVerticalScrollOffset();
+  verticalScrollTarget = std::max(0.0, std::min(max, verticalScrollTarget + delta));
+  if (std::abs(verticalScrollTarget - activeVerticalScrollOffset()) < kStartDistance) return;
+  verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Multiple);
+  showVerticalScrollbar();
+}
+
+void KestovaVuvOzodorav::verticalScrollAnimationTimerAction() {
+  if (!Enabled()) {
+    stopVerticalScrollAnimation();
+    return;
+  }
+  // The maximum may have shrunk since the wheel step.
+  verticalScrollTarget = std::max(0.0, std::min(activeVerticalScrollMaximum(), verticalScrollTarget));
+  const double current = activeVerticalScrollOffset();
+  const double d = verticalScrollTarget - current;
+  if (std::abs(d) < kSettleDistance) {
+    setActiveVerticalScrollOffset(verticalScrollTarget);
+    if (mViewMode == CalendarViews::Month) recenterMonthAnchor();
+    verticalScrollTarget = activeVerticalScrollOffset();
+    verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Off);
+  } else {
+    setActiveVerticalScrollOffset(current + kEasing * d);
+  }
+  updateVerticalScrollbar(true);
+  repaint();
+}
+
+void KestovaVuvOzodorav::stopVerticalScrollAnimation() {
+  verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Off);
+  verticalScrollTarget = activeVerticalScrollOffset();
+}
+
+// ============================================================================
+// 3. The scroll bars
+// ============================================================================
+
+void KestovaVuvOzodorav::syncScrollbars() {
+  const double before = activeVerticalScrollOffset();
+  initializeVerticalScrollbar();
+  updateVerticalScrollbar(false);
+  initializeHorizontalScrollbar();
+  updateHorizontalScrollbar(false);
+  // A maximum that shrank moved the offset: draw it where it now is.
+  if (activeVerticalScrollOffset() != before) repaint();
+}
+
+void KestovaVuvOzodorav::sizeChanged(QSize oldSize) {
+  BaseCanvas::sizeChanged(oldSize);
+  updateVerticalScrollbar(false);
+  updateHorizontalScrollbar(false);
+}
+
+void KestovaVuvOzodorav::initializeVerticalScrollbar() {
+  if (verticalScrollbar || !Parent()) return;
+  auto* bar = new fw::DesktopScrollbar;
+  bar->Width(kScrollBarThickness);
+  bar->Height(100);
+  bar->AllowFocus(false);
+  bar->Visible(false);
+  bar->LineStep(20);
+  bar->PageStep(std::max(1, Height()));
+  bar->AllowLiveScrolling(true);
+  AddControl(bar);
+  verticalScrollbar = bar;
+  QPointer<KestovaVuvOzodorav> self(this);
+  bar->ValueChanged = [self] {
+    if (self) self->verticalScrollbarValueChanged();
+  };
+  updateVerticalScrollbar(true);
+}
+
+void KestovaVuvOzodorav::initializeHorizontalScrollbar() {
+  if (horizontalScrollbar || !Parent()) return;
+  auto* bar = new fw::DesktopScrollbar;
+  bar->Width(100);
+  bar->Height(kScrollBarThickness);
+  bar->AllowFocus(false);
+  bar->Visible(false);
+  bar->AllowLiveScrolling(true);
+  AddControl(bar);
+  horizontalScrollbar = bar;
+  QPointer<KestovaVuvOzodorav> self(this);
+  bar->ValueChanged = [self] {
+    if (self) self->horizontalScrollbarValueChanged();
+  };
+  updateHorizontalScrollbar(true);
+}
+
+double KestovaVuvOzodorav::verticalScrollbarContentTop() const {
+  if (isAgendaView()) return agendaGridTop();
+  if (mViewMode == CalendarViews::Month) return mHeaderHeight + kScrollMonthWeekdayRow;
+  return mHeaderHeight;
+}
+
+// No repaint.
+void KestovaVuvOzodorav::updateVerticalScrollbar(bool show) {
+  if (!verticalScrollbar) return;
+  fw::DesktopScrollbar& bar = *verticalScrollbar;
+  bar.Enabled(Enabled());
+  if (!Enabled()) {
+    bar.Visible(false);
+    scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
+    return;
+  }
+  const double max = activeVerticalScrollMaximum();
+  // Only the current view's offset is brought into range.
+  const double offset = activeVerticalScrollOffset();
+  if (offset < 0 || offset > std::max(0.0, max)) setActiveVerticalScrollOffset(offset);
+  isUpdatingScrollbar = true;
+  if (max <= 0) {
+    bar.Visible(false);
+    scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
+  } else {
+    const double top = verticalScrollbarContentTop();
+    bar.Left(Left() + Width() - kScrollBarThickness);
+    bar.Top(Top() + scrollWhole(top));
+    bar.Width(kScrollBarThickness);
+    bar.Height(std::max(0, scrollWhole(double(Height()) - top)));
+    bar.MinimumValue(0);
+    bar.MaximumValue(scrollWhole(std::ceil(max)));
+    bar.LineStep(isListView() ? 12 : std::max(16, scrollWhole(effectiveAgendaSlotHeight())));
+    bar.PageStep(std::max(1, scrollWhole(double(Height()) - mHeaderHeight)));
+    bar.Value(scrollWhole(std::round(activeVerticalScrollOffset())));
+    if (show) showVerticalScrollbar();
+  }
+  isUpdatingScrollbar = false;
+}
+
+void KestovaVuvOzodorav::showVerticalScrollbar() {
+  if (!verticalScrollbar) return;
+  verticalScrollbar->Visible(true);
+  scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
+  scrollbarHideTimer->RunMode(fw::Timer::RunModes::Single);
+}
+
+void KestovaVuvOzodorav::verticalScrollbarHideTimerAction() {
+  if (!verticalScrollbar) return;
+  verticalScrollbar->Visible(false);
+  if (horizontalScrollbar) horizontalScrollbar->Visible(false);
+}
+
+// The user moved the bar: the offset follows its thumb.
+void KestovaVuvOzodorav::verticalScrollbarValueChanged() {
+  if (!Enabled() || isUpdatingScrollbar || !verticalScrollbar) return;
+  stopVerticalScrollAnimation();
+  clearHoveredTooltip();
+  const double value = verticalScrollbar->Value();
+  if (isAgendaView()) {
+    agendaScrollOffset = value;
+  } else if (mViewMode == CalendarViews::Month) {
+    monthScrollOffset = value;
+    recenterMonthAnchor();
+  } else if (isListView()) {
+    listScrollOffset = value;
+  } else if (isBasicView()) {
+    basicScrollOffset = value;
+  }
+  verticalScrollTarget = activeVerticalScrollOffset();
+  updateVerticalScrollbar(true);
+  repaint();
+}
+
+void KestovaVuvOzodorav::updateHorizontalScrollbar(bool show) {
+  if (!horizontalScrollbar) return;
+  fw::DesktopScrollbar& bar = *horizontalScrollbar;
+  bar.Enabled(Enabled());
+  if (!Enabled()) {
+    bar.Visible(false);
+    return;
+  }
+  isUpdatingHorizontalScrollbar = true;
+  if (!supportsHorizontalDateScrolling()) {
+    bar.Visible(false);
+  } else {
+    bar.Left(Left());
+    bar.Top(Top() + Height() - kScrollBarThickness);
+    bar.Width(std::max(1, Width() - kScrollBarThickness));
+    bar.Height(kScrollBarThickness);
+    bar.MinimumValue(0);
+    bar.MaximumValue(2 * horizontalScrollbarCenter());
+    bar.LineStep(1);
+    bar.PageStep(1);
+    bar.Value(horizontalScrollbarCenter());
+    if (show) {
+      bar.Visible(true);
+      scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
+      scrollbarHideTimer->RunMode(fw::Timer::RunModes::Single);
+    }
+  }
+  isUpdatingHorizontalScrollbar = false;
+}
+
+// Every move away from the centre is that many periods; the bar then snaps
+// back to the centre under the guard, which moves nothing again.
+void KestovaVuvOzodorav::horizontalScrollbarValueChanged() {
+  if (!Enabled() || isUpdatingHorizontalScrollbar || !horizontalScrollbar) return;
+  const int value = horizontalScrollbar->Value();
+  if (value == horizontalScrollbarCenter()) return;
+  clearHoveredTooltip();
+  shiftHorizontalDate(value - horizontalScrollbarCenter());
+  updateVerticalScrollbar(false);
+  updateHorizontalScrollbar(true);
+  repaint();
+}
+
+// ============================================================================
+// 4. ScrollTo and the lists
+// ============================================================================
+
+void KestovaVuvOzodorav::ScrollTo(const DateRef& date) {
+  if (!date) return;
+  stopVerticalScrollAnimation();
+  clearHoveredTooltip();
+  DisplayDate(date);
+  if (isAgendaView()) {
+    const double visible = std::max(0.0, double(Height()) - agendaGridTop());
+    const double y = (date->Hour() + date->Minute() / 60.0) * effectiveAgendaSlotHeight() - visible / 3;
+    agendaScrollOffset = std::max(0.0, std::min(maxAgendaScrollOffset(), y));
+  } else if (mViewMode == CalendarViews::Month) {
+    monthScrollOffset = monthInitialScrollOffset();
+  }
+  verticalScrollTarget = activeVerticalScrollOffset();
+  updateVerticalScrollbar(false);
+  repaint();
+}
+
+void KestovaVuvOzodorav::ScrollTo(const EventRef& event) {
+  if (!event) return;
+  stopVerticalScrollAnimation();
+  ScrollTo(event->StartDateTime());
+}
+
+// The offset of the first day section on or after the date's day (the last
+// section before it when there is none).
+void KestovaVuvOzodorav::scrollListToDate(const DateRef& date, bool onlyIfHidden) {
+  if (!date) return;
+  prepareListEvents();
+  const DateRef target = midnightOf(*date);
+  double y = 0, topSectionY = -1, foundY = -1, lastHeaderY = 0;
+  DateRef previous;
+  for (size_t i = 0; i < mListEvents.size(); ++i) {
+    const DateRef& section = mListEventSectionDates[i];
+    if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
+      if (listScrollOffset >= y) topSectionY = y;
+      if (*section >= *target) {
+        foundY = y;
+        break;
+      }
+      lastHeaderY = y;
+      y += kScrollListSection;
+      previous = section;
+    }
+    y += kScrollListRow;
+  }
+  if (foundY < 0) foundY = lastHeaderY;
+  if (!onlyIfHidden) {
+    listScrollOffset = foundY;
+  } else {
+    const double visible = double(Height()) - mHeaderHeight;
+    if (foundY == topSectionY) return;
+    if (foundY >= listScrollOffset && listScrollOffset + visible >= foundY + kScrollListSection) return;
+    if (listScrollOffset > foundY)
+      listScrollOffset = foundY;
+    else
+      listScrollOffset = foundY + kScrollListSection - visible;
+  }
+  listScrollOffset = std::max(0.0, std::min(maxListScrollOffset(), listScrollOffset));
+  invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  updateVerticalScrollbar(false);
+}
