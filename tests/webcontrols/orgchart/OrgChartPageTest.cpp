@@ -77,13 +77,15 @@ TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
   EXPECT_TRUE(chart->DarkMode());
   EXPECT_EQ(text(QStringLiteral("$('style#theme').html().length;")).toInt(), chart->themeSheet(true).size());
   // Before ready only the click waited; ready sent theme, root content,
-  // root title and the click again, in this order.
-  ASSERT_GE(chart->scripts.size(), 5);
-  const QStringList atReady = chart->scripts.mid(chart->scripts.size() - 4);
+  // root title, the click again and the view reset, in this order.
+  ASSERT_GE(chart->scripts.size(), 6);
+  const QStringList atReady = chart->scripts.mid(chart->scripts.size() - 5);
   EXPECT_TRUE(atReady[0].contains(QLatin1String("Setting theme to Dark Mode")));
   EXPECT_TRUE(atReady[1].contains(QLatin1String("data.title = ")));
   EXPECT_TRUE(atReady[2].contains(QLatin1String("data.name = ")));
   EXPECT_EQ(atReady[3], QStringLiteral("(function() {$('#%1').click();})();").arg(a->ID));
+  EXPECT_TRUE(atReady[4].startsWith(QStringLiteral("(function() {var $node = $('#%1'),").arg(chart->root())));
+  EXPECT_TRUE(atReady[4].contains(QLatin1String("console.log('setting transform to: ' + matrixString);")));
   bool darkLine = false;
   for (const auto& m : TakeMessages()) darkLine |= m.text.contains(QLatin1String("Setting theme to Dark Mode"));
   EXPECT_TRUE(darkLine);
