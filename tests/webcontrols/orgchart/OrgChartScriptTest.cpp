@@ -198,12 +198,17 @@ TEST_F(OrgChartScript, WheelZoomsAboutThePointerWithinTheLimits) {
                                 "settings(function () { oc.setChartScale(oc.$chart, 1.2); }).join('|');")),
             QStringLiteral("matrix(1, 0, 0, 1, 0, 0) scale(1.2,1.2)"));
 
-  // The control's own chart, made before our handler existed: one step and
-  // one report per turn.
-  Eval(
-      QStringLiteral("$('#Chart1 .orgchart').css('transform', 'matrix(1, 0, 0, 1, 0, 0)');"
-                     "wheel(document.getElementById('Chart1_inner'), -100); true;"));
-  EXPECT_NEAR(Eval(QStringLiteral("scaleOf($('#Chart1 .orgchart'));")).DoubleValue(), 1.2, 1e-9);
+  // The control's own chart, made before our handler existed: about the
+  // pointer too, one step and one report per turn.
+  const QStringList own = text(QStringLiteral("var $own = $('#Chart1 .orgchart'), at = $own.parent().offset();"
+                                              "$own.css('transform', 'matrix(1, 0, 0, 1, 0, 0)');"
+                                              "wheel(document.getElementById('Chart1_inner'), -100, 100, 50);"
+                                              "$own.css('transform').split(', ').concat([at.left, at.top]).join(';');"))
+                              .split(QLatin1Char(';'));
+  ASSERT_EQ(own.size(), 8) << own.join(QLatin1Char(';')).toStdString();
+  EXPECT_NEAR(own[3].toDouble(), 1.2, 1e-9);
+  EXPECT_NEAR(own[4].toDouble(), -0.2 * (100 - own[6].toDouble()), 1e-3);
+  EXPECT_NEAR(QString(own[5]).remove(QLatin1Char(')')).toDouble(), -0.2 * (50 - own[7].toDouble()), 1e-3);
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   EXPECT_EQ(chart->messages, QStringList({"scaleChange [1.2]", "flush []"}));
 }
