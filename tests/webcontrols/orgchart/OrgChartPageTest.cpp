@@ -1,6 +1,6 @@
 // The chart's real page: head and theme at ready, the root's texts, the
-// start-up script's nodes, buttons and editing, and loading a new tree into
-// a shown chart.
+// start-up script's nodes, buttons and editing, loading a new tree into a
+// shown chart, item updates and the view methods.
 
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/orgchart/OrgChartTestChart.h"

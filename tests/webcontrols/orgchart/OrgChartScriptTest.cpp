@@ -1,5 +1,7 @@
 // The chart's page script on the real page: the pinned plug-in with our
-// in-action test, driven on charts of its own next to the control's.
+// changes (in-action test, scaling, drag-start line), driven on charts of its
+// own next to the control's: building, wheel zoom, panning, dragging,
+// collapsing and expanding.
 
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/orgchart/OrgChartTestChart.h"
