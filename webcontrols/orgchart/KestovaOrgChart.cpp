@@ -11,6 +11,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
 #include "framework/values/Text.h"
 
 #include <QRegularExpression>
@@ -69,7 +70,10 @@ void KestovaOrgChart::onControlReady() {
   RootNodeContent(mRootNodeContent);
   RootNodeTitle(mRootNodeTitle);
   SelectedItem(mSelectedItem);
-  ResetView();
+  // Last, once the ready message has been answered: a transform read made
+  // while handling that message sometimes got no answer from the page at
+  // all (the read then timed out and ready went no further).
+  fw::Timer::CallLater(0, static_cast<const QObject*>(this), "ResetView", [this] { ResetView(); });
 }
 
 void KestovaOrgChart::AppearanceChanged() { DarkMode(KestovaColors::SystemAware::IsDarkMode(false)); }

@@ -62,6 +62,12 @@ class OrgChartPage : public WebPageTest {
       debugLines << QString::number(int(level)) + QLatin1Char(':') + text;
     };
   }
+  // The view reset that follows ready has reached the page and reported.
+  void waitForReset() {
+    EXPECT_TRUE(
+        WaitUntil([&] { return !debugLines.filter(QStringLiteral("setting transform to: ")).isEmpty(); }, 5000));
+    debug();
+  }
   // The matrices of the "setting transform to: " lines so far.
   QStringList transformLines() {
     static const QRegularExpression line(
@@ -104,6 +110,7 @@ TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
   EXPECT_EQ(text(QStringLiteral("$('style#theme').html().length;")).toInt(), chart->themeSheet(true).size());
   // Before ready only the click waited; ready sent theme, root content,
   // root title, the click again and the view reset, in this order.
+  EXPECT_TRUE(WaitUntil([&] { return chart->scripts.last().contains(QLatin1String("setting transform to: ")); }, 5000));
   ASSERT_GE(chart->scripts.size(), 6);
   const QStringList atReady = chart->scripts.mid(chart->scripts.size() - 5);
   EXPECT_TRUE(atReady[0].contains(QLatin1String("Setting theme to Dark Mode")));
@@ -325,7 +332,7 @@ TEST_F(OrgChartPage, ItemUpdatesReachTheirNodes) {
   chart->AddItem(b);
   noteDebug();
   WaitReady();
-  debug();
+  waitForReset();
   const QString data = QStringLiteral("$('%1').data('nodeData').").arg(node(a));
 
   // Quotes and backslashes unchanged, every line ending as CR LF.
@@ -404,7 +411,7 @@ TEST_F(OrgChartPage, ViewKeepsScaleAndCentresNodes) {
   chart->AddItem(b);
   noteDebug();
   WaitReady();
-  debug();
+  waitForReset();
   const QString transform = QStringLiteral("$('#Chart1 .orgchart').css('transform');");
   const auto setTransform = [&](const QString& value) {
     Eval(QStringLiteral("$('#Chart1 .orgchart').css('transform', '%1'); true;").arg(value));
