@@ -379,6 +379,16 @@ TEST_F(OrgChartPage, ItemUpdatesReachTheirNodes) {
   ASSERT_EQ(gone.size(), 1);
   EXPECT_TRUE(gone[0].startsWith(QLatin1String("2:"))) << gone[0].toStdString();
 
+  // Ids the page makes may begin with a digit: the scripts still find the node.
+  const ItemRef d = newItem(QStringLiteral("D"));
+  d->ID = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+  a->AddItem(d);
+  d->Title(QStringLiteral("Digit"));
+  EXPECT_EQ(text(QStringLiteral("$(document.getElementById('%1')).find('.title').text();").arg(d->ID)),
+            QStringLiteral("Digit"));
+  d->ScrollTo();
+  EXPECT_EQ(transformLines().size(), 1);
+
   // An item's ScrollTo: the chart's ScrollTo of it, one console line.
   chart->scripts.clear();
   b->ScrollTo();
