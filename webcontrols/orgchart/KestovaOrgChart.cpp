@@ -4,11 +4,15 @@
 //   2. Top-level items and iteration
 //   3. Node JSON
 //   4. Page messages and node scripts
+//   5. Item notices
+//   6. View
 
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/values/Text.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -28,6 +32,15 @@ bool isPageNodeId(const QString& id) {
   static const QRegularExpression form(
       QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
   return form.match(id).hasMatch();
+}
+
+// A transform the view methods can keep: matrix(a, b, c, d, e, f) with six
+// plain numbers.
+bool isPlainMatrix(const QString& transform) {
+  static const QRegularExpression form(
+      QStringLiteral("^matrix\\((\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?\\s*,){5}"
+                     "\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?\\s*\\)$"));
+  return form.match(transform).hasMatch();
 }
 
 bool isBelow(const KestovaOrgChart::ItemRef& item, const KestovaOrgChart::ItemRef& ancestor) {
@@ -57,6 +70,10 @@ void KestovaOrgChart::onControlReady() {
   RootNodeContent(mRootNodeContent);
   RootNodeTitle(mRootNodeTitle);
   SelectedItem(mSelectedItem);
+  // Last, once the ready message has been answered: a transform read made
+  // while handling that message sometimes got no answer from the page at
+  // all (the read then timed out and ready went no further).
+  fw::Timer::CallLater(0, static_cast<const QObject*>(this), "ResetView", [this] { ResetView(); });
 }
 
 void KestovaOrgChart::AppearanceChanged() { DarkMode(KestovaColors::SystemAware::IsDarkMode(false)); }
@@ -175,11 +192,6 @@ fw::Variant KestovaOrgChart::Value() const {
   return iterationIndex <= LastIndex() ? fw::Variant(Items[size_t(iterationIndex)]) : fw::Variant();
 }
 
-// The item notices are answered by the update scripts, which come with the
-// chart's view.
-void KestovaOrgChart::UpdateProperty(const fw::Variant&, const QString&) {}
-void KestovaOrgChart::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
-
 // ---------------------------------------------------------------------------
 // 3. Node JSON
 // ---------------------------------------------------------------------------
@@ -230,7 +242,6 @@ void KestovaOrgChart::loadChildJSON(const fw::Ref<fw::JSONItem>& json, const Ite
   for (int i = 0; i < children->Count(); ++i) {
     const auto element = node(children->IsArray() ? children->ValueAt(i) : children->Value(children->KeyAt(i)));
     const auto item = fw::New<KestovaOrgChartItem>(text(element, "name"), text(element, "title"));
-    item->mOwner = mSelf;
     if (element->HasKey(QStringLiteral("titleEditable")))
       item->TitleEditable(element->Value(QStringLiteral("titleEditable")).BooleanValue());
     if (element->HasKey(QStringLiteral("contentEditable")))
@@ -239,6 +250,8 @@ void KestovaOrgChart::loadChildJSON(const fw::Ref<fw::JSONItem>& json, const Ite
       item->HasAddButton(element->Value(QStringLiteral("hasAddButton")).BooleanValue());
     if (element->HasKey(QStringLiteral("hasRemoveButton")))
       item->HasRemoveButton(element->Value(QStringLiteral("hasRemoveButton")).BooleanValue());
+    // Owned only now: the flags above would be sent to nodes not drawn yet.
+    item->mOwner = mSelf;
     if (element->HasKey(QStringLiteral("children"))) loadChildJSON(element, item, item->Items);
     if (parent) item->mParent = parent.shared();
     list.push_back(item);
@@ -379,4 +392,130 @@ void KestovaOrgChart::exec_removeItem(const ItemRef& item) {
       QStringLiteral("chart.removeNodes($node);"),
       QStringLiteral("})();"),
   });
+}
+
+// ---------------------------------------------------------------------------
+// 5. Item notices
+// ---------------------------------------------------------------------------
+
+void KestovaOrgChart::UpdateProperty(const fw::Variant& value, const QString& key) {
+  const ItemRef item = value.As<KestovaOrgChartItem>();
+  if (!value.IsNil() && !item)
+    throw fw::TypeMismatchException(QStringLiteral("UpdateProperty: the value is no organisation chart item"));
+  const auto is = [&](const char* k) { return key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
+  if (is("add")) {
+    exec_addItem(item);
+    return;
+  }
+  if (is("remove")) {
+    exec_removeItem(item);
+    return;
+  }
+  if (is("scrollTo")) {
+    ScrollTo(item);
+    return;
+  }
+  const bool content = is("content"), title = is("title"), contentEditable = is("contentEditable"),
+             titleEditable = is("titleEditable"), addButton = is("hasAddButton"), removeButton = is("hasRemoveButton");
+  if (!(content || title || contentEditable || titleEditable || addButton || removeButton)) return;
+  if (!item) throw fw::NilObjectException(QStringLiteral("UpdateProperty: no item for \"") + key + QLatin1Char('"'));
+
+  const auto flag = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
+  QStringList lines{QStringLiteral("(function() {"),
+                    QStringLiteral("var element = $('#") + item->ID + QStringLiteral("'),"),
+                    QStringLiteral("    data = element.data('nodeData');")};
+  // The node data keeps the text as set; what is shown is cleaned of script
+  // like every text the program puts into the page.
+  if (content) {
+    lines << QStringLiteral("data.title = '") + EscapeString(item->Content()) + QStringLiteral("';")
+          << QStringLiteral("element.find('.content').html(kestovaCleanHTML(data.title));");
+  } else if (title) {
+    lines << QStringLiteral("data.name = '") + EscapeString(item->Title()) + QStringLiteral("';")
+          << QStringLiteral("element.find('.title').html(kestovaCleanHTML(data.name));");
+  } else if (contentEditable) {
+    lines << QStringLiteral("data.contentEditable = ") + flag(item->ContentEditable()) + QStringLiteral(";");
+  } else if (titleEditable) {
+    lines << QStringLiteral("data.titleEditable = ") + flag(item->TitleEditable()) + QStringLiteral(";");
+  } else {
+    const bool shown = addButton ? item->HasAddButton() : item->HasRemoveButton();
+    lines << (addButton ? QStringLiteral("data.hasAddButton = ") : QStringLiteral("data.hasRemoveButton = ")) +
+                 flag(shown) + QStringLiteral(";")
+          << (addButton ? QStringLiteral("element.find('.button-add').css('display', '")
+                        : QStringLiteral("element.find('.button-remove').css('display', '")) +
+                 (shown ? QString() : QStringLiteral("none")) + QStringLiteral("');")
+          << QStringLiteral("element.find('.btn-group').css('display', '") +
+                 (item->HasAddButton() || item->HasRemoveButton() ? QString() : QStringLiteral("none")) +
+                 QStringLiteral("');");
+  }
+  lines << QStringLiteral("})();");
+  ExecuteJS(lines);
+}
+
+void KestovaOrgChart::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+// ---------------------------------------------------------------------------
+// 6. View
+// ---------------------------------------------------------------------------
+
+// Never buffered: before the page is ready there is no chart, and the answer
+// is empty.
+QString KestovaOrgChart::readTransform() {
+  return ExecuteJavaScriptSync(QStringLiteral("$('.orgchart').css('transform');"));
+}
+
+void KestovaOrgChart::ScrollTo(const ItemRef& item) {
+  const QString id = item ? item->ID : rootUUID;
+  QStringList lines{
+      QStringLiteral("(function() {"),
+      QStringLiteral("var $node = $('#") + id + QStringLiteral("'),"),
+      QStringLiteral("    $chart = $('#") + Name() + QStringLiteral(" .orgchart'),"),
+      QStringLiteral("    offset = $node.offset(),"),
+      QStringLiteral("    newX = window.parseInt(($chart.outerWidth(true)/2) - (offset.left - $chart.offset().left) - "
+                     "($node.outerWidth(true)/2)),"),
+      QStringLiteral("    newY = window.parseInt(($chart.outerHeight(true)/2) - (offset.top - $chart.offset().top) - "
+                     "($node.outerHeight(true)/2));"),
+  };
+  const QString transform = readTransform();
+  if (isPlainMatrix(transform)) {
+    QStringList parts = transform.split(QLatin1Char(','));
+    parts[0] = parts[0].mid(parts[0].lastIndexOf(QLatin1Char('(')) + 1);
+    parts.removeAt(5);
+    parts.removeAt(4);
+    const QString matrix =
+        QStringLiteral("'matrix(") + parts.join(QLatin1Char(',')) + QStringLiteral(", ' + newX + ', ' + newY + ')'");
+    lines << QStringLiteral("var matrixString = ") + matrix + QStringLiteral(";")
+          << QStringLiteral("console.log('setting transform to: ' + matrixString);")
+          << QStringLiteral("$chart.css('transform', ") + matrix + QStringLiteral(");");
+  } else {
+    lines << QStringLiteral("$chart.css('transform', 'matrix(1, 0, 0, 1, ' + newX + ', ' + newY + ')');");
+  }
+  lines << QStringLiteral("})();");
+  ExecuteJS(lines);
+}
+
+void KestovaOrgChart::Zoom(double factor) {
+  const QString transform = readTransform();
+  if (!isPlainMatrix(transform)) return;
+  QStringList parts = transform.split(QLatin1Char(','));
+  parts[5].chop(1);
+  parts[0] = parts[3] = fw::DoubleToString(factor);
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("var chart = $('.orgchart');"),
+      QStringLiteral("chart.css('transform', 'matrix(") + parts.join(QLatin1Char(',')) + QStringLiteral(")');"),
+      QStringLiteral("})();"),
+  });
+  ScrollTo(ItemRef());
+}
+
+void KestovaOrgChart::zoomBy(const QString& factor) {
+  const QString name = Name();
+  ExecuteJS(QStringList{
+      QStringLiteral("(function() {"),
+      QStringLiteral("var chart = $('#") + name + QStringLiteral("_inner').data('orgChart');"),
+      QStringLiteral("chart.setChartScale($('#") + name + QStringLiteral(" .orgchart'), ") + factor +
+          QStringLiteral(");"),
+      QStringLiteral("})();"),
+  });
+  ScrollTo(ItemRef());
 }

@@ -85,6 +85,25 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   // signal).
   void AppearanceChanged();
 
+  // ---- View ------------------------------------------------------------------------------
+  // Each sends its script through ExecuteJS (kept until the page is ready);
+  // Zoom and ScrollTo first read the chart's transform synchronously (an
+  // empty text, or anything but a six-number matrix, counts as none).
+  //
+  // Centres the root node.
+  void ResetView() { ScrollTo(ItemRef()); }
+  // Centres the item's node (Nil: the root's), keeping scale and skew;
+  // without a transform the scale becomes 1. An item not in the page: the
+  // page's exception report, the view unchanged.
+  void ScrollTo(const ItemRef& item);
+  // Both scale terms become factor (any value, no limits), then the root is
+  // centred. Nothing without a transform.
+  void Zoom(double factor);
+  // The page script's scaling by 1.2 or 0.8 within its limits, then the
+  // root is centred.
+  void ZoomIn() { zoomBy(QStringLiteral("1.2")); }
+  void ZoomOut() { zoomBy(QStringLiteral("0.8")); }
+
   // ---- Top-level items ----------------------------------------------------------------
   // Nil is ignored. The chart becomes the owner, the item goes last and its
   // node (with its subtree) is drawn below the root once the page is ready.
@@ -128,6 +147,10 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   KestovaSelfIterator<KestovaOrgChart, fw::Variant> end() { return {}; }
 
   // ---- KestovaUpdateInterface ---------------------------------------------------------------
+  // An item's notice (value: the item). "add", "remove" and "scrollTo" pass
+  // Nil on; the other keys raise NilObjectException for Nil and
+  // TypeMismatchException for another object, before anything is sent; an
+  // unknown key does nothing. Keys ignore case.
   void UpdateProperty(const fw::Variant& item, const QString& key) override;
   void UpdatePropertyMultiple(const QString& key, const fw::Variant& item, const fw::Variant& value) override;
 
@@ -162,6 +185,9 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   void loadChildJSON(const fw::Ref<fw::JSONItem>& json, const ItemRef& parent, std::vector<ItemRef>& list);
   void handleMessage(const QString& name, const fw::Ref<fw::JSONItem>& content);
   std::vector<ItemRef>& listHolding(const ItemRef& item);
+  // The chart's computed transform as the page gives it.
+  QString readTransform();
+  void zoomBy(const QString& factor);
   void sendRootText(const char* field, const char* element, const QString& text, bool whenReady);
 
   std::vector<ItemRef> Items;

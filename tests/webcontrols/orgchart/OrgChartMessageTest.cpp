@@ -227,6 +227,9 @@ TEST_F(OrgChartMessages, ChartListOperationsSendTheirScripts) {
   chart.scripts.clear();
   chart.RemoveItem(a1);  // a child: through its parent, the chart's list unchanged
   EXPECT_EQ(titles(chart.topItems()), QStringList({"A", "B", "X"}));
+  ASSERT_EQ(chart.scripts.size(), 1);
+  EXPECT_TRUE(chart.scripts[0].contains(QStringLiteral("$node = $('#%1');").arg(a1->ID)));
+  chart.scripts.clear();
   chart.RemoveAll();
   ASSERT_EQ(chart.scripts.size(), 3);
   for (int i = 0; i < 3; ++i)

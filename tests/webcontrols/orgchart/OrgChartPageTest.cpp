@@ -1,6 +1,6 @@
 // The chart's real page: head and theme at ready, the root's texts, the
-// start-up script's nodes, buttons and editing, and loading a new tree into
-// a shown chart.
+// start-up script's nodes, buttons and editing, loading a new tree into a
+// shown chart, item updates and the view methods.
 
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/orgchart/OrgChartTestChart.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QRegularExpression>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,12 +49,43 @@ class OrgChartPage : public WebPageTest {
     chart->messages.clear();
     return list;
   }
+  // The control's debug messages ("level:text") that came before a mark sent
+  // now; the page's own console copies are dropped.
+  QStringList debug() {
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+    chart->messages.removeAll(QStringLiteral("flush []"));
+    TakeMessages();
+    return std::exchange(debugLines, {});
+  }
+  void noteDebug() {
+    chart->DebugMessage = [this](KestovaWebUIControl::MessageLevels level, const QString& text) {
+      debugLines << QString::number(int(level)) + QLatin1Char(':') + text;
+    };
+  }
+  // The view reset that follows ready has reached the page and reported.
+  void waitForReset() {
+    EXPECT_TRUE(
+        WaitUntil([&] { return !debugLines.filter(QStringLiteral("setting transform to: ")).isEmpty(); }, 5000));
+    debug();
+  }
+  // The matrices of the "setting transform to: " lines so far.
+  QStringList transformLines() {
+    static const QRegularExpression line(
+        QStringLiteral("^0:\\{\"0\":\"setting transform to: (matrix\\([^)]*\\))\"\\}$"));
+    QStringList list;
+    for (const QString& d : debug()) {
+      const auto m = line.match(d);
+      list << (m.hasMatch() ? m.captured(1) : d);
+    }
+    return list;
+  }
   // By attribute: page ids may begin with a digit, which no "#" selector takes.
   static QString byId(const QString& id) { return QStringLiteral("[id=\"") + id + QStringLiteral("\"]"); }
   static QString node(const ItemRef& item) { return byId(item->ID); }
 
   TestChart* chart = nullptr;
   QPalette palette_;
+  QStringList debugLines;
 };
 
 TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
@@ -77,13 +109,16 @@ TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
   EXPECT_TRUE(chart->DarkMode());
   EXPECT_EQ(text(QStringLiteral("$('style#theme').html().length;")).toInt(), chart->themeSheet(true).size());
   // Before ready only the click waited; ready sent theme, root content,
-  // root title and the click again, in this order.
-  ASSERT_GE(chart->scripts.size(), 5);
-  const QStringList atReady = chart->scripts.mid(chart->scripts.size() - 4);
+  // root title, the click again and the view reset, in this order.
+  EXPECT_TRUE(WaitUntil([&] { return chart->scripts.last().contains(QLatin1String("setting transform to: ")); }, 5000));
+  ASSERT_GE(chart->scripts.size(), 6);
+  const QStringList atReady = chart->scripts.mid(chart->scripts.size() - 5);
   EXPECT_TRUE(atReady[0].contains(QLatin1String("Setting theme to Dark Mode")));
   EXPECT_TRUE(atReady[1].contains(QLatin1String("data.title = ")));
   EXPECT_TRUE(atReady[2].contains(QLatin1String("data.name = ")));
   EXPECT_EQ(atReady[3], QStringLiteral("(function() {$('#%1').click();})();").arg(a->ID));
+  EXPECT_TRUE(atReady[4].startsWith(QStringLiteral("(function() {var $node = $('#%1'),").arg(chart->root())));
+  EXPECT_TRUE(atReady[4].contains(QLatin1String("console.log('setting transform to: ' + matrixString);")));
   bool darkLine = false;
   for (const auto& m : TakeMessages()) darkLine |= m.text.contains(QLatin1String("Setting theme to Dark Mode"));
   EXPECT_TRUE(darkLine);
@@ -288,6 +323,189 @@ TEST_F(OrgChartPage, LoadingATreeRedrawsTheShownChartOnce) {
   EXPECT_EQ(text(QStringLiteral("$('#Chart1_inner .node').eq(3).find('.title').text();")),
             QStringLiteral("<img src=x onerror=triggerServerEvent('ran',[])>"));
   EXPECT_EQ(messages(), QStringList());
+}
+
+TEST_F(OrgChartPage, ItemUpdatesReachTheirNodes) {
+  add();
+  const ItemRef a = newItem(QStringLiteral("A"), QStringLiteral("Body")), b = newItem(QStringLiteral("B"));
+  chart->AddItem(a);
+  chart->AddItem(b);
+  noteDebug();
+  WaitReady();
+  waitForReset();
+  const QString data = QStringLiteral("$('%1').data('nodeData').").arg(node(a));
+
+  // Quotes and backslashes unchanged, every line ending as CR LF.
+  a->Title(QStringLiteral("It's \"q\" \\ 1\r\n2\r3\n4"));
+  EXPECT_EQ(text(data + QStringLiteral("name;")), QStringLiteral("It's \"q\" \\ 1\r\n2\r\n3\r\n4"));
+  EXPECT_EQ(text(QStringLiteral("$('%1 .title').text();").arg(node(a))), QStringLiteral("It's \"q\" \\ 1\n2\n3\n4"));
+  // Mark-up shown as mark-up, script taken out.
+  a->Content(QStringLiteral("<i>x</i><img src=y onerror=\"triggerServerEvent('ran',[])\">"));
+  EXPECT_EQ(text(QStringLiteral("$('%1 .content i').css('font-style');").arg(node(a))), QStringLiteral("italic"));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1 .content img[onerror]').length;").arg(node(a))), Variant(0));
+
+  // The action bar follows both button flags.
+  const QString shown = QStringLiteral(
+                            "['.btn-group', '.button-add', '.button-remove'].map(function (c) {"
+                            " return $('%1 ' + c).css('display') === 'none' ? '-' : c.charAt(1); }).join('');")
+                            .arg(node(a));
+  EXPECT_EQ(text(shown), QStringLiteral("---"));
+  a->HasRemoveButton(true);
+  EXPECT_EQ(text(shown), QStringLiteral("b-b"));
+  a->HasAddButton(true);
+  a->HasAddButton(false);
+  EXPECT_EQ(text(shown), QStringLiteral("b-b"));
+  a->HasRemoveButton(false);
+  EXPECT_EQ(text(shown), QStringLiteral("---"));
+  a->HasAddButton(true);
+  EXPECT_EQ(text(shown), QStringLiteral("bb-"));
+
+  // Children added to and removed from a drawn item, one script each.
+  const ItemRef c = newItem(QStringLiteral("C")), g = newItem(QStringLiteral("G"));
+  chart->scripts.clear();
+  a->AddItem(c);
+  c->AddItem(g);
+  EXPECT_EQ(chart->scripts.size(), 2);
+  EXPECT_EQ(text(QStringLiteral("$('%1').closest('.nodes').siblings('.node').attr('id') + '|' + "
+                                "$('%2').closest('.nodes').siblings('.node').attr('id');")
+                     .arg(node(c), node(g))),
+            a->ID + QLatin1Char('|') + c->ID);
+  a->RemoveItem(int64_t(0));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1').length + $('%2').length;").arg(node(c), node(g))), Variant(0));
+  EXPECT_EQ(Eval(QStringLiteral("$('%1').length;").arg(node(a))), Variant(1));
+  // A removed item's change still goes out and fails in the page.
+  g->Title(QStringLiteral("Gone"));
+  const QStringList gone = debug();
+  ASSERT_EQ(gone.size(), 1);
+  EXPECT_TRUE(gone[0].startsWith(QLatin1String("2:"))) << gone[0].toStdString();
+
+  // Ids the page makes may begin with a digit: the scripts still find the node.
+  const ItemRef d = newItem(QStringLiteral("D"));
+  d->ID = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+  a->AddItem(d);
+  d->Title(QStringLiteral("Digit"));
+  EXPECT_EQ(text(QStringLiteral("$(document.getElementById('%1')).find('.title').text();").arg(d->ID)),
+            QStringLiteral("Digit"));
+  d->ScrollTo();
+  EXPECT_EQ(transformLines().size(), 1);
+
+  // An item's ScrollTo: the chart's ScrollTo of it, one console line.
+  chart->scripts.clear();
+  b->ScrollTo();
+  ASSERT_EQ(chart->scripts.size(), 1);
+  EXPECT_TRUE(chart->scripts[0].startsWith(QStringLiteral("(function() {var $node = $('#%1'),").arg(b->ID)));
+  const QStringList lines = transformLines();
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines[0].startsWith(QLatin1String("matrix(1, 0, 0, 1, "))) << lines[0].toStdString();
+
+  // Editing follows TitleEditable set after drawing.
+  const QString title = node(a) + QStringLiteral(" .title");
+  const QString editing = QStringLiteral("$('%1').attr('contenteditable') === 'true';").arg(title);
+  a->TitleEditable(true);
+  Dispatch(title, QStringLiteral("click"));
+  EXPECT_EQ(Eval(editing), Variant(true));
+  Dispatch(title, QStringLiteral("keypress"),
+           QStringLiteral("{\"key\": \"Enter\", \"keyCode\": 13, \"charCode\": 13}"));
+  EXPECT_EQ(Eval(editing), Variant(false));
+  a->TitleEditable(false);
+  Dispatch(title, QStringLiteral("click"));
+  EXPECT_EQ(Eval(editing), Variant(false));
+  messages();
+  EXPECT_EQ(chart->Item(0)->Title(), QStringLiteral("It's \"q\" \\ 1\n2\n3\n4").toHtmlEscaped());
+}
+
+TEST_F(OrgChartPage, ViewKeepsScaleAndCentresNodes) {
+  add();
+  const ItemRef a = newItem(QStringLiteral("A")), b = newItem(QStringLiteral("B"));
+  chart->AddItem(a);
+  chart->AddItem(b);
+  noteDebug();
+  WaitReady();
+  waitForReset();
+  const QString transform = QStringLiteral("$('#Chart1 .orgchart').css('transform');");
+  const auto setTransform = [&](const QString& value) {
+    Eval(QStringLiteral("$('#Chart1 .orgchart').css('transform', '%1'); true;").arg(value));
+  };
+  // The console line of a ScrollTo names the matrix it set.
+  const auto consoleMatrix = [&] {
+    const QStringList list = transformLines();
+    EXPECT_EQ(list.size(), 1) << list.join(QLatin1Char('\n')).toStdString();
+    return list.empty() ? QString() : list.back();
+  };
+  const auto scale = [&] { return text(transform).section(QLatin1Char(','), 3, 3).toDouble(); };
+
+  setTransform(QStringLiteral("matrix(1, 0, 0, 1, 35, -10)"));
+  chart->scripts.clear();
+  chart->Zoom(0.5);
+  ASSERT_EQ(chart->scripts.size(), 2);
+  EXPECT_TRUE(chart->scripts[0].contains(QLatin1String("'matrix(0.5, 0, 0,0.5, 35, -10)'")));
+  EXPECT_TRUE(chart->scripts[1].contains(QLatin1String("'matrix(0.5, 0, 0, 0.5, ' + newX")));
+  QString set = consoleMatrix();
+  EXPECT_TRUE(set.startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5, ")));
+  EXPECT_EQ(text(transform), set);
+  // Where a node's centre is on the page.
+  const auto centre = [&](const QString& id) {
+    return Eval(QStringLiteral("(function () { var r = document.getElementById('%1').getBoundingClientRect();"
+                               " return Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2);"
+                               " })();")
+                    .arg(id))
+        .ToString();
+  };
+
+  // ZoomIn multiplies by 1.2 within the limits, then centres.
+  chart->scripts.clear();
+  chart->ZoomIn();
+  ASSERT_EQ(chart->scripts.size(), 2);
+  EXPECT_EQ(chart->scripts[0], QStringLiteral("(function() {var chart = $('#Chart1_inner').data('orgChart');"
+                                              "chart.setChartScale($('#Chart1 .orgchart'), 1.2);})();"));
+  EXPECT_NEAR(scale(), 0.6, 1e-9);
+  set = consoleMatrix();
+  EXPECT_EQ(text(transform), set);
+  chart->ZoomOut();
+  EXPECT_NEAR(scale(), 0.48, 1e-9);
+  consoleMatrix();
+  // At 9, 9 x 1.2 is not below the limit 10: the scale stays, the root is
+  // centred, and the page reports the refused target.
+  messages();
+  setTransform(QStringLiteral("matrix(9, 0, 0, 9, 0, 0)"));
+  chart->ZoomIn();
+  EXPECT_NEAR(scale(), 9, 1e-9);
+  set = consoleMatrix();
+  EXPECT_TRUE(set.startsWith(QLatin1String("matrix(9, 0, 0, 9, "))) << set.toStdString();
+  EXPECT_NE(set, QStringLiteral("matrix(9, 0, 0, 9, 0, 0)"));
+  const QStringList reports = messages();
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_TRUE(reports[0].startsWith(QLatin1String("scaleChange [10.7"))) << reports[0].toStdString();
+
+  // At scale 1 a scrolled-to node's centre lands where the root's does.
+  chart->Zoom(1);
+  consoleMatrix();
+  const QString rootAt = centre(chart->root());
+  const QString rootTransform = text(transform);
+  chart->ScrollTo(b);
+  consoleMatrix();
+  EXPECT_NE(text(transform), rootTransform);
+  const QStringList bAt = centre(b->ID).split(QLatin1Char(',')), expected = rootAt.split(QLatin1Char(','));
+  EXPECT_NEAR(bAt[0].toInt(), expected[0].toInt(), 1);
+  EXPECT_NEAR(bAt[1].toInt(), expected[1].toInt(), 1);
+  chart->ResetView();
+  consoleMatrix();
+  EXPECT_EQ(text(transform), rootTransform);
+
+  // No limit: 0 is written as it is.
+  setTransform(QStringLiteral("matrix(1, 0, 0, 1, 35, -10)"));
+  chart->Zoom(0);
+  EXPECT_TRUE(text(transform).startsWith(QLatin1String("matrix(0, 0, 0, 0, "))) << text(transform).toStdString();
+  consoleMatrix();
+
+  // A removed item: one exception report, the view as it was.
+  setTransform(QStringLiteral("matrix(1, 0, 0, 1, 35, -10)"));
+  chart->RemoveItem(b);
+  chart->ScrollTo(b);
+  const QStringList report = debug();
+  ASSERT_EQ(report.size(), 1);
+  EXPECT_TRUE(report[0].startsWith(QLatin1String("2:"))) << report[0].toStdString();
+  EXPECT_EQ(text(transform), QStringLiteral("matrix(1, 0, 0, 1, 35, -10)"));
 }
 
 }  // namespace
