@@ -27,6 +27,11 @@ class EditorPageTest : public kestova::test::WebPageTest {
   EditorTestHost* open() {
     auto* host = Add<EditorTestHost>();
     WaitReady();
+    // The set-up's delayed resize remakes the page editor's history and
+    // editing area; a timer set now runs after it.
+    Eval(QStringLiteral(
+        "window.kestovaSettled = false; setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
+    EXPECT_TRUE(WaitUntil([&] { return truth(QStringLiteral("window.kestovaSettled;")); }));
     return host;
   }
   QString text(const QString& script) { return Eval(script).ToString(); }
@@ -35,7 +40,9 @@ class EditorPageTest : public kestova::test::WebPageTest {
   // page editor's history took the edit in.
   void type(const char* what) {
     const int before = Eval(QStringLiteral("editor.core.history.stack.length;")).IntegerValue();
-    Eval(QStringLiteral("editor.core.focus(); document.execCommand('insertText', false, '%1'); true;")
+    // The view's own focus: the page editor's focus() would go back to the
+    // place it saved before the delayed resize remade the editing area.
+    Eval(QStringLiteral("editor.core.nativeFocus(); document.execCommand('insertText', false, '%1'); true;")
              .arg(QString::fromUtf8(what)));
     ASSERT_TRUE(WaitUntil([&] {
       return Eval(QStringLiteral("editor.core.history.stack.length;")).IntegerValue() > before;
