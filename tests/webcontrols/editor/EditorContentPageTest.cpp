@@ -3,12 +3,16 @@
 // one area through its cases.
 
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Printing.h"
 #include "framework/values/Pair.h"
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +344,164 @@ TEST_F(EditorContentPageTest, SettingsBeforeTheHandshakeReachThePageAfterItsSetU
   EXPECT_TRUE(truth(QStringLiteral("editor.core._variable.isCodeView;")));
   editor->View(KestovaEditor::Views::WYSIWYG);
   EXPECT_TRUE(WaitUntil([&] { return editor->LastView() == KestovaEditor::Views::WYSIWYG; }));
+}
+
+// ---- Printing
+
+// The print steps noted: the flag handed to the printer, the private folder
+// as it was then, and page completions that can be held back.
+class PrintingEditor : public EditorTestHost {
+ public:
+  QList<bool> dialogFlags;
+  int sources = 0;
+  QString source;           // when set, the print page instead of the content
+  int dropCompletions = 0;  // completions (other than "about:") that never arrive
+  QString folder;
+  QFile::Permissions folderPermissions;
+  QStringList folderFiles;
+  QString page;  // the print page's text as the viewer loaded it
+
+  void loadWait(int milliseconds) { printLoadMilliseconds = milliseconds; }
+  void complete(const QString& address) { KestovaEditor::onPrintDocumentComplete(PrintViewer(), address); }
+
+ protected:
+  QString printSource() override {
+    ++sources;
+    return source.isEmpty() ? EditorTestHost::printSource() : source;
+  }
+  void printLoaded(bool showDialog) override {
+    dialogFlags << showDialog;
+    folder = printFolder();
+    folderPermissions = QFileInfo(folder).permissions();
+    folderFiles = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QFile file(QDir(folder).filePath(folderFiles.value(0)));
+    page = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    EditorTestHost::printLoaded(showDialog);
+  }
+  void onPrintDocumentComplete(fw::DesktopHTMLViewer* viewer, const QString& address) override {
+    if (dropCompletions > 0 && !address.startsWith(QLatin1String("about"), Qt::CaseInsensitive)) {
+      --dropCompletions;
+      return;
+    }
+    EditorTestHost::onPrintDocumentComplete(viewer, address);
+  }
+};
+
+// The printer's pages (the engine prints them as pictures, so no text).
+int pdfPages(const QString& path) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+  if (!pdfinfo.waitForFinished(20000)) return -1;
+  static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+  const auto match = pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+class EditorPrintTest : public EditorContentPageTest {
+ protected:
+  void TearDown() override {
+    fw::PrinterSetup::DialogAnswerer().Replace(previous_);
+    EditorContentPageTest::TearDown();
+  }
+  // The test printer: each answer a new PDF file in the test's folder.
+  void usePrinter() {
+    previous_ = fw::PrinterSetup::DialogAnswerer().Replace([this] {
+      ++answers;
+      printed = dir.filePath(QStringLiteral("printed-%1.pdf").arg(answers));
+      return fw::New<fw::FolderItem>(printed);
+    });
+  }
+  // The engine prints pages as pictures, which takes a while on a busy machine.
+  bool waitPrinted(PrintingEditor* editor) {
+    return WaitUntil([&] { return !editor->IsPrinting(); }, 90000);
+  }
+
+  QTemporaryDir dir;
+  int answers = 0;
+  QString printed;
+
+ private:
+  fw::Answerer<fw::PrinterSetup::DialogAnswer>::Function previous_;
+};
+
+TEST_F(EditorPrintTest, PrintsTheContentOnceAtATimeFromAPrivatePage) {
+  auto* editor = Add<PrintingEditor>();
+  host = editor;
+  WaitReady();
+  settle();
+  usePrinter();
+  setContent(QStringLiteral("<p>Printed paragraph</p>"));
+  ASSERT_NE(editor->PrintViewer(), nullptr);
+  EXPECT_FALSE(editor->PrintViewer()->JavaScriptEnabled());
+  EXPECT_FALSE(editor->PrintViewer()->AllowRemoteAccess());
+
+  // Without the dialog; a second request meanwhile is ignored.
+  editor->Print(false);
+  EXPECT_TRUE(editor->IsPrinting());
+  editor->Print(true);
+  EXPECT_EQ(editor->sources, 1);
+  ASSERT_TRUE(waitPrinted(editor));
+  EXPECT_EQ(editor->dialogFlags, QList<bool>{false});
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(pdfPages(printed), 1);
+  // The content with its styles inline, not the editor page.
+  EXPECT_TRUE(editor->page.startsWith(QStringLiteral("<p style="))) << editor->page.toStdString();
+  EXPECT_TRUE(editor->page.contains(QStringLiteral("Printed paragraph")));
+  EXPECT_FALSE(editor->page.contains(QStringLiteral("se-toolbar")));
+  EXPECT_FALSE(editor->PrintViewer()->JavaScriptEnabled());
+  // The page lived alone in a folder only its owner can enter, and went with it.
+  EXPECT_EQ(editor->folderFiles.size(), 1) << editor->folderFiles.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(editor->folderFiles.value(0).endsWith(QStringLiteral(".html")));
+  const QFile::Permissions others =
+      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  EXPECT_TRUE(editor->folderPermissions & QFile::ExeOwner);
+  EXPECT_FALSE(editor->folderPermissions & others);
+  EXPECT_FALSE(QFileInfo::exists(editor->folder));
+
+  // With the dialog (the answerer stands in for it); the blank start page's
+  // completion, in any case, prints nothing.
+  editor->Print(true);
+  editor->complete(QStringLiteral("ABOUT:blank"));
+  editor->complete(QStringLiteral("about:blank"));
+  EXPECT_EQ(editor->dialogFlags.size(), 1);
+  ASSERT_TRUE(waitPrinted(editor));
+  EXPECT_EQ(editor->dialogFlags, (QList<bool>{false, true}));
+  EXPECT_EQ(answers, 2);
+  EXPECT_EQ(editor->sources, 2);
+}
+
+TEST_F(EditorPrintTest, ThePrintPageRunsNoScriptAndAPageThatNeverLoadsEndsThePrint) {
+  auto* editor = Add<PrintingEditor>();
+  host = editor;
+  WaitReady();
+  usePrinter();
+  QStringList titles;
+  editor->PrintViewer()->TitleChanged.AddHandler([&](const QString& title) { titles << title; });
+  editor->source = QStringLiteral(
+      "<html><head><title>static</title></head><body><p>Document text</p>"
+      "<script>document.title = 'ran';</script></body></html>");
+  editor->Print(false);
+  ASSERT_TRUE(waitPrinted(editor));
+  EXPECT_TRUE(titles.contains(QStringLiteral("static"))) << titles.join(QStringLiteral(", ")).toStdString();
+  EXPECT_FALSE(titles.contains(QStringLiteral("ran")));
+  EXPECT_EQ(pdfPages(printed), 1);
+
+  // A print page that never reports its load: given up after the wait, with
+  // its folder removed and an error reported; the next print works.
+  editor->dropCompletions = 1;
+  editor->loadWait(300);
+  editor->Print(false);
+  ASSERT_TRUE(WaitUntil([&] { return !editor->IsPrinting(); }, 20000));
+  EXPECT_EQ(editor->dialogFlags.size(), 1);
+  EXPECT_EQ(answers, 1);
+  bool reported = false;
+  for (const auto& m : TakeMessages()) reported |= m.level == 3 && m.text.contains(QStringLiteral("print page"));
+  EXPECT_TRUE(reported);
+  editor->loadWait(KestovaEditor::kPrintLoadMilliseconds);
+  editor->Print(false);
+  ASSERT_TRUE(waitPrinted(editor));
+  EXPECT_EQ(editor->dialogFlags.size(), 2);
+  EXPECT_EQ(answers, 2);
 }
 
 }  // namespace
