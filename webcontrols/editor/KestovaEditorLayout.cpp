@@ -141,7 +141,9 @@ QStringList KestovaEditor::selectionAndLayoutLines() const {
   lines << QStringLiteral("document.addEventListener('selectionchange', onSelect);");
 
   // The editor fills the container below the toolbar, whatever the toolbar's
-  // rows. The container is found by its id, or as the text area's parent
+  // rows. The library's setOptions remakes the editing area: a place saved
+  // in the old one is dropped, or the editor's focus would go back there
+  // and typing would land nowhere. The container is found by its id, or as the text area's parent
   // where the id cannot name it (an empty Name).
   lines << QStringLiteral("var editorContainer = document.getElementById('") + EscapeString(name) +
                QStringLiteral("') || element.parentElement;");
@@ -156,6 +158,10 @@ QStringList KestovaEditor::selectionAndLayoutLines() const {
   lines << QStringLiteral("    editor.core.toggleCodeView();");
   lines << QStringLiteral("  }");
   lines << QStringLiteral("  $('.sun-editor-editable').css('padding', padding);");
+  lines << QStringLiteral("  var saved = editor.core._variable._range;");
+  lines << QStringLiteral("  if (saved && !editor.core.context.element.wysiwyg.contains(saved.startContainer)) {");
+  lines << QStringLiteral("    editor.core._variable._range = null;");
+  lines << QStringLiteral("  }");
   lines << QStringLiteral("};");
   lines << QStringLiteral("new ResizeObserver(onResize).observe(editorContainer);");
   lines << QStringLiteral("new ResizeObserver(onResize).observe(editorContainer.querySelector('.se-toolbar'));");

@@ -8,6 +8,9 @@
 #include "tests/webcontrols/editor/EditorTestHost.h"
 #include "webcontrols/editor/KestovaEditorShortcut.h"
 
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -172,6 +175,29 @@ INSTANTIATE_TEST_SUITE_P(
                      "<video controls><source src='movie&#39;s.mp4'>Video Element Unsupported.</video>"},
         FragmentCase{"VideoEmpty", [](E& e) { e.InsertVideo(QString()); }, nullptr}),
     [](const ::testing::TestParamInfo<FragmentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditorCommandTest, APictureFileGoesInAsAnInlinePNG) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("it's.png"));
+  QImage image(3, 2, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(path));
+  host->InsertImage(fw::New<fw::FolderItem>(path),
+                    fw::New<fw::Pair>(Variant(QStringLiteral("id")), Variant(QStringLiteral("p1"))));
+  ASSERT_EQ(host->inserted.size(), 1);
+  const QString& html = host->inserted.first();
+  EXPECT_TRUE(html.startsWith(QStringLiteral("<img  src='data:image/png;base64,iVBOR"))) << html.toStdString();
+  EXPECT_TRUE(html.endsWith(QStringLiteral("' width='3' height='2' alt='it&#39;s.png' data-id='p1' ></img>")))
+      << html.toStdString();
+  // A file that is no picture inserts nothing and raises nothing.
+  const QString text = dir.filePath(QStringLiteral("notes.png"));
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  host->InsertImage(fw::New<fw::FolderItem>(text));
+  EXPECT_EQ(host->inserted.size(), 1);
+}
 
 TEST_F(EditorCommandTest, AppendAndCommandsUseTheirRunners) {
   host->Append(QString());

@@ -185,6 +185,15 @@ TEST_F(EditorContentPageTest, HeightPaddingAndControllers) {
                                           "editor.showController('link', [inside, out]);"
                                           "before == out.style.left + out.style.top;")));
   EXPECT_FALSE(truth(QStringLiteral("editor.util.isEmptyLine(document.createElement('p'));")));
+
+  // The resize remade the editing area; the editor's focus still lands in
+  // it, so the control's Focus and SetFocus give the user a caret.
+  setContent(QStringLiteral("<p>ab</p>"));
+  Eval(
+      QStringLiteral("var t = document.querySelector('.sun-editor-editable p').firstChild;"
+                     "editor.core.setRange(t, 1, t, 1); onResize(); true;"));
+  Eval(QStringLiteral("editor.core.focus(); document.execCommand('insertText', false, 'Z'); true;"));
+  EXPECT_TRUE(content().contains(QLatin1Char('Z'))) << content().toStdString();
 }
 
 // ---- Insertion

@@ -40,9 +40,7 @@ class EditorPageTest : public kestova::test::WebPageTest {
   // page editor's history took the edit in.
   void type(const char* what) {
     const int before = Eval(QStringLiteral("editor.core.history.stack.length;")).IntegerValue();
-    // The view's own focus: the page editor's focus() would go back to the
-    // place it saved before the delayed resize remade the editing area.
-    Eval(QStringLiteral("editor.core.nativeFocus(); document.execCommand('insertText', false, '%1'); true;")
+    Eval(QStringLiteral("editor.core.focus(); document.execCommand('insertText', false, '%1'); true;")
              .arg(QString::fromUtf8(what)));
     ASSERT_TRUE(WaitUntil([&] {
       return Eval(QStringLiteral("editor.core.history.stack.length;")).IntegerValue() > before;
