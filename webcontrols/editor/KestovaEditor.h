@@ -200,7 +200,6 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   // lives in a private folder of its own until the print ends; the print
   // viewer runs no script and loads nothing from the network.
   void Print(bool showDialog) override;
-  bool IsPrinting() const { return isPrinting; }
   // How long a print page may take to load before the print is given up.
   static constexpr int kPrintLoadMilliseconds = 30000;
 
@@ -260,6 +259,8 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   static QString editingStylesheet();
 
   // ---- Printing steps (seams for the tests) --------------------------------------------------
+  // From the print page's load until the printer took it (or gave up).
+  bool IsPrinting() const { return isPrinting; }
   // The print page's text.
   virtual QString printSource() { return HTMLInline(); }
   // Hands the loaded print page to the printer.

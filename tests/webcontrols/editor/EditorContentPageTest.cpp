@@ -252,6 +252,22 @@ TEST_F(EditorContentPageTest, InsertsReachTheDocumentAsGiven) {
             QStringLiteral("<b>x</b>|0"));
   for (const QString& e : host->events) EXPECT_FALSE(e.startsWith(QLatin1String("p "))) << e.toStdString();
   TakeBlockedRequests();
+
+  // The media and link dialogs open through their plug-ins.
+  const std::pair<std::function<void()>, const char*> dialogs[] = {
+      {[&] { host->ShowLinkModal(); }, "link"},
+      {[&] { host->ShowImageModal(); }, "image"},
+      {[&] { host->ShowVideoModal(); }, "video"},
+      {[&] { host->ShowAudioModal(); }, "audio"},
+  };
+  for (const auto& [show, plugin] : dialogs) {
+    show();
+    EXPECT_TRUE(truth(QStringLiteral("var form = editor.core.modalForm;"
+                                     "!!form && form === editor.core.context['") +
+                      QLatin1String(plugin) + QStringLiteral("'].modal && form.style.display == 'block';")))
+        << plugin;
+    Eval(QStringLiteral("editor.core.plugins.dialog.close.call(editor.core); true;"));
+  }
 }
 
 // ---- Output
@@ -370,6 +386,7 @@ class PrintingEditor : public EditorTestHost {
   QStringList folderFiles;
   QString page;  // the print page's text as the viewer loaded it
 
+  using KestovaEditor::IsPrinting;
   void loadWait(int milliseconds) { printLoadMilliseconds = milliseconds; }
   void complete(const QString& address) { KestovaEditor::onPrintDocumentComplete(PrintViewer(), address); }
 
