@@ -19,6 +19,11 @@
 //   editor page's bytes (head and body text), and the growth of this
 //   process's resident memory for one editor against one bare control
 //   (the page renderer's own process is not counted).
+// BM_EditorHTMLInlineRatio: HTMLInline of 1,000 paragraphs against 100 in
+//   one editor page (every element is matched against every rule once, so
+//   about 10).
+// BM_EditorFormattedHTMLRatio: FormattedHTML of about 1 MB of content
+//   against 100 KB (one pass over the text, so about 10).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -253,5 +258,78 @@ void BM_EditorReadyAgainstBareViewer(benchmark::State& state) {
   state.counters["bare_MB"] = Median(bareMB);
 }
 BENCHMARK(BM_EditorReadyAgainstBareViewer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// An editor page on a shown window; Nil when it never became ready.
+struct EditorPage {
+  std::unique_ptr<fw::DesktopWindow> window;
+  EditorTestHost* host = nullptr;
+};
+
+EditorPage openEditor() {
+  EditorPage page;
+  page.window = std::make_unique<fw::DesktopWindow>();
+  page.window->Width(600);
+  page.window->Height(400);
+  auto* host = new EditorTestHost;
+  host->Width(600);
+  host->Height(400);
+  bool ready = false;
+  host->ControlReady = [&ready] { ready = true; };
+  page.window->AddControl(host);
+  page.window->Show();
+  if (WaitUntil([&] { return ready; })) page.host = host;
+  host->ControlReady = nullptr;
+  return page;
+}
+
+// count paragraphs of about 100 bytes each, put straight into the editing area.
+void fillArea(EditorTestHost* host, int count) {
+  host->ExecuteJavaScriptSyncValue(
+      QStringLiteral(
+          "var html = [];for (var i = 0; i < %1; i++) {"
+          "html.push('<p>Paragraph ' + i + ' with <strong>bold</strong> and <em>some more</em> words in it.</p>');}"
+          "document.querySelector('.sun-editor-editable').innerHTML = html.join(''); true;")
+          .arg(count));
+}
+
+template <typename Output>
+double outputSeconds(EditorTestHost* host, int paragraphs, Output output) {
+  fillArea(host, paragraphs);
+  QElapsedTimer timer;
+  timer.start();
+  benchmark::DoNotOptimize(output(host));
+  return double(timer.nsecsElapsed()) * 1e-9;
+}
+
+template <typename Output>
+void outputRatio(benchmark::State& state, int small, int large, Output output) {
+  EditorPage page = openEditor();
+  if (!page.host) {
+    state.SkipWithError("the editor page was not ready");
+    return;
+  }
+  std::vector<double> smallSeconds;
+  std::vector<double> largeSeconds;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    smallSeconds.push_back(outputSeconds(page.host, small, output));
+    largeSeconds.push_back(outputSeconds(page.host, large, output));
+    ratios.push_back(largeSeconds.back() / std::max(1e-9, smallSeconds.back()));
+  }
+  state.counters["small_ms"] = Median(smallSeconds) * 1000;
+  state.counters["large_ms"] = Median(largeSeconds) * 1000;
+  state.counters["ratio"] = Median(ratios);
+}
+
+void BM_EditorHTMLInlineRatio(benchmark::State& state) {
+  outputRatio(state, 100, 1000, [](EditorTestHost* host) { return host->HTMLInline(); });
+}
+BENCHMARK(BM_EditorHTMLInlineRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EditorFormattedHTMLRatio(benchmark::State& state) {
+  // About 100 bytes a paragraph: 100 KB against 1 MB.
+  outputRatio(state, 1000, 10000, [](EditorTestHost* host) { return host->FormattedHTML(); });
+}
+BENCHMARK(BM_EditorFormattedHTMLRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/core/System.h"
 #include "framework/ui/DesktopWindow.h"
 
+#include <QTemporaryDir>
 #include <cmath>
 #include <exception>
 
@@ -70,13 +71,27 @@ void KestovaEditor::onControlOpening() {
   viewer->Height(10);
   viewer->Left(-9);
   viewer->Top(-9);
+  // The print page is the document alone: none of its scripts run, nothing
+  // of it loads from the network.
+  viewer->JavaScriptEnabled(false);
+  viewer->AllowRemoteAccess(false);
+  viewer->DocumentComplete = [this, viewer](const QString& url) { onPrintDocumentComplete(viewer, url); };
+  viewer->PrintComplete = [this] { endPrint(); };
+  viewer->PrintError = [this](const QString& reason) {
+    endPrint();
+    onDebugMessage(MessageLevels::Error, QStringLiteral("Printing failed: ") + reason);
+  };
   printViewer = viewer;
   if (fw::DesktopWindow* window = Window()) window->AddControl(viewer);
   KestovaWebUIControl::onControlOpening();
 }
 
 void KestovaEditor::onClosing() {
+  endPrint();
   if (printViewer) {
+    printViewer->DocumentComplete = nullptr;
+    printViewer->PrintComplete = nullptr;
+    printViewer->PrintError = nullptr;
     printViewer->Close();
     printViewer = nullptr;
   }
@@ -170,6 +185,7 @@ void KestovaEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONIt
   } else if (is(name, "onViewChange")) {
     if (!shaped(content, 1)) return;
     mView = content->ValueAt(0).BooleanValue() ? Views::Code : Views::WYSIWYG;
+    pendingView.reset();
     ViewChanged();
   } else if (is(name, "onSelChange")) {
     if (!shaped(content, 2)) return;
@@ -355,10 +371,12 @@ QString KestovaEditor::onSetupJavascriptFramework() {
                QStringLiteral(");");
   lines << QStringLiteral("};");
 
-  // Fonts added between the page build and now reach the head as well.
-  const QString fontTags = getFontTags();
-  if (!fontTags.isEmpty()) lines << fontTags;
+  lines << selectionAndLayoutLines();
 
+  // Each style's rule into the page, then the custom sheet again.
+  const int64_t lastStyle = mStyles->LastIndex();
+  for (int64_t i = 0; i <= lastStyle; ++i) mStyles->load(mStyles->Item(i));
+  CustomCSS(mAdditionalCSS);
   // The flag goes through the buffer, which runs after this script made `editor`.
   AllowStyleChangesOnly(mAllowStyleChangesOnly);
   return lines.join(QString());
@@ -436,9 +454,18 @@ void KestovaEditor::RunScript(const QString& script) { ExecuteJavaScript(script)
 fw::Variant KestovaEditor::AskScript(const QString& script) { return ExecuteJavaScriptSyncValue(script); }
 
 void KestovaEditor::updateFonts() {
-  ExecuteJS(QStringLiteral("editor.setOptions({font: ") + mFonts->namesToJSON()->ToString() +
-                QStringLiteral(", fontSize: ") + mFonts->sizesToJSON()->ToString() + QStringLiteral("});"),
-            false);
+  // The library's preview and print pages get the fonts and the contents sheet too.
+  const QString pageTemplate =
+      mFonts->getFontTags() + QStringLiteral("<style>") + editingStylesheet() + QStringLiteral("</style>{{contents}}");
+  auto options = fw::New<fw::JSONItem>();
+  options->Value(QStringLiteral("defaultStyle"), QStringLiteral("font-family: ") + EscapeString(mFonts->DefaultFace()) +
+                                                     QStringLiteral("; font-size: ") +
+                                                     QString::number(mFonts->DefaultSize()) + QStringLiteral("px"));
+  options->Value(QStringLiteral("font"), mFonts->namesToJSON());
+  options->Value(QStringLiteral("fontSize"), mFonts->sizesToJSON());
+  options->Value(QStringLiteral("previewTemplate"), pageTemplate);
+  options->Value(QStringLiteral("printTemplate"), pageTemplate);
+  ExecuteJS(QStringList{QStringLiteral("editor.setOptions("), options->ToString(), QStringLiteral(");")});
 }
 
 void KestovaEditor::updateLineHeights() {
@@ -464,22 +491,30 @@ void KestovaEditor::updateTemplates() {
             false);
 }
 
-void KestovaEditor::Insert(const QString& html, bool selectInserted) {
-  QString text = EscapeString(html);
-  text.replace(QLatin1String("<p><br></p>"), QLatin1String("<p><br>\\n</p>"));
-  ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") + text +
-                QStringLiteral("', true, false, ") + flag(selectInserted) + QStringLiteral(");"),
-            false);
-}
-
-void KestovaEditor::SetFocus() {
-  KestovaWebUIControl::SetFocus();
-  // Before the handshake there is no page editor yet; the handshake focuses it.
-  if (isReady()) ExecuteJavaScript(QStringLiteral("editor.core.focus();"));
-}
-
 void KestovaEditor::RegisterShortcut(const fw::Ref<KestovaEditorShortcut>& shortcut) {
-  if (shortcut) shortcuts.push_back(shortcut);
+  if (!shortcut) throw fw::InvalidArgumentException(QStringLiteral("Shortcut instance cannot be nil."));
+  shortcuts.push_back(shortcut);
+}
+
+void KestovaEditor::AllowedTags(const QStringList& tags) {
+  tagsAllowed << tags;
+  updateTags();
+}
+
+void KestovaEditor::DisallowedTags(const QStringList& tags) {
+  tagsBlocked << tags;
+  updateTags();
+}
+
+void KestovaEditor::updateTags() {
+  const QString allowed = tagsAllowed.join(QLatin1Char('|')).toLower();
+  const QString blocked = tagsBlocked.join(QLatin1Char('|')).toLower();
+  auto options = fw::New<fw::JSONItem>();
+  options->Value(QStringLiteral("addTagsWhitelist"), allowed);
+  options->Value(QStringLiteral("pasteTagsWhitelist"), allowed);
+  options->Value(QStringLiteral("tagsBlacklist"), blocked);
+  options->Value(QStringLiteral("pasteTagsBlacklist"), blocked);
+  ExecuteJavaScript(QStringLiteral("editor.setOptions(") + options->ToString() + QStringLiteral(");"));
 }
 
 // ---------------------------------------------------------------------------
@@ -581,4 +616,26 @@ void KestovaEditor::SpellCheck(bool value) {
 void KestovaEditor::SpellCheckLanguage(const QString& value) {
   mSpellCheckLanguage = value;
   SpellCheck(mSpellCheck);
+}
+
+KestovaEditor::Views KestovaEditor::View() {
+  // Before the handshake the page has no editor to ask.
+  if (!isReady()) return Views::WYSIWYG;
+  try {
+    const fw::Variant answer =
+        ExecuteJavaScriptSyncValue(QStringLiteral("editor.core._variable.isCodeView == false ? '0' : '1';"));
+    return answer.StringValue() == QLatin1String("1") ? Views::Code : Views::WYSIWYG;
+  } catch (const fw::RuntimeException&) {
+    return Views::WYSIWYG;
+  }
+}
+
+void KestovaEditor::View(Views value) {
+  if (!isReady()) return;
+  // A switch on its way counts as done: a second request for the same view
+  // must not switch back.
+  const Views current = pendingView ? *pendingView : View();
+  if (value == current) return;
+  pendingView = value;
+  ExecuteJavaScript(QStringLiteral("editor.core.toggleCodeView();"));
 }

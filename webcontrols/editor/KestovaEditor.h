@@ -29,7 +29,16 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
+
+class QTemporaryDir;
+
+namespace fw {
+class FolderItem;
+class Pair;
+}  // namespace fw
 
 class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
  public:
@@ -71,15 +80,24 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   fw::Event<void(const fw::Ref<KestovaEditorShortcut>& shortcut)> ShortcutPressed;
   fw::Event<void()> ViewChanged;
 
-  // ---- Model objects (fixed for the control's life) --------------------------------
+  // ---- Model objects (fixed for the control's life; assigning one is accepted
+  // and changes nothing) ---------------------------------------------------------------
   fw::Ref<KestovaEditorToolbar> Toolbar() const { return mToolbar; }
+  void Toolbar(const fw::Ref<KestovaEditorToolbar>&) {}
   fw::Ref<KestovaEditorHistory> History() const { return mHistory; }
+  void History(const fw::Ref<KestovaEditorHistory>&) {}
   KestovaEditorFonts* Fonts() override { return mFonts.get(); }
+  void Fonts(const fw::Ref<KestovaEditorFonts>&) {}
   fw::Ref<KestovaEditorAlert> Alert() const { return mAlert; }
+  void Alert(const fw::Ref<KestovaEditorAlert>&) {}
   fw::Ref<KestovaEditorTemplates> Templates() const { return mTemplates; }
+  void Templates(const fw::Ref<KestovaEditorTemplates>&) {}
   fw::Ref<KestovaEditorStyles> Styles() const { return mStyles; }
+  void Styles(const fw::Ref<KestovaEditorStyles>&) {}
   fw::Ref<KestovaEditorSelection> Selection() const { return mSelection; }
+  void Selection(const fw::Ref<KestovaEditorSelection>&) {}
   fw::Ref<KestovaEditorState> State() const { return mState; }
+  void State(const fw::Ref<KestovaEditorState>&) {}
 
   // ---- Settings ------------------------------------------------------------------------
   // Each setter sends its script every time, also for an unchanged value.
@@ -109,12 +127,81 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   virtual void SpellCheck(bool value);
   QString SpellCheckLanguage() const { return mSpellCheckLanguage; }
   virtual void SpellCheckLanguage(const QString& value);
+  // The page's own view (WYSIWYG before the page editor exists). Setting a
+  // view other than the page's, or than a switch still on its way, switches.
+  Views View();
+  virtual void View(Views value);
 
   // ---- Tags and shortcuts ----------------------------------------------------------------
-  QStringList AllowedTags() const { return tagsAllowed; }
-  QStringList DisallowedTags() const { return tagsBlocked; }
-  // Registered in order; the page learns of shortcuts registered before it is ready.
+  // The stored lists themselves, entries as given (case, duplicates): what a
+  // caller removes from them is gone from the control too, and reaches the
+  // page with the next assignment. Assigning appends, then sends both lists.
+  QStringList& AllowedTags() { return tagsAllowed; }
+  const QStringList& AllowedTags() const { return tagsAllowed; }
+  void AllowedTags(const QStringList& tags);
+  QStringList& DisallowedTags() { return tagsBlocked; }
+  const QStringList& DisallowedTags() const { return tagsBlocked; }
+  void DisallowedTags(const QStringList& tags);
+  // Registered in order (twice when given twice); the page learns of
+  // shortcuts registered before it is ready. InvalidArgumentException for Nil.
   void RegisterShortcut(const fw::Ref<KestovaEditorShortcut>& shortcut);
+  // Both tag lists, lower-cased, to the page at once.
+  void updateTags();
+
+  // ---- Content ------------------------------------------------------------------------------
+  // Adds html at the end of the document; nothing for an empty text.
+  void Append(const QString& html);
+  // Fragments put in place of the selection (through Insert); every value
+  // that goes into an attribute is escaped for it, so an address or text can
+  // never add attributes or mark-up. Empty addresses insert nothing.
+  void InsertAudio(const QString& address);
+  void InsertHorizontalRule(HorizontalRuleStyles style);
+  // A data attribute's name must be letters, digits, "_", "." or "-";
+  // otherwise nothing is inserted. width and height above 0 are written.
+  void InsertImage(const QString& address, const QString& alternativeText, int64_t width, int64_t height,
+                   const fw::Ref<fw::Pair>& data = nullptr);
+  // The picture as an inline PNG, its file name as the alternative text;
+  // nothing for a missing or unreadable file.
+  void InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data = nullptr);
+  // The link text is shown as text, never read as mark-up.
+  void InsertLink(const QString& address, const QString& text, bool newWindow, const QString& relation);
+  void InsertTable(int64_t rows, int64_t columns, bool header);
+  // YouTube and Vimeo addresses become their players' frames, any other a video element.
+  void InsertVideo(const QString& address);
+  // The page editor's own focus (through the buffer before the page is ready).
+  void Focus();
+  // Closes the page editor's open sub-menu and controllers.
+  void HideHelpers();
+  void ShowAudioModal();
+  void ShowImageModal();
+  void ShowLinkModal();
+  void ShowVideoModal();
+  // The embed hosts of the two video services.
+  static QString YouTubeEmbedHost() { return QStringLiteral("www.youtube.com"); }
+  static QString VimeoPlayerHost() { return QStringLiteral("player.vimeo.com"); }
+
+  // The zooms are gone: each raises UnsupportedOperationException.
+  [[deprecated]] void ZoomReset();
+  [[deprecated]] void ZoomText(int64_t size);
+  [[deprecated]] void ZoomTextIn();
+  [[deprecated]] void ZoomTextOut();
+
+  // ---- Output ----------------------------------------------------------------------------------
+  // The content re-indented for reading (two spaces a level).
+  QString FormattedHTML();
+  // The content with the page's matching style rules written into each
+  // element's style attribute (the editing area element itself left out).
+  QString HTMLInline();
+  // A stand-alone page of the content: fonts, optionally the contents style
+  // sheet, the custom, extra and styles' CSS.
+  QString ToPage(const QString& title, bool includeStylesheet, const QString& extraCSS);
+  // Prints the content (not the editor page) through the hidden print
+  // viewer. A call while a print is under way is ignored. The print page
+  // lives in a private folder of its own until the print ends; the print
+  // viewer runs no script and loads nothing from the network.
+  void Print(bool showDialog) override;
+  // How long a print page may take to load before the print is given up.
+  static constexpr int kPrintLoadMilliseconds = 30000;
 
   // The contents style sheet a document exported as a whole page carries.
   QString Stylesheet() const;
@@ -163,6 +250,27 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   QString buttonListJSON() const;
   fw::Ref<KestovaEditorToolbarButton> getCustomButton(const QString& id) const;
   fw::Ref<KestovaEditorToolbarMenu> getCustomMenu(const QString& id) const;
+  // Runs one of the page editor's commands (undo, redo, selectAll ...).
+  void ExecuteCommand(const QString& name);
+  // The second half of the start-up script: selection, resize, controller
+  // placement and the one-line page settings.
+  QStringList selectionAndLayoutLines() const;
+  // The page head's contents sheet for the editing area.
+  static QString editingStylesheet();
+
+  // ---- Printing steps (seams for the tests) --------------------------------------------------
+  // From the print page's load until the printer took it (or gave up).
+  bool IsPrinting() const { return isPrinting; }
+  // The print page's text.
+  virtual QString printSource() { return HTMLInline(); }
+  // Hands the loaded print page to the printer.
+  virtual void printLoaded(bool showDialog);
+  virtual void onPrintDocumentComplete(fw::DesktopHTMLViewer* viewer, const QString& address);
+  // The private folder of the print under way; Nil when none.
+  QString printFolder() const;
+  // Ends the print under way: removes its page and folder, clears isPrinting.
+  void endPrint();
+  int printLoadMilliseconds = kPrintLoadMilliseconds;
 
  private:
   void appearanceChanged();
@@ -199,6 +307,12 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   QStringList tagsAllowed;
   QStringList tagsBlocked;
   QPointer<fw::DesktopHTMLViewer> printViewer;
+  // A view switch sent and not yet reported back by the page.
+  std::optional<Views> pendingView;
+
+  bool isPrinting = false;
+  bool showPrintDialog = true;
+  std::unique_ptr<QTemporaryDir> printDir;
 
  public:
   // The view the page last reported.

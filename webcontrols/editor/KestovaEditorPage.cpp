@@ -245,3 +245,5 @@ QString KestovaEditor::onSetupHTML() {
 }
 
 QString KestovaEditor::Stylesheet() const { return contentsSheet(SheetKind::Export); }
+
+QString KestovaEditor::editingStylesheet() { return contentsSheet(SheetKind::Editing); }

@@ -480,6 +480,12 @@ TEST_F(EditorPageFixture, CallbacksInThePage) {
   int tabs = 0;
   QList<bool> tabDirections;
   WaitReady();
+  // The set-up's delayed resize switches a code view off and on again; a
+  // timer set now runs after it.
+  Eval(
+      QStringLiteral("window.kestovaSettled = false;"
+                     "setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
+  ASSERT_TRUE(WaitUntil([&] { return truth(QStringLiteral("window.kestovaSettled;")); }));
   // The page's own messages, whoever handles them.
   Eval(
       QStringLiteral("window.sentLog = [];var send = triggerServerEvent;"
@@ -489,7 +495,8 @@ TEST_F(EditorPageFixture, CallbacksInThePage) {
     const QString log = text(QStringLiteral("var l = sentLog.join('|'); sentLog = []; l;"));
     QStringList names;
     for (const QString& line : log.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-      if (!line.startsWith(QLatin1String("kestova-"))) names << line;
+      // Selection reports follow every focus change; other tests cover them.
+      if (!line.startsWith(QLatin1String("kestova-")) && !line.startsWith(QLatin1String("onSelChange"))) names << line;
     return names;
   };
   auto key = [&](const QString& init) {
@@ -559,9 +566,9 @@ TEST_F(EditorPageFixture, CustomCSSNeverLeavesItsElement) {
   editor->CustomCSS(css);
   WaitReady();
   watch(editor);
-  // Built into the head: the text stays a rule text, its script never ran.
-  EXPECT_EQ(text(QStringLiteral("document.getElementById('additionalCss').textContent;")),
-            QStringLiteral("p{}<\\/style><script>triggerServerEvent('x',[])</script>"));
+  // Built into the head, then set again as text by the set-up: the text
+  // stays a rule text, its script never ran.
+  EXPECT_EQ(text(QStringLiteral("document.getElementById('additionalCss').textContent;")), css);
   editor->CustomCSS(css);
   Send(QStringLiteral("kestova-none"), QStringLiteral("[]"));
   EXPECT_EQ(sent, QStringList());

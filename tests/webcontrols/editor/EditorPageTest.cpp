@@ -27,6 +27,11 @@ class EditorPageTest : public kestova::test::WebPageTest {
   EditorTestHost* open() {
     auto* host = Add<EditorTestHost>();
     WaitReady();
+    // The set-up's delayed resize remakes the page editor's history and
+    // editing area; a timer set now runs after it.
+    Eval(QStringLiteral(
+        "window.kestovaSettled = false; setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
+    EXPECT_TRUE(WaitUntil([&] { return truth(QStringLiteral("window.kestovaSettled;")); }));
     return host;
   }
   QString text(const QString& script) { return Eval(script).ToString(); }

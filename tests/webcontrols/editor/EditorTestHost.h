@@ -91,7 +91,12 @@ class EditorTestHost : public KestovaEditor {
     KestovaEditor::SetFocus();
   }
 
+  using KestovaEditor::onSetupJavascriptFramework;
   using KestovaWebUIControl::ExecuteJS;
+  // A page message as the bridge hands it over.
+  void PageEvent(const QString& name, const QString& contentJSON) {
+    onExecuteEvent(name, fw::New<fw::JSONItem>(contentJSON));
+  }
 
  protected:
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {

@@ -1,0 +1,495 @@
+// The editor's content commands, settings and properties without a page:
+// the fragments each insert builds, the scripts each setting sends (through
+// the viewer's script recorder) and what the control keeps.
+
+#include "framework/core/Exceptions.h"
+#include "framework/values/Pair.h"
+#include "framework/web/ScriptRecorder.h"
+#include "tests/webcontrols/editor/EditorTestHost.h"
+#include "webcontrols/editor/KestovaEditorShortcut.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using fw::Variant;
+using kestova::test::EditorTestHost;
+
+namespace {
+
+const QString kViewQuestion = QStringLiteral("editor.core._variable.isCodeView == false ? '0' : '1';");
+
+class EditorCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host = std::make_unique<EditorTestHost>();
+    host->setObjectName(QStringLiteral("Ed"));
+    host->Recorder(&recorder);
+  }
+  // The control as after the handshake, with the scripts of its ready
+  // sequence forgotten.
+  void ready() {
+    host->isReady(true);
+    recorder.Clear();
+  }
+  QStringList takeScripts() {
+    QStringList texts = recorder.Texts();
+    recorder.Clear();
+    return texts;
+  }
+  // The JSON object of the one "editor.setOptions(...)" script sent.
+  fw::Ref<fw::JSONItem> sentOptions() {
+    const QStringList scripts = takeScripts();
+    EXPECT_EQ(scripts.size(), 1) << scripts.join(QStringLiteral("\n")).toStdString();
+    if (scripts.isEmpty()) return fw::New<fw::JSONItem>();
+    const QString prefix = QStringLiteral("editor.setOptions(");
+    const QString& script = scripts.first();
+    EXPECT_TRUE(script.startsWith(prefix) && script.endsWith(QStringLiteral(");"))) << script.toStdString();
+    return fw::New<fw::JSONItem>(script.mid(prefix.size(), script.size() - prefix.size() - 2));
+  }
+
+  fw::ScriptRecorder recorder;
+  std::unique_ptr<EditorTestHost> host;
+};
+
+// ---- Fragments
+
+struct FragmentCase {
+  const char* name;
+  std::function<void(KestovaEditor&)> insert;
+  const char* fragment;  // nullptr: nothing is inserted
+};
+
+class Fragments : public EditorCommandTest, public ::testing::WithParamInterface<FragmentCase> {};
+
+TEST_P(Fragments, BuildTheExactMarkup) {
+  GetParam().insert(*host);
+  if (!GetParam().fragment) {
+    EXPECT_TRUE(host->inserted.isEmpty()) << host->inserted.join(QStringLiteral("\n")).toStdString();
+    return;
+  }
+  EXPECT_EQ(host->inserted, QStringList{QString::fromUtf8(GetParam().fragment)});
+}
+
+using E = KestovaEditor;
+const QString kAllow = QStringLiteral(
+    "' frameborder='0' allow='accelerometer; autoplay; clipboard-write; encrypted-media; gyroscope; "
+    "picture-in-picture'></iframe>");
+QString frame(const char* src) {
+  return QStringLiteral("<iframe width='500' height='300' src='") + QLatin1String(src) + kAllow;
+}
+// Built once: gtest keeps the case texts as given.
+const std::string kFrameAbc = frame("https://www.youtube.com/embed/abc").toStdString();
+const std::string kFrameXyz = frame("https://www.youtube.com/embed/xyz").toStdString();
+const std::string kFrameEmpty = frame("https://www.youtube.com/embed/").toStdString();
+const std::string kFrame123 = frame("https://player.vimeo.com/video/123").toStdString();
+const std::string kFrame77 = frame("https://player.vimeo.com/video/77").toStdString();
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, Fragments,
+    ::testing::Values(
+        FragmentCase{"Audio", [](E& e) { e.InsertAudio(QStringLiteral("a.mp3")); },
+                     "<audio controls src='a.mp3' > Audio Element Unsupported. </audio>"},
+        FragmentCase{"AudioEmpty", [](E& e) { e.InsertAudio(QString()); }, nullptr},
+        FragmentCase{"AudioQuote", [](E& e) { e.InsertAudio(QStringLiteral("a' onplay='x")); },
+                     "<audio controls src='a&#39; onplay=&#39;x' > Audio Element Unsupported. </audio>"},
+        FragmentCase{"RuleDotted", [](E& e) { e.InsertHorizontalRule(E::HorizontalRuleStyles::Dotted); },
+                     "<hr class='__se__dotted'>"},
+        FragmentCase{"RuleDashed", [](E& e) { e.InsertHorizontalRule(E::HorizontalRuleStyles::Dashed); },
+                     "<hr class='__se__dashed'>"},
+        FragmentCase{"RuleSolid", [](E& e) { e.InsertHorizontalRule(E::HorizontalRuleStyles::Solid); },
+                     "<hr class='__se__solid'>"},
+        FragmentCase{"RuleOther", [](E& e) { e.InsertHorizontalRule(E::HorizontalRuleStyles(5)); },
+                     "<hr class='__se__solid'>"},
+        FragmentCase{"ImageWidthOnly", [](E& e) { e.InsertImage(QStringLiteral("x.png"), QString(), 10, 0); },
+                     "<img  src='x.png' width='10' ></img>"},
+        FragmentCase{"ImageNoSizeWithData",
+                     [](E& e) {
+                       e.InsertImage(QStringLiteral("x.png"), QString(), 0, -1,
+                                     fw::New<fw::Pair>(Variant(QStringLiteral("id")), Variant(int64_t(7))));
+                     },
+                     "<img  src='x.png' data-id='7' ></img>"},
+        FragmentCase{"ImageAll",
+                     [](E& e) {
+                       e.InsertImage(
+                           QStringLiteral("x.png"), QStringLiteral("a'b \"c\""), 3, 4,
+                           fw::New<fw::Pair>(Variant(QStringLiteral("k.v_1-2")), Variant(QStringLiteral("it's <x>"))));
+                     },
+                     "<img  src='x.png' width='3' height='4' alt='a&#39;b &quot;c&quot;' "
+                     "data-k.v_1-2='it&#39;s &lt;x&gt;' ></img>"},
+        FragmentCase{"ImageEmptyAddress", [](E& e) { e.InsertImage(QString(), QStringLiteral("a"), 1, 1); }, nullptr},
+        FragmentCase{
+            "ImageAddressCannotAddAttributes",
+            [](E& e) { e.InsertImage(QStringLiteral("x' onerror='triggerServerEvent(\"p\",[])"), QString(), 0, 0); },
+            "<img  src='x&#39; onerror=&#39;triggerServerEvent(&quot;p&quot;,[])' ></img>"},
+        FragmentCase{"ImageDataNameWithSpace",
+                     [](E& e) {
+                       e.InsertImage(QStringLiteral("x.png"), QString(), 0, 0,
+                                     fw::New<fw::Pair>(Variant(QStringLiteral("a b")), Variant(int64_t(1))));
+                     },
+                     nullptr},
+        FragmentCase{"ImageDataNameWithQuote",
+                     [](E& e) {
+                       e.InsertImage(QStringLiteral("x.png"), QString(), 0, 0,
+                                     fw::New<fw::Pair>(Variant(QStringLiteral("a='1' onload")), Variant(int64_t(1))));
+                     },
+                     nullptr},
+        FragmentCase{"ImageMissingFile",
+                     [](E& e) { e.InsertImage(fw::New<fw::FolderItem>(QStringLiteral("/nonexistent/x.png"))); },
+                     nullptr},
+        FragmentCase{"ImageNilFile", [](E& e) { e.InsertImage(fw::Ref<fw::FolderItem>()); }, nullptr},
+        FragmentCase{
+            "Link",
+            [](E& e) { e.InsertLink(QStringLiteral("https://a.b/?q=1"), QStringLiteral("text"), false, QString()); },
+            "<a href='https://a.b/?q=1'>text</a>"},
+        FragmentCase{
+            "LinkNewWindowRelation",
+            [](E& e) { e.InsertLink(QStringLiteral("u"), QStringLiteral("t"), true, QStringLiteral("no'opener")); },
+            "<a href='u' target='_blank' rel='no&#39;opener'>t</a>"},
+        FragmentCase{"LinkTextIsText",
+                     [](E& e) { e.InsertLink(QStringLiteral("u"), QStringLiteral("<b>x</b>"), false, QString()); },
+                     "<a href='u'>&lt;b&gt;x&lt;/b&gt;</a>"},
+        FragmentCase{"TableOneCell", [](E& e) { e.InsertTable(1, 1, false); },
+                     "<table>  <tbody>    <tr>      <td>        <div><br></div>      </td>    </tr>  </tbody></table>"},
+        FragmentCase{"TableEmptyWithHeader", [](E& e) { e.InsertTable(0, 0, true); },
+                     "<table>  <thead>    <tr>    </tr>  </thead>  <tbody>  </tbody></table>"},
+        FragmentCase{"TableNegative", [](E& e) { e.InsertTable(-2, 3, false); }, "<table>  <tbody>  </tbody></table>"},
+        FragmentCase{"VideoWatch", [](E& e) { e.InsertVideo(QStringLiteral("https://www.youtube.com/watch?v=abc")); },
+                     kFrameAbc.c_str()},
+        FragmentCase{"VideoEmbed", [](E& e) { e.InsertVideo(QStringLiteral("https://YOUTUBE.com/embed/xyz")); },
+                     kFrameXyz.c_str()},
+        FragmentCase{"VideoShort", [](E& e) { e.InsertVideo(QStringLiteral("https://youtu.be/q1")); },
+                     kFrameEmpty.c_str()},
+        FragmentCase{"VideoVimeoTrailingSlash", [](E& e) { e.InsertVideo(QStringLiteral("https://vimeo.com/123/")); },
+                     kFrame123.c_str()},
+        FragmentCase{"VideoVimeo", [](E& e) { e.InsertVideo(QStringLiteral("https://Vimeo.com/channel/77")); },
+                     kFrame77.c_str()},
+        FragmentCase{"VideoBothServicesIsYouTube",
+                     [](E& e) { e.InsertVideo(QStringLiteral("https://vimeo.com/youtube/watch?v=abc")); },
+                     kFrameAbc.c_str()},
+        FragmentCase{"VideoOther", [](E& e) { e.InsertVideo(QStringLiteral("movie's.mp4")); },
+                     "<video controls><source src='movie&#39;s.mp4'>Video Element Unsupported.</video>"},
+        FragmentCase{"VideoEmpty", [](E& e) { e.InsertVideo(QString()); }, nullptr}),
+    [](const ::testing::TestParamInfo<FragmentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditorCommandTest, APictureFileGoesInAsAnInlinePNG) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("it's.png"));
+  QImage image(3, 2, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(path));
+  host->InsertImage(fw::New<fw::FolderItem>(path),
+                    fw::New<fw::Pair>(Variant(QStringLiteral("id")), Variant(QStringLiteral("p1"))));
+  ASSERT_EQ(host->inserted.size(), 1);
+  const QString& html = host->inserted.first();
+  EXPECT_TRUE(html.startsWith(QStringLiteral("<img  src='data:image/png;base64,iVBOR"))) << html.toStdString();
+  EXPECT_TRUE(html.endsWith(QStringLiteral("' width='3' height='2' alt='it&#39;s.png' data-id='p1' ></img>")))
+      << html.toStdString();
+  // A file that is no picture inserts nothing and raises nothing.
+  const QString text = dir.filePath(QStringLiteral("notes.png"));
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  host->InsertImage(fw::New<fw::FolderItem>(text));
+  EXPECT_EQ(host->inserted.size(), 1);
+}
+
+TEST_F(EditorCommandTest, AppendAndCommandsUseTheirRunners) {
+  host->Append(QString());
+  host->Focus();
+  host->ShowImageModal();
+  // Before the handshake the queued scripts wait; the direct ones run.
+  host->HideHelpers();
+  EXPECT_EQ(takeScripts(), QStringList{QStringLiteral("editor.core.submenuOff();editor.core.controllersOff();")});
+  ready();
+  host->Append(QStringLiteral("<p>it's</p>"));
+  host->Insert(QStringLiteral("<b>x</b>"), true);
+  host->Focus();
+  host->ShowAudioModal();
+  host->ShowLinkModal();
+  host->ShowVideoModal();
+  const auto scripts = recorder.Scripts();
+  ASSERT_EQ(scripts.size(), 6u);
+  for (const auto& script : scripts) EXPECT_TRUE(script.wrapped) << script.text.toStdString();
+  EXPECT_EQ(scripts[0].text, QStringLiteral("editor.appendContents('") +
+                                 KestovaWebUIControl::EscapeString(QStringLiteral("<p>it's</p>")) +
+                                 QStringLiteral("');"));
+  EXPECT_EQ(scripts[1].text, QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") +
+                                 KestovaWebUIControl::EscapeString(QStringLiteral("<b>x</b>")) +
+                                 QStringLiteral("', true, false, true);"));
+  EXPECT_EQ(scripts[2].text, QStringLiteral("editor.core.focus();"));
+  EXPECT_EQ(scripts[3].text, QStringLiteral("editor.core.plugins.audio.open.call(editor.core);"));
+  EXPECT_EQ(scripts[4].text, QStringLiteral("editor.core.plugins.link.open.call(editor.core);"));
+  EXPECT_EQ(scripts[5].text, QStringLiteral("editor.core.plugins.video.open.call(editor.core);"));
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+TEST_F(EditorCommandTest, TheZoomsRaise) {
+  const std::pair<const char*, std::function<void()>> zooms[] = {
+      {"ZoomReset", [&] { host->ZoomReset(); }},
+      {"ZoomText", [&] { host->ZoomText(200); }},
+      {"ZoomTextIn", [&] { host->ZoomTextIn(); }},
+      {"ZoomTextOut", [&] { host->ZoomTextOut(); }},
+  };
+  for (const auto& [name, zoom] : zooms) {
+    try {
+      zoom();
+      ADD_FAILURE() << name << " did not raise";
+    } catch (const fw::UnsupportedOperationException& e) {
+      EXPECT_EQ(e.Message(), QLatin1String(name) + QStringLiteral(" is no longer supported due to constraint issues "
+                                                                  "and not being a CSS standard."));
+    }
+  }
+  EXPECT_TRUE(takeScripts().isEmpty());
+}
+#pragma GCC diagnostic pop
+
+// ---- Tag lists, shortcuts and option updates
+
+TEST_F(EditorCommandTest, TagListsAppendKeepCaseAndSendLowerCase) {
+  host->AllowedTags(QStringList{QStringLiteral("p"), QStringLiteral("b")});
+  EXPECT_EQ(host->AllowedTags(), (QStringList{QStringLiteral("*"), QStringLiteral("p"), QStringLiteral("b")}));
+  auto options = sentOptions();
+  EXPECT_EQ(options->Value(QStringLiteral("addTagsWhitelist")).StringValue(), QStringLiteral("*|p|b"));
+  EXPECT_EQ(options->Value(QStringLiteral("pasteTagsWhitelist")).StringValue(), QStringLiteral("*|p|b"));
+  // No blocked tags: both blocked lists empty.
+  EXPECT_EQ(options->Value(QStringLiteral("tagsBlacklist")).StringValue(), QString());
+  EXPECT_EQ(options->Value(QStringLiteral("pasteTagsBlacklist")).StringValue(), QString());
+
+  host->DisallowedTags(QStringList{QStringLiteral("SCRIPT"), QStringLiteral("Style")});
+  EXPECT_EQ(host->DisallowedTags(), (QStringList{QStringLiteral("SCRIPT"), QStringLiteral("Style")}));
+  options = sentOptions();
+  EXPECT_EQ(options->Value(QStringLiteral("tagsBlacklist")).StringValue(), QStringLiteral("script|style"));
+  EXPECT_EQ(options->Value(QStringLiteral("pasteTagsBlacklist")).StringValue(), QStringLiteral("script|style"));
+
+  // The getter hands out the stored list: a removal is the control's.
+  host->AllowedTags().removeAll(QStringLiteral("*"));
+  host->AllowedTags().clear();
+  host->AllowedTags(QStringList{QStringLiteral("p")});
+  EXPECT_EQ(sentOptions()->Value(QStringLiteral("addTagsWhitelist")).StringValue(), QStringLiteral("p"));
+  // An empty list sends both lists as they are.
+  host->AllowedTags(QStringList());
+  options = sentOptions();
+  EXPECT_EQ(options->Value(QStringLiteral("addTagsWhitelist")).StringValue(), QStringLiteral("p"));
+  EXPECT_EQ(options->Value(QStringLiteral("tagsBlacklist")).StringValue(), QStringLiteral("script|style"));
+}
+
+TEST_F(EditorCommandTest, ANilShortcutRaisesAndKeepsTheList) {
+  auto bold = fw::New<KestovaEditorShortcut>(QStringLiteral("b"));
+  host->RegisterShortcut(bold);
+  host->RegisterShortcut(bold);
+  try {
+    host->RegisterShortcut(nullptr);
+    ADD_FAILURE() << "no exception";
+  } catch (const fw::InvalidArgumentException& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Shortcut instance cannot be nil."));
+  }
+  int pressed = 0;
+  host->ShortcutPressed = [&](const fw::Ref<KestovaEditorShortcut>&) { ++pressed; };
+  host->PageEvent(QStringLiteral("onShortcutKey"), QStringLiteral("[\"") + bold->id() + QStringLiteral("\"]"));
+  EXPECT_EQ(pressed, 2) << "registered twice, reported twice";
+  EXPECT_TRUE(takeScripts().isEmpty());
+}
+
+TEST_F(EditorCommandTest, FontUpdatesSendTheDefaultStyleAndBothTemplates) {
+  ready();
+  struct Case {
+    std::function<void()> change;
+    const char* defaultStyle;
+  };
+  const Case cases[] = {
+      {[&] { host->fonts->DefaultFace(QStringLiteral("O'Font")); }, "font-family: O\\'Font; font-size: 10px"},
+      {[&] { host->fonts->DefaultSize(0); }, "font-family: O\\'Font; font-size: 0px"},
+      {[&] { host->fonts->DefaultSize(-3); }, "font-family: O\\'Font; font-size: -3px"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    const auto scripts = recorder.Scripts();
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_TRUE(scripts[0].wrapped);
+    const auto options = sentOptions();
+    EXPECT_EQ(options->Value(QStringLiteral("defaultStyle")).StringValue(), QLatin1String(c.defaultStyle));
+    EXPECT_TRUE(options->Child(QStringLiteral("font"))->IsArray());
+    EXPECT_TRUE(options->Child(QStringLiteral("fontSize"))->IsArray());
+    const QString preview = options->Value(QStringLiteral("previewTemplate")).StringValue();
+    EXPECT_TRUE(preview.startsWith(host->fonts->getFontTags() + QStringLiteral("<style>")));
+    EXPECT_TRUE(preview.contains(QStringLiteral(".sun-editor-editable")));
+    EXPECT_TRUE(preview.endsWith(QStringLiteral("</style>{{contents}}")));
+    EXPECT_EQ(options->Value(QStringLiteral("printTemplate")).StringValue(), preview);
+  }
+}
+
+TEST_F(EditorCommandTest, StyleChangesUpdateTheirOwnMenus) {
+  ready();
+  host->calls.clear();
+  host->styles->Add(fw::New<KestovaEditorStyle>(KestovaEditorStyle::Types::Paragraph, QStringLiteral("box"),
+                                                QStringLiteral("Box"), QStringLiteral("border: 1px solid")));
+  host->styles->Add(fw::New<KestovaEditorStyle>(KestovaEditorStyle::Types::Text, QStringLiteral("red"),
+                                                QStringLiteral("Red"), QStringLiteral("color: red")));
+  host->styles->RemoveAll();
+  QStringList updates;
+  for (const QString& call : host->calls)
+    if (call.startsWith(QLatin1String("update"))) updates << call;
+  EXPECT_EQ(updates, (QStringList{QStringLiteral("updateParagraphStyles"), QStringLiteral("updateTextStyles"),
+                                  QStringLiteral("updateParagraphStyles"), QStringLiteral("updateTextStyles")}));
+  QStringList sent;
+  for (const QString& script : takeScripts())
+    if (script.startsWith(QLatin1String("editor.setOptions({"))) sent << script.section(QLatin1Char(':'), 0, 0);
+  EXPECT_EQ(sent, (QStringList{QStringLiteral("editor.setOptions({paragraphStyles"),
+                               QStringLiteral("editor.setOptions({textStyles"),
+                               QStringLiteral("editor.setOptions({paragraphStyles"),
+                               QStringLiteral("editor.setOptions({textStyles")}));
+}
+
+// ---- Properties
+
+TEST_F(EditorCommandTest, ModelObjectsStayTheConstructorsAndViewStartsWysiwyg) {
+  KestovaEditorFonts* fonts = host->Fonts();
+  host->Fonts(fw::New<KestovaEditorFonts>());
+  host->Styles(fw::New<KestovaEditorStyles>());
+  host->Toolbar(nullptr);
+  EXPECT_EQ(host->Fonts(), fonts);
+  EXPECT_EQ(host->Styles(), host->styles);
+  EXPECT_EQ(host->Toolbar(), host->toolbar);
+  // Before the page editor exists: nothing to ask.
+  EXPECT_EQ(host->View(), KestovaEditor::Views::WYSIWYG);
+  host->View(KestovaEditor::Views::Code);
+  EXPECT_TRUE(takeScripts().isEmpty());
+}
+
+TEST_F(EditorCommandTest, HTMLIsStoredBeforeTheHandshakeAndSentAfter) {
+  host->HTML(QStringLiteral("<p>first</p>"));
+  EXPECT_EQ(host->HTML(), QStringLiteral("<p>first</p>"));
+  EXPECT_TRUE(takeScripts().isEmpty());
+  ready();
+  host->HTML(QStringLiteral("it's \"x\"\\\n"));
+  const auto scripts = recorder.Scripts();
+  ASSERT_EQ(scripts.size(), 1u);
+  EXPECT_EQ(scripts[0].text, QStringLiteral("editor.setContents('it\\'s \\\"x\\\"\\\\\\r\\n');"));
+  EXPECT_TRUE(scripts[0].wrapped);
+  recorder.Clear();
+  recorder.Answer(QStringLiteral("editor.getContents(true);"), Variant(QStringLiteral("<p>page</p>")));
+  EXPECT_EQ(host->HTML(), QStringLiteral("<p>page</p>"));
+}
+
+TEST_F(EditorCommandTest, SettingScriptsAfterTheHandshake) {
+  host->Autocorrect(false);
+  EXPECT_TRUE(takeScripts().isEmpty()) << "stored only";
+  host->isReady(true);
+  EXPECT_TRUE(recorder.Texts().join(QString()).contains(
+      QStringLiteral("$editor.attr('autocorrect', 'off');$editor.attr('autocomplete', 'off');")));
+  recorder.Clear();
+
+  host->SpellCheck(false);
+  recorder.Clear();
+  host->SpellCheckLanguage(QStringLiteral("de_DE"));
+  QStringList scripts = takeScripts();
+  ASSERT_EQ(scripts.size(), 1);
+  EXPECT_TRUE(scripts[0].startsWith(QStringLiteral("document.body.setAttribute('spellcheck', false);")));
+  EXPECT_TRUE(scripts[0].contains(QStringLiteral("attr('spellcheck', 'false');")));
+  EXPECT_TRUE(scripts[0].contains(QStringLiteral("$editor.attr('lang', 'de_DE');")));
+
+  host->CustomCSS(QStringLiteral("p{content:'a'}\nb{}"));
+  scripts = takeScripts();
+  ASSERT_EQ(scripts.size(), 1);
+  EXPECT_TRUE(scripts[0].contains(QStringLiteral("'p{content:\\'a\\'}\\r\\nb{}'"))) << scripts[0].toStdString();
+
+  const std::pair<int64_t, const char*> paddings[] = {{0, "0px"}, {-4, "-4px"}, {12, "12px"}};
+  for (const auto& [value, text] : paddings) {
+    host->Padding(value);
+    EXPECT_EQ(takeScripts(), QStringList{QStringLiteral("var padding = '") + QLatin1String(text) +
+                                         QStringLiteral("';$('#Ed_editor').data('padding', padding);"
+                                                        "$('.sun-editor-editable').css('padding', padding);")});
+  }
+}
+
+TEST_F(EditorCommandTest, ViewSwitchesOnlyAwayFromThePagesViewOrAPendingSwitch) {
+  ready();
+  recorder.Answer(kViewQuestion, Variant(QStringLiteral("0")));
+  EXPECT_EQ(host->View(), KestovaEditor::Views::WYSIWYG);
+  host->View(KestovaEditor::Views::WYSIWYG);
+  const auto togglesSent = [&] {
+    QStringList sent;
+    for (const QString& script : takeScripts())
+      if (script == QLatin1String("editor.core.toggleCodeView();")) sent << script;
+    return sent.size();
+  };
+  EXPECT_EQ(togglesSent(), 0) << "the view it has";
+  host->View(KestovaEditor::Views::Code);
+  host->View(KestovaEditor::Views::Code);
+  EXPECT_EQ(togglesSent(), 1) << "the second request finds the switch on its way";
+  // The page reports the switch; from then on the page's answer counts.
+  host->PageEvent(QStringLiteral("onViewChange"), QStringLiteral("[true]"));
+  recorder.Answer(kViewQuestion, Variant(QStringLiteral("1")));
+  EXPECT_EQ(host->View(), KestovaEditor::Views::Code);
+  host->View(KestovaEditor::Views::Code);
+  EXPECT_EQ(togglesSent(), 0);
+  host->View(KestovaEditor::Views::WYSIWYG);
+  EXPECT_EQ(togglesSent(), 1);
+  // No answer at all reads as WYSIWYG.
+  recorder.Answer(kViewQuestion, Variant());
+  EXPECT_EQ(host->View(), KestovaEditor::Views::WYSIWYG);
+}
+
+// ---- Start-up script and page export
+
+TEST_F(EditorCommandTest, StartUpScriptIsOneLineAndLoadsEachStyle) {
+  host->Padding(-4);
+  recorder.Clear();
+  QString script = host->onSetupJavascriptFramework();
+  EXPECT_FALSE(script.contains(QLatin1Char('\n')));
+  EXPECT_FALSE(script.contains(QLatin1Char('\r')));
+  EXPECT_TRUE(script.contains(QStringLiteral("$(element).data('padding', '-4px');")));
+  EXPECT_TRUE(script.contains(QStringLiteral("document.addEventListener('selectionchange', onSelect);")));
+  EXPECT_TRUE(script.endsWith(QStringLiteral("editor.util.isEmptyLine = function () {  return false;};")));
+  const auto loads = [&] {
+    int n = 0;
+    for (const QString& s : takeScripts())
+      if (s.startsWith(QLatin1String("var styleHref"))) ++n;
+    return n;
+  };
+  EXPECT_EQ(loads(), 0) << "no styles, no load";
+  host->styles->Add(fw::New<KestovaEditorStyle>(KestovaEditorStyle::Types::Text, QStringLiteral("a"),
+                                                QStringLiteral("A"), QStringLiteral("color: red")));
+  host->styles->Add(fw::New<KestovaEditorStyle>(KestovaEditorStyle::Types::Text, QStringLiteral("b"),
+                                                QStringLiteral("B"), QStringLiteral("color: blue")));
+  recorder.Clear();
+  host->Padding(0);
+  script = host->onSetupJavascriptFramework();
+  EXPECT_TRUE(script.contains(QStringLiteral("$(element).data('padding', '0px');")));
+  EXPECT_EQ(loads(), 2);
+}
+
+TEST_F(EditorCommandTest, ToPageWrapsTheContent) {
+  host->Fonts()->RemoveAll();
+  host->HTML(QStringLiteral("<p>x</p>"));
+  EXPECT_EQ(host->ToPage(QStringLiteral("Preview"), false, QString()),
+            QStringLiteral("<!DOCTYPE html><html>  <head>    <title> Preview</title>    <style>    </style>  </head>  "
+                           "<body>    <div class='sun-editor-editable'><p>x</p>    </div>  </body></html>"));
+  host->CustomCSS(QStringLiteral("/*custom*/"));
+  host->styles->Add(fw::New<KestovaEditorStyle>(KestovaEditorStyle::Types::Text, QStringLiteral("r"),
+                                                QStringLiteral("R"), QStringLiteral("color: red")));
+  host->HTML(QStringLiteral("<p>caf\u00e9 <b>&</b></p>"));
+  const QString page = host->ToPage(QStringLiteral("A<B>"), true, QStringLiteral("/*extra*/"));
+  const int sheet = page.indexOf(host->Stylesheet());
+  const int custom = page.indexOf(QStringLiteral("/*custom*/"));
+  const int extra = page.indexOf(QStringLiteral("/*extra*/"));
+  const int styles = page.indexOf(QStringLiteral(".__se__r{color: red}"));
+  EXPECT_GT(sheet, page.indexOf(QStringLiteral("    <style>")));
+  EXPECT_LT(sheet, custom);
+  EXPECT_LT(custom, extra);
+  EXPECT_LT(extra, styles);
+  EXPECT_LT(styles, page.indexOf(QStringLiteral("    </style>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<title> A&lt;B&gt;</title>"))) << page.left(300).toStdString();
+  // The text between tags encoded, the tags as they are.
+  EXPECT_TRUE(page.contains(QStringLiteral("<div class='sun-editor-editable'><p>caf&eacute; <b>&</b></p>")))
+      << page.right(200).toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,440 @@
+// The editor's content operations: inserting fragments, driving the page
+// editor's dialogs and focus, exporting the document and printing it.
+
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Timer.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
+#include "framework/values/Encodings.h"
+#include "framework/values/Pair.h"
+#include "webcontrols/editor/KestovaEditor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+QString insertFlag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// For a single-quoted attribute value: the value can neither end the
+// attribute nor the tag, and reads back as given.
+QString attributeValue(const QString& value) {
+  return value.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
+const char* const kPrintLoadKey = "printLoad";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Insertion
+// ---------------------------------------------------------------------------
+
+void KestovaEditor::Append(const QString& html) {
+  if (html.isEmpty()) return;
+  ExecuteJS(QStringLiteral("editor.appendContents('") + EscapeString(html) + QStringLiteral("');"), false);
+}
+
+void KestovaEditor::Insert(const QString& html, bool selectInserted) {
+  // An empty paragraph goes in with a line feed before its end tag, in the
+  // escaped text's own form (EscapeString writes "<" as an escape).
+  static const QString emptyParagraph = EscapeString(QStringLiteral("<p><br></p>"));
+  static const QString withLineFeed =
+      EscapeString(QStringLiteral("<p><br>")) + QStringLiteral("\\n") + EscapeString(QStringLiteral("</p>"));
+  QString text = EscapeString(html);
+  text.replace(emptyParagraph, withLineFeed);
+  ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") + text +
+                QStringLiteral("', true, false, ") + insertFlag(selectInserted) + QStringLiteral(");"),
+            false);
+}
+
+void KestovaEditor::InsertAudio(const QString& address) {
+  if (address.isEmpty()) return;
+  const QStringList pieces{QStringLiteral("<audio"),
+                           QStringLiteral("controls"),
+                           QStringLiteral("src='") + attributeValue(address) + QStringLiteral("'"),
+                           QStringLiteral(">"),
+                           QStringLiteral("Audio Element Unsupported."),
+                           QStringLiteral("</audio>")};
+  Insert(pieces.join(QLatin1Char(' ')), false);
+}
+
+void KestovaEditor::InsertHorizontalRule(HorizontalRuleStyles style) {
+  QString suffix = QStringLiteral("solid");
+  if (style == HorizontalRuleStyles::Dotted)
+    suffix = QStringLiteral("dotted");
+  else if (style == HorizontalRuleStyles::Dashed)
+    suffix = QStringLiteral("dashed");
+  Insert(QStringLiteral("<hr class='__se__") + suffix + QStringLiteral("'>"), false);
+}
+
+void KestovaEditor::InsertImage(const QString& address, const QString& alternativeText, int64_t width, int64_t height,
+                                const fw::Ref<fw::Pair>& data) {
+  if (address.isEmpty()) return;
+  QStringList pieces{QStringLiteral("<img "), QStringLiteral("src='") + attributeValue(address) + QStringLiteral("'")};
+  if (width > 0) pieces << QStringLiteral("width='") + QString::number(width) + QStringLiteral("'");
+  if (height > 0) pieces << QStringLiteral("height='") + QString::number(height) + QStringLiteral("'");
+  if (!alternativeText.isEmpty())
+    pieces << QStringLiteral("alt='") + attributeValue(alternativeText) + QStringLiteral("'");
+  if (data) {
+    // A name outside this set could end the attribute's name and add others.
+    static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+    const QString name = data->Left().StringValue();
+    if (!validName.match(name).hasMatch()) return;
+    pieces << QStringLiteral("data-") + name + QStringLiteral("='") + attributeValue(data->Right().StringValue()) +
+                  QStringLiteral("'");
+  }
+  pieces << QStringLiteral("></img>");
+  Insert(pieces.join(QLatin1Char(' ')), false);
+}
+
+void KestovaEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data) {
+  if (!file || !file->Exists()) return;
+  try {
+    const auto picture = fw::Picture::Open(file->NativePath());
+    if (!picture) return;
+    const QString address = QStringLiteral("data:image/png;base64,") + fw::EncodeBase64(picture->ToData());
+    InsertImage(address, file->Name(), picture->Width(), picture->Height(), data);
+  } catch (const fw::RuntimeException&) {
+    // An unreadable or non-picture file inserts nothing.
+  }
+}
+
+void KestovaEditor::InsertLink(const QString& address, const QString& text, bool newWindow, const QString& relation) {
+  QString html = QStringLiteral("<a href='") + attributeValue(address) + QStringLiteral("'");
+  if (newWindow) html += QStringLiteral(" target='_blank'");
+  if (!relation.isEmpty()) html += QStringLiteral(" rel='") + attributeValue(relation) + QStringLiteral("'");
+  html += QStringLiteral(">") + text.toHtmlEscaped() + QStringLiteral("</a>");
+  Insert(html, false);
+}
+
+void KestovaEditor::InsertTable(int64_t rows, int64_t columns, bool header) {
+  QString html = QStringLiteral("<table>");
+  if (header) {
+    html += QStringLiteral("  <thead>    <tr>");
+    for (int64_t c = 1; c <= columns; ++c) html += QStringLiteral("      <th>        <div><br></div>      </th>");
+    html += QStringLiteral("    </tr>  </thead>");
+  }
+  html += QStringLiteral("  <tbody>");
+  for (int64_t r = 1; r <= rows; ++r) {
+    html += QStringLiteral("    <tr>");
+    for (int64_t c = 1; c <= columns; ++c) html += QStringLiteral("      <td>        <div><br></div>      </td>");
+    html += QStringLiteral("    </tr>");
+  }
+  html += QStringLiteral("  </tbody></table>");
+  Insert(html, false);
+}
+
+void KestovaEditor::InsertVideo(const QString& address) {
+  if (address.isEmpty()) return;
+  QString embed;
+  if (address.contains(QLatin1String("youtu"), Qt::CaseInsensitive)) {
+    const QString watch = QStringLiteral("?v=");
+    QString id;
+    const int at = address.indexOf(watch);
+    if (at >= 0) {
+      const int from = at + watch.size();
+      const int next = address.indexOf(watch, from);
+      id = next < 0 ? address.mid(from) : address.mid(from, next - from);
+    } else if (address.contains(QLatin1String("/embed/"))) {
+      id = address.mid(address.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    embed = QStringLiteral("https://") + YouTubeEmbedHost() + QStringLiteral("/embed/") + id;
+  } else if (address.contains(QLatin1String("vimeo"), Qt::CaseInsensitive)) {
+    const QStringList segments = address.split(QLatin1Char('/'));
+    QString id = segments.last();
+    if (id.isEmpty() && segments.size() > 1) id = segments.at(segments.size() - 2);
+    embed = QStringLiteral("https://") + VimeoPlayerHost() + QStringLiteral("/video/") + id;
+  }
+  if (!embed.isEmpty()) {
+    Insert(QStringLiteral("<iframe width='500' height='300' src='") + attributeValue(embed) +
+               QStringLiteral("' frameborder='0' allow='accelerometer; autoplay; clipboard-write; encrypted-media; "
+                              "gyroscope; picture-in-picture'></iframe>"),
+           false);
+  } else {
+    Insert(QStringLiteral("<video controls><source src='") + attributeValue(address) +
+               QStringLiteral("'>Video Element Unsupported.</video>"),
+           false);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+// ---------------------------------------------------------------------------
+
+void KestovaEditor::Focus() { ExecuteJS(QStringLiteral("editor.core.focus();"), false); }
+
+void KestovaEditor::SetFocus() {
+  KestovaWebUIControl::SetFocus();
+  // Before the handshake there is no page editor yet; the handshake focuses it.
+  if (isReady()) ExecuteJavaScript(QStringLiteral("editor.core.focus();"));
+}
+
+void KestovaEditor::HideHelpers() {
+  ExecuteJavaScript(QStringLiteral("editor.core.submenuOff();editor.core.controllersOff();"));
+}
+
+void KestovaEditor::ShowAudioModal() {
+  ExecuteJS(QStringLiteral("editor.core.plugins.audio.open.call(editor.core);"), false);
+}
+
+void KestovaEditor::ShowImageModal() {
+  ExecuteJS(QStringLiteral("editor.core.plugins.image.open.call(editor.core);"), false);
+}
+
+void KestovaEditor::ShowLinkModal() {
+  ExecuteJS(QStringLiteral("editor.core.plugins.link.open.call(editor.core);"), false);
+}
+
+void KestovaEditor::ShowVideoModal() {
+  ExecuteJS(QStringLiteral("editor.core.plugins.video.open.call(editor.core);"), false);
+}
+
+void KestovaEditor::ExecuteCommand(const QString& name) {
+  ExecuteJavaScript(QStringLiteral("editor.core.commandHandler(null, '") + EscapeString(name) + QStringLiteral("');"));
+}
+
+namespace {
+[[noreturn]] void zoomGone(const char* name) {
+  throw fw::UnsupportedOperationException(
+      QLatin1String(name) +
+      QStringLiteral(" is no longer supported due to constraint issues and not being a CSS standard."));
+}
+}  // namespace
+
+void KestovaEditor::ZoomReset() { zoomGone("ZoomReset"); }
+void KestovaEditor::ZoomText(int64_t) { zoomGone("ZoomText"); }
+void KestovaEditor::ZoomTextIn() { zoomGone("ZoomTextIn"); }
+void KestovaEditor::ZoomTextOut() { zoomGone("ZoomTextOut"); }
+
+// ---------------------------------------------------------------------------
+// Output
+// ---------------------------------------------------------------------------
+
+QString KestovaEditor::FormattedHTML() {
+  const QStringList lines{
+      QStringLiteral("function _tabs(number) {"),
+      QStringLiteral("  var tabs = '';"),
+      QStringLiteral("  for (var i = 0; i < number; i++) {"),
+      QStringLiteral("    tabs += '  ';"),
+      QStringLiteral("  }"),
+      QStringLiteral("  return tabs;"),
+      QStringLiteral("}"),
+      QStringLiteral("function br(indent) {"),
+      QStringLiteral("  return '\\n' + _tabs(indent);"),
+      QStringLiteral("}"),
+      QStringLiteral("function whichTag(html, index) {"),
+      QStringLiteral("  var name = '';"),
+      QStringLiteral("  for (var i = index + 1; i <= index + 9; i++) {"),
+      QStringLiteral("    var c = i < html.length ? html.charAt(i) : '';"),
+      QStringLiteral("    if (c == '/') {"),
+      QStringLiteral("      continue;"),
+      QStringLiteral("    }"),
+      QStringLiteral("    if (c >= 'a' && c <= 'z' && c.length == 1) {"),
+      QStringLiteral("      name += c;"),
+      QStringLiteral("    } else {"),
+      QStringLiteral("      break;"),
+      QStringLiteral("    }"),
+      QStringLiteral("  }"),
+      QStringLiteral("  return name;"),
+      QStringLiteral("}"),
+      QStringLiteral("function prettifyHtml(html) {"),
+      QStringLiteral("  var breakBefore = ['p', 'ul', 'li'];"),
+      QStringLiteral("  var breakAfter = ['div', 'h1', 'h2', 'h3', 'h4', 'p', 'ul', 'li'];"),
+      QStringLiteral("  var indent = 0, mode = 'IDLE', inTag = false, tag = '', tagToCome = '';"),
+      QStringLiteral("  var shouldBreakBefore = false, shouldBreakAfter = false, out = '';"),
+      QStringLiteral("  for (var i = 0; i < html.length; i++) {"),
+      QStringLiteral("    var c = html.charAt(i);"),
+      QStringLiteral("    if (c == '<') {"),
+      QStringLiteral("      tagToCome = whichTag(html, i);"),
+      QStringLiteral("      shouldBreakBefore = tagToCome != '' && breakBefore.indexOf(tagToCome) >= 0;"),
+      QStringLiteral("      mode = 'TAG';"),
+      QStringLiteral("      inTag = true;"),
+      QStringLiteral("      out += (shouldBreakBefore ? br(indent) : '') + '<';"),
+      QStringLiteral("    } else if (c == '/' && mode == 'TAG') {"),
+      QStringLiteral("      mode = 'CLOSING_TAG';"),
+      QStringLiteral("      inTag = true;"),
+      QStringLiteral("      out += '/';"),
+      QStringLiteral("    } else if (c == ' ') {"),
+      QStringLiteral("      inTag = false;"),
+      QStringLiteral("      out += ' ';"),
+      QStringLiteral("    } else if (c == '>') {"),
+      QStringLiteral("      if (mode == 'TAG' || mode == 'CLOSING_TAG') {"),
+      QStringLiteral("        indent += mode == 'TAG' ? 1 : -1;"),
+      QStringLiteral("        shouldBreakAfter = breakAfter.indexOf(tag) >= 0;"),
+      QStringLiteral("        inTag = false;"),
+      QStringLiteral("        tag = '';"),
+      QStringLiteral("      }"),
+      QStringLiteral("      out += '>' + (shouldBreakAfter ? br(indent) : '');"),
+      QStringLiteral("    } else {"),
+      QStringLiteral("      out += c;"),
+      QStringLiteral("      if (inTag) {"),
+      QStringLiteral("        tag += c;"),
+      QStringLiteral("      }"),
+      QStringLiteral("    }"),
+      QStringLiteral("  }"),
+      QStringLiteral("  return out;"),
+      QStringLiteral("}"),
+      QStringLiteral("var content = editor.getContents(true),"),
+      QStringLiteral("    result = prettifyHtml(content);"),
+      QStringLiteral("result;"),
+  };
+  return ExecuteJavaScriptSyncValue(lines.join(QString())).StringValue();
+}
+
+QString KestovaEditor::HTMLInline() {
+  // Every style rule of the page, in sheet and rule order, is asked once
+  // for the elements it matches in the copy (one selector query per rule,
+  // not one match per rule and element, so long documents stay quick).
+  // Each element then gets the declarations of its matching rules, later
+  // rules over earlier ones, and its own declarations over them all.
+  const QStringList lines{
+      QStringLiteral("function css2json(css) {"),
+      QStringLiteral("  var s = {};"),
+      QStringLiteral("  if (!css) {"),
+      QStringLiteral("    return s;"),
+      QStringLiteral("  }"),
+      QStringLiteral("  if (css instanceof CSSStyleDeclaration) {"),
+      QStringLiteral("    for (var i = 0; i < css.length; i++) {"),
+      QStringLiteral("      var name = css[i].toLowerCase();"),
+      QStringLiteral("      var value = css.getPropertyValue(css[i]);"),
+      QStringLiteral("      if (value != 'inherit') {"),
+      QStringLiteral("        s[name] = value;"),
+      QStringLiteral("      }"),
+      QStringLiteral("    }"),
+      QStringLiteral("  } else if (typeof css == 'string') {"),
+      QStringLiteral("    css = css.split('; ');"),
+      QStringLiteral("    for (var j in css) {"),
+      QStringLiteral("      var l = css[j].split(': ');"),
+      QStringLiteral("      if (l.length > 1 && l[1] != 'inherit') {"),
+      QStringLiteral("        s[l[0].toLowerCase()] = l[1];"),
+      QStringLiteral("      }"),
+      QStringLiteral("    }"),
+      QStringLiteral("  }"),
+      QStringLiteral("  return s;"),
+      QStringLiteral("}"),
+      QStringLiteral("function styleRules() {"),
+      QStringLiteral("  var list = [];"),
+      QStringLiteral("  var sheets = document.styleSheets;"),
+      QStringLiteral("  for (var i = 0; i < sheets.length; i++) {"),
+      QStringLiteral("    try {"),
+      QStringLiteral("      var rules = sheets[i].rules || sheets[i].cssRules || [];"),
+      QStringLiteral("      for (var r = 0; r < rules.length; r++) {"),
+      QStringLiteral("        if (rules[r].selectorText) {"),
+      QStringLiteral("          list.push(rules[r]);"),
+      QStringLiteral("        }"),
+      QStringLiteral("      }"),
+      QStringLiteral("    } catch {"),
+      QStringLiteral("    }"),
+      QStringLiteral("  }"),
+      QStringLiteral("  return list;"),
+      QStringLiteral("}"),
+      QStringLiteral("function transferAll(childrenOf) {"),
+      QStringLiteral("  if (!childrenOf) {"),
+      QStringLiteral("    return;"),
+      QStringLiteral("  }"),
+      QStringLiteral("  var found = new Map();"),
+      QStringLiteral("  var rules = styleRules();"),
+      QStringLiteral("  for (var r = 0; r < rules.length; r++) {"),
+      QStringLiteral("    var matched;"),
+      QStringLiteral("    try {"),
+      QStringLiteral("      matched = childrenOf.querySelectorAll(rules[r].selectorText);"),
+      QStringLiteral("    } catch {"),
+      QStringLiteral("      continue;"),
+      QStringLiteral("    }"),
+      QStringLiteral("    if (matched.length == 0) {"),
+      QStringLiteral("      continue;"),
+      QStringLiteral("    }"),
+      QStringLiteral("    var declared = css2json(rules[r].style);"),
+      QStringLiteral("    for (var m = 0; m < matched.length; m++) {"),
+      QStringLiteral("      found.set(matched[m], $.extend(found.get(matched[m]) || {}, declared));"),
+      QStringLiteral("    }"),
+      QStringLiteral("  }"),
+      QStringLiteral("  var all = childrenOf.getElementsByTagName('*');"),
+      QStringLiteral("  for (var i = 0; i < all.length; i++) {"),
+      QStringLiteral("    var o = found.get(all[i]);"),
+      QStringLiteral("    if (o) {"),
+      QStringLiteral("      var e = $(all[i]);"),
+      QStringLiteral("      e.css($.extend(o, css2json(e.attr('style'))));"),
+      QStringLiteral("    }"),
+      QStringLiteral("  }"),
+      QStringLiteral("}"),
+      QStringLiteral("var $element = $('.sun-editor-editable').clone().removeClass('sun-editor-editable')"
+                     ".addClass('sun-editor-inline').appendTo($('body'));"),
+      QStringLiteral("transferAll($element[0]);"),
+      QStringLiteral("var result = $element.html();"),
+      QStringLiteral("$element.detach();"),
+      QStringLiteral("result;"),
+  };
+  return ExecuteJavaScriptSyncValue(lines.join(QString())).StringValue();
+}
+
+QString KestovaEditor::ToPage(const QString& title, bool includeStylesheet, const QString& extraCSS) {
+  const QString content = KestovaHTMLExporter::HTMLEntityEncodeSkipTags(HTML());
+  QString page = QStringLiteral("<!DOCTYPE html>") + QStringLiteral("<html>") + QStringLiteral("  <head>") +
+                 QStringLiteral("    <title> ") + KestovaHTMLExporter::HTMLEntityEncode(title) +
+                 QStringLiteral("</title>") + mFonts->getFontTags() + QStringLiteral("    <style>");
+  if (includeStylesheet) page += Stylesheet();
+  page += mAdditionalCSS;
+  if (!extraCSS.isEmpty()) page += extraCSS;
+  page += mStyles->toCSS();
+  page += QStringLiteral("    </style>") + QStringLiteral("  </head>") + QStringLiteral("  <body>") +
+          QStringLiteral("    <div class='sun-editor-editable'>") + content + QStringLiteral("    </div>") +
+          QStringLiteral("  </body>") + QStringLiteral("</html>");
+  return page;
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+// ---------------------------------------------------------------------------
+
+void KestovaEditor::Print(bool showDialog) {
+  if (isPrinting || !printViewer) return;
+  showPrintDialog = showDialog;
+  const QString source = printSource();
+  // A folder of this print alone (owner-only), so no other editor or user
+  // reads or replaces the page; it goes when the print ends.
+  auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kestova-print-XXXXXX"));
+  if (!dir->isValid())
+    throw fw::IOException(QStringLiteral("Cannot create a folder for the print page: ") + dir->errorString());
+  const auto file =
+      fw::New<fw::FolderItem>(dir->filePath(QStringLiteral("print-") + GenerateUUID() + QStringLiteral(".html")));
+  printDir = std::move(dir);
+  isPrinting = true;
+  try {
+    printViewer->LoadPage(source, file);
+  } catch (...) {
+    endPrint();
+    throw;
+  }
+  // A page that never completes must not block every later print.
+  fw::Timer::CallLater(printLoadMilliseconds, static_cast<const QObject*>(this), kPrintLoadKey, [this] {
+    if (!isPrinting) return;
+    endPrint();
+    onDebugMessage(MessageLevels::Error, QStringLiteral("The print page did not load; nothing was printed."));
+  });
+}
+
+void KestovaEditor::onPrintDocumentComplete(fw::DesktopHTMLViewer*, const QString& address) {
+  const int colon = address.indexOf(QLatin1Char(':'));
+  const QString scheme = colon < 0 ? address : address.left(colon);
+  if (scheme.compare(QLatin1String("about"), Qt::CaseInsensitive) == 0) return;
+  if (!isPrinting) return;
+  fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kPrintLoadKey);
+  printLoaded(showPrintDialog);
+}
+
+void KestovaEditor::printLoaded(bool showDialog) {
+  if (printViewer) printViewer->Print(showDialog);
+}
+
+QString KestovaEditor::printFolder() const { return printDir ? printDir->path() : QString(); }
+
+void KestovaEditor::endPrint() {
+  fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kPrintLoadKey);
+  printDir.reset();
+  isPrinting = false;
+}
