@@ -264,9 +264,9 @@ void KestovaSimpleEditor::DoResize() {
   if (!isReady()) return;
   QStringList pieces{QStringLiteral("var $toolbar = $('#toolbar-container'),"),
                      QStringLiteral("    toolbarHeight = 0;"),
-                     // The base wraps the page's content in an element named after the control.
-                     QStringLiteral("    docHeight = $(document.getElementById('") + EscapeString(Name()) +
-                         QStringLiteral("')).innerHeight();")};
+                     // The base's wrapper (named after the control, whose name may be
+                     // empty or no valid id) is the parent of the editor's outer element.
+                     QStringLiteral("    docHeight = $('#outter').parent().innerHeight();")};
   if (mToolbarVisible) pieces << QStringLiteral("if ($toolbar.length > 0) toolbarHeight = $toolbar.outerHeight(true);");
   pieces << QStringLiteral("var totalHeight = docHeight - toolbarHeight,")
          << QStringLiteral("    theObject = $('.ql-editor');")
