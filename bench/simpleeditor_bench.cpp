@@ -14,10 +14,17 @@
 //   the ratio should stay near 10.
 // BM_SimpleEditorTableRewrite: the table mark-up rewrite of 1 MB of table
 //   mark-up against 100 kB; one pass over the tags, so about 10.
+// BM_SimpleEditorFontSetup: with 1,500 installed families against 150, on a
+//   fresh control each time (the font list is cached per control): the font
+//   set-up alone (enumeration, sort, an option and three rules per family;
+//   about 10), the page texts (head and body, which add the libraries, a
+//   fixed cost) and the shown page up to ControlReady (Quill's start-up
+//   dominates, so that ratio stays well below 10).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "bench/support/WebBench.h"
+#include "framework/core/System.h"
 #include "framework/ui/DesktopWindow.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
@@ -28,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,6 +48,9 @@ class Editor : public KestovaSimpleEditor {
  public:
   bool ready = false;
   bool reallyReady() const { return isReallyReady; }
+  using KestovaSimpleEditor::InitFonts;
+  using KestovaSimpleEditor::onSetupHeader;
+  using KestovaSimpleEditor::onSetupHTML;
   using KestovaSimpleEditor::ParseClipboardHTMLWithTable;
   int reports = 0;
   double bytes = 0;
@@ -188,3 +199,60 @@ static void BM_SimpleEditorTableRewrite(benchmark::State& state) {
   state.counters["ratio"] = Median(big) / Median(little);
 }
 BENCHMARK(BM_SimpleEditorTableRewrite)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+QStringList families(int count) {
+  QStringList names;
+  for (int i = 0; i < count; ++i) names << QStringLiteral("Family %1 Sans").arg(i, 4, 10, QLatin1Char('0'));
+  return names;
+}
+
+}  // namespace
+
+static void BM_SimpleEditorFontSetup(benchmark::State& state) {
+  const auto installed = fw::System::SetFontList(std::nullopt);
+  // The page texts of a fresh control (the font list is cached per control).
+  const auto texts = [](int count) {
+    fw::System::SetFontList(families(count));
+    Editor e;
+    QElapsedTimer timer;
+    timer.start();
+    benchmark::DoNotOptimize(e.onSetupHeader().size() + e.onSetupHTML().size());
+    return timer.nsecsElapsed() * 1e-9;
+  };
+  const auto initFonts = [](int count) {
+    fw::System::SetFontList(families(count));
+    Editor e;
+    QElapsedTimer timer;
+    timer.start();
+    e.InitFonts();
+    return timer.nsecsElapsed() * 1e-9;
+  };
+  const auto page = [](int count) {
+    fw::System::SetFontList(families(count));
+    Shown shown(800, 500);
+    return showEditor(shown);
+  };
+  texts(150);  // warm-up: the libraries are read once
+  std::vector<double> fontsMany, fontsFew, textsMany, textsFew, pageMany, pageFew;
+  for (auto _ : state) {
+    fontsFew.push_back(initFonts(150));
+    fontsMany.push_back(initFonts(1500));
+    textsFew.push_back(texts(150));
+    textsMany.push_back(texts(1500));
+    pageFew.push_back(page(150));
+    pageMany.push_back(page(1500));
+  }
+  fw::System::SetFontList(installed);
+  state.counters["fonts_ms_1500"] = Median(fontsMany) * 1000.0;
+  state.counters["fonts_ms_150"] = Median(fontsFew) * 1000.0;
+  state.counters["fonts_ratio"] = Median(fontsMany) / Median(fontsFew);
+  state.counters["texts_ms_1500"] = Median(textsMany) * 1000.0;
+  state.counters["texts_ms_150"] = Median(textsFew) * 1000.0;
+  state.counters["texts_ratio"] = Median(textsMany) / Median(textsFew);
+  state.counters["page_ms_1500"] = Median(pageMany) * 1000.0;
+  state.counters["page_ms_150"] = Median(pageFew) * 1000.0;
+  state.counters["page_ratio"] = Median(pageMany) / Median(pageFew);
+}
+BENCHMARK(BM_SimpleEditorFontSetup)->Unit(benchmark::kMillisecond)->Iterations(3);

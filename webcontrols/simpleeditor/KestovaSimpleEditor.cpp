@@ -2,23 +2,17 @@
 //
 //   1. Construction, ready sequence, focus, resize and drops
 //   2. Edit-menu commands
-//   3. Appearance, Delta insertion and custom buttons
-//   4. Fonts, sizes, line heights and lists for the page
+//   3. Fonts, sizes, line heights and lists for the page
 
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
-#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/System.h"
 #include "framework/ui/Clipboard.h"
-#include "framework/values/Encodings.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
-
-QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 // For an attribute value in single quotes and for element text.
 QString attributeText(const QString& text) {
@@ -185,56 +179,9 @@ void KestovaSimpleEditor::onControlFocusLost() { FocusLost(); }
 
 void KestovaSimpleEditor::onResized() { DoResize(); }
 
-void KestovaSimpleEditor::DoResize() {
-  if (!isReady()) return;
-  const QString container =
-      QStringLiteral("$(document.getElementById('") + EscapeString(Name()) + QStringLiteral("'))");
-  ExecuteJS(QStringList{
-      QStringLiteral("(function() {"),
-      // The base's full-size container holds the editor's outer element.
-      QStringLiteral("var full = $('#outter').parent().height();"),
-      QStringLiteral("var bar = ") +
-          (mToolbarVisible ? QStringLiteral("$('#toolbar-container').outerHeight();") : QStringLiteral("0;")),
-      QStringLiteral("$('.ql-editor').css('height', (full - bar) + 'px');"),
-      QStringLiteral("$('.ql-editor').css('border-top-width', '0');"),
-      QStringLiteral("$('.ql-container').css('border-top-width', '0');"),
-      QStringLiteral("$('.ql-size .ql-picker-options, .ql-font .ql-picker-options').css('max-height', full + 'px');"),
-      QStringLiteral("})();"),
-  });
-}
-
 void KestovaSimpleEditor::onFileDropped(const QString& address) {
   const fw::Ref<fw::FolderItem> file = fw::FolderItem::FromPath(address, fw::FolderItem::PathModes::URL);
   if (file) InsertFile(file, 0);
-}
-
-void KestovaSimpleEditor::InsertFile(const fw::Ref<fw::FolderItem>& file, int64_t position) {
-  if (!file || !file->Exists()) return;
-  static const QStringList pictures{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                    QStringLiteral("gif"), QStringLiteral("apng"), QStringLiteral("bmp")};
-  if (!pictures.contains(file->Extension().toLower())) return;
-  InsertImage(file, QString(), position, 0, 0, false);
-}
-
-void KestovaSimpleEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const QString& alt, int64_t position,
-                                      int64_t width, int64_t height, bool hasAlt) {
-  if (!AllowLocalImageDrops || !file || !file->Exists()) return;
-  QFile in(file->NativePath());
-  if (!in.open(QIODevice::ReadOnly)) return;
-  QString type = file->Extension().toLower();
-  if (type == QLatin1String("jpg")) type = QStringLiteral("jpeg");
-  // The page may not read local files: the picture travels as a data address.
-  const QString url =
-      QStringLiteral("data:image/") + type + QStringLiteral(";base64,") + fw::EncodeBase64(in.readAll());
-  auto value = fw::New<fw::JSONItem>();
-  value->Value(QStringLiteral("url"), url);
-  value->Value(QStringLiteral("alt"), alt);
-  value->Value(QStringLiteral("hasAlt"), hasAlt);
-  value->Value(QStringLiteral("width"), width);
-  value->Value(QStringLiteral("height"), height);
-  const int64_t at = position < 1 ? mSelStart : position;
-  ExecuteJS(QStringList{QStringLiteral("quill.insertEmbed("), QString::number(at), QStringLiteral(", 'imagealt', "),
-                        value->ToString(), QStringLiteral(", 'user');")});
 }
 
 // ---------------------------------------------------------------------------
@@ -271,63 +218,7 @@ bool KestovaSimpleEditor::EditUndo() {
 }
 
 // ---------------------------------------------------------------------------
-// 3. Appearance, Delta insertion and custom buttons
-// ---------------------------------------------------------------------------
-
-void KestovaSimpleEditor::SpellCheck(bool value) {
-  mSpellCheck = value;
-  ExecuteJS(QStringLiteral("$('#editor-container, .ql-editor').attr('spellcheck', '") + boolText(value) +
-                QStringLiteral("');"),
-            false);
-}
-
-void KestovaSimpleEditor::WordWrap(bool value) {
-  mWordWrap = value;
-  ExecuteJS(QStringLiteral("$('body').") +
-                (value ? QStringLiteral("removeClass('nowrap')") : QStringLiteral("addClass('nowrap')")) +
-                QStringLiteral(";"),
-            false);
-}
-
-void KestovaSimpleEditor::CustomContextMenu(bool value) {
-  mCustomContextMenu = value;
-  ExecuteJS(QStringLiteral("window.customContext = ") + boolText(value) + QStringLiteral(";"), false);
-}
-
-void KestovaSimpleEditor::InsertDeltas(const fw::Ref<fw::JSONItem>& delta) {
-  if (!delta || !delta->HasKey(QStringLiteral("ops"))) return;
-  const fw::Ref<fw::JSONItem> ops = delta->Child(QStringLiteral("ops"));
-  auto retain = fw::New<fw::JSONItem>();
-  retain->Value(QStringLiteral("retain"), mSelStart);
-  ops->Insert(0, fw::Variant(retain));
-  ExecuteJS(QStringList{
-      QStringLiteral("(function() {"),
-      QStringLiteral("var range = quill.getSelection();"),
-      QStringLiteral("if (range) { if (range.length > 0) quill.deleteText(range.index, range.length, 'api'); }"),
-      QStringLiteral("else if (") + QString::number(mSelLength) + QStringLiteral(" > 0) quill.deleteText(") +
-          QString::number(mSelStart) + QStringLiteral(", ") + QString::number(mSelLength) + QStringLiteral(", 'api');"),
-      QStringLiteral("quill.updateContents(") + delta->ToString() + QStringLiteral(", 'api');"),
-      QStringLiteral("})();"),
-  });
-}
-
-void KestovaSimpleEditor::ToolbarAddButton(const QString& buttonID, const QString& content, const QString& title) {
-  ++CustomButtonCount;
-  ExecuteJS(QStringList{
-      QStringLiteral("$('#ql_custom').css('display', 'inline-block');"),
-      QStringLiteral("var b = $('<button></button>');"),
-      QStringLiteral("b.attr('id', '") + EscapeString(buttonID) + QStringLiteral("');"),
-      QStringLiteral("b.addClass('ql-custombutton');"),
-      QStringLiteral("b.attr('title', '") + EscapeString(title) + QStringLiteral("');"),
-      QStringLiteral("b.html(kestovaCleanHTML('") + EscapeString(content) + QStringLiteral("'));"),
-      QStringLiteral("b.on('click', function() { triggerServerEvent('custom_button', ['") + EscapeString(buttonID) +
-          QStringLiteral("']); });"),
-      QStringLiteral("$('#ql_custom').append(b);"),
-  });
-}
-
-// ---------------------------------------------------------------------------
-// 4. Fonts, sizes, line heights and lists for the page
+// 3. Fonts, sizes, line heights and lists for the page
 // ---------------------------------------------------------------------------
 
 QString KestovaSimpleEditor::SanitizeFont(const QString& name) {
@@ -414,6 +305,10 @@ QString KestovaSimpleEditor::LineHeightsToHTML() const {
   return html + QStringLiteral("</select>");
 }
 
+QString KestovaSimpleEditor::FontsToHTML() const {
+  return QStringLiteral("<select class='ql-font'>") + FontsHTML + QStringLiteral("</select>");
+}
+
 QString KestovaSimpleEditor::SizesToJS() {
   QStringList sizes;
   for (int n = 8; n <= 72; n += 2) sizes << QString::number(n) + QStringLiteral("px");
@@ -449,25 +344,4 @@ QString KestovaSimpleEditor::ColorsToHTML(const QString& className) {
   for (const char* c : palette)
     html += QStringLiteral("<option value='rgb(") + QLatin1String(c) + QStringLiteral(")'></option>");
   return html + QStringLiteral("</select>");
-}
-
-namespace {
-
-QString listToString(const QString& variable, const QStringList& values) {
-  QStringList entries;
-  for (int i = 0; i < values.size(); ++i)
-    entries << QStringLiteral("{id:") + QString::number(i) + QStringLiteral(",value:'") +
-                   KestovaWebUIControl::EscapeString(KestovaHTMLExporter::HTMLEntityEncode(values[i])) +
-                   QStringLiteral("'}");
-  return variable + QStringLiteral(" = [") + entries.join(QLatin1Char(',')) + QStringLiteral("];");
-}
-
-}  // namespace
-
-QString KestovaSimpleEditor::HashtagsToString() const {
-  return listToString(QStringLiteral("window.hashValues"), hashValues);
-}
-
-QString KestovaSimpleEditor::MentionsToString() const {
-  return listToString(QStringLiteral("window.atValues"), mentionValues);
 }

@@ -20,6 +20,7 @@
 #include "framework/core/Dictionary.h"
 #include "framework/core/Event.h"
 #include "framework/core/Variant.h"
+#include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/values/JSONItem.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
@@ -88,6 +89,8 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
     int64_t Major = 0;
     int64_t Minor = 0;
     int64_t Patch = 0;
+    // Reverses the bytes of each field in place.
+    void EndianSwap();
   };
 
   KestovaSimpleEditor();
@@ -134,8 +137,27 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
 
   bool CanRedo() const { return mCanRedo; }
   bool CanUndo() const { return mCanUndo; }
+  // Always 0: the page's height reports are not followed.
+  int64_t CalculatedHeight() const { return mContentHeight; }
+  void CalculatedHeight(int64_t) {}
+  // Sent on every assignment.
   bool CustomContextMenu() const { return mCustomContextMenu; }
   void CustomContextMenu(bool value);
+  // Padding of the editing area in px; a negative side keeps the style sheet's.
+  int64_t EditorMarginTop() const { return mEditorMargin; }
+  void EditorMarginTop(int64_t value);
+  int64_t EditorMarginRight() const { return mEditorMarginRight; }
+  void EditorMarginRight(int64_t value);
+  int64_t EditorMarginBottom() const { return mEditorMarginBottom; }
+  void EditorMarginBottom(int64_t value);
+  int64_t EditorMarginLeft() const { return mEditorMarginLeft; }
+  void EditorMarginLeft(int64_t value);
+  // False makes the editor read-only (the page's editor, not the view).
+  bool Enabled() const { return mEnabled; }
+  void Enabled(bool value);
+  // Media addresses become https addresses while True.
+  bool EnforceHTTPS() const { return mEnforceHTTPS; }
+  void EnforceHTTPS(bool value) { mEnforceHTTPS = value; }
 
   // ---- Content --------------------------------------------------------------------
   // Reading asks the page (at any time) and cleans its mark-up; setting
@@ -213,16 +235,27 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   bool SpellCheck() const { return mSpellCheck; }
   void SpellCheck(bool value);
   bool ToolbarVisible() const { return mToolbarVisible; }
+  void ToolbarVisible(bool value);
   bool WordWrap() const { return mWordWrap; }
   void WordWrap(bool value);
 
   // ---- Methods ----------------------------------------------------------------------
-  void AddHashTag(const QString& value) { hashValues << value; }
-  void AddHashTags(const QStringList& values) { hashValues << values; }
-  void AddMention(const QString& value) { mentionValues << value; }
-  void AddMentions(const QStringList& values) { mentionValues << values; }
+  // Suggestion lists: the page offers "@" mentions and "#" hashtags; a
+  // removal declares the page's list anew so that ids stay the indexes.
+  // Before the page is ready only the list changes: the start-up script
+  // declares it whole.
+  virtual void AddHashTag(const QString& text);
+  void AddHashTags(const QStringList& texts);
+  QString HashTag(int64_t index) const;
   int64_t HashTagCount() const { return hashValues.size(); }
+  void RemoveHashTag(int64_t index);
+  void RemoveAllHashTags();
+  virtual void AddMention(const QString& text);
+  void AddMentions(const QStringList& texts);
+  QString Mention(int64_t index) const;
   int64_t MentionCount() const { return mentionValues.size(); }
+  void RemoveMention(int64_t index);
+  void RemoveAllMentions();
   void ClearUndoHistory();
   void Copy();
   void Cut();
@@ -236,20 +269,52 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // Replaces the selection with the mark-up (cleaned in the page first) and
   // puts the caret behind it.
   void InsertHTML(const QString& html);
-  void InsertDeltas(const fw::Ref<fw::JSONItem>& delta);
+  // A Delta object (or an array whose first element is one) at the stored
+  // selection start, replacing a stored selection. NilObjectException,
+  // OutOfBoundsException (empty array), TypeMismatchException.
+  virtual void InsertDeltas(const fw::Ref<fw::JSONItem>& delta);
+  // The selection, or new text, as a link; 0 for start or length means the
+  // stored value.
+  virtual void InsertLink(const QString& url, const QString& text, int64_t start, int64_t length);
+  virtual void InsertHorizontalRule();
+  virtual void InsertLineBreak();
   // A picture file (jpg, jpeg, png, gif, apng, bmp) as an image at position
-  // (below 1: the cached selection start); anything else inserts nothing.
-  void InsertFile(const fw::Ref<fw::FolderItem>& file, int64_t position);
-  // A local picture, only while AllowLocalImageDrops is True.
-  void InsertImage(const fw::Ref<fw::FolderItem>& file, const QString& alt, int64_t position, int64_t width,
-                   int64_t height, bool hasAlt);
+  // (below 1: the stored selection start); anything else inserts nothing.
+  virtual void InsertFile(const fw::Ref<fw::FolderItem>& file, int64_t position);
+  // A picture by address (a "file" address goes to the file form); width or
+  // height below 1 keeps the picture's own.
+  virtual void InsertImage(const QString& address, const QString& alt, int64_t position, int64_t width, int64_t height,
+                           bool hasAlt);
+  // A local picture embedded as a data address, only while
+  // AllowLocalImageDrops is True. NilObjectException for a Nil file.
+  virtual void InsertImage(const fw::Ref<fw::FolderItem>& file, const QString& alt, int64_t position, int64_t width,
+                           int64_t height, bool hasAlt);
+  // An audio player or a video at the selection, replacing it.
+  virtual void InsertAudio(const QString& address);
+  virtual void InsertVideo(const QString& address);
+  // True when the text contains a web address.
+  static bool IsURL(const QString& text);
+  // Asks the page for its content and selection, then re-measures.
+  virtual void ForceUpdate();
+  // The content as a stand-alone page; the style sheet of ExportCSS with the
+  // default font filled in when style is True.
+  virtual QString toPage(const QString& title, bool style, const QString& extraStyle);
+  // Quill's content rules with the placeholders #FONTFACE#, #FONTSIZE# and
+  // #LINEHEIGHT#, then the font rules and the default font.
+  virtual QString ExportCSS();
   // The table commands send nothing before the page is ready, now or later.
   void InsertTable(int64_t rows, int64_t columns);
   void InsertTableColumn();
   void InsertTableRow();
   // The font key of a name: lower case, only a-z, 0-9 and "_" kept.
   static QString SanitizeFont(const QString& name);
-  void ToolbarAddButton(const QString& buttonID, const QString& content, const QString& title);
+  // Toolbar changes after the page is built (buffered before it is ready).
+  void ToolbarItemVisible(const std::vector<ToolbarItems>& items, bool value);
+  void ToolbarItemVisible_Custom(const QString& name, bool visible);
+  // Nothing for a blank name or content; the content is mark-up.
+  void ToolbarAddButton(const QString& name, const QString& content, const QString& tooltip);
+  void ToolbarRemoveButton(const QString& name);
+  void ToolbarTooltip(ToolbarItems item, const QString& tooltip);
 
  protected:
   // ---- The base's hooks ---------------------------------------------------------------
@@ -280,6 +345,8 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
 
   // ---- Page texts ---------------------------------------------------------------------
   void DoResize();
+  void UpdateMargins();
+  QString FontsToHTML() const;
   QStringList GetSortedFonts();
   void InitFonts();
   QString LineHeightsToCSS() const;
@@ -296,6 +363,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // The ready script's second line: Tab indents block quotes only.
   static const QString kNestingTabScript;
   static OSVersionInfo OSXVersion() { return {}; }
+  static bool OSX_ES6() { return true; }
   static QString GetLanguageCode() { return {}; }
 
   // ---- Content helpers ------------------------------------------------------------------
@@ -330,6 +398,18 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   static QString CleanReportHTML(const QString& html);
   static QString linksFixAmps(const QString& html);
   static bool hasMedia(const fw::Ref<fw::JSONItem>& delta);
+
+  // ---- Insertion helpers ----------------------------------------------------------------
+  QString EnforceProtocol(const QString& url) const;
+  // The data address of a local picture; the address itself when the file
+  // holds no picture, empty for a picture type without a data address.
+  QString ImageURLConvert(const QString& address);
+  static fw::Ref<fw::Picture> DataToPicture(const QString& dataAddress);
+  static QString JSONToDelta(const fw::Ref<fw::JSONItem>& delta);
+  // The object a Delta argument names; Nil for a null first element.
+  static fw::Ref<fw::JSONItem> deltaObject(const fw::Ref<fw::JSONItem>& delta);
+  static QStringList imageAltLines(const QString& alt, bool hasAlt);
+  void insertMedia(const QString& embed, const QString& address);
   void Clipboard_Set(const QString& html);
   void HandleToolbarClick(const QString& name);
   void ResetFormat();

@@ -232,37 +232,3 @@ void KestovaSimpleEditor::mentionReport(const fw::Ref<fw::JSONItem>& content) {
     if (index >= 0 && index < mentionValues.size()) MentionAdded(index, mentionValues.at(int(index)));
   }
 }
-
-void KestovaSimpleEditor::HandleToolbarClick(const QString& name) {
-  // The selection setters belong to the formatting commands; until then the
-  // cached state flips and the page applies Quill's own format.
-  const QString n = name.toLower();
-  bool* state = n == QLatin1String("bold")        ? &mSelBold
-                : n == QLatin1String("italic")    ? &mSelItalic
-                : n == QLatin1String("underline") ? &mSelUnderline
-                : n == QLatin1String("strike")    ? &mSelStrike
-                                                  : nullptr;
-  if (!state) return;
-  const bool value = *state = !*state;
-  ExecuteJS(QStringLiteral("quill.format('") + n + QStringLiteral("', ") +
-                (value ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(", 'user');"),
-            false);
-}
-
-bool KestovaSimpleEditor::hasMedia(const fw::Ref<fw::JSONItem>& delta) {
-  if (!delta || !delta->HasKey(QStringLiteral("ops"))) return false;
-  const fw::Ref<fw::JSONItem> ops = delta->Child(QStringLiteral("ops"));
-  if (!ops->IsArray()) return false;
-  for (int i = 0; i < ops->Count(); ++i) {
-    const fw::Ref<fw::JSONItem> item = ops->ChildAt(i);
-    if (!item || item->IsArray() || !item->HasKey(QStringLiteral("insert"))) continue;
-    const fw::Variant insert = item->Value(QStringLiteral("insert"));
-    if (insert.Type() != fw::Variant::Types::Object) continue;
-    const fw::Ref<fw::JSONItem> embed = item->Child(QStringLiteral("insert"));
-    if (embed->IsArray() || embed->Keys().isEmpty()) continue;
-    static const QStringList media{QStringLiteral("image"), QStringLiteral("video"), QStringLiteral("audio"),
-                                   QStringLiteral("hr"), QStringLiteral("imagealt")};
-    if (media.contains(embed->KeyAt(0))) return true;
-  }
-  return false;
-}

@@ -737,8 +737,8 @@ QString KestovaSimpleEditor::onSetupJavascriptFramework() {
 }
 
 QString KestovaSimpleEditor::ToolbarToString() const {
-  return QStringLiteral("<div id='toolbar-container'><span id='ql_font' class='ql-formats'><select class='ql-font'>") +
-         FontsHTML + QStringLiteral("</select>") + SizesToHTML() + LineHeightsToHTML() +
+  return QStringLiteral("<div id='toolbar-container'><span id='ql_font' class='ql-formats'>") + FontsToHTML() +
+         SizesToHTML() + LineHeightsToHTML() +
          QStringLiteral(
              "</span><span id='ql_deco' class='ql-formats'>"
              "<button class='ql-bold' title='Bold'></button>"

@@ -32,7 +32,7 @@ TEST_F(SimpleEditorControl, WithoutEditorDefaultsNestingStaysAndNothingPrecedesT
   r.editor->ready();
   const QStringList sent = r.Take();
   ASSERT_FALSE(sent.isEmpty());
-  EXPECT_TRUE(sent[0].contains(QLatin1String("$('.ql-editor').css('height'"))) << sent[0].toStdString();
+  EXPECT_TRUE(sent[0].contains(QLatin1String("theObject.css('height'"))) << sent[0].toStdString();
 }
 
 TEST_F(SimpleEditorControl, NestingOffSendsOneTwoLineScriptBeforeTheResize) {
@@ -43,7 +43,7 @@ TEST_F(SimpleEditorControl, NestingOffSendsOneTwoLineScriptBeforeTheResize) {
   const QStringList sent = r.Take();
   ASSERT_GE(sent.size(), 2);
   EXPECT_EQ(sent[0], r.editor->IndentAttributorScript() + TestEditor::kNestingTabScript);
-  EXPECT_TRUE(sent[1].contains(QLatin1String("$('.ql-editor').css('height'")));
+  EXPECT_TRUE(sent[1].contains(QLatin1String("theObject.css('height'")));
 }
 
 TEST_F(SimpleEditorControl, HTMLAssignedInOpeningIsTheLoadedContent) {
@@ -186,7 +186,7 @@ TEST_P(SimpleEditorDrop, OnlyAllowedPictureFilesAreInsertedAtTheCaret) {
   if (GetParam().inserts) {
     ASSERT_EQ(sent.size(), 1);
     EXPECT_TRUE(
-        sent[0].startsWith(QLatin1String("quill.insertEmbed(5, 'imagealt', {\"url\":\"data:image/png;base64,iVBOR")))
+        sent[0].startsWith(QLatin1String("quill.insertEmbed(5, 'imagealt', {url: 'data:image/png;base64,iVBOR")))
         << sent[0].toStdString();
   } else {
     EXPECT_EQ(sent, QStringList{});

@@ -179,8 +179,7 @@ TEST_F(SimpleEditorEvents, PastedInsertsWithoutTheClosingLineBreakAndMovesTheSta
   e().message(QStringLiteral("pasted"), QStringLiteral("[\"{\\\"ops\\\":[{\\\"insert\\\":\\\"ab\\\\n\\\"}]}\",2]"));
   const QStringList sent = r.Take();
   ASSERT_EQ(sent.size(), 3);
-  EXPECT_TRUE(
-      sent[0].contains(QLatin1String("quill.updateContents({\"ops\":[{\"retain\":4},{\"insert\":\"ab\"}]}, 'api');")))
+  EXPECT_TRUE(sent[0].contains(QLatin1String("quill.updateContents([{\"retain\":4},{\"insert\":\"ab\"}], 'api');")))
       << sent[0].toStdString();
   EXPECT_EQ(sent[1], QStringLiteral("quill.setSelection(6,0,'api');"));
   EXPECT_EQ(e().SelStart(), 6);

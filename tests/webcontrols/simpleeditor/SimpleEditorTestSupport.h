@@ -17,29 +17,48 @@ namespace simpleeditortest {
 
 class TestEditor : public KestovaSimpleEditor {
  public:
+  using KestovaSimpleEditor::allowedLineHeights;
   using KestovaSimpleEditor::CBool;
   using KestovaSimpleEditor::CleanReportHTML;
+  using KestovaSimpleEditor::ColorsToHTML;
   using KestovaSimpleEditor::CountLines;
+  using KestovaSimpleEditor::CustomButtonCount;
+  using KestovaSimpleEditor::DataToPicture;
   using KestovaSimpleEditor::defaultFontFace;
   using KestovaSimpleEditor::defaultFontSize;
   using KestovaSimpleEditor::defaultLineHeight;
   using KestovaSimpleEditor::defaultNesting;
+  using KestovaSimpleEditor::DoResize;
   using KestovaSimpleEditor::EditClear;
   using KestovaSimpleEditor::EditCopy;
+  using KestovaSimpleEditor::EnforceProtocol;
+  using KestovaSimpleEditor::Fonts;
+  using KestovaSimpleEditor::FontsCSS;
+  using KestovaSimpleEditor::FontsHTML;
+  using KestovaSimpleEditor::FontsJS;
+  using KestovaSimpleEditor::FontsToolbarCSS;
   using KestovaSimpleEditor::GetLength;
   using KestovaSimpleEditor::HashtagsToString;
   using KestovaSimpleEditor::hashValues;
+  using KestovaSimpleEditor::hasMedia;
   using KestovaSimpleEditor::HexToRGB;
+  using KestovaSimpleEditor::HiddenToolbarItems;
+  using KestovaSimpleEditor::ImageURLConvert;
   using KestovaSimpleEditor::IndentAttributorScript;
+  using KestovaSimpleEditor::InitFonts;
   using KestovaSimpleEditor::isReallyReady;
   using KestovaSimpleEditor::kNestingTabScript;
   using KestovaSimpleEditor::lastFormat;
   using KestovaSimpleEditor::lastGotFocus;
   using KestovaSimpleEditor::lastTableClick;
   using KestovaSimpleEditor::lastTabPress;
+  using KestovaSimpleEditor::LineHeightsToCSS;
+  using KestovaSimpleEditor::LineHeightsToHTML;
+  using KestovaSimpleEditor::LineHeightsToJS;
   using KestovaSimpleEditor::linksFixAmps;
   using KestovaSimpleEditor::mCanRedo;
   using KestovaSimpleEditor::mCanUndo;
+  using KestovaSimpleEditor::MentionsToString;
   using KestovaSimpleEditor::mentionValues;
   using KestovaSimpleEditor::mHTML;
   using KestovaSimpleEditor::misDirty;
@@ -73,12 +92,20 @@ class TestEditor : public KestovaSimpleEditor {
   using KestovaSimpleEditor::ParseClipboardHTMLWithTable;
   using KestovaSimpleEditor::SafifyHTML;
   using KestovaSimpleEditor::SelectionPrelude;
+  using KestovaSimpleEditor::SizesToHTML;
+  using KestovaSimpleEditor::SizesToJS;
+  using KestovaSimpleEditor::SortedFonts;
   using KestovaSimpleEditor::StripDIVTags;
   using KestovaSimpleEditor::StripTags;
+  using KestovaSimpleEditor::ToolbarToString;
   using KestovaSimpleEditor::UpdateFormat;
   using KestovaSimpleEditor::updatingFormat;
 
   void ready() { onControlReady(); }
+  void toolbarClick(const QString& name) { HandleToolbarClick(name); }
+  // Every script handed to the kit, buffered or run, in order.
+  QStringList Handed() const { return handed_; }
+  void ClearHanded() { handed_.clear(); }
   void opening() { onControlOpening(); }
   void focusIn() { onControlFocusReceived(); }
   void focusOut() { onControlFocusLost(); }
@@ -97,9 +124,15 @@ class TestEditor : public KestovaSimpleEditor {
     // The page fixture's marks arrive through the base event.
     ExecuteEvent(name, content);
   }
+  void ExecuteJS(const QString& script, bool force) override {
+    handed_ << script;
+    KestovaSimpleEditor::ExecuteJS(script, force);
+  }
+  using KestovaSimpleEditor::ExecuteJS;
 
  private:
   QStringList messages_;
+  QStringList handed_;
 };
 
 // An editor on a window that is never shown: its scripts go to a recorder.
