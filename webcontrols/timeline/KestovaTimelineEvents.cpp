@@ -266,14 +266,20 @@ bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw:
   if (!named(name, "onMoveGroup") || values.empty()) return false;
   if (values[0].Type() != fw::Variant::Types::String) return false;
   const QString text = values[0].StringValue();
+  // Read as the one element of an array, so that a lone number or text
+  // counts as JSON too (not an order: nothing moves, the event still comes).
   fw::Ref<fw::JSONItem> order;
   try {
-    order = fw::New<fw::JSONItem>(text);
+    const auto wrapped = fw::New<fw::JSONItem>(QLatin1Char('[') + text + QLatin1Char(']'));
+    if (wrapped->Count() != 1) throw fw::JSONException(QStringLiteral("not one value"));
+    // A number, text, Boolean or null leaves it Nil.
+    if (const fw::Variant value = wrapped->ValueAt(0); value.Type() == fw::Variant::Types::Object)
+      order = value.As<fw::JSONItem>();
   } catch (const fw::JSONException&) {
     onDebugMessage(MessageLevels::HostError, QStringLiteral("onMoveGroup: the group order is not JSON: ") + text);
     return false;
   }
-  if (order->IsArray()) {
+  if (order && order->IsArray()) {
     // Case-folded ids, the first group of each id as FindGroup finds it
     // (filled from the back, so earlier groups overwrite later ones).
     QHash<QString, GroupRef> byId;
