@@ -8,6 +8,11 @@
 //   timeline by design, so about 10: "control" times the control's side
 //   (building and handing over the script), "page" the wall time until the
 //   page has run it.
+// BM_TimelineMoveGroupRatio: the page's "onMoveGroup" message (every group,
+//   in reverse) handled for 1,000 groups against 100 (about 10: the ids are
+//   looked up through one map, not a scan per element).
+// BM_TimelineSelectRatio: "onSelect" of 10 ids on a timeline of 2,000 items
+//   against 200 (about 10: every item's flag is cleared first).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -30,6 +35,7 @@ using kestova::bench::WaitUntil;
 class Timeline : public KestovaTimeline {
  public:
   using KestovaTimeline::CreationScript;
+  using KestovaTimeline::onExecuteEvent;
   bool ready = false;
 
  protected:
@@ -119,3 +125,63 @@ static void BM_TimelinePropertySetRatio(benchmark::State& state) {
   state.counters["page"] = Median(pageRatios);
 }
 BENCHMARK(BM_TimelinePropertySetRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// The content of the page's "onMoveGroup" message: all groups, last first.
+fw::Ref<fw::JSONItem> reversedOrder(Timeline& timeline) {
+  auto list = fw::New<fw::JSONItem>(QStringLiteral("[]"));
+  for (int64_t i = timeline.LastGroupIndex(); i >= 0; --i) {
+    auto entry = fw::New<fw::JSONItem>(QStringLiteral("{}"));
+    entry->Value(QStringLiteral("id"), timeline.GroupAt(i)->ID);
+    list->Add(entry);
+  }
+  auto content = fw::New<fw::JSONItem>(QStringLiteral("[]"));
+  content->Add(list->ToString());
+  return content;
+}
+
+// The content of an "onSelect" message naming ten items spread over the list.
+fw::Ref<fw::JSONItem> tenIds(Timeline& timeline) {
+  auto content = fw::New<fw::JSONItem>(QStringLiteral("[]"));
+  const int64_t step = (timeline.LastItemIndex() + 1) / 10;
+  for (int i = 0; i < 10; ++i) content->Add(timeline.ItemAt(i * step)->ID);
+  return content;
+}
+
+// Seconds of processor time for rounds messages.
+double handle(Timeline& timeline, const QString& name, const fw::Ref<fw::JSONItem>& content, int rounds) {
+  const double t = ThreadSeconds();
+  for (int r = 0; r < rounds; ++r) timeline.onExecuteEvent(name, content);
+  return ThreadSeconds() - t;
+}
+
+}  // namespace
+
+static void BM_TimelineMoveGroupRatio(benchmark::State& state) {
+  Timeline large, small;
+  fill(large, 1000, 1000, 0);
+  fill(small, 100, 100, 0);
+  const auto many = reversedOrder(large), few = reversedOrder(small);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double t = handle(large, QStringLiteral("onMoveGroup"), many, 5);
+    ratios.push_back(t / std::max(1e-9, handle(small, QStringLiteral("onMoveGroup"), few, 5)));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TimelineMoveGroupRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_TimelineSelectRatio(benchmark::State& state) {
+  Timeline large, small;
+  fill(large, 2000, 20, 0);
+  fill(small, 200, 20, 0);
+  const auto many = tenIds(large), few = tenIds(small);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double t = handle(large, QStringLiteral("onSelect"), many, 50);
+    ratios.push_back(t / std::max(1e-9, handle(small, QStringLiteral("onSelect"), few, 50)));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_TimelineSelectRatio)->Unit(benchmark::kMillisecond)->Iterations(20);

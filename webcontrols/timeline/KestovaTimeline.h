@@ -249,7 +249,9 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   QString onSetupHTML() override;
   QString onSetupJavascriptFramework() override;
   void onControlReady() override;
-  void onExecuteEvent(const QString&, const fw::Ref<fw::JSONItem>&) override {}
+  // The page's messages: see handlers_Items, handlers_Groups and
+  // handlers_RightClick; range and bar changes are handled here.
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
   void onFileDropped(const QString&) override {}
   void onResized() override { UpdateDimensions(); }
   bool onKeyDown(const QString&) override { return false; }
@@ -288,8 +290,9 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   static QString CustomOptionsToString();
   // The options object "var options = {...};".
   QString OptionsToString() const;
-  // The page hooks; the page messages come with them.
-  QString EventsToString() const { return {}; }
+  // The one-line hook script: class names on every redraw, and the
+  // selection, double-click, right-click, range and bar-drag messages.
+  QString EventsToString() const;
 
   // ---- Object scripts ----------------------------------------------------------------------------
   // "moment.unix(<seconds, one fractional digit at most>)"; Nil raises
@@ -375,6 +378,13 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   int64_t mTimeAxisStep = 1;
   DateRef mViewEnd;
   DateRef mViewStart;
+
+  // A page message's values, by name (letter case ignored). Each ignores a
+  // message with too few values or a value of the wrong kind; the result
+  // tells whether the message was applied.
+  bool handlers_Items(const QString& name, const std::vector<fw::Variant>& values);
+  bool handlers_Groups(const QString& name, const std::vector<fw::Variant>& values);
+  bool handlers_RightClick(const QString& name, const std::vector<fw::Variant>& values);
 
   template <typename T>
   bool holds(const std::vector<T>& list, const T& object) const;

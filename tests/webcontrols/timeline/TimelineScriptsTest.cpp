@@ -151,8 +151,9 @@ TEST(TimelineSetup, PiecesInOrderAndTheFitOnlyWithoutAScale) {
                        QStringLiteral("window.timelineCustomOptions = {};"
                                       "window.timeline = new vis.Timeline(myElement, null, options);"
                                       "var groups = new vis.DataSet();timeline.setGroups(groups);"
-                                      "var items = new vis.DataSet();timeline.setItems(items);"
-                                      "var styleElement = $('#customCSS');styleElement.text('');"
+                                      "var items = new vis.DataSet();timeline.setItems(items);") +
+                       timeline.EventsToString() +
+                       QStringLiteral("var styleElement = $('#customCSS');styleElement.text('');"
                                       "timeline.fit({animation: false, zoom: true});timeline.redraw();"));
   timeline.TimeAxisScale(Scales::Hour);
   EXPECT_TRUE(timeline.CreationScript(false).endsWith(QStringLiteral("styleElement.text('');timeline.redraw();")));

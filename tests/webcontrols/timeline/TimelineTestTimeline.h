@@ -25,6 +25,7 @@ class TestTimeline : public KestovaTimeline {
   using KestovaTimeline::CreationScript;
   using KestovaTimeline::CustomOptionsToString;
   using KestovaTimeline::DateToString;
+  using KestovaTimeline::EventsToString;
   using KestovaTimeline::FindBar;
   using KestovaTimeline::FindGroup;
   using KestovaTimeline::FindItem;
@@ -47,6 +48,11 @@ class TestTimeline : public KestovaTimeline {
   using KestovaTimeline::TimeScaleToString;
   using KestovaTimeline::UpdateDimensions;
   using KestovaTimeline::UpdateOptionsText;
+
+  // A page message as the bridge hands it over (content Nil for null).
+  void deliver(const QString& name, const QString& contentJSON) {
+    onExecuteEvent(name, contentJSON == QLatin1String("null") ? nullptr : fw::New<fw::JSONItem>(contentJSON));
+  }
 
   // Counts as set up (no page): scripts are noted only.
   void fakeInitialized() {

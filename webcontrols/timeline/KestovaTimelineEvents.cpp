@@ -1,0 +1,361 @@
+// KestovaTimeline: the page's hooks and messages
+//
+//   1. The hook script
+//   2. Reading a message's values
+//   3. Dispatch
+//   4. Items
+//   5. Groups
+//   6. Right clicks
+//
+// The page already shows every change a message reports, so the handlers
+// write the stored values (and the objects' notice-free write-backs) and
+// never send a script back. A value of the wrong kind (a text where a time
+// stands, an object where an id stands) ends its message like a missing
+// one: no state change, no event. Exceptions from the users' event handlers
+// are not caught here.
+
+#include "webcontrols/timeline/KestovaTimeline.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
+#include "webcontrols/timeline/KestovaTimelineObjects.h"
+
+#include <QHash>
+#include <algorithm>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+#include <unordered_set>
+
+namespace {
+
+using Values = std::vector<fw::Variant>;
+
+bool named(const QString& name, const char* expected) {
+  return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+}
+
+// Ids are texts; a null reads as the empty text (which names nothing).
+std::optional<QString> idAt(const Values& values, size_t index) {
+  const fw::Variant& v = values[index];
+  if (v.IsNil()) return QString();
+  if (v.Type() != fw::Variant::Types::String) return std::nullopt;
+  return v.StringValue();
+}
+
+// Seconds since 1970, fractions kept; only within the page's own date range
+// (JavaScript dates reach 8.64e15 ms either side).
+std::optional<KestovaTimeline::DateRef> timeAt(const Values& values, size_t index) {
+  const fw::Variant& v = values[index];
+  if (!v.IsNumeric()) return std::nullopt;
+  const double seconds = v.DoubleValue();
+  if (!std::isfinite(seconds) || std::fabs(seconds) > 8.64e12) return std::nullopt;
+  return fw::New<fw::DateTime>(seconds);
+}
+
+// Page coordinates may be fractional: truncated toward zero.
+std::optional<int64_t> coordinateAt(const Values& values, size_t index) {
+  const fw::Variant& v = values[index];
+  if (!v.IsNumeric()) return std::nullopt;
+  return v.Type() == fw::Variant::Types::Integer ? v.IntegerValue() : fw::TruncToInt64(v.DoubleValue());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. The hook script
+// ---------------------------------------------------------------------------
+//
+// One line, bound to each timeline object the set-up script builds (a
+// rebuild destroys the old one first, so every page event sends once).
+
+QString KestovaTimeline::EventsToString() const {
+  static const QString script = [] {
+    QStringList p;
+    p << QStringLiteral("timeline.on('changed', function() {") << QStringLiteral("  var e = $('#inner');")
+      << QStringLiteral("  var options = timelineCustomOptions;");
+    static const char* const classes[][2] = {
+        {"vis-time-axis", "classTimeAxis"},
+        {"vis-panel.vis-left .vis-content", "classGroupAxis"},
+        {"vis-even", "classColumnsEven"},
+        {"vis-odd", "classColumnsOdd"},
+        {"vis-today", "classDayToday"},
+        {"vis-tomorrow", "classDayTomorrow"},
+        {"vis-monday", "classWeekdayMonday"},
+        {"vis-tuesday", "classWeekdayTuesday"},
+        {"vis-wednesday", "classWeekdayWednesday"},
+        {"vis-thursday", "classWeekdayThursday"},
+        {"vis-friday", "classWeekdayFriday"},
+        {"vis-saturday", "classWeekdaySaturday"},
+        {"vis-sunday", "classWeekdaySunday"},
+    };
+    for (const auto& row : classes) p << BuildClassString(QString::fromLatin1(row[0]), QString::fromLatin1(row[1]));
+    p << QStringLiteral("});");
+
+    p << QStringLiteral("timeline.on('select', function(properties) {")
+      << QStringLiteral("  triggerServerEvent('onSelect', properties.items);") << QStringLiteral("});");
+
+    p << QStringLiteral("timeline.on('doubleClick', function(properties) {")
+      << QStringLiteral("  switch (properties.what) {") << QStringLiteral("    case 'background':")
+      << QStringLiteral("      var d = properties.time;")
+      << QStringLiteral(
+             "      triggerServerEvent('onDoubleClickBackground', [properties.group, properties.pageX, "
+             "properties.pageY, d.getTime() / 1000]);")
+      << QStringLiteral("      break;") << QStringLiteral("    case 'group-label':")
+      << QStringLiteral(
+             "      triggerServerEvent('onDoubleClickMenuGroup', [properties.group, properties.pageX, "
+             "properties.pageY]);")
+      << QStringLiteral("      break;") << QStringLiteral("    case 'axis':")
+      << QStringLiteral("      var d = properties.time;")
+      << QStringLiteral(
+             "      triggerServerEvent('onDoubleClickAxis', [properties.pageX, properties.pageY, d.getTime() / "
+             "1000]);")
+      << QStringLiteral("      break;") << QStringLiteral("  }") << QStringLiteral("});");
+
+    p << QStringLiteral("timeline.on('contextmenu', function(properties) {")
+      << QStringLiteral("  switch (properties.what) {") << QStringLiteral("    case 'item':")
+      << QStringLiteral(
+             "      triggerServerEvent('onContextMenuItem', [properties.item, properties.pageX, properties.pageY]);")
+      << QStringLiteral("      break;") << QStringLiteral("    case 'background':")
+      << QStringLiteral("      var d = properties.time;")
+      << QStringLiteral(
+             "      triggerServerEvent('onContextMenuBackground', [properties.group, properties.pageX, "
+             "properties.pageY, d.getTime() / 1000]);")
+      << QStringLiteral("      break;") << QStringLiteral("    case 'group-label':")
+      << QStringLiteral(
+             "      triggerServerEvent('onContextMenuGroup', [properties.group, properties.pageX, properties.pageY]);")
+      << QStringLiteral("      break;") << QStringLiteral("    case 'axis':")
+      << QStringLiteral("      var d = properties.time;")
+      << QStringLiteral(
+             "      triggerServerEvent('onContextMenuAxis', [properties.pageX, properties.pageY, d.getTime() / "
+             "1000]);")
+      << QStringLiteral("      break;") << QStringLiteral("  }")
+      << QStringLiteral("  properties.event.preventDefault();") << QStringLiteral("});");
+
+    p << QStringLiteral("timeline.on('rangechanged', function(properties) {")
+      << QStringLiteral("  var start = properties.start,") << QStringLiteral("    end = properties.end;")
+      << QStringLiteral("  triggerServerEvent('onRangeChanged', [start.getTime() / 1000, end.getTime() / 1000]);")
+      << QStringLiteral("});");
+
+    p << QStringLiteral("timeline.on('timechanged', function(properties) {")
+      << QStringLiteral("  var time = properties.time;")
+      << QStringLiteral("  triggerServerEvent('onTimeChanged', [properties.id, time.getTime() / 1000]);")
+      << QStringLiteral("});");
+    return p.join(QString());
+  }();
+  return script;
+}
+
+// ---------------------------------------------------------------------------
+// 2 and 3. Dispatch
+// ---------------------------------------------------------------------------
+//
+// Contents that are not an array, too few values and unknown names are
+// ignored without a report. Double clicks have no event: they end here.
+
+void KestovaTimeline::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  if (!content || !content->IsArray()) return;
+  Values values;
+  values.reserve(size_t(content->Count()));
+  for (int i = 0; i < content->Count(); ++i) values.push_back(content->ValueAt(i));
+
+  if (named(name, "onAdd") || named(name, "onMove") || named(name, "onUpdate") || named(name, "onSelect") ||
+      named(name, "onRemove")) {
+    handlers_Items(name, values);
+  } else if (named(name, "onContextMenuItem") || named(name, "onContextMenuBackground") ||
+             named(name, "onContextMenuGroup") || named(name, "onContextMenuAxis")) {
+    handlers_RightClick(name, values);
+  } else if (named(name, "onMoveGroup")) {
+    handlers_Groups(name, values);
+  } else if (named(name, "onRangeChanged")) {
+    if (values.size() < 2) return;
+    const auto start = timeAt(values, 0), end = timeAt(values, 1);
+    if (!start || !end) return;
+    // Stored directly: the setters would rebuild the page that reported it.
+    mViewStart = *start;
+    mViewEnd = *end;
+    ViewChanged();
+  } else if (named(name, "onTimeChanged")) {
+    if (values.size() < 2) return;
+    const auto id = idAt(values, 0);
+    const auto time = timeAt(values, 1);
+    if (!id || !time) return;
+    const BarRef bar = FindBar(*id);
+    if (!bar) return;
+    bar->Update(*time);
+    BarMoved(bar);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 4. Items
+// ---------------------------------------------------------------------------
+
+bool KestovaTimeline::handlers_Items(const QString& name, const std::vector<fw::Variant>& values) {
+  if (named(name, "onAdd")) {
+    // The page adds nothing; an owner that wants the item adds it.
+    if (values.size() < 2) return false;
+    const auto groupId = idAt(values, 0);
+    const auto time = timeAt(values, 1);
+    if (!groupId || !time) return false;
+    TimeAction(*time, FindGroup(*groupId));
+    return true;
+  }
+  if (named(name, "onMove")) {
+    if (values.size() < 4) return false;
+    const auto groupId = idAt(values, 0), itemId = idAt(values, 1);
+    const auto start = timeAt(values, 2), end = timeAt(values, 3);
+    if (!groupId || !itemId || !start || !end) return false;
+    const ItemRef item = FindItem(*itemId);
+    if (!item) return false;
+    item->Update(*start, *end, FindGroup(*groupId));
+    ItemMoved(item);
+    return true;
+  }
+  if (named(name, "onUpdate")) {
+    if (values.empty()) return false;
+    const auto id = idAt(values, 0);
+    if (!id) return false;
+    ItemAction(FindItem(*id));
+    return true;
+  }
+  if (named(name, "onSelect")) {
+    // Every id is read before any flag changes.
+    QStringList ids;
+    for (size_t i = 0; i < values.size(); ++i) {
+      const auto id = idAt(values, i);
+      if (!id) return false;
+      ids << *id;
+    }
+    ResetSelection();
+    std::vector<ItemRef> selected;
+    for (const QString& id : ids) {
+      if (const ItemRef item = FindItem(id)) {
+        item->SetSelection(true);
+        selected.push_back(item);
+      }
+    }
+    ItemSelectionChange(selected);
+    return true;
+  }
+  if (named(name, "onRemove")) {
+    if (values.empty()) return false;
+    const auto id = idAt(values, 0);
+    if (!id) return false;
+    const ItemRef item = FindItem(*id);
+    const auto it = std::find(Items.begin(), Items.end(), item);
+    if (!item || it == Items.end()) return false;
+    Items.erase(it);
+    // Like every removal: the item's later edits reach no page.
+    item->mObserver.reset();
+    ItemRemoved(item);
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// 5. Groups
+// ---------------------------------------------------------------------------
+//
+// The page lists the groups of its group view only, which leaves hidden
+// groups out: those (and any other group it did not list) keep their old
+// order after the listed ones, so a drag loses none.
+
+bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw::Variant>& values) {
+  if (!named(name, "onMoveGroup") || values.empty()) return false;
+  if (values[0].Type() != fw::Variant::Types::String) return false;
+  const QString text = values[0].StringValue();
+  // Read as the one element of an array, so that a lone number or text
+  // counts as JSON too (not an order: nothing moves, the event still comes).
+  fw::Ref<fw::JSONItem> order;
+  try {
+    const auto wrapped = fw::New<fw::JSONItem>(QLatin1Char('[') + text + QLatin1Char(']'));
+    if (wrapped->Count() != 1) throw fw::JSONException(QStringLiteral("not one value"));
+    // A number, text, Boolean or null leaves it Nil.
+    if (const fw::Variant value = wrapped->ValueAt(0); value.Type() == fw::Variant::Types::Object)
+      order = value.As<fw::JSONItem>();
+  } catch (const fw::JSONException&) {
+    onDebugMessage(MessageLevels::HostError, QStringLiteral("onMoveGroup: the group order is not JSON: ") + text);
+    return false;
+  }
+  if (order && order->IsArray()) {
+    // Case-folded ids, the first group of each id as FindGroup finds it
+    // (filled from the back, so earlier groups overwrite later ones).
+    QHash<QString, GroupRef> byId;
+    byId.reserve(qsizetype(Groups.size()));
+    for (auto i = Groups.size(); i-- > 0;)
+      if (Groups[i]) byId.insert(Groups[i]->ID.toCaseFolded(), Groups[i]);
+
+    std::vector<GroupRef> reordered;
+    reordered.reserve(Groups.size());
+    std::unordered_set<const KestovaTimelineGroup*> placed;
+    for (int i = 0; i < order->Count(); ++i) {
+      QString id = QStringLiteral("-1");
+      if (const fw::Variant element = order->ValueAt(i); element.Type() == fw::Variant::Types::Object) {
+        const auto object = element.As<fw::JSONItem>();
+        if (object && !object->IsArray() && object->HasKey(QStringLiteral("id"))) {
+          const fw::Variant value = object->Value(QStringLiteral("id"));
+          if (value.Type() == fw::Variant::Types::String || value.IsNumeric()) id = value.StringValue();
+        }
+      }
+      const GroupRef group = byId.value(id.toCaseFolded());
+      // A group listed twice keeps its first place: held twice it would be
+      // written twice into every set-up.
+      if (group && placed.insert(group.get()).second) reordered.push_back(group);
+    }
+    for (const GroupRef& group : Groups)
+      if (!group || placed.insert(group.get()).second) reordered.push_back(group);
+    Groups = std::move(reordered);
+  }
+  GroupsOrderChange();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// 6. Right clicks
+// ---------------------------------------------------------------------------
+
+bool KestovaTimeline::handlers_RightClick(const QString& name, const std::vector<fw::Variant>& values) {
+  if (named(name, "onContextMenuItem")) {
+    if (values.size() < 3) return false;
+    const auto id = idAt(values, 0);
+    const auto x = coordinateAt(values, 1), y = coordinateAt(values, 2);
+    if (!id || !x || !y) return false;
+    const ItemRef item = FindItem(*id);
+    if (!item) return false;
+    ItemRightClick(item, *x, *y);
+    return true;
+  }
+  if (named(name, "onContextMenuBackground")) {
+    if (values.size() < 4) return false;
+    const auto id = idAt(values, 0);
+    const auto x = coordinateAt(values, 1), y = coordinateAt(values, 2);
+    const auto time = timeAt(values, 3);
+    if (!id || !x || !y || !time) return false;
+    if (const GroupRef group = FindGroup(*id))
+      GroupBackgroundRightClick(group, *time, *x, *y);
+    else
+      RightClick(*time, *x, *y);
+    return true;
+  }
+  if (named(name, "onContextMenuGroup")) {
+    if (values.size() < 3) return false;
+    const auto id = idAt(values, 0);
+    const auto x = coordinateAt(values, 1), y = coordinateAt(values, 2);
+    if (!id || !x || !y) return false;
+    const GroupRef group = FindGroup(*id);
+    if (!group) return false;
+    GroupLabelRightClick(group, *x, *y);
+    return true;
+  }
+  if (named(name, "onContextMenuAxis")) {
+    if (values.size() < 3) return false;
+    const auto x = coordinateAt(values, 0), y = coordinateAt(values, 1);
+    const auto time = timeAt(values, 2);
+    if (!x || !y || !time) return false;
+    AxisRightClick(*time, *x, *y);
+    return true;
+  }
+  return false;
+}
