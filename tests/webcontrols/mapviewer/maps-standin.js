@@ -72,6 +72,8 @@
   function objectKind(kind, setup) {
     var Kind = function() {
       note(kind, arguments);
+      (window.__objects = window.__objects || []).push(this);
+      this.kind = kind;
       this.listeners = {};
       this.map = null;
       setup.apply(this, arguments);
