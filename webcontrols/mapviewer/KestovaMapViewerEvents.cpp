@@ -264,9 +264,12 @@ void KestovaMapViewer::threeWordsIdle(const fw::Variant& value) {
     if (!result || !result->HasKey(QStringLiteral("coordinates")) || !result->HasKey(QStringLiteral("words"))) return;
     const fw::Ref<fw::JSONItem> coordinates = result->Child(QStringLiteral("coordinates"));
     if (!coordinates->HasKey(QStringLiteral("lat")) || !coordinates->HasKey(QStringLiteral("lng"))) return;
-    auto point = fw::New<KestovaW3W::MapPoint>(coordinates->Value(QStringLiteral("lat")).DoubleValue(),
-                                               coordinates->Value(QStringLiteral("lng")).DoubleValue(), false);
-    point->Words = result->Value(QStringLiteral("words")).StringValue();
+    const auto lat = json::Number(coordinates->Value(QStringLiteral("lat")));
+    const auto lng = json::Number(coordinates->Value(QStringLiteral("lng")));
+    const auto words = json::Text(result->Value(QStringLiteral("words")));
+    if (!lat || !lng || !words) return;
+    auto point = fw::New<KestovaW3W::MapPoint>(*lat, *lng, false);
+    point->Words = *words;
     mPositionW3W = point;
     PositionChanged();
   } catch (const fw::JSONException&) {

@@ -61,6 +61,9 @@ bool isKind(const fw::Object& object) {
 void KestovaMapViewer::place(const fw::Ref<fw::Object>& object, std::function<QStringList()> body) {
   // Before the map exists a creation script would find no map and be lost.
   if (!hasMap) {
+    // Made once now all the same, so an object that cannot be written fails
+    // to its caller here, as it does once the map exists.
+    body();
     queued.push_back({object, std::move(body)});
     return;
   }
@@ -79,7 +82,18 @@ void KestovaMapViewer::placeQueued() {
   hasMap = true;
   std::vector<Queued> waiting;
   waiting.swap(queued);
-  for (const Queued& q : waiting) ExecuteJS(mapScript(q.body()));
+  for (const Queued& q : waiting) {
+    // Made again from the object as it is now. One that has become
+    // unwritable since (a marker whose position was taken away) stays off
+    // the map; the others still go.
+    QStringList body;
+    try {
+      body = q.body();
+    } catch (const fw::RuntimeException&) {
+      continue;
+    }
+    ExecuteJS(mapScript(body));
+  }
 }
 
 // ---------------------------------------------------------------------------

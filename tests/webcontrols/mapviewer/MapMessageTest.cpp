@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NilContent", "click", "", {}},
         MessageCase{"W3WWithoutLng", "w3widle", "[{\"coordinates\":{\"lat\":1},\"words\":\"a.b.c\"}]", {}},
         MessageCase{"W3WNotAnObject", "w3widle", "[\"a.b.c\"]", {}},
-        MessageCase{"W3WWithoutWords", "w3widle", "[{\"coordinates\":{\"lat\":1,\"lng\":2}}]", {}}),
+        MessageCase{"W3WWithoutWords", "w3widle", "[{\"coordinates\":{\"lat\":1,\"lng\":2}}]", {}},
+        MessageCase{"W3WCoordinatesText", "w3widle", "[{\"coordinates\":\"1,2\",\"words\":\"a.b.c\"}]", {}},
+        MessageCase{"W3WLatText", "w3widle", "[{\"coordinates\":{\"lat\":\"1\",\"lng\":2},\"words\":\"a.b.c\"}]", {}}),
     [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapMessages, MapInitRaisesOpening) {

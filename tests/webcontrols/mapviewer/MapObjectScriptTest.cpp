@@ -264,6 +264,28 @@ TEST(MapQueue, ObjectsWaitForTheMapAndGoFirstInOrder) {
   EXPECT_EQ(viewer.scripts.size(), 4);
 }
 
+TEST(MapQueue, AnUnwritableObjectFailsToItsCallerAndStaysOffTheMap) {
+  TestViewer viewer;
+  const auto broken = fw::New<Marker>(QStringLiteral("m"), nullptr);
+  EXPECT_THROW(viewer.AddMarker(broken), fw::NilObjectException);
+  // One that becomes unwritable while it waits does not keep the others off.
+  const auto spoilt = marker();
+  const auto fine = marker();
+  viewer.AddMarker(spoilt);
+  viewer.AddMarker(fine);
+  try {
+    spoilt->Position(nullptr);  // its update script cannot be made either
+  } catch (const fw::NilObjectException&) {
+  }
+  viewer.scripts.clear();
+  bool opened = false;
+  viewer.Opening = [&] { opened = true; };
+  viewer.mapInit();
+  EXPECT_TRUE(opened);
+  ASSERT_EQ(viewer.scripts.size(), 1);
+  EXPECT_TRUE(viewer.last().contains(fine->ID()));
+}
+
 TEST(MapQueue, RemoveAllEmptiesTheQueueOfItsKindOnly) {
   TestViewer viewer;
   const auto m = marker();
