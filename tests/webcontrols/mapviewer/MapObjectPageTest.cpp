@@ -38,6 +38,10 @@ TEST_F(MapObjectPage, MarkersWaitForTheMapShowTheirTooltipAndLeaveTheMap) {
   viewer->Ready = [&] { raised << QStringLiteral("Ready"); };
   viewer->Opening = [&] { raised << QStringLiteral("Opening"); };
   viewer->MarkerPositionChanged = [&](const KestovaMapViewer::MarkerRef&) { raised << QStringLiteral("Moved"); };
+  viewer->Pressed = [&](int64_t x, int64_t y, const KestovaMapViewer::PointRef& p) {
+    raised << QStringLiteral("Pressed %1 %2 %3").arg(x).arg(y).arg(p->Latitude());
+  };
+  viewer->MapTypeChanged = [&] { raised << QStringLiteral("MapTypeChanged"); };
   const auto early = fw::New<KestovaMap::Marker>(QStringLiteral("early"), latLngOf(1, 2));
   early->Tooltip(QStringLiteral("<b>x</b><br />y"));
   const auto gone = fw::New<KestovaMap::Marker>(QStringLiteral("gone"), latLngOf(3, 4));
@@ -78,6 +82,17 @@ TEST_F(MapObjectPage, MarkersWaitForTheMapShowTheirTooltipAndLeaveTheMap) {
   ASSERT_TRUE(WaitUntil([&] { return raised.contains(QStringLiteral("Moved")); }));
   EXPECT_EQ(early->Position()->Latitude(), 5.5);
   EXPECT_EQ(count(QStringLiteral("Marker.setPosition")), 1);
+
+  // The map's own reports, through the page's listeners.
+  raised.clear();
+  Eval(
+      QStringLiteral("window.__fire('click', {domEvent: {x: 12.9, y: -3.7}, latLng: new google.maps.LatLng(1.5, 2)});"
+                     "window.__map.options.heading = 90; window.__fire('heading_changed');"
+                     "window.__map.options.mapTypeId = 'satellite'; window.__fire('maptypeid_changed'); 0"));
+  ASSERT_TRUE(WaitUntil([&] { return raised.contains(QStringLiteral("MapTypeChanged")); }));
+  EXPECT_EQ(raised, (QStringList{"Pressed 12 -3 1.5", "MapTypeChanged"}));
+  EXPECT_EQ(viewer->MapType(), KestovaMapViewer::MapTypes::Satellite);
+  EXPECT_EQ(viewer->Heading(), 0);
 
   // Removed: still in the page's array, off the map; a later marker is placed at once.
   viewer->RemoveMarker(early);
