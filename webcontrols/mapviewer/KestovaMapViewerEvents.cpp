@@ -158,9 +158,11 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
     directionsChanged(route, *data);
   } else if (is("directionsError")) {
     if (count < 2) return;
+    // An unknown route is reported too (Nil), an ID that is not text is not.
+    const auto id = text(0);
     const auto message = text(1);
-    if (!message) return;
-    RouteError(find(&KestovaMapViewer::routeFromID), *message);
+    if (!id || !message) return;
+    RouteError(routeFromID(*id), *message);
   } else if (is("popupCloseClick")) {
     if (count < 1) return;
     const PopupRef popup = find(&KestovaMapViewer::popupFromID);

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"UnknownMarkerDrag", "markerDragEnd", "[\"nosuchmarker\",1,2]", {}},
         MessageCase{
             "UnknownRouteError", "directionsError", "[\"nosuchroute\",\"NOT_FOUND\"]", {"RouteError Nil NOT_FOUND"}},
+        MessageCase{"RouteErrorWithoutTextID", "directionsError", "[5,\"NOT_FOUND\"]", {}},
+        MessageCase{"RouteErrorOneValue", "directionsError", "[\"nosuchroute\"]", {}},
         MessageCase{"Heading", "headingChanged", "[90]", {}}, MessageCase{"UnknownName", "somethingElse", "[1]", {}},
         MessageCase{"NilContent", "click", "", {}},
         MessageCase{"W3WWithoutLng", "w3widle", "[{\"coordinates\":{\"lat\":1},\"words\":\"a.b.c\"}]", {}},
