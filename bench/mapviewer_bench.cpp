@@ -13,7 +13,10 @@
 //   script building alone ("ratio") and on a page with the stand-in map
 //   until the page holds them ("pageRatio"): about 10 each.
 // BM_MapViewerHeatmapRatio: AddHeatmap of 10,000 points against 1,000:
-//   script size ("scriptRatio") and time, about 10 each.
+//   script size ("scriptRatio") about 10; the time about 30 to 40, nearly
+//   all of it in the heat map's own script text (about 33 alone). Its
+//   1.2 MB texts lie above the allocator's mapping threshold, so every copy
+//   maps and faults in fresh pages, which the 120 KB ones never do.
 // BM_MapViewerRemoveAllMarkersRatio: RemoveAllMarkers on a page after 1,000
 //   add-and-remove cycles against after 100. The page's marker array keeps
 //   removed markers (they only leave the map), so the remove-all walks all
