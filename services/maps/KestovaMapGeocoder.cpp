@@ -34,8 +34,9 @@ void BaseURL(const QString& value) { baseStore() = value; }
 
 Result::~Result() = default;
 
-fw::Ref<Result> FromAddress(const QString& address) {
-  const QString key = APIKey();
+fw::Ref<Result> FromAddress(const QString& address) { return FromAddress(address, APIKey()); }
+
+fw::Ref<Result> FromAddress(const QString& address, const QString& key) {
   if (key.isEmpty()) return nullptr;
 
   const QString url = BaseAddress(BaseURL()) + QStringLiteral("/maps/api/geocode/json?address=") +

@@ -44,5 +44,8 @@ class Result : public fw::Object {
 // answer raises fw::NetworkException (its message never shows the key); a
 // "bounds" without its corners raises fw::KeyNotFoundException.
 fw::Ref<Result> FromAddress(const QString& address);
+// The same, asked with the given key instead of the shared one (which stays
+// as it is), for a caller with a key of its own.
+fw::Ref<Result> FromAddress(const QString& address, const QString& key);
 
 }  // namespace KestovaMap::Geocoder

@@ -62,7 +62,19 @@ KestovaMapViewer::KestovaMapViewer() {
   AllowRemoteAccess(true);
 }
 
-KestovaMapViewer::~KestovaMapViewer() = default;
+KestovaMapViewer::~KestovaMapViewer() {
+  // The objects outlive the viewer: they must not report to it afterwards.
+  const auto release = [this](auto& registry) {
+    for (auto& object : registry)
+      if (object->Parent() == this) object->Parent(nullptr);
+  };
+  release(markers);
+  release(popups);
+  release(routes);
+  release(shapes);
+  release(heatmaps);
+  release(imageOverlays);
+}
 
 void KestovaMapViewer::onControlOpening() {
   // The base has built the page; the viewer's own Opening waits for the map.
@@ -81,16 +93,6 @@ void KestovaMapViewer::onControlFocusReceived() {
 }
 
 void KestovaMapViewer::onControlFocusLost() { FocusLost(); }
-
-void KestovaMapViewer::onExecuteEvent(const QString&, const fw::Ref<fw::JSONItem>&) {
-  // The page's reports are the viewer's own; none reaches its owner as such.
-}
-
-void KestovaMapViewer::UpdateProperty(const fw::Variant&, const QString&) {
-  // Map objects report changes only once the viewer has placed them.
-}
-
-void KestovaMapViewer::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
 
 // ---------------------------------------------------------------------------
 // 3. Events

@@ -44,6 +44,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The addresses the map page loads its two remote scripts from: scheme and
@@ -207,7 +208,69 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   // Nothing to follow: the map service draws its own look.
   void AppearanceChanged() {}
 
+  // ---- Map objects ------------------------------------------------------------------------
+  // Each Add links the object to the viewer (its Parent), appends it to the
+  // registry of its kind and sends the script that creates the page object.
+  // Nil, an incomplete object (below) and an object the registry already
+  // holds are ignored. Until the page reports its map, the page objects
+  // wait in a queue and are placed, in the order added, when it does,
+  // before Opening; a removal before then takes them out of the queue.
+  //
+  // The marker's page listeners for click, context menu, pointer enter and
+  // exit are written only for the events handled at the moment of adding.
+  // Its Tooltip is HTML, shown on hover.
+  void AddMarker(const MarkerRef& marker);
+  // The info window is made closed; the popup's Show opens it.
+  void AddPopup(const PopupRef& popup);
+  // Without APIKey raises RouteError(route, message) and nothing else; a
+  // route without origin or destination is ignored. The route gets the
+  // viewer's key. Its steps go into the sidebar when HasDirectionsSidebar
+  // and the route's ShowStepsInSidebar are both set.
+  void AddRoute(const RouteRef& route);
+  void AddShape(const ShapeRef& shape);
+  // An empty point list is ignored; a Nil one raises fw::NilObjectException.
+  void AddHeatmap(const HeatmapRef& heatmap);
+  // Ignored without Bounds or picture address.
+  void AddImageOverlay(const ImageRef& overlay);
+
+  // By index (0 is the first added); Nil outside the registry.
+  HeatmapRef HeatmapAt(int64_t index) const;
+  MarkerRef MarkerAt(int64_t index) const;
+  PopupRef PopupAt(int64_t index) const;
+  RouteRef RouteAt(int64_t index) const;
+  ShapeRef ShapeAt(int64_t index) const;
+  // The count minus 1: -1 for an empty registry.
+  int64_t LastImageOverlayIndex() const { return int64_t(imageOverlays.size()) - 1; }
+  int64_t LastMarkerIndex() const { return int64_t(markers.size()) - 1; }
+  int64_t LastPopupIndex() const { return int64_t(popups.size()) - 1; }
+  int64_t LastRouteIndex() const { return int64_t(routes.size()) - 1; }
+  int64_t LastShapeIndex() const { return int64_t(shapes.size()) - 1; }
+
+  // Take one object off the map and out of its registry; Nil and an object
+  // the registry does not hold change nothing and send nothing. Heat maps,
+  // overlays and markers lose their Parent; popups, routes and shapes keep
+  // it (their later changes find no page object). A removed marker stays
+  // in the page's marker array, off the map. On the page, removing a heat
+  // map or overlay the page lacks stops with a script error.
+  void RemoveHeatmap(const HeatmapRef& heatmap);
+  void RemoveImageOverlay(const ImageRef& overlay);
+  void RemoveMarker(const MarkerRef& marker);
+  void RemovePopup(const PopupRef& popup);
+  void RemoveRoute(const RouteRef& route);
+  void RemoveShape(const ShapeRef& shape);
+  // Empty the registry; every object loses its Parent (visible popups are
+  // hidden first). On an empty registry heat maps, overlays and markers
+  // still send their script; popups, routes and shapes send nothing.
+  void RemoveAllHeatmaps();
+  void RemoveAllImageOverlays();
+  void RemoveAllMarkers();
+  void RemoveAllPopups();
+  void RemoveAllRoutes();
+  void RemoveAllShapes();
+
   // ---- KestovaUpdateInterface -----------------------------------------------------------
+  // A changed map object: one script that applies the change to the page
+  // object. Heat maps and anything else are ignored.
   void UpdateProperty(const fw::Variant& item, const QString& key) override;
   void UpdatePropertyMultiple(const QString& key, const fw::Variant& item, const fw::Variant& value) override;
 
@@ -258,6 +321,41 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   QString mapsScriptAddress() const;
   static QString threeWordsScriptAddress();
 
+  // ---- Map objects ------------------------------------------------------------------------
+  // Sends the body of a page object's creation script in the map frame, or
+  // queues it until the page has its map.
+  void place(const fw::Ref<fw::Object>& object, std::function<QStringList()> body);
+  // Takes queued page objects out: one object, or all that match.
+  void unqueue(const fw::Ref<fw::Object>& object);
+  void unqueueAll(const std::function<bool(const fw::Object&)>& match);
+  // The map exists: the queued page objects go to the page, in order.
+  void placeQueued();
+  // The geocoding service's point for an address, asked with this viewer's
+  // key; Nil without a key, without a match or without an answer.
+  PointRef addressToPoint(const QString& address) const;
+  ImageRef imageOverlayFromID(const QString& id) const;
+  MarkerRef markerFromID(const QString& id) const;
+  PopupRef popupFromID(const QString& id) const;
+  RouteRef routeFromID(const QString& id) const;
+  ShapeRef shapeFromID(const QString& id) const;
+
+  void updateProperty_Marker(const MarkerRef& marker, const QString& key);
+  void updateProperty_Popup(const PopupRef& popup, const QString& key);
+  void updateProperty_Shape(const ShapeRef& shape, const QString& key);
+  void updateProperty_Route(const RouteRef& route, const QString& key);
+  void updateProperty_ImageOverlay(const ImageRef& overlay, const QString& key);
+  // The route's body lines shared by adding and updating.
+  QStringList routeLines(const RouteRef& route) const;
+  static void updateShape_Circle(KestovaMap::Shapes::Circle& circle, const fw::Variant& value);
+  static void updateShape_Line(KestovaMap::Shapes::Polyline& line, const fw::Variant& value);
+  static void updateShape_Polygon(KestovaMap::Shapes::Polygon& polygon, const fw::Variant& value);
+  static void updateShape_Rect(KestovaMap::Shapes::Rectangle& rectangle, const fw::Variant& value);
+
+  // The page events, by name.
+  void handlePageEvent(const QString& name, const std::vector<fw::Variant>& args);
+  void directionsChanged(const RouteRef& route, const QString& data);
+  void threeWordsIdle(const fw::Variant& value);
+
   // ---- Registries -------------------------------------------------------------------------
   std::vector<MarkerRef> markers;
   std::vector<PopupRef> popups;
@@ -265,6 +363,14 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   std::vector<ShapeRef> shapes;
   std::vector<HeatmapRef> heatmaps;
   std::vector<ImageRef> imageOverlays;
+  // Page objects waiting for the map, in the order added.
+  struct Queued {
+    fw::Ref<fw::Object> object;
+    std::function<QStringList()> body;
+  };
+  std::vector<Queued> queued;
+  // The page has reported its map ("mapInit").
+  bool hasMap = false;
   // Style name to array of style rules; Nil until the viewer opens.
   fw::Ref<fw::JSONItem> styles;
 

@@ -21,25 +21,38 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 class TestViewer : public KestovaMapViewer {
  public:
+  using KestovaMapViewer::addressToPoint;
   using KestovaMapViewer::ExecuteJS;
   using KestovaMapViewer::gestureHandlingToString;
   using KestovaMapViewer::heatmaps;
+  using KestovaMapViewer::imageOverlayFromID;
   using KestovaMapViewer::imageOverlays;
   using KestovaMapViewer::mapStyleToString;
   using KestovaMapViewer::mapTypeFromString;
   using KestovaMapViewer::mapTypeToString;
+  using KestovaMapViewer::markerFromID;
   using KestovaMapViewer::markers;
   using KestovaMapViewer::onSetupHTML;
   using KestovaMapViewer::onSetupJavascriptFramework;
   using KestovaMapViewer::optionsToJSON;
+  using KestovaMapViewer::popupFromID;
   using KestovaMapViewer::popups;
+  using KestovaMapViewer::routeFromID;
   using KestovaMapViewer::routes;
+  using KestovaMapViewer::shapeFromID;
   using KestovaMapViewer::shapes;
   using KestovaMapViewer::styles;
 
   // The base's opening without a page: the style table.
   void open() { onControlOpening(); }
   QString options() const { return optionsToJSON()->ToString(); }
+  // A page message as the base hands it over (content: JSON text, or
+  // empty for a Nil content), without a page.
+  void page(const QString& name, const QString& content) {
+    onExecuteEvent(name, content.isEmpty() ? nullptr : fw::New<fw::JSONItem>(content));
+  }
+  // The page's map exists, without a page.
+  void mapInit() { page(QStringLiteral("mapInit"), QStringLiteral("[]")); }
   // The last script sent; empty when none was.
   QString last() const { return scripts.isEmpty() ? QString() : scripts.last(); }
 

@@ -64,15 +64,208 @@
     return Layer;
   }
 
+  // Map objects: each notes its construction and calls as "<Kind>" and
+  // "<Kind>.<method>", keeps its options, its map and its listeners.
+  function latLng(p) {
+    return p instanceof LatLng ? p : (p ? new LatLng(p.lat, p.lng) : p);
+  }
+  function objectKind(kind, setup) {
+    var Kind = function() {
+      note(kind, arguments);
+      (window.__objects = window.__objects || []).push(this);
+      this.kind = kind;
+      this.listeners = {};
+      this.map = null;
+      setup.apply(this, arguments);
+    };
+    Kind.prototype.addListener = function(name, fn) {
+      (this.listeners[name] = this.listeners[name] || []).push(fn);
+      return {remove: function() {}};
+    };
+    Kind.prototype.setMap = function(map) {
+      note(kind + '.setMap', [map ? 'map' : null]);
+      this.map = map || null;
+    };
+    Kind.prototype.getMap = function() {
+      return this.map;
+    };
+    Kind.prototype.setOptions = function(options) {
+      note(kind + '.setOptions', [options]);
+      Object.assign(this.options, options);
+    };
+    Kind.prototype.__fire = function(name, e) {
+      var self = this;
+      (this.listeners[name] || []).forEach(function(fn) {
+        fn.call(self, e);
+      });
+    };
+    return Kind;
+  }
+
+  var Marker = objectKind('Marker', function(options) {
+    this.options = Object.assign({}, options);
+    this.id = options.id;
+    this.tooltip = options.tooltip;
+    this.title = options.title;
+    this.position = latLng(options.position);
+    this.opacity = options.opacity;
+    this.animation = options.animation;
+  });
+  ['Animation', 'Clickable', 'Icon', 'Label', 'Opacity', 'Title', 'Visible', 'ZIndex'].forEach(function(name) {
+    Marker.prototype['set' + name] = function(value) {
+      note('Marker.set' + name, [value]);
+      this[name.charAt(0).toLowerCase() + name.slice(1)] = value;
+    };
+  });
+  Marker.prototype.setPosition = function(p) {
+    note('Marker.setPosition', [p]);
+    this.position = latLng(p);
+  };
+
+  // An open info window shows its content in the document, as HTML.
+  var windows = 0;
+  var InfoWindow = objectKind('InfoWindow', function(options) {
+    this.options = Object.assign({}, options);
+    this.content = this.options.content;
+    this.element = null;
+    this.number = ++windows;
+  });
+  InfoWindow.prototype.setContent = function(c) {
+    note('InfoWindow.setContent', [c]);
+    this.content = c;
+  };
+  InfoWindow.prototype.setPosition = function(p) {
+    this.position = p;
+  };
+  InfoWindow.prototype.open = function(options) {
+    note('InfoWindow.open', [options && options.map ? 'map' : null]);
+    this.map = options && options.map;
+    if (!this.element) {
+      this.element = document.createElement('div');
+      this.element.className = 'standin-infowindow';
+      document.body.appendChild(this.element);
+    }
+    this.element.innerHTML = this.content || '';
+  };
+  InfoWindow.prototype.close = function() {
+    note('InfoWindow.close', []);
+    this.map = null;
+    if (this.element) this.element.remove();
+    this.element = null;
+  };
+  InfoWindow.prototype.focus = function() {
+    note('InfoWindow.focus', []);
+  };
+  InfoWindow.prototype.isOpen = function() {
+    return !!this.element;
+  };
+
+  function MVCArray(list) {
+    this.list = (list || []).map(latLng);
+  }
+  MVCArray.prototype.forEach = function(fn) {
+    this.list.forEach(fn);
+  };
+  MVCArray.prototype.getArray = function() {
+    return this.list;
+  };
+  function shapeKind(kind) {
+    var Shape = objectKind(kind, function(options) {
+      this.options = Object.assign({}, options);
+      this.path = new MVCArray(options.path || options.paths);
+    });
+    Shape.prototype.getPath = function() {
+      return this.path;
+    };
+    Shape.prototype.getCenter = function() {
+      return latLng(this.options.center);
+    };
+    Shape.prototype.getRadius = function() {
+      return this.options.radius;
+    };
+    Shape.prototype.getBounds = function() {
+      var b = this.options.bounds;
+      return {
+        getNorthEast: function() {
+          return new LatLng(b.north, b.east);
+        },
+        getSouthWest: function() {
+          return new LatLng(b.south, b.west);
+        }
+      };
+    };
+    return Shape;
+  }
+
+  var GroundOverlay = objectKind('GroundOverlay', function(url, bounds, options) {
+    this.options = Object.assign({url: url, bounds: bounds}, options);
+  });
+  GroundOverlay.prototype.setOpacity = function(o) {
+    note('GroundOverlay.setOpacity', [o]);
+    this.options.opacity = o;
+  };
+
+  var HeatmapLayer = objectKind('HeatmapLayer', function(options) {
+    this.options = Object.assign({}, options);
+  });
+
+  // Routes: the request is kept and answered with itself; no drawing.
+  var DirectionsService = objectKind('DirectionsService', function() {
+    this.options = {};
+  });
+  DirectionsService.prototype.route = function(request) {
+    note('DirectionsService.route', [request]);
+    return window.__routeError ? Promise.reject({message: window.__routeError}) : Promise.resolve({request: request});
+  };
+  var DirectionsRenderer = objectKind('DirectionsRenderer', function() {
+    this.options = {};
+    this.panel = null;
+  });
+  DirectionsRenderer.prototype.setPanel = function(panel) {
+    note('DirectionsRenderer.setPanel', [panel ? panel.id : null]);
+    this.panel = panel || null;
+  };
+  DirectionsRenderer.prototype.setDirections = function(d) {
+    note('DirectionsRenderer.setDirections', []);
+    this.directions = d;
+  };
+
+  function LatLngBounds() {
+    this.points = [];
+  }
+  LatLngBounds.prototype.extend = function(p) {
+    this.points.push(p);
+  };
+  LatLngBounds.prototype.getCenter = function() {
+    return this.points[0] || new LatLng(0, 0);
+  };
+
   window.google = {
     maps: {
       Map: Map,
       LatLng: LatLng,
+      LatLngBounds: LatLngBounds,
       BicyclingLayer: layer('BicyclingLayer'),
       TrafficLayer: layer('TrafficLayer'),
       TransitLayer: layer('TransitLayer'),
-      DirectionsService: function () { note('DirectionsService', []); },
-      DirectionsRenderer: function () { note('DirectionsRenderer', []); }
+      DirectionsService: DirectionsService,
+      DirectionsRenderer: DirectionsRenderer,
+      Marker: Marker,
+      InfoWindow: InfoWindow,
+      Circle: shapeKind('Circle'),
+      Polyline: shapeKind('Polyline'),
+      Polygon: shapeKind('Polygon'),
+      Rectangle: shapeKind('Rectangle'),
+      GroundOverlay: GroundOverlay,
+      Animation: {DROP: 'DROP', BOUNCE: 'BOUNCE'},
+      StrokePosition: {CENTER: 0, INSIDE: 1, OUTSIDE: 2},
+      UnitSystem: {IMPERIAL: 0, METRIC: 1},
+      event: {
+        addListener: function(target, name, fn) {
+          return target.addListener ? target.addListener(name, fn) : {};
+        }
+      },
+      visualization: {HeatmapLayer: HeatmapLayer}
     }
   };
 
