@@ -7,6 +7,12 @@
 //   KESTOVA_W3W_API_KEY    {"what3wordsApiKey": "..."}    the what3words key
 //   KESTOVA_W3W_ADDRESS    {"what3wordsAddress": "..."}   the service's scheme and
 //                                                         host (empty: the client's own)
+//   KESTOVA_HOLIDAY_CALENDAR_ID  {"holidayCalendarId": "..."}   the calendar demo's public holiday
+//                                                               calendar (Google Calendar identifier)
+//   KESTOVA_HOLIDAY_CALENDAR_KEY {"holidayCalendarKey": "..."}  its 39-character Google API key
+//                                                               (either empty: no holiday feed)
+//   KESTOVA_CALENDAR_THEME_ADDRESS {"calendarThemeAddress": "..."} an https jQuery UI theme sheet for
+//                                                               the calendar demo (empty: the bundled one)
 //   KESTOVA_UPDATE_FEED_ADDRESS  {"updateFeedAddress": "..."}   the update feed (https;
 //                                                               empty: no check is made)
 //   KESTOVA_UPDATE_APP_ID        {"updateApplicationId": "..."} the demo's identifier in
@@ -33,6 +39,9 @@ namespace AppSettings {
 
 QString What3WordsAPIKey();
 QString What3WordsAddress();
+QString HolidayCalendarId();
+QString HolidayCalendarKey();
+QString CalendarThemeAddress();
 QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();
