@@ -10,6 +10,7 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
+#include "tests/support/Input.h"
 
 #include <QApplication>
 
@@ -84,6 +85,33 @@ TEST_F(AddEventDialog, AddingShowsTheTimedLayoutTheDesignTextsAndNoRemove) {
   cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
   ASSERT_EQ(modals.size(), 1u);
   EXPECT_TRUE(messages.isEmpty());  // the design row raised no notice
+}
+
+TEST_F(AddEventDialog, ReturnPressesOKAndEscapeCancel) {
+  onModal = [](wndAddEvent& d) {
+    d.fldTitle()->Text(QStringLiteral("By Return"));
+    testinput::Key(d.fldTitle(), Qt::Key_Return);
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  ASSERT_EQ(Events().size(), 23u);
+  EXPECT_EQ(Events().back()->Title(), QStringLiteral("By Return"));
+  onModal = [](wndAddEvent& d) {
+    d.fldTitle()->Text(QStringLiteral("By Escape"));
+    testinput::Key(d.fldTitle(), Qt::Key_Escape);
+    EXPECT_TRUE(d.IsClosed());
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  EXPECT_EQ(Events().size(), 23u);
+}
+
+TEST_F(AddEventDialog, TabWalksTheDateBlockEndFieldsFirstThenOKThenLocation) {
+  wndAddEvent* d = clickOpen(Events()[1]);
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(demotest::ShowActive(d));
+  d->Focus(d->pmRepeat());
+  EXPECT_EQ(demotest::TabWalk(d, 6),
+            (QStringList{QStringLiteral("fldEndTime"), QStringLiteral("fldEndDate"), QStringLiteral("fldStartTime"),
+                         QStringLiteral("fldStartDate"), QStringLiteral("btnOK"), QStringLiteral("fldLocation")}));
 }
 
 TEST_F(AddEventDialog, AllDayTogglesBetweenTheTwoLayoutsKeepingTheFieldTexts) {

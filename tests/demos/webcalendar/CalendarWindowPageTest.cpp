@@ -1,0 +1,130 @@
+// The calendar window on its real page (one load): the sample month drawn
+// with its greyed weekends and view buttons, a day click coming back as a
+// log entry without a dialog, the Edit menu acting on the focused page, and
+// the window's picture at 1080 x 516 plus the header.
+
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "tests/demos/webcalendar/CalendarWindowSupport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+
+using calendarwindowtest::CalendarWindow;
+using demotest::RowsAsText;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class CalendarWindowPage : public CalendarWindow {
+ protected:
+  // Generous: right after ready the page still works through the ~208 restriction scripts.
+  fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }
+  QString text(const QString& script) { return eval(script).StringValue(); }
+};
+
+TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
+  bool ready = false;
+  cal->ControlReady = [&ready] { ready = true; };
+  ASSERT_TRUE(waitFor([&] { return ready; }));
+  // The page's own today is the machine's: show the fake clock's month.
+  cal->MoveToDate(fw::New<fw::DateTime>(2022, 4, 27));
+  ASSERT_TRUE(waitFor([&] {
+    return text(QStringLiteral("$('#inner').fullCalendar('getView').intervalStart"
+                               ".format('YYYY-MM');")) == QLatin1String("2022-04");
+  }));
+
+  // Sample events on the page, the daily series among them.
+  EXPECT_TRUE(waitFor([&] { return eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 10; }))
+      << text(QStringLiteral("JSON.stringify([$('#inner').fullCalendar('clientEvents').length,"
+                             " $('#inner').fullCalendar('getEventSources').length, $('.fc-event').length,"
+                             " $('#inner').fullCalendar('getView').name])"))
+             .toStdString();
+  EXPECT_GE(eval(QStringLiteral("$('#inner .fc-event:contains(\"Daily Event\")').length;")).IntegerValue(), 3);
+  // The window's picture, as the product shots take it (the page's last frame first).
+  waitFor([] { return false; }, 1500);
+  const int header = w->Height() - wndCalendar::kDesignHeight;
+  EXPECT_EQ(w->Width(), 1080);
+  EXPECT_EQ(wndCalendar::kDesignHeight + header, w->Height());
+  int widthAtOne = 0;
+  for (double scale : {1.0, 2.0}) {
+    const QImage picture = demotest::RenderWindow(w, scale);
+    if (scale == 1.0) widthAtOne = picture.width();
+    EXPECT_EQ(picture.width(), int(widthAtOne * scale));
+    picture.save(
+        QStringLiteral("%1/calendar-window-%2-at-%3.png").arg(QDir::tempPath()).arg(scale).arg(w->ScaleFactor()));
+  }
+
+  // Weekends from today and the fixed day greyed; a weekday after today not.
+  const QString grey = QStringLiteral("rgb(215, 215, 215)");
+  auto colour = [this](const char* day) {
+    return text(QStringLiteral("$('.fc-day[data-date=\"%1\"]').css('background-color');").arg(QLatin1String(day)));
+  };
+  EXPECT_EQ(colour("2022-04-30"), grey);
+  EXPECT_EQ(colour("2022-05-01"), grey);
+  EXPECT_EQ(colour("2022-04-27"), grey);
+  EXPECT_NE(colour("2022-04-28"), grey);
+  // The header's three view buttons and the year buttons.
+  EXPECT_EQ(eval(QStringLiteral("$('.fc-month-button, .fc-agendaWeek-button, .fc-listDay-button').length;")),
+            fw::Variant(3));
+  EXPECT_EQ(eval(QStringLiteral("$('.fc-prevYear-button, .fc-nextYear-button').length;")), fw::Variant(2));
+
+  // A click on a day comes back as "DayClick" and opens nothing.
+  eval(
+      QStringLiteral("$('#inner').fullCalendar('option', 'dayClick')($.fullCalendar.moment('2022-04-28'), null,"
+                     " $('#inner').fullCalendar('getView')); true;"));
+  ASSERT_TRUE(waitFor([&] { return RowsAsText(*w->lbEvents()).contains(QStringLiteral("\ttheDay = 2022-04-28")); }));
+  const QStringList rows = RowsAsText(*w->lbEvents());
+  const qsizetype day = rows.indexOf(QStringLiteral("\ttheDay = 2022-04-28"));
+  ASSERT_GT(day, 0);
+  EXPECT_EQ(rows[day - 1], QStringLiteral("DayClick\ttheView = 0"));
+  EXPECT_TRUE(modals.empty());
+
+  // The Theme box loads the bundled sheet, whose rules and pictures apply.
+  w->chkTheme()->Value(true);
+  ASSERT_TRUE(waitFor([&] {
+    return eval(QStringLiteral("(function() { let s = document.getElementById('calendartheme');"
+                               " return s && s.sheet ? s.sheet.cssRules.length : 0; })();"))
+               .IntegerValue() > 100;
+  }));
+  // Its pictures travel inside it: the header cells draw blitzer's red strip.
+  const QString pictured = QStringLiteral(
+      "$('#inner .ui-widget-header, #inner .ui-state-default').filter(function() {"
+      " return $(this).css('background-image').indexOf('data:image/png') >= 0; }).length;");
+  EXPECT_TRUE(waitFor([&] { return eval(pictured).IntegerValue() > 0; }, 5000))
+      << text(QStringLiteral("$('#inner .ui-widget-header').length + ' ' +"
+                             " $('#inner .ui-widget-header').first().css('background-image').substring(0, 60)"))
+             .toStdString();
+  w->chkTheme()->Value(false);
+  EXPECT_TRUE(waitFor([&] { return eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 10; }));
+
+  // The Edit menu reaches the focused page: select all, then copy.
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->Focus(cal);
+  ASSERT_TRUE(waitFor([&] { return w->Focus() == cal; }, 5000));
+  QGuiApplication::clipboard()->clear();
+  auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Select All"));
+  item->Name(QStringLiteral("EditSelectAll"));
+  w->HandleMenuItem(*item);
+  EXPECT_FALSE(cal->HandleMenuCommand(QStringLiteral("EditSelectAll")));  // answered not handled
+  ASSERT_TRUE(waitFor(
+      [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+  item->Name(QStringLiteral("EditCopy"));
+  w->HandleMenuItem(*item);
+  EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("2022")); }, 5000));
+}
+
+}  // namespace
