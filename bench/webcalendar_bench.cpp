@@ -2,11 +2,12 @@
 // one run:
 //
 // BM_CalendarWindowReadyRatio: the window made as its card makes it and
-//   shown -> ControlReady of its calendar, against a bare calendar of the
-//   same size -> ControlReady: the share of the window's set-up (21 sample
-//   events, the daily series, about 208 DisableDay calls and the rule, all
-//   waiting for the page). "restrictions" is the share of that set-up that a
-//   bare calendar given only the rule and the weekend days costs.
+//   shown -> ControlReady of its calendar ("ready"), and on until the page
+//   ran the scripts that waited for it ("settled"), against a bare calendar
+//   of the same size: the cost of the window's set-up (21 sample events, the
+//   daily series, about 208 DisableDay calls and the rule, all sent at
+//   ready). "restrictions" is the share of the settled set-up that a bare
+//   calendar given only the rule and the weekend days costs.
 // BM_CalendarAddThousandRatio: "Add 1000" pressed on a ready window until the
 //   page ran the last render, against 101 sample events added the same way
 //   (under one lock): about 10.
@@ -38,6 +39,10 @@ struct ReadyWindow {
   ReadyWindow() {
     auto row = fw::New<fw::DatabaseRow>();
     row->Column(QStringLiteral("name"), QStringLiteral("Calendar"));
+    row->Column(QStringLiteral("release_added"), 46.0);
+    row->Column(QStringLiteral("release_updated"), 72.0);
+    row->Column(QStringLiteral("icon"), QStringLiteral("fa-solid fa-calendar-days"));
+    row->Column(QStringLiteral("documentation_url"), QStringLiteral("calendar"));
     window = new wndCalendar(row);
     bool ready = false;
     window->kcMain()->ControlReady = [&ready] { ready = true; };
@@ -46,6 +51,8 @@ struct ReadyWindow {
     window->Show();
     WaitUntil([&] { return ready; });
     seconds = timer.nsecsElapsed() * 1e-9;
+    settle();
+    settledSeconds = timer.nsecsElapsed() * 1e-9;
     window->kcMain()->ControlReady = nullptr;
   }
   ~ReadyWindow() {
@@ -54,12 +61,19 @@ struct ReadyWindow {
   // Returns once the page ran every script sent before.
   void settle() { window->kcMain()->ExecuteJavaScriptSyncValue(QStringLiteral("1;"), 600000); }
   QPointer<wndCalendar> window;
-  double seconds = 0;
+  double seconds = 0;         // to ControlReady
+  double settledSeconds = 0;  // and until the page ran what waited for it
 };
 
-// A bare calendar of the window's calendar size, shown -> ControlReady;
-// with restrictions, given the window's rule and weekend days first.
-double bareCalendar(bool restrictions) {
+struct Times {
+  double ready = 0;
+  double settled = 0;
+};
+
+// A bare calendar of the window's calendar size, shown -> ControlReady and
+// until its page ran what waited; with restrictions, given the window's rule
+// and weekend days first.
+Times bareCalendar(bool restrictions) {
   ShownWindow s(780, 350);
   auto* calendar = new KestovaCalendar;
   calendar->Width(780);
@@ -78,25 +92,32 @@ double bareCalendar(bool restrictions) {
   }
   s.window->Show();
   WaitUntil([&] { return ready; });
-  return timer.nsecsElapsed() * 1e-9;
+  Times t;
+  t.ready = timer.nsecsElapsed() * 1e-9;
+  calendar->ExecuteJavaScriptSyncValue(QStringLiteral("1;"), 600000);
+  t.settled = timer.nsecsElapsed() * 1e-9;
+  return t;
 }
 
 }  // namespace
 
 static void BM_CalendarWindowReadyRatio(benchmark::State& state) {
-  std::vector<double> ratios, shares;
+  std::vector<double> ready, settled, shares;
   for (auto _ : state) {
-    double window = 0;
+    Times window;
     {
       ReadyWindow w;
-      window = w.seconds;
+      window = {w.seconds, w.settledSeconds};
     }
-    const double bare = bareCalendar(false);
-    const double restricted = bareCalendar(true);
-    ratios.push_back(window / bare);
-    shares.push_back(window > bare ? (restricted - bare) / (window - bare) : 0);
+    const Times bare = bareCalendar(false);
+    const Times restricted = bareCalendar(true);
+    ready.push_back(window.ready / bare.ready);
+    settled.push_back(window.settled / bare.settled);
+    shares.push_back(
+        window.settled > bare.settled ? (restricted.settled - bare.settled) / (window.settled - bare.settled) : 0);
   }
-  state.counters["ratio"] = Median(ratios);
+  state.counters["ready"] = Median(ready);
+  state.counters["settled"] = Median(settled);
   state.counters["restrictions"] = Median(shares);
 }
 BENCHMARK(BM_CalendarWindowReadyRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
