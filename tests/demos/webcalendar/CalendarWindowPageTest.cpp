@@ -93,6 +93,51 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   EXPECT_EQ(rows[day - 1], QStringLiteral("DayClick\ttheView = 0"));
   EXPECT_TRUE(modals.empty());
 
+  // "Some Meeting" dragged from the list and dropped through the page's own
+  // listeners: on a month day, then on two agenda slots.
+  auto dropAt = [this](const QString& cellSelector, const QString& rowSelector) {
+    w->ListBox1()->MouseDown(10, 200);
+    w->ListBox1()->MouseDrag(12, 204);
+    ASSERT_TRUE(waitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
+    eval(QStringLiteral(
+             "(function() { var cell = $('%1'); var o = cell.offset();"
+             " var row = $('%2'); var y = (row.length ? row.offset().top + row.outerHeight() / 2 : o.top + 20) -"
+             " window.scrollY; var x = o.left + cell.outerWidth() / 2 - window.scrollX;"
+             " var target = document.elementFromPoint(x, y);"
+             " ['dragenter', 'dragover', 'drop'].forEach(function(type) {"
+             "   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, clientX: x, clientY: y}));"
+             " }); })(); true;")
+             .arg(cellSelector, rowSelector));
+  };
+  const qsizetype logRows = RowsAsText(*w->lbEvents()).size();
+  const size_t before = Events().size();
+  dropAt(QStringLiteral(".fc-day[data-date=\"2022-04-20\"]"), QString());
+  ASSERT_TRUE(waitFor([&] { return messages.size() == 1; }, 10000));
+  EXPECT_EQ(messages[0], QStringLiteral("Event Dropped\nTitle: Some Meeting\nStartDate: 2022-04-20 00:00:00\n"
+                                        "EndDate: 2022-04-20 01:00:00"));
+  w->pmView()->SelectedRowIndex(2);  // the week agenda
+  ASSERT_TRUE(waitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 1; }, 10000));
+  eval(
+      QStringLiteral("$('#inner').fullCalendar('option', 'scrollTime', '13:00:00'); $('#inner').fullCalendar('getView')"
+                     ".scroller.setScrollTop($('.fc-slats tr[data-time=\"14:00:00\"]').position().top); true;"));
+  dropAt(QStringLiteral(".fc-bg .fc-day[data-date=\"2022-04-28\"]"),
+         QStringLiteral(".fc-slats tr[data-time=\"14:00:00\"]"));
+  ASSERT_TRUE(waitFor([&] { return messages.size() == 2; }, 10000));
+  EXPECT_EQ(messages[1], QStringLiteral("Event Dropped\nTitle: Some Meeting\nStartDate: 2022-04-28 14:00:00\n"
+                                        "EndDate: 2022-04-28 15:00:00"));
+  dropAt(QStringLiteral(".fc-bg .fc-day[data-date=\"2022-04-29\"]"),
+         QStringLiteral(".fc-slats tr[data-time=\"14:30:00\"]"));
+  ASSERT_TRUE(waitFor([&] { return messages.size() == 3; }, 10000));
+  EXPECT_TRUE(messages[2].contains(QLatin1String("StartDate: 2022-04-29 14:30:00"))) << messages[2].toStdString();
+  const auto events = Events();
+  ASSERT_EQ(events.size(), before + 3);
+  for (size_t i = before; i < events.size(); ++i) EXPECT_EQ(events[i]->Title(), QStringLiteral("Some Meeting"));
+  EXPECT_TRUE(events[before] != events[before + 1] && events[before + 1] != events[before + 2]);
+  // The drops log nothing of their own (the view change does).
+  for (const QString& row : RowsAsText(*w->lbEvents()).mid(0, RowsAsText(*w->lbEvents()).size() - logRows))
+    EXPECT_FALSE(row.contains(QLatin1String("Some Meeting"))) << row.toStdString();
+  w->pmView()->SelectedRowIndex(0);
+
   // The Theme box loads the bundled sheet, whose rules and pictures apply.
   w->chkTheme()->Value(true);
   ASSERT_TRUE(waitFor([&] {

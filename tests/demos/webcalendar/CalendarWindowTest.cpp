@@ -118,8 +118,11 @@ TEST_P(CalendarSetUp, OpeningAddsTwentyOneSampleEventsAndADailyOne) {
   const int month = GetParam();
   const auto events = Events();
   ASSERT_EQ(events.size(), 22u);
-  const auto first = fw::New<fw::DateTime>(2022, month, 1)->SubtractInterval(fw::DateInterval(0, 0, 0, 12));
-  const auto last = fw::New<fw::DateTime>(2022, month + 1, 2)->AddInterval(fw::DateInterval(0, 0, 0, 12));
+  // Days 1 to 32 of this month at the clock's time (10:17, or 10:00 for the
+  // even ones), moved by up to 12 hours either way: day 32 is the 2nd of May
+  // after April, the 1st of June after May.
+  const auto first = fw::New<fw::DateTime>(2022, month, 1, 10)->SubtractInterval(fw::DateInterval(0, 0, 0, 12));
+  const auto last = fw::New<fw::DateTime>(2022, month, 1, 10, 17)->AddInterval(fw::DateInterval(0, 0, 31, 12));
   for (int i = 0; i <= 20; ++i) {
     const auto& e = events[size_t(i)];
     SCOPED_TRACE(i);
