@@ -36,6 +36,14 @@ QString What3WordsAPIKey() {
   return setting("KESTOVA_W3W_API_KEY", QStringLiteral("what3wordsApiKey"));
 }
 
+QString HolidayCalendarId() { return setting("KESTOVA_HOLIDAY_CALENDAR_ID", QStringLiteral("holidayCalendarId")); }
+
+QString HolidayCalendarKey() { return setting("KESTOVA_HOLIDAY_CALENDAR_KEY", QStringLiteral("holidayCalendarKey")); }
+
+QString CalendarThemeAddress() {
+  return setting("KESTOVA_CALENDAR_THEME_ADDRESS", QStringLiteral("calendarThemeAddress"));
+}
+
 QString What3WordsAddress() {
   return setting("KESTOVA_W3W_ADDRESS", QStringLiteral("what3wordsAddress"));
 }

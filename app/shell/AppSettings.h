@@ -14,6 +14,12 @@
 //   KESTOVA_W3W_COMPONENTS_ADDRESS  {"what3wordsComponentsAddress": "..."}  scheme and host of
 //                                                               the what3words components the
 //                                                               map viewer loads (empty: its own)
+//   KESTOVA_HOLIDAY_CALENDAR_ID  {"holidayCalendarId": "..."}   the calendar demo's public holiday
+//                                                               calendar (Google Calendar identifier)
+//   KESTOVA_HOLIDAY_CALENDAR_KEY {"holidayCalendarKey": "..."}  its 39-character Google API key
+//                                                               (either empty: no holiday feed)
+//   KESTOVA_CALENDAR_THEME_ADDRESS {"calendarThemeAddress": "..."} an https jQuery UI theme sheet for
+//                                                               the calendar demo (empty: the bundled one)
 //   KESTOVA_UPDATE_FEED_ADDRESS  {"updateFeedAddress": "..."}   the update feed (https;
 //                                                               empty: no check is made)
 //   KESTOVA_UPDATE_APP_ID        {"updateApplicationId": "..."} the demo's identifier in
@@ -43,6 +49,9 @@ QString What3WordsAddress();
 QString MapsAPIKey();
 QString MapsScriptAddress();
 QString What3WordsComponentsAddress();
+QString HolidayCalendarId();
+QString HolidayCalendarKey();
+QString CalendarThemeAddress();
 QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();

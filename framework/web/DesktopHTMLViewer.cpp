@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QTimer>
+#include <utility>
 #include <QWidget>
 
 namespace fw {
@@ -241,6 +242,22 @@ std::optional<QString> PagePromptDialog::Show(const QString& message, const QStr
       QInputDialog::getText(QApplication::activeWindow(), QString(), message, QLineEdit::Normal, defaultText, &ok);
   if (!ok) return std::nullopt;
   return text;
+}
+
+// ---- Edit menu
+
+void DesktopHTMLViewer::EditAction(EditActions action) { d_->EditAction(action); }
+
+void DesktopHTMLViewer::AddEditMenuHandlers() {
+  const std::pair<const char*, EditActions> items[] = {
+      {"EditUndo", EditActions::Undo},   {"EditCut", EditActions::Cut},     {"EditCopy", EditActions::Copy},
+      {"EditPaste", EditActions::Paste}, {"EditClear", EditActions::Clear}, {"EditSelectAll", EditActions::SelectAll}};
+  for (const auto& [name, action] : items) {
+    AddMenuHandler(QString::fromLatin1(name), [this, action = action] {
+      EditAction(action);
+      return false;
+    });
+  }
 }
 
 // ---- Printing

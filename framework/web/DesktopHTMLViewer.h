@@ -105,6 +105,18 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // A page's Boolean as controls read it: True for true, "true", "1" and 1.
   static bool PageBoolean(const Variant& value);
 
+  // ---- Edit menu
+  // The page's own edit actions, on its focused field or its selection.
+  enum class EditActions { Undo, Cut, Copy, Paste, Clear, SelectAll };
+  void EditAction(EditActions action);
+  // Registers the page's actions as this viewer's menu handlers of the Edit
+  // items "EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear" and
+  // "EditSelectAll" (DesktopUIControl::AddMenuHandler), so that while the
+  // viewer has the focus those items act on its page. Each answers False (not
+  // handled), so the window's and the application's handlers of the item
+  // still run after it.
+  void AddEditMenuHandlers();
+
   // ---- Printing
   // Prints the page: through the print dialog when showDialog is True, to
   // the default printer otherwise. PrinterSetup::DialogAnswerer, when set,

@@ -48,7 +48,10 @@ struct DesktopHTMLViewer::Private {
   // in PrintEnded.
   virtual void PrintPage(const QString& pdfFile, bool showDialog) = 0;
   // Writes the page as PDF; ends in PrintEnded.
-  virtual void WritePDF(const QString& file) = 0;  // Lets the page go, before the viewer's state that it calls does.
+  virtual void WritePDF(const QString& file) = 0;
+  // Runs the page's own edit action on its focused element or selection.
+  virtual void EditAction(EditActions action) = 0;
+  // Lets the page go, before the viewer's state that it calls does.
   virtual void Close() = 0;
 
   // ---- The viewer's state

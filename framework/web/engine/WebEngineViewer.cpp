@@ -356,6 +356,24 @@ class EnginePart final : public DesktopHTMLViewer::Private {
 
   void WritePDF(const QString& file) override { page_->printToPdf(file); }
 
+  void EditAction(DesktopHTMLViewer::EditActions action) override {
+    switch (action) {
+      case DesktopHTMLViewer::EditActions::Undo:
+        return page_->triggerAction(QWebEnginePage::Undo);
+      case DesktopHTMLViewer::EditActions::Cut:
+        return page_->triggerAction(QWebEnginePage::Cut);
+      case DesktopHTMLViewer::EditActions::Copy:
+        return page_->triggerAction(QWebEnginePage::Copy);
+      case DesktopHTMLViewer::EditActions::Paste:
+        return page_->triggerAction(QWebEnginePage::Paste);
+      // The engine has no action of its own for deleting the selection.
+      case DesktopHTMLViewer::EditActions::Clear:
+        return page_->runJavaScript(QStringLiteral("document.execCommand('delete');"));
+      case DesktopHTMLViewer::EditActions::SelectAll:
+        return page_->triggerAction(QWebEnginePage::SelectAll);
+    }
+  }
+
   void Close() override {
     // The page goes before its profile and before the viewer's state it calls.
     if (page_) {

@@ -1,0 +1,94 @@
+#pragma once
+// The calendar demonstration's add-event dialog: title, description,
+// location, an All Day box, a repeat menu, start and end date and time, and
+// OK, Remove and Cancel. Made with a span it adds a new event and shows
+// itself modally; made with an event it edits (or removes) that very event
+// and its maker shows it. It changes the calendar of its window directly.
+//
+// Dates are written and read in the locale's short date with a four-digit
+// year, times in its short time (ParseTime also takes "9:30 pm", "21:30:15").
+// OK reads every field before it touches the calendar: a date or time it
+// cannot read keeps the dialog open with a message. OK for an event that is
+// no longer on the calendar (removed meanwhile) closes without a change.
+//
+// All Day ticked hides the date block and makes the dialog 264 high; cleared,
+// the block shows and the dialog is 335 high.
+
+#include "framework/core/Ref.h"
+#include "framework/ui/DesktopWindow.h"
+#include "webcontrols/calendar/KestovaCalendarEvent.h"
+
+#include <QPointer>
+#include <QString>
+
+class wndCalendar;
+
+namespace fw {
+class Date;
+class DesktopButton;
+class DesktopCanvas;
+class DesktopCheckBox;
+class DesktopLabel;
+class DesktopPopupMenu;
+class DesktopTextArea;
+class DesktopTextField;
+}  // namespace fw
+
+class wndAddEvent : public fw::DesktopWindow {
+ public:
+  static constexpr int kDesignHeight = 334;
+  static constexpr int kTimedHeight = 335;
+  static constexpr int kAllDayHeight = 264;
+
+  // Adding: the span's start and end (Nil end: an all-day span with empty
+  // end fields). Shows the dialog modally over parent and returns once it
+  // has closed.
+  wndAddEvent(wndCalendar* parent, const fw::Ref<fw::Date>& start, const fw::Ref<fw::Date>& end);
+  // Editing: the form filled from the event, Remove shown. Not shown; a Nil
+  // event closes the dialog at once.
+  wndAddEvent(wndCalendar* parent, const fw::Ref<KestovaCalendarEvent>& event);
+  ~wndAddEvent() override;
+
+  fw::DesktopTextField* fldTitle() const;
+  fw::DesktopTextArea* txtDescription() const;
+  fw::DesktopCheckBox* chkAllDay() const;
+  fw::DesktopPopupMenu* pmRepeat() const;
+  fw::DesktopCanvas* cnvDateTime() const;
+  fw::DesktopTextField* fldEndTime() const;
+  fw::DesktopTextField* fldEndDate() const;
+  fw::DesktopLabel* lblTo() const;
+  fw::DesktopTextField* fldStartTime() const;
+  fw::DesktopTextField* fldStartDate() const;
+  fw::DesktopButton* btnOK() const;
+  fw::DesktopTextField* fldLocation() const;
+  fw::DesktopButton* btnRemove() const;
+  fw::DesktopButton* btnCancel() const;
+
+  const fw::Ref<KestovaCalendarEvent>& editEvent() const { return editEvent_; }
+
+  // Applies a time text to date in place: "H", "H:M" or "H:M:S" (further
+  // pieces ignored), with an optional suffix after one blank, "am"/"a.m."
+  // (12 becomes 0) or "pm"/"p.m." (below 12 gains 12), in any case. Year,
+  // month and day are not touched except by a carry. False when the hour
+  // piece is no whole number (it then counts as 0).
+  static bool ParseTime(const QString& text, fw::Date& date);
+
+ private:
+  explicit wndAddEvent(wndCalendar* parent);
+  void createControls();
+  // Shows the date block and sizes the dialog for the box's value.
+  void applyAllDayLayout();
+
+  void chkAllDay_ValueChanged();
+  void pmRepeat_SelectionChanged();
+  void btnOK_Pressed();
+  void btnRemove_Pressed();
+  void btnCancel_Pressed();
+
+  template <typename T>
+  T* control(const char* name) const;
+
+  fw::Ref<KestovaCalendarEvent> editEvent_;
+  QPointer<wndCalendar> mParent;
+  int64_t removeAllCount_ = 0;  // the window's at opening
+};

@@ -1,0 +1,346 @@
+// The add-event dialog over the calendar window: its two layouts, the
+// recurrence notice, its buttons, and what OK, Remove and Cancel do to the
+// calendar (new events, edits, repetition rows, unreadable dates, events
+// removed while a dialog was open).
+
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopTextField.h"
+#include "tests/demos/webcalendar/CalendarWindowSupport.h"
+#include "tests/support/Input.h"
+
+#include <QApplication>
+
+using calendarwindowtest::CalendarWindow;
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+
+namespace {
+
+const QString kNotice = QStringLiteral(
+    "For recurring events, your end date should be the date in the future where the event should no longer recur.");
+
+class AddEventDialog : public CalendarWindow {
+ protected:
+  // The dialogs open now, in no particular order.
+  std::vector<wndAddEvent*> openDialogs() const {
+    std::vector<wndAddEvent*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* d = dynamic_cast<wndAddEvent*>(top); d && !d->IsClosed() && d->isVisible()) found.push_back(d);
+    return found;
+  }
+  // The edit dialog of the event, as a click opens it.
+  wndAddEvent* clickOpen(const KestovaCalendar::EventRef& event) {
+    const auto before = openDialogs();
+    cal->EventClick(event);
+    for (wndAddEvent* d : openDialogs())
+      if (std::find(before.begin(), before.end(), d) == before.end()) {
+        modals.emplace_back(d);
+        return d;
+      }
+    ADD_FAILURE() << "the click opened no dialog";
+    return nullptr;
+  }
+  // Adds through a selected span, the dialog filled by fill before OK.
+  void addThroughSpan(const std::function<void(wndAddEvent&)>& fill) {
+    onModal = [fill](wndAddEvent& d) {
+      fill(d);
+      d.btnOK()->Press();
+    };
+    cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+    onModal = nullptr;
+  }
+  static QString tops(wndAddEvent& d) {
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(d.Height())
+        .arg(d.cnvDateTime()->Top())
+        .arg(d.fldStartDate()->Top())
+        .arg(d.lblTo()->Top())
+        .arg(d.fldEndTime()->Top())
+        .arg(d.btnOK()->Top());
+  }
+};
+
+// ---- Window and fields --------------------------------------------------------------------------
+
+TEST_F(AddEventDialog, AddingShowsTheTimedLayoutTheDesignTextsAndNoRemove) {
+  onModal = [](wndAddEvent& d) {
+    EXPECT_EQ(d.Title(), QStringLiteral("Add Event"));
+    EXPECT_EQ(d.Type(), fw::DesktopWindow::Types::MovableModal);
+    EXPECT_FALSE(d.Resizeable());
+    EXPECT_EQ(d.Width(), 366);
+    EXPECT_EQ(tops(d), QStringLiteral("335 230 238 251 266 301"));
+    EXPECT_TRUE(d.cnvDateTime()->Visible());
+    EXPECT_FALSE(d.btnRemove()->Visible());
+    EXPECT_EQ(d.txtDescription()->Text(), QStringLiteral("Description"));
+    EXPECT_EQ(d.fldTitle()->Text(), QString());
+    EXPECT_EQ(d.pmRepeat()->SelectedRowValue(), QStringLiteral("Don't Repeat "));
+    EXPECT_EQ(d.DefaultButton(), d.btnOK());
+    EXPECT_EQ(d.CancelButton(), d.btnCancel());
+    EXPECT_EQ(d.editEvent(), nullptr);
+    d.btnCancel()->Press();
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  ASSERT_EQ(modals.size(), 1u);
+  EXPECT_TRUE(messages.isEmpty());  // the design row raised no notice
+}
+
+TEST_F(AddEventDialog, ReturnPressesOKAndEscapeCancel) {
+  onModal = [](wndAddEvent& d) {
+    d.fldTitle()->Text(QStringLiteral("By Return"));
+    testinput::Key(d.fldTitle(), Qt::Key_Return);
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  ASSERT_EQ(Events().size(), 23u);
+  EXPECT_EQ(Events().back()->Title(), QStringLiteral("By Return"));
+  onModal = [](wndAddEvent& d) {
+    d.fldTitle()->Text(QStringLiteral("By Escape"));
+    testinput::Key(d.fldTitle(), Qt::Key_Escape);
+    EXPECT_TRUE(d.IsClosed());
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  EXPECT_EQ(Events().size(), 23u);
+}
+
+TEST_F(AddEventDialog, TabWalksTheDateBlockEndFieldsFirstThenOKThenLocation) {
+  wndAddEvent* d = clickOpen(Events()[1]);
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(demotest::ShowActive(d));
+  d->Focus(d->pmRepeat());
+  EXPECT_EQ(demotest::TabWalk(d, 6),
+            (QStringList{QStringLiteral("fldEndTime"), QStringLiteral("fldEndDate"), QStringLiteral("fldStartTime"),
+                         QStringLiteral("fldStartDate"), QStringLiteral("btnOK"), QStringLiteral("fldLocation")}));
+}
+
+TEST_F(AddEventDialog, AllDayTogglesBetweenTheTwoLayoutsKeepingTheFieldTexts) {
+  wndAddEvent* d = clickOpen(Events()[1]);  // a timed event
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Title(), QStringLiteral("Add Event"));
+  EXPECT_TRUE(d->btnRemove()->Visible());
+  const QString start = d->fldStartDate()->Text(), end = d->fldEndTime()->Text();
+  for (int round = 0; round < 2; ++round) {
+    d->chkAllDay()->Value(true);
+    EXPECT_EQ(tops(*d), QStringLiteral("264 159 167 180 195 230"));
+    EXPECT_FALSE(d->cnvDateTime()->Visible());
+    EXPECT_FALSE(d->fldStartDate()->isVisible());
+    d->chkAllDay()->Value(false);
+    EXPECT_EQ(tops(*d), QStringLiteral("335 230 238 251 266 301"));
+    EXPECT_TRUE(d->fldStartDate()->isVisible());
+  }
+  EXPECT_EQ(d->fldStartDate()->Text(), start);
+  EXPECT_EQ(d->fldEndTime()->Text(), end);
+}
+
+TEST_F(AddEventDialog, AnAllDayEventOpensInTheAllDayLayoutWithItsFieldsFilled) {
+  wndAddEvent* d = clickOpen(Events()[0]);  // Event 0 is all-day
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->chkAllDay()->Value());
+  EXPECT_EQ(d->Height(), wndAddEvent::kAllDayHeight);
+  EXPECT_FALSE(d->fldStartDate()->Text().isEmpty());
+}
+
+TEST_F(AddEventDialog, EveryRepeatRowShowsTheNoticeAndARepeatingEventShowsItOnceOnOpening) {
+  wndAddEvent* d = clickOpen(Events()[1]);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(messages.isEmpty());
+  for (int row : {2, 0, 4}) d->pmRepeat()->SelectedRowIndex(row);
+  EXPECT_EQ(messages, (QStringList{kNotice, kNotice, kNotice}));
+  messages.clear();
+  wndAddEvent* daily = clickOpen(Events()[21]);
+  ASSERT_NE(daily, nullptr);
+  EXPECT_EQ(daily->pmRepeat()->SelectedRowIndex(), 4);
+  EXPECT_EQ(messages, QStringList{kNotice});
+}
+
+// ---- Commit ----------------------------------------------------------------------------------------
+
+TEST_F(AddEventDialog, OKAddsANewEventWithTheFormsValuesAndItsOwnColours) {
+  addThroughSpan([](wndAddEvent& d) { d.fldTitle()->Text(QStringLiteral("Review")); });
+  addThroughSpan([](wndAddEvent& d) {
+    d.fldTitle()->Text(QStringLiteral("Lunch"));
+    d.fldLocation()->Text(QStringLiteral("Canteen"));
+    d.fldStartTime()->Text(QStringLiteral("12:15 pm"));
+    d.fldEndDate()->Text(QStringLiteral("4/29/2022"));
+    d.fldEndTime()->Text(QStringLiteral("1:05 pm"));
+  });
+  const auto events = Events();
+  ASSERT_EQ(events.size(), 24u);
+  const auto& review = events[22];
+  EXPECT_EQ(review->Title(), QStringLiteral("Review"));
+  EXPECT_EQ(review->Description(), QStringLiteral("Description"));
+  EXPECT_EQ(review->StartDate()->SQLDateTime(), QStringLiteral("2022-04-28 09:30:00"));
+  EXPECT_EQ(review->EndDate()->SQLDateTime(), QStringLiteral("2022-04-28 11:00:00"));
+  EXPECT_FALSE(review->AllDay());
+  EXPECT_EQ(review->RepeatFrequency(), Frequencies::None);
+  const auto& lunch = events[23];
+  EXPECT_EQ(lunch->Location(), QStringLiteral("Canteen"));
+  EXPECT_EQ(lunch->StartDate()->SQLDateTime(), QStringLiteral("2022-04-28 12:15:00"));
+  EXPECT_EQ(lunch->EndDate()->SQLDateTime(), QStringLiteral("2022-04-29 13:05:00"));
+  // Three independent random colours each (equal by chance only once in 2^48).
+  EXPECT_FALSE(review->BackgroundColor() == lunch->BackgroundColor() && review->BorderColor() == lunch->BorderColor());
+  EXPECT_FALSE(cal->LockUpdate());
+}
+
+TEST_F(AddEventDialog, AnEmptyEndDateEndsTheEventAtItsStart) {
+  addThroughSpan([](wndAddEvent& d) {
+    d.fldEndDate()->Text(QString());
+    d.fldEndTime()->Text(QStringLiteral("11:45 PM"));
+  });
+  const auto e = Events().back();
+  EXPECT_EQ(e->EndDate()->SQLDateTime(), e->StartDate()->SQLDateTime());
+  EXPECT_EQ(e->StartDate()->SQLDateTime(), QStringLiteral("2022-04-28 09:30:00"));
+}
+
+TEST_F(AddEventDialog, ASpanWithoutEndOpensAllDayAndGivesNoLength) {
+  onModal = [](wndAddEvent& d) {
+    EXPECT_TRUE(d.chkAllDay()->Value());
+    EXPECT_EQ(d.Height(), wndAddEvent::kAllDayHeight);
+    EXPECT_EQ(d.fldEndDate()->Text(), QString());
+    EXPECT_EQ(d.fldEndTime()->Text(), QString());
+    d.btnOK()->Press();
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 5, 3), nullptr);
+  const auto e = Events().back();
+  ASSERT_EQ(Events().size(), 23u);
+  EXPECT_TRUE(e->AllDay());
+  EXPECT_EQ(e->StartDate()->SQLDateTime(), QStringLiteral("2022-05-03 00:00:00"));
+  EXPECT_EQ(*e->EndDate(), *e->StartDate());
+}
+
+TEST_F(AddEventDialog, EditingKeepsIdentityColoursAndTheListAndReadsBackItsOwnDates) {
+  const auto e = Events()[3];
+  const QString start = e->StartDate()->SQLDateTime(), end = e->EndDate()->SQLDateTime();
+  const auto colours = std::make_tuple(e->BackgroundColor(), e->BorderColor(), e->TextColor());
+  wndAddEvent* d = clickOpen(e);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->fldStartDate()->Text().right(5), QStringLiteral("/2022"));
+  d->fldTitle()->Text(QStringLiteral("Renamed"));
+  d->btnOK()->Press();
+  EXPECT_TRUE(d->IsClosed());
+  EXPECT_EQ(Events().size(), 22u);
+  EXPECT_EQ(Events()[3], e);
+  EXPECT_EQ(e->Title(), QStringLiteral("Renamed"));
+  // A round trip through the fields keeps the century (the minute's seconds drop).
+  EXPECT_EQ(e->StartDate()->SQLDateTime().left(16), start.left(16));
+  EXPECT_EQ(e->EndDate()->SQLDateTime().left(16), end.left(16));
+  EXPECT_EQ(std::make_tuple(e->BackgroundColor(), e->BorderColor(), e->TextColor()), colours);
+}
+
+TEST_F(AddEventDialog, RepeatRowsSetTheFrequencyAndRowsOneToFourThePeriod) {
+  const auto e = Events()[21];  // daily
+  e->RepeatPeriod(3);
+  wndAddEvent* d = clickOpen(e);
+  ASSERT_NE(d, nullptr);
+  d->pmRepeat()->SelectedRowIndex(0);
+  d->btnOK()->Press();
+  EXPECT_EQ(e->RepeatFrequency(), Frequencies::None);
+  EXPECT_EQ(e->RepeatPeriod(), 3);
+  for (int row = 1; row <= 4; ++row) {
+    e->RepeatPeriod(3);
+    wndAddEvent* again = clickOpen(e);
+    ASSERT_NE(again, nullptr);
+    again->pmRepeat()->SelectedRowIndex(row);
+    again->btnOK()->Press();
+    EXPECT_EQ(e->RepeatFrequency(), Frequencies(row)) << row;
+    EXPECT_EQ(e->RepeatPeriod(), 1) << row;
+  }
+}
+
+TEST_F(AddEventDialog, AnUnreadableDateKeepsTheDialogOpenWithAMessageAndTheCalendarUnlocked) {
+  const auto e = Events()[5];
+  const QString title = e->Title();
+  wndAddEvent* d = clickOpen(e);
+  ASSERT_NE(d, nullptr);
+  d->fldTitle()->Text(QStringLiteral("Changed"));
+  d->fldEndDate()->Text(QStringLiteral("31/31/2022"));
+  d->btnOK()->Press();
+  EXPECT_FALSE(d->IsClosed());
+  EXPECT_FALSE(cal->LockUpdate());
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QLatin1String("31/31/2022")));
+  EXPECT_EQ(e->Title(), title);
+  d->fldEndDate()->Text(QStringLiteral("4/30/2022"));
+  d->fldStartTime()->Text(QStringLiteral("half past"));
+  d->btnOK()->Press();
+  EXPECT_FALSE(d->IsClosed());
+  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(e->Title(), title);
+}
+
+TEST_F(AddEventDialog, CancelAndTheCloseButtonLeaveTheEventAsItWas) {
+  const auto e = Events()[7];
+  const QString title = e->Title();
+  wndAddEvent* d = clickOpen(e);
+  ASSERT_NE(d, nullptr);
+  d->fldTitle()->Text(QStringLiteral("Typed"));
+  d->btnCancel()->Press();
+  EXPECT_TRUE(d->IsClosed());
+  wndAddEvent* other = clickOpen(e);
+  ASSERT_NE(other, nullptr);
+  other->fldTitle()->Text(QStringLiteral("Typed"));
+  other->Close();
+  EXPECT_EQ(e->Title(), title);
+  EXPECT_EQ(Events().size(), 22u);
+}
+
+TEST_F(AddEventDialog, AClickAndADoubleClickOpenTwoDialogs) {
+  const auto e = Events()[9];
+  const size_t before = openDialogs().size();
+  cal->EventClick(e);
+  cal->EventDoubleClick(e);
+  const auto now = openDialogs();
+  for (auto* d : now) modals.emplace_back(d);
+  EXPECT_EQ(now.size(), before + 2);
+}
+
+TEST_F(AddEventDialog, RemoveTakesTheEventOffAndOKInAnotherDialogDoesNotBringItBack) {
+  const auto e = Events()[21];  // the daily series
+  wndAddEvent* first = clickOpen(e);
+  wndAddEvent* second = clickOpen(e);
+  ASSERT_TRUE(first && second);
+  Record();
+  first->btnRemove()->Press();
+  EXPECT_TRUE(first->IsClosed());
+  EXPECT_EQ(Events().size(), 21u);
+  recorder.Clear();
+  second->fldTitle()->Text(QStringLiteral("Back?"));
+  second->btnOK()->Press();
+  EXPECT_TRUE(second->IsClosed());
+  EXPECT_EQ(Events().size(), 21u);
+  EXPECT_NE(e->Title(), QStringLiteral("Back?"));
+  EXPECT_TRUE(recorder.Texts().isEmpty()) << recorder.Texts().join(QLatin1Char('\n')).left(400).toStdString();
+}
+
+TEST_F(AddEventDialog, RemoveAllLeavesAnOpenDialogsOKWithoutEffect) {
+  const auto e = Events()[2];
+  wndAddEvent* d = clickOpen(e);
+  ASSERT_NE(d, nullptr);
+  Record();
+  static_cast<fw::DesktopButton*>(w->ControlNamed(QStringLiteral("btnRemAll")))->Press();
+  recorder.Clear();
+  d->fldTitle()->Text(QStringLiteral("Back?"));
+  d->btnOK()->Press();
+  EXPECT_TRUE(d->IsClosed());
+  EXPECT_NE(e->Title(), QStringLiteral("Back?"));
+  EXPECT_TRUE(recorder.Texts().isEmpty());
+  // A dialog opened after "Remove All" edits as usual.
+  wndAddEvent* later = clickOpen(e);
+  ASSERT_NE(later, nullptr);
+  later->fldTitle()->Text(QStringLiteral("Edited"));
+  later->btnOK()->Press();
+  EXPECT_EQ(e->Title(), QStringLiteral("Edited"));
+}
+
+TEST_F(AddEventDialog, RemoveIsNotReachableWhileAddingAndCancelAddsNothing) {
+  onModal = [](wndAddEvent& d) {
+    d.btnRemove()->Press();  // hidden; does nothing even when pressed
+    EXPECT_FALSE(d.IsClosed());
+    d.btnCancel()->Press();
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  EXPECT_EQ(Events().size(), 22u);
+}
+
+}  // namespace
