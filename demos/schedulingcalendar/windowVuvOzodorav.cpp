@@ -56,6 +56,16 @@ windowVuvOzodorav::windowVuvOzodorav(const fw::Ref<fw::DatabaseRow>& product) : 
 
 windowVuvOzodorav::~windowVuvOzodorav() = default;
 
+KestovaVuvOzodorav* windowVuvOzodorav::calendar() const { return calendar_; }
+fw::DesktopPopupMenu* windowVuvOzodorav::menuView() const { return menuView_; }
+fw::DesktopCheckBox* windowVuvOzodorav::checkEnabled() const { return checkEnabled_; }
+fw::DesktopCheckBox* windowVuvOzodorav::checkRestrictView() const { return checkRestrictView_; }
+fw::DesktopCheckBox* windowVuvOzodorav::checkBackgroundEvents() const { return checkBackgroundEvents_; }
+fw::DesktopButton* windowVuvOzodorav::buttonRandomize() const { return buttonRandomize_; }
+fw::DesktopListBox* windowVuvOzodorav::listEvents() const { return listEvents_; }
+fw::DesktopPopupMenu* windowVuvOzodorav::menuFirstDayOfWeek() const { return menuFirstDayOfWeek_; }
+fw::DesktopButton* windowVuvOzodorav::buttonPrint() const { return buttonPrint_; }
+
 // Each control gets its design values before its handlers are attached, so
 // the menus' first rows and the checked "Enabled" reach no handler.
 void windowVuvOzodorav::createControls() {

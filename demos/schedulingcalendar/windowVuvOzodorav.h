@@ -43,15 +43,15 @@ class windowVuvOzodorav : public windowProductDemo {
   explicit windowVuvOzodorav(const fw::Ref<fw::DatabaseRow>& product);
   ~windowVuvOzodorav() override;
 
-  KestovaVuvOzodorav* calendar() const { return calendar_; }
-  fw::DesktopPopupMenu* menuView() const { return menuView_; }
-  fw::DesktopCheckBox* checkEnabled() const { return checkEnabled_; }
-  fw::DesktopCheckBox* checkRestrictView() const { return checkRestrictView_; }
-  fw::DesktopCheckBox* checkBackgroundEvents() const { return checkBackgroundEvents_; }
-  fw::DesktopButton* buttonRandomize() const { return buttonRandomize_; }
-  fw::DesktopListBox* listEvents() const { return listEvents_; }
-  fw::DesktopPopupMenu* menuFirstDayOfWeek() const { return menuFirstDayOfWeek_; }
-  fw::DesktopButton* buttonPrint() const { return buttonPrint_; }
+  KestovaVuvOzodorav* calendar() const;
+  fw::DesktopPopupMenu* menuView() const;
+  fw::DesktopCheckBox* checkEnabled() const;
+  fw::DesktopCheckBox* checkRestrictView() const;
+  fw::DesktopCheckBox* checkBackgroundEvents() const;
+  fw::DesktopButton* buttonRandomize() const;
+  fw::DesktopListBox* listEvents() const;
+  fw::DesktopPopupMenu* menuFirstDayOfWeek() const;
+  fw::DesktopButton* buttonPrint() const;
 
   // The background-event samples: filled once while the calendar opens,
   // never changed afterwards.
