@@ -2,12 +2,15 @@
 // texts and tab order of its nine controls, how they follow a resize, and
 // the calendar's design values.
 
+#include "framework/io/DatabaseRow.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/Place.h"
 #include "tests/demos/schedulingcalendar/CalendarWindowSupport.h"
+
+#include <memory>
 
 using namespace calendarwindowtest;
 using demotest::ControlOf;
@@ -39,6 +42,29 @@ TEST_F(CalendarWindow, OpensCentredWithItsFrame) {
   EXPECT_EQ(w->MaximumWidth(), 32000);
   EXPECT_EQ(w->MaximumHeight(), 32000);
   EXPECT_TRUE(w->Resizeable());
+}
+
+// Creating the controls sets their design values before any handler is
+// attached, and the schedule waits for the opening.
+TEST_F(CalendarWindow, ConstructionBuildsNoScheduleAndRaisesNothing) {
+  auto row = fw::New<fw::DatabaseRow>();
+  row->Column(QStringLiteral("name"), QStringLiteral("VuvOzodorav"));
+  std::unique_ptr<windowVuvOzodorav> window(new windowVuvOzodorav(row));
+  KestovaVuvOzodorav* calendar = window->calendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(window->Title(), "VuvOzodorav");
+  EXPECT_EQ(window->Height(), 636);  // no header before it opens
+  EXPECT_TRUE(window->backgroundEvents().empty());
+  EXPECT_EQ(calendar->LastEventIndex(), -1);
+  EXPECT_EQ(calendar->LastRestrictionIndex(), -1);
+  EXPECT_EQ(calendar->MonthDayTitle(calendar->DisplayDate()), "");
+  EXPECT_EQ(calendar->DisplayDateMinimum(), nullptr);
+  EXPECT_EQ(window->listEvents()->RowCount(), 0);
+  // Its handlers are in place for what the user does next.
+  EXPECT_TRUE(bool(calendar->Opening));
+  EXPECT_TRUE(bool(window->menuView()->SelectionChanged));
+  EXPECT_TRUE(bool(window->checkRestrictView()->ValueChanged));
+  EXPECT_TRUE(bool(window->buttonPrint()->Pressed));
 }
 
 TEST_F(CalendarWindow, PlacesLocksAndTabOrderOfTheControls) {
