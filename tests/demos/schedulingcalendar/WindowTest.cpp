@@ -65,6 +65,7 @@ TEST_F(CalendarWindow, ConstructionBuildsNoScheduleAndRaisesNothing) {
   EXPECT_TRUE(bool(window->menuView()->SelectionChanged));
   EXPECT_TRUE(bool(window->checkRestrictView()->ValueChanged));
   EXPECT_TRUE(bool(window->buttonPrint()->Pressed));
+  EXPECT_FALSE(bool(calendar->DateClicked));  // the one calendar event the window leaves alone
 }
 
 TEST_F(CalendarWindow, PlacesLocksAndTabOrderOfTheControls) {
