@@ -1,0 +1,89 @@
+#pragma once
+// The demonstration window of the scheduling calendar: one calendar filling
+// most of the window, a row of settings above it (view, enabled, navigation
+// limited to the month on show, background-event samples, randomize, first
+// day of the week, print) and an event log below it.
+//
+// Every time the window opens, the calendar's Opening builds a sample
+// schedule around the current day (windowVuvOzodoravSchedule.cpp). The
+// settings only write into the calendar: the menus never follow a view or a
+// first day chosen elsewhere (the calendar reports no change of its view),
+// so the calendar holds every setting and the window keeps no copies of
+// them. The one thing the window keeps is the three background-event
+// samples, which "Background Events" puts into the calendar and takes out
+// again by identity.
+//
+// Sections of the source: the design and its wiring (windowVuvOzodorav.cpp),
+// the settings handlers (windowVuvOzodoravSettings.cpp), the sample schedule
+// (windowVuvOzodoravSchedule.cpp).
+
+#include "app/shell/windowProductDemo.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "framework/core/Ref.h"
+
+#include <QPointer>
+#include <vector>
+
+namespace fw {
+class DesktopButton;
+class DesktopCheckBox;
+class DesktopListBox;
+class DesktopMenuItem;
+class DesktopPopupMenu;
+}  // namespace fw
+
+class windowVuvOzodorav : public windowProductDemo {
+ public:
+  using EventRef = KestovaVuvOzodorav::EventRef;
+
+  // The designed size, before the demonstration header is added.
+  static constexpr int kDesignWidth = 930;
+  static constexpr int kDesignHeight = 636;
+
+  explicit windowVuvOzodorav(const fw::Ref<fw::DatabaseRow>& product);
+  ~windowVuvOzodorav() override;
+
+  KestovaVuvOzodorav* calendar() const;
+  fw::DesktopPopupMenu* menuView() const;
+  fw::DesktopCheckBox* checkEnabled() const;
+  fw::DesktopCheckBox* checkRestrictView() const;
+  fw::DesktopCheckBox* checkBackgroundEvents() const;
+  fw::DesktopButton* buttonRandomize() const;
+  fw::DesktopListBox* listEvents() const;
+  fw::DesktopPopupMenu* menuFirstDayOfWeek() const;
+  fw::DesktopButton* buttonPrint() const;
+
+  // The background-event samples: filled once while the calendar opens,
+  // never changed afterwards.
+  const std::vector<EventRef>& backgroundEvents() const { return backgroundEvents_; }
+
+  // Makes the calendar hold the samples exactly while "Background Events"
+  // is checked: adds a sample that is missing (at the end of the calendar's
+  // events), removes one that is there, and otherwise changes nothing, so it
+  // may be called any number of times.
+  void updateBackgroundEvents();
+
+ private:
+  void createControls();
+  void designCalendar(KestovaVuvOzodorav& cal);
+
+  void calendar_Opening(KestovaVuvOzodorav* cal);
+  void menuView_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
+  void checkEnabled_ValueChanged(fw::DesktopCheckBox* box);
+  void checkRestrictView_ValueChanged(fw::DesktopCheckBox* box);
+  void checkBackgroundEvents_ValueChanged(fw::DesktopCheckBox* box);
+  void menuFirstDayOfWeek_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
+  void buttonPrint_Pressed(fw::DesktopButton* button);
+
+  QPointer<KestovaVuvOzodorav> calendar_;
+  QPointer<fw::DesktopPopupMenu> menuView_;
+  QPointer<fw::DesktopCheckBox> checkEnabled_;
+  QPointer<fw::DesktopCheckBox> checkRestrictView_;
+  QPointer<fw::DesktopCheckBox> checkBackgroundEvents_;
+  QPointer<fw::DesktopButton> buttonRandomize_;
+  QPointer<fw::DesktopListBox> listEvents_;
+  QPointer<fw::DesktopPopupMenu> menuFirstDayOfWeek_;
+  QPointer<fw::DesktopButton> buttonPrint_;
+
+  std::vector<EventRef> backgroundEvents_;
+};
