@@ -183,6 +183,15 @@ Variant DesktopHTMLViewer::ExecuteJavaScriptSyncValue(const QString& script, int
   if (!call->done) {
     ++d_->syncDepth;
     QTimer::singleShot(std::max(0, timeoutMilliseconds), &loop, &QEventLoop::quit);
+    // The engine's answer arrives as a posted event. When this wait runs
+    // inside the delivery of another posted event (a page message's
+    // handler), an event posted just before that delivery began sits behind
+    // it and the nested loop is never woken for it: the engine's work waits
+    // until the time-out. A short tick delivers what is queued.
+    QTimer tick;
+    tick.setInterval(kSyncTickMilliseconds);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [] { QCoreApplication::sendPostedEvents(); });
+    tick.start();
     // The page answers through the event loop; user input waits meanwhile.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     --d_->syncDepth;

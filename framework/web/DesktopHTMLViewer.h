@@ -63,6 +63,8 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // How many sync calls may wait at once (one made while another waits, as a
   // page message handled during the wait makes).
   static constexpr int kMaximumSyncNesting = 4;
+  // How often a waiting sync call delivers queued events (see ExecuteJavaScriptSyncValue).
+  static constexpr int kSyncTickMilliseconds = 2;
 
   DesktopHTMLViewer();
   ~DesktopHTMLViewer() override;

@@ -153,7 +153,19 @@ QStringList KestovaEditor::selectionAndLayoutLines() const {
   lines << QStringLiteral("  var $toolbar = $('.se-toolbar').first();");
   lines << QStringLiteral("  var toolbarHeight = $toolbar.css('display') == 'none' ? 0 : $toolbar.outerHeight();");
   lines << QStringLiteral("  var padding = $(element).data('padding') || 0;");
+  // setOptions also makes the editing area editable again and drops the
+  // attributes the setters put on it: a disabled or read-only editor, or one
+  // without autocorrection, stays so.
+  lines << QStringLiteral("  var editable = editor.core.context.element.wysiwyg;");
+  lines << QStringLiteral(
+      "  var kept = {autocorrect: editable.getAttribute('autocorrect'),"
+      " autocomplete: editable.getAttribute('autocomplete')};");
+  lines << QStringLiteral("  var wasDisabled = editor.core.isDisabled, wasReadOnly = editor.core.isReadOnly;");
   lines << QStringLiteral("  editor.setOptions({height: totalHeight - toolbarHeight});");
+  lines << QStringLiteral("  editable = editor.core.context.element.wysiwyg;");
+  lines << QStringLiteral(
+      "  for (var name in kept) { if (kept[name] !== null) editable.setAttribute(name, kept[name]); }");
+  lines << QStringLiteral("  if (wasDisabled) editor.disable(); else if (wasReadOnly) editor.readOnly(true);");
   lines << QStringLiteral("  if (isCodeView) {");
   lines << QStringLiteral("    editor.core.toggleCodeView();");
   lines << QStringLiteral("  }");

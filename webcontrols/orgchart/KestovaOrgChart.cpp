@@ -11,7 +11,6 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
-#include "framework/core/Timer.h"
 #include "framework/values/Text.h"
 
 #include <QRegularExpression>
@@ -70,10 +69,7 @@ void KestovaOrgChart::onControlReady() {
   RootNodeContent(mRootNodeContent);
   RootNodeTitle(mRootNodeTitle);
   SelectedItem(mSelectedItem);
-  // Last, once the ready message has been answered: a transform read made
-  // while handling that message sometimes got no answer from the page at
-  // all (the read then timed out and ready went no further).
-  fw::Timer::CallLater(0, static_cast<const QObject*>(this), "ResetView", [this] { ResetView(); });
+  ResetView();
 }
 
 void KestovaOrgChart::AppearanceChanged() { DarkMode(KestovaColors::SystemAware::IsDarkMode(false)); }

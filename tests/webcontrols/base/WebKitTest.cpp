@@ -138,6 +138,32 @@ TEST_F(WebKitTest, SyncCallsNestFourDeepThenRaise) {
   EXPECT_EQ(raisedAt, 5);
 }
 
+// A handler of a page message runs inside the delivery of a posted event;
+// the engine's answer, posted just before, must still reach its wait.
+TEST_F(WebKitTest, SyncCallsFromPageMessageHandlersGetTheirAnswers) {
+  PageControl* control = open();
+  int answered = 0;
+  QStringList failures;
+  control->onEvent = [&](const QString& name, const fw::Ref<fw::JSONItem>& content) {
+    if (name != QLatin1String("ping")) return;
+    const qint64 n = content->ValueAt(0).IntegerValue();
+    try {
+      if (control->ExecuteJavaScriptSyncValue(QStringLiteral("%1;").arg(n), 5000) == Variant(n)) ++answered;
+    } catch (const fw::RuntimeException& e) {
+      failures << e.Message();
+    }
+  };
+  constexpr int kRounds = 10, kBurst = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    Eval(QStringLiteral("for (var i = 0; i < %1; i++) triggerServerEvent('ping', [%2 + i]); 1;")
+             .arg(kBurst)
+             .arg(round * kBurst));
+    ASSERT_TRUE(WaitUntil([&] { return answered + failures.size() >= (round + 1) * kBurst; }, 60000));
+  }
+  EXPECT_EQ(answered, kRounds * kBurst);
+  EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
 // Paints by making a sync call, as a control must not.
 class PaintingProbe : public QWidget {
  public:

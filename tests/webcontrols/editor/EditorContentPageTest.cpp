@@ -354,6 +354,13 @@ TEST_F(EditorContentPageTest, SettingsBeforeTheHandshakeReachThePageAfterItsSetU
             QStringLiteral("off|off"));
   EXPECT_EQ(content(), QStringLiteral("<p>initial</p>"));
   EXPECT_EQ(editor->HTML(), QStringLiteral("<p>initial</p>"));
+  // A resize remakes the editing area: it stays disabled and without
+  // autocorrection.
+  Eval(QStringLiteral("onResize(); true;"));
+  EXPECT_EQ(text(QStringLiteral("var w = editor.core.context.element.wysiwyg;"
+                                "w.getAttribute('autocorrect') + '|' + w.getAttribute('autocomplete') + '|' +"
+                                "w.getAttribute('contenteditable');")),
+            QStringLiteral("off|off|false"));
 
   // After the handshake: sent escaped, read from the page, the field kept.
   editor->HTML(QStringLiteral("<p>it's \"new\"</p>"));

@@ -110,7 +110,7 @@ TEST_F(OrgChartPage, DarkSystemAndStoredValuesReachThePageAtReady) {
   EXPECT_EQ(text(QStringLiteral("$('style#theme').html().length;")).toInt(), chart->themeSheet(true).size());
   // Before ready only the click waited; ready sent theme, root content,
   // root title, the click again and the view reset, in this order.
-  EXPECT_TRUE(WaitUntil([&] { return chart->scripts.last().contains(QLatin1String("setting transform to: ")); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return chart->scripts.last().contains(QLatin1String("setting transform to: ")); }));
   ASSERT_GE(chart->scripts.size(), 6);
   const QStringList atReady = chart->scripts.mid(chart->scripts.size() - 5);
   EXPECT_TRUE(atReady[0].contains(QLatin1String("Setting theme to Dark Mode")));

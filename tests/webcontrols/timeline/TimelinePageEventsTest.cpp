@@ -237,6 +237,8 @@ TEST_F(TimelinePageEvents, EditCallbacksRangeAndGroupOrder) {
   const int height = number(QStringLiteral("$('#inner .vis-label')[0].getBoundingClientRect().height;"));
   drag(QStringLiteral("$('#inner .vis-label')[2]"), 0, -2 * height);
   flush();
+  // The rebuilds above may still report their range while the label moves.
+  log.removeAll(QStringLiteral("ViewChanged"));
   EXPECT_EQ(log, QStringList({"GroupsOrderChange"}));
   // The page lists its visible groups only; the hidden one follows them.
   const QStringList page =
