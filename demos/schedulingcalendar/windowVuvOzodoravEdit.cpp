@@ -171,7 +171,8 @@ void windowVuvOzodoravEdit::SetSchedule(const DateRef& start, const DateRef& end
 }
 
 windowVuvOzodoravEdit::EventRef windowVuvOzodoravEdit::saveTarget() {
-  if (mIsNewEvent || !calendar_) return mCalendarEvent;
+  if (mIsNewEvent || !editsForCalendar_) return mCalendarEvent;
+  if (!calendar_) return nullptr;  // its window has closed
   std::vector<EventRef> held;
   for (int64_t i = 0; i <= calendar_->LastEventIndex(); ++i) held.push_back(calendar_->EventAt(i));
   auto holds = [&held](const EventRef& e) { return std::find(held.begin(), held.end(), e) != held.end(); };

@@ -53,8 +53,12 @@ class windowVuvOzodoravEdit : public fw::DesktopWindow {
   // generated occurrence of a series is saved into an override of its slot
   // (a generated copy is made afresh whenever the calendar rebuilds what it
   // shows, so an edit written into it would vanish), and an event removed
-  // meanwhile is refused with a message instead of being written to nowhere.
-  void EditedIn(KestovaVuvOzodorav* calendar) { calendar_ = calendar; }
+  // meanwhile (or whose calendar has closed) is refused with a message
+  // instead of being written to nowhere.
+  void EditedIn(KestovaVuvOzodorav* calendar) {
+    calendar_ = calendar;
+    editsForCalendar_ = calendar != nullptr;
+  }
 
   // Fills the window title and the controls from the event.
   void loadEvent();
@@ -88,6 +92,7 @@ class windowVuvOzodoravEdit : public fw::DesktopWindow {
   EventRef mCalendarEvent;
   bool mIsNewEvent = false;
   QPointer<KestovaVuvOzodorav> calendar_;
+  bool editsForCalendar_ = false;
 
   QPointer<fw::DesktopLabel> labelTitle_;
   QPointer<fw::DesktopTextField> fieldTitle_;

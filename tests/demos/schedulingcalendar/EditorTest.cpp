@@ -165,8 +165,27 @@ TEST_F(Editor, KeysPressTheButtonsAndCancelAddsNothing) {
   EXPECT_EQ(cal->LastEventIndex(), before + 1);
   EXPECT_EQ(cal->EventAt(before + 1)->Title().toStdString(), "New Event");
 
-  // The close box writes nothing and raises nothing.
+  // Cancel after changing every control of an existing event keeps it.
   const EventRef sync = byTitle(QStringLiteral("Team Sync"));
+  e = doubleClickEvent(sync);
+  ASSERT_TRUE(e);
+  EXPECT_FALSE(e->fieldDescription()->AllowTabs());  // Tab moves the focus on
+  e->fieldTitle()->Text(QStringLiteral("changed"));
+  e->fieldDescription()->Text(QStringLiteral("changed"));
+  e->pickerStart()->SelectedDate(At("2025-06-02 07:00"));
+  e->pickerEnd()->SelectedDate(At("2025-06-02 07:30"));
+  e->checkDraggable()->Value(false);
+  e->checkResizable()->Value(false);
+  e->buttonCancel()->Press();
+  settle();
+  EXPECT_TRUE(editors().empty());
+  EXPECT_EQ(sync->Title().toStdString(), "Team Sync");
+  EXPECT_EQ(sqlText(sync->StartDateTime()), "2025-06-02 09:00:00");
+  EXPECT_EQ(sqlText(sync->EndDateTime()), "2025-06-02 10:00:00");
+  EXPECT_TRUE(sync->IsDraggable());
+  EXPECT_TRUE(sync->IsResizable());
+
+  // The close box writes nothing and raises nothing.
   e = doubleClickEvent(sync);
   ASSERT_TRUE(e);
   e->fieldTitle()->Text(QStringLiteral("changed"));
@@ -353,4 +372,18 @@ TEST_F(Editor, AnEventRemovedWhileItsEditorIsOpenIsNotSaved) {
   settle();
   EXPECT_EQ(messages, std::vector<std::string>{"This event is no longer in the calendar."});
   EXPECT_EQ(cal->LastEventIndex(), count);
+  e->Close();
+
+  // And an event whose calendar window has closed.
+  messages.clear();
+  const EventRef lunch = byTitle(QStringLiteral("Client Lunch"));
+  e = doubleClickEvent(lunch);
+  ASSERT_TRUE(e);
+  e->fieldTitle()->Text(QStringLiteral("lost"));
+  w->Close();
+  settle();
+  e->buttonSave()->Press();
+  settle();
+  EXPECT_EQ(messages, std::vector<std::string>{"This event is no longer in the calendar."});
+  EXPECT_EQ(lunch->Title().toStdString(), "Client Lunch");
 }

@@ -221,11 +221,10 @@ TEST_F(Randomize, TheCountGoesOnAcrossWindowsWithoutGrouping) {
   ASSERT_TRUE(open(kMonday));
   press();
   press();
-  windowVuvOzodorav* first = w;
-  first->Close();
+  w->Close();
   settle();
   ASSERT_TRUE(open(kMonday));
-  ASSERT_NE(w, first);
+  ASSERT_EQ(cal->ViewMode(), Views::Month);  // a new window, as designed
   press();
   EXPECT_EQ(windowVuvOzodorav::testPass(), 3);
   EXPECT_EQ(cal->ViewMode(), Views::WeekBasic);
