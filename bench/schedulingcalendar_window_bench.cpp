@@ -5,15 +5,23 @@
 // the same calendar without. Both cases run in every round; each counter
 // ratio is the median of the rounds' ratios. The wall clock is pinned to a
 // Thursday the 1st, so every run draws the same month.
+//
+// Also: one Randomize press (its steps and the one repaint it asks for) on
+// the sample schedule against the same press on an empty calendar; and
+// opening the event editor from a double click until it shows, against a
+// button press that shows a plain window.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "demos/schedulingcalendar/windowVuvOzodorav.h"
+#include "demos/schedulingcalendar/windowVuvOzodoravEdit.h"
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
 #include "framework/io/DatabaseRow.h"
+#include "framework/ui/DesktopButton.h"
 #include "framework/values/DateTime.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -104,3 +112,75 @@ static void BM_CalendarWindowMonthPaintScheduleRatio(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalendarWindowMonthPaintScheduleRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+namespace {
+
+// A press and the repaint it asks for.
+double timeRandomize(windowVuvOzodorav& window, QImage& image) {
+  const double start = ThreadSeconds();
+  window.buttonRandomize()->Press();
+  {
+    QPainter p(&image);
+    window.calendar()->render(&p);
+  }
+  return ThreadSeconds() - start;
+}
+
+// Closes the windows a round opened, outside the timing.
+void closeOpened() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* e = dynamic_cast<windowVuvOzodoravEdit*>(top); e && !e->IsClosed()) e->Close();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+static void BM_CalendarWindowRandomizeScheduleRatio(benchmark::State& state) {
+  PinnedNow now;
+  {
+    auto scheduled = openWindow(true);
+    auto empty = openWindow(false);
+    QImage image(890, 445, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+      const double with = timeRandomize(*scheduled, image);
+      const double without = timeRandomize(*empty, image);
+      ratios.push_back(with / without);
+    }
+    state.counters["ratio"] = Median(ratios);
+  }
+}
+BENCHMARK(BM_CalendarWindowRandomizeScheduleRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_CalendarEditorOpenAgainstPlainWindowRatio(benchmark::State& state) {
+  PinnedNow now;
+  {
+    auto window = openWindow(true);
+    fw::DesktopButton button(QStringLiteral("Open"));
+    QPointer<fw::DesktopWindow> plain;
+    button.Pressed = [&plain] {
+      plain = new fw::DesktopWindow;
+      plain->Width(520);
+      plain->Height(300);
+      plain->Show();
+    };
+    const auto date = fw::New<fw::DateTime>(2026, 10, 2, 10, 0);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+      double start = ThreadSeconds();
+      window->calendar()->DateDoubleClicked(date);
+      QCoreApplication::processEvents();
+      const double editor = ThreadSeconds() - start;
+      closeOpened();
+      start = ThreadSeconds();
+      button.Press();
+      QCoreApplication::processEvents();
+      const double shown = ThreadSeconds() - start;
+      if (plain) plain->Close();
+      QCoreApplication::processEvents();
+      ratios.push_back(editor / shown);
+    }
+    state.counters["ratio"] = Median(ratios);
+  }
+}
+BENCHMARK(BM_CalendarEditorOpenAgainstPlainWindowRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);

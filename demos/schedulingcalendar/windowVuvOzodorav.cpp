@@ -75,6 +75,7 @@ void windowVuvOzodorav::createControls() {
   designCalendar(*calendar_);
   KestovaVuvOzodorav* cal = calendar_;
   cal->Opening = [this, cal] { calendar_Opening(cal); };
+  attachCalendarHandlers(cal);
 
   menuView_ = popupMenu(QStringLiteral("menuView"), 681, 131, kTopRight,
                         {QStringLiteral("Month"), QStringLiteral("MonthList"), QStringLiteral("WeekAgenda"),
@@ -104,6 +105,7 @@ void windowVuvOzodorav::createControls() {
 
   buttonRandomize_ = pushButton(QStringLiteral("buttonRandomize"), QStringLiteral("Randomize"), 422, 112, kLeftTop, 5);
   AddControl(buttonRandomize_);
+  buttonRandomize_->Pressed = [this, b = buttonRandomize_.data()] { buttonRandomize_Pressed(b); };
 
   listEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("listEvents"), 20, 509, 890, 107,
                           Locks::Left | Locks::Right | Locks::Bottom);

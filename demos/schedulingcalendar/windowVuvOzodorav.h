@@ -32,9 +32,12 @@ class DesktopMenuItem;
 class DesktopPopupMenu;
 }  // namespace fw
 
+class windowVuvOzodoravEdit;
+
 class windowVuvOzodorav : public windowProductDemo {
  public:
   using EventRef = KestovaVuvOzodorav::EventRef;
+  using DateRef = KestovaVuvOzodorav::DateRef;
 
   // The designed size, before the demonstration header is added.
   static constexpr int kDesignWidth = 930;
@@ -63,6 +66,22 @@ class windowVuvOzodorav : public windowProductDemo {
   // may be called any number of times.
   void updateBackgroundEvents();
 
+  // Writes one row at the top of the event log: the text after the last "."
+  // of the dotted name, and the details; then scrolls the log to its top.
+  void logEvent(const QString& name, const QString& details);
+  // A pale colour for the light appearance and a deep one for the dark,
+  // drawn from the application's shared generator.
+  fw::Ref<fw::ColorGroup> randomColor();
+  // Opens an editor (modeless) for the event, or for a new event at the
+  // date-time (both Nil: a new event from now).
+  void showEventEditor(const EventRef& event, const DateRef& date);
+  // Takes an editor's saved event: a new one is added to the calendar.
+  void eventEditorSaved(windowVuvOzodoravEdit& editor, const EventRef& event, bool isNew);
+
+  // The Randomize press count, one for the whole program; tests set it.
+  static int64_t testPass() { return testPassCounter(); }
+  static void SetTestPassForTesting(int64_t value) { testPassCounter() = value; }
+
  private:
   void createControls();
   void designCalendar(KestovaVuvOzodorav& cal);
@@ -74,6 +93,28 @@ class windowVuvOzodorav : public windowProductDemo {
   void checkBackgroundEvents_ValueChanged(fw::DesktopCheckBox* box);
   void menuFirstDayOfWeek_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
   void buttonPrint_Pressed(fw::DesktopButton* button);
+  void buttonRandomize_Pressed(fw::DesktopButton* button);
+
+  // The calendar's events (windowVuvOzodoravEvents.cpp).
+  void attachCalendarHandlers(KestovaVuvOzodorav* cal);
+  void calendar_EventSelected(KestovaVuvOzodorav* cal, const EventRef& event);
+  void calendar_DateDoubleClicked(KestovaVuvOzodorav* cal, const DateRef& dateTime);
+  void calendar_DateRangeSelected(KestovaVuvOzodorav* cal, const DateRef& start, const DateRef& end);
+  void calendar_DateTimeConstructContextualMenu(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& base,
+                                                const DateRef& dateTime);
+  void calendar_DateTimeContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
+                                                   const DateRef& dateTime);
+  void calendar_EventConstructContextualMenu(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& base, const EventRef& event);
+  void calendar_EventContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
+                                                const EventRef& event);
+  void calendar_EventDoubleClicked(KestovaVuvOzodorav* cal, const EventRef& event);
+  void calendar_SelectionChanged(KestovaVuvOzodorav* cal);
+  bool calendar_EventMoved(KestovaVuvOzodorav* cal, const EventRef& event, const DateRef& start, const DateRef& end,
+                           bool& applyToSeries);
+  bool calendar_EventResized(KestovaVuvOzodorav* cal, const EventRef& event, const DateRef& start, const DateRef& end,
+                             bool& applyToSeries);
+
+  static int64_t& testPassCounter();
 
   QPointer<KestovaVuvOzodorav> calendar_;
   QPointer<fw::DesktopPopupMenu> menuView_;

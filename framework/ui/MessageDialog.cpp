@@ -21,7 +21,10 @@ const MessageDialogButton* MessageDialog::ShowModal() const {
   box.setIcon(QMessageBox::NoIcon);
   box.setWindowTitle(title_);
   box.setText(message_);
+  if (!explanation_.isEmpty()) box.setInformativeText(explanation_);
   QPushButton* action = action_.Visible() ? box.addButton(action_.Caption(), QMessageBox::AcceptRole) : nullptr;
+  QPushButton* alternate =
+      alternate_.Visible() ? box.addButton(alternate_.Caption(), QMessageBox::DestructiveRole) : nullptr;
   QPushButton* cancel = cancel_.Visible() ? box.addButton(cancel_.Caption(), QMessageBox::RejectRole) : nullptr;
   if (action) box.setDefaultButton(action);
   // Escape answers the cancel button when there is one (else the one button, as the platform does).
@@ -29,6 +32,7 @@ const MessageDialogButton* MessageDialog::ShowModal() const {
   box.exec();
   const QAbstractButton* clicked = box.clickedButton();
   if (clicked && clicked == action) return &action_;
+  if (clicked && clicked == alternate) return &alternate_;
   if (clicked && clicked == cancel) return &cancel_;
   return nullptr;
 }

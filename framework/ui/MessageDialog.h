@@ -1,6 +1,8 @@
 #pragma once
-// A modal question with up to two buttons: the action button (shown, "OK"
-// by default) and the cancel button (hidden, "Cancel" by default).
+// A modal question with up to three buttons: the action button (shown, "OK"
+// by default), the alternate action button (hidden, no caption by default)
+// and the cancel button (hidden, "Cancel" by default). The explanation is a
+// second, smaller text under the message.
 // ShowModal is application-modal without a parent window and answers the
 // button that ended it. Escape answers the cancel button while it shows,
 // else the action button; with neither shown the platform's own OK button
@@ -42,9 +44,13 @@ class MessageDialog {
   void Title(const QString& v) { title_ = v; }
   const QString& Message() const { return message_; }
   void Message(const QString& v) { message_ = v; }
+  const QString& Explanation() const { return explanation_; }
+  void Explanation(const QString& v) { explanation_ = v; }
 
   MessageDialogButton& ActionButton() { return action_; }
   const MessageDialogButton& ActionButton() const { return action_; }
+  MessageDialogButton& AlternateActionButton() { return alternate_; }
+  const MessageDialogButton& AlternateActionButton() const { return alternate_; }
   MessageDialogButton& CancelButton() { return cancel_; }
   const MessageDialogButton& CancelButton() const { return cancel_; }
 
@@ -55,7 +61,9 @@ class MessageDialog {
  private:
   QString title_;
   QString message_;
+  QString explanation_;
   MessageDialogButton action_{QStringLiteral("OK"), true};
+  MessageDialogButton alternate_{QString(), false};
   MessageDialogButton cancel_{QStringLiteral("Cancel"), false};
 };
 

@@ -211,6 +211,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, RealMessageDialog,
                                            RealDialogCase{"EscapeWithoutCancel", false, nullptr, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Three buttons and an explanation: the alternate button answers itself.
+class RealThreeButtonDialog : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RealThreeButtonDialog, AnswersTheAlternateButtonToo) {
+  MessageDialog dialog;
+  EXPECT_FALSE(dialog.AlternateActionButton().Visible());
+  EXPECT_TRUE(dialog.Explanation().isEmpty());
+  dialog.Title(QStringLiteral("Event Moved"));
+  dialog.Message(QStringLiteral("This event is part of a recurring series."));
+  dialog.Explanation(QStringLiteral("Do you wish to offset the entire series?"));
+  dialog.ActionButton().Caption(QStringLiteral("Yes"));
+  dialog.AlternateActionButton().Caption(QStringLiteral("No"));
+  dialog.AlternateActionButton().Visible(true);
+  dialog.CancelButton().Visible(true);
+  const QString press = QString::fromLatin1(GetParam());
+  QStringList captions;
+  QString explanation;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    explanation = box->informativeText();
+    for (QAbstractButton* b : box->buttons()) captions << b->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == press) b->click();
+  });
+  const MessageDialogButton* answer = dialog.ShowModal();
+  captions.sort();
+  EXPECT_EQ(captions, (QStringList{"Cancel", "No", "Yes"}));
+  EXPECT_EQ(explanation, "Do you wish to offset the entire series?");
+  const MessageDialogButton* expected = press == "Yes"  ? &dialog.ActionButton()
+                                        : press == "No" ? &dialog.AlternateActionButton()
+                                                        : &dialog.CancelButton();
+  EXPECT_EQ(answer, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RealThreeButtonDialog, ::testing::Values("Yes", "No", "Cancel"));
+
 // ---- Clipboard ---------------------------------------------------------------------------
 
 // ---- Prompt, first folder and the folder dialog ---------------------------------------------
