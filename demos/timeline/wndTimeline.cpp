@@ -173,6 +173,12 @@ fw::DesktopCheckBox* wndTimeline::chkCanMultiselectGroup() const {
 fw::DesktopCheckBox* wndTimeline::chkCanZoom() const { return control<fw::DesktopCheckBox>("chkCanZoom"); }
 fw::DesktopCheckBox* wndTimeline::chkCanZoomMouse() const { return control<fw::DesktopCheckBox>("chkCanZoomMouse"); }
 
+void wndTimeline::onDemoOpening() {
+  windowProductDemo::onDemoOpening();
+  windowOpened_ = true;
+  if (timelineOpened_) kwtDemo_Opening();
+}
+
 void wndTimeline::CreateControls() {
   createControls0();
   createControls1();
@@ -279,7 +285,10 @@ void wndTimeline::createControls0() {
   // The page's own Edit actions; they answer not handled, so the menu item
   // goes on to its other handlers.
   kwt->AddEditMenuHandlers();
-  kwt->Opening = [this] { kwtDemo_Opening(); };
+  kwt->Opening = [this] {
+    timelineOpened_ = true;
+    if (windowOpened_) kwtDemo_Opening();
+  };
   kwt->AxisRightClick = [this](const KestovaTimeline::DateRef& d, int64_t x, int64_t y) {
     kwtDemo_AxisRightClick(d, x, y);
   };

@@ -112,6 +112,11 @@ class wndTimeline : public windowProductDemo {
   // the 64-bit range (0 for no number).
   static int64_t TruncatedNumber(const QString& text);
 
+ protected:
+  // The window's own opening comes first; the timeline, which the framework
+  // opens before its window, is filled right after it.
+  void onDemoOpening() override;
+
  private:
   void CreateControls();
   void createControls0();
@@ -142,4 +147,6 @@ class wndTimeline : public windowProductDemo {
   T* control(const char* name) const;
 
   fw::ControlSet propertyLabels_{QStringLiteral("propertyLabel")};
+  bool windowOpened_ = false;
+  bool timelineOpened_ = false;
 };

@@ -4,6 +4,7 @@
 // log's value texts, every settings row's effect on the timeline (counted
 // rebuilds) and the date helpers on three weekdays.
 
+#include "framework/io/DatabaseRow.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopMenuItem.h"
@@ -172,6 +173,22 @@ TEST_F(TimelineWindow, TheEditMenuPassesTheFocusedTimelineByAndChangesNothing) {
 }
 
 // ---- Sample data ---------------------------------------------------------------------
+
+TEST_F(TimelineWindow, TheWindowsOpeningRunsBeforeTheTimelineIsFilled) {
+  auto row = fw::New<fw::DatabaseRow>();
+  row->Column(QStringLiteral("name"), QStringLiteral("Timeline"));
+  row->Column(QStringLiteral("release_added"), 50.0);
+  row->Column(QStringLiteral("release_updated"), 72.0);
+  row->Column(QStringLiteral("icon"), QStringLiteral("fa-solid fa-timeline"));
+  row->Column(QStringLiteral("documentation_url"), QStringLiteral("timeline"));
+  QPointer<wndTimeline> other = new wndTimeline(row);
+  int64_t itemsAtOpening = -2;
+  other->Opening = [&] { itemsAtOpening = other->kwtDemo()->LastItemIndex(); };
+  other->Show();
+  EXPECT_EQ(itemsAtOpening, -1);
+  EXPECT_EQ(other->kwtDemo()->LastItemIndex(), 79);
+  other->Close();
+}
 
 TEST_F(TimelineWindow, TheSampleDataHasTwentyGroupsOfFourItemsAndTwoBars) {
   using Types = KestovaTimelineItem::ItemTypes;
