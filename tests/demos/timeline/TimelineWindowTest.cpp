@@ -318,7 +318,9 @@ TEST_F(TimelineWindow, LogMessageWritesTheNameTailAndTheValuesWithATextForm) {
       {"x.y", {fw::Variant(0.04), fw::Variant(1234.56), fw::Variant(int64_t(-7))}, "y\t0.0, 1234.6, -7"},
       {"x.Dates", {fw::Variant(date), fw::Variant(moment)}, "Dates\t2022-04-27 09:05:07, 2021-12-31 23:59:58"},
       {"x.Skipped",
-       {fw::Variant(), fw::Variant("a"), fw::Variant(false), fw::Variant(true), fw::Variant("b")},
+       {fw::Variant(), fw::Variant("a"), fw::Variant(false), fw::Variant(true), fw::Variant(fw::Color::RGB(1, 2, 3)),
+        fw::Variant(fw::Ref<KestovaTimelineGroup>(fw::New<KestovaTimelineGroup>(QStringLiteral("g"), QString()))),
+        fw::Variant(1.5f), fw::Variant("b")},
        "Skipped\ta, b"},
       {"NoDot", {fw::Variant("a, b")}, "NoDot\ta, b"},
       {"ends.", {fw::Variant(1)}, "\t1"},
@@ -331,6 +333,10 @@ TEST_F(TimelineWindow, LogMessageWritesTheNameTailAndTheValuesWithATextForm) {
     expected.prepend(QString::fromUtf8(c.row));
     EXPECT_EQ(RowsAsText(*w->lstEvents()), expected);
   }
+  // A decimal comma locale leaves the point.
+  fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("de_DE")));
+  w->LogMessage(QStringLiteral("x.German"), {fw::Variant(3.14159)});
+  EXPECT_EQ(RowsAsText(*w->lstEvents()).first(), QStringLiteral("German\t3.1"));
 }
 
 // ---- Settings ------------------------------------------------------------------------
