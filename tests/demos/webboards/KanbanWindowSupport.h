@@ -29,6 +29,7 @@ struct Peek : KestovaKanban {
     for (const QString& v : values) content->Add(fw::Variant(v));
     fw::Barrier::Guard([&] { (board.*(&Peek::onExecuteEvent))(name, content); });
   }
+  static QString DefaultBlocks() { return darkThemeBlock() + lightThemeBlock(); }
   static void Ready(KestovaKanban& board) {
     (board.*(&Peek::onJavaScriptRequest))(QStringLiteral("ready"), {},
                                           QUrl::fromLocalFile(board.PageFile()->NativePath()).toString());
