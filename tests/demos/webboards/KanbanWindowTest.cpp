@@ -37,6 +37,19 @@ TEST_F(KanbanWindow, FrameControlsAndLocks) {
   EXPECT_EQ(log->TabIndex(), 2);
   EXPECT_EQ(theme->TabIndex(), 3);
   EXPECT_EQ(board->CustomTheme(), QString());
+  // Nothing dropped outside is removed and no column can be dragged, so the
+  // sample board never reports a removal or a column move.
+  EXPECT_EQ(board->DropBehavior(), KestovaKanban::DropBehaviors::Revert);
+  EXPECT_EQ(board->ColumnDropBehavior(), KestovaKanban::DropBehaviors::Revert);
+  EXPECT_EQ(board->DragBehavior(), KestovaKanban::DragBehaviors::Anywhere);
+  EXPECT_FALSE(board->ShowDragHandles());
+  EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(board->ColumnsWidthExtraSmall())
+                .arg(board->ColumnsWidthSmall())
+                .arg(board->ColumnsWidthMedium())
+                .arg(board->ColumnsWidthLarge())
+                .arg(board->ColumnsWidthExtraLarge()),
+            QStringLiteral("100 50 50 33 20"));
 
   // Taller and wider: the board stretches, the list and the button follow
   // the bottom, the check box keeps its top-left place (the list comes over it).

@@ -9,7 +9,11 @@
 #include "tests/demos/webboards/KanbanWindowSupport.h"
 #include "tests/demos/webboards/MapWindowSupport.h"
 
+#include "framework/ui/DesktopMenuItem.h"
+
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QImage>
 
@@ -79,6 +83,20 @@ TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
   EXPECT_TRUE(waitFor([&] {
     return eval(QStringLiteral("document.querySelector('style#theme').textContent")).StringValue() == blocks;
   }));
+
+  // The Edit menu reaches the focused board: select all, then copy.
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->Focus(board);
+  ASSERT_TRUE(waitFor([&] { return w->Focus() == board; }, 5000));
+  QGuiApplication::clipboard()->clear();
+  auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Select All"));
+  item->Name(QStringLiteral("EditSelectAll"));
+  w->HandleMenuItem(*item);
+  ASSERT_TRUE(waitFor(
+      [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+  item->Name(QStringLiteral("EditCopy"));
+  w->HandleMenuItem(*item);
+  EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Column 6")); }, 5000));
 }
 
 class MapWindowPage : public mapwindowtest::MapWindow {
