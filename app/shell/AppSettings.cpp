@@ -44,6 +44,20 @@ QString CalendarThemeAddress() {
   return setting("KESTOVA_CALENDAR_THEME_ADDRESS", QStringLiteral("calendarThemeAddress"));
 }
 
+QString KanbanAvatarAddress() {
+  return setting("KESTOVA_KANBAN_AVATAR_ADDRESS", QStringLiteral("kanbanAvatarAddress"));
+}
+
+QString KanbanCardImageAddress() {
+  return setting("KESTOVA_KANBAN_IMAGE_ADDRESS", QStringLiteral("kanbanImageAddress"));
+}
+
+QString MapMarkerIconAddress() {
+  return setting("KESTOVA_MAP_MARKER_ICON_ADDRESS", QStringLiteral("mapMarkerIconAddress"));
+}
+
+QString MapOverlayAddress() { return setting("KESTOVA_MAP_OVERLAY_ADDRESS", QStringLiteral("mapOverlayAddress")); }
+
 QString What3WordsAddress() {
   return setting("KESTOVA_W3W_ADDRESS", QStringLiteral("what3wordsAddress"));
 }

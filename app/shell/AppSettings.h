@@ -20,6 +20,11 @@
 //                                                               (either empty: no holiday feed)
 //   KESTOVA_CALENDAR_THEME_ADDRESS {"calendarThemeAddress": "..."} an https jQuery UI theme sheet for
 //                                                               the calendar demo (empty: the bundled one)
+//   KESTOVA_KANBAN_AVATAR_ADDRESS {"kanbanAvatarAddress": "..."}  https pictures of the kanban demo's
+//   KESTOVA_KANBAN_IMAGE_ADDRESS  {"kanbanImageAddress": "..."}   static cards: avatar and background
+//   KESTOVA_MAP_MARKER_ICON_ADDRESS {"mapMarkerIconAddress": "..."} https pictures of the map demo: the
+//   KESTOVA_MAP_OVERLAY_ADDRESS   {"mapOverlayAddress": "..."}    marker's icon, the map laid over the map
+//                                                               (each empty: small pictures of the demo's own)
 //   KESTOVA_UPDATE_FEED_ADDRESS  {"updateFeedAddress": "..."}   the update feed (https;
 //                                                               empty: no check is made)
 //   KESTOVA_UPDATE_APP_ID        {"updateApplicationId": "..."} the demo's identifier in
@@ -52,6 +57,10 @@ QString What3WordsComponentsAddress();
 QString HolidayCalendarId();
 QString HolidayCalendarKey();
 QString CalendarThemeAddress();
+QString KanbanAvatarAddress();
+QString KanbanCardImageAddress();
+QString MapMarkerIconAddress();
+QString MapOverlayAddress();
 QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();

@@ -1,0 +1,156 @@
+// The two windows on their real pages, one load each: the kanban board's
+// sample board, a card moved through the page's own drop message, the theme
+// sheet in the page; the map with the stand-ins of the outside scripts, the
+// sample objects on it, a press and a double press through the stand-in's
+// listeners, the three-word pop-up's text on the page. Each window's picture
+// at scale 1 and 2.
+
+#include "framework/ui/DesktopCheckBox.h"
+#include "tests/demos/webboards/KanbanWindowSupport.h"
+#include "tests/demos/webboards/MapWindowSupport.h"
+
+#include "framework/ui/DesktopMenuItem.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+void savePictures(fw::DesktopWindow* w, const char* name) {
+  int widthAtOne = 0;
+  for (double scale : {1.0, 2.0}) {
+    const QImage picture = demotest::RenderWindow(w, scale);
+    if (scale == 1.0) widthAtOne = picture.width();
+    EXPECT_EQ(picture.width(), int(widthAtOne * scale));
+    picture.save(QStringLiteral("%1/%2-window-at-%3.png").arg(QDir::tempPath(), QLatin1String(name)).arg(scale));
+  }
+}
+
+class KanbanWindowPage : public kanbanwindowtest::KanbanWindow {
+ protected:
+  fw::Variant eval(const QString& script) { return board->ExecuteJavaScriptSyncValue(script, 30000); }
+};
+
+TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
+  ASSERT_TRUE(waitFor([&] { return board->isReady(); }));
+  ASSERT_TRUE(waitFor([&] { return eval(QStringLiteral("$('.kestovakanbanitem').length")).IntegerValue() > 0; }));
+  int64_t cards = 0;
+  for (int64_t c = 0; c <= board->LastColumnIndex(); ++c) cards += int64_t(board->Column(c)->Items.size());
+  EXPECT_EQ(eval(QStringLiteral("$('.kestovakanbanitem').length")).IntegerValue(), cards);
+  EXPECT_EQ(eval(QStringLiteral("$('#inner').text().indexOf('Column 6') >= 0")).BooleanValue(), true);
+
+  // Column 1's second card dropped before its first, through the page's listener.
+  const auto c1 = board->Column(0);
+  const QString moved = c1->Items[1]->ID(), before = c1->Items[0]->ID();
+  eval(QStringLiteral("(function () { var d = $('#inner').data('dragula_items');"
+                      " var el = document.getElementById('%1'), sib = document.getElementById('%2');"
+                      " sib.parentNode.insertBefore(el, sib); d.emit('drop', el, el.parentNode, el.parentNode, sib);"
+                      " return 0; })()")
+           .arg(moved, before));
+  ASSERT_TRUE(waitFor([&] { return log->RowCount() > 0; }));
+  EXPECT_EQ(demotest::RowsAsText(*log).value(0), QStringLiteral("ItemMoved\tColumn 1 Item 2(Column 1 -> Column 1)"));
+  EXPECT_EQ(c1->Items[0]->ID(), moved);
+
+  const int64_t standard =
+      eval(QStringLiteral("document.querySelector('style#theme').textContent.length")).IntegerValue();
+  EXPECT_GT(standard, 0);
+  w->checkTheme()->Value(true);
+  EXPECT_TRUE(waitFor([&] {
+    return eval(QStringLiteral("document.querySelector('style#theme').textContent.length")).IntegerValue() == 164205;
+  }));
+  EXPECT_EQ(eval(QStringLiteral("getComputedStyle(document.querySelector('.btn-primary') || document.body)"
+                                ".getPropertyValue('--primary').trim()"))
+                .StringValue(),
+            QStringLiteral("#2fa4e7"));
+  waitFor([] { return false; }, 800);
+  savePictures(w, "kanban");
+  // Off: the board's own blocks, light and dark, in place of the sheet.
+  w->checkTheme()->Value(false);
+  const QString blocks = kanbanwindowtest::Peek::DefaultBlocks();
+  EXPECT_TRUE(waitFor([&] {
+    return eval(QStringLiteral("document.querySelector('style#theme').textContent")).StringValue() == blocks;
+  }));
+
+  // The Edit menu reaches the focused board: select all, then copy.
+  ASSERT_TRUE(demotest::ShowActive(w));
+  w->Focus(board);
+  ASSERT_TRUE(waitFor([&] { return w->Focus() == board; }, 5000));
+  QGuiApplication::clipboard()->clear();
+  auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Select All"));
+  item->Name(QStringLiteral("EditSelectAll"));
+  w->HandleMenuItem(*item);
+  ASSERT_TRUE(waitFor(
+      [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+  item->Name(QStringLiteral("EditCopy"));
+  w->HandleMenuItem(*item);
+  EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Column 6")); }, 5000));
+}
+
+class MapWindowPage : public mapwindowtest::MapWindow {
+ protected:
+  bool RealMap() const override { return true; }
+  fw::Variant eval(const QString& script) { return map->ExecuteJavaScriptSyncValue(script, 30000); }
+  int64_t objects(const char* kind) {
+    return eval(QStringLiteral("(window.__objects || []).filter(function (o) { return o.kind === '%1'; }).length")
+                    .arg(QLatin1String(kind)))
+        .IntegerValue();
+  }
+};
+
+TEST_F(MapWindowPage, SampleMapPressesAndTheThreeWordPopupOnThePage) {
+  ASSERT_TRUE(waitFor([&] { return map->LastMarkerIndex() == 0; }));
+  ASSERT_TRUE(waitFor([&] { return objects("HeatmapLayer") == 1; }));
+  EXPECT_EQ(objects("Marker"), 1);
+  EXPECT_EQ(objects("InfoWindow"), 1);
+  EXPECT_EQ(objects("Polyline"), 1);
+  EXPECT_EQ(objects("Polygon"), 1);
+  EXPECT_EQ(objects("Rectangle"), 1);
+  EXPECT_EQ(objects("Circle"), 1);
+  EXPECT_EQ(objects("GroundOverlay"), 1);
+  // Without a key no route asks the directions service.
+  EXPECT_EQ(eval(QStringLiteral("window.__calls.filter(function (c) { return c[0] === 'DirectionsService.route'; })"
+                                ".length"))
+                .IntegerValue(),
+            0);
+  EXPECT_EQ(eval(QStringLiteral("window.__map.center.lat() + ',' + window.__map.center.lng() + ',' + "
+                                "window.__map.zoom"))
+                .StringValue(),
+            QStringLiteral("36.320961,-82.341759,8"));
+  EXPECT_EQ(eval(QStringLiteral("document.querySelectorAll('.standin-infowindow').length")).IntegerValue(), 0);
+
+  eval(
+      QStringLiteral("window.__fire('click', {domEvent: {x: 12, y: 34}, latLng: new google.maps.LatLng(36.5, -82.25)});"
+                     " 0"));
+  ASSERT_TRUE(waitFor([&] { return log->RowCount() > 0; }));
+  EXPECT_EQ(Rows().value(0), QStringLiteral("Pressed\t36.5, -82.25"));
+
+  Answer(R"({"words":"<img src=x onerror=\"window.__pwned=1\">"})");
+  eval(
+      QStringLiteral("window.__fire('dblclick', {domEvent: {x: 12, y: 34}, latLng: new google.maps.LatLng(36.5, "
+                     "-82.25)}); 0"));
+  ASSERT_TRUE(waitFor([&] {
+    return eval(QStringLiteral("document.querySelectorAll('.standin-infowindow').length")).IntegerValue() == 1;
+  }));
+  EXPECT_TRUE(Rows().contains(QStringLiteral("DoublePressed\t(12,34) = 36.5, -82.25")));
+  EXPECT_EQ(eval(QStringLiteral("document.querySelector('.standin-infowindow').textContent")).StringValue(),
+            QStringLiteral("Three Words: <img src=x onerror=\"window.__pwned=1\">"));
+  EXPECT_EQ(eval(QStringLiteral("document.querySelectorAll('.standin-infowindow img').length")).IntegerValue(), 0);
+  waitFor([] { return false; }, 500);
+  EXPECT_FALSE(eval(QStringLiteral("!!window.__pwned")).BooleanValue());
+  savePictures(w, "mapviewer");
+}
+
+}  // namespace
