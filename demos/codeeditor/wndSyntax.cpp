@@ -91,7 +91,31 @@ wndSyntax::wndSyntax(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   AddMenuHandlers();
 }
 
-wndSyntax::~wndSyntax() = default;
+wndSyntax::~wndSyntax() { releaseEditor(); }
+
+bool wndSyntax::onCancelClosing(bool appQuitting) {
+  if (windowProductDemo::onCancelClosing(appQuitting)) return true;
+  releaseEditor();
+  return false;
+}
+
+// Closing closes the log before the editor, which still reports its focus
+// leaving as it closes: from then on the editor's events reach no handler
+// of the window.
+void wndSyntax::releaseEditor() {
+  auto* editor = dynamic_cast<KestovaSyntaxEditor*>(ControlNamed(QStringLiteral("kseMain")));
+  if (!editor) return;
+  editor->FocusReceived = nullptr;
+  editor->FocusLost = nullptr;
+  editor->Change = nullptr;
+  editor->BreakpointAdded = nullptr;
+  editor->BreakpointRemoved = nullptr;
+  editor->SelChange = nullptr;
+  editor->Opening = nullptr;
+  editor->FileDropped = nullptr;
+  editor->FoldAdded = nullptr;
+  editor->FoldRemoved = nullptr;
+}
 
 template <typename T>
 T* wndSyntax::control(const char* name) const {

@@ -97,7 +97,11 @@ class wndSyntax : public windowProductDemo {
   // True once the fold list window has been opened from this window.
   bool foldsShown = false;
 
+ protected:
+  bool onCancelClosing(bool appQuitting) override;
+
  private:
+  void releaseEditor();
   void createControls0();
   void createControls1();
   void AddMenuHandlers();

@@ -3,6 +3,7 @@
 // row, files dropped through the page's own listeners, the Edit menu acting
 // on the focused editor, printing the page's text, and the window's picture.
 
+#include "framework/core/Barrier.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopMenuItem.h"
@@ -68,10 +69,14 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
 
   // The window's picture at scale 1 and 2 (the page's last frame first).
   waitFor([] { return false; }, 1500);
+  int widthAtOne = 0;
   for (double scale : {1.0, 2.0}) {
     const QImage picture = demotest::RenderWindow(w, scale);
-    EXPECT_EQ(picture.width(), int(834 * scale));
-    picture.save(QStringLiteral("%1/syntax-window-at-%2.png").arg(QDir::tempPath()).arg(scale));
+    if (scale == 1.0) widthAtOne = picture.width();
+    EXPECT_EQ(picture.width(), int(widthAtOne * scale));
+    EXPECT_EQ(widthAtOne, int(834 * w->ScaleFactor()));
+    picture.save(
+        QStringLiteral("%1/syntax-window-%2-at-%3.png").arg(QDir::tempPath()).arg(scale).arg(w->ScaleFactor()));
   }
 
   // Read-outs: the start of an empty document.
@@ -177,6 +182,23 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   const QString html = QString::fromUtf8(page.readAll());
   EXPECT_TRUE(html.contains(QLatin1String("alpha beta"))) << html.left(400).toStdString();
   EXPECT_TRUE(html.contains(QLatin1String("ace/theme/chrome")));
+
+  // Closed while the editor holds the focus: its last focus report finds
+  // no handler of the gone window.
+  w->Focus(editor);
+  ASSERT_TRUE(waitFor([&] { return w->Focus() == editor; }, 5000));
+  QStringList unhandled;
+  auto previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
+    unhandled << QString::fromUtf8(e.what());
+    return true;
+  });
+  QPointer<wndSyntax> window(w);
+  w->Close();
+  waitFor([&] { return !window; }, 5000);
+  waitFor([] { return false; }, 300);
+  fw::Barrier::SetReporter(std::move(previous));
+  EXPECT_FALSE(window);
+  EXPECT_TRUE(unhandled.isEmpty()) << unhandled.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
