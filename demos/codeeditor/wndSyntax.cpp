@@ -211,8 +211,12 @@ void wndSyntax::createControls0() {
   addToPage(Selection, button(QStringLiteral("btnRedo"), QStringLiteral("Redo"), 714, 58, 80, 1));
   addToPage(Selection, button(QStringLiteral("btnReset"), QStringLiteral("ClearHistory"), 612, 92, 182, 2));
   addToPage(FindReplace, textField(QStringLiteral("fldFind"), 612, 58, 100, 0));
-  addToPage(FindReplace, button(QStringLiteral("btnFind"), QStringLiteral("1"), 724, 57, 33, 1));
-  addToPage(FindReplace, button(QStringLiteral("btnFindAll"), QStringLiteral("A"), 761, 57, 33, 2));
+  auto* find = button(QStringLiteral("btnFind"), QStringLiteral("1"), 724, 57, 33, 1);
+  addToPage(FindReplace, find);
+  find->Pressed = [this] { btnFind_Pressed(); };
+  auto* findAll = button(QStringLiteral("btnFindAll"), QStringLiteral("A"), 761, 57, 33, 2);
+  addToPage(FindReplace, findAll);
+  findAll->Pressed = [this] { btnFindAll_Pressed(); };
   addToPage(Selection, button(QStringLiteral("btnSelAll"), QStringLiteral("SelectAll"), 612, 126, 80, 3));
   addToPage(Selection, button(QStringLiteral("btnDeselAll"), QStringLiteral("DeselectAll"), 714, 126, 80, 4));
   auto* findPrev = button(QStringLiteral("btnFindPrev"), QStringLiteral("FindPrev"), 612, 92, 80, 3);
@@ -331,6 +335,28 @@ void wndSyntax::createControls1() {
   editor->FileDropped = [this](const QString& name, const QString& content) { kseMain_FileDropped(name, content); };
   editor->FoldAdded = [this](int64_t start, int64_t end) { kseMain_FoldAdded(start, end); };
   editor->FoldRemoved = [this](int64_t start, int64_t end) { kseMain_FoldRemoved(start, end); };
+}
+
+// ---- Search ---------------------------------------------------------------------------------
+// The follow-up buttons open up with the first search, found or not.
+
+void wndSyntax::btnFind_Pressed() {
+  KestovaSyntaxEditor* editor = kseMain();
+  editor->Find(fldFind()->Text(), false, true, false, false);
+  enableSearchFollowUps();
+}
+
+void wndSyntax::btnFindAll_Pressed() {
+  KestovaSyntaxEditor* editor = kseMain();
+  editor->FindAll(fldFind()->Text());
+  enableSearchFollowUps();
+}
+
+void wndSyntax::enableSearchFollowUps() {
+  btnRep()->Enabled(true);
+  btnRepAll()->Enabled(true);
+  btnFindNext()->Enabled(true);
+  btnFindPrev()->Enabled(true);
 }
 
 // ---- Menus ---------------------------------------------------------------------------------

@@ -107,6 +107,10 @@ class wndSyntax : public windowProductDemo {
   void AddMenuHandlers();
   bool FilePrint_Action();
 
+  void btnFind_Pressed();
+  void btnFindAll_Pressed();
+  void enableSearchFollowUps();
+
   void kseMain_FocusReceived();
   void kseMain_FocusLost();
   void kseMain_Change();

@@ -12,7 +12,12 @@
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/codeeditor/SyntaxWindowSupport.h"
 
+#include <QAction>
 #include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 
 using syntaxwindowtest::Peek;
 using syntaxwindowtest::SyntaxWindow;
@@ -102,6 +107,32 @@ TEST_F(SyntaxWindow, SearchFollowUpsAndReadOutsCannotBeUsedAtRest) {
   // Page 2's focus order follows the tab indexes, not the rows.
   EXPECT_LT(w->btnSelWord()->TabIndex(), w->btnSelLine()->TabIndex());
   EXPECT_LT(w->btnInsert()->TabIndex(), w->chkEnabled()->TabIndex());
+}
+
+class SyntaxWindowSearch : public SyntaxWindow, public ::testing::WithParamInterface<const char*> {};
+
+// Found or not, page ready or not, an empty search text included.
+TEST_P(SyntaxWindowSearch, EitherSearchButtonOpensUpTheFourFollowUps) {
+  const char* const followUps[] = {"btnFindPrev", "btnFindNext", "btnRep", "btnRepAll"};
+  w->fldFind()->Text(QString());
+  for (const char* name : followUps) EXPECT_FALSE(named(w, name)->Enabled()) << name;
+  demotest::ControlOf<fw::DesktopButton>(w, QString::fromLatin1(GetParam()))->Press();
+  for (const char* name : followUps) EXPECT_TRUE(named(w, name)->Enabled()) << name;
+  w->fldFind()->Text(QStringLiteral("zzz"));
+  demotest::ControlOf<fw::DesktopButton>(w, QString::fromLatin1(GetParam()))->Press();
+  for (const char* name : followUps) EXPECT_TRUE(named(w, name)->Enabled()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SyntaxWindowSearch, ::testing::Values("btnFind", "btnFindAll"));
+
+TEST_F(SyntaxWindow, TheFoldedBoxChangesOnlyItself) {
+  const QStringList log = Log();
+  const QString status = w->lblStatus()->Text();
+  w->chkFolded()->Value(true);
+  EXPECT_TRUE(w->chkFolded()->Value());
+  EXPECT_EQ(Log(), log);
+  EXPECT_EQ(w->lblStatus()->Text(), status);
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(SyntaxWindow, TheEditorCarriesItsDesignAndOpensOnTheWindowsOwnModeAndTheme) {
@@ -275,6 +306,43 @@ TEST_F(SyntaxWindow, TheSharedMenuBarHoldsFileAndEditInOrder) {
   EXPECT_THROW(w->MenuItem(QStringLiteral("EditRedo")), fw::NilObjectException);
   EXPECT_THROW(w->MenuItem(QStringLiteral("EditDelete")), fw::NilObjectException);
   EXPECT_EQ(w->MenuItem(QStringLiteral("editmenu")).get(), bar->MenuAt(1).get());
+}
+
+// The window's own bar's actions, by their shortcut.
+QAction* actionWithShortcut(wndSyntax* w, const char* keys) {
+  auto* bar = w->findChild<QMenuBar*>();
+  if (!bar) return nullptr;
+  for (QAction* top : bar->actions())
+    if (top->menu())
+      for (QAction* a : top->menu()->actions())
+        if (a->shortcut() == QKeySequence(QString::fromLatin1(keys))) return a;
+  return nullptr;
+}
+
+TEST_F(SyntaxWindow, EachWindowRealisesTheOneModelAsABarOfItsOwn) {
+  auto row = fw::New<fw::DatabaseRow>();
+  row->Column(QStringLiteral("name"), QStringLiteral("SyntaxEditor"));
+  QPointer<wndSyntax> second = new wndSyntax(row);
+  second->Show();
+  EXPECT_EQ(second->MenuBar().get(), w->MenuBar().get());
+  auto* ours = w->findChild<QMenuBar*>();
+  auto* theirs = second->findChild<QMenuBar*>();
+  ASSERT_TRUE(ours && theirs);
+  EXPECT_NE(ours, theirs);
+  ASSERT_EQ(ours->actions().size(), 2);
+  EXPECT_EQ(ours->actions()[1]->menu()->actions().size(), 15);
+  QAction* alt = actionWithShortcut(w, "Alt+X");
+  ASSERT_TRUE(alt);
+  EXPECT_FALSE(alt->isEnabled());
+  second->Close();
+}
+
+TEST_F(SyntaxWindow, CtrlQOnTheWindowsBarQuitsOnce) {
+  QAction* quit = actionWithShortcut(w, "Ctrl+Q");
+  ASSERT_TRUE(quit);
+  quit->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quits, QList<int>{0});
 }
 
 TEST_F(SyntaxWindow, QuitEndsTheApplicationThroughTheQuitItem) {
