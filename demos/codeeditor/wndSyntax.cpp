@@ -1,0 +1,454 @@
+#include "demos/codeeditor/wndSyntax.h"
+
+#include "demos/codeeditor/MenuSyntax.h"
+#include "demos/codeeditor/SyntaxCustomScripts.h"
+#include "demos/shared/DemoWindowDesign.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/ui/Place.h"
+
+using fw::Color;
+using fw::Locks;
+
+namespace {
+
+constexpr Locks kLeftTop = Locks::Left | Locks::Top;
+
+const char* const kDropCaption =
+    "<h3>Drop a file here to load.</h3>\n"
+    "Accepted formats:\n"
+    "<ul>\n"
+    "<li>html</li>\n"
+    "<li>htm</li>\n"
+    "<li>js</li>\n"
+    "<li>json</li>\n"
+    "<li>php</li>\n"
+    "</ul>\n"
+    "<small>You may also drag plain text from other applications.</small>";
+
+const char* const kSampleText =
+    "Sub Opening() Handles Opening\n"
+    "  if me.HashTag.Length > 0 then\n"
+    "    select case me.HashTag\n"
+    "    case \"billing\"\n"
+    "      System.DebugLog( \"Loading Billing portal\" )\n"
+    "    case \"support\"\n"
+    "      System.DebugLog( \"Loading Support portal\" )\n"
+    "    end select\n"
+    "  end if\n"
+    "End Sub";
+
+fw::DesktopLabel* label(const QString& name, const QString& text, int left, int top, int width, int tabIndex) {
+  auto* l = fw::Place(new fw::DesktopLabel(text), name, left, top, width, 20, kLeftTop);
+  l->TextColor(Color::RGB(0, 0, 0));
+  l->TabIndex(tabIndex);
+  return l;
+}
+
+fw::DesktopButton* button(const QString& name, const QString& caption, int left, int top, int width, int tabIndex,
+                          int height = 22) {
+  auto* b = fw::Place(new fw::DesktopButton(caption), name, left, top, width, height, kLeftTop);
+  b->TabIndex(tabIndex);
+  return b;
+}
+
+fw::DesktopCheckBox* checkBox(const QString& name, const QString& caption, int left, int top, int width, bool value,
+                              int tabIndex) {
+  auto* c = fw::Place(new fw::DesktopCheckBox(caption), name, left, top, width, 20, kLeftTop);
+  c->Value(value);
+  c->TabIndex(tabIndex);
+  return c;
+}
+
+fw::DesktopTextField* textField(const QString& name, int left, int top, int width, int tabIndex) {
+  auto* f = fw::Place(new fw::DesktopTextField, name, left, top, width, 22, kLeftTop);
+  f->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  f->TextColor(Color::RGB(0, 0, 0));
+  f->TabIndex(tabIndex);
+  return f;
+}
+
+enum Page { General = 1, Selection = 2, FindReplace = 3 };
+
+}  // namespace
+
+wndSyntax::wndSyntax(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
+  BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  MenuBar(MenuSyntax::Instance());
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
+  HasBackgroundColor(false);
+  createControls0();
+  createControls1();
+  AddMenuHandlers();
+}
+
+wndSyntax::~wndSyntax() { releaseEditor(); }
+
+bool wndSyntax::onCancelClosing(bool appQuitting) {
+  if (windowProductDemo::onCancelClosing(appQuitting)) return true;
+  releaseEditor();
+  return false;
+}
+
+// Closing closes the log before the editor, which still reports its focus
+// leaving as it closes: from then on the editor's events reach no handler
+// of the window.
+void wndSyntax::releaseEditor() {
+  auto* editor = dynamic_cast<KestovaSyntaxEditor*>(ControlNamed(QStringLiteral("kseMain")));
+  if (!editor) return;
+  editor->FocusReceived = nullptr;
+  editor->FocusLost = nullptr;
+  editor->Change = nullptr;
+  editor->BreakpointAdded = nullptr;
+  editor->BreakpointRemoved = nullptr;
+  editor->SelChange = nullptr;
+  editor->Opening = nullptr;
+  editor->FileDropped = nullptr;
+  editor->FoldAdded = nullptr;
+  editor->FoldRemoved = nullptr;
+}
+
+template <typename T>
+T* wndSyntax::control(const char* name) const {
+  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
+  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
+  return found;
+}
+
+// clang-format off
+fw::DesktopTabPanel* wndSyntax::TabPanel1() const { return control<fw::DesktopTabPanel>("TabPanel1"); }
+fw::DesktopLabel* wndSyntax::Label1() const { return control<fw::DesktopLabel>("Label1"); }
+fw::DesktopPopupMenu* wndSyntax::pmTheme() const { return control<fw::DesktopPopupMenu>("pmTheme"); }
+fw::DesktopLabel* wndSyntax::Label2() const { return control<fw::DesktopLabel>("Label2"); }
+fw::DesktopPopupMenu* wndSyntax::pmMode() const { return control<fw::DesktopPopupMenu>("pmMode"); }
+fw::DesktopButton* wndSyntax::btnUndo() const { return control<fw::DesktopButton>("btnUndo"); }
+fw::DesktopButton* wndSyntax::btnRedo() const { return control<fw::DesktopButton>("btnRedo"); }
+fw::DesktopButton* wndSyntax::btnReset() const { return control<fw::DesktopButton>("btnReset"); }
+fw::DesktopTextField* wndSyntax::fldFind() const { return control<fw::DesktopTextField>("fldFind"); }
+fw::DesktopButton* wndSyntax::btnFind() const { return control<fw::DesktopButton>("btnFind"); }
+fw::DesktopButton* wndSyntax::btnFindAll() const { return control<fw::DesktopButton>("btnFindAll"); }
+fw::DesktopButton* wndSyntax::btnSelAll() const { return control<fw::DesktopButton>("btnSelAll"); }
+fw::DesktopButton* wndSyntax::btnDeselAll() const { return control<fw::DesktopButton>("btnDeselAll"); }
+fw::DesktopButton* wndSyntax::btnFindPrev() const { return control<fw::DesktopButton>("btnFindPrev"); }
+fw::DesktopButton* wndSyntax::btnFindNext() const { return control<fw::DesktopButton>("btnFindNext"); }
+fw::DesktopButton* wndSyntax::btnSelWord() const { return control<fw::DesktopButton>("btnSelWord"); }
+fw::DesktopButton* wndSyntax::btnSelLine() const { return control<fw::DesktopButton>("btnSelLine"); }
+fw::DesktopButton* wndSyntax::btnSelWordL() const { return control<fw::DesktopButton>("btnSelWordL"); }
+fw::DesktopButton* wndSyntax::btnSelWordR() const { return control<fw::DesktopButton>("btnSelWordR"); }
+fw::DesktopButton* wndSyntax::btnSelRandom() const { return control<fw::DesktopButton>("btnSelRandom"); }
+fw::DesktopButton* wndSyntax::btnIndent() const { return control<fw::DesktopButton>("btnIndent"); }
+fw::DesktopButton* wndSyntax::btnOutdent() const { return control<fw::DesktopButton>("btnOutdent"); }
+fw::DesktopButton* wndSyntax::btnInsert() const { return control<fw::DesktopButton>("btnInsert"); }
+fw::DesktopTextField* wndSyntax::fldReplace() const { return control<fw::DesktopTextField>("fldReplace"); }
+fw::DesktopButton* wndSyntax::btnRep() const { return control<fw::DesktopButton>("btnRep"); }
+fw::DesktopButton* wndSyntax::btnRepAll() const { return control<fw::DesktopButton>("btnRepAll"); }
+fw::DesktopCheckBox* wndSyntax::chkEnabled() const { return control<fw::DesktopCheckBox>("chkEnabled"); }
+fw::DesktopButton* wndSyntax::btnSetText() const { return control<fw::DesktopButton>("btnSetText"); }
+fw::DesktopCheckBox* wndSyntax::chkSoftTabs() const { return control<fw::DesktopCheckBox>("chkSoftTabs"); }
+fw::DesktopCheckBox* wndSyntax::chkAutocomplete() const { return control<fw::DesktopCheckBox>("chkAutocomplete"); }
+fw::DesktopCheckBox* wndSyntax::chkFolded() const { return control<fw::DesktopCheckBox>("chkFolded"); }
+fw::DesktopButton* wndSyntax::btnAllFolds() const { return control<fw::DesktopButton>("btnAllFolds"); }
+fw::DesktopButton* wndSyntax::btnShowFind() const { return control<fw::DesktopButton>("btnShowFind"); }
+fw::DesktopCheckBox* wndSyntax::chkCanUndo() const { return control<fw::DesktopCheckBox>("chkCanUndo"); }
+fw::DesktopCheckBox* wndSyntax::chkCanRedo() const { return control<fw::DesktopCheckBox>("chkCanRedo"); }
+fw::DesktopLabel* wndSyntax::selectionStartLabel() const { return control<fw::DesktopLabel>("selectionStartLabel"); }
+fw::DesktopLabel* wndSyntax::selectionLengthLabel() const { return control<fw::DesktopLabel>("selectionLengthLabel"); }
+fw::DesktopLabel* wndSyntax::selectionTextLabel() const { return control<fw::DesktopLabel>("selectionTextLabel"); }
+fw::DesktopTextField* wndSyntax::selectionStartField() const { return control<fw::DesktopTextField>("selectionStartField"); }
+fw::DesktopTextField* wndSyntax::selectionLengthField() const { return control<fw::DesktopTextField>("selectionLengthField"); }
+fw::DesktopTextField* wndSyntax::selectionTextField() const { return control<fw::DesktopTextField>("selectionTextField"); }
+fw::DesktopButton* wndSyntax::btnLoaderHide() const { return control<fw::DesktopButton>("btnLoaderHide"); }
+fw::DesktopLabel* wndSyntax::lblLoader() const { return control<fw::DesktopLabel>("lblLoader"); }
+fw::DesktopButton* wndSyntax::btnLoaderShow() const { return control<fw::DesktopButton>("btnLoaderShow"); }
+fw::DesktopListBox* wndSyntax::lstLog() const { return control<fw::DesktopListBox>("lstLog"); }
+fw::DesktopLabel* wndSyntax::lblStatus() const { return control<fw::DesktopLabel>("lblStatus"); }
+KestovaSyntaxEditor* wndSyntax::kseMain() const { return control<KestovaSyntaxEditor>("kseMain"); }
+// clang-format on
+
+fw::Ref<fw::DesktopMenuItem> wndSyntax::MenuItem(const QString& name) const {
+  const fw::Ref<fw::DesktopMenuBar>& bar = MenuBar();
+  if (!bar) throw fw::NilObjectException(QStringLiteral("The window has no menu bar"));
+  for (int i = 0; i < bar->Count(); ++i) {
+    fw::Ref<fw::DesktopMenuItem> menu = bar->MenuAt(i);
+    if (menu->Name().compare(name, Qt::CaseInsensitive) == 0) return menu;
+    if (auto item = menu->Child(name)) return item;
+  }
+  throw fw::NilObjectException(QStringLiteral("No menu item ") + name);
+}
+
+void wndSyntax::addToPage(int page, fw::DesktopUIControl* c) { TabPanel1()->AddControlToPanel(page - 1, c); }
+
+// ---- Controls ---------------------------------------------------------------------------
+// Each control gets its design settings before its handlers, so building the
+// window runs none of them.
+
+void wndSyntax::createControls0() {
+  auto* tabs = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 592, 20, 222, 470,
+                         Locks::Top | Locks::Right | Locks::Bottom);
+  tabs->TabDefinition(QStringLiteral("General\nSelection\nFind/Replace"));
+  tabs->TabIndex(1);
+  AddControl(tabs);
+
+  addToPage(General, label(QStringLiteral("Label1"), QStringLiteral("Theme"), 612, 58, 69, 0));
+  auto* theme = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmTheme"), 693, 58, 101, 22, kLeftTop);
+  theme->TabIndex(1);
+  addToPage(General, theme);
+  addToPage(General, label(QStringLiteral("Label2"), QStringLiteral("Mode"), 612, 90, 69, 2));
+  auto* mode = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmMode"), 693, 90, 101, 22, kLeftTop);
+  mode->TabIndex(3);
+  addToPage(General, mode);
+
+  addToPage(Selection, button(QStringLiteral("btnUndo"), QStringLiteral("Undo"), 612, 58, 80, 0));
+  addToPage(Selection, button(QStringLiteral("btnRedo"), QStringLiteral("Redo"), 714, 58, 80, 1));
+  addToPage(Selection, button(QStringLiteral("btnReset"), QStringLiteral("ClearHistory"), 612, 92, 182, 2));
+  addToPage(FindReplace, textField(QStringLiteral("fldFind"), 612, 58, 100, 0));
+  auto* find = button(QStringLiteral("btnFind"), QStringLiteral("1"), 724, 57, 33, 1);
+  addToPage(FindReplace, find);
+  find->Pressed = [this] { btnFind_Pressed(); };
+  auto* findAll = button(QStringLiteral("btnFindAll"), QStringLiteral("A"), 761, 57, 33, 2);
+  addToPage(FindReplace, findAll);
+  findAll->Pressed = [this] { btnFindAll_Pressed(); };
+  addToPage(Selection, button(QStringLiteral("btnSelAll"), QStringLiteral("SelectAll"), 612, 126, 80, 3));
+  addToPage(Selection, button(QStringLiteral("btnDeselAll"), QStringLiteral("DeselectAll"), 714, 126, 80, 4));
+  auto* findPrev = button(QStringLiteral("btnFindPrev"), QStringLiteral("FindPrev"), 612, 92, 80, 3);
+  findPrev->Enabled(false);
+  addToPage(FindReplace, findPrev);
+  auto* findNext = button(QStringLiteral("btnFindNext"), QStringLiteral("FindNext"), 714, 92, 80, 4);
+  findNext->Enabled(false);
+  addToPage(FindReplace, findNext);
+  addToPage(Selection, button(QStringLiteral("btnSelWord"), QStringLiteral("SelectWord"), 669, 194, 67, 5));
+  addToPage(Selection, button(QStringLiteral("btnSelLine"), QStringLiteral("SelectLine"), 612, 160, 182, 6));
+  addToPage(Selection, button(QStringLiteral("btnSelWordL"), QStringLiteral("Left"), 612, 194, 45, 7));
+  addToPage(Selection, button(QStringLiteral("btnSelWordR"), QStringLiteral("Right"), 749, 194, 45, 8));
+  addToPage(Selection, button(QStringLiteral("btnSelRandom"), QStringLiteral("SelectRandom"), 612, 228, 182, 9));
+  addToPage(Selection, button(QStringLiteral("btnIndent"), QStringLiteral("Indent"), 612, 262, 80, 10));
+  addToPage(Selection, button(QStringLiteral("btnOutdent"), QStringLiteral("Outdent"), 714, 262, 80, 11));
+  addToPage(General, button(QStringLiteral("btnInsert"), QStringLiteral("InsertText"), 612, 188, 182, 4));
+  addToPage(FindReplace, textField(QStringLiteral("fldReplace"), 612, 126, 100, 6));
+  auto* rep = button(QStringLiteral("btnRep"), QStringLiteral("1"), 724, 126, 33, 7);
+  rep->Enabled(false);
+  addToPage(FindReplace, rep);
+  auto* repAll = button(QStringLiteral("btnRepAll"), QStringLiteral("A"), 761, 126, 33, 8);
+  repAll->Enabled(false);
+  addToPage(FindReplace, repAll);
+  addToPage(General, checkBox(QStringLiteral("chkEnabled"), QStringLiteral("Enabled"), 612, 122, 100, true, 5));
+  addToPage(General, button(QStringLiteral("btnSetText"), QStringLiteral("Set Text"), 612, 154, 182, 6));
+  addToPage(General, checkBox(QStringLiteral("chkSoftTabs"), QStringLiteral("UseSoftTabs"), 612, 222, 182, false, 11));
+  addToPage(General,
+            checkBox(QStringLiteral("chkAutocomplete"), QStringLiteral("Autocomplete"), 612, 254, 182, true, 12));
+}
+
+void wndSyntax::createControls1() {
+  addToPage(General, checkBox(QStringLiteral("chkFolded"), QStringLiteral("IsLineFolded"), 612, 286, 182, false, 13));
+  addToPage(General, button(QStringLiteral("btnAllFolds"), QStringLiteral("Get All Folds"), 612, 318, 182, 14, 20));
+  addToPage(FindReplace, button(QStringLiteral("btnShowFind"), QStringLiteral("Show Find"), 612, 160, 182, 9, 20));
+  // The undo and redo read-outs only show the editor's state.
+  auto* canUndo = checkBox(QStringLiteral("chkCanUndo"), QStringLiteral("CanUndo"), 612, 350, 100, false, 15);
+  canUndo->Enabled(false);
+  addToPage(General, canUndo);
+  auto* canRedo = checkBox(QStringLiteral("chkCanRedo"), QStringLiteral("CanRedo"), 612, 382, 100, false, 16);
+  canRedo->Enabled(false);
+  addToPage(General, canRedo);
+  addToPage(Selection, label(QStringLiteral("selectionStartLabel"), QStringLiteral("SelStart"), 612, 296, 80, 12));
+  addToPage(Selection, label(QStringLiteral("selectionLengthLabel"), QStringLiteral("SelLength"), 612, 328, 80, 13));
+  addToPage(Selection, label(QStringLiteral("selectionTextLabel"), QStringLiteral("SelText"), 612, 360, 80, 14));
+  // The selection read-outs show only what the window writes into them.
+  int tabIndex = 15;
+  for (int top : {296, 328, 360}) {
+    static const char* const names[] = {"selectionStartField", "selectionLengthField", "selectionTextField"};
+    auto* field = textField(QString::fromLatin1(names[tabIndex - 15]), 704, top, 90, tabIndex);
+    field->Enabled(false);
+    addToPage(Selection, field);
+    ++tabIndex;
+  }
+  addToPage(General, button(QStringLiteral("btnLoaderHide"), QStringLiteral("Hide"), 714, 448, 80, 10));
+  auto* loader = label(QStringLiteral("lblLoader"), QStringLiteral("Loader"), 612, 416, 182, 9);
+  loader->Bold(true);
+  addToPage(General, loader);
+  addToPage(General, button(QStringLiteral("btnLoaderShow"), QStringLiteral("Show"), 612, 448, 80, 8));
+
+  auto* log = fw::Place(new fw::DesktopListBox, QStringLiteral("lstLog"), 20, 352, 560, 138,
+                        Locks::Left | Locks::Right | Locks::Bottom);
+  log->TabIndex(2);
+  log->ColumnCount(2);
+  log->ColumnWidths(QStringLiteral("150,*"));
+  log->HasHeader(false);
+  // With the header hidden the line is the log's first row.
+  log->InitialValue(QStringLiteral("Event\tContent"));
+  log->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
+  log->RequiresSelection(false);
+  log->HasBorder(true);
+  log->HasVerticalScrollbar(true);
+  log->HasHorizontalScrollbar(false);
+  log->AllowAutoHideScrollbars(true);
+  AddControl(log);
+
+  auto* status = label(QStringLiteral("lblStatus"), QStringLiteral("(0,0)"), 20, 316, 560, 3);
+  status->LockTop(false);
+  status->LockBottom(true);
+  status->Transparent(true);
+  AddControl(status);
+
+  auto* editor = fw::Place(new KestovaSyntaxEditor, QStringLiteral("kseMain"), 20, 20, 560, 297, Locks::All);
+  editor->TabIndex(4);
+  editor->Enabled(true);
+  editor->Autocomplete(true);
+  editor->AutoMatching(true);
+  editor->DisplayIndentGuides(true);
+  editor->FadeFoldWidgets(false);
+  editor->FileDropAllowed(true);
+  editor->FileDropCaption(QString::fromLatin1(kDropCaption));
+  editor->FileDropCaptionWorking(QStringLiteral("<h3>Loading File...</h3>"));
+  editor->FontFamily(QStringLiteral("Monospace"));
+  editor->FontSize(12);
+  editor->Mode(KestovaSyntaxEditor::Modes::Xojo);
+  editor->ModeName(QString());
+  editor->PrintMarginColumn(80);
+  editor->ShowFoldWidgets(true);
+  editor->ShowGutter(true);
+  editor->ShowInvisibles(false);
+  editor->ShowLoaderOnEvents(false);
+  editor->ShowPrintMargin(false);
+  editor->TabSize(4);
+  editor->Text(QString::fromLatin1(kSampleText));
+  editor->Theme(KestovaSyntaxEditor::Themes::Ambiance);
+  editor->ThemeName(QString());
+  editor->UseSoftTabs(false);
+  editor->WordWrap(false);
+  AddControl(editor);
+  editor->FocusReceived = [this] { kseMain_FocusReceived(); };
+  editor->FocusLost = [this] { kseMain_FocusLost(); };
+  editor->Change = [this] { kseMain_Change(); };
+  editor->BreakpointAdded = [this](int64_t row) { kseMain_BreakpointAdded(row); };
+  editor->BreakpointRemoved = [this](int64_t row) { kseMain_BreakpointRemoved(row); };
+  editor->SelChange = [this] { kseMain_SelChange(); };
+  editor->Opening = [this] { kseMain_Opening(); };
+  editor->FileDropped = [this](const QString& name, const QString& content) { kseMain_FileDropped(name, content); };
+  editor->FoldAdded = [this](int64_t start, int64_t end) { kseMain_FoldAdded(start, end); };
+  editor->FoldRemoved = [this](int64_t start, int64_t end) { kseMain_FoldRemoved(start, end); };
+}
+
+// ---- Search ---------------------------------------------------------------------------------
+// The follow-up buttons open up with the first search, found or not.
+
+void wndSyntax::btnFind_Pressed() {
+  KestovaSyntaxEditor* editor = kseMain();
+  editor->Find(fldFind()->Text(), false, true, false, false);
+  enableSearchFollowUps();
+}
+
+void wndSyntax::btnFindAll_Pressed() {
+  KestovaSyntaxEditor* editor = kseMain();
+  editor->FindAll(fldFind()->Text());
+  enableSearchFollowUps();
+}
+
+void wndSyntax::enableSearchFollowUps() {
+  btnRep()->Enabled(true);
+  btnRepAll()->Enabled(true);
+  btnFindNext()->Enabled(true);
+  btnFindPrev()->Enabled(true);
+}
+
+// ---- Menus ---------------------------------------------------------------------------------
+
+void wndSyntax::AddMenuHandlers() {
+  AddMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
+}
+
+bool wndSyntax::FilePrint_Action() {
+  // The print page is always light, whatever the editor shows.
+  kseMain()->PrintDocument(QStringLiteral("KestovaSyntaxEditor"), KestovaSyntaxEditor::Themes::Chrome, true, false);
+  return true;
+}
+
+// ---- Log -------------------------------------------------------------------------------------
+
+void wndSyntax::LogEvent(const QString& name, const QString& details) {
+  fw::DesktopListBox* log = lstLog();
+  log->AddRowAt(0, name);
+  log->CellTextAt(log->LastAddedRowIndex(), 1, details);
+}
+
+// ---- Editor events ------------------------------------------------------------------------
+
+void wndSyntax::kseMain_Opening() {
+  KestovaSyntaxEditor* editor = kseMain();
+  // Files of every type reach FileDropped (the page reads them); the
+  // handler decides what to load.
+  editor->FileDropAllowed(true);
+  editor->AddMode(QStringLiteral("customTest"), SyntaxCustomScripts::ModeDefinition());
+  editor->Mode(KestovaSyntaxEditor::Modes::Custom);
+  editor->ModeName(QStringLiteral("customTest"));
+  editor->AddTheme(QStringLiteral("customtheme"), SyntaxCustomScripts::ThemeDefinition());
+  editor->Theme(KestovaSyntaxEditor::Themes::Custom);
+  // Registered names are matched ignoring case.
+  editor->ThemeName(QStringLiteral("customTheme"));
+  editor->SetFocus();
+}
+
+void wndSyntax::kseMain_FocusReceived() { LogEvent(QStringLiteral("GotFocus"), QString()); }
+
+void wndSyntax::kseMain_FocusLost() { LogEvent(QStringLiteral("LostFocus"), QString()); }
+
+void wndSyntax::kseMain_Change() {
+  KestovaSyntaxEditor* editor = kseMain();
+  LogEvent(QStringLiteral("Change"), editor->Text());
+  chkCanUndo()->Value(editor->CanUndo());
+  chkCanRedo()->Value(editor->CanRedo());
+}
+
+void wndSyntax::kseMain_BreakpointAdded(int64_t row) {
+  LogEvent(QStringLiteral("BreakpointAdded"), QString::number(row));
+}
+
+void wndSyntax::kseMain_BreakpointRemoved(int64_t row) {
+  LogEvent(QStringLiteral("BreakpointRemoved"), QString::number(row));
+}
+
+void wndSyntax::kseMain_SelChange() {
+  KestovaSyntaxEditor* editor = kseMain();
+  const int64_t line = editor->CurrentLine();
+  const int64_t column = editor->CurrentColumn();
+  lblStatus()->Text(QStringLiteral("(%1, %2) ").arg(line).arg(column) + editor->GetLine(line).trimmed());
+  chkFolded()->Value(editor->IsRowFolded(line));
+  selectionStartField()->Text(QString::number(editor->SelStart()));
+  selectionLengthField()->Text(QString::number(editor->SelLength()));
+  selectionTextField()->Text(editor->SelText());
+}
+
+void wndSyntax::kseMain_FileDropped(const QString& name, const QString& content) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString extension = dot < 0 ? name : name.mid(dot + 1);
+  static const QStringList loadable = {QStringLiteral("html"), QStringLiteral("htm"), QStringLiteral("js"),
+                                       QStringLiteral("json"), QStringLiteral("php")};
+  if (loadable.contains(extension, Qt::CaseInsensitive))
+    kseMain()->Text(content);
+  else
+    fw::MessageBox(QStringLiteral("Unsupported file format dropped."));
+}
+
+void wndSyntax::kseMain_FoldAdded(int64_t startRow, int64_t endRow) {
+  LogEvent(QStringLiteral("FoldAdded"), QStringLiteral("Start: %1, End: %2").arg(startRow).arg(endRow));
+  refreshFoldList();
+}
+
+void wndSyntax::kseMain_FoldRemoved(int64_t startRow, int64_t endRow) {
+  LogEvent(QStringLiteral("FoldRemoved"), QStringLiteral("Start: %1, End: %2").arg(startRow).arg(endRow));
+  refreshFoldList();
+}
+
+void wndSyntax::refreshFoldList() {
+  // The fold list window comes with the fold commands; until one is open
+  // there is nothing to refresh.
+  if (!foldsShown) return;
+}
