@@ -38,7 +38,9 @@ TEST_F(UUIDWindow, NextTenAddsTenVersionSevenLinesAndKeepsTheEndInView) {
   for (const QString& line : lines) {
     EXPECT_TRUE(form.match(line).hasMatch()) << line.toStdString();
     const qint64 ms = (line.left(8) + line.mid(9, 4)).toLongLong(nullptr, 16);
-    EXPECT_GE(ms, before);
+    // The database's clock counts in Julian days: its millisecond can round
+    // down one below the wall clock's.
+    EXPECT_GE(ms, before - 1);
     EXPECT_LE(ms, after);
   }
   auto* editor = w->TextArea1()->findChild<QPlainTextEdit*>();

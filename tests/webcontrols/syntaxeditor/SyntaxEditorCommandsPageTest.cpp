@@ -187,7 +187,17 @@ TEST_F(SyntaxEditorCommandsPage, SearchClipboardAndInsertion) {
   Eval(
       QStringLiteral("var f = document.querySelector('.ace_search_field'); f.blur(); f.focus();"
                      "f.value = 'abcdef'; f.setSelectionRange(1, 3); true;"));
-  ASSERT_TRUE(WaitUntil([&] { return editor->focusOnSearch; }));
+  // A late focus of the editor itself can still take the focus back: focus
+  // the field again until it keeps it.
+  ASSERT_TRUE(WaitUntil([&] {
+    settle();
+    if (editor->focusOnSearch && truth(QStringLiteral("document.activeElement.className == 'ace_search_field';")))
+      return true;
+    Eval(
+        QStringLiteral("var f = document.querySelector('.ace_search_field'); f.focus();"
+                       "f.setSelectionRange(1, 3); true;"));
+    return false;
+  }));
   fw::Clipboard().Text(QStringLiteral("before"));
   editor->Copy();
   EXPECT_EQ(fw::Clipboard().Text(), QStringLiteral("before"));

@@ -172,7 +172,10 @@ TEST_F(TimelinePageEvents, EditCallbacksRangeAndGroupOrder) {
   };
   timeline->ItemRemoved = [&](const TestTimeline::ItemRef& i) { log << QStringLiteral("ItemRemoved ") + i->Content(); };
   timeline->GroupsOrderChange = [&] { log << QStringLiteral("GroupsOrderChange"); };
-  timeline->ViewChanged = [&] { log << QStringLiteral("ViewChanged"); };
+  // A rebuild reports its range whenever the page gets to it: views are
+  // counted apart from the other events.
+  int views = 0;
+  timeline->ViewChanged = [&] { ++views; };
   WaitReady();
   const QString options = QStringLiteral("timeline.itemSet.options");
 
@@ -212,13 +215,14 @@ TEST_F(TimelinePageEvents, EditCallbacksRangeAndGroupOrder) {
   // A range change stores the range; a rebuild with a scale opens on it.
   timeline->TimeAxisScale(KestovaTimeline::TimeScales::Day);
   log.clear();
+  views = 0;
   Eval(QStringLiteral("timeline.setWindow(new Date(%1), new Date(%2), {animation: false}); true;")
            .arg(qint64(pageDay(10) * 1000))
            .arg(qint64(pageDay(14) * 1000)));
   ASSERT_TRUE(
       WaitUntil([&] { return timeline->ViewStart() && timeline->ViewStart()->SecondsFrom1970() == pageDay(10); }));
   flush();
-  EXPECT_TRUE(log.contains(QStringLiteral("ViewChanged")));
+  EXPECT_GT(views, 0);
   EXPECT_EQ(timeline->ViewEnd()->SecondsFrom1970(), pageDay(14));
   timeline->CanZoom(true);
   EXPECT_EQ(Eval(QStringLiteral("timeline.getWindow().start.valueOf() / 1000;")).DoubleValue(), pageDay(10));
@@ -237,8 +241,6 @@ TEST_F(TimelinePageEvents, EditCallbacksRangeAndGroupOrder) {
   const int height = number(QStringLiteral("$('#inner .vis-label')[0].getBoundingClientRect().height;"));
   drag(QStringLiteral("$('#inner .vis-label')[2]"), 0, -2 * height);
   flush();
-  // The rebuilds above may still report their range while the label moves.
-  log.removeAll(QStringLiteral("ViewChanged"));
   EXPECT_EQ(log, QStringList({"GroupsOrderChange"}));
   // The page lists its visible groups only; the hidden one follows them.
   const QStringList page =
