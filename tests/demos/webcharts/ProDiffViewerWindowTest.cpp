@@ -214,15 +214,23 @@ TEST_F(ProDiffViewerWindow, ThePDFIsWrittenUnderTheChosenName) {
         << marker << listing.toStdString();
 }
 
+// A target under a plain file cannot be made, whoever runs the test.
 TEST_F(ProDiffViewerWindow, AFileThatCannotBeWrittenIsReported) {
-  QDir(dir.path()).mkdir(QStringLiteral("locked"));
-  QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  saveAnswer = fw::FolderItem::FromPath(path("locked/out.pdf"));
+  QFile plain(path("plain.txt"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  saveAnswer = fw::FolderItem::FromPath(path("plain.txt/out.pdf"));
   w->SegmentedButton1()->Press(1);
-  QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (QFile::exists(path("locked/out.pdf"))) GTEST_SKIP() << "running with rights that ignore the folder's mode";
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QLatin1String("could not be written"))) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(path("plain.txt/out.pdf"))) << messages[0].toStdString();
+
+  printAnswer = fw::FolderItem::FromPath(path("plain.txt/printed.pdf"));
+  w->SegmentedButton1()->Press(0);
+  EXPECT_EQ(printDialogs, 1);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[1].startsWith(QLatin1String("The comparison could not be printed")))
+      << messages[1].toStdString();
 }
 
 TEST_F(ProDiffViewerWindow, PrintingGoesThroughThePrintDialog) {
