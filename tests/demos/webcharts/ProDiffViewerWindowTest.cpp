@@ -136,6 +136,11 @@ TEST_F(ProDiffViewerWindow, OpensComparingTheSamplesInline) {
 }
 
 TEST_F(ProDiffViewerWindow, ModeAndContextFollowTheirControls) {
+  // The row already shown starts no comparison.
+  const fw::Thread* worker = w->diff()->loadingThread().get();
+  w->menuMode()->SelectedRowIndex(0);
+  EXPECT_EQ(w->diff()->loadingThread().get(), worker);
+  EXPECT_FALSE(w->diff()->isLoading());
   w->menuMode()->SelectedRowIndex(1);
   EXPECT_EQ(w->diff()->Mode(), KestovaProDiffViewer::Modes::SideBySide);
   w->menuMode()->SelectedRowIndex(0);
