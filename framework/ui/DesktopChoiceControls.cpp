@@ -32,6 +32,11 @@ void DesktopSegmentedButton::SizeToFit() {
     segments_[size_t(i)]->Width(i + 1 < count ? share : std::max(0, Width()) - share * (count - 1));
 }
 
+void DesktopSegmentedButton::Press(int index) {
+  (void)SegmentAt(index);
+  Pressed(index);
+}
+
 // ---- Combo box ---------------------------------------------------------------------
 
 DesktopComboBox::DesktopComboBox() : combo_(new QComboBox) {

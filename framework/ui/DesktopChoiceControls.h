@@ -51,6 +51,11 @@ class DesktopSegmentedButton : public DesktopUIControl {
   // whole points of an equal share, the last what is left over.
   void SizeToFit();
 
+  // Presses the segment: raises Pressed with its index.
+  // OutOfBoundsException outside 0 .. SegmentCount - 1.
+  void Press(int index);
+  Event<void(int segmentIndex)> Pressed;
+
  private:
   std::vector<Ref<Segment>> segments_;
 };

@@ -18,6 +18,11 @@ Answerer<Ref<FolderItem>(const OpenDialog&)>& openAnswerer() {
   return slot;
 }
 
+Answerer<Ref<FolderItem>(const SaveFileDialog&)>& saveAnswerer() {
+  static Answerer<Ref<FolderItem>(const SaveFileDialog&)> slot;
+  return slot;
+}
+
 Answerer<Ref<FolderItem>(const SelectFolderDialog&)>& folderAnswerer() {
   static Answerer<Ref<FolderItem>(const SelectFolderDialog&)> slot;
   return slot;
@@ -44,16 +49,16 @@ void prepare(QFileDialog& dialog, const QString& prompt, const Ref<FolderItem>& 
   if (initial) dialog.setDirectory(initial->NativePath());
 }
 
-}  // namespace
-
 // ---- Open dialog ------------------------------------------------------------------
 
-QStringList OpenDialog::NameFilters() const {
+// One entry per named type ("PNG Files (*.png)", "All Files (*)"); empty
+// for every file.
+QStringList nameFiltersOf(const QString& filter) {
   QStringList filters;
   const auto add = [&filters](const QString& entry) {
     if (!filters.contains(entry)) filters << entry;
   };
-  for (const QString& part : filter_.split(QLatin1Char(';'))) {
+  for (const QString& part : filter.split(QLatin1Char(';'))) {
     const QString name = part.trimmed();
     if (name == QLatin1String("*") || name.compare(FileType::AnyName(), Qt::CaseInsensitive) == 0) {
       add(QStringLiteral("All Files (*)"));
@@ -76,6 +81,10 @@ QStringList OpenDialog::NameFilters() const {
   return filters;
 }
 
+}  // namespace
+
+QStringList OpenDialog::NameFilters() const { return nameFiltersOf(filter_); }
+
 Ref<FolderItem> OpenDialog::ShowModal(DesktopWindow* parent) const {
   if (openAnswerer()) return openAnswerer()(*this);
   QFileDialog dialog(dialogParent(parent));
@@ -90,6 +99,26 @@ Ref<FolderItem> OpenDialog::ShowModal(DesktopWindow* parent) const {
 
 OpenDialog::AnswerFunction OpenDialog::SetAnswerer(AnswerFunction answer) {
   return openAnswerer().Replace(std::move(answer));
+}
+
+// ---- Save dialog ----------------------------------------------------------------
+
+QStringList SaveFileDialog::NameFilters() const { return nameFiltersOf(filter_); }
+
+Ref<FolderItem> SaveFileDialog::ShowModal(DesktopWindow* parent) const {
+  if (saveAnswerer()) return saveAnswerer()(*this);
+  QFileDialog dialog(dialogParent(parent));
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const QStringList filters = NameFilters();
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  prepare(dialog, promptText_, initialDirectory_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
+  return FolderItem::FromPath(dialog.selectedFiles().constFirst());
+}
+
+SaveFileDialog::AnswerFunction SaveFileDialog::SetAnswerer(AnswerFunction answer) {
+  return saveAnswerer().Replace(std::move(answer));
 }
 
 // ---- Folder dialog --------------------------------------------------------------

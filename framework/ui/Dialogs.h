@@ -1,5 +1,6 @@
 #pragma once
-// The platform's modal choosers: a file to open (OpenDialog), a folder
+// The platform's modal choosers: a file to open (OpenDialog), a file to
+// write (SaveFileDialog), a folder
 // (SelectFolderDialog) and a colour (Color::SelectedFromDialog, declared with
 // Color and shown from here).
 //
@@ -52,6 +53,30 @@ class OpenDialog : public ChooserDialog {
   QStringList NameFilters() const;
   // Shows the dialog over the parent (the active window when Nil) and
   // returns the chosen file; Nil when the user cancels.
+  Ref<FolderItem> ShowModal(DesktopWindow* parent = nullptr) const;
+
+  static AnswerFunction SetAnswerer(AnswerFunction answer);
+
+ private:
+  QString filter_;
+};
+
+// Chooses the name of a file to write (existing or not; the platform's
+// dialog asks before an existing file is replaced).
+class SaveFileDialog : public ChooserDialog {
+ public:
+  using AnswerFunction = std::function<Ref<FolderItem>(const SaveFileDialog& dialog)>;
+
+  // The dialog's title; empty: the platform's own.
+  QString Title() const { return promptText_; }
+  void Title(const QString& title) { promptText_ = title; }
+  // File types by Name, separated by ";", as OpenDialog::Filter.
+  QString Filter() const { return filter_; }
+  void Filter(const QString& names) { filter_ = names; }
+  // The filter as the dialog lists it, as OpenDialog::NameFilters.
+  QStringList NameFilters() const;
+  // Shows the dialog over the parent (the active window when Nil) and
+  // returns the chosen file, exactly as named; Nil when the user cancels.
   Ref<FolderItem> ShowModal(DesktopWindow* parent = nullptr) const;
 
   static AnswerFunction SetAnswerer(AnswerFunction answer);

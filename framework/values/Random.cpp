@@ -36,6 +36,11 @@ void Random::Seed(uint64_t seed) {
   state_->engine.seed(seed);
 }
 
+void Random::RandomizeSeed() {
+  std::lock_guard guard(state_->lock);
+  seedFromEntropy(state_->engine);
+}
+
 int64_t Random::InRange(int64_t low, int64_t high) {
   if (low > high)
     throw InvalidArgumentException(QStringLiteral("InRange: the low bound %1 is above the high bound %2").arg(low).arg(high));

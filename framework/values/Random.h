@@ -22,6 +22,8 @@ class Random : public Object {
 
   // Restarts the sequence: the same seed gives the same draws.
   void Seed(uint64_t seed);
+  // Restarts the sequence from a fresh seed of the system's entropy source.
+  void RandomizeSeed();
 
   // A whole number from low to high, both included. Raises
   // InvalidArgumentException when low > high.

@@ -182,3 +182,23 @@ TEST_F(WindowTest, PopupMenuRowZeroOfAnEmptyMenuRaisesNothingAndAValidRowOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Segmented button --------------------------------------------------------------------
+
+TEST(SegmentedButton, APressRaisesPressedWithItsIndex) {
+  DesktopSegmentedButton button;
+  button.AddSegment(New<Segment>(QStringLiteral("Print"), 73));
+  button.AddSegment(New<Segment>(QStringLiteral("PDF"), 73));
+  std::vector<int> pressed;
+  button.Pressed = [&pressed](int index) { pressed.push_back(index); };
+  button.Press(1);
+  button.Press(0);
+  EXPECT_EQ(pressed, (std::vector<int>{1, 0}));
+  EXPECT_THROW(button.Press(2), OutOfBoundsException);
+  EXPECT_THROW(button.Press(-1), OutOfBoundsException);
+  EXPECT_EQ(pressed.size(), 2u);
+}
+
+}  // namespace

@@ -257,8 +257,34 @@ class FileDialogs : public ::testing::Test {
   void TearDown() override {
     OpenDialog::SetAnswerer(nullptr);
     SelectFolderDialog::SetAnswerer(nullptr);
+    SaveFileDialog::SetAnswerer(nullptr);
   }
 };
+
+// The save dialog: title and filter reach the answerer, its file comes back
+// as named (existing or not), Nil on cancel.
+TEST_F(FileDialogs, TheSaveDialogAnswersTheNamedFileOrNil) {
+  const Ref<FileType> type = RegisterType(QStringLiteral("SaveTestDocument"), QStringLiteral(".sdoc"));
+  QString title;
+  QStringList filters;
+  Ref<FolderItem> answer = FolderItem::FromPath(QStringLiteral("/tmp/not-there-yet.sdoc"));
+  EXPECT_FALSE(SaveFileDialog::SetAnswerer([&](const SaveFileDialog& d) {
+    title = d.Title();
+    filters = d.NameFilters();
+    return answer;
+  })) << "none at first: the real dialog";
+  SaveFileDialog dialog;
+  EXPECT_TRUE(dialog.Title().isEmpty());
+  dialog.Title(QStringLiteral("Save As PDF"));
+  dialog.Filter(QStringLiteral("SaveTestDocument"));
+  const Ref<FolderItem> chosen = dialog.ShowModal();
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->NativePath(), QStringLiteral("/tmp/not-there-yet.sdoc"));
+  EXPECT_EQ(title, QStringLiteral("Save As PDF"));
+  EXPECT_EQ(filters, QStringList{QStringLiteral("SaveTestDocument (*.sdoc)")});
+  answer = nullptr;
+  EXPECT_FALSE(dialog.ShowModal()) << "Nil on cancel";
+}
 
 TEST_F(FileDialogs, TheAnswerersSeeThePromptAndTheFirstFolder) {
   QString prompt, first;

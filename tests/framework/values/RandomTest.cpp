@@ -75,6 +75,22 @@ TEST(Random, SeedRepeatsAndInstancesDiffer) {
   EXPECT_EQ(seen.size(), 8u);
 }
 
+// A fresh seed from entropy: two generators seeded alike part again.
+TEST(Random, RandomizeSeedLeavesAKnownSequence) {
+  fw::Random a(42), b(42);
+  a.RandomizeSeed();
+  b.RandomizeSeed();
+  std::set<int64_t> seen;
+  for (int i = 0; i < 4; ++i) {
+    seen.insert(a.InRange(0, int64_t(1) << 62));
+    seen.insert(b.InRange(0, int64_t(1) << 62));
+  }
+  EXPECT_EQ(seen.size(), 8u);
+  fw::Random fixed(42);
+  b.Seed(42);
+  EXPECT_EQ(b.InRange(0, 1000000), fixed.InRange(0, 1000000)) << "Seed still restarts a known sequence";
+}
+
 TEST(Random, SharedIsOneInstance) {
   EXPECT_EQ(fw::Random::Shared().get(), fw::Random::Shared().get());
   const int64_t v = fw::Random::Shared()->InRange(0, 255);

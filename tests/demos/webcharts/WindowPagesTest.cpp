@@ -1,0 +1,180 @@
+// The three web windows on their real pages, one opening each: the bar
+// chart's labels and scale in the page and a click on a bar coming back as
+// a log row, the "Pie" page pictured; the organisation chart at half scale
+// after ready; both diff viewers' comparisons, the Edit menu on the focused
+// one, and the window pictured.
+
+#include "demos/webcharts/wndChart.h"
+#include "demos/webcharts/wndDiffViewer.h"
+#include "demos/webcharts/wndOrgChart.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/values/Text.h"
+#include "tests/demos/webcharts/WebChartsWindowSupport.h"
+#include "webcontrols/chart/KestovaChartLegend.h"
+#include "webcontrols/diffviewer/KestovaDiffViewer.h"
+#include "webcontrols/orgchart/KestovaOrgChart.h"
+#include "webcontrols/orgchart/KestovaOrgChartItem.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+using webchartstest::WaitFor;
+using webchartstest::WebChartsWindow;
+
+namespace {
+
+fw::Variant eval(KestovaWebUIControl* view, const QString& script) {
+  return view->ExecuteJavaScriptSyncValue(script, 30000);
+}
+
+void picture(fw::DesktopWindow* w, const char* name) {
+  int widthAtOne = 0;
+  for (double scale : {1.0, 2.0}) {
+    const QImage image = demotest::RenderWindow(w, scale);
+    if (scale == 1.0) widthAtOne = image.width();
+    EXPECT_EQ(image.width(), int(widthAtOne * scale));
+    image.save(QStringLiteral("%1/%2-at-%3.png").arg(QDir::tempPath(), QString::fromLatin1(name)).arg(scale));
+  }
+}
+
+class WindowPages : public WebChartsWindow {};
+
+TEST_F(WindowPages, TheBarChartDrawsAndAClickOnABarIsLogged) {
+  auto* w = Open<wndChart>(QStringLiteral("Chart"));
+  ASSERT_NE(w, nullptr);
+  KestovaChart* bar = w->kwcBar();
+  ASSERT_TRUE(WaitFor([bar] { return !bar->ImageData().isEmpty(); }, 60000)) << "the bar chart never finished";
+  // The labels reach the page intact, the scale is the fixed one.
+  EXPECT_EQ(eval(bar, QStringLiteral("window.kchartkwcBar.scale.xLabels.slice(0, 4).join('|');")),
+            fw::Variant(QStringLiteral("Ιανουάριος|February|March|April'")));
+  EXPECT_EQ(eval(bar, QStringLiteral("[window.kchartkwcBar.scale.min, window.kchartkwcBar.scale.max,"
+                                     " window.kchartkwcBar.scale.steps].join();")),
+            fw::Variant(QStringLiteral("0,100,10")));
+  EXPECT_EQ(eval(bar, QStringLiteral("getComputedStyle(document.getElementById('kwcBar')).backgroundColor;")),
+            fw::Variant(QStringLiteral("rgb(255, 125, 0)")));
+
+  // A click on the middle of Bar 2's March bar, through the page's own listener.
+  const double value = bar->Datasets[1]->Data[2];
+  eval(bar,
+       QStringLiteral("(function() { var c = window.kchartkwcBar, b = c.datasets[1].bars[2];"
+                      " var r = c.chart.canvas.getBoundingClientRect();"
+                      " c.chart.canvas.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true,"
+                      " view: window, clientX: r.left + b.x, clientY: r.top + (b.y + b.base) / 2})); })(); true;"));
+  ASSERT_TRUE(WaitFor([w] { return w->lstEvents()->RowCount() == 2; }, 10000));
+  EXPECT_EQ(demotest::RowsAsText(*w->lstEvents()).first(),
+            QStringLiteral("kwcBar\tPointClicked\tBar 2(March) = ") + fw::Format(value, QStringLiteral("#0.0#")));
+
+  // The "Pie" page: its chart drawn, the legend beside it.
+  w->TabPanel1()->SelectedPanelIndex(3);
+  KestovaChart* pie = w->kwcPie();
+  EXPECT_TRUE(WaitFor([pie] { return !pie->ImageData().isEmpty(); }, 60000)) << "the pie chart never finished";
+  WaitFor([] { return false; }, 1000);
+  picture(w, "chart-window-pie");
+}
+
+TEST_F(WindowPages, TheOrganisationChartShowsAtHalfScale) {
+  auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
+  ASSERT_NE(w, nullptr);
+  KestovaOrgChart* chart = w->KestovaOrgChart1();
+  ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
+  ASSERT_TRUE(WaitFor([chart] {
+    return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
+        .StringValue()
+        .startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5"));
+  }));
+  WaitFor([] { return false; }, 1500);
+  int items = 0;
+  std::function<void(const fw::Ref<KestovaOrgChartItem>&)> count = [&](const fw::Ref<KestovaOrgChartItem>& item) {
+    ++items;
+    for (int64_t i = 0; i <= item->LastIndex(); ++i) count(item->Item(i));
+  };
+  for (int64_t i = 0; i <= chart->LastIndex(); ++i) count(chart->Item(i));
+  EXPECT_EQ(eval(chart, QStringLiteral("$('.orgchart .node').length;")).IntegerValue(), items + 1);
+  EXPECT_EQ(eval(chart, QStringLiteral("$('.orgchart .node').first().find('strong').text();")),
+            fw::Variant(QStringLiteral("chart")));
+  // The root in view. (The chart's own centring leaves it right of the
+  // middle at this scale; that is the control's, not the window's.)
+  const QString rootBox =
+      eval(chart, QStringLiteral("(function() { var n = $('.orgchart .node').first()[0]"
+                                 ".getBoundingClientRect(); return [n.left >= 0, n.right <="
+                                 " document.documentElement.clientWidth, n.top >= 0].join(); })();"))
+          .StringValue();
+  EXPECT_EQ(rootBox, QStringLiteral("true,true,true"));
+}
+
+TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {
+  auto* w = Open<wndDiffViewer>(QStringLiteral("DiffViewer"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(WaitFor([w] { return w->diffInline()->isReady() && w->diffSideBySide()->isReady(); }, 60000));
+  struct View {
+    KestovaDiffViewer* viewer;
+    const char* titles;
+  };
+  for (const View& v :
+       {View{w->diffSideBySide(), "Base Text|Modified Text"}, View{w->diffInline(), "Base Text vs. Modified Text"}}) {
+    SCOPED_TRACE(v.viewer->Name().toStdString());
+    const QString c = QStringLiteral("#") + v.viewer->Name() + QStringLiteral("_container");
+    EXPECT_EQ(eval(v.viewer, QStringLiteral("Array.from(document.querySelectorAll('%1 th.texttitle'))"
+                                            ".map(e => e.textContent).join('|');")
+                                 .arg(c)),
+              fw::Variant(QString::fromLatin1(v.titles)));
+    // Folded stretches, and every unchanged line shown stands next to a change.
+    EXPECT_GT(eval(v.viewer, QStringLiteral("document.querySelectorAll('%1 td.skip').length;").arg(c)).IntegerValue(),
+              0);
+    // One unchanged line between each fold and the change (or the filler
+    // rows of a change) beside it.
+    EXPECT_EQ(
+        eval(v.viewer, QStringLiteral("(function() { var rows = Array.from(document.querySelectorAll("
+                                      "'%1 tbody tr')); var is = (r, s) => r != null && r.querySelector(s) != null;"
+                                      " var equal = r => r != null && (/equal/.test(r.className) || is(r, 'td.equal'));"
+                                      " var change = r => r != null && !equal(r) && !is(r, '.skip');"
+                                      " return rows.filter(function(r, i) { return is(r, '.skip') && !("
+                                      " (i == 0 || (equal(rows[i - 1]) && change(rows[i - 2]))) &&"
+                                      " (i == rows.length - 1 || (equal(rows[i + 1]) &&"
+                                      " change(rows[i + 2])))); }).length; })();")
+                           .arg(c)),
+        fw::Variant(0))
+        << eval(v.viewer, QStringLiteral("Array.from(document.querySelectorAll('%1 tbody tr')).map(r => r.className +"
+                                         " '/' + Array.from(r.children).map(t => t.className + ':' +"
+                                         " t.textContent.slice(0, 10)).join(',')).join('\\n');")
+                              .arg(c))
+               .StringValue()
+               .toStdString();
+    EXPECT_NE(eval(v.viewer, QStringLiteral("getComputedStyle(document.querySelector('%1 .author')).display;").arg(c)),
+              fw::Variant(QStringLiteral("none")));
+  }
+  // The pages' last frames, as the product shots take them.
+  WaitFor([] { return false; }, 1500);
+  picture(w, "diffviewer-window");
+
+  // The Edit menu's copy takes the focused viewer's page.
+  ASSERT_TRUE(demotest::ShowActive(w));
+  auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Edit"));
+  for (KestovaDiffViewer* v : {w->diffInline(), w->diffSideBySide()}) {
+    SCOPED_TRACE(v->Name().toStdString());
+    w->Focus(v);
+    ASSERT_TRUE(WaitFor([w, v] { return w->Focus() == v; }, 5000));
+    QGuiApplication::clipboard()->clear();
+    item->Name(QStringLiteral("EditSelectAll"));
+    w->HandleMenuItem(*item);
+    ASSERT_TRUE(WaitFor(
+        [v] { return eval(v, QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+    item->Name(QStringLiteral("EditCopy"));
+    w->HandleMenuItem(*item);
+    const bool inlineView = v == w->diffInline();
+    EXPECT_TRUE(WaitFor(
+        [inlineView] {
+          const QString copied = QGuiApplication::clipboard()->text();
+          return copied.contains(QLatin1String("reseesf!ult")) &&
+                 copied.contains(QLatin1String("Base Text vs. Modified Text")) == inlineView;
+        },
+        5000))
+        << QGuiApplication::clipboard()->text().left(200).toStdString();
+  }
+}
+
+}  // namespace
