@@ -33,6 +33,7 @@ struct Peek : KestovaEditor {
   }
   static fw::Ref<fw::JSONItem> Shortcuts(const KestovaEditor& e) { return (e.*(&Peek::getShortcuts))(); }
   static QString FontTags(const KestovaEditor& e) { return (e.*(&Peek::getFontTags))(); }
+  static bool Printing(const KestovaEditor& e) { return (e.*(&Peek::IsPrinting))(); }
 };
 
 // The log's rows as "event | parameters", top first.
