@@ -50,6 +50,11 @@ class EditorWindowPage : public EditorWindow {
     if (HasFatalFailure()) return;
     editor->ControlReady = [this] { ready = true; };
     ASSERT_TRUE(waitFor([this] { return ready; }, 60000));
+    // Past the page's first resize timer (500 ms), which rebuilds the editing area.
+    eval(
+        QStringLiteral("window.kestovaSettled = false;"
+                       "setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
+    ASSERT_TRUE(waitFor([this] { return eval(QStringLiteral("window.kestovaSettled;")).BooleanValue(); }));
     previousPrinter_ = fw::PrinterSetup::DialogAnswerer().Replace([this] {
       ++printAnswers;
       printed = dir.filePath(QStringLiteral("printed-%1.pdf").arg(printAnswers));
@@ -148,8 +153,21 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
   ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
   waitFor([] { return false; }, 500);
   EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(',').toStdString();
+  // Whatever the editor keeps of such mark-up, the preview page runs none.
+  loaded = false;
+  w->previewViewer()->LoadPage(QStringLiteral("<title>kept</title><img src=\"x\" onerror=\"document.title='ran'\">"));
+  pageFiles << w->previewViewer()->PageFile()->NativePath();
+  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
+  waitFor([] { return false; }, 500);
+  EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(',').toStdString();
+  EXPECT_TRUE(titles.contains(QStringLiteral("kept"))) << titles.join(',').toStdString();
+  w->main()->SelectedPanelIndex(0);
+  loaded = false;
+  w->main()->SelectedPanelIndex(1);
+  pageFiles << w->previewViewer()->PageFile()->NativePath();
 
   // The Edit menu on either viewer runs its action and answers not handled.
+  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
   w->Focus(w->previewViewer());
   ASSERT_TRUE(waitFor([this] { return w->Focus() == w->previewViewer(); }, 5000));
   QGuiApplication::clipboard()->clear();
@@ -182,8 +200,8 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
       << QGuiApplication::clipboard()->text().left(200).toStdString();
   EXPECT_FALSE(editor->HandleMenuCommand(QStringLiteral("EditCopy")));  // the viewer's own answer
 
-  // Three previews and closing: no preview file is left.
-  EXPECT_EQ(pageFiles.size(), 3);
+  // Five page loads (four previews) and closing: no preview file is left.
+  EXPECT_EQ(pageFiles.size(), 5);
   w->Close();
   waitFor([] { return false; }, 300);
   for (const QString& file : pageFiles) EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
