@@ -179,8 +179,9 @@ QString wndEditor::SprayCanSVG() {
 }
 
 QString wndEditor::EphesisHeadTags() {
-  const QString styles = AppSettings::WebFontStyleAddress();
-  const QString files = AppSettings::WebFontFileAddress();
+  // Settings go into attributes: escaped, so a stray quote cannot end one.
+  const QString styles = AppSettings::WebFontStyleAddress().toHtmlEscaped();
+  const QString files = AppSettings::WebFontFileAddress().toHtmlEscaped();
   return QStringLiteral(
              "<link rel=\"preconnect\" href=\"%1\">\n"
              "<link rel=\"preconnect\" href=\"%2\" crossorigin>\n"

@@ -269,6 +269,10 @@ TEST_F(EditorWindow, WebFontHostsComeFromTheSettingsAndAnInstalledFamilyAddsNoth
   EXPECT_EQ(tags.split(QLatin1Char('\n')).size(), 3);
   EXPECT_TRUE(tags.contains(QStringLiteral("<link rel=\"preconnect\" href=\"https://files.example\" crossorigin>")));
   EXPECT_TRUE(tags.contains(QStringLiteral("href=\"https://styles.example/css2?family=Ephesis&display=swap\"")));
+  qputenv("KESTOVA_WEB_FONT_FILE_ADDRESS", "https://files.example\" onload=\"x");
+  const QString quoted = wndEditor::EphesisHeadTags();
+  qunsetenv("KESTOVA_WEB_FONT_FILE_ADDRESS");
+  EXPECT_TRUE(quoted.contains(QStringLiteral("href=\"https://files.example&quot; onload=&quot;x\" crossorigin>")));
 
   // A window whose editor already lists "Ephesis" adds neither name nor tags.
   auto row = fw::New<fw::DatabaseRow>();
