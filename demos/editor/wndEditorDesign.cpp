@@ -197,6 +197,11 @@ void designLog(KestovaListbox& log) {
   log.DefaultRowHeight(18);
   log.AlternateRowColors(true);
   log.Border(true);
+  log.ColumnsResizable(false);
+  log.RequiresSelection(false);
+  log.SelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
+  // The log is only written to: it takes no focus.
+  log.AllowFocus(false);
 }
 
 fw::DesktopUIControl* make(const ControlDesign& d) {

@@ -17,6 +17,7 @@
 #include "framework/io/DatabaseRow.h"
 #include "tests/demos/editor/EditorWindowSupport.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
 #include <memory>
@@ -26,6 +27,16 @@ using editorwindowtest::LogRows;
 using editorwindowtest::Peek;
 
 namespace {
+
+bool settles(const std::function<bool()>& done, int milliseconds = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
 
 QRect bounds(const fw::DesktopUIControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); }
 
@@ -367,6 +378,15 @@ TEST_F(EditorWindow, MenusShortcutsViewsFocusAndSavesAreLoggedSelectionAndReadyA
                    "CustomButtonPressed | Custom Button", "CustomMenuSelected | SVG Menu Button > One",
                    "CustomMenuSelected | Placeholders Menu > Two"}));
   EXPECT_EQ(w->main()->SelectedPanelIndex(), 0);  // an untagged button only logs
+}
+
+TEST_F(EditorWindow, FocusInAndOutOfTheEditorIsLoggedNewestOnTop) {
+  w->Focus(editor);
+  ASSERT_TRUE(settles([this] { return w->Focus() == editor.data(); }));
+  w->Focus(w->alertText());
+  ASSERT_TRUE(settles([this] { return w->Focus() == w->alertText(); }));
+  EXPECT_EQ(LogRows(*w->events()), (QStringList{"FocusLost | ", "FocusReceived | "}));
+  EXPECT_FALSE(w->events()->AllowFocus());
 }
 
 }  // namespace
