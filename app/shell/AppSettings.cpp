@@ -100,6 +100,16 @@ QString SVGCreditAddress() {
   return page.isEmpty() ? SiteAddress() : page;
 }
 
+QString WebFontStyleAddress() {
+  const QString address = setting("KESTOVA_WEB_FONT_STYLE_ADDRESS", QStringLiteral("webFontStyleAddress"));
+  return address.isEmpty() ? QStringLiteral("https://fonts.googleapis.com") : address;
+}
+
+QString WebFontFileAddress() {
+  const QString address = setting("KESTOVA_WEB_FONT_FILE_ADDRESS", QStringLiteral("webFontFileAddress"));
+  return address.isEmpty() ? QStringLiteral("https://fonts.gstatic.com") : address;
+}
+
 QString PictureServiceAddress() {
   const QString address = setting("KESTOVA_PICTURE_SERVICE_ADDRESS", QStringLiteral("pictureServiceAddress"));
   return address.isEmpty() ? QStringLiteral("https://picsum.photos") : address;

@@ -41,6 +41,11 @@
 //   KESTOVA_PICTURE_SERVICE_ADDRESS  {"pictureServiceAddress": "..."}  the slideshow demo's
 //                                                               random-picture service, scheme
 //                                                               and host (empty: picsum.photos)
+//   KESTOVA_WEB_FONT_STYLE_ADDRESS {"webFontStyleAddress": "..."}  scheme and host of the web font
+//                                                               service's style sheets (empty:
+//                                                               https://fonts.googleapis.com)
+//   KESTOVA_WEB_FONT_FILE_ADDRESS {"webFontFileAddress": "..."}  scheme and host of its font files
+//                                                               (empty: https://fonts.gstatic.com)
 //
 // The file is only read, never written, so an installed, read-only program
 // keeps working. A file that cannot be read or parsed counts as absent.
@@ -65,6 +70,8 @@ QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();
 QString PictureServiceAddress();
+QString WebFontStyleAddress();
+QString WebFontFileAddress();
 
 // ---- Site and credit pages (the main window and the demonstrations) ----
 QString SiteAddress();

@@ -1,0 +1,272 @@
+// The editor window on its real page (two loads, network blocked): the
+// sample as the page shows it, the preview and its printing, the preview's
+// scripts off, the Edit menu on both viewers, no preview file left; then
+// the log from the page: shortcuts, views, the custom buttons and menu.
+
+#include "framework/io/FolderItem.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/Printing.h"
+#include "tests/demos/editor/EditorWindowSupport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+using editorwindowtest::EditorWindow;
+using editorwindowtest::LogRows;
+using editorwindowtest::Peek;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+QString fileText(const fw::Ref<fw::FolderItem>& file) {
+  if (!file) return {};
+  QFile f(file->NativePath());
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll());
+}
+
+class EditorWindowPage : public EditorWindow {
+ protected:
+  void SetUp() override {
+    EditorWindow::SetUp();
+    if (HasFatalFailure()) return;
+    editor->ControlReady = [this] { ready = true; };
+    ASSERT_TRUE(waitFor([this] { return ready; }, 60000));
+    // Past the page's first resize timer (500 ms), which rebuilds the editing area.
+    eval(
+        QStringLiteral("window.kestovaSettled = false;"
+                       "setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
+    ASSERT_TRUE(waitFor([this] { return eval(QStringLiteral("window.kestovaSettled;")).BooleanValue(); }));
+    previousPrinter_ = fw::PrinterSetup::DialogAnswerer().Replace([this] {
+      ++printAnswers;
+      printed = dir.filePath(QStringLiteral("printed-%1.pdf").arg(printAnswers));
+      return fw::New<fw::FolderItem>(printed);
+    });
+  }
+  void TearDown() override {
+    fw::PrinterSetup::DialogAnswerer().Replace(previousPrinter_);
+    EditorWindow::TearDown();
+  }
+  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  QString text(const QString& script) { return eval(script).StringValue(); }
+  bool menu(fw::DesktopHTMLViewer* viewer, const char* name) {
+    auto item = fw::New<fw::DesktopMenuItem>(QString::fromLatin1(name));
+    item->Name(QString::fromLatin1(name));
+    (void)viewer;
+    return w->HandleMenuItem(*item);
+  }
+  // The parameters of the newest row of that event.
+  QString latest(const QString& name) {
+    for (int64_t r = 0; r < w->events()->ListCount(); ++r)
+      if (w->events()->Cell(r, 0) == name) return w->events()->Cell(r, 1);
+    return QStringLiteral("(none)");
+  }
+  int rowsNamed(const QString& name) {
+    int n = 0;
+    for (int64_t r = 0; r < w->events()->ListCount(); ++r) n += w->events()->Cell(r, 0) == name ? 1 : 0;
+    return n;
+  }
+
+  bool ready = false;
+  QTemporaryDir dir;
+  int printAnswers = 0;
+  QString printed;
+
+ private:
+  fw::Answerer<fw::PrinterSetup::DialogAnswer>::Function previousPrinter_;
+};
+
+TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
+  // The sample as the page shows it; no handler row from the opening.
+  EXPECT_EQ(text(QStringLiteral("var s = document.getElementById('additionalCss');"
+                                "s ? s.tagName + ':' + s.textContent : 'none';")),
+            "STYLE:");
+  EXPECT_TRUE(editor->HTML().contains(QStringLiteral("$711.49")));
+  EXPECT_EQ(text(QStringLiteral("var found = '';"
+                                "document.querySelectorAll('.sun-editor-editable span').forEach(function (s) {"
+                                "  if (s.textContent == 'INVOICE') { var c = getComputedStyle(s);"
+                                "    found = c.fontSize + ' ' + c.color; } }); found;")),
+            "26px rgb(0, 150, 255)");
+  EXPECT_EQ(eval(QStringLiteral("document.querySelectorAll('.sun-editor-editable thead + tbody > tr').length;"))
+                .IntegerValue(),
+            3);
+  // The window's picture, viewed.
+  waitFor([] { return false; }, 1500);
+  for (double scale : {1.0, 2.0}) {
+    const QImage picture = demotest::RenderWindow(w, scale);
+    EXPECT_FALSE(picture.isNull());
+    picture.save(QStringLiteral("%1/editor-window-at-%2.png").arg(QDir::tempPath()).arg(scale));
+  }
+  // The web font stays offline: its sheet's request was blocked.
+  EXPECT_TRUE(waitFor([this] { return blocked.join(' ').contains(QStringLiteral("css2?family=Ephesis")); }, 10000))
+      << blocked.join(' ').toStdString();
+
+  // "Preview": the content with inline styles and no toolbar.
+  QStringList pageFiles;
+  QStringList titles;
+  w->previewViewer()->TitleChanged = [&titles](const QString& t) { titles << t; };
+  w->main()->SelectedPanelIndex(1);
+  ASSERT_NE(w->previewViewer()->PageFile(), nullptr);
+  pageFiles << w->previewViewer()->PageFile()->NativePath();
+  QString preview = fileText(w->previewViewer()->PageFile());
+  EXPECT_TRUE(preview.contains(QStringLiteral("$711.49")));
+  EXPECT_TRUE(preview.contains(QStringLiteral("style=")));
+  EXPECT_FALSE(preview.contains(QStringLiteral("se-toolbar")));
+
+  // An edit, then "Preview" again shows it; "Edit" leaves the preview alone.
+  w->main()->SelectedPanelIndex(0);
+  editor->HTML(QStringLiteral("<p>Second draft</p><img src=\"x\" onerror=\"document.title='ran'\">"));
+  ASSERT_TRUE(waitFor([this] { return editor->HTML().contains(QStringLiteral("Second draft")); }));
+  const QString before = w->previewViewer()->PageFile()->NativePath();
+  w->main()->SelectedPanelIndex(1);
+  pageFiles << w->previewViewer()->PageFile()->NativePath();
+  preview = fileText(w->previewViewer()->PageFile());
+  EXPECT_TRUE(preview.contains(QStringLiteral("Second draft")));
+  EXPECT_FALSE(preview.contains(QStringLiteral("$711.49")));
+  EXPECT_FALSE(QFileInfo::exists(before));  // the earlier snapshot's file is gone
+  w->main()->SelectedPanelIndex(0);
+  EXPECT_EQ(fileText(w->previewViewer()->PageFile()), preview);
+
+  // The mend: the preview runs no script of the content.
+  bool loaded = false;
+  w->previewViewer()->DocumentComplete = [&loaded](const QString&) { loaded = true; };
+  w->main()->SelectedPanelIndex(1);
+  pageFiles << w->previewViewer()->PageFile()->NativePath();
+  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
+  waitFor([] { return false; }, 500);
+  EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(',').toStdString();
+  // Whatever the editor keeps of such mark-up, the preview page runs none.
+  loaded = false;
+  w->previewViewer()->LoadPage(QStringLiteral("<title>kept</title><img src=\"x\" onerror=\"document.title='ran'\">"));
+  pageFiles << w->previewViewer()->PageFile()->NativePath();
+  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
+  waitFor([] { return false; }, 500);
+  EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(',').toStdString();
+  EXPECT_TRUE(titles.contains(QStringLiteral("kept"))) << titles.join(',').toStdString();
+  w->main()->SelectedPanelIndex(0);
+  loaded = false;
+  w->main()->SelectedPanelIndex(1);
+  pageFiles << w->previewViewer()->PageFile()->NativePath();
+
+  // The Edit menu on either viewer runs its action and answers not handled.
+  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
+  w->Focus(w->previewViewer());
+  ASSERT_TRUE(waitFor([this] { return w->Focus() == w->previewViewer(); }, 5000));
+  QGuiApplication::clipboard()->clear();
+  EXPECT_FALSE(menu(w->previewViewer(), "EditSelectAll"));
+  EXPECT_FALSE(menu(w->previewViewer(), "EditCopy"));
+  EXPECT_TRUE(
+      waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000));
+  EXPECT_FALSE(w->previewViewer()->HandleMenuCommand(QStringLiteral("EditCopy")));
+
+  // "Print" asks the print dialog for the preview page.
+  bool previewPrinted = false;
+  w->previewViewer()->PrintComplete = [&previewPrinted] { previewPrinted = true; };
+  w->previewPrint()->Press();
+  EXPECT_EQ(printAnswers, 1);
+  EXPECT_TRUE(waitFor([&previewPrinted] { return previewPrinted; }, 90000));
+  EXPECT_GT(QFileInfo(printed).size(), 0);
+
+  w->main()->SelectedPanelIndex(0);
+  w->Focus(editor);
+  ASSERT_TRUE(waitFor([this] { return w->Focus() == editor.data(); }, 5000));
+  // As a user's click would: the caret in the editing area.
+  eval(QStringLiteral("document.querySelector('.sun-editor-editable').focus(); true;"));
+  QGuiApplication::clipboard()->clear();
+  EXPECT_FALSE(menu(editor, "EditSelectAll"));
+  EXPECT_TRUE(waitFor(
+      [this] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+  EXPECT_FALSE(menu(editor, "EditCopy"));
+  EXPECT_TRUE(
+      waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000))
+      << QGuiApplication::clipboard()->text().left(200).toStdString();
+  EXPECT_FALSE(editor->HandleMenuCommand(QStringLiteral("EditCopy")));  // the viewer's own answer
+
+  // Five page loads (four previews) and closing: no preview file is left.
+  EXPECT_EQ(pageFiles.size(), 5);
+  w->Close();
+  waitFor([] { return false; }, 300);
+  for (const QString& file : pageFiles) EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+}
+
+TEST_F(EditorWindowPage, TheLogFromThePage) {
+  EXPECT_EQ(w->events()->ListCount(), 0);
+  // Ctrl+F in either case; with Shift, Alt or Meta instead no match. The last
+  // key marks the end, since the page's messages come in order.
+  const auto key = [this](const char* init) {
+    eval(QStringLiteral("var area = document.querySelector('.sun-editor-editable');"
+                        "area.dispatchEvent(new KeyboardEvent('keydown', Object.assign({bubbles: true, cancelable: "
+                        "true}, %1))); true;")
+             .arg(QLatin1String(init)));
+  };
+  key(R"({"key": "F", "keyCode": 70, "ctrlKey": true})");
+  key(R"({"key": "F", "keyCode": 70, "ctrlKey": true, "shiftKey": true})");
+  key(R"({"key": "f", "keyCode": 70, "ctrlKey": true, "altKey": true})");
+  key(R"({"key": "f", "keyCode": 70, "metaKey": true})");
+  key(R"({"key": "f", "keyCode": 70, "ctrlKey": true})");
+  ASSERT_TRUE(waitFor([this] { return rowsNamed(QStringLiteral("ShortcutPressed")) >= 2; }));
+  EXPECT_EQ(rowsNamed(QStringLiteral("ShortcutPressed")), 2);
+  EXPECT_EQ(latest(QStringLiteral("ShortcutPressed")), "Ctrl+F");
+
+  // The code view and back.
+  editor->View(KestovaEditor::Views::Code);
+  ASSERT_TRUE(waitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 1; }));
+  EXPECT_EQ(latest(QStringLiteral("ViewChanged")), "Code");
+  editor->View(KestovaEditor::Views::WYSIWYG);
+  ASSERT_TRUE(waitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 2; }));
+  EXPECT_EQ(latest(QStringLiteral("ViewChanged")), "WYSIWYG");
+
+  // "Two" in the placeholders menu.
+  auto custom = editor->Toolbar()->Item(0);
+  Peek::Message(*editor, QStringLiteral("customSubmenu"),
+                QStringLiteral("[\"%1\",\"Two\"]").arg(custom->Item(2)->ID()));
+  EXPECT_EQ(LogRows(*w->events()).value(0), "CustomMenuSelected | Placeholders Menu > Two");
+
+  // The Preview Button: page 1, its styled page shown last.
+  auto save = editor->Toolbar()->Item(QStringLiteral("Save"));
+  Peek::Message(*editor, QStringLiteral("customButtonAction"), QStringLiteral("[\"%1\"]").arg(save->Item(0)->ID()));
+  EXPECT_EQ(w->main()->SelectedPanelIndex(), 1);
+  EXPECT_EQ(LogRows(*w->events()).value(0), "CustomButtonPressed | Preview Button");
+  const QString page = fileText(w->previewViewer()->PageFile());
+  EXPECT_TRUE(page.contains(QStringLiteral("Preview</title>"))) << page.left(400).toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("family=Ephesis&display=swap")));
+  EXPECT_EQ(page.count(QStringLiteral("<link ")), 3);
+  EXPECT_TRUE(page.contains(QStringLiteral(".__se__redText{color: #f00}")));
+  EXPECT_TRUE(page.contains(QStringLiteral("errorBlock")));
+  EXPECT_TRUE(page.contains(QStringLiteral("$711.49")));
+  // The tag in capitals acts the same.
+  save->Item(0)->Tag(QStringLiteral("PREVIEW"));
+  w->main()->SelectedPanelIndex(0);
+  Peek::Message(*editor, QStringLiteral("customButtonAction"), QStringLiteral("[\"%1\"]").arg(save->Item(0)->ID()));
+  EXPECT_EQ(w->main()->SelectedPanelIndex(), 1);
+  EXPECT_TRUE(fileText(w->previewViewer()->PageFile()).contains(QStringLiteral("Preview</title>")));
+
+  // "Print": printed through the test printer; "Edit" stays.
+  w->main()->SelectedPanelIndex(0);
+  Peek::Message(*editor, QStringLiteral("customButtonAction"), QStringLiteral("[\"%1\"]").arg(save->Item(1)->ID()));
+  EXPECT_EQ(w->main()->SelectedPanelIndex(), 0);
+  EXPECT_EQ(LogRows(*w->events()).value(0), "CustomButtonPressed | Print");
+  ASSERT_TRUE(waitFor([this] { return !Peek::Printing(*editor); }, 90000));
+  EXPECT_EQ(printAnswers, 1);
+  EXPECT_GT(QFileInfo(printed).size(), 0);
+}
+
+}  // namespace
