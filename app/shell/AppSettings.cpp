@@ -91,4 +91,24 @@ QString PictureServiceAddress() {
   return address.isEmpty() ? QStringLiteral("https://picsum.photos") : address;
 }
 
+QString SimpleEditorLogoAddress() {
+  const QString address = setting("KESTOVA_SIMPLE_EDITOR_LOGO_ADDRESS", QStringLiteral("simpleEditorLogoAddress"));
+  return address.isEmpty() ? SiteAddress() + QStringLiteral("images/logo.png") : address;
+}
+
+QString QuillProjectAddress() {
+  const QString address = setting("KESTOVA_QUILL_PROJECT_ADDRESS", QStringLiteral("quillProjectAddress"));
+  return address.isEmpty() ? QStringLiteral("https://quilljs.com/") : address;
+}
+
+QString WebFontHostAddress() {
+  const QString address = setting("KESTOVA_WEB_FONT_HOST_ADDRESS", QStringLiteral("webFontHostAddress"));
+  return address.isEmpty() ? QStringLiteral("https://fonts.gstatic.com") : address;
+}
+
+QString WebFontSheetAddress() {
+  const QString address = setting("KESTOVA_WEB_FONT_SHEET_ADDRESS", QStringLiteral("webFontSheetAddress"));
+  return address.isEmpty() ? QStringLiteral("https://fonts.googleapis.com") : address;
+}
+
 }  // namespace AppSettings

@@ -36,6 +36,15 @@
 //   KESTOVA_PICTURE_SERVICE_ADDRESS  {"pictureServiceAddress": "..."}  the slideshow demo's
 //                                                               random-picture service, scheme
 //                                                               and host (empty: picsum.photos)
+//   KESTOVA_SIMPLE_EDITOR_LOGO_ADDRESS {"simpleEditorLogoAddress": "..."}  the logo picture of the
+//                                                               simple editor demo's first document
+//                                                               (empty: images/logo.png on the site)
+//   KESTOVA_QUILL_PROJECT_ADDRESS {"quillProjectAddress": "..."}  the "QuillJS" link of that document
+//                                                               (empty: https://quilljs.com/)
+//   KESTOVA_WEB_FONT_HOST_ADDRESS  {"webFontHostAddress": "..."}  scheme and host of the web-font
+//                                                               files (empty: fonts.gstatic.com)
+//   KESTOVA_WEB_FONT_SHEET_ADDRESS {"webFontSheetAddress": "..."} scheme and host of the web-font
+//                                                               style sheets (empty: fonts.googleapis.com)
 //
 // The file is only read, never written, so an installed, read-only program
 // keeps working. A file that cannot be read or parsed counts as absent.
@@ -56,6 +65,10 @@ QString UpdateFeedAddress();
 QString UpdateApplicationId();
 QString UpdatePublicKey();
 QString PictureServiceAddress();
+QString SimpleEditorLogoAddress();
+QString QuillProjectAddress();
+QString WebFontHostAddress();
+QString WebFontSheetAddress();
 
 // ---- Site and credit pages (the main window and the demonstrations) ----
 QString SiteAddress();
