@@ -1,6 +1,6 @@
 // The simple editor window on its real pages (one load of the window, one
 // of a preview): both editors ready, the "Open" row, the hashtag and mention
-// lists offered after "#" and "@", the custom context
+// lists offered after "#" and "@", "Set Text" after "Set HTML", the custom context
 // menu off and on, the window's picture, and a preview of a document with a
 // script in its mark-up that does not run.
 
@@ -89,6 +89,18 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
   editor->ExecuteJavaScript(rightClick);
   ASSERT_TRUE(waitFor([&] { return !popUps.isEmpty(); }, 5000));
   EXPECT_TRUE(popUps[0].endsWith(QStringLiteral(" Custom|Context|Menu|on Linux")));
+
+  // "Set HTML", then "Set Text": the characters stay, every picture, rule,
+  // format and alignment goes.
+  const QString dressed =
+      QStringLiteral("$('.ql-editor').find('img, hr, strong, em, u, sup, a, h2, [class*=\"ql-align\"]').length;");
+  w->control<fw::DesktopButton>(QStringLiteral("btnDemoText"))->Press();
+  settle();
+  ASSERT_GT(text(dressed).toInt(), 5);
+  w->control<fw::DesktopButton>(QStringLiteral("btnSetText"))->Press();
+  settle();
+  EXPECT_EQ(text(dressed), QStringLiteral("0"));
+  EXPECT_TRUE(text(QStringLiteral("quill.getText();")).contains(QStringLiteral("Round and round the circle goes,")));
 }
 
 TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
