@@ -115,4 +115,16 @@ QString PictureServiceAddress() {
   return address.isEmpty() ? QStringLiteral("https://picsum.photos") : address;
 }
 
+QString SimpleEditorLogoAddress() {
+  const QString address = setting("KESTOVA_SIMPLE_EDITOR_LOGO_ADDRESS", QStringLiteral("simpleEditorLogoAddress"));
+  return address.isEmpty() ? SiteAddress() + QStringLiteral("images/logo.png") : address;
+}
+
+QString QuillProjectAddress() {
+  const QString address = setting("KESTOVA_QUILL_PROJECT_ADDRESS", QStringLiteral("quillProjectAddress"));
+  return address.isEmpty() ? QStringLiteral("https://quilljs.com/") : address;
+}
+
+
+
 }  // namespace AppSettings

@@ -46,6 +46,11 @@
 //                                                               https://fonts.googleapis.com)
 //   KESTOVA_WEB_FONT_FILE_ADDRESS {"webFontFileAddress": "..."}  scheme and host of its font files
 //                                                               (empty: https://fonts.gstatic.com)
+//   KESTOVA_SIMPLE_EDITOR_LOGO_ADDRESS {"simpleEditorLogoAddress": "..."}  the logo picture of the
+//                                                               simple editor demo's first document
+//                                                               (empty: images/logo.png on the site)
+//   KESTOVA_QUILL_PROJECT_ADDRESS {"quillProjectAddress": "..."}  the "QuillJS" link of that document
+//                                                               (empty: https://quilljs.com/)
 //
 // The file is only read, never written, so an installed, read-only program
 // keeps working. A file that cannot be read or parsed counts as absent.
@@ -72,6 +77,8 @@ QString UpdatePublicKey();
 QString PictureServiceAddress();
 QString WebFontStyleAddress();
 QString WebFontFileAddress();
+QString SimpleEditorLogoAddress();
+QString QuillProjectAddress();
 
 // ---- Site and credit pages (the main window and the demonstrations) ----
 QString SiteAddress();

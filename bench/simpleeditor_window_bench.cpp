@@ -1,0 +1,121 @@
+// The simple editor window's costs, each as a ratio measured side by side in
+// one run:
+//
+// BM_SimpleEditorWindowReadyRatio: the window made as its card makes it and
+//   shown -> both its pages ready (the rich-text editor and the Source page's
+//   code editor), against a bare rich-text editor of the same size: the
+//   second renderer's share of the time to a usable window. Memory is not
+//   measured here: the renderers run in the engine's own processes.
+// BM_SimpleEditorKeystrokeRatio: one typed character in the ready window
+//   until its two log rows are written (the handlers read the page's HTML),
+//   against the same character in the bare editor until its TextChanged.
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchRatio.h"
+#include "bench/support/WebBench.h"
+#include "demos/simpleeditor/windowSimpleEditor.h"
+#include "framework/io/DatabaseRow.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using kestova::bench::Median;
+using kestova::bench::ShownWindow;
+using kestova::bench::WaitUntil;
+
+const QString kType = QStringLiteral("quill.insertText(0, 'x', 'user');");
+
+struct ReadyWindow {
+  ReadyWindow() {
+    auto row = fw::New<fw::DatabaseRow>();
+    row->Column(QStringLiteral("name"), QStringLiteral("SimpleEditor"));
+    row->Column(QStringLiteral("release_added"), 68.0);
+    row->Column(QStringLiteral("release_updated"), 0.0);
+    row->Column(QStringLiteral("icon"), QStringLiteral("fa-solid fa-pen"));
+    row->Column(QStringLiteral("documentation_url"), QStringLiteral("simpleeditor"));
+    QElapsedTimer timer;
+    timer.start();
+    window = new windowSimpleEditor(row);
+    window->Show();
+    WaitUntil([&] { return window->kwhMain()->isReady() && window->kseHTML()->isReady(); });
+    seconds = timer.nsecsElapsed() * 1e-9;
+    // The first document is in before anything is typed.
+    window->kwhMain()->ExecuteJavaScriptSyncValue(QStringLiteral("1;"), 60000);
+    WaitUntil([] { return false; }, 500);
+  }
+  ~ReadyWindow() {
+    if (window) window->Close();
+  }
+  QPointer<windowSimpleEditor> window;
+  double seconds = 0;
+};
+
+struct BareEditor {
+  BareEditor() : shown(631, 549) {
+    editor = new KestovaSimpleEditor;
+    editor->Width(631);
+    editor->Height(549);
+    shown.window->AddControl(editor);
+    QElapsedTimer timer;
+    timer.start();
+    shown.window->Show();
+    WaitUntil([&] { return editor->isReady(); });
+    seconds = timer.nsecsElapsed() * 1e-9;
+    editor->ExecuteJavaScriptSyncValue(QStringLiteral("1;"), 60000);
+    WaitUntil([] { return false; }, 500);
+  }
+  ShownWindow shown;
+  KestovaSimpleEditor* editor = nullptr;
+  double seconds = 0;
+};
+
+}  // namespace
+
+static void BM_SimpleEditorWindowReadyRatio(benchmark::State& state) {
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    double window = 0;
+    {
+      ReadyWindow w;
+      window = w.seconds;
+    }
+    BareEditor bare;
+    ratios.push_back(window / bare.seconds);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SimpleEditorWindowReadyRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_SimpleEditorKeystrokeRatio(benchmark::State& state) {
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    double window = 0;
+    {
+      ReadyWindow w;
+      fw::DesktopListBox* log = w.window->lstEvents();
+      const int64_t rows = log->RowCount();
+      QElapsedTimer timer;
+      timer.start();
+      w.window->kwhMain()->ExecuteJavaScript(kType);
+      WaitUntil([&] { return log->RowCount() >= rows + 2; });
+      window = timer.nsecsElapsed() * 1e-9;
+    }
+    BareEditor bare;
+    bool changed = false;
+    bare.editor->TextChanged = [&changed] { changed = true; };
+    QElapsedTimer timer;
+    timer.start();
+    bare.editor->ExecuteJavaScript(kType);
+    WaitUntil([&] { return changed; });
+    ratios.push_back(window / (timer.nsecsElapsed() * 1e-9));
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SimpleEditorKeystrokeRatio)->Unit(benchmark::kMillisecond)->Iterations(3);

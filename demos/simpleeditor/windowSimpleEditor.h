@@ -1,0 +1,109 @@
+#pragma once
+// The demonstration window of the simple editor: a command panel at the left
+// (Basics, Inserts, Editing, Formatting), the editor with its Source and View
+// pages at the right, and a log of the editor's events across the bottom,
+// newest row on top.
+//
+// All 76 controls are made at construction in one fixed order; the code
+// editor of the Source page among them. The editor (kwhMain) comes last and
+// gets its design values, the Edit-menu routing and then its handlers, so no
+// handler runs for a design value.
+
+#include "app/shell/windowProductDemo.h"
+#include "framework/ui/ControlSet.h"
+#include "framework/ui/DesktopTextField.h"
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace fw {
+class DesktopButton;
+class DesktopCheckBox;
+class DesktopHTMLViewer;
+class DesktopListBox;
+class DesktopTabPanel;
+}  // namespace fw
+class KestovaSyntaxEditor;
+
+class windowSimpleEditor : public windowProductDemo {
+ public:
+  static constexpr int kDesignWidth = 992;
+  static constexpr int kDesignHeight = 743;
+
+  // A margin field; Index names its margin: 0 top, 1 right, 2 bottom, 3 left.
+  class fldMargin : public fw::DesktopTextField {
+   public:
+    explicit fldMargin(int index) { Index(index); }
+  };
+
+  explicit windowSimpleEditor(const fw::Ref<fw::DatabaseRow>& product);
+  ~windowSimpleEditor() override;
+
+  // ---- State ----
+  QStringList AddedButtons;
+  bool buttonsVisible = true;
+  bool isActivated = false;
+  int64_t lastActivate = 0;
+  QString lastPage;
+  // Set while the window writes the editor's state into its own controls:
+  // the guarded handlers then send nothing back.
+  bool mbUpdatingFormat = false;
+
+  // ---- Controls, by name; NilObjectException when missing or of another class ----
+  fw::DesktopListBox* lstEvents() const;
+  fw::DesktopTabPanel* TabPanel1() const;
+  fw::DesktopTabPanel* TabPanel2() const;
+  KestovaSimpleEditor* kwhMain() const;
+  KestovaSyntaxEditor* kseHTML() const;
+  fw::DesktopHTMLViewer* htmView() const;
+  fldMargin* fldMarginAt(int index) const;
+  template <typename T>
+  T* control(const QString& name) const;
+
+  // One row at the top of the log: the name, then the message.
+  void LogMessage(const QString& eventName, const QString& message);
+
+  // The web-font mark-up the editor puts into its page's head.
+  static QString FontsImportMarkup();
+
+ protected:
+  void kwhMain_FocusReceived();
+  void kwhMain_FocusLost();
+  void kwhMain_Opening();
+  void kwhMain_SelChange();
+  void kwhMain_TextChanged();
+  void kwhMain_EditorDefaults(QString& fontFace, int64_t& fontSize, bool& nesting, double& lineHeight);
+  void kwhMain_ContextClick(int64_t x, int64_t y);
+  void kwhMain_DebugMessage(KestovaWebUIControl::MessageLevels level, const QString& message);
+  bool kwhMain_LinkPreview(const QString& url);
+  void kwhMain_KeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift);
+  void kwhMain_UIReady();
+  void kwhMain_FontsInitialize(QStringList& fonts, std::vector<double>& lineHeights);
+  QString kwhMain_FontsImport();
+
+  void btnDemoText_Pressed();
+  void btnTest_Pressed();
+  void btnSetText_Pressed();
+  void btnSetFocus_Pressed();
+  void btnToggleEnabled_Pressed();
+  void btnTextLen_Pressed();
+  void btnSelStart_Pressed();
+  void btnSelLength_Pressed();
+  void btnSelText_Pressed();
+  void chkCustomContext_ValueChanged();
+  void chkWordWrap_ValueChanged();
+  void fldMargin_TextChanged(fldMargin* sender);
+  void btnLoaderShow_Pressed();
+  void btnLoaderHide_Pressed();
+  void btnPreview_Pressed();
+
+ private:
+  void createControls();
+  void createEditor();
+  void window_Activated();
+  void window_Deactivated();
+
+  fw::ControlSet fldMargin_{QStringLiteral("fldMargin")};
+};

@@ -1,0 +1,138 @@
+// The editor's design values and the window's handlers of its events.
+
+#include "app/shell/AppSettings.h"
+#include "demos/simpleeditor/SimpleEditorDocuments.h"
+#include "demos/simpleeditor/windowSimpleEditor.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/MessageDialog.h"
+#include "framework/ui/Place.h"
+#include "framework/ui/DesktopTabPanel.h"
+
+using fw::Locks;
+
+void windowSimpleEditor::createEditor() {
+  auto* editor = fw::Place(new KestovaSimpleEditor, QStringLiteral("kwhMain"), 341, 38, 631, 549, Locks::All);
+  TabPanel2()->AddControlToPanel(0, editor);
+  editor->TabIndex(0);
+  editor->AllowTabStop(true);
+  // Design values before any handler, so none runs for them. The remaining
+  // design properties are the control's own defaults.
+  editor->Enabled(true);
+  editor->Visible(true);
+  editor->AllowLocalImageDrops = true;
+  editor->CustomContextMenu(false);
+  editor->EditorMarginBottom(4);
+  editor->EditorMarginLeft(4);
+  editor->EditorMarginRight(4);
+  editor->EditorMarginTop(4);
+  editor->EnforceHTTPS(false);
+  editor->HTML(SimpleEditorDocuments::InitialDocument());
+  editor->ShowLoaderOnEvents(false);
+  editor->SpellCheck(true);
+  editor->ToolbarVisible(true);
+  editor->WordWrap(true);
+
+  editor->FocusReceived = [this] { kwhMain_FocusReceived(); };
+  editor->FocusLost = [this] { kwhMain_FocusLost(); };
+  editor->Opening = [this] { kwhMain_Opening(); };
+  editor->SelChange = [this] { kwhMain_SelChange(); };
+  editor->TextChanged = [this] { kwhMain_TextChanged(); };
+  editor->EditorDefaults = [this](QString& face, int64_t& size, bool& nesting, double& lineHeight) {
+    kwhMain_EditorDefaults(face, size, nesting, lineHeight);
+  };
+  editor->ContextClick = [this](int64_t x, int64_t y) { kwhMain_ContextClick(x, y); };
+  editor->DebugMessage = [this](KestovaWebUIControl::MessageLevels level, const QString& message) {
+    kwhMain_DebugMessage(level, message);
+  };
+  editor->LinkPreview = [this](const QString& url) { return kwhMain_LinkPreview(url); };
+  editor->KeyPress = [this](const QString& key, bool alt, bool ctrl, bool meta, bool shift) {
+    kwhMain_KeyPress(key, alt, ctrl, meta, shift);
+  };
+  editor->UIReady = [this] { kwhMain_UIReady(); };
+  editor->FontsInitialize = [this](QStringList& fonts, std::vector<double>& lineHeights) {
+    kwhMain_FontsInitialize(fonts, lineHeights);
+  };
+  editor->FontsImport = [this] { return kwhMain_FontsImport(); };
+}
+
+void windowSimpleEditor::kwhMain_FocusReceived() { LogMessage(QStringLiteral("GotFocus"), QString()); }
+
+void windowSimpleEditor::kwhMain_FocusLost() {
+  LogMessage(QStringLiteral("LostFocus"), QString());
+  kwhMain()->ForceUpdate();
+}
+
+void windowSimpleEditor::kwhMain_Opening() {
+  KestovaSimpleEditor* editor = kwhMain();
+  // Picture drops: the editor takes dropped files itself, pictures allowed
+  // by AllowLocalImageDrops (design value True).
+  LogMessage(QStringLiteral("Open"), QString());
+  const QString word = QString::fromLatin1(SimpleEditorDocuments::kFrameworkWord);
+  editor->AddHashTag(word);
+  editor->AddHashTag(QStringLiteral("test"));
+  editor->AddMentions({QStringLiteral("kestovasuite"), word, QStringLiteral("test")});
+}
+
+void windowSimpleEditor::kwhMain_SelChange() { LogMessage(QStringLiteral("SelChange"), kwhMain()->SelText()); }
+
+void windowSimpleEditor::kwhMain_TextChanged() {
+  LogMessage(QStringLiteral("TextChanged"), kwhMain()->HTML());
+  LogMessage(QStringLiteral("CalculatedHeight"), QString::number(kwhMain()->CalculatedHeight()));
+}
+
+void windowSimpleEditor::kwhMain_EditorDefaults(QString& fontFace, int64_t& fontSize, bool& nesting,
+                                                double& lineHeight) {
+  fontFace = QStringLiteral("Roboto");
+  fontSize = 16;
+  nesting = false;
+  lineHeight = 1.3;
+}
+
+void windowSimpleEditor::kwhMain_ContextClick(int64_t x, int64_t y) {
+  auto menu = fw::New<fw::DesktopMenuItem>(QStringLiteral("Edit"));
+  for (const char* text : {"Custom", "Context", "Menu", "on Linux"})
+    menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text)));
+  KestovaSimpleEditor* editor = kwhMain();
+  // The choice is not used.
+  menu->PopUp(int(Left() + editor->Left() + x), int(Top() + editor->Top() + y));
+}
+
+void windowSimpleEditor::kwhMain_DebugMessage(KestovaWebUIControl::MessageLevels, const QString&) {
+  // The editor's diagnostics stay out of the log and off the screen.
+}
+
+bool windowSimpleEditor::kwhMain_LinkPreview(const QString& url) {
+  fw::MessageDialog dialog;
+  dialog.Title(QStringLiteral("Continue?"));
+  dialog.Message(QStringLiteral("You have clicked a link for the following web site:\n") + url +
+                 QStringLiteral("\nDo you with to continue?"));
+  dialog.ActionButton().Caption(QStringLiteral("Yes"));
+  dialog.CancelButton().Caption(QStringLiteral("No"));
+  dialog.CancelButton().Visible(true);
+  // False lets the editor open the address.
+  return dialog.ShowModal() != &dialog.ActionButton();
+}
+
+void windowSimpleEditor::kwhMain_KeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift) {
+  const auto state = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+  LogMessage(QStringLiteral("KeyPress: ") + key + QStringLiteral(", Alt: ") + state(alt) + QStringLiteral(", Ctrl: ") +
+                 state(ctrl) + QStringLiteral(", Meta: ") + state(meta) + QStringLiteral(", Shift: ") + state(shift),
+             QString());
+}
+
+void windowSimpleEditor::kwhMain_UIReady() { kwhMain()->Visible(true); }
+
+void windowSimpleEditor::kwhMain_FontsInitialize(QStringList& fonts, std::vector<double>& lineHeights) {
+  fonts.prepend(QStringLiteral("Roboto"));
+  const auto at = lineHeights.size() >= 4 ? lineHeights.begin() + 4 : lineHeights.end();
+  lineHeights.insert(at, 1.3);
+}
+
+QString windowSimpleEditor::FontsImportMarkup() {
+  return QStringLiteral(
+             "<link rel=\"preconnect\" href=\"%1\">\n<link href=\"%2/css2?family=Roboto&display=swap\" "
+             "rel=\"stylesheet\">")
+      .arg(AppSettings::WebFontFileAddress().toHtmlEscaped(), AppSettings::WebFontStyleAddress().toHtmlEscaped());
+}
+
+QString windowSimpleEditor::kwhMain_FontsImport() { return FontsImportMarkup(); }

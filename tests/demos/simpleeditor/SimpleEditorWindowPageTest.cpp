@@ -1,0 +1,128 @@
+// The simple editor window on its real pages (one load of the window, one
+// of a preview): both editors ready, the "Open" row, the hashtag and mention
+// lists offered after "#" and "@", "Set Text" after "Set HTML", the custom context
+// menu off and on, the window's picture, and a preview of a document with a
+// script in its mark-up that does not run.
+
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/web/DesktopHTMLViewer.h"
+#include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+
+using simpleeditorwindowtest::Peek;
+using simpleeditorwindowtest::SimpleEditorWindow;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class SimpleEditorWindowPage : public SimpleEditorWindow {
+ protected:
+  static void settle() {
+    waitFor([] { return false; }, 800);
+  }
+  void SetUp() override {
+    NoRecording();
+    SimpleEditorWindow::SetUp();
+  }
+  QString text(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000).StringValue(); }
+  // The rows of the list the page offers after the character alone. The
+  // change goes without waiting: the window's handlers of the reports it
+  // brings ask the page themselves.
+  QString offered(const QString& denotation) {
+    editor->ExecuteJavaScript(QStringLiteral("quill.setText('") + denotation +
+                              QStringLiteral("', 'user'); quill.setSelection(quill.getLength() - 1, 0, 'user');"
+                                             "quill.getModule('mention').onSomethingChange();"));
+    // The reports of the change are handled before the next query.
+    settle();
+    return text(
+        QStringLiteral("$('.ql-mention-list-container').is(':visible') ? $('.ql-mention-list-item')"
+                       ".map(function() { return $(this).text(); }).get().join(',') : 'closed';"));
+  }
+};
+
+TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
+  ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
+  EXPECT_TRUE(waitFor([&] { return w->kseHTML()->isReady(); }));
+  ASSERT_TRUE(waitFor([&] { return LogRows().contains(QStringLiteral("Open|")); }));
+  EXPECT_EQ(LogRows().count(QStringLiteral("Open|")), 1);
+  EXPECT_EQ(text(QStringLiteral("$('.ql-editor').css('font-family');")).contains(QStringLiteral("Roboto")), true);
+  // The first document is in.
+  ASSERT_TRUE(waitFor([&] { return text(QStringLiteral("$('.ql-editor blockquote').text();")) == "Here's a quote!"; }));
+
+  // The window's picture, as the product shots take it.
+  waitFor([] { return false; }, 1000);
+  int widthAtOne = 0;
+  for (double scale : {1.0, 2.0}) {
+    const QImage picture = demotest::RenderWindow(w, scale);
+    if (scale == 1.0) widthAtOne = picture.width();
+    EXPECT_EQ(picture.width(), int(widthAtOne * scale));
+    picture.save(QStringLiteral("%1/simpleeditor-window-%2.png").arg(QDir::tempPath()).arg(scale));
+  }
+
+  // "#" and "@" offer the lists the window gave.
+  EXPECT_EQ(offered(QStringLiteral("#")), QStringLiteral("qt,test"));
+  EXPECT_EQ(offered(QStringLiteral("@")), QStringLiteral("kestovasuite,qt,test"));
+
+  // A right click: nothing of the window while the option is off.
+  const QString rightClick = QStringLiteral(
+      "var e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true, clientX: 10, clientY: 20, button: 2});"
+      "document.querySelector('.ql-editor').dispatchEvent(e);");
+  editor->ExecuteJavaScript(rightClick);
+  settle();
+  EXPECT_TRUE(popUps.isEmpty());
+  w->control<fw::DesktopCheckBox>(QStringLiteral("chkCustomContext"))->Value(true);
+  settle();
+  editor->ExecuteJavaScript(rightClick);
+  ASSERT_TRUE(waitFor([&] { return !popUps.isEmpty(); }, 5000));
+  EXPECT_TRUE(popUps[0].endsWith(QStringLiteral(" Custom|Context|Menu|on Linux")));
+
+  // "Set HTML", then "Set Text": the characters stay, every picture, rule,
+  // format and alignment goes.
+  const QString dressed =
+      QStringLiteral("$('.ql-editor').find('img, hr, strong, em, u, sup, a, h2, [class*=\"ql-align\"]').length;");
+  w->control<fw::DesktopButton>(QStringLiteral("btnDemoText"))->Press();
+  settle();
+  ASSERT_GT(text(dressed).toInt(), 5);
+  w->control<fw::DesktopButton>(QStringLiteral("btnSetText"))->Press();
+  settle();
+  EXPECT_EQ(text(dressed), QStringLiteral("0"));
+  EXPECT_TRUE(text(QStringLiteral("quill.getText();")).contains(QStringLiteral("Round and round the circle goes,")));
+}
+
+TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
+  bool ready = false;
+  editor->ControlReady = [&ready] { ready = true; };
+  ASSERT_TRUE(waitFor([&] { return ready; }));
+  // The document as the page would report it after a paste of raw mark-up.
+  Peek::Message(*editor, QStringLiteral("isReallyReady"), QStringLiteral("[]"));
+  Peek::Message(*editor, QStringLiteral("textChange"),
+                QStringLiteral("[\"<img src=x onerror=\\\"document.title='ran'\\\">\", 1, \"user\", \"\\n\"]"));
+  w->control<fw::DesktopButton>(QStringLiteral("btnPreview"))->Press();
+  auto previews = Previews();
+  ASSERT_EQ(previews.size(), 1u);
+  ASSERT_TRUE(previews[0]->HTML().contains(QStringLiteral("onerror=\"document.title='ran'\"")));
+  fw::DesktopHTMLViewer* viewer = previews[0]->Viewer();
+  QStringList titles;
+  bool complete = false;
+  viewer->TitleChanged = [&titles](const QString& title) { titles << title; };
+  viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
+  ASSERT_TRUE(waitFor([&] { return complete; }));
+  waitFor([] { return false; }, 1000);
+  EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(QLatin1Char(',')).toStdString();
+}
+
+}  // namespace
