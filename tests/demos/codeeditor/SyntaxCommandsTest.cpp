@@ -21,22 +21,10 @@ using syntaxwindowtest::SyntaxWindow;
 using Modes = KestovaSyntaxEditor::Modes;
 using Themes = KestovaSyntaxEditor::Themes;
 
+using syntaxwindowtest::FoldRows;
+using syntaxwindowtest::FoldWindows;
+
 namespace {
-
-QList<wndSyntaxFolds*> foldWindows() {
-  QList<wndSyntaxFolds*> found;
-  for (fw::DesktopWindow* window : fw::DesktopApplication::Current()->Windows()) {
-    if (auto* folds = dynamic_cast<wndSyntaxFolds*>(window)) found << folds;
-  }
-  return found;
-}
-
-QStringList rows(KestovaListbox& list) {
-  QStringList texts;
-  for (int64_t row = 0; row < list.ListCount(); ++row)
-    texts << list.Cell(row, 0) + QLatin1Char('|') + list.Cell(row, 1);
-  return texts;
-}
 
 void closeAll(const QList<wndSyntaxFolds*>& windows) {
   for (wndSyntaxFolds* window : windows) {
@@ -49,7 +37,7 @@ void closeAll(const QList<wndSyntaxFolds*>& windows) {
 class SyntaxCommands : public SyntaxWindow {
  protected:
   void TearDown() override {
-    closeAll(foldWindows());
+    closeAll(FoldWindows());
     SyntaxWindow::TearDown();
   }
 };
@@ -189,7 +177,7 @@ TEST_F(SyntaxCommands, GetAllFoldsOpensAFloatingListForEachPress) {
   EXPECT_FALSE(w->foldsShown);
   w->btnAllFolds()->Press();
   w->btnAllFolds()->Press();
-  const QList<wndSyntaxFolds*> windows = foldWindows();
+  const QList<wndSyntaxFolds*> windows = FoldWindows();
   ASSERT_EQ(windows.size(), 2);
   EXPECT_TRUE(w->foldsShown);
   wndSyntaxFolds* folds = windows[0];
@@ -225,18 +213,18 @@ TEST_F(SyntaxCommands, GetAllFoldsOpensAFloatingListForEachPress) {
 
 TEST_F(SyntaxCommands, FoldEventsReloadOnlyThisWindowsOpenLists) {
   w->btnAllFolds()->Press();
-  wndSyntaxFolds* mine = foldWindows().value(0);
+  wndSyntaxFolds* mine = FoldWindows().value(0);
   ASSERT_NE(mine, nullptr);
   auto* other = new wndSyntaxFolds(nullptr);
   other->Show();
   mine->lstFolds()->AddRow(QStringList{QStringLiteral("old"), QStringLiteral("row")});
   other->lstFolds()->AddRow(QStringList{QStringLiteral("kept"), QStringLiteral("row")});
   w->kseMain()->FoldAdded(1, 2);
-  EXPECT_EQ(rows(*mine->lstFolds()), QStringList{});
-  EXPECT_EQ(rows(*other->lstFolds()), QStringList{QStringLiteral("kept|row")});
+  EXPECT_EQ(FoldRows(*mine->lstFolds()), QStringList{});
+  EXPECT_EQ(FoldRows(*other->lstFolds()), QStringList{QStringLiteral("kept|row")});
 
   // Once every list is closed, a fold event opens none and raises nothing.
-  closeAll(foldWindows());
+  closeAll(FoldWindows());
   QStringList unhandled;
   auto previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
     unhandled << QString::fromUtf8(e.what());
@@ -246,12 +234,12 @@ TEST_F(SyntaxCommands, FoldEventsReloadOnlyThisWindowsOpenLists) {
   w->kseMain()->FoldRemoved(1, 2);
   fw::Barrier::SetReporter(std::move(previous));
   EXPECT_TRUE(unhandled.isEmpty());
-  EXPECT_TRUE(foldWindows().isEmpty());
+  EXPECT_TRUE(FoldWindows().isEmpty());
 }
 
 TEST_F(SyntaxCommands, AListOutlivesItsCodeEditorWindowAndThenCannotLoad) {
   w->btnAllFolds()->Press();
-  QPointer<wndSyntaxFolds> folds = foldWindows().value(0);
+  QPointer<wndSyntaxFolds> folds = FoldWindows().value(0);
   ASSERT_TRUE(folds);
   folds->lstFolds()->AddRow(QStringList{QStringLiteral("3"), QStringLiteral("7")});
   QPointer<wndSyntax> window(w);
