@@ -215,13 +215,23 @@ TEST_F(SyntaxCommands, FoldEventsReloadOnlyThisWindowsOpenLists) {
   w->btnAllFolds()->Press();
   wndSyntaxFolds* mine = FoldWindows().value(0);
   ASSERT_NE(mine, nullptr);
-  auto* other = new wndSyntaxFolds(nullptr);
-  other->Show();
+  // A second code editor window with a list of its own.
+  QPointer<wndSyntax> second = OpenFromCard<wndSyntax>(QStringLiteral("SyntaxEditor"));
+  ASSERT_TRUE(second);
+  second->Show();
+  second->btnAllFolds()->Press();
+  wndSyntaxFolds* other = nullptr;
+  for (wndSyntaxFolds* folds : FoldWindows())
+    if (folds->Owner() == second) other = folds;
+  ASSERT_NE(other, nullptr);
   mine->lstFolds()->AddRow(QStringList{QStringLiteral("old"), QStringLiteral("row")});
   other->lstFolds()->AddRow(QStringList{QStringLiteral("kept"), QStringLiteral("row")});
   w->kseMain()->FoldAdded(1, 2);
   EXPECT_EQ(FoldRows(*mine->lstFolds()), QStringList{});
   EXPECT_EQ(FoldRows(*other->lstFolds()), QStringList{QStringLiteral("kept|row")});
+  second->kseMain()->FoldRemoved(1, 2);
+  EXPECT_EQ(FoldRows(*other->lstFolds()), QStringList{});
+  EXPECT_EQ(FoldRows(*mine->lstFolds()), QStringList{});
 
   // Once every list is closed, a fold event opens none and raises nothing.
   closeAll(FoldWindows());
@@ -235,6 +245,12 @@ TEST_F(SyntaxCommands, FoldEventsReloadOnlyThisWindowsOpenLists) {
   fw::Barrier::SetReporter(std::move(previous));
   EXPECT_TRUE(unhandled.isEmpty());
   EXPECT_TRUE(FoldWindows().isEmpty());
+  second->Close();
+  // With no list open the implicit instance is a new list of no window.
+  wndSyntaxFolds* implicit = wndSyntaxFolds::Implicit();
+  EXPECT_EQ(implicit->Owner(), nullptr);
+  EXPECT_THROW(implicit->load(), fw::NilObjectException);
+  implicit->Close();
 }
 
 TEST_F(SyntaxCommands, AListOutlivesItsCodeEditorWindowAndThenCannotLoad) {
