@@ -6,7 +6,8 @@ namespace SyntaxCustomScripts {
 // needs them. Words match without regard to case; the fold markers only in
 // lower case, "if", "#if", "for" and "try" only at the start of a line.
 QString ModeDefinition() {
-  return QStringLiteral(R"JS(ace.define("ace/mode/folding/customTest",["require","exports","module","ace/lib/oop","ace/range","ace/mode/folding/fold_mode","ace/token_iterator"], function(require, exports, module) {
+  return QStringLiteral(
+      R"JS(ace.define("ace/mode/folding/customTest",["require","exports","module","ace/lib/oop","ace/range","ace/mode/folding/fold_mode","ace/token_iterator"], function(require, exports, module) {
 "use strict";
 
 var oop = require("../../lib/oop");
@@ -135,7 +136,8 @@ exports.Mode = Mode;
 // without a global "define", so the theme goes through "ace.define" as the
 // mode does.
 QString ThemeDefinition() {
-  return QStringLiteral(R"JS(ace.define("ace/theme/customTheme",["require","exports","module","ace/lib/dom"], function(require, exports, module) {
+  return QStringLiteral(
+      R"JS(ace.define("ace/theme/customTheme",["require","exports","module","ace/lib/dom"], function(require, exports, module) {
 exports.isDark = true;
 exports.cssClass = "ace-customtheme";
 exports.cssText = ".ace-customtheme .ace_gutter {background: #f00;color: #8F908A}\

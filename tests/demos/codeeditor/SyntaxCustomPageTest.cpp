@@ -17,9 +17,8 @@ TEST_F(SyntaxPage, CustomModeHighlightsFoldsAndThemePaints) {
   // Words in any case: the same token types.
   editor->Text(QStringLiteral("Dim x As Integer\ndim x as integer\nDIM x aS iNTEGER"));
   const QString first = types(0);
-  EXPECT_EQ(first,
-            QStringLiteral("keyword.control.customTest|text|identifier|text|keyword.operator.customTest|text|"
-                           "storage.type.customTest"));
+  EXPECT_EQ(first, QStringLiteral("keyword.control.customTest|text|identifier|text|keyword.operator.customTest|text|"
+                                  "storage.type.customTest"));
   EXPECT_EQ(types(1), first);
   EXPECT_EQ(types(2), first);
 
@@ -29,9 +28,8 @@ TEST_F(SyntaxPage, CustomModeHighlightsFoldsAndThemePaints) {
   EXPECT_EQ(types(0), QStringLiteral("punctuation.definition.comment.customTest|comment.line.apostrophe.customTest"));
   EXPECT_EQ(types(1), QStringLiteral("punctuation.definition.comment.customTest|comment.line.apostrophe.customTest"));
   EXPECT_FALSE(types(2).contains(QLatin1String("comment"))) << types(2).toStdString();
-  EXPECT_EQ(types(3),
-            QStringLiteral("punctuation.definition.comment.customTest|comment.line.apostrophe.customTest|"
-                           "comment.line.doubleslash.customTest|text|keyword.control.customTest"));
+  EXPECT_EQ(types(3), QStringLiteral("punctuation.definition.comment.customTest|comment.line.apostrophe.customTest|"
+                                     "comment.line.doubleslash.customTest|text|keyword.control.customTest"));
 
   // A method head: its parts, then a keyword; no fold widget.
   editor->Text(QStringLiteral("Sub Opening() Handles Opening"));
@@ -52,7 +50,7 @@ TEST_F(SyntaxPage, CustomModeHighlightsFoldsAndThemePaints) {
       {"try\nend\ncatch", "2:0"},            //
       {"for i = 0 to 1\nend\nnext", "2:0"},  // ends in the number 1
       {"for i = 0 to 10\nnext\n  end", "2:2"},
-      {"while\nx", "none"},                  // no closing word below
+      {"while\nx", "none"},  // no closing word below
   };
   for (const Fold& f : folds) {
     editor->Text(QString::fromLatin1(f.text));
@@ -72,9 +70,9 @@ TEST_F(SyntaxPage, CustomModeHighlightsFoldsAndThemePaints) {
             QStringLiteral("rgb(39, 40, 34)"));
   EXPECT_EQ(text(QStringLiteral("getComputedStyle(window.editor.container).color;")),
             QStringLiteral("rgb(248, 248, 242)"));
-  EXPECT_EQ(text(QStringLiteral(
-                "getComputedStyle(window.editor.container.querySelector('.ace_gutter')).backgroundColor;")),
-            QStringLiteral("rgb(255, 0, 0)"));
+  EXPECT_EQ(
+      text(QStringLiteral("getComputedStyle(window.editor.container.querySelector('.ace_gutter')).backgroundColor;")),
+      QStringLiteral("rgb(255, 0, 0)"));
 }
 
 }  // namespace

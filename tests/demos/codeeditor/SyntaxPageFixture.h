@@ -30,7 +30,8 @@ class SyntaxPage : public SyntaxWindow {
   QString text(const QString& script) { return eval(script).StringValue(); }
   // The token types of one row, with "|" between them.
   QString types(int row) {
-    return text(QStringLiteral("window.editor.session.getTokens(%1).filter(function(t) { return t.value !== ''; }).map(function(t) { return t.type; }).join('|');")
+    return text(QStringLiteral("window.editor.session.getTokens(%1).filter(function(t) { return t.value !== ''; "
+                               "}).map(function(t) { return t.type; }).join('|');")
                     .arg(row));
   }
   // The row and column where the fold that starts at the row ends, or "none".
@@ -39,9 +40,7 @@ class SyntaxPage : public SyntaxWindow {
                                " return r ? r.end.row + ':' + r.end.column : 'none'; })();")
                     .arg(row));
   }
-  QString widget(int row) {
-    return text(QStringLiteral("window.editor.session.getFoldWidget(%1) || '';").arg(row));
-  }
+  QString widget(int row) { return text(QStringLiteral("window.editor.session.getFoldWidget(%1) || '';").arg(row)); }
 };
 
 }  // namespace syntaxwindowtest
