@@ -9,12 +9,18 @@
 //   at once), so the ratio shows the read-outs' round trips.
 // BM_SyntaxWindowReadyRatio: the window made as its card makes it and shown
 //   -> ControlReady of its editor, against a bare editor of the same size.
+// BM_SyntaxCustomModeTokenizeRatio: the page tokenising 10,000 lines in the
+//   window's own mode, against 1,000 lines (about 10 when linear).
+// BM_SyntaxFoldListLoadRatio: a fold list's load of 1,000 folds against 100
+//   (about 10 when linear).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "bench/support/WebBench.h"
 #include "demos/codeeditor/wndSyntax.h"
+#include "demos/codeeditor/wndSyntaxFolds.h"
 #include "framework/io/DatabaseRow.h"
+#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopLabel.h"
 
 #include <QElapsedTimer>
@@ -120,3 +126,79 @@ static void BM_SyntaxWindowReadyRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_SyntaxWindowReadyRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// Lines in the window's own mode: a method head, a loop, a comment, a string.
+QString customText(int lines) {
+  static const QStringList pattern = {QStringLiteral("Sub Opening() Handles Opening"),
+                                      QStringLiteral("  for i As Integer = 0 to 10"),
+                                      QStringLiteral("    Dim s As String = \"a \"\"b\"\" c\" // note"),
+                                      QStringLiteral("  next"), QStringLiteral("End Sub")};
+  QStringList text;
+  for (int i = 0; i < lines; ++i) text << pattern[i % pattern.size()];
+  return text.join(QLatin1Char('\n'));
+}
+
+double tokenizeSeconds(KestovaSyntaxEditor* editor, int lines) {
+  editor->Text(customText(lines));
+  editor->ExecuteJavaScriptSyncValue(QStringLiteral("1;"));
+  QElapsedTimer timer;
+  timer.start();
+  editor->ExecuteJavaScriptSyncValue(
+      QStringLiteral("var s = window.editor.session; s.bgTokenizer.stop(); s.bgTokenizer.lines = [];"
+                     " s.bgTokenizer.states = []; for (var r = 0; r < s.getLength(); ++r) s.getTokens(r); 1;"));
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+double loadSeconds(wndSyntax* w, wndSyntaxFolds* folds, int count) {
+  KestovaSyntaxEditor* editor = w->kseMain();
+  editor->Text(QStringLiteral("x\n").repeated(count * 2));
+  editor->ExecuteJavaScriptSyncValue(QStringLiteral("1;"));
+  // The page reports every new fold; the load waits until all are in.
+  const int64_t logged = w->lstLog()->RowCount();
+  editor->ExecuteJavaScriptSyncValue(
+      QStringLiteral("var R = ace.require('ace/range').Range; for (var i = 0; i < %1; ++i)"
+                     " window.editor.session.addFold('...', new R(2 * i, 0, 2 * i + 1, 1)); 1;")
+          .arg(count),
+      120000);
+  WaitUntil([&] { return w->lstLog()->RowCount() >= logged + count; });
+  // A first answer, so the page has taken every report before the clock.
+  editor->GetFolds();
+  QElapsedTimer timer;
+  timer.start();
+  folds->load();
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+}  // namespace
+
+static void BM_SyntaxCustomModeTokenizeRatio(benchmark::State& state) {
+  QPointer<wndSyntax> w = new wndSyntax(productRow());
+  w->Show();
+  KestovaSyntaxEditor* editor = w->kseMain();
+  WaitUntil([&] { return editor->isReady(); });
+  WaitUntil([&] {
+    return editor->ExecuteJavaScriptSyncValue(QStringLiteral("window.editor.getOption('mode');")).StringValue() ==
+           QLatin1String("ace/mode/customTest");
+  });
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(tokenizeSeconds(editor, 10000) / tokenizeSeconds(editor, 1000));
+  state.counters["ratio"] = Median(ratios);
+  if (w) w->Close();
+}
+BENCHMARK(BM_SyntaxCustomModeTokenizeRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_SyntaxFoldListLoadRatio(benchmark::State& state) {
+  QPointer<wndSyntax> w = new wndSyntax(productRow());
+  w->Show();
+  WaitUntil([&] { return w->kseMain()->isReady(); });
+  // A list of its own, not refreshed by the fold events of the set-up.
+  auto* folds = new wndSyntaxFolds(w);
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(loadSeconds(w, folds, 1000) / loadSeconds(w, folds, 100));
+  state.counters["ratio"] = Median(ratios);
+  folds->Close();
+  if (w) w->Close();
+}
+BENCHMARK(BM_SyntaxFoldListLoadRatio)->Unit(benchmark::kMillisecond)->Iterations(5);

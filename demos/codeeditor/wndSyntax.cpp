@@ -2,6 +2,8 @@
 
 #include "demos/codeeditor/MenuSyntax.h"
 #include "demos/codeeditor/SyntaxCustomScripts.h"
+#include "demos/codeeditor/SyntaxSamplePage.h"
+#include "demos/codeeditor/wndSyntaxFolds.h"
 #include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
@@ -13,7 +15,9 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/MessageBox.h"
+#include "framework/ui/DesktopApplication.h"
 #include "framework/ui/Place.h"
+#include "framework/values/Random.h"
 
 using fw::Color;
 using fw::Locks;
@@ -88,6 +92,7 @@ wndSyntax::wndSyntax(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   HasBackgroundColor(false);
   createControls0();
   createControls1();
+  connectCommands();
   AddMenuHandlers();
 }
 
@@ -359,6 +364,311 @@ void wndSyntax::enableSearchFollowUps() {
   btnFindPrev()->Enabled(true);
 }
 
+void wndSyntax::btnRep_Pressed() { kseMain()->Replace(fldReplace()->Text()); }
+
+void wndSyntax::btnRepAll_Pressed() { kseMain()->ReplaceAll(fldReplace()->Text()); }
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void wndSyntax::connectCommands() {
+  using Command = void (KestovaSyntaxEditor::*)();
+  const std::pair<fw::DesktopButton*, Command> commands[] = {
+      {btnUndo(), &KestovaSyntaxEditor::Undo},
+      {btnRedo(), &KestovaSyntaxEditor::Redo},
+      {btnReset(), &KestovaSyntaxEditor::ClearHistory},
+      {btnSelAll(), &KestovaSyntaxEditor::SelectAll},
+      {btnDeselAll(), &KestovaSyntaxEditor::DeselectAll},
+      {btnSelWord(), &KestovaSyntaxEditor::SelectWord},
+      {btnSelLine(), &KestovaSyntaxEditor::SelectLine},
+      {btnSelWordL(), &KestovaSyntaxEditor::SelectWordLeft},
+      {btnSelWordR(), &KestovaSyntaxEditor::SelectWordRight},
+      {btnIndent(), &KestovaSyntaxEditor::Indent},
+      {btnOutdent(), &KestovaSyntaxEditor::Outdent},
+      {btnFindPrev(), &KestovaSyntaxEditor::FindPrev},
+      {btnFindNext(), &KestovaSyntaxEditor::FindNext},
+      {btnShowFind(), &KestovaSyntaxEditor::ShowFind},
+      {btnLoaderShow(), &KestovaSyntaxEditor::LoaderShow},
+      {btnLoaderHide(), &KestovaSyntaxEditor::LoaderHide},
+  };
+  for (const auto& [button, command] : commands) button->Pressed = [this, command] { (kseMain()->*command)(); };
+  btnRep()->Pressed = [this] { btnRep_Pressed(); };
+  btnRepAll()->Pressed = [this] { btnRepAll_Pressed(); };
+  btnSelRandom()->Pressed = [this] { btnSelRandom_Pressed(); };
+  btnInsert()->Pressed = [this] { kseMain()->InsertText(QStringLiteral("if X = 0 then break")); };
+  btnSetText()->Pressed = [this] { btnSetText_Pressed(); };
+  btnAllFolds()->Pressed = [this] { btnAllFolds_Pressed(); };
+  chkEnabled()->ValueChanged = [this] { chkEnabled_ValueChanged(); };
+  chkSoftTabs()->ValueChanged = [this] { chkSoftTabs_ValueChanged(); };
+  chkAutocomplete()->ValueChanged = [this] { chkAutocomplete_ValueChanged(); };
+  pmTheme()->Opening = [this] { pmTheme_Opening(); };
+  pmTheme()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmTheme_SelectionChanged(); };
+  pmMode()->Opening = [this] { pmMode_Opening(); };
+  pmMode()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmMode_SelectionChanged(); };
+}
+
+// A random range: the start from 1 to half the text, the length from one
+// past the start to the whole text (the editor ends the selection at the
+// text's end). A text of fewer than two characters, or no page yet, leaves
+// no start to draw from.
+void wndSyntax::btnSelRandom_Pressed() {
+  KestovaSyntaxEditor* editor = kseMain();
+  fw::Random random;
+  const int64_t half = editor->Text().length() / 2;
+  if (half < 1) return;
+  const int64_t start = random.InRange(1, half);
+  const int64_t whole = editor->Text().length();
+  if (whole < start + 1) return;  // the text shrank between the two reads
+  const int64_t length = random.InRange(start + 1, whole);
+  editor->SelStart(start);
+  editor->SelLength(length);
+}
+
+void wndSyntax::btnSetText_Pressed() { kseMain()->Text(SyntaxSamplePage::Text()); }
+
+// Each press opens one more list, loaded with the folds of the moment.
+void wndSyntax::btnAllFolds_Pressed() {
+  auto* folds = new wndSyntaxFolds(this);
+  folds->Show();
+  folds->load();
+  foldsShown = true;
+}
+
+void wndSyntax::chkEnabled_ValueChanged() { kseMain()->Enabled(chkEnabled()->Value()); }
+
+void wndSyntax::chkSoftTabs_ValueChanged() { kseMain()->UseSoftTabs(chkSoftTabs()->Value()); }
+
+void wndSyntax::chkAutocomplete_ValueChanged() { kseMain()->Autocomplete(chkAutocomplete()->Value()); }
+
+// ---- Choosers ------------------------------------------------------------------------------
+// Rows in the editor's order, each tagged with its value; the last row
+// selects the window's own theme or mode.
+
+namespace {
+
+constexpr int kCustomTheme = 34;
+constexpr int kCustomMode = 143;
+
+void fill(fw::DesktopPopupMenu* chooser, const QStringList& captions, int initialRow) {
+  for (const QString& caption : captions) {
+    chooser->AddRow(caption);
+    chooser->RowTagAt(chooser->LastAddedRowIndex(), fw::Variant(int64_t(chooser->LastAddedRowIndex())));
+  }
+  chooser->SelectedRowIndex(initialRow);
+}
+
+int64_t chosenTag(fw::DesktopPopupMenu* chooser) {
+  return chooser->RowTagAt(chooser->SelectedRowIndex()).IntegerValue();
+}
+
+}  // namespace
+
+const QStringList& wndSyntax::ThemeCaptions() {
+  static const QStringList captions = {"Ambiance",
+                                       "Chaos",
+                                       "Chrome",
+                                       "Clouds",
+                                       "CloudsMidnight",
+                                       "Cobalt",
+                                       "CrimsonEditor",
+                                       "Dawn",
+                                       "Dreamweaver",
+                                       "Eclipse",
+                                       "GitHub",
+                                       "IdleFingers",
+                                       "iPlastic",
+                                       "Katzenmilch",
+                                       "KRTheme",
+                                       "Kuroir",
+                                       "Merbivore",
+                                       "MerbivoreSoft",
+                                       "MonoIndustrial",
+                                       "Monokai",
+                                       "PastelOnDark",
+                                       "SolarizedDark",
+                                       "SolarizedLight",
+                                       "SQLServer",
+                                       "Terminal",
+                                       "TextMate",
+                                       "Tomorrow",
+                                       "TomorrowNight",
+                                       "TomorrowNightBlue",
+                                       "TomorrowNightBright",
+                                       "TomorrowNightEighties",
+                                       "Twilight",
+                                       "VibrantInk",
+                                       "XCode",
+                                       "Custom"};
+  return captions;
+}
+
+const QStringList& wndSyntax::ModeCaptions() {
+  static const QStringList captions = {"ABAP",
+                                       "ABC",
+                                       "ActionScript",
+                                       "ADA",
+                                       "ApacheConf",
+                                       "AppleScript",
+                                       "ASCIIDoc",
+                                       "AssemblyX86",
+                                       "AutoHotKey",
+                                       "BatchFile",
+                                       "Bro",
+                                       "C_CPP",
+                                       "C9Search",
+                                       "Cirru",
+                                       "Clojure",
+                                       "Cobol",
+                                       "CoffeeScript",
+                                       "ColdFusion",
+                                       "CSharp",
+                                       "CSS",
+                                       "Curly",
+                                       "D",
+                                       "Dart",
+                                       "Diff",
+                                       "Django",
+                                       "DockerFile",
+                                       "Dot",
+                                       "Drools",
+                                       "Eiffel",
+                                       "EJS",
+                                       "Elixir",
+                                       "Elm",
+                                       "ERLang",
+                                       "Forth",
+                                       "Fortran",
+                                       "FTL",
+                                       "GCode",
+                                       "Gherkin",
+                                       "GitIgnore",
+                                       "GLSL",
+                                       "Gobstones",
+                                       "GOLang",
+                                       "Groovy",
+                                       "HAML",
+                                       "Handlebars",
+                                       "Haskell",
+                                       "HaskellCabal",
+                                       "Haxe",
+                                       "HJSON",
+                                       "HTML",
+                                       "HTMLElixir",
+                                       "HTMLRuby",
+                                       "INI",
+                                       "IO",
+                                       "Jack",
+                                       "Jade",
+                                       "Java",
+                                       "JavaScript",
+                                       "JSON",
+                                       "JSONIQ",
+                                       "JSP",
+                                       "JSX",
+                                       "Julia",
+                                       "Kotlin",
+                                       "LaTeX",
+                                       "Lean",
+                                       "LESS",
+                                       "Liquid",
+                                       "LISP",
+                                       "Live_Script",
+                                       "LiveScript",
+                                       "LogIQL",
+                                       "LSL",
+                                       "LUA",
+                                       "LUAPage",
+                                       "Lucene",
+                                       "MakeFile",
+                                       "Markdown",
+                                       "Mask",
+                                       "MatLab",
+                                       "Maze",
+                                       "Mel",
+                                       "MIPS_Assembler",
+                                       "MIPSAssembler",
+                                       "MushCode",
+                                       "MySQL",
+                                       "Nix",
+                                       "NSIS",
+                                       "ObjectiveC",
+                                       "OCAML",
+                                       "Pascal",
+                                       "Perl",
+                                       "PGSQL",
+                                       "PHP",
+                                       "PlainText",
+                                       "PowerShell",
+                                       "Praat",
+                                       "Prolog",
+                                       "Properties",
+                                       "Protobuf",
+                                       "Python",
+                                       "R",
+                                       "Razor",
+                                       "RDoc",
+                                       "RHTML",
+                                       "RST",
+                                       "Ruby",
+                                       "Rust",
+                                       "SASS",
+                                       "SCAD",
+                                       "Scala",
+                                       "Scheme",
+                                       "SCSS",
+                                       "SH",
+                                       "SJS",
+                                       "Smarty",
+                                       "Snippets",
+                                       "SoyTemplate",
+                                       "Space",
+                                       "SQL",
+                                       "SQLServer",
+                                       "Stylus",
+                                       "SVG",
+                                       "Swift",
+                                       "Swig",
+                                       "TCL",
+                                       "Tex",
+                                       "Text",
+                                       "Textile",
+                                       "TOML",
+                                       "TSX",
+                                       "Twig",
+                                       "TypeScript",
+                                       "Vala",
+                                       "VBScript",
+                                       "Velocity",
+                                       "Verilog",
+                                       "VHDL",
+                                       "Wollok",
+                                       "XML",
+                                       "Xojo",
+                                       "XQuery",
+                                       "YAML",
+                                       "Custom"};
+  return captions;
+}
+
+void wndSyntax::pmTheme_Opening() { fill(pmTheme(), ThemeCaptions(), 0); }
+
+void wndSyntax::pmMode_Opening() { fill(pmMode(), ModeCaptions(), 140); }
+
+// The value goes first: the editor takes a custom name only while its
+// theme (mode) is the custom one, and applies it again at every choice.
+void wndSyntax::pmTheme_SelectionChanged() {
+  const int64_t tag = chosenTag(pmTheme());
+  KestovaSyntaxEditor* editor = kseMain();
+  editor->Theme(KestovaSyntaxEditor::Themes(tag));
+  if (tag == kCustomTheme) editor->ThemeName(QStringLiteral("customTheme"));
+}
+
+void wndSyntax::pmMode_SelectionChanged() {
+  const int64_t tag = chosenTag(pmMode());
+  KestovaSyntaxEditor* editor = kseMain();
+  editor->Mode(KestovaSyntaxEditor::Modes(tag));
+  if (tag == kCustomMode) editor->ModeName(QStringLiteral("customTest"));
+}
+
 // ---- Menus ---------------------------------------------------------------------------------
 
 void wndSyntax::AddMenuHandlers() {
@@ -447,8 +757,14 @@ void wndSyntax::kseMain_FoldRemoved(int64_t startRow, int64_t endRow) {
   refreshFoldList();
 }
 
+// Only the open lists of this window: a fold event never opens one, and
+// two code editor windows keep their lists apart.
 void wndSyntax::refreshFoldList() {
-  // The fold list window comes with the fold commands; until one is open
-  // there is nothing to refresh.
   if (!foldsShown) return;
+  fw::DesktopApplication* app = fw::DesktopApplication::Current();
+  if (!app) return;
+  for (fw::DesktopWindow* window : app->Windows()) {
+    auto* folds = dynamic_cast<wndSyntaxFolds*>(window);
+    if (folds && folds->Owner() == this) folds->load();
+  }
 }

@@ -17,6 +17,7 @@
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace fw {
 class DesktopButton;
@@ -97,6 +98,11 @@ class wndSyntax : public windowProductDemo {
   // True once the fold list window has been opened from this window.
   bool foldsShown = false;
 
+  // The captions of the theme and mode choosers, in the editor's order; the
+  // last is "Custom".
+  static const QStringList& ThemeCaptions();
+  static const QStringList& ModeCaptions();
+
  protected:
   bool onCancelClosing(bool appQuitting) override;
 
@@ -110,6 +116,21 @@ class wndSyntax : public windowProductDemo {
   void btnFind_Pressed();
   void btnFindAll_Pressed();
   void enableSearchFollowUps();
+  void btnRep_Pressed();
+  void btnRepAll_Pressed();
+  void btnSelRandom_Pressed();
+  void btnSetText_Pressed();
+  void btnAllFolds_Pressed();
+  void chkEnabled_ValueChanged();
+  void chkSoftTabs_ValueChanged();
+  void chkAutocomplete_ValueChanged();
+  // The buttons that call one editor command each.
+  void connectCommands();
+
+  void pmTheme_Opening();
+  void pmTheme_SelectionChanged();
+  void pmMode_Opening();
+  void pmMode_SelectionChanged();
 
   void kseMain_FocusReceived();
   void kseMain_FocusLost();
@@ -121,7 +142,7 @@ class wndSyntax : public windowProductDemo {
   void kseMain_FileDropped(const QString& name, const QString& content);
   void kseMain_FoldAdded(int64_t startRow, int64_t endRow);
   void kseMain_FoldRemoved(int64_t startRow, int64_t endRow);
-  // Refreshes the open fold list window after a fold change.
+  // Reloads the open fold list windows of this window after a fold change.
   void refreshFoldList();
 
   template <typename T>

@@ -188,10 +188,14 @@ void KestovaSyntaxEditor::onControlReady() {
   Text(mContent);
   Enabled(mEnabled);
   Mode(mMode);
+  // A custom mode or theme chosen before the page was ready: the page
+  // knows it only by its name.
+  updateCustomMode();
   SelLength(mSelLength);
   SelStart(mSelStart);
   TabSize(mTabSize);
   Theme(mTheme);
+  updateCustomTheme();
   WordWrap(mWordWrap);
 }
 

@@ -66,6 +66,8 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   EXPECT_TRUE(waitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }, 10000));
   const QString pageMode = text(QStringLiteral("window.editor.getOption('mode');"));
   const QString pageTheme = text(QStringLiteral("window.editor.getOption('theme');"));
+  EXPECT_EQ(pageMode, QStringLiteral("ace/mode/customTest"));
+  EXPECT_EQ(pageTheme, QStringLiteral("ace/theme/customTheme"));
 
   // The window's picture at scale 1 and 2 (the page's last frame first).
   waitFor([] { return false; }, 1500);

@@ -6,7 +6,9 @@
 
 #include "demos/codeeditor/CodeEditorDemos.h"
 #include "demos/codeeditor/MenuSyntax.h"
+#include "controls/listbox/KestovaListbox.h"
 #include "demos/codeeditor/wndSyntax.h"
+#include "demos/codeeditor/wndSyntaxFolds.h"
 #include "framework/io/FolderItem.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopApplication.h"
@@ -19,6 +21,23 @@
 #include <QStringList>
 
 namespace syntaxwindowtest {
+
+// The open fold list windows, in the application's order.
+inline QList<wndSyntaxFolds*> FoldWindows() {
+  QList<wndSyntaxFolds*> found;
+  for (fw::DesktopWindow* window : fw::DesktopApplication::Current()->Windows()) {
+    if (auto* folds = dynamic_cast<wndSyntaxFolds*>(window)) found << folds;
+  }
+  return found;
+}
+
+// A fold list's rows as "start|end".
+inline QStringList FoldRows(KestovaListbox& list) {
+  QStringList texts;
+  for (int64_t row = 0; row < list.ListCount(); ++row)
+    texts << list.Cell(row, 0) + QLatin1Char('|') + list.Cell(row, 1);
+  return texts;
+}
 
 struct Peek : KestovaSyntaxEditor {
   static QString Content(KestovaSyntaxEditor& e) { return e.*(&Peek::mContent); }

@@ -1,0 +1,46 @@
+#pragma once
+// The code editor window with its real page loaded and ready: scripts run
+// in the page and answer synchronously.
+
+#include "tests/demos/codeeditor/SyntaxWindowSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <functional>
+
+namespace syntaxwindowtest {
+
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class SyntaxPage : public SyntaxWindow {
+ protected:
+  void SetUp() override {
+    SyntaxWindow::SetUp();
+    ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
+  }
+  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  QString text(const QString& script) { return eval(script).StringValue(); }
+  // The token types of one row, with "|" between them.
+  QString types(int row) {
+    return text(QStringLiteral("window.editor.session.getTokens(%1).filter(function(t) { return t.value !== ''; "
+                               "}).map(function(t) { return t.type; }).join('|');")
+                    .arg(row));
+  }
+  // The row and column where the fold that starts at the row ends, or "none".
+  QString foldEnd(int row) {
+    return text(QStringLiteral("(function() { var r = window.editor.session.getFoldWidgetRange(%1);"
+                               " return r ? r.end.row + ':' + r.end.column : 'none'; })();")
+                    .arg(row));
+  }
+  QString widget(int row) { return text(QStringLiteral("window.editor.session.getFoldWidget(%1) || '';").arg(row)); }
+};
+
+}  // namespace syntaxwindowtest
