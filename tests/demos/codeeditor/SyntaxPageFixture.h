@@ -3,22 +3,11 @@
 // in the page and answer synchronously.
 
 #include "tests/demos/codeeditor/SyntaxWindowSupport.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <functional>
+#include "tests/support/Wait.h"
 
 namespace syntaxwindowtest {
 
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using kestova::test::WaitFor;
 
 class SyntaxPage : public SyntaxWindow {
  protected:

@@ -10,6 +10,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/demos/codeeditor/SyntaxWindowSupport.h"
+#include "tests/support/Wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,17 +21,9 @@
 
 using syntaxwindowtest::SyntaxWindow;
 
-namespace {
+using kestova::test::WaitFor;
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+namespace {
 
 class SyntaxWindowPage : public SyntaxWindow {
  protected:
@@ -60,17 +53,17 @@ class SyntaxWindowPage : public SyntaxWindow {
 };
 
 TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
-  ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
+  ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
   // The opening gave the editor the focus: one "GotFocus" row.
   ASSERT_TRUE(demotest::ShowActive(w));
-  EXPECT_TRUE(waitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }, 10000));
   const QString pageMode = text(QStringLiteral("window.editor.getOption('mode');"));
   const QString pageTheme = text(QStringLiteral("window.editor.getOption('theme');"));
   EXPECT_EQ(pageMode, QStringLiteral("ace/mode/customTest"));
   EXPECT_EQ(pageTheme, QStringLiteral("ace/theme/customTheme"));
 
   // The window's picture at scale 1 and 2 (the page's last frame first).
-  waitFor([] { return false; }, 1500);
+  WaitFor([] { return false; }, 1500);
   int widthAtOne = 0;
   for (double scale : {1.0, 2.0}) {
     const QImage picture = demotest::RenderWindow(w, scale);
@@ -109,7 +102,7 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   // A typed change logs the whole text, line ends included.
   editor->Text(QStringLiteral("one\ntwo"));
   eval(QStringLiteral("window.editor.navigateFileEnd(); window.editor.insert('!'); true;"));
-  ASSERT_TRUE(waitFor([&] { return Log().first().startsWith(QLatin1String("Change\t")); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return Log().first().startsWith(QLatin1String("Change\t")); }, 10000));
   EXPECT_EQ(w->lstLog()->CellTextAt(0, 1), QStringLiteral("one\r\ntwo!"));
   EXPECT_TRUE(w->chkCanUndo()->Value());
   EXPECT_FALSE(w->chkCanRedo()->Value());
@@ -117,16 +110,16 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   // Files dropped through the page's listeners.
   const int modeBefore = int(editor->Mode());
   drop(QStringLiteral("Index.HTML"), QStringLiteral("'<p>hi</p>'"));
-  ASSERT_TRUE(waitFor([&] { return editor->Text() == QLatin1String("<p>hi</p>"); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("<p>hi</p>"); }, 10000));
   drop(QStringLiteral("notes.txt"), QStringLiteral("'plain'"));
-  ASSERT_TRUE(waitFor([&] { return messages.size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));
   EXPECT_EQ(messages[0], QStringLiteral("Unsupported file format dropped."));
   EXPECT_EQ(editor->Text(), QStringLiteral("<p>hi</p>"));
   // Quotes, a line separator and a backslash arrive as written; nothing runs.
   drop(QStringLiteral("trap.js"), QStringLiteral("'\\');alert(1);//\\u2028\\\\'"));
   const QString trap = QStringLiteral("');alert(1);//") + QChar(0x2028) + QLatin1Char('\\');
-  ASSERT_TRUE(waitFor([&] { return editor->Text() == trap; }, 10000)) << editor->Text().toStdString();
-  waitFor([] { return false; }, 300);
+  ASSERT_TRUE(WaitFor([&] { return editor->Text() == trap; }, 10000)) << editor->Text().toStdString();
+  WaitFor([] { return false; }, 300);
   EXPECT_EQ(messages.size(), 1);
   EXPECT_EQ(int(editor->Mode()), modeBefore);
   EXPECT_EQ(text(QStringLiteral("window.editor.getOption('mode');")), pageMode);
@@ -137,7 +130,7 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
                      " dt.items.add(new File(['x'], 'a.js', {type: 'text/plain'}));"
                      " document.body.dispatchEvent(new DragEvent('dragenter', {bubbles: true, cancelable: true,"
                      " dataTransfer: dt})); return true; })();"));
-  EXPECT_TRUE(waitFor(
+  EXPECT_TRUE(WaitFor(
       [&] {
         return text(QStringLiteral("document.getElementById('dropzone').innerHTML;"))
             .contains(QLatin1String("<h3>Drop a file here to load.</h3>"));
@@ -149,18 +142,18 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
 
   // The Edit menu on the focused editor.
   w->Focus(editor);
-  ASSERT_TRUE(waitFor([&] { return w->Focus() == editor; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor; }, 5000));
   editor->Text(QStringLiteral("alpha beta\ngamma"));
   EXPECT_TRUE(choose("EditSelectAll"));
-  EXPECT_TRUE(waitFor([&] { return editor->SelLength() == 17; }, 5000)) << editor->SelLength();
+  EXPECT_TRUE(WaitFor([&] { return editor->SelLength() == 17; }, 5000)) << editor->SelLength();
   select(0, 0, 0, 6);
   EXPECT_TRUE(choose("EditClear"));
-  EXPECT_TRUE(waitFor([&] { return editor->Text() == QLatin1String("beta\r\ngamma"); }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("beta\r\ngamma"); }, 5000))
       << editor->Text().toStdString();
   // The editor files an edit in its history a moment after it is made.
-  EXPECT_TRUE(waitFor([&] { return editor->CanUndo(); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return editor->CanUndo(); }, 5000));
   EXPECT_TRUE(choose("EditUndo"));
-  EXPECT_TRUE(waitFor([&] { return editor->Text() == QLatin1String("alpha beta\r\ngamma"); }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("alpha beta\r\ngamma"); }, 5000))
       << editor->Text().toStdString();
   std::optional<QString> answer = QStringLiteral("2");
   QString asked;
@@ -169,12 +162,12 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
     return answer;
   });
   EXPECT_TRUE(choose("EditGotoLine"));
-  EXPECT_TRUE(waitFor([&] { return editor->CurrentLine() == 1; }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return editor->CurrentLine() == 1; }, 5000))
       << editor->CurrentLine() << " " << asked.toStdString();
   EXPECT_EQ(asked, QStringLiteral("Enter line number: "));
   EXPECT_TRUE(choose("EditFind"));
   EXPECT_TRUE(
-      waitFor([&] { return eval(QStringLiteral("!!document.querySelector('.ace_search');")).BooleanValue(); }, 5000));
+      WaitFor([&] { return eval(QStringLiteral("!!document.querySelector('.ace_search');")).BooleanValue(); }, 5000));
 
   // Printing takes the page's text into the private print page.
   EXPECT_TRUE(choose("FilePrint"));
@@ -188,7 +181,7 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   // Closed while the editor holds the focus: its last focus report finds
   // no handler of the gone window.
   w->Focus(editor);
-  ASSERT_TRUE(waitFor([&] { return w->Focus() == editor; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor; }, 5000));
   QStringList unhandled;
   auto previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
     unhandled << QString::fromUtf8(e.what());
@@ -196,8 +189,8 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   });
   QPointer<wndSyntax> window(w);
   w->Close();
-  waitFor([&] { return !window; }, 5000);
-  waitFor([] { return false; }, 300);
+  WaitFor([&] { return !window; }, 5000);
+  WaitFor([] { return false; }, 300);
   fw::Barrier::SetReporter(std::move(previous));
   EXPECT_FALSE(window);
   EXPECT_TRUE(unhandled.isEmpty()) << unhandled.join(QLatin1Char(' ')).toStdString();

@@ -10,6 +10,7 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/timeline/TimelineWindowSupport.h"
+#include "tests/support/Wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,17 +19,9 @@
 using demotest::RowsAsText;
 using timelinewindowtest::TimelineWindow;
 
-namespace {
+using kestova::test::WaitFor;
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+namespace {
 
 class TimelineWindowPage : public TimelineWindow {
  protected:
@@ -43,7 +36,7 @@ TEST_F(TimelineWindowPage, TheSampleTimelineOnItsPageAndTheSettingsThatReachIt) 
   QStringList names;
   kwt->ExecuteEvent.AddHandler([&names](const QString& name, const fw::Ref<fw::JSONItem>&) { names << name; });
   // The timeline stands once the page has built it from the stored data.
-  ASSERT_TRUE(waitFor(
+  ASSERT_TRUE(WaitFor(
       [&] {
         return eval(QStringLiteral("window.timeline && timeline.itemsData ? timeline.itemsData.length : 0;"), 2000)
                    .IntegerValue() == 80;
@@ -58,7 +51,7 @@ TEST_F(TimelineWindowPage, TheSampleTimelineOnItsPageAndTheSettingsThatReachIt) 
             QStringLiteral("rgb(255, 215, 0)"));
 
   // The window's picture, as the product shots take it.
-  waitFor([] { return false; }, 1500);
+  WaitFor([] { return false; }, 1500);
   int widthAtOne = 0;
   for (double scale : {1.0, 2.0}) {
     const QImage picture = demotest::RenderWindow(w, scale);
@@ -70,7 +63,7 @@ TEST_F(TimelineWindowPage, TheSampleTimelineOnItsPageAndTheSettingsThatReachIt) 
   // A scale chosen while the step is 0: the library steps by 1.
   w->fldTimeAxisStep()->Text(QStringLiteral("0"));
   w->pmTimeAxisScale()->SelectedRowIndex(5);  // "Day"
-  ASSERT_TRUE(waitFor(
+  ASSERT_TRUE(WaitFor(
       [&] { return text(QStringLiteral("timeline.timeAxis.options.timeAxis.scale;")) == QLatin1String("day"); }));
   EXPECT_EQ(number(QStringLiteral("timeline.timeAxis.options.timeAxis.step;")), 0);
   EXPECT_EQ(number(QStringLiteral("timeline.timeAxis.step.step;")), 1);
@@ -80,22 +73,22 @@ TEST_F(TimelineWindowPage, TheSampleTimelineOnItsPageAndTheSettingsThatReachIt) 
   // A style text that closes the style element stays text in it.
   const QString hostile = QStringLiteral("</style><script>triggerServerEvent('x',[])</script>");
   w->txtCustomStyle()->Text(hostile);
-  ASSERT_TRUE(waitFor([&] { return text(QStringLiteral("$('#customCSS').text();")) == hostile; }));
+  ASSERT_TRUE(WaitFor([&] { return text(QStringLiteral("$('#customCSS').text();")) == hostile; }));
   EXPECT_EQ(number(QStringLiteral("$('#customCSS').children().length + $('body script').length;")), 0);
-  waitFor([] { return false; }, 500);
+  WaitFor([] { return false; }, 500);
   EXPECT_FALSE(names.contains(QStringLiteral("x")));
 
   // The Edit menu reaches the focused page and changes no timeline data.
   ASSERT_TRUE(demotest::ShowActive(w));
   w->Focus(kwt);
-  ASSERT_TRUE(waitFor([&] { return w->Focus() == kwt; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == kwt; }, 5000));
   const QStringList rows = RowsAsText(*w->lstEvents());
   for (const char* name : {"EditSelectAll", "EditCopy", "EditCut", "EditPaste", "EditClear"}) {
     auto item = fw::New<fw::DesktopMenuItem>(QString::fromLatin1(name));
     item->Name(QString::fromLatin1(name));
     w->HandleMenuItem(*item);
   }
-  waitFor([] { return false; }, 500);
+  WaitFor([] { return false; }, 500);
   EXPECT_EQ(number(QStringLiteral("timeline.itemsData.length;")), 80);
   EXPECT_EQ(number(QStringLiteral("timeline.groupsData.length;")), 20);
   EXPECT_EQ(kwt->LastItemIndex(), 79);

@@ -10,6 +10,7 @@
 #include "tests/demos/webboards/MapWindowSupport.h"
 
 #include "framework/ui/DesktopMenuItem.h"
+#include "tests/support/Wait.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -17,17 +18,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 
-namespace {
+using kestova::test::WaitFor;
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+namespace {
 
 void savePictures(fw::DesktopWindow* w, const char* name) {
   int widthAtOne = 0;
@@ -45,8 +38,8 @@ class KanbanWindowPage : public kanbanwindowtest::KanbanWindow {
 };
 
 TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
-  ASSERT_TRUE(waitFor([&] { return board->isReady(); }));
-  ASSERT_TRUE(waitFor([&] { return eval(QStringLiteral("$('.kestovakanbanitem').length")).IntegerValue() > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return board->isReady(); }));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.kestovakanbanitem').length")).IntegerValue() > 0; }));
   int64_t cards = 0;
   for (int64_t c = 0; c <= board->LastColumnIndex(); ++c) cards += int64_t(board->Column(c)->Items.size());
   EXPECT_EQ(eval(QStringLiteral("$('.kestovakanbanitem').length")).IntegerValue(), cards);
@@ -60,7 +53,7 @@ TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
                       " sib.parentNode.insertBefore(el, sib); d.emit('drop', el, el.parentNode, el.parentNode, sib);"
                       " return 0; })()")
            .arg(moved, before));
-  ASSERT_TRUE(waitFor([&] { return log->RowCount() > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return log->RowCount() > 0; }));
   EXPECT_EQ(demotest::RowsAsText(*log).value(0), QStringLiteral("ItemMoved\tColumn 1 Item 2(Column 1 -> Column 1)"));
   EXPECT_EQ(c1->Items[0]->ID(), moved);
 
@@ -68,35 +61,35 @@ TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
       eval(QStringLiteral("document.querySelector('style#theme').textContent.length")).IntegerValue();
   EXPECT_GT(standard, 0);
   w->checkTheme()->Value(true);
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(WaitFor([&] {
     return eval(QStringLiteral("document.querySelector('style#theme').textContent.length")).IntegerValue() == 164205;
   }));
   EXPECT_EQ(eval(QStringLiteral("getComputedStyle(document.querySelector('.btn-primary') || document.body)"
                                 ".getPropertyValue('--primary').trim()"))
                 .StringValue(),
             QStringLiteral("#2fa4e7"));
-  waitFor([] { return false; }, 800);
+  WaitFor([] { return false; }, 800);
   savePictures(w, "kanban");
   // Off: the board's own blocks, light and dark, in place of the sheet.
   w->checkTheme()->Value(false);
   const QString blocks = kanbanwindowtest::Peek::DefaultBlocks();
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(WaitFor([&] {
     return eval(QStringLiteral("document.querySelector('style#theme').textContent")).StringValue() == blocks;
   }));
 
   // The Edit menu reaches the focused board: select all, then copy.
   ASSERT_TRUE(demotest::ShowActive(w));
   w->Focus(board);
-  ASSERT_TRUE(waitFor([&] { return w->Focus() == board; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == board; }, 5000));
   QGuiApplication::clipboard()->clear();
   auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Select All"));
   item->Name(QStringLiteral("EditSelectAll"));
   w->HandleMenuItem(*item);
-  ASSERT_TRUE(waitFor(
+  ASSERT_TRUE(WaitFor(
       [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
   item->Name(QStringLiteral("EditCopy"));
   w->HandleMenuItem(*item);
-  EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Column 6")); }, 5000));
+  EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Column 6")); }, 5000));
 }
 
 class MapWindowPage : public mapwindowtest::MapWindow {
@@ -111,8 +104,8 @@ class MapWindowPage : public mapwindowtest::MapWindow {
 };
 
 TEST_F(MapWindowPage, SampleMapPressesAndTheThreeWordPopupOnThePage) {
-  ASSERT_TRUE(waitFor([&] { return map->LastMarkerIndex() == 0; }));
-  ASSERT_TRUE(waitFor([&] { return objects("HeatmapLayer") == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return map->LastMarkerIndex() == 0; }));
+  ASSERT_TRUE(WaitFor([&] { return objects("HeatmapLayer") == 1; }));
   EXPECT_EQ(objects("Marker"), 1);
   EXPECT_EQ(objects("InfoWindow"), 1);
   EXPECT_EQ(objects("Polyline"), 1);
@@ -134,21 +127,21 @@ TEST_F(MapWindowPage, SampleMapPressesAndTheThreeWordPopupOnThePage) {
   eval(
       QStringLiteral("window.__fire('click', {domEvent: {x: 12, y: 34}, latLng: new google.maps.LatLng(36.5, -82.25)});"
                      " 0"));
-  ASSERT_TRUE(waitFor([&] { return log->RowCount() > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return log->RowCount() > 0; }));
   EXPECT_EQ(Rows().value(0), QStringLiteral("Pressed\t36.5, -82.25"));
 
   Answer(R"({"words":"<img src=x onerror=\"window.__pwned=1\">"})");
   eval(
       QStringLiteral("window.__fire('dblclick', {domEvent: {x: 12, y: 34}, latLng: new google.maps.LatLng(36.5, "
                      "-82.25)}); 0"));
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(WaitFor([&] {
     return eval(QStringLiteral("document.querySelectorAll('.standin-infowindow').length")).IntegerValue() == 1;
   }));
   EXPECT_TRUE(Rows().contains(QStringLiteral("DoublePressed\t(12,34) = 36.5, -82.25")));
   EXPECT_EQ(eval(QStringLiteral("document.querySelector('.standin-infowindow').textContent")).StringValue(),
             QStringLiteral("Three Words: <img src=x onerror=\"window.__pwned=1\">"));
   EXPECT_EQ(eval(QStringLiteral("document.querySelectorAll('.standin-infowindow img').length")).IntegerValue(), 0);
-  waitFor([] { return false; }, 500);
+  WaitFor([] { return false; }, 500);
   EXPECT_FALSE(eval(QStringLiteral("!!window.__pwned")).BooleanValue());
   savePictures(w, "mapviewer");
 }

@@ -7,6 +7,7 @@
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
+#include "tests/support/Wait.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -17,17 +18,9 @@
 using calendarwindowtest::CalendarWindow;
 using demotest::RowsAsText;
 
-namespace {
+using kestova::test::WaitFor;
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+namespace {
 
 class CalendarWindowPage : public CalendarWindow {
  protected:
@@ -39,23 +32,23 @@ class CalendarWindowPage : public CalendarWindow {
 TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   bool ready = false;
   cal->ControlReady = [&ready] { ready = true; };
-  ASSERT_TRUE(waitFor([&] { return ready; }));
+  ASSERT_TRUE(WaitFor([&] { return ready; }));
   // The page's own today is the machine's: show the fake clock's month.
   cal->MoveToDate(fw::New<fw::DateTime>(2022, 4, 27));
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(WaitFor([&] {
     return text(QStringLiteral("$('#inner').fullCalendar('getView').intervalStart"
                                ".format('YYYY-MM');")) == QLatin1String("2022-04");
   }));
 
   // Sample events on the page, the daily series among them.
-  EXPECT_TRUE(waitFor([&] { return eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 10; }))
+  EXPECT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 10; }))
       << text(QStringLiteral("JSON.stringify([$('#inner').fullCalendar('clientEvents').length,"
                              " $('#inner').fullCalendar('getEventSources').length, $('.fc-event').length,"
                              " $('#inner').fullCalendar('getView').name])"))
              .toStdString();
   EXPECT_GE(eval(QStringLiteral("$('#inner .fc-event:contains(\"Daily Event\")').length;")).IntegerValue(), 3);
   // The window's picture, as the product shots take it (the page's last frame first).
-  waitFor([] { return false; }, 1500);
+  WaitFor([] { return false; }, 1500);
   const int header = w->Height() - wndCalendar::kDesignHeight;
   EXPECT_EQ(w->Width(), 1080);
   EXPECT_EQ(wndCalendar::kDesignHeight + header, w->Height());
@@ -86,7 +79,7 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   eval(
       QStringLiteral("$('#inner').fullCalendar('option', 'dayClick')($.fullCalendar.moment('2022-04-28'), null,"
                      " $('#inner').fullCalendar('getView')); true;"));
-  ASSERT_TRUE(waitFor([&] { return RowsAsText(*w->lbEvents()).contains(QStringLiteral("\ttheDay = 2022-04-28")); }));
+  ASSERT_TRUE(WaitFor([&] { return RowsAsText(*w->lbEvents()).contains(QStringLiteral("\ttheDay = 2022-04-28")); }));
   const QStringList rows = RowsAsText(*w->lbEvents());
   const qsizetype day = rows.indexOf(QStringLiteral("\ttheDay = 2022-04-28"));
   ASSERT_GT(day, 0);
@@ -98,7 +91,7 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   auto dropAt = [this](const QString& cellSelector, const QString& rowSelector) {
     w->ListBox1()->MouseDown(10, 200);
     w->ListBox1()->MouseDrag(12, 204);
-    ASSERT_TRUE(waitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
     eval(QStringLiteral(
              "(function() { var cell = $('%1'); var o = cell.offset();"
              " var row = $('%2'); var y = (row.length ? row.offset().top + row.outerHeight() / 2 : o.top + 20) -"
@@ -112,22 +105,22 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   const qsizetype logRows = RowsAsText(*w->lbEvents()).size();
   const size_t before = Events().size();
   dropAt(QStringLiteral(".fc-day[data-date=\"2022-04-20\"]"), QString());
-  ASSERT_TRUE(waitFor([&] { return messages.size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));
   EXPECT_EQ(messages[0], QStringLiteral("Event Dropped\nTitle: Some Meeting\nStartDate: 2022-04-20 00:00:00\n"
                                         "EndDate: 2022-04-20 01:00:00"));
   w->pmView()->SelectedRowIndex(2);  // the week agenda
-  ASSERT_TRUE(waitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 1; }, 10000));
   eval(
       QStringLiteral("$('#inner').fullCalendar('option', 'scrollTime', '13:00:00'); $('#inner').fullCalendar('getView')"
                      ".scroller.setScrollTop($('.fc-slats tr[data-time=\"14:00:00\"]').position().top); true;"));
   dropAt(QStringLiteral(".fc-bg .fc-day[data-date=\"2022-04-28\"]"),
          QStringLiteral(".fc-slats tr[data-time=\"14:00:00\"]"));
-  ASSERT_TRUE(waitFor([&] { return messages.size() == 2; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 2; }, 10000));
   EXPECT_EQ(messages[1], QStringLiteral("Event Dropped\nTitle: Some Meeting\nStartDate: 2022-04-28 14:00:00\n"
                                         "EndDate: 2022-04-28 15:00:00"));
   dropAt(QStringLiteral(".fc-bg .fc-day[data-date=\"2022-04-29\"]"),
          QStringLiteral(".fc-slats tr[data-time=\"14:30:00\"]"));
-  ASSERT_TRUE(waitFor([&] { return messages.size() == 3; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 3; }, 10000));
   EXPECT_TRUE(messages[2].contains(QLatin1String("StartDate: 2022-04-29 14:30:00"))) << messages[2].toStdString();
   const auto events = Events();
   ASSERT_EQ(events.size(), before + 3);
@@ -140,7 +133,7 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
 
   // The Theme box loads the bundled sheet, whose rules and pictures apply.
   w->chkTheme()->Value(true);
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(WaitFor([&] {
     return eval(QStringLiteral("(function() { let s = document.getElementById('calendartheme');"
                                " return s && s.sheet ? s.sheet.cssRules.length : 0; })();"))
                .IntegerValue() > 100;
@@ -149,27 +142,27 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   const QString pictured = QStringLiteral(
       "$('#inner .ui-widget-header, #inner .ui-state-default').filter(function() {"
       " return $(this).css('background-image').indexOf('data:image/png') >= 0; }).length;");
-  EXPECT_TRUE(waitFor([&] { return eval(pictured).IntegerValue() > 0; }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return eval(pictured).IntegerValue() > 0; }, 5000))
       << text(QStringLiteral("$('#inner .ui-widget-header').length + ' ' +"
                              " $('#inner .ui-widget-header').first().css('background-image').substring(0, 60)"))
              .toStdString();
   w->chkTheme()->Value(false);
-  EXPECT_TRUE(waitFor([&] { return eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 10; }));
+  EXPECT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 10; }));
 
   // The Edit menu reaches the focused page: select all, then copy.
   ASSERT_TRUE(demotest::ShowActive(w));
   w->Focus(cal);
-  ASSERT_TRUE(waitFor([&] { return w->Focus() == cal; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == cal; }, 5000));
   QGuiApplication::clipboard()->clear();
   auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Select All"));
   item->Name(QStringLiteral("EditSelectAll"));
   w->HandleMenuItem(*item);
   EXPECT_FALSE(cal->HandleMenuCommand(QStringLiteral("EditSelectAll")));  // answered not handled
-  ASSERT_TRUE(waitFor(
+  ASSERT_TRUE(WaitFor(
       [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
   item->Name(QStringLiteral("EditCopy"));
   w->HandleMenuItem(*item);
-  EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("2022")); }, 5000));
+  EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("2022")); }, 5000));
 }
 
 }  // namespace
