@@ -38,30 +38,6 @@ using kestova::bench::Median;
 using kestova::bench::ShownWindow;
 using kestova::bench::WaitUntil;
 
-// Proportional resident memory of the process tree, in kilobytes.
-double treeKilobytes(const QString& pid) {
-  double total = 0;
-  QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-  if (rollup.open(QIODevice::ReadOnly)) {
-    static const QRegularExpression pss(QStringLiteral("^Pss:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const auto m = pss.match(QString::fromLatin1(rollup.readAll()));
-    if (m.hasMatch()) total += m.captured(1).toDouble();
-  }
-  const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  for (const QString& task : tasks) {
-    QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(pid, task));
-    if (!children.open(QIODevice::ReadOnly)) continue;
-    for (const QString& child : QString::fromLatin1(children.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      total += treeKilobytes(child);
-  }
-  return total;
-}
-
-double memoryNow() {
-  WaitUntil([] { return false; }, 300);
-  return treeKilobytes(QString::number(QCoreApplication::applicationPid()));
-}
-
 fw::Ref<fw::DatabaseRow> chartRow() {
   auto row = fw::New<fw::DatabaseRow>();
   row->Column(QStringLiteral("name"), QStringLiteral("Chart"));
@@ -77,7 +53,7 @@ fw::Ref<fw::DatabaseRow> chartRow() {
 static void BM_ChartWindowRatio(benchmark::State& state) {
   std::vector<double> times, memories;
   for (auto _ : state) {
-    const double base = memoryNow();
+    const double base = kestova::bench::MemoryNowKilobytes();
     double seven = 0, sevenMemory = 0, one = 0, oneMemory = 0;
     {
       QElapsedTimer timer;
@@ -92,10 +68,10 @@ static void BM_ChartWindowRatio(benchmark::State& state) {
         WaitUntil([chart] { return !chart->ImageData().isEmpty(); });
       }
       seven = timer.nsecsElapsed() * 1e-9;
-      sevenMemory = memoryNow() - base;
+      sevenMemory = kestova::bench::MemoryNowKilobytes() - base;
       w->Close();
     }
-    const double between = memoryNow();
+    const double between = kestova::bench::MemoryNowKilobytes();
     {
       QElapsedTimer timer;
       timer.start();
@@ -122,7 +98,7 @@ static void BM_ChartWindowRatio(benchmark::State& state) {
       s.window->Show();
       WaitUntil([chart] { return !chart->ImageData().isEmpty(); });
       one = timer.nsecsElapsed() * 1e-9;
-      oneMemory = memoryNow() - between;
+      oneMemory = kestova::bench::MemoryNowKilobytes() - between;
     }
     times.push_back(seven / one);
     memories.push_back(sevenMemory / oneMemory);

@@ -53,31 +53,6 @@ double showWebControls(Shown& s, int count, KestovaWebUIControl** last = nullptr
   return timer.nsecsElapsed() * 1e-9;
 }
 
-// Proportional set size in kB of a process and, recursively, its children.
-double treeKilobytes(const QString& pid) {
-  double total = 0;
-  QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-  if (rollup.open(QIODevice::ReadOnly)) {
-    static const QRegularExpression pss(QStringLiteral("^Pss:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const auto m = pss.match(QString::fromLatin1(rollup.readAll()));
-    if (m.hasMatch()) total += m.captured(1).toDouble();
-  }
-  const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  for (const QString& task : tasks) {
-    QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(pid, task));
-    if (!children.open(QIODevice::ReadOnly)) continue;
-    for (const QString& child : QString::fromLatin1(children.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      total += treeKilobytes(child);
-  }
-  return total;
-}
-
-double memoryNow() {
-  // Let freed renderers go first.
-  WaitUntil([] { return false; }, 300);
-  return treeKilobytes(QString::number(QCoreApplication::applicationPid()));
-}
-
 }  // namespace
 
 static void BM_WebFirstPaintRatio(benchmark::State& state) {
@@ -97,24 +72,24 @@ static void BM_WebMemoryRatio(benchmark::State& state) {
   std::vector<double> one;
   std::vector<double> ten;
   for (auto _ : state) {
-    const double base = memoryNow();
+    const double base = kestova::bench::MemoryNowKilobytes();
     double viewer = 0;
     double web = 0;
     double webTen = 0;
     {
       Shown s;
       kestova::bench::BareViewerSeconds(s, 60, 40);
-      viewer = memoryNow() - base;
+      viewer = kestova::bench::MemoryNowKilobytes() - base;
     }
     {
       Shown s;
       showWebControls(s, 1);
-      web = memoryNow() - base;
+      web = kestova::bench::MemoryNowKilobytes() - base;
     }
     {
       Shown s;
       showWebControls(s, 10);
-      webTen = memoryNow() - base;
+      webTen = kestova::bench::MemoryNowKilobytes() - base;
     }
     one.push_back(web / viewer);
     ten.push_back(webTen / web);

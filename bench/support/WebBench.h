@@ -8,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
 
 #include <functional>
@@ -52,6 +55,32 @@ inline double BareViewerSeconds(ShownWindow& s, int width, int height, const QSt
                        .arg(elementId));
   WaitUntil([&] { return complete; });
   return timer.nsecsElapsed() * 1e-9;
+}
+
+// Proportional set size in kB of a process and, recursively, its children
+// (the engine's renderers are processes of their own).
+inline double TreeKilobytes(const QString& pid) {
+  double total = 0;
+  QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+  if (rollup.open(QIODevice::ReadOnly)) {
+    static const QRegularExpression pss(QStringLiteral("^Pss:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = pss.match(QString::fromLatin1(rollup.readAll()));
+    if (m.hasMatch()) total += m.captured(1).toDouble();
+  }
+  const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  for (const QString& task : tasks) {
+    QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(pid, task));
+    if (!children.open(QIODevice::ReadOnly)) continue;
+    for (const QString& child : QString::fromLatin1(children.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      total += TreeKilobytes(child);
+  }
+  return total;
+}
+
+// The whole program's memory in kB, once freed renderers had time to go.
+inline double MemoryNowKilobytes(int settleMilliseconds = 300) {
+  WaitUntil([] { return false; }, settleMilliseconds);
+  return TreeKilobytes(QString::number(QCoreApplication::applicationPid()));
 }
 
 }  // namespace kestova::bench
