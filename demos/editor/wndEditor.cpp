@@ -129,6 +129,7 @@ KESTOVA_ACCESSOR(fw::DesktopButton, buttonFindNext)
 #undef KESTOVA_ACCESSOR
 
 void wndEditor::attachHandlers(fw::DesktopUIControl* c) {
+  attachSidebarHandlers(c);
   const QString name = c->Name();
   if (name == QLatin1String("main")) {
     static_cast<fw::DesktopTabPanel*>(c)->PanelChanged = [this] { main_PanelChanged(*main()); };
