@@ -268,7 +268,7 @@ void wndEditor::editorDemo_SaveButtonPressed(KestovaEditor&) {
 
 void wndEditor::editorDemo_SelectionChanged(KestovaEditor&) {}
 
-void wndEditor::editorDemo_Changed(KestovaEditor&) {
+void wndEditor::showHistoryState() {
   const bool canUndo = editorDemo()->History()->CanUndo();
   historyCanUndo()->Value(canUndo);
   historyUndo()->Enabled(canUndo);
@@ -276,6 +276,10 @@ void wndEditor::editorDemo_Changed(KestovaEditor&) {
   historyCanRedo()->Value(canRedo);
   historyRedo()->Enabled(canRedo);
   historyReset()->Enabled(canUndo || canRedo);
+}
+
+void wndEditor::editorDemo_Changed(KestovaEditor&) {
+  showHistoryState();
   logMessage(eventName("wndEditor.editorDemo.Changed"), editorDemo()->HTML());
 }
 

@@ -161,6 +161,8 @@ class wndEditor : public windowProductDemo {
   void editorDemo_SaveButtonPressed(KestovaEditor& editor);
   void editorDemo_SelectionChanged(KestovaEditor& editor);
   void editorDemo_Changed(KestovaEditor& editor);
+  // The history controls from the editor's answers.
+  void showHistoryState();
   void editorDemo_CustomMenuSelected(KestovaEditor& editor, const fw::Ref<KestovaEditorToolbarMenu>& menu,
                                      const QString& value);
   void editorDemo_Ready(KestovaEditor& editor);

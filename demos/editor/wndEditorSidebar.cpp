@@ -145,7 +145,12 @@ void wndEditor::historyUndo_Pressed(fw::DesktopButton&) { editorDemo()->History(
 
 void wndEditor::historyRedo_Pressed(fw::DesktopButton&) { editorDemo()->History()->Redo(); }
 
-void wndEditor::historyReset_Pressed(fw::DesktopButton&) { editorDemo()->History()->Reset(); }
+void wndEditor::historyReset_Pressed(fw::DesktopButton&) {
+  editorDemo()->History()->Reset();
+  // The page reports no change for a reset of its history, so the
+  // controls are brought up to date here (nothing is logged).
+  showHistoryState();
+}
 
 void wndEditor::actionsCopy_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Copy(); }
 

@@ -239,6 +239,10 @@ TEST_F(EditorWindow, InsertAddressesComeFromTheDeploymentSettings) {
   EXPECT_TRUE(all.contains(QLatin1String("https://maker.test/favicon.png"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QLatin1String("https://media.test/three.mp3"))) << all.toStdString();
   EXPECT_EQ(AppSettings::SampleVideoAddress(), "https://www.youtube.com/embed/aqz-KE-bpKQ");
+  // The audio element as the editor writes it.
+  EXPECT_TRUE(all.contains(KestovaEditor::EscapeString(
+      QStringLiteral("<audio controls src='https://media.test/three.mp3' > Audio Element Unsupported. </audio>"))))
+      << all.toStdString();
 }
 
 TEST_F(EditorWindow, ApplyAtTheOpeningValuesSendsTheTwelveSettersInOrder) {
