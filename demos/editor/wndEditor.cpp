@@ -33,6 +33,8 @@ wndEditor::wndEditor(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
       *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
   CreateControls();
+  // "Copy" and "Cut" write the selection to the clipboard from the page.
+  editorDemo()->AllowClipboardAccess(true);
 }
 
 wndEditor::~wndEditor() = default;

@@ -243,6 +243,16 @@ TEST_F(EditorSidebarPage, FindStepsReplacesAndResets) {
   EXPECT_FALSE(w->buttonFindNext()->Enabled());
   EXPECT_FALSE(w->buttonReplace()->Enabled());
 
+  // "Copy" shows the page's alert through the viewer's hook.
+  QStringList alerts;
+  editor->PageAlert = [&alerts](const QString& message) { alerts << message; };
+  w->actionsSelectAll()->Press();
+  w->actionsCopy()->Press();
+  EXPECT_TRUE(pageSettles([&] { return !alerts.isEmpty(); }, 10000));
+  EXPECT_EQ(alerts, QStringList{"success"});
+  EXPECT_TRUE(pageSettles([] { return fw::Clipboard().Text().contains(QStringLiteral("INVOICE one")); }, 5000))
+      << fw::Clipboard().Text().toStdString();
+
   // An empty search disables the three.
   w->buttonFindNext()->Enabled(true);
   w->fieldFind()->Text(QString());
