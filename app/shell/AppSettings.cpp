@@ -90,6 +90,21 @@ QString SiteAddress() {
   return site.isEmpty() ? QStringLiteral("https://kestovasuite.com/") : site;
 }
 
+QString SiteIconAddress() {
+  const QString icon = setting("KESTOVA_SITE_ICON_ADDRESS", QStringLiteral("siteIconAddress"));
+  return icon.isEmpty() ? SiteAddress() + QStringLiteral("favicon.png") : icon;
+}
+
+QString SampleAudioAddress() {
+  const QString audio = setting("KESTOVA_SAMPLE_AUDIO_ADDRESS", QStringLiteral("sampleAudioAddress"));
+  return audio.isEmpty() ? QStringLiteral("https://samplelib.com/lib/preview/mp3/sample-3s.mp3") : audio;
+}
+
+QString SampleVideoAddress() {
+  const QString video = setting("KESTOVA_SAMPLE_VIDEO_ADDRESS", QStringLiteral("sampleVideoAddress"));
+  return video.isEmpty() ? QStringLiteral("https://www.youtube.com/embed/aqz-KE-bpKQ") : video;
+}
+
 QString IconCreditAddress() {
   const QString page = setting("KESTOVA_ICON_CREDIT_ADDRESS", QStringLiteral("iconCreditAddress"));
   return page.isEmpty() ? QStringLiteral("https://github.com/icons8/flat-color-icons") : page;

@@ -34,6 +34,12 @@
 //                                                               (empty: none asked)
 //   KESTOVA_SITE_ADDRESS         {"siteAddress": "..."}         root of the maker's site, ending in "/"
 //                                                               (empty: https://kestovasuite.com/)
+//   KESTOVA_SITE_ICON_ADDRESS    {"siteIconAddress": "..."}     the maker's site icon, a PNG picture
+//                                                               (empty: "favicon.png" on the site)
+//   KESTOVA_SAMPLE_AUDIO_ADDRESS {"sampleAudioAddress": "..."}  a three-second sample MP3 file (empty:
+//                                                               one on samplelib.com)
+//   KESTOVA_SAMPLE_VIDEO_ADDRESS {"sampleVideoAddress": "..."}  the embed address of one sample video
+//                                                               (empty: one on www.youtube.com)
 //   KESTOVA_ICON_CREDIT_ADDRESS  {"iconCreditAddress": "..."}   the project page of the sample icons'
 //                                                               set (empty: its repository)
 //   KESTOVA_SVG_CREDIT_ADDRESS   {"svgCreditAddress": "..."}    the project page of the SVG renderer
@@ -82,6 +88,9 @@ QString QuillProjectAddress();
 
 // ---- Site and credit pages (the main window and the demonstrations) ----
 QString SiteAddress();
+QString SiteIconAddress();
+QString SampleAudioAddress();
+QString SampleVideoAddress();
 QString IconCreditAddress();
 QString SVGCreditAddress();
 

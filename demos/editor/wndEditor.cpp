@@ -33,6 +33,8 @@ wndEditor::wndEditor(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
       *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
   CreateControls();
+  // "Copy" and "Cut" write the selection to the clipboard from the page.
+  editorDemo()->AllowClipboardAccess(true);
 }
 
 wndEditor::~wndEditor() = default;
@@ -129,6 +131,7 @@ KESTOVA_ACCESSOR(fw::DesktopButton, buttonFindNext)
 #undef KESTOVA_ACCESSOR
 
 void wndEditor::attachHandlers(fw::DesktopUIControl* c) {
+  attachSidebarHandlers(c);
   const QString name = c->Name();
   if (name == QLatin1String("main")) {
     static_cast<fw::DesktopTabPanel*>(c)->PanelChanged = [this] { main_PanelChanged(*main()); };
@@ -267,7 +270,7 @@ void wndEditor::editorDemo_SaveButtonPressed(KestovaEditor&) {
 
 void wndEditor::editorDemo_SelectionChanged(KestovaEditor&) {}
 
-void wndEditor::editorDemo_Changed(KestovaEditor&) {
+void wndEditor::showHistoryState() {
   const bool canUndo = editorDemo()->History()->CanUndo();
   historyCanUndo()->Value(canUndo);
   historyUndo()->Enabled(canUndo);
@@ -275,6 +278,10 @@ void wndEditor::editorDemo_Changed(KestovaEditor&) {
   historyCanRedo()->Value(canRedo);
   historyRedo()->Enabled(canRedo);
   historyReset()->Enabled(canUndo || canRedo);
+}
+
+void wndEditor::editorDemo_Changed(KestovaEditor&) {
+  showHistoryState();
   logMessage(eventName("wndEditor.editorDemo.Changed"), editorDemo()->HTML());
 }
 

@@ -152,6 +152,7 @@ class wndEditor : public windowProductDemo {
   void _CreateControls2();
   void createRange(int first, int last);
   void attachHandlers(fw::DesktopUIControl* control);
+  void attachSidebarHandlers(fw::DesktopUIControl* control);
 
   void main_PanelChanged(fw::DesktopTabPanel& panel);
   void previewPrint_Pressed(fw::DesktopButton& button);
@@ -160,6 +161,8 @@ class wndEditor : public windowProductDemo {
   void editorDemo_SaveButtonPressed(KestovaEditor& editor);
   void editorDemo_SelectionChanged(KestovaEditor& editor);
   void editorDemo_Changed(KestovaEditor& editor);
+  // The history controls from the editor's answers.
+  void showHistoryState();
   void editorDemo_CustomMenuSelected(KestovaEditor& editor, const fw::Ref<KestovaEditorToolbarMenu>& menu,
                                      const QString& value);
   void editorDemo_Ready(KestovaEditor& editor);
@@ -167,6 +170,50 @@ class wndEditor : public windowProductDemo {
   void editorDemo_ViewChanged(KestovaEditor& editor);
   void editorDemo_FocusLost(KestovaEditor& editor);
   void editorDemo_ShortcutPressed(KestovaEditor& editor, const fw::Ref<KestovaEditorShortcut>& shortcut);
+
+  // ---- Basics
+  void basicsEnabled_ValueChanged(fw::DesktopCheckBox& box);
+  void basicsReadOnly_ValueChanged(fw::DesktopCheckBox& box);
+  void basicsVisible_ValueChanged(fw::DesktopCheckBox& box);
+  void basicsToolbarVisible_ValueChanged(fw::DesktopCheckBox& box);
+  void basicsRTL_ValueChanged(fw::DesktopCheckBox& box);
+  void alertShow_Pressed(fw::DesktopButton& button);
+  void alertHide_Pressed(fw::DesktopButton& button);
+  void paddingSet_Pressed(fw::DesktopButton& button);
+  void localeSet_Pressed(fw::DesktopButton& button);
+  void stateDirty_ValueChanged(fw::DesktopCheckBox& box);
+  void stateReset_Pressed(fw::DesktopButton& button);
+  // One for all seven separators: each gets the blue line colour.
+  void decoLine_Opening(KestovaSeparator& separator);
+
+  // ---- Editing
+  void historyUndo_Pressed(fw::DesktopButton& button);
+  void historyRedo_Pressed(fw::DesktopButton& button);
+  void historyReset_Pressed(fw::DesktopButton& button);
+  void actionsCopy_Pressed(fw::DesktopButton& button);
+  void actionsPaste_Pressed(fw::DesktopButton& button);
+  void actionsCut_Pressed(fw::DesktopButton& button);
+  void actionsDelete_Pressed(fw::DesktopButton& button);
+  void actionsSelectAll_Pressed(fw::DesktopButton& button);
+  void actionsDeselectAll_Pressed(fw::DesktopButton& button);
+  void insertLink_Pressed(fw::DesktopButton& button);
+  void insertImage_Pressed(fw::DesktopButton& button);
+  void insertAudio_Pressed(fw::DesktopButton& button);
+  void insertVideo_Pressed(fw::DesktopButton& button);
+  void insertHR_Pressed(fw::DesktopButton& button);
+  void insertHTML_Pressed(fw::DesktopButton& button);
+  void insertTable_Pressed(fw::DesktopButton& button);
+
+  // ---- Selection Format
+  void formatSet_Pressed(fw::DesktopButton& button);
+  void formatFaceMenu_Opening(fw::DesktopPopupMenu& menu);
+
+  // ---- Find and replace
+  void fieldFind_Pressed(fw::DesktopSearchField& field);
+  void buttonFindReset_Pressed(fw::DesktopButton& button);
+  void buttonFindPrevious_Pressed(fw::DesktopButton& button);
+  void buttonFindNext_Pressed(fw::DesktopButton& button);
+  void buttonReplace_Pressed(fw::DesktopButton& button);
 
   template <typename T>
   T* control(const char* name) const;

@@ -37,8 +37,12 @@ DesktopSearchField::DesktopSearchField() : edit_(new QLineEdit) {
                    [this] { Barrier::Guard([this] { onTextChanged(); }); });
   // QLineEdit leaves Return unaccepted after this signal, so the window's
   // default button still gets it.
-  QObject::connect(edit_, &QLineEdit::returnPressed, edit_,
-                   [this] { Barrier::Guard([this] { record(); }); });
+  QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
+    Barrier::Guard([this] {
+      record();
+      onPressed();
+    });
+  });
   QObject::connect(magnifier_, &QAction::triggered, edit_,
                    [this] { Barrier::Guard([this] { showRecentMenu(); }); });
 }

@@ -59,9 +59,12 @@ class DesktopSearchField : public DesktopUIControl {
   Ref<DesktopMenuItem> RecentItemsMenu();
 
   Event<void()> TextChanged;
+  // Return in the field: the search is submitted (after it is recorded).
+  Event<void()> Pressed;
 
  protected:
   virtual void onTextChanged() { TextChanged(); }
+  virtual void onPressed() { Pressed(); }
 
  private:
   void record();

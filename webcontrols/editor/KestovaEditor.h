@@ -168,6 +168,10 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void InsertTable(int64_t rows, int64_t columns, bool header);
   // YouTube and Vimeo addresses become their players' frames, any other a video element.
   void InsertVideo(const QString& address);
+  // Outside mark-up (typed or pasted HTML) put in place of the selection
+  // after the page's cleaner has taken out scripts, event attributes and
+  // script addresses; held like Insert until the page is ready.
+  void InsertCleaned(const QString& html, bool selectInserted);
   // The page editor's own focus (through the buffer before the page is ready).
   void Focus();
   // Closes the page editor's open sub-menu and controllers.

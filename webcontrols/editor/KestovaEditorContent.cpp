@@ -10,6 +10,8 @@
 #include "framework/values/Pair.h"
 #include "webcontrols/editor/KestovaEditor.h"
 
+#include "webcontrols/base/HTMLCleaner.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,6 +50,16 @@ void KestovaEditor::Insert(const QString& html, bool selectInserted) {
   text.replace(emptyParagraph, withLineFeed);
   ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") + text +
                 QStringLiteral("', true, false, ") + insertFlag(selectInserted) + QStringLiteral(");"),
+            false);
+}
+
+void KestovaEditor::InsertCleaned(const QString& html, bool selectInserted) {
+  if (html.isEmpty()) return;
+  // Cleaned in the page when the held script runs, so a press before ready
+  // keeps its place in the queue.
+  ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML(") + kestova::web::HTMLCleaner::FunctionName() +
+                QStringLiteral("('") + EscapeString(html) + QStringLiteral("'), true, false, ") +
+                insertFlag(selectInserted) + QStringLiteral(");"),
             false);
 }
 

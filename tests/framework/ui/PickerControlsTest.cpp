@@ -177,6 +177,21 @@ TEST_F(SearchField, TextChangedFollowsTypingAndCode) {
   EXPECT_EQ(edit->placeholderText(), "Search");
 }
 
+TEST_F(SearchField, ReturnRaisesPressedOnceAfterRecordingEmptyTextIncluded) {
+  auto* field = NewWindow()->AddNew<DesktopSearchField>();
+  auto* edit = field->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  field->AllowRecentItems(true);
+  QStringList pressed;
+  field->Pressed = [&] { pressed << field->Text() + QLatin1Char('/') + field->RecentItems().value(0); };
+  field->Text(QStringLiteral("abc"));
+  EXPECT_TRUE(pressed.isEmpty()) << "typing submits nothing";
+  uitest::Key(edit, Qt::Key_Return, QStringLiteral("\r"));
+  field->Text(QString());
+  uitest::Key(edit, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(pressed, (QStringList{"abc/abc", "/abc"}));
+}
+
 TEST_F(SearchField, ReturnRecordsRecentSearchesNewestFirstWithinTheLimit) {
   auto* field = NewWindow()->AddNew<DesktopSearchField>();
   auto* edit = field->findChild<QLineEdit*>();

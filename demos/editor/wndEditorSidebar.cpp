@@ -1,0 +1,258 @@
+// The sidebar's handlers: "Basics" (properties, alert, padding, locale,
+// state, find and replace), "Editing" (history, clipboard and selection
+// actions, inserts) and "Selection Format". Each acts on the editor when
+// the user works its control; nothing is read back from the editor.
+
+#include "app/shell/AppSettings.h"
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/separator/KestovaSeparator.h"
+#include "demos/editor/wndEditor.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
+#include "framework/values/Text.h"
+#include "framework/core/Variant.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopSearchField.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopTextField.h"
+#include "webcontrols/editor/KestovaEditorAlert.h"
+#include "webcontrols/editor/KestovaEditorFonts.h"
+#include "webcontrols/editor/KestovaEditorFormat.h"
+#include "webcontrols/editor/KestovaEditorHistory.h"
+#include "webcontrols/editor/KestovaEditorSelection.h"
+#include "webcontrols/editor/KestovaEditorState.h"
+#include "webcontrols/editor/KestovaEditorToolbar.h"
+
+#include <QHash>
+#include <functional>
+
+namespace {
+// The separators' line: opaque 0083FF.
+constexpr int kLineRed = 0, kLineGreen = 131, kLineBlue = 255;
+
+template <typename T>
+T& named(const wndEditor& window, const QString& name) {
+  auto* found = dynamic_cast<T*>(window.ControlNamed(name));
+  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + name);
+  return *found;
+}
+}  // namespace
+
+void wndEditor::attachSidebarHandlers(fw::DesktopUIControl* c) {
+  using Button = void (wndEditor::*)(fw::DesktopButton&);
+  using Box = void (wndEditor::*)(fw::DesktopCheckBox&);
+  static const QHash<QString, Button> buttons{
+      {"alertShow", &wndEditor::alertShow_Pressed},
+      {"alertHide", &wndEditor::alertHide_Pressed},
+      {"paddingSet", &wndEditor::paddingSet_Pressed},
+      {"localeSet", &wndEditor::localeSet_Pressed},
+      {"stateReset", &wndEditor::stateReset_Pressed},
+      {"historyUndo", &wndEditor::historyUndo_Pressed},
+      {"historyRedo", &wndEditor::historyRedo_Pressed},
+      {"historyReset", &wndEditor::historyReset_Pressed},
+      {"actionsCopy", &wndEditor::actionsCopy_Pressed},
+      {"actionsPaste", &wndEditor::actionsPaste_Pressed},
+      {"actionsCut", &wndEditor::actionsCut_Pressed},
+      {"actionsDelete", &wndEditor::actionsDelete_Pressed},
+      {"actionsSelectAll", &wndEditor::actionsSelectAll_Pressed},
+      {"actionsDeselectAll", &wndEditor::actionsDeselectAll_Pressed},
+      {"insertLink", &wndEditor::insertLink_Pressed},
+      {"insertImage", &wndEditor::insertImage_Pressed},
+      {"insertAudio", &wndEditor::insertAudio_Pressed},
+      {"insertVideo", &wndEditor::insertVideo_Pressed},
+      {"insertHR", &wndEditor::insertHR_Pressed},
+      {"insertHTML", &wndEditor::insertHTML_Pressed},
+      {"insertTable", &wndEditor::insertTable_Pressed},
+      {"formatSet", &wndEditor::formatSet_Pressed},
+      {"buttonFindReset", &wndEditor::buttonFindReset_Pressed},
+      {"buttonFindPrevious", &wndEditor::buttonFindPrevious_Pressed},
+      {"buttonFindNext", &wndEditor::buttonFindNext_Pressed},
+      {"buttonReplace", &wndEditor::buttonReplace_Pressed},
+  };
+  static const QHash<QString, Box> boxes{
+      {"basicsEnabled", &wndEditor::basicsEnabled_ValueChanged},
+      {"basicsReadOnly", &wndEditor::basicsReadOnly_ValueChanged},
+      {"basicsVisible", &wndEditor::basicsVisible_ValueChanged},
+      {"basicsToolbarVisible", &wndEditor::basicsToolbarVisible_ValueChanged},
+      {"basicsRTL", &wndEditor::basicsRTL_ValueChanged},
+      {"stateDirty", &wndEditor::stateDirty_ValueChanged},
+  };
+  const QString name = c->Name();
+  // Each handler finds its control by name when it runs: no pointer is kept.
+  if (auto b = buttons.find(name); b != buttons.end()) {
+    const Button handler = b.value();
+    static_cast<fw::DesktopButton*>(c)->Pressed = [this, handler, name] {
+      (this->*handler)(named<fw::DesktopButton>(*this, name));
+    };
+  } else if (auto x = boxes.find(name); x != boxes.end()) {
+    const Box handler = x.value();
+    static_cast<fw::DesktopCheckBox*>(c)->ValueChanged = [this, handler, name] {
+      (this->*handler)(named<fw::DesktopCheckBox>(*this, name));
+    };
+  } else if (name.startsWith(QLatin1String("decoLine"))) {
+    c->Opening = [this, name] { decoLine_Opening(named<KestovaSeparator>(*this, name)); };
+  } else if (name == QLatin1String("formatFaceMenu")) {
+    c->Opening = [this] { formatFaceMenu_Opening(*formatFaceMenu()); };
+  } else if (name == QLatin1String("fieldFind")) {
+    static_cast<fw::DesktopSearchField*>(c)->Pressed = [this] { fieldFind_Pressed(*fieldFind()); };
+  }
+}
+
+// ---- Basics -----------------------------------------------------------------
+
+void wndEditor::basicsEnabled_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->Enabled(box.Value()); }
+
+void wndEditor::basicsReadOnly_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->ReadOnly(box.Value()); }
+
+void wndEditor::basicsVisible_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->Visible(box.Value()); }
+
+void wndEditor::basicsToolbarVisible_ValueChanged(fw::DesktopCheckBox& box) {
+  editorDemo()->Toolbar()->Visible(box.Value());
+}
+
+void wndEditor::basicsRTL_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->RTL(box.Value()); }
+
+void wndEditor::alertShow_Pressed(fw::DesktopButton&) { editorDemo()->Alert()->Show(alertText()->Text()); }
+
+void wndEditor::alertHide_Pressed(fw::DesktopButton&) { editorDemo()->Alert()->Hide(); }
+
+void wndEditor::paddingSet_Pressed(fw::DesktopButton&) {
+  // Read as the framework reads numbers from text ("12px" is 12, no number
+  // 0), a number beyond the integer range as its nearest bound.
+  editorDemo()->Padding(fw::TruncToInt64(fw::Val(paddingValue()->Text())));
+}
+
+void wndEditor::localeSet_Pressed(fw::DesktopButton&) {
+  // The menu's rows are in the order of the editor's languages.
+  editorDemo()->Locale(KestovaEditor::Languages(localeMenu()->SelectedRowIndex()));
+}
+
+// "Dirty" only shows; it stays disabled.
+void wndEditor::stateDirty_ValueChanged(fw::DesktopCheckBox&) {}
+
+void wndEditor::stateReset_Pressed(fw::DesktopButton&) { editorDemo()->State()->Reset(); }
+
+void wndEditor::decoLine_Opening(KestovaSeparator& separator) {
+  // Straight into the list: the first paint draws it.
+  separator.Colors.push_back(fw::Color::RGB(kLineRed, kLineGreen, kLineBlue));
+}
+
+// ---- Editing ----------------------------------------------------------------
+
+void wndEditor::historyUndo_Pressed(fw::DesktopButton&) { editorDemo()->History()->Undo(); }
+
+void wndEditor::historyRedo_Pressed(fw::DesktopButton&) { editorDemo()->History()->Redo(); }
+
+void wndEditor::historyReset_Pressed(fw::DesktopButton&) {
+  editorDemo()->History()->Reset();
+  // The page reports no change for a reset of its history, so the
+  // controls are brought up to date here (nothing is logged).
+  showHistoryState();
+}
+
+void wndEditor::actionsCopy_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Copy(); }
+
+void wndEditor::actionsPaste_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Paste(); }
+
+void wndEditor::actionsCut_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Cut(); }
+
+void wndEditor::actionsDelete_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Delete(); }
+
+void wndEditor::actionsSelectAll_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->SelectAll(); }
+
+void wndEditor::actionsDeselectAll_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->DeselectAll(); }
+
+void wndEditor::insertLink_Pressed(fw::DesktopButton&) {
+  editorDemo()->InsertLink(AppSettings::SiteAddress(), QStringLiteral("KestovaSuite"), true, QString());
+}
+
+void wndEditor::insertImage_Pressed(fw::DesktopButton&) {
+  editorDemo()->InsertImage(AppSettings::SiteIconAddress(), QStringLiteral("KestovaSuite Logo"), -1, -1, nullptr);
+}
+
+void wndEditor::insertAudio_Pressed(fw::DesktopButton&) {
+  editorDemo()->InsertAudio(AppSettings::SampleAudioAddress());
+}
+
+void wndEditor::insertVideo_Pressed(fw::DesktopButton&) {
+  editorDemo()->InsertVideo(AppSettings::SampleVideoAddress());
+}
+
+void wndEditor::insertHR_Pressed(fw::DesktopButton&) {
+  editorDemo()->InsertHorizontalRule(KestovaEditor::HorizontalRuleStyles(2));
+}
+
+void wndEditor::insertTable_Pressed(fw::DesktopButton&) { editorDemo()->InsertTable(2, 2, true); }
+
+void wndEditor::insertHTML_Pressed(fw::DesktopButton&) {
+  const QString html = insertHTMLText()->Text();
+  if (html.isEmpty()) return;
+  // Typed mark-up stays mark-up, but the page's cleaner takes out what
+  // would run beside the bridge (scripts, on... attributes).
+  editorDemo()->InsertCleaned(html, false);
+}
+
+// ---- Selection Format -------------------------------------------------------
+
+void wndEditor::formatSet_Pressed(fw::DesktopButton&) {
+  // Every value goes to its setter; the style setters skip what already
+  // matches the selection.
+  const fw::Ref<KestovaEditorFormat> format = editorDemo()->Selection()->Format();
+  format->Alignment(KestovaEditorFormat::Alignments(formatAlignMenu()->SelectedRowIndex()));
+  format->Block(KestovaEditorFormat::Blocks(formatBlockMenu()->SelectedRowIndex()));
+  format->Bold(formatBold()->Value());
+  format->Italic(formatItalic()->Value());
+  format->Underline(formatUnderline()->Value());
+  format->Strikethrough(formatStrike()->Value());
+  format->Subscript(formatSubscript()->Value());
+  format->Superscript(formatSuperscript()->Value());
+  format->FontFace(formatFaceMenu()->SelectedRowValue());
+  format->FontSize(fw::Variant(formatSizeMenu()->SelectedRowValue()).IntegerValue());
+  format->FontColor(formatColorField()->ColorValue());
+  format->HighlightColor(formatHighlightField()->ColorValue());
+}
+
+void wndEditor::formatFaceMenu_Opening(fw::DesktopPopupMenu& menu) {
+  KestovaEditorFonts* fonts = editorDemo()->Fonts();
+  for (int64_t i = 0; i <= fonts->LastIndex(); ++i) menu.AddRow(fonts->Item(i));
+}
+
+// ---- Find and replace -------------------------------------------------------
+
+void wndEditor::fieldFind_Pressed(fw::DesktopSearchField& field) {
+  const bool found = editorDemo()->Selection()->Find(field.Text(), false, false);
+  buttonFindNext()->Enabled(found);
+  buttonFindPrevious()->Enabled(found);
+  buttonReplace()->Enabled(found);
+}
+
+void wndEditor::buttonFindReset_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->FindReset(); }
+
+void wndEditor::buttonFindPrevious_Pressed(fw::DesktopButton& button) {
+  if (editorDemo()->Selection()->FindPrevious()) {
+    buttonReplace()->Enabled(true);
+  } else {
+    button.Enabled(false);
+    buttonReplace()->Enabled(false);
+  }
+}
+
+void wndEditor::buttonFindNext_Pressed(fw::DesktopButton& button) {
+  if (editorDemo()->Selection()->FindNext()) {
+    buttonReplace()->Enabled(true);
+  } else {
+    button.Enabled(false);
+    buttonReplace()->Enabled(false);
+  }
+}
+
+void wndEditor::buttonReplace_Pressed(fw::DesktopButton&) {
+  // As the selection's Replace, but the replacement is mark-up: a bold tag
+  // inserts bold. It goes through the page's cleaner like any typed HTML.
+  const QString text = fieldReplace()->Text();
+  const fw::Ref<KestovaEditorSelection> selection = editorDemo()->Selection();
+  if (text.isEmpty() || !selection->FindActive() || selection->Text().isEmpty()) return;
+  editorDemo()->InsertCleaned(text, false);
+}
