@@ -79,29 +79,6 @@ double keystroke(KestovaEditor& editor, const std::function<bool()>& done) {
   return timer.nsecsElapsed() * 1e-9;
 }
 
-// Proportional set size in kB of a process and, recursively, its children.
-double treeKilobytes(const QString& pid) {
-  double total = 0;
-  QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-  if (rollup.open(QIODevice::ReadOnly)) {
-    static const QRegularExpression pss(QStringLiteral("^Pss:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const auto m = pss.match(QString::fromLatin1(rollup.readAll()));
-    if (m.hasMatch()) total += m.captured(1).toDouble();
-  }
-  const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  for (const QString& task : tasks) {
-    QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(pid, task));
-    if (!children.open(QIODevice::ReadOnly)) continue;
-    for (const QString& child : QString::fromLatin1(children.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      total += treeKilobytes(child);
-  }
-  return total;
-}
-
-double memoryNow() {
-  WaitUntil([] { return false; }, 500);
-  return treeKilobytes(QString::number(QCoreApplication::applicationPid()));
-}
 
 }  // namespace
 
@@ -150,9 +127,9 @@ static void BM_EditorWindowPreviewMemory(benchmark::State& state) {
       main->SelectedPanelIndex(0);
     };
     preview();
-    const double one = memoryNow();
+    const double one = kestova::bench::MemoryNowKilobytes(500);
     for (int i = 1; i < 50; ++i) preview();
-    const double fifty = memoryNow();
+    const double fifty = kestova::bench::MemoryNowKilobytes(500);
     ratios.push_back(fifty / one);
     state.counters["one_MB"] = one / 1024;
     state.counters["fifty_MB"] = fifty / 1024;

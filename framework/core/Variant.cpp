@@ -1,6 +1,7 @@
 #include "framework/core/Variant.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 
 #include <QLocale>
 
@@ -66,8 +67,8 @@ int64_t Variant::IntegerValue() const {
     case Types::Nil: return 0;
     case Types::Boolean: return std::get<bool>(v_) ? 1 : 0;
     case Types::Integer: return std::get<int64_t>(v_);
-    case Types::Double: return int64_t(std::get<double>(v_));
-    case Types::String: return int64_t(leadingNumber(std::get<QString>(v_)));
+    case Types::Double: return TruncToInt64(std::get<double>(v_));
+    case Types::String: return TruncToInt64(leadingNumber(std::get<QString>(v_)));
     case Types::Color: return int64_t(std::get<Color>(v_).ToWord());
     case Types::Object: mismatch("Integer");
   }

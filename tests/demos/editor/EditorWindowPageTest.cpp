@@ -10,6 +10,7 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/Printing.h"
 #include "tests/demos/editor/EditorWindowSupport.h"
+#include "tests/support/Wait.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -24,17 +25,9 @@ using editorwindowtest::EditorWindow;
 using editorwindowtest::LogRows;
 using editorwindowtest::Peek;
 
-namespace {
+using kestova::test::WaitFor;
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+namespace {
 
 QString fileText(const fw::Ref<fw::FolderItem>& file) {
   if (!file) return {};
@@ -49,12 +42,12 @@ class EditorWindowPage : public EditorWindow {
     EditorWindow::SetUp();
     if (HasFatalFailure()) return;
     editor->ControlReady = [this] { ready = true; };
-    ASSERT_TRUE(waitFor([this] { return ready; }, 60000));
+    ASSERT_TRUE(WaitFor([this] { return ready; }, 60000));
     // Past the page's first resize timer (500 ms), which rebuilds the editing area.
     eval(
         QStringLiteral("window.kestovaSettled = false;"
                        "setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
-    ASSERT_TRUE(waitFor([this] { return eval(QStringLiteral("window.kestovaSettled;")).BooleanValue(); }));
+    ASSERT_TRUE(WaitFor([this] { return eval(QStringLiteral("window.kestovaSettled;")).BooleanValue(); }));
     previousPrinter_ = fw::PrinterSetup::DialogAnswerer().Replace([this] {
       ++printAnswers;
       printed = dir.filePath(QStringLiteral("printed-%1.pdf").arg(printAnswers));
@@ -109,14 +102,14 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
                 .IntegerValue(),
             3);
   // The window's picture, viewed.
-  waitFor([] { return false; }, 1500);
+  WaitFor([] { return false; }, 1500);
   for (double scale : {1.0, 2.0}) {
     const QImage picture = demotest::RenderWindow(w, scale);
     EXPECT_FALSE(picture.isNull());
     picture.save(QStringLiteral("%1/editor-window-at-%2.png").arg(QDir::tempPath()).arg(scale));
   }
   // The web font stays offline: its sheet's request was blocked.
-  EXPECT_TRUE(waitFor([this] { return blocked.join(' ').contains(QStringLiteral("css2?family=Ephesis")); }, 10000))
+  EXPECT_TRUE(WaitFor([this] { return blocked.join(' ').contains(QStringLiteral("css2?family=Ephesis")); }, 10000))
       << blocked.join(' ').toStdString();
 
   // "Preview": the content with inline styles and no toolbar.
@@ -134,7 +127,7 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
   // An edit, then "Preview" again shows it; "Edit" leaves the preview alone.
   w->main()->SelectedPanelIndex(0);
   editor->HTML(QStringLiteral("<p>Second draft</p><img src=\"x\" onerror=\"document.title='ran'\">"));
-  ASSERT_TRUE(waitFor([this] { return editor->HTML().contains(QStringLiteral("Second draft")); }));
+  ASSERT_TRUE(WaitFor([this] { return editor->HTML().contains(QStringLiteral("Second draft")); }));
   const QString before = w->previewViewer()->PageFile()->NativePath();
   w->main()->SelectedPanelIndex(1);
   pageFiles << w->previewViewer()->PageFile()->NativePath();
@@ -150,15 +143,15 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
   w->previewViewer()->DocumentComplete = [&loaded](const QString&) { loaded = true; };
   w->main()->SelectedPanelIndex(1);
   pageFiles << w->previewViewer()->PageFile()->NativePath();
-  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
-  waitFor([] { return false; }, 500);
+  ASSERT_TRUE(WaitFor([&loaded] { return loaded; }));
+  WaitFor([] { return false; }, 500);
   EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(',').toStdString();
   // Whatever the editor keeps of such mark-up, the preview page runs none.
   loaded = false;
   w->previewViewer()->LoadPage(QStringLiteral("<title>kept</title><img src=\"x\" onerror=\"document.title='ran'\">"));
   pageFiles << w->previewViewer()->PageFile()->NativePath();
-  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
-  waitFor([] { return false; }, 500);
+  ASSERT_TRUE(WaitFor([&loaded] { return loaded; }));
+  WaitFor([] { return false; }, 500);
   EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(',').toStdString();
   EXPECT_TRUE(titles.contains(QStringLiteral("kept"))) << titles.join(',').toStdString();
   w->main()->SelectedPanelIndex(0);
@@ -167,14 +160,14 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
   pageFiles << w->previewViewer()->PageFile()->NativePath();
 
   // The Edit menu on either viewer runs its action and answers not handled.
-  ASSERT_TRUE(waitFor([&loaded] { return loaded; }));
+  ASSERT_TRUE(WaitFor([&loaded] { return loaded; }));
   w->Focus(w->previewViewer());
-  ASSERT_TRUE(waitFor([this] { return w->Focus() == w->previewViewer(); }, 5000));
+  ASSERT_TRUE(WaitFor([this] { return w->Focus() == w->previewViewer(); }, 5000));
   QGuiApplication::clipboard()->clear();
   EXPECT_FALSE(menu(w->previewViewer(), "EditSelectAll"));
   EXPECT_FALSE(menu(w->previewViewer(), "EditCopy"));
   EXPECT_TRUE(
-      waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000));
+      WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000));
   EXPECT_FALSE(w->previewViewer()->HandleMenuCommand(QStringLiteral("EditCopy")));
 
   // "Print" asks the print dialog for the preview page.
@@ -182,28 +175,28 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
   w->previewViewer()->PrintComplete = [&previewPrinted] { previewPrinted = true; };
   w->previewPrint()->Press();
   EXPECT_EQ(printAnswers, 1);
-  EXPECT_TRUE(waitFor([&previewPrinted] { return previewPrinted; }, 90000));
+  EXPECT_TRUE(WaitFor([&previewPrinted] { return previewPrinted; }, 90000));
   EXPECT_GT(QFileInfo(printed).size(), 0);
 
   w->main()->SelectedPanelIndex(0);
   w->Focus(editor);
-  ASSERT_TRUE(waitFor([this] { return w->Focus() == editor.data(); }, 5000));
+  ASSERT_TRUE(WaitFor([this] { return w->Focus() == editor.data(); }, 5000));
   // As a user's click would: the caret in the editing area.
   eval(QStringLiteral("document.querySelector('.sun-editor-editable').focus(); true;"));
   QGuiApplication::clipboard()->clear();
   EXPECT_FALSE(menu(editor, "EditSelectAll"));
-  EXPECT_TRUE(waitFor(
+  EXPECT_TRUE(WaitFor(
       [this] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
   EXPECT_FALSE(menu(editor, "EditCopy"));
   EXPECT_TRUE(
-      waitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000))
+      WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000))
       << QGuiApplication::clipboard()->text().left(200).toStdString();
   EXPECT_FALSE(editor->HandleMenuCommand(QStringLiteral("EditCopy")));  // the viewer's own answer
 
   // Five page loads (four previews) and closing: no preview file is left.
   EXPECT_EQ(pageFiles.size(), 5);
   w->Close();
-  waitFor([] { return false; }, 300);
+  WaitFor([] { return false; }, 300);
   for (const QString& file : pageFiles) EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
 }
 
@@ -222,16 +215,16 @@ TEST_F(EditorWindowPage, TheLogFromThePage) {
   key(R"({"key": "f", "keyCode": 70, "ctrlKey": true, "altKey": true})");
   key(R"({"key": "f", "keyCode": 70, "metaKey": true})");
   key(R"({"key": "f", "keyCode": 70, "ctrlKey": true})");
-  ASSERT_TRUE(waitFor([this] { return rowsNamed(QStringLiteral("ShortcutPressed")) >= 2; }));
+  ASSERT_TRUE(WaitFor([this] { return rowsNamed(QStringLiteral("ShortcutPressed")) >= 2; }));
   EXPECT_EQ(rowsNamed(QStringLiteral("ShortcutPressed")), 2);
   EXPECT_EQ(latest(QStringLiteral("ShortcutPressed")), "Ctrl+F");
 
   // The code view and back.
   editor->View(KestovaEditor::Views::Code);
-  ASSERT_TRUE(waitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 1; }));
+  ASSERT_TRUE(WaitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 1; }));
   EXPECT_EQ(latest(QStringLiteral("ViewChanged")), "Code");
   editor->View(KestovaEditor::Views::WYSIWYG);
-  ASSERT_TRUE(waitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 2; }));
+  ASSERT_TRUE(WaitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 2; }));
   EXPECT_EQ(latest(QStringLiteral("ViewChanged")), "WYSIWYG");
 
   // "Two" in the placeholders menu.
@@ -264,7 +257,7 @@ TEST_F(EditorWindowPage, TheLogFromThePage) {
   Peek::Message(*editor, QStringLiteral("customButtonAction"), QStringLiteral("[\"%1\"]").arg(save->Item(1)->ID()));
   EXPECT_EQ(w->main()->SelectedPanelIndex(), 0);
   EXPECT_EQ(LogRows(*w->events()).value(0), "CustomButtonPressed | Print");
-  ASSERT_TRUE(waitFor([this] { return !Peek::Printing(*editor); }, 90000));
+  ASSERT_TRUE(WaitFor([this] { return !Peek::Printing(*editor); }, 90000));
   EXPECT_EQ(printAnswers, 1);
   EXPECT_GT(QFileInfo(printed).size(), 0);
 }

@@ -16,6 +16,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/io/DatabaseRow.h"
 #include "tests/demos/editor/EditorWindowSupport.h"
+#include "tests/support/Wait.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -26,17 +27,9 @@ using editorwindowtest::EditorWindow;
 using editorwindowtest::LogRows;
 using editorwindowtest::Peek;
 
-namespace {
+using kestova::test::WaitFor;
 
-bool settles(const std::function<bool()>& done, int milliseconds = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+namespace {
 
 QRect bounds(const fw::DesktopUIControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); }
 
@@ -382,9 +375,9 @@ TEST_F(EditorWindow, MenusShortcutsViewsFocusAndSavesAreLoggedSelectionAndReadyA
 
 TEST_F(EditorWindow, FocusInAndOutOfTheEditorIsLoggedNewestOnTop) {
   w->Focus(editor);
-  ASSERT_TRUE(settles([this] { return w->Focus() == editor.data(); }));
+  ASSERT_TRUE(WaitFor([this] { return w->Focus() == editor.data(); }));
   w->Focus(w->alertText());
-  ASSERT_TRUE(settles([this] { return w->Focus() == w->alertText(); }));
+  ASSERT_TRUE(WaitFor([this] { return w->Focus() == w->alertText(); }));
   EXPECT_EQ(LogRows(*w->events()), (QStringList{"FocusLost | ", "FocusReceived | "}));
   EXPECT_FALSE(w->events()->AllowFocus());
 }

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace fw;
 
 // ---------------------------------------------------------------- Color
@@ -80,6 +83,10 @@ TEST(Variant, ConversionsFollowTheFrameworkRules) {
   EXPECT_EQ(Variant(true).ToString(), "True");
   EXPECT_EQ(Variant(2.5).ToString(), "2.5");
   EXPECT_EQ(Variant("12abc").IntegerValue(), 12);
+  // Out of range saturates, as every conversion to an integer does.
+  EXPECT_EQ(Variant(1e30).IntegerValue(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Variant("-1e30").IntegerValue(), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Variant(std::nan("")).IntegerValue(), 0);
   EXPECT_DOUBLE_EQ(Variant(" 3.5e2x").DoubleValue(), 350.0);
   EXPECT_EQ(Variant(Color::RGB(1, 2, 3)).ColorValue(), Color::RGB(1, 2, 3));
   EXPECT_THROW(Variant(New<Dictionary>()).ToString(), TypeMismatchException);
