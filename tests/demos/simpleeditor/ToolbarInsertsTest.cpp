@@ -215,6 +215,24 @@ TEST_F(ToolbarInserts, ImageRequestSizesAndAddresses) {
   }
   EXPECT_EQ(shown.count(QStringLiteral("Insert Image")), 3);
   EXPECT_EQ(LogRows().first(), QStringLiteral("Toolbar_ImageClick|"));
+
+  // A browsed picture fills the fields, but its file address is not a web
+  // address: nothing is inserted.
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("local.png"));
+  QImage(64, 48, QImage::Format_ARGB32).save(png);
+  auto previous = fw::OpenDialog::SetAnswerer([&](const fw::OpenDialog&) { return fw::New<fw::FolderItem>(png); });
+  answer = [](fw::DesktopWindow& d) {
+    field<fw::DesktopButton>(d, "btnBrowse")->Press();
+    EXPECT_EQ(field<fw::DesktopTextField>(d, "fldWidth")->Text(), QStringLiteral("64"));
+    ok(d);
+  };
+  clock.Advance(10'000.0);
+  Take();
+  message("imageClick");
+  fw::OpenDialog::SetAnswerer(std::move(previous));
+  EXPECT_FALSE(sent().contains(QStringLiteral("local.png")));
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ToolbarInserts, LinkRequestProposalsAndRemove) {
@@ -282,6 +300,10 @@ TEST_F(Dialogs, LinkDialogLayoutAndOutcomes) {
     EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), QRect(73, 20, 242, 22));
     EXPECT_EQ(field<fw::DesktopLabel>(win, "lblText")->Top(), 20);
     EXPECT_EQ(field<fw::DesktopLabel>(win, "lblURL")->Top(), 54);
+    // The window's focus widget, whether or not the window is active.
+    QWidget* focus = win.focusWidget();
+    EXPECT_TRUE(focus && (focus == f || f->isAncestorOf(focus)));
+    EXPECT_EQ(field<fw::DesktopLabel>(win, "lblURL")->Left(), 20);
     auto* okButton = field<fw::DesktopButton>(win, "btnOK");
     EXPECT_EQ(QPoint(okButton->Left(), okButton->Top()), QPoint(235, 86));
     EXPECT_TRUE(okButton->Default());
