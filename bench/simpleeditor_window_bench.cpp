@@ -9,6 +9,9 @@
 // BM_SimpleEditorKeystrokeRatio: one typed character in the ready window
 //   until its two log rows are written (the handlers read the page's HTML),
 //   against the same character in the bare editor until its TextChanged.
+// BM_SimpleEditorToolbarButtonsRatio: 100 "+ Toolbar Button" presses then
+//   100 "- Toolbar Button" presses until the page has run every script,
+//   against 10 and 10 in the same window (one script per press: about 10x).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -16,6 +19,7 @@
 #include "demos/simpleeditor/windowSimpleEditor.h"
 #include "framework/io/DatabaseRow.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
 #include <QElapsedTimer>
@@ -119,3 +123,32 @@ static void BM_SimpleEditorKeystrokeRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_SimpleEditorKeystrokeRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// Presses "+" then "-" count times each and waits until the page has run
+// every script sent (a synchronous query queues behind them).
+double addAndRemove(windowSimpleEditor& w, int count) {
+  fw::DesktopButton* add = w.control<fw::DesktopButton>(QStringLiteral("btnAddButton"));
+  fw::DesktopButton* remove = w.control<fw::DesktopButton>(QStringLiteral("btnRemButton"));
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < count; ++i) add->Press();
+  for (int i = 0; i < count; ++i) remove->Press();
+  w.kwhMain()->ExecuteJavaScriptSyncValue(QStringLiteral("$('#ql_custom button').length;"), 60000);
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+}  // namespace
+
+static void BM_SimpleEditorToolbarButtonsRatio(benchmark::State& state) {
+  std::vector<double> ratios;
+  ReadyWindow w;
+  for (auto _ : state) {
+    const double many = addAndRemove(*w.window, 100);
+    const double few = addAndRemove(*w.window, 10);
+    ratios.push_back(many / few);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SimpleEditorToolbarButtonsRatio)->Unit(benchmark::kMillisecond)->Iterations(3);

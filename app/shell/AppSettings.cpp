@@ -140,6 +140,14 @@ QString QuillProjectAddress() {
   return address.isEmpty() ? QStringLiteral("https://quilljs.com/") : address;
 }
 
+QString SimpleEditorAudioAddress() {
+  const QString address = setting("KESTOVA_SIMPLE_EDITOR_AUDIO_ADDRESS", QStringLiteral("simpleEditorAudioAddress"));
+  return address.isEmpty() ? QStringLiteral("http://www.soundjay.com/button/beep-07.mp3") : address;
+}
 
+QString SimpleEditorVideoAddress() {
+  const QString address = setting("KESTOVA_SIMPLE_EDITOR_VIDEO_ADDRESS", QStringLiteral("simpleEditorVideoAddress"));
+  return address.isEmpty() ? QStringLiteral("https://www.youtube.com/embed/dQw4w9WgXcQ") : address;
+}
 
 }  // namespace AppSettings

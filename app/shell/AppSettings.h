@@ -85,6 +85,8 @@ QString WebFontStyleAddress();
 QString WebFontFileAddress();
 QString SimpleEditorLogoAddress();
 QString QuillProjectAddress();
+QString SimpleEditorAudioAddress();
+QString SimpleEditorVideoAddress();
 
 // ---- Site and credit pages (the main window and the demonstrations) ----
 QString SiteAddress();

@@ -144,6 +144,7 @@ template fw::DesktopCheckBox* windowSimpleEditor::control<fw::DesktopCheckBox>(c
 template fw::DesktopUIControl* windowSimpleEditor::control<fw::DesktopUIControl>(const QString&) const;
 template fw::DesktopLabel* windowSimpleEditor::control<fw::DesktopLabel>(const QString&) const;
 template fw::DesktopGroupBox* windowSimpleEditor::control<fw::DesktopGroupBox>(const QString&) const;
+template fw::DesktopTextArea* windowSimpleEditor::control<fw::DesktopTextArea>(const QString&) const;
 
 fw::DesktopListBox* windowSimpleEditor::lstEvents() const {
   return control<fw::DesktopListBox>(QStringLiteral("lstEvents"));
@@ -350,6 +351,22 @@ void windowSimpleEditor::createControls() {
   loaderShow->Pressed = [this] { btnLoaderShow_Pressed(); };
   loaderHide->Pressed = [this] { btnLoaderHide_Pressed(); };
   preview->Pressed = [this] { btnPreview_Pressed(); };
+  const std::pair<const char*, void (windowSimpleEditor::*)()> commands[] = {
+      {"btnToggleToolbar", &windowSimpleEditor::btnToggleToolbar_Pressed},
+      {"btnHideButtons", &windowSimpleEditor::btnHideButtons_Pressed},
+      {"btnAddButton", &windowSimpleEditor::btnAddButton_Pressed},
+      {"btnRemButton", &windowSimpleEditor::btnRemButton_Pressed},
+      {"btnInsertHR", &windowSimpleEditor::btnInsertHR_Pressed},
+      {"btnInsertAudio", &windowSimpleEditor::btnInsertAudio_Pressed},
+      {"btnInsertVideo", &windowSimpleEditor::btnInsertVideo_Pressed},
+      {"btnInsertImage", &windowSimpleEditor::btnInsertImage_Pressed},
+      {"btnInsertLink", &windowSimpleEditor::btnInsertLink_Pressed},
+      {"btnInsertDelta", &windowSimpleEditor::btnInsertDelta_Pressed},
+      {"btnInsertHTML", &windowSimpleEditor::btnInsertHTML_Pressed},
+      {"btnInsertHTMLTextArea", &windowSimpleEditor::btnInsertHTMLTextArea_Pressed},
+  };
+  for (const auto& [name, handler] : commands)
+    control<fw::DesktopButton>(QString::fromLatin1(name))->Pressed = [this, handler] { (this->*handler)(); };
 }
 
 // ---- Log and activation ----------------------------------------------------------------

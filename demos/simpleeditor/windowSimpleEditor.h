@@ -67,6 +67,10 @@ class windowSimpleEditor : public windowProductDemo {
 
   // The web-font mark-up the editor puts into its page's head.
   static QString FontsImportMarkup();
+  // What the toolbar and insert commands hand the editor.
+  static QString ToolbarButtonIcon();
+  static QString DeltaText();
+  static QString PresetHTML();
 
  protected:
   void kwhMain_FocusReceived();
@@ -98,6 +102,26 @@ class windowSimpleEditor : public windowProductDemo {
   void btnLoaderShow_Pressed();
   void btnLoaderHide_Pressed();
   void btnPreview_Pressed();
+
+  void btnToggleToolbar_Pressed();
+  void btnHideButtons_Pressed();
+  void btnAddButton_Pressed();
+  void btnRemButton_Pressed();
+  void btnInsertHR_Pressed();
+  void btnInsertAudio_Pressed();
+  void btnInsertVideo_Pressed();
+  void btnInsertImage_Pressed();
+  void btnInsertLink_Pressed();
+  void btnInsertDelta_Pressed();
+  void btnInsertHTML_Pressed();
+  void btnInsertHTMLTextArea_Pressed();
+  void kwhMain_Toolbar_ColorClick(KestovaSimpleEditor* sender);
+  void kwhMain_Toolbar_BackgroundClick(KestovaSimpleEditor* sender);
+  void kwhMain_Toolbar_ImageClick(KestovaSimpleEditor* sender);
+  void kwhMain_Toolbar_LinkClick(KestovaSimpleEditor* sender, bool hasMedia);
+  void kwhMain_Toolbar_VideoClick(KestovaSimpleEditor* sender);
+  void kwhMain_Toolbar_InsertTableClick();
+  void kwhMain_Toolbar_ButtonClick(const QString& buttonID);
 
  private:
   void createControls();

@@ -53,6 +53,13 @@ void windowSimpleEditor::createEditor() {
     kwhMain_FontsInitialize(fonts, lineHeights);
   };
   editor->FontsImport = [this] { return kwhMain_FontsImport(); };
+  editor->Toolbar_ColorClick = [this, editor] { kwhMain_Toolbar_ColorClick(editor); };
+  editor->Toolbar_BackgroundClick = [this, editor] { kwhMain_Toolbar_BackgroundClick(editor); };
+  editor->Toolbar_ImageClick = [this, editor] { kwhMain_Toolbar_ImageClick(editor); };
+  editor->Toolbar_LinkClick = [this, editor](bool hasMedia) { kwhMain_Toolbar_LinkClick(editor, hasMedia); };
+  editor->Toolbar_VideoClick = [this, editor] { kwhMain_Toolbar_VideoClick(editor); };
+  editor->Toolbar_InsertTableClick = [this] { kwhMain_Toolbar_InsertTableClick(); };
+  editor->Toolbar_ButtonClick = [this](const QString& id) { kwhMain_Toolbar_ButtonClick(id); };
 }
 
 void windowSimpleEditor::kwhMain_FocusReceived() { LogMessage(QStringLiteral("GotFocus"), QString()); }

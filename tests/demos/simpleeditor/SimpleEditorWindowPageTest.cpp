@@ -7,6 +7,7 @@
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopTextField.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
 
@@ -101,6 +102,34 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
   settle();
   EXPECT_EQ(text(dressed), QStringLiteral("0"));
   EXPECT_TRUE(text(QStringLiteral("quill.getText();")).contains(QStringLiteral("Round and round the circle goes,")));
+
+  // "Toggle Buttons" hides the seven items on the page and shows them again.
+  const QString boldShown = QStringLiteral("$('.ql-bold').first().css('display');");
+  w->control<fw::DesktopButton>(QStringLiteral("btnHideButtons"))->Press();
+  EXPECT_EQ(text(boldShown), QStringLiteral("none"));
+  w->control<fw::DesktopButton>(QStringLiteral("btnHideButtons"))->Press();
+  EXPECT_NE(text(boldShown), QStringLiteral("none"));
+
+  // A custom button on the page answers its click with its id.
+  w->control<fw::DesktopButton>(QStringLiteral("btnAddButton"))->Press();
+  ASSERT_EQ(text(QStringLiteral("$('#ql_custom button').length.toString();")), QStringLiteral("1"));
+  editor->ExecuteJavaScript(QStringLiteral("$('#ql_custom button').first().click();"));
+  ASSERT_TRUE(waitFor([&] { return !messages.isEmpty(); }, 5000));
+  EXPECT_EQ(messages.last(), QStringLiteral("Clicked button with ID: '") + w->AddedButtons.first() + "'");
+  w->control<fw::DesktopButton>(QStringLiteral("btnRemButton"))->Press();
+  EXPECT_EQ(text(QStringLiteral("$('#ql_custom button').length.toString();")), QStringLiteral("0"));
+
+  // A script address typed into the video dialog embeds nothing that runs.
+  auto previousHook = fw::DesktopWindow::SetModalHook([](fw::DesktopWindow& d) {
+    dynamic_cast<fw::DesktopTextField*>(d.ControlNamed(QStringLiteral("fldURL")))
+        ->Text(QStringLiteral("javascript:alert(1)"));
+    dynamic_cast<fw::DesktopButton*>(d.ControlNamed(QStringLiteral("btnOK")))->Press();
+  });
+  Peek::Message(*editor, QStringLiteral("videoClick"), QStringLiteral("[]"));
+  fw::DesktopWindow::SetModalHook(std::move(previousHook));
+  settle();
+  EXPECT_EQ(text(QStringLiteral("$('.ql-editor iframe[src^=\"javascript\"]').length.toString();")),
+            QStringLiteral("0"));
 }
 
 TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {

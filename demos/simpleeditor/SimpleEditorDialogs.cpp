@@ -1,0 +1,338 @@
+#include "demos/simpleeditor/SimpleEditorDialogs.h"
+
+#include "demos/simpleeditor/windowSimpleEditor.h"
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Dialogs.h"
+#include "framework/ui/Place.h"
+#include "framework/values/Text.h"
+
+#include <QPointer>
+#include <cmath>
+
+using fw::Color;
+using fw::Locks;
+
+namespace {
+
+constexpr Locks kDialogLeftTop = Locks::Left | Locks::Top;
+constexpr Locks kDialogLeftBottom = Locks::Left | Locks::Bottom;
+
+void dialogFrame(fw::DesktopWindow& w, const QString& title, int width, int height) {
+  w.Title(title);
+  w.Width(width);
+  w.Height(height);
+  w.MinimumWidth(64);
+  w.MinimumHeight(64);
+  w.MaximumWidth(32000);
+  w.MaximumHeight(32000);
+  w.HasCloseButton(true);
+  w.HasMinimizeButton(false);
+  w.HasMaximizeButton(false);
+  w.Resizeable(false);
+  w.BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  w.HasBackgroundColor(false);
+}
+
+fw::DesktopTextField* dialogField(const QString& name, int left, int top, int width, Locks locks, int tab) {
+  auto* f = fw::Place(new fw::DesktopTextField, name, left, top, width, 22, locks);
+  f->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  f->TextColor(Color::RGB(0, 0, 0));
+  f->FontName(QStringLiteral("Calibri"));
+  f->FontSize(12);
+  f->HasBorder(true);
+  f->TabIndex(tab);
+  return f;
+}
+
+fw::DesktopButton* dialogButton(const QString& name, const QString& caption, int left, int top, int height, Locks locks,
+                                int tab) {
+  auto* b = fw::Place(new fw::DesktopButton(caption), name, left, top, 80, height, locks);
+  b->TabIndex(tab);
+  return b;
+}
+
+// The leading number of the text, truncated toward zero; Val saturates.
+int64_t dialogWholeNumber(const QString& text) {
+  const double value = std::trunc(fw::Val(text));
+  if (std::isnan(value)) return 0;
+  if (value >= 9.2e18) return INT64_MAX;
+  if (value <= -9.2e18) return INT64_MIN;
+  return int64_t(value);
+}
+
+}  // namespace
+
+// ---- The shared frame -------------------------------------------------------------------
+
+SimpleEditorPromptDialog::SimpleEditorPromptDialog(const QString& title, int width, int height,
+                                                   fw::DesktopWindow* opener)
+    : opener_(opener) {
+  dialogFrame(*this, title, width, height);
+  Type(Types::Floating);
+  DefaultLocation(opener ? Locations::ParentWindow : Locations::MainScreen);
+  KeyDown = [this](const QString& key) {
+    if (key.size() == 1 && key.at(0).unicode() == 27) Close();
+    return false;
+  };
+}
+
+template <typename T>
+T* SimpleEditorPromptDialog::named(const QString& name) const {
+  auto* found = dynamic_cast<T*>(ControlNamed(name));
+  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + name);
+  return found;
+}
+
+fw::DesktopButton* SimpleEditorPromptDialog::btnOK() const { return named<fw::DesktopButton>(QStringLiteral("btnOK")); }
+fw::DesktopButton* SimpleEditorPromptDialog::PushButton1() const {
+  return named<fw::DesktopButton>(QStringLiteral("PushButton1"));
+}
+
+fw::DesktopButton* SimpleEditorPromptDialog::addOK(int left, int top, Locks locks, int tab) {
+  auto* ok = dialogButton(QStringLiteral("btnOK"), QStringLiteral("OK"), left, top, 22, locks, tab);
+  ok->Default(true);
+  AddControl(ok);
+  ok->Pressed = [this] {
+    returnReady = true;
+    Hide();
+  };
+  return ok;
+}
+
+void SimpleEditorPromptDialog::addCancel(int tab) {
+  // Outside the content area: it only answers Escape.
+  auto* cancel =
+      dialogButton(QStringLiteral("PushButton1"), QStringLiteral("Cancel"), -106, -14, 22, kDialogLeftTop, tab);
+  cancel->Cancel(true);
+  cancel->AllowTabStop(false);
+  AddControl(cancel);
+  cancel->Pressed = [this] {
+    returnReady = false;
+    Hide();
+  };
+}
+
+fw::DesktopTextField* SimpleEditorPromptDialog::addField(const QString& name, int left, int top, int width, Locks locks,
+                                                         int tab) {
+  auto* f = dialogField(name, left, top, width, locks, tab);
+  AddControl(f);
+  return f;
+}
+
+fw::DesktopLabel* SimpleEditorPromptDialog::addLabel(const QString& name, const QString& text, int left, int top,
+                                                     int width, Locks locks, int tab) {
+  auto* label = fw::Place(new fw::DesktopLabel(text), name, left, top, width, 20, locks);
+  label->TextColor(Color::RGB(0, 0, 0));
+  label->FontName(QStringLiteral("Calibri"));
+  label->FontSize(12);
+  label->Transparent(true);
+  label->TabIndex(tab);
+  AddControl(label);
+  return label;
+}
+
+bool SimpleEditorPromptDialog::runModal() {
+  ShowModal(opener_);
+  return returnReady;
+}
+
+void SimpleEditorPromptDialog::finish() {
+  // A dialog that Escape or its close button has closed is already on its
+  // way out; closing it again does nothing.
+  if (!IsClosed()) Close();
+}
+
+// ---- Insert Link ------------------------------------------------------------------------
+
+windowSimpleEditorAddLink::windowSimpleEditorAddLink(fw::DesktopWindow* opener)
+    : SimpleEditorPromptDialog(QStringLiteral("Insert Link"), 335, 128, opener) {
+  addLabel(QStringLiteral("lblURL"), QStringLiteral("URL"), 20, 54, 41, kDialogLeftBottom, 4);
+  addField(QStringLiteral("fldURL"), 73, 54, 242, kDialogLeftBottom, 1);
+  auto* text = addField(QStringLiteral("fldText"), 73, 20, 242, kDialogLeftBottom, 0);
+  text->Opening = [text] { text->SetFocus(); };
+  addLabel(QStringLiteral("lblText"), QStringLiteral("Text"), 20, 20, 41, kDialogLeftBottom, 5);
+  addOK(235, 86, kDialogLeftBottom, 2);
+  addCancel(3);
+  auto* remove = dialogButton(QStringLiteral("btnRemove"), QStringLiteral("Remove"), 20, 88, 20, kDialogLeftTop, 6);
+  AddControl(remove);
+  remove->Pressed = [this] {
+    fldURL()->Text(QString());
+    returnReady = true;
+    Hide();
+  };
+}
+
+fw::DesktopTextField* windowSimpleEditorAddLink::fldText() const {
+  return named<fw::DesktopTextField>(QStringLiteral("fldText"));
+}
+fw::DesktopTextField* windowSimpleEditorAddLink::fldURL() const {
+  return named<fw::DesktopTextField>(QStringLiteral("fldURL"));
+}
+fw::DesktopButton* windowSimpleEditorAddLink::btnRemove() const {
+  return named<fw::DesktopButton>(QStringLiteral("btnRemove"));
+}
+
+bool windowSimpleEditorAddLink::Prompt(QString& text, QString& address, bool mediaFlag) {
+  QPointer<windowSimpleEditorAddLink> self(this);
+  fldText()->Text(text);
+  fldURL()->Text(address);
+  Height(mediaFlag ? 92 : 128);
+  named<fw::DesktopLabel>(QStringLiteral("lblText"))->Visible(!mediaFlag);
+  fldText()->Visible(!mediaFlag);
+  const bool confirmed = runModal();
+  if (!self) return false;
+  if (confirmed) {
+    text = mediaFlag ? QString() : fldText()->Text();
+    address = fldURL()->Text();
+  }
+  finish();
+  return confirmed;
+}
+
+// ---- Insert Video -----------------------------------------------------------------------
+
+windowSimpleEditorAddVideo::windowSimpleEditorAddVideo(fw::DesktopWindow* opener)
+    : SimpleEditorPromptDialog(QStringLiteral("Insert Link"), 335, 94, opener) {
+  addLabel(QStringLiteral("Label1"), QStringLiteral("URL"), 20, 20, 41, kDialogLeftTop, 3);
+  auto* url = addField(QStringLiteral("fldURL"), 73, 20, 242, kDialogLeftTop, 0);
+  url->Opening = [url] { url->SetFocus(); };
+  addOK(128, 52, kDialogLeftTop, 1);
+  addCancel(2);
+}
+
+fw::DesktopTextField* windowSimpleEditorAddVideo::fldURL() const {
+  return named<fw::DesktopTextField>(QStringLiteral("fldURL"));
+}
+
+bool windowSimpleEditorAddVideo::Prompt(QString& address) {
+  QPointer<windowSimpleEditorAddVideo> self(this);
+  fldURL()->Text(address);
+  const bool confirmed = runModal();
+  if (!self) return false;
+  if (confirmed) address = fldURL()->Text();
+  finish();
+  return confirmed;
+}
+
+// ---- Insert Image -----------------------------------------------------------------------
+
+windowSimpleEditorAddImage::windowSimpleEditorAddImage(fw::DesktopWindow* opener)
+    : SimpleEditorPromptDialog(QStringLiteral("Insert Image"), 335, 168, opener) {
+  auto* url = addField(QStringLiteral("fldURL"), 20, 20, 295, kDialogLeftTop, 0);
+  url->Hint(QStringLiteral("Image Address"));
+  url->Opening = [url] { url->SetFocus(); };
+  addOK(235, 126, kDialogLeftBottom, 2);
+  addCancel(3);
+  auto* browse =
+      dialogButton(QStringLiteral("btnBrowse"), QStringLiteral("Browse..."), 20, 126, 22, kDialogLeftBottom, 1);
+  AddControl(browse);
+  browse->Pressed = [this] { btnBrowse_Pressed(); };
+  auto* alt = addField(QStringLiteral("fldAlt"), 20, 54, 295, kDialogLeftTop, 4);
+  alt->Hint(QStringLiteral("Alternate Text"));
+  addField(QStringLiteral("fldWidth"), 66, 88, 80, kDialogLeftTop, 5)->Hint(QStringLiteral("Width"));
+  addField(QStringLiteral("fldHeight"), 189, 88, 80, kDialogLeftTop, 6)->Hint(QStringLiteral("Height"));
+  auto* times = addLabel(QStringLiteral("Label1"), QStringLiteral("x"), 158, 88, 19, kDialogLeftTop, 7);
+  times->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
+}
+
+fw::DesktopTextField* windowSimpleEditorAddImage::fldURL() const {
+  return named<fw::DesktopTextField>(QStringLiteral("fldURL"));
+}
+fw::DesktopTextField* windowSimpleEditorAddImage::fldAlt() const {
+  return named<fw::DesktopTextField>(QStringLiteral("fldAlt"));
+}
+fw::DesktopTextField* windowSimpleEditorAddImage::fldWidth() const {
+  return named<fw::DesktopTextField>(QStringLiteral("fldWidth"));
+}
+fw::DesktopTextField* windowSimpleEditorAddImage::fldHeight() const {
+  return named<fw::DesktopTextField>(QStringLiteral("fldHeight"));
+}
+fw::DesktopButton* windowSimpleEditorAddImage::btnBrowse() const {
+  return named<fw::DesktopButton>(QStringLiteral("btnBrowse"));
+}
+
+bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t& width, int64_t& height) {
+  QPointer<windowSimpleEditorAddImage> self(this);
+  fldURL()->Text(address);
+  fldAlt()->Text(alt);
+  if (width >= 0) fldWidth()->Text(QString::number(width));
+  if (height >= 0) fldHeight()->Text(QString::number(height));
+  const bool confirmed = runModal();
+  if (!self) return false;
+  if (confirmed) {
+    address = fldURL()->Text();
+    alt = fldAlt()->Text();
+    const QString w = fldWidth()->Text();
+    const QString h = fldHeight()->Text();
+    width = w.isEmpty() ? -1 : dialogWholeNumber(w);
+    height = h.isEmpty() ? -1 : dialogWholeNumber(h);
+  }
+  finish();
+  return confirmed;
+}
+
+void windowSimpleEditorAddImage::btnBrowse_Pressed() {
+  fw::OpenDialog dialog;
+  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
+  if (!file) return;
+  fw::Ref<fw::Picture> picture;
+  try {
+    picture = fw::Picture::Open(file->NativePath());
+  } catch (const fw::UnsupportedFormatException&) {
+    return;  // not a picture: the fields stay as they are
+  }
+  if (!picture) return;
+  fldWidth()->Text(QString::number(picture->Width()));
+  fldHeight()->Text(QString::number(picture->Height()));
+  fldURL()->Text(file->URLPath());
+}
+
+// ---- Insert Table -----------------------------------------------------------------------
+
+windowSimpleEditorInsertTable::windowSimpleEditorInsertTable(windowSimpleEditor* editorWindow)
+    : editorWindow(editorWindow) {
+  dialogFrame(*this, QStringLiteral("Insert Table"), 181, 130);
+  Type(Types::MovableModal);
+  DefaultLocation(editorWindow ? Locations::ParentWindow : Locations::Default);
+  auto* rows = dialogField(QStringLiteral("fldRows"), 20, 20, 141, kDialogLeftTop, 0);
+  rows->Hint(QStringLiteral("Rows"));
+  AddControl(rows);
+  auto* cols = dialogField(QStringLiteral("fldCols"), 20, 54, 141, kDialogLeftTop, 1);
+  cols->Hint(QStringLiteral("Cols"));
+  AddControl(cols);
+  auto* ok = dialogButton(QStringLiteral("btnOK"), QStringLiteral("OK"), 50, 88, 22, kDialogLeftTop, 2);
+  ok->Default(true);
+  AddControl(ok);
+  ok->Pressed = [this] { btnOK_Pressed(); };
+}
+
+fw::DesktopTextField* windowSimpleEditorInsertTable::fldRows() const {
+  auto* found = dynamic_cast<fw::DesktopTextField*>(ControlNamed(QStringLiteral("fldRows")));
+  if (!found) throw fw::NilObjectException(QStringLiteral("No control fldRows"));
+  return found;
+}
+fw::DesktopTextField* windowSimpleEditorInsertTable::fldCols() const {
+  auto* found = dynamic_cast<fw::DesktopTextField*>(ControlNamed(QStringLiteral("fldCols")));
+  if (!found) throw fw::NilObjectException(QStringLiteral("No control fldCols"));
+  return found;
+}
+fw::DesktopButton* windowSimpleEditorInsertTable::btnOK() const {
+  auto* found = dynamic_cast<fw::DesktopButton*>(ControlNamed(QStringLiteral("btnOK")));
+  if (!found) throw fw::NilObjectException(QStringLiteral("No control btnOK"));
+  return found;
+}
+
+void windowSimpleEditorInsertTable::btnOK_Pressed() {
+  const double rows = fw::Val(fldRows()->Text());
+  if (!(rows > 0)) return;
+  const double columns = fw::Val(fldCols()->Text());
+  if (!(columns > 0)) return;
+  editorWindow->kwhMain()->InsertTable(dialogWholeNumber(fldRows()->Text()), dialogWholeNumber(fldCols()->Text()));
+  Close();
+}
