@@ -10,6 +10,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
+#include "tests/support/Wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,22 +19,14 @@
 using simpleeditorwindowtest::Peek;
 using simpleeditorwindowtest::SimpleEditorWindow;
 
-namespace {
+using kestova::test::WaitFor;
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+namespace {
 
 class SimpleEditorWindowPage : public SimpleEditorWindow {
  protected:
   static void settle() {
-    waitFor([] { return false; }, 800);
+    WaitFor([] { return false; }, 800);
   }
   void SetUp() override {
     NoRecording();
@@ -56,16 +49,16 @@ class SimpleEditorWindowPage : public SimpleEditorWindow {
 };
 
 TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
-  ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
-  EXPECT_TRUE(waitFor([&] { return w->kseHTML()->isReady(); }));
-  ASSERT_TRUE(waitFor([&] { return LogRows().contains(QStringLiteral("Open|")); }));
+  ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
+  EXPECT_TRUE(WaitFor([&] { return w->kseHTML()->isReady(); }));
+  ASSERT_TRUE(WaitFor([&] { return LogRows().contains(QStringLiteral("Open|")); }));
   EXPECT_EQ(LogRows().count(QStringLiteral("Open|")), 1);
   EXPECT_EQ(text(QStringLiteral("$('.ql-editor').css('font-family');")).contains(QStringLiteral("Roboto")), true);
   // The first document is in.
-  ASSERT_TRUE(waitFor([&] { return text(QStringLiteral("$('.ql-editor blockquote').text();")) == "Here's a quote!"; }));
+  ASSERT_TRUE(WaitFor([&] { return text(QStringLiteral("$('.ql-editor blockquote').text();")) == "Here's a quote!"; }));
 
   // The window's picture, as the product shots take it.
-  waitFor([] { return false; }, 1000);
+  WaitFor([] { return false; }, 1000);
   int widthAtOne = 0;
   for (double scale : {1.0, 2.0}) {
     const QImage picture = demotest::RenderWindow(w, scale);
@@ -88,7 +81,7 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
   w->control<fw::DesktopCheckBox>(QStringLiteral("chkCustomContext"))->Value(true);
   settle();
   editor->ExecuteJavaScript(rightClick);
-  ASSERT_TRUE(waitFor([&] { return !popUps.isEmpty(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return !popUps.isEmpty(); }, 5000));
   EXPECT_TRUE(popUps[0].endsWith(QStringLiteral(" Custom|Context|Menu|on Linux")));
 
   // "Set HTML", then "Set Text": the characters stay, every picture, rule,
@@ -114,7 +107,7 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
   w->control<fw::DesktopButton>(QStringLiteral("btnAddButton"))->Press();
   ASSERT_EQ(text(QStringLiteral("$('#ql_custom button').length.toString();")), QStringLiteral("1"));
   editor->ExecuteJavaScript(QStringLiteral("$('#ql_custom button').first().click();"));
-  ASSERT_TRUE(waitFor([&] { return !messages.isEmpty(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 5000));
   EXPECT_EQ(messages.last(), QStringLiteral("Clicked button with ID: '") + w->AddedButtons.first() + "'");
   w->control<fw::DesktopButton>(QStringLiteral("btnRemButton"))->Press();
   EXPECT_EQ(text(QStringLiteral("$('#ql_custom button').length.toString();")), QStringLiteral("0"));
@@ -135,7 +128,7 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
 TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
   bool ready = false;
   editor->ControlReady = [&ready] { ready = true; };
-  ASSERT_TRUE(waitFor([&] { return ready; }));
+  ASSERT_TRUE(WaitFor([&] { return ready; }));
   // The document as the page would report it after a paste of raw mark-up.
   Peek::Message(*editor, QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   Peek::Message(*editor, QStringLiteral("textChange"),
@@ -149,8 +142,8 @@ TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
   bool complete = false;
   viewer->TitleChanged = [&titles](const QString& title) { titles << title; };
   viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
-  ASSERT_TRUE(waitFor([&] { return complete; }));
-  waitFor([] { return false; }, 1000);
+  ASSERT_TRUE(WaitFor([&] { return complete; }));
+  WaitFor([] { return false; }, 1000);
   EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(QLatin1Char(',')).toStdString();
 }
 
