@@ -22,13 +22,4 @@ class MainMenuBar : public fw::DesktopMenuBar {
   void EditMenu();
   void WindowMenu();
   void HelpMenu();
-
- private:
-  // Makes an item with the design's settings; an empty shortcut text stays
-  // unset (separators have none).
-  static fw::Ref<fw::DesktopMenuItem> makeItem(fw::Ref<fw::DesktopMenuItem> item, const QString& name,
-                                               const QString& text, const QString& shortcut);
-  void addMenu(const QString& name, const QString& text);
-  void addItem(const QString& menu, fw::Ref<fw::DesktopMenuItem> item, const QString& name,
-               const QString& text, const QString& shortcut = {});
 };

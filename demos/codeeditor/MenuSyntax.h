@@ -21,10 +21,4 @@ class MenuSyntax : public fw::DesktopMenuBar {
  protected:
   void FileMenu();
   void EditMenu();
-
- private:
-  void addMenu(const QString& name, const QString& text);
-  // A separator ("-") keeps its shortcut unset.
-  fw::Ref<fw::DesktopMenuItem> addItem(const QString& menu, fw::Ref<fw::DesktopMenuItem> item, const QString& name,
-                                       const QString& text, const QString& shortcut = {});
 };

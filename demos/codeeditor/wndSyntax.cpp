@@ -182,11 +182,7 @@ KestovaSyntaxEditor* wndSyntax::kseMain() const { return control<KestovaSyntaxEd
 fw::Ref<fw::DesktopMenuItem> wndSyntax::MenuItem(const QString& name) const {
   const fw::Ref<fw::DesktopMenuBar>& bar = MenuBar();
   if (!bar) throw fw::NilObjectException(QStringLiteral("The window has no menu bar"));
-  for (int i = 0; i < bar->Count(); ++i) {
-    fw::Ref<fw::DesktopMenuItem> menu = bar->MenuAt(i);
-    if (menu->Name().compare(name, Qt::CaseInsensitive) == 0) return menu;
-    if (auto item = menu->Child(name)) return item;
-  }
+  if (fw::Ref<fw::DesktopMenuItem> item = bar->Find(name)) return item;
   throw fw::NilObjectException(QStringLiteral("No menu item ") + name);
 }
 

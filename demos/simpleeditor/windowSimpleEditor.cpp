@@ -2,6 +2,7 @@
 
 #include "demos/shared/DemoWindowDesign.h"
 #include "demos/simpleeditor/SimpleEditorDocuments.h"
+#include "demos/simpleeditor/mnuHTMLEdit.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
@@ -123,11 +124,14 @@ void calibri(fw::DesktopLabel* label) {
 }  // namespace
 
 windowSimpleEditor::windowSimpleEditor(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
+  MenuBar(mnuHTMLEdit::Instance());
   ApplyWindowDesign(
       *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   createControls();
+  AddMenuHandlers();
   Activated = [this] { window_Activated(); };
   Deactivated = [this] { window_Deactivated(); };
+  MenuBarSelected = [this] { window_MenuBarSelected(); };
 }
 
 windowSimpleEditor::~windowSimpleEditor() = default;
@@ -367,6 +371,7 @@ void windowSimpleEditor::createControls() {
   };
   for (const auto& [name, handler] : commands)
     control<fw::DesktopButton>(QString::fromLatin1(name))->Pressed = [this, handler] { (this->*handler)(); };
+  connectEditingPage();
 }
 
 // ---- Log and activation ----------------------------------------------------------------

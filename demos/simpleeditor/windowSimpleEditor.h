@@ -10,6 +10,7 @@
 // handler runs for a design value.
 
 #include "app/shell/windowProductDemo.h"
+#include "framework/core/Ref.h"
 #include "framework/ui/ControlSet.h"
 #include "framework/ui/DesktopTextField.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
@@ -20,6 +21,8 @@
 
 namespace fw {
 class DesktopButton;
+class DesktopMenuItem;
+class DesktopQuitMenuItem;
 class DesktopCheckBox;
 class DesktopHTMLViewer;
 class DesktopListBox;
@@ -122,6 +125,53 @@ class windowSimpleEditor : public windowProductDemo {
   void kwhMain_Toolbar_VideoClick(KestovaSimpleEditor* sender);
   void kwhMain_Toolbar_InsertTableClick();
   void kwhMain_Toolbar_ButtonClick(const QString& buttonID);
+
+  // ---- Menu bar and Editing page ----
+ public:
+  // The items of the window's menu bar, by name, at any depth;
+  // NilObjectException when the bar has none of that name or class.
+  fw::Ref<fw::DesktopMenuItem> FileMenu() const;
+  fw::Ref<fw::DesktopQuitMenuItem> FileQuit() const;
+  fw::Ref<fw::DesktopMenuItem> EditMenu() const;
+  fw::Ref<fw::DesktopMenuItem> EditUndo() const;
+  fw::Ref<fw::DesktopMenuItem> EditRedo() const;
+  fw::Ref<fw::DesktopMenuItem> UntitledMenu1() const;
+  fw::Ref<fw::DesktopMenuItem> EditCut() const;
+  fw::Ref<fw::DesktopMenuItem> EditCopy() const;
+  fw::Ref<fw::DesktopMenuItem> EditPaste() const;
+  fw::Ref<fw::DesktopMenuItem> EditClear() const;
+  fw::Ref<fw::DesktopMenuItem> UntitledMenu0() const;
+  fw::Ref<fw::DesktopMenuItem> EditSelectAll() const;
+
+  fw::DesktopButton* btnSpellcheck() const;
+  fw::DesktopButton* btnSelAll() const;
+  fw::DesktopButton* btnDelete() const;
+  fw::DesktopButton* btnCut() const;
+  fw::DesktopButton* btnPaste() const;
+  fw::DesktopButton* btnCopy() const;
+  fw::DesktopButton* btnRedo() const;
+  fw::DesktopButton* btnUndo() const;
+
+ protected:
+  // Registers the window's one menu handler of its own: Quit.
+  void AddMenuHandlers();
+  // Closes this window only; the item counts as handled.
+  bool FileQuit_Action();
+  // Sets the Edit items' states from the editor and the clipboard.
+  void window_MenuBarSelected();
+
+  void btnUndo_Pressed();
+  void btnRedo_Pressed();
+  void btnCopy_Pressed();
+  void btnPaste_Pressed();
+  void btnCut_Pressed();
+  void btnDelete_Pressed();
+  void btnSelAll_Pressed();
+  void btnSpellcheck_Pressed();
+
+ private:
+  fw::Ref<fw::DesktopMenuItem> menuItem(const QString& name) const;
+  void connectEditingPage();
 
  private:
   void createControls();

@@ -12,6 +12,9 @@ class Clipboard {
   // "" when the clipboard holds no text.
   QString Text() const;
   void Text(const QString& text);
+  // Whether the system clipboard holds text that is not empty (a picture
+  // alone is no text).
+  bool TextAvailable() const { return !Text().isEmpty(); }
 
   // Adds data under a type ("text/html" for mark-up) to what this clipboard
   // has put on the system clipboard, which then holds every type added

@@ -72,6 +72,14 @@ Ref<DesktopMenuItem> DesktopMenuItem::Child(const QString& name) const {
   return nullptr;
 }
 
+Ref<DesktopMenuItem> DesktopMenuItem::Find(const QString& name) const {
+  for (const auto& child : children_) {
+    if (child->name_.compare(name, Qt::CaseInsensitive) == 0) return child;
+    if (Ref<DesktopMenuItem> below = child->Find(name)) return below;
+  }
+  return nullptr;
+}
+
 Ref<DesktopMenuItem> DesktopMenuItem::PopUp() {
   const QPoint p = QCursor::pos();
   return PopUp(p.x(), p.y());
@@ -110,8 +118,33 @@ Ref<DesktopMenuItem> DesktopMenuItem::PopUp(int x, int y) {
   return Ref<DesktopMenuItem>(std::static_pointer_cast<DesktopMenuItem>(chosen->shared_from_this()));
 }
 
-bool DesktopQuitMenuItem::onMenuItemSelected() {
-  if (DesktopMenuItem::onMenuItemSelected()) return true;
+namespace {
+Ref<DesktopMenuItem> designed(Ref<DesktopMenuItem> item, const QString& name, const QString& text,
+                              const QString& shortcut) {
+  if (!item) throw NilObjectException(QStringLiteral("AddNamedItem: the item is Nil"));
+  item->Name(name);
+  item->AutoEnabled(true);
+  item->Text(text);
+  item->Visible(true);
+  if (!item->IsSeparator()) item->Shortcut(shortcut);
+  return item;
+}
+}  // namespace
+
+void DesktopMenuBar::AddNamedMenu(const QString& name, const QString& text) {
+  AddMenu(designed(New<DesktopMenuItem>(), name, text, QString()));
+}
+
+Ref<DesktopMenuItem> DesktopMenuBar::AddNamedItem(const QString& menu, Ref<DesktopMenuItem> item, const QString& name,
+                                                  const QString& text, const QString& shortcut) {
+  Ref<DesktopMenuItem> holder = Child(menu);
+  if (!holder) throw NilObjectException(QStringLiteral("The menu bar has no menu ") + menu);
+  Ref<DesktopMenuItem> made = designed(std::move(item), name, text, shortcut);
+  holder->AddMenu(made);
+  return made;
+}
+
+bool DesktopQuitMenuItem::onDefaultAction() {
   if (DesktopApplication* app = DesktopApplication::Current()) app->Quit();
   else QCoreApplication::quit();
   return true;
@@ -161,7 +194,8 @@ void MenuBuilder::Fill(QMenu* menu, DesktopMenuItem& items, const Chosen& chosen
   }
 }
 
-void MenuBuilder::FillBar(QMenuBar* bar, DesktopMenuItem& items, const Chosen& chosen) {
+void MenuBuilder::FillBar(QMenuBar* bar, DesktopMenuItem& items, const Chosen& chosen,
+                          const std::function<void()>& opening) {
   bar->clear();
   for (int i = 0; i < items.Count(); ++i) {
     Ref<DesktopMenuItem> item = items.MenuAt(i);
@@ -172,8 +206,11 @@ void MenuBuilder::FillBar(QMenuBar* bar, DesktopMenuItem& items, const Chosen& c
     // Items may change after the bar is built: refresh on every opening.
     std::weak_ptr<Object> weak = item->weak_from_this();
     DesktopMenuItem* raw = item.get();
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, weak, raw, chosen] {
-      if (auto keep = weak.lock()) Fill(menu, *raw, chosen);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, weak, raw, chosen, opening] {
+      auto keep = weak.lock();
+      if (!keep) return;
+      if (opening) Barrier::Guard(opening);
+      Fill(menu, *raw, chosen);
     });
   }
 }

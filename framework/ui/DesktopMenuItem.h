@@ -6,8 +6,10 @@
 //
 // When an item is chosen, its MenuItemSelected answers whether it handled
 // the choice; otherwise the window's and the application's menu handlers
-// get it by the item's Name (see DesktopWindow). PopUp shows an item's
-// children as a menu and returns the chosen one without raising any event.
+// get it by the item's Name (see DesktopWindow), and last the item's own
+// DefaultAction (the Quit item quits there, so a window may take "FileQuit"
+// first). PopUp shows an item's children as a menu and returns the chosen
+// one without raising any event.
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
@@ -71,6 +73,9 @@ class DesktopMenuItem : public Object {
   Ref<DesktopMenuItem> MenuAt(int index) const;
   // The child with that Name (ignoring case); Nil when none.
   Ref<DesktopMenuItem> Child(const QString& name) const;
+  // The first item with that Name (ignoring case) at any depth below this
+  // one, depth first in menu order; Nil when none.
+  Ref<DesktopMenuItem> Find(const QString& name) const;
   // The item holding this one; Nil at the top.
   DesktopMenuItem* Parent() const { return parent_; }
 
@@ -93,11 +98,15 @@ class DesktopMenuItem : public Object {
 
   // Raises MenuItemSelected (through its hook): True when handled.
   bool Select() { return onMenuItemSelected(); }
+  // What the item does itself when nothing on the chain took the choice:
+  // True when it acted. A plain item does nothing.
+  bool DefaultAction() { return onDefaultAction(); }
 
   Event<bool()> MenuItemSelected;
 
  protected:
   virtual bool onMenuItemSelected() { return MenuItemSelected(); }
+  virtual bool onDefaultAction() { return false; }
 
  private:
   void checkIndex(int index, int limit) const;
@@ -114,24 +123,36 @@ class DesktopMenuItem : public Object {
 class DesktopMenuBar : public DesktopMenuItem {
  public:
   using DesktopMenuItem::DesktopMenuItem;
+
+ protected:
+  // A bar's design, item by item: each gets its Name, AutoEnabled on, its
+  // Text, Visible on and its Shortcut, in that order; a separator's
+  // shortcut stays unset. AddNamedItem appends to the menu of that name
+  // (NilObjectException when the bar has none) and returns the item.
+  void AddNamedMenu(const QString& name, const QString& text);
+  Ref<DesktopMenuItem> AddNamedItem(const QString& menu, Ref<DesktopMenuItem> item, const QString& name,
+                                    const QString& text, const QString& shortcut = {});
 };
 
-// The Quit item: chosen, and not handled by its own MenuItemSelected, it
+// The Quit item: chosen, and taken by nothing on the chain (its own
+// MenuItemSelected, the focused control, the window, the application), it
 // quits the application.
 class DesktopQuitMenuItem : public DesktopMenuItem {
  public:
   using DesktopMenuItem::DesktopMenuItem;
 
  protected:
-  bool onMenuItemSelected() override;
+  bool onDefaultAction() override;
 };
 
 // Builds Qt menus from items (for the platform layer).
 struct MenuBuilder {
   using Chosen = std::function<void(DesktopMenuItem& item)>;
   // Fills the bar with one menu per child of the items; each menu is filled
-  // again from the items every time it opens.
-  static void FillBar(QMenuBar* bar, DesktopMenuItem& items, const Chosen& chosen);
+  // again from the items every time it opens, after `opening` (may be
+  // empty) has run, so the states it sets show.
+  static void FillBar(QMenuBar* bar, DesktopMenuItem& items, const Chosen& chosen,
+                      const std::function<void()>& opening = {});
   // Fills the menu with the children of the items; `chosen` runs when one is
   // triggered (may be empty).
   static void Fill(QMenu* menu, DesktopMenuItem& items, const Chosen& chosen);

@@ -545,9 +545,14 @@ void DesktopWindow::rebuildMenuBar() {
   } else {
     if (!menuBar_) menuBar_ = new QMenuBar(this);
     QPointer<DesktopWindow> self(this);
-    MenuBuilder::FillBar(menuBar_, *menuBarItems_, [self](DesktopMenuItem& item) {
-      if (self) self->HandleMenuItem(item);
-    });
+    MenuBuilder::FillBar(
+        menuBar_, *menuBarItems_,
+        [self](DesktopMenuItem& item) {
+          if (self) self->HandleMenuItem(item);
+        },
+        [self] {
+          if (self && !self->tearingDown_) self->onMenuBarSelected();
+        });
     menuBar_->show();
   }
   applySizeLimits();
@@ -599,6 +604,7 @@ bool DesktopWindow::HandleMenuItem(DesktopMenuItem& item) {
     if (it != menuHandlers_.end() && it->second && it->second()) return true;
     if (DesktopApplication* app = DesktopApplication::Current(); app && app->HandleMenuItem(item))
       return true;
+    if (item.DefaultAction()) return true;
     return standardEditCommand(item.Name());
   });
 }

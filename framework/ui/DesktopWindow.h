@@ -16,8 +16,12 @@
 // Menu items chosen from the window's menu bar go to the item's
 // MenuItemSelected, then to the focused control's menu handler of the item's
 // name (DesktopUIControl::AddMenuHandler), then to the window's menu
-// handlers by item name, then to the application's, then to the standard edit commands (EditUndo, EditCut,
-// EditCopy, EditPaste, EditClear, EditSelectAll act on the focused text).
+// handlers by item name, then to the application's, then to the item's own
+// DefaultAction (the Quit item quits), then to the standard edit commands
+// (EditUndo, EditCut, EditCopy, EditPaste, EditClear, EditSelectAll act on
+// the focused text). MenuBarSelected is raised each time a menu of the
+// window's bar is about to open, before the menu is filled from its items,
+// so the states it sets are the ones shown.
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -189,6 +193,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   Event<void()> Moved;
   Event<void()> Activated;
   Event<void()> Deactivated;
+  Event<void()> MenuBarSelected;
   Event<void(Graphics& g, const std::vector<Rect>& areas)> Paint;
   Event<bool(const QString& key)> KeyDown;
   Event<void(const QString& key)> KeyUp;
@@ -209,6 +214,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   virtual void onMoved() { Moved(); }
   virtual void onActivated() { Activated(); }
   virtual void onDeactivated() { Deactivated(); }
+  virtual void onMenuBarSelected() { MenuBarSelected(); }
   virtual void onPaint(Graphics& g, const std::vector<Rect>& areas) { Paint(g, areas); }
   virtual bool onKeyDown(const QString& key) { return KeyDown(key); }
   virtual void onKeyUp(const QString& key) { KeyUp(key); }

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 using namespace fw;
+using uitest::CaughtExceptions;
 using uitest::WindowTest;
 
 using Application = WindowTest;
@@ -148,6 +149,61 @@ TEST_F(Application, MenuChoicesGoToTheItemThenTheWindowThenTheApplication) {
   auto quit = New<DesktopQuitMenuItem>("&Quit");
   EXPECT_TRUE(w->HandleMenuItem(*quit));
   EXPECT_TRUE(app.IsQuitting());
+}
+
+TEST_F(Application, AWindowsQuitHandlerTakesTheQuitItemBeforeItQuits) {
+  DesktopApplication app;
+  DesktopWindow* w = NewWindow();
+  auto quit = New<DesktopQuitMenuItem>("&Quit");
+  quit->Name("FileQuit");
+  bool windowTakes = true;
+  int asked = 0;
+  w->AddMenuHandler("FileQuit", [&] {
+    ++asked;
+    return windowTakes;
+  });
+  EXPECT_TRUE(w->HandleMenuItem(*quit));
+  EXPECT_FALSE(app.IsQuitting());
+  // Not taken: the item's own action quits, as with no handler at all.
+  windowTakes = false;
+  EXPECT_TRUE(w->HandleMenuItem(*quit));
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(app.IsQuitting());
+}
+
+TEST_F(Application, MenuBarSelectedComesBeforeTheMenuIsFilledFromItsItems) {
+  auto bar = New<DesktopMenuBar>();
+  auto edit = New<DesktopMenuItem>("&Edit");
+  auto undo = New<DesktopMenuItem>("&Undo");
+  undo->Name("EditUndo");
+  edit->AddMenu(undo);
+  bar->AddMenu(edit);
+  DesktopWindow* w = NewWindow(300, 200);
+  w->MenuBar(bar);
+  int raised = 0;
+  w->MenuBarSelected = [&] {
+    ++raised;
+    undo->Enabled(raised % 2 == 0);
+  };
+  w->Show();
+  EXPECT_EQ(raised, 0);
+  auto* qtBar = w->findChild<QMenuBar*>();
+  ASSERT_NE(qtBar, nullptr);
+  QMenu* menu = qtBar->actions()[0]->menu();
+  ASSERT_NE(menu, nullptr);
+  for (int opening = 1; opening <= 2; ++opening) {
+    emit menu->aboutToShow();
+    EXPECT_EQ(raised, opening);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->isEnabled(), opening % 2 == 0) << opening;
+  }
+  // A handler that fails reaches the barrier and leaves the menu filled.
+  CaughtExceptions caught;
+  w->MenuBarSelected = [] { throw NilObjectException("failed"); };
+  emit menu->aboutToShow();
+  EXPECT_EQ(menu->actions().size(), 1);
+  ASSERT_EQ(caught.messages.size(), 1u);
+  EXPECT_EQ(caught.messages[0], "failed");
 }
 
 TEST_F(Application, AMenuChoiceGoesToTheFocusedControlBeforeTheWindow) {

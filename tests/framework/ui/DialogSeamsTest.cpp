@@ -10,8 +10,11 @@
 #include "framework/ui/MessageDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -369,6 +372,18 @@ TEST(ClipboardText, WhatIsSetIsReadBackByAnyInstance) {
   EXPECT_EQ(Clipboard().Text(), "Ä line\nand another");
   writer.Text(QString());
   EXPECT_EQ(Clipboard().Text(), "");
+}
+
+TEST(ClipboardText, IsAvailableOnlyWhenTheClipboardHoldsText) {
+  Clipboard writer;
+  writer.Text(QStringLiteral("x"));
+  EXPECT_TRUE(Clipboard().TextAvailable());
+  writer.Text(QString());
+  EXPECT_FALSE(Clipboard().TextAvailable());
+  QImage picture(4, 4, QImage::Format_ARGB32);
+  picture.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(picture);
+  EXPECT_FALSE(Clipboard().TextAvailable());
 }
 
 TEST(ClipboardRawData, TypesAddedThroughOneClipboardAreAllReadBack) {

@@ -4,6 +4,7 @@
 
 #include "UiTestHelpers.h"
 
+#include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopCanvas.h"
@@ -47,6 +48,40 @@ TEST_F(MenuAndTooltipSeams, CloneCopiesTheItemAndItsChildrenDeeply) {
   copy->MenuAt(0)->Tag(Variant(8));
   EXPECT_EQ(child->Tag().IntegerValue(), 7);
   EXPECT_EQ(parent->Count(), 1);
+}
+
+// A bar built with the design helpers, as the demonstration windows build theirs.
+class DesignedBar : public DesktopMenuBar {
+ public:
+  DesignedBar() {
+    AddNamedMenu("FileMenu", "&File");
+    AddNamedItem("filemenu", New<DesktopQuitMenuItem>(), "FileQuit", "&Quit", "Ctrl+Q");
+    AddNamedMenu("EditMenu", "&Edit");
+    AddNamedItem("EditMenu", New<DesktopMenuItem>(), "Sep", "-", "Ctrl+S");
+    auto sub = AddNamedItem("EditMenu", New<DesktopMenuItem>(), "EditMore", "More");
+    sub->AddMenu(New<DesktopMenuItem>("Deep"));
+    sub->MenuAt(0)->Name("EditDeep");
+  }
+  void AddToMissingMenu() { AddNamedItem("ViewMenu", New<DesktopMenuItem>(), "ViewZoom", "Zoom"); }
+};
+
+TEST_F(MenuAndTooltipSeams, DesignHelpersNameAndPlaceItemsAndFindReachesEveryDepth) {
+  auto bar = New<DesignedBar>();
+  ASSERT_EQ(bar->Count(), 2);
+  Ref<DesktopMenuItem> quit = bar->Find("filequit");
+  ASSERT_TRUE(As<DesktopQuitMenuItem>(quit));
+  EXPECT_EQ(quit->Text(), "&Quit");
+  EXPECT_EQ(quit->Shortcut(), "Ctrl+Q");
+  EXPECT_TRUE(quit->AutoEnabled());
+  EXPECT_TRUE(quit->Visible());
+  EXPECT_EQ(quit->Parent(), bar->Child("FileMenu").get());
+  // A separator keeps no shortcut.
+  EXPECT_EQ(bar->Find("Sep")->Shortcut(), "");
+  // Menus themselves and items below a sub-menu are found too; nothing else.
+  EXPECT_EQ(bar->Find("EditMenu"), bar->Child("EditMenu"));
+  EXPECT_EQ(bar->Find("EDITDEEP")->Text(), "Deep");
+  EXPECT_FALSE(bar->Find("Missing"));
+  EXPECT_THROW(bar->AddToMissingMenu(), NilObjectException);
 }
 
 TEST_F(MenuAndTooltipSeams, PopUpHookAnswersInsteadOfAMenuLoop) {
