@@ -12,6 +12,12 @@
 // BM_SimpleEditorToolbarButtonsRatio: 100 "+ Toolbar Button" presses then
 //   100 "- Toolbar Button" presses until the page has run every script,
 //   against 10 and 10 in the same window (one script per press: about 10x).
+// BM_SimpleEditorFormatMirrorRatio: 20 caret moves each into text of
+//   another format (one format report each, which runs the Formatting page's
+//   mirror: a page query per control it sets) against 20 moves within the
+//   same format (the report equals the one before and reaches no mirror),
+//   each move until its reports are handled: the mirror's share of a caret
+//   move.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -152,3 +158,69 @@ static void BM_SimpleEditorToolbarButtonsRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_SimpleEditorToolbarButtonsRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// Moves the caret to each position in turn, as the page reports a caret
+// move (its selection, then its format) without its 100 ms pause, which
+// both kinds of move would share; a console line behind the reports marks
+// their end. Waits too for the mirror where one runs.
+double moveCaret(windowSimpleEditor& w, const std::vector<int>& positions, bool mirrored) {
+  KestovaSimpleEditor* editor = w.kwhMain();
+  int ends = 0;
+  int mirrors = 0;
+  const auto endToken = editor->DebugMessage.AddHandler([&ends](KestovaWebUIControl::MessageLevels, const QString& m) {
+    if (m.contains(QLatin1String("caret-moved"))) ++ends;
+  });
+  const auto mirrorToken = editor->FormatChange.AddHandler([&mirrors] { ++mirrors; });
+  fw::DesktopListBox* log = w.lstEvents();
+  QElapsedTimer timer;
+  timer.start();
+  for (int at : positions) {
+    const int endsBefore = ends, mirrorsBefore = mirrors;
+    const int64_t rows = log->RowCount();
+    editor->ExecuteJavaScript(QStringLiteral("quill.setSelection(%1, 0, 'silent'); getSel(); console.log('caret-moved');")
+                                  .arg(at));
+    WaitUntil([&] {
+      return ends > endsBefore && log->RowCount() > rows && (!mirrored || mirrors > mirrorsBefore);
+    });
+  }
+  const double seconds = timer.nsecsElapsed() * 1e-9;
+  editor->DebugMessage.RemoveHandler(endToken);
+  editor->FormatChange.RemoveHandler(mirrorToken);
+  if (mirrors != (mirrored ? int(positions.size()) : 0)) return 0;
+  return seconds;
+}
+
+}  // namespace
+
+static void BM_SimpleEditorFormatMirrorRatio(benchmark::State& state) {
+  ReadyWindow w;
+  KestovaSimpleEditor* editor = w.window->kwhMain();
+  editor->HTML(QStringLiteral("<p><strong>bold</strong> plain text of one format</p>"));
+  WaitUntil([&] {
+    return editor->ExecuteJavaScriptSyncValue(QStringLiteral("quill.getText();"), 60000).StringValue().contains(
+        QLatin1String("format"));
+  });
+  // "bold" is at 0 to 4, the plain text from 5 on. Each round starts and
+  // ends in the plain text.
+  editor->ExecuteJavaScript(QStringLiteral("quill.setSelection(14, 0, 'user');"));
+  WaitUntil([] { return false; }, 500);
+  std::vector<int> across, within;
+  for (int i = 0; i < 20; ++i) {
+    across.push_back(i % 2 ? 10 : 2);
+    within.push_back(i % 2 ? 16 : 12);
+  }
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double mirrored = moveCaret(*w.window, across, true);
+    const double unmirrored = moveCaret(*w.window, within, false);
+    if (mirrored <= 0 || unmirrored <= 0) {
+      state.SkipWithError("a move ran the mirror where none should, or none where one should");
+      return;
+    }
+    ratios.push_back(mirrored / unmirrored);
+  }
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SimpleEditorFormatMirrorRatio)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -149,6 +149,9 @@ template fw::DesktopUIControl* windowSimpleEditor::control<fw::DesktopUIControl>
 template fw::DesktopLabel* windowSimpleEditor::control<fw::DesktopLabel>(const QString&) const;
 template fw::DesktopGroupBox* windowSimpleEditor::control<fw::DesktopGroupBox>(const QString&) const;
 template fw::DesktopTextArea* windowSimpleEditor::control<fw::DesktopTextArea>(const QString&) const;
+template fw::DesktopTextField* windowSimpleEditor::control<fw::DesktopTextField>(const QString&) const;
+template fw::DesktopCanvas* windowSimpleEditor::control<fw::DesktopCanvas>(const QString&) const;
+template fw::DesktopPopupMenu* windowSimpleEditor::control<fw::DesktopPopupMenu>(const QString&) const;
 
 fw::DesktopListBox* windowSimpleEditor::lstEvents() const {
   return control<fw::DesktopListBox>(QStringLiteral("lstEvents"));
@@ -339,6 +342,7 @@ void windowSimpleEditor::createControls() {
   source->TabIndex(4);
   right->AddControlToPanel(1, source);
 
+  setUpFormattingPage();
   createEditor();
 
   demoText->Pressed = [this] { btnDemoText_Pressed(); };

@@ -18,15 +18,20 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace fw {
 class DesktopButton;
-class DesktopMenuItem;
-class DesktopQuitMenuItem;
+class DesktopCanvas;
 class DesktopCheckBox;
 class DesktopHTMLViewer;
 class DesktopListBox;
+class DesktopMenuItem;
+class DesktopPopupMenu;
+class DesktopQuitMenuItem;
 class DesktopTabPanel;
+class Graphics;
+struct Rect;
 }  // namespace fw
 class KestovaSyntaxEditor;
 
@@ -180,4 +185,69 @@ class windowSimpleEditor : public windowProductDemo {
   void window_Deactivated();
 
   fw::ControlSet fldMargin_{QStringLiteral("fldMargin")};
+
+  // ---- Formatting page ----
+  // Character and line formats of the selection, and the mirror that sets
+  // every control of the page from the selection under mbUpdatingFormat.
+ public:
+  fw::DesktopCheckBox* chkBold() const;
+  fw::DesktopCheckBox* chkItalic() const;
+  fw::DesktopCheckBox* chkUnderline() const;
+  fw::DesktopCheckBox* chkStrike() const;
+  fw::DesktopCheckBox* chkSub() const;
+  fw::DesktopCheckBox* chkSup() const;
+  fw::DesktopCheckBox* chkTable() const;
+  fw::DesktopButton* btnSetPlain() const;
+  fw::DesktopTextField* txtSize() const;
+  fw::DesktopCanvas* cvsSelTextColor() const;
+  fw::DesktopCanvas* cvsSelBGColor() const;
+  fw::DesktopPopupMenu* pmFont() const;
+  fw::DesktopPopupMenu* pmHeader() const;
+  fw::DesktopPopupMenu* pmAlign() const;
+  fw::DesktopPopupMenu* pmLineHeight() const;
+  fw::DesktopPopupMenu* pmList() const;
+
+  // The format mirror: reads the selection's format from the editor and
+  // sets every control of the page to it, in a fixed order.
+  void HandleFormatUpdate();
+
+ protected:
+  void kwhMain_FormatChange();
+  void chkBold_ValueChanged();
+  void chkItalic_ValueChanged();
+  void chkUnderline_ValueChanged();
+  void chkStrike_ValueChanged();
+  void chkSub_ValueChanged();
+  void chkSup_ValueChanged();
+  void chkTable_ValueChanged();
+  void btnSetPlain_Pressed();
+  void txtSize_TextChanged();
+  void cvsSelTextColor_Paint(fw::Graphics& g, const std::vector<fw::Rect>& areas);
+  void cvsSelBGColor_Paint(fw::Graphics& g, const std::vector<fw::Rect>& areas);
+  bool cvsSelTextColor_MouseDown(double x, double y);
+  bool cvsSelBGColor_MouseDown(double x, double y);
+  void cvsSelTextColor_MouseUp(double x, double y);
+  void cvsSelBGColor_MouseUp(double x, double y);
+  void pmFont_Opening();
+  void pmFont_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmHeader_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmAlign_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmLineHeight_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmList_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+
+ private:
+  // Design values of the page's controls, then their handlers.
+  void setUpFormattingPage();
+  // The editor's Opening: the popup row of the current font (guarded) and
+  // the current size (unguarded: the field's handler sends it once).
+  void showOpeningFormat();
+  // The editor's FontsInitialize: a row before the installed fonts.
+  void insertFirstFontRow(const QString& name);
+  void chooseSwatchColour(bool background);
+
+  // What the swatches show: the colours read by the last mirror run or
+  // chosen last. A paint may not ask the page (it cannot wait inside a
+  // paint), so the swatches keep their own copy.
+  fw::Color swatchTextColour_;
+  fw::Color swatchBackgroundColour_;
 };

@@ -44,6 +44,7 @@ void windowSimpleEditor::createEditor() {
   editor->DebugMessage = [this](KestovaWebUIControl::MessageLevels level, const QString& message) {
     kwhMain_DebugMessage(level, message);
   };
+  editor->FormatChange = [this] { kwhMain_FormatChange(); };
   editor->LinkPreview = [this](const QString& url) { return kwhMain_LinkPreview(url); };
   editor->KeyPress = [this](const QString& key, bool alt, bool ctrl, bool meta, bool shift) {
     kwhMain_KeyPress(key, alt, ctrl, meta, shift);
@@ -74,6 +75,7 @@ void windowSimpleEditor::kwhMain_Opening() {
   // Picture drops: the editor takes dropped files itself, pictures allowed
   // by AllowLocalImageDrops (design value True).
   LogMessage(QStringLiteral("Open"), QString());
+  showOpeningFormat();
   const QString word = QString::fromLatin1(SimpleEditorDocuments::kFrameworkWord);
   editor->AddHashTag(word);
   editor->AddHashTag(QStringLiteral("test"));
@@ -130,6 +132,7 @@ void windowSimpleEditor::kwhMain_KeyPress(const QString& key, bool alt, bool ctr
 void windowSimpleEditor::kwhMain_UIReady() { kwhMain()->Visible(true); }
 
 void windowSimpleEditor::kwhMain_FontsInitialize(QStringList& fonts, std::vector<double>& lineHeights) {
+  insertFirstFontRow(QStringLiteral("Roboto"));
   fonts.prepend(QStringLiteral("Roboto"));
   const auto at = lineHeights.size() >= 4 ? lineHeights.begin() + 4 : lineHeights.end();
   lineHeights.insert(at, 1.3);
