@@ -12,6 +12,10 @@
 // BM_SimpleEditorToolbarButtonsRatio: 100 "+ Toolbar Button" presses then
 //   100 "- Toolbar Button" presses until the page has run every script,
 //   against 10 and 10 in the same window (one script per press: about 10x).
+// BM_SimpleEditorViewMemoryRatio: the whole program's memory (the engine's
+//   processes included) after 50 choices of the View page, each loaded, against
+//   after the first: each choice replaces the view's page and its file, so
+//   nothing should pile up (about 1).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -20,6 +24,8 @@
 #include "framework/io/DatabaseRow.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/web/DesktopHTMLViewer.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
 #include <QElapsedTimer>
@@ -31,6 +37,7 @@
 namespace {
 
 using kestova::bench::Median;
+using kestova::bench::MemoryNowKilobytes;
 using kestova::bench::ShownWindow;
 using kestova::bench::WaitUntil;
 
@@ -152,3 +159,34 @@ static void BM_SimpleEditorToolbarButtonsRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_SimpleEditorToolbarButtonsRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// Chooses View, waits until its page is loaded, and goes back to Edit.
+void viewOnce(windowSimpleEditor& w) {
+  bool complete = false;
+  w.htmView()->DocumentComplete = [&complete](const QString&) { complete = true; };
+  w.TabPanel2()->SelectedPanelIndex(2);
+  WaitUntil([&] { return complete; });
+  w.htmView()->DocumentComplete = nullptr;
+  w.TabPanel2()->SelectedPanelIndex(0);
+}
+
+}  // namespace
+
+static void BM_SimpleEditorViewMemoryRatio(benchmark::State& state) {
+  std::vector<double> ratios;
+  double one = 0, fifty = 0;
+  for (auto _ : state) {
+    ReadyWindow w;
+    viewOnce(*w.window);
+    one = MemoryNowKilobytes(1000);
+    for (int i = 1; i < 50; ++i) viewOnce(*w.window);
+    fifty = MemoryNowKilobytes(1000);
+    ratios.push_back(fifty / one);
+  }
+  state.counters["ratio"] = Median(ratios);
+  state.counters["kB_after_1"] = one;
+  state.counters["kB_after_50"] = fifty;
+}
+BENCHMARK(BM_SimpleEditorViewMemoryRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
