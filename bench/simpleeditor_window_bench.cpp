@@ -18,6 +18,10 @@
 //   same format (the report equals the one before and reaches no mirror),
 //   each move until its reports are handled: the mirror's share of a caret
 //   move.
+// BM_SimpleEditorViewMemoryRatio: the whole program's memory (the engine's
+//   processes included) after 50 choices of the View page, each loaded, against
+//   after the first: each choice replaces the view's page and its file, so
+//   nothing should pile up (about 1).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -26,6 +30,8 @@
 #include "framework/io/DatabaseRow.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/web/DesktopHTMLViewer.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
 #include <QElapsedTimer>
@@ -37,6 +43,7 @@
 namespace {
 
 using kestova::bench::Median;
+using kestova::bench::MemoryNowKilobytes;
 using kestova::bench::ShownWindow;
 using kestova::bench::WaitUntil;
 
@@ -192,6 +199,16 @@ double moveCaret(windowSimpleEditor& w, const std::vector<int>& positions, bool 
   return seconds;
 }
 
+// Chooses View, waits until its page is loaded, and goes back to Edit.
+void viewOnce(windowSimpleEditor& w) {
+  bool complete = false;
+  w.htmView()->DocumentComplete = [&complete](const QString&) { complete = true; };
+  w.TabPanel2()->SelectedPanelIndex(2);
+  WaitUntil([&] { return complete; });
+  w.htmView()->DocumentComplete = nullptr;
+  w.TabPanel2()->SelectedPanelIndex(0);
+}
+
 }  // namespace
 
 static void BM_SimpleEditorFormatMirrorRatio(benchmark::State& state) {
@@ -224,3 +241,20 @@ static void BM_SimpleEditorFormatMirrorRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_SimpleEditorFormatMirrorRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_SimpleEditorViewMemoryRatio(benchmark::State& state) {
+  std::vector<double> ratios;
+  double one = 0, fifty = 0;
+  for (auto _ : state) {
+    ReadyWindow w;
+    viewOnce(*w.window);
+    one = MemoryNowKilobytes(1000);
+    for (int i = 1; i < 50; ++i) viewOnce(*w.window);
+    fifty = MemoryNowKilobytes(1000);
+    ratios.push_back(fifty / one);
+  }
+  state.counters["ratio"] = Median(ratios);
+  state.counters["kB_after_1"] = one;
+  state.counters["kB_after_50"] = fifty;
+}
+BENCHMARK(BM_SimpleEditorViewMemoryRatio)->Unit(benchmark::kMillisecond)->Iterations(3);

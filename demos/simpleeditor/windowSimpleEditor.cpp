@@ -315,32 +315,71 @@ void windowSimpleEditor::createControls() {
   AddControl(right);
   right->TabIndex(4);
   right->SelectedPanelIndex(0);
+  right->PanelChanged = [this, right] { TabPanel2_PanelChanged(right); };
   auto* view = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("htmView"), 341, 38, 631, 549,
                          Locks::Left | Locks::Top | Locks::Right);
   view->TabIndex(0);
+  // The view shows the document's own mark-up next to the program's bridge:
+  // none of it may run.
+  view->JavaScriptEnabled(false);
   right->AddControlToPanel(2, view);
   view->AddEditMenuHandlers();
   const PageControl sourcePage[] = {
       {Kind::Label, "lblLoader1", 1, 341, 38, 539, 20, "HTML", 1, Locks::Left | Locks::Top | Locks::Right},
-      {Kind::TextArea, "txtSourcePlain", 1, 341, 342, 631, 245, "", 0, Locks::Left | Locks::Right | Locks::Bottom},
+      {Kind::TextArea, "txtSourcePlain", 1, 341, 342, 631, 245, "", 2, Locks::Left | Locks::Right | Locks::Bottom},
       {Kind::Label, "lblLoader2", 1, 341, 310, 539, 20, "Plain-Text", 3, Locks::Left | Locks::Top | Locks::Right},
       {Kind::Button, "btnUpdate", 1, 892, 37, 80, 22, "Update", 5, Locks::Left | Locks::Top | Locks::Right},
       {Kind::Button, "btnUpdatePlain", 1, 892, 310, 80, 22, "Update", 6, Locks::Left | Locks::Top | Locks::Right},
   };
-  for (const PageControl& c : sourcePage) {
-    auto* made = make(c);
-    if (auto* label = dynamic_cast<fw::DesktopLabel*>(made)) {
-      label->Bold(true);
-      label->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
-    }
-    right->AddControlToPanel(1, made);
+  for (const PageControl& c : sourcePage) right->AddControlToPanel(1, make(c));
+  for (fw::DesktopLabel* label : {lblLoader1(), lblLoader2()}) {
+    calibri(label);
+    label->Bold(true);
+    label->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
   }
-  // The Source page's code editor; its design values and handlers belong to
-  // the Source page's own set-up.
+  // Otherwise the area's defaults: multi-line, bordered, editable, Tab moves on.
+  txtSourcePlain()->FontName(QStringLiteral("Calibri"));
+  txtSourcePlain()->FontSize(12);
+  // Until the code editor's page is ready its text reads as empty, which
+  // would replace the whole document: kseHTML_UIReady enables it.
+  btnUpdate()->Enabled(false);
+  btnUpdate()->Pressed = [this] { btnUpdate_Pressed(); };
+  btnUpdatePlain()->Pressed = [this] { btnUpdatePlain_Pressed(); };
   auto* source = fw::Place(new KestovaSyntaxEditor, QStringLiteral("kseHTML"), 341, 70, 631, 228,
                            Locks::Left | Locks::Top | Locks::Right);
   source->TabIndex(4);
   right->AddControlToPanel(1, source);
+  // The whole record, as each setter sends it: some reach the page unlike the
+  // page's own set-up (the font size in pixels, the drop captions).
+  source->Mode(KestovaSyntaxEditor::Modes::HTML);
+  source->ModeName(QString());
+  source->Theme(KestovaSyntaxEditor::Themes::Ambiance);
+  source->ThemeName(QString());
+  source->FontFamily(QStringLiteral("Monospace"));
+  source->FontSize(12);
+  source->TabSize(4);
+  source->UseSoftTabs(true);
+  source->WordWrap(true);
+  source->Autocomplete(true);
+  source->AutoMatching(true);
+  source->DisplayIndentGuides(true);
+  source->ShowGutter(true);
+  source->ShowFoldWidgets(true);
+  source->FadeFoldWidgets(false);
+  source->ShowInvisibles(false);
+  source->ShowPrintMargin(false);
+  source->PrintMarginColumn(80);
+  // Drops show the zone; the window takes no dropped file (no FileDropped handler).
+  source->FileDropAllowed(true);
+  source->FileDropCaption(QStringLiteral("Drop a file here to load"));
+  source->FileDropCaptionWorking(QString());
+  source->Text(QString());
+  source->SelText(QString());
+  source->SelStart(0);
+  source->SelLength(0);
+  source->Enabled(true);
+  source->Visible(true);
+  source->UIReady = [this] { kseHTML_UIReady(); };
 
   setUpFormattingPage();
   createEditor();

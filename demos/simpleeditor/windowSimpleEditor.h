@@ -25,11 +25,13 @@ class DesktopButton;
 class DesktopCanvas;
 class DesktopCheckBox;
 class DesktopHTMLViewer;
+class DesktopLabel;
 class DesktopListBox;
 class DesktopMenuItem;
 class DesktopPopupMenu;
 class DesktopQuitMenuItem;
 class DesktopTabPanel;
+class DesktopTextArea;
 class Graphics;
 struct Rect;
 }  // namespace fw
@@ -66,6 +68,26 @@ class windowSimpleEditor : public windowProductDemo {
   KestovaSimpleEditor* kwhMain() const;
   KestovaSyntaxEditor* kseHTML() const;
   fw::DesktopHTMLViewer* htmView() const;
+  // ---- Source and View pages ----
+  fw::DesktopLabel* lblLoader1() const;
+  fw::DesktopTextArea* txtSourcePlain() const;
+  fw::DesktopLabel* lblLoader2() const;
+  fw::DesktopButton* btnUpdate() const;
+  fw::DesktopButton* btnUpdatePlain() const;
+
+ protected:
+  // Moves the editor's document onto the chosen page: HTML and plain text
+  // on Source, a page of its own on View; nothing goes back.
+  void TabPanel2_PanelChanged(fw::DesktopTabPanel* sender);
+  // Each gives its text to the editor as HTML (the editor cleans it in its page).
+  void btnUpdate_Pressed();
+  void btnUpdatePlain_Pressed();
+  // The code editor reads as empty until its page is ready: only then may
+  // its Update replace the editor's document.
+  void kseHTML_UIReady();
+
+ public:
+  // ---- (end of Source and View pages) ----
   fldMargin* fldMarginAt(int index) const;
   template <typename T>
   T* control(const QString& name) const;

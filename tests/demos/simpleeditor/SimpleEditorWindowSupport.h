@@ -48,7 +48,8 @@ struct Peek : KestovaSimpleEditor {
   static void Message(KestovaSimpleEditor& e, const QString& name, const QString& json) {
     (e.*(&Peek::onExecuteEvent))(name, fw::New<fw::JSONItem>(json));
   }
-  static void Ready(KestovaSimpleEditor& e) {
+  // The ready handshake of either web control of the window (the code editor's too).
+  static void Ready(KestovaWebUIControl& e) {
     (e.*(&Peek::onJavaScriptRequest))(QStringLiteral("ready"), {QStringLiteral("true")},
                                       QUrl::fromLocalFile(e.PageFile()->NativePath()).toString());
   }
