@@ -648,20 +648,21 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   Barrier::Guard([&] { onMouseUp(x, y); });
 }
 
-bool DesktopUIControl::windowTearingDown() const {
+bool DesktopUIControl::eventsEnded() const {
+  if (closed_) return true;
   const DesktopWindow* window = Window();
   return window && window->TearingDown();
 }
 
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  if (windowTearingDown()) return;
+  if (eventsEnded()) return;
   Barrier::Guard([this] { onMouseEnter(); });
 }
 
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  if (windowTearingDown()) return;
+  if (eventsEnded()) return;
   Barrier::Guard([this] { onMouseExit(); });
 }
 
@@ -801,19 +802,19 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
 
 void DesktopUIControl::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  if (windowTearingDown()) return;
+  if (eventsEnded()) return;
   Barrier::Guard([this] { onFocusReceived(); });
 }
 
 void DesktopUIControl::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
-  if (windowTearingDown()) return;
+  if (eventsEnded()) return;
   Barrier::Guard([this] { onFocusLost(); });
 }
 
 bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
   if (watched != hosted_) return QWidget::eventFilter(watched, e);
-  if (windowTearingDown()) return false;
+  if (eventsEnded()) return false;
   switch (e->type()) {
     case QEvent::KeyPress: {
       const Keyboard::EventModifiers modifiers(*static_cast<QKeyEvent*>(e));

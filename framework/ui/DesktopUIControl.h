@@ -399,8 +399,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
-  // True while the control's window is being destroyed: no events then.
-  bool windowTearingDown() const;
+  // True once the control has closed (its handlers may reach controls
+  // already gone) or while its window is being destroyed: the focus, enter
+  // and leave that hiding a closing window brings raise nothing then.
+  bool eventsEnded() const;
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;

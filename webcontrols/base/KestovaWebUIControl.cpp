@@ -305,8 +305,10 @@ bool KestovaWebUIControl::isOwnDocument(const QString& documentURL) const {
 QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QStringList& parameters,
                                                  const QString& documentURL) {
   // Only the control's own page speaks to it; a document reached by
-  // navigating elsewhere gets no answer at all.
-  if (!isOwnDocument(documentURL)) return {};
+  // navigating elsewhere gets no answer at all. Nor does the page of a
+  // closed control, whose closing may still bring a blur or a change: its
+  // owner's handlers may reach controls already gone.
+  if (IsClosed() || !isOwnDocument(documentURL)) return {};
 
   const QString name = method.toLower();
   if (name == QLatin1String("event")) {

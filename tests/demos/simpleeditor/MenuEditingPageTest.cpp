@@ -5,6 +5,7 @@
 
 #include "framework/ui/DesktopTabPanel.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
+#include "tests/support/CaughtExceptions.h"
 #include "tests/support/Wait.h"
 
 using simpleeditorwindowtest::SimpleEditorWindow;
@@ -59,6 +60,18 @@ TEST_F(SimpleEditorMenusOnPages, EditItemsActOnTheFocusedEditor) {
       << sourceText(QStringLiteral("window.editor.getValue();")).toStdString();
   // The rich-text document kept its text.
   EXPECT_EQ(editorText(QStringLiteral("quill.getLength().toString();")).toInt(), length);
+
+  // Quit with the editor focused: its focus leaves as the closed window
+  // hides, when the log its handler writes to is gone; nothing is raised.
+  w->TabPanel2()->SelectedPanelIndex(0);
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor.data(); }, 10000));
+  testsupport::CaughtExceptions caught;
+  QPointer<windowSimpleEditor> closing = w;
+  EXPECT_TRUE(choose("FileQuit"));
+  EXPECT_TRUE(WaitFor([&] { return !closing; }, 10000));
+  WaitFor([] { return false; }, 500);
+  EXPECT_TRUE(caught.messages.empty()) << caught.messages.front().toStdString();
+  w = nullptr;
 }
 
 }  // namespace

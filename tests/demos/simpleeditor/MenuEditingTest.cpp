@@ -272,13 +272,22 @@ TEST_F(SimpleEditorMenus, CtrlQClosesThisWindowOnly) {
   QPointer<windowSimpleEditor> second = OpenFromCard<windowSimpleEditor>(QStringLiteral("SimpleEditor"));
   ASSERT_TRUE(second);
   second->Show();
+  QApplication::setActiveWindow(w);
   QPointer<windowSimpleEditor> first = w;
   QMenu* file = barMenu(w, QStringLiteral("&File"));
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(file->actions().size(), 1);
   QAction* quit = file->actions()[0];
   EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  // The editor had the focus; its page reports the blur only after the
+  // window has closed, when the log its handler writes to is gone.
+  Peek::Request(*editor, QStringLiteral("bodyfocus"), {});
+  QPointer<KestovaSimpleEditor> closingEditor = editor;
   quit->trigger();
+  ASSERT_TRUE(closingEditor);
+  Peek::Request(*closingEditor, QStringLiteral("bodyblur"), {});
+  Peek::Request(*closingEditor, QStringLiteral("event"),
+                {QStringLiteral("{\"name\":\"blur\",\"content\":[]}")});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(quits.isEmpty());
   EXPECT_FALSE(first);

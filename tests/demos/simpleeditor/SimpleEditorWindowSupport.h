@@ -49,9 +49,10 @@ struct Peek : KestovaSimpleEditor {
     (e.*(&Peek::onExecuteEvent))(name, fw::New<fw::JSONItem>(json));
   }
   // The ready handshake of either web control of the window (the code editor's too).
-  static void Ready(KestovaWebUIControl& e) {
-    (e.*(&Peek::onJavaScriptRequest))(QStringLiteral("ready"), {QStringLiteral("true")},
-                                      QUrl::fromLocalFile(e.PageFile()->NativePath()).toString());
+  static void Ready(KestovaWebUIControl& e) { Request(e, QStringLiteral("ready"), {QStringLiteral("true")}); }
+  // A request of the control's own page, as its bridge delivers it.
+  static void Request(KestovaWebUIControl& e, const QString& method, const QStringList& parameters) {
+    (e.*(&Peek::onJavaScriptRequest))(method, parameters, QUrl::fromLocalFile(e.PageFile()->NativePath()).toString());
   }
 };
 

@@ -443,6 +443,26 @@ TEST_F(WindowTest, DeletingAShownWindowRaisesNothing) {
   EXPECT_EQ(raised, 0);
 }
 
+// Closing a window closes its controls first (their Closing, then the
+// window's); the focus leaves the field only as the closed window hides, and
+// a closed control raises nothing more: its handlers may reach controls that
+// are already gone.
+TEST_F(WindowTest, AClosedControlRaisesNoFocusEventAsItsWindowCloses) {
+  auto* w = new DesktopWindow;
+  auto* field = w->AddNew<DesktopTextField>();
+  auto* other = w->AddNew<DesktopTextField>();
+  ASSERT_TRUE(ShowActive(w));
+  ASSERT_TRUE(field->HasFocus());
+  Log log;
+  field->FocusLost = [&] { log.push_back("field out"); };
+  other->FocusReceived = [&] { log.push_back("other in"); };
+  field->Closing = [&] { log.push_back("field closing"); };
+  w->Closing = [&] { log.push_back("window closing"); };
+  w->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(log, (Log{"field closing", "window closing"}));
+}
+
 TEST_F(WindowTest, KeyboardFollowsKeysThatAreDown) {
   DesktopWindow* w = NewWindow();
   auto* canvas = w->AddNew<DesktopCanvas>();
