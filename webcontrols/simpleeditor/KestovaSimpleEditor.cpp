@@ -281,9 +281,17 @@ QString KestovaSimpleEditor::LineHeightsToCSS() const {
 }
 
 QString KestovaSimpleEditor::LineHeightsToJS() const {
-  QStringList entries;
-  for (const double h : allowedLineHeights)
-    entries << QStringLiteral("'") + QString::number(h, 'f', 1) + QStringLiteral("em'");
+  QStringList entries, shortened;
+  for (const double h : allowedLineHeights) {
+    const QString written = QString::number(h, 'f', 1) + QStringLiteral("em");
+    entries << QLatin1Char('\'') + written + QLatin1Char('\'');
+    // The browser keeps a whole height in its style as "2em", which the
+    // format must still read back, or a 2.0 line loses its height.
+    const QString css = QString::number(h, 'g', 15) + QStringLiteral("em");
+    if (css != written && !shortened.contains(QLatin1Char('\'') + css + QLatin1Char('\'')))
+      shortened << QLatin1Char('\'') + css + QLatin1Char('\'');
+  }
+  entries << shortened;
   return QStringLiteral(
              "var Parchment = Quill.import('parchment');var lineHeightConfig = {scope: Parchment.Scope.BLOCK,"
              "whitelist: [") +

@@ -473,6 +473,16 @@ TEST_F(FormattingOnThePage, TheMirrorFollowsTheCaretAndTheLineFormatsReachThePag
                                 ".parent().attr('data-checked');"))
                .StringValue() == QStringLiteral("false");
   }));
+  // A whole line height chosen on that line reads back as its row (the
+  // browser keeps it as "2em").
+  w->pmLineHeight()->SelectedRowIndex(8);
+  ASSERT_EQ(w->pmLineHeight()->SelectedRowText(), QStringLiteral("2.0"));
+  EXPECT_TRUE(WaitFor([&] { return value(contents).StringValue().contains(R"("lineheight":"2em")"); }))
+      << value(contents).StringValue().toStdString();
+  ASSERT_TRUE(caretInto("bold"));
+  EXPECT_EQ(w->pmLineHeight()->SelectedRowText(), QStringLiteral("1.3"));
+  ASSERT_TRUE(caretInto("end"));
+  EXPECT_EQ(w->pmLineHeight()->SelectedRowText(), QStringLiteral("2.0"));
 }
 
 }  // namespace

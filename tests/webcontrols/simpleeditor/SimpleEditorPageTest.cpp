@@ -269,6 +269,25 @@ TEST_F(SimpleEditorPage, ContentRangeAndFormats) {
   TakeMessages();
 }
 
+// A whole line height is kept by the browser as "2em": it reads back, stays
+// in the document's contents and survives setting the HTML again.
+TEST_F(SimpleEditorPage, WholeLineHeightsReadBackAndStayInTheDocument) {
+  open();
+  for (const double height : {2.0, 1.5, 3.0}) {
+    editor->HTML(QStringLiteral("<p>abc</p>"));
+    editor->SelStart(1);
+    editor->SelLineHeight(height);
+    EXPECT_EQ(editor->SelLineHeight(), height);
+    EXPECT_TRUE(text(QStringLiteral("JSON.stringify(quill.getContents());")).contains(QStringLiteral("lineheight")))
+        << height;
+    editor->HTML(editor->HTML());
+    Eval(QStringLiteral("quill.setSelection(1, 0, 'api'); 1;"));
+    EXPECT_EQ(editor->SelLineHeight(), height) << editor->HTML().toStdString();
+  }
+  settle();
+  TakeMessages();
+}
+
 // The clipboard, HTML insertion and the table commands in the page.
 TEST_F(SimpleEditorPage, ClipboardInsertionAndTables) {
   // Asked for before the page is ready: never built.
