@@ -50,15 +50,5 @@ fw::Ref<fw::Picture> KestovaFontAwesome::Render(IconTypes style, const QString& 
   // exists and has its text.
   return KestovaIconSet::RenderNamed(
       QStringLiteral("fontawesome/") + group + QLatin1Char('/') + key,
-      [&]() {
-        const KestovaIconSet::Index::Entry* icon = store.icons->Find(group, key);
-        if (!icon)
-          throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + key + QStringLiteral("' does not exist."));
-        const QString svg = store.icons->Text(*icon);
-        if (svg.isEmpty())
-          throw fw::RuntimeException(QStringLiteral("Icon named '") + key +
-                                     QStringLiteral("' does not appear to have any data."));
-        return svg;
-      },
-      width, height, color);
+      [&] { return KestovaIconSet::IconText(*store.icons, group, key); }, width, height, color);
 }

@@ -317,6 +317,17 @@ fw::Ref<fw::Picture> renderKept(quint8 kind, const QString& keyText, const std::
 
 }  // namespace
 
+QString IconText(const Index& index, const QString& group, const QString& name) {
+  const Index::Entry* icon = index.Find(group, name);
+  if (!icon)
+    throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + name + QStringLiteral("' does not exist."));
+  QString svg = index.Text(*icon);
+  if (svg.isEmpty())
+    throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
+                               QStringLiteral("' does not appear to have any data."));
+  return svg;
+}
+
 fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
                             const fw::Ref<fw::ColorGroup>& color) {
   return renderKept(0, svg, [&svg] { return svg; }, width, height, color);

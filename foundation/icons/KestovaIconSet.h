@@ -95,6 +95,11 @@ class Index {
 // pixels back instead of parsing the SVG again.
 fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
                             const fw::Ref<fw::ColorGroup>& color);
+// The text of the group's icon in the set. KeyNotFoundException "Icon name
+// '<name>' does not exist." for a name the group lacks, RuntimeException for
+// an icon without a text.
+QString IconText(const Index& index, const QString& group, const QString& name);
+
 // Render of an icon of a set of this library, kept under its name
 // ("<set>/<group>/<name>"): svgText gives its text (or raises the store's
 // error) and is called only when the picture is not kept, so a later run
