@@ -188,6 +188,20 @@ const HomeCard::Layout& HomeCard::layout() const {
   return layout_.Get(*this, [this] { return computeLayout(); });
 }
 
+const HomeCard::NamePlace& HomeCard::namePlace() const {
+  return namePlace_.Get(*this, [this] {
+    const fw::Ref<fw::Picture> probe = KestovaSuite::MeasuringPicture(ScaleFactor());
+    fw::Graphics& g = probe->Graphics();
+    g.FontSize(kFontSize);
+    g.Bold(false);
+    const double w = Width();
+    const double tw = g.TextWidth(mProductName);
+    // A name wider than the card starts at its left edge and ends in an
+    // ellipsis, instead of losing its first letters left of the card.
+    return NamePlace{std::max(0.0, (w - tw) / 2), std::min(tw, w)};
+  });
+}
+
 HomeCard::Layout HomeCard::computeLayout() const {
   Layout l;
   const double w = Width();
@@ -202,13 +216,8 @@ HomeCard::Layout HomeCard::computeLayout() const {
     fw::Graphics& g = probe->Graphics();
     g.FontSize(kFontSize);
     g.Bold(false);
-    const double tw = g.TextWidth(mProductName);
     l.hasName = true;
-    // A name wider than the card starts at its left edge and ends in an
-    // ellipsis, instead of losing its first letters left of the card.
-    l.nameLeft = std::max(0.0, (w - tw) / 2);
     l.nameBaseline = y + g.FontAscent();
-    l.nameWidth = std::min(tw, w);
     y = y + g.TextHeight() + kTop;
   }
   if (!documentationURL_.isEmpty()) l.docs = fw::Rect(w - 18, 4, kDocsIconSize, kDocsIconSize);
@@ -236,7 +245,8 @@ void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
     g.FontSize(kFontSize);
     g.Bold(false);
     g.DrawingColor(isHover_ ? kNameHover : kName);
-    g.DrawText(mProductName, l.nameLeft, l.nameBaseline, l.nameWidth, true);
+    const NamePlace& name = namePlace();
+    g.DrawText(mProductName, name.left, l.nameBaseline, name.width, true);
   }
 
   const fw::Ref<fw::Picture>& docs = DocsIcon();

@@ -128,15 +128,21 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
     bool hasIconRow = false;
     fw::Rect icon;
     bool hasName = false;
-    double nameLeft = 0;
     double nameBaseline = 0;
-    double nameWidth = 0;
     std::optional<fw::Rect> docs;
     fw::Ref<fw::Group2D> ribbon;
     int height = 0;
   };
   const Layout& layout() const;
   Layout computeLayout() const;
+  // Where the name runs across the card. The height does not depend on it,
+  // so it is measured only for a card that is painted (at start most of the
+  // wall is out of view), from the same inputs as the layout.
+  struct NamePlace {
+    double left = 0;
+    double width = 0;
+  };
+  const NamePlace& namePlace() const;
   // Takes the layout's height (outside any paint).
   void fitHeight();
   // Looks the icons up and takes the height the outcome asks for.
@@ -179,4 +185,5 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // they are not looked up again until a new ProductIcon.
   bool iconRequested = false;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
+  mutable KestovaSuite::LayoutCache<NamePlace> namePlace_;
 };

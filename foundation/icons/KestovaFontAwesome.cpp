@@ -45,12 +45,10 @@ fw::Ref<fw::Picture> KestovaFontAwesome::Render(IconTypes style, const QString& 
   if (width <= 0 || height <= 0)
     throw fw::RuntimeException(QStringLiteral("Invalid icon dimensions supplied: ") + fw::Str(width) +
                                QStringLiteral("x") + fw::Str(height));
-  const KestovaIconSet::Index::Entry* icon = store.icons->Find(typeToString(style), key);
-  if (!icon)
-    throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + key + QStringLiteral("' does not exist."));
-  const QString svg = store.icons->Text(*icon);
-  if (svg.isEmpty())
-    throw fw::RuntimeException(QStringLiteral("Icon named '") + key +
-                               QStringLiteral("' does not appear to have any data."));
-  return KestovaIconSet::Render(svg, width, height, color);
+  const QString group = typeToString(style);
+  // A kept picture is one an earlier run of this build rendered: the icon
+  // exists and has its text.
+  return KestovaIconSet::RenderNamed(
+      QStringLiteral("fontawesome/") + group + QLatin1Char('/') + key,
+      [&] { return KestovaIconSet::IconText(*store.icons, group, key); }, width, height, color);
 }

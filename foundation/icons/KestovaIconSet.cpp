@@ -113,50 +113,69 @@ std::unique_ptr<Index> Index::Load(const QString& name) {
   return index;
 }
 
-Index::Group& Index::group(const QString& key) const {
+namespace {
+
+// One icon line (p up to its line break eol) into entry and name; false when
+// it does not read or points outside the data. styleKeys holds one string
+// per style key, shared by the icons read with it.
+bool readIconLine(const char* p, const char* eol, int64_t dataSize, QHash<QByteArray, QString>& styleKeys,
+                  Index::Entry& entry, QString& name) {
+  Fields f;
+  if (!splitLine(p, eol, f) || f.count < 4 || f.size[0] != 1 || f.at[0][0] != 'I' ||
+      !number(f.at[2], f.size[2], entry.offset) || !number(f.at[3], f.size[3], entry.length) ||
+      entry.offset > dataSize || entry.length > dataSize - entry.offset)
+    return false;
+  if (f.count == 5) {
+    // "<key>:<length>" or "<key>:-", the texts one after another.
+    int64_t at = entry.offset;
+    for (const QByteArray& item : QByteArray::fromRawData(f.at[4], f.size[4]).split(',')) {
+      const qsizetype colon = item.lastIndexOf(':');
+      if (colon <= 0) return false;
+      Index::Style style;
+      const QByteArray key = item.left(colon);
+      QString& shared = styleKeys[key];
+      if (shared.isEmpty()) shared = QString::fromUtf8(key);
+      style.key = shared;
+      const QByteArray length = item.mid(colon + 1);
+      if (length != "-") {
+        if (!number(length.constData(), length.size(), style.length)) return false;
+        style.offset = at;
+        at += style.length;
+      }
+      entry.styles.push_back(std::move(style));
+    }
+    if (at != entry.offset + entry.length) return false;
+  }
+  name = QString::fromUtf8(f.at[1], f.size[1]);
+  return true;
+}
+
+}  // namespace
+
+Index::Group& Index::knownGroup(const QString& key) const {
   const auto it = groups.find(key);
   if (it == groups.end()) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(key));
-  Group& g = it.value();
+  return it.value();
+}
+
+Index::Group& Index::group(const QString& key) const {
+  Group& g = knownGroup(key);
   if (g.read) return g;
 
   QStringList names;
   std::vector<Entry> entries;
   names.reserve(qsizetype(g.count));
   entries.reserve(size_t(g.count));
-  QHash<QByteArray, QString> styleKeys;  // one string per style key, shared by the icons
+  QHash<QByteArray, QString> styleKeys;
   const char* p = g.lines;
   const char* const end = g.lines + g.linesSize;
   while (p < end) {
     const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
     if (!eol) throw damaged(name);
-    Fields f;
     Entry entry;
-    if (!splitLine(p, eol, f) || f.count < 4 || f.size[0] != 1 || f.at[0][0] != 'I' ||
-        !number(f.at[2], f.size[2], entry.offset) || !number(f.at[3], f.size[3], entry.length) ||
-        entry.offset > dataSize || entry.length > dataSize - entry.offset)
-      throw damaged(name);
-    if (f.count == 5) {
-      // "<key>:<length>" or "<key>:-", the texts one after another.
-      int64_t at = entry.offset;
-      for (const QByteArray& item : QByteArray::fromRawData(f.at[4], f.size[4]).split(',')) {
-        const qsizetype colon = item.lastIndexOf(':');
-        if (colon <= 0) throw damaged(name);
-        Style style;
-        const QByteArray key = item.left(colon);
-        QString& shared = styleKeys[key];
-        if (shared.isEmpty()) shared = QString::fromUtf8(key);
-        style.key = shared;
-        const QByteArray length = item.mid(colon + 1);
-        if (length != "-") {
-          if (!number(length.constData(), length.size(), style.length)) throw damaged(name);
-          style.offset = at;
-          at += style.length;
-        }
-        entry.styles.push_back(std::move(style));
-      }
-      if (at != entry.offset + entry.length) throw damaged(name);
-    }
-    names << QString::fromUtf8(f.at[1], f.size[1]);
+    QString iconName;
+    if (!readIconLine(p, eol, dataSize, styleKeys, entry, iconName)) throw damaged(name);
+    names << std::move(iconName);
     entries.push_back(std::move(entry));
     p = eol + 1;
   }
@@ -170,7 +189,28 @@ Index::Group& Index::group(const QString& key) const {
 const QStringList& Index::Names(const QString& key) const { return group(key).names; }
 
 const Index::Entry* Index::Find(const QString& key, const QString& name) const {
-  Group& g = group(key);
+  Group& g = knownGroup(key);
+  if (!g.read) {
+    // A start looks up a few icons of groups of thousands: only the icon's
+    // own line is read, found by its name field.
+    if (const auto it = g.found.find(name); it != g.found.end()) return &it->second;
+    const QByteArray field = "I\t" + name.toUtf8() + '\t';
+    const char* p = g.lines;
+    const char* const end = g.lines + g.linesSize;
+    while (p < end) {
+      const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+      if (!eol) throw damaged(this->name);
+      if (eol - p >= field.size() && std::memcmp(p, field.constData(), size_t(field.size())) == 0) {
+        Entry entry;
+        QString iconName;
+        QHash<QByteArray, QString> styleKeys;
+        if (!readIconLine(p, eol, dataSize, styleKeys, entry, iconName)) throw damaged(this->name);
+        return &g.found.emplace(name, std::move(entry)).first->second;
+      }
+      p = eol + 1;
+    }
+    return nullptr;
+  }
   if (g.lookup.isEmpty() && !g.names.isEmpty()) {
     g.lookup.reserve(g.names.size());
     for (qsizetype i = 0; i < g.names.size(); ++i) g.lookup.insert(g.names.at(i), int(i));
@@ -201,13 +241,17 @@ namespace {
 // its icons without parsing SVG. The key holds all a picture depends on:
 // the renderer's and the painting libraries' builds, the SVG text, the
 // pixel size (the scale factor is in it) and the tint.
-QByteArray storedIconKey(const QString& svg, int64_t w, int64_t h, const fw::Ref<fw::ColorGroup>& color) {
+// An icon of a set compiled into this library is named instead of its text
+// (kind 1): within one build of the library a name stands for one text.
+QByteArray storedIconKey(quint8 kind, const QString& svgOrName, int64_t w, int64_t h,
+                         const fw::Ref<fw::ColorGroup>& color) {
   static const QByteArray code = fw::PersistentCache::LibraryIdentity(
       {"libkestova_icons", "libkestova_svg", "libkestova_foundation", "libkestova_fw_graphics", "libQt6Gui"});
   QByteArray key;
   QDataStream out(&key, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_0);
-  out << code << svg << qint64(w) << qint64(h) << bool(color) << (color ? color->Value().ToWord() : 0u);
+  out << code << kind << svgOrName << qint64(w) << qint64(h) << bool(color)
+      << (color ? color->Value().ToWord() : 0u);
   return key;
 }
 
@@ -244,23 +288,54 @@ fw::Ref<fw::Picture> storedIconPicture(const QByteArray& value) {
 
 }  // namespace
 
-fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
-                            const fw::Ref<fw::ColorGroup>& color) {
+namespace {
+
+// Render's way, the key's text (the SVG text, or the icon's name) apart
+// from the SVG text, which is read only when the picture is not kept.
+fw::Ref<fw::Picture> renderKept(quint8 kind, const QString& keyText, const std::function<QString()>& svgText,
+                                double width, double height, const fw::Ref<fw::ColorGroup>& color) {
   // Whole pixels toward zero; a size below one pixel gives no picture.
   const double w = std::trunc(width), h = std::trunc(height);
-  if (!(w >= 1 && h >= 1 && w <= fw::Picture::kMaxSide && h <= fw::Picture::kMaxSide)) return nullptr;
+  if (!(w >= 1 && h >= 1 && w <= fw::Picture::kMaxSide && h <= fw::Picture::kMaxSide)) {
+    (void)svgText();  // an unknown icon still fails as its store says
+    return nullptr;
+  }
   // Only where the service would render: before it is ready it makes no
   // picture, and neither does the cache.
-  const bool kept = KestovaSVG::IsInitialized() && !svg.isEmpty();
+  const bool ready = KestovaSVG::IsInitialized() && !keyText.isEmpty();
   fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("icons"));
-  const QByteArray key = kept ? storedIconKey(svg, int64_t(w), int64_t(h), color) : QByteArray();
-  if (kept)
+  const QByteArray key = ready ? storedIconKey(kind, keyText, int64_t(w), int64_t(h), color) : QByteArray();
+  if (ready)
     if (const std::optional<QByteArray> stored = cache.Find(key))
       if (fw::Ref<fw::Picture> picture = storedIconPicture(*stored)) return picture;
+  const QString svg = svgText();
   fw::Ref<fw::Picture> picture = KestovaSVG::Render(svg, int64_t(w), int64_t(h));
   if (color && picture) picture = Tint(picture, color);
-  if (kept && picture) cache.Store(key, storedIconValue(picture));
+  if (ready && !svg.isEmpty() && picture) cache.Store(key, storedIconValue(picture));
   return picture;
+}
+
+}  // namespace
+
+QString IconText(const Index& index, const QString& group, const QString& name) {
+  const Index::Entry* icon = index.Find(group, name);
+  if (!icon)
+    throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + name + QStringLiteral("' does not exist."));
+  QString svg = index.Text(*icon);
+  if (svg.isEmpty())
+    throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
+                               QStringLiteral("' does not appear to have any data."));
+  return svg;
+}
+
+fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
+                            const fw::Ref<fw::ColorGroup>& color) {
+  return renderKept(0, svg, [&svg] { return svg; }, width, height, color);
+}
+
+fw::Ref<fw::Picture> RenderNamed(const QString& name, const std::function<QString()>& svgText, double width,
+                                 double height, const fw::Ref<fw::ColorGroup>& color) {
+  return renderKept(1, name, svgText, width, height, color);
 }
 
 fw::Ref<fw::Picture> Tint(const fw::Ref<fw::Picture>& rendered, const fw::Ref<fw::ColorGroup>& color) {

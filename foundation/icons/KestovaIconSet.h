@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,8 @@ namespace KestovaIconSet {
 
 // One set as the build compiled it into the library: an index of its groups
 // and icons over the icons' texts. Load finds the groups; a group's icons
-// are read from the index on the group's first use, and an icon's text
+// are read from the index when its names are first asked for (a look-up
+// before that reads only the icon's own line), and an icon's text
 // (packed on its own) is unpacked when it is asked for. The generator
 // (generator/IconSetGenerator.cpp) describes the format. Main thread only.
 class Index {
@@ -44,7 +47,7 @@ class Index {
 
   // The set "<name>" compiled into the library. IOException when its
   // resources are missing or the index does not read (a build fault; a
-  // group's own lines are checked on its first use).
+  // group's own lines are checked when they are read).
   static std::unique_ptr<Index> Load(const QString& name);
 
   // The names of a group, in the set's order; a flat set has one group, the
@@ -52,7 +55,8 @@ class Index {
   // JSONItem look-up) for a group the set lacks.
   const QStringList& Names(const QString& group) const;
   // The icon of the group, or nullptr when the group lacks the name;
-  // KeyNotFoundException as Names for an unknown group.
+  // KeyNotFoundException as Names for an unknown group. Before the group's
+  // names are asked for, it reads the icon's own line only.
   const Entry* Find(const QString& group, const QString& name) const;
   // The icon's text, or a style's. IOException when it does not unpack (a
   // build fault).
@@ -68,8 +72,12 @@ class Index {
     bool read = false;
     QStringList names;
     std::vector<Entry> entries;   // in the order of names
-    QHash<QString, int> lookup;   // name -> entry, made on the group's first Find
+    QHash<QString, int> lookup;   // name -> entry, made on the first Find after the group was read
+    // Icons Find read on their own before the group was read.
+    std::map<QString, Entry> found;
   };
+  Group& knownGroup(const QString& key) const;
+  // The group, read (and its lines checked) on its first use.
   Group& group(const QString& key) const;
   QString unpack(int64_t offset, int64_t length) const;
 
@@ -87,6 +95,17 @@ class Index {
 // pixels back instead of parsing the SVG again.
 fw::Ref<fw::Picture> Render(const QString& svg, double width, double height,
                             const fw::Ref<fw::ColorGroup>& color);
+// The text of the group's icon in the set. KeyNotFoundException "Icon name
+// '<name>' does not exist." for a name the group lacks, RuntimeException for
+// an icon without a text.
+QString IconText(const Index& index, const QString& group, const QString& name);
+
+// Render of an icon of a set of this library, kept under its name
+// ("<set>/<group>/<name>"): svgText gives its text (or raises the store's
+// error) and is called only when the picture is not kept, so a later run
+// neither looks the icon up nor unpacks its text.
+fw::Ref<fw::Picture> RenderNamed(const QString& name, const std::function<QString()>& svgText, double width,
+                                 double height, const fw::Ref<fw::ColorGroup>& color);
 
 // A picture of the rendered one's size in the colour of the current
 // appearance wherever the rendered picture is dark, fading with its grey

@@ -59,12 +59,6 @@ fw::Ref<fw::Picture> KestovaLineicons::Render(IconTypes category, const QString&
   KestovaLineicons& store = shared();
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
-  const KestovaIconSet::Index::Entry* icon = store.icons->Find(typeToString(category), name);
-  if (!icon)
-    throw fw::KeyNotFoundException(QStringLiteral("Icon name '") + name + QStringLiteral("' does not exist."));
-  const QString svg = store.icons->Text(*icon);
-  if (svg.isEmpty())
-    throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
-                               QStringLiteral("' does not appear to have any data."));
-  return KestovaIconSet::Render(svg, width, height, color);
+  return KestovaIconSet::Render(KestovaIconSet::IconText(*store.icons, typeToString(category), name), width,
+                                height, color);
 }

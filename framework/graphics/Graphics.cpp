@@ -335,10 +335,13 @@ void shadowOf(const QImage& layer, int w, int h, Color color, double sigmaX, dou
     uint8_t* o = a + size_t(y) * size_t(w);
     for (int x = 0; x < w; ++x) o[x] = uint8_t((qAlpha(row[x]) * colorAlpha + 127) / 255);
   }
+  // A box of radius 0 leaves the plane as it is (small blurs have two).
   if (sigmaX >= 0.5)
-    for (int r : boxRadii(sigmaX)) boxBlurRows(a, w, h, r);
+    for (int r : boxRadii(sigmaX))
+      if (r > 0) boxBlurRows(a, w, h, r);
   if (sigmaY >= 0.5)
-    for (int r : boxRadii(sigmaY)) boxBlurColumns(a, w, h, r);
+    for (int r : boxRadii(sigmaY))
+      if (r > 0) boxBlurColumns(a, w, h, r);
   // The shadow is one colour: look its premultiplied pixel up by alpha.
   QRgb tint[256];
   for (int i = 0; i < 256; ++i) tint[i] = qPremultiply(qRgba(color.Red(), color.Green(), color.Blue(), i));

@@ -1,15 +1,15 @@
 #include "framework/ui/Printing.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/LibraryBeside.h"
 #include "framework/io/FolderItem.h"
+#include "framework/ui/PrinterEngine.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include <optional>
@@ -23,16 +23,20 @@ double pointScaleOf(QPagedPaintDevice& device) {
   const int dpi = device.logicalDpiY();
   return dpi > 0 ? dpi / 72.0 : 1.0;
 }
+
+// Qt's print support, loaded with the first print job.
+PrinterEngineFactory printerFactory() {
+  static const PrinterEngineFactory factory = reinterpret_cast<PrinterEngineFactory>(ResolveBeside(
+      reinterpret_cast<const void*>(&pointScaleOf), QStringLiteral(KESTOVA_PRINT_MODULE), kPrinterEngineFactoryName));
+  return factory;
+}
 }  // namespace
 
 PagedGraphics::PagedGraphics(QPainter& painter, QPagedPaintDevice& device, double widthPoints, double heightPoints,
-                             double pointScale)
-    : Graphics(painter, widthPoints, heightPoints, pointScale), device_(device) {}
+                             double pointScale, const PrinterEngine* printer)
+    : Graphics(painter, widthPoints, heightPoints, pointScale), device_(device), printer_(printer) {}
 
-bool PagedGraphics::PrintingCancelled() const {
-  const auto* printer = dynamic_cast<const QPrinter*>(&device_);
-  return printer && printer->printerState() == QPrinter::Aborted;
-}
+bool PagedGraphics::PrintingCancelled() const { return printer_ && printer_->Aborted(); }
 
 void PagedGraphics::NextPage() {
   device_.newPage();
@@ -90,7 +94,7 @@ void PDFDocument::Save(const Ref<FolderItem>& file) {
 // ---- Printing ---------------------------------------------------------------
 
 struct PrintJob::Impl {
-  QPrinter printer{QPrinter::HighResolution};
+  std::unique_ptr<PrinterEngine> printer{printerFactory()()};
   QPainter painter;
   std::unique_ptr<PagedGraphics> graphics;
 };
@@ -104,11 +108,13 @@ PrintJob::~PrintJob() {
 
 PagedGraphics& PrintJob::Graphics() {
   if (!d_->graphics) {
-    if (!d_->painter.begin(&d_->printer)) throw IOException(QStringLiteral("Cannot start printing"));
-    const double s = pointScaleOf(d_->printer);
+    QPagedPaintDevice& device = d_->printer->Device();
+    if (!d_->painter.begin(&device)) throw IOException(QStringLiteral("Cannot start printing"));
+    const double s = pointScaleOf(device);
     d_->painter.scale(s, s);
-    const QRectF page = d_->printer.pageLayout().paintRect(QPageLayout::Point);
-    d_->graphics = std::make_unique<PagedGraphics>(d_->painter, d_->printer, page.width(), page.height(), s);
+    const QRectF page = d_->printer->PaintRectPoints();
+    d_->graphics =
+        std::make_unique<PagedGraphics>(d_->painter, device, page.width(), page.height(), s, d_->printer.get());
   }
   return *d_->graphics;
 }
@@ -120,17 +126,15 @@ Answerer<PrinterSetup::DialogAnswer>& PrinterSetup::DialogAnswerer() {
 
 Ref<PrintJob> PrinterSetup::ShowPrinterDialog() {
   Ref<PrintJob> job(std::shared_ptr<PrintJob>(new PrintJob));
-  QPrinter& printer = job->d_->printer;
-  printer.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+  PrinterEngine& printer = *job->d_->printer;
+  printer.Landscape(landscape_);
   if (DialogAnswerer()) {
     const Ref<FolderItem> file = DialogAnswerer()();
     if (!file) return {};
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file->NativePath());
+    printer.PrintToPDF(file->NativePath());
     return job;
   }
-  QPrintDialog dialog(&printer);
-  if (dialog.exec() != QDialog::Accepted) return {};
+  if (!printer.ShowDialog()) return {};
   return job;
 }
 

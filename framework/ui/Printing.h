@@ -22,11 +22,13 @@ class QPainter;
 namespace fw {
 
 class FolderItem;
+class PrinterEngine;
 
 class PagedGraphics : public Graphics {
  public:
+  // printer: the print job's, none for a PDF document.
   PagedGraphics(QPainter& painter, QPagedPaintDevice& device, double widthPoints, double heightPoints,
-                double pointScale);
+                double pointScale, const PrinterEngine* printer = nullptr);
   // Ends the page and starts the next; the drawing settings stay.
   void NextPage();
   // Pages begun so far, the first included.
@@ -36,6 +38,7 @@ class PagedGraphics : public Graphics {
 
  private:
   QPagedPaintDevice& device_;
+  const PrinterEngine* printer_;
   int pages_ = 1;
 };
 

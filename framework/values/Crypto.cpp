@@ -1,15 +1,31 @@
 #include "framework/values/Crypto.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/LibraryBeside.h"
+#include "framework/values/CryptoModule.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
-#include <openssl/evp.h>
-
-#include <memory>
-
 namespace fw::Crypto {
+
+namespace {
+
+// The check of the crypto module, loaded with the first call; nothing when
+// the module cannot be loaded.
+Ed25519VerifyFunction ed25519Verify() {
+  static const Ed25519VerifyFunction verify = []() -> Ed25519VerifyFunction {
+    try {
+      return reinterpret_cast<Ed25519VerifyFunction>(ResolveBeside(
+          reinterpret_cast<const void*>(&ed25519Verify), QStringLiteral(KESTOVA_CRYPTO_MODULE), kEd25519VerifyName));
+    } catch (const RuntimeException&) {
+      return nullptr;
+    }
+  }();
+  return verify;
+}
+
+}  // namespace
 
 QByteArray HMACSHA1(const QByteArray& key, const QByteArray& message) {
   return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha1);
@@ -38,16 +54,11 @@ QByteArray SHA256(const QByteArray& data) { return QCryptographicHash::hash(data
 
 bool Ed25519Verify(const QByteArray& publicKey, const QByteArray& message, const QByteArray& signature) {
   if (publicKey.size() != 32 || signature.size() != 64) return false;
-  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                  reinterpret_cast<const unsigned char*>(publicKey.constData()), 32),
-      &EVP_PKEY_free);
-  if (!key) return false;
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
-  return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                          size_t(signature.size()), reinterpret_cast<const unsigned char*>(message.constData()),
-                          size_t(message.size())) == 1;
+  // Without the module no signature can be checked, so none is accepted.
+  const Ed25519VerifyFunction verify = ed25519Verify();
+  return verify && verify(reinterpret_cast<const unsigned char*>(publicKey.constData()),
+                          reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()),
+                          reinterpret_cast<const unsigned char*>(signature.constData()));
 }
 
 }  // namespace fw::Crypto

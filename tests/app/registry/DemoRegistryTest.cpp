@@ -11,6 +11,9 @@
 #include "tests/app/home/HomeTestSupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
@@ -95,6 +98,24 @@ TEST_F(DemoRegistryTest, LoadsTheDemoLibrariesWithTheFirstWindowOpened) {
 
   DemoRegistry::LoadLibraries();  // a second call changes nothing
   EXPECT_GE(loadedDemoLibraries().size(), 13);  // each demo library, and what they share
+}
+
+// The libraries the program itself loads before main (the loader's own list,
+// as ldd shows it): neither OpenSSL's nor Qt's print support, which their
+// modules load with the first signature check and the first print job. Each
+// one linked cost every start the binding of its symbols.
+TEST(ProgramLibraries, NeitherCryptoNorPrintSupportIsLoadedAtStart) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+  program.setProcessEnvironment(env);
+  program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/KestovaSuiteDemo"), {});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  const QString loaded = QString::fromLocal8Bit(program.readAllStandardOutput());
+  ASSERT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << loaded.toStdString();
+  ASSERT_TRUE(loaded.contains(QLatin1String("libkestova_fw_values"))) << "the library that checks signatures";
+  EXPECT_FALSE(loaded.contains(QLatin1String("libcrypto"))) << loaded.toStdString();
+  EXPECT_FALSE(loaded.contains(QLatin1String("libQt6PrintSupport"))) << loaded.toStdString();
 }
 
 // A card of a product no library has a window for opens nothing but says so,

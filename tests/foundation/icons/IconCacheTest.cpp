@@ -4,9 +4,11 @@
 // for pixel, for every size, scale and tint; another size or tint is another
 // entry; before the SVG service is ready, the cache hands out nothing either.
 
+#include "foundation/icons/KestovaFontAwesome.h"
 #include "foundation/icons/KestovaIconSet.h"
 #include "foundation/svg/KestovaSVG.h"
 #include "framework/core/Color.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/PersistentCache.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -81,6 +84,39 @@ TEST_P(IconCache, NothingBeforeTheServiceIsReady) {
   EXPECT_FALSE(render(c));
   KestovaSVG::IsInitialized(true);
   EXPECT_TRUE(render(c));
+}
+
+// A store's icon is kept under its name: the warm run reads the cold run's
+// picture back without looking the icon up, another style is another entry,
+// and a name the store lacks fails as before, whatever the cache holds.
+TEST(IconCacheNamed, AStoresIconReadsBackByNameAndUnknownNamesStillFail) {
+  using FA = KestovaFontAwesome;
+  const auto blue = fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0x7C, 0xFB));
+  fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("icons"));
+  fw::PersistentCache::SaveAndForgetAll();
+  QFile::remove(fw::PersistentCache::FilePath(QStringLiteral("icons")));
+  const int hits = cache.Hits();
+  const fw::Ref<fw::Picture> cold = FA::Render(FA::IconTypes::Solid, QStringLiteral("star"), blue, 32, 32);
+  const fw::Ref<fw::Picture> regular = FA::Render(FA::IconTypes::Regular, QStringLiteral("star"), blue, 32, 32);
+  ASSERT_TRUE(cold && regular);
+  EXPECT_EQ(cache.Hits(), hits);
+  EXPECT_NE(cold->ToQImage(), regular->ToQImage()) << "the two styles differ";
+
+  fw::PersistentCache::SaveAndForgetAll();
+  const fw::Ref<fw::Picture> warm = FA::Render(FA::IconTypes::Solid, QStringLiteral("fa-star"), blue, 32, 32);
+  ASSERT_TRUE(warm);
+  EXPECT_EQ(cache.Hits(), hits + 1) << "read back";
+  EXPECT_EQ(warm->ToQImage(), cold->ToQImage()) << "every pixel";
+  EXPECT_EQ(FA::Render(FA::IconTypes::Regular, QStringLiteral("star"), blue, 32, 32)->ToQImage(),
+            regular->ToQImage());
+  const std::unique_ptr<KestovaIconSet::Index> index = KestovaIconSet::Index::Load(QStringLiteral("fontawesome"));
+  const QString text = index->Text(*index->Find(QStringLiteral("solid"), QStringLiteral("star")));
+  EXPECT_EQ(warm->ToQImage(), KestovaIconSet::Render(text, 32, 32, blue)->ToQImage()) << "the icon's own text";
+
+  for (double size : {32.0, 0.5})
+    EXPECT_THROW(FA::Render(FA::IconTypes::Solid, QStringLiteral("no-such-icon"), blue, size, size),
+                 fw::KeyNotFoundException)
+        << size;
 }
 
 INSTANTIATE_TEST_SUITE_P(

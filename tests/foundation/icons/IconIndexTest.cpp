@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -66,6 +67,37 @@ TEST_P(IndexTexts, EveryListedIconIsAWholeSvgText) {
     }
   }
   EXPECT_GT(icons, 500);
+}
+
+// A look-up before the group was read reads the icon's line alone: the same
+// place and styles as the whole group gives, and nothing for a name the
+// group lacks, a name's beginning among them.
+TEST_P(IndexTexts, ALookUpBeforeTheGroupIsReadFindsTheSameIcon) {
+  const SetCase& c = GetParam();
+  const std::unique_ptr<Index> whole = Index::Load(QString::fromLatin1(c.set));
+  const std::unique_ptr<Index> single = Index::Load(QString::fromLatin1(c.set));
+  for (const QString& group : c.groups) {
+    const QStringList& names = whole->Names(group);
+    ASSERT_FALSE(names.isEmpty());
+    for (qsizetype i = 0; i < names.size(); i += std::max<qsizetype>(1, names.size() / 7)) {
+      const Index::Entry* expected = whole->Find(group, names[i]);
+      const Index::Entry* found = single->Find(group, names[i]);
+      ASSERT_TRUE(expected && found) << names[i].toStdString();
+      EXPECT_EQ(found->offset, expected->offset) << names[i].toStdString();
+      EXPECT_EQ(found->length, expected->length) << names[i].toStdString();
+      ASSERT_EQ(found->styles.size(), expected->styles.size()) << names[i].toStdString();
+      for (size_t k = 0; k < found->styles.size(); ++k) {
+        EXPECT_EQ(found->styles[k].key, expected->styles[k].key);
+        EXPECT_EQ(found->styles[k].offset, expected->styles[k].offset);
+        EXPECT_EQ(found->styles[k].length, expected->styles[k].length);
+      }
+      EXPECT_EQ(single->Find(group, names[i]), found) << "asked again, the same icon";
+      const QString beginning = names[i].chopped(1);
+      EXPECT_EQ(single->Find(group, beginning) != nullptr, names.contains(beginning)) << beginning.toStdString();
+    }
+    EXPECT_EQ(single->Find(group, QStringLiteral("no-such-icon")), nullptr);
+    EXPECT_EQ(single->Names(group), names) << "the group still reads whole afterwards";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

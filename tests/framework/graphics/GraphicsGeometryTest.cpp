@@ -437,6 +437,20 @@ TEST(Shadows, BlurSpreadsAGlowAroundTheShape) {
   EXPECT_EQ(PixelAt(p, 20, 20), kRed);
 }
 
+// A blur of 2 points is one box of 3 pixels each way (its other two boxes
+// have radius 0): every value exactly, at the edge, beside it and at a corner.
+TEST(Shadows, ASmallBlurIsOneThreePixelBoxEachWay) {
+  auto p = canvas(40, 40);
+  Graphics& g = p->Graphics();
+  g.ShadowBrush(New<ShadowBrush>(0, 20, kBlack, 2));
+  g.FillRectangle(5, 5, 10, 10);
+  EXPECT_EQ(Opacity(p, 3, 30), 0);
+  EXPECT_EQ(Opacity(p, 4, 30), 85) << "a third of the edge";
+  EXPECT_EQ(Opacity(p, 5, 30), 170) << "two thirds inside the edge";
+  EXPECT_EQ(Opacity(p, 6, 30), 255);
+  EXPECT_EQ(Opacity(p, 4, 24), 28) << "a third of a third at the corner";
+}
+
 TEST(Shadows, WorkAtScaleTwoAndUnderClip) {
   auto p = canvas(20, 20, 2);
   Graphics& g = p->Graphics();
