@@ -226,9 +226,12 @@ TEST_P(Swatches, TheChooserStartsFromTheSelectionAndAConfirmedColourGoesAfterThe
   struct FocusWatch : QObject {
     std::function<void()> seen;
     QWidget* target = nullptr;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      auto* widget = qobject_cast<QWidget*>(o);
-      if (e->type() == QEvent::FocusIn && widget && (widget == target || target->isAncestorOf(widget))) seen();
+    // Sees every object of the process, the web engine's too, which carry no
+    // type information for the sanitizer's type check.
+    __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() != QEvent::FocusIn || !o->isWidgetType()) return false;
+      auto* widget = static_cast<QWidget*>(o);
+      if (widget == target || target->isAncestorOf(widget)) seen();
       return false;
     }
   } watch;
