@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 
@@ -122,11 +123,13 @@ class CalendarText : public CalendarState, public testing::WithParamInterface<Te
 
 TEST_P(CalendarText, StartsAsDesignedAndOnlyCaptionsRepaint) {
   const TextCase& c = GetParam();
-  EXPECT_EQ((cal_->*c.get)(), QString::fromUtf8(c.initial));
+  // std::invoke: GCC 12 under -fsanitize=undefined loads no `this` for a
+  // plain call through a member pointer to a non-virtual function.
+  EXPECT_EQ(std::invoke(c.get, cal_), QString::fromUtf8(c.initial));
   const int64_t before = repaints();
-  (cal_->*c.set)((cal_->*c.get)());  // the value it holds: a caption repaints all the same
-  (cal_->*c.set)(QStringLiteral("  x "));
-  EXPECT_EQ((cal_->*c.get)(), "  x ");
+  std::invoke(c.set, cal_, std::invoke(c.get, cal_));  // the value it holds: a caption repaints all the same
+  std::invoke(c.set, cal_, QStringLiteral("  x "));
+  EXPECT_EQ(std::invoke(c.get, cal_), "  x ");
   EXPECT_EQ(repaints() - before, c.caption ? 2 : 0);
 }
 
@@ -222,8 +225,8 @@ TEST_F(CalendarState, RowHeightsKeepTheirMinimum) {
               {&Calendar::TimeSlotHeight, &Calendar::TimeSlotHeight, -1e308, 24}};
   for (const auto& r : rows) {
     const int64_t before = repaints();
-    (cal_->*r.set)(r.given);
-    EXPECT_EQ((cal_->*r.get)(), r.stored) << r.given;
+    std::invoke(r.set, cal_, r.given);
+    EXPECT_EQ(std::invoke(r.get, cal_), r.stored) << r.given;
     EXPECT_EQ(repaints() - before, 1);
   }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -332,18 +333,18 @@ TEST_F(CalendarStore, DayTitleColoursAreKeptByDayAndOnlyZeroRemoves) {
       {&Calendar::DayTitleTextColor, &Calendar::DayTitleTextColor}};
   for (const auto& [set, get] : accessors) {
     const auto morning = At("2024-03-04 08:00"), evening = At("2024-03-04 22:30");
-    EXPECT_EQ((cal_.get()->*get)(morning), fw::Color());
-    (cal_.get()->*set)(morning, fw::Color::RGB(200, 0, 0));
-    EXPECT_EQ((cal_.get()->*get)(evening), fw::Color::RGB(200, 0, 0));  // the same day
-    EXPECT_EQ((cal_.get()->*get)(At("2024-03-05 08:00")), fw::Color());
-    (cal_.get()->*set)(evening, fw::Color::RGB(0, 0, 0, 255));  // a transparent black is a colour too
-    EXPECT_EQ((cal_.get()->*get)(morning), fw::Color::RGB(0, 0, 0, 255));
+    EXPECT_EQ(std::invoke(get, cal_.get(), morning), fw::Color());
+    std::invoke(set, cal_.get(), morning, fw::Color::RGB(200, 0, 0));
+    EXPECT_EQ(std::invoke(get, cal_.get(), evening), fw::Color::RGB(200, 0, 0));  // the same day
+    EXPECT_EQ(std::invoke(get, cal_.get(), At("2024-03-05 08:00")), fw::Color());
+    std::invoke(set, cal_.get(), evening, fw::Color::RGB(0, 0, 0, 255));  // a transparent black is a colour too
+    EXPECT_EQ(std::invoke(get, cal_.get(), morning), fw::Color::RGB(0, 0, 0, 255));
     const int64_t before = repaints();
-    (cal_.get()->*set)(morning, fw::Color());
-    (cal_.get()->*set)(morning, fw::Color());  // nothing left to remove: repaints all the same
-    (cal_.get()->*set)(nullptr, fw::Color::RGB(1, 2, 3));
-    EXPECT_EQ((cal_.get()->*get)(evening), fw::Color());
-    EXPECT_EQ((cal_.get()->*get)(nullptr), fw::Color());
+    std::invoke(set, cal_.get(), morning, fw::Color());
+    std::invoke(set, cal_.get(), morning, fw::Color());  // nothing left to remove: repaints all the same
+    std::invoke(set, cal_.get(), nullptr, fw::Color::RGB(1, 2, 3));
+    EXPECT_EQ(std::invoke(get, cal_.get(), evening), fw::Color());
+    EXPECT_EQ(std::invoke(get, cal_.get(), nullptr), fw::Color());
     EXPECT_EQ(repaints() - before, 2);
   }
 }

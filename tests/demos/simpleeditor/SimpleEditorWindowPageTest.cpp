@@ -129,6 +129,11 @@ TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
   bool ready = false;
   editor->ControlReady = [&ready] { ready = true; };
   ASSERT_TRUE(WaitFor([&] { return ready; }));
+  // From here the page reports no content of its own (its first document's
+  // reports could otherwise arrive inside a later wait and replace the
+  // document given below); the reports already on their way arrive first.
+  editor->ExecuteJavaScriptSyncValue(QStringLiteral("window.getContent = function() {}; 1;"), 30000);
+  WaitFor([] { return false; }, 1000);
   // The document as the page would report it after a paste of raw mark-up.
   Peek::Message(*editor, QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   Peek::Message(*editor, QStringLiteral("textChange"),
