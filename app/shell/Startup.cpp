@@ -47,14 +47,14 @@ int Run(const std::function<void()>& makeDefaultView) {
   // application's own start instead of in the main window's first layout.
   // The font database is safe to use from any thread.
   QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
-  // Libraries loaded as plugins, in one task: a library being loaded holds
+  // Libraries loaded as plugins, on one thread: a library being loaded holds
   // up the creation of threads and every other load meanwhile. First the
-  // database driver, which the application's Opening needs soon. Then the
-  // image plugins: Qt's style reads pictures of its own as the first window
-  // is built (the menu bar's), and a picture read that leaves the format to
-  // Qt first loads every installed image plugin and the libraries they need.
-  QThreadPool::globalInstance()->start([] {
-    fw::SQLiteDatabase::LoadDriver();
+  // database driver, which the application's Opening needs soon (and waits
+  // for, rather than loading it a second time). Then the image plugins: Qt's
+  // style reads pictures of its own as the first window is built (the menu
+  // bar's), and a picture read that leaves the format to Qt first loads every
+  // installed image plugin and the libraries they need.
+  fw::SQLiteDatabase::LoadDriverAhead([] {
     QBuffer nothing;
     nothing.open(QIODevice::ReadOnly);
     (void)QImageReader(&nothing).canRead();

@@ -10,6 +10,10 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace fw {
 
 namespace {
@@ -100,8 +104,57 @@ void SQLiteDatabase::LoadDriver() {
   QSqlDatabase::removeDatabase(name);
 }
 
+namespace {
+
+// The driver loads started ahead and not yet done. Their threads are joined
+// when the program ends, so none outlives the libraries it uses.
+struct AheadLoads {
+  std::mutex mutex;
+  std::condition_variable done;
+  int pending = 0;
+  std::vector<std::thread> threads;
+  ~AheadLoads() {
+    for (std::thread& t : threads)
+      if (t.joinable()) t.join();
+  }
+};
+
+AheadLoads& aheadLoads() {
+  static AheadLoads loads;
+  return loads;
+}
+
+void awaitAheadLoads() {
+  AheadLoads& loads = aheadLoads();
+  std::unique_lock lock(loads.mutex);
+  loads.done.wait(lock, [&] { return loads.pending == 0; });
+}
+
+}  // namespace
+
+void SQLiteDatabase::LoadDriverAhead(std::function<void()> then) {
+  AheadLoads& loads = aheadLoads();
+  std::lock_guard lock(loads.mutex);
+  ++loads.pending;
+  loads.threads.emplace_back([then = std::move(then)] {
+    LoadDriver();
+    {
+      AheadLoads& own = aheadLoads();
+      std::lock_guard ownLock(own.mutex);
+      --own.pending;
+    }
+    aheadLoads().done.notify_all();
+    if (!then) return;
+    try {
+      then();
+    } catch (...) {
+    }
+  });
+}
+
 void SQLiteDatabase::open(bool create) {
   if (IsConnected()) return;
+  awaitAheadLoads();
   QString target = QStringLiteral(":memory:");
   if (file_) {
     target = file_->NativePath();

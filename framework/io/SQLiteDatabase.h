@@ -15,6 +15,7 @@
 #include "framework/io/FolderItem.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,12 @@ class SQLiteDatabase : public Object {
   // the first connection, so a program can do it beside other start-up work.
   // Safe from any thread; the first connection does it otherwise.
   static void LoadDriver();
+  // Loads the driver on a thread of its own, then runs `then` there (further
+  // start-up loading that should not race the driver's). A connection opened
+  // meanwhile waits for that load rather than loading the driver itself, so
+  // the caller's thread never pays for it. An exception from `then` is
+  // dropped: it is warm-up work, which the program does again when needed.
+  static void LoadDriverAhead(std::function<void()> then = {});
 
   // Opens the database. A file must exist (CreateDatabase makes one).
   void Connect();

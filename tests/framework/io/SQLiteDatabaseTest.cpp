@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -195,6 +198,24 @@ TEST(SQLiteDriverLoad, FromWorkerThreadsLeavesNoConnection) {
   auto db = New<SQLiteDatabase>();
   db->Connect();
   EXPECT_EQ(db->SelectSQL("SELECT 6 * 7 AS answer")->Column("answer")->IntegerValue(), 42);
+}
+
+// A connection opened while the driver loads ahead works as soon as the load
+// is done; the follow-up work runs on the load's own thread, after it, and
+// one that throws ends nothing.
+TEST(SQLiteDriverLoad, AheadOnAThreadOfItsOwn) {
+  const QStringList before = QSqlDatabase::connectionNames();
+  std::promise<std::thread::id> followUp;
+  SQLiteDatabase::LoadDriverAhead([&followUp] { followUp.set_value(std::this_thread::get_id()); });
+  SQLiteDatabase::LoadDriverAhead([] { throw std::runtime_error("warm-up failed"); });
+  auto db = New<SQLiteDatabase>();
+  db->Connect();
+  EXPECT_EQ(db->SelectSQL("SELECT 6 * 7 AS answer")->Column("answer")->IntegerValue(), 42);
+  std::future<std::thread::id> ran = followUp.get_future();
+  ASSERT_EQ(ran.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_NE(ran.get(), std::this_thread::get_id());
+  db->Close();
+  EXPECT_EQ(QSqlDatabase::connectionNames(), before);
 }
 
 }  // namespace
