@@ -75,10 +75,39 @@ SQLValue fromResult(const QSqlQuery& query, int column) {
 
 }  // namespace
 
-SQLiteDatabase::SQLiteDatabase() : connectionName_(nextConnectionName()) {}
+// A query text prepared once, run again with new values. A statement is kept
+// only after it ran: its number of values then matches the text's marks, so a
+// later run with as many values binds every one of them afresh.
+struct SQLiteDatabase::Statements {
+  static constexpr size_t kCapacity = 8;
+  struct Entry {
+    QString sql;
+    size_t parameterCount;
+    std::unique_ptr<QSqlQuery> query;
+  };
+  std::vector<Entry> entries;  // newest first
+
+  std::unique_ptr<QSqlQuery> take(const QString& sql, size_t parameterCount) {
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+      if (it->parameterCount == parameterCount && it->sql == sql) {
+        std::unique_ptr<QSqlQuery> query = std::move(it->query);
+        entries.erase(it);
+        return query;
+      }
+    return nullptr;
+  }
+
+  void keep(const QString& sql, size_t parameterCount, std::unique_ptr<QSqlQuery> query) {
+    entries.insert(entries.begin(), Entry{sql, parameterCount, std::move(query)});
+    if (entries.size() > kCapacity) entries.pop_back();
+  }
+};
+
+SQLiteDatabase::SQLiteDatabase()
+    : connectionName_(nextConnectionName()), statements_(std::make_unique<Statements>()) {}
 
 SQLiteDatabase::SQLiteDatabase(const Ref<FolderItem>& file)
-    : file_(file), connectionName_(nextConnectionName()) {}
+    : file_(file), connectionName_(nextConnectionName()), statements_(std::make_unique<Statements>()) {}
 
 SQLiteDatabase::~SQLiteDatabase() { Close(); }
 
@@ -187,6 +216,8 @@ void SQLiteDatabase::open(bool create) {
 }
 
 void SQLiteDatabase::Close() {
+  // Prepared statements go first: a query still alive keeps the connection in use.
+  statements_->entries.clear();
   if (!QSqlDatabase::contains(connectionName_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -207,16 +238,25 @@ void runStatement(QSqlQuery& query, const QString& sql, const std::vector<SQLVal
 
 Ref<RowSet> SQLiteDatabase::SelectSQL(const QString& sql, const std::vector<SQLValue>& parameters) {
   if (!IsConnected()) throw DatabaseException(QStringLiteral("The database is not connected"));
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  runStatement(query, sql, parameters);
+  std::unique_ptr<QSqlQuery> query = statements_->take(sql, parameters.size());
+  if (!query) {
+    query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName_, false));
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) fail(QStringLiteral("Cannot prepare the statement"), query->lastError());
+  }
+  for (size_t i = 0; i < parameters.size(); ++i) query->bindValue(int(i), toBound(parameters[i]));
+  if (!query->exec()) fail(QStringLiteral("The statement failed"), query->lastError());
   std::vector<Ref<DatabaseRow>> rows;
-  const QSqlRecord record = query.record();
-  while (query.next()) {
+  const QSqlRecord record = query->record();
+  while (query->next()) {
     auto row = New<DatabaseRow>();
-    for (int i = 0; i < record.count(); ++i) row->Column(record.fieldName(i), fromResult(query, i));
+    for (int i = 0; i < record.count(); ++i) row->Column(record.fieldName(i), fromResult(*query, i));
     rows.push_back(row);
   }
-  if (query.lastError().isValid()) fail(QStringLiteral("Cannot read the result"), query.lastError());
+  if (query->lastError().isValid()) fail(QStringLiteral("Cannot read the result"), query->lastError());
+  // Reset, so the kept statement holds no read lock on the file.
+  query->finish();
+  statements_->keep(sql, parameters.size(), std::move(query));
   return New<RowSet>(std::move(rows));
 }
 

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,9 @@ class SQLiteDatabase : public Object {
   void Close();
 
   // A query; the whole result is read at once (known cost: it is held in
-  // memory), so the row set lives on after the database closes.
+  // memory), so the row set lives on after the database closes. The last few
+  // query texts stay prepared, so running one again with new values skips
+  // SQLite's parsing of it.
   Ref<RowSet> SelectSQL(const QString& sql, const std::vector<SQLValue>& parameters = {});
   template <typename First, typename... Rest,
             typename = std::enable_if_t<!std::is_same_v<std::decay_t<First>, std::vector<SQLValue>>>>
@@ -88,8 +91,10 @@ class SQLiteDatabase : public Object {
   }
   void open(bool create);
 
+  struct Statements;
   Ref<FolderItem> file_;
   QString connectionName_;  // unique per instance
+  std::unique_ptr<Statements> statements_;  // prepared queries, newest first
 };
 
 }  // namespace fw

@@ -2,10 +2,12 @@
 // row sets and errors.
 
 #include "framework/core/Exceptions.h"
+#include "framework/io/FolderItem.h"
 #include "framework/io/SQLiteDatabase.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QtGlobal>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,56 @@ TEST_F(SQLiteDatabaseTest, BoundValuesComeBackWithTheirTypes) {
   EXPECT_FALSE(rs->Column("flag")->BooleanValue());
   rs->MoveToNextRow();
   EXPECT_TRUE(rs->AfterLastRow());
+}
+
+// A query text run again with other values, after a change of the table's
+// shape, or after a run that failed reads what a fresh statement would.
+TEST_F(SQLiteDatabaseTest, AQueryRunAgainReadsItsNewValuesAndTheCurrentTable) {
+  db_->ExecuteSQL("INSERT INTO items (name) VALUES ('a'), ('b')");
+  const QString byName = QStringLiteral("SELECT id FROM items WHERE name = ?");
+  EXPECT_EQ(db_->SelectSQL(byName, "a")->Column("id")->IntegerValue(), 1);
+  EXPECT_EQ(db_->SelectSQL(byName, "b")->Column("id")->IntegerValue(), 2);
+  EXPECT_TRUE(db_->SelectSQL(byName, "c")->AfterLastRow());
+  EXPECT_THROW(db_->SelectSQL(byName), DatabaseException) << "a missing value is not taken from the last run";
+  EXPECT_THROW(db_->SelectSQL(byName, "a", "b"), DatabaseException);
+  EXPECT_EQ(db_->SelectSQL(byName, "a")->Column("id")->IntegerValue(), 1);
+
+  const QString all = QStringLiteral("SELECT * FROM items");
+  EXPECT_EQ(db_->SelectSQL(all)->ColumnCount(), 5);
+  db_->ExecuteSQL("DROP TABLE items");
+  db_->ExecuteSQL("CREATE TABLE items (label TEXT)");
+  db_->ExecuteSQL("INSERT INTO items (label) VALUES ('new')");
+  const Ref<RowSet> rs = db_->SelectSQL(all);
+  ASSERT_EQ(rs->ColumnCount(), 1);
+  EXPECT_EQ(rs->Column("label")->StringValue(), QStringLiteral("new"));
+}
+
+// A statement kept for the next run holds the file for nobody: another
+// connection may change the table at once, and closing leaves no connection
+// in use behind.
+TEST(SQLiteKeptStatements, HoldNoLockAndCloseCleanly) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Ref<FolderItem> file = New<FolderItem>(dir.filePath("kept.sqlite"));
+  auto reader = New<SQLiteDatabase>(file);
+  reader->CreateDatabase();
+  reader->ExecuteSQL("CREATE TABLE t (n INTEGER)");
+  reader->ExecuteSQL("INSERT INTO t VALUES (1), (2), (3)");
+  EXPECT_EQ(reader->SelectSQL("SELECT n FROM t WHERE n > ?", 0)->RowCount(), 3);
+  auto writer = New<SQLiteDatabase>(file);
+  writer->Connect();
+  EXPECT_NO_THROW(writer->ExecuteSQL("DROP TABLE t"));
+  writer->Close();
+
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+  const QStringList before = QSqlDatabase::connectionNames();
+  reader->Close();
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(warnings, QStringList());
+  EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() - 1);
 }
 
 // Values that look like SQL stay data: the table is intact and the text
