@@ -153,21 +153,27 @@ QStringList KestovaEditor::selectionAndLayoutLines() const {
   lines << QStringLiteral("  var $toolbar = $('.se-toolbar').first();");
   lines << QStringLiteral("  var toolbarHeight = $toolbar.css('display') == 'none' ? 0 : $toolbar.outerHeight();");
   lines << QStringLiteral("  var padding = $(element).data('padding') || 0;");
+  lines << QStringLiteral("  var height = totalHeight - toolbarHeight;");
+  // A report of the height in force (the delayed call below, an observer's
+  // first report, a toolbar of the same size) changes nothing: remaking the
+  // area then would only drop the user's selection and undo steps.
+  lines << QStringLiteral("  if (editor.core.options.height !== height + 'px') {");
   // setOptions also makes the editing area editable again and drops the
   // attributes the setters put on it: a disabled or read-only editor, or one
   // without autocorrection, stays so.
-  lines << QStringLiteral("  var editable = editor.core.context.element.wysiwyg;");
+  lines << QStringLiteral("    var editable = editor.core.context.element.wysiwyg;");
   lines << QStringLiteral(
-      "  var kept = {autocorrect: editable.getAttribute('autocorrect'),"
+      "    var kept = {autocorrect: editable.getAttribute('autocorrect'),"
       " autocomplete: editable.getAttribute('autocomplete')};");
-  lines << QStringLiteral("  var wasDisabled = editor.core.isDisabled, wasReadOnly = editor.core.isReadOnly;");
-  lines << QStringLiteral("  editor.setOptions({height: totalHeight - toolbarHeight});");
-  lines << QStringLiteral("  editable = editor.core.context.element.wysiwyg;");
+  lines << QStringLiteral("    var wasDisabled = editor.core.isDisabled, wasReadOnly = editor.core.isReadOnly;");
+  lines << QStringLiteral("    editor.setOptions({height: height});");
+  lines << QStringLiteral("    editable = editor.core.context.element.wysiwyg;");
   lines << QStringLiteral(
-      "  for (var name in kept) { if (kept[name] !== null) editable.setAttribute(name, kept[name]); }");
-  lines << QStringLiteral("  if (wasDisabled) editor.disable(); else if (wasReadOnly) editor.readOnly(true);");
-  lines << QStringLiteral("  if (isCodeView) {");
-  lines << QStringLiteral("    editor.core.toggleCodeView();");
+      "    for (var name in kept) { if (kept[name] !== null) editable.setAttribute(name, kept[name]); }");
+  lines << QStringLiteral("    if (wasDisabled) editor.disable(); else if (wasReadOnly) editor.readOnly(true);");
+  lines << QStringLiteral("    if (isCodeView) {");
+  lines << QStringLiteral("      editor.core.toggleCodeView();");
+  lines << QStringLiteral("    }");
   lines << QStringLiteral("  }");
   lines << QStringLiteral("  $('.sun-editor-editable').css('padding', padding);");
   lines << QStringLiteral("  var saved = editor.core._variable._range;");

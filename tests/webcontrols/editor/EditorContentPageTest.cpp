@@ -29,14 +29,10 @@ class EditorContentPageTest : public kestova::test::WebPageTest {
     settle();
     return host;
   }
-  // The set-up's delayed resize remakes the page editor's editing area; a
-  // timer set now runs after it.
-  void settle() {
-    Eval(
-        QStringLiteral("window.kestovaSettled = false;"
-                       "setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
-    EXPECT_TRUE(WaitUntil([&] { return truth(QStringLiteral("window.kestovaSettled;")); }));
-  }
+  // The page's first layout pass remakes the page editor's editing area.
+  void settle() { EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); })); }
+  // A resize to another height: the layout pass remakes the editing area.
+  void remake() { Eval(QStringLiteral("editor.core.options.height = '1px'; onResize(); true;")); }
   QString text(const QString& script) { return Eval(script).ToString(); }
   bool truth(const QString& script) { return fw::DesktopHTMLViewer::PageBoolean(Eval(script)); }
   // Every page message so far has reached the control.
@@ -135,10 +131,20 @@ TEST_F(EditorContentPageTest, HeightPaddingAndControllers) {
   Eval(QStringLiteral("editor.toolbar.show(); onResize(); true;"));
   EXPECT_DOUBLE_EQ(height(), container - toolbar);
 
+  // A report of the height in force (the set-up's delayed pass, an
+  // observer's first report) remakes nothing: the selection stays.
+  setContent(QStringLiteral("<p>abc</p>"));
+  Eval(
+      QStringLiteral("window.kestovaArea = editor.core.context.element.wysiwyg;"
+                     "var t = kestovaArea.querySelector('p').firstChild;"
+                     "getSelection().setBaseAndExtent(t, 1, t, 2); onResize(); true;"));
+  EXPECT_EQ(host->selection->Text(), QStringLiteral("b"));
+  EXPECT_TRUE(truth(QStringLiteral("editor.core.context.element.wysiwyg === kestovaArea;")));
+
   // A resize in the code view keeps the code view.
   Eval(QStringLiteral("editor.core.toggleCodeView(); true;"));
   ASSERT_TRUE(truth(QStringLiteral("editor.core._variable.isCodeView;")));
-  Eval(QStringLiteral("onResize(); true;"));
+  remake();
   EXPECT_TRUE(truth(QStringLiteral("editor.core._variable.isCodeView;")));
   Eval(QStringLiteral("editor.core.toggleCodeView(); true;"));
 
@@ -147,7 +153,7 @@ TEST_F(EditorContentPageTest, HeightPaddingAndControllers) {
   for (const auto& [value, css] : paddings) {
     host->Padding(value);
     EXPECT_EQ(text(QStringLiteral("$(element).data('padding');")), QLatin1String(css));
-    Eval(QStringLiteral("onResize(); true;"));
+    remake();
     if (value >= 0) {
       EXPECT_EQ(text(QStringLiteral("document.querySelector('.sun-editor-editable').style.padding;")),
                 QLatin1String(css));
@@ -191,7 +197,8 @@ TEST_F(EditorContentPageTest, HeightPaddingAndControllers) {
   setContent(QStringLiteral("<p>ab</p>"));
   Eval(
       QStringLiteral("var t = document.querySelector('.sun-editor-editable p').firstChild;"
-                     "editor.core.setRange(t, 1, t, 1); onResize(); true;"));
+                     "editor.core.setRange(t, 1, t, 1); true;"));
+  remake();
   Eval(QStringLiteral("editor.core.focus(); document.execCommand('insertText', false, 'Z'); true;"));
   EXPECT_TRUE(content().contains(QLatin1Char('Z'))) << content().toStdString();
 }
@@ -356,7 +363,7 @@ TEST_F(EditorContentPageTest, SettingsBeforeTheHandshakeReachThePageAfterItsSetU
   EXPECT_EQ(editor->HTML(), QStringLiteral("<p>initial</p>"));
   // A resize remakes the editing area: it stays disabled and without
   // autocorrection.
-  Eval(QStringLiteral("onResize(); true;"));
+  remake();
   EXPECT_EQ(text(QStringLiteral("var w = editor.core.context.element.wysiwyg;"
                                 "w.getAttribute('autocorrect') + '|' + w.getAttribute('autocomplete') + '|' +"
                                 "w.getAttribute('contenteditable');")),

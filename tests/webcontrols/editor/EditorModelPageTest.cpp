@@ -20,6 +20,9 @@ class EditorModelPageTest : public kestova::test::WebPageTest {
   EditorTestHost* open() {
     auto* host = Add<EditorTestHost>();
     WaitReady();
+    // The page's first layout pass remakes the editing area, which would
+    // drop a selection made before it.
+    EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); }));
     return host;
   }
   QString text(const QString& script) { return Eval(script).ToString(); }
@@ -90,11 +93,15 @@ TEST_F(EditorModelPageTest, SelectionRangeTextAndSearch) {
   host->PageAlert = [&alerts](const QString& message) { alerts << message; };
   host->AllowClipboardAccess(true);
   const QString first = QStringLiteral("document.querySelector('.sun-editor-editable p').firstChild");
+  fw::Clipboard().Text(QStringLiteral("before"));
   select(first, 0, first, 5);
   selection->Cut();
   ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); })) << "no alert";
   EXPECT_EQ(alerts, QStringList{QStringLiteral("success")});
-  EXPECT_EQ(fw::Clipboard().Text(), QStringLiteral("Hello"));
+  // The engine may raise the alert before it hands the written text to the
+  // system clipboard.
+  EXPECT_TRUE(WaitUntil([] { return fw::Clipboard().Text() == QLatin1String("Hello"); }))
+      << fw::Clipboard().Text().toStdString();
   EXPECT_FALSE(editable().contains(QLatin1String("Hello"))) << editable().toStdString();
 }
 

@@ -27,11 +27,9 @@ class EditorPageTest : public kestova::test::WebPageTest {
   EditorTestHost* open() {
     auto* host = Add<EditorTestHost>();
     WaitReady();
-    // The set-up's delayed resize remakes the page editor's history and
-    // editing area; a timer set now runs after it.
-    Eval(QStringLiteral(
-        "window.kestovaSettled = false; setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
-    EXPECT_TRUE(WaitUntil([&] { return truth(QStringLiteral("window.kestovaSettled;")); }));
+    // The page's first layout pass remakes the page editor's history and
+    // editing area.
+    EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); }));
     return host;
   }
   QString text(const QString& script) { return Eval(script).ToString(); }

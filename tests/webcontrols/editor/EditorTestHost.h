@@ -17,6 +17,16 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace kestova::test {
 
+// A page script, true once the page's layout pass has given the editing area
+// the height below the toolbar. Until then a resize report remakes the area,
+// and with it the page editor's history and any selection in it.
+inline QString EditorLaidOutScript() {
+  return QStringLiteral(
+      "(function () { var $toolbar = $('.se-toolbar').first();"
+      " var toolbarHeight = $toolbar.css('display') == 'none' ? 0 : $toolbar.outerHeight();"
+      " return editor.core.options.height === ($(editorContainer).outerHeight() - toolbarHeight) + 'px'; })();");
+}
+
 class EditorTestHost : public KestovaEditor {
  public:
   EditorTestHost()
