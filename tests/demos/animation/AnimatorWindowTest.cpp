@@ -2,8 +2,8 @@
 // the click tweens (size, caption colour, read-outs, plot), the hover fade
 // and its turn back, the tween length from the field, Stop with its shake,
 // NextKeyframe, a resize during a click, the Chaining sequences of the
-// button and the window with their debug lines, and the picture after a
-// click at scale factors 1 and 2.
+// button and the window with their debug lines, a close while they play, and
+// the picture after a click at scale factors 1 and 2.
 
 #include "AnimationDemoTestSupport.h"
 
@@ -243,6 +243,26 @@ TEST_F(AnimatorWindow, ChainingRunsTheWindowThroughItsStagesBackToThePress) {
     return r.left() <= press.left() - 90 && r.width() == press.width() + 200 && r.height() == press.height();
   }));
   EXPECT_EQ(seen.back(), press);
+  // The button's chain runs a little longer than the window's. Let it end:
+  // an animator still playing when the test's clock stops holds itself for
+  // good, which the sanitized run reports as a leak.
+  for (int t = 0; t < 2000 && linesStarting("We bounced!").isEmpty(); t += 10) Advance(10);
+  EXPECT_EQ(linesStarting("We bounced!").size(), 1);
+}
+
+// Closed while both chains play: the button's delegates no longer reach the
+// window, and the chains run out and let go (no tick left pending; the
+// sanitized run reports an animator left behind).
+TEST_F(AnimatorWindow, ClosingDuringChainingLetsBothChainsRunOutQuietly) {
+  w->btnBounce()->Press();
+  Advance(3000);
+  ASSERT_EQ(clock_.Clock().PendingCount(), 2);  // the button's and the window's engine
+  const QStringList linesAtClose = debugLines;
+  delete w;
+  w = nullptr;
+  Advance(4000);
+  EXPECT_EQ(debugLines, linesAtClose);
+  EXPECT_EQ(clock_.Clock().PendingCount(), 0);
 }
 
 TEST_F(AnimatorWindow, PictureAfterAClick) {
