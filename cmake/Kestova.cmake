@@ -60,10 +60,47 @@ function(kestova_unity target folder)
   endforeach()
 endfunction()
 
+# The libraries the demonstration program loads at its start, in the order
+# their code depends on each other. They are built as one shared library,
+# kestova_start: loaded as sixteen, they cost the program's start 5.5 million
+# instructions in the loader (every object mapped and relocated on its own,
+# and every call or virtual function between two of them bound at run time).
+# Each keeps its target name, which links kestova_start, so a dependent
+# names the library it uses as before; its code is the object library
+# <target>_objects. The order is the order of their static initialisers.
+set(KESTOVA_START_LIBRARIES
+  kestova_fw_core kestova_fw_values kestova_fw_graphics kestova_fw_io kestova_fw_ui
+  kestova_foundation kestova_colors kestova_svg kestova_icons
+  kestova_containers kestova_cards kestova_tour kestova_maps
+  kestova_app kestova_home kestova_demo_registry)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kestova_start_stub.cpp
+  CONTENT "// The start libraries' code comes from their object libraries.\n")
+add_library(kestova_start SHARED ${CMAKE_BINARY_DIR}/kestova_start_stub.cpp)
+set_target_properties(kestova_start PROPERTIES AUTOMOC OFF AUTORCC OFF)
+target_link_options(kestova_start PRIVATE -Wl,-Bsymbolic-functions)
+foreach(lib IN LISTS KESTOVA_START_LIBRARIES)
+  target_link_libraries(kestova_start PRIVATE ${lib}_objects)
+endforeach()
+
+# What a start library's code links to build: another start library (or the
+# framework's group of them) by its objects' usage requirements, never by
+# kestova_start, which is made of that code.
+function(kestova_start_dependencies out)
+  set(deps "")
+  foreach(dep IN LISTS ARGN)
+    if(dep IN_LIST KESTOVA_START_LIBRARIES OR dep STREQUAL kestova_framework)
+      list(APPEND deps ${dep}_objects)
+    else()
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  set(${out} ${deps} PARENT_SCOPE)
+endfunction()
+
 # kestova_library(<target> <folder> [DEPS ...] [SOURCES ...] [UNITY_SKIP files...])
 # One shared library from every source in <folder> (not its sub-folders, which
-# are areas of their own). Sources are globbed so parallel work on one area
-# never edits a shared list.
+# are areas of their own); a start library's code goes into kestova_start.
+# Sources are globbed so parallel work on one area never edits a shared list.
 function(kestova_library target folder)
   cmake_parse_arguments(KL "" "" "DEPS;SOURCES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
@@ -76,17 +113,49 @@ function(kestova_library target folder)
     target_link_libraries(${target} INTERFACE ${KL_DEPS})
     return()
   endif()
-  add_library(${target} SHARED ${srcs} ${KL_SOURCES})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${target} PRIVATE ${KESTOVA_WARNINGS})
-  target_link_libraries(${target} PUBLIC ${KL_DEPS})
-  target_precompile_headers(${target} REUSE_FROM kestova_pch)
-  # A library's calls of its own functions are bound inside it when it is
-  # linked, so the loader looks up fewer symbols at every start (2.8 million
-  # instructions of the main window's start); no program replaces a
-  # library's function.
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
-  kestova_unity(${target} ${folder} ${KL_UNITY_SKIP})
+  if(target IN_LIST KESTOVA_START_LIBRARIES)
+    set(code ${target}_objects)
+    add_library(${code} OBJECT ${srcs} ${KL_SOURCES})
+    kestova_start_dependencies(deps ${KL_DEPS})
+    target_link_libraries(${code} PUBLIC ${deps})
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE kestova_start ${KL_DEPS})
+  else()
+    set(code ${target})
+    add_library(${code} SHARED ${srcs} ${KL_SOURCES})
+    target_link_libraries(${code} PUBLIC ${KL_DEPS})
+    # A library's calls of its own functions are bound inside it when it is
+    # linked, so the loader looks up fewer symbols at every start; no program
+    # replaces a library's function.
+    target_link_options(${code} PRIVATE -Wl,-Bsymbolic-functions)
+  endif()
+  target_include_directories(${code} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${code} PRIVATE ${KESTOVA_WARNINGS})
+  target_precompile_headers(${code} REUSE_FROM kestova_pch)
+  kestova_unity(${code} ${folder} ${KL_UNITY_SKIP})
+endfunction()
+
+# kestova_library_link(<target> <library>...)
+# Links more libraries to a library after it is made, start libraries too.
+function(kestova_library_link target)
+  if(target IN_LIST KESTOVA_START_LIBRARIES)
+    kestova_start_dependencies(deps ${ARGN})
+    target_link_libraries(${target}_objects PUBLIC ${deps})
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  endif()
+endfunction()
+
+# kestova_library_code(<out> <target>): the target that compiles a library's
+# sources, for its compile definitions and the like.
+function(kestova_library_code out target)
+  if(target IN_LIST KESTOVA_START_LIBRARIES)
+    set(${out} ${target}_objects PARENT_SCOPE)
+  else()
+    set(${out} ${target} PARENT_SCOPE)
+  endif()
 endfunction()
 
 # kestova_module(<target> <source> LOADER <library> NAME <definition> DEPS ...)
@@ -108,8 +177,12 @@ function(kestova_module target source)
     # classes, which the module does not link.
     target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
   endif()
+  # Whatever links the loader builds the module too (for a start library,
+  # through its interface target: kestova_start itself may not wait for a
+  # module that links it).
   add_dependencies(${KM_LOADER} ${target})
-  target_compile_definitions(${KM_LOADER} PRIVATE ${KM_NAME}="$<TARGET_FILE_NAME:${target}>")
+  kestova_library_code(code ${KM_LOADER})
+  target_compile_definitions(${code} PRIVATE ${KM_NAME}="$<TARGET_FILE_NAME:${target}>")
 endfunction()
 
 # kestova_tests(<target> <folder> [MOC] [DEPS ...] [SCALES <factor>...] [UNITY_SKIP files...])
@@ -200,7 +273,7 @@ endfunction()
 # The loader looks every symbol up along the program's loaded libraries in the
 # order the program names them. Naming the C and C++ runtimes and Qt first,
 # ahead of our libraries, ends the lookups of their own symbols (most of all
-# lookups, Qt's among them) before they pass our libraries: 2.5 million
+# lookups, Qt's among them) before they pass our libraries: 2.2 million
 # instructions fewer at the main window's start. The same libraries load
 # either way; only the order of the list changes.
 function(kestova_start_order target)

@@ -132,7 +132,7 @@ double KestovaBadge::fitFontSize(const FitInput& in) {
 }
 
 double KestovaBadge::StoredFitFontSize(const FitInput& in) {
-  static const QByteArray code = fw::PersistentCache::LibraryIdentity({"libkestova_cards", "libkestova_fw_graphics"});
+  static const QByteArray code = fw::PersistentCache::CodeIdentity(&KestovaBadge::StoredFitFontSize, &fw::FontSystemIdentity);
   QByteArray key;
   {
     QDataStream out(&key, QIODevice::WriteOnly);

@@ -1,4 +1,5 @@
 #include "foundation/base/KestovaPictureOps.h"
+#include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/icons/KestovaIconSet.h"
 
 #include "foundation/svg/KestovaSVG.h"
@@ -6,12 +7,14 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/PersistentCache.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/FontIdentity.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
 #include <QDataStream>
 #include <QIODevice>
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 
 #include <charconv>
@@ -245,8 +248,9 @@ namespace {
 // (kind 1): within one build of the library a name stands for one text.
 QByteArray storedIconKey(quint8 kind, const QString& svgOrName, int64_t w, int64_t h,
                          const fw::Ref<fw::ColorGroup>& color) {
-  static const QByteArray code = fw::PersistentCache::LibraryIdentity(
-      {"libkestova_icons", "libkestova_svg", "libkestova_foundation", "libkestova_fw_graphics", "libQt6Gui"});
+  static const QByteArray code = fw::PersistentCache::CodeIdentity(
+      &storedIconKey, &KestovaSVG::Initialize, &KestovaSuite::MeasuringPicture, &fw::FontSystemIdentity,
+      &QImageReader::supportedImageFormats);
   QByteArray key;
   QDataStream out(&key, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_0);

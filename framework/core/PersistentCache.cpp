@@ -240,6 +240,58 @@ QByteArray buildId(const dl_phdr_info* info) {
 
 }  // namespace
 
+namespace {
+
+// One object's part of an identity: its file name and build.
+QByteArray identityOf(const dl_phdr_info* info) {
+  const char* path = info->dlpi_name;
+  QByteArray file;
+  if (path && *path) {
+    const char* slash = std::strrchr(path, '/');
+    file = slash ? slash + 1 : path;
+  } else {
+    file = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+  }
+  QByteArray id = buildId(info);
+  if (id.isEmpty() && path && *path) {
+    const QFileInfo fi(QFile::decodeName(path));
+    id = path + QByteArray::number(fi.size()) + ':' + QByteArray::number(fi.lastModified().toMSecsSinceEpoch());
+  }
+  return file + '=' + id.toHex() + ';';
+}
+
+bool holds(const dl_phdr_info* info, uintptr_t address) {
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+    const uintptr_t start = info->dlpi_addr + ph.p_vaddr;
+    if (ph.p_type == PT_LOAD && address >= start && address - start < ph.p_memsz) return true;
+  }
+  return false;
+}
+
+struct CodeSearch {
+  std::initializer_list<const void*> code;
+  QByteArray identity;
+};
+
+}  // namespace
+
+QByteArray PersistentCache::codeIdentity(std::initializer_list<const void*> code) {
+  CodeSearch search{code, {}};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& s = *static_cast<CodeSearch*>(data);
+        for (const void* address : s.code)
+          if (holds(info, reinterpret_cast<uintptr_t>(address))) {
+            s.identity += identityOf(info);
+            break;
+          }
+        return 0;
+      },
+      &search);
+  return search.identity;
+}
+
 QByteArray PersistentCache::LibraryIdentity(std::initializer_list<const char*> prefixes) {
   IdentitySearch search{prefixes, {}};
   dl_iterate_phdr(
@@ -251,13 +303,7 @@ QByteArray PersistentCache::LibraryIdentity(std::initializer_list<const char*> p
         const char* file = slash ? slash + 1 : path;
         for (const char* prefix : s.prefixes)
           if (std::strncmp(file, prefix, std::strlen(prefix)) == 0) {
-            QByteArray id = buildId(info);
-            if (id.isEmpty()) {
-              const QFileInfo fi(QFile::decodeName(path));
-              id = path + QByteArray::number(fi.size()) + ':' +
-                   QByteArray::number(fi.lastModified().toMSecsSinceEpoch());
-            }
-            s.identity += QByteArray(file) + '=' + id.toHex() + ';';
+            s.identity += identityOf(info);
             break;
           }
         return 0;

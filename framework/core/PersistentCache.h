@@ -53,6 +53,13 @@ class PersistentCache {
   // identifier, or its path, size and modification time where it has none.
   // A library that is not loaded counts as absent.
   static QByteArray LibraryIdentity(std::initializer_list<const char*> prefixes);
+  // The same for the loaded objects (libraries, or the program) that hold
+  // these functions, each once, whatever the files are named and however the
+  // build groups code into libraries.
+  template <typename... Functions>
+  static QByteArray CodeIdentity(Functions*... functions) {
+    return codeIdentity({reinterpret_cast<const void*>(functions)...});
+  }
 
   // Lookups and hits since the start (tests, benchmarks).
   int Lookups() const { return lookups_; }
@@ -61,6 +68,7 @@ class PersistentCache {
   explicit PersistentCache(const QString& name);
 
  private:
+  static QByteArray codeIdentity(std::initializer_list<const void*> code);
   struct Entry {
     QByteArray value;
     quint64 checksum = 0;

@@ -113,7 +113,7 @@ TEST(ProgramLibraries, NeitherCryptoNorPrintSupportIsLoadedAtStart) {
   ASSERT_TRUE(program.waitForFinished(60000));
   const QString loaded = QString::fromLocal8Bit(program.readAllStandardOutput());
   ASSERT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << loaded.toStdString();
-  ASSERT_TRUE(loaded.contains(QLatin1String("libkestova_fw_values"))) << "the library that checks signatures";
+  ASSERT_TRUE(loaded.contains(QLatin1String("libkestova_start"))) << "the library that checks signatures";
   EXPECT_FALSE(loaded.contains(QLatin1String("libcrypto"))) << loaded.toStdString();
   EXPECT_FALSE(loaded.contains(QLatin1String("libQt6PrintSupport"))) << loaded.toStdString();
 }

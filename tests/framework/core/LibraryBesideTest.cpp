@@ -10,11 +10,11 @@
 
 namespace {
 
-// The asking library here is the platform core, whose file lies in the
-// build's library folder.
+// The asking library here is the one holding the platform core (the start
+// library), whose file lies in the build's library folder.
 const void* coreAnchor() { return reinterpret_cast<const void*>(&fw::ResolveBeside); }
 
-const QString kCoreFile = QStringLiteral("libkestova_fw_core.so");
+const QString kCoreFile = QStringLiteral("libkestova_start.so");
 
 TEST(LibraryBeside, FindsAFunctionOfALibraryBesideTheAsker) {
   // Any exported function will do; this one is ResolveBeside itself.
@@ -41,6 +41,6 @@ TEST_P(LibraryBesideMissing, RaisesNamingTheLibrary) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LibraryBesideMissing,
                          ::testing::Values(MissingCase{"libkestova_no_such_module.so", "entry"},
-                                           MissingCase{"libkestova_fw_core.so", "kestova_no_such_function"}));
+                                           MissingCase{"libkestova_start.so", "kestova_no_such_function"}));
 
 }  // namespace

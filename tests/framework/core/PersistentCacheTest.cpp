@@ -4,7 +4,9 @@
 
 #include "framework/core/PersistentCache.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,22 @@ TEST(PersistentCache, LibraryIdentityNamesTheLoadedLibrariesOnly) {
   EXPECT_TRUE(qt.startsWith("libQt6Core")) << qt.constData();
   EXPECT_EQ(PersistentCache::LibraryIdentity({"libQt6Core"}), qt) << "the same within a run";
   EXPECT_TRUE(PersistentCache::LibraryIdentity({"libno-such-library"}).isEmpty());
+}
+
+void aFunctionOfThisProgram() {}
+
+// Code is identified by the object that holds it: two functions of one
+// library name it once, as its name would; the program itself counts too.
+TEST(PersistentCache, CodeIdentityNamesTheObjectsHoldingTheCode) {
+  const QByteArray core = PersistentCache::LibraryIdentity({"libQt6Core"});
+  EXPECT_EQ(PersistentCache::CodeIdentity(&qVersion), core);
+  EXPECT_EQ(PersistentCache::CodeIdentity(&qVersion, &QCoreApplication::applicationName), core);
+  const QByteArray program = PersistentCache::CodeIdentity(&aFunctionOfThisProgram);
+  EXPECT_TRUE(program.startsWith(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '='))
+      << program.constData();
+  EXPECT_EQ(PersistentCache::CodeIdentity(&aFunctionOfThisProgram, &qVersion), program + core)
+      << "in the order the objects are loaded";
+  EXPECT_TRUE(PersistentCache::CodeIdentity(static_cast<void (*)()>(nullptr)).isEmpty());
 }
 
 }  // namespace
