@@ -284,3 +284,74 @@ function(kestova_start_order target)
     "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Sql>"
     "LINKER:--pop-state")
 endfunction()
+
+# kestova_resources(<var> <name> PREFIX <prefix> [PACKAGES alias|file...]
+#                   [FILES alias|path...] [PAGE files...] [VERSIONS])
+# Writes the resource list <name>.qrc (its code calls Q_INIT_RESOURCE(<name>))
+# that carries files under ":/<prefix>/" and sets <var>
+# to what the library lists among its sources: the list itself and, for page
+# code, the stamps of its checks.
+# - PACKAGES: files of the pinned npm packages, relative to node_modules (never
+#   from the repository; a missing one asks for the set-up's npm install).
+# - FILES: files by full path, made by the build or kept beside the code.
+# - PAGE: the project's own page code (scripts, style sheets, templates), kept
+#   as files beside their control, each under its own name. Every script is
+#   parsed by Node.js when it changes (node --check), so a syntax error fails
+#   the build, not a user's window.
+# - VERSIONS: also carry versions.txt, alias=version of each package's file.
+function(kestova_resources var name)
+  cmake_parse_arguments(KR "VERSIONS" "PREFIX" "PACKAGES;FILES;PAGE" ${ARGN})
+  find_program(KESTOVA_NODE node REQUIRED)
+  set(modules ${PROJECT_SOURCE_DIR}/node_modules)
+  set(body "<RCC>\n  <qresource prefix=\"/${KR_PREFIX}\">\n")
+  set(versions "")
+  set(outputs "")
+  foreach(entry IN LISTS KR_PACKAGES)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 alias)
+    list(GET entry 1 file)
+    if(NOT EXISTS ${modules}/${file})
+      message(FATAL_ERROR "Missing page-script asset ${modules}/${file}: run './kestova setup' (npm ci) first.")
+    endif()
+    string(APPEND body "    <file alias=\"${alias}\">${modules}/${file}</file>\n")
+    if(KR_VERSIONS)
+      # The package: the first folder, or the first two for a scoped name.
+      string(REGEX MATCH "^(@[^/]+/)?[^/]+" package "${file}")
+      file(READ ${modules}/${package}/package.json manifest)
+      string(JSON version GET "${manifest}" version)
+      string(APPEND versions "${alias}=${version}\n")
+    endif()
+  endforeach()
+  foreach(entry IN LISTS KR_FILES)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 alias)
+    list(GET entry 1 file)
+    string(APPEND body "    <file alias=\"${alias}\">${file}</file>\n")
+  endforeach()
+  foreach(file IN LISTS KR_PAGE)
+    get_filename_component(file ${file} ABSOLUTE)
+    get_filename_component(base ${file} NAME)
+    string(APPEND body "    <file alias=\"${base}\">${file}</file>\n")
+    if(base MATCHES "\\.js$")
+      set(stamp ${CMAKE_CURRENT_BINARY_DIR}/page-checks/${KR_PREFIX}/${base}.checked)
+      add_custom_command(OUTPUT ${stamp}
+        COMMAND ${KESTOVA_NODE} --check ${file}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${file}
+        COMMENT "Checking the page script ${KR_PREFIX}/${base}"
+        VERBATIM)
+      list(APPEND outputs ${stamp})
+    endif()
+  endforeach()
+  if(KR_VERSIONS)
+    set(versions_file ${CMAKE_CURRENT_BINARY_DIR}/${KR_PREFIX}-versions.txt)
+    file(CONFIGURE OUTPUT ${versions_file} CONTENT "${versions}")
+    string(APPEND body "    <file alias=\"versions.txt\">${versions_file}</file>\n")
+  endif()
+  string(APPEND body "  </qresource>\n</RCC>\n")
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "${body}")
+  # Re-read the packages when the lock file changes.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/package-lock.json)
+  set(${var} ${qrc} ${outputs} PARENT_SCOPE)
+endfunction()
