@@ -630,10 +630,11 @@ EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
   return nullptr;
 }
 
-// The agenda's time grid is computed from the column under x; its time
-// column and everything above the grid fall to the stored cells.
+// The agenda's time grid is computed from the column under x, so it is hit
+// before the first paint too; its time column and everything above the grid
+// fall to the stored cells.
 DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
-  if (isAgendaView() && hasPainted_ && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height()) {
+  if (isAgendaView() && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height()) {
     const int days = mViewMode == CalendarViews::WeekAgenda ? 7 : 1;
     const auto column = int64_t(std::floor((x - 50) / ((Width() - 50) / days)));
     if (column >= 0 && column < days) {

@@ -559,6 +559,22 @@ TEST_P(Pointer, AgendaColumnsStartAtFiftyAndDoublePressesReportTheDateOrSlot) {
   EXPECT_NE(std::find(log.begin(), log.end(), "DateDoubleClicked 2024-03-12 00:00 +01:00"), log.end());
 }
 
+// The agenda's time grid is computed, not read from a paint: a press before
+// any paint finds its day and time.
+TEST_P(Pointer, AnAgendaPressBeforeAnyPaintReportsItsDateAndTime) {
+  place(800, 600, Views::WeekAgenda);
+  ASSERT_TRUE(layout().dateBoundRectangles.empty());  // nothing painted yet
+  click(slot(2, 9));
+  EXPECT_EQ(take(), (Log{"DateClicked 2024-03-12 00:00 +01:00",
+                         "DateRangeSelected 2024-03-12 09:00 +01:00 to 2024-03-12 09:15 +01:00"}));
+  cal_->ViewMode(Views::DayAgenda);
+  click(slot(0, 6.5));
+  EXPECT_EQ(take(), (Log{"DateClicked 2024-03-15 00:00 +01:00",
+                         "DateRangeSelected 2024-03-15 06:30 +01:00 to 2024-03-15 06:45 +01:00"}));
+  click({49, slot(0, 6.5).Y});  // the time column has no stored cell yet
+  EXPECT_EQ(take(), Log{});
+}
+
 // ---- Hover ----
 
 TEST_P(Pointer, TooltipsFollowTheHoveredPartAndAreWrittenOncePerTarget) {
