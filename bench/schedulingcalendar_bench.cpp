@@ -405,43 +405,36 @@ double timePress(KestovaVuvOzodorav& calendar, int presses) {
   return ThreadSeconds() - start;
 }
 
-void checkBounded(benchmark::State& state, KestovaVuvOzodorav& many, KestovaVuvOzodorav& few) {
+// Both calendars painted once (the pages both cases then reuse), then the
+// median over the rounds of time (long bounds) over time (one year).
+template <class Time>
+void boundsRatio(benchmark::State& state, Time time) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillBounded(many, 1, true);
+  fillBounded(few, 2024, false);
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  timeStalePaint(many, g, 1);
+  timeStalePaint(few, g, 1);
   if (KestovaVuvOzodoravTestAccess::Rendered(many) != 200 || KestovaVuvOzodoravTestAccess::Rendered(few) != 200)
     state.SkipWithError("events not rendered");
   if (KestovaVuvOzodoravTestAccess::Cells(many) != KestovaVuvOzodoravTestAccess::Cells(few))
     state.SkipWithError("the views differ");
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(time(many, g) / time(few, g));
+  state.counters["ratio"] = Median(ratios);
 }
 
 }  // namespace
 
 static void BM_CalendarMonthBoundsPaintRatio(benchmark::State& state) {
-  keepFreedMemory();
-  KestovaVuvOzodorav many, few;
-  fillBounded(many, 1, true);
-  fillBounded(few, 2024, false);
-  const auto picture = fw::New<fw::Picture>(1000, 800);
-  fw::Graphics& g = picture->Graphics();
-  timeStalePaint(many, g, 1);  // the pages both cases then reuse
-  timeStalePaint(few, g, 1);
-  checkBounded(state, many, few);
-  std::vector<double> ratios;
-  for (auto _ : state) ratios.push_back(timeStalePaint(many, g, 3) / timeStalePaint(few, g, 3));
-  state.counters["ratio"] = Median(ratios);
+  boundsRatio(state, [](KestovaVuvOzodorav& c, fw::Graphics& g) { return timeStalePaint(c, g, 3); });
 }
 BENCHMARK(BM_CalendarMonthBoundsPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
 
+// Painted once: the presses lay out again.
 static void BM_CalendarMonthBoundsPressRatio(benchmark::State& state) {
-  keepFreedMemory();
-  KestovaVuvOzodorav many, few;
-  fillBounded(many, 1, true);
-  fillBounded(few, 2024, false);
-  const auto picture = fw::New<fw::Picture>(1000, 800);
-  fw::Graphics& g = picture->Graphics();
-  timePaint(many, g, 1);  // painted once: the presses lay out again
-  timePaint(few, g, 1);
-  checkBounded(state, many, few);
-  std::vector<double> ratios;
-  for (auto _ : state) ratios.push_back(timePress(many, 20) / timePress(few, 20));
-  state.counters["ratio"] = Median(ratios);
+  boundsRatio(state, [](KestovaVuvOzodorav& c, fw::Graphics&) { return timePress(c, 20); });
 }
 BENCHMARK(BM_CalendarMonthBoundsPressRatio)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -111,7 +111,8 @@ DateRef KestovaVuvOzodorav::renderRangeStart() const {
 DateRef KestovaVuvOzodorav::renderRangeEnd() const {
   switch (mViewMode) {
     case CalendarViews::Month: {
-      const int days = int(renderedMonthRowCount() * 7 - 1);
+      // Held to the largest interval: a strip of any length ends somewhere.
+      const int days = fw::TruncToInt(double(renderedMonthRowCount()) * 7 - 1);
       return monthFirstCellDate(mDisplayDate)->AddInterval(fw::DateInterval(0, 0, days, 23, 59, 59));
     }
     case CalendarViews::WeekAgenda:
@@ -556,7 +557,7 @@ std::optional<std::pair<int64_t, int64_t>> KestovaVuvOzodorav::monthCellAt(const
 std::optional<fw::Rect> KestovaVuvOzodorav::monthCellOf(const Layout& l, const fw::DateTime& date) {
   if (!l.monthHits) return std::nullopt;
   const int64_t index = l.firstCell->ToQDateTime().date().daysTo(date.ToQDateTime().date());
-  if (index < 0 || index >= l.rows * 7) return std::nullopt;
+  if (index < 0 || index / 7 >= l.rows) return std::nullopt;
   return monthCellBounds(l, index / 7, index % 7);
 }
 

@@ -439,6 +439,14 @@ TEST_P(Pointer, APressFindsItsDayOnAStripOfAnyLength) {
   show();
   EXPECT_GT(layout().rows, 10000000);
   pressInView("a header far above");
+  // More rows than a 64-bit count holds, all of them far above the control:
+  // the paint draws no cell and a press finds none.
+  cal_->HeaderHeight(-1e300);
+  show();
+  EXPECT_EQ(layout().rows, INT64_MAX);
+  EXPECT_TRUE(layout().cells.empty());
+  click({500, 300});
+  EXPECT_EQ(take(), Log{});
 }
 
 TEST_P(Pointer, ShiftPressOnASelectedEventDeselectsItAndStillReportsIt) {
