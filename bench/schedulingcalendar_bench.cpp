@@ -37,6 +37,15 @@
 // from the events already rendered (nothing is expanded or indexed anew),
 // and each day cell lays out only the bars it has room for: at most about
 // 3.
+//
+// BM_CalendarMonthBoundsPaintRatio and BM_CalendarMonthBoundsPressRatio: a
+// paint of the Month after its events changed (events rendered and indexed
+// anew, the layout made again), and a press and release on a day with the
+// layout made again, with display bounds 0001-01-01 to 9999-12-31 over the
+// same with bounds of one year; both show the same weeks of 2024 holding
+// the same 200 events. Only the rows in or near view get cells, the day
+// index files the days that hold events, and a press finds its day by
+// arithmetic: about 1, at most 2.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -50,6 +59,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QDate>
 #include <QString>
 
 #include <cmath>
@@ -73,6 +83,17 @@ struct KestovaVuvOzodoravTestAccess {
     c.verticalScrollAnimationTimerAction();
   }
   static double MonthScroll(const KestovaVuvOzodorav& c) { return c.monthScrollOffset; }
+  static void MonthScroll(KestovaVuvOzodorav& c, double offset) {
+    c.monthScrollOffset = offset;
+    c.layout_.Drop();
+  }
+  static void Stale(KestovaVuvOzodorav& c) { c.mRenderedEventsAreCurrent = false; }
+  static void Press(KestovaVuvOzodorav& c, double x, double y) {
+    c.layout_.Drop();
+    c.onMouseDown(x, y);
+    c.onMouseUp(x, y);
+  }
+  static size_t Cells(KestovaVuvOzodorav& c) { return c.layout().cells.size(); }
 };
 
 using kestova::bench::Median;
@@ -343,3 +364,77 @@ static void BM_CalendarWheelTickRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_CalendarWheelTickRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+namespace {
+
+// A Month bounded from the given year's first day to 9999-12-31 or to the
+// end of 2024, scrolled so that the week of 4 March 2024 is its top row,
+// with 200 events of an hour in March 2024.
+void fillBounded(KestovaVuvOzodorav& calendar, int firstYear, bool toTheLastYear) {
+  calendar.Width(1000);
+  calendar.Height(800);
+  calendar.FirstDayOfWeek(2);
+  calendar.DisplayDate(at(2024, 3, 15, 10));
+  calendar.DisplayDateMinimum(at(firstYear, 1, 1));
+  calendar.DisplayDateMaximum(toTheLastYear ? at(9999, 12, 31) : at(2024, 12, 31));
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < 200; ++i) {
+    const auto start = at(2024, 3, 1 + i % 31, 8 + (i * 7) % 10);
+    events.push_back(fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("event %1").arg(i), "", start,
+                                                      start->AddInterval(fw::DateInterval(0, 0, 0, 1))));
+  }
+  calendar.AddEvents(events);
+  const QDate first(firstYear, 1, 1);
+  const QDate firstCell = first.addDays(1 - first.dayOfWeek());  // weeks from Monday
+  const double weeks = double(firstCell.daysTo(QDate(2024, 3, 4)) / 7);
+  KestovaVuvOzodoravTestAccess::MonthScroll(calendar, weeks * calendar.MonthDayHeight());
+}
+
+double timeStalePaint(KestovaVuvOzodorav& calendar, fw::Graphics& g, int paints) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < paints; ++i) {
+    KestovaVuvOzodoravTestAccess::Stale(calendar);
+    KestovaVuvOzodoravTestAccess::Paint(calendar, g);
+  }
+  return ThreadSeconds() - start;
+}
+
+double timePress(KestovaVuvOzodorav& calendar, int presses) {
+  const double start = ThreadSeconds();
+  for (int i = 0; i < presses; ++i) KestovaVuvOzodoravTestAccess::Press(calendar, 100 + (i * 131) % 800, 300);
+  return ThreadSeconds() - start;
+}
+
+// Both calendars painted once (the pages both cases then reuse), then the
+// median over the rounds of time (long bounds) over time (one year).
+template <class Time>
+void boundsRatio(benchmark::State& state, Time time) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillBounded(many, 1, true);
+  fillBounded(few, 2024, false);
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  timeStalePaint(many, g, 1);
+  timeStalePaint(few, g, 1);
+  if (KestovaVuvOzodoravTestAccess::Rendered(many) != 200 || KestovaVuvOzodoravTestAccess::Rendered(few) != 200)
+    state.SkipWithError("events not rendered");
+  if (KestovaVuvOzodoravTestAccess::Cells(many) != KestovaVuvOzodoravTestAccess::Cells(few))
+    state.SkipWithError("the views differ");
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(time(many, g) / time(few, g));
+  state.counters["ratio"] = Median(ratios);
+}
+
+}  // namespace
+
+static void BM_CalendarMonthBoundsPaintRatio(benchmark::State& state) {
+  boundsRatio(state, [](KestovaVuvOzodorav& c, fw::Graphics& g) { return timeStalePaint(c, g, 3); });
+}
+BENCHMARK(BM_CalendarMonthBoundsPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// Painted once: the presses lay out again.
+static void BM_CalendarMonthBoundsPressRatio(benchmark::State& state) {
+  boundsRatio(state, [](KestovaVuvOzodorav& c, fw::Graphics&) { return timePress(c, 20); });
+}
+BENCHMARK(BM_CalendarMonthBoundsPressRatio)->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -787,8 +787,14 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     // Month grid.
     double gridTop = 0, weekNumberWidth = 0, cellWidth = 0, rowHeight = 0;
     int64_t rows = 0;
+    double monthScroll = 0;  // the offset the rows were laid out at
     DateRef firstCell;
-    std::vector<MonthCell> cells;  // the basic views' columns too
+    // The month's cells of the rows in or near view, from firstLaidRow; the
+    // basic views' columns too.
+    std::vector<MonthCell> cells;
+    int64_t firstLaidRow = 0;
+    // The month's cells are hit by arithmetic over all its rows.
+    bool monthHits = false;
     // Agenda.
     double dayWidth = 0, agendaGridTop = 0, slotHeight = 0, dayHeaderHeight = 0;
     DateRef firstDay;
@@ -814,6 +820,10 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width, double availableHeight,
                            double clipTop, double clipBottom, double scrollOffset, bool showMoreLink);
   void layoutPopover(Layout& l) const;
+  static fw::Rect monthCellBounds(const Layout& l, int64_t row, int64_t column);
+  static DateRef monthCellDate(const Layout& l, int64_t row, int64_t column);
+  static std::optional<std::pair<int64_t, int64_t>> monthCellAt(const Layout& l, double x, double y);
+  static std::optional<fw::Rect> monthCellOf(const Layout& l, const fw::DateTime& date);
   void layoutAgenda(Layout& l, int dayCount);
   void layoutBasic(Layout& l, int dayCount);
   void layoutList(Layout& l);

@@ -85,42 +85,23 @@ struct EventRecord {
   std::vector<DateRef> excluded;
 };
 
-// Line ends of any kind, then continuation lines (a leading space or tab)
-// joined to the line before them.
-QStringList unfoldedLines(const QString& text) {
-  QString normal = text;
-  normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QStringList lines;
-  for (const QString& line : normal.split(QLatin1Char('\n'))) {
-    const bool continues = !line.isEmpty() && (line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('\t'));
-    if (continues && !lines.isEmpty())
-      lines.last() += QStringView(line).mid(1);
-    else
-      lines << line;
-  }
-  return lines;
-}
-
 // One property line into the record; lines without a colon are ignored.
 void readProperty(const QString& line, EventRecord& r) {
-  const qsizetype colon = line.indexOf(QLatin1Char(':'));
-  if (colon < 0) return;
-  const QString head = line.left(colon);
-  const QString value = line.mid(colon + 1);
-  const qsizetype semicolon = head.indexOf(QLatin1Char(';'));
+  const std::optional<KestovaICalendar::ContentLine> content =
+      KestovaICalendar::SplitLine(line, KestovaICalendar::Quoting::Plain);
+  if (!content) return;
+  const QString& value = content->value;
+  // The first TZID ends the scan: parameters after it are not read.
   bool dateFlag = false;
   QString tzid;
-  if (semicolon >= 0) {
-    for (const QString& parameter : head.mid(semicolon + 1).split(QLatin1Char(';'))) {
-      if (parameter.toUpper() == QLatin1String("VALUE=DATE")) dateFlag = true;
-      if (parameter.left(5).toUpper() == QLatin1String("TZID=")) {
-        tzid = parameter.mid(5);
-        break;
-      }
+  for (const QString& parameter : content->parameters) {
+    if (parameter.toUpper() == QLatin1String("VALUE=DATE")) dateFlag = true;
+    if (parameter.left(5).toUpper() == QLatin1String("TZID=")) {
+      tzid = parameter.mid(5);
+      break;
     }
   }
-  const QString name = (semicolon >= 0 ? head.left(semicolon) : head).toUpper();
+  const QString name = content->name.toUpper();
   const std::optional<QTimeZone> zone = ics::ZoneFor(value, tzid);
   if (name == QLatin1String("UID")) {
     r.uid = value.trimmed();
@@ -147,7 +128,7 @@ void readProperty(const QString& line, EventRecord& r) {
 
 void KestovaVuvOzodorav::FromICS(const QString& text) {
   if (text.trimmed().isEmpty() || !text.contains(QLatin1String("BEGIN:VCALENDAR"), Qt::CaseInsensitive)) return;
-  const QStringList lines = unfoldedLines(text);
+  const QStringList lines = KestovaICalendar::UnfoldLines(text);
   RemoveAllEvents();
 
   // UIDs name series as written, letter case included.

@@ -9,6 +9,7 @@
 // own zone shows them, with no "Z" and no zone. Read times are expressed in
 // the system's current zone.
 
+#include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
 
@@ -21,21 +22,20 @@ class KestovaVuvOzodoravEvent;
 
 namespace KestovaVuvOzodoravICalendar {
 
+// The shared forms come from the suite's iCalendar codec; what the
+// calendar adds is its recurrence rule, its all-day end and the frequency
+// numbers of its events.
+
 // ---- Writing ---------------------------------------------------------------
 
+using KestovaICalendar::DateTimeText;
+using KestovaICalendar::EscapeText;
+using KestovaICalendar::Fold;
+using KestovaICalendar::WeekdayCode;
 // "YYYYMMDD"; empty for Nil.
 QString Date(const fw::Ref<fw::DateTime>& value);
-// "YYYYMMDDTHHMMSS" (fractions dropped); empty for Nil.
-QString DateTimeText(const fw::Ref<fw::DateTime>& value);
-// Backslash, line breaks (CR LF, CR or LF as one "\n"), ";" and "," escaped.
-QString EscapeText(const QString& text);
-// Lines (ended by CR LF) longer than 75 characters cut into pieces of 75, each
-// further piece led by one space. Characters are counted, not octets.
-QString Fold(const QString& text);
 // "DAILY", "WEEKLY", "MONTHLY", "YEARLY"; empty for None and any other value.
 QString FrequencyWord(int64_t frequency);
-// "SU" for 1 .. "SA" for 7; empty otherwise.
-QString WeekdayCode(int64_t weekday);
 // The value of the event's RRULE: FREQ, then INTERVAL above 1, COUNT above
 // 0, UNTIL (a date when allDay), and for a weekly rule BYDAY. A weekly rule
 // whose days depend on where weeks begin (an interval above 1, a day
@@ -49,21 +49,10 @@ fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
 // ---- Reading ---------------------------------------------------------------
 
-// A DATE or DATE-TIME value, trimmed: "YYYYMMDD" is local midnight (a zone is
-// ignored); "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local time
-// without one; a trailing "Z" reads UTC unless a zone is given. Nil for a
-// text under 8 characters, fields out of range or a date or time that does
-// not exist. Fields that are not digits read as far as they are.
-fw::Ref<fw::DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone = std::nullopt);
-// The zone a property value is read in: UTC for a value ending in "Z", else
-// the zone named by the TZID text (quotes removed), else none (local time),
-// also for a TZID that names no zone known here.
-std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
-// TEXT escapes undone in one pass: "\\", "\;", "\,", "\n" and "\N"; any other
-// backslash stays with what follows it.
-QString UnescapeText(const QString& text);
-// 1 for "SU" .. 7 for "SA", letter case ignored; 0 for anything else.
-int64_t Weekday(const QString& code);
+using KestovaICalendar::DateTimeFromText;
+using KestovaICalendar::UnescapeText;
+using KestovaICalendar::Weekday;
+using KestovaICalendar::ZoneFor;
 // Sets the event's recurrence from an RRULE value: FREQ, INTERVAL, COUNT,
 // UNTIL and BYDAY (weekdays added to those already chosen; ordinal days
 // ignored). Other parts and unknown values change nothing. Nothing for a Nil

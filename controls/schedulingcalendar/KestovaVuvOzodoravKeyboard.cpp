@@ -555,6 +555,7 @@ std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusBounds() {
   }
   if (!keyboardFocusDate) return std::nullopt;
   const Layout& l = layout();
+  if (l.monthHits) return monthCellOf(l, *keyboardFocusDate);
   for (size_t i = 0; i < l.dateBoundValues.size(); ++i) {
     if (!l.dateBoundValues[i] || !keyboardSameDay(*l.dateBoundValues[i], *keyboardFocusDate)) continue;
     fw::Rect r = l.dateBoundRectangles[i];

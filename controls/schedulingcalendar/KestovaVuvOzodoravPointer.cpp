@@ -522,6 +522,23 @@ void KestovaVuvOzodorav::selectKeyboardSlot() {
 void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
   if (!event || !eventSegmentBoundsFor(event).empty()) return;
   const Layout& l = layout();
+  if (l.monthHits) {
+    // The strip's first day the event touches: from the day before its
+    // start (a day begun before it may hold it) up to its end's day.
+    const QDate first = l.firstCell->ToQDateTime().date();
+    const int64_t cells = l.rows > INT64_MAX / 7 ? INT64_MAX : l.rows * 7;
+    const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()) - 1);
+    const int64_t last = first.daysTo(event->EndDateTime()->ToQDateTime().date());
+    const int64_t to = std::min(cells - 1, std::max(from, last) + 1);
+    for (int64_t i = from; i <= to; ++i) {
+      const DateRef day = monthCellDate(l, i / 7, i % 7);
+      if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, day)) continue;
+      const fw::Rect cell = monthCellBounds(l, i / 7, i % 7);
+      openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20);
+      return;
+    }
+    return;
+  }
   for (size_t i = 0; i < l.dateBoundValues.size(); ++i) {
     if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, l.dateBoundValues[i])) continue;
     const fw::Rect cell = l.dateBoundRectangles[i];

@@ -10,6 +10,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
@@ -110,7 +111,8 @@ DateRef KestovaVuvOzodorav::renderRangeStart() const {
 DateRef KestovaVuvOzodorav::renderRangeEnd() const {
   switch (mViewMode) {
     case CalendarViews::Month: {
-      const int days = int(renderedMonthRowCount() * 7 - 1);
+      // Held to the largest interval: a strip of any length ends somewhere.
+      const int days = fw::TruncToInt(double(renderedMonthRowCount()) * 7 - 1);
       return monthFirstCellDate(mDisplayDate)->AddInterval(fw::DateInterval(0, 0, days, 23, 59, 59));
     }
     case CalendarViews::WeekAgenda:
@@ -186,25 +188,30 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() {
   const QDate first = mRenderedRangeStart->ToQDateTime().date();
   const QDate last = mRenderedRangeEnd->ToQDateTime().date();
   const int64_t dayCount = std::max<int64_t>(0, first.daysTo(last) + 1);
-  std::vector<DateRef> days;
-  days.reserve(size_t(dayCount));
-  for (int64_t i = 0; i < dayCount; ++i) {
-    const QDate d = first.addDays(i);
-    days.push_back(fw::New<fw::DateTime>(d.year(), d.month(), d.day()));
-  }
-  std::vector<std::vector<EventRef>> groups(static_cast<size_t>(dayCount));
+  // Only the days that hold an event get a group: a range of thousands of
+  // years costs its events, not its days.
+  std::map<int64_t, std::vector<EventRef>> groups;
+  std::map<int64_t, DateRef> days;
+  auto dayAt = [&](int64_t i) -> const DateRef& {
+    DateRef& day = days[i];
+    if (!day) {
+      const QDate d = first.addDays(i);
+      day = fw::New<fw::DateTime>(d.year(), d.month(), d.day());
+    }
+    return day;
+  };
   for (const EventRef& event : mRenderedEvents) {
     const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()));
     for (int64_t i = from; i < dayCount; ++i) {
-      if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, days[size_t(i)])) break;
-      groups[size_t(i)].push_back(event);
+      if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, dayAt(i))) break;
+      groups[i].push_back(event);
     }
   }
-  for (int64_t i = 0; i < dayCount; ++i) {
-    renderedDateIndex[days[size_t(i)]->SecondsFrom1970()] = i;
+  for (const auto& [i, group] : groups) {
+    renderedDateIndex[days[i]->SecondsFrom1970()] = int64_t(renderedDateEventOffsets.size());
     renderedDateEventOffsets.push_back(int64_t(renderedDateEvents.size()));
-    renderedDateEventCounts.push_back(int64_t(groups[size_t(i)].size()));
-    renderedDateEvents.insert(renderedDateEvents.end(), groups[size_t(i)].begin(), groups[size_t(i)].end());
+    renderedDateEventCounts.push_back(int64_t(group.size()));
+    renderedDateEvents.insert(renderedDateEvents.end(), group.begin(), group.end());
   }
 }
 
@@ -256,7 +263,7 @@ int64_t KestovaVuvOzodorav::renderedMonthRowCount() const {
   }
   const double visible =
       std::ceil(std::max(0.0, renderHeight() - (kWeekdayBandHeight + mHeaderHeight)) / mMonthDayHeight);
-  return std::max<int64_t>(18, int64_t(visible) + 2 * monthLeadingRowCount());
+  return std::max<int64_t>(18, fw::TruncToInt64(visible + 2.0 * double(monthLeadingRowCount())));
 }
 
 double KestovaVuvOzodorav::effectiveMonthDayHeight() const {
@@ -402,6 +409,7 @@ KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
   }
   if (!isRenderingForPrint) layoutPopover(l);
   if (!hasPainted_ && !isRenderingForPrint) {
+    l.monthHits = false;
     l.prevButtonRect = l.nextButtonRect = l.todayButtonRect = fw::Rect();
     l.headerViewButtonBounds.clear();
     l.dateBoundRectangles.clear();
@@ -467,8 +475,9 @@ void KestovaVuvOzodorav::addEventSegmentBound(Layout& l, const EventRef& event, 
   l.eventSegmentBounds.push_back(r);
 }
 
-// Every cell of every row is recorded, in view or not; only cells in view
-// get their bars.
+// The strip has its rows, but only the rows in or near the control get
+// cells and hit rectangles: a point or a date finds any other row's cell by
+// arithmetic (monthCellAt, monthCellOf), so the work follows the view.
 void KestovaVuvOzodorav::layoutMonth(Layout& l) {
   const double gridBottom = renderHeight();
   l.weekNumberWidth = mWeekNumberVisible ? kWeekNumberWidth : 0;
@@ -476,12 +485,22 @@ void KestovaVuvOzodorav::layoutMonth(Layout& l) {
   l.rows = renderedMonthRowCount();
   l.gridTop = mHeaderHeight + kWeekdayBandHeight;
   l.rowHeight = effectiveMonthDayHeight();
+  l.monthScroll = monthScrollOffset;
   l.firstCell = monthFirstCellDate(mDisplayDate);
+  l.monthHits = !isRenderingForPrint;
   const int displayMonth = mDisplayDate->Month();
   const QDate first = l.firstCell->ToQDateTime().date();
-  l.cells.reserve(size_t(l.rows * 7));
-  for (int64_t r = 0; r < l.rows; ++r) {
-    const double rowTop = l.gridTop + double(r) * l.rowHeight - monthScrollOffset;
+  // Rows above the control's own top cannot be seen even where the grid
+  // starts there; two rows either side cover a title wrapping across.
+  const double viewTop = std::max(l.gridTop, 0.0);
+  const double toRow = l.rowHeight > 0 ? 1 / l.rowHeight : 0;
+  const double from = std::floor((viewTop - l.gridTop + l.monthScroll) * toRow) - 2;
+  const double to = std::ceil((gridBottom - l.gridTop + l.monthScroll) * toRow) + 2;
+  l.firstLaidRow = fw::TruncToInt64(std::clamp(from, 0.0, double(l.rows)));
+  const int64_t endRow = fw::TruncToInt64(std::clamp(to, double(l.firstLaidRow), double(l.rows)));
+  l.cells.reserve(size_t(endRow - l.firstLaidRow) * 7);
+  for (int64_t r = l.firstLaidRow; r < endRow; ++r) {
+    const double rowTop = l.gridTop + double(r) * l.rowHeight - l.monthScroll;
     const double rowBottom = rowTop + l.rowHeight;
     const bool visible = rowBottom > l.gridTop && rowTop < gridBottom;
     for (int j = 0; j < 7; ++j) {
@@ -507,6 +526,39 @@ void KestovaVuvOzodorav::layoutMonth(Layout& l) {
       l.cells.push_back(std::move(cell));
     }
   }
+}
+
+fw::Rect KestovaVuvOzodorav::monthCellBounds(const Layout& l, int64_t row, int64_t column) {
+  return fw::Rect(l.weekNumberWidth + double(column) * l.cellWidth, l.gridTop + double(row) * l.rowHeight - l.monthScroll,
+                  l.cellWidth, l.rowHeight);
+}
+
+DateRef KestovaVuvOzodorav::monthCellDate(const Layout& l, int64_t row, int64_t column) {
+  const QDate d = l.firstCell->ToQDateTime().date().addDays(row * 7 + column);
+  return fw::New<fw::DateTime>(d.year(), d.month(), d.day());
+}
+
+// The cell the table of every cell would give: the first in row order whose
+// rectangle holds the point, edges included. The quotient names the cell up
+// to rounding, so its neighbours are tried with the same rectangles.
+std::optional<std::pair<int64_t, int64_t>> KestovaVuvOzodorav::monthCellAt(const Layout& l, double x, double y) {
+  if (!l.monthHits || l.rows <= 0 || !(l.rowHeight > 0) || !(l.cellWidth > 0)) return std::nullopt;
+  const double rowGuess = std::floor((y - l.gridTop + l.monthScroll) / l.rowHeight);
+  const double columnGuess = std::floor((x - l.weekNumberWidth) / l.cellWidth);
+  if (!(rowGuess >= -1 && rowGuess <= double(l.rows) && columnGuess >= -1 && columnGuess <= 7)) return std::nullopt;
+  const fw::Point p(x, y);
+  for (int64_t r = std::max<int64_t>(0, int64_t(rowGuess) - 1); r <= std::min(l.rows - 1, int64_t(rowGuess) + 1); ++r)
+    for (int64_t c = std::max<int64_t>(0, int64_t(columnGuess) - 1); c <= std::min<int64_t>(6, int64_t(columnGuess) + 1);
+         ++c)
+      if (monthCellBounds(l, r, c).Contains(p)) return std::pair(r, c);
+  return std::nullopt;
+}
+
+std::optional<fw::Rect> KestovaVuvOzodorav::monthCellOf(const Layout& l, const fw::DateTime& date) {
+  if (!l.monthHits) return std::nullopt;
+  const int64_t index = l.firstCell->ToQDateTime().date().daysTo(date.ToQDateTime().date());
+  if (index < 0 || index / 7 >= l.rows) return std::nullopt;
+  return monthCellBounds(l, index / 7, index % 7);
 }
 
 // The day's bars stacked from top, all-day events first; where the column
@@ -579,10 +631,11 @@ EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
   return nullptr;
 }
 
-// The agenda's time grid is computed from the column under x; its time
-// column and everything above the grid fall to the stored cells.
+// The agenda's time grid is computed from the column under x, so it is hit
+// before the first paint too; its time column and everything above the grid
+// fall to the stored cells.
 DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
-  if (isAgendaView() && hasPainted_ && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height()) {
+  if (isAgendaView() && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height()) {
     const int days = mViewMode == CalendarViews::WeekAgenda ? 7 : 1;
     const auto column = int64_t(std::floor((x - 50) / ((Width() - 50) / days)));
     if (column >= 0 && column < days) {
@@ -592,6 +645,13 @@ DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
     }
   }
   const Layout& l = layout();
+  if (l.monthHits) {
+    const auto at = monthCellAt(l, x, y);
+    if (!at) return nullptr;
+    const int64_t laid = (at->first - l.firstLaidRow) * 7 + at->second;
+    if (at->first >= l.firstLaidRow && laid < int64_t(l.cells.size())) return l.cells[size_t(laid)].date;
+    return monthCellDate(l, at->first, at->second);
+  }
   for (size_t i = 0; i < l.dateBoundRectangles.size(); ++i)
     if (l.dateBoundRectangles[i].Contains(fw::Point(x, y))) return l.dateBoundValues[i];
   return nullptr;

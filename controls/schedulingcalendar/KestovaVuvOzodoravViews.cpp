@@ -747,9 +747,10 @@ void KestovaVuvOzodorav::drawListSectionHeader(fw::Graphics& g, const DateRef& d
 // around the focused quarter hour of its column.
 void KestovaVuvOzodorav::drawKeyboardFocus(fw::Graphics& g, const Layout& l) const {
   if (!hasKeyboardFocus || !keyboardFocusDate || keyboardFocusEvent) return;
-  const fw::Rect* found = nullptr;
-  for (size_t i = 0; i < l.dateBoundValues.size() && !found; ++i)
-    if (l.dateBoundValues[i] && sameDay(*l.dateBoundValues[i], *keyboardFocusDate)) found = &l.dateBoundRectangles[i];
+  std::optional<fw::Rect> found;
+  if (l.monthHits) found = monthCellOf(l, *keyboardFocusDate);
+  for (size_t i = 0; i < l.dateBoundValues.size() && !found && !l.monthHits; ++i)
+    if (l.dateBoundValues[i] && sameDay(*l.dateBoundValues[i], *keyboardFocusDate)) found = l.dateBoundRectangles[i];
   if (!found) return;
   fw::Rect r = *found;
   const bool agenda = isAgendaView();

@@ -10,66 +10,47 @@
 #include "webcontrols/calendar/KestovaCalendar.h"
 
 #include "foundation/colors/KestovaColors.h"
+#include "foundation/icalendar/KestovaICalendar.h"
 
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <cmath>
 
 namespace {
 
 using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+namespace codec = KestovaICalendar;
 
 const QString kCRLF = QStringLiteral("\r\n");
 
+// A repeating event is written with a frequency word, DAILY for any value
+// that names none.
 QString frequencyToString(Frequencies frequency) {
   switch (frequency) {
     case Frequencies::Weekly:
-      return QStringLiteral("WEEKLY");
+      return codec::FrequencyWord(codec::Frequency::Weekly);
     case Frequencies::Monthly:
-      return QStringLiteral("MONTHLY");
+      return codec::FrequencyWord(codec::Frequency::Monthly);
     case Frequencies::Yearly:
-      return QStringLiteral("YEARLY");
+      return codec::FrequencyWord(codec::Frequency::Yearly);
     default:
-      return QStringLiteral("DAILY");
+      return codec::FrequencyWord(codec::Frequency::Daily);
   }
 }
 
 Frequencies stringToFrequency(const QString& word) {
-  for (const Frequencies f : {Frequencies::Daily, Frequencies::Weekly, Frequencies::Monthly, Frequencies::Yearly})
-    if (word.compare(frequencyToString(f), Qt::CaseInsensitive) == 0) return f;
-  return Frequencies::None;
-}
-
-// A text value: backslash, ";", "," and line breaks escaped.
-QString escapeText(const QString& text) {
-  QString s = text;
-  s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-  s.replace(QLatin1Char(';'), QLatin1String("\\;"));
-  s.replace(QLatin1Char(','), QLatin1String("\\,"));
-  s.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-  s.replace(QLatin1Char('\r'), QLatin1String("\\n"));
-  s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-  return s;
-}
-
-QString unescapeText(const QString& text) {
-  QString s;
-  s.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c != QLatin1Char('\\') || i + 1 == text.size()) {
-      s += c;
-      continue;
-    }
-    const QChar next = text[++i];
-    if (next == QLatin1Char('n') || next == QLatin1Char('N'))
-      s += QLatin1Char('\n');
-    else if (next == QLatin1Char('\\') || next == QLatin1Char(';') || next == QLatin1Char(','))
-      s += next;
-    else
-      s += QLatin1Char('\\') + QString(next);  // not an escape: kept as written
+  switch (codec::FrequencyFromWord(word)) {
+    case codec::Frequency::Daily:
+      return Frequencies::Daily;
+    case codec::Frequency::Weekly:
+      return Frequencies::Weekly;
+    case codec::Frequency::Monthly:
+      return Frequencies::Monthly;
+    case codec::Frequency::Yearly:
+      return Frequencies::Yearly;
+    case codec::Frequency::None:
+      break;
   }
-  return s;
+  return Frequencies::None;
 }
 
 // A link is no text value: only line breaks would break its line.
@@ -105,17 +86,11 @@ ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate
   m = own.match(value);
   if (!m.hasMatch()) m = compact.match(value);
   if (m.hasMatch()) {
-    const bool utc = !m.captured(7).isEmpty();
-    QTimeZone zone;  // local
-    if (utc)
-      zone = QTimeZone::utc();
-    else if (!tzid.isEmpty() && QTimeZone(tzid.toUtf8()).isValid())
-      zone = QTimeZone(tzid.toUtf8());
-    const auto read =
-        fw::New<fw::DateTime>(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                              m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), 0, zone);
     // Shown in the local zone from here on.
-    return {zone.isValid() ? fw::New<fw::DateTime>(read->SecondsFrom1970()) : read, valueIsDate};
+    return {codec::LocalDateTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                 m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
+                                 codec::ZoneFor(value, tzid)),
+            valueIsDate};
   }
   if (!value.contains(QLatin1Char('T'))) return {fw::DateTime::Now(), false};
   // Any other layout, by character positions.
@@ -130,11 +105,12 @@ ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate
           false};
 }
 
+// The web calendar reads FREQ, INTERVAL (as a number, truncated) and UNTIL;
+// a value ends at a further "=".
 void applyRule(const QString& rule, KestovaCalendarEvent& event) {
-  for (const QString& part : rule.split(QLatin1Char(';'))) {
-    const QStringList sides = part.split(QLatin1Char('='));
-    const QString name = sides.value(0).trimmed();
-    const QString value = sides.value(1);
+  for (const codec::RulePart& part : codec::RuleParts(rule)) {
+    const QString name = part.name.trimmed();
+    const QString value = part.value.section(QLatin1Char('='), 0, 0);
     if (name.compare(QLatin1String("FREQ"), Qt::CaseInsensitive) == 0) {
       event.RepeatFrequency(stringToFrequency(value));
     } else if (name.compare(QLatin1String("INTERVAL"), Qt::CaseInsensitive) == 0) {
@@ -147,38 +123,6 @@ void applyRule(const QString& rule, KestovaCalendarEvent& event) {
   }
 }
 
-// Splits a content line into its name, parameters and value; the colon
-// that ends the name is the first one outside a quoted parameter value.
-bool splitLine(const QString& line, QString& name, QStringList& params, QString& value) {
-  bool quoted = false;
-  qsizetype colon = -1;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    if (line[i] == QLatin1Char('"'))
-      quoted = !quoted;
-    else if (line[i] == QLatin1Char(':') && !quoted) {
-      colon = i;
-      break;
-    }
-  }
-  if (colon < 0) return false;
-  params = line.left(colon).split(QLatin1Char(';'));
-  name = params.takeFirst().trimmed();
-  value = line.mid(colon + 1);
-  return true;
-}
-
-QString param(const QStringList& params, const char* key) {
-  for (const QString& p : params) {
-    const qsizetype eq = p.indexOf(QLatin1Char('='));
-    if (eq > 0 && p.left(eq).trimmed().compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
-      QString v = p.mid(eq + 1).trimmed();
-      if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, v.size() - 2);
-      return v;
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
@@ -187,12 +131,12 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
   for (const EventRef& event : Events) {
     if (!event) continue;
     const KestovaCalendarEvent& e = *event;
-    const QString start = DateToString(e.StartDate(), true);
+    const QString start = codec::DateTimeText(e.StartDate(), codec::DateForm::Extended);
     lines << QStringLiteral("BEGIN:VEVENT")
-          << QStringLiteral("UID:") + start + QStringLiteral("@") + escapeText(uidSuffix);
-    if (!e.Title().isEmpty()) lines << QStringLiteral("SUMMARY:") + escapeText(e.Title());
-    if (!e.Description().isEmpty()) lines << QStringLiteral("DESCRIPTION:") + escapeText(e.Description());
-    if (!e.Location().isEmpty()) lines << QStringLiteral("LOCATION:") + escapeText(e.Location());
+          << QStringLiteral("UID:") + start + QStringLiteral("@") + codec::EscapeText(uidSuffix);
+    if (!e.Title().isEmpty()) lines << QStringLiteral("SUMMARY:") + codec::EscapeText(e.Title());
+    if (!e.Description().isEmpty()) lines << QStringLiteral("DESCRIPTION:") + codec::EscapeText(e.Description());
+    if (!e.Location().isEmpty()) lines << QStringLiteral("LOCATION:") + codec::EscapeText(e.Location());
     if (!e.URL().isEmpty()) lines << QStringLiteral("URL:") + safeLink(e.URL());
     lines << QStringLiteral("COLOR:") + KestovaColors::toHex(e.BackgroundColor())
           << QStringLiteral("X-ZQMV-TEXTCOLOR:") + KestovaColors::toHex(e.TextColor())
@@ -205,7 +149,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     if (e.RepeatFrequency() != Frequencies::None) {
       QString rule = QStringLiteral("RRULE:FREQ=") + frequencyToString(e.RepeatFrequency()) +
                      QStringLiteral(";INTERVAL=") + QString::number(e.RepeatPeriod());
-      if (end) rule += QStringLiteral(";UNTIL=") + DateToString(end, true);
+      if (end) rule += QStringLiteral(";UNTIL=") + codec::DateTimeText(end, codec::DateForm::Extended);
       lines << rule;
     } else if (end) {
       // An all-day event ends, exclusively, at the start of the day after its last day.
@@ -213,7 +157,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
           e.AllDay()
               ? fw::New<fw::DateTime>(end->Year(), end->Month(), end->Day())->AddInterval(fw::DateInterval(0, 0, 1))
               : end;
-      lines << QStringLiteral("DTEND:") + DateToString(stop, true);
+      lines << QStringLiteral("DTEND:") + codec::DateTimeText(stop, codec::DateForm::Extended);
     }
     lines << QStringLiteral("END:VEVENT");
   }
@@ -222,15 +166,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
 }
 
 void KestovaCalendar::ICSImport(const QString& text) {
-  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-  // Logical lines: a line that starts with a blank or a tab continues the one before.
-  QStringList lines;
-  for (const QString& line : text.split(lineEnd)) {
-    if (!lines.isEmpty() && (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t'))))
-      lines.last() += line.mid(1);
-    else
-      lines << line;
-  }
+  const QStringList lines = codec::UnfoldLines(text);
   EventRef current;
   for (const QString& line : lines) {
     if (line.compare(QLatin1String("BEGIN:VEVENT"), Qt::CaseInsensitive) == 0) {
@@ -243,13 +179,18 @@ void KestovaCalendar::ICSImport(const QString& text) {
       current = nullptr;
       continue;
     }
-    QString name, value;
-    QStringList params;
-    if (!current || !splitLine(line, name, params, value)) continue;
+    if (!current) continue;
+    // The colon that ends the name is the first one outside a quoted
+    // parameter value.
+    const std::optional<codec::ContentLine> content = codec::SplitLine(line, codec::Quoting::Quoted);
+    if (!content) continue;
+    const QString name = content->name.trimmed();
+    const QStringList& params = content->parameters;
+    const QString& value = content->value;
     const auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     if (is("DTSTART") || is("DTEND")) {
-      const bool valueIsDate = param(params, "VALUE").compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
-      const ReadDate read = readDate(value, param(params, "TZID"), valueIsDate);
+      const bool valueIsDate = codec::Parameter(params, "VALUE").compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
+      const ReadDate read = readDate(value, codec::Parameter(params, "TZID"), valueIsDate);
       if (is("DTSTART")) {
         current->StartDate(read.date);
         if (read.dateOnly) current->AllDay(true);
@@ -261,11 +202,11 @@ void KestovaCalendar::ICSImport(const QString& text) {
     // Other names with parameters are not read.
     if (!params.isEmpty()) continue;
     if (is("SUMMARY"))
-      current->Title(unescapeText(value));
+      current->Title(codec::UnescapeText(value));
     else if (is("DESCRIPTION"))
-      current->Description(unescapeText(value));
+      current->Description(codec::UnescapeText(value));
     else if (is("LOCATION"))
-      current->Location(unescapeText(value));
+      current->Location(codec::UnescapeText(value));
     else if (is("URL"))
       current->URL(value);
     else if (is("COLOR") || is("X-ZQMV-COLOR"))

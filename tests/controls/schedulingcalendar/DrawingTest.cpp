@@ -203,7 +203,8 @@ TEST_P(CalendarDrawing, HitRectanglesStartWithTheFirstPaintAndFollowChanges) {
   Open();
   paint();
   EXPECT_EQ(layout().headerViewButtonBounds.size(), 3u);
-  EXPECT_EQ(layout().dateBoundRectangles.size(), 18u * 7);  // every cell, in view or not
+  // The rows in view (6 to 11 of 18) and two either side.
+  EXPECT_EQ(layout().dateBoundRectangles.size(), 10u * 7);
   const auto e = HourAt("2024-03-12 09:00");
   cal_->AddEvent(e);
   const fw::Rect* bar = Access::PrimaryBounds(*cal_, e);  // not painted yet

@@ -396,6 +396,59 @@ TEST_P(Pointer, AnEmptyDateRaisesSelectionChangedThenDateClicked) {
   release(emptyOf("2024-03-11"));
 }
 
+// Only the rows in or near view have cells; a press anywhere on the strip
+// finds its day by arithmetic, with the table's rule on shared edges (the
+// earlier cell wins), however many rows the strip has.
+TEST_P(Pointer, APressFindsItsDayOnAStripOfAnyLength) {
+  place(800, 600);
+  show();
+  const fw::Rect twelfth = cell("2024-03-12").bounds;
+  click({twelfth.Left, twelfth.Top + 50});
+  EXPECT_EQ(take().at(0), "DateClicked 2024-03-11 00:00 +01:00");
+  click({twelfth.Left + 10, twelfth.Top});
+  EXPECT_EQ(take().at(0), "DateClicked 2024-03-05 00:00 +01:00");
+  // A day above the grid is still found where the strip has it.
+  Access::FocusDate(*cal_, At("2024-01-14"));
+  ASSERT_TRUE(Access::FocusBounds(*cal_));
+  EXPECT_EQ(Access::FocusBounds(*cal_)->Top, 65 - 6 * 96);
+
+  auto pressInView = [&](const char* what) {
+    const auto& l = layout();
+    EXPECT_LE(l.cells.size(), 14u * 7) << what;
+    const fw::Point p(500, 300);
+    const auto it = std::find_if(l.cells.begin(), l.cells.end(), [&](const auto& c) { return c.bounds.Contains(p); });
+    ASSERT_NE(it, l.cells.end()) << what;
+    const std::string expected = "DateClicked " + Show(*it->date);
+    click(p);
+    EXPECT_EQ(take().at(0), expected) << what;
+  };
+  cal_->DisplayDateMinimum(At("0001-01-01"));
+  cal_->DisplayDateMaximum(At("9999-12-31"));
+  show();
+  EXPECT_GT(layout().rows, 521000);
+  Access::MonthScroll(*cal_) = 96.0 * 260000;
+  cal_->Height(601);  // laid out again at the new offset
+  show();
+  EXPECT_EQ(layout().firstLaidRow, 260000 - 2);
+  pressInView("0001 to 9999, halfway");
+  EXPECT_EQ(Show(*layout().cells[2 * 7].date).substr(0, 4), "4983");
+
+  cal_->DisplayDateMinimum(nullptr);
+  cal_->DisplayDateMaximum(nullptr);
+  cal_->HeaderHeight(-1e9);  // some ten million rows above the control
+  show();
+  EXPECT_GT(layout().rows, 10000000);
+  pressInView("a header far above");
+  // More rows than a 64-bit count holds, all of them far above the control:
+  // the paint draws no cell and a press finds none.
+  cal_->HeaderHeight(-1e300);
+  show();
+  EXPECT_EQ(layout().rows, INT64_MAX);
+  EXPECT_TRUE(layout().cells.empty());
+  click({500, 300});
+  EXPECT_EQ(take(), Log{});
+}
+
 TEST_P(Pointer, ShiftPressOnASelectedEventDeselectsItAndStillReportsIt) {
   place(800, 600);
   const auto a = HourAt("2024-03-12 09:00", QStringLiteral("a"));
@@ -512,6 +565,22 @@ TEST_P(Pointer, AgendaColumnsStartAtFiftyAndDoublePressesReportTheDateOrSlot) {
   testinput::Release(cal_, q(emptyOf("2024-03-12")));
   log = take();
   EXPECT_NE(std::find(log.begin(), log.end(), "DateDoubleClicked 2024-03-12 00:00 +01:00"), log.end());
+}
+
+// The agenda's time grid is computed, not read from a paint: a press before
+// any paint finds its day and time.
+TEST_P(Pointer, AnAgendaPressBeforeAnyPaintReportsItsDateAndTime) {
+  place(800, 600, Views::WeekAgenda);
+  ASSERT_TRUE(layout().dateBoundRectangles.empty());  // nothing painted yet
+  click(slot(2, 9));
+  EXPECT_EQ(take(), (Log{"DateClicked 2024-03-12 00:00 +01:00",
+                         "DateRangeSelected 2024-03-12 09:00 +01:00 to 2024-03-12 09:15 +01:00"}));
+  cal_->ViewMode(Views::DayAgenda);
+  click(slot(0, 6.5));
+  EXPECT_EQ(take(), (Log{"DateClicked 2024-03-15 00:00 +01:00",
+                         "DateRangeSelected 2024-03-15 06:30 +01:00 to 2024-03-15 06:45 +01:00"}));
+  click({49, slot(0, 6.5).Y});  // the time column has no stored cell yet
+  EXPECT_EQ(take(), Log{});
 }
 
 // ---- Hover ----

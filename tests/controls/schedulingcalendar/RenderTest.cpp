@@ -217,12 +217,16 @@ TEST_F(CalendarRender, TheMonthStripStartsSixWeeksBeforeTheMonthsFirstWeek) {
   Open();
   Render(cal_, 1);
   const auto& l = Access::LayoutOf(*cal_);
-  ASSERT_EQ(l.cells.size(), 19u * 7);
+  // Of the 19 rows, cells for those in view and two either side: rows 4 to 14.
+  EXPECT_EQ(l.rows, 19);
+  EXPECT_EQ(l.firstLaidRow, 4);
+  ASSERT_EQ(l.cells.size(), 11u * 7);
+  EXPECT_EQ(Show(*l.cells[0].date), "2024-02-11 00:00 +01:00");
   // The row of 25 February lies right under the weekday band.
-  const auto& top = l.cells[6 * 7];
+  const auto& top = l.cells[2 * 7];
   EXPECT_EQ(Show(*top.date), "2024-02-25 00:00 +01:00");
   EXPECT_EQ(top.bounds.Top, 65);
-  EXPECT_EQ(l.cells[6 * 7 + 1].bounds.Left, 800.0 / 7);
+  EXPECT_EQ(l.cells[2 * 7 + 1].bounds.Left, 800.0 / 7);
   cal_->Height(380);  // 315 points: 4 rows in view
   EXPECT_EQ(Access::MonthRows(*cal_), 18);
   cal_->Height(65 + 10 * 96);

@@ -1,0 +1,258 @@
+#include "foundation/icalendar/KestovaICalendar.h"
+
+#include "framework/core/Exceptions.h"
+
+#include <string>
+
+// Sections:
+//   Writing    dates, escaping, folding, words
+//   Reading    lines, parameters, texts, zones and dates, words, rules
+
+namespace KestovaICalendar {
+
+using fw::DateTime;
+using fw::Ref;
+
+// ---- Writing ---------------------------------------------------------------
+
+namespace {
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+}  // namespace
+
+QString DateText(const Ref<DateTime>& value, DateForm form) {
+  if (!value) return {};
+  const QString year = QStringLiteral("%1").arg(value->Year(), 4, 10, QLatin1Char('0'));
+  if (form == DateForm::Extended)
+    return year + QLatin1Char('-') + twoDigits(value->Month()) + QLatin1Char('-') + twoDigits(value->Day());
+  return year + twoDigits(value->Month()) + twoDigits(value->Day());
+}
+
+QString DateTimeText(const Ref<DateTime>& value, DateForm form) {
+  if (!value) return {};
+  if (form == DateForm::Extended)
+    return DateText(value, form) + QLatin1Char('T') + twoDigits(value->Hour()) + QLatin1Char(':') +
+           twoDigits(value->Minute()) + QLatin1Char(':') + twoDigits(value->Second());
+  return DateText(value, form) + QLatin1Char('T') + twoDigits(value->Hour()) + twoDigits(value->Minute()) +
+         twoDigits(value->Second());
+}
+
+QString EscapeText(const QString& text) {
+  QString s = text;
+  s.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+  s.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+  s.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+  s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  s.replace(QLatin1Char(';'), QLatin1String("\\;"));
+  s.replace(QLatin1Char(','), QLatin1String("\\,"));
+  return s;
+}
+
+QString Fold(const QString& text) {
+  constexpr size_t kLine = 75;
+  const QStringList pieces = text.split(QLatin1String("\r\n"));
+  QString out;
+  out.reserve(text.size() + text.size() / 25);
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    if (i == pieces.size() - 1 && pieces[i].isEmpty()) break;
+    std::u32string piece = pieces[i].toStdU32String();
+    while (piece.size() > kLine) {
+      out += QString::fromStdU32String(piece.substr(0, kLine));
+      out += QLatin1String("\r\n");
+      piece = U" " + piece.substr(kLine);
+    }
+    out += QString::fromStdU32String(piece);
+    out += QLatin1String("\r\n");
+  }
+  return out;
+}
+
+QString FrequencyWord(Frequency frequency) {
+  switch (frequency) {
+    case Frequency::Daily:
+      return QStringLiteral("DAILY");
+    case Frequency::Weekly:
+      return QStringLiteral("WEEKLY");
+    case Frequency::Monthly:
+      return QStringLiteral("MONTHLY");
+    case Frequency::Yearly:
+      return QStringLiteral("YEARLY");
+    case Frequency::None:
+      break;
+  }
+  return {};
+}
+
+QString WeekdayCode(int64_t weekday) {
+  static const char* const kCodes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+  return weekday >= 1 && weekday <= 7 ? QString::fromLatin1(kCodes[weekday - 1]) : QString();
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+QStringList UnfoldLines(const QString& text) {
+  QString normal = text;
+  normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines;
+  for (const QString& line : normal.split(QLatin1Char('\n'))) {
+    const bool continues = !line.isEmpty() && (line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('\t'));
+    if (continues && !lines.isEmpty())
+      lines.last() += QStringView(line).mid(1);
+    else
+      lines << line;
+  }
+  return lines;
+}
+
+std::optional<ContentLine> SplitLine(const QString& line, Quoting quoting) {
+  qsizetype colon = -1;
+  if (quoting == Quoting::Plain) {
+    colon = line.indexOf(QLatin1Char(':'));
+  } else {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size() && colon < 0; ++i) {
+      if (line[i] == QLatin1Char('"'))
+        quoted = !quoted;
+      else if (line[i] == QLatin1Char(':') && !quoted)
+        colon = i;
+    }
+  }
+  if (colon < 0) return std::nullopt;
+  ContentLine content;
+  content.parameters = line.left(colon).split(QLatin1Char(';'));
+  content.name = content.parameters.takeFirst();
+  content.value = line.mid(colon + 1);
+  return content;
+}
+
+QString Parameter(const QStringList& parameters, const char* key) {
+  for (const QString& p : parameters) {
+    const qsizetype eq = p.indexOf(QLatin1Char('='));
+    if (eq > 0 && p.left(eq).trimmed().compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
+      QString v = p.mid(eq + 1).trimmed();
+      if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, v.size() - 2);
+      return v;
+    }
+  }
+  return {};
+}
+
+QString UnescapeText(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
+      out += c;
+      continue;
+    }
+    const QChar next = text[i + 1];
+    if (next == QLatin1Char('\\') || next == QLatin1Char(';') || next == QLatin1Char(',')) {
+      out += next;
+      ++i;
+    } else if (next == QLatin1Char('n') || next == QLatin1Char('N')) {
+      out += QLatin1Char('\n');
+      ++i;
+    } else {
+      out += c;  // the next character is read on its own
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool endsWithZ(const QString& s) { return s.endsWith(QLatin1Char('Z'), Qt::CaseInsensitive); }
+
+// The digits a field begins with (after an optional sign), 0 when none: a
+// field that is not a number never fails, its range check rejects it.
+int fieldValue(const QString& s, qsizetype from, qsizetype length) {
+  const QString field = s.mid(from, length);
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < field.size() && (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+')))
+    negative = field[i++] == QLatin1Char('-');
+  int value = 0;
+  for (; i < field.size() && field[i].isDigit() && field[i].unicode() < 128; ++i)
+    value = value * 10 + (field[i].unicode() - '0');
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid) {
+  if (endsWithZ(value.trimmed())) return QTimeZone::utc();
+  const QString id = tzid.trimmed().remove(QLatin1Char('"'));
+  if (id.isEmpty()) return std::nullopt;
+  const QTimeZone zone(id.toUtf8());
+  if (!zone.isValid()) return std::nullopt;
+  return zone;
+}
+
+Ref<DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, int second,
+                            const std::optional<QTimeZone>& zone) {
+  if (!zone) return fw::New<DateTime>(year, month, day, hour, minute, second);
+  const DateTime zoned(year, month, day, hour, minute, second, 0, *zone);
+  return fw::New<DateTime>(zoned.SecondsFrom1970());
+}
+
+Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone) {
+  QString s = value.trimmed();
+  std::optional<QTimeZone> in = zone;
+  if (endsWithZ(s)) {
+    s.chop(1);
+    if (!in) in = QTimeZone::utc();
+  }
+  if (s.size() < 8) return nullptr;
+  const int year = fieldValue(s, 0, 4), month = fieldValue(s, 4, 2), day = fieldValue(s, 6, 2);
+  int hour = 0, minute = 0, second = 0;
+  if (s.size() >= 15) {
+    hour = fieldValue(s, 9, 2);
+    minute = fieldValue(s, 11, 2);
+    second = fieldValue(s, 13, 2);
+  }
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return nullptr;
+  if (s.size() == 8) in.reset();
+  try {
+    return LocalDateTime(year, month, day, hour, minute, second, in);
+  } catch (const fw::InvalidArgumentException&) {
+    return nullptr;
+  }
+}
+
+Frequency FrequencyFromWord(const QString& word) {
+  for (const Frequency f : {Frequency::Daily, Frequency::Weekly, Frequency::Monthly, Frequency::Yearly})
+    if (word.compare(FrequencyWord(f), Qt::CaseInsensitive) == 0) return f;
+  return Frequency::None;
+}
+
+int64_t Weekday(const QString& code) {
+  const QString upper = code.toUpper();
+  for (int day = 1; day <= 7; ++day)
+    if (upper == WeekdayCode(day)) return day;
+  return 0;
+}
+
+std::vector<RulePart> RuleParts(const QString& rule) {
+  std::vector<RulePart> parts;
+  for (const QString& part : rule.split(QLatin1Char(';'))) {
+    const qsizetype equals = part.indexOf(QLatin1Char('='));
+    if (equals < 0)
+      parts.push_back({part, QString(), false});
+    else
+      parts.push_back({part.left(equals), part.mid(equals + 1), true});
+  }
+  return parts;
+}
+
+int64_t RuleInteger(const QString& s) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) negative = s[i++] == QLatin1Char('-');
+  int64_t value = 0;
+  for (; i < s.size() && s[i].unicode() >= '0' && s[i].unicode() <= '9'; ++i)
+    value = value > (INT64_MAX - 9) / 10 ? INT64_MAX : value * 10 + (s[i].unicode() - '0');
+  return negative ? -value : value;
+}
+
+}  // namespace KestovaICalendar

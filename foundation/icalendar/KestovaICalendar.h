@@ -1,0 +1,104 @@
+#pragma once
+// The iCalendar text forms (RFC 5545) the calendars share: TEXT escaping,
+// line folding and unfolding, content lines, DATE and DATE-TIME values with
+// their "Z" and TZID, frequency and weekday words, and the parts of a
+// recurrence rule. What a calendar writes and which lines it reads are its
+// own; the pieces here are the same for both, with options where the two
+// write or split differently.
+
+#include "framework/core/Ref.h"
+#include "framework/values/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace KestovaICalendar {
+
+// ---- Writing ---------------------------------------------------------------
+
+// How a date is written: Basic "20240517" and "20240517T093000" (RFC 5545),
+// Extended "2024-05-17" and "2024-05-17T09:30:00".
+enum class DateForm { Basic, Extended };
+
+// The date's fields as its own zone shows them; empty for Nil.
+QString DateText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
+// Date and time of day, fractions dropped, no zone; empty for Nil.
+QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
+// Backslash, line breaks (CR LF, CR or LF as one "\n"), ";" and "," escaped.
+QString EscapeText(const QString& text);
+// Lines (ended by CR LF) longer than 75 characters cut into pieces of 75,
+// each further piece led by one space. Code points are counted, not octets,
+// so a fold never splits a surrogate pair.
+QString Fold(const QString& text);
+
+enum class Frequency { None, Daily, Weekly, Monthly, Yearly };
+// "DAILY", "WEEKLY", "MONTHLY", "YEARLY"; empty for None.
+QString FrequencyWord(Frequency frequency);
+// "SU" for 1 .. "SA" for 7 (Sunday first); empty otherwise.
+QString WeekdayCode(int64_t weekday);
+
+// ---- Reading ---------------------------------------------------------------
+
+// CR LF, lone CR and lone LF all end a line; a line that starts with a space
+// or a tab continues the line before it, without that one character (a
+// continuation at the very start stands as a line of its own).
+QStringList UnfoldLines(const QString& text);
+
+// A content line: the name as written, its parameters as written, the value
+// after the colon (not trimmed; it may hold further colons).
+struct ContentLine {
+  QString name;
+  QStringList parameters;
+  QString value;
+};
+// Where the value starts: at the first colon (Plain), or at the first colon
+// outside a quoted parameter value (Quoted, as RFC 5545 has it).
+enum class Quoting { Plain, Quoted };
+// Nothing for a line without a colon.
+std::optional<ContentLine> SplitLine(const QString& line, Quoting quoting);
+// The value of the first parameter named key (names compared in any letter
+// case, both sides trimmed), its enclosing quotes removed; empty when none.
+QString Parameter(const QStringList& parameters, const char* key);
+
+// TEXT escapes undone in one pass: "\\", "\;", "\,", "\n" and "\N"; any other
+// backslash stays with what follows it.
+QString UnescapeText(const QString& text);
+// The zone a value is read in: UTC for a value ending in "Z", else the zone
+// the TZID text names (quotes removed), else none (local time), also for a
+// TZID that names no zone known here.
+std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
+// Wall-clock fields in zone, as the same instant in the system's zone; in
+// local time without a zone. A date or time that does not exist throws as
+// fw::DateTime does.
+fw::Ref<fw::DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, int second,
+                                    const std::optional<QTimeZone>& zone);
+// A Basic DATE or DATE-TIME value, trimmed: "YYYYMMDD" is local midnight (a
+// zone is ignored); "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local
+// time without one; a trailing "Z" reads UTC unless a zone is given. Nil for
+// a text under 8 characters, fields out of range or a date or time that
+// does not exist. Fields that are not digits read as far as they are.
+fw::Ref<fw::DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone = std::nullopt);
+
+// The frequency a word names, letter case ignored; None for any other word.
+Frequency FrequencyFromWord(const QString& word);
+// 1 for "SU" .. 7 for "SA", letter case ignored; 0 for anything else.
+int64_t Weekday(const QString& code);
+// The parts of a recurrence rule value, split at ";": the name before the
+// first "=" and the value after it, both as written; assigned is false for
+// a part without "=" (its name is the whole part, its value empty).
+struct RulePart {
+  QString name;
+  QString value;
+  bool assigned = false;
+};
+std::vector<RulePart> RuleParts(const QString& rule);
+// The digits an INTERVAL or COUNT value begins with (after an optional
+// sign), held to the 64-bit range; 0 when none.
+int64_t RuleInteger(const QString& value);
+
+}  // namespace KestovaICalendar

@@ -1,0 +1,191 @@
+// The iCalendar codec alone, against RFC 5545's rules: TEXT escapes both
+// ways, folding at 75 characters and unfolding, content lines with and
+// without quoted parameter values, DATE and DATE-TIME values with "Z" and
+// TZID, and the words and parts of a recurrence rule.
+
+#include "foundation/icalendar/KestovaICalendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+namespace ics = KestovaICalendar;
+
+// Local time in Berlin's rules, set before main so that Qt reads no other
+// zone; a POSIX rule needs no time-zone database.
+[[maybe_unused]] const bool kBerlin = [] {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  return true;
+}();
+
+// "YYYY-MM-DD HH:MM:SS" in local time, or "nil".
+std::string show(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime().toStdString() : "nil"; }
+
+// ---- TEXT (RFC 5545 3.3.11) ----
+
+struct TextCase {
+  const char* name;
+  QString plain;
+  QString escaped;
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class Text : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(Text, EscapesAndReadsBack) {
+  EXPECT_EQ(ics::EscapeText(GetParam().plain), GetParam().escaped);
+  EXPECT_EQ(ics::UnescapeText(GetParam().escaped), QString(GetParam().plain).replace(QLatin1String("\r\n"), "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codec, Text,
+    ::testing::Values(TextCase{"plain", QStringLiteral("Lunch at noon"), QStringLiteral("Lunch at noon")},
+                      TextCase{"separators", QStringLiteral("a;b,c"), QStringLiteral("a\\;b\\,c")},
+                      TextCase{"backslashFirst", QStringLiteral("C:\\n"), QStringLiteral("C:\\\\n")},
+                      TextCase{"lineFeed", QStringLiteral("one\ntwo"), QStringLiteral("one\\ntwo")},
+                      TextCase{"crLfIsOneBreak", QStringLiteral("one\r\ntwo"), QStringLiteral("one\\ntwo")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ICalendarText, ReadsCapitalNAndKeepsWhatIsNoEscape) {
+  EXPECT_EQ(ics::UnescapeText(QStringLiteral("a\\Nb")), QStringLiteral("a\nb"));
+  EXPECT_EQ(ics::UnescapeText(QStringLiteral("\\x\\,")), QStringLiteral("\\x,"));
+  EXPECT_EQ(ics::UnescapeText(QStringLiteral("end\\")), QStringLiteral("end\\"));
+  EXPECT_EQ(ics::EscapeText(QStringLiteral("lone\rreturn")), QStringLiteral("lone\\nreturn"));
+}
+
+// ---- Folding and unfolding (3.1) ----
+
+TEST(ICalendarLines, FoldsAt75AndUnfoldsBack) {
+  // 149 characters: 75, then a blank and the other 74.
+  const QString long149 = QStringLiteral("DESCRIPTION:") + QString(137, QLatin1Char('x'));
+  const QString folded = ics::Fold(long149 + QStringLiteral("\r\nEND:VEVENT\r\n"));
+  const QStringList lines = folded.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 4);  // two pieces, the short line, the empty rest
+  EXPECT_EQ(lines[0].size(), 75);
+  EXPECT_EQ(lines[1], QStringLiteral(" ") + QString(74, QLatin1Char('x')));
+  EXPECT_EQ(lines[2], QStringLiteral("END:VEVENT"));
+  EXPECT_EQ(ics::UnfoldLines(folded).first(), long149);
+  // A continuation is itself held to 75, its blank included.
+  EXPECT_EQ(ics::Fold(long149 + "x\r\n").split(QStringLiteral("\r\n")).at(2), QStringLiteral(" x"));
+  // A line of exactly 75 stays whole; code points are counted, so a
+  // character outside the basic plane is never cut in two.
+  EXPECT_EQ(ics::Fold(QString(75, QLatin1Char('a')) + "\r\n"), QString(75, QLatin1Char('a')) + "\r\n");
+  const QString clef = QString::fromUcs4(U"\U0001D11E");
+  const QString wide = ics::Fold(QString(74, QLatin1Char('a')) + clef + clef + "\r\n");
+  EXPECT_EQ(wide, QString(74, QLatin1Char('a')) + clef + "\r\n " + clef + "\r\n");
+}
+
+TEST(ICalendarLines, EveryLineEndCountsAndTabsContinue) {
+  EXPECT_EQ(ics::UnfoldLines(QStringLiteral("A:1\rB:2\nC:3\r\n\tx\r\n  y")),
+            (QStringList{QStringLiteral("A:1"), QStringLiteral("B:2"), QStringLiteral("C:3x y")}));
+  // A continuation with nothing before it stands alone, its blank kept.
+  EXPECT_EQ(ics::UnfoldLines(QStringLiteral(" lead")), QStringList{QStringLiteral(" lead")});
+}
+
+// ---- Content lines (3.1, 3.2) ----
+
+TEST(ICalendarLines, SplitsAtTheFirstColonOrTheFirstOutsideQuotes) {
+  const QString line = QStringLiteral("DESCRIPTION;ALTREP=\"cid:part1\";LANGUAGE=en:Text: more");
+  const auto quoted = ics::SplitLine(line, ics::Quoting::Quoted);
+  ASSERT_TRUE(quoted);
+  EXPECT_EQ(quoted->name, QStringLiteral("DESCRIPTION"));
+  EXPECT_EQ(quoted->parameters, (QStringList{QStringLiteral("ALTREP=\"cid:part1\""), QStringLiteral("LANGUAGE=en")}));
+  EXPECT_EQ(quoted->value, QStringLiteral("Text: more"));
+  EXPECT_EQ(ics::Parameter(quoted->parameters, "altrep"), QStringLiteral("cid:part1"));
+  EXPECT_EQ(ics::Parameter(quoted->parameters, "LANGUAGE"), QStringLiteral("en"));
+  EXPECT_EQ(ics::Parameter(quoted->parameters, "TZID"), QString());
+  const auto plain = ics::SplitLine(line, ics::Quoting::Plain);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->parameters, QStringList{QStringLiteral("ALTREP=\"cid")});
+  EXPECT_EQ(plain->value, QStringLiteral("part1\";LANGUAGE=en:Text: more"));
+  EXPECT_FALSE(ics::SplitLine(QStringLiteral("no colon"), ics::Quoting::Quoted));
+  EXPECT_EQ(ics::SplitLine(QStringLiteral("SUMMARY:"), ics::Quoting::Plain)->value, QString());
+}
+
+// ---- DATE and DATE-TIME (3.3.4, 3.3.5) ----
+
+TEST(ICalendarDates, WritesBothForms) {
+  const auto d = fw::New<fw::DateTime>(2024, 5, 7, 9, 3, 4);
+  EXPECT_EQ(ics::DateText(d), QStringLiteral("20240507"));
+  EXPECT_EQ(ics::DateTimeText(d), QStringLiteral("20240507T090304"));
+  EXPECT_EQ(ics::DateText(d, ics::DateForm::Extended), QStringLiteral("2024-05-07"));
+  EXPECT_EQ(ics::DateTimeText(d, ics::DateForm::Extended), QStringLiteral("2024-05-07T09:03:04"));
+  EXPECT_EQ(ics::DateTimeText(fw::New<fw::DateTime>(33, 1, 2)), QStringLiteral("00330102T000000"));
+  EXPECT_EQ(ics::DateTimeText(nullptr), QString());
+}
+
+struct DateCase {
+  const char* name;
+  const char* value;
+  const char* tzid;
+  const char* expected;  // local time, or "nil"
+};
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class Dates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(Dates, ReadInTheirZoneAsLocalTime) {
+  const DateCase& c = GetParam();
+  const QString value = QString::fromLatin1(c.value);
+  EXPECT_EQ(show(ics::DateTimeFromText(value, ics::ZoneFor(value, QString::fromLatin1(c.tzid)))), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codec, Dates,
+    ::testing::Values(DateCase{"floating", "20240304T090000", "", "2024-03-04 09:00:00"},
+                      DateCase{"utcInWinter", "20240304T090000Z", "", "2024-03-04 10:00:00"},
+                      DateCase{"utcInSummer", "20240704T090000Z", "", "2024-07-04 11:00:00"},
+                      DateCase{"zoneNamed", "20240304T090000", "UTC+03", "2024-03-04 07:00:00"},
+                      DateCase{"zoneQuoted", "20240304T090000", "\"UTC+03\"", "2024-03-04 07:00:00"},
+                      DateCase{"zTakesPrecedence", "20240304T090000Z", "UTC+03", "2024-03-04 10:00:00"},
+                      DateCase{"unknownZoneIsLocal", "20240304T090000", "Nowhere/Atlantis", "2024-03-04 09:00:00"},
+                      DateCase{"dateIsLocalMidnight", "20240304", "UTC+03", "2024-03-04 00:00:00"},
+                      DateCase{"trimmed", " 20240304T090000 ", "", "2024-03-04 09:00:00"},
+                      DateCase{"tooShort", "2024030", "", "nil"},
+                      DateCase{"monthOutOfRange", "20241304T090000", "", "nil"},
+                      DateCase{"dayThatDoesNotExist", "20240230T090000", "", "nil"},
+                      DateCase{"skippedHourMovesOn", "20240331T023000", "", "2024-03-31 03:30:00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ICalendarDates, LocalDateTimeKeepsTheInstant) {
+  const auto utc = ics::LocalDateTime(2024, 1, 1, 12, 0, 0, QTimeZone::utc());
+  EXPECT_EQ(show(utc), "2024-01-01 13:00:00");
+  EXPECT_EQ(utc->SecondsFrom1970(), 1704110400);
+  EXPECT_EQ(show(ics::LocalDateTime(2024, 1, 1, 12, 0, 0, std::nullopt)), "2024-01-01 12:00:00");
+}
+
+// ---- Recurrence rules (3.3.10) ----
+
+TEST(ICalendarRules, WordsBothWays) {
+  for (const auto f : {ics::Frequency::Daily, ics::Frequency::Weekly, ics::Frequency::Monthly, ics::Frequency::Yearly})
+    EXPECT_EQ(ics::FrequencyFromWord(ics::FrequencyWord(f).toLower()), f);
+  EXPECT_EQ(ics::FrequencyWord(ics::Frequency::None), QString());
+  EXPECT_EQ(ics::FrequencyFromWord(QStringLiteral("HOURLY")), ics::Frequency::None);
+  for (int day = 1; day <= 7; ++day) EXPECT_EQ(ics::Weekday(ics::WeekdayCode(day).toLower()), day);
+  EXPECT_EQ(ics::WeekdayCode(1), QStringLiteral("SU"));
+  EXPECT_EQ(ics::WeekdayCode(0), QString());
+  EXPECT_EQ(ics::Weekday(QStringLiteral("2MO")), 0);
+}
+
+TEST(ICalendarRules, PartsAndIntegers) {
+  const auto parts = ics::RuleParts(QStringLiteral("FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TH;X=a=b;BARE"));
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[0].name, QStringLiteral("FREQ"));
+  EXPECT_EQ(parts[0].value, QStringLiteral("WEEKLY"));
+  EXPECT_EQ(parts[2].value, QStringLiteral("MO,TH"));
+  EXPECT_EQ(parts[3].value, QStringLiteral("a=b"));
+  EXPECT_TRUE(parts[3].assigned);
+  EXPECT_EQ(parts[4].name, QStringLiteral("BARE"));
+  EXPECT_FALSE(parts[4].assigned);
+  EXPECT_EQ(ics::RuleInteger(QStringLiteral("12")), 12);
+  EXPECT_EQ(ics::RuleInteger(QStringLiteral("-3x")), -3);
+  EXPECT_EQ(ics::RuleInteger(QStringLiteral("x")), 0);
+  EXPECT_EQ(ics::RuleInteger(QStringLiteral("99999999999999999999999")), INT64_MAX);
+}
+
+}  // namespace
