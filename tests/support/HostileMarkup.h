@@ -6,9 +6,12 @@
 // confusion through math and svg, raw-text elements, comments), which pass a
 // cleaner whose result the page parses again.
 //
-//   class Paths : public WebPageTest, public ::testing::WithParamInterface<kestova::test::MarkupPayload> {};
+//   class Paths : public kestova::test::HostileMarkupTest {};
+//   TEST_P(Paths, RunNothing) { ...every text path gets Payload()...; ExpectNothingRan(); }
 //   INSTANTIATE_TEST_SUITE_P(Control, Paths, ::testing::ValuesIn(kestova::test::HostileMarkup()),
 //                            kestova::test::PayloadName);
+
+#include "tests/support/WebPageTest.h"
 
 #include <string>
 #include <vector>
@@ -70,5 +73,23 @@ inline std::string ShowsAllowedMarkupScript(const std::string& selector) {
          " a = e.querySelector('a'); return !!b && b.textContent === 'bold' && !!li && li.textContent === 'one' &&"
          " !!a && a.getAttribute('href') === 'https://example.com/x' && a.textContent === 'link'; })();";
 }
+
+// A page test over the payloads.
+class HostileMarkupTest : public WebPageTest, public ::testing::WithParamInterface<MarkupPayload> {
+ protected:
+  QString Payload() const { return QString::fromUtf8(GetParam().html); }
+  static QString Allowed() { return QString::fromUtf8(AllowedMarkup()); }
+  void ExpectAllowedAt(const std::string& selector) {
+    EXPECT_EQ(Eval(QString::fromStdString(ShowsAllowedMarkupScript(selector))), fw::Variant(true)) << selector;
+  }
+  // After time for images to fail and elements to toggle, and every page
+  // message sent so far: no payload ran.
+  void ExpectNothingRan() {
+    WaitUntil([] { return false; }, 300);
+    Send(QStringLiteral("done"), QStringLiteral("[]"));
+    EXPECT_EQ(Eval(QString::fromLatin1(NoMarkupRanScript())), fw::Variant(true)) << GetParam().html;
+    TakeBlockedRequests();  // an address left as an attribute value is no concern here
+  }
+};
 
 }  // namespace kestova::test

@@ -5,15 +5,11 @@
 // every known kind runs nothing, while the allowed mark-up still shows.
 
 #include "tests/support/HostileMarkup.h"
-#include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/kanban/KanbanTestBoard.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using kestova::test::MarkupPayload;
-using kestova::test::WebPageTest;
 
 struct Objects {
   KestovaKanban::ColumnRef column;
@@ -56,13 +52,13 @@ std::vector<std::string> shownAt(const Objects& o) {
           column + " .kestovakanban-column-button"};
 }
 
-class KanbanHostileMarkup : public WebPageTest, public ::testing::WithParamInterface<MarkupPayload> {};
+class KanbanHostileMarkup : public kestova::test::HostileMarkupTest {};
 
 TEST_P(KanbanHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   auto* board = Add<TestBoard>(900, 600);
   WaitReady();
-  const QString payload = QString::fromUtf8(GetParam().html);
-  const QString allowed = QString::fromUtf8(kestova::test::AllowedMarkup());
+  const QString payload = Payload();
+  const QString allowed = Allowed();
 
   // Built with the payload.
   const Objects hostile = build(payload);
@@ -70,8 +66,7 @@ TEST_P(KanbanHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   // Built with allowed mark-up, which shows ...
   const Objects later = build(allowed);
   board->AddColumn(later.column);
-  for (const std::string& at : shownAt(later))
-    EXPECT_EQ(Eval(QString::fromStdString(kestova::test::ShowsAllowedMarkupScript(at))), fw::Variant(true)) << at;
+  for (const std::string& at : shownAt(later)) ExpectAllowedAt(at);
   // ... then changed to the payload.
   later.column->Title(payload);
   later.column->Subtitle(payload);
@@ -86,11 +81,7 @@ TEST_P(KanbanHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   const QString title = QStringLiteral("#") + hostile.card->ID() + QStringLiteral(" h5");
   Dispatch(title, QStringLiteral("dblclick"));
   Eval(QStringLiteral("$('") + title + QStringLiteral("').trigger($.Event('keydown', {which: 27})); true;"));
-
-  WaitUntil([] { return false; }, 300);  // time for images to fail and elements to toggle
-  Send(QStringLiteral("done"), QStringLiteral("[]"));
-  EXPECT_EQ(Eval(QString::fromLatin1(kestova::test::NoMarkupRanScript())), fw::Variant(true)) << GetParam().html;
-  TakeBlockedRequests();  // an address left as an attribute value is no concern here
+  ExpectNothingRan();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kanban, KanbanHostileMarkup, ::testing::ValuesIn(kestova::test::HostileMarkup()),

@@ -5,7 +5,6 @@
 // mark-up still shows.
 
 #include "tests/support/HostileMarkup.h"
-#include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/orgchart/OrgChartTestChart.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +12,16 @@
 namespace {
 
 using ItemRef = KestovaOrgChart::ItemRef;
-using kestova::test::MarkupPayload;
-using kestova::test::WebPageTest;
 
 std::string node(const QString& id) { return "[id=\"" + id.toStdString() + "\"]"; }
 
-class OrgChartHostileMarkup : public WebPageTest, public ::testing::WithParamInterface<MarkupPayload> {
- protected:
-  void expectAllowed(const std::string& at) {
-    EXPECT_EQ(Eval(QString::fromStdString(kestova::test::ShowsAllowedMarkupScript(at))), fw::Variant(true)) << at;
-  }
-};
+class OrgChartHostileMarkup : public kestova::test::HostileMarkupTest {};
 
 TEST_P(OrgChartHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   auto* chart = Add<TestChart>(800, 500);
   chart->setObjectName(QStringLiteral("Chart1"));
-  const QString payload = QString::fromUtf8(GetParam().html);
-  const QString allowed = QString::fromUtf8(kestova::test::AllowedMarkup());
+  const QString payload = Payload();
+  const QString allowed = Allowed();
   // In the tree the page starts with.
   chart->RootNodeTitle(payload);
   chart->RootNodeContent(payload);
@@ -40,8 +32,8 @@ TEST_P(OrgChartHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   const ItemRef shown = newItem(allowed, allowed);
   chart->AddItem(shown);
   WaitReady();
-  expectAllowed(node(shown->ID) + " .title");
-  expectAllowed(node(shown->ID) + " .content");
+  ExpectAllowedAt(node(shown->ID) + " .title");
+  ExpectAllowedAt(node(shown->ID) + " .content");
 
   // Added after ready, beside and below other nodes.
   const ItemRef added = newItem(payload, payload);
@@ -50,8 +42,8 @@ TEST_P(OrgChartHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   shown->AddItem(child);
   const ItemRef addedShown = newItem(allowed, allowed);
   chart->AddItem(addedShown);
-  expectAllowed(node(addedShown->ID) + " .title");
-  expectAllowed(node(addedShown->ID) + " .content");
+  ExpectAllowedAt(node(addedShown->ID) + " .title");
+  ExpectAllowedAt(node(addedShown->ID) + " .content");
   // Changed afterwards.
   shown->Title(payload);
   shown->Content(payload);
@@ -61,12 +53,8 @@ TEST_P(OrgChartHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   const QString title = QString::fromStdString(node(first->ID)) + QStringLiteral(" .title");
   Dispatch(title, QStringLiteral("click"));
   Eval(QStringLiteral("$('") + title + QStringLiteral("').trigger('focusout'); true;"));
-
-  WaitUntil([] { return false; }, 300);  // time for images to fail and elements to toggle
-  Send(QStringLiteral("done"), QStringLiteral("[]"));
-  EXPECT_EQ(Eval(QString::fromLatin1(kestova::test::NoMarkupRanScript())), fw::Variant(true)) << GetParam().html;
   EXPECT_EQ(Eval(QStringLiteral("$('#Chart1_inner .node').length;")), fw::Variant(7));
-  TakeBlockedRequests();  // an address left as an attribute value is no concern here
+  ExpectNothingRan();
 }
 
 INSTANTIATE_TEST_SUITE_P(OrgChart, OrgChartHostileMarkup, ::testing::ValuesIn(kestova::test::HostileMarkup()),
