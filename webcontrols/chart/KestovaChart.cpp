@@ -281,16 +281,16 @@ QString KestovaChart::DataToString_Single() const {
 }
 
 QString KestovaChart::LabelsToString() const {
-  // The escaped text carries "<" as \u003c, so both spellings of a break count.
-  static const QRegularExpression lineBreak(QStringLiteral(R"(/n|(?:<|\\u003c)br(?: ?/)?>)"),
+  // Split at the breaks first, then escape each line: a break looked for in
+  // escaped text could match inside an escape and end the script string.
+  static const QRegularExpression lineBreak(QStringLiteral(R"(/n|<br(?: ?/)?>)"),
                                             QRegularExpression::CaseInsensitiveOption);
   QStringList items;
   for (const QString& label : Labels) {
-    QString text = EscapeString(label);
-    text.replace(lineBreak, QStringLiteral("\n"));
-    const QStringList parts = text.split(QLatin1Char('\n'));
+    QStringList parts = label.split(lineBreak);
+    for (QString& part : parts) part = EscapeString(part);
     if (parts.size() < 2)
-      items << QStringLiteral("'") + text + QStringLiteral("'");
+      items << QStringLiteral("'") + parts.value(0) + QStringLiteral("'");
     else
       items << QStringLiteral("['") + parts.join(QStringLiteral("','")) + QStringLiteral("']");
   }

@@ -254,12 +254,14 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   options->Value(QStringLiteral("shortcuts"), getShortcuts());
   options->Value(QStringLiteral("linkNoPrefix"), true);
   options->Value(QStringLiteral("buttonList"), fw::New<fw::JSONItem>(buttonListJSON()));
-  options->Value(QStringLiteral("font"), mFonts->namesToJSON());
+  options->Value(QStringLiteral("font"), shownAsText(mFonts->namesToJSON()));
   options->Value(QStringLiteral("fontSize"), mFonts->sizesToJSON());
-  options->Value(QStringLiteral("lineHeights"), mFonts->LineHeights()->toJSON());
-  options->Value(QStringLiteral("templates"), mTemplates->toJSON());
-  options->Value(QStringLiteral("paragraphStyles"), mStyles->toJSON(KestovaEditorStyle::Types::Paragraph));
-  options->Value(QStringLiteral("textStyles"), mStyles->toJSON(KestovaEditorStyle::Types::Text));
+  options->Value(QStringLiteral("lineHeights"), shownAsText(mFonts->LineHeights()->toJSON(), {"text"}));
+  options->Value(QStringLiteral("templates"), shownAsText(mTemplates->toJSON(), {"name"}));
+  options->Value(QStringLiteral("paragraphStyles"),
+                 shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Paragraph), {"name"}));
+  options->Value(QStringLiteral("textStyles"),
+                 shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Text), {"name"}));
 
   // Sizes in rem for the keyword font sizes, scaled to the default size.
   const double size = double(mFonts->DefaultSize());
@@ -461,7 +463,7 @@ void KestovaEditor::updateFonts() {
   options->Value(QStringLiteral("defaultStyle"), QStringLiteral("font-family: ") + EscapeString(mFonts->DefaultFace()) +
                                                      QStringLiteral("; font-size: ") +
                                                      QString::number(mFonts->DefaultSize()) + QStringLiteral("px"));
-  options->Value(QStringLiteral("font"), mFonts->namesToJSON());
+  options->Value(QStringLiteral("font"), shownAsText(mFonts->namesToJSON()));
   options->Value(QStringLiteral("fontSize"), mFonts->sizesToJSON());
   options->Value(QStringLiteral("previewTemplate"), pageTemplate);
   options->Value(QStringLiteral("printTemplate"), pageTemplate);
@@ -469,25 +471,29 @@ void KestovaEditor::updateFonts() {
 }
 
 void KestovaEditor::updateLineHeights() {
-  ExecuteJS(QStringLiteral("editor.setOptions({lineHeights: ") + mFonts->LineHeights()->toJSON()->ToString() +
+  ExecuteJS(QStringLiteral("editor.setOptions({lineHeights: ") +
+                shownAsText(mFonts->LineHeights()->toJSON(), {"text"})->ToString() +
                 QStringLiteral("});"),
             false);
 }
 
 void KestovaEditor::updateParagraphStyles() {
   ExecuteJS(QStringLiteral("editor.setOptions({paragraphStyles: ") +
-                mStyles->toJSON(KestovaEditorStyle::Types::Paragraph)->ToString() + QStringLiteral("});"),
+                shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Paragraph), {"name"})->ToString() +
+                QStringLiteral("});"),
             false);
 }
 
 void KestovaEditor::updateTextStyles() {
   ExecuteJS(QStringLiteral("editor.setOptions({textStyles: ") +
-                mStyles->toJSON(KestovaEditorStyle::Types::Text)->ToString() + QStringLiteral("});"),
+                shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Text), {"name"})->ToString() +
+                QStringLiteral("});"),
             false);
 }
 
 void KestovaEditor::updateTemplates() {
-  ExecuteJS(QStringLiteral("editor.setOptions({templates: ") + mTemplates->toJSON()->ToString() + QStringLiteral("});"),
+  ExecuteJS(QStringLiteral("editor.setOptions({templates: ") + shownAsText(mTemplates->toJSON(), {"name"})->ToString() +
+                QStringLiteral("});"),
             false);
 }
 

@@ -169,7 +169,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   // YouTube and Vimeo addresses become their players' frames, any other a video element.
   void InsertVideo(const QString& address);
   // Outside mark-up (typed or pasted HTML) put in place of the selection
-  // after the page's cleaner has taken out scripts, event attributes and
+  // after the page's sanitiser has taken out scripts, event attributes and
   // script addresses; held like Insert until the page is ready.
   void InsertCleaned(const QString& html, bool selectInserted);
   // The page editor's own focus (through the buffer before the page is ready).
@@ -261,6 +261,17 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   QStringList selectionAndLayoutLines() const;
   // The page head's contents sheet for the editing area.
   static QString editingStylesheet();
+  // A sheet as the text of a style element it cannot end: every "</style"
+  // (any case) written "<\/style", which is no end tag there.
+  static QString styleElementText(const QString& css);
+  // For a quoted attribute value or element text: it can end neither the
+  // attribute nor the tag, and reads back as given.
+  static QString attributeValue(const QString& value);
+  // A list for the page editor's menus with its shown texts made safe: the
+  // library joins them into mark-up of its own (entries, titles, the values
+  // it reads back from attributes), so each goes attribute-escaped, which
+  // shows and reads back as given. With no keys the entries are the texts.
+  static fw::Ref<fw::JSONItem> shownAsText(const fw::Ref<fw::JSONItem>& list, std::initializer_list<const char*> keys = {});
 
   // ---- Printing steps (seams for the tests) --------------------------------------------------
   // From the print page's load until the printer took it (or gave up).

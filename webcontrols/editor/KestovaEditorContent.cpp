@@ -10,7 +10,7 @@
 #include "framework/values/Pair.h"
 #include "webcontrols/editor/KestovaEditor.h"
 
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -21,15 +21,13 @@ namespace {
 
 QString insertFlag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
-// For a single-quoted attribute value: the value can neither end the
-// attribute nor the tag, and reads back as given.
-QString attributeValue(const QString& value) {
-  return value.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
-}
-
 const char* const kPrintLoadKey = "printLoad";
 
 }  // namespace
+
+QString KestovaEditor::attributeValue(const QString& value) {
+  return value.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
 
 // ---------------------------------------------------------------------------
 // Insertion
@@ -57,9 +55,8 @@ void KestovaEditor::InsertCleaned(const QString& html, bool selectInserted) {
   if (html.isEmpty()) return;
   // Cleaned in the page when the held script runs, so a press before ready
   // keeps its place in the queue.
-  ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML(") + kestova::web::HTMLCleaner::FunctionName() +
-                QStringLiteral("('") + EscapeString(html) + QStringLiteral("'), true, false, ") +
-                insertFlag(selectInserted) + QStringLiteral(");"),
+  ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML(") + kestova::web::PageSanitizer::HTMLOf(html) +
+                QStringLiteral(", true, false, ") + insertFlag(selectInserted) + QStringLiteral(");"),
             false);
 }
 
@@ -389,10 +386,13 @@ QString KestovaEditor::ToPage(const QString& title, bool includeStylesheet, cons
   QString page = QStringLiteral("<!DOCTYPE html>") + QStringLiteral("<html>") + QStringLiteral("  <head>") +
                  QStringLiteral("    <title> ") + KestovaHTMLExporter::HTMLEntityEncode(title) +
                  QStringLiteral("</title>") + mFonts->getFontTags() + QStringLiteral("    <style>");
-  if (includeStylesheet) page += Stylesheet();
-  page += mAdditionalCSS;
-  if (!extraCSS.isEmpty()) page += extraCSS;
-  page += mStyles->toCSS();
+  // The sheets stay inside the one style element, whatever they hold.
+  QString css;
+  if (includeStylesheet) css += Stylesheet();
+  css += mAdditionalCSS;
+  if (!extraCSS.isEmpty()) css += extraCSS;
+  css += mStyles->toCSS();
+  page += styleElementText(css);
   page += QStringLiteral("    </style>") + QStringLiteral("  </head>") + QStringLiteral("  <body>") +
           QStringLiteral("    <div class='sun-editor-editable'>") + content + QStringLiteral("    </div>") +
           QStringLiteral("  </body>") + QStringLiteral("</html>");

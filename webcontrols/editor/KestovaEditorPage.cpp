@@ -2,7 +2,7 @@
 // library scripts) and the three variants of the library's contents sheet.
 
 #include "webcontrols/assets/Assets.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 #include "webcontrols/editor/KestovaEditor.h"
 
 #include <QRegularExpression>
@@ -194,9 +194,26 @@ const char* const kToolbarRules =
 const char* const kLanguagePacks[] = {"da", "de", "en",    "es", "fr",  "he", "it", "ja", "ko",   "lv",
                                       "nl", "pl", "pt_br", "ro", "ckb", "ru", "se", "ua", "zh_cn"};
 
-// The custom sheet can never end its own element: any "</style" in it is
-// written "<\/style", which a style element does not take as its end tag.
-QString guardStyleText(const QString& css) {
+}  // namespace
+
+fw::Ref<fw::JSONItem> KestovaEditor::shownAsText(const fw::Ref<fw::JSONItem>& list,
+                                                 std::initializer_list<const char*> keys) {
+  if (!list || !list->IsArray()) return list;
+  for (int i = 0; i < list->Count(); ++i) {
+    if (keys.size() == 0) {
+      list->ValueAt(i, attributeValue(list->ValueAt(i).ToString()));
+      continue;
+    }
+    const fw::Ref<fw::JSONItem> entry = list->ChildAt(i);
+    for (const char* key : keys) {
+      const QString name = QLatin1String(key);
+      if (entry->HasKey(name)) entry->Value(name, attributeValue(entry->Value(name).ToString()));
+    }
+  }
+  return list;
+}
+
+QString KestovaEditor::styleElementText(const QString& css) {
   QString out;
   int from = 0;
   for (;;) {
@@ -208,11 +225,9 @@ QString guardStyleText(const QString& css) {
   return out + css.mid(from);
 }
 
-}  // namespace
-
 QString KestovaEditor::onSetupHeader() {
-  // Pasted HTML passes the suite's cleaner.
-  QString head = kestova::web::HTMLCleaner::Tag();
+  // Pasted HTML passes the suite's sanitiser.
+  QString head = kestova::web::PageSanitizer::Tag();
   head += QStringLiteral("<style>");
   head += asset("suneditor/suneditor.min.css");
   head += contentsSheet(SheetKind::Editing);
@@ -225,7 +240,7 @@ QString KestovaEditor::onSetupHeader() {
   head += asset("fontawesome-5.15.1/fontawesome-base64.css");
   head += QLatin1String(kToolbarRules);
   head += QStringLiteral("</style>");
-  head += QStringLiteral("<style id='additionalCss'>") + guardStyleText(mAdditionalCSS) + QStringLiteral("</style>");
+  head += QStringLiteral("<style id='additionalCss'>") + styleElementText(mAdditionalCSS) + QStringLiteral("</style>");
   head += mFonts->getFontTags();
   return head;
 }

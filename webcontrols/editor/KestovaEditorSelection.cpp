@@ -5,7 +5,7 @@
 #include "framework/ui/Clipboard.h"
 #include "framework/values/JSONItem.h"
 #include "framework/web/DesktopHTMLViewer.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
 #include <QRegularExpression>
@@ -215,12 +215,12 @@ void KestovaEditorSelection::Paste() {
   fw::Clipboard clipboard;
   QString content;
   if (clipboard.RawDataAvailable(kHTMLType)) {
-    // Outside mark-up goes through the page's cleaner before the live
-    // document sees it; a page without the cleaner inserts nothing.
+    // Outside mark-up goes through the page's sanitiser before the live
+    // document sees it; a page without the sanitiser inserts nothing.
     const QString html = ParseClipboardHTML(QString::fromUtf8(clipboard.RawData(kHTMLType)));
-    const QString cleaner = kestova::web::HTMLCleaner::FunctionName();
+    const QString sanitiser = kestova::web::PageSanitizer::HTMLFunction();
     const QString cleaned =
-        host->AskScript(QStringLiteral("typeof ") + cleaner + QStringLiteral(" == 'function' ? ") + cleaner +
+        host->AskScript(QStringLiteral("typeof ") + sanitiser + QStringLiteral(" == 'function' ? ") + sanitiser +
                         QStringLiteral("('") + KestovaWebUIControl::EscapeString(html) + QStringLiteral("') : '';"))
             .ToString();
     content = replaceLineEndings(cleaned, QStringLiteral("<p><br></p>"));

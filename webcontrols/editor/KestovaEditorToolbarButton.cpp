@@ -7,7 +7,9 @@
 
 namespace {
 
-// The plug-in templates; %ID% is letters only and goes in unchanged.
+// The plug-in templates; %ID% is letters only and goes in unchanged. The
+// library joins the title into the button's mark-up, so it comes as
+// escaped text; the menu entries are mark-up and go in as sanitised nodes.
 const char* const kButtonScript =
     "window.buttonPlugin%ID% = {"
     "name: '%ID%',"
@@ -57,12 +59,16 @@ const char* const kMenuScript =
     "setSubmenu: function (core) {"
     "const listDiv = core.util.createElement('DIV');"
     "listDiv.className = 'se-submenu se-list-layer se-list-%ID%';"
-    "let list = '<div class=\"se-list-inner\"><ul class=\"se-list-basic\">';"
+    "listDiv.innerHTML = '<div class=\"se-list-inner\"><ul class=\"se-list-basic\"></ul></div>';"
+    "const ul = listDiv.querySelector('ul');"
     "for (let i = 0; i < this.values.length; i++) {"
-    "list += '<li><button type=\"button\" class=\"se-btn-list\">' + this.values[i] + '</button></li>';"
+    "const li = document.createElement('li'), button = document.createElement('button');"
+    "button.type = 'button';"
+    "button.className = 'se-btn-list';"
+    "button.appendChild(kestovaSanitizeNodes(this.values[i]));"
+    "li.appendChild(button);"
+    "ul.appendChild(li);"
     "}"
-    "list += '</ul></div>';"
-    "listDiv.innerHTML = list;"
     "return listDiv;"
     "}"
     "};";
@@ -119,7 +125,7 @@ QString KestovaEditorCustomItem::iconHTML() {
 QString KestovaEditorToolbarButton::toJavaScript() {
   QString script = QString::fromLatin1(kButtonScript);
   script.replace(QLatin1String("%ID%"), ID());
-  script.replace(QLatin1String("%TITLE%"), KestovaWebUIControl::EscapeString(Title()));
+  script.replace(QLatin1String("%TITLE%"), KestovaWebUIControl::EscapeString(attributeText(Title())));
   script.replace(QLatin1String("%ICON%"), iconHTML());
   return script;
 }
@@ -127,7 +133,7 @@ QString KestovaEditorToolbarButton::toJavaScript() {
 QString KestovaEditorToolbarMenu::toJavaScript() {
   QString script = QString::fromLatin1(kMenuScript);
   script.replace(QLatin1String("%ID%"), ID());
-  script.replace(QLatin1String("%TITLE%"), KestovaWebUIControl::EscapeString(Title()));
+  script.replace(QLatin1String("%TITLE%"), KestovaWebUIControl::EscapeString(attributeText(Title())));
   script.replace(QLatin1String("%ICON%"), iconHTML());
   auto entries = fw::New<fw::JSONItem>();
   for (const QString& entry : *values) entries->Add(entry);

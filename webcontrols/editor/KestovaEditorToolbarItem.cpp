@@ -169,7 +169,9 @@ QString KestovaEditorToolbarItem::iconMarkup() {
 QString KestovaEditorToolbarItem::toString() {
   ensureTables();
   if (mType == Types::Custom) {
-    return QStringLiteral(":") + mID + QStringLiteral("-") + KestovaWebUIControl::EscapeString(mTitle) +
+    // The library joins the title into the button's mark-up: it goes as text.
+    const QString shown = mTitle.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    return QStringLiteral(":") + mID + QStringLiteral("-") + KestovaWebUIControl::EscapeString(shown) +
            QStringLiteral("-default.") + iconName();
   }
   const int64_t type = int64_t(mType);

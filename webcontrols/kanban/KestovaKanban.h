@@ -15,7 +15,7 @@
 //
 // Texts stay HTML by design (titles, contents, captions, menu entries), so
 // tags, links and "<fa...>" icons show; each passes the web kit's HTML
-// cleaner on its way into the page, so no text can carry script. A custom
+// sanitiser on its way into the page, so no text can carry script. A custom
 // theme goes into the page's theme style element and cannot close it.
 //
 // Mouse: a drag starts anywhere on a card or a column (DragBehavior

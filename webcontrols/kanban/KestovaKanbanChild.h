@@ -7,7 +7,7 @@
 // Model objects only hold state; the board builds their mark-up and turns
 // every reported change into a page script. Texts (captions, titles,
 // contents) are HTML by design, so tags, links and icon tags ("<fa...>")
-// show as such; every text passes the web kit's HTML cleaner on its way into
+// show as such; every text passes the web kit's HTML sanitiser on its way into
 // the page, so it cannot carry script.
 //
 // Reporting rule. Every setter stores first and then, when the object has a

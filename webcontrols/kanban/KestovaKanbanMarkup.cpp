@@ -14,7 +14,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
@@ -47,6 +47,9 @@ QString editHandlers(const EditRule& rule) {
       "return; } ");
   const QString restoreLook = QStringLiteral("el.removeClass(); ") + QString::fromLatin1(rule.extraOff) +
                               QStringLiteral(" el.attr('class', el.data('oldClasses')); ");
+  // The text from before the edit goes back as nodes, never as a string the
+  // page would parse once more.
+  const QString restoreOld = kestova::web::PageSanitizer::NodesFunction() + QStringLiteral("(el.data('oldValue'))");
   QString s;
   s += v + QStringLiteral(
                ".on('dblclick', function () { var el = $(this); if (!el.hasClass('kestovaKanbanCanEdit')) { return; } "
@@ -59,7 +62,7 @@ QString editHandlers(const EditRule& rule) {
        QStringLiteral("document.execCommand('selectAll', false, null); })");
   s += QStringLiteral(".on('focusout', function () { ") + editing +
        QStringLiteral("el.attr('contenteditable', 'false'); ") + restoreLook +
-       QStringLiteral("el.html(el.data('oldValue')); })");
+       QStringLiteral("el.html(") + restoreOld + QStringLiteral("); })");
   s += QStringLiteral(".on('keydown', function (e) { ") + editing +
        QStringLiteral(
            "if (e.which === 13) { el.attr('contenteditable', 'false'); var html = el.html(); "
@@ -67,7 +70,7 @@ QString editHandlers(const EditRule& rule) {
        QString::fromLatin1(rule.changeEvent) + QStringLiteral("', ['") + rule.id + QStringLiteral("', html]); } ") +
        restoreLook +
        QStringLiteral("e.preventDefault(); } else if (e.which === 27) { el.attr('contenteditable', 'false'); ") +
-       restoreLook + QStringLiteral("el.html(el.data('oldValue')); e.preventDefault(); } });");
+       restoreLook + QStringLiteral("el.html(") + restoreOld + QStringLiteral("); e.preventDefault(); } });");
   return s;
 }
 
@@ -95,15 +98,16 @@ QString pictureSource(const fw::Ref<fw::Picture>& picture, const QString& addres
 // ---------------------------------------------------------------------------
 
 // A model text as a page expression giving its mark-up: "<fa...>" tags
-// become icons, then the page's cleaner takes anything that could run
-// (event attributes, scripts) out of the HTML before it is inserted.
+// become icons, then the page's sanitiser takes anything that could run
+// (event attributes, scripts) out of the HTML and hands back nodes, which
+// jQuery inserts as they are.
 QString KestovaKanban::markupOf(const QString& text) {
   const QString html = ParseForIcon(text, {}, 0, 0);
   // Without a "<" the parser makes text alone (entities decode to
-  // characters), so the cleaner, which costs a parse of its own per call,
+  // characters), so the sanitiser, which costs a parse of its own per call,
   // has nothing to take out.
   if (!html.contains(QLatin1Char('<'))) return QStringLiteral("'") + EscapeString(html) + QStringLiteral("'");
-  return kestova::web::HTMLCleaner::FunctionName() + QStringLiteral("('") + EscapeString(html) + QStringLiteral("')");
+  return kestova::web::PageSanitizer::NodesOf(html);
 }
 
 QString KestovaKanban::BuildClassString(const QString& className, const QString& optionName) {

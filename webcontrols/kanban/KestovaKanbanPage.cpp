@@ -11,7 +11,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/values/JSONItem.h"
 #include "webcontrols/assets/Assets.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 
 #include <cmath>
 
@@ -66,8 +66,8 @@ QString KestovaKanban::onSetupHeader() {
   pieces << QStringLiteral("<script>\n") + asset("bootstrap-4.6.0/bootstrap.bundle.min.js") + QStringLiteral("\n") +
                 asset("jquery.scrollintoview/jquery.scrollintoview.js") + QStringLiteral("\n") +
                 asset("dragula/dragula.min.js") + QStringLiteral("\n</script>");
-  // Every text the board puts into the page passes this cleaner first.
-  pieces << kestova::web::HTMLCleaner::Tag();
+  // Every text the board puts into the page passes this sanitiser first.
+  pieces << kestova::web::PageSanitizer::Tag();
   pieces << QStringLiteral("<style>") + asset("fontawesome-5.15.1/fontawesome-base64.css") +
                 asset("dragula/dragula.min.css") +
                 QStringLiteral(

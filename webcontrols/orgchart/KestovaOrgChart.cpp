@@ -97,10 +97,10 @@ void KestovaOrgChart::sendRootText(const char* field, const char* element, const
   if (whenReady) lines << QStringLiteral("$( document ).ready(function() {");
   lines << QStringLiteral("var element = $('#") + rootUUID + QStringLiteral("'),")
         << QStringLiteral("    data = element.data('nodeData');")
-        << QStringLiteral("data.") + QLatin1String(field) + QStringLiteral(" = kestovaCleanHTML('") +
-               EscapeString(text) + QStringLiteral("');")
-        << QStringLiteral("element.find('.") + QLatin1String(element) + QStringLiteral("').html(data.") +
-               QLatin1String(field) + QStringLiteral(");");
+        << QStringLiteral("data.") + QLatin1String(field) + QStringLiteral(" = '") + EscapeString(text) +
+               QStringLiteral("';")
+        << QStringLiteral("element.find('.") + QLatin1String(element) + QStringLiteral("').html(kestovaSanitizeNodes(data.") +
+               QLatin1String(field) + QStringLiteral("));");
   if (whenReady) lines << QStringLiteral("});");
   lines << QStringLiteral("})();");
   ExecuteJS(lines);
@@ -363,11 +363,6 @@ void KestovaOrgChart::exec_addItem(const ItemRef& item) {
       QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
       QStringLiteral("    $node = $('#") + anchor + QStringLiteral("'),"),
       QStringLiteral("    newNode = ") + node->ToString() + QStringLiteral(";"),
-      QStringLiteral("(function clean(node) {"),
-      QStringLiteral("  node.name = kestovaCleanHTML(String(node.name));"),
-      QStringLiteral("  node.title = kestovaCleanHTML(String(node.title));"),
-      QStringLiteral("  (node.children || []).forEach(clean);"),
-      QStringLiteral("})(newNode);"),
       QStringLiteral("if (!$node.siblings('.nodes').length) {"),
       QStringLiteral("  newNode.relationship = '100';"),
       QStringLiteral("  chart.addChildren($node, [newNode]);"),
@@ -420,14 +415,14 @@ void KestovaOrgChart::UpdateProperty(const fw::Variant& value, const QString& ke
   QStringList lines{QStringLiteral("(function() {"),
                     QStringLiteral("var element = $('#") + item->ID + QStringLiteral("'),"),
                     QStringLiteral("    data = element.data('nodeData');")};
-  // The node data keeps the text as set; what is shown is cleaned of script
-  // like every text the program puts into the page.
+  // The node data keeps the text as set; what is shown is sanitised of
+  // script, as nodes, like every text the program puts into the page.
   if (content) {
     lines << QStringLiteral("data.title = '") + EscapeString(item->Content()) + QStringLiteral("';")
-          << QStringLiteral("element.find('.content').html(kestovaCleanHTML(data.title));");
+          << QStringLiteral("element.find('.content').html(kestovaSanitizeNodes(data.title));");
   } else if (title) {
     lines << QStringLiteral("data.name = '") + EscapeString(item->Title()) + QStringLiteral("';")
-          << QStringLiteral("element.find('.title').html(kestovaCleanHTML(data.name));");
+          << QStringLiteral("element.find('.title').html(kestovaSanitizeNodes(data.name));");
   } else if (contentEditable) {
     lines << QStringLiteral("data.contentEditable = ") + flag(item->ContentEditable()) + QStringLiteral(";");
   } else if (titleEditable) {

@@ -11,7 +11,7 @@
 // tree has been changed (nothing is echoed to the page).
 //
 // Texts are mark-up: what the program sets passes the web kit's HTML
-// cleaner on its way into the page (mark-up stays, script does not); what
+// sanitiser on its way into the page (mark-up stays, script does not); what
 // the user types in the page is stored HTML-escaped.
 //
 // The chart takes over its base's ControlReady, ExecuteEvent, FileDropped,
@@ -171,7 +171,7 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   // Depth first, pre-order, ignoring case; Nil when none has the id.
   static ItemRef findItem(const QString& id, const std::vector<ItemRef>& items);
   // The chart's pieces of the page: its script element (plug-in, our
-  // changes to it, the HTML cleaner) and its style element.
+  // changes to it, the HTML sanitiser) and its style element.
   static QString chartScript();
   // The theme sheet: the kit's dark Bootstrap 4 sheet, or Bootstrap 4.6.0.
   static QString themeSheet(bool dark);

@@ -7,7 +7,7 @@
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 
 #include "webcontrols/assets/Assets.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ QString KestovaOrgChart::themeSheet(bool dark) {
 
 QString KestovaOrgChart::chartScript() {
   return QStringLiteral("<script>\n") + pageAsset("orgchart/jquery.orgchart.js") + QString::fromLatin1(kPluginChanges) +
-         kestova::web::HTMLCleaner::Script() + QStringLiteral("\n</script>");
+         kestova::web::PageSanitizer::Script() + QStringLiteral("\n</script>");
 }
 
 QString KestovaOrgChart::chartStyle() {
@@ -176,11 +176,19 @@ QString KestovaOrgChart::onSetupJavascriptFramework() {
       << QStringLiteral("    .off('touchmove', previous.zoomingHandler).off('touchend', previous.zoomEndHandler);")
       << QStringLiteral("}") << QStringLiteral("element.empty();")
       << QStringLiteral("var options = ") + options->ToString() + QStringLiteral(";")
-      // Texts from the program are mark-up, cleaned of script.
-      << QStringLiteral("(function clean(node) {")
-      << QStringLiteral("  node.name = kestovaCleanHTML(String(node.name));")
-      << QStringLiteral("  if (node.title !== undefined) node.title = kestovaCleanHTML(String(node.title));")
-      << QStringLiteral("  (node.children || []).forEach(clean);") << QStringLiteral("})(options.data);")
+      // Texts from the program are mark-up, sanitised of script. The
+      // plug-in would join them into mark-up of its own and parse that, so
+      // it gets the boxes as nodes.
+      << QStringLiteral("options.nodeTemplate = function(data) {")
+      << QStringLiteral("  var boxes = document.createDocumentFragment();")
+      << QStringLiteral("  [['title', String(data.name)], ['content', String(data.title || '')]].forEach(function(box) {")
+      << QStringLiteral("    var div = document.createElement('div');")
+      << QStringLiteral("    div.className = box[0];")
+      << QStringLiteral("    div.appendChild(kestovaSanitizeNodes(box[1]));")
+      << QStringLiteral("    boxes.appendChild(div);")
+      << QStringLiteral("  });")
+      << QStringLiteral("  return boxes;")
+      << QStringLiteral("};")
       << QStringLiteral("options.createNode = function($node, data) {")
       << QStringLiteral("  var $title = $node.find('.title'), $content = $node.find('.content');")
       << QStringLiteral("  if (data.titleClass) $title.addClass(data.titleClass);")
@@ -225,7 +233,7 @@ QString KestovaOrgChart::onSetupJavascriptFramework() {
       << QStringLiteral("  }")
       // Editing reads the plug-in's own copy of the node data, which the
       // program's updates change. Leaving without Enter brings back what
-      // was shown when editing began (mark-up included).
+      // was shown when editing began (mark-up included, as nodes).
       << QStringLiteral("  function editing($box, flag, field, message) {") << QStringLiteral("    var shown = null;")
       << QStringLiteral("    function end() {")
       << QStringLiteral("      $box.attr('contenteditable', 'false').removeClass('form-control')")
@@ -245,7 +253,8 @@ QString KestovaOrgChart::onSetupJavascriptFramework() {
       << QStringLiteral("    });") << QStringLiteral("    $box.on('focusin', function() {")
       << QStringLiteral("      if (shown !== null) document.execCommand('selectAll', false, null);")
       << QStringLiteral("    });") << QStringLiteral("    $box.on('focusout', function() {")
-      << QStringLiteral("      if (shown === null) return;") << QStringLiteral("      $box.html(shown);")
+      << QStringLiteral("      if (shown === null) return;")
+      << QStringLiteral("      $box.html(kestovaSanitizeNodes(shown));")
       << QStringLiteral("      end();") << QStringLiteral("    });") << QStringLiteral("  }")
       << QStringLiteral("  editing($title, 'titleEditable', 'name', 'titleChange');")
       << QStringLiteral("  editing($content, 'contentEditable', 'title', 'contentChange');") << QStringLiteral("};")

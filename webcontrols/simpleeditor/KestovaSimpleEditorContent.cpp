@@ -12,7 +12,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/values/RegEx.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -29,9 +29,10 @@ QString replaceAll(const QString& text, const QString& pattern, const QString& r
   return re.Replace(text);
 }
 
-// Mark-up for the page always passes the kit's cleaner there first.
+// Mark-up for the page always passes the kit's sanitiser there first. Quill
+// takes a string alone: it gets the sanitiser's own serialisation.
 QString cleanedInPage(const QString& escaped) {
-  return kestova::web::HTMLCleaner::FunctionName() + QStringLiteral("('") + escaped + QStringLiteral("')");
+  return kestova::web::PageSanitizer::HTMLFunction() + QStringLiteral("('") + escaped + QStringLiteral("')");
 }
 
 const QString kRefresh = QStringLiteral("getContent('user');getSel();");

@@ -6,7 +6,7 @@
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
 #include "webcontrols/assets/Assets.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 
 #include <QFile>
 
@@ -706,7 +706,7 @@ QString KestovaSimpleEditor::onSetupHeader() {
                                    library("image-resize.min.js") + QStringLiteral("</script><style>") +
                                    library("quill.core.css") + QStringLiteral("\n") + library("quill.snow.css") +
                                    QStringLiteral("</style>");
-  return kestova::web::HTMLCleaner::Tag() + libraries + style + importedFonts;
+  return kestova::web::PageSanitizer::Tag() + libraries + style + importedFonts;
 }
 
 QString KestovaSimpleEditor::onSetupHTML() {

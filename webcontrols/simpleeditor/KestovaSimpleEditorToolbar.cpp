@@ -9,6 +9,7 @@
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
+#include "webcontrols/base/PageSanitizer.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -58,7 +59,8 @@ void KestovaSimpleEditor::ToolbarAddButton(const QString& name, const QString& c
       QStringLiteral("newButton.attr('id', '") + id + QStringLiteral("');"),
       QStringLiteral("newButton.addClass('ql-custombutton');"),
       QStringLiteral("newButton.attr('title', '") + EscapeString(tooltip) + QStringLiteral("');"),
-      QStringLiteral("newButton.html('") + EscapeString(content) + QStringLiteral("');"),
+      // The caption is mark-up (an icon, say): it goes in as sanitised nodes.
+      QStringLiteral("newButton.html(") + kestova::web::PageSanitizer::NodesOf(content) + QStringLiteral(");"),
       QStringLiteral("newButton.appendTo(theToolbar);"),
       QStringLiteral("newButton.click(function(e) {"),
       QStringLiteral(

@@ -66,7 +66,7 @@ class SourceViewPage : public SimpleEditorWindow {
     ASSERT_TRUE(w->kseHTML()->isReady());
   }
   static QString pasteOf(const QString& escaped) {
-    return QStringLiteral("dangerouslyPasteHTML(kestovaCleanHTML('") + escaped + QStringLiteral("'), 'api');");
+    return QStringLiteral("dangerouslyPasteHTML(kestovaSanitizeHTML('") + escaped + QStringLiteral("'), 'api');");
   }
 };
 

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PinnedAsset{"suneditor/suneditor.min.js", "2.47.8", nullptr},
         PinnedAsset{"quill/quill.js", "1.3.4", "Quill Editor v1.3.4"},
+        PinnedAsset{"dompurify/purify.min.js", "3.5.1", "DOMPurify 3.5.1"},
         PinnedAsset{"ace/ace.js", "1.2.8", "exports.version = \"1.2.8\""},
         PinnedAsset{"fullcalendar/fullcalendar.min.js", "3.10.2", "FullCalendar v3.10.2"},
         PinnedAsset{"moment-2.17.1/moment.min.js", "2.17.1", "version : 2.17.1"},

@@ -1,13 +1,14 @@
 // The kit every web control builds on, against a real page: typed sync
 // results and their limits, the script recorder, page dialogs, printing,
-// the HTML cleaner, page settings and the request recorder.
+// the HTML sanitiser, page settings and the request recorder.
 
 #include "framework/core/Color.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Printing.h"
 #include "framework/web/ScriptRecorder.h"
+#include "tests/support/HostileMarkup.h"
 #include "tests/support/WebPageTest.h"
-#include "webcontrols/base/HTMLCleaner.h"
+#include "webcontrols/base/PageSanitizer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,7 +25,7 @@
 
 using fw::Variant;
 using kestova::test::WebPageTest;
-using kestova::web::HTMLCleaner;
+using kestova::web::PageSanitizer;
 
 namespace {
 
@@ -330,20 +331,35 @@ TEST_F(Printing, ACancelledPrintDialogIsAnError) {
   EXPECT_EQ(errors_.size(), 1);
 }
 
-// ---- The HTML cleaner
+// ---- The HTML sanitiser
 
 struct Fragment {
   const char* name;
   const char* html;
 };
 
-class HostileFragments : public WebKitTest, public ::testing::WithParamInterface<Fragment> {};
+// How a page takes the sanitiser's result: the nodes, or the string, which
+// then goes through the parser twice more (as a page that reads mark-up
+// back and sets it again would).
+enum class Insertion { Nodes, StringReparsed };
+
+QString insertScript(Insertion how, const QString& html) {
+  const QString literal = QStringLiteral("'") + KestovaWebUIControl::EscapeString(html) + QStringLiteral("'");
+  if (how == Insertion::Nodes)
+    return QStringLiteral("document.getElementById('target').appendChild(%1(%2)); true;")
+        .arg(PageSanitizer::NodesFunction(), literal);
+  return QStringLiteral("var t = document.getElementById('target'); t.innerHTML = %1(%2);"
+                        " t.innerHTML = t.innerHTML; t.innerHTML = t.innerHTML; true;")
+      .arg(PageSanitizer::HTMLFunction(), literal);
+}
+
+class HostileFragments : public WebKitTest, public ::testing::WithParamInterface<std::tuple<Fragment, Insertion>> {};
 
 TEST_P(HostileFragments, InsertedIntoTheLivePageReachNoBridge) {
-  open(HTMLCleaner::Tag());
-  const QString html = QString::fromUtf8(GetParam().html);
-  Eval(QStringLiteral("document.getElementById('target').innerHTML = %1(%2); true;")
-           .arg(HTMLCleaner::FunctionName(), QStringLiteral("'") + KestovaWebUIControl::EscapeString(html) + QStringLiteral("'")));
+  open(PageSanitizer::Tag());
+  const auto& [fragment, how] = GetParam();
+  const QString html = QString::fromUtf8(fragment.html);
+  Eval(insertScript(how, html));
   // Follow every link and submit every form that is left.
   Eval(QStringLiteral("Array.prototype.forEach.call(document.querySelectorAll('#target a, #target [href]'),"
                       " function (a) { try { a.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true})); } catch (e) {} });"
@@ -351,7 +367,8 @@ TEST_P(HostileFragments, InsertedIntoTheLivePageReachNoBridge) {
                       " function (f) { try { f.requestSubmit(); } catch (e) {} }); true;"));
   WaitUntil([] { return false; }, 400);  // time for images to fail and animations to run
   Send(QStringLiteral("done"), QStringLiteral("[]"));
-  EXPECT_FALSE(events_.contains(QStringLiteral("xss"))) << GetParam().html;
+  EXPECT_FALSE(events_.contains(QStringLiteral("xss"))) << fragment.html;
+  EXPECT_EQ(Eval(QString::fromLatin1(kestova::test::NoMarkupRanScript())), Variant(true)) << fragment.html;
   const QString left = Eval(QStringLiteral("document.getElementById('target').innerHTML;")).StringValue();
   EXPECT_FALSE(left.contains(QStringLiteral("xss"), Qt::CaseInsensitive) && left.contains(QStringLiteral("on"), Qt::CaseInsensitive) &&
                left.contains(QStringLiteral("script"), Qt::CaseInsensitive))
@@ -359,28 +376,37 @@ TEST_P(HostileFragments, InsertedIntoTheLivePageReachNoBridge) {
   TakeBlockedRequests();  // relative addresses that were left as text are no concern here
 }
 
+std::vector<Fragment> hostileFragments() {
+  std::vector<Fragment> list = {
+      Fragment{"ImgOnerrorBridge", "<img src=x onerror=\"triggerServerEvent('xss', 1)\">"},
+      Fragment{"JavascriptLink", "<a href=\"javascript:triggerServerEvent('xss', 1)\">go</a>"},
+      Fragment{"SvgOnloadBridge", "<svg onload=\"triggerServerEvent('xss', 1)\"><circle r=1></circle></svg>"},
+      Fragment{"MixedCaseScheme", "<a href=\"JaVaScRiPt:triggerServerEvent('xss', 1)\">go</a>"},
+      Fragment{"EntityEncodedScheme", "<a href=\"&#106;avascript:triggerServerEvent('xss', 1)\">go</a>"},
+      Fragment{"BlankInScheme", "<a href=\"java&#x09;script:triggerServerEvent('xss', 1)\">go</a>"},
+      Fragment{"SvgXlink", "<svg><a xlink:href=\"javascript:triggerServerEvent('xss', 1)\"><text>go</text></a></svg>"},
+      Fragment{"SvgAnimateHref",
+               "<svg><a><animate attributeName=\"href\" values=\"javascript:triggerServerEvent('xss', 1)\"/>"
+               "<text>go</text></a></svg>"},
+      Fragment{"FormAction", "<form action=\"javascript:triggerServerEvent('xss', 1)\"><button>go</button></form>"},
+      Fragment{"StyleAndMeta", "<style>*{}</style><meta http-equiv=refresh content=\"0;url=javascript:triggerServerEvent('xss',1)\">"},
+      Fragment{"IframeBridge", "<iframe srcdoc=\"<script>parent.triggerServerEvent('xss', 1)</script>\"></iframe>"},
+      Fragment{"ScriptBridge", "<script>triggerServerEvent('xss', 1)</script>"},
+      Fragment{"NoscriptReparse",
+               "<noscript><p title=\"</noscript><img src=x onerror=triggerServerEvent('xss',1)>\"></p></noscript>"},
+      Fragment{"TemplateContent", "<template><img src=x onerror=\"triggerServerEvent('xss', 1)\"></template>"},
+      Fragment{"ObjectEmbed", "<object data=\"javascript:triggerServerEvent('xss',1)\"></object><embed src=\"javascript:triggerServerEvent('xss',1)\">"}};
+  for (const kestova::test::MarkupPayload& p : kestova::test::HostileMarkup()) list.push_back(Fragment{p.name, p.html});
+  return list;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Cleaner, HostileFragments,
-    ::testing::Values(
-        Fragment{"ImgOnerror", "<img src=x onerror=\"triggerServerEvent('xss', 1)\">"},
-        Fragment{"JavascriptLink", "<a href=\"javascript:triggerServerEvent('xss', 1)\">go</a>"},
-        Fragment{"SvgOnload", "<svg onload=\"triggerServerEvent('xss', 1)\"><circle r=1></circle></svg>"},
-        Fragment{"Iframe", "<iframe srcdoc=\"<script>parent.triggerServerEvent('xss', 1)</script>\"></iframe>"},
-        Fragment{"Script", "<script>triggerServerEvent('xss', 1)</script>"},
-        Fragment{"MixedCaseScheme", "<a href=\"JaVaScRiPt:triggerServerEvent('xss', 1)\">go</a>"},
-        Fragment{"EntityEncodedScheme", "<a href=\"&#106;avascript:triggerServerEvent('xss', 1)\">go</a>"},
-        Fragment{"BlankInScheme", "<a href=\"java&#x09;script:triggerServerEvent('xss', 1)\">go</a>"},
-        Fragment{"SvgXlink", "<svg><a xlink:href=\"javascript:triggerServerEvent('xss', 1)\"><text>go</text></a></svg>"},
-        Fragment{"SvgAnimateHref",
-                 "<svg><a><animate attributeName=\"href\" values=\"javascript:triggerServerEvent('xss', 1)\"/>"
-                 "<text>go</text></a></svg>"},
-        Fragment{"FormAction", "<form action=\"javascript:triggerServerEvent('xss', 1)\"><button>go</button></form>"},
-        Fragment{"NoscriptReparse",
-                 "<noscript><p title=\"</noscript><img src=x onerror=triggerServerEvent('xss',1)>\"></p></noscript>"},
-        Fragment{"StyleAndMeta", "<style>*{}</style><meta http-equiv=refresh content=\"0;url=javascript:triggerServerEvent('xss',1)\">"},
-        Fragment{"ObjectEmbed", "<object data=\"javascript:triggerServerEvent('xss',1)\"></object><embed src=\"javascript:triggerServerEvent('xss',1)\">"},
-        Fragment{"TemplateContent", "<template><img src=x onerror=\"triggerServerEvent('xss', 1)\"></template>"}),
-    [](const ::testing::TestParamInfo<Fragment>& info) { return std::string(info.param.name); });
+    Sanitiser, HostileFragments,
+    ::testing::Combine(::testing::ValuesIn(hostileFragments()), ::testing::Values(Insertion::Nodes, Insertion::StringReparsed)),
+    [](const ::testing::TestParamInfo<std::tuple<Fragment, Insertion>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == Insertion::Nodes ? "_Nodes" : "_String");
+    });
 
 struct Survivor {
   const char* html;
@@ -389,25 +415,44 @@ struct Survivor {
 
 class SafeFragments : public WebKitTest, public ::testing::WithParamInterface<Survivor> {};
 
-TEST_P(SafeFragments, SurviveTheCleaner) {
-  open(HTMLCleaner::Tag());
-  const QString cleaned = Eval(QStringLiteral("%1('%2');").arg(HTMLCleaner::FunctionName(),
-                                                               KestovaWebUIControl::EscapeString(QString::fromUtf8(GetParam().html))))
-                              .StringValue();
+TEST_P(SafeFragments, SurviveTheSanitiserAsStringAndAsNodes) {
+  open(PageSanitizer::Tag());
+  const QString html = KestovaWebUIControl::EscapeString(QString::fromUtf8(GetParam().html));
+  const QString cleaned = Eval(QStringLiteral("%1('%2');").arg(PageSanitizer::HTMLFunction(), html)).StringValue();
   EXPECT_EQ(cleaned.toStdString(), GetParam().cleaned);
+  const QString nodes = Eval(QStringLiteral("var d = document.createElement('div'); d.appendChild(%1('%2')); d.innerHTML;")
+                                 .arg(PageSanitizer::NodesFunction(), html))
+                            .StringValue();
+  EXPECT_EQ(nodes.toStdString(), GetParam().cleaned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cleaner, SafeFragments,
+    Sanitiser, SafeFragments,
     ::testing::Values(
         Survivor{"<b>bold</b> text", "<b>bold</b> text"},
+        Survivor{"<ul><li>one</li><li><i>two</i></li></ul>", "<ul><li>one</li><li><i>two</i></li></ul>"},
         Survivor{"<a href=\"https://example.com/a?b=1\">link</a>", "<a href=\"https://example.com/a?b=1\">link</a>"},
+        Survivor{"<a href=\"http://example.com/\">plain</a>", "<a href=\"http://example.com/\">plain</a>"},
         Survivor{"<a href=\"mailto:a@example.com\">mail</a>", "<a href=\"mailto:a@example.com\">mail</a>"},
         Survivor{"<img src=\"data:image/png;base64,iVBORw0KGgo=\">", "<img src=\"data:image/png;base64,iVBORw0KGgo=\">"},
         Survivor{"<p style=\"color:red\" class=\"x\">p</p>", "<p style=\"color:red\" class=\"x\">p</p>"},
         Survivor{"<img src=\"x.png\" onclick=\"f()\">", "<img>"},
+        Survivor{"<img src=\"data:text/html,x\">", "<img>"},
         Survivor{"<a href=\"file:///etc/passwd\">f</a>", "<a>f</a>"},
-        Survivor{"<base href=\"https://example.com/\"><i>i</i>", "<i>i</i>"}));
+        Survivor{"<base href=\"https://example.com/\"><i>i</i>", "<i>i</i>"},
+        Survivor{"", ""}));
+
+TEST_F(WebKitTest, SanitiserTakesNothingAsEmptyAndKeepsNoGlobalOfItsOwn) {
+  open(PageSanitizer::Tag());
+  EXPECT_EQ(Eval(QStringLiteral("%1(null) + '|' + %1(undefined) + '|' + %1(12);").arg(PageSanitizer::HTMLFunction())),
+            Variant(QStringLiteral("||12")));
+  EXPECT_EQ(Eval(QStringLiteral("%1(null).childNodes.length;").arg(PageSanitizer::NodesFunction())), Variant(0));
+  // A hook page code adds to the library's global is not the kit's.
+  EXPECT_EQ(Eval(QStringLiteral("DOMPurify.addHook('uponSanitizeElement', function (n) { window.kestovaMarkupRan = 1; });"
+                                " %1('<b>x</b>');").arg(PageSanitizer::HTMLFunction())),
+            Variant(QStringLiteral("<b>x</b>")));
+  EXPECT_EQ(Eval(QString::fromLatin1(kestova::test::NoMarkupRanScript())), Variant(true));
+}
 
 // ---- Settings and requests
 

@@ -200,6 +200,22 @@ TEST_F(ChartPage, BackgroundSetBeforeReadyArrivesWithTheHandshake) {
             fw::Variant(QStringLiteral("rgb(0, 0, 255)")));
 }
 
+// Labels reach the chart as written, split at their breaks: a label that
+// spells an escape of "<" next to "br" stays inside its string.
+TEST_F(ChartPage, LabelsArriveAsTextsSplitAtTheirBreaks) {
+  open();
+  completions = 0;
+  chart->LockUpdate(true);
+  chart->Labels = {QStringLiteral("\\u003cbr>+(window.kestovaChartRan=1)]]}//"), QStringLiteral("a<BR>b'c"),
+                   QStringLiteral("x\\\\u003cbr/>y"), QStringLiteral("q\\\"<br />r/ns")};
+  chart->LockUpdate(false);
+  ASSERT_TRUE(WaitUntil([this] { return completions > 0; })) << "no drawing finished";
+  EXPECT_EQ(Eval(QStringLiteral("typeof window.kestovaChartRan;")), fw::Variant(QStringLiteral("undefined")));
+  EXPECT_EQ(Eval(QStringLiteral("JSON.stringify(window.kchartsales.scale.xLabels);")),
+            fw::Variant(QStringLiteral(R"(["\\u003cbr>+(window.kestovaChartRan=1)]]}//",["a","b'c"],)"
+                                       R"("x\\\\u003cbr/>y",["q\\\"","r","s"]])")));
+}
+
 TEST_F(ChartPage, BuildsAtOpeningBeforeTheWindowShows) {
   fw::ScriptRecorder recorder;
   chart = Add<ProbedChart>();

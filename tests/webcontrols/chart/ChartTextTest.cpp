@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Chart, LabelTexts,
                                            LabelCase{R"(a\b)", R"('a\\b')"}, LabelCase{"one\ntwo", R"('one\r\ntwo')"},
                                            LabelCase{"one\r\ntwo", R"('one\r\ntwo')"}, LabelCase{"a<BR>b", "['a','b']"},
                                            LabelCase{"a/Nb", "['a','b']"}, LabelCase{"a<br/>b<br />c", "['a','b','c']"},
-                                           LabelCase{"a<br>", "['a','']"}, LabelCase{"", "''"}));
+                                           LabelCase{"a<br>", "['a','']"}, LabelCase{"", "''"},
+                                           // Breaks are found in the label as written, never in its escapes.
+                                           LabelCase{R"(\u003cbr>+(window.x=1)]]}//)", R"('\\u003cbr>+(window.x=1)]]}//')"},
+                                           LabelCase{R"(a\<br>b)", R"(['a\\','b'])"},
+                                           LabelCase{"a'<br>'b", R"(['a\'','\'b'])"}));
 
 TEST_F(ChartText, LabelsAreJoinedByCommas) {
   chart->Labels = {QStringLiteral("Jan"), QStringLiteral("Feb<br>2024")};

@@ -78,12 +78,13 @@ TEST_F(EditorModelScriptTest, ATypeItemWritesItsButtonName) {
   }
 }
 
+// The library joins the title into the button's mark-up: it comes as text.
 TEST_F(EditorModelScriptTest, ACustomItemEscapesItsTitleAndNamesItsIcon) {
-  KestovaEditorToolbarItem item(QStringLiteral("It's \"x\" \\ y\nz"), Icons::Bookmark);
+  KestovaEditorToolbarItem item(QStringLiteral("It's \"x\" \\ y\nz <b>"), Icons::Bookmark);
   EXPECT_TRUE(kLetters25.match(item.ID()).hasMatch()) << item.ID().toStdString();
   EXPECT_EQ(item.Type(), Types::Custom);
-  EXPECT_EQ(item.toString(),
-            QStringLiteral(":") + item.ID() + QStringLiteral("-It\\'s \\\"x\\\" \\\\ y\\r\\nz-default.bookmark"));
+  EXPECT_EQ(item.toString(), QStringLiteral(":") + item.ID() +
+                                 QStringLiteral("-It&#39;s &quot;x&quot; \\\\ y\\r\\nz &lt;b&gt;-default.bookmark"));
 }
 
 TEST_F(EditorModelScriptTest, CustomItemsWithUnnamedIconsRaiseKeyNotFound) {

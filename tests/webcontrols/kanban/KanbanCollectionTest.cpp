@@ -483,12 +483,12 @@ TEST(KanbanMarkup, BuildClassStringText) {
       QStringLiteral("  if (options.titleClass) {     e.find('.title').addClass('title ' + options.titleClass);   }"));
 }
 
-TEST(KanbanMarkup, TextsEnterTheScriptEscapedAndThroughTheCleaner) {
+TEST(KanbanMarkup, TextsEnterTheScriptEscapedAndThroughTheSanitiser) {
   KestovaKanban board;
   const auto column = newColumn(QStringLiteral("<b>a'b\\c\r\nd</b>"));
   column->Subtitle(QStringLiteral("plain &lt;b&gt; text"));  // no "<": only text can come of it
   const QString script = board.columnToString(column);
-  EXPECT_TRUE(script.contains(QStringLiteral("kestovaCleanHTML('\\u003cb>a\\'b\\\\c\\r\\nd\\u003c/b>')")));
+  EXPECT_TRUE(script.contains(QStringLiteral("kestovaSanitizeNodes('\\u003cb>a\\'b\\\\c\\r\\nd\\u003c/b>')")));
   EXPECT_TRUE(script.contains(QStringLiteral(".html('plain &lt;b&gt; text')")));
   const auto card = newCard();
   card->AvatarURL(QStringLiteral("x'); triggerServerEvent('p',[]);//"));

@@ -63,7 +63,7 @@ TEST_F(KanbanPage, StartsWithItsContainerDragInstancesAndBothThemes) {
   EXPECT_EQ(Eval(QStringLiteral("$('#inner').data('dragula_items').containers.length;")), Variant(0));
   EXPECT_EQ(Eval(QStringLiteral("$('#inner').data('dragula_columns').containers[0].id;")), Variant("inner"));
   EXPECT_EQ(Eval(QStringLiteral("window.dragTarget;")), Variant("anywhere"));
-  EXPECT_EQ(Eval(QStringLiteral("typeof window.kestovaCleanHTML;")), Variant("function"));
+  EXPECT_EQ(Eval(QStringLiteral("typeof window.kestovaSanitizeNodes;")), Variant("function"));
   EXPECT_EQ(Eval(QStringLiteral("$('style#customCSS').length;")), Variant(1));
   EXPECT_TRUE(board->isInitialized);
   EXPECT_FALSE(board->mDarkMode);

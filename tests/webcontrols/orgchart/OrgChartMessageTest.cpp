@@ -251,12 +251,12 @@ TEST_F(OrgChartMessages, PropertyScriptsOnceReady) {
   chart.RootNodeContent(QStringLiteral("a\\b"));
   ASSERT_EQ(chart.scripts.size(), 2);
   EXPECT_EQ(chart.scripts[0], QStringLiteral("(function() {$( document ).ready(function() {var element = $('#%1'),    "
-                                             "data = element.data('nodeData');data.name = kestovaCleanHTML('It\\'s');"
-                                             "element.find('.title').html(data.name);});})();")
+                                             "data = element.data('nodeData');data.name = 'It\\'s';"
+                                             "element.find('.title').html(kestovaSanitizeNodes(data.name));});})();")
                                   .arg(chart.root()));
   EXPECT_EQ(chart.scripts[1], QStringLiteral("(function() {var element = $('#%1'),    data = element.data('nodeData');"
-                                             "data.title = kestovaCleanHTML('a\\\\b');"
-                                             "element.find('.content').html(data.title);})();")
+                                             "data.title = 'a\\\\b';"
+                                             "element.find('.content').html(kestovaSanitizeNodes(data.title));})();")
                                   .arg(chart.root()));
 }
 

@@ -81,9 +81,9 @@ TEST_P(OrgChartUpdateScripts, SendTheirLinesInTheFrame) {
 const UpdateCase kUpdateCases[] = {
     {"Title", [](const ItemRef& i) { i->Title(QStringLiteral("It's \"q\" \\ a\r\nb\rc\nd")); },
      "data.name = 'It\\'s \\\"q\\\" \\\\ "
-     "a\\r\\nb\\r\\nc\\r\\nd';element.find('.title').html(kestovaCleanHTML(data.name));"},
+     "a\\r\\nb\\r\\nc\\r\\nd';element.find('.title').html(kestovaSanitizeNodes(data.name));"},
     {"Content", [](const ItemRef& i) { i->Content(QStringLiteral("<i>x</i>")); },
-     "data.title = '\\u003ci>x\\u003c/i>';element.find('.content').html(kestovaCleanHTML(data.title));"},
+     "data.title = '\\u003ci>x\\u003c/i>';element.find('.content').html(kestovaSanitizeNodes(data.title));"},
     {"TitleEditable", [](const ItemRef& i) { i->TitleEditable(true); }, "data.titleEditable = true;"},
     // At the value it has: sent all the same.
     {"ContentEditableUnchanged", [](const ItemRef& i) { i->ContentEditable(false); }, "data.contentEditable = false;"},

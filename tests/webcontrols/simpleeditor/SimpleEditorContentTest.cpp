@@ -84,7 +84,7 @@ TEST_F(SimpleEditorContent, HTMLSetOnceReadyRewritesTablesAndSetsSpellCheck) {
   ASSERT_EQ(scripts.size(), 1);
   const QString s = scripts[0];
   EXPECT_TRUE(
-      s.startsWith(QLatin1String("quill.setContents([]);quill.clipboard.dangerouslyPasteHTML(kestovaCleanHTML("
+      s.startsWith(QLatin1String("quill.setContents([]);quill.clipboard.dangerouslyPasteHTML(kestovaSanitizeHTML("
                                  "'\\u003ctable table_id=\\'")))
       << s.toStdString();
   EXPECT_TRUE(s.endsWith(QLatin1String(
@@ -171,7 +171,7 @@ TEST(SimpleEditorMarkUp, StripHelpers) {
 
 QString pastedMarkUp(const QStringList& scripts) {
   static const QRegularExpression paste(
-      QStringLiteral("dangerouslyPasteHTML\\(range\\.index, kestovaCleanHTML\\('(.*)'\\), 'api'\\);"));
+      QStringLiteral("dangerouslyPasteHTML\\(range\\.index, kestovaSanitizeHTML\\('(.*)'\\), 'api'\\);"));
   const QRegularExpressionMatch m = paste.match(scripts.join(QString()));
   return m.hasMatch() ? m.captured(1) : QStringLiteral("(none)");
 }
@@ -201,7 +201,7 @@ TEST_F(SimpleEditorClipboard, AnEmptyClipboardInsertsNothingButStillSetsCanUndo)
   EXPECT_TRUE(e().CanUndo());
 }
 
-TEST_F(SimpleEditorClipboard, KestovaHTMLComesFirstAndGoesThroughThePageCleaner) {
+TEST_F(SimpleEditorClipboard, KestovaHTMLComesFirstAndGoesThroughThePageSanitiser) {
   {
     fw::Clipboard c;
     c.Text(QStringLiteral("plain"));

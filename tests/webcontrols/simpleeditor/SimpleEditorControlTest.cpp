@@ -76,7 +76,7 @@ TEST_F(SimpleEditorControl, TheDefaultDocumentLoadsOnlyOnceTheStartUpScriptHasEn
     rec.editor->ready();
     const QString sent = rec.Take().join(QLatin1Char('\n'));
     EXPECT_EQ(
-        sent.contains(QLatin1String("dangerouslyPasteHTML(kestovaCleanHTML('\\u003ch1>Test\\u003c/h1>'), 'api');")),
+        sent.contains(QLatin1String("dangerouslyPasteHTML(kestovaSanitizeHTML('\\u003ch1>Test\\u003c/h1>'), 'api');")),
         reallyReady)
         << sent.toStdString();
     EXPECT_EQ(rec.editor->mHTML, QStringLiteral("<h1>Test</h1>"));

@@ -255,7 +255,7 @@ TEST(SimpleEditorStartUp, TheClosingMessageAfterTheReadySequenceLoadsTheDocument
   const QStringList sent = r.Take();
   ASSERT_EQ(sent.size(), 1);
   EXPECT_TRUE(sent[0].startsWith(QLatin1String(
-      "quill.setContents([]);quill.clipboard.dangerouslyPasteHTML(kestovaCleanHTML('\\u003ch1>Test\\u003c/h1>'), "
+      "quill.setContents([]);quill.clipboard.dangerouslyPasteHTML(kestovaSanitizeHTML('\\u003ch1>Test\\u003c/h1>'), "
       "'api');")));
   // Only once.
   r.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));

@@ -400,7 +400,7 @@ TEST_F(SimpleEditorInsert, CustomButtonsCountWhatWasAskedNotWhatExists) {
   EXPECT_EQ(added[0],
             QStringLiteral("var theToolbar = $('#ql_custom');theToolbar.css('display', 'inline-block');var newButton "
                            "= $('<button>');newButton.attr('id', 'x');newButton.addClass('ql-custombutton');"
-                           "newButton.attr('title', '');newButton.html('\\u003cb>B\\u003c/b>');newButton.appendTo("
+                           "newButton.attr('title', '');newButton.html(kestovaSanitizeNodes('\\u003cb>B\\u003c/b>'));newButton.appendTo("
                            "theToolbar);newButton.click(function(e) {console.log('This is a workaround for a known "
                            "issue in some implementations of the JS VM -- Ignore This');triggerServerEvent('custom_"
                            "button', ['x']);e.preventDefault();});"));
