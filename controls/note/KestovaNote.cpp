@@ -285,9 +285,15 @@ KestovaNote::Layout KestovaNote::computeLayout() const {
   // The body starts a margin right of the title, one title ascent under its baseline.
   l.contentOffsetX = r.Left + M;
   l.contentOffsetY = l.titleBaseline + m.FontAscent();
+  // The body stands a margin right of the content's left edge; where an
+  // action button is reserved it wraps that margin shorter, so that, as the
+  // compact body does, it keeps clear of the button (the close cross's
+  // reserve already holds a margin of space).
+  double bodyWrap = r.Width;
+  if (l.buttonBounds) bodyWrap = std::min(bodyWrap, l.buttonBounds->Left - l.contentOffsetX);
   if (r.Width > 0) {
     applyBodyFont(m);
-    l.tokens = Tokenize(content_, m, r.Width);
+    l.tokens = Tokenize(content_, m, std::max(1.0, bodyWrap));
     l.hasTokenPicture = true;
     double bottom = 0;
     for (const Token& t : l.tokens) bottom = std::max(bottom, t.y + t.height);

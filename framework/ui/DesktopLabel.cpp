@@ -1,6 +1,7 @@
 #include "framework/ui/DesktopLabel.h"
 
 #include "framework/graphics/ColorGroup.h"
+#include "framework/ui/FontPoints.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,7 +24,7 @@ void applyFontSettings(QWidget* w, const QString& name, double size, bool bold, 
   QFont font = QApplication::font();
   if (!name.isEmpty() && name.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
     font.setFamily(name);
-  if (size > 0) font.setPointSizeF(size);
+  if (size > 0) SetFontPoints(font, size);
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);

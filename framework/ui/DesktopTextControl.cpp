@@ -3,6 +3,7 @@
 #include "framework/core/Barrier.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/FontPoints.h"
 #include "framework/values/Text.h"
 
 #include <QApplication>
@@ -204,7 +205,7 @@ void DesktopTextControl::applyFont() {
   QFont font = QApplication::font();
   if (!fontName_.isEmpty() && fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
     font.setFamily(fontName_);
-  if (fontSize_ > 0) font.setPointSizeF(fontSize_);
+  if (fontSize_ > 0) SetFontPoints(font, fontSize_);
   font.setBold(bold_);
   font.setItalic(italic_);
   font.setUnderline(underline_);

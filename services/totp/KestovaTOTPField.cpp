@@ -58,7 +58,14 @@ KestovaTOTPField::~KestovaTOTPField() = default;
 
 Color KestovaTOTPField::PlateColor(States state) {
   switch (state) {
-    case States::Unvalidated: return KestovaColors::SystemAware::BackgroundControl();
+    case States::Unvalidated: {
+      // The controls' fill is also the window's own, on which a plate of that
+      // colour would leave the empty boxes invisible: shaded by 10 toward the
+      // text, as the suite's default borders are, it stands out in either
+      // appearance.
+      const Color fill = KestovaColors::SystemAware::BackgroundControl();
+      return fw::Color::IsDarkMode() ? KestovaColors::Lighten(fill, 10) : KestovaColors::Darken(fill, 10);
+    }
     case States::Valid: return Color::RGB(0x19, 0x87, 0x54);
     case States::Invalid: return Color::RGB(0xDC, 0x35, 0x45);
   }

@@ -14,7 +14,8 @@
 // the state back to Unvalidated.
 //
 // Look: each plate reaches 4 points beyond its box on the left and top, with
-// 4-point corners. Unvalidated: the system's control fill with black digits;
+// 4-point corners. Unvalidated: the system's control fill, which is also the
+// window's, shaded by 10 toward the text so the empty boxes show; black digits;
 // Valid: #198754 with #212529; Invalid: #DC3545 with #F8F9FA; any other
 // state: black plates and black digits. The boxes are transparent, so the
 // plate shows through.

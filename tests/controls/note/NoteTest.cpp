@@ -16,7 +16,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -147,6 +149,36 @@ TEST_F(NoteTest, ContentRectangleKeepsClearOfBarCrossAndButton) {
   EXPECT_EQ(note->layout().content, fw::Rect(20, 10, 270 - 28 - bw, 40));
   EXPECT_EQ(note->layout().content.Right(), button.Left - 5);
 }
+
+// The full body stands a margin right of the content's left edge, so it
+// wraps a margin shorter where an action button is reserved, as the compact
+// body keeps clear of it; with a cross alone its reserve already holds that
+// margin, and without either the body keeps the content's width.
+class NoteBodyWrap : public NoteTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(NoteBodyWrap, KeepsClearOfTheButtonAndTheCross) {
+  const auto [cross, button] = GetParam();
+  ProbeNote* note = Note(419, 83);
+  note->Compact(false);
+  note->Style(KestovaNote::NoteStyles::NoBar);
+  note->Title(QStringLiteral("Information (No bar)"));
+  note->Content(QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit. Donec orci nulla, aliquam et "
+                               "nunc a. Lorem ipsum dolor sit amet, consectetur adipiscing elit."));
+  note->CloseButton(cross);
+  if (button) note->ButtonText(QStringLiteral("Retry"));
+  const auto& l = note->layout();
+  double clear = l.content.Right() + 10;  // the body's offset: one margin
+  if (l.buttonBounds) clear = l.buttonBounds->Left;
+  if (l.closeRect) clear = std::min(clear, l.closeRect->Left);
+  ASSERT_FALSE(l.tokens.empty());
+  double right = 0;
+  for (const auto& t : l.tokens) right = std::max(right, l.contentOffsetX + t.x + textWidth(t.content.trimmed()));
+  EXPECT_LE(right, clear);
+  // The text still fills its room: a line ends within a long word of it.
+  EXPECT_GT(right, clear - textWidth(QStringLiteral("consectetur ")) - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(CrossAndButton, NoteBodyWrap, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 TEST_F(NoteTest, CloseCrossNeverNearerTheTopThanTheMargin) {
   ProbeNote* note = Note(300, 20);

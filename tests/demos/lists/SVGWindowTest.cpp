@@ -13,6 +13,7 @@
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopImageViewer.h"
+#include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/DemoFromMainWindow.h"
@@ -20,6 +21,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFontInfo>
+#include <QLabel>
 #include <QUrl>
 
 using fw::Color;
@@ -116,6 +119,20 @@ TEST_F(SVGWindow, OpensWithItsControlsInPlaceAndInTabOrder) {
   EXPECT_EQ(place(w->fieldSource()), QRect(184, 150, 496, 134));
   EXPECT_EQ(place(w->btnRender()), QRect(600, 296, 80, 22));
   EXPECT_EQ(place(list), QRect(20, 151, 152, 134));
+}
+
+// Every label and link shows the window's font at size 12 as its list draws
+// its rows, in device-independent pixels: no larger than the text beside it.
+TEST_F(SVGWindow, LabelsAndLinksShowTheListsTextSize) {
+  for (const fw::DesktopLabel* label : {static_cast<fw::DesktopLabel*>(w->labelAt(0)),
+                                        static_cast<fw::DesktopLabel*>(w->labelAt(1)),
+                                        static_cast<fw::DesktopLabel*>(w->labelAt(2)),
+                                        static_cast<fw::DesktopLabel*>(w->labelAt(3)), w->labelLink(),
+                                        w->labelLink1()}) {
+    const QLabel* shown = label->findChild<QLabel*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(QFontInfo(shown->font()).pixelSize(), 12) << label->Text().toStdString();
+  }
 }
 
 TEST_F(SVGWindow, ListsTheFiveSampleIconsWithThumbnailsAndShowsTheFirstText) {

@@ -7,6 +7,8 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Timer.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopLabel.h"
@@ -17,7 +19,10 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -180,6 +185,36 @@ INSTANTIATE_TEST_SUITE_P(AlignmentsAndScales, MultilineLabel,
                                                               DesktopLabel::TextAlignments::Center,
                                                               DesktopLabel::TextAlignments::Right),
                                             ::testing::Values(1.0, 2.0)));
+
+// A label's and a text field's font size is in the framework's points, the
+// device-independent pixels of drawn text: at one size both measure a text
+// as a canvas does, rather than a third wider in Qt's own points.
+class HostedFontSize : public WindowTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(HostedFontSize, MeasuresAsDrawnTextOfTheSameSize) {
+  const double size = GetParam();
+  const QString text = QStringLiteral("Sample Icons Courtesy of");
+  auto drawn = New<Picture>(10, 10);
+  Graphics& g = drawn->Graphics();
+  g.FontName(QStringLiteral("DejaVu Sans"));
+  g.FontSize(size);
+  const double expected = g.TextWidth(text);
+  DesktopWindow* window = NewWindow();
+  auto* label = window->AddNew<DesktopLabel>(text);
+  label->FontName(QStringLiteral("DejaVu Sans"));
+  label->FontSize(size);
+  auto* field = window->AddNew<DesktopTextField>();
+  field->FontName(QStringLiteral("DejaVu Sans"));
+  field->FontSize(size);
+  for (const QWidget* shown : {static_cast<const QWidget*>(label->findChild<QLabel*>()),
+                               static_cast<const QWidget*>(field->findChild<QLineEdit*>())}) {
+    ASSERT_NE(shown, nullptr);
+    const double width = QFontMetricsF(shown->font()).horizontalAdvance(text);
+    EXPECT_NEAR(width, expected, expected * 0.03) << "size " << size;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeAndFractionalSizes, HostedFontSize, ::testing::Values(12.0, 18.0, 10.5));
 
 // ---------------------------------------------------------------------------
 // Menu items

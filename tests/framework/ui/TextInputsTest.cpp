@@ -468,7 +468,8 @@ TEST(TextControlLook, FontAndStyleReachTheEditor) {
   area.Italic(true);
   area.Underline(true);
   const QFont font = Editor(&area)->font();
-  EXPECT_EQ(font.pointSizeF(), 17);
+  // Points are device-independent pixels, as for drawn text.
+  EXPECT_EQ(font.pixelSize(), 17);
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.italic());
   EXPECT_TRUE(font.underline());

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 using States = KestovaTOTPField::States;
@@ -96,7 +97,7 @@ TEST_F(TOTPFieldTest, PlatesAndDigitsTakeTheStateColours) {
     fw::Color plate, digit;
   };
   const Case cases[] = {
-      {0, KestovaColors::SystemAware::BackgroundControl(), fw::Color::RGB(0, 0, 0)},
+      {0, KestovaColors::Darken(KestovaColors::SystemAware::BackgroundControl(), 10), fw::Color::RGB(0, 0, 0)},
       {1, fw::Color::RGB(0x19, 0x87, 0x54), fw::Color::RGB(0x21, 0x25, 0x29)},
       {2, fw::Color::RGB(0xDC, 0x35, 0x45), fw::Color::RGB(0xF8, 0xF9, 0xFA)},
       {7, fw::Color::RGB(0, 0, 0), fw::Color::RGB(0, 0, 0)},
@@ -128,6 +129,22 @@ TEST_F(TOTPFieldTest, PlatesAndDigitsTakeTheStateColours) {
       }
     }
   }
+}
+
+// An empty field on its window: the plates stand out from the window's own
+// fill (the controls' fill colour), in a light and in a dark appearance.
+TEST_F(TOTPFieldTest, EmptyPlatesStandOutFromTheWindowsFill) {
+  const QPalette saved = QApplication::palette();
+  for (bool dark : {false, true}) {
+    QPalette pal = saved;
+    pal.setColor(QPalette::Window, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xEF, 0xEF, 0xEF));
+    pal.setColor(QPalette::WindowText, dark ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::black));
+    QApplication::setPalette(pal);
+    const fw::Color window = KestovaColors::SystemAware::BackgroundWindow();
+    const fw::Color plate = KestovaTOTPField::PlateColor(States::Unvalidated);
+    EXPECT_GE(std::abs(qGray(rgb(plate)) - qGray(rgb(window))), 12) << (dark ? "dark" : "light");
+  }
+  QApplication::setPalette(saved);
 }
 
 TEST_F(TOTPFieldTest, ValueReadsAndWritesTheBoxes) {
