@@ -702,6 +702,34 @@ TEST_F(DrawingTest, CustomColoursTintAtTheNextRebuildAndCustomPicturesStay) {
   EXPECT_EQ(tree->IconChecked(), own);
 }
 
+// Style and CustomPictures act on every call: the current value assigned
+// again rebuilds the icons, so a new tint shows without changing the look.
+struct Reassign {
+  const char* name;
+  void (*assign)(TreeProbe&);
+};
+
+class ReassignTest : public DrawingTest, public ::testing::WithParamInterface<Reassign> {};
+
+TEST_P(ReassignTest, TheCurrentValueRebuildsTheIcons) {
+  MakeTree();
+  Paint();
+  tree->CustomColors(true);
+  tree->CheckColor(fw::Color::RGB(10, 200, 30));
+  Paint();
+  ASSERT_EQ(Tint(tree->IconChecked()), RgbOf(2, 137, 220));
+  ASSERT_FALSE(tree->refreshPics);
+  EXPECT_TRUE(Repaints([&] { GetParam().assign(*tree); }));
+  EXPECT_EQ(Tint(tree->IconChecked()), RgbOf(10, 200, 30));
+  EXPECT_EQ(tree->Style(), Styles::Modern);
+  EXPECT_FALSE(tree->CustomPictures());
+}
+
+INSTANTIATE_TEST_SUITE_P(Setters, ReassignTest,
+                         ::testing::Values(Reassign{"Style", [](TreeProbe& t) { t.Style(Styles::Modern); }},
+                                           Reassign{"CustomPictures", [](TreeProbe& t) { t.CustomPictures(false); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Row pictures ----------------------------------------------------------------------------
 
 TEST_F(DrawingTest, HoveringAChildOfALargeRootRendersThatRowAlone) {
