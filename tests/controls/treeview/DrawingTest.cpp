@@ -55,6 +55,8 @@ class DrawingTest : public TreeViewControlTest {
     tree->ColumnCount(1);
     return tree;
   }
+  // A painted tree whose new custom check tint waits for a rebuild.
+  void TintPending();
 };
 
 class DrawingScaleTest : public DrawingTest, public ::testing::WithParamInterface<double> {
@@ -680,14 +682,18 @@ TEST_P(DrawingScaleTest, IconsAreSixteenPixelsUpToScaleOneElseSixtyFourAndThirty
   }
 }
 
-TEST_F(DrawingTest, CustomColoursTintAtTheNextRebuildAndCustomPicturesStay) {
+void DrawingTest::TintPending() {
   MakeTree();
   Paint();
   tree->CustomColors(true);
   tree->CheckColor(fw::Color::RGB(10, 200, 30));
   Paint();
-  // The tint waits for a rebuild.
-  EXPECT_EQ(Tint(tree->IconChecked()), RgbOf(2, 137, 220));
+  ASSERT_EQ(Tint(tree->IconChecked()), RgbOf(2, 137, 220));
+  ASSERT_FALSE(tree->refreshPics);
+}
+
+TEST_F(DrawingTest, CustomColoursTintAtTheNextRebuildAndCustomPicturesStay) {
+  ASSERT_NO_FATAL_FAILURE(TintPending());
   tree->Style(Styles::Classic);
   Paint();
   EXPECT_EQ(Tint(tree->IconChecked()), RgbOf(10, 200, 30));
@@ -712,13 +718,7 @@ struct Reassign {
 class ReassignTest : public DrawingTest, public ::testing::WithParamInterface<Reassign> {};
 
 TEST_P(ReassignTest, TheCurrentValueRebuildsTheIcons) {
-  MakeTree();
-  Paint();
-  tree->CustomColors(true);
-  tree->CheckColor(fw::Color::RGB(10, 200, 30));
-  Paint();
-  ASSERT_EQ(Tint(tree->IconChecked()), RgbOf(2, 137, 220));
-  ASSERT_FALSE(tree->refreshPics);
+  ASSERT_NO_FATAL_FAILURE(TintPending());
   EXPECT_TRUE(Repaints([&] { GetParam().assign(*tree); }));
   EXPECT_EQ(Tint(tree->IconChecked()), RgbOf(10, 200, 30));
   EXPECT_EQ(tree->Style(), Styles::Modern);
