@@ -322,6 +322,7 @@ class HeaderBands : public TreeViewControlTest, public ::testing::WithParamInter
 TEST_P(HeaderBands, TheFirstPaintEndsAndFindsTheRowsInView) {
   const BandCase& c = GetParam();
   Make(200, 200);
+  tree->ColumnCount(1);  // one column as wide as the tree: the rows are drawn
   Roots(10);
   tree->RowHeight(c.row);
   tree->HeaderHeight(c.header);
@@ -330,6 +331,9 @@ TEST_P(HeaderBands, TheFirstPaintEndsAndFindsTheRowsInView) {
     tree->rowsRendered = 0;
     Render(tree, scale);
     EXPECT_LE(tree->rowsRendered, 10);
+    if (c.nodeAtOne >= 0) {
+      EXPECT_GT(tree->rowsRendered, 0);
+    }
     EXPECT_GE(tree->ScrollMax(), 0);
   }
   const NodeRef at = tree->GetNodeFromXY(10, 1);
