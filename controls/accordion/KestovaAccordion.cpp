@@ -394,10 +394,7 @@ void KestovaAccordion::onMouseUp(double x, double y) {
 
 bool KestovaAccordion::onMouseWheel(double, double, int, int deltaY) {
   const int64_t position = mScrollPosition, max = ScrollMax();
-  const int64_t wanted = (deltaY > 0 && position > std::numeric_limits<int64_t>::max() - deltaY)
-                             ? std::numeric_limits<int64_t>::max()
-                             : position + deltaY;
-  ScrollPosition(wanted);
+  ScrollPosition(fw::AddSat(position, deltaY));
   if (mScrollPosition != position || ScrollMax() != max) ScrollUpdate();
   return false;
 }
@@ -463,8 +460,9 @@ void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   pg.FillRectangle(area.x, area.y, area.width, area.height);
   for (size_t i = 0; i < l.headers.size(); ++i) {
     const Layout::Header& h = l.headers[i];
-    // Only the headers in view cost a drawing.
-    if (h.y >= area.y + area.height || h.y + h.height <= area.y) continue;
+    // Only the headers in view cost a drawing; a header at the 64-bit end
+    // must not wrap round into view.
+    if (h.y >= int64_t(area.y) + area.height || fw::AddSat(h.y, h.height) <= area.y) continue;
     drawItem(pg, h, l, h.item == items_.back().get());
   }
   pg.DrawingColor(mUseCustomColors ? mBorderColor : fw::Color::RGB(0, 0, 0, 150));

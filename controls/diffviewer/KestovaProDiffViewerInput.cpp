@@ -212,7 +212,9 @@ void KestovaProDiffViewer::SelectLine(int64_t position, bool extend) {
 }
 
 void KestovaProDiffViewer::SelectAll() {
-  selectRange(0, layout().count - 1);
+  // An empty comparison has no line to select.
+  if (const int64_t count = layout().count; count > 0) selectRange(0, count - 1);
+  else selectedIndexes_.clear();
   selectionAnchorIndex_ = 0;
   Refresh(false);
 }

@@ -200,7 +200,8 @@ void KestovaGrid::ScrollIntoView(int64_t index) {
   const int64_t top = GetRowIndexFromXY(0, mHeaderHeight);
   const int64_t bottom = GetRowIndexFromXY(0, Height());
   if (index < top) ScrollPositionY(index);
-  else if (index > bottom - 1) ScrollPositionY(index + top - bottom + 2);
+  // Both bounds are row indexes; the index may be any number.
+  else if (index > bottom - 1) ScrollPositionY(fw::AddSat(index, top - bottom + 2));
   if (mLockUpdate) return;
   UpdateRowVisibility();
   requestRepaint();

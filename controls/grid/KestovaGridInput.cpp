@@ -277,10 +277,12 @@ bool KestovaGrid::onMouseWheel(double px, double py, int deltaX, int deltaY) {
     UpdateScrollbars();
     return false;
   }
+  // Saturated: after a ScrollTo to a 64-bit end the step must not wrap to
+  // the other end before the setter clamps it.
   if (fw::Keyboard::ShiftKey())
-    ScrollPositionX(mScrollPositionX - int64_t(deltaX) * 10);
+    ScrollPositionX(fw::SubSat(mScrollPositionX, int64_t(deltaX) * 10));
   else
-    ScrollPositionY(mScrollPositionY + stepY);
+    ScrollPositionY(fw::AddSat(mScrollPositionY, stepY));
   UpdateScrollbars();
   // The wheel is never reported as used: it goes on to the parent too.
   return false;
@@ -293,7 +295,9 @@ bool KestovaGrid::onKeyDown(const QString& key) {
   const char16_t code = key.at(0).unicode();
   if (code == 30 || code == 31) {  // up, down
     const RowRef previous = GetRow(mCursorIndex);
-    int64_t cursor = mCursorIndex + (code == 30 ? -1 : 1);
+    // Saturated first, so a cursor at a 64-bit end does not wrap before
+    // the clamp.
+    int64_t cursor = code == 30 ? fw::SubSat(mCursorIndex, 1) : fw::AddSat(mCursorIndex, 1);
     cursor = std::min(cursor, RowCount() - 1);
     cursor = std::max<int64_t>(cursor, -1);  // -1 stands above the first row
     CursorIndex(cursor);

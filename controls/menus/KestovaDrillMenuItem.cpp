@@ -2,6 +2,7 @@
 
 #include "controls/menus/KestovaDrillMenu.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ReleaseTree.h"
 #include "framework/graphics/Picture.h"
 
 KestovaDrillMenuItem::KestovaDrillMenuItem(const QString& caption, fw::Ref<fw::Picture> icon,
@@ -9,6 +10,11 @@ KestovaDrillMenuItem::KestovaDrillMenuItem(const QString& caption, fw::Ref<fw::P
   Caption(caption);
   Icon(std::move(icon));
   NotificationCount(notificationCount);
+}
+
+// A deep tree must not deepen the call stack as it goes.
+KestovaDrillMenuItem::~KestovaDrillMenuItem() {
+  fw::ReleaseTree(Children, [](KestovaDrillMenuItem& item) -> std::vector<ItemRef>& { return item.Children; });
 }
 
 void KestovaDrillMenuItem::attach(const ItemRef& child) {

@@ -28,6 +28,7 @@ class KestovaDrillMenuItem : public fw::Object {
   using ItemRef = fw::Ref<KestovaDrillMenuItem>;
 
   KestovaDrillMenuItem(const QString& caption, fw::Ref<fw::Picture> icon, int64_t notificationCount);
+  ~KestovaDrillMenuItem() override;
 
   // ---- Plain fields (changing them notifies nobody) ---------------------------
   std::vector<ItemRef> Children;

@@ -159,7 +159,9 @@ int64_t KestovaStatusBar::cellAt(const std::vector<StatusBarLook::Cell>& cells, 
   if (!(scale > 0)) return -1;
   for (size_t i = 0; i < cells.size(); ++i) {
     const StatusBarLook::Cell& c = cells[i];
-    if (c.left < 0) continue;  // no cell: a margin, a separator, a hidden item
+    // -1 alone means no cell (a margin, a separator, a hidden item); a cell
+    // that begins left of the bar is drawn and found over what shows of it.
+    if (c.left == -1) continue;
     if (x >= double(c.left) / scale && x <= double(c.right) / scale) return int64_t(i);
   }
   return -1;

@@ -227,7 +227,7 @@ KestovaThumbList::Layout KestovaThumbList::calculateLayout(int width) const {
     if (!item->surface) item->refresh();
     if (!item->surface) continue;
     fw::Graphics& sg = item->surface->Graphics();
-    const int64_t w = int64_t(sg.Width()), h = int64_t(sg.Height());
+    const int64_t w = fw::TruncToInt64(sg.Width()), h = fw::TruncToInt64(sg.Height());
     if (mType == Types::Grid && x + w + kMargin > width && !rowEmpty) {
       x = kMargin - mScrollOffsetX;
       y += rowHeight;

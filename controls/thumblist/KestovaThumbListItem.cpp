@@ -89,11 +89,11 @@ void KestovaThumbListItem::refresh() {
   applyFont(scratch->Graphics(), *list);
   const double lineHeight = scratch->Graphics().TextHeight();
 
-  // No picture side can pass a picture's limit at the window's scale.
-  const double limit = std::floor(fw::Picture::kMaxSide / std::max(1.0, scale));
-  const double width = std::min(limit, fixedWidth ? double(*fixedWidth) : double(itemSize) + 8);
-  const double height =
-      std::min<double>(limit, fixedHeight ? double(*fixedHeight) : lineHeight + double(side) + 12);
+  // No picture side can pass a picture's limit at the window's scale, nor
+  // fall below one point, whatever the caption's font measures.
+  const double limit = std::max(1.0, std::floor(fw::Picture::kMaxSide / std::max(1.0, scale)));
+  const double width = std::clamp(fixedWidth ? double(*fixedWidth) : double(itemSize) + 8, 1.0, limit);
+  const double height = std::clamp(fixedHeight ? double(*fixedHeight) : lineHeight + double(side) + 12, 1.0, limit);
   // A giant thumbnail renders softer rather than asking for gigabytes.
   const double pixels = width * height * scale * scale;
   if (pixels > kMaxSurfacePixels) {

@@ -101,9 +101,12 @@ bool KestovaTreeView::IsEventImplemented(const QString& name) const {
 // ---- 2. Properties that do more than store --------------------------------------------
 
 void KestovaTreeView::CustomPictures(bool v) {
-  if (mCustomPictures == v) return;
+  // Acts on every call: assigning the current value rebuilds the pictures,
+  // so a new tint can be applied without changing anything else.
+  mCustomPictures = v;
+  InvalidateAll(false);
   refreshPics = true;
-  setRowProperty(mCustomPictures, v);
+  invalidate(KestovaSuite::Dirty::Picture, unlessLocked());
 }
 
 void KestovaTreeView::setIcon(PictureRef& field, PictureRef value) {
@@ -131,7 +134,7 @@ void KestovaTreeView::LockUpdate(bool v) {
 }
 
 void KestovaTreeView::Style(Styles v) {
-  if (mStyle == v) return;
+  // Acts on every call, the current value too: the pictures are rebuilt.
   mStyle = v;
   if (v == Styles::Modern) ChildOffset = 5;
   if (v == Styles::Classic) ChildOffset = 20;

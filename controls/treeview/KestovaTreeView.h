@@ -112,6 +112,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void CanDrag(bool v) { mCanDrag = v; }
   bool CustomColors() const { return mCustomColors; }
   void CustomColors(bool v) { setRowProperty(mCustomColors, v); }
+  // Acts on every call: the icons are rebuilt at the next paint (unless True).
   bool CustomPictures() const { return mCustomPictures; }
   void CustomPictures(bool v);
   bool FullRowSelect() const { return mFullRowSelect; }
@@ -128,8 +129,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // False keeps a selection of several nodes as it is.
   bool MultiSelect() const { return mMultiSelect; }
   void MultiSelect(bool v) { setProperty(mMultiSelect, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
-  // Modern sets ChildOffset to 5, Classic to 20, Dark leaves it; has the
-  // icons rebuilt and repaints whatever LockUpdate holds.
+  // Acts on every call: Modern sets ChildOffset to 5, Classic to 20, Dark
+  // leaves it; has the icons rebuilt and repaints whatever LockUpdate holds.
   Styles Style() const { return mStyle; }
   void Style(Styles v);
 

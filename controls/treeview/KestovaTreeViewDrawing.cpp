@@ -140,8 +140,10 @@ void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
   if (partWidth <= 0) return;
   // Rows whose top lies in the control: from the first whose top is not
   // above it, arithmetically (rows are uniform).
+  // Saturated and clamped: a header band near the 64-bit end puts the
+  // quotient beyond the integers, and the walks below must start in range.
   const double scrolled = double(L.scrollPosition) * s - double(L.firstTopPx);
-  int64_t i = scrolled <= 0 ? 0 : std::min<int64_t>(L.rows, int64_t(std::ceil(scrolled / double(L.rowPx))));
+  int64_t i = std::clamp<int64_t>(trunc64(std::ceil(scrolled / double(L.rowPx))), 0, L.rows);
   while (i > 0 && L.Row(i - 1).Top >= 0) --i;
   while (i < L.rows && L.Row(i).Top < 0) ++i;
   const double areaBottom = double(area.y + area.height);

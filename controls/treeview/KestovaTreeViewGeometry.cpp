@@ -92,7 +92,7 @@ int64_t KestovaTreeView::Layout::RowAt(double y) const {
   if (rowPx > 0) {
     const double guess =
         std::ceil(((y + double(scrollPosition) - double(rowHeight)) * scale - double(firstTopPx)) / double(rowPx));
-    i = guess <= 0 ? 0 : guess >= double(rows) ? rows : int64_t(guess);
+    i = std::clamp<int64_t>(fw::TruncToInt64(guess), 0, rows);
     // The guess may miss by one where the pixel rows round.
     while (i > 0 && Row(i - 1).Bottom() >= y) --i;
     while (i < rows && Row(i).Bottom() < y) ++i;

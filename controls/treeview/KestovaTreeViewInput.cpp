@@ -14,6 +14,7 @@
 #include "controls/treeview/KestovaTreeView.h"
 
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 #include "framework/ui/Keyboard.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 
 void KestovaTreeView::onMouseMove(double x, double y) {
   if (!Enabled() || mouseButtonRight) return;
-  const int64_t ix = int64_t(x), iy = int64_t(y);
+  const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   const NodeRef n = GetNodeFromXY(ix, iy);
   if (n != HoverNode) {
     if (const NodeRef old = HoverNode) {
@@ -68,8 +69,8 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
   }
   if (MouseDown(x, y)) return true;
   SetFocus();
-  DragStartX = LastDragX = int64_t(x);
-  DragStartY = LastDragY = int64_t(y);
+  DragStartX = LastDragX = fw::TruncToInt64(x);
+  DragStartY = LastDragY = fw::TruncToInt64(y);
   if (mAllowColumnResize && isOverColumnBoundary(DragStartX)) {
     isDraggingResize = true;
     dragColumnIndex = GetColumnFromX(DragStartX);
@@ -98,7 +99,7 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
 
 void KestovaTreeView::onMouseDrag(double x, double y) {
   if (!Enabled() || mouseButtonRight) return;
-  const int64_t ix = int64_t(x), iy = int64_t(y);
+  const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   if (!(std::llabs(ix - LastDragX) > 4 || std::llabs(iy - LastDragY) > 4)) return;
 
   if (isDraggingResize && dragColumnIndex >= 0) {
@@ -160,7 +161,7 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     endGesture(x, y);
     return;
   }
-  const int64_t ix = int64_t(x), iy = int64_t(y);
+  const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   const int64_t d = std::max(std::llabs(DragStartX - ix), std::llabs(DragStartY - iy));
   if (double(mRowHeight) / 2 > double(d)) {
     if (const NodeRef node = HoverNode) clickNode(node, ix, iy);
@@ -262,7 +263,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     node->Selected(!node->Selected());
     Invalidate(node, false);
     const fw::Point bounds = GetSelBounds();
-    const int64_t first = int64_t(bounds.X), last = int64_t(bounds.Y);
+    const int64_t first = fw::TruncToInt64(bounds.X), last = fw::TruncToInt64(bounds.Y);
     if (first > vi)
       SelectRange(first, last, false);
     else if (last < vi)
@@ -301,7 +302,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
 // ---- 6. Double click ------------------------------------------------------------------
 
 void KestovaTreeView::onDoublePressed(double x, double y) {
-  const int64_t ix = int64_t(x), iy = int64_t(y);
+  const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   // A double click on a box acts through its two clicks.
   if (!Enabled() || fw::IsContextualClick() || isOnCheck(ix, iy) || isOnExpand(ix, iy) || isOnRemove(ix, iy)) return;
   const NodeRef node = GetNodeFromXY(ix, iy);
@@ -327,7 +328,7 @@ void KestovaTreeView::onDoublePressed(double x, double y) {
 
 bool KestovaTreeView::onDragOver(double x, double y, fw::DragItem&, fw::DragItem::Types) {
   if (!Enabled()) return false;
-  const NodeRef n = GetNodeFromXY(int64_t(x), int64_t(y));
+  const NodeRef n = GetNodeFromXY(fw::TruncToInt64(x), fw::TruncToInt64(y));
   if (n && n != HoverNode) HoverNode = n;
   ForcePaint();
   Refresh();

@@ -10,6 +10,7 @@
 #include "controls/treeview/KestovaTreeViewNode.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ReleaseTree.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/JSONItem.h"
 
@@ -34,7 +35,10 @@ KestovaTreeViewNode::KestovaTreeViewNode(const QString& text, bool canCheck, fw:
       mExpanded(expanded),
       mNotificationCount(notificationCount) {}
 
-KestovaTreeViewNode::~KestovaTreeViewNode() = default;
+// A deep tree must not deepen the call stack as it goes.
+KestovaTreeViewNode::~KestovaTreeViewNode() {
+  fw::ReleaseTree(Nodes, [](KestovaTreeViewNode& node) -> std::vector<NodeRef>& { return node.Nodes; });
+}
 
 void KestovaTreeViewNode::report(const char* key) {
   if (const auto observer = mObserver.lock()) reportTo(observer.get(), key);

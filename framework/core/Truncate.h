@@ -3,7 +3,9 @@
 // never overflows. NaN gives 0; a value beyond the integer type's range
 // gives the nearest bound. Every double-to-integer conversion of the suite
 // goes through these, so a stray infinity or a huge size never becomes
-// undefined behaviour.
+// undefined behaviour. AddSat and SubSat do the same for a step taken from
+// a stored 64-bit position: at either end it stays there instead of
+// wrapping to the other.
 
 #include <cstdint>
 #include <limits>
@@ -23,6 +25,21 @@ constexpr int TruncToInt(double v) {
   if (v >= 2147483647.0) return std::numeric_limits<int>::max();
   if (v <= -2147483648.0) return std::numeric_limits<int>::min();
   return int(v);
+}
+
+// a + b and a - b held to the 64-bit range.
+constexpr int64_t AddSat(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_add_overflow(a, b, &r))
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return r;
+}
+
+constexpr int64_t SubSat(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_sub_overflow(a, b, &r))
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return r;
 }
 
 }  // namespace fw

@@ -137,6 +137,26 @@ struct Graphics::Impl {
     fontValid = false;
     dirty |= kDirtyFont;
   }
+  // The font's measures, never negative: Qt's metrics overflow for fonts
+  // of some ten thousand pixels and more (an ascent of -16384, say), and a
+  // negative height would turn every layout built on it upside down.
+  static double measure(double v) { return v > 0 ? v : 0; }
+  double ascent() {
+    ensureFont();
+    return measure(metrics->ascent());
+  }
+  double descent() {
+    ensureFont();
+    return measure(metrics->descent());
+  }
+  double lineSpacing() {
+    ensureFont();
+    return measure(metrics->lineSpacing());
+  }
+  double advance(const QString& text) {
+    ensureFont();
+    return measure(metrics->horizontalAdvance(text));
+  }
 
   QPainter& painter();
   void apply(QPainter& p, const QTransform& b, unsigned bits, bool layer);
@@ -904,7 +924,7 @@ std::vector<QString> Graphics::Impl::layoutLines(const QString& text, double wra
   std::vector<QString> out;
   for (const QString& para : paragraphs(text)) {
     // Text exactly as wide as the wrap width stays on one line.
-    if (wrapWidth <= 0 || para.isEmpty() || metrics->horizontalAdvance(para) <= wrapWidth + 1e-6) {
+    if (wrapWidth <= 0 || para.isEmpty() || advance(para) <= wrapWidth + 1e-6) {
       out.push_back(para);
       continue;
     }
@@ -939,12 +959,12 @@ void Graphics::DrawText(const QString& text, double x, double y, double wrapWidt
   } else {
     lines = d_->layoutLines(text, wrapWidth);
   }
-  const double ascent = d_->metrics->ascent();
-  const double step = d_->metrics->lineSpacing();
+  const double ascent = d_->ascent();
+  const double step = d_->lineSpacing();
   QRectF bounds;
   if (d_->st.shadow) {
     double w = 0;
-    for (const QString& l : lines) w = std::max(w, d_->metrics->horizontalAdvance(l));
+    for (const QString& l : lines) w = std::max(w, d_->advance(l));
     bounds = QRectF(x, y - ascent, w, step * double(lines.size()));
   }
   const QPen qpen(d_->paint(), 0);
@@ -956,33 +976,22 @@ void Graphics::DrawText(const QString& text, double x, double y, double wrapWidt
 }
 
 double Graphics::TextWidth(const QString& text) {
-  d_->ensureFont();
-  if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-    return d_->metrics->horizontalAdvance(text);
+  if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return d_->advance(text);
   double w = 0;
-  for (const QString& line : paragraphs(text)) w = std::max(w, d_->metrics->horizontalAdvance(line));
+  for (const QString& line : paragraphs(text)) w = std::max(w, d_->advance(line));
   return w;
 }
 
-double Graphics::TextHeight() {
-  d_->ensureFont();
-  return d_->metrics->lineSpacing();
-}
+double Graphics::TextHeight() { return d_->lineSpacing(); }
 
 double Graphics::TextHeight(const QString& text, double wrapWidth) {
   const double lines = double(std::max<size_t>(1, d_->layoutLines(text, wrapWidth).size()));
-  return lines * d_->metrics->lineSpacing();
+  return lines * d_->lineSpacing();
 }
 
-double Graphics::FontAscent() {
-  d_->ensureFont();
-  return d_->metrics->ascent();
-}
+double Graphics::FontAscent() { return d_->ascent(); }
 
-double Graphics::FontDescent() {
-  d_->ensureFont();
-  return d_->metrics->descent();
-}
+double Graphics::FontDescent() { return d_->descent(); }
 
 // ---------------------------------------------------------------------------
 // Pixels

@@ -17,7 +17,8 @@
 //    on the path with LineCap, LineJoin and LineDash.
 //  - Round rectangle arc width and height are diameters of the corner ellipse.
 // Text: DrawText's y is the BASELINE of the first line; lines follow at
-// TextHeight() intervals.
+// TextHeight() intervals. No text measure is ever negative, whatever the
+// font size (where the platform's metrics overflow, the measure is 0).
 
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"

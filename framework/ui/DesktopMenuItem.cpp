@@ -2,6 +2,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ReleaseTree.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 
@@ -20,8 +21,15 @@ namespace fw {
 DesktopMenuItem::DesktopMenuItem(const QString& text, const Variant& tag) : text_(text), tag_(tag) {}
 
 DesktopMenuItem::~DesktopMenuItem() {
-  for (auto& child : children_)
-    if (child && child->parent_ == this) child->parent_ = nullptr;
+  // One level at a time, so that a deep menu does not deepen the call
+  // stack; a child that stays (held elsewhere) no longer names its parent.
+  auto childrenOf = [](DesktopMenuItem& item) -> std::vector<Ref<DesktopMenuItem>>& {
+    for (auto& child : item.children_)
+      if (child && child->parent_ == &item) child->parent_ = nullptr;
+    return item.children_;
+  };
+  childrenOf(*this);
+  ReleaseTree(children_, childrenOf);
 }
 
 void DesktopMenuItem::checkIndex(int index, int limit) const {

@@ -374,7 +374,28 @@ JSONItem::JSONItem() = default;
 
 JSONItem::JSONItem(const QString& json) { Load(json); }
 
-JSONItem::~JSONItem() = default;
+JSONItem::~JSONItem() {
+  // The nested items go one level at a time, not from each one's own
+  // destructor in turn: an item built in code (a deep tree view saved, say)
+  // may nest far deeper than the reader allows, and the call stack must
+  // not grow with it. An item still held elsewhere keeps its members.
+  std::vector<Ref<JSONItem>> work;
+  auto takeMembers = [&work](JSONItem& item) {
+    for (Variant& value : item.values_) {
+      if (value.Type() != Variant::Types::Object) continue;
+      Ref<JSONItem> child = value.As<JSONItem>();
+      if (!child) continue;
+      value = Variant();
+      if (child.shared().use_count() == 1) work.push_back(std::move(child));
+    }
+  };
+  takeMembers(*this);
+  while (!work.empty()) {
+    Ref<JSONItem> item = std::move(work.back());
+    work.pop_back();
+    takeMembers(*item);
+  }
+}
 
 void JSONItem::Load(const QString& json) {
   JSONItem parsed;

@@ -5,6 +5,7 @@
 #include "AccordionTestSupport.h"
 
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 
 #include <QImage>
@@ -147,6 +148,52 @@ TEST_F(AccordionTest, HeightsAtTheSixtyFourBitEndGiveSoundNumbers) {
   Shot(1);
   EXPECT_TRUE(TakeCaught().empty());
 }
+
+// Heights and positions at the 64-bit ends, a few items deep: the headers
+// further down lie beyond the range, and none of them wraps back into view.
+struct Extreme {
+  int64_t header;
+  int64_t expanded;  // the first two items' expanded height
+  bool scrolledToEnd;
+};
+
+class Extremes : public AccordionTest, public ::testing::WithParamInterface<Extreme> {};
+
+TEST_P(Extremes, PaintHitTestAndWheelStayInRange) {
+  const Extreme& c = GetParam();
+  Make(4);
+  acc->HeaderHeight(c.header);
+  for (int i = 0; i < 2; ++i) {
+    acc->Item(i)->ExpandedHeight = c.expanded;
+    acc->Item(i)->Expanded(true);
+  }
+  if (c.scrolledToEnd) acc->ScrollPosition(std::numeric_limits<int64_t>::max());
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    Shot(scale);
+  }
+  // Content shorter than the view has a negative ScrollMax and position 0.
+  const int64_t top = std::max<int64_t>(0, acc->ScrollMax());
+  EXPECT_GE(acc->ScrollPosition(), 0);
+  EXPECT_LE(acc->ScrollPosition(), top);
+  for (double y : {0.0, 150.0, 299.0}) acc->GetItemFromY(y);
+  const int64_t before = acc->ScrollPosition();
+  EXPECT_FALSE(acc->onMouseWheel(0, 0, 0, std::numeric_limits<int>::max()));
+  EXPECT_EQ(acc->ScrollPosition(), std::min(top, fw::AddSat(before, std::numeric_limits<int>::max())));
+  EXPECT_FALSE(acc->onMouseWheel(0, 0, 0, std::numeric_limits<int>::min()));
+  EXPECT_GE(acc->ScrollPosition(), 0);
+  Shot(1);
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(Limits, Extremes,
+                         ::testing::Values(Extreme{kMax, kMax, false}, Extreme{kMax, kMax, true},
+                                           Extreme{kMax / 2 + 1, 0, true}, Extreme{kMin, kMin, false},
+                                           Extreme{kMin, kMax, true}, Extreme{kMax, kMin, true},
+                                           Extreme{20, kMax, true}, Extreme{20, kMin, false}));
 
 // ---- Colours ----------------------------------------------------------------------
 

@@ -228,6 +228,26 @@ TEST_F(InputTest, AContextualClickSelectsAnUnselectedLineAndOffersCopyAndSelectA
   EXPECT_EQ(viewer->selectionAnchor(), 0);
 }
 
+// Select All over an empty comparison selects nothing (so the menu's Copy
+// stays off) and sets the anchor to 0; the next comparison starts with
+// nothing selected.
+TEST_F(InputTest, SelectAllOfAnEmptyComparisonSelectsNothing) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey);
+    MakeViewer("", "", 400, 300, -1);
+    ASSERT_TRUE(viewer->diffs().empty());
+    if (byKey) testinput::Key(viewer, Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier);
+    else viewer->SelectAll();
+    EXPECT_TRUE(viewer->selectedPositions().empty());
+    EXPECT_EQ(viewer->selectionAnchor(), 0);
+    viewer->TextBase(QStringLiteral("a\nb"));
+    viewer->TextCompare(QStringLiteral("a\nc"));
+    Settle(*viewer);
+    ASSERT_FALSE(viewer->diffs().empty());
+    EXPECT_TRUE(viewer->selectedPositions().empty());
+  }
+}
+
 TEST_F(InputTest, TheListingFaceIsTheSystemsMonospacedFontWithoutMonaco) {
   EXPECT_EQ(KestovaProDiffViewer::FontName(), "Monospace");
   auto picture = KestovaSuite::MeasuringPicture(1);

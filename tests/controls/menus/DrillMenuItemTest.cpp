@@ -22,6 +22,23 @@ std::vector<QString> Captions(const ItemRef& item) {
   return out;
 }
 
+// A tree of 200,000 levels goes without one call per level.
+TEST(DrillMenuItem, ADeepTreeIsReleasedLevelByLevel) {
+  ItemRef top = fw::New<KestovaDrillMenuItem>(QStringLiteral("top"), nullptr, 0);
+  std::weak_ptr<KestovaDrillMenuItem> deepest;
+  {
+    ItemRef at = top;
+    for (int i = 0; i < 200000; ++i) {
+      auto child = fw::New<KestovaDrillMenuItem>(QString(), nullptr, 0);
+      at->Children.push_back(child);
+      at = child;
+    }
+    deepest = at.shared();
+  }
+  top = nullptr;
+  EXPECT_TRUE(deepest.expired());
+}
+
 TEST(DrillMenuItem, Defaults) {
   const ItemRef i = fw::New<KestovaDrillMenuItem>(QStringLiteral("a"), nullptr, 3);
   EXPECT_EQ(i->Caption(), "a");

@@ -150,6 +150,37 @@ TEST_F(StatusBarTest, RemovedHoverItemLeavesOnTheNextMove) {
   EXPECT_EQ(log, std::vector<std::string>{"exit A"});
 }
 
+// A cell that begins left of the bar (after an icon squeezed into a negative
+// width) is drawn, and pointing at what shows of it finds it; only a left
+// edge of -1 means no cell.
+TEST_F(StatusBarTest, ACellBeginningLeftOfTheBarIsFoundOverItsVisiblePart) {
+  for (Styles style : {Styles::DarkMode, Styles::KDE, Styles::Win32}) {
+    SCOPED_TRACE(int(style));
+    auto* b = MakeBar(400, 22, style);
+    auto squeezed = TextItem("", "-40");
+    squeezed->Icon(SolidIcon(16, 12, 255, 0, 0));
+    b->AddItem(squeezed);
+    b->AddItem(TextItem("B", "150"));
+    Open();
+    const StatusBarLook::Layout& l = b->layout();
+    const Cell& cell = l.cells[1];
+    ASSERT_LT(cell.left, -1) << cell.right;
+    ASSERT_GT(cell.right, 0) << cell.left;
+    EXPECT_EQ(b->Item(1)->BoundsLeft, cell.left);
+    std::vector<std::string> log;
+    b->ItemMouseEnter = [&](fw::Ref<KestovaStatusBarItem> i) { log.push_back("enter " + i->Text().toStdString()); };
+    b->ItemPressed = [&](fw::Ref<KestovaStatusBarItem> i, int64_t) {
+      log.push_back("pressed " + i->Text().toStdString());
+    };
+    const QPointF visible(double(cell.right) / 2 / l.scale, 11);
+    testinput::Hover(b, visible);
+    testinput::Click(b, visible);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter B", "pressed B"}));
+    EXPECT_FALSE(Picture(l.scale).isNull());
+    delete b;
+  }
+}
+
 // The hit test over stub cells: both ends inclusive in points, the lower
 // index on a shared edge, cells without a left edge never found.
 struct HitCase {

@@ -89,3 +89,45 @@ TEST_F(ThumbPaintTest, PaintsAtTheLimitsOfItemSize) {
   Render(list, 2);
   EXPECT_EQ(list->ItemAt(0)->bounds->Width, 16);
 }
+
+// Caption fonts where the platform's metrics overflow, and the 64-bit end:
+// every item keeps a surface of at least one point and its place, the paint
+// raises nothing and ScrollTo reaches the last item.
+struct CaptionFont {
+  int64_t list;  // ItemTextFontSize
+  int64_t item;  // the second item's TextFontSize (-1: the list's)
+};
+
+class CaptionFonts : public ThumbPaintTest, public ::testing::WithParamInterface<CaptionFont> {};
+
+TEST_P(CaptionFonts, EveryItemIsLaidOutAndPainted) {
+  const CaptionFont& c = GetParam();
+  MakeList(200, 150, 4);
+  list->Type(KestovaThumbList::Types::Vertical);
+  Open();
+  list->ItemTextFontSize(c.list);
+  list->ItemAt(1)->TextFontSize(c.item);
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    Render(list, scale);
+    double below = -1e300;
+    for (int64_t i = 0; i <= list->LastIndex(); ++i) {
+      const ItemRef item = list->ItemAt(i);
+      ASSERT_TRUE(item->surface) << i;
+      ASSERT_TRUE(item->bounds) << i;
+      EXPECT_GE(item->bounds->Height, 1) << i;
+      EXPECT_GE(item->bounds->Top, below) << i;  // one below the other, none dropped
+      below = item->bounds->Top + item->bounds->Height;
+    }
+  }
+  list->ScrollTo(list->ItemAt(list->LastIndex()));
+  Render(list, 1);
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, CaptionFonts,
+                         ::testing::Values(CaptionFont{16400, -1}, CaptionFont{30000, -1}, CaptionFont{65000, -1},
+                                           CaptionFont{std::numeric_limits<int64_t>::max(), -1},
+                                           CaptionFont{0, 16400}, CaptionFont{0, 40000},
+                                           CaptionFont{0, std::numeric_limits<int64_t>::max()},
+                                           CaptionFont{std::numeric_limits<int64_t>::min(), 12}));

@@ -287,6 +287,71 @@ TEST_F(TreeViewControlTest, SizesAtTheLimitsPaintAndHitTestSoundly) {
   EXPECT_GE(tree->ScrollPositionH(), 0);
 }
 
+// A tree of 200,000 levels, shown and then released with the control.
+TEST_F(TreeViewControlTest, AControlHoldingADeepTreeIsReleased) {
+  Make(200, 200);
+  NodeRef root = Node(QStringLiteral("root"));
+  std::weak_ptr<KestovaTreeViewNode> deepest;
+  {
+    NodeRef at = root;
+    for (int i = 0; i < 200000; ++i) {
+      NodeRef child = Node(QString());
+      at->Nodes.push_back(child);
+      at = child;
+    }
+    deepest = at.shared();
+  }
+  tree->AddNode(root);
+  root = nullptr;
+  Paint();
+  delete tree;
+  tree = nullptr;
+  EXPECT_TRUE(deepest.expired());
+}
+
+// A header band at the far ends over rows of one point: the first paint
+// finds its rows arithmetically, so it ends, draws at most the rows in view
+// and the hit test agrees with it.
+struct BandCase {
+  int64_t header, row;
+  int nodeAtOne;  // the root under y = 1, -1 for none
+};
+
+class HeaderBands : public TreeViewControlTest, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(HeaderBands, TheFirstPaintEndsAndFindsTheRowsInView) {
+  const BandCase& c = GetParam();
+  Make(200, 200);
+  tree->ColumnCount(1);  // one column as wide as the tree: the rows are drawn
+  Roots(10);
+  tree->RowHeight(c.row);
+  tree->HeaderHeight(c.header);
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    tree->rowsRendered = 0;
+    Render(tree, scale);
+    EXPECT_LE(tree->rowsRendered, 10);
+    if (c.nodeAtOne >= 0) {
+      EXPECT_GT(tree->rowsRendered, 0);
+    }
+    EXPECT_GE(tree->ScrollMax(), 0);
+  }
+  const NodeRef at = tree->GetNodeFromXY(10, 1);
+  EXPECT_EQ(at ? at->Text() : QString(), c.nodeAtOne < 0 ? QString() : QStringLiteral("R%1").arg(c.nodeAtOne));
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(Limits, HeaderBands,
+                         ::testing::Values(BandCase{kMin64, 1, -1}, BandCase{kMin64 + 1, 1, -1},
+                                           BandCase{kMin64 / 2, 1, -1}, BandCase{-(int64_t(1) << 53), 1, -1},
+                                           BandCase{kMin64, kMax64, 1}, BandCase{kMax64, 1, -1},
+                                           // Row 1 begins a point above the control; in an ordinary band
+                                           // above the control rows 0 to 2 lie above it.
+                                           BandCase{-3, 1, 3}));
+
 TEST_F(TreeViewControlTest, ALoopVisitsTheRootsInOrderSharesOneCursorAndEndsAtMinusOne) {
   Make();
   QStringList seen;

@@ -55,6 +55,8 @@ class DrawingTest : public TreeViewControlTest {
     tree->ColumnCount(1);
     return tree;
   }
+  // A painted tree whose new custom check tint waits for a rebuild.
+  void TintPending();
 };
 
 class DrawingScaleTest : public DrawingTest, public ::testing::WithParamInterface<double> {
@@ -680,14 +682,18 @@ TEST_P(DrawingScaleTest, IconsAreSixteenPixelsUpToScaleOneElseSixtyFourAndThirty
   }
 }
 
-TEST_F(DrawingTest, CustomColoursTintAtTheNextRebuildAndCustomPicturesStay) {
+void DrawingTest::TintPending() {
   MakeTree();
   Paint();
   tree->CustomColors(true);
   tree->CheckColor(fw::Color::RGB(10, 200, 30));
   Paint();
-  // The tint waits for a rebuild.
-  EXPECT_EQ(Tint(tree->IconChecked()), RgbOf(2, 137, 220));
+  ASSERT_EQ(Tint(tree->IconChecked()), RgbOf(2, 137, 220));
+  ASSERT_FALSE(tree->refreshPics);
+}
+
+TEST_F(DrawingTest, CustomColoursTintAtTheNextRebuildAndCustomPicturesStay) {
+  ASSERT_NO_FATAL_FAILURE(TintPending());
   tree->Style(Styles::Classic);
   Paint();
   EXPECT_EQ(Tint(tree->IconChecked()), RgbOf(10, 200, 30));
@@ -701,6 +707,28 @@ TEST_F(DrawingTest, CustomColoursTintAtTheNextRebuildAndCustomPicturesStay) {
   Paint();
   EXPECT_EQ(tree->IconChecked(), own);
 }
+
+// Style and CustomPictures act on every call: the current value assigned
+// again rebuilds the icons, so a new tint shows without changing the look.
+struct Reassign {
+  const char* name;
+  void (*assign)(TreeProbe&);
+};
+
+class ReassignTest : public DrawingTest, public ::testing::WithParamInterface<Reassign> {};
+
+TEST_P(ReassignTest, TheCurrentValueRebuildsTheIcons) {
+  ASSERT_NO_FATAL_FAILURE(TintPending());
+  EXPECT_TRUE(Repaints([&] { GetParam().assign(*tree); }));
+  EXPECT_EQ(Tint(tree->IconChecked()), RgbOf(10, 200, 30));
+  EXPECT_EQ(tree->Style(), Styles::Modern);
+  EXPECT_FALSE(tree->CustomPictures());
+}
+
+INSTANTIATE_TEST_SUITE_P(Setters, ReassignTest,
+                         ::testing::Values(Reassign{"Style", [](TreeProbe& t) { t.Style(Styles::Modern); }},
+                                           Reassign{"CustomPictures", [](TreeProbe& t) { t.CustomPictures(false); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Row pictures ----------------------------------------------------------------------------
 

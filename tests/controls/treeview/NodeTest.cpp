@@ -198,6 +198,46 @@ TEST(TreeViewNode, ValueReadsNilOnceTheChildrenUnderTheCursorAreGone) {
   EXPECT_FALSE(n->MoveNext());
 }
 
+// A chain of n levels under a new root, each level its parent's one child.
+NodeRef Chain(int levels, std::vector<std::weak_ptr<KestovaTreeViewNode>>* watch = nullptr) {
+  NodeRef root = Node(QStringLiteral("root"));
+  NodeRef at = root;
+  for (int i = 0; i < levels; ++i) {
+    NodeRef child = Node(QString());
+    if (watch && i % 1000 == 0) watch->push_back(child.shared());
+    child->Parent(at);
+    at->Nodes.push_back(child);
+    at = child;
+  }
+  return root;
+}
+
+// Releasing a deep tree takes no call per level: 200,000 levels would
+// overflow any thread's stack that way.
+TEST(TreeViewNode, ADeepTreeIsReleasedWithoutDeepeningTheStack) {
+  std::vector<std::weak_ptr<KestovaTreeViewNode>> watch;
+  NodeRef root = Chain(200000, &watch);
+  ASSERT_EQ(watch.size(), 200u);
+  root = nullptr;
+  for (const auto& w : watch) EXPECT_TRUE(w.expired());
+}
+
+// A node still held elsewhere keeps its children while the rest goes.
+TEST(TreeViewNode, ReleasingATreeLeavesAHeldSubtreeWhole) {
+  NodeRef root = Node(QStringLiteral("root")), kept = Node(QStringLiteral("kept")),
+          under = Node(QStringLiteral("under")), gone = Node(QStringLiteral("gone"));
+  std::weak_ptr<KestovaTreeViewNode> watchGone = gone.shared(), watchUnder = under.shared();
+  root->Nodes = {kept, gone};
+  kept->Nodes = {under};
+  under = nullptr;
+  gone = nullptr;
+  root = nullptr;
+  EXPECT_TRUE(watchGone.expired());
+  ASSERT_EQ(kept->Nodes.size(), 1u);
+  EXPECT_EQ(kept->Nodes[0]->Text(), QStringLiteral("under"));
+  EXPECT_FALSE(watchUnder.expired());
+}
+
 // Neither link keeps its target alive, and neither dangles once it is gone.
 TEST(TreeViewNode, ParentAndObserverAreNonOwningLinks) {
   NodeRef child = Node(QStringLiteral("child"));

@@ -43,4 +43,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TruncCase{-9223372036854775808.0, kMin64, kMin32},
                       TruncCase{1e300, kMax64, kMax32}));
 
+struct StepCase {
+  int64_t a, b;
+  int64_t sum, difference;
+};
+
+class Steps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(Steps, StayAtTheEndTheyReach) {
+  const StepCase& c = GetParam();
+  EXPECT_EQ(fw::AddSat(c.a, c.b), c.sum) << c.a << " + " << c.b;
+  EXPECT_EQ(fw::SubSat(c.a, c.b), c.difference) << c.a << " - " << c.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Steps,
+    ::testing::Values(StepCase{5, 3, 8, 2}, StepCase{-5, 3, -2, -8}, StepCase{0, 0, 0, 0},
+                      StepCase{kMax64, 1, kMax64, kMax64 - 1}, StepCase{kMin64, 1, kMin64 + 1, kMin64},
+                      StepCase{kMax64, -1, kMax64 - 1, kMax64}, StepCase{kMin64, -1, kMin64, kMin64 + 1},
+                      StepCase{kMax64, kMax64, kMax64, 0}, StepCase{kMin64, kMin64, kMin64, 0},
+                      StepCase{kMax64, kMin64, -1, kMax64}, StepCase{kMin64, kMax64, -1, kMin64},
+                      StepCase{0, kMin64, kMin64, kMax64}, StepCase{-1, kMin64, kMin64, kMax64}));
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace fw;
 using namespace kestova::test;
@@ -64,6 +65,32 @@ TEST(TextMetrics, AreInPointsAtEveryScale) {
   EXPECT_NEAR(one->Graphics().TextWidth(text), two->Graphics().TextWidth(text), 0.5);
   EXPECT_NEAR(one->Graphics().FontAscent(), two->Graphics().FontAscent(), 0.01);
 }
+
+// Sizes where the platform's metrics overflow (an ascent of -16384 from
+// about ten thousand pixels on) and beyond: every measure stays at 0 or more.
+class HugeFonts : public ::testing::TestWithParam<double> {};
+
+TEST_P(HugeFonts, MeasuresAreNeverNegative) {
+  for (double scale : {1.0, 2.0}) {
+    auto p = canvas(10, 10, scale);
+    Graphics& g = p->Graphics();
+    g.FontSize(GetParam());
+    const QString text = QStringLiteral("Caption\nof two lines");
+    EXPECT_GE(g.TextWidth(text), 0) << scale;
+    EXPECT_GE(g.TextWidth(QStringLiteral("one")), 0) << scale;
+    EXPECT_GE(g.TextHeight(), 0) << scale;
+    EXPECT_GE(g.TextHeight(text, 0), 0) << scale;
+    EXPECT_GE(g.TextHeight(text, 5), 0) << scale;
+    EXPECT_GE(g.FontAscent(), 0) << scale;
+    EXPECT_GE(g.FontDescent(), 0) << scale;
+    g.DrawText(text, 0, 5, 5);
+    g.DrawText(text, 0, 5, 5, true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HugeFonts,
+                         ::testing::Values(12.0, 8000.0, 16400.0, 30000.0, 65000.0, 1e6, 9.2e18,
+                                           double(std::numeric_limits<int64_t>::max())));
 
 TEST(TextMetrics, WidthOfSeveralLinesIsTheWidest) {
   auto p = canvas(10, 10);

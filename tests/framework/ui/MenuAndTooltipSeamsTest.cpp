@@ -65,6 +65,24 @@ class DesignedBar : public DesktopMenuBar {
   void AddToMissingMenu() { AddNamedItem("ViewMenu", New<DesktopMenuItem>(), "ViewZoom", "Zoom"); }
 };
 
+// A menu of 200,000 levels goes without one call per level; an item held
+// elsewhere stays with its children and no longer names its gone parent.
+TEST_F(MenuAndTooltipSeams, ADeepMenuIsReleasedLevelByLevel) {
+  Ref<DesktopMenuItem> kept = New<DesktopMenuItem>("kept");
+  kept->AddMenu(New<DesktopMenuItem>("under"));
+  Ref<DesktopMenuItem> top = kept;
+  for (int i = 0; i < 200000; ++i) {
+    auto parent = New<DesktopMenuItem>("level");
+    parent->AddMenu(top);
+    top = parent;
+  }
+  EXPECT_NE(kept->Parent(), nullptr);
+  top = nullptr;
+  EXPECT_EQ(kept->Parent(), nullptr);
+  ASSERT_EQ(kept->Count(), 1);
+  EXPECT_EQ(kept->MenuAt(0)->Parent(), kept.get());
+}
+
 TEST_F(MenuAndTooltipSeams, DesignHelpersNameAndPlaceItemsAndFindReachesEveryDepth) {
   auto bar = New<DesignedBar>();
   ASSERT_EQ(bar->Count(), 2);

@@ -333,4 +333,21 @@ TEST(JSONItem, RefusesToWriteAnItemThatContainsItself) {
   EXPECT_EQ(twice.ToString(), QStringLiteral("[[1],[1]]"));
 }
 
+// An item built in code nests as deep as it likes; it goes one level at a
+// time, and a member held elsewhere stays whole.
+TEST(JSONItem, ADeepItemIsReleasedLevelByLevel) {
+  Ref<JSONItem> kept = New<JSONItem>(QStringLiteral("{\"a\":[1,{\"b\":2}]}"));
+  Ref<JSONItem> top = kept;
+  for (int i = 0; i < 200000; ++i) {
+    auto parent = New<JSONItem>();
+    parent->Value(QStringLiteral("text"), QStringLiteral("level"));
+    parent->Value(QStringLiteral("children"), top);
+    top = parent;
+  }
+  std::weak_ptr<JSONItem> watch = top.shared();
+  top = nullptr;
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(kept->ToString(), QStringLiteral("{\"a\":[1,{\"b\":2}]}"));
+}
+
 }  // namespace
