@@ -325,7 +325,23 @@ void KestovaGrid::Do_DeselectRow(const RowRef& row) {
 }
 
 void KestovaGrid::Do_DeselectAllRows() {
-  for (const RowRef& row : selRows) InvalidateRow(GetRowIndex(row));
+  // Each row picture that showed the selection goes stale. A few selected
+  // rows are each looked up; more than that, one walk of the rows against a
+  // set of the selection, so Select All then an arrow costs what the rows
+  // cost, not rows times selection.
+  constexpr size_t kLookUpEach = 8;
+  if (selRows.size() <= kLookUpEach) {
+    for (const RowRef& row : selRows) InvalidateRow(GetRowIndex(row));
+  } else {
+    std::unordered_set<const KestovaGridRow*> selected;
+    selected.reserve(selRows.size());
+    for (const RowRef& row : selRows) selected.insert(row.get());
+    for (size_t i = 0; i < Rows.size() && !selected.empty(); ++i)
+      if (selected.erase(Rows[i].get()) > 0) InvalidateRow(int64_t(i));
+    // A selected row the grid no longer holds marks no index but -1, as its
+    // lookup would.
+    if (!selected.empty()) InvalidateRow(-1);
+  }
   selRows.clear();
   requestRepaint();
 }
