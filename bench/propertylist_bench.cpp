@@ -4,6 +4,11 @@
 // BM_PropertyListReloadRatio: Reload of 50 sections of 40 rows over 5 of 40
 // (every row made again, every section expanded). About 10.
 //
+// BM_PropertyListReloadSectionsRatio: Reload of 250 sections of 100 rows
+// over 25 of 100. Each section's rows go in below its row, ahead of the
+// sections expanded before it; the list box moves those once per section,
+// not once per row: about 10; at most 12.
+//
 // BM_PropertyListLockRatio: 20 style assignments inside one LockUpdate /
 // UnlockUpdate over a single assignment, on 5 sections of 40 rows: the lock
 // turns the 20 rebuilds into one. About 1.
@@ -89,6 +94,16 @@ static void BM_PropertyListReloadRatio(benchmark::State& state) {
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_PropertyListReloadRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_PropertyListReloadSectionsRatio(benchmark::State& state) {
+  fw::DesktopWindow small, large;
+  KestovaPropertyList* few = makeList(&small, 25, 100);
+  KestovaPropertyList* many = makeList(&large, 250, 100);
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeReload(many) / timeReload(few));
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_PropertyListReloadSectionsRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 static void BM_PropertyListLockRatio(benchmark::State& state) {
   fw::DesktopWindow window;
