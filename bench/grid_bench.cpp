@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -102,6 +103,33 @@ KestovaGrid* makeGrid(fw::DesktopWindow* window, int n) {
   grid->LockUpdate(false);
   return grid;
 }
+
+// A grid of n rows, not on a window, selecting several rows.
+struct SelectedGrid {
+  GridProbe grid;
+  explicit SelectedGrid(int n) {
+    grid.Width(400);
+    grid.Height(300);
+    grid.SelectionMode(KestovaGrid::SelectionModes::Multiple);
+    grid.AddColumn(fw::New<KestovaGridColumn>("i", "Number", int64_t(120)));
+    std::vector<KestovaGrid::RowRef> rows;
+    rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+      auto row = fw::New<KestovaGridRow>();
+      row->Value("i", i);
+      rows.push_back(row);
+    }
+    grid.AddRows(rows);
+  }
+  // Every row selected (not timed), then the step timed.
+  double seconds(const std::function<void(GridProbe&)>& step) {
+    grid.CursorIndex(0);
+    grid.SelectAllRows();
+    const double start = ThreadSeconds();
+    step(grid);
+    return ThreadSeconds() - start;
+  }
+};
 
 }  // namespace
 
@@ -187,33 +215,7 @@ static void BM_GridScrollRatio(benchmark::State& state) {
 BENCHMARK(BM_GridScrollRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 static void BM_GridDeselectAllRatio(benchmark::State& state) {
-  struct Selected {
-    GridProbe grid;
-    explicit Selected(int n) {
-      grid.Width(400);
-      grid.Height(300);
-      grid.SelectionMode(KestovaGrid::SelectionModes::Multiple);
-      grid.AddColumn(fw::New<KestovaGridColumn>("i", "Number", int64_t(120)));
-      std::vector<KestovaGrid::RowRef> rows;
-      rows.reserve(size_t(n));
-      for (int i = 0; i < n; ++i) {
-        auto row = fw::New<KestovaGridRow>();
-        row->Value("i", i);
-        rows.push_back(row);
-      }
-      grid.AddRows(rows);
-    }
-    // Every row selected (not timed), then the step timed.
-    template <typename Step>
-    double seconds(Step step) {
-      grid.CursorIndex(0);
-      grid.SelectAllRows();
-      const double start = ThreadSeconds();
-      step(grid);
-      return ThreadSeconds() - start;
-    }
-  };
-  Selected large(40000), small(4000);
+  SelectedGrid large(40000), small(4000);
   auto deselect = [](GridProbe& g) { g.DeselectAllRows(); };
   auto down = [](GridProbe& g) { g.onKeyDown(QString(QChar(31))); };
   std::vector<double> deselects, arrows;

@@ -143,7 +143,10 @@ TEST_P(GridDeselectAll, MarksEachSelectedRowOnce) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, GridDeselectAll,
                          testing::Values(std::vector<int64_t>{}, std::vector<int64_t>{7, 2, 30},
-                                         std::vector<int64_t>{39, 0, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 3}));
+                                         std::vector<int64_t>{1, 2, 3, 5, 8, 13, 21, 34, 35, 36, 39},
+                                         std::vector<int64_t>{39, 0, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 3},
+                                         std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 29, 28, 27, 26, 25,
+                                                              24, 23, 22, 21, 20}));
 
 struct MoveCase {
   int64_t from, to;
