@@ -65,6 +65,16 @@ double timeReload(KestovaPropertyList* list) {
   return ThreadSeconds() - start;
 }
 
+// Reload of `many` sections of `rows` rows over `few` such sections.
+void reloadRatio(benchmark::State& state, int few, int many, int rows) {
+  fw::DesktopWindow small, large;
+  KestovaPropertyList* fewer = makeList(&small, few, rows);
+  KestovaPropertyList* more = makeList(&large, many, rows);
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeReload(more) / timeReload(fewer));
+  state.counters["ratio"] = Median(ratios);
+}
+
 double timeStyles(KestovaPropertyList* list, int assignments) {
   const double start = ThreadSeconds();
   if (assignments == 1) {
@@ -85,24 +95,10 @@ double timeJSON(KestovaPropertyList* list) {
 
 }  // namespace
 
-static void BM_PropertyListReloadRatio(benchmark::State& state) {
-  fw::DesktopWindow small, large;
-  KestovaPropertyList* few = makeList(&small, 5, 40);
-  KestovaPropertyList* many = makeList(&large, 50, 40);
-  std::vector<double> ratios;
-  for (auto _ : state) ratios.push_back(timeReload(many) / timeReload(few));
-  state.counters["ratio"] = Median(ratios);
-}
+static void BM_PropertyListReloadRatio(benchmark::State& state) { reloadRatio(state, 5, 50, 40); }
 BENCHMARK(BM_PropertyListReloadRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-static void BM_PropertyListReloadSectionsRatio(benchmark::State& state) {
-  fw::DesktopWindow small, large;
-  KestovaPropertyList* few = makeList(&small, 25, 100);
-  KestovaPropertyList* many = makeList(&large, 250, 100);
-  std::vector<double> ratios;
-  for (auto _ : state) ratios.push_back(timeReload(many) / timeReload(few));
-  state.counters["ratio"] = Median(ratios);
-}
+static void BM_PropertyListReloadSectionsRatio(benchmark::State& state) { reloadRatio(state, 25, 250, 100); }
 BENCHMARK(BM_PropertyListReloadSectionsRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 static void BM_PropertyListLockRatio(benchmark::State& state) {

@@ -137,6 +137,12 @@ DesktopListBox::CellTypes Impl::effectiveType(int64_t row, int column) const {
 // ---------------------------------------------------------------------------
 
 void Impl::RowStore::moveGap(size_t to) {
+  // Without a gap there is nothing to move (and a row moved onto itself
+  // would lose its cells).
+  if (gap_ == 0) {
+    at_ = to;
+    return;
+  }
   if (to < at_) {
     std::move_backward(slots_.begin() + to, slots_.begin() + at_, slots_.begin() + at_ + gap_);
   } else if (to > at_) {

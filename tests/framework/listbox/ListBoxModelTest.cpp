@@ -101,6 +101,24 @@ TEST(ListBoxRows, InsertionsAndRemovalsAnywhereKeepTheOrderAndTheCells) {
   EXPECT_EQ(Column0(list), QStringList{"again"});
 }
 
+// Rows that fill their storage exactly (an initial value, a sort) and then
+// lose one from the middle keep the rows after it.
+TEST(ListBoxRows, ARemovalRightAfterAnInitialValueOrASortKeepsTheRowsAfterIt) {
+  DesktopListBox list;
+  list.InitialValue("d\nb\ne\na\nc\n");
+  list.RemoveRowAt(1);
+  EXPECT_EQ(Column0(list), (QStringList{"d", "e", "a", "c"}));
+  list.AddRowAt(1, "b");
+  list.SortingColumn(0);
+  list.Sort();
+  ASSERT_EQ(Column0(list), (QStringList{"a", "b", "c", "d", "e"}));
+  list.RemoveRowAt(2);
+  EXPECT_EQ(Column0(list), (QStringList{"a", "b", "d", "e"}));
+  list.Sort();
+  list.AddRowAt(0, "z");
+  EXPECT_EQ(Column0(list), (QStringList{"z", "a", "b", "d", "e"}));
+}
+
 TEST(ListBoxRows, CellsKeepEveryAttributeAndRejectBadIndexes) {
   DesktopListBox list;
   list.ColumnCount(2);
