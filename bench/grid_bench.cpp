@@ -23,7 +23,10 @@
 // selected over the same with 4,000 (ratio_deselect), and the down arrow
 // after Select All, which drops the whole selection for the next row
 // (ratio_arrow). The selected rows are found in one walk of the rows, not
-// each by a search: about 10; at most 12.
+// each by a search: about 10; at most 12. ratio_release, for reference,
+// only empties the selection list: letting go of 40,000 row references,
+// each on its own cache line, costs more than ten times 4,000 on a busy
+// machine, and both ratios above carry that share.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -218,12 +221,15 @@ static void BM_GridDeselectAllRatio(benchmark::State& state) {
   SelectedGrid large(40000), small(4000);
   auto deselect = [](GridProbe& g) { g.DeselectAllRows(); };
   auto down = [](GridProbe& g) { g.onKeyDown(QString(QChar(31))); };
-  std::vector<double> deselects, arrows;
+  auto release = [](GridProbe& g) { g.SelectedRows().clear(); };
+  std::vector<double> deselects, arrows, releases;
   for (auto _ : state) {
     deselects.push_back(large.seconds(deselect) / small.seconds(deselect));
     arrows.push_back(large.seconds(down) / small.seconds(down));
+    releases.push_back(large.seconds(release) / small.seconds(release));
   }
   state.counters["ratio_deselect"] = Median(deselects);
   state.counters["ratio_arrow"] = Median(arrows);
+  state.counters["ratio_release"] = Median(releases);
 }
 BENCHMARK(BM_GridDeselectAllRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
