@@ -18,6 +18,15 @@
 // BM_GridScrollRatio: one scroll step of the vertical bar and the paint
 // after it, in 1,000,000 rows over 10,000. The visibility pass and the
 // paint touch only the rows near the view: at most 2.
+//
+// BM_GridDeselectAllRatio: DeselectAllRows with every one of 40,000 rows
+// selected over the same with 4,000 (ratio_deselect), and the down arrow
+// after Select All, which drops the whole selection for the next row
+// (ratio_arrow). The selected rows are found in one walk of the rows, not
+// each by a search: about 10; at most 12. ratio_release, for reference,
+// only empties the selection list: letting go of 40,000 row references,
+// each on its own cache line, costs more than ten times 4,000 on a busy
+// machine, and both ratios above carry that share.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -27,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -38,6 +48,7 @@ using kestova::bench::ThreadSeconds;
 class GridProbe : public KestovaGrid {
  public:
   using KestovaGrid::GetRowIndexFromXY;
+  using KestovaGrid::onKeyDown;
   using KestovaGrid::Rows;
 };
 
@@ -95,6 +106,33 @@ KestovaGrid* makeGrid(fw::DesktopWindow* window, int n) {
   grid->LockUpdate(false);
   return grid;
 }
+
+// A grid of n rows, not on a window, selecting several rows.
+struct SelectedGrid {
+  GridProbe grid;
+  explicit SelectedGrid(int n) {
+    grid.Width(400);
+    grid.Height(300);
+    grid.SelectionMode(KestovaGrid::SelectionModes::Multiple);
+    grid.AddColumn(fw::New<KestovaGridColumn>("i", "Number", int64_t(120)));
+    std::vector<KestovaGrid::RowRef> rows;
+    rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+      auto row = fw::New<KestovaGridRow>();
+      row->Value("i", i);
+      rows.push_back(row);
+    }
+    grid.AddRows(rows);
+  }
+  // Every row selected (not timed), then the step timed.
+  double seconds(const std::function<void(GridProbe&)>& step) {
+    grid.CursorIndex(0);
+    grid.SelectAllRows();
+    const double start = ThreadSeconds();
+    step(grid);
+    return ThreadSeconds() - start;
+  }
+};
 
 }  // namespace
 
@@ -178,3 +216,20 @@ static void BM_GridScrollRatio(benchmark::State& state) {
                                      [](KestovaGrid* grid) { return grid->ScrollbarVertical(); });
 }
 BENCHMARK(BM_GridScrollRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_GridDeselectAllRatio(benchmark::State& state) {
+  SelectedGrid large(40000), small(4000);
+  auto deselect = [](GridProbe& g) { g.DeselectAllRows(); };
+  auto down = [](GridProbe& g) { g.onKeyDown(QString(QChar(31))); };
+  auto release = [](GridProbe& g) { g.SelectedRows().clear(); };
+  std::vector<double> deselects, arrows, releases;
+  for (auto _ : state) {
+    deselects.push_back(large.seconds(deselect) / small.seconds(deselect));
+    arrows.push_back(large.seconds(down) / small.seconds(down));
+    releases.push_back(large.seconds(release) / small.seconds(release));
+  }
+  state.counters["ratio_deselect"] = Median(deselects);
+  state.counters["ratio_arrow"] = Median(arrows);
+  state.counters["ratio_release"] = Median(releases);
+}
+BENCHMARK(BM_GridDeselectAllRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);

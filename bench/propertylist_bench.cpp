@@ -4,6 +4,11 @@
 // BM_PropertyListReloadRatio: Reload of 50 sections of 40 rows over 5 of 40
 // (every row made again, every section expanded). About 10.
 //
+// BM_PropertyListReloadSectionsRatio: Reload of 250 sections of 100 rows
+// over 25 of 100. Each section's rows go in below its row, ahead of the
+// sections expanded before it; the list box moves those once per section,
+// not once per row: about 10; at most 12.
+//
 // BM_PropertyListLockRatio: 20 style assignments inside one LockUpdate /
 // UnlockUpdate over a single assignment, on 5 sections of 40 rows: the lock
 // turns the 20 rebuilds into one. About 1.
@@ -60,6 +65,16 @@ double timeReload(KestovaPropertyList* list) {
   return ThreadSeconds() - start;
 }
 
+// Reload of `many` sections of `rows` rows over `few` such sections.
+void reloadRatio(benchmark::State& state, int few, int many, int rows) {
+  fw::DesktopWindow small, large;
+  KestovaPropertyList* fewer = makeList(&small, few, rows);
+  KestovaPropertyList* more = makeList(&large, many, rows);
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeReload(more) / timeReload(fewer));
+  state.counters["ratio"] = Median(ratios);
+}
+
 double timeStyles(KestovaPropertyList* list, int assignments) {
   const double start = ThreadSeconds();
   if (assignments == 1) {
@@ -80,15 +95,11 @@ double timeJSON(KestovaPropertyList* list) {
 
 }  // namespace
 
-static void BM_PropertyListReloadRatio(benchmark::State& state) {
-  fw::DesktopWindow small, large;
-  KestovaPropertyList* few = makeList(&small, 5, 40);
-  KestovaPropertyList* many = makeList(&large, 50, 40);
-  std::vector<double> ratios;
-  for (auto _ : state) ratios.push_back(timeReload(many) / timeReload(few));
-  state.counters["ratio"] = Median(ratios);
-}
+static void BM_PropertyListReloadRatio(benchmark::State& state) { reloadRatio(state, 5, 50, 40); }
 BENCHMARK(BM_PropertyListReloadRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+static void BM_PropertyListReloadSectionsRatio(benchmark::State& state) { reloadRatio(state, 25, 250, 100); }
+BENCHMARK(BM_PropertyListReloadSectionsRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 static void BM_PropertyListLockRatio(benchmark::State& state) {
   fw::DesktopWindow window;

@@ -253,8 +253,10 @@ void KestovaGrid::SystemColors(bool v) {
 
 void KestovaGrid::ScrollPositionX(int64_t v) {
   if (mEditingRow && mEditingColumn) return;
-  // From the content's overflow to the left (none when it fits) up to 0.
-  const int64_t overflow = std::min<int64_t>(0, fw::TruncToInt64(Width() * ScaleFactor()) - GetMaxX());
+  // From the content's overflow to the left (none when it fits) up to 0;
+  // truncated after the product, as the horizontal bar's maximum is.
+  const int64_t overflow =
+      std::min<int64_t>(0, -fw::TruncToInt64(double(GetMaxX()) - Width() * ScaleFactor()));
   mScrollPositionX = std::clamp<int64_t>(v, overflow, 0);
   if (!mLockUpdate) {
     requestRepaint();

@@ -47,5 +47,9 @@ class KestovaGridRow : public fw::Object {
   const fw::Ref<fw::Dictionary>& Values() const { return mData; }
 
  private:
+  friend class KestovaGrid;
   fw::Ref<fw::Dictionary> mData;
+  // Set by the grid only for the length of one of its operations (finding
+  // its selected rows in one walk); false otherwise.
+  bool mark_ = false;
 };

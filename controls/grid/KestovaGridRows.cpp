@@ -12,6 +12,7 @@
 #include "framework/core/Exceptions.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -325,7 +326,49 @@ void KestovaGrid::Do_DeselectRow(const RowRef& row) {
 }
 
 void KestovaGrid::Do_DeselectAllRows() {
-  for (const RowRef& row : selRows) InvalidateRow(GetRowIndex(row));
+  // Each row picture that showed the selection goes stale, found without a
+  // search per selected row, so Select All then an arrow costs what the
+  // rows cost, not rows times selection. A selection in row order (Select
+  // All, a Shift range downwards, clicks down the list) is found by one walk
+  // of both lists, reading no row; the rest of any other selection by one
+  // walk of the rows, each selected row marked.
+  size_t from = 0;
+  if (selRows.size() > 8) {
+    for (size_t at = 0; from < selRows.size(); ++from, ++at) {
+      const RowRef& want = selRows[from];
+      while (at < Rows.size() && Rows[at] != want) ++at;
+      if (at == Rows.size()) break;
+      InvalidateRow(int64_t(at));
+    }
+  }
+  const auto rest = std::span(selRows).subspan(from);
+  if (rest.size() <= 8) {
+    for (const RowRef& row : rest) InvalidateRow(GetRowIndex(row));
+  } else {
+    size_t marked = 0;
+    for (const RowRef& row : rest)
+      if (!row->mark_) {
+        row->mark_ = true;
+        ++marked;
+      }
+    // The marks go whatever InvalidateRow does.
+    struct Unmark {
+      std::span<const RowRef> rows;
+      ~Unmark() {
+        for (const RowRef& row : rows) row->mark_ = false;
+      }
+    } unmark{rest};
+    // The first index of each selected row, as its lookup finds it.
+    for (size_t i = 0; i < Rows.size() && marked > 0; ++i) {
+      KestovaGridRow& row = *Rows[i];
+      if (!row.mark_) continue;
+      row.mark_ = false;
+      --marked;
+      InvalidateRow(int64_t(i));
+    }
+    // A selected row the grid no longer holds marks -1, as its lookup does.
+    if (marked > 0) InvalidateRow(-1);
+  }
   selRows.clear();
   requestRepaint();
 }

@@ -652,6 +652,18 @@ void Graphics::DrawRectangle(double x, double y, double width, double height) {
   if (!(width > 0 && height > 0 && pen > 0)) return;
   if (2 * pen >= width || 2 * pen >= height) return FillRectangle(x, y, width, height);
   const QRectF r(x, y, width, height);
+  if (d_->st.dash.empty()) {
+    // The frame filled as one shape, the rectangle less its inside: a
+    // stroke's sides each cover half of a corner pixel, which then shows
+    // blended instead of square.
+    QPainterPath frame;
+    frame.setFillRule(Qt::OddEvenFill);
+    frame.addRect(r);
+    frame.addRect(r.adjusted(pen, pen, -pen, -pen));
+    const QBrush b = d_->paint();
+    d_->run(r, [&](QPainter& p) { p.fillPath(frame, b); });
+    return;
+  }
   const QPen qpen = d_->pen(Qt::FlatCap, Qt::MiterJoin);
   d_->run(r, [&](QPainter& p) {
     p.setPen(qpen);

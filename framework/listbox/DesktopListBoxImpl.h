@@ -50,6 +50,31 @@ struct DesktopListBox::Impl {
     bool expandable = false;
     bool expanded = false;
   };
+  // The rows in order, stored with a gap where the last insertion or
+  // removal was: rows inserted one below the other (an expansion's
+  // children) move the rows after them once, when the gap first comes
+  // there, not once for each row. The rows are reached by index only.
+  class RowStore {
+   public:
+    size_t size() const { return slots_.size() - gap_; }
+    bool empty() const { return size() == 0; }
+    Row& operator[](size_t i) { return slots_[i < at_ ? i : i + gap_]; }
+    const Row& operator[](size_t i) const { return slots_[i < at_ ? i : i + gap_]; }
+    void insert(size_t i, Row&& row);
+    // Removes the rows first .. last - 1.
+    void erase(size_t first, size_t last);
+    // No rows, and the storage given back.
+    void clear();
+    void reserve(size_t count);
+    // The rows are those of rows, in their order.
+    void assign(std::vector<Row>&& rows);
+
+   private:
+    void moveGap(size_t to);
+    std::vector<Row> slots_;  // the rows before the gap, the gap, the rows after it
+    size_t at_ = 0;           // where the gap begins
+    size_t gap_ = 0;          // its length: slots holding no row
+  };
   struct Column {
     Ref<DesktopListBoxColumn> attributes;
     Alignments alignment = Alignments::Default;
@@ -97,7 +122,7 @@ struct DesktopListBox::Impl {
   explicit Impl(DesktopListBox* owner) : q(owner) {}
 
   DesktopListBox* q;
-  std::vector<Row> rows;
+  RowStore rows;
   std::vector<Column> columns;
   QStringList widthExpressions;  // as ColumnWidths was given, for columns added later
   int64_t lastAdded = -1;

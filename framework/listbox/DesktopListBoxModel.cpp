@@ -136,6 +136,59 @@ DesktopListBox::CellTypes Impl::effectiveType(int64_t row, int column) const {
 // 3. Rows
 // ---------------------------------------------------------------------------
 
+void Impl::RowStore::moveGap(size_t to) {
+  // Without a gap there is nothing to move (and a row moved onto itself
+  // would lose its cells).
+  if (gap_ == 0) {
+    at_ = to;
+    return;
+  }
+  if (to < at_) {
+    std::move_backward(slots_.begin() + to, slots_.begin() + at_, slots_.begin() + at_ + gap_);
+  } else if (to > at_) {
+    std::move(slots_.begin() + at_ + gap_, slots_.begin() + to + gap_, slots_.begin() + at_);
+  }
+  at_ = to;
+}
+
+void Impl::RowStore::reserve(size_t count) {
+  if (count <= slots_.size()) return;
+  // The rows after the gap go to the end of the larger storage; the gap
+  // takes up the new slots.
+  std::vector<Row> larger(count);
+  std::move(slots_.begin(), slots_.begin() + at_, larger.begin());
+  const size_t after = slots_.size() - at_ - gap_;
+  std::move(slots_.end() - after, slots_.end(), larger.end() - after);
+  gap_ += count - slots_.size();
+  slots_.swap(larger);
+}
+
+void Impl::RowStore::insert(size_t i, Row&& row) {
+  if (gap_ == 0) reserve(std::max<size_t>(16, 2 * slots_.size()));
+  moveGap(i);
+  slots_[at_++] = std::move(row);
+  --gap_;
+}
+
+void Impl::RowStore::erase(size_t first, size_t last) {
+  if (last <= first) return;
+  moveGap(first);
+  // The removed rows become gap, their cells let go of now.
+  for (size_t i = at_ + gap_; i < at_ + gap_ + (last - first); ++i) slots_[i] = Row();
+  gap_ += last - first;
+}
+
+void Impl::RowStore::clear() {
+  std::vector<Row>().swap(slots_);
+  at_ = gap_ = 0;
+}
+
+void Impl::RowStore::assign(std::vector<Row>&& rows) {
+  slots_ = std::move(rows);
+  at_ = slots_.size();
+  gap_ = 0;
+}
+
 int64_t Impl::insertRow(int64_t at, const QStringList& items, int depth, bool expandable) {
   if (items.size() > kMaxColumns)
     throw OutOfBoundsException(
@@ -145,7 +198,7 @@ int64_t Impl::insertRow(int64_t at, const QStringList& items, int depth, bool ex
   row.expandable = expandable;
   row.cells.resize(size_t(items.size()));
   for (qsizetype i = 0; i < items.size(); ++i) row.cells[size_t(i)].text = items[i];
-  rows.insert(rows.begin() + at, std::move(row));
+  rows.insert(size_t(at), std::move(row));
 
   // Indexes at or after the new row move down by one.
   if (firstSelectedValid && firstSelected >= at) ++firstSelected;
@@ -174,7 +227,7 @@ void Impl::eraseRows(int64_t first, int64_t count) {
   int64_t removedSelected = 0;
   for (int64_t i = first; i < end; ++i)
     if (rows[size_t(i)].selected) ++removedSelected;
-  rows.erase(rows.begin() + first, rows.begin() + end);
+  rows.erase(size_t(first), size_t(end));
   selectedCount -= removedSelected;
   if (removedSelected > 0) firstSelectedValid = false;
   else if (firstSelectedValid && firstSelected >= end) firstSelected -= count;
@@ -256,7 +309,6 @@ void DesktopListBox::RemoveRowAt(int64_t row) {
 void DesktopListBox::RemoveAllRows() {
   d_->cancelEdit();
   d_->rows.clear();
-  d_->rows.shrink_to_fit();
   d_->selectedCount = 0;
   d_->firstSelected = -1;
   d_->firstSelectedValid = true;
@@ -749,7 +801,7 @@ void Impl::applyOrder(const std::vector<int64_t>& order) {
   std::vector<Row> sorted;
   sorted.reserve(rows.size());
   for (int64_t i : order) sorted.push_back(std::move(rows[size_t(i)]));
-  rows.swap(sorted);
+  rows.assign(std::move(sorted));
   firstSelectedValid = selectedCount == 0;
   if (selectedCount == 0) firstSelected = -1;
   anchor = -1;

@@ -3,9 +3,22 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include <limits>
+
 namespace fw {
 
-DesktopTextField::DesktopTextField() : DesktopTextControl(new QLineEdit) { Height(22); }
+namespace {
+
+// No limit: Qt's line editor keeps only its first 32,767 characters unless
+// told otherwise, which would cut longer text set or pasted into the field.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+}  // namespace
+
+DesktopTextField::DesktopTextField() : DesktopTextControl(new QLineEdit) {
+  Height(22);
+  lineEditor()->setMaxLength(kNoLimit);
+}
 
 DesktopTextField::~DesktopTextField() = default;
 
@@ -21,7 +34,7 @@ void DesktopTextField::Password(bool on) {
 
 void DesktopTextField::MaximumCharactersAllowed(int count) {
   maxChars_ = std::max(0, count);
-  lineEditor()->setMaxLength(maxChars_ > 0 ? maxChars_ : 32767);
+  lineEditor()->setMaxLength(maxChars_ > 0 ? maxChars_ : kNoLimit);
 }
 
 void DesktopTextField::ValidationMask(const QString& mask) {

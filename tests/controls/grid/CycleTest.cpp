@@ -252,6 +252,44 @@ TEST_F(GridCycle, TheVisibleBandFollowsTheScrollAnywhere) {
 
 // ---------------------------------------------------------------- Scroll bars
 
+// The content width adds the columns' widths as they are, fractions
+// included, and the leftmost offset is that width less the grid's width at
+// the scale, truncated after the subtraction: the bar's maximum.
+struct OverflowCase {
+  const char* name;
+  double scale;
+  int width;  // points
+  std::vector<const char*> columns;
+  int64_t maxX;      // pixels
+  int64_t leftmost;  // the offset ScrollPositionX is held at
+};
+class GridOverflow : public GridTest, public testing::WithParamInterface<OverflowCase> {};
+TEST_P(GridOverflow, TheLeftmostOffsetIsTheBarsMaximum) {
+  const OverflowCase& c = GetParam();
+  EffectiveScale at(c.scale);
+  GridProbe* g = NewGrid(c.width, 100);
+  int i = 0;
+  for (const char* w : c.columns) g->AddColumn(Col(QStringLiteral("c%1").arg(i++), w));
+  AddNumbered(g, 1);  // one row: no vertical bar takes from the width
+  EXPECT_EQ(g->GetMaxX(), c.maxX) << c.name;
+  g->ScrollPositionX(-1'000'000);
+  EXPECT_EQ(g->ScrollPositionX(), c.leftmost) << c.name;
+  Open();
+  g->PaintNow();
+  ASSERT_EQ(g->Width(), c.width);
+  EXPECT_EQ(g->ScrollbarHorizontal()->MaximumValue(), -c.leftmost) << c.name;
+  g->ScrollPositionX(-1'000'000);
+  EXPECT_EQ(g->ScrollPositionX(), c.leftmost) << c.name;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridOverflow,
+    testing::Values(OverflowCase{"five half points at 1", 1, 100, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 152, -52},
+                    OverflowCase{"five half points at 1.5", 1.5, 101, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 228,
+                                 -76},
+                    OverflowCase{"101 points at 1.5", 1.5, 101, {"200"}, 300, -148},
+                    OverflowCase{"five half points at 2", 2, 100, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 305,
+                                 -105}));
+
 TEST_F(GridCycle, TheVerticalBarShowsFromTwoRows) {
   GridProbe* g = Filled(1);
   Open();

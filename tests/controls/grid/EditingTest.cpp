@@ -62,6 +62,17 @@ TEST_F(GridEditing, ANumberIsShownAllSelectedAndReturnStoresTheText) {
   EXPECT_EQ(g->StaleMark(1), 1);
 }
 
+TEST_F(GridEditing, AHundredThousandCharactersGoThroughTheEditorUnchanged) {
+  GridProbe* g = Editable();
+  QString value;
+  for (int i = 0; i < 100000; ++i) value += QChar(u'a' + i % 26);
+  g->GetRow(1)->Value("w", value);
+  g->EditCell(1, 1);
+  EXPECT_EQ(g->EditField()->Text(), value);
+  Type(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(g->GetRow(1)->Value("w").ToString(), value);
+}
+
 TEST_F(GridEditing, ControlReturnIsALineBreakAndNoCommit) {
   GridProbe* g = Editable();
   g->EditCell(1, 1);

@@ -119,6 +119,35 @@ TEST_F(GridRows, DeselectAllRepaintsAndRaisesWithNothingSelected) {
   EXPECT_EQ(g->selectionEvents, 1);
 }
 
+// However many rows are selected, dropping them marks the picture of each
+// stale, and nothing else; a selected row the grid no longer holds marks -1,
+// the index a lookup gives it.
+class GridDeselectAll : public GridTest, public testing::WithParamInterface<std::vector<int64_t>> {};
+TEST_P(GridDeselectAll, MarksEachSelectedRowOnce) {
+  GridProbe* g = NewGrid();
+  g->SelectionMode(Grid::SelectionModes::Multiple);
+  const auto rows = AddNumbered(g, 40);
+  for (int64_t i : GetParam()) g->Do_SelectRow(rows[size_t(i)]);
+  g->SelectedRows().push_back(Row(99));  // not in the grid
+  g->ForgetCounts();
+  g->Do_DeselectAllRows();
+  EXPECT_TRUE(g->SelectedRows().empty());
+  std::vector<int64_t> expected = GetParam();
+  expected.push_back(-1);
+  std::sort(expected.begin(), expected.end());
+  std::vector<int64_t> marked = g->invalidated;
+  std::sort(marked.begin(), marked.end());
+  EXPECT_EQ(marked, expected);
+  EXPECT_EQ(g->repaints, 1);
+  EXPECT_EQ(g->selectionEvents, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Table, GridDeselectAll,
+                         testing::Values(std::vector<int64_t>{}, std::vector<int64_t>{7, 2, 30},
+                                         std::vector<int64_t>{1, 2, 3, 5, 8, 13, 21, 34, 35, 36, 39},
+                                         std::vector<int64_t>{39, 0, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 3},
+                                         std::vector<int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 29, 28, 27, 26, 25,
+                                                              24, 23, 22, 21, 20}));
+
 struct MoveCase {
   int64_t from, to;
   std::vector<QString> order;

@@ -175,6 +175,38 @@ TEST_F(PropertyListTest, AnEmptySectionStillRaisesExpandHeaderOnce) {
   EXPECT_EQ(expanded, (std::vector<fw::Ref<PropertyListHeader>>{hiddenOnly, empty}));
 }
 
+TEST_F(PropertyListTest, ManySectionsReloadInTheirOrderEachBelowItsRow) {
+  NewList();
+  std::vector<fw::Ref<PropertyListHeader>> sections;
+  QStringList shown;
+  for (int s = 0; s < 40; ++s) {
+    sections.push_back(PropertyListHeader::Create(QStringLiteral("S%1").arg(s), list, s % 7 != 3));
+    if (s % 7 != 3) shown.push_back(QStringLiteral("S%1").arg(s));
+    for (int r = 0; r < s % 6; ++r) {
+      const QString name = QStringLiteral("S%1 r%2").arg(s).arg(r);
+      sections.back()->Children.push_back(Row(name, name + " value", Types::Normal));
+      if (s % 7 != 3) shown.push_back(name);
+    }
+  }
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    expanded.clear();
+    list->Reload();
+    QStringList names;
+    for (int64_t r = 0; r < list->ListCount(); ++r) {
+      names.push_back(list->Cell(r, 0));
+      if (list->RowDepth(r) == 1) {
+        EXPECT_EQ(list->Cell(r, 1), list->Cell(r, 0) + " value");
+      }
+    }
+    EXPECT_EQ(names, shown);
+    std::vector<fw::Ref<PropertyListHeader>> lastFirst;
+    for (auto it = sections.rbegin(); it != sections.rend(); ++it)
+      if ((*it)->Visible) lastFirst.push_back(*it);
+    EXPECT_EQ(expanded, lastFirst);
+  }
+}
+
 TEST_F(PropertyListTest, ReloadShowsVisibleSectionsExpandedAndSetsTheColumns) {
   NewList();
   PropertyListHeader::Create("One", list, true)->Children = {Row("a", "", Types::Normal)};

@@ -174,6 +174,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CommitCase{"EmptyPassword", Types::Password, "", "x", "", "", "", true}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(EditingTest, AHundredThousandCharactersGoThroughTheCellEditorUnchanged) {
+  QString value;
+  for (int i = 0; i < 100000; ++i) value += QChar(u'a' + i % 26);
+  auto row = Row("Long", value, Types::SingleLine);
+  ListOf({row});
+  list->Do_EditCell(1);
+  fw::DesktopTextField* editor = list->ActiveCell();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->Text(), value);
+  TypeAndCommit(editor->Text());
+  EXPECT_EQ(row->Value, value);
+  EXPECT_EQ(list->Cell(1, 1), value);
+}
+
 TEST_F(EditingTest, ANumberRejectedAfterAnAcceptedOneBringsThatOneBack) {
   auto row = Row("N", "7", Types::Integer);
   ListOf({row});

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace ribbontest;
@@ -219,6 +221,24 @@ TEST_F(RibbonButtonPicture, ToolFrame) {
   EXPECT_EQ(alphaAt(picture, 2, 2), 0);
   Access::hover(*ribbon, b);
   EXPECT_EQ(pixelOf(Draw(b), 2, 2).rgb(), qRgb(0, 0, 255));
+}
+
+// The hovered tool button's frame has square corners: each corner pixel is
+// the frame's colour, opaque, at every scale (a stroked frame left them at
+// three quarters).
+TEST_F(RibbonButtonPicture, ToolFrameCornersAreSquare) {
+  for (double scale : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    kestova::test::EffectiveScale at(scale);
+    const auto b = fw::New<KestovaRibbonButtonTool>(squareIcon());
+    Access::hover(*ribbon, b);
+    const auto picture = Draw(b);
+    const int right = picture->Width() - 1, bottom = picture->Height() - 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
+      EXPECT_EQ(alphaAt(picture, x, y), 255) << x << "," << y;
+      EXPECT_EQ(pixelOf(picture, x, y).rgb(), qRgb(0xA4, 0xCE, 0xF9)) << x << "," << y;  // the light hover frame
+    }
+  }
 }
 
 // Disabled (the button or the ribbon): no background or frame, and every

@@ -5,6 +5,8 @@
 #include "tests/controls/statusbar/StatusBarFixture.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +138,23 @@ TEST_F(StatusBarTest, LeopardGraphiteBorderColumns) {
   EXPECT_EQ(PixelOf(image, 199, 12), grey(173));
   EXPECT_EQ(PixelOf(image, 1, 12), grey(148));
 }
+
+// The two bordered looks frame the bar with square corners: each corner
+// pixel is the border's colour, not the border blended with what lies
+// under it.
+class BorderCorners : public StatusBarTest,
+                      public ::testing::WithParamInterface<std::tuple<Styles, double>> {};
+TEST_P(BorderCorners, AreTheBordersColour) {
+  const auto [style, scale] = GetParam();
+  MakeBar(200, 24, style);
+  const QImage image = Picture(scale);
+  const int right = int(200 * scale) - 1, bottom = int(24 * scale) - 1;
+  for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}})
+    EXPECT_EQ(PixelOf(image, x, y), grey(173)) << x << "," << y;
+}
+INSTANTIATE_TEST_SUITE_P(Table, BorderCorners,
+                         ::testing::Combine(::testing::Values(Styles::LeopardGraphite, Styles::LeopardReflection),
+                                            ::testing::Values(1.0, 1.5, 2.0)));
 
 // Translucent bands: a mask grey of 150 lets the band cover at 105/255,
 // one of 100 at 155/255.

@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -335,6 +336,23 @@ TEST_F(AreaLimit, APasteIsCutToTheLimitAndReportedOnce) {
 TEST_F(AreaLimit, TextSetByCodeIsNotCut) {
   field->Text("abcdefgh");
   EXPECT_EQ(field->Text(), "abcdefgh");
+}
+
+// 0 is no limit on the single line either: a long value set and pasted
+// comes back whole, also after a limit was set and taken off again.
+TEST_F(TextFieldTest, AHundredThousandCharactersGoThroughTheSingleLineUnchanged) {
+  OpenField();
+  QString value;
+  for (int i = 0; i < 100000; ++i) value += QChar(u'a' + i % 26);
+  field->Text(value);
+  EXPECT_EQ(field->Text(), value);
+  EXPECT_EQ(Single()->Text(), value);
+  field->MaximumCharactersAllowed(5);
+  field->MaximumCharactersAllowed(0);
+  field->Text(QString());
+  QGuiApplication::clipboard()->setText(value);
+  static_cast<QLineEdit*>(Editor(Single()))->paste();
+  EXPECT_EQ(field->Text(), value);
 }
 
 }  // namespace

@@ -58,6 +58,22 @@ TEST_P(EditingTest, ReturnCommitsTheTextAsTyped) {
   EXPECT_EQ(tree->Nodes[3]->Text(), QString());
 }
 
+TEST_P(EditingTest, AHundredThousandCharactersGoThroughTheFieldUnchanged) {
+  QString value;
+  for (int i = 0; i < 100000; ++i) value += QChar(u'a' + i % 26);
+  tree->Nodes[1]->Text(value);
+  EditRow(1);
+  EXPECT_EQ(Field().Text(), value);
+  Type(Qt::Key_Return);
+  EXPECT_EQ(tree->Nodes[1]->Text(), value);
+  // Longer still once typed into.
+  EditRow(1);
+  Type(Qt::Key_End);
+  testinput::Key(QApplication::focusWidget(), Qt::Key_Z, QStringLiteral("z"));
+  Type(Qt::Key_Tab);
+  EXPECT_EQ(tree->Nodes[1]->Text(), value + QStringLiteral("z"));
+}
+
 TEST_P(EditingTest, EscapeCancelsWithoutARepaint) {
   EditRow(1);
   Field().Text(QStringLiteral("dropped"));

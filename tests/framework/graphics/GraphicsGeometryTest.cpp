@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
 
 using namespace fw;
 using namespace kestova::test;
@@ -69,6 +70,39 @@ TEST_P(Outlines, OvalAndRoundRectangleOutlinesStayInside) {
 INSTANTIATE_TEST_SUITE_P(Table, Outlines,
                          testing::Values(OutlineCase{1, 1}, OutlineCase{1, 3}, OutlineCase{2, 1},
                                          OutlineCase{2, 2}, OutlineCase{1.5, 2}));
+
+// Square corners: the outline's outer ring of pixels, its four corners
+// included, is as opaque as the middle of its sides, in the drawing colour.
+// A stroked outline left each corner pixel at about three quarters.
+class OutlineCorners : public testing::TestWithParam<OutlineCase> {};
+
+TEST_P(OutlineCorners, TheOuterRingIsOpaqueCornersIncluded) {
+  const auto [scale, pen] = GetParam();
+  auto p = canvas(20, 20, scale);
+  p->Graphics().PenSize(pen);
+  p->Graphics().DrawRectangle(2, 4, 10, 8);  // whole pixels at 1, 1.5 and 2
+  const int left = int(2 * scale), top = int(4 * scale);
+  const int right = int(12 * scale) - 1, bottom = int(12 * scale) - 1;
+  for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+    EXPECT_EQ(Opacity(p, x, y), 255) << "corner " << x << "," << y;
+    EXPECT_EQ(PixelAt(p, x, y), kRed) << "corner " << x << "," << y;
+  }
+  for (int x = left; x <= right; ++x) {
+    EXPECT_EQ(Opacity(p, x, top), 255) << "top " << x;
+    EXPECT_EQ(Opacity(p, x, bottom), 255) << "bottom " << x;
+  }
+  for (int y = top; y <= bottom; ++y) {
+    EXPECT_EQ(Opacity(p, left, y), 255) << "left " << y;
+    EXPECT_EQ(Opacity(p, right, y), 255) << "right " << y;
+  }
+  // Just outside the corners nothing is drawn.
+  EXPECT_EQ(Opacity(p, left - 1, top - 1), 0);
+  EXPECT_EQ(Opacity(p, right + 1, bottom + 1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutlineCorners,
+                         testing::Values(OutlineCase{1, 1}, OutlineCase{1.5, 1}, OutlineCase{2, 1},
+                                         OutlineCase{1, 2}, OutlineCase{2, 0.5}));
 
 TEST(Outlines, APenTooThickForTheRectangleFillsIt) {
   auto p = canvas(10, 10);

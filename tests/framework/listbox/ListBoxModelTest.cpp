@@ -6,6 +6,8 @@
 #include "framework/core/Exceptions.h"
 #include "framework/listbox/DesktopListBox.h"
 
+#include <random>
+
 using namespace fw;
 
 namespace {
@@ -51,6 +53,70 @@ TEST(ListBoxRows, AddRowFormsAndInsertion) {
   list.RemoveRowAt(0);
   EXPECT_EQ(Column0(list), (QStringList{"a", "", "solo", "end"}));
   EXPECT_THROW(list.RemoveRowAt(4), OutOfBoundsException);
+}
+
+// Rows inserted and removed anywhere, in runs and at random, keep their
+// order and their cells, however the list stores them.
+TEST(ListBoxRows, InsertionsAndRemovalsAnywhereKeepTheOrderAndTheCells) {
+  DesktopListBox list;
+  list.ColumnCount(2);
+  QStringList expected;
+  std::mt19937 random(7);
+  int made = 0;
+  auto add = [&](int64_t at) {
+    const QString text = QStringLiteral("r%1").arg(made++);
+    list.AddRowAt(at, QStringList{text, text + QStringLiteral("b")});
+    list.CellTagAt(at, 1, Variant(text));
+    expected.insert(qsizetype(at), text);
+  };
+  for (int round = 0; round < 300; ++round) {
+    const int64_t count = list.RowCount();
+    switch (random() % 4) {
+      case 0:  // a run of rows, each below the one before
+        for (int64_t at = int64_t(random() % uint32_t(count + 1)), end = at + 5; at < end; ++at) add(at);
+        break;
+      case 1:
+        add(count);
+        break;
+      case 2:
+        add(int64_t(random() % uint32_t(count + 1)));
+        break;
+      default:
+        if (count > 0) {
+          const int64_t at = int64_t(random() % uint32_t(count));
+          list.RemoveRowAt(at);
+          expected.removeAt(qsizetype(at));
+        }
+        break;
+    }
+    ASSERT_EQ(Column0(list), expected) << "round " << round;
+  }
+  for (int64_t r = 0; r < list.RowCount(); ++r) {
+    EXPECT_EQ(list.CellTextAt(r, 1), expected[qsizetype(r)] + QStringLiteral("b"));
+    EXPECT_EQ(list.CellTagAt(r, 1).StringValue(), expected[qsizetype(r)]);
+  }
+  list.RemoveAllRows();
+  EXPECT_EQ(list.RowCount(), 0);
+  list.AddRow("again");
+  EXPECT_EQ(Column0(list), QStringList{"again"});
+}
+
+// Rows that fill their storage exactly (an initial value, a sort) and then
+// lose one from the middle keep the rows after it.
+TEST(ListBoxRows, ARemovalRightAfterAnInitialValueOrASortKeepsTheRowsAfterIt) {
+  DesktopListBox list;
+  list.InitialValue("d\nb\ne\na\nc\n");
+  list.RemoveRowAt(1);
+  EXPECT_EQ(Column0(list), (QStringList{"d", "e", "a", "c"}));
+  list.AddRowAt(1, "b");
+  list.SortingColumn(0);
+  list.Sort();
+  ASSERT_EQ(Column0(list), (QStringList{"a", "b", "c", "d", "e"}));
+  list.RemoveRowAt(2);
+  EXPECT_EQ(Column0(list), (QStringList{"a", "b", "d", "e"}));
+  list.Sort();
+  list.AddRowAt(0, "z");
+  EXPECT_EQ(Column0(list), (QStringList{"z", "a", "b", "d", "e"}));
 }
 
 TEST(ListBoxRows, CellsKeepEveryAttributeAndRejectBadIndexes) {

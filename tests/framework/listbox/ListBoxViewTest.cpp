@@ -300,6 +300,22 @@ TEST_F(ListBoxView, EditingCommitsOnReturnAndCancelsOnEscape) {
   EXPECT_EQ(log, (std::vector<std::string>{"Focus 2", "Lost 2"}));
 }
 
+TEST_F(ListBoxView, AHundredThousandCharactersGoThroughTheEditorUnchanged) {
+  DesktopListBox* list = NewList(3);
+  QString value;
+  for (int i = 0; i < 100000; ++i) value += QChar(u'a' + i % 26);
+  list->CellTextAt(1, 0, value);
+  list->EditCellAt(1, 0);
+  DesktopTextField* editor = list->ActiveTextControl();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->Text(), value);
+  QWidget* field = editor->focusProxy() ? editor->focusProxy() : editor;
+  uitest::Key(field, Qt::Key_End, {});
+  uitest::Key(field, Qt::Key_Z, "z");
+  uitest::Key(field, Qt::Key_Return, "\r");
+  EXPECT_EQ(list->CellTextAt(1, 0), value + "z");
+}
+
 // ---- Drops ----------------------------------------------------------------------------------------
 
 namespace {

@@ -478,6 +478,27 @@ TEST(TextControlLook, FontAndStyleReachTheEditor) {
   EXPECT_EQ(size.DoubleValue(), 17);
 }
 
+// A limit of 0 is none: nothing of a long text set or pasted is cut, on a
+// new field and on one whose limit was taken off again; a limit cuts a
+// paste to it.
+TEST(TextFieldLimit, ZeroKeepsEveryCharacterAndALimitCuts) {
+  QString value;
+  for (int i = 0; i < 100000; ++i) value += QChar(u'a' + i % 26);
+  DesktopTextField field;
+  field.Text(value);
+  EXPECT_EQ(field.Text(), value);
+  field.MaximumCharactersAllowed(5);
+  field.Text(QString());
+  QGuiApplication::clipboard()->setText(value);
+  Paste(&field);
+  EXPECT_EQ(field.Text(), value.left(5));
+  field.MaximumCharactersAllowed(0);
+  EXPECT_EQ(field.MaximumCharactersAllowed(), 0);
+  field.Text(QString());
+  Paste(&field);
+  EXPECT_EQ(field.Text(), value);
+}
+
 TEST(TextControlSelection, AreaSelectionCountsCharactersAcrossLines) {
   DesktopTextArea area;
   area.Text("one\ntwo");
