@@ -59,31 +59,22 @@ class PageMessageValues {
 
   fw::Ref<fw::JSONItem> Item(int index) const { return PageValue::Item(At(index)); }
   fw::Ref<fw::JSONItem> Object(int index) const { return PageValue::Object(At(index)); }
-  std::optional<QString> Text(int index) const { return exists(index) ? PageValue::Text(At(index)) : std::nullopt; }
-  std::optional<double> Number(int index) const {
-    return exists(index) ? PageValue::Number(At(index)) : std::nullopt;
-  }
-  std::optional<int64_t> Integer(int index) const {
-    return exists(index) ? PageValue::Integer(At(index)) : std::nullopt;
-  }
-  std::optional<bool> Boolean(int index) const {
-    return exists(index) ? PageValue::Boolean(At(index)) : std::nullopt;
-  }
-  std::optional<QString> ConvertedText(int index) const {
-    return exists(index) ? PageValue::ConvertedText(At(index)) : std::nullopt;
-  }
-  std::optional<int64_t> ConvertedInteger(int index) const {
-    return exists(index) ? PageValue::ConvertedInteger(At(index)) : std::nullopt;
-  }
-  std::optional<double> ConvertedNumber(int index) const {
-    return exists(index) ? PageValue::ConvertedNumber(At(index)) : std::nullopt;
-  }
-  std::optional<bool> ConvertedBoolean(int index) const {
-    return exists(index) ? PageValue::ConvertedBoolean(At(index)) : std::nullopt;
-  }
+  std::optional<QString> Text(int index) const { return read(index, PageValue::Text); }
+  std::optional<double> Number(int index) const { return read(index, PageValue::Number); }
+  std::optional<int64_t> Integer(int index) const { return read(index, PageValue::Integer); }
+  std::optional<bool> Boolean(int index) const { return read(index, PageValue::Boolean); }
+  std::optional<QString> ConvertedText(int index) const { return read(index, PageValue::ConvertedText); }
+  std::optional<int64_t> ConvertedInteger(int index) const { return read(index, PageValue::ConvertedInteger); }
+  std::optional<double> ConvertedNumber(int index) const { return read(index, PageValue::ConvertedNumber); }
+  std::optional<bool> ConvertedBoolean(int index) const { return read(index, PageValue::ConvertedBoolean); }
 
  private:
   bool exists(int index) const { return content_ && index >= 0 && index < content_->Count(); }
+  // A missing value reads as none, whatever the reader.
+  template <typename T>
+  std::optional<T> read(int index, std::optional<T> (*reader)(const fw::Variant&)) const {
+    return exists(index) ? reader(At(index)) : std::nullopt;
+  }
 
   fw::Ref<fw::JSONItem> content_;  // Nil unless the content is an array
 };
