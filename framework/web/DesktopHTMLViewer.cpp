@@ -5,6 +5,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/LibraryBeside.h"
+#include "framework/values/JSONItem.h"
 #include "framework/io/TextOutputStream.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Printing.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <utility>
 #include <QWidget>
+#include <cmath>
+#include <limits>
 
 namespace fw {
 
@@ -54,6 +57,86 @@ bool insidePaint() {
   return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
     return w->testAttribute(Qt::WA_WState_InPaintEvent) || w->paintingActive();
   });
+}
+
+// ---- Values across the bridge
+//
+// The engine hands a script's result over as its own kind, and on the way
+// drops a leading U+FEFF from a text (and may mend lone surrogates). So a
+// waiting script's result travels as JSON text, in ASCII alone: the page
+// wraps the value in an array with its kind, [0] for undefined and null,
+// [1, value] for a Boolean, a finite number or a text, [2, "NaN"] and the
+// like for the other numbers, [3, "JSON text"] for an object or array, and
+// escapes every character outside printable ASCII.
+
+// text as a script string literal in printable ASCII.
+QString asciiLiteral(const QString& text) {
+  static const char hex[] = "0123456789abcdef";
+  QString out;
+  out.reserve(text.size() + 2);
+  out += QLatin1Char('"');
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= 0x20 && u < 0x7f && u != u'"' && u != u'\\') {
+      out += c;
+    } else {
+      const char16_t escaped[6] = {u'\\', u'u', char16_t(hex[(u >> 12) & 15]), char16_t(hex[(u >> 8) & 15]),
+                                   char16_t(hex[(u >> 4) & 15]), char16_t(hex[u & 15])};
+      out += QStringView(escaped, 6);
+    }
+  }
+  out += QLatin1Char('"');
+  return out;
+}
+
+// The script that runs script as the page's own top-level code (its last
+// expression is its value) and answers with the value as described above.
+QString valueScript(const QString& script) {
+  return QStringLiteral(
+             "(function (v) {"
+             " var t = typeof v, r = [0];"
+             " if (t === 'boolean' || t === 'string') r = [1, v];"
+             " else if (t === 'number') r = isFinite(v) ? [1, v] : [2, String(v)];"
+             " else if (t === 'object' && v !== null) {"
+             "  try { var j = JSON.stringify(v); if (typeof j === 'string') r = [3, j]; } catch (e) {}"
+             " }"
+             " return JSON.stringify(r).replace(/[^\\x20-\\x7e]/g, function (c) {"
+             "  return '\\\\u' + ('000' + c.charCodeAt(0).toString(16)).slice(-4); });"
+             "})((0, eval)(%1))")
+      .arg(asciiLiteral(script));
+}
+
+// The value from the page's answer; Nil for an answer of another form (the
+// script threw, or scripts are off).
+Variant pageValue(const Variant& answer) {
+  if (answer.Type() != Variant::Types::String) return {};
+  Ref<JSONItem> envelope;
+  try {
+    envelope = New<JSONItem>(answer.StringValue());
+  } catch (const JSONException&) {
+    return {};
+  }
+  if (!envelope->IsArray() || envelope->Count() < 1) return {};
+  const int64_t kind = envelope->ValueAt(0).Type() == Variant::Types::Integer ? envelope->ValueAt(0).IntegerValue() : 0;
+  const Variant value = envelope->Count() > 1 ? envelope->ValueAt(1) : Variant();
+  switch (kind) {
+    case 1: {
+      if (!value.IsNumeric()) return value.Type() == Variant::Types::Object ? Variant() : value;
+      // Whole numbers within the range a page number holds exactly are Integers.
+      const double d = value.DoubleValue();
+      constexpr double kExact = 9007199254740992.0;  // 2^53
+      if (std::trunc(d) == d && std::fabs(d) <= kExact) return static_cast<long long>(d);
+      return d;
+    }
+    case 2: {
+      const QString name = value.ToString();
+      if (name == QLatin1String("Infinity")) return std::numeric_limits<double>::infinity();
+      if (name == QLatin1String("-Infinity")) return -std::numeric_limits<double>::infinity();
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+    case 3: return value.Type() == Variant::Types::String ? value : Variant();
+    default: return {};
+  }
 }
 
 void dropOwnPageFile(DesktopHTMLViewer::Private& d) {
@@ -174,10 +257,10 @@ Variant DesktopHTMLViewer::ExecuteJavaScriptSyncValue(const QString& script, int
   auto call = std::make_shared<Call>();
   QEventLoop loop;
   call->loop = &loop;
-  d_->RunScript(script, [call](const Variant& result) {
+  d_->RunScript(valueScript(script), [call](const Variant& result) {
     if (call->abandoned) return;
     call->done = true;
-    call->value = result;
+    call->value = pageValue(result);
     if (call->loop) call->loop->quit();
   });
   if (!call->done) {

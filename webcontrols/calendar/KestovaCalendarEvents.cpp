@@ -11,11 +11,15 @@
 #include "framework/core/Exceptions.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/DragItem.h"
+#include "framework/core/Truncate.h"
+#include "webcontrols/base/PageMessageValues.h"
 
 #include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -80,15 +84,53 @@ QString fill(const QString& text, const std::map<QString, QString>& values) {
 
 QString quoted(const QString& text) { return QStringLiteral("'") + text + QStringLiteral("'"); }
 
-// The content's value at index as a whole number / a text.
-int number(const fw::Ref<fw::JSONItem>& content, int index) { return int(content->ValueAt(index).IntegerValue()); }
-QString text(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).StringValue(); }
+// The content's values as the framework converts them; an array, an object
+// or a missing value reads as none, and its message ends there.
+std::optional<int> number(const fw::Ref<fw::JSONItem>& content, int index) {
+  const auto value = PageMessageValues(content).ConvertedNumber(index);
+  if (!value) return std::nullopt;
+  return fw::TruncToInt(*value);
+}
+std::optional<QString> text(const fw::Ref<fw::JSONItem>& content, int index) {
+  return PageMessageValues(content).ConvertedText(index);
+}
 
-// Six values from first: year, month (plus monthOffset), day, hour, minute, second.
+// count values from first, as whole numbers; none when one of them cannot be read.
+std::optional<std::vector<int>> numbers(const fw::Ref<fw::JSONItem>& content, int first, int count) {
+  std::vector<int> list;
+  for (int i = first; i < first + count; ++i) {
+    const auto value = number(content, i);
+    if (!value) return std::nullopt;
+    list.push_back(*value);
+  }
+  return list;
+}
+
+// A date from its fields; Nil for fields that name no date (day 0, month 13).
+fw::Ref<fw::DateTime> dateOf(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  try {
+    return fw::New<fw::DateTime>(year, month, day, hour, minute, second);
+  } catch (const fw::InvalidArgumentException&) {
+    return nullptr;
+  }
+}
+
+// Year, month, day, hour, minute, second from the values in that order at
+// first (month plus monthOffset); Nil when one of them cannot be read.
 fw::Ref<fw::DateTime> dateFrom(const fw::Ref<fw::JSONItem>& content, int first, int monthOffset) {
-  return fw::New<fw::DateTime>(number(content, first), number(content, first + 1) + monthOffset,
-                               number(content, first + 2), number(content, first + 3), number(content, first + 4),
-                               number(content, first + 5));
+  const auto v = numbers(content, first, 6);
+  if (!v) return nullptr;
+  return dateOf((*v)[0], fw::TruncToInt(double((*v)[1]) + monthOffset), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
+}
+
+// The same in the page's order: year, day, month (counted from 0), then
+// hour, minute, second when count is 6.
+fw::Ref<fw::DateTime> pageDateFrom(const fw::Ref<fw::JSONItem>& content, int first, int count) {
+  const auto v = numbers(content, first, count);
+  if (!v) return nullptr;
+  const int month = fw::TruncToInt(double((*v)[2]) + 1);
+  if (count == 3) return dateOf((*v)[0], month, (*v)[1]);
+  return dateOf((*v)[0], month, (*v)[1], (*v)[3], (*v)[4], (*v)[5]);
 }
 
 // date moved by what separates from from to: whole calendar days, then the
@@ -379,11 +421,15 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
     if (count >= 0) viewChanged(content);
   } else if (is("dayClick")) {
     if (count < 4) return;
-    const auto day = fw::New<fw::DateTime>(number(content, 0), number(content, 2) + 1, number(content, 1));
-    if (IsEventImplemented(DayClick)) DayClick(day, GetView(text(content, 3)));
+    const auto day = pageDateFrom(content, 0, 3);
+    const auto view = text(content, 3);
+    if (!day || !view) return;
+    if (IsEventImplemented(DayClick)) DayClick(day, GetView(*view));
   } else if (is("eventClick") || is("eventDblClick") || is("eventMouseover") || is("eventMouseout")) {
     if (count < 2) return;
-    const EventRef event = GetEvent(text(content, 0));
+    const auto id = text(content, 0);
+    if (!id) return;
+    const EventRef event = GetEvent(*id);
     if (!event) return;  // an outside source's event, or gone
     if (is("eventClick"))
       EventClick(event);
@@ -395,10 +441,9 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
       EventMouseOut(event);
   } else if (is("select")) {
     if (count < 13) return;
-    const auto start = fw::New<fw::DateTime>(number(content, 0), number(content, 2) + 1, number(content, 1),
-                                             number(content, 3), number(content, 4), number(content, 5));
-    const auto end = fw::New<fw::DateTime>(number(content, 6), number(content, 8) + 1, number(content, 7),
-                                           number(content, 9), number(content, 10), number(content, 11));
+    const auto start = pageDateFrom(content, 0, 6);
+    const auto end = pageDateFrom(content, 6, 6);
+    if (!start || !end) return;
     if (!dateIsDisabled(start, end)) Selected(start, end);
   } else if (is("unselect")) {
     Deselected();
@@ -407,7 +452,11 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
   } else if (is("LanguagesLoaded")) {
     if (count < 0) return;
     QStringList codes;
-    for (int i = 0; i < count; ++i) codes << text(content, i);
+    for (int i = 0; i < count; ++i) {
+      const auto code = text(content, i);
+      if (!code) return;
+      codes << *code;
+    }
     Languages = codes;
     LanguagesLoaded();
   } else {
@@ -418,7 +467,9 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
 void KestovaCalendar::viewChanged(const fw::Ref<fw::JSONItem>& content) {
   const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 0);
   const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 0);
-  const Views view = GetView(text(content, 0));
+  const auto viewName = text(content, 0);
+  if (!start || !end || !viewName) return;
+  const Views view = GetView(*viewName);
   if (!mViewStart) mViewStart = fw::DateTime::Now();
   if (!mViewEnd) mViewEnd = fw::DateTime::Now();
   const auto seconds = [](const fw::Ref<fw::DateTime>& d) { return int64_t(d->SecondsFrom1970()); };
@@ -430,23 +481,34 @@ void KestovaCalendar::viewChanged(const fw::Ref<fw::JSONItem>& content) {
 }
 
 void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content) {
-  const EventRef event = FindEvent(text(content, 0));
+  const auto id = text(content, 0);
+  if (!id) return;
+  const EventRef event = FindEvent(*id);
   if (!event) return;
   const int count = content->Count();
   const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 1);
+  if (!start) return;
   if (isSeries(*event)) {
     // The page moved every occurrence of the id by the same amount: the
     // series moves so, start and end alike, and keeps its length. The page
     // adds the occurrence's former start and end (positions 13-24).
     if (count >= 25 && event->mStartDate && event->mEndDate) {
       const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 1);
-      event->mStartDate = shifted(event->mStartDate, dateFrom(content, 13, 1), start);
-      event->mEndDate = shifted(event->mEndDate, dateFrom(content, 19, 1), end);
+      const fw::Ref<fw::DateTime> formerStart = dateFrom(content, 13, 1);
+      const fw::Ref<fw::DateTime> formerEnd = dateFrom(content, 19, 1);
+      if (!end || !formerStart || !formerEnd) return;
+      event->mStartDate = shifted(event->mStartDate, formerStart, start);
+      event->mEndDate = shifted(event->mEndDate, formerEnd, end);
     }
   } else {
-    event->mStartDate = start;
+    fw::Ref<fw::DateTime> end;
     if (count == 13) {
-      event->mEndDate = dateFrom(content, 7, 1);
+      end = dateFrom(content, 7, 1);
+      if (!end) return;
+    }
+    event->mStartDate = start;
+    if (end) {
+      event->mEndDate = end;
       event->mAllDay = false;
     }
   }
@@ -456,10 +518,13 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content) {
 
 void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
   if (!externalDragEvent) return;
+  const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 1);
+  const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 1);
+  if (!start || !end) return;
   const EventRef event = externalDragEvent;
   externalDragEvent = nullptr;
-  event->StartDate(dateFrom(content, 1, 1));
-  event->EndDate(dateFrom(content, 7, 1));
+  event->StartDate(start);
+  event->EndDate(end);
   AddEvent(event);
   EventDropped(event);
 }

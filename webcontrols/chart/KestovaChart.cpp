@@ -12,6 +12,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/JSONItem.h"
+#include "webcontrols/base/PageMessageValues.h"
 
 #include <QRegularExpression>
 
@@ -117,27 +118,27 @@ void KestovaChart::handleMessage(const QString& name, const fw::Ref<fw::JSONItem
   } else if (key == QLatin1String("animprogress")) {
     misAnimating = true;
   } else if (key == QLatin1String("animcomplete")) {
-    if (!content || !content->IsArray() || content->Count() < 1) return;
-    mImageData = content->ValueAt(0).StringValue();
+    const auto image = PageMessageValues(content).ConvertedText(0);
+    if (!image) return;
+    mImageData = *image;
     misAnimating = false;
     AnimationComplete();
   } else if (key == QLatin1String("contextclick")) {
     ContextClick();
   } else if (key == QLatin1String("graphclick")) {
-    if (!content) return;
-    if (!content->IsArray()) throw fw::TypeMismatchException(QStringLiteral("graphclick content is no array"));
-    if (content->Count() == 0 || misAnimating) return;
-    const fw::Ref<fw::JSONItem> element = content->ChildAt(0);
-    if (!element || element->IsArray()) return;
-    if (!element->HasKey(QStringLiteral("label"))) return;
-    const fw::Variant label = element->Value(QStringLiteral("label"));
-    if (label.Type() == fw::Variant::Types::Object) return;  // an object or an array
-    const double value =
-        element->HasKey(QStringLiteral("value")) ? element->Value(QStringLiteral("value")).DoubleValue() : 0.0;
+    const PageMessageValues values(content);
+    if (values.Count() == 0 || misAnimating) return;
+    const fw::Ref<fw::JSONItem> element = values.Object(0);
+    if (!element || !element->HasKey(QStringLiteral("label"))) return;
+    const auto label = PageValue::ConvertedText(element->Value(QStringLiteral("label")));
+    const fw::Variant valueMember = PageValue::Member(element, QStringLiteral("value"));
+    const auto value = PageValue::ConvertedNumber(valueMember);
+    const fw::Variant datasetMember = PageValue::Member(element, QStringLiteral("datasetLabel"));
+    const auto datasetLabel = PageValue::ConvertedText(datasetMember);
+    if (!label || !value || !datasetLabel) return;  // an object or an array
     DatasetRef dataset;
-    if (element->HasKey(QStringLiteral("datasetLabel")))
-      dataset = FindDataset_Multiple(element->Value(QStringLiteral("datasetLabel")).StringValue(), value);
-    DataPointClicked(fw::New<KestovaChartPoint>(label.StringValue(), dataset, value));
+    if (element->HasKey(QStringLiteral("datasetLabel"))) dataset = FindDataset_Multiple(*datasetLabel, *value);
+    DataPointClicked(fw::New<KestovaChartPoint>(*label, dataset, *value));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/ui/DesktopWindow.h"
+#include "webcontrols/base/PageMessageValues.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -16,12 +17,6 @@ QString flag(bool value) { return value ? QStringLiteral("true") : QStringLitera
 // The page messages the control handles, in the order they are matched.
 bool is(const QString& name, const char* expected) {
   return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
-}
-
-// Content that is an array of at least n elements; anything else (an
-// object, JSON null, too few) is a wrong shape and the message is dropped.
-bool shaped(const fw::Ref<fw::JSONItem>& content, int n) {
-  return content && content->IsArray() && content->Count() >= n;
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the page; the code
@@ -166,44 +161,57 @@ void KestovaEditor::setThemeDark(bool dark) {
 // ---------------------------------------------------------------------------
 
 void KestovaEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
+  // Elements convert as the framework converts values; an array or object
+  // where a text, number or flag stands ends the message like a wrong shape.
+  const PageMessageValues values(content);
   if (is(name, "onShortcutKey")) {
-    if (!shaped(content, 1)) return;
-    const QString id = content->ValueAt(0).StringValue();
+    if (!values.HasAtLeast(1)) return;
+    const auto id = values.ConvertedText(0);
+    if (!id) return;
     // A copy: a handler may register more shortcuts.
     const auto list = shortcuts;
     for (const auto& shortcut : list)
-      if (shortcut && shortcut->id().compare(id, Qt::CaseInsensitive) == 0) ShortcutPressed(shortcut);
+      if (shortcut && shortcut->id().compare(*id, Qt::CaseInsensitive) == 0) ShortcutPressed(shortcut);
   } else if (is(name, "customButtonAction")) {
-    if (!shaped(content, 1)) return;
-    if (const auto button = getCustomButton(content->ValueAt(0).StringValue())) CustomButtonPressed(button);
+    if (!values.HasAtLeast(1)) return;
+    const auto id = values.ConvertedText(0);
+    if (!id) return;
+    if (const auto button = getCustomButton(*id)) CustomButtonPressed(button);
   } else if (is(name, "customSubmenu")) {
-    if (!shaped(content, 2)) return;
-    const auto menu = getCustomMenu(content->ValueAt(0).StringValue());
-    if (menu && IsEventImplemented(CustomMenuSelected)) CustomMenuSelected(menu, content->ValueAt(1).StringValue());
+    if (!values.HasAtLeast(2)) return;
+    const auto id = values.ConvertedText(0);
+    if (!id) return;
+    const auto menu = getCustomMenu(*id);
+    if (!menu || !IsEventImplemented(CustomMenuSelected)) return;
+    if (const auto entry = values.ConvertedText(1)) CustomMenuSelected(menu, *entry);
   } else if (is(name, "onChange")) {
     Changed();
   } else if (is(name, "onViewChange")) {
-    if (!shaped(content, 1)) return;
-    mView = content->ValueAt(0).BooleanValue() ? Views::Code : Views::WYSIWYG;
+    if (!values.HasAtLeast(1)) return;
+    const auto code = values.ConvertedBoolean(0);
+    if (!code) return;
+    mView = *code ? Views::Code : Views::WYSIWYG;
     pendingView.reset();
     ViewChanged();
   } else if (is(name, "onSelChange")) {
-    if (!shaped(content, 2)) return;
-    const int64_t start = content->ValueAt(0).IntegerValue();
-    const int64_t length = content->ValueAt(1).IntegerValue();
-    if (start == lastSelStart && length == lastSelLength) return;
-    lastSelStart = start;
-    lastSelLength = length;
+    if (!values.HasAtLeast(2)) return;
+    const auto start = values.ConvertedInteger(0);
+    const auto length = values.ConvertedInteger(1);
+    if (!start || !length) return;
+    if (*start == lastSelStart && *length == lastSelLength) return;
+    lastSelStart = *start;
+    lastSelLength = *length;
     SelectionChanged();
   } else if (is(name, "onSave")) {
     // The report of the state's own reset raises nothing; every other save does.
     if (mState->TakeSaveMark()) return;
     SaveButtonPressed();
   } else if (is(name, "onTabPressed")) {
-    if (!shaped(content, 1)) return;
+    if (!values.HasAtLeast(1)) return;
+    const auto backwards = values.ConvertedBoolean(0);
     fw::DesktopWindow* window = Window();
-    if (!window) return;
-    if (content->ValueAt(0).BooleanValue())
+    if (!backwards || !window) return;
+    if (*backwards)
       window->FocusPrevious();
     else
       window->FocusNext();

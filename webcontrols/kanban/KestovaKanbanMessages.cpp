@@ -13,26 +13,13 @@
 #include "webcontrols/kanban/KestovaKanban.h"
 
 #include "framework/values/JSONItem.h"
+#include "webcontrols/base/PageMessageValues.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
 #include <algorithm>
 
 namespace {
-
-// A JSON null reads as the empty text, which no id matches.
-QString textOf(const fw::Variant& value) { return value.IsNil() ? QString() : value.ToString(); }
-
-bool checkedOf(const fw::Variant& value) {
-  switch (value.Type()) {
-    case fw::Variant::Types::Boolean:
-    case fw::Variant::Types::Integer:
-    case fw::Variant::Types::Double:
-      return value.BooleanValue();
-    default:
-      return textOf(value).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-  }
-}
 
 template <typename T>
 int64_t positionOf(const std::vector<fw::Ref<T>>& list, const fw::Ref<T>& object) {
@@ -94,9 +81,14 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
   const MessageRule* rule = nullptr;
   for (const MessageRule& r : kMessages)
     if (name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0) rule = &r;
-  if (!rule || content->Count() < rule->needed) return;
-  const auto value = [&](int number) { return content->ValueAt(number - 1); };
-  const auto id = [&](int number) { return textOf(value(number)); };
+  const PageMessageValues values(content);
+  if (!rule || !values.HasAtLeast(rule->needed)) return;
+  // Every value a message reads is a plain one (a JSON null reads as the
+  // empty text, which no id matches); an array or object among them ends it.
+  for (int i = 0; i < rule->needed; ++i)
+    if (!values.ConvertedText(i)) return;
+  const auto text = [&](int number) { return values.ConvertedText(number - 1).value_or(QString()); };
+  const auto id = text;
 
   switch (rule->message) {
     case PageMessage::ColumnClick:
@@ -111,13 +103,13 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       return;
     case PageMessage::ColumnTitleChange:
       if (const ColumnRef column = columnFromID(id(1))) {
-        column->Title(textOf(value(2)));
+        column->Title(text(2));
         ColumnTitleChanged(column);
       }
       return;
     case PageMessage::ColumnSubtitleChange:
       if (const ColumnRef column = columnFromID(id(1))) {
-        column->Subtitle(textOf(value(2)));
+        column->Subtitle(text(2));
         ColumnSubtitleChanged(column);
       }
       return;
@@ -151,13 +143,13 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       return;
     case PageMessage::ItemTitleChange:
       if (const ItemRef card = itemFromID(id(1), {})) {
-        card->Title(textOf(value(2)));
+        card->Title(text(2));
         ItemTitleChanged(card);
       }
       return;
     case PageMessage::ItemContentChange:
       if (const ItemRef card = itemFromID(id(1), {})) {
-        card->Content(textOf(value(2)));
+        card->Content(text(2));
         ItemContentChanged(card);
       }
       return;
@@ -172,7 +164,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       return;
     case PageMessage::ItemCheckChange:
       if (const ItemRef card = itemFromID(id(1), {})) {
-        card->mValue = checkedOf(value(2));
+        card->mValue = values.ConvertedBoolean(1).value_or(false);
         ItemValueChanged(card);
       }
       return;
@@ -213,7 +205,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       if (!entry) return;
       const ItemRef card(entry->mOwner.lock());
       if (!card) return;
-      entry->Caption(textOf(value(2)));
+      entry->Caption(text(2));
       ListItemChanged(card, entry);
       return;
     }

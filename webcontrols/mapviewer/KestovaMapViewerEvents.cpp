@@ -17,12 +17,7 @@ namespace json = KestovaMapViewerJSON;
 namespace {
 
 // A whole number from a number value (a fraction is cut off toward zero).
-std::optional<int64_t> integer(const fw::Variant& value) {
-  if (value.Type() == fw::Variant::Types::Integer) return value.IntegerValue();
-  if (value.Type() == fw::Variant::Types::Double && std::isfinite(value.DoubleValue()))
-    return int64_t(std::trunc(value.DoubleValue()));
-  return std::nullopt;
-}
+using PageValue::Integer;
 
 // A route end the page reported, before it is taken over.
 struct RouteEnd {
@@ -119,7 +114,7 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
     MouseExit();
   } else if (is("zoomChanged")) {
     if (count < 1) return;
-    const auto zoom = integer(args[0]);
+    const auto zoom = Integer(args[0]);
     if (!zoom) return;
     mZoomLevel = *zoom;
     ZoomChanged();
@@ -143,7 +138,7 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
     MarkerPositionChanged(marker);
   } else if (is("markerContextPressed") || is("shapeContextMenu")) {
     if (count < 3) return;
-    const auto x = integer(args[1]), y = integer(args[2]);
+    const auto x = Integer(args[1]), y = Integer(args[2]);
     if (!x || !y) return;
     if (is("markerContextPressed")) {
       if (const MarkerRef marker = find(&KestovaMapViewer::markerFromID)) MarkerContextPressed(marker, *x, *y);

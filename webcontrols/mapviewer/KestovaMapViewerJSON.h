@@ -1,50 +1,28 @@
 #pragma once
 // Reading the page's reports: values of a parsed page message, typed
-// strictly. A value of an unexpected kind reads as missing, so a report of
-// the wrong shape changes nothing.
+// strictly through the kit's readers (PageMessageValues.h). A value of an
+// unexpected kind reads as missing, so a report of the wrong shape changes
+// nothing.
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/values/JSONItem.h"
 #include "services/maps/KestovaMap.h"
+#include "webcontrols/base/PageMessageValues.h"
 
 #include <QString>
 #include <optional>
 
 namespace KestovaMapViewerJSON {
 
-// A nested JSON object or array; Nil for any other value.
-inline fw::Ref<fw::JSONItem> Item(const fw::Variant& value) {
-  return value.Type() == fw::Variant::Types::Object ? value.As<fw::JSONItem>() : nullptr;
-}
-
-// A nested JSON object (not an array); Nil otherwise.
-inline fw::Ref<fw::JSONItem> Object(const fw::Variant& value) {
-  fw::Ref<fw::JSONItem> json = Item(value);
-  return json && !json->IsArray() ? json : nullptr;
-}
-
-inline std::optional<double> Number(const fw::Variant& value) {
-  if (!value.IsNumeric()) return std::nullopt;
-  return value.DoubleValue();
-}
-
-inline std::optional<QString> Text(const fw::Variant& value) {
-  if (value.Type() != fw::Variant::Types::String) return std::nullopt;
-  return value.StringValue();
-}
-
-inline std::optional<bool> Boolean(const fw::Variant& value) {
-  if (value.Type() != fw::Variant::Types::Boolean) return std::nullopt;
-  return value.BooleanValue();
-}
-
-// The member of an object; Nil (a missing value) when it lacks the key.
-inline fw::Variant Member(const fw::Ref<fw::JSONItem>& json, const QString& key) {
-  if (!json || json->IsArray() || !json->HasKey(key)) return {};
-  return json->Value(key);
-}
+// The kit's strict readers (a value of another kind reads as missing).
+using PageValue::Boolean;
+using PageValue::Item;
+using PageValue::Member;
+using PageValue::Number;
+using PageValue::Object;
+using PageValue::Text;
 
 // A new point from the numbers "lat" and "lng" of an object; Nil when the
 // value is not an object or either member is missing or not a number.

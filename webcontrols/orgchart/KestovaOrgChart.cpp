@@ -12,19 +12,12 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/values/Text.h"
+#include "webcontrols/base/PageMessageValues.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
-
-// An element of a page message as text: null (and anything that is no plain
-// value) gives the empty text.
-QString textAt(const fw::Ref<fw::JSONItem>& content, int index) {
-  if (index >= content->Count()) return {};
-  const fw::Variant value = content->ValueAt(index);
-  return value.Type() == fw::Variant::Types::Object ? QString() : value.ToString();
-}
 
 // The identifiers the page makes for nodes its add button draws.
 bool isPageNodeId(const QString& id) {
@@ -277,7 +270,11 @@ std::vector<KestovaOrgChart::ItemRef>& KestovaOrgChart::listHolding(const ItemRe
 
 void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONItem>& content) {
   const auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
-  const auto has = [&](int count) { return content && content->IsArray() && content->Count() >= count; };
+  const PageMessageValues values(content);
+  const auto has = [&](int count) { return values.HasAtLeast(count); };
+  // An element as text: null, a missing element and anything that is no
+  // plain value give the empty text, which names no node.
+  const auto text = [&](int index) { return values.ConvertedText(index).value_or(QString()); };
   const auto takeOut = [&](const ItemRef& item) {
     auto& list = listHolding(item);
     const auto it = std::find(list.begin(), list.end(), item);
@@ -286,9 +283,9 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
 
   if (is("add")) {
     if (!has(2)) return;
-    const ItemRef parent = findItem(textAt(content, 1), Items);
+    const ItemRef parent = findItem(text(1), Items);
     if (!parent) return;
-    const QString id = textAt(content, 0);
+    const QString id = text(0);
     if (!isPageNodeId(id)) {
       onDebugMessage(MessageLevels::HostError, QStringLiteral("Organisation chart: \"add\" with an id not of the "
                                                               "page's form was dropped"));
@@ -302,30 +299,30 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     ItemAdded(item);
   } else if (is("remove")) {
     if (!has(1)) return;
-    const ItemRef item = findItem(textAt(content, 0), Items);
+    const ItemRef item = findItem(text(0), Items);
     if (!item) return;
     takeOut(item);
     ItemRemoved(item);
   } else if (is("titleChange") || is("contentChange")) {
     if (!has(2)) return;
     const bool title = is("titleChange");
-    const QString id = textAt(content, 0);
+    const QString id = text(0);
     // Typed in the page as plain text: kept as mark-up that shows it.
-    const QString text = textAt(content, 1).toHtmlEscaped();
+    const QString typed = text(1).toHtmlEscaped();
     const ItemRef item = findItem(id, Items);
     if (!item && (rootUUID.isEmpty() || id.compare(rootUUID, Qt::CaseInsensitive) != 0)) return;
     if (item)
-      (title ? item->mTitle : item->mContent) = text;
+      (title ? item->mTitle : item->mContent) = typed;
     else
-      (title ? mRootNodeTitle : mRootNodeContent) = text;
+      (title ? mRootNodeTitle : mRootNodeContent) = typed;
     if (title)
       ItemTitleChanged(item);
     else
       ItemContentChanged(item);
   } else if (is("select")) {
-    if (!content || !content->IsArray()) return;
-    if (content->Count() >= 1) {
-      const QString id = textAt(content, 0);
+    if (!values.IsArray()) return;
+    if (values.Count() >= 1) {
+      const QString id = text(0);
       const ItemRef item = id.isEmpty() ? ItemRef() : findItem(id, Items);
       if (item == mSelectedItem) return;
       mSelectedItem = item;
@@ -336,9 +333,9 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     }
   } else if (is("dragDrop")) {
     if (!has(2)) return;
-    const ItemRef item = findItem(textAt(content, 0), Items);
+    const ItemRef item = findItem(text(0), Items);
     if (!item) return;
-    const ItemRef target = findItem(textAt(content, 1), Items);
+    const ItemRef target = findItem(text(1), Items);
     // Onto itself or into its own subtree the tree would close on itself.
     if (target && isBelow(target, item)) return;
     takeOut(item);

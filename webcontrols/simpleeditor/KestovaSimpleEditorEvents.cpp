@@ -9,9 +9,11 @@
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
+#include "webcontrols/base/PageMessageValues.h"
 
 #include <QRegularExpression>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -23,9 +25,17 @@ bool isArrayOfAtLeast(const fw::Ref<fw::JSONItem>& content, int count) {
   return content && content->IsArray() && content->Count() >= count;
 }
 
-QString text(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).StringValue(); }
-int64_t integer(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).IntegerValue(); }
-bool boolean(const fw::Ref<fw::JSONItem>& content, int index) { return content->ValueAt(index).BooleanValue(); }
+// Elements convert as the framework converts values; an array, an object or
+// a missing element reads as none, and the message ends there.
+std::optional<QString> text(const fw::Ref<fw::JSONItem>& content, int index) {
+  return PageMessageValues(content).ConvertedText(index);
+}
+std::optional<int64_t> integer(const fw::Ref<fw::JSONItem>& content, int index) {
+  return PageMessageValues(content).ConvertedInteger(index);
+}
+std::optional<bool> boolean(const fw::Ref<fw::JSONItem>& content, int index) {
+  return PageMessageValues(content).ConvertedBoolean(index);
+}
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -43,21 +53,25 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
     } else if (same(name, QLatin1String("blur"))) {
       FocusLost();
     } else if (same(name, QLatin1String("mouseWheel"))) {
-      if (isArrayOf(content, 4) && IsEventImplemented(MouseWheel))
-        MouseWheel(integer(content, 0), integer(content, 1), integer(content, 2), integer(content, 3));
+      if (!isArrayOf(content, 4) || !IsEventImplemented(MouseWheel)) return;
+      const auto x = integer(content, 0), y = integer(content, 1), dx = integer(content, 2), dy = integer(content, 3);
+      if (x && y && dx && dy) MouseWheel(*x, *y, *dx, *dy);
     } else if (same(name, QLatin1String("isDirty"))) {
-      if (isArrayOf(content, 1)) misDirty = boolean(content, 0);
+      if (!isArrayOf(content, 1)) return;
+      if (const auto dirty = boolean(content, 0)) misDirty = *dirty;
     } else if (same(name, QLatin1String("keyPress"))) {
       if (!isArrayOfAtLeast(content, 5)) return;
-      if (text(content, 0) == QLatin1String("Tab")) tabReport();
-      if (IsEventImplemented(KeyPress))
-        KeyPress(text(content, 0), boolean(content, 1), boolean(content, 2), boolean(content, 3), boolean(content, 4));
+      const auto key = text(content, 0);
+      if (!key) return;
+      if (*key == QLatin1String("Tab")) tabReport();
+      const auto a = boolean(content, 1), b = boolean(content, 2), c = boolean(content, 3), d = boolean(content, 4);
+      if (a && b && c && d && IsEventImplemented(KeyPress)) KeyPress(*key, *a, *b, *c, *d);
     } else if (same(name, QLatin1String("linkPreview"))) {
       linkPreview(content);
     } else if (same(name, QLatin1String("copy"))) {
       Copy();
     } else if (same(name, QLatin1String("copied"))) {
-      if (content && content->IsArray()) Clipboard_Set(text(content, 0));
+      if (const auto copied = text(content, 0)) Clipboard_Set(*copied);
     } else if (same(name, QLatin1String("cut"))) {
       Cut();
     } else if (same(name, QLatin1String("paste"))) {
@@ -65,13 +79,14 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
     } else if (same(name, QLatin1String("pasted"))) {
       pastedReport(content);
     } else if (same(name, QLatin1String("toolbarClick"))) {
-      if (content && content->IsArray()) HandleToolbarClick(text(content, 0));
+      if (const auto button = text(content, 0)) HandleToolbarClick(*button);
     } else if (same(name, QLatin1String("contextClick"))) {
-      if (isArrayOfAtLeast(content, 1) && IsEventImplemented(ContextClick))
-        ContextClick(integer(content, 0), integer(content, 1));
+      if (!isArrayOfAtLeast(content, 1) || !IsEventImplemented(ContextClick)) return;
+      const auto x = integer(content, 0), y = integer(content, 1);
+      if (x && y) ContextClick(*x, *y);
     } else if (same(name, QLatin1String("custom_button"))) {
-      if (isArrayOfAtLeast(content, 1) && IsEventImplemented(Toolbar_ButtonClick))
-        Toolbar_ButtonClick(text(content, 0));
+      if (!isArrayOfAtLeast(content, 1) || !IsEventImplemented(Toolbar_ButtonClick)) return;
+      if (const auto button = text(content, 0)) Toolbar_ButtonClick(*button);
     } else if (same(name, QLatin1String("insertTable"))) {
       if (debounce(lastTableClick)) Toolbar_InsertTableClick();
     } else if (same(name, QLatin1String("insertTableColumn"))) {
@@ -84,10 +99,7 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
       if (!debounce(lastLinkClick)) return;
       bool media = false;
       if (content && content->IsArray() && content->Count() > 0) {
-        if (content->ValueAt(0).Type() == fw::Variant::Types::Object) {
-          const fw::Ref<fw::JSONItem> delta = content->ChildAt(0);
-          if (!delta->IsArray()) media = hasMedia(delta);
-        }
+        if (const fw::Ref<fw::JSONItem> delta = PageMessageValues(content).Object(0)) media = hasMedia(delta);
       }
       Toolbar_LinkClick(media);
       lastLinkClick = fw::System::Ticks();
@@ -128,7 +140,9 @@ void KestovaSimpleEditor::tabReport() {
 }
 
 void KestovaSimpleEditor::linkPreview(const fw::Ref<fw::JSONItem>& content) {
-  QString url = text(content, 0);
+  const auto link = text(content, 0);
+  if (!link) return;
+  QString url = *link;
   if (url.left(7).compare(QLatin1String("file://"), Qt::CaseInsensitive) == 0) url = url.section(QLatin1Char('/'), -1);
   if (IsEventImplemented(LinkPreview) && LinkPreview(url)) return;
   // Opens http, https and mailto only; anything else raises, and the
@@ -138,14 +152,16 @@ void KestovaSimpleEditor::linkPreview(const fw::Ref<fw::JSONItem>& content) {
 
 void KestovaSimpleEditor::pastedReport(const fw::Ref<fw::JSONItem>& content) {
   if (!isArrayOfAtLeast(content, 1)) return;
-  auto delta = fw::New<fw::JSONItem>(text(content, 0));
+  const auto deltaText = text(content, 0);
+  const auto length = integer(content, 1);
+  if (!deltaText || !length) return;
+  auto delta = fw::New<fw::JSONItem>(*deltaText);
   const fw::Ref<fw::JSONItem> ops = delta->Child(QStringLiteral("ops"));
   const fw::Ref<fw::JSONItem> last = ops->ChildAt(ops->Count() - 1);
   const QString insert = last->Value(QStringLiteral("insert")).StringValue();
   last->Value(QStringLiteral("insert"), insert.left(insert.size() - 1));
-  const int64_t length = integer(content, 1);
   InsertDeltas(delta);
-  mSelStart += length;
+  mSelStart += *length;
   SelLength(0);
 }
 
@@ -171,27 +187,30 @@ QString KestovaSimpleEditor::CleanReportHTML(const QString& html) {
 void KestovaSimpleEditor::textReport(const fw::Ref<fw::JSONItem>& content) {
   if (!isReady() || !isReallyReady) return;
   if (!isArrayOf(content, 4)) return;
+  const auto reported = text(content, 0), source = text(content, 2), plain = text(content, 3);
+  const auto length = integer(content, 1);
+  if (!reported || !length || !source || !plain) return;
   mCanUndo = true;
-  const QString html = CleanReportHTML(text(content, 0));
+  const QString html = CleanReportHTML(*reported);
   if (html == mHTML) return;
   mHTML = html;
-  mPlainText = text(content, 3);
-  mLength = integer(content, 1);
+  mPlainText = *plain;
+  mLength = *length;
   misDirty = false;
-  if (text(content, 2) == QLatin1String("user")) TextChanged();
+  if (*source == QLatin1String("user")) TextChanged();
 }
 
 void KestovaSimpleEditor::selectionReport(const fw::Ref<fw::JSONItem>& content) {
   if (!isReady() || !isArrayOf(content, 4)) return;
-  const int64_t start = integer(content, 0);
-  const int64_t length = integer(content, 1);
-  const QString selected = text(content, 2);
-  if (start == -1) return;
-  if (start == mSelStart && length == mSelLength && same(selected, mSelText)) return;
-  mSelStart = start;
-  mSelLength = length;
-  mSelText = selected;
-  if (text(content, 3) == QLatin1String("user")) SelChange();
+  const auto start = integer(content, 0), length = integer(content, 1);
+  const auto selected = text(content, 2), source = text(content, 3);
+  if (!start || !length || !selected || !source) return;
+  if (*start == -1) return;
+  if (*start == mSelStart && *length == mSelLength && same(*selected, mSelText)) return;
+  mSelStart = *start;
+  mSelLength = *length;
+  mSelText = *selected;
+  if (*source == QLatin1String("user")) SelChange();
 }
 
 void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
@@ -203,7 +222,9 @@ void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
   } reset{updatingFormat};
   ResetFormat();
   if (content->Count() == 0) return;
-  auto format = fw::New<fw::JSONItem>(text(content, 0));
+  const auto formatText = text(content, 0);
+  if (!formatText) return;
+  auto format = fw::New<fw::JSONItem>(*formatText);
   for (const QString& key : format->Keys()) {
     try {
       if (same(key, QLatin1String("td")) || same(key, QLatin1String("th")) || same(key, QLatin1String("tr")))
@@ -224,8 +245,11 @@ void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
 
 void KestovaSimpleEditor::mentionReport(const fw::Ref<fw::JSONItem>& content) {
   if (!content || !content->IsArray() || content->Count() == 0) return;
-  const QString denotation = text(content, 0);
-  const int64_t index = integer(content, 1);
+  const auto denotationValue = text(content, 0);
+  const auto indexValue = integer(content, 1);
+  if (!denotationValue || !indexValue) return;
+  const QString& denotation = *denotationValue;
+  const int64_t index = *indexValue;
   if (denotation == QLatin1String("#")) {
     if (index >= 0 && index < hashValues.size()) HashtagAdded(index, hashValues.at(int(index)));
   } else if (denotation == QLatin1String("@")) {

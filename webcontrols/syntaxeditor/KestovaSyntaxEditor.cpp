@@ -7,6 +7,7 @@
 #include "framework/ui/Clipboard.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/JSONItem.h"
+#include "webcontrols/base/PageMessageValues.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditorPage.h"
 
 #include <QCursor>
@@ -18,6 +19,7 @@
 
 namespace {
 
+using kestova::syntaxeditor::BoundedCountScript;
 using kestova::syntaxeditor::DropZoneScript;
 using kestova::syntaxeditor::LibraryBlock;
 using kestova::syntaxeditor::ListenerScript;
@@ -53,6 +55,9 @@ static_assert(std::size(kThemeNames) == 34);
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 QString number(int64_t value) { return QString::number(value); }
+
+// Files the edits the editor has not yet put in its history as one step.
+const QString kCloseHistoryStep = QStringLiteral("window.editor.session.markUndoGroup();");
 
 QString decodeBase64Text(const QString& text) { return QString::fromUtf8(fw::DecodeBase64(text)); }
 
@@ -174,7 +179,7 @@ QString KestovaSyntaxEditor::onSetupJavascriptFramework() {
       QStringLiteral("window.editor.getSession().setTabSize(") + number(mTabSize) + QStringLiteral(");") +
       QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(mUseSoftTabs) + QStringLiteral(");") +
       QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(mDisplayIndentGuides) + QStringLiteral(");") +
-      QStringLiteral("window.editor.setOptions(") + options.ToString() + QStringLiteral(");") + ListenerScript() +
+      QStringLiteral("window.editor.setOptions(") + options.ToString() + QStringLiteral(");") + ListenerScript() + BoundedCountScript() +
       DropZoneScript(kMaximumDropFileBytes) +
       QStringLiteral("window.editor.on('mousemove dragenter dragover', function() {hideDropZone();});");
   if (!modeCustomScripts) modeCustomScripts = fw::New<fw::Dictionary>();
@@ -420,9 +425,12 @@ void KestovaSyntaxEditor::Text(const QString& value) {
   // GetLine answers from the new text at once, not from the last report.
   Lines = platformLineEnds(value).split(QLatin1Char('\n'));
   if (isReady()) {
-    ExecuteJS(QStringList{QStringLiteral("window.settingValue = true;"),
+    // Ace files edits in its history from a timer, so edits made before it
+    // fires become one step: the program's new text is a step of its own,
+    // apart from the edits before and after it.
+    ExecuteJS(QStringList{QStringLiteral("window.settingValue = true;"), kCloseHistoryStep,
                           QStringLiteral("window.editor.setValue('") + EscapeString(value) + QStringLiteral("');"),
-                          QStringLiteral("window.settingValue = false;")});
+                          kCloseHistoryStep, QStringLiteral("window.settingValue = false;")});
   }
 }
 
@@ -599,7 +607,8 @@ QStringList searchFieldHistory(const QString& step) {
 void KestovaSyntaxEditor::Undo() {
   if (!isReady()) return;
   if (!focusOnSearch && mCanUndo) {
-    ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().undo(true);"), false);
+    // An edit not yet filed in the history is the step to undo.
+    ExecuteJS(kCloseHistoryStep + QStringLiteral("window.editor.getSession().getUndoManager().undo(true);"), false);
     // The step just undone can be redone; the page's report follows.
     mCanRedo = true;
   } else if (focusOnSearch) {
@@ -1032,28 +1041,38 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   const bool isArray = content && content->IsArray();
   const int count = isArray ? content->Count() : 0;
   auto needs = [&](int n) { return isArray && count >= n; };
-  auto at = [&](int i) { return content->ValueAt(i); };
+  // Values convert as the framework converts them; an array or an object
+  // where a text, number or flag stands reads as none, and the message is
+  // dropped as unreadable.
+  const PageMessageValues values(content);
+  auto text = [&](int i) { return values.ConvertedText(i); };
+  auto integer = [&](int i) { return values.ConvertedInteger(i); };
+  auto flag = [&](int i) { return values.ConvertedBoolean(i); };
 
   if (name == QLatin1String("tohtml")) return true;
   if (name == QLatin1String("changefold")) {
     if (!needs(2)) return false;
-    const QString action = at(0).StringValue();
-    fw::JSONItem range(at(1).StringValue());
+    const auto action = text(0), rangeText = text(1);
+    if (!action || !rangeText) return false;
+    fw::JSONItem range(*rangeText);
     if (!range.HasKey(QStringLiteral("start")) || !range.HasKey(QStringLiteral("end"))) return false;
     const fw::Ref<fw::JSONItem> start = range.Child(QStringLiteral("start"));
     const fw::Ref<fw::JSONItem> end = range.Child(QStringLiteral("end"));
     if (!start || !end || !start->HasKey(QStringLiteral("row")) || !end->HasKey(QStringLiteral("row"))) return false;
-    const int64_t startRow = start->Value(QStringLiteral("row")).IntegerValue();
-    const int64_t endRow = end->Value(QStringLiteral("row")).IntegerValue();
-    if (action.compare(QLatin1String("add"), Qt::CaseInsensitive) == 0)
-      FoldAdded(startRow, endRow);
+    const auto startRow = PageValue::ConvertedInteger(start->Value(QStringLiteral("row")));
+    const auto endRow = PageValue::ConvertedInteger(end->Value(QStringLiteral("row")));
+    if (!startRow || !endRow) return false;
+    if (action->compare(QLatin1String("add"), Qt::CaseInsensitive) == 0)
+      FoldAdded(*startRow, *endRow);
     else
-      FoldRemoved(startRow, endRow);
+      FoldRemoved(*startRow, *endRow);
     return true;
   }
   if (name == QLatin1String("isdirty")) {
     if (!isArray || count != 1) return false;
-    if (at(0).BooleanValue()) mIsDirty = true;
+    const auto dirty = flag(0);
+    if (!dirty) return false;
+    if (*dirty) mIsDirty = true;
     return true;
   }
   if (name == QLatin1String("loadingfile")) {
@@ -1073,9 +1092,9 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   }
   if (name == QLatin1String("filedrop")) {
     if (!needs(2)) return false;
-    const QString fileName = at(0).StringValue();
-    const QString contents = at(1).StringValue();
-    FileDropped(fileName, contents);
+    const auto fileName = text(0), contents = text(1);
+    if (!fileName || !contents) return false;
+    FileDropped(*fileName, *contents);
     loadingFile = false;
     if (dragTimer) dragTimer->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
@@ -1083,11 +1102,15 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   }
   if (name == QLatin1String("textdrop")) {
     bool ok = isArray;
+    QStringList dropped;
+    for (int i = 0; i < count; ++i) {
+      const auto piece = text(i);
+      if (!piece) return false;
+      dropped << *piece;
+    }
     if (ok) {
-      for (int i = 0; i < count; ++i) {
-        const QString text = at(i).StringValue();
-        if (!IsEventImplemented(TextDropped) || TextDropped(text)) InsertText(text);
-      }
+      for (const QString& piece : dropped)
+        if (!IsEventImplemented(TextDropped) || TextDropped(piece)) InsertText(piece);
     }
     if (dragTimer) dragTimer->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
@@ -1095,16 +1118,20 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   }
   if (name == QLatin1String("forcopy")) {
     if (!needs(1)) return false;
+    const auto copied = text(0);
+    if (!copied) return false;
     fw::Clipboard clipboard;
-    clipboard.Text(platformLineEnds(at(0).StringValue()));
+    clipboard.Text(platformLineEnds(*copied));
     return true;
   }
   if (name == QLatin1String("change")) {
     if (!needs(1)) return false;
-    const QString text = decodeBase64Text(at(0).StringValue());
-    if (text.compare(mContent, Qt::CaseSensitive) != 0) {
-      mContent = text;
-      Lines = platformLineEnds(text).split(QLatin1Char('\n'));
+    const auto encoded = text(0);
+    if (!encoded) return false;
+    const QString decoded = decodeBase64Text(*encoded);
+    if (decoded.compare(mContent, Qt::CaseSensitive) != 0) {
+      mContent = decoded;
+      Lines = platformLineEnds(decoded).split(QLatin1Char('\n'));
       mIsDirty = false;
       Change();
     }
@@ -1120,22 +1147,26 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   }
   if (name == QLatin1String("focusshift")) {
     if (!needs(1)) return false;
-    focusOnSearch = at(0).BooleanValue();
+    const auto search = flag(0);
+    if (!search) return false;
+    focusOnSearch = *search;
     return true;
   }
   if (name == QLatin1String("historystate")) {
     if (!needs(2)) return false;
-    const bool undo = at(0).BooleanValue();
-    const bool redo = at(1).BooleanValue();
-    mCanUndo = undo;
-    mCanRedo = redo;
+    const auto undo = flag(0), redo = flag(1);
+    if (!undo || !redo) return false;
+    mCanUndo = *undo;
+    mCanRedo = *redo;
     return true;
   }
   if (name == QLatin1String("selectionstate")) {
     if (isCheckingFold) return true;
     if (!needs(2)) return false;
-    const int64_t start = at(0).IntegerValue();
-    const int64_t length = at(1).IntegerValue() - start;
+    const auto startValue = integer(0), endValue = integer(1);
+    if (!startValue || !endValue) return false;
+    const int64_t start = *startValue;
+    const int64_t length = *endValue - start;
     if (start != mSelStart || length != mSelLength) {
       mSelStart = start;
       mSelLength = length;
@@ -1146,30 +1177,38 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   if (name == QLatin1String("seltextchange")) {
     if (isCheckingFold) return true;
     if (!needs(1)) return false;
-    const QString text = decodeBase64Text(at(0).StringValue());
-    if (text.compare(mSelText, Qt::CaseSensitive) != 0) {
-      mSelText = text;
+    const auto encoded = text(0);
+    if (!encoded) return false;
+    const QString decoded = decodeBase64Text(*encoded);
+    if (decoded.compare(mSelText, Qt::CaseSensitive) != 0) {
+      mSelText = decoded;
       SelChange();
     }
     return true;
   }
   if (name == QLatin1String("addbreakpoint")) {
     if (!needs(1)) return false;
-    const int64_t row = at(0).IntegerValue();
+    const auto rowValue = integer(0);
+    if (!rowValue) return false;
+    const int64_t row = *rowValue;
     InternalAddBreakpoint(row);
     BreakpointAdded(row);
     return true;
   }
   if (name == QLatin1String("clearbreakpoint")) {
     if (!needs(1)) return false;
-    const int64_t row = at(0).IntegerValue();
+    const auto rowValue = integer(0);
+    if (!rowValue) return false;
+    const int64_t row = *rowValue;
     InternalRemoveBreakpoint(row);
     BreakpointRemoved(row);
     return true;
   }
   if (name == QLatin1String("changebreakpoint")) {
     if (!needs(1)) return false;
-    const int64_t row = at(0).IntegerValue();
+    const auto rowValue = integer(0);
+    if (!rowValue) return false;
+    const int64_t row = *rowValue;
     if (IsBreakpoint(row)) {
       InternalRemoveBreakpoint(row);
       BreakpointRemoved(row);
@@ -1181,10 +1220,10 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   }
   if (name == QLatin1String("cursorpos")) {
     if (!needs(2)) return false;
-    const int64_t line = at(0).IntegerValue();
-    const int64_t column = at(1).IntegerValue();
-    mCurrentLine = line;
-    mCurrentColumn = column;
+    const auto line = integer(0), column = integer(1);
+    if (!line || !column) return false;
+    mCurrentLine = *line;
+    mCurrentColumn = *column;
     return true;
   }
   if (name == QLatin1String("tabpress")) {

@@ -23,5 +23,10 @@ QString DropZoneScript(qint64 maxFileBytes);
 // The page-script pieces from the blur listener to the focus listeners of
 // the elements (every piece that does not depend on a setting).
 const QString& ListenerScript();
+// Bounds the counts of the editor's navigate methods: Ace steps once per
+// count, so a negative count would loop for ever and a huge one for tens of
+// seconds. A negative count moves nothing; one that reaches past the text
+// stops at its start or end.
+const QString& BoundedCountScript();
 
 }  // namespace kestova::syntaxeditor

@@ -19,6 +19,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
+#include "webcontrols/base/PageMessageValues.h"
 
 #include <QHash>
 #include <algorithm>
@@ -39,25 +40,20 @@ bool named(const QString& name, const char* expected) {
 std::optional<QString> idAt(const Values& values, size_t index) {
   const fw::Variant& v = values[index];
   if (v.IsNil()) return QString();
-  if (v.Type() != fw::Variant::Types::String) return std::nullopt;
-  return v.StringValue();
+  return PageValue::Text(v);
 }
 
 // Seconds since 1970, fractions kept; only within the page's own date range
 // (JavaScript dates reach 8.64e15 ms either side).
 std::optional<KestovaTimeline::DateRef> timeAt(const Values& values, size_t index) {
-  const fw::Variant& v = values[index];
-  if (!v.IsNumeric()) return std::nullopt;
-  const double seconds = v.DoubleValue();
-  if (!std::isfinite(seconds) || std::fabs(seconds) > 8.64e12) return std::nullopt;
-  return fw::New<fw::DateTime>(seconds);
+  const auto seconds = PageValue::Number(values[index]);
+  if (!seconds || !std::isfinite(*seconds) || std::fabs(*seconds) > 8.64e12) return std::nullopt;
+  return fw::New<fw::DateTime>(*seconds);
 }
 
 // Page coordinates may be fractional: truncated toward zero.
 std::optional<int64_t> coordinateAt(const Values& values, size_t index) {
-  const fw::Variant& v = values[index];
-  if (!v.IsNumeric()) return std::nullopt;
-  return v.Type() == fw::Variant::Types::Integer ? v.IntegerValue() : fw::TruncToInt64(v.DoubleValue());
+  return PageValue::Integer(values[index]);
 }
 
 }  // namespace
@@ -264,8 +260,9 @@ bool KestovaTimeline::handlers_Items(const QString& name, const std::vector<fw::
 
 bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw::Variant>& values) {
   if (!named(name, "onMoveGroup") || values.empty()) return false;
-  if (values[0].Type() != fw::Variant::Types::String) return false;
-  const QString text = values[0].StringValue();
+  const auto listed = PageValue::Text(values[0]);
+  if (!listed) return false;
+  const QString text = *listed;
   // Read as the one element of an array, so that a lone number or text
   // counts as JSON too (not an order: nothing moves, the event still comes).
   fw::Ref<fw::JSONItem> order;
@@ -273,8 +270,7 @@ bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw:
     const auto wrapped = fw::New<fw::JSONItem>(QLatin1Char('[') + text + QLatin1Char(']'));
     if (wrapped->Count() != 1) throw fw::JSONException(QStringLiteral("not one value"));
     // A number, text, Boolean or null leaves it Nil.
-    if (const fw::Variant value = wrapped->ValueAt(0); value.Type() == fw::Variant::Types::Object)
-      order = value.As<fw::JSONItem>();
+    order = PageValue::Item(wrapped->ValueAt(0));
   } catch (const fw::JSONException&) {
     onDebugMessage(MessageLevels::HostError, QStringLiteral("onMoveGroup: the group order is not JSON: ") + text);
     return false;
@@ -292,13 +288,8 @@ bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw:
     std::unordered_set<const KestovaTimelineGroup*> placed;
     for (int i = 0; i < order->Count(); ++i) {
       QString id = QStringLiteral("-1");
-      if (const fw::Variant element = order->ValueAt(i); element.Type() == fw::Variant::Types::Object) {
-        const auto object = element.As<fw::JSONItem>();
-        if (object && !object->IsArray() && object->HasKey(QStringLiteral("id"))) {
-          const fw::Variant value = object->Value(QStringLiteral("id"));
-          if (value.Type() == fw::Variant::Types::String || value.IsNumeric()) id = value.StringValue();
-        }
-      }
+      const fw::Variant value = PageValue::Member(PageValue::Object(order->ValueAt(i)), QStringLiteral("id"));
+      if (value.Type() == fw::Variant::Types::String || value.IsNumeric()) id = value.StringValue();
       const GroupRef group = byId.value(id.toCaseFolded());
       // A group listed twice keeps its first place: held twice it would be
       // written twice into every set-up.

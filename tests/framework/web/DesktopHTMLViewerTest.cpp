@@ -14,6 +14,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace fw;
 using kestova::test::HttpTestServer;
 
@@ -178,6 +181,58 @@ TEST_F(DesktopHTMLViewerTest, ExecuteJavaScriptSyncReturnsTheResultAsText) {
   for (const SyncCase& c : cases)
     EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QString::fromUtf8(c.script)), QString::fromUtf8(c.result))
         << c.script;
+}
+
+// Texts the engine would change on the way (a leading byte-order mark
+// dropped, lone surrogates mended) come back whole, through both calls.
+TEST_F(DesktopHTMLViewerTest, PageTextsComeBackWhole) {
+  load(QStringLiteral("<html><body></body></html>"));
+  struct Case {
+    const char* script;
+    QString text;
+  };
+  const Case cases[] = {
+      {"'\\ufeff' + 'start'", QString(QChar(0xFEFF)) + QStringLiteral("start")},
+      {"'\\ufeff'", QString(QChar(0xFEFF))},
+      {"'in\\ufeffside'", QStringLiteral("in") + QChar(0xFEFF) + QStringLiteral("side")},
+      {"'a\\u2028b\\u2029c'", QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x2029) + QStringLiteral("c")},
+      {"'\\ud800x\\udfff'", QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDFFF)},
+      {"'\\ud83d\\ude00'", QString::fromUtf8("\xF0\x9F\x98\x80")},
+      {"'nul\\u0000end'", QStringLiteral("nul") + QChar(0) + QStringLiteral("end")},
+      {"'\"quoted\" \\\\ <tag> %1'", QStringLiteral("\"quoted\" \\ <tag> %1")},
+      {"'\u00e9t\u00e9'", QString::fromUtf8("\xC3\xA9t\xC3\xA9")},
+  };
+  for (const Case& c : cases) {
+    const fw::Variant value = viewer_->ExecuteJavaScriptSyncValue(QString::fromUtf8(c.script));
+    EXPECT_EQ(value.Type(), fw::Variant::Types::String) << c.script;
+    EXPECT_EQ(value.StringValue(), c.text) << c.script;
+    EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QString::fromUtf8(c.script)), c.text) << c.script;
+  }
+}
+
+// Every other kind keeps its kind; a script's own statements run as the
+// page's top-level code, its last value being the result.
+TEST_F(DesktopHTMLViewerTest, PageValuesKeepTheirKind) {
+  load(QStringLiteral("<html><body></body></html>"));
+  using Types = fw::Variant::Types;
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("41 + 1")).Type(), Types::Integer);
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("41 + 1")).IntegerValue(), 42);
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("-0.5")).Type(), Types::Double);
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("-0.5")).DoubleValue(), -0.5);
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("Math.pow(2, 60)")).Type(), Types::Double);
+  EXPECT_TRUE(std::isnan(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("NaN")).DoubleValue()));
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("-Infinity")).DoubleValue(),
+            -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("1 > 2")).Type(), Types::Boolean);
+  EXPECT_TRUE(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("null")).IsNil());
+  EXPECT_TRUE(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("undefined")).IsNil());
+  EXPECT_TRUE(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("(function () {})")).IsNil());
+  EXPECT_TRUE(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("throw new Error('x')")).IsNil());
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("({b: '\\ufeff', a: [1, null]})")).StringValue(),
+            QString::fromUtf8("{\"b\":\"\xEF\xBB\xBF\",\"a\":[1,null]}"));
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("var kept = 5; kept * 2")).IntegerValue(), 10);
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("window.kept")).IntegerValue(), 5);
+  EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QStringLiteral("0.1 + 0.2")), QStringLiteral("0.30000000000000004"));
 }
 
 // ---- Navigation -----------------------------------------------------------------

@@ -320,11 +320,14 @@ TEST_F(CalendarEvents, MovesWriteTheDatesAndReportTheEvent) {
   EXPECT_EQ(r.Take(), (QStringList{kRerender, kRerender}));  // written directly: no update of its own
   c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["unknown",2024,4,3,0,0,0])"));
   EXPECT_EQ(changed, 2);
-  // Not an array: nothing read, nothing raised; a short one fails in the framework's bounds check.
+  // Not an array, too short, or no date: nothing read, nothing raised, nothing thrown.
   c.message(QStringLiteral("eventDrop"), QStringLiteral(R"({"id":"x"})"));
   c.message(QStringLiteral("viewChanged"), QStringLiteral(R"({"view":"month"})"));
+  EXPECT_NO_THROW(c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["%1",2024])").arg(id)));
+  EXPECT_NO_THROW(c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["%1",2024,4,32,0,0,0])").arg(id)));
+  EXPECT_NO_THROW(c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["%1",2024,[],3,0,0,0])").arg(id)));
   EXPECT_EQ(changed, 2);
-  EXPECT_ANY_THROW(c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["%1",2024])").arg(id)));
+  EXPECT_EQ(when(a->EndDate()), QStringLiteral("2024-05-03 10:30:00"));
 }
 
 TEST_F(CalendarEvents, MovingAnOccurrenceMovesTheSeriesAndKeepsItsLength) {

@@ -307,6 +307,97 @@ TEST_F(SyntaxEditorCommandsPage, QueuedCommandsRunAtReadyAndStateReadsThePage) {
   EXPECT_TRUE(WaitUntil([&] { return truth(QStringLiteral("editor.isFocused();")); }));
 }
 
+// Counts the editor's page would step through one by one: a negative one
+// moves nothing, one beyond the text stops at its start or end, and the
+// page answers at once (a page still stepping would miss the read's time).
+struct CountCase {
+  const char* command;
+  int64_t count;
+  const char* cursor;  // {"row","column"} after it, from row 1, column 2; past the first or last
+                       // row the editor goes on to the start or end of the text
+};
+
+class SyntaxEditorCounts : public SyntaxEditorCommandsPage, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(SyntaxEditorCounts, NoCountKeepsThePageBusy) {
+  const CountCase& c = GetParam();
+  add();
+  WaitReady();
+  editor->Text(QStringLiteral("first\nsecond\nthird"));
+  Eval(QStringLiteral("editor.clearSelection(); editor.moveCursorTo(1, 2); true;"));
+  const QString command = QString::fromLatin1(c.command);
+  if (command == QLatin1String("left")) editor->NavigateLeft(c.count);
+  if (command == QLatin1String("right")) editor->NavigateRight(c.count);
+  if (command == QLatin1String("up")) editor->NavigateUp(c.count);
+  if (command == QLatin1String("down")) editor->NavigateDown(c.count);
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(text(QStringLiteral("JSON.stringify(editor.getCursorPosition());")), QString::fromLatin1(c.cursor))
+      << c.command << " " << c.count;
+  EXPECT_LT(t.elapsed(), 5000) << c.command << " " << c.count;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SyntaxEditorCounts,
+    ::testing::Values(CountCase{"left", -1, "{\"row\":1,\"column\":2}"},
+                      CountCase{"left", -1000000000, "{\"row\":1,\"column\":2}"},
+                      CountCase{"left", 1000000000, "{\"row\":0,\"column\":0}"},
+                      CountCase{"left", 3, "{\"row\":0,\"column\":5}"},
+                      CountCase{"right", -1, "{\"row\":1,\"column\":2}"},
+                      CountCase{"right", 1000000000, "{\"row\":2,\"column\":5}"},
+                      CountCase{"right", INT64_MAX, "{\"row\":2,\"column\":5}"},
+                      CountCase{"right", 5, "{\"row\":2,\"column\":0}"},
+                      CountCase{"up", -5, "{\"row\":1,\"column\":2}"},
+                      CountCase{"up", 1000000000, "{\"row\":0,\"column\":0}"},
+                      CountCase{"down", -5, "{\"row\":1,\"column\":2}"},
+                      CountCase{"down", 1000000000, "{\"row\":2,\"column\":5}"},
+                      CountCase{"down", 1, "{\"row\":2,\"column\":2}"}));
+
+// A program's new text is a step of its own in the history, and Undo takes
+// back the last edit even before the editor has filed it.
+TEST_F(SyntaxEditorCommandsPage, TheProgramsTextIsAHistoryStepOfItsOwn) {
+  add();
+  WaitReady();
+  editor->Text(QStringLiteral("earlier"));
+  ASSERT_TRUE(WaitUntil([&] { return editor->CanUndo(); }));
+  // Set, edited and undone in one go: no timer of the editor runs between.
+  editor->Text(QStringLiteral("alpha beta"));
+  Eval(QStringLiteral("editor.selection.setSelectionRange({start: {row: 0, column: 0}, end: {row: 0, column: 6}});"
+                      " editor.insert(''); true;"));
+  editor->mCanUndo = true;
+  editor->Undo();
+  EXPECT_EQ(value(), QStringLiteral("alpha beta"));
+  editor->Undo();
+  EXPECT_EQ(value(), QStringLiteral("earlier"));
+}
+
+// Texts cross the bridge whole: the ones the engine would change on the
+// way come back from Text and SelText as the page holds them.
+TEST_F(SyntaxEditorCommandsPage, TextsWithUnusualCharactersReadBackWhole) {
+  add();
+  WaitReady();
+  struct Case {
+    const char* literal;  // the text as a page-script literal
+    QString text;
+  };
+  const Case cases[] = {
+      {"'\\ufeffbom first'", QString(QChar(0xFEFF)) + QStringLiteral("bom first")},
+      {"'\\ufeff'", QString(QChar(0xFEFF))},
+      {"'a\\u2028b\\u2029c'", QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x2029) + QStringLiteral("c")},
+      {"'lone \\ud800 high, lone \\udc00 low'",
+       QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" high, lone ") + QChar(0xDC00) + QStringLiteral(" low")},
+      {"'nul\\u0000inside'", QStringLiteral("nul") + QChar(0) + QStringLiteral("inside")},
+  };
+  for (const Case& c : cases) {
+    Eval(QStringLiteral("editor.setValue(%1); editor.selectAll(); true;").arg(QString::fromLatin1(c.literal)));
+    EXPECT_EQ(editor->Text(), c.text) << c.literal;
+    EXPECT_EQ(editor->SelText(), c.text) << c.literal;
+  }
+  // And written through Text first.
+  editor->Text(QString(QChar(0xFEFF)) + QStringLiteral("bom"));
+  EXPECT_EQ(editor->Text(), QString(QChar(0xFEFF)) + QStringLiteral("bom"));
+}
+
 TEST_F(SyntaxEditorCommandsPage, PrintPageShowsTheTextAsWrittenAndExportRenders) {
   QStringList launched;
   fw::FolderItem::SetLaunchHandler([&](const fw::FolderItem& f) { launched << f.NativePath(); });

@@ -472,7 +472,8 @@ TEST(SyntaxEditorHistory, UndoAndRedoFollowTheStoredFlagsOrTheSearchField) {
   e.mCanUndo = false;
   e.Redo();
   EXPECT_TRUE(e.mCanUndo);
-  EXPECT_EQ(e.TakeSent(), (QStringList{QStringLiteral("window.editor.getSession().getUndoManager().undo(true);"),
+  EXPECT_EQ(e.TakeSent(), (QStringList{QStringLiteral("window.editor.session.markUndoGroup();"
+                                                      "window.editor.getSession().getUndoManager().undo(true);"),
                                        QStringLiteral("window.editor.getSession().getUndoManager().redo(true);")}));
   e.ClearHistory();
   EXPECT_FALSE(e.mCanUndo);

@@ -218,7 +218,8 @@ TEST(SyntaxEditorOptions, ReadyReappliesTheStoredValuesInOrder) {
   r.Ready();
   const QStringList sent = e.TakeSent();
   ASSERT_EQ(sent.size(), 8);
-  EXPECT_EQ(sent[0], QStringLiteral("window.settingValue = true;window.editor.setValue('one\\r\\ntwo');"
+  EXPECT_EQ(sent[0], QStringLiteral("window.settingValue = true;window.editor.session.markUndoGroup();"
+                                    "window.editor.setValue('one\\r\\ntwo');window.editor.session.markUndoGroup();"
                                     "window.settingValue = false;"));
   EXPECT_EQ(sent[1], QStringLiteral("window.editor.setReadOnly(false);"));
   EXPECT_EQ(sent[2], QStringLiteral("window.editor.getSession().setMode('ace/mode/javascript');"));
