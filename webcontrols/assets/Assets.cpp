@@ -12,7 +12,11 @@ namespace kestova::assets {
 QString Text(const QString& alias) {
   static const bool ready = (initAssets(), true);
   (void)ready;
-  QFile f(QStringLiteral(":/assets/") + alias);
+  return Resource(QStringLiteral("assets"), alias);
+}
+
+QString Resource(const QString& prefix, const QString& name) {
+  QFile f(QLatin1String(":/") + prefix + QLatin1Char('/') + name);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(f.readAll());
 }
