@@ -43,7 +43,16 @@ std::atomic<int> gChoices{0};
 struct Choice {
   FcConfig* config = nullptr;
   FcPattern* request = nullptr;
+  FcFontSet* fonts = nullptr;  // the configuration's system fonts, holding font
+  int position = 0;
   FcPattern* font = nullptr;
+
+  // Whether the font list is still the one the font was chosen from (a
+  // configuration whose fonts were built again holds new ones).
+  bool current() const {
+    FcFontSet* now = FcConfigGetFonts(config, FcSetSystem);
+    return now == fonts && position < now->nfont && now->fonts[position] == font;
+  }
 };
 
 struct Choices {
@@ -73,25 +82,34 @@ bool hasElement(const FcPattern* pattern, const char* object) {
 // The system font the match chose, when a choice for the request's file is
 // the same at every size: each font of that file is scalable, has no size
 // of its own and no variable axes (a bitmap font, or an optical size range,
-// would be chosen by size). Nothing otherwise.
-FcPattern* sizeIndependentChoice(FcConfig* config, const FcChar8* file, int chosenIndex) {
+// would be chosen by size); choice then holds it and where it stands.
+bool sizeIndependentChoice(FcConfig* config, const FcChar8* file, int chosenIndex, Choice& choice) {
   FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
-  if (!fonts) return nullptr;
+  if (!fonts) return false;
   FcPattern* chosen = nullptr;
+  int position = 0;
   for (int i = 0; i < fonts->nfont; ++i) {
     FcPattern* font = fonts->fonts[i];
     FcChar8* fontFile = nullptr;
     if (FcPatternGetString(font, FC_FILE, 0, &fontFile) != FcResultMatch || FcStrCmp(fontFile, file) != 0) continue;
     FcBool scalable = FcFalse;
-    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) return nullptr;
+    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) return false;
     FcBool variable = FcFalse;
-    if (FcPatternGetBool(font, FC_VARIABLE, 0, &variable) == FcResultMatch && variable) return nullptr;
-    if (hasElement(font, FC_SIZE) || hasElement(font, FC_PIXEL_SIZE)) return nullptr;
+    if (FcPatternGetBool(font, FC_VARIABLE, 0, &variable) == FcResultMatch && variable) return false;
+    if (hasElement(font, FC_SIZE) || hasElement(font, FC_PIXEL_SIZE)) return false;
     int index = 0;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
-    if (index == chosenIndex && !chosen) chosen = font;
+    if (index == chosenIndex && !chosen) {
+      chosen = font;
+      position = i;
+    }
   }
-  return chosen;
+  if (!chosen) return false;
+  choice.config = config;
+  choice.fonts = fonts;
+  choice.position = position;
+  choice.font = chosen;
+  return true;
 }
 
 }  // namespace
@@ -118,7 +136,7 @@ extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* request, FcResult
   {
     const std::lock_guard<std::mutex> hold(all.lock);
     for (const Choice& c : all.entries)
-      if (c.config == current && FcPatternEqual(c.request, sizeless)) {
+      if (c.config == current && FcPatternEqual(c.request, sizeless) && c.current()) {
         FcPatternDestroy(sizeless);
         // What fontconfig's match does once it has chosen.
         FcPattern* prepared = FcFontRenderPrepare(current, request, c.font);
@@ -130,13 +148,14 @@ extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* request, FcResult
   FcPattern* prepared = match(config, request, result);
   FcChar8* chosenFile = nullptr;
   int chosenIndex = 0;
-  FcPattern* chosen = nullptr;
+  Choice choice;
   if (prepared && *result == FcResultMatch && FcPatternGetString(prepared, FC_FILE, 0, &chosenFile) == FcResultMatch &&
       FcStrCmp(chosenFile, file) == 0 && FcPatternGetInteger(prepared, FC_INDEX, 0, &chosenIndex) == FcResultMatch &&
-      (chosen = sizeIndependentChoice(current, file, chosenIndex))) {
+      sizeIndependentChoice(current, file, chosenIndex, choice)) {
     const std::lock_guard<std::mutex> hold(all.lock);
     FcConfigReference(current);
-    all.entries.push_back({current, sizeless, chosen});
+    choice.request = sizeless;
+    all.entries.push_back(choice);
     sizeless = nullptr;
     gChoices.fetch_add(1, std::memory_order_relaxed);
   }
