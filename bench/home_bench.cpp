@@ -19,6 +19,15 @@
 // for (the cards fitting their heights, the wall's deferred layout). The
 // children run on the offscreen platform unless QT_QPA_PLATFORM says
 // otherwise.
+//
+// Each measure runs with two font sets:
+//
+//   PinnedFonts   the tests' font configuration (tests/support/fonts.conf:
+//                 the fonts the set-up installs), the same on every machine.
+//   MachineFonts  the machine's own configuration and every font installed,
+//                 as a user runs the program. The font engines' matches cost
+//                 more with every font installed, so this is the figure a
+//                 user sees; the counter fonts says how many there were.
 
 #include "bench/support/BenchMain.h"
 #include "framework/io/FolderItem.h"
@@ -45,11 +54,13 @@ int64_t now() {
       .count();
 }
 
+enum class Fonts { Pinned, Machine };
+
 // The folders one run of the program sees: its resources (with the product
 // database and icon cache) and its settings, so that no start reads what an
-// earlier benchmark or the user's own runs left.
+// earlier benchmark or the user's own runs left; and the fonts it sees.
 struct RunFolders {
-  RunFolders() {
+  explicit RunFolders(Fonts fonts) : fonts(fonts) {
     QDir().mkpath(root.filePath(QStringLiteral("resources")));
     for (const QString& name : QDir(gBuiltResources).entryList(QDir::Files))
       QFile::copy(QDir(gBuiltResources).absoluteFilePath(name), resources() + QLatin1Char('/') + name);
@@ -64,10 +75,25 @@ struct RunFolders {
       QDir().mkpath(path);
       env.insert(QString::fromLatin1(var), path);
     }
+    if (fonts == Fonts::Pinned)
+      env.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(KESTOVA_TEST_FONTS_CONF));
+    else
+      env.remove(QStringLiteral("FONTCONFIG_FILE"));
     return env;
   }
+  Fonts fonts;
   QTemporaryDir root;
 };
+
+// How many fonts a start with these folders' font set sees (fc-list's
+// count; 0 when fc-list is missing).
+int fontCount(const RunFolders& folders) {
+  QProcess list;
+  list.setProcessEnvironment(folders.environment());
+  list.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("file")});
+  if (!list.waitForFinished(30000) || list.exitCode() != 0) return 0;
+  return int(list.readAllStandardOutput().count('\n'));
+}
 
 struct Start {
   double complete = 0;  // seconds to the end of the first complete paint
@@ -95,15 +121,15 @@ std::optional<Start> start(const char* program, const RunFolders& folders) {
 
 enum class Cache { Cold, Warm };
 
-void startMainWindow(benchmark::State& state, Cache cache) {
+void startMainWindow(benchmark::State& state, Cache cache, Fonts fonts) {
   std::unique_ptr<RunFolders> folders;
   if (cache == Cache::Warm) {
-    folders = std::make_unique<RunFolders>();
+    folders = std::make_unique<RunFolders>(fonts);
     if (!start("bench_start_main", *folders)) return state.SkipWithError("the main window did not start");
   }
   double mainTotal = 0, bareTotal = 0, mainFirstTotal = 0, bareFirstTotal = 0;
   for (auto _ : state) {
-    if (cache == Cache::Cold) folders = std::make_unique<RunFolders>();
+    if (cache == Cache::Cold) folders = std::make_unique<RunFolders>(fonts);
     const std::optional<Start> bare = start("bench_start_bare", *folders);
     const std::optional<Start> main = start("bench_start_main", *folders);
     if (!bare || !main) {
@@ -122,15 +148,28 @@ void startMainWindow(benchmark::State& state, Cache cache) {
     state.counters["bare_ms"] = bareTotal * 1e3 / n;
     state.counters["first_paint_ms"] = mainFirstTotal * 1e3 / n;
     state.counters["first_paint_vs_bare"] = mainFirstTotal / bareFirstTotal;
+    state.counters["fonts"] = fontCount(*folders);
   }
 }
 
-void BM_MainWindowStart_Cold(benchmark::State& state) { startMainWindow(state, Cache::Cold); }
+void BM_MainWindowStart_Cold_PinnedFonts(benchmark::State& state) {
+  startMainWindow(state, Cache::Cold, Fonts::Pinned);
+}
 
-void BM_MainWindowStart_Warm(benchmark::State& state) { startMainWindow(state, Cache::Warm); }
+void BM_MainWindowStart_Warm_PinnedFonts(benchmark::State& state) {
+  startMainWindow(state, Cache::Warm, Fonts::Pinned);
+}
 
-void BM_BareWindowStart(benchmark::State& state) {
-  const RunFolders folders;
+void BM_MainWindowStart_Cold_MachineFonts(benchmark::State& state) {
+  startMainWindow(state, Cache::Cold, Fonts::Machine);
+}
+
+void BM_MainWindowStart_Warm_MachineFonts(benchmark::State& state) {
+  startMainWindow(state, Cache::Warm, Fonts::Machine);
+}
+
+void bareWindowStart(benchmark::State& state, Fonts fonts) {
+  const RunFolders folders(fonts);
   for (auto _ : state) {
     const std::optional<Start> bare = start("bench_start_bare", folders);
     if (!bare) {
@@ -141,11 +180,18 @@ void BM_BareWindowStart(benchmark::State& state) {
   }
 }
 
+void BM_BareWindowStart_PinnedFonts(benchmark::State& state) { bareWindowStart(state, Fonts::Pinned); }
+
+void BM_BareWindowStart_MachineFonts(benchmark::State& state) { bareWindowStart(state, Fonts::Machine); }
+
 }  // namespace
 
-BENCHMARK(BM_MainWindowStart_Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_MainWindowStart_Warm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_BareWindowStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_MainWindowStart_Cold_PinnedFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_MainWindowStart_Warm_PinnedFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_MainWindowStart_Cold_MachineFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_MainWindowStart_Warm_MachineFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_BareWindowStart_PinnedFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_BareWindowStart_MachineFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 namespace {
 
