@@ -4,10 +4,12 @@
 //   and 10 bars against 200, 2 and 1 (about 10: linear); counter "size" is
 //   the ratio of the two texts' lengths.
 // BM_TimelinePropertySetRatio: one option assignment on a shown timeline of
-//   2,000 items against 200. Every assignment rebuilds the whole page
-//   timeline by design, so about 10: "control" times the control's side
-//   (building and handing over the script), "page" the wall time until the
-//   page has run it.
+//   2,000 items against 200, its view on the items (as the first build's
+//   fit leaves it). Every assignment rebuilds the whole page timeline by
+//   design, so about 10: "control" times the control's side (building and
+//   handing over the script), "page" the wall time until the page has run
+//   it (at most 12: the items join their groups together and are drawn
+//   together, not laid out one by one).
 // BM_TimelineMoveGroupRatio: the page's "onMoveGroup" message (every group,
 //   in reverse) handled for 1,000 groups against 100 (about 10: the ids are
 //   looked up through one map, not a scan per element).

@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QUrl>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 
 namespace fw {
 
@@ -84,6 +84,10 @@ bool System::GotoURL(const QString& address) {
 }
 
 namespace {
+// The system debug log is no console: its lines show only where the
+// category is switched on (QT_LOGGING_RULES="kestova.debuglog.debug=true").
+Q_LOGGING_CATEGORY(debugLogCategory, "kestova.debuglog", QtInfoMsg)
+
 System::DebugLogSink& debugLogSink() {
   static System::DebugLogSink sink;
   return sink;
@@ -95,8 +99,7 @@ void System::DebugLog(const QString& message) {
     debugLogSink()(message);
     return;
   }
-  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-  std::fflush(stderr);
+  qCDebug(debugLogCategory).noquote() << message;
 }
 
 System::DebugLogSink System::SetDebugLogSink(DebugLogSink sink) {

@@ -97,11 +97,12 @@ class System {
   // The platform's alert, given by the user-interface layer.
   static void SetBeepSound(void (*sound)());
 
-  // Writes a line to the system debug log: standard error, or the sink
+  // Writes a line to the system debug log: the debug messages of the
+  // logging category "kestova.debuglog", off unless switched on, or the sink
   // while one is set.
   static void DebugLog(const QString& message);
   // For tests: while set, DebugLog hands each line to the sink instead of
-  // writing it. Nil restores standard error. Returns the sink that was set.
+  // writing it. Nil restores the category. Returns the sink that was set.
   using DebugLogSink = std::function<void(const QString& line)>;
   static DebugLogSink SetDebugLogSink(DebugLogSink sink);
 

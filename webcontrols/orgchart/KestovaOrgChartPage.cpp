@@ -91,6 +91,11 @@ const char* const kPluginChanges = R"JS(
 })(jQuery);
 )JS";
 
+// The chart element scales about its top-left corner, which the view's
+// centring and the zoom about the pointer count on (the packaged sheet leaves
+// the origin at the centre), and is never smaller than 200 x 200.
+const char* const kChartElement = ".orgchart {min-width: 200px; min-height: 200px; transform-origin: 0 0;}";
+
 // Lines, title boxes and content borders follow the theme's colours.
 const char* const kChartColours =
     ".orgchart .node .title {background-color: var(--dark);}"
@@ -142,7 +147,8 @@ QString KestovaOrgChart::chartScript() {
 }
 
 QString KestovaOrgChart::chartStyle() {
-  return QStringLiteral("<style>\n") + pageAsset("orgchart/jquery.orgchart.css") + QString::fromLatin1(kChartColours) +
+  return QStringLiteral("<style>\n") + pageAsset("orgchart/jquery.orgchart.css") + QString::fromLatin1(kChartElement) +
+         QString::fromLatin1(kChartColours) +
          QStringLiteral("\n</style>");
 }
 

@@ -22,6 +22,44 @@ const char* const kDarkTimelineRules =
     ".vis-labelset .vis-label, .vis-time-axis .vis-text.vis-saturday, .vis-time-axis .vis-text.vis-sunday, "
     ".vis-item.vis-background {color:rgba(255, 255, 255, 0.75) !important;}\n";
 
+// The page library shows each visible item on its own as the item joins its
+// group, and reads its size at once: every read lays the whole timeline out
+// again, so a rebuild whose view holds its items cost the square of their
+// number (about 20 s for 2,000). While one data set change brings several
+// items, the groups only take them in; one draw afterwards shows and
+// measures them all together, as the library's own redraw does.
+const char* const kBatchedItemChanges = R"JS(
+(function() {
+  var components = vis.timeline.components;
+  var group = components.Group.prototype, itemSet = components.ItemSet.prototype;
+  var add = group.add;
+  group.add = function(item) {
+    if (!this.itemSet || !this.itemSet.kestovaBatch) return add.call(this, item);
+    this.items[item.id] = item;
+    item.setParent(this);
+    this.stackDirty = true;
+    if (item.data.subgroup !== undefined) {
+      this._addToSubgroup(item);
+      this.orderSubgroups();
+    }
+  };
+  function batched(change) {
+    return function(ids) {
+      if (this.kestovaBatch || !ids || ids.length < 2) return change.apply(this, arguments);
+      this.kestovaBatch = true;
+      try {
+        change.apply(this, arguments);
+      } finally {
+        this.kestovaBatch = false;
+      }
+      this.body.emitter.emit('_change');
+    };
+  }
+  itemSet._onUpdate = batched(itemSet._onUpdate);
+  itemSet._onAdd = batched(itemSet._onAdd);
+})();
+)JS";
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -29,11 +67,12 @@ const char* const kDarkTimelineRules =
 // ---------------------------------------------------------------------------
 
 // moment first: the vis bundle uses the page's window.moment (with all its
-// locales) over the copy it carries.
+// locales) over the copy it carries; the batched item changes after it.
 const QString& KestovaTimeline::HeaderText() {
   static const QString header = QStringLiteral("<script>\n") + pageAsset("moment-2.18.1/moment-with-locales.min.js") +
                                 QStringLiteral("\n") + pageAsset("vis-timeline/vis-timeline-graph2d.min.js") +
-                                QStringLiteral("\n</script>") + QStringLiteral("<style>\n") +
+                                QString::fromLatin1(kBatchedItemChanges) + QStringLiteral("</script>") +
+                                QStringLiteral("<style>\n") +
                                 pageAsset("vis-timeline/vis-timeline-graph2d.min.css") + QStringLiteral("\n") +
                                 pageAsset("fontawesome-5.15.1/fontawesome-base64.css") + QStringLiteral("\n</style>") +
                                 QStringLiteral("<style>@media (prefers-color-scheme: dark) {\n") +

@@ -6,9 +6,11 @@
 
 #include "app/shell/App.h"
 #include "app/shell/Startup.h"
+#include "framework/core/System.h"
 #include "services/maps/KestovaW3W.h"
 #include "tests/support/HttpTestServer.h"
 
+#include <QStringList>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
@@ -82,10 +84,15 @@ TEST_F(What3WordsStart, ARejectedKeyWritesOneDebugLineAndTheMainWindowStillOpens
   rejected.headers = {{"Content-Type", "application/json"}};
   rejected.body = R"({"error":{"code":"InvalidKey","message":"Authentication failed; invalid key"}})";
   server_.Route("GET", "/v3/available-languages", rejected);
+  QStringList lines;
+  const auto previous = fw::System::SetDebugLogSink([&lines](const QString& line) { lines << line; });
   testing::internal::CaptureStderr();
   EXPECT_TRUE(runToMainWindow());
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(QString::fromStdString(err), QString::fromLatin1(App::kInvalidW3WKeyMessage) + QLatin1Char('\n'));
+  fw::System::SetDebugLogSink(previous);
+  EXPECT_EQ(lines, QStringList{QString::fromLatin1(App::kInvalidW3WKeyMessage)});
+  // The debug log is no console.
+  EXPECT_EQ(err, "");
   // The key stays set.
   EXPECT_EQ(KestovaW3W::APIKey(), QStringLiteral("BADKEY00"));
 }

@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 using simpleeditorwindowtest::Peek;
 using simpleeditorwindowtest::SimpleEditorWindow;
@@ -150,6 +152,40 @@ TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
   ASSERT_TRUE(WaitFor([&] { return complete; }));
   WaitFor([] { return false; }, 1000);
   EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(QLatin1Char(',')).toStdString();
+}
+
+// Opened, typed into and closed on its real page: the editor's page messages
+// and its note of an unhandled one stay off the error output.
+class SimpleEditorWindowConsole : public SimpleEditorWindowPage {
+ protected:
+  void SetUp() override {
+    ::testing::internal::CaptureStderr();
+    SimpleEditorWindowPage::SetUp();
+  }
+};
+
+TEST_F(SimpleEditorWindowConsole, NothingOfOursReachesTheErrorOutput) {
+  ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
+  ASSERT_TRUE(WaitFor([&] { return LogRows().contains(QStringLiteral("Open|")); }));
+  editor->setFocus();
+  for (const QChar c : QStringLiteral("Typed")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : editor.data();
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  }
+  editor->ExecuteJavaScript(QStringLiteral("quill.insertText(0, 'and more ', 'user');"));
+  ASSERT_TRUE(WaitFor([&] { return text(QStringLiteral("$('.ql-editor').text();")).contains(QStringLiteral("and more")); }));
+  settle();
+  w->Close();
+  w = nullptr;
+  settle();
+  const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStderr()).split(QLatin1Char('\n'));
+  for (const char* ours : {"isReallyReady", "isDirty", "formatChange", "heightChange", "selChange", "textChange",
+                           "keyPress", "blur"})
+    EXPECT_FALSE(lines.contains(QString::fromLatin1(ours))) << ours;
+  EXPECT_TRUE(lines.filter(QStringLiteral("KestovaSimpleEditor")).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

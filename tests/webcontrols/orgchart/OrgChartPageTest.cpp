@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QPalette>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -506,6 +508,45 @@ TEST_F(OrgChartPage, ViewKeepsScaleAndCentresNodes) {
   ASSERT_EQ(report.size(), 1);
   EXPECT_TRUE(report[0].startsWith(QLatin1String("2:"))) << report[0].toStdString();
   EXPECT_EQ(text(transform), QStringLiteral("matrix(1, 0, 0, 1, 35, -10)"));
+}
+
+// A tree wider than the view: at half size the chart scales about its
+// top-left corner, and the root stays in the middle of the view (centred
+// across it, and in its middle half from top to bottom).
+TEST_F(OrgChartPage, HalfSizeKeepsTheRootInTheMiddleOfTheView) {
+  add();
+  for (int p = 0; p < 3; ++p) {
+    ItemRef parent = newItem(QStringLiteral("Parent"));
+    chart->AddItem(parent);
+    std::vector<ItemRef> level{parent};
+    for (int depth = 0; depth < 4; ++depth) {
+      std::vector<ItemRef> next;
+      for (const ItemRef& above : level)
+        for (int k = 0; k < 2; ++k) {
+          next.push_back(newItem(QStringLiteral("Child")));
+          above->AddItem(next.back());
+        }
+      level = next;
+    }
+  }
+  noteDebug();
+  WaitReady();
+  waitForReset();
+  chart->Zoom(0.5);
+  debug();
+  EXPECT_EQ(text(QStringLiteral("getComputedStyle($('#Chart1 .orgchart')[0]).transformOrigin;")),
+            QStringLiteral("0px 0px"));
+  // Root centre against the view's centre, the root's shown width, the view's height.
+  const QStringList at =
+      text(QStringLiteral("(function () { var r = document.getElementById('%1').getBoundingClientRect(),"
+                          " v = document.getElementById('Chart1').getBoundingClientRect();"
+                          " return [r.left + r.width / 2 - (v.left + v.width / 2), r.top + r.height / 2 -"
+                          " (v.top + v.height / 2), r.width, v.height].map(Math.round).join(','); })();")
+               .arg(chart->root()))
+          .split(QLatin1Char(','));
+  ASSERT_EQ(at.size(), 4);
+  EXPECT_LE(std::abs(at[0].toInt()), at[2].toInt() / 2) << at.join(QLatin1Char(' ')).toStdString();
+  EXPECT_LE(std::abs(at[1].toInt()), at[3].toInt() / 4) << at.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

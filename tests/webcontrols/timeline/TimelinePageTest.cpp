@@ -328,4 +328,43 @@ TEST_F(TimelinePage, ChangesRemovalsAndTheView) {
   EXPECT_FALSE(timeline->RestrictionAt(0));
 }
 
+// Items are handed to the page's groups together and drawn together: after
+// every build each item in the view is shown with its size, and boxes of one
+// group are stacked clear of each other.
+TEST_F(TimelinePage, EveryBuildShowsAndStacksTheItemsInItsView) {
+  add();
+  const auto a = fw::New<Group>(QStringLiteral("A"), QString()), b = fw::New<Group>(QStringLiteral("B"), QString());
+  timeline->AddGroup(a);
+  timeline->AddGroup(b);
+  for (int i = 0; i < 24; ++i) {
+    const auto box = item(i, i + 1, QStringLiteral("item %1 <far fa-clock>").arg(i));
+    box->Group(i % 2 ? b : a);
+    timeline->AddItem(box);
+  }
+  timeline->ViewStart(At(day(-1)));
+  timeline->ViewEnd(At(day(25)));
+  WaitReady();
+  takeEarlyRebuildErrors();
+  // Shown items with a size, and pairs of one group whose boxes meet.
+  const QString drawn = QStringLiteral(
+      "(function () {"
+      "  var items = Object.values(timeline.itemSet.items), shown = 0, overlaps = 0;"
+      "  items.forEach(function (i) { if (i.displayed && i.dom.box.offsetWidth > 0) shown++; });"
+      "  for (var x = 0; x < items.length; x++) for (var y = x + 1; y < items.length; y++) {"
+      "    if (!items[x].displayed || items[x].parent !== items[y].parent) continue;"
+      "    var r = items[x].dom.box.getBoundingClientRect(), s = items[y].dom.box.getBoundingClientRect();"
+      "    if (r.left < s.right && s.left < r.right && r.top < s.bottom && s.top < r.bottom) overlaps++;"
+      "  }"
+      "  return shown + ' ' + overlaps;"
+      "})();");
+  EXPECT_EQ(text(drawn), QStringLiteral("24 0"));
+  timeline->CanSelect(false);
+  EXPECT_EQ(text(drawn), QStringLiteral("24 0"));
+  // One item after the build joins on its own.
+  const auto late = item(3, 4, QStringLiteral("late"));
+  late->Group(a);
+  timeline->AddItem(late);
+  EXPECT_TRUE(WaitUntil([&] { return text(drawn) == QStringLiteral("25 0"); }, 5000)) << text(drawn).toStdString();
+}
+
 }  // namespace
