@@ -640,7 +640,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // The width a day title may take left of the day number, 8 points clear
   // of it and 6 in from the cell's left edge; 0 when none is left.
   static double monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth);
-  // Period moves.
+  // Period moves. One period of a view, n times; none for a value that
+  // names no view.
+  static std::optional<fw::DateInterval> periodStep(CalendarViews view, int n);
   bool supportsHorizontalDateScrolling() const;
   void shiftHorizontalDate(int64_t steps);
   bool shiftMonthAnchor(int64_t months);

@@ -553,30 +553,10 @@ void KestovaVuvOzodorav::NavigateNext() { navigateBy(1); }
 void KestovaVuvOzodorav::NavigatePrevious() { navigateBy(-1); }
 
 void KestovaVuvOzodorav::navigateBy(int n) {
-  fw::DateInterval by;
-  switch (mViewMode) {
-    case CalendarViews::Month:
-    case CalendarViews::MonthList:
-      by.Months = n;
-      break;
-    case CalendarViews::WeekAgenda:
-    case CalendarViews::WeekBasic:
-    case CalendarViews::WeekList:
-      by.Days = 7 * n;
-      break;
-    case CalendarViews::DayAgenda:
-    case CalendarViews::DayBasic:
-    case CalendarViews::DayList:
-      by.Days = n;
-      break;
-    case CalendarViews::YearList:
-      by.Years = n;
-      break;
-    default:
-      return;
-  }
+  const std::optional<fw::DateInterval> by = periodStep(mViewMode, n);
+  if (!by) return;
   clearHoveredTooltip();
-  DisplayDate(mDisplayDate->AddInterval(by));
+  DisplayDate(mDisplayDate->AddInterval(*by));
 }
 
 // The Today button: the period of now, scrolled to the present time.

@@ -290,35 +290,43 @@ double KestovaVuvOzodorav::monthDayTitleRoom(double cellLeft, double cellWidth, 
   return std::max(0.0, numberLeft - (cellLeft + 6) - 8);
 }
 
+// Both ways of changing the period take their step from here. The
+// Month view steps by months only through the arrows and the keys: its grid
+// scrolls by weeks, so a horizontal scroll leaves its date where it is.
+std::optional<fw::DateInterval> KestovaVuvOzodorav::periodStep(CalendarViews view, int n) {
+  fw::DateInterval by;
+  switch (view) {
+    case CalendarViews::Month:
+    case CalendarViews::MonthList:
+      by.Months = n;
+      return by;
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+    case CalendarViews::WeekList:
+      by.Days = 7 * n;
+      return by;
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+    case CalendarViews::DayList:
+      by.Days = n;
+      return by;
+    case CalendarViews::YearList:
+      by.Years = n;
+      return by;
+  }
+  return std::nullopt;
+}
+
 bool KestovaVuvOzodorav::supportsHorizontalDateScrolling() const {
-  return mViewMode != CalendarViews::Month && int64_t(mViewMode) >= 0 && int64_t(mViewMode) <= 8;
+  return mViewMode != CalendarViews::Month && periodStep(mViewMode, 0).has_value();
 }
 
 // The field only: the callers reset what they need and repaint.
 void KestovaVuvOzodorav::shiftHorizontalDate(int64_t steps) {
   if (steps == 0) return;
-  const auto n = int(steps);
-  fw::DateInterval by;
-  switch (mViewMode) {
-    case CalendarViews::WeekAgenda:
-    case CalendarViews::WeekBasic:
-    case CalendarViews::WeekList:
-      by.Days = 7 * n;
-      break;
-    case CalendarViews::DayAgenda:
-    case CalendarViews::DayBasic:
-    case CalendarViews::DayList:
-      by.Days = n;
-      break;
-    case CalendarViews::MonthList:
-      by.Months = n;
-      break;
-    case CalendarViews::YearList:
-      by.Years = n;
-      break;
-    default:
-      break;
-  }
+  const std::optional<fw::DateInterval> step =
+      supportsHorizontalDateScrolling() ? periodStep(mViewMode, int(steps)) : std::nullopt;
+  const fw::DateInterval by = step.value_or(fw::DateInterval());
   mDisplayDate = displayDateWithinBounds(mDisplayDate->AddInterval(by));
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   closeMorePopover();

@@ -1,4 +1,4 @@
-#include "demos/webcharts/windowProDiffVIewer.h"
+#include "demos/webcharts/windowProDiffViewer.h"
 
 #include "app/shell/FileTypeSets.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
