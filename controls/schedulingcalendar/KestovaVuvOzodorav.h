@@ -663,6 +663,35 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   const fw::Rect* primaryEventBounds(const EventRef& event);
 
   // ---- Pointer input (KestovaVuvOzodoravPointer.cpp) ----
+  // The parts under the pointer, read from the layout. The header's buttons
+  // answer only while the calendar is enabled.
+  enum class Part {
+    None,            // a header gap, or no day under the point
+    TodayButton,
+    PreviousButton,
+    NextButton,
+    ViewButton,      // Hit::index: its place among the header's buttons
+    PopoverClose,    // the open popover's close square
+    PopoverRow,      // Hit::event: the row's event
+    Popover,         // the rest of the open popover
+    MoreLink,        // Hit::more: the day whose hidden events it lists
+    Event,           // Hit::event
+    Date,            // Hit::date
+  };
+  // Below the header and off the popover a hit carries everything under the
+  // point, as a more link may lie over an event bar and an event over a
+  // disabled day: a press and a hover give them different weight.
+  struct Hit {
+    Part part = Part::None;
+    size_t index = 0;
+    EventRef event;  // the event under the point (PopoverRow, Event, MoreLink)
+    DateRef date;    // the day under the point (MoreLink, Event, Date)
+    DateRef more;    // MoreLink
+  };
+  // The part under a point: the header's buttons (Today, the arrows, the
+  // view buttons, whose columns never overlap), the open popover (its close
+  // square, its rows, the rest), then more links, events and days.
+  Hit partAt(double x, double y);
   bool eventIsInResizeZone(const EventRef& event, double x, double y);
   // The day a dragged event is dropped on: a date cell, or in the agenda
   // views a column of the all-day band.
@@ -675,7 +704,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // Focuses the event and selects it; with multiple selection and Shift,
   // Command or Control held it toggles the event in the selection.
   void selectEventFromPointer(const EventRef& event);
-  bool selectHeaderViewButton(double x, double y);
+  static bool sameTooltipPart(const Hit& a, const Hit& b);
   // The focused slot (agenda views) or day becomes the selected range.
   void selectKeyboardSlot();
   // Opens the popover of the first shown day of an event no segment shows.
@@ -915,12 +944,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef popoverDate;
   std::vector<EventRef> popoverEvents;
   fw::Rect popoverBounds;  // kept when the popover closes
+  // The object whose tooltip shows: an event or a restriction.
   fw::Ref<fw::Object> hoveredTooltipObject;
-  // The hovered part without an object of its own: a header button (view
-  // buttons by index) or the popover's close zone.
-  static constexpr int64_t kNoTooltipPart = 0, kTodayTooltipPart = 1, kPreviousTooltipPart = 2, kNextTooltipPart = 3,
-                           kPopoverCloseTooltipPart = 4, kFirstViewButtonTooltipPart = 5;
-  int64_t hoveredTooltipPart = kNoTooltipPart;
+  // The part the last move found (None after an exit); the part the taken
+  // press landed on, until its release. The gestures read the press point
+  // again as the layout stands when they start.
+  Hit hovered_, pressed_;
   // Pointer gesture state: the press point, the grabbed day and height of
   // a move, the target of the open contextual menu.
   double dragStartX = 0;

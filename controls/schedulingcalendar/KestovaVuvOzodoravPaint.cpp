@@ -99,7 +99,7 @@ void KestovaVuvOzodorav::onMouseEnter() { controlTooltip = Tooltip(); }
 
 void KestovaVuvOzodorav::onMouseExit() {
   hoveredTooltipObject = nullptr;
-  hoveredTooltipPart = kNoTooltipPart;
+  hovered_ = Hit();
   Tooltip(controlTooltip);
   MouseCursor(fw::System::Cursors::StandardPointer());
 }

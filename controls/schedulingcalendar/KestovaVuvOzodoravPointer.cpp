@@ -115,6 +115,51 @@ DateRef KestovaVuvOzodorav::eventDragDateAtPoint(double x, double y) {
   return dayPlus(*first, column);
 }
 
+// Today, the arrows and the view buttons are hot under the same conditions
+// as they are drawn; the arrows' and Today's columns reach over the whole
+// header band.
+KestovaVuvOzodorav::Hit KestovaVuvOzodorav::partAt(double x, double y) {
+  Hit hit;
+  if (Enabled() && y <= mHeaderHeight) {
+    const Layout& l = layout();
+    if (viewNavigationAllowed() && mTodayButtonVisible && l.todayButtonRect.Width > 0 &&
+        withinColumns(l.todayButtonRect, x)) {
+      hit.part = Part::TodayButton;
+    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.prevButtonRect) &&
+               withinColumns(l.prevButtonRect, x)) {
+      hit.part = Part::PreviousButton;
+    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.nextButtonRect) &&
+               withinColumns(l.nextButtonRect, x)) {
+      hit.part = Part::NextButton;
+    } else {
+      // A rectangle without a button (one removed since the last paint) is
+      // no hit.
+      for (size_t i = 0; i < l.headerViewButtonBounds.size() && i < headerViewButtons.size(); ++i) {
+        if (!inside(l.headerViewButtonBounds[i], x, y)) continue;
+        hit.part = Part::ViewButton;
+        hit.index = i;
+        break;
+      }
+    }
+    return hit;
+  }
+  if (popoverActive && inside(popoverBounds, x, y)) {
+    const fw::Rect& p = popoverBounds;
+    if ((hit.event = popoverEventAtPoint(x, y)))
+      hit.part = Part::PopoverRow;
+    else if (x >= p.Left + p.Width - kCloseZone && y <= p.Top + kCloseZone)
+      hit.part = Part::PopoverClose;
+    else
+      hit.part = Part::Popover;
+    return hit;
+  }
+  hit.more = getMoreDateAtPoint(x, y);
+  hit.event = EventAtPoint(fw::Point(x, y));
+  hit.date = getDateAtPoint(x, y);
+  hit.part = hit.more ? Part::MoreLink : hit.event ? Part::Event : hit.date ? Part::Date : Part::None;
+  return hit;
+}
+
 // ============================================================================
 // 2. Press, double press, contextual menus
 // ============================================================================
@@ -130,54 +175,51 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
   if (!Enabled()) return false;
   if (AllowFocus()) SetFocus();
 
+  // The popover closes at a press in the header or outside it, and the
+  // press then acts on what lies beneath.
   if (y <= mHeaderHeight) {
     if (popoverActive) closeMorePopover();
-    const fw::Rect today = layout().todayButtonRect;
-    if (viewNavigationAllowed() && mTodayButtonVisible && today.Width > 0 && withinColumns(today, x)) {
-      showNow();
-      return true;
-    }
-    if (selectHeaderViewButton(x, y)) return true;
-    const fw::Rect prev = layout().prevButtonRect;
-    const fw::Rect next = layout().nextButtonRect;
-    if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(prev) && withinColumns(prev, x)) {
-      NavigatePrevious();
-      return true;
-    }
-    if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(next) && withinColumns(next, x)) {
-      NavigateNext();
-      return true;
-    }
-    return false;
-  }
-
-  if (popoverActive) {
-    const fw::Rect p = popoverBounds;
-    if (inside(p, x, y)) {
-      if (x >= p.Left + p.Width - kCloseZone && y <= p.Top + kCloseZone) {
-        closeMorePopover();
-        repaint();
-        return true;
-      }
-      // Elsewhere in the popover off its rows the press is swallowed.
-      const EventRef row = popoverEventAtPoint(x, y);
-      if (!row) return true;
-      selectEventFromPointer(row);
-      EventSelected(row);
-      return true;
-    }
-    // Outside: the popover goes and the press acts on what lies beneath.
+  } else if (popoverActive && !inside(popoverBounds, x, y)) {
     closeMorePopover();
     repaint();
   }
-
-  if (const DateRef more = getMoreDateAtPoint(x, y)) {
-    openMorePopover(more, x, y);
-    return true;
+  const Hit hit = partAt(x, y);
+  pressed_ = hit;
+  switch (hit.part) {
+    case Part::TodayButton:
+      showNow();
+      return true;
+    case Part::ViewButton:
+      ViewMode(headerViewButtons[hit.index]);
+      return true;
+    case Part::PreviousButton:
+      NavigatePrevious();
+      return true;
+    case Part::NextButton:
+      NavigateNext();
+      return true;
+    case Part::PopoverClose:
+      closeMorePopover();
+      repaint();
+      return true;
+    case Part::Popover:
+      // Off its rows the press is swallowed.
+      return true;
+    case Part::PopoverRow:
+      selectEventFromPointer(hit.event);
+      EventSelected(hit.event);
+      return true;
+    case Part::MoreLink:
+      openMorePopover(hit.more, x, y);
+      return true;
+    case Part::Event:
+    case Part::Date:
+    case Part::None:
+      break;
   }
-  const DateRef date = getDateAtPoint(x, y);
-  if (date && KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) return true;
-  if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
+  if (y <= mHeaderHeight) return false;
+  if (hit.date && KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, hit.date)) return true;
+  if (const EventRef& event = hit.event) {
     if (eventIsInResizeZone(event, x, y)) {
       resizingEvent = event;
       resizeProposedEnd = event->EndDateTime();
@@ -186,9 +228,9 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
     EventSelected(event);
     return true;
   }
-  if (date) {
+  if (hit.date) {
     beginDateRangeSelection(x, y);
-    DateClicked(date);
+    DateClicked(hit.date);
   }
   return true;
 }
@@ -243,62 +285,77 @@ bool KestovaVuvOzodorav::onContextualMenuItemSelected(fw::DesktopMenuItem& item)
 // The Tooltip is written only when the hovered part changes, so a tooltip
 // the platform shows is not reset while the pointer stays on its part.
 void KestovaVuvOzodorav::onMouseMove(double x, double y) {
+  const Hit hit = partAt(x, y);
   QString text = controlTooltip;
   fw::Ref<fw::Object> target;
-  int64_t part = kNoTooltipPart;
-  if (Enabled() && y <= mHeaderHeight) {
-    const Layout& l = layout();
-    if (viewNavigationAllowed() && mTodayButtonVisible && l.todayButtonRect.Width > 0 &&
-        withinColumns(l.todayButtonRect, x)) {
-      part = kTodayTooltipPart;
+  switch (hit.part) {
+    case Part::TodayButton:
       text = mTodayButtonTooltip;
-    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.prevButtonRect) &&
-               withinColumns(l.prevButtonRect, x)) {
-      part = kPreviousTooltipPart;
+      break;
+    case Part::PreviousButton:
       text = mPreviousButtonTooltip;
-    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.nextButtonRect) &&
-               withinColumns(l.nextButtonRect, x)) {
-      part = kNextTooltipPart;
+      break;
+    case Part::NextButton:
       text = mNextButtonTooltip;
-    } else {
-      for (size_t i = 0; i < l.headerViewButtonBounds.size() && i < headerViewButtons.size(); ++i) {
-        if (!inside(l.headerViewButtonBounds[i], x, y)) continue;
-        part = kFirstViewButtonTooltipPart + int64_t(i);
-        text = headerViewButtonTooltip(headerViewButtons[i]);
-        break;
-      }
-    }
-  } else {
-    const bool inPopover = popoverActive && inside(popoverBounds, x, y);
-    EventRef event;
-    if (inPopover) {
-      event = popoverEventAtPoint(x, y);
-      if (!event && x >= popoverBounds.Left + popoverBounds.Width - kCloseZone && y <= popoverBounds.Top + kCloseZone) {
-        part = kPopoverCloseTooltipPart;
-        text = mPopoverCloseButtonTooltip;
-      }
-    } else {
-      event = EventAtPoint(fw::Point(x, y));
-    }
-    if (event) {
-      part = kNoTooltipPart;
-      target = event;
-      text = eventTooltipText(*event);
-    } else if (!inPopover) {
-      if (const DateRef date = getDateAtPoint(x, y)) {
-        // The last covering restriction wins.
+      break;
+    case Part::ViewButton:
+      text = headerViewButtonTooltip(headerViewButtons[hit.index]);
+      break;
+    case Part::PopoverClose:
+      text = mPopoverCloseButtonTooltip;
+      break;
+    case Part::PopoverRow:
+    case Part::Popover:
+      break;
+    case Part::None:
+    case Part::MoreLink:
+    case Part::Event:
+    case Part::Date:
+      // A more link shows what lies under it; the last covering
+      // restriction wins.
+      if (hit.event) break;
+      if (hit.date) {
         for (const RestrictionRef& r : mRestrictions) {
-          if (!r || !r->RestrictsDate(date)) continue;
+          if (!r || !r->RestrictsDate(hit.date)) continue;
           target = r;
           text = restrictionTooltipText(*r);
         }
       }
-    }
+      break;
   }
-  if (target != hoveredTooltipObject || part != hoveredTooltipPart) Tooltip(text);
+  if (hit.event) {
+    target = hit.event;
+    text = eventTooltipText(*hit.event);
+  }
+  if (target != hoveredTooltipObject || !sameTooltipPart(hit, hovered_)) Tooltip(text);
   hoveredTooltipObject = target;
-  hoveredTooltipPart = part;
+  hovered_ = hit;
   updateMouseCursor(x, y);
+}
+
+// The parts with a tooltip of their own are told apart by kind and button;
+// every other part shows its object's tooltip or the control's own.
+bool KestovaVuvOzodorav::sameTooltipPart(const Hit& a, const Hit& b) {
+  const auto own = [](Part p) {
+    switch (p) {
+      case Part::TodayButton:
+      case Part::PreviousButton:
+      case Part::NextButton:
+      case Part::ViewButton:
+      case Part::PopoverClose:
+        return true;
+      case Part::None:
+      case Part::PopoverRow:
+      case Part::Popover:
+      case Part::MoreLink:
+      case Part::Event:
+      case Part::Date:
+        return false;
+    }
+    return false;
+  };
+  if (!own(a.part) || !own(b.part)) return own(a.part) == own(b.part);
+  return a.part == b.part && a.index == b.index;
 }
 
 // The title, and the description on the lines below it unless blank. Texts
@@ -455,6 +512,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       commitGesture(event, newStart, newEnd, EventMoved);
     }
   }
+  pressed_ = Hit();
   isDragging = false;
   isResizing = false;
   draggedEvent = nullptr;
@@ -493,18 +551,6 @@ void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
     DeselectEvent(event);
   else
     SelectEvent(event, add);
-}
-
-// A rectangle without a button (one removed since the last paint) is no hit.
-bool KestovaVuvOzodorav::selectHeaderViewButton(double x, double y) {
-  const std::vector<fw::Rect> bounds = layout().headerViewButtonBounds;
-  for (size_t i = 0; i < bounds.size(); ++i) {
-    if (!inside(bounds[i], x, y)) continue;
-    if (i >= headerViewButtons.size()) return false;
-    ViewMode(headerViewButtons[i]);
-    return true;
-  }
-  return false;
 }
 
 void KestovaVuvOzodorav::selectKeyboardSlot() {

@@ -38,7 +38,7 @@ void KestovaVuvOzodorav::closeMorePopover() {
 
 void KestovaVuvOzodorav::clearHoveredTooltip() {
   hoveredTooltipObject = nullptr;
-  hoveredTooltipPart = kNoTooltipPart;
+  hovered_ = Hit();
   Tooltip(controlTooltip);
 }
 
