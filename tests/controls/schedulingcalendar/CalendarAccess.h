@@ -14,6 +14,8 @@ struct KestovaVuvOzodoravTestAccess {
   using Views = C::CalendarViews;
   using Layout = C::Layout;
   using MonthCell = C::MonthCell;
+  using Part = C::Part;
+  using Hit = C::Hit;
 
   static int64_t Repaints(const C& c) { return c.repaintRequests_; }
   static double& MonthScroll(C& c) { return c.monthScrollOffset; }
@@ -78,6 +80,9 @@ struct KestovaVuvOzodoravTestAccess {
   static C::EventRef& KeyboardFocus(C& c) { return c.keyboardFocusEvent; }
   static bool& PopoverActive(C& c) { return c.popoverActive; }
   static fw::Ref<fw::Object>& HoveredTooltipObject(C& c) { return c.hoveredTooltipObject; }
+  static Hit PartAt(C& c, double x, double y) { return c.partAt(x, y); }
+  static const Hit& Hovered(const C& c) { return c.hovered_; }
+  static const Hit& Pressed(const C& c) { return c.pressed_; }
 
   // Drawing: the layout the paint draws from and the hit tests read.
   static const C::Layout& LayoutOf(C& c) { return c.layout(); }
