@@ -70,7 +70,7 @@ int64_t calendarDaysBetween(const fw::DateTime& from, const fw::DateTime& to) {
 EventRef KestovaVuvOzodorav::EventAtPoint(const fw::Point& point) {
   const double x = point.X, y = point.Y;
   if (EventRef row = popoverEventAtPoint(x, y)) return row;
-  if (popoverActive && inside(popoverBounds, x, y)) return nullptr;
+  if (popoverActive_ && inside(popoverBounds_, x, y)) return nullptr;
   const Layout& l = layout();
   for (size_t i = l.eventSegmentBounds.size(); i-- > 0;) {
     const EventRef& e = l.eventSegmentEvents[i];
@@ -85,7 +85,7 @@ EventRef KestovaVuvOzodorav::EventAtPoint(const fw::Point& point) {
 bool KestovaVuvOzodorav::eventIsInResizeZone(const EventRef& event, double x, double y) {
   if (!event || !event->IsResizable()) return false;
   for (const fw::Rect& r : eventSegmentBoundsFor(event)) {
-    switch (mViewMode) {
+    switch (viewMode_) {
       case CalendarViews::Month:
       case CalendarViews::MonthList:
         if (r.Left + r.Width - kMonthResizeBand <= x && x <= r.Left + r.Width && r.Top <= y && y <= r.Top + r.Height)
@@ -107,11 +107,11 @@ bool KestovaVuvOzodorav::eventIsInResizeZone(const EventRef& event, double x, do
 DateRef KestovaVuvOzodorav::eventDragDateAtPoint(double x, double y) {
   if (DateRef d = getDateAtPoint(x, y)) return d;
   if (!isAgendaView()) return nullptr;
-  if (y < mHeaderHeight + agendaDayHeaderHeight() || y >= agendaGridTop() || x < kTimeColumn) return nullptr;
-  const int64_t columns = mViewMode == CalendarViews::WeekAgenda ? 7 : 1;
+  if (y < headerHeight_ + agendaDayHeaderHeight() || y >= agendaGridTop() || x < kTimeColumn) return nullptr;
+  const int64_t columns = viewMode_ == CalendarViews::WeekAgenda ? 7 : 1;
   const auto column = int64_t(std::floor((x - kTimeColumn) / ((Width() - kTimeColumn) / double(columns))));
   if (column < 0 || column >= columns) return nullptr;
-  const DateRef first = mViewMode == CalendarViews::WeekAgenda ? startOfWeek(mDisplayDate) : mDisplayDate;
+  const DateRef first = viewMode_ == CalendarViews::WeekAgenda ? startOfWeek(displayDate_) : displayDate_;
   return dayPlus(*first, column);
 }
 
@@ -120,21 +120,21 @@ DateRef KestovaVuvOzodorav::eventDragDateAtPoint(double x, double y) {
 // header band.
 KestovaVuvOzodorav::Hit KestovaVuvOzodorav::partAt(double x, double y) {
   Hit hit;
-  if (Enabled() && y <= mHeaderHeight) {
+  if (Enabled() && y <= headerHeight_) {
     const Layout& l = layout();
-    if (viewNavigationAllowed() && mTodayButtonVisible && l.todayButtonRect.Width > 0 &&
+    if (viewNavigationAllowed() && todayButtonVisible_ && l.todayButtonRect.Width > 0 &&
         withinColumns(l.todayButtonRect, x)) {
       hit.part = Part::TodayButton;
-    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.prevButtonRect) &&
+    } else if (viewNavigationAllowed() && navigationButtonsVisible_ && exists(l.prevButtonRect) &&
                withinColumns(l.prevButtonRect, x)) {
       hit.part = Part::PreviousButton;
-    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.nextButtonRect) &&
+    } else if (viewNavigationAllowed() && navigationButtonsVisible_ && exists(l.nextButtonRect) &&
                withinColumns(l.nextButtonRect, x)) {
       hit.part = Part::NextButton;
     } else {
       // A rectangle without a button (one removed since the last paint) is
       // no hit.
-      for (size_t i = 0; i < l.headerViewButtonBounds.size() && i < headerViewButtons.size(); ++i) {
+      for (size_t i = 0; i < l.headerViewButtonBounds.size() && i < headerViewButtons_.size(); ++i) {
         if (!inside(l.headerViewButtonBounds[i], x, y)) continue;
         hit.part = Part::ViewButton;
         hit.index = i;
@@ -143,8 +143,8 @@ KestovaVuvOzodorav::Hit KestovaVuvOzodorav::partAt(double x, double y) {
     }
     return hit;
   }
-  if (popoverActive && inside(popoverBounds, x, y)) {
-    const fw::Rect& p = popoverBounds;
+  if (popoverActive_ && inside(popoverBounds_, x, y)) {
+    const fw::Rect& p = popoverBounds_;
     if ((hit.event = popoverEventAtPoint(x, y)))
       hit.part = Part::PopoverRow;
     else if (x >= p.Left + p.Width - kCloseZone && y <= p.Top + kCloseZone)
@@ -170,16 +170,16 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
   // The framework builds the contextual menu; the press point stays that
   // of the last ordinary press.
   if (fw::IsContextualClick()) return false;
-  dragStartX = dragCurrentX = x;
-  dragStartY = dragCurrentY = y;
+  dragStartX_ = dragCurrentX_ = x;
+  dragStartY_ = dragCurrentY_ = y;
   if (!Enabled()) return false;
   if (AllowFocus()) SetFocus();
 
   // The popover closes at a press in the header or outside it, and the
   // press then acts on what lies beneath.
-  if (y <= mHeaderHeight) {
-    if (popoverActive) closeMorePopover();
-  } else if (popoverActive && !inside(popoverBounds, x, y)) {
+  if (y <= headerHeight_) {
+    if (popoverActive_) closeMorePopover();
+  } else if (popoverActive_ && !inside(popoverBounds_, x, y)) {
     closeMorePopover();
     repaint();
   }
@@ -190,7 +190,7 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
       showNow();
       return true;
     case Part::ViewButton:
-      ViewMode(headerViewButtons[hit.index]);
+      ViewMode(headerViewButtons_[hit.index]);
       return true;
     case Part::PreviousButton:
       NavigatePrevious();
@@ -217,12 +217,12 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
     case Part::None:
       break;
   }
-  if (y <= mHeaderHeight) return false;
-  if (hit.date && KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, hit.date)) return true;
+  if (y <= headerHeight_) return false;
+  if (hit.date && KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, hit.date)) return true;
   if (const EventRef& event = hit.event) {
     if (eventIsInResizeZone(event, x, y)) {
-      resizingEvent = event;
-      resizeProposedEnd = event->EndDateTime();
+      resizingEvent_ = event;
+      resizeProposedEnd_ = event->EndDateTime();
     }
     selectEventFromPointer(event);
     EventSelected(event);
@@ -236,7 +236,7 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
 }
 
 void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
-  if (!Enabled() || y <= mHeaderHeight) return;
+  if (!Enabled() || y <= headerHeight_) return;
   if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
     SelectEvent(event, false);
     EventDoubleClicked(event);
@@ -244,7 +244,7 @@ void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
   }
   DateRef d = getDateAtPoint(x, y);
   if (isAgendaView()) d = selectionDateTimeAtPoint(x, y);
-  if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, d)) DateDoubleClicked(d);
+  if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, d)) DateDoubleClicked(d);
 }
 
 // The owner fills the menu; the calendar adds no item of its own.
@@ -254,25 +254,25 @@ bool KestovaVuvOzodorav::onConstructContextualMenu(fw::DesktopMenuItem& base, do
   const DateRef slot = selectionDateTimeAtPoint(x, y);
   if (event) {
     SelectEvent(event, false);
-    contextMenuEvent = event;
-    contextMenuSlot = nullptr;
+    contextMenuEvent_ = event;
+    contextMenuSlot_ = nullptr;
     EventConstructContextualMenu(base, event);
     return base.Count() > 0;
   }
   if (!slot) return false;
-  contextMenuEvent = nullptr;
-  contextMenuSlot = slot;
+  contextMenuEvent_ = nullptr;
+  contextMenuSlot_ = slot;
   DateTimeConstructContextualMenu(base, slot);
   return base.Count() > 0;
 }
 
 bool KestovaVuvOzodorav::onContextualMenuItemSelected(fw::DesktopMenuItem& item) {
-  if (contextMenuEvent) {
-    EventContextualMenuItemSelected(item, contextMenuEvent);
+  if (contextMenuEvent_) {
+    EventContextualMenuItemSelected(item, contextMenuEvent_);
     return true;
   }
-  if (contextMenuSlot) {
-    DateTimeContextualMenuItemSelected(item, contextMenuSlot);
+  if (contextMenuSlot_) {
+    DateTimeContextualMenuItemSelected(item, contextMenuSlot_);
     return true;
   }
   return false;
@@ -286,23 +286,23 @@ bool KestovaVuvOzodorav::onContextualMenuItemSelected(fw::DesktopMenuItem& item)
 // the platform shows is not reset while the pointer stays on its part.
 void KestovaVuvOzodorav::onMouseMove(double x, double y) {
   const Hit hit = partAt(x, y);
-  QString text = controlTooltip;
+  QString text = controlTooltip_;
   fw::Ref<fw::Object> target;
   switch (hit.part) {
     case Part::TodayButton:
-      text = mTodayButtonTooltip;
+      text = todayButtonTooltip_;
       break;
     case Part::PreviousButton:
-      text = mPreviousButtonTooltip;
+      text = previousButtonTooltip_;
       break;
     case Part::NextButton:
-      text = mNextButtonTooltip;
+      text = nextButtonTooltip_;
       break;
     case Part::ViewButton:
-      text = headerViewButtonTooltip(headerViewButtons[hit.index]);
+      text = headerViewButtonTooltip(headerViewButtons_[hit.index]);
       break;
     case Part::PopoverClose:
-      text = mPopoverCloseButtonTooltip;
+      text = popoverCloseButtonTooltip_;
       break;
     case Part::PopoverRow:
     case Part::Popover:
@@ -315,7 +315,7 @@ void KestovaVuvOzodorav::onMouseMove(double x, double y) {
       // restriction wins.
       if (hit.event) break;
       if (hit.date) {
-        for (const RestrictionRef& r : mRestrictions) {
+        for (const RestrictionRef& r : restrictions_) {
           if (!r || !r->RestrictsDate(hit.date)) continue;
           target = r;
           text = restrictionTooltipText(*r);
@@ -327,8 +327,8 @@ void KestovaVuvOzodorav::onMouseMove(double x, double y) {
     target = hit.event;
     text = eventTooltipText(*hit.event);
   }
-  if (target != hoveredTooltipObject || !sameTooltipPart(hit, hovered_)) Tooltip(text);
-  hoveredTooltipObject = target;
+  if (target != hoveredTooltipObject_ || !sameTooltipPart(hit, hovered_)) Tooltip(text);
+  hoveredTooltipObject_ = target;
   hovered_ = hit;
   updateMouseCursor(x, y);
 }
@@ -369,7 +369,7 @@ QString KestovaVuvOzodorav::eventTooltipText(const KestovaVuvOzodoravEvent& even
 
 void KestovaVuvOzodorav::updateMouseCursor(double x, double y) {
   using Cursors = fw::System::Cursors;
-  const bool monthFamily = mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList;
+  const bool monthFamily = viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList;
   const auto resizeCursor = [&] {
     if (monthFamily) return Cursors::ArrowEastWest();
     if (isAgendaView()) return Cursors::ArrowNorthSouth();
@@ -377,12 +377,12 @@ void KestovaVuvOzodorav::updateMouseCursor(double x, double y) {
   };
   fw::MouseCursor cursor = Cursors::StandardPointer();
   if (Enabled()) {
-    if (isResizing) {
+    if (isResizing_) {
       cursor = resizeCursor();
-    } else if (isDragging) {
+    } else if (isDragging_) {
       cursor = Cursors::HandClosed();
     } else {
-      const bool inPopover = popoverActive && inside(popoverBounds, x, y);
+      const bool inPopover = popoverActive_ && inside(popoverBounds_, x, y);
       const EventRef event = inPopover ? popoverEventAtPoint(x, y) : EventAtPoint(fw::Point(x, y));
       if (event) {
         if (!inPopover && eventIsInResizeZone(event, x, y))
@@ -400,16 +400,16 @@ void KestovaVuvOzodorav::updateMouseCursor(double x, double y) {
 // ============================================================================
 
 void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& grabDate) {
-  draggedEvent = event;
+  draggedEvent_ = event;
   const DateRef start = event->StartDateTime();
-  draggedDayOffset = 0;
+  draggedDayOffset_ = 0;
   if (grabDate && start && !(*midnightOf(*grabDate) < *midnightOf(*start)))
-    draggedDayOffset = calendarDaysBetween(*start, *grabDate);
+    draggedDayOffset_ = calendarDaysBetween(*start, *grabDate);
   if (!isAgendaView()) return;
   fw::Rect box;
   bool found = false;
   for (const fw::Rect& r : eventSegmentBoundsFor(event)) {
-    if (inside(r, dragStartX, dragStartY)) {
+    if (inside(r, dragStartX_, dragStartY_)) {
       box = r;
       found = true;
       break;
@@ -421,91 +421,91 @@ void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& 
       found = true;
     }
   }
-  if (found) draggedTimeOffsetPixels = std::clamp(dragStartY - box.Top, 0.0, std::max(0.0, box.Height));
+  if (found) draggedTimeOffsetPixels_ = std::clamp(dragStartY_ - box.Top, 0.0, std::max(0.0, box.Height));
 }
 
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
-  dragCurrentX = x;
-  dragCurrentY = y;
-  const bool travelled = std::max(std::abs(x - dragStartX), std::abs(y - dragStartY)) >= kTravel;
-  if (resizingEvent) {
-    if (!isResizing) {
+  dragCurrentX_ = x;
+  dragCurrentY_ = y;
+  const bool travelled = std::max(std::abs(x - dragStartX_), std::abs(y - dragStartY_)) >= kTravel;
+  if (resizingEvent_) {
+    if (!isResizing_) {
       if (!travelled) return;
-      isResizing = true;
+      isResizing_ = true;
     }
     updateMouseCursor(x, y);
-    if (mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList) {
+    if (viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList) {
       // Over no date, a disabled one or one before the start day the
       // proposed end stays on the last acceptable day.
       const DateRef d = getDateAtPoint(x, y);
-      const DateRef start = resizingEvent->StartDateTime();
-      if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, d) && start &&
+      const DateRef start = resizingEvent_->StartDateTime();
+      if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, d) && start &&
           !(*midnightOf(*d) < *midnightOf(*start)))
-        resizeProposedEnd = onDayAtTimeOf(*d, *resizingEvent->EndDateTime());
-    } else if (const fw::Rect* r = primaryEventBounds(resizingEvent)) {
-      resizeCurrentSize = y - r->Top;
+        resizeProposedEnd_ = onDayAtTimeOf(*d, *resizingEvent_->EndDateTime());
+    } else if (const fw::Rect* r = primaryEventBounds(resizingEvent_)) {
+      resizeCurrentSize_ = y - r->Top;
     }
     repaint();
     return;
   }
-  if (isSelectingDateRange) {
+  if (isSelectingDateRange_) {
     updateDateRangeSelection(x, y);
     repaint();
     return;
   }
-  if (!draggedEvent) {
+  if (!draggedEvent_) {
     if (!travelled) return;
-    DateRef grabDate = eventDragDateAtPoint(dragStartX, dragStartY);
-    const bool insidePopover = popoverActive && inside(popoverBounds, dragStartX, dragStartY);
-    if (const EventRef row = popoverEventAtPoint(dragStartX, dragStartY); row && row->IsDraggable()) {
+    DateRef grabDate = eventDragDateAtPoint(dragStartX_, dragStartY_);
+    const bool insidePopover = popoverActive_ && inside(popoverBounds_, dragStartX_, dragStartY_);
+    if (const EventRef row = popoverEventAtPoint(dragStartX_, dragStartY_); row && row->IsDraggable()) {
       // Picked up in the popover: the grabbed day is the popover's own, not
       // the grid cell the popover happens to cover.
-      if (popoverDate) grabDate = popoverDate;
+      if (popoverDate_) grabDate = popoverDate_;
       prepareEventDrag(row, grabDate);
     } else if (!insidePopover) {
-      const EventRef e = EventAtPoint(fw::Point(dragStartX, dragStartY));
+      const EventRef e = EventAtPoint(fw::Point(dragStartX_, dragStartY_));
       if (e && e->IsDraggable()) prepareEventDrag(e, grabDate);
     }
   }
-  if (draggedEvent) {
-    isDragging = true;
+  if (draggedEvent_) {
+    isDragging_ = true;
     updateMouseCursor(x, y);
     repaint();
   }
 }
 
 void KestovaVuvOzodorav::onMouseUp(double x, double y) {
-  if (isSelectingDateRange) {
-    isSelectingDateRange = false;
+  if (isSelectingDateRange_) {
+    isSelectingDateRange_ = false;
     updateDateRangeSelection(x, y);
-    if (mSelectedRangeStart && mSelectedRangeEnd) DateRangeSelected(mSelectedRangeStart, mSelectedRangeEnd);
-    rangeSelectionAnchor = nullptr;
-  } else if (isResizing && resizingEvent) {
-    const EventRef event = resizingEvent;
+    if (selectedRangeStart_ && selectedRangeEnd_) DateRangeSelected(selectedRangeStart_, selectedRangeEnd_);
+    rangeSelectionAnchor_ = nullptr;
+  } else if (isResizing_ && resizingEvent_) {
+    const EventRef event = resizingEvent_;
     const DateRef start = event->StartDateTime();
-    if (mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList) {
-      if (resizeProposedEnd && start && !(*resizeProposedEnd < *start) &&
-          resizeProposedEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        commitGesture(event, start, resizeProposedEnd, EventResized);
+    if (viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList) {
+      if (resizeProposedEnd_ && start && !(*resizeProposedEnd_ < *start) &&
+          resizeProposedEnd_->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
+        commitGesture(event, start, resizeProposedEnd_, EventResized);
     } else if (isAgendaView() && start) {
       const double slot = effectiveAgendaSlotHeight();
-      const double size = std::max(kSmallestResize, resizeCurrentSize);
+      const double size = std::max(kSmallestResize, resizeCurrentSize_);
       const double hours = std::floor(size / slot);
       const auto minutes = int64_t((size / slot - hours) * 60);
       const DateRef newEnd = start->AddInterval(fw::DateInterval(0, 0, 0, int(hours), int(minutes)));
       if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
         commitGesture(event, start, newEnd, EventResized);
     }
-  } else if (isDragging && draggedEvent) {
-    const EventRef event = draggedEvent;
+  } else if (isDragging_ && draggedEvent_) {
+    const EventRef event = draggedEvent_;
     const DateRef drop = eventDragDateAtPoint(x, y);
-    if (drop && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, drop)) {
-      const DateRef firstDay = dayPlus(*drop, -draggedDayOffset);
+    if (drop && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, drop)) {
+      const DateRef firstDay = dayPlus(*drop, -draggedDayOffset_);
       const DateRef start = event->StartDateTime();
       const DateRef end = event->EndDateTime();
       const double duration = std::floor(end->SecondsFrom1970() - start->SecondsFrom1970());
       const DateRef newStart = isAgendaView() && !event->AllDay()
-                                   ? agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels)
+                                   ? agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels_)
                                    : onDayAtTimeOf(*firstDay, *start);
       const DateRef newEnd = fw::New<fw::DateTime>(newStart->SecondsFrom1970() + duration);
       // Raised for an unchanged drop too: the owner may rely on it.
@@ -513,13 +513,13 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
     }
   }
   pressed_ = Hit();
-  isDragging = false;
-  isResizing = false;
-  draggedEvent = nullptr;
-  resizingEvent = nullptr;
-  resizeProposedEnd = nullptr;
-  draggedDayOffset = 0;
-  draggedTimeOffsetPixels = 0;
+  isDragging_ = false;
+  isResizing_ = false;
+  draggedEvent_ = nullptr;
+  resizingEvent_ = nullptr;
+  resizeProposedEnd_ = nullptr;
+  draggedDayOffset_ = 0;
+  draggedTimeOffsetPixels_ = 0;
   updateMouseCursor(x, y);
   repaint();
 }
@@ -540,12 +540,12 @@ void KestovaVuvOzodorav::commitGesture(
 // ============================================================================
 
 void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
-  keyboardFocusEvent = event;
-  keyboardFocusDate = event->StartDateTime();
-  keyboardRangeAnchor = nullptr;
-  keyboardSelectionIsActive = false;
+  keyboardFocusEvent_ = event;
+  keyboardFocusDate_ = event->StartDateTime();
+  keyboardRangeAnchor_ = nullptr;
+  keyboardSelectionIsActive_ = false;
   const bool add =
-      mMultipleEventSelectionEnabled &&
+      multipleEventSelectionEnabled_ &&
       (fw::Keyboard::AsyncShiftKey() || fw::Keyboard::AsyncCommandKey() || fw::Keyboard::AsyncControlKey());
   if (add && IsEventSelected(event))
     DeselectEvent(event);
@@ -554,12 +554,12 @@ void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
 }
 
 void KestovaVuvOzodorav::selectKeyboardSlot() {
-  if (!keyboardFocusDate) return;
+  if (!keyboardFocusDate_) return;
   if (isAgendaView()) {
-    SelectDateRange(keyboardFocusDate, keyboardFocusDate->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
+    SelectDateRange(keyboardFocusDate_, keyboardFocusDate_->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
     return;
   }
-  const DateRef start = midnightOf(*keyboardFocusDate);
+  const DateRef start = midnightOf(*keyboardFocusDate_);
   SelectDateRange(start, dayPlus(*start, 1));
 }
 
@@ -599,10 +599,10 @@ void KestovaVuvOzodorav::NavigateNext() { navigateBy(1); }
 void KestovaVuvOzodorav::NavigatePrevious() { navigateBy(-1); }
 
 void KestovaVuvOzodorav::navigateBy(int n) {
-  const std::optional<fw::DateInterval> by = periodStep(mViewMode, n);
+  const std::optional<fw::DateInterval> by = periodStep(viewMode_, n);
   if (!by) return;
   clearHoveredTooltip();
-  DisplayDate(mDisplayDate->AddInterval(*by));
+  DisplayDate(displayDate_->AddInterval(*by));
 }
 
 // The Today button: the period of now, scrolled to the present time.
