@@ -2,8 +2,8 @@
 // What the field label and the field label container draw alike: the
 // colour shifts, the recoloured icon, the clear button's picture, the field
 // area's colour, the buffer cut to the rounded frame and the order the
-// picture is composed in. Their geometry is their own (each class's
-// layout), and differs on purpose.
+// picture is composed in. Their layout is KestovaFieldLabelBase's, with
+// margins of their own.
 //
 // Everything here works in pixels of the buffer; sf is the scale factor the
 // buffer is drawn at.

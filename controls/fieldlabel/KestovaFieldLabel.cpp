@@ -2,11 +2,10 @@
 //
 // Sections:
 //   1. Construction and properties
-//   2. Layout (band, slot, clear button)
-//   3. Drawing
-//   4. The attached control: handlers and placing
-//   5. Completion and the attached control's keys
-//   6. Framework events
+//   2. Drawing the band
+//   3. The attached control: handlers and placing
+//   4. Completion and the attached control's keys
+//   5. Framework events
 
 #include "controls/fieldlabel/KestovaFieldLabel.h"
 
@@ -52,34 +51,18 @@ bool shows(const Ref<fw::ColorGroup>& group, Color c) { return group && !group->
 // 1. Construction and properties
 // ---------------------------------------------------------------------------
 
-KestovaFieldLabel::KestovaFieldLabel() {
-  // Outside rounded corners whatever lies under the frame shows.
-  Transparent(true);
-}
+KestovaFieldLabel::KestovaFieldLabel() : KestovaFieldLabelBase({/*scaled=*/false, /*rightOfLeftBand=*/1}) {}
 
 KestovaFieldLabel::~KestovaFieldLabel() { detachHandlers(); }
 
-// No repaint: the colour shows when something else repaints.
-void KestovaFieldLabel::BorderColor(Color v) {
-  setProperty(borderColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
-}
-
-void KestovaFieldLabel::LabelTextColor(Color v) {
-  setProperty(labelTextColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
-}
-
-void KestovaFieldLabel::Enabled(bool v) {
-  if (enabled_ == v) return;
-  enabled_ = v;
-  if (auto* text = textField()) text->ReadOnly(!v);
-  doSync_ = true;
-  invalidate(KestovaSuite::Dirty::Picture);
+void KestovaFieldLabel::enabledChanged() {
+  if (auto* text = textField()) text->ReadOnly(!enabled_);
 }
 
 void KestovaFieldLabel::Field(fw::DesktopUIControl* control) {
-  if (field_ == control) return;
+  if (framed() == control) return;
   detachHandlers();
-  field_ = control;
+  frame(control);
   attachHandlers();
   // A text control attached to a disabled frame is read-only from the start.
   if (!enabled_)
@@ -88,10 +71,8 @@ void KestovaFieldLabel::Field(fw::DesktopUIControl* control) {
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 
-void KestovaFieldLabel::FieldTextColor(Color v) {
-  if (fieldTextColor_ == v) return;
-  fieldTextColor_ = v;
-  if (auto* text = textField()) text->TextColor(fw::New<fw::ColorGroup>(v));
+void KestovaFieldLabel::fieldTextColorChanged() {
+  if (auto* text = textField()) text->TextColor(fw::New<fw::ColorGroup>(fieldTextColor_));
 }
 
 QString KestovaFieldLabel::Text() const {
@@ -104,104 +85,12 @@ void KestovaFieldLabel::Text(const QString& v) {
 }
 
 fw::DesktopTextControl* KestovaFieldLabel::textField() const {
-  return dynamic_cast<fw::DesktopTextControl*>(field_.data());
+  return dynamic_cast<fw::DesktopTextControl*>(framed());
 }
 
 // ---------------------------------------------------------------------------
-// 2. Layout
+// 2. Drawing the band
 // ---------------------------------------------------------------------------
-
-// The icon's bitmap for the scale factor, at its own pixel size.
-Ref<Picture> KestovaFieldLabel::bandIcon() const {
-  if (!icon_) return nullptr;
-  return icon_->BestRepresentation(icon_->Width(), icon_->Height(), ScaleFactor());
-}
-
-const KestovaFieldLabel::Layout& KestovaFieldLabel::layout() const {
-  return layout_.Get(*this, [&] {
-    Layout l;
-    const double sf = ScaleFactor();
-    const double p = 3 * sf;
-    l.scale = sf;
-    l.bufferWidth = fw::TruncToInt(Width() * sf);
-    l.bufferHeight = fw::TruncToInt(Height() * sf);
-
-    // The band: 2p around the text (or LabelWidth), the icon and, with both,
-    // another 2p.
-    auto scratch = KestovaSuite::MeasuringPicture(1);
-    Graphics& m = scratch->Graphics();
-    KestovaFieldFrame::BandFont(m, labelTextFont_, labelTextSize_, labelTextBold_, labelTextItalic_, labelTextUnderline_, sf);
-    l.textWidth = m.TextWidth(label_);
-    double tw = labelWidth_ >= 0 ? double(labelWidth_) * sf : l.textWidth;
-    if (Ref<Picture> ip = bandIcon()) {
-      l.iconWidth = ip->Width();
-      l.iconHeight = ip->Height();
-      tw += l.iconWidth + (label_.isEmpty() ? 0 : 2 * p);
-    }
-    l.band = (!label_.isEmpty() || icon_) && labelWidth_ != 0;
-
-    // The slot: 4 from the band counts pixels (it goes with the band),
-    // the other margins count points.
-    const double W = Width();
-    if (!l.band) {
-      l.fieldLeft = 4;
-      l.fieldWidth = W - 8;
-    } else {
-      l.bandWidth = fw::TruncToInt(2 * p + tw);
-      l.bandHeight = l.bufferHeight;
-      if (labelPosition_ == Positions::Left) {
-        l.bandLeft = 0;
-        l.fieldLeft = (l.bandWidth + 4) / sf;
-        l.fieldWidth = W - l.fieldLeft - 4;
-      } else {
-        l.bandLeft = l.bufferWidth - l.bandWidth;
-        l.fieldLeft = 4 / sf;
-        l.fieldWidth = W - l.bandWidth / sf - l.fieldLeft - 4;
-      }
-      l.labelBounds = {l.bandLeft, 0, double(l.bandWidth), double(l.bandHeight)};
-    }
-
-    // The clear button, 12 pixels from the right edge (or the band there).
-    if (showClearButton_) {
-      const int side = KestovaFieldFrame::ClearButtonSide(bool(clearIcon_), sf);
-      l.clearBounds = {double(l.bufferWidth - side - 12), l.bufferHeight / 2.0 - side / 2.0, double(side),
-                       double(side)};
-      if (labelPosition_ == Positions::Right && l.band) l.clearBounds.Left -= l.bandWidth;
-      l.fieldWidth -= side / sf + 8;
-    }
-    return l;
-  });
-}
-
-// ---------------------------------------------------------------------------
-// 3. Drawing
-// ---------------------------------------------------------------------------
-
-Color KestovaFieldLabel::Lighten(Color c, int64_t amount) { return KestovaFieldFrame::Lighten(c, amount); }
-Color KestovaFieldLabel::Darken(Color c, int64_t amount) { return KestovaFieldFrame::Darken(c, amount); }
-
-Ref<Picture> KestovaFieldLabel::ColorizeIcon(const Ref<Picture>& picture, Color color) {
-  return KestovaFieldFrame::ColorizeIcon(picture, color);
-}
-
-Color KestovaFieldLabel::fieldAreaColor() const {
-  return KestovaFieldFrame::FieldAreaColor(systemColors_, fieldBackColor_, enabled_);
-}
-
-Ref<Picture> KestovaFieldLabel::DrawClearButton() const {
-  return KestovaFieldFrame::ClearButton(clearIcon_, shiftClearIcon_, ScaleFactor());
-}
-
-Ref<Picture> KestovaFieldLabel::Repaint() const {
-  const Layout& l = layout();
-  const auto colors = KestovaFieldFrame::Colors(systemColors_, labelBackColor_, labelTextColor_, borderColor_);
-  std::function<void(Graphics&)> band;
-  if (l.band) band = [this](Graphics& g) { DrawLabel(g); };
-  return KestovaFieldFrame::Compose(KestovaSuite::PictureAreaOf(*this), l.bufferWidth, l.bufferHeight,
-                                    borderRadius_ * l.scale, fieldAreaColor(),
-                                    colors.border, band, showClearButton_ ? DrawClearButton() : nullptr,
-                                    l.clearBounds);
-}
 
 void KestovaFieldLabel::DrawLabel(Graphics& g) const {
   const Layout& l = layout();
@@ -249,14 +138,14 @@ void KestovaFieldLabel::DrawLabel(Graphics& g) const {
 }
 
 // ---------------------------------------------------------------------------
-// 4. The attached control
+// 3. The attached control
 // ---------------------------------------------------------------------------
 
 void KestovaFieldLabel::attachHandlers() {
   auto* text = textField();
   if (!text) return;
-  keyFilter_ = text->AddKeyFilter([this](const QString& key) { return KeyDownHandler(field_.data(), key); });
-  textChangedToken_ = text->TextChanged.AddHandler([this] { TextChangeHandler(field_.data()); });
+  keyFilter_ = text->AddKeyFilter([this](const QString& key) { return KeyDownHandler(framed(), key); });
+  textChangedToken_ = text->TextChanged.AddHandler([this] { TextChangeHandler(framed()); });
 }
 
 void KestovaFieldLabel::detachHandlers() {
@@ -270,7 +159,7 @@ void KestovaFieldLabel::detachHandlers() {
 
 // The field's colours follow the frame's (appearance, Enabled, colour
 // properties); written only when they differ, as each write repaints it.
-void KestovaFieldLabel::applyFieldColors() {
+void KestovaFieldLabel::afterPaintStyling() {
   auto* text = textField();
   if (!text) return;
   const Color back = fieldAreaColor();
@@ -279,19 +168,11 @@ void KestovaFieldLabel::applyFieldColors() {
   if (!shows(text->TextColor(), fore)) text->TextColor(fw::New<fw::ColorGroup>(fore));
 }
 
+// Placed as the container places its own; a text control then merges
+// with the frame, and a pop-up menu or combo box sits 2 points lower.
 void KestovaFieldLabel::SyncField() {
-  fw::DesktopUIControl* field = field_.data();
+  fw::DesktopUIControl* field = placeField();
   if (!field) return;
-  const Layout& l = layout();
-  const double H = Height();
-  fw::Rect bounds(l.fieldLeft, H / 2 - (H - 4) / 2, l.fieldWidth, H - 4);
-  PositionControl(bounds);
-  if (field->Parent() != static_cast<fw::ControlParent*>(this)) field->Parent(this);
-  // The field stands in the frame's own coordinates.
-  field->Top(fw::TruncToInt(Top() + bounds.Top));
-  field->Left(fw::TruncToInt(Left() + bounds.Left));
-  if (ResizeFieldWidth) field->Width(fw::TruncToInt(bounds.Width));
-  if (ResizeFieldHeight) field->Height(fw::TruncToInt(bounds.Height));
   if (auto* text = textField()) {
     text->BackgroundColor(fw::New<fw::ColorGroup>(fieldAreaColor()));
     text->FontName(fieldTextFont_);
@@ -304,25 +185,8 @@ void KestovaFieldLabel::SyncField() {
     field->Top(field->Top() + 2);
 }
 
-void KestovaFieldLabel::afterPaint() {
-  // A move is a change of either centre; a resize about the same centres
-  // is none.
-  const fw::Rect bounds(Left(), Top(), Width(), Height());
-  if (!hasLastBounds_ || bounds.Center().X != lastBounds_.Center().X ||
-      bounds.Center().Y != lastBounds_.Center().Y) {
-    lastBounds_ = bounds;
-    hasLastBounds_ = true;
-    doSync_ = true;
-  }
-  applyFieldColors();
-  if (!doSync_) return;
-  SyncField();
-  // Left set when placing failed, so the next paint tries again.
-  doSync_ = false;
-}
-
 // ---------------------------------------------------------------------------
-// 5. Completion and keys
+// 4. Completion and keys
 // ---------------------------------------------------------------------------
 
 int KestovaFieldLabel::FindPreviousSpace() const {
@@ -389,17 +253,8 @@ void KestovaFieldLabel::complete(fw::DesktopTextControl* field) {
 }
 
 // ---------------------------------------------------------------------------
-// 6. Framework events
+// 5. Framework events
 // ---------------------------------------------------------------------------
-
-void KestovaFieldLabel::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
-  const auto& picture = picture_.Make(*this, [&] { return Repaint(); });
-  if (picture) picture_.Draw(g);
-  AfterPaint([this] { afterPaint(); });
-}
-
-// Taken so that the release comes here.
-bool KestovaFieldLabel::onMouseDown(double, double) { return true; }
 
 void KestovaFieldLabel::onMouseUp(double x, double y) {
   const Layout& l = layout();
@@ -414,9 +269,7 @@ void KestovaFieldLabel::onMouseUp(double x, double y) {
   if (KestovaFieldFrame::Hits(l.labelBounds, at)) LabelClicked();
 }
 
-void KestovaFieldLabel::onScaleFactorChanged(double) { doSync_ = true; }
-
 void KestovaFieldLabel::onClosing() {
   detachHandlers();
-  BaseCanvas::onClosing();
+  KestovaFieldLabelBase::onClosing();
 }

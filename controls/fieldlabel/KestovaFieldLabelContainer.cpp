@@ -2,10 +2,8 @@
 //
 // Sections:
 //   1. Construction and properties
-//   2. Layout (band, slot, clear button)
-//   3. Drawing
-//   4. Placing the container
-//   5. Framework events
+//   2. Drawing the band
+//   3. Framework events
 
 #include "controls/fieldlabel/KestovaFieldLabelContainer.h"
 
@@ -14,8 +12,6 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
-
-#include <QEvent>
 
 using fw::Color;
 using fw::Graphics;
@@ -26,121 +22,21 @@ using fw::Ref;
 // 1. Construction and properties
 // ---------------------------------------------------------------------------
 
-KestovaFieldLabelContainer::KestovaFieldLabelContainer() {
-  // Outside rounded corners whatever lies under the frame shows.
-  Transparent(true);
-}
+KestovaFieldLabelContainer::KestovaFieldLabelContainer()
+    : KestovaFieldLabelBase({/*scaled=*/true, /*rightOfLeftBand=*/2}) {}
 
 KestovaFieldLabelContainer::~KestovaFieldLabelContainer() = default;
 
-// No repaint: the colour shows when something else repaints.
-void KestovaFieldLabelContainer::BorderColor(Color v) {
-  setProperty(borderColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
-}
-
-void KestovaFieldLabelContainer::LabelTextColor(Color v) {
-  setProperty(labelTextColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
-}
-
 void KestovaFieldLabelContainer::Field(fw::DesktopContainer* container) {
-  if (field_ == container) return;
-  field_ = container;
+  if (Field() == container) return;
+  frame(container);
   doSync_ = true;
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 
 // ---------------------------------------------------------------------------
-// 2. Layout
+// 2. Drawing the band
 // ---------------------------------------------------------------------------
-
-Ref<Picture> KestovaFieldLabelContainer::bandIcon() const {
-  if (!icon_) return nullptr;
-  return icon_->BestRepresentation(icon_->Width(), icon_->Height(), ScaleFactor());
-}
-
-const KestovaFieldLabelContainer::Layout& KestovaFieldLabelContainer::layout() const {
-  return layout_.Get(*this, [&] {
-    Layout l;
-    const double sf = ScaleFactor();
-    const double p = 3 * sf;
-    // The margin unit: in pixels beside the band, in points elsewhere.
-    const double P = 4 * sf;
-    l.scale = sf;
-    l.bufferWidth = fw::TruncToInt(Width() * sf);
-    l.bufferHeight = fw::TruncToInt(Height() * sf);
-
-    auto scratch = KestovaSuite::MeasuringPicture(1);
-    Graphics& m = scratch->Graphics();
-    KestovaFieldFrame::BandFont(m, labelTextFont_, labelTextSize_, labelTextBold_, labelTextItalic_, labelTextUnderline_, sf);
-    l.textWidth = m.TextWidth(label_);
-    double tw = labelWidth_ >= 0 ? double(labelWidth_) * sf : l.textWidth;
-    if (Ref<Picture> ip = bandIcon()) {
-      l.iconWidth = ip->Width();
-      l.iconHeight = ip->Height();
-      tw += l.iconWidth + (label_.isEmpty() ? 0 : 2 * p);
-    }
-    l.band = (!label_.isEmpty() || icon_) && labelWidth_ != 0;
-
-    const double W = Width();
-    if (!l.band) {
-      l.fieldLeft = P;
-      l.fieldWidth = W - 2 * l.fieldLeft;
-    } else {
-      l.bandWidth = fw::TruncToInt(2 * p + tw);
-      l.bandHeight = l.bufferHeight;
-      if (labelPosition_ == Positions::Left) {
-        l.bandLeft = 0;
-        l.fieldLeft = (l.bandWidth + P) / sf;
-        l.fieldWidth = W - l.fieldLeft - 2 * P;
-      } else {
-        l.bandLeft = l.bufferWidth - l.bandWidth;
-        l.fieldLeft = P / sf;
-        l.fieldWidth = W - l.bandWidth / sf - l.fieldLeft - P;
-      }
-      l.labelBounds = {l.bandLeft, 0, double(l.bandWidth), double(l.bandHeight)};
-    }
-
-    // The clear button, 3P pixels (12 points) from the right edge or the band there.
-    if (showClearButton_) {
-      const int side = KestovaFieldFrame::ClearButtonSide(bool(clearIcon_), sf);
-      l.clearBounds = {l.bufferWidth - side - 3 * P, l.bufferHeight / 2.0 - side / 2.0, double(side),
-                       double(side)};
-      if (labelPosition_ == Positions::Right && l.band) l.clearBounds.Left -= l.bandWidth;
-      l.fieldWidth -= side / sf + 2 * P;
-    }
-    return l;
-  });
-}
-
-// ---------------------------------------------------------------------------
-// 3. Drawing
-// ---------------------------------------------------------------------------
-
-Color KestovaFieldLabelContainer::Lighten(Color c, int64_t amount) { return KestovaFieldFrame::Lighten(c, amount); }
-Color KestovaFieldLabelContainer::Darken(Color c, int64_t amount) { return KestovaFieldFrame::Darken(c, amount); }
-
-Ref<Picture> KestovaFieldLabelContainer::ColorizeIcon(const Ref<Picture>& picture, Color color) {
-  return KestovaFieldFrame::ColorizeIcon(picture, color);
-}
-
-Color KestovaFieldLabelContainer::fieldAreaColor() const {
-  return KestovaFieldFrame::FieldAreaColor(systemColors_, fieldBackColor_, enabled_);
-}
-
-Ref<Picture> KestovaFieldLabelContainer::DrawClearButton() const {
-  return KestovaFieldFrame::ClearButton(clearIcon_, shiftClearIcon_, ScaleFactor());
-}
-
-Ref<Picture> KestovaFieldLabelContainer::Repaint() const {
-  const Layout& l = layout();
-  const auto colors = KestovaFieldFrame::Colors(systemColors_, labelBackColor_, labelTextColor_, borderColor_);
-  std::function<void(Graphics&)> band;
-  if (l.band) band = [this](Graphics& g) { DrawLabel(g); };
-  return KestovaFieldFrame::Compose(KestovaSuite::PictureAreaOf(*this), l.bufferWidth, l.bufferHeight,
-                                    borderRadius_ * l.scale, fieldAreaColor(),
-                                    colors.border, band, showClearButton_ ? DrawClearButton() : nullptr,
-                                    l.clearBounds);
-}
 
 void KestovaFieldLabelContainer::DrawLabel(Graphics& g) const {
   const Layout& l = layout();
@@ -197,47 +93,8 @@ void KestovaFieldLabelContainer::DrawLabel(Graphics& g) const {
 }
 
 // ---------------------------------------------------------------------------
-// 4. Placing the container
+// 3. Framework events
 // ---------------------------------------------------------------------------
-
-void KestovaFieldLabelContainer::SyncField() {
-  fw::DesktopContainer* field = field_.data();
-  if (!field) return;
-  const Layout& l = layout();
-  const double H = Height();
-  fw::Rect bounds(l.fieldLeft, H / 2 - (H - 4) / 2, l.fieldWidth, H - 4);
-  PositionControl(bounds);
-  if (field->Parent() != static_cast<fw::ControlParent*>(this)) field->Parent(this);
-  field->Top(fw::TruncToInt(Top() + bounds.Top));
-  field->Left(fw::TruncToInt(Left() + bounds.Left));
-  if (ResizeFieldWidth) field->Width(fw::TruncToInt(bounds.Width));
-  if (ResizeFieldHeight) field->Height(fw::TruncToInt(bounds.Height));
-}
-
-void KestovaFieldLabelContainer::afterPaint() {
-  const fw::Rect bounds(Left(), Top(), Width(), Height());
-  if (!hasLastBounds_ || bounds.Center().X != lastBounds_.Center().X ||
-      bounds.Center().Y != lastBounds_.Center().Y) {
-    lastBounds_ = bounds;
-    hasLastBounds_ = true;
-    doSync_ = true;
-  }
-  if (!doSync_) return;
-  SyncField();
-  doSync_ = false;
-}
-
-// ---------------------------------------------------------------------------
-// 5. Framework events
-// ---------------------------------------------------------------------------
-
-void KestovaFieldLabelContainer::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
-  const auto& picture = picture_.Make(*this, [&] { return Repaint(); });
-  if (picture) picture_.Draw(g);
-  AfterPaint([this] { afterPaint(); });
-}
-
-bool KestovaFieldLabelContainer::onMouseDown(double, double) { return true; }
 
 void KestovaFieldLabelContainer::onMouseUp(double x, double y) {
   const Layout& l = layout();
@@ -246,5 +103,3 @@ void KestovaFieldLabelContainer::onMouseUp(double x, double y) {
   if (KestovaFieldFrame::Hits(l.clearBounds, at)) ClearClicked();
   else if (KestovaFieldFrame::Hits(l.labelBounds, at)) LabelClicked();
 }
-
-void KestovaFieldLabelContainer::onScaleFactorChanged(double) { doSync_ = true; }

@@ -19,6 +19,7 @@
 #include "framework/listbox/DragItem.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Place.h"
 
 using fw::Color;
 using fw::DesktopListBox;
@@ -51,45 +52,13 @@ KestovaListbox::~KestovaListbox() {
 }
 
 void KestovaListbox::CreateControls() {
-  auto* body = new DesktopListBox;
-  body->Name(QStringLiteral("lbBody"));
+  // The body and the header differ from their controls' defaults only in
+  // name, bounds and locks.
+  constexpr fw::Locks kAlongTop = fw::Locks::Left | fw::Locks::Top | fw::Locks::Right;
+  auto* body = fw::Place(new DesktopListBox, QStringLiteral("lbBody"), 0, 28, 300, 272, kAlongTop);
   AddControl(body);
   createdBody_ = body;
   DesktopListBox* lb = lbBody();
-  lb->Left(0);
-  lb->Top(28);
-  lb->Width(300);
-  lb->Height(272);
-  lb->LockLeft(true);
-  lb->LockTop(true);
-  lb->LockRight(true);
-  lb->LockBottom(false);
-  lb->AllowTabStop(true);
-  lb->Enabled(true);
-  lb->Visible(true);
-  lb->ColumnCount(1);
-  lb->DefaultRowHeight(-1);
-  lb->HasHeader(false);
-  lb->HeadingIndex(-1);
-  lb->RowSelectionType(DesktopListBox::RowSelectionTypes::Single);
-  lb->RequiresSelection(false);
-  lb->GridLineStyle(DesktopListBox::GridLineStyles::Default);
-  lb->HasBorder(false);
-  lb->AllowFocusRing(true);
-  lb->AllowExpandableRows(false);
-  lb->AllowResizableColumns(false);
-  lb->AllowRowDragging(false);
-  lb->AllowRowReordering(false);
-  lb->DropIndicatorVisible(false);
-  lb->HasHorizontalScrollbar(false);
-  lb->HasVerticalScrollbar(true);
-  lb->AllowAutoHideScrollbars(true);
-  lb->FontName(QStringLiteral("System"));
-  lb->FontSize(0);
-  lb->FontUnit(fw::Graphics::FontUnits::Default);
-  lb->Bold(false);
-  lb->Italic(false);
-  lb->Underline(false);
 
   // The body's events, each to the list's handler.
   lb->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
@@ -180,25 +149,10 @@ void KestovaListbox::CreateControls() {
   };
   lb->ColumnSorted = [this](int column) { return onSortColumn(column); };
 
-  auto* header = new fw::DesktopCanvas;
-  header->Name(QStringLiteral("cnvHeader"));
+  auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvHeader"), 0, 0, 300, 28, kAlongTop);
   AddControl(header);
   createdHeader_ = header;
   fw::DesktopCanvas* hc = cnvHeader();
-  hc->Left(0);
-  hc->Top(0);
-  hc->Width(300);
-  hc->Height(28);
-  hc->LockLeft(true);
-  hc->LockTop(true);
-  hc->LockRight(true);
-  hc->LockBottom(false);
-  hc->AllowTabStop(true);
-  hc->Enabled(true);
-  hc->Visible(true);
-  hc->AllowFocus(false);
-  hc->AllowFocusRing(true);
-  hc->AllowTabs(false);
   hc->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvHeader_Paint(g); };
   hc->MouseEnter = [this] { cnvHeader_MouseEnter(); };
   hc->MouseExit = [this] { cnvHeader_MouseExit(); };

@@ -47,24 +47,24 @@ fw::Ref<fw::Timer> stoppedTimer(int periodMs) {
 // ============================================================================
 
 KestovaVuvOzodorav::KestovaVuvOzodorav()
-    : mDisplayDate(fw::DateTime::Now()),
-      mFirstDayOfWeek(KestovaVuvOzodoravSchedule::LocaleFirstDayOfWeek()),
-      headerViewButtons{CalendarViews::Month, CalendarViews::WeekAgenda, CalendarViews::DayAgenda},
-      mTimeMarkerColor(fw::New<fw::ColorGroup>(Color::RGB(220, 38, 38), Color::RGB(248, 113, 113))) {
-  monthScrollOffset = monthInitialScrollOffset();
+    : displayDate_(fw::DateTime::Now()),
+      firstDayOfWeek_(KestovaVuvOzodoravSchedule::LocaleFirstDayOfWeek()),
+      headerViewButtons_{CalendarViews::Month, CalendarViews::WeekAgenda, CalendarViews::DayAgenda},
+      timeMarkerColor_(fw::New<fw::ColorGroup>(Color::RGB(220, 38, 38), Color::RGB(248, 113, 113))) {
+  monthScrollOffset_ = monthInitialScrollOffset();
   QPointer<KestovaVuvOzodorav> self(this);
-  timeMarkerTimer = stoppedTimer(kTimeMarkerPeriodMs);
-  timeMarkerTimer->Action = [self] {
+  timeMarkerTimer_ = stoppedTimer(kTimeMarkerPeriodMs);
+  timeMarkerTimer_->Action = [self] {
     if (self) self->timeMarkerTimerAction();
   };
   updateTimeMarkerTimer();
   // Scrolling starts these two.
-  scrollbarHideTimer = stoppedTimer(kScrollbarHidePeriodMs);
-  scrollbarHideTimer->Action = [self] {
+  scrollbarHideTimer_ = stoppedTimer(kScrollbarHidePeriodMs);
+  scrollbarHideTimer_->Action = [self] {
     if (self) self->verticalScrollbarHideTimerAction();
   };
-  verticalScrollAnimationTimer = stoppedTimer(kScrollAnimationPeriodMs);
-  verticalScrollAnimationTimer->Action = [self] {
+  verticalScrollAnimationTimer_ = stoppedTimer(kScrollAnimationPeriodMs);
+  verticalScrollAnimationTimer_->Action = [self] {
     if (self) self->verticalScrollAnimationTimerAction();
   };
 }
@@ -76,7 +76,7 @@ void KestovaVuvOzodorav::onClosing() {
 }
 
 void KestovaVuvOzodorav::stopTimers() {
-  for (const auto& timer : {timeMarkerTimer, scrollbarHideTimer, verticalScrollAnimationTimer})
+  for (const auto& timer : {timeMarkerTimer_, scrollbarHideTimer_, verticalScrollAnimationTimer_})
     timer->RunMode(fw::Timer::RunModes::Off);
 }
 
@@ -95,11 +95,11 @@ void KestovaVuvOzodorav::repaint() {
 // ============================================================================
 
 bool KestovaVuvOzodorav::isBasicView() const {
-  return mViewMode == CalendarViews::WeekBasic || mViewMode == CalendarViews::DayBasic;
+  return viewMode_ == CalendarViews::WeekBasic || viewMode_ == CalendarViews::DayBasic;
 }
 
 bool KestovaVuvOzodorav::isListView() const {
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::MonthList:
     case CalendarViews::WeekList:
     case CalendarViews::DayList:
@@ -111,7 +111,7 @@ bool KestovaVuvOzodorav::isListView() const {
 }
 
 bool KestovaVuvOzodorav::isAgendaView() const {
-  return mViewMode == CalendarViews::WeekAgenda || mViewMode == CalendarViews::DayAgenda;
+  return viewMode_ == CalendarViews::WeekAgenda || viewMode_ == CalendarViews::DayAgenda;
 }
 
 // ============================================================================
@@ -121,24 +121,24 @@ bool KestovaVuvOzodorav::isAgendaView() const {
 // Nil stays Nil; a date beyond a bound becomes that bound's own object.
 DateRef KestovaVuvOzodorav::displayDateWithinBounds(const DateRef& date) const {
   if (!date) return date;
-  if (mDisplayDateMinimum && *date < *mDisplayDateMinimum) return mDisplayDateMinimum;
-  if (mDisplayDateMaximum && *date > *mDisplayDateMaximum) return mDisplayDateMaximum;
+  if (displayDateMinimum_ && *date < *displayDateMinimum_) return displayDateMinimum_;
+  if (displayDateMaximum_ && *date > *displayDateMaximum_) return displayDateMaximum_;
   return date;
 }
 
 // Both bounds: the bounded weeks start at the top. Else the display month's
 // first week, below the leading rows.
 double KestovaVuvOzodorav::monthInitialScrollOffset() const {
-  return mDisplayDateMinimum && mDisplayDateMaximum ? 0 : kMonthLeadingRows * mMonthDayHeight;
+  return displayDateMinimum_ && displayDateMaximum_ ? 0 : kMonthLeadingRows * monthDayHeight_;
 }
 
 void KestovaVuvOzodorav::periodReset() {
-  if (mViewMode == CalendarViews::Month)
-    monthScrollOffset = monthInitialScrollOffset();
+  if (viewMode_ == CalendarViews::Month)
+    monthScrollOffset_ = monthInitialScrollOffset();
   else if (isListView())
-    listScrollOffset = 0;
+    listScrollOffset_ = 0;
   else if (isBasicView())
-    basicScrollOffset = 0;
+    basicScrollOffset_ = 0;
   closeMorePopover();
   updateVerticalScrollbar(false);
   repaint();
@@ -148,28 +148,28 @@ void KestovaVuvOzodorav::periodReset() {
 // period, so it is refused.
 void KestovaVuvOzodorav::DisplayDate(const DateRef& value) {
   if (!value) return;
-  mDisplayDate = displayDateWithinBounds(value);
+  displayDate_ = displayDateWithinBounds(value);
   periodReset();
 }
 
 // The bound just set wins over a contradicting other bound.
 void KestovaVuvOzodorav::DisplayDateMinimum(const DateRef& value) {
-  mDisplayDateMinimum = value;
-  if (value && mDisplayDateMaximum && *mDisplayDateMaximum < *value) mDisplayDateMaximum = value;
-  mDisplayDate = displayDateWithinBounds(mDisplayDate);
+  displayDateMinimum_ = value;
+  if (value && displayDateMaximum_ && *displayDateMaximum_ < *value) displayDateMaximum_ = value;
+  displayDate_ = displayDateWithinBounds(displayDate_);
   periodReset();
 }
 
 void KestovaVuvOzodorav::DisplayDateMaximum(const DateRef& value) {
-  mDisplayDateMaximum = value;
-  if (value && mDisplayDateMinimum && *mDisplayDateMinimum > *value) mDisplayDateMinimum = value;
-  mDisplayDate = displayDateWithinBounds(mDisplayDate);
+  displayDateMaximum_ = value;
+  if (value && displayDateMinimum_ && *displayDateMinimum_ > *value) displayDateMinimum_ = value;
+  displayDate_ = displayDateWithinBounds(displayDate_);
   periodReset();
 }
 
 void KestovaVuvOzodorav::FirstDayOfWeek(int64_t value) {
   if (value == 0) value = KestovaVuvOzodoravSchedule::LocaleFirstDayOfWeek();
-  mFirstDayOfWeek = std::clamp<int64_t>(value, 1, 7);
+  firstDayOfWeek_ = std::clamp<int64_t>(value, 1, 7);
   invalidateRenderedEvents();
   periodReset();
 }
@@ -178,25 +178,25 @@ void KestovaVuvOzodorav::SelectedEvent(const EventRef& value) { SelectEvent(valu
 
 // The selected range's start, else the selected event's start, else now.
 DateRef KestovaVuvOzodorav::listInitialScrollDate() const {
-  if (mSelectedRangeStart) return mSelectedRangeStart;
-  if (mSelectedEvent && mSelectedEvent->StartDateTime()) return mSelectedEvent->StartDateTime();
+  if (selectedRangeStart_) return selectedRangeStart_;
+  if (selectedEvent_ && selectedEvent_->StartDateTime()) return selectedEvent_->StartDateTime();
   return fw::DateTime::Now();
 }
 
 void KestovaVuvOzodorav::ViewMode(CalendarViews value) {
-  if (value == mViewMode) return;
+  if (value == viewMode_) return;
   stopVerticalScrollAnimation();
-  mViewMode = value;
+  viewMode_ = value;
   updateTimeMarkerTimer();
-  listScrollOffset = 0;
-  basicScrollOffset = 0;
+  listScrollOffset_ = 0;
+  basicScrollOffset_ = 0;
   if (isListView()) {
     const DateRef t = listInitialScrollDate();
-    mDisplayDate = displayDateWithinBounds(t);
+    displayDate_ = displayDateWithinBounds(t);
     invalidateRenderedEvents();
     scrollListToDate(t, false);
   }
-  verticalScrollTarget = activeVerticalScrollOffset();
+  verticalScrollTarget_ = activeVerticalScrollOffset();
   closeMorePopover();
   updateVerticalScrollbar(false);
   updateHorizontalScrollbar(false);
@@ -206,15 +206,15 @@ void KestovaVuvOzodorav::ViewMode(CalendarViews value) {
 // The caption and tooltip of a view's button; none for a value outside 0-8.
 std::pair<const QString*, const QString*> KestovaVuvOzodorav::viewButtonTexts(CalendarViews view) const {
   switch (view) {
-    case CalendarViews::Month: return {&mViewButtonMonthCaption, &mViewButtonMonthTooltip};
-    case CalendarViews::MonthList: return {&mViewButtonMonthListCaption, &mViewButtonMonthListTooltip};
-    case CalendarViews::WeekAgenda: return {&mViewButtonWeekAgendaCaption, &mViewButtonWeekAgendaTooltip};
-    case CalendarViews::WeekBasic: return {&mViewButtonWeekBasicCaption, &mViewButtonWeekBasicTooltip};
-    case CalendarViews::WeekList: return {&mViewButtonWeekListCaption, &mViewButtonWeekListTooltip};
-    case CalendarViews::DayAgenda: return {&mViewButtonDayAgendaCaption, &mViewButtonDayAgendaTooltip};
-    case CalendarViews::DayBasic: return {&mViewButtonDayBasicCaption, &mViewButtonDayBasicTooltip};
-    case CalendarViews::DayList: return {&mViewButtonDayListCaption, &mViewButtonDayListTooltip};
-    case CalendarViews::YearList: return {&mViewButtonYearListCaption, &mViewButtonYearListTooltip};
+    case CalendarViews::Month: return {&viewButtonMonthCaption_, &viewButtonMonthTooltip_};
+    case CalendarViews::MonthList: return {&viewButtonMonthListCaption_, &viewButtonMonthListTooltip_};
+    case CalendarViews::WeekAgenda: return {&viewButtonWeekAgendaCaption_, &viewButtonWeekAgendaTooltip_};
+    case CalendarViews::WeekBasic: return {&viewButtonWeekBasicCaption_, &viewButtonWeekBasicTooltip_};
+    case CalendarViews::WeekList: return {&viewButtonWeekListCaption_, &viewButtonWeekListTooltip_};
+    case CalendarViews::DayAgenda: return {&viewButtonDayAgendaCaption_, &viewButtonDayAgendaTooltip_};
+    case CalendarViews::DayBasic: return {&viewButtonDayBasicCaption_, &viewButtonDayBasicTooltip_};
+    case CalendarViews::DayList: return {&viewButtonDayListCaption_, &viewButtonDayListTooltip_};
+    case CalendarViews::YearList: return {&viewButtonYearListCaption_, &viewButtonYearListTooltip_};
   }
   return {nullptr, nullptr};
 }
@@ -234,111 +234,111 @@ QString KestovaVuvOzodorav::headerViewButtonTooltip(CalendarViews view) const {
 // ============================================================================
 
 void KestovaVuvOzodorav::HeaderHeight(double value) {
-  if (value == mHeaderHeight) return;
-  storeAndRepaint(mHeaderHeight, value);
+  if (value == headerHeight_) return;
+  storeAndRepaint(headerHeight_, value);
 }
 
 // std::max keeps the minimum for NaN too.
 void KestovaVuvOzodorav::MonthDayHeight(double value) {
-  mMonthDayHeight = std::max(kMinimumMonthDayHeight, value);
-  monthScrollOffset = std::min(monthScrollOffset, maxMonthScrollOffset());
+  monthDayHeight_ = std::max(kMinimumMonthDayHeight, value);
+  monthScrollOffset_ = std::min(monthScrollOffset_, maxMonthScrollOffset());
   updateVerticalScrollbar(false);
   repaint();
 }
 
 void KestovaVuvOzodorav::TimeSlotHeight(double value) {
-  mTimeSlotHeight = std::max(kMinimumTimeSlotHeight, value);
-  agendaScrollOffset = std::min(agendaScrollOffset, maxAgendaScrollOffset());
+  timeSlotHeight_ = std::max(kMinimumTimeSlotHeight, value);
+  agendaScrollOffset_ = std::min(agendaScrollOffset_, maxAgendaScrollOffset());
   updateVerticalScrollbar(false);
   repaint();
 }
 
-void KestovaVuvOzodorav::DayOfYearVisible(bool value) { storeAndRepaint(mDayOfYearVisible, value); }
-void KestovaVuvOzodorav::HasBorder(bool value) { mHasBorder = value; }
-void KestovaVuvOzodorav::NavigationButtonsVisible(bool value) { storeAndRepaint(mNavigationButtonsVisible, value); }
-void KestovaVuvOzodorav::TodayButtonVisible(bool value) { storeAndRepaint(mTodayButtonVisible, value); }
-void KestovaVuvOzodorav::WeekNumberVisible(bool value) { storeAndRepaint(mWeekNumberVisible, value); }
+void KestovaVuvOzodorav::DayOfYearVisible(bool value) { storeAndRepaint(dayOfYearVisible_, value); }
+void KestovaVuvOzodorav::HasBorder(bool value) { hasBorder_ = value; }
+void KestovaVuvOzodorav::NavigationButtonsVisible(bool value) { storeAndRepaint(navigationButtonsVisible_, value); }
+void KestovaVuvOzodorav::TodayButtonVisible(bool value) { storeAndRepaint(todayButtonVisible_, value); }
+void KestovaVuvOzodorav::WeekNumberVisible(bool value) { storeAndRepaint(weekNumberVisible_, value); }
 void KestovaVuvOzodorav::BackgroundEventCollisionBehavior(BackgroundEventCollisionBehaviors value) {
-  storeAndRepaint(mBackgroundEventCollisionBehavior, value);
+  storeAndRepaint(backgroundEventCollisionBehavior_, value);
 }
-void KestovaVuvOzodorav::HighContrastEnabled(bool value) { storeAndRepaint(mHighContrastEnabled, value); }
+void KestovaVuvOzodorav::HighContrastEnabled(bool value) { storeAndRepaint(highContrastEnabled_, value); }
 
 void KestovaVuvOzodorav::TimeMarkerVisible(bool value) {
-  mTimeMarkerVisible = value;
+  timeMarkerVisible_ = value;
   updateTimeMarkerTimer();
   repaint();
 }
 
 void KestovaVuvOzodorav::MultipleEventSelectionEnabled(bool value) {
-  mMultipleEventSelectionEnabled = value;
-  if (!value && mSelectedEvents.size() >= 2) SelectEvent(mSelectedEvent, false);
+  multipleEventSelectionEnabled_ = value;
+  if (!value && selectedEvents_.size() >= 2) SelectEvent(selectedEvent_, false);
   repaint();
 }
 
 // Captions repaint; tooltips are read when the pointer rests on their element.
-void KestovaVuvOzodorav::NextButtonCaption(const QString& v) { storeAndRepaint(mNextButtonCaption, v); }
-void KestovaVuvOzodorav::NextButtonTooltip(const QString& v) { mNextButtonTooltip = v; }
-void KestovaVuvOzodorav::PopoverCloseButtonTooltip(const QString& v) { mPopoverCloseButtonTooltip = v; }
-void KestovaVuvOzodorav::PreviousButtonCaption(const QString& v) { storeAndRepaint(mPreviousButtonCaption, v); }
-void KestovaVuvOzodorav::PreviousButtonTooltip(const QString& v) { mPreviousButtonTooltip = v; }
-void KestovaVuvOzodorav::TodayButtonCaption(const QString& v) { storeAndRepaint(mTodayButtonCaption, v); }
-void KestovaVuvOzodorav::TodayButtonTooltip(const QString& v) { mTodayButtonTooltip = v; }
-void KestovaVuvOzodorav::WeekNumberHeaderCaption(const QString& v) { storeAndRepaint(mWeekNumberHeaderCaption, v); }
-void KestovaVuvOzodorav::ViewButtonDayAgendaCaption(const QString& v) { storeAndRepaint(mViewButtonDayAgendaCaption, v); }
-void KestovaVuvOzodorav::ViewButtonDayAgendaTooltip(const QString& v) { mViewButtonDayAgendaTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonDayBasicCaption(const QString& v) { storeAndRepaint(mViewButtonDayBasicCaption, v); }
-void KestovaVuvOzodorav::ViewButtonDayBasicTooltip(const QString& v) { mViewButtonDayBasicTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonDayListCaption(const QString& v) { storeAndRepaint(mViewButtonDayListCaption, v); }
-void KestovaVuvOzodorav::ViewButtonDayListTooltip(const QString& v) { mViewButtonDayListTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonMonthCaption(const QString& v) { storeAndRepaint(mViewButtonMonthCaption, v); }
-void KestovaVuvOzodorav::ViewButtonMonthTooltip(const QString& v) { mViewButtonMonthTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonMonthListCaption(const QString& v) { storeAndRepaint(mViewButtonMonthListCaption, v); }
-void KestovaVuvOzodorav::ViewButtonMonthListTooltip(const QString& v) { mViewButtonMonthListTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonWeekAgendaCaption(const QString& v) { storeAndRepaint(mViewButtonWeekAgendaCaption, v); }
-void KestovaVuvOzodorav::ViewButtonWeekAgendaTooltip(const QString& v) { mViewButtonWeekAgendaTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonWeekBasicCaption(const QString& v) { storeAndRepaint(mViewButtonWeekBasicCaption, v); }
-void KestovaVuvOzodorav::ViewButtonWeekBasicTooltip(const QString& v) { mViewButtonWeekBasicTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonWeekListCaption(const QString& v) { storeAndRepaint(mViewButtonWeekListCaption, v); }
-void KestovaVuvOzodorav::ViewButtonWeekListTooltip(const QString& v) { mViewButtonWeekListTooltip = v; }
-void KestovaVuvOzodorav::ViewButtonYearListCaption(const QString& v) { storeAndRepaint(mViewButtonYearListCaption, v); }
-void KestovaVuvOzodorav::ViewButtonYearListTooltip(const QString& v) { mViewButtonYearListTooltip = v; }
+void KestovaVuvOzodorav::NextButtonCaption(const QString& v) { storeAndRepaint(nextButtonCaption_, v); }
+void KestovaVuvOzodorav::NextButtonTooltip(const QString& v) { nextButtonTooltip_ = v; }
+void KestovaVuvOzodorav::PopoverCloseButtonTooltip(const QString& v) { popoverCloseButtonTooltip_ = v; }
+void KestovaVuvOzodorav::PreviousButtonCaption(const QString& v) { storeAndRepaint(previousButtonCaption_, v); }
+void KestovaVuvOzodorav::PreviousButtonTooltip(const QString& v) { previousButtonTooltip_ = v; }
+void KestovaVuvOzodorav::TodayButtonCaption(const QString& v) { storeAndRepaint(todayButtonCaption_, v); }
+void KestovaVuvOzodorav::TodayButtonTooltip(const QString& v) { todayButtonTooltip_ = v; }
+void KestovaVuvOzodorav::WeekNumberHeaderCaption(const QString& v) { storeAndRepaint(weekNumberHeaderCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonDayAgendaCaption(const QString& v) { storeAndRepaint(viewButtonDayAgendaCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonDayAgendaTooltip(const QString& v) { viewButtonDayAgendaTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonDayBasicCaption(const QString& v) { storeAndRepaint(viewButtonDayBasicCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonDayBasicTooltip(const QString& v) { viewButtonDayBasicTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonDayListCaption(const QString& v) { storeAndRepaint(viewButtonDayListCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonDayListTooltip(const QString& v) { viewButtonDayListTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonMonthCaption(const QString& v) { storeAndRepaint(viewButtonMonthCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonMonthTooltip(const QString& v) { viewButtonMonthTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonMonthListCaption(const QString& v) { storeAndRepaint(viewButtonMonthListCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonMonthListTooltip(const QString& v) { viewButtonMonthListTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonWeekAgendaCaption(const QString& v) { storeAndRepaint(viewButtonWeekAgendaCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonWeekAgendaTooltip(const QString& v) { viewButtonWeekAgendaTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonWeekBasicCaption(const QString& v) { storeAndRepaint(viewButtonWeekBasicCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonWeekBasicTooltip(const QString& v) { viewButtonWeekBasicTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonWeekListCaption(const QString& v) { storeAndRepaint(viewButtonWeekListCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonWeekListTooltip(const QString& v) { viewButtonWeekListTooltip_ = v; }
+void KestovaVuvOzodorav::ViewButtonYearListCaption(const QString& v) { storeAndRepaint(viewButtonYearListCaption_, v); }
+void KestovaVuvOzodorav::ViewButtonYearListTooltip(const QString& v) { viewButtonYearListTooltip_ = v; }
 
 // The border colour shows at the next paint something else asks for.
-void KestovaVuvOzodorav::BorderColor(const ColorRef& v) { mBorderColor = v; }
-void KestovaVuvOzodorav::BackgroundColor(const ColorRef& v) { storeAndRepaint(mBackgroundColor, v); }
-void KestovaVuvOzodorav::DayOfYearTextColor(const ColorRef& v) { storeAndRepaint(mDayOfYearTextColor, v); }
-void KestovaVuvOzodorav::EventBackgroundColor(const ColorRef& v) { storeAndRepaint(mEventBackgroundColor, v); }
-void KestovaVuvOzodorav::EventBorderColor(const ColorRef& v) { storeAndRepaint(mEventBorderColor, v); }
-void KestovaVuvOzodorav::EventTextColor(const ColorRef& v) { storeAndRepaint(mEventTextColor, v); }
-void KestovaVuvOzodorav::HeaderBackgroundColor(const ColorRef& v) { storeAndRepaint(mHeaderBackgroundColor, v); }
-void KestovaVuvOzodorav::HeaderTextColor(const ColorRef& v) { storeAndRepaint(mHeaderTextColor, v); }
+void KestovaVuvOzodorav::BorderColor(const ColorRef& v) { borderColor_ = v; }
+void KestovaVuvOzodorav::BackgroundColor(const ColorRef& v) { storeAndRepaint(backgroundColor_, v); }
+void KestovaVuvOzodorav::DayOfYearTextColor(const ColorRef& v) { storeAndRepaint(dayOfYearTextColor_, v); }
+void KestovaVuvOzodorav::EventBackgroundColor(const ColorRef& v) { storeAndRepaint(eventBackgroundColor_, v); }
+void KestovaVuvOzodorav::EventBorderColor(const ColorRef& v) { storeAndRepaint(eventBorderColor_, v); }
+void KestovaVuvOzodorav::EventTextColor(const ColorRef& v) { storeAndRepaint(eventTextColor_, v); }
+void KestovaVuvOzodorav::HeaderBackgroundColor(const ColorRef& v) { storeAndRepaint(headerBackgroundColor_, v); }
+void KestovaVuvOzodorav::HeaderTextColor(const ColorRef& v) { storeAndRepaint(headerTextColor_, v); }
 void KestovaVuvOzodorav::HeaderViewButtonBackgroundColor(const ColorRef& v) {
-  storeAndRepaint(mHeaderViewButtonBackgroundColor, v);
+  storeAndRepaint(headerViewButtonBackgroundColor_, v);
 }
-void KestovaVuvOzodorav::HeaderViewButtonTextColor(const ColorRef& v) { storeAndRepaint(mHeaderViewButtonTextColor, v); }
-void KestovaVuvOzodorav::NextButtonBackgroundColor(const ColorRef& v) { storeAndRepaint(mNextButtonBackgroundColor, v); }
-void KestovaVuvOzodorav::NextButtonTextColor(const ColorRef& v) { storeAndRepaint(mNextButtonTextColor, v); }
+void KestovaVuvOzodorav::HeaderViewButtonTextColor(const ColorRef& v) { storeAndRepaint(headerViewButtonTextColor_, v); }
+void KestovaVuvOzodorav::NextButtonBackgroundColor(const ColorRef& v) { storeAndRepaint(nextButtonBackgroundColor_, v); }
+void KestovaVuvOzodorav::NextButtonTextColor(const ColorRef& v) { storeAndRepaint(nextButtonTextColor_, v); }
 void KestovaVuvOzodorav::PreviousButtonBackgroundColor(const ColorRef& v) {
-  storeAndRepaint(mPreviousButtonBackgroundColor, v);
+  storeAndRepaint(previousButtonBackgroundColor_, v);
 }
-void KestovaVuvOzodorav::PreviousButtonTextColor(const ColorRef& v) { storeAndRepaint(mPreviousButtonTextColor, v); }
-void KestovaVuvOzodorav::SelectedDateRangeColor(const ColorRef& v) { storeAndRepaint(mSelectedDateRangeColor, v); }
+void KestovaVuvOzodorav::PreviousButtonTextColor(const ColorRef& v) { storeAndRepaint(previousButtonTextColor_, v); }
+void KestovaVuvOzodorav::SelectedDateRangeColor(const ColorRef& v) { storeAndRepaint(selectedDateRangeColor_, v); }
 void KestovaVuvOzodorav::SelectedEventBackgroundColor(const ColorRef& v) {
-  storeAndRepaint(mSelectedEventBackgroundColor, v);
+  storeAndRepaint(selectedEventBackgroundColor_, v);
 }
-void KestovaVuvOzodorav::SelectedEventBorderColor(const ColorRef& v) { storeAndRepaint(mSelectedEventBorderColor, v); }
-void KestovaVuvOzodorav::SelectedEventTextColor(const ColorRef& v) { storeAndRepaint(mSelectedEventTextColor, v); }
+void KestovaVuvOzodorav::SelectedEventBorderColor(const ColorRef& v) { storeAndRepaint(selectedEventBorderColor_, v); }
+void KestovaVuvOzodorav::SelectedEventTextColor(const ColorRef& v) { storeAndRepaint(selectedEventTextColor_, v); }
 void KestovaVuvOzodorav::SelectedHeaderViewButtonBackgroundColor(const ColorRef& v) {
-  storeAndRepaint(mSelectedHeaderViewButtonBackgroundColor, v);
+  storeAndRepaint(selectedHeaderViewButtonBackgroundColor_, v);
 }
 void KestovaVuvOzodorav::SelectedHeaderViewButtonTextColor(const ColorRef& v) {
-  storeAndRepaint(mSelectedHeaderViewButtonTextColor, v);
+  storeAndRepaint(selectedHeaderViewButtonTextColor_, v);
 }
-void KestovaVuvOzodorav::SlotBorderColor(const ColorRef& v) { storeAndRepaint(mSlotBorderColor, v); }
-void KestovaVuvOzodorav::TimeMarkerColor(const ColorRef& v) { storeAndRepaint(mTimeMarkerColor, v); }
-void KestovaVuvOzodorav::TodayButtonBackgroundColor(const ColorRef& v) { storeAndRepaint(mTodayButtonBackgroundColor, v); }
-void KestovaVuvOzodorav::TodayButtonTextColor(const ColorRef& v) { storeAndRepaint(mTodayButtonTextColor, v); }
-void KestovaVuvOzodorav::WeekNumberTextColor(const ColorRef& v) { storeAndRepaint(mWeekNumberTextColor, v); }
+void KestovaVuvOzodorav::SlotBorderColor(const ColorRef& v) { storeAndRepaint(slotBorderColor_, v); }
+void KestovaVuvOzodorav::TimeMarkerColor(const ColorRef& v) { storeAndRepaint(timeMarkerColor_, v); }
+void KestovaVuvOzodorav::TodayButtonBackgroundColor(const ColorRef& v) { storeAndRepaint(todayButtonBackgroundColor_, v); }
+void KestovaVuvOzodorav::TodayButtonTextColor(const ColorRef& v) { storeAndRepaint(todayButtonTextColor_, v); }
+void KestovaVuvOzodorav::WeekNumberTextColor(const ColorRef& v) { storeAndRepaint(weekNumberTextColor_, v); }
 
 // ============================================================================
 // 5. Theme colours
@@ -372,11 +372,11 @@ KestovaVuvOzodorav::ThemeColors KestovaVuvOzodorav::ThemeColorsFor(bool dark, bo
 // A cache of the appearance, as a layout is of the size: a paint reads it.
 const KestovaVuvOzodorav::ThemeColors& KestovaVuvOzodorav::themeColors() const {
   const bool dark = Color::IsDarkMode();
-  if (themeColorsInitialized && themeIsDarkMode == dark && themeIsHighContrast == mHighContrastEnabled) return theme_;
-  themeColorsInitialized = true;
-  themeIsDarkMode = dark;
-  themeIsHighContrast = mHighContrastEnabled;
-  theme_ = ThemeColorsFor(dark, mHighContrastEnabled);
+  if (themeColorsInitialized_ && themeIsDarkMode_ == dark && themeIsHighContrast_ == highContrastEnabled_) return theme_;
+  themeColorsInitialized_ = true;
+  themeIsDarkMode_ = dark;
+  themeIsHighContrast_ = highContrastEnabled_;
+  theme_ = ThemeColorsFor(dark, highContrastEnabled_);
   ++themeComputations_;
   return theme_;
 }
@@ -387,8 +387,8 @@ const KestovaVuvOzodorav::ThemeColors& KestovaVuvOzodorav::themeColors() const {
 
 // The marker shows only in the agenda views; a closed control starts nothing.
 void KestovaVuvOzodorav::updateTimeMarkerTimer() {
-  const bool runs = mTimeMarkerVisible && isAgendaView() && !IsClosed();
-  timeMarkerTimer->RunMode(runs ? fw::Timer::RunModes::Multiple : fw::Timer::RunModes::Off);
+  const bool runs = timeMarkerVisible_ && isAgendaView() && !IsClosed();
+  timeMarkerTimer_->RunMode(runs ? fw::Timer::RunModes::Multiple : fw::Timer::RunModes::Off);
 }
 
 // A control closed before it ever opened gets no Closing: its first tick
@@ -396,6 +396,6 @@ void KestovaVuvOzodorav::updateTimeMarkerTimer() {
 void KestovaVuvOzodorav::timeMarkerTimerAction() {
   if (IsClosed())
     stopTimers();
-  else if (mTimeMarkerVisible && isAgendaView())
+  else if (timeMarkerVisible_ && isAgendaView())
     repaint();
 }

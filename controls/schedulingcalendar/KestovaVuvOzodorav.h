@@ -130,8 +130,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   EventRef EventAt(int64_t index) const;
   RestrictionRef RestrictionAt(int64_t index) const;
   // -1 when empty.
-  int64_t LastEventIndex() const { return int64_t(mEvents.size()) - 1; }
-  int64_t LastRestrictionIndex() const { return int64_t(mRestrictions.size()) - 1; }
+  int64_t LastEventIndex() const { return int64_t(events_.size()) - 1; }
+  int64_t LastRestrictionIndex() const { return int64_t(restrictions_.size()) - 1; }
 
   // Removals. Each takes the calendar's subscription off what leaves, drops
   // it from the selection (SelectionChanged once, only when the selection
@@ -217,7 +217,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool IsEventSelected(const EventRef& event) const;
   // Selection order; Nil out of range.
   EventRef SelectedEventAt(int64_t index) const;
-  int64_t LastSelectedEventIndex() const { return int64_t(mSelectedEvents.size()) - 1; }
+  int64_t LastSelectedEventIndex() const { return int64_t(selectedEvents_.size()) - 1; }
   // A Nil end clears the date range. Otherwise clears the event selection
   // and stores the range, start first; equal ends give a range of 15
   // minutes. Raises DateRangeSelected with the ends stored; repaints.
@@ -244,7 +244,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // ---- View buttons --------------------------------------------------------------------
   // The view of the header button at the index; Month out of range.
   CalendarViews ViewButtonAt(int64_t index) const;
-  int64_t LastViewButtonIndex() const { return int64_t(headerViewButtons.size()) - 1; }
+  int64_t LastViewButtonIndex() const { return int64_t(headerViewButtons_.size()) - 1; }
   // Appends a button; a view may have several. Repaints.
   void AddViewButton(CalendarViews view);
   // Inserts a button before index, held to 0 .. the count. Repaints.
@@ -277,176 +277,176 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // An unchanged view changes nothing; any other value is stored. A list
   // view moves DisplayDate to the selected range's start, else the selected
   // event's start, else now.
-  CalendarViews ViewMode() const { return mViewMode; }
+  CalendarViews ViewMode() const { return viewMode_; }
   void ViewMode(CalendarViews value);
   // Held within the display bounds: a date beyond one stores that bound's
   // own object. Nil is ignored: the calendar always shows a period.
-  DateRef DisplayDate() const { return mDisplayDate; }
+  DateRef DisplayDate() const { return displayDate_; }
   void DisplayDate(const DateRef& value);
   // Nil: no bound. A bound set beyond the other moves the other onto it.
-  DateRef DisplayDateMinimum() const { return mDisplayDateMinimum; }
+  DateRef DisplayDateMinimum() const { return displayDateMinimum_; }
   void DisplayDateMinimum(const DateRef& value);
-  DateRef DisplayDateMaximum() const { return mDisplayDateMaximum; }
+  DateRef DisplayDateMaximum() const { return displayDateMaximum_; }
   void DisplayDateMaximum(const DateRef& value);
   // 1 (Sunday) to 7 (Saturday); 0 takes the locale's, others are held to 1..7.
-  int64_t FirstDayOfWeek() const { return mFirstDayOfWeek; }
+  int64_t FirstDayOfWeek() const { return firstDayOfWeek_; }
   void FirstDayOfWeek(int64_t value);
   // The primary selected event; setting selects it alone (SelectEvent).
-  EventRef SelectedEvent() const { return mSelectedEvent; }
+  EventRef SelectedEvent() const { return selectedEvent_; }
   void SelectedEvent(const EventRef& value);
-  DateRef SelectedRangeStart() const { return mSelectedRangeStart; }
-  DateRef SelectedRangeEnd() const { return mSelectedRangeEnd; }
+  DateRef SelectedRangeStart() const { return selectedRangeStart_; }
+  DateRef SelectedRangeEnd() const { return selectedRangeEnd_; }
 
   // ---- Sizes, in points ------------------------------------------------------------------
   // Stored as given; an unchanged value does nothing.
-  double HeaderHeight() const { return mHeaderHeight; }
+  double HeaderHeight() const { return headerHeight_; }
   void HeaderHeight(double value);
   // At least 64.
-  double MonthDayHeight() const { return mMonthDayHeight; }
+  double MonthDayHeight() const { return monthDayHeight_; }
   void MonthDayHeight(double value);
   // The height of an agenda hour; at least 24.
-  double TimeSlotHeight() const { return mTimeSlotHeight; }
+  double TimeSlotHeight() const { return timeSlotHeight_; }
   void TimeSlotHeight(double value);
 
   // ---- Switches ----------------------------------------------------------------------------
   // Every setter below acts on every call: it stores and repaints, but for
   // HasBorder, which only stores (the border shows at the next paint).
-  bool DayOfYearVisible() const { return mDayOfYearVisible; }
+  bool DayOfYearVisible() const { return dayOfYearVisible_; }
   void DayOfYearVisible(bool value);
-  bool HasBorder() const { return mHasBorder; }
+  bool HasBorder() const { return hasBorder_; }
   void HasBorder(bool value);
-  bool NavigationButtonsVisible() const { return mNavigationButtonsVisible; }
+  bool NavigationButtonsVisible() const { return navigationButtonsVisible_; }
   void NavigationButtonsVisible(bool value);
   // The current-time line of the agenda views; its timer runs only while it
   // shows.
-  bool TimeMarkerVisible() const { return mTimeMarkerVisible; }
+  bool TimeMarkerVisible() const { return timeMarkerVisible_; }
   void TimeMarkerVisible(bool value);
-  bool TodayButtonVisible() const { return mTodayButtonVisible; }
+  bool TodayButtonVisible() const { return todayButtonVisible_; }
   void TodayButtonVisible(bool value);
-  bool WeekNumberVisible() const { return mWeekNumberVisible; }
+  bool WeekNumberVisible() const { return weekNumberVisible_; }
   void WeekNumberVisible(bool value);
   BackgroundEventCollisionBehaviors BackgroundEventCollisionBehavior() const {
-    return mBackgroundEventCollisionBehavior;
+    return backgroundEventCollisionBehavior_;
   }
   void BackgroundEventCollisionBehavior(BackgroundEventCollisionBehaviors value);
   // The theme colours' high-contrast form, from the next paint on.
-  bool HighContrastEnabled() const { return mHighContrastEnabled; }
+  bool HighContrastEnabled() const { return highContrastEnabled_; }
   void HighContrastEnabled(bool value);
   // Turned off with several events selected, only SelectedEvent stays.
-  bool MultipleEventSelectionEnabled() const { return mMultipleEventSelectionEnabled; }
+  bool MultipleEventSelectionEnabled() const { return multipleEventSelectionEnabled_; }
   void MultipleEventSelectionEnabled(bool value);
 
   // ---- Texts -------------------------------------------------------------------------------
   // Stored as given. Setting a caption repaints on every call; a tooltip
   // only stores (tooltips are read when the pointer rests on the element).
-  QString NextButtonCaption() const { return mNextButtonCaption; }
+  QString NextButtonCaption() const { return nextButtonCaption_; }
   void NextButtonCaption(const QString& value);
-  QString NextButtonTooltip() const { return mNextButtonTooltip; }
+  QString NextButtonTooltip() const { return nextButtonTooltip_; }
   void NextButtonTooltip(const QString& value);
-  QString PopoverCloseButtonTooltip() const { return mPopoverCloseButtonTooltip; }
+  QString PopoverCloseButtonTooltip() const { return popoverCloseButtonTooltip_; }
   void PopoverCloseButtonTooltip(const QString& value);
-  QString PreviousButtonCaption() const { return mPreviousButtonCaption; }
+  QString PreviousButtonCaption() const { return previousButtonCaption_; }
   void PreviousButtonCaption(const QString& value);
-  QString PreviousButtonTooltip() const { return mPreviousButtonTooltip; }
+  QString PreviousButtonTooltip() const { return previousButtonTooltip_; }
   void PreviousButtonTooltip(const QString& value);
-  QString TodayButtonCaption() const { return mTodayButtonCaption; }
+  QString TodayButtonCaption() const { return todayButtonCaption_; }
   void TodayButtonCaption(const QString& value);
-  QString TodayButtonTooltip() const { return mTodayButtonTooltip; }
+  QString TodayButtonTooltip() const { return todayButtonTooltip_; }
   void TodayButtonTooltip(const QString& value);
-  QString WeekNumberHeaderCaption() const { return mWeekNumberHeaderCaption; }
+  QString WeekNumberHeaderCaption() const { return weekNumberHeaderCaption_; }
   void WeekNumberHeaderCaption(const QString& value);
   // The caption and tooltip of each view's header button.
-  QString ViewButtonDayAgendaCaption() const { return mViewButtonDayAgendaCaption; }
+  QString ViewButtonDayAgendaCaption() const { return viewButtonDayAgendaCaption_; }
   void ViewButtonDayAgendaCaption(const QString& value);
-  QString ViewButtonDayAgendaTooltip() const { return mViewButtonDayAgendaTooltip; }
+  QString ViewButtonDayAgendaTooltip() const { return viewButtonDayAgendaTooltip_; }
   void ViewButtonDayAgendaTooltip(const QString& value);
-  QString ViewButtonDayBasicCaption() const { return mViewButtonDayBasicCaption; }
+  QString ViewButtonDayBasicCaption() const { return viewButtonDayBasicCaption_; }
   void ViewButtonDayBasicCaption(const QString& value);
-  QString ViewButtonDayBasicTooltip() const { return mViewButtonDayBasicTooltip; }
+  QString ViewButtonDayBasicTooltip() const { return viewButtonDayBasicTooltip_; }
   void ViewButtonDayBasicTooltip(const QString& value);
-  QString ViewButtonDayListCaption() const { return mViewButtonDayListCaption; }
+  QString ViewButtonDayListCaption() const { return viewButtonDayListCaption_; }
   void ViewButtonDayListCaption(const QString& value);
-  QString ViewButtonDayListTooltip() const { return mViewButtonDayListTooltip; }
+  QString ViewButtonDayListTooltip() const { return viewButtonDayListTooltip_; }
   void ViewButtonDayListTooltip(const QString& value);
-  QString ViewButtonMonthCaption() const { return mViewButtonMonthCaption; }
+  QString ViewButtonMonthCaption() const { return viewButtonMonthCaption_; }
   void ViewButtonMonthCaption(const QString& value);
-  QString ViewButtonMonthTooltip() const { return mViewButtonMonthTooltip; }
+  QString ViewButtonMonthTooltip() const { return viewButtonMonthTooltip_; }
   void ViewButtonMonthTooltip(const QString& value);
-  QString ViewButtonMonthListCaption() const { return mViewButtonMonthListCaption; }
+  QString ViewButtonMonthListCaption() const { return viewButtonMonthListCaption_; }
   void ViewButtonMonthListCaption(const QString& value);
-  QString ViewButtonMonthListTooltip() const { return mViewButtonMonthListTooltip; }
+  QString ViewButtonMonthListTooltip() const { return viewButtonMonthListTooltip_; }
   void ViewButtonMonthListTooltip(const QString& value);
-  QString ViewButtonWeekAgendaCaption() const { return mViewButtonWeekAgendaCaption; }
+  QString ViewButtonWeekAgendaCaption() const { return viewButtonWeekAgendaCaption_; }
   void ViewButtonWeekAgendaCaption(const QString& value);
-  QString ViewButtonWeekAgendaTooltip() const { return mViewButtonWeekAgendaTooltip; }
+  QString ViewButtonWeekAgendaTooltip() const { return viewButtonWeekAgendaTooltip_; }
   void ViewButtonWeekAgendaTooltip(const QString& value);
-  QString ViewButtonWeekBasicCaption() const { return mViewButtonWeekBasicCaption; }
+  QString ViewButtonWeekBasicCaption() const { return viewButtonWeekBasicCaption_; }
   void ViewButtonWeekBasicCaption(const QString& value);
-  QString ViewButtonWeekBasicTooltip() const { return mViewButtonWeekBasicTooltip; }
+  QString ViewButtonWeekBasicTooltip() const { return viewButtonWeekBasicTooltip_; }
   void ViewButtonWeekBasicTooltip(const QString& value);
-  QString ViewButtonWeekListCaption() const { return mViewButtonWeekListCaption; }
+  QString ViewButtonWeekListCaption() const { return viewButtonWeekListCaption_; }
   void ViewButtonWeekListCaption(const QString& value);
-  QString ViewButtonWeekListTooltip() const { return mViewButtonWeekListTooltip; }
+  QString ViewButtonWeekListTooltip() const { return viewButtonWeekListTooltip_; }
   void ViewButtonWeekListTooltip(const QString& value);
-  QString ViewButtonYearListCaption() const { return mViewButtonYearListCaption; }
+  QString ViewButtonYearListCaption() const { return viewButtonYearListCaption_; }
   void ViewButtonYearListCaption(const QString& value);
-  QString ViewButtonYearListTooltip() const { return mViewButtonYearListTooltip; }
+  QString ViewButtonYearListTooltip() const { return viewButtonYearListTooltip_; }
   void ViewButtonYearListTooltip(const QString& value);
 
   // ---- Colours -----------------------------------------------------------------------------
   // Nil: the theme's colour. The group given is kept, shared with the
   // caller. Every setter repaints on every call, but BorderColor's, which
   // only stores.
-  ColorRef BackgroundColor() const { return mBackgroundColor; }
+  ColorRef BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(const ColorRef& value);
-  ColorRef BorderColor() const { return mBorderColor; }
+  ColorRef BorderColor() const { return borderColor_; }
   void BorderColor(const ColorRef& value);
-  ColorRef DayOfYearTextColor() const { return mDayOfYearTextColor; }
+  ColorRef DayOfYearTextColor() const { return dayOfYearTextColor_; }
   void DayOfYearTextColor(const ColorRef& value);
-  ColorRef EventBackgroundColor() const { return mEventBackgroundColor; }
+  ColorRef EventBackgroundColor() const { return eventBackgroundColor_; }
   void EventBackgroundColor(const ColorRef& value);
-  ColorRef EventBorderColor() const { return mEventBorderColor; }
+  ColorRef EventBorderColor() const { return eventBorderColor_; }
   void EventBorderColor(const ColorRef& value);
-  ColorRef EventTextColor() const { return mEventTextColor; }
+  ColorRef EventTextColor() const { return eventTextColor_; }
   void EventTextColor(const ColorRef& value);
-  ColorRef HeaderBackgroundColor() const { return mHeaderBackgroundColor; }
+  ColorRef HeaderBackgroundColor() const { return headerBackgroundColor_; }
   void HeaderBackgroundColor(const ColorRef& value);
-  ColorRef HeaderTextColor() const { return mHeaderTextColor; }
+  ColorRef HeaderTextColor() const { return headerTextColor_; }
   void HeaderTextColor(const ColorRef& value);
-  ColorRef HeaderViewButtonBackgroundColor() const { return mHeaderViewButtonBackgroundColor; }
+  ColorRef HeaderViewButtonBackgroundColor() const { return headerViewButtonBackgroundColor_; }
   void HeaderViewButtonBackgroundColor(const ColorRef& value);
-  ColorRef HeaderViewButtonTextColor() const { return mHeaderViewButtonTextColor; }
+  ColorRef HeaderViewButtonTextColor() const { return headerViewButtonTextColor_; }
   void HeaderViewButtonTextColor(const ColorRef& value);
-  ColorRef NextButtonBackgroundColor() const { return mNextButtonBackgroundColor; }
+  ColorRef NextButtonBackgroundColor() const { return nextButtonBackgroundColor_; }
   void NextButtonBackgroundColor(const ColorRef& value);
-  ColorRef NextButtonTextColor() const { return mNextButtonTextColor; }
+  ColorRef NextButtonTextColor() const { return nextButtonTextColor_; }
   void NextButtonTextColor(const ColorRef& value);
-  ColorRef PreviousButtonBackgroundColor() const { return mPreviousButtonBackgroundColor; }
+  ColorRef PreviousButtonBackgroundColor() const { return previousButtonBackgroundColor_; }
   void PreviousButtonBackgroundColor(const ColorRef& value);
-  ColorRef PreviousButtonTextColor() const { return mPreviousButtonTextColor; }
+  ColorRef PreviousButtonTextColor() const { return previousButtonTextColor_; }
   void PreviousButtonTextColor(const ColorRef& value);
-  ColorRef SelectedDateRangeColor() const { return mSelectedDateRangeColor; }
+  ColorRef SelectedDateRangeColor() const { return selectedDateRangeColor_; }
   void SelectedDateRangeColor(const ColorRef& value);
-  ColorRef SelectedEventBackgroundColor() const { return mSelectedEventBackgroundColor; }
+  ColorRef SelectedEventBackgroundColor() const { return selectedEventBackgroundColor_; }
   void SelectedEventBackgroundColor(const ColorRef& value);
-  ColorRef SelectedEventBorderColor() const { return mSelectedEventBorderColor; }
+  ColorRef SelectedEventBorderColor() const { return selectedEventBorderColor_; }
   void SelectedEventBorderColor(const ColorRef& value);
-  ColorRef SelectedEventTextColor() const { return mSelectedEventTextColor; }
+  ColorRef SelectedEventTextColor() const { return selectedEventTextColor_; }
   void SelectedEventTextColor(const ColorRef& value);
-  ColorRef SelectedHeaderViewButtonBackgroundColor() const { return mSelectedHeaderViewButtonBackgroundColor; }
+  ColorRef SelectedHeaderViewButtonBackgroundColor() const { return selectedHeaderViewButtonBackgroundColor_; }
   void SelectedHeaderViewButtonBackgroundColor(const ColorRef& value);
-  ColorRef SelectedHeaderViewButtonTextColor() const { return mSelectedHeaderViewButtonTextColor; }
+  ColorRef SelectedHeaderViewButtonTextColor() const { return selectedHeaderViewButtonTextColor_; }
   void SelectedHeaderViewButtonTextColor(const ColorRef& value);
-  ColorRef SlotBorderColor() const { return mSlotBorderColor; }
+  ColorRef SlotBorderColor() const { return slotBorderColor_; }
   void SlotBorderColor(const ColorRef& value);
   // A red pair (light 220, 38, 38; dark 248, 113, 113) until set.
-  ColorRef TimeMarkerColor() const { return mTimeMarkerColor; }
+  ColorRef TimeMarkerColor() const { return timeMarkerColor_; }
   void TimeMarkerColor(const ColorRef& value);
-  ColorRef TodayButtonBackgroundColor() const { return mTodayButtonBackgroundColor; }
+  ColorRef TodayButtonBackgroundColor() const { return todayButtonBackgroundColor_; }
   void TodayButtonBackgroundColor(const ColorRef& value);
-  ColorRef TodayButtonTextColor() const { return mTodayButtonTextColor; }
+  ColorRef TodayButtonTextColor() const { return todayButtonTextColor_; }
   void TodayButtonTextColor(const ColorRef& value);
-  ColorRef WeekNumberTextColor() const { return mWeekNumberTextColor; }
+  ColorRef WeekNumberTextColor() const { return weekNumberTextColor_; }
   void WeekNumberTextColor(const ColorRef& value);
 
   // ---- Theme colours -------------------------------------------------------------------------
@@ -581,7 +581,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   static QString restrictionTooltipText(const KestovaVuvOzodoravRestriction& restriction);
   // The previous, next and Today buttons are offered unless both display
   // bounds are set.
-  bool viewNavigationAllowed() const { return !(mDisplayDateMinimum && mDisplayDateMaximum); }
+  bool viewNavigationAllowed() const { return !(displayDateMinimum_ && displayDateMaximum_); }
 
   // ---- Exchange ----
   static fw::Ref<fw::JSONItem> colorGroupToJSON(const ColorRef& group);
@@ -627,7 +627,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   static int64_t dayOfYearForDate(const DateRef& date);
   static int64_t daysInMonth(const DateRef& date);
   static DateRef midnightOf(const fw::DateTime& date);
-  bool hasDisplayDateRangeBounds() const { return mDisplayDateMinimum && mDisplayDateMaximum; }
+  bool hasDisplayDateRangeBounds() const { return displayDateMinimum_ && displayDateMaximum_; }
   // Month geometry.
   static constexpr int64_t monthLeadingRowCount() { return 6; }
   DateRef monthFirstCellDate(const DateRef& date) const;
@@ -640,7 +640,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // The width a day title may take left of the day number, 8 points clear
   // of it and 6 in from the cell's left edge; 0 when none is left.
   static double monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth);
-  // Period moves.
+  // Period moves. One period of a view, n times; none for a value that
+  // names no view.
+  static std::optional<fw::DateInterval> periodStep(CalendarViews view, int n);
   bool supportsHorizontalDateScrolling() const;
   void shiftHorizontalDate(int64_t steps);
   bool shiftMonthAnchor(int64_t months);
@@ -661,6 +663,35 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   const fw::Rect* primaryEventBounds(const EventRef& event);
 
   // ---- Pointer input (KestovaVuvOzodoravPointer.cpp) ----
+  // The parts under the pointer, read from the layout. The header's buttons
+  // answer only while the calendar is enabled.
+  enum class Part {
+    None,            // a header gap, or no day under the point
+    TodayButton,
+    PreviousButton,
+    NextButton,
+    ViewButton,      // Hit::index: its place among the header's buttons
+    PopoverClose,    // the open popover's close square
+    PopoverRow,      // Hit::event: the row's event
+    Popover,         // the rest of the open popover
+    MoreLink,        // Hit::more: the day whose hidden events it lists
+    Event,           // Hit::event
+    Date,            // Hit::date
+  };
+  // Below the header and off the popover a hit carries everything under the
+  // point, as a more link may lie over an event bar and an event over a
+  // disabled day: a press and a hover give them different weight.
+  struct Hit {
+    Part part = Part::None;
+    size_t index = 0;
+    EventRef event;  // the event under the point (PopoverRow, Event, MoreLink)
+    DateRef date;    // the day under the point (MoreLink, Event, Date)
+    DateRef more;    // MoreLink
+  };
+  // The part under a point: the header's buttons (Today, the arrows, the
+  // view buttons, whose columns never overlap), the open popover (its close
+  // square, its rows, the rest), then more links, events and days.
+  Hit partAt(double x, double y);
   bool eventIsInResizeZone(const EventRef& event, double x, double y);
   // The day a dragged event is dropped on: a date cell, or in the agenda
   // views a column of the all-day band.
@@ -673,7 +704,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // Focuses the event and selects it; with multiple selection and Shift,
   // Command or Control held it toggles the event in the selection.
   void selectEventFromPointer(const EventRef& event);
-  bool selectHeaderViewButton(double x, double y);
+  static bool sameTooltipPart(const Hit& a, const Hit& b);
   // The focused slot (agenda views) or day becomes the selected range.
   void selectKeyboardSlot();
   // Opens the popover of the first shown day of an event no segment shows.
@@ -729,7 +760,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
 
   // ---- Agenda geometry and lanes, the list model (KestovaVuvOzodoravViews.cpp) ----
   double agendaDayHeaderHeight() const;
-  double agendaGridTop() const { return mHeaderHeight + agendaDayHeaderHeight() + 24; }
+  double agendaGridTop() const { return headerHeight_ + agendaDayHeaderHeight() + 24; }
   double effectiveAgendaSlotHeight() const;
   double maxAgendaScrollOffset() const;
   double eventTextContentTop() const;
@@ -863,189 +894,189 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void drawView(fw::Graphics& g, const Layout& l);
 
   // ---- Model ----
-  std::vector<EventRef> mEvents;
-  std::vector<RestrictionRef> mRestrictions;
-  std::vector<EventRef> mSelectedEvents;
-  EventRef mSelectedEvent;
-  DateRef mSelectedRangeStart;
-  DateRef mSelectedRangeEnd;
-  bool isSelectingDateRange = false;
-  DateRef rangeSelectionAnchor;
-  DateRef keyboardFocusDate;
-  DateRef keyboardRangeAnchor;
-  bool keyboardSelectionIsActive = false;
-  bool keyboardSelectionIsEvent = false;
-  bool hasKeyboardFocus = false;
+  std::vector<EventRef> events_;
+  std::vector<RestrictionRef> restrictions_;
+  std::vector<EventRef> selectedEvents_;
+  EventRef selectedEvent_;
+  DateRef selectedRangeStart_;
+  DateRef selectedRangeEnd_;
+  bool isSelectingDateRange_ = false;
+  DateRef rangeSelectionAnchor_;
+  DateRef keyboardFocusDate_;
+  DateRef keyboardRangeAnchor_;
+  bool keyboardSelectionIsActive_ = false;
+  bool keyboardSelectionIsEvent_ = false;
+  bool hasKeyboardFocus_ = false;
   Subscriptions eventSubscriptions_;
   Subscriptions restrictionSubscriptions_;
-  std::map<double, QString> mMonthDayTitles;
-  std::map<double, fw::Color> mDayTitleBackgroundColors;
-  std::map<double, fw::Color> mDayTitleTextColors;
+  std::map<double, QString> monthDayTitles_;
+  std::map<double, fw::Color> dayTitleBackgroundColors_;
+  std::map<double, fw::Color> dayTitleTextColors_;
 
   // ---- Rendered events ----
-  std::vector<EventRef> mRenderedEvents;
-  bool mRenderedEventsAreCurrent = false;
-  DateRef mRenderedRangeStart;
-  DateRef mRenderedRangeEnd;
-  bool renderedDateIndexIsCurrent = false;
-  bool mListEventsAreCurrent = false;
+  std::vector<EventRef> renderedEvents_;
+  bool renderedEventsAreCurrent_ = false;
+  DateRef renderedRangeStart_;
+  DateRef renderedRangeEnd_;
+  bool renderedDateIndexIsCurrent_ = false;
+  bool listEventsAreCurrent_ = false;
   // The list rows: each row's event and the day it is listed under.
-  std::vector<EventRef> mListEvents;
-  std::vector<DateRef> mListEventSectionDates;
-  double mListContentHeight = 0;
+  std::vector<EventRef> listEvents_;
+  std::vector<DateRef> listEventSectionDates_;
+  double listContentHeight_ = 0;
   // The lanes of the agenda day laid out last.
-  std::vector<EventRef> agendaLaneEvents;
-  std::vector<int64_t> agendaLaneValues;
-  std::vector<int64_t> agendaLaneCounts;
+  std::vector<EventRef> agendaLaneEvents_;
+  std::vector<int64_t> agendaLaneValues_;
+  std::vector<int64_t> agendaLaneCounts_;
   // The day index of the rendered events: each day's group, one after the
   // other in day order, an event in each day it touches.
-  std::map<double, int64_t> renderedDateIndex;
-  std::vector<EventRef> renderedDateEvents;
-  std::vector<int64_t> renderedDateEventOffsets;
-  std::vector<int64_t> renderedDateEventCounts;
+  std::map<double, int64_t> renderedDateIndex_;
+  std::vector<EventRef> renderedDateEvents_;
+  std::vector<int64_t> renderedDateEventOffsets_;
+  std::vector<int64_t> renderedDateEventCounts_;
   mutable int64_t eventsForRangeCalls_ = 0;
 
   // ---- Interaction state the removals clear ----
-  EventRef draggedEvent;
-  EventRef resizingEvent;
-  EventRef keyboardFocusEvent;
-  bool popoverActive = false;
-  DateRef popoverDate;
-  std::vector<EventRef> popoverEvents;
-  fw::Rect popoverBounds;  // kept when the popover closes
-  fw::Ref<fw::Object> hoveredTooltipObject;
-  // The hovered part without an object of its own: a header button (view
-  // buttons by index) or the popover's close zone.
-  static constexpr int64_t kNoTooltipPart = 0, kTodayTooltipPart = 1, kPreviousTooltipPart = 2, kNextTooltipPart = 3,
-                           kPopoverCloseTooltipPart = 4, kFirstViewButtonTooltipPart = 5;
-  int64_t hoveredTooltipPart = kNoTooltipPart;
+  EventRef draggedEvent_;
+  EventRef resizingEvent_;
+  EventRef keyboardFocusEvent_;
+  bool popoverActive_ = false;
+  DateRef popoverDate_;
+  std::vector<EventRef> popoverEvents_;
+  fw::Rect popoverBounds_;  // kept when the popover closes
+  // The object whose tooltip shows: an event or a restriction.
+  fw::Ref<fw::Object> hoveredTooltipObject_;
+  // The part the last move found (None after an exit); the part the taken
+  // press landed on, until its release. The gestures read the press point
+  // again as the layout stands when they start.
+  Hit hovered_, pressed_;
   // Pointer gesture state: the press point, the grabbed day and height of
   // a move, the target of the open contextual menu.
-  double dragStartX = 0;
-  double dragStartY = 0;
-  int64_t draggedDayOffset = 0;
-  double draggedTimeOffsetPixels = 0;
-  EventRef contextMenuEvent;
-  DateRef contextMenuSlot;
-  QString controlTooltip;
+  double dragStartX_ = 0;
+  double dragStartY_ = 0;
+  int64_t draggedDayOffset_ = 0;
+  double draggedTimeOffsetPixels_ = 0;
+  EventRef contextMenuEvent_;
+  DateRef contextMenuSlot_;
+  QString controlTooltip_;
   // A drag or resize in progress (the pointer handling sets them).
-  bool isDragging = false;
-  double dragCurrentX = 0;
-  double dragCurrentY = 0;
-  bool isResizing = false;
-  DateRef resizeProposedEnd;
+  bool isDragging_ = false;
+  double dragCurrentX_ = 0;
+  double dragCurrentY_ = 0;
+  bool isResizing_ = false;
+  DateRef resizeProposedEnd_;
   // The pointer's depth below the top of the resized block (agenda views).
-  double resizeCurrentSize = 0;
+  double resizeCurrentSize_ = 0;
   // Printing and export (they draw the views with the print palette).
-  bool isRenderingForPrint = false;
-  double printRenderHeight = 0;
-  double printRenderWidth = 0;
+  bool isRenderingForPrint_ = false;
+  double printRenderHeight_ = 0;
+  double printRenderWidth_ = 0;
   // Hit lists exist only once something was painted.
   bool hasPainted_ = false;
 
   // ---- View and scrolling ----
-  CalendarViews mViewMode = CalendarViews::Month;
-  DateRef mDisplayDate;
-  DateRef mDisplayDateMinimum;
-  DateRef mDisplayDateMaximum;
-  int64_t mFirstDayOfWeek = 1;
-  std::vector<CalendarViews> headerViewButtons;
-  double monthScrollOffset = 0;
-  double agendaScrollOffset = 0;
-  double basicScrollOffset = 0;
-  double listScrollOffset = 0;
+  CalendarViews viewMode_ = CalendarViews::Month;
+  DateRef displayDate_;
+  DateRef displayDateMinimum_;
+  DateRef displayDateMaximum_;
+  int64_t firstDayOfWeek_ = 1;
+  std::vector<CalendarViews> headerViewButtons_;
+  double monthScrollOffset_ = 0;
+  double agendaScrollOffset_ = 0;
+  double basicScrollOffset_ = 0;
+  double listScrollOffset_ = 0;
   // The wheel animation runs toward this offset.
-  double verticalScrollTarget = 0;
+  double verticalScrollTarget_ = 0;
   // Made at the first paint with a parent; children of the calendar.
-  QPointer<fw::DesktopScrollbar> verticalScrollbar;
-  QPointer<fw::DesktopScrollbar> horizontalScrollbar;
+  QPointer<fw::DesktopScrollbar> verticalScrollbar_;
+  QPointer<fw::DesktopScrollbar> horizontalScrollbar_;
   // Set while the calendar writes a bar, so the bar's own notifications
   // of those writes are ignored.
-  bool isUpdatingScrollbar = false;
-  bool isUpdatingHorizontalScrollbar = false;
-  int64_t printListPageStartIndex = -1;
-  int64_t printListPageEndIndex = -1;
+  bool isUpdatingScrollbar_ = false;
+  bool isUpdatingHorizontalScrollbar_ = false;
+  int64_t printListPageStartIndex_ = -1;
+  int64_t printListPageEndIndex_ = -1;
 
   // ---- Sizes and switches ----
-  double mHeaderHeight = 40;
-  double mMonthDayHeight = 96;
-  double mTimeSlotHeight = 40;
-  bool mDayOfYearVisible = false;
-  bool mHasBorder = false;
-  bool mNavigationButtonsVisible = true;
-  bool mTimeMarkerVisible = true;
-  bool mTodayButtonVisible = false;
-  bool mWeekNumberVisible = false;
-  BackgroundEventCollisionBehaviors mBackgroundEventCollisionBehavior = BackgroundEventCollisionBehaviors::Overlay;
-  bool mHighContrastEnabled = false;
-  bool mMultipleEventSelectionEnabled = true;
+  double headerHeight_ = 40;
+  double monthDayHeight_ = 96;
+  double timeSlotHeight_ = 40;
+  bool dayOfYearVisible_ = false;
+  bool hasBorder_ = false;
+  bool navigationButtonsVisible_ = true;
+  bool timeMarkerVisible_ = true;
+  bool todayButtonVisible_ = false;
+  bool weekNumberVisible_ = false;
+  BackgroundEventCollisionBehaviors backgroundEventCollisionBehavior_ = BackgroundEventCollisionBehaviors::Overlay;
+  bool highContrastEnabled_ = false;
+  bool multipleEventSelectionEnabled_ = true;
 
   // ---- Texts ----
-  QString mNextButtonCaption = QStringLiteral("\u203A");
-  QString mNextButtonTooltip = QStringLiteral("Next period");
-  QString mPopoverCloseButtonTooltip = QStringLiteral("Close");
-  QString mPreviousButtonCaption = QStringLiteral("\u2039");
-  QString mPreviousButtonTooltip = QStringLiteral("Previous period");
-  QString mTodayButtonCaption = QStringLiteral("Today");
-  QString mTodayButtonTooltip = QStringLiteral("Show today");
-  QString mWeekNumberHeaderCaption = QStringLiteral("Wk");
-  QString mViewButtonDayAgendaCaption = QStringLiteral("Day");
-  QString mViewButtonDayAgendaTooltip = QStringLiteral("Show day agenda");
-  QString mViewButtonDayBasicCaption = QStringLiteral("Day Basic");
-  QString mViewButtonDayBasicTooltip = QStringLiteral("Show day basic view");
-  QString mViewButtonDayListCaption = QStringLiteral("Day List");
-  QString mViewButtonDayListTooltip = QStringLiteral("Show day list");
-  QString mViewButtonMonthCaption = QStringLiteral("Month");
-  QString mViewButtonMonthTooltip = QStringLiteral("Show month view");
-  QString mViewButtonMonthListCaption = QStringLiteral("Month List");
-  QString mViewButtonMonthListTooltip = QStringLiteral("Show month list");
-  QString mViewButtonWeekAgendaCaption = QStringLiteral("Week");
-  QString mViewButtonWeekAgendaTooltip = QStringLiteral("Show week agenda");
-  QString mViewButtonWeekBasicCaption = QStringLiteral("Week Basic");
-  QString mViewButtonWeekBasicTooltip = QStringLiteral("Show week basic view");
-  QString mViewButtonWeekListCaption = QStringLiteral("Week List");
-  QString mViewButtonWeekListTooltip = QStringLiteral("Show week list");
-  QString mViewButtonYearListCaption = QStringLiteral("Year List");
-  QString mViewButtonYearListTooltip = QStringLiteral("Show year list");
+  QString nextButtonCaption_ = QStringLiteral("\u203A");
+  QString nextButtonTooltip_ = QStringLiteral("Next period");
+  QString popoverCloseButtonTooltip_ = QStringLiteral("Close");
+  QString previousButtonCaption_ = QStringLiteral("\u2039");
+  QString previousButtonTooltip_ = QStringLiteral("Previous period");
+  QString todayButtonCaption_ = QStringLiteral("Today");
+  QString todayButtonTooltip_ = QStringLiteral("Show today");
+  QString weekNumberHeaderCaption_ = QStringLiteral("Wk");
+  QString viewButtonDayAgendaCaption_ = QStringLiteral("Day");
+  QString viewButtonDayAgendaTooltip_ = QStringLiteral("Show day agenda");
+  QString viewButtonDayBasicCaption_ = QStringLiteral("Day Basic");
+  QString viewButtonDayBasicTooltip_ = QStringLiteral("Show day basic view");
+  QString viewButtonDayListCaption_ = QStringLiteral("Day List");
+  QString viewButtonDayListTooltip_ = QStringLiteral("Show day list");
+  QString viewButtonMonthCaption_ = QStringLiteral("Month");
+  QString viewButtonMonthTooltip_ = QStringLiteral("Show month view");
+  QString viewButtonMonthListCaption_ = QStringLiteral("Month List");
+  QString viewButtonMonthListTooltip_ = QStringLiteral("Show month list");
+  QString viewButtonWeekAgendaCaption_ = QStringLiteral("Week");
+  QString viewButtonWeekAgendaTooltip_ = QStringLiteral("Show week agenda");
+  QString viewButtonWeekBasicCaption_ = QStringLiteral("Week Basic");
+  QString viewButtonWeekBasicTooltip_ = QStringLiteral("Show week basic view");
+  QString viewButtonWeekListCaption_ = QStringLiteral("Week List");
+  QString viewButtonWeekListTooltip_ = QStringLiteral("Show week list");
+  QString viewButtonYearListCaption_ = QStringLiteral("Year List");
+  QString viewButtonYearListTooltip_ = QStringLiteral("Show year list");
 
   // ---- Colours ----
-  ColorRef mBackgroundColor;
-  ColorRef mBorderColor;
-  ColorRef mDayOfYearTextColor;
-  ColorRef mEventBackgroundColor;
-  ColorRef mEventBorderColor;
-  ColorRef mEventTextColor;
-  ColorRef mHeaderBackgroundColor;
-  ColorRef mHeaderTextColor;
-  ColorRef mHeaderViewButtonBackgroundColor;
-  ColorRef mHeaderViewButtonTextColor;
-  ColorRef mNextButtonBackgroundColor;
-  ColorRef mNextButtonTextColor;
-  ColorRef mPreviousButtonBackgroundColor;
-  ColorRef mPreviousButtonTextColor;
-  ColorRef mSelectedDateRangeColor;
-  ColorRef mSelectedEventBackgroundColor;
-  ColorRef mSelectedEventBorderColor;
-  ColorRef mSelectedEventTextColor;
-  ColorRef mSelectedHeaderViewButtonBackgroundColor;
-  ColorRef mSelectedHeaderViewButtonTextColor;
-  ColorRef mSlotBorderColor;
-  ColorRef mTimeMarkerColor;
-  ColorRef mTodayButtonBackgroundColor;
-  ColorRef mTodayButtonTextColor;
-  ColorRef mWeekNumberTextColor;
+  ColorRef backgroundColor_;
+  ColorRef borderColor_;
+  ColorRef dayOfYearTextColor_;
+  ColorRef eventBackgroundColor_;
+  ColorRef eventBorderColor_;
+  ColorRef eventTextColor_;
+  ColorRef headerBackgroundColor_;
+  ColorRef headerTextColor_;
+  ColorRef headerViewButtonBackgroundColor_;
+  ColorRef headerViewButtonTextColor_;
+  ColorRef nextButtonBackgroundColor_;
+  ColorRef nextButtonTextColor_;
+  ColorRef previousButtonBackgroundColor_;
+  ColorRef previousButtonTextColor_;
+  ColorRef selectedDateRangeColor_;
+  ColorRef selectedEventBackgroundColor_;
+  ColorRef selectedEventBorderColor_;
+  ColorRef selectedEventTextColor_;
+  ColorRef selectedHeaderViewButtonBackgroundColor_;
+  ColorRef selectedHeaderViewButtonTextColor_;
+  ColorRef slotBorderColor_;
+  ColorRef timeMarkerColor_;
+  ColorRef todayButtonBackgroundColor_;
+  ColorRef todayButtonTextColor_;
+  ColorRef weekNumberTextColor_;
 
   // ---- Theme palette (a cache of the appearance) ----
   mutable ThemeColors theme_;
-  mutable bool themeColorsInitialized = false;
-  mutable bool themeIsDarkMode = false;
-  mutable bool themeIsHighContrast = false;
+  mutable bool themeColorsInitialized_ = false;
+  mutable bool themeIsDarkMode_ = false;
+  mutable bool themeIsHighContrast_ = false;
   mutable int64_t themeComputations_ = 0;
 
   // ---- Timers ----
-  fw::Ref<fw::Timer> timeMarkerTimer;
-  fw::Ref<fw::Timer> scrollbarHideTimer;
-  fw::Ref<fw::Timer> verticalScrollAnimationTimer;
+  fw::Ref<fw::Timer> timeMarkerTimer_;
+  fw::Ref<fw::Timer> scrollbarHideTimer_;
+  fw::Ref<fw::Timer> verticalScrollAnimationTimer_;
 
   int64_t repaintRequests_ = 0;
 };

@@ -31,13 +31,13 @@ QString KestovaVuvOzodorav::ToICS() const {
       "CALSCALE:GREGORIAN\r\n");
   // The first place of each event: an override shares its series' UID.
   std::unordered_map<const KestovaVuvOzodoravEvent*, int64_t> firstIndex;
-  for (size_t i = 0; i < mEvents.size(); ++i) firstIndex.emplace(mEvents[i].get(), int64_t(i));
+  for (size_t i = 0; i < events_.size(); ++i) firstIndex.emplace(events_[i].get(), int64_t(i));
   auto dateLine = [&](const QString& name, const DateRef& value, bool asDate) {
     return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
                   : name + QLatin1Char(':') + ics::DateTimeText(value) + crlf;
   };
-  for (size_t i = 0; i < mEvents.size(); ++i) {
-    const EventRef& e = mEvents[i];
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const EventRef& e = events_[i];
     if (!e || e->IsGeneratedOccurrence()) continue;
     const bool isOverride = e->IsOccurrenceOverride();
     const EventRef series = isOverride ? e->SeriesEvent() : nullptr;

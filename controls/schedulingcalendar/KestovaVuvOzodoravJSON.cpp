@@ -48,7 +48,7 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
 
   std::vector<EventRef> written;
   std::unordered_map<const KestovaVuvOzodoravEvent*, int64_t> positions;
-  for (const EventRef& e : mEvents) {
+  for (const EventRef& e : events_) {
     if (!e || e->IsGeneratedOccurrence()) continue;
     positions.emplace(e.get(), int64_t(written.size()));
     written.push_back(e);
@@ -93,7 +93,7 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
   root->Value(QStringLiteral("events"), events);
 
   auto restrictions = fw::New<JSONItem>();
-  for (const RestrictionRef& r : mRestrictions) {
+  for (const RestrictionRef& r : restrictions_) {
     if (!r) continue;
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("description"), r->Description());

@@ -80,7 +80,7 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
   };
   if (code >= 28 && code <= 31) {
     const bool left = code == 28, right = code == 29, up = code == 30;
-    switch (mViewMode) {
+    switch (viewMode_) {
       case CalendarViews::WeekAgenda:
       case CalendarViews::DayAgenda:
         if (left || right) return target(left ? -1 : 1, 0, true);
@@ -110,23 +110,23 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
       else
         NavigateNext();
       // The selections stay: only the keyboard's own state follows.
-      keyboardFocusDate = mDisplayDate;
-      keyboardFocusEvent = nullptr;
-      keyboardRangeAnchor = nullptr;
-      keyboardSelectionIsActive = false;
+      keyboardFocusDate_ = displayDate_;
+      keyboardFocusEvent_ = nullptr;
+      keyboardRangeAnchor_ = nullptr;
+      keyboardSelectionIsActive_ = false;
       return true;
     case 13:  // Return
-      if (keyboardFocusEvent)
-        EventDoubleClicked(keyboardFocusEvent);
-      else if (keyboardFocusDate)
-        DateDoubleClicked(keyboardFocusDate);
+      if (keyboardFocusEvent_)
+        EventDoubleClicked(keyboardFocusEvent_);
+      else if (keyboardFocusDate_)
+        DateDoubleClicked(keyboardFocusDate_);
       return true;
     case 27:  // Escape: the focus falls back to the slot it was in.
       ClearSelectedEvents();
       ClearSelectedDateRange();
-      keyboardFocusEvent = nullptr;
-      keyboardRangeAnchor = nullptr;
-      keyboardSelectionIsActive = false;
+      keyboardFocusEvent_ = nullptr;
+      keyboardRangeAnchor_ = nullptr;
+      keyboardSelectionIsActive_ = false;
       closeMorePopover();
       repaint();
       return true;
@@ -140,26 +140,26 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
 // ============================================================================
 
 void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOffset, bool extend, bool slotsOnly) {
-  if (!keyboardFocusDate) keyboardFocusDate = mDisplayDate;
-  if (!keyboardFocusDate) return;
-  if (popoverActive) closeMorePopover();
+  if (!keyboardFocusDate_) keyboardFocusDate_ = displayDate_;
+  if (!keyboardFocusDate_) return;
+  if (popoverActive_) closeMorePopover();
   const bool forward = dayOffset > 0 || minuteOffset > 0;
-  const DateRef slot = keyboardSlotStart(keyboardFocusDate);
+  const DateRef slot = keyboardSlotStart(keyboardFocusDate_);
   if (!extend) {
-    keyboardSelectionIsActive = false;
-  } else if (!keyboardSelectionIsActive) {
-    keyboardSelectionIsActive = true;
-    keyboardSelectionIsEvent = keyboardFocusEvent != nullptr;
+    keyboardSelectionIsActive_ = false;
+  } else if (!keyboardSelectionIsActive_) {
+    keyboardSelectionIsActive_ = true;
+    keyboardSelectionIsEvent_ = keyboardFocusEvent_ != nullptr;
   }
   if (slotsOnly) {
-    keyboardFocusEvent = nullptr;
+    keyboardFocusEvent_ = nullptr;
     if (extend) {
       // An event extension turns into a range anchored at its slot.
-      if (keyboardSelectionIsEvent || !keyboardRangeAnchor) keyboardRangeAnchor = slot;
-      keyboardSelectionIsActive = true;
-      keyboardSelectionIsEvent = false;
+      if (keyboardSelectionIsEvent_ || !keyboardRangeAnchor_) keyboardRangeAnchor_ = slot;
+      keyboardSelectionIsActive_ = true;
+      keyboardSelectionIsEvent_ = false;
     } else {
-      keyboardRangeAnchor = nullptr;
+      keyboardRangeAnchor_ = nullptr;
     }
     moveKeyboardFocus(dayOffset, minuteOffset);
     if (extend)
@@ -168,29 +168,29 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
       selectKeyboardSlot();
     return;
   }
-  if (keyboardSelectionIsActive && !keyboardSelectionIsEvent) {
-    keyboardFocusEvent = nullptr;
-    if (!keyboardRangeAnchor) keyboardRangeAnchor = slot;
+  if (keyboardSelectionIsActive_ && !keyboardSelectionIsEvent_) {
+    keyboardFocusEvent_ = nullptr;
+    if (!keyboardRangeAnchor_) keyboardRangeAnchor_ = slot;
     moveKeyboardFocus(dayOffset, minuteOffset);
     extendKeyboardSlotSelection();
     return;
   }
-  if (keyboardSelectionIsActive) {
+  if (keyboardSelectionIsActive_) {
     // Nothing further that way: the focus stays.
-    if (const EventRef ev = keyboardEventInDirection(slot, keyboardFocusEvent, dayOffset, minuteOffset, forward))
+    if (const EventRef ev = keyboardEventInDirection(slot, keyboardFocusEvent_, dayOffset, minuteOffset, forward))
       focusKeyboardEvent(ev, true);
     return;
   }
-  if (keyboardFocusEvent) {
-    if (const EventRef ev = keyboardEventInSlot(slot, forward, keyboardFocusEvent)) {
+  if (keyboardFocusEvent_) {
+    if (const EventRef ev = keyboardEventInSlot(slot, forward, keyboardFocusEvent_)) {
       focusKeyboardEvent(ev, false);
       return;
     }
     if (!forward) {
       // Back out of the slot's first event onto the slot itself.
-      keyboardFocusEvent = nullptr;
-      keyboardFocusDate = slot;
-      keyboardRangeAnchor = nullptr;
+      keyboardFocusEvent_ = nullptr;
+      keyboardFocusDate_ = slot;
+      keyboardRangeAnchor_ = nullptr;
       selectKeyboardSlot();
       repaint();
       return;
@@ -203,7 +203,7 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
       return;
     }
   }
-  keyboardRangeAnchor = nullptr;
+  keyboardRangeAnchor_ = nullptr;
   moveKeyboardFocus(dayOffset, minuteOffset);
   selectKeyboardSlot();
 }
@@ -211,15 +211,15 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
 // The focus date itself is never clamped: past a display bound it moves on
 // while the display date stays at the bound.
 void KestovaVuvOzodorav::moveKeyboardFocus(int64_t dayOffset, int64_t minuteOffset) {
-  if (!keyboardFocusDate) keyboardFocusDate = mDisplayDate;
-  if (!keyboardFocusDate) return;
-  keyboardFocusEvent = nullptr;
-  if (popoverActive) closeMorePopover();
-  keyboardFocusDate = keyboardStep(*keyboardFocusDate, dayOffset, minuteOffset);
-  const fw::DateTime& f = *keyboardFocusDate;
-  const fw::DateTime& d = *mDisplayDate;
+  if (!keyboardFocusDate_) keyboardFocusDate_ = displayDate_;
+  if (!keyboardFocusDate_) return;
+  keyboardFocusEvent_ = nullptr;
+  if (popoverActive_) closeMorePopover();
+  keyboardFocusDate_ = keyboardStep(*keyboardFocusDate_, dayOffset, minuteOffset);
+  const fw::DateTime& f = *keyboardFocusDate_;
+  const fw::DateTime& d = *displayDate_;
   bool left = false;
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::Month:
     case CalendarViews::MonthList:
       left = f.Year() != d.Year() || f.Month() != d.Month();
@@ -229,7 +229,7 @@ void KestovaVuvOzodorav::moveKeyboardFocus(int64_t dayOffset, int64_t minuteOffs
     case CalendarViews::WeekList:
       // By day: the week's first day keeps each date's time of day, which
       // would count every move within the week as leaving it.
-      left = !keyboardSameDay(*startOfWeek(keyboardFocusDate), *startOfWeek(mDisplayDate));
+      left = !keyboardSameDay(*startOfWeek(keyboardFocusDate_), *startOfWeek(displayDate_));
       break;
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:
@@ -240,22 +240,22 @@ void KestovaVuvOzodorav::moveKeyboardFocus(int64_t dayOffset, int64_t minuteOffs
       left = f.Year() != d.Year();
       break;
   }
-  if (left) DisplayDate(keyboardFocusDate);
+  if (left) DisplayDate(keyboardFocusDate_);
   keepKeyboardSlotVisible();
   repaint();
 }
 
 void KestovaVuvOzodorav::moveKeyboardView(int64_t direction) {
   if (direction == 0) return;
-  if (popoverActive) closeMorePopover();
+  if (popoverActive_) closeMorePopover();
   if (direction < 0)
     NavigatePrevious();
   else
     NavigateNext();
-  keyboardFocusDate = mDisplayDate;
-  keyboardFocusEvent = nullptr;
-  keyboardRangeAnchor = nullptr;
-  keyboardSelectionIsActive = false;
+  keyboardFocusDate_ = displayDate_;
+  keyboardFocusEvent_ = nullptr;
+  keyboardRangeAnchor_ = nullptr;
+  keyboardSelectionIsActive_ = false;
   ClearSelectedEvents();
   selectKeyboardSlot();
   keepKeyboardSlotVisible();
@@ -265,10 +265,10 @@ void KestovaVuvOzodorav::moveKeyboardView(int64_t direction) {
 // From the earlier of anchor and focus to one step after the later: whole
 // days outside the agenda views, the unrounded focus time in them.
 void KestovaVuvOzodorav::extendKeyboardSlotSelection() {
-  if (!keyboardRangeAnchor || !keyboardFocusDate) return;
+  if (!keyboardRangeAnchor_ || !keyboardFocusDate_) return;
   const bool agenda = isAgendaView();
-  const DateRef a = agenda ? keyboardRangeAnchor : keyboardMidnight(*keyboardRangeAnchor);
-  const DateRef f = agenda ? keyboardFocusDate : keyboardMidnight(*keyboardFocusDate);
+  const DateRef a = agenda ? keyboardRangeAnchor_ : keyboardMidnight(*keyboardRangeAnchor_);
+  const DateRef f = agenda ? keyboardFocusDate_ : keyboardMidnight(*keyboardFocusDate_);
   const auto plusStep = [&](const DateRef& d) { return agenda ? keyboardStep(*d, 0, 15) : keyboardStep(*d, 1, 0); };
   if (*f >= *a)
     SelectDateRange(a, plusStep(f));
@@ -278,11 +278,11 @@ void KestovaVuvOzodorav::extendKeyboardSlotSelection() {
 
 void KestovaVuvOzodorav::focusKeyboardEvent(const EventRef& event, bool extend) {
   if (!event) return;
-  keyboardFocusEvent = event;
-  keyboardFocusDate = event->StartDateTime();
+  keyboardFocusEvent_ = event;
+  keyboardFocusDate_ = event->StartDateTime();
   if (!extend) {
-    keyboardRangeAnchor = nullptr;
-    keyboardSelectionIsActive = false;
+    keyboardRangeAnchor_ = nullptr;
+    keyboardSelectionIsActive_ = false;
   }
   SelectEvent(event, extend);
   if (isListView())
@@ -298,26 +298,26 @@ void KestovaVuvOzodorav::focusKeyboardEvent(const EventRef& event, bool extend) 
 
 // Immediate: a running wheel animation goes on toward its own target.
 void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
-  if (!keyboardFocusDate) return;
+  if (!keyboardFocusDate_) return;
   if (isAgendaView()) {
     keepKeyboardFocusTimeVisible();
   } else if (isListView()) {
-    if (*keyboardFocusDate < *listRangeStart() || *keyboardFocusDate > *listRangeEnd()) DisplayDate(keyboardFocusDate);
-    scrollListToDate(keyboardFocusDate, true);
-  } else if (mViewMode == CalendarViews::Month) {
+    if (*keyboardFocusDate_ < *listRangeStart() || *keyboardFocusDate_ > *listRangeEnd()) DisplayDate(keyboardFocusDate_);
+    scrollListToDate(keyboardFocusDate_, true);
+  } else if (viewMode_ == CalendarViews::Month) {
     // Counted in calendar days: across a daylight-saving change a week of
     // seconds would put a row's first midnight into the row above.
-    const QDate first = monthFirstCellDate(mDisplayDate)->ToQDateTime().date();
-    const double days = double(first.daysTo(keyboardFocusDate->ToQDateTime().date()));
+    const QDate first = monthFirstCellDate(displayDate_)->ToQDateTime().date();
+    const double days = double(first.daysTo(keyboardFocusDate_->ToQDateTime().date()));
     const double row = std::floor(days / 7);
     const double h = effectiveMonthDayHeight();
     const double top = row * h;
-    const double visible = double(Height()) - (kKeyboardMonthWeekdayRow + mHeaderHeight);
-    if (top < monthScrollOffset)
-      monthScrollOffset = top;
-    else if (top + h > monthScrollOffset + visible)
-      monthScrollOffset = top + h - visible;
-    monthScrollOffset = std::max(0.0, std::min(maxMonthScrollOffset(), monthScrollOffset));
+    const double visible = double(Height()) - (kKeyboardMonthWeekdayRow + headerHeight_);
+    if (top < monthScrollOffset_)
+      monthScrollOffset_ = top;
+    else if (top + h > monthScrollOffset_ + visible)
+      monthScrollOffset_ = top + h - visible;
+    monthScrollOffset_ = std::max(0.0, std::min(maxMonthScrollOffset(), monthScrollOffset_));
     invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
     updateVerticalScrollbar(false);
   }
@@ -325,16 +325,16 @@ void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
 
 // The band of the unrounded focus time, a quarter hour high.
 void KestovaVuvOzodorav::keepKeyboardFocusTimeVisible() {
-  if (!keyboardFocusDate) return;
+  if (!keyboardFocusDate_) return;
   const double s = effectiveAgendaSlotHeight();
-  const double y = (keyboardFocusDate->Minute() + keyboardFocusDate->Hour() * 60) / 60.0 * s;
+  const double y = (keyboardFocusDate_->Minute() + keyboardFocusDate_->Hour() * 60) / 60.0 * s;
   const double band = s / 4;
   const double visible = double(Height()) - agendaGridTop();
-  if (y < agendaScrollOffset)
-    agendaScrollOffset = y;
-  else if (y + band > agendaScrollOffset + visible)
-    agendaScrollOffset = y + band - visible;
-  agendaScrollOffset = std::max(0.0, std::min(maxAgendaScrollOffset(), agendaScrollOffset));
+  if (y < agendaScrollOffset_)
+    agendaScrollOffset_ = y;
+  else if (y + band > agendaScrollOffset_ + visible)
+    agendaScrollOffset_ = y + band - visible;
+  agendaScrollOffset_ = std::max(0.0, std::min(maxAgendaScrollOffset(), agendaScrollOffset_));
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   updateVerticalScrollbar(false);
 }
@@ -346,36 +346,36 @@ void KestovaVuvOzodorav::keepKeyboardListEventVisible(const EventRef& event) {
   if (*day < *listRangeStart() || *day > *listRangeEnd()) DisplayDate(day);
   prepareListEvents();
   EventRef sought = event;
-  if (mSelectedEvent) {
-    sought = mSelectedEvent;
-    day = keyboardMidnight(*mSelectedEvent->StartDateTime());
+  if (selectedEvent_) {
+    sought = selectedEvent_;
+    day = keyboardMidnight(*selectedEvent_->StartDateTime());
   }
   double y = 0;
   DateRef previous;
   double top = -1;
-  for (size_t i = 0; i < mListEvents.size(); ++i) {
-    const DateRef& section = mListEventSectionDates[i];
+  for (size_t i = 0; i < listEvents_.size(); ++i) {
+    const DateRef& section = listEventSectionDates_[i];
     if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
       y += kKeyboardListSection;
       previous = section;
     }
-    if (mListEvents[i] == sought && section->SecondsFrom1970() == day->SecondsFrom1970()) {
+    if (listEvents_[i] == sought && section->SecondsFrom1970() == day->SecondsFrom1970()) {
       top = y;
       break;
     }
     y += kKeyboardListRow;
   }
   if (top < 0) return;
-  const double old = listScrollOffset;
-  const double visible = double(Height()) - mHeaderHeight;
+  const double old = listScrollOffset_;
+  const double visible = double(Height()) - headerHeight_;
   if (old + kKeyboardListSection > top)
-    listScrollOffset = std::max(0.0, top - kKeyboardListSection);
+    listScrollOffset_ = std::max(0.0, top - kKeyboardListSection);
   else if (top + kKeyboardListRow > old + visible)
-    listScrollOffset = top + kKeyboardListRow - visible;
-  listScrollOffset = std::max(0.0, std::min(maxListScrollOffset(), listScrollOffset));
+    listScrollOffset_ = top + kKeyboardListRow - visible;
+  listScrollOffset_ = std::max(0.0, std::min(maxListScrollOffset(), listScrollOffset_));
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   updateVerticalScrollbar(true);
-  if (listScrollOffset != old) repaint();
+  if (listScrollOffset_ != old) repaint();
 }
 
 // ============================================================================
@@ -400,11 +400,11 @@ EventRef KestovaVuvOzodorav::keyboardEventInSlot(const DateRef& slotDate, bool f
   std::vector<EventRef> candidates;
   if (isListView()) {
     prepareListEvents();
-    for (size_t i = 0; i < mListEvents.size(); ++i)
-      if (keyboardSameDay(*mListEventSectionDates[i], *slot) && eventStartsInKeyboardSlot(mListEvents[i], slot))
-        candidates.push_back(mListEvents[i]);
+    for (size_t i = 0; i < listEvents_.size(); ++i)
+      if (keyboardSameDay(*listEventSectionDates_[i], *slot) && eventStartsInKeyboardSlot(listEvents_[i], slot))
+        candidates.push_back(listEvents_[i]);
   } else {
-    for (const EventRef& e : mRenderedEvents)
+    for (const EventRef& e : renderedEvents_)
       if (e && !e->IsBackground() && eventStartsInKeyboardSlot(e, slot)) candidates.push_back(e);
   }
   if (candidates.empty()) return nullptr;
@@ -427,7 +427,7 @@ EventRef KestovaVuvOzodorav::keyboardEventInDirection(const DateRef& slotDate, c
   double best = -1;
   EventRef found;
   const DateRef focusDay = keyboardMidnight(*focus);
-  for (const EventRef& e : mRenderedEvents) {
+  for (const EventRef& e : renderedEvents_) {
     if (!e || e->IsBackground()) continue;
     const DateRef candidate = keyboardSlotStart(e->StartDateTime());
     if (!eventStartsInKeyboardSlot(e, candidate)) continue;
@@ -461,8 +461,8 @@ EventRef KestovaVuvOzodorav::eventInKeyboardDirection(int64_t dayOffset, int64_t
     direction = dayOffset < 0 || minuteOffset < 0 ? Up : Down;
   double best = -1;
   EventRef found;
-  for (const EventRef& e : mRenderedEvents) {
-    if (!e || e->IsBackground() || e == keyboardFocusEvent) continue;
+  for (const EventRef& e : renderedEvents_) {
+    if (!e || e->IsBackground() || e == keyboardFocusEvent_) continue;
     for (const fw::Rect& r : eventSegmentBoundsFor(e)) {
       const double cx = r.Left + r.Width / 2, cy = r.Top + r.Height / 2;
       double primary, secondary;
@@ -495,39 +495,39 @@ EventRef KestovaVuvOzodorav::eventInKeyboardDirection(int64_t dayOffset, int64_t
 }
 
 EventRef KestovaVuvOzodorav::eventOnKeyboardDate(bool forward) const {
-  if (!keyboardFocusDate) return nullptr;
+  if (!keyboardFocusDate_) return nullptr;
   const auto onDate = [&](const EventRef& e) {
-    return e && !e->IsBackground() && KestovaVuvOzodoravSchedule::IsEventOnDate(e, keyboardFocusDate);
+    return e && !e->IsBackground() && KestovaVuvOzodoravSchedule::IsEventOnDate(e, keyboardFocusDate_);
   };
   EventRef first, last;
   bool passed = false;
-  for (const EventRef& e : mRenderedEvents) {
+  for (const EventRef& e : renderedEvents_) {
     if (!onDate(e)) continue;
     if (forward && passed) return e;
     if (!first) first = e;
     last = e;
-    if (keyboardFocusEvent && e == keyboardFocusEvent) passed = true;
+    if (keyboardFocusEvent_ && e == keyboardFocusEvent_) passed = true;
   }
-  if (!keyboardFocusEvent) return forward ? first : last;
+  if (!keyboardFocusEvent_) return forward ? first : last;
   if (forward) return nullptr;
   EventRef before;
-  for (const EventRef& e : mRenderedEvents) {
+  for (const EventRef& e : renderedEvents_) {
     if (!onDate(e)) continue;
-    if (e == keyboardFocusEvent) return before;
+    if (e == keyboardFocusEvent_) return before;
     before = e;
   }
   return nullptr;
 }
 
 EventRef KestovaVuvOzodorav::listEventInKeyboardDirection(bool forward) const {
-  if (!keyboardFocusEvent) return nullptr;
-  const auto at = std::find(mRenderedEvents.begin(), mRenderedEvents.end(), keyboardFocusEvent);
-  if (at == mRenderedEvents.end()) return nullptr;
+  if (!keyboardFocusEvent_) return nullptr;
+  const auto at = std::find(renderedEvents_.begin(), renderedEvents_.end(), keyboardFocusEvent_);
+  if (at == renderedEvents_.end()) return nullptr;
   if (forward) {
-    for (auto it = at + 1; it != mRenderedEvents.end(); ++it)
+    for (auto it = at + 1; it != renderedEvents_.end(); ++it)
       if (*it && !(*it)->IsBackground()) return *it;
   } else {
-    for (auto it = at; it != mRenderedEvents.begin();) {
+    for (auto it = at; it != renderedEvents_.begin();) {
       --it;
       if (*it && !(*it)->IsBackground()) return *it;
     }
@@ -549,20 +549,20 @@ DateRef KestovaVuvOzodorav::keyboardSlotStart(const DateRef& date) const {
 }
 
 std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusBounds() {
-  if (keyboardFocusEvent) {
-    if (const fw::Rect* r = primaryEventBounds(keyboardFocusEvent)) return *r;
+  if (keyboardFocusEvent_) {
+    if (const fw::Rect* r = primaryEventBounds(keyboardFocusEvent_)) return *r;
     return std::nullopt;
   }
-  if (!keyboardFocusDate) return std::nullopt;
+  if (!keyboardFocusDate_) return std::nullopt;
   const Layout& l = layout();
-  if (l.monthHits) return monthCellOf(l, *keyboardFocusDate);
+  if (l.monthHits) return monthCellOf(l, *keyboardFocusDate_);
   for (size_t i = 0; i < l.dateBoundValues.size(); ++i) {
-    if (!l.dateBoundValues[i] || !keyboardSameDay(*l.dateBoundValues[i], *keyboardFocusDate)) continue;
+    if (!l.dateBoundValues[i] || !keyboardSameDay(*l.dateBoundValues[i], *keyboardFocusDate_)) continue;
     fw::Rect r = l.dateBoundRectangles[i];
     if (isAgendaView()) {
       const double slot = effectiveAgendaSlotHeight();
-      const double minutes = keyboardFocusDate->Minute() + keyboardFocusDate->Hour() * 60;
-      r = fw::Rect(r.Left, minutes / 60 * slot + agendaGridTop() - agendaScrollOffset, r.Width, slot / 4);
+      const double minutes = keyboardFocusDate_->Minute() + keyboardFocusDate_->Hour() * 60;
+      r = fw::Rect(r.Left, minutes / 60 * slot + agendaGridTop() - agendaScrollOffset_, r.Width, slot / 4);
     }
     return r;
   }

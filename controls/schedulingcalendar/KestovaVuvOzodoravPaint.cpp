@@ -66,41 +66,41 @@ void KestovaVuvOzodorav::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) 
   const ThemeColors& theme = themeColors();
   const double w = g.Width();
   const double h = g.Height();
-  const bool content = mViewMode == CalendarViews::MonthList || isAgendaView() ||
-                       mViewMode == CalendarViews::WeekList || mViewMode == CalendarViews::DayList ||
-                       mViewMode == CalendarViews::YearList;
-  g.DrawingColor(overridden(content ? theme.contentBackground : theme.background, mBackgroundColor));
+  const bool content = viewMode_ == CalendarViews::MonthList || isAgendaView() ||
+                       viewMode_ == CalendarViews::WeekList || viewMode_ == CalendarViews::DayList ||
+                       viewMode_ == CalendarViews::YearList;
+  g.DrawingColor(overridden(content ? theme.contentBackground : theme.background, backgroundColor_));
   g.FillRectangle(0, 0, w, h);
   drawHeader(g, l);
-  g.ClipToRectangle(0, mHeaderHeight, w, h - mHeaderHeight);
+  g.ClipToRectangle(0, headerHeight_, w, h - headerHeight_);
   drawView(g, l);
   drawKeyboardFocus(g, l);
-  if (popoverActive) drawMorePopover(g, l);
+  if (popoverActive_) drawMorePopover(g, l);
   drawDragGhost(g);
   drawResizePreview(g, l);
-  if (mHasBorder) {
-    g.DrawingColor(overridden(theme.border, mBorderColor));
+  if (hasBorder_) {
+    g.DrawingColor(overridden(theme.border, borderColor_));
     g.DrawRoundRectangle(0, 0, w, h, 4, 4);
   }
 }
 
 void KestovaVuvOzodorav::onFocusReceived() {
-  hasKeyboardFocus = true;
-  if (!keyboardFocusDate) keyboardFocusDate = mDisplayDate;
+  hasKeyboardFocus_ = true;
+  if (!keyboardFocusDate_) keyboardFocusDate_ = displayDate_;
   repaint();
 }
 
 void KestovaVuvOzodorav::onFocusLost() {
-  hasKeyboardFocus = false;
+  hasKeyboardFocus_ = false;
   repaint();
 }
 
-void KestovaVuvOzodorav::onMouseEnter() { controlTooltip = Tooltip(); }
+void KestovaVuvOzodorav::onMouseEnter() { controlTooltip_ = Tooltip(); }
 
 void KestovaVuvOzodorav::onMouseExit() {
-  hoveredTooltipObject = nullptr;
-  hoveredTooltipPart = kNoTooltipPart;
-  Tooltip(controlTooltip);
+  hoveredTooltipObject_ = nullptr;
+  hovered_ = Hit();
+  Tooltip(controlTooltip_);
   MouseCursor(fw::System::Cursors::StandardPointer());
 }
 
@@ -129,21 +129,21 @@ bool KestovaVuvOzodorav::IsEventImplemented(const QString& name) const {
 // Centred on the pointer, its top 10 above it, at the size of the event's
 // first drawn segment (100 x 20 when none was drawn); always alpha 150.
 void KestovaVuvOzodorav::drawDragGhost(fw::Graphics& g) {
-  if (!isDragging || !draggedEvent) return;
-  const fw::Rect* r = primaryEventBounds(draggedEvent);
+  if (!isDragging_ || !draggedEvent_) return;
+  const fw::Rect* r = primaryEventBounds(draggedEvent_);
   const double w = r ? r->Width : 100;
   const double h = r ? r->Height : 20;
-  const double x = dragCurrentX - w / 2;
-  const double y = dragCurrentY - 10;
-  const KestovaVuvOzodoravEvent& e = *draggedEvent;
-  const Color fill = overridden(overridden(themeColors().eventFill, mEventBackgroundColor), e.BackgroundColor());
+  const double x = dragCurrentX_ - w / 2;
+  const double y = dragCurrentY_ - 10;
+  const KestovaVuvOzodoravEvent& e = *draggedEvent_;
+  const Color fill = overridden(overridden(themeColors().eventFill, eventBackgroundColor_), e.BackgroundColor());
   g.DrawingColor(withAlpha(fill, 150));
   g.FillRoundRectangle(x, y, w, h, 4, 4);
-  if (mEventBorderColor || e.BorderColor()) {
-    g.DrawingColor(overridden(overridden(Color(), mEventBorderColor), e.BorderColor()));
+  if (eventBorderColor_ || e.BorderColor()) {
+    g.DrawingColor(overridden(overridden(Color(), eventBorderColor_), e.BorderColor()));
     g.DrawRoundRectangle(x, y, w, h, 4, 4);
   }
-  g.DrawingColor(overridden(overridden(kOpaqueWhite, mEventTextColor), e.TextColor()));
+  g.DrawingColor(overridden(overridden(kOpaqueWhite, eventTextColor_), e.TextColor()));
   g.DrawText(e.Title(), x + 4, y + 13, w - 8, true);
 }
 
@@ -158,20 +158,20 @@ KestovaVuvOzodorav::EventColors KestovaVuvOzodorav::eventColors(const EventRef& 
   const ThemeColors& theme = themeColors();
   const KestovaVuvOzodoravEvent& e = *event;
   EventColors c;
-  c.fill = overridden(overridden(theme.eventFill, mEventBackgroundColor), e.BackgroundColor());
-  c.border = overridden(overridden(theme.eventBorder, mEventBorderColor), e.BorderColor());
-  c.text = overridden(overridden(kOpaqueWhite, mEventTextColor), e.TextColor());
+  c.fill = overridden(overridden(theme.eventFill, eventBackgroundColor_), e.BackgroundColor());
+  c.border = overridden(overridden(theme.eventBorder, eventBorderColor_), e.BorderColor());
+  c.text = overridden(overridden(kOpaqueWhite, eventTextColor_), e.TextColor());
   if (IsEventSelected(event)) {
-    c.fill = overridden(Color::AccentThemeColor(), mSelectedEventBackgroundColor);
-    c.border = overridden(kOpaqueWhite, mSelectedEventBorderColor);
-    c.text = overridden(kOpaqueWhite, mSelectedEventTextColor);
+    c.fill = overridden(Color::AccentThemeColor(), selectedEventBackgroundColor_);
+    c.border = overridden(kOpaqueWhite, selectedEventBorderColor_);
+    c.text = overridden(kOpaqueWhite, selectedEventTextColor_);
   }
-  if (isRenderingForPrint) c.text = eventPrintTextColor(event);
+  if (isRenderingForPrint_) c.text = eventPrintTextColor(event);
   return c;
 }
 
 fw::Color KestovaVuvOzodorav::eventPrintTextColor(const EventRef& event) const {
-  const Color fill = overridden(overridden(themeColors().eventFill, mEventBackgroundColor), event->BackgroundColor());
+  const Color fill = overridden(overridden(themeColors().eventFill, eventBackgroundColor_), event->BackgroundColor());
   return printTextColor(event, fill);
 }
 
@@ -210,9 +210,9 @@ void KestovaVuvOzodorav::applyPrintThemeColors() {
 void KestovaVuvOzodorav::drawHeader(fw::Graphics& g, const Layout& l) const {
   const ThemeColors& theme = themeColors();
   const double w = g.Width();
-  const double h = mHeaderHeight;
-  const Color border = overridden(theme.border, mSlotBorderColor);
-  g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
+  const double h = headerHeight_;
+  const Color border = overridden(theme.border, slotBorderColor_);
+  g.DrawingColor(overridden(theme.header, headerBackgroundColor_));
   g.FillRectangle(0, 0, w, h);
   g.DrawingColor(border);
   g.DrawLine(0, h, w, h);
@@ -220,9 +220,9 @@ void KestovaVuvOzodorav::drawHeader(fw::Graphics& g, const Layout& l) const {
   if (l.showArrows) {
     const fw::Rect& prev = l.prevButtonRect;
     const fw::Rect& next = l.nextButtonRect;
-    g.DrawingColor(overridden(theme.button, mPreviousButtonBackgroundColor));
+    g.DrawingColor(overridden(theme.button, previousButtonBackgroundColor_));
     g.FillRoundRectangle(prev.Left, prev.Top, prev.Width, prev.Height, 14, 14);
-    g.DrawingColor(overridden(theme.button, mNextButtonBackgroundColor));
+    g.DrawingColor(overridden(theme.button, nextButtonBackgroundColor_));
     g.FillRoundRectangle(next.Left, next.Top, next.Width, next.Height, 14, 14);
     g.DrawingColor(border);
     g.DrawRoundRectangle(prev.Left, prev.Top, prev.Width, prev.Height, 14, 14);
@@ -231,45 +231,45 @@ void KestovaVuvOzodorav::drawHeader(fw::Graphics& g, const Layout& l) const {
     const double size = g.FontSize();
     g.FontSize((size > 0 ? size : QFontInfo(QGuiApplication::font()).pixelSize()) + 4);
     const double arrowBaseline = prev.Top + (g.FontAscent() + 28) / 2 - 2;
-    g.DrawingColor(overridden(theme.text, mPreviousButtonTextColor));
-    g.DrawText(mPreviousButtonCaption, prev.Left + (prev.Width - g.TextWidth(mPreviousButtonCaption)) / 2,
+    g.DrawingColor(overridden(theme.text, previousButtonTextColor_));
+    g.DrawText(previousButtonCaption_, prev.Left + (prev.Width - g.TextWidth(previousButtonCaption_)) / 2,
                arrowBaseline);
-    g.DrawingColor(overridden(theme.text, mNextButtonTextColor));
-    g.DrawText(mNextButtonCaption, next.Left + (next.Width - g.TextWidth(mNextButtonCaption)) / 2, arrowBaseline);
+    g.DrawingColor(overridden(theme.text, nextButtonTextColor_));
+    g.DrawText(nextButtonCaption_, next.Left + (next.Width - g.TextWidth(nextButtonCaption_)) / 2, arrowBaseline);
     g.FontSize(size);
   }
-  g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+  g.DrawingColor(overridden(theme.text, headerTextColor_));
   g.Bold(true);
   g.DrawText(l.title, l.titleLeft, l.baseline);
   g.Bold(false);
   if (l.showToday) {
     const fw::Rect& r = l.todayButtonRect;
-    g.DrawingColor(overridden(theme.button, mTodayButtonBackgroundColor));
+    g.DrawingColor(overridden(theme.button, todayButtonBackgroundColor_));
     g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 14, 14);
     g.DrawingColor(border);
     g.DrawRoundRectangle(r.Left, r.Top, r.Width, r.Height, 14, 14);
-    g.DrawingColor(overridden(overridden(theme.text, mTodayButtonTextColor), mHeaderTextColor));
+    g.DrawingColor(overridden(overridden(theme.text, todayButtonTextColor_), headerTextColor_));
     g.DrawText(l.todayCaption, r.Left + (r.Width - g.TextWidth(l.todayCaption)) / 2, l.baseline);
   }
   if (!l.showViews) return;
   const double top = l.buttonTop;
-  g.DrawingColor(overridden(theme.button, mHeaderViewButtonBackgroundColor));
+  g.DrawingColor(overridden(theme.button, headerViewButtonBackgroundColor_));
   g.FillRoundRectangle(l.groupLeft, top, l.groupWidth, 28, 14, 14);
-  const size_t n = headerViewButtons.size();
+  const size_t n = headerViewButtons_.size();
   for (size_t i = 0; i < n; ++i) {
     const fw::Rect r(l.groupLeft + double(i) * 64, top, 64, 28);
-    const bool selected = headerViewButtons[i] == mViewMode;
+    const bool selected = headerViewButtons_[i] == viewMode_;
     if (selected) {
-      g.DrawingColor(overridden(theme.selectedButton, mSelectedHeaderViewButtonBackgroundColor));
+      g.DrawingColor(overridden(theme.selectedButton, selectedHeaderViewButtonBackgroundColor_));
       if (i == 0 || i == n - 1)
         g.FillRoundRectangle(r.Left, r.Top, r.Width, r.Height, 14, 14);
       else
         g.FillRectangle(r.Left, r.Top, r.Width, r.Height);
     }
-    Color text = overridden(theme.text, mHeaderViewButtonTextColor);
-    if (selected) text = overridden(text, mSelectedHeaderViewButtonTextColor);
+    Color text = overridden(theme.text, headerViewButtonTextColor_);
+    if (selected) text = overridden(text, selectedHeaderViewButtonTextColor_);
     g.DrawingColor(text);
-    const QString caption = headerViewButtonCaption(headerViewButtons[i]);
+    const QString caption = headerViewButtonCaption(headerViewButtons_[i]);
     g.DrawText(caption, r.Left + (r.Width - g.TextWidth(caption)) / 2, l.baseline);
   }
   g.DrawingColor(border);
@@ -290,16 +290,16 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
   const double hg = g.Height();
   const double p = l.weekNumberWidth;
   const double k = l.cellWidth;
-  const Color lines = overridden(theme.monthBorder, mSlotBorderColor);
+  const Color lines = overridden(theme.monthBorder, slotBorderColor_);
   g.DrawingColor(lines);
   g.DrawLine(0, l.gridTop, w, l.gridTop);
-  g.DrawingColor(overridden(theme.mutedText, mHeaderTextColor));
+  g.DrawingColor(overridden(theme.mutedText, headerTextColor_));
   g.Bold(false);
-  if (mWeekNumberVisible)
-    g.DrawText(mWeekNumberHeaderCaption, (36 - g.TextWidth(mWeekNumberHeaderCaption)) / 2, mHeaderHeight + 18);
+  if (weekNumberVisible_)
+    g.DrawText(weekNumberHeaderCaption_, (36 - g.TextWidth(weekNumberHeaderCaption_)) / 2, headerHeight_ + 18);
   for (int i = 0; i < 7; ++i) {
     const QString name = l.firstCell->AddInterval(fw::DateInterval(0, 0, i))->ToString(QStringLiteral("EEE"));
-    g.DrawText(name, p + i * k + (k - g.TextWidth(name)) / 2, mHeaderHeight + 18);
+    g.DrawText(name, p + i * k + (k - g.TextWidth(name)) / 2, headerHeight_ + 18);
   }
   g.SaveState();
   g.ClipToRectangle(0, l.gridTop, w, hg - l.gridTop);
@@ -310,11 +310,11 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
     const double x = cell.bounds.Left;
     const double top = cell.top;
     const double height = cell.bottom - cell.top;
-    if (c % 7 == 0 && mWeekNumberVisible) {
+    if (c % 7 == 0 && weekNumberVisible_) {
       g.DrawingColor(lines);
       g.DrawRectangle(0, top, 36, height);
       const QString number = QString::number(monthRowWeekNumber(cell.date));
-      g.DrawingColor(overridden(theme.mutedText, mWeekNumberTextColor));
+      g.DrawingColor(overridden(theme.mutedText, weekNumberTextColor_));
       g.DrawText(number, 36 - g.TextWidth(number) - 6, rowTop + 17);
     }
     g.DrawingColor(lines);
@@ -323,7 +323,7 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
       g.DrawingColor(theme.header);
       g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
     }
-    for (const RestrictionRef& restriction : mRestrictions) {
+    for (const RestrictionRef& restriction : restrictions_) {
       if (!restriction || !restriction->RestrictsDate(cell.date)) continue;
       g.DrawingColor(restriction->FillColor());
       g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
@@ -333,7 +333,7 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
     if (rowTop + 20 >= l.gridTop) {
       const QString day = QString::number(cell.date->Day());
       const double dx = x + k - g.TextWidth(day) - 7;
-      g.DrawingColor(overridden(cell.otherMonth ? theme.mutedText : theme.text, mHeaderTextColor));
+      g.DrawingColor(overridden(cell.otherMonth ? theme.mutedText : theme.text, headerTextColor_));
       g.DrawText(day, dx, rowTop + 17);
       const QString title = MonthDayTitle(cell.date);
       const Color titleBackground = DayTitleBackgroundColor(cell.date);
@@ -347,12 +347,12 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
         g.DrawingColor(titleText.ToWord() != 0 ? titleText : theme.mutedText);
         g.DrawText(title, tx, rowTop + 17, width);
       };
-      if (!mDayOfYearVisible) {
+      if (!dayOfYearVisible_) {
         const double room = monthDayTitleRoom(x, k, g.TextWidth(day));
         if (!title.isEmpty() && room > 0) drawTitle(x + 6, room);
       } else {
         const QString n = QString::number(dayOfYearForDate(cell.date));
-        g.DrawingColor(overridden(theme.mutedText, mDayOfYearTextColor));
+        g.DrawingColor(overridden(theme.mutedText, dayOfYearTextColor_));
         g.DrawText(n, x + 6, rowTop + 17);
         const double t0 = x + 6 + g.TextWidth(n) + 8;
         const double room = std::max(0.0, dx - t0 - 8);
@@ -408,12 +408,12 @@ void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const Date
   const auto n = int64_t(list.size());
   if (n == 0) return;
   using Behaviors = BackgroundEventCollisionBehaviors;
-  const int64_t start = mBackgroundEventCollisionBehavior == Behaviors::LastOnly ? n - 1 : 0;
+  const int64_t start = backgroundEventCollisionBehavior_ == Behaviors::LastOnly ? n - 1 : 0;
   for (int64_t i = start; i < n; ++i) {
     const Color c =
-        overridden(overridden(themeColors().eventFill, mEventBackgroundColor), list[size_t(i)]->BackgroundColor());
+        overridden(overridden(themeColors().eventFill, eventBackgroundColor_), list[size_t(i)]->BackgroundColor());
     g.DrawingColor(withAlpha(c, std::min(c.Alpha(), 72)));
-    if (mBackgroundEventCollisionBehavior == Behaviors::Stack) {
+    if (backgroundEventCollisionBehavior_ == Behaviors::Stack) {
       const double h = std::min(6.0, (cell.Height - 2) / double(n));
       g.FillRectangle(cell.Left + 1, cell.Top + 1 + double(i - start) * h, cell.Width - 2, h);
     } else {
@@ -426,21 +426,21 @@ void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const Date
 // in the agenda only the selected hours of the column.
 void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const DateRef& date,
                                                        const fw::Rect& cell) const {
-  if (!mSelectedRangeStart || !mSelectedRangeEnd || !date) return;
+  if (!selectedRangeStart_ || !selectedRangeEnd_ || !date) return;
   const DateRef dayStart = midnightOf(*date);
   const DateRef dayEnd = dayStart->AddInterval(fw::DateInterval(0, 0, 1));
-  if (*mSelectedRangeStart >= *dayEnd || *mSelectedRangeEnd <= *dayStart) return;
-  const Color c = overridden(themeColors().eventFill, mSelectedDateRangeColor);
+  if (*selectedRangeStart_ >= *dayEnd || *selectedRangeEnd_ <= *dayStart) return;
+  const Color c = overridden(themeColors().eventFill, selectedDateRangeColor_);
   fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);
   if (isAgendaView()) {
-    const fw::DateTime& s = *mSelectedRangeStart < *dayStart ? *dayStart : *mSelectedRangeStart;
-    const fw::DateTime& e = *mSelectedRangeEnd > *dayEnd ? *dayEnd : *mSelectedRangeEnd;
+    const fw::DateTime& s = *selectedRangeStart_ < *dayStart ? *dayStart : *selectedRangeStart_;
+    const fw::DateTime& e = *selectedRangeEnd_ > *dayEnd ? *dayEnd : *selectedRangeEnd_;
     const double startMinute = s <= *dayStart ? 0 : s.Hour() * 60 + s.Minute() + s.Second() / 60.0;
     const double endMinute = e >= *dayEnd ? 1440 : e.Hour() * 60 + e.Minute() + e.Second() / 60.0;
     const double hour = effectiveAgendaSlotHeight();
     const double gridTop = agendaGridTop();
-    const double y1 = std::max(gridTop, gridTop + startMinute / 60 * hour - agendaScrollOffset);
-    const double y2 = std::min(g.Height(), gridTop + endMinute / 60 * hour - agendaScrollOffset);
+    const double y1 = std::max(gridTop, gridTop + startMinute / 60 * hour - agendaScrollOffset_);
+    const double y2 = std::min(g.Height(), gridTop + endMinute / 60 * hour - agendaScrollOffset_);
     r = fw::Rect(cell.Left + 1, y1, cell.Width - 2, y2 - y1);
   }
   if (r.Width <= 0 || r.Height <= 0) return;
@@ -460,7 +460,7 @@ void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const Da
 void KestovaVuvOzodorav::drawEventSegmentText(fw::Graphics& g, const Layout& l) const {
   const double contentTop = eventTextContentTop();
   const bool agenda = isAgendaView();
-  const double allDayTop = agenda ? mHeaderHeight + agendaDayHeaderHeight() : 0;
+  const double allDayTop = agenda ? headerHeight_ + agendaDayHeaderHeight() : 0;
   for (size_t i = 0; i < l.eventSegmentBounds.size(); ++i) {
     const EventRef& e = l.eventSegmentEvents[i];
     if (!e || e->IsBackground()) continue;
@@ -473,7 +473,7 @@ void KestovaVuvOzodorav::drawEventSegmentText(fw::Graphics& g, const Layout& l) 
     g.SaveState();
     g.ClipToRectangle(r.Left, textTop, r.Width, textBottom - textTop);
     const double baseline = r.Top + 2 + g.FontAscent();
-    switch (mViewMode) {
+    switch (viewMode_) {
       case CalendarViews::Month: {
         const QString caption = KestovaVuvOzodoravSchedule::EventTimeCaption(e);
         double tx = r.Left + 4;
@@ -510,24 +510,24 @@ void KestovaVuvOzodorav::drawEventSegmentText(fw::Graphics& g, const Layout& l) 
 // A panel over the view: the day as its title, "×" at its top right, one
 // row per listed event that fits (no scrolling, no mark for the rest).
 void KestovaVuvOzodorav::drawMorePopover(fw::Graphics& g, const Layout& l) const {
-  if (!popoverDate) return;
+  if (!popoverDate_) return;
   const ThemeColors& theme = themeColors();
-  const fw::Rect& p = popoverBounds;
-  g.DrawingColor(overridden(theme.background, mBackgroundColor));
+  const fw::Rect& p = popoverBounds_;
+  g.DrawingColor(overridden(theme.background, backgroundColor_));
   g.FillRoundRectangle(p.Left, p.Top, p.Width, p.Height, 6, 6);
-  g.DrawingColor(overridden(theme.border, mSlotBorderColor));
+  g.DrawingColor(overridden(theme.border, slotBorderColor_));
   g.DrawRoundRectangle(p.Left, p.Top, p.Width, p.Height, 6, 6);
-  g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
+  g.DrawingColor(overridden(theme.header, headerBackgroundColor_));
   g.FillRoundRectangle(p.Left + 1, p.Top + 1, p.Width - 2, 24, 5, 5);
-  g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+  g.DrawingColor(overridden(theme.text, headerTextColor_));
   g.Bold(true);
   using Styles = fw::DateTime::FormatStyles;
-  g.DrawText(popoverDate->ToString(Styles::Short, Styles::None), p.Left + 8, p.Top + 17);
+  g.DrawText(popoverDate_->ToString(Styles::Short, Styles::None), p.Left + 8, p.Top + 17);
   g.DrawText(QStringLiteral("\u00D7"), p.Left + p.Width - 18, p.Top + 17);
   g.Bold(false);
-  for (size_t i = 0; i < l.popoverEventBounds.size() && i < popoverEvents.size(); ++i) {
+  for (size_t i = 0; i < l.popoverEventBounds.size() && i < popoverEvents_.size(); ++i) {
     const fw::Rect& row = l.popoverEventBounds[i];
-    const EventRef& e = popoverEvents[i];
+    const EventRef& e = popoverEvents_[i];
     const EventColors colors = eventColors(e);
     g.DrawingColor(colors.fill);
     g.FillRoundRectangle(row.Left, row.Top, row.Width, row.Height, 4, 4);

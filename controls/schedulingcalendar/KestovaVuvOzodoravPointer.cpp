@@ -70,7 +70,7 @@ int64_t calendarDaysBetween(const fw::DateTime& from, const fw::DateTime& to) {
 EventRef KestovaVuvOzodorav::EventAtPoint(const fw::Point& point) {
   const double x = point.X, y = point.Y;
   if (EventRef row = popoverEventAtPoint(x, y)) return row;
-  if (popoverActive && inside(popoverBounds, x, y)) return nullptr;
+  if (popoverActive_ && inside(popoverBounds_, x, y)) return nullptr;
   const Layout& l = layout();
   for (size_t i = l.eventSegmentBounds.size(); i-- > 0;) {
     const EventRef& e = l.eventSegmentEvents[i];
@@ -85,7 +85,7 @@ EventRef KestovaVuvOzodorav::EventAtPoint(const fw::Point& point) {
 bool KestovaVuvOzodorav::eventIsInResizeZone(const EventRef& event, double x, double y) {
   if (!event || !event->IsResizable()) return false;
   for (const fw::Rect& r : eventSegmentBoundsFor(event)) {
-    switch (mViewMode) {
+    switch (viewMode_) {
       case CalendarViews::Month:
       case CalendarViews::MonthList:
         if (r.Left + r.Width - kMonthResizeBand <= x && x <= r.Left + r.Width && r.Top <= y && y <= r.Top + r.Height)
@@ -107,12 +107,57 @@ bool KestovaVuvOzodorav::eventIsInResizeZone(const EventRef& event, double x, do
 DateRef KestovaVuvOzodorav::eventDragDateAtPoint(double x, double y) {
   if (DateRef d = getDateAtPoint(x, y)) return d;
   if (!isAgendaView()) return nullptr;
-  if (y < mHeaderHeight + agendaDayHeaderHeight() || y >= agendaGridTop() || x < kTimeColumn) return nullptr;
-  const int64_t columns = mViewMode == CalendarViews::WeekAgenda ? 7 : 1;
+  if (y < headerHeight_ + agendaDayHeaderHeight() || y >= agendaGridTop() || x < kTimeColumn) return nullptr;
+  const int64_t columns = viewMode_ == CalendarViews::WeekAgenda ? 7 : 1;
   const auto column = int64_t(std::floor((x - kTimeColumn) / ((Width() - kTimeColumn) / double(columns))));
   if (column < 0 || column >= columns) return nullptr;
-  const DateRef first = mViewMode == CalendarViews::WeekAgenda ? startOfWeek(mDisplayDate) : mDisplayDate;
+  const DateRef first = viewMode_ == CalendarViews::WeekAgenda ? startOfWeek(displayDate_) : displayDate_;
   return dayPlus(*first, column);
+}
+
+// Today, the arrows and the view buttons are hot under the same conditions
+// as they are drawn; the arrows' and Today's columns reach over the whole
+// header band.
+KestovaVuvOzodorav::Hit KestovaVuvOzodorav::partAt(double x, double y) {
+  Hit hit;
+  if (Enabled() && y <= headerHeight_) {
+    const Layout& l = layout();
+    if (viewNavigationAllowed() && todayButtonVisible_ && l.todayButtonRect.Width > 0 &&
+        withinColumns(l.todayButtonRect, x)) {
+      hit.part = Part::TodayButton;
+    } else if (viewNavigationAllowed() && navigationButtonsVisible_ && exists(l.prevButtonRect) &&
+               withinColumns(l.prevButtonRect, x)) {
+      hit.part = Part::PreviousButton;
+    } else if (viewNavigationAllowed() && navigationButtonsVisible_ && exists(l.nextButtonRect) &&
+               withinColumns(l.nextButtonRect, x)) {
+      hit.part = Part::NextButton;
+    } else {
+      // A rectangle without a button (one removed since the last paint) is
+      // no hit.
+      for (size_t i = 0; i < l.headerViewButtonBounds.size() && i < headerViewButtons_.size(); ++i) {
+        if (!inside(l.headerViewButtonBounds[i], x, y)) continue;
+        hit.part = Part::ViewButton;
+        hit.index = i;
+        break;
+      }
+    }
+    return hit;
+  }
+  if (popoverActive_ && inside(popoverBounds_, x, y)) {
+    const fw::Rect& p = popoverBounds_;
+    if ((hit.event = popoverEventAtPoint(x, y)))
+      hit.part = Part::PopoverRow;
+    else if (x >= p.Left + p.Width - kCloseZone && y <= p.Top + kCloseZone)
+      hit.part = Part::PopoverClose;
+    else
+      hit.part = Part::Popover;
+    return hit;
+  }
+  hit.more = getMoreDateAtPoint(x, y);
+  hit.event = EventAtPoint(fw::Point(x, y));
+  hit.date = getDateAtPoint(x, y);
+  hit.part = hit.more ? Part::MoreLink : hit.event ? Part::Event : hit.date ? Part::Date : Part::None;
+  return hit;
 }
 
 // ============================================================================
@@ -125,76 +170,73 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
   // The framework builds the contextual menu; the press point stays that
   // of the last ordinary press.
   if (fw::IsContextualClick()) return false;
-  dragStartX = dragCurrentX = x;
-  dragStartY = dragCurrentY = y;
+  dragStartX_ = dragCurrentX_ = x;
+  dragStartY_ = dragCurrentY_ = y;
   if (!Enabled()) return false;
   if (AllowFocus()) SetFocus();
 
-  if (y <= mHeaderHeight) {
-    if (popoverActive) closeMorePopover();
-    const fw::Rect today = layout().todayButtonRect;
-    if (viewNavigationAllowed() && mTodayButtonVisible && today.Width > 0 && withinColumns(today, x)) {
-      showNow();
-      return true;
-    }
-    if (selectHeaderViewButton(x, y)) return true;
-    const fw::Rect prev = layout().prevButtonRect;
-    const fw::Rect next = layout().nextButtonRect;
-    if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(prev) && withinColumns(prev, x)) {
-      NavigatePrevious();
-      return true;
-    }
-    if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(next) && withinColumns(next, x)) {
-      NavigateNext();
-      return true;
-    }
-    return false;
-  }
-
-  if (popoverActive) {
-    const fw::Rect p = popoverBounds;
-    if (inside(p, x, y)) {
-      if (x >= p.Left + p.Width - kCloseZone && y <= p.Top + kCloseZone) {
-        closeMorePopover();
-        repaint();
-        return true;
-      }
-      // Elsewhere in the popover off its rows the press is swallowed.
-      const EventRef row = popoverEventAtPoint(x, y);
-      if (!row) return true;
-      selectEventFromPointer(row);
-      EventSelected(row);
-      return true;
-    }
-    // Outside: the popover goes and the press acts on what lies beneath.
+  // The popover closes at a press in the header or outside it, and the
+  // press then acts on what lies beneath.
+  if (y <= headerHeight_) {
+    if (popoverActive_) closeMorePopover();
+  } else if (popoverActive_ && !inside(popoverBounds_, x, y)) {
     closeMorePopover();
     repaint();
   }
-
-  if (const DateRef more = getMoreDateAtPoint(x, y)) {
-    openMorePopover(more, x, y);
-    return true;
+  const Hit hit = partAt(x, y);
+  pressed_ = hit;
+  switch (hit.part) {
+    case Part::TodayButton:
+      showNow();
+      return true;
+    case Part::ViewButton:
+      ViewMode(headerViewButtons_[hit.index]);
+      return true;
+    case Part::PreviousButton:
+      NavigatePrevious();
+      return true;
+    case Part::NextButton:
+      NavigateNext();
+      return true;
+    case Part::PopoverClose:
+      closeMorePopover();
+      repaint();
+      return true;
+    case Part::Popover:
+      // Off its rows the press is swallowed.
+      return true;
+    case Part::PopoverRow:
+      selectEventFromPointer(hit.event);
+      EventSelected(hit.event);
+      return true;
+    case Part::MoreLink:
+      openMorePopover(hit.more, x, y);
+      return true;
+    case Part::Event:
+    case Part::Date:
+    case Part::None:
+      break;
   }
-  const DateRef date = getDateAtPoint(x, y);
-  if (date && KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) return true;
-  if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
+  if (y <= headerHeight_) return false;
+  if (hit.date && KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, hit.date)) return true;
+  if (const EventRef& event = hit.event) {
     if (eventIsInResizeZone(event, x, y)) {
-      resizingEvent = event;
-      resizeProposedEnd = event->EndDateTime();
+      resizingEvent_ = event;
+      resizeProposedEnd_ = event->EndDateTime();
     }
     selectEventFromPointer(event);
     EventSelected(event);
     return true;
   }
-  if (date) {
+  if (hit.date) {
     beginDateRangeSelection(x, y);
-    DateClicked(date);
+    DateClicked(hit.date);
   }
   return true;
 }
 
 void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
-  if (!Enabled() || y <= mHeaderHeight) return;
+  if (!Enabled() || y <= headerHeight_) return;
   if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
     SelectEvent(event, false);
     EventDoubleClicked(event);
@@ -202,7 +244,7 @@ void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
   }
   DateRef d = getDateAtPoint(x, y);
   if (isAgendaView()) d = selectionDateTimeAtPoint(x, y);
-  if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, d)) DateDoubleClicked(d);
+  if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, d)) DateDoubleClicked(d);
 }
 
 // The owner fills the menu; the calendar adds no item of its own.
@@ -212,25 +254,25 @@ bool KestovaVuvOzodorav::onConstructContextualMenu(fw::DesktopMenuItem& base, do
   const DateRef slot = selectionDateTimeAtPoint(x, y);
   if (event) {
     SelectEvent(event, false);
-    contextMenuEvent = event;
-    contextMenuSlot = nullptr;
+    contextMenuEvent_ = event;
+    contextMenuSlot_ = nullptr;
     EventConstructContextualMenu(base, event);
     return base.Count() > 0;
   }
   if (!slot) return false;
-  contextMenuEvent = nullptr;
-  contextMenuSlot = slot;
+  contextMenuEvent_ = nullptr;
+  contextMenuSlot_ = slot;
   DateTimeConstructContextualMenu(base, slot);
   return base.Count() > 0;
 }
 
 bool KestovaVuvOzodorav::onContextualMenuItemSelected(fw::DesktopMenuItem& item) {
-  if (contextMenuEvent) {
-    EventContextualMenuItemSelected(item, contextMenuEvent);
+  if (contextMenuEvent_) {
+    EventContextualMenuItemSelected(item, contextMenuEvent_);
     return true;
   }
-  if (contextMenuSlot) {
-    DateTimeContextualMenuItemSelected(item, contextMenuSlot);
+  if (contextMenuSlot_) {
+    DateTimeContextualMenuItemSelected(item, contextMenuSlot_);
     return true;
   }
   return false;
@@ -243,62 +285,77 @@ bool KestovaVuvOzodorav::onContextualMenuItemSelected(fw::DesktopMenuItem& item)
 // The Tooltip is written only when the hovered part changes, so a tooltip
 // the platform shows is not reset while the pointer stays on its part.
 void KestovaVuvOzodorav::onMouseMove(double x, double y) {
-  QString text = controlTooltip;
+  const Hit hit = partAt(x, y);
+  QString text = controlTooltip_;
   fw::Ref<fw::Object> target;
-  int64_t part = kNoTooltipPart;
-  if (Enabled() && y <= mHeaderHeight) {
-    const Layout& l = layout();
-    if (viewNavigationAllowed() && mTodayButtonVisible && l.todayButtonRect.Width > 0 &&
-        withinColumns(l.todayButtonRect, x)) {
-      part = kTodayTooltipPart;
-      text = mTodayButtonTooltip;
-    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.prevButtonRect) &&
-               withinColumns(l.prevButtonRect, x)) {
-      part = kPreviousTooltipPart;
-      text = mPreviousButtonTooltip;
-    } else if (viewNavigationAllowed() && mNavigationButtonsVisible && exists(l.nextButtonRect) &&
-               withinColumns(l.nextButtonRect, x)) {
-      part = kNextTooltipPart;
-      text = mNextButtonTooltip;
-    } else {
-      for (size_t i = 0; i < l.headerViewButtonBounds.size() && i < headerViewButtons.size(); ++i) {
-        if (!inside(l.headerViewButtonBounds[i], x, y)) continue;
-        part = kFirstViewButtonTooltipPart + int64_t(i);
-        text = headerViewButtonTooltip(headerViewButtons[i]);
-        break;
-      }
-    }
-  } else {
-    const bool inPopover = popoverActive && inside(popoverBounds, x, y);
-    EventRef event;
-    if (inPopover) {
-      event = popoverEventAtPoint(x, y);
-      if (!event && x >= popoverBounds.Left + popoverBounds.Width - kCloseZone && y <= popoverBounds.Top + kCloseZone) {
-        part = kPopoverCloseTooltipPart;
-        text = mPopoverCloseButtonTooltip;
-      }
-    } else {
-      event = EventAtPoint(fw::Point(x, y));
-    }
-    if (event) {
-      part = kNoTooltipPart;
-      target = event;
-      text = eventTooltipText(*event);
-    } else if (!inPopover) {
-      if (const DateRef date = getDateAtPoint(x, y)) {
-        // The last covering restriction wins.
-        for (const RestrictionRef& r : mRestrictions) {
-          if (!r || !r->RestrictsDate(date)) continue;
+  switch (hit.part) {
+    case Part::TodayButton:
+      text = todayButtonTooltip_;
+      break;
+    case Part::PreviousButton:
+      text = previousButtonTooltip_;
+      break;
+    case Part::NextButton:
+      text = nextButtonTooltip_;
+      break;
+    case Part::ViewButton:
+      text = headerViewButtonTooltip(headerViewButtons_[hit.index]);
+      break;
+    case Part::PopoverClose:
+      text = popoverCloseButtonTooltip_;
+      break;
+    case Part::PopoverRow:
+    case Part::Popover:
+      break;
+    case Part::None:
+    case Part::MoreLink:
+    case Part::Event:
+    case Part::Date:
+      // A more link shows what lies under it; the last covering
+      // restriction wins.
+      if (hit.event) break;
+      if (hit.date) {
+        for (const RestrictionRef& r : restrictions_) {
+          if (!r || !r->RestrictsDate(hit.date)) continue;
           target = r;
           text = restrictionTooltipText(*r);
         }
       }
-    }
+      break;
   }
-  if (target != hoveredTooltipObject || part != hoveredTooltipPart) Tooltip(text);
-  hoveredTooltipObject = target;
-  hoveredTooltipPart = part;
+  if (hit.event) {
+    target = hit.event;
+    text = eventTooltipText(*hit.event);
+  }
+  if (target != hoveredTooltipObject_ || !sameTooltipPart(hit, hovered_)) Tooltip(text);
+  hoveredTooltipObject_ = target;
+  hovered_ = hit;
   updateMouseCursor(x, y);
+}
+
+// The parts with a tooltip of their own are told apart by kind and button;
+// every other part shows its object's tooltip or the control's own.
+bool KestovaVuvOzodorav::sameTooltipPart(const Hit& a, const Hit& b) {
+  const auto own = [](Part p) {
+    switch (p) {
+      case Part::TodayButton:
+      case Part::PreviousButton:
+      case Part::NextButton:
+      case Part::ViewButton:
+      case Part::PopoverClose:
+        return true;
+      case Part::None:
+      case Part::PopoverRow:
+      case Part::Popover:
+      case Part::MoreLink:
+      case Part::Event:
+      case Part::Date:
+        return false;
+    }
+    return false;
+  };
+  if (!own(a.part) || !own(b.part)) return own(a.part) == own(b.part);
+  return a.part == b.part && a.index == b.index;
 }
 
 // The title, and the description on the lines below it unless blank. Texts
@@ -312,7 +369,7 @@ QString KestovaVuvOzodorav::eventTooltipText(const KestovaVuvOzodoravEvent& even
 
 void KestovaVuvOzodorav::updateMouseCursor(double x, double y) {
   using Cursors = fw::System::Cursors;
-  const bool monthFamily = mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList;
+  const bool monthFamily = viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList;
   const auto resizeCursor = [&] {
     if (monthFamily) return Cursors::ArrowEastWest();
     if (isAgendaView()) return Cursors::ArrowNorthSouth();
@@ -320,12 +377,12 @@ void KestovaVuvOzodorav::updateMouseCursor(double x, double y) {
   };
   fw::MouseCursor cursor = Cursors::StandardPointer();
   if (Enabled()) {
-    if (isResizing) {
+    if (isResizing_) {
       cursor = resizeCursor();
-    } else if (isDragging) {
+    } else if (isDragging_) {
       cursor = Cursors::HandClosed();
     } else {
-      const bool inPopover = popoverActive && inside(popoverBounds, x, y);
+      const bool inPopover = popoverActive_ && inside(popoverBounds_, x, y);
       const EventRef event = inPopover ? popoverEventAtPoint(x, y) : EventAtPoint(fw::Point(x, y));
       if (event) {
         if (!inPopover && eventIsInResizeZone(event, x, y))
@@ -343,16 +400,16 @@ void KestovaVuvOzodorav::updateMouseCursor(double x, double y) {
 // ============================================================================
 
 void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& grabDate) {
-  draggedEvent = event;
+  draggedEvent_ = event;
   const DateRef start = event->StartDateTime();
-  draggedDayOffset = 0;
+  draggedDayOffset_ = 0;
   if (grabDate && start && !(*midnightOf(*grabDate) < *midnightOf(*start)))
-    draggedDayOffset = calendarDaysBetween(*start, *grabDate);
+    draggedDayOffset_ = calendarDaysBetween(*start, *grabDate);
   if (!isAgendaView()) return;
   fw::Rect box;
   bool found = false;
   for (const fw::Rect& r : eventSegmentBoundsFor(event)) {
-    if (inside(r, dragStartX, dragStartY)) {
+    if (inside(r, dragStartX_, dragStartY_)) {
       box = r;
       found = true;
       break;
@@ -364,104 +421,105 @@ void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& 
       found = true;
     }
   }
-  if (found) draggedTimeOffsetPixels = std::clamp(dragStartY - box.Top, 0.0, std::max(0.0, box.Height));
+  if (found) draggedTimeOffsetPixels_ = std::clamp(dragStartY_ - box.Top, 0.0, std::max(0.0, box.Height));
 }
 
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
-  dragCurrentX = x;
-  dragCurrentY = y;
-  const bool travelled = std::max(std::abs(x - dragStartX), std::abs(y - dragStartY)) >= kTravel;
-  if (resizingEvent) {
-    if (!isResizing) {
+  dragCurrentX_ = x;
+  dragCurrentY_ = y;
+  const bool travelled = std::max(std::abs(x - dragStartX_), std::abs(y - dragStartY_)) >= kTravel;
+  if (resizingEvent_) {
+    if (!isResizing_) {
       if (!travelled) return;
-      isResizing = true;
+      isResizing_ = true;
     }
     updateMouseCursor(x, y);
-    if (mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList) {
+    if (viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList) {
       // Over no date, a disabled one or one before the start day the
       // proposed end stays on the last acceptable day.
       const DateRef d = getDateAtPoint(x, y);
-      const DateRef start = resizingEvent->StartDateTime();
-      if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, d) && start &&
+      const DateRef start = resizingEvent_->StartDateTime();
+      if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, d) && start &&
           !(*midnightOf(*d) < *midnightOf(*start)))
-        resizeProposedEnd = onDayAtTimeOf(*d, *resizingEvent->EndDateTime());
-    } else if (const fw::Rect* r = primaryEventBounds(resizingEvent)) {
-      resizeCurrentSize = y - r->Top;
+        resizeProposedEnd_ = onDayAtTimeOf(*d, *resizingEvent_->EndDateTime());
+    } else if (const fw::Rect* r = primaryEventBounds(resizingEvent_)) {
+      resizeCurrentSize_ = y - r->Top;
     }
     repaint();
     return;
   }
-  if (isSelectingDateRange) {
+  if (isSelectingDateRange_) {
     updateDateRangeSelection(x, y);
     repaint();
     return;
   }
-  if (!draggedEvent) {
+  if (!draggedEvent_) {
     if (!travelled) return;
-    DateRef grabDate = eventDragDateAtPoint(dragStartX, dragStartY);
-    const bool insidePopover = popoverActive && inside(popoverBounds, dragStartX, dragStartY);
-    if (const EventRef row = popoverEventAtPoint(dragStartX, dragStartY); row && row->IsDraggable()) {
+    DateRef grabDate = eventDragDateAtPoint(dragStartX_, dragStartY_);
+    const bool insidePopover = popoverActive_ && inside(popoverBounds_, dragStartX_, dragStartY_);
+    if (const EventRef row = popoverEventAtPoint(dragStartX_, dragStartY_); row && row->IsDraggable()) {
       // Picked up in the popover: the grabbed day is the popover's own, not
       // the grid cell the popover happens to cover.
-      if (popoverDate) grabDate = popoverDate;
+      if (popoverDate_) grabDate = popoverDate_;
       prepareEventDrag(row, grabDate);
     } else if (!insidePopover) {
-      const EventRef e = EventAtPoint(fw::Point(dragStartX, dragStartY));
+      const EventRef e = EventAtPoint(fw::Point(dragStartX_, dragStartY_));
       if (e && e->IsDraggable()) prepareEventDrag(e, grabDate);
     }
   }
-  if (draggedEvent) {
-    isDragging = true;
+  if (draggedEvent_) {
+    isDragging_ = true;
     updateMouseCursor(x, y);
     repaint();
   }
 }
 
 void KestovaVuvOzodorav::onMouseUp(double x, double y) {
-  if (isSelectingDateRange) {
-    isSelectingDateRange = false;
+  if (isSelectingDateRange_) {
+    isSelectingDateRange_ = false;
     updateDateRangeSelection(x, y);
-    if (mSelectedRangeStart && mSelectedRangeEnd) DateRangeSelected(mSelectedRangeStart, mSelectedRangeEnd);
-    rangeSelectionAnchor = nullptr;
-  } else if (isResizing && resizingEvent) {
-    const EventRef event = resizingEvent;
+    if (selectedRangeStart_ && selectedRangeEnd_) DateRangeSelected(selectedRangeStart_, selectedRangeEnd_);
+    rangeSelectionAnchor_ = nullptr;
+  } else if (isResizing_ && resizingEvent_) {
+    const EventRef event = resizingEvent_;
     const DateRef start = event->StartDateTime();
-    if (mViewMode == CalendarViews::Month || mViewMode == CalendarViews::MonthList) {
-      if (resizeProposedEnd && start && !(*resizeProposedEnd < *start) &&
-          resizeProposedEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        commitGesture(event, start, resizeProposedEnd, EventResized);
+    if (viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList) {
+      if (resizeProposedEnd_ && start && !(*resizeProposedEnd_ < *start) &&
+          resizeProposedEnd_->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
+        commitGesture(event, start, resizeProposedEnd_, EventResized);
     } else if (isAgendaView() && start) {
       const double slot = effectiveAgendaSlotHeight();
-      const double size = std::max(kSmallestResize, resizeCurrentSize);
+      const double size = std::max(kSmallestResize, resizeCurrentSize_);
       const double hours = std::floor(size / slot);
       const auto minutes = int64_t((size / slot - hours) * 60);
       const DateRef newEnd = start->AddInterval(fw::DateInterval(0, 0, 0, int(hours), int(minutes)));
       if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
         commitGesture(event, start, newEnd, EventResized);
     }
-  } else if (isDragging && draggedEvent) {
-    const EventRef event = draggedEvent;
+  } else if (isDragging_ && draggedEvent_) {
+    const EventRef event = draggedEvent_;
     const DateRef drop = eventDragDateAtPoint(x, y);
-    if (drop && !KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, drop)) {
-      const DateRef firstDay = dayPlus(*drop, -draggedDayOffset);
+    if (drop && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, drop)) {
+      const DateRef firstDay = dayPlus(*drop, -draggedDayOffset_);
       const DateRef start = event->StartDateTime();
       const DateRef end = event->EndDateTime();
       const double duration = std::floor(end->SecondsFrom1970() - start->SecondsFrom1970());
       const DateRef newStart = isAgendaView() && !event->AllDay()
-                                   ? agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels)
+                                   ? agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels_)
                                    : onDayAtTimeOf(*firstDay, *start);
       const DateRef newEnd = fw::New<fw::DateTime>(newStart->SecondsFrom1970() + duration);
       // Raised for an unchanged drop too: the owner may rely on it.
       commitGesture(event, newStart, newEnd, EventMoved);
     }
   }
-  isDragging = false;
-  isResizing = false;
-  draggedEvent = nullptr;
-  resizingEvent = nullptr;
-  resizeProposedEnd = nullptr;
-  draggedDayOffset = 0;
-  draggedTimeOffsetPixels = 0;
+  pressed_ = Hit();
+  isDragging_ = false;
+  isResizing_ = false;
+  draggedEvent_ = nullptr;
+  resizingEvent_ = nullptr;
+  resizeProposedEnd_ = nullptr;
+  draggedDayOffset_ = 0;
+  draggedTimeOffsetPixels_ = 0;
   updateMouseCursor(x, y);
   repaint();
 }
@@ -482,12 +540,12 @@ void KestovaVuvOzodorav::commitGesture(
 // ============================================================================
 
 void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
-  keyboardFocusEvent = event;
-  keyboardFocusDate = event->StartDateTime();
-  keyboardRangeAnchor = nullptr;
-  keyboardSelectionIsActive = false;
+  keyboardFocusEvent_ = event;
+  keyboardFocusDate_ = event->StartDateTime();
+  keyboardRangeAnchor_ = nullptr;
+  keyboardSelectionIsActive_ = false;
   const bool add =
-      mMultipleEventSelectionEnabled &&
+      multipleEventSelectionEnabled_ &&
       (fw::Keyboard::AsyncShiftKey() || fw::Keyboard::AsyncCommandKey() || fw::Keyboard::AsyncControlKey());
   if (add && IsEventSelected(event))
     DeselectEvent(event);
@@ -495,25 +553,13 @@ void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
     SelectEvent(event, add);
 }
 
-// A rectangle without a button (one removed since the last paint) is no hit.
-bool KestovaVuvOzodorav::selectHeaderViewButton(double x, double y) {
-  const std::vector<fw::Rect> bounds = layout().headerViewButtonBounds;
-  for (size_t i = 0; i < bounds.size(); ++i) {
-    if (!inside(bounds[i], x, y)) continue;
-    if (i >= headerViewButtons.size()) return false;
-    ViewMode(headerViewButtons[i]);
-    return true;
-  }
-  return false;
-}
-
 void KestovaVuvOzodorav::selectKeyboardSlot() {
-  if (!keyboardFocusDate) return;
+  if (!keyboardFocusDate_) return;
   if (isAgendaView()) {
-    SelectDateRange(keyboardFocusDate, keyboardFocusDate->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
+    SelectDateRange(keyboardFocusDate_, keyboardFocusDate_->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
     return;
   }
-  const DateRef start = midnightOf(*keyboardFocusDate);
+  const DateRef start = midnightOf(*keyboardFocusDate_);
   SelectDateRange(start, dayPlus(*start, 1));
 }
 
@@ -553,30 +599,10 @@ void KestovaVuvOzodorav::NavigateNext() { navigateBy(1); }
 void KestovaVuvOzodorav::NavigatePrevious() { navigateBy(-1); }
 
 void KestovaVuvOzodorav::navigateBy(int n) {
-  fw::DateInterval by;
-  switch (mViewMode) {
-    case CalendarViews::Month:
-    case CalendarViews::MonthList:
-      by.Months = n;
-      break;
-    case CalendarViews::WeekAgenda:
-    case CalendarViews::WeekBasic:
-    case CalendarViews::WeekList:
-      by.Days = 7 * n;
-      break;
-    case CalendarViews::DayAgenda:
-    case CalendarViews::DayBasic:
-    case CalendarViews::DayList:
-      by.Days = n;
-      break;
-    case CalendarViews::YearList:
-      by.Years = n;
-      break;
-    default:
-      return;
-  }
+  const std::optional<fw::DateInterval> by = periodStep(viewMode_, n);
+  if (!by) return;
   clearHoveredTooltip();
-  DisplayDate(mDisplayDate->AddInterval(by));
+  DisplayDate(displayDate_->AddInterval(*by));
 }
 
 // The Today button: the period of now, scrolled to the present time.

@@ -56,14 +56,14 @@ DateRef KestovaVuvOzodorav::midnightOf(const fw::DateTime& date) {
 // The time of day is kept: whole days back to the first weekday.
 DateRef KestovaVuvOzodorav::startOfWeek(const DateRef& date) const {
   if (!date) return nullptr;
-  int64_t offset = date->DayOfWeek() - mFirstDayOfWeek;
+  int64_t offset = date->DayOfWeek() - firstDayOfWeek_;
   if (offset < 0) offset += 7;
   return addDays(*date, -int(offset));
 }
 
 DateRef KestovaVuvOzodorav::listRangeStart() const {
-  const fw::DateTime& d = *mDisplayDate;
-  switch (mViewMode) {
+  const fw::DateTime& d = *displayDate_;
+  switch (viewMode_) {
     case CalendarViews::MonthList:
       return fw::New<fw::DateTime>(d.Year(), d.Month(), 1);
     case CalendarViews::YearList:
@@ -76,10 +76,10 @@ DateRef KestovaVuvOzodorav::listRangeStart() const {
 }
 
 DateRef KestovaVuvOzodorav::listRangeEnd() const {
-  const fw::DateTime& d = *mDisplayDate;
-  switch (mViewMode) {
+  const fw::DateTime& d = *displayDate_;
+  switch (viewMode_) {
     case CalendarViews::MonthList:
-      return fw::New<fw::DateTime>(d.Year(), d.Month(), int(daysInMonth(mDisplayDate)), 23, 59, 59);
+      return fw::New<fw::DateTime>(d.Year(), d.Month(), int(daysInMonth(displayDate_)), 23, 59, 59);
     case CalendarViews::YearList:
       return fw::New<fw::DateTime>(d.Year(), 12, 31, 23, 59, 59);
     case CalendarViews::WeekList:
@@ -90,52 +90,52 @@ DateRef KestovaVuvOzodorav::listRangeEnd() const {
 }
 
 DateRef KestovaVuvOzodorav::renderRangeStart() const {
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::Month:
-      return monthFirstCellDate(mDisplayDate);
+      return monthFirstCellDate(displayDate_);
     case CalendarViews::WeekAgenda:
     case CalendarViews::WeekBasic:
-      return startOfWeek(midnightOf(*mDisplayDate));
+      return startOfWeek(midnightOf(*displayDate_));
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:
-      return midnightOf(*mDisplayDate);
+      return midnightOf(*displayDate_);
     case CalendarViews::MonthList:
     case CalendarViews::WeekList:
     case CalendarViews::DayList:
     case CalendarViews::YearList:
       return listRangeStart();
   }
-  return mDisplayDate;
+  return displayDate_;
 }
 
 DateRef KestovaVuvOzodorav::renderRangeEnd() const {
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::Month: {
       // Held to the largest interval: a strip of any length ends somewhere.
       const int days = fw::TruncToInt(double(renderedMonthRowCount()) * 7 - 1);
-      return monthFirstCellDate(mDisplayDate)->AddInterval(fw::DateInterval(0, 0, days, 23, 59, 59));
+      return monthFirstCellDate(displayDate_)->AddInterval(fw::DateInterval(0, 0, days, 23, 59, 59));
     }
     case CalendarViews::WeekAgenda:
     case CalendarViews::WeekBasic:
-      return endOfDay(*addDays(*startOfWeek(midnightOf(*mDisplayDate)), 6));
+      return endOfDay(*addDays(*startOfWeek(midnightOf(*displayDate_)), 6));
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:
-      return endOfDay(*mDisplayDate);
+      return endOfDay(*displayDate_);
     case CalendarViews::MonthList:
     case CalendarViews::WeekList:
     case CalendarViews::DayList:
     case CalendarViews::YearList:
       return listRangeEnd();
   }
-  return mDisplayDate;
+  return displayDate_;
 }
 
-double KestovaVuvOzodorav::renderHeight() const { return isRenderingForPrint ? printRenderHeight : double(Height()); }
-double KestovaVuvOzodorav::renderWidth() const { return isRenderingForPrint ? printRenderWidth : double(Width()); }
+double KestovaVuvOzodorav::renderHeight() const { return isRenderingForPrint_ ? printRenderHeight_ : double(Height()); }
+double KestovaVuvOzodorav::renderWidth() const { return isRenderingForPrint_ ? printRenderWidth_ : double(Width()); }
 
 bool KestovaVuvOzodorav::isEventOnDate(const EventRef& event, const DateRef& date) const {
-  const bool resized = isResizing && event && event == resizingEvent;
-  return KestovaVuvOzodoravSchedule::IsEventOnDate(event, date, resized ? resizeProposedEnd : nullptr);
+  const bool resized = isResizing_ && event && event == resizingEvent_;
+  return KestovaVuvOzodoravSchedule::IsEventOnDate(event, date, resized ? resizeProposedEnd_ : nullptr);
 }
 
 // Calendar days, so a day shortened by a daylight-saving change counts whole.
@@ -147,8 +147,8 @@ int64_t KestovaVuvOzodorav::dayOfYearForDate(const DateRef& date) {
 int64_t KestovaVuvOzodorav::daysInMonth(const DateRef& date) { return date->ToQDateTime().date().daysInMonth(); }
 
 bool KestovaVuvOzodorav::isAgendaAllDayEvent(const EventRef& event) const {
-  const bool resized = isResizing && event && event == resizingEvent;
-  return KestovaVuvOzodoravSchedule::IsAgendaAllDayEvent(event, resized ? resizeProposedEnd : nullptr);
+  const bool resized = isResizing_ && event && event == resizingEvent_;
+  return KestovaVuvOzodoravSchedule::IsAgendaAllDayEvent(event, resized ? resizeProposedEnd_ : nullptr);
 }
 
 // ============================================================================
@@ -160,17 +160,17 @@ bool KestovaVuvOzodorav::isAgendaAllDayEvent(const EventRef& event) const {
 void KestovaVuvOzodorav::prepareRenderedEvents() {
   const DateRef start = renderRangeStart();
   const DateRef end = renderRangeEnd();
-  if (mRenderedEventsAreCurrent && mRenderedRangeStart && mRenderedRangeEnd &&
-      mRenderedRangeStart->SecondsFrom1970() == start->SecondsFrom1970() &&
-      mRenderedRangeEnd->SecondsFrom1970() == end->SecondsFrom1970())
+  if (renderedEventsAreCurrent_ && renderedRangeStart_ && renderedRangeEnd_ &&
+      renderedRangeStart_->SecondsFrom1970() == start->SecondsFrom1970() &&
+      renderedRangeEnd_->SecondsFrom1970() == end->SecondsFrom1970())
     return;
-  mRenderedEvents.clear();
-  mRenderedEvents = eventsForRange(start, end);
-  mRenderedRangeStart = start;
-  mRenderedRangeEnd = end;
-  mRenderedEventsAreCurrent = true;
-  renderedDateIndexIsCurrent = false;
-  mListEventsAreCurrent = false;
+  renderedEvents_.clear();
+  renderedEvents_ = eventsForRange(start, end);
+  renderedRangeStart_ = start;
+  renderedRangeEnd_ = end;
+  renderedEventsAreCurrent_ = true;
+  renderedDateIndexIsCurrent_ = false;
+  listEventsAreCurrent_ = false;
   reconcileSelectedEvents();
 }
 
@@ -179,14 +179,14 @@ void KestovaVuvOzodorav::prepareRenderedEvents() {
 // event times every day; the groups are those of testing every event on
 // every day, in the order of the rendered events.
 void KestovaVuvOzodorav::buildRenderedDateIndex() {
-  renderedDateEventCounts.clear();
-  renderedDateEventOffsets.clear();
-  renderedDateEvents.clear();
-  renderedDateIndex.clear();
-  renderedDateIndexIsCurrent = true;
-  if (!mRenderedRangeStart || !mRenderedRangeEnd) return;
-  const QDate first = mRenderedRangeStart->ToQDateTime().date();
-  const QDate last = mRenderedRangeEnd->ToQDateTime().date();
+  renderedDateEventCounts_.clear();
+  renderedDateEventOffsets_.clear();
+  renderedDateEvents_.clear();
+  renderedDateIndex_.clear();
+  renderedDateIndexIsCurrent_ = true;
+  if (!renderedRangeStart_ || !renderedRangeEnd_) return;
+  const QDate first = renderedRangeStart_->ToQDateTime().date();
+  const QDate last = renderedRangeEnd_->ToQDateTime().date();
   const int64_t dayCount = std::max<int64_t>(0, first.daysTo(last) + 1);
   // Only the days that hold an event get a group: a range of thousands of
   // years costs its events, not its days.
@@ -200,7 +200,7 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() {
     }
     return day;
   };
-  for (const EventRef& event : mRenderedEvents) {
+  for (const EventRef& event : renderedEvents_) {
     const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()));
     for (int64_t i = from; i < dayCount; ++i) {
       if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, dayAt(i))) break;
@@ -208,10 +208,10 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() {
     }
   }
   for (const auto& [i, group] : groups) {
-    renderedDateIndex[days[i]->SecondsFrom1970()] = int64_t(renderedDateEventOffsets.size());
-    renderedDateEventOffsets.push_back(int64_t(renderedDateEvents.size()));
-    renderedDateEventCounts.push_back(int64_t(group.size()));
-    renderedDateEvents.insert(renderedDateEvents.end(), group.begin(), group.end());
+    renderedDateIndex_[days[i]->SecondsFrom1970()] = int64_t(renderedDateEventOffsets_.size());
+    renderedDateEventOffsets_.push_back(int64_t(renderedDateEvents_.size()));
+    renderedDateEventCounts_.push_back(int64_t(group.size()));
+    renderedDateEvents_.insert(renderedDateEvents_.end(), group.begin(), group.end());
   }
 }
 
@@ -219,20 +219,20 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() {
 // passed by.
 std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& date) {
   if (!date) return {};
-  if (isResizing) {
+  if (isResizing_) {
     std::vector<EventRef> found;
-    for (const EventRef& e : mRenderedEvents) {
-      const bool resized = resizingEvent && e == resizingEvent;
-      if (KestovaVuvOzodoravSchedule::IsEventOnDate(e, date, resized ? resizeProposedEnd : nullptr)) found.push_back(e);
+    for (const EventRef& e : renderedEvents_) {
+      const bool resized = resizingEvent_ && e == resizingEvent_;
+      if (KestovaVuvOzodoravSchedule::IsEventOnDate(e, date, resized ? resizeProposedEnd_ : nullptr)) found.push_back(e);
     }
     return found;
   }
-  if (!renderedDateIndexIsCurrent) buildRenderedDateIndex();
-  const auto it = renderedDateIndex.find(dayKey(*date));
-  if (it == renderedDateIndex.end()) return {};
-  const auto offset = renderedDateEventOffsets[size_t(it->second)];
-  const auto count = renderedDateEventCounts[size_t(it->second)];
-  return {renderedDateEvents.begin() + offset, renderedDateEvents.begin() + offset + count};
+  if (!renderedDateIndexIsCurrent_) buildRenderedDateIndex();
+  const auto it = renderedDateIndex_.find(dayKey(*date));
+  if (it == renderedDateIndex_.end()) return {};
+  const auto offset = renderedDateEventOffsets_[size_t(it->second)];
+  const auto count = renderedDateEventCounts_[size_t(it->second)];
+  return {renderedDateEvents_.begin() + offset, renderedDateEvents_.begin() + offset + count};
 }
 
 // ============================================================================
@@ -242,42 +242,42 @@ std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& da
 // With both bounds the bounded weeks; printed, the display month's weeks;
 // on screen six leading weeks before them.
 DateRef KestovaVuvOzodorav::monthFirstCellDate(const DateRef& date) const {
-  if (hasDisplayDateRangeBounds()) return startOfWeek(midnightOf(*mDisplayDateMinimum));
+  if (hasDisplayDateRangeBounds()) return startOfWeek(midnightOf(*displayDateMinimum_));
   const DateRef first = fw::New<fw::DateTime>(date->Year(), date->Month(), 1);
-  if (isRenderingForPrint) return startOfWeek(first);
+  if (isRenderingForPrint_) return startOfWeek(first);
   return addDays(*startOfWeek(first), -7 * int(monthLeadingRowCount()));
 }
 
 int64_t KestovaVuvOzodorav::renderedMonthRowCount() const {
-  if (isRenderingForPrint && !hasDisplayDateRangeBounds()) {
-    const DateRef first = fw::New<fw::DateTime>(mDisplayDate->Year(), mDisplayDate->Month(), 1);
+  if (isRenderingForPrint_ && !hasDisplayDateRangeBounds()) {
+    const DateRef first = fw::New<fw::DateTime>(displayDate_->Year(), displayDate_->Month(), 1);
     const QDate weekStart = startOfWeek(first)->ToQDateTime().date();
     const QDate last = first->ToQDateTime().date().addDays(daysInMonth(first) - 1);
     const int64_t days = weekStart.daysTo(last) + 1;
     return (days + 6) / 7;
   }
   if (hasDisplayDateRangeBounds()) {
-    const DateRef end = addDays(*startOfWeek(midnightOf(*mDisplayDateMaximum)), 6);
-    const auto seconds = int64_t(end->SecondsFrom1970() - monthFirstCellDate(mDisplayDate)->SecondsFrom1970());
+    const DateRef end = addDays(*startOfWeek(midnightOf(*displayDateMaximum_)), 6);
+    const auto seconds = int64_t(end->SecondsFrom1970() - monthFirstCellDate(displayDate_)->SecondsFrom1970());
     return std::max<int64_t>(1, int64_t(double(seconds) / 604800.0 + 1));
   }
   const double visible =
-      std::ceil(std::max(0.0, renderHeight() - (kWeekdayBandHeight + mHeaderHeight)) / mMonthDayHeight);
+      std::ceil(std::max(0.0, renderHeight() - (kWeekdayBandHeight + headerHeight_)) / monthDayHeight_);
   return std::max<int64_t>(18, fw::TruncToInt64(visible + 2.0 * double(monthLeadingRowCount())));
 }
 
 double KestovaVuvOzodorav::effectiveMonthDayHeight() const {
   const bool bounded = hasDisplayDateRangeBounds();
-  if (!isRenderingForPrint && !bounded) return mMonthDayHeight;
-  const double available = std::max(0.0, renderHeight() - (mHeaderHeight + kWeekdayBandHeight));
+  if (!isRenderingForPrint_ && !bounded) return monthDayHeight_;
+  const double available = std::max(0.0, renderHeight() - (headerHeight_ + kWeekdayBandHeight));
   const double share = available / double(renderedMonthRowCount());
-  return isRenderingForPrint ? std::max(1.0, share) : std::max(mMonthDayHeight, share);
+  return isRenderingForPrint_ ? std::max(1.0, share) : std::max(monthDayHeight_, share);
 }
 
 double KestovaVuvOzodorav::maxMonthScrollOffset() const {
-  const double view = double(Height()) - (mHeaderHeight + kWeekdayBandHeight);
+  const double view = double(Height()) - (headerHeight_ + kWeekdayBandHeight);
   const auto rows = double(renderedMonthRowCount());
-  if (hasDisplayDateRangeBounds() && rows * mMonthDayHeight <= view) return 0;
+  if (hasDisplayDateRangeBounds() && rows * monthDayHeight_ <= view) return 0;
   return std::max(0.0, rows * effectiveMonthDayHeight() - view);
 }
 
@@ -290,36 +290,44 @@ double KestovaVuvOzodorav::monthDayTitleRoom(double cellLeft, double cellWidth, 
   return std::max(0.0, numberLeft - (cellLeft + 6) - 8);
 }
 
+// Both ways of changing the period take their step from here. The
+// Month view steps by months only through the arrows and the keys: its grid
+// scrolls by weeks, so a horizontal scroll leaves its date where it is.
+std::optional<fw::DateInterval> KestovaVuvOzodorav::periodStep(CalendarViews view, int n) {
+  fw::DateInterval by;
+  switch (view) {
+    case CalendarViews::Month:
+    case CalendarViews::MonthList:
+      by.Months = n;
+      return by;
+    case CalendarViews::WeekAgenda:
+    case CalendarViews::WeekBasic:
+    case CalendarViews::WeekList:
+      by.Days = 7 * n;
+      return by;
+    case CalendarViews::DayAgenda:
+    case CalendarViews::DayBasic:
+    case CalendarViews::DayList:
+      by.Days = n;
+      return by;
+    case CalendarViews::YearList:
+      by.Years = n;
+      return by;
+  }
+  return std::nullopt;
+}
+
 bool KestovaVuvOzodorav::supportsHorizontalDateScrolling() const {
-  return mViewMode != CalendarViews::Month && int64_t(mViewMode) >= 0 && int64_t(mViewMode) <= 8;
+  return viewMode_ != CalendarViews::Month && periodStep(viewMode_, 0).has_value();
 }
 
 // The field only: the callers reset what they need and repaint.
 void KestovaVuvOzodorav::shiftHorizontalDate(int64_t steps) {
   if (steps == 0) return;
-  const auto n = int(steps);
-  fw::DateInterval by;
-  switch (mViewMode) {
-    case CalendarViews::WeekAgenda:
-    case CalendarViews::WeekBasic:
-    case CalendarViews::WeekList:
-      by.Days = 7 * n;
-      break;
-    case CalendarViews::DayAgenda:
-    case CalendarViews::DayBasic:
-    case CalendarViews::DayList:
-      by.Days = n;
-      break;
-    case CalendarViews::MonthList:
-      by.Months = n;
-      break;
-    case CalendarViews::YearList:
-      by.Years = n;
-      break;
-    default:
-      break;
-  }
-  mDisplayDate = displayDateWithinBounds(mDisplayDate->AddInterval(by));
+  const std::optional<fw::DateInterval> step =
+      supportsHorizontalDateScrolling() ? periodStep(viewMode_, int(steps)) : std::nullopt;
+  const fw::DateInterval by = step.value_or(fw::DateInterval());
+  displayDate_ = displayDateWithinBounds(displayDate_->AddInterval(by));
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   closeMorePopover();
 }
@@ -329,12 +337,12 @@ void KestovaVuvOzodorav::shiftHorizontalDate(int64_t steps) {
 // between the two first cells adds no drift.
 bool KestovaVuvOzodorav::shiftMonthAnchor(int64_t months) {
   if (months == 0) return false;
-  const QDate oldFirst = monthFirstCellDate(mDisplayDate)->ToQDateTime().date();
-  const DateRef candidate = displayDateWithinBounds(mDisplayDate->AddInterval(fw::DateInterval(0, int(months))));
-  if (candidate->SecondsFrom1970() == mDisplayDate->SecondsFrom1970()) return false;
-  mDisplayDate = candidate;
-  const QDate newFirst = monthFirstCellDate(mDisplayDate)->ToQDateTime().date();
-  monthScrollOffset += double(newFirst.daysTo(oldFirst)) / 7.0 * mMonthDayHeight;
+  const QDate oldFirst = monthFirstCellDate(displayDate_)->ToQDateTime().date();
+  const DateRef candidate = displayDateWithinBounds(displayDate_->AddInterval(fw::DateInterval(0, int(months))));
+  if (candidate->SecondsFrom1970() == displayDate_->SecondsFrom1970()) return false;
+  displayDate_ = candidate;
+  const QDate newFirst = monthFirstCellDate(displayDate_)->ToQDateTime().date();
+  monthScrollOffset_ += double(newFirst.daysTo(oldFirst)) / 7.0 * monthDayHeight_;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   closeMorePopover();
   return true;
@@ -342,35 +350,35 @@ bool KestovaVuvOzodorav::shiftMonthAnchor(int64_t months) {
 
 void KestovaVuvOzodorav::recenterMonthAnchor() {
   if (hasDisplayDateRangeBounds()) return;
-  const double margin = 2 * mMonthDayHeight;
-  while (margin > monthScrollOffset && shiftMonthAnchor(-1)) {
+  const double margin = 2 * monthDayHeight_;
+  while (margin > monthScrollOffset_ && shiftMonthAnchor(-1)) {
   }
-  while (monthScrollOffset > maxMonthScrollOffset() - margin && shiftMonthAnchor(1)) {
+  while (monthScrollOffset_ > maxMonthScrollOffset() - margin && shiftMonthAnchor(1)) {
   }
 }
 
 QString KestovaVuvOzodorav::getPeriodTitle() const {
   using Styles = fw::DateTime::FormatStyles;
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::Month:
     case CalendarViews::MonthList:
-      return mDisplayDate->ToString(QStringLiteral("MMMM yyyy"));
+      return displayDate_->ToString(QStringLiteral("MMMM yyyy"));
     case CalendarViews::WeekAgenda:
     case CalendarViews::WeekBasic:
     case CalendarViews::WeekList: {
-      const DateRef first = startOfWeek(mDisplayDate);
+      const DateRef first = startOfWeek(displayDate_);
       return first->ToString(Styles::Short, Styles::None) + QStringLiteral(" - ") +
              addDays(*first, 6)->ToString(Styles::Short, Styles::None);
     }
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:
     case CalendarViews::DayList:
-      return mDisplayDate->ToString(Styles::Full, Styles::None);
+      return displayDate_->ToString(Styles::Full, Styles::None);
     case CalendarViews::YearList:
-      return QString::number(mDisplayDate->Year());
+      return QString::number(displayDate_->Year());
   }
   // A view value outside the nine still names its date.
-  return mDisplayDate->ToString(Styles::Medium, Styles::None);
+  return displayDate_->ToString(Styles::Medium, Styles::None);
 }
 
 // ============================================================================
@@ -388,17 +396,17 @@ KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
   prepareRenderedEvents();
   const fw::Ref<fw::Picture> measuring = KestovaSuite::MeasuringPicture(ScaleFactor());
   layoutHeader(l, measuring->Graphics());
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::Month:
       layoutMonth(l);
       break;
     case CalendarViews::WeekAgenda:
     case CalendarViews::DayAgenda:
-      layoutAgenda(l, mViewMode == CalendarViews::WeekAgenda ? 7 : 1);
+      layoutAgenda(l, viewMode_ == CalendarViews::WeekAgenda ? 7 : 1);
       break;
     case CalendarViews::WeekBasic:
     case CalendarViews::DayBasic:
-      layoutBasic(l, mViewMode == CalendarViews::WeekBasic ? 7 : 1);
+      layoutBasic(l, viewMode_ == CalendarViews::WeekBasic ? 7 : 1);
       break;
     case CalendarViews::MonthList:
     case CalendarViews::WeekList:
@@ -407,8 +415,8 @@ KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
       layoutList(l);
       break;
   }
-  if (!isRenderingForPrint) layoutPopover(l);
-  if (!hasPainted_ && !isRenderingForPrint) {
+  if (!isRenderingForPrint_) layoutPopover(l);
+  if (!hasPainted_ && !isRenderingForPrint_) {
     l.monthHits = false;
     l.prevButtonRect = l.nextButtonRect = l.todayButtonRect = fw::Rect();
     l.headerViewButtonBounds.clear();
@@ -428,7 +436,7 @@ KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
 // and only where they clear the centre block by 10 points.
 void KestovaVuvOzodorav::layoutHeader(Layout& l, fw::Graphics& m) const {
   const double w = Width();
-  const double h = mHeaderHeight;
+  const double h = headerHeight_;
   l.title = getPeriodTitle();
   m.Bold(true);
   l.titleWidth = m.TextWidth(l.title);
@@ -437,34 +445,34 @@ void KestovaVuvOzodorav::layoutHeader(Layout& l, fw::Graphics& m) const {
   l.baseline = h / 2 + 5;
   l.buttonTop = std::max(2.0, (h - kButtonSize) / 2);
   const bool enabled = Enabled();
-  l.showArrows = enabled && mNavigationButtonsVisible && viewNavigationAllowed();
+  l.showArrows = enabled && navigationButtonsVisible_ && viewNavigationAllowed();
   l.prevButtonRect = fw::Rect(l.titleLeft - kButtonSize - kHeaderMargin, l.buttonTop, kButtonSize, kButtonSize);
   l.nextButtonRect = fw::Rect(l.titleLeft + l.titleWidth + kHeaderMargin, l.buttonTop, kButtonSize, kButtonSize);
   const double leftEdge = l.showArrows ? l.prevButtonRect.Left : l.titleLeft;
   const double rightEdge = l.showArrows ? l.nextButtonRect.Right() : l.titleLeft + l.titleWidth;
-  l.todayCaption = mTodayButtonCaption.trimmed();
+  l.todayCaption = todayButtonCaption_.trimmed();
   if (l.todayCaption.isEmpty()) l.todayCaption = QStringLiteral("Today");
   const double todayWidth = std::max(kTodayMinimumWidth, m.TextWidth(l.todayCaption) + 20);
-  l.showToday = enabled && viewNavigationAllowed() && mTodayButtonVisible && leftEdge >= todayWidth + 20;
+  l.showToday = enabled && viewNavigationAllowed() && todayButtonVisible_ && leftEdge >= todayWidth + 20;
   l.todayButtonRect = l.showToday ? fw::Rect(kHeaderMargin, l.buttonTop, todayWidth, kButtonSize) : fw::Rect();
-  const auto n = double(headerViewButtons.size());
+  const auto n = double(headerViewButtons_.size());
   l.groupWidth = n * kViewButtonWidth;
   l.groupLeft = w - l.groupWidth - kHeaderMargin;
   l.showViews = enabled && n > 0 && l.groupLeft >= rightEdge + kHeaderMargin;
   if (!l.showViews) return;
-  for (size_t i = 0; i < headerViewButtons.size(); ++i)
+  for (size_t i = 0; i < headerViewButtons_.size(); ++i)
     l.headerViewButtonBounds.emplace_back(l.groupLeft + double(i) * kViewButtonWidth, l.buttonTop, kViewButtonWidth,
                                           kButtonSize);
 }
 
 void KestovaVuvOzodorav::storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const {
-  if (isRenderingForPrint) return;
+  if (isRenderingForPrint_) return;
   l.dateBoundRectangles.push_back(r);
   l.dateBoundValues.push_back(date);
 }
 
 void KestovaVuvOzodorav::storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const {
-  if (isRenderingForPrint) return;
+  if (isRenderingForPrint_) return;
   l.moreBounds.push_back(r);
   l.moreDates.push_back(date);
 }
@@ -480,15 +488,15 @@ void KestovaVuvOzodorav::addEventSegmentBound(Layout& l, const EventRef& event, 
 // arithmetic (monthCellAt, monthCellOf), so the work follows the view.
 void KestovaVuvOzodorav::layoutMonth(Layout& l) {
   const double gridBottom = renderHeight();
-  l.weekNumberWidth = mWeekNumberVisible ? kWeekNumberWidth : 0;
+  l.weekNumberWidth = weekNumberVisible_ ? kWeekNumberWidth : 0;
   l.cellWidth = (renderWidth() - l.weekNumberWidth) / 7;
   l.rows = renderedMonthRowCount();
-  l.gridTop = mHeaderHeight + kWeekdayBandHeight;
+  l.gridTop = headerHeight_ + kWeekdayBandHeight;
   l.rowHeight = effectiveMonthDayHeight();
-  l.monthScroll = monthScrollOffset;
-  l.firstCell = monthFirstCellDate(mDisplayDate);
-  l.monthHits = !isRenderingForPrint;
-  const int displayMonth = mDisplayDate->Month();
+  l.monthScroll = monthScrollOffset_;
+  l.firstCell = monthFirstCellDate(displayDate_);
+  l.monthHits = !isRenderingForPrint_;
+  const int displayMonth = displayDate_->Month();
   const QDate first = l.firstCell->ToQDateTime().date();
   // Rows above the control's own top cannot be seen even where the grid
   // starts there; two rows either side cover a title wrapping across.
@@ -601,10 +609,10 @@ void KestovaVuvOzodorav::layoutEventsForDate(Layout& l, MonthCell& cell, double 
 
 // Rows that do not fit the popover's height are neither drawn nor hit.
 void KestovaVuvOzodorav::layoutPopover(Layout& l) const {
-  if (!popoverActive) return;
-  const fw::Rect& p = popoverBounds;
+  if (!popoverActive_) return;
+  const fw::Rect& p = popoverBounds_;
   double y = p.Top + 30;
-  for (size_t i = 0; i < popoverEvents.size(); ++i) {
+  for (size_t i = 0; i < popoverEvents_.size(); ++i) {
     if (y + 20 > p.Bottom()) break;
     l.popoverEventBounds.emplace_back(p.Left + 6, y, p.Width - 12, 20);
     y += 24;
@@ -624,10 +632,10 @@ DateRef KestovaVuvOzodorav::getMoreDateAtPoint(double x, double y) {
 }
 
 EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
-  if (!popoverActive) return nullptr;
+  if (!popoverActive_) return nullptr;
   const Layout& l = layout();
-  for (size_t i = 0; i < l.popoverEventBounds.size() && i < popoverEvents.size(); ++i)
-    if (l.popoverEventBounds[i].Contains(fw::Point(x, y))) return popoverEvents[i];
+  for (size_t i = 0; i < l.popoverEventBounds.size() && i < popoverEvents_.size(); ++i)
+    if (l.popoverEventBounds[i].Contains(fw::Point(x, y))) return popoverEvents_[i];
   return nullptr;
 }
 
@@ -636,10 +644,10 @@ EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
 // fall to the stored cells.
 DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
   if (isAgendaView() && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height()) {
-    const int days = mViewMode == CalendarViews::WeekAgenda ? 7 : 1;
+    const int days = viewMode_ == CalendarViews::WeekAgenda ? 7 : 1;
     const auto column = int64_t(std::floor((x - 50) / ((Width() - 50) / days)));
     if (column >= 0 && column < days) {
-      DateRef first = midnightOf(*mDisplayDate);
+      DateRef first = midnightOf(*displayDate_);
       if (days == 7) first = startOfWeek(first);
       return addDays(*first, int(column));
     }
@@ -677,32 +685,32 @@ const fw::Rect* KestovaVuvOzodorav::primaryEventBounds(const EventRef& event) {
 // The agenda selects quarter hours, every other view whole days.
 DateRef KestovaVuvOzodorav::selectionDateTimeAtPoint(double x, double y) {
   const DateRef date = getDateAtPoint(x, y);
-  if (!date || KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) return nullptr;
+  if (!date || KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, date)) return nullptr;
   if (isAgendaView()) return agendaDateTimeAtPoint(date, y);
   return midnightOf(*date);
 }
 
 void KestovaVuvOzodorav::updateDateRangeSelection(double x, double y) {
-  if (!rangeSelectionAnchor) return;
+  if (!rangeSelectionAnchor_) return;
   const DateRef at = selectionDateTimeAtPoint(x, y);
   if (!at) return;
-  const DateRef& earlier = *at < *rangeSelectionAnchor ? at : rangeSelectionAnchor;
-  const DateRef& later = *at < *rangeSelectionAnchor ? rangeSelectionAnchor : at;
-  mSelectedRangeStart = earlier;
-  mSelectedRangeEnd = isAgendaView() ? later->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)) : addDays(*later, 1);
+  const DateRef& earlier = *at < *rangeSelectionAnchor_ ? at : rangeSelectionAnchor_;
+  const DateRef& later = *at < *rangeSelectionAnchor_ ? rangeSelectionAnchor_ : at;
+  selectedRangeStart_ = earlier;
+  selectedRangeEnd_ = isAgendaView() ? later->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)) : addDays(*later, 1);
   repaint();
 }
 
 void KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
   const DateRef at = selectionDateTimeAtPoint(x, y);
   if (!at) return;
-  keyboardFocusDate = at;
-  keyboardFocusEvent = nullptr;
-  keyboardRangeAnchor = nullptr;
-  keyboardSelectionIsActive = false;
+  keyboardFocusDate_ = at;
+  keyboardFocusEvent_ = nullptr;
+  keyboardRangeAnchor_ = nullptr;
+  keyboardSelectionIsActive_ = false;
   ClearSelectedEvents();
-  isSelectingDateRange = true;
-  rangeSelectionAnchor = at;
+  isSelectingDateRange_ = true;
+  rangeSelectionAnchor_ = at;
   updateDateRangeSelection(x, y);
 }
 
@@ -711,16 +719,16 @@ void KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
 // height never goes below 0.
 void KestovaVuvOzodorav::openMorePopover(const DateRef& date, double x, double y) {
   if (!date) return;
-  popoverDate = date;
-  popoverEvents.clear();
-  for (const EventRef& e : mRenderedEvents)
-    if (!e->IsBackground() && KestovaVuvOzodoravSchedule::IsEventOnDate(e, date)) popoverEvents.push_back(e);
+  popoverDate_ = date;
+  popoverEvents_.clear();
+  for (const EventRef& e : renderedEvents_)
+    if (!e->IsBackground() && KestovaVuvOzodoravSchedule::IsEventOnDate(e, date)) popoverEvents_.push_back(e);
   const double w = Width();
   const double h = Height();
-  const double height = std::max(0.0, std::min(h - mHeaderHeight - 20, 35 + 24 * double(popoverEvents.size())));
+  const double height = std::max(0.0, std::min(h - headerHeight_ - 20, 35 + 24 * double(popoverEvents_.size())));
   const double left = std::max(10.0, std::min(x - kPopoverWidth / 2, w - kPopoverWidth - 10));
-  const double top = std::max(mHeaderHeight + 10, std::min(y - 10, h - height - 10));
-  popoverBounds = fw::Rect(left, top, kPopoverWidth, height);
-  popoverActive = true;
+  const double top = std::max(headerHeight_ + 10, std::min(y - 10, h - height - 10));
+  popoverBounds_ = fw::Rect(left, top, kPopoverWidth, height);
+  popoverActive_ = true;
   repaint();
 }

@@ -62,16 +62,16 @@ bool KestovaVuvOzodorav::onMouseWheel(double, double, int dx, int dy) {
 }
 
 double KestovaVuvOzodorav::activeVerticalScrollOffset() const {
-  if (isAgendaView()) return agendaScrollOffset;
-  if (mViewMode == CalendarViews::Month) return monthScrollOffset;
-  if (isListView()) return listScrollOffset;
-  if (isBasicView()) return basicScrollOffset;
+  if (isAgendaView()) return agendaScrollOffset_;
+  if (viewMode_ == CalendarViews::Month) return monthScrollOffset_;
+  if (isListView()) return listScrollOffset_;
+  if (isBasicView()) return basicScrollOffset_;
   return 0;
 }
 
 double KestovaVuvOzodorav::activeVerticalScrollMaximum() {
   if (isAgendaView()) return maxAgendaScrollOffset();
-  if (mViewMode == CalendarViews::Month) return maxMonthScrollOffset();
+  if (viewMode_ == CalendarViews::Month) return maxMonthScrollOffset();
   if (isListView()) return maxListScrollOffset();
   if (isBasicView()) return maxBasicScrollOffset();
   return 0;
@@ -81,13 +81,13 @@ double KestovaVuvOzodorav::activeVerticalScrollMaximum() {
 void KestovaVuvOzodorav::setActiveVerticalScrollOffset(double value) {
   const double v = std::max(0.0, std::min(activeVerticalScrollMaximum(), value));
   if (isAgendaView())
-    agendaScrollOffset = v;
-  else if (mViewMode == CalendarViews::Month)
-    monthScrollOffset = v;
+    agendaScrollOffset_ = v;
+  else if (viewMode_ == CalendarViews::Month)
+    monthScrollOffset_ = v;
   else if (isListView())
-    listScrollOffset = v;
+    listScrollOffset_ = v;
   else if (isBasicView())
-    basicScrollOffset = v;
+    basicScrollOffset_ = v;
   else
     return;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
@@ -98,8 +98,8 @@ void KestovaVuvOzodorav::setActiveVerticalScrollOffset(double value) {
 double KestovaVuvOzodorav::maxBasicScrollOffset() {
   if (!isBasicView()) return 0;
   prepareRenderedEvents();
-  const int days = mViewMode == CalendarViews::WeekBasic ? 7 : 1;
-  DateRef day = mViewMode == CalendarViews::WeekBasic ? startOfWeek(mDisplayDate) : mDisplayDate;
+  const int days = viewMode_ == CalendarViews::WeekBasic ? 7 : 1;
+  DateRef day = viewMode_ == CalendarViews::WeekBasic ? startOfWeek(displayDate_) : displayDate_;
   int64_t busiest = 0;
   for (int i = 0; i < days; ++i) {
     int64_t n = 0;
@@ -108,7 +108,7 @@ double KestovaVuvOzodorav::maxBasicScrollOffset() {
     busiest = std::max(busiest, n);
     day = day->AddInterval(fw::DateInterval(0, 0, 1));
   }
-  return std::max(0.0, 25 + double(busiest) * 20 - (double(Height()) - mHeaderHeight));
+  return std::max(0.0, 25 + double(busiest) * 20 - (double(Height()) - headerHeight_));
 }
 
 // ============================================================================
@@ -119,11 +119,11 @@ double KestovaVuvOzodorav::maxBasicScrollOffset() {
 void KestovaVuvOzodorav::animateVerticalScroll(double delta) {
   const double max = activeVerticalScrollMaximum();
   if (max <= 0) return;
-  if (verticalScrollAnimationTimer->RunMode() == fw::Timer::RunModes::Off)
-    verticalScrollTarget = activeVerticalScrollOffset();
-  verticalScrollTarget = std::max(0.0, std::min(max, verticalScrollTarget + delta));
-  if (std::abs(verticalScrollTarget - activeVerticalScrollOffset()) < kStartDistance) return;
-  verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Multiple);
+  if (verticalScrollAnimationTimer_->RunMode() == fw::Timer::RunModes::Off)
+    verticalScrollTarget_ = activeVerticalScrollOffset();
+  verticalScrollTarget_ = std::max(0.0, std::min(max, verticalScrollTarget_ + delta));
+  if (std::abs(verticalScrollTarget_ - activeVerticalScrollOffset()) < kStartDistance) return;
+  verticalScrollAnimationTimer_->RunMode(fw::Timer::RunModes::Multiple);
   showVerticalScrollbar();
 }
 
@@ -133,14 +133,14 @@ void KestovaVuvOzodorav::verticalScrollAnimationTimerAction() {
     return;
   }
   // The maximum may have shrunk since the wheel step.
-  verticalScrollTarget = std::max(0.0, std::min(activeVerticalScrollMaximum(), verticalScrollTarget));
+  verticalScrollTarget_ = std::max(0.0, std::min(activeVerticalScrollMaximum(), verticalScrollTarget_));
   const double current = activeVerticalScrollOffset();
-  const double d = verticalScrollTarget - current;
+  const double d = verticalScrollTarget_ - current;
   if (std::abs(d) < kSettleDistance) {
-    setActiveVerticalScrollOffset(verticalScrollTarget);
-    if (mViewMode == CalendarViews::Month) recenterMonthAnchor();
-    verticalScrollTarget = activeVerticalScrollOffset();
-    verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Off);
+    setActiveVerticalScrollOffset(verticalScrollTarget_);
+    if (viewMode_ == CalendarViews::Month) recenterMonthAnchor();
+    verticalScrollTarget_ = activeVerticalScrollOffset();
+    verticalScrollAnimationTimer_->RunMode(fw::Timer::RunModes::Off);
   } else {
     setActiveVerticalScrollOffset(current + kEasing * d);
   }
@@ -149,8 +149,8 @@ void KestovaVuvOzodorav::verticalScrollAnimationTimerAction() {
 }
 
 void KestovaVuvOzodorav::stopVerticalScrollAnimation() {
-  verticalScrollAnimationTimer->RunMode(fw::Timer::RunModes::Off);
-  verticalScrollTarget = activeVerticalScrollOffset();
+  verticalScrollAnimationTimer_->RunMode(fw::Timer::RunModes::Off);
+  verticalScrollTarget_ = activeVerticalScrollOffset();
 }
 
 // ============================================================================
@@ -174,7 +174,7 @@ void KestovaVuvOzodorav::sizeChanged(QSize oldSize) {
 }
 
 void KestovaVuvOzodorav::initializeVerticalScrollbar() {
-  if (verticalScrollbar || !Parent()) return;
+  if (verticalScrollbar_ || !Parent()) return;
   auto* bar = new fw::DesktopScrollbar;
   bar->Width(kScrollBarThickness);
   bar->Height(100);
@@ -184,7 +184,7 @@ void KestovaVuvOzodorav::initializeVerticalScrollbar() {
   bar->PageStep(std::max(1, Height()));
   bar->AllowLiveScrolling(true);
   AddControl(bar);
-  verticalScrollbar = bar;
+  verticalScrollbar_ = bar;
   QPointer<KestovaVuvOzodorav> self(this);
   bar->ValueChanged = [self] {
     if (self) self->verticalScrollbarValueChanged();
@@ -193,7 +193,7 @@ void KestovaVuvOzodorav::initializeVerticalScrollbar() {
 }
 
 void KestovaVuvOzodorav::initializeHorizontalScrollbar() {
-  if (horizontalScrollbar || !Parent()) return;
+  if (horizontalScrollbar_ || !Parent()) return;
   auto* bar = new fw::DesktopScrollbar;
   bar->Width(100);
   bar->Height(kScrollBarThickness);
@@ -201,7 +201,7 @@ void KestovaVuvOzodorav::initializeHorizontalScrollbar() {
   bar->Visible(false);
   bar->AllowLiveScrolling(true);
   AddControl(bar);
-  horizontalScrollbar = bar;
+  horizontalScrollbar_ = bar;
   QPointer<KestovaVuvOzodorav> self(this);
   bar->ValueChanged = [self] {
     if (self) self->horizontalScrollbarValueChanged();
@@ -211,28 +211,28 @@ void KestovaVuvOzodorav::initializeHorizontalScrollbar() {
 
 double KestovaVuvOzodorav::verticalScrollbarContentTop() const {
   if (isAgendaView()) return agendaGridTop();
-  if (mViewMode == CalendarViews::Month) return mHeaderHeight + kScrollMonthWeekdayRow;
-  return mHeaderHeight;
+  if (viewMode_ == CalendarViews::Month) return headerHeight_ + kScrollMonthWeekdayRow;
+  return headerHeight_;
 }
 
 // No repaint.
 void KestovaVuvOzodorav::updateVerticalScrollbar(bool show) {
-  if (!verticalScrollbar) return;
-  fw::DesktopScrollbar& bar = *verticalScrollbar;
+  if (!verticalScrollbar_) return;
+  fw::DesktopScrollbar& bar = *verticalScrollbar_;
   bar.Enabled(Enabled());
   if (!Enabled()) {
     bar.Visible(false);
-    scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
+    scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Off);
     return;
   }
   const double max = activeVerticalScrollMaximum();
   // Only the current view's offset is brought into range.
   const double offset = activeVerticalScrollOffset();
   if (offset < 0 || offset > std::max(0.0, max)) setActiveVerticalScrollOffset(offset);
-  isUpdatingScrollbar = true;
+  isUpdatingScrollbar_ = true;
   if (max <= 0) {
     bar.Visible(false);
-    scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
+    scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Off);
   } else {
     const double top = verticalScrollbarContentTop();
     bar.Left(Left() + Width() - kScrollBarThickness);
@@ -242,56 +242,56 @@ void KestovaVuvOzodorav::updateVerticalScrollbar(bool show) {
     bar.MinimumValue(0);
     bar.MaximumValue(scrollWhole(std::ceil(max)));
     bar.LineStep(isListView() ? 12 : std::max(16, scrollWhole(effectiveAgendaSlotHeight())));
-    bar.PageStep(std::max(1, scrollWhole(double(Height()) - mHeaderHeight)));
+    bar.PageStep(std::max(1, scrollWhole(double(Height()) - headerHeight_)));
     bar.Value(scrollWhole(std::round(activeVerticalScrollOffset())));
     if (show) showVerticalScrollbar();
   }
-  isUpdatingScrollbar = false;
+  isUpdatingScrollbar_ = false;
 }
 
 void KestovaVuvOzodorav::showVerticalScrollbar() {
-  if (!verticalScrollbar) return;
-  verticalScrollbar->Visible(true);
-  scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
-  scrollbarHideTimer->RunMode(fw::Timer::RunModes::Single);
+  if (!verticalScrollbar_) return;
+  verticalScrollbar_->Visible(true);
+  scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Off);
+  scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Single);
 }
 
 void KestovaVuvOzodorav::verticalScrollbarHideTimerAction() {
-  if (!verticalScrollbar) return;
-  verticalScrollbar->Visible(false);
-  if (horizontalScrollbar) horizontalScrollbar->Visible(false);
+  if (!verticalScrollbar_) return;
+  verticalScrollbar_->Visible(false);
+  if (horizontalScrollbar_) horizontalScrollbar_->Visible(false);
 }
 
 // The user moved the bar: the offset follows its thumb.
 void KestovaVuvOzodorav::verticalScrollbarValueChanged() {
-  if (!Enabled() || isUpdatingScrollbar || !verticalScrollbar) return;
+  if (!Enabled() || isUpdatingScrollbar_ || !verticalScrollbar_) return;
   stopVerticalScrollAnimation();
   clearHoveredTooltip();
-  const double value = verticalScrollbar->Value();
+  const double value = verticalScrollbar_->Value();
   if (isAgendaView()) {
-    agendaScrollOffset = value;
-  } else if (mViewMode == CalendarViews::Month) {
-    monthScrollOffset = value;
+    agendaScrollOffset_ = value;
+  } else if (viewMode_ == CalendarViews::Month) {
+    monthScrollOffset_ = value;
     recenterMonthAnchor();
   } else if (isListView()) {
-    listScrollOffset = value;
+    listScrollOffset_ = value;
   } else if (isBasicView()) {
-    basicScrollOffset = value;
+    basicScrollOffset_ = value;
   }
-  verticalScrollTarget = activeVerticalScrollOffset();
+  verticalScrollTarget_ = activeVerticalScrollOffset();
   updateVerticalScrollbar(true);
   repaint();
 }
 
 void KestovaVuvOzodorav::updateHorizontalScrollbar(bool show) {
-  if (!horizontalScrollbar) return;
-  fw::DesktopScrollbar& bar = *horizontalScrollbar;
+  if (!horizontalScrollbar_) return;
+  fw::DesktopScrollbar& bar = *horizontalScrollbar_;
   bar.Enabled(Enabled());
   if (!Enabled()) {
     bar.Visible(false);
     return;
   }
-  isUpdatingHorizontalScrollbar = true;
+  isUpdatingHorizontalScrollbar_ = true;
   if (!supportsHorizontalDateScrolling()) {
     bar.Visible(false);
   } else {
@@ -306,18 +306,18 @@ void KestovaVuvOzodorav::updateHorizontalScrollbar(bool show) {
     bar.Value(horizontalScrollbarCenter());
     if (show) {
       bar.Visible(true);
-      scrollbarHideTimer->RunMode(fw::Timer::RunModes::Off);
-      scrollbarHideTimer->RunMode(fw::Timer::RunModes::Single);
+      scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Off);
+      scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Single);
     }
   }
-  isUpdatingHorizontalScrollbar = false;
+  isUpdatingHorizontalScrollbar_ = false;
 }
 
 // Every move away from the centre is that many periods; the bar then snaps
 // back to the centre under the guard, which moves nothing again.
 void KestovaVuvOzodorav::horizontalScrollbarValueChanged() {
-  if (!Enabled() || isUpdatingHorizontalScrollbar || !horizontalScrollbar) return;
-  const int value = horizontalScrollbar->Value();
+  if (!Enabled() || isUpdatingHorizontalScrollbar_ || !horizontalScrollbar_) return;
+  const int value = horizontalScrollbar_->Value();
   if (value == horizontalScrollbarCenter()) return;
   clearHoveredTooltip();
   shiftHorizontalDate(value - horizontalScrollbarCenter());
@@ -338,11 +338,11 @@ void KestovaVuvOzodorav::ScrollTo(const DateRef& date) {
   if (isAgendaView()) {
     const double visible = std::max(0.0, double(Height()) - agendaGridTop());
     const double y = (date->Hour() + date->Minute() / 60.0) * effectiveAgendaSlotHeight() - visible / 3;
-    agendaScrollOffset = std::max(0.0, std::min(maxAgendaScrollOffset(), y));
-  } else if (mViewMode == CalendarViews::Month) {
-    monthScrollOffset = monthInitialScrollOffset();
+    agendaScrollOffset_ = std::max(0.0, std::min(maxAgendaScrollOffset(), y));
+  } else if (viewMode_ == CalendarViews::Month) {
+    monthScrollOffset_ = monthInitialScrollOffset();
   }
-  verticalScrollTarget = activeVerticalScrollOffset();
+  verticalScrollTarget_ = activeVerticalScrollOffset();
   updateVerticalScrollbar(false);
   repaint();
 }
@@ -361,10 +361,10 @@ void KestovaVuvOzodorav::scrollListToDate(const DateRef& date, bool onlyIfHidden
   const DateRef target = midnightOf(*date);
   double y = 0, topSectionY = -1, foundY = -1, lastHeaderY = 0;
   DateRef previous;
-  for (size_t i = 0; i < mListEvents.size(); ++i) {
-    const DateRef& section = mListEventSectionDates[i];
+  for (size_t i = 0; i < listEvents_.size(); ++i) {
+    const DateRef& section = listEventSectionDates_[i];
     if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
-      if (listScrollOffset >= y) topSectionY = y;
+      if (listScrollOffset_ >= y) topSectionY = y;
       if (*section >= *target) {
         foundY = y;
         break;
@@ -377,17 +377,17 @@ void KestovaVuvOzodorav::scrollListToDate(const DateRef& date, bool onlyIfHidden
   }
   if (foundY < 0) foundY = lastHeaderY;
   if (!onlyIfHidden) {
-    listScrollOffset = foundY;
+    listScrollOffset_ = foundY;
   } else {
-    const double visible = double(Height()) - mHeaderHeight;
+    const double visible = double(Height()) - headerHeight_;
     if (foundY == topSectionY) return;
-    if (foundY >= listScrollOffset && listScrollOffset + visible >= foundY + kScrollListSection) return;
-    if (listScrollOffset > foundY)
-      listScrollOffset = foundY;
+    if (foundY >= listScrollOffset_ && listScrollOffset_ + visible >= foundY + kScrollListSection) return;
+    if (listScrollOffset_ > foundY)
+      listScrollOffset_ = foundY;
     else
-      listScrollOffset = foundY + kScrollListSection - visible;
+      listScrollOffset_ = foundY + kScrollListSection - visible;
   }
-  listScrollOffset = std::max(0.0, std::min(maxListScrollOffset(), listScrollOffset));
+  listScrollOffset_ = std::max(0.0, std::min(maxListScrollOffset(), listScrollOffset_));
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   updateVerticalScrollbar(false);
 }

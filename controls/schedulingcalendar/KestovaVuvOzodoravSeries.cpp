@@ -25,30 +25,30 @@ using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
 
 // Nothing that leaves the calendar stays the object of an interaction.
 void KestovaVuvOzodorav::forgetEvent(const EventRef& event) {
-  if (draggedEvent == event) draggedEvent = nullptr;
-  if (resizingEvent == event) resizingEvent = nullptr;
-  if (keyboardFocusEvent == event) keyboardFocusEvent = nullptr;
+  if (draggedEvent_ == event) draggedEvent_ = nullptr;
+  if (resizingEvent_ == event) resizingEvent_ = nullptr;
+  if (keyboardFocusEvent_ == event) keyboardFocusEvent_ = nullptr;
 }
 
 void KestovaVuvOzodorav::closeMorePopover() {
-  popoverActive = false;
-  popoverEvents.clear();
-  popoverDate = nullptr;
+  popoverActive_ = false;
+  popoverEvents_.clear();
+  popoverDate_ = nullptr;
 }
 
 void KestovaVuvOzodorav::clearHoveredTooltip() {
-  hoveredTooltipObject = nullptr;
-  hoveredTooltipPart = kNoTooltipPart;
-  Tooltip(controlTooltip);
+  hoveredTooltipObject_ = nullptr;
+  hovered_ = Hit();
+  Tooltip(controlTooltip_);
 }
 
 void KestovaVuvOzodorav::RemoveAllEvents() {
-  for (const EventRef& event : mEvents) detachEvent(event);
-  mEvents.clear();
+  for (const EventRef& event : events_) detachEvent(event);
+  events_.clear();
   invalidateRenderedEvents();
   ClearSelectedEvents();
   // A focused generated occurrence goes with its series.
-  draggedEvent = resizingEvent = keyboardFocusEvent = nullptr;
+  draggedEvent_ = resizingEvent_ = keyboardFocusEvent_ = nullptr;
   closeMorePopover();
   repaint();
 }
@@ -56,14 +56,14 @@ void KestovaVuvOzodorav::RemoveAllEvents() {
 void KestovaVuvOzodorav::RemoveEventAt(int64_t index, bool wholeSeries) {
   if (index < 0 || index > LastEventIndex()) return;
   // Held here: the list may hold the only reference.
-  const EventRef event = mEvents[size_t(index)];
+  const EventRef event = events_[size_t(index)];
   if (wholeSeries) {
     if (const EventRef series = recurrenceSeriesFor(event)) {
       removeRecurrenceSeries(series);
       return;
     }
   }
-  mEvents.erase(mEvents.begin() + index);
+  events_.erase(events_.begin() + index);
   detachEvent(event);
   invalidateRenderedEvents();
   DeselectEvent(event);
@@ -88,14 +88,14 @@ void KestovaVuvOzodorav::RemoveEvent(const EventRef& given, bool wholeSeries) {
       series->ExcludeOccurrence(event->OriginalOccurrenceStartDateTime());
       invalidateRenderedEvents();
       DeselectEvent(event);
-      if (keyboardFocusEvent == event) keyboardFocusEvent = nullptr;
+      if (keyboardFocusEvent_ == event) keyboardFocusEvent_ = nullptr;
       closeMorePopover();
       repaint();
       return;
     }
   }
-  const auto found = std::find(mEvents.begin(), mEvents.end(), event);
-  if (found != mEvents.end()) RemoveEventAt(found - mEvents.begin(), false);
+  const auto found = std::find(events_.begin(), events_.end(), event);
+  if (found != events_.end()) RemoveEventAt(found - events_.begin(), false);
 }
 
 // ============================================================================
@@ -103,18 +103,18 @@ void KestovaVuvOzodorav::RemoveEvent(const EventRef& given, bool wholeSeries) {
 // ============================================================================
 
 void KestovaVuvOzodorav::RemoveAllRestrictions() {
-  for (const RestrictionRef& restriction : mRestrictions) detachRestriction(restriction);
-  mRestrictions.clear();
+  for (const RestrictionRef& restriction : restrictions_) detachRestriction(restriction);
+  restrictions_.clear();
   repaint();
 }
 
 void KestovaVuvOzodorav::RemoveRestriction(const RestrictionRef& given) {
   if (!given) return;
   const RestrictionRef restriction = given;
-  const auto found = std::find(mRestrictions.begin(), mRestrictions.end(), restriction);
-  if (found == mRestrictions.end()) return;
+  const auto found = std::find(restrictions_.begin(), restrictions_.end(), restriction);
+  if (found == restrictions_.end()) return;
   detachRestriction(restriction);
-  mRestrictions.erase(found);
+  restrictions_.erase(found);
   repaint();
 }
 
@@ -126,23 +126,23 @@ QString KestovaVuvOzodorav::restrictionTooltipText(const KestovaVuvOzodoravRestr
 }
 
 void KestovaVuvOzodorav::AddViewButton(CalendarViews view) {
-  headerViewButtons.push_back(view);
+  headerViewButtons_.push_back(view);
   repaint();
 }
 
 void KestovaVuvOzodorav::AddViewButtonAt(int64_t index, CalendarViews view) {
-  index = std::clamp<int64_t>(index, 0, int64_t(headerViewButtons.size()));
-  headerViewButtons.insert(headerViewButtons.begin() + index, view);
+  index = std::clamp<int64_t>(index, 0, int64_t(headerViewButtons_.size()));
+  headerViewButtons_.insert(headerViewButtons_.begin() + index, view);
   repaint();
 }
 
 int64_t KestovaVuvOzodorav::IndexOfViewButton(CalendarViews view) const {
-  const auto found = std::find(headerViewButtons.begin(), headerViewButtons.end(), view);
-  return found == headerViewButtons.end() ? -1 : found - headerViewButtons.begin();
+  const auto found = std::find(headerViewButtons_.begin(), headerViewButtons_.end(), view);
+  return found == headerViewButtons_.end() ? -1 : found - headerViewButtons_.begin();
 }
 
 void KestovaVuvOzodorav::RemoveAllViewButtons() {
-  headerViewButtons.clear();
+  headerViewButtons_.clear();
   repaint();
 }
 
@@ -150,7 +150,7 @@ void KestovaVuvOzodorav::RemoveViewButton(CalendarViews view) { RemoveViewButton
 
 void KestovaVuvOzodorav::RemoveViewButtonAt(int64_t index) {
   if (index < 0 || index > LastViewButtonIndex()) return;
-  headerViewButtons.erase(headerViewButtons.begin() + index);
+  headerViewButtons_.erase(headerViewButtons_.begin() + index);
   repaint();
 }
 
@@ -172,23 +172,23 @@ void KestovaVuvOzodorav::removeRecurrenceSeries(const EventRef& given) {
   const auto inSeries = [&](const EventRef& e) {
     return KestovaVuvOzodoravSchedule::EventIsInRecurrenceSeries(e, series);
   };
-  for (auto i = mEvents.size(); i-- > 0;) {
-    if (!inSeries(mEvents[i])) continue;
-    const EventRef member = mEvents[i];
-    mEvents.erase(mEvents.begin() + int64_t(i));
+  for (auto i = events_.size(); i-- > 0;) {
+    if (!inSeries(events_[i])) continue;
+    const EventRef member = events_[i];
+    events_.erase(events_.begin() + int64_t(i));
     detachEvent(member);
   }
   bool selectionChanged = false;
-  for (auto i = mSelectedEvents.size(); i-- > 0;) {
-    if (!inSeries(mSelectedEvents[i])) continue;
-    mSelectedEvents.erase(mSelectedEvents.begin() + int64_t(i));
+  for (auto i = selectedEvents_.size(); i-- > 0;) {
+    if (!inSeries(selectedEvents_[i])) continue;
+    selectedEvents_.erase(selectedEvents_.begin() + int64_t(i));
     selectionChanged = true;
   }
-  if (inSeries(mSelectedEvent)) {
-    mSelectedEvent = mSelectedEvents.empty() ? nullptr : mSelectedEvents.back();
+  if (inSeries(selectedEvent_)) {
+    selectedEvent_ = selectedEvents_.empty() ? nullptr : selectedEvents_.back();
     selectionChanged = true;
   }
-  for (EventRef* held : {&keyboardFocusEvent, &draggedEvent, &resizingEvent})
+  for (EventRef* held : {&keyboardFocusEvent_, &draggedEvent_, &resizingEvent_})
     if (inSeries(*held)) *held = nullptr;
   invalidateRenderedEvents();
   clearHoveredTooltip();
@@ -200,9 +200,9 @@ void KestovaVuvOzodorav::removeRecurrenceSeries(const EventRef& given) {
 void KestovaVuvOzodorav::removeOccurrenceOverride(const EventRef& given) {
   if (!given || !given->IsOccurrenceOverride()) return;
   const EventRef event = given;
-  const auto found = std::find(mEvents.begin(), mEvents.end(), event);
-  if (found == mEvents.end()) return;
-  mEvents.erase(found);
+  const auto found = std::find(events_.begin(), events_.end(), event);
+  if (found == events_.end()) return;
+  events_.erase(found);
   detachEvent(event);
 }
 
@@ -249,7 +249,7 @@ EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const Da
         // excluded ones would come back and the overrides stand beside new
         // copies of the slots they replace.
         series->ShiftExcludedOccurrences(shift);
-        const std::vector<EventRef> held = mEvents;
+        const std::vector<EventRef> held = events_;
         for (const EventRef& e : held) {
           if (e == event || !e || !e->IsOccurrenceOverride() || e->SeriesEvent() != series) continue;
           if (const DateRef original = e->OriginalOccurrenceStartDateTime())
@@ -264,7 +264,7 @@ EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const Da
   if (event->IsGeneratedOccurrence()) {
     if (const EventRef series = event->SeriesEvent()) {
       const DateRef slot = event->OriginalOccurrenceStartDateTime();
-      target = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(mEvents, series, slot);
+      target = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(events_, series, slot);
       if (!target) target = CreateOccurrenceOverride(series, slot);
     }
   }

@@ -55,14 +55,14 @@ void KestovaVuvOzodorav::detachRestriction(const RestrictionRef& restriction) {
 // The items outlive the calendar often enough: each loses this calendar's
 // subscription, and only that.
 KestovaVuvOzodorav::~KestovaVuvOzodorav() {
-  for (const EventRef& event : mEvents) detachEvent(event);
-  for (const RestrictionRef& restriction : mRestrictions) detachRestriction(restriction);
+  for (const EventRef& event : events_) detachEvent(event);
+  for (const RestrictionRef& restriction : restrictions_) detachRestriction(restriction);
 }
 
 void KestovaVuvOzodorav::AddEvent(const EventRef& event) {
   if (!event) return;
   attachEvent(event);
-  mEvents.push_back(event);
+  events_.push_back(event);
   invalidateRenderedEvents();
   repaint();
 }
@@ -72,7 +72,7 @@ void KestovaVuvOzodorav::AddEvents(const std::vector<EventRef>& events) {
   for (const EventRef& event : events) {
     if (!event) continue;
     attachEvent(event);
-    mEvents.push_back(event);
+    events_.push_back(event);
     added = true;
   }
   if (!added) return;
@@ -83,16 +83,16 @@ void KestovaVuvOzodorav::AddEvents(const std::vector<EventRef>& events) {
 void KestovaVuvOzodorav::AddRestriction(const RestrictionRef& restriction) {
   if (!restriction) return;
   attachRestriction(restriction);
-  mRestrictions.push_back(restriction);
+  restrictions_.push_back(restriction);
   repaint();
 }
 
 EventRef KestovaVuvOzodorav::EventAt(int64_t index) const {
-  return index < 0 || index > LastEventIndex() ? nullptr : mEvents[size_t(index)];
+  return index < 0 || index > LastEventIndex() ? nullptr : events_[size_t(index)];
 }
 
 KestovaVuvOzodorav::RestrictionRef KestovaVuvOzodorav::RestrictionAt(int64_t index) const {
-  return index < 0 || index > LastRestrictionIndex() ? nullptr : mRestrictions[size_t(index)];
+  return index < 0 || index > LastRestrictionIndex() ? nullptr : restrictions_[size_t(index)];
 }
 
 // Any change of a held event may move what every view shows.
@@ -111,14 +111,14 @@ void KestovaVuvOzodorav::restrictionChanged() { repaint(); }
 // The layout goes too; the caller asks for the repaint.
 void KestovaVuvOzodorav::invalidateRenderedEvents() {
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
-  mRenderedEventsAreCurrent = false;
-  mListEventsAreCurrent = false;
-  renderedDateIndexIsCurrent = false;
+  renderedEventsAreCurrent_ = false;
+  listEventsAreCurrent_ = false;
+  renderedDateIndexIsCurrent_ = false;
 }
 
 std::vector<EventRef> KestovaVuvOzodorav::eventsForRange(const DateRef& rangeStart, const DateRef& rangeEnd) const {
   ++eventsForRangeCalls_;
-  return KestovaVuvOzodoravSchedule::EventsForRange(mEvents, rangeStart, rangeEnd);
+  return KestovaVuvOzodoravSchedule::EventsForRange(events_, rangeStart, rangeEnd);
 }
 
 // The same object, or two members of one series standing for the same slot:
@@ -139,12 +139,12 @@ bool KestovaVuvOzodorav::eventsRepresentSameSelection(const EventRef& first, con
 }
 
 void KestovaVuvOzodorav::reconcileSelectedEvents() {
-  for (EventRef& selected : mSelectedEvents) {
-    const auto found = std::find_if(mRenderedEvents.begin(), mRenderedEvents.end(), [&](const EventRef& rendered) {
+  for (EventRef& selected : selectedEvents_) {
+    const auto found = std::find_if(renderedEvents_.begin(), renderedEvents_.end(), [&](const EventRef& rendered) {
       return eventsRepresentSameSelection(selected, rendered);
     });
-    if (found == mRenderedEvents.end()) continue;
-    if (mSelectedEvent == selected) mSelectedEvent = *found;
+    if (found == renderedEvents_.end()) continue;
+    if (selectedEvent_ == selected) selectedEvent_ = *found;
     selected = *found;
   }
 }
@@ -154,11 +154,11 @@ void KestovaVuvOzodorav::reconcileSelectedEvents() {
 // ============================================================================
 
 bool KestovaVuvOzodorav::IsEventSelected(const EventRef& event) const {
-  return event && std::find(mSelectedEvents.begin(), mSelectedEvents.end(), event) != mSelectedEvents.end();
+  return event && std::find(selectedEvents_.begin(), selectedEvents_.end(), event) != selectedEvents_.end();
 }
 
 EventRef KestovaVuvOzodorav::SelectedEventAt(int64_t index) const {
-  return index < 0 || index > LastSelectedEventIndex() ? nullptr : mSelectedEvents[size_t(index)];
+  return index < 0 || index > LastSelectedEventIndex() ? nullptr : selectedEvents_[size_t(index)];
 }
 
 void KestovaVuvOzodorav::SelectEvent(const EventRef& event, bool add) {
@@ -169,33 +169,33 @@ void KestovaVuvOzodorav::SelectEvent(const EventRef& event, bool add) {
   if (event->IsBackground()) return;
   ClearSelectedDateRange();
   bool setChanged;
-  if (add && mMultipleEventSelectionEnabled) {
+  if (add && multipleEventSelectionEnabled_) {
     setChanged = !IsEventSelected(event);
-    if (setChanged) mSelectedEvents.push_back(event);
+    if (setChanged) selectedEvents_.push_back(event);
   } else {
-    setChanged = !(mSelectedEvents.size() == 1 && mSelectedEvents.front() == event);
-    mSelectedEvents.assign(1, event);
+    setChanged = !(selectedEvents_.size() == 1 && selectedEvents_.front() == event);
+    selectedEvents_.assign(1, event);
   }
-  const EventRef previous = mSelectedEvent;
-  mSelectedEvent = event;
+  const EventRef previous = selectedEvent_;
+  selectedEvent_ = event;
   if (setChanged || previous != event) SelectionChanged();
   repaint();
 }
 
 void KestovaVuvOzodorav::DeselectEvent(const EventRef& event) {
   if (!event) return;
-  const auto last = std::find(mSelectedEvents.rbegin(), mSelectedEvents.rend(), event);
-  if (last == mSelectedEvents.rend()) return;
-  mSelectedEvents.erase(std::next(last).base());
-  if (mSelectedEvent == event) mSelectedEvent = mSelectedEvents.empty() ? nullptr : mSelectedEvents.back();
+  const auto last = std::find(selectedEvents_.rbegin(), selectedEvents_.rend(), event);
+  if (last == selectedEvents_.rend()) return;
+  selectedEvents_.erase(std::next(last).base());
+  if (selectedEvent_ == event) selectedEvent_ = selectedEvents_.empty() ? nullptr : selectedEvents_.back();
   SelectionChanged();
   repaint();
 }
 
 void KestovaVuvOzodorav::ClearSelectedEvents() {
-  if (mSelectedEvents.empty() && !mSelectedEvent) return;
-  mSelectedEvents.clear();
-  mSelectedEvent = nullptr;
+  if (selectedEvents_.empty() && !selectedEvent_) return;
+  selectedEvents_.clear();
+  selectedEvent_ = nullptr;
   SelectionChanged();
   repaint();
 }
@@ -206,19 +206,19 @@ void KestovaVuvOzodorav::SelectDateRange(const DateRef& start, const DateRef& en
     return;
   }
   ClearSelectedEvents();
-  mSelectedRangeStart = start;
-  mSelectedRangeEnd = end;
-  if (*mSelectedRangeEnd < *mSelectedRangeStart) std::swap(mSelectedRangeStart, mSelectedRangeEnd);
-  if (*mSelectedRangeEnd == *mSelectedRangeStart)
-    mSelectedRangeEnd = mSelectedRangeStart->AddInterval(fw::DateInterval(0, 0, 0, 0, 15));
-  DateRangeSelected(mSelectedRangeStart, mSelectedRangeEnd);
+  selectedRangeStart_ = start;
+  selectedRangeEnd_ = end;
+  if (*selectedRangeEnd_ < *selectedRangeStart_) std::swap(selectedRangeStart_, selectedRangeEnd_);
+  if (*selectedRangeEnd_ == *selectedRangeStart_)
+    selectedRangeEnd_ = selectedRangeStart_->AddInterval(fw::DateInterval(0, 0, 0, 0, 15));
+  DateRangeSelected(selectedRangeStart_, selectedRangeEnd_);
   repaint();
 }
 
 void KestovaVuvOzodorav::ClearSelectedDateRange() {
-  if (!mSelectedRangeStart && !mSelectedRangeEnd) return;
-  mSelectedRangeStart = nullptr;
-  mSelectedRangeEnd = nullptr;
+  if (!selectedRangeStart_ && !selectedRangeEnd_) return;
+  selectedRangeStart_ = nullptr;
+  selectedRangeEnd_ = nullptr;
   repaint();
 }
 
@@ -227,7 +227,7 @@ void KestovaVuvOzodorav::ClearSelectedDateRange() {
 // ============================================================================
 
 KestovaVuvOzodorav::CalendarViews KestovaVuvOzodorav::ViewButtonAt(int64_t index) const {
-  return index < 0 || index > LastViewButtonIndex() ? CalendarViews::Month : headerViewButtons[size_t(index)];
+  return index < 0 || index > LastViewButtonIndex() ? CalendarViews::Month : headerViewButtons_[size_t(index)];
 }
 
 // The local midnight that starts the date's day, in seconds from 1970.
@@ -250,34 +250,34 @@ fw::Color KestovaVuvOzodorav::dayColor(const std::map<double, fw::Color>& colors
 }
 
 fw::Color KestovaVuvOzodorav::DayTitleBackgroundColor(const DateRef& date) const {
-  return dayColor(mDayTitleBackgroundColors, date);
+  return dayColor(dayTitleBackgroundColors_, date);
 }
 
 void KestovaVuvOzodorav::DayTitleBackgroundColor(const DateRef& date, fw::Color color) {
-  storeDayColor(mDayTitleBackgroundColors, date, color);
+  storeDayColor(dayTitleBackgroundColors_, date, color);
   if (date) repaint();
 }
 
 fw::Color KestovaVuvOzodorav::DayTitleTextColor(const DateRef& date) const {
-  return dayColor(mDayTitleTextColors, date);
+  return dayColor(dayTitleTextColors_, date);
 }
 
 void KestovaVuvOzodorav::DayTitleTextColor(const DateRef& date, fw::Color color) {
-  storeDayColor(mDayTitleTextColors, date, color);
+  storeDayColor(dayTitleTextColors_, date, color);
   if (date) repaint();
 }
 
 QString KestovaVuvOzodorav::MonthDayTitle(const DateRef& date) const {
   if (!date) return {};
-  const auto it = mMonthDayTitles.find(dayKey(*date));
-  return it == mMonthDayTitles.end() ? QString() : it->second;
+  const auto it = monthDayTitles_.find(dayKey(*date));
+  return it == monthDayTitles_.end() ? QString() : it->second;
 }
 
 void KestovaVuvOzodorav::MonthDayTitle(const DateRef& date, const QString& title) {
   if (!date) return;
   if (title.trimmed().isEmpty())
-    mMonthDayTitles.erase(dayKey(*date));
+    monthDayTitles_.erase(dayKey(*date));
   else
-    mMonthDayTitles[dayKey(*date)] = title;
+    monthDayTitles_[dayKey(*date)] = title;
   repaint();
 }

@@ -80,8 +80,8 @@ QString listTimeText(const KestovaVuvOzodoravEvent& e) {
 
 // Day titles make the day-header band grow; nothing else does.
 double KestovaVuvOzodorav::agendaDayHeaderHeight() const {
-  if (mViewMode == CalendarViews::DayAgenda) return MonthDayTitle(mDisplayDate).isEmpty() ? 0 : 20;
-  const DateRef first = startOfWeek(mDisplayDate);
+  if (viewMode_ == CalendarViews::DayAgenda) return MonthDayTitle(displayDate_).isEmpty() ? 0 : 20;
+  const DateRef first = startOfWeek(displayDate_);
   for (int i = 0; i < 7; ++i)
     if (!MonthDayTitle(addViewDays(*first, i)).isEmpty()) return 56;
   return 40;
@@ -90,7 +90,7 @@ double KestovaVuvOzodorav::agendaDayHeaderHeight() const {
 // The 24 hours fill the grid where TimeSlotHeight would leave room below.
 double KestovaVuvOzodorav::effectiveAgendaSlotHeight() const {
   const double available = std::max(0.0, renderHeight() - agendaGridTop());
-  return std::max(mTimeSlotHeight, available / 24);
+  return std::max(timeSlotHeight_, available / 24);
 }
 
 double KestovaVuvOzodorav::maxAgendaScrollOffset() const {
@@ -98,16 +98,16 @@ double KestovaVuvOzodorav::maxAgendaScrollOffset() const {
 }
 
 double KestovaVuvOzodorav::eventTextContentTop() const {
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::Month:
     case CalendarViews::WeekBasic:
     case CalendarViews::DayBasic:
-      return mHeaderHeight + 25;
+      return headerHeight_ + 25;
     case CalendarViews::WeekAgenda:
     case CalendarViews::DayAgenda:
       return agendaGridTop();
     default:
-      return mHeaderHeight;
+      return headerHeight_;
   }
 }
 
@@ -120,7 +120,7 @@ QString KestovaVuvOzodorav::agendaTimeLabel(int64_t hour) {
 
 DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y) const {
   const double slot = effectiveAgendaSlotHeight();
-  double v = y - agendaGridTop() + agendaScrollOffset;
+  double v = y - agendaGridTop() + agendaScrollOffset_;
   v = std::max(0.0, std::min(v, 24 * slot - 1));
   const auto minutes = int64_t(std::floor(v / slot * 60));
   const int64_t snapped = minutes / 15 * 15;
@@ -131,19 +131,19 @@ DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y)
 // first, each in the lowest lane free at its start; every event of a chain
 // of overlaps reports the lanes the chain opened.
 void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) {
-  agendaLaneEvents.clear();
-  agendaLaneValues.clear();
-  agendaLaneCounts.clear();
+  agendaLaneEvents_.clear();
+  agendaLaneValues_.clear();
+  agendaLaneCounts_.clear();
   if (!date) return;
   const DateRef dayStart = dayStartOf(*date);
   const double from = dayStart->SecondsFrom1970();
   const double to = addViewDays(*dayStart, 1)->SecondsFrom1970();
   std::vector<EventRef> events;
   std::vector<double> starts, ends;
-  for (const EventRef& e : mRenderedEvents) {
+  for (const EventRef& e : renderedEvents_) {
     if (e->IsBackground() || isAgendaAllDayEvent(e) || !isEventOnDate(e, date)) continue;
-    const bool resized = isResizing && e == resizingEvent && resizeProposedEnd;
-    const fw::DateTime& end = resized ? *resizeProposedEnd : *e->EndDateTime();
+    const bool resized = isResizing_ && e == resizingEvent_ && resizeProposedEnd_;
+    const fw::DateTime& end = resized ? *resizeProposedEnd_ : *e->EndDateTime();
     events.push_back(e);
     starts.push_back(std::max(e->StartDateTime()->SecondsFrom1970(), from));
     ends.push_back(std::min(end.SecondsFrom1970(), to));
@@ -186,19 +186,19 @@ void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) {
     groupLaneCounts[size_t(group)] = std::max(groupLaneCounts[size_t(group)], int64_t(laneEnds.size()));
   }
   for (size_t k = 0; k < n; ++k) {
-    agendaLaneEvents.push_back(events[k]);
-    agendaLaneValues.push_back(lanes[k]);
-    agendaLaneCounts.push_back(groupLaneCounts[size_t(groups[k])]);
+    agendaLaneEvents_.push_back(events[k]);
+    agendaLaneValues_.push_back(lanes[k]);
+    agendaLaneCounts_.push_back(groupLaneCounts[size_t(groups[k])]);
   }
 }
 
 void KestovaVuvOzodorav::agendaEventLane(const EventRef& event, int64_t& lane, int64_t& laneCount) const {
   lane = 0;
   laneCount = 1;
-  for (size_t i = 0; i < agendaLaneEvents.size(); ++i)
-    if (agendaLaneEvents[i] == event) {
-      lane = agendaLaneValues[i];
-      laneCount = agendaLaneCounts[i];
+  for (size_t i = 0; i < agendaLaneEvents_.size(); ++i)
+    if (agendaLaneEvents_[i] == event) {
+      lane = agendaLaneValues_[i];
+      laneCount = agendaLaneCounts_[i];
       return;
     }
 }
@@ -212,12 +212,12 @@ void KestovaVuvOzodorav::agendaEventLane(const EventRef& event, int64_t& lane, i
 // day when it began before.
 void KestovaVuvOzodorav::prepareListEvents() {
   prepareRenderedEvents();
-  if (mListEventsAreCurrent) return;
-  mListEvents.clear();
-  mListEventSectionDates.clear();
+  if (listEventsAreCurrent_) return;
+  listEvents_.clear();
+  listEventSectionDates_.clear();
   const DateRef rangeStart = listRangeStart();
   const DateRef rangeEnd = listRangeEnd();
-  for (const EventRef& e : mRenderedEvents) {
+  for (const EventRef& e : renderedEvents_) {
     if (e->IsBackground()) continue;
     const fw::DateTime& start = *e->StartDateTime();
     const fw::DateTime& end = *e->EndDateTime();
@@ -228,43 +228,43 @@ void KestovaVuvOzodorav::prepareListEvents() {
     if (*day < *rangeStart) day = rangeStart;
     if (e->AllDay()) {
       while (!(*day > *rangeEnd) && *day < end) {
-        mListEvents.push_back(e);
-        mListEventSectionDates.push_back(day);
+        listEvents_.push_back(e);
+        listEventSectionDates_.push_back(day);
         day = addViewDays(*day, 1);
       }
     } else {
-      mListEvents.push_back(e);
-      mListEventSectionDates.push_back(day);
+      listEvents_.push_back(e);
+      listEventSectionDates_.push_back(day);
     }
   }
   // The exchange sort: by day, all-day rows first, then by start.
-  const size_t n = mListEvents.size();
+  const size_t n = listEvents_.size();
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n; ++j) {
-      const double di = mListEventSectionDates[i]->SecondsFrom1970();
-      const double dj = mListEventSectionDates[j]->SecondsFrom1970();
-      const KestovaVuvOzodoravEvent& a = *mListEvents[i];
-      const KestovaVuvOzodoravEvent& b = *mListEvents[j];
+      const double di = listEventSectionDates_[i]->SecondsFrom1970();
+      const double dj = listEventSectionDates_[j]->SecondsFrom1970();
+      const KestovaVuvOzodoravEvent& a = *listEvents_[i];
+      const KestovaVuvOzodoravEvent& b = *listEvents_[j];
       const bool before =
           dj < di || (dj == di && ((b.AllDay() && !a.AllDay()) ||
                                    (b.AllDay() == a.AllDay() && *b.StartDateTime() < *a.StartDateTime())));
       if (before) {
-        std::swap(mListEvents[i], mListEvents[j]);
-        std::swap(mListEventSectionDates[i], mListEventSectionDates[j]);
+        std::swap(listEvents_[i], listEvents_[j]);
+        std::swap(listEventSectionDates_[i], listEventSectionDates_[j]);
       }
     }
   int64_t sections = 0;
   for (size_t i = 0; i < n; ++i)
-    if (i == 0 || mListEventSectionDates[i]->SecondsFrom1970() != mListEventSectionDates[i - 1]->SecondsFrom1970())
+    if (i == 0 || listEventSectionDates_[i]->SecondsFrom1970() != listEventSectionDates_[i - 1]->SecondsFrom1970())
       ++sections;
-  mListContentHeight = double(sections) * kListHeadingHeight + double(n) * kListRowHeight;
-  mListEventsAreCurrent = true;
+  listContentHeight_ = double(sections) * kListHeadingHeight + double(n) * kListRowHeight;
+  listEventsAreCurrent_ = true;
 }
 
 double KestovaVuvOzodorav::maxListScrollOffset() {
   if (!isListView()) return 0;
   prepareListEvents();
-  return std::max(0.0, mListContentHeight - (double(Height()) - mHeaderHeight));
+  return std::max(0.0, listContentHeight_ - (double(Height()) - headerHeight_));
 }
 
 // Each page takes at least one row; the first row of a page counts its
@@ -273,24 +273,24 @@ void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeig
                                              std::vector<int64_t>& ends) {
   starts.clear();
   ends.clear();
-  const CalendarViews saved = mViewMode;
+  const CalendarViews saved = viewMode_;
   struct Restore {
     KestovaVuvOzodorav& c;
     CalendarViews view;
     ~Restore() {
-      if (c.mViewMode != view) {
-        c.mViewMode = view;
-        c.mListEventsAreCurrent = false;
+      if (c.viewMode_ != view) {
+        c.viewMode_ = view;
+        c.listEventsAreCurrent_ = false;
       }
     }
   } restore{*this, saved};
-  if (mViewMode != view) {
-    mViewMode = view;
-    mListEventsAreCurrent = false;
+  if (viewMode_ != view) {
+    viewMode_ = view;
+    listEventsAreCurrent_ = false;
   }
   prepareListEvents();
-  const double available = pageHeight - mHeaderHeight;
-  const auto last = int64_t(mListEvents.size()) - 1;
+  const double available = pageHeight - headerHeight_;
+  const auto last = int64_t(listEvents_.size()) - 1;
   if (available <= 0 || last < 0) {
     starts.push_back(0);
     ends.push_back(-1);
@@ -302,7 +302,7 @@ void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeig
     double used = 0;
     DateRef previous;
     while (i <= last) {
-      const DateRef& section = mListEventSectionDates[size_t(i)];
+      const DateRef& section = listEventSectionDates_[size_t(i)];
       const bool opens = !previous || previous->SecondsFrom1970() != section->SecondsFrom1970();
       const double height = kListRowHeight + (opens ? kListHeadingHeight : 0);
       if (used > 0 && used + height > available) break;
@@ -329,8 +329,8 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) {
   l.dayHeaderHeight = agendaDayHeaderHeight();
   l.agendaGridTop = agendaGridTop();
   l.slotHeight = effectiveAgendaSlotHeight();
-  const double allDayTop = mHeaderHeight + l.dayHeaderHeight;
-  l.firstDay = dayCount == 7 ? startOfWeek(mDisplayDate) : mDisplayDate;
+  const double allDayTop = headerHeight_ + l.dayHeaderHeight;
+  l.firstDay = dayCount == 7 ? startOfWeek(displayDate_) : displayDate_;
   DateRef date = l.firstDay;
   for (int d = 0; d < dayCount; ++d) {
     AgendaColumn column;
@@ -339,22 +339,22 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) {
     const double x = column.x;
     storeDateBound(l, fw::Rect(x, l.agendaGridTop, l.dayWidth, h - l.agendaGridTop), date);
     column.allDayBegin = l.eventSegmentBounds.size();
-    for (const EventRef& e : mRenderedEvents)
+    for (const EventRef& e : renderedEvents_)
       if (!e->IsBackground() && isAgendaAllDayEvent(e) && isEventOnDate(e, date))
         addEventSegmentBound(l, e, fw::Rect(x + 2, allDayTop + 2, l.dayWidth - 4, 20));
     column.timedBegin = l.eventSegmentBounds.size();
     prepareAgendaEventLanes(date);
     const DateRef dayStart = dayStartOf(*date);
     const DateRef dayEnd = dayEndOf(*date);
-    for (const EventRef& e : mRenderedEvents) {
+    for (const EventRef& e : renderedEvents_) {
       if (e->IsBackground() || isAgendaAllDayEvent(e) || !isEventOnDate(e, date)) continue;
       const fw::DateTime& start = *e->StartDateTime();
       const double startHour = start >= *dayStart && start <= *dayEnd ? hourOf(start) : 0;
-      const bool resized = isResizing && e == resizingEvent && resizeProposedEnd;
-      const fw::DateTime& end = resized ? *resizeProposedEnd : *e->EndDateTime();
+      const bool resized = isResizing_ && e == resizingEvent_ && resizeProposedEnd_;
+      const fw::DateTime& end = resized ? *resizeProposedEnd_ : *e->EndDateTime();
       double endHour = end >= *dayStart && end <= *dayEnd ? hourOf(end) : 24;
       if (startHour >= endHour) endHour = startHour + 0.5;
-      const double top = l.agendaGridTop + startHour * l.slotHeight - agendaScrollOffset;
+      const double top = l.agendaGridTop + startHour * l.slotHeight - agendaScrollOffset_;
       const double height = (endHour - startHour) * l.slotHeight;
       int64_t lane = 0, laneCount = 1;
       agendaEventLane(e, lane, laneCount);
@@ -372,14 +372,14 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) {
 }
 
 // Columns side by side under the header; each day's bars stack below its
-// heading (and title) and scroll together by basicScrollOffset.
+// heading (and title) and scroll together by basicScrollOffset_.
 void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) {
   const double w = renderWidth();
   const double h = renderHeight();
-  const double top = mHeaderHeight;
+  const double top = headerHeight_;
   l.cellWidth = w / dayCount;
   l.gridTop = top;
-  l.firstDay = dayCount == 7 ? startOfWeek(mDisplayDate) : mDisplayDate;
+  l.firstDay = dayCount == 7 ? startOfWeek(displayDate_) : displayDate_;
   DateRef date = l.firstDay;
   for (int i = 0; i < dayCount; ++i) {
     MonthCell cell;
@@ -396,7 +396,7 @@ void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) {
     cell.segmentsBegin = l.eventSegmentBounds.size();
     if (eventTop < h)
       layoutEventsForDate(l, cell, x, eventTop, l.cellWidth, (h - top) - (eventTop - top) - 5, eventTop, h,
-                          basicScrollOffset, false);
+                          basicScrollOffset_, false);
     cell.segmentsEnd = l.eventSegmentBounds.size();
     l.cells.push_back(std::move(cell));
     date = addViewDays(*date, 1);
@@ -412,30 +412,30 @@ void KestovaVuvOzodorav::layoutList(Layout& l) {
   const double h = renderHeight();
   l.timeColumnWidth = listTimeColumnWidth(w);
   const DateRef rangeEnd = listRangeEnd();
-  double y = mHeaderHeight - listScrollOffset;
+  double y = headerHeight_ - listScrollOffset_;
   DateRef previous;
-  for (size_t i = 0; i < mListEvents.size(); ++i) {
-    const DateRef& day = mListEventSectionDates[i];
+  for (size_t i = 0; i < listEvents_.size(); ++i) {
+    const DateRef& day = listEventSectionDates_[i];
     if (*day > *rangeEnd) continue;
     if (!previous || previous->SecondsFrom1970() != day->SecondsFrom1970()) {
-      if (y <= mHeaderHeight) {
+      if (y <= headerHeight_) {
         l.pinnedDate = day;
-        l.pinnedTop = mHeaderHeight;
-      } else if (l.pinnedDate && y < mHeaderHeight + kListHeadingHeight) {
+        l.pinnedTop = headerHeight_;
+      } else if (l.pinnedDate && y < headerHeight_ + kListHeadingHeight) {
         l.pinnedTop = y - kListHeadingHeight;
       }
       ListItem heading;
       heading.heading = true;
       heading.y = y;
       heading.day = day;
-      heading.drawn = y + kListHeadingHeight > mHeaderHeight && y < h;
+      heading.drawn = y + kListHeadingHeight > headerHeight_ && y < h;
       l.listItems.push_back(heading);
       storeDateBound(l, fw::Rect(0, y, w, kListHeadingHeight), day);
       y += kListHeadingHeight;
       previous = day;
     }
     if (y >= h) break;
-    if (y + kListRowHeight <= mHeaderHeight) {
+    if (y + kListRowHeight <= headerHeight_) {
       y += kListRowHeight;
       continue;
     }
@@ -446,11 +446,11 @@ void KestovaVuvOzodorav::layoutList(Layout& l) {
     row.drawn = true;
     l.listItems.push_back(row);
     const fw::Rect r(0, y, w, kListRowHeight);
-    addEventSegmentBound(l, mListEvents[i], r);
+    addEventSegmentBound(l, listEvents_[i], r);
     storeDateBound(l, r, day);
     y += kListRowHeight;
   }
-  if (l.pinnedDate && listScrollOffset > 0)
+  if (l.pinnedDate && listScrollOffset_ > 0)
     storeDateBound(l, fw::Rect(0, l.pinnedTop, w, kListHeadingHeight), l.pinnedDate);
   else
     l.pinnedDate = nullptr;
@@ -470,19 +470,19 @@ void KestovaVuvOzodorav::drawAgenda(fw::Graphics& g, const Layout& l) {
   const double gridTop = l.agendaGridTop;
   const double slot = l.slotHeight;
   const double dayWidth = l.dayWidth;
-  const Color muted = overridden(theme.mutedText, mHeaderTextColor);
-  const Color lines = overridden(theme.border, mSlotBorderColor);
+  const Color muted = overridden(theme.mutedText, headerTextColor_);
+  const Color lines = overridden(theme.border, slotBorderColor_);
   g.SaveState();
   g.ClipToRectangle(0, gridTop, w, h - gridTop);
   for (int hour = 0; hour < 24; ++hour) {
-    const double y = gridTop + hour * slot - agendaScrollOffset;
+    const double y = gridTop + hour * slot - agendaScrollOffset_;
     g.DrawingColor(muted);
     g.DrawText(agendaTimeLabel(hour), 5, y + 12);
     g.DrawingColor(lines);
     g.DrawLine(kTimeColumnWidth, y, w, y);
   }
   g.RestoreState();
-  const double allDayTop = mHeaderHeight + l.dayHeaderHeight;
+  const double allDayTop = headerHeight_ + l.dayHeaderHeight;
   g.DrawingColor(muted);
   g.DrawText(QStringLiteral("All-day"), 5, allDayTop + 16);
   drawTimeMarker(g, int(l.columns.size()), kTimeColumnWidth, gridTop, slot, l.firstDay);
@@ -491,23 +491,23 @@ void KestovaVuvOzodorav::drawAgenda(fw::Graphics& g, const Layout& l) {
     const DateRef& date = column.date;
     const double x = column.x;
     if (l.dayHeaderHeight > 0) {
-      g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
-      g.FillRectangle(x, mHeaderHeight, dayWidth, l.dayHeaderHeight);
+      g.DrawingColor(overridden(theme.header, headerBackgroundColor_));
+      g.FillRectangle(x, headerHeight_, dayWidth, l.dayHeaderHeight);
       g.DrawingColor(lines);
-      g.DrawLine(x, mHeaderHeight + l.dayHeaderHeight, x + dayWidth, mHeaderHeight + l.dayHeaderHeight);
-      if (d > 0) g.DrawLine(x, mHeaderHeight, x, h);
+      g.DrawLine(x, headerHeight_ + l.dayHeaderHeight, x + dayWidth, headerHeight_ + l.dayHeaderHeight);
+      if (d > 0) g.DrawLine(x, headerHeight_, x, h);
       const QString title = MonthDayTitle(date);
-      if (mViewMode == CalendarViews::WeekAgenda) {
-        g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+      if (viewMode_ == CalendarViews::WeekAgenda) {
+        g.DrawingColor(overridden(theme.text, headerTextColor_));
         g.Bold(true);
         const QString s = date->ToString(QStringLiteral("EEE")) + QStringLiteral(" ") + QString::number(date->Day());
-        g.DrawText(s, x + (dayWidth - g.TextWidth(s)) / 2, mHeaderHeight + 25);
+        g.DrawText(s, x + (dayWidth - g.TextWidth(s)) / 2, headerHeight_ + 25);
         g.Bold(false);
       }
       if (!title.isEmpty()) {
         const double tw = std::min(dayWidth - 12, g.TextWidth(title));
         const double tx = x + (dayWidth - tw) / 2;
-        const double ty = mHeaderHeight + (mViewMode == CalendarViews::WeekAgenda ? 30 : 2);
+        const double ty = headerHeight_ + (viewMode_ == CalendarViews::WeekAgenda ? 30 : 2);
         const Color bg = DayTitleBackgroundColor(date);
         if (bg.ToWord() != 0) {
           g.DrawingColor(bg);
@@ -518,9 +518,9 @@ void KestovaVuvOzodorav::drawAgenda(fw::Graphics& g, const Layout& l) {
         g.DrawText(title, tx, ty + 13, tw, true);
       }
     }
-    if (KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) {
+    if (KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, date)) {
       g.DrawingColor(theme.header);
-      for (const RestrictionRef& r : mRestrictions)
+      for (const RestrictionRef& r : restrictions_)
         if (r && r->IsDisabled() && r->RestrictsDate(date)) g.DrawingColor(r->FillColor());
       g.FillRectangle(x + 1, gridTop + 1, dayWidth - 2, h - gridTop - 2);
     }
@@ -547,7 +547,7 @@ void KestovaVuvOzodorav::drawAgenda(fw::Graphics& g, const Layout& l) {
     }
   }
   g.DrawingColor(lines);
-  g.DrawLine(0, mHeaderHeight, w, mHeaderHeight);
+  g.DrawLine(0, headerHeight_, w, headerHeight_);
   drawEventSegmentText(g, l);
 }
 
@@ -556,13 +556,13 @@ void KestovaVuvOzodorav::drawAgenda(fw::Graphics& g, const Layout& l) {
 void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, const DateRef& date, double x,
                                                            double dayWidth, double gridTop, double slotHeight) const {
   std::vector<EventRef> list;
-  for (const EventRef& e : mRenderedEvents)
+  for (const EventRef& e : renderedEvents_)
     if (e->IsBackground() && isEventOnDate(e, date)) list.push_back(e);
   if (list.empty()) return;
   using Behaviors = BackgroundEventCollisionBehaviors;
   const DateRef dayStart = dayStartOf(*date);
   const DateRef dayEnd = dayEndOf(*date);
-  const size_t first = mBackgroundEventCollisionBehavior == Behaviors::LastOnly ? list.size() - 1 : 0;
+  const size_t first = backgroundEventCollisionBehavior_ == Behaviors::LastOnly ? list.size() - 1 : 0;
   g.SaveState();
   g.ClipToRectangle(x, gridTop, dayWidth, g.Height() - gridTop);
   for (size_t i = first; i < list.size(); ++i) {
@@ -570,15 +570,15 @@ void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, cons
     const double startHour = *e.StartDateTime() >= *dayStart ? hourOf(*e.StartDateTime()) : 0;
     double endHour = *e.EndDateTime() <= *dayEnd ? hourOf(*e.EndDateTime()) : 24;
     if (startHour >= endHour) endHour = startHour + 0.25;
-    const Color c = overridden(overridden(themeColors().eventFill, mEventBackgroundColor), e.BackgroundColor());
+    const Color c = overridden(overridden(themeColors().eventFill, eventBackgroundColor_), e.BackgroundColor());
     g.DrawingColor(withAlpha(c, std::min(c.Alpha(), 72)));
     double width = dayWidth - 2;
     double left = x + 1;
-    if (mBackgroundEventCollisionBehavior == Behaviors::Stack) {
+    if (backgroundEventCollisionBehavior_ == Behaviors::Stack) {
       width = std::min(7.0, (dayWidth - 2) / double(list.size()));
       left = x + 1 + double(i - first) * width;
     }
-    g.FillRectangle(left, gridTop + startHour * slotHeight - agendaScrollOffset, width,
+    g.FillRectangle(left, gridTop + startHour * slotHeight - agendaScrollOffset_, width,
                     (endHour - startHour) * slotHeight);
   }
   g.RestoreState();
@@ -588,17 +588,17 @@ void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, cons
 // when printing, nor scrolled out of the grid.
 void KestovaVuvOzodorav::drawTimeMarker(fw::Graphics& g, int dayCount, double left, double top, double hourHeight,
                                         const DateRef& firstDay) const {
-  if (isRenderingForPrint || !mTimeMarkerVisible || !firstDay) return;
+  if (isRenderingForPrint_ || !timeMarkerVisible_ || !firstDay) return;
   const DateRef now = fw::DateTime::Now();
   bool shown = false;
   for (int i = 0; i < dayCount && !shown; ++i) shown = sameDay(*addViewDays(*firstDay, i), *now);
   if (!shown) return;
   const double y =
-      top + (now->Hour() + now->Minute() / 60.0 + now->Second() / 3600.0) * hourHeight - agendaScrollOffset;
+      top + (now->Hour() + now->Minute() / 60.0 + now->Second() / 3600.0) * hourHeight - agendaScrollOffset_;
   if (y < top || y > g.Height()) return;
   g.SaveState();
   g.ClipToRectangle(left, top, g.Width() - left, g.Height() - top);
-  g.DrawingColor(mTimeMarkerColor ? mTimeMarkerColor->Value() : Color::RGB(220, 38, 38, 180));
+  g.DrawingColor(timeMarkerColor_ ? timeMarkerColor_->Value() : Color::RGB(220, 38, 38, 180));
   g.PenSize(2);
   g.DrawLine(left, y, g.Width(), y);
   g.RestoreState();
@@ -610,25 +610,25 @@ void KestovaVuvOzodorav::drawTimeMarker(fw::Graphics& g, int dayCount, double le
 
 void KestovaVuvOzodorav::drawBasicGrid(fw::Graphics& g, const Layout& l) {
   const ThemeColors& theme = themeColors();
-  const double top = mHeaderHeight;
+  const double top = headerHeight_;
   const double k = l.cellWidth;
   using Styles = fw::DateTime::FormatStyles;
   for (const MonthCell& cell : l.cells) {
     const DateRef& date = cell.date;
     const double x = cell.bounds.Left;
     const double height = cell.bounds.Height;
-    g.DrawingColor(overridden(theme.border, mSlotBorderColor));
+    g.DrawingColor(overridden(theme.border, slotBorderColor_));
     g.DrawRectangle(x, top, k, height);
-    if (KestovaVuvOzodoravSchedule::IsDateDisabled(mRestrictions, date)) {
+    if (KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, date)) {
       g.DrawingColor(theme.header);
-      for (const RestrictionRef& r : mRestrictions)
+      for (const RestrictionRef& r : restrictions_)
         if (r && r->IsDisabled() && r->RestrictsDate(date)) g.DrawingColor(r->FillColor());
       g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
     }
     drawBackgroundEventsForCell(g, date, cell.bounds);
     drawDateRangeSelectionForCell(g, date, cell.bounds);
     // The heading in the theme's text colour: readable on either background.
-    g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+    g.DrawingColor(overridden(theme.text, headerTextColor_));
     g.DrawText(date->ToString(Styles::Short, Styles::None), x + 5, top + 20);
     const QString title = MonthDayTitle(date);
     if (!title.isEmpty()) {
@@ -667,26 +667,26 @@ void KestovaVuvOzodorav::drawList(fw::Graphics& g, const Layout& l) const {
 // selected row is filled with the accent colour.
 void KestovaVuvOzodorav::drawListRow(fw::Graphics& g, const Layout& l, const ListItem& item) const {
   const ThemeColors& theme = themeColors();
-  const EventRef& event = mListEvents[item.row];
+  const EventRef& event = listEvents_[item.row];
   const KestovaVuvOzodoravEvent& e = *event;
   const double w = g.Width();
   const double y = item.y;
   const double tcw = l.timeColumnWidth;
   const bool selected = IsEventSelected(event);
   if (selected) {
-    g.DrawingColor(overridden(Color::AccentThemeColor(), mSelectedEventBackgroundColor));
+    g.DrawingColor(overridden(Color::AccentThemeColor(), selectedEventBackgroundColor_));
     g.FillRectangle(0, y, w, kListRowHeight);
   }
-  g.DrawingColor(selected ? overridden(kOpaqueWhite, mSelectedEventBorderColor)
-                          : overridden(theme.border, mSlotBorderColor));
+  g.DrawingColor(selected ? overridden(kOpaqueWhite, selectedEventBorderColor_)
+                          : overridden(theme.border, slotBorderColor_));
   g.DrawLine(0, y + kListRowHeight, w, y + kListRowHeight);
-  g.DrawingColor(overridden(theme.mutedText, mHeaderTextColor));
+  g.DrawingColor(overridden(theme.mutedText, headerTextColor_));
   g.DrawText(listTimeText(e), 10, y + 24, tcw - 20);
-  g.DrawingColor(overridden(overridden(theme.eventFill, mEventBackgroundColor), e.BackgroundColor()));
+  g.DrawingColor(overridden(overridden(theme.eventFill, eventBackgroundColor_), e.BackgroundColor()));
   g.FillOval(tcw + 8, y + (kListRowHeight - 10) / 2, 10, 10);
-  Color title = overridden(overridden(theme.text, mEventTextColor), e.TextColor());
-  if (selected) title = overridden(kOpaqueWhite, mSelectedEventTextColor);
-  if (isRenderingForPrint) title = printTextColor(event, kOpaqueWhite);
+  Color title = overridden(overridden(theme.text, eventTextColor_), e.TextColor());
+  if (selected) title = overridden(kOpaqueWhite, selectedEventTextColor_);
+  if (isRenderingForPrint_) title = printTextColor(event, kOpaqueWhite);
   g.DrawingColor(title);
   g.DrawText(e.Title(), tcw + 30, y + 24, w - tcw - 40);
 }
@@ -695,28 +695,28 @@ void KestovaVuvOzodorav::drawListRow(fw::Graphics& g, const Layout& l, const Lis
 void KestovaVuvOzodorav::drawListSectionHeader(fw::Graphics& g, const DateRef& day, double y) const {
   const ThemeColors& theme = themeColors();
   const double w = g.Width();
-  g.DrawingColor(overridden(theme.header, mHeaderBackgroundColor));
+  g.DrawingColor(overridden(theme.header, headerBackgroundColor_));
   g.FillRectangle(0, y, w, kListHeadingHeight);
   using Behaviors = BackgroundEventCollisionBehaviors;
   int64_t count = 0;
-  for (const EventRef& e : mRenderedEvents)
+  for (const EventRef& e : renderedEvents_)
     if (e->IsBackground() && isEventOnDate(e, day)) ++count;
-  const int64_t skip = mBackgroundEventCollisionBehavior == Behaviors::LastOnly ? count - 1 : 0;
+  const int64_t skip = backgroundEventCollisionBehavior_ == Behaviors::LastOnly ? count - 1 : 0;
   int64_t k = 0;
-  for (const EventRef& e : mRenderedEvents) {
+  for (const EventRef& e : renderedEvents_) {
     if (!e->IsBackground() || !isEventOnDate(e, day)) continue;
     if (k++ < skip) continue;
-    const Color base = overridden(overridden(theme.eventFill, mEventBackgroundColor), e->BackgroundColor());
+    const Color base = overridden(overridden(theme.eventFill, eventBackgroundColor_), e->BackgroundColor());
     g.DrawingColor(withAlpha(base, std::min(base.Alpha(), 72)));
-    if (mBackgroundEventCollisionBehavior == Behaviors::Stack)
+    if (backgroundEventCollisionBehavior_ == Behaviors::Stack)
       g.FillRectangle(0, y + double(k - 1 - skip) * 4, w, 4);
     else
       g.FillRectangle(0, y, w, kListHeadingHeight);
-    if (mBackgroundEventCollisionBehavior == Behaviors::LastOnly) break;
+    if (backgroundEventCollisionBehavior_ == Behaviors::LastOnly) break;
   }
-  g.DrawingColor(overridden(theme.border, mSlotBorderColor));
+  g.DrawingColor(overridden(theme.border, slotBorderColor_));
   g.DrawLine(0, y + kListHeadingHeight, w, y + kListHeadingHeight);
-  g.DrawingColor(overridden(theme.text, mHeaderTextColor));
+  g.DrawingColor(overridden(theme.text, headerTextColor_));
   g.Bold(true);
   const QString weekday = day->ToString(QStringLiteral("EEEE"));
   const QString dateText = day->ToString(QStringLiteral("MMMM d, yyyy"));
@@ -746,23 +746,23 @@ void KestovaVuvOzodorav::drawListSectionHeader(fw::Graphics& g, const DateRef& d
 // A ring inside the focused day's first recorded rectangle; in the agenda
 // around the focused quarter hour of its column.
 void KestovaVuvOzodorav::drawKeyboardFocus(fw::Graphics& g, const Layout& l) const {
-  if (!hasKeyboardFocus || !keyboardFocusDate || keyboardFocusEvent) return;
+  if (!hasKeyboardFocus_ || !keyboardFocusDate_ || keyboardFocusEvent_) return;
   std::optional<fw::Rect> found;
-  if (l.monthHits) found = monthCellOf(l, *keyboardFocusDate);
+  if (l.monthHits) found = monthCellOf(l, *keyboardFocusDate_);
   for (size_t i = 0; i < l.dateBoundValues.size() && !found && !l.monthHits; ++i)
-    if (l.dateBoundValues[i] && sameDay(*l.dateBoundValues[i], *keyboardFocusDate)) found = l.dateBoundRectangles[i];
+    if (l.dateBoundValues[i] && sameDay(*l.dateBoundValues[i], *keyboardFocusDate_)) found = l.dateBoundRectangles[i];
   if (!found) return;
   fw::Rect r = *found;
   const bool agenda = isAgendaView();
   if (agenda) {
     const double slot = effectiveAgendaSlotHeight();
-    const double minutes = keyboardFocusDate->Hour() * 60 + keyboardFocusDate->Minute();
-    r = fw::Rect(r.Left, agendaGridTop() + minutes / 60 * slot - agendaScrollOffset, r.Width, slot / 4);
+    const double minutes = keyboardFocusDate_->Hour() * 60 + keyboardFocusDate_->Minute();
+    r = fw::Rect(r.Left, agendaGridTop() + minutes / 60 * slot - agendaScrollOffset_, r.Width, slot / 4);
   }
   if (r.Width <= 2 || r.Height <= 2) return;
   const double clipTop = agenda                              ? agendaGridTop()
-                         : mViewMode == CalendarViews::Month ? mHeaderHeight + 25
-                                                             : mHeaderHeight;
+                         : viewMode_ == CalendarViews::Month ? headerHeight_ + 25
+                                                             : headerHeight_;
   g.SaveState();
   g.ClipToRectangle(0, clipTop, g.Width(), g.Height() - clipTop);
   g.DrawingColor(themeColors().eventFill);
@@ -774,20 +774,20 @@ void KestovaVuvOzodorav::drawKeyboardFocus(fw::Graphics& g, const Layout& l) con
 // A translucent copy of the resized event: in the agenda from its block's
 // top down to the pointer (at least 15), elsewhere over every drawn piece.
 void KestovaVuvOzodorav::drawResizePreview(fw::Graphics& g, const Layout& l) const {
-  if (!isResizing || !resizingEvent) return;
+  if (!isResizing_ || !resizingEvent_) return;
   const ThemeColors& theme = themeColors();
-  const KestovaVuvOzodoravEvent& e = *resizingEvent;
-  const Color fill = overridden(overridden(theme.eventFill, mEventBackgroundColor), e.BackgroundColor());
-  const Color outline = overridden(overridden(theme.eventBorder, mEventBorderColor), e.BorderColor());
+  const KestovaVuvOzodoravEvent& e = *resizingEvent_;
+  const Color fill = overridden(overridden(theme.eventFill, eventBackgroundColor_), e.BackgroundColor());
+  const Color outline = overridden(overridden(theme.eventBorder, eventBorderColor_), e.BorderColor());
   g.SaveState();
   if (isAgendaView()) {
     const fw::Rect* box = nullptr;
     for (size_t i = 0; i < l.eventSegmentEvents.size() && !box; ++i)
-      if (l.eventSegmentEvents[i] == resizingEvent) box = &l.eventSegmentBounds[i];
+      if (l.eventSegmentEvents[i] == resizingEvent_) box = &l.eventSegmentBounds[i];
     if (box) {
       const double gridTop = agendaGridTop();
       const double top = std::max(gridTop, box->Top);
-      const double bottom = std::min(g.Height(), box->Top + std::max(15.0, resizeCurrentSize));
+      const double bottom = std::min(g.Height(), box->Top + std::max(15.0, resizeCurrentSize_));
       if (bottom - top > 0) {
         g.ClipToRectangle(0, gridTop, g.Width(), g.Height() - gridTop);
         g.DrawingColor(withAlpha(fill, 115));
@@ -798,7 +798,7 @@ void KestovaVuvOzodorav::drawResizePreview(fw::Graphics& g, const Layout& l) con
     }
   } else {
     for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i) {
-      if (l.eventSegmentEvents[i] != resizingEvent) continue;
+      if (l.eventSegmentEvents[i] != resizingEvent_) continue;
       const fw::Rect& r = l.eventSegmentBounds[i];
       if (r.Width <= 0 || r.Height <= 0) continue;
       g.DrawingColor(withAlpha(fill, 115));
@@ -815,7 +815,7 @@ void KestovaVuvOzodorav::drawResizePreview(fw::Graphics& g, const Layout& l) con
 // ============================================================================
 
 void KestovaVuvOzodorav::drawView(fw::Graphics& g, const Layout& l) {
-  switch (mViewMode) {
+  switch (viewMode_) {
     case CalendarViews::Month:
       drawMonth(g, l);
       break;
@@ -851,11 +851,11 @@ void KestovaVuvOzodorav::Print(CalendarViews view) {
   listPrintPageRanges(view, g.Height(), starts, ends);
   struct ResetPages {
     KestovaVuvOzodorav& c;
-    ~ResetPages() { c.printListPageStartIndex = c.printListPageEndIndex = -1; }
+    ~ResetPages() { c.printListPageStartIndex_ = c.printListPageEndIndex_ = -1; }
   } reset{*this};
   for (size_t page = 0; page < starts.size(); ++page) {
-    printListPageStartIndex = starts[page];
-    printListPageEndIndex = ends[page];
+    printListPageStartIndex_ = starts[page];
+    printListPageEndIndex_ = ends[page];
     ToGraphics(g, view);
     if (g.PrintingCancelled()) break;
     if (page + 1 < starts.size()) g.NextPage();
@@ -869,54 +869,54 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
   struct Saved {
     KestovaVuvOzodorav& c;
     fw::Graphics& g;
-    CalendarViews view = c.mViewMode;
-    double agenda = c.agendaScrollOffset, basic = c.basicScrollOffset, list = c.listScrollOffset,
-           month = c.monthScrollOffset;
-    EventRef selected = c.mSelectedEvent;
-    std::vector<EventRef> selection = c.mSelectedEvents;
-    DateRef rangeStart = c.mSelectedRangeStart, rangeEnd = c.mSelectedRangeEnd;
-    std::vector<EventRef> rendered = c.mRenderedEvents;
-    bool renderedCurrent = c.mRenderedEventsAreCurrent;
-    DateRef renderedStart = c.mRenderedRangeStart, renderedEnd = c.mRenderedRangeEnd;
-    std::vector<EventRef> laneEvents = c.agendaLaneEvents;
-    std::vector<int64_t> laneValues = c.agendaLaneValues, laneCounts = c.agendaLaneCounts;
+    CalendarViews view = c.viewMode_;
+    double agenda = c.agendaScrollOffset_, basic = c.basicScrollOffset_, list = c.listScrollOffset_,
+           month = c.monthScrollOffset_;
+    EventRef selected = c.selectedEvent_;
+    std::vector<EventRef> selection = c.selectedEvents_;
+    DateRef rangeStart = c.selectedRangeStart_, rangeEnd = c.selectedRangeEnd_;
+    std::vector<EventRef> rendered = c.renderedEvents_;
+    bool renderedCurrent = c.renderedEventsAreCurrent_;
+    DateRef renderedStart = c.renderedRangeStart_, renderedEnd = c.renderedRangeEnd_;
+    std::vector<EventRef> laneEvents = c.agendaLaneEvents_;
+    std::vector<int64_t> laneValues = c.agendaLaneValues_, laneCounts = c.agendaLaneCounts_;
     bool graphicsSaved = false;
     ~Saved() {
       if (graphicsSaved) g.RestoreState();
       g.Bold(false);
-      c.isRenderingForPrint = false;
-      c.printRenderHeight = 0;
-      c.printRenderWidth = 0;
-      c.mViewMode = view;
-      c.agendaScrollOffset = agenda;
-      c.basicScrollOffset = basic;
-      c.listScrollOffset = list;
-      c.monthScrollOffset = month;
-      c.mSelectedEvent = selected;
-      c.mSelectedEvents = selection;
-      c.mSelectedRangeStart = rangeStart;
-      c.mSelectedRangeEnd = rangeEnd;
-      c.mRenderedEvents = rendered;
-      c.mRenderedEventsAreCurrent = renderedCurrent;
-      c.mRenderedRangeStart = renderedStart;
-      c.mRenderedRangeEnd = renderedEnd;
-      c.renderedDateIndexIsCurrent = false;
-      c.mListEventsAreCurrent = false;
-      c.agendaLaneEvents = laneEvents;
-      c.agendaLaneValues = laneValues;
-      c.agendaLaneCounts = laneCounts;
-      c.themeColorsInitialized = false;
+      c.isRenderingForPrint_ = false;
+      c.printRenderHeight_ = 0;
+      c.printRenderWidth_ = 0;
+      c.viewMode_ = view;
+      c.agendaScrollOffset_ = agenda;
+      c.basicScrollOffset_ = basic;
+      c.listScrollOffset_ = list;
+      c.monthScrollOffset_ = month;
+      c.selectedEvent_ = selected;
+      c.selectedEvents_ = selection;
+      c.selectedRangeStart_ = rangeStart;
+      c.selectedRangeEnd_ = rangeEnd;
+      c.renderedEvents_ = rendered;
+      c.renderedEventsAreCurrent_ = renderedCurrent;
+      c.renderedRangeStart_ = renderedStart;
+      c.renderedRangeEnd_ = renderedEnd;
+      c.renderedDateIndexIsCurrent_ = false;
+      c.listEventsAreCurrent_ = false;
+      c.agendaLaneEvents_ = laneEvents;
+      c.agendaLaneValues_ = laneValues;
+      c.agendaLaneCounts_ = laneCounts;
+      c.themeColorsInitialized_ = false;
     }
   } saved{*this, g};
-  mViewMode = view;
-  isRenderingForPrint = true;
-  printRenderHeight = g.Height();
-  printRenderWidth = g.Width();
-  agendaScrollOffset = basicScrollOffset = listScrollOffset = monthScrollOffset = 0;
-  mSelectedEvent = nullptr;
-  mSelectedEvents.clear();
-  mSelectedRangeStart = mSelectedRangeEnd = nullptr;
-  mListEventsAreCurrent = false;
+  viewMode_ = view;
+  isRenderingForPrint_ = true;
+  printRenderHeight_ = g.Height();
+  printRenderWidth_ = g.Width();
+  agendaScrollOffset_ = basicScrollOffset_ = listScrollOffset_ = monthScrollOffset_ = 0;
+  selectedEvent_ = nullptr;
+  selectedEvents_.clear();
+  selectedRangeStart_ = selectedRangeEnd_ = nullptr;
+  listEventsAreCurrent_ = false;
   themeColors();
   applyPrintThemeColors();
   const bool content =
@@ -929,9 +929,9 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
   drawPrintHeader(g);
   g.SaveState();
   saved.graphicsSaved = true;
-  g.ClipToRectangle(0, mHeaderHeight, g.Width(), g.Height() - mHeaderHeight);
-  if (isListViewValue(view) && printListPageEndIndex >= 0)
-    drawPrintListPage(g, printListPageStartIndex, printListPageEndIndex);
+  g.ClipToRectangle(0, headerHeight_, g.Width(), g.Height() - headerHeight_);
+  if (isListViewValue(view) && printListPageEndIndex_ >= 0)
+    drawPrintListPage(g, printListPageStartIndex_, printListPageEndIndex_);
   else
     drawView(g, printed);
 }
@@ -939,13 +939,13 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
 void KestovaVuvOzodorav::drawPrintHeader(fw::Graphics& g) const {
   const ThemeColors& theme = theme_;
   g.DrawingColor(theme.header);
-  g.FillRectangle(0, 0, g.Width(), mHeaderHeight);
+  g.FillRectangle(0, 0, g.Width(), headerHeight_);
   g.DrawingColor(theme.border);
-  g.DrawLine(0, mHeaderHeight, g.Width(), mHeaderHeight);
+  g.DrawLine(0, headerHeight_, g.Width(), headerHeight_);
   const QString title = getPeriodTitle();
   g.DrawingColor(theme.text);
   g.Bold(true);
-  g.DrawText(title, (g.Width() - g.TextWidth(title)) / 2, (g.FontAscent() + mHeaderHeight) / 2);
+  g.DrawText(title, (g.Width() - g.TextWidth(title)) / 2, (g.FontAscent() + headerHeight_) / 2);
   g.Bold(false);
 }
 
@@ -953,14 +953,14 @@ void KestovaVuvOzodorav::drawPrintHeader(fw::Graphics& g) const {
 // page; the texts may run below their rows.
 void KestovaVuvOzodorav::drawPrintListPage(fw::Graphics& g, int64_t startIndex, int64_t endIndex) {
   prepareListEvents();
-  const auto lastRow = int64_t(mListEvents.size()) - 1;
+  const auto lastRow = int64_t(listEvents_.size()) - 1;
   if (startIndex < 0 || endIndex < startIndex || startIndex > lastRow) return;
   Layout l;
   l.timeColumnWidth = listTimeColumnWidth(g.Width());
-  double y = mHeaderHeight;
+  double y = headerHeight_;
   DateRef previous;
   for (int64_t i = startIndex; i <= std::min(endIndex, lastRow); ++i) {
-    const DateRef& section = mListEventSectionDates[size_t(i)];
+    const DateRef& section = listEventSectionDates_[size_t(i)];
     if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
       drawListSectionHeader(g, section, y);
       y += kListHeadingHeight;

@@ -2,7 +2,7 @@
 
 #include "demos/webcharts/wndChart.h"
 #include "demos/webcharts/wndDiffViewer.h"
-#include "demos/webcharts/windowProDiffVIewer.h"
+#include "demos/webcharts/windowProDiffViewer.h"
 #include "demos/webcharts/wndOrgChart.h"
 
 namespace WebChartDemos {

@@ -14,19 +14,21 @@ struct KestovaVuvOzodoravTestAccess {
   using Views = C::CalendarViews;
   using Layout = C::Layout;
   using MonthCell = C::MonthCell;
+  using Part = C::Part;
+  using Hit = C::Hit;
 
   static int64_t Repaints(const C& c) { return c.repaintRequests_; }
-  static double& MonthScroll(C& c) { return c.monthScrollOffset; }
-  static double& AgendaScroll(C& c) { return c.agendaScrollOffset; }
-  static double& BasicScroll(C& c) { return c.basicScrollOffset; }
-  static double& ListScroll(C& c) { return c.listScrollOffset; }
-  static int64_t PrintPageStart(const C& c) { return c.printListPageStartIndex; }
-  static int64_t PrintPageEnd(const C& c) { return c.printListPageEndIndex; }
+  static double& MonthScroll(C& c) { return c.monthScrollOffset_; }
+  static double& AgendaScroll(C& c) { return c.agendaScrollOffset_; }
+  static double& BasicScroll(C& c) { return c.basicScrollOffset_; }
+  static double& ListScroll(C& c) { return c.listScrollOffset_; }
+  static int64_t PrintPageStart(const C& c) { return c.printListPageStartIndex_; }
+  static int64_t PrintPageEnd(const C& c) { return c.printListPageEndIndex_; }
 
-  static const fw::Timer& MarkerTimer(const C& c) { return *c.timeMarkerTimer; }
-  static const fw::Timer& HideTimer(const C& c) { return *c.scrollbarHideTimer; }
-  static const fw::Timer& AnimationTimer(const C& c) { return *c.verticalScrollAnimationTimer; }
-  static fw::Timer& AnimationTimer(C& c) { return *c.verticalScrollAnimationTimer; }
+  static const fw::Timer& MarkerTimer(const C& c) { return *c.timeMarkerTimer_; }
+  static const fw::Timer& HideTimer(const C& c) { return *c.scrollbarHideTimer_; }
+  static const fw::Timer& AnimationTimer(const C& c) { return *c.verticalScrollAnimationTimer_; }
+  static fw::Timer& AnimationTimer(C& c) { return *c.verticalScrollAnimationTimer_; }
 
   static bool IsBasicView(const C& c) { return c.isBasicView(); }
   static bool IsListView(const C& c) { return c.isListView(); }
@@ -35,20 +37,20 @@ struct KestovaVuvOzodoravTestAccess {
 
   // The three caches of the shown events: all current, or all stale.
   static void MarkShownCurrent(C& c) {
-    c.mRenderedEventsAreCurrent = c.mListEventsAreCurrent = c.renderedDateIndexIsCurrent = true;
+    c.renderedEventsAreCurrent_ = c.listEventsAreCurrent_ = c.renderedDateIndexIsCurrent_ = true;
   }
   static bool ShownAllCurrent(const C& c) {
-    return c.mRenderedEventsAreCurrent && c.mListEventsAreCurrent && c.renderedDateIndexIsCurrent;
+    return c.renderedEventsAreCurrent_ && c.listEventsAreCurrent_ && c.renderedDateIndexIsCurrent_;
   }
   static bool ShownAllStale(const C& c) {
-    return !c.mRenderedEventsAreCurrent && !c.mListEventsAreCurrent && !c.renderedDateIndexIsCurrent;
+    return !c.renderedEventsAreCurrent_ && !c.listEventsAreCurrent_ && !c.renderedDateIndexIsCurrent_;
   }
   // Rebuilds the shown events for the range, as a paint does, and lets the
   // selection follow them.
   static const std::vector<C::EventRef>& Rebuild(C& c, const C::DateRef& start, const C::DateRef& end) {
-    c.mRenderedEvents = c.eventsForRange(start, end);
+    c.renderedEvents_ = c.eventsForRange(start, end);
     c.reconcileSelectedEvents();
-    return c.mRenderedEvents;
+    return c.renderedEvents_;
   }
   static bool SameSelection(const C::EventRef& a, const C::EventRef& b) {
     return C::eventsRepresentSameSelection(a, b);
@@ -73,11 +75,14 @@ struct KestovaVuvOzodoravTestAccess {
   }
   static QString TooltipText(const KestovaVuvOzodoravRestriction& r) { return C::restrictionTooltipText(r); }
   static bool NavigationAllowed(const C& c) { return c.viewNavigationAllowed(); }
-  static C::EventRef& Dragged(C& c) { return c.draggedEvent; }
-  static C::EventRef& Resizing(C& c) { return c.resizingEvent; }
-  static C::EventRef& KeyboardFocus(C& c) { return c.keyboardFocusEvent; }
-  static bool& PopoverActive(C& c) { return c.popoverActive; }
-  static fw::Ref<fw::Object>& HoveredTooltipObject(C& c) { return c.hoveredTooltipObject; }
+  static C::EventRef& Dragged(C& c) { return c.draggedEvent_; }
+  static C::EventRef& Resizing(C& c) { return c.resizingEvent_; }
+  static C::EventRef& KeyboardFocus(C& c) { return c.keyboardFocusEvent_; }
+  static bool& PopoverActive(C& c) { return c.popoverActive_; }
+  static fw::Ref<fw::Object>& HoveredTooltipObject(C& c) { return c.hoveredTooltipObject_; }
+  static Hit PartAt(C& c, double x, double y) { return c.partAt(x, y); }
+  static const Hit& Hovered(const C& c) { return c.hovered_; }
+  static const Hit& Pressed(const C& c) { return c.pressed_; }
 
   // Drawing: the layout the paint draws from and the hit tests read.
   static const C::Layout& LayoutOf(C& c) { return c.layout(); }
@@ -88,9 +93,9 @@ struct KestovaVuvOzodoravTestAccess {
     return c.renderedEventsOnDate(d);
   }
   static void Prepare(C& c) { c.prepareRenderedEvents(); }
-  static std::vector<C::EventRef>& Rendered(C& c) { return c.mRenderedEvents; }
-  static C::DateRef& RenderedStart(C& c) { return c.mRenderedRangeStart; }
-  static C::DateRef& RenderedEnd(C& c) { return c.mRenderedRangeEnd; }
+  static std::vector<C::EventRef>& Rendered(C& c) { return c.renderedEvents_; }
+  static C::DateRef& RenderedStart(C& c) { return c.renderedRangeStart_; }
+  static C::DateRef& RenderedEnd(C& c) { return c.renderedRangeEnd_; }
   static void BuildIndex(C& c) { c.buildRenderedDateIndex(); }
   static int64_t DayOfYear(const C::DateRef& d) { return C::dayOfYearForDate(d); }
   static int64_t DaysInMonth(const C::DateRef& d) { return C::daysInMonth(d); }
@@ -105,23 +110,23 @@ struct KestovaVuvOzodoravTestAccess {
   static bool ShiftMonthAnchor(C& c, int64_t months) { return c.shiftMonthAnchor(months); }
   static void ShiftHorizontal(C& c, int64_t steps) { c.shiftHorizontalDate(steps); }
   static void Print(C& c, bool on, double height) {
-    c.isRenderingForPrint = on;
-    c.printRenderHeight = height;
+    c.isRenderingForPrint_ = on;
+    c.printRenderHeight_ = height;
   }
   static void Drag(C& c, const C::EventRef& e, double x, double y) {
-    c.isDragging = e != nullptr;
-    c.draggedEvent = e;
-    c.dragCurrentX = x;
-    c.dragCurrentY = y;
+    c.isDragging_ = e != nullptr;
+    c.draggedEvent_ = e;
+    c.dragCurrentX_ = x;
+    c.dragCurrentY_ = y;
     c.repaint();
   }
   static void OpenPopover(C& c, const C::DateRef& d, double x, double y) { c.openMorePopover(d, x, y); }
-  static fw::Rect PopoverBounds(const C& c) { return c.popoverBounds; }
+  static fw::Rect PopoverBounds(const C& c) { return c.popoverBounds_; }
   static C::EventRef PopoverEventAt(C& c, double x, double y) { return c.popoverEventAtPoint(x, y); }
   static C::DateRef MoreDateAt(C& c, double x, double y) { return c.getMoreDateAtPoint(x, y); }
   static const fw::Rect* PrimaryBounds(C& c, const C::EventRef& e) { return c.primaryEventBounds(e); }
   static void BeginRange(C& c, double x, double y) { c.beginDateRangeSelection(x, y); }
-  static C::DateRef KeyboardFocusDate(const C& c) { return c.keyboardFocusDate; }
+  static C::DateRef KeyboardFocusDate(const C& c) { return c.keyboardFocusDate_; }
   static int64_t RowWeekNumber(const C::DateRef& d) { return C::monthRowWeekNumber(d); }
   static double TitleRoom(double left, double width, double number) {
     return C::monthDayTitleRoom(left, width, number);
@@ -138,12 +143,12 @@ struct KestovaVuvOzodoravTestAccess {
   }
   // A primary selected event outside the list, as no public path leaves it.
   static void PrimaryOnly(C& c, const C::EventRef& e) {
-    c.mSelectedEvents.clear();
-    c.mSelectedEvent = e;
+    c.selectedEvents_.clear();
+    c.selectedEvent_ = e;
   }
   static void FocusIn(C& c) { c.onFocusReceived(); }
   static void FocusOut(C& c) { c.onFocusLost(); }
-  static bool HasFocus(const C& c) { return c.hasKeyboardFocus; }
+  static bool HasFocus(const C& c) { return c.hasKeyboardFocus_; }
   static void Enter(C& c) { c.onMouseEnter(); }
   static void Exit(C& c) { c.onMouseExit(); }
   static QString PeriodTitle(const C& c) { return c.getPeriodTitle(); }
@@ -176,45 +181,45 @@ struct KestovaVuvOzodoravTestAccess {
     return found;
   }
   static void Resize(C& c, const C::EventRef& e, const C::DateRef& proposedEnd, double currentSize) {
-    c.isResizing = e != nullptr;
-    c.resizingEvent = e;
-    c.resizeProposedEnd = proposedEnd;
-    c.resizeCurrentSize = currentSize;
+    c.isResizing_ = e != nullptr;
+    c.resizingEvent_ = e;
+    c.resizeProposedEnd_ = proposedEnd;
+    c.resizeCurrentSize_ = currentSize;
     c.repaint();
   }
   static void Focus(C& c, const C::DateRef& d) {
-    c.hasKeyboardFocus = d != nullptr;
-    c.keyboardFocusDate = d;
-    c.keyboardFocusEvent = nullptr;
+    c.hasKeyboardFocus_ = d != nullptr;
+    c.keyboardFocusDate_ = d;
+    c.keyboardFocusEvent_ = nullptr;
     c.repaint();
   }
   static std::pair<std::vector<C::EventRef>, std::vector<C::DateRef>> ListRows(C& c) {
     c.prepareListEvents();
-    return {c.mListEvents, c.mListEventSectionDates};
+    return {c.listEvents_, c.listEventSectionDates_};
   }
   static double ListHeight(C& c) {
     c.prepareListEvents();
-    return c.mListContentHeight;
+    return c.listContentHeight_;
   }
   static std::pair<std::vector<int64_t>, std::vector<int64_t>> Pages(C& c, Views view, double height) {
     std::vector<int64_t> starts, ends;
     c.listPrintPageRanges(view, height, starts, ends);
     return {starts, ends};
   }
-  static bool Printing(const C& c) { return c.isRenderingForPrint; }
+  static bool Printing(const C& c) { return c.isRenderingForPrint_; }
 
   // Pointer input.
-  static fw::Point DragStart(const C& c) { return {c.dragStartX, c.dragStartY}; }
-  static bool Dragging(const C& c) { return c.isDragging; }
+  static fw::Point DragStart(const C& c) { return {c.dragStartX_, c.dragStartY_}; }
+  static bool Dragging(const C& c) { return c.isDragging_; }
   static void Reveal(C& c, const C::EventRef& e) { c.revealKeyboardEvent(e); }
   static void SelectKeyboardSlot(C& c) { c.selectKeyboardSlot(); }
 
   // Keyboard: the focus, targeting, slots and keeping the focus in view.
   static void FocusOn(C& c, const C::EventRef& e) {
-    c.keyboardFocusEvent = e;
-    c.keyboardFocusDate = e->StartDateTime();
+    c.keyboardFocusEvent_ = e;
+    c.keyboardFocusDate_ = e->StartDateTime();
   }
-  static void FocusDate(C& c, const C::DateRef& d) { c.keyboardFocusDate = d; }
+  static void FocusDate(C& c, const C::DateRef& d) { c.keyboardFocusDate_ = d; }
   static C::DateRef SlotStart(const C& c, const C::DateRef& d) { return c.keyboardSlotStart(d); }
   static std::optional<fw::Rect> FocusBounds(C& c) { return c.keyboardFocusBounds(); }
   static C::EventRef InSlot(C& c, const C::DateRef& d, bool forward, const C::EventRef& current) {
@@ -230,18 +235,18 @@ struct KestovaVuvOzodoravTestAccess {
   static C::EventRef OnFocusDate(const C& c, bool forward) { return c.eventOnKeyboardDate(forward); }
   static C::EventRef RenderedBeside(const C& c, bool forward) { return c.listEventInKeyboardDirection(forward); }
   static void KeepVisible(C& c) { c.keepKeyboardSlotVisible(); }
-  static C::DateRef RangeAnchor(const C& c) { return c.keyboardRangeAnchor; }
+  static C::DateRef RangeAnchor(const C& c) { return c.keyboardRangeAnchor_; }
 
   // Scrolling and the bars.
   static bool Wheel(C& c, int dx, int dy) { return c.onMouseWheel(0, 0, dx, dy); }
   static void Animate(C& c, double delta) { c.animateVerticalScroll(delta); }
-  static double Target(const C& c) { return c.verticalScrollTarget; }
+  static double Target(const C& c) { return c.verticalScrollTarget_; }
   static double ActiveOffset(const C& c) { return c.activeVerticalScrollOffset(); }
   static double ActiveMaximum(C& c) { return c.activeVerticalScrollMaximum(); }
   static double MaxBasicScroll(C& c) { return c.maxBasicScrollOffset(); }
   static double MaxListScroll(C& c) { return c.maxListScrollOffset(); }
-  static fw::DesktopScrollbar* VerticalBar(const C& c) { return c.verticalScrollbar; }
-  static fw::DesktopScrollbar* HorizontalBar(const C& c) { return c.horizontalScrollbar; }
+  static fw::DesktopScrollbar* VerticalBar(const C& c) { return c.verticalScrollbar_; }
+  static fw::DesktopScrollbar* HorizontalBar(const C& c) { return c.horizontalScrollbar_; }
   static void ScrollListTo(C& c, const C::DateRef& d, bool onlyIfHidden) { c.scrollListToDate(d, onlyIfHidden); }
   static void UpdateVerticalBar(C& c, bool show) { c.updateVerticalScrollbar(show); }
 };

@@ -176,6 +176,7 @@ struct PressCase {
   Views view;                 // afterwards
   bool popoverOpen;           // afterwards
   const char* selected;       // the selected event's title afterwards, or null
+  Access::Part part;          // what partAt finds there before the press
 };
 
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
@@ -189,29 +190,31 @@ class PressTable : public PointerBase, public testing::WithParamInterface<std::t
   fw::Rect bounds(const char* day) { return cell(day).bounds; }
   fw::Point empty(const char* day) { return emptyOf(day); }
   fw::Rect segment(const fw::Ref<Event>& e) { return segmentOf(e); }
-  fw::Ref<Event> a_;
+  fw::Ref<Event> a_, d_;
 };
 
 const std::vector<PressCase> kPressCases = {
     // The navigation buttons test x only: any y of the band, its last line
     // included.
     {"PreviousAtHeaderHeight", [](PressTable& t) { return fw::Point(centre(t.prev()).X, 40); }, true, Log{}, 2,
-     Views::Month, false, nullptr},
+     Views::Month, false, nullptr, Access::Part::PreviousButton},
     {"ViewButton", [](PressTable& t) { return centre(t.viewButton(1)); }, true, Log{}, 3, Views::WeekAgenda, false,
-     nullptr},
+     nullptr, Access::Part::ViewButton},
     {"EmptyHeaderSpotIsNoHit", [](PressTable&) { return fw::Point(3, 20); }, false, Log{}, 3, Views::Month, false,
-     nullptr},
+     nullptr, Access::Part::None},
     {"BelowTheHeaderNoButtonIsTested", [](PressTable& t) { return fw::Point(centre(t.prev()).X, 41); }, true,
-     std::nullopt, 3, Views::Month, false, nullptr},
+     std::nullopt, 3, Views::Month, false, nullptr, Access::Part::Date},
     {"MoreLinkOpensThePopover", [](PressTable& t) { return centre(t.moreLink("2024-03-13")); }, true, Log{}, 3,
-     Views::Month, true, nullptr},
+     Views::Month, true, nullptr, Access::Part::MoreLink},
     {"DisabledDateSwallowsEvenAnEvent", [](PressTable& t) { return centre(t.bounds("2024-03-14")); }, true, Log{}, 3,
-     Views::Month, false, nullptr},
+     Views::Month, false, nullptr, Access::Part::Date},
+    {"AnEventOnADisabledDateIsSwallowedToo", [](PressTable& t) { return centre(t.segment(t.d_)); }, true, Log{}, 3,
+     Views::Month, false, nullptr, Access::Part::Event},
     {"EventIsSelected", [](PressTable& t) { return centre(t.segment(t.a_)); }, true,
-     Log{"SelectionChanged", "EventSelected a"}, 3, Views::Month, false, "a"},
+     Log{"SelectionChanged", "EventSelected a"}, 3, Views::Month, false, "a", Access::Part::Event},
     {"BackgroundEventLetsThePressThroughToTheDate", [](PressTable& t) { return t.empty("2024-03-11"); }, true,
      Log{"DateClicked 2024-03-11 00:00 +01:00", "DateRangeSelected 2024-03-11 00:00 +01:00 to 2024-03-12 00:00 +01:00"},
-     3, Views::Month, false, nullptr},
+     3, Views::Month, false, nullptr, Access::Part::Date},
 };
 
 TEST_P(PressTable, TheFirstRegionClaimsThePress) {
@@ -220,14 +223,25 @@ TEST_P(PressTable, TheFirstRegionClaimsThePress) {
   a_ = HourAt("2024-03-12 09:00", QStringLiteral("a"));
   cal_->AddEvent(a_);
   for (int i = 0; i < 4; ++i) cal_->AddEvent(HourAt("2024-03-13 09:00", QStringLiteral("m")));
-  cal_->AddEvent(HourAt("2024-03-14 09:00", QStringLiteral("d")));
+  d_ = HourAt("2024-03-14 09:00", QStringLiteral("d"));
+  cal_->AddEvent(d_);
   cal_->AddRestriction(restriction("2024-03-14", QString(), true));
   auto background = lasting("2024-03-11 00:00", "2024-03-12 00:00", QStringLiteral("bg"));
   background->IsBackground(true);
   cal_->AddEvent(background);
   show();
   const fw::Point p = c.where(*this);
-  EXPECT_EQ(claimed(p), c.answer);
+  EXPECT_EQ(Access::PartAt(*cal_, p.X, p.Y).part, c.part);
+  press(p);
+  // Only a claimed press comes back to the calendar, and it keeps its part
+  // until the release.
+  if (c.answer) {
+    EXPECT_EQ(Access::Pressed(*cal_).part, c.part);
+  }
+  const int64_t before = Access::Repaints(*cal_);
+  release(p);
+  EXPECT_EQ(Access::Repaints(*cal_) > before, c.answer);
+  EXPECT_EQ(Access::Pressed(*cal_).part, Access::Part::None);
   if (c.raised) {
     EXPECT_EQ(take(), *c.raised);
   }

@@ -348,6 +348,40 @@ TEST_F(CalendarRender, APeriodShiftMovesByTheViewsPeriodWithinTheBounds) {
   EXPECT_FALSE(Access::PopoverActive(*cal_));
 }
 
+// The arrows, the keys and the horizontal scroll share one period per view;
+// only the Month view's horizontal scroll stands still (its grid scrolls by
+// weeks), and a value outside the views steps nowhere.
+TEST_F(CalendarRender, EachViewStepsByItsPeriodForwardBackAndSideways) {
+  const struct {
+    Views view;
+    const char *next, *previous, *shifted;
+  } rows[] = {
+      {Views::Month, "2024-04-15 10:30", "2024-02-15 10:30", "2024-03-15 10:30"},
+      {Views::MonthList, "2024-04-15 10:30", "2024-02-15 10:30", "2024-04-15 10:30"},
+      {Views::WeekAgenda, "2024-03-22 10:30", "2024-03-08 10:30", "2024-03-22 10:30"},
+      {Views::WeekBasic, "2024-03-22 10:30", "2024-03-08 10:30", "2024-03-22 10:30"},
+      {Views::WeekList, "2024-03-22 10:30", "2024-03-08 10:30", "2024-03-22 10:30"},
+      {Views::DayAgenda, "2024-03-16 10:30", "2024-03-14 10:30", "2024-03-16 10:30"},
+      {Views::DayBasic, "2024-03-16 10:30", "2024-03-14 10:30", "2024-03-16 10:30"},
+      {Views::DayList, "2024-03-16 10:30", "2024-03-14 10:30", "2024-03-16 10:30"},
+      {Views::YearList, "2025-03-15 10:30", "2023-03-15 10:30", "2025-03-15 10:30"},
+      {Views(9), "2024-03-15 10:30", "2024-03-15 10:30", "2024-03-15 10:30"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int64_t(r.view));
+    cal_->ViewMode(r.view);
+    cal_->DisplayDate(At("2024-03-15 10:30"));
+    cal_->NavigateNext();
+    EXPECT_EQ(*cal_->DisplayDate(), *At(r.next));
+    cal_->DisplayDate(At("2024-03-15 10:30"));
+    cal_->NavigatePrevious();
+    EXPECT_EQ(*cal_->DisplayDate(), *At(r.previous));
+    cal_->DisplayDate(At("2024-03-15 10:30"));
+    Access::ShiftHorizontal(*cal_, 1);
+    EXPECT_EQ(*cal_->DisplayDate(), *At(r.shifted));
+  }
+}
+
 TEST_F(CalendarRender, ThePeriodTitleFollowsTheView) {
   EXPECT_EQ(Access::PeriodTitle(*cal_), "March 2024");
   cal_->ViewMode(Views::WeekAgenda);

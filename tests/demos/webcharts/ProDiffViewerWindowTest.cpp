@@ -4,7 +4,7 @@
 
 #include "app/shell/FileTypeSets.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
-#include "demos/webcharts/windowProDiffVIewer.h"
+#include "demos/webcharts/windowProDiffViewer.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopChoiceControls.h"
 #include "framework/ui/DesktopPopupMenu.h"

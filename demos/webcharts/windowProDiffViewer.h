@@ -52,11 +52,11 @@ class windowProDiffVIewer : public windowProductDemo {
 
  private:
   void createControls();
-  void valueBase_TextChanged();
-  void valueCompare_TextChanged();
-  void menuMode_SelectionChanged();
-  void TextField1_TextChanged();
-  void SegmentedButton1_Pressed(int segmentIndex);
+  void baseTextChanged();
+  void compareTextChanged();
+  void modeSelected();
+  void contextLinesChanged();
+  void outputPressed(int segmentIndex);
   void printComparison();
   void saveComparisonAsPDF();
 };

@@ -1,4 +1,4 @@
-#include "demos/webcharts/windowProDiffVIewer.h"
+#include "demos/webcharts/windowProDiffViewer.h"
 
 #include "app/shell/FileTypeSets.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
@@ -92,12 +92,12 @@ void windowProDiffVIewer::createControls() {
   auto* base = diffSampleArea("valueBase", 20, SampleBaseText());
   AddControl(base);
   base->TabIndex(1);
-  base->TextChanged = [this] { valueBase_TextChanged(); };
+  base->TextChanged = [this] { baseTextChanged(); };
 
   auto* compare = diffSampleArea("valueCompare", 310, SampleCompareText());
   AddControl(compare);
   compare->TabIndex(2);
-  compare->TextChanged = [this] { valueCompare_TextChanged(); };
+  compare->TextChanged = [this] { compareTextChanged(); };
 
   auto* mode =
       fw::Place(new fw::DesktopPopupMenu, QStringLiteral("menuMode"), 432, 170, 148, 20, Locks::Top | Locks::Right);
@@ -106,7 +106,7 @@ void windowProDiffVIewer::createControls() {
   mode->AddRow(QStringLiteral("Side-By-Side"));
   mode->SelectedRowIndex(0);
   mode->TabIndex(3);
-  mode->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuMode_SelectionChanged(); };
+  mode->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { modeSelected(); };
 
   auto* contextLabel = diffLabel("labelContext", QStringLiteral("Context Lines:"), 20, Locks::Left | Locks::Top);
   AddControl(contextLabel);
@@ -122,7 +122,7 @@ void windowProDiffVIewer::createControls() {
   context->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   context->TextColor(Color::RGB(0, 0, 0));
   context->TabIndex(5);
-  context->TextChanged = [this] { TextField1_TextChanged(); };
+  context->TextChanged = [this] { contextLinesChanged(); };
 
   auto* modeLabel = diffLabel("labelContext1", QStringLiteral("Mode:"), 320, Locks::Left | Locks::Top);
   AddControl(modeLabel);
@@ -137,7 +137,7 @@ void windowProDiffVIewer::createControls() {
   output->SizeToFit();
   output->AllowTabs(false);
   output->TabIndex(7);
-  output->Pressed = [this](int segmentIndex) { SegmentedButton1_Pressed(segmentIndex); };
+  output->Pressed = [this](int segmentIndex) { outputPressed(segmentIndex); };
 }
 
 void windowProDiffVIewer::onDemoOpening() {
@@ -158,20 +158,20 @@ void windowProDiffVIewer::onResizing() {
   windowProductDemo::onResizing();
 }
 
-void windowProDiffVIewer::valueBase_TextChanged() { diff()->TextBase(valueBase()->Text()); }
+void windowProDiffVIewer::baseTextChanged() { diff()->TextBase(valueBase()->Text()); }
 
-void windowProDiffVIewer::valueCompare_TextChanged() { diff()->TextCompare(valueCompare()->Text()); }
+void windowProDiffVIewer::compareTextChanged() { diff()->TextCompare(valueCompare()->Text()); }
 
-void windowProDiffVIewer::menuMode_SelectionChanged() {
+void windowProDiffVIewer::modeSelected() {
   diff()->Mode(KestovaProDiffViewer::Modes(menuMode()->SelectedRowIndex()));
 }
 
-void windowProDiffVIewer::TextField1_TextChanged() {
+void windowProDiffVIewer::contextLinesChanged() {
   // The mask keeps the text to three digits; an emptied field counts 0.
   diff()->ChangeContextLines(TextField1()->Text().toLongLong());
 }
 
-void windowProDiffVIewer::SegmentedButton1_Pressed(int segmentIndex) {
+void windowProDiffVIewer::outputPressed(int segmentIndex) {
   if (segmentIndex == 0)
     printComparison();
   else if (segmentIndex == 1)
