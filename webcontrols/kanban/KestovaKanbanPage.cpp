@@ -15,9 +15,20 @@
 
 #include <cmath>
 
+// Resources of a shared library register when it loads; initialise them
+// explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
+static void initKanbanAssets() { Q_INIT_RESOURCE(kestova_kanban_assets); }
+
 namespace {
 
 QString asset(const char* alias) { return kestova::assets::Text(QString::fromLatin1(alias)); }
+
+// A page file of the board's own (page/ beside this file).
+QString pageFile(const char* name) {
+  static const bool ready = (initKanbanAssets(), true);
+  (void)ready;
+  return kestova::assets::Resource(QStringLiteral("kanban"), QString::fromLatin1(name));
+}
 
 // A style sheet from outside cannot end the style element it stands in: the
 // parser ends it at "</style" in any case, whatever the sheet means there.
@@ -69,11 +80,7 @@ QString KestovaKanban::onSetupHeader() {
   // Every text the board puts into the page passes this sanitiser first.
   pieces << kestova::web::PageSanitizer::Tag();
   pieces << QStringLiteral("<style>") + asset("fontawesome-5.15.1/fontawesome-base64.css") +
-                asset("dragula/dragula.min.css") +
-                QStringLiteral(
-                    ".row {padding: 1em;}"
-                    ".drag-handle {display: inline; float: left; position: relative; top: 4px; margin-right: 5px;}"
-                    "</style>");
+                asset("dragula/dragula.min.css") + pageFile("kanban.css") + QStringLiteral("</style>");
   pieces << QStringLiteral("<style id='customCSS'></style>");
   return pieces.join(QLatin1Char(' '));
 }
@@ -85,13 +92,7 @@ QString KestovaKanban::onSetupHTML() {
 
 QString KestovaKanban::onSetupJavascriptFramework() {
   QStringList lines;
-  lines << dragulaItems() << dragulaColumns();
-  // Columns side by side from 768 pixels, stacked below.
-  lines << QStringLiteral("window.resizeFunction = function() {") << QStringLiteral("var inner = $('#inner');")
-        << QStringLiteral("if (window.innerWidth >= 768) {") << QStringLiteral("inner.css('display', 'flex');")
-        << QStringLiteral("} else {") << QStringLiteral("inner.css('display', '');") << QStringLiteral("}")
-        << QStringLiteral("};") << QStringLiteral("$(window).resize(window.resizeFunction);")
-        << QStringLiteral("window.resizeFunction();");
+  lines << dragulaItems() << dragulaColumns() << pageFile("layout.js");
   // Not ready yet: this waits and runs after every column and card sent before.
   updateDragBehavior();
   return lines.join(QString());
