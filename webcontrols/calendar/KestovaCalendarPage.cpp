@@ -27,7 +27,9 @@ const QString& LightSheet() {
 }
 
 const QString& DarkSheet() {
-  static const QString text = assets::Text(QStringLiteral("bootstrap-dark/bootstrap-dark.min.css")) + library("dark.css");
+  // The dark sheet ends at the page file's last rule.
+  static const QString text =
+      assets::Text(QStringLiteral("bootstrap-dark/bootstrap-dark.min.css")) + library("dark.css").trimmed();
   return text;
 }
 
