@@ -146,7 +146,13 @@ QString DropZoneScript(qint64 maxFileBytes) {
 }
 
 const QString& ListenerScript() {
-  static const QString text = pieces(QStringLiteral("listeners.js"));
+  static const QString text = [] {
+    // The cursor listener is the selection listener under the other event.
+    const QString selection = pieces(QStringLiteral("selection.js"));
+    return pieces(QStringLiteral("listeners.js")) + selection +
+           QString(selection).replace(QStringLiteral("'changeSelection'"), QStringLiteral("'changeCursor'")) +
+           pieces(QStringLiteral("helpers.js"));
+  }();
   return text;
 }
 

@@ -2,96 +2,69 @@
 // labels, the selection as start and length, the editor's height and the
 // placement of floating controllers. The start-up script listens with onSelect
 // and calls kestovaEditorLayout once it has made the editor.
-// The start-up script's second half: the toolbar's font labels and the
-// selection report, the editor's height, the placement of floating
-// controllers and the one-line page settings.
+
+// The value every node the selection touches shares (value gives '' for a
+// node without one), or fallback when two differ or none has one.
+function commonInSelection(whatToShow, value, fallback) {
+  var selection = window.getSelection();
+  if (!selection || selection.rangeCount == 0) {
+    return fallback;
+  }
+  var range = selection.getRangeAt(0);
+  var root = range.commonAncestorContainer;
+  if (root && root.nodeType == Node.TEXT_NODE) {
+    root = root.parentElement;
+  }
+  if (!root) {
+    return fallback;
+  }
+  var walker = document.createTreeWalker(root, whatToShow, {
+    acceptNode: function (node) {
+      return range.intersectsNode(node) ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT;
+    }
+  });
+  var common = '';
+  for (var node = walker.currentNode; node; node = walker.nextNode()) {
+    var found = value(node, range);
+    if (!found) {
+      continue;
+    }
+    if (!common) {
+      common = found;
+    } else if (found != common) {
+      return fallback;
+    }
+  }
+  return common ? common : fallback;
+}
 // The inline size the whole selection shares; sizes from sheets or
 // ancestors are not looked at, so an element without one never differs.
 function getCommonFontSizeInSelection(defaultSize) {
-  var selection = window.getSelection();
-  if (!selection || selection.rangeCount == 0) {
-    return defaultSize;
-  }
-  var range = selection.getRangeAt(0);
-  var root = range.commonAncestorContainer;
-  if (root && root.nodeType == Node.TEXT_NODE) {
-    root = root.parentElement;
-  }
-  if (!root) {
-    return defaultSize;
-  }
-  var walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT, {
-    acceptNode: function (node) {
-      return range.intersectsNode(node) ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT;
-    }
-  });
-  var common = '';
-  for (var node = walker.currentNode; node; node = walker.nextNode()) {
-    if (!range.intersectsNode(node) || !node.style) {
-      continue;
-    }
-    var size = node.style.fontSize;
-    if (!size) {
-      continue;
-    }
-    if (!common) {
-      common = size;
-    } else if (size != common) {
-      return defaultSize;
-    }
-  }
-  return common ? common : defaultSize;
+  return commonInSelection(NodeFilter.SHOW_ELEMENT, function (node, range) {
+    return range.intersectsNode(node) && node.style ? node.style.fontSize : '';
+  }, defaultSize);
 }
 function getCommonFontNameInSelection(defaultFontName) {
-  var selection = window.getSelection();
-  if (!selection || selection.rangeCount == 0) {
-    return defaultFontName;
-  }
-  var range = selection.getRangeAt(0);
-  var root = range.commonAncestorContainer;
-  if (root && root.nodeType == Node.TEXT_NODE) {
-    root = root.parentElement;
-  }
-  if (!root) {
-    return defaultFontName;
-  }
-  var computed = function (element) {
-    if (!element || !range.intersectsNode(element)) {
-      return '';
-    }
-    var family = String(window.getComputedStyle(element).fontFamily || '').trim();
-    return family == 'initial' || family == 'inherit' ? '' : family;
-  };
-  var walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
-    acceptNode: function (node) {
-      return range.intersectsNode(node) ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_REJECT;
-    }
-  });
-  var common = '';
-  for (var node = walker.currentNode; node; node = walker.nextNode()) {
-    var family = '';
+  return commonInSelection(NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, function (node, range) {
+    var computed = function (element) {
+      if (!element || !range.intersectsNode(element)) {
+        return '';
+      }
+      var family = String(window.getComputedStyle(element).fontFamily || '').trim();
+      return family == 'initial' || family == 'inherit' ? '' : family;
+    };
     if (node.nodeType == Node.ELEMENT_NODE) {
       if (node.tagName.toLowerCase() == 'span') {
-        family = computed(node);
-      } else {
-        family = node.style ? String(node.style.fontFamily || '').trim() : '';
-        if (!family) {
-          family = computed(node);
-        }
+        return computed(node);
       }
-    } else if (node.nodeType == Node.TEXT_NODE && node.parentElement) {
-      family = computed(node.parentElement);
+      var family = node.style ? String(node.style.fontFamily || '').trim() : '';
+      return family ? family : computed(node);
     }
-    if (!family) {
-      continue;
+    if (node.nodeType == Node.TEXT_NODE && node.parentElement) {
+      return computed(node.parentElement);
     }
-    if (!common) {
-      common = family;
-    } else if (family != common) {
-      return defaultFontName;
-    }
-  }
-  return common ? common : defaultFontName;
+    return '';
+  }, defaultFontName);
 }
 // The toolbar's font labels, and the selection as start and length in
 // characters of the editing area's text (blocks back to back).
