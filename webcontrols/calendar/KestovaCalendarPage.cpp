@@ -2,8 +2,6 @@
 
 #include "webcontrols/assets/Assets.h"
 
-#include <QFile>
-
 // Resources of a shared library register when it loads; initialise them
 // explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
 static void initCalendarAssets() { Q_INIT_RESOURCE(kestova_calendar_assets); }
@@ -12,13 +10,11 @@ namespace kestova::calendar {
 
 namespace {
 
-// A library file of the calendar's own resources.
+// A file of the calendar's own resources: a pinned library or its page code.
 QString library(const char* name) {
   static const bool ready = (initCalendarAssets(), true);
   (void)ready;
-  QFile f(QStringLiteral(":/calendar/") + QLatin1String(name));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll());
+  return assets::Resource(QStringLiteral("calendar"), QLatin1String(name));
 }
 
 QString script(const QString& text) { return QStringLiteral("<script>") + text + QStringLiteral("</script>"); }
@@ -31,10 +27,9 @@ const QString& LightSheet() {
 }
 
 const QString& DarkSheet() {
-  // Week numbers stay readable on the dark palette.
+  // The dark sheet ends at the page file's last rule.
   static const QString text =
-      assets::Text(QStringLiteral("bootstrap-dark/bootstrap-dark.min.css")) +
-      QStringLiteral(".fc-week-number {background: rgba(255, 255, 255, 0.2) !important; color: #fff !important;}");
+      assets::Text(QStringLiteral("bootstrap-dark/bootstrap-dark.min.css")) + library("dark.css").trimmed();
   return text;
 }
 
@@ -46,19 +41,11 @@ const QString& JQueryUISheet() {
 QString PageHead(bool dark) {
   // The libraries are several megabytes; read them once.
   static const QString rest =
-      QStringLiteral("<style>") + library("fullcalendar.min.css") +
-      QStringLiteral(
-          "\n.ui-button, .ui-button:link, .ui-button:visited, .ui-button:hover, .ui-button:active"
-          "{margin-top:0.6em !important}\n"
-          "#inner {padding: 0.25em}\n"
-          "</style>") +
+      QStringLiteral("<style>") + library("fullcalendar.min.css") + QStringLiteral("\n") + library("calendar.css") +
+      QStringLiteral("</style>") +
       QStringLiteral("<style id='calendartheme'>") + JQueryUISheet() + QStringLiteral("</style>") +
       QStringLiteral("<style>") + assets::Text(QStringLiteral("fontawesome-5.15.1/fontawesome-base64.css")) +
-      QStringLiteral(
-          "\n.card{border-radius:0}\n"
-          ".fc-toolbar h2 { margin-top: 10px !important; font-size: 1rem !important; }\n"
-          ".popover-body {white-space:pre-wrap}\n"
-          "</style>") +
+      QStringLiteral("\n") + library("card.css") + QStringLiteral("</style>") +
       script(assets::Text(QStringLiteral("moment-2.17.1/moment.min.js"))) +
       // A second jQuery, for jQuery UI, in the same element.
       script(assets::Text(QStringLiteral("jquery/jquery.min.js")) + QStringLiteral("\n") +
@@ -73,127 +60,8 @@ QString PageBody() {
 }
 
 QString PageFramework() {
-  // Months in the messages are moment's (January 0); ViewChanged adds 1.
-  // A single click on an event is held 800 ms to tell it from a double
-  // click, which then never also reports the first click.
-  static const QString main = QStringLiteral(R"JS(if (!window.tooltips) window.tooltips = true;
-suppLang = [];
-$.each($.fullCalendar.locales, function(key) { suppLang.push(key); });
-triggerServerEvent('LanguagesLoaded', suppLang);
-var lastClick = '', lastClickEvent = '', lastClickTimer = '';
-function isDisabledDay(date) {
-  return !!window.disabledDays && window.disabledDays.indexOf(date.format('YYYY-MM-DD')) >= 0;
-}
-function sixParts(m) { return [m.year(), m.month(), m.date(), m.hours(), m.minutes(), m.seconds()]; }
-function movedEvent(event, delta, resized) {
-  var parts = [event.id].concat(sixParts(event.start));
-  if (event['end']) parts = parts.concat(sixParts(event.end));
-  // An occurrence of a series also tells where it was, so the series moves by as much.
-  var source = event.source && event.source.id;
-  if (event['end'] && typeof source == 'string' && source.indexOf('recur_') == 0) {
-    var start = resized ? event.start.clone() : event.start.clone().subtract(delta);
-    parts = parts.concat(sixParts(start), sixParts(event.end.clone().subtract(delta)));
-  }
-  return parts;
-}
-$('#inner').fullCalendar({
-  eventRenderWait: 250,
-  height: 'parent',
-  selectable: true,
-  selectHelper: true,
-  editable: true,
-  navLinks: true,
-  themeSystem: 'bootstrap4',
-  droppable: true,
-  header: { left: 'prev,next today', center: 'title', right: 'month,agendaWeek,agendaDay,list' },
-  viewRender: function(view, element) {
-    triggerServerEvent('ViewChanged', [view.name,
-      view.start.year(), view.start.get('month') + 1, view.start.date(),
-      view.start.hours(), view.start.minutes(), view.start.seconds(),
-      view.end.year(), view.end.get('month') + 1, view.end.date(),
-      view.end.hours(), view.end.minutes(), view.end.seconds(),
-      view.start.hasTime(), view.end.hasTime()]);
-  },
-  dayRender: function(date, cell) {
-    if (isDisabledDay(date))
-      $(cell).addClass('fc-nonbusiness fc-bgevent').css('background-color', 'rgba(215, 215, 215)');
-  },
-  dayClick: function(date, jsEvent, view) {
-    if (isDisabledDay(date)) return;
-    triggerServerEvent('dayClick', [date.year(), date.date(), date.month(), view.name]);
-  },
-  eventClick: function(calEvent, jsEvent, view) {
-    var now = new Date().getTime();
-    if (lastClick !== '' && now - lastClick <= 800 && calEvent.id == lastClickEvent) {
-      clearTimeout(lastClickTimer);
-      triggerServerEvent('eventDblClick', [calEvent.id, view.name]);
-    } else {
-      lastClick = now;
-      lastClickEvent = calEvent.id;
-      lastClickTimer = setTimeout(function() { triggerServerEvent('eventClick', [calEvent.id, view.name]); }, 800);
-    }
-  },
-  eventMouseover: function(event, jsEvent, view) {
-    if (window.tooltips == true) $(this).popover('show');
-    triggerServerEvent('eventMouseover', [event.id, view.name]);
-  },
-  eventMouseout: function(event, jsEvent, view) {
-    if (window.tooltips == true) $(this).popover('hide');
-    triggerServerEvent('eventMouseout', [event.id, view.name]);
-  },
-  select: function(start, end, jsEvent, view) {
-    triggerServerEvent('select', [start.year(), start.date(), start.month(), start.hours(), start.minutes(),
-      start.seconds(), end.year(), end.date(), end.month(), end.hours(), end.minutes(), end.seconds(), view.name]);
-    $('#inner').fullCalendar('rerenderEvents');
-  },
-  unselect: function(jsEvent, view) {
-    triggerServerEvent('unselect', [view.name]);
-  },
-  drop: function(date, jsEvent, ui, resourceId) {
-    var event = $(this).data('dropped') || $(this).data('event');
-    event.start = date;
-    event.end = date.clone().add(1, 'hours');
-    triggerServerEvent('externalDrop', [event.id].concat(sixParts(event.start), sixParts(event.end)));
-  },
-  eventDrop: function(event, delta, revertFunc, jsEvent, ui, view) {
-    triggerServerEvent('eventDrop', movedEvent(event, delta, false));
-  },
-  eventResize: function(event, delta, revertFunc, jsEvent, ui, view) {
-    triggerServerEvent('eventResize', movedEvent(event, delta, true));
-  },
-  eventRender: function(eventObj, $el) {
-    // Bootstrap refuses a popover without content, and the event would not be drawn.
-    $el.popover({ content: eventObj.description || '', trigger: 'manual', container: 'body' });
-  }
-});
-)JS");
-  // Drops from outside the page: the drag proxy is simulated onto the drop
-  // target, which makes FullCalendar's drop callback fire. Without a proxy
-  // (a file dragged in) there is nothing to move.
-  static const QString listeners =
-      QStringLiteral(R"JS(document.addEventListener('dragenter', function(event) { event.preventDefault(); });
-document.addEventListener('dragover', function(event) { event.preventDefault(); });
-document.addEventListener('drop', function(event) {
-  var $source = $('#dragObject');
-  if (!$source.length) return;
-  // The control adds the event itself once the page reports the drop:
-  // FullCalendar, finding no 'event' data, makes no second one.
-  $source.data('dropped', $source.data('event')).removeData('event');
-  // To the drop point; a drop without one goes to the element's corner.
-  var from = $source.offset(), x, y;
-  if (event.clientX || event.clientY) {
-    x = event.pageX - from.left;
-    y = event.pageY - from.top;
-  } else {
-    var to = $(event.target).offset();
-    x = to.left - from.left;
-    y = to.top - from.top;
-  }
-  $source.simulate('drag', {dx: x, dy: y});
-  $source.detach();
-});
-)JS");
-  return main + listeners;
+  static const QString text = library("calendar.js");
+  return text;
 }
 
 }  // namespace kestova::calendar

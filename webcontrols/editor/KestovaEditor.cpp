@@ -19,16 +19,6 @@ bool is(const QString& name, const char* expected) {
   return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the page; the code
-// view's editor answers them the same way.
-const char* const kCodeViewTabKeys =
-    "function(instance, event) {"
-    "if (event.which == 9 && event.shiftKey == false && event.ctrlKey == true) {"
-    "triggerServerEvent('onTabPressed', [false]);event.preventDefault();return false;}"
-    "if (event.which == 9 && event.shiftKey == true && event.ctrlKey == true) {"
-    "triggerServerEvent('onTabPressed', [true]);event.preventDefault();return false;}"
-    "}";
-
 }  // namespace
 
 KestovaEditor::KestovaEditor() {
@@ -321,65 +311,9 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   lines << QStringLiteral("editor.toolbar.") + (mToolbar->Visible() ? QStringLiteral("show") : QStringLiteral("hide")) +
                QStringLiteral("();");
 
-  // Callbacks: paste filter, change, upload and drop gates, keys, code view.
-  lines << QStringLiteral("editor.onPaste = function (e, cleanData, maxCharCount, core) {");
-  lines << QStringLiteral("  addSpacesAroundTags = function (html) {");
-  lines << QStringLiteral("    html = html.replace(/(?<! )(<(a|span|strong|strong|i|oblique|u|s)[^>]*>)/g, ' $1');");
-  lines << QStringLiteral("    html = html.replace(/(<\\/(a|span|strong|i|oblique|u|s)>)(?! )/g, '$1 ');");
-  lines << QStringLiteral("    return html;");
-  lines << QStringLiteral("  };");
-  lines << QStringLiteral("  return addSpacesAroundTags(cleanData);");
-  lines << QStringLiteral("};");
-  lines << QStringLiteral("editor.onChange = function (contents, core) {");
-  lines << QStringLiteral("  editor.core.submenuOff();");
-  lines << QStringLiteral("  editor.core.controllersOff();");
-  lines << QStringLiteral("  triggerServerEvent('onChange', []);");
-  lines << QStringLiteral("};");
-  lines << QStringLiteral("editor.onImageUploadBefore = function (files, info, core, uploadHandler) {");
-  lines << QStringLiteral("  return editor.core.options.allowMediaUploads;");
-  lines << QStringLiteral("};");
-  lines << QStringLiteral("editor.onDrop = function (event) {");
-  lines << QStringLiteral("  if (editor.allowStyleChangesOnly == true) {");
-  lines << QStringLiteral("    event.preventDefault();");
-  lines << QStringLiteral("    return true;");
-  lines << QStringLiteral("  }");
-  lines << QStringLiteral("};");
-  lines << QStringLiteral("editor.onKeyDown = function (event, core) {");
-  lines << QStringLiteral("  if (editor.allowStyleChangesOnly == true) {");
-  lines << QStringLiteral("    event.preventDefault();");
-  lines << QStringLiteral("    return true;");
-  lines << QStringLiteral("  }");
-  lines << QStringLiteral("  if (event.which == 9 && event.shiftKey == false && event.ctrlKey == true) {");
-  lines << QStringLiteral("    triggerServerEvent('onTabPressed', [false]);");
-  lines << QStringLiteral("    event.preventDefault();");
-  lines << QStringLiteral("    return false;");
-  lines << QStringLiteral("  }");
-  lines << QStringLiteral("  if (event.which == 9 && event.shiftKey == true && event.ctrlKey == true) {");
-  lines << QStringLiteral("    triggerServerEvent('onTabPressed', [true]);");
-  lines << QStringLiteral("    event.preventDefault();");
-  lines << QStringLiteral("    return false;");
-  lines << QStringLiteral("  }");
-  lines << QStringLiteral("  if (core.options.shortcuts instanceof Array) {");
-  lines << QStringLiteral("    for (var i = 0; i < core.options.shortcuts.length; i++) {");
-  lines << QStringLiteral("      var s = core.options.shortcuts[i];");
-  lines << QStringLiteral(
-      "      if (event.metaKey == s.metaKey && event.ctrlKey == s.ctrlKey && "
-      "event.shiftKey == s.shiftKey && event.altKey == s.altKey && "
-      "String(event.key).toLowerCase() == String(s.key).toLowerCase()) {");
-  lines << QStringLiteral("        triggerServerEvent('onShortcutKey', [s.id]);");
-  lines << QStringLiteral("        event.preventDefault();");
-  lines << QStringLiteral("      }");
-  lines << QStringLiteral("    }");
-  lines << QStringLiteral("  }");
-  lines << QStringLiteral("  return true;");
-  lines << QStringLiteral("};");
-  lines << QStringLiteral("editor.core.options.codeMirrorEditor.on('keydown', ") + QLatin1String(kCodeViewTabKeys) +
-               QStringLiteral(");");
-  lines << QStringLiteral("editor.toggleCodeView = function (isCodeView, core) {");
-  lines << QStringLiteral("  triggerServerEvent('onViewChange', [isCodeView]);");
-  lines << QStringLiteral("  editor.core.options.codeMirrorEditor.on('keydown', ") + QLatin1String(kCodeViewTabKeys) +
-               QStringLiteral(");");
-  lines << QStringLiteral("};");
+  // Callbacks: paste filter, change, upload and drop gates, keys, code view
+  // (the page file handlers.js).
+  lines << QStringLiteral("kestovaEditorHandlers(editor);");
 
   lines << selectionAndLayoutLines();
 

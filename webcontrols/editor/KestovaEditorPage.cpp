@@ -7,9 +7,20 @@
 
 #include <QRegularExpression>
 
+// Resources of a shared library register when it loads; initialise them
+// explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
+static void initEditorAssets() { Q_INIT_RESOURCE(kestova_editor_assets); }
+
 namespace {
 
 QString asset(const char* alias) { return kestova::assets::Text(QLatin1String(alias)); }
+
+// A page file of the editor's own (page/ beside this file).
+QString pageFile(const char* name) {
+  static const bool ready = (initEditorAssets(), true);
+  (void)ready;
+  return kestova::assets::Resource(QStringLiteral("editor"), QLatin1String(name));
+}
 
 // One piece of a style sheet at the top level: a comment, a rule or an
 // at-rule block, with the white space before it.
@@ -127,69 +138,6 @@ QString contentsSheet(SheetKind variant) {
   return out;
 }
 
-// Recolours the editor while the body carries dark-mode.
-QString darkModeRules() {
-  struct Rule {
-    std::initializer_list<const char*> selectors;
-    const char* declarations;
-  };
-  const Rule rules[] = {
-      {{".se-toolbar.sun-editor-common", ".se-dialog-content", ".sun-editor .se-toolbar-more-layer",
-        ".sun-editor .se-list-layer", ".sun-editor .se-selector-table", ".se-controller"},
-       "background-color: #222 !important"},
-      {{".sun-editor button", ".se-dialog-content", ".sun-editor .se-dialog button", ".sun-editor .se-dialog label",
-        ".sun-editor .se-list-layer", ".sun-editor .se-selector-table", ".se-controller"},
-       "color: #fff !important"},
-      {{".sun-editor .se-btn:enabled:focus", ".sun-editor .se-btn:enabled:hover", ".se-dialog-content input",
-        ".sun-editor .se-btn-list.default_value", ".sun-editor .se-btn-list:focus", ".sun-editor .se-btn-list:hover",
-        ".sun-editor .se-controller .se-btn-group button:focus:enabled",
-        ".sun-editor .se-controller .se-btn-group button:hover:enabled", ".sun-editor .se-btn-module .se-btn-more.on",
-        ".sun-editor .se-controller .se-btn-group button:enabled.on"},
-       "color: #000 !important"},
-      {{".sun-editor .se-btn-primary"}, "background-color: #1d69d7 !important"},
-      {{".sun-editor .se-dialog-tabs button"}, "background-color: #80bdff !important;color: #fff !important"},
-      {{".sun-editor .se-dialog-tabs button.active"}, "background-color: #1d69d7 !important"},
-      {{".sun-editor .se-selector-table .se-table-size-highlighted"},
-       "background: none;background-color: rgba(0,0,255,0.3)"},
-      {{".sun-editor .se-arrow.se-arrow-up:after"}, "border-bottom-color: #111"},
-      {{".sun-editor .se-btn-list:disabled", ".sun-editor .se-btn:disabled", ".sun-editor button:disabled"},
-       "color: #666 !important"},
-      {{".sun-editor .se-btn-module-border"}, "border-color: #444 !important"},
-      {{".sun-editor .se-line-breaker>button.se-btn", ".se-line-breaker-component"},
-       "color: #fff !important;background-color: #111"},
-      {{".sun-editor .se-btn-list hr"}, "border-color: #fff !important"},
-      {{".sun-editor .se-btn-list:hover hr"}, "border-color: #333 !important"},
-      {{".sun-editor .se-btn-list h1", ".sun-editor .se-btn-list h2", ".sun-editor .se-btn-list h3",
-        ".sun-editor .se-btn-list h4", ".sun-editor .se-btn-list h5", ".sun-editor .se-btn-list h6"},
-       "color: #fff !important"},
-      {{".sun-editor .se-btn-list:hover h1", ".sun-editor .se-btn-list:hover h2", ".sun-editor .se-btn-list:hover h3",
-        ".sun-editor .se-btn-list:hover h4", ".sun-editor .se-btn-list:hover h5", ".sun-editor .se-btn-list:hover h6"},
-       "color: #333 !important"},
-      {{".sun-editor .se-btn-align span"}, "fill: #fff"},
-      {{".sun-editor .se-btn.active"}, "background-color: #333;border-color: #d1d1d1"},
-      {{".se-toolbar"}, "outline: 0"},
-      {{".se-container"}, "outline: 1px solid #000"},
-      {{".sun-editor .se-resizing-container"}, "background-color: transparent !important"},
-      {{".se-line-breaker-component svg"}, "fill: #fff !important"},
-  };
-  QString out;
-  for (const Rule& rule : rules) {
-    QStringList selectors;
-    for (const char* s : rule.selectors) selectors << QStringLiteral(".dark-mode ") + QLatin1String(s);
-    out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + QLatin1String(rule.declarations) +
-           QStringLiteral(";}");
-  }
-  return out;
-}
-
-const char* const kToolbarRules =
-    ".sun-editor .se-btn-module-border {border: 0px solid rgb(200, 200, 200);border-right: 1px solid "
-    "rgb(200,200,200);border-radius:0;}"
-    ".se-toolbar {z-index: 7 !important;}"
-    ".sun-editor .se-toolbar-separator-vertical {margin:1px;}"
-    ".se-controller .se-arrow {display:none;}"
-    ".sun-editor-editable .__se__float-center figure {margin: auto !important;float: none !important;}";
-
 // Every pack, whatever the locale: the start-up script picks one.
 const char* const kLanguagePacks[] = {"da", "de", "en",    "es", "fr",  "he", "it", "ja", "ko",   "lv",
                                       "nl", "pl", "pt_br", "ro", "ckb", "ru", "se", "ua", "zh_cn"};
@@ -232,13 +180,13 @@ QString KestovaEditor::onSetupHeader() {
   head += asset("suneditor/suneditor.min.css");
   head += contentsSheet(SheetKind::Editing);
   head += contentsSheet(SheetKind::Inline);
-  head += darkModeRules();
+  head += pageFile("dark-mode.css");
   head += QStringLiteral("</style>");
   head += QStringLiteral("<style>");
   head += asset("codemirror/codemirror.css");
   head += asset("codemirror/theme/lesser-dark.css");
   head += asset("fontawesome-5.15.1/fontawesome-base64.css");
-  head += QLatin1String(kToolbarRules);
+  head += pageFile("toolbar.css");
   head += QStringLiteral("</style>");
   head += QStringLiteral("<style id='additionalCss'>") + styleElementText(mAdditionalCSS) + QStringLiteral("</style>");
   head += mFonts->getFontTags();
@@ -256,6 +204,8 @@ QString KestovaEditor::onSetupHTML() {
     body += kestova::assets::Text(QStringLiteral("suneditor/lang/") + QLatin1String(pack) + QStringLiteral(".js"));
   body += QStringLiteral("</script>");
   body += QStringLiteral("<script>") + asset("rangy/rangy-core.js") + QStringLiteral("</script>");
+  body += QStringLiteral("<script>") + pageFile("handlers.js") + pageFile("layout.js") + pageFile("content.js") +
+          pageFile("selection.js") + QStringLiteral("</script>");
   return body;
 }
 

@@ -71,39 +71,8 @@ KestovaEditorSelection::KestovaEditorSelection() : mFormat(fw::New<KestovaEditor
 fw::Ref<KestovaEditorSelectionRange> KestovaEditorSelection::Get() {
   KestovaEditorHost* host = mParent();
   if (!host) return nullptr;
-  const QString answer =
-      host->AskScript(
-              QStringLiteral("function calculateOffset(child, relativeOffset) {"
-                             "  try {"
-                             "    var parent = child.parentElement.closest('.sun-editor-editable');"
-                             "    var children = [];"
-                             "    try {"
-                             "      for (var c of parent.childNodes) {"
-                             "        if (c === child) break;"
-                             "        children.push(c);"
-                             "      }"
-                             "    } catch {}"
-                             "    return relativeOffset + children.reduce((a, c) => a + c.textContent.length, 0);"
-                             "  } catch {}"
-                             "}"
-                             "var selection = window.getSelection(),"
-                             "    start = selection.anchorOffset,"
-                             "    end = selection.extentOffset,"
-                             "    anchorNode = selection.anchorNode,"
-                             "    extentNode = selection.extentNode,"
-                             "    startIndex = calculateOffset(anchorNode, start),"
-                             "    endIndex = calculateOffset(extentNode, end);"
-                             "var result = {"
-                             "  start: startIndex,"
-                             "  length: endIndex - startIndex"
-                             "};"
-                             "if (result.length < 0) {"
-                             "  result.start = endIndex;"
-                             "  result.length = startIndex - endIndex;"
-                             "}"
-                             "console.log('getting selection');"
-                             "JSON.stringify(result);"))
-          .ToString();
+  // The page file selection.js's.
+  const QString answer = host->AskScript(QStringLiteral("kestovaEditorSelection();")).ToString();
   if (answer.isEmpty()) return fw::New<KestovaEditorSelectionRange>(0, 0);
   try {
     const auto json = fw::New<fw::JSONItem>(answer);

@@ -15,9 +15,20 @@
 
 #include <cmath>
 
+// Resources of a shared library register when it loads; initialise them
+// explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
+static void initKanbanAssets() { Q_INIT_RESOURCE(kestova_kanban_assets); }
+
 namespace {
 
 QString asset(const char* alias) { return kestova::assets::Text(QString::fromLatin1(alias)); }
+
+// A page file of the board's own (page/ beside this file).
+QString pageFile(const char* name) {
+  static const bool ready = (initKanbanAssets(), true);
+  (void)ready;
+  return kestova::assets::Resource(QStringLiteral("kanban"), QString::fromLatin1(name));
+}
 
 // A style sheet from outside cannot end the style element it stands in: the
 // parser ends it at "</style" in any case, whatever the sheet means there.
@@ -28,12 +39,6 @@ QString insideStyleElement(QString css) {
     css.insert(at + 1, QLatin1Char('\\'));
   return css;
 }
-
-// The card area's third ancestor is its column element (column, card, card
-// body, card area).
-const char* const kColumnOfArea = "$(%1).parent().parent().parent().attr('id')";
-
-QString columnOf(const char* area) { return QString::fromLatin1(kColumnOfArea).arg(QString::fromLatin1(area)); }
 
 }  // namespace
 
@@ -65,15 +70,12 @@ QString KestovaKanban::onSetupHeader() {
   // do not call it.
   pieces << QStringLiteral("<script>\n") + asset("bootstrap-4.6.0/bootstrap.bundle.min.js") + QStringLiteral("\n") +
                 asset("jquery.scrollintoview/jquery.scrollintoview.js") + QStringLiteral("\n") +
-                asset("dragula/dragula.min.js") + QStringLiteral("\n</script>");
+                asset("dragula/dragula.min.js") + QStringLiteral("\n") + pageFile("drag.js") +
+                QStringLiteral("\n</script>");
   // Every text the board puts into the page passes this sanitiser first.
   pieces << kestova::web::PageSanitizer::Tag();
   pieces << QStringLiteral("<style>") + asset("fontawesome-5.15.1/fontawesome-base64.css") +
-                asset("dragula/dragula.min.css") +
-                QStringLiteral(
-                    ".row {padding: 1em;}"
-                    ".drag-handle {display: inline; float: left; position: relative; top: 4px; margin-right: 5px;}"
-                    "</style>");
+                asset("dragula/dragula.min.css") + pageFile("kanban.css") + QStringLiteral("</style>");
   pieces << QStringLiteral("<style id='customCSS'></style>");
   return pieces.join(QLatin1Char(' '));
 }
@@ -85,13 +87,7 @@ QString KestovaKanban::onSetupHTML() {
 
 QString KestovaKanban::onSetupJavascriptFramework() {
   QStringList lines;
-  lines << dragulaItems() << dragulaColumns();
-  // Columns side by side from 768 pixels, stacked below.
-  lines << QStringLiteral("window.resizeFunction = function() {") << QStringLiteral("var inner = $('#inner');")
-        << QStringLiteral("if (window.innerWidth >= 768) {") << QStringLiteral("inner.css('display', 'flex');")
-        << QStringLiteral("} else {") << QStringLiteral("inner.css('display', '');") << QStringLiteral("}")
-        << QStringLiteral("};") << QStringLiteral("$(window).resize(window.resizeFunction);")
-        << QStringLiteral("window.resizeFunction();");
+  lines << dragulaItems() << dragulaColumns() << pageFile("layout.js");
   // Not ready yet: this waits and runs after every column and card sent before.
   updateDragBehavior();
   return lines.join(QString());
@@ -101,18 +97,8 @@ QString KestovaKanban::onSetupJavascriptFramework() {
 // 2. Drag and drop
 // ---------------------------------------------------------------------------
 //
-// Two dragula instances, kept as jQuery data of #inner: "dragula_columns"
-// over #inner itself and "dragula_items" over the card areas (each column
-// adds its own when it reaches the page). Each keeps its options object as
-// kestovaOptions: dragula reads the spill options from that object at every
-// release, so the drop behaviour setters change it there.
-//
-// What the rules read from the page: data-canmove="false" on a column or a
-// card (it cannot be picked up), data-canleaveparent="false" on a card (only
-// its own card area takes it), data-canreorder="false" on a column (a card
-// from it goes back only to the place it came from), the class drag-handle
-// (in handle mode the only place a drag starts) and kestovakanbanitem on
-// cards (a grab inside one never moves its column).
+// The two dragula instances and their rules are the page file drag.js's; the
+// board sends the data keys it keeps them under and the spill options.
 
 namespace {
 
@@ -126,74 +112,25 @@ QString spillMember(KestovaKanban::DropBehaviors value) {
   return {};
 }
 
-// In handle mode a grab must be on a drag handle (or inside one, its icon).
-const QString kHandleRule = QStringLiteral(
-    "if (window.dragTarget === 'handle' && $(handle).closest('.drag-handle').length === 0) { return false; }");
-
 }  // namespace
 
 QString KestovaKanban::dragulaColumnOptionsToString() const {
-  QStringList lines;
-  lines << spillMember(mColumnDropBehavior) << QStringLiteral("moves: function (el, source, handle, sibling) {")
-        << kHandleRule << QStringLiteral("if ($(handle).closest('.kestovakanbanitem').length > 0) { return false; }")
-        << QStringLiteral("if ($(el).attr('data-canmove') === 'false') { return false; }")
-        << QStringLiteral("return true;") << QStringLiteral("},");
-  return lines.join(QString());
+  return spillMember(mColumnDropBehavior) + QStringLiteral("moves: kestovaKanbanDrag.movesColumn,");
 }
 
 QString KestovaKanban::dragulaItemOptionsToString() const {
-  QStringList lines;
-  lines << spillMember(mDropBehavior) << QStringLiteral("accepts: function (el, target, source, sibling) {")
-        << QStringLiteral("var sourceColumn = $(source).parent().parent().parent();")
-        << QStringLiteral("var targetColumn = $(target).parent().parent().parent();")
-        << QStringLiteral(
-               "if ($(el).attr('data-canleaveparent') === 'false' && !$.contains(target, el)) { return false; }")
-        << QStringLiteral(
-               "if (sourceColumn.attr('data-canreorder') === 'false' && sourceColumn[0] === targetColumn[0]) { "
-               "return false; }")
-        << QStringLiteral("return true;") << QStringLiteral("},")
-        << QStringLiteral("moves: function (el, source, handle, sibling) {") << kHandleRule
-        << QStringLiteral("if ($(el).attr('data-canmove') === 'false') { return false; }")
-        << QStringLiteral("return true;") << QStringLiteral("},");
-  return lines.join(QString());
+  return spillMember(mDropBehavior) +
+         QStringLiteral("accepts: kestovaKanbanDrag.acceptsCard,moves: kestovaKanbanDrag.movesCard,");
 }
 
 QString KestovaKanban::dragulaColumns() const {
-  QStringList lines;
-  lines << QStringLiteral("(function () {") << QStringLiteral("var inner = $('#inner');")
-        << QStringLiteral("var existing = inner.data('dragula_columns');")
-        << QStringLiteral("if ((!existing || existing.containers.length === 0) && inner.length > 0) {")
-        << QStringLiteral("var options = {") + dragulaColumnOptionsToString() + QStringLiteral("};")
-        << QStringLiteral("var drake = dragula([inner[0]], options);")
-        << QStringLiteral("drake.kestovaOptions = options;") << QStringLiteral("inner.data('dragula_columns', drake);")
-        << QStringLiteral(
-               "drake.on('drop', function (el, target, source, sibling) { triggerServerEvent('dropColumn', [el.id, "
-               "sibling ? sibling.id : null]); });")
-        << QStringLiteral(
-               "drake.on('remove', function (el, container, source) { triggerServerEvent('removeColumn', "
-               "[el.id, ") +
-               columnOf("container") + QStringLiteral(", ") + columnOf("source") + QStringLiteral("]); });")
-        << QStringLiteral("}") << QStringLiteral("})();");
-  return lines.join(QLatin1Char(' '));
+  return QStringLiteral("kestovaKanbanDrag.columns('dragula_columns', {") + dragulaColumnOptionsToString() +
+         QStringLiteral("});");
 }
 
 QString KestovaKanban::dragulaItems() const {
-  QStringList lines;
-  lines << QStringLiteral("(function () {") << QStringLiteral("var inner = $('#inner');")
-        << QStringLiteral("if (!inner.data('dragula_items')) {")
-        << QStringLiteral("var options = {") + dragulaItemOptionsToString() + QStringLiteral("};")
-        << QStringLiteral("var drake = dragula([], options);") << QStringLiteral("drake.kestovaOptions = options;")
-        << QStringLiteral("inner.data('dragula_items', drake);")
-        << QStringLiteral(
-               "drake.on('drop', function (el, target, source, sibling) { triggerServerEvent('dropItem', [el.id, ") +
-               columnOf("target") + QStringLiteral(", ") + columnOf("source") +
-               QStringLiteral(", sibling ? sibling.id : null]); });")
-        << QStringLiteral(
-               "drake.on('remove', function (el, container, source) { triggerServerEvent('removeItem', "
-               "[el.id, ") +
-               columnOf("container") + QStringLiteral(", ") + columnOf("source") + QStringLiteral("]); });")
-        << QStringLiteral("}") << QStringLiteral("})();");
-  return lines.join(QLatin1Char(' '));
+  return QStringLiteral("kestovaKanbanDrag.cards('dragula_items', {") + dragulaItemOptionsToString() +
+         QStringLiteral("});");
 }
 
 void KestovaKanban::updateDragBehavior() {

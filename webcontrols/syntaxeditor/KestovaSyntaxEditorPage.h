@@ -1,7 +1,7 @@
 #pragma once
 // The code editor's page texts: the head (style rules, jQuery and the Ace
-// build, the embedded syntax-check workers), the body and the fixed pieces
-// of the page script.
+// build, the embedded syntax-check workers) and the fixed pieces of the page
+// script, read from the page files the library carries (page/).
 
 #include <QString>
 #include <QStringList>
