@@ -1,7 +1,7 @@
 // KestovaSimpleEditor: the page. Head (libraries, style block, imported
-// fonts), body (toolbar and editor container) and the start-up script, with
-// the control's own Quill extensions: image drop, colour, picture, audio,
-// rule and soft-break blots, and the table module.
+// fonts), body (toolbar and editor container) and the start-up script, put
+// together from the files in page/ and what the control computes: fonts,
+// sizes, line heights, lists and the editor's defaults.
 
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
