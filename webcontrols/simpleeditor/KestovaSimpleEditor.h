@@ -344,6 +344,9 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   static QString CSSString(const QString& text);
 
   // ---- Page texts ---------------------------------------------------------------------
+  // A file this library carries for the page: its own scripts, sheets and
+  // toolbar (page/), and the pinned Quill packages' files.
+  static QString PageAsset(const QString& name);
   void DoResize();
   void UpdateMargins();
   QString FontsToHTML() const;

@@ -295,453 +295,78 @@ void KestovaSimpleEditor::OSVersionInfo::EndianSwap() {
 
 namespace {
 
-// Quill's content rules for use outside the editor, with the default face,
-// size and line height left as placeholders.
-const char* const kExportSheet = R"CSS(.ql-editor {
-  white-space: pre-wrap;
-  word-wrap: break-word;
-  font-family: '#FONTFACE#';
-  font-size: #FONTSIZE#;
-  line-height: #LINEHEIGHT#;
-}
-.ql-editor p,
-.ql-editor ol,
-.ql-editor ul,
-.ql-editor pre,
-.ql-editor blockquote,
-.ql-editor h1,
-.ql-editor h2,
-.ql-editor h3,
-.ql-editor h4,
-.ql-editor h5,
-.ql-editor h6 {
-  margin: 0;
-  padding: 0;
-  counter-reset: list-1 list-2 list-3 list-4 list-5 list-6 list-7 list-8 list-9;
-}
-.ql-editor ol,
-.ql-editor ul {
-  padding-left: 1.5em;
-}
-.ql-editor ol > li,
-.ql-editor ul > li {
-  list-style-type: none;
-}
-.ql-editor ul > li::before {
-  content: '\2022';
-}
-.ql-editor ul[data-checked=true],
-.ql-editor ul[data-checked=false] {
-  pointer-events: none;
-}
-.ql-editor ul[data-checked=true] > li *,
-.ql-editor ul[data-checked=false] > li * {
-  pointer-events: all;
-}
-.ql-editor ul[data-checked=true] > li::before,
-.ql-editor ul[data-checked=false] > li::before {
-  color: #777;
-  cursor: pointer;
-  pointer-events: all;
-}
-.ql-editor ul[data-checked=true] > li::before {
-  content: '\2611';
-}
-.ql-editor ul[data-checked=false] > li::before {
-  content: '\2610';
-}
-.ql-editor li::before {
-  display: inline-block;
-  margin-right: 0.3em;
-  text-align: right;
-  white-space: nowrap;
-  width: 1.2em;
-}
-.ql-editor li:not(.ql-direction-rtl)::before {
-  margin-left: -1.5em;
-}
-.ql-editor ol li,
-.ql-editor ul li {
-  padding-left: 1.5em;
-}
-.ql-editor ol li {
-  counter-reset: list-1 list-2 list-3 list-4 list-5 list-6 list-7 list-8 list-9;
-  counter-increment: list-num;
-}
-.ql-editor ol li:before {
-  content: counter(list-num, decimal) '. ';
-}
-.ql-editor ol li.ql-indent-1 {
-  counter-increment: list-1;
-}
-.ql-editor ol li.ql-indent-1:before {
-  content: counter(list-1, lower-alpha) '. ';
-}
-.ql-editor ol li.ql-indent-1 {
-  counter-reset: list-2 list-3 list-4 list-5 list-6 list-7 list-8 list-9;
-}
-.ql-editor ol li.ql-indent-2 {
-  counter-increment: list-2;
-}
-.ql-editor ol li.ql-indent-2:before {
-  content: counter(list-2, lower-roman) '. ';
-}
-.ql-editor ol li.ql-indent-2 {
-  counter-reset: list-3 list-4 list-5 list-6 list-7 list-8 list-9;
-}
-.ql-editor ol li.ql-indent-3 {
-  counter-increment: list-3;
-}
-.ql-editor ol li.ql-indent-3:before {
-  content: counter(list-3, decimal) '. ';
-}
-.ql-editor ol li.ql-indent-3 {
-  counter-reset: list-4 list-5 list-6 list-7 list-8 list-9;
-}
-.ql-editor ol li.ql-indent-4 {
-  counter-increment: list-4;
-}
-.ql-editor ol li.ql-indent-4:before {
-  content: counter(list-4, lower-alpha) '. ';
-}
-.ql-editor ol li.ql-indent-4 {
-  counter-reset: list-5 list-6 list-7 list-8 list-9;
-}
-.ql-editor ol li.ql-indent-5 {
-  counter-increment: list-5;
-}
-.ql-editor ol li.ql-indent-5:before {
-  content: counter(list-5, lower-roman) '. ';
-}
-.ql-editor ol li.ql-indent-5 {
-  counter-reset: list-6 list-7 list-8 list-9;
-}
-.ql-editor ol li.ql-indent-6 {
-  counter-increment: list-6;
-}
-.ql-editor ol li.ql-indent-6:before {
-  content: counter(list-6, decimal) '. ';
-}
-.ql-editor ol li.ql-indent-6 {
-  counter-reset: list-7 list-8 list-9;
-}
-.ql-editor ol li.ql-indent-7 {
-  counter-increment: list-7;
-}
-.ql-editor ol li.ql-indent-7:before {
-  content: counter(list-7, lower-alpha) '. ';
-}
-.ql-editor ol li.ql-indent-7 {
-  counter-reset: list-8 list-9;
-}
-.ql-editor ol li.ql-indent-8 {
-  counter-increment: list-8;
-}
-.ql-editor ol li.ql-indent-8:before {
-  content: counter(list-8, lower-roman) '. ';
-}
-.ql-editor ol li.ql-indent-8 {
-  counter-reset: list-9;
-}
-.ql-editor ol li.ql-indent-9 {
-  counter-increment: list-9;
-}
-.ql-editor ol li.ql-indent-9:before {
-  content: counter(list-9, decimal) '. ';
-}
-.ql-editor .ql-indent-1:not(.ql-direction-rtl) {
-  padding-left: 3em;
-}
-.ql-editor li.ql-indent-1:not(.ql-direction-rtl) {
-  padding-left: 4.5em;
-}
-.ql-editor .ql-indent-1.ql-direction-rtl.ql-align-right {
-  padding-right: 3em;
-}
-.ql-editor li.ql-indent-1.ql-direction-rtl.ql-align-right {
-  padding-right: 4.5em;
-}
-.ql-editor .ql-indent-2:not(.ql-direction-rtl) {
-  padding-left: 6em;
-}
-.ql-editor li.ql-indent-2:not(.ql-direction-rtl) {
-  padding-left: 7.5em;
-}
-.ql-editor .ql-indent-2.ql-direction-rtl.ql-align-right {
-  padding-right: 6em;
-}
-.ql-editor li.ql-indent-2.ql-direction-rtl.ql-align-right {
-  padding-right: 7.5em;
-}
-.ql-editor .ql-indent-3:not(.ql-direction-rtl) {
-  padding-left: 9em;
-}
-.ql-editor li.ql-indent-3:not(.ql-direction-rtl) {
-  padding-left: 10.5em;
-}
-.ql-editor .ql-indent-3.ql-direction-rtl.ql-align-right {
-  padding-right: 9em;
-}
-.ql-editor li.ql-indent-3.ql-direction-rtl.ql-align-right {
-  padding-right: 10.5em;
-}
-.ql-editor .ql-indent-4:not(.ql-direction-rtl) {
-  padding-left: 12em;
-}
-.ql-editor li.ql-indent-4:not(.ql-direction-rtl) {
-  padding-left: 13.5em;
-}
-.ql-editor .ql-indent-4.ql-direction-rtl.ql-align-right {
-  padding-right: 12em;
-}
-.ql-editor li.ql-indent-4.ql-direction-rtl.ql-align-right {
-  padding-right: 13.5em;
-}
-.ql-editor .ql-indent-5:not(.ql-direction-rtl) {
-  padding-left: 15em;
-}
-.ql-editor li.ql-indent-5:not(.ql-direction-rtl) {
-  padding-left: 16.5em;
-}
-.ql-editor .ql-indent-5.ql-direction-rtl.ql-align-right {
-  padding-right: 15em;
-}
-.ql-editor li.ql-indent-5.ql-direction-rtl.ql-align-right {
-  padding-right: 16.5em;
-}
-.ql-editor .ql-indent-6:not(.ql-direction-rtl) {
-  padding-left: 18em;
-}
-.ql-editor li.ql-indent-6:not(.ql-direction-rtl) {
-  padding-left: 19.5em;
-}
-.ql-editor .ql-indent-6.ql-direction-rtl.ql-align-right {
-  padding-right: 18em;
-}
-.ql-editor li.ql-indent-6.ql-direction-rtl.ql-align-right {
-  padding-right: 19.5em;
-}
-.ql-editor .ql-indent-7:not(.ql-direction-rtl) {
-  padding-left: 21em;
-}
-.ql-editor li.ql-indent-7:not(.ql-direction-rtl) {
-  padding-left: 22.5em;
-}
-.ql-editor .ql-indent-7.ql-direction-rtl.ql-align-right {
-  padding-right: 21em;
-}
-.ql-editor li.ql-indent-7.ql-direction-rtl.ql-align-right {
-  padding-right: 22.5em;
-}
-.ql-editor .ql-indent-8:not(.ql-direction-rtl) {
-  padding-left: 24em;
-}
-.ql-editor li.ql-indent-8:not(.ql-direction-rtl) {
-  padding-left: 25.5em;
-}
-.ql-editor .ql-indent-8.ql-direction-rtl.ql-align-right {
-  padding-right: 24em;
-}
-.ql-editor li.ql-indent-8.ql-direction-rtl.ql-align-right {
-  padding-right: 25.5em;
-}
-.ql-editor .ql-indent-9:not(.ql-direction-rtl) {
-  padding-left: 27em;
-}
-.ql-editor li.ql-indent-9:not(.ql-direction-rtl) {
-  padding-left: 28.5em;
-}
-.ql-editor .ql-indent-9.ql-direction-rtl.ql-align-right {
-  padding-right: 27em;
-}
-.ql-editor li.ql-indent-9.ql-direction-rtl.ql-align-right {
-  padding-right: 28.5em;
-}
-.ql-editor .ql-video {
-  display: block;
-  max-width: 100%;
-}
-.ql-editor .ql-video.ql-align-center {
-  margin: 0 auto;
-}
-.ql-editor .ql-video.ql-align-right {
-  margin: 0 0 0 auto;
-}
-.ql-editor .ql-bg-black {
-  background-color: #000;
-}
-.ql-editor .ql-bg-red {
-  background-color: #e60000;
-}
-.ql-editor .ql-bg-orange {
-  background-color: #f90;
-}
-.ql-editor .ql-bg-yellow {
-  background-color: #ff0;
-}
-.ql-editor .ql-bg-green {
-  background-color: #008a00;
-}
-.ql-editor .ql-bg-blue {
-  background-color: #06c;
-}
-.ql-editor .ql-bg-purple {
-  background-color: #93f;
-}
-.ql-editor .ql-color-white {
-  color: #fff;
-}
-.ql-editor .ql-color-red {
-  color: #e60000;
-}
-.ql-editor .ql-color-orange {
-  color: #f90;
-}
-.ql-editor .ql-color-yellow {
-  color: #ff0;
-}
-.ql-editor .ql-color-green {
-  color: #008a00;
-}
-.ql-editor .ql-color-blue {
-  color: #06c;
-}
-.ql-editor .ql-color-purple {
-  color: #93f;
-}
-.ql-editor .ql-font-serif {
-  font-family: Georgia, Times New Roman, serif;
-}
-.ql-editor .ql-font-monospace {
-  font-family: Monaco, Courier New, monospace;
-}
-.ql-editor .ql-size-small {
-  font-size: 0.75em;
-}
-.ql-editor .ql-size-large {
-  font-size: 1.5em;
-}
-.ql-editor .ql-size-huge {
-  font-size: 2.5em;
-}
-.ql-editor .ql-direction-rtl {
-  direction: rtl;
-  text-align: inherit;
-}
-.ql-editor .ql-align-center {
-  text-align: center;
-}
-.ql-editor .ql-align-justify {
-  text-align: justify;
-}
-.ql-editor .ql-align-right {
-  text-align: right;
-}
-.ql-editor.ql-blank::before {
-  color: rgba(0,0,0,0.6);
-  content: attr(data-placeholder);
-  font-style: italic;
-  pointer-events: none;
-  position: absolute;
-}
-.ql-editor table {
-  width: 100%;
-  border-collapse: collapse;
-}
-.ql-editor table td {
-  border: 1px solid black;
-  padding: 5px;
-  height: 25px;
+// The rules of a style sheet, each with the text before it (comments and
+// line breaks) trimmed off; a block such as @media counts as one rule.
+QStringList sheetRules(const QString& sheet) {
+  QStringList rules;
+  qsizetype from = 0;
+  int depth = 0;
+  for (qsizetype at = 0; at < sheet.size(); ++at) {
+    const QChar c = sheet.at(at);
+    if (c == QLatin1Char('/') && sheet.mid(at, 2) == QLatin1String("/*")) {
+      const qsizetype end = sheet.indexOf(QLatin1String("*/"), at + 2);
+      if (end < 0) break;
+      if (depth == 0) from = end + 2;
+      at = end + 1;
+    } else if (c == QLatin1Char('{')) {
+      ++depth;
+    } else if (c == QLatin1Char('}') && depth > 0 && --depth == 0) {
+      rules << sheet.mid(from, at + 1 - from).trimmed();
+      from = at + 1;
+    }
+  }
+  return rules;
 }
 
-.ql-editor .tdbr, .trbr {
-  display: none;
+// Quill's rules for the editing area's content, from the pinned package's
+// snow sheet (which holds the core sheet first): the core's, from the rule
+// that clears the blocks' margins to the empty editor's placeholder, and the
+// theme's, without the theme's class.
+struct QuillContentRules {
+  QString core;
+  QString snow;
+};
+
+QuillContentRules quillContentRules(const QString& snowSheet) {
+  QuillContentRules found;
+  bool inCore = false;
+  for (const QString& rule : sheetRules(snowSheet)) {
+    if (rule.startsWith(QLatin1String(".ql-editor p,\n"))) inCore = true;
+    if (inCore) {
+      found.core += rule + QLatin1Char('\n');
+      if (rule.startsWith(QLatin1String(".ql-editor.ql-blank::before {"))) inCore = false;
+    } else if (rule.startsWith(QLatin1String(".ql-snow .ql-editor "))) {
+      QString plain = rule;
+      found.snow += plain.replace(QLatin1String(".ql-snow .ql-editor "), QLatin1String(".ql-editor ")) +
+                    QLatin1Char('\n');
+    }
+  }
+  return found;
 }
-.ql-editor .mention {
-  height: 24px;
-  width: 65px;
-  border-radius: 6px;
-  background-color: #d3e1eb;
-  padding: 3px 0;
-  display: inline;
+
+// The export's sheet: the control's own rules around Quill's, which come in
+// at the marks, with the default face, size and line height left as marks.
+QString exportSheet(const QString& ownSheet, const QString& snowSheet) {
+  const QuillContentRules quill = quillContentRules(snowSheet);
+  QString text;
+  for (const QString& line : ownSheet.split(QLatin1Char('\n'))) {
+    if (line.startsWith(QLatin1String("/* @quill-core")))
+      text += quill.core;
+    else if (line.startsWith(QLatin1String("/* @quill-snow")))
+      text += quill.snow;
+    else
+      text += line + QLatin1Char('\n');
+  }
+  text.chop(1);  // the file's last line break ends the sheet once
+  return text;
 }
-.ql-editor .mention>span {
-  margin: 0 3px;
-}
-.ql-editor h1 {
-  font-size: 2em;
-}
-.ql-editor h2 {
-  font-size: 1.5em;
-}
-.ql-editor h3 {
-  font-size: 1.17em;
-}
-.ql-editor h4 {
-  font-size: 1em;
-}
-.ql-editor h5 {
-  font-size: 0.83em;
-}
-.ql-editor h6 {
-  font-size: 0.67em;
-}
-.ql-editor a {
-  text-decoration: underline;
-}
-.ql-editor blockquote {
-  border-left: 4px solid #ccc;
-  margin-bottom: 5px;
-  margin-top: 5px;
-  padding-left: 16px;
-}
-.ql-editor code,
-.ql-editor pre {
-  background-color: #f0f0f0;
-  border-radius: 3px;
-}
-.ql-editor pre {
-  white-space: pre-wrap;
-  margin-bottom: 5px;
-  margin-top: 5px;
-  padding: 5px 10px;
-}
-.ql-editor code {
-  font-size: 85%;
-  padding-bottom: 2px;
-  padding-top: 2px;
-}
-.ql-editor code:before,
-.ql-editor code:after {
-  content: "\A0";
-  letter-spacing: -2px;
-}
-.ql-editor pre.ql-syntax {
-  background-color: #23241f;
-  color: #f8f8f2;
-  overflow: visible;
-}
-.ql-editor img {
-  max-width: 100%;
-}
-.ql-editor table {
-  width: 100%;
-  border-collapse: collapse;
-}
-.ql-editor table td {
-  border: 1px solid black;
-  padding: 5px;
-  height: 25px;
-}
-.tdbr, .trbr {
-  display: none;
-}
-)CSS";
 
 }  // namespace
 
 QString KestovaSimpleEditor::ExportCSS() {
-  return QString::fromUtf8(kExportSheet) + FontsCSS + QStringLiteral(".ql-editor {font-family: '") +
+  static const QString sheet =
+      exportSheet(PageAsset(QStringLiteral("export.css")), PageAsset(QStringLiteral("quill.snow.css")));
+  return sheet + FontsCSS + QStringLiteral(".ql-editor {font-family: '") +
          CSSString(defaultFontFace) + QStringLiteral("';font-size: ") + QString::number(defaultFontSize) +
          QStringLiteral("px;}");
 }

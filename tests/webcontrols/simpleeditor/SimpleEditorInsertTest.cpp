@@ -726,8 +726,13 @@ TEST_F(SimpleEditorInsert, ExportSheetFillsTheDefaultsInThePageOnly) {
                                    "font-family: '#FONTFACE#';\n  font-size: #FONTSIZE#;\n  line-height: "
                                    "#LINEHEIGHT#;\n}\n")));
   EXPECT_TRUE(css.endsWith(e().FontsCSS + QStringLiteral(".ql-editor {font-family: 'Verdana';font-size: 13px;}")));
-  EXPECT_TRUE(css.contains(QLatin1String("counter-increment: list-num;")));
-  EXPECT_FALSE(css.contains(QLatin1String("list-0")));
+  // Quill's own content rules, read from the pinned package's sheets.
+  EXPECT_TRUE(css.contains(
+      QLatin1String(".ql-editor ol li.ql-indent-9:before {\n  content: counter(list-9, decimal) '. ';\n}")));
+  EXPECT_TRUE(css.contains(QLatin1String(".ql-editor ol li.ql-direction-rtl,\n.ql-editor ul li.ql-direction-rtl {")));
+  EXPECT_TRUE(css.contains(QLatin1String(".ql-editor blockquote {\n  border-left: 4px solid #ccc;")));
+  EXPECT_FALSE(css.contains(QLatin1String(".ql-editor > *"))) << "nor the editing area's own rules";
+  EXPECT_FALSE(css.contains(QLatin1String(".ql-toolbar")));
   EXPECT_FALSE(css.contains(QLatin1String(".ql-snow")));
 
   e().mHTML = QStringLiteral("<p class=\"x\">caf\u00e9 &amp; co</p>");
