@@ -10,6 +10,7 @@
 
 #include "controls/tasklist/KestovaTaskListFonts.h"
 #include "controls/tasklist/KestovaTaskListIcons.h"
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -40,18 +41,8 @@ void drawButton(fw::Graphics& g, Icon icon, bool high, fw::Color color, const fw
 // ---------------------------------------------------------------------------
 
 fw::Ref<fw::Picture> KestovaTaskList::Icon_Draw(const QString& base64Png, fw::Color color) {
-  auto source = fw::Picture::FromData(QByteArray::fromBase64(base64Png.toLatin1()));
-  const int w = source->Width(), h = source->Height();
-  auto out = fw::New<fw::Picture>(w, h);
-  out->Graphics().DrawingColor(color);
-  out->Graphics().FillRectangle(0, 0, w, h);
-  // The mask starts clear (white) and turns opaque where the icon is.
-  auto mask = fw::New<fw::Picture>(w, h);
-  mask->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
-  mask->Graphics().FillRectangle(0, 0, w, h);
-  mask->Graphics().DrawPicture(source, 0, 0, w, h, 0, 0, w, h);
-  out->ApplyMask(mask);
-  return out;
+  // Opaque where the icon is dark.
+  return KestovaPictureOps::Tint(fw::Picture::FromData(QByteArray::fromBase64(base64Png.toLatin1())), color);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "controls/treeview/KestovaTreeView.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -25,8 +26,12 @@ using fw::Color;
 
 int64_t trunc64(double v) { return fw::TruncToInt64(v); }
 
+// The tree's gradients: each line's weights as shares of the extent,
+// opaque whatever the colours' alpha.
+constexpr KestovaPictureOps::LineGradient kGradient{KestovaPictureOps::RampWeights::Shares, false};
+
 // A side a picture can have: 1 .. the picture limit; 0 for none.
-int side(int64_t pixels) { return int(std::clamp<int64_t>(pixels, 0, fw::Picture::kMaxSide)); }
+int side(int64_t pixels) { return fw::Picture::LimitSide(pixels, 0); }
 
 fw::Ref<fw::Picture> newPicture(int64_t width, int64_t height) {
   const int w = side(width), h = side(height);
@@ -51,24 +56,6 @@ int64_t depthOf(const KestovaTreeViewNode::NodeRef& node) {
     if (fast && fast == slow) break;
   }
   return depth;
-}
-
-// Lines across a width x height band from color2 at the top (or left) edge
-// to color1 at the far one, one a pixel, opaque whatever the colours' alpha.
-void gradientLines(fw::Graphics& g, double width, double height, Color color1, Color color2, bool vertical) {
-  const double E = vertical ? height : width;
-  if (!(E > 0)) return;
-  g.PenSize(1);
-  for (int64_t t = trunc64(E); t >= 0; --t) {
-    const double near = (E - double(t)) / E, far = double(t) / E;
-    g.DrawingColor(Color::RGB(int(trunc64(color2.Red() * near + color1.Red() * far)),
-                              int(trunc64(color2.Green() * near + color1.Green() * far)),
-                              int(trunc64(color2.Blue() * near + color1.Blue() * far))));
-    if (vertical)
-      g.DrawLine(0, double(t), width, double(t));
-    else
-      g.DrawLine(double(t), 0, double(t), height);
-  }
 }
 
 }  // namespace
@@ -536,7 +523,8 @@ void KestovaTreeView::paintHeader(fw::Graphics& g, int64_t GW, int64_t GH) {
   switch (mStyle) {
     case Styles::Classic: {
       const Color base = mCustomColors ? mHeaderColor : KestovaColors::SystemAware::BackgroundMenu();
-      gradientLines(g, gw, gh, Darken(base, 40), Darken(base, 0), true);
+      g.PenSize(1);
+      KestovaPictureOps::DrawLineGradient(g, gw, gh, Darken(base, 40), Darken(base, 0), true, kGradient);
       break;
     }
     case Styles::Dark:
@@ -603,7 +591,8 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawNotification(int64_t count, int64_t wi
 }
 
 void KestovaTreeView::DrawGradient(fw::Graphics& g, fw::Color color1, fw::Color color2, bool vertical) {
-  gradientLines(g, g.Width(), g.Height(), color1, color2, vertical);
+  g.PenSize(1);
+  KestovaPictureOps::DrawLineGradient(g, color1, color2, vertical, kGradient);
 }
 
 fw::Ref<fw::Picture> KestovaTreeView::childTab(fw::Color builtIn, fw::Color custom, bool bottom) {
