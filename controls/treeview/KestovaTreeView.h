@@ -316,6 +316,17 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // The same for the row spanning the height y, whatever x.
   virtual NodeRef GetNodeFromY(int64_t y) const;
 
+  // ---- Row parts (the layout's, read by painting and by the pointer) --------------
+  // The parts of a row's main cell. Text is the cell the in-place editor
+  // covers; a press there is one on the Row.
+  enum class Part { None, Row, Expander, CheckBox, RemoveButton, ReorderHandle, Text };
+  // Where part lies in node's row, relative to the row (points), from the
+  // node's values, its depth, the first column's width, the look, the icons
+  // and the vertical bar as they are now; Nil when the row shows no such
+  // part (for None and Row always). A missing icon leaves its part out (with
+  // CustomPictures True; the built-in icons are all there once built).
+  std::optional<fw::Rect> PartBounds(const NodeRef& node, Part part) const;
+
   // ---- Selection, checking and badges ---------------------------------------------
   // Deselects every node of the tree, collapsed or not; repaints (also while
   // locked) when any was selected. No event.
@@ -341,8 +352,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Opens the editor on the node of the current row; none: nothing. Does
   // not ask CanEdit.
   void EditCurrentNode();
-  // Lays the editor over the node's text cell as last drawn (kept where it
-  // was for a node never drawn), fills it with the node's text, selected,
+  // Lays the editor over the node's text cell (PartBounds Text, in its row
+  // of the layout; kept where it was for a node never laid out), fills it with the node's text, selected,
   // gives it the focus and raises NodeEditBegin. Neither CanEdit nor Enabled
   // is asked; Nil, or no editor: nothing. An open edit moves to the node
   // without ending.
@@ -445,8 +456,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // False; width in points, indentation in points) or the cell of extra
   // column columnIndex + 1 (width in pixels). trunc(RowHeight x s) high,
   // transparent where nothing is painted; Nil for a width of 0 or a Style
-  // outside the three looks. The main cell stores XOffset, the hit
-  // rectangles it draws and EditorBounds.
+  // outside the three looks. The main cell stores XOffset; its parts
+  // are those of cellParts.
   fw::Ref<fw::Picture> DrawNode(const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t width,
                                 bool isColumn, int64_t columnIndex);
   // The header band of the current look, trunc(Width x s) x
@@ -488,16 +499,46 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void InvalidateAll(bool refresh);
   void ForcePaint();
 
+  // ---- Row parts ---------------------------------------------------------------------------
+  // One part of a main cell: its top-left corner in the cell's pixels, and
+  // its rectangle in the row (points).
+  struct Slot {
+    int64_t x = 0, y = 0;
+    fw::Rect bounds;
+  };
+  // A cell W x H pixels at indentation points, as its painter draws it.
+  struct CellParts {
+    int64_t indent = 0;    // the indentation in pixels
+    std::optional<Slot> expander, checkBox, removeButton, reorderHandle;  // main cell only
+    int64_t iconX = 0;     // pixels: the node's icon (when it has one)
+    int64_t contentX = 0;  // pixels: where the text's place starts
+    int64_t right = 0;     // pixels: where the text's place ends
+    std::optional<fw::Rect> text;  // main cell only: the editor's cell in the row (points)
+  };
+  // The cell's parts in the current look, scale and icons; no slots for an
+  // extra column's cell (isColumn) or a look outside the three.
+  CellParts cellParts(const KestovaTreeViewNode& node, int64_t indentation, int64_t W, int64_t H, bool isColumn) const;
+  // The main cell of node's row as the rows are laid out now; Nil when the
+  // first column has no pixel or the rows none.
+  std::optional<CellParts> rowParts(const KestovaTreeViewNode& node) const;
+  // The part of node's row under the point (points in the control), its
+  // row taken where the layout has it: the check box, the remove button,
+  // the expander and the reorder handle before the Row; None off the row.
+  Part partOf(const NodeRef& node, double x, double y) const;
+  // The part of the hovered row (HoverNode) under the point: the press and
+  // the release act on the row the last move found.
+  Part hoveredPartAt(double x, double y) const { return partOf(HoverNode, x, y); }
+
   // ---- Columns -----------------------------------------------------------------------------
   void GetColumnWidths();
   int64_t GetTotalColWidths() const;
   // On the four-point grip just inside a column's right edge.
   bool isOverColumnBoundary(int64_t x) const;
   // On the icon of HoverNode, the pointer taken in its row's coordinates.
-  bool isOnCheck(int64_t x, int64_t y) const;
-  bool isOnExpand(int64_t x, int64_t y) const;
-  bool isOnRemove(int64_t x, int64_t y) const;
-  bool isOnReorder(int64_t x, int64_t y) const;
+  bool isOnCheck(int64_t x, int64_t y) const { return isOn(Part::CheckBox, x, y); }
+  bool isOnExpand(int64_t x, int64_t y) const { return isOn(Part::Expander, x, y); }
+  bool isOnRemove(int64_t x, int64_t y) const { return isOn(Part::RemoveButton, x, y); }
+  bool isOnReorder(int64_t x, int64_t y) const { return isOn(Part::ReorderHandle, x, y); }
 
   // ---- Selection -----------------------------------------------------------------------
   void DoDeselectAll();
@@ -561,6 +602,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void paintCell(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,
                  int64_t H, bool isColumn, int64_t columnIndex);
   int64_t drawNodeIcon(fw::Graphics& g, const NodeRef& node, int64_t x, int64_t H, double s, double icon);
+  // The part's picture in its slot, side pixels square (nothing without one).
+  void drawSlot(fw::Graphics& g, const KestovaTreeViewNode& node, Part part, const std::optional<Slot>& slot,
+                double side) const;
   void paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H, bool isColumn,
                         int64_t columnIndex);
   void paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,
@@ -581,7 +625,15 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // tree's own write only clears the guard.
   void takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position);
   void updateVerticalBar();
-  bool isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x, int64_t y) const;
+  bool isOn(Part part, int64_t x, int64_t y) const;
+  // The node's depth (0 for a root) from its Parent links; a loop of links
+  // (a removed node) ends the walk.
+  static int64_t depthOf(const KestovaTreeViewNode& node);
+  // The picture a part of node's row shows in its state (selected, hovered,
+  // checked, expanded); Nil for a part without one.
+  const PictureRef& partPicture(const KestovaTreeViewNode& node, Part part) const;
+  // Whether the part's picture is there to draw (or will be once built).
+  bool hasPicture(const KestovaTreeViewNode& node, Part part) const;
   static void writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t maximum, int64_t value);
   void detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token);
   // Takes the tree's handlers off the field (it stays as it is).

@@ -44,20 +44,6 @@ void drawSquare(fw::Graphics& g, const fw::Ref<fw::Picture>& picture, double x, 
   g.DrawPicture(picture, x, y, side, side, 0, 0, picture->Width(), picture->Height());
 }
 
-// The node's depth (0 for a root) from its Parent links; a loop of links
-// (a removed node) ends the walk.
-int64_t depthOf(const KestovaTreeViewNode::NodeRef& node) {
-  int64_t depth = 0;
-  KestovaTreeViewNode::NodeRef fast = node->Parent(), slow = node;
-  for (bool step = false; fast; step = !step) {
-    ++depth;
-    fast = fast->Parent();
-    if (step) slow = slow->Parent();
-    if (fast && fast == slow) break;
-  }
-  return depth;
-}
-
 }  // namespace
 
 // ---- 1. The picture of the control and the rows in view ------------------------------
@@ -148,7 +134,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
                                                         int height) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   KestovaTreeViewNode::RowKey key;
-  key.depth = depthOf(node);
+  key.depth = depthOf(*node);
   if (key.depth > 0) {
     // The flags of its place among its parent's children.
     if (const NodeRef parent = node->Parent(); parent && !parent->Nodes.empty()) {
@@ -246,17 +232,21 @@ int64_t KestovaTreeView::drawNodeIcon(fw::Graphics& g, const NodeRef& node, int6
   return trunc64(double(x) + 21 * s);
 }
 
+void KestovaTreeView::drawSlot(fw::Graphics& g, const KestovaTreeViewNode& node, Part part,
+                               const std::optional<Slot>& slot, double side) const {
+  if (!slot) return;
+  // Laid out before its icon was built: the place stays free.
+  if (const PictureRef& p = partPicture(node, part)) drawSquare(g, p, double(slot->x), double(slot->y), side);
+}
+
 void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H,
                                        bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const bool dark = mStyle == Styles::Dark;
   const bool selected = node->Selected(), hovered = HoverNode == node;
-  const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
-    return selected ? sel : hovered ? hov : normal;
-  };
 
-  const int64_t i = trunc64(double(indentation) * s);
-  if (!isColumn) node->XOffset = i;
+  const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
+  if (!isColumn) node->XOffset = parts.indent;
 
   // Background.
   Color background;
@@ -281,57 +271,24 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
   }
   g.RestoreState();
 
-  int64_t x = trunc64(double(i) + 5 * s);
+  const int64_t x = parts.contentX;
   const double icon = 16 * s;
   const int64_t q = trunc64(16 * s);
-  if (!isColumn) {
-    // Expander.
-    if (!node->Nodes.empty() || node->CanExpand()) {
-      const PictureRef& p = node->Expanded()
-                                ? pick(mIconFolderExpandedSelected, mIconFolderExpandedHover, mIconFolderExpanded)
-                                : pick(mIconFolderCollapsedSelected, mIconFolderCollapsedHover, mIconFolderCollapsed);
-      if (p) {
-        const int64_t y = trunc64(double(H) / 2 - 8 * s);
-        drawSquare(g, p, double(x), double(y), icon);
-        node->posExpand = fw::Rect(double(x) / s, double(y) / s, 16, 16);
-        x = trunc64(double(x) + 21 * s);
-      }
-    }
-    // Check box; a missing picture is passed over like the expander's.
-    if (node->CanCheck()) {
-      const PictureRef& p = node->Checked() ? pick(mIconCheckedSelected, mIconCheckedHover, mIconChecked)
-                                            : pick(mIconUncheckedSelected, mIconUncheckedHover, mIconUnchecked);
-      if (p) {
-        const int64_t y = trunc64(double(H) / 2 - double(q) / 2);
-        drawSquare(g, p, double(x), double(y), double(q));
-        node->posCheck = fw::Rect(double(x) / s, double(y) / s, double(q) / s, double(q) / s);
-        x = trunc64(double(x) + 21 * s);
-      }
-    }
-    // Icon and badge.
-    x = drawNodeIcon(g, node, x, H, s, icon);
-  }
+  // Expander and check box; a missing picture has no part.
+  drawSlot(g, *node, Part::Expander, parts.expander, icon);
+  drawSlot(g, *node, Part::CheckBox, parts.checkBox, double(q));
+  // Icon and badge.
+  if (!isColumn) drawNodeIcon(g, node, parts.iconX, H, s, icon);
 
   if (mRowTextSize == 0) mRowTextSize = 12;
   g.FontName(mRowTextFont);
   g.FontSize(double(mRowTextSize) * s);
   g.Bold(false);
 
-  int64_t r = trunc64(double(W) - 5 * s);
-  if (mVerticalScroll) r -= mVerticalScroll->Width();
-  if (!isColumn) {
-    // Reorder handle, then the remove button to its left; a missing picture
-    // is passed over and keeps its place free.
-    const auto action = [&](const PictureRef& p, std::optional<fw::Rect>& rect) {
-      if (!p) return;
-      const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
-      drawSquare(g, p, double(l), double(y), double(q));
-      rect = fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s);
-      r = trunc64(double(l) - 5 * s);
-    };
-    if (node->CanReorder()) action(pick(mIconReorderSelected, mIconReorderHover, mIconReorder), node->posDrag);
-    if (node->CanRemove()) action(pick(mIconRemoveSelected, mIconRemoveHover, mIconRemove), node->posRemove);
-  }
+  // Reorder handle, then the remove button to its left.
+  const int64_t r = parts.right;
+  drawSlot(g, *node, Part::ReorderHandle, parts.reorderHandle, double(q));
+  drawSlot(g, *node, Part::RemoveButton, parts.removeButton, double(q));
 
   const QString& text = node->Text();
   const int64_t w1 = trunc64(g.TextWidth(text) + 1);
@@ -371,21 +328,16 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
   g.DrawingColor(dark ? Color::RGB(255, 255, 255, 225) : Color::RGB(0, 0, 0, 150));
   g.DrawLine(0, 0, 0, double(H));
 
-  // Only the main cell places the editor: it edits the node's Text.
-  if (!isColumn) node->EditorBounds = fw::Rect(double(x) / s, 0, double(available) / s, double(mRowHeight));
 }
 
 void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast,
                                       bool isFirst, int64_t W, int64_t H, bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const bool selected = node->Selected(), hovered = !selected && HoverNode == node;
-  const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
-    return selected ? sel : hovered ? hov : normal;
-  };
 
-  int64_t x = trunc64(double(indentation) * s);
-  const double indent = double(x);
-  if (!isColumn) node->XOffset = x;
+  const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
+  const double indent = double(parts.indent);
+  if (!isColumn) node->XOffset = parts.indent;
 
   Color row = mCustomColors ? mRowColor : Color::RGB(255, 255, 255);
   if (mFullRowSelect && selected)
@@ -417,49 +369,22 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
       if (p) drawSquare(g, p, cornerLeft, double(H) - corner, corner);
     }
   }
-  x = trunc64(double(x) + 5 * s);
-
+  const int64_t x = parts.contentX;
   const double icon = 16 * s;
-  if (!isColumn) {
-    if (!node->Nodes.empty() || node->CanExpand()) {
-      const PictureRef& p = node->Expanded()
-                                ? pick(mIconFolderExpandedSelected, mIconFolderExpandedHover, mIconFolderExpanded)
-                                : pick(mIconFolderCollapsedSelected, mIconFolderCollapsedHover, mIconFolderCollapsed);
-      if (p) {
-        const int64_t y = trunc64(double(H) / 2 - 8 * s);
-        drawSquare(g, p, double(x), double(y), icon);
-        node->posExpand = fw::Rect(double(x) / s, double(y) / s, 16, 16);
-        x = trunc64(double(x) + 21 * s);
-      }
-    }
-    x = drawNodeIcon(g, node, x, H, s, icon);
-  }
+  drawSlot(g, *node, Part::Expander, parts.expander, icon);
+  if (!isColumn) drawNodeIcon(g, node, parts.iconX, H, s, icon);
 
   if (mRowTextSize == 0) mRowTextSize = 14;
   g.FontName(mRowTextFont);
   g.FontSize(double(mRowTextSize) * s);
   g.Bold(false);
 
-  int64_t r = trunc64(double(W) - 5 * s);
-  if (mVerticalScroll) r -= mVerticalScroll->Width();
-  if (!isColumn) {
-    // From the right: reorder handle, remove button, check box; a missing
-    // picture is passed over and keeps its place free.
-    const int64_t q = trunc64(16 * s);
-    const auto action = [&](const PictureRef& p, std::optional<fw::Rect>& rect) {
-      if (!p) return;
-      const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
-      drawSquare(g, p, double(l), double(y), double(q));
-      rect = fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s);
-      r = trunc64(double(l) - 5 * s);
-    };
-    if (node->CanReorder()) action(pick(mIconReorderSelected, mIconReorderHover, mIconReorder), node->posDrag);
-    if (node->CanRemove()) action(pick(mIconRemoveSelected, mIconRemoveHover, mIconRemove), node->posRemove);
-    if (node->CanCheck())
-      action(node->Checked() ? pick(mIconCheckedSelected, mIconCheckedHover, mIconChecked)
-                             : pick(mIconUncheckedSelected, mIconUncheckedHover, mIconUnchecked),
-             node->posCheck);
-  }
+  // From the right: reorder handle, remove button, check box.
+  const int64_t r = parts.right;
+  const double q = double(trunc64(16 * s));
+  drawSlot(g, *node, Part::ReorderHandle, parts.reorderHandle, q);
+  drawSlot(g, *node, Part::RemoveButton, parts.removeButton, q);
+  drawSlot(g, *node, Part::CheckBox, parts.checkBox, q);
 
   const QString& text = node->Text();
   const int64_t w1 = trunc64(g.TextWidth(text) + 1);
@@ -494,8 +419,6 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
   if (!DrawNodeText(node, columnIndex + 1, g, shown, t, baseline, available) && available > 0)
     g.DrawText(shown, double(t), double(baseline), double(available), true);
   g.RestoreState();
-
-  if (!isColumn) node->EditorBounds = fw::Rect(double(t) / s, 0, double(available) / s, double(mRowHeight));
 
   g.DrawingColor(Color::RGB(0, 0, 0, 150));
   g.DrawLine(0, 0, 0, double(H));

@@ -76,12 +76,12 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
     dragColumnIndex = GetColumnFromX(DragStartX);
     return true;
   }
-  if (HoverNode && HoverNode->posDrag && HoverNode->CanReorder()) {
-    // The handle lies in the row, whose left edge moves with the columns.
-    layout();
+  if (const std::optional<fw::Rect> handle = PartBounds(HoverNode, Part::ReorderHandle)) {
+    // The handle lies in the row, whose left edge moves with the columns;
+    // only its columns are asked.
     const double rowLeft = HoverNode->Bounds ? HoverNode->Bounds->Left : 0;
     const double inRow = x - rowLeft;
-    if (HoverNode->posDrag->Left < inRow && inRow < HoverNode->posDrag->Right()) {
+    if (handle->Left < inRow && inRow < handle->Right()) {
       isDragging = true;
       pressedNode = HoverNode;
       return true;
@@ -172,24 +172,32 @@ void KestovaTreeView::onMouseUp(double x, double y) {
 }
 
 void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
-  if (isOnCheck(x, y)) {
-    node->Checked(!node->Checked());
-    refreshUnlessLocked();
-    NodeValueChange(node);
-    Invalidate(node, true);
-  } else if (isOnRemove(x, y)) {
-    if (NodeRemove(node)) RemoveNode(node);
-  } else if (isOnExpand(x, y)) {
-    if (node->Expanded()) {
-      if (NodeCollapse(node)) node->Expanded(false);
-    } else {
-      if (NodeExpand(node)) node->Expanded(true);
-    }
-    Invalidate(node, true);
-  } else if (isOnReorder(x, y)) {
-    // The handle only starts drags.
-  } else {
-    selectClicked(node);
+  switch (partOf(node, double(x), double(y))) {
+    case Part::CheckBox:
+      node->Checked(!node->Checked());
+      refreshUnlessLocked();
+      NodeValueChange(node);
+      Invalidate(node, true);
+      break;
+    case Part::RemoveButton:
+      if (NodeRemove(node)) RemoveNode(node);
+      break;
+    case Part::Expander:
+      if (node->Expanded()) {
+        if (NodeCollapse(node)) node->Expanded(false);
+      } else {
+        if (NodeExpand(node)) node->Expanded(true);
+      }
+      Invalidate(node, true);
+      break;
+    case Part::ReorderHandle:
+      // The handle only starts drags.
+      break;
+    case Part::None:
+    case Part::Row:
+    case Part::Text:
+      selectClicked(node);
+      break;
   }
 }
 
@@ -304,7 +312,9 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
 void KestovaTreeView::onDoublePressed(double x, double y) {
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   // A double click on a box acts through its two clicks.
-  if (!Enabled() || fw::IsContextualClick() || isOnCheck(ix, iy) || isOnExpand(ix, iy) || isOnRemove(ix, iy)) return;
+  if (!Enabled() || fw::IsContextualClick()) return;
+  const Part part = hoveredPartAt(double(ix), double(iy));
+  if (part == Part::CheckBox || part == Part::Expander || part == Part::RemoveButton) return;
   const NodeRef node = GetNodeFromXY(ix, iy);
   if (!node) return;
   if (node->CanEdit() && mEditor) {

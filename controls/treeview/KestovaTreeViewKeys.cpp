@@ -140,11 +140,11 @@ void KestovaTreeView::EditNode(const NodeRef& node) {
   fw::DesktopTextField* field = mEditor.data();
   if (!node || !field) return;
   lastEditNode = node;
-  layout();  // the rows' Bounds as they are now
-  if (node->EditorBounds && node->Bounds) {
+  const std::optional<fw::Rect> text = PartBounds(node, Part::Text);  // lays the rows out as they are now
+  if (text && node->Bounds) {
     // The cell in the tree (the row's left edge moves with the columns),
     // mapped to the field's own parent through every container between.
-    const fw::Rect& cell = *node->EditorBounds;
+    const fw::Rect& cell = *text;
     const double left = node->Bounds->Left + cell.Left, top = node->Bounds->Top;
     const QPoint inTree(fw::TruncToInt(left), fw::TruncToInt(top));
     QWidget* holder = field->parentWidget();

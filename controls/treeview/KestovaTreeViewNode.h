@@ -183,15 +183,9 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   int64_t VisibleIndex = 0;
   // The row in the control (points), written by the paint.
   std::optional<fw::Rect> Bounds;
-  // Written and read by the drawing of the first column.
+  // Written by the drawing of the first column: its indentation (pixels).
+  // (The row's parts are the control's layout: KestovaTreeView::PartBounds.)
   int64_t XOffset = 0;
-  // The row's check box, expander, remove button and drag handle, and its
-  // text cell, relative to the row (points); Nil until drawn.
-  std::optional<fw::Rect> posCheck;
-  std::optional<fw::Rect> posExpand;
-  std::optional<fw::Rect> posRemove;
-  std::optional<fw::Rect> posDrag;
-  std::optional<fw::Rect> EditorBounds;
 
  private:
   // A node with the defaults, filled by the JSON reader.
