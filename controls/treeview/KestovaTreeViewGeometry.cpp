@@ -32,13 +32,13 @@ constexpr int64_t kMaxColumns = 65536;
 void KestovaTreeView::GetColumnWidths() {
   colWidth.clear();
   // The stored count: a count below 1 gives no widths at all.
-  const int64_t n = std::min(mColumnCount, kMaxColumns);
+  const int64_t n = std::min(columnCount_, kMaxColumns);
   const double width = Width();
-  if (mColumnWidths.isEmpty()) {
+  if (columnWidths_.isEmpty()) {
     for (int64_t i = 0; i < n; ++i) colWidth.push_back(fw::TruncToInt64(width / double(n)));
     return;
   }
-  const QStringList entries = mColumnWidths.split(QChar(9));
+  const QStringList entries = columnWidths_.split(QChar(9));
   int64_t total = 0;
   std::vector<size_t> empty;
   for (int64_t i = 0; i < n && i < entries.size(); ++i) {
@@ -108,10 +108,10 @@ KestovaTreeView::LayoutKey KestovaTreeView::layoutKey() const {
   LayoutKey key;
   key.control = KestovaSuite::LayoutKey(*this);
   key.display = displayStamp_;
-  key.scroll = mScrollPosition;
-  key.scrollH = mScrollPositionH;
-  if (mVerticalScroll) key.verticalWidth = mVerticalScroll->Width();
-  if (mHorizontalScroll && mHorizontalScroll->Visible()) key.horizontalHeight = mHorizontalScroll->Height();
+  key.scroll = scrollPosition_;
+  key.scrollH = scrollPositionH_;
+  if (verticalScroll_) key.verticalWidth = verticalScroll_->Width();
+  if (horizontalScroll_ && horizontalScroll_->Visible()) key.horizontalHeight = horizontalScroll_->Height();
   return key;
 }
 
@@ -129,25 +129,25 @@ KestovaTreeView::Layout KestovaTreeView::computeLayout() const {
   L.scale = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const double s = L.scale;
   L.rows = int64_t(flattenedNodeList.size());
-  L.rowHeight = mRowHeight;
-  L.firstTopPx = mHasHeader ? fw::TruncToInt64(double(mHeaderHeight) * s) : 0;
-  L.rowPx = fw::TruncToInt64(double(mRowHeight) * s);
+  L.rowHeight = rowHeight_;
+  L.firstTopPx = hasHeader_ ? fw::TruncToInt64(double(headerHeight_) * s) : 0;
+  L.rowPx = fw::TruncToInt64(double(rowHeight_) * s);
 
   // Vertical range: how far the bottom of the last row lies below the
   // control, a shown horizontal bar counted in.
   const double bottom = (double(L.firstTopPx) + double(L.rows) * double(L.rowPx)) / s;
   if (Height() < bottom) {
     double a = std::trunc(Height() - bottom);
-    if (mHorizontalScroll && mHorizontalScroll->Visible()) a -= mHorizontalScroll->Height();
+    if (horizontalScroll_ && horizontalScroll_->Visible()) a -= horizontalScroll_->Height();
     if (a < 0) L.scrollMax = fw::TruncToInt64(-a);
   }
-  L.scrollPosition = std::clamp<int64_t>(mScrollPosition, 0, L.scrollMax);
+  L.scrollPosition = std::clamp<int64_t>(scrollPosition_, 0, L.scrollMax);
 
   // Horizontal range, in device pixels: the columns past the visible width.
-  L.verticalShown = mVerticalScroll && L.scrollMax != 0;
-  const double visible = double(Width()) - (L.verticalShown ? mVerticalScroll->Width() : 0);
+  L.verticalShown = verticalScroll_ && L.scrollMax != 0;
+  const double visible = double(Width()) - (L.verticalShown ? verticalScroll_->Width() : 0);
   L.scrollMaxH = std::max<int64_t>(0, fw::TruncToInt64((double(GetTotalColWidths()) - visible) * s));
-  L.scrollPositionH = std::clamp<int64_t>(mScrollPositionH, 0, L.scrollMaxH);
+  L.scrollPositionH = std::clamp<int64_t>(scrollPositionH_, 0, L.scrollMaxH);
 
   // Every row runs from the horizontally scrolled origin to the right edge.
   const double w = double(fw::TruncToInt64(Width() * s));
@@ -166,7 +166,7 @@ int64_t KestovaTreeView::ScrollPositionH() const { return layout().scrollPositio
 
 KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromXY(int64_t x, int64_t y) const {
   // The header band hides the rows scrolled beneath it.
-  if (mHasHeader && y < mHeaderHeight) return nullptr;
+  if (hasHeader_ && y < headerHeight_) return nullptr;
   const Layout& L = layout();
   const int64_t row = L.RowAt(double(y));
   if (row < 0) return nullptr;
@@ -176,7 +176,7 @@ KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromXY(int64_t x, int64_t y) co
 }
 
 KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromY(int64_t y) const {
-  if (mHasHeader && y < mHeaderHeight) return nullptr;
+  if (hasHeader_ && y < headerHeight_) return nullptr;
   const int64_t row = layout().RowAt(double(y));
   return row < 0 ? nullptr : flattenedNodeList[size_t(row)];
 }
@@ -241,13 +241,13 @@ const KestovaTreeView::PictureRef& KestovaTreeView::partPicture(const KestovaTre
   };
   switch (part) {
     case Part::Expander:
-      return node.Expanded() ? pick(mIconFolderExpandedSelected, mIconFolderExpandedHover, mIconFolderExpanded)
-                             : pick(mIconFolderCollapsedSelected, mIconFolderCollapsedHover, mIconFolderCollapsed);
+      return node.Expanded() ? pick(iconFolderExpandedSelected_, iconFolderExpandedHover_, iconFolderExpanded_)
+                             : pick(iconFolderCollapsedSelected_, iconFolderCollapsedHover_, iconFolderCollapsed_);
     case Part::CheckBox:
-      return node.Checked() ? pick(mIconCheckedSelected, mIconCheckedHover, mIconChecked)
-                            : pick(mIconUncheckedSelected, mIconUncheckedHover, mIconUnchecked);
-    case Part::RemoveButton: return pick(mIconRemoveSelected, mIconRemoveHover, mIconRemove);
-    case Part::ReorderHandle: return pick(mIconReorderSelected, mIconReorderHover, mIconReorder);
+      return node.Checked() ? pick(iconCheckedSelected_, iconCheckedHover_, iconChecked_)
+                            : pick(iconUncheckedSelected_, iconUncheckedHover_, iconUnchecked_);
+    case Part::RemoveButton: return pick(iconRemoveSelected_, iconRemoveHover_, iconRemove_);
+    case Part::ReorderHandle: return pick(iconReorderSelected_, iconReorderHover_, iconReorder_);
     case Part::None:
     case Part::Row:
     case Part::Text: break;
@@ -258,7 +258,7 @@ const KestovaTreeView::PictureRef& KestovaTreeView::partPicture(const KestovaTre
 bool KestovaTreeView::hasPicture(const KestovaTreeViewNode& node, Part part) const {
   // The built-in icons are all made at the first paint (and rebuilt at the
   // paint after a change): a row laid out before that shows them.
-  return partPicture(node, part) || (!mCustomPictures && refreshPics);
+  return partPicture(node, part) || (!customPictures_ && refreshPics);
 }
 
 KestovaTreeView::CellParts KestovaTreeView::cellParts(const KestovaTreeViewNode& node, int64_t indentation, int64_t W,
@@ -269,7 +269,7 @@ KestovaTreeView::CellParts KestovaTreeView::cellParts(const KestovaTreeViewNode&
   c.indent = trunc64(double(indentation) * s);
   int64_t x = trunc64(double(c.indent) + 5 * s);
   const int64_t q = trunc64(16 * s);
-  const bool modern = mStyle == Styles::Modern, known = modern || mStyle == Styles::Classic || mStyle == Styles::Dark;
+  const bool modern = style_ == Styles::Modern, known = modern || style_ == Styles::Classic || style_ == Styles::Dark;
   const bool main = !isColumn && known;
   // Left to right: the expander (16 points, centred), then in the Classic
   // and Dark looks the check box.
@@ -288,7 +288,7 @@ KestovaTreeView::CellParts KestovaTreeView::cellParts(const KestovaTreeViewNode&
   // Right to left: the reorder handle, the remove button and in the Modern
   // look the check box; a missing picture keeps its place free.
   int64_t r = trunc64(double(W) - 5 * s);
-  if (mVerticalScroll) r -= mVerticalScroll->Width();
+  if (verticalScroll_) r -= verticalScroll_->Width();
   const auto rightSlot = [&](std::optional<Slot>& slot, Part part) {
     if (!hasPicture(node, part)) return;
     const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
@@ -301,7 +301,7 @@ KestovaTreeView::CellParts KestovaTreeView::cellParts(const KestovaTreeViewNode&
   c.right = r;
   // The editor covers the text's place; the Modern text starts 8 points in.
   const int64_t text = modern ? trunc64(double(x) + 8 * s) : x;
-  if (main) c.text = fw::Rect(double(text) / s, 0, double(r - x) / s, double(mRowHeight));
+  if (main) c.text = fw::Rect(double(text) / s, 0, double(r - x) / s, double(rowHeight_));
   return c;
 }
 

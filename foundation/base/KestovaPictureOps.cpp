@@ -92,8 +92,15 @@ Ref<Picture> Tint(const Ref<Picture>& shape, fw::Color color, TintDraw draw) {
 }
 
 Ref<Picture> Tint(const Ref<Picture>& shape, fw::Color color, int width, int height) {
-  auto result = filled(color, width, height);
-  maskBy(result, shape, TintDraw::Whole, width, height);
+  // An opaque white plane under a mask of its own.
+  auto result = fw::New<Picture>(width, height, 32);
+  fw::Graphics& m = result->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, width, height);
+  drawWhole(m, shape, 0, 0, width, height);
+  fw::Graphics& g = result->Graphics();
+  g.DrawingColor(color);
+  g.FillRectangle(0, 0, width, height);
   return result;
 }
 

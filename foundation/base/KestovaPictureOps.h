@@ -53,7 +53,11 @@ enum class TintDraw {
 // is dark when seen over white: black parts opaque, white and clear parts
 // clear (OwnMask: as opaque as shape itself). shape must not be Nil.
 fw::Ref<fw::Picture> Tint(const fw::Ref<fw::Picture>& shape, fw::Color color, TintDraw draw = TintDraw::Whole);
-// The same, width x height pixels, shape stretched over them (Whole).
+// The same, width x height pixels, shape stretched over them, the result
+// holding a mask of its own rather than an alpha channel. The two forms
+// round apart by up to one level at an opaque colour's soft edges, and a
+// colour with transparency is laid over white first here: each caller keeps
+// the form its pixels were made with.
 fw::Ref<fw::Picture> Tint(const fw::Ref<fw::Picture>& shape, fw::Color color, int width, int height);
 
 // ---- Gradients of lines -----------------------------------------------------

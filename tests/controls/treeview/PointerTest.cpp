@@ -279,6 +279,17 @@ TEST_P(PointerTest, SingleSelectionIgnoresTheModifiersAtTheRelease) {
   EXPECT_EQ(log, (QStringList{"MouseDown", "MouseUp"}));
 }
 
+TEST_P(PointerTest, ANewCheckBoxTakesAClickBeforeItsRowIsDrawnAgain) {
+  Fresh(3);
+  const NodeRef n = tree->Nodes[1];
+  const int64_t drawn = tree->rowsRendered;
+  n->CanCheck(true);  // the layout places the box at once; no paint asked for here
+  const QPointF box = IconPoint(n, KestovaTreeView::Part::CheckBox);
+  EXPECT_EQ(tree->rowsRendered, drawn);
+  Click(box);
+  EXPECT_TRUE(n->Checked());
+}
+
 TEST_P(PointerTest, ADisabledNodeIsClickedCheckedAndSelectedLikeAnyOther) {
   Fresh(3);
   const NodeRef n = tree->Nodes[1];
