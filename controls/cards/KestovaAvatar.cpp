@@ -67,7 +67,7 @@ KestovaAvatar::Layout KestovaAvatar::computeLayout() const {
   const double size = std::min(W, H);
   if (int(W) >= 1 && int(H) >= 1) {
     // A picture stops at 32,767 pixels: past that an avatar takes no pointer.
-    l.region = fw::New<fw::Picture>(std::min(int(W), fw::Picture::kMaxSide), std::min(int(H), fw::Picture::kMaxSide));
+    l.region = fw::New<fw::Picture>(fw::Picture::LimitSide(int(W)), fw::Picture::LimitSide(int(H)));
     fw::Graphics& rg = l.region->Graphics();
     rg.DrawingColor(kWhite);
     rg.FillRectangle(0, 0, rg.Width(), rg.Height());

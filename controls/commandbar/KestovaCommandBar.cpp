@@ -154,7 +154,7 @@ void KestovaCommandBar::UseCustomColors(bool on) {
 fw::Ref<fw::Picture> KestovaCommandBar::makeMenuIcon() const {
   // Three bars across a square as wide as the bar; the fourth line falls
   // below the picture.
-  const int W = std::clamp(Width(), 1, fw::Picture::kMaxSide);
+  const int W = fw::Picture::LimitSide(Width(), 1);
   auto pic = fw::New<fw::Picture>(W, W);
   fw::Graphics& g = pic->Graphics();
   g.PenSize(ScaleFactor());

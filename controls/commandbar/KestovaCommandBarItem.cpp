@@ -117,7 +117,7 @@ fw::Ref<fw::Picture> KestovaCommandBarButton::toPicture(double size, double scal
 
 fw::Ref<fw::Picture> KestovaCommandBarButton::drawMenuTick(double scale) const {
   const double s = 8 * scale;
-  const int side = std::clamp(fw::TruncToInt(s), 1, fw::Picture::kMaxSide);
+  const int side = fw::Picture::LimitSide(fw::TruncToInt(s), 1);
   auto tick = fw::New<fw::Picture>(side, side);
   fw::Graphics& g = tick->Graphics();
   g.DrawingColor(useCustomColors_ ? tickColor_ : KestovaColors::SystemAware::TextControl());

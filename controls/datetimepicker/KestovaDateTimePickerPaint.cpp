@@ -12,6 +12,7 @@
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 
 #include "KestovaDateTimePickerGlyphData.h"
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/base/KestovaFontStyle.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
@@ -47,19 +48,10 @@ const std::array<fw::Ref<fw::Picture>, 6>& glyphs() {
   return *decoded;
 }
 
-// A picture of the glyph's size in one colour, opaque where the glyph is
-// black: the colour filled, the glyph drawn into a white mask.
+// A picture of width x height pixels in one colour, opaque where the glyph
+// (stretched over it) is black.
 fw::Ref<fw::Picture> tint(const fw::Ref<fw::Picture>& source, int width, int height, fw::Color color) {
-  auto picture = fw::New<fw::Picture>(width, height, 32);
-  fw::Ref<fw::Picture> mask = picture->Mask();
-  fw::Graphics& m = mask->Graphics();
-  m.DrawingColor(fw::Color::RGB(255, 255, 255));
-  m.FillRectangle(0, 0, width, height);
-  m.DrawPicture(source, 0, 0, width, height, 0, 0, source->Width(), source->Height());
-  fw::Graphics& g = picture->Graphics();
-  g.DrawingColor(color);
-  g.FillRectangle(0, 0, width, height);
-  return picture;
+  return KestovaPictureOps::Tint(source, color, width, height);
 }
 
 double orTen(int64_t size) { return size == 0 ? 10.0 : double(size); }

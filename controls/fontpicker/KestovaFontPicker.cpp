@@ -565,7 +565,7 @@ namespace {
 KestovaSuite::PictureArea stripPart(const KestovaSuite::PictureArea& area, int left, int width, int height) {
   KestovaSuite::PictureArea part = area.PartOf(left, area.y, width, 1);
   part.y = 0;
-  part.height = std::min(height, fw::Picture::kMaxSide);
+  part.height = fw::Picture::LimitSide(height);
   return part;
 }
 

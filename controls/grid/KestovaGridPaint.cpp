@@ -31,13 +31,11 @@ namespace {
 
 using fw::TruncToInt64;
 
-// The framework's pictures hold 1 to 32,767 pixels a side.
-constexpr int64_t kPictureLimit = 32767;
+int pictureSide(int64_t pixels) { return fw::Picture::LimitSide(pixels, 1); }
 
-int pictureSide(int64_t pixels) { return int(std::clamp<int64_t>(pixels, 1, kPictureLimit)); }
-
-fw::Color rgb(uint32_t hex, int transparency = 0) {
-  return fw::Color::RGB(int(hex >> 16) & 0xFF, int(hex >> 8) & 0xFF, int(hex) & 0xFF, transparency);
+// 0xRRGGBB as one colour word, the transparency (0-255) in its high byte.
+constexpr fw::Color rgb(uint32_t hex, uint32_t transparency = 0) {
+  return fw::Color::FromWord(transparency << 24 | (hex & 0xFFFFFF));
 }
 
 const fw::Color kWhite = fw::Color::RGB(255, 255, 255);

@@ -34,8 +34,8 @@ double ratioOf(double current, double reference) {
 // The whole of source stretched into a new picture of the ratio-scaled
 // size; Nil when that size has no pixel.
 fw::Ref<fw::Picture> stretched(const fw::Ref<fw::Picture>& source, double w, double h) {
-  const int width = std::min(fw::TruncToInt(source->Width() * w), fw::Picture::kMaxSide);
-  const int height = std::min(fw::TruncToInt(source->Height() * h), fw::Picture::kMaxSide);
+  const int width = fw::Picture::LimitSide(fw::TruncToInt(source->Width() * w));
+  const int height = fw::Picture::LimitSide(fw::TruncToInt(source->Height() * h));
   if (width < 1 || height < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(width, height);
   picture->Graphics().DrawPicture(source, 0, 0, width, height, 0, 0, source->Width(),

@@ -336,8 +336,8 @@ fw::Ref<fw::Picture> KestovaPopupMenu::drawFace() const {
 
   // Value. A face too small for a value area shows none.
   // The value of a face too wide for a picture is cut at a picture's limit.
-  const int vw = std::min(int(W - strip - 2 * p), fw::Picture::kMaxSide);
-  const int vh = std::min(int(H - 2 * p), fw::Picture::kMaxSide);
+  const int vw = fw::Picture::LimitSide(int(W - strip - 2 * p));
+  const int vh = fw::Picture::LimitSide(int(H - 2 * p));
   if (vw >= 1 && vh >= 1) {
     auto value = fw::New<fw::Picture>(vw, vh);
     drawValue(value->Graphics());

@@ -20,6 +20,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -155,17 +156,26 @@ int64_t KestovaPagination::stepFromX(int x) const {
   return 0;
 }
 
-bool KestovaPagination::enabledNav(Nav n) const {
-  if (!Enabled()) return false;
-  return n == Nav::First || n == Nav::Prev ? currentPage_ != 1 : currentPage_ != numberOfPages_;
+KestovaPagination::Hit KestovaPagination::partAt(double x, double y) const {
+  const Layout& L = layout();
+  const fw::Point p{x * L.s, y * L.s};
+  if (L.first.Contains(p)) return Hit(Part::First);
+  if (L.prev.Contains(p)) return Hit(Part::Previous);
+  if (L.next.Contains(p)) return Hit(Part::Next);
+  if (L.last.Contains(p)) return Hit(Part::Last);
+  const int64_t page = stepFromX(Int(x * L.s));
+  return page > 0 ? Hit(Part::Page, page) : Hit();
 }
 
-bool KestovaPagination::hoverNav(Nav n) const {
+bool KestovaPagination::enabledNav(Part n) const {
+  if (!Enabled()) return false;
   switch (n) {
-    case Nav::First: return hoverFirst_;
-    case Nav::Prev: return hoverPrev_;
-    case Nav::Next: return hoverNext_;
-    case Nav::Last: return hoverLast_;
+    case Part::First:
+    case Part::Previous: return currentPage_ != 1;
+    case Part::Next:
+    case Part::Last: return currentPage_ != numberOfPages_;
+    case Part::None:
+    case Part::Page: break;
   }
   return false;
 }
@@ -215,7 +225,7 @@ void KestovaPagination::applyTextProperties(int64_t page, fw::Graphics& g) const
     g.Italic(pageTextItalicSelected_);
     g.Underline(pageTextUnderlineSelected_);
     g.DrawingColor(pageTextColorSelected_);
-  } else if (page == hoverPage_) {
+  } else if (page == HoverPage()) {
     g.FontName(pageTextFontHover_);
     g.FontSize(double(pageTextSizeHover_) * s);
     g.Bold(pageTextBoldHover_);
@@ -256,16 +266,16 @@ fw::Ref<fw::Picture> KestovaPagination::compose(const KestovaSuite::PictureArea&
   const auto place = [&](const fw::Ref<fw::Picture>& p, int left, const KestovaSuite::PictureArea& part) {
     if (p) G.DrawPicture(p, left + part.x, part.y);
   };
-  const auto nav = [&](Nav n, const fw::Rect& r) {
+  const auto nav = [&](Part n, const fw::Rect& r) {
     const KestovaSuite::PictureArea part = bandPart(area, int(r.Left), int(r.Width), L.height);
     if (!part.IsEmpty()) place(drawNav(n, int(r.Width), part), int(r.Left), part);
   };
-  nav(Nav::First, L.first);
-  nav(Nav::Prev, L.prev);
+  nav(Part::First, L.first);
+  nav(Part::Previous, L.prev);
   const KestovaSuite::PictureArea barPart = bandPart(area, int(L.prev.Right()), L.barWidth, L.height);
   place(drawStepBar(barPart), int(L.prev.Right()), barPart);
-  nav(Nav::Next, L.next);
-  if (L.last.Width > 0) nav(Nav::Last, L.last);
+  nav(Part::Next, L.next);
+  if (L.last.Width > 0) nav(Part::Last, L.last);
   G.DrawingColor(systemColors_ ? fw::Color::DarkBevelColor() : borderColor_);
   G.DrawRoundRectangle(0, 0, L.width, L.height, rr, rr);
   auto mask = area.NewPicture();
@@ -280,24 +290,33 @@ fw::Ref<fw::Picture> KestovaPagination::compose(const KestovaSuite::PictureArea&
 
 fw::Ref<fw::Picture> KestovaPagination::drawFirst() const {
   const int width = int(layout().first.Width);
-  return drawNav(Nav::First, width, wholeBand(width, layout().height, ScaleFactor()));
+  return drawNav(Part::First, width, wholeBand(width, layout().height, ScaleFactor()));
 }
 
 fw::Ref<fw::Picture> KestovaPagination::drawLast(int width) const {
-  return drawNav(Nav::Last, width, wholeBand(width, layout().height, ScaleFactor()));
+  return drawNav(Part::Last, width, wholeBand(width, layout().height, ScaleFactor()));
 }
 
-fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width, const KestovaSuite::PictureArea& part) const {
+fw::Ref<fw::Picture> KestovaPagination::drawNav(Part n, int width, const KestovaSuite::PictureArea& part) const {
   const double s = ScaleFactor();
   const int H = Int(Height() * s);
   if (width <= 0 || H <= 0 || part.IsEmpty()) return nullptr;
-  const bool enabled = enabledNav(n), hover = hoverNav(n) && enabled;
-  const fw::Color custom[4][4] = {
-      {buttonFirstBGColor_, buttonFirstBGColorHover_, buttonFirstForeColor_, buttonFirstForeColorHover_},
-      {buttonPreviousBGColor_, buttonPreviousBGColorHover_, buttonPreviousForeColor_, buttonPreviousForeColorHover_},
-      {buttonNextBGColor_, buttonNextBGColorHover_, buttonNextForeColor_, buttonNextForeColorHover_},
-      {buttonLastBGColor_, buttonLastBGColorHover_, buttonLastForeColor_, buttonLastForeColorHover_}};
-  const fw::Color* mine = custom[int(n)];
+  const bool enabled = enabledNav(n), hover = hovered_.part == n && enabled;
+  // Background, its hover, glyph, its hover: the button's own colours.
+  const auto colours = [&]() -> std::array<fw::Color, 4> {
+    switch (n) {
+      case Part::First:
+        return {buttonFirstBGColor_, buttonFirstBGColorHover_, buttonFirstForeColor_, buttonFirstForeColorHover_};
+      case Part::Previous:
+        return {buttonPreviousBGColor_, buttonPreviousBGColorHover_, buttonPreviousForeColor_,
+                buttonPreviousForeColorHover_};
+      case Part::Next:
+        return {buttonNextBGColor_, buttonNextBGColorHover_, buttonNextForeColor_, buttonNextForeColorHover_};
+      default:
+        return {buttonLastBGColor_, buttonLastBGColorHover_, buttonLastForeColor_, buttonLastForeColorHover_};
+    }
+  };
+  const std::array<fw::Color, 4> mine = colours();
   auto pic = fw::New<fw::Picture>(part.width, part.height);
   fw::Graphics& g = pic->Graphics();
   const double W = width, Hg = H;
@@ -310,10 +329,10 @@ fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width, const KestovaS
   fw::Color icon = KestovaColors::SystemAware::TextControlDisabled();
   if (enabled) icon = systemColors_ ? KestovaColors::SystemAware::TextControl() : mine[hover ? 3 : 2];
   using KestovaPaginationGlyphs::Glyph;
-  const Glyph glyph = n == Nav::First ? Glyph::First
-                      : n == Nav::Prev ? Glyph::Previous
-                      : n == Nav::Next ? Glyph::Next
-                                       : Glyph::Last;
+  const Glyph glyph = n == Part::First      ? Glyph::First
+                      : n == Part::Previous ? Glyph::Previous
+                      : n == Part::Next     ? Glyph::Next
+                                            : Glyph::Last;
   std::vector<fw::Ref<fw::Picture>> sizes;
   for (int size : {16, 32, 48}) sizes.push_back(pictureFromBase64(KestovaPaginationGlyphs::Base64(glyph, size), icon));
   // One picture of 16 points: its 16, 32 and 48-pixel bitmaps serve the
@@ -326,7 +345,7 @@ fw::Ref<fw::Picture> KestovaPagination::drawNav(Nav n, int width, const KestovaS
   g.PenSize(2 * s);
   g.DrawLine(1, 1, W, 1);
   g.PenSize(1 * s);
-  if (n == Nav::Last) return pic;
+  if (n == Part::Last) return pic;
   if (systemColors_) {
     const fw::Color b = fw::Color::DarkBevelColor();
     g.DrawingColor(fw::Color::RGB(b.Red(), b.Green(), b.Blue(), 200));
@@ -352,7 +371,7 @@ fw::Ref<fw::Picture> KestovaPagination::drawStep(int64_t page, int width,
   if (page == currentPage_) {
     c = systemColors_ ? KestovaColors::SystemAware::Accent() : pageBGColorSelected_;
     if (!Enabled()) c = fw::Color::DarkBevelColor();
-  } else if (page == hoverPage_ && Enabled()) {
+  } else if (page == HoverPage() && Enabled()) {
     c = systemColors_ ? Lighten(KestovaColors::SystemAware::Accent(), 25) : pageBGColorHover_;
   } else {
     c = systemColors_ ? fw::Color::FillColor() : pageBGColor_;
@@ -399,10 +418,7 @@ fw::Ref<fw::Picture> KestovaPagination::drawStepBar(const KestovaSuite::PictureA
 // 5. Pointer
 // ---------------------------------------------------------------------------
 
-void KestovaPagination::clearHover() {
-  hoverFirst_ = hoverPrev_ = hoverNext_ = hoverLast_ = false;
-  hoverPage_ = 0;
-}
+void KestovaPagination::clearHover() { hovered_ = Hit(); }
 
 // The kit redraws for the new state; a disabled control keeps no hover.
 void KestovaPagination::changeEvent(QEvent* e) {
@@ -410,31 +426,18 @@ void KestovaPagination::changeEvent(QEvent* e) {
   if (e->type() == QEvent::EnabledChange && !Enabled()) clearHover();
 }
 
-bool KestovaPagination::onMouseDown(double, double) { return Enabled(); }
+bool KestovaPagination::onMouseDown(double x, double y) {
+  if (!Enabled()) return false;
+  pressed_ = partAt(x, y);
+  return true;
+}
 
 void KestovaPagination::onMouseMove(double x, double y) {
-  const bool was[4] = {hoverFirst_, hoverPrev_, hoverNext_, hoverLast_};
-  const int64_t wasPage = hoverPage_;
-  clearHover();
-  if (Enabled()) {
-    const Layout& L = layout();
-    const fw::Point p{x * L.s, y * L.s};
-    if (L.first.Contains(p))
-      hoverFirst_ = true;
-    else if (L.prev.Contains(p))
-      hoverPrev_ = true;
-    else if (L.next.Contains(p))
-      hoverNext_ = true;
-    else if (L.last.Contains(p))
-      hoverLast_ = true;
-    else
-      hoverPage_ = stepFromX(Int(x * L.s));
-  }
+  const Hit was = hovered_;
+  hovered_ = Enabled() ? partAt(x, y) : Hit();
   // Repaint only when what is drawn changes; a disabled control shows no
   // hover look, so its cleared state needs none.
-  const bool changed = was[0] != hoverFirst_ || was[1] != hoverPrev_ || was[2] != hoverNext_ ||
-                       was[3] != hoverLast_ || wasPage != hoverPage_;
-  if (changed && Enabled()) invalidate(KestovaSuite::Dirty::Layout);
+  if (!(hovered_ == was) && Enabled()) invalidate(KestovaSuite::Dirty::Layout);
 }
 
 void KestovaPagination::onMouseExit() {
@@ -443,31 +446,31 @@ void KestovaPagination::onMouseExit() {
 }
 
 void KestovaPagination::onMouseUp(double x, double) {
+  pressed_ = Hit();
   if (!Enabled()) return;
-  bool pressed = true;
-  if (hoverFirst_ && enabledNav(Nav::First))
-    currentPage_ = 1;
-  else if (hoverPrev_ && enabledNav(Nav::Prev))
-    currentPage_ -= 1;
-  else if (hoverNext_ && enabledNav(Nav::Next))
-    currentPage_ += 1;
-  else if (hoverLast_ && enabledNav(Nav::Last))
-    currentPage_ = numberOfPages_;
-  else
-    pressed = false;
-  if (pressed) {
+  const Part part = hovered_.part;
+  bool moved = enabledNav(part);
+  switch (moved ? part : Part::None) {
+    case Part::First: currentPage_ = 1; break;
+    case Part::Previous: currentPage_ -= 1; break;
+    case Part::Next: currentPage_ += 1; break;
+    case Part::Last: currentPage_ = numberOfPages_; break;
+    default: moved = false; break;
+  }
+  if (moved) {
     invalidate(KestovaSuite::Dirty::Layout);
     validatePage();
     Change();
     return;
   }
-  if (hoverPage_ > 0) {
-    currentPage_ = hoverPage_;
+  if (part == Part::Page) {
+    currentPage_ = hovered_.page;
     invalidate(KestovaSuite::Dirty::Layout);
     validatePage();
     // The bar is laid out around the new page: the hover follows the page
     // now under the release.
-    hoverPage_ = stepFromX(Int(x * ScaleFactor()));
+    const int64_t page = stepFromX(Int(x * ScaleFactor()));
+    hovered_ = page > 0 ? Hit(Part::Page, page) : Hit();
     invalidate(KestovaSuite::Dirty::Layout);
     Change();
   }

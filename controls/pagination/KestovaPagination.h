@@ -6,6 +6,10 @@
 // current page and raises Change (also for the page already current). The
 // release acts on what the last pointer move found under the pointer. No
 // keys, no focus.
+//
+// The strip's parts are named once (Part); partAt finds the one under a
+// point from the layout, and the pointer remembers one hovered and one
+// pressed part.
 
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
@@ -156,7 +160,23 @@ class KestovaPagination : public KestovaSuite::BaseCanvas {
   const Layout& layout() const;
   // The page under a column of the strip in pixels, 0 for none.
   int64_t stepFromX(int x) const;
-  int64_t HoverPage() const { return hoverPage_; }
+  int64_t HoverPage() const { return hovered_.part == Part::Page ? hovered_.page : 0; }
+
+  // ---- Parts under the pointer --------------------------------------------------
+  enum class Part { None, First, Previous, Page, Next, Last };
+  // A part and, for a page button, its page.
+  struct Hit {
+    Part part = Part::None;
+    int64_t page = 0;
+    Hit() = default;
+    explicit Hit(Part p, int64_t pg = 0) : part(p), page(pg) {}
+    bool operator==(const Hit&) const = default;
+  };
+  // The part under a point in points: the navigation buttons first, then
+  // the page button under its column (the bar's height is not asked).
+  Hit partAt(double x, double y) const;
+  const Hit& Hovered() const { return hovered_; }
+  const Hit& Pressed() const { return pressed_; }
   fw::Ref<fw::Picture> drawLast(int width) const;
   fw::Ref<fw::Picture> drawFirst() const;
   // How many page buttons the last composition placed; each is drawn where
@@ -172,16 +192,15 @@ class KestovaPagination : public KestovaSuite::BaseCanvas {
   void changeEvent(QEvent* e) override;
 
  private:
-  enum class Nav { First, Prev, Next, Last };
   void validatePage();
   void clearHover();
-  bool enabledNav(Nav n) const;
-  bool hoverNav(Nav n) const;
+  // Whether a navigation part (First, Previous, Next, Last) can act.
+  bool enabledNav(Part n) const;
   // The strip over the part of the control its picture covers.
   fw::Ref<fw::Picture> compose(const KestovaSuite::PictureArea& area) const;
   // A button `width` pixels wide; its picture holds `part` of it (see
   // bandPart) and is drawn on in the button's own pixels.
-  fw::Ref<fw::Picture> drawNav(Nav n, int width, const KestovaSuite::PictureArea& part) const;
+  fw::Ref<fw::Picture> drawNav(Part n, int width, const KestovaSuite::PictureArea& part) const;
   fw::Ref<fw::Picture> drawStep(int64_t page, int width, const KestovaSuite::PictureArea& part) const;
   fw::Ref<fw::Picture> drawStepBar(const KestovaSuite::PictureArea& part) const;
   void applyTextProperties(int64_t page, fw::Graphics& g) const;
@@ -231,8 +250,9 @@ class KestovaPagination : public KestovaSuite::BaseCanvas {
   bool pageTextUnderline_ = false;
   bool pageTextUnderlineHover_ = false;
   bool pageTextUnderlineSelected_ = false;
-  bool hoverFirst_ = false, hoverPrev_ = false, hoverNext_ = false, hoverLast_ = false;
-  int64_t hoverPage_ = 0;
+  // What the last move inside the strip found (the release acts on it), and
+  // where the taken press landed, until its release.
+  Hit hovered_, pressed_;
   mutable int64_t stepsDrawn_ = 0;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable KestovaSuite::PictureCache picture_;

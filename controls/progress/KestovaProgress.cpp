@@ -129,7 +129,7 @@ namespace {
 // A side of a working picture: one pixel per point, held to a picture's
 // limit. Only a bar longer than 32,767 points reaches it; its working
 // pictures then stop there, or stretch from there where they are stretched.
-int workSide(double points) { return std::min(fw::TruncToInt(points), fw::Picture::kMaxSide); }
+int workSide(double points) { return fw::Picture::LimitSide(fw::TruncToInt(points)); }
 
 // A working picture: one pixel per unit of the graphics it is copied onto,
 // opaque white. Nil where a side would be below one pixel.

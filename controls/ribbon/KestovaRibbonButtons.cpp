@@ -30,8 +30,7 @@ int64_t KestovaRibbon::px(double points, double sf) { return fw::TruncToInt64(po
 fw::Ref<fw::Picture> KestovaRibbon::newPicture(double width, double height) {
   const int64_t w = fw::TruncToInt64(width), h = fw::TruncToInt64(height);
   if (w < 1 || h < 1) return nullptr;
-  return fw::New<fw::Picture>(int(std::min<int64_t>(w, fw::Picture::kMaxSide)),
-                              int(std::min<int64_t>(h, fw::Picture::kMaxSide)));
+  return fw::New<fw::Picture>(fw::Picture::LimitSide(w), fw::Picture::LimitSide(h));
 }
 
 int64_t KestovaRibbon::captionWidth(const KestovaRibbonItem& item, const QString& caption) const {

@@ -7,6 +7,7 @@
 
 #include "controls/ribbon/KestovaRibbon.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
@@ -243,13 +244,9 @@ void KestovaRibbon::applyTextProperties(const KestovaRibbonItem* item, fw::Graph
 
 fw::Ref<fw::Picture> KestovaRibbon::colorizeIcon(const fw::Ref<fw::Picture>& icon, fw::Color c) {
   if (!icon) fw::ThrowNilObject("Picture");
-  auto picture = fw::New<fw::Picture>(icon->Width(), icon->Height());
-  fw::Graphics& g = picture->Graphics();
   // Opaque: the icon's mask alone decides each pixel's opacity.
-  g.DrawingColor(fw::Color::RGB(c.Red(), c.Green(), c.Blue()));
-  g.FillRectangle(0, 0, g.Width(), g.Height());
-  picture->ApplyMask(icon->CopyMask());
-  return picture;
+  return KestovaPictureOps::Tint(icon, fw::Color::RGB(c.Red(), c.Green(), c.Blue()),
+                                 KestovaPictureOps::TintDraw::OwnMask);
 }
 
 fw::Ref<fw::Picture> KestovaRibbon::getButtonIcon(const KestovaRibbonButton* button, int64_t size) const {

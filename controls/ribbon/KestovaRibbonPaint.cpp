@@ -30,7 +30,7 @@ void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   // paint; a side beyond a picture's limit is drawn softer.
   const double sf = ScaleFactor();
   const auto pixels = [&](double points) {
-    return std::clamp<int64_t>(fw::TruncToInt64(points * sf), 0, fw::Picture::kMaxSide);
+    return int64_t(fw::Picture::LimitSide(fw::TruncToInt64(points * sf), 0));
   };
   const int64_t w = pixels(width), h = pixels(height);
   if (w < 1 || h < 1)

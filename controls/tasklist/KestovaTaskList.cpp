@@ -186,11 +186,11 @@ const KestovaTaskList::Measure& KestovaTaskList::measure() const {
     auto scratch = fw::New<fw::Picture>(20, 20);
     fw::Graphics& g = scratch->Graphics();
 
-    KestovaTaskListFonts::Bar(g, mTitlebarTextFont, mTitlebarTextSize, s, mTitlebarTextBold, mTitlebarTextItalic,
-                              mTitlebarTextUnderline);
+    KestovaTaskListFonts::Bar(g, titlebarTextFont_, titlebarTextSize_, s, titlebarTextBold_, titlebarTextItalic_,
+                              titlebarTextUnderline_);
     m.barWidth = std::max(1, TruncToInt(Width() * s - s));
-    m.titleM = TruncToInt(g.TextWidth(mTitle) + 1);
-    m.barHeight = TruncToInt(std::max(g.TextHeight(mTitle, m.titleM) + 4 * s, 32 * s));
+    m.titleM = TruncToInt(g.TextWidth(title_) + 1);
+    m.barHeight = TruncToInt(std::max(g.TextHeight(title_, m.titleM) + 4 * s, 32 * s));
 
     const int d = TruncToInt(10 * s);
     const int cardWidth = std::max(1, TruncToInt(Width() * s - 8 * s));
@@ -267,16 +267,16 @@ KestovaTaskList::Layout KestovaTaskList::computeLayout() const {
       x = TruncToInt(x - y - 10 * s);
       r = fw::Rect(x, top, y, y);
     };
-    if (mCanRemove) place(l.titleClose);
-    if (mCanEdit) place(l.titleEdit);
-    if (mMenu) place(l.titleMenu);
+    if (canRemove_) place(l.titleClose);
+    if (canEdit_) place(l.titleEdit);
+    if (menu_) place(l.titleMenu);
   }
 
   // Cards, 2 points apart from under the title bar; a positive scroll
   // position counts as 0.
   const int d = TruncToInt(10 * s);
   const int cb = TruncToInt(16 * s);
-  const double scroll = double(std::min<int64_t>(mScrollPosition, 0));
+  const double scroll = double(std::min<int64_t>(scrollPosition_, 0));
   int y = TruncToInt(l.title.Height * s + 2 * s + scroll * s);
   l.cards.reserve(m.cards.size());
   for (const CardMeasure& c : m.cards) {
@@ -296,7 +296,7 @@ KestovaTaskList::Layout KestovaTaskList::computeLayout() const {
         item.rect_Close = fw::Rect(bx, y + top, d, d);
         top += 2 * d;
       }
-      if (mCanEdit) {
+      if (canEdit_) {
         item.rect_Edit = fw::Rect(bx, y + top, d, d);
         top += 2 * d;
       }
@@ -386,8 +386,8 @@ void KestovaTaskList::onMouseUp(double, double) {
   if (overTitle_) {
     if (overClose_) ClickClose();
     if (overEdit_) ClickEdit();
-    if (overMenu_ && mMenu) {
-      const MenuRef menu = mMenu;  // the handler may change Menu
+    if (overMenu_ && menu_) {
+      const MenuRef menu = menu_;  // the handler may change Menu
       if (MenuRef chosen = menu->PopUp()) MenuAction(chosen);
     }
     return;
@@ -421,10 +421,10 @@ void KestovaTaskList::onMouseUp(double, double) {
 bool KestovaTaskList::onMouseWheel(double, double, int, int deltaY) {
   if (!Enabled()) return true;
   // In double and saturated: a position at the 64-bit ends may not wrap.
-  ScrollPosition(fw::TruncToInt64(double(mScrollPosition) - deltaY * 10.0));
-  if (mScrollPosition > 0) ScrollPosition(0);
+  ScrollPosition(fw::TruncToInt64(double(scrollPosition_) - deltaY * 10.0));
+  if (scrollPosition_ > 0) ScrollPosition(0);
   const int64_t lowest = GetScrollMax();
-  if (mScrollPosition < lowest) ScrollPosition(lowest);
-  ScrollChange(mScrollPosition, GetScrollMax());
+  if (scrollPosition_ < lowest) ScrollPosition(lowest);
+  ScrollChange(scrollPosition_, GetScrollMax());
   return true;
 }

@@ -70,49 +70,49 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   fw::Event<void(int64_t scrollPosition, int64_t scrollMax)> ScrollChange;
 
   // ---- Properties ----------------------------------------------------------
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { setProperty(mBackgroundColor, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { setProperty(backgroundColor_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { setProperty(borderColor_, v, KestovaSuite::Dirty::Repaint); }
   // The title bar offers a close button.
-  bool CanClose() const { return mCanRemove; }
-  void CanClose(bool v) { setPlaced(mCanRemove, v); }
+  bool CanClose() const { return canRemove_; }
+  void CanClose(bool v) { setPlaced(canRemove_, v); }
   // BackgroundColor, BorderColor, TitlebarColor, TitlebarTextColor and the
   // cards' own colours replace the built-in ones.
-  bool CustomColors() const { return mCustomColors; }
-  void CustomColors(bool v) { setProperty(mCustomColors, v, KestovaSuite::Dirty::Repaint); }
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool v) { setProperty(customColors_, v, KestovaSuite::Dirty::Repaint); }
   // Edit buttons on the title bar and the hovered card.
-  bool Editable() const { return mCanEdit; }
-  void Editable(bool v) { setPlaced(mCanEdit, v); }
+  bool Editable() const { return canEdit_; }
+  void Editable(bool v) { setPlaced(canEdit_, v); }
   // Kept for the window; nothing in the list reads it, and setting it does
   // not repaint.
-  bool HideOnComplete() const { return mHideOnComplete; }
-  void HideOnComplete(bool v) { mHideOnComplete = v; }
-  const MenuRef& Menu() const { return mMenu; }
-  void Menu(MenuRef v) { setPlaced(mMenu, v); }
+  bool HideOnComplete() const { return hideOnComplete_; }
+  void HideOnComplete(bool v) { hideOnComplete_ = v; }
+  const MenuRef& Menu() const { return menu_; }
+  void Menu(MenuRef v) { setPlaced(menu_, v); }
   // Vertical offset of the cards in points: 0 shows the first card under the
   // title bar, negative values move the cards up. Stored unchecked; a
   // positive value paints as 0 and is set back to 0 after that paint.
-  int64_t ScrollPosition() const { return mScrollPosition; }
-  void ScrollPosition(int64_t v) { setPlaced(mScrollPosition, v); }
-  const QString& Title() const { return mTitle; }
-  void Title(const QString& v) { setProperty(mTitle, v, KestovaSuite::Dirty::Layout); }
-  fw::Color TitlebarColor() const { return mTitlebarColor; }
-  void TitlebarColor(fw::Color v) { setProperty(mTitlebarColor, v, KestovaSuite::Dirty::Repaint); }
-  bool TitlebarTextBold() const { return mTitlebarTextBold; }
-  void TitlebarTextBold(bool v) { setProperty(mTitlebarTextBold, v, KestovaSuite::Dirty::Layout); }
-  fw::Color TitlebarTextColor() const { return mTitlebarTextColor; }
-  void TitlebarTextColor(fw::Color v) { setProperty(mTitlebarTextColor, v, KestovaSuite::Dirty::Repaint); }
-  const QString& TitlebarTextFont() const { return mTitlebarTextFont; }
-  void TitlebarTextFont(const QString& v) { setProperty(mTitlebarTextFont, v, KestovaSuite::Dirty::Layout); }
-  bool TitlebarTextItalic() const { return mTitlebarTextItalic; }
-  void TitlebarTextItalic(bool v) { setProperty(mTitlebarTextItalic, v, KestovaSuite::Dirty::Layout); }
-  int64_t TitlebarTextSize() const { return mTitlebarTextSize; }
-  void TitlebarTextSize(int64_t v) { setProperty(mTitlebarTextSize, v, KestovaSuite::Dirty::Layout); }
-  bool TitlebarTextUnderline() const { return mTitlebarTextUnderline; }
-  void TitlebarTextUnderline(bool v) { setProperty(mTitlebarTextUnderline, v, KestovaSuite::Dirty::Layout); }
-  Alignments TitleTextAlignment() const { return mTitlebarAlignment; }
-  void TitleTextAlignment(Alignments v) { setProperty(mTitlebarAlignment, v, KestovaSuite::Dirty::Repaint); }
+  int64_t ScrollPosition() const { return scrollPosition_; }
+  void ScrollPosition(int64_t v) { setPlaced(scrollPosition_, v); }
+  const QString& Title() const { return title_; }
+  void Title(const QString& v) { setProperty(title_, v, KestovaSuite::Dirty::Layout); }
+  fw::Color TitlebarColor() const { return titlebarColor_; }
+  void TitlebarColor(fw::Color v) { setProperty(titlebarColor_, v, KestovaSuite::Dirty::Repaint); }
+  bool TitlebarTextBold() const { return titlebarTextBold_; }
+  void TitlebarTextBold(bool v) { setProperty(titlebarTextBold_, v, KestovaSuite::Dirty::Layout); }
+  fw::Color TitlebarTextColor() const { return titlebarTextColor_; }
+  void TitlebarTextColor(fw::Color v) { setProperty(titlebarTextColor_, v, KestovaSuite::Dirty::Repaint); }
+  const QString& TitlebarTextFont() const { return titlebarTextFont_; }
+  void TitlebarTextFont(const QString& v) { setProperty(titlebarTextFont_, v, KestovaSuite::Dirty::Layout); }
+  bool TitlebarTextItalic() const { return titlebarTextItalic_; }
+  void TitlebarTextItalic(bool v) { setProperty(titlebarTextItalic_, v, KestovaSuite::Dirty::Layout); }
+  int64_t TitlebarTextSize() const { return titlebarTextSize_; }
+  void TitlebarTextSize(int64_t v) { setProperty(titlebarTextSize_, v, KestovaSuite::Dirty::Layout); }
+  bool TitlebarTextUnderline() const { return titlebarTextUnderline_; }
+  void TitlebarTextUnderline(bool v) { setProperty(titlebarTextUnderline_, v, KestovaSuite::Dirty::Layout); }
+  Alignments TitleTextAlignment() const { return titlebarAlignment_; }
+  void TitleTextAlignment(Alignments v) { setProperty(titlebarAlignment_, v, KestovaSuite::Dirty::Repaint); }
 
   // The card whose in-place editor is open (the latest opened); Nil when none.
   ItemRef editItem;
@@ -234,23 +234,23 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;
 
-  fw::Color mBackgroundColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mBorderColor = fw::Color::RGB(0, 0, 0);
-  bool mCanEdit = false;
-  bool mCanRemove = false;
-  bool mCustomColors = false;
-  bool mHideOnComplete = false;
-  MenuRef mMenu;
-  int64_t mScrollPosition = 0;
-  QString mTitle = QStringLiteral("Untitled");
-  Alignments mTitlebarAlignment = Alignments::Left;
-  fw::Color mTitlebarColor = fw::Color::RGB(0, 0, 0);
-  bool mTitlebarTextBold = true;
-  fw::Color mTitlebarTextColor = fw::Color::RGB(0, 0, 0);
-  QString mTitlebarTextFont = QStringLiteral("Helvetica");
-  bool mTitlebarTextItalic = false;
-  int64_t mTitlebarTextSize = 14;
-  bool mTitlebarTextUnderline = false;
+  fw::Color backgroundColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color borderColor_ = fw::Color::RGB(0, 0, 0);
+  bool canEdit_ = false;
+  bool canRemove_ = false;
+  bool customColors_ = false;
+  bool hideOnComplete_ = false;
+  MenuRef menu_;
+  int64_t scrollPosition_ = 0;
+  QString title_ = QStringLiteral("Untitled");
+  Alignments titlebarAlignment_ = Alignments::Left;
+  fw::Color titlebarColor_ = fw::Color::RGB(0, 0, 0);
+  bool titlebarTextBold_ = true;
+  fw::Color titlebarTextColor_ = fw::Color::RGB(0, 0, 0);
+  QString titlebarTextFont_ = QStringLiteral("Helvetica");
+  bool titlebarTextItalic_ = false;
+  int64_t titlebarTextSize_ = 14;
+  bool titlebarTextUnderline_ = false;
 
   bool overTitle_ = false;
   bool overClose_ = false;

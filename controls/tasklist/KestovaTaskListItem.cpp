@@ -4,7 +4,7 @@
 
 KestovaTaskListItem::KestovaTaskListItem(const QString& title, const QString& content, bool canClose,
                                          bool editable)
-    : mCanClose(canClose), mContent(content), mEditable(editable), mTitle(title) {}
+    : canClose_(canClose), content_(content), editable_(editable), title_(title) {}
 
 KestovaTaskListItem::~KestovaTaskListItem() = default;
 
@@ -14,15 +14,15 @@ uint64_t KestovaTaskListItem::nextVersion() {
 }
 
 KestovaTaskList* KestovaTaskListItem::Observer() const {
-  return observerLife_ ? dynamic_cast<KestovaTaskList*>(mObserver) : nullptr;
+  return observerLife_ ? dynamic_cast<KestovaTaskList*>(observer_) : nullptr;
 }
 
 void KestovaTaskListItem::observe(KestovaUpdateInterface* observer, QObject* life) {
-  mObserver = observer;
+  observer_ = observer;
   observerLife_ = life;
 }
 
 void KestovaTaskListItem::report(const char* key) {
   version_ = nextVersion();
-  if (observerLife_) reportTo(mObserver, key);
+  if (observerLife_) reportTo(observer_, key);
 }

@@ -35,57 +35,57 @@ class KestovaTaskListItem : public KestovaSuite::ItemKit {
   ~KestovaTaskListItem() override;
 
   // ---- Properties (each reports its key to the owning list) ----------------
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { setProperty(mBackgroundColor, v, "BackgroundColor"); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, "BorderColor"); }
-  bool CanClose() const { return mCanClose; }
-  void CanClose(bool v) { setProperty(mCanClose, v, "canClose"); }
-  const QString& Content() const { return mContent; }
-  void Content(const QString& v) { setProperty(mContent, v, "content"); }
-  fw::Color ContentColor() const { return mContentColor; }
-  void ContentColor(fw::Color v) { setProperty(mContentColor, v, "contentColor"); }
-  Alignments ContentTextAlignment() const { return mContentTextAlignment; }
-  void ContentTextAlignment(Alignments v) { setProperty(mContentTextAlignment, v, "contentTextAlignment"); }
-  bool ContentTextBold() const { return mContentTextBold; }
-  void ContentTextBold(bool v) { setProperty(mContentTextBold, v, "contentTextBold"); }
-  const QString& ContentTextFont() const { return mContentTextFont; }
-  void ContentTextFont(const QString& v) { setProperty(mContentTextFont, v, "contentTextFont"); }
-  bool ContentTextItalic() const { return mContentTextItalic; }
-  void ContentTextItalic(bool v) { setProperty(mContentTextItalic, v, "contentTextItalic"); }
-  int64_t ContentTextSize() const { return mContentTextSize; }
-  void ContentTextSize(int64_t v) { setProperty(mContentTextSize, v, "contentTextSize"); }
-  bool ContentTextUnderline() const { return mContentTextUnderline; }
-  void ContentTextUnderline(bool v) { setProperty(mContentTextUnderline, v, "contentTextUnderline"); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { setProperty(backgroundColor_, v, "BackgroundColor"); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { setProperty(borderColor_, v, "BorderColor"); }
+  bool CanClose() const { return canClose_; }
+  void CanClose(bool v) { setProperty(canClose_, v, "canClose"); }
+  const QString& Content() const { return content_; }
+  void Content(const QString& v) { setProperty(content_, v, "content"); }
+  fw::Color ContentColor() const { return contentColor_; }
+  void ContentColor(fw::Color v) { setProperty(contentColor_, v, "contentColor"); }
+  Alignments ContentTextAlignment() const { return contentTextAlignment_; }
+  void ContentTextAlignment(Alignments v) { setProperty(contentTextAlignment_, v, "contentTextAlignment"); }
+  bool ContentTextBold() const { return contentTextBold_; }
+  void ContentTextBold(bool v) { setProperty(contentTextBold_, v, "contentTextBold"); }
+  const QString& ContentTextFont() const { return contentTextFont_; }
+  void ContentTextFont(const QString& v) { setProperty(contentTextFont_, v, "contentTextFont"); }
+  bool ContentTextItalic() const { return contentTextItalic_; }
+  void ContentTextItalic(bool v) { setProperty(contentTextItalic_, v, "contentTextItalic"); }
+  int64_t ContentTextSize() const { return contentTextSize_; }
+  void ContentTextSize(int64_t v) { setProperty(contentTextSize_, v, "contentTextSize"); }
+  bool ContentTextUnderline() const { return contentTextUnderline_; }
+  void ContentTextUnderline(bool v) { setProperty(contentTextUnderline_, v, "contentTextUnderline"); }
   // A click on the edit button is honoured, and the card reserves its place.
-  bool Editable() const { return mEditable; }
-  void Editable(bool v) { setProperty(mEditable, v, "editable"); }
+  bool Editable() const { return editable_; }
+  void Editable(bool v) { setProperty(editable_, v, "editable"); }
   // The card has a completion check box.
-  bool HasValue() const { return mCanComplete; }
-  void HasValue(bool v) { setProperty(mCanComplete, v, "hasValue"); }
-  fw::Color IconColor() const { return mIconColor; }
-  void IconColor(fw::Color v) { setProperty(mIconColor, v, "iconColor"); }
-  const fw::Ref<fw::DesktopMenuItem>& Menu() const { return mMenu; }
-  void Menu(fw::Ref<fw::DesktopMenuItem> v) { setProperty(mMenu, v, "menu"); }
-  const QString& Title() const { return mTitle; }
-  void Title(const QString& v) { setProperty(mTitle, v, "title"); }
-  fw::Color TitleColor() const { return mTitleColor; }
-  void TitleColor(fw::Color v) { setProperty(mTitleColor, v, "titleColor"); }
-  Alignments TitleTextAlignment() const { return mTitleTextAlignment; }
-  void TitleTextAlignment(Alignments v) { setProperty(mTitleTextAlignment, v, "titleTextAlignment"); }
-  bool TitleTextBold() const { return mTitleTextBold; }
-  void TitleTextBold(bool v) { setProperty(mTitleTextBold, v, "titleTextBold"); }
-  const QString& TitleTextFont() const { return mTitleTextFont; }
-  void TitleTextFont(const QString& v) { setProperty(mTitleTextFont, v, "titleTextFont"); }
-  bool TitleTextItalic() const { return mTitleTextItalic; }
-  void TitleTextItalic(bool v) { setProperty(mTitleTextItalic, v, "titleTextItalic"); }
-  int64_t TitleTextSize() const { return mTitleTextSize; }
-  void TitleTextSize(int64_t v) { setProperty(mTitleTextSize, v, "titleTextSize"); }
-  bool TitleTextUnderline() const { return mTitleTextUnderline; }
-  void TitleTextUnderline(bool v) { setProperty(mTitleTextUnderline, v, "titleTextUnderline"); }
+  bool HasValue() const { return canComplete_; }
+  void HasValue(bool v) { setProperty(canComplete_, v, "hasValue"); }
+  fw::Color IconColor() const { return iconColor_; }
+  void IconColor(fw::Color v) { setProperty(iconColor_, v, "iconColor"); }
+  const fw::Ref<fw::DesktopMenuItem>& Menu() const { return menu_; }
+  void Menu(fw::Ref<fw::DesktopMenuItem> v) { setProperty(menu_, v, "menu"); }
+  const QString& Title() const { return title_; }
+  void Title(const QString& v) { setProperty(title_, v, "title"); }
+  fw::Color TitleColor() const { return titleColor_; }
+  void TitleColor(fw::Color v) { setProperty(titleColor_, v, "titleColor"); }
+  Alignments TitleTextAlignment() const { return titleTextAlignment_; }
+  void TitleTextAlignment(Alignments v) { setProperty(titleTextAlignment_, v, "titleTextAlignment"); }
+  bool TitleTextBold() const { return titleTextBold_; }
+  void TitleTextBold(bool v) { setProperty(titleTextBold_, v, "titleTextBold"); }
+  const QString& TitleTextFont() const { return titleTextFont_; }
+  void TitleTextFont(const QString& v) { setProperty(titleTextFont_, v, "titleTextFont"); }
+  bool TitleTextItalic() const { return titleTextItalic_; }
+  void TitleTextItalic(bool v) { setProperty(titleTextItalic_, v, "titleTextItalic"); }
+  int64_t TitleTextSize() const { return titleTextSize_; }
+  void TitleTextSize(int64_t v) { setProperty(titleTextSize_, v, "titleTextSize"); }
+  bool TitleTextUnderline() const { return titleTextUnderline_; }
+  void TitleTextUnderline(bool v) { setProperty(titleTextUnderline_, v, "titleTextUnderline"); }
   // The task is done: the check box is ticked.
-  bool Value() const { return mCompleted; }
-  void Value(bool v) { setProperty(mCompleted, v, "value"); }
+  bool Value() const { return completed_; }
+  void Value(bool v) { setProperty(completed_, v, "value"); }
 
   // ---- Fields ----------------------------------------------------------------
   // The caller's own value; the list never reads it.
@@ -112,34 +112,34 @@ class KestovaTaskListItem : public KestovaSuite::ItemKit {
   void report(const char* key) override;
   void observe(KestovaUpdateInterface* observer, QObject* life);
 
-  fw::Color mBackgroundColor = fw::Color::RGB(226, 226, 226);
-  fw::Color mBorderColor = fw::Color::RGB(206, 206, 206);
-  bool mCanClose = true;
-  bool mCanComplete = true;
-  bool mCompleted = false;
-  QString mContent;
-  fw::Color mContentColor = fw::Color::RGB(0, 0, 0);
-  Alignments mContentTextAlignment = Alignments::Left;
-  bool mContentTextBold = false;
-  QString mContentTextFont = QStringLiteral("Helvetica");
-  bool mContentTextItalic = false;
-  int64_t mContentTextSize = 10;
-  bool mContentTextUnderline = false;
-  bool mEditable = true;
-  fw::Color mIconColor = fw::Color::RGB(0, 0, 0);
-  fw::Ref<fw::DesktopMenuItem> mMenu;
-  QString mTitle;
-  fw::Color mTitleColor = fw::Color::RGB(0, 0, 0);
-  Alignments mTitleTextAlignment = Alignments::Left;
-  bool mTitleTextBold = true;
-  QString mTitleTextFont = QStringLiteral("Helvetica");
-  bool mTitleTextItalic = false;
-  int64_t mTitleTextSize = 12;
-  bool mTitleTextUnderline = false;
+  fw::Color backgroundColor_ = fw::Color::RGB(226, 226, 226);
+  fw::Color borderColor_ = fw::Color::RGB(206, 206, 206);
+  bool canClose_ = true;
+  bool canComplete_ = true;
+  bool completed_ = false;
+  QString content_;
+  fw::Color contentColor_ = fw::Color::RGB(0, 0, 0);
+  Alignments contentTextAlignment_ = Alignments::Left;
+  bool contentTextBold_ = false;
+  QString contentTextFont_ = QStringLiteral("Helvetica");
+  bool contentTextItalic_ = false;
+  int64_t contentTextSize_ = 10;
+  bool contentTextUnderline_ = false;
+  bool editable_ = true;
+  fw::Color iconColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Ref<fw::DesktopMenuItem> menu_;
+  QString title_;
+  fw::Color titleColor_ = fw::Color::RGB(0, 0, 0);
+  Alignments titleTextAlignment_ = Alignments::Left;
+  bool titleTextBold_ = true;
+  QString titleTextFont_ = QStringLiteral("Helvetica");
+  bool titleTextItalic_ = false;
+  int64_t titleTextSize_ = 12;
+  bool titleTextUnderline_ = false;
 
   // The owning list, and a guard that turns Nil when it is destroyed, so an
   // item that outlives its list reports to nobody.
-  KestovaUpdateInterface* mObserver = nullptr;
+  KestovaUpdateInterface* observer_ = nullptr;
   QPointer<QObject> observerLife_;
   uint64_t version_ = nextVersion();
 };

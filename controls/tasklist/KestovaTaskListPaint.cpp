@@ -10,6 +10,7 @@
 
 #include "controls/tasklist/KestovaTaskListFonts.h"
 #include "controls/tasklist/KestovaTaskListIcons.h"
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -40,18 +41,8 @@ void drawButton(fw::Graphics& g, Icon icon, bool high, fw::Color color, const fw
 // ---------------------------------------------------------------------------
 
 fw::Ref<fw::Picture> KestovaTaskList::Icon_Draw(const QString& base64Png, fw::Color color) {
-  auto source = fw::Picture::FromData(QByteArray::fromBase64(base64Png.toLatin1()));
-  const int w = source->Width(), h = source->Height();
-  auto out = fw::New<fw::Picture>(w, h);
-  out->Graphics().DrawingColor(color);
-  out->Graphics().FillRectangle(0, 0, w, h);
-  // The mask starts clear (white) and turns opaque where the icon is.
-  auto mask = fw::New<fw::Picture>(w, h);
-  mask->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
-  mask->Graphics().FillRectangle(0, 0, w, h);
-  mask->Graphics().DrawPicture(source, 0, 0, w, h, 0, 0, w, h);
-  out->ApplyMask(mask);
-  return out;
+  // Opaque where the icon is dark.
+  return KestovaPictureOps::Tint(fw::Picture::FromData(QByteArray::fromBase64(base64Png.toLatin1())), color);
 }
 
 // ---------------------------------------------------------------------------
@@ -70,13 +61,13 @@ fw::Ref<fw::Picture> KestovaTaskList::drawTitlebar(int x0, int x1) const {
   if (x0) g.Translate(-x0, 0);
 
   // No dark variant: the bar keeps its own colours.
-  const fw::Color face = mCustomColors ? mTitlebarColor : fw::Color::RGB(66, 134, 244);
-  const fw::Color text = mCustomColors ? mTitlebarTextColor : fw::Color::RGB(255, 255, 255);
-  const fw::Color hover = mCustomColors ? Darken(mTitlebarColor, 20) : fw::Color::RGB(46, 114, 224);
+  const fw::Color face = customColors_ ? titlebarColor_ : fw::Color::RGB(66, 134, 244);
+  const fw::Color text = customColors_ ? titlebarTextColor_ : fw::Color::RGB(255, 255, 255);
+  const fw::Color hover = customColors_ ? Darken(titlebarColor_, 20) : fw::Color::RGB(46, 114, 224);
   g.DrawingColor(face);
   g.FillRectangle(0, 0, m.barWidth, m.barHeight);
-  KestovaTaskListFonts::Bar(g, mTitlebarTextFont, mTitlebarTextSize, s, mTitlebarTextBold, mTitlebarTextItalic,
-                            mTitlebarTextUnderline);
+  KestovaTaskListFonts::Bar(g, titlebarTextFont_, titlebarTextSize_, s, titlebarTextBold_, titlebarTextItalic_,
+                            titlebarTextUnderline_);
 
   const bool high = s >= 1.5;
   double x = TruncToInt(m.barWidth - 2 * s);  // left limit of the shown buttons
@@ -94,17 +85,17 @@ fw::Ref<fw::Picture> KestovaTaskList::drawTitlebar(int x0, int x1) const {
   }
 
   // One line, centred vertically, placed by the alignment left of the buttons.
-  const int th = TruncToInt(g.TextHeight(mTitle, 9999));
+  const int th = TruncToInt(g.TextHeight(title_, 9999));
   const int r = TruncToInt(m.barWidth - x);
   const int baseline = TruncToInt(g.FontAscent() + m.barHeight / 2.0 - th / 2.0);
   int left = 0;
-  switch (mTitlebarAlignment) {
+  switch (titlebarAlignment_) {
     case Alignments::Left: left = TruncToInt(4 * s); break;
     case Alignments::Center: left = TruncToInt((m.barWidth - r) / 2.0 - m.titleM / 2.0); break;
     case Alignments::Right: left = TruncToInt(m.barWidth - r - m.titleM - 2 * s); break;
   }
   g.DrawingColor(text);
-  g.DrawText(mTitle, left, baseline, std::max(1.0, x - 4 * s), true);
+  g.DrawText(title_, left, baseline, std::max(1.0, x - 4 * s), true);
   return picture;
 }
 
@@ -130,7 +121,7 @@ fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card, int lef
   if (left || top) g.Translate(-left, -top);
   const bool dark = KestovaColors::SystemAware::IsDarkMode(false);
 
-  const fw::Color face = mCustomColors ? item.BackgroundColor()
+  const fw::Color face = customColors_ ? item.BackgroundColor()
                          : dark        ? fw::Color::FrameColor()
                                        : fw::Color::RGB(245, 245, 245);
   g.DrawingColor(face);
@@ -138,10 +129,10 @@ fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card, int lef
   // An in-place editor covers this card: its face only.
   if (editItem.get() == card.item) return picture;
 
-  const fw::Color closeColor = mCustomColors ? item.IconColor()
+  const fw::Color closeColor = customColors_ ? item.IconColor()
                                : dark        ? fw::Color::FillColor()
                                              : fw::Color::TextColor();
-  const fw::Color hover = mCustomColors ? Darken(item.BackgroundColor(), 20)
+  const fw::Color hover = customColors_ ? Darken(item.BackgroundColor(), 20)
                           : dark        ? fw::Color::LightBevelColor()
                                         : fw::Color::RGB(150, 150, 150);
   // The item's rectangles are in the control's pixels; the card's origin is
@@ -165,7 +156,7 @@ fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card, int lef
 
   int tH = 0;
   if (!item.Title().isEmpty()) {
-    fw::Color c = mCustomColors ? item.TitleColor() : fw::Color::TextColor();
+    fw::Color c = customColors_ ? item.TitleColor() : fw::Color::TextColor();
     if (item.Value()) c = Lighten(c, 100);
     g.DrawingColor(c);
     KestovaTaskListFonts::Title(g, item, s);
@@ -173,14 +164,14 @@ fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card, int lef
     g.DrawText(item.Title(), x0, g.FontAscent() + 4 * s, width, true);
   }
   if (!item.Content().isEmpty()) {
-    fw::Color c = mCustomColors ? item.ContentColor() : fw::Color::TextColor();
+    fw::Color c = customColors_ ? item.ContentColor() : fw::Color::TextColor();
     if (item.Value()) c = Lighten(c, 100);
     g.DrawingColor(c);
     KestovaTaskListFonts::Content(g, item, s);
     g.DrawText(item.Content(), x0, g.FontAscent() + tH, width);
   }
 
-  g.DrawingColor(mCustomColors ? item.BorderColor() : fw::Color::DarkBevelColor());
+  g.DrawingColor(customColors_ ? item.BorderColor() : fw::Color::DarkBevelColor());
   g.DrawLine(0, card.height - 1, card.width, card.height - 1);
   return picture;
 }
@@ -195,7 +186,7 @@ void KestovaTaskList::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 
   fw::Color back = fw::Color::RGB(0xF5, 0xF5, 0xF5);
   if (KestovaColors::SystemAware::IsDarkMode(false)) back = fw::Color::FrameColor();
-  if (mCustomColors) back = mBackgroundColor;
+  if (customColors_) back = backgroundColor_;
   g.DrawingColor(back);
   g.FillRectangle(0, 0, g.Width(), g.Height());
 
@@ -232,7 +223,7 @@ void KestovaTaskList::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
                   bar->Height());
   }
 
-  g.DrawingColor(mCustomColors ? mBorderColor : fw::Color::RGB(0x42, 0x86, 0xF4));
+  g.DrawingColor(customColors_ ? borderColor_ : fw::Color::RGB(0x42, 0x86, 0xF4));
   g.DrawRectangle(0, 0, g.Width(), g.Height());
 
   const double pen = g.PenSize();
@@ -245,5 +236,5 @@ void KestovaTaskList::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   g.DrawLine(g.Width() - pen, 1, g.Width() - pen, g.Height());
 
   // A positive scroll position painted as 0; it reads 0 from now on.
-  if (mScrollPosition > 0) AfterPaint([this] { mScrollPosition = 0; });
+  if (scrollPosition_ > 0) AfterPaint([this] { scrollPosition_ = 0; });
 }

@@ -181,8 +181,10 @@ KestovaFadePanel::Window KestovaFadePanel::bufferWindow(int side) const {
   Window w;
   w.x = int(std::clamp(std::floor(u0) - 2, 0.0, double(side)));
   w.y = int(std::clamp(std::floor(v0) - 2, 0.0, double(side)));
-  w.width = int(std::min(std::clamp(std::ceil(u1) + 2, double(w.x), double(side)) - w.x, double(fw::Picture::kMaxSide)));
-  w.height = int(std::min(std::clamp(std::ceil(v1) + 2, double(w.y), double(side)) - w.y, double(fw::Picture::kMaxSide)));
+  const double u = std::clamp(std::ceil(u1) + 2, double(w.x), double(side)) - w.x;
+  const double v = std::clamp(std::ceil(v1) + 2, double(w.y), double(side)) - w.y;
+  w.width = fw::Picture::LimitSide(fw::TruncToInt64(u));
+  w.height = fw::Picture::LimitSide(fw::TruncToInt64(v));
   return w;
 }
 

@@ -394,8 +394,7 @@ KestovaHTMLLabel::Row KestovaHTMLLabel::drawRow(const QString& text, double limi
   height = std::min(height, maxHeight);
   if (width <= 0 || height <= 0 || int(width) < 1 || int(height) < 1) return row;
 
-  row.picture = fw::New<fw::Picture>(std::min(int(width), fw::Picture::kMaxSide),
-                                     std::min(int(height), fw::Picture::kMaxSide));
+  row.picture = fw::New<fw::Picture>(fw::Picture::LimitSide(int(width)), fw::Picture::LimitSide(int(height)));
   fw::Graphics& g = row.picture->Graphics();
   g.PenSize(scale);
   double pen = 0;
@@ -440,8 +439,8 @@ KestovaHTMLLabel::Row KestovaHTMLLabel::drawRow(const QString& text, double limi
 fw::Ref<fw::Picture> KestovaHTMLLabel::DrawHTMLText(double width, double height,
                                                     std::vector<LinkRecord>* links) const {
   if (width <= 0 || height <= 0) return nullptr;
-  const int w = std::min(int(width), fw::Picture::kMaxSide);
-  const int h = std::min(int(height), fw::Picture::kMaxSide);
+  const int w = fw::Picture::LimitSide(int(width));
+  const int h = fw::Picture::LimitSide(int(height));
   if (w < 1 || h < 1) return nullptr;
   auto result = fw::New<fw::Picture>(w, h);
   const double s = ScaleFactor();

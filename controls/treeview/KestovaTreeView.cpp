@@ -103,7 +103,7 @@ bool KestovaTreeView::IsEventImplemented(const QString& name) const {
 void KestovaTreeView::CustomPictures(bool v) {
   // Acts on every call: assigning the current value rebuilds the pictures,
   // so a new tint can be applied without changing anything else.
-  mCustomPictures = v;
+  customPictures_ = v;
   InvalidateAll(false);
   refreshPics = true;
   invalidate(KestovaSuite::Dirty::Picture, unlessLocked());
@@ -120,8 +120,8 @@ void KestovaTreeView::ListIndex(int64_t i) {
   auto rowNode = [this](int64_t row) -> NodeRef {
     return row >= 0 && row < int64_t(flattenedNodeList.size()) ? flattenedNodeList[size_t(row)] : nullptr;
   };
-  if (const NodeRef old = rowNode(mListIndex)) NodeSelectionChange(old);
-  mListIndex = i;
+  if (const NodeRef old = rowNode(listIndex_)) NodeSelectionChange(old);
+  listIndex_ = i;
   SelectByIndex(i);
   if (const NodeRef now = rowNode(i)) NodeSelectionChange(now);
   refreshUnlessLocked();
@@ -129,13 +129,13 @@ void KestovaTreeView::ListIndex(int64_t i) {
 }
 
 void KestovaTreeView::LockUpdate(bool v) {
-  mLockUpdate = v;
+  lockUpdate_ = v;
   if (!v) Refresh();
 }
 
 void KestovaTreeView::Style(Styles v) {
   // Acts on every call, the current value too: the pictures are rebuilt.
-  mStyle = v;
+  style_ = v;
   if (v == Styles::Modern) ChildOffset = 5;
   if (v == Styles::Classic) ChildOffset = 20;
   refreshPics = true;
@@ -145,21 +145,21 @@ void KestovaTreeView::Style(Styles v) {
 }
 
 void KestovaTreeView::RowHeight(int64_t v) {
-  if (mRowHeight == v) return;
-  mRowHeight = v;
+  if (rowHeight_ == v) return;
+  rowHeight_ = v;
   InvalidateAll(false);
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
 }
 
 void KestovaTreeView::ColumnCount(int64_t v) {
-  mColumnCount = v == 0 ? 1 : v;
+  columnCount_ = v == 0 ? 1 : v;
   InvalidateAll(false);
   GetColumnWidths();
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
 }
 
 void KestovaTreeView::ColumnWidths(const QString& v) {
-  mColumnWidths = v;
+  columnWidths_ = v;
   InvalidateAll(false);
   GetColumnWidths();
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
@@ -177,19 +177,19 @@ void KestovaTreeView::detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& t
 }
 
 void KestovaTreeView::VerticalScroll(fw::DesktopScrollbar* bar) {
-  detachBar(mVerticalScroll, verticalToken_);
+  detachBar(verticalScroll_, verticalToken_);
   guardVertical = false;
-  mVerticalScroll = bar;
+  verticalScroll_ = bar;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   if (!bar) return;
-  const double rowPixels = double(mRowHeight) * ScaleFactor();
+  const double rowPixels = double(rowHeight_) * ScaleFactor();
   bar->LineStep(fw::TruncToInt(rowPixels));
   bar->PageStep(fw::TruncToInt(rowPixels * 10));
   verticalToken_ = bar->ValueChanged.AddHandler([this, b = QPointer<fw::DesktopScrollbar>(bar)] {
     if (b) ScrollChange(*b);
   });
   // In doubles: a header height at the 64-bit ends must not overflow.
-  const double above = mHasHeader ? double(mHeaderHeight) + 1 : 1;
+  const double above = hasHeader_ ? double(headerHeight_) + 1 : 1;
   bar->Top(fw::TruncToInt(Top() + above));
   bar->Height(std::max(0, fw::TruncToInt(Height() - (above + 1))));
   bar->Left(Left() + Width() - bar->Width() - 1);
@@ -200,9 +200,9 @@ void KestovaTreeView::VerticalScroll(fw::DesktopScrollbar* bar) {
 }
 
 void KestovaTreeView::HorizontalScroll(fw::DesktopScrollbar* bar) {
-  detachBar(mHorizontalScroll, horizontalToken_);
+  detachBar(horizontalScroll_, horizontalToken_);
   guardHorizontal = false;
-  mHorizontalScroll = bar;
+  horizontalScroll_ = bar;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   if (!bar) return;
   bar->LineStep(Width() / 10);
@@ -220,18 +220,18 @@ void KestovaTreeView::HorizontalScroll(fw::DesktopScrollbar* bar) {
 }
 
 void KestovaTreeView::releaseEditor() {
-  if (mEditor) {
-    mEditor->RemoveKeyFilter(editorKeyFilter_);
-    mEditor->KeyUp.RemoveHandler(editorKeyUpToken_);
-    mEditor->FocusLost.RemoveHandler(editorFocusToken_);
+  if (editor_) {
+    editor_->RemoveKeyFilter(editorKeyFilter_);
+    editor_->KeyUp.RemoveHandler(editorKeyUpToken_);
+    editor_->FocusLost.RemoveHandler(editorFocusToken_);
   }
   editorKeyFilter_ = editorKeyUpToken_ = editorFocusToken_ = 0;
 }
 
 void KestovaTreeView::Editor(fw::DesktopTextField* field) {
   releaseEditor();
-  if (mEditor) mEditor->Visible(false);
-  mEditor = field;
+  if (editor_) editor_->Visible(false);
+  editor_ = field;
   if (!field) return;
   // The tree sees the field's keys first: Tab, Return and Escape end an edit.
   editorKeyFilter_ = field->AddKeyFilter([this](const QString& key) { return EditorKeyDown(key); });
@@ -243,7 +243,7 @@ void KestovaTreeView::Editor(fw::DesktopTextField* field) {
 // ---- 4. Repaint requests, invalidation and node reports ------------------------------
 
 void KestovaTreeView::refreshUnlessLocked() {
-  if (!mLockUpdate) Refresh();
+  if (!lockUpdate_) Refresh();
 }
 
 void KestovaTreeView::Invalidate(const NodeRef& node, bool refresh) {
@@ -307,14 +307,14 @@ KestovaTreeView::NodeRef KestovaTreeView::Value() const {
 // ---- 6. Paint entry ------------------------------------------------------------------
 
 void KestovaTreeView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  if (!mCustomPictures && refreshPics) {
+  if (!customPictures_ && refreshPics) {
     LoadPictures();
     refreshPics = false;
   }
   fw::Color fill = fw::Color::RGB(172, 207, 223);
-  if (mStyle == Styles::Classic) fill = fw::Color::RGB(220, 220, 220);
-  if (mStyle == Styles::Dark) fill = fw::Color::RGB(21, 25, 27);
-  if (mCustomColors) fill = mBackgroundColor;
+  if (style_ == Styles::Classic) fill = fw::Color::RGB(220, 220, 220);
+  if (style_ == Styles::Dark) fill = fw::Color::RGB(21, 25, 27);
+  if (customColors_) fill = backgroundColor_;
   g.DrawingColor(fill);
   g.FillRectangle(0, 0, Width(), Height());
 
@@ -324,7 +324,7 @@ void KestovaTreeView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 
   if (!Enabled()) {
     // The header stays unveiled.
-    const double top = mHasHeader ? double(mHeaderHeight) : 0;
+    const double top = hasHeader_ ? double(headerHeight_) : 0;
     g.DrawingColor(fw::Color::RGB(255, 255, 255, 100));
     g.FillRectangle(0, top, Width(), Height());
   }

@@ -104,171 +104,171 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   bool IsEventImplemented(const QString& name) const;
 
   // ---- Behaviour -----------------------------------------------------------------
-  bool AllowColumnResize() const { return mAllowColumnResize; }
-  void AllowColumnResize(bool v) { mAllowColumnResize = v; }
-  bool AllowDeselect() const { return mAllowDeselect; }
-  void AllowDeselect(bool v) { setProperty(mAllowDeselect, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
-  bool CanDrag() const { return mCanDrag; }
-  void CanDrag(bool v) { mCanDrag = v; }
-  bool CustomColors() const { return mCustomColors; }
-  void CustomColors(bool v) { setRowProperty(mCustomColors, v); }
+  bool AllowColumnResize() const { return allowColumnResize_; }
+  void AllowColumnResize(bool v) { allowColumnResize_ = v; }
+  bool AllowDeselect() const { return allowDeselect_; }
+  void AllowDeselect(bool v) { setProperty(allowDeselect_, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
+  bool CanDrag() const { return canDrag_; }
+  void CanDrag(bool v) { canDrag_ = v; }
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool v) { setRowProperty(customColors_, v); }
   // Acts on every call: the icons are rebuilt at the next paint (unless True).
-  bool CustomPictures() const { return mCustomPictures; }
+  bool CustomPictures() const { return customPictures_; }
   void CustomPictures(bool v);
-  bool FullRowSelect() const { return mFullRowSelect; }
-  void FullRowSelect(bool v) { setRowProperty(mFullRowSelect, v); }
+  bool FullRowSelect() const { return fullRowSelect_; }
+  void FullRowSelect(bool v) { setRowProperty(fullRowSelect_, v); }
   // Acts on every call: deselects everything, selects the row at the
   // display index (none outside the rows) and raises NodeSelectionChange
   // for the old and the new row (when rows) and SelectionChanged, also for
   // the current value. Never scrolls.
-  int64_t ListIndex() const { return mListIndex; }
+  int64_t ListIndex() const { return listIndex_; }
   void ListIndex(int64_t i);
   // False repaints on every call; True asks for nothing.
-  bool LockUpdate() const { return mLockUpdate; }
+  bool LockUpdate() const { return lockUpdate_; }
   void LockUpdate(bool v);
   // False keeps a selection of several nodes as it is.
-  bool MultiSelect() const { return mMultiSelect; }
-  void MultiSelect(bool v) { setProperty(mMultiSelect, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
+  bool MultiSelect() const { return multiSelect_; }
+  void MultiSelect(bool v) { setProperty(multiSelect_, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
   // Acts on every call: Modern sets ChildOffset to 5, Classic to 20, Dark
   // leaves it; has the icons rebuilt and repaints whatever LockUpdate holds.
-  Styles Style() const { return mStyle; }
+  Styles Style() const { return style_; }
   void Style(Styles v);
 
   // ---- Layout and text -------------------------------------------------------------
-  int64_t RowHeight() const { return mRowHeight; }
+  int64_t RowHeight() const { return rowHeight_; }
   void RowHeight(int64_t v);
   // Stored as given (0 becomes 1); read as 1 below 1. Rebuilds the column
   // widths at the current width on every call.
-  int64_t ColumnCount() const { return mColumnCount > 0 ? mColumnCount : 1; }
+  int64_t ColumnCount() const { return columnCount_ > 0 ? columnCount_ : 1; }
   void ColumnCount(int64_t v);
   // Tab-separated entries: points, a percentage ("25%") of the width, or
   // empty (a share of what the others leave). Rebuilds the column widths
   // at the current width on every call; a later resize does not.
-  const QString& ColumnWidths() const { return mColumnWidths; }
+  const QString& ColumnWidths() const { return columnWidths_; }
   void ColumnWidths(const QString& v);
   // Only the user's dragging of a column edge obeys these; negative
   // maximum: no limit.
-  int64_t ColumnWidthMinimum() const { return mColumnWidthMinimum; }
-  void ColumnWidthMinimum(int64_t v) { mColumnWidthMinimum = v; }
-  int64_t ColumnWidthMaximum() const { return mColumnWidthMaximum; }
-  void ColumnWidthMaximum(int64_t v) { mColumnWidthMaximum = v; }
-  bool HasHeader() const { return mHasHeader; }
-  void HasHeader(bool v) { setProperty(mHasHeader, v, KestovaSuite::Dirty::Layout, unlessLocked()); }
-  int64_t HeaderHeight() const { return mHeaderHeight; }
-  void HeaderHeight(int64_t v) { setProperty(mHeaderHeight, v, KestovaSuite::Dirty::Layout, unlessLocked()); }
-  const QString& HeaderText() const { return mHeaderText; }
-  void HeaderText(const QString& v) { setProperty(mHeaderText, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
-  Alignments HeaderAlignment() const { return mHeaderAlignment; }
-  void HeaderAlignment(Alignments v) { setProperty(mHeaderAlignment, v, KestovaSuite::Dirty::Picture); }
-  const QString& HeaderTextFont() const { return mHeaderTextFont; }
+  int64_t ColumnWidthMinimum() const { return columnWidthMinimum_; }
+  void ColumnWidthMinimum(int64_t v) { columnWidthMinimum_ = v; }
+  int64_t ColumnWidthMaximum() const { return columnWidthMaximum_; }
+  void ColumnWidthMaximum(int64_t v) { columnWidthMaximum_ = v; }
+  bool HasHeader() const { return hasHeader_; }
+  void HasHeader(bool v) { setProperty(hasHeader_, v, KestovaSuite::Dirty::Layout, unlessLocked()); }
+  int64_t HeaderHeight() const { return headerHeight_; }
+  void HeaderHeight(int64_t v) { setProperty(headerHeight_, v, KestovaSuite::Dirty::Layout, unlessLocked()); }
+  const QString& HeaderText() const { return headerText_; }
+  void HeaderText(const QString& v) { setProperty(headerText_, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
+  Alignments HeaderAlignment() const { return headerAlignment_; }
+  void HeaderAlignment(Alignments v) { setProperty(headerAlignment_, v, KestovaSuite::Dirty::Picture); }
+  const QString& HeaderTextFont() const { return headerTextFont_; }
   void HeaderTextFont(const QString& v) {
-    setProperty(mHeaderTextFont, v, KestovaSuite::Dirty::Picture, unlessLocked());
+    setProperty(headerTextFont_, v, KestovaSuite::Dirty::Picture, unlessLocked());
   }
-  int64_t HeaderTextSize() const { return mHeaderTextSize; }
-  void HeaderTextSize(int64_t v) { setProperty(mHeaderTextSize, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
-  const QString& RowTextFont() const { return mRowTextFont; }
-  void RowTextFont(const QString& v) { setRowProperty(mRowTextFont, v); }
+  int64_t HeaderTextSize() const { return headerTextSize_; }
+  void HeaderTextSize(int64_t v) { setProperty(headerTextSize_, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
+  const QString& RowTextFont() const { return rowTextFont_; }
+  void RowTextFont(const QString& v) { setRowProperty(rowTextFont_, v); }
   // 0: the style's size, stored by the first row drawn (14 Modern, else 12).
-  int64_t RowTextSize() const { return mRowTextSize; }
-  void RowTextSize(int64_t v) { setRowProperty(mRowTextSize, v); }
-  bool ShowBorder() const { return mShowBorder; }
-  void ShowBorder(bool v) { setProperty(mShowBorder, v, KestovaSuite::Dirty::Picture); }
+  int64_t RowTextSize() const { return rowTextSize_; }
+  void RowTextSize(int64_t v) { setRowProperty(rowTextSize_, v); }
+  bool ShowBorder() const { return showBorder_; }
+  void ShowBorder(bool v) { setProperty(showBorder_, v, KestovaSuite::Dirty::Picture); }
 
   // ---- Colours (used only while CustomColors is True) ------------------------------
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { setRowProperty(mBackgroundColor, v); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { setRowProperty(mBorderColor, v); }
-  fw::Color HeaderColor() const { return mHeaderColor; }
-  void HeaderColor(fw::Color v) { setProperty(mHeaderColor, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
-  fw::Color HeaderTextColor() const { return mHeaderTextColor; }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { setRowProperty(backgroundColor_, v); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { setRowProperty(borderColor_, v); }
+  fw::Color HeaderColor() const { return headerColor_; }
+  void HeaderColor(fw::Color v) { setProperty(headerColor_, v, KestovaSuite::Dirty::Picture, unlessLocked()); }
+  fw::Color HeaderTextColor() const { return headerTextColor_; }
   void HeaderTextColor(fw::Color v) {
-    setProperty(mHeaderTextColor, v, KestovaSuite::Dirty::Picture, unlessLocked());
+    setProperty(headerTextColor_, v, KestovaSuite::Dirty::Picture, unlessLocked());
   }
-  fw::Color RowColor() const { return mRowColor; }
-  void RowColor(fw::Color v) { setRowProperty(mRowColor, v); }
-  fw::Color RowColorAlt() const { return mRowColorAlt; }
-  void RowColorAlt(fw::Color v) { setRowProperty(mRowColorAlt, v); }
-  fw::Color RowTextColor() const { return mRowTextColor; }
-  void RowTextColor(fw::Color v) { setRowProperty(mRowTextColor, v); }
-  fw::Color RowHoverColor() const { return mRowHoverColor; }
-  void RowHoverColor(fw::Color v) { setRowProperty(mRowHoverColor, v); }
-  fw::Color RowHoverTextColor() const { return mRowHoverTextColor; }
-  void RowHoverTextColor(fw::Color v) { setRowProperty(mRowHoverTextColor, v); }
-  fw::Color SelectedRowColor() const { return mSelectedRowColor; }
-  void SelectedRowColor(fw::Color v) { setRowProperty(mSelectedRowColor, v); }
-  fw::Color SelectedRowTextColor() const { return mSelectedRowTextColor; }
-  void SelectedRowTextColor(fw::Color v) { setRowProperty(mSelectedRowTextColor, v); }
-  fw::Color NotificationColor() const { return mNotificationColor; }
-  void NotificationColor(fw::Color v) { setRowProperty(mNotificationColor, v); }
-  fw::Color NotificationTextColor() const { return mNotificationTextColor; }
-  void NotificationTextColor(fw::Color v) { setRowProperty(mNotificationTextColor, v); }
+  fw::Color RowColor() const { return rowColor_; }
+  void RowColor(fw::Color v) { setRowProperty(rowColor_, v); }
+  fw::Color RowColorAlt() const { return rowColorAlt_; }
+  void RowColorAlt(fw::Color v) { setRowProperty(rowColorAlt_, v); }
+  fw::Color RowTextColor() const { return rowTextColor_; }
+  void RowTextColor(fw::Color v) { setRowProperty(rowTextColor_, v); }
+  fw::Color RowHoverColor() const { return rowHoverColor_; }
+  void RowHoverColor(fw::Color v) { setRowProperty(rowHoverColor_, v); }
+  fw::Color RowHoverTextColor() const { return rowHoverTextColor_; }
+  void RowHoverTextColor(fw::Color v) { setRowProperty(rowHoverTextColor_, v); }
+  fw::Color SelectedRowColor() const { return selectedRowColor_; }
+  void SelectedRowColor(fw::Color v) { setRowProperty(selectedRowColor_, v); }
+  fw::Color SelectedRowTextColor() const { return selectedRowTextColor_; }
+  void SelectedRowTextColor(fw::Color v) { setRowProperty(selectedRowTextColor_, v); }
+  fw::Color NotificationColor() const { return notificationColor_; }
+  void NotificationColor(fw::Color v) { setRowProperty(notificationColor_, v); }
+  fw::Color NotificationTextColor() const { return notificationTextColor_; }
+  void NotificationTextColor(fw::Color v) { setRowProperty(notificationTextColor_, v); }
   // Tints of the built-in icons: they show at the next rebuild of the icons.
-  fw::Color CheckColor() const { return mCheckColor; }
-  void CheckColor(fw::Color v) { setRowProperty(mCheckColor, v); }
-  fw::Color CheckHoverColor() const { return mCheckHoverColor; }
-  void CheckHoverColor(fw::Color v) { setRowProperty(mCheckHoverColor, v); }
-  fw::Color CheckSelectedColor() const { return mCheckSelectedColor; }
-  void CheckSelectedColor(fw::Color v) { setRowProperty(mCheckSelectedColor, v); }
-  fw::Color ExpanderColor() const { return mExpanderColor; }
-  void ExpanderColor(fw::Color v) { setRowProperty(mExpanderColor, v); }
-  fw::Color ExpanderHoverColor() const { return mExpanderHoverColor; }
-  void ExpanderHoverColor(fw::Color v) { setRowProperty(mExpanderHoverColor, v); }
-  fw::Color ExpanderSelectedColor() const { return mExpanderSelectedColor; }
-  void ExpanderSelectedColor(fw::Color v) { setRowProperty(mExpanderSelectedColor, v); }
-  fw::Color RemoveColor() const { return mRemoveColor; }
-  void RemoveColor(fw::Color v) { setRowProperty(mRemoveColor, v); }
-  fw::Color RemoveHoverColor() const { return mRemoveHoverColor; }
-  void RemoveHoverColor(fw::Color v) { setRowProperty(mRemoveHoverColor, v); }
-  fw::Color RemoveSelectedColor() const { return mRemoveSelectedColor; }
-  void RemoveSelectedColor(fw::Color v) { setRowProperty(mRemoveSelectedColor, v); }
-  fw::Color ReorderColor() const { return mReorderColor; }
-  void ReorderColor(fw::Color v) { setRowProperty(mReorderColor, v); }
-  fw::Color ReorderHoverColor() const { return mReorderHoverColor; }
-  void ReorderHoverColor(fw::Color v) { setRowProperty(mReorderHoverColor, v); }
-  fw::Color ReorderSelectedColor() const { return mReorderSelectedColor; }
-  void ReorderSelectedColor(fw::Color v) { setRowProperty(mReorderSelectedColor, v); }
+  fw::Color CheckColor() const { return checkColor_; }
+  void CheckColor(fw::Color v) { setRowProperty(checkColor_, v); }
+  fw::Color CheckHoverColor() const { return checkHoverColor_; }
+  void CheckHoverColor(fw::Color v) { setRowProperty(checkHoverColor_, v); }
+  fw::Color CheckSelectedColor() const { return checkSelectedColor_; }
+  void CheckSelectedColor(fw::Color v) { setRowProperty(checkSelectedColor_, v); }
+  fw::Color ExpanderColor() const { return expanderColor_; }
+  void ExpanderColor(fw::Color v) { setRowProperty(expanderColor_, v); }
+  fw::Color ExpanderHoverColor() const { return expanderHoverColor_; }
+  void ExpanderHoverColor(fw::Color v) { setRowProperty(expanderHoverColor_, v); }
+  fw::Color ExpanderSelectedColor() const { return expanderSelectedColor_; }
+  void ExpanderSelectedColor(fw::Color v) { setRowProperty(expanderSelectedColor_, v); }
+  fw::Color RemoveColor() const { return removeColor_; }
+  void RemoveColor(fw::Color v) { setRowProperty(removeColor_, v); }
+  fw::Color RemoveHoverColor() const { return removeHoverColor_; }
+  void RemoveHoverColor(fw::Color v) { setRowProperty(removeHoverColor_, v); }
+  fw::Color RemoveSelectedColor() const { return removeSelectedColor_; }
+  void RemoveSelectedColor(fw::Color v) { setRowProperty(removeSelectedColor_, v); }
+  fw::Color ReorderColor() const { return reorderColor_; }
+  void ReorderColor(fw::Color v) { setRowProperty(reorderColor_, v); }
+  fw::Color ReorderHoverColor() const { return reorderHoverColor_; }
+  void ReorderHoverColor(fw::Color v) { setRowProperty(reorderHoverColor_, v); }
+  fw::Color ReorderSelectedColor() const { return reorderSelectedColor_; }
+  void ReorderSelectedColor(fw::Color v) { setRowProperty(reorderSelectedColor_, v); }
 
   // ---- Icons (Nil until the first paint builds them, unless CustomPictures) --------
   // Each assignment has the icons rebuilt at the next paint unless
   // CustomPictures is True.
   using PictureRef = fw::Ref<fw::Picture>;
-  const PictureRef& IconChecked() const { return mIconChecked; }
-  void IconChecked(PictureRef v) { setIcon(mIconChecked, std::move(v)); }
-  const PictureRef& IconCheckedHover() const { return mIconCheckedHover; }
-  void IconCheckedHover(PictureRef v) { setIcon(mIconCheckedHover, std::move(v)); }
-  const PictureRef& IconCheckedSelected() const { return mIconCheckedSelected; }
-  void IconCheckedSelected(PictureRef v) { setIcon(mIconCheckedSelected, std::move(v)); }
-  const PictureRef& IconUnchecked() const { return mIconUnchecked; }
-  void IconUnchecked(PictureRef v) { setIcon(mIconUnchecked, std::move(v)); }
-  const PictureRef& IconUncheckedHover() const { return mIconUncheckedHover; }
-  void IconUncheckedHover(PictureRef v) { setIcon(mIconUncheckedHover, std::move(v)); }
-  const PictureRef& IconUncheckedSelected() const { return mIconUncheckedSelected; }
-  void IconUncheckedSelected(PictureRef v) { setIcon(mIconUncheckedSelected, std::move(v)); }
-  const PictureRef& IconFolderCollapsed() const { return mIconFolderCollapsed; }
-  void IconFolderCollapsed(PictureRef v) { setIcon(mIconFolderCollapsed, std::move(v)); }
-  const PictureRef& IconFolderCollapsedHover() const { return mIconFolderCollapsedHover; }
-  void IconFolderCollapsedHover(PictureRef v) { setIcon(mIconFolderCollapsedHover, std::move(v)); }
-  const PictureRef& IconFolderCollapsedSelected() const { return mIconFolderCollapsedSelected; }
-  void IconFolderCollapsedSelected(PictureRef v) { setIcon(mIconFolderCollapsedSelected, std::move(v)); }
-  const PictureRef& IconFolderExpanded() const { return mIconFolderExpanded; }
-  void IconFolderExpanded(PictureRef v) { setIcon(mIconFolderExpanded, std::move(v)); }
-  const PictureRef& IconFolderExpandedHover() const { return mIconFolderExpandedHover; }
-  void IconFolderExpandedHover(PictureRef v) { setIcon(mIconFolderExpandedHover, std::move(v)); }
-  const PictureRef& IconFolderExpandedSelected() const { return mIconFolderExpandedSelected; }
-  void IconFolderExpandedSelected(PictureRef v) { setIcon(mIconFolderExpandedSelected, std::move(v)); }
-  const PictureRef& IconRemove() const { return mIconRemove; }
-  void IconRemove(PictureRef v) { setIcon(mIconRemove, std::move(v)); }
-  const PictureRef& IconRemoveHover() const { return mIconRemoveHover; }
-  void IconRemoveHover(PictureRef v) { setIcon(mIconRemoveHover, std::move(v)); }
-  const PictureRef& IconRemoveSelected() const { return mIconRemoveSelected; }
-  void IconRemoveSelected(PictureRef v) { setIcon(mIconRemoveSelected, std::move(v)); }
-  const PictureRef& IconReorder() const { return mIconReorder; }
-  void IconReorder(PictureRef v) { setIcon(mIconReorder, std::move(v)); }
-  const PictureRef& IconReorderHover() const { return mIconReorderHover; }
-  void IconReorderHover(PictureRef v) { setIcon(mIconReorderHover, std::move(v)); }
-  const PictureRef& IconReorderSelected() const { return mIconReorderSelected; }
-  void IconReorderSelected(PictureRef v) { setIcon(mIconReorderSelected, std::move(v)); }
+  const PictureRef& IconChecked() const { return iconChecked_; }
+  void IconChecked(PictureRef v) { setIcon(iconChecked_, std::move(v)); }
+  const PictureRef& IconCheckedHover() const { return iconCheckedHover_; }
+  void IconCheckedHover(PictureRef v) { setIcon(iconCheckedHover_, std::move(v)); }
+  const PictureRef& IconCheckedSelected() const { return iconCheckedSelected_; }
+  void IconCheckedSelected(PictureRef v) { setIcon(iconCheckedSelected_, std::move(v)); }
+  const PictureRef& IconUnchecked() const { return iconUnchecked_; }
+  void IconUnchecked(PictureRef v) { setIcon(iconUnchecked_, std::move(v)); }
+  const PictureRef& IconUncheckedHover() const { return iconUncheckedHover_; }
+  void IconUncheckedHover(PictureRef v) { setIcon(iconUncheckedHover_, std::move(v)); }
+  const PictureRef& IconUncheckedSelected() const { return iconUncheckedSelected_; }
+  void IconUncheckedSelected(PictureRef v) { setIcon(iconUncheckedSelected_, std::move(v)); }
+  const PictureRef& IconFolderCollapsed() const { return iconFolderCollapsed_; }
+  void IconFolderCollapsed(PictureRef v) { setIcon(iconFolderCollapsed_, std::move(v)); }
+  const PictureRef& IconFolderCollapsedHover() const { return iconFolderCollapsedHover_; }
+  void IconFolderCollapsedHover(PictureRef v) { setIcon(iconFolderCollapsedHover_, std::move(v)); }
+  const PictureRef& IconFolderCollapsedSelected() const { return iconFolderCollapsedSelected_; }
+  void IconFolderCollapsedSelected(PictureRef v) { setIcon(iconFolderCollapsedSelected_, std::move(v)); }
+  const PictureRef& IconFolderExpanded() const { return iconFolderExpanded_; }
+  void IconFolderExpanded(PictureRef v) { setIcon(iconFolderExpanded_, std::move(v)); }
+  const PictureRef& IconFolderExpandedHover() const { return iconFolderExpandedHover_; }
+  void IconFolderExpandedHover(PictureRef v) { setIcon(iconFolderExpandedHover_, std::move(v)); }
+  const PictureRef& IconFolderExpandedSelected() const { return iconFolderExpandedSelected_; }
+  void IconFolderExpandedSelected(PictureRef v) { setIcon(iconFolderExpandedSelected_, std::move(v)); }
+  const PictureRef& IconRemove() const { return iconRemove_; }
+  void IconRemove(PictureRef v) { setIcon(iconRemove_, std::move(v)); }
+  const PictureRef& IconRemoveHover() const { return iconRemoveHover_; }
+  void IconRemoveHover(PictureRef v) { setIcon(iconRemoveHover_, std::move(v)); }
+  const PictureRef& IconRemoveSelected() const { return iconRemoveSelected_; }
+  void IconRemoveSelected(PictureRef v) { setIcon(iconRemoveSelected_, std::move(v)); }
+  const PictureRef& IconReorder() const { return iconReorder_; }
+  void IconReorder(PictureRef v) { setIcon(iconReorder_, std::move(v)); }
+  const PictureRef& IconReorderHover() const { return iconReorderHover_; }
+  void IconReorderHover(PictureRef v) { setIcon(iconReorderHover_, std::move(v)); }
+  const PictureRef& IconReorderSelected() const { return iconReorderSelected_; }
+  void IconReorderSelected(PictureRef v) { setIcon(iconReorderSelected_, std::move(v)); }
 
   // ---- Scrolling ---------------------------------------------------------------------
   // Points. Clamped to 0 .. ScrollMax on assignment and by the layout.
@@ -290,11 +290,11 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // ---- Attached controls (made at opening) ----------------------------------------
   // Assigning detaches and hides the previous one (it stays where it is),
   // then places and wires the new one; Nil attaches none.
-  fw::DesktopScrollbar* VerticalScroll() const { return mVerticalScroll.data(); }
+  fw::DesktopScrollbar* VerticalScroll() const { return verticalScroll_.data(); }
   void VerticalScroll(fw::DesktopScrollbar* bar);
-  fw::DesktopScrollbar* HorizontalScroll() const { return mHorizontalScroll.data(); }
+  fw::DesktopScrollbar* HorizontalScroll() const { return horizontalScroll_.data(); }
   void HorizontalScroll(fw::DesktopScrollbar* bar);
-  fw::DesktopTextField* Editor() const { return mEditor.data(); }
+  fw::DesktopTextField* Editor() const { return editor_.data(); }
   void Editor(fw::DesktopTextField* field);
 
   // ---- Columns -------------------------------------------------------------------------
@@ -315,6 +315,17 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   virtual NodeRef GetNodeFromXY(int64_t x, int64_t y) const;
   // The same for the row spanning the height y, whatever x.
   virtual NodeRef GetNodeFromY(int64_t y) const;
+
+  // ---- Row parts (the layout's, read by painting and by the pointer) --------------
+  // The parts of a row's main cell. Text is the cell the in-place editor
+  // covers; a press there is one on the Row.
+  enum class Part { None, Row, Expander, CheckBox, RemoveButton, ReorderHandle, Text };
+  // Where part lies in node's row, relative to the row (points), from the
+  // node's values, its depth, the first column's width, the look, the icons
+  // and the vertical bar as they are now; Nil when the row shows no such
+  // part (for None and Row always). A missing icon leaves its part out (with
+  // CustomPictures True; the built-in icons are all there once built).
+  std::optional<fw::Rect> PartBounds(const NodeRef& node, Part part) const;
 
   // ---- Selection, checking and badges ---------------------------------------------
   // Deselects every node of the tree, collapsed or not; repaints (also while
@@ -341,8 +352,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Opens the editor on the node of the current row; none: nothing. Does
   // not ask CanEdit.
   void EditCurrentNode();
-  // Lays the editor over the node's text cell as last drawn (kept where it
-  // was for a node never drawn), fills it with the node's text, selected,
+  // Lays the editor over the node's text cell (PartBounds Text, in its row
+  // of the layout; kept where it was for a node never laid out), fills it with the node's text, selected,
   // gives it the focus and raises NodeEditBegin. Neither CanEdit nor Enabled
   // is asked; Nil, or no editor: nothing. An open edit moves to the node
   // without ending.
@@ -445,8 +456,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // False; width in points, indentation in points) or the cell of extra
   // column columnIndex + 1 (width in pixels). trunc(RowHeight x s) high,
   // transparent where nothing is painted; Nil for a width of 0 or a Style
-  // outside the three looks. The main cell stores XOffset, the hit
-  // rectangles it draws and EditorBounds.
+  // outside the three looks. The main cell stores XOffset; its parts
+  // are those of cellParts.
   fw::Ref<fw::Picture> DrawNode(const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t width,
                                 bool isColumn, int64_t columnIndex);
   // The header band of the current look, trunc(Width x s) x
@@ -480,7 +491,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // ---- Repaint requests ----------------------------------------------------------------
   void refreshUnlessLocked() override;
   KestovaSuite::Repaint unlessLocked() const {
-    return mLockUpdate ? KestovaSuite::Repaint::None : KestovaSuite::Repaint::Later;
+    return lockUpdate_ ? KestovaSuite::Repaint::None : KestovaSuite::Repaint::Later;
   }
   // Drops the row picture of node and of its ancestors; Nil does nothing.
   void Invalidate(const NodeRef& node, bool refresh);
@@ -488,16 +499,46 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void InvalidateAll(bool refresh);
   void ForcePaint();
 
+  // ---- Row parts ---------------------------------------------------------------------------
+  // One part of a main cell: its top-left corner in the cell's pixels, and
+  // its rectangle in the row (points).
+  struct Slot {
+    int64_t x = 0, y = 0;
+    fw::Rect bounds;
+  };
+  // A cell W x H pixels at indentation points, as its painter draws it.
+  struct CellParts {
+    int64_t indent = 0;    // the indentation in pixels
+    std::optional<Slot> expander, checkBox, removeButton, reorderHandle;  // main cell only
+    int64_t iconX = 0;     // pixels: the node's icon (when it has one)
+    int64_t contentX = 0;  // pixels: where the text's place starts
+    int64_t right = 0;     // pixels: where the text's place ends
+    std::optional<fw::Rect> text;  // main cell only: the editor's cell in the row (points)
+  };
+  // The cell's parts in the current look, scale and icons; no slots for an
+  // extra column's cell (isColumn) or a look outside the three.
+  CellParts cellParts(const KestovaTreeViewNode& node, int64_t indentation, int64_t W, int64_t H, bool isColumn) const;
+  // The main cell of node's row as the rows are laid out now; Nil when the
+  // first column has no pixel or the rows none.
+  std::optional<CellParts> rowParts(const KestovaTreeViewNode& node) const;
+  // The part of node's row under the point (points in the control), its
+  // row taken where the layout has it: the check box, the remove button,
+  // the expander and the reorder handle before the Row; None off the row.
+  Part partOf(const NodeRef& node, double x, double y) const;
+  // The part of the hovered row (HoverNode) under the point: the press and
+  // the release act on the row the last move found.
+  Part hoveredPartAt(double x, double y) const { return partOf(HoverNode, x, y); }
+
   // ---- Columns -----------------------------------------------------------------------------
   void GetColumnWidths();
   int64_t GetTotalColWidths() const;
   // On the four-point grip just inside a column's right edge.
   bool isOverColumnBoundary(int64_t x) const;
   // On the icon of HoverNode, the pointer taken in its row's coordinates.
-  bool isOnCheck(int64_t x, int64_t y) const;
-  bool isOnExpand(int64_t x, int64_t y) const;
-  bool isOnRemove(int64_t x, int64_t y) const;
-  bool isOnReorder(int64_t x, int64_t y) const;
+  bool isOnCheck(int64_t x, int64_t y) const { return isOn(Part::CheckBox, x, y); }
+  bool isOnExpand(int64_t x, int64_t y) const { return isOn(Part::Expander, x, y); }
+  bool isOnRemove(int64_t x, int64_t y) const { return isOn(Part::RemoveButton, x, y); }
+  bool isOnReorder(int64_t x, int64_t y) const { return isOn(Part::ReorderHandle, x, y); }
 
   // ---- Selection -----------------------------------------------------------------------
   void DoDeselectAll();
@@ -561,6 +602,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void paintCell(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,
                  int64_t H, bool isColumn, int64_t columnIndex);
   int64_t drawNodeIcon(fw::Graphics& g, const NodeRef& node, int64_t x, int64_t H, double s, double icon);
+  // The part's picture in its slot, side pixels square (nothing without one).
+  void drawSlot(fw::Graphics& g, const KestovaTreeViewNode& node, Part part, const std::optional<Slot>& slot,
+                double side) const;
   void paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H, bool isColumn,
                         int64_t columnIndex);
   void paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst, int64_t W,
@@ -581,7 +625,15 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // tree's own write only clears the guard.
   void takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position);
   void updateVerticalBar();
-  bool isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x, int64_t y) const;
+  bool isOn(Part part, int64_t x, int64_t y) const;
+  // The node's depth (0 for a root) from its Parent links; a loop of links
+  // (a removed node) ends the walk.
+  static int64_t depthOf(const KestovaTreeViewNode& node);
+  // The picture a part of node's row shows in its state (selected, hovered,
+  // checked, expanded); Nil for a part without one.
+  const PictureRef& partPicture(const KestovaTreeViewNode& node, Part part) const;
+  // Whether the part's picture is there to draw (or will be once built).
+  bool hasPicture(const KestovaTreeViewNode& node, Part part) const;
   static void writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t maximum, int64_t value);
   void detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& token);
   // Takes the tree's handlers off the field (it stays as it is).
@@ -603,52 +655,52 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void closeEditor();
   bool isRow(int64_t i) const { return i >= 0 && i < int64_t(flattenedNodeList.size()); }
 
-  bool mAllowColumnResize = false;
-  bool mAllowDeselect = false;
-  bool mCanDrag = false;
-  bool mCustomColors = false;
-  bool mCustomPictures = false;
-  bool mFullRowSelect = false;
-  int64_t mListIndex = 0;
-  bool mLockUpdate = false;
-  bool mMultiSelect = false;
-  Styles mStyle = Styles::Modern;
+  bool allowColumnResize_ = false;
+  bool allowDeselect_ = false;
+  bool canDrag_ = false;
+  bool customColors_ = false;
+  bool customPictures_ = false;
+  bool fullRowSelect_ = false;
+  int64_t listIndex_ = 0;
+  bool lockUpdate_ = false;
+  bool multiSelect_ = false;
+  Styles style_ = Styles::Modern;
 
-  int64_t mRowHeight = 29;
-  int64_t mColumnCount = 1;
-  QString mColumnWidths;
-  int64_t mColumnWidthMinimum = 20;
-  int64_t mColumnWidthMaximum = -1;
-  bool mHasHeader = true;
-  int64_t mHeaderHeight = 32;
-  QString mHeaderText;
-  Alignments mHeaderAlignment = Alignments::Left;
-  QString mHeaderTextFont = QStringLiteral("System");
-  int64_t mHeaderTextSize = 16;
-  QString mRowTextFont = QStringLiteral("System");
-  int64_t mRowTextSize = 0;
-  bool mShowBorder = true;
+  int64_t rowHeight_ = 29;
+  int64_t columnCount_ = 1;
+  QString columnWidths_;
+  int64_t columnWidthMinimum_ = 20;
+  int64_t columnWidthMaximum_ = -1;
+  bool hasHeader_ = true;
+  int64_t headerHeight_ = 32;
+  QString headerText_;
+  Alignments headerAlignment_ = Alignments::Left;
+  QString headerTextFont_ = QStringLiteral("System");
+  int64_t headerTextSize_ = 16;
+  QString rowTextFont_ = QStringLiteral("System");
+  int64_t rowTextSize_ = 0;
+  bool showBorder_ = true;
 
-  fw::Color mBackgroundColor, mBorderColor, mHeaderColor, mHeaderTextColor;
-  fw::Color mRowColor, mRowColorAlt, mRowTextColor, mRowHoverColor, mRowHoverTextColor;
-  fw::Color mSelectedRowColor, mSelectedRowTextColor, mNotificationColor, mNotificationTextColor;
-  fw::Color mCheckColor, mCheckHoverColor, mCheckSelectedColor;
-  fw::Color mExpanderColor, mExpanderHoverColor, mExpanderSelectedColor;
-  fw::Color mRemoveColor, mRemoveHoverColor, mRemoveSelectedColor;
-  fw::Color mReorderColor, mReorderHoverColor, mReorderSelectedColor;
+  fw::Color backgroundColor_, borderColor_, headerColor_, headerTextColor_;
+  fw::Color rowColor_, rowColorAlt_, rowTextColor_, rowHoverColor_, rowHoverTextColor_;
+  fw::Color selectedRowColor_, selectedRowTextColor_, notificationColor_, notificationTextColor_;
+  fw::Color checkColor_, checkHoverColor_, checkSelectedColor_;
+  fw::Color expanderColor_, expanderHoverColor_, expanderSelectedColor_;
+  fw::Color removeColor_, removeHoverColor_, removeSelectedColor_;
+  fw::Color reorderColor_, reorderHoverColor_, reorderSelectedColor_;
 
-  PictureRef mIconChecked, mIconCheckedHover, mIconCheckedSelected;
-  PictureRef mIconUnchecked, mIconUncheckedHover, mIconUncheckedSelected;
-  PictureRef mIconFolderCollapsed, mIconFolderCollapsedHover, mIconFolderCollapsedSelected;
-  PictureRef mIconFolderExpanded, mIconFolderExpandedHover, mIconFolderExpandedSelected;
-  PictureRef mIconRemove, mIconRemoveHover, mIconRemoveSelected;
-  PictureRef mIconReorder, mIconReorderHover, mIconReorderSelected;
+  PictureRef iconChecked_, iconCheckedHover_, iconCheckedSelected_;
+  PictureRef iconUnchecked_, iconUncheckedHover_, iconUncheckedSelected_;
+  PictureRef iconFolderCollapsed_, iconFolderCollapsedHover_, iconFolderCollapsedSelected_;
+  PictureRef iconFolderExpanded_, iconFolderExpandedHover_, iconFolderExpandedSelected_;
+  PictureRef iconRemove_, iconRemoveHover_, iconRemoveSelected_;
+  PictureRef iconReorder_, iconReorderHover_, iconReorderSelected_;
 
-  int64_t mScrollPosition = 0;
-  int64_t mScrollPositionH = 0;
-  QPointer<fw::DesktopScrollbar> mVerticalScroll;
-  QPointer<fw::DesktopScrollbar> mHorizontalScroll;
-  QPointer<fw::DesktopTextField> mEditor;
+  int64_t scrollPosition_ = 0;
+  int64_t scrollPositionH_ = 0;
+  QPointer<fw::DesktopScrollbar> verticalScroll_;
+  QPointer<fw::DesktopScrollbar> horizontalScroll_;
+  QPointer<fw::DesktopTextField> editor_;
   uint64_t verticalToken_ = 0;
   uint64_t horizontalToken_ = 0;
   uint64_t editorKeyFilter_ = 0;

@@ -9,6 +9,7 @@
 
 #include "controls/treeview/KestovaTreeView.h"
 
+#include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -25,8 +26,12 @@ using fw::Color;
 
 int64_t trunc64(double v) { return fw::TruncToInt64(v); }
 
+// The tree's gradients: each line's weights as shares of the extent,
+// opaque whatever the colours' alpha.
+constexpr KestovaPictureOps::LineGradient kGradient{KestovaPictureOps::RampWeights::Shares, false};
+
 // A side a picture can have: 1 .. the picture limit; 0 for none.
-int side(int64_t pixels) { return int(std::clamp<int64_t>(pixels, 0, fw::Picture::kMaxSide)); }
+int side(int64_t pixels) { return fw::Picture::LimitSide(pixels, 0); }
 
 fw::Ref<fw::Picture> newPicture(int64_t width, int64_t height) {
   const int w = side(width), h = side(height);
@@ -37,38 +42,6 @@ fw::Ref<fw::Picture> newPicture(int64_t width, int64_t height) {
 // The whole picture scaled into the square at (x, y).
 void drawSquare(fw::Graphics& g, const fw::Ref<fw::Picture>& picture, double x, double y, double side) {
   g.DrawPicture(picture, x, y, side, side, 0, 0, picture->Width(), picture->Height());
-}
-
-// The node's depth (0 for a root) from its Parent links; a loop of links
-// (a removed node) ends the walk.
-int64_t depthOf(const KestovaTreeViewNode::NodeRef& node) {
-  int64_t depth = 0;
-  KestovaTreeViewNode::NodeRef fast = node->Parent(), slow = node;
-  for (bool step = false; fast; step = !step) {
-    ++depth;
-    fast = fast->Parent();
-    if (step) slow = slow->Parent();
-    if (fast && fast == slow) break;
-  }
-  return depth;
-}
-
-// Lines across a width x height band from color2 at the top (or left) edge
-// to color1 at the far one, one a pixel, opaque whatever the colours' alpha.
-void gradientLines(fw::Graphics& g, double width, double height, Color color1, Color color2, bool vertical) {
-  const double E = vertical ? height : width;
-  if (!(E > 0)) return;
-  g.PenSize(1);
-  for (int64_t t = trunc64(E); t >= 0; --t) {
-    const double near = (E - double(t)) / E, far = double(t) / E;
-    g.DrawingColor(Color::RGB(int(trunc64(color2.Red() * near + color1.Red() * far)),
-                              int(trunc64(color2.Green() * near + color1.Green() * far)),
-                              int(trunc64(color2.Blue() * near + color1.Blue() * far))));
-    if (vertical)
-      g.DrawLine(0, double(t), width, double(t));
-    else
-      g.DrawLine(double(t), 0, double(t), height);
-  }
 }
 
 }  // namespace
@@ -97,23 +70,23 @@ fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
   g.PenSize(1);
 
   Color fill = Color::RGB(172, 207, 223);
-  if (mStyle == Styles::Classic) fill = Color::RGB(220, 220, 220);
-  if (mStyle == Styles::Dark) fill = Color::RGB(21, 25, 27);
-  if (mCustomColors) fill = mBackgroundColor;
+  if (style_ == Styles::Classic) fill = Color::RGB(220, 220, 220);
+  if (style_ == Styles::Dark) fill = Color::RGB(21, 25, 27);
+  if (customColors_) fill = backgroundColor_;
   g.DrawingColor(fill);
   g.FillRectangle(0, 0, double(W), double(H));
 
   const Layout& L = layout();
   paintRows(g, L);
   DrawDropZone(g);
-  if (mStyle == Styles::Classic) DrawStructure_Classic(g);
-  if (mShowBorder) {
+  if (style_ == Styles::Classic) DrawStructure_Classic(g);
+  if (showBorder_) {
     // The pen the drop mark or the tree lines left: s wide, else 1.
-    g.DrawingColor(mCustomColors ? mBorderColor : Color::RGB(80, 80, 80));
+    g.DrawingColor(customColors_ ? borderColor_ : Color::RGB(80, 80, 80));
     g.DrawRectangle(0, 0, double(W), double(H));
   }
-  if (mHasHeader) {
-    const int64_t GH = trunc64(double(mHeaderHeight) * s);
+  if (hasHeader_) {
+    const int64_t GH = trunc64(double(headerHeight_) * s);
     if (GH > 0) {
       g.SaveState();
       g.ClipToRectangle(0, 0, double(W), double(GH));
@@ -161,7 +134,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
                                                         int height) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   KestovaTreeViewNode::RowKey key;
-  key.depth = depthOf(node);
+  key.depth = depthOf(*node);
   if (key.depth > 0) {
     // The flags of its place among its parent's children.
     if (const NodeRef parent = node->Parent(); parent && !parent->Nodes.empty()) {
@@ -171,12 +144,12 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
   }
   // Plain rows alternate their two colours by display index (not in the
   // Modern look, which has one).
-  key.odd = mStyle != Styles::Modern && index % 2 == 1;
+  key.odd = style_ != Styles::Modern && index % 2 == 1;
   key.partX = partX;
   key.partWidth = partWidth;
   key.height = height;
   // The cells end short of the vertical bar.
-  key.barWidth = mVerticalScroll ? mVerticalScroll->Width() : -1;
+  key.barWidth = verticalScroll_ ? verticalScroll_->Width() : -1;
   key.scale = s;
   key.stamp = drawStamp_;
   if (node->image && node->imageKey == key) return node->image;
@@ -195,7 +168,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
     paintCell(g, node, indentation, key.last, key.first, x, height, false, 0);
     g.RestoreState();
   }
-  const int64_t columns = std::min<int64_t>(mColumnCount, int64_t(colWidth.size()));
+  const int64_t columns = std::min<int64_t>(columnCount_, int64_t(colWidth.size()));
   for (int64_t i = 1; i < columns && x < partX + partWidth; ++i) {
     const int64_t w = trunc64(double(ColumnWidth(i)) * s);
     if (w > 0 && x + w > partX) {
@@ -216,9 +189,9 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
 fw::Ref<fw::Picture> KestovaTreeView::DrawNode(const NodeRef& node, int64_t indentation, bool isLast, bool isFirst,
                                                int64_t width, bool isColumn, int64_t columnIndex) {
   if (!node || width == 0) return nullptr;
-  if (mStyle != Styles::Modern && mStyle != Styles::Classic && mStyle != Styles::Dark) return nullptr;
+  if (style_ != Styles::Modern && style_ != Styles::Classic && style_ != Styles::Dark) return nullptr;
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const int64_t W = isColumn ? width : trunc64(double(width) * s), H = trunc64(double(mRowHeight) * s);
+  const int64_t W = isColumn ? width : trunc64(double(width) * s), H = trunc64(double(rowHeight_) * s);
   auto picture = newPicture(W, H);
   if (!picture) return nullptr;
   paintCell(picture->Graphics(), node, indentation, isLast, isFirst, W, H, isColumn, columnIndex);
@@ -228,7 +201,7 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawNode(const NodeRef& node, int64_t inde
 void KestovaTreeView::paintCell(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast, bool isFirst,
                                 int64_t W, int64_t H, bool isColumn, int64_t columnIndex) {
   g.PenSize(1);
-  switch (mStyle) {
+  switch (style_) {
     case Styles::Modern:
       paintCellModern(g, node, indentation, isLast, isFirst, W, H, isColumn, columnIndex);
       break;
@@ -259,30 +232,34 @@ int64_t KestovaTreeView::drawNodeIcon(fw::Graphics& g, const NodeRef& node, int6
   return trunc64(double(x) + 21 * s);
 }
 
+void KestovaTreeView::drawSlot(fw::Graphics& g, const KestovaTreeViewNode& node, Part part,
+                               const std::optional<Slot>& slot, double side) const {
+  if (!slot) return;
+  // Laid out before its icon was built: the place stays free.
+  if (const PictureRef& p = partPicture(node, part)) drawSquare(g, p, double(slot->x), double(slot->y), side);
+}
+
 void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int64_t indentation, int64_t W, int64_t H,
                                        bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const bool dark = mStyle == Styles::Dark;
+  const bool dark = style_ == Styles::Dark;
   const bool selected = node->Selected(), hovered = HoverNode == node;
-  const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
-    return selected ? sel : hovered ? hov : normal;
-  };
 
-  const int64_t i = trunc64(double(indentation) * s);
-  if (!isColumn) node->XOffset = i;
+  const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
+  if (!isColumn) node->XOffset = parts.indent;
 
   // Background.
   Color background;
-  if (mFullRowSelect && selected) {
-    background = mCustomColors ? mSelectedRowColor : dark ? Color::RGB(15, 17, 18) : Color::RGB(100, 196, 255);
-  } else if (mFullRowSelect && hovered) {
-    background = mCustomColors ? mRowHoverColor
+  if (fullRowSelect_ && selected) {
+    background = customColors_ ? selectedRowColor_ : dark ? Color::RGB(15, 17, 18) : Color::RGB(100, 196, 255);
+  } else if (fullRowSelect_ && hovered) {
+    background = customColors_ ? rowHoverColor_
                  : dark        ? Lighten(Color::RGB(15, 17, 18), 25)
                                : Color::RGB(120, 216, 255);
   } else {
     const bool odd = node->VisibleIndex % 2 == 1;
-    if (mCustomColors)
-      background = odd ? mRowColorAlt : mRowColor;
+    if (customColors_)
+      background = odd ? rowColorAlt_ : rowColor_;
     else
       background = odd ? Color::RGB(240, 240, 240, dark ? 255 : 0) : Color::RGB(255, 255, 255, dark ? 255 : 0);
   }
@@ -294,57 +271,24 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
   }
   g.RestoreState();
 
-  int64_t x = trunc64(double(i) + 5 * s);
+  const int64_t x = parts.contentX;
   const double icon = 16 * s;
   const int64_t q = trunc64(16 * s);
-  if (!isColumn) {
-    // Expander.
-    if (!node->Nodes.empty() || node->CanExpand()) {
-      const PictureRef& p = node->Expanded()
-                                ? pick(mIconFolderExpandedSelected, mIconFolderExpandedHover, mIconFolderExpanded)
-                                : pick(mIconFolderCollapsedSelected, mIconFolderCollapsedHover, mIconFolderCollapsed);
-      if (p) {
-        const int64_t y = trunc64(double(H) / 2 - 8 * s);
-        drawSquare(g, p, double(x), double(y), icon);
-        node->posExpand = fw::Rect(double(x) / s, double(y) / s, 16, 16);
-        x = trunc64(double(x) + 21 * s);
-      }
-    }
-    // Check box; a missing picture is passed over like the expander's.
-    if (node->CanCheck()) {
-      const PictureRef& p = node->Checked() ? pick(mIconCheckedSelected, mIconCheckedHover, mIconChecked)
-                                            : pick(mIconUncheckedSelected, mIconUncheckedHover, mIconUnchecked);
-      if (p) {
-        const int64_t y = trunc64(double(H) / 2 - double(q) / 2);
-        drawSquare(g, p, double(x), double(y), double(q));
-        node->posCheck = fw::Rect(double(x) / s, double(y) / s, double(q) / s, double(q) / s);
-        x = trunc64(double(x) + 21 * s);
-      }
-    }
-    // Icon and badge.
-    x = drawNodeIcon(g, node, x, H, s, icon);
-  }
+  // Expander and check box; a missing picture has no part.
+  drawSlot(g, *node, Part::Expander, parts.expander, icon);
+  drawSlot(g, *node, Part::CheckBox, parts.checkBox, double(q));
+  // Icon and badge.
+  if (!isColumn) drawNodeIcon(g, node, parts.iconX, H, s, icon);
 
-  if (mRowTextSize == 0) mRowTextSize = 12;
-  g.FontName(mRowTextFont);
-  g.FontSize(double(mRowTextSize) * s);
+  if (rowTextSize_ == 0) rowTextSize_ = 12;
+  g.FontName(rowTextFont_);
+  g.FontSize(double(rowTextSize_) * s);
   g.Bold(false);
 
-  int64_t r = trunc64(double(W) - 5 * s);
-  if (mVerticalScroll) r -= mVerticalScroll->Width();
-  if (!isColumn) {
-    // Reorder handle, then the remove button to its left; a missing picture
-    // is passed over and keeps its place free.
-    const auto action = [&](const PictureRef& p, std::optional<fw::Rect>& rect) {
-      if (!p) return;
-      const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
-      drawSquare(g, p, double(l), double(y), double(q));
-      rect = fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s);
-      r = trunc64(double(l) - 5 * s);
-    };
-    if (node->CanReorder()) action(pick(mIconReorderSelected, mIconReorderHover, mIconReorder), node->posDrag);
-    if (node->CanRemove()) action(pick(mIconRemoveSelected, mIconRemoveHover, mIconRemove), node->posRemove);
-  }
+  // Reorder handle, then the remove button to its left.
+  const int64_t r = parts.right;
+  drawSlot(g, *node, Part::ReorderHandle, parts.reorderHandle, double(q));
+  drawSlot(g, *node, Part::RemoveButton, parts.removeButton, double(q));
 
   const QString& text = node->Text();
   const int64_t w1 = trunc64(g.TextWidth(text) + 1);
@@ -353,12 +297,12 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
   const int64_t baseline = trunc64(double(H) / 2 - double(h1) / 2 + ascent);
   const int64_t available = r - x;
 
-  if (!mFullRowSelect) {
+  if (!fullRowSelect_) {
     Color box = Color::RGB(255, 255, 255, 255);
     if (selected)
-      box = mCustomColors ? mSelectedRowColor : dark ? Color::RGB(0, 0, 0) : Color::RGB(100, 196, 255);
+      box = customColors_ ? selectedRowColor_ : dark ? Color::RGB(0, 0, 0) : Color::RGB(100, 196, 255);
     else if (hovered)
-      box = mCustomColors ? mRowHoverColor : Color::RGB(120, 216, 255);
+      box = customColors_ ? rowHoverColor_ : Color::RGB(120, 216, 255);
     const double bx = double(x) - 2.5 * s, by = double(baseline) - ascent;
     g.DrawingColor(box);
     g.FillRoundRectangle(bx, by, double(w1) + 5 * s, double(h1), 10 * s, 10 * s);
@@ -368,11 +312,11 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
 
   Color ink;
   if (selected)
-    ink = mCustomColors ? mSelectedRowTextColor : dark ? Color::RGB(255, 255, 255) : Color::RGB(0, 0, 0);
+    ink = customColors_ ? selectedRowTextColor_ : dark ? Color::RGB(255, 255, 255) : Color::RGB(0, 0, 0);
   else if (hovered)
-    ink = mCustomColors ? mRowHoverTextColor : dark ? Color::RGB(255, 255, 255) : Color::RGB(0, 0, 0);
+    ink = customColors_ ? rowHoverTextColor_ : dark ? Color::RGB(255, 255, 255) : Color::RGB(0, 0, 0);
   else
-    ink = mCustomColors ? mRowTextColor : dark ? Color::RGB(255, 255, 255) : Color::RGB(80, 80, 80);
+    ink = customColors_ ? rowTextColor_ : dark ? Color::RGB(255, 255, 255) : Color::RGB(80, 80, 80);
   g.DrawingColor(ink);
   const QString shown =
       isColumn && columnIndex >= 0 && columnIndex < node->ColumnCount() ? node->Column(columnIndex) : text;
@@ -384,27 +328,22 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
   g.DrawingColor(dark ? Color::RGB(255, 255, 255, 225) : Color::RGB(0, 0, 0, 150));
   g.DrawLine(0, 0, 0, double(H));
 
-  // Only the main cell places the editor: it edits the node's Text.
-  if (!isColumn) node->EditorBounds = fw::Rect(double(x) / s, 0, double(available) / s, double(mRowHeight));
 }
 
 void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast,
                                       bool isFirst, int64_t W, int64_t H, bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const bool selected = node->Selected(), hovered = !selected && HoverNode == node;
-  const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
-    return selected ? sel : hovered ? hov : normal;
-  };
 
-  int64_t x = trunc64(double(indentation) * s);
-  const double indent = double(x);
-  if (!isColumn) node->XOffset = x;
+  const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
+  const double indent = double(parts.indent);
+  if (!isColumn) node->XOffset = parts.indent;
 
-  Color row = mCustomColors ? mRowColor : Color::RGB(255, 255, 255);
-  if (mFullRowSelect && selected)
-    row = mCustomColors ? mSelectedRowColor : Color::RGB(0, 87, 160);
-  else if (mFullRowSelect && hovered)
-    row = mCustomColors ? mRowHoverColor : Color::RGB(100, 196, 255);
+  Color row = customColors_ ? rowColor_ : Color::RGB(255, 255, 255);
+  if (fullRowSelect_ && selected)
+    row = customColors_ ? selectedRowColor_ : Color::RGB(0, 87, 160);
+  else if (fullRowSelect_ && hovered)
+    row = customColors_ ? rowHoverColor_ : Color::RGB(100, 196, 255);
   g.DrawingColor(row);
   g.SaveState();
   if (!DrawNodeBackground(node, g)) {
@@ -418,61 +357,34 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
     // The corners joining a group of children to its parent's row.
     const double corner = 5 * s, cornerLeft = (double(indentation) - 5) * s;
     if (isFirst) {
-      const fw::Ref<fw::Picture>& p = mFullRowSelect && selected  ? ChildTabSel
-                                      : mFullRowSelect && hovered ? ChildTabHover
+      const fw::Ref<fw::Picture>& p = fullRowSelect_ && selected  ? ChildTabSel
+                                      : fullRowSelect_ && hovered ? ChildTabHover
                                                                   : ChildTab;
       if (p) drawSquare(g, p, cornerLeft, 0, corner);
     }
     if (isLast) {
-      const fw::Ref<fw::Picture>& p = mFullRowSelect && selected  ? ChildTabBottomSel
-                                      : mFullRowSelect && hovered ? ChildTabBottomHover
+      const fw::Ref<fw::Picture>& p = fullRowSelect_ && selected  ? ChildTabBottomSel
+                                      : fullRowSelect_ && hovered ? ChildTabBottomHover
                                                                   : ChildTabBottom;
       if (p) drawSquare(g, p, cornerLeft, double(H) - corner, corner);
     }
   }
-  x = trunc64(double(x) + 5 * s);
-
+  const int64_t x = parts.contentX;
   const double icon = 16 * s;
-  if (!isColumn) {
-    if (!node->Nodes.empty() || node->CanExpand()) {
-      const PictureRef& p = node->Expanded()
-                                ? pick(mIconFolderExpandedSelected, mIconFolderExpandedHover, mIconFolderExpanded)
-                                : pick(mIconFolderCollapsedSelected, mIconFolderCollapsedHover, mIconFolderCollapsed);
-      if (p) {
-        const int64_t y = trunc64(double(H) / 2 - 8 * s);
-        drawSquare(g, p, double(x), double(y), icon);
-        node->posExpand = fw::Rect(double(x) / s, double(y) / s, 16, 16);
-        x = trunc64(double(x) + 21 * s);
-      }
-    }
-    x = drawNodeIcon(g, node, x, H, s, icon);
-  }
+  drawSlot(g, *node, Part::Expander, parts.expander, icon);
+  if (!isColumn) drawNodeIcon(g, node, parts.iconX, H, s, icon);
 
-  if (mRowTextSize == 0) mRowTextSize = 14;
-  g.FontName(mRowTextFont);
-  g.FontSize(double(mRowTextSize) * s);
+  if (rowTextSize_ == 0) rowTextSize_ = 14;
+  g.FontName(rowTextFont_);
+  g.FontSize(double(rowTextSize_) * s);
   g.Bold(false);
 
-  int64_t r = trunc64(double(W) - 5 * s);
-  if (mVerticalScroll) r -= mVerticalScroll->Width();
-  if (!isColumn) {
-    // From the right: reorder handle, remove button, check box; a missing
-    // picture is passed over and keeps its place free.
-    const int64_t q = trunc64(16 * s);
-    const auto action = [&](const PictureRef& p, std::optional<fw::Rect>& rect) {
-      if (!p) return;
-      const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
-      drawSquare(g, p, double(l), double(y), double(q));
-      rect = fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s);
-      r = trunc64(double(l) - 5 * s);
-    };
-    if (node->CanReorder()) action(pick(mIconReorderSelected, mIconReorderHover, mIconReorder), node->posDrag);
-    if (node->CanRemove()) action(pick(mIconRemoveSelected, mIconRemoveHover, mIconRemove), node->posRemove);
-    if (node->CanCheck())
-      action(node->Checked() ? pick(mIconCheckedSelected, mIconCheckedHover, mIconChecked)
-                             : pick(mIconUncheckedSelected, mIconUncheckedHover, mIconUnchecked),
-             node->posCheck);
-  }
+  // From the right: reorder handle, remove button, check box.
+  const int64_t r = parts.right;
+  const double q = double(trunc64(16 * s));
+  drawSlot(g, *node, Part::ReorderHandle, parts.reorderHandle, q);
+  drawSlot(g, *node, Part::RemoveButton, parts.removeButton, q);
+  drawSlot(g, *node, Part::CheckBox, parts.checkBox, q);
 
   const QString& text = node->Text();
   const int64_t w1 = trunc64(g.TextWidth(text) + 1);
@@ -482,12 +394,12 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
   const int64_t available = r - x;
   const int64_t t = trunc64(double(x) + 8 * s);
 
-  if (!isColumn && !mFullRowSelect) {
-    Color box = mCustomColors ? mRowColor : Color::RGB(255, 255, 255, 255);
+  if (!isColumn && !fullRowSelect_) {
+    Color box = customColors_ ? rowColor_ : Color::RGB(255, 255, 255, 255);
     if (selected)
-      box = mCustomColors ? mSelectedRowColor : Color::RGB(0, 87, 160);
+      box = customColors_ ? selectedRowColor_ : Color::RGB(0, 87, 160);
     else if (hovered)
-      box = mCustomColors ? mRowHoverColor : Color::RGB(100, 196, 255);
+      box = customColors_ ? rowHoverColor_ : Color::RGB(100, 196, 255);
     const double bx = double(t) - 2.5 * s, by = double(baseline) - ascent;
     g.DrawingColor(box);
     g.FillRoundRectangle(bx, by, double(w1) + 5 * s, double(h1), 10 * s, 10 * s);
@@ -495,11 +407,11 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
     g.DrawRoundRectangle(bx, by, double(w1) + 5 * s, double(h1), 10 * s, 10 * s);
   }
 
-  Color ink = mCustomColors ? mRowTextColor : Color::RGB(80, 80, 80);
+  Color ink = customColors_ ? rowTextColor_ : Color::RGB(80, 80, 80);
   if (selected)
-    ink = mCustomColors ? mSelectedRowTextColor : Color::RGB(255, 255, 255);
+    ink = customColors_ ? selectedRowTextColor_ : Color::RGB(255, 255, 255);
   else if (hovered)
-    ink = mCustomColors ? mRowHoverTextColor : Color::RGB(255, 255, 255);
+    ink = customColors_ ? rowHoverTextColor_ : Color::RGB(255, 255, 255);
   g.DrawingColor(ink);
   const QString shown =
       isColumn && columnIndex >= 0 && columnIndex < node->ColumnCount() ? node->Column(columnIndex) : text;
@@ -507,8 +419,6 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
   if (!DrawNodeText(node, columnIndex + 1, g, shown, t, baseline, available) && available > 0)
     g.DrawText(shown, double(t), double(baseline), double(available), true);
   g.RestoreState();
-
-  if (!isColumn) node->EditorBounds = fw::Rect(double(t) / s, 0, double(available) / s, double(mRowHeight));
 
   g.DrawingColor(Color::RGB(0, 0, 0, 150));
   g.DrawLine(0, 0, 0, double(H));
@@ -521,40 +431,41 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
 // ---- 3. The header band ---------------------------------------------------------------------
 
 fw::Ref<fw::Picture> KestovaTreeView::DrawHeader() {
-  if (mStyle != Styles::Modern && mStyle != Styles::Classic && mStyle != Styles::Dark) return nullptr;
+  if (style_ != Styles::Modern && style_ != Styles::Classic && style_ != Styles::Dark) return nullptr;
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const int64_t GW = trunc64(Width() * s), GH = trunc64(double(mHeaderHeight) * s);
+  const int64_t GW = trunc64(Width() * s), GH = trunc64(double(headerHeight_) * s);
   auto picture = newPicture(GW, GH);
   if (picture) paintHeader(picture->Graphics(), GW, GH);
   return picture;
 }
 
 void KestovaTreeView::paintHeader(fw::Graphics& g, int64_t GW, int64_t GH) {
-  if (mStyle != Styles::Modern && mStyle != Styles::Classic && mStyle != Styles::Dark) return;
+  if (style_ != Styles::Modern && style_ != Styles::Classic && style_ != Styles::Dark) return;
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const double gw = double(GW), gh = double(GH);
-  switch (mStyle) {
+  switch (style_) {
     case Styles::Classic: {
-      const Color base = mCustomColors ? mHeaderColor : KestovaColors::SystemAware::BackgroundMenu();
-      gradientLines(g, gw, gh, Darken(base, 40), Darken(base, 0), true);
+      const Color base = customColors_ ? headerColor_ : KestovaColors::SystemAware::BackgroundMenu();
+      g.PenSize(1);
+      KestovaPictureOps::DrawLineGradient(g, gw, gh, Darken(base, 40), Darken(base, 0), true, kGradient);
       break;
     }
     case Styles::Dark:
-      g.DrawingColor(mCustomColors ? mHeaderColor : Color::RGB(9, 11, 13));
+      g.DrawingColor(customColors_ ? headerColor_ : Color::RGB(9, 11, 13));
       g.FillRectangle(0, 0, gw, gh);
       break;
     default:
-      g.DrawingColor(mCustomColors ? mHeaderColor : Color::RGB(0, 87, 160));
+      g.DrawingColor(customColors_ ? headerColor_ : Color::RGB(0, 87, 160));
       g.FillRectangle(0, 0, gw, gh);
       break;
   }
-  g.FontName(mHeaderTextFont);
-  g.FontSize(double(mHeaderTextSize) * s);
-  g.Bold(mStyle != Styles::Classic);
-  const int64_t w = trunc64(g.TextWidth(mHeaderText) + 1);
-  const int64_t h = trunc64(g.TextHeight(mHeaderText, double(w)));
+  g.FontName(headerTextFont_);
+  g.FontSize(double(headerTextSize_) * s);
+  g.Bold(style_ != Styles::Classic);
+  const int64_t w = trunc64(g.TextWidth(headerText_) + 1);
+  const int64_t h = trunc64(g.TextHeight(headerText_, double(w)));
   int64_t x = 0;
-  switch (mHeaderAlignment) {
+  switch (headerAlignment_) {
     case Alignments::Left:
       x = trunc64(4 * s);
       break;
@@ -568,17 +479,17 @@ void KestovaTreeView::paintHeader(fw::Graphics& g, int64_t GW, int64_t GH) {
       break;
   }
   const int64_t y = trunc64(gh / 2 - double(h) / 2 + g.FontAscent());
-  if (mStyle == Styles::Classic) {
+  if (style_ == Styles::Classic) {
     // The bevel: the caption again, one point lower, in the light colour.
     g.DrawingColor(KestovaColors::SystemAware::BevelLight());
-    g.DrawText(mHeaderText, double(x), double(y) + s, double(w));
-    g.DrawingColor(mCustomColors ? mHeaderTextColor : KestovaColors::SystemAware::TextMenuItem());
-  } else if (mStyle == Styles::Dark) {
-    g.DrawingColor(mCustomColors ? mHeaderTextColor : Color::RGB(205, 205, 205));
+    g.DrawText(headerText_, double(x), double(y) + s, double(w));
+    g.DrawingColor(customColors_ ? headerTextColor_ : KestovaColors::SystemAware::TextMenuItem());
+  } else if (style_ == Styles::Dark) {
+    g.DrawingColor(customColors_ ? headerTextColor_ : Color::RGB(205, 205, 205));
   } else {
-    g.DrawingColor(mCustomColors ? mHeaderTextColor : Color::RGB(180, 220, 255));
+    g.DrawingColor(customColors_ ? headerTextColor_ : Color::RGB(180, 220, 255));
   }
-  g.DrawText(mHeaderText, double(x), double(y), double(w));
+  g.DrawText(headerText_, double(x), double(y), double(w));
 }
 
 // ---- 4. Badge, gradient and the child tabs -------------------------------------------------
@@ -589,10 +500,10 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawNotification(int64_t count, int64_t wi
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   fw::Graphics& g = picture->Graphics();
   const double gw = picture->Width(), gh = picture->Height();
-  g.DrawingColor(mCustomColors ? mNotificationColor : Color::RGB(2, 137, 220));
+  g.DrawingColor(customColors_ ? notificationColor_ : Color::RGB(2, 137, 220));
   g.FillOval(0, 0, gw, gh);
   g.FontSize(8 * s);
-  g.DrawingColor(mCustomColors ? mNotificationTextColor : Color::RGB(255, 255, 255));
+  g.DrawingColor(customColors_ ? notificationTextColor_ : Color::RGB(255, 255, 255));
   const QString text = count > 9 ? QStringLiteral("!") : QString::number(count);
   const int64_t w = trunc64(g.TextWidth(text) + 1);
   const int64_t h = trunc64(g.TextHeight(text, double(w)));
@@ -603,7 +514,8 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawNotification(int64_t count, int64_t wi
 }
 
 void KestovaTreeView::DrawGradient(fw::Graphics& g, fw::Color color1, fw::Color color2, bool vertical) {
-  gradientLines(g, g.Width(), g.Height(), color1, color2, vertical);
+  g.PenSize(1);
+  KestovaPictureOps::DrawLineGradient(g, color1, color2, vertical, kGradient);
 }
 
 fw::Ref<fw::Picture> KestovaTreeView::childTab(fw::Color builtIn, fw::Color custom, bool bottom) {
@@ -612,7 +524,7 @@ fw::Ref<fw::Picture> KestovaTreeView::childTab(fw::Color builtIn, fw::Color cust
   if (q < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(q, q, 32);
   fw::Graphics& g = picture->Graphics();
-  g.DrawingColor(mCustomColors ? custom : builtIn);
+  g.DrawingColor(customColors_ ? custom : builtIn);
   g.FillRectangle(0, 0, q, q);
   if (bottom) {
     // The row's bottom separator goes on under the corner.
@@ -629,21 +541,21 @@ fw::Ref<fw::Picture> KestovaTreeView::childTab(fw::Color builtIn, fw::Color cust
   return picture;
 }
 
-fw::Ref<fw::Picture> KestovaTreeView::DrawChildTab() { return childTab(Color::RGB(255, 255, 255), mRowColor, false); }
+fw::Ref<fw::Picture> KestovaTreeView::DrawChildTab() { return childTab(Color::RGB(255, 255, 255), rowColor_, false); }
 fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabHover() {
-  return childTab(Color::RGB(100, 196, 255), mRowHoverColor, false);
+  return childTab(Color::RGB(100, 196, 255), rowHoverColor_, false);
 }
 fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabSelected() {
-  return childTab(Color::RGB(0, 80, 160), mSelectedRowColor, false);
+  return childTab(Color::RGB(0, 80, 160), selectedRowColor_, false);
 }
 fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottom() {
-  return childTab(Color::RGB(255, 255, 255), mRowColor, true);
+  return childTab(Color::RGB(255, 255, 255), rowColor_, true);
 }
 fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomHover() {
-  return childTab(Color::RGB(100, 196, 255), mRowHoverColor, true);
+  return childTab(Color::RGB(100, 196, 255), rowHoverColor_, true);
 }
 fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomSelected() {
-  return childTab(Color::RGB(0, 80, 160), mSelectedRowColor, true);
+  return childTab(Color::RGB(0, 80, 160), selectedRowColor_, true);
 }
 
 // ---- 5. The drop mark and the Classic tree lines -----------------------------------------
@@ -656,7 +568,7 @@ void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   const double y = double(LastDragY);
   const NodeRef target = GetNodeFromY(LastDragY);
   g.PenSize(s);
-  const Color marker = mCustomColors ? mBorderColor : Color::RGB(2, 137, 225);
+  const Color marker = customColors_ ? borderColor_ : Color::RGB(2, 137, 225);
   DropPositions position = DropPositions::Before;
   fw::Rect bounds;
   if (target) {
@@ -714,7 +626,7 @@ void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
 
 void KestovaTreeView::DrawStructure_Classic(fw::Graphics& g) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const double r = double(mRowHeight), H = Height() * s;
+  const double r = double(rowHeight_), H = Height() * s;
   g.PenSize(s);
   g.DrawingColor(Color::RGB(0, 0, 0));
   // The indentation of each listed node from its open ancestors, in one

@@ -2,12 +2,14 @@
 //   1. Column widths
 //   2. Layout: the rows of the last paint's display order, the scroll ranges
 //   3. Hit tests: rows, columns, column grips, the hovered row's icons
+//   4. Row parts: where a row's main cell puts its icons and its text
 // Every conversion of a real number to an integer truncates toward zero
 // (fw::TruncToInt64, which also holds the 64-bit ends).
 
 #include "controls/treeview/KestovaTreeView.h"
 
 #include "framework/core/Truncate.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/values/Text.h"
 
@@ -30,13 +32,13 @@ constexpr int64_t kMaxColumns = 65536;
 void KestovaTreeView::GetColumnWidths() {
   colWidth.clear();
   // The stored count: a count below 1 gives no widths at all.
-  const int64_t n = std::min(mColumnCount, kMaxColumns);
+  const int64_t n = std::min(columnCount_, kMaxColumns);
   const double width = Width();
-  if (mColumnWidths.isEmpty()) {
+  if (columnWidths_.isEmpty()) {
     for (int64_t i = 0; i < n; ++i) colWidth.push_back(fw::TruncToInt64(width / double(n)));
     return;
   }
-  const QStringList entries = mColumnWidths.split(QChar(9));
+  const QStringList entries = columnWidths_.split(QChar(9));
   int64_t total = 0;
   std::vector<size_t> empty;
   for (int64_t i = 0; i < n && i < entries.size(); ++i) {
@@ -106,10 +108,10 @@ KestovaTreeView::LayoutKey KestovaTreeView::layoutKey() const {
   LayoutKey key;
   key.control = KestovaSuite::LayoutKey(*this);
   key.display = displayStamp_;
-  key.scroll = mScrollPosition;
-  key.scrollH = mScrollPositionH;
-  if (mVerticalScroll) key.verticalWidth = mVerticalScroll->Width();
-  if (mHorizontalScroll && mHorizontalScroll->Visible()) key.horizontalHeight = mHorizontalScroll->Height();
+  key.scroll = scrollPosition_;
+  key.scrollH = scrollPositionH_;
+  if (verticalScroll_) key.verticalWidth = verticalScroll_->Width();
+  if (horizontalScroll_ && horizontalScroll_->Visible()) key.horizontalHeight = horizontalScroll_->Height();
   return key;
 }
 
@@ -127,25 +129,25 @@ KestovaTreeView::Layout KestovaTreeView::computeLayout() const {
   L.scale = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const double s = L.scale;
   L.rows = int64_t(flattenedNodeList.size());
-  L.rowHeight = mRowHeight;
-  L.firstTopPx = mHasHeader ? fw::TruncToInt64(double(mHeaderHeight) * s) : 0;
-  L.rowPx = fw::TruncToInt64(double(mRowHeight) * s);
+  L.rowHeight = rowHeight_;
+  L.firstTopPx = hasHeader_ ? fw::TruncToInt64(double(headerHeight_) * s) : 0;
+  L.rowPx = fw::TruncToInt64(double(rowHeight_) * s);
 
   // Vertical range: how far the bottom of the last row lies below the
   // control, a shown horizontal bar counted in.
   const double bottom = (double(L.firstTopPx) + double(L.rows) * double(L.rowPx)) / s;
   if (Height() < bottom) {
     double a = std::trunc(Height() - bottom);
-    if (mHorizontalScroll && mHorizontalScroll->Visible()) a -= mHorizontalScroll->Height();
+    if (horizontalScroll_ && horizontalScroll_->Visible()) a -= horizontalScroll_->Height();
     if (a < 0) L.scrollMax = fw::TruncToInt64(-a);
   }
-  L.scrollPosition = std::clamp<int64_t>(mScrollPosition, 0, L.scrollMax);
+  L.scrollPosition = std::clamp<int64_t>(scrollPosition_, 0, L.scrollMax);
 
   // Horizontal range, in device pixels: the columns past the visible width.
-  L.verticalShown = mVerticalScroll && L.scrollMax != 0;
-  const double visible = double(Width()) - (L.verticalShown ? mVerticalScroll->Width() : 0);
+  L.verticalShown = verticalScroll_ && L.scrollMax != 0;
+  const double visible = double(Width()) - (L.verticalShown ? verticalScroll_->Width() : 0);
   L.scrollMaxH = std::max<int64_t>(0, fw::TruncToInt64((double(GetTotalColWidths()) - visible) * s));
-  L.scrollPositionH = std::clamp<int64_t>(mScrollPositionH, 0, L.scrollMaxH);
+  L.scrollPositionH = std::clamp<int64_t>(scrollPositionH_, 0, L.scrollMaxH);
 
   // Every row runs from the horizontally scrolled origin to the right edge.
   const double w = double(fw::TruncToInt64(Width() * s));
@@ -164,7 +166,7 @@ int64_t KestovaTreeView::ScrollPositionH() const { return layout().scrollPositio
 
 KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromXY(int64_t x, int64_t y) const {
   // The header band hides the rows scrolled beneath it.
-  if (mHasHeader && y < mHeaderHeight) return nullptr;
+  if (hasHeader_ && y < headerHeight_) return nullptr;
   const Layout& L = layout();
   const int64_t row = L.RowAt(double(y));
   if (row < 0) return nullptr;
@@ -174,7 +176,7 @@ KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromXY(int64_t x, int64_t y) co
 }
 
 KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromY(int64_t y) const {
-  if (mHasHeader && y < mHeaderHeight) return nullptr;
+  if (hasHeader_ && y < headerHeight_) return nullptr;
   const int64_t row = layout().RowAt(double(y));
   return row < 0 ? nullptr : flattenedNodeList[size_t(row)];
 }
@@ -210,23 +212,138 @@ bool KestovaTreeView::isOverColumnBoundary(int64_t x) const {
   return false;
 }
 
-bool KestovaTreeView::isOnIcon(const std::optional<fw::Rect> KestovaTreeViewNode::*icon, int64_t x,
-                               int64_t y) const {
-  if (!HoverNode) return false;
-  layout();  // the rows' Bounds as the layout has them now
-  const std::optional<fw::Rect>& rect = (*HoverNode).*icon;
-  if (!rect || !HoverNode->Bounds) return false;
-  // The icon rectangles are in the row's coordinates: the row's left edge
-  // moves with the horizontal scrolling, its top with the vertical.
-  const fw::Rect& row = *HoverNode->Bounds;
-  return rect->Contains({double(x) - row.Left, double(y) - row.Top});
+bool KestovaTreeView::isOn(Part part, int64_t x, int64_t y) const {
+  return hoveredPartAt(double(x), double(y)) == part;
 }
 
-bool KestovaTreeView::isOnCheck(int64_t x, int64_t y) const { return isOnIcon(&KestovaTreeViewNode::posCheck, x, y); }
-bool KestovaTreeView::isOnExpand(int64_t x, int64_t y) const {
-  return isOnIcon(&KestovaTreeViewNode::posExpand, x, y);
+// ---- 4. Row parts --------------------------------------------------------------------
+
+int64_t KestovaTreeView::depthOf(const KestovaTreeViewNode& node) {
+  int64_t depth = 0;
+  // Two walkers up the links, one at half speed: slow is Nil while it is
+  // still the node itself.
+  KestovaTreeViewNode::NodeRef fast = node.Parent(), slow;
+  for (bool step = false; fast; step = !step) {
+    ++depth;
+    fast = fast->Parent();
+    if (step) slow = slow ? slow->Parent() : node.Parent();
+    if (fast && (slow ? fast == slow : fast.get() == &node)) break;
+  }
+  return depth;
 }
-bool KestovaTreeView::isOnRemove(int64_t x, int64_t y) const {
-  return isOnIcon(&KestovaTreeViewNode::posRemove, x, y);
+
+const KestovaTreeView::PictureRef& KestovaTreeView::partPicture(const KestovaTreeViewNode& node, Part part) const {
+  static const PictureRef none;
+  // Selected wins over hovered in every look.
+  const bool selected = node.Selected(), hovered = HoverNode.get() == &node;
+  const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
+    return selected ? sel : hovered ? hov : normal;
+  };
+  switch (part) {
+    case Part::Expander:
+      return node.Expanded() ? pick(iconFolderExpandedSelected_, iconFolderExpandedHover_, iconFolderExpanded_)
+                             : pick(iconFolderCollapsedSelected_, iconFolderCollapsedHover_, iconFolderCollapsed_);
+    case Part::CheckBox:
+      return node.Checked() ? pick(iconCheckedSelected_, iconCheckedHover_, iconChecked_)
+                            : pick(iconUncheckedSelected_, iconUncheckedHover_, iconUnchecked_);
+    case Part::RemoveButton: return pick(iconRemoveSelected_, iconRemoveHover_, iconRemove_);
+    case Part::ReorderHandle: return pick(iconReorderSelected_, iconReorderHover_, iconReorder_);
+    case Part::None:
+    case Part::Row:
+    case Part::Text: break;
+  }
+  return none;
 }
-bool KestovaTreeView::isOnReorder(int64_t x, int64_t y) const { return isOnIcon(&KestovaTreeViewNode::posDrag, x, y); }
+
+bool KestovaTreeView::hasPicture(const KestovaTreeViewNode& node, Part part) const {
+  // The built-in icons are all made at the first paint (and rebuilt at the
+  // paint after a change): a row laid out before that shows them.
+  return partPicture(node, part) || (!customPictures_ && refreshPics);
+}
+
+KestovaTreeView::CellParts KestovaTreeView::cellParts(const KestovaTreeViewNode& node, int64_t indentation, int64_t W,
+                                                      int64_t H, bool isColumn) const {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  const auto trunc64 = [](double v) { return fw::TruncToInt64(v); };
+  CellParts c;
+  c.indent = trunc64(double(indentation) * s);
+  int64_t x = trunc64(double(c.indent) + 5 * s);
+  const int64_t q = trunc64(16 * s);
+  const bool modern = style_ == Styles::Modern, known = modern || style_ == Styles::Classic || style_ == Styles::Dark;
+  const bool main = !isColumn && known;
+  // Left to right: the expander (16 points, centred), then in the Classic
+  // and Dark looks the check box.
+  const auto leftSlot = [&](std::optional<Slot>& slot, int64_t y, double side) {
+    slot = Slot{x, y, fw::Rect(double(x) / s, double(y) / s, side, side)};
+    x = trunc64(double(x) + 21 * s);
+  };
+  if (main && (!node.Nodes.empty() || node.CanExpand()) && hasPicture(node, Part::Expander))
+    leftSlot(c.expander, trunc64(double(H) / 2 - 8 * s), 16);
+  if (main && !modern && node.CanCheck() && hasPicture(node, Part::CheckBox))
+    leftSlot(c.checkBox, trunc64(double(H) / 2 - double(q) / 2), double(q) / s);
+  c.iconX = x;
+  if (main && node.Icon()) x = trunc64(double(x) + 21 * s);
+  c.contentX = x;
+
+  // Right to left: the reorder handle, the remove button and in the Modern
+  // look the check box; a missing picture keeps its place free.
+  int64_t r = trunc64(double(W) - 5 * s);
+  if (verticalScroll_) r -= verticalScroll_->Width();
+  const auto rightSlot = [&](std::optional<Slot>& slot, Part part) {
+    if (!hasPicture(node, part)) return;
+    const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
+    slot = Slot{l, y, fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s)};
+    r = trunc64(double(l) - 5 * s);
+  };
+  if (main && node.CanReorder()) rightSlot(c.reorderHandle, Part::ReorderHandle);
+  if (main && node.CanRemove()) rightSlot(c.removeButton, Part::RemoveButton);
+  if (main && modern && node.CanCheck()) rightSlot(c.checkBox, Part::CheckBox);
+  c.right = r;
+  // The editor covers the text's place; the Modern text starts 8 points in.
+  const int64_t text = modern ? trunc64(double(x) + 8 * s) : x;
+  if (main) c.text = fw::Rect(double(text) / s, 0, double(r - x) / s, double(rowHeight_));
+  return c;
+}
+
+std::optional<KestovaTreeView::CellParts> KestovaTreeView::rowParts(const KestovaTreeViewNode& node) const {
+  const Layout& L = layout();
+  const int64_t W = fw::TruncToInt64(double(ColumnWidth(0)) * L.scale);
+  const int64_t H = fw::Picture::LimitSide(L.rowPx, 0);
+  if (W <= 0 || H <= 0) return std::nullopt;
+  return cellParts(node, depthOf(node) * ChildOffset, W, H, false);
+}
+
+std::optional<fw::Rect> KestovaTreeView::PartBounds(const NodeRef& node, Part part) const {
+  if (!node) return std::nullopt;
+  const std::optional<CellParts> c = rowParts(*node);
+  if (!c) return std::nullopt;
+  const auto of = [](const std::optional<Slot>& slot) -> std::optional<fw::Rect> {
+    if (!slot) return std::nullopt;
+    return slot->bounds;
+  };
+  switch (part) {
+    case Part::Expander: return of(c->expander);
+    case Part::CheckBox: return of(c->checkBox);
+    case Part::RemoveButton: return of(c->removeButton);
+    case Part::ReorderHandle: return of(c->reorderHandle);
+    case Part::Text: return c->text;
+    case Part::None:
+    case Part::Row: break;
+  }
+  return std::nullopt;
+}
+
+KestovaTreeView::Part KestovaTreeView::partOf(const NodeRef& node, double x, double y) const {
+  if (!node) return Part::None;
+  layout();  // the rows' Bounds as the layout has them now
+  if (!node->Bounds) return Part::None;
+  // The parts are in the row's coordinates: the row's left edge moves with
+  // the horizontal scrolling, its top with the vertical.
+  const fw::Rect& row = *node->Bounds;
+  const fw::Point inRow{x - row.Left, y - row.Top};
+  for (Part part : {Part::CheckBox, Part::RemoveButton, Part::Expander, Part::ReorderHandle}) {
+    const std::optional<fw::Rect> r = PartBounds(node, part);
+    if (r && r->Contains(inRow)) return part;
+  }
+  return row.Contains({x, y}) ? Part::Row : Part::None;
+}

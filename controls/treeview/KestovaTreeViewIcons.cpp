@@ -43,9 +43,9 @@ GlyphSet glyphsFor(KestovaTreeView::Styles style, bool high) {
 }  // namespace
 
 void KestovaTreeView::LoadPictures() {
-  if (mCustomPictures) return;
-  const GlyphSet glyph = glyphsFor(mStyle, ScaleFactor() > 1.0);
-  const bool classic = mStyle != Styles::Modern && mStyle != Styles::Dark;
+  if (customPictures_) return;
+  const GlyphSet glyph = glyphsFor(style_, ScaleFactor() > 1.0);
+  const bool classic = style_ != Styles::Modern && style_ != Styles::Dark;
   const fw::Color base = classic ? fw::Color::RGB(0, 0, 0) : fw::Color::RGB(2, 137, 220);
   const fw::Color white = fw::Color::RGB(255, 255, 255);
 
@@ -56,12 +56,12 @@ void KestovaTreeView::LoadPictures() {
   Tints check{base, Darken(base, 50), white}, expander = check;
   Tints remove{fw::Color::RGB(180, 0, 0), fw::Color::RGB(255, 0, 0), fw::Color::RGB(200, 50, 50)};
   Tints reorder{fw::Color::RGB(80, 80, 80), fw::Color::RGB(0, 0, 0), white};
-  if (mCustomColors) {
-    check = {mCheckColor, mCheckHoverColor, mCheckSelectedColor};
-    expander = {mExpanderColor, mExpanderHoverColor, mExpanderSelectedColor};
-    remove = {mRemoveColor, mRemoveHoverColor, mRemoveSelectedColor};
-    reorder = {mReorderColor, mReorderHoverColor, mReorderSelectedColor};
-  } else if (mStyle == Styles::Dark) {
+  if (customColors_) {
+    check = {checkColor_, checkHoverColor_, checkSelectedColor_};
+    expander = {expanderColor_, expanderHoverColor_, expanderSelectedColor_};
+    remove = {removeColor_, removeHoverColor_, removeSelectedColor_};
+    reorder = {reorderColor_, reorderHoverColor_, reorderSelectedColor_};
+  } else if (style_ == Styles::Dark) {
     check = expander = remove = reorder = {white, white, white};
   }
 
@@ -74,11 +74,11 @@ void KestovaTreeView::LoadPictures() {
   };
   // Stored directly: this runs inside a paint, which must not ask for
   // another one; every row is drawn again with the new icons.
-  build(glyph.checked, check, mIconChecked, mIconCheckedHover, mIconCheckedSelected);
-  build(glyph.unchecked, check, mIconUnchecked, mIconUncheckedHover, mIconUncheckedSelected);
-  build(glyph.collapsed, expander, mIconFolderCollapsed, mIconFolderCollapsedHover, mIconFolderCollapsedSelected);
-  build(glyph.expanded, expander, mIconFolderExpanded, mIconFolderExpandedHover, mIconFolderExpandedSelected);
-  build(glyph.remove, remove, mIconRemove, mIconRemoveHover, mIconRemoveSelected);
-  build(glyph.reorder, reorder, mIconReorder, mIconReorderHover, mIconReorderSelected);
+  build(glyph.checked, check, iconChecked_, iconCheckedHover_, iconCheckedSelected_);
+  build(glyph.unchecked, check, iconUnchecked_, iconUncheckedHover_, iconUncheckedSelected_);
+  build(glyph.collapsed, expander, iconFolderCollapsed_, iconFolderCollapsedHover_, iconFolderCollapsedSelected_);
+  build(glyph.expanded, expander, iconFolderExpanded_, iconFolderExpandedHover_, iconFolderExpandedSelected_);
+  build(glyph.remove, remove, iconRemove_, iconRemoveHover_, iconRemoveSelected_);
+  build(glyph.reorder, reorder, iconReorder_, iconReorderHover_, iconReorderSelected_);
   InvalidateAll(false);
 }

@@ -42,7 +42,7 @@ void KestovaTreeView::onMouseMove(double x, double y) {
   // The resize shape shows over rows only; a press on a column edge
   // resizes wherever it is.
   if (HoverNode) {
-    const fw::MouseCursor want = mAllowColumnResize && isOverColumnBoundary(ix)
+    const fw::MouseCursor want = allowColumnResize_ && isOverColumnBoundary(ix)
                                      ? fw::System::Cursors::ArrowEastWest()
                                      : fw::System::Cursors::StandardPointer();
     if (MouseCursor() != want) MouseCursor(want);
@@ -71,17 +71,17 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
   SetFocus();
   DragStartX = LastDragX = fw::TruncToInt64(x);
   DragStartY = LastDragY = fw::TruncToInt64(y);
-  if (mAllowColumnResize && isOverColumnBoundary(DragStartX)) {
+  if (allowColumnResize_ && isOverColumnBoundary(DragStartX)) {
     isDraggingResize = true;
     dragColumnIndex = GetColumnFromX(DragStartX);
     return true;
   }
-  if (HoverNode && HoverNode->posDrag && HoverNode->CanReorder()) {
-    // The handle lies in the row, whose left edge moves with the columns.
-    layout();
+  if (const std::optional<fw::Rect> handle = PartBounds(HoverNode, Part::ReorderHandle)) {
+    // The handle lies in the row, whose left edge moves with the columns;
+    // only its columns are asked.
     const double rowLeft = HoverNode->Bounds ? HoverNode->Bounds->Left : 0;
     const double inRow = x - rowLeft;
-    if (HoverNode->posDrag->Left < inRow && inRow < HoverNode->posDrag->Right()) {
+    if (handle->Left < inRow && inRow < handle->Right()) {
       isDragging = true;
       pressedNode = HoverNode;
       return true;
@@ -107,12 +107,12 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
     bool moved = true;
     if (w > 0) {
       int64_t n = w + (ix - LastDragX);
-      if (n < mColumnWidthMinimum) {
-        n = mColumnWidthMinimum;
+      if (n < columnWidthMinimum_) {
+        n = columnWidthMinimum_;
         moved = false;
       }
-      if (mColumnWidthMaximum >= 0 && n > mColumnWidthMaximum) {
-        n = mColumnWidthMaximum;
+      if (columnWidthMaximum_ >= 0 && n > columnWidthMaximum_) {
+        n = columnWidthMaximum_;
         moved = false;
       }
       ColumnWidth(dragColumnIndex, n);
@@ -143,7 +143,7 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
 
   // A plain drag goes to the owner; its anchor stays at the press point.
   if (!myDragItem) myDragItem = GetNodeFromXY(ix, iy);
-  if (mCanDrag) MouseDrag(myDragItem, x, y);
+  if (canDrag_) MouseDrag(myDragItem, x, y);
   ForcePaint();
 }
 
@@ -156,14 +156,14 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     RightClick(HoverNode);
     return;
   }
-  if (mAllowColumnResize && isDraggingResize) {
+  if (allowColumnResize_ && isDraggingResize) {
     ColumnResized(dragColumnIndex);
     endGesture(x, y);
     return;
   }
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   const int64_t d = std::max(std::llabs(DragStartX - ix), std::llabs(DragStartY - iy));
-  if (double(mRowHeight) / 2 > double(d)) {
+  if (double(rowHeight_) / 2 > double(d)) {
     if (const NodeRef node = HoverNode) clickNode(node, ix, iy);
   } else if (isDragging) {
     dropDragged();
@@ -172,24 +172,32 @@ void KestovaTreeView::onMouseUp(double x, double y) {
 }
 
 void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
-  if (isOnCheck(x, y)) {
-    node->Checked(!node->Checked());
-    refreshUnlessLocked();
-    NodeValueChange(node);
-    Invalidate(node, true);
-  } else if (isOnRemove(x, y)) {
-    if (NodeRemove(node)) RemoveNode(node);
-  } else if (isOnExpand(x, y)) {
-    if (node->Expanded()) {
-      if (NodeCollapse(node)) node->Expanded(false);
-    } else {
-      if (NodeExpand(node)) node->Expanded(true);
-    }
-    Invalidate(node, true);
-  } else if (isOnReorder(x, y)) {
-    // The handle only starts drags.
-  } else {
-    selectClicked(node);
+  switch (partOf(node, double(x), double(y))) {
+    case Part::CheckBox:
+      node->Checked(!node->Checked());
+      refreshUnlessLocked();
+      NodeValueChange(node);
+      Invalidate(node, true);
+      break;
+    case Part::RemoveButton:
+      if (NodeRemove(node)) RemoveNode(node);
+      break;
+    case Part::Expander:
+      if (node->Expanded()) {
+        if (NodeCollapse(node)) node->Expanded(false);
+      } else {
+        if (NodeExpand(node)) node->Expanded(true);
+      }
+      Invalidate(node, true);
+      break;
+    case Part::ReorderHandle:
+      // The handle only starts drags.
+      break;
+    case Part::None:
+    case Part::Row:
+    case Part::Text:
+      selectClicked(node);
+      break;
   }
 }
 
@@ -236,12 +244,12 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   const int64_t i = at == flattenedNodeList.end() ? -1 : int64_t(at - flattenedNodeList.begin());
   const bool control = fw::Keyboard::ControlKey(), shift = fw::Keyboard::ShiftKey();
 
-  if (!mMultiSelect) {
+  if (!multiSelect_) {
     const bool was = node->Selected();
     DoDeselectAll();
     node->Selected(true);
     Invalidate(node, false);
-    mListIndex = vi;
+    listIndex_ = vi;
     refreshUnlessLocked();
     if (!was) {
       NodeSelectionChange(node);
@@ -253,7 +261,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   if (control && !shift) {  // toggle
     node->Selected(!node->Selected());
     Invalidate(node, false);
-    mListIndex = vi;
+    listIndex_ = vi;
     refreshUnlessLocked();
     MultiselectNotify();
     SelectionChanged();
@@ -283,7 +291,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     lastSel = i;  // the anchor
     node->Selected(true);
     Invalidate(node, false);
-    mListIndex = vi;
+    listIndex_ = vi;
     refreshUnlessLocked();
     MultiselectNotify();
     SelectionChanged();
@@ -292,7 +300,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   DoDeselectAll();  // only this node
   node->Selected(true);
   Invalidate(node, false);
-  mListIndex = vi;
+  listIndex_ = vi;
   refreshUnlessLocked();
   MultiselectNotify();
   SelectionChanged();
@@ -304,10 +312,12 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
 void KestovaTreeView::onDoublePressed(double x, double y) {
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   // A double click on a box acts through its two clicks.
-  if (!Enabled() || fw::IsContextualClick() || isOnCheck(ix, iy) || isOnExpand(ix, iy) || isOnRemove(ix, iy)) return;
+  if (!Enabled() || fw::IsContextualClick()) return;
+  const Part part = hoveredPartAt(double(ix), double(iy));
+  if (part == Part::CheckBox || part == Part::Expander || part == Part::RemoveButton) return;
   const NodeRef node = GetNodeFromXY(ix, iy);
   if (!node) return;
-  if (node->CanEdit() && mEditor) {
+  if (node->CanEdit() && editor_) {
     EditNode(node);
   } else if (node->CanExpand()) {
     if (node->Expanded()) {

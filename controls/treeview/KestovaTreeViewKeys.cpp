@@ -29,7 +29,7 @@ ushort codeOf(const QString& key) { return key.isEmpty() ? 0 : key.at(0).unicode
 bool KestovaTreeView::onKeyDown(const QString&) { return true; }
 
 void KestovaTreeView::extendTo(int64_t i) {
-  mListIndex = i;
+  listIndex_ = i;
   const NodeRef node = isRow(i) ? flattenedNodeList[size_t(i)] : nullptr;
   if (node) node->Selected(true);
   NodeSelectionChange(node);
@@ -50,7 +50,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
   };
   switch (codeOf(key)) {
     case kLeft: {
-      const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex);
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_);
       if (!node) {
         deselectIfAllowed();
       } else if (!node->Nodes.empty() && node->Expanded()) {
@@ -62,7 +62,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       break;
     }
     case kRight: {
-      const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex);
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_);
       if (!node) {
         deselectIfAllowed();
       } else if (!node->Nodes.empty() && !node->Expanded()) {
@@ -74,9 +74,9 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       break;
     }
     case kDown:
-      if (mListIndex + 1 <= last) {
+      if (listIndex_ + 1 <= last) {
         if (shift)
-          extendTo(mListIndex + 1);
+          extendTo(listIndex_ + 1);
         else
           ListIndex(ListIndex() + 1);
       } else if (!shift) {
@@ -84,9 +84,9 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       }
       break;
     case kUp:
-      if (mListIndex - 1 >= 0) {
+      if (listIndex_ - 1 >= 0) {
         if (shift)
-          extendTo(mListIndex - 1);
+          extendTo(listIndex_ - 1);
         else
           ListIndex(ListIndex() - 1);
       } else if (!shift) {
@@ -94,8 +94,8 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       }
       break;
     case kSpace: {
-      if (!isRow(mListIndex)) break;
-      const NodeRef node = FindNodeWithIndex(Nodes, mListIndex);
+      if (!isRow(listIndex_)) break;
+      const NodeRef node = FindNodeWithIndex(Nodes, listIndex_);
       if (!node || !node->CanCheck()) break;
       node->Checked(!node->Checked());
       NodeValueChange(node);
@@ -104,15 +104,15 @@ void KestovaTreeView::onKeyUp(const QString& key) {
     }
     case kBackspace:
     case kDelete: {
-      if (!isRow(mListIndex)) break;
-      const NodeRef node = FindNodeWithIndex(Nodes, mListIndex);
+      if (!isRow(listIndex_)) break;
+      const NodeRef node = FindNodeWithIndex(Nodes, listIndex_);
       if (!node || !node->CanRemove() || !NodeRemove(node)) break;
       ListIndex(AllowDeselect() ? -1 : 0);
       RemoveNode(node);
       break;
     }
     case kReturn:
-      if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex); node && node->CanEdit())
+      if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_); node && node->CanEdit())
         EditNode(node);
       break;
     case kTab: {
@@ -133,18 +133,18 @@ void KestovaTreeView::onKeyUp(const QString& key) {
 // ---- 2. The editor: opening it over a cell ------------------------------------------------
 
 void KestovaTreeView::EditCurrentNode() {
-  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, mListIndex)) EditNode(node);
+  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_)) EditNode(node);
 }
 
 void KestovaTreeView::EditNode(const NodeRef& node) {
-  fw::DesktopTextField* field = mEditor.data();
+  fw::DesktopTextField* field = editor_.data();
   if (!node || !field) return;
   lastEditNode = node;
-  layout();  // the rows' Bounds as they are now
-  if (node->EditorBounds && node->Bounds) {
+  const std::optional<fw::Rect> text = PartBounds(node, Part::Text);  // lays the rows out as they are now
+  if (text && node->Bounds) {
     // The cell in the tree (the row's left edge moves with the columns),
     // mapped to the field's own parent through every container between.
-    const fw::Rect& cell = *node->EditorBounds;
+    const fw::Rect& cell = *text;
     const double left = node->Bounds->Left + cell.Left, top = node->Bounds->Top;
     const QPoint inTree(fw::TruncToInt(left), fw::TruncToInt(top));
     QWidget* holder = field->parentWidget();
@@ -172,14 +172,14 @@ bool KestovaTreeView::EditorKeyDown(const QString& key) {
 }
 
 void KestovaTreeView::closeEditor() {
-  if (mEditor) mEditor->Visible(false);
+  if (editor_) editor_->Visible(false);
   SetFocus();
 }
 
 void KestovaTreeView::commitEdit() {
   const NodeRef node = lastEditNode;
   // As typed: not trimmed, and an emptied field empties the text.
-  if (mEditor) node->Text(mEditor->Text());
+  if (editor_) node->Text(editor_->Text());
   closeEditor();
   refreshUnlessLocked();
   NodeEditComplete(node);
@@ -215,7 +215,7 @@ void KestovaTreeView::EditorKeyUp(const QString& key) {
 }
 
 void KestovaTreeView::EditorLostFocus() {
-  if (!mEditor || !mEditor->Visible()) return;
-  mEditor->Visible(false);
+  if (!editor_ || !editor_->Visible()) return;
+  editor_->Visible(false);
   refreshUnlessLocked();
 }

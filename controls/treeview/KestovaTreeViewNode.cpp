@@ -24,16 +24,16 @@ KestovaTreeViewNode::KestovaTreeViewNode(const QString& text, bool canCheck, fw:
                                          const fw::Variant& tag, bool checked, bool expanded, bool canRemove,
                                          int64_t notificationCount, bool canEdit, bool canReorder, bool canExpand)
     : Tag(tag),
-      mText(text),
-      mIcon(std::move(icon)),
-      mCanCheck(canCheck),
-      mCanEdit(canEdit),
-      mCanExpand(canExpand),
-      mCanRemove(canRemove),
-      mCanReorder(canReorder),
-      mChecked(checked),
-      mExpanded(expanded),
-      mNotificationCount(notificationCount) {}
+      text_(text),
+      icon_(std::move(icon)),
+      canCheck_(canCheck),
+      canEdit_(canEdit),
+      canExpand_(canExpand),
+      canRemove_(canRemove),
+      canReorder_(canReorder),
+      checked_(checked),
+      expanded_(expanded),
+      notificationCount_(notificationCount) {}
 
 // A deep tree must not deepen the call stack as it goes.
 KestovaTreeViewNode::~KestovaTreeViewNode() {
@@ -47,14 +47,14 @@ void KestovaTreeViewNode::report(const char* key) {
 // ---- 2. Parent link and observer hand-down ---------------------------------------
 
 KestovaTreeViewNode::NodeRef KestovaTreeViewNode::Parent() const {
-  const auto parent = mParent.lock();
+  const auto parent = parent_.lock();
   if (!parent) return nullptr;
   // The token does not own the parent; hand out a reference that does.
   return NodeRef(std::static_pointer_cast<KestovaTreeViewNode>(parent->weak_from_this().lock()));
 }
 
 void KestovaTreeViewNode::Parent(const NodeRef& parent) {
-  mParent = parent ? parent->life_ : std::weak_ptr<KestovaTreeViewNode>();
+  parent_ = parent ? parent->life_ : std::weak_ptr<KestovaTreeViewNode>();
 }
 
 void KestovaTreeViewNode::updateObserver() {
@@ -72,33 +72,33 @@ void KestovaTreeViewNode::updateObserver() {
 // ---- 3. Column texts -----------------------------------------------------------------
 
 void KestovaTreeViewNode::AddColumn(const QString& text) {
-  mColumns.append(text);
+  columns_.append(text);
   image = nullptr;
   report("columns");
 }
 
 QString KestovaTreeViewNode::Column(int64_t index) const {
-  return index >= 0 && index < mColumns.size() ? mColumns.at(index) : QString();
+  return index >= 0 && index < columns_.size() ? columns_.at(index) : QString();
 }
 
 void KestovaTreeViewNode::InsertColumn(int64_t index, const QString& text) {
-  const int64_t last = mColumns.size() - 1;
+  const int64_t last = columns_.size() - 1;
   if (index > last) index = last;
   if (index < 0) index = 0;
-  mColumns.insert(index, text);
+  columns_.insert(index, text);
   image = nullptr;
   report("columns");
 }
 
 void KestovaTreeViewNode::RemoveColumn(int64_t index) {
-  if (index < 0 || index >= mColumns.size()) return;
-  mColumns.removeAt(index);
+  if (index < 0 || index >= columns_.size()) return;
+  columns_.removeAt(index);
   image = nullptr;
   report("columns");
 }
 
 void KestovaTreeViewNode::RemoveAllColumns() {
-  mColumns.clear();
+  columns_.clear();
   image = nullptr;
   report("columns");
 }
@@ -106,16 +106,16 @@ void KestovaTreeViewNode::RemoveAllColumns() {
 // ---- 4. Iteration --------------------------------------------------------------------
 
 bool KestovaTreeViewNode::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex < int64_t(Nodes.size())) return true;
-  iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ < int64_t(Nodes.size())) return true;
+  iterationIndex_ = -1;
   return false;
 }
 
 KestovaTreeViewNode::NodeRef KestovaTreeViewNode::Value() const {
-  if (iterationIndex < 0)
-    throw fw::OutOfBoundsException(QStringLiteral("No child at index %1: the loop has not started").arg(iterationIndex));
-  return iterationIndex < int64_t(Nodes.size()) ? Nodes[size_t(iterationIndex)] : nullptr;
+  if (iterationIndex_ < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("No child at index %1: the loop has not started").arg(iterationIndex_));
+  return iterationIndex_ < int64_t(Nodes.size()) ? Nodes[size_t(iterationIndex_)] : nullptr;
 }
 
 // ---- 5. JSON -------------------------------------------------------------------------
@@ -182,7 +182,7 @@ KestovaTreeViewNode::KestovaTreeViewNode(const fw::Ref<fw::JSONItem>& json,
     stack.pop_back();
     if (callback) done.node->loadCallbackValues(done.json, callback);
     if (stack.empty()) break;
-    done.node->mParent = stack.back().node->life_;
+    done.node->parent_ = stack.back().node->life_;
     stack.back().node->Nodes.push_back(std::move(done.held));
   }
 }
@@ -193,17 +193,17 @@ void KestovaTreeViewNode::loadValues(const fw::Ref<fw::JSONItem>& json) {
   // A missing member keeps the new node's value. Other JSON types convert
   // by the Variant's rules (a string "true" is True, a fraction truncates).
   const fw::JSONItem& item = *json;
-  for (auto [key, field] : {std::pair{&kCanCheck, &mCanCheck}, std::pair{&kCanEdit, &mCanEdit},
-                            std::pair{&kCanExpand, &mCanExpand}, std::pair{&kCanRemove, &mCanRemove},
-                            std::pair{&kCanReorder, &mCanReorder}, std::pair{&kEnabled, &mEnabled},
-                            std::pair{&kExpanded, &mExpanded}, std::pair{&kChecked, &mChecked}})
+  for (auto [key, field] : {std::pair{&kCanCheck, &canCheck_}, std::pair{&kCanEdit, &canEdit_},
+                            std::pair{&kCanExpand, &canExpand_}, std::pair{&kCanRemove, &canRemove_},
+                            std::pair{&kCanReorder, &canReorder_}, std::pair{&kEnabled, &enabled_},
+                            std::pair{&kExpanded, &expanded_}, std::pair{&kChecked, &checked_}})
     *field = item.Lookup(*key, *field).BooleanValue();
   HelpTag = item.Lookup(kHelpTag, HelpTag).StringValue();
-  mNotificationCount = item.Lookup(kNotificationCount, mNotificationCount).IntegerValue();
-  mText = item.Lookup(kText, mText).StringValue();
+  notificationCount_ = item.Lookup(kNotificationCount, notificationCount_).IntegerValue();
+  text_ = item.Lookup(kText, text_).StringValue();
   // Column values convert to text (null gives "", a nested item fails).
   if (const fw::Ref<fw::JSONItem> columns = arrayMember(item, kColumns))
-    for (int i = 0; i < columns->Count(); ++i) mColumns.append(columns->ValueAt(i).StringValue());
+    for (int i = 0; i < columns->Count(); ++i) columns_.append(columns->ValueAt(i).StringValue());
 }
 
 void KestovaTreeViewNode::loadCallbackValues(const fw::Ref<fw::JSONItem>& json,
@@ -213,26 +213,26 @@ void KestovaTreeViewNode::loadCallbackValues(const fw::Ref<fw::JSONItem>& json,
     fw::Ref<fw::Picture> picture = icon.IsNil() ? nullptr : icon.As<fw::Picture>();
     if (!icon.IsNil() && !picture)
       throw fw::TypeMismatchException(QStringLiteral("The icon given for a node is not a Picture"));
-    mIcon = std::move(picture);
+    icon_ = std::move(picture);
   }
   if (json->HasKey(kTag)) Tag = callback(*this, kTag, json->Lookup(kTag, fw::Variant()));
 }
 
 fw::Ref<fw::JSONItem> KestovaTreeViewNode::valuesToJSON(fw::Ref<fw::JSONItem>& children) const {
   auto json = fw::New<fw::JSONItem>();
-  json->Value(kCanCheck, mCanCheck);
-  json->Value(kCanEdit, mCanEdit);
-  json->Value(kCanExpand, mCanExpand);
-  json->Value(kCanRemove, mCanRemove);
-  json->Value(kCanReorder, mCanReorder);
-  json->Value(kChecked, mChecked);
-  json->Value(kEnabled, mEnabled);
-  json->Value(kExpanded, mExpanded);
+  json->Value(kCanCheck, canCheck_);
+  json->Value(kCanEdit, canEdit_);
+  json->Value(kCanExpand, canExpand_);
+  json->Value(kCanRemove, canRemove_);
+  json->Value(kCanReorder, canReorder_);
+  json->Value(kChecked, checked_);
+  json->Value(kEnabled, enabled_);
+  json->Value(kExpanded, expanded_);
   json->Value(kHelpTag, HelpTag);
-  json->Value(kNotificationCount, mNotificationCount);
-  json->Value(kText, mText);
+  json->Value(kNotificationCount, notificationCount_);
+  json->Value(kText, text_);
   fw::Ref<fw::JSONItem> columns = emptyArray();
-  for (const QString& column : mColumns) columns->Add(column);
+  for (const QString& column : columns_) columns->Add(column);
   json->Value(kColumns, columns);
   children = emptyArray();
   json->Value(kChildren, children);
@@ -241,7 +241,7 @@ fw::Ref<fw::JSONItem> KestovaTreeViewNode::valuesToJSON(fw::Ref<fw::JSONItem>& c
 
 void KestovaTreeViewNode::callbackValuesToJSON(fw::JSONItem& json,
                                                const KestovaTreeViewToJSONCallback& callback) const {
-  if (mIcon) json.Value(kIcon, callback(*this, kIcon));
+  if (icon_) json.Value(kIcon, callback(*this, kIcon));
   if (!Tag.IsNil()) json.Value(kTag, callback(*this, kTag));
 }
 

@@ -71,43 +71,43 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   ~KestovaTreeViewNode() override;
 
   // ---- Properties (each setter reports its key, on every call) --------------------
-  const QString& Text() const { return mText; }
+  const QString& Text() const { return text_; }
   void Text(const QString& v) {
     image = nullptr;
-    setProperty(mText, v, "text", KestovaSuite::Always);
+    setProperty(text_, v, "text", KestovaSuite::Always);
   }
-  const fw::Ref<fw::Picture>& Icon() const { return mIcon; }
-  void Icon(fw::Ref<fw::Picture> v) { setProperty(mIcon, std::move(v), "icon", KestovaSuite::Always); }
-  bool CanCheck() const { return mCanCheck; }
-  void CanCheck(bool v) { setProperty(mCanCheck, v, "cancheck", KestovaSuite::Always); }
-  bool CanEdit() const { return mCanEdit; }
-  void CanEdit(bool v) { setProperty(mCanEdit, v, "canedit", KestovaSuite::Always); }
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
+  void Icon(fw::Ref<fw::Picture> v) { setProperty(icon_, std::move(v), "icon", KestovaSuite::Always); }
+  bool CanCheck() const { return canCheck_; }
+  void CanCheck(bool v) { setProperty(canCheck_, v, "cancheck", KestovaSuite::Always); }
+  bool CanEdit() const { return canEdit_; }
+  void CanEdit(bool v) { setProperty(canEdit_, v, "canedit", KestovaSuite::Always); }
   // The row offers an expander even without children; set by the control
   // on a node it adds a child under.
-  bool CanExpand() const { return mCanExpand; }
-  void CanExpand(bool v) { setProperty(mCanExpand, v, "canexpand", KestovaSuite::Always); }
-  bool CanRemove() const { return mCanRemove; }
-  void CanRemove(bool v) { setProperty(mCanRemove, v, "canremove", KestovaSuite::Always); }
-  bool CanReorder() const { return mCanReorder; }
-  void CanReorder(bool v) { setProperty(mCanReorder, v, "canreorder", KestovaSuite::Always); }
-  bool Checked() const { return mChecked; }
+  bool CanExpand() const { return canExpand_; }
+  void CanExpand(bool v) { setProperty(canExpand_, v, "canexpand", KestovaSuite::Always); }
+  bool CanRemove() const { return canRemove_; }
+  void CanRemove(bool v) { setProperty(canRemove_, v, "canremove", KestovaSuite::Always); }
+  bool CanReorder() const { return canReorder_; }
+  void CanReorder(bool v) { setProperty(canReorder_, v, "canreorder", KestovaSuite::Always); }
+  bool Checked() const { return checked_; }
   void Checked(bool v) {
     image = nullptr;
-    setProperty(mChecked, v, "checked", KestovaSuite::Always);
+    setProperty(checked_, v, "checked", KestovaSuite::Always);
   }
   // Kept and carried in the JSON form; the control does not consult it.
-  bool Enabled() const { return mEnabled; }
-  void Enabled(bool v) { setProperty(mEnabled, v, "enabled", KestovaSuite::Always); }
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool v) { setProperty(enabled_, v, "enabled", KestovaSuite::Always); }
   // The children are shown below the node (when it has any).
-  bool Expanded() const { return mExpanded; }
-  void Expanded(bool v) { setProperty(mExpanded, v, "expanded", KestovaSuite::Always); }
+  bool Expanded() const { return expanded_; }
+  void Expanded(bool v) { setProperty(expanded_, v, "expanded", KestovaSuite::Always); }
   // The number in the row's badge; none is drawn for 0 or less.
-  int64_t NotificationCount() const { return mNotificationCount; }
-  void NotificationCount(int64_t v) { setProperty(mNotificationCount, v, "notificationcount", KestovaSuite::Always); }
-  bool Selected() const { return mSelected; }
+  int64_t NotificationCount() const { return notificationCount_; }
+  void NotificationCount(int64_t v) { setProperty(notificationCount_, v, "notificationcount", KestovaSuite::Always); }
+  bool Selected() const { return selected_; }
   void Selected(bool v) {
     image = nullptr;
-    setProperty(mSelected, v, "selected", KestovaSuite::Always);
+    setProperty(selected_, v, "selected", KestovaSuite::Always);
   }
 
   // The node in whose Nodes this node stands (Nil for a root, or once that
@@ -120,7 +120,7 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   void AddColumn(const QString& text);
   // "" outside 0 .. ColumnCount - 1.
   QString Column(int64_t index) const;
-  int64_t ColumnCount() const { return mColumns.size(); }
+  int64_t ColumnCount() const { return columns_.size(); }
   // An index past the last text becomes the last index (the new text lands
   // before the current last one), then a negative one 0.
   void InsertColumn(int64_t index, const QString& text);
@@ -183,15 +183,9 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   int64_t VisibleIndex = 0;
   // The row in the control (points), written by the paint.
   std::optional<fw::Rect> Bounds;
-  // Written and read by the drawing of the first column.
+  // Written by the drawing of the first column: its indentation (pixels).
+  // (The row's parts are the control's layout: KestovaTreeView::PartBounds.)
   int64_t XOffset = 0;
-  // The row's check box, expander, remove button and drag handle, and its
-  // text cell, relative to the row (points); Nil until drawn.
-  std::optional<fw::Rect> posCheck;
-  std::optional<fw::Rect> posExpand;
-  std::optional<fw::Rect> posRemove;
-  std::optional<fw::Rect> posDrag;
-  std::optional<fw::Rect> EditorBounds;
 
  private:
   // A node with the defaults, filled by the JSON reader.
@@ -206,24 +200,24 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
 
   void report(const char* key) override;
 
-  QString mText;
-  fw::Ref<fw::Picture> mIcon;
-  bool mCanCheck = false;
-  bool mCanEdit = false;
-  bool mCanExpand = false;
-  bool mCanRemove = true;
-  bool mCanReorder = false;
-  bool mChecked = false;
-  bool mEnabled = true;
-  bool mExpanded = false;
-  int64_t mNotificationCount = 0;
-  bool mSelected = false;
-  QStringList mColumns;
-  int64_t iterationIndex = -1;
+  QString text_;
+  fw::Ref<fw::Picture> icon_;
+  bool canCheck_ = false;
+  bool canEdit_ = false;
+  bool canExpand_ = false;
+  bool canRemove_ = true;
+  bool canReorder_ = false;
+  bool checked_ = false;
+  bool enabled_ = true;
+  bool expanded_ = false;
+  int64_t notificationCount_ = 0;
+  bool selected_ = false;
+  QStringList columns_;
+  int64_t iterationIndex_ = -1;
 
   // Children link to their parent through this token, which ends with the
   // node (it owns nothing), so a child's Parent turns Nil once the parent
   // is gone; it also exists while the node is being built from JSON.
   std::shared_ptr<KestovaTreeViewNode> life_{this, [](KestovaTreeViewNode*) {}};
-  std::weak_ptr<KestovaTreeViewNode> mParent;
+  std::weak_ptr<KestovaTreeViewNode> parent_;
 };

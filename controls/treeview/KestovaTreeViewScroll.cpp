@@ -28,15 +28,15 @@ int64_t steppedWithin(int64_t base, double steps, double step, int64_t maximum) 
 
 void KestovaTreeView::ScrollPosition(int64_t v) {
   v = std::clamp<int64_t>(v, 0, ScrollMax());
-  if (v == mScrollPosition) return;
-  mScrollPosition = v;
+  if (v == scrollPosition_) return;
+  scrollPosition_ = v;
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
 }
 
 void KestovaTreeView::ScrollPositionH(int64_t v) {
   v = std::clamp<int64_t>(v, 0, ScrollMaxH());
-  if (v == mScrollPositionH) return;
-  mScrollPositionH = v;
+  if (v == scrollPositionH_) return;
+  scrollPositionH_ = v;
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
 }
 
@@ -45,7 +45,7 @@ void KestovaTreeView::ScrollTo(const NodeRef& node) {
   ExpandParents(node);
   // The row of the last paint; the repaint that follows lists the newly
   // shown ancestors' children but does not scroll again.
-  mScrollPosition = steppedWithin(0, double(node->VisibleIndex), double(mRowHeight), ScrollMax());
+  scrollPosition_ = steppedWithin(0, double(node->VisibleIndex), double(rowHeight_), ScrollMax());
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -67,25 +67,25 @@ void KestovaTreeView::writeBar(fw::DesktopScrollbar& bar, bool& guard, int64_t m
 }
 
 void KestovaTreeView::updateVerticalBar() {
-  fw::DesktopScrollbar* vertical = mVerticalScroll.data();
+  fw::DesktopScrollbar* vertical = verticalScroll_.data();
   if (!vertical) return;
-  const fw::DesktopScrollbar* horizontal = mHorizontalScroll.data();
+  const fw::DesktopScrollbar* horizontal = horizontalScroll_.data();
   const Layout& L = layout();
   writeBar(*vertical, guardVertical, L.scrollMax, L.scrollPosition);
   const bool shown = L.scrollMax != 0;
   if (vertical->Visible() != shown) vertical->Visible(shown);
   // The top stays where attaching put it; in doubles, as a header height
   // at the 64-bit ends must not overflow.
-  double height = Height() - (mHasHeader ? double(mHeaderHeight) + 2 : 2);
+  double height = Height() - (hasHeader_ ? double(headerHeight_) + 2 : 2);
   if (horizontal && horizontal->Visible()) height -= horizontal->Height();
   vertical->Height(std::max(0, fw::TruncToInt(height)));
 }
 
 void KestovaTreeView::UpdateScrollbar() {
   updateVerticalBar();
-  fw::DesktopScrollbar* horizontal = mHorizontalScroll.data();
+  fw::DesktopScrollbar* horizontal = horizontalScroll_.data();
   if (!horizontal) return;
-  const fw::DesktopScrollbar* vertical = mVerticalScroll.data();
+  const fw::DesktopScrollbar* vertical = verticalScroll_.data();
   const Layout& L = layout();
   writeBar(*horizontal, guardHorizontal, L.scrollMaxH, L.scrollPositionH);
   const bool shown = L.scrollMaxH != 0;
@@ -111,10 +111,10 @@ void KestovaTreeView::takeBarValue(const fw::DesktopScrollbar& bar, bool& guard,
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
 }
 
-void KestovaTreeView::ScrollChange(fw::DesktopScrollbar& bar) { takeBarValue(bar, guardVertical, mScrollPosition); }
+void KestovaTreeView::ScrollChange(fw::DesktopScrollbar& bar) { takeBarValue(bar, guardVertical, scrollPosition_); }
 
 void KestovaTreeView::ScrollChangeH(fw::DesktopScrollbar& bar) {
-  takeBarValue(bar, guardHorizontal, mScrollPositionH);
+  takeBarValue(bar, guardHorizontal, scrollPositionH_);
 }
 
 // ---- 3. The wheel ------------------------------------------------------------------------
@@ -128,9 +128,9 @@ bool KestovaTreeView::onMouseWheel(double, double y, int deltaX, int deltaY) {
     UpdateScrollbar();
     return true;
   }
-  if (mHasHeader && y <= double(mHeaderHeight)) return true;
+  if (hasHeader_ && y <= double(headerHeight_)) return true;
   // One row a step.
-  ScrollPosition(steppedWithin(ScrollPosition(), deltaY, double(mRowHeight), ScrollMax()));
+  ScrollPosition(steppedWithin(ScrollPosition(), deltaY, double(rowHeight_), ScrollMax()));
   UpdateScrollbar();
   return true;
 }

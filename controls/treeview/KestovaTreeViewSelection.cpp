@@ -66,7 +66,7 @@ void KestovaTreeView::SelectByIndex(int64_t index) {
 void KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
   const int64_t rows = int64_t(flattenedNodeList.size());
   auto isRow = [rows](int64_t i) { return i >= 0 && i < rows; };
-  if (!mMultiSelect) {
+  if (!multiSelect_) {
     if (!isRow(first)) return;
     DoDeselectAll();
     const NodeRef node = flattenedNodeList[size_t(first)];

@@ -224,7 +224,7 @@ bool wndAccordion::gaMain_DrawItemText(fw::Graphics& g, const ItemRef& item, fw:
   if (item->Tag.IsNil()) return false;
   const double scale = gaMain_->ScaleFactor();
   const int s =
-      int(std::clamp<int64_t>(fw::TruncToInt64(double(gaMain_->HeaderHeight() - 4) * scale), 1, fw::Picture::kMaxSide));
+      fw::Picture::LimitSide(fw::TruncToInt64(double(gaMain_->HeaderHeight() - 4) * scale), 1);
   // A picture of its own keeps the caption's font and colour on g intact.
   auto swatch = fw::New<fw::Picture>(s, s);
   fw::Graphics& sg = swatch->Graphics();

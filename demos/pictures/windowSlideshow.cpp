@@ -286,7 +286,7 @@ void windowSlideshow::loader_UserInterfaceUpdate(const std::vector<fw::Ref<fw::D
 
 fw::Ref<fw::Picture> windowSlideshow::randomImage(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) return nullptr;
-  auto picture = fw::New<fw::Picture>(int(std::min<int64_t>(width, 32767)), int(std::min<int64_t>(height, 32767)));
+  auto picture = fw::New<fw::Picture>(fw::Picture::LimitSide(width), fw::Picture::LimitSide(height));
   // A generator per picture: the shared one is the main thread's.
   auto random = fw::New<fw::Random>();
   const int64_t red = random->InRange(100, 200), green = random->InRange(100, 200), blue = random->InRange(100, 200);

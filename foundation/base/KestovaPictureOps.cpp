@@ -58,12 +58,20 @@ fw::Color Darken(fw::Color c, int64_t amount, ShiftAlpha alpha) {
 // Tint
 // ---------------------------------------------------------------------------
 
-Ref<Picture> Tint(const Ref<Picture>& shape, fw::Color color, TintDraw draw) {
-  const int w = shape->Width(), h = shape->Height();
+namespace {
+
+// A picture of width x height pixels all of color, under no mask yet.
+Ref<Picture> filled(fw::Color color, int w, int h) {
   auto result = fw::New<Picture>(w, h);
   fw::Graphics& g = result->Graphics();
   g.DrawingColor(color);
   g.FillRectangle(0, 0, w, h);
+  return result;
+}
+
+// shape laid into a white mask of width x height pixels, and that mask
+// applied to result.
+void maskBy(const Ref<Picture>& result, const Ref<Picture>& shape, TintDraw draw, int w, int h) {
   auto mask = fw::New<Picture>(w, h);
   fw::Graphics& m = mask->Graphics();
   m.DrawingColor(fw::Color::RGB(255, 255, 255));
@@ -71,6 +79,28 @@ Ref<Picture> Tint(const Ref<Picture>& shape, fw::Color color, TintDraw draw) {
   if (draw == TintDraw::Whole) drawWhole(m, shape, 0, 0, w, h);
   else m.DrawPicture(shape, 0, 0);
   result->ApplyMask(mask);
+}
+
+}  // namespace
+
+Ref<Picture> Tint(const Ref<Picture>& shape, fw::Color color, TintDraw draw) {
+  const int w = shape->Width(), h = shape->Height();
+  auto result = filled(color, w, h);
+  if (draw == TintDraw::OwnMask) result->ApplyMask(shape->CopyMask());
+  else maskBy(result, shape, draw, w, h);
+  return result;
+}
+
+Ref<Picture> Tint(const Ref<Picture>& shape, fw::Color color, int width, int height) {
+  // An opaque white plane under a mask of its own.
+  auto result = fw::New<Picture>(width, height, 32);
+  fw::Graphics& m = result->Mask()->Graphics();
+  m.DrawingColor(fw::Color::RGB(255, 255, 255));
+  m.FillRectangle(0, 0, width, height);
+  drawWhole(m, shape, 0, 0, width, height);
+  fw::Graphics& g = result->Graphics();
+  g.DrawingColor(color);
+  g.FillRectangle(0, 0, width, height);
   return result;
 }
 
@@ -95,7 +125,11 @@ fw::Color LineGradientColor(fw::Color first, fw::Color second, double i, double 
 }
 
 void DrawLineGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical, LineGradient how) {
-  const double W = g.Width(), H = g.Height();
+  DrawLineGradient(g, g.Width(), g.Height(), first, second, vertical, how);
+}
+
+void DrawLineGradient(fw::Graphics& g, double W, double H, fw::Color first, fw::Color second, bool vertical,
+                      LineGradient how) {
   const double extent = vertical ? H : W;
   if (!(extent > 0)) return;
   // Cost: one line per pixel, the colour set once per line.

@@ -46,12 +46,19 @@ fw::Color Darken(fw::Color c, int64_t amount, ShiftAlpha alpha);
 enum class TintDraw {
   Whole,    // stretched over the result, whatever its resolution
   OwnSize,  // at its own size in points (its resolution decides)
+  OwnMask,  // not drawn: the result takes shape's own mask, its colours unread
 };
 
 // A picture of shape's size in pixels, all of it color, as opaque as shape
 // is dark when seen over white: black parts opaque, white and clear parts
-// clear. shape must not be Nil.
+// clear (OwnMask: as opaque as shape itself). shape must not be Nil.
 fw::Ref<fw::Picture> Tint(const fw::Ref<fw::Picture>& shape, fw::Color color, TintDraw draw = TintDraw::Whole);
+// The same, width x height pixels, shape stretched over them, the result
+// holding a mask of its own rather than an alpha channel. The two forms
+// round apart by up to one level at an opaque colour's soft edges, and a
+// colour with transparency is laid over white first here: each caller keeps
+// the form its pixels were made with.
+fw::Ref<fw::Picture> Tint(const fw::Ref<fw::Picture>& shape, fw::Color color, int width, int height);
 
 // ---- Gradients of lines -----------------------------------------------------
 
@@ -78,6 +85,9 @@ fw::Color LineGradientColor(fw::Color first, fw::Color second, double i, double 
 // from the far edge back to 0, in LineGradientColor of each position. An
 // extent of 0 (a surface with no pixels) draws nothing.
 void DrawLineGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical, LineGradient how = {});
+// The same over a width x height band from g's origin.
+void DrawLineGradient(fw::Graphics& g, double width, double height, fw::Color first, fw::Color second, bool vertical,
+                      LineGradient how = {});
 
 // One call of Blur, as a trace records it (the outer call and each one of
 // its own): the size of the picture it blurred, its radius and mode.

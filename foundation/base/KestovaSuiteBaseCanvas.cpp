@@ -1,5 +1,6 @@
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
@@ -39,8 +40,8 @@ PictureArea PictureAreaOf(const fw::DesktopUIControl& c) {
   const double y1 = std::clamp(std::ceil((view.top() + view.height()) * s), y0, H);
   a.x = int(x0);
   a.y = int(y0);
-  a.width = int(std::min<double>(x1 - x0, fw::Picture::kMaxSide));
-  a.height = int(std::min<double>(y1 - y0, fw::Picture::kMaxSide));
+  a.width = fw::Picture::LimitSide(fw::TruncToInt64(x1 - x0));
+  a.height = fw::Picture::LimitSide(fw::TruncToInt64(y1 - y0));
   return a;
 }
 
@@ -95,7 +96,7 @@ PictureArea PictureArea::PartOf(double left, double top, int w, int h) const {
     const double a = std::clamp(std::floor(from), 0.0, double(std::max(side, 0)));
     const double b = std::clamp(std::ceil(to), a, double(std::max(side, 0)));
     start = int(a);
-    length = int(std::min<double>(b - a, fw::Picture::kMaxSide));
+    length = fw::Picture::LimitSide(fw::TruncToInt64(b - a));
   };
   PictureArea part;
   part.scale = scale;

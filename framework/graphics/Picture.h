@@ -24,7 +24,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,12 @@ class Picture : public Object {
  public:
   enum class Formats { PNG, JPEG, BMP };
   static constexpr int kMaxSide = 32767;
+  // A side held to what a picture can have: pixels past kMaxSide become
+  // kMaxSide, pixels below least become least. Without a least nothing is
+  // raised, so a side below 1 still fails where a picture is made of it.
+  static constexpr int LimitSide(int64_t pixels, int64_t least = std::numeric_limits<int>::min()) {
+    return int(std::clamp<int64_t>(pixels, least, kMaxSide));
+  }
 
   // Sides must lie in 1-32767, else OutOfBoundsException
   // "Width/Height needs to be in the range 1-32767".

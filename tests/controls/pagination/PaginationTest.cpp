@@ -193,6 +193,32 @@ TEST_F(PaginationTest, FirstAndPreviousOnANewControl) {
   EXPECT_EQ(changes, 2);  // clamped from -1, then the press
 }
 
+// Each point of the strip names one part; a page button carries its page.
+TEST_F(PaginationTest, PartAtNamesEachButtonFromTheLayout) {
+  AtScale(1);
+  Make(500);
+  pager->CurrentPage(1);
+  using Part = KestovaPagination::Part;
+  using Hit = KestovaPagination::Hit;
+  const std::pair<double, Hit> cases[] = {
+      {10, Hit(Part::First)},          {40, Hit(Part::Previous)},
+      {64 + 37, Hit(Part::Page, 1)},   {64 + 4 * 74 + 37, Hit(Part::Page, 5)},
+      {500 - 64 + 10, Hit(Part::Next)}, {500 - 10, Hit(Part::Last)},
+  };
+  for (const auto& [x, hit] : cases) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(pager->partAt(x, 10), hit);
+  }
+  EXPECT_EQ(pager->partAt(10, 50), Hit(Part::None)) << "below the strip";
+  // The press is remembered until its release; the release acts on the hover.
+  testinput::Hover(pager, {40, 10});
+  EXPECT_EQ(pager->Hovered(), Hit(Part::Previous));
+  testinput::Press(pager, {40, 10});
+  EXPECT_EQ(pager->Pressed(), Hit(Part::Previous));
+  testinput::Release(pager, {40, 10});
+  EXPECT_EQ(pager->Pressed(), Hit());
+}
+
 TEST_F(PaginationTest, AReleaseOnPage5MovesTheBar) {
   AtScale(1);
   Make(500);

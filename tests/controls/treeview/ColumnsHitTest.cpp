@@ -181,20 +181,29 @@ TEST_F(TreeViewControlTest, IconTestsTakeThePointerInTheHoveredRowsCoordinates) 
   Paint();
   EXPECT_FALSE(tree->isOnCheck(10, 70));  // nothing hovered
   tree->HoverNode = tree->Node(1);
-  EXPECT_FALSE(tree->isOnCheck(10, 70));  // no check box drawn
-  tree->Node(1)->posCheck = fw::Rect(4, 6, 16, 16);
-  tree->Node(1)->posExpand = fw::Rect(24, 6, 16, 16);
+  EXPECT_FALSE(tree->PartBounds(tree->Node(1), KestovaTreeView::Part::CheckBox));  // no check box
+  // The layout places a check box and an expander as soon as the node has
+  // them: no paint needed.
+  tree->Node(1)->CanCheck(true);
+  tree->Node(1)->CanExpand(true);
+  const std::optional<fw::Rect> check = tree->PartBounds(tree->Node(1), KestovaTreeView::Part::CheckBox);
+  const std::optional<fw::Rect> expand = tree->PartBounds(tree->Node(1), KestovaTreeView::Part::Expander);
+  ASSERT_TRUE(check && expand);
   const double top = tree->Node(1)->Bounds->Top;
-  EXPECT_TRUE(tree->isOnCheck(4, int64_t(top) + 6));
-  EXPECT_TRUE(tree->isOnCheck(20, int64_t(top) + 22));
-  EXPECT_FALSE(tree->isOnCheck(21, int64_t(top) + 6));
-  EXPECT_TRUE(tree->isOnExpand(30, int64_t(top) + 10));
-  EXPECT_FALSE(tree->isOnRemove(4, int64_t(top) + 6));
-  EXPECT_FALSE(tree->isOnReorder(4, int64_t(top) + 6));
+  const auto at = [&](double x, double y) { return std::pair<int64_t, int64_t>(int64_t(x), int64_t(top + y)); };
+  const auto [left, upper] = at(check->Left, check->Top);
+  const auto [right, lower] = at(check->Right(), check->Bottom());
+  EXPECT_TRUE(tree->isOnCheck(left, upper));
+  EXPECT_TRUE(tree->isOnCheck(right, lower));  // edges included
+  EXPECT_FALSE(tree->isOnCheck(right + 1, upper));
+  const auto [ex, ey] = at(expand->Left + 8, expand->Top + 8);
+  EXPECT_TRUE(tree->isOnExpand(ex, ey));
+  EXPECT_FALSE(tree->isOnCheck(ex, ey));
+  EXPECT_FALSE(tree->isOnReorder(left, upper));
   // Scrolled 40 points to the left, the check box is 40 points further left.
   tree->ScrollPositionH(40);
-  EXPECT_TRUE(tree->isOnCheck(4 - 40, int64_t(top) + 6));
-  EXPECT_FALSE(tree->isOnCheck(4, int64_t(top) + 6));
+  EXPECT_TRUE(tree->isOnCheck(left - 40, upper));
+  EXPECT_FALSE(tree->isOnCheck(left, upper));
 }
 
 // ---- The paint entry -----------------------------------------------------------------

@@ -295,24 +295,25 @@ TEST_P(ClassicCellTest, PlacesEachElementAndStoresItsRectangle) {
     EXPECT_EQ(cell->Width(), int(300 * s));
     EXPECT_EQ(cell->Height(), int(29 * s));
     EXPECT_EQ(node->XOffset, int(20 * s));
-    ASSERT_TRUE(node->posExpand && node->posCheck && node->posDrag && node->posRemove && node->EditorBounds);
-    EXPECT_EQ(node->posExpand->Left, 25);
-    EXPECT_EQ(node->posExpand->Top, std::trunc(29 * s / 2 - 8 * s) / s);
-    EXPECT_EQ(node->posExpand->Width, 16);
-    EXPECT_EQ(node->posCheck->Left, 46);
-    EXPECT_EQ(node->posCheck->Width, 16);
+    const auto parts = tree->DrawnParts(node, 20, 300);
+    ASSERT_TRUE(parts.expand && parts.check && parts.drag && parts.remove && parts.editor);
+    EXPECT_EQ(parts.expand->Left, 25);
+    EXPECT_EQ(parts.expand->Top, std::trunc(29 * s / 2 - 8 * s) / s);
+    EXPECT_EQ(parts.expand->Width, 16);
+    EXPECT_EQ(parts.check->Left, 46);
+    EXPECT_EQ(parts.check->Width, 16);
     // The icon from 67, its badge over its right half from 75.
     const double iconTop = std::trunc(29 * s / 2 - 8 * s);
     EXPECT_EQ(At(cell, 68 * s, iconTop + 8 * s), RgbOf(255, 0, 0));
     EXPECT_NE(At(cell, 66 * s, iconTop + 8 * s), RgbOf(255, 0, 0));
     EXPECT_EQ(At(cell, 76 * s, iconTop + 6 * s), RgbOf(2, 137, 220));
     EXPECT_EQ(At(cell, 74 * s, iconTop + 6 * s), RgbOf(255, 0, 0));
-    EXPECT_EQ(node->posDrag->Left, 279);
-    EXPECT_EQ(node->posDrag->Width, 16);
-    EXPECT_EQ(node->posRemove->Left, 258);
-    EXPECT_EQ(node->EditorBounds->Left, 88);
-    EXPECT_EQ(node->EditorBounds->Width, 165);
-    EXPECT_EQ(node->EditorBounds->Height, 29);
+    EXPECT_EQ(parts.drag->Left, 279);
+    EXPECT_EQ(parts.drag->Width, 16);
+    EXPECT_EQ(parts.remove->Left, 258);
+    EXPECT_EQ(parts.editor->Left, 88);
+    EXPECT_EQ(parts.editor->Width, 165);
+    EXPECT_EQ(parts.editor->Height, 29);
   }
   // The font size 0 becomes 12 and stays.
   EXPECT_EQ(tree->RowTextSize(), 12);
@@ -326,7 +327,7 @@ TEST_P(ClassicCellTest, AVerticalBarTakesItsWidthOffTheRightEnd) {
   bar.Width(18);
   tree->VerticalScroll(&bar);
   tree->DrawNode(node, 0, false, false, 300, false, 0);
-  EXPECT_EQ(node->posDrag->Left, 279 - 18);
+  EXPECT_EQ(tree->DrawnParts(node, 0, 300).drag->Left, 279 - 18);
   tree->VerticalScroll(nullptr);
 }
 
@@ -381,7 +382,7 @@ TEST_P(ClassicCellTest, WithoutFullRowSelectABoxWrapsTheTextFromTwoAndAHalfPoint
   node->Selected(true);
   tree->Style(GetParam());
   auto cell = tree->DrawNode(node, 0, false, false, 300, false, 0);
-  const int x = int(node->EditorBounds->Left);
+  const int x = int(tree->DrawnParts(node, 0, 300).editor->Left);
   const Rgb box = GetParam() == Styles::Classic ? RgbOf(100, 196, 255) : RgbOf(0, 0, 0);
   EXPECT_EQ(At(cell, x - 1, 14), box);
   EXPECT_EQ(Px(cell, x - 1, 14).Alpha(), 0);
@@ -410,7 +411,7 @@ TEST_P(ClassicCellTest, HandlersAnsweringTrueDrawTheBackgroundAndTheText) {
   EXPECT_EQ(column, 1);
   EXPECT_EQ(Px(cell, 200, 14).Alpha(), 255);
   EXPECT_EQ(Count(cell, RgbOf(200, 0, 0)), 0);
-  ASSERT_TRUE(node->EditorBounds);
+  ASSERT_TRUE(tree->DrawnParts(node, 0, 300).editor);
   tree->DrawNode(node, 0, false, false, 120, true, 0);
   EXPECT_EQ(column, 1);
   tree->DrawNode(node, 0, false, false, 120, true, 2);
@@ -431,16 +432,17 @@ TEST_P(DrawingScaleTest, ModernPlacesTheFolderIconTextAndActionsFromTheRight) {
   auto cell = tree->DrawNode(node, 0, false, false, 300, false, 0);
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->Width(), int(300 * s()));
-  EXPECT_EQ(node->posExpand->Left, 5);
-  EXPECT_EQ(node->posExpand->Width, 16);
-  EXPECT_EQ(node->posExpand->Top * s(), s() == 1 ? 6 : 13);
+  const auto parts = tree->DrawnParts(node, 0, 300);
+  EXPECT_EQ(parts.expand->Left, 5);
+  EXPECT_EQ(parts.expand->Width, 16);
+  EXPECT_EQ(parts.expand->Top * s(), s() == 1 ? 6 : 13);
   EXPECT_EQ(At(cell, 27 * s(), 14 * s()), RgbOf(255, 0, 0));
   EXPECT_NE(At(cell, 25 * s(), 14 * s()), RgbOf(255, 0, 0));
-  EXPECT_EQ(node->EditorBounds->Left, 55);
-  EXPECT_EQ(node->posDrag->Left, 279);
-  EXPECT_EQ(node->posRemove->Left, 258);
-  EXPECT_EQ(node->posCheck->Left, 237);
-  EXPECT_EQ(node->EditorBounds->Width, 232 - 47);
+  EXPECT_EQ(parts.editor->Left, 55);
+  EXPECT_EQ(parts.drag->Left, 279);
+  EXPECT_EQ(parts.remove->Left, 258);
+  EXPECT_EQ(parts.check->Left, 237);
+  EXPECT_EQ(parts.editor->Width, 232 - 47);
   EXPECT_EQ(tree->RowTextSize(), 14);
   tree->RowTextSize(0);
   tree->Style(Styles::Classic);
@@ -818,10 +820,11 @@ TEST_F(DrawingTest, OnlyTheMainCellPlacesTheEditor) {
   node->AddColumn(QStringLiteral("second"));
   tree->AddNode(node);
   Paint();
-  ASSERT_TRUE(node->EditorBounds);
+  const std::optional<fw::Rect> text = tree->PartBounds(node, KestovaTreeView::Part::Text);
+  ASSERT_TRUE(text);
   // Past the folder: 5 + 21 + 8 points, in the first column.
-  EXPECT_EQ(node->EditorBounds->Left, 34);
-  EXPECT_EQ(node->EditorBounds->Width, 200 - 5 - 16 - 5 - 26);
+  EXPECT_EQ(text->Left, 34);
+  EXPECT_EQ(text->Width, 200 - 5 - 16 - 5 - 26);
 }
 
 TEST_F(DrawingTest, RowsWiderThanAPictureDrawThePartInView) {
@@ -852,9 +855,9 @@ TEST_F(DrawingTest, MissingPicturesAndAnUnknownLookPaintWithoutFailing) {
   for (Styles look : {Styles::Modern, Styles::Classic, Styles::Dark}) {
     tree->Style(look);
     EXPECT_TRUE(tree->Repaint());
-    EXPECT_FALSE(node->posCheck);
-    EXPECT_FALSE(node->posRemove);
-    EXPECT_FALSE(node->posDrag);
+    EXPECT_FALSE(tree->PartBounds(node, KestovaTreeView::Part::CheckBox));
+    EXPECT_FALSE(tree->PartBounds(node, KestovaTreeView::Part::RemoveButton));
+    EXPECT_FALSE(tree->PartBounds(node, KestovaTreeView::Part::ReorderHandle));
   }
   tree->Style(static_cast<Styles>(5));
   tree->HasHeader(false);

@@ -31,7 +31,7 @@ class DropTest : public TreeInputTest {
   // the drag begins over a row), and releases there.
   void DragTo(const NodeRef& node, double y) {
     Paint();
-    const QPointF handle = IconPoint(node, node->posDrag);
+    const QPointF handle = IconPoint(node, KestovaTreeView::Part::ReorderHandle);
     DragThrough(handle, {handle + QPointF(0, 6), QPointF(handle.x(), y)});
   }
   double RowY(int row, double within) { return 32 + row * 29 + within; }
@@ -116,7 +116,7 @@ TEST_P(DropTest, APlainDragMovesNothingAndADragMovesThePressedNode) {
   EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));
   EXPECT_FALSE(dropped);
   // The first step lands on R1's row: R0, pressed, is the one that moves.
-  const QPointF handle = IconPoint(tree->Nodes[0], tree->Nodes[0]->posDrag);
+  const QPointF handle = IconPoint(tree->Nodes[0], KestovaTreeView::Part::ReorderHandle);
   DragThrough(handle, {QPointF(handle.x(), RowY(1, 14)), QPointF(handle.x(), RowY(3, 26))});
   EXPECT_EQ(Roots(), (QStringList{"R1", "R2", "R3", "R0"}));
   // A node that cannot be reordered offers no handle to drag.
@@ -127,7 +127,7 @@ TEST_P(DropTest, APlainDragMovesNothingAndADragMovesThePressedNode) {
 }
 
 TEST_P(DropTest, AReorderStepOverNoRowBeforeTheDragBeganIsSkipped) {
-  const QPointF handle = IconPoint(tree->Nodes[3], tree->Nodes[3]->posDrag);
+  const QPointF handle = IconPoint(tree->Nodes[3], KestovaTreeView::Part::ReorderHandle);
   Hover(handle);
   testinput::Press(tree, handle);
   testinput::Drag(tree, QPointF(handle.x(), 300));

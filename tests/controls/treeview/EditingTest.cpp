@@ -163,11 +163,12 @@ TEST_P(EditingTest, TheFieldCoversItsCellInAScrolledTreeInAContainer) {
   n->CanEdit(true);
   tree->EditNode(n);
   ASSERT_TRUE(Field().Visible());
-  ASSERT_TRUE(n->EditorBounds && n->Bounds);
-  const QPoint cell(int(n->Bounds->Left + n->EditorBounds->Left), int(n->Bounds->Top));
+  const std::optional<fw::Rect> text = tree->PartBounds(n, KestovaTreeView::Part::Text);
+  ASSERT_TRUE(text && n->Bounds);
+  const QPoint cell(int(n->Bounds->Left + text->Left), int(n->Bounds->Top));
   EXPECT_EQ(Field().mapToGlobal(QPoint(0, 0)), tree->mapToGlobal(cell));
-  EXPECT_EQ(Field().Width(), int(n->EditorBounds->Width));
-  EXPECT_EQ(Field().Height(), int(n->EditorBounds->Height));
+  EXPECT_EQ(Field().Width(), int(text->Width));
+  EXPECT_EQ(Field().Height(), int(text->Height));
   EXPECT_EQ(log, QStringList{"NodeEditBegin(R5)"});
 }
 

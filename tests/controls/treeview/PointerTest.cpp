@@ -37,14 +37,14 @@ TEST_P(PointerTest, EachGestureRaisesItsEventsInOrder) {
        [&] {
          tree->Nodes[1]->CanCheck(true);
          Paint();
-         Click(IconPoint(tree->Nodes[1], tree->Nodes[1]->posCheck));
+         Click(IconPoint(tree->Nodes[1], KestovaTreeView::Part::CheckBox));
          EXPECT_TRUE(tree->Nodes[1]->Checked());
          EXPECT_TRUE(tree->SelectedNodes().empty());
        },
        press + QStringList{"NodeValueChange(R1)", "MouseUp"}},
       {"remove button without a handler",
        [&] {
-         Click(IconPoint(tree->Nodes[1], tree->Nodes[1]->posRemove));
+         Click(IconPoint(tree->Nodes[1], KestovaTreeView::Part::RemoveButton));
          EXPECT_EQ(tree->Nodes.size(), 3u);
        },
        press + QStringList{"MouseUp"}},
@@ -52,7 +52,7 @@ TEST_P(PointerTest, EachGestureRaisesItsEventsInOrder) {
        [&] {
          tree->AddNode(tree->Nodes[1], Node(QStringLiteral("C")));
          Paint();
-         Click(IconPoint(tree->Nodes[1], tree->Nodes[1]->posExpand));
+         Click(IconPoint(tree->Nodes[1], KestovaTreeView::Part::Expander));
          EXPECT_FALSE(tree->Nodes[1]->Expanded());
        },
        press + QStringList{"MouseUp"}},
@@ -201,7 +201,7 @@ TEST_P(PointerTest, ZonesAreJudgedAtTheReleasePoint) {
   const NodeRef n = tree->Nodes[1];
   n->CanCheck(true);
   Paint();
-  const QPointF box = IconPoint(n, n->posCheck);
+  const QPointF box = IconPoint(n, KestovaTreeView::Part::CheckBox);
   ASSERT_FALSE(tree->isOnCheck(int64_t(box.x() + 12), int64_t(box.y())));
   Click(box + QPointF(12, 0), Qt::NoModifier, box);
   EXPECT_TRUE(n->Checked());
@@ -218,7 +218,7 @@ TEST_P(PointerTest, AClickOnTheReorderHandleKeepsTheSelection) {
   tree->Nodes[0]->Selected(true);
   Paint();
   log.clear();
-  Click(IconPoint(n, n->posDrag));
+  Click(IconPoint(n, KestovaTreeView::Part::ReorderHandle));
   EXPECT_TRUE(tree->Nodes[0]->Selected());
   EXPECT_FALSE(n->Selected());
   EXPECT_EQ(log, (QStringList{"MouseDown", "MouseUp"}));
@@ -279,6 +279,17 @@ TEST_P(PointerTest, SingleSelectionIgnoresTheModifiersAtTheRelease) {
   EXPECT_EQ(log, (QStringList{"MouseDown", "MouseUp"}));
 }
 
+TEST_P(PointerTest, ANewCheckBoxTakesAClickBeforeItsRowIsDrawnAgain) {
+  Fresh(3);
+  const NodeRef n = tree->Nodes[1];
+  const int64_t drawn = tree->rowsRendered;
+  n->CanCheck(true);  // the layout places the box at once; no paint asked for here
+  const QPointF box = IconPoint(n, KestovaTreeView::Part::CheckBox);
+  EXPECT_EQ(tree->rowsRendered, drawn);
+  Click(box);
+  EXPECT_TRUE(n->Checked());
+}
+
 TEST_P(PointerTest, ADisabledNodeIsClickedCheckedAndSelectedLikeAnyOther) {
   Fresh(3);
   const NodeRef n = tree->Nodes[1];
@@ -287,7 +298,7 @@ TEST_P(PointerTest, ADisabledNodeIsClickedCheckedAndSelectedLikeAnyOther) {
   Paint();
   Click(n);
   EXPECT_TRUE(n->Selected());
-  Click(IconPoint(n, n->posCheck));
+  Click(IconPoint(n, KestovaTreeView::Part::CheckBox));
   EXPECT_TRUE(n->Checked());
 }
 
@@ -329,7 +340,7 @@ TEST_P(PointerTest, EveryReleaseResetsTheGestureAndRaisesMouseUp) {
   const NodeRef n = tree->Nodes[1];
   n->CanReorder(true);
   Paint();
-  const QPointF handle = IconPoint(n, n->posDrag);
+  const QPointF handle = IconPoint(n, KestovaTreeView::Part::ReorderHandle);
   Hover(handle);
   testinput::Press(tree, handle);
   ASSERT_TRUE(tree->isDragging);

@@ -7,6 +7,7 @@
 #include "TreeViewTestSupport.h"
 
 #include "controls/treeview/KestovaTreeView.h"
+#include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "tests/support/ControlTest.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 namespace treeviewtest {
 
@@ -77,6 +79,23 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::pressedNode;
   using KestovaTreeView::Repaint;
   using KestovaTreeView::rowsRendered;
+  using KestovaTreeView::partOf;
+
+  // The parts of node's main cell where DrawNode(node, indentation, ...,
+  // width, False, 0) draws them, relative to the row (points).
+  struct DrawnCell {
+    std::optional<fw::Rect> expand, check, remove, drag, editor;
+  };
+  DrawnCell DrawnParts(const NodeRef& node, int64_t indentation, int64_t width) const {
+    const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+    const int64_t W = fw::TruncToInt64(double(width) * s), H = fw::TruncToInt64(double(RowHeight()) * s);
+    const CellParts c = cellParts(*node, indentation, W, H, false);
+    const auto of = [](const std::optional<Slot>& slot) -> std::optional<fw::Rect> {
+      if (!slot) return std::nullopt;
+      return slot->bounds;
+    };
+    return {of(c.expander), of(c.checkBox), of(c.removeButton), of(c.reorderHandle), c.text};
+  }
 
   int paints = 0;
   // The tree's own requests made only while LockUpdate is False.

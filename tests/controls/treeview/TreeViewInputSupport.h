@@ -72,8 +72,8 @@ class TreeInputTest : public TreeViewControlTest, public ::testing::WithParamInt
     tree->layout();
     return {x, node->Bounds->Top + node->Bounds->Height / 2};
   }
-  QPointF IconPoint(const NodeRef& node, const std::optional<fw::Rect>& icon) {
-    tree->layout();
+  QPointF IconPoint(const NodeRef& node, KestovaTreeView::Part part) {
+    const std::optional<fw::Rect> icon = tree->PartBounds(node, part);
     EXPECT_TRUE(icon.has_value()) << Name(node).toStdString();
     if (!icon) return {};
     return {node->Bounds->Left + icon->Left + icon->Width / 2, node->Bounds->Top + icon->Top + icon->Height / 2};

@@ -101,11 +101,12 @@ class TreeViewWindow : public demotest::DemoFromMainWindow {
   NodeRef root(int i) const { return tree->Nodes.at(size_t(i)); }
   NodeRef byText(const QString& text) const { return tree->GetNodeByText(text); }
   // A click on one of the row's icons (its check box, its remove button).
-  void clickIcon(const NodeRef& node, const std::optional<fw::Rect> KestovaTreeViewNode::*icon) {
+  void clickIcon(const NodeRef& node, KestovaTreeView::Part part) {
     Hover(tree, on(node));
     settle();
-    ASSERT_TRUE(node->Bounds && (*node.get()).*icon) << node->Text().toStdString();
-    const fw::Rect& r = *((*node.get()).*icon);
+    const std::optional<fw::Rect> icon = tree->PartBounds(node, part);
+    ASSERT_TRUE(node->Bounds && icon) << node->Text().toStdString();
+    const fw::Rect& r = *icon;
     const QPointF p(node->Bounds->Left + r.Left + r.Width / 2, node->Bounds->Top + r.Top + r.Height / 2);
     Hover(tree, p);
     Click(tree, p);
@@ -211,10 +212,10 @@ TEST_F(TreeViewWindow, LogsPointerSelectionAndColumnEventsNewestFirst) {
 
 TEST_F(TreeViewWindow, LogsAnUncheckedNodeWithTheCountOfCheckedNodes) {
   const NodeRef child1 = root(0)->Nodes[0];
-  clickIcon(child1, &KestovaTreeViewNode::posCheck);
+  clickIcon(child1, KestovaTreeView::Part::CheckBox);
   EXPECT_FALSE(child1->Checked());
   EXPECT_EQ(newest(), "NodeValueChange('Child 1') = False ... 1 nodes checked.");
-  clickIcon(child1, &KestovaTreeViewNode::posCheck);
+  clickIcon(child1, KestovaTreeView::Part::CheckBox);
   EXPECT_EQ(newest(), "NodeValueChange('Child 1') = True ... 2 nodes checked.");
 }
 
@@ -235,7 +236,7 @@ TEST_F(TreeViewWindow, RightClickOverNoRowLogsNothing) {
 TEST_F(TreeViewWindow, RemovalAnsweredNoKeepsTheNodeAndLogsNothing) {
   const NodeRef child1 = root(0)->Nodes[0];
   answerNo = true;
-  clickIcon(child1, &KestovaTreeViewNode::posRemove);
+  clickIcon(child1, KestovaTreeView::Part::RemoveButton);
   ASSERT_EQ(asked.size(), 1);
   EXPECT_EQ(asked[0],
             "Confirmation|Are you sure you wish to remove this row?\n"
@@ -247,7 +248,7 @@ TEST_F(TreeViewWindow, RemovalAnsweredNoKeepsTheNodeAndLogsNothing) {
 
 TEST_F(TreeViewWindow, RemovalAnsweredYesLogsAndTakesTheSubtree) {
   const NodeRef child1 = root(0)->Nodes[0];
-  clickIcon(child1, &KestovaTreeViewNode::posRemove);
+  clickIcon(child1, KestovaTreeView::Part::RemoveButton);
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(newest(), "NodeRemove('Child 1')");
   ASSERT_EQ(root(0)->Nodes.size(), 1u);

@@ -186,3 +186,30 @@ TEST(PictureTint, OpaqueWhereTheIconIsDark) {
   EXPECT_EQ(own->RGBSurface()->Pixel(1, 0).Alpha(), 255);
   EXPECT_EQ(KestovaPictureOps::Tint(icon, red)->ToQImage(), whole->ToQImage());
 }
+
+// The other forms: the icon's own mask (its colours unread), and a tint
+// stretched to a size of its own.
+TEST(PictureTint, OwnMaskAndASizeOfItsOwn) {
+  auto icon = fw::New<fw::Picture>(4, 2);  // clear, with an opaque white left half
+  icon->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
+  icon->Graphics().FillRectangle(0, 0, 2, 2);
+  const fw::Color red = fw::Color::RGB(200, 0, 0);
+  auto masked = KestovaPictureOps::Tint(icon, red, KestovaPictureOps::TintDraw::OwnMask);
+  EXPECT_EQ(masked->RGBSurface()->Pixel(1, 1), red) << "white, yet opaque in the icon";
+  EXPECT_EQ(masked->RGBSurface()->Pixel(3, 1).Alpha(), 255);
+  EXPECT_EQ(KestovaPictureOps::Tint(icon, red)->RGBSurface()->Pixel(1, 1).Alpha(), 255) << "white over white is clear";
+
+  auto black = fw::New<fw::Picture>(4, 2);
+  black->Graphics().DrawingColor(fw::Color::RGB(0, 0, 0));
+  black->Graphics().FillRectangle(0, 0, 2, 2);
+  auto sized = KestovaPictureOps::Tint(black, red, 8, 6);
+  ASSERT_EQ(sized->Width(), 8);
+  ASSERT_EQ(sized->Height(), 6);
+  // Drawn over white: red where the stretched left half lies, white beyond.
+  auto ground = fw::New<fw::Picture>(8, 6);
+  ground->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
+  ground->Graphics().FillRectangle(0, 0, 8, 6);
+  ground->Graphics().DrawPicture(sized, 0, 0);
+  EXPECT_EQ(ground->RGBSurface()->Pixel(1, 3), red);
+  EXPECT_EQ(ground->RGBSurface()->Pixel(6, 3), fw::Color::RGB(255, 255, 255));
+}
