@@ -8,21 +8,21 @@
 #include "webcontrols/assets/Assets.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
+// Resources of a shared library register when it loads; initialise them
+// explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
+static void initTimelinePages() { Q_INIT_RESOURCE(kestova_timeline_pages); }
+
 namespace {
 
 QString pageAsset(const char* alias) { return kestova::assets::Text(QString::fromLatin1(alias)); }
 
-// In the dark colour scheme odd grid columns, background items, top-level
-// nested group labels and weekend columns get a light veil, and group
-// labels, weekend axis texts and background items light grey text.
-const char* const kDarkTimelineRules =
-    ".vis-time-axis .vis-grid.vis-odd, .vis-item.vis-background, .vis-label.vis-nested-group.vis-group-level-0, "
-    ".vis-time-axis .vis-grid.vis-saturday, .vis-time-axis .vis-grid.vis-sunday "
-    "{background-color: rgba(255, 255, 255, 0.25) !important;}\n"
-    ".vis-labelset .vis-label, .vis-time-axis .vis-text.vis-saturday, .vis-time-axis .vis-text.vis-sunday, "
-    ".vis-item.vis-background {color:rgba(255, 255, 255, 0.75) !important;}\n";
-
 }  // namespace
+
+QString KestovaTimeline::PageCode(const QString& name) {
+  static const bool ready = (initTimelinePages(), true);
+  (void)ready;
+  return kestova::assets::Resource(QStringLiteral("timeline"), name);
+}
 
 // ---------------------------------------------------------------------------
 // 1. Head and body
@@ -38,7 +38,7 @@ const QString& KestovaTimeline::HeaderText() {
                                 pageAsset("fontawesome-5.15.1/fontawesome-base64.css") + QStringLiteral("\n</style>") +
                                 QStringLiteral("<style>@media (prefers-color-scheme: dark) {\n") +
                                 pageAsset("bootstrap-dark/bootstrap-dark.min.css") + QStringLiteral("\n") +
-                                QString::fromLatin1(kDarkTimelineRules) + QStringLiteral("}</style>") +
+                                PageCode(QStringLiteral("dark.css")) + QStringLiteral("}</style>") +
                                 QStringLiteral("<style id='customCSS'></style>");
   return header;
 }
@@ -97,8 +97,6 @@ void KestovaTimeline::onControlReady() {
 }
 
 void KestovaTimeline::UpdateDimensions() {
-  ExecuteJS(QStringList{QStringLiteral("if (timeline) {"), QStringLiteral("var width = $('#inner').innerWidth();"),
-                        QStringLiteral("var height = $('#inner').innerHeight() - 10;"),
-                        QStringLiteral("timeline.setOptions({width: width + 'px', height: height + 'px'});"),
-                        QStringLiteral("}")});
+  static const QString script = PageCode(QStringLiteral("dimensions.js")).remove(QLatin1Char('\n'));
+  ExecuteJS(script, false);
 }
