@@ -38,64 +38,46 @@ namespace {
 
 // A file of the kit's page code (webcontrols/base/page), without the line
 // break that ends the file, the page-to-program call in place of its
-// stand-in name.
+// stand-in KESTOVA_PAGECALL.
 QString kitPage(const QString& name) {
   static const bool ready = (initWebBasePages(), true);
   (void)ready;
   QString text = kestova::assets::Resource(QStringLiteral("webbase"), name);
   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-  text.replace(QLatin1String("KESTOVA_PAGE_CALL"), fw::DesktopHTMLViewer::PageCallName());
-  return text;
-}
-
-QString pageTemplate() {
-  static const QString text = [] {
-    QString page = kitPage(QStringLiteral("template.html"));
-    const QString mark = QStringLiteral("#JQUERY#");
-    page.replace(page.indexOf(mark), mark.size(), kestova::assets::Text(QStringLiteral("jquery/jquery.min.js")));
-    return page + QLatin1Char('\n');
-  }();
-  return text;
+  return KestovaWebUIControl::FillPageCode(text, {{QStringLiteral("PAGECALL"), fw::DesktopHTMLViewer::PageCallName()}},
+                                           false);
 }
 
 QString scriptElement(const QString& name) {
   return QStringLiteral("<script>") + kitPage(name) + QStringLiteral("</script>");
 }
 
-// The kit's own head pieces after the subclass's head: the bridge sender,
-// the console forwarder, the resize report and the loading overlay's style.
-// The sender puts the name in unescaped, as page code has always sent plain
-// identifiers; its script element opens with the assignment itself.
-QString kitHead() {
-  static const QString text = scriptElement(QStringLiteral("bridge.js")) + scriptElement(QStringLiteral("console.js")) +
-                              scriptElement(QStringLiteral("resize.js")) + QStringLiteral("<style>\n") +
-                              kitPage(QStringLiteral("loader.css")) + QStringLiteral("\n</style>");
-  return text;
-}
+// The kit's page pieces, read once.
+struct KitPieces {
+  QString pageTemplate = [] {
+    QString page = kitPage(QStringLiteral("template.html"));
+    const QString mark = QStringLiteral("#JQUERY#");
+    page.replace(page.indexOf(mark), mark.size(), kestova::assets::Text(QStringLiteral("jquery/jquery.min.js")));
+    return page + QLatin1Char('\n');
+  }();
+  // The head pieces after the subclass's head: the bridge sender, the
+  // console forwarder, the resize report and the loading overlay's style.
+  // The sender puts the name in unescaped, as page code has always sent
+  // plain identifiers; its script element opens with the assignment itself.
+  QString head = scriptElement(QStringLiteral("bridge.js")) + scriptElement(QStringLiteral("console.js")) +
+                 scriptElement(QStringLiteral("resize.js")) + QStringLiteral("<style>\n") +
+                 kitPage(QStringLiteral("loader.css")) + QStringLiteral("\n</style>");
+  QString loaderMarkup = kitPage(QStringLiteral("loader.html"));
+  QString loaderShow = kitPage(QStringLiteral("loader-show.js"));
+  QString loaderHide = kitPage(QStringLiteral("loader-hide.js"));
+  QString ready = kitPage(QStringLiteral("ready.js"));
+  QString focus = kitPage(QStringLiteral("focus.js"));
+  QString wrapper = kitPage(QStringLiteral("wrap.js"));
+};
 
-const QString& loaderMarkup() {
-  static const QString text = kitPage(QStringLiteral("loader.html"));
-  return text;
-}
-
-const QString& loaderShow() {
-  static const QString text = kitPage(QStringLiteral("loader-show.js"));
-  return text;
-}
-
-const QString& loaderHide() {
-  static const QString text = kitPage(QStringLiteral("loader-hide.js"));
-  return text;
-}
-
-const QString& readyScript() {
-  static const QString text = kitPage(QStringLiteral("ready.js"));
-  return text;
-}
-
-const QString& focusScript() {
-  static const QString text = kitPage(QStringLiteral("focus.js"));
-  return text;
+const KitPieces& kit() {
+  static const KitPieces pieces;
+  return pieces;
 }
 
 // Text placed inside a quoted attribute value.
@@ -133,14 +115,14 @@ QString KestovaWebUIControl::AddJSFile(const fw::Ref<fw::FolderItem>& file) {
 }
 
 QString KestovaWebUIControl::BuildPage(const QString& header, const QString& html, const QString& contentId) {
-  const QString head = header + kitHead();
+  const QString head = header + kit().head;
   const QString body = QStringLiteral("<div id='") + escapeAttribute(contentId) +
                        QStringLiteral(
                            "' style='z-index:1;position:absolute;top:0;left:0;width:100%;height:100%;"
                            "overflow:hidden;'>") +
-                       html + QStringLiteral("</div>") + loaderMarkup();
+                       html + QStringLiteral("</div>") + kit().loaderMarkup;
   // Head first, so head mark-up holding the body placeholder receives the body.
-  QString page = pageTemplate();
+  QString page = kit().pageTemplate;
   const QString headMark = QStringLiteral("#HEAD#");
   page.replace(page.indexOf(headMark), headMark.size(), head);
   const QString contentMark = QStringLiteral("#CONTENT#");
@@ -256,7 +238,7 @@ void KestovaWebUIControl::isReady(bool value) {
 
 void KestovaWebUIControl::onDocumentComplete(const QString&) {
   onResized();
-  ExecuteJavaScript(readyScript());
+  ExecuteJavaScript(kit().ready);
 }
 
 bool KestovaWebUIControl::isOwnDocument(const QString& documentURL) const {
@@ -284,7 +266,7 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
   } else if (name == QLatin1String("ui")) {
     if (!misReady) markReady();
   } else if (name == QLatin1String("support")) {
-    if (!misReady && !parameters.isEmpty()) ExecuteJavaScript(readyScript());
+    if (!misReady && !parameters.isEmpty()) ExecuteJavaScript(kit().ready);
   } else if (name == QLatin1String("bodyblur")) {
     onFocusLost();
   } else if (name == QLatin1String("bodyfocus")) {
@@ -294,7 +276,7 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
 }
 
 void KestovaWebUIControl::readyHandshake() {
-  ExecuteJavaScript(WrapScript(focusScript()) + WrapScript(onSetupJavascriptFramework()));
+  ExecuteJavaScript(WrapScript(kit().focus) + WrapScript(onSetupJavascriptFramework()));
   RunBuffer();
   if (!misReady) markReady();
 }
@@ -302,7 +284,7 @@ void KestovaWebUIControl::readyHandshake() {
 void KestovaWebUIControl::markReady() {
   isReady(true);
   onControlReady();
-  ExecuteJavaScript(loaderHide());
+  ExecuteJavaScript(kit().loaderHide);
 }
 
 // ---------------------------------------------------------------------------
@@ -358,8 +340,7 @@ void KestovaWebUIControl::HandleEvent(const QString& message) {
 // ---------------------------------------------------------------------------
 
 QString KestovaWebUIControl::WrapScript(const QString& script) {
-  static const QString wrapper = kitPage(QStringLiteral("wrap.js"));
-  QString text = wrapper;
+  QString text = kit().wrapper;
   const QString mark = QStringLiteral("KESTOVA_SCRIPT;");
   text.replace(text.indexOf(mark), mark.size(), script);
   return text;
@@ -401,9 +382,9 @@ void KestovaWebUIControl::RunBuffer() {
   for (const QString& script : scripts) ExecuteJS(script, true);
 }
 
-void KestovaWebUIControl::LoaderHide() { ExecuteJS(loaderHide(), false); }
+void KestovaWebUIControl::LoaderHide() { ExecuteJS(kit().loaderHide, false); }
 
-void KestovaWebUIControl::LoaderShow() { ExecuteJS(loaderShow(), false); }
+void KestovaWebUIControl::LoaderShow() { ExecuteJS(kit().loaderShow, false); }
 
 // ---------------------------------------------------------------------------
 // 7. Text utilities

@@ -85,9 +85,7 @@ QString KestovaTimeline::EventsToString() const {
     QString rows;
     for (const auto& row : classes) rows += BuildClassString(QString::fromLatin1(row[0]), QString::fromLatin1(row[1]));
     // The hooks of page/hooks.js on one line, the class rows in the redraw hook.
-    QString text = PageCode(QStringLiteral("hooks.js"));
-    text.replace(QLatin1String("  KESTOVA_CLASS_ROWS;\n"), rows);
-    return text.remove(QLatin1Char('\n'));
+    return FillPageCode(PageCode(QStringLiteral("hooks.js")), {{QStringLiteral("ROWS"), rows}}, true);
   }();
   return script;
 }

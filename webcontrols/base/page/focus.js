@@ -1,3 +1,3 @@
-document.body.onblur = function() { window.KESTOVA_PAGE_CALL('bodyBlur'); };
+document.body.onblur = function() { window.KESTOVA_PAGECALL('bodyBlur'); };
 
-document.body.onfocus = function() { window.KESTOVA_PAGE_CALL('bodyFocus'); };
+document.body.onfocus = function() { window.KESTOVA_PAGECALL('bodyFocus'); };

@@ -1,7 +1,7 @@
 timeline.on('changed', function() {
   var e = $('#inner');
   var options = timelineCustomOptions;
-  KESTOVA_CLASS_ROWS;
+  KESTOVA_ROWS;
 });
 timeline.on('select', function(properties) {
   triggerServerEvent('onSelect', properties.items);
