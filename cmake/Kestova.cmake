@@ -297,7 +297,8 @@ endfunction()
 # - PAGE: the project's own page code (scripts, style sheets, templates), kept
 #   as files beside their control, each under its own name. Every script is
 #   parsed by Node.js when it changes (node --check), so a syntax error fails
-#   the build, not a user's window.
+#   the build, not a user's window. The list also carries pages.txt, their
+#   names one a line.
 # - VERSIONS: also carry versions.txt, alias=version of each package's file.
 function(kestova_resources var name)
   cmake_parse_arguments(KR "VERSIONS" "PREFIX" "PACKAGES;FILES;PAGE" ${ARGN})
@@ -343,6 +344,18 @@ function(kestova_resources var name)
       list(APPEND outputs ${stamp})
     endif()
   endforeach()
+  if(KR_PAGE)
+    # pages.txt names the page files, one a line, so a test can find and load
+    # every library's own page code.
+    set(pages "")
+    foreach(file IN LISTS KR_PAGE)
+      get_filename_component(base ${file} NAME)
+      string(APPEND pages "${base}\n")
+    endforeach()
+    set(pages_file ${CMAKE_CURRENT_BINARY_DIR}/${KR_PREFIX}-pages.txt)
+    file(CONFIGURE OUTPUT ${pages_file} CONTENT "${pages}")
+    string(APPEND body "    <file alias=\"pages.txt\">${pages_file}</file>\n")
+  endif()
   if(KR_VERSIONS)
     set(versions_file ${CMAKE_CURRENT_BINARY_DIR}/${KR_PREFIX}-versions.txt)
     file(CONFIGURE OUTPUT ${versions_file} CONTENT "${versions}")

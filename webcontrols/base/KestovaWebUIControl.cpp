@@ -26,110 +26,58 @@
 #include <QUrl>
 #include <utility>
 
+// Resources of a shared library register when it loads; initialise them
+// explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
+static void initWebBasePages() { Q_INIT_RESOURCE(kestova_webbase_pages); }
+
 namespace {
 
 // ---------------------------------------------------------------------------
 // 1. Page pieces
 // ---------------------------------------------------------------------------
 
-QString pageTemplate() {
-  static const QString text =
-      QStringLiteral(
-          "<!DOCTYPE html>\n"
-          "<html lang=\"en\">\n"
-          "<head>\n"
-          "<meta charset=\"utf-8\">\n"
-          "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge,chrome=1\">\n"
-          "<title></title>\n"
-          "<meta name=\"description\" content=\"\">\n"
-          "<meta http-equiv=\"Cache-Control\" content=\"no-cache, no-store, must-revalidate\" />\n"
-          "<meta http-equiv=\"Pragma\" content=\"no-cache\" />\n"
-          "<meta http-equiv=\"Expires\" content=\"0\" />\n"
-          "<style>html,body {overflow:hidden;display:block;box-sizing:border-box;width:100%;"
-          "height:calc(100% - 1px);padding: 0 !important;margin: 0 !important;}</style>\n"
-          "<script>") +
-      kestova::assets::Text(QStringLiteral("jquery/jquery.min.js")) +
-      QStringLiteral(
-          "</script>\n"
-          "#HEAD#\n"
-          "</head>\n"
-          "<body>#CONTENT#</body>\n"
-          "</html>\n");
-  return text;
+// A file of the kit's page code (webcontrols/base/page), without the line
+// break that ends the file, the page-to-program call in place of its
+// stand-in KESTOVA_PAGECALL.
+QString kitPage(const QString& name) {
+  static const bool ready = (initWebBasePages(), true);
+  (void)ready;
+  QString text = kestova::assets::Resource(QStringLiteral("webbase"), name);
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  return KestovaWebUIControl::FillPageCode(text, {{QStringLiteral("PAGECALL"), fw::DesktopHTMLViewer::PageCallName()}},
+                                           false);
 }
 
-// The page-side sender of bridge messages. The name goes in unescaped, as
-// page code has always sent plain identifiers.
-QString bridgeScript() {
-  return QStringLiteral(
-             "<script>window.triggerServerEvent = function(name, content) {"
-             " var message = '{' + '\"name\"' + ' : ' + '\"' + name + '\"' + ',' + '\"content\"' + ' : '"
-             " + JSON.stringify(content) + '}';"
-             " window.%1('event', message); };</script>")
-      .arg(fw::DesktopHTMLViewer::PageCallName());
+QString scriptElement(const QString& name) {
+  return QStringLiteral("<script>") + kitPage(name) + QStringLiteral("</script>");
 }
 
-QString consoleScript() {
-  return QStringLiteral(
-      "<script>function initConsole() {"
-      " var kept = window.console, shim = {};"
-      // The console's other methods (trace, info, debug ...) stay: page
-      // libraries call them, and a missing one would throw in their code.
-      " for (var key in kept) if (typeof kept[key] === 'function') shim[key] = kept[key].bind(kept);"
-      " shim.log = function() { window.triggerServerEvent( 'consolelog', arguments); kept.log.apply(kept, arguments); "
-      "};"
-      " shim.warn = function() { window.triggerServerEvent( 'consolewarn', arguments); kept.warn.apply(kept, "
-      "arguments); };"
-      " shim.error = function() { window.triggerServerEvent( 'consoleerror', arguments); kept.error.apply(kept, "
-      "arguments); };"
-      " window.console = shim; }"
-      " initConsole();</script>");
-}
+// The kit's page pieces, read once.
+struct KitPieces {
+  QString pageTemplate = [] {
+    QString page = kitPage(QStringLiteral("template.html"));
+    const QString mark = QStringLiteral("#JQUERY#");
+    page.replace(page.indexOf(mark), mark.size(), kestova::assets::Text(QStringLiteral("jquery/jquery.min.js")));
+    return page + QLatin1Char('\n');
+  }();
+  // The head pieces after the subclass's head: the bridge sender, the
+  // console forwarder, the resize report and the loading overlay's style.
+  // The sender puts the name in unescaped, as page code has always sent
+  // plain identifiers; its script element opens with the assignment itself.
+  QString head = scriptElement(QStringLiteral("bridge.js")) + scriptElement(QStringLiteral("console.js")) +
+                 scriptElement(QStringLiteral("resize.js")) + QStringLiteral("<style>\n") +
+                 kitPage(QStringLiteral("loader.css")) + QStringLiteral("\n</style>");
+  QString loaderMarkup = kitPage(QStringLiteral("loader.html"));
+  QString loaderShow = kitPage(QStringLiteral("loader-show.js"));
+  QString loaderHide = kitPage(QStringLiteral("loader-hide.js"));
+  QString ready = kitPage(QStringLiteral("ready.js"));
+  QString focus = kitPage(QStringLiteral("focus.js"));
+  QString wrapper = kitPage(QStringLiteral("wrap.js"));
+};
 
-QString resizeScript() {
-  return QStringLiteral(
-      "<script>$(window).resize(function() { window.triggerServerEvent('resize',[performance.now()]); });</script>");
-}
-
-QString loaderStyle() {
-  return QStringLiteral(
-      "<style>\n"
-      "#loader {display:block;position:absolute;left:0;top:0;width:100%;height:100%;"
-      "background-color:rgba(0,0,0,0.5);z-index:10000;text-align:center;vertical-align:middle;}\n"
-      "#loader_content {position: absolute;top: 50%;left: 50%;transform: translate(-50%, -50%);}\n"
-      ".lds-ring {display: inline-block;position: relative;width: 64px;height: 64px;}\n"
-      ".lds-ring div {box-sizing: border-box;display: block;position: absolute;width: 51px;height: 51px;"
-      "margin: 6px;border: 6px solid #fff;border-radius: 50%;"
-      "animation: lds-ring 1.2s cubic-bezier(0.5, 0, 0.5, 1) infinite;"
-      "border-color: #fff transparent transparent transparent;}\n"
-      ".lds-ring div:nth-child(1) {animation-delay: -0.45s;}\n"
-      ".lds-ring div:nth-child(2) {animation-delay: -0.3s;}\n"
-      ".lds-ring div:nth-child(3) {animation-delay: -0.15s;}\n"
-      "@keyframes lds-ring {0% {transform: rotate(0deg);} 100% {transform: rotate(360deg);}}\n"
-      "</style>");
-}
-
-const QString kLoaderMarkup = QStringLiteral(
-    "<div id='loader'><div id='loader_content'><div class='lds-ring'>"
-    "<div></div><div></div><div></div><div></div></div></div></div>");
-
-const QString kLoaderShow = QStringLiteral("$('#loader').css('display','block');");
-const QString kLoaderHide = QStringLiteral("$('#loader').css('display','none');");
-
-QString readyScript() {
-  return QStringLiteral(
-             "$(document).ready(function() {"
-             " if (typeof window.%1 === 'function') { window.%1('ready', 'true'); }"
-             " else { document.title = 'ready:true'; } });")
-      .arg(fw::DesktopHTMLViewer::PageCallName());
-}
-
-QString focusScript() {
-  return QStringLiteral(
-             "document.body.onblur = function() { window.%1('bodyBlur'); };\n"
-             "\n"
-             "document.body.onfocus = function() { window.%1('bodyFocus'); };")
-      .arg(fw::DesktopHTMLViewer::PageCallName());
+const KitPieces& kit() {
+  static const KitPieces pieces;
+  return pieces;
 }
 
 // Text placed inside a quoted attribute value.
@@ -167,14 +115,14 @@ QString KestovaWebUIControl::AddJSFile(const fw::Ref<fw::FolderItem>& file) {
 }
 
 QString KestovaWebUIControl::BuildPage(const QString& header, const QString& html, const QString& contentId) {
-  const QString head = header + bridgeScript() + consoleScript() + resizeScript() + loaderStyle();
+  const QString head = header + kit().head;
   const QString body = QStringLiteral("<div id='") + escapeAttribute(contentId) +
                        QStringLiteral(
                            "' style='z-index:1;position:absolute;top:0;left:0;width:100%;height:100%;"
                            "overflow:hidden;'>") +
-                       html + QStringLiteral("</div>") + kLoaderMarkup;
+                       html + QStringLiteral("</div>") + kit().loaderMarkup;
   // Head first, so head mark-up holding the body placeholder receives the body.
-  QString page = pageTemplate();
+  QString page = kit().pageTemplate;
   const QString headMark = QStringLiteral("#HEAD#");
   page.replace(page.indexOf(headMark), headMark.size(), head);
   const QString contentMark = QStringLiteral("#CONTENT#");
@@ -290,7 +238,7 @@ void KestovaWebUIControl::isReady(bool value) {
 
 void KestovaWebUIControl::onDocumentComplete(const QString&) {
   onResized();
-  ExecuteJavaScript(readyScript());
+  ExecuteJavaScript(kit().ready);
 }
 
 bool KestovaWebUIControl::isOwnDocument(const QString& documentURL) const {
@@ -318,7 +266,7 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
   } else if (name == QLatin1String("ui")) {
     if (!misReady) markReady();
   } else if (name == QLatin1String("support")) {
-    if (!misReady && !parameters.isEmpty()) ExecuteJavaScript(readyScript());
+    if (!misReady && !parameters.isEmpty()) ExecuteJavaScript(kit().ready);
   } else if (name == QLatin1String("bodyblur")) {
     onFocusLost();
   } else if (name == QLatin1String("bodyfocus")) {
@@ -328,7 +276,7 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
 }
 
 void KestovaWebUIControl::readyHandshake() {
-  ExecuteJavaScript(WrapScript(focusScript()) + WrapScript(onSetupJavascriptFramework()));
+  ExecuteJavaScript(WrapScript(kit().focus) + WrapScript(onSetupJavascriptFramework()));
   RunBuffer();
   if (!misReady) markReady();
 }
@@ -336,7 +284,7 @@ void KestovaWebUIControl::readyHandshake() {
 void KestovaWebUIControl::markReady() {
   isReady(true);
   onControlReady();
-  ExecuteJavaScript(kLoaderHide);
+  ExecuteJavaScript(kit().loaderHide);
 }
 
 // ---------------------------------------------------------------------------
@@ -392,23 +340,32 @@ void KestovaWebUIControl::HandleEvent(const QString& message) {
 // ---------------------------------------------------------------------------
 
 QString KestovaWebUIControl::WrapScript(const QString& script) {
-  static const QString wrapper = QStringLiteral(
-      "try {\n"
-      "    ##JS##\n"
-      "} catch (e) {\n"
-      "    if (e instanceof TypeError) {\n"
-      "        triggerServerEvent('exception',['type',e.linenumber,e.message,e.stack]);\n"
-      "    } else if (e instanceof RangeError) {\n"
-      "        triggerServerEvent('exception',['range',e.linenumber,e.message, e.stack]);\n"
-      "    } else if (e instanceof EvalError) {\n"
-      "        triggerServerEvent('exception',['eval',e.linenumber,e.message, e.stack]);\n"
-      "    } else {\n"
-      "        triggerServerEvent('exception',['unknown',e.linenumber,e.message, e.stack]);\n"
-      "    }\n"
-      "}");
-  QString text = wrapper;
-  const QString mark = QStringLiteral("##JS##");
+  QString text = kit().wrapper;
+  const QString mark = QStringLiteral("KESTOVA_SCRIPT;");
   text.replace(text.indexOf(mark), mark.size(), script);
+  return text;
+}
+
+QString KestovaWebUIControl::FillPageCode(const QString& code, const QHash<QString, QString>& values, bool oneLine) {
+  static const QRegularExpression standIn(QStringLiteral("^[ \\t]*KESTOVA_([A-Z0-9]+);\\n|KESTOVA_([A-Z0-9]+)"),
+                                          QRegularExpression::MultilineOption);
+  QString text;
+  qsizetype copied = 0;
+  const auto copy = [&](qsizetype to) {
+    QString piece = code.mid(copied, to - copied);
+    if (oneLine) piece.remove(QLatin1Char('\n'));
+    text += piece;
+  };
+  for (auto it = standIn.globalMatch(code); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    const QString name = match.hasCaptured(1) ? match.captured(1) : match.captured(2);
+    const auto value = values.constFind(name);
+    if (value == values.constEnd()) continue;  // copied with the text after it
+    copy(match.capturedStart());
+    text += *value;
+    copied = match.capturedEnd();
+  }
+  copy(code.size());
   return text;
 }
 
@@ -425,9 +382,9 @@ void KestovaWebUIControl::RunBuffer() {
   for (const QString& script : scripts) ExecuteJS(script, true);
 }
 
-void KestovaWebUIControl::LoaderHide() { ExecuteJS(kLoaderHide, false); }
+void KestovaWebUIControl::LoaderHide() { ExecuteJS(kit().loaderHide, false); }
 
-void KestovaWebUIControl::LoaderShow() { ExecuteJS(kLoaderShow, false); }
+void KestovaWebUIControl::LoaderShow() { ExecuteJS(kit().loaderShow, false); }
 
 // ---------------------------------------------------------------------------
 // 7. Text utilities

@@ -42,6 +42,7 @@
 #include "framework/values/JSONItem.h"
 #include "framework/web/DesktopHTMLViewer.h"
 
+#include <QHash>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -117,6 +118,13 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   static QString EscapeString(const QString& text);
   // 25 random ASCII letters, for element ids in pages.
   static QString GenerateUUID();
+  // Page code from a control's page file with its stand-ins filled in one
+  // pass: a line holding only "KESTOVA_<NAME>;" (capitals and digits) becomes
+  // the value of NAME, indentation and line break included, so an empty value
+  // leaves nothing; any other "KESTOVA_<NAME>" becomes the value in place.
+  // Values are never scanned again; an unknown name stays as it is. With
+  // oneLine the file's line breaks go, for scripts sent as one line.
+  static QString FillPageCode(const QString& code, const QHash<QString, QString>& values, bool oneLine);
 
  protected:
   // ---- Page building ----------------------------------------------------------------

@@ -48,10 +48,8 @@ KestovaChart::~KestovaChart() = default;
 // ---------------------------------------------------------------------------
 
 QString KestovaChart::onSetupHeader() {
-  return QStringLiteral("<script>") + LibraryScript() + QStringLiteral("</script>") +
-         QStringLiteral(
-             "<style>#legend ul {list-style: none;}#legend li {float: left;margin-right: 10px;min-height: 35px;}"
-             "#legend li > span {padding: 5px;}</style>");
+  return QStringLiteral("<script>") + LibraryScript() + QStringLiteral("</script><style>") +
+         PageCode(QStringLiteral("legend.css")) + QStringLiteral("</style>");
 }
 
 QString KestovaChart::onSetupHTML() {
@@ -60,13 +58,7 @@ QString KestovaChart::onSetupHTML() {
          QStringLiteral("'></canvas>");
 }
 
-QString KestovaChart::onSetupJavascriptFramework() {
-  return QStringLiteral(
-      "$(document).bind('contextmenu',function(e){"
-      "  triggerServerEvent('contextclick', []);"
-      "  return false;"
-      "});");
-}
+QString KestovaChart::onSetupJavascriptFramework() { return PageCode(QStringLiteral("setup.js")); }
 
 void KestovaChart::onControlOpening() {
   Opening();

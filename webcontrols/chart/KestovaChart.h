@@ -315,6 +315,8 @@ class KestovaChart : public KestovaWebUIControl {
   // The Chart.js 1.0.2 library with our stacked-bar type and single-element
   // lookups, as the page header carries it.
   static QString LibraryScript();
+  // A file of the chart's own page code (webcontrols/chart/page).
+  static QString PageCode(const QString& name);
 
   // Rebuilds the page's chart from the model (see the header comment).
   void UpdateOptions();

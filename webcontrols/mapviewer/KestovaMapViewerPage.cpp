@@ -4,9 +4,21 @@
 #include "webcontrols/mapviewer/KestovaMapViewer.h"
 
 #include "framework/values/Encodings.h"
+#include "webcontrols/assets/Assets.h"
 #include "services/maps/KestovaMapText.h"
 
+// Resources of a shared library register when it loads; initialise them
+// explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
+static void initMapViewerPages() { Q_INIT_RESOURCE(kestova_mapviewer_pages); }
+
 namespace {
+
+// A file of the viewer's own page code (webcontrols/mapviewer/page).
+QString pageCode(const char* name) {
+  static const bool ready = (initMapViewerPages(), true);
+  (void)ready;
+  return kestova::assets::Resource(QStringLiteral("mapviewer"), QString::fromLatin1(name));
+}
 
 QString flagText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -204,41 +216,36 @@ QString KestovaMapViewer::onSetupJavascriptFramework() {
 
   // The keys travel percent-encoded inside an escaped literal: no key can
   // end the string or the statement.
-  QStringList s{
-      QStringLiteral("var script = document.createElement('script');"),
-      QStringLiteral("script.src = '") + EscapeString(mapsScriptAddress()) + QStringLiteral("';"),
-      QStringLiteral("script.async = true;"),
+  QHash<QString, QString> values{
+      {QStringLiteral("MAPSADDRESS"), EscapeString(mapsScriptAddress())},
+      {QStringLiteral("NAME"), name},
+      {QStringLiteral("OPTIONS"), options},
+      {QStringLiteral("STYLES"), styleTable},
+      {QStringLiteral("OVERLAY"), flagText(mHasThreeWordsLayer)},
+      {QStringLiteral("LOOKUPS"), flagText(mPerformThreeWordsLookups)},
+      {QStringLiteral("COMPONENTS"), QString()},
+      {QStringLiteral("GRID"), QString()},
   };
   if (threeWords) {
-    s << QStringLiteral("var w3wscript = document.createElement('script');")
-      << QStringLiteral("w3wscript.src = '") + EscapeString(threeWordsScriptAddress()) + QStringLiteral("';")
-      << QStringLiteral("document.head.appendChild(w3wscript);");
+    values[QStringLiteral("COMPONENTS")] =
+        FillPageCode(pageCode("components.js"), {{QStringLiteral("ADDRESS"), EscapeString(threeWordsScriptAddress())}},
+                     true);
+    const fw::Ref<KestovaW3W::Language> language = KestovaW3W::SystemLanguage();
+    const QString code = language ? language->Code : QStringLiteral("en");
+    values[QStringLiteral("GRID")] =
+        FillPageCode(pageCode("grid.js"), {{QStringLiteral("LANGUAGE"), EscapeString(code)}}, true);
   }
-  s << QStringLiteral("window.initMap") + name + QStringLiteral(" = function() {")
-    << QStringLiteral("  var options = ") + options + QStringLiteral(",")
-    << QStringLiteral("      $element = $('#") + name + QStringLiteral("_map'),")
-    << QStringLiteral("      styles = ") + styleTable + QStringLiteral(",")
-    << QStringLiteral("      map = new google.maps.Map($element[0], options),") << QStringLiteral("      layers = {")
-    << QStringLiteral("        bicycle : new google.maps.BicyclingLayer(),")
-    << QStringLiteral("        traffic : new google.maps.TrafficLayer(),")
-    << QStringLiteral("        transit : new google.maps.TransitLayer()") << QStringLiteral("      },")
-    << QStringLiteral("      directions = {")
-    << QStringLiteral("        service : new google.maps.DirectionsService(),")
-    << QStringLiteral("        renderer : new google.maps.DirectionsRenderer()") << QStringLiteral("      };")
-    << QStringLiteral("  $element.data('map', map);") << QStringLiteral("  $element.data('layers', layers);")
-    << QStringLiteral("  $element.data('directions', directions);")
-    << QStringLiteral("  $element.data('styles', styles);") << QStringLiteral("  $element.data('popups', {});")
-    << QStringLiteral("  $element.data('shapes', {});") << QStringLiteral("  $element.data('routes', {});")
-    << QStringLiteral("  $element.data('w3woverlay', ") + flagText(mHasThreeWordsLayer) + QStringLiteral(");")
-    << QStringLiteral("  $element.data('w3wlookups', ") + flagText(mPerformThreeWordsLookups) + QStringLiteral(");");
-  if (mHasBicyclingLayer) s << QStringLiteral("  layers.bicycle.setMap(map);");
-  if (mHasTrafficLayer) s << QStringLiteral("  layers.traffic.setMap(map);");
-  if (mHasTransitLayer) s << QStringLiteral("  layers.transit.setMap(map);");
+  QString layers;
+  if (mHasBicyclingLayer) layers += QStringLiteral("  layers.bicycle.setMap(map);");
+  if (mHasTrafficLayer) layers += QStringLiteral("  layers.traffic.setMap(map);");
+  if (mHasTransitLayer) layers += QStringLiteral("  layers.transit.setMap(map);");
+  values[QStringLiteral("LAYERS")] = layers;
 
   // Listeners for what the owner handles, then the ones the viewer keeps
   // its properties by.
+  QString listeners;
   const auto listener = [&](const QString& open, const QString& report) {
-    s << open << report << QStringLiteral("  });");
+    listeners += open + report + QStringLiteral("  });");
   };
   if (IsEventImplemented(Pressed))
     listener(QStringLiteral("  map.addListener('click', function(e) {"),
@@ -254,44 +261,8 @@ QString KestovaMapViewer::onSetupJavascriptFramework() {
   if (IsEventImplemented(MouseExit))
     listener(QStringLiteral("  map.addListener('mouseout', function() {"),
              QStringLiteral("    triggerServerEvent('mouseExit', []);"));
-  listener(QStringLiteral("  map.addListener('dragend', function() {"),
-           QStringLiteral("    triggerServerEvent('dragEnd', [this.center.lat(), this.center.lng()]);"));
-  listener(QStringLiteral("  map.addListener('zoom_changed', function() {"),
-           QStringLiteral("    triggerServerEvent('zoomChanged', [this.zoom]);"));
-  listener(QStringLiteral("  map.addListener('maptypeid_changed', function() {"),
-           QStringLiteral("    triggerServerEvent('mapTypeChanged', [map.getMapTypeId()]);"));
-  listener(QStringLiteral("  map.addListener('heading_changed', function() {"),
-           QStringLiteral("    triggerServerEvent('headingChanged', [map.getHeading()]);"));
+  values[QStringLiteral("LISTENERS")] = listeners + pageCode("listeners.js").remove(QLatin1Char('\n'));
 
-  if (threeWords) {
-    const fw::Ref<KestovaW3W::Language> language = KestovaW3W::SystemLanguage();
-    const QString code = language ? language->Code : QStringLiteral("en");
-    s << QStringLiteral("  var gridData;") << QStringLiteral("  map.addListener('idle', function() {")
-      << QStringLiteral("    if( $element.data('w3woverlay') == true) {")
-      << QStringLiteral("      const zoom = map.getZoom();") << QStringLiteral("      const loadFeatures = zoom > 17;")
-      << QStringLiteral("      if (loadFeatures) {")
-      << QStringLiteral("        var ne = map.getBounds().getNorthEast();")
-      << QStringLiteral("        var sw = map.getBounds().getSouthWest();") << QStringLiteral("        what3words.api")
-      << QStringLiteral("          .gridSectionGeoJson({") << QStringLiteral("            southwest: {")
-      << QStringLiteral("              lat: sw.lat(), lng: sw.lng()") << QStringLiteral("            },")
-      << QStringLiteral("            northeast: {") << QStringLiteral("              lat: ne.lat(), lng: ne.lng()")
-      << QStringLiteral("            }") << QStringLiteral("          }).then(function(data) {")
-      << QStringLiteral("            if (gridData !== undefined) {")
-      << QStringLiteral("              for (var i = 0; i < gridData.length; i++) {")
-      << QStringLiteral("                  map.data.remove(gridData[i]);") << QStringLiteral("              }")
-      << QStringLiteral("            }") << QStringLiteral("            gridData = map.data.addGeoJson(data);")
-      << QStringLiteral("          }).catch(console.error);") << QStringLiteral("      }")
-      << QStringLiteral("      map.data.setStyle({") << QStringLiteral("        visible: loadFeatures,")
-      << QStringLiteral("        strokeColor: '#777',") << QStringLiteral("        strokeWeight: 0.5,")
-      << QStringLiteral("        clickable: true") << QStringLiteral("      });") << QStringLiteral("    }")
-      << QStringLiteral("    if( $element.data('w3wlookups') == true) {")
-      << QStringLiteral("      what3words.api.convertTo3wa({lat:this.center.lat(), lng:this.center.lng()}, '") +
-             EscapeString(code) + QStringLiteral("')")
-      << QStringLiteral("        .then(function(response) {")
-      << QStringLiteral("          triggerServerEvent('w3widle', [response]);") << QStringLiteral("      });")
-      << QStringLiteral("    }") << QStringLiteral("  });");
-  }
-  s << QStringLiteral("  triggerServerEvent('mapInit', []);") << QStringLiteral("};")
-    << QStringLiteral("document.head.appendChild(script);");
-  return s.join(QString());
+  // The script and the map function (page/startup.js), on one line.
+  return FillPageCode(pageCode("startup.js"), values, true);
 }

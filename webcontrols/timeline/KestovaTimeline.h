@@ -287,6 +287,8 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   QString formatToString() const;
   // The redraw hook's class-name fragment for class name and option key.
   static QString BuildClassString(const QString& className, const QString& optionKey);
+  // A file of the timeline's own page code (webcontrols/timeline/page).
+  static QString PageCode(const QString& name);
   static QString CustomOptionsToString();
   // The options object "var options = {...};".
   QString OptionsToString() const;

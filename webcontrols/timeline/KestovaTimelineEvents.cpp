@@ -67,9 +67,6 @@ std::optional<int64_t> coordinateAt(const Values& values, size_t index) {
 
 QString KestovaTimeline::EventsToString() const {
   static const QString script = [] {
-    QStringList p;
-    p << QStringLiteral("timeline.on('changed', function() {") << QStringLiteral("  var e = $('#inner');")
-      << QStringLiteral("  var options = timelineCustomOptions;");
     static const char* const classes[][2] = {
         {"vis-time-axis", "classTimeAxis"},
         {"vis-panel.vis-left .vis-content", "classGroupAxis"},
@@ -85,59 +82,10 @@ QString KestovaTimeline::EventsToString() const {
         {"vis-saturday", "classWeekdaySaturday"},
         {"vis-sunday", "classWeekdaySunday"},
     };
-    for (const auto& row : classes) p << BuildClassString(QString::fromLatin1(row[0]), QString::fromLatin1(row[1]));
-    p << QStringLiteral("});");
-
-    p << QStringLiteral("timeline.on('select', function(properties) {")
-      << QStringLiteral("  triggerServerEvent('onSelect', properties.items);") << QStringLiteral("});");
-
-    p << QStringLiteral("timeline.on('doubleClick', function(properties) {")
-      << QStringLiteral("  switch (properties.what) {") << QStringLiteral("    case 'background':")
-      << QStringLiteral("      var d = properties.time;")
-      << QStringLiteral(
-             "      triggerServerEvent('onDoubleClickBackground', [properties.group, properties.pageX, "
-             "properties.pageY, d.getTime() / 1000]);")
-      << QStringLiteral("      break;") << QStringLiteral("    case 'group-label':")
-      << QStringLiteral(
-             "      triggerServerEvent('onDoubleClickMenuGroup', [properties.group, properties.pageX, "
-             "properties.pageY]);")
-      << QStringLiteral("      break;") << QStringLiteral("    case 'axis':")
-      << QStringLiteral("      var d = properties.time;")
-      << QStringLiteral(
-             "      triggerServerEvent('onDoubleClickAxis', [properties.pageX, properties.pageY, d.getTime() / "
-             "1000]);")
-      << QStringLiteral("      break;") << QStringLiteral("  }") << QStringLiteral("});");
-
-    p << QStringLiteral("timeline.on('contextmenu', function(properties) {")
-      << QStringLiteral("  switch (properties.what) {") << QStringLiteral("    case 'item':")
-      << QStringLiteral(
-             "      triggerServerEvent('onContextMenuItem', [properties.item, properties.pageX, properties.pageY]);")
-      << QStringLiteral("      break;") << QStringLiteral("    case 'background':")
-      << QStringLiteral("      var d = properties.time;")
-      << QStringLiteral(
-             "      triggerServerEvent('onContextMenuBackground', [properties.group, properties.pageX, "
-             "properties.pageY, d.getTime() / 1000]);")
-      << QStringLiteral("      break;") << QStringLiteral("    case 'group-label':")
-      << QStringLiteral(
-             "      triggerServerEvent('onContextMenuGroup', [properties.group, properties.pageX, properties.pageY]);")
-      << QStringLiteral("      break;") << QStringLiteral("    case 'axis':")
-      << QStringLiteral("      var d = properties.time;")
-      << QStringLiteral(
-             "      triggerServerEvent('onContextMenuAxis', [properties.pageX, properties.pageY, d.getTime() / "
-             "1000]);")
-      << QStringLiteral("      break;") << QStringLiteral("  }")
-      << QStringLiteral("  properties.event.preventDefault();") << QStringLiteral("});");
-
-    p << QStringLiteral("timeline.on('rangechanged', function(properties) {")
-      << QStringLiteral("  var start = properties.start,") << QStringLiteral("    end = properties.end;")
-      << QStringLiteral("  triggerServerEvent('onRangeChanged', [start.getTime() / 1000, end.getTime() / 1000]);")
-      << QStringLiteral("});");
-
-    p << QStringLiteral("timeline.on('timechanged', function(properties) {")
-      << QStringLiteral("  var time = properties.time;")
-      << QStringLiteral("  triggerServerEvent('onTimeChanged', [properties.id, time.getTime() / 1000]);")
-      << QStringLiteral("});");
-    return p.join(QString());
+    QString rows;
+    for (const auto& row : classes) rows += BuildClassString(QString::fromLatin1(row[0]), QString::fromLatin1(row[1]));
+    // The hooks of page/hooks.js on one line, the class rows in the redraw hook.
+    return FillPageCode(PageCode(QStringLiteral("hooks.js")), {{QStringLiteral("ROWS"), rows}}, true);
   }();
   return script;
 }

@@ -212,6 +212,41 @@ TEST(BuildPage, HeadMarkupHoldingTheBodyPlaceholderReceivesTheBody) {
   EXPECT_TRUE(page.contains(QStringLiteral("<body>#CONTENT#</body>")));
 }
 
+// ---- Page code stand-ins ------------------------------------------------------------------
+
+struct FillCase {
+  const char* name;
+  const char* code;
+  bool oneLine;
+  const char* expected;
+};
+
+class FillPageCode : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillPageCode, FillsEachStandInOnce) {
+  const QHash<QString, QString> values{{QStringLiteral("NAME"), QStringLiteral("map1")},
+                                       {QStringLiteral("EMPTY"), QString()},
+                                       // A value naming a stand-in stays as it is.
+                                       {QStringLiteral("TRAP"), QStringLiteral("KESTOVA_NAME")},
+                                       {QStringLiteral("ROWS"), QStringLiteral("  a();  b();")}};
+  EXPECT_EQ(KestovaWebUIControl::FillPageCode(QString::fromUtf8(GetParam().code), values, GetParam().oneLine),
+            QString::fromUtf8(GetParam().expected));
+}
+
+const FillCase kFillCases[] = {
+    {"Inline", "window.initKESTOVA_NAME = $('#KESTOVA_NAME_map');", false, "window.initmap1 = $('#map1_map');"},
+    {"StatementLineGoesWhole", "f(function() {\n  KESTOVA_ROWS;\n});\n", false, "f(function() {\n  a();  b();});\n"},
+    {"EmptyStatementLeavesNothing", "x();\n    KESTOVA_EMPTY;\ny();", false, "x();\ny();"},
+    {"ValuesAreNotScannedAgain", "v = 'KESTOVA_TRAP';", false, "v = 'KESTOVA_NAME';"},
+    {"UnknownStaysAsItIs", "KESTOVA_OTHER(); KESTOVA_NAME;", false, "KESTOVA_OTHER(); map1;"},
+    {"OneLineDropsTheFilesBreaksOnly", "a {\n  KESTOVA_ROWS;\n  b('KESTOVA_NAME');\n}\n", true,
+     "a {  a();  b();  b('map1');}"},
+    {"NoStandIns", "plain();\n", true, "plain();"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FillPageCode, ::testing::ValuesIn(kFillCases),
+                         [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
 TEST(WrapScript, PutsTheScriptOnItsOwnLineInsideTry) {
   const QString wrapped = TextProbe::WrapScript(QStringLiteral("go(); // note"));
   EXPECT_TRUE(wrapped.startsWith(QStringLiteral("try {\n    go(); // note\n} catch (e) {\n")));

@@ -1,0 +1,3 @@
+document.body.onblur = function() { window.KESTOVA_PAGECALL('bodyBlur'); };
+
+document.body.onfocus = function() { window.KESTOVA_PAGECALL('bodyFocus'); };

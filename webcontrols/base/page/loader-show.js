@@ -1,0 +1,1 @@
+$('#loader').css('display','block');

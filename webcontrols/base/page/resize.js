@@ -1,0 +1,1 @@
+$(window).resize(function() { window.triggerServerEvent('resize',[performance.now()]); });
