@@ -5,7 +5,8 @@
 // "focus"; any other key re-applies the JSON form.
 //
 // Content is HTML. Plain text from outside (a three-word address, a place
-// name from a service) goes in through KestovaMap::HTMLText.
+// name from a service) goes in through
+// KestovaHTMLExporter::HTMLEscape (Escapes::Attribute).
 
 #include "framework/core/Geometry.h"
 #include "framework/core/Variant.h"
