@@ -4,7 +4,7 @@ KestovaTagFieldItem::KestovaTagFieldItem(const QString& text, bool selected) : t
 
 KestovaTagFieldItem::KestovaTagFieldItem(const QString& text, fw::Color backColor, fw::Color textColor,
                                          fw::Color borderColor, bool selected)
-    : text_(text), mBackColor(backColor), textColor_(textColor), mBorderColor(borderColor), selected_(selected) {}
+    : text_(text), backColor_(backColor), textColor_(textColor), borderColor_(borderColor), selected_(selected) {}
 
 KestovaTagFieldItem::~KestovaTagFieldItem() = default;
 
