@@ -29,7 +29,7 @@ void MapObject::notify(const QString& key) {
 Point::Point(double latitude, double longitude)
     : id_(NewIdentity()), latitude_(latitude), longitude_(longitude) {}
 
-Point::Point(const QString& location) : id_(NewIdentity()), mLocation(location) {}
+Point::Point(const QString& location) : id_(NewIdentity()), location_(location) {}
 
 Point::~Point() = default;
 
@@ -44,7 +44,7 @@ QString Point::toJavaScript() const {
 }
 
 fw::Ref<fw::JSONItem> Point::toJSON() const {
-  if (!mLocation.isEmpty()) return nullptr;
+  if (!location_.isEmpty()) return nullptr;
   auto json = fw::New<fw::JSONItem>();
   json->Value(QStringLiteral("lat"), latitude_);
   json->Value(QStringLiteral("lng"), longitude_);
@@ -70,18 +70,18 @@ fw::Ref<fw::JSONItem> Bounds::toJSON() const {
 // ---- WeightedPoint -------------------------------------------------------------
 
 WeightedPoint::WeightedPoint(const fw::Ref<Point>& location, double weight)
-    : mLocation(location), weight_(weight) {}
+    : location_(location), weight_(weight) {}
 
 WeightedPoint::~WeightedPoint() = default;
 
 QString WeightedPoint::toJavaScript() const {
-  return QStringLiteral("{location: ") + mLocation->toJavaScript() + QStringLiteral(", weight: ") +
+  return QStringLiteral("{location: ") + location_->toJavaScript() + QStringLiteral(", weight: ") +
          fw::DoubleToString(weight_) + QLatin1Char('}');
 }
 
 fw::Ref<fw::JSONItem> WeightedPoint::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  json->Value(QStringLiteral("location"), fw::Variant(mLocation->toJSON()));
+  json->Value(QStringLiteral("location"), fw::Variant(location_->toJSON()));
   json->Value(QStringLiteral("weight"), weight_);
   return json;
 }

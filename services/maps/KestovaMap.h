@@ -69,8 +69,8 @@ class Point : public fw::Object {
   double Longitude() const { return longitude_; }
   void Longitude(double value) { longitude_ = value; }
   // The query text; empty for a coordinate point.
-  const QString& Location() const { return mLocation; }
-  void Location(const QString& value) { mLocation = value; }
+  const QString& Location() const { return location_; }
+  void Location(const QString& value) { location_ = value; }
   const QString& ID() const { return id_; }
 
   // True unless both coordinates are exactly 0 (NaN counts as 0).
@@ -84,7 +84,7 @@ class Point : public fw::Object {
   QString id_;
   double latitude_ = 0;
   double longitude_ = 0;
-  QString mLocation;
+  QString location_;
 };
 
 // ---- Bounds --------------------------------------------------------------------
@@ -115,8 +115,8 @@ class WeightedPoint : public fw::Object {
   WeightedPoint(const fw::Ref<Point>& location, double weight);
   ~WeightedPoint() override;
 
-  const fw::Ref<Point>& Location() const { return mLocation; }
-  void Location(const fw::Ref<Point>& value) { mLocation = value; }
+  const fw::Ref<Point>& Location() const { return location_; }
+  void Location(const fw::Ref<Point>& value) { location_ = value; }
   double Weight() const { return weight_; }
   void Weight(double value) { weight_ = value; }
 
@@ -126,7 +126,7 @@ class WeightedPoint : public fw::Object {
   fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  fw::Ref<Point> mLocation;
+  fw::Ref<Point> location_;
   double weight_ = 0;
 };
 

@@ -45,14 +45,14 @@ QString Heatmap::toJavaScript() const {
 // ---- Image ---------------------------------------------------------------------------
 
 Image::Image(const fw::Ref<fw::Picture>& picture, const fw::Ref<KestovaMap::Bounds>& bounds)
-    : id_(NewIdentity()), mBounds(bounds), pictureObject(picture) {
+    : id_(NewIdentity()), bounds_(bounds), pictureObject(picture) {
   if (picture)
     pictureURL_ = QStringLiteral("data:image/png;base64,") +
                   fw::EncodeBase64(picture->ToData(fw::Picture::Formats::PNG));
 }
 
 Image::Image(const QString& pictureURL, const fw::Ref<KestovaMap::Bounds>& bounds)
-    : id_(NewIdentity()), mBounds(bounds), pictureURL_(pictureURL) {}
+    : id_(NewIdentity()), bounds_(bounds), pictureURL_(pictureURL) {}
 
 Image::~Image() = default;
 
@@ -73,7 +73,7 @@ QString Image::toJavaScript(const QString& /*controlName*/) const {
 
   QStringList js;
   js << QStringLiteral("var imageOverlay = new google.maps.GroundOverlay('") + fw::ScriptString(pictureURL_) +
-            QStringLiteral("', ") + mBounds->toJSON()->ToString() + QStringLiteral(", ") + options->ToString() +
+            QStringLiteral("', ") + bounds_->toJSON()->ToString() + QStringLiteral(", ") + options->ToString() +
             QStringLiteral(");");
   if (clickable_) {
     js << QStringLiteral("imageOverlay.addListener('click', function(e) {")

@@ -63,7 +63,7 @@ class Image : public MapObject {
   Image(const QString& pictureURL, const fw::Ref<KestovaMap::Bounds>& bounds);
   ~Image() override;
 
-  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return mBounds; }
+  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return bounds_; }
   const QString& PictureURL() const { return pictureURL_; }
   // Read only when the script is made: a later change does not reach the page.
   bool Clickable() const { return clickable_; }
@@ -82,7 +82,7 @@ class Image : public MapObject {
 
  private:
   QString id_;
-  fw::Ref<KestovaMap::Bounds> mBounds;
+  fw::Ref<KestovaMap::Bounds> bounds_;
   bool clickable_ = false;
   double opacity_ = 1.0;
   QString pictureURL_;

@@ -42,16 +42,16 @@ void appendGeocoding(QStringList& js, const QString& end, const QString& key) {
 // ---- Waypoint ------------------------------------------------------------------------
 
 Waypoint::Waypoint(const fw::Ref<Point>& location, bool isStopover)
-    : id_(NewIdentity()), mLocation(location), isStopover_(isStopover) {}
+    : id_(NewIdentity()), location_(location), isStopover_(isStopover) {}
 
 Waypoint::~Waypoint() = default;
 
 void Waypoint::ID(const QString& value) { id_ = CheckedIdentity(value); }
 
 fw::Ref<fw::JSONItem> Waypoint::toJSON() const {
-  if (!mLocation) return nullptr;
+  if (!location_) return nullptr;
   auto json = fw::New<fw::JSONItem>();
-  json->Value(QStringLiteral("location"), locationValue(*mLocation));
+  json->Value(QStringLiteral("location"), locationValue(*location_));
   json->Value(QStringLiteral("stopover"), isStopover_);
   return json;
 }

@@ -27,8 +27,8 @@ class Waypoint : public fw::Object {
   Waypoint(const fw::Ref<Point>& location, bool isStopover);
   ~Waypoint() override;
 
-  const fw::Ref<Point>& Location() const { return mLocation; }
-  void Location(const fw::Ref<Point>& value) { mLocation = value; }
+  const fw::Ref<Point>& Location() const { return location_; }
+  void Location(const fw::Ref<Point>& value) { location_ = value; }
   bool IsStopover() const { return isStopover_; }
   void IsStopover(bool value) { isStopover_ = value; }
   // Unlike other map objects, the identity can be replaced; it must be
@@ -44,7 +44,7 @@ class Waypoint : public fw::Object {
 
  private:
   QString id_;
-  fw::Ref<Point> mLocation;
+  fw::Ref<Point> location_;
   bool isStopover_ = false;
   fw::Variant tag_;
 };

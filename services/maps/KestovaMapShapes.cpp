@@ -272,7 +272,7 @@ Rectangle::Rectangle(const fw::Ref<KestovaMap::Bounds>& bounds) { Bounds(bounds)
 Rectangle::~Rectangle() = default;
 
 void Rectangle::Bounds(const fw::Ref<KestovaMap::Bounds>& value) {
-  mBounds = value;
+  bounds_ = value;
   notify(QStringLiteral("bounds"));
 }
 
@@ -288,7 +288,7 @@ void Rectangle::StrokePosition(StrokePositions value) {
 
 fw::Ref<fw::JSONItem> Rectangle::toJSON() const {
   fw::Ref<fw::JSONItem> json = Shape::toJSON();
-  json->Value(QStringLiteral("bounds"), fw::Variant(mBounds->toJSON()));
+  json->Value(QStringLiteral("bounds"), fw::Variant(bounds_->toJSON()));
   json->Value(QStringLiteral("fillColor"), KestovaColors::toRGBAStringWeb(fillColor_));
   return json;
 }

@@ -117,7 +117,7 @@ class Rectangle : public Shape {
   explicit Rectangle(const fw::Ref<KestovaMap::Bounds>& bounds);
   ~Rectangle() override;
 
-  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return mBounds; }
+  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return bounds_; }
   void Bounds(const fw::Ref<KestovaMap::Bounds>& value);  // "bounds"
   fw::Color FillColor() const { return fillColor_; }
   void FillColor(fw::Color value);  // "fillColor"
@@ -126,13 +126,13 @@ class Rectangle : public Shape {
   void StrokePosition(StrokePositions value);  // "strokePosition"
 
   // For the owner: the extent the page reported, stored without notifying.
-  void ChangedOnPage(const fw::Ref<KestovaMap::Bounds>& bounds) { mBounds = bounds; }
+  void ChangedOnPage(const fw::Ref<KestovaMap::Bounds>& bounds) { bounds_ = bounds; }
 
   fw::Ref<fw::JSONItem> toJSON() const override;
   QString toJavaScript(const QString& controlName) const override;
 
  private:
-  fw::Ref<KestovaMap::Bounds> mBounds;
+  fw::Ref<KestovaMap::Bounds> bounds_;
   fw::Color fillColor_ = fw::Color::RGB(0, 0, 0);
   StrokePositions strokePosition_ = StrokePositions::Center;
 };
