@@ -165,7 +165,7 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   static fw::Ref<fw::SQLiteDatabase> database();
 
   // The icon step (HomeCardIcons.cpp) reads and writes the six members
-  // canvas_, productName_, productIcon_, icon, iconHover and iconRequested
+  // canvas_, productName_, productIcon_, icon, iconHover_ and iconRequested_
   // under these names.
   QPointer<KestovaUIControl> canvas_;
   QString productName_;

@@ -556,7 +556,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // asked for; bars and hosted controls follow after the paint. While
   // locked it shows the last buffer as it is.
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
-  // Composes picBuffer: background, the rows in view from the row picture
+  // Composes picBuffer_: background, the rows in view from the row picture
   // cache, the drop marker, the header, the disabled veil and the border.
   void Repaint();
   // Brings the cached pictures of the rows firstRow .. lastRow up to date
@@ -595,9 +595,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool IsOverBorder(int64_t xPixels, const ColumnRef& column) const;
   int64_t GetRowIndexFromXY(int64_t x, int64_t y) const;
   RowRef GetRowFromXY(int64_t x, int64_t y) const;
-  // One step of a border drag of ResizeCol by deltaPoints.
+  // One step of a border drag of resizeCol_ by deltaPoints.
   void ResizeColumn(int64_t deltaPoints);
-  // One step of a header drag of HoverCol to xPixels.
+  // One step of a header drag of hoverCol_ to xPixels.
   void MoveHeader(int64_t xPixels);
 
   // Where every repaint request goes (a later paint, or at once).
