@@ -49,7 +49,7 @@ class GridProbe : public KestovaGrid {
  public:
   using KestovaGrid::GetRowIndexFromXY;
   using KestovaGrid::onKeyDown;
-  using KestovaGrid::Rows;
+  using KestovaGrid::rows_;
 };
 
 // n rows, shuffled, whose "i" holds an integer and "t" a text.
@@ -74,7 +74,7 @@ struct SortCase {
     grid.AddColumn(fw::New<KestovaGridColumn>("t", "Texts", int64_t(100)));
   }
   double seconds(int column) {
-    grid.Rows = shuffled;
+    grid.rows_ = shuffled;
     const double start = ThreadSeconds();
     grid.SortData(grid.Column(column));
     return ThreadSeconds() - start;

@@ -22,7 +22,7 @@
 // Run under callgrind with KESTOVA_PROBE_DUMPS set (and valgrind's headers
 // present at the build), the program dumps the counts at the end of every
 // paint, so the instructions up to the first complete paint can be added up
-// (docs/ARCHITECTURE.md, "The demonstration program").
+// (demos/README.md, "The demonstration program").
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -89,8 +89,8 @@ HomeCard::HomeCard(const fw::Ref<fw::DatabaseRow>& row) {
 
   Row = row;
   if (!row) throw fw::NilObjectException(QStringLiteral("HomeCard needs a product row"));
-  mProductName = column(row, "name")->StringValue();
-  mProductIcon = column(row, "icon")->StringValue();
+  productName_ = column(row, "name")->StringValue();
+  productIcon_ = column(row, "icon")->StringValue();
   releaseAdded_ = column(row, "release_added")->DoubleValue();
   releaseUpdated_ = column(row, "release_updated")->DoubleValue();
   // The shipped database carries the documentation pages; a row without the
@@ -105,16 +105,16 @@ HomeCard::HomeCard(const fw::Ref<fw::DatabaseRow>& row) {
 HomeCard::~HomeCard() = default;
 
 void HomeCard::ProductName(const QString& name) {
-  if (setProperty(mProductName, name, KestovaSuite::Dirty::Layout)) fitHeight();
+  if (setProperty(productName_, name, KestovaSuite::Dirty::Layout)) fitHeight();
 }
 
 void HomeCard::ProductIcon(const QString& iconText) {
-  if (!setProperty(mProductIcon, iconText, KestovaSuite::Dirty::Layout)) return;
+  if (!setProperty(productIcon_, iconText, KestovaSuite::Dirty::Layout)) return;
   if (!iconText.isEmpty()) {
     // The pictures of the previous text would otherwise stay: the rendering
     // step only fills missing ones.
     icon = nullptr;
-    iconHover = nullptr;
+    iconHover_ = nullptr;
     hoverIconPending_ = false;
     requestIcons();
   }
@@ -122,7 +122,7 @@ void HomeCard::ProductIcon(const QString& iconText) {
 }
 
 void HomeCard::requestIcons() {
-  iconRequested = false;
+  iconRequested_ = false;
   generateIcon();
   // A cache hit may give an icon to a card that names none.
   invalidate(KestovaSuite::Dirty::Layout);
@@ -130,7 +130,7 @@ void HomeCard::requestIcons() {
 }
 
 void HomeCard::requestIconsInView() {
-  if (iconRequested || !IsOpen()) return;
+  if (iconRequested_ || !IsOpen()) return;
   if (const QWidget* parent = parentWidget(); parent && !geometry().intersects(parent->rect())) return;
   requestIcons();
 }
@@ -195,7 +195,7 @@ const HomeCard::NamePlace& HomeCard::namePlace() const {
     g.FontSize(kFontSize);
     g.Bold(false);
     const double w = Width();
-    const double tw = g.TextWidth(mProductName);
+    const double tw = g.TextWidth(productName_);
     // A name wider than the card starts at its left edge and ends in an
     // ellipsis, instead of losing its first letters left of the card.
     return NamePlace{std::max(0.0, (w - tw) / 2), std::min(tw, w)};
@@ -206,12 +206,12 @@ HomeCard::Layout HomeCard::computeLayout() const {
   Layout l;
   const double w = Width();
   double y = kTop;
-  l.hasIconRow = !mProductIcon.isEmpty() || icon;
+  l.hasIconRow = !productIcon_.isEmpty() || icon;
   if (l.hasIconRow) {
     l.icon = fw::Rect((w - kIconSize) / 2, kTop, kIconSize, kIconSize);
     y = kTop + kIconSize + kTop / 4;
   }
-  if (!mProductName.isEmpty()) {
+  if (!productName_.isEmpty()) {
     const fw::Ref<fw::Picture> probe = KestovaSuite::MeasuringPicture(ScaleFactor());
     fw::Graphics& g = probe->Graphics();
     g.FontSize(kFontSize);
@@ -237,7 +237,7 @@ void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
   g.RestoreState();
 
   if (isHover_) renderHoverIcon();
-  if (const fw::Ref<fw::Picture>& picture = isHover_ ? iconHover : icon; picture && l.hasIconRow)
+  if (const fw::Ref<fw::Picture>& picture = isHover_ ? iconHover_ : icon; picture && l.hasIconRow)
     g.DrawPicture(picture, l.icon.Left, l.icon.Top, l.icon.Width, l.icon.Height, 0, 0, picture->Width(),
                   picture->Height());
 
@@ -246,7 +246,7 @@ void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
     g.Bold(false);
     g.DrawingColor(isHover_ ? kNameHover : kName);
     const NamePlace& name = namePlace();
-    g.DrawText(mProductName, name.left, l.nameBaseline, name.width, true);
+    g.DrawText(productName_, name.left, l.nameBaseline, name.width, true);
   }
 
   const fw::Ref<fw::Picture>& docs = DocsIcon();

@@ -65,11 +65,11 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   ~HomeCard() override;
 
   // ---- Properties -----------------------------------------------------------------
-  QString ProductName() const { return mProductName; }
+  QString ProductName() const { return productName_; }
   void ProductName(const QString& name);
   // An icon name, optionally after a style word and a blank ("fas fa-star").
   // A new non-empty text looks the icons up again.
-  QString ProductIcon() const { return mProductIcon; }
+  QString ProductIcon() const { return productIcon_; }
   void ProductIcon(const QString& icon);
   double ReleaseAdded() const { return releaseAdded_; }
   void ReleaseAdded(double release) { setProperty(releaseAdded_, release, KestovaSuite::Dirty::Repaint); }
@@ -165,25 +165,25 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   static fw::Ref<fw::SQLiteDatabase> database();
 
   // The icon step (HomeCardIcons.cpp) reads and writes the six members
-  // canvas_, mProductName, mProductIcon, icon, iconHover and iconRequested
+  // canvas_, productName_, productIcon_, icon, iconHover_ and iconRequested_
   // under these names.
   QPointer<KestovaUIControl> canvas_;
-  QString mProductName;
-  QString mProductIcon;
+  QString productName_;
+  QString productIcon_;
   double releaseAdded_ = 0;
   double releaseUpdated_ = 0;
   QString documentationURL_;
   RibbonTypes type_ = RibbonTypes::None;
 
   fw::Ref<fw::Picture> icon;
-  fw::Ref<fw::Picture> iconHover;
+  fw::Ref<fw::Picture> iconHover_;
   // The rendering step made the idle picture; the hover one is rendered at
   // the first hover, as most cards are never hovered.
   bool hoverIconPending_ = false;
   bool isHover_ = false;
   // The icons were looked up and, on a miss, their rendering was asked for;
   // they are not looked up again until a new ProductIcon.
-  bool iconRequested = false;
+  bool iconRequested_ = false;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable KestovaSuite::LayoutCache<NamePlace> namePlace_;
 };

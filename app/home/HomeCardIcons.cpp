@@ -125,14 +125,14 @@ fw::Ref<fw::SQLiteDatabase> HomeCard::database() {
 
 void HomeCard::generateIcon() {
   const fw::Ref<fw::SQLiteDatabase> db = database();
-  const fw::Ref<fw::RowSet> product = db->SelectSQL(kSelectIcon, mProductName);
+  const fw::Ref<fw::RowSet> product = db->SelectSQL(kSelectIcon, productName_);
   const fw::Ref<fw::RowSet> docs = db->SelectSQL(kSelectIcon, QString::fromLatin1(kDocumentationIconKey));
   // From here on a paint without an icon does not look again: the pictures
   // either come from the cache now or from the rendering step.
-  iconRequested = true;
+  iconRequested_ = true;
   if (!product->AfterLastRow() && !docs->AfterLastRow()) {
     icon = decode(product, "idle");
-    iconHover = decode(product, "hover");
+    iconHover_ = decode(product, "hover");
     sharedDocsIcon() = decode(docs, "idle");
     return;
   }
@@ -148,7 +148,7 @@ void HomeCard::generateIcon() {
 
 const fw::Ref<fw::Picture>& HomeCard::IconHover() {
   renderHoverIcon();
-  return iconHover;
+  return iconHover_;
 }
 
 void HomeCard::renderHoverIcon() {
@@ -156,10 +156,10 @@ void HomeCard::renderHoverIcon() {
   hoverIconPending_ = false;
   int64_t style = 0;
   QString name;
-  if (!ParseIconText(mProductIcon, style, name)) return;
+  if (!ParseIconText(productIcon_, style, name)) return;
   try {
     const double s = ScaleFactor();
-    iconHover = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes(style), name, single(0xFF, 0xFF, 0xFF),
+    iconHover_ = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes(style), name, single(0xFF, 0xFF, 0xFF),
                                            32 * s, 32 * s);
   } catch (const fw::RuntimeException&) {
   }
@@ -168,14 +168,14 @@ void HomeCard::renderHoverIcon() {
 void HomeCard::delayedRefresh() {
   int64_t style = 0;
   QString name;
-  if (!ParseIconText(mProductIcon, style, name)) return;
+  if (!ParseIconText(productIcon_, style, name)) return;
   // Any failure (an unknown or empty icon name, a failed cache write) ends
   // the step quietly; the pictures made before it stay.
   try {
     const double s = ScaleFactor();
     const auto type = KestovaFontAwesome::IconTypes(style);
     if (!icon) icon = KestovaFontAwesome::Render(type, name, single(0x00, 0x7C, 0xFB), 32 * s, 32 * s);
-    if (!iconHover) hoverIconPending_ = true;
+    if (!iconHover_) hoverIconPending_ = true;
     fw::Ref<fw::Picture>& rendered = renderedDocsIcons()[s];
     if (!rendered)
       rendered = KestovaFontAwesome::Render(KestovaFontAwesome::IconTypes::Solid,

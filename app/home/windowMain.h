@@ -135,7 +135,7 @@ class windowMain : public fw::DesktopWindow {
   QPointer<KestovaBadge> buttonTour_;
   QPointer<HomeSearch> searchPanel_;
   fw::Ref<KestovaTour> tour_;
-  fw::Ref<KestovaAnimatorControl> tourOp;
+  fw::Ref<KestovaAnimatorControl> tourOp_;
 
   std::vector<QPointer<HomeCard>> visibleCards_;
 };

@@ -86,18 +86,18 @@ void windowMain::labelVersion_Opening() {
 void windowMain::buttonTour_Hover(bool entering) {
   if (!buttonTour_ || !canvasHeader_) return;
   buttonTour_->MouseCursor(entering ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer());
-  if (!tourOp) tourOp = fw::New<KestovaAnimatorControl>(static_cast<fw::DesktopUIControl*>(buttonTour_.data()));
+  if (!tourOp_) tourOp_ = fw::New<KestovaAnimatorControl>(static_cast<fw::DesktopUIControl*>(buttonTour_.data()));
   // One animation at a time: a hover change while it plays only sets the cursor.
-  if (tourOp->State() == KestovaAnimator::States::Playing) return;
+  if (tourOp_->State() == KestovaAnimator::States::Playing) return;
   const int headerWidth = canvasHeader_->Width();
   const double top = buttonTour_->Top();
   if (entering) {
-    tourOp->Resize(120, 30, 100, KestovaAnimator::Easings::QuadOut)
+    tourOp_->Resize(120, 30, 100, KestovaAnimator::Easings::QuadOut)
         .Move((headerWidth - 120) / 2.0, top, 100, KestovaAnimator::Easings::QuadOut)
         .OnComplete([](KestovaAnimatorControl&) {})
         .Play(true);
   } else {
-    tourOp->Resize(100, 24, 100, KestovaAnimator::Easings::QuadIn)
+    tourOp_->Resize(100, 24, 100, KestovaAnimator::Easings::QuadIn)
         .Move((headerWidth - 100) / 2.0, top, 100, KestovaAnimator::Easings::QuadIn)
         .Play(true);
   }

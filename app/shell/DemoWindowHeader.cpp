@@ -68,16 +68,16 @@ DemoWindowHeader::DemoWindowHeader(const fw::Ref<fw::DatabaseRow>& product) {
 
 void DemoWindowHeader::product(const fw::Ref<fw::DatabaseRow>& row) {
   if (!row) throw fw::NilObjectException(QStringLiteral("The product row is Nil"));
-  mproduct = row;
-  valueAdded = FormatRelease(column(row, QStringLiteral("release_added"))->DoubleValue());
-  valueUpdated = FormatRelease(column(row, QStringLiteral("release_updated"))->DoubleValue());
+  product_ = row;
+  valueAdded_ = FormatRelease(column(row, QStringLiteral("release_added"))->DoubleValue());
+  valueUpdated_ = FormatRelease(column(row, QStringLiteral("release_updated"))->DoubleValue());
   const IconText icon = ParseIconText(column(row, QStringLiteral("icon"))->StringValue());
-  iconType = icon.type;
-  iconName = icon.name;
+  iconType_ = icon.type;
+  iconName_ = icon.name;
   // The documentation column is optional: without it the header has no link.
   fw::Ref<fw::DatabaseColumn> docs = row->Column(QStringLiteral("documentation_url"));
   const QString address = docs ? docs->StringValue().trimmed() : QString();
-  documentationURL = IsWebAddress(address) ? address : QString();
+  documentationURL_ = IsWebAddress(address) ? address : QString();
   metrics_.reset();
   layout_ = {};
 }
@@ -133,7 +133,7 @@ const DemoWindowHeader::TextMetrics& DemoWindowHeader::metrics() const {
     TextMetrics m;
     m.height = g.TextHeight();
     m.ascent = g.FontAscent();
-    m.valueWidth = std::max(g.TextWidth(valueAdded), g.TextWidth(valueUpdated));
+    m.valueWidth = std::max(g.TextWidth(valueAdded_), g.TextWidth(valueUpdated_));
     m.linkWidth = g.TextWidth(QString::fromLatin1(kDocumentationLink));
     g.Bold(true);
     m.labelWidth = std::max(g.TextWidth(kAddedLabel), g.TextWidth(kUpdatedLabel));
@@ -165,7 +165,7 @@ DemoWindowHeader::Layout DemoWindowHeader::computeLayout(int width, int height) 
     l.text = fw::Rect(l.textLeft, l.baseline1 - m.ascent, m.labelWidth + m.valueWidth, l.baseline2 - l.baseline1 + m.height);
   };
   placeLines(height);
-  if (documentationURL.isEmpty()) return l;
+  if (documentationURL_.isEmpty()) return l;
 
   // Beside the second line while it clears the numbers.
   if (linkFitsBeside(width)) {
@@ -196,7 +196,7 @@ bool DemoWindowHeader::linkFitsBeside(int width) const {
 
 void DemoWindowHeader::FitWidth(int width) {
   Width(width);
-  if (documentationURL.isEmpty() || linkFitsBeside(width)) {
+  if (documentationURL_.isEmpty() || linkFitsBeside(width)) {
     Height(kDesignHeight);
     return;
   }
@@ -219,8 +219,8 @@ void DemoWindowHeader::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& are
   g.DrawText(kAddedLabel, l.textLeft, l.baseline1, labelWidth, false);
   g.DrawText(kUpdatedLabel, l.textLeft, l.baseline2, labelWidth, false);
   g.Bold(false);
-  g.DrawText(valueAdded, l.textLeft + labelWidth, l.baseline1, g.TextWidth(valueAdded), false);
-  g.DrawText(valueUpdated, l.textLeft + labelWidth, l.baseline2, g.TextWidth(valueUpdated), false);
+  g.DrawText(valueAdded_, l.textLeft + labelWidth, l.baseline1, g.TextWidth(valueAdded_), false);
+  g.DrawText(valueUpdated_, l.textLeft + labelWidth, l.baseline2, g.TextWidth(valueUpdated_), false);
 
   if (l.link) {
     g.DrawingColor(kLinkColor);
@@ -247,7 +247,7 @@ bool DemoWindowHeader::onMouseDown(double x, double y) {
   const std::optional<fw::Rect>& link = layout().link;
   if (link && link->Contains(fw::Point(x, y))) {
     // Read again from the row, and opened only as a web address.
-    fw::Ref<fw::DatabaseColumn> docs = mproduct->Column(QStringLiteral("documentation_url"));
+    fw::Ref<fw::DatabaseColumn> docs = product_->Column(QStringLiteral("documentation_url"));
     const QString address = docs ? docs->StringValue().trimmed() : QString();
     if (IsWebAddress(address)) fw::GotoURLOrShowAddress(address);
   }

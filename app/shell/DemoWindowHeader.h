@@ -42,12 +42,12 @@ class DemoWindowHeader : public fw::DesktopContainer {
   // ---- Properties -------------------------------------------------------------
   // The product row. Setting it applies the row's texts; they show at the
   // next repaint (the setter asks for none).
-  const fw::Ref<fw::DatabaseRow>& product() const { return mproduct; }
+  const fw::Ref<fw::DatabaseRow>& product() const { return product_; }
   void product(const fw::Ref<fw::DatabaseRow>& row);
 
   // The texts drawn after "Release Added: " and "Release Updated: ".
-  QString ReleaseAddedText() const { return valueAdded; }
-  QString ReleaseUpdatedText() const { return valueUpdated; }
+  QString ReleaseAddedText() const { return valueAdded_; }
+  QString ReleaseUpdatedText() const { return valueUpdated_; }
 
   // ---- Shared helpers -----------------------------------------------------------
   // A release number as shown: "#0.0" with a point (2.5 -> "2.5", 3 -> "3.0");
@@ -112,11 +112,11 @@ class DemoWindowHeader : public fw::DesktopContainer {
   bool linkFitsBeside(int width) const;
   void delayedRefresh();
 
-  fw::Ref<fw::DatabaseRow> mproduct;
-  QString valueAdded, valueUpdated;
-  QString iconName;
-  KestovaFontAwesome::IconTypes iconType = KestovaFontAwesome::IconTypes::Regular;
-  QString documentationURL;  // empty unless a web address
+  fw::Ref<fw::DatabaseRow> product_;
+  QString valueAdded_, valueUpdated_;
+  QString iconName_;
+  KestovaFontAwesome::IconTypes iconType_ = KestovaFontAwesome::IconTypes::Regular;
+  QString documentationURL_;  // empty unless a web address
   mutable std::optional<TextMetrics> metrics_;
   mutable Layout layout_;
 };

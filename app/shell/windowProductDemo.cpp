@@ -19,7 +19,7 @@ windowProductDemo::~windowProductDemo() = default;
 
 void windowProductDemo::onOpening() {
   auto* header = new DemoWindowHeader(product);
-  headerContainer = header;
+  headerContainer_ = header;
   header->EmbedWithin(this, 0, 0, -1, -1);
   header->FitWidth(Width());
   header->LockLeft(true);

@@ -50,6 +50,6 @@ class windowProductDemo : public fw::DesktopWindow {
   void onOpening() final;
 
  private:
-  QPointer<DemoWindowHeader> headerContainer;
+  QPointer<DemoWindowHeader> headerContainer_;
   fw::Ref<fw::DatabaseRow> product;
 };

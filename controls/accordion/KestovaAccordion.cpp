@@ -123,7 +123,7 @@ void KestovaAccordion::UpdateProperty(const fw::Variant& sender, const QString& 
   const ItemRef item = sender.As<KestovaAccordionItem>();
   if (!item && !sender.IsNil())
     throw fw::TypeMismatchException(QStringLiteral("KestovaAccordion: the sender is not an accordion item"));
-  if (mAnimated) {
+  if (animated_) {
     ensureTimer();
     animQueue_Add(item);
   }
@@ -172,16 +172,16 @@ KestovaAccordion::Layout KestovaAccordion::computeLayout() const {
   l.scale = s;
   l.width = fw::TruncToInt64(Width() * s);
   l.height = fw::TruncToInt64(Height() * s);
-  const double hh = double(mHeaderHeight) * s;
+  const double hh = double(headerHeight_) * s;
   // Headers step down by the header and the container; each item's picture
   // is one row taller, so neighbours share a bevel line.
-  double y = -double(mScrollPosition);
+  double y = -double(scrollPosition_);
   for (const ItemRef& item : items_) {
     fw::DesktopContainer* c = item->ChildContainer();
     if (!c) continue;  // neither laid out nor drawn
     // A closed item without animation has no container height, whatever the
     // container says until it is placed.
-    const double ch = (item->Expanded() || mAnimated) ? double(c->Height()) * s : 0;
+    const double ch = (item->Expanded() || animated_) ? double(c->Height()) * s : 0;
     const int64_t top = fw::TruncToInt64(y);
     const int64_t height = fw::TruncToInt64(hh + ch + 1);
     l.headers.push_back({item.get(), top, height});
@@ -193,7 +193,7 @@ KestovaAccordion::Layout KestovaAccordion::computeLayout() const {
     y = double(fw::TruncToInt64(y + hh));
     y = double(fw::TruncToInt64(y + ch));
   }
-  l.scrollMax = fw::TruncToInt64(y + double(mScrollPosition) - double(l.height));
+  l.scrollMax = fw::TruncToInt64(y + double(scrollPosition_) - double(l.height));
   return l;
 }
 
@@ -204,7 +204,7 @@ void KestovaAccordion::ScrollPosition(int64_t v) {
   const int64_t max = ScrollMax();
   if (v > max) v = max;
   if (v < 0) v = 0;
-  mScrollPosition = v;
+  scrollPosition_ = v;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   for (const ItemRef& item : items_)
     if (auto* c = item->ChildContainer()) c->Refresh(false);
@@ -213,7 +213,7 @@ void KestovaAccordion::ScrollPosition(int64_t v) {
 }
 
 void KestovaAccordion::HeaderHeight(int64_t v) {
-  if (!setProperty(mHeaderHeight, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None)) return;
+  if (!setProperty(headerHeight_, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None)) return;
   // The containers stay under their headers.
   PositionPanels();
 }
@@ -221,7 +221,7 @@ void KestovaAccordion::HeaderHeight(int64_t v) {
 KestovaAccordion::ItemRef KestovaAccordion::GetItemFromY(double y) const {
   const Layout& l = layout();
   const double p = y * l.scale;
-  const double hh = double(mHeaderHeight) * l.scale;
+  const double hh = double(headerHeight_) * l.scale;
   for (const Layout::Header& h : l.headers)
     if (double(h.y) <= p && p <= double(h.y) + hh) return refOf(h.item);
   return nullptr;
@@ -234,13 +234,13 @@ KestovaAccordion::ItemRef KestovaAccordion::GetItemFromY(double y) const {
 void KestovaAccordion::PositionPanels() {
   // Points, in the coordinates of the accordion's own Left and Top; a real
   // number, so that no header height overflows the sum.
-  double top = double(fw::TruncToInt64(double(Top()) - double(mScrollPosition) / ScaleFactor()));
+  double top = double(fw::TruncToInt64(double(Top()) - double(scrollPosition_) / ScaleFactor()));
   for (const ItemRef& item : items_) {
     fw::DesktopContainer* c = item->ChildContainer();
     if (!c) continue;
-    top += double(mHeaderHeight);
+    top += double(headerHeight_);
     if (!item->Expanded()) {
-      if (!mAnimated) {
+      if (!animated_) {
         c->Visible(false);
         c->Height(0);
       } else {
@@ -253,7 +253,7 @@ void KestovaAccordion::PositionPanels() {
     const int wantedTop = clampToInt(fw::TruncToInt64(top));
     if (c->Top() != wantedTop) c->Top(wantedTop);
     if (c->Width() != Width() - 2) c->Width(std::max(0, Width() - 2));
-    if (!mAnimated && c->Height() != item->ExpandedHeight && !IsAnimating())
+    if (!animated_ && c->Height() != item->ExpandedHeight && !IsAnimating())
       c->Height(clampToInt(item->ExpandedHeight));
     if (!c->Visible()) c->Visible(true);
     c->Refresh(false);
@@ -286,7 +286,7 @@ void KestovaAccordion::animQueue_Add(const ItemRef& item) {
   if (!item) return;
   fw::DesktopContainer* c = item->ChildContainer();
   if (!c) throw fw::NilObjectException(QStringLiteral("KestovaAccordion: the item has no child container"));
-  Anim entry{item, fw::System::Microseconds(), mAnimationTime, c->Height(),
+  Anim entry{item, fw::System::Microseconds(), animationTime_, c->Height(),
              item->Expanded() ? item->ExpandedHeight : 0};
   // One entry per item: queued again, it restarts in place from where it is.
   auto found = std::find_if(animQueue_.rbegin(), animQueue_.rend(),
@@ -384,18 +384,18 @@ void KestovaAccordion::onMouseUp(double x, double y) {
   const int64_t below = fw::TruncToInt64(y - double(item->Y) / ScaleFactor());
   if (!ItemClick(item, fw::TruncToInt64(x), below)) {
     item->Expanded(!item->Expanded());
-    if (!mAnimated) {
+    if (!animated_) {
       if (item->Expanded()) ItemExpanded(item);
       else ItemCollapsed(item);
     }
   }
-  if (!mAnimated) Refresh(false);
+  if (!animated_) Refresh(false);
 }
 
 bool KestovaAccordion::onMouseWheel(double, double, int, int deltaY) {
-  const int64_t position = mScrollPosition, max = ScrollMax();
+  const int64_t position = scrollPosition_, max = ScrollMax();
   ScrollPosition(fw::AddSat(position, deltaY));
-  if (mScrollPosition != position || ScrollMax() != max) ScrollUpdate();
+  if (scrollPosition_ != position || ScrollMax() != max) ScrollUpdate();
   return false;
 }
 
@@ -423,7 +423,7 @@ fw::Color KestovaAccordion::fillColorOf(const KestovaAccordionItem& item) const 
   const bool over = hoverItem_.get() == &item;
   if (item.CustomColors())
     return item.Expanded() ? item.BackgroundColorExpanded() : over ? item.BackgroundColorOver() : item.BackgroundColor();
-  if (mUseCustomColors) return item.Expanded() ? mItemBackColorExpanded : over ? mItemBackColorOver : mItemBackColor;
+  if (useCustomColors_) return item.Expanded() ? itemBackColorExpanded_ : over ? itemBackColorOver_ : itemBackColor_;
   return fw::Color::FillColor();
 }
 
@@ -431,7 +431,7 @@ fw::Color KestovaAccordion::textColorOf(const KestovaAccordionItem& item) const 
   const bool over = hoverItem_.get() == &item;
   if (item.CustomColors())
     return item.Expanded() ? item.TextColorExpanded() : over ? item.TextColorOver() : item.TextColor();
-  if (mUseCustomColors) return item.Expanded() ? mTextColorExpanded : over ? mTextColorOver : mTextColor;
+  if (useCustomColors_) return item.Expanded() ? textColorExpanded_ : over ? textColorOver_ : textColor_;
   return KestovaColors::SystemAware::TextWindow();
 }
 
@@ -456,7 +456,7 @@ void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const fw::Ref<fw::Picture> picture = area.NewPicture();
   if (!picture) return;
   fw::Graphics& pg = picture->Graphics();
-  pg.DrawingColor(mUseCustomColors ? mBackColor : fw::Color::FillColor());
+  pg.DrawingColor(useCustomColors_ ? backColor_ : fw::Color::FillColor());
   pg.FillRectangle(area.x, area.y, area.width, area.height);
   for (size_t i = 0; i < l.headers.size(); ++i) {
     const Layout::Header& h = l.headers[i];
@@ -465,7 +465,7 @@ void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     if (h.y >= int64_t(area.y) + area.height || fw::AddSat(h.y, h.height) <= area.y) continue;
     drawItem(pg, h, l, h.item == items_.back().get());
   }
-  pg.DrawingColor(mUseCustomColors ? mBorderColor : fw::Color::RGB(0, 0, 0, 150));
+  pg.DrawingColor(useCustomColors_ ? borderColor_ : fw::Color::RGB(0, 0, 0, 150));
   pg.FillRectangle(0, 0, double(l.width), 1);
   pg.FillRectangle(0, double(l.height) - 1, double(l.width), 1);
   pg.FillRectangle(0, 0, 1, double(l.height));
@@ -476,7 +476,7 @@ void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 void KestovaAccordion::drawItem(fw::Graphics& g, const Layout::Header& h, const Layout& l, bool last) {
   const ItemRef item = refOf(h.item);
   const double s = l.scale;
-  const HeaderMetrics m = MetricsFor(mHeaderHeight, s);
+  const HeaderMetrics m = MetricsFor(headerHeight_, s);
   const double w = double(l.width), ph = double(h.height);
   g.SaveState();
   g.Translate(0, double(h.y));
@@ -491,11 +491,11 @@ void KestovaAccordion::drawItem(fw::Graphics& g, const Layout::Header& h, const 
   g.RestoreState();
 
   g.SaveState();
-  g.FontName(mFontName);
-  g.FontSize(double(mFontSize == 0 ? 14 : mFontSize) * s);
-  g.Bold(mBold);
-  g.Italic(mItalic);
-  g.Underline(mUnderline);
+  g.FontName(fontName_);
+  g.FontSize(double(fontSize_ == 0 ? 14 : fontSize_) * s);
+  g.Bold(bold_);
+  g.Italic(italic_);
+  g.Underline(underline_);
   const fw::Color text = textColorOf(*item);
   g.DrawingColor(text);
   double x = m.firstX;

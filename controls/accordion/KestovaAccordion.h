@@ -81,53 +81,53 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   // ---- Properties ---------------------------------------------------------
   // Decides how later openings and closings are shown.
-  bool Animated() const { return mAnimated; }
-  void Animated(bool v) { setProperty(mAnimated, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None); }
+  bool Animated() const { return animated_; }
+  void Animated(bool v) { setProperty(animated_, v, KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None); }
   // Milliseconds of each animation queued afterwards; 0 or less finishes at
   // the first step.
-  int64_t AnimationTime() const { return mAnimationTime; }
-  void AnimationTime(int64_t v) { mAnimationTime = v; }
-  fw::Color BackColor() const { return mBackColor; }
-  void BackColor(fw::Color v) { setProperty(mBackColor, v, KestovaSuite::Dirty::Repaint); }
-  bool Bold() const { return mBold; }
-  void Bold(bool v) { setProperty(mBold, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, KestovaSuite::Dirty::Repaint); }
+  int64_t AnimationTime() const { return animationTime_; }
+  void AnimationTime(int64_t v) { animationTime_ = v; }
+  fw::Color BackColor() const { return backColor_; }
+  void BackColor(fw::Color v) { setProperty(backColor_, v, KestovaSuite::Dirty::Repaint); }
+  bool Bold() const { return bold_; }
+  void Bold(bool v) { setProperty(bold_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { setProperty(borderColor_, v, KestovaSuite::Dirty::Repaint); }
   // Points. Shows from the next paint; the containers follow at once.
-  int64_t HeaderHeight() const { return mHeaderHeight; }
+  int64_t HeaderHeight() const { return headerHeight_; }
   void HeaderHeight(int64_t v);
-  bool Italic() const { return mItalic; }
-  void Italic(bool v) { setProperty(mItalic, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color ItemBackColor() const { return mItemBackColor; }
-  void ItemBackColor(fw::Color v) { setProperty(mItemBackColor, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color ItemBackColorExpanded() const { return mItemBackColorExpanded; }
-  void ItemBackColorExpanded(fw::Color v) { setProperty(mItemBackColorExpanded, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color ItemBackColorOver() const { return mItemBackColorOver; }
-  void ItemBackColorOver(fw::Color v) { setProperty(mItemBackColorOver, v, KestovaSuite::Dirty::Repaint); }
+  bool Italic() const { return italic_; }
+  void Italic(bool v) { setProperty(italic_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBackColor() const { return itemBackColor_; }
+  void ItemBackColor(fw::Color v) { setProperty(itemBackColor_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBackColorExpanded() const { return itemBackColorExpanded_; }
+  void ItemBackColorExpanded(fw::Color v) { setProperty(itemBackColorExpanded_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color ItemBackColorOver() const { return itemBackColorOver_; }
+  void ItemBackColorOver(fw::Color v) { setProperty(itemBackColorOver_, v, KestovaSuite::Dirty::Repaint); }
   // How far the content overhangs the accordion, in picture pixels; negative
   // while everything fits. Assignments are ignored.
   int64_t ScrollMax() const;
   void ScrollMax(int64_t) {}
   // Picture pixels, held to 0 .. ScrollMax (0 while ScrollMax is negative).
   // Acts on every call: repaints at once and moves the containers.
-  int64_t ScrollPosition() const { return mScrollPosition; }
+  int64_t ScrollPosition() const { return scrollPosition_; }
   void ScrollPosition(int64_t v);
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color v) { setProperty(mTextColor, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color TextColorExpanded() const { return mTextColorExpanded; }
-  void TextColorExpanded(fw::Color v) { setProperty(mTextColorExpanded, v, KestovaSuite::Dirty::Repaint); }
-  fw::Color TextColorOver() const { return mTextColorOver; }
-  void TextColorOver(fw::Color v) { setProperty(mTextColorOver, v, KestovaSuite::Dirty::Repaint); }
-  const QString& TextFont() const { return mFontName; }
-  void TextFont(const QString& v) { setProperty(mFontName, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color v) { setProperty(textColor_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color TextColorExpanded() const { return textColorExpanded_; }
+  void TextColorExpanded(fw::Color v) { setProperty(textColorExpanded_, v, KestovaSuite::Dirty::Repaint); }
+  fw::Color TextColorOver() const { return textColorOver_; }
+  void TextColorOver(fw::Color v) { setProperty(textColorOver_, v, KestovaSuite::Dirty::Repaint); }
+  const QString& TextFont() const { return fontName_; }
+  void TextFont(const QString& v) { setProperty(fontName_, v, KestovaSuite::Dirty::Repaint); }
   // Points; 0 draws at 14.
-  int64_t TextSize() const { return mFontSize; }
-  void TextSize(int64_t v) { setProperty(mFontSize, v, KestovaSuite::Dirty::Repaint); }
-  bool Underline() const { return mUnderline; }
-  void Underline(bool v) { setProperty(mUnderline, v, KestovaSuite::Dirty::Repaint); }
+  int64_t TextSize() const { return fontSize_; }
+  void TextSize(int64_t v) { setProperty(fontSize_, v, KestovaSuite::Dirty::Repaint); }
+  bool Underline() const { return underline_; }
+  void Underline(bool v) { setProperty(underline_, v, KestovaSuite::Dirty::Repaint); }
   // The accordion's colours apply to items without colours of their own.
-  bool UseCustomColors() const { return mUseCustomColors; }
-  void UseCustomColors(bool v) { setProperty(mUseCustomColors, v, KestovaSuite::Dirty::Repaint); }
+  bool UseCustomColors() const { return useCustomColors_; }
+  void UseCustomColors(bool v) { setProperty(useCustomColors_, v, KestovaSuite::Dirty::Repaint); }
 
   // ---- Items --------------------------------------------------------------
   // A Nil item or one without a child container is ignored. The container is
@@ -238,15 +238,15 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   std::vector<ItemRef> items_;
   ItemRef hoverItem_;
   int64_t iterationIndex_ = -1;
-  int64_t mScrollPosition = 0;
-  bool mAnimated = true;
-  int64_t mAnimationTime = 250;
-  int64_t mHeaderHeight = 20;
-  fw::Color mBackColor, mBorderColor, mItemBackColor, mItemBackColorExpanded, mItemBackColorOver;
-  fw::Color mTextColor, mTextColorExpanded, mTextColorOver;
-  QString mFontName;
-  int64_t mFontSize = 0;
-  bool mBold = false, mItalic = false, mUnderline = false, mUseCustomColors = false;
+  int64_t scrollPosition_ = 0;
+  bool animated_ = true;
+  int64_t animationTime_ = 250;
+  int64_t headerHeight_ = 20;
+  fw::Color backColor_, borderColor_, itemBackColor_, itemBackColorExpanded_, itemBackColorOver_;
+  fw::Color textColor_, textColorExpanded_, textColorOver_;
+  QString fontName_;
+  int64_t fontSize_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false, useCustomColors_ = false;
 
   std::vector<Anim> animQueue_;
   fw::Ref<fw::Timer> animTimer_;

@@ -5,7 +5,7 @@
 
 KestovaAccordionItem::KestovaAccordionItem(fw::Ref<fw::Picture> icon, const QString& caption,
                                            fw::DesktopContainer* container)
-    : mCaption(caption), mChildContainer(container), mIcon(std::move(icon)) {
+    : caption_(caption), childContainer_(container), icon_(std::move(icon)) {
   if (!container)
     throw fw::NilObjectException(QStringLiteral("KestovaAccordionItem: the child container is Nil"));
   ExpandedHeight = container->Height();
@@ -18,18 +18,18 @@ KestovaAccordionItem::KestovaAccordionItem(const QString& caption, fw::DesktopCo
 KestovaAccordionItem::~KestovaAccordionItem() = default;
 
 KestovaAccordion* KestovaAccordionItem::Observer() const {
-  return observerLife_ ? dynamic_cast<KestovaAccordion*>(mObserver) : nullptr;
+  return observerLife_ ? dynamic_cast<KestovaAccordion*>(observer_) : nullptr;
 }
 
 void KestovaAccordionItem::observe(KestovaUpdateInterface* observer, QObject* life) {
-  mObserver = observer;
+  observer_ = observer;
   observerLife_ = life;
 }
 
 void KestovaAccordionItem::report(const char* key) {
-  if (observerLife_) reportTo(mObserver, key);
+  if (observerLife_) reportTo(observer_, key);
 }
 
 void KestovaAccordionItem::setupContainer() {
-  if (mChildContainer) mChildContainer->Height(mExpanded ? int(ExpandedHeight) : 0);
+  if (childContainer_) childContainer_->Height(expanded_ ? int(ExpandedHeight) : 0);
 }

@@ -36,33 +36,33 @@ class KestovaAccordionItem : public KestovaSuite::ItemKit {
   ~KestovaAccordionItem() override;
 
   // ---- Properties (each reports on every call) ---------------------------
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { setProperty(mBackgroundColor, v, "", KestovaSuite::Always); }
-  fw::Color BackgroundColorExpanded() const { return mBackgroundColorExpanded; }
-  void BackgroundColorExpanded(fw::Color v) { setProperty(mBackgroundColorExpanded, v, "", KestovaSuite::Always); }
-  fw::Color BackgroundColorOver() const { return mBackgroundColorOver; }
-  void BackgroundColorOver(fw::Color v) { setProperty(mBackgroundColorOver, v, "", KestovaSuite::Always); }
-  const QString& Caption() const { return mCaption; }
-  void Caption(const QString& v) { setProperty(mCaption, v, "caption", KestovaSuite::Always); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { setProperty(backgroundColor_, v, "", KestovaSuite::Always); }
+  fw::Color BackgroundColorExpanded() const { return backgroundColorExpanded_; }
+  void BackgroundColorExpanded(fw::Color v) { setProperty(backgroundColorExpanded_, v, "", KestovaSuite::Always); }
+  fw::Color BackgroundColorOver() const { return backgroundColorOver_; }
+  void BackgroundColorOver(fw::Color v) { setProperty(backgroundColorOver_, v, "", KestovaSuite::Always); }
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& v) { setProperty(caption_, v, "caption", KestovaSuite::Always); }
   // Only stored: the accordion neither embeds the new container nor hides
   // the old one, and ExpandedHeight stays. An item without a container is
   // neither laid out nor drawn.
-  fw::DesktopContainer* ChildContainer() const { return mChildContainer; }
-  void ChildContainer(fw::DesktopContainer* v) { mChildContainer = v; }
+  fw::DesktopContainer* ChildContainer() const { return childContainer_; }
+  void ChildContainer(fw::DesktopContainer* v) { childContainer_ = v; }
   // The item's own colours win over the accordion's.
-  bool CustomColors() const { return mCustomColors; }
-  void CustomColors(bool v) { setProperty(mCustomColors, v, "", KestovaSuite::Always); }
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool v) { setProperty(customColors_, v, "", KestovaSuite::Always); }
   // The accordion opens or closes the container (animated or at once).
-  bool Expanded() const { return mExpanded; }
-  void Expanded(bool v) { setProperty(mExpanded, v, "expand", KestovaSuite::Always); }
-  const fw::Ref<fw::Picture>& Icon() const { return mIcon; }
-  void Icon(fw::Ref<fw::Picture> v) { setProperty(mIcon, std::move(v), "icon", KestovaSuite::Always); }
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color v) { setProperty(mTextColor, v, "", KestovaSuite::Always); }
-  fw::Color TextColorExpanded() const { return mTextColorExpanded; }
-  void TextColorExpanded(fw::Color v) { setProperty(mTextColorExpanded, v, "", KestovaSuite::Always); }
-  fw::Color TextColorOver() const { return mTextColorOver; }
-  void TextColorOver(fw::Color v) { setProperty(mTextColorOver, v, "", KestovaSuite::Always); }
+  bool Expanded() const { return expanded_; }
+  void Expanded(bool v) { setProperty(expanded_, v, "expand", KestovaSuite::Always); }
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
+  void Icon(fw::Ref<fw::Picture> v) { setProperty(icon_, std::move(v), "icon", KestovaSuite::Always); }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color v) { setProperty(textColor_, v, "", KestovaSuite::Always); }
+  fw::Color TextColorExpanded() const { return textColorExpanded_; }
+  void TextColorExpanded(fw::Color v) { setProperty(textColorExpanded_, v, "", KestovaSuite::Always); }
+  fw::Color TextColorOver() const { return textColorOver_; }
+  void TextColorOver(fw::Color v) { setProperty(textColorOver_, v, "", KestovaSuite::Always); }
 
   // ---- Fields -------------------------------------------------------------
   // The container's height while open, in points (its height when the item
@@ -90,20 +90,20 @@ class KestovaAccordionItem : public KestovaSuite::ItemKit {
   // Gives the container the height that matches Expanded.
   void setupContainer();
 
-  fw::Color mBackgroundColor;
-  fw::Color mBackgroundColorExpanded;
-  fw::Color mBackgroundColorOver;
-  QString mCaption;
-  QPointer<fw::DesktopContainer> mChildContainer;
-  bool mCustomColors = false;
-  bool mExpanded = false;
-  fw::Ref<fw::Picture> mIcon;
-  fw::Color mTextColor;
-  fw::Color mTextColorExpanded;
-  fw::Color mTextColorOver;
+  fw::Color backgroundColor_;
+  fw::Color backgroundColorExpanded_;
+  fw::Color backgroundColorOver_;
+  QString caption_;
+  QPointer<fw::DesktopContainer> childContainer_;
+  bool customColors_ = false;
+  bool expanded_ = false;
+  fw::Ref<fw::Picture> icon_;
+  fw::Color textColor_;
+  fw::Color textColorExpanded_;
+  fw::Color textColorOver_;
 
   // Non-owning: the accordion holds its items, so the item holds it only
   // with a guard that turns Nil when the accordion is destroyed.
-  KestovaUpdateInterface* mObserver = nullptr;
+  KestovaUpdateInterface* observer_ = nullptr;
   QPointer<QObject> observerLife_;
 };

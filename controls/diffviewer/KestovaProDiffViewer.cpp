@@ -89,23 +89,23 @@ void KestovaProDiffViewer::onClosing() {
 // ============================================================================
 
 void KestovaProDiffViewer::TextBase(const QString& v) {
-  mBaseText = v;
+  baseText_ = v;
   updateTexts();
 }
 
 void KestovaProDiffViewer::TextCompare(const QString& v) {
-  mCompareText = v;
+  compareText_ = v;
   updateTexts();
 }
 
 void KestovaProDiffViewer::ChangeContextLines(int64_t v) {
-  mChangeContextLines = v;
+  changeContextLines_ = v;
   updateTexts();
 }
 
 void KestovaProDiffViewer::Mode(Modes v) {
-  if (mMode == v) return;
-  mMode = v;
+  if (mode_ == v) return;
+  mode_ = v;
   invalidate(Dirty::Layout);
   updateTexts();
 }
@@ -130,19 +130,19 @@ void KestovaProDiffViewer::updateTexts() {
   // The running worker ends at its next check and nothing it queued
   // arrives; dropping it waits for that end.
   if (loadingThread_) loadingThread_->Stop();
-  if (scrollbarY_) mSavedScrollY = scrollbarY_->Value();
+  if (scrollbarY_) savedScrollY_ = scrollbarY_->Value();
 
   // The worker compares a snapshot: it reads nothing of the control.
   KestovaDiffCompare::Inputs inputs;
-  inputs.base = mBaseText;
-  inputs.compare = mCompareText;
-  inputs.contextLines = mChangeContextLines;
+  inputs.base = baseText_;
+  inputs.compare = compareText_;
+  inputs.contextLines = changeContextLines_;
   for (int k = 0; k < expandedHunks_->KeyCount(); ++k) {
     bool ok = false;
     const int64_t hunk = expandedHunks_->Key(k).StringValue().toLongLong(&ok);
     if (ok && expandedHunks_->ValueAt(k).BooleanValue()) inputs.expandedHunks.insert(hunk);
   }
-  const double savedScrollY = mSavedScrollY;
+  const double savedScrollY = savedScrollY_;
 
   loadingThread_ = fw::New<fw::Thread>();
   loadingThread_->Run = [inputs = std::move(inputs), savedScrollY](fw::Thread& worker) {
@@ -182,7 +182,7 @@ void KestovaProDiffViewer::installMessages(const std::vector<fw::Ref<fw::Diction
     hasResult_ = true;
     comparing_ = false;
     ++resultStamp_;
-    if (mMode == Modes::SideBySide) mSideBySideRows = KestovaDiffCompare::BuildSideBySideRows(diffs_);
+    if (mode_ == Modes::SideBySide) sideBySideRows_ = KestovaDiffCompare::BuildSideBySideRows(diffs_);
     invalidate(Dirty::Layout);
     if (message->HasKey("savedScrollY") && scrollbarY_) {
       const Layout& L = layout();

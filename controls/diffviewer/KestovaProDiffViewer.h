@@ -71,51 +71,51 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   // ---- Behaviour properties ----------------------------------------------------
   // Each of these three restarts the comparison on every call, the current
   // value included.
-  const QString& TextBase() const { return mBaseText; }
+  const QString& TextBase() const { return baseText_; }
   void TextBase(const QString& v);
-  const QString& TextCompare() const { return mCompareText; }
+  const QString& TextCompare() const { return compareText_; }
   void TextCompare(const QString& v);
   // Unchanged lines kept around each change; negative: no folding.
-  int64_t ChangeContextLines() const { return mChangeContextLines; }
+  int64_t ChangeContextLines() const { return changeContextLines_; }
   void ChangeContextLines(int64_t v);
   // Restarts only on a change.
-  Modes Mode() const { return mMode; }
+  Modes Mode() const { return mode_; }
   void Mode(Modes v);
 
   // ---- Colours (Nil: the built-in light or dark default) -------------------------
   // Each setter repaints on every call and compares nothing.
-  const ColorRef& AccentAdditionColor() const { return mAccentAdditionColor; }
-  void AccentAdditionColor(ColorRef v) { setColor(mAccentAdditionColor, std::move(v)); }
-  const ColorRef& AccentDeletionColor() const { return mAccentDeletionColor; }
-  void AccentDeletionColor(ColorRef v) { setColor(mAccentDeletionColor, std::move(v)); }
-  const ColorRef& AccentMoveColor() const { return mAccentMoveColor; }
-  void AccentMoveColor(ColorRef v) { setColor(mAccentMoveColor, std::move(v)); }
-  const ColorRef& BackgroundAdditionColor() const { return mBackgroundAdditionColor; }
-  void BackgroundAdditionColor(ColorRef v) { setColor(mBackgroundAdditionColor, std::move(v)); }
-  const ColorRef& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(ColorRef v) { setColor(mBackgroundColor, std::move(v)); }
-  const ColorRef& BackgroundDeletionColor() const { return mBackgroundDeletionColor; }
-  void BackgroundDeletionColor(ColorRef v) { setColor(mBackgroundDeletionColor, std::move(v)); }
-  const ColorRef& BackgroundGutterColor() const { return mBackgroundGutterColor; }
-  void BackgroundGutterColor(ColorRef v) { setColor(mBackgroundGutterColor, std::move(v)); }
-  const ColorRef& BackgroundHunkColor() const { return mBackgroundHunkColor; }
-  void BackgroundHunkColor(ColorRef v) { setColor(mBackgroundHunkColor, std::move(v)); }
-  const ColorRef& BackgroundMoveColor() const { return mBackgroundMoveColor; }
-  void BackgroundMoveColor(ColorRef v) { setColor(mBackgroundMoveColor, std::move(v)); }
-  const ColorRef& BackgroundSelectionColor() const { return mBackgroundSelectionColor; }
-  void BackgroundSelectionColor(ColorRef v) { setColor(mBackgroundSelectionColor, std::move(v)); }
-  const ColorRef& BorderColor() const { return mBorderColor; }
-  void BorderColor(ColorRef v) { setColor(mBorderColor, std::move(v)); }
-  const ColorRef& TextAdditionColor() const { return mTextAdditionColor; }
-  void TextAdditionColor(ColorRef v) { setColor(mTextAdditionColor, std::move(v)); }
-  const ColorRef& TextColor() const { return mTextColor; }
-  void TextColor(ColorRef v) { setColor(mTextColor, std::move(v)); }
-  const ColorRef& TextDeletionColor() const { return mTextDeletionColor; }
-  void TextDeletionColor(ColorRef v) { setColor(mTextDeletionColor, std::move(v)); }
-  const ColorRef& TextLineNumberColor() const { return mTextLineNumberColor; }
-  void TextLineNumberColor(ColorRef v) { setColor(mTextLineNumberColor, std::move(v)); }
-  const ColorRef& TextMoveColor() const { return mTextMoveColor; }
-  void TextMoveColor(ColorRef v) { setColor(mTextMoveColor, std::move(v)); }
+  const ColorRef& AccentAdditionColor() const { return accentAdditionColor_; }
+  void AccentAdditionColor(ColorRef v) { setColor(accentAdditionColor_, std::move(v)); }
+  const ColorRef& AccentDeletionColor() const { return accentDeletionColor_; }
+  void AccentDeletionColor(ColorRef v) { setColor(accentDeletionColor_, std::move(v)); }
+  const ColorRef& AccentMoveColor() const { return accentMoveColor_; }
+  void AccentMoveColor(ColorRef v) { setColor(accentMoveColor_, std::move(v)); }
+  const ColorRef& BackgroundAdditionColor() const { return backgroundAdditionColor_; }
+  void BackgroundAdditionColor(ColorRef v) { setColor(backgroundAdditionColor_, std::move(v)); }
+  const ColorRef& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(ColorRef v) { setColor(backgroundColor_, std::move(v)); }
+  const ColorRef& BackgroundDeletionColor() const { return backgroundDeletionColor_; }
+  void BackgroundDeletionColor(ColorRef v) { setColor(backgroundDeletionColor_, std::move(v)); }
+  const ColorRef& BackgroundGutterColor() const { return backgroundGutterColor_; }
+  void BackgroundGutterColor(ColorRef v) { setColor(backgroundGutterColor_, std::move(v)); }
+  const ColorRef& BackgroundHunkColor() const { return backgroundHunkColor_; }
+  void BackgroundHunkColor(ColorRef v) { setColor(backgroundHunkColor_, std::move(v)); }
+  const ColorRef& BackgroundMoveColor() const { return backgroundMoveColor_; }
+  void BackgroundMoveColor(ColorRef v) { setColor(backgroundMoveColor_, std::move(v)); }
+  const ColorRef& BackgroundSelectionColor() const { return backgroundSelectionColor_; }
+  void BackgroundSelectionColor(ColorRef v) { setColor(backgroundSelectionColor_, std::move(v)); }
+  const ColorRef& BorderColor() const { return borderColor_; }
+  void BorderColor(ColorRef v) { setColor(borderColor_, std::move(v)); }
+  const ColorRef& TextAdditionColor() const { return textAdditionColor_; }
+  void TextAdditionColor(ColorRef v) { setColor(textAdditionColor_, std::move(v)); }
+  const ColorRef& TextColor() const { return textColor_; }
+  void TextColor(ColorRef v) { setColor(textColor_, std::move(v)); }
+  const ColorRef& TextDeletionColor() const { return textDeletionColor_; }
+  void TextDeletionColor(ColorRef v) { setColor(textDeletionColor_, std::move(v)); }
+  const ColorRef& TextLineNumberColor() const { return textLineNumberColor_; }
+  void TextLineNumberColor(ColorRef v) { setColor(textLineNumberColor_, std::move(v)); }
+  const ColorRef& TextMoveColor() const { return textMoveColor_; }
+  void TextMoveColor(ColorRef v) { setColor(textMoveColor_, std::move(v)); }
 
   // ---- Methods -------------------------------------------------------------------
   // Writes the selected lines to the clipboard, in display order, each with
@@ -135,7 +135,7 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
 
   // ---- State, for tests and the demonstration --------------------------------------
   const std::vector<DiffRangeRef>& diffs() const { return diffs_; }
-  const std::vector<DiffRowRef>& sideBySideRows() const { return mSideBySideRows; }
+  const std::vector<DiffRowRef>& sideBySideRows() const { return sideBySideRows_; }
   double loadingProgress() const { return loadingProgress_; }
   // A comparison runs (or its result is on its way), or an empty display
   // shows a progress between 0 and 1: the loading panel shows.
@@ -242,22 +242,22 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   void setScrollY(double value);
 
   // Inputs.
-  QString mBaseText = QStringLiteral("\"\"");
-  QString mCompareText;
-  int64_t mChangeContextLines = 1;
-  Modes mMode = Modes::Inline;
+  QString baseText_ = QStringLiteral("\"\"");
+  QString compareText_;
+  int64_t changeContextLines_ = 1;
+  Modes mode_ = Modes::Inline;
   // Hunk indexes whose flag is set, and the flags themselves (key: the
   // index as decimal text). Entries are never removed.
   fw::Ref<fw::Dictionary> expandedHunks_;
 
   // The result.
   std::vector<DiffRangeRef> diffs_;
-  std::vector<DiffRowRef> mSideBySideRows;
+  std::vector<DiffRowRef> sideBySideRows_;
   bool hasResult_ = false;       // a result was installed: an empty one stays shown
   bool comparing_ = false;       // a comparison started and not yet installed
   uint64_t resultStamp_ = 0;     // one per installed result
   double loadingProgress_ = 0;
-  double mSavedScrollY = 0;
+  double savedScrollY_ = 0;
   fw::Ref<fw::Thread> loadingThread_;
 
   // Selection and pointer.
@@ -278,10 +278,10 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   double targetScrollY_ = 0;
 
   // Colours.
-  ColorRef mAccentAdditionColor, mAccentDeletionColor, mAccentMoveColor;
-  ColorRef mBackgroundAdditionColor, mBackgroundColor, mBackgroundDeletionColor, mBackgroundGutterColor;
-  ColorRef mBackgroundHunkColor, mBackgroundMoveColor, mBackgroundSelectionColor, mBorderColor;
-  ColorRef mTextAdditionColor, mTextColor, mTextDeletionColor, mTextLineNumberColor, mTextMoveColor;
+  ColorRef accentAdditionColor_, accentDeletionColor_, accentMoveColor_;
+  ColorRef backgroundAdditionColor_, backgroundColor_, backgroundDeletionColor_, backgroundGutterColor_;
+  ColorRef backgroundHunkColor_, backgroundMoveColor_, backgroundSelectionColor_, borderColor_;
+  ColorRef textAdditionColor_, textColor_, textDeletionColor_, textLineNumberColor_, textMoveColor_;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable Measures measures_;

@@ -40,7 +40,7 @@ int64_t KestovaProDiffViewer::LineIndexAtY(double y) const {
 
 DiffRangeRef KestovaProDiffViewer::diffRangeFromPoint(double x, double y, int64_t& position) const {
   position = -1;
-  if (mMode == Modes::SideBySide || !(y >= 0 && y <= Height()) || !(x >= 0 && x <= Width())) return {};
+  if (mode_ == Modes::SideBySide || !(y >= 0 && y <= Height()) || !(x >= 0 && x <= Width())) return {};
   const int64_t p = LineIndexAtY(y);
   if (p < 0) return {};
   position = p;
@@ -239,12 +239,12 @@ QString sidePrefix(Type t, bool left) {
 void KestovaProDiffViewer::Copy() {
   if (selectedIndexes_.empty()) return;
   QStringList lines;
-  if (mMode == Modes::SideBySide) {
+  if (mode_ == Modes::SideBySide) {
     // Per row: a header's text; an unchanged row once; else the numbered
     // left side, then the numbered right side, each with its marker.
     for (int64_t p : selectedIndexes_) {
-      if (p < 0 || p >= int64_t(mSideBySideRows.size())) continue;
-      const KestovaProDiffViewerRow& row = *mSideBySideRows[size_t(p)];
+      if (p < 0 || p >= int64_t(sideBySideRows_.size())) continue;
+      const KestovaProDiffViewerRow& row = *sideBySideRows_[size_t(p)];
       if (row.IsHunkHeader) {
         lines << row.HeaderText;
       } else if (row.LeftType == Type::Unchanged && row.RightType == Type::Unchanged && row.LeftLineNum >= 1 &&
@@ -290,9 +290,9 @@ bool KestovaProDiffViewer::isHunkExpanded(int64_t hunk) const {
 
 std::optional<int64_t> KestovaProDiffViewer::hunkAt(int64_t position) const {
   if (position < 0) return std::nullopt;
-  if (mMode == Modes::SideBySide) {
-    if (position >= int64_t(mSideBySideRows.size()) || !mSideBySideRows[size_t(position)]->IsHunkHeader) return std::nullopt;
-    return mSideBySideRows[size_t(position)]->HunkIndex;
+  if (mode_ == Modes::SideBySide) {
+    if (position >= int64_t(sideBySideRows_.size()) || !sideBySideRows_[size_t(position)]->IsHunkHeader) return std::nullopt;
+    return sideBySideRows_[size_t(position)]->HunkIndex;
   }
   if (position >= int64_t(diffs_.size()) || !diffs_[size_t(position)]->IsHunkHeader()) return std::nullopt;
   return diffs_[size_t(position)]->DestinationLineStart;

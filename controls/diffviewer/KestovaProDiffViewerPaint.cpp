@@ -96,10 +96,10 @@ const KestovaProDiffViewer::Layout& KestovaProDiffViewer::layout() const {
 
 const KestovaProDiffViewer::Measures& KestovaProDiffViewer::measures() const {
   const double scale = ScaleFactor();
-  if (measures_.stamp == resultStamp_ && measures_.mode == mMode && measures_.scale == scale) return measures_;
+  if (measures_.stamp == resultStamp_ && measures_.mode == mode_ && measures_.scale == scale) return measures_;
   Measures m;
   m.stamp = resultStamp_;
-  m.mode = mMode;
+  m.mode = mode_;
   m.scale = scale;
   auto picture = KestovaSuite::MeasuringPicture(scale);
   fw::Graphics& g = picture->Graphics();
@@ -110,8 +110,8 @@ const KestovaProDiffViewer::Measures& KestovaProDiffViewer::measures() const {
   int64_t largest = 1;
   for (const auto& r : diffs_) largest = std::max(largest, r->DestinationLineStart >= 1 ? r->DestinationLineStart : r->LineStart);
   m.numberWidth = std::max(42.0, g.TextWidth(QString::number(largest)) + 20);
-  if (mMode == Modes::SideBySide) {
-    for (const auto& row : mSideBySideRows)
+  if (mode_ == Modes::SideBySide) {
+    for (const auto& row : sideBySideRows_)
       m.widest = std::max({m.widest, g.TextWidth(row->LeftContent) + 24, g.TextWidth(row->RightContent) + 24});
   } else {
     for (const auto& r : diffs_) m.widest = std::max(m.widest, g.TextWidth(r->Content) + 32);
@@ -145,7 +145,7 @@ KestovaProDiffViewer::Layout KestovaProDiffViewer::computeLayout() const {
   L.numberWidth = m.numberWidth;
   L.gutter = m.numberWidth + 26;
   L.widest = m.widest;
-  L.count = mMode == Modes::SideBySide ? int64_t(mSideBySideRows.size()) : int64_t(diffs_.size());
+  L.count = mode_ == Modes::SideBySide ? int64_t(sideBySideRows_.size()) : int64_t(diffs_.size());
   return L;
 }
 
@@ -193,7 +193,7 @@ void KestovaProDiffViewer::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&
   const Layout& L = layout();
   g.FontName(FontName());
   g.FontSize(kFontSize);
-  if (mMode == Modes::SideBySide)
+  if (mode_ == Modes::SideBySide)
     paintSideBySide(g, L);
   else
     paintInline(g, L);
@@ -256,7 +256,7 @@ void KestovaProDiffViewer::paintSideBySide(fw::Graphics& g, const Layout& L) con
     return p.text;
   };
   for (int64_t m = first; m <= last; ++m) {
-    const KestovaProDiffViewerRow& row = *mSideBySideRows[size_t(m)];
+    const KestovaProDiffViewerRow& row = *sideBySideRows_[size_t(m)];
     const double y = double(m) * L.lineHeight - scroll;
     const double b = y + L.ascent + 3;
     if (row.IsHunkHeader) {
@@ -422,7 +422,7 @@ void KestovaProDiffViewer::syncScrollbars() {
   const double W = Width(), H = Height();
   const double T = L.contentHeight();
   const double V = T > H ? W - kBarThickness : W;
-  const bool sideBySide = mMode == Modes::SideBySide;
+  const bool sideBySide = mode_ == Modes::SideBySide;
   const double left = sideBySide ? L.numberWidth : L.gutter;
   const double visible = std::max(0.0, sideBySide ? V / 2 - L.numberWidth : V - L.gutter);
   const double maxX = std::max(0.0, L.widest - visible);

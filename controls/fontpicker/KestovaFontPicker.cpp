@@ -121,10 +121,10 @@ void KestovaFontPicker::LoadFonts() {
   }
   std::stable_sort(names.begin(), names.end(),
                    [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-  LockUpdate_ = true;
+  lockUpdate_ = true;
   for (const QString& name : names) allFonts_.push_back(fw::New<KestovaFontPickerItem>(name));
   fontsLoad();
-  LockUpdate_ = false;
+  lockUpdate_ = false;
   loaded_ = true;
   if (allScrollbar_) allScrollbar_->MaximumValue(int(allFonts_.size()));
   // A Value set before the fonts were known is applied now, so its save
@@ -158,13 +158,13 @@ void KestovaFontPicker::RemoveFavorite(const ItemRef& item, bool save) {
 }
 
 void KestovaFontPicker::RemoveAllFavorites() {
-  LockUpdate_ = true;
+  lockUpdate_ = true;
   for (const ItemRef& item : std::vector<ItemRef>(allFonts_)) {
     item->Image = nullptr;
     RemoveFavorite(item, false);
   }
   fontsSave();
-  LockUpdate_ = false;
+  lockUpdate_ = false;
   if (!favScrollbar_) throw fw::NilObjectException(QStringLiteral("The favourites scroll bar does not exist"));
   favScrollbar_->MaximumValue(0);
   invalidate(Dirty::Layout);
@@ -189,14 +189,14 @@ void KestovaFontPicker::RemoveRecent(const ItemRef& item, bool save) {
 }
 
 void KestovaFontPicker::RemoveAllRecents() {
-  LockUpdate_ = true;
+  lockUpdate_ = true;
   for (size_t i = allRecents_.size(); i-- > 0;) {
     ItemRef item = allRecents_[i];
     item->Image = nullptr;
     RemoveRecent(item, false);
   }
   fontsSave();
-  LockUpdate_ = false;
+  lockUpdate_ = false;
   invalidate(Dirty::Layout);
 }
 
@@ -246,10 +246,10 @@ void KestovaFontPicker::applyValue(const QString& name) {
     item = fw::New<KestovaFontPickerItem>(name);
     allFonts_.push_back(item);
   }
-  LockUpdate_ = true;
+  lockUpdate_ = true;
   AddRecent(item, true);
   SelectItem(item);
-  LockUpdate_ = false;
+  lockUpdate_ = false;
   invalidate(Dirty::Layout);
 }
 
@@ -320,7 +320,7 @@ void KestovaFontPicker::writeFile(const fw::Ref<fw::FolderItem>& file) {
 
 void KestovaFontPicker::fontsLoad() {
   allRecents_.clear();
-  LockUpdate_ = true;
+  lockUpdate_ = true;
   fw::Ref<fw::FolderItem> file = favouritesFile();
   if (file) {
     if (!file->Exists()) writeFile(file);  // the fonts are not read yet: a root only
@@ -350,7 +350,7 @@ void KestovaFontPicker::fontsLoad() {
       // Unreadable or not XML: nothing is restored.
     }
   }
-  LockUpdate_ = false;
+  lockUpdate_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -572,7 +572,7 @@ KestovaSuite::PictureArea stripPart(const KestovaSuite::PictureArea& area, int l
 }  // namespace
 
 void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  if (LockUpdate_) return;
+  if (lockUpdate_) return;
   const Layout& L = layout();
   if (!L.drawn) return;
   // The whole face, or the part in view of one too large for a picture,

@@ -231,7 +231,7 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   // set meanwhile waits here.
   bool loaded_ = false;
   bool valuePending_ = false;
-  bool LockUpdate_ = false;
+  bool lockUpdate_ = false;
 
   // Children (owned by the parent, as every control).
   QPointer<fw::DesktopTextField> mSearchField_;

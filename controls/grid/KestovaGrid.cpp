@@ -55,12 +55,12 @@ fw::Ref<fw::Picture> sortIcon(bool down) {
 }  // namespace
 
 void KestovaGrid::buildSortIcons() {
-  pIconSort_Down = sortIcon(true);
-  pIconSort_Up = sortIcon(false);
+  pIconSortDown_ = sortIcon(true);
+  pIconSortUp_ = sortIcon(false);
 }
 
 void KestovaGrid::onOpening() {
-  currRows.emplace();
+  currRows_.emplace();
   buildSortIcons();
 
   // The in-place editor lies over the cells, hidden until a cell is edited.
@@ -75,12 +75,12 @@ void KestovaGrid::onOpening() {
     if (grid) grid->Edit_LostFocus();
   };
   AddControl(field);
-  mEditField = field;
+  editField_ = field;
 
   // The scroll bars sit beside the grid on its parent, in the 17 points the
   // grid gives up for each.
   if (ControlParent* parent = Parent()) {
-    if (mHasScrollbars) {
+    if (hasScrollbars_) {
       Height(Height() - kScrollbarSize);
       shrunkForHorizontal_ = true;
     }
@@ -89,7 +89,7 @@ void KestovaGrid::onOpening() {
     horizontal->Top(Top() + Height() - kScrollbarSize);
     horizontal->Width(Width());
     horizontal->Height(kScrollbarSize);
-    if (mHasScrollbars) {
+    if (hasScrollbars_) {
       Width(Width() - kScrollbarSize);
       shrunkForVertical_ = true;
     }
@@ -112,8 +112,8 @@ void KestovaGrid::onOpening() {
     vertical->ValueChanged = [self] {
       if (self) self->scrollbarChanged(false);
     };
-    mScrollbarHorizontal = horizontal;
-    mScrollbarVertical = vertical;
+    scrollbarHorizontal_ = horizontal;
+    scrollbarVertical_ = vertical;
   }
   UpdateScrollbars();
   Opening();
@@ -137,9 +137,9 @@ int toBarValue(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_M
 void KestovaGrid::UpdateScrollbars() {
   if (fromScrollbar_) return;
   const QScopedValueRollback writing(fromCanvas_, true);  // also when a handler throws
-  fw::DesktopScrollbar* horizontal = mScrollbarHorizontal.data();
-  fw::DesktopScrollbar* vertical = mScrollbarVertical.data();
-  if (!mHasScrollbars) {
+  fw::DesktopScrollbar* horizontal = scrollbarHorizontal_.data();
+  fw::DesktopScrollbar* vertical = scrollbarVertical_.data();
+  if (!hasScrollbars_) {
     // Hidden; the grid keeps its size, and the space it gave for a bar
     // stays given, so switching the bars on again takes none more.
     if (horizontal) horizontal->Visible(false);
@@ -158,7 +158,7 @@ void KestovaGrid::UpdateScrollbars() {
     horizontal->Width(Width());
     horizontal->MinimumValue(0);
     horizontal->MaximumValue(toBarValue(fw::TruncToInt64(double(maxX) - visibleWidth)));
-    horizontal->Value(toBarValue(-mScrollPositionX));
+    horizontal->Value(toBarValue(-scrollPositionX_));
     horizontal->Visible(show);
   }
   if (vertical) {
@@ -172,7 +172,7 @@ void KestovaGrid::UpdateScrollbars() {
     vertical->Height(Height());
     vertical->MinimumValue(0);
     vertical->MaximumValue(toBarValue(last));
-    vertical->Value(toBarValue(mScrollPositionY));
+    vertical->Value(toBarValue(scrollPositionY_));
     vertical->Visible(show);
   }
 }
@@ -182,27 +182,27 @@ void KestovaGrid::scrollbarChanged(bool horizontal) {
   if (fromCanvas_) return;
   const QScopedValueRollback applying(fromScrollbar_, true);
   if (horizontal) {
-    if (mScrollbarHorizontal) ScrollPositionX(-int64_t(mScrollbarHorizontal->Value()));
-  } else if (mScrollbarVertical) {
-    ScrollPositionY(mScrollbarVertical->Value());
+    if (scrollbarHorizontal_) ScrollPositionX(-int64_t(scrollbarHorizontal_->Value()));
+  } else if (scrollbarVertical_) {
+    ScrollPositionY(scrollbarVertical_->Value());
   }
 }
 
 void KestovaGrid::ScrollTo(int64_t x, int64_t y) {
-  mScrollPositionX = x;
-  mScrollPositionY = y;
-  if (mLockUpdate) return;
+  scrollPositionX_ = x;
+  scrollPositionY_ = y;
+  if (lockUpdate_) return;
   UpdateRowVisibility();
   requestRepaint();
 }
 
 void KestovaGrid::ScrollIntoView(int64_t index) {
-  const int64_t top = GetRowIndexFromXY(0, mHeaderHeight);
+  const int64_t top = GetRowIndexFromXY(0, headerHeight_);
   const int64_t bottom = GetRowIndexFromXY(0, Height());
   if (index < top) ScrollPositionY(index);
   // Both bounds are row indexes; the index may be any number.
   else if (index > bottom - 1) ScrollPositionY(fw::AddSat(index, top - bottom + 2));
-  if (mLockUpdate) return;
+  if (lockUpdate_) return;
   UpdateRowVisibility();
   requestRepaint();
 }
@@ -211,26 +211,26 @@ void KestovaGrid::ScrollIntoView(const RowRef& row) { ScrollIntoView(GetRowIndex
 
 // ---------------------------------------------------------------- Properties that do more than store
 
-fw::DesktopTextArea* KestovaGrid::EditField() const { return mEditField.data(); }
-fw::DesktopScrollbar* KestovaGrid::ScrollbarHorizontal() const { return mScrollbarHorizontal.data(); }
-fw::DesktopScrollbar* KestovaGrid::ScrollbarVertical() const { return mScrollbarVertical.data(); }
+fw::DesktopTextArea* KestovaGrid::EditField() const { return editField_.data(); }
+fw::DesktopScrollbar* KestovaGrid::ScrollbarHorizontal() const { return scrollbarHorizontal_.data(); }
+fw::DesktopScrollbar* KestovaGrid::ScrollbarVertical() const { return scrollbarVertical_.data(); }
 
 void KestovaGrid::CursorIndex(int64_t v) {
-  const int64_t old = mCursorIndex;
+  const int64_t old = cursorIndex_;
   if (v == old) return;
-  mCursorIndex = v;
+  cursorIndex_ = v;
   InvalidateRow(old);
   InvalidateRow(v);
 }
 
 void KestovaGrid::HasScrollbars(bool v) {
-  if (v == mHasScrollbars) return;
-  mHasScrollbars = v;
+  if (v == hasScrollbars_) return;
+  hasScrollbars_ = v;
   UpdateScrollbars();
 }
 
 void KestovaGrid::LockUpdate(bool v) {
-  mLockUpdate = v;
+  lockUpdate_ = v;
   if (v) return;
   CalculateRowPositions();
   UpdateRowVisibility();
@@ -239,26 +239,26 @@ void KestovaGrid::LockUpdate(bool v) {
 }
 
 void KestovaGrid::SelectionMode(SelectionModes v) {
-  if (v == mSelectionMode) return;
-  mSelectionMode = v;
+  if (v == selectionMode_) return;
+  selectionMode_ = v;
   requestRepaint();
 }
 
 void KestovaGrid::SystemColors(bool v) {
-  if (v == mSystemColors) return;
-  mSystemColors = v;
+  if (v == systemColors_) return;
+  systemColors_ = v;
   InvalidateAllRows();
   requestRepaint();
 }
 
 void KestovaGrid::ScrollPositionX(int64_t v) {
-  if (mEditingRow && mEditingColumn) return;
+  if (editingRow_ && editingColumn_) return;
   // From the content's overflow to the left (none when it fits) up to 0;
   // truncated after the product, as the horizontal bar's maximum is.
   const int64_t overflow =
       std::min<int64_t>(0, -fw::TruncToInt64(double(GetMaxX()) - Width() * ScaleFactor()));
-  mScrollPositionX = std::clamp<int64_t>(v, overflow, 0);
-  if (!mLockUpdate) {
+  scrollPositionX_ = std::clamp<int64_t>(v, overflow, 0);
+  if (!lockUpdate_) {
     requestRepaint();
     UpdateRects();
   }
@@ -266,14 +266,14 @@ void KestovaGrid::ScrollPositionX(int64_t v) {
 }
 
 void KestovaGrid::ScrollPositionY(int64_t v) {
-  if (mEditingRow && mEditingColumn) return;
-  mScrollPositionY = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, RowCount() - 1));
+  if (editingRow_ && editingColumn_) return;
+  scrollPositionY_ = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, RowCount() - 1));
   // Drop the pictures of the rows just outside the view.
-  const int64_t top = GetRowIndexFromXY(0, mHeaderHeight + 1);
+  const int64_t top = GetRowIndexFromXY(0, headerHeight_ + 1);
   const int64_t bottom = GetRowIndexFromXY(0, Height() - 1);
   ClearRows(top - 101, top - 1);
   ClearRows(bottom + 1, bottom + 101);
-  if (!mLockUpdate) {
+  if (!lockUpdate_) {
     UpdateRowVisibility();
     requestRepaint();
     UpdateRects();
@@ -284,17 +284,17 @@ void KestovaGrid::ScrollPositionY(int64_t v) {
 // ---------------------------------------------------------------- Iteration over the rows
 
 bool KestovaGrid::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > RowCount() - 1) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > RowCount() - 1) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 fw::Variant KestovaGrid::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value: no MoveNext yet"));
-  const RowRef row = GetRow(iterationIndex);
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value: no MoveNext yet"));
+  const RowRef row = GetRow(iterationIndex_);
   return row ? fw::Variant(row) : fw::Variant();
 }
 

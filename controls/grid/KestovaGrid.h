@@ -133,128 +133,128 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   fw::Event<void(const ColumnRef& column)> Sorted;
 
   // ---- Properties: header ---------------------------------------------------------
-  fw::Color HeaderColor() const { return mHeaderColor; }
-  void HeaderColor(fw::Color v) { storeRepaint(mHeaderColor, v); }
-  fw::Color HeaderDividerColor() const { return mHeaderDividerColor; }
-  void HeaderDividerColor(fw::Color v) { storeRepaint(mHeaderDividerColor, v); }
-  int64_t HeaderDividerLineSize() const { return mHeaderDividerLineSize; }
-  void HeaderDividerLineSize(int64_t v) { storeRepaint(mHeaderDividerLineSize, v); }
-  bool HeaderBorder() const { return mHeaderBorder; }
-  void HeaderBorder(bool v) { storeRepaint(mHeaderBorder, v); }
+  fw::Color HeaderColor() const { return headerColor_; }
+  void HeaderColor(fw::Color v) { storeRepaint(headerColor_, v); }
+  fw::Color HeaderDividerColor() const { return headerDividerColor_; }
+  void HeaderDividerColor(fw::Color v) { storeRepaint(headerDividerColor_, v); }
+  int64_t HeaderDividerLineSize() const { return headerDividerLineSize_; }
+  void HeaderDividerLineSize(int64_t v) { storeRepaint(headerDividerLineSize_, v); }
+  bool HeaderBorder() const { return headerBorder_; }
+  void HeaderBorder(bool v) { storeRepaint(headerBorder_, v); }
   // Points; 0: no header.
-  int64_t HeaderHeight() const { return mHeaderHeight; }
-  void HeaderHeight(int64_t v) { storeRepaint(mHeaderHeight, v); }
-  fw::Color HeaderHoverColor() const { return mHeaderHoverColor; }
-  void HeaderHoverColor(fw::Color v) { mHeaderHoverColor = v; }
-  fw::Color HeaderHoverTextColor() const { return mHeaderHoverTextColor; }
-  void HeaderHoverTextColor(fw::Color v) { mHeaderHoverTextColor = v; }
-  bool HeaderTextBold() const { return mHeaderTextBold; }
-  void HeaderTextBold(bool v) { storeRepaint(mHeaderTextBold, v); }
-  fw::Color HeaderTextColor() const { return mHeaderTextColor; }
-  void HeaderTextColor(fw::Color v) { storeRepaint(mHeaderTextColor, v); }
+  int64_t HeaderHeight() const { return headerHeight_; }
+  void HeaderHeight(int64_t v) { storeRepaint(headerHeight_, v); }
+  fw::Color HeaderHoverColor() const { return headerHoverColor_; }
+  void HeaderHoverColor(fw::Color v) { headerHoverColor_ = v; }
+  fw::Color HeaderHoverTextColor() const { return headerHoverTextColor_; }
+  void HeaderHoverTextColor(fw::Color v) { headerHoverTextColor_ = v; }
+  bool HeaderTextBold() const { return headerTextBold_; }
+  void HeaderTextBold(bool v) { storeRepaint(headerTextBold_, v); }
+  fw::Color HeaderTextColor() const { return headerTextColor_; }
+  void HeaderTextColor(fw::Color v) { storeRepaint(headerTextColor_, v); }
   // "\"System\"" (with its quotes) on a new grid: drawn in the system font.
-  const QString& HeaderTextFont() const { return mHeaderTextFont; }
-  void HeaderTextFont(const QString& v) { storeRepaint(mHeaderTextFont, v); }
-  bool HeaderTextItalic() const { return mHeaderTextItalic; }
-  void HeaderTextItalic(bool v) { storeRepaint(mHeaderTextItalic, v); }
+  const QString& HeaderTextFont() const { return headerTextFont_; }
+  void HeaderTextFont(const QString& v) { storeRepaint(headerTextFont_, v); }
+  bool HeaderTextItalic() const { return headerTextItalic_; }
+  void HeaderTextItalic(bool v) { storeRepaint(headerTextItalic_, v); }
   // Points; 0 reads as and is stored as 10.
-  int64_t HeaderTextSize() const { return mHeaderTextSize == 0 ? 10 : mHeaderTextSize; }
-  void HeaderTextSize(int64_t v) { storeRepaint(mHeaderTextSize, v == 0 ? 10 : v); }
-  bool HeaderTextUnderline() const { return mHeaderTextUnderline; }
-  void HeaderTextUnderline(bool v) { storeRepaint(mHeaderTextUnderline, v); }
-  fw::Color SortIconColor() const { return mSortIconColor; }
-  void SortIconColor(fw::Color v) { mSortIconColor = v; }
-  fw::Color SortIconHoverColor() const { return mSortIconHoverColor; }
-  void SortIconHoverColor(fw::Color v) { mSortIconHoverColor = v; }
+  int64_t HeaderTextSize() const { return headerTextSize_ == 0 ? 10 : headerTextSize_; }
+  void HeaderTextSize(int64_t v) { storeRepaint(headerTextSize_, v == 0 ? 10 : v); }
+  bool HeaderTextUnderline() const { return headerTextUnderline_; }
+  void HeaderTextUnderline(bool v) { storeRepaint(headerTextUnderline_, v); }
+  fw::Color SortIconColor() const { return sortIconColor_; }
+  void SortIconColor(fw::Color v) { sortIconColor_ = v; }
+  fw::Color SortIconHoverColor() const { return sortIconHoverColor_; }
+  void SortIconHoverColor(fw::Color v) { sortIconHoverColor_ = v; }
 
   // ---- Properties: rows and cells -----------------------------------------------
-  bool CellBorder() const { return mCellBorder; }
-  void CellBorder(bool v) { storeRepaint(mCellBorder, v); }
-  fw::Color RowColor() const { return mRowColor; }
-  void RowColor(fw::Color v) { storeRepaint(mRowColor, v); }
-  fw::Color RowColorOdd() const { return mRowColorOdd; }
-  void RowColorOdd(fw::Color v) { storeRepaint(mRowColorOdd, v); }
-  fw::Color RowDividerColor() const { return mRowDividerColor; }
-  void RowDividerColor(fw::Color v) { storeRepaint(mRowDividerColor, v); }
-  int64_t RowDividerLineSize() const { return mRowDividerLineSize; }
-  void RowDividerLineSize(int64_t v) { storeRepaint(mRowDividerLineSize, v); }
+  bool CellBorder() const { return cellBorder_; }
+  void CellBorder(bool v) { storeRepaint(cellBorder_, v); }
+  fw::Color RowColor() const { return rowColor_; }
+  void RowColor(fw::Color v) { storeRepaint(rowColor_, v); }
+  fw::Color RowColorOdd() const { return rowColorOdd_; }
+  void RowColorOdd(fw::Color v) { storeRepaint(rowColorOdd_, v); }
+  fw::Color RowDividerColor() const { return rowDividerColor_; }
+  void RowDividerColor(fw::Color v) { storeRepaint(rowDividerColor_, v); }
+  int64_t RowDividerLineSize() const { return rowDividerLineSize_; }
+  void RowDividerLineSize(int64_t v) { storeRepaint(rowDividerLineSize_, v); }
   // Points: the height of a row without its own, and the least of every row.
-  int64_t RowHeight() const { return mRowHeight; }
-  void RowHeight(int64_t v) { storeRepaint(mRowHeight, v); }
-  fw::Color RowHoverColor() const { return mRowHoverColor; }
-  void RowHoverColor(fw::Color v) { storeForRows(mRowHoverColor, v); }
-  fw::Color RowHoverTextColor() const { return mRowHoverTextColor; }
-  void RowHoverTextColor(fw::Color v) { storeForRows(mRowHoverTextColor, v); }
-  fw::Color RowSelectedColor() const { return mRowSelectedColor; }
-  void RowSelectedColor(fw::Color v) { storeRepaint(mRowSelectedColor, v); }
-  fw::Color RowSelectedTextColor() const { return mRowSelectedTextColor; }
-  void RowSelectedTextColor(fw::Color v) { storeRepaint(mRowSelectedTextColor, v); }
-  bool RowTextBold() const { return mRowTextBold; }
-  void RowTextBold(bool v) { storeRepaint(mRowTextBold, v); }
-  fw::Color RowTextColor() const { return mRowTextColor; }
-  void RowTextColor(fw::Color v) { storeRepaint(mRowTextColor, v); }
-  const QString& RowTextFont() const { return mRowTextFont; }
-  void RowTextFont(const QString& v) { storeRepaint(mRowTextFont, v); }
-  bool RowTextItalic() const { return mRowTextItalic; }
-  void RowTextItalic(bool v) { storeRepaint(mRowTextItalic, v); }
-  int64_t RowTextSize() const { return mRowTextSize == 0 ? 10 : mRowTextSize; }
-  void RowTextSize(int64_t v) { storeRepaint(mRowTextSize, v == 0 ? 10 : v); }
-  bool RowTextUnderline() const { return mRowTextUnderline; }
-  void RowTextUnderline(bool v) { storeRepaint(mRowTextUnderline, v); }
-  bool WrapCellText() const { return mWrapCellText; }
-  void WrapCellText(bool v) { storeRepaint(mWrapCellText, v); }
+  int64_t RowHeight() const { return rowHeight_; }
+  void RowHeight(int64_t v) { storeRepaint(rowHeight_, v); }
+  fw::Color RowHoverColor() const { return rowHoverColor_; }
+  void RowHoverColor(fw::Color v) { storeForRows(rowHoverColor_, v); }
+  fw::Color RowHoverTextColor() const { return rowHoverTextColor_; }
+  void RowHoverTextColor(fw::Color v) { storeForRows(rowHoverTextColor_, v); }
+  fw::Color RowSelectedColor() const { return rowSelectedColor_; }
+  void RowSelectedColor(fw::Color v) { storeRepaint(rowSelectedColor_, v); }
+  fw::Color RowSelectedTextColor() const { return rowSelectedTextColor_; }
+  void RowSelectedTextColor(fw::Color v) { storeRepaint(rowSelectedTextColor_, v); }
+  bool RowTextBold() const { return rowTextBold_; }
+  void RowTextBold(bool v) { storeRepaint(rowTextBold_, v); }
+  fw::Color RowTextColor() const { return rowTextColor_; }
+  void RowTextColor(fw::Color v) { storeRepaint(rowTextColor_, v); }
+  const QString& RowTextFont() const { return rowTextFont_; }
+  void RowTextFont(const QString& v) { storeRepaint(rowTextFont_, v); }
+  bool RowTextItalic() const { return rowTextItalic_; }
+  void RowTextItalic(bool v) { storeRepaint(rowTextItalic_, v); }
+  int64_t RowTextSize() const { return rowTextSize_ == 0 ? 10 : rowTextSize_; }
+  void RowTextSize(int64_t v) { storeRepaint(rowTextSize_, v == 0 ? 10 : v); }
+  bool RowTextUnderline() const { return rowTextUnderline_; }
+  void RowTextUnderline(bool v) { storeRepaint(rowTextUnderline_, v); }
+  bool WrapCellText() const { return wrapCellText_; }
+  void WrapCellText(bool v) { storeRepaint(wrapCellText_, v); }
 
   // ---- Properties: frame and colour scheme ---------------------------------------
   // Colours: a built-in one, the system's when SystemColors, the grid's own
   // (these properties) when CustomColors.
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { storeRepaint(mBackgroundColor, v); }
-  bool Border() const { return mBorder; }
-  void Border(bool v) { storeRepaint(mBorder, v); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { storeRepaint(mBorderColor, v); }
-  bool CustomColors() const { return mCustomColors; }
-  void CustomColors(bool v) { storeRepaint(mCustomColors, v); }
-  bool GradientFills() const { return mGradientFills; }
-  void GradientFills(bool v) { storeForRows(mGradientFills, v); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { storeRepaint(backgroundColor_, v); }
+  bool Border() const { return border_; }
+  void Border(bool v) { storeRepaint(border_, v); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { storeRepaint(borderColor_, v); }
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool v) { storeRepaint(customColors_, v); }
+  bool GradientFills() const { return gradientFills_; }
+  void GradientFills(bool v) { storeForRows(gradientFills_, v); }
   // Drops every cached row picture and repaints, also while locked.
-  bool SystemColors() const { return mSystemColors; }
+  bool SystemColors() const { return systemColors_; }
   void SystemColors(bool v);
 
   // ---- Properties: behaviour -----------------------------------------------------
   // The ColumnResize setting: a press on a column's border in the header
   // resizes it (when the column allows). Named apart from the event
   // ColumnResize, which C++ cannot overload with a property.
-  bool ColumnResizeAllowed() const { return mColumnResize; }
-  void ColumnResizeAllowed(bool v) { mColumnResize = v; }
+  bool ColumnResizeAllowed() const { return columnResize_; }
+  void ColumnResizeAllowed(bool v) { columnResize_ = v; }
   // Index of the keyboard cursor row, -1 for none. A new index marks the old
   // and the new row's pictures stale, in that order, also while locked.
-  int64_t CursorIndex() const { return mCursorIndex; }
+  int64_t CursorIndex() const { return cursorIndex_; }
   void CursorIndex(int64_t v);
-  bool DragReorder() const { return mDragReorder; }
-  void DragReorder(bool v) { mDragReorder = v; }
-  bool DragReorderRows() const { return mDragReorderRows; }
-  void DragReorderRows(bool v) { mDragReorderRows = v; }
+  bool DragReorder() const { return dragReorder_; }
+  void DragReorder(bool v) { dragReorder_ = v; }
+  bool DragReorderRows() const { return dragReorderRows_; }
+  void DragReorderRows(bool v) { dragReorderRows_ = v; }
   // Points: the least width of a percentage or "flex" column.
-  int64_t MinimumColumnWidth() const { return mMinimumColumnWidth; }
-  void MinimumColumnWidth(int64_t v) { storeRepaint(mMinimumColumnWidth, v); }
+  int64_t MinimumColumnWidth() const { return minimumColumnWidth_; }
+  void MinimumColumnWidth(int64_t v) { storeRepaint(minimumColumnWidth_, v); }
   // Repaints also while locked; the selection stays as it is.
-  SelectionModes SelectionMode() const { return mSelectionMode; }
+  SelectionModes SelectionMode() const { return selectionMode_; }
   void SelectionMode(SelectionModes v);
 
   // ---- Properties: scrolling -----------------------------------------------------
-  bool HasScrollbars() const { return mHasScrollbars; }
+  bool HasScrollbars() const { return hasScrollbars_; }
   void HasScrollbars(bool v);
   // Nil until the grid opens.
   fw::DesktopScrollbar* ScrollbarHorizontal() const;
   fw::DesktopScrollbar* ScrollbarVertical() const;
   // Pixels, 0 or negative; kept within the content's overflow. Ignored while
   // a cell is edited; raises Scroll.
-  int64_t ScrollPositionX() const { return mScrollPositionX; }
+  int64_t ScrollPositionX() const { return scrollPositionX_; }
   void ScrollPositionX(int64_t v);
   // The first row shown, kept within the rows. Ignored while a cell is
   // edited; raises Scroll.
-  int64_t ScrollPositionY() const { return mScrollPositionY; }
+  int64_t ScrollPositionY() const { return scrollPositionY_; }
   void ScrollPositionY(int64_t v);
 
   // ---- Properties: in-place editing ----------------------------------------------
@@ -262,13 +262,13 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // grid edits only in the field it made and placed.
   fw::DesktopTextArea* EditField() const;
   void EditField(fw::DesktopTextArea*) {}
-  const ColumnRef& EditingColumn() const { return mEditingColumn; }
-  const RowRef& EditingRow() const { return mEditingRow; }
+  const ColumnRef& EditingColumn() const { return editingColumn_; }
+  const RowRef& EditingRow() const { return editingRow_; }
 
   // ---- Properties: updates ---------------------------------------------------------
   // Setting False (also when already False) lays the rows out, drops the
   // cached row pictures and repaints.
-  bool LockUpdate() const { return mLockUpdate; }
+  bool LockUpdate() const { return lockUpdate_; }
   void LockUpdate(bool v);
   // Seconds the last paint took.
   double LastDrawTime = 0;
@@ -278,7 +278,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   virtual void AddColumn(const ColumnRef& column);
   // Nil out of range.
   virtual ColumnRef Column(int64_t index) const;
-  virtual int64_t ColumnCount() const { return int64_t(Columns.size()); }
+  virtual int64_t ColumnCount() const { return int64_t(columns_.size()); }
   // OutOfBoundsException for an index outside 0 .. ColumnCount.
   virtual void InsertColumn(int64_t index, const ColumnRef& column);
   // The column keeps the grid as its observer; rows keep its values.
@@ -314,7 +314,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // position, the cursor and the cached row pictures are reset. Repaints at
   // once, also while locked.
   virtual void RemoveAllRows();
-  virtual int64_t RowCount() const { return int64_t(Rows.size()); }
+  virtual int64_t RowCount() const { return int64_t(rows_.size()); }
   // Nil out of range.
   virtual RowRef GetRow(int64_t index) const;
   // The first row whose Tag equals tag (texts ignoring case).
@@ -382,7 +382,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   virtual void SelectAllRows();
   // The grid's own list, in selection order: changing it changes the
   // selection without an event or a repaint.
-  virtual std::vector<RowRef>& SelectedRows() { return selRows; }
+  virtual std::vector<RowRef>& SelectedRows() { return selRows_; }
   // A row the grid does not hold, or an index out of range, selects nothing.
   virtual void SelectRow(const RowRef& row);
   virtual void SelectRow(int64_t index);
@@ -429,7 +429,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   struct RowCursor {
     KestovaGrid* grid = nullptr;
     bool MoveNext() { return grid->MoveNext(); }
-    RowRef Value() const { return grid->GetRow(grid->iterationIndex); }
+    RowRef Value() const { return grid->GetRow(grid->iterationIndex_); }
   };
   KestovaSelfIterator<RowCursor, RowRef> begin() {
     rowCursor_.grid = this;
@@ -451,26 +451,26 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
 
  protected:
   // ---- State shared by the grid's parts -------------------------------------------
-  std::vector<ColumnRef> Columns;
-  std::vector<RowRef> Rows;
-  std::vector<RowRef> selRows;
+  std::vector<ColumnRef> columns_;
+  std::vector<RowRef> rows_;
+  std::vector<RowRef> selRows_;
   // Pixels, one per column, rebuilt by GetColumnWidths.
-  std::vector<double> CurrentColWidths;
-  ColumnRef HoverCol;
-  RowRef HoverRow;
+  std::vector<double> currentColWidths_;
+  ColumnRef hoverCol_;
+  RowRef hoverRow_;
   // The cell being edited in place (both set), or none.
-  ColumnRef mEditingColumn;
-  RowRef mEditingRow;
-  ColumnRef ResizeCol;
-  int64_t VisibleRowTop = 0;
-  int64_t VisibleRowBottom = 0;
-  int64_t iterationIndex = -1;
+  ColumnRef editingColumn_;
+  RowRef editingRow_;
+  ColumnRef resizeCol_;
+  int64_t visibleRowTop_ = 0;
+  int64_t visibleRowBottom_ = 0;
+  int64_t iterationIndex_ = -1;
   // The row index before which a dragged row would drop; -1 while no row is
   // dragged. The paint draws the drop marker there.
-  int64_t RowDragPosition = -1;
+  int64_t rowDragPosition_ = -1;
   // The whole grid as last composed, in device pixels; Nil until the first
   // unlocked paint.
-  fw::Ref<fw::Picture> picBuffer;
+  fw::Ref<fw::Picture> picBuffer_;
 
   // The row picture cache: a picture per painted row and a stale flag per
   // row index (true, or no flag: paint anew). Absent until the grid opens.
@@ -478,13 +478,13 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
     std::unordered_map<int64_t, fw::Ref<fw::Picture>> pictures;
     std::unordered_map<int64_t, bool> stale;
   };
-  std::optional<RowPictures> currRows;
+  std::optional<RowPictures> currRows_;
 
   // ---- Operations the grid's parts share -------------------------------------------
   void CalculateRowPositions();
   void ClearRows(int64_t first, int64_t last);
   void ClearSortDirections(const ColumnRef& keep);
-  std::vector<RowRef> CopyRows() const { return Rows; }
+  std::vector<RowRef> CopyRows() const { return rows_; }
   virtual void Do_DeselectAllRows();
   virtual void Do_DeselectRow(const RowRef& row);
   virtual void Do_SelectRow(const RowRef& row);
@@ -505,10 +505,10 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
     double h = 0;   // points
   };
   // One per cell that has shown a control, in the order they were made.
-  std::vector<CellRecord> rectChildren;
+  std::vector<CellRecord> rectChildren_;
   // The controls placed since the last repaint (a control placed twice is
   // listed twice).
-  std::vector<QPointer<fw::DesktopUIControl>> allChildren;
+  std::vector<QPointer<fw::DesktopUIControl>> allChildren_;
   // The record of the cell; Nil when none.
   CellRecord* getRectDictionary(const RowRef& row, const ColumnRef& column);
   // Places every recorded control (nothing before the first paint).
@@ -543,20 +543,20 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool onContextualMenuItemSelected(fw::DesktopMenuItem& item) override;
 
   // The press in progress (see the input comment at the top).
-  bool wasContextClick = false;
-  int64_t MouseDownTime = 0;  // ticks
-  int64_t MouseDownRow = -1;  // the pressed row's index while a row drag may start
-  bool MouseDownHeader = false;
-  bool didDragHeader = false;
-  int64_t lastDragX = 0, lastDragY = 0;  // points
-  int64_t LastMouseMove = 0;             // ticks of the last hover tracking
+  bool wasContextClick_ = false;
+  int64_t mouseDownTime_ = 0;  // ticks
+  int64_t mouseDownRow_ = -1;  // the pressed row's index while a row drag may start
+  bool mouseDownHeader_ = false;
+  bool didDragHeader_ = false;
+  int64_t lastDragX_ = 0, lastDragY_ = 0;  // points
+  int64_t lastMouseMove_ = 0;             // ticks of the last hover tracking
 
   // ---- Painting (device pixels; s the scale factor) --------------------------------
   // The paint handler: composes the buffer (Repaint) and copies the areas
   // asked for; bars and hosted controls follow after the paint. While
   // locked it shows the last buffer as it is.
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
-  // Composes picBuffer: background, the rows in view from the row picture
+  // Composes picBuffer_: background, the rows in view from the row picture
   // cache, the drop marker, the header, the disabled veil and the border.
   void Repaint();
   // Brings the cached pictures of the rows firstRow .. lastRow up to date
@@ -595,9 +595,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool IsOverBorder(int64_t xPixels, const ColumnRef& column) const;
   int64_t GetRowIndexFromXY(int64_t x, int64_t y) const;
   RowRef GetRowFromXY(int64_t x, int64_t y) const;
-  // One step of a border drag of ResizeCol by deltaPoints.
+  // One step of a border drag of resizeCol_ by deltaPoints.
   void ResizeColumn(int64_t deltaPoints);
-  // One step of a header drag of HoverCol to xPixels.
+  // One step of a header drag of hoverCol_ to xPixels.
   void MoveHeader(int64_t xPixels);
 
   // Where every repaint request goes (a later paint, or at once).
@@ -614,7 +614,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
     if (field == value) return;
     field = value;
     dropRowPictures();
-    if (!mLockUpdate) requestRepaint();
+    if (!lockUpdate_) requestRepaint();
   }
   // Stores without a repaint; the row pictures show the value from the next
   // paint on.
@@ -625,15 +625,15 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
     dropRowPictures();
   }
   void dropRowPictures() {
-    if (currRows) {
-      currRows->pictures.clear();
-      currRows->stale.clear();
+    if (currRows_) {
+      currRows_->pictures.clear();
+      currRows_->stale.clear();
     }
   }
   // The colour of a role: built-in, the system's when SystemColors, the
   // grid's own when CustomColors.
   fw::Color pick(fw::Color builtIn, fw::Color system, fw::Color custom) const {
-    return mCustomColors ? custom : mSystemColors ? system : builtIn;
+    return customColors_ ? custom : systemColors_ ? system : builtIn;
   }
   // Marks stale the painted rows whose hover or edit look changed since the
   // last paint (searched in the painted band only).
@@ -712,60 +712,60 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool shrunkForHorizontal_ = false;
   bool shrunkForVertical_ = false;
 
-  fw::Color mBackgroundColor;
-  bool mBorder = true;
-  fw::Color mBorderColor;
-  bool mCellBorder = true;
-  bool mColumnResize = true;
-  int64_t mCursorIndex = -1;
-  bool mCustomColors = false;
-  bool mDragReorder = true;
-  bool mDragReorderRows = false;
+  fw::Color backgroundColor_;
+  bool border_ = true;
+  fw::Color borderColor_;
+  bool cellBorder_ = true;
+  bool columnResize_ = true;
+  int64_t cursorIndex_ = -1;
+  bool customColors_ = false;
+  bool dragReorder_ = true;
+  bool dragReorderRows_ = false;
   // The editor is the grid's child; the bars sit on the grid's parent and
   // may go before or after it.
-  QPointer<fw::DesktopTextArea> mEditField;
-  bool mGradientFills = true;
-  bool mHasScrollbars = true;
-  bool mHeaderBorder = true;
-  fw::Color mHeaderColor;
-  fw::Color mHeaderDividerColor;
-  int64_t mHeaderDividerLineSize = 1;
-  int64_t mHeaderHeight = 30;
-  fw::Color mHeaderHoverColor;
-  fw::Color mHeaderHoverTextColor;
-  bool mHeaderTextBold = true;
-  fw::Color mHeaderTextColor;
-  QString mHeaderTextFont = QStringLiteral("\"System\"");
-  bool mHeaderTextItalic = false;
-  int64_t mHeaderTextSize = 0;
-  bool mHeaderTextUnderline = false;
-  bool mLockUpdate = false;
-  int64_t mMinimumColumnWidth = 24;
-  fw::Color mRowColor;
-  fw::Color mRowColorOdd;
-  fw::Color mRowDividerColor;
-  int64_t mRowDividerLineSize = 1;
-  int64_t mRowHeight = 24;
-  fw::Color mRowHoverColor;
-  fw::Color mRowHoverTextColor;
-  fw::Color mRowSelectedColor;
-  fw::Color mRowSelectedTextColor;
-  bool mRowTextBold = false;
-  fw::Color mRowTextColor;
-  QString mRowTextFont = QStringLiteral("\"System\"");
-  bool mRowTextItalic = false;
-  int64_t mRowTextSize = 0;
-  bool mRowTextUnderline = false;
-  QPointer<fw::DesktopScrollbar> mScrollbarHorizontal;
-  QPointer<fw::DesktopScrollbar> mScrollbarVertical;
-  int64_t mScrollPositionX = 0;
-  int64_t mScrollPositionY = 0;
-  SelectionModes mSelectionMode = SelectionModes::Single;
-  fw::Color mSortIconColor;
-  fw::Color mSortIconHoverColor;
-  bool mSystemColors = false;
-  bool mWrapCellText = true;
+  QPointer<fw::DesktopTextArea> editField_;
+  bool gradientFills_ = true;
+  bool hasScrollbars_ = true;
+  bool headerBorder_ = true;
+  fw::Color headerColor_;
+  fw::Color headerDividerColor_;
+  int64_t headerDividerLineSize_ = 1;
+  int64_t headerHeight_ = 30;
+  fw::Color headerHoverColor_;
+  fw::Color headerHoverTextColor_;
+  bool headerTextBold_ = true;
+  fw::Color headerTextColor_;
+  QString headerTextFont_ = QStringLiteral("\"System\"");
+  bool headerTextItalic_ = false;
+  int64_t headerTextSize_ = 0;
+  bool headerTextUnderline_ = false;
+  bool lockUpdate_ = false;
+  int64_t minimumColumnWidth_ = 24;
+  fw::Color rowColor_;
+  fw::Color rowColorOdd_;
+  fw::Color rowDividerColor_;
+  int64_t rowDividerLineSize_ = 1;
+  int64_t rowHeight_ = 24;
+  fw::Color rowHoverColor_;
+  fw::Color rowHoverTextColor_;
+  fw::Color rowSelectedColor_;
+  fw::Color rowSelectedTextColor_;
+  bool rowTextBold_ = false;
+  fw::Color rowTextColor_;
+  QString rowTextFont_ = QStringLiteral("\"System\"");
+  bool rowTextItalic_ = false;
+  int64_t rowTextSize_ = 0;
+  bool rowTextUnderline_ = false;
+  QPointer<fw::DesktopScrollbar> scrollbarHorizontal_;
+  QPointer<fw::DesktopScrollbar> scrollbarVertical_;
+  int64_t scrollPositionX_ = 0;
+  int64_t scrollPositionY_ = 0;
+  SelectionModes selectionMode_ = SelectionModes::Single;
+  fw::Color sortIconColor_;
+  fw::Color sortIconHoverColor_;
+  bool systemColors_ = false;
+  bool wrapCellText_ = true;
 
-  fw::Ref<fw::Picture> pIconSort_Down;
-  fw::Ref<fw::Picture> pIconSort_Up;
+  fw::Ref<fw::Picture> pIconSortDown_;
+  fw::Ref<fw::Picture> pIconSortUp_;
 };

@@ -14,10 +14,10 @@
 
 class KestovaGridCellControl : public fw::Object {
  public:
-  explicit KestovaGridCellControl(fw::DesktopUIControl* control) : mControl(control) {}
+  explicit KestovaGridCellControl(fw::DesktopUIControl* control) : control_(control) {}
 
   // Nil once the control is gone.
-  fw::DesktopUIControl* Control() const { return mControl.data(); }
+  fw::DesktopUIControl* Control() const { return control_.data(); }
 
   // The cell value that shows control.
   static fw::Variant Of(fw::DesktopUIControl* control) { return fw::Variant(fw::New<KestovaGridCellControl>(control)); }
@@ -29,5 +29,5 @@ class KestovaGridCellControl : public fw::Object {
   }
 
  private:
-  QPointer<fw::DesktopUIControl> mControl;
+  QPointer<fw::DesktopUIControl> control_;
 };

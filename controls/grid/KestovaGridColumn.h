@@ -49,21 +49,21 @@ class KestovaGridColumn : public KestovaSuite::ItemKit {
 
   // ---- Properties (each reports its key to the grid on every call) --------------
   // Of the title and the cell text: 0 left, 1 centred, 2 right.
-  int64_t Alignment() const { return mAlignment; }
-  void Alignment(int64_t v) { setProperty(mAlignment, v, "alignment", KestovaSuite::Always); }
-  bool CanResize() const { return mCanResize; }
-  void CanResize(bool v) { setProperty(mCanResize, v, "canresize", KestovaSuite::Always); }
-  bool CanSort() const { return mCanSort; }
-  void CanSort(bool v) { setProperty(mCanSort, v, "cansort", KestovaSuite::Always); }
+  int64_t Alignment() const { return alignment_; }
+  void Alignment(int64_t v) { setProperty(alignment_, v, "alignment", KestovaSuite::Always); }
+  bool CanResize() const { return canResize_; }
+  void CanResize(bool v) { setProperty(canResize_, v, "canresize", KestovaSuite::Always); }
+  bool CanSort() const { return canSort_; }
+  void CanSort(bool v) { setProperty(canSort_, v, "cansort", KestovaSuite::Always); }
   // -1 (or any negative value): none; the width rule applies.
-  int64_t OverrideWidth() const { return mOverrideWidth; }
-  void OverrideWidth(int64_t v) { setProperty(mOverrideWidth, v, "overridewidth", KestovaSuite::Always); }
-  SortDirections SortDirection() const { return mSortDirection; }
-  void SortDirection(SortDirections v) { setProperty(mSortDirection, v, "sortdirection", KestovaSuite::Always); }
-  const QString& Title() const { return mTitle; }
-  void Title(const QString& v) { setProperty(mTitle, v, "title", KestovaSuite::Always); }
-  const QString& Width() const { return mWidth; }
-  void Width(const QString& v) { setProperty(mWidth, v, "width", KestovaSuite::Always); }
+  int64_t OverrideWidth() const { return overrideWidth_; }
+  void OverrideWidth(int64_t v) { setProperty(overrideWidth_, v, "overridewidth", KestovaSuite::Always); }
+  SortDirections SortDirection() const { return sortDirection_; }
+  void SortDirection(SortDirections v) { setProperty(sortDirection_, v, "sortdirection", KestovaSuite::Always); }
+  const QString& Title() const { return title_; }
+  void Title(const QString& v) { setProperty(title_, v, "title", KestovaSuite::Always); }
+  const QString& Width() const { return width_; }
+  void Width(const QString& v) { setProperty(width_, v, "width", KestovaSuite::Always); }
 
  private:
   friend class KestovaGrid;
@@ -71,13 +71,13 @@ class KestovaGridColumn : public KestovaSuite::ItemKit {
   // The grid to report to, and a guard that turns Nil when it is destroyed.
   void observe(KestovaUpdateInterface* observer, QObject* life);
 
-  int64_t mAlignment = 0;
-  bool mCanResize = true;
-  bool mCanSort = true;
-  KestovaUpdateInterface* mObserver = nullptr;
+  int64_t alignment_ = 0;
+  bool canResize_ = true;
+  bool canSort_ = true;
+  KestovaUpdateInterface* observer_ = nullptr;
   QPointer<QObject> observerLife_;
-  int64_t mOverrideWidth = -1;
-  SortDirections mSortDirection = SortDirections::Unsorted;
-  QString mTitle;
-  QString mWidth;
+  int64_t overrideWidth_ = -1;
+  SortDirections sortDirection_ = SortDirections::Unsorted;
+  QString title_;
+  QString width_;
 };

@@ -17,7 +17,7 @@
 // ---------------------------------------------------------------- Beginning an edit and placing the editor
 
 void KestovaGrid::EditCell(const RowRef& row, const ColumnRef& column) {
-  if (!mEditField || !row || !column) return;
+  if (!editField_ || !row || !column) return;
   if (GetRowIndex(row) < 0 || GetColumnIndex(column) < 0) return;
   // Only a cell that can be edited becomes the edited one: a failed check
   // leaves no edit behind that would freeze scrolling.
@@ -25,24 +25,24 @@ void KestovaGrid::EditCell(const RowRef& row, const ColumnRef& column) {
   const fw::Variant value = row->Value(column->ID);
   if (value.Kind() == fw::Variant::Kinds::Picture || value.Kind() == fw::Variant::Kinds::Object) return;
 
-  mEditingRow = row;
-  mEditingColumn = column;
+  editingRow_ = row;
+  editingColumn_ = column;
   if (PositionEditField()) {
     const QString text = value.ToString();
-    mEditField->Text(text);
-    mEditField->SelectionStart(0);
-    mEditField->SelectionLength(int(text.size()));
+    editField_->Text(text);
+    editField_->SelectionStart(0);
+    editField_->SelectionLength(int(text.size()));
   }
   updateEditorTheme();
-  mEditField->Visible(true);
-  mEditField->SetFocus();
-  mEditField->Refresh(true);
+  editField_->Visible(true);
+  editField_->SetFocus();
+  editField_->Refresh(true);
   requestRepaint();
   EditBegun(row, column);
 }
 
 void KestovaGrid::EditCell(int64_t rowIndex, int64_t columnIndex) {
-  if (!mEditField) return;
+  if (!editField_) return;
   const RowRef row = GetRow(rowIndex);
   const ColumnRef column = Column(columnIndex);
   if (row && column) EditCell(row, column);
@@ -52,40 +52,40 @@ double KestovaGrid::heightAbove(int64_t index) const {
   index = std::clamp<int64_t>(index, 0, RowCount());
   if (index == 0) return 0;
   // From the laid-out tops while they stand, else added up.
-  if (rowTops_.size() == Rows.size()) return rowBottoms_[size_t(index - 1)] - rowTops_[0];
+  if (rowTops_.size() == rows_.size()) return rowBottoms_[size_t(index - 1)] - rowTops_[0];
   double sum = 0;
   for (int64_t i = 0; i < index; ++i)
-    if (const auto& b = Rows[size_t(i)]->Bounds) sum += b->Height;
+    if (const auto& b = rows_[size_t(i)]->Bounds) sum += b->Height;
   return sum;
 }
 
 bool KestovaGrid::PositionEditField() {
-  if (!mEditField || !mEditingRow || !mEditingColumn) return false;
-  const RowRef row = mEditingRow;
-  const ColumnRef column = mEditingColumn;
+  if (!editField_ || !editingRow_ || !editingColumn_) return false;
+  const RowRef row = editingRow_;
+  const ColumnRef column = editingColumn_;
   const double s = ScaleFactor();
   const fw::Rect bounds = row->Bounds.value_or(fw::Rect());
-  const double top = bounds.Top - heightAbove(mScrollPositionY);
+  const double top = bounds.Top - heightAbove(scrollPositionY_);
   double h = double(effectiveHeight(*row));
   // A row reaching below the grid: the editor ends at the grid's bottom edge.
   const double overhang = top + h - double(Height());
   if (overhang > 0) h = std::min(h, bounds.Height - overhang);
-  fw::Rect area(double(Left()) + double(GetColumnLeft(column)) / s + double(mScrollPositionX) / s, double(Top()) + top,
+  fw::Rect area(double(Left()) + double(GetColumnLeft(column)) / s + double(scrollPositionX_) / s, double(Top()) + top,
                 double(GetColumnWidth(column)) / s, std::max(h, 22.0));
   if (BeforeEdit(column, row, area)) return false;
-  mEditField->Left(int(fw::TruncToInt64(area.Left)));
-  mEditField->Top(int(fw::TruncToInt64(area.Top)));
-  mEditField->Width(int(fw::TruncToInt64(area.Width)));
-  mEditField->Height(int(fw::TruncToInt64(area.Height)));
+  editField_->Left(int(fw::TruncToInt64(area.Left)));
+  editField_->Top(int(fw::TruncToInt64(area.Top)));
+  editField_->Width(int(fw::TruncToInt64(area.Width)));
+  editField_->Height(int(fw::TruncToInt64(area.Height)));
   return true;
 }
 
 void KestovaGrid::updateEditorTheme() {
-  if (!mEditField) return;
+  if (!editField_) return;
   // Read at every edit: the editor follows the system's appearance of the
   // moment.
-  mEditField->BackgroundColor(fw::New<fw::ColorGroup>(KestovaColors::SystemAware::BackgroundControl()));
-  mEditField->TextColor(fw::New<fw::ColorGroup>(KestovaColors::SystemAware::TextWindow()));
+  editField_->BackgroundColor(fw::New<fw::ColorGroup>(KestovaColors::SystemAware::BackgroundControl()));
+  editField_->TextColor(fw::New<fw::ColorGroup>(KestovaColors::SystemAware::TextWindow()));
 }
 
 // ---------------------------------------------------------------- The editor's keys, commit and cancel
@@ -97,17 +97,17 @@ bool KestovaGrid::Edit_KeyDown(const QString& key) {
     // Control with Return is a line break in the text. The platform's text
     // area types none for it, so the grid puts it in place of the selection.
     if (fw::Keyboard::ControlKey()) {
-      if (mEditField) {
-        const QString text = mEditField->Text();
-        const int start = std::clamp(mEditField->SelectionStart(), 0, int(text.size()));
-        const int length = std::clamp(mEditField->SelectionLength(), 0, int(text.size()) - start);
-        mEditField->Text(text.left(start) + QLatin1Char('\n') + text.mid(start + length));
-        mEditField->SelectionStart(start + 1);
-        mEditField->SelectionLength(0);
+      if (editField_) {
+        const QString text = editField_->Text();
+        const int start = std::clamp(editField_->SelectionStart(), 0, int(text.size()));
+        const int length = std::clamp(editField_->SelectionLength(), 0, int(text.size()) - start);
+        editField_->Text(text.left(start) + QLatin1Char('\n') + text.mid(start + length));
+        editField_->SelectionStart(start + 1);
+        editField_->SelectionLength(0);
       }
       return true;
     }
-    EditCommit(mEditField ? fw::Variant(mEditField->Text()) : fw::Variant(QString()));
+    EditCommit(editField_ ? fw::Variant(editField_->Text()) : fw::Variant(QString()));
     return true;
   }
   if (code == 27) {
@@ -118,46 +118,46 @@ bool KestovaGrid::Edit_KeyDown(const QString& key) {
 }
 
 void KestovaGrid::EditCommit(const fw::Variant& value) {
-  if (!mEditingRow || !mEditingColumn) return;
-  const RowRef row = mEditingRow;
-  const ColumnRef column = mEditingColumn;
+  if (!editingRow_ || !editingColumn_) return;
+  const RowRef row = editingRow_;
+  const ColumnRef column = editingColumn_;
   row->Value(column->ID, value);
   InvalidateRow(GetRowIndex(row));
   // The edit ends before the editor hides, so the focus the hiding takes
   // away finds nothing to cancel.
-  mEditingRow = nullptr;
-  mEditingColumn = nullptr;
-  if (mEditField) {
-    mEditField->Text(QString());
-    mEditField->Visible(false);
+  editingRow_ = nullptr;
+  editingColumn_ = nullptr;
+  if (editField_) {
+    editField_->Text(QString());
+    editField_->Visible(false);
   }
   requestRepaint();
   EditCommitted(row, column);
 }
 
 void KestovaGrid::EditCancel() {
-  if (!mEditingRow || !mEditingColumn) return;
-  const RowRef row = mEditingRow;
-  const ColumnRef column = mEditingColumn;
-  mEditingRow = nullptr;
-  mEditingColumn = nullptr;
-  if (mEditField) {
-    mEditField->Text(QString());
-    mEditField->Visible(false);
+  if (!editingRow_ || !editingColumn_) return;
+  const RowRef row = editingRow_;
+  const ColumnRef column = editingColumn_;
+  editingRow_ = nullptr;
+  editingColumn_ = nullptr;
+  if (editField_) {
+    editField_->Text(QString());
+    editField_->Visible(false);
   }
   requestRepaint();
   EditCanceled(row, column);
 }
 
 void KestovaGrid::Edit_LostFocus() {
-  if (!mEditingRow || !mEditingColumn) return;
-  const RowRef row = mEditingRow;
-  const ColumnRef column = mEditingColumn;
-  mEditingRow = nullptr;
-  mEditingColumn = nullptr;
-  if (mEditField) {
-    mEditField->Visible(false);
-    mEditField->Text(QString());
+  if (!editingRow_ || !editingColumn_) return;
+  const RowRef row = editingRow_;
+  const ColumnRef column = editingColumn_;
+  editingRow_ = nullptr;
+  editingColumn_ = nullptr;
+  if (editField_) {
+    editField_->Visible(false);
+    editField_->Text(QString());
   }
   requestRepaint();
   EditCanceled(row, column);
@@ -166,16 +166,16 @@ void KestovaGrid::Edit_LostFocus() {
 // ---------------------------------------------------------------- Controls in cells
 
 KestovaGrid::CellRecord* KestovaGrid::getRectDictionary(const RowRef& row, const ColumnRef& column) {
-  for (CellRecord& record : rectChildren)
+  for (CellRecord& record : rectChildren_)
     if (record.r == row && record.c == column) return &record;
   return nullptr;
 }
 
 void KestovaGrid::UpdateRects() {
-  if (rectChildren.empty() || !currRows) return;
+  if (rectChildren_.empty() || !currRows_) return;
   // A placement may close nothing, but the list is copied all the same: a
   // control's handlers run while it is moved.
-  const std::vector<CellRecord> records = rectChildren;
+  const std::vector<CellRecord> records = rectChildren_;
   for (const CellRecord& record : records) UpdateRect(record);
 }
 
@@ -184,12 +184,12 @@ void KestovaGrid::UpdateRect(const CellRecord& record) {
   if (!child || !record.r || !record.c) return;
   const int64_t index = GetRowIndex(record.r);
   const double s = ScaleFactor();
-  const int64_t left = fw::TruncToInt64(double(record.x) / s + double(mScrollPositionX) / s);
+  const int64_t left = fw::TruncToInt64(double(record.x) / s + double(scrollPositionX_) / s);
   const int64_t top = record.y;
   const int64_t width = fw::TruncToInt64(double(record.w) / s);
   int64_t height = fw::TruncToInt64(record.h);
-  bool visible = record.r->IsVisible && width > 0 && height > 0 && index >= 0 && index >= VisibleRowTop &&
-                 index <= VisibleRowBottom;
+  bool visible = record.r->IsVisible && width > 0 && height > 0 && index >= 0 && index >= visibleRowTop_ &&
+                 index <= visibleRowBottom_;
   const int64_t GL = Left(), GT = Top(), GH = Height();
   // The cell ends at the grid's bottom edge; one starting there or below
   // (the rows painted past the edge) shows nothing.
@@ -223,11 +223,11 @@ void KestovaGrid::UpdateRect(const CellRecord& record) {
       break;
   }
   child->Visible(visible);
-  allChildren.emplace_back(child);
+  allChildren_.emplace_back(child);
 }
 
 void KestovaGrid::rectsHide() {
-  for (const QPointer<fw::DesktopUIControl>& child : allChildren)
+  for (const QPointer<fw::DesktopUIControl>& child : allChildren_)
     if (child) child->Visible(false);
 }
 
@@ -240,7 +240,7 @@ void KestovaGrid::hideCellControls(const KestovaGridRow& row) {
 
 void KestovaGrid::dropRecords(const RowRef& row, const ColumnRef& column) {
   auto gone = [&](const CellRecord& record) { return (row && record.r == row) || (column && record.c == column); };
-  for (const CellRecord& record : rectChildren)
+  for (const CellRecord& record : rectChildren_)
     if (gone(record) && record.child) record.child->Visible(false);
-  rectChildren.erase(std::remove_if(rectChildren.begin(), rectChildren.end(), gone), rectChildren.end());
+  rectChildren_.erase(std::remove_if(rectChildren_.begin(), rectChildren_.end(), gone), rectChildren_.end());
 }

@@ -70,14 +70,14 @@ std::vector<double> KestovaGrid::ColumnWidths(const std::vector<ColumnRef>& colu
 }
 
 void KestovaGrid::GetColumnWidths(int64_t availablePoints) {
-  CurrentColWidths = ColumnWidths(Columns, availablePoints, ScaleFactor(), mMinimumColumnWidth);
+  currentColWidths_ = ColumnWidths(columns_, availablePoints, ScaleFactor(), minimumColumnWidth_);
 }
 
 int64_t KestovaGrid::GetMaxX() const {
-  if (Columns.size() != CurrentColWidths.size()) return -1;
+  if (columns_.size() != currentColWidths_.size()) return -1;
   double sum = 0;
-  for (size_t i = 0; i < Columns.size(); ++i)
-    sum += Columns[i]->OverrideWidth() >= 0 ? double(Columns[i]->OverrideWidth()) : CurrentColWidths[i];
+  for (size_t i = 0; i < columns_.size(); ++i)
+    sum += columns_[i]->OverrideWidth() >= 0 ? double(columns_[i]->OverrideWidth()) : currentColWidths_[i];
   return fw::TruncToInt64(sum);
 }
 
@@ -86,25 +86,25 @@ int64_t KestovaGrid::GetMaxX() const {
 int64_t KestovaGrid::GetColumnLeft(const ColumnRef& column) const { return GetColumnLeft(GetColumnIndex(column)); }
 
 int64_t KestovaGrid::GetColumnLeft(int64_t index) const {
-  if (index < 0 || index >= int64_t(CurrentColWidths.size())) return -1;
+  if (index < 0 || index >= int64_t(currentColWidths_.size())) return -1;
   int64_t left = 0;
-  for (int64_t i = 0; i < index; ++i) left += fw::TruncToInt64(CurrentColWidths[size_t(i)]);
+  for (int64_t i = 0; i < index; ++i) left += fw::TruncToInt64(currentColWidths_[size_t(i)]);
   return left;
 }
 
 int64_t KestovaGrid::GetColumnWidth(const ColumnRef& column) const { return GetColumnWidth(GetColumnIndex(column)); }
 
 int64_t KestovaGrid::GetColumnWidth(int64_t index) const {
-  if (index < 0 || index >= int64_t(CurrentColWidths.size())) return 0;
-  return fw::TruncToInt64(CurrentColWidths[size_t(index)]);
+  if (index < 0 || index >= int64_t(currentColWidths_.size())) return 0;
+  return fw::TruncToInt64(currentColWidths_[size_t(index)]);
 }
 
 KestovaGrid::ColumnRef KestovaGrid::GetCellFromX(int64_t x) const {
   const double s = ScaleFactor();
-  int64_t left = fw::TruncToInt64(double(mScrollPositionX) / s);
-  for (size_t i = 0; i < CurrentColWidths.size() && i < Columns.size(); ++i) {
-    const int64_t w = fw::TruncToInt64(CurrentColWidths[i] / s);
-    if (left < x && x < left + w) return Columns[i];  // a point on an edge hits none
+  int64_t left = fw::TruncToInt64(double(scrollPositionX_) / s);
+  for (size_t i = 0; i < currentColWidths_.size() && i < columns_.size(); ++i) {
+    const int64_t w = fw::TruncToInt64(currentColWidths_[i] / s);
+    if (left < x && x < left + w) return columns_[i];  // a point on an edge hits none
     left += w;
   }
   return nullptr;
@@ -114,33 +114,33 @@ bool KestovaGrid::IsOverBorder(int64_t xPixels, const ColumnRef& column) const {
   const int64_t i = GetColumnIndex(column);
   if (i < 0) return false;
   const double s = ScaleFactor();
-  const double right = double(GetColumnLeft(i) + mScrollPositionX + GetColumnWidth(i));
+  const double right = double(GetColumnLeft(i) + scrollPositionX_ + GetColumnWidth(i));
   return right - 5 * s <= double(xPixels) && double(xPixels) <= right + 5 * s;
 }
 
 // ---------------------------------------------------------------- Rows under a point and row tops
 
 int64_t KestovaGrid::GetRowIndexFromXY(int64_t, int64_t y) const {
-  if (Rows.empty()) return -1;
+  if (rows_.empty()) return -1;
   const int64_t last = RowCount() - 1;
-  const RowRef& reference = Rows[size_t(mScrollPositionY >= 0 && mScrollPositionY <= last ? mScrollPositionY : 0)];
+  const RowRef& reference = rows_[size_t(scrollPositionY_ >= 0 && scrollPositionY_ <= last ? scrollPositionY_ : 0)];
   const double top = reference->Bounds ? reference->Bounds->Top : 0;
-  const fw::Point p(0, top + double(y) - double(mHeaderHeight));
-  auto contains = [&](size_t i) { return Rows[i]->Bounds && Rows[i]->Bounds->Contains(p); };
+  const fw::Point p(0, top + double(y) - double(headerHeight_));
+  auto contains = [&](size_t i) { return rows_[i]->Bounds && rows_[i]->Bounds->Contains(p); };
   // The rows as last laid out stand one below the other: the first whose
   // bottom reaches the point is the one, when it holds the point (a point on
   // the line between two rows belongs to the upper one). Anything else
   // (rows laid out by another grid, say) is answered by the walk.
-  if (rowBottoms_.size() == Rows.size()) {
+  if (rowBottoms_.size() == rows_.size()) {
     auto agrees = [&](size_t i) {
-      const auto& b = Rows[i]->Bounds;
+      const auto& b = rows_[i]->Bounds;
       return b && b->Top == rowTops_[i] && b->Bottom() == rowBottoms_[i];
     };
     const size_t i = firstNotBelow(rowBottoms_, p.Y);
-    if (agrees(0) && agrees(Rows.size() - 1) && (i == Rows.size() || agrees(i)))
-      return i < Rows.size() && rowTops_[i] <= p.Y ? int64_t(i) : last;
+    if (agrees(0) && agrees(rows_.size() - 1) && (i == rows_.size() || agrees(i)))
+      return i < rows_.size() && rowTops_[i] <= p.Y ? int64_t(i) : last;
   }
-  for (size_t i = 0; i < Rows.size(); ++i)
+  for (size_t i = 0; i < rows_.size(); ++i)
     if (contains(i)) return int64_t(i);
   return last;
 }
@@ -154,12 +154,12 @@ int64_t KestovaGrid::GetRowTop(int64_t index) const {
   if (!row || !row->Bounds) return 0;
   // The heights of the rows above the first painted one: from the laid-out
   // tops while they stand, else added up.
-  const int64_t above = std::clamp<int64_t>(VisibleRowTop, 0, RowCount());
+  const int64_t above = std::clamp<int64_t>(visibleRowTop_, 0, RowCount());
   double hidden = 0;
-  if (rowTops_.size() == Rows.size() && above > 0) {
+  if (rowTops_.size() == rows_.size() && above > 0) {
     hidden = rowBottoms_[size_t(above - 1)] - rowTops_[0];
   } else {
-    for (int64_t i = 0; i < above; ++i) hidden += double(effectiveHeight(*Rows[size_t(i)]));
+    for (int64_t i = 0; i < above; ++i) hidden += double(effectiveHeight(*rows_[size_t(i)]));
   }
   return fw::TruncToInt64(row->Bounds->Top - hidden);
 }
@@ -167,35 +167,35 @@ int64_t KestovaGrid::GetRowTop(int64_t index) const {
 // ---------------------------------------------------------------- Header gestures: resize and reorder
 
 void KestovaGrid::ResizeColumn(int64_t deltaPoints) {
-  const int64_t i = GetColumnIndex(ResizeCol);
+  const int64_t i = GetColumnIndex(resizeCol_);
   if (i < 0) return;
-  const int64_t base = ResizeCol->OverrideWidth() >= 0 ? ResizeCol->OverrideWidth() : GetColumnWidth(i);
+  const int64_t base = resizeCol_->OverrideWidth() >= 0 ? resizeCol_->OverrideWidth() : GetColumnWidth(i);
   // No lower bound: below 0 the column has no override and its width rule
   // applies again.
-  ResizeCol->OverrideWidth(fw::TruncToInt64(double(base) + double(deltaPoints) * ScaleFactor()));
+  resizeCol_->OverrideWidth(fw::TruncToInt64(double(base) + double(deltaPoints) * ScaleFactor()));
   UpdateScrollbars();
   UpdateRects();
-  ColumnResize(ResizeCol, ResizeCol->OverrideWidth());
+  ColumnResize(resizeCol_, resizeCol_->OverrideWidth());
   requestRepaint();
 }
 
 void KestovaGrid::MoveHeader(int64_t xPixels) {
   const ColumnRef target = GetCellFromX(fw::TruncToInt64(double(xPixels) / ScaleFactor()));
-  if (target == HoverCol) return;
+  if (target == hoverCol_) return;
   const int64_t to = GetColumnIndex(target);
-  const int64_t from = GetColumnIndex(HoverCol);
+  const int64_t from = GetColumnIndex(hoverCol_);
   if (to < 0 || from < 0 || to == from + 1) return;
   // The dragged column ends just before the target.
-  const ColumnRef dragged = HoverCol;
+  const ColumnRef dragged = hoverCol_;
   if (to < from) {
-    Columns.erase(Columns.begin() + from);
-    Columns.insert(Columns.begin() + to, dragged);
+    columns_.erase(columns_.begin() + from);
+    columns_.insert(columns_.begin() + to, dragged);
   } else {
-    Columns.insert(Columns.begin() + to, dragged);
-    Columns.erase(Columns.begin() + from);
+    columns_.insert(columns_.begin() + to, dragged);
+    columns_.erase(columns_.begin() + from);
   }
   ColumnReorder(dragged, from, to);
-  if (mLockUpdate) return;
+  if (lockUpdate_) return;
   GetColumnWidths(Width());
   // The row pictures show the columns in their old order, whatever the
   // widths.

@@ -37,16 +37,16 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   // A press ends an edit as a cancellation: hiding the editor takes its
   // focus, whose loss cancels. Where the platform reports no focus loss (an
   // inactive window), the edit is cancelled here all the same.
-  if (mEditField && mEditField->Visible()) mEditField->Visible(false);
+  if (editField_ && editField_->Visible()) editField_->Visible(false);
   SetFocus();
-  if (mEditingRow || mEditingColumn) Edit_LostFocus();
+  if (editingRow_ || editingColumn_) Edit_LostFocus();
 
-  wasContextClick = fw::IsContextualClick();
-  MouseDownTime = fw::System::Ticks();
+  wasContextClick_ = fw::IsContextualClick();
+  mouseDownTime_ = fw::System::Ticks();
   const ColumnRef column = GetCellFromX(x);
   if (!column) return false;  // right of the last column, or on an edge
 
-  if (y > mHeaderHeight && !wasContextClick) {
+  if (y > headerHeight_ && !wasContextClick_) {
     const RowRef row = GetRowFromXY(x, y);  // below the last row: the last
     if (!row) return false;
     CursorIndex(GetRowIndex(row));
@@ -57,46 +57,46 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     }
     // The modifiers as the platform reports them with the press.
     const bool shift = fw::Keyboard::ShiftKey(), control = fw::Keyboard::ControlKey();
-    switch (mSelectionMode) {
+    switch (selectionMode_) {
       case SelectionModes::Single:
         // Pressing the selected row again changes nothing and drags nothing.
         if (IsRowSelected(row)) return true;
-        selRows.assign(1, row);
+        selRows_.assign(1, row);
         requestRepaint();
         SelectionChanged();
         break;
       case SelectionModes::Multiple:
-        if (!selRows.empty() && control && !shift) {
+        if (!selRows_.empty() && control && !shift) {
           const int64_t at = GetRowSelectionIndex(row);
           if (at >= 0)
-            selRows.erase(selRows.begin() + at);
+            selRows_.erase(selRows_.begin() + at);
           else
-            selRows.push_back(row);
-        } else if (!selRows.empty() && shift && !control) {
+            selRows_.push_back(row);
+        } else if (!selRows_.empty() && shift && !control) {
           // From the row selected first (the anchor) to the pressed row, in
           // that direction; the anchor stays first for the next Shift press.
-          const int64_t a = GetRowIndex(selRows.front()), c = mCursorIndex;
-          selRows.clear();
+          const int64_t a = GetRowIndex(selRows_.front()), c = cursorIndex_;
+          selRows_.clear();
           if (a >= 0) {
             const int64_t step = a <= c ? 1 : -1;
             for (int64_t i = a;; i += step) {
-              if (const RowRef r = GetRow(i)) selRows.push_back(r);
+              if (const RowRef r = GetRow(i)) selRows_.push_back(r);
               if (i == c) break;
             }
           } else {
-            selRows.push_back(row);  // the anchor left the grid: the row alone
+            selRows_.push_back(row);  // the anchor left the grid: the row alone
           }
         } else {
-          selRows.assign(1, row);
+          selRows_.assign(1, row);
         }
         SelectionChanged();
         break;
       default:
         break;
     }
-    if (mDragReorderRows) {
-      MouseDownRow = GetRowIndex(row);
-      lastDragY = y;
+    if (dragReorderRows_) {
+      mouseDownRow_ = GetRowIndex(row);
+      lastDragY_ = y;
     }
     RowClick(row);
     requestRepaint();
@@ -104,15 +104,15 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   }
 
   // The header, and every contextual press.
-  if (mColumnResize && IsOverBorder(whole(px * ScaleFactor()), column) && column->CanResize()) {
-    ResizeCol = column;
-  } else if (mDragReorder) {
-    MouseDownHeader = true;
+  if (columnResize_ && IsOverBorder(whole(px * ScaleFactor()), column) && column->CanResize()) {
+    resizeCol_ = column;
+  } else if (dragReorder_) {
+    mouseDownHeader_ = true;
     // The pressed column is the one a move carries (hover tracking may lag
     // by a tick).
-    HoverCol = column;
+    hoverCol_ = column;
   }
-  lastDragX = x;
+  lastDragX_ = x;
   requestRepaint();
   return true;
 }
@@ -121,43 +121,43 @@ bool KestovaGrid::onMouseDown(double px, double py) {
 
 int64_t KestovaGrid::dropIndexAt(int64_t y) const {
   const int64_t index = GetRowIndexFromXY(0, y);
-  if (Rows.empty() || !Rows.front()->Bounds) return index;
+  if (rows_.empty() || !rows_.front()->Bounds) return index;
   // The hit test answers the last row above the first one too; a row
   // dropped there belongs at the top.
   const int64_t last = RowCount() - 1;
-  const RowRef& reference = Rows[size_t(mScrollPositionY >= 0 && mScrollPositionY <= last ? mScrollPositionY : 0)];
+  const RowRef& reference = rows_[size_t(scrollPositionY_ >= 0 && scrollPositionY_ <= last ? scrollPositionY_ : 0)];
   const double top = reference->Bounds ? reference->Bounds->Top : 0;
-  const double at = top + double(y) - double(mHeaderHeight);
-  return at < Rows.front()->Bounds->Top ? 0 : index;
+  const double at = top + double(y) - double(headerHeight_);
+  return at < rows_.front()->Bounds->Top ? 0 : index;
 }
 
 void KestovaGrid::onMouseDrag(double px, double py) {
   const int64_t x = whole(px), y = whole(py);
-  if ((x == lastDragX && y == lastDragY) || wasContextClick) return;
-  const int64_t held = fw::System::Ticks() - MouseDownTime;
-  if (MouseDownRow >= 0 && held > kHoldTicks) {
-    RowDragPosition = dropIndexAt(y);
+  if ((x == lastDragX_ && y == lastDragY_) || wasContextClick_) return;
+  const int64_t held = fw::System::Ticks() - mouseDownTime_;
+  if (mouseDownRow_ >= 0 && held > kHoldTicks) {
+    rowDragPosition_ = dropIndexAt(y);
     requestRepaint();
-  } else if (ResizeCol) {
-    ResizeColumn(x - lastDragX);
-  } else if (MouseDownHeader && held > kHoldTicks) {
+  } else if (resizeCol_) {
+    ResizeColumn(x - lastDragX_);
+  } else if (mouseDownHeader_ && held > kHoldTicks) {
     MouseCursor(Cursors::ArrowEastWest());
-    didDragHeader = true;
+    didDragHeader_ = true;
     // Until the pointer travelled far enough, the distance keeps counting
     // from the last move.
-    if (std::llabs(lastDragX - x) < kMoveDistance) return;
+    if (std::llabs(lastDragX_ - x) < kMoveDistance) return;
     MoveHeader(whole(px * ScaleFactor()));
   }
-  lastDragX = x;
-  lastDragY = y;
+  lastDragX_ = x;
+  lastDragY_ = y;
 }
 
 void KestovaGrid::clearPressState() {
-  MouseDownHeader = false;
-  didDragHeader = false;
-  ResizeCol = nullptr;
-  MouseDownRow = -1;
-  RowDragPosition = -1;
+  mouseDownHeader_ = false;
+  didDragHeader_ = false;
+  resizeCol_ = nullptr;
+  mouseDownRow_ = -1;
+  rowDragPosition_ = -1;
 }
 
 void KestovaGrid::headerClick(const ColumnRef& column) {
@@ -177,8 +177,8 @@ void KestovaGrid::headerClick(const ColumnRef& column) {
   // A sort that cannot run (a row without the value) leaves every mark as
   // it was: the header never shows an order the rows do not have.
   std::vector<std::pair<ColumnRef, SortDirections>> before;
-  before.reserve(Columns.size());
-  for (const ColumnRef& c : Columns) before.emplace_back(c, c->SortDirection());
+  before.reserve(columns_.size());
+  for (const ColumnRef& c : columns_) before.emplace_back(c, c->SortDirection());
   column->SortDirection(next);
   if (next == SortDirections::Unsorted) return;
   InvalidateAllRows();
@@ -192,21 +192,21 @@ void KestovaGrid::headerClick(const ColumnRef& column) {
 
 void KestovaGrid::onMouseUp(double px, double py) {
   const int64_t x = whole(px), y = whole(py);
-  if (wasContextClick) {
+  if (wasContextClick_) {
     const ColumnRef column = GetCellFromX(x);
-    ContextClick(column, y > mHeaderHeight ? GetRowFromXY(x, y) : nullptr, x, y);
+    ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y);
     clearPressState();
     return;
   }
   const fw::DesktopWindow* window = Window();
   const bool focused = window && window->Focus() == this;
-  if (MouseDownHeader && !didDragHeader && focused) {
+  if (mouseDownHeader_ && !didDragHeader_ && focused) {
     if (const ColumnRef column = GetCellFromX(x)) headerClick(column);
     clearPressState();
     return;
   }
-  if (MouseDownRow >= 0 && RowDragPosition >= 0 && MouseDownRow != RowDragPosition) {
-    const int64_t from = MouseDownRow, to = RowDragPosition;
+  if (mouseDownRow_ >= 0 && rowDragPosition_ >= 0 && mouseDownRow_ != rowDragPosition_) {
+    const int64_t from = mouseDownRow_, to = rowDragPosition_;
     clearPressState();
     MoveRow(from, to);
     RowDrop(from, to);
@@ -223,7 +223,7 @@ void KestovaGrid::onDoublePressed(double px, double py) {
   const int64_t x = whole(px), y = whole(py);
   SetFocus();
   const ColumnRef column = GetCellFromX(x);
-  if (!column || y <= mHeaderHeight) return;
+  if (!column || y <= headerHeight_) return;
   if (const RowRef row = GetRowFromXY(x, y)) {
     CellDoubleClick(row, column);
     requestRepaint();
@@ -237,34 +237,34 @@ void KestovaGrid::onMouseMove(double px, double py) {
   if (MouseMove(x, y, row, column)) return;
   // Hover tracking at most every two ticks, and not during a column move.
   const int64_t now = fw::System::Ticks();
-  if (now - LastMouseMove <= 1 || didDragHeader) return;
-  if (y <= mHeaderHeight) {
-    HoverCol = column;
-    HoverRow = nullptr;
+  if (now - lastMouseMove_ <= 1 || didDragHeader_) return;
+  if (y <= headerHeight_) {
+    hoverCol_ = column;
+    hoverRow_ = nullptr;
     const bool overBorder =
-        mColumnResize && HoverCol && IsOverBorder(whole(px * ScaleFactor()), HoverCol) && HoverCol->CanResize();
+        columnResize_ && hoverCol_ && IsOverBorder(whole(px * ScaleFactor()), hoverCol_) && hoverCol_->CanResize();
     MouseCursor(overBorder ? Cursors::SplitterEastWest() : Cursors::StandardPointer());
   } else {
     if (MouseCursor() == Cursors::SplitterEastWest()) MouseCursor(Cursors::StandardPointer());
     // Only the row left and the row entered are painted again.
-    if (GetRowIndex(HoverRow) != GetRowIndex(row)) {
-      if (HoverRow) InvalidateRow(GetRowIndex(HoverRow));
-      HoverRow = row;
+    if (GetRowIndex(hoverRow_) != GetRowIndex(row)) {
+      if (hoverRow_) InvalidateRow(GetRowIndex(hoverRow_));
+      hoverRow_ = row;
       InvalidateRow(GetRowIndex(row));
     }
-    HoverCol = nullptr;
+    hoverCol_ = nullptr;
   }
   requestRepaint();
-  LastMouseMove = now;
+  lastMouseMove_ = now;
 }
 
 void KestovaGrid::onMouseExit() {
   // A row press keeps its row lit while the pointer is outside.
-  if (MouseDownRow == -1) {
-    InvalidateRow(GetRowIndex(HoverRow));
-    HoverRow = nullptr;
+  if (mouseDownRow_ == -1) {
+    InvalidateRow(GetRowIndex(hoverRow_));
+    hoverRow_ = nullptr;
   }
-  HoverCol = nullptr;
+  hoverCol_ = nullptr;
   requestRepaint();
 }
 
@@ -280,9 +280,9 @@ bool KestovaGrid::onMouseWheel(double px, double py, int deltaX, int deltaY) {
   // Saturated: after a ScrollTo to a 64-bit end the step must not wrap to
   // the other end before the setter clamps it.
   if (fw::Keyboard::ShiftKey())
-    ScrollPositionX(fw::SubSat(mScrollPositionX, int64_t(deltaX) * 10));
+    ScrollPositionX(fw::SubSat(scrollPositionX_, int64_t(deltaX) * 10));
   else
-    ScrollPositionY(fw::AddSat(mScrollPositionY, stepY));
+    ScrollPositionY(fw::AddSat(scrollPositionY_, stepY));
   UpdateScrollbars();
   // The wheel is never reported as used: it goes on to the parent too.
   return false;
@@ -294,23 +294,23 @@ bool KestovaGrid::onKeyDown(const QString& key) {
   if (key.isEmpty()) return false;
   const char16_t code = key.at(0).unicode();
   if (code == 30 || code == 31) {  // up, down
-    const RowRef previous = GetRow(mCursorIndex);
+    const RowRef previous = GetRow(cursorIndex_);
     // Saturated first, so a cursor at a 64-bit end does not wrap before
     // the clamp.
-    int64_t cursor = code == 30 ? fw::SubSat(mCursorIndex, 1) : fw::AddSat(mCursorIndex, 1);
+    int64_t cursor = code == 30 ? fw::SubSat(cursorIndex_, 1) : fw::AddSat(cursorIndex_, 1);
     cursor = std::min(cursor, RowCount() - 1);
     cursor = std::max<int64_t>(cursor, -1);  // -1 stands above the first row
     CursorIndex(cursor);
     const RowRef current = GetRow(cursor);
     const bool shift = fw::Keyboard::ShiftKey();
-    if (mSelectionMode == SelectionModes::Multiple && shift) {
+    if (selectionMode_ == SelectionModes::Multiple && shift) {
       // Back into the selection: the row left goes; out of it: the new
       // current row joins, so the selection follows the cursor.
       if (current && IsRowSelected(current))
         Do_DeselectRow(previous);
       else
         Do_SelectRow(current);
-    } else if (mSelectionMode == SelectionModes::Single || mSelectionMode == SelectionModes::Multiple) {
+    } else if (selectionMode_ == SelectionModes::Single || selectionMode_ == SelectionModes::Multiple) {
       Do_DeselectAllRows();
       Do_SelectRow(current);
     }
@@ -344,7 +344,7 @@ bool KestovaGrid::EditSelectAllAction() {
 
 void KestovaGrid::onFocusLost() {
   // Focus given to the editor is no loss of the grid's.
-  if (mEditField && mEditField->Visible()) return;
+  if (editField_ && editField_->Visible()) return;
   FocusLost();
 }
 

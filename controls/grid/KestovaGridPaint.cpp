@@ -77,39 +77,39 @@ const char kCheckGlyph[] =
 void KestovaGrid::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
   const double s = ScaleFactor();
   auto copyBuffer = [&] {
-    if (!picBuffer) return;
+    if (!picBuffer_) return;
     if (areas.empty()) {
-      g.DrawPicture(picBuffer, 0, 0, g.Width(), g.Height(), 0, 0, picBuffer->Width(), picBuffer->Height());
+      g.DrawPicture(picBuffer_, 0, 0, g.Width(), g.Height(), 0, 0, picBuffer_->Width(), picBuffer_->Height());
       return;
     }
     for (const fw::Rect& a : areas)
-      g.DrawPicture(picBuffer, a.Left, a.Top, a.Width, a.Height, a.Left * s, a.Top * s, a.Width * s, a.Height * s);
+      g.DrawPicture(picBuffer_, a.Left, a.Top, a.Width, a.Height, a.Left * s, a.Top * s, a.Width * s, a.Height * s);
   };
   // Locked: the last buffer as it stands; nothing is composed or measured.
-  if (mLockUpdate) {
+  if (lockUpdate_) {
     copyBuffer();
     return;
   }
   // The widths follow the control's width; row pictures of other widths go,
   // and so do those of another appearance (the system's colours, fonts).
-  const std::vector<double> widths = CurrentColWidths;
+  const std::vector<double> widths = currentColWidths_;
   GetColumnWidths(Width());
-  if (CurrentColWidths != widths || PictureStamp() != paintedStamp_) dropRowPictures();
+  if (currentColWidths_ != widths || PictureStamp() != paintedStamp_) dropRowPictures();
   paintedStamp_ = PictureStamp();
 
   const int64_t start = fw::System::Ticks();
   const int64_t bw = TruncToInt64(Width() * s), bh = TruncToInt64(Height() * s);
   if (bw < 1 || bh < 1) {
-    picBuffer = nullptr;  // nothing to show at this size
+    picBuffer_ = nullptr;  // nothing to show at this size
   } else {
     const int w = pictureSide(bw), h = pictureSide(bh);
-    if (!picBuffer || picBuffer->Width() != w || picBuffer->Height() != h) picBuffer = fw::New<fw::Picture>(w, h);
+    if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h) picBuffer_ = fw::New<fw::Picture>(w, h);
     Repaint();
   }
   copyBuffer();
   LastDrawTime = double(fw::System::Ticks() - start) / 60.0;
 
-  if (mEditField && mEditField->Visible()) mEditField->Refresh(false);
+  if (editField_ && editField_->Visible()) editField_->Refresh(false);
   // The bars may change the grid's size: after the paint, never inside it.
   const QPointer<KestovaGrid> self(this);
   AfterPaint([self] {
@@ -120,55 +120,55 @@ void KestovaGrid::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
 }
 
 void KestovaGrid::Repaint() {
-  if (!picBuffer) return;
-  allChildren.clear();
-  if (!currRows) currRows.emplace();
-  if (CurrentColWidths.size() != Columns.size()) GetColumnWidths(Width());
+  if (!picBuffer_) return;
+  allChildren_.clear();
+  if (!currRows_) currRows_.emplace();
+  if (currentColWidths_.size() != columns_.size()) GetColumnWidths(Width());
   // The rows are laid out again only when they or what places them changed.
-  if (rowTops_.size() != Rows.size() || !(rowLayoutKey_ == RowLayoutKey{mRowHeight, mHeaderHeight, Width()}))
+  if (rowTops_.size() != rows_.size() || !(rowLayoutKey_ == RowLayoutKey{rowHeight_, headerHeight_, Width()}))
     CalculateRowPositions();
   const int64_t maxX = GetMaxX();
   const double s = ScaleFactor();
-  fw::Graphics& b = picBuffer->Graphics();
-  const double bufferWidth = picBuffer->Width(), bufferHeight = picBuffer->Height();
+  fw::Graphics& b = picBuffer_->Graphics();
+  const double bufferWidth = picBuffer_->Width(), bufferHeight = picBuffer_->Height();
 
   b.PenSize(1);
-  b.DrawingColor(pick(kWhite, fw::Color::FillColor(), mBackgroundColor));
+  b.DrawingColor(pick(kWhite, fw::Color::FillColor(), backgroundColor_));
   b.FillRectangle(0, 0, bufferWidth, bufferHeight);
 
-  const fw::Ref<fw::Picture> header = mHeaderHeight > 0 ? DrawHeader(maxX) : nullptr;
+  const fw::Ref<fw::Picture> header = headerHeight_ > 0 ? DrawHeader(maxX) : nullptr;
 
-  double y = double(TruncToInt64(double(mHeaderHeight) * s));
-  if (mRowHeight > 0) {
-    const int64_t first = mScrollPositionY;
+  double y = double(TruncToInt64(double(headerHeight_) * s));
+  if (rowHeight_ > 0) {
+    const int64_t first = scrollPositionY_;
     const int64_t last = std::max<int64_t>(0, std::min(GetRowIndexFromXY(0, Height()) + 10, RowCount() - 1));
     markLookChanges(first, last);
     DrawRows(maxX, first, last);
     for (int64_t i = std::max<int64_t>(first, 0); i <= last; ++i) {
-      const auto it = currRows->pictures.find(i);
-      const fw::Ref<fw::Picture> picture = it == currRows->pictures.end() ? nullptr : it->second;
-      if (picture) b.DrawPicture(picture, double(mScrollPositionX), y);
-      if (i == RowDragPosition) {
+      const auto it = currRows_->pictures.find(i);
+      const fw::Ref<fw::Picture> picture = it == currRows_->pictures.end() ? nullptr : it->second;
+      if (picture) b.DrawPicture(picture, double(scrollPositionX_), y);
+      if (i == rowDragPosition_) {
         b.PenSize(2 * s);
-        b.DrawingColor(mSystemColors ? fw::Color::HighlightColor() : kBlack);
-        b.DrawLine(double(mScrollPositionX), y, bufferWidth, y);
+        b.DrawingColor(systemColors_ ? fw::Color::HighlightColor() : kBlack);
+        b.DrawLine(double(scrollPositionX_), y, bufferWidth, y);
         b.PenSize(s);
         b.DrawingColor(kWhite);
-        b.DrawLine(double(mScrollPositionX), y + s, bufferWidth, y + s);
+        b.DrawLine(double(scrollPositionX_), y + s, bufferWidth, y + s);
         b.PenSize(1);
       }
       if (y > bufferHeight) break;
       if (picture) y += picture->Height();
     }
   }
-  if (header && mHeaderHeight >= 1) b.DrawPicture(header, double(mScrollPositionX), 0);
+  if (header && headerHeight_ >= 1) b.DrawPicture(header, double(scrollPositionX_), 0);
   if (!isEnabled()) {
     b.DrawingColor(rgb(0xFFFFFF, 100));
     b.FillRectangle(0, 0, bufferWidth, bufferHeight);
   }
-  if (mBorder) {
+  if (border_) {
     b.PenSize(1);
-    b.DrawingColor(pick(kBlack, fw::Color::DarkBevelColor(), mBorderColor));
+    b.DrawingColor(pick(kBlack, fw::Color::DarkBevelColor(), borderColor_));
     b.DrawRectangle(0, 0, bufferWidth, bufferHeight);
   }
 }
@@ -176,41 +176,41 @@ void KestovaGrid::Repaint() {
 // ---------------------------------------------------------------- Rows and the row picture cache
 
 void KestovaGrid::markLookChanges(int64_t first, int64_t last) {
-  if (paintedHover_ == HoverRow && paintedEditing_ == mEditingRow) return;
+  if (paintedHover_ == hoverRow_ && paintedEditing_ == editingRow_) return;
   // Rows painted in the old look, wherever they are now, and the rows of
   // the band that take the new one.
-  for (int64_t i : lookRows_) currRows->stale[i] = true;
+  for (int64_t i : lookRows_) currRows_->stale[i] = true;
   lookRows_.clear();
   for (int64_t i = std::max<int64_t>(first, 0); i <= last && i < RowCount(); ++i) {
-    const RowRef& row = Rows[size_t(i)];
-    if ((HoverRow && row == HoverRow) || (mEditingRow && row == mEditingRow)) currRows->stale[i] = true;
+    const RowRef& row = rows_[size_t(i)];
+    if ((hoverRow_ && row == hoverRow_) || (editingRow_ && row == editingRow_)) currRows_->stale[i] = true;
   }
-  paintedHover_ = HoverRow;
-  paintedEditing_ = mEditingRow;
+  paintedHover_ = hoverRow_;
+  paintedEditing_ = editingRow_;
 }
 
 void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) {
-  VisibleRowTop = firstRow;
-  VisibleRowBottom = lastRow;
-  if (!currRows) currRows.emplace();
+  visibleRowTop_ = firstRow;
+  visibleRowBottom_ = lastRow;
+  if (!currRows_) currRows_.emplace();
   const double s = ScaleFactor();
-  double top = double(mHeaderHeight) * s;
+  double top = double(headerHeight_) * s;
   // Indexes without a row are passed over: only those of rows are walked.
   const int64_t from = std::max<int64_t>(firstRow, 0), to = std::min(lastRow, RowCount() - 1);
   for (int64_t i = from; i <= to; ++i) {
-    const RowRef& row = Rows[size_t(i)];
+    const RowRef& row = rows_[size_t(i)];
     if (!row->IsVisible) continue;
     const int64_t height = TruncToInt64(double(effectiveHeight(*row)) * s);
-    const auto state = currRows->stale.find(i);
-    const bool current = state != currRows->stale.end() && !state->second;
+    const auto state = currRows_->stale.find(i);
+    const bool current = state != currRows_->stale.end() && !state->second;
     // No picture can be made of no width or no height: such a row shows
     // nothing and takes no space.
     if (current || rowWidth < 1 || height < 1) {
       // A row kept from the cache may stand elsewhere now (a scroll): its
       // controls' records follow it.
-      if (current && !rectChildren.empty()) {
+      if (current && !rectChildren_.empty()) {
         const int64_t rowTop = TruncToInt64(top / s);
-        for (CellRecord& record : rectChildren)
+        for (CellRecord& record : rectChildren_)
           if (record.r == row) record.y = rowTop;
       }
       top += double(height);
@@ -220,10 +220,10 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
     fw::Graphics& pg = picture->Graphics();
     double left = 0;
     const bool selected = IsRowSelected(row);
-    for (size_t k = 0; k < Columns.size(); ++k) {
-      const ColumnRef& column = Columns[k];
-      const double computed = k < CurrentColWidths.size() ? CurrentColWidths[k] : 0;
-      if (computed <= 0 || mRowHeight < 1) continue;
+    for (size_t k = 0; k < columns_.size(); ++k) {
+      const ColumnRef& column = columns_[k];
+      const double computed = k < currentColWidths_.size() ? currentColWidths_[k] : 0;
+      if (computed <= 0 || rowHeight_ < 1) continue;
       row->Value(kIsOdd, i % 2 == 1);
       row->Value(kIsSelected, selected);
       const double width = column->OverrideWidth() >= 0 ? double(column->OverrideWidth()) : computed;
@@ -235,9 +235,9 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
       left += cell->Width();
     }
     top += double(height);
-    currRows->pictures[i] = picture;
-    currRows->stale[i] = false;
-    if ((HoverRow && row == HoverRow) || (mEditingRow && row == mEditingRow)) lookRows_.insert(i);
+    currRows_->pictures[i] = picture;
+    currRows_->stale[i] = false;
+    if ((hoverRow_ && row == hoverRow_) || (editingRow_ && row == editingRow_)) lookRows_.insert(i);
   }
 }
 
@@ -245,22 +245,22 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
 
 fw::Ref<fw::Picture> KestovaGrid::DrawRowCell(const RowRef& row, const ColumnRef& column, int64_t cellWidth,
                                               int64_t cellLeft, int64_t rowTop) {
-  if (cellWidth < 1 || mRowHeight < 1 || !row || !column) return nullptr;
+  if (cellWidth < 1 || rowHeight_ < 1 || !row || !column) return nullptr;
   const double s = ScaleFactor();
   const bool selected = flag(*row, kIsSelected);
   const int64_t height = TruncToInt64(double(effectiveHeight(*row)) * s);
   auto picture = fw::New<fw::Picture>(pictureSide(cellWidth), pictureSide(height));
   fw::Graphics& g = picture->Graphics();
-  fill(g, pick(kWhite, fw::Color::FillColor(), mRowColor));
+  fill(g, pick(kWhite, fw::Color::FillColor(), rowColor_));
   if (!DrawCellBackground(row, column, g)) DrawDefaultCellBackground(g, row, column);
 
-  if (mCellBorder) {
-    const double W = g.Width(), H = g.Height(), P = double(mRowDividerLineSize) * s;
-    g.DrawingColor(pick(rgb(0x646464, 200), Darken(fw::Color::FillColor(), 50), mRowDividerColor));
+  if (cellBorder_) {
+    const double W = g.Width(), H = g.Height(), P = double(rowDividerLineSize_) * s;
+    g.DrawingColor(pick(rgb(0x646464, 200), Darken(fw::Color::FillColor(), 50), rowDividerColor_));
     g.PenSize(P);
     g.DrawLine(0, H - P, W, H - P);
     g.DrawLine(W - P, 0, W - P, H);
-    if (!Columns.empty() && column == Columns.front()) g.DrawLine(0, 0, 0, H);
+    if (!columns_.empty() && column == columns_.front()) g.DrawLine(0, 0, 0, H);
   }
 
   const bool hasValue = row->HasKey(column->ID);
@@ -283,23 +283,23 @@ fw::Ref<fw::Picture> KestovaGrid::DrawRowCell(const RowRef& row, const ColumnRef
         record->h = h;
       }
     } else {
-      rectChildren.push_back({row, column, control, cellLeft, rowTop, cellWidth, h});
+      rectChildren_.push_back({row, column, control, cellLeft, rowTop, cellWidth, h});
     }
     return picture;
   }
 
   if (selected) {
-    g.DrawingColor(pick(kWhite, KestovaColors::SystemAware::TextHighlight(), mRowSelectedTextColor));
-  } else if (HoverRow && row == HoverRow) {
-    g.DrawingColor(pick(kBlack, KestovaColors::SystemAware::TextHighlight(), mRowHoverTextColor));
+    g.DrawingColor(pick(kWhite, KestovaColors::SystemAware::TextHighlight(), rowSelectedTextColor_));
+  } else if (hoverRow_ && row == hoverRow_) {
+    g.DrawingColor(pick(kBlack, KestovaColors::SystemAware::TextHighlight(), rowHoverTextColor_));
   } else {
-    g.DrawingColor(pick(kBlack, KestovaColors::SystemAware::TextControl(), mRowTextColor));
+    g.DrawingColor(pick(kBlack, KestovaColors::SystemAware::TextControl(), rowTextColor_));
   }
-  g.FontName(fontName(mRowTextFont));
+  g.FontName(fontName(rowTextFont_));
   g.FontSize(double(RowTextSize()) * s);
-  g.Bold(mRowTextBold);
-  g.Italic(mRowTextItalic);
-  g.Underline(mRowTextUnderline);
+  g.Bold(rowTextBold_);
+  g.Italic(rowTextItalic_);
+  g.Underline(rowTextUnderline_);
 
   if (DrawCellText(row, column, g)) return picture;
   QString text;
@@ -353,7 +353,7 @@ void KestovaGrid::drawCellText(fw::Graphics& g, const QString& text, const Colum
   const double width = std::min(g.TextWidth(text), W - 10 * s);
   if (!(width > 0)) return;
   const double line = g.TextHeight();
-  const double block = mWrapCellText ? g.TextHeight(text, width) : line;
+  const double block = wrapCellText_ ? g.TextHeight(text, width) : line;
   const double ascent = g.FontAscent();
   const double baseline = (H - block) / 2 + ascent - (line - ascent) / 2;
   double left = 0;
@@ -363,7 +363,7 @@ void KestovaGrid::drawCellText(fw::Graphics& g, const QString& text, const Colum
     case 2: left = W - 5 * s - width; break;
     default: break;
   }
-  g.DrawText(text, left, baseline, width, !mWrapCellText);
+  g.DrawText(text, left, baseline, width, !wrapCellText_);
 }
 
 void KestovaGrid::DrawCheckBox(fw::Graphics& g, bool value, bool selected) {
@@ -373,7 +373,7 @@ void KestovaGrid::DrawCheckBox(fw::Graphics& g, bool value, bool selected) {
   // 22 pixels at every scale factor.
   auto box = fw::New<fw::Picture>(22, 22, 32);
   const fw::Ref<fw::Picture> mask = box->Mask();
-  const fw::Color colour = mCustomColors ? (selected ? mRowSelectedTextColor : mRowTextColor) : selected ? kWhite : kBlack;
+  const fw::Color colour = customColors_ ? (selected ? rowSelectedTextColor_ : rowTextColor_) : selected ? kWhite : kBlack;
   fill(box->Graphics(), colour);
   fw::Graphics& m = mask->Graphics();
   fill(m, kWhite);
@@ -394,7 +394,7 @@ void KestovaGrid::DrawColorBox(fw::Graphics& g, fw::Color colour, bool selected)
   g.PenSize(s);
   g.DrawingColor(colour);
   g.FillRectangle(x, y, w, h);
-  g.DrawingColor(mCustomColors ? (selected ? mRowSelectedTextColor : mRowTextColor) : selected ? kWhite : kBlack);
+  g.DrawingColor(customColors_ ? (selected ? rowSelectedTextColor_ : rowTextColor_) : selected ? kWhite : kBlack);
   g.DrawRectangle(x, y, w, h);
 }
 
@@ -409,54 +409,54 @@ void KestovaGrid::DrawPicture(fw::Graphics& g, const fw::Ref<fw::Picture>& pictu
 
 fw::Ref<fw::Picture> KestovaGrid::DrawHeader(int64_t width) {
   const double s = ScaleFactor();
-  const int64_t headerHeight = TruncToInt64(double(mHeaderHeight) * s);
+  const int64_t headerHeight = TruncToInt64(double(headerHeight_) * s);
   if (width < 1 || headerHeight < 1) return nullptr;
-  if (!pIconSort_Down || !pIconSort_Up) buildSortIcons();  // a grid painted before it opened
+  if (!pIconSortDown_ || !pIconSortUp_) buildSortIcons();  // a grid painted before it opened
   auto header = fw::New<fw::Picture>(pictureSide(width), pictureSide(headerHeight));
   fw::Graphics& hg = header->Graphics();
   const double divisor = s <= 1 ? 3 : 1;
   double x = 0;
-  for (size_t k = 0; k < Columns.size(); ++k) {
-    const ColumnRef& column = Columns[k];
-    int64_t w = k < CurrentColWidths.size() ? TruncToInt64(CurrentColWidths[k]) : 0;
+  for (size_t k = 0; k < columns_.size(); ++k) {
+    const ColumnRef& column = columns_[k];
+    int64_t w = k < currentColWidths_.size() ? TruncToInt64(currentColWidths_[k]) : 0;
     if (column->OverrideWidth() >= 0) w = column->OverrideWidth();
     if (w <= 0) continue;
     auto cell = fw::New<fw::Picture>(pictureSide(w), pictureSide(headerHeight));
     fw::Graphics& g = cell->Graphics();
     const double W = g.Width(), H = g.Height();
-    const bool hovered = HoverCol && column == HoverCol;
+    const bool hovered = hoverCol_ && column == hoverCol_;
 
     if (!DrawHeaderBackground(column, g)) {
-      const fw::Color c = hovered ? pick(rgb(0xC8C8C8), Lighten(fw::Color::FillColor(), 50), mHeaderHoverColor)
-                                  : pick(rgb(0x4078D0), fw::Color::FillColor(), mHeaderColor);
-      if (mGradientFills) DrawGradient(g, Darken(c, 25), Lighten(c, 25), true);
+      const fw::Color c = hovered ? pick(rgb(0xC8C8C8), Lighten(fw::Color::FillColor(), 50), headerHoverColor_)
+                                  : pick(rgb(0x4078D0), fw::Color::FillColor(), headerColor_);
+      if (gradientFills_) DrawGradient(g, Darken(c, 25), Lighten(c, 25), true);
       else fill(g, c);
-      if (mHeaderBorder) {
-        const double p = double(mHeaderDividerLineSize) * s;
-        g.DrawingColor(pick(rgb(0x646464), Darken(fw::Color::FillColor(), 50), mHeaderDividerColor));
+      if (headerBorder_) {
+        const double p = double(headerDividerLineSize_) * s;
+        g.DrawingColor(pick(rgb(0x646464), Darken(fw::Color::FillColor(), 50), headerDividerColor_));
         g.PenSize(p);
         g.DrawLine(0, H - p, W, H - p);
-        if (k + 1 < Columns.size()) g.DrawLine(W - p, 0, W - p, H);
+        if (k + 1 < columns_.size()) g.DrawLine(W - p, 0, W - p, H);
       }
     }
 
     if (!DrawHeaderText(column, g)) {
-      g.DrawingColor(hovered ? pick(kBlack, fw::Color::TextColor(), mHeaderHoverTextColor)
-                             : pick(kBlack, fw::Color::TextColor(), mHeaderTextColor));
-      g.FontName(fontName(mHeaderTextFont));
-      g.FontSize(double(mHeaderTextSize) * s);  // the stored size: 0 is the platform's own
-      g.Bold(mHeaderTextBold);
-      g.Italic(mHeaderTextItalic);
-      g.Underline(mHeaderTextUnderline);
+      g.DrawingColor(hovered ? pick(kBlack, fw::Color::TextColor(), headerHoverTextColor_)
+                             : pick(kBlack, fw::Color::TextColor(), headerTextColor_));
+      g.FontName(fontName(headerTextFont_));
+      g.FontSize(double(headerTextSize_) * s);  // the stored size: 0 is the platform's own
+      g.Bold(headerTextBold_);
+      g.Italic(headerTextItalic_);
+      g.Underline(headerTextUnderline_);
 
       const SortDirections direction = column->SortDirection();
-      const fw::Ref<fw::Picture>& shape = direction == SortDirections::Ascending    ? pIconSort_Down
-                                          : direction == SortDirections::Descending ? pIconSort_Up
+      const fw::Ref<fw::Picture>& shape = direction == SortDirections::Ascending    ? pIconSortDown_
+                                          : direction == SortDirections::Descending ? pIconSortUp_
                                                                                     : fw::Ref<fw::Picture>();
       fw::Ref<fw::Picture> mark;
       if (column->CanSort() && shape) {
-        const fw::Color colour = hovered ? pick(kBlack, fw::Color::TextColor(), mSortIconHoverColor)
-                                         : pick(kWhite, fw::Color::TextColor(), mSortIconColor);
+        const fw::Color colour = hovered ? pick(kBlack, fw::Color::TextColor(), sortIconHoverColor_)
+                                         : pick(kWhite, fw::Color::TextColor(), sortIconColor_);
         mark = KestovaPictureOps::Tint(shape, colour);
       }
       const QString& title = column->Title();
@@ -497,18 +497,18 @@ fw::Ref<fw::Picture> KestovaGrid::DrawHeader(int64_t width) {
 void KestovaGrid::DrawDefaultCellBackground(fw::Graphics& g, const RowRef& row, const ColumnRef&) {
   const bool odd = row && flag(*row, kIsOdd);
   const bool selected = row && flag(*row, kIsSelected);
-  const bool hovered = row && ((HoverRow && row == HoverRow) || (mEditingRow && row == mEditingRow));
+  const bool hovered = row && ((hoverRow_ && row == hoverRow_) || (editingRow_ && row == editingRow_));
   auto paint = [&](fw::Color c, bool gradient) {
     if (gradient) DrawGradient(g, Darken(c, 20), Lighten(c, 20), true);
     else fill(g, c);
   };
   if (hovered)
-    paint(pick(rgb(0xC8DCFF), Lighten(fw::Color::HighlightColor(), 50), mRowHoverColor), mGradientFills);
+    paint(pick(rgb(0xC8DCFF), Lighten(fw::Color::HighlightColor(), 50), rowHoverColor_), gradientFills_);
   else if (odd)
-    paint(pick(rgb(0xF0F0F0), Lighten(fw::Color::FillColor(), 10), mRowColorOdd), false);
+    paint(pick(rgb(0xF0F0F0), Lighten(fw::Color::FillColor(), 10), rowColorOdd_), false);
   else
-    paint(pick(kWhite, fw::Color::FillColor(), mRowColor), false);
-  if (selected) paint(pick(rgb(0x0057A0), fw::Color::HighlightColor(), mRowSelectedColor), mGradientFills);
+    paint(pick(kWhite, fw::Color::FillColor(), rowColor_), false);
+  if (selected) paint(pick(rgb(0x0057A0), fw::Color::HighlightColor(), rowSelectedColor_), gradientFills_);
 }
 
 void KestovaGrid::DrawCellMenu(fw::Graphics& g, const RowRef& row, const ColumnRef& column) {
@@ -541,7 +541,7 @@ int64_t KestovaGrid::progressValue(const KestovaGridRow& row, const ColumnRef& c
 void KestovaGrid::DrawCellProgress(fw::Graphics& g, const RowRef& row, const ColumnRef& column) {
   const int64_t value = row ? progressValue(*row, column) : -1;
   if (g.Width() <= 0 || g.Height() <= 0) return;
-  if (mSystemColors) {
+  if (systemColors_) {
     DrawCellProgress_Win(g, row, column, value);
     return;
   }
@@ -667,8 +667,8 @@ fw::Ref<fw::DesktopMenuItem> KestovaGrid::ShowMenu(const fw::Ref<fw::DesktopMenu
   const QPoint origin = mapToGlobal(QPoint(0, 0));
   const double s = ScaleFactor();
   const int64_t x = TruncToInt64(double(origin.x()) + double(GetColumnLeft(column)) / s);
-  const int64_t rowHeight = row->Height == -1 ? mRowHeight : row->Height;
-  const int64_t y = int64_t(origin.y()) + GetRowTop(row) + rowHeight - mScrollPositionY;
+  const int64_t rowHeight = row->Height == -1 ? rowHeight_ : row->Height;
+  const int64_t y = int64_t(origin.y()) + GetRowTop(row) + rowHeight - scrollPositionY_;
   return menu->PopUp(int(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)),
                      int(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)));
 }

@@ -36,19 +36,19 @@ class KestovaGridRow : public fw::Object {
   fw::Variant Tag;
 
   // ---- Values -------------------------------------------------------------------
-  bool HasKey(const QString& key) const { return mData->HasKey(key); }
+  bool HasKey(const QString& key) const { return data_->HasKey(key); }
   fw::Variant Lookup(const QString& key, const fw::Variant& defaultValue) const {
-    return mData->Lookup(key, defaultValue);
+    return data_->Lookup(key, defaultValue);
   }
   // Nil when the row holds no value under the key.
-  fw::Variant Value(const QString& key) const { return mData->Lookup(key, fw::Variant()); }
-  void Value(const QString& key, const fw::Variant& value) { mData->Value(key, value); }
+  fw::Variant Value(const QString& key) const { return data_->Lookup(key, fw::Variant()); }
+  void Value(const QString& key, const fw::Variant& value) { data_->Value(key, value); }
   // The row's own dictionary, not a copy.
-  const fw::Ref<fw::Dictionary>& Values() const { return mData; }
+  const fw::Ref<fw::Dictionary>& Values() const { return data_; }
 
  private:
   friend class KestovaGrid;
-  fw::Ref<fw::Dictionary> mData;
+  fw::Ref<fw::Dictionary> data_;
   // Set by the grid only for the length of one of its operations (finding
   // its selected rows in one walk); false otherwise.
   bool mark_ = false;

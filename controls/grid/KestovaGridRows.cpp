@@ -28,7 +28,7 @@ int64_t indexOf(const std::vector<fw::Ref<T>>& list, const fw::Ref<T>& item) {
 // ---------------------------------------------------------------- Columns
 
 void KestovaGrid::columnsChanged() {
-  if (mLockUpdate) return;
+  if (lockUpdate_) return;
   GetColumnWidths(Width());
   InvalidateAllRows();
   requestRepaint();
@@ -37,16 +37,16 @@ void KestovaGrid::columnsChanged() {
 void KestovaGrid::AddColumn(const ColumnRef& column) {
   if (!column) return;
   column->observe(this, this);
-  Columns.push_back(column);
+  columns_.push_back(column);
   // The widths follow at once, also while locked.
   GetColumnWidths(Width());
-  if (mLockUpdate) return;
+  if (lockUpdate_) return;
   InvalidateAllRows();
   requestRepaint();
 }
 
 KestovaGrid::ColumnRef KestovaGrid::Column(int64_t index) const {
-  return index >= 0 && index < ColumnCount() ? Columns[size_t(index)] : nullptr;
+  return index >= 0 && index < ColumnCount() ? columns_[size_t(index)] : nullptr;
 }
 
 void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
@@ -54,7 +54,7 @@ void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
   if (index < 0 || index > ColumnCount())
     throw fw::OutOfBoundsException(QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(ColumnCount()));
   column->observe(this, this);
-  Columns.insert(Columns.begin() + index, column);
+  columns_.insert(columns_.begin() + index, column);
   columnsChanged();
 }
 
@@ -62,8 +62,8 @@ void KestovaGrid::RemoveColumn(const ColumnRef& column) { RemoveColumn(GetColumn
 
 void KestovaGrid::RemoveColumn(int64_t index) {
   if (index < 0 || index >= ColumnCount()) return;
-  const ColumnRef column = Columns[size_t(index)];
-  Columns.erase(Columns.begin() + index);
+  const ColumnRef column = columns_[size_t(index)];
+  columns_.erase(columns_.begin() + index);
   // Its cells' controls no longer show; their records go with it.
   dropRecords(nullptr, column);
   columnsChanged();
@@ -71,12 +71,12 @@ void KestovaGrid::RemoveColumn(int64_t index) {
 
 KestovaGrid::ColumnRef KestovaGrid::GetColumnByID(const QString& id) const {
   if (id.isEmpty()) return nullptr;
-  for (const ColumnRef& c : Columns)
+  for (const ColumnRef& c : columns_)
     if (c->ID.compare(id, Qt::CaseInsensitive) == 0) return c;
   return nullptr;
 }
 
-int64_t KestovaGrid::GetColumnIndex(const ColumnRef& column) const { return indexOf(Columns, column); }
+int64_t KestovaGrid::GetColumnIndex(const ColumnRef& column) const { return indexOf(columns_, column); }
 
 // ---------------------------------------------------------------- Rows: adding, inserting, moving, removing
 
@@ -90,7 +90,7 @@ void KestovaGrid::rowsReordered() {
 
 void KestovaGrid::rowsChanged() {
   rowsReordered();
-  if (mLockUpdate) return;
+  if (lockUpdate_) return;
   CalculateRowPositions();
   UpdateRowVisibility();
   InvalidateAllRows();
@@ -102,16 +102,16 @@ void KestovaGrid::AddRow(const RowRef& row) {
   row->IsVisible = false;
   // Controls in its cells show once the grid places them.
   hideCellControls(*row);
-  Rows.push_back(row);
+  rows_.push_back(row);
   rowsChanged();
 }
 
 void KestovaGrid::AddRows(const std::vector<RowRef>& rows) {
-  Rows.reserve(Rows.size() + rows.size());
+  rows_.reserve(rows_.size() + rows.size());
   for (const RowRef& row : rows) {
     if (!row) continue;
     hideCellControls(*row);
-    Rows.push_back(row);
+    rows_.push_back(row);
   }
   rowsChanged();  // once for the list; not while locked
 }
@@ -121,7 +121,7 @@ void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
   if (index < 0 || index > RowCount())
     throw fw::OutOfBoundsException(QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(RowCount()));
   hideCellControls(*row);
-  Rows.insert(Rows.begin() + index, row);
+  rows_.insert(rows_.begin() + index, row);
   rowsChanged();
 }
 
@@ -131,9 +131,9 @@ void KestovaGrid::MoveRow(int64_t fromIndex, int64_t toIndex) {
     throw fw::OutOfBoundsException(QStringLiteral("MoveRow: index %1 past the last row").arg(fromIndex));
   // A target above the first row ends first: no row is lost.
   toIndex = std::max<int64_t>(0, toIndex);
-  const RowRef row = Rows[size_t(fromIndex)];
-  Rows.erase(Rows.begin() + fromIndex);
-  Rows.insert(Rows.begin() + toIndex, row);
+  const RowRef row = rows_[size_t(fromIndex)];
+  rows_.erase(rows_.begin() + fromIndex);
+  rows_.insert(rows_.begin() + toIndex, row);
   rowsChanged();
 }
 
@@ -141,54 +141,54 @@ void KestovaGrid::RemoveRow(const RowRef& row) { RemoveRow(GetRowIndex(row)); }
 
 void KestovaGrid::RemoveRow(int64_t index) {
   if (index < 0 || index >= RowCount()) return;
-  const RowRef row = Rows[size_t(index)];
-  Rows.erase(Rows.begin() + index);
+  const RowRef row = rows_[size_t(index)];
+  rows_.erase(rows_.begin() + index);
   row->Bounds.reset();
   const int64_t selected = GetRowSelectionIndex(row);
-  if (selected >= 0) selRows.erase(selRows.begin() + selected);
+  if (selected >= 0) selRows_.erase(selRows_.begin() + selected);
   // Its controls hide, and its records go: no record outlives its row.
   hideCellControls(*row);
   dropRecords(row, nullptr);
   rowsChanged();
-  if (!mLockUpdate) UpdateRects();
+  if (!lockUpdate_) UpdateRects();
 }
 
 void KestovaGrid::RemoveAllRows() {
   // Every control shown in a cell hides: those placed since the last paint
   // and any other recorded one.
   rectsHide();
-  for (const CellRecord& record : rectChildren)
+  for (const CellRecord& record : rectChildren_)
     if (record.child) record.child->Visible(false);
-  rectChildren.clear();
-  Rows.clear();
+  rectChildren_.clear();
+  rows_.clear();
   rowsReordered();
-  selRows.clear();
+  selRows_.clear();
   // The row pictures are kept by index: a new row at an old index must not
   // show the old row's picture.
-  if (currRows) {
-    currRows->pictures.clear();
-    currRows->stale.clear();
+  if (currRows_) {
+    currRows_->pictures.clear();
+    currRows_->stale.clear();
   }
-  mScrollPositionY = 0;
-  mCursorIndex = -1;
+  scrollPositionY_ = 0;
+  cursorIndex_ = -1;
   requestRepaint(true);
 }
 
 void KestovaGrid::ReverseRows() {
-  std::reverse(Rows.begin(), Rows.end());
+  std::reverse(rows_.begin(), rows_.end());
   rowsReordered();
 }
 
 void KestovaGrid::UpdateCell(const RowRef& row, const ColumnRef& column, const fw::Variant& value) {
   if (!row || !column || !row->HasKey(column->ID)) return;
   row->Value(column->ID, value);
-  if (mLockUpdate) return;
+  if (lockUpdate_) return;
   InvalidateRow(GetRowIndex(row));
   requestRepaint();
 }
 
 void KestovaGrid::UpdateRows() {
-  if (mLockUpdate) return;
+  if (lockUpdate_) return;
   // A row's own height may have changed: the next paint lays the rows out.
   rowTops_.clear();
   rowBottoms_.clear();
@@ -198,19 +198,19 @@ void KestovaGrid::UpdateRows() {
 
 // ---------------------------------------------------------------- Row layout and the visible band
 
-int64_t KestovaGrid::effectiveHeight(const KestovaGridRow& row) const { return std::max(row.Height, mRowHeight); }
+int64_t KestovaGrid::effectiveHeight(const KestovaGridRow& row) const { return std::max(row.Height, rowHeight_); }
 
 void KestovaGrid::CalculateRowPositions() {
-  rowLayoutKey_ = {mRowHeight, mHeaderHeight, Width()};
-  rowTops_.resize(Rows.size());
-  rowBottoms_.resize(Rows.size());
-  double top = double(mHeaderHeight);
+  rowLayoutKey_ = {rowHeight_, headerHeight_, Width()};
+  rowTops_.resize(rows_.size());
+  rowBottoms_.resize(rows_.size());
+  double top = double(headerHeight_);
   const double width = Width();
   bool stacked = true;
-  for (size_t i = 0; i < Rows.size(); ++i) {
-    const double height = double(effectiveHeight(*Rows[i]));
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const double height = double(effectiveHeight(*rows_[i]));
     stacked = stacked && height >= 0;
-    Rows[i]->Bounds = fw::Rect(0, top, width, height);
+    rows_[i]->Bounds = fw::Rect(0, top, width, height);
     rowTops_[i] = top;
     rowBottoms_[i] = top + height;
     top += height;
@@ -228,15 +228,15 @@ void KestovaGrid::UpdateRowVisibility() {
   int64_t limit = std::min(last, atBottom + 10);
   if (limit == -1) limit = last;
   // The band of visible rows; outside it every row is hidden.
-  const int64_t from = std::max<int64_t>(mScrollPositionY, 0), to = std::min(limit + 1, last);
+  const int64_t from = std::max<int64_t>(scrollPositionY_, 0), to = std::min(limit + 1, last);
   if (!visibleBandKnown_) {
-    for (int64_t i = 0; i <= last; ++i) Rows[size_t(i)]->IsVisible = i >= from && i <= to;
+    for (int64_t i = 0; i <= last; ++i) rows_[size_t(i)]->IsVisible = i >= from && i <= to;
   } else {
     // Only the rows that leave or enter the band: the same cost anywhere in
     // any number of rows.
     for (int64_t i = std::max<int64_t>(visibleFrom_, 0); i <= std::min(visibleTo_, last); ++i)
-      if (i < from || i > to) Rows[size_t(i)]->IsVisible = false;
-    for (int64_t i = from; i <= to; ++i) Rows[size_t(i)]->IsVisible = true;
+      if (i < from || i > to) rows_[size_t(i)]->IsVisible = false;
+    for (int64_t i = from; i <= to; ++i) rows_[size_t(i)]->IsVisible = true;
   }
   visibleFrom_ = from;
   visibleTo_ = to;
@@ -246,16 +246,16 @@ void KestovaGrid::UpdateRowVisibility() {
 // ---------------------------------------------------------------- Finding rows
 
 KestovaGrid::RowRef KestovaGrid::GetRow(int64_t index) const {
-  return index >= 0 && index < RowCount() ? Rows[size_t(index)] : nullptr;
+  return index >= 0 && index < RowCount() ? rows_[size_t(index)] : nullptr;
 }
 
 KestovaGrid::RowRef KestovaGrid::GetRowByTag(const fw::Variant& tag) const {
-  for (const RowRef& row : Rows)
+  for (const RowRef& row : rows_)
     if (row->Tag == tag) return row;
   return nullptr;
 }
 
-int64_t KestovaGrid::GetRowIndex(const RowRef& row) const { return indexOf(Rows, row); }
+int64_t KestovaGrid::GetRowIndex(const RowRef& row) const { return indexOf(rows_, row); }
 
 fw::Variant KestovaGrid::RowTag(const RowRef& row) const { return row ? row->Tag : fw::Variant(); }
 
@@ -268,34 +268,34 @@ fw::Variant KestovaGrid::RowTag(int64_t index) const { return RowTag(GetRow(inde
 void KestovaGrid::RowTag(int64_t index, const fw::Variant& value) { RowTag(GetRow(index), value); }
 
 bool KestovaGrid::IsEditingCell(const RowRef& row, const ColumnRef& column) const {
-  return row && column && row == mEditingRow && column == mEditingColumn;
+  return row && column && row == editingRow_ && column == editingColumn_;
 }
 
 // ---------------------------------------------------------------- Row pictures
 
 void KestovaGrid::InvalidateAllRows() {
-  if (!currRows) return;
-  currRows->pictures.clear();
-  currRows->stale.clear();
+  if (!currRows_) return;
+  currRows_->pictures.clear();
+  currRows_->stale.clear();
 }
 
 void KestovaGrid::InvalidateRow(int64_t index) {
-  if (!currRows) currRows.emplace();
-  currRows->stale[index] = true;
+  if (!currRows_) currRows_.emplace();
+  currRows_->stale[index] = true;
 }
 
 void KestovaGrid::ClearRows(int64_t first, int64_t last) {
-  if (!currRows || last < 0) return;
+  if (!currRows_ || last < 0) return;
   first = std::max<int64_t>(0, first);
   for (int64_t i = std::min(first, last); i <= std::max(first, last); ++i) {
-    currRows->pictures.erase(i);
-    currRows->stale.erase(i);
+    currRows_->pictures.erase(i);
+    currRows_->stale.erase(i);
   }
 }
 
 // ---------------------------------------------------------------- Selection
 
-int64_t KestovaGrid::GetRowSelectionIndex(const RowRef& row) const { return indexOf(selRows, row); }
+int64_t KestovaGrid::GetRowSelectionIndex(const RowRef& row) const { return indexOf(selRows_, row); }
 
 bool KestovaGrid::IsRowSelected(const RowRef& row) const { return GetRowSelectionIndex(row) >= 0; }
 
@@ -305,14 +305,14 @@ bool KestovaGrid::IsRowSelected(int64_t index) const {
 }
 
 int64_t KestovaGrid::ListIndex() const {
-  if (selRows.empty()) throw fw::OutOfBoundsException(QStringLiteral("ListIndex: no row is selected"));
-  return GetRowIndex(selRows.front());
+  if (selRows_.empty()) throw fw::OutOfBoundsException(QStringLiteral("ListIndex: no row is selected"));
+  return GetRowIndex(selRows_.front());
 }
 
 void KestovaGrid::Do_SelectRow(const RowRef& row) {
   if (!row || IsRowSelected(row)) return;
-  if (mSelectionMode == SelectionModes::Single) Do_DeselectAllRows();
-  selRows.push_back(row);
+  if (selectionMode_ == SelectionModes::Single) Do_DeselectAllRows();
+  selRows_.push_back(row);
   InvalidateRow(GetRowIndex(row));
   requestRepaint();
 }
@@ -320,7 +320,7 @@ void KestovaGrid::Do_SelectRow(const RowRef& row) {
 void KestovaGrid::Do_DeselectRow(const RowRef& row) {
   const int64_t at = GetRowSelectionIndex(row);
   if (at < 0) return;
-  selRows.erase(selRows.begin() + at);
+  selRows_.erase(selRows_.begin() + at);
   InvalidateRow(GetRowIndex(row));
   requestRepaint();
 }
@@ -333,15 +333,15 @@ void KestovaGrid::Do_DeselectAllRows() {
   // of both lists, reading no row; the rest of any other selection by one
   // walk of the rows, each selected row marked.
   size_t from = 0;
-  if (selRows.size() > 8) {
-    for (size_t at = 0; from < selRows.size(); ++from, ++at) {
-      const RowRef& want = selRows[from];
-      while (at < Rows.size() && Rows[at] != want) ++at;
-      if (at == Rows.size()) break;
+  if (selRows_.size() > 8) {
+    for (size_t at = 0; from < selRows_.size(); ++from, ++at) {
+      const RowRef& want = selRows_[from];
+      while (at < rows_.size() && rows_[at] != want) ++at;
+      if (at == rows_.size()) break;
       InvalidateRow(int64_t(at));
     }
   }
-  const auto rest = std::span(selRows).subspan(from);
+  const auto rest = std::span(selRows_).subspan(from);
   if (rest.size() <= 8) {
     for (const RowRef& row : rest) InvalidateRow(GetRowIndex(row));
   } else {
@@ -359,8 +359,8 @@ void KestovaGrid::Do_DeselectAllRows() {
       }
     } unmark{rest};
     // The first index of each selected row, as its lookup finds it.
-    for (size_t i = 0; i < Rows.size() && marked > 0; ++i) {
-      KestovaGridRow& row = *Rows[i];
+    for (size_t i = 0; i < rows_.size() && marked > 0; ++i) {
+      KestovaGridRow& row = *rows_[i];
       if (!row.mark_) continue;
       row.mark_ = false;
       --marked;
@@ -369,7 +369,7 @@ void KestovaGrid::Do_DeselectAllRows() {
     // A selected row the grid no longer holds marks -1, as its lookup does.
     if (marked > 0) InvalidateRow(-1);
   }
-  selRows.clear();
+  selRows_.clear();
   requestRepaint();
 }
 
@@ -394,7 +394,7 @@ void KestovaGrid::SelectRow(const RowRef& row) {
 void KestovaGrid::SelectRow(int64_t index) { SelectRow(GetRow(index)); }
 
 void KestovaGrid::SelectAllRows() {
-  selRows = Rows;
+  selRows_ = rows_;
   for (int64_t i = 0; i < RowCount(); ++i) InvalidateRow(i);
   requestRepaint();
   SelectionChanged();

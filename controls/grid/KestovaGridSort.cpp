@@ -103,7 +103,7 @@ class SortKeys {
 }  // namespace
 
 void KestovaGrid::ClearSortDirections(const ColumnRef& keep) {
-  for (const ColumnRef& c : Columns)
+  for (const ColumnRef& c : columns_)
     if (c != keep) c->SortDirection(SortDirections::Unsorted);
 }
 
@@ -113,19 +113,19 @@ bool KestovaGrid::SortData(const ColumnRef& column) {
   const SortDirections direction = column->SortDirection();
   // The keys are sorted themselves, each carrying its row: the sort then
   // walks one contiguous list instead of reaching into the rows.
-  SortKeys keys(Rows.size());
+  SortKeys keys(rows_.size());
   // One look-up per row: a value no row can hold stands for a missing one.
   const fw::Variant missing(fw::New<fw::Object>());
-  for (const RowRef& row : Rows) {
+  for (const RowRef& row : rows_) {
     const fw::Variant value = row->Lookup(column->ID, missing);
     // A row without the value cannot be placed: the rows stay as they are.
     if (value == missing) return false;
     keys.Add(value);
   }
   std::vector<RowRef> sorted;
-  sorted.reserve(Rows.size());
-  for (const SortKey& k : keys.Sorted()) sorted.push_back(Rows[k.row]);
-  Rows = std::move(sorted);
+  sorted.reserve(rows_.size());
+  for (const SortKey& k : keys.Sorted()) sorted.push_back(rows_[k.row]);
+  rows_ = std::move(sorted);
   rowsReordered();
   // Descending is the ascending order reversed; Unsorted sorts ascending.
   if (direction == SortDirections::Descending) ReverseRows();

@@ -147,21 +147,21 @@ void KestovaPanelSelector::dropDisplay(const ItemRef& item) {
 }
 
 void KestovaPanelSelector::mouseOverItem(const ItemRef& item) {
-  if (item == mMouseOverItem) return;
+  if (item == mouseOverItem_) return;
   // Both tiles change state, so both are drawn again.
-  dropDisplay(mMouseOverItem);
+  dropDisplay(mouseOverItem_);
   dropDisplay(item);
-  mMouseOverItem = item;
+  mouseOverItem_ = item;
   invalidate();
 }
 
 void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
-  if (item == mSelectedItem) return;
-  const bool hadSelection = bool(mSelectedItem);
+  if (item == selectedItem_) return;
+  const bool hadSelection = bool(selectedItem_);
   // Where the marker stands now: the tween starts there.
   const std::optional<Span> from = markerSpan();
-  const bool horizontal = mOrientation == Orientations::Horizontal;
-  const bool vertical = mOrientation == Orientations::Vertical;
+  const bool horizontal = orientation_ == Orientations::Horizontal;
+  const bool vertical = orientation_ == Orientations::Vertical;
   const bool laidOut = item && item->bounds && (horizontal || vertical);
   double position = 0;
   int64_t extent = 0;
@@ -175,14 +175,14 @@ void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
     selectionSize_ = extent;
   };
   if (!hadSelection && laidOut) place();
-  dropDisplay(mSelectedItem);
+  dropDisplay(selectedItem_);
   dropDisplay(item);
-  mSelectedItem = item;
+  selectedItem_ = item;
   invalidate();
   SelectionChanged();
   // Made after the event: a paint the owner forces in it finds none.
   if (!animator_) makeAnimator();
-  if (!laidOut || !(mSelectedItem == item)) return;
+  if (!laidOut || !(selectedItem_ == item)) return;
   if (KestovaColors::MacOS::IsReducedMotion()) {
     place();
     Refresh(false);
@@ -196,15 +196,15 @@ void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
   if (startSize <= 0) startSize = extent;
   selectionPosition_ = startPosition;
   selectionSize_ = startSize;
-  const double length = double(mAnimationLength);
+  const double length = double(animationLength_);
   animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("slideSelection"), startPosition, position,
-                                                             length, mAnimationEasing));
+                                                             length, animationEasing_));
   animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("sizeSelection"), double(startSize),
-                                                             double(extent), length, mAnimationEasing));
+                                                             double(extent), length, animationEasing_));
   const int64_t target = getItemScrollPosition(item);
   if (target != 1)
-    animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("scrollPosition"), double(mScrollPosition),
-                                                               double(target), length, mAnimationEasing));
+    animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("scrollPosition"), double(scrollPosition_),
+                                                               double(target), length, animationEasing_));
   closeBatch();
 }
 
@@ -213,14 +213,14 @@ void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
 // ---------------------------------------------------------------------------
 
 void KestovaPanelSelector::Orientation(Orientations v) {
-  setProperty(mOrientation, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None, KestovaSuite::Always);
+  setProperty(orientation_, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None, KestovaSuite::Always);
   hideScrollbars();
   invalidate();
 }
 
 void KestovaPanelSelector::ScrollbarVisibility(ScrollbarVisibilities v) {
-  if (!setProperty(mScrollbarVisibility, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None)) return;
-  fw::DesktopScrollbar* bar = mOrientation == Orientations::Horizontal ? scrollbarHorz_.data() : scrollbarVert_.data();
+  if (!setProperty(scrollbarVisibility_, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None)) return;
+  fw::DesktopScrollbar* bar = orientation_ == Orientations::Horizontal ? scrollbarHorz_.data() : scrollbarVert_.data();
   if (bar) bar->Visible(v == ScrollbarVisibilities::Always);
   // The view area changes with an Always bar.
   invalidate();
@@ -230,10 +230,10 @@ void KestovaPanelSelector::ScrollPosition(int64_t v) {
   // Acts on every call: the overflow may have changed since the last one.
   const int64_t max = maxScrollPosition();
   if (max >= 0) {
-    mScrollPosition = 0;
+    scrollPosition_ = 0;
   } else {
     const int64_t most = max == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -max;
-    mScrollPosition = std::clamp<int64_t>(v, 0, most);
+    scrollPosition_ = std::clamp<int64_t>(v, 0, most);
   }
   invalidate();
 }
@@ -243,33 +243,33 @@ void KestovaPanelSelector::ScrollPosition(int64_t v) {
 // ---------------------------------------------------------------------------
 
 fw::Size KestovaPanelSelector::viewArea(double width, double height) const {
-  double w = width - 2 * double(mPadding), h = height - 2 * double(mPadding);
-  if (mScrollbarVisibility == ScrollbarVisibilities::Always) {
-    if (mOrientation == Orientations::Horizontal)
-      h -= (scrollbarHorz_ ? scrollbarHorz_->Height() : 0) + double(mBorderSize);
+  double w = width - 2 * double(padding_), h = height - 2 * double(padding_);
+  if (scrollbarVisibility_ == ScrollbarVisibilities::Always) {
+    if (orientation_ == Orientations::Horizontal)
+      h -= (scrollbarHorz_ ? scrollbarHorz_->Height() : 0) + double(borderSize_);
     else
-      w -= (scrollbarVert_ ? scrollbarVert_->Width() : 0) + double(mBorderSize);
+      w -= (scrollbarVert_ ? scrollbarVert_->Width() : 0) + double(borderSize_);
   }
   return fw::Size(w, h);
 }
 
 int64_t KestovaPanelSelector::maxScrollPosition() const {
   const fw::Size view = viewArea(Width(), Height());
-  const double extent = mOrientation == Orientations::Horizontal ? view.Width : view.Height;
+  const double extent = orientation_ == Orientations::Horizontal ? view.Width : view.Height;
   return fw::TruncToInt64(extent - stripLength_);
 }
 
 void KestovaPanelSelector::prepareContents(double width, double height) {
   if (!(width >= 1 && height >= 1)) return;
-  const bool horizontal = mOrientation == Orientations::Horizontal;
-  const bool vertical = mOrientation == Orientations::Vertical;
+  const bool horizontal = orientation_ == Orientations::Horizontal;
+  const bool vertical = orientation_ == Orientations::Vertical;
   // A margin below 0 makes the view larger than the control; what lies
   // beyond the control is never seen, so no picture is made larger.
   if (horizontal) height = std::min(height, double(Height()));
   else width = std::min(width, double(Width()));
   const double scale = ScaleFactor();
   const double n = double(items_.size());
-  const double gap = double(mPanelPadding);
+  const double gap = double(panelPadding_);
   const double share = ((horizontal ? width : height) - (n - 1) * gap) / n;
   double offset = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
@@ -278,8 +278,8 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
     // A picture of another scale would be placed at the wrong size.
     if (item->display && !madeAt(item->display, scale)) item->display = nullptr;
     if (!item->display)
-      item->display = horizontal ? item->draw(share, height, mPanelPadding, mOrientation)
-                                 : item->draw(width, share, mPanelPadding, mOrientation);
+      item->display = horizontal ? item->draw(share, height, panelPadding_, orientation_)
+                                 : item->draw(width, share, panelPadding_, orientation_);
     if (!item->display) continue;  // takes no room and keeps its old bounds
     const fw::Ref<fw::Picture>& d = item->display;
     const fw::Rect r(horizontal ? offset : 0, horizontal ? 0 : offset, d->Width() / scale, d->Height() / scale);
@@ -304,14 +304,14 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
 }
 
 double KestovaPanelSelector::stripOrigin() const {
-  return std::clamp(double(mScrollPosition), 0.0, std::max(0.0, stripLength_));
+  return std::clamp(double(scrollPosition_), 0.0, std::max(0.0, stripLength_));
 }
 
 void KestovaPanelSelector::Repaint(fw::Graphics& g) {
   if (g.Width() < 1 || g.Height() < 1) return;
   // prepareContents has just placed every tile with a picture; only those
   // in the picture's part of the strip are drawn.
-  const bool horizontal = mOrientation == Orientations::Horizontal;
+  const bool horizontal = orientation_ == Orientations::Horizontal;
   const double end = horizontal ? g.Width() : g.Height();
   for (const ItemRef& item : items_) {
     if (!item->display || !item->bounds) continue;
@@ -333,13 +333,13 @@ void KestovaPanelSelector::ensureContents(double width, double height) {
 }
 
 std::optional<KestovaPanelSelector::Span> KestovaPanelSelector::markerSpan() const {
-  const bool horizontal = mOrientation == Orientations::Horizontal;
-  const bool vertical = mOrientation == Orientations::Vertical;
+  const bool horizontal = orientation_ == Orientations::Horizontal;
+  const bool vertical = orientation_ == Orientations::Vertical;
   Span span{selectionPosition_, selectionSize_};
-  if (mSelectedItem && mSelectedItem->bounds && (horizontal || vertical)) {
+  if (selectedItem_ && selectedItem_->bounds && (horizontal || vertical)) {
     // At rest the marker stands on the tile; a tween moves it otherwise.
     const bool idle = !animator_ || animator_->State() == KestovaAnimator::States::Stopped;
-    const fw::Rect& b = *mSelectedItem->bounds;
+    const fw::Rect& b = *selectedItem_->bounds;
     if (span.position == -1.0 || idle) span.position = horizontal ? b.Left : b.Top;
     if (span.size == 0 || idle) span.size = fw::TruncToInt64(horizontal ? b.Width : b.Height);
   }
@@ -413,10 +413,10 @@ void KestovaPanelSelector::updateScrollbar() {
   // Sums of values in the int range, taken in 64 bits: no border overflows
   // them. The near edges keep the border's room only while it is drawn; the
   // far edge keeps it always.
-  const int64_t border = clampToInt(mBorderSize);
-  const int64_t inset = mHasBorder ? border : 0;
+  const int64_t border = clampToInt(borderSize_);
+  const int64_t inset = hasBorder_ ? border : 0;
   fw::DesktopScrollbar* bar;
-  if (mOrientation == Orientations::Horizontal) {
+  if (orientation_ == Orientations::Horizontal) {
     bar = scrollbarHorz_;
     bar->Left(clampToInt(int64_t(Left()) + inset));
     bar->Top(clampToInt(int64_t(Top()) + Height() - kScrollbarThickness - inset));
@@ -429,21 +429,21 @@ void KestovaPanelSelector::updateScrollbar() {
     bar->Width(kScrollbarThickness);
     bar->Height(clampToInt(std::max<int64_t>(0, int64_t(Height()) - 2 * inset)));
   }
-  if (mScrollbarVisibility == ScrollbarVisibilities::Always) bar->Visible(true);
-  else if (mScrollbarVisibility == ScrollbarVisibilities::Never) bar->Visible(false);
+  if (scrollbarVisibility_ == ScrollbarVisibilities::Always) bar->Visible(true);
+  else if (scrollbarVisibility_ == ScrollbarVisibilities::Never) bar->Visible(false);
   const int64_t max = maxScrollPosition();
   // -max would overflow at the 64-bit minimum; the bar's range is an int.
   bar->MaximumValue(-int(std::clamp<int64_t>(max, -std::numeric_limits<int>::max(), 0)));
-  bar->Value(clampToInt(mScrollPosition));
+  bar->Value(clampToInt(scrollPosition_));
   scrollUpdating_ = false;
 }
 
 fw::DesktopScrollbar* KestovaPanelSelector::orientationBar() const {
-  return mOrientation == Orientations::Horizontal ? scrollbarHorz_.data() : scrollbarVert_.data();
+  return orientation_ == Orientations::Horizontal ? scrollbarHorz_.data() : scrollbarVert_.data();
 }
 
 bool KestovaPanelSelector::autoHides() const {
-  return mScrollbarVisibility == ScrollbarVisibilities::Automatic && maxScrollPosition() < 0;
+  return scrollbarVisibility_ == ScrollbarVisibilities::Automatic && maxScrollPosition() < 0;
 }
 
 void KestovaPanelSelector::showScrollbar(fw::DesktopScrollbar* bar) {
@@ -489,10 +489,10 @@ void KestovaPanelSelector::sizeChanged(QSize oldSize) {
   InvalidateAll();
   ScrollPosition(0);
   // The marker stands on the old layout until the next paint places it.
-  if (mSelectedItem && mSelectedItem->bounds &&
+  if (selectedItem_ && selectedItem_->bounds &&
       (!animator_ || animator_->State() == KestovaAnimator::States::Stopped)) {
-    const fw::Rect& b = *mSelectedItem->bounds;
-    const bool horizontal = mOrientation == Orientations::Horizontal;
+    const fw::Rect& b = *selectedItem_->bounds;
+    const bool horizontal = orientation_ == Orientations::Horizontal;
     selectionPosition_ = horizontal ? b.Left : b.Top;
     selectionSize_ = fw::TruncToInt64(horizontal ? b.Width : b.Height);
   }
@@ -513,13 +513,13 @@ void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
   const fw::Size view = viewArea(W, H);
   const bool firstPaint = !painted_;
   painted_ = true;
-  const double padding = double(mPadding), scroll = double(mScrollPosition);
-  const bool horizontal = mOrientation == Orientations::Horizontal;
-  const bool vertical = mOrientation == Orientations::Vertical;
+  const double padding = double(padding_), scroll = double(scrollPosition_);
+  const bool horizontal = orientation_ == Orientations::Horizontal;
+  const bool vertical = orientation_ == Orientations::Vertical;
 
   g.SaveState();
-  if (!PaintBackground(g) && mHasBackgroundColor) {
-    g.DrawingColor(mUseCustomColors && mBackgroundColor ? mBackgroundColor->Value()
+  if (!PaintBackground(g) && hasBackgroundColor_) {
+    g.DrawingColor(useCustomColors_ && backgroundColor_ ? backgroundColor_->Value()
                                                         : KestovaColors::SystemAware::BackgroundControl());
     g.FillRectangle(0, 0, W, H);
   }
@@ -527,7 +527,7 @@ void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
 
   // A paint forced while a selection is being made (before its tween engine
   // exists) shows the frame without the strip.
-  const bool selecting = mSelectedItem && !animator_;
+  const bool selecting = selectedItem_ && !animator_;
   if (!selecting) {
     ensureContents(view.Width, view.Height);
     if (contents_ && (horizontal || vertical))
@@ -537,15 +537,15 @@ void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
 
   if (const std::optional<Span> span = markerSpan()) {
     g.SaveState();
-    const double pen = std::max(0.0, mPanelBorderSize), half = pen / 2;
-    g.DrawingColor(mUseCustomColors && mSelectionColor ? mSelectionColor->Value()
+    const double pen = std::max(0.0, panelBorderSize_), half = pen / 2;
+    g.DrawingColor(useCustomColors_ && selectionColor_ ? selectionColor_->Value()
                                                        : KestovaColors::SystemAware::Accent());
     fw::Rect r = horizontal ? fw::Rect(span->position + padding - scroll - half, padding - half,
                                        double(span->size) + pen, view.Height + pen)
                             : fw::Rect(padding - half, span->position + padding - scroll - half, view.Width + pen,
                                        double(span->size) + pen);
     if (!DrawSelectionRect(g, r)) {
-      const double radius = double(mPanelBorderRadius);
+      const double radius = double(panelBorderRadius_);
       g.PenSize(pen);
       g.DrawRoundRectangle(r.Left, r.Top, r.Width, r.Height, radius, radius);
     }
@@ -553,10 +553,10 @@ void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
   }
   g.ShadowBrush(nullptr);
 
-  if (mHasBorder) {
-    g.DrawingColor(mUseCustomColors && mBorderColor ? mBorderColor->Value()
+  if (hasBorder_) {
+    g.DrawingColor(useCustomColors_ && borderColor_ ? borderColor_->Value()
                                                     : KestovaColors::SystemAware::BevelLight());
-    const double pen = double(mBorderSize);
+    const double pen = double(borderSize_);
     g.PenSize(pen);
     g.DrawRectangle(-pen / 2, -pen / 2, W + pen, H + pen);
   }
@@ -602,7 +602,7 @@ void KestovaPanelSelector::onAnimationProgress(const fw::Ref<KestovaAnimatorOper
   // engine plays; the strip picture follows the scroll position by itself.
   if (name == QLatin1String("slideSelection")) selectionPosition_ = value;
   else if (name == QLatin1String("sizeSelection")) selectionSize_ = fw::TruncToInt64(value);
-  else if (name == QLatin1String("scrollPosition")) mScrollPosition = fw::TruncToInt64(value);
+  else if (name == QLatin1String("scrollPosition")) scrollPosition_ = fw::TruncToInt64(value);
   Refresh(false);
 }
 
@@ -618,23 +618,23 @@ void KestovaPanelSelector::ScrollTo(const ItemRef& item, bool skipAnimation) {
   // An animated scroll never interrupts a running batch.
   if (target == 1 || (animator_ && animator_->State() != KestovaAnimator::States::Stopped)) return;
   if (!animator_) makeAnimator();
-  animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("scrollPosition"), double(mScrollPosition),
-                                                             double(target), double(mAnimationLength),
-                                                             mAnimationEasing));
+  animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(QStringLiteral("scrollPosition"), double(scrollPosition_),
+                                                             double(target), double(animationLength_),
+                                                             animationEasing_));
   closeBatch();
 }
 
 int64_t KestovaPanelSelector::getItemScrollPosition(const ItemRef& item) const {
   if (!item || !item->bounds || IndexOf(item) < 0) return 1;
   const fw::Rect& b = *item->bounds;
-  const double padding = double(mPadding), scroll = double(mScrollPosition);
+  const double padding = double(padding_), scroll = double(scrollPosition_);
   // The visible range spans the control less one padding, from the scroll
   // position on; a tile past its far end comes to lie one padding from the
   // control's far edge, one before its start at the start.
   double start, extent, tileStart, tileEnd;
-  if (mOrientation == Orientations::Horizontal) {
+  if (orientation_ == Orientations::Horizontal) {
     start = scroll, extent = double(Width()) - padding, tileStart = b.Left, tileEnd = b.Right();
-  } else if (mOrientation == Orientations::Vertical) {
+  } else if (orientation_ == Orientations::Vertical) {
     start = scroll, extent = double(Height()) - padding, tileStart = b.Top, tileEnd = b.Bottom();
   } else {
     return 1;
@@ -647,10 +647,10 @@ int64_t KestovaPanelSelector::getItemScrollPosition(const ItemRef& item) const {
 fw::Point KestovaPanelSelector::stripPoint(fw::Point point) const {
   // The strip is drawn at (Padding - ScrollPosition, Padding) (horizontal) or
   // (Padding, Padding - ScrollPosition): a point names what is drawn under it.
-  point.X -= double(mPadding);
-  point.Y -= double(mPadding);
-  if (mOrientation == Orientations::Horizontal) point.X += double(mScrollPosition);
-  else if (mOrientation == Orientations::Vertical) point.Y += double(mScrollPosition);
+  point.X -= double(padding_);
+  point.Y -= double(padding_);
+  if (orientation_ == Orientations::Horizontal) point.X += double(scrollPosition_);
+  else if (orientation_ == Orientations::Vertical) point.Y += double(scrollPosition_);
   return point;
 }
 
@@ -673,7 +673,7 @@ void KestovaPanelSelector::onMouseEnter() {
 void KestovaPanelSelector::onMouseExit() {
   isDragging_ = false;
   isMouseOver_ = false;
-  if (const ItemRef left = mMouseOverItem) {
+  if (const ItemRef left = mouseOverItem_) {
     if (!left->Tooltip.isEmpty()) fw::DesktopApplication::HideTooltip();
     mouseOverItem(nullptr);
     ItemMouseExit(left);
@@ -685,8 +685,8 @@ void KestovaPanelSelector::onMouseExit() {
 
 void KestovaPanelSelector::onMouseMove(double x, double y) {
   const ItemRef hit = itemFromPoint(fw::Point(x, y));
-  if (!(hit == mMouseOverItem)) {
-    const ItemRef left = mMouseOverItem;
+  if (!(hit == mouseOverItem_)) {
+    const ItemRef left = mouseOverItem_;
     mouseOverItem(hit);
     if (hit && !hit->Tooltip.isEmpty()) {
       const QPoint at = mapToGlobal(QPoint(fw::TruncToInt(x), fw::TruncToInt(y)));
@@ -713,7 +713,7 @@ void KestovaPanelSelector::onMouseMove(double x, double y) {
 
 bool KestovaPanelSelector::onMouseWheel(double, double, int, int deltaY) {
   // Both orientations follow the vertical wheel.
-  ScrollPosition(fw::TruncToInt64(double(mScrollPosition) + 10.0 * deltaY));
+  ScrollPosition(fw::TruncToInt64(double(scrollPosition_) + 10.0 * deltaY));
   if (autoHides()) {
     showBarNow();
     hideBarLater();
@@ -727,7 +727,7 @@ void KestovaPanelSelector::onKeyUp(const QString& key) {
   const int step = KestovaSuite::ArrowStep(key);
   if (step == 0) return;
   // Nothing selected: the index is -1, so a step on selects the first tile.
-  const int64_t index = IndexOf(mSelectedItem) + step;
+  const int64_t index = IndexOf(selectedItem_) + step;
   if (index < 0 || index > LastIndex()) return;  // no wrapping
   SelectedItem(ItemAt(index));
 }
@@ -738,13 +738,13 @@ bool KestovaPanelSelector::onPointerDown(fw::Point& position, MouseButtons) {
 }
 
 bool KestovaPanelSelector::onPointerDrag(fw::Point& position) {
-  if (!mAllowDragScrolling) return false;
+  if (!allowDragScrolling_) return false;
   isDragging_ = true;
   double delta = 0;
-  if (mOrientation == Orientations::Horizontal) delta = position.X - downPosition_.X;
-  else if (mOrientation == Orientations::Vertical) delta = position.Y - downPosition_.Y;
+  if (orientation_ == Orientations::Horizontal) delta = position.X - downPosition_.X;
+  else if (orientation_ == Orientations::Vertical) delta = position.Y - downPosition_.Y;
   // The strip follows the pointer one to one.
-  ScrollPosition(fw::TruncToInt64(double(mScrollPosition) - delta));
+  ScrollPosition(fw::TruncToInt64(double(scrollPosition_) - delta));
   downPosition_ = position;
   return true;
 }
@@ -761,7 +761,7 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
   const fw::Point inStrip = stripPoint(position);
   fw::Point at(inStrip.X - b.Left, inStrip.Y - b.Top);
   if (ItemPressed(hit, at)) return false;
-  const bool changes = !(hit == mSelectedItem);
+  const bool changes = !(hit == selectedItem_);
   SelectedItem(hit);  // raises SelectionChanged itself on a change
   invalidate();
   if (!changes) SelectionChanged();

@@ -97,97 +97,97 @@ class KestovaPanelSelector : public KestovaUIControl {
 
   // ---- Properties -------------------------------------------------------------------
   // False: dragging the pointer does not scroll the strip.
-  bool AllowDragScrolling() const { return mAllowDragScrolling; }
-  void AllowDragScrolling(bool v) { mAllowDragScrolling = v; }
-  KestovaAnimator::Easings AnimationEasing() const { return mAnimationEasing; }
-  void AnimationEasing(KestovaAnimator::Easings v) { mAnimationEasing = v; }
+  bool AllowDragScrolling() const { return allowDragScrolling_; }
+  void AllowDragScrolling(bool v) { allowDragScrolling_ = v; }
+  KestovaAnimator::Easings AnimationEasing() const { return animationEasing_; }
+  void AnimationEasing(KestovaAnimator::Easings v) { animationEasing_ = v; }
   // Milliseconds of the marker's and the strip's tweens.
-  int64_t AnimationLength() const { return mAnimationLength; }
-  void AnimationLength(int64_t v) { mAnimationLength = v; }
+  int64_t AnimationLength() const { return animationLength_; }
+  void AnimationLength(int64_t v) { animationLength_ = v; }
   // Used while UseCustomColors is on.
-  const ColorRef& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(ColorRef v) { setProperty(mBackgroundColor, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
-  const ColorRef& BorderColor() const { return mBorderColor; }
-  void BorderColor(ColorRef v) { setStripProperty(mBorderColor, std::move(v)); }
+  const ColorRef& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(ColorRef v) { setProperty(backgroundColor_, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  const ColorRef& BorderColor() const { return borderColor_; }
+  void BorderColor(ColorRef v) { setStripProperty(borderColor_, std::move(v)); }
   // Pen of the border; also inset of the scroll bar.
-  int64_t BorderSize() const { return mBorderSize; }
-  void BorderSize(int64_t v) { setStripProperty(mBorderSize, v); }
-  const ColorRef& DescriptionColorDefault() const { return mDescriptionColorDefault; }
-  void DescriptionColorDefault(ColorRef v) { setStripProperty(mDescriptionColorDefault, std::move(v)); }
-  const ColorRef& DescriptionColorHovered() const { return mDescriptionColorHovered; }
-  void DescriptionColorHovered(ColorRef v) { setStripProperty(mDescriptionColorHovered, std::move(v)); }
-  const ColorRef& DescriptionColorSelected() const { return mDescriptionColorSelected; }
-  void DescriptionColorSelected(ColorRef v) { setStripProperty(mDescriptionColorSelected, std::move(v)); }
-  bool DescriptionFontBold() const { return mDescriptionFontBold; }
-  void DescriptionFontBold(bool v) { setStripProperty(mDescriptionFontBold, v); }
-  bool DescriptionFontItalic() const { return mDescriptionFontItalic; }
-  void DescriptionFontItalic(bool v) { setStripProperty(mDescriptionFontItalic, v); }
-  const QString& DescriptionFontName() const { return mDescriptionFontName; }
-  void DescriptionFontName(const QString& v) { setStripProperty(mDescriptionFontName, v); }
+  int64_t BorderSize() const { return borderSize_; }
+  void BorderSize(int64_t v) { setStripProperty(borderSize_, v); }
+  const ColorRef& DescriptionColorDefault() const { return descriptionColorDefault_; }
+  void DescriptionColorDefault(ColorRef v) { setStripProperty(descriptionColorDefault_, std::move(v)); }
+  const ColorRef& DescriptionColorHovered() const { return descriptionColorHovered_; }
+  void DescriptionColorHovered(ColorRef v) { setStripProperty(descriptionColorHovered_, std::move(v)); }
+  const ColorRef& DescriptionColorSelected() const { return descriptionColorSelected_; }
+  void DescriptionColorSelected(ColorRef v) { setStripProperty(descriptionColorSelected_, std::move(v)); }
+  bool DescriptionFontBold() const { return descriptionFontBold_; }
+  void DescriptionFontBold(bool v) { setStripProperty(descriptionFontBold_, v); }
+  bool DescriptionFontItalic() const { return descriptionFontItalic_; }
+  void DescriptionFontItalic(bool v) { setStripProperty(descriptionFontItalic_, v); }
+  const QString& DescriptionFontName() const { return descriptionFontName_; }
+  void DescriptionFontName(const QString& v) { setStripProperty(descriptionFontName_, v); }
   // Points; 0 is the system size.
-  int64_t DescriptionFontSize() const { return mDescriptionFontSize; }
-  void DescriptionFontSize(int64_t v) { setStripProperty(mDescriptionFontSize, v); }
-  bool DescriptionFontUnderline() const { return mDescriptionFontUnderline; }
-  void DescriptionFontUnderline(bool v) { setStripProperty(mDescriptionFontUnderline, v); }
-  bool HasBackground() const { return mHasBackgroundColor; }
-  void HasBackground(bool v) { setProperty(mHasBackgroundColor, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
-  bool HasBorder() const { return mHasBorder; }
-  void HasBorder(bool v) { setProperty(mHasBorder, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  int64_t DescriptionFontSize() const { return descriptionFontSize_; }
+  void DescriptionFontSize(int64_t v) { setStripProperty(descriptionFontSize_, v); }
+  bool DescriptionFontUnderline() const { return descriptionFontUnderline_; }
+  void DescriptionFontUnderline(bool v) { setStripProperty(descriptionFontUnderline_, v); }
+  bool HasBackground() const { return hasBackgroundColor_; }
+  void HasBackground(bool v) { setProperty(hasBackgroundColor_, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  bool HasBorder() const { return hasBorder_; }
+  void HasBorder(bool v) { setProperty(hasBorder_, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
   // Hides both scroll bars.
-  Orientations Orientation() const { return mOrientation; }
+  Orientations Orientation() const { return orientation_; }
   void Orientation(Orientations v);
   // Margin between the control's edge and the strip.
-  int64_t Padding() const { return mPadding; }
-  void Padding(int64_t v) { setStripProperty(mPadding, v); }
-  const ColorRef& PanelBackgroundColorDefault() const { return mPanelBackgroundColorDefault; }
-  void PanelBackgroundColorDefault(ColorRef v) { setStripProperty(mPanelBackgroundColorDefault, std::move(v)); }
+  int64_t Padding() const { return padding_; }
+  void Padding(int64_t v) { setStripProperty(padding_, v); }
+  const ColorRef& PanelBackgroundColorDefault() const { return panelBackgroundColorDefault_; }
+  void PanelBackgroundColorDefault(ColorRef v) { setStripProperty(panelBackgroundColorDefault_, std::move(v)); }
   // Only stored: shows when the hovered (selected) tile is next drawn.
-  const ColorRef& PanelBackgroundColorHovered() const { return mPanelBackgroundColorHovered; }
-  void PanelBackgroundColorHovered(ColorRef v) { mPanelBackgroundColorHovered = std::move(v); }
-  const ColorRef& PanelBackgroundColorSelected() const { return mPanelBackgroundColorSelected; }
-  void PanelBackgroundColorSelected(ColorRef v) { mPanelBackgroundColorSelected = std::move(v); }
+  const ColorRef& PanelBackgroundColorHovered() const { return panelBackgroundColorHovered_; }
+  void PanelBackgroundColorHovered(ColorRef v) { panelBackgroundColorHovered_ = std::move(v); }
+  const ColorRef& PanelBackgroundColorSelected() const { return panelBackgroundColorSelected_; }
+  void PanelBackgroundColorSelected(ColorRef v) { panelBackgroundColorSelected_ = std::move(v); }
   // Corners of the tiles and of the marker.
-  int64_t PanelBorderRadius() const { return mPanelBorderRadius; }
-  void PanelBorderRadius(int64_t v) { setStripProperty(mPanelBorderRadius, v); }
+  int64_t PanelBorderRadius() const { return panelBorderRadius_; }
+  void PanelBorderRadius(int64_t v) { setStripProperty(panelBorderRadius_, v); }
   // Pen of the marker; below 0 counts as 0.
-  double PanelBorderSize() const { return mPanelBorderSize; }
-  void PanelBorderSize(double v) { setStripProperty(mPanelBorderSize, v); }
+  double PanelBorderSize() const { return panelBorderSize_; }
+  void PanelBorderSize(double v) { setStripProperty(panelBorderSize_, v); }
   // Gap between tiles, and each tile's inner padding.
-  int64_t PanelPadding() const { return mPanelPadding; }
-  void PanelPadding(int64_t v) { setStripProperty(mPanelPadding, v); }
-  ScrollbarVisibilities ScrollbarVisibility() const { return mScrollbarVisibility; }
+  int64_t PanelPadding() const { return panelPadding_; }
+  void PanelPadding(int64_t v) { setStripProperty(panelPadding_, v); }
+  ScrollbarVisibilities ScrollbarVisibility() const { return scrollbarVisibility_; }
   void ScrollbarVisibility(ScrollbarVisibilities v);
   // Points along the strip, held to 0 .. the overflow (0 while it fits).
-  int64_t ScrollPosition() const { return mScrollPosition; }
+  int64_t ScrollPosition() const { return scrollPosition_; }
   void ScrollPosition(int64_t v);
   // Nil when none. A new selection raises SelectionChanged; the tiles whose
   // state changes are drawn again. The first selection places the marker at
   // once; later ones slide and size it over AnimationLength and scroll the
   // tile into view, ending a batch still running. Any tile is accepted, held
   // or not; one never laid out gets its marker when it is.
-  const ItemRef& SelectedItem() const { return mSelectedItem; }
+  const ItemRef& SelectedItem() const { return selectedItem_; }
   void SelectedItem(const ItemRef& item);
-  const ColorRef& SelectionColor() const { return mSelectionColor; }
-  void SelectionColor(ColorRef v) { setProperty(mSelectionColor, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
-  const ColorRef& TitleColorDefault() const { return mTitleColorDefault; }
-  void TitleColorDefault(ColorRef v) { setStripProperty(mTitleColorDefault, std::move(v)); }
-  const ColorRef& TitleColorHovered() const { return mTitleColorHovered; }
-  void TitleColorHovered(ColorRef v) { setStripProperty(mTitleColorHovered, std::move(v)); }
-  const ColorRef& TitleColorSelected() const { return mTitleColorSelected; }
-  void TitleColorSelected(ColorRef v) { setStripProperty(mTitleColorSelected, std::move(v)); }
-  bool TitleFontBold() const { return mTitleFontBold; }
-  void TitleFontBold(bool v) { setStripProperty(mTitleFontBold, v); }
-  bool TitleFontItalic() const { return mTitleFontItalic; }
-  void TitleFontItalic(bool v) { setStripProperty(mTitleFontItalic, v); }
-  const QString& TitleFontName() const { return mTitleFontName; }
-  void TitleFontName(const QString& v) { setStripProperty(mTitleFontName, v); }
-  int64_t TitleFontSize() const { return mTitleFontSize; }
-  void TitleFontSize(int64_t v) { setStripProperty(mTitleFontSize, v); }
-  bool TitleFontUnderline() const { return mTitleFontUnderline; }
-  void TitleFontUnderline(bool v) { setStripProperty(mTitleFontUnderline, v); }
+  const ColorRef& SelectionColor() const { return selectionColor_; }
+  void SelectionColor(ColorRef v) { setProperty(selectionColor_, std::move(v), KestovaSuite::Dirty::Repaint, KestovaSuite::Always); }
+  const ColorRef& TitleColorDefault() const { return titleColorDefault_; }
+  void TitleColorDefault(ColorRef v) { setStripProperty(titleColorDefault_, std::move(v)); }
+  const ColorRef& TitleColorHovered() const { return titleColorHovered_; }
+  void TitleColorHovered(ColorRef v) { setStripProperty(titleColorHovered_, std::move(v)); }
+  const ColorRef& TitleColorSelected() const { return titleColorSelected_; }
+  void TitleColorSelected(ColorRef v) { setStripProperty(titleColorSelected_, std::move(v)); }
+  bool TitleFontBold() const { return titleFontBold_; }
+  void TitleFontBold(bool v) { setStripProperty(titleFontBold_, v); }
+  bool TitleFontItalic() const { return titleFontItalic_; }
+  void TitleFontItalic(bool v) { setStripProperty(titleFontItalic_, v); }
+  const QString& TitleFontName() const { return titleFontName_; }
+  void TitleFontName(const QString& v) { setStripProperty(titleFontName_, v); }
+  int64_t TitleFontSize() const { return titleFontSize_; }
+  void TitleFontSize(int64_t v) { setStripProperty(titleFontSize_, v); }
+  bool TitleFontUnderline() const { return titleFontUnderline_; }
+  void TitleFontUnderline(bool v) { setStripProperty(titleFontUnderline_, v); }
   // The selector's colours replace the system's where set.
-  bool UseCustomColors() const { return mUseCustomColors; }
-  void UseCustomColors(bool v) { setStripProperty(mUseCustomColors, v); }
+  bool UseCustomColors() const { return useCustomColors_; }
+  void UseCustomColors(bool v) { setStripProperty(useCustomColors_, v); }
 
   // ---- Tiles --------------------------------------------------------------------------
   // A Nil tile is ignored; neither checks whether the tile is already held.
@@ -232,7 +232,7 @@ class KestovaPanelSelector : public KestovaUIControl {
   // The strip must be laid out again at the next paint.
   bool contentsChanged = false;
   // The tile under the pointer.
-  const ItemRef& mouseOverItem() const { return mMouseOverItem; }
+  const ItemRef& mouseOverItem() const { return mouseOverItem_; }
   // Draws the old and the new hovered tile again.
   void mouseOverItem(const ItemRef& item);
 
@@ -351,36 +351,36 @@ class KestovaPanelSelector : public KestovaUIControl {
   QPointer<fw::DesktopScrollbar> scrollbarHorz_, scrollbarVert_;
   bool scrollUpdating_ = false;
   fw::Ref<KestovaAnimator> animator_;
-  ItemRef mMouseOverItem;
+  ItemRef mouseOverItem_;
   bool isMouseOver_ = false;
   bool isDragging_ = false;
   fw::Point downPosition_;
   int64_t batchSerial_ = 0;
 
-  bool mAllowDragScrolling = true;
-  KestovaAnimator::Easings mAnimationEasing{};
-  int64_t mAnimationLength = 800;
-  ColorRef mBackgroundColor, mBorderColor;
-  int64_t mBorderSize = 2;
-  ColorRef mDescriptionColorDefault, mDescriptionColorHovered, mDescriptionColorSelected;
-  bool mDescriptionFontBold = false, mDescriptionFontItalic = false, mDescriptionFontUnderline = false;
-  QString mDescriptionFontName = QStringLiteral("System");
-  int64_t mDescriptionFontSize = 0;
-  bool mHasBackgroundColor = true;
-  bool mHasBorder = true;
-  Orientations mOrientation = Orientations::Horizontal;
-  int64_t mPadding = 5;
-  ColorRef mPanelBackgroundColorDefault, mPanelBackgroundColorHovered, mPanelBackgroundColorSelected;
-  int64_t mPanelBorderRadius = 14;
-  double mPanelBorderSize = 0;
-  int64_t mPanelPadding = 0;
-  ScrollbarVisibilities mScrollbarVisibility = ScrollbarVisibilities::Automatic;
-  int64_t mScrollPosition = 0;
-  ItemRef mSelectedItem;
-  ColorRef mSelectionColor;
-  ColorRef mTitleColorDefault, mTitleColorHovered, mTitleColorSelected;
-  bool mTitleFontBold = false, mTitleFontItalic = false, mTitleFontUnderline = false;
-  QString mTitleFontName = QStringLiteral("System");
-  int64_t mTitleFontSize = 0;
-  bool mUseCustomColors = false;
+  bool allowDragScrolling_ = true;
+  KestovaAnimator::Easings animationEasing_{};
+  int64_t animationLength_ = 800;
+  ColorRef backgroundColor_, borderColor_;
+  int64_t borderSize_ = 2;
+  ColorRef descriptionColorDefault_, descriptionColorHovered_, descriptionColorSelected_;
+  bool descriptionFontBold_ = false, descriptionFontItalic_ = false, descriptionFontUnderline_ = false;
+  QString descriptionFontName_ = QStringLiteral("System");
+  int64_t descriptionFontSize_ = 0;
+  bool hasBackgroundColor_ = true;
+  bool hasBorder_ = true;
+  Orientations orientation_ = Orientations::Horizontal;
+  int64_t padding_ = 5;
+  ColorRef panelBackgroundColorDefault_, panelBackgroundColorHovered_, panelBackgroundColorSelected_;
+  int64_t panelBorderRadius_ = 14;
+  double panelBorderSize_ = 0;
+  int64_t panelPadding_ = 0;
+  ScrollbarVisibilities scrollbarVisibility_ = ScrollbarVisibilities::Automatic;
+  int64_t scrollPosition_ = 0;
+  ItemRef selectedItem_;
+  ColorRef selectionColor_;
+  ColorRef titleColorDefault_, titleColorHovered_, titleColorSelected_;
+  bool titleFontBold_ = false, titleFontItalic_ = false, titleFontUnderline_ = false;
+  QString titleFontName_ = QStringLiteral("System");
+  int64_t titleFontSize_ = 0;
+  bool useCustomColors_ = false;
 };

@@ -36,7 +36,7 @@ double pictureSide(double points, double scale) {
 KestovaPanelSelectorItem::KestovaPanelSelectorItem() = default;
 
 KestovaPanelSelectorItem::KestovaPanelSelectorItem(PictureRef icon, const QString& title, const QString& description)
-    : mTitle(title), mDescription(description), mImage(std::move(icon)) {}
+    : title_(title), description_(description), image_(std::move(icon)) {}
 
 KestovaPanelSelectorItem::KestovaPanelSelectorItem(const QString& title, const QString& description) {
   Title(title);
@@ -46,10 +46,10 @@ KestovaPanelSelectorItem::KestovaPanelSelectorItem(const QString& title, const Q
 KestovaPanelSelectorItem::~KestovaPanelSelectorItem() = default;
 
 void KestovaPanelSelectorItem::BackgroundImage(PictureRef v) {
-  if (mBackgroundImage == v) return;
+  if (backgroundImage_ == v) return;
   // The size first: a repaint the change causes scales from it.
-  if (v) backgroundOriginalSize = fw::Size(v->Width(), v->Height());
-  mBackgroundImage = std::move(v);
+  if (v) backgroundOriginalSize_ = fw::Size(v->Width(), v->Height());
+  backgroundImage_ = std::move(v);
   Invalidate();
 }
 
@@ -76,8 +76,8 @@ fw::Ref<KestovaPanelSelectorItem> KestovaPanelSelectorItem::self() {
 // ---------------------------------------------------------------------------
 
 double KestovaPanelSelectorItem::calculateSize(double defaultExtent) const {
-  const auto number = [this] { return double(fw::TruncToInt64(fw::Val(mSizeValue))); };
-  switch (mSizeType) {
+  const auto number = [this] { return double(fw::TruncToInt64(fw::Val(sizeValue_))); };
+  switch (sizeType_) {
     case Sizes::Default:
       return defaultExtent;
     case Sizes::Fixed:
@@ -210,7 +210,7 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
   const auto ifCustom = [custom](const ColorRef& c) { return custom ? &c : nullptr; };
 
   const double p = double(padding);
-  const bool hasTitle = !mTitle.isEmpty(), hasDescription = !mDescription.isEmpty();
+  const bool hasTitle = !title_.isEmpty(), hasDescription = !description_.isEmpty();
 
   // Measure the column on a scratch picture.
   const double scale = selector->ScaleFactor();
@@ -218,8 +218,8 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
   fw::Graphics& sg = scratch->Graphics();
   ColumnInput in;
   // The icon's square: IconSize, or the icon's longer side.
-  if (mImage)
-    in.iconSide = mImageSize > 0 ? double(mImageSize) : double(std::max(mImage->Width(), mImage->Height()));
+  if (image_)
+    in.iconSide = imageSize_ > 0 ? double(imageSize_) : double(std::max(image_->Width(), image_->Height()));
   in.padding = p;
   in.hasDescription = hasDescription;
   const auto titleFont = [&](fw::Graphics& g) {
@@ -229,7 +229,7 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
   if (hasTitle) {
     titleFont(sg);
     in.lineHeight = sg.TextHeight();
-    in.titleWidth = sg.TextWidth(mTitle);
+    in.titleWidth = sg.TextWidth(title_);
   }
   if (selector->Orientation() == Orientations::Horizontal) width = calculateSize(width);
   else height = calculateSize(height);
@@ -243,7 +243,7 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
   };
   if (hasDescription) {
     descriptionFont(sg);
-    in.descriptionHeight = drawTextBlock(sg, mDescription, 0, 0, width - 2 * p, 0, 2).Height;
+    in.descriptionHeight = drawTextBlock(sg, description_, 0, 0, width - 2 * p, 0, 2).Height;
   }
   in.width = width;
   in.height = height;
@@ -258,26 +258,26 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
 
   // Background.
   const fw::Color background =
-      selected ? pick({&mBackgroundColorSelected, ifCustom(selector->PanelBackgroundColorSelected())},
+      selected ? pick({&backgroundColorSelected_, ifCustom(selector->PanelBackgroundColorSelected())},
                       KestovaColors::SystemAware::BackgroundControl())
-      : hovered ? pick({&mBackgroundColorHovered, ifCustom(selector->PanelBackgroundColorHovered())},
+      : hovered ? pick({&backgroundColorHovered_, ifCustom(selector->PanelBackgroundColorHovered())},
                        KestovaColors::SystemAware::BackgroundControl())
-                : pick({&mBackgroundColorDefault, ifCustom(selector->PanelBackgroundColorDefault())},
+                : pick({&backgroundColorDefault_, ifCustom(selector->PanelBackgroundColorDefault())},
                        KestovaColors::SystemAware::BackgroundControl());
   g.DrawingColor(background);
   g.SaveState();
   if (!selector->raisePaintItemBackground(g, me)) {
     const double r = double(selector->PanelBorderRadius());
     g.FillRoundRectangle(0, 0, g.Width(), g.Height(), r, r);
-    if (mBackgroundImage) drawClippedBackground(g, *selector);
+    if (backgroundImage_) drawClippedBackground(g, *selector);
   }
   restore();
 
   // The plan's rectangles, moved down by what the owner added to the icon.
   double shift = 0;
-  if (mImage) {
+  if (image_) {
     const double s = in.iconSide;
-    const fw::Ref<fw::Picture> icon = mImage->BestRepresentation(s, s, scale);
+    const fw::Ref<fw::Picture> icon = image_->BestRepresentation(s, s, scale);
     fw::Rect r = plan.icon;
     g.SaveState();
     if (!selector->raiseDrawItemIcon(g, me, r))
@@ -287,31 +287,31 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
   }
 
   if (hasTitle) {
-    g.DrawingColor(selected  ? pick({&mTitleColorSelected, ifCustom(selector->TitleColorSelected()),
-                                     &mTitleColorDefault},
+    g.DrawingColor(selected  ? pick({&titleColorSelected_, ifCustom(selector->TitleColorSelected()),
+                                     &titleColorDefault_},
                                     KestovaColors::SystemAware::TextControl())
-                   : hovered ? pick({&mTitleColorHovered, ifCustom(selector->TitleColorHovered()), &mTitleColorDefault},
+                   : hovered ? pick({&titleColorHovered_, ifCustom(selector->TitleColorHovered()), &titleColorDefault_},
                                     KestovaColors::SystemAware::TextControl())
-                             : pick({&mTitleColorDefault, ifCustom(selector->TitleColorDefault())},
+                             : pick({&titleColorDefault_, ifCustom(selector->TitleColorDefault())},
                                     KestovaColors::SystemAware::TextControl()));
     titleFont(g);
     fw::Rect r = plan.title;
     r.Top += shift;
     g.SaveState();
     // Condensed to the width: one line, shortened when the owner narrowed it.
-    if (!selector->raiseDrawItemTitle(g, me, r)) g.DrawText(mTitle, r.Left, r.Top, r.Width, true);
+    if (!selector->raiseDrawItemTitle(g, me, r)) g.DrawText(title_, r.Left, r.Top, r.Width, true);
     restore();
   }
 
   if (hasDescription) {
-    g.DrawingColor(selected ? pick({&mDescriptionColorSelected, ifCustom(selector->DescriptionColorSelected()),
-                                    &mDescriptionColorDefault},
+    g.DrawingColor(selected ? pick({&descriptionColorSelected_, ifCustom(selector->DescriptionColorSelected()),
+                                    &descriptionColorDefault_},
                                    KestovaColors::SystemAware::TextControl())
                    : hovered
-                       ? pick({&mDescriptionColorHovered, ifCustom(selector->DescriptionColorHovered()),
-                               &mDescriptionColorDefault},
+                       ? pick({&descriptionColorHovered_, ifCustom(selector->DescriptionColorHovered()),
+                               &descriptionColorDefault_},
                               KestovaColors::SystemAware::TextControl())
-                       : pick({&mDescriptionColorDefault, ifCustom(selector->DescriptionColorDefault())},
+                       : pick({&descriptionColorDefault_, ifCustom(selector->DescriptionColorDefault())},
                               KestovaColors::SystemAware::TextControl()));
     descriptionFont(g);
     const fw::Rect planned(plan.description.Left, plan.description.Top + shift, plan.description.Width, 0);
@@ -319,7 +319,7 @@ KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width
     g.SaveState();
     // The rectangle is not read back: the block keeps its place.
     if (!selector->raiseDrawItemDescription(g, me, r))
-      drawTextBlock(g, mDescription, planned.Left, planned.Top, planned.Width, 0, 2);
+      drawTextBlock(g, description_, planned.Left, planned.Top, planned.Width, 0, 2);
     g.RestoreState();
   }
   return picture;
@@ -350,15 +350,15 @@ void KestovaPanelSelectorItem::drawClippedBackground(fw::Graphics& g, const Kest
 }
 
 void KestovaPanelSelectorItem::drawBackgroundImage(fw::Graphics& g) const {
-  if (!mBackgroundImage || !mParent) return;
-  const double ow = backgroundOriginalSize.Width, oh = backgroundOriginalSize.Height;
+  if (!backgroundImage_ || !mParent) return;
+  const double ow = backgroundOriginalSize_.Width, oh = backgroundOriginalSize_.Height;
   double sx = g.Width() / ow, sy = g.Height() / oh;
   if (sx == 0) sx = 1;
   if (sy == 0) sy = 1;
-  const double s = mBackgroundImageMode == BackgroundModes::Cover ? std::max(sx, sy) : std::min(sx, sy);
-  const fw::Ref<fw::Picture>& pic = mBackgroundImage;
+  const double s = backgroundImageMode_ == BackgroundModes::Cover ? std::max(sx, sy) : std::min(sx, sy);
+  const fw::Ref<fw::Picture>& pic = backgroundImage_;
   const double pw = pic->Width(), ph = pic->Height();
-  switch (mBackgroundImageMode) {
+  switch (backgroundImageMode_) {
     case BackgroundModes::Center:
     case BackgroundModes::Cover: {
       const double w = pw * s, h = ph * s;

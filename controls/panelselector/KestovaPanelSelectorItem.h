@@ -60,50 +60,50 @@ class KestovaPanelSelectorItem : public KestovaSuite::ItemKit {
   ~KestovaPanelSelectorItem() override;
 
   // ---- Properties ------------------------------------------------------------------
-  const QString& Title() const { return mTitle; }
-  void Title(const QString& v) { setProperty(mTitle, v); }
-  const QString& Description() const { return mDescription; }
-  void Description(const QString& v) { setProperty(mDescription, v); }
-  const PictureRef& Icon() const { return mImage; }
-  void Icon(PictureRef v) { setProperty(mImage, std::move(v)); }
+  const QString& Title() const { return title_; }
+  void Title(const QString& v) { setProperty(title_, v); }
+  const QString& Description() const { return description_; }
+  void Description(const QString& v) { setProperty(description_, v); }
+  const PictureRef& Icon() const { return image_; }
+  void Icon(PictureRef v) { setProperty(image_, std::move(v)); }
   // Side of the square the icon is drawn into; 0 or less: the icon's longer side.
-  int64_t IconSize() const { return mImageSize; }
-  void IconSize(int64_t v) { setProperty(mImageSize, v); }
+  int64_t IconSize() const { return imageSize_; }
+  void IconSize(int64_t v) { setProperty(imageSize_, v); }
   // Setting a picture also records its size, which the placement scales from.
-  const PictureRef& BackgroundImage() const { return mBackgroundImage; }
+  const PictureRef& BackgroundImage() const { return backgroundImage_; }
   void BackgroundImage(PictureRef v);
   // The background picture's size when it was set (kept when set to Nil).
-  fw::Size BackgroundOriginalSize() const { return backgroundOriginalSize; }
+  fw::Size BackgroundOriginalSize() const { return backgroundOriginalSize_; }
   // Kept as given; a value outside the four modes draws no picture.
-  BackgroundModes BackgroundImageMode() const { return mBackgroundImageMode; }
-  void BackgroundImageMode(BackgroundModes v) { setProperty(mBackgroundImageMode, v); }
-  Sizes SizeType() const { return mSizeType; }
-  void SizeType(Sizes v) { setProperty(mSizeType, v); }
+  BackgroundModes BackgroundImageMode() const { return backgroundImageMode_; }
+  void BackgroundImageMode(BackgroundModes v) { setProperty(backgroundImageMode_, v); }
+  Sizes SizeType() const { return sizeType_; }
+  void SizeType(Sizes v) { setProperty(sizeType_, v); }
   // A whole number read by Fixed and Percentage ("75"); the number the text
   // starts with, 0 when none.
-  const QString& SizeValue() const { return mSizeValue; }
-  void SizeValue(const QString& v) { setProperty(mSizeValue, v); }
+  const QString& SizeValue() const { return sizeValue_; }
+  void SizeValue(const QString& v) { setProperty(sizeValue_, v); }
 
   // Colours of the three states; Nil leaves the choice to the selector.
-  const ColorRef& BackgroundColorDefault() const { return mBackgroundColorDefault; }
-  void BackgroundColorDefault(ColorRef v) { setProperty(mBackgroundColorDefault, std::move(v)); }
-  const ColorRef& BackgroundColorHovered() const { return mBackgroundColorHovered; }
-  void BackgroundColorHovered(ColorRef v) { setProperty(mBackgroundColorHovered, std::move(v)); }
-  const ColorRef& BackgroundColorSelected() const { return mBackgroundColorSelected; }
-  void BackgroundColorSelected(ColorRef v) { setProperty(mBackgroundColorSelected, std::move(v)); }
-  const ColorRef& TitleColorDefault() const { return mTitleColorDefault; }
-  void TitleColorDefault(ColorRef v) { setProperty(mTitleColorDefault, std::move(v)); }
-  const ColorRef& TitleColorHovered() const { return mTitleColorHovered; }
-  void TitleColorHovered(ColorRef v) { setProperty(mTitleColorHovered, std::move(v)); }
-  const ColorRef& TitleColorSelected() const { return mTitleColorSelected; }
-  void TitleColorSelected(ColorRef v) { setProperty(mTitleColorSelected, std::move(v)); }
+  const ColorRef& BackgroundColorDefault() const { return backgroundColorDefault_; }
+  void BackgroundColorDefault(ColorRef v) { setProperty(backgroundColorDefault_, std::move(v)); }
+  const ColorRef& BackgroundColorHovered() const { return backgroundColorHovered_; }
+  void BackgroundColorHovered(ColorRef v) { setProperty(backgroundColorHovered_, std::move(v)); }
+  const ColorRef& BackgroundColorSelected() const { return backgroundColorSelected_; }
+  void BackgroundColorSelected(ColorRef v) { setProperty(backgroundColorSelected_, std::move(v)); }
+  const ColorRef& TitleColorDefault() const { return titleColorDefault_; }
+  void TitleColorDefault(ColorRef v) { setProperty(titleColorDefault_, std::move(v)); }
+  const ColorRef& TitleColorHovered() const { return titleColorHovered_; }
+  void TitleColorHovered(ColorRef v) { setProperty(titleColorHovered_, std::move(v)); }
+  const ColorRef& TitleColorSelected() const { return titleColorSelected_; }
+  void TitleColorSelected(ColorRef v) { setProperty(titleColorSelected_, std::move(v)); }
   // Only stores: the tile is not drawn again for it.
-  const ColorRef& DescriptionColorDefault() const { return mDescriptionColorDefault; }
-  void DescriptionColorDefault(ColorRef v) { mDescriptionColorDefault = std::move(v); }
-  const ColorRef& DescriptionColorHovered() const { return mDescriptionColorHovered; }
-  void DescriptionColorHovered(ColorRef v) { setProperty(mDescriptionColorHovered, std::move(v)); }
-  const ColorRef& DescriptionColorSelected() const { return mDescriptionColorSelected; }
-  void DescriptionColorSelected(ColorRef v) { setProperty(mDescriptionColorSelected, std::move(v)); }
+  const ColorRef& DescriptionColorDefault() const { return descriptionColorDefault_; }
+  void DescriptionColorDefault(ColorRef v) { descriptionColorDefault_ = std::move(v); }
+  const ColorRef& DescriptionColorHovered() const { return descriptionColorHovered_; }
+  void DescriptionColorHovered(ColorRef v) { setProperty(descriptionColorHovered_, std::move(v)); }
+  const ColorRef& DescriptionColorSelected() const { return descriptionColorSelected_; }
+  void DescriptionColorSelected(ColorRef v) { setProperty(descriptionColorSelected_, std::move(v)); }
 
   // ---- Fields the tile never reads ------------------------------------------------------
   fw::Variant Tag;
@@ -168,16 +168,16 @@ class KestovaPanelSelectorItem : public KestovaSuite::ItemKit {
   void drawClippedBackground(fw::Graphics& g, const KestovaPanelSelector& selector) const;
   fw::Ref<KestovaPanelSelectorItem> self();
 
-  QString mTitle;
-  QString mDescription;
-  PictureRef mImage;
-  int64_t mImageSize = -1;
-  PictureRef mBackgroundImage;
-  BackgroundModes mBackgroundImageMode = BackgroundModes::Center;
-  Sizes mSizeType = Sizes::Default;
-  QString mSizeValue;
-  ColorRef mBackgroundColorDefault, mBackgroundColorHovered, mBackgroundColorSelected;
-  ColorRef mTitleColorDefault, mTitleColorHovered, mTitleColorSelected;
-  ColorRef mDescriptionColorDefault, mDescriptionColorHovered, mDescriptionColorSelected;
-  fw::Size backgroundOriginalSize;
+  QString title_;
+  QString description_;
+  PictureRef image_;
+  int64_t imageSize_ = -1;
+  PictureRef backgroundImage_;
+  BackgroundModes backgroundImageMode_ = BackgroundModes::Center;
+  Sizes sizeType_ = Sizes::Default;
+  QString sizeValue_;
+  ColorRef backgroundColorDefault_, backgroundColorHovered_, backgroundColorSelected_;
+  ColorRef titleColorDefault_, titleColorHovered_, titleColorSelected_;
+  ColorRef descriptionColorDefault_, descriptionColorHovered_, descriptionColorSelected_;
+  fw::Size backgroundOriginalSize_;
 };

@@ -77,9 +77,9 @@ void KestovaPropertyList::setUpColumns() {
   ColumnCount(3);
   ColumnWidths(QStringLiteral(",,20"));
   for (int c = 0; c < 3; ++c) ColumnSortable(c, false);
-  Heading(0, mHeadingName);
-  Heading(1, mHeadingValue);
-  DefaultRowHeight(clampToInt(mRowHeight));
+  Heading(0, headingName_);
+  Heading(1, headingValue_);
+  DefaultRowHeight(clampToInt(rowHeight_));
   Hierarchical(true);
   AutoHideScrollBars(true);
   ScrollbarVertical(true);
@@ -174,13 +174,13 @@ void KestovaPropertyList::onExpandRow(int64_t row) {
     const bool typeable = !child->ReadOnly;
     switch (child->Type) {
       case Types::SingleLine:
-        if (mAutoEdit && typeable) CellType(added, 1, CellTypes::TextField);
+        if (autoEdit_ && typeable) CellType(added, 1, CellTypes::TextField);
         break;
       case Types::Integer:
         if (typeable) CellType(added, 1, CellTypes::TextField);
         break;
       case Types::Password:
-        if (mAutoEdit && typeable) CellType(added, 1, CellTypes::TextField);
+        if (autoEdit_ && typeable) CellType(added, 1, CellTypes::TextField);
         // The clear text stays in the tag; the cell shows one mark a character.
         CellTag(added, 1, child->Value);
         Cell(added, 1, toPasswordString(child->Value.toUcs4().size()));
@@ -287,85 +287,85 @@ bool KestovaPropertyList::RemoveHeader(const QString& text) {
 }
 
 bool KestovaPropertyList::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > int64_t(Headers.size()) - 1) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > int64_t(Headers.size()) - 1) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 fw::Ref<PropertyListHeader> KestovaPropertyList::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
-  if (iterationIndex >= int64_t(Headers.size())) return nullptr;
-  return Headers[size_t(iterationIndex)];
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
+  if (iterationIndex_ >= int64_t(Headers.size())) return nullptr;
+  return Headers[size_t(iterationIndex_)];
 }
 
 // ---------------------------------------------------------------------------
 // 5. Style properties
 // ---------------------------------------------------------------------------
 
-#define KESTOVA_RELOADING_SETTER(Name, Type) \
-  void KestovaPropertyList::Name(Type value) {  \
-    m##Name = value;                            \
-    styleChanged();                             \
+#define KESTOVA_RELOADING_SETTER(Name, field, Type) \
+  void KestovaPropertyList::Name(Type value) {      \
+    field = value;                                  \
+    styleChanged();                                 \
   }
 
-KESTOVA_RELOADING_SETTER(CustomStyle, bool)
-KESTOVA_RELOADING_SETTER(HeaderBGColor, fw::Color)
-KESTOVA_RELOADING_SETTER(HeaderBold, bool)
-KESTOVA_RELOADING_SETTER(HeaderItalic, bool)
-KESTOVA_RELOADING_SETTER(HeaderTextColor, fw::Color)
-KESTOVA_RELOADING_SETTER(HeaderTextFont, const QString&)
-KESTOVA_RELOADING_SETTER(HeaderTextSize, int64_t)
-KESTOVA_RELOADING_SETTER(HeaderUnderline, bool)
-KESTOVA_RELOADING_SETTER(NameBGColor, fw::Color)
-KESTOVA_RELOADING_SETTER(NameBGHighlight, fw::Color)
-KESTOVA_RELOADING_SETTER(NameBold, bool)
-KESTOVA_RELOADING_SETTER(NameItalic, bool)
-KESTOVA_RELOADING_SETTER(NameTextColor, fw::Color)
-KESTOVA_RELOADING_SETTER(NameTextFont, const QString&)
-KESTOVA_RELOADING_SETTER(NameTextSize, int64_t)
-KESTOVA_RELOADING_SETTER(NameUnderline, bool)
-KESTOVA_RELOADING_SETTER(UnusedBGColor, fw::Color)
-KESTOVA_RELOADING_SETTER(ValueBGColor, fw::Color)
-KESTOVA_RELOADING_SETTER(ValueBGHighlight, fw::Color)
-KESTOVA_RELOADING_SETTER(ValueBold, bool)
-KESTOVA_RELOADING_SETTER(ValueItalic, bool)
-KESTOVA_RELOADING_SETTER(ValueTextColor, fw::Color)
-KESTOVA_RELOADING_SETTER(ValueTextFont, const QString&)
-KESTOVA_RELOADING_SETTER(ValueTextSize, int64_t)
-KESTOVA_RELOADING_SETTER(ValueUnderline, bool)
+KESTOVA_RELOADING_SETTER(CustomStyle, customStyle_, bool)
+KESTOVA_RELOADING_SETTER(HeaderBGColor, headerBGColor_, fw::Color)
+KESTOVA_RELOADING_SETTER(HeaderBold, headerBold_, bool)
+KESTOVA_RELOADING_SETTER(HeaderItalic, headerItalic_, bool)
+KESTOVA_RELOADING_SETTER(HeaderTextColor, headerTextColor_, fw::Color)
+KESTOVA_RELOADING_SETTER(HeaderTextFont, headerTextFont_, const QString&)
+KESTOVA_RELOADING_SETTER(HeaderTextSize, headerTextSize_, int64_t)
+KESTOVA_RELOADING_SETTER(HeaderUnderline, headerUnderline_, bool)
+KESTOVA_RELOADING_SETTER(NameBGColor, nameBGColor_, fw::Color)
+KESTOVA_RELOADING_SETTER(NameBGHighlight, nameBGHighlight_, fw::Color)
+KESTOVA_RELOADING_SETTER(NameBold, nameBold_, bool)
+KESTOVA_RELOADING_SETTER(NameItalic, nameItalic_, bool)
+KESTOVA_RELOADING_SETTER(NameTextColor, nameTextColor_, fw::Color)
+KESTOVA_RELOADING_SETTER(NameTextFont, nameTextFont_, const QString&)
+KESTOVA_RELOADING_SETTER(NameTextSize, nameTextSize_, int64_t)
+KESTOVA_RELOADING_SETTER(NameUnderline, nameUnderline_, bool)
+KESTOVA_RELOADING_SETTER(UnusedBGColor, unusedBGColor_, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueBGColor, valueBGColor_, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueBGHighlight, valueBGHighlight_, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueBold, valueBold_, bool)
+KESTOVA_RELOADING_SETTER(ValueItalic, valueItalic_, bool)
+KESTOVA_RELOADING_SETTER(ValueTextColor, valueTextColor_, fw::Color)
+KESTOVA_RELOADING_SETTER(ValueTextFont, valueTextFont_, const QString&)
+KESTOVA_RELOADING_SETTER(ValueTextSize, valueTextSize_, int64_t)
+KESTOVA_RELOADING_SETTER(ValueUnderline, valueUnderline_, bool)
 
 #undef KESTOVA_RELOADING_SETTER
 
 void KestovaPropertyList::ExpanderColor(fw::Color color) {
-  mExpanderColor = color;
+  expanderColor_ = color;
   if (lbBody()) lbBody()->Refresh(false);
 }
 
 void KestovaPropertyList::IconColor(fw::Color color) {
-  mIconColor = color;
+  iconColor_ = color;
   if (lbBody()) lbBody()->Refresh(false);
 }
 
 void KestovaPropertyList::HeadingName(const QString& caption) {
-  mHeadingName = caption;
+  headingName_ = caption;
   Heading(0, caption);
 }
 
 void KestovaPropertyList::HeadingValue(const QString& caption) {
-  mHeadingValue = caption;
+  headingValue_ = caption;
   Heading(1, caption);
 }
 
 void KestovaPropertyList::ResizeColumns(bool on) {
-  mResizeColumns = on;
+  resizeColumns_ = on;
   ColumnsResizable(on);
 }
 
 void KestovaPropertyList::RowHeight(int64_t height) {
-  mRowHeight = height;
+  rowHeight_ = height;
   DefaultRowHeight(clampToInt(height));
 }
 
@@ -435,11 +435,11 @@ void KestovaPropertyList::Do_EditCell(int64_t row) {
 void KestovaPropertyList::Do_EditCell_Font() {
   fw::DesktopTextField* editor = ActiveCell();
   if (!editor) return;
-  editor->FontName(mCustomStyle ? mValueTextFont : QStringLiteral("Helvetica"));
-  editor->FontSize(mCustomStyle ? double(mValueTextSize) : 14.0);
-  editor->Bold(mCustomStyle && mValueBold);
-  editor->Italic(mCustomStyle && mValueItalic);
-  editor->Underline(mCustomStyle && mValueUnderline);
+  editor->FontName(customStyle_ ? valueTextFont_ : QStringLiteral("Helvetica"));
+  editor->FontSize(customStyle_ ? double(valueTextSize_) : 14.0);
+  editor->Bold(customStyle_ && valueBold_);
+  editor->Italic(customStyle_ && valueItalic_);
+  editor->Underline(customStyle_ && valueUnderline_);
   // Black in both styles: the editor keeps its own light ground.
   editor->TextColor(fw::Color::RGB(0, 0, 0));
 }

@@ -163,69 +163,69 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // fonts, sizes and emphasis reload the list; ExpanderColor and IconColor
   // repaint; the headings, ResizeColumns and RowHeight go to the list box
   // at once (also while locked); AutoEdit only stores.
-  bool AutoEdit() const { return mAutoEdit; }
-  void AutoEdit(bool on) { mAutoEdit = on; }
-  bool CustomStyle() const { return mCustomStyle; }
+  bool AutoEdit() const { return autoEdit_; }
+  void AutoEdit(bool on) { autoEdit_ = on; }
+  bool CustomStyle() const { return customStyle_; }
   void CustomStyle(bool on);
-  fw::Color ExpanderColor() const { return mExpanderColor; }
+  fw::Color ExpanderColor() const { return expanderColor_; }
   void ExpanderColor(fw::Color color);
-  fw::Color HeaderBGColor() const { return mHeaderBGColor; }
+  fw::Color HeaderBGColor() const { return headerBGColor_; }
   void HeaderBGColor(fw::Color color);
-  bool HeaderBold() const { return mHeaderBold; }
+  bool HeaderBold() const { return headerBold_; }
   void HeaderBold(bool on);
-  bool HeaderItalic() const { return mHeaderItalic; }
+  bool HeaderItalic() const { return headerItalic_; }
   void HeaderItalic(bool on);
-  fw::Color HeaderTextColor() const { return mHeaderTextColor; }
+  fw::Color HeaderTextColor() const { return headerTextColor_; }
   void HeaderTextColor(fw::Color color);
-  QString HeaderTextFont() const { return mHeaderTextFont; }
+  QString HeaderTextFont() const { return headerTextFont_; }
   void HeaderTextFont(const QString& name);
-  int64_t HeaderTextSize() const { return mHeaderTextSize; }
+  int64_t HeaderTextSize() const { return headerTextSize_; }
   void HeaderTextSize(int64_t size);
-  bool HeaderUnderline() const { return mHeaderUnderline; }
+  bool HeaderUnderline() const { return headerUnderline_; }
   void HeaderUnderline(bool on);
-  QString HeadingName() const { return mHeadingName; }
+  QString HeadingName() const { return headingName_; }
   void HeadingName(const QString& caption);
-  QString HeadingValue() const { return mHeadingValue; }
+  QString HeadingValue() const { return headingValue_; }
   void HeadingValue(const QString& caption);
-  fw::Color IconColor() const { return mIconColor; }
+  fw::Color IconColor() const { return iconColor_; }
   void IconColor(fw::Color color);
-  fw::Color NameBGColor() const { return mNameBGColor; }
+  fw::Color NameBGColor() const { return nameBGColor_; }
   void NameBGColor(fw::Color color);
-  fw::Color NameBGHighlight() const { return mNameBGHighlight; }
+  fw::Color NameBGHighlight() const { return nameBGHighlight_; }
   void NameBGHighlight(fw::Color color);
-  bool NameBold() const { return mNameBold; }
+  bool NameBold() const { return nameBold_; }
   void NameBold(bool on);
-  bool NameItalic() const { return mNameItalic; }
+  bool NameItalic() const { return nameItalic_; }
   void NameItalic(bool on);
-  fw::Color NameTextColor() const { return mNameTextColor; }
+  fw::Color NameTextColor() const { return nameTextColor_; }
   void NameTextColor(fw::Color color);
-  QString NameTextFont() const { return mNameTextFont; }
+  QString NameTextFont() const { return nameTextFont_; }
   void NameTextFont(const QString& name);
-  int64_t NameTextSize() const { return mNameTextSize; }
+  int64_t NameTextSize() const { return nameTextSize_; }
   void NameTextSize(int64_t size);
-  bool NameUnderline() const { return mNameUnderline; }
+  bool NameUnderline() const { return nameUnderline_; }
   void NameUnderline(bool on);
-  bool ResizeColumns() const { return mResizeColumns; }
+  bool ResizeColumns() const { return resizeColumns_; }
   void ResizeColumns(bool on);
-  int64_t RowHeight() const { return mRowHeight; }
+  int64_t RowHeight() const { return rowHeight_; }
   void RowHeight(int64_t height);
-  fw::Color UnusedBGColor() const { return mUnusedBGColor; }
+  fw::Color UnusedBGColor() const { return unusedBGColor_; }
   void UnusedBGColor(fw::Color color);
-  fw::Color ValueBGColor() const { return mValueBGColor; }
+  fw::Color ValueBGColor() const { return valueBGColor_; }
   void ValueBGColor(fw::Color color);
-  fw::Color ValueBGHighlight() const { return mValueBGHighlight; }
+  fw::Color ValueBGHighlight() const { return valueBGHighlight_; }
   void ValueBGHighlight(fw::Color color);
-  bool ValueBold() const { return mValueBold; }
+  bool ValueBold() const { return valueBold_; }
   void ValueBold(bool on);
-  bool ValueItalic() const { return mValueItalic; }
+  bool ValueItalic() const { return valueItalic_; }
   void ValueItalic(bool on);
-  fw::Color ValueTextColor() const { return mValueTextColor; }
+  fw::Color ValueTextColor() const { return valueTextColor_; }
   void ValueTextColor(fw::Color color);
-  QString ValueTextFont() const { return mValueTextFont; }
+  QString ValueTextFont() const { return valueTextFont_; }
   void ValueTextFont(const QString& name);
-  int64_t ValueTextSize() const { return mValueTextSize; }
+  int64_t ValueTextSize() const { return valueTextSize_; }
   void ValueTextSize(int64_t size);
-  bool ValueUnderline() const { return mValueUnderline; }
+  bool ValueUnderline() const { return valueUnderline_; }
   void ValueUnderline(bool on);
 
   // ---- Shared services ----------------------------------------------------------
@@ -394,7 +394,7 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   void swapModel(std::vector<fw::Ref<PropertyListHeader>> model, bool resetRows);
 
   bool isLocked_ = false;
-  int64_t iterationIndex = -1;
+  int64_t iterationIndex_ = -1;
   // While the colour window's starting colour is handed over: no ValueChange.
   bool colorStarting_ = false;
   // The row whose editor the latest press opened (or whose section it
@@ -413,36 +413,36 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   mutable PictureKey marksKey_;
   mutable fw::Ref<fw::Picture> markExpanded_, markCollapsed_;
 
-  bool mAutoEdit = true;
-  bool mCustomStyle = false;
-  fw::Color mExpanderColor;
-  fw::Color mHeaderBGColor;
-  bool mHeaderBold = false;
-  bool mHeaderItalic = false;
-  fw::Color mHeaderTextColor;
-  QString mHeaderTextFont;
-  int64_t mHeaderTextSize = 0;
-  bool mHeaderUnderline = false;
-  QString mHeadingName = QStringLiteral("Name");
-  QString mHeadingValue = QStringLiteral("Value");
-  fw::Color mIconColor;
-  fw::Color mNameBGColor;
-  fw::Color mNameBGHighlight;
-  bool mNameBold = false;
-  bool mNameItalic = false;
-  fw::Color mNameTextColor;
-  QString mNameTextFont;
-  int64_t mNameTextSize = 0;
-  bool mNameUnderline = false;
-  bool mResizeColumns = false;
-  int64_t mRowHeight = 32;
-  fw::Color mUnusedBGColor;
-  fw::Color mValueBGColor;
-  fw::Color mValueBGHighlight;
-  bool mValueBold = false;
-  bool mValueItalic = false;
-  fw::Color mValueTextColor;
-  QString mValueTextFont;
-  int64_t mValueTextSize = 0;
-  bool mValueUnderline = false;
+  bool autoEdit_ = true;
+  bool customStyle_ = false;
+  fw::Color expanderColor_;
+  fw::Color headerBGColor_;
+  bool headerBold_ = false;
+  bool headerItalic_ = false;
+  fw::Color headerTextColor_;
+  QString headerTextFont_;
+  int64_t headerTextSize_ = 0;
+  bool headerUnderline_ = false;
+  QString headingName_ = QStringLiteral("Name");
+  QString headingValue_ = QStringLiteral("Value");
+  fw::Color iconColor_;
+  fw::Color nameBGColor_;
+  fw::Color nameBGHighlight_;
+  bool nameBold_ = false;
+  bool nameItalic_ = false;
+  fw::Color nameTextColor_;
+  QString nameTextFont_;
+  int64_t nameTextSize_ = 0;
+  bool nameUnderline_ = false;
+  bool resizeColumns_ = false;
+  int64_t rowHeight_ = 32;
+  fw::Color unusedBGColor_;
+  fw::Color valueBGColor_;
+  fw::Color valueBGHighlight_;
+  bool valueBold_ = false;
+  bool valueItalic_ = false;
+  fw::Color valueTextColor_;
+  QString valueTextFont_;
+  int64_t valueTextSize_ = 0;
+  bool valueUnderline_ = false;
 };

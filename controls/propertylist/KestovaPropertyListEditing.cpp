@@ -144,7 +144,7 @@ bool KestovaPropertyList::onCellClick(int64_t row, int column, double, double) {
     pressActedRow_ = row;
     return true;
   }
-  if (row >= ListCount() || !(column == 2 || (column == 1 && mAutoEdit))) return false;
+  if (row >= ListCount() || !(column == 2 || (column == 1 && autoEdit_))) return false;
   const fw::Ref<PropertyListChild> child = childOfRow(row);
   if (!child || child->ReadOnly) return false;
   if (!openEditor(row, column, child, false)) return false;
@@ -244,7 +244,7 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
 
 fw::Point KestovaPropertyList::EditorPlace(int64_t row) const {
   fw::Point at = CustomClickPlace(row, 1.0);
-  if (HasHeading()) at.Y += double(mRowHeight);
+  if (HasHeading()) at.Y += double(rowHeight_);
   return at;
 }
 
@@ -255,7 +255,7 @@ fw::Point KestovaPropertyList::CustomClickPlace(int64_t row, double s) const {
   // Toward zero: a list 19 points wide gives 0, not -1.
   const double offset = std::trunc(Width() / 2.0 - 10);
   const double x = std::trunc(wl * s + list.X * s + offset * s);
-  const double y = wt + list.Y + double(row + 1 - ScrollPosition()) * double(mRowHeight);
+  const double y = wt + list.Y + double(row + 1 - ScrollPosition()) * double(rowHeight_);
   return {x, y};
 }
 

@@ -48,7 +48,7 @@ void fill(fw::Graphics& g, fw::Color color) {
 // 1. Pictures
 // ---------------------------------------------------------------------------
 
-fw::Color KestovaPropertyList::iconColor() const { return mCustomStyle ? mIconColor : fw::Color::TextColor(); }
+fw::Color KestovaPropertyList::iconColor() const { return customStyle_ ? iconColor_ : fw::Color::TextColor(); }
 
 fw::Ref<fw::Picture> KestovaPropertyList::Icon_Draw(const char* base64, fw::Color color) {
   const fw::Ref<fw::Picture> shape = fw::Picture::FromData(QByteArray::fromBase64(base64));
@@ -71,7 +71,7 @@ const KestovaPropertyList::Buttons& KestovaPropertyList::Init_Buttons(double sca
 }
 
 fw::Ref<fw::Picture> KestovaPropertyList::disclosureMark(bool expanded, double scale) const {
-  const PictureKey key{scaleOr(scale) >= 1.5, mCustomStyle ? mExpanderColor : fw::Color::TextColor(), true};
+  const PictureKey key{scaleOr(scale) >= 1.5, customStyle_ ? expanderColor_ : fw::Color::TextColor(), true};
   if (!(key == marksKey_)) {
     markExpanded_ = Icon_Draw(key.big ? glyphs::kExpanded32 : glyphs::kExpanded16, key.color);
     markCollapsed_ = Icon_Draw(key.big ? glyphs::kCollapsed32 : glyphs::kCollapsed16, key.color);
@@ -136,13 +136,13 @@ bool KestovaPropertyList::onCellBackgroundPaint(fw::Graphics& g, int64_t row, in
 
   if (row >= ListCount()) {
     if (UnusedBackgroundPaint(g)) return true;
-    fill(g, mCustomStyle ? mUnusedBGColor : dark ? fw::Color::FillColor() : kWhite);
+    fill(g, customStyle_ ? unusedBGColor_ : dark ? fw::Color::FillColor() : kWhite);
     return true;
   }
 
   if (isHeaderRow(row)) {
     if (!HeaderBackgroundPaint(g))
-      fill(g, mCustomStyle ? mHeaderBGColor
+      fill(g, customStyle_ ? headerBGColor_
                            : dark ? KestovaColors::SystemAware::BackgroundControlDisabled() : kHeaderFill);
     g.DrawingColor(dark ? kBlack : kLine);
     g.DrawLine(0, 0, W, 0);
@@ -154,15 +154,15 @@ bool KestovaPropertyList::onCellBackgroundPaint(fw::Graphics& g, int64_t row, in
   const bool selected = row == ListIndex();
   const bool name = column == 0;
   fw::Color background;
-  if (selected) background = mCustomStyle ? (name ? mNameBGHighlight : mValueBGHighlight) : kSelected;
-  else if (mCustomStyle) background = name ? mNameBGColor : mValueBGColor;
+  if (selected) background = customStyle_ ? (name ? nameBGHighlight_ : valueBGHighlight_) : kSelected;
+  else if (customStyle_) background = name ? nameBGColor_ : valueBGColor_;
   else background = dark ? Lighten(fw::Color::FillColor(), 50) : kWhite;
   if (!(name ? NameBackgroundPaint(g, selected) : ValueBackgroundPaint(g, selected))) fill(g, background);
 
   const fw::Color line = dark ? fw::Color::DarkBevelColor() : kLine;
   const int64_t code = CellTag(row, 0).IntegerValue();
   if (name) {
-    g.DrawingColor(mCustomStyle ? mHeaderBGColor : dark ? fw::Color::FillColor() : kHeaderFill);
+    g.DrawingColor(customStyle_ ? headerBGColor_ : dark ? fw::Color::FillColor() : kHeaderFill);
     g.FillRectangle(0, 0, kGutter, H);
     g.DrawingColor(line);
     g.DrawLine(kGutter, 0, kGutter, H);
@@ -219,13 +219,13 @@ bool KestovaPropertyList::onCellTextPaint(fw::Graphics& g, int64_t row, int colu
   const bool header = isHeaderRow(row);
 
   if (column == 0 && header) {
-    if (mCustomStyle) {
-      g.FontName(mHeaderTextFont);
-      g.FontSize(double(mHeaderTextSize));
-      g.Bold(mHeaderBold);
-      g.Italic(mHeaderItalic);
-      g.Underline(mHeaderUnderline);
-      g.DrawingColor(mHeaderTextColor);
+    if (customStyle_) {
+      g.FontName(headerTextFont_);
+      g.FontSize(double(headerTextSize_));
+      g.Bold(headerBold_);
+      g.Italic(headerItalic_);
+      g.Underline(headerUnderline_);
+      g.DrawingColor(headerTextColor_);
     } else {
       g.FontName(QStringLiteral("Helvetica"));
       g.FontSize(14);
@@ -246,13 +246,13 @@ bool KestovaPropertyList::onCellTextPaint(fw::Graphics& g, int64_t row, int colu
   if (column > 1) return false;
 
   const bool value = column == 1;
-  if (mCustomStyle) {
-    g.FontName(value ? mValueTextFont : mNameTextFont);
-    g.FontSize(double(value ? mValueTextSize : mNameTextSize));
-    g.Bold(value ? mValueBold : mNameBold);
-    g.Italic(value ? mValueItalic : mNameItalic);
-    g.Underline(value ? mValueUnderline : mNameUnderline);
-    g.DrawingColor(value ? mValueTextColor : mNameTextColor);
+  if (customStyle_) {
+    g.FontName(value ? valueTextFont_ : nameTextFont_);
+    g.FontSize(double(value ? valueTextSize_ : nameTextSize_));
+    g.Bold(value ? valueBold_ : nameBold_);
+    g.Italic(value ? valueItalic_ : nameItalic_);
+    g.Underline(value ? valueUnderline_ : nameUnderline_);
+    g.DrawingColor(value ? valueTextColor_ : nameTextColor_);
   } else {
     g.FontName(QStringLiteral("Helvetica"));
     g.FontSize(14);

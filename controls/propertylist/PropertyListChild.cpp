@@ -19,23 +19,23 @@
 
 PropertyListChild::PropertyListChild(const QString& name, const QString& value, Types type, bool visible,
                                      const std::vector<fw::Ref<fw::Pair>>& items)
-    : ListItems(items), Name(name), Type(type), Value(value), mVisible(visible) {}
+    : ListItems(items), Name(name), Type(type), Value(value), visible_(visible) {}
 
 PropertyListChild::~PropertyListChild() = default;
 
 bool PropertyListChild::ValueBoolean() const {
-  mValueBoolean = Value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-  return mValueBoolean;
+  valueBoolean_ = Value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+  return valueBoolean_;
 }
 
 fw::Color PropertyListChild::ValueColor() const {
-  mValueColor = KestovaColors::FromHex(Value);
-  return mValueColor;
+  valueColor_ = KestovaColors::FromHex(Value);
+  return valueColor_;
 }
 
 int64_t PropertyListChild::ValueInteger() const {
-  mValueInteger = fw::IsNumeric(fw::Variant(Value)) ? fw::TruncToInt64(fw::Val(Value)) : 0;
-  return mValueInteger;
+  valueInteger_ = fw::IsNumeric(fw::Variant(Value)) ? fw::TruncToInt64(fw::Val(Value)) : 0;
+  return valueInteger_;
 }
 
 fw::Ref<fw::Picture> PropertyListChild::filePicture() {
@@ -95,15 +95,15 @@ bool PropertyListHeader::RemoveChild(const QString& name, const QString& value) 
 }
 
 bool PropertyListHeader::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > int64_t(Children.size()) - 1) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > int64_t(Children.size()) - 1) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 fw::Ref<PropertyListChild> PropertyListHeader::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
-  return Child(iterationIndex);
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
+  return Child(iterationIndex_);
 }

@@ -81,19 +81,19 @@ class PropertyListChild : public fw::Object {
 
   // Value compared with "True", ignoring case.
   bool ValueBoolean() const;
-  void ValueBoolean(bool value) { mValueBoolean = value; }
+  void ValueBoolean(bool value) { valueBoolean_ = value; }
   // Value read as "#RGB", "#RRGGBB" or "#RRGGBBAA"; any other text is black.
   fw::Color ValueColor() const;
-  void ValueColor(fw::Color value) { mValueColor = value; }
+  void ValueColor(fw::Color value) { valueColor_ = value; }
   // Value read as a number and truncated toward zero ("-3.9" is -3); 0 for
   // text that is no number; held to the 64-bit range.
   int64_t ValueInteger() const;
-  void ValueInteger(int64_t value) { mValueInteger = value; }
-  const fw::Ref<fw::Picture>& ValuePicture() const { return mValuepicture; }
-  void ValuePicture(const fw::Ref<fw::Picture>& picture) { mValuepicture = picture; }
+  void ValueInteger(int64_t value) { valueInteger_ = value; }
+  const fw::Ref<fw::Picture>& ValuePicture() const { return valuepicture_; }
+  void ValuePicture(const fw::Ref<fw::Picture>& picture) { valuepicture_ = picture; }
   // Counts when the row's section is next expanded.
-  bool Visible() const { return mVisible; }
-  void Visible(bool on) { mVisible = on; }
+  bool Visible() const { return visible_; }
+  void Visible(bool on) { visible_ = on; }
 
  private:
   friend class KestovaPropertyList;
@@ -102,11 +102,11 @@ class PropertyListChild : public fw::Object {
   // section again reuses it while Value still names the same file.
   fw::Ref<fw::Picture> filePicture();
 
-  mutable bool mValueBoolean = false;
-  mutable fw::Color mValueColor;
-  mutable int64_t mValueInteger = 0;
-  fw::Ref<fw::Picture> mValuepicture;
-  bool mVisible = false;
+  mutable bool valueBoolean_ = false;
+  mutable fw::Color valueColor_;
+  mutable int64_t valueInteger_ = 0;
+  fw::Ref<fw::Picture> valuepicture_;
+  bool visible_ = false;
   QString readPath_;
   fw::Ref<fw::Picture> readPicture_;
 };
@@ -149,5 +149,5 @@ class PropertyListHeader : public fw::Object {
   // A section of a model being read, registered with no list yet.
   static fw::Ref<PropertyListHeader> Unlisted(const QString& text, bool visible);
 
-  int64_t iterationIndex = -1;
+  int64_t iterationIndex_ = -1;
 };

@@ -99,8 +99,8 @@ KestovaRibbon::~KestovaRibbon() = default;
 // ---- Opening ------------------------------------------------------------------------
 
 void KestovaRibbon::onOpening() {
-  icon_Dropdown_Tick = retinaPicture(10, {tickBitmap(8), tickBitmap(16), tickBitmap(24)});
-  icon_Dropdown_Caret = retinaPicture(12, {caretBitmap(12), caretBitmap(24), caretBitmap(36)});
+  iconDropdownTick_ = retinaPicture(10, {tickBitmap(8), tickBitmap(16), tickBitmap(24)});
+  iconDropdownCaret_ = retinaPicture(12, {caretBitmap(12), caretBitmap(24), caretBitmap(36)});
   markCache_.clear();
   tabCaretBounds = fw::Rect();
   BaseCanvas::onOpening();
@@ -129,7 +129,7 @@ KestovaRibbon::Layout KestovaRibbon::computeLayout() const {
   const double sf = ScaleFactor();
   const double width = fw::TruncToInt(Width() * sf);
   const double height = fw::TruncToInt(Height() * sf);
-  const double bar = mTabBarVisible ? fw::TruncToInt(24 * sf) : 0;
+  const double bar = tabBarVisible_ ? fw::TruncToInt(24 * sf) : 0;
   return {fw::Rect(0, bar, width, std::max(0.0, height - bar))};
 }
 
@@ -137,21 +137,21 @@ KestovaRibbon::Layout KestovaRibbon::computeLayout() const {
 
 void KestovaRibbon::AddTab(const TabRef& tab) {
   if (!tab) fw::ThrowNilObject("KestovaRibbonTab");
-  Tabs.push_back(tab);
+  tabs_.push_back(tab);
   tab->mObserver(this);
   Refresh();
 }
 
 KestovaRibbon::TabRef KestovaRibbon::Tab(int64_t index) const {
   if (index < 0 || index > LastTabIndex()) return nullptr;
-  return Tabs[size_t(index)];
+  return tabs_[size_t(index)];
 }
 
 void KestovaRibbon::Remove(const TabRef& tab) {
   if (!tab) return;
-  const auto it = std::find(Tabs.begin(), Tabs.end(), tab);
-  if (it == Tabs.end()) return;
-  removeAt(it - Tabs.begin());
+  const auto it = std::find(tabs_.begin(), tabs_.end(), tab);
+  if (it == tabs_.end()) return;
+  removeAt(it - tabs_.begin());
 }
 
 void KestovaRibbon::Remove(int64_t index) {
@@ -160,53 +160,53 @@ void KestovaRibbon::Remove(int64_t index) {
 }
 
 void KestovaRibbon::removeAt(int64_t i) {
-  if (Tabs[size_t(i)] == mSelectedTab) rectsHide();
-  Tabs.erase(Tabs.begin() + i);
+  if (tabs_[size_t(i)] == selectedTab_) rectsHide();
+  tabs_.erase(tabs_.begin() + i);
   // The selection moves to the tab before (or the first) whichever tab went.
   SelectedTab(Tab(i > 0 ? i - 1 : 0));
 }
 
 void KestovaRibbon::RemoveAll() {
   rectsHide();
-  Tabs.clear();
+  tabs_.clear();
   SelectedTab(nullptr);
 }
 
 bool KestovaRibbon::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > LastTabIndex()) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > LastTabIndex()) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 fw::Variant KestovaRibbon::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("No tab at the cursor"));
-  return fw::Variant(Tab(iterationIndex));
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("No tab at the cursor"));
+  return fw::Variant(Tab(iterationIndex_));
 }
 
 // ---- Properties ---------------------------------------------------------------------
 
 void KestovaRibbon::LockUpdate(bool v) {
-  mLockUpdate = v;
+  lockUpdate_ = v;
   if (!v) Refresh();
 }
 
 void KestovaRibbon::SelectedTab(const TabRef& tab) {
-  mSelectedTab = tab;
+  selectedTab_ = tab;
   rectsHide();
   Refresh();
   TabChange();
 }
 
 void KestovaRibbon::StaticButton(const ButtonRef& button) {
-  mStaticButton = button;
+  staticButton_ = button;
   Refresh();
 }
 
 void KestovaRibbon::TabBarVisible(bool v) {
-  mTabBarVisible = v;
+  tabBarVisible_ = v;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -274,7 +274,7 @@ bool KestovaRibbon::hasHiddenItems(const ItemRef& item) {
 // ---- Finding ------------------------------------------------------------------------
 
 KestovaRibbon::ItemRef KestovaRibbon::FindByCaption(const QString& caption) const {
-  for (const TabRef& tab : Tabs) {
+  for (const TabRef& tab : tabs_) {
     if (captionOf(*tab).contains(caption, Qt::CaseInsensitive)) return tab;
     if (ItemRef found = find_InCaption(tab, caption)) return found;
   }
@@ -282,7 +282,7 @@ KestovaRibbon::ItemRef KestovaRibbon::FindByCaption(const QString& caption) cons
 }
 
 KestovaRibbon::ItemRef KestovaRibbon::FindByTag(const fw::Variant& value) const {
-  for (const TabRef& tab : Tabs) {
+  for (const TabRef& tab : tabs_) {
     if (tab->Tag == value) return tab;
     if (ItemRef found = find_InTag(tab, value)) return found;
   }

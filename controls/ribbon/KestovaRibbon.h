@@ -84,7 +84,7 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // Nil outside 0 .. LastTabIndex.
   TabRef Tab(int64_t index) const;
   TabRef Child(int64_t index) const { return Tab(index); }
-  int64_t Count() const { return int64_t(Tabs.size()); }
+  int64_t Count() const { return int64_t(tabs_.size()); }
   int64_t LastTabIndex() const { return Count() - 1; }
   // Removes the first occurrence of the tab and selects the tab before it
   // (or the first), raising TabChange; Nil or a tab not listed does nothing.
@@ -106,16 +106,16 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // ---- Properties ------------------------------------------------------------------
   // True holds every paint back; False asks for one repaint. Acts on every
   // call.
-  bool LockUpdate() const { return mLockUpdate; }
+  bool LockUpdate() const { return lockUpdate_; }
   void LockUpdate(bool v);
   // Any tab, listed or not, or Nil: hides the hosted controls shown so far,
   // repaints at once and raises TabChange, on every assignment.
-  const TabRef& SelectedTab() const { return mSelectedTab; }
+  const TabRef& SelectedTab() const { return selectedTab_; }
   void SelectedTab(const TabRef& tab);
   // Drawn on the tab bar; the ribbon does not observe it.
-  const ButtonRef& StaticButton() const { return mStaticButton; }
+  const ButtonRef& StaticButton() const { return staticButton_; }
   void StaticButton(const ButtonRef& button);
-  bool TabBarVisible() const { return mTabBarVisible; }
+  bool TabBarVisible() const { return tabBarVisible_; }
   void TabBarVisible(bool v);
 
   // ---- Style and colours ------------------------------------------------------------
@@ -125,78 +125,78 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // only while CustomColors is on, whatever they hold.
   // The style as assigned (Automatic stays Automatic); the style in effect
   // is resolved from it at once.
-  Styles Style() const { return mStyle; }
+  Styles Style() const { return style_; }
   void Style(Styles v);
-  bool CustomColors() const { return mCustomColors; }
-  void CustomColors(bool v) { setAlways(mCustomColors, v); }
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool v) { setAlways(customColors_, v); }
   // The outer line along the top and bottom edges, drawn only for a ribbon
   // below the top of its window.
-  bool HasBorder() const { return mHasBorder; }
-  void HasBorder(bool v) { setAlways(mHasBorder, v); }
+  bool HasBorder() const { return hasBorder_; }
+  void HasBorder(bool v) { setAlways(hasBorder_, v); }
   // Button icons that ask for it are drawn as silhouettes: white in the dark
   // style, black otherwise.
-  bool ShiftIconsByStyle() const { return mShiftIconsByStyle; }
-  void ShiftIconsByStyle(bool v) { setAlways(mShiftIconsByStyle, v); }
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { setAlways(mBackgroundColor, v); }
-  fw::Color ButtonBackgroundColor() const { return mButtonBackgroundColor; }
-  void ButtonBackgroundColor(fw::Color v) { setAlways(mButtonBackgroundColor, v); }
-  fw::Color ButtonBackgroundColorDown() const { return mButtonBackgroundColorDown; }
-  void ButtonBackgroundColorDown(fw::Color v) { setAlways(mButtonBackgroundColorDown, v); }
-  fw::Color ButtonBackgroundColorHover() const { return mButtonBackgroundColorHover; }
-  void ButtonBackgroundColorHover(fw::Color v) { setAlways(mButtonBackgroundColorHover, v); }
-  fw::Color ButtonBorderColor() const { return mButtonBorderColor; }
-  void ButtonBorderColor(fw::Color v) { setAlways(mButtonBorderColor, v); }
-  fw::Color ButtonBorderColorDown() const { return mButtonBorderColorDown; }
-  void ButtonBorderColorDown(fw::Color v) { setAlways(mButtonBorderColorDown, v); }
-  fw::Color ButtonBorderColorHover() const { return mButtonBorderColorHover; }
-  void ButtonBorderColorHover(fw::Color v) { setAlways(mButtonBorderColorHover, v); }
-  fw::Color ButtonTextColor() const { return mButtonTextColor; }
-  void ButtonTextColor(fw::Color v) { setAlways(mButtonTextColor, v); }
-  fw::Color ButtonTextColorDown() const { return mButtonTextColorDown; }
-  void ButtonTextColorDown(fw::Color v) { setAlways(mButtonTextColorDown, v); }
-  fw::Color ButtonTextColorHover() const { return mButtonTextColorHover; }
-  void ButtonTextColorHover(fw::Color v) { setAlways(mButtonTextColorHover, v); }
-  fw::Color GroupBackgroundColor() const { return mGroupBackgroundColor; }
+  bool ShiftIconsByStyle() const { return shiftIconsByStyle_; }
+  void ShiftIconsByStyle(bool v) { setAlways(shiftIconsByStyle_, v); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { setAlways(backgroundColor_, v); }
+  fw::Color ButtonBackgroundColor() const { return buttonBackgroundColor_; }
+  void ButtonBackgroundColor(fw::Color v) { setAlways(buttonBackgroundColor_, v); }
+  fw::Color ButtonBackgroundColorDown() const { return buttonBackgroundColorDown_; }
+  void ButtonBackgroundColorDown(fw::Color v) { setAlways(buttonBackgroundColorDown_, v); }
+  fw::Color ButtonBackgroundColorHover() const { return buttonBackgroundColorHover_; }
+  void ButtonBackgroundColorHover(fw::Color v) { setAlways(buttonBackgroundColorHover_, v); }
+  fw::Color ButtonBorderColor() const { return buttonBorderColor_; }
+  void ButtonBorderColor(fw::Color v) { setAlways(buttonBorderColor_, v); }
+  fw::Color ButtonBorderColorDown() const { return buttonBorderColorDown_; }
+  void ButtonBorderColorDown(fw::Color v) { setAlways(buttonBorderColorDown_, v); }
+  fw::Color ButtonBorderColorHover() const { return buttonBorderColorHover_; }
+  void ButtonBorderColorHover(fw::Color v) { setAlways(buttonBorderColorHover_, v); }
+  fw::Color ButtonTextColor() const { return buttonTextColor_; }
+  void ButtonTextColor(fw::Color v) { setAlways(buttonTextColor_, v); }
+  fw::Color ButtonTextColorDown() const { return buttonTextColorDown_; }
+  void ButtonTextColorDown(fw::Color v) { setAlways(buttonTextColorDown_, v); }
+  fw::Color ButtonTextColorHover() const { return buttonTextColorHover_; }
+  void ButtonTextColorHover(fw::Color v) { setAlways(buttonTextColorHover_, v); }
+  fw::Color GroupBackgroundColor() const { return groupBackgroundColor_; }
   void GroupBackgroundColor(fw::Color v) {
-    setProperty(mGroupBackgroundColor, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always, KestovaSuite::Repaint::None);
+    setProperty(groupBackgroundColor_, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Always, KestovaSuite::Repaint::None);
   }
   // Stored only: the groups' lines take the selected tab's border colour.
-  fw::Color GroupBorderColor() const { return mGroupBorderColor; }
-  void GroupBorderColor(fw::Color v) { setAlways(mGroupBorderColor, v); }
-  fw::Color GroupTextColor() const { return mGroupTextColor; }
-  void GroupTextColor(fw::Color v) { setAlways(mGroupTextColor, v); }
-  fw::Color GroupTextColorDown() const { return mGroupTextColorDown; }
-  void GroupTextColorDown(fw::Color v) { setAlways(mGroupTextColorDown, v); }
-  fw::Color GroupTextColorHover() const { return mGroupTextColorHover; }
-  void GroupTextColorHover(fw::Color v) { setAlways(mGroupTextColorHover, v); }
-  fw::Color TabBackgroundColor() const { return mTabBackgroundColor; }
-  void TabBackgroundColor(fw::Color v) { setAlways(mTabBackgroundColor, v); }
-  fw::Color TabBackgroundColorHover() const { return mTabBackgroundColorHover; }
-  void TabBackgroundColorHover(fw::Color v) { setAlways(mTabBackgroundColorHover, v); }
-  fw::Color TabBorderColor() const { return mTabBorderColor; }
-  void TabBorderColor(fw::Color v) { setAlways(mTabBorderColor, v); }
-  fw::Color TabBorderColorHover() const { return mTabBorderColorHover; }
-  void TabBorderColorHover(fw::Color v) { setAlways(mTabBorderColorHover, v); }
+  fw::Color GroupBorderColor() const { return groupBorderColor_; }
+  void GroupBorderColor(fw::Color v) { setAlways(groupBorderColor_, v); }
+  fw::Color GroupTextColor() const { return groupTextColor_; }
+  void GroupTextColor(fw::Color v) { setAlways(groupTextColor_, v); }
+  fw::Color GroupTextColorDown() const { return groupTextColorDown_; }
+  void GroupTextColorDown(fw::Color v) { setAlways(groupTextColorDown_, v); }
+  fw::Color GroupTextColorHover() const { return groupTextColorHover_; }
+  void GroupTextColorHover(fw::Color v) { setAlways(groupTextColorHover_, v); }
+  fw::Color TabBackgroundColor() const { return tabBackgroundColor_; }
+  void TabBackgroundColor(fw::Color v) { setAlways(tabBackgroundColor_, v); }
+  fw::Color TabBackgroundColorHover() const { return tabBackgroundColorHover_; }
+  void TabBackgroundColorHover(fw::Color v) { setAlways(tabBackgroundColorHover_, v); }
+  fw::Color TabBorderColor() const { return tabBorderColor_; }
+  void TabBorderColor(fw::Color v) { setAlways(tabBorderColor_, v); }
+  fw::Color TabBorderColorHover() const { return tabBorderColorHover_; }
+  void TabBorderColorHover(fw::Color v) { setAlways(tabBorderColorHover_, v); }
   // Stored only: the caret takes the tick colours.
-  fw::Color TabCaretColor() const { return mTabCaretColor; }
-  void TabCaretColor(fw::Color v) { setAlways(mTabCaretColor, v); }
-  fw::Color TabCaretColorDown() const { return mTabCaretColorDown; }
-  void TabCaretColorDown(fw::Color v) { setAlways(mTabCaretColorDown, v); }
-  fw::Color TabCaretColorHover() const { return mTabCaretColorHover; }
-  void TabCaretColorHover(fw::Color v) { setAlways(mTabCaretColorHover, v); }
-  fw::Color TabTextColor() const { return mTabTextColor; }
-  void TabTextColor(fw::Color v) { setAlways(mTabTextColor, v); }
-  fw::Color TabTextColorHover() const { return mTabTextColorHover; }
-  void TabTextColorHover(fw::Color v) { setAlways(mTabTextColorHover, v); }
-  fw::Color TabTextColorSelected() const { return mTabTextColorSelected; }
-  void TabTextColorSelected(fw::Color v) { setAlways(mTabTextColorSelected, v); }
-  fw::Color TickColor() const { return mTickColor; }
-  void TickColor(fw::Color v) { setAlways(mTickColor, v); }
-  fw::Color TickColorDown() const { return mTickColorDown; }
-  void TickColorDown(fw::Color v) { setAlways(mTickColorDown, v); }
-  fw::Color TickColorHover() const { return mTickColorHover; }
-  void TickColorHover(fw::Color v) { setAlways(mTickColorHover, v); }
+  fw::Color TabCaretColor() const { return tabCaretColor_; }
+  void TabCaretColor(fw::Color v) { setAlways(tabCaretColor_, v); }
+  fw::Color TabCaretColorDown() const { return tabCaretColorDown_; }
+  void TabCaretColorDown(fw::Color v) { setAlways(tabCaretColorDown_, v); }
+  fw::Color TabCaretColorHover() const { return tabCaretColorHover_; }
+  void TabCaretColorHover(fw::Color v) { setAlways(tabCaretColorHover_, v); }
+  fw::Color TabTextColor() const { return tabTextColor_; }
+  void TabTextColor(fw::Color v) { setAlways(tabTextColor_, v); }
+  fw::Color TabTextColorHover() const { return tabTextColorHover_; }
+  void TabTextColorHover(fw::Color v) { setAlways(tabTextColorHover_, v); }
+  fw::Color TabTextColorSelected() const { return tabTextColorSelected_; }
+  void TabTextColorSelected(fw::Color v) { setAlways(tabTextColorSelected_, v); }
+  fw::Color TickColor() const { return tickColor_; }
+  void TickColor(fw::Color v) { setAlways(tickColor_, v); }
+  fw::Color TickColorDown() const { return tickColorDown_; }
+  void TickColorDown(fw::Color v) { setAlways(tickColorDown_, v); }
+  fw::Color TickColorHover() const { return tickColorHover_; }
+  void TickColorHover(fw::Color v) { setAlways(tickColorHover_, v); }
 
   // Resolves an Automatic style against the system's appearance again and
   // asks for a repaint; a fixed style stays. The owner calls it when the
@@ -414,41 +414,41 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   bool mouseDown = false;
   // The drawing buffer, in pixels (the size times the scale factor).
   fw::Ref<fw::Picture> picBuffer;
-  Styles mStyle = Styles::Automatic;
+  Styles style_ = Styles::Automatic;
   // The style in effect; Automatic until Style is first assigned or
   // AppearanceChanged runs.
-  Styles mCurrentStyle = Styles::Automatic;
-  bool mCustomColors = false;
-  bool mHasBorder = true;
-  bool mShiftIconsByStyle = true;
-  fw::Color mBackgroundColor, mButtonBackgroundColor, mButtonBackgroundColorDown, mButtonBackgroundColorHover;
-  fw::Color mButtonBorderColor, mButtonBorderColorDown, mButtonBorderColorHover;
-  fw::Color mButtonTextColor, mButtonTextColorDown, mButtonTextColorHover;
-  fw::Color mGroupBackgroundColor, mGroupBorderColor, mGroupTextColor, mGroupTextColorDown, mGroupTextColorHover;
+  Styles currentStyle_ = Styles::Automatic;
+  bool customColors_ = false;
+  bool hasBorder_ = true;
+  bool shiftIconsByStyle_ = true;
+  fw::Color backgroundColor_, buttonBackgroundColor_, buttonBackgroundColorDown_, buttonBackgroundColorHover_;
+  fw::Color buttonBorderColor_, buttonBorderColorDown_, buttonBorderColorHover_;
+  fw::Color buttonTextColor_, buttonTextColorDown_, buttonTextColorHover_;
+  fw::Color groupBackgroundColor_, groupBorderColor_, groupTextColor_, groupTextColorDown_, groupTextColorHover_;
   // Private, and nothing assigns it: the separators' and the border's colour
   // under CustomColors stays black.
-  fw::Color mSeparatorColor;
-  fw::Color mTabBackgroundColor, mTabBackgroundColorHover, mTabBorderColor, mTabBorderColorHover;
-  fw::Color mTabCaretColor, mTabCaretColorDown, mTabCaretColorHover;
-  fw::Color mTabTextColor, mTabTextColorHover, mTabTextColorSelected;
-  fw::Color mTickColor, mTickColorDown, mTickColorHover;
-  fw::Ref<fw::Picture> icon_Dropdown_Caret;
-  fw::Ref<fw::Picture> icon_Dropdown_Tick;
+  fw::Color separatorColor_;
+  fw::Color tabBackgroundColor_, tabBackgroundColorHover_, tabBorderColor_, tabBorderColorHover_;
+  fw::Color tabCaretColor_, tabCaretColorDown_, tabCaretColorHover_;
+  fw::Color tabTextColor_, tabTextColorHover_, tabTextColorSelected_;
+  fw::Color tickColor_, tickColorDown_, tickColorHover_;
+  fw::Ref<fw::Picture> iconDropdownCaret_;
+  fw::Ref<fw::Picture> iconDropdownTick_;
   // The marks recoloured, one picture per mark, size, scale and colour:
   // a repaint draws dozens of ticks in a handful of colours.
   using MarkKey = std::tuple<const fw::Picture*, int64_t, double, uint32_t>;
   mutable std::map<MarkKey, fw::Ref<fw::Picture>> markCache_;
   // The scratch picture captions are measured on.
   mutable fw::Ref<fw::Picture> measure_;
-  int64_t iterationIndex = -1;
-  bool mLockUpdate = false;
-  TabRef mSelectedTab;
-  ButtonRef mStaticButton;
-  bool mTabBarVisible = true;
+  int64_t iterationIndex_ = -1;
+  bool lockUpdate_ = false;
+  TabRef selectedTab_;
+  ButtonRef staticButton_;
+  bool tabBarVisible_ = true;
   // The hosted items the last paint placed or moved out of sight.
   std::vector<ItemRef> rectChildren;
   std::optional<fw::Rect> tabCaretBounds;
-  std::vector<TabRef> Tabs;
+  std::vector<TabRef> tabs_;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   // Placing passes run so far (tests and benchmarks).

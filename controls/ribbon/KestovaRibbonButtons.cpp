@@ -84,7 +84,7 @@ void KestovaRibbon::frameButton(fw::Graphics& g, const KestovaRibbonButton& butt
 void KestovaRibbon::drawCornerTick(fw::Graphics& g, const KestovaRibbonButton& button) const {
   // 2 pixels (unscaled) in from the right and bottom edges.
   const int64_t t = px(4, ScaleFactor());
-  drawMark(g, icon_Dropdown_Tick, getTickColor(&button), t, g.Width() - double(t) - 2, g.Height() - double(t) - 2);
+  drawMark(g, iconDropdownTick_, getTickColor(&button), t, g.Width() - double(t) - 2, g.Height() - double(t) - 2);
 }
 
 fw::Ref<fw::Picture> KestovaRibbon::drawItem_Button(const KestovaRibbonButton* button, int64_t width) const {
@@ -123,7 +123,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Large(const KestovaRibbonButton& 
     if (const fw::Ref<fw::Picture> icon = getButtonIcon(&button, i))
       g.DrawPicture(icon, left, iconTop, double(i), double(i), 0, 0, icon->Width(), icon->Height());
     if (hasMenu)
-      drawMark(g, icon_Dropdown_Caret, getTickColor(&button), c, W / 2 - cw / 2 + double(i + p), iconTop + double(i) / 2);
+      drawMark(g, iconDropdownCaret_, getTickColor(&button), c, W / 2 - cw / 2 + double(i + p), iconTop + double(i) / 2);
   }
   if (!button.Caption().isEmpty()) {
     applyTextProperties(&button, g);

@@ -48,13 +48,13 @@ Styles resolved(Styles style) {
 // ---- Style --------------------------------------------------------------------------
 
 void KestovaRibbon::Style(Styles v) {
-  mStyle = v;
-  mCurrentStyle = resolved(v);
+  style_ = v;
+  currentStyle_ = resolved(v);
   Refresh();
 }
 
 void KestovaRibbon::AppearanceChanged() {
-  if (mStyle == Styles::Automatic) mCurrentStyle = resolved(mStyle);
+  if (style_ == Styles::Automatic) currentStyle_ = resolved(style_);
   Refresh();
 }
 
@@ -71,11 +71,11 @@ fw::Color KestovaRibbon::colorShift(fw::Color c, int64_t shift, int64_t tshift) 
 fw::Color KestovaRibbon::getButtonBGColor(const KestovaRibbonButton& b) const {
   fw::Color c = kInvisible;
   const bool down = isPressed(b) || b.Active();
-  if (mCurrentStyle == Styles::Light && (down || isHovered(b))) c = down ? rgba(0xA4CEF933) : rgba(0xA4CEF9CC);
-  if (mCurrentStyle == Styles::Dark && (down || isHovered(b))) c = down ? rgba(0x28282864) : rgba(0x50505064);
+  if (currentStyle_ == Styles::Light && (down || isHovered(b))) c = down ? rgba(0xA4CEF933) : rgba(0xA4CEF9CC);
+  if (currentStyle_ == Styles::Dark && (down || isHovered(b))) c = down ? rgba(0x28282864) : rgba(0x50505064);
   const bool live = b.Enabled() && Enabled();
   const State s = stateOf((isPressed(b) && live) || b.Active(), isHovered(b) && live);
-  if (mCustomColors) c = pick(s, mButtonBackgroundColorDown, mButtonBackgroundColorHover, mButtonBackgroundColor);
+  if (customColors_) c = pick(s, buttonBackgroundColorDown_, buttonBackgroundColorHover_, buttonBackgroundColor_);
   if (b.CustomColors) c = pick(s, b.BackgroundColorDown(), b.BackgroundColorHover(), b.BackgroundColor());
   return c;
 }
@@ -83,22 +83,22 @@ fw::Color KestovaRibbon::getButtonBGColor(const KestovaRibbonButton& b) const {
 fw::Color KestovaRibbon::getButtonBorderColor(const KestovaRibbonButton& b) const {
   fw::Color c = kInvisible;
   const bool down = isPressed(b) || b.Active();
-  if (mCurrentStyle == Styles::Light && (down || isHovered(b))) c = down ? rgba(0x1979CA00) : rgba(0xA4CEF900);
-  if (mCurrentStyle == Styles::Dark && (down || isHovered(b))) c = down ? rgba(0x72727200) : rgba(0x50505000);
+  if (currentStyle_ == Styles::Light && (down || isHovered(b))) c = down ? rgba(0x1979CA00) : rgba(0xA4CEF900);
+  if (currentStyle_ == Styles::Dark && (down || isHovered(b))) c = down ? rgba(0x72727200) : rgba(0x50505000);
   const bool live = b.Enabled() && Enabled();
   // The border's hover does not ask whether the button is live.
   const State s = stateOf((isPressed(b) && live) || b.Active(), isHovered(b));
-  if (mCustomColors) c = pick(s, mButtonBorderColorDown, mButtonBorderColorHover, mButtonBorderColor);
+  if (customColors_) c = pick(s, buttonBorderColorDown_, buttonBorderColorHover_, buttonBorderColor_);
   if (b.CustomColors) c = pick(s, b.BorderColorDown(), b.BorderColorHover(), b.BorderColor());
   return c;
 }
 
 fw::Color KestovaRibbon::getButtonTextColor(const KestovaRibbonButton& b) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Dark) c = kWhite;
+  if (currentStyle_ == Styles::Dark) c = kWhite;
   const bool live = b.Enabled() && Enabled();
   const State s = stateOf((isPressed(b) && live) || b.Active(), isHovered(b) && live);
-  if (mCustomColors) c = pick(s, mButtonTextColorDown, mButtonTextColorHover, mButtonTextColor);
+  if (customColors_) c = pick(s, buttonTextColorDown_, buttonTextColorHover_, buttonTextColor_);
   if (b.CustomColors) c = pick(s, b.TextColorDown(), b.TextColorHover(), b.TextColor());
   return c;
 }
@@ -108,16 +108,16 @@ fw::Color KestovaRibbon::getStaticButtonBGColor(const KestovaRibbonButton& b) co
   fw::Color c = kBlack;
   const bool live = b.Enabled() && Enabled();
   const State s = stateOf(isPressed(b) && live, isHovered(b) && live);
-  if (mCurrentStyle == Styles::Light) c = pick(s, rgba(0x015FC400), rgba(0x3295FF00), rgba(0x007BFF00));
-  if (mCurrentStyle == Styles::Dark) c = pick(s, rgba(0x4B4B4B00), rgba(0x00000000), rgba(0x19191900));
+  if (currentStyle_ == Styles::Light) c = pick(s, rgba(0x015FC400), rgba(0x3295FF00), rgba(0x007BFF00));
+  if (currentStyle_ == Styles::Dark) c = pick(s, rgba(0x4B4B4B00), rgba(0x00000000), rgba(0x19191900));
   if (b.CustomColors) c = pick(s, b.BackgroundColorDown(), b.BackgroundColorHover(), b.BackgroundColor());
   return c;
 }
 
 fw::Color KestovaRibbon::getStaticButtonBorderColor(const KestovaRibbonButton& b) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = rgba(0x00408400);
-  if (mCurrentStyle == Styles::Dark) c = rgba(0x3498DB00);
+  if (currentStyle_ == Styles::Light) c = rgba(0x00408400);
+  if (currentStyle_ == Styles::Dark) c = rgba(0x3498DB00);
   const bool live = b.Enabled() && Enabled();
   if (b.CustomColors)
     c = pick(stateOf(isPressed(b) && live, isHovered(b) && live), b.BorderColorDown(), b.BorderColorHover(), b.BorderColor());
@@ -126,7 +126,7 @@ fw::Color KestovaRibbon::getStaticButtonBorderColor(const KestovaRibbonButton& b
 
 fw::Color KestovaRibbon::getStaticButtonTextColor(const KestovaRibbonButton& b) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light || mCurrentStyle == Styles::Dark) c = kWhite;
+  if (currentStyle_ == Styles::Light || currentStyle_ == Styles::Dark) c = kWhite;
   const bool live = b.Enabled() && Enabled();
   if (b.CustomColors)
     c = pick(stateOf(isPressed(b) && live, isHovered(b)), b.TextColorDown(), b.TextColorHover(), b.TextColor());
@@ -135,9 +135,9 @@ fw::Color KestovaRibbon::getStaticButtonTextColor(const KestovaRibbonButton& b) 
 
 fw::Color KestovaRibbon::getTabBGColor(const KestovaRibbonTab& t) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = kWhite;
-  if (mCurrentStyle == Styles::Dark) c = rgba(0x36363600);
-  if (mCustomColors) c = isHovered(t) ? mTabBackgroundColorHover : mTabBackgroundColor;
+  if (currentStyle_ == Styles::Light) c = kWhite;
+  if (currentStyle_ == Styles::Dark) c = rgba(0x36363600);
+  if (customColors_) c = isHovered(t) ? tabBackgroundColorHover_ : tabBackgroundColor_;
   const bool live = t.Enabled() && Enabled();
   if (t.CustomColors)
     c = pick(stateOf(isPressed(t) && live, isHovered(t) && live), t.BackgroundColorDown(), t.BackgroundColorHover(),
@@ -147,9 +147,9 @@ fw::Color KestovaRibbon::getTabBGColor(const KestovaRibbonTab& t) const {
 
 fw::Color KestovaRibbon::getTabBorderColor(const KestovaRibbonTab& t) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = rgba(0x3498DB00);
-  if (mCurrentStyle == Styles::Dark) c = rgba(0x36363600);
-  if (mCustomColors) c = isHovered(t) ? mTabBorderColorHover : mTabBorderColor;
+  if (currentStyle_ == Styles::Light) c = rgba(0x3498DB00);
+  if (currentStyle_ == Styles::Dark) c = rgba(0x36363600);
+  if (customColors_) c = isHovered(t) ? tabBorderColorHover_ : tabBorderColor_;
   const bool live = t.Enabled() && Enabled();
   if (t.CustomColors)
     c = pick(stateOf(isPressed(t) && live, isHovered(t) && live), t.BorderColorDown(), t.BorderColorHover(), t.BorderColor());
@@ -157,11 +157,11 @@ fw::Color KestovaRibbon::getTabBorderColor(const KestovaRibbonTab& t) const {
 }
 
 fw::Color KestovaRibbon::getTabTextColor(const KestovaRibbonTab& t) const {
-  const bool selected = mSelectedTab.get() == &t;
+  const bool selected = selectedTab_.get() == &t;
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = selected ? rgba(0x3498DB00) : kBlack;
-  if (mCurrentStyle == Styles::Dark) c = rgba(0xF5F6F700);
-  if (mCustomColors) c = isHovered(t) ? mTabTextColorHover : selected ? mTabTextColorSelected : mTabTextColor;
+  if (currentStyle_ == Styles::Light) c = selected ? rgba(0x3498DB00) : kBlack;
+  if (currentStyle_ == Styles::Dark) c = rgba(0xF5F6F700);
+  if (customColors_) c = isHovered(t) ? tabTextColorHover_ : selected ? tabTextColorSelected_ : tabTextColor_;
   const bool live = t.Enabled() && Enabled();
   if (t.CustomColors)
     c = pick(stateOf(isPressed(t) && live, isHovered(t)), t.TextColorDown(), t.TextColorHover(), t.TextColor());
@@ -170,45 +170,45 @@ fw::Color KestovaRibbon::getTabTextColor(const KestovaRibbonTab& t) const {
 
 fw::Color KestovaRibbon::getGroupBackgroundColor(const KestovaRibbonGroup& g) const {
   fw::Color c = kInvisible;  // no palette colour: the tab's fill shows
-  if (mCustomColors) c = mGroupBackgroundColor;
+  if (customColors_) c = groupBackgroundColor_;
   if (g.CustomColors) c = g.BackgroundColor();
   return c;
 }
 
 fw::Color KestovaRibbon::getGroupBorderColor(const KestovaRibbonGroup& g) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = rgba(0xDADBDC00);
-  if (mCurrentStyle == Styles::Dark) c = rgba(0x5B5B5B00);
-  if (mCustomColors) c = mGroupBorderColor;
+  if (currentStyle_ == Styles::Light) c = rgba(0xDADBDC00);
+  if (currentStyle_ == Styles::Dark) c = rgba(0x5B5B5B00);
+  if (customColors_) c = groupBorderColor_;
   if (g.CustomColors) c = g.BorderColor();
   return c;
 }
 
 fw::Color KestovaRibbon::getGroupTextColor(const KestovaRibbonGroup& g) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = rgba(0x64646400);
-  if (mCurrentStyle == Styles::Dark) c = rgba(0xF5F6F700);
+  if (currentStyle_ == Styles::Light) c = rgba(0x64646400);
+  if (currentStyle_ == Styles::Dark) c = rgba(0xF5F6F700);
   const State s = stateOf(isPressed(g) && Enabled(), isHovered(g) && Enabled());
-  if (mCustomColors) c = pick(s, mGroupTextColorDown, mGroupTextColorHover, mGroupTextColor);
+  if (customColors_) c = pick(s, groupTextColorDown_, groupTextColorHover_, groupTextColor_);
   if (g.CustomColors) c = pick(s, g.TextColorDown(), g.TextColorHover(), g.TextColor());
   return c;
 }
 
 fw::Color KestovaRibbon::getSeparatorColor(const KestovaRibbonSeparator* separator) const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = colorShift(rgba(0xDADBDC00), -20, 0);
-  if (mCurrentStyle == Styles::Dark) c = rgba(0x5B5B5B00);
+  if (currentStyle_ == Styles::Light) c = colorShift(rgba(0xDADBDC00), -20, 0);
+  if (currentStyle_ == Styles::Dark) c = rgba(0x5B5B5B00);
   if (!separator) return c;
-  if (mCustomColors) c = mSeparatorColor;
+  if (customColors_) c = separatorColor_;
   if (separator->CustomColors) c = separator->BorderColor();
   return c;
 }
 
 fw::Color KestovaRibbon::getBorderColor() const {
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) c = rgba(0x3498DB00);
-  if (mCurrentStyle == Styles::Dark) c = rgba(0x5B5B5B00);
-  if (mCustomColors) c = mSeparatorColor;
+  if (currentStyle_ == Styles::Light) c = rgba(0x3498DB00);
+  if (currentStyle_ == Styles::Dark) c = rgba(0x5B5B5B00);
+  if (customColors_) c = separatorColor_;
   return c;
 }
 
@@ -218,16 +218,16 @@ fw::Color KestovaRibbon::getTickColor(const KestovaRibbonItem* item) const {
   const bool hover = Enabled() && (item ? isHovered(*item) : tabCaretHover);
   const bool press = hover && mouseDown;
   fw::Color c = kBlack;
-  if (mCurrentStyle == Styles::Light) {
+  if (currentStyle_ == Styles::Light) {
     if (hover) c = item ? rgba(0x6892BD00) : rgba(0xA4CEF965);
     if (press) c = item ? rgba(0x2C568100) : rgba(0xA4CEF900);
   }
-  if (mCurrentStyle == Styles::Dark) {
+  if (currentStyle_ == Styles::Dark) {
     c = rgba(0xC8C8C800);
     if (hover) c = colorShift(c, 40, 0);
     if (press) c = colorShift(c, -40, 0);
   }
-  if (mCustomColors) c = press ? mTickColorDown : hover ? mTickColorHover : mTickColor;
+  if (customColors_) c = press ? tickColorDown_ : hover ? tickColorHover_ : tickColor_;
   return c;
 }
 
@@ -259,6 +259,6 @@ fw::Ref<fw::Picture> KestovaRibbon::getButtonIcon(const KestovaRibbonButton* but
 }
 
 fw::Ref<fw::Picture> KestovaRibbon::shiftIcon(const fw::Ref<fw::Picture>& icon) const {
-  if (!mShiftIconsByStyle) return icon;
-  return colorizeIcon(icon, mCurrentStyle == Styles::Dark ? kWhite : kBlack);
+  if (!shiftIconsByStyle_) return icon;
+  return colorizeIcon(icon, currentStyle_ == Styles::Dark ? kWhite : kBlack);
 }

@@ -128,7 +128,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonC
   }
   if (!column->hiddenItems.empty()) {
     const int64_t t = px(4, sf);
-    drawMark(g, icon_Dropdown_Tick, getTickColor(column.get()), t, W - double(t) - 2, H - double(t) - 2);
+    drawMark(g, iconDropdownTick_, getTickColor(column.get()), t, W - double(t) - 2, H - double(t) - 2);
   }
   return counted ? picture : nullptr;
 }
@@ -257,7 +257,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Group(const fw::Ref<KestovaRibbonGr
     const int64_t m = captioned ? px(7, sf) : px(4, sf);
     const double mx = captioned ? cx + cw + p : double(fw::TruncToInt64(W - double(m) - 2 * sf));
     const double my = double(fw::TruncToInt64(std::min(ct + double(m) / 2, H - double(m) - 2 * sf)));
-    drawMark(g, captioned ? icon_Dropdown_Caret : icon_Dropdown_Tick, getTickColor(group.get()), m, mx, my);
+    drawMark(g, captioned ? iconDropdownCaret_ : iconDropdownTick_, getTickColor(group.get()), m, mx, my);
   }
   return picture;
 }

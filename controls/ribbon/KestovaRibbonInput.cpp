@@ -42,15 +42,15 @@ fw::Ref<T> tagAs(const fw::Variant& tag) {
 
 KestovaRibbon::ItemRef KestovaRibbon::getHoverObject(double x, double y) const {
   const fw::Point p(x, y);
-  if (y <= kTabBarBand && mTabBarVisible) {
-    if (mStaticButton && mStaticButton->bounds && mStaticButton->bounds->Contains(p)) return mStaticButton;
-    for (const TabRef& tab : Tabs)
+  if (y <= kTabBarBand && tabBarVisible_) {
+    if (staticButton_ && staticButton_->bounds && staticButton_->bounds->Contains(p)) return staticButton_;
+    for (const TabRef& tab : tabs_)
       if (tab->bounds && tab->bounds->Contains(p)) return tab;
     return nullptr;
   }
   const fw::Rect& area = layout().tabArea;
   const double sf = ScaleFactor();
-  return objectFromXY(mSelectedTab, p, fw::TruncToInt64(area.Left / sf), fw::TruncToInt64(area.Top / sf));
+  return objectFromXY(selectedTab_, p, fw::TruncToInt64(area.Left / sf), fw::TruncToInt64(area.Top / sf));
 }
 
 KestovaRibbon::ItemRef KestovaRibbon::objectFromXY(const ItemRef& container, const fw::Point& p, int64_t ox,
@@ -176,7 +176,7 @@ void KestovaRibbon::onMouseUp(double x, double y) {
 }
 
 void KestovaRibbon::chooseTab(const TabRef& tab) {
-  mSelectedTab = tab;
+  selectedTab_ = tab;
   rectsHide();
   TabChange();
 }

@@ -17,11 +17,11 @@ QString KestovaRibbonItem::GenerateUUID() {
 
 KestovaUpdateInterface* KestovaRibbonItem::mObserver() const {
   if (guarded_ && !observerLife_) return nullptr;
-  return mmObserver;
+  return observer_;
 }
 
 void KestovaRibbonItem::mObserver(KestovaUpdateInterface* observer) {
-  mmObserver = observer;
+  observer_ = observer;
   QObject* life = dynamic_cast<QObject*>(observer);
   guarded_ = life != nullptr;
   observerLife_ = life;

@@ -54,34 +54,34 @@ class KestovaRibbonItem : public KestovaSuite::ItemKit {
   fw::Variant Tag;
 
   // ---- Properties (each reports with the empty key) ----------------------------
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { set(mBackgroundColor, v, ""); }
-  fw::Color BackgroundColorDown() const { return mBackgroundColorDown; }
-  void BackgroundColorDown(fw::Color v) { set(mBackgroundColorDown, v, ""); }
-  fw::Color BackgroundColorHover() const { return mBackgroundColorHover; }
-  void BackgroundColorHover(fw::Color v) { set(mBackgroundColorHover, v, ""); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { set(mBorderColor, v, ""); }
-  fw::Color BorderColorDown() const { return mBorderColorDown; }
-  void BorderColorDown(fw::Color v) { set(mBorderColorDown, v, ""); }
-  fw::Color BorderColorHover() const { return mBorderColorHover; }
-  void BorderColorHover(fw::Color v) { set(mBorderColorHover, v, ""); }
-  bool TextBold() const { return mTextBold; }
-  void TextBold(bool v) { set(mTextBold, v, ""); }
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color v) { set(mTextColor, v, ""); }
-  fw::Color TextColorDown() const { return mTextColorDown; }
-  void TextColorDown(fw::Color v) { set(mTextColorDown, v, ""); }
-  fw::Color TextColorHover() const { return mTextColorHover; }
-  void TextColorHover(fw::Color v) { set(mTextColorHover, v, ""); }
-  const QString& TextFont() const { return mTextFont; }
-  void TextFont(const QString& v) { set(mTextFont, v, ""); }
-  bool TextItalic() const { return mTextItalic; }
-  void TextItalic(bool v) { set(mTextItalic, v, ""); }
-  int64_t TextSize() const { return mTextSize; }
-  void TextSize(int64_t v) { set(mTextSize, v, ""); }
-  bool TextUnderline() const { return mTextUnderline; }
-  void TextUnderline(bool v) { set(mTextUnderline, v, ""); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { set(backgroundColor_, v, ""); }
+  fw::Color BackgroundColorDown() const { return backgroundColorDown_; }
+  void BackgroundColorDown(fw::Color v) { set(backgroundColorDown_, v, ""); }
+  fw::Color BackgroundColorHover() const { return backgroundColorHover_; }
+  void BackgroundColorHover(fw::Color v) { set(backgroundColorHover_, v, ""); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { set(borderColor_, v, ""); }
+  fw::Color BorderColorDown() const { return borderColorDown_; }
+  void BorderColorDown(fw::Color v) { set(borderColorDown_, v, ""); }
+  fw::Color BorderColorHover() const { return borderColorHover_; }
+  void BorderColorHover(fw::Color v) { set(borderColorHover_, v, ""); }
+  bool TextBold() const { return textBold_; }
+  void TextBold(bool v) { set(textBold_, v, ""); }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color v) { set(textColor_, v, ""); }
+  fw::Color TextColorDown() const { return textColorDown_; }
+  void TextColorDown(fw::Color v) { set(textColorDown_, v, ""); }
+  fw::Color TextColorHover() const { return textColorHover_; }
+  void TextColorHover(fw::Color v) { set(textColorHover_, v, ""); }
+  const QString& TextFont() const { return textFont_; }
+  void TextFont(const QString& v) { set(textFont_, v, ""); }
+  bool TextItalic() const { return textItalic_; }
+  void TextItalic(bool v) { set(textItalic_, v, ""); }
+  int64_t TextSize() const { return textSize_; }
+  void TextSize(int64_t v) { set(textSize_, v, ""); }
+  bool TextUnderline() const { return textUnderline_; }
+  void TextUnderline(bool v) { set(textUnderline_, v, ""); }
 
   // The observer; Nil without one or once a guarded observer is gone.
   KestovaUpdateInterface* mObserver() const;
@@ -103,22 +103,22 @@ class KestovaRibbonItem : public KestovaSuite::ItemKit {
  private:
   static QString GenerateUUID();
 
-  fw::Color mBackgroundColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mBackgroundColorDown = fw::Color::RGB(0, 0, 0);
-  fw::Color mBackgroundColorHover = fw::Color::RGB(0, 0, 0);
-  fw::Color mBorderColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mBorderColorDown = fw::Color::RGB(0, 0, 0);
-  fw::Color mBorderColorHover = fw::Color::RGB(0, 0, 0);
-  bool mTextBold = false;
-  fw::Color mTextColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mTextColorDown = fw::Color::RGB(0, 0, 0);
-  fw::Color mTextColorHover = fw::Color::RGB(0, 0, 0);
-  QString mTextFont = QStringLiteral("Helvetica");
-  bool mTextItalic = false;
-  int64_t mTextSize = 12;
-  bool mTextUnderline = false;
+  fw::Color backgroundColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color backgroundColorDown_ = fw::Color::RGB(0, 0, 0);
+  fw::Color backgroundColorHover_ = fw::Color::RGB(0, 0, 0);
+  fw::Color borderColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color borderColorDown_ = fw::Color::RGB(0, 0, 0);
+  fw::Color borderColorHover_ = fw::Color::RGB(0, 0, 0);
+  bool textBold_ = false;
+  fw::Color textColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color textColorDown_ = fw::Color::RGB(0, 0, 0);
+  fw::Color textColorHover_ = fw::Color::RGB(0, 0, 0);
+  QString textFont_ = QStringLiteral("Helvetica");
+  bool textItalic_ = false;
+  int64_t textSize_ = 12;
+  bool textUnderline_ = false;
 
-  KestovaUpdateInterface* mmObserver = nullptr;
+  KestovaUpdateInterface* observer_ = nullptr;
   // Set for an observer that is a QObject: Nil once it is destroyed.
   QPointer<QObject> observerLife_;
   bool guarded_ = false;
@@ -154,9 +154,9 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
   // ---- For-Each (one cursor, shared by every loop over this container) ----------
   KestovaRibbonBranch& Iterator() { return *this; }
   bool MoveNext() {
-    ++iterationIndex;
-    if (iterationIndex > Count() - 1) {
-      iterationIndex = -1;
+    ++iterationIndex_;
+    if (iterationIndex_ > Count() - 1) {
+      iterationIndex_ = -1;
       return false;
     }
     return true;
@@ -164,8 +164,8 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
   // The child at the cursor; Nil past the end. OutOfBoundsException before
   // the first MoveNext and after a finished loop.
   fw::Variant Value() const {
-    if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("No child at the cursor"));
-    return fw::Variant(Child(iterationIndex));
+    if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("No child at the cursor"));
+    return fw::Variant(Child(iterationIndex_));
   }
 
  protected:
@@ -186,5 +186,5 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
   std::vector<ChildRef> Children;
 
  private:
-  int64_t iterationIndex = -1;
+  int64_t iterationIndex_ = -1;
 };

@@ -25,7 +25,7 @@ void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
       g.DrawPicture(picBuffer, 0, 0, width, height, 0, 0, picBuffer->Width(), picBuffer->Height());
   };
   // Locked: the last drawing stays, records and hosted controls untouched.
-  if (mLockUpdate) return show();
+  if (lockUpdate_) return show();
   // Whole pixels, so a fractional scale keeps its buffer from paint to
   // paint; a side beyond a picture's limit is drawn softer.
   const double sf = ScaleFactor();
@@ -43,14 +43,14 @@ void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   // the selected one (silently), the hosted controls go where the drawing
   // placed them.
   AfterPaint([this] {
-    if (!mSelectedTab && !Tabs.empty()) mSelectedTab = Tabs.front();
+    if (!selectedTab_ && !tabs_.empty()) selectedTab_ = tabs_.front();
     rectsUpdate();
   });
 }
 
 KestovaRibbon::TabRef KestovaRibbon::shownTab() const {
-  if (mSelectedTab || Tabs.empty()) return mSelectedTab;
-  return Tabs.front();
+  if (selectedTab_ || tabs_.empty()) return selectedTab_;
+  return tabs_.front();
 }
 
 // ---- Redraw -------------------------------------------------------------------------
@@ -67,13 +67,13 @@ void KestovaRibbon::repaint() {
   // Without a palette (no style assigned yet, or one outside the
   // enumeration) the fill is black, like every start colour.
   fw::Color background = fw::Color::RGB(0, 0, 0);
-  if (mCurrentStyle == Styles::Light) background = fw::Color::RGB(0xF5, 0xF6, 0xF7);
-  if (mCustomColors) background = mBackgroundColor;
+  if (currentStyle_ == Styles::Light) background = fw::Color::RGB(0xF5, 0xF6, 0xF7);
+  if (customColors_) background = backgroundColor_;
   g.DrawingColor(background);
   g.FillRectangle(0, 0, W, H);
 
-  const bool hasTabs = !Tabs.empty() && tab;
-  if (mTabBarVisible) {
+  const bool hasTabs = !tabs_.empty() && tab;
+  if (tabBarVisible_) {
     if (const fw::Ref<fw::Picture> bar = draw_TabBar()) {
       const double barHeight = bar->Height();
       g.DrawPicture(bar, 0, 0, W, barHeight, 0, 0, bar->Width(), barHeight);
@@ -103,7 +103,7 @@ void KestovaRibbon::repaint() {
   // At the very top of its window the ribbon needs no border; below it,
   // one line along the top and one along the bottom (the sides fall
   // outside the buffer).
-  if (Top() > 0 && mHasBorder) {
+  if (Top() > 0 && hasBorder_) {
     g.DrawingColor(getBorderColor());
     g.DrawRectangle(-sf, 0, W + 2 * sf, H);
   }
@@ -157,8 +157,8 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Tab(const KestovaRibbonTab* tab) co
 }
 
 fw::Ref<fw::Picture> KestovaRibbon::drawButton_Static() const {
-  if (!mStaticButton) return nullptr;
-  const KestovaRibbonButton& button = *mStaticButton;
+  if (!staticButton_) return nullptr;
+  const KestovaRibbonButton& button = *staticButton_;
   const fw::Ref<fw::Picture> cell = captionCell(button, button.Caption());
   if (!cell) return nullptr;
   fw::Graphics& g = cell->Graphics();
@@ -172,7 +172,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Static() const {
     // The buttons' corner tick, two pixels further in while hovered.
     const int64_t t = fw::TruncToInt64(4 * sf);
     const double x = double(fw::TruncToInt64(W - double(t) - 2)) - (hovered ? 2 : 0);
-    drawMark(g, icon_Dropdown_Tick, getTickColor(&button), t, x, H - double(t) - 2);
+    drawMark(g, iconDropdownTick_, getTickColor(&button), t, x, H - double(t) - 2);
   }
   if (hovered) {
     const double pen = 2 * sf;
@@ -197,13 +197,13 @@ fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() {
   double x = 0;
   if (const fw::Ref<fw::Picture> button = drawButton_Static()) {
     g.DrawPicture(button, 0, 0);
-    mStaticButton->bounds = fw::Rect(0, 0, button->Width() / sf, button->Height() / sf);
+    staticButton_->bounds = fw::Rect(0, 0, button->Width() / sf, button->Height() / sf);
     x = double(fw::TruncToInt64(button->Width() + 4 * sf));
   }
   // Room for the caret stays free; once a tab has none, neither has any
   // tab after it.
   const double c = fw::TruncToInt64(7 * sf);
-  for (const TabRef& tab : Tabs) {
+  for (const TabRef& tab : tabs_) {
     const fw::Ref<fw::Picture> drawn = drawItem_Tab(tab.get());
     if (!drawn) continue;
     if (!hiddenTabs.empty() || x + drawn->Width() + c + 8 * sf > W) {
@@ -220,7 +220,7 @@ fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() {
   } else {
     const double cx = W - 4 * sf - c, cy = H / 2 - c / 2;
     tabCaretBounds = fw::Rect(cx / sf, cy / sf, c / sf, c / sf);
-    drawMark(g, icon_Dropdown_Caret, getTickColor(nullptr), int64_t(c), cx, cy);
+    drawMark(g, iconDropdownCaret_, getTickColor(nullptr), int64_t(c), cx, cy);
   }
   return strip;
 }

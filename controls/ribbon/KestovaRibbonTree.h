@@ -39,18 +39,18 @@ class KestovaRibbonTab : public KestovaRibbonBranch<KestovaRibbonGroup> {
   // Appends any group (Nil is ignored) and reports "tab".
   void AddGroup(const fw::Ref<KestovaRibbonGroup>& group);
 
-  const QString& Caption() const { return mCaption; }
-  void Caption(const QString& v) { set(mCaption, v, "tab"); }
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& v) { set(caption_, v, "tab"); }
   // False: a click does not select the tab.
-  bool Enabled() const { return mEnabled; }
-  void Enabled(bool v) { set(mEnabled, v, ""); }
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool v) { set(enabled_, v, ""); }
 
  protected:
   const char* listKey() const override { return "tab"; }
 
  private:
-  QString mCaption;
-  bool mEnabled = true;
+  QString caption_;
+  bool enabled_ = true;
 };
 
 class KestovaRibbonGroup : public KestovaRibbonBranch<KestovaRibbonItem> {
@@ -67,34 +67,34 @@ class KestovaRibbonGroup : public KestovaRibbonBranch<KestovaRibbonItem> {
   // The children the last drawing had no room for; the drawing refills it.
   std::vector<ItemRef> hiddenItems;
 
-  const QString& Caption() const { return mCaption; }
-  void Caption(const QString& v) { set(mCaption, v, "group"); }
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& v) { set(caption_, v, "group"); }
   // "flex" (any case), a number of points, or a percentage of the content
   // width ("30%"); anything else is no width.
-  const QString& Width() const { return mWidth; }
-  void Width(const QString& v) { set(mWidth, v, "group"); }
-  int64_t MinWidth() const { return mMinWidth; }
-  void MinWidth(int64_t v) { set(mMinWidth, v, "group"); }
+  const QString& Width() const { return width_; }
+  void Width(const QString& v) { set(width_, v, "group"); }
+  int64_t MinWidth() const { return minWidth_; }
+  void MinWidth(int64_t v) { set(minWidth_, v, "group"); }
   // Below 0: no upper bound.
-  int64_t MaxWidth() const { return mMaxWidth; }
-  void MaxWidth(int64_t v) { set(mMaxWidth, v, "group"); }
+  int64_t MaxWidth() const { return maxWidth_; }
+  void MaxWidth(int64_t v) { set(maxWidth_, v, "group"); }
   // Stored and reported only; nothing draws it.
-  bool SeparatorHorizontal() const { return mSeparatorHorizontal; }
-  void SeparatorHorizontal(bool v) { set(mSeparatorHorizontal, v, "group"); }
+  bool SeparatorHorizontal() const { return separatorHorizontal_; }
+  void SeparatorHorizontal(bool v) { set(separatorHorizontal_, v, "group"); }
   // A line along the group's right edge.
-  bool SeparatorVertical() const { return mSeparatorVertical; }
-  void SeparatorVertical(bool v) { set(mSeparatorVertical, v, "group"); }
+  bool SeparatorVertical() const { return separatorVertical_; }
+  void SeparatorVertical(bool v) { set(separatorVertical_, v, "group"); }
 
  protected:
   const char* listKey() const override { return "group"; }
 
  private:
-  QString mCaption;
-  int64_t mMaxWidth = -1;
-  int64_t mMinWidth = 0;
-  bool mSeparatorHorizontal = true;
-  bool mSeparatorVertical = true;
-  QString mWidth = QStringLiteral("25%");
+  QString caption_;
+  int64_t maxWidth_ = -1;
+  int64_t minWidth_ = 0;
+  bool separatorHorizontal_ = true;
+  bool separatorVertical_ = true;
+  QString width_ = QStringLiteral("25%");
 };
 
 class KestovaRibbonColumn : public KestovaRibbonBranch<KestovaRibbonItem> {
@@ -108,25 +108,25 @@ class KestovaRibbonColumn : public KestovaRibbonBranch<KestovaRibbonItem> {
   std::vector<ItemRef> hiddenItems;
 
   // The column's entry in its group's overflow menu.
-  const QString& HelpTag() const { return mHelpTag; }
-  void HelpTag(const QString& v) { set(mHelpTag, v, "col"); }
+  const QString& HelpTag() const { return helpTag_; }
+  void HelpTag(const QString& v) { set(helpTag_, v, "col"); }
   // −1: as wide as the widest child.
-  int64_t Width() const { return mWidth; }
-  void Width(int64_t v) { set(mWidth, v, "col"); }
+  int64_t Width() const { return width_; }
+  void Width(int64_t v) { set(width_, v, "col"); }
   // A negative value is stored as 0.
-  int64_t MinWidth() const { return mMinWidth; }
-  void MinWidth(int64_t v) { set(mMinWidth, v < 0 ? 0 : v, "col"); }
-  int64_t MaxWidth() const { return mMaxWidth; }
-  void MaxWidth(int64_t v) { set(mMaxWidth, v, "col"); }
+  int64_t MinWidth() const { return minWidth_; }
+  void MinWidth(int64_t v) { set(minWidth_, v < 0 ? 0 : v, "col"); }
+  int64_t MaxWidth() const { return maxWidth_; }
+  void MaxWidth(int64_t v) { set(maxWidth_, v, "col"); }
 
  protected:
   const char* listKey() const override { return "column"; }
 
  private:
-  QString mHelpTag;
-  int64_t mMaxWidth = -1;
-  int64_t mMinWidth = 0;
-  int64_t mWidth = -1;
+  QString helpTag_;
+  int64_t maxWidth_ = -1;
+  int64_t minWidth_ = 0;
+  int64_t width_ = -1;
 };
 
 // ---- Buttons ---------------------------------------------------------------------
@@ -142,32 +142,32 @@ class KestovaRibbonButton : public KestovaRibbonItem {
   KestovaRibbonButton(const QString& caption, const fw::Ref<fw::Picture>& icon);
 
   // Shown pressed (toggled); the application sets it.
-  bool Active() const { return mActive; }
-  void Active(bool v) { set(mActive, v, "button"); }
-  const QString& Caption() const { return mCaption; }
-  void Caption(const QString& v) { set(mCaption, v, "button"); }
-  bool Enabled() const { return mEnabled; }
-  void Enabled(bool v) { set(mEnabled, v, "button"); }
-  const QString& HelpTag() const { return mHelpTag; }
-  void HelpTag(const QString& v) { set(mHelpTag, v, "button"); }
+  bool Active() const { return active_; }
+  void Active(bool v) { set(active_, v, "button"); }
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& v) { set(caption_, v, "button"); }
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool v) { set(enabled_, v, "button"); }
+  const QString& HelpTag() const { return helpTag_; }
+  void HelpTag(const QString& v) { set(helpTag_, v, "button"); }
   // Kept as given: the drawing makes its own copies.
-  const fw::Ref<fw::Picture>& Icon() const { return mIcon; }
-  void Icon(const fw::Ref<fw::Picture>& v) { set(mIcon, v, "button"); }
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
+  void Icon(const fw::Ref<fw::Picture>& v) { set(icon_, v, "button"); }
   // True: the icon follows the ribbon's style recolouring.
-  bool IconShift() const { return mIconShift; }
-  void IconShift(bool v) { set(mIconShift, v, "button"); }
+  bool IconShift() const { return iconShift_; }
+  void IconShift(bool v) { set(iconShift_, v, "button"); }
   // Not Nil: a click pops this menu up instead of raising ButtonClick.
-  const fw::Ref<fw::DesktopMenuItem>& Menu() const { return mMenu; }
-  void Menu(const fw::Ref<fw::DesktopMenuItem>& v) { set(mMenu, v, "button"); }
+  const fw::Ref<fw::DesktopMenuItem>& Menu() const { return menu_; }
+  void Menu(const fw::Ref<fw::DesktopMenuItem>& v) { set(menu_, v, "button"); }
 
  private:
-  bool mActive = false;
-  QString mCaption;
-  bool mEnabled = true;
-  QString mHelpTag;
-  fw::Ref<fw::Picture> mIcon;
-  bool mIconShift = true;
-  fw::Ref<fw::DesktopMenuItem> mMenu;
+  bool active_ = false;
+  QString caption_;
+  bool enabled_ = true;
+  QString helpTag_;
+  fw::Ref<fw::Picture> icon_;
+  bool iconShift_ = true;
+  fw::Ref<fw::DesktopMenuItem> menu_;
 };
 
 class KestovaRibbonButtonLarge : public KestovaRibbonButton {
@@ -200,22 +200,22 @@ class KestovaRibbonControl : public KestovaRibbonItem {
   // then holds Nil, Width and MinWidth their defaults).
   KestovaRibbonControl(fw::DesktopUIControl* control, int64_t minWidth);
 
-  fw::DesktopUIControl* Child() const { return mChild; }
+  fw::DesktopUIControl* Child() const { return child_; }
   void Child(fw::DesktopUIControl* v) {
-    mChild = v;
+    child_ = v;
     report("rect");
   }
   // Stores only: the next layout takes it up.
-  int64_t MinWidth() const { return mMinWidth; }
-  void MinWidth(int64_t v) { mMinWidth = v; }
+  int64_t MinWidth() const { return minWidth_; }
+  void MinWidth(int64_t v) { minWidth_ = v; }
   // A number of points, or "flex" (any case) for the room left in the group.
-  const QString& Width() const { return mWidth; }
-  void Width(const QString& v) { set(mWidth, v, "button"); }
+  const QString& Width() const { return width_; }
+  void Width(const QString& v) { set(width_, v, "button"); }
 
  private:
-  QPointer<fw::DesktopUIControl> mChild;
-  int64_t mMinWidth = 0;
-  QString mWidth = QStringLiteral("-1");
+  QPointer<fw::DesktopUIControl> child_;
+  int64_t minWidth_ = 0;
+  QString width_ = QStringLiteral("-1");
 };
 
 // A container of the window shown inside a group or column, like
@@ -227,20 +227,20 @@ class KestovaRibbonContainer : public KestovaRibbonItem {
   // NilObjectException for Nil.
   explicit KestovaRibbonContainer(fw::DesktopContainer* container);
 
-  fw::DesktopContainer* Child() const { return mChild; }
+  fw::DesktopContainer* Child() const { return child_; }
   void Child(fw::DesktopContainer* v) {
-    mChild = v;
+    child_ = v;
     report("cont");
   }
-  int64_t MinWidth() const { return mMinWidth; }
-  void MinWidth(int64_t v) { set(mMinWidth, v, "cont"); }
-  int64_t Width() const { return mWidth; }
-  void Width(int64_t v) { set(mWidth, v, "cont"); }
+  int64_t MinWidth() const { return minWidth_; }
+  void MinWidth(int64_t v) { set(minWidth_, v, "cont"); }
+  int64_t Width() const { return width_; }
+  void Width(int64_t v) { set(width_, v, "cont"); }
 
  private:
-  QPointer<fw::DesktopContainer> mChild;
-  int64_t mMinWidth = 16;
-  int64_t mWidth = 0;
+  QPointer<fw::DesktopContainer> child_;
+  int64_t minWidth_ = 16;
+  int64_t width_ = 0;
 };
 
 // A dividing line, in the ribbon's separator colour or, made with a colour,

@@ -62,8 +62,8 @@ KestovaSegButton::KestovaSegButton() {
   Withhold(fw::ControlEvents::Mouse | fw::ControlEvents::Keys | fw::ControlEvents::Focus |
            fw::ControlEvents::Activation | fw::ControlEvents::ScaleFactorChanged);
   using namespace KestovaSegButtonGlyphData;
-  icon_chevronDown_ = chevron(kChevronDown16, kChevronDown32);
-  icon_chevronUp_ = chevron(kChevronUp16, kChevronUp32);
+  iconChevronDown_ = chevron(kChevronDown16, kChevronDown32);
+  iconChevronUp_ = chevron(kChevronUp16, kChevronUp32);
 }
 
 // Segments may outlive the control: they stop reporting to it.
@@ -537,7 +537,7 @@ Ref<Picture> KestovaSegButton::linux_draw_disclosure(double height) const {
 Ref<Picture> KestovaSegButton::linux_draw_disclosure_icon() const {
   const double s = ScaleFactor();
   const Color colour = Enabled() ? Color::RGB(0, 0, 0) : Color::RGB(169, 169, 169);
-  auto glyph = icon_Get(icon_chevronDown_, colour);
+  auto glyph = icon_Get(iconChevronDown_, colour);
   auto p = newPicture(toInt(8 * s), toInt(8 * s));
   if (!p || !glyph) return p;
   p->Graphics().DrawPicture(glyph, 0, 0, p->Width(), p->Height(), 0, 0, glyph->Width(), glyph->Height());

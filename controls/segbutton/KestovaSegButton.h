@@ -200,7 +200,7 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   SegmentRef mouseOverItem_;
   // 4 points at the scale of the Opening; kept when the scale changes.
   double segmentPadding_ = 0;
-  fw::Ref<fw::Picture> icon_chevronDown_, icon_chevronUp_;
+  fw::Ref<fw::Picture> iconChevronDown_, iconChevronUp_;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   KestovaSuite::PictureCache picture_;

@@ -50,7 +50,7 @@ KestovaSlideshow::~KestovaSlideshow() {
 void KestovaSlideshow::onOpening() {
   slideTimer_ = fw::New<fw::Timer>();
   slideTimer_->RunMode(fw::Timer::RunModes::Off);
-  slideTimer_->Period(int(std::min<int64_t>(mImageInterval, std::numeric_limits<int>::max())));
+  slideTimer_->Period(int(std::min<int64_t>(imageInterval_, std::numeric_limits<int>::max())));
   slideTimer_->Action = [this] { onNextSlide(true); };
   BaseCanvas::onOpening();
 }
@@ -66,15 +66,15 @@ void KestovaSlideshow::onClosing() {
 // ---- 2. Properties ------------------------------------------------------------
 
 void KestovaSlideshow::ImageInterval(int64_t v) {
-  mImageInterval = std::max<int64_t>(v, 250);
-  if (slideTimer_) slideTimer_->Period(int(std::min<int64_t>(mImageInterval, std::numeric_limits<int>::max())));
+  imageInterval_ = std::max<int64_t>(v, 250);
+  if (slideTimer_) slideTimer_->Period(int(std::min<int64_t>(imageInterval_, std::numeric_limits<int>::max())));
 }
 
-void KestovaSlideshow::SelectedItemIndex(int64_t v) { mSelectedItemIndex = std::min(v, Count() - 1); }
+void KestovaSlideshow::SelectedItemIndex(int64_t v) { selectedItemIndex_ = std::min(v, Count() - 1); }
 
 void KestovaSlideshow::ShowSelectionIndicator(bool v) {
   // The band of each slide leaves room for the strip.
-  if (setProperty(mShowSelectionIndicator, v, KestovaSuite::Dirty::Repaint)) invalidateAll();
+  if (setProperty(showSelectionIndicator_, v, KestovaSuite::Dirty::Repaint)) invalidateAll();
 }
 
 void KestovaSlideshow::invalidateAll() {
@@ -117,8 +117,8 @@ void KestovaSlideshow::AddAt(int64_t index, const ItemRef& item) {
   if (index < 0 || index > Count()) throw fw::OutOfBoundsException(QStringLiteral("Index %1 out of bounds").arg(index));
   items_.insert(items_.begin() + index, item);
   item->parentRef_ = this;
-  if (mSelectedItemIndex < 0) {
-    mSelectedItemIndex = 0;
+  if (selectedItemIndex_ < 0) {
+    selectedItemIndex_ = 0;
     Refresh(false);
   }
 }
@@ -164,7 +164,7 @@ void KestovaSlideshow::move(int64_t step, bool skipTransition) {
   direction_ = step;
   if (isTransitioning_) return;
   if (skipTransition) {
-    mSelectedItemIndex = stepped(mSelectedItemIndex);
+    selectedItemIndex_ = stepped(selectedItemIndex_);
     Refresh(false);
     return;
   }
@@ -193,7 +193,7 @@ bool KestovaSlideshow::IsRunning() const {
 
 void KestovaSlideshow::onNextSlide(bool heldByPauses) {
   // A tick held back leaves the timer running: it tries again an interval on.
-  if (heldByPauses && ((mPauseOnHover && isHovered_) || (mPauseOnFocus && isFocused_))) return;
+  if (heldByPauses && ((pauseOnHover_ && isHovered_) || (pauseOnFocus_ && isFocused_))) return;
   transitionProgress_ = 0;
   transitionStart_ = std::trunc(fw::System::Microseconds() / 1000);
   slideTimer_->RunMode(fw::Timer::RunModes::Off);
@@ -203,7 +203,7 @@ void KestovaSlideshow::onNextSlide(bool heldByPauses) {
 
 void KestovaSlideshow::onTransitionProgress(uint64_t generation) {
   if (generation != generation_ || !isTransitioning_) return;
-  const double length = double(mTransitionLength);
+  const double length = double(transitionLength_);
   const double now = fw::System::Microseconds() / 1000;
   // Linear in time; a length of 0 or less is over at once.
   const double progress = length > 0 ? 100 - (transitionStart_ + length - now) / length * 100 : 100;
@@ -215,7 +215,7 @@ void KestovaSlideshow::onTransitionProgress(uint64_t generation) {
     if (slideTimer_) slideTimer_->RunMode(fw::Timer::RunModes::Multiple);
     // From the slide the frames showed; a show emptied meanwhile steps as
     // an empty show does.
-    mSelectedItemIndex = stepped(items_.empty() ? mSelectedItemIndex : shownIndex());
+    selectedItemIndex_ = stepped(items_.empty() ? selectedItemIndex_ : shownIndex());
     direction_ = 1;
     Refresh(true);
     return;
@@ -241,8 +241,8 @@ void KestovaSlideshow::onMouseUp(double x, double y) {
     bool& field;
     bool value;
     ~Restore() { field = value; }
-  } restore{mPauseOnHover, mPauseOnHover};
-  mPauseOnHover = false;
+  } restore{pauseOnHover_, pauseOnHover_};
+  pauseOnHover_ = false;
   Pressed(fw::Point(x, y));
 }
 
@@ -261,11 +261,11 @@ constexpr int kLeftArrow = 28, kRightArrow = 29;
 
 bool KestovaSlideshow::onKeyDown(const QString& key) {
   const int code = keyCode(key);
-  return mAllowKeyboardNavigation && (code == kLeftArrow || code == kRightArrow);
+  return allowKeyboardNavigation_ && (code == kLeftArrow || code == kRightArrow);
 }
 
 void KestovaSlideshow::onKeyUp(const QString& key) {
-  if (!mAllowKeyboardNavigation) return;
+  if (!allowKeyboardNavigation_) return;
   const int code = keyCode(key);
   if (code == kLeftArrow) MovePrevious(false);
   if (code == kRightArrow) MoveNext(false);
@@ -278,13 +278,13 @@ void KestovaSlideshow::onFocusLost() { isFocused_ = false; }
 // ---- 6. Drawing -------------------------------------------------------------------
 
 int64_t KestovaSlideshow::shownIndex() const {
-  return std::clamp<int64_t>(mSelectedItemIndex, 0, std::max<int64_t>(Count() - 1, 0));
+  return std::clamp<int64_t>(selectedItemIndex_, 0, std::max<int64_t>(Count() - 1, 0));
 }
 
 void KestovaSlideshow::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double width = g.Width(), height = g.Height();
-  if (mHasBackground) {
-    g.DrawingColor(mBackgroundColor ? mBackgroundColor->Value() : fw::Color::FromWord(0x00000000));
+  if (hasBackground_) {
+    g.DrawingColor(backgroundColor_ ? backgroundColor_->Value() : fw::Color::FromWord(0x00000000));
     g.FillRectangle(0, 0, width, height);
   }
   if (items_.empty()) return;
@@ -292,7 +292,7 @@ void KestovaSlideshow::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   // An index outside the list (negative, or past the end after a removal)
   // shows the nearest slide and is stored after the paint.
   const int64_t shown = shownIndex();
-  if (shown != mSelectedItemIndex) AfterPaint([this] { mSelectedItemIndex = shownIndex(); });
+  if (shown != selectedItemIndex_) AfterPaint([this] { selectedItemIndex_ = shownIndex(); });
 
   KestovaSlideshowItem& current = *items_[size_t(shown)];
   KestovaSlideshowItem& incoming = *items_[size_t(stepped(shown))];
@@ -305,16 +305,16 @@ void KestovaSlideshow::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     // wherever a slide is translucent (a slide without a picture). A value
     // without a painter cuts.
     const bool still = !isTransitioning_ || transitionProgress_ <= 0;
-    if (still || !DrawTransition(mTransition, g, current.buffer_, incoming.buffer_, transitionProgress_)) {
+    if (still || !DrawTransition(transition_, g, current.buffer_, incoming.buffer_, transitionProgress_)) {
       const fw::Ref<fw::Picture>& frame = still ? current.buffer_ : incoming.buffer_;
       g.DrawPicture(frame, 0, 0, width, height, 0, 0, frame->Width(), frame->Height());
     }
   }
 
-  if (mShowSelectionIndicator) drawIndicator(g, shown);
+  if (showSelectionIndicator_) drawIndicator(g, shown);
 
-  if (mHasBorder) {
-    g.DrawingColor(mBorderColor ? mBorderColor->Value() : KestovaColors::SystemAware::BevelDark());
+  if (hasBorder_) {
+    g.DrawingColor(borderColor_ ? borderColor_->Value() : KestovaColors::SystemAware::BevelDark());
     g.DrawRectangle(0, 0, width, height);
   }
 }
@@ -322,7 +322,7 @@ void KestovaSlideshow::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 void KestovaSlideshow::drawIndicator(fw::Graphics& g, int64_t shown) const {
   // White bars on a dark base, black ones on a light base; the base is the
   // band's colour when set, else what the paint drew with last.
-  const fw::Color base = mContentBackgroundColor ? mContentBackgroundColor->Value() : g.DrawingColor();
+  const fw::Color base = contentBackgroundColor_ ? contentBackgroundColor_->Value() : g.DrawingColor();
   const fw::Color bar = KestovaColors::ComplementReadable(base);
   const fw::Color other = KestovaColors::SetAlphaChannel(bar, kOtherBarAlpha);
   const double n = double(Count());

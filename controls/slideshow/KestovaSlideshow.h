@@ -78,75 +78,75 @@ class KestovaSlideshow : public KestovaSuite::BaseCanvas {
 
   // ---- Properties ---------------------------------------------------------------
   // Whether the arrow keys are taken and move the show.
-  bool AllowKeyboardNavigation() const { return mAllowKeyboardNavigation; }
-  void AllowKeyboardNavigation(bool v) { mAllowKeyboardNavigation = v; }
+  bool AllowKeyboardNavigation() const { return allowKeyboardNavigation_; }
+  void AllowKeyboardNavigation(bool v) { allowKeyboardNavigation_ = v; }
   // Nil: black.
-  const ColorRef& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(ColorRef v) { setProperty(mBackgroundColor, std::move(v), KestovaSuite::Dirty::Repaint); }
+  const ColorRef& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(ColorRef v) { setProperty(backgroundColor_, std::move(v), KestovaSuite::Dirty::Repaint); }
   // Nil: the system's dark bevel colour.
-  const ColorRef& BorderColor() const { return mBorderColor; }
-  void BorderColor(ColorRef v) { setProperty(mBorderColor, std::move(v), KestovaSuite::Dirty::Repaint); }
+  const ColorRef& BorderColor() const { return borderColor_; }
+  void BorderColor(ColorRef v) { setProperty(borderColor_, std::move(v), KestovaSuite::Dirty::Repaint); }
   // The caption band's colour; Nil: translucent black in the dark
   // appearance, translucent white in the light one. The slides' setters
   // below drop their renderings and leave the repaint to the next paint.
-  const ColorRef& ContentBackgroundColor() const { return mContentBackgroundColor; }
-  void ContentBackgroundColor(ColorRef v) { setSlideProperty(mContentBackgroundColor, std::move(v)); }
+  const ColorRef& ContentBackgroundColor() const { return contentBackgroundColor_; }
+  void ContentBackgroundColor(ColorRef v) { setSlideProperty(contentBackgroundColor_, std::move(v)); }
   // The caption's colour; Nil: white in the dark appearance, black in the
   // light one.
-  const ColorRef& ContentColor() const { return mContentColor; }
-  void ContentColor(ColorRef v) { setSlideProperty(mContentColor, std::move(v)); }
-  bool ContentFontBold() const { return mContentFontBold; }
-  void ContentFontBold(bool v) { setSlideProperty(mContentFontBold, v); }
-  bool ContentFontItalic() const { return mContentFontItalic; }
-  void ContentFontItalic(bool v) { setSlideProperty(mContentFontItalic, v); }
+  const ColorRef& ContentColor() const { return contentColor_; }
+  void ContentColor(ColorRef v) { setSlideProperty(contentColor_, std::move(v)); }
+  bool ContentFontBold() const { return contentFontBold_; }
+  void ContentFontBold(bool v) { setSlideProperty(contentFontBold_, v); }
+  bool ContentFontItalic() const { return contentFontItalic_; }
+  void ContentFontItalic(bool v) { setSlideProperty(contentFontItalic_, v); }
   // Empty: the system font.
-  const QString& ContentFontName() const { return mContentFontName; }
-  void ContentFontName(const QString& v) { setSlideProperty(mContentFontName, v); }
+  const QString& ContentFontName() const { return contentFontName_; }
+  void ContentFontName(const QString& v) { setSlideProperty(contentFontName_, v); }
   // Points; 0 is the system font's size.
-  int64_t ContentFontSize() const { return mContentFontSize; }
-  void ContentFontSize(int64_t v) { setSlideProperty(mContentFontSize, v); }
-  bool ContentFontUnderline() const { return mContentFontUnderline; }
-  void ContentFontUnderline(bool v) { setSlideProperty(mContentFontUnderline, v); }
-  bool HasBackground() const { return mHasBackground; }
-  void HasBackground(bool v) { setProperty(mHasBackground, v, KestovaSuite::Dirty::Repaint); }
-  bool HasBorder() const { return mHasBorder; }
-  void HasBorder(bool v) { setProperty(mHasBorder, v, KestovaSuite::Dirty::Repaint); }
+  int64_t ContentFontSize() const { return contentFontSize_; }
+  void ContentFontSize(int64_t v) { setSlideProperty(contentFontSize_, v); }
+  bool ContentFontUnderline() const { return contentFontUnderline_; }
+  void ContentFontUnderline(bool v) { setSlideProperty(contentFontUnderline_, v); }
+  bool HasBackground() const { return hasBackground_; }
+  void HasBackground(bool v) { setProperty(hasBackground_, v, KestovaSuite::Dirty::Repaint); }
+  bool HasBorder() const { return hasBorder_; }
+  void HasBorder(bool v) { setProperty(hasBorder_, v, KestovaSuite::Dirty::Repaint); }
   // Milliseconds between automatic moves; below 250 is stored as 250.
-  int64_t ImageInterval() const { return mImageInterval; }
+  int64_t ImageInterval() const { return imageInterval_; }
   void ImageInterval(int64_t v);
-  bool PauseOnFocus() const { return mPauseOnFocus; }
-  void PauseOnFocus(bool v) { mPauseOnFocus = v; }
-  bool PauseOnHover() const { return mPauseOnHover; }
-  void PauseOnHover(bool v) { mPauseOnHover = v; }
+  bool PauseOnFocus() const { return pauseOnFocus_; }
+  void PauseOnFocus(bool v) { pauseOnFocus_ = v; }
+  bool PauseOnHover() const { return pauseOnHover_; }
+  void PauseOnHover(bool v) { pauseOnHover_ = v; }
   // The slide shown; -1 without slides. A value past the last slide is
   // stored as the last index; a negative one is kept until the next paint,
   // which shows slide 0 and stores 0. No repaint.
-  int64_t SelectedItemIndex() const { return mSelectedItemIndex; }
+  int64_t SelectedItemIndex() const { return selectedItemIndex_; }
   void SelectedItemIndex(int64_t v);
   // The indicator strip; the band of each slide leaves room for it, so a
   // change renders the slides again.
-  bool ShowSelectionIndicator() const { return mShowSelectionIndicator; }
+  bool ShowSelectionIndicator() const { return showSelectionIndicator_; }
   void ShowSelectionIndicator(bool v);
   // The title's colour; Nil: as ContentColor's default.
-  const ColorRef& TitleColor() const { return mTitleColor; }
-  void TitleColor(ColorRef v) { setSlideProperty(mTitleColor, std::move(v)); }
-  bool TitleFontBold() const { return mTitleFontBold; }
-  void TitleFontBold(bool v) { setSlideProperty(mTitleFontBold, v); }
-  bool TitleFontItalic() const { return mTitleFontItalic; }
-  void TitleFontItalic(bool v) { setSlideProperty(mTitleFontItalic, v); }
-  const QString& TitleFontName() const { return mTitleFontName; }
-  void TitleFontName(const QString& v) { setSlideProperty(mTitleFontName, v); }
-  int64_t TitleFontSize() const { return mTitleFontSize; }
-  void TitleFontSize(int64_t v) { setSlideProperty(mTitleFontSize, v); }
-  bool TitleFontUnderline() const { return mTitleFontUnderline; }
-  void TitleFontUnderline(bool v) { setSlideProperty(mTitleFontUnderline, v); }
+  const ColorRef& TitleColor() const { return titleColor_; }
+  void TitleColor(ColorRef v) { setSlideProperty(titleColor_, std::move(v)); }
+  bool TitleFontBold() const { return titleFontBold_; }
+  void TitleFontBold(bool v) { setSlideProperty(titleFontBold_, v); }
+  bool TitleFontItalic() const { return titleFontItalic_; }
+  void TitleFontItalic(bool v) { setSlideProperty(titleFontItalic_, v); }
+  const QString& TitleFontName() const { return titleFontName_; }
+  void TitleFontName(const QString& v) { setSlideProperty(titleFontName_, v); }
+  int64_t TitleFontSize() const { return titleFontSize_; }
+  void TitleFontSize(int64_t v) { setSlideProperty(titleFontSize_, v); }
+  bool TitleFontUnderline() const { return titleFontUnderline_; }
+  void TitleFontUnderline(bool v) { setSlideProperty(titleFontUnderline_, v); }
   // Read at every paint. A value outside the sixteen cuts: the current
   // slide at rest, the incoming one while a transition runs.
-  Transitions Transition() const { return mTransition; }
-  void Transition(Transitions v) { mTransition = v; }
+  Transitions Transition() const { return transition_; }
+  void Transition(Transitions v) { transition_ = v; }
   // Milliseconds; 0 or less moves at the transition's first step.
-  int64_t TransitionLength() const { return mTransitionLength; }
-  void TransitionLength(int64_t v) { mTransitionLength = v; }
+  int64_t TransitionLength() const { return transitionLength_; }
+  void TransitionLength(int64_t v) { transitionLength_ = v; }
 
   // ---- Slides -------------------------------------------------------------------
   // Add and AddAt raise NilObjectException for Nil, AddAt, ItemAt and RemoveAt
@@ -234,21 +234,21 @@ class KestovaSlideshow : public KestovaSuite::BaseCanvas {
   bool isHovered_ = false;
   bool isFocused_ = false;
 
-  bool mAllowKeyboardNavigation = true;
-  ColorRef mBackgroundColor, mBorderColor, mContentBackgroundColor, mContentColor, mTitleColor;
-  bool mContentFontBold = false, mContentFontItalic = false, mContentFontUnderline = false;
-  QString mContentFontName;
-  int64_t mContentFontSize = 12;
-  bool mHasBackground = true;
-  bool mHasBorder = false;
-  int64_t mImageInterval = 5000;
-  bool mPauseOnFocus = true;
-  bool mPauseOnHover = true;
-  int64_t mSelectedItemIndex = -1;
-  bool mShowSelectionIndicator = true;
-  bool mTitleFontBold = false, mTitleFontItalic = false, mTitleFontUnderline = false;
-  QString mTitleFontName;
-  int64_t mTitleFontSize = 0;
-  Transitions mTransition = Transitions::Fade;
-  int64_t mTransitionLength = 1000;
+  bool allowKeyboardNavigation_ = true;
+  ColorRef backgroundColor_, borderColor_, contentBackgroundColor_, contentColor_, titleColor_;
+  bool contentFontBold_ = false, contentFontItalic_ = false, contentFontUnderline_ = false;
+  QString contentFontName_;
+  int64_t contentFontSize_ = 12;
+  bool hasBackground_ = true;
+  bool hasBorder_ = false;
+  int64_t imageInterval_ = 5000;
+  bool pauseOnFocus_ = true;
+  bool pauseOnHover_ = true;
+  int64_t selectedItemIndex_ = -1;
+  bool showSelectionIndicator_ = true;
+  bool titleFontBold_ = false, titleFontItalic_ = false, titleFontUnderline_ = false;
+  QString titleFontName_;
+  int64_t titleFontSize_ = 0;
+  Transitions transition_ = Transitions::Fade;
+  int64_t transitionLength_ = 1000;
 };

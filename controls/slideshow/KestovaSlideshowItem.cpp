@@ -32,20 +32,20 @@ KestovaSlideshowItem::KestovaSlideshowItem(fw::Ref<fw::Picture> image, const QSt
 KestovaSlideshowItem::~KestovaSlideshowItem() = default;
 
 void KestovaSlideshowItem::Content(const QString& value) {
-  if (mContent == value) return;
-  mContent = value;
+  if (content_ == value) return;
+  content_ = value;
   Invalidate();
 }
 
 void KestovaSlideshowItem::Image(fw::Ref<fw::Picture> value) {
-  if (mImage == value) return;
-  mImage = std::move(value);
+  if (image_ == value) return;
+  image_ = std::move(value);
   Invalidate();
 }
 
 void KestovaSlideshowItem::Title(const QString& value) {
-  if (mTitle == value) return;
-  mTitle = value;
+  if (title_ == value) return;
+  title_ = value;
   Invalidate();
 }
 
@@ -66,14 +66,14 @@ void KestovaSlideshowItem::paint(int64_t width, int64_t height) {
   fw::Graphics& g = picture->Graphics();
 
   // The picture covers the slide, cropped equally where it overflows.
-  if (mImage) {
-    const double iw = mImage->Width(), ih = mImage->Height();
+  if (image_) {
+    const double iw = image_->Width(), ih = image_->Height();
     double rx = W / iw, ry = H / ih;
     if (!(rx > 0)) rx = 1.0;
     if (!(ry > 0)) ry = 1.0;
     const double s = std::max(rx, ry);
     const double dw = iw * s, dh = ih * s;
-    g.DrawPicture(mImage, (W - dw) / 2, (H - dh) / 2, dw, dh, 0, 0, iw, ih);
+    g.DrawPicture(image_, (W - dw) / 2, (H - dh) / 2, dw, dh, 0, 0, iw, ih);
   }
 
   // Measuring.
@@ -89,13 +89,13 @@ void KestovaSlideshowItem::paint(int64_t width, int64_t height) {
                             owner.TitleFontItalic(), owner.TitleFontUnderline());
   };
   double contentHeight = 0, titleHeight = 0;
-  if (!mContent.isEmpty()) {
+  if (!content_.isEmpty()) {
     g.SaveState();
     contentFont();
-    contentHeight = g.TextHeight(mContent, wrap);
+    contentHeight = g.TextHeight(content_, wrap);
     g.RestoreState();
   }
-  if (!mTitle.isEmpty()) {
+  if (!title_.isEmpty()) {
     g.SaveState();
     titleFont();
     titleHeight = g.TextHeight();
@@ -104,7 +104,7 @@ void KestovaSlideshowItem::paint(int64_t width, int64_t height) {
   const double gap = contentHeight > 0 && titleHeight > 0 ? 24 : 4;
   const double band = indicator + contentHeight + titleHeight + gap;
 
-  if (mTitle.isEmpty() && mContent.isEmpty() && !owner.ShowSelectionIndicator()) {
+  if (title_.isEmpty() && content_.isEmpty() && !owner.ShowSelectionIndicator()) {
     buffer_ = picture;
     return;
   }
@@ -124,23 +124,23 @@ void KestovaSlideshowItem::paint(int64_t width, int64_t height) {
   g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 1, shadow, 1));
 
   double y = bottom;
-  if (!mContent.isEmpty()) {
+  if (!content_.isEmpty()) {
     g.SaveState();
     contentFont();
     g.DrawingColor(owner.ContentColor() ? owner.ContentColor()->Value() : text);
     const double a = g.FontAscent();
     y = bottom - (a + contentHeight);
-    g.DrawText(mContent, kMargin, y + a, wrap, false);
+    g.DrawText(content_, kMargin, y + a, wrap, false);
     g.RestoreState();
     y -= kMargin;
   }
-  if (!mTitle.isEmpty()) {
+  if (!title_.isEmpty()) {
     g.SaveState();
     titleFont();
     g.DrawingColor(owner.TitleColor() ? owner.TitleColor()->Value() : text);
     y -= titleHeight;
-    const double tw = std::min(wrap, g.TextWidth(mTitle));
-    g.DrawText(mTitle, (W - tw) / 2, y + g.FontAscent(), wrap, true);
+    const double tw = std::min(wrap, g.TextWidth(title_));
+    g.DrawText(title_, (W - tw) / 2, y + g.FontAscent(), wrap, true);
     g.RestoreState();
   }
   g.ShadowBrush(nullptr);

@@ -32,11 +32,11 @@ class KestovaSlideshowItem : public fw::Object {
 
   // Each setter drops the cached rendering (through Invalidate); the new
   // look shows when the show next paints, which the setter does not ask for.
-  const QString& Content() const { return mContent; }
+  const QString& Content() const { return content_; }
   void Content(const QString& value);
-  const fw::Ref<fw::Picture>& Image() const { return mImage; }
+  const fw::Ref<fw::Picture>& Image() const { return image_; }
   void Image(fw::Ref<fw::Picture> value);
-  const QString& Title() const { return mTitle; }
+  const QString& Title() const { return title_; }
   void Title(const QString& value);
 
   // Drops the cached rendering; the next paint of the show renders again.
@@ -54,8 +54,8 @@ class KestovaSlideshowItem : public fw::Object {
   friend class KestovaSlideshow;
 
   fw::Ref<fw::Picture> buffer_;
-  QString mContent;
-  fw::Ref<fw::Picture> mImage;
-  QString mTitle;
+  QString content_;
+  fw::Ref<fw::Picture> image_;
+  QString title_;
   QPointer<KestovaSlideshow> parentRef_;
 };

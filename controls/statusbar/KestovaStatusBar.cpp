@@ -31,12 +31,12 @@ KestovaStatusBar::~KestovaStatusBar() = default;
 
 // The setters act on every call, the current value included: a host may
 // assign to ask for a repaint.
-void KestovaStatusBar::BarBorderColor(fw::Color v) { setProperty(mBarbordercolor, v, Dirty::Picture, Always); }
-void KestovaStatusBar::BarColor(fw::Color v) { setProperty(mBarcolor, v, Dirty::Picture, Always); }
-void KestovaStatusBar::Style(Styles v) { setProperty(mStyle, v, Dirty::Layout, Always); }
-void KestovaStatusBar::UseCustomColors(bool v) { setProperty(mUsecustomcolors, v, Dirty::Picture, Always); }
+void KestovaStatusBar::BarBorderColor(fw::Color v) { setProperty(barbordercolor_, v, Dirty::Picture, Always); }
+void KestovaStatusBar::BarColor(fw::Color v) { setProperty(barcolor_, v, Dirty::Picture, Always); }
+void KestovaStatusBar::Style(Styles v) { setProperty(style_, v, Dirty::Layout, Always); }
+void KestovaStatusBar::UseCustomColors(bool v) { setProperty(usecustomcolors_, v, Dirty::Picture, Always); }
 void KestovaStatusBar::UseDefaultSystemStyle(bool v) {
-  setProperty(mUsedefaultsystemstyle, v, Dirty::Layout, Always);
+  setProperty(usedefaultsystemstyle_, v, Dirty::Layout, Always);
 }
 
 void KestovaStatusBar::itemChanged(bool repaint) {
@@ -55,7 +55,7 @@ QString KestovaStatusBar::StyleName(int64_t index) const {
 }
 
 const StatusBarLook::StyleRow* KestovaStatusBar::row() const {
-  return StatusBarLook::RowOf(mUsedefaultsystemstyle ? StatusBarLook::kKDE : int64_t(mStyle));
+  return StatusBarLook::RowOf(usedefaultsystemstyle_ ? StatusBarLook::kKDE : int64_t(style_));
 }
 
 // ---------------------------------------------------------------------------

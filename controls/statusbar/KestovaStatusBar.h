@@ -75,18 +75,18 @@ class KestovaStatusBar : public KestovaSuite::BaseCanvas {
 
   // ---- Properties (every assignment repaints, the current value included) ---------
   // The fill and line colours of the looks while UseCustomColors is on.
-  fw::Color BarBorderColor() const { return mBarbordercolor; }
+  fw::Color BarBorderColor() const { return barbordercolor_; }
   void BarBorderColor(fw::Color v);
-  fw::Color BarColor() const { return mBarcolor; }
+  fw::Color BarColor() const { return barcolor_; }
   void BarColor(fw::Color v);
   // Any value is kept; one outside 0-10 paints nothing.
-  Styles Style() const { return mStyle; }
+  Styles Style() const { return style_; }
   void Style(Styles v);
   // The bar's and the items' own colours in place of the look's.
-  bool UseCustomColors() const { return mUsecustomcolors; }
+  bool UseCustomColors() const { return usecustomcolors_; }
   void UseCustomColors(bool v);
   // On: the KDE look, whatever Style says.
-  bool UseDefaultSystemStyle() const { return mUsedefaultsystemstyle; }
+  bool UseDefaultSystemStyle() const { return usedefaultsystemstyle_; }
   void UseDefaultSystemStyle(bool v);
 
   // ---- Styles ------------------------------------------------------------------------
@@ -155,9 +155,9 @@ class KestovaStatusBar : public KestovaSuite::BaseCanvas {
   mutable KestovaSuite::LayoutCache<StatusBarLook::Layout> layout_;
   mutable KestovaSuite::PictureCache picture_;
 
-  fw::Color mBarbordercolor = fw::Color::RGB(0, 0, 0);
-  fw::Color mBarcolor = fw::Color::RGB(0, 0, 0);
-  Styles mStyle = Styles::MacOSX;
-  bool mUsecustomcolors = false;
-  bool mUsedefaultsystemstyle = true;
+  fw::Color barbordercolor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color barcolor_ = fw::Color::RGB(0, 0, 0);
+  Styles style_ = Styles::MacOSX;
+  bool usecustomcolors_ = false;
+  bool usedefaultsystemstyle_ = true;
 };

@@ -8,7 +8,7 @@ KestovaStatusBarItem::KestovaStatusBarItem() = default;
 KestovaStatusBarItem::~KestovaStatusBarItem() = default;
 
 void KestovaStatusBarItem::Type(ItemTypes v) {
-  mType = v;
+  type_ = v;
   if (myOwner) myOwner->itemChanged(false);
 }
 

@@ -41,49 +41,49 @@ class KestovaStatusBarItem : public KestovaSuite::ItemKit {
 
   // ---- Properties (each repaints the bar, on every call, but Type and Index) ------
   // The cell's fill in the styles that fill their cells, with custom colours.
-  fw::Color BGColor() const { return mBgcolor; }
-  void BGColor(fw::Color v) { set(mBgcolor, v); }
-  bool Bold() const { return mBold; }
-  void Bold(bool v) { set(mBold, v); }
+  fw::Color BGColor() const { return bgcolor_; }
+  void BGColor(fw::Color v) { set(bgcolor_, v); }
+  bool Bold() const { return bold_; }
+  void Bold(bool v) { set(bold_, v); }
   // The cell's outline in the styles that frame their cells, with custom colours.
-  fw::Color BorderColor() const { return mBordercolor; }
-  void BorderColor(fw::Color v) { set(mBordercolor, v); }
+  fw::Color BorderColor() const { return bordercolor_; }
+  void BorderColor(fw::Color v) { set(bordercolor_, v); }
   // The item's own colours apply even while the bar's UseCustomColors is off.
-  bool CustomColors() const { return mCustomColors; }
-  void CustomColors(bool v) { set(mCustomColors, v); }
+  bool CustomColors() const { return customColors_; }
+  void CustomColors(bool v) { set(customColors_, v); }
   // Handed to the drawing unchanged; empty is the system font.
-  const QString& FontName() const { return mFontname; }
-  void FontName(const QString& v) { set(mFontname, v); }
+  const QString& FontName() const { return fontname_; }
+  void FontName(const QString& v) { set(fontname_, v); }
   // Points, times the bar's scale factor. 0 (unset) is replaced by the
   // painting style's own size, which stays; assigning 0 stores 10.
-  int64_t FontSize() const { return mFontsize; }
-  void FontSize(int64_t v) { set(mFontsize, v == 0 ? int64_t(10) : v); }
+  int64_t FontSize() const { return fontsize_; }
+  void FontSize(int64_t v) { set(fontsize_, v == 0 ? int64_t(10) : v); }
   // Drawn at the cell's left, before the text.
-  const fw::Ref<fw::Picture>& Icon() const { return mIcon; }
-  void Icon(fw::Ref<fw::Picture> v) { set(mIcon, std::move(v)); }
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
+  void Icon(fw::Ref<fw::Picture> v) { set(icon_, std::move(v)); }
   // The place AddItem gave the item; the bar never reads it. Stores only.
-  int64_t Index() const { return mIndex; }
-  void Index(int64_t v) { mIndex = v; }
-  bool Italic() const { return mItalic; }
-  void Italic(bool v) { set(mItalic, v); }
-  Sizes Size() const { return mSize; }
-  void Size(Sizes v) { set(mSize, v); }
-  const QString& Text() const { return mText; }
-  void Text(const QString& v) { set(mText, v); }
+  int64_t Index() const { return index_; }
+  void Index(int64_t v) { index_ = v; }
+  bool Italic() const { return italic_; }
+  void Italic(bool v) { set(italic_, v); }
+  Sizes Size() const { return size_; }
+  void Size(Sizes v) { set(size_, v); }
+  const QString& Text() const { return text_; }
+  void Text(const QString& v) { set(text_, v); }
   // The text's colour while custom colours apply (the bar's or the item's).
-  fw::Color TextColor() const { return mTextcolor; }
-  void TextColor(fw::Color v) { set(mTextcolor, v); }
+  fw::Color TextColor() const { return textcolor_; }
+  void TextColor(fw::Color v) { set(textcolor_, v); }
   // Drops the bar's layout without a repaint.
-  ItemTypes Type() const { return mType; }
+  ItemTypes Type() const { return type_; }
   void Type(ItemTypes v);
-  bool Underline() const { return mUnderline; }
-  void Underline(bool v) { set(mUnderline, v); }
+  bool Underline() const { return underline_; }
+  void Underline(bool v) { set(underline_, v); }
   // False: no cell is painted (how much room is left is the style's).
-  bool Visible() const { return mVisible; }
-  void Visible(bool v) { set(mVisible, v); }
+  bool Visible() const { return visible_; }
+  void Visible(bool v) { set(visible_, v); }
   // See the top of this file; only read while Size is Fixed.
-  const QString& Width() const { return mWidth; }
-  void Width(const QString& v) { set(mWidth, v); }
+  const QString& Width() const { return width_; }
+  void Width(const QString& v) { set(width_, v); }
 
   // ---- Fields ------------------------------------------------------------------------
   // The cell as last laid out, in pixels of the bar's picture (points times
@@ -108,20 +108,20 @@ class KestovaStatusBarItem : public KestovaSuite::ItemKit {
   }
   void report(const char* key) override;
 
-  fw::Color mBgcolor = fw::Color::RGB(0, 0, 0);
-  bool mBold = false;
-  fw::Color mBordercolor = fw::Color::RGB(0, 0, 0);
-  bool mCustomColors = false;
-  QString mFontname;
-  int64_t mFontsize = 0;
-  fw::Ref<fw::Picture> mIcon;
-  int64_t mIndex = 0;
-  bool mItalic = false;
-  Sizes mSize = Sizes::Fixed;
-  QString mText;
-  fw::Color mTextcolor = fw::Color::RGB(0, 0, 0);
-  ItemTypes mType = ItemTypes::Normal;
-  bool mUnderline = false;
-  bool mVisible = true;
-  QString mWidth;
+  fw::Color bgcolor_ = fw::Color::RGB(0, 0, 0);
+  bool bold_ = false;
+  fw::Color bordercolor_ = fw::Color::RGB(0, 0, 0);
+  bool customColors_ = false;
+  QString fontname_;
+  int64_t fontsize_ = 0;
+  fw::Ref<fw::Picture> icon_;
+  int64_t index_ = 0;
+  bool italic_ = false;
+  Sizes size_ = Sizes::Fixed;
+  QString text_;
+  fw::Color textcolor_ = fw::Color::RGB(0, 0, 0);
+  ItemTypes type_ = ItemTypes::Normal;
+  bool underline_ = false;
+  bool visible_ = true;
+  QString width_;
 };

@@ -71,8 +71,8 @@ void KestovaTabBar::SelectedIndex(int64_t v) {
 }
 
 void KestovaTabBar::SelectedItem(ItemRef v) {
-  const bool changed = !(v == mSelectedItem);
-  setProperty(mSelectedItem, v, Dirty::Layout, KestovaSuite::Always);
+  const bool changed = !(v == selectedItem_);
+  setProperty(selectedItem_, v, Dirty::Layout, KestovaSuite::Always);
   if (v) ScrollTo(v);
   if (changed) SelectionChanged();
 }
@@ -119,8 +119,8 @@ void KestovaTabBar::Remove(const ItemRef& item) {
   ItemRef keep = item;
   keep->mParent = nullptr;
   items_.erase(items_.begin() + index);
-  if (keep == mhoverItem) mhoverItem = nullptr;
-  if (keep == mSelectedItem) SelectedItem(nullptr);
+  if (keep == hoverItem_) hoverItem_ = nullptr;
+  if (keep == selectedItem_) SelectedItem(nullptr);
   invalidate(Dirty::Layout);
 }
 
@@ -129,14 +129,14 @@ void KestovaTabBar::RemoveAt(int64_t index) {
   ItemRef item = items_[size_t(index)];
   item->mParent = nullptr;
   items_.erase(items_.begin() + index);
-  if (item == mhoverItem) mhoverItem = nullptr;
-  if (item == mSelectedItem) mSelectedItem = nullptr;
+  if (item == hoverItem_) hoverItem_ = nullptr;
+  if (item == selectedItem_) selectedItem_ = nullptr;
   invalidate(Dirty::Layout);
 }
 
 void KestovaTabBar::RemoveAll() {
   for (int64_t i = LastIndex(); i >= 0; --i) RemoveAt(i);
-  mhoverItem = nullptr;
+  hoverItem_ = nullptr;
   SelectedItem(nullptr);
 }
 
@@ -151,7 +151,7 @@ void KestovaTabBar::scrollOffset(int64_t v) {
   const double lower = drawingArea_->Width - totalWidth_;
   if (double(v) < lower) v = fw::TruncToInt64(lower);
   if (v > 0) v = 0;
-  setProperty(mscrollOffset, v, Dirty::Layout);
+  setProperty(scrollOffset_, v, Dirty::Layout);
 }
 
 void KestovaTabBar::ScrollTo(const ItemRef& target) {
@@ -165,7 +165,7 @@ void KestovaTabBar::ScrollTo(const ItemRef& target) {
   }
   scrollToWhenBounded = nullptr;
   const double areaWidth = drawingArea_ ? drawingArea_->Width : 0;
-  const double visibleLeft = -double(mscrollOffset);
+  const double visibleLeft = -double(scrollOffset_);
   const double visibleRight = visibleLeft + areaWidth;
   const fw::Rect bounds = *item->bounds;
   if (bounds.Right() > visibleRight)
@@ -175,7 +175,7 @@ void KestovaTabBar::ScrollTo(const ItemRef& target) {
 }
 
 void KestovaTabBar::delayedRefresh() {
-  scrollOffset(mscrollOffset);
+  scrollOffset(scrollOffset_);
   Refresh(true);
 }
 

@@ -89,21 +89,21 @@ class KestovaTabBar : public KestovaUIControl {
   fw::Event<void()> SelectionChanged;
 
   // ---- Properties ------------------------------------------------------------------
-  bool AllowDragReordering() const { return mAllowDragReordering; }
-  void AllowDragReordering(bool v) { mAllowDragReordering = v; }
+  bool AllowDragReordering() const { return allowDragReordering_; }
+  void AllowDragReordering(bool v) { allowDragReordering_ = v; }
   bool AllowKeyboardNavigation() const { return allowKeyboardNavigation_; }
   void AllowKeyboardNavigation(bool v) { allowKeyboardNavigation_ = v; }
   bool AllowMouseWheelScrolling() const { return allowMouseWheelScrolling_; }
   void AllowMouseWheelScrolling(bool v) { allowMouseWheelScrolling_ = v; }
   // The tab under the pointer (during a drag, the dragged tab); Nil for none.
-  const ItemRef& HoverItem() const { return mhoverItem; }
-  void HoverItem(ItemRef v) { setProperty(mhoverItem, std::move(v), KestovaSuite::Dirty::Layout); }
+  const ItemRef& HoverItem() const { return hoverItem_; }
+  void HoverItem(ItemRef v) { setProperty(hoverItem_, std::move(v), KestovaSuite::Dirty::Layout); }
   // Design-time text: one tab per line (CR, LF or CR LF), each trimmed,
   // made at opening. Stored only.
   const QString& InitialValue() const { return initialValue_; }
   void InitialValue(const QString& v) { initialValue_ = v; }
-  OverflowTypes OverflowType() const { return mOverflowType; }
-  void OverflowType(OverflowTypes v) { setProperty(mOverflowType, v, KestovaSuite::Dirty::Layout); }
+  OverflowTypes OverflowType() const { return overflowType_; }
+  void OverflowType(OverflowTypes v) { setProperty(overflowType_, v, KestovaSuite::Dirty::Layout); }
   // Opening makes a base renderer when none was given. Assigning does not
   // repaint.
   const fw::Ref<KestovaTabBarRenderer>& Renderer() const { return renderer_; }
@@ -111,11 +111,11 @@ class KestovaTabBar : public KestovaUIControl {
   // The position of the selected tab; -1 for none. Every assignment acts:
   // out of range clears the selection. The first value other than -1 ever
   // given is applied again at the end of opening.
-  int64_t SelectedIndex() const { return IndexOf(mSelectedItem); }
+  int64_t SelectedIndex() const { return IndexOf(selectedItem_); }
   void SelectedIndex(int64_t v);
   // Every assignment scrolls the tab into view and repaints; a change
   // raises SelectionChanged.
-  const ItemRef& SelectedItem() const { return mSelectedItem; }
+  const ItemRef& SelectedItem() const { return selectedItem_; }
   void SelectedItem(ItemRef v);
   // The renderer's style (Nil without a renderer); writing gives the
   // renderer the record (dropped without one) and repaints.
@@ -157,7 +157,7 @@ class KestovaTabBar : public KestovaUIControl {
 
   // ---- The layout, for renderers -----------------------------------------------------
   // The strip's horizontal scroll in points, 0 or negative.
-  int64_t scrollOffset() const { return mscrollOffset; }
+  int64_t scrollOffset() const { return scrollOffset_; }
   // The width of the strip laid out so far (the whole strip after a layout).
   double totalWidth() const { return totalWidth_; }
   // Where the strip shows; Nil before a layout placed it.
@@ -245,13 +245,13 @@ class KestovaTabBar : public KestovaUIControl {
   int64_t iterationIndex_ = -1;
   bool allowKeyboardNavigation_ = true;
   bool allowMouseWheelScrolling_ = true;
-  bool mAllowDragReordering = false;
+  bool allowDragReordering_ = false;
   QString initialValue_;
-  ItemRef mhoverItem;
-  ItemRef mSelectedItem;
-  OverflowTypes mOverflowType = OverflowTypes::Overlay;
+  ItemRef hoverItem_;
+  ItemRef selectedItem_;
+  OverflowTypes overflowType_ = OverflowTypes::Overlay;
   fw::Ref<KestovaTabBarRenderer> renderer_;
-  int64_t mscrollOffset = 0;
+  int64_t scrollOffset_ = 0;
   bool hoverOverflowLeft_ = false;
   bool hoverOverflowRight_ = false;
   bool downOverflowLeft_ = false;

@@ -17,7 +17,7 @@ using KestovaSuite::Dirty;
 // ============================================================================
 
 double KestovaTabBar::stripX(double x) const {
-  return x - double(mscrollOffset) - (drawingArea_ ? drawingArea_->Left : 0);
+  return x - double(scrollOffset_) - (drawingArea_ ? drawingArea_->Left : 0);
 }
 
 KestovaTabBar::ItemRef KestovaTabBar::itemFromPoint(std::optional<fw::Point> position) const {
@@ -59,7 +59,7 @@ bool KestovaTabBar::verifyChange(const ItemRef& item) { return !CancelSelectionC
 
 void KestovaTabBar::updateMouseState(const fw::Point& position) {
   if (!Enabled()) return;
-  const ItemRef previous = mhoverItem;
+  const ItemRef previous = hoverItem_;
   // Read before the hover changes: the change drops the layout, and the
   // buttons' places do not depend on it.
   if (painted_) layout();
@@ -70,22 +70,22 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
   // A button over the strip wins over the tab beneath it.
   if (leftButton && leftButton->Contains(position)) {
     hoverOverflowLeft_ = true;
-    mhoverItem = nullptr;
+    hoverItem_ = nullptr;
   } else if (rightButton && rightButton->Contains(position)) {
     hoverOverflowRight_ = true;
-    mhoverItem = nullptr;
+    hoverItem_ = nullptr;
   }
-  if (hoverOverflowLeft_ != wasLeft || hoverOverflowRight_ != wasRight || !(mhoverItem == previous))
+  if (hoverOverflowLeft_ != wasLeft || hoverOverflowRight_ != wasRight || !(hoverItem_ == previous))
     invalidate(Dirty::Layout);
-  if (!(mhoverItem == previous)) {
+  if (!(hoverItem_ == previous)) {
     if (previous) ItemMouseExit(previous);
-    if (mhoverItem) {
-      const ItemRef entered = mhoverItem;
+    if (hoverItem_) {
+      const ItemRef entered = hoverItem_;
       ItemMouseEnter(entered);
       Tooltip(entered->Tooltip);
     }
   }
-  if (!mhoverItem) Tooltip(QString());
+  if (!hoverItem_) Tooltip(QString());
 }
 
 void KestovaTabBar::resetDrag() {
@@ -117,7 +117,7 @@ void KestovaTabBar::onKeyUp(const QString& key) {
   const ItemRef target = items_[size_t(index)];
   if (verifyChange(target)) SelectedItem(target);
   // A refused change still brings the selection into view.
-  const ItemRef selected = mSelectedItem;
+  const ItemRef selected = selectedItem_;
   ScrollTo(selected);
 }
 
@@ -127,8 +127,8 @@ void KestovaTabBar::onMouseEnter() {
 }
 
 void KestovaTabBar::onMouseExit() {
-  if (mhoverItem) {
-    const ItemRef left = mhoverItem;
+  if (hoverItem_) {
+    const ItemRef left = hoverItem_;
     ItemMouseExit(left);
   }
   HoverItem(nullptr);
@@ -145,7 +145,7 @@ void KestovaTabBar::onMouseMove(double x, double y) {
 
 bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
   if (!allowMouseWheelScrolling_) return true;
-  scrollOffset(fw::TruncToInt64(double(mscrollOffset) - 10.0 * deltaY));
+  scrollOffset(fw::TruncToInt64(double(scrollOffset_) - 10.0 * deltaY));
   updateMouseState(fw::Point(x, y));
   Refresh();
   return false;
@@ -170,16 +170,16 @@ bool KestovaTabBar::onPointerDown(fw::Point&, MouseButtons button) {
 }
 
 bool KestovaTabBar::onPointerDrag(fw::Point& position) {
-  if (!mAllowDragReordering) return false;
+  if (!allowDragReordering_) return false;
   if (!dragStart) dragStart = position;
   dragOverItem = itemFromDragPoint(position);
-  if (mhoverItem) {
-    if (mhoverItem->bounds)
-      dragPosition = position.X - dragStart->X + mhoverItem->bounds->Left +
-                     (drawingArea_ ? drawingArea_->Left : 0) + double(mscrollOffset);
+  if (hoverItem_) {
+    if (hoverItem_->bounds)
+      dragPosition = position.X - dragStart->X + hoverItem_->bounds->Left +
+                     (drawingArea_ ? drawingArea_->Left : 0) + double(scrollOffset_);
     // Asked once per drop target, outside the paint that shows the answer.
     if (!(dragOverItem == lastDragOverItem)) {
-      const ItemRef dragged = mhoverItem, before = dragOverItem;
+      const ItemRef dragged = hoverItem_, before = dragOverItem;
       lastDragDisallowResult = DisallowReorder(dragged, before);
     }
     lastDragOverItem = dragOverItem;
@@ -194,22 +194,22 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
   if (downOverflowLeft_) {
     downOverflowLeft_ = false;
     invalidate(Dirty::Layout);
-    scrollOffset(fw::TruncToInt64(double(mscrollOffset) + Width() / 10.0));
+    scrollOffset(fw::TruncToInt64(double(scrollOffset_) + Width() / 10.0));
   } else if (hoverOverflowRight_) {
     downOverflowRight_ = false;
     invalidate(Dirty::Layout);
-    scrollOffset(fw::TruncToInt64(double(mscrollOffset) - Width() / 10.0));
-  } else if (dragStart && mhoverItem) {
+    scrollOffset(fw::TruncToInt64(double(scrollOffset_) - Width() / 10.0));
+  } else if (dragStart && hoverItem_) {
     dropItem(at);
-  } else if (mhoverItem && mhoverItem->HasCloseButton() && mhoverItem->closeBounds &&
-             hoverCloseButton(mhoverItem, at)) {
+  } else if (hoverItem_ && hoverItem_->HasCloseButton() && hoverItem_->closeBounds &&
+             hoverCloseButton(hoverItem_, at)) {
     // The renderer keeps the last closeBounds after the button is switched
     // off; only a tab that shows one closes.
-    const ItemRef item = mhoverItem;
+    const ItemRef item = hoverItem_;
     closeItem(item, at);
-  } else if (mhoverItem) {
-    const ItemRef hovered = mhoverItem;
-    if (mSelectedItem && !(hovered == mSelectedItem)) {
+  } else if (hoverItem_) {
+    const ItemRef hovered = hoverItem_;
+    if (selectedItem_ && !(hovered == selectedItem_)) {
       if (verifyChange(hovered)) SelectedItem(hovered);
       return true;
     }
@@ -222,7 +222,7 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
 }
 
 void KestovaTabBar::dropItem(const fw::Point& position) {
-  const ItemRef dragged = mhoverItem;
+  const ItemRef dragged = hoverItem_;
   const ItemRef target = itemFromDragPoint(position);
   if (target == dragged) return;
   if (DisallowReorder(dragged, target)) return;
@@ -242,7 +242,7 @@ void KestovaTabBar::dropItem(const fw::Point& position) {
 
 void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
   if (ItemCancelClose(item)) return;
-  if (item == mSelectedItem) {
+  if (item == selectedItem_) {
     const int64_t index = IndexOf(item);
     if (index < LastIndex())
       SelectedItem(items_[size_t(index + 1)]);

@@ -88,7 +88,7 @@ KestovaTabBar::Layout KestovaTabBar::computeLayout() const {
       item->closeBounds->Left += item->bounds->Left;
   if (totalWidth_ <= 0) return l;
 
-  const double S = double(mscrollOffset);
+  const double S = double(scrollOffset_);
   const double stripWidth = std::trunc(totalWidth_);
   const bool scrolled = S < 0;
   const bool moreRight = W < S + totalWidth_;
@@ -107,7 +107,7 @@ KestovaTabBar::Layout KestovaTabBar::computeLayout() const {
   if (!(stripWidth > W)) {
     drawingArea_ = fw::Rect(0, 0, W, H);
   } else {
-    switch (mOverflowType) {
+    switch (overflowType_) {
       case OverflowTypes::Overlay:
         if (scrolled && left()) boundsScrollLeft_ = size(l.overflowLeft, 0);
         if (moreRight && right()) boundsScrollRight_ = size(l.overflowRight, W - pictureWidth(l.overflowRight));
@@ -159,7 +159,7 @@ KestovaTabBar::Layout KestovaTabBar::computeLayout() const {
   if (l.overflowLeft) l.leftAt = *boundsScrollLeft_;
   if (l.overflowRight) l.rightAt = *boundsScrollRight_;
   // Overlay buttons only show that more tabs lie beyond: no hit area.
-  if (mOverflowType == OverflowTypes::Overlay) {
+  if (overflowType_ == OverflowTypes::Overlay) {
     boundsScrollLeft_.reset();
     boundsScrollRight_.reset();
   }
@@ -180,7 +180,7 @@ void KestovaTabBar::onControlPaint(fw::Graphics& g) {
   const Layout& l = layout();
   if (renderer_ && drawingArea_) {
     drawStrip(g);
-    if (dragStart && mhoverItem) drawDragFeedback(g);
+    if (dragStart && hoverItem_) drawDragFeedback(g);
     if (l.overflowLeft)
       g.DrawPicture(l.overflowLeft, l.leftAt.Left, l.leftAt.Top, l.leftAt.Width, l.leftAt.Height, 0, 0,
                     l.overflowLeft->Width(), l.overflowLeft->Height());
@@ -200,7 +200,7 @@ void KestovaTabBar::drawStrip(fw::Graphics& g) const {
   const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
   if (area.IsEmpty()) return;
   const fw::Rect& d = *drawingArea_;
-  const double S = double(mscrollOffset);
+  const double S = double(scrollOffset_);
   const double origin = d.Left + S;  // control x of strip x 0
   const double clipLeft = std::max({d.Left, origin, area.x / area.scale});
   const double clipRight = std::min({d.Right(), origin + std::trunc(totalWidth_), (area.x + area.width) / area.scale});
@@ -220,20 +220,20 @@ void KestovaTabBar::drawStrip(fw::Graphics& g) const {
     if (brush) s.ShadowBrush(nullptr);
   };
   for (const ItemRef& item : items_)
-    if (!(item == mhoverItem) && !(item == mSelectedItem)) draw(item);
+    if (!(item == hoverItem_) && !(item == selectedItem_)) draw(item);
   // The selected and then the hovered tab lie over their neighbours.
-  draw(mSelectedItem);
-  draw(mhoverItem);
+  draw(selectedItem_);
+  draw(hoverItem_);
   area.Draw(g, slice);
 }
 
 void KestovaTabBar::drawDragFeedback(fw::Graphics& g) const {
   const fw::Ref<fw::Picture> indicator = renderer_->PaintDropIndicator(*this);
-  const fw::Point p = renderer_->CalculateTabOffsets(fw::Point(0, 0), *this, mhoverItem, IndexOf(mhoverItem));
-  if (mhoverItem->image) {
+  const fw::Point p = renderer_->CalculateTabOffsets(fw::Point(0, 0), *this, hoverItem_, IndexOf(hoverItem_));
+  if (hoverItem_->image) {
     g.SaveState();
     g.Transparency(25);
-    g.DrawPicture(mhoverItem->image, dragPosition, p.Y);
+    g.DrawPicture(hoverItem_->image, dragPosition, p.Y);
     g.RestoreState();
   }
   if (lastDragDisallowResult || !indicator) return;
@@ -249,7 +249,7 @@ void KestovaTabBar::drawDragFeedback(fw::Graphics& g) const {
     x = d.Left + last->bounds->Right();
   if (!x) return;
   const std::optional<fw::Point> q = renderer_->CalculateDropIndicatorOffsets(fw::Point(*x, 0), *this);
-  if (q) g.DrawPicture(indicator, q->X + double(mscrollOffset), q->Y);
+  if (q) g.DrawPicture(indicator, q->X + double(scrollOffset_), q->Y);
 }
 
 void KestovaTabBar::settleScrolling(std::optional<fw::Rect> painted) {

@@ -55,7 +55,7 @@ KestovaTagField::KestovaTagField() {
 
 KestovaTagField::~KestovaTagField() {
   for (const Item& item : Items)
-    if (item && item->mObserver == this) item->mObserver = nullptr;
+    if (item && item->observer_ == this) item->observer_ = nullptr;
   if (scroller_ && scrollerToken_) scroller_->ValueChanged.RemoveHandler(scrollerToken_);
   if (searchField_) {
     searchField_->TextChanged.RemoveHandler(textToken_);
@@ -99,7 +99,7 @@ void KestovaTagField::makePopup() {
 
 void KestovaTagField::Add(const Item& item, bool refresh) {
   if (!item) return;
-  item->mObserver = this;
+  item->observer_ = this;
   Items.push_back(item);
   if (refresh) invalidate(KestovaSuite::Dirty::Layout);
   else layout_.Drop();  // no repaint, and the stamp (what a repaint follows) unchanged
@@ -150,7 +150,7 @@ void KestovaTagField::RemoveAll() {
 // An item that left the list for good stops reporting here: its link would
 // outlive this control.
 void KestovaTagField::detach(const Item& item) {
-  if (item && item->mObserver == this && IndexOf(item) < 0) item->mObserver = nullptr;
+  if (item && item->observer_ == this && IndexOf(item) < 0) item->observer_ = nullptr;
 }
 
 std::vector<KestovaTagField::Item> KestovaTagField::SelectedItems() const {

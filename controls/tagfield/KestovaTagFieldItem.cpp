@@ -1,14 +1,14 @@
 #include "controls/tagfield/KestovaTagFieldItem.h"
 
-KestovaTagFieldItem::KestovaTagFieldItem(const QString& text, bool selected) : mText(text), mSelected(selected) {}
+KestovaTagFieldItem::KestovaTagFieldItem(const QString& text, bool selected) : text_(text), selected_(selected) {}
 
 KestovaTagFieldItem::KestovaTagFieldItem(const QString& text, fw::Color backColor, fw::Color textColor,
                                          fw::Color borderColor, bool selected)
-    : mText(text), mBackColor(backColor), mTextColor(textColor), mBorderColor(borderColor), mSelected(selected) {}
+    : text_(text), backColor_(backColor), textColor_(textColor), borderColor_(borderColor), selected_(selected) {}
 
 KestovaTagFieldItem::~KestovaTagFieldItem() = default;
 
 // Reported on every call: the field raises SelectionChanged again.
-void KestovaTagFieldItem::Selected(bool v) { setProperty(mSelected, v, "selected", KestovaSuite::Always); }
+void KestovaTagFieldItem::Selected(bool v) { setProperty(selected_, v, "selected", KestovaSuite::Always); }
 
-void KestovaTagFieldItem::report(const char* key) { reportTo(mObserver, key); }
+void KestovaTagFieldItem::report(const char* key) { reportTo(observer_, key); }

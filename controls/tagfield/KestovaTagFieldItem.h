@@ -32,20 +32,20 @@ class KestovaTagFieldItem : public KestovaSuite::ItemKit {
   ~KestovaTagFieldItem() override;
 
   // ---- Properties (each reports its key to the owning field) -----------------
-  const QString& Text() const { return mText; }
-  void Text(const QString& v) { setProperty(mText, v, "text"); }
-  fw::Color BackColor() const { return mBackColor; }
-  void BackColor(fw::Color v) { setProperty(mBackColor, v, "backcolor"); }
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color v) { setProperty(mTextColor, v, "textcolor"); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color v) { setProperty(mBorderColor, v, "bordercolor"); }
+  const QString& Text() const { return text_; }
+  void Text(const QString& v) { setProperty(text_, v, "text"); }
+  fw::Color BackColor() const { return backColor_; }
+  void BackColor(fw::Color v) { setProperty(backColor_, v, "backcolor"); }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color v) { setProperty(textColor_, v, "textcolor"); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color v) { setProperty(borderColor_, v, "bordercolor"); }
   // Used only while HasCloseIconColor; otherwise the field's CloseIconColor.
-  fw::Color CloseIconColor() const { return mCloseIconColor; }
-  void CloseIconColor(fw::Color v) { setProperty(mCloseIconColor, v, "closeIconColor"); }
-  bool HasCloseIconColor() const { return mHasCloseIconColor; }
-  void HasCloseIconColor(bool v) { setProperty(mHasCloseIconColor, v, "closeIconColor"); }
-  bool Selected() const { return mSelected; }
+  fw::Color CloseIconColor() const { return closeIconColor_; }
+  void CloseIconColor(fw::Color v) { setProperty(closeIconColor_, v, "closeIconColor"); }
+  bool HasCloseIconColor() const { return hasCloseIconColor_; }
+  void HasCloseIconColor(bool v) { setProperty(hasCloseIconColor_, v, "closeIconColor"); }
+  bool Selected() const { return selected_; }
   // Reports "selected" whether or not the value changes.
   void Selected(bool v);
 
@@ -63,13 +63,13 @@ class KestovaTagFieldItem : public KestovaSuite::ItemKit {
   friend class KestovaTagField;
   void report(const char* key) override;
 
-  QString mText;
-  fw::Color mBackColor = fw::Color::RGB(0, 0, 0);
-  fw::Color mTextColor = fw::Color::RGB(0xED, 0xED, 0xED);
-  fw::Color mBorderColor = fw::Color::RGB(0xED, 0xED, 0xED);
-  fw::Color mCloseIconColor = fw::Color::RGB(0xDD, 0xDD, 0xDD, 0x44);
-  bool mHasCloseIconColor = false;
-  bool mSelected = false;
+  QString text_;
+  fw::Color backColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color textColor_ = fw::Color::RGB(0xED, 0xED, 0xED);
+  fw::Color borderColor_ = fw::Color::RGB(0xED, 0xED, 0xED);
+  fw::Color closeIconColor_ = fw::Color::RGB(0xDD, 0xDD, 0xDD, 0x44);
+  bool hasCloseIconColor_ = false;
+  bool selected_ = false;
   // The field that took the item; it clears the link when it goes away.
-  KestovaUpdateInterface* mObserver = nullptr;
+  KestovaUpdateInterface* observer_ = nullptr;
 };

@@ -37,17 +37,17 @@ KestovaThumbList::KestovaThumbList() {
 
 KestovaThumbList::~KestovaThumbList() = default;
 
-void KestovaThumbList::BackgroundColor(ColorRef v) { setProperty(mBackgroundColor, std::move(v), Dirty::Repaint); }
-void KestovaThumbList::BorderColor(ColorRef v) { setProperty(mBorderColor, std::move(v), Dirty::Repaint); }
+void KestovaThumbList::BackgroundColor(ColorRef v) { setProperty(backgroundColor_, std::move(v), Dirty::Repaint); }
+void KestovaThumbList::BorderColor(ColorRef v) { setProperty(borderColor_, std::move(v), Dirty::Repaint); }
 void KestovaThumbList::DropIndicatorColor(ColorRef v) {
-  setProperty(mDropIndicatorColor, std::move(v), Dirty::Repaint);
+  setProperty(dropIndicatorColor_, std::move(v), Dirty::Repaint);
 }
 
-void KestovaThumbList::ItemSize(int64_t v) { setLook(mImageSize, std::max<int64_t>(8, v)); }
+void KestovaThumbList::ItemSize(int64_t v) { setLook(imageSize_, std::max<int64_t>(8, v)); }
 
 void KestovaThumbList::Type(Types v) {
-  mType = v;
-  mScrollOffsetX = mScrollOffsetY = 0;
+  type_ = v;
+  scrollOffsetX_ = scrollOffsetY_ = 0;
   if (scrollbarH_) scrollbarH_->Value(0);
   if (scrollbarV_) scrollbarV_->Value(0);
   invalidate(Dirty::Layout);
@@ -56,11 +56,11 @@ void KestovaThumbList::Type(Types v) {
 void KestovaThumbList::itemChanged() { invalidate(Dirty::Layout); }
 
 void KestovaThumbList::onControlOpening() {
-  mHideTimer = fw::New<fw::Timer>();
-  mHideTimer->Period(kHideMilliseconds);
-  mHideTimer->RunMode(fw::Timer::RunModes::Off);
+  hideTimer_ = fw::New<fw::Timer>();
+  hideTimer_->Period(kHideMilliseconds);
+  hideTimer_->RunMode(fw::Timer::RunModes::Off);
   QPointer<KestovaThumbList> self(this);
-  mHideTimer->Action = [self] {
+  hideTimer_->Action = [self] {
     if (self) self->onHideTimerAction();
   };
   // The bars lie over the list's bottom and right edges, in its own points.
@@ -99,7 +99,7 @@ void KestovaThumbList::AddAt(int64_t index, const ItemRef& item) {
   if (index < 0 || index > int64_t(items_.size()))
     throw fw::OutOfBoundsException(QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(items_.size()));
   item->Parent(this);
-  if (item->Selected() && !mMultiselect) deselectAll_internal();
+  if (item->Selected() && !multiselect_) deselectAll_internal();
   items_.insert(items_.begin() + index, item);
   if (item->Selected()) SelectionChanged();
   invalidate(Dirty::Layout, Repaint::Now);
@@ -216,26 +216,26 @@ const KestovaThumbList::Layout& KestovaThumbList::layout() const {
 
 KestovaThumbList::Layout KestovaThumbList::calculateLayout(int width) const {
   // Surfaces follow the list's size, scale, type and enabled state.
-  const SurfaceKey key{Width(), Height(), ScaleFactor(), mType, Enabled()};
+  const SurfaceKey key{Width(), Height(), ScaleFactor(), type_, Enabled()};
   if (!(key == surfaceKey_)) {
     for (const ItemRef& item : items_) item->Invalidate();
     surfaceKey_ = key;
   }
-  int64_t x = kMargin - mScrollOffsetX, y = kMargin - mScrollOffsetY, rowHeight = 0;
+  int64_t x = kMargin - scrollOffsetX_, y = kMargin - scrollOffsetY_, rowHeight = 0;
   bool rowEmpty = true;
   for (const ItemRef& item : items_) {
     if (!item->surface) item->refresh();
     if (!item->surface) continue;
     fw::Graphics& sg = item->surface->Graphics();
     const int64_t w = fw::TruncToInt64(sg.Width()), h = fw::TruncToInt64(sg.Height());
-    if (mType == Types::Grid && x + w + kMargin > width && !rowEmpty) {
-      x = kMargin - mScrollOffsetX;
+    if (type_ == Types::Grid && x + w + kMargin > width && !rowEmpty) {
+      x = kMargin - scrollOffsetX_;
       y += rowHeight;
       rowHeight = h;
       rowEmpty = true;
     }
     item->bounds = fw::Rect(double(x), double(y), double(w), double(h));
-    switch (mType) {
+    switch (type_) {
       case Types::Horizontal:
         x += w;
         break;
@@ -250,8 +250,8 @@ KestovaThumbList::Layout KestovaThumbList::calculateLayout(int width) const {
     rowHeight = std::max(rowHeight, h);
   }
   Layout L;
-  L.scrollWidth = double(x + mScrollOffsetX + kMargin);
-  L.scrollHeight = double(y + mScrollOffsetY + kMargin + (mType == Types::Grid ? rowHeight : 0));
+  L.scrollWidth = double(x + scrollOffsetX_ + kMargin);
+  L.scrollHeight = double(y + scrollOffsetY_ + kMargin + (type_ == Types::Grid ? rowHeight : 0));
   return L;
 }
 
@@ -280,7 +280,7 @@ void KestovaThumbList::syncScrollbars() {
   if (maximum <= 0) {
     bar->Visible(false);
     // The content fits again: back to the origin, so nothing stays scrolled away.
-    setOffset(sideways ? mScrollOffsetX : mScrollOffsetY, 0);
+    setOffset(sideways ? scrollOffsetX_ : scrollOffsetY_, 0);
     bar->Value(0);
     return;
   }
@@ -298,7 +298,7 @@ void KestovaThumbList::syncScrollbars() {
   bar->MaximumValue(int(maximum));
   bar->PageStep(sideways ? Width() : Height());
   // The content shrank below the offset: keep the offset within the range.
-  int64_t& offset = sideways ? mScrollOffsetX : mScrollOffsetY;
+  int64_t& offset = sideways ? scrollOffsetX_ : scrollOffsetY_;
   if (offset > maximum) {
     setOffset(offset, maximum);
     bar->Value(int(maximum));
@@ -307,8 +307,8 @@ void KestovaThumbList::syncScrollbars() {
 
 void KestovaThumbList::onScrollbarVisibility() {
   if (fw::DesktopScrollbar* bar = currentBar(); bar && bar->MaximumValue() > 0) bar->Visible(true);
-  mHideTimer->RunMode(fw::Timer::RunModes::Off);
-  mHideTimer->RunMode(fw::Timer::RunModes::Single);
+  hideTimer_->RunMode(fw::Timer::RunModes::Off);
+  hideTimer_->RunMode(fw::Timer::RunModes::Single);
 }
 
 void KestovaThumbList::onHideTimerAction() {
@@ -317,22 +317,22 @@ void KestovaThumbList::onHideTimerAction() {
 }
 
 void KestovaThumbList::onScrollbarChanged(fw::DesktopScrollbar* bar) {
-  if (bar == scrollbarH_.data() && bar->Value() != mScrollOffsetX) {
-    setOffset(mScrollOffsetX, bar->Value());
+  if (bar == scrollbarH_.data() && bar->Value() != scrollOffsetX_) {
+    setOffset(scrollOffsetX_, bar->Value());
     onScrollbarVisibility();
-  } else if (bar == scrollbarV_.data() && bar->Value() != mScrollOffsetY) {
-    setOffset(mScrollOffsetY, bar->Value());
+  } else if (bar == scrollbarV_.data() && bar->Value() != scrollOffsetY_) {
+    setOffset(scrollOffsetY_, bar->Value());
     onScrollbarVisibility();
   }
 }
 
 void KestovaThumbList::ScrollTo(const ItemRef& item) {
   if (IndexOf(item) < 0) return;
-  if (!mHideTimer) throw fw::NilObjectException(QStringLiteral("The list has not opened"));
+  if (!hideTimer_) throw fw::NilObjectException(QStringLiteral("The list has not opened"));
   const Layout& L = layout();
   if (!item->bounds) return;
   const bool sideways = scrollsSideways();
-  int64_t offset = sideways ? mScrollOffsetX : mScrollOffsetY;
+  int64_t offset = sideways ? scrollOffsetX_ : scrollOffsetY_;
   const int64_t view = sideways ? Width() : Height();
   const double extent = sideways ? L.scrollWidth : L.scrollHeight;
   const int64_t start = fw::TruncToInt64((sideways ? item->bounds->Left : item->bounds->Top) + double(offset));
@@ -342,7 +342,7 @@ void KestovaThumbList::ScrollTo(const ItemRef& item) {
   else if (offset + view - kMargin < end)
     offset = end - view + kMargin;
   offset = std::max<int64_t>(0, std::min<int64_t>(offset, fw::TruncToInt64(extent - double(view))));
-  setOffset(sideways ? mScrollOffsetX : mScrollOffsetY, offset);
+  setOffset(sideways ? scrollOffsetX_ : scrollOffsetY_, offset);
   if (fw::DesktopScrollbar* bar = currentBar()) {
     // The bar's range may not have caught up with the content yet.
     if (bar->MaximumValue() < offset) bar->MaximumValue(int(std::min<int64_t>(offset, kMaxBarValue)));
@@ -358,7 +358,7 @@ void KestovaThumbList::ScrollTo(const ItemRef& item) {
 
 void KestovaThumbList::onControlPaint(fw::Graphics& g) {
   const double w = g.Width(), h = g.Height();
-  g.DrawingColor(mBackgroundColor ? mBackgroundColor->Value() : KestovaColors::SystemAware::BackgroundScrollbar());
+  g.DrawingColor(backgroundColor_ ? backgroundColor_->Value() : KestovaColors::SystemAware::BackgroundScrollbar());
   g.FillRectangle(0, 0, w, h);
   layout();
   for (const ItemRef& item : items_) {
@@ -369,7 +369,7 @@ void KestovaThumbList::onControlPaint(fw::Graphics& g) {
     g.DrawPicture(item->surface, b.Left, b.Top);
   }
   drawDropLine(g);
-  g.DrawingColor(mBorderColor ? mBorderColor->Value() : KestovaColors::SystemAware::BevelLight());
+  g.DrawingColor(borderColor_ ? borderColor_->Value() : KestovaColors::SystemAware::BevelLight());
   g.DrawRectangle(0, 0, w, h);
   QPointer<KestovaThumbList> self(this);
   AfterPaint([self] {
@@ -385,9 +385,9 @@ void KestovaThumbList::drawDropLine(fw::Graphics& g) const {
   const fw::Rect& b = *ref->bounds;
   const bool before = mDropIndex <= last;
   g.SaveState();
-  g.DrawingColor(mDropIndicatorColor ? mDropIndicatorColor->Value() : KestovaColors::SystemAware::Accent());
+  g.DrawingColor(dropIndicatorColor_ ? dropIndicatorColor_->Value() : KestovaColors::SystemAware::Accent());
   g.PenSize(3);
-  switch (mType) {
+  switch (type_) {
     case Types::Grid: {
       const double x = double(fw::TruncToInt64(before ? b.Left : b.Left + b.Width));
       g.DrawLine(x, b.Top, x, b.Top + b.Height);

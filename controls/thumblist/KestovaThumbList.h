@@ -87,50 +87,50 @@ class KestovaThumbList : public KestovaUIControl {
 
   // ---- Properties --------------------------------------------------------------
   // Read by the drag; no repaint.
-  bool AllowReorder() const { return mAllowReorder; }
-  void AllowReorder(bool v) { mAllowReorder = v; }
-  const ColorRef& BackgroundColor() const { return mBackgroundColor; }
+  bool AllowReorder() const { return allowReorder_; }
+  void AllowReorder(bool v) { allowReorder_ = v; }
+  const ColorRef& BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(ColorRef v);
-  const ColorRef& BorderColor() const { return mBorderColor; }
+  const ColorRef& BorderColor() const { return borderColor_; }
   void BorderColor(ColorRef v);
-  const ColorRef& DropIndicatorColor() const { return mDropIndicatorColor; }
+  const ColorRef& DropIndicatorColor() const { return dropIndicatorColor_; }
   void DropIndicatorColor(ColorRef v);
   // The item-look settings: each change rebuilds every thumbnail.
-  const ColorRef& ItemBackgroundColor() const { return mItemBackgroundColor; }
-  void ItemBackgroundColor(ColorRef v) { setLook(mItemBackgroundColor, std::move(v)); }
-  const ColorRef& ItemBackgroundColorSelected() const { return mItemBackgroundColorSelected; }
-  void ItemBackgroundColorSelected(ColorRef v) { setLook(mItemBackgroundColorSelected, std::move(v)); }
-  const ColorRef& ItemBorderColor() const { return mItemBorderColor; }
-  void ItemBorderColor(ColorRef v) { setLook(mItemBorderColor, std::move(v)); }
-  const ColorRef& ItemBorderColorSelected() const { return mItemBorderColorSelected; }
-  void ItemBorderColorSelected(ColorRef v) { setLook(mItemBorderColorSelected, std::move(v)); }
+  const ColorRef& ItemBackgroundColor() const { return itemBackgroundColor_; }
+  void ItemBackgroundColor(ColorRef v) { setLook(itemBackgroundColor_, std::move(v)); }
+  const ColorRef& ItemBackgroundColorSelected() const { return itemBackgroundColorSelected_; }
+  void ItemBackgroundColorSelected(ColorRef v) { setLook(itemBackgroundColorSelected_, std::move(v)); }
+  const ColorRef& ItemBorderColor() const { return itemBorderColor_; }
+  void ItemBorderColor(ColorRef v) { setLook(itemBorderColor_, std::move(v)); }
+  const ColorRef& ItemBorderColorSelected() const { return itemBorderColorSelected_; }
+  void ItemBorderColorSelected(ColorRef v) { setLook(itemBorderColorSelected_, std::move(v)); }
   // Points; at least 8 (smaller values store 8). The picture's side is
   // ItemSize - 8, a grid cell ItemSize + 8 wide.
-  int64_t ItemSize() const { return mImageSize; }
+  int64_t ItemSize() const { return imageSize_; }
   void ItemSize(int64_t v);
-  bool ItemTextBold() const { return mItemTextBold; }
-  void ItemTextBold(bool v) { setLook(mItemTextBold, v); }
-  const ColorRef& ItemTextColor() const { return mItemTextColor; }
-  void ItemTextColor(ColorRef v) { setLook(mItemTextColor, std::move(v)); }
-  const ColorRef& ItemTextColorDisabled() const { return mItemTextColorDisabled; }
-  void ItemTextColorDisabled(ColorRef v) { setLook(mItemTextColorDisabled, std::move(v)); }
+  bool ItemTextBold() const { return itemTextBold_; }
+  void ItemTextBold(bool v) { setLook(itemTextBold_, v); }
+  const ColorRef& ItemTextColor() const { return itemTextColor_; }
+  void ItemTextColor(ColorRef v) { setLook(itemTextColor_, std::move(v)); }
+  const ColorRef& ItemTextColorDisabled() const { return itemTextColorDisabled_; }
+  void ItemTextColorDisabled(ColorRef v) { setLook(itemTextColorDisabled_, std::move(v)); }
   // The caption of selected, enabled items.
-  const ColorRef& itemTextColorSelected() const { return mitemTextColorSelected; }
-  void itemTextColorSelected(ColorRef v) { setLook(mitemTextColorSelected, std::move(v)); }
-  const QString& ItemTextFontName() const { return mItemTextFontName; }
-  void ItemTextFontName(const QString& v) { setLook(mItemTextFontName, v); }
+  const ColorRef& itemTextColorSelected() const { return itemTextColorSelected_; }
+  void itemTextColorSelected(ColorRef v) { setLook(itemTextColorSelected_, std::move(v)); }
+  const QString& ItemTextFontName() const { return itemTextFontName_; }
+  void ItemTextFontName(const QString& v) { setLook(itemTextFontName_, v); }
   // Points; 0 (or less) the default size.
-  int64_t ItemTextFontSize() const { return mItemTextFontSize; }
-  void ItemTextFontSize(int64_t v) { setLook(mItemTextFontSize, v); }
-  bool ItemTextItalic() const { return mItemTextItalic; }
-  void ItemTextItalic(bool v) { setLook(mItemTextItalic, v); }
-  bool ItemTextUnderline() const { return mItemTextUnderline; }
-  void ItemTextUnderline(bool v) { setLook(mItemTextUnderline, v); }
+  int64_t ItemTextFontSize() const { return itemTextFontSize_; }
+  void ItemTextFontSize(int64_t v) { setLook(itemTextFontSize_, v); }
+  bool ItemTextItalic() const { return itemTextItalic_; }
+  void ItemTextItalic(bool v) { setLook(itemTextItalic_, v); }
+  bool ItemTextUnderline() const { return itemTextUnderline_; }
+  void ItemTextUnderline(bool v) { setLook(itemTextUnderline_, v); }
   // Read by the selection; no repaint.
-  bool Multiselect() const { return mMultiselect; }
-  void Multiselect(bool v) { mMultiselect = v; }
+  bool Multiselect() const { return multiselect_; }
+  void Multiselect(bool v) { multiselect_ = v; }
   // Every assignment, the current value included, scrolls back to the origin.
-  Types Type() const { return mType; }
+  Types Type() const { return type_; }
   void Type(Types v);
 
   // ---- Items -----------------------------------------------------------------
@@ -188,8 +188,8 @@ class KestovaThumbList : public KestovaUIControl {
   std::vector<ItemRef> SelectedItems() const;
 
   // ---- Scrolling state (for tests and the demonstration) -------------------------
-  int64_t scrollOffsetX() const { return mScrollOffsetX; }
-  int64_t scrollOffsetY() const { return mScrollOffsetY; }
+  int64_t scrollOffsetX() const { return scrollOffsetX_; }
+  int64_t scrollOffsetY() const { return scrollOffsetY_; }
   // The laid-out content's size, margins included.
   double scrollWidth() const { return layout().scrollWidth; }
   double scrollHeight() const { return layout().scrollHeight; }
@@ -261,35 +261,35 @@ class KestovaThumbList : public KestovaUIControl {
   void setOffset(int64_t& offset, int64_t value);
   Layout calculateLayout(int width) const;
   // The bar, offset and extent of the scrolling axis.
-  bool scrollsSideways() const { return mType == Types::Horizontal; }
+  bool scrollsSideways() const { return type_ == Types::Horizontal; }
   fw::DesktopScrollbar* currentBar() const;
   void drawDropLine(fw::Graphics& g) const;
   void selectTarget(const ItemRef& target);
 
   std::vector<ItemRef> items_;
-  bool mAllowReorder = true;
-  ColorRef mBackgroundColor;
-  ColorRef mBorderColor;
-  ColorRef mDropIndicatorColor;
-  int64_t mImageSize = 24;
-  ColorRef mItemBackgroundColor;
-  ColorRef mItemBackgroundColorSelected;
-  ColorRef mItemBorderColor;
-  ColorRef mItemBorderColorSelected;
-  bool mItemTextBold = false;
-  ColorRef mItemTextColor;
-  ColorRef mItemTextColorDisabled;
-  ColorRef mitemTextColorSelected;
-  QString mItemTextFontName;
-  int64_t mItemTextFontSize = 0;
-  bool mItemTextItalic = false;
-  bool mItemTextUnderline = false;
-  bool mMultiselect = false;
-  Types mType = Types::Grid;
-  int64_t mScrollOffsetX = 0;
-  int64_t mScrollOffsetY = 0;
+  bool allowReorder_ = true;
+  ColorRef backgroundColor_;
+  ColorRef borderColor_;
+  ColorRef dropIndicatorColor_;
+  int64_t imageSize_ = 24;
+  ColorRef itemBackgroundColor_;
+  ColorRef itemBackgroundColorSelected_;
+  ColorRef itemBorderColor_;
+  ColorRef itemBorderColorSelected_;
+  bool itemTextBold_ = false;
+  ColorRef itemTextColor_;
+  ColorRef itemTextColorDisabled_;
+  ColorRef itemTextColorSelected_;
+  QString itemTextFontName_;
+  int64_t itemTextFontSize_ = 0;
+  bool itemTextItalic_ = false;
+  bool itemTextUnderline_ = false;
+  bool multiselect_ = false;
+  Types type_ = Types::Grid;
+  int64_t scrollOffsetX_ = 0;
+  int64_t scrollOffsetY_ = 0;
 
-  fw::Ref<fw::Timer> mHideTimer;
+  fw::Ref<fw::Timer> hideTimer_;
   QPointer<fw::DesktopScrollbar> scrollbarH_;
   QPointer<fw::DesktopScrollbar> scrollbarV_;
 

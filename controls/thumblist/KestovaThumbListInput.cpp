@@ -33,7 +33,7 @@ int64_t KestovaThumbList::calculateDropIndex(const fw::Point& position) const {
     const std::optional<fw::Rect>& b = items_[i]->bounds;
     if (!b) continue;
     const double middleX = b->Left + b->Width / 2, middleY = b->Top + b->Height / 2;
-    switch (mType) {
+    switch (type_) {
       case Types::Horizontal:
         if (middleX > position.X) return int64_t(i);
         break;
@@ -97,7 +97,7 @@ std::vector<KestovaThumbList::ItemRef> KestovaThumbList::SelectedItems() const {
 bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
   const ItemRef hit = itemFromPoint(position);
   if (hit && hit->Enabled()) {
-    if (!mMultiselect) {
+    if (!multiselect_) {
       if (!(hit == SelectedItem())) {
         for (const ItemRef& item : items_)
           if (!(item == hit)) item->Selected(false);
@@ -110,7 +110,7 @@ bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
     }
   }
   Refresh(false);
-  if (button == MouseButtons::Left && mAllowReorder && hit) {
+  if (button == MouseButtons::Left && allowReorder_ && hit) {
     mIsDragging = false;
     mDraggingItem = hit;
     mDragSourceIndex = IndexOf(hit);
@@ -121,7 +121,7 @@ bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
 }
 
 bool KestovaThumbList::onPointerDrag(fw::Point& position) {
-  if (!mAllowReorder || !mDraggingItem) return false;
+  if (!allowReorder_ || !mDraggingItem) return false;
   if (!mIsDragging) {
     // Either way the drag starts only over an item, and its handler may refuse.
     const ItemRef hit = itemFromPoint(position);
@@ -139,7 +139,7 @@ bool KestovaThumbList::onPointerDrag(fw::Point& position) {
 
 bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
   bool reordered = false;
-  if (mAllowReorder && mIsDragging && mDraggingItem && mDropIndex >= 0 && mDropIndex != mDragSourceIndex &&
+  if (allowReorder_ && mIsDragging && mDraggingItem && mDropIndex >= 0 && mDropIndex != mDragSourceIndex &&
       mDropIndex != mDragSourceIndex + 1 && mDragSourceIndex >= 0 &&
       mDragSourceIndex < int64_t(items_.size()) && items_[size_t(mDragSourceIndex)] == mDraggingItem) {
     const int64_t newIndex = mDragSourceIndex < mDropIndex ? mDropIndex - 1 : mDropIndex;

@@ -16,19 +16,19 @@
 #include <cmath>
 
 KestovaThumbListItem::KestovaThumbListItem(const fw::Ref<fw::FolderItem>& file, const QString& text)
-    : mText(text) {
+    : text_(text) {
   if (!file || !file->Exists() || !file->IsReadable())
     throw fw::UnsupportedOperationException(QStringLiteral("Invalid file supplied. Nil or unreadable."), 0);
   try {
-    mValue = fw::Picture::OpenWithin(file->NativePath(), kMaxFileBytes, kMaxPixels);
+    value_ = fw::Picture::OpenWithin(file->NativePath(), kMaxFileBytes, kMaxPixels);
   } catch (const fw::RuntimeException&) {
     // A file that vanished or refused the read leaves the item without a picture.
-    mValue = nullptr;
+    value_ = nullptr;
   }
 }
 
 KestovaThumbListItem::KestovaThumbListItem(fw::Ref<fw::Picture> picture, const QString& text)
-    : mText(text), mValue(std::move(picture)) {}
+    : text_(text), value_(std::move(picture)) {}
 
 KestovaThumbListItem::~KestovaThumbListItem() = default;
 
@@ -43,19 +43,19 @@ fw::Ref<KestovaThumbListItem> KestovaThumbListItem::Clone(const fw::Ref<KestovaT
 
 void KestovaThumbListItem::Invalidate() { surface = nullptr; }
 
-void KestovaThumbListItem::Parent(KestovaThumbList* list) { mParent = list; }
+void KestovaThumbListItem::Parent(KestovaThumbList* list) { parent_ = list; }
 
 void KestovaThumbListItem::changed() {
   Invalidate();
-  if (KestovaThumbList* list = mParent.data()) list->itemChanged();
+  if (KestovaThumbList* list = parent_.data()) list->itemChanged();
 }
 
 void KestovaThumbListItem::applyFont(fw::Graphics& g, const KestovaThumbList& list) const {
-  g.FontName(mTextFontName.isEmpty() ? list.ItemTextFontName() : mTextFontName);
-  g.FontSize(double(mTextFontSize >= 0 ? mTextFontSize : std::max<int64_t>(0, list.ItemTextFontSize())));
-  g.Bold(list.ItemTextBold() || mTextBold);
-  g.Italic(list.ItemTextItalic() || mTextItalic);
-  g.Underline(list.ItemTextUnderline() || mTextUnderline);
+  g.FontName(textFontName_.isEmpty() ? list.ItemTextFontName() : textFontName_);
+  g.FontSize(double(textFontSize_ >= 0 ? textFontSize_ : std::max<int64_t>(0, list.ItemTextFontSize())));
+  g.Bold(list.ItemTextBold() || textBold_);
+  g.Italic(list.ItemTextItalic() || textItalic_);
+  g.Underline(list.ItemTextUnderline() || textUnderline_);
 }
 
 namespace {
@@ -72,7 +72,7 @@ fw::Color resolve(fw::Color first, const fw::Ref<fw::ColorGroup>& list, const fw
 
 void KestovaThumbListItem::refresh() {
   surface = nullptr;
-  KestovaThumbList* list = mParent.data();
+  KestovaThumbList* list = parent_.data();
   if (!list) throw fw::NilObjectException(QStringLiteral("The thumbnail is in no list"));
   const int64_t itemSize = list->ItemSize();
   const int64_t side = std::max<int64_t>(1, itemSize - 8);
@@ -108,26 +108,26 @@ void KestovaThumbListItem::refresh() {
 
   const fw::Color clear = fw::Color::RGB(0, 0, 0, 255);
   const fw::Color selectedRole = KestovaColors::SystemAware::BackgroundControlSelected();
-  g.DrawingColor(mSelected ? resolve(selectedRole, list->ItemBackgroundColorSelected(), mBackgroundColorSelected)
-                           : resolve(clear, list->ItemBackgroundColor(), mBackgroundColor));
+  g.DrawingColor(selected_ ? resolve(selectedRole, list->ItemBackgroundColorSelected(), backgroundColorSelected_)
+                           : resolve(clear, list->ItemBackgroundColor(), backgroundColor_));
   g.FillRoundRectangle(0, 0, gw, gh, 4, 4);
 
   const double sideF = std::min(double(side), limit);
   const double top = std::max(4.0, (gh - (lineHeight + sideF)) / 2);
   const double left = (gw - sideF) / 2;
   // Without a picture the square stays empty.
-  if (mValue) g.DrawPicture(mValue, left, top, sideF, sideF, 0, 0, mValue->Width(), mValue->Height());
+  if (value_) g.DrawPicture(value_, left, top, sideF, sideF, 0, 0, value_->Width(), value_->Height());
 
-  const bool enabled = mEnabled && list->Enabled();
-  fw::Color caption = enabled ? resolve(KestovaColors::SystemAware::TextControl(), list->ItemTextColor(), mTextColor)
+  const bool enabled = enabled_ && list->Enabled();
+  fw::Color caption = enabled ? resolve(KestovaColors::SystemAware::TextControl(), list->ItemTextColor(), textColor_)
                               : resolve(KestovaColors::SystemAware::TextControlDisabled(),
-                                        list->ItemTextColorDisabled(), mTextColorDisabled);
-  if (enabled && mSelected) caption = resolve(caption, list->itemTextColorSelected(), mTextColorSelected);
+                                        list->ItemTextColorDisabled(), textColorDisabled_);
+  if (enabled && selected_) caption = resolve(caption, list->itemTextColorSelected(), textColorSelected_);
   g.DrawingColor(caption);
-  const double textLimit = std::min(g.TextWidth(mText), gw - 8);
-  g.DrawText(mText, (gw - textLimit) / 2, top + sideF + 4 + g.FontAscent(), textLimit, true);
+  const double textLimit = std::min(g.TextWidth(text_), gw - 8);
+  g.DrawText(text_, (gw - textLimit) / 2, top + sideF + 4 + g.FontAscent(), textLimit, true);
 
-  g.DrawingColor(mSelected ? resolve(selectedRole, list->ItemBorderColorSelected(), mBorderColorSelected)
-                           : resolve(clear, list->ItemBorderColor(), mBorderColor));
+  g.DrawingColor(selected_ ? resolve(selectedRole, list->ItemBorderColorSelected(), borderColorSelected_)
+                           : resolve(clear, list->ItemBorderColor(), borderColor_));
   g.DrawRoundRectangle(0, 0, gw, gh, 4, 4);
 }

@@ -60,49 +60,49 @@ class KestovaThumbListItem : public fw::Object {
   virtual void refresh();
 
   // ---- Properties ------------------------------------------------------------
-  const ColorRef& BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(ColorRef v) { set(mBackgroundColor, std::move(v)); }
-  const ColorRef& BackgroundColorSelected() const { return mBackgroundColorSelected; }
-  void BackgroundColorSelected(ColorRef v) { set(mBackgroundColorSelected, std::move(v)); }
-  const ColorRef& BorderColor() const { return mBorderColor; }
-  void BorderColor(ColorRef v) { set(mBorderColor, std::move(v)); }
-  const ColorRef& BorderColorSelected() const { return mBorderColorSelected; }
-  void BorderColorSelected(ColorRef v) { set(mBorderColorSelected, std::move(v)); }
+  const ColorRef& BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(ColorRef v) { set(backgroundColor_, std::move(v)); }
+  const ColorRef& BackgroundColorSelected() const { return backgroundColorSelected_; }
+  void BackgroundColorSelected(ColorRef v) { set(backgroundColorSelected_, std::move(v)); }
+  const ColorRef& BorderColor() const { return borderColor_; }
+  void BorderColor(ColorRef v) { set(borderColor_, std::move(v)); }
+  const ColorRef& BorderColorSelected() const { return borderColorSelected_; }
+  void BorderColorSelected(ColorRef v) { set(borderColorSelected_, std::move(v)); }
   // A disabled item's caption takes the disabled colours; it cannot be
   // pressed or chosen by the arrow keys.
-  bool Enabled() const { return mEnabled; }
-  void Enabled(bool v) { set(mEnabled, v); }
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool v) { set(enabled_, v); }
   // The list holding the item; Nil once that list is gone. Setting it only
   // stores (the list's Add and Remove do).
-  KestovaThumbList* Parent() const { return mParent.data(); }
+  KestovaThumbList* Parent() const { return parent_.data(); }
   void Parent(KestovaThumbList* list);
-  bool Selected() const { return mSelected; }
-  void Selected(bool v) { set(mSelected, v); }
-  const QString& Text() const { return mText; }
-  void Text(const QString& v) { set(mText, v); }
+  bool Selected() const { return selected_; }
+  void Selected(bool v) { set(selected_, v); }
+  const QString& Text() const { return text_; }
+  void Text(const QString& v) { set(text_, v); }
   // Added to the list's ItemTextBold (an item can add a style, not remove one).
-  bool TextBold() const { return mTextBold; }
-  void TextBold(bool v) { set(mTextBold, v); }
-  const ColorRef& TextColor() const { return mTextColor; }
-  void TextColor(ColorRef v) { set(mTextColor, std::move(v)); }
-  const ColorRef& TextColorDisabled() const { return mTextColorDisabled; }
-  void TextColorDisabled(ColorRef v) { set(mTextColorDisabled, std::move(v)); }
+  bool TextBold() const { return textBold_; }
+  void TextBold(bool v) { set(textBold_, v); }
+  const ColorRef& TextColor() const { return textColor_; }
+  void TextColor(ColorRef v) { set(textColor_, std::move(v)); }
+  const ColorRef& TextColorDisabled() const { return textColorDisabled_; }
+  void TextColorDisabled(ColorRef v) { set(textColorDisabled_, std::move(v)); }
   // The caption of a selected, enabled item.
-  const ColorRef& TextColorSelected() const { return mTextColorSelected; }
-  void TextColorSelected(ColorRef v) { set(mTextColorSelected, std::move(v)); }
+  const ColorRef& TextColorSelected() const { return textColorSelected_; }
+  void TextColorSelected(ColorRef v) { set(textColorSelected_, std::move(v)); }
   // Empty: the list's ItemTextFontName.
-  const QString& TextFontName() const { return mTextFontName; }
-  void TextFontName(const QString& v) { set(mTextFontName, v); }
+  const QString& TextFontName() const { return textFontName_; }
+  void TextFontName(const QString& v) { set(textFontName_, v); }
   // Points; negative: the list's ItemTextFontSize; 0: the default size.
-  int64_t TextFontSize() const { return mTextFontSize; }
-  void TextFontSize(int64_t v) { set(mTextFontSize, v); }
-  bool TextItalic() const { return mTextItalic; }
-  void TextItalic(bool v) { set(mTextItalic, v); }
-  bool TextUnderline() const { return mTextUnderline; }
-  void TextUnderline(bool v) { set(mTextUnderline, v); }
+  int64_t TextFontSize() const { return textFontSize_; }
+  void TextFontSize(int64_t v) { set(textFontSize_, v); }
+  bool TextItalic() const { return textItalic_; }
+  void TextItalic(bool v) { set(textItalic_, v); }
+  bool TextUnderline() const { return textUnderline_; }
+  void TextUnderline(bool v) { set(textUnderline_, v); }
   // The thumbnail's picture, stretched into its square.
-  const fw::Ref<fw::Picture>& Value() const { return mValue; }
-  void Value(fw::Ref<fw::Picture> v) { set(mValue, std::move(v)); }
+  const fw::Ref<fw::Picture>& Value() const { return value_; }
+  void Value(fw::Ref<fw::Picture> v) { set(value_, std::move(v)); }
 
   // ---- Fields ----------------------------------------------------------------
   // Where the list's layout placed the item, in the list's points with the
@@ -124,21 +124,21 @@ class KestovaThumbListItem : public fw::Object {
   // The caption font: the item's settings over the list's.
   void applyFont(fw::Graphics& g, const KestovaThumbList& list) const;
 
-  ColorRef mBackgroundColor;
-  ColorRef mBackgroundColorSelected;
-  ColorRef mBorderColor;
-  ColorRef mBorderColorSelected;
-  bool mEnabled = true;
-  QPointer<KestovaThumbList> mParent;
-  bool mSelected = false;
-  QString mText;
-  bool mTextBold = false;
-  ColorRef mTextColor;
-  ColorRef mTextColorDisabled;
-  ColorRef mTextColorSelected;
-  QString mTextFontName;
-  int64_t mTextFontSize = -1;
-  bool mTextItalic = false;
-  bool mTextUnderline = false;
-  fw::Ref<fw::Picture> mValue;
+  ColorRef backgroundColor_;
+  ColorRef backgroundColorSelected_;
+  ColorRef borderColor_;
+  ColorRef borderColorSelected_;
+  bool enabled_ = true;
+  QPointer<KestovaThumbList> parent_;
+  bool selected_ = false;
+  QString text_;
+  bool textBold_ = false;
+  ColorRef textColor_;
+  ColorRef textColorDisabled_;
+  ColorRef textColorSelected_;
+  QString textFontName_;
+  int64_t textFontSize_ = -1;
+  bool textItalic_ = false;
+  bool textUnderline_ = false;
+  fw::Ref<fw::Picture> value_;
 };

@@ -145,8 +145,8 @@ wndAnimator::~wndAnimator() {
   gaDemo_->AnimationProgress = nullptr;
   gaDemo_->AtKeyframe = nullptr;
   gaDemo_->AnimationStart = nullptr;
-  if (animControl) {
-    animControl->OnProgress(nullptr).OnKeyframe(nullptr).OnComplete(nullptr);
+  if (animControl_) {
+    animControl_->OnProgress(nullptr).OnKeyframe(nullptr).OnComplete(nullptr);
   }
 }
 
@@ -156,12 +156,12 @@ wndAnimator::~wndAnimator() {
 
 void wndAnimator::currentBGColor(Color color) {
   // Repaints on every assignment, also of the same colour.
-  mcurrentBGColor = color;
+  currentBGColor_ = color;
   cnvTarget_->Refresh();
 }
 
 void wndAnimator::cnvTarget_Paint(fw::Graphics& g) {
-  g.DrawingColor(mcurrentBGColor);
+  g.DrawingColor(currentBGColor_);
   g.FillRectangle(drawBounds_.Left, drawBounds_.Top, drawBounds_.Width, drawBounds_.Height);
 
   // Centred in the whole canvas, whatever the coloured area.
@@ -186,11 +186,11 @@ void wndAnimator::queue(const QString& key, double start, double end) {
 }
 
 void wndAnimator::cnvTarget_MouseUp() {
-  msStart = fw::System::Microseconds();
+  msStart_ = fw::System::Microseconds();
   animPoints_.clear();
   isExpandedWidth_ = !isExpandedWidth_;
   isExpandedHeight_ = !isExpandedHeight_;
-  const Color caption = isExpandedWidth_ ? textColorStart : textColorEnd;
+  const Color caption = isExpandedWidth_ ? textColorStart_ : textColorEnd_;
   queue(kTarget + QStringLiteral("_width"), drawBounds_.Width, isExpandedWidth_ ? cnvTarget_->Width() : 20);
   queue(kTarget + QStringLiteral("_height"), drawBounds_.Height, isExpandedHeight_ ? cnvTarget_->Height() : 20);
   queue(kPlotKey, 100, 0);
@@ -201,9 +201,9 @@ void wndAnimator::cnvTarget_MouseUp() {
 }
 
 void wndAnimator::fadeTo(Color color) {
-  queue(kTarget + QStringLiteral("_color_red"), mcurrentBGColor.Red(), color.Red());
-  queue(kTarget + QStringLiteral("_color_green"), mcurrentBGColor.Green(), color.Green());
-  queue(kTarget + QStringLiteral("_color_blue"), mcurrentBGColor.Blue(), color.Blue());
+  queue(kTarget + QStringLiteral("_color_red"), currentBGColor_.Red(), color.Red());
+  queue(kTarget + QStringLiteral("_color_green"), currentBGColor_.Green(), color.Green());
+  queue(kTarget + QStringLiteral("_color_blue"), currentBGColor_.Blue(), color.Blue());
   gaDemo_->Play();
 }
 
@@ -228,7 +228,7 @@ void wndAnimator::gaDemo_AnimationProgress(const fw::Ref<KestovaAnimatorOperatio
   // of a zero length is not a number.
   const double p = operation->Length() <= 0 ? 100.0 : percent;
   if (!key.contains(QLatin1String("_color_"), Qt::CaseInsensitive)) {
-    lblElapsed_->Text(fw::Str((fw::System::Microseconds() - msStart) / 1000000.0, kReadoutPattern));
+    lblElapsed_->Text(fw::Str((fw::System::Microseconds() - msStart_) / 1000000.0, kReadoutPattern));
     lblPercent_->Text(fw::Str(p, kReadoutPattern));
   }
 
@@ -252,7 +252,7 @@ void wndAnimator::gaDemo_AnimationProgress(const fw::Ref<KestovaAnimatorOperatio
   } else if (sameKey(key, kTarget + QStringLiteral("_color_red")) ||
              sameKey(key, kTarget + QStringLiteral("_color_green")) ||
              sameKey(key, kTarget + QStringLiteral("_color_blue"))) {
-    currentBGColor(withComponent(mcurrentBGColor));
+    currentBGColor(withComponent(currentBGColor_));
   } else if (sameKey(key, kTarget + QStringLiteral("_text_color_red")) ||
              sameKey(key, kTarget + QStringLiteral("_text_color_green")) ||
              sameKey(key, kTarget + QStringLiteral("_text_color_blue"))) {
@@ -294,8 +294,8 @@ void wndAnimator::btnStop_Pressed() {
 void wndAnimator::btnNextKeyframe_Pressed() { gaDemo_->NextKeyframe(); }
 
 void wndAnimator::btnBounce_Pressed() {
-  if (!animControl) animControl = fw::New<KestovaAnimatorControl>(btnBounce_.data());
-  if (animControl->State() == KestovaAnimator::States::Playing) return;
+  if (!animControl_) animControl_ = fw::New<KestovaAnimatorControl>(btnBounce_.data());
+  if (animControl_->State() == KestovaAnimator::States::Playing) return;
 
   const double l = btnBounce_->Left();
   const double t = btnBounce_->Top();
@@ -305,7 +305,7 @@ void wndAnimator::btnBounce_Pressed() {
   fw::Variant fontSize;
   const double s = btnBounce_->ReadProperty(QStringLiteral("FontSize"), fontSize) ? fontSize.DoubleValue() : 0;
 
-  animControl->AddOperation(fw::New<KestovaAnimatorOperation>(kTextSizeKey, s, 2 * s, 1000, Easings::BounceOut))
+  animControl_->AddOperation(fw::New<KestovaAnimatorOperation>(kTextSizeKey, s, 2 * s, 1000, Easings::BounceOut))
       .Move(l, t + 30, 1000, Easings::BounceOut)
       .AddKeyframe(QStringLiteral("MidBounce"), 1000)
       .AddOperation(fw::New<KestovaAnimatorOperation>(kTextSizeKey, 2 * s, s, 1000, Easings::BounceOut))
@@ -318,7 +318,7 @@ void wndAnimator::btnBounce_Pressed() {
       .Resize(w, h, 1000, Easings::ElasticOut)
       .Move(l, t, 1000, Easings::ElasticOut)
       .Play(true);
-  animControl
+  animControl_
       ->OnProgress([this](KestovaAnimatorControl&, const fw::Ref<KestovaAnimatorOperation>& operation, double value) {
         bounceProgress(operation, value);
       })
@@ -326,13 +326,13 @@ void wndAnimator::btnBounce_Pressed() {
       .OnComplete([this](KestovaAnimatorControl&) { bounceFinished(); })
       .Play(true);
 
-  if (!animWindow) animWindow = fw::New<KestovaAnimatorWindow>(this);
-  if (animWindow->State() == KestovaAnimator::States::Playing) return;
+  if (!animWindow_) animWindow_ = fw::New<KestovaAnimatorWindow>(this);
+  if (animWindow_->State() == KestovaAnimator::States::Playing) return;
   const double x = Left();
   const double y = Top();
   const double ww = Width();
   const double wh = Height();
-  animWindow->Shake(5, 20, 0, 600, Easings::CubicOut)
+  animWindow_->Shake(5, 20, 0, 600, Easings::CubicOut)
       .AddKeyframe(QStringLiteral("AfterShake"), 0)
       .Resize(ww, wh / 2, 1200, Easings::ElasticOut)
       .AddKeyframe(QStringLiteral("AfterVShrink"), 0)

@@ -59,7 +59,7 @@ class wndAnimator : public windowProductDemo {
 
   // ---- State ------------------------------------------------------------------
   // The fill of the coloured area; every assignment repaints the target.
-  fw::Color currentBGColor() const { return mcurrentBGColor; }
+  fw::Color currentBGColor() const { return currentBGColor_; }
   void currentBGColor(fw::Color color);
   fw::Color textColor() const { return textColor_; }
   // The coloured area of the target, in the target's coordinates.
@@ -107,15 +107,15 @@ class wndAnimator : public windowProductDemo {
   QPointer<fw::DesktopButton> btnNextKeyframe_;
   QPointer<fw::DesktopButton> btnBounce_;
 
-  fw::Color mcurrentBGColor = fw::Color::RGB(255, 0, 0);
+  fw::Color currentBGColor_ = fw::Color::RGB(255, 0, 0);
   fw::Color textColor_ = fw::Color::RGB(255, 255, 255);
-  const fw::Color textColorStart = fw::Color::RGB(255, 255, 255);
-  const fw::Color textColorEnd = fw::Color::RGB(0, 0, 0);
+  const fw::Color textColorStart_ = fw::Color::RGB(255, 255, 255);
+  const fw::Color textColorEnd_ = fw::Color::RGB(0, 0, 0);
   fw::Rect drawBounds_;
   bool isExpandedWidth_ = true;
   bool isExpandedHeight_ = true;
-  double msStart = 0;
+  double msStart_ = 0;
   std::vector<QPointF> animPoints_;
-  fw::Ref<KestovaAnimatorControl> animControl;
-  fw::Ref<KestovaAnimatorWindow> animWindow;
+  fw::Ref<KestovaAnimatorControl> animControl_;
+  fw::Ref<KestovaAnimatorWindow> animWindow_;
 };

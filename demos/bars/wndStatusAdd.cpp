@@ -27,7 +27,7 @@ wndStatusAdd::wndStatusAdd() { createControls(); }
 
 wndStatusAdd::wndStatusAdd(wndStatus* owner) {
   createControls();
-  mParent = owner;
+  parent_ = owner;
 }
 
 wndStatusAdd::~wndStatusAdd() = default;
@@ -160,8 +160,8 @@ void wndStatusAdd::btnOK_Pressed() {
   item->Underline(chkUnderline_->Value());
   item->Visible(true);
 
-  if (!mParent) throw fw::NilObjectException(QStringLiteral("The item dialog has no status bar window"));
-  mParent->KestovaStatusBar1()->AddItem(item);
+  if (!parent_) throw fw::NilObjectException(QStringLiteral("The item dialog has no status bar window"));
+  parent_->KestovaStatusBar1()->AddItem(item);
 
   QString row;
   if (!fldText_->Text().isEmpty() && !chkSep_->Value())
@@ -170,7 +170,7 @@ void wndStatusAdd::btnOK_Pressed() {
     row = QStringLiteral("(Separator)");
   else
     row = QStringLiteral("(Icon)");
-  mParent->ListBox1()->AddRow(QStringList{row});
+  parent_->ListBox1()->AddRow(QStringList{row});
   Close();
 }
 

@@ -57,7 +57,7 @@ class wndStatusAdd : public fw::DesktopWindow {
  private:
   void createControls();
 
-  QPointer<wndStatus> mParent;
+  QPointer<wndStatus> parent_;
 
   QPointer<fw::DesktopTextField> fldText_;
   QPointer<fw::DesktopPopupMenu> pmSize_;

@@ -131,7 +131,7 @@ KestovaButton* wndButton::PresetButton(int number) const {
 
 template <typename T>
 T* wndButton::onPage(int page, T* control) {
-  TabPanel1_->AddControlToPanel(page - 1, control);
+  tabPanel1_->AddControlToPanel(page - 1, control);
   return control;
 }
 
@@ -251,7 +251,7 @@ void wndButton::CreateControls0() {
     b->AllowTabs(false);
     b->FontName(QStringLiteral("System"));
     AddControl(b);
-    KestovaButton1_ = b;
+    kestovaButton1_ = b;
     b->Action = [this, b](int64_t button, int64_t x, int64_t y) { KestovaButton1_Action(b, button, x, y); };
     b->MouseEnter = [this, b] { KestovaButton1_MouseEnter(b); };
     b->MouseExit = [this, b] { KestovaButton1_MouseExit(b); };
@@ -259,10 +259,10 @@ void wndButton::CreateControls0() {
     b->DropDownClick = [this, b] { KestovaButton1_DropDownClick(b); };
   }
 
-  TabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 14, 55, 509, 291,
+  tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 14, 55, 509, 291,
                          Locks::Left | Locks::Right | Locks::Bottom);
-  TabPanel1_->TabDefinition(QStringLiteral("General\nText\nColors\nToolbars\nGroupable Styles"));
-  AddControl(TabPanel1_);
+  tabPanel1_->TabDefinition(QStringLiteral("General\nText\nColors\nToolbars\nGroupable Styles"));
+  AddControl(tabPanel1_);
 
   chkFocusRect_ = addCheckBox(QStringLiteral("chkFocusRect"), kGeneral, 156, 169, 193, QStringLiteral("Show Focus Rect"));
   chkFocusRect_->ValueChanged = [this] { chkFocusRect_ValueChanged(chkFocusRect_); };
@@ -282,13 +282,13 @@ void wndButton::CreateControls0() {
     pmStyle_SelectionChanged(pmStyle_, item);
   };
 
-  StaticText1_ = addLabel(QStringLiteral("StaticText1"), kText, 59, 160, 67, QStringLiteral("Face:"));
+  staticText1_ = addLabel(QStringLiteral("StaticText1"), kText, 59, 160, 67, QStringLiteral("Face:"));
   // The installed fonts follow "System" when the window opens.
   pmFont_ = addMenu(QStringLiteral("pmFont"), kText, 138, 160, 173, QStringLiteral("System"));
   pmFont_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
     pmFont_SelectionChanged(pmFont_, item);
   };
-  StaticText2_ = addLabel(QStringLiteral("StaticText2"), kText, 59, 192, 67, QStringLiteral("Size:"));
+  staticText2_ = addLabel(QStringLiteral("StaticText2"), kText, 59, 192, 67, QStringLiteral("Size:"));
   {
     auto* field = fw::Place(new fw::DesktopTextField, QStringLiteral("fldSize"), 138, 190, 45, 22);
     field->BackgroundColor(colourGroup(kWhite));
@@ -305,7 +305,7 @@ void wndButton::CreateControls0() {
   chkUnderline_ = addCheckBox(QStringLiteral("chkUnderline"), kText, 138, 267, 100, QStringLiteral("Underline"));
   chkUnderline_->ValueChanged = [this] { chkUnderline_ValueChanged(chkUnderline_); };
 
-  StaticText3_ = addLabel(QStringLiteral("StaticText3"), kGeneral, 61, 288, 100, QStringLiteral("Text Position:"));
+  staticText3_ = addLabel(QStringLiteral("StaticText3"), kGeneral, 61, 288, 100, QStringLiteral("Text Position:"));
   pmTextPos_ = addMenu(QStringLiteral("pmTextPos"), kGeneral, 166, 288, 149,
                        QStringLiteral("0 - Center\n1 - Left\n2 - Right"));
   pmTextPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
@@ -374,13 +374,13 @@ void wndButton::CreateControls2() {
       addPreset(number++, frame, bar.left + 11 + kPresetSide * place, 193, styles[place], place);
   }
 
-  StaticText15_ = addLabel(QStringLiteral("StaticText15"), kToolbars, 86, 104, 305,
+  staticText15_ = addLabel(QStringLiteral("StaticText15"), kToolbars, 86, 104, 305,
                            QStringLiteral("Mock Toolbars made with KB"));
-  StaticText16_ = addLabel(QStringLiteral("StaticText16"), kGroupable, 116, 136, 305,
+  staticText16_ = addLabel(QStringLiteral("StaticText16"), kGroupable, 116, 136, 305,
                            QStringLiteral("Groupable styles in KB"));
   chkPic_ = addCheckBox(QStringLiteral("chkPic"), kGeneral, 156, 256, 251, QStringLiteral("Show Picture"));
   chkPic_->ValueChanged = [this] { chkPic_ValueChanged(chkPic_); };
-  StaticText17_ = addLabel(QStringLiteral("StaticText17"), kGeneral, 61, 122, 100, QStringLiteral("Style:"));
+  staticText17_ = addLabel(QStringLiteral("StaticText17"), kGeneral, 61, 122, 100, QStringLiteral("Style:"));
   {
     auto* area = fw::Place(new fw::DesktopTextArea, QStringLiteral("fldText"), 78, 93, 363, 62);
     area->BackgroundColor(colourGroup(kWhite));
@@ -391,7 +391,7 @@ void wndButton::CreateControls2() {
     fldText_ = onPage(kText, area);
     area->TextChanged = [this] { fldText_TextChanged(fldText_); };
   }
-  Label1_ = addLabel(QStringLiteral("Label1"), kGeneral, 61, 320, 100, QStringLiteral("Icon Position:"));
+  label1_ = addLabel(QStringLiteral("Label1"), kGeneral, 61, 320, 100, QStringLiteral("Icon Position:"));
   pmIconPos_ =
       addMenu(QStringLiteral("pmIconPos"), kGeneral, 166, 320, 149, QStringLiteral("0 - Top\n1 - Left\n2 - Right"));
   pmIconPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
@@ -400,9 +400,9 @@ void wndButton::CreateControls2() {
   // The General page tabs top down past the style menu, not in the order
   // its controls were placed; the other pages tab in placing order.
   const std::pair<fw::DesktopUIControl*, int> generalTabOrder[] = {
-      {chkFocusRect_, 0}, {chkEnable_, 1},    {pmStyle_, 2},    {StaticText17_, 3},
-      {chkBehavior_, 4},  {chkValue_, 5},     {chkColors_, 6},  {StaticText3_, 15},
-      {pmTextPos_, 17},   {chkPic_, 19},      {Label1_, 20},    {pmIconPos_, 21}};
+      {chkFocusRect_, 0}, {chkEnable_, 1},    {pmStyle_, 2},    {staticText17_, 3},
+      {chkBehavior_, 4},  {chkValue_, 5},     {chkColors_, 6},  {staticText3_, 15},
+      {pmTextPos_, 17},   {chkPic_, 19},      {label1_, 20},    {pmIconPos_, 21}};
   for (const auto& [control, index] : generalTabOrder) control->TabIndex(index);
   chkDisable_ = addCheckBox(QStringLiteral("chkDisable"), kToolbars, 180, 319, 123, QStringLiteral("Frames Enabled"));
   chkDisable_->LockLeft(true);

@@ -61,22 +61,22 @@ class wndButton : public windowProductDemo {
   ~wndButton() override;
 
   // ---- Controls, in creation order ----------------------------------------------
-  KestovaButton* KestovaButton1() const { return KestovaButton1_; }
-  fw::DesktopTabPanel* TabPanel1() const { return TabPanel1_; }
+  KestovaButton* KestovaButton1() const { return kestovaButton1_; }
+  fw::DesktopTabPanel* TabPanel1() const { return tabPanel1_; }
   fw::DesktopCheckBox* chkFocusRect() const { return chkFocusRect_; }
   fw::DesktopCheckBox* chkEnable() const { return chkEnable_; }
   fw::DesktopCheckBox* chkBehavior() const { return chkBehavior_; }
   fw::DesktopCheckBox* chkValue() const { return chkValue_; }
   fw::DesktopCheckBox* chkColors() const { return chkColors_; }
   fw::DesktopPopupMenu* pmStyle() const { return pmStyle_; }
-  fw::DesktopLabel* StaticText1() const { return StaticText1_; }
+  fw::DesktopLabel* StaticText1() const { return staticText1_; }
   fw::DesktopPopupMenu* pmFont() const { return pmFont_; }
-  fw::DesktopLabel* StaticText2() const { return StaticText2_; }
+  fw::DesktopLabel* StaticText2() const { return staticText2_; }
   fw::DesktopTextField* fldSize() const { return fldSize_; }
   fw::DesktopCheckBox* chkBold() const { return chkBold_; }
   fw::DesktopCheckBox* chkItalic() const { return chkItalic_; }
   fw::DesktopCheckBox* chkUnderline() const { return chkUnderline_; }
-  fw::DesktopLabel* StaticText3() const { return StaticText3_; }
+  fw::DesktopLabel* StaticText3() const { return staticText3_; }
   fw::DesktopPopupMenu* pmTextPos() const { return pmTextPos_; }
   KestovaColorPicker* cpBG() const { return swatches_[0]; }
   fw::DesktopLabel* StaticText5() const { return swatchLabels_[0]; }
@@ -143,12 +143,12 @@ class wndButton : public windowProductDemo {
   KestovaButton* KestovaButton32() const { return presets_[30]; }
   KestovaButton* KestovaButton33() const { return presets_[31]; }
   KestovaButton* KestovaButton34() const { return presets_[32]; }
-  fw::DesktopLabel* StaticText15() const { return StaticText15_; }
-  fw::DesktopLabel* StaticText16() const { return StaticText16_; }
+  fw::DesktopLabel* StaticText15() const { return staticText15_; }
+  fw::DesktopLabel* StaticText16() const { return staticText16_; }
   fw::DesktopCheckBox* chkPic() const { return chkPic_; }
-  fw::DesktopLabel* StaticText17() const { return StaticText17_; }
+  fw::DesktopLabel* StaticText17() const { return staticText17_; }
   fw::DesktopTextArea* fldText() const { return fldText_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopPopupMenu* pmIconPos() const { return pmIconPos_; }
   fw::DesktopCheckBox* chkDisable() const { return chkDisable_; }
   fw::DesktopListBox* lstEvents() const { return lstEvents_; }
@@ -253,22 +253,22 @@ class wndButton : public windowProductDemo {
   // One row at the end of lstEvents, then the newest row scrolled into view.
   void LogEvent(const QString& text);
 
-  KestovaButton* KestovaButton1_ = nullptr;
-  fw::DesktopTabPanel* TabPanel1_ = nullptr;
+  KestovaButton* kestovaButton1_ = nullptr;
+  fw::DesktopTabPanel* tabPanel1_ = nullptr;
   fw::DesktopCheckBox* chkFocusRect_ = nullptr;
   fw::DesktopCheckBox* chkEnable_ = nullptr;
   fw::DesktopCheckBox* chkBehavior_ = nullptr;
   fw::DesktopCheckBox* chkValue_ = nullptr;
   fw::DesktopCheckBox* chkColors_ = nullptr;
   fw::DesktopPopupMenu* pmStyle_ = nullptr;
-  fw::DesktopLabel* StaticText1_ = nullptr;
+  fw::DesktopLabel* staticText1_ = nullptr;
   fw::DesktopPopupMenu* pmFont_ = nullptr;
-  fw::DesktopLabel* StaticText2_ = nullptr;
+  fw::DesktopLabel* staticText2_ = nullptr;
   fw::DesktopTextField* fldSize_ = nullptr;
   fw::DesktopCheckBox* chkBold_ = nullptr;
   fw::DesktopCheckBox* chkItalic_ = nullptr;
   fw::DesktopCheckBox* chkUnderline_ = nullptr;
-  fw::DesktopLabel* StaticText3_ = nullptr;
+  fw::DesktopLabel* staticText3_ = nullptr;
   fw::DesktopPopupMenu* pmTextPos_ = nullptr;
   // cpBG, cgBGOver, cpBGDown, cpTextN, cpTextO, cpTextD, cpTextDis,
   // cpBorderL, cpBorderD and their labels StaticText5 .. StaticText13.
@@ -276,12 +276,12 @@ class wndButton : public windowProductDemo {
   std::array<fw::DesktopLabel*, 9> swatchLabels_{};
   std::array<fw::DesktopGroupBox*, 11> groupBoxes_{};
   std::array<KestovaButton*, 33> presets_{};
-  fw::DesktopLabel* StaticText15_ = nullptr;
-  fw::DesktopLabel* StaticText16_ = nullptr;
+  fw::DesktopLabel* staticText15_ = nullptr;
+  fw::DesktopLabel* staticText16_ = nullptr;
   fw::DesktopCheckBox* chkPic_ = nullptr;
-  fw::DesktopLabel* StaticText17_ = nullptr;
+  fw::DesktopLabel* staticText17_ = nullptr;
   fw::DesktopTextArea* fldText_ = nullptr;
-  fw::DesktopLabel* Label1_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
   fw::DesktopPopupMenu* pmIconPos_ = nullptr;
   fw::DesktopCheckBox* chkDisable_ = nullptr;
   fw::DesktopListBox* lstEvents_ = nullptr;

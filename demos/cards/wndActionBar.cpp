@@ -67,8 +67,8 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   // The left column, in the order it was designed: swatches and labels from
   // the top down, then the two check boxes.
-  PopupMenu1_ = addStyleMenu(cnvLeft_, QStringLiteral("PopupMenu1"), kLeftColumn);
-  left_.menu = PopupMenu1_;
+  popupMenu1_ = addStyleMenu(cnvLeft_, QStringLiteral("PopupMenu1"), kLeftColumn);
+  left_.menu = popupMenu1_;
   addSwatch(cnvLeft_, left_, 0, kLeftColumn);
   labels_[0] = addLabel(cnvLeft_, QStringLiteral("Label1"), kLeftColumn, swatchTop(0), QStringLiteral("BGColor"));
   addSwatch(cnvLeft_, left_, 1, kLeftColumn);
@@ -87,20 +87,20 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
       addCheckBox(cnvLeft_, QStringLiteral("chkButtonPos"), kLeftColumn, 268, 162, QStringLiteral("ButtonPos Left"));
   left_.buttonPosition = chkButtonPos_;
 
-  KestovaActionBar1_ = addBar(cnvLeftBack_, QStringLiteral("KestovaActionBar1"), 0, KestovaActionBar::HandleRight,
+  kestovaActionBar1_ = addBar(cnvLeftBack_, QStringLiteral("KestovaActionBar1"), 0, KestovaActionBar::HandleRight,
                               100, 25, false);
-  left_.bar = KestovaActionBar1_;
-  KestovaActionBar2_ =
+  left_.bar = kestovaActionBar1_;
+  kestovaActionBar2_ =
       addBar(this, QStringLiteral("KestovaActionBar2"), 405, KestovaActionBar::HandleLeft, 10, 10, true);
-  right_.bar = KestovaActionBar2_;
+  right_.bar = kestovaActionBar2_;
 
   cnvRight_ = makeHolder(QStringLiteral("cnvRight"), 405, 0, 195, 380, Locks::Top | Locks::Right | Locks::Bottom);
   AddControl(cnvRight_);
 
   // The right column: the check box follows the menu, and the swatch rows
   // were designed from the bottom up.
-  PopupMenu2_ = addStyleMenu(cnvRight_, QStringLiteral("PopupMenu2"), kRightColumn);
-  right_.menu = PopupMenu2_;
+  popupMenu2_ = addStyleMenu(cnvRight_, QStringLiteral("PopupMenu2"), kRightColumn);
+  right_.menu = popupMenu2_;
   chkTwo_ = addCheckBox(cnvRight_, QStringLiteral("chkTwo"), kRightColumn, 46, 163, QStringLiteral("Custom Colors"));
   right_.customColors = chkTwo_;
   addSwatch(cnvRight_, right_, 5, kRightColumn);
@@ -124,7 +124,7 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   // On cnvLeftBack the left bar comes first, then the log and the left
   // column, though the bar is placed last. Each column tabs in the order
   // its controls were placed.
-  KestovaActionBar1_->TabIndex(0);
+  kestovaActionBar1_->TabIndex(0);
   lstEvents_->TabIndex(2);
   cnvLeft_->TabIndex(3);
 
@@ -222,12 +222,12 @@ void wndActionBar::connect(Side& side) {
 
 void wndActionBar::onDemoOpening() {
   // Interleaved, as both bars fill side by side.
-  KestovaActionBar1_->AddButton(ProjectPictures::icon_add());
-  KestovaActionBar2_->AddButton(ProjectPictures::icon_add());
-  KestovaActionBar1_->AddButton(ProjectPictures::icon_subtract());
-  KestovaActionBar2_->AddButton(ProjectPictures::icon_subtract());
-  KestovaActionBar1_->AddButton(ProjectPictures::icon_clear());
-  KestovaActionBar2_->AddButton(ProjectPictures::icon_clear());
+  kestovaActionBar1_->AddButton(ProjectPictures::icon_add());
+  kestovaActionBar2_->AddButton(ProjectPictures::icon_add());
+  kestovaActionBar1_->AddButton(ProjectPictures::icon_subtract());
+  kestovaActionBar2_->AddButton(ProjectPictures::icon_subtract());
+  kestovaActionBar1_->AddButton(ProjectPictures::icon_clear());
+  kestovaActionBar2_->AddButton(ProjectPictures::icon_clear());
   keepHeaderWide();
   windowProductDemo::onDemoOpening();
 }

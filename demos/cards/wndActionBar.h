@@ -53,7 +53,7 @@ class wndActionBar : public windowProductDemo {
   fw::DesktopCanvas* cnvLeftBack() const { return cnvLeftBack_; }
   fw::DesktopListBox* lstEvents() const { return lstEvents_; }
   fw::DesktopCanvas* cnvLeft() const { return cnvLeft_; }
-  fw::DesktopPopupMenu* PopupMenu1() const { return PopupMenu1_; }
+  fw::DesktopPopupMenu* PopupMenu1() const { return popupMenu1_; }
   // The members of a set by index 0 .. 5; Nil outside.
   KestovaColorPicker* cpOne(int index) const { return cpOne_.MemberAs<KestovaColorPicker>(index); }
   fw::DesktopLabel* Label1() const { return labels_[0]; }
@@ -64,10 +64,10 @@ class wndActionBar : public windowProductDemo {
   fw::DesktopLabel* Label6() const { return labels_[5]; }
   fw::DesktopCheckBox* chkOne() const { return chkOne_; }
   fw::DesktopCheckBox* chkButtonPos() const { return chkButtonPos_; }
-  KestovaActionBar* KestovaActionBar1() const { return KestovaActionBar1_; }
-  KestovaActionBar* KestovaActionBar2() const { return KestovaActionBar2_; }
+  KestovaActionBar* KestovaActionBar1() const { return kestovaActionBar1_; }
+  KestovaActionBar* KestovaActionBar2() const { return kestovaActionBar2_; }
   fw::DesktopCanvas* cnvRight() const { return cnvRight_; }
-  fw::DesktopPopupMenu* PopupMenu2() const { return PopupMenu2_; }
+  fw::DesktopPopupMenu* PopupMenu2() const { return popupMenu2_; }
   fw::DesktopCheckBox* chkTwo() const { return chkTwo_; }
   KestovaColorPicker* cpTwo(int index) const { return cpTwo_.MemberAs<KestovaColorPicker>(index); }
   fw::DesktopLabel* Label7() const { return labels_[6]; }
@@ -122,13 +122,13 @@ class wndActionBar : public windowProductDemo {
   fw::DesktopCanvas* cnvLeftBack_ = nullptr;
   fw::DesktopListBox* lstEvents_ = nullptr;
   fw::DesktopCanvas* cnvLeft_ = nullptr;
-  fw::DesktopPopupMenu* PopupMenu1_ = nullptr;
+  fw::DesktopPopupMenu* popupMenu1_ = nullptr;
   fw::DesktopCheckBox* chkOne_ = nullptr;
   fw::DesktopCheckBox* chkButtonPos_ = nullptr;
-  KestovaActionBar* KestovaActionBar1_ = nullptr;
-  KestovaActionBar* KestovaActionBar2_ = nullptr;
+  KestovaActionBar* kestovaActionBar1_ = nullptr;
+  KestovaActionBar* kestovaActionBar2_ = nullptr;
   fw::DesktopCanvas* cnvRight_ = nullptr;
-  fw::DesktopPopupMenu* PopupMenu2_ = nullptr;
+  fw::DesktopPopupMenu* popupMenu2_ = nullptr;
   fw::DesktopCheckBox* chkTwo_ = nullptr;
   fw::DesktopCheckBox* chkButtonPos1_ = nullptr;
   std::array<fw::DesktopLabel*, 12> labels_{};

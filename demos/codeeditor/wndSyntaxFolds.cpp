@@ -29,7 +29,7 @@ wndSyntaxFolds::wndSyntaxFolds() {
   createControls();
 }
 
-wndSyntaxFolds::wndSyntaxFolds(wndSyntax* parent) : wndSyntaxFolds() { mParent = parent; }
+wndSyntaxFolds::wndSyntaxFolds(wndSyntax* parent) : wndSyntaxFolds() { parent_ = parent; }
 
 void wndSyntaxFolds::createControls() {
   auto* list =
@@ -73,8 +73,8 @@ void wndSyntaxFolds::load() {
   KestovaListbox* list = lstFolds();
   if (!list) throw fw::NilObjectException(QStringLiteral("The fold list window has no list"));
   list->DeleteAllRows();
-  if (!mParent) throw fw::NilObjectException(QStringLiteral("The fold list window has no code editor window"));
-  const auto folds = mParent->kseMain()->GetFolds();
+  if (!parent_) throw fw::NilObjectException(QStringLiteral("The fold list window has no code editor window"));
+  const auto folds = parent_->kseMain()->GetFolds();
   if (!folds) return;
   for (const fw::Ref<fw::Dictionary>& fold : *folds) {
     if (!fold) throw fw::NilObjectException(QStringLiteral("A fold is Nil"));

@@ -30,11 +30,11 @@ class wndSyntaxFolds : public fw::DesktopWindow {
   // Rebuilds the list from the editor's folds, in the editor's order.
   void load();
   // The code editor window whose folds the list shows; Nil once it is gone.
-  wndSyntax* Owner() const { return mParent; }
+  wndSyntax* Owner() const { return parent_; }
 
  private:
   wndSyntaxFolds();
   void createControls();
 
-  QPointer<wndSyntax> mParent;
+  QPointer<wndSyntax> parent_;
 };

@@ -37,7 +37,7 @@ wndDropzone::wndDropzone(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   zone->AllowFocus(false);
   zone->AllowFocusRing(false);
   zone->AllowTabs(false);
-  KestovaDropzone1_ = zone;
+  kestovaDropzone1_ = zone;
   zone->LinkClick = [this, zone](int index) { KestovaDropzone1_LinkClick(*zone, index); };
   zone->Opening = [this, zone] { KestovaDropzone1_Opening(*zone); };
   zone->FilesDropped = [this, zone] { KestovaDropzone1_FilesDropped(*zone); };

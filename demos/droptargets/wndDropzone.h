@@ -33,7 +33,7 @@ class wndDropzone : public windowProductDemo {
   explicit wndDropzone(const fw::Ref<fw::DatabaseRow>& product);
   ~wndDropzone() override;
 
-  KestovaDropzone* KestovaDropzone1() const { return KestovaDropzone1_; }
+  KestovaDropzone* KestovaDropzone1() const { return kestovaDropzone1_; }
   fw::DesktopListBox* lstFiles() const { return lstFiles_; }
 
   // The message with no file held: two links, "Here" and "here".
@@ -47,6 +47,6 @@ class wndDropzone : public windowProductDemo {
   void KestovaDropzone1_Opening(KestovaDropzone& zone);
   void KestovaDropzone1_FilesDropped(KestovaDropzone& zone);
 
-  KestovaDropzone* KestovaDropzone1_ = nullptr;
+  KestovaDropzone* kestovaDropzone1_ = nullptr;
   fw::DesktopListBox* lstFiles_ = nullptr;
 };

@@ -46,7 +46,7 @@ wndImageWell::~wndImageWell() = default;
 
 fw::DesktopLabel* wndImageWell::addLabel(Page page, const QString& name, int left, int top, int width, int height,
                                          const QString& text, bool lockTop) {
-  return DropTargetDesign::AddPageLabel(*TabPanel1_, page, name, left, top, width, height, text,
+  return DropTargetDesign::AddPageLabel(*tabPanel1_, page, name, left, top, width, height, text,
                                         Locks::Left | (lockTop ? Locks::Top : Locks::Bottom));
 }
 
@@ -54,7 +54,7 @@ fw::DesktopCheckBox* wndImageWell::addCheckBox(Page page, const QString& name, i
                                                const QString& caption, bool lockTop) {
   auto* box = fw::Place(new fw::DesktopCheckBox(caption), name, left, top, width, 20,
                         Locks::Left | (lockTop ? Locks::Top : Locks::Bottom));
-  TabPanel1_->AddControlToPanel(page, box);
+  tabPanel1_->AddControlToPanel(page, box);
   return box;
 }
 
@@ -65,7 +65,7 @@ fw::DesktopTextField* wndImageWell::addTextField(Page page, const QString& name,
   field->BackgroundColor(Group(kWellWhite));
   field->TextColor(Group(kWellBlack));
   field->Text(text);
-  TabPanel1_->AddControlToPanel(page, field);
+  tabPanel1_->AddControlToPanel(page, field);
   return field;
 }
 
@@ -83,7 +83,7 @@ fw::DesktopSlider* wndImageWell::addSlider(const QString& name, int left, int to
 KestovaColorPicker* wndImageWell::addSwatch(Page page, const QString& name, int left, int top, int side,
                                             bool lockTop) {
   KestovaColorPicker* swatch =
-      DropTargetDesign::AddPageSwatch(*TabPanel1_, page, name, left, top, side,
+      DropTargetDesign::AddPageSwatch(*tabPanel1_, page, name, left, top, side,
                                       Locks::Left | (lockTop ? Locks::Top : Locks::Bottom), kWellBlack, kWellWhite, false);
   swatch->AllowFocusRing(true);
   swatch->AllowTabs(false);
@@ -91,83 +91,83 @@ KestovaColorPicker* wndImageWell::addSwatch(Page page, const QString& name, int 
 }
 
 void wndImageWell::CreateControls() {
-  TabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 20, 173, 647, 294,
+  tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 20, 173, 647, 294,
                          Locks::Left | Locks::Right | Locks::Bottom);
-  TabPanel1_->TabDefinition(QStringLiteral("General\nCaption\nGrid"));
-  AddControl(TabPanel1_);
+  tabPanel1_->TabDefinition(QStringLiteral("General\nCaption\nGrid"));
+  AddControl(tabPanel1_);
 
   // Page "Caption": the opacity slider and its caption first, as designed.
   sldCaptionOpacity_ = addSlider(QStringLiteral("sldCaptionOpacity"), 180, 402, 420);
-  TabPanel1_->AddControlToPanel(Caption, sldCaptionOpacity_);
+  tabPanel1_->AddControlToPanel(Caption, sldCaptionOpacity_);
   sldCaptionOpacity_->ValueChanged = [this] {
     lblCapOp_->Text(QString::number(sldCaptionOpacity_->Value()));
-    KestovaImageWell1_->CaptionOpacity(sldCaptionOpacity_->Value());
+    kestovaImageWell1_->CaptionOpacity(sldCaptionOpacity_->Value());
   };
-  Label1_ = addLabel(Caption, QStringLiteral("Label1"), 40, 402, 130, 22, QStringLiteral("CaptionOpacity"));
-  CheckBox4_ = addCheckBox(Caption, QStringLiteral("CheckBox4"), 40, 312, 250, QStringLiteral("ShowZoomInCaption"));
-  CheckBox4_->ValueChanged = [this] { KestovaImageWell1_->ShowZoomInCaption(CheckBox4_->Value()); };
-  CheckBox3_ = addCheckBox(Caption, QStringLiteral("CheckBox3"), 40, 288, 250, QStringLiteral("ShowOpenInCaption"));
-  CheckBox3_->ValueChanged = [this] { KestovaImageWell1_->ShowOpenInCaption(CheckBox3_->Value()); };
-  CheckBox2_ = addCheckBox(Caption, QStringLiteral("CheckBox2"), 40, 264, 250, QStringLiteral("ShowCaptionOnHover"));
-  CheckBox2_->ValueChanged = [this] { KestovaImageWell1_->ShowCaptionOnHover(CheckBox2_->Value()); };
+  label1_ = addLabel(Caption, QStringLiteral("Label1"), 40, 402, 130, 22, QStringLiteral("CaptionOpacity"));
+  checkBox4_ = addCheckBox(Caption, QStringLiteral("CheckBox4"), 40, 312, 250, QStringLiteral("ShowZoomInCaption"));
+  checkBox4_->ValueChanged = [this] { kestovaImageWell1_->ShowZoomInCaption(checkBox4_->Value()); };
+  checkBox3_ = addCheckBox(Caption, QStringLiteral("CheckBox3"), 40, 288, 250, QStringLiteral("ShowOpenInCaption"));
+  checkBox3_->ValueChanged = [this] { kestovaImageWell1_->ShowOpenInCaption(checkBox3_->Value()); };
+  checkBox2_ = addCheckBox(Caption, QStringLiteral("CheckBox2"), 40, 264, 250, QStringLiteral("ShowCaptionOnHover"));
+  checkBox2_->ValueChanged = [this] { kestovaImageWell1_->ShowCaptionOnHover(checkBox2_->Value()); };
   chkCaption_ = addCheckBox(Caption, QStringLiteral("chkCaption"), 40, 240, 250, QStringLiteral("ShowCaption"));
-  chkCaption_->ValueChanged = [this] { KestovaImageWell1_->ShowCaption(chkCaption_->Value()); };
-  StaticText1_ = addLabel(Caption, QStringLiteral("StaticText1"), 40, 210, 100, 22, QStringLiteral("Caption:"));
-  EditField1_ = addTextField(Caption, QStringLiteral("EditField1"), 144, 210, 503, QString(), true);
-  EditField1_->TextChanged = [this] { KestovaImageWell1_->Caption(EditField1_->Text()); };
-  lblCapOp_ = DropTargetDesign::AddPageLabel(*TabPanel1_, Caption, QStringLiteral("lblCapOp"), 610, 402, 37, 22,
+  chkCaption_->ValueChanged = [this] { kestovaImageWell1_->ShowCaption(chkCaption_->Value()); };
+  staticText1_ = addLabel(Caption, QStringLiteral("StaticText1"), 40, 210, 100, 22, QStringLiteral("Caption:"));
+  editField1_ = addTextField(Caption, QStringLiteral("EditField1"), 144, 210, 503, QString(), true);
+  editField1_->TextChanged = [this] { kestovaImageWell1_->Caption(editField1_->Text()); };
+  lblCapOp_ = DropTargetDesign::AddPageLabel(*tabPanel1_, Caption, QStringLiteral("lblCapOp"), 610, 402, 37, 22,
                                              QStringLiteral("50"), Locks::Right | Locks::Bottom);
 
   // Page "General".
-  Label3_ = addLabel(General, QStringLiteral("Label3"), 40, 270, 170, 22, QStringLiteral("SmallKeyboardMovement:"));
-  Label2_ = addLabel(General, QStringLiteral("Label2"), 40, 240, 170, 22, QStringLiteral("LargeKeyboardMovement:"));
+  label3_ = addLabel(General, QStringLiteral("Label3"), 40, 270, 170, 22, QStringLiteral("SmallKeyboardMovement:"));
+  label2_ = addLabel(General, QStringLiteral("Label2"), 40, 240, 170, 22, QStringLiteral("LargeKeyboardMovement:"));
   // As designed, no handler: the box leaves the well's keyboard movement alone.
   chkKeyboard_ =
       addCheckBox(General, QStringLiteral("chkKeyboard"), 40, 210, 250, QStringLiteral("EnableKeyboardMovement"));
-  CheckBox6_ = addCheckBox(General, QStringLiteral("CheckBox6"), 40, 330, 96, QStringLiteral("Border"));
-  CheckBox6_->ValueChanged = [this] { KestovaImageWell1_->Border(CheckBox6_->Value()); };
-  CheckBox5_ = addCheckBox(General, QStringLiteral("CheckBox5"), 40, 302, 250, QStringLiteral("AllowDrag"));
-  CheckBox5_->ValueChanged = [this] { KestovaImageWell1_->AllowDrag(CheckBox5_->Value()); };
+  checkBox6_ = addCheckBox(General, QStringLiteral("CheckBox6"), 40, 330, 96, QStringLiteral("Border"));
+  checkBox6_->ValueChanged = [this] { kestovaImageWell1_->Border(checkBox6_->Value()); };
+  checkBox5_ = addCheckBox(General, QStringLiteral("CheckBox5"), 40, 302, 250, QStringLiteral("AllowDrag"));
+  checkBox5_->ValueChanged = [this] { kestovaImageWell1_->AllowDrag(checkBox5_->Value()); };
   txtSmallChange_ = addTextField(General, QStringLiteral("txtSmallChange"), 220, 270, 80, QStringLiteral("10"));
-  txtSmallChange_->TextChanged = [this] { KestovaImageWell1_->SmallKeyboardMovement(stepOf(*txtSmallChange_)); };
+  txtSmallChange_->TextChanged = [this] { kestovaImageWell1_->SmallKeyboardMovement(stepOf(*txtSmallChange_)); };
   txtLargeChange_ = addTextField(General, QStringLiteral("txtLargeChange"), 220, 240, 80, QStringLiteral("1"));
-  txtLargeChange_->TextChanged = [this] { KestovaImageWell1_->LargeKeyboardMovement(stepOf(*txtLargeChange_)); };
+  txtLargeChange_->TextChanged = [this] { kestovaImageWell1_->LargeKeyboardMovement(stepOf(*txtLargeChange_)); };
 
   // Page "Grid".
   sldGridOpacity_ = addSlider(QStringLiteral("sldGridOpacity"), 180, 302, 420);
-  TabPanel1_->AddControlToPanel(Grid, sldGridOpacity_);
+  tabPanel1_->AddControlToPanel(Grid, sldGridOpacity_);
   sldGridOpacity_->ValueChanged = [this] {
     lblGridOp_->Text(QString::number(sldGridOpacity_->Value()));
-    KestovaImageWell1_->GridOpacity(sldGridOpacity_->Value());
+    kestovaImageWell1_->GridOpacity(sldGridOpacity_->Value());
   };
-  Label6_ = addLabel(Grid, QStringLiteral("Label6"), 40, 302, 130, 22, QStringLiteral("GridOpacity"));
-  lblGridOp_ = DropTargetDesign::AddPageLabel(*TabPanel1_, Grid, QStringLiteral("lblGridOp"), 610, 302, 37, 22,
+  label6_ = addLabel(Grid, QStringLiteral("Label6"), 40, 302, 130, 22, QStringLiteral("GridOpacity"));
+  lblGridOp_ = DropTargetDesign::AddPageLabel(*tabPanel1_, Grid, QStringLiteral("lblGridOp"), 610, 302, 37, 22,
                                               QStringLiteral("50"), Locks::Right | Locks::Bottom);
   cpGrid_ = addSwatch(Grid, QStringLiteral("cpGrid"), 180, 270, 22, false);
-  cpGrid_->ColorChange = [this] { KestovaImageWell1_->GridColor(cpGrid_->ColorValue()); };
-  Label5_ = addLabel(Grid, QStringLiteral("Label5"), 40, 270, 130, 22, QStringLiteral("GridColor:"));
+  cpGrid_->ColorChange = [this] { kestovaImageWell1_->GridColor(cpGrid_->ColorValue()); };
+  label5_ = addLabel(Grid, QStringLiteral("Label5"), 40, 270, 130, 22, QStringLiteral("GridColor:"));
   chkGrid_ = addCheckBox(Grid, QStringLiteral("chkGrid"), 40, 210, 250, QStringLiteral("ShowGrid"));
-  chkGrid_->ValueChanged = [this] { KestovaImageWell1_->ShowGrid(chkGrid_->Value()); };
-  Label4_ = addLabel(Grid, QStringLiteral("Label4"), 40, 240, 130, 22, QStringLiteral("GridSize:"));
+  chkGrid_->ValueChanged = [this] { kestovaImageWell1_->ShowGrid(chkGrid_->Value()); };
+  label4_ = addLabel(Grid, QStringLiteral("Label4"), 40, 240, 130, 22, QStringLiteral("GridSize:"));
   txtGridSize_ = addTextField(Grid, QStringLiteral("txtGridSize"), 180, 240, 80, QStringLiteral("10"));
-  txtGridSize_->TextChanged = [this] { KestovaImageWell1_->GridSize(stepOf(*txtGridSize_)); };
+  txtGridSize_->TextChanged = [this] { kestovaImageWell1_->GridSize(stepOf(*txtGridSize_)); };
 
   // The caption colours, back on page "Caption".
   cpCaptionBG_ = addSwatch(Caption, QStringLiteral("cpCaptionBG"), 180, 340, 22, false);
-  cpCaptionBG_->ColorChange = [this] { KestovaImageWell1_->CaptionBGColor(cpCaptionBG_->ColorValue()); };
-  Label7_ = addLabel(Caption, QStringLiteral("Label7"), 40, 340, 130, 22, QStringLiteral("CaptionBGColor:"));
+  cpCaptionBG_->ColorChange = [this] { kestovaImageWell1_->CaptionBGColor(cpCaptionBG_->ColorValue()); };
+  label7_ = addLabel(Caption, QStringLiteral("Label7"), 40, 340, 130, 22, QStringLiteral("CaptionBGColor:"));
   cpCaptionFore_ = addSwatch(Caption, QStringLiteral("cpCaptionFore"), 180, 370, 22, false);
-  cpCaptionFore_->ColorChange = [this] { KestovaImageWell1_->CaptionForeColor(cpCaptionFore_->ColorValue()); };
-  Label8_ = addLabel(Caption, QStringLiteral("Label8"), 40, 370, 130, 22, QStringLiteral("CaptionForeColor:"));
+  cpCaptionFore_->ColorChange = [this] { kestovaImageWell1_->CaptionForeColor(cpCaptionFore_->ColorValue()); };
+  label8_ = addLabel(Caption, QStringLiteral("Label8"), 40, 370, 130, 22, QStringLiteral("CaptionForeColor:"));
 
   // The border and background swatches of page "General", and snapping.
   colBorder_ = addSwatch(General, QStringLiteral("colBorder"), 140, 330, 20, true);
-  colBorder_->ColorChange = [this] { KestovaImageWell1_->BorderColor(colBorder_->ColorValue()); };
-  Label9_ = addLabel(General, QStringLiteral("Label9"), 40, 360, 96, 20, QStringLiteral("BGColor:"), true);
+  colBorder_->ColorChange = [this] { kestovaImageWell1_->BorderColor(colBorder_->ColorValue()); };
+  label9_ = addLabel(General, QStringLiteral("Label9"), 40, 360, 96, 20, QStringLiteral("BGColor:"), true);
   colBG_ = addSwatch(General, QStringLiteral("colBG"), 140, 360, 20, true);
-  colBG_->ColorChange = [this] { KestovaImageWell1_->BGColor(colBG_->ColorValue()); };
-  CheckBox1_ = addCheckBox(Grid, QStringLiteral("CheckBox1"), 40, 334, 250, QStringLiteral("SnapToGrid"), true);
-  CheckBox1_->ValueChanged = [this] { KestovaImageWell1_->SnapToGrid(CheckBox1_->Value()); };
+  colBG_->ColorChange = [this] { kestovaImageWell1_->BGColor(colBG_->ColorValue()); };
+  checkBox1_ = addCheckBox(Grid, QStringLiteral("CheckBox1"), 40, 334, 250, QStringLiteral("SnapToGrid"), true);
+  checkBox1_->ValueChanged = [this] { kestovaImageWell1_->SnapToGrid(checkBox1_->Value()); };
 
   // The well, last: every handler above finds it once the window is open.
   auto* well = fw::Place(new KestovaImageWell, QStringLiteral("KestovaImageWell1"), 20, 14, 647, 147, Locks::All);
@@ -199,7 +199,7 @@ void wndImageWell::CreateControls() {
   well->SnapToGrid(true);
   well->Transparent(true);
   well->ZoomLevel(0);
-  KestovaImageWell1_ = well;
+  kestovaImageWell1_ = well;
   well->ClickOpen = [this] { KestovaImageWell1_ClickOpen(); };
   well->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { KestovaImageWell1_DropObject(item); };
   well->Opening = [this] { KestovaImageWell1_Opening(); };
@@ -210,8 +210,8 @@ void wndImageWell::CreateControls() {
 int wndImageWell::stepOf(const fw::DesktopTextField& field) { return fw::TruncToInt(fw::Val(field.Text())); }
 
 void wndImageWell::KestovaImageWell1_Opening() {
-  KestovaImageWell1_->AcceptPictureDrop();
-  KestovaImageWell1_->AcceptFileDrop(ImageWellDropTypes::All());
+  kestovaImageWell1_->AcceptPictureDrop();
+  kestovaImageWell1_->AcceptFileDrop(ImageWellDropTypes::All());
 }
 
 void wndImageWell::KestovaImageWell1_ClickOpen() {
@@ -226,7 +226,7 @@ void wndImageWell::KestovaImageWell1_ClickOpen() {
 // picture wins over a file when the item carries both.
 void wndImageWell::KestovaImageWell1_DropObject(fw::DragItem& item) {
   if (item.PictureAvailable()) {
-    KestovaImageWell1_->Image(item.Picture());
+    kestovaImageWell1_->Image(item.Picture());
     return;
   }
   const fw::Ref<fw::FolderItem> file = item.FolderItem();
@@ -243,6 +243,6 @@ void wndImageWell::loadPicture(const fw::Ref<fw::FolderItem>& file) {
     fw::MessageBox(QStringLiteral("\"%1\" could not be opened as a picture.").arg(file->Name()));
     return;
   }
-  KestovaImageWell1_->Image(picture);
-  KestovaImageWell1_->Caption(file->Name());
+  kestovaImageWell1_->Image(picture);
+  kestovaImageWell1_->Caption(file->Name());
 }

@@ -43,40 +43,40 @@ class wndImageWell : public windowProductDemo {
   ~wndImageWell() override;
 
   // The controls, in creation order.
-  fw::DesktopTabPanel* TabPanel1() const { return TabPanel1_; }
+  fw::DesktopTabPanel* TabPanel1() const { return tabPanel1_; }
   fw::DesktopSlider* sldCaptionOpacity() const { return sldCaptionOpacity_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
-  fw::DesktopCheckBox* CheckBox4() const { return CheckBox4_; }
-  fw::DesktopCheckBox* CheckBox3() const { return CheckBox3_; }
-  fw::DesktopCheckBox* CheckBox2() const { return CheckBox2_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
+  fw::DesktopCheckBox* CheckBox4() const { return checkBox4_; }
+  fw::DesktopCheckBox* CheckBox3() const { return checkBox3_; }
+  fw::DesktopCheckBox* CheckBox2() const { return checkBox2_; }
   fw::DesktopCheckBox* chkCaption() const { return chkCaption_; }
-  fw::DesktopLabel* StaticText1() const { return StaticText1_; }
-  fw::DesktopTextField* EditField1() const { return EditField1_; }
+  fw::DesktopLabel* StaticText1() const { return staticText1_; }
+  fw::DesktopTextField* EditField1() const { return editField1_; }
   fw::DesktopLabel* lblCapOp() const { return lblCapOp_; }
-  fw::DesktopLabel* Label3() const { return Label3_; }
-  fw::DesktopLabel* Label2() const { return Label2_; }
+  fw::DesktopLabel* Label3() const { return label3_; }
+  fw::DesktopLabel* Label2() const { return label2_; }
   fw::DesktopCheckBox* chkKeyboard() const { return chkKeyboard_; }
-  fw::DesktopCheckBox* CheckBox6() const { return CheckBox6_; }
-  fw::DesktopCheckBox* CheckBox5() const { return CheckBox5_; }
+  fw::DesktopCheckBox* CheckBox6() const { return checkBox6_; }
+  fw::DesktopCheckBox* CheckBox5() const { return checkBox5_; }
   fw::DesktopTextField* txtSmallChange() const { return txtSmallChange_; }
   fw::DesktopTextField* txtLargeChange() const { return txtLargeChange_; }
   fw::DesktopSlider* sldGridOpacity() const { return sldGridOpacity_; }
-  fw::DesktopLabel* Label6() const { return Label6_; }
+  fw::DesktopLabel* Label6() const { return label6_; }
   fw::DesktopLabel* lblGridOp() const { return lblGridOp_; }
   KestovaColorPicker* cpGrid() const { return cpGrid_; }
-  fw::DesktopLabel* Label5() const { return Label5_; }
+  fw::DesktopLabel* Label5() const { return label5_; }
   fw::DesktopCheckBox* chkGrid() const { return chkGrid_; }
-  fw::DesktopLabel* Label4() const { return Label4_; }
+  fw::DesktopLabel* Label4() const { return label4_; }
   fw::DesktopTextField* txtGridSize() const { return txtGridSize_; }
   KestovaColorPicker* cpCaptionBG() const { return cpCaptionBG_; }
-  fw::DesktopLabel* Label7() const { return Label7_; }
+  fw::DesktopLabel* Label7() const { return label7_; }
   KestovaColorPicker* cpCaptionFore() const { return cpCaptionFore_; }
-  fw::DesktopLabel* Label8() const { return Label8_; }
+  fw::DesktopLabel* Label8() const { return label8_; }
   KestovaColorPicker* colBorder() const { return colBorder_; }
-  fw::DesktopLabel* Label9() const { return Label9_; }
+  fw::DesktopLabel* Label9() const { return label9_; }
   KestovaColorPicker* colBG() const { return colBG_; }
-  fw::DesktopCheckBox* CheckBox1() const { return CheckBox1_; }
-  KestovaImageWell* KestovaImageWell1() const { return KestovaImageWell1_; }
+  fw::DesktopCheckBox* CheckBox1() const { return checkBox1_; }
+  KestovaImageWell* KestovaImageWell1() const { return kestovaImageWell1_; }
 
   // The tab panel's pages.
   enum Page { General = 0, Caption = 1, Grid = 2 };
@@ -102,38 +102,38 @@ class wndImageWell : public windowProductDemo {
   void KestovaImageWell1_DropObject(fw::DragItem& item);
   void KestovaImageWell1_Opening();
 
-  fw::DesktopTabPanel* TabPanel1_ = nullptr;
+  fw::DesktopTabPanel* tabPanel1_ = nullptr;
   fw::DesktopSlider* sldCaptionOpacity_ = nullptr;
-  fw::DesktopLabel* Label1_ = nullptr;
-  fw::DesktopCheckBox* CheckBox4_ = nullptr;
-  fw::DesktopCheckBox* CheckBox3_ = nullptr;
-  fw::DesktopCheckBox* CheckBox2_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
+  fw::DesktopCheckBox* checkBox4_ = nullptr;
+  fw::DesktopCheckBox* checkBox3_ = nullptr;
+  fw::DesktopCheckBox* checkBox2_ = nullptr;
   fw::DesktopCheckBox* chkCaption_ = nullptr;
-  fw::DesktopLabel* StaticText1_ = nullptr;
-  fw::DesktopTextField* EditField1_ = nullptr;
+  fw::DesktopLabel* staticText1_ = nullptr;
+  fw::DesktopTextField* editField1_ = nullptr;
   fw::DesktopLabel* lblCapOp_ = nullptr;
-  fw::DesktopLabel* Label3_ = nullptr;
-  fw::DesktopLabel* Label2_ = nullptr;
+  fw::DesktopLabel* label3_ = nullptr;
+  fw::DesktopLabel* label2_ = nullptr;
   fw::DesktopCheckBox* chkKeyboard_ = nullptr;
-  fw::DesktopCheckBox* CheckBox6_ = nullptr;
-  fw::DesktopCheckBox* CheckBox5_ = nullptr;
+  fw::DesktopCheckBox* checkBox6_ = nullptr;
+  fw::DesktopCheckBox* checkBox5_ = nullptr;
   fw::DesktopTextField* txtSmallChange_ = nullptr;
   fw::DesktopTextField* txtLargeChange_ = nullptr;
   fw::DesktopSlider* sldGridOpacity_ = nullptr;
-  fw::DesktopLabel* Label6_ = nullptr;
+  fw::DesktopLabel* label6_ = nullptr;
   fw::DesktopLabel* lblGridOp_ = nullptr;
   KestovaColorPicker* cpGrid_ = nullptr;
-  fw::DesktopLabel* Label5_ = nullptr;
+  fw::DesktopLabel* label5_ = nullptr;
   fw::DesktopCheckBox* chkGrid_ = nullptr;
-  fw::DesktopLabel* Label4_ = nullptr;
+  fw::DesktopLabel* label4_ = nullptr;
   fw::DesktopTextField* txtGridSize_ = nullptr;
   KestovaColorPicker* cpCaptionBG_ = nullptr;
-  fw::DesktopLabel* Label7_ = nullptr;
+  fw::DesktopLabel* label7_ = nullptr;
   KestovaColorPicker* cpCaptionFore_ = nullptr;
-  fw::DesktopLabel* Label8_ = nullptr;
+  fw::DesktopLabel* label8_ = nullptr;
   KestovaColorPicker* colBorder_ = nullptr;
-  fw::DesktopLabel* Label9_ = nullptr;
+  fw::DesktopLabel* label9_ = nullptr;
   KestovaColorPicker* colBG_ = nullptr;
-  fw::DesktopCheckBox* CheckBox1_ = nullptr;
-  KestovaImageWell* KestovaImageWell1_ = nullptr;
+  fw::DesktopCheckBox* checkBox1_ = nullptr;
+  KestovaImageWell* kestovaImageWell1_ = nullptr;
 };

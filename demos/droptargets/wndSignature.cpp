@@ -48,52 +48,52 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   gsigDemo_->AllowFocus(false);
   gsigDemo_->Changed = [this] { gsigDemo_Changed(); };
 
-  TabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 0, 189, 412, 347,
+  tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 0, 189, 412, 347,
                          Locks::Left | Locks::Top);
-  TabPanel1_->TabDefinition(QStringLiteral("Options\nOutput"));
-  AddControl(TabPanel1_);
+  tabPanel1_->TabDefinition(QStringLiteral("Options\nOutput"));
+  AddControl(tabPanel1_);
 
-  PopupMenu1_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("PopupMenu1"), 173, 262, 219, 22,
+  popupMenu1_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("PopupMenu1"), 173, 262, 219, 22,
                           Locks::Top | Locks::Right);
-  PopupMenu1_->AddRow(QStringLiteral("Timer"));
-  PopupMenu1_->AddRow(QStringLiteral("DragEvent"));
-  PopupMenu1_->SelectedRowIndex(0);
-  TabPanel1_->AddControlToPanel(Options, PopupMenu1_);
-  PopupMenu1_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
+  popupMenu1_->AddRow(QStringLiteral("Timer"));
+  popupMenu1_->AddRow(QStringLiteral("DragEvent"));
+  popupMenu1_->SelectedRowIndex(0);
+  tabPanel1_->AddControlToPanel(Options, popupMenu1_);
+  popupMenu1_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     // Read at the pad's next press or drag; nothing repaints.
-    const int row = PopupMenu1_->SelectedRowIndex();
+    const int row = popupMenu1_->SelectedRowIndex();
     if (row == 0 || row == 1) gsigDemo_->CaptureMethod(KestovaSignature::Methods(row));
   };
 
-  Label1_ = addLabel(Output, QStringLiteral("Label1"), 20, 227, 100, 20, QStringLiteral("BASE64"), true);
+  label1_ = addLabel(Output, QStringLiteral("Label1"), 20, 227, 100, 20, QStringLiteral("BASE64"), true);
   txtBASE64_ = fw::Place(new fw::DesktopTextArea, QStringLiteral("txtBASE64"), 33, 259, 359, 100,
                          Locks::Left | Locks::Top);
   txtBASE64_->MultiLine(true);
   txtBASE64_->HasBorder(true);
   txtBASE64_->BackgroundColor(Group(kPadWhite));
   txtBASE64_->TextColor(Group(kPadBlack));
-  TabPanel1_->AddControlToPanel(Output, txtBASE64_);
-  Label2_ = addLabel(Output, QStringLiteral("Label2"), 20, 371, 100, 20, QStringLiteral("Picture"), true);
+  tabPanel1_->AddControlToPanel(Output, txtBASE64_);
+  label2_ = addLabel(Output, QStringLiteral("Label2"), 20, 371, 100, 20, QStringLiteral("Picture"), true);
   cnvPicture_ = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvPicture"), 33, 403, 359, 113,
                           Locks::Left | Locks::Top);
   cnvPicture_->Transparent(true);
   cnvPicture_->AllowFocus(false);
-  TabPanel1_->AddControlToPanel(Output, cnvPicture_);
+  tabPanel1_->AddControlToPanel(Output, cnvPicture_);
   cnvPicture_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvPicture_Paint(g); };
 
-  PushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Clear")), QStringLiteral("PushButton1"), 20, 227,
+  pushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Clear")), QStringLiteral("PushButton1"), 20, 227,
                            80, 22, Locks::Left | Locks::Top);
-  TabPanel1_->AddControlToPanel(Options, PushButton1_);
-  PushButton1_->Pressed = [this] { gsigDemo_->Clear(); };
-  Label3_ = addLabel(Options, QStringLiteral("Label3"), 20, 261, 141, 22, QStringLiteral("CaptureMethod"));
+  tabPanel1_->AddControlToPanel(Options, pushButton1_);
+  pushButton1_->Pressed = [this] { gsigDemo_->Clear(); };
+  label3_ = addLabel(Options, QStringLiteral("Label3"), 20, 261, 141, 22, QStringLiteral("CaptureMethod"));
   chkGuide_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("DrawGuide")), QStringLiteral("chkGuide"), 173, 296,
                         219, 20, Locks::Left | Locks::Top);
-  TabPanel1_->AddControlToPanel(Options, chkGuide_);
+  tabPanel1_->AddControlToPanel(Options, chkGuide_);
   chkGuide_->ValueChanged = [this] { gsigDemo_->DrawGuide(chkGuide_->Value()); };
-  Label4_ = addLabel(Options, QStringLiteral("Label4"), 20, 328, 141, 20, QStringLiteral("GuideColor"));
-  Label5_ = addLabel(Options, QStringLiteral("Label5"), 20, 360, 141, 20, QStringLiteral("BackgroundColor"));
-  Label6_ = addLabel(Options, QStringLiteral("Label6"), 20, 392, 141, 20, QStringLiteral("BorderColor"));
-  Label7_ = addLabel(Options, QStringLiteral("Label7"), 20, 420, 141, 20, QStringLiteral("PenColor"));
+  label4_ = addLabel(Options, QStringLiteral("Label4"), 20, 328, 141, 20, QStringLiteral("GuideColor"));
+  label5_ = addLabel(Options, QStringLiteral("Label5"), 20, 360, 141, 20, QStringLiteral("BackgroundColor"));
+  label6_ = addLabel(Options, QStringLiteral("Label6"), 20, 392, 141, 20, QStringLiteral("BorderColor"));
+  label7_ = addLabel(Options, QStringLiteral("Label7"), 20, 420, 141, 20, QStringLiteral("PenColor"));
 
   gcpGuide_ = addSwatch(QStringLiteral("gcpGuide"), 328, kPadBlue);
   gcpGuide_->ColorChange = [this] { gsigDemo_->GuideColor(gcpGuide_->ColorValue()); };
@@ -111,14 +111,14 @@ wndSignature::~wndSignature() = default;
 
 fw::DesktopLabel* wndSignature::addLabel(Page page, const QString& name, int left, int top, int width, int height,
                                          const QString& text, bool bold) {
-  fw::DesktopLabel* label = DropTargetDesign::AddPageLabel(*TabPanel1_, page, name, left, top, width, height, text,
+  fw::DesktopLabel* label = DropTargetDesign::AddPageLabel(*tabPanel1_, page, name, left, top, width, height, text,
                                                            Locks::Left | Locks::Top);
   label->Bold(bold);
   return label;
 }
 
 KestovaColorPicker* wndSignature::addSwatch(const QString& name, int top, fw::Color colour) {
-  return DropTargetDesign::AddPageSwatch(*TabPanel1_, Options, name, 173, top, 16, Locks::Left | Locks::Top, colour,
+  return DropTargetDesign::AddPageSwatch(*tabPanel1_, Options, name, 173, top, 16, Locks::Left | Locks::Top, colour,
                                          kPadBlack, true);
 }
 

@@ -43,14 +43,14 @@ class wndSignature : public windowProductDemo {
   ~wndSignature() override;
 
   KestovaSignature* gsigDemo() const { return gsigDemo_; }
-  fw::DesktopTabPanel* TabPanel1() const { return TabPanel1_; }
-  fw::DesktopPopupMenu* PopupMenu1() const { return PopupMenu1_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopTabPanel* TabPanel1() const { return tabPanel1_; }
+  fw::DesktopPopupMenu* PopupMenu1() const { return popupMenu1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopTextArea* txtBASE64() const { return txtBASE64_; }
-  fw::DesktopLabel* Label2() const { return Label2_; }
+  fw::DesktopLabel* Label2() const { return label2_; }
   fw::DesktopCanvas* cnvPicture() const { return cnvPicture_; }
-  fw::DesktopButton* PushButton1() const { return PushButton1_; }
-  fw::DesktopLabel* Label3() const { return Label3_; }
+  fw::DesktopButton* PushButton1() const { return pushButton1_; }
+  fw::DesktopLabel* Label3() const { return label3_; }
   fw::DesktopCheckBox* chkGuide() const { return chkGuide_; }
   KestovaColorPicker* gcpGuide() const { return gcpGuide_; }
   KestovaColorPicker* gcpBackground() const { return gcpBackground_; }
@@ -74,19 +74,19 @@ class wndSignature : public windowProductDemo {
   void cnvPicture_Paint(fw::Graphics& g);
 
   KestovaSignature* gsigDemo_ = nullptr;
-  fw::DesktopTabPanel* TabPanel1_ = nullptr;
-  fw::DesktopPopupMenu* PopupMenu1_ = nullptr;
-  fw::DesktopLabel* Label1_ = nullptr;
+  fw::DesktopTabPanel* tabPanel1_ = nullptr;
+  fw::DesktopPopupMenu* popupMenu1_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
   fw::DesktopTextArea* txtBASE64_ = nullptr;
-  fw::DesktopLabel* Label2_ = nullptr;
+  fw::DesktopLabel* label2_ = nullptr;
   fw::DesktopCanvas* cnvPicture_ = nullptr;
-  fw::DesktopButton* PushButton1_ = nullptr;
-  fw::DesktopLabel* Label3_ = nullptr;
+  fw::DesktopButton* pushButton1_ = nullptr;
+  fw::DesktopLabel* label3_ = nullptr;
   fw::DesktopCheckBox* chkGuide_ = nullptr;
-  fw::DesktopLabel* Label4_ = nullptr;
-  fw::DesktopLabel* Label5_ = nullptr;
-  fw::DesktopLabel* Label6_ = nullptr;
-  fw::DesktopLabel* Label7_ = nullptr;
+  fw::DesktopLabel* label4_ = nullptr;
+  fw::DesktopLabel* label5_ = nullptr;
+  fw::DesktopLabel* label6_ = nullptr;
+  fw::DesktopLabel* label7_ = nullptr;
   KestovaColorPicker* gcpGuide_ = nullptr;
   KestovaColorPicker* gcpBackground_ = nullptr;
   KestovaColorPicker* gcpBorder_ = nullptr;

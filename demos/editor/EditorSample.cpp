@@ -1,6 +1,7 @@
 #include "demos/editor/EditorSample.h"
 
 #include "app/shell/AppSettings.h"
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -10,13 +11,6 @@
 namespace EditorSample {
 
 namespace {
-
-QString attribute(QString text) {
-  return text.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-      .replace(QLatin1Char('"'), QLatin1String("&quot;"))
-      .replace(QLatin1Char('<'), QLatin1String("&lt;"))
-      .replace(QLatin1Char('>'), QLatin1String("&gt;"));
-}
 
 // One body row of the items table: the last four cells centred on their div,
 // or (centreQuantityCell) the quantity's cell itself.
@@ -181,7 +175,7 @@ QString InvoiceHTML() {
   html += QStringLiteral(
               "<p style=\"text-align: center;\">Made with the rich-text editor of <a href=\"%1\" target=\"_blank\" "
               "alt=\"KestovaSuite\">KestovaSuite</a>, 2021</p>\n")
-              .arg(attribute(AppSettings::SiteAddress()));
+              .arg(KestovaHTMLExporter::HTMLEscape(AppSettings::SiteAddress(), KestovaHTMLExporter::Escapes::Text));
   return html;
 }
 

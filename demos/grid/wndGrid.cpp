@@ -217,7 +217,7 @@ void wndGrid::wireFrozen() {
 // ---- Opening rows ----------------------------------------------------------------------------
 
 void wndGrid::AddRowData() {
-  pIcon_remove_ = fw::Picture::FromData(QByteArray::fromBase64(QByteArray(kRemoveIcon)));
+  pIconRemove_ = fw::Picture::FromData(QByteArray::fromBase64(QByteArray(kRemoveIcon)));
   KestovaGrid& demo = *ggDemo_;
   KestovaGrid& frozen = *ggFrozen_;
   demo.LockUpdate(true);
@@ -269,7 +269,7 @@ void wndGrid::AddRowData() {
     data->Value(QStringLiteral("currency"), cost);
     data->Value(QStringLiteral("double"), double(random->InRange(100, 10000)) / 100.0);
     data->Value(QStringLiteral("type"), QStringLiteral("Type 1"));
-    data->Value(QStringLiteral("remove"), fw::Variant(pIcon_remove_));
+    data->Value(QStringLiteral("remove"), fw::Variant(pIconRemove_));
     data->Value(QStringLiteral("percent"), int(random->InRange(1, 100)));
     data->Value(QStringLiteral("password"), mask);
     auto row = fw::New<KestovaGridRow>(data, height);
@@ -319,7 +319,7 @@ void wndGrid::btnAddData_Pressed() {
     data->Value(QStringLiteral("currency"), cost);
     data->Value(QStringLiteral("double"), double(random->InRange(100, 10000)) / 100.0);
     data->Value(QStringLiteral("type"), QStringLiteral("Type 1"));
-    data->Value(QStringLiteral("remove"), fw::Variant(pIcon_remove_));
+    data->Value(QStringLiteral("remove"), fw::Variant(pIconRemove_));
     data->Value(QStringLiteral("percent"), int(random->InRange(1, 100)));
     auto row = fw::New<KestovaGridRow>(data);
     row->Tag = i;
@@ -350,7 +350,7 @@ void wndGrid::btnExcessive_Pressed() {
   }
   const fw::Variant date = dateWithDay(day);
   const fw::Variant red(Color::RGB(255, 0, 0));
-  const fw::Variant icon(pIcon_remove_);
+  const fw::Variant icon(pIconRemove_);
   std::vector<RowRef> rows;
   rows.reserve(kRows);
   for (int i = 1; i <= kRows; ++i) {

@@ -56,7 +56,7 @@ class wndGrid : public windowProductDemo {
   gridRowRect* rowContainer() const { return rowContainer_; }
 
   // The cross of the "remove" cells, one picture shared by every row.
-  const fw::Ref<fw::Picture>& pIcon_remove() const { return pIcon_remove_; }
+  const fw::Ref<fw::Picture>& pIcon_remove() const { return pIconRemove_; }
 
  private:
   using RowRef = fw::Ref<KestovaGridRow>;
@@ -108,10 +108,10 @@ class wndGrid : public windowProductDemo {
   QPointer<fw::DesktopTextField> textField1_;
   QPointer<gridRowRect> rowContainer_;
 
-  fw::Ref<fw::Picture> pIcon_remove_;
+  fw::Ref<fw::Picture> pIconRemove_;
   // Set while one selection handler copies its grid's selection into the
   // other grid: the other's handler then returns at once.
-  bool ignoreSelChange = false;
+  bool ignoreSelChange_ = false;
   // Set while the main grid's scroll is passed on to the frozen grid.
-  bool scrollFromMain = false;
+  bool scrollFromMain_ = false;
 };

@@ -72,12 +72,12 @@ bool wndGrid::ggDemo_DrawCellText(const RowRef& row, const ColumnRef& column, fw
     return true;
   }
   if (is(column, "remove")) {
-    if (!pIcon_remove_) return true;
+    if (!pIconRemove_) return true;
     const int n = int(std::trunc(24 * ScaleFactor()));
     auto icon = fw::New<fw::Picture>(n, n);
     fw::Graphics& ig = icon->Graphics();
     const fw::Ref<fw::Picture> best =
-        pIcon_remove_->BestRepresentation(std::trunc(ig.Width()), std::trunc(ig.Height()), ScaleFactor());
+        pIconRemove_->BestRepresentation(std::trunc(ig.Width()), std::trunc(ig.Height()), ScaleFactor());
     if (best) ig.DrawPicture(best, 0, 0, ig.Width(), ig.Height(), 0, 0, best->Width(), best->Height());
     g.DrawPicture(icon, W / 2 - n / 2.0, H / 2 - n / 2.0);
     return true;
@@ -195,7 +195,7 @@ bool wndGrid::ggFrozen_DrawCellText(const RowRef& row, fw::Graphics& g) {
 // ---- The grids in step -----------------------------------------------------------------------
 
 void wndGrid::ggDemo_Scroll() {
-  const QScopedValueRollback fromMain(scrollFromMain, true);
+  const QScopedValueRollback fromMain(scrollFromMain_, true);
   ggFrozen_->ScrollTo(0, ggDemo_->ScrollPositionY());
 }
 
@@ -213,14 +213,14 @@ void wndGrid::ggDemo_RowDrop(int64_t fromIndex, int64_t toIndex) {
 }
 
 void wndGrid::ggFrozen_RowDrop(int64_t fromIndex, int64_t toIndex) {
-  if (scrollFromMain) return;
+  if (scrollFromMain_) return;
   if (fromIndex >= ggDemo_->RowCount()) return;
   ggDemo_->MoveRow(fromIndex, toIndex);
 }
 
 void wndGrid::selectionChanged(KestovaGrid& sender, KestovaGrid& other) {
-  if (ignoreSelChange) return;
-  const QScopedValueRollback copying(ignoreSelChange, true);
+  if (ignoreSelChange_) return;
+  const QScopedValueRollback copying(ignoreSelChange_, true);
   // A copy: the other grid's calls must not reach the list being read.
   const std::vector<RowRef> selected = sender.SelectedRows();
   other.DeselectAllRows();

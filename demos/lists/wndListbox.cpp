@@ -28,8 +28,8 @@ wndListbox::wndListbox(const fw::Ref<fw::DatabaseRow>& product) : windowProductD
   ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
   HasBackgroundColor(false);
 
-  KestovaListbox1_ = fw::Place(new KestovaListbox, QStringLiteral("KestovaListbox1"), 20, 20, 474, 412, Locks::All);
-  KestovaListbox& list = *KestovaListbox1_;
+  kestovaListbox1_ = fw::Place(new KestovaListbox, QStringLiteral("KestovaListbox1"), 20, 20, 474, 412, Locks::All);
+  KestovaListbox& list = *kestovaListbox1_;
   list.BackgroundColor(fw::New<fw::ColorGroup>(kWhite));  // not drawn: no background colour of its own
   list.ColumnCount(3);
   list.ColumnsResizable(true);
@@ -63,7 +63,7 @@ wndListbox::~wndListbox() = default;
 // ---- Handlers ------------------------------------------------------------------------
 
 void wndListbox::KestovaListbox1_Opening() {
-  KestovaListbox& list = *KestovaListbox1_;
+  KestovaListbox& list = *kestovaListbox1_;
   list.AcceptFileDrop(AnyTypes::All());
   for (int n = 1; n <= kRows; ++n) {
     const QString row = QString::number(n);
@@ -94,13 +94,13 @@ void wndListbox::KestovaListbox1_DragExit() {
 
 void wndListbox::KestovaListbox1_CellAction() {
   // An ended edit hands the keyboard back to the list.
-  KestovaListbox1_->SetFocus();
+  kestovaListbox1_->SetFocus();
 }
 
 void wndListbox::KestovaListbox1_DoubleClick() {
-  const int64_t row = KestovaListbox1_->ListIndex();
+  const int64_t row = kestovaListbox1_->ListIndex();
   if (row < 0) return;  // no row selected: no cell to edit
-  KestovaListbox1_->EditCell(row, 1);
+  kestovaListbox1_->EditCell(row, 1);
 }
 
 bool wndListbox::KestovaListbox1_HeaderBackgroundPaint(fw::Graphics& g, int column) {

@@ -34,7 +34,7 @@ class wndListbox : public windowProductDemo {
   explicit wndListbox(const fw::Ref<fw::DatabaseRow>& product);
   ~wndListbox() override;
 
-  KestovaListbox* KestovaListbox1() const { return KestovaListbox1_; }
+  KestovaListbox* KestovaListbox1() const { return kestovaListbox1_; }
 
  private:
   void KestovaListbox1_Opening();
@@ -46,5 +46,5 @@ class wndListbox : public windowProductDemo {
   bool KestovaListbox1_HeaderContentPaint(fw::Graphics& g, int column);
   void KestovaListbox1_HeaderMenuAction(fw::DesktopMenuItem& chosen);
 
-  QPointer<KestovaListbox> KestovaListbox1_;
+  QPointer<KestovaListbox> kestovaListbox1_;
 };

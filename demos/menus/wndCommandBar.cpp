@@ -77,10 +77,10 @@ wndCommandBar::wndCommandBar(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   AddControl(menuSelection_);
   menuSelection_->SelectionChanged = [this](const MenuRef&) { menuSelection_SelectionChanged(); };
 
-  Label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Selection Type"), Color::RGB(0, 0, 0),
+  label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Selection Type"), Color::RGB(0, 0, 0),
                                         62, 20, 100, 20, Locks::Left | Locks::Top);
-  Label1_->TabIndex(2);
-  AddControl(Label1_);
+  label1_->TabIndex(2);
+  AddControl(label1_);
 
   listEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("listEvents"), 50, 54, 550, 346, Locks::All);
   listEvents_->ColumnCount(2);

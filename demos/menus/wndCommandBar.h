@@ -32,7 +32,7 @@ class wndCommandBar : public windowProductDemo {
 
   KestovaCommandBar* demoBar() const { return demoBar_; }
   fw::DesktopPopupMenu* menuSelection() const { return menuSelection_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopListBox* listEvents() const { return listEvents_; }
 
   // A row at the top of the log: the name after its last "." (all of it
@@ -55,6 +55,6 @@ class wndCommandBar : public windowProductDemo {
 
   QPointer<KestovaCommandBar> demoBar_;
   QPointer<fw::DesktopPopupMenu> menuSelection_;
-  QPointer<fw::DesktopLabel> Label1_;
+  QPointer<fw::DesktopLabel> label1_;
   QPointer<fw::DesktopListBox> listEvents_;
 };

@@ -15,28 +15,28 @@ wndKestovaMenu::wndKestovaMenu(const fw::Ref<fw::DatabaseRow>& product) : window
       *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
 
-  PushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Show me a cool menu!")), QStringLiteral("PushButton1"),
+  pushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Show me a cool menu!")), QStringLiteral("PushButton1"),
                            20, 14, 322, 22, Locks::Left | Locks::Top | Locks::Right);
-  PushButton1_->TabIndex(0);
-  AddControl(PushButton1_);
-  PushButton1_->Pressed = [this] { PushButton1_Pressed(); };
+  pushButton1_->TabIndex(0);
+  AddControl(pushButton1_);
+  pushButton1_->Pressed = [this] { PushButton1_Pressed(); };
 }
 
 wndKestovaMenu::~wndKestovaMenu() {
   // A window destroyed without closing still takes its menu window along.
-  if (KWndMnu_) KWndMnu_->Close();
+  if (kWndMnu_) kWndMnu_->Close();
 }
 
 void wndKestovaMenu::PushButton1_Pressed() {
-  if (KWndMnu_) {
-    KWndMnu_->ShowInPlace();
+  if (kWndMnu_) {
+    kWndMnu_->ShowInPlace();
     return;
   }
   // The constructor shows the new menu window below the button; it is kept
   // only once made, so a failure leaves none and the next press tries again.
   QPointer<kwmTestContainer> content = new kwmTestContainer;
   try {
-    KWndMnu_ = new KestovaMenuWindow(PushButton1_, content);
+    kWndMnu_ = new KestovaMenuWindow(pushButton1_, content);
   } catch (...) {
     // Not yet embedded, the content has no owner but this handler.
     if (content && !content->parent()) delete content.data();
@@ -45,6 +45,6 @@ void wndKestovaMenu::PushButton1_Pressed() {
 }
 
 void wndKestovaMenu::onClosing() {
-  if (KWndMnu_) KWndMnu_->Close();
+  if (kWndMnu_) kWndMnu_->Close();
   windowProductDemo::onClosing();
 }

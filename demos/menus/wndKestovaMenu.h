@@ -24,9 +24,9 @@ class wndKestovaMenu : public windowProductDemo {
   explicit wndKestovaMenu(const fw::Ref<fw::DatabaseRow>& product);
   ~wndKestovaMenu() override;
 
-  fw::DesktopButton* PushButton1() const { return PushButton1_; }
+  fw::DesktopButton* PushButton1() const { return pushButton1_; }
   // The menu window, Nil before the first press (and once it is closed).
-  KestovaMenuWindow* KWndMnu() const { return KWndMnu_; }
+  KestovaMenuWindow* KWndMnu() const { return kWndMnu_; }
 
  protected:
   void onClosing() override;
@@ -34,7 +34,7 @@ class wndKestovaMenu : public windowProductDemo {
  private:
   void PushButton1_Pressed();
 
-  QPointer<fw::DesktopButton> PushButton1_;
+  QPointer<fw::DesktopButton> pushButton1_;
   // A menu window deletes itself when closed.
-  QPointer<KestovaMenuWindow> KWndMnu_;
+  QPointer<KestovaMenuWindow> kWndMnu_;
 };

@@ -67,12 +67,12 @@ void ScrollingPanel::BuildDictionary() {
   ForEachControl([&](fw::DesktopUIControl* c) {
     if (!isBar(c)) table.insert(c->Name(), QPoint(c->Left(), c->Top()));
   });
-  ControlDefault = std::move(table);
+  controlDefault_ = std::move(table);
 }
 
 std::optional<QPoint> ScrollingPanel::RecordedPosition(const QString& name) const {
-  if (!ControlDefault || !ControlDefault->contains(name)) return std::nullopt;
-  return ControlDefault->value(name);
+  if (!controlDefault_ || !controlDefault_->contains(name)) return std::nullopt;
+  return controlDefault_->value(name);
 }
 
 bool ScrollingPanel::measured(const fw::DesktopUIControl* c) const {
@@ -117,13 +117,13 @@ void ScrollingPanel::GetHeightWidth() {
 }
 
 void ScrollingPanel::Scroll() {
-  if (!ControlDefault || !vert_ || !horz_) return;
+  if (!controlDefault_ || !vert_ || !horz_) return;
   const int dy = std::max(0, vert_->Value());
   const int dx = std::max(0, horz_->Value());
   ForEachControl([&](fw::DesktopUIControl* c) {
     if (isBar(c)) return;
-    const auto at = ControlDefault->constFind(c->Name());
-    if (at == ControlDefault->constEnd()) return;  // made after the opening: not scrolled
+    const auto at = controlDefault_->constFind(c->Name());
+    if (at == controlDefault_->constEnd()) return;  // made after the opening: not scrolled
     c->Top(at->y() - dy);
     c->Left(at->x() - dx);
   });

@@ -79,5 +79,5 @@ class ScrollingPanel : public fw::DesktopContainer {
   QPointer<fw::DesktopScrollbar> vert_;
   QPointer<fw::DesktopScrollbar> horz_;
   // Left and Top of every control by name, from the opening.
-  std::optional<QHash<QString, QPoint>> ControlDefault;
+  std::optional<QHash<QString, QPoint>> controlDefault_;
 };

@@ -18,13 +18,13 @@ containerPagePanelContents::containerPagePanelContents(const QString& title,
 containerPagePanelContents::~containerPagePanelContents() = default;
 
 void containerPagePanelContents::Title(const QString& title) {
-  mTitle = title;
-  if (label1_) label1_->Text(mTitle);
+  title_ = title;
+  if (label1_) label1_->Text(title_);
 }
 
 void containerPagePanelContents::BackgroundColor(fw::Ref<fw::ColorGroup> color) {
-  mBackgroundColor = std::move(color);
-  if (rectangle1_ && mBackgroundColor) rectangle1_->FillColor(mBackgroundColor);
+  backgroundColor_ = std::move(color);
+  if (rectangle1_ && backgroundColor_) rectangle1_->FillColor(backgroundColor_);
 }
 
 void containerPagePanelContents::design() {

@@ -29,11 +29,11 @@ class containerPagePanelContents : public fw::DesktopContainer {
   containerPagePanelContents(const QString& title, fw::Ref<fw::ColorGroup> color);
   ~containerPagePanelContents() override;
 
-  QString Title() const { return mTitle; }
+  QString Title() const { return title_; }
   // Empty stays empty.
   void Title(const QString& title);
   // The very group written, shared with the writer.
-  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return mBackgroundColor; }
+  const fw::Ref<fw::ColorGroup>& BackgroundColor() const { return backgroundColor_; }
   // Nil is kept, and leaves the rectangle's fill as it was.
   void BackgroundColor(fw::Ref<fw::ColorGroup> color);
 
@@ -43,8 +43,8 @@ class containerPagePanelContents : public fw::DesktopContainer {
  private:
   void design();
 
-  QString mTitle;
-  fw::Ref<fw::ColorGroup> mBackgroundColor;
+  QString title_;
+  fw::Ref<fw::ColorGroup> backgroundColor_;
   QPointer<fw::DesktopRectangle> rectangle1_;
   QPointer<fw::DesktopLabel> label1_;
 };

@@ -71,8 +71,8 @@ void wndStepBar::CreateControls() {
 }
 
 void wndStepBar::_CreateControls0() {
-  KestovaStepBar1_ = fw::Place(new KestovaStepBar, QStringLiteral("KestovaStepBar1"), 20, 14, 560, 50, Locks::All);
-  KestovaStepBar* bar = KestovaStepBar1_;
+  kestovaStepBar1_ = fw::Place(new KestovaStepBar, QStringLiteral("KestovaStepBar1"), 20, 14, 560, 50, Locks::All);
+  KestovaStepBar* bar = kestovaStepBar1_;
   bar->BGColorActive(group(kBlack));
   bar->BGColorInactive(group(kBlack));
   bar->BorderColor(group(kBlack));
@@ -97,11 +97,11 @@ void wndStepBar::_CreateControls0() {
   AddControl(bar);
   bar->SelectionChanged = [this, bar] { KestovaStepBar1_SelectionChanged(bar); };
 
-  TabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 20, 76, 560, 304,
+  tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 20, 76, 560, 304,
                          Locks::Left | Locks::Right | Locks::Bottom);
-  TabPanel1_->TabDefinition(QStringLiteral("General\nText\nColor"));
-  TabPanel1_->TabIndex(1);
-  AddControl(TabPanel1_);
+  tabPanel1_->TabDefinition(QStringLiteral("General\nText\nColor"));
+  tabPanel1_->TabIndex(1);
+  AddControl(tabPanel1_);
 
   lstSteps_ = fw::Place(new fw::DesktopListBox, QStringLiteral("lstSteps"), 34, 115, 532, 156, Locks::All);
   fw::DesktopListBox* list = lstSteps_;
@@ -125,20 +125,20 @@ void wndStepBar::_CreateControls0() {
   btnDelete_ = addButton(QStringLiteral("btnDelete"), QStringLiteral("Delete"), 486, 2);
   btnDelete_->Pressed = [this, b = btnDelete_.data()] { btnDelete_Pressed(b); };
 
-  Label1_ = addLabel(kText, QStringLiteral("Label1"), QStringLiteral("Title Text"), 36, 126, 252, 0);
-  Label1_->Bold(true);
-  Line1_ = new fw::Line;
-  Line1_->Name(QStringLiteral("Line1"));
-  Line1_->Points(298, 128, 298, 360);
-  Line1_->LockLeft(true);
-  Line1_->LockTop(true);
-  Line1_->TabIndex(3);
-  addToPage(kText, Line1_);
-  Label2_ = addLabel(kText, QStringLiteral("Label2"), QStringLiteral("Font"), 36, 158, 100, 1);
-  Label3_ = addLabel(kText, QStringLiteral("Label3"), QStringLiteral("Size"), 36, 190, 100, 2);
-  Label4_ = addLabel(kText, QStringLiteral("Label4"), QStringLiteral("Bold"), 36, 222, 100, 3);
-  Label5_ = addLabel(kText, QStringLiteral("Label5"), QStringLiteral("Italic"), 36, 254, 100, 4);
-  Label6_ = addLabel(kText, QStringLiteral("Label6"), QStringLiteral("Underline"), 36, 286, 100, 5);
+  label1_ = addLabel(kText, QStringLiteral("Label1"), QStringLiteral("Title Text"), 36, 126, 252, 0);
+  label1_->Bold(true);
+  line1_ = new fw::Line;
+  line1_->Name(QStringLiteral("Line1"));
+  line1_->Points(298, 128, 298, 360);
+  line1_->LockLeft(true);
+  line1_->LockTop(true);
+  line1_->TabIndex(3);
+  addToPage(kText, line1_);
+  label2_ = addLabel(kText, QStringLiteral("Label2"), QStringLiteral("Font"), 36, 158, 100, 1);
+  label3_ = addLabel(kText, QStringLiteral("Label3"), QStringLiteral("Size"), 36, 190, 100, 2);
+  label4_ = addLabel(kText, QStringLiteral("Label4"), QStringLiteral("Bold"), 36, 222, 100, 3);
+  label5_ = addLabel(kText, QStringLiteral("Label5"), QStringLiteral("Italic"), 36, 254, 100, 4);
+  label6_ = addLabel(kText, QStringLiteral("Label6"), QStringLiteral("Underline"), 36, 286, 100, 5);
   pmFontTitle_ = addFontMenu(QStringLiteral("pmFontTitle"), 148, 157, 6);
   pmFontTitle_->SelectionChanged = [this, m = pmFontTitle_.data()](const fw::Ref<fw::DesktopMenuItem>& item) {
     pmFontTitle_SelectionChanged(m, item);
@@ -152,13 +152,13 @@ void wndStepBar::_CreateControls0() {
   chkTitleUnderline_ = addBox(kText, QStringLiteral("chkTitleUnderline"), QString(), 148, 286, 56, 10);
   chkTitleUnderline_->ValueChanged = [this, b = chkTitleUnderline_.data()] { chkTitleUnderline_ValueChanged(b); };
 
-  Label7_ = addLabel(kText, QStringLiteral("Label7"), QStringLiteral("Description Text"), 312, 126, 252, 11);
-  Label7_->Bold(true);
-  Label8_ = addLabel(kText, QStringLiteral("Label8"), QStringLiteral("Font"), 312, 158, 100, 12);
-  Label9_ = addLabel(kText, QStringLiteral("Label9"), QStringLiteral("Size"), 312, 190, 100, 13);
-  Label10_ = addLabel(kText, QStringLiteral("Label10"), QStringLiteral("Bold"), 312, 222, 100, 14);
-  Label11_ = addLabel(kText, QStringLiteral("Label11"), QStringLiteral("Italic"), 312, 254, 100, 15);
-  Label12_ = addLabel(kText, QStringLiteral("Label12"), QStringLiteral("Underline"), 312, 286, 100, 16);
+  label7_ = addLabel(kText, QStringLiteral("Label7"), QStringLiteral("Description Text"), 312, 126, 252, 11);
+  label7_->Bold(true);
+  label8_ = addLabel(kText, QStringLiteral("Label8"), QStringLiteral("Font"), 312, 158, 100, 12);
+  label9_ = addLabel(kText, QStringLiteral("Label9"), QStringLiteral("Size"), 312, 190, 100, 13);
+  label10_ = addLabel(kText, QStringLiteral("Label10"), QStringLiteral("Bold"), 312, 222, 100, 14);
+  label11_ = addLabel(kText, QStringLiteral("Label11"), QStringLiteral("Italic"), 312, 254, 100, 15);
+  label12_ = addLabel(kText, QStringLiteral("Label12"), QStringLiteral("Underline"), 312, 286, 100, 16);
   pmFontDesc_ = addFontMenu(QStringLiteral("pmFontDesc"), 424, 157, 17);
   pmFontDesc_->SelectionChanged = [this, m = pmFontDesc_.data()](const fw::Ref<fw::DesktopMenuItem>& item) {
     pmFontDesc_SelectionChanged(m, item);
@@ -176,27 +176,27 @@ void wndStepBar::_CreateControls0() {
   cpBGA_->ColorChange = [this, s = cpBGA_.data()] { cpBGA_ColorChange(s); };
   chkColors_ = addBox(kColor, QStringLiteral("chkColors"), QStringLiteral("UseCustomColors"), 98, 162, 179, 1);
   chkColors_->ValueChanged = [this, b = chkColors_.data()] { chkColors_ValueChanged(b); };
-  Label13_ = addLabel(kColor, QStringLiteral("Label13"), QStringLiteral("BGColorActive"), 132, 194, 145, 2);
+  label13_ = addLabel(kColor, QStringLiteral("Label13"), QStringLiteral("BGColorActive"), 132, 194, 145, 2);
 }
 
 void wndStepBar::_CreateControls1() {
   cpBGI_ = addSwatch(QStringLiteral("cpBGI"), 98, 226, 3);
   cpBGI_->ColorChange = [this, s = cpBGI_.data()] { cpBGI_ColorChange(s); };
-  Label14_ = addLabel(kColor, QStringLiteral("Label14"), QStringLiteral("BGColorInactive"), 132, 226, 145, 4);
+  label14_ = addLabel(kColor, QStringLiteral("Label14"), QStringLiteral("BGColorInactive"), 132, 226, 145, 4);
   cpTA_ = addSwatch(QStringLiteral("cpTA"), 314, 194, 9);
   cpTA_->ColorChange = [this, s = cpTA_.data()] { cpTA_ColorChange(s); };
-  Label17_ = addLabel(kColor, QStringLiteral("Label17"), QStringLiteral("TitleColorActive"), 348, 194, 202, 10);
+  label17_ = addLabel(kColor, QStringLiteral("Label17"), QStringLiteral("TitleColorActive"), 348, 194, 202, 10);
   cpTI_ = addSwatch(QStringLiteral("cpTI"), 314, 226, 11);
   cpTI_->ColorChange = [this, s = cpTI_.data()] { cpTI_ColorChange(s); };
-  Label18_ = addLabel(kColor, QStringLiteral("Label18"), QStringLiteral("TitleColorInactive"), 348, 226, 202, 12);
+  label18_ = addLabel(kColor, QStringLiteral("Label18"), QStringLiteral("TitleColorInactive"), 348, 226, 202, 12);
   cpDA_ = addSwatch(QStringLiteral("cpDA"), 98, 260, 13);
   cpDA_->ColorChange = [this, s = cpDA_.data()] { cpDA_ColorChange(s); };
-  Label19_ = addLabel(kColor, QStringLiteral("Label19"), QStringLiteral("DescriptionColorActive"), 132, 258, 170, 14);
+  label19_ = addLabel(kColor, QStringLiteral("Label19"), QStringLiteral("DescriptionColorActive"), 132, 258, 170, 14);
   cpDI_ = addSwatch(QStringLiteral("cpDI"), 314, 260, 15);
   cpDI_->ColorChange = [this, s = cpDI_.data()] { cpDI_ColorChange(s); };
-  Label20_ = addLabel(kColor, QStringLiteral("Label20"), QStringLiteral("DescriptionColorInactive"), 348, 260, 202, 16);
+  label20_ = addLabel(kColor, QStringLiteral("Label20"), QStringLiteral("DescriptionColorInactive"), 348, 260, 202, 16);
 
-  Label21_ = addLabel(kGeneral, QStringLiteral("Label21"), QStringLiteral("PointWidth:"), 34, 315, 112, 3);
+  label21_ = addLabel(kGeneral, QStringLiteral("Label21"), QStringLiteral("PointWidth:"), 34, 315, 112, 3);
   txtPwidth_ = addField(kGeneral, QStringLiteral("txtPwidth"), QStringLiteral("20"), 158, 313, 80, 4);
   txtPwidth_->TextChanged = [this, f = txtPwidth_.data()] { txtPwidth_TextChanged(f); };
   udPwidth_ = addArrows(QStringLiteral("udPwidth"), 313, 5);
@@ -207,14 +207,14 @@ void wndStepBar::_CreateControls1() {
   udBradius_->DownPressed = [this, a = udBradius_.data()] { udBradius_DownPressed(a); };
   txtBradius_ = addField(kGeneral, QStringLiteral("txtBradius"), QStringLiteral("0"), 158, 348, 80, 7);
   txtBradius_->TextChanged = [this, f = txtBradius_.data()] { txtBradius_TextChanged(f); };
-  Label22_ = addLabel(kGeneral, QStringLiteral("Label22"), QStringLiteral("BorderRadius:"), 34, 350, 112, 8);
+  label22_ = addLabel(kGeneral, QStringLiteral("Label22"), QStringLiteral("BorderRadius:"), 34, 350, 112, 8);
   chkMouse_ = addBox(kGeneral, QStringLiteral("chkMouse"), QStringLiteral("AllowNavigation"), 367, 313, 199, 9);
   chkMouse_->ValueChanged = [this, b = chkMouse_.data()] { chkMouse_ValueChanged(b); };
   btnAdd_ = addButton(QStringLiteral("btnAdd"), QStringLiteral("Add"), 34, 10);
   btnAdd_->Pressed = [this, b = btnAdd_.data()] { btnAdd_Pressed(b); };
 }
 
-void wndStepBar::addToPage(Pages page, fw::DesktopUIControl* control) { TabPanel1_->AddControlToPanel(page, control); }
+void wndStepBar::addToPage(Pages page, fw::DesktopUIControl* control) { tabPanel1_->AddControlToPanel(page, control); }
 
 fw::DesktopLabel* wndStepBar::addLabel(Pages page, const QString& name, const QString& text, int left, int top,
                                        int width, int tabIndex) {

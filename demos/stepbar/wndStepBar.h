@@ -57,28 +57,28 @@ class wndStepBar : public windowProductDemo {
   ~wndStepBar() override;
 
   // ---- Controls, in creation order ------------------------------------------------
-  KestovaStepBar* KestovaStepBar1() const { return KestovaStepBar1_; }
-  fw::DesktopTabPanel* TabPanel1() const { return TabPanel1_; }
+  KestovaStepBar* KestovaStepBar1() const { return kestovaStepBar1_; }
+  fw::DesktopTabPanel* TabPanel1() const { return tabPanel1_; }
   fw::DesktopListBox* lstSteps() const { return lstSteps_; }
   fw::DesktopButton* btnDelete() const { return btnDelete_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
-  fw::Line* Line1() const { return Line1_; }
-  fw::DesktopLabel* Label2() const { return Label2_; }
-  fw::DesktopLabel* Label3() const { return Label3_; }
-  fw::DesktopLabel* Label4() const { return Label4_; }
-  fw::DesktopLabel* Label5() const { return Label5_; }
-  fw::DesktopLabel* Label6() const { return Label6_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
+  fw::Line* Line1() const { return line1_; }
+  fw::DesktopLabel* Label2() const { return label2_; }
+  fw::DesktopLabel* Label3() const { return label3_; }
+  fw::DesktopLabel* Label4() const { return label4_; }
+  fw::DesktopLabel* Label5() const { return label5_; }
+  fw::DesktopLabel* Label6() const { return label6_; }
   fw::DesktopPopupMenu* pmFontTitle() const { return pmFontTitle_; }
   fw::DesktopTextField* fldTitleSize() const { return fldTitleSize_; }
   fw::DesktopCheckBox* chkTitleBold() const { return chkTitleBold_; }
   fw::DesktopCheckBox* chkTitleItalic() const { return chkTitleItalic_; }
   fw::DesktopCheckBox* chkTitleUnderline() const { return chkTitleUnderline_; }
-  fw::DesktopLabel* Label7() const { return Label7_; }
-  fw::DesktopLabel* Label8() const { return Label8_; }
-  fw::DesktopLabel* Label9() const { return Label9_; }
-  fw::DesktopLabel* Label10() const { return Label10_; }
-  fw::DesktopLabel* Label11() const { return Label11_; }
-  fw::DesktopLabel* Label12() const { return Label12_; }
+  fw::DesktopLabel* Label7() const { return label7_; }
+  fw::DesktopLabel* Label8() const { return label8_; }
+  fw::DesktopLabel* Label9() const { return label9_; }
+  fw::DesktopLabel* Label10() const { return label10_; }
+  fw::DesktopLabel* Label11() const { return label11_; }
+  fw::DesktopLabel* Label12() const { return label12_; }
   fw::DesktopPopupMenu* pmFontDesc() const { return pmFontDesc_; }
   fw::DesktopTextField* fldDescSize() const { return fldDescSize_; }
   fw::DesktopCheckBox* chkDescBold() const { return chkDescBold_; }
@@ -86,23 +86,23 @@ class wndStepBar : public windowProductDemo {
   fw::DesktopCheckBox* chkDescUnderline() const { return chkDescUnderline_; }
   KestovaColorPicker* cpBGA() const { return cpBGA_; }
   fw::DesktopCheckBox* chkColors() const { return chkColors_; }
-  fw::DesktopLabel* Label13() const { return Label13_; }
+  fw::DesktopLabel* Label13() const { return label13_; }
   KestovaColorPicker* cpBGI() const { return cpBGI_; }
-  fw::DesktopLabel* Label14() const { return Label14_; }
+  fw::DesktopLabel* Label14() const { return label14_; }
   KestovaColorPicker* cpTA() const { return cpTA_; }
-  fw::DesktopLabel* Label17() const { return Label17_; }
+  fw::DesktopLabel* Label17() const { return label17_; }
   KestovaColorPicker* cpTI() const { return cpTI_; }
-  fw::DesktopLabel* Label18() const { return Label18_; }
+  fw::DesktopLabel* Label18() const { return label18_; }
   KestovaColorPicker* cpDA() const { return cpDA_; }
-  fw::DesktopLabel* Label19() const { return Label19_; }
+  fw::DesktopLabel* Label19() const { return label19_; }
   KestovaColorPicker* cpDI() const { return cpDI_; }
-  fw::DesktopLabel* Label20() const { return Label20_; }
-  fw::DesktopLabel* Label21() const { return Label21_; }
+  fw::DesktopLabel* Label20() const { return label20_; }
+  fw::DesktopLabel* Label21() const { return label21_; }
   fw::DesktopTextField* txtPwidth() const { return txtPwidth_; }
   fw::DesktopUpDownArrows* udPwidth() const { return udPwidth_; }
   fw::DesktopUpDownArrows* udBradius() const { return udBradius_; }
   fw::DesktopTextField* txtBradius() const { return txtBradius_; }
-  fw::DesktopLabel* Label22() const { return Label22_; }
+  fw::DesktopLabel* Label22() const { return label22_; }
   fw::DesktopCheckBox* chkMouse() const { return chkMouse_; }
   fw::DesktopButton* btnAdd() const { return btnAdd_; }
 
@@ -167,37 +167,37 @@ class wndStepBar : public windowProductDemo {
   void chkMouse_ValueChanged(fw::DesktopCheckBox* box);
   void btnAdd_Pressed(fw::DesktopButton* button);
 
-  QPointer<KestovaStepBar> KestovaStepBar1_;
-  QPointer<fw::DesktopTabPanel> TabPanel1_;
+  QPointer<KestovaStepBar> kestovaStepBar1_;
+  QPointer<fw::DesktopTabPanel> tabPanel1_;
   QPointer<fw::DesktopListBox> lstSteps_;
   QPointer<fw::DesktopButton> btnDelete_;
-  QPointer<fw::DesktopLabel> Label1_;
-  QPointer<fw::Line> Line1_;
-  QPointer<fw::DesktopLabel> Label2_, Label3_, Label4_, Label5_, Label6_;
+  QPointer<fw::DesktopLabel> label1_;
+  QPointer<fw::Line> line1_;
+  QPointer<fw::DesktopLabel> label2_, label3_, label4_, label5_, label6_;
   QPointer<fw::DesktopPopupMenu> pmFontTitle_;
   QPointer<fw::DesktopTextField> fldTitleSize_;
   QPointer<fw::DesktopCheckBox> chkTitleBold_, chkTitleItalic_, chkTitleUnderline_;
-  QPointer<fw::DesktopLabel> Label7_, Label8_, Label9_, Label10_, Label11_, Label12_;
+  QPointer<fw::DesktopLabel> label7_, label8_, label9_, label10_, label11_, label12_;
   QPointer<fw::DesktopPopupMenu> pmFontDesc_;
   QPointer<fw::DesktopTextField> fldDescSize_;
   QPointer<fw::DesktopCheckBox> chkDescBold_, chkDescItalic_, chkDescUnderline_;
   QPointer<KestovaColorPicker> cpBGA_;
   QPointer<fw::DesktopCheckBox> chkColors_;
-  QPointer<fw::DesktopLabel> Label13_;
+  QPointer<fw::DesktopLabel> label13_;
   QPointer<KestovaColorPicker> cpBGI_;
-  QPointer<fw::DesktopLabel> Label14_;
+  QPointer<fw::DesktopLabel> label14_;
   QPointer<KestovaColorPicker> cpTA_;
-  QPointer<fw::DesktopLabel> Label17_;
+  QPointer<fw::DesktopLabel> label17_;
   QPointer<KestovaColorPicker> cpTI_;
-  QPointer<fw::DesktopLabel> Label18_;
+  QPointer<fw::DesktopLabel> label18_;
   QPointer<KestovaColorPicker> cpDA_;
-  QPointer<fw::DesktopLabel> Label19_;
+  QPointer<fw::DesktopLabel> label19_;
   QPointer<KestovaColorPicker> cpDI_;
-  QPointer<fw::DesktopLabel> Label20_, Label21_;
+  QPointer<fw::DesktopLabel> label20_, label21_;
   QPointer<fw::DesktopTextField> txtPwidth_;
   QPointer<fw::DesktopUpDownArrows> udPwidth_, udBradius_;
   QPointer<fw::DesktopTextField> txtBradius_;
-  QPointer<fw::DesktopLabel> Label22_;
+  QPointer<fw::DesktopLabel> label22_;
   QPointer<fw::DesktopCheckBox> chkMouse_;
   QPointer<fw::DesktopButton> btnAdd_;
 };

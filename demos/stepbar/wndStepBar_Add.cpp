@@ -33,27 +33,27 @@ wndStepBar_Add::wndStepBar_Add(wndStepBar* owner) {
   HasMaximizeButton(false);
   DefaultLocation(Locations::Default);
   CreateControls();
-  mParent = owner;
+  parent_ = owner;
 }
 
 wndStepBar_Add::~wndStepBar_Add() = default;
 
 void wndStepBar_Add::CreateControls() {
   const fw::Color black = fw::Color::RGB(0, 0, 0);
-  Label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Title"), black, 20, 14, 100, 20,
+  label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Title"), black, 20, 14, 100, 20,
                                         Locks::Left | Locks::Top);
-  Label1_->Transparent(false);
-  Label1_->TabIndex(0);
-  AddControl(Label1_);
+  label1_->Transparent(false);
+  label1_->TabIndex(0);
+  AddControl(label1_);
   fldTitle_ = DemoContentDesign::NewField(QStringLiteral("fldTitle"), QString(), 132, 12, 262, 22,
                                           Locks::Left | Locks::Right | Locks::Top);
   fldTitle_->TabIndex(1);
   AddControl(fldTitle_);
-  Label2_ = DemoContentDesign::NewLabel(QStringLiteral("Label2"), QStringLiteral("Description"), black, 20, 48, 100, 20,
+  label2_ = DemoContentDesign::NewLabel(QStringLiteral("Label2"), QStringLiteral("Description"), black, 20, 48, 100, 20,
                                         Locks::Left | Locks::Top);
-  Label2_->Transparent(false);
-  Label2_->TabIndex(2);
-  AddControl(Label2_);
+  label2_->Transparent(false);
+  label2_->TabIndex(2);
+  AddControl(label2_);
   fldDesc_ = DemoContentDesign::NewField(QStringLiteral("fldDesc"), QString(), 132, 46, 262, 22,
                                          Locks::Left | Locks::Right | Locks::Top);
   fldDesc_->TabIndex(3);
@@ -84,15 +84,15 @@ void wndStepBar_Add::btnOK_Pressed(fw::DesktopButton*) {
   const QString description = fldDesc()->Text();
   // Blanks count as text: only three empty inputs are refused.
   if (!hasIcon && title.isEmpty() && description.isEmpty()) return;
-  if (mParent) {
+  if (parent_) {
     fw::Ref<fw::Picture> active, inactive;
     if (hasIcon) {
       active = ProjectPictures::imgArrowLeft2018();
       inactive = ProjectPictures::imgHelp2018();
     }
     auto step = fw::New<KestovaStepBarItem>(active, inactive, title, description);
-    mParent->KestovaStepBar1()->Add(step);
-    wndStepBar::AppendStepRow(*mParent->lstSteps(), step,
+    parent_->KestovaStepBar1()->Add(step);
+    wndStepBar::AppendStepRow(*parent_->lstSteps(), step,
                               !title.isEmpty() ? title
                               : hasIcon        ? IconRowText()
                                                : QString());

@@ -28,9 +28,9 @@ class wndStepBar_Add : public fw::DesktopWindow {
   // The row text of a step without a title but with icons.
   static QString IconRowText() { return QStringLiteral("(Icon)"); }
 
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopTextField* fldTitle() const { return fldTitle_; }
-  fw::DesktopLabel* Label2() const { return Label2_; }
+  fw::DesktopLabel* Label2() const { return label2_; }
   fw::DesktopTextField* fldDesc() const { return fldDesc_; }
   fw::DesktopCheckBox* chkIcon() const { return chkIcon_; }
   fw::DesktopButton* btnCancel() const { return btnCancel_; }
@@ -42,10 +42,10 @@ class wndStepBar_Add : public fw::DesktopWindow {
   void btnOK_Pressed(fw::DesktopButton* button);
 
   // The window the step goes to; Nil once it has closed.
-  QPointer<wndStepBar> mParent;
-  QPointer<fw::DesktopLabel> Label1_;
+  QPointer<wndStepBar> parent_;
+  QPointer<fw::DesktopLabel> label1_;
   QPointer<fw::DesktopTextField> fldTitle_;
-  QPointer<fw::DesktopLabel> Label2_;
+  QPointer<fw::DesktopLabel> label2_;
   QPointer<fw::DesktopTextField> fldDesc_;
   QPointer<fw::DesktopCheckBox> chkIcon_;
   QPointer<fw::DesktopButton> btnCancel_;

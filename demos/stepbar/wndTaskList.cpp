@@ -84,10 +84,10 @@ void wndTaskList::CreateControls() {
                                               314, 55, 100, 20, kTaskLeftTop);
   lblAlignment_->TabIndex(2);
   AddControl(lblAlignment_);
-  Label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Title"), kTaskBlack, 314, 20, 100, 20,
+  label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Title"), kTaskBlack, 314, 20, 100, 20,
                                         kTaskLeftTop);
-  Label1_->TabIndex(3);
-  AddControl(Label1_);
+  label1_->TabIndex(3);
+  AddControl(label1_);
 
   fldTitle_ = DemoContentDesign::NewField(QStringLiteral("fldTitle"), QStringLiteral("KestovaTaskList"), 426, 20, 169,
                                           22, kTaskLeftTop);

@@ -41,7 +41,7 @@ class wndTaskList : public windowProductDemo {
   KestovaTaskList* ktlDemo() const { return ktlDemo_; }
   fw::DesktopPopupMenu* pmAlignment() const { return pmAlignment_; }
   fw::DesktopLabel* lblAlignment() const { return lblAlignment_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopTextField* fldTitle() const { return fldTitle_; }
   fw::DesktopCheckBox* chkEnabled() const { return chkEnabled_; }
 
@@ -57,7 +57,7 @@ class wndTaskList : public windowProductDemo {
   QPointer<KestovaTaskList> ktlDemo_;
   QPointer<fw::DesktopPopupMenu> pmAlignment_;
   QPointer<fw::DesktopLabel> lblAlignment_;
-  QPointer<fw::DesktopLabel> Label1_;
+  QPointer<fw::DesktopLabel> label1_;
   QPointer<fw::DesktopTextField> fldTitle_;
   QPointer<fw::DesktopCheckBox> chkEnabled_;
 };

@@ -37,18 +37,18 @@ bool sameKey(const QString& a, const QString& b) {
 // 1. Construction and tear-down
 // ---------------------------------------------------------------------------
 
-KestovaAnimator::KestovaAnimator() : mTimer(std::make_unique<fw::Timer>()) {
+KestovaAnimator::KestovaAnimator() : timer_(std::make_unique<fw::Timer>()) {
   // A new framework timer runs at once; the engine's waits for Play.
-  mTimer->RunMode(fw::Timer::RunModes::Off);
-  mTimer->Period(kTickPeriod);
-  mTimer->Action = [this] { animTimer_Action(); };
+  timer_->RunMode(fw::Timer::RunModes::Off);
+  timer_->Period(kTickPeriod);
+  timer_->Action = [this] { animTimer_Action(); };
 }
 
 KestovaAnimator::~KestovaAnimator() {
-  mTimer->RunMode(fw::Timer::RunModes::Off);
-  mTimer->Action = nullptr;
-  mTimer.reset();
-  mQueue.clear();
+  timer_->RunMode(fw::Timer::RunModes::Off);
+  timer_->Action = nullptr;
+  timer_.reset();
+  queue_.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -67,21 +67,21 @@ void KestovaAnimator::AddAnimation(const fw::Ref<KestovaAnimatorOperation>& oper
   if (!operation) return;
   const int64_t b = animQueue_IndexOf(operation);
   if (b >= 0) {
-    KestovaAnimatorOperation* old = mQueue[size_t(b)].operation;
-    if (mPreserveTimes && old->mStarted) {
-      const double ranMs = (clockNow() - old->mStartTime) / 1000.0;
+    KestovaAnimatorOperation* old = queue_[size_t(b)].operation;
+    if (preserveTimes_ && old->mStarted) {
+      const double ranMs = (clockNow() - old->startTime_) / 1000.0;
       operation->setLength(truncateToInteger(double(operation->Length()) - ranMs));
     }
     // The replaced operation leaves without any event.
-    mQueue[size_t(b)] = makeEntry(operation);
+    queue_[size_t(b)] = makeEntry(operation);
   } else {
-    mQueue.push_back(makeEntry(operation));
+    queue_.push_back(makeEntry(operation));
   }
   operation->resetTiming();
 }
 
 void KestovaAnimator::AddKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
-  mQueue.push_back(makeEntry(keyframe ? keyframe : fw::New<KestovaAnimatorKeyframe>()));
+  queue_.push_back(makeEntry(keyframe ? keyframe : fw::New<KestovaAnimatorKeyframe>()));
 }
 
 void KestovaAnimator::Cancel(const fw::Ref<KestovaAnimatorOperation>& operation) {
@@ -92,7 +92,7 @@ void KestovaAnimator::Cancel(const QString& key, bool currentRunOnly) {
   if (key.isEmpty()) return;
   // Collected first: an override of Cancel may touch the queue.
   std::vector<fw::Ref<KestovaAnimatorOperation>> matches;
-  for (const Entry& e : mQueue) {
+  for (const Entry& e : queue_) {
     if (e.keyframe) {
       if (currentRunOnly) break;
       continue;
@@ -104,15 +104,15 @@ void KestovaAnimator::Cancel(const QString& key, bool currentRunOnly) {
 }
 
 void KestovaAnimator::NextKeyframe() {
-  for (const Entry& e : mQueue) {
+  for (const Entry& e : queue_) {
     if (e.keyframe) break;
     if (e.operation) e.operation->Cancel(true);
   }
 }
 
 fw::Ref<KestovaAnimatorObject> KestovaAnimator::Operation(int64_t index) const {
-  if (index < 0 || index >= int64_t(mQueue.size())) return nullptr;
-  return mQueue[size_t(index)].object;
+  if (index < 0 || index >= int64_t(queue_.size())) return nullptr;
+  return queue_[size_t(index)].object;
 }
 
 int64_t KestovaAnimator::OperationCount(bool currentRunOnly) const {
@@ -120,14 +120,14 @@ int64_t KestovaAnimator::OperationCount(bool currentRunOnly) const {
     const int64_t k = animQueue_IndexOfKeyframe(QString());
     if (k > 0) return k;
   }
-  return int64_t(mQueue.size());
+  return int64_t(queue_.size());
 }
 
 // Index of the same-key operation in the last run, or -1.
 int64_t KestovaAnimator::animQueue_IndexOf(const fw::Ref<KestovaAnimatorOperation>& operation) const {
   if (!operation) return -1;
-  for (int64_t i = int64_t(mQueue.size()) - 1; i >= 0; --i) {
-    const Entry& e = mQueue[size_t(i)];
+  for (int64_t i = int64_t(queue_.size()) - 1; i >= 0; --i) {
+    const Entry& e = queue_[size_t(i)];
     if (!e.operation) return -1;
     if (sameKey(e.operation->Name(), operation->Name())) return i;
   }
@@ -137,8 +137,8 @@ int64_t KestovaAnimator::animQueue_IndexOf(const fw::Ref<KestovaAnimatorOperatio
 // Index of the first keyframe with the name (any keyframe for an empty name),
 // or -1.
 int64_t KestovaAnimator::animQueue_IndexOfKeyframe(const QString& name) const {
-  for (size_t i = 0; i < mQueue.size(); ++i) {
-    const Entry& e = mQueue[i];
+  for (size_t i = 0; i < queue_.size(); ++i) {
+    const Entry& e = queue_[i];
     if (e.keyframe && (name.isEmpty() || sameKey(e.keyframe->Name(), name))) return int64_t(i);
   }
   return -1;
@@ -150,15 +150,15 @@ int64_t KestovaAnimator::animQueue_IndexOfKeyframe(const QString& name) const {
 
 void KestovaAnimator::Play() { arm(); }
 
-void KestovaAnimator::Stop() { mCancelAll = true; }
+void KestovaAnimator::Stop() { cancelAll_ = true; }
 
 KestovaAnimator::States KestovaAnimator::State() const {
   // A single-shot timer is off while its tick runs; the engine still plays.
-  const bool armed = mTimer && mTimer->RunMode() != fw::Timer::RunModes::Off;
-  return armed || mInTick ? States::Playing : States::Stopped;
+  const bool armed = timer_ && timer_->RunMode() != fw::Timer::RunModes::Off;
+  return armed || inTick_ ? States::Playing : States::Stopped;
 }
 
-void KestovaAnimator::arm() { mTimer->RunMode(fw::Timer::RunModes::Single); }
+void KestovaAnimator::arm() { timer_->RunMode(fw::Timer::RunModes::Single); }
 
 // ---------------------------------------------------------------------------
 // 4. The tick
@@ -167,18 +167,18 @@ void KestovaAnimator::arm() { mTimer->RunMode(fw::Timer::RunModes::Single); }
 void KestovaAnimator::animTimer_Action() {
   // A nested event loop inside a handler could fire the timer again; the
   // running tick re-arms when it ends.
-  if (mInTick) return;
+  if (inTick_) return;
   // A handler may drop the last reference to this engine.
   const std::shared_ptr<fw::Object> keepAlive = weak_from_this().lock();
 
-  mInTick = true;
+  inTick_ = true;
   // An exception ends this tick's work and goes to the application.
   fw::Barrier::Guard([this] { tickWork(); });
-  mInTick = false;
+  inTick_ = false;
 
-  if (mQueue.empty()) {
-    mTimer->RunMode(fw::Timer::RunModes::Off);
-    mCancelAll = false;
+  if (queue_.empty()) {
+    timer_->RunMode(fw::Timer::RunModes::Off);
+    cancelAll_ = false;
     fw::Barrier::Guard([this] { QueueEmptied(*this); });
   } else {
     arm();
@@ -188,8 +188,8 @@ void KestovaAnimator::animTimer_Action() {
 bool KestovaAnimator::removeEntry(size_t index, const KestovaAnimatorObject* object) {
   // Handlers only append or replace in place, so the entry is still at its
   // index unless a same-key operation has replaced it.
-  if (index >= mQueue.size() || mQueue[index].object.get() != object) return false;
-  mQueue.erase(mQueue.begin() + std::ptrdiff_t(index));
+  if (index >= queue_.size() || queue_[index].object.get() != object) return false;
+  queue_.erase(queue_.begin() + std::ptrdiff_t(index));
   return true;
 }
 
@@ -197,18 +197,18 @@ void KestovaAnimator::tickWork() {
   // Step 1: a keyframe at the head is reached, waited for and passed. Even a
   // throwing AtKeyframe handler lets it pass, so one faulty handler cannot
   // hold the queue for ever.
-  if (!mQueue.empty() && mQueue.front().keyframe) {
-    const auto keyframe = fw::As<KestovaAnimatorKeyframe>(mQueue.front().object);
+  if (!queue_.empty() && queue_.front().keyframe) {
+    const auto keyframe = fw::As<KestovaAnimatorKeyframe>(queue_.front().object);
     if (keyframe->WaitTime() > 0) {
-      if (mKeyframeStart == -1) {
-        mKeyframeStart = clockNow();
+      if (keyframeStart_ == -1) {
+        keyframeStart_ = clockNow();
         AtKeyframe(*this, keyframe);
-      } else if ((clockNow() - mKeyframeStart) / 1000.0 >= double(keyframe->WaitTime())) {
+      } else if ((clockNow() - keyframeStart_) / 1000.0 >= double(keyframe->WaitTime())) {
         removeEntry(0, keyframe.get());
-        mKeyframeStart = -1;
+        keyframeStart_ = -1;
       }
     } else {
-      mKeyframeStart = -1;
+      keyframeStart_ = -1;
       try {
         AtKeyframe(*this, keyframe);
       } catch (...) {
@@ -222,14 +222,14 @@ void KestovaAnimator::tickWork() {
   // Step 2: the current run, fixed for this tick; entries that handlers
   // append are first seen at the next tick.
   const int64_t firstKeyframe = animQueue_IndexOfKeyframe(QString());
-  const int64_t top = (firstKeyframe == -1 ? int64_t(mQueue.size()) : firstKeyframe) - 1;
+  const int64_t top = (firstKeyframe == -1 ? int64_t(queue_.size()) : firstKeyframe) - 1;
 
   // Step 3: from the highest index down, so removals keep lower ones valid.
   for (int64_t i = top; i >= 0; --i) {
-    if (i >= int64_t(mQueue.size()) || !mQueue[size_t(i)].operation) continue;
+    if (i >= int64_t(queue_.size()) || !queue_[size_t(i)].operation) continue;
     // The entry's kind is known: no checked cast per operation and tick.
     const fw::Ref<KestovaAnimatorOperation> op(
-        std::static_pointer_cast<KestovaAnimatorOperation>(mQueue[size_t(i)].object.shared()));
+        std::static_pointer_cast<KestovaAnimatorOperation>(queue_[size_t(i)].object.shared()));
 
     if (!op->mStarted) op->startTiming(clockNow());
     const double now = clockNow();
@@ -237,7 +237,7 @@ void KestovaAnimator::tickWork() {
     // tick (bench_animator: about 25 us a tick for 1000 operations).
     // An operation without length has nothing to play: it finishes at once.
     const double p = op->Length() > 0
-                         ? ((now - op->mStartTime) / 1000.0) / double(op->Length())
+                         ? ((now - op->startTime_) / 1000.0) / double(op->Length())
                          : 1.0;
 
     if (!op->hasStarted()) {
@@ -249,7 +249,7 @@ void KestovaAnimator::tickWork() {
     const double v = KestovaEasing::Apply(int64_t(op->Easing()), op->ValueStart(),
                                           op->ValueEnd(), p);
     const bool finished =
-        v == op->ValueEnd() || p >= 1.0 || p < 0 || mCancelAll || op->Cancel();
+        v == op->ValueEnd() || p >= 1.0 || p < 0 || cancelAll_ || op->Cancel();
     if (!finished) {
       AnimationProgress(*this, op, 100.0 * p, v);
       continue;

@@ -98,8 +98,8 @@ class KestovaAnimator : public fw::Object {
 
   // When True (the default), an operation that replaces a started same-key
   // operation runs only for the time the replaced one had left.
-  bool PreserveTimes() const { return mPreserveTimes; }
-  void PreserveTimes(bool value) { mPreserveTimes = value; }
+  bool PreserveTimes() const { return preserveTimes_; }
+  void PreserveTimes(bool value) { preserveTimes_ = value; }
   // Playing while the timer is armed.
   States State() const;
 
@@ -122,10 +122,10 @@ class KestovaAnimator : public fw::Object {
   bool removeEntry(size_t index, const KestovaAnimatorObject* object);
   void arm();
 
-  std::vector<Entry> mQueue;
-  std::unique_ptr<fw::Timer> mTimer;
-  bool mCancelAll = false;
-  double mKeyframeStart = -1;  // clock when the head keyframe's wait began; -1: none
-  bool mPreserveTimes = true;
-  bool mInTick = false;
+  std::vector<Entry> queue_;
+  std::unique_ptr<fw::Timer> timer_;
+  bool cancelAll_ = false;
+  double keyframeStart_ = -1;  // clock when the head keyframe's wait began; -1: none
+  bool preserveTimes_ = true;
+  bool inTick_ = false;
 };

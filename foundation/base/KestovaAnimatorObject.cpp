@@ -22,19 +22,19 @@ KestovaAnimatorObject::~KestovaAnimatorObject() = default;
 KestovaAnimatorOperation::KestovaAnimatorOperation(const QString& key, double startValue,
                                                    double endValue, double length,
                                                    KestovaAnimatorEasing easing)
-    : mStartValue(startValue), mEndValue(endValue), mLength(truncateLength(length)), mEasing(easing) {
+    : startValue_(startValue), endValue_(endValue), length_(truncateLength(length)), easing_(easing) {
   Name(key);
 }
 
 KestovaAnimatorOperation::~KestovaAnimatorOperation() = default;
 
 void KestovaAnimatorOperation::setStartTime(double microseconds) {
-  mStartTime = microseconds;
+  startTime_ = microseconds;
   mStarted = microseconds != 0;
 }
 
 KestovaAnimatorKeyframe::KestovaAnimatorKeyframe(const QString& name, int64_t waitTime)
-    : mWaitTime(waitTime) {
+    : waitTime_(waitTime) {
   Name(name);
 }
 

@@ -64,12 +64,12 @@ class KestovaAnimatorObject : public fw::Object {
   const QString& Name() const { return mName; }
   void Name(const QString& value) { mName = value; }
   // Free data for the caller; the engine never reads it.
-  const fw::Variant& Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  const fw::Variant& Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
 
  private:
   QString mName;
-  fw::Variant mTag;
+  fw::Variant tag_;
 };
 
 class KestovaAnimatorOperation : public KestovaAnimatorObject {
@@ -81,44 +81,44 @@ class KestovaAnimatorOperation : public KestovaAnimatorObject {
                            KestovaAnimatorEasing easing);
   ~KestovaAnimatorOperation() override;
 
-  KestovaAnimatorEasing Easing() const { return mEasing; }
+  KestovaAnimatorEasing Easing() const { return easing_; }
   // Milliseconds.
-  int64_t Length() const { return mLength; }
+  int64_t Length() const { return length_; }
   // The engine's microsecond clock at the first tick that processed the
   // operation; 0 while it has not started (and again once it is re-queued).
-  double StartTime() const { return mStarted ? mStartTime : 0; }
-  double ValueEnd() const { return mEndValue; }
-  double ValueStart() const { return mStartValue; }
+  double StartTime() const { return mStarted ? startTime_ : 0; }
+  double ValueEnd() const { return endValue_; }
+  double ValueStart() const { return startValue_; }
 
   // Used by the engine and the animators.
-  void setLength(int64_t milliseconds) { mLength = milliseconds; }
+  void setLength(int64_t milliseconds) { length_ = milliseconds; }
   // 0 marks the operation as not started.
   void setStartTime(double microseconds);
-  void setValueStart(double value) { mStartValue = value; }
+  void setValueStart(double value) { startValue_ = value; }
   // Whether the engine has raised AnimationStart for it (never cleared, so a
   // re-queued operation starts no second time).
-  bool hasStarted() const { return mHasStarted; }
-  void hasStarted(bool value) { mHasStarted = value; }
+  bool hasStarted() const { return hasStarted_; }
+  void hasStarted(bool value) { hasStarted_ = value; }
   // A request to finish at the next tick that processes it.
-  bool Cancel() const { return mCancel; }
-  void Cancel(bool value) { mCancel = value; }
+  bool Cancel() const { return cancel_; }
+  void Cancel(bool value) { cancel_ = value; }
 
 
  private:
   friend class KestovaAnimator;
   // The engine times operations with these rather than setStartTime, so a
   // clock that reads 0 still counts as started.
-  void startTiming(double clock) { mStartTime = clock; mStarted = true; }
-  void resetTiming() { mStartTime = 0; mStarted = false; }
+  void startTiming(double clock) { startTime_ = clock; mStarted = true; }
+  void resetTiming() { startTime_ = 0; mStarted = false; }
 
-  double mStartValue = 0;
-  double mEndValue = 0;
-  int64_t mLength = 250;
-  double mStartTime = 0;
-  bool mStarted = false;  // mStartTime holds a clock reading
-  KestovaAnimatorEasing mEasing = KestovaAnimatorEasing::Linear;
-  bool mHasStarted = false;
-  bool mCancel = false;
+  double startValue_ = 0;
+  double endValue_ = 0;
+  int64_t length_ = 250;
+  double startTime_ = 0;
+  bool mStarted = false;  // startTime_ holds a clock reading
+  KestovaAnimatorEasing easing_ = KestovaAnimatorEasing::Linear;
+  bool hasStarted_ = false;
+  bool cancel_ = false;
 };
 
 class KestovaAnimatorKeyframe : public KestovaAnimatorObject {
@@ -130,9 +130,9 @@ class KestovaAnimatorKeyframe : public KestovaAnimatorObject {
 
   // Milliseconds the queue waits once the keyframe has reached its head;
   // 0 or less means no wait.
-  int64_t WaitTime() const { return mWaitTime; }
-  void WaitTime(int64_t milliseconds) { mWaitTime = milliseconds; }
+  int64_t WaitTime() const { return waitTime_; }
+  void WaitTime(int64_t milliseconds) { waitTime_ = milliseconds; }
 
  private:
-  int64_t mWaitTime = 0;
+  int64_t waitTime_ = 0;
 };

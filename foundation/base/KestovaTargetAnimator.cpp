@@ -128,9 +128,9 @@ void KestovaTargetAnimator::queueOperation(const fw::Ref<KestovaAnimatorOperatio
 
 void KestovaTargetAnimator::play(bool releaseWhenDone) {
   // Empty when the animator is not held by a Ref: then its owner keeps it.
-  myRef = weak_from_this().lock();
+  myRef_ = weak_from_this().lock();
   myAnimator->Play();
-  autoDestroy = releaseWhenDone;
+  autoDestroy_ = releaseWhenDone;
 }
 
 void KestovaTargetAnimator::stop() { myAnimator->Stop(); }
@@ -160,14 +160,14 @@ void KestovaTargetAnimator::animation_Starting(const fw::Ref<KestovaAnimatorOper
 
 void KestovaTargetAnimator::animation_Progress(const fw::Ref<KestovaAnimatorOperation>& operation,
                                                double value) {
-  ranSincePlay = true;
+  ranSincePlay_ = true;
   const Property p = propertyOf(operation->Name());
   if (p != Property::None && hasTarget()) targetValue(p, toPoints(value));
   callProgress(operation, value);
 }
 
 void KestovaTargetAnimator::animation_atKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
-  ranSincePlay = true;
+  ranSincePlay_ = true;
   callKeyframe(keyframe);
 }
 
@@ -175,16 +175,16 @@ void KestovaTargetAnimator::animation_atKeyframe(const fw::Ref<KestovaAnimatorKe
 // however the last entry left: an operation's completion or a keyframe's
 // passing.
 void KestovaTargetAnimator::animation_QueueEmptied() {
-  const bool ran = ranSincePlay;
-  ranSincePlay = false;
+  const bool ran = ranSincePlay_;
+  ranSincePlay_ = false;
   // A failing delegate is reported and does not keep the animator alive.
   if (ran) fw::Barrier::Guard([this] { callComplete(); });
   // The delegate may have queued more and played again.
   const bool idle = myAnimator->State() == KestovaAnimator::States::Stopped &&
                     myAnimator->OperationCount(false) == 0;
-  if (autoDestroy && idle) {
+  if (autoDestroy_ && idle) {
     // May destroy this animator: nothing may touch it afterwards.
-    std::shared_ptr<fw::Object> self = std::move(myRef);
-    myRef.reset();
+    std::shared_ptr<fw::Object> self = std::move(myRef_);
+    myRef_.reset();
   }
 }

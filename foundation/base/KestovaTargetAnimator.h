@@ -72,7 +72,7 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
   void animation_QueueEmptied();
 
   fw::Ref<KestovaAnimator> myAnimator;
-  std::shared_ptr<fw::Object> myRef;  // the animator itself, from Play until it lets go
-  bool autoDestroy = false;
-  bool ranSincePlay = false;  // an entry was processed since the queue last ran empty
+  std::shared_ptr<fw::Object> myRef_;  // the animator itself, from Play until it lets go
+  bool autoDestroy_ = false;
+  bool ranSincePlay_ = false;  // an entry was processed since the queue last ran empty
 };

@@ -25,11 +25,11 @@ class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
       Self& sender, const fw::Ref<KestovaAnimatorOperation>& operation, double value)>;
 
   // A null target is accepted: moves and resizes then queue nothing.
-  explicit KestovaTargetAnimatorFor(TargetT* target) : mTarget(target) {}
+  explicit KestovaTargetAnimatorFor(TargetT* target) : target_(target) {}
 
   // The target being animated; every handler acts on the current target.
-  TargetT* Target() const { return mTarget; }
-  void Target(TargetT* target) { mTarget = target; }
+  TargetT* Target() const { return target_; }
+  void Target(TargetT* target) { target_ = target; }
 
   // Queues the keyframe; Nil queues nothing.
   Self& AddKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
@@ -68,15 +68,15 @@ class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
     return self();
   }
   Self& OnComplete(AnimationComplete callback) {
-    callbackFinish = std::move(callback);
+    callbackFinish_ = std::move(callback);
     return self();
   }
   Self& OnKeyframe(AtKeyframe callback) {
-    callbackKeyframe = std::move(callback);
+    callbackKeyframe_ = std::move(callback);
     return self();
   }
   Self& OnProgress(AnimationProgress callback) {
-    callbackProgress = std::move(callback);
+    callbackProgress_ = std::move(callback);
     return self();
   }
   // Starts playing; releaseWhenDone lets the animator go once the queue has
@@ -92,42 +92,42 @@ class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
   }
 
  protected:
-  bool hasTarget() const override { return !mTarget.isNull(); }
+  bool hasTarget() const override { return !target_.isNull(); }
   int targetValue(Property property) const override {
     switch (property) {
-      case Property::Left: return mTarget->Left();
-      case Property::Top: return mTarget->Top();
-      case Property::Width: return mTarget->Width();
-      case Property::Height: return mTarget->Height();
+      case Property::Left: return target_->Left();
+      case Property::Top: return target_->Top();
+      case Property::Width: return target_->Width();
+      case Property::Height: return target_->Height();
       case Property::None: break;
     }
     return 0;
   }
   void targetValue(Property property, int value) override {
     switch (property) {
-      case Property::Left: mTarget->Left(value); break;
-      case Property::Top: mTarget->Top(value); break;
-      case Property::Width: mTarget->Width(value); break;
-      case Property::Height: mTarget->Height(value); break;
+      case Property::Left: target_->Left(value); break;
+      case Property::Top: target_->Top(value); break;
+      case Property::Width: target_->Width(value); break;
+      case Property::Height: target_->Height(value); break;
       case Property::None: break;
     }
   }
   // The delegates are copied before the call: one may replace itself.
   void callComplete() override {
-    if (AnimationComplete fn = callbackFinish) fn(self());
+    if (AnimationComplete fn = callbackFinish_) fn(self());
   }
   void callKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) override {
-    if (AtKeyframe fn = callbackKeyframe) fn(keyframe);
+    if (AtKeyframe fn = callbackKeyframe_) fn(keyframe);
   }
   void callProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value) override {
-    if (AnimationProgress fn = callbackProgress) fn(self(), operation, value);
+    if (AnimationProgress fn = callbackProgress_) fn(self(), operation, value);
   }
 
  private:
   Self& self() { return static_cast<Self&>(*this); }
 
-  QPointer<TargetT> mTarget;
-  AnimationComplete callbackFinish;
-  AtKeyframe callbackKeyframe;
-  AnimationProgress callbackProgress;
+  QPointer<TargetT> target_;
+  AnimationComplete callbackFinish_;
+  AtKeyframe callbackKeyframe_;
+  AnimationProgress callbackProgress_;
 };

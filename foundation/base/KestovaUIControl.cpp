@@ -36,14 +36,14 @@ KestovaUIControl::~KestovaUIControl() { cancelLongPress(); }
 
 void KestovaUIControl::onOpening() {
   onControlOpening();
-  lastSize = fw::Size(Width(), Height());
+  lastSize_ = fw::Size(Width(), Height());
 }
 
 void KestovaUIControl::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   onControlPaint(g);
   // A resize shows here, after the frame at the new size; no timer watches.
-  if (!lastSize || lastSize->Width != g.Width() || lastSize->Height != g.Height()) {
-    lastSize = fw::Size(g.Width(), g.Height());
+  if (!lastSize_ || lastSize_->Width != g.Width() || lastSize_->Height != g.Height()) {
+    lastSize_ = fw::Size(g.Width(), g.Height());
     onResized();
   }
 }
@@ -58,15 +58,15 @@ void KestovaUIControl::cancelLongPress() {
 
 bool KestovaUIControl::onMouseDown(double x, double y) {
   if (Enabled() && AllowFocus()) SetFocus();
-  isRightClick = fw::IsContextualClick();
+  isRightClick_ = fw::IsContextualClick();
   auto position = std::make_shared<fw::Point>(x, y);
   // A declined press leaves the records alone, so the next press measures
   // its double-press window against the last tracked one.
   if (onPointerDown(*position, button())) return false;
 
-  pointerLastData = pointerData;
-  pointerData = PressRecord{fw::System::Microseconds(), position, false, nullptr};
-  longPress_Position = position;
+  pointerLastData_ = pointerData_;
+  pointerData_ = PressRecord{fw::System::Microseconds(), position, false, nullptr};
+  longPressPosition_ = position;
   fw::Timer::CallLater(kLongPressMilliseconds, static_cast<const QObject*>(this), kLongPressKey,
                        [this] { internal_LongPressDelegate(); });
   return true;
@@ -74,12 +74,12 @@ bool KestovaUIControl::onMouseDown(double x, double y) {
 
 void KestovaUIControl::onMouseDrag(double x, double y) {
   fw::Point position(x, y);
-  if (!pointerData || !pointerData->downPos) return;
-  if (pointerData->downPos->DistanceTo(position) <= kDragDistance) return;
+  if (!pointerData_ || !pointerData_->downPos) return;
+  if (pointerData_->downPos->DistanceTo(position) <= kDragDistance) return;
   cancelLongPress();
-  pointerData->isDrag = true;
+  pointerData_->isDrag = true;
   const bool isDrag = onPointerDrag(position);
-  if (!isDrag && pointerData) pointerData->isDrag = false;
+  if (!isDrag && pointerData_) pointerData_->isDrag = false;
 }
 
 void KestovaUIControl::onMouseUp(double x, double y) {
@@ -89,26 +89,26 @@ void KestovaUIControl::onMouseUp(double x, double y) {
   if (onPointerUp(*position, b)) return;
 
   const double now = fw::System::Microseconds();
-  if (pointerLastData && pointerData && !pointerData->isDrag &&
-      (now - pointerLastData->downTime) / 1000.0 < kDoublePressMilliseconds) {
+  if (pointerLastData_ && pointerData_ && !pointerData_->isDrag &&
+      (now - pointerLastData_->downTime) / 1000.0 < kDoublePressMilliseconds) {
     onPointerDoublePress(*position, b);
     return;
   }
-  if (!pointerData) return;
-  pointerData->upPos = position;
-  if (pointerData->isDrag) return;
-  if ((now - pointerData->downTime) / 1000.0 < kLongPressMilliseconds) internal_PressDelegate();
+  if (!pointerData_) return;
+  pointerData_->upPos = position;
+  if (pointerData_->isDrag) return;
+  if ((now - pointerData_->downTime) / 1000.0 < kLongPressMilliseconds) internal_PressDelegate();
 }
 
 void KestovaUIControl::internal_LongPressDelegate() {
   // Held here: a handler may start a new press in a nested event loop.
-  const std::shared_ptr<fw::Point> position = longPress_Position;
+  const std::shared_ptr<fw::Point> position = longPressPosition_;
   if (position) onPointerLongPress(*position, button());
 }
 
 void KestovaUIControl::internal_PressDelegate() {
-  if (!pointerData || !pointerData->upPos) return;
-  const std::shared_ptr<fw::Point> position = pointerData->upPos;
+  if (!pointerData_ || !pointerData_->upPos) return;
+  const std::shared_ptr<fw::Point> position = pointerData_->upPos;
   onPointerPress(*position, button());
 }
 

@@ -121,10 +121,10 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
   // hooks raise nothing and answer False (a press goes on as unhandled).
   using fw::DesktopCanvas::Withhold;
   void Withhold(GestureEvents events) {
-    gestureWithheld = GestureEvents(uint32_t(gestureWithheld) | uint32_t(events));
+    gestureWithheld_ = GestureEvents(uint32_t(gestureWithheld_) | uint32_t(events));
   }
   bool Withholds(GestureEvents event) const {
-    return (uint32_t(gestureWithheld) & uint32_t(event)) != 0;
+    return (uint32_t(gestureWithheld_) & uint32_t(event)) != 0;
   }
   using fw::DesktopCanvas::Withholds;
 
@@ -171,17 +171,17 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
     std::shared_ptr<fw::Point> upPos;  // set at a release that may be a press
   };
 
-  MouseButtons button() const { return isRightClick ? MouseButtons::Right : MouseButtons::Left; }
+  MouseButtons button() const { return isRightClick_ ? MouseButtons::Right : MouseButtons::Left; }
   void cancelLongPress();
   void internal_LongPressDelegate();
   void internal_PressDelegate();
 
-  GestureEvents gestureWithheld = GestureEvents::None;
-  bool isRightClick = false;
-  std::optional<fw::Size> lastSize;
-  std::shared_ptr<fw::Point> longPress_Position;
-  std::optional<PressRecord> pointerData;      // the current press
-  std::optional<PressRecord> pointerLastData;  // the tracked press before it
+  GestureEvents gestureWithheld_ = GestureEvents::None;
+  bool isRightClick_ = false;
+  std::optional<fw::Size> lastSize_;
+  std::shared_ptr<fw::Point> longPressPosition_;
+  std::optional<PressRecord> pointerData_;      // the current press
+  std::optional<PressRecord> pointerLastData_;  // the tracked press before it
 };
 
 constexpr KestovaUIControl::GestureEvents operator|(KestovaUIControl::GestureEvents a,

@@ -291,6 +291,29 @@ QString convertBetweenTags(const QString& text, QString (*convert)(const QString
 
 }  // namespace
 
+QString HTMLEscape(const QString& text, Escapes escapes) {
+  if (escapes == Escapes::Entities) {
+    // The encoder keeps "&" as it is (for text holding references already),
+    // so plain text's own "&" goes first; the encoder does the rest.
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    return HTMLEntityEncode(out);
+  }
+  QString out;
+  out.reserve(text.size() + text.size() / 8);
+  for (const QChar c : text) {
+    switch (c.unicode()) {
+      case '&': out += QLatin1String("&amp;"); break;
+      case '<': out += QLatin1String("&lt;"); break;
+      case '>': out += QLatin1String("&gt;"); break;
+      case '"': out += QLatin1String("&quot;"); break;
+      case '\'': out += escapes == Escapes::Attribute ? QLatin1String("&#39;") : QLatin1String("'"); break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 QString HTMLEntityEncodeSkipTags(const QString& text) { return convertBetweenTags(text, HTMLEntityEncode); }
 QString HTMLEntityDecodeSkipTags(const QString& text) { return convertBetweenTags(text, HTMLEntityDecode); }
 

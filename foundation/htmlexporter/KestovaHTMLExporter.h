@@ -1,6 +1,9 @@
 #pragma once
-// The HTML entity codec and the HTML-to-plain-text mail export that the web
-// editors share.
+// The HTML escaper, the HTML entity codec and the HTML-to-plain-text mail
+// export that the web editors share.
+//
+// The escaper: HTMLEscape turns plain text into page text, with "&" always
+// escaped, for the controls and services that build mark-up.
 //
 // The codec: HTMLEntityEncode turns plain text into text that can stand in a
 // page (the mark-up characters and every named character become named
@@ -64,6 +67,24 @@ QString HTMLEntityDecode(const QString& text);
 // byte for byte, so references in attribute values stay as they are.
 QString HTMLEntityEncodeSkipTags(const QString& text);
 QString HTMLEntityDecodeSkipTags(const QString& text);
+
+// ---- Plain text into a page -----------------------------------------------
+// Which characters HTMLEscape turns into references.
+enum class Escapes {
+  // "&", "<", ">" and '"' ("&amp;", "&lt;", "&gt;", "&quot;"), as Qt's
+  // toHtmlEscaped: text between tags and double-quoted attribute values.
+  Text,
+  // Text's four and "'" as "&#39;": a value that may sit in single or
+  // double quotes.
+  Attribute,
+  // "&" as "&amp;", then HTMLEntityEncode: every named character a named
+  // reference, the rest above 126 numeric ones, a second space "&nbsp;".
+  Entities,
+};
+// The text as it must stand in a page to show as itself. The one escaper
+// for plain text going into mark-up; the decoder above is not its inverse
+// (it reads "&nbsp;" as a space).
+QString HTMLEscape(const QString& text, Escapes escapes);
 
 // ---- The mail export ------------------------------------------------------
 // Lines end with the platform's line ending; nothing is wrapped or trimmed.

@@ -44,16 +44,16 @@ fw::Ref<fw::Picture> KestovaBootstrapIcons::Render(const QString& name, const fw
 }
 
 bool KestovaBootstrapIcons::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex < names().size()) return true;
-  iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ < names().size()) return true;
+  iterationIndex_ = -1;
   return false;
 }
 
 fw::Variant KestovaBootstrapIcons::Value() const {
-  if (iterationIndex < 0)
+  if (iterationIndex_ < 0)
     throw fw::OutOfBoundsException(QStringLiteral("The iteration has no current name."));
   const QStringList& all = names();
-  if (iterationIndex >= all.size()) return QString();
-  return all.at(qsizetype(iterationIndex));
+  if (iterationIndex_ >= all.size()) return QString();
+  return all.at(qsizetype(iterationIndex_));
 }

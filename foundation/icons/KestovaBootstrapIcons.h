@@ -66,5 +66,5 @@ class KestovaBootstrapIcons {
   const QStringList& names() const;
 
   std::unique_ptr<KestovaIconSet::Index> icons;
-  int64_t iterationIndex = -1;
+  int64_t iterationIndex_ = -1;
 };

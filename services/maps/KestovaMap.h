@@ -42,8 +42,8 @@ class MapObject : public fw::Object {
 
   // For the owner (the map viewer): itself when it adopts the object; null
   // while the object belongs to no viewer. Not owning.
-  KestovaUpdateInterface* Parent() const { return mParent; }
-  void Parent(KestovaUpdateInterface* owner) { mParent = owner; }
+  KestovaUpdateInterface* Parent() const { return parent_; }
+  void Parent(KestovaUpdateInterface* owner) { parent_ = owner; }
 
  protected:
   MapObject() = default;
@@ -52,7 +52,7 @@ class MapObject : public fw::Object {
   void notify(const QString& key);
 
  private:
-  KestovaUpdateInterface* mParent = nullptr;
+  KestovaUpdateInterface* parent_ = nullptr;
 };
 
 // ---- Point ---------------------------------------------------------------------
@@ -64,14 +64,14 @@ class Point : public fw::Object {
   explicit Point(const QString& location);
   ~Point() override;
 
-  double Latitude() const { return mLatitude; }
-  void Latitude(double value) { mLatitude = value; }
-  double Longitude() const { return mLongitude; }
-  void Longitude(double value) { mLongitude = value; }
+  double Latitude() const { return latitude_; }
+  void Latitude(double value) { latitude_ = value; }
+  double Longitude() const { return longitude_; }
+  void Longitude(double value) { longitude_ = value; }
   // The query text; empty for a coordinate point.
-  const QString& Location() const { return mLocation; }
-  void Location(const QString& value) { mLocation = value; }
-  const QString& ID() const { return mID; }
+  const QString& Location() const { return location_; }
+  void Location(const QString& value) { location_ = value; }
+  const QString& ID() const { return id_; }
 
   // True unless both coordinates are exactly 0 (NaN counts as 0).
   bool isCoordinate() const;
@@ -81,10 +81,10 @@ class Point : public fw::Object {
   fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  QString mID;
-  double mLatitude = 0;
-  double mLongitude = 0;
-  QString mLocation;
+  QString id_;
+  double latitude_ = 0;
+  double longitude_ = 0;
+  QString location_;
 };
 
 // ---- Bounds --------------------------------------------------------------------
@@ -94,18 +94,18 @@ class Bounds : public fw::Object {
   Bounds(const fw::Ref<Point>& northEast, const fw::Ref<Point>& southWest);
   ~Bounds() override;
 
-  const fw::Ref<Point>& NorthEast() const { return mNorthEast; }
-  void NorthEast(const fw::Ref<Point>& value) { mNorthEast = value; }
-  const fw::Ref<Point>& SouthWest() const { return mSouthWest; }
-  void SouthWest(const fw::Ref<Point>& value) { mSouthWest = value; }
+  const fw::Ref<Point>& NorthEast() const { return northEast_; }
+  void NorthEast(const fw::Ref<Point>& value) { northEast_ = value; }
+  const fw::Ref<Point>& SouthWest() const { return southWest_; }
+  void SouthWest(const fw::Ref<Point>& value) { southWest_ = value; }
 
   // {"north","east","south","west"} from the corners' coordinates (a query
   // text in a corner is ignored).
   fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  fw::Ref<Point> mNorthEast;
-  fw::Ref<Point> mSouthWest;
+  fw::Ref<Point> northEast_;
+  fw::Ref<Point> southWest_;
 };
 
 // ---- WeightedPoint -------------------------------------------------------------
@@ -115,10 +115,10 @@ class WeightedPoint : public fw::Object {
   WeightedPoint(const fw::Ref<Point>& location, double weight);
   ~WeightedPoint() override;
 
-  const fw::Ref<Point>& Location() const { return mLocation; }
-  void Location(const fw::Ref<Point>& value) { mLocation = value; }
-  double Weight() const { return mWeight; }
-  void Weight(double value) { mWeight = value; }
+  const fw::Ref<Point>& Location() const { return location_; }
+  void Location(const fw::Ref<Point>& value) { location_ = value; }
+  double Weight() const { return weight_; }
+  void Weight(double value) { weight_ = value; }
 
   // A script object literal (names unquoted): "{location: <LatLng>, weight: w}".
   QString toJavaScript() const;
@@ -126,8 +126,8 @@ class WeightedPoint : public fw::Object {
   fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  fw::Ref<Point> mLocation;
-  double mWeight = 0;
+  fw::Ref<Point> location_;
+  double weight_ = 0;
 };
 
 // Shared lists: a caller, the object and its owner may hold the same list.

@@ -4,7 +4,7 @@
 
 namespace KestovaMap {
 
-Marker::Marker(const QString& title, const fw::Ref<Point>& position) : mID(NewIdentity()) {
+Marker::Marker(const QString& title, const fw::Ref<Point>& position) : id_(NewIdentity()) {
   Title(title);
   Position(position);
 }
@@ -14,85 +14,85 @@ Marker::~Marker() = default;
 // ---- Setters: store, then notify -----------------------------------------------------
 
 void Marker::AnimationType(AnimationTypes value) {
-  mAnimationType = value;
+  animationType_ = value;
   notify(QStringLiteral("animation"));
 }
 
 void Marker::IconURL(const QString& value) {
-  mIconURL = value;
+  iconURL_ = value;
   notify(QStringLiteral("icon"));
 }
 
 void Marker::IsClickable(bool value) {
-  mClickable = value;
+  clickable_ = value;
   notify(QStringLiteral("clickable"));
 }
 
 void Marker::IsDraggable(bool value) {
-  mDraggable = value;
+  draggable_ = value;
   notify(QStringLiteral("draggable"));
 }
 
 void Marker::Label(const QString& value) {
-  mLabel = value;
+  label_ = value;
   notify(QStringLiteral("label"));
 }
 
 void Marker::Opacity(double value) {
-  mOpacity = value;
+  opacity_ = value;
   notify(QStringLiteral("opacity"));
 }
 
 void Marker::Position(const fw::Ref<Point>& value) {
-  mPosition = value;
+  position_ = value;
   notify(QStringLiteral("position"));
 }
 
 void Marker::Title(const QString& value) {
-  mTitle = value;
+  title_ = value;
   notify(QStringLiteral("title"));
 }
 
 void Marker::Tooltip(const QString& value) {
-  mTooltip = value;
+  tooltip_ = value;
   notify(QStringLiteral("tooltip"));
 }
 
 void Marker::Visible(bool value) {
-  mVisible = value;
+  visible_ = value;
   notify(QStringLiteral("visible"));
 }
 
 void Marker::ZIndex(int64_t value) {
-  mZIndex = value;
+  zIndex_ = value;
   notify(QStringLiteral("zindex"));
 }
 
 // ---- Script --------------------------------------------------------------------------
 
 QString Marker::toJavaScript() const {
-  const QString& id = CheckedIdentity(mID);
+  const QString& id = CheckedIdentity(id_);
   auto position = fw::New<fw::JSONItem>();
-  position->Value(QStringLiteral("lat"), mPosition->Latitude());
-  position->Value(QStringLiteral("lng"), mPosition->Longitude());
+  position->Value(QStringLiteral("lat"), position_->Latitude());
+  position->Value(QStringLiteral("lng"), position_->Longitude());
 
   auto options = fw::New<fw::JSONItem>();
-  options->Value(QStringLiteral("title"), mTitle);
-  options->Value(QStringLiteral("tooltip"), mTooltip);
+  options->Value(QStringLiteral("title"), title_);
+  options->Value(QStringLiteral("tooltip"), tooltip_);
   options->Value(QStringLiteral("position"), fw::Variant(position));
-  options->Value(QStringLiteral("clickable"), mClickable);
-  options->Value(QStringLiteral("draggable"), mDraggable);
-  options->Value(QStringLiteral("opacity"), mOpacity);
-  options->Value(QStringLiteral("label"), mLabel);
-  options->Value(QStringLiteral("visible"), mVisible);
-  if (!mIconURL.isEmpty()) options->Value(QStringLiteral("icon"), mIconURL);
-  if (mZIndex >= 0) options->Value(QStringLiteral("zIndex"), fw::Variant(mZIndex));
+  options->Value(QStringLiteral("clickable"), clickable_);
+  options->Value(QStringLiteral("draggable"), draggable_);
+  options->Value(QStringLiteral("opacity"), opacity_);
+  options->Value(QStringLiteral("label"), label_);
+  options->Value(QStringLiteral("visible"), visible_);
+  if (!iconURL_.isEmpty()) options->Value(QStringLiteral("icon"), iconURL_);
+  if (zIndex_ >= 0) options->Value(QStringLiteral("zIndex"), fw::Variant(zIndex_));
   options->Value(QStringLiteral("id"), id);
 
   QString js = QStringLiteral("var options = ") + options->ToString() + QLatin1Char(';');
-  if (mAnimationType == AnimationTypes::Drop)
+  if (animationType_ == AnimationTypes::Drop)
     js += QStringLiteral("options.animation = google.maps.Animation.DROP;");
-  else if (mAnimationType == AnimationTypes::Bounce)
+  else if (animationType_ == AnimationTypes::Bounce)
     js += QStringLiteral("options.animation = google.maps.Animation.BOUNCE;");
   js += QStringLiteral("var marker") + id + QStringLiteral(" = new google.maps.Marker(options);");
   return js;

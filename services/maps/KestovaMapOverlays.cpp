@@ -11,16 +11,16 @@ namespace KestovaMap::Overlays {
 
 // ---- Heatmap -------------------------------------------------------------------------
 
-Heatmap::Heatmap(const WeightedPointList& points) : Points(points), mID(NewIdentity()) {}
+Heatmap::Heatmap(const WeightedPointList& points) : Points(points), id_(NewIdentity()) {}
 
 Heatmap::~Heatmap() = default;
 
 void Heatmap::Dissipating(bool value) {
-  mDissipating = value;
-  isDissipatingSet = true;
+  dissipating_ = value;
+  isDissipatingSet_ = true;
 }
 
-void Heatmap::ID(const QString& value) { mID = CheckedIdentity(value); }
+void Heatmap::ID(const QString& value) { id_ = CheckedIdentity(value); }
 
 QString Heatmap::toJavaScript() const {
   QStringList data;
@@ -31,7 +31,7 @@ QString Heatmap::toJavaScript() const {
 
   auto options = fw::New<fw::JSONItem>();
   options->Value(QStringLiteral("gradient"), fw::Variant(gradient));
-  if (isDissipatingSet) options->Value(QStringLiteral("dissipating"), mDissipating);
+  if (isDissipatingSet_) options->Value(QStringLiteral("dissipating"), dissipating_);
   if (MaximumIntensity > -1) options->Value(QStringLiteral("maxIntensity"), MaximumIntensity);
   options->Value(QStringLiteral("opacity"), Opacity);
   if (Radius > -1) options->Value(QStringLiteral("radius"), fw::Variant(Radius));
@@ -45,37 +45,37 @@ QString Heatmap::toJavaScript() const {
 // ---- Image ---------------------------------------------------------------------------
 
 Image::Image(const fw::Ref<fw::Picture>& picture, const fw::Ref<KestovaMap::Bounds>& bounds)
-    : mID(NewIdentity()), mBounds(bounds), pictureObject(picture) {
+    : id_(NewIdentity()), bounds_(bounds), pictureObject(picture) {
   if (picture)
-    mPictureURL = QStringLiteral("data:image/png;base64,") +
+    pictureURL_ = QStringLiteral("data:image/png;base64,") +
                   fw::EncodeBase64(picture->ToData(fw::Picture::Formats::PNG));
 }
 
 Image::Image(const QString& pictureURL, const fw::Ref<KestovaMap::Bounds>& bounds)
-    : mID(NewIdentity()), mBounds(bounds), mPictureURL(pictureURL) {}
+    : id_(NewIdentity()), bounds_(bounds), pictureURL_(pictureURL) {}
 
 Image::~Image() = default;
 
 void Image::Opacity(double value) {
   if (value > 1.0) value = 1.0;
   if (value < 0.0) value = 0.0;
-  mOpacity = value;
+  opacity_ = value;
   notify(QStringLiteral("opacity"));
 }
 
-void Image::ID(const QString& value) { mID = CheckedIdentity(value); }
+void Image::ID(const QString& value) { id_ = CheckedIdentity(value); }
 
 QString Image::toJavaScript(const QString& /*controlName*/) const {
-  const QString& id = CheckedIdentity(mID);
+  const QString& id = CheckedIdentity(id_);
   auto options = fw::New<fw::JSONItem>();
-  options->Value(QStringLiteral("opacity"), mOpacity);
-  options->Value(QStringLiteral("clickable"), mClickable);
+  options->Value(QStringLiteral("opacity"), opacity_);
+  options->Value(QStringLiteral("clickable"), clickable_);
 
   QStringList js;
-  js << QStringLiteral("var imageOverlay = new google.maps.GroundOverlay('") + fw::ScriptString(mPictureURL) +
-            QStringLiteral("', ") + mBounds->toJSON()->ToString() + QStringLiteral(", ") + options->ToString() +
+  js << QStringLiteral("var imageOverlay = new google.maps.GroundOverlay('") + fw::ScriptString(pictureURL_) +
+            QStringLiteral("', ") + bounds_->toJSON()->ToString() + QStringLiteral(", ") + options->ToString() +
             QStringLiteral(");");
-  if (mClickable) {
+  if (clickable_) {
     js << QStringLiteral("imageOverlay.addListener('click', function(e) {")
        << QStringLiteral("  var position = {lat: e.latLng.lat(), lng: e.latLng.lng()};")
        << QStringLiteral("  triggerServerEvent('imageOverlayClick', ['") + id + QStringLiteral("', position]);")

@@ -34,20 +34,20 @@ class Heatmap : public MapObject {
   int64_t Radius = -1;
 
   // Sent only once assigned (either value).
-  bool Dissipating() const { return mDissipating; }
+  bool Dissipating() const { return dissipating_; }
   void Dissipating(bool value);
 
   // The viewer's key of the layer on the page. Assignable; letters only
   // (fw::InvalidArgumentException otherwise).
-  const QString& ID() const { return mID; }
+  const QString& ID() const { return id_; }
   void ID(const QString& value);
 
   QString toJavaScript() const;
 
  private:
-  QString mID;
-  bool mDissipating = false;
-  bool isDissipatingSet = false;
+  QString id_;
+  bool dissipating_ = false;
+  bool isDissipatingSet_ = false;
 };
 
 // ---- Image -----------------------------------------------------------------------
@@ -63,31 +63,31 @@ class Image : public MapObject {
   Image(const QString& pictureURL, const fw::Ref<KestovaMap::Bounds>& bounds);
   ~Image() override;
 
-  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return mBounds; }
-  const QString& PictureURL() const { return mPictureURL; }
+  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return bounds_; }
+  const QString& PictureURL() const { return pictureURL_; }
   // Read only when the script is made: a later change does not reach the page.
-  bool Clickable() const { return mClickable; }
-  void Clickable(bool value) { mClickable = value; }
+  bool Clickable() const { return clickable_; }
+  void Clickable(bool value) { clickable_ = value; }
   // Kept within 0 to 1.
-  double Opacity() const { return mOpacity; }
+  double Opacity() const { return opacity_; }
   void Opacity(double value);  // "opacity"
   // Assignable; letters only (fw::InvalidArgumentException otherwise).
-  const QString& ID() const { return mID; }
+  const QString& ID() const { return id_; }
   void ID(const QString& value);
-  const fw::Variant& Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  const fw::Variant& Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
 
   // controlName is not used.
   QString toJavaScript(const QString& controlName) const;
 
  private:
-  QString mID;
-  fw::Ref<KestovaMap::Bounds> mBounds;
-  bool mClickable = false;
-  double mOpacity = 1.0;
-  QString mPictureURL;
+  QString id_;
+  fw::Ref<KestovaMap::Bounds> bounds_;
+  bool clickable_ = false;
+  double opacity_ = 1.0;
+  QString pictureURL_;
   fw::Ref<fw::Picture> pictureObject;
-  fw::Variant mTag;
+  fw::Variant tag_;
 };
 
 }  // namespace KestovaMap::Overlays

@@ -4,7 +4,7 @@
 
 namespace KestovaMap {
 
-Popup::Popup(const QString& content, const fw::Ref<Point>& position) : mID(NewIdentity()) {
+Popup::Popup(const QString& content, const fw::Ref<Point>& position) : id_(NewIdentity()) {
   Position(position);
   Content(content);
 }
@@ -14,56 +14,56 @@ Popup::~Popup() = default;
 // ---- Setters: store, then notify -----------------------------------------------------
 
 void Popup::AriaLabel(const QString& value) {
-  mAriaLabel = value;
+  ariaLabel_ = value;
   notify(QStringLiteral("aria"));
 }
 
 void Popup::AutoPan(bool value) {
-  mAutoPan = value;
+  autoPan_ = value;
   notify(QStringLiteral("autoPan"));
 }
 
 void Popup::Content(const QString& value) {
-  mContent = value;
+  content_ = value;
   notify(QStringLiteral("content"));
 }
 
 void Popup::MaxWidth(int64_t value) {
-  mMaxWidth = value;
+  maxWidth_ = value;
   notify(QStringLiteral("maxWidth"));
 }
 
 void Popup::MinWidth(int64_t value) {
-  mMinWidth = value;
+  minWidth_ = value;
   notify(QStringLiteral("minWidth"));
 }
 
 void Popup::PixelOffset(const std::optional<fw::Point>& value) {
-  mPixelOffset = value;
+  pixelOffset_ = value;
   notify(QStringLiteral("pixelOffset"));
 }
 
 void Popup::Position(const fw::Ref<Point>& value) {
-  mPosition = value;
+  position_ = value;
   notify(QStringLiteral("position"));
 }
 
 void Popup::Visible(bool value) {
-  if (mVisible && !value)
+  if (visible_ && !value)
     Hide();
-  else if (!mVisible && value)
+  else if (!visible_ && value)
     Show();
 }
 
 // ---- Operations ----------------------------------------------------------------------
 
 void Popup::Show() {
-  mVisible = true;
+  visible_ = true;
   notify(QStringLiteral("show"));
 }
 
 void Popup::Hide() {
-  mVisible = false;
+  visible_ = false;
   notify(QStringLiteral("hide"));
 }
 
@@ -73,16 +73,16 @@ void Popup::Focus() { notify(QStringLiteral("focus")); }
 
 fw::Ref<fw::JSONItem> Popup::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  if (!mAriaLabel.isEmpty()) json->Value(QStringLiteral("ariaLabel"), mAriaLabel);
-  if (!mContent.isEmpty()) json->Value(QStringLiteral("content"), mContent);
-  json->Value(QStringLiteral("disableAutoPan"), !mAutoPan);
-  if (mMaxWidth >= 0) json->Value(QStringLiteral("maxWidth"), fw::Variant(mMaxWidth));
-  if (mMinWidth >= 0) json->Value(QStringLiteral("minWidth"), fw::Variant(mMinWidth));
-  json->Value(QStringLiteral("position"), fw::Variant(mPosition->toJSON()));
-  if (mPixelOffset) {
+  if (!ariaLabel_.isEmpty()) json->Value(QStringLiteral("ariaLabel"), ariaLabel_);
+  if (!content_.isEmpty()) json->Value(QStringLiteral("content"), content_);
+  json->Value(QStringLiteral("disableAutoPan"), !autoPan_);
+  if (maxWidth_ >= 0) json->Value(QStringLiteral("maxWidth"), fw::Variant(maxWidth_));
+  if (minWidth_ >= 0) json->Value(QStringLiteral("minWidth"), fw::Variant(minWidth_));
+  json->Value(QStringLiteral("position"), fw::Variant(position_->toJSON()));
+  if (pixelOffset_) {
     auto offset = fw::New<fw::JSONItem>();
-    offset->Value(QStringLiteral("width"), mPixelOffset->X);
-    offset->Value(QStringLiteral("height"), mPixelOffset->Y);
+    offset->Value(QStringLiteral("width"), pixelOffset_->X);
+    offset->Value(QStringLiteral("height"), pixelOffset_->Y);
     json->Value(QStringLiteral("pixelOffset"), fw::Variant(offset));
   }
   return json;

@@ -5,7 +5,8 @@
 // "focus"; any other key re-applies the JSON form.
 //
 // Content is HTML. Plain text from outside (a three-word address, a place
-// name from a service) goes in through KestovaMap::HTMLText.
+// name from a service) goes in through
+// KestovaHTMLExporter::HTMLEscape (Escapes::Attribute).
 
 #include "framework/core/Geometry.h"
 #include "framework/core/Variant.h"
@@ -25,30 +26,30 @@ class Popup : public MapObject {
 
   // ---- Properties (the notification key in brackets) ---------------------------
   // The accessible label ("ariaLabel" in the JSON form).
-  const QString& AriaLabel() const { return mAriaLabel; }
+  const QString& AriaLabel() const { return ariaLabel_; }
   void AriaLabel(const QString& value);  // "aria"
-  bool AutoPan() const { return mAutoPan; }
+  bool AutoPan() const { return autoPan_; }
   void AutoPan(bool value);  // "autoPan"
-  const QString& Content() const { return mContent; }
+  const QString& Content() const { return content_; }
   void Content(const QString& value);  // "content"
   // Negative: not set.
-  int64_t MaxWidth() const { return mMaxWidth; }
+  int64_t MaxWidth() const { return maxWidth_; }
   void MaxWidth(int64_t value);  // "maxWidth"
-  int64_t MinWidth() const { return mMinWidth; }
+  int64_t MinWidth() const { return minWidth_; }
   void MinWidth(int64_t value);  // "minWidth"
   // Empty: not set.
-  const std::optional<fw::Point>& PixelOffset() const { return mPixelOffset; }
+  const std::optional<fw::Point>& PixelOffset() const { return pixelOffset_; }
   void PixelOffset(const std::optional<fw::Point>& value);  // "pixelOffset"
-  const fw::Ref<Point>& Position() const { return mPosition; }
+  const fw::Ref<Point>& Position() const { return position_; }
   void Position(const fw::Ref<Point>& value);  // "position"
   // Whether the popup is open. Assigning calls Show or Hide only when the
   // value changes; otherwise nothing happens.
-  bool Visible() const { return mVisible; }
+  bool Visible() const { return visible_; }
   void Visible(bool value);
 
-  const QString& ID() const { return mID; }
-  const fw::Variant& Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  const QString& ID() const { return id_; }
+  const fw::Variant& Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
 
   // ---- Operations (each notifies, also when nothing changes) --------------------
   virtual void Show();   // "show"
@@ -57,23 +58,23 @@ class Popup : public MapObject {
 
   // For the owner: the user closed the window on the page. Clears Visible
   // without telling the page again.
-  void ClosedOnPage() { mVisible = false; }
+  void ClosedOnPage() { visible_ = false; }
 
   // "ariaLabel", "content" (when not empty), "disableAutoPan", "maxWidth",
   // "minWidth" (when set), "position", "pixelOffset" (when set).
   fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  QString mID;
-  QString mAriaLabel;
-  bool mAutoPan = true;
-  QString mContent;
-  int64_t mMaxWidth = -1;
-  int64_t mMinWidth = -1;
-  std::optional<fw::Point> mPixelOffset;
-  fw::Ref<Point> mPosition;
-  bool mVisible = false;
-  fw::Variant mTag;
+  QString id_;
+  QString ariaLabel_;
+  bool autoPan_ = true;
+  QString content_;
+  int64_t maxWidth_ = -1;
+  int64_t minWidth_ = -1;
+  std::optional<fw::Point> pixelOffset_;
+  fw::Ref<Point> position_;
+  bool visible_ = false;
+  fw::Variant tag_;
 };
 
 }  // namespace KestovaMap

@@ -42,74 +42,74 @@ void appendGeocoding(QStringList& js, const QString& end, const QString& key) {
 // ---- Waypoint ------------------------------------------------------------------------
 
 Waypoint::Waypoint(const fw::Ref<Point>& location, bool isStopover)
-    : mID(NewIdentity()), mLocation(location), mIsStopover(isStopover) {}
+    : id_(NewIdentity()), location_(location), isStopover_(isStopover) {}
 
 Waypoint::~Waypoint() = default;
 
-void Waypoint::ID(const QString& value) { mID = CheckedIdentity(value); }
+void Waypoint::ID(const QString& value) { id_ = CheckedIdentity(value); }
 
 fw::Ref<fw::JSONItem> Waypoint::toJSON() const {
-  if (!mLocation) return nullptr;
+  if (!location_) return nullptr;
   auto json = fw::New<fw::JSONItem>();
-  json->Value(QStringLiteral("location"), locationValue(*mLocation));
-  json->Value(QStringLiteral("stopover"), mIsStopover);
+  json->Value(QStringLiteral("location"), locationValue(*location_));
+  json->Value(QStringLiteral("stopover"), isStopover_);
   return json;
 }
 
 // ---- Route: construction and setters ----------------------------------------------------
 
 Route::Route(const fw::Ref<Point>& origin, const fw::Ref<Point>& destination)
-    : mID(NewIdentity()), mOrigin(origin), mDestination(destination) {}
+    : id_(NewIdentity()), origin_(origin), destination_(destination) {}
 
 Route::~Route() = default;
 
 void Route::Origin(const fw::Ref<Point>& value) {
-  mOrigin = value;
+  origin_ = value;
   notify(QStringLiteral("origin"));
 }
 
 void Route::Destination(const fw::Ref<Point>& value) {
-  mDestination = value;
+  destination_ = value;
   notify(QStringLiteral("destination"));
 }
 
 void Route::TravelMode(TravelModes value) {
-  mTravelMode = value;
+  travelMode_ = value;
   notify(QStringLiteral("travelMode"));
 }
 
 void Route::AvoidFerries(bool value) {
-  mAvoidFerries = value;
+  avoidFerries_ = value;
   notify(QStringLiteral("avoidFerries"));
 }
 
 void Route::AvoidHighways(bool value) {
-  mAvoidHighways = value;
+  avoidHighways_ = value;
   notify(QStringLiteral("avoidHighways"));
 }
 
 void Route::AvoidTolls(bool value) {
-  mAvoidTolls = value;
+  avoidTolls_ = value;
   notify(QStringLiteral("avoidTolls"));
 }
 
 void Route::ProvideAlternatives(bool value) {
-  mProvideAlternatives = value;
+  provideAlternatives_ = value;
   notify(QStringLiteral("provideAlternatives"));
 }
 
 void Route::Editable(bool value) {
-  mEditable = value;
+  editable_ = value;
   notify(QStringLiteral("editable"));
 }
 
 void Route::StrokeColor(fw::Color value) {
-  mStrokeColor = value;
+  strokeColor_ = value;
   notify(QStringLiteral("strokeColor"));
 }
 
 void Route::StrokeWeight(int64_t value) {
-  mStrokeWeight = value;
+  strokeWeight_ = value;
   notify(QStringLiteral("strokeWeight"));
 }
 
@@ -130,16 +130,16 @@ QString Route::travelModeToString(TravelModes mode) {
 
 fw::Ref<fw::JSONItem> Route::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  json->Value(QStringLiteral("travelMode"), travelModeToString(mTravelMode));
-  json->Value(QStringLiteral("avoidFerries"), mAvoidFerries);
-  json->Value(QStringLiteral("avoidHighways"), mAvoidHighways);
-  json->Value(QStringLiteral("avoidTolls"), mAvoidTolls);
-  json->Value(QStringLiteral("provideRouteAlternatives"), mProvideAlternatives);
-  json->Value(QStringLiteral("origin"), locationValue(*mOrigin));
-  json->Value(QStringLiteral("destination"), locationValue(*mDestination));
-  if (!mWaypoints.empty()) {
+  json->Value(QStringLiteral("travelMode"), travelModeToString(travelMode_));
+  json->Value(QStringLiteral("avoidFerries"), avoidFerries_);
+  json->Value(QStringLiteral("avoidHighways"), avoidHighways_);
+  json->Value(QStringLiteral("avoidTolls"), avoidTolls_);
+  json->Value(QStringLiteral("provideRouteAlternatives"), provideAlternatives_);
+  json->Value(QStringLiteral("origin"), locationValue(*origin_));
+  json->Value(QStringLiteral("destination"), locationValue(*destination_));
+  if (!waypoints_.empty()) {
     auto list = fw::New<fw::JSONItem>(QStringLiteral("[]"));
-    for (const fw::Ref<Waypoint>& waypoint : mWaypoints) list->Add(fw::Variant(waypoint->toJSON()));
+    for (const fw::Ref<Waypoint>& waypoint : waypoints_) list->Add(fw::Variant(waypoint->toJSON()));
     json->Value(QStringLiteral("waypoints"), fw::Variant(list));
   }
   return json;
@@ -147,11 +147,11 @@ fw::Ref<fw::JSONItem> Route::toJSON() const {
 
 fw::Ref<fw::JSONItem> Route::rendererOptions() const {
   auto polyline = fw::New<fw::JSONItem>();
-  polyline->Value(QStringLiteral("strokeColor"), KestovaColors::toRGBAStringWeb(mStrokeColor));
-  polyline->Value(QStringLiteral("strokeWeight"), fw::Variant(mStrokeWeight));
+  polyline->Value(QStringLiteral("strokeColor"), KestovaColors::toRGBAStringWeb(strokeColor_));
+  polyline->Value(QStringLiteral("strokeWeight"), fw::Variant(strokeWeight_));
   auto options = fw::New<fw::JSONItem>();
-  options->Value(QStringLiteral("draggable"), mEditable);
-  options->Value(QStringLiteral("preserveViewport"), !mAutoFocus);
+  options->Value(QStringLiteral("draggable"), editable_);
+  options->Value(QStringLiteral("preserveViewport"), !autoFocus_);
   options->Value(QStringLiteral("polylineOptions"), fw::Variant(polyline));
   return options;
 }
@@ -159,8 +159,8 @@ fw::Ref<fw::JSONItem> Route::rendererOptions() const {
 // ---- Page script -------------------------------------------------------------------------
 
 QString Route::toJavaScript(const QString& /*controlName*/) const {
-  const QString& id = CheckedIdentity(mID);
-  const bool geocode = !mAPIKey.isEmpty() && mResolveNames;
+  const QString& id = CheckedIdentity(id_);
+  const bool geocode = !apiKey_.isEmpty() && resolveNames_;
   const QString options = toJSON()->ToString();
   QStringList js;
   // The page's route object.
@@ -178,7 +178,7 @@ QString Route::toJavaScript(const QString& /*controlName*/) const {
      << QStringLiteral(
             "    if (start.hasOwnProperty('query') == true && start.hasOwnProperty('location') == false) {")
      << QStringLiteral("      result.start = {query: start.query};");
-  if (geocode) appendGeocoding(js, QStringLiteral("start"), mAPIKey);
+  if (geocode) appendGeocoding(js, QStringLiteral("start"), apiKey_);
   js << QStringLiteral("    } else {")
      << QStringLiteral("      result.start = {lat: start.location.lat(), lng: start.location.lng()};")
      << QStringLiteral("    }") << QStringLiteral("    var waypoints = [];")
@@ -190,7 +190,7 @@ QString Route::toJavaScript(const QString& /*controlName*/) const {
      << QStringLiteral("      });") << QStringLiteral("    }") << QStringLiteral("    result.waypoints = waypoints;")
      << QStringLiteral("    if (end.hasOwnProperty('query') == true && end.hasOwnProperty('location') == false) {")
      << QStringLiteral("      result.end = {query: end.query};");
-  if (geocode) appendGeocoding(js, QStringLiteral("end"), mAPIKey);
+  if (geocode) appendGeocoding(js, QStringLiteral("end"), apiKey_);
   js << QStringLiteral("    } else {")
      << QStringLiteral("      result.end = {lat: end.location.lat(), lng: end.location.lng()};")
      << QStringLiteral("    }")
@@ -199,9 +199,9 @@ QString Route::toJavaScript(const QString& /*controlName*/) const {
      << QStringLiteral("  }, 250);") << QStringLiteral("});");
   // The request and the drawing.
   js << QStringLiteral("  var options = ") + options + QLatin1Char(';');
-  if (mUnitSystem == UnitSystems::Imperial)
+  if (unitSystem_ == UnitSystems::Imperial)
     js << QStringLiteral("  options.unitSystem = google.maps.UnitSystem.IMPERIAL;");
-  else if (mUnitSystem == UnitSystems::Metric)
+  else if (unitSystem_ == UnitSystems::Metric)
     js << QStringLiteral("  options.unitSystem = google.maps.UnitSystem.METRIC;");
   js << QStringLiteral("  route.renderer.setMap(map);")
      << QStringLiteral("  route.renderer.setOptions(") + rendererOptions()->ToString() + QStringLiteral(");")

@@ -13,42 +13,42 @@ namespace KestovaMap::Shapes {
 
 // ==== Shape ===========================================================================
 
-Shape::Shape() : mID(NewIdentity()) {}
+Shape::Shape() : id_(NewIdentity()) {}
 
 Shape::~Shape() = default;
 
 void Shape::Draggable(bool value) {
-  mDraggable = value;
+  draggable_ = value;
   notify(QStringLiteral("draggable"));
 }
 
 void Shape::Editable(bool value) {
-  mEditable = value;
+  editable_ = value;
   notify(QStringLiteral("editable"));
 }
 
 void Shape::Geodesic(bool value) {
-  mGeodesic = value;
+  geodesic_ = value;
   notify(QStringLiteral("geodesic"));
 }
 
 void Shape::StrokeColor(fw::Color value) {
-  mStrokeColor = value;
+  strokeColor_ = value;
   notify(QStringLiteral("strokeColor"));
 }
 
 void Shape::StrokeWeight(int64_t value) {
-  mStrokeWeight = value;
+  strokeWeight_ = value;
   notify(QStringLiteral("strokeWeight"));
 }
 
 void Shape::Tooltip(const QString& value) {
-  mTooltip = value;
+  tooltip_ = value;
   notify(QStringLiteral("tooltip"));
 }
 
 void Shape::Visible(bool value) {
-  mVisible = value;
+  visible_ = value;
   notify(QStringLiteral("visible"));
 }
 
@@ -63,19 +63,19 @@ QString Shape::strokePositionToString(StrokePositions position) {
   return {};
 }
 
-const QString& Shape::scriptID() const { return CheckedIdentity(mID); }
+const QString& Shape::scriptID() const { return CheckedIdentity(id_); }
 
 fw::Ref<fw::JSONItem> Shape::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  if (mDraggable) json->Value(QStringLiteral("draggable"), true);
-  if (mEditable) json->Value(QStringLiteral("editable"), true);
-  json->Value(QStringLiteral("geodesic"), mGeodesic);
-  json->Value(QStringLiteral("tooltip"), mTooltip);
-  if (mStrokeWeight >= 0) {
-    json->Value(QStringLiteral("strokeColor"), KestovaColors::toRGBAStringWeb(mStrokeColor));
-    json->Value(QStringLiteral("strokeWeight"), fw::Variant(mStrokeWeight));
+  if (draggable_) json->Value(QStringLiteral("draggable"), true);
+  if (editable_) json->Value(QStringLiteral("editable"), true);
+  json->Value(QStringLiteral("geodesic"), geodesic_);
+  json->Value(QStringLiteral("tooltip"), tooltip_);
+  if (strokeWeight_ >= 0) {
+    json->Value(QStringLiteral("strokeColor"), KestovaColors::toRGBAStringWeb(strokeColor_));
+    json->Value(QStringLiteral("strokeWeight"), fw::Variant(strokeWeight_));
   }
-  json->Value(QStringLiteral("visible"), mVisible);
+  json->Value(QStringLiteral("visible"), visible_);
   return json;
 }
 
@@ -206,35 +206,35 @@ Circle::Circle(const fw::Ref<Point>& center, double radius) {
 Circle::~Circle() = default;
 
 void Circle::Center(const fw::Ref<Point>& value) {
-  mCenter = value;
+  center_ = value;
   notify(QStringLiteral("center"));
 }
 
 void Circle::FillColor(fw::Color value) {
-  mFillColor = value;
+  fillColor_ = value;
   notify(QStringLiteral("fillColor"));
 }
 
 void Circle::Radius(double value) {
-  mRadius = value;
+  radius_ = value;
   notify(QStringLiteral("radius"));
 }
 
 void Circle::StrokePosition(StrokePositions value) {
-  mStrokePosition = value;
+  strokePosition_ = value;
   notify(QStringLiteral("strokePosition"));
 }
 
 void Circle::ChangedOnPage(const fw::Ref<Point>& center, double radius) {
-  mCenter = center;
-  mRadius = radius;
+  center_ = center;
+  radius_ = radius;
 }
 
 fw::Ref<fw::JSONItem> Circle::toJSON() const {
   fw::Ref<fw::JSONItem> json = Shape::toJSON();
-  json->Value(QStringLiteral("center"), fw::Variant(mCenter->toJSON()));
-  json->Value(QStringLiteral("radius"), mRadius);
-  json->Value(QStringLiteral("fillColor"), KestovaColors::toRGBAStringWeb(mFillColor));
+  json->Value(QStringLiteral("center"), fw::Variant(center_->toJSON()));
+  json->Value(QStringLiteral("radius"), radius_);
+  json->Value(QStringLiteral("fillColor"), KestovaColors::toRGBAStringWeb(fillColor_));
   return json;
 }
 
@@ -243,7 +243,7 @@ QString Circle::toJavaScript(const QString& controlName) const {
   QStringList js;
   js << QStringLiteral("var options = ") + toJSON()->ToString() + QLatin1Char(';')
      << QStringLiteral("options.strokePosition = google.maps.StrokePosition.") +
-            strokePositionToString(mStrokePosition) + QLatin1Char(';')
+            strokePositionToString(strokePosition_) + QLatin1Char(';')
      << QStringLiteral("var shape = new google.maps.Circle(options);") << Shape::toJavaScript(controlName);
   appendMouseOver(js, id, QStringLiteral("this.center"));
   QStringList report;
@@ -272,24 +272,24 @@ Rectangle::Rectangle(const fw::Ref<KestovaMap::Bounds>& bounds) { Bounds(bounds)
 Rectangle::~Rectangle() = default;
 
 void Rectangle::Bounds(const fw::Ref<KestovaMap::Bounds>& value) {
-  mBounds = value;
+  bounds_ = value;
   notify(QStringLiteral("bounds"));
 }
 
 void Rectangle::FillColor(fw::Color value) {
-  mFillColor = value;
+  fillColor_ = value;
   notify(QStringLiteral("fillColor"));
 }
 
 void Rectangle::StrokePosition(StrokePositions value) {
-  mStrokePosition = value;
+  strokePosition_ = value;
   notify(QStringLiteral("strokePosition"));
 }
 
 fw::Ref<fw::JSONItem> Rectangle::toJSON() const {
   fw::Ref<fw::JSONItem> json = Shape::toJSON();
-  json->Value(QStringLiteral("bounds"), fw::Variant(mBounds->toJSON()));
-  json->Value(QStringLiteral("fillColor"), KestovaColors::toRGBAStringWeb(mFillColor));
+  json->Value(QStringLiteral("bounds"), fw::Variant(bounds_->toJSON()));
+  json->Value(QStringLiteral("fillColor"), KestovaColors::toRGBAStringWeb(fillColor_));
   return json;
 }
 
@@ -298,7 +298,7 @@ QString Rectangle::toJavaScript(const QString& controlName) const {
   QStringList js;
   js << QStringLiteral("var options = ") + toJSON()->ToString() + QLatin1Char(';')
      << QStringLiteral("options.strokePosition = google.maps.StrokePosition.") +
-            strokePositionToString(mStrokePosition) + QLatin1Char(';')
+            strokePositionToString(strokePosition_) + QLatin1Char(';')
      << QStringLiteral("var shape = new google.maps.Rectangle(options);") << Shape::toJavaScript(controlName);
   appendMouseOver(js, id, QStringLiteral("this.bounds.getCenter()"));
   js << QStringLiteral("var updateTimer") + id + QStringLiteral(" = undefined;")
@@ -359,20 +359,20 @@ Polygon::Polygon(const PointList& path) : path(path) {}
 Polygon::~Polygon() = default;
 
 void Polygon::FillColor(fw::Color value) {
-  mFillColor = value;
+  fillColor_ = value;
   notify(QStringLiteral("fillColor"));
 }
 
 void Polygon::StrokePosition(StrokePositions value) {
-  mStrokePosition = value;
+  strokePosition_ = value;
   notify(QStringLiteral("stroke"));
 }
 
 fw::Ref<fw::JSONItem> Polygon::toJSON() const {
   fw::Ref<fw::JSONItem> json = Shape::toJSON();
   json->Value(QStringLiteral("paths"), fw::Variant(pathJSON(path)));
-  json->Value(QStringLiteral("fillColor"), KestovaColors::toRGBAStringWeb(mFillColor));
-  json->Value(QStringLiteral("strokePosition"), strokePositionToString(mStrokePosition));
+  json->Value(QStringLiteral("fillColor"), KestovaColors::toRGBAStringWeb(fillColor_));
+  json->Value(QStringLiteral("strokePosition"), strokePositionToString(strokePosition_));
   return json;
 }
 
@@ -381,7 +381,7 @@ QString Polygon::toJavaScript(const QString& controlName) const {
   QStringList js;
   js << QStringLiteral("var options = ") + toJSON()->ToString() + QLatin1Char(';')
      << QStringLiteral("options.strokePosition = google.maps.StrokePosition.") +
-            strokePositionToString(mStrokePosition) + QLatin1Char(';')
+            strokePositionToString(strokePosition_) + QLatin1Char(';')
      << QStringLiteral("var shape = new google.maps.Polygon(options);") << QStringLiteral("var self = shape;")
      << Shape::toJavaScript(controlName);
   appendPathMouseOver(js, id);

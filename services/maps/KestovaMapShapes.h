@@ -30,25 +30,25 @@ class Shape : public MapObject {
   ~Shape() override;
 
   // ---- Properties (the notification key in brackets) -----------------------------
-  bool Draggable() const { return mDraggable; }
+  bool Draggable() const { return draggable_; }
   void Draggable(bool value);  // "draggable"
-  bool Editable() const { return mEditable; }
+  bool Editable() const { return editable_; }
   void Editable(bool value);  // "editable"
-  bool Geodesic() const { return mGeodesic; }
+  bool Geodesic() const { return geodesic_; }
   void Geodesic(bool value);  // "geodesic"
-  fw::Color StrokeColor() const { return mStrokeColor; }
+  fw::Color StrokeColor() const { return strokeColor_; }
   void StrokeColor(fw::Color value);  // "strokeColor"
   // Negative: no stroke options, the API's defaults apply.
-  int64_t StrokeWeight() const { return mStrokeWeight; }
+  int64_t StrokeWeight() const { return strokeWeight_; }
   void StrokeWeight(int64_t value);  // "strokeWeight"
-  const QString& Tooltip() const { return mTooltip; }
+  const QString& Tooltip() const { return tooltip_; }
   void Tooltip(const QString& value);  // "tooltip"
-  bool Visible() const { return mVisible; }
+  bool Visible() const { return visible_; }
   void Visible(bool value);  // "visible"
 
-  const QString& ID() const { return mID; }
-  const fw::Variant& Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  const QString& ID() const { return id_; }
+  const fw::Variant& Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
 
   // Notifies "update".
   virtual void Update();
@@ -69,15 +69,15 @@ class Shape : public MapObject {
   const QString& scriptID() const;
 
  private:
-  QString mID;
-  bool mDraggable = false;
-  bool mEditable = false;
-  bool mGeodesic = true;
-  fw::Color mStrokeColor = fw::Color::RGB(0, 0, 0);
-  int64_t mStrokeWeight = -1;
-  QString mTooltip;
-  bool mVisible = true;
-  fw::Variant mTag;
+  QString id_;
+  bool draggable_ = false;
+  bool editable_ = false;
+  bool geodesic_ = true;
+  fw::Color strokeColor_ = fw::Color::RGB(0, 0, 0);
+  int64_t strokeWeight_ = -1;
+  QString tooltip_;
+  bool visible_ = true;
+  fw::Variant tag_;
 };
 
 // ---- Circle ----------------------------------------------------------------------
@@ -87,14 +87,14 @@ class Circle : public Shape {
   Circle(const fw::Ref<Point>& center, double radius);
   ~Circle() override;
 
-  const fw::Ref<Point>& Center() const { return mCenter; }
+  const fw::Ref<Point>& Center() const { return center_; }
   void Center(const fw::Ref<Point>& value);  // "center"
-  fw::Color FillColor() const { return mFillColor; }
+  fw::Color FillColor() const { return fillColor_; }
   void FillColor(fw::Color value);  // "fillColor"
-  double Radius() const { return mRadius; }
+  double Radius() const { return radius_; }
   void Radius(double value);  // "radius"
   // Reaches the page only through the creation script.
-  StrokePositions StrokePosition() const { return mStrokePosition; }
+  StrokePositions StrokePosition() const { return strokePosition_; }
   void StrokePosition(StrokePositions value);  // "strokePosition"
 
   // For the owner: the values the page reported, stored without notifying.
@@ -104,10 +104,10 @@ class Circle : public Shape {
   QString toJavaScript(const QString& controlName) const override;
 
  private:
-  fw::Ref<Point> mCenter;
-  fw::Color mFillColor = fw::Color::RGB(0, 0, 0);
-  double mRadius = 0;
-  StrokePositions mStrokePosition = StrokePositions::Center;
+  fw::Ref<Point> center_;
+  fw::Color fillColor_ = fw::Color::RGB(0, 0, 0);
+  double radius_ = 0;
+  StrokePositions strokePosition_ = StrokePositions::Center;
 };
 
 // ---- Rectangle -------------------------------------------------------------------
@@ -117,24 +117,24 @@ class Rectangle : public Shape {
   explicit Rectangle(const fw::Ref<KestovaMap::Bounds>& bounds);
   ~Rectangle() override;
 
-  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return mBounds; }
+  const fw::Ref<KestovaMap::Bounds>& Bounds() const { return bounds_; }
   void Bounds(const fw::Ref<KestovaMap::Bounds>& value);  // "bounds"
-  fw::Color FillColor() const { return mFillColor; }
+  fw::Color FillColor() const { return fillColor_; }
   void FillColor(fw::Color value);  // "fillColor"
   // Reaches the page only through the creation script.
-  StrokePositions StrokePosition() const { return mStrokePosition; }
+  StrokePositions StrokePosition() const { return strokePosition_; }
   void StrokePosition(StrokePositions value);  // "strokePosition"
 
   // For the owner: the extent the page reported, stored without notifying.
-  void ChangedOnPage(const fw::Ref<KestovaMap::Bounds>& bounds) { mBounds = bounds; }
+  void ChangedOnPage(const fw::Ref<KestovaMap::Bounds>& bounds) { bounds_ = bounds; }
 
   fw::Ref<fw::JSONItem> toJSON() const override;
   QString toJavaScript(const QString& controlName) const override;
 
  private:
-  fw::Ref<KestovaMap::Bounds> mBounds;
-  fw::Color mFillColor = fw::Color::RGB(0, 0, 0);
-  StrokePositions mStrokePosition = StrokePositions::Center;
+  fw::Ref<KestovaMap::Bounds> bounds_;
+  fw::Color fillColor_ = fw::Color::RGB(0, 0, 0);
+  StrokePositions strokePosition_ = StrokePositions::Center;
 };
 
 // ---- Polyline --------------------------------------------------------------------
@@ -166,9 +166,9 @@ class Polygon : public Shape {
 
   PointList path;
 
-  fw::Color FillColor() const { return mFillColor; }
+  fw::Color FillColor() const { return fillColor_; }
   void FillColor(fw::Color value);  // "fillColor"
-  StrokePositions StrokePosition() const { return mStrokePosition; }
+  StrokePositions StrokePosition() const { return strokePosition_; }
   void StrokePosition(StrokePositions value);  // "stroke"
 
   // "paths", "fillColor" and "strokePosition" after the base members.
@@ -176,8 +176,8 @@ class Polygon : public Shape {
   QString toJavaScript(const QString& controlName) const override;
 
  private:
-  fw::Color mFillColor = fw::Color::RGB(0, 0, 0);
-  StrokePositions mStrokePosition = StrokePositions::Center;
+  fw::Color fillColor_ = fw::Color::RGB(0, 0, 0);
+  StrokePositions strokePosition_ = StrokePositions::Center;
 };
 
 }  // namespace KestovaMap::Shapes

@@ -28,26 +28,26 @@ class Symbol : public fw::Object {
   Symbol(SymbolPaths path, fw::Color fillColor);
   ~Symbol() override;
 
-  SymbolPaths Path() const { return mPath; }
-  void Path(SymbolPaths value) { mPath = value; }
-  fw::Color FillColor() const { return mFillColor; }
-  void FillColor(fw::Color value) { mFillColor = value; }
+  SymbolPaths Path() const { return path_; }
+  void Path(SymbolPaths value) { path_ = value; }
+  fw::Color FillColor() const { return fillColor_; }
+  void FillColor(fw::Color value) { fillColor_ = value; }
   // Written only together with a StrokeWeight of 0 or more.
-  fw::Color StrokeColor() const { return mStrokeColor; }
-  void StrokeColor(fw::Color value) { mStrokeColor = value; }
+  fw::Color StrokeColor() const { return strokeColor_; }
+  void StrokeColor(fw::Color value) { strokeColor_ = value; }
   // Negative: not set.
-  int64_t StrokeWeight() const { return mStrokeWeight; }
-  void StrokeWeight(int64_t value) { mStrokeWeight = value; }
-  double Rotation() const { return mRotation; }
-  void Rotation(double value) { mRotation = value; }
+  int64_t StrokeWeight() const { return strokeWeight_; }
+  void StrokeWeight(int64_t value) { strokeWeight_ = value; }
+  double Rotation() const { return rotation_; }
+  void Rotation(double value) { rotation_ = value; }
   // Negative: not set.
-  double Scale() const { return mScale; }
-  void Scale(double value) { mScale = value; }
+  double Scale() const { return scale_; }
+  void Scale(double value) { scale_ = value; }
   // Empty: not set.
-  const std::optional<fw::Point>& Anchor() const { return mAnchor; }
-  void Anchor(const std::optional<fw::Point>& value) { mAnchor = value; }
-  const std::optional<fw::Point>& LabelOrigin() const { return mLabelOrigin; }
-  void LabelOrigin(const std::optional<fw::Point>& value) { mLabelOrigin = value; }
+  const std::optional<fw::Point>& Anchor() const { return anchor_; }
+  void Anchor(const std::optional<fw::Point>& value) { anchor_ = value; }
+  const std::optional<fw::Point>& LabelOrigin() const { return labelOrigin_; }
+  void LabelOrigin(const std::optional<fw::Point>& value) { labelOrigin_ = value; }
 
   // The API's name of the built-in path ("CIRCLE" ...); empty for a value
   // outside the enumeration.
@@ -57,14 +57,14 @@ class Symbol : public fw::Object {
   fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  SymbolPaths mPath;
-  fw::Color mFillColor;
-  fw::Color mStrokeColor = fw::Color::RGB(0, 0, 0);
-  int64_t mStrokeWeight = -1;
-  double mRotation = 0;
-  double mScale = -1;
-  std::optional<fw::Point> mAnchor;
-  std::optional<fw::Point> mLabelOrigin;
+  SymbolPaths path_;
+  fw::Color fillColor_;
+  fw::Color strokeColor_ = fw::Color::RGB(0, 0, 0);
+  int64_t strokeWeight_ = -1;
+  double rotation_ = 0;
+  double scale_ = -1;
+  std::optional<fw::Point> anchor_;
+  std::optional<fw::Point> labelOrigin_;
 };
 
 class IconSequence : public fw::Object {
@@ -73,24 +73,24 @@ class IconSequence : public fw::Object {
   IconSequence(const fw::Ref<Symbol>& icon, const QString& offset);
   ~IconSequence() override;
 
-  const fw::Ref<Symbol>& Icon() const { return mIcon; }
-  void Icon(const fw::Ref<Symbol>& value) { mIcon = value; }
+  const fw::Ref<Symbol>& Icon() const { return icon_; }
+  void Icon(const fw::Ref<Symbol>& value) { icon_ = value; }
   // Where along the line the first symbol sits, as the page reads it ("50%").
-  const QString& Offset() const { return mOffset; }
-  void Offset(const QString& value) { mOffset = value; }
-  const QString& Repeat() const { return mRepeat; }
-  void Repeat(const QString& value) { mRepeat = value; }
-  bool FixedRotation() const { return mFixedRotation; }
-  void FixedRotation(bool value) { mFixedRotation = value; }
+  const QString& Offset() const { return offset_; }
+  void Offset(const QString& value) { offset_ = value; }
+  const QString& Repeat() const { return repeat_; }
+  void Repeat(const QString& value) { repeat_ = value; }
+  bool FixedRotation() const { return fixedRotation_; }
+  void FixedRotation(bool value) { fixedRotation_ = value; }
 
   // "fixedRotation", "offset", "repeat", then "icon" when there is one.
   fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  fw::Ref<Symbol> mIcon;
-  QString mOffset;
-  QString mRepeat = QStringLiteral("0");
-  bool mFixedRotation = false;
+  fw::Ref<Symbol> icon_;
+  QString offset_;
+  QString repeat_ = QStringLiteral("0");
+  bool fixedRotation_ = false;
 };
 
 using IconSequenceList = fw::Ref<std::vector<fw::Ref<IconSequence>>>;

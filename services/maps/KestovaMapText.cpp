@@ -36,22 +36,6 @@ const QString& CheckedIdentity(const QString& text) {
   return text;
 }
 
-QString HTMLText(const QString& text) {
-  QString out;
-  out.reserve(text.size() + 8);
-  for (const QChar c : text) {
-    switch (c.unicode()) {
-      case '&': out += QLatin1String("&amp;"); break;
-      case '<': out += QLatin1String("&lt;"); break;
-      case '>': out += QLatin1String("&gt;"); break;
-      case '"': out += QLatin1String("&quot;"); break;
-      case '\'': out += QLatin1String("&#39;"); break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 QString BaseAddress(const QString& address) {
   QString base = address.trimmed();
   while (base.endsWith(QLatin1Char('/'))) base.chop(1);

@@ -23,9 +23,6 @@ bool IsIdentity(const QString& text);
 // Identities become parts of page-script names, so nothing else may pass.
 const QString& CheckedIdentity(const QString& text);
 
-// HTML text: &, <, >, " and ' as character references.
-QString HTMLText(const QString& text);
-
 // A service address without a trailing "/", so paths can follow it.
 QString BaseAddress(const QString& address);
 

@@ -170,7 +170,7 @@ Communicator::Communicator() = default;
 Communicator::~Communicator() = default;
 
 QString Communicator::address(const QString& path, const QStringList& items) const {
-  const QString code = mLanguage ? mLanguage->Code : QStringLiteral("en");
+  const QString code = language_ ? language_->Code : QStringLiteral("en");
   QStringList query;
   query << QStringLiteral("key=") + fw::EncodeURLComponent(module().key) << QStringLiteral("format=json")
         << QStringLiteral("language=") + fw::EncodeURLComponent(code);
@@ -248,8 +248,8 @@ void Communicator::FromCoordinates(const fw::Ref<MapPoint>& point) {
   requireKey();
   requirePoint(point);
   const QString url = address(QStringLiteral("/v3/convert-to-3wa"), {coordinatesItem(*point)});
-  IsSynchronous = false;
-  mDeclined = false;
+  isSynchronous_ = false;
+  declined_ = false;
   send(url);
 }
 
@@ -257,7 +257,7 @@ QString Communicator::FromCoordinatesSync(const fw::Ref<MapPoint>& point) {
   requireKey();
   requirePoint(point);
   const QString url = address(QStringLiteral("/v3/convert-to-3wa"), {coordinatesItem(*point)});
-  IsSynchronous = true;
+  isSynchronous_ = true;
   const QString answer = sendSync(url);
   try {
     fw::JSONItem json(answer);
@@ -274,8 +274,8 @@ void Communicator::ToCoordinates(const QString& words) {
   requireWords(words);
   const QString url =
       address(QStringLiteral("/v3/convert-to-coordinates"), {QStringLiteral("words=") + fw::EncodeURLComponent(words)});
-  IsSynchronous = false;
-  mDeclined = false;
+  isSynchronous_ = false;
+  declined_ = false;
   send(url);
 }
 
@@ -284,7 +284,7 @@ fw::Ref<MapPoint> Communicator::ToCoordinatesSync(const QString& words) {
   requireWords(words);
   const QString url =
       address(QStringLiteral("/v3/convert-to-coordinates"), {QStringLiteral("words=") + fw::EncodeURLComponent(words)});
-  IsSynchronous = true;
+  isSynchronous_ = true;
   const QString answer = sendSync(url);
   try {
     fw::JSONItem json(answer);
@@ -321,15 +321,15 @@ void requireQuestion(const fw::Ref<AutoSuggest>& question) {
 void Communicator::GetSuggestions(const fw::Ref<AutoSuggest>& question) {
   requireQuestion(question);
   const QString url = suggestionAddress(*question);
-  IsSynchronous = false;
-  mDeclined = false;
+  isSynchronous_ = false;
+  declined_ = false;
   send(url);
 }
 
 SuggestionList Communicator::GetSuggestionsSync(const fw::Ref<AutoSuggest>& question) {
   requireQuestion(question);
   const QString url = suggestionAddress(*question);
-  IsSynchronous = true;
+  isSynchronous_ = true;
   const QString answer = sendSync(url);
   try {
     fw::JSONItem json(answer);
@@ -368,15 +368,15 @@ SuggestionList Communicator::parseSuggestions(const fw::Ref<fw::JSONItem>& data)
 
 void Communicator::onHeadersReceived(const QString& /*url*/, int httpStatus) {
   if (httpStatus == 200) return;
-  mDeclined = true;
+  declined_ = true;
   onError(httpStatus, QStringLiteral("Server Declined Request"),
           QStringLiteral("Returned HTTP Status code that indicates an error."));
 }
 
 void Communicator::onContentReceived(const QString& /*url*/, int /*httpStatus*/, const QString& content) {
-  if (IsSynchronous) return;
+  if (isSynchronous_) return;
   // A refused request may still explain itself, but never succeeds.
-  const bool declined = mDeclined;
+  const bool declined = declined_;
 
   // Read the whole answer first, raise the event after: a fault in the
   // owner's handler is the owner's, not the answer's.

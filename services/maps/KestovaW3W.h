@@ -140,8 +140,8 @@ class Communicator : public fw::URLConnection {
   ~Communicator() override;
 
   // The language of the addresses asked for; Nil: "en".
-  const fw::Ref<KestovaW3W::Language>& Language() const { return mLanguage; }
-  void Language(const fw::Ref<KestovaW3W::Language>& value) { mLanguage = value; }
+  const fw::Ref<KestovaW3W::Language>& Language() const { return language_; }
+  void Language(const fw::Ref<KestovaW3W::Language>& value) { language_ = value; }
 
   // ---- Conversions --------------------------------------------------------------
   // Refuse a Nil or invalid point: "Invalid coordinates supplied".
@@ -193,13 +193,13 @@ class Communicator : public fw::URLConnection {
   QString sendSync(const QString& url);
   static SuggestionList parseSuggestions(const fw::Ref<fw::JSONItem>& data);
 
-  fw::Ref<KestovaW3W::Language> mLanguage;
+  fw::Ref<KestovaW3W::Language> language_;
   // Set by each request: answers reaching the content event meanwhile belong
   // to no asynchronous request and are ignored.
-  bool IsSynchronous = false;
+  bool isSynchronous_ = false;
   // The running asynchronous request got a status other than 200: its
   // content may report an error but never a success.
-  bool mDeclined = false;
+  bool declined_ = false;
 };
 
 }  // namespace KestovaW3W

@@ -10,6 +10,7 @@
 
 #include "webcontrols/base/KestovaWebUIControl.h"
 
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
@@ -80,16 +81,6 @@ const KitPieces& kit() {
   return pieces;
 }
 
-// Text placed inside a quoted attribute value.
-QString escapeAttribute(QString text) {
-  text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-  text.replace(QLatin1Char('\''), QLatin1String("&#39;"));
-  text.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-  text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-  text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-  return text;
-}
-
 // Every line ending (CR LF, CR, LF) as a single CR.
 QString normalizeLineEndings(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
@@ -116,7 +107,8 @@ QString KestovaWebUIControl::AddJSFile(const fw::Ref<fw::FolderItem>& file) {
 
 QString KestovaWebUIControl::BuildPage(const QString& header, const QString& html, const QString& contentId) {
   const QString head = header + kit().head;
-  const QString body = QStringLiteral("<div id='") + escapeAttribute(contentId) +
+  const QString body = QStringLiteral("<div id='") +
+                       KestovaHTMLExporter::HTMLEscape(contentId, KestovaHTMLExporter::Escapes::Attribute) +
                        QStringLiteral(
                            "' style='z-index:1;position:absolute;top:0;left:0;width:100%;height:100%;"
                            "overflow:hidden;'>") +
@@ -424,7 +416,7 @@ QString KestovaWebUIControl::ParseForIcon(const QString& text, const fw::Ref<fw:
     result += text.mid(copied, match.capturedStart() - copied);
     copied = match.capturedEnd();
     if (tag.left(3).compare(QLatin1String("<fa"), Qt::CaseInsensitive) == 0) {
-      result += QStringLiteral("<i class='") + escapeAttribute(tag.mid(1, tag.size() - 2)) + QStringLiteral("'></i>");
+      result += QStringLiteral("<i class='") + KestovaHTMLExporter::HTMLEscape(tag.mid(1, tag.size() - 2), KestovaHTMLExporter::Escapes::Attribute) + QStringLiteral("'></i>");
     } else if (icon && tag.compare(QLatin1String("<icon>"), Qt::CaseInsensitive) == 0) {
       const QByteArray png = icon->ToData(fw::Picture::Formats::PNG);
       if (png.isEmpty()) throw fw::NilObjectException(QStringLiteral("The icon gave no PNG data"));

@@ -26,7 +26,7 @@ const char* const kPrintLoadKey = "printLoad";
 }  // namespace
 
 QString KestovaEditor::attributeValue(const QString& value) {
-  return value.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+  return KestovaHTMLExporter::HTMLEscape(value, KestovaHTMLExporter::Escapes::Attribute);
 }
 
 // ---------------------------------------------------------------------------

@@ -28,11 +28,8 @@ QString replaceLineEndings(QString text, const QString& with) {
 }  // namespace
 
 QString KestovaEditorSelection::TextToHTML(const QString& text, const QString& lineBreak) {
-  // The entity encoder leaves "&" alone (for text that holds references
-  // already); pasted text is plain, so its "&" goes first.
-  QString escaped = text;
-  escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-  return replaceLineEndings(KestovaHTMLExporter::HTMLEntityEncode(escaped), lineBreak);
+  // Pasted text is plain: its "&" is escaped too.
+  return replaceLineEndings(KestovaHTMLExporter::HTMLEscape(text, KestovaHTMLExporter::Escapes::Entities), lineBreak);
 }
 
 QString KestovaEditorSelection::ParseClipboardHTML(const QString& html) {

@@ -1,5 +1,6 @@
 #include "webcontrols/editor/KestovaEditorToolbarButton.h"
 
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/JSONItem.h"
@@ -73,16 +74,9 @@ const char* const kMenuScript =
     "}"
     "};";
 
-// Text for a single-quoted HTML attribute value: its own quote and the
-// characters that would end or change it.
+// Text for a single-quoted HTML attribute value.
 QString attributeText(const QString& text) {
-  QString out = text;
-  out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-  out.replace(QLatin1Char('\''), QLatin1String("&#39;"));
-  out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-  out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-  out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-  return out;
+  return KestovaHTMLExporter::HTMLEscape(text, KestovaHTMLExporter::Escapes::Attribute);
 }
 
 bool holdsText(const fw::Variant& value) { return value.Type() == fw::Variant::Types::String; }

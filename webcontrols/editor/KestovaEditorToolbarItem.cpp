@@ -1,5 +1,6 @@
 #include "webcontrols/editor/KestovaEditorToolbarItem.h"
 
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
 #include <array>
@@ -170,7 +171,7 @@ QString KestovaEditorToolbarItem::toString() {
   ensureTables();
   if (mType == Types::Custom) {
     // The library joins the title into the button's mark-up: it goes as text.
-    const QString shown = mTitle.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    const QString shown = KestovaHTMLExporter::HTMLEscape(mTitle, KestovaHTMLExporter::Escapes::Attribute);
     return QStringLiteral(":") + mID + QStringLiteral("-") + KestovaWebUIControl::EscapeString(shown) +
            QStringLiteral("-default.") + iconName();
   }

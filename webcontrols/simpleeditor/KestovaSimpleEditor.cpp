@@ -6,6 +6,7 @@
 
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/System.h"
 #include "framework/ui/Clipboard.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 // For an attribute value in single quotes and for element text.
 QString attributeText(const QString& text) {
-  return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+  return KestovaHTMLExporter::HTMLEscape(text, KestovaHTMLExporter::Escapes::Attribute);
 }
 
 }  // namespace

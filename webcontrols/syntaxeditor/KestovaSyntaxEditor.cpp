@@ -922,15 +922,10 @@ void KestovaSyntaxEditor::Paste() {
 
 namespace {
 
-// Text for the print page's mark-up: the mark-up characters first (the
-// entity codec keeps "&" as it is, so text holding "&lt;" would print "<"),
-// then the codec for the rest.
+// Text for the print page's mark-up, its own "&" escaped too (text holding
+// "&lt;" must print "&lt;").
 QString printText(const QString& text) {
-  QString out = text;
-  out.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-  out.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-  out.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-  return KestovaHTMLExporter::HTMLEntityEncode(out);
+  return KestovaHTMLExporter::HTMLEscape(text, KestovaHTMLExporter::Escapes::Entities);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ class GridCellControls : public GridInput {
 TEST_F(GridCellControls, AGridWithoutControlCellsKeepsNoRecords) {
   GridProbe* g = WithColumns(5);
   g->PaintNow();
-  EXPECT_TRUE(g->rectChildren.empty());
-  EXPECT_TRUE(g->allChildren.empty());
+  EXPECT_TRUE(g->rectChildren_.empty());
+  EXPECT_TRUE(g->allChildren_.empty());
 }
 
 TEST_F(GridCellControls, SizingZeroFillsTheCellAtScaleTwoAndFollowsTheScroll) {
@@ -50,8 +50,8 @@ TEST_F(GridCellControls, SizingZeroFillsTheCellAtScaleTwoAndFollowsTheScroll) {
   GridProbe* g = WithColumns(5);
   auto* control = Put(g, 1);
   g->PaintNow();
-  ASSERT_EQ(g->rectChildren.size(), 1u);
-  const auto& record = g->rectChildren.front();
+  ASSERT_EQ(g->rectChildren_.size(), 1u);
+  const auto& record = g->rectChildren_.front();
   EXPECT_EQ(record.x, 300);
   EXPECT_EQ(record.y, 54);
   EXPECT_EQ(record.w, 200);
@@ -62,9 +62,9 @@ TEST_F(GridCellControls, SizingZeroFillsTheCellAtScaleTwoAndFollowsTheScroll) {
   // Content 500 pixels wide in 400: scrolled 100 pixels to the left.
   g->ScrollPositionX(-100);
   EXPECT_EQ(control->Left(), g->Left() + 100);
-  EXPECT_EQ(g->rectChildren.size(), 1u);  // repainting rewrites, never adds
+  EXPECT_EQ(g->rectChildren_.size(), 1u);  // repainting rewrites, never adds
   g->PaintNow();
-  EXPECT_EQ(g->rectChildren.size(), 1u);
+  EXPECT_EQ(g->rectChildren_.size(), 1u);
 }
 
 TEST_F(GridCellControls, RowsOutOfThePaintedRangeOrHiddenHideTheirControls) {
@@ -165,12 +165,12 @@ TEST_F(GridCellControls, RemoveAllRowsHidesEveryControlAndDropsTheRecords) {
   for (auto* c : controls) EXPECT_TRUE(c->Visible());
   g->RemoveAllRows();
   for (auto* c : controls) EXPECT_FALSE(c->Visible());
-  EXPECT_TRUE(g->rectChildren.empty());
+  EXPECT_TRUE(g->rectChildren_.empty());
   // New rows with new controls get new records.
   AddNumbered(g, 2);
   auto* fresh = Put(g, 1);
   g->PaintNow();
-  ASSERT_EQ(g->rectChildren.size(), 1u);
+  ASSERT_EQ(g->rectChildren_.size(), 1u);
   EXPECT_TRUE(fresh->Visible());
   for (auto* c : controls) EXPECT_FALSE(c->Visible());
 }
@@ -180,10 +180,10 @@ TEST_F(GridCellControls, RemovedRowsAndColumnsTakeTheirRecordsAlong) {
   auto* first = Put(g, 1);
   auto* second = Put(g, 3);
   g->PaintNow();
-  ASSERT_EQ(g->rectChildren.size(), 2u);
+  ASSERT_EQ(g->rectChildren_.size(), 2u);
   g->RemoveRow(1);
   EXPECT_FALSE(first->Visible());
-  EXPECT_EQ(g->rectChildren.size(), 1u);
+  EXPECT_EQ(g->rectChildren_.size(), 1u);
   g->PaintNow();
   EXPECT_FALSE(first->Visible());
   EXPECT_EQ(second->Top(), g->Top() + 30 + 2 * 24);  // moved up with its row
@@ -200,9 +200,9 @@ TEST_F(GridCellControls, RemovedRowsAndColumnsTakeTheirRecordsAlong) {
     g->RemoveRow(row);
     EXPECT_FALSE(passing->Visible());
   }
-  EXPECT_EQ(g->rectChildren.size(), 1u);
+  EXPECT_EQ(g->rectChildren_.size(), 1u);
   g->RemoveColumn(1);
-  EXPECT_TRUE(g->rectChildren.empty());
+  EXPECT_TRUE(g->rectChildren_.empty());
   EXPECT_FALSE(second->Visible());
 }
 
@@ -224,11 +224,11 @@ TEST_F(GridCellControls, OneControlInTwoRowsEndsWhereTheLaterRecordPutsIt) {
   g->GetRow(3)->Value("c", KestovaGridCellControl::Of(control));
   g->UpdateRows();
   g->PaintNow();
-  ASSERT_EQ(g->rectChildren.size(), 2u);
-  EXPECT_EQ(g->rectChildren[0].child, g->rectChildren[1].child);
+  ASSERT_EQ(g->rectChildren_.size(), 2u);
+  EXPECT_EQ(g->rectChildren_[0].child, g->rectChildren_[1].child);
   EXPECT_EQ(control->Top(), g->Top() + 30 + 3 * 24);
   // Placed twice since the repaint, listed twice.
-  EXPECT_EQ(g->allChildren.size(), 2u);
+  EXPECT_EQ(g->allChildren_.size(), 2u);
 }
 
 TEST_F(GridCellControls, AClosedControlIsNoLongerPlaced) {
@@ -239,5 +239,5 @@ TEST_F(GridCellControls, AClosedControlIsNoLongerPlaced) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   g->PaintNow();
   g->ScrollPositionY(1);
-  EXPECT_EQ(g->rectChildren.size(), 1u);
+  EXPECT_EQ(g->rectChildren_.size(), 1u);
 }

@@ -147,11 +147,11 @@ TEST_F(GridCells, TheOwnersHooksTakeOverTheContent) {
 
 TEST_F(GridCells, TheCellBeingEditedShowsNoText) {
   auto row = Row(QStringLiteral("Edited"));
-  grid->mEditingRow = row;
-  grid->mEditingColumn = column;
+  grid->editingRow_ = row;
+  grid->editingColumn_ = column;
   // Its background is the hover colour; no text over it.
   auto hoverBlank = fw::New<KestovaGridRow>();
-  grid->HoverRow = hoverBlank;
+  grid->hoverRow_ = hoverBlank;
   EXPECT_EQ(Paint(row)->ToQImage(), Paint(hoverBlank)->ToQImage());
   EXPECT_EQ(Hex(Paint(row), 50, 5), 0xC8DCFFu);
 }

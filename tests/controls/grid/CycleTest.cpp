@@ -30,10 +30,10 @@ TEST_F(GridCycle, TheBufferIsTheControlAtTheScaleFactorCopiedWhole) {
   EffectiveScale at(2);
   GridProbe* g = Filled(5);
   const QImage shown = g->PaintNow()->ToQImage();
-  ASSERT_TRUE(g->picBuffer);
-  EXPECT_EQ(g->picBuffer->Width(), 600);
-  EXPECT_EQ(g->picBuffer->Height(), 400);
-  const QImage buffer = g->picBuffer->ToQImage();
+  ASSERT_TRUE(g->picBuffer_);
+  EXPECT_EQ(g->picBuffer_->Width(), 600);
+  EXPECT_EQ(g->picBuffer_->Height(), 400);
+  const QImage buffer = g->picBuffer_->ToQImage();
   ASSERT_EQ(shown.size(), QSize(600, 400));
   for (QPoint p : {QPoint(1, 1), QPoint(50, 10), QPoint(50, 70), QPoint(300, 150), QPoint(598, 398)})
     EXPECT_EQ(shown.pixel(p), buffer.pixel(p)) << p.x() << "," << p.y();
@@ -43,7 +43,7 @@ TEST_F(GridCycle, AnAreaCopiesItsOwnPartOfTheBuffer) {
   EffectiveScale at(2);
   GridProbe* g = Filled(5);
   const QImage shown = g->PaintNow({fw::Rect(10, 20, 30, 40)})->ToQImage();
-  const QImage buffer = g->picBuffer->ToQImage();
+  const QImage buffer = g->picBuffer_->ToQImage();
   // Buffer pixels (20, 40) to (80, 120): the header's lower part and rows.
   for (int y = 40; y < 120; y += 7)
     for (int x = 20; x < 80; x += 7) EXPECT_EQ(shown.pixel(x, y), buffer.pixel(x, y)) << x << "," << y;
@@ -57,29 +57,29 @@ TEST_F(GridCycle, AFractionalScaleTruncatesTheBufferAndKeepsIt) {
   EffectiveScale at(1.5);
   GridProbe* g = Filled(2, 101, 51);
   g->PaintNow();
-  const fw::Ref<fw::Picture> first = g->picBuffer;
+  const fw::Ref<fw::Picture> first = g->picBuffer_;
   EXPECT_EQ(first->Width(), 151);
   EXPECT_EQ(first->Height(), 76);
   g->PaintNow();
-  EXPECT_EQ(g->picBuffer, first);
+  EXPECT_EQ(g->picBuffer_, first);
 }
 
 TEST_F(GridCycle, ALockedPaintShowsTheLastBufferAndMeasuresNothing) {
   GridProbe* g = Filled(5);
   g->LockUpdate(true);
   EXPECT_EQ(qAlpha(g->PaintNow()->ToQImage().pixel(50, 50)), 0);  // nothing yet
-  EXPECT_FALSE(g->picBuffer);
+  EXPECT_FALSE(g->picBuffer_);
   g->LockUpdate(false);
   g->LastDrawTime = 7;
   const QImage before = g->PaintNow()->ToQImage();
   EXPECT_EQ(g->LastDrawTime, 0);  // the fake clock stands
-  const fw::Ref<fw::Picture> buffer = g->picBuffer;
+  const fw::Ref<fw::Picture> buffer = g->picBuffer_;
   g->LastDrawTime = 7;
   g->LockUpdate(true);
   g->BackgroundColor(fw::Color::RGB(255, 0, 0));
   g->CustomColors(true);
   EXPECT_EQ(g->PaintNow()->ToQImage(), before);
-  EXPECT_EQ(g->picBuffer, buffer);
+  EXPECT_EQ(g->picBuffer_, buffer);
   EXPECT_EQ(g->LastDrawTime, 7);
 }
 
@@ -110,9 +110,9 @@ TEST_F(GridCycle, TheHeaderBandAndTheRowsFollowTheirHeights) {
   EXPECT_EQ(Hex(image, 50, 5), 0xFFFFFFu);        // row 0 at the top
   EXPECT_EQ(Hex(image, 50, 24 + 10), 0xF0F0F0u);  // row 1 under it
   g->RowHeight(0);
-  g->currRows->pictures.clear();
+  g->currRows_->pictures.clear();
   image = g->PaintNow()->ToQImage();
-  EXPECT_TRUE(g->currRows->pictures.empty());
+  EXPECT_TRUE(g->currRows_->pictures.empty());
   EXPECT_EQ(Hex(image, 50, 34), 0xFFFFFFu);
 }
 
@@ -132,7 +132,7 @@ TEST_F(GridCycle, ADisabledGridIsVeiledAndStillFramed) {
 TEST_F(GridCycle, TheDropMarkerLiesOverTheRowsTop) {
   EffectiveScale at(1);
   GridProbe* g = Filled(5);
-  g->RowDragPosition = 2;
+  g->rowDragPosition_ = 2;
   const QImage image = g->PaintNow()->ToQImage();
   const int top = 30 + 2 * 24;
   EXPECT_EQ(Hex(image, 50, top), 0x000000u);
@@ -142,14 +142,14 @@ TEST_F(GridCycle, TheDropMarkerLiesOverTheRowsTop) {
 TEST_F(GridCycle, APaintDrawsTheRowsInViewAndTenMore) {
   GridProbe* g = Filled(1000, 300, 300);
   g->PaintNow();
-  EXPECT_EQ(g->VisibleRowTop, 0);
-  EXPECT_EQ(g->VisibleRowBottom, 11 + 10);  // row 11 at the bottom edge
-  EXPECT_EQ(g->currRows->pictures.size(), 22u);
+  EXPECT_EQ(g->visibleRowTop_, 0);
+  EXPECT_EQ(g->visibleRowBottom_, 11 + 10);  // row 11 at the bottom edge
+  EXPECT_EQ(g->currRows_->pictures.size(), 22u);
   g->ScrollPositionY(990);
   g->PaintNow();
-  EXPECT_EQ(g->VisibleRowTop, 990);
-  EXPECT_EQ(g->VisibleRowBottom, 999);
-  EXPECT_EQ(g->currRows->pictures.count(999), 1u);
+  EXPECT_EQ(g->visibleRowTop_, 990);
+  EXPECT_EQ(g->visibleRowBottom_, 999);
+  EXPECT_EQ(g->currRows_->pictures.count(999), 1u);
 }
 
 // ---------------------------------------------------------------- Scroll positions
@@ -169,8 +169,8 @@ TEST_F(GridCycle, AnEditFreezesBothPositions) {
   GridProbe* g = Filled(10, 100);
   g->GetColumnWidths(g->Width());
   g->Scroll = [this] { ++scrolls; };
-  g->mEditingRow = g->Rows[0];
-  g->mEditingColumn = g->Columns[0];
+  g->editingRow_ = g->rows_[0];
+  g->editingColumn_ = g->columns_[0];
   g->ScrollPositionY(3);
   g->ScrollPositionX(-20);
   EXPECT_EQ(g->ScrollPositionY(), 0);
@@ -206,7 +206,7 @@ TEST_F(GridCycle, ScrollToStoresAnyValuesWithoutAnEvent) {
   g->PaintNow();  // and a paint there draws without failing
   g->ScrollTo(0, 1'000'000'000);
   g->PaintNow();
-  EXPECT_TRUE(g->picBuffer);
+  EXPECT_TRUE(g->picBuffer_);
 }
 
 TEST_F(GridCycle, ScrollIntoViewBringsARowAboveOrBelowIntoView) {
@@ -222,13 +222,13 @@ TEST_F(GridCycle, ScrollIntoViewBringsARowAboveOrBelowIntoView) {
   EXPECT_EQ(bottom, 21);
   g->ScrollIntoView(80);
   EXPECT_EQ(g->ScrollPositionY(), 80 + top - bottom + 2);
-  g->ScrollIntoView(g->Rows[0]);
+  g->ScrollIntoView(g->rows_[0]);
   EXPECT_EQ(g->ScrollPositionY(), 0);
 }
 
 TEST_F(GridCycle, TheVisibleBandFollowsTheScrollAnywhere) {
   GridProbe* g = Filled(1000, 300, 300);
-  auto visible = [&](int i) { return g->Rows[size_t(i)]->IsVisible; };
+  auto visible = [&](int i) { return g->rows_[size_t(i)]->IsVisible; };
   EXPECT_TRUE(visible(0));
   EXPECT_TRUE(visible(22));
   EXPECT_FALSE(visible(23));
@@ -319,7 +319,7 @@ TEST_F(GridCycle, ABarsValueScrollsAndTheGridsOwnWritesDoNot) {
 
 TEST_F(GridCycle, SwitchingTheBarsOffAndOnShrinksTheGridOncePerBar) {
   GridProbe* g = Filled(20, 300, 200);
-  g->Columns[0]->Width(QStringLiteral("400"));  // wider than the grid
+  g->columns_[0]->Width(QStringLiteral("400"));  // wider than the grid
   Open();
   g->PaintNow();
   ASSERT_TRUE(g->ScrollbarHorizontal()->Visible());
@@ -340,7 +340,7 @@ TEST_F(GridCycle, SwitchingTheBarsOffAndOnShrinksTheGridOncePerBar) {
     EXPECT_EQ(g->Height(), height);
   }
   // A bar that hides gives its space back.
-  g->Columns[0]->Width(QStringLiteral("50"));
+  g->columns_[0]->Width(QStringLiteral("50"));
   g->RemoveAllRows();
   g->PaintNow();
   EXPECT_EQ(g->Width(), 300);

@@ -72,8 +72,8 @@ TEST_F(GridGeometry, EdgesAndTheColumnUnderAPoint) {
   EXPECT_EQ(g->GetColumnWidth(int64_t(-1)), 0);
   EXPECT_EQ(g->GetColumnWidth(Col("other")), 0);
   EXPECT_EQ(g->GetMaxX(), int64_t(400 * s));
-  EXPECT_EQ(g->GetCellFromX(50), g->Columns[0]);
-  EXPECT_EQ(g->GetCellFromX(101), g->Columns[1]);
+  EXPECT_EQ(g->GetCellFromX(50), g->columns_[0]);
+  EXPECT_EQ(g->GetCellFromX(101), g->columns_[1]);
   // Exactly on an edge, or outside the columns: none.
   for (int64_t x : {0, 100, 200, 400, 450}) EXPECT_EQ(g->GetCellFromX(x), ColumnRef()) << x;
 }
@@ -83,10 +83,10 @@ TEST_F(GridGeometry, TheResizeGripIsFivePointsEachSideBothEndsIncluded) {
   const double s = g->ScaleFactor();
   const int64_t right = int64_t(100 * s);
   const int64_t reach = int64_t(5 * s);
-  EXPECT_TRUE(g->IsOverBorder(right - reach, g->Columns[0]));
-  EXPECT_TRUE(g->IsOverBorder(right + reach, g->Columns[0]));
-  EXPECT_FALSE(g->IsOverBorder(right - reach - 1, g->Columns[0]));
-  EXPECT_FALSE(g->IsOverBorder(right + reach + 1, g->Columns[0]));
+  EXPECT_TRUE(g->IsOverBorder(right - reach, g->columns_[0]));
+  EXPECT_TRUE(g->IsOverBorder(right + reach, g->columns_[0]));
+  EXPECT_FALSE(g->IsOverBorder(right - reach - 1, g->columns_[0]));
+  EXPECT_FALSE(g->IsOverBorder(right + reach + 1, g->columns_[0]));
   EXPECT_FALSE(g->IsOverBorder(right, Col("other")));
 }
 
@@ -131,12 +131,12 @@ TEST_F(GridGeometry, TheQuickRowLookupAgreesWithAWalkOverTheRows) {
   for (int i = 0; i < 300; ++i) g->AddRow(Row(i, i % 7 == 0 ? 50 : -1));
   g->LockUpdate(false);
   g->ScrollPositionY(40);
-  const double top40 = g->Rows[40]->Bounds->Top;
+  const double top40 = g->rows_[40]->Bounds->Top;
   for (int64_t y = -20; y < 9000; y += 3) {
     const fw::Point p(0, top40 + double(y) - 30);
     int64_t walked = g->RowCount() - 1;
     for (int64_t i = 0; i < g->RowCount(); ++i)
-      if (g->Rows[size_t(i)]->Bounds->Contains(p)) {
+      if (g->rows_[size_t(i)]->Bounds->Contains(p)) {
         walked = i;
         break;
       }
@@ -171,14 +171,14 @@ TEST_F(GridGeometry, RowTopsCountFromTheFirstPaintedRow) {
   GridProbe* g = NewGrid();
   AddNumbered(g, 4);
   EXPECT_EQ(g->GetRowTop(int64_t(1)), 54);
-  g->VisibleRowTop = 2;
+  g->visibleRowTop_ = 2;
   EXPECT_EQ(g->GetRowTop(int64_t(2)), 30);
-  EXPECT_EQ(g->GetRowTop(g->Rows[0]), -18);
+  EXPECT_EQ(g->GetRowTop(g->rows_[0]), -18);
   EXPECT_EQ(g->GetRowTop(int64_t(9)), 0);
-  g->Rows[0]->Height = 40;  // a taller row above the first painted one
+  g->rows_[0]->Height = 40;  // a taller row above the first painted one
   g->CalculateRowPositions();
   EXPECT_EQ(g->GetRowTop(int64_t(2)), 30);
-  g->VisibleRowTop = 4;  // past the last row: every row lies above
+  g->visibleRowTop_ = 4;  // past the last row: every row lies above
   EXPECT_EQ(g->GetRowTop(int64_t(3)), 30 + 40 + 48 - (40 + 72));
 }
 
@@ -193,14 +193,14 @@ TEST_P(GridMoveHeader, TheDraggedColumnEndsJustBeforeItsTarget) {
   GridProbe* g = FourColumns();
   std::vector<int64_t> events;
   g->ColumnReorder = [&](const ColumnRef& c, int64_t from, int64_t to) {
-    EXPECT_EQ(c, g->HoverCol);
+    EXPECT_EQ(c, g->hoverCol_);
     events = {from, to};
   };
-  g->HoverCol = g->Columns[size_t(GetParam().from)];
+  g->hoverCol_ = g->columns_[size_t(GetParam().from)];
   const double s = g->ScaleFactor();
   g->MoveHeader(int64_t((GetParam().over * 100 + 50) * s));
   std::vector<QString> order;
-  for (const ColumnRef& c : g->Columns) order.push_back(c->ID);
+  for (const ColumnRef& c : g->columns_) order.push_back(c->ID);
   EXPECT_EQ(order, GetParam().order);
   if (GetParam().eventTo < 0) EXPECT_TRUE(events.empty());
   else EXPECT_EQ(events, (std::vector<int64_t>{GetParam().from, GetParam().eventTo}));
@@ -217,12 +217,12 @@ TEST_F(GridGeometry, AResizeHasNoLowerBoundAndFallsBackToTheWidthRule) {
   const double s = g->ScaleFactor();
   std::vector<int64_t> widths;
   g->ColumnResize = [&](const ColumnRef&, int64_t w) { widths.push_back(w); };
-  g->ResizeCol = g->Columns[0];
+  g->resizeCol_ = g->columns_[0];
   g->ResizeColumn(10);
   g->ResizeColumn(5);  // from the override
-  EXPECT_EQ(g->Columns[0]->OverrideWidth(), int64_t(115 * s));
+  EXPECT_EQ(g->columns_[0]->OverrideWidth(), int64_t(115 * s));
   g->ResizeColumn(-1000);
-  EXPECT_EQ(g->Columns[0]->OverrideWidth(), int64_t(-885 * s));
+  EXPECT_EQ(g->columns_[0]->OverrideWidth(), int64_t(-885 * s));
   EXPECT_EQ(widths, (std::vector<int64_t>{int64_t(110 * s), int64_t(115 * s), int64_t(-885 * s)}));
   g->GetColumnWidths(g->Width());
   EXPECT_EQ(g->GetColumnWidth(int64_t(0)), int64_t(100 * s));

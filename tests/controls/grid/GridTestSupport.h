@@ -24,10 +24,10 @@ class GridProbe : public KestovaGrid {
   using KestovaGrid::CalculateRowPositions;
   using KestovaGrid::ClearRows;
   using KestovaGrid::ClearSortDirections;
-  using KestovaGrid::Columns;
+  using KestovaGrid::columns_;
   using KestovaGrid::CopyRows;
-  using KestovaGrid::currRows;
-  using KestovaGrid::CurrentColWidths;
+  using KestovaGrid::currRows_;
+  using KestovaGrid::currentColWidths_;
   using KestovaGrid::Do_DeselectAllRows;
   using KestovaGrid::Do_DeselectRow;
   using KestovaGrid::Do_SelectRow;
@@ -37,15 +37,15 @@ class GridProbe : public KestovaGrid {
   using KestovaGrid::GetRowFromXY;
   using KestovaGrid::GetRowIndexFromXY;
   using KestovaGrid::GetRowSelectionIndex;
-  using KestovaGrid::HoverCol;
+  using KestovaGrid::hoverCol_;
   using KestovaGrid::IsOverBorder;
-  using KestovaGrid::iterationIndex;
+  using KestovaGrid::iterationIndex_;
   using KestovaGrid::MoveHeader;
-  using KestovaGrid::ResizeCol;
+  using KestovaGrid::resizeCol_;
   using KestovaGrid::ResizeColumn;
-  using KestovaGrid::Rows;
-  using KestovaGrid::VisibleRowTop;
-  using KestovaGrid::VisibleRowBottom;
+  using KestovaGrid::rows_;
+  using KestovaGrid::visibleRowTop_;
+  using KestovaGrid::visibleRowBottom_;
   // Painting.
   using KestovaGrid::Darken;
   using KestovaGrid::DrawCheckBox;
@@ -54,30 +54,30 @@ class GridProbe : public KestovaGrid {
   using KestovaGrid::DrawHeader;
   using KestovaGrid::drawMenuIcon;
   using KestovaGrid::DrawRows;
-  using KestovaGrid::HoverRow;
+  using KestovaGrid::hoverRow_;
   using KestovaGrid::Lighten;
-  using KestovaGrid::mEditingColumn;
-  using KestovaGrid::mEditingRow;
+  using KestovaGrid::editingColumn_;
+  using KestovaGrid::editingRow_;
   using KestovaGrid::onPaint;
-  using KestovaGrid::picBuffer;
-  using KestovaGrid::RowDragPosition;
+  using KestovaGrid::picBuffer_;
+  using KestovaGrid::rowDragPosition_;
   using KestovaGrid::UpdateRowVisibility;
   using KestovaGrid::UpdateScrollbars;
   // Input, editing and controls in cells.
-  using KestovaGrid::allChildren;
-  using KestovaGrid::didDragHeader;
+  using KestovaGrid::allChildren_;
+  using KestovaGrid::didDragHeader_;
   using KestovaGrid::getRectDictionary;
-  using KestovaGrid::lastDragX;
-  using KestovaGrid::MouseDownHeader;
-  using KestovaGrid::MouseDownRow;
-  using KestovaGrid::MouseDownTime;
+  using KestovaGrid::lastDragX_;
+  using KestovaGrid::mouseDownHeader_;
+  using KestovaGrid::mouseDownRow_;
+  using KestovaGrid::mouseDownTime_;
   using KestovaGrid::onDoublePressed;
   using KestovaGrid::onKeyDown;
   using KestovaGrid::onMouseDown;
   using KestovaGrid::onMouseWheel;
-  using KestovaGrid::rectChildren;
+  using KestovaGrid::rectChildren_;
   using KestovaGrid::UpdateRects;
-  using KestovaGrid::wasContextClick;
+  using KestovaGrid::wasContextClick_;
 
   GridProbe() {
     SelectionChanged = [this] { ++selectionEvents; };
@@ -93,14 +93,14 @@ class GridProbe : public KestovaGrid {
   }
   // Whether the row's picture is marked stale: true, false, or no mark (-1).
   int StaleMark(int64_t index) const {
-    if (!currRows) return -1;
-    const auto it = currRows->stale.find(index);
-    return it == currRows->stale.end() ? -1 : int(it->second);
+    if (!currRows_) return -1;
+    const auto it = currRows_->stale.find(index);
+    return it == currRows_->stale.end() ? -1 : int(it->second);
   }
   // Marks rows first .. last painted (as the row painter does).
   void MarkPainted(int64_t first, int64_t last) {
-    if (!currRows) currRows.emplace();
-    for (int64_t i = first; i <= last; ++i) currRows->stale[i] = false;
+    if (!currRows_) currRows_.emplace();
+    for (int64_t i = first; i <= last; ++i) currRows_->stale[i] = false;
   }
   // Records each cell painted with its arguments.
   struct CellCall {
@@ -189,7 +189,7 @@ inline fw::Ref<fw::Picture> Cell(int w, int h) {
 // The values under "v" of the grid's rows, in row order, as text.
 inline std::vector<QString> Order(const GridProbe& grid) {
   std::vector<QString> out;
-  for (const RowRef& r : grid.Rows) out.push_back(r->Value("v").ToString());
+  for (const RowRef& r : grid.rows_) out.push_back(r->Value("v").ToString());
   return out;
 }
 

@@ -42,7 +42,7 @@ TEST_F(GridHeader, ShadesEachCellAndDividesAllButTheLast) {
   EXPECT_EQ(Hex(image, 99, 10), 0x646464u);   // between the cells
   EXPECT_NE(Hex(image, 199, 10), 0x646464u);  // none after the last
 
-  g->HoverCol = g->Columns[1];
+  g->hoverCol_ = g->columns_[1];
   image = Header(g);
   EXPECT_EQ(Hex(image, 150, 0), 0xE1E1E1u);
   EXPECT_NEAR(QColor(image.pixel(150, 28)).red(), 0xAF, 4);
@@ -77,10 +77,10 @@ TEST_P(GridSortMark, ShowsASizedTintedMarkPlacedByAlignment) {
   EffectiveScale at(c.scale);
   GridProbe* g = TwoColumns();
   g->GradientFills(false);
-  const ColumnRef& column = g->Columns[0];
+  const ColumnRef& column = g->columns_[0];
   column->Alignment(c.alignment);
   column->SortDirection(SortDirections::Ascending);
-  if (c.hovered) g->HoverCol = column;
+  if (c.hovered) g->hoverCol_ = column;
   const int width = int(100 * c.scale);
   const Box b = BoxOf(Header(g), c.hovered ? Black : White, width);
   EXPECT_GE(b.left, c.left);
@@ -108,16 +108,16 @@ TEST_F(GridHeader, NoMarkWithoutCanSortOrADirection) {
   g->GradientFills(false);
   const int width = int(100 * g->ScaleFactor());
   EXPECT_LT(BoxOf(Header(g), White, width).right, 0);
-  g->Columns[0]->SortDirection(SortDirections::Descending);
+  g->columns_[0]->SortDirection(SortDirections::Descending);
   EXPECT_GE(BoxOf(Header(g), White, width).right, 0);
-  g->Columns[0]->CanSort(false);
+  g->columns_[0]->CanSort(false);
   EXPECT_LT(BoxOf(Header(g), White, width).right, 0);
 }
 
 TEST_F(GridHeader, TheOwnersHooksReplaceBackgroundOrText) {
   EffectiveScale at(1);
   GridProbe* g = TwoColumns();
-  g->Columns[0]->SortDirection(SortDirections::Ascending);
+  g->columns_[0]->SortDirection(SortDirections::Ascending);
   g->DrawHeaderBackground = [](const ColumnRef&, fw::Graphics& gr) {
     gr.DrawingColor(fw::Color::RGB(255, 0, 0));
     gr.FillRectangle(0, 0, gr.Width(), gr.Height());
@@ -135,7 +135,7 @@ TEST_F(GridHeader, ALongTitleIsCutOnOneLine) {
   EffectiveScale at(1);
   GridProbe* g = TwoColumns();
   g->GradientFills(false);
-  g->Columns[0]->Title(QStringLiteral("A very long title that cannot fit in its column at all"));
+  g->columns_[0]->Title(QStringLiteral("A very long title that cannot fit in its column at all"));
   const QImage image = Header(g);
   // Dark title pixels stay inside the first cell, on one line.
   const Box b = BoxOf(image, Black, 200);
@@ -165,12 +165,12 @@ TEST_F(GridHeader, ShowMenuPopsUpAtTheCellsBottomLeft) {
   auto menu = fw::New<fw::DesktopMenuItem>(QStringLiteral("Menu"));
   menu->AddMenu(choice);
   const QPoint origin = g->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(g->ShowMenu(menu, g->Rows[1], g->Columns[1]), choice);
+  EXPECT_EQ(g->ShowMenu(menu, g->rows_[1], g->columns_[1]), choice);
   EXPECT_EQ(shownX, origin.x() + 100);
   EXPECT_EQ(shownY, origin.y() + 30 + 24 + 24);
   shownX = -1;
-  EXPECT_EQ(g->ShowMenu(nullptr, g->Rows[1], g->Columns[1]), nullptr);
-  EXPECT_EQ(g->ShowMenu(menu, nullptr, g->Columns[1]), nullptr);
+  EXPECT_EQ(g->ShowMenu(nullptr, g->rows_[1], g->columns_[1]), nullptr);
+  EXPECT_EQ(g->ShowMenu(menu, nullptr, g->columns_[1]), nullptr);
   EXPECT_EQ(shownX, -1);
   fw::DesktopMenuItem::SetPopUpHook(nullptr);
 }

@@ -19,7 +19,7 @@ TEST_F(GridOpening, BuildsItsEditorBarsAndCacheBeforeRaisingOpening) {
   g->HasScrollbars(false);
   bool builtFirst = false;
   g->Opening = [&] {
-    builtFirst = g->EditField() && g->ScrollbarHorizontal() && g->ScrollbarVertical() && g->currRows.has_value();
+    builtFirst = g->EditField() && g->ScrollbarHorizontal() && g->ScrollbarVertical() && g->currRows_.has_value();
     g->AddRow(Row(1));  // a handler may fill the grid already
   };
   Open();
@@ -51,11 +51,11 @@ TEST_F(GridOpening, TurningTheBarsOffAfterOpeningHidesThemAndKeepsTheSize) {
 TEST_F(GridOpening, ANewScaleFactorRenewsWidthsAndRowPictures) {
   auto* g = Add<ScaleProbe>(0, 0, 400, 100);
   g->AddColumn(Col("a", "50%"));
-  g->CurrentColWidths = {1};
+  g->currentColWidths_ = {1};
   g->MarkPainted(0, 2);
   g->ForgetCounts();
   g->onScaleFactorChanged(g->ScaleFactor());
-  EXPECT_EQ(g->CurrentColWidths, (std::vector<double>{200 * g->ScaleFactor()}));
+  EXPECT_EQ(g->currentColWidths_, (std::vector<double>{200 * g->ScaleFactor()}));
   EXPECT_EQ(g->StaleMark(1), -1);
   EXPECT_EQ(g->repaints, 1);
 }

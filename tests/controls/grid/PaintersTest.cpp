@@ -40,10 +40,10 @@ TEST_P(GridBackground, TakesTheColourOfTheRowsState) {
   auto row = Row(1);
   row->Value("_isOdd", c.odd);
   row->Value("_isSelected", c.selected);
-  if (c.hovered) g->HoverRow = row;
+  if (c.hovered) g->hoverRow_ = row;
   if (c.edited) {
-    g->mEditingRow = row;
-    g->mEditingColumn = Col("v");
+    g->editingRow_ = row;
+    g->editingColumn_ = Col("v");
   }
   auto cell = Cell(40, 10);
   g->DrawDefaultCellBackground(cell->Graphics(), row, nullptr);

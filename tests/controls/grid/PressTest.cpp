@@ -32,8 +32,8 @@ TEST_F(GridInput, APressOutsideEveryColumnIsRefusedYetEndsTheEditAndTakesTheFocu
     EXPECT_FALSE(g->onMouseDown(x, At(2).y()));
     EXPECT_FALSE(g->EditField()->Visible());
     EXPECT_TRUE(g->HasFocus());
-    EXPECT_GT(g->MouseDownTime, before);
-    EXPECT_FALSE(g->wasContextClick);
+    EXPECT_GT(g->mouseDownTime_, before);
+    EXPECT_FALSE(g->wasContextClick_);
   }
   EXPECT_EQ(canceled, 3);
   EXPECT_EQ(g->selectionEvents, 0);
@@ -58,7 +58,7 @@ TEST_F(GridInput, CellClickTrueStopsTheGridAfterOneRowClick) {
   EXPECT_TRUE(g->onMouseDown(At(2).x(), At(2).y()));
   EXPECT_EQ(log, (Events{"RowClick 2", "CellClick 2 v"}));
   EXPECT_TRUE(g->SelectedRows().empty());
-  EXPECT_EQ(g->MouseDownRow, -1);
+  EXPECT_EQ(g->mouseDownRow_, -1);
   EXPECT_EQ(g->CursorIndex(), 2);
   EXPECT_GE(g->repaints, 1);
 }
@@ -72,7 +72,7 @@ TEST_F(GridInput, SinglePressOnTheSelectedRowDoesNothingMoreAndStartsNoDrag) {
   g->ForgetCounts();
   EXPECT_TRUE(g->onMouseDown(At(1, 150).x(), At(1).y()));
   EXPECT_EQ(log, (Events{"RowClick 1", "CellClick 1 w"}));
-  EXPECT_EQ(g->MouseDownRow, -1);
+  EXPECT_EQ(g->mouseDownRow_, -1);
   EXPECT_EQ(g->repaints, 0);
   EXPECT_EQ(Selected(g), (std::vector<int64_t>{1}));
   // A press on another row replaces the selection; RowClick again after it.
@@ -80,9 +80,9 @@ TEST_F(GridInput, SinglePressOnTheSelectedRowDoesNothingMoreAndStartsNoDrag) {
   testinput::Press(g, At(3));
   EXPECT_EQ(log, (Events{"RowClick 3", "CellClick 3 v", "SelectionChanged", "RowClick 3"}));
   EXPECT_EQ(Selected(g), (std::vector<int64_t>{3}));
-  EXPECT_EQ(g->MouseDownRow, 3);
+  EXPECT_EQ(g->mouseDownRow_, 3);
   testinput::Release(g, At(3));
-  EXPECT_EQ(g->MouseDownRow, -1);
+  EXPECT_EQ(g->mouseDownRow_, -1);
 }
 
 struct MultipleCase {
@@ -158,7 +158,7 @@ TEST_F(GridInput, HeaderClicksCycleFromUnsortedThroughAscendingAndDescending) {
   EXPECT_EQ(log, (Events{"HeaderClick v", "Sorted v", "HeaderClick v", "Sorted v", "HeaderClick v", "Sorted v"}));
   testinput::Click(g, Header(50));
   EXPECT_EQ(Order(*g), (std::vector<QString>{"3", "2", "1", "0"}));
-  EXPECT_FALSE(g->MouseDownHeader);
+  EXPECT_FALSE(g->mouseDownHeader_);
 }
 
 TEST_F(GridInput, AHeaderClickSortsNothingWhenRefusedUnsortableOrWithoutReorder) {
@@ -187,7 +187,7 @@ TEST_F(GridInput, AHeaderClickSortsOnlyWhileTheGridHasTheFocus) {
   testinput::Click(g, Header(50));
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(g->Column(0)->SortDirection(), SortDirections::Unsorted);
-  EXPECT_FALSE(g->MouseDownHeader);
+  EXPECT_FALSE(g->mouseDownHeader_);
 }
 
 TEST_F(GridInput, ASortThatCannotRunLeavesEveryMarkAndRaisesNoSorted) {
@@ -207,7 +207,7 @@ TEST_F(GridInput, AHeaderReleaseOverNoColumnSortsNothingAndEndsThePress) {
   testinput::Press(g, Header(50));
   testinput::Release(g, Header(250));
   EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(g->MouseDownHeader);
+  EXPECT_FALSE(g->mouseDownHeader_);
   EXPECT_EQ(g->Column(0)->SortDirection(), SortDirections::Unsorted);
 }
 
@@ -221,7 +221,7 @@ TEST_F(GridInput, TheGripLiesWithinTheColumnsLastFivePoints) {
   testinput::Hover(g, Header(97));
   EXPECT_EQ(g->MouseCursor(), System::Cursors::SplitterEastWest());
   testinput::Press(g, Header(97));
-  EXPECT_EQ(g->ResizeCol, v);
+  EXPECT_EQ(g->resizeCol_, v);
   testinput::Drag(g, Header(117));
   EXPECT_EQ(v->OverrideWidth(), int64_t(120 * s));
   testinput::Drag(g, Header(107));
@@ -229,15 +229,15 @@ TEST_F(GridInput, TheGripLiesWithinTheColumnsLastFivePoints) {
   testinput::Release(g, Header(107));
   EXPECT_EQ(log, (Events{"ColumnResize v " + std::to_string(int64_t(120 * s)),
                          "ColumnResize v " + std::to_string(int64_t(110 * s))}));
-  EXPECT_FALSE(g->ResizeCol);
+  EXPECT_FALSE(g->resizeCol_);
   EXPECT_EQ(v->SortDirection(), SortDirections::Unsorted);
   // 3 points right of the (new) edge: inside the next column, no grip.
   Hold(100);
   testinput::Hover(g, Header(113));
   EXPECT_EQ(g->MouseCursor(), System::Cursors::StandardPointer());
   testinput::Press(g, Header(113));
-  EXPECT_FALSE(g->ResizeCol);
-  EXPECT_TRUE(g->MouseDownHeader);
+  EXPECT_FALSE(g->resizeCol_);
+  EXPECT_TRUE(g->mouseDownHeader_);
   testinput::Release(g, Header(113));
   EXPECT_EQ(log.back(), "HeaderClick w");
 }
@@ -247,21 +247,21 @@ TEST_F(GridInput, AColumnMovesOnlyAfterTheHoldAndTenPointsAndThenDoesNotSort) {
   g->PaintNow();
   testinput::Press(g, Header(50));
   testinput::Drag(g, Header(260));  // within the hold: nothing but the position
-  EXPECT_FALSE(g->didDragHeader);
+  EXPECT_FALSE(g->didDragHeader_);
   PastHold();
   testinput::Drag(g, Header(265));  // 5 points: the move begins, no column moves yet
-  EXPECT_TRUE(g->didDragHeader);
+  EXPECT_TRUE(g->didDragHeader_);
   EXPECT_EQ(g->MouseCursor(), System::Cursors::ArrowEastWest());
   EXPECT_EQ(g->Column(0)->ID, "v");
   testinput::Drag(g, Header(275));  // 15 points from 260
   EXPECT_EQ(g->Column(0)->ID, "w");
   EXPECT_EQ(g->Column(1)->ID, "v");
   EXPECT_EQ(g->Column(2)->ID, "u");
-  EXPECT_EQ(g->lastDragX, 275);
+  EXPECT_EQ(g->lastDragX_, 275);
   testinput::Release(g, Header(275));
   EXPECT_EQ(log, (Events{"ColumnReorder v 0 2"}));
   EXPECT_EQ(g->MouseCursor(), System::Cursors::StandardPointer());
-  EXPECT_FALSE(g->didDragHeader);
+  EXPECT_FALSE(g->didDragHeader_);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(g->Column(i)->SortDirection(), SortDirections::Unsorted);
   // The rows are painted again in the new order, though no width changed.
   g->ForgetCounts();
@@ -305,8 +305,8 @@ TEST_P(GridRowDrag, DropsTheRowWhereTheHitTestPointsAfterTheHold) {
   testinput::Release(g, QPointF(50, c.toY));
   EXPECT_EQ(Order(*g), c.order);
   EXPECT_EQ(log, c.drop.empty() ? Events{} : Events{c.drop});
-  EXPECT_EQ(g->RowDragPosition, -1);
-  EXPECT_EQ(g->MouseDownRow, -1);
+  EXPECT_EQ(g->rowDragPosition_, -1);
+  EXPECT_EQ(g->mouseDownRow_, -1);
   // A release that moves nothing puts the standard pointer back.
   if (c.drop.empty()) {
     EXPECT_EQ(g->MouseCursor(), System::Cursors::StandardPointer());
@@ -328,9 +328,9 @@ TEST_F(GridInput, ARowDragMarksItsTargetForThePaint) {
   testinput::Press(g, At(0));
   PastHold();
   testinput::Drag(g, At(3));
-  EXPECT_EQ(g->RowDragPosition, 3);
+  EXPECT_EQ(g->rowDragPosition_, 3);
   testinput::Drag(g, At(0));
-  EXPECT_EQ(g->RowDragPosition, 0);
+  EXPECT_EQ(g->rowDragPosition_, 0);
   g->ForgetCounts();
   testinput::Release(g, At(0));  // back on itself: nothing moves, the pictures go
   EXPECT_GE(g->cacheDrops, 1);
@@ -342,7 +342,7 @@ TEST_F(GridInput, ARowDragMarksItsTargetForThePaint) {
 TEST_F(GridInput, AContextualClickReportsTheColumnAndRowAtTheRelease) {
   GridProbe* g = Opened(5);
   testinput::Press(g, At(1), Qt::RightButton);
-  EXPECT_TRUE(g->wasContextClick);
+  EXPECT_TRUE(g->wasContextClick_);
   testinput::Drag(g, At(3, 150), Qt::RightButton);  // ignored
   testinput::Release(g, At(3, 150), Qt::RightButton);
   EXPECT_EQ(log, (Events{"ContextClick w 3 150 114"}));
@@ -357,10 +357,10 @@ TEST_F(GridInput, AContextualClickReportsTheColumnAndRowAtTheRelease) {
 TEST_F(GridInput, AContextualPressOnAGripLeavesNoResizeBehind) {
   GridProbe* g = Opened(5);
   testinput::Press(g, Header(97), Qt::RightButton);
-  EXPECT_TRUE(g->ResizeCol);
+  EXPECT_TRUE(g->resizeCol_);
   testinput::Release(g, Header(97), Qt::RightButton);
-  EXPECT_FALSE(g->ResizeCol);
-  EXPECT_FALSE(g->MouseDownHeader);
+  EXPECT_FALSE(g->resizeCol_);
+  EXPECT_FALSE(g->mouseDownHeader_);
   testinput::Press(g, At(1));
   testinput::Drag(g, At(1, 90));
   testinput::Release(g, At(1, 90));
@@ -377,29 +377,29 @@ TEST_F(GridInput, HoverTracksEveryTwoTicksAndMarksTwoRowsAtMost) {
     return false;
   };
   testinput::Hover(g, At(1));
-  EXPECT_EQ(g->HoverRow, g->GetRow(1));
+  EXPECT_EQ(g->hoverRow_, g->GetRow(1));
   EXPECT_EQ(g->invalidated, (std::vector<int64_t>{1}));
   Hold(20);  // one tick: skipped
   testinput::Hover(g, At(2));
-  EXPECT_EQ(g->HoverRow, g->GetRow(1));
+  EXPECT_EQ(g->hoverRow_, g->GetRow(1));
   Hold(20);  // two ticks since the last tracking
   g->invalidated.clear();
   testinput::Hover(g, At(4));
-  EXPECT_EQ(g->HoverRow, g->GetRow(4));
+  EXPECT_EQ(g->hoverRow_, g->GetRow(4));
   EXPECT_EQ(g->invalidated, (std::vector<int64_t>{1, 4}));
   EXPECT_EQ(moves, 3);
   // Over the header: the column, no row.
   Hold(50);
   testinput::Hover(g, Header(150));
-  EXPECT_EQ(g->HoverCol, g->Column(1));
-  EXPECT_FALSE(g->HoverRow);
+  EXPECT_EQ(g->hoverCol_, g->Column(1));
+  EXPECT_FALSE(g->hoverRow_);
 }
 
 TEST_F(GridInput, AnOwnerMouseMoveTrueStopsHoverTracking) {
   GridProbe* g = Opened(5);
   g->MouseMove = [](int64_t, int64_t, const RowRef&, const ColumnRef&) { return true; };
   testinput::Hover(g, At(1));
-  EXPECT_FALSE(g->HoverRow);
+  EXPECT_FALSE(g->hoverRow_);
 }
 
 TEST_F(GridInput, LeavingDuringARowPressKeepsTheHoverRow) {
@@ -408,11 +408,11 @@ TEST_F(GridInput, LeavingDuringARowPressKeepsTheHoverRow) {
   testinput::Hover(g, At(1));
   testinput::Press(g, At(1));
   testinput::Leave(g);
-  EXPECT_EQ(g->HoverRow, g->GetRow(1));
+  EXPECT_EQ(g->hoverRow_, g->GetRow(1));
   testinput::Release(g, At(1));
   testinput::Leave(g);
-  EXPECT_FALSE(g->HoverRow);
-  EXPECT_FALSE(g->HoverCol);
+  EXPECT_FALSE(g->hoverRow_);
+  EXPECT_FALSE(g->hoverCol_);
 }
 
 TEST_F(GridInput, TheWheelScrollsOneRowOrTenPixelsAPointAndIsNeverTaken) {

@@ -33,7 +33,7 @@ TEST_F(GridProperties, ANewGridHasTheDocumentedValues) {
   EXPECT_EQ(g->EditField(), nullptr);  // made when the grid opens
   EXPECT_EQ(g->ScrollbarHorizontal(), nullptr);
   EXPECT_EQ(g->ScrollbarVertical(), nullptr);
-  EXPECT_FALSE(g->currRows.has_value());
+  EXPECT_FALSE(g->currRows_.has_value());
   EXPECT_EQ(g->LastDrawTime, 0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(GridProperties, IterationSharesOneCursor) {
   int n = 0;
   for (const RowRef& r : *g) n += r ? 1 : 1;
   EXPECT_EQ(n, 0);
-  EXPECT_EQ(g->iterationIndex, -1);
+  EXPECT_EQ(g->iterationIndex_, -1);
   const auto rows = AddNumbered(g, 4);
   std::vector<RowRef> seen;
   for (const RowRef& r : *g) seen.push_back(r);

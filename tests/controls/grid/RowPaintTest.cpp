@@ -23,7 +23,7 @@ class GridRowPaint : public GridTest {
   static std::map<QString, int64_t> Tops(const GridProbe& g) {
     std::map<QString, int64_t> tops;
     for (const auto& call : g.cellCalls)
-      if (call.column == g.Columns.front()) tops[call.row->Tag.ToString()] = call.top;
+      if (call.column == g.columns_.front()) tops[call.row->Tag.ToString()] = call.top;
     return tops;
   }
 };
@@ -33,14 +33,14 @@ class GridRowPaint : public GridTest {
 TEST_F(GridRowPaint, PassesOverIndexesWithoutRowsAndRecordsTheRange) {
   GridProbe* g = Filled(3);
   g->DrawRows(150, -3, 10);
-  EXPECT_EQ(g->VisibleRowTop, -3);
-  EXPECT_EQ(g->VisibleRowBottom, 10);
-  EXPECT_EQ(g->currRows->pictures.size(), 3u);
+  EXPECT_EQ(g->visibleRowTop_, -3);
+  EXPECT_EQ(g->visibleRowBottom_, 10);
+  EXPECT_EQ(g->currRows_->pictures.size(), 3u);
   EXPECT_EQ(g->StaleMark(2), 0);
   g->ForgetCounts();
   g->DrawRows(150, 2, 1);
-  EXPECT_EQ(g->VisibleRowTop, 2);
-  EXPECT_EQ(g->VisibleRowBottom, 1);
+  EXPECT_EQ(g->visibleRowTop_, 2);
+  EXPECT_EQ(g->visibleRowBottom_, 1);
   EXPECT_TRUE(g->cellCalls.empty());
 }
 
@@ -64,20 +64,20 @@ TEST_F(GridRowPaint, RepaintsOnlyAStaleRowAtTheTopOfAFullRepaint) {
 TEST_F(GridRowPaint, FlagsFollowTheIndexAndAHiddenRowTakesNoSpace) {
   GridProbe* g = Filled(3);
   g->SelectRow(2);
-  g->Rows[1]->IsVisible = false;
+  g->rows_[1]->IsVisible = false;
   g->ForgetCounts();
   g->DrawRows(150, 0, 2);
-  EXPECT_FALSE(g->Rows[0]->Value("_isOdd").BooleanValue());
-  EXPECT_FALSE(g->Rows[2]->Value("_isOdd").BooleanValue());
-  EXPECT_TRUE(g->Rows[2]->Value("_isSelected").BooleanValue());
-  EXPECT_FALSE(g->Rows[0]->Value("_isSelected").BooleanValue());
-  EXPECT_EQ(g->currRows->pictures.count(1), 0u);
+  EXPECT_FALSE(g->rows_[0]->Value("_isOdd").BooleanValue());
+  EXPECT_FALSE(g->rows_[2]->Value("_isOdd").BooleanValue());
+  EXPECT_TRUE(g->rows_[2]->Value("_isSelected").BooleanValue());
+  EXPECT_FALSE(g->rows_[0]->Value("_isSelected").BooleanValue());
+  EXPECT_EQ(g->currRows_->pictures.count(1), 0u);
   const auto tops = Tops(*g);
   EXPECT_EQ(tops.at("r2"), 30 + 24);  // where row 1 would have been
-  g->Rows[1]->IsVisible = true;
+  g->rows_[1]->IsVisible = true;
   g->InvalidateRow(1);
   g->DrawRows(150, 0, 2);
-  EXPECT_TRUE(g->Rows[1]->Value("_isOdd").BooleanValue());
+  EXPECT_TRUE(g->rows_[1]->Value("_isOdd").BooleanValue());
 }
 
 TEST_F(GridRowPaint, OverrideWidthsReplaceComputedOnesAndNoWidthTakesNoSpace) {
@@ -88,7 +88,7 @@ TEST_F(GridRowPaint, OverrideWidthsReplaceComputedOnesAndNoWidthTakesNoSpace) {
   // Set after the widths were computed: the first column's computed width
   // is 0, so it gets no cell all the same.
   none->OverrideWidth(30);
-  g->Columns[2]->OverrideWidth(70);
+  g->columns_[2]->OverrideWidth(70);
   g->ForgetCounts();
   g->DrawRows(500, 0, 0);
   ASSERT_EQ(g->cellCalls.size(), 2u);
@@ -106,9 +106,9 @@ TEST_F(GridRowPaint, ARowIsAsHighAsTheLargerOfItsHeightAndRowHeight) {
   g->AddRow(Row(2, 10));
   g->GetColumnWidths(g->Width());
   g->DrawRows(200, 0, 1);
-  EXPECT_EQ(g->currRows->pictures.at(0)->Height(), 80);
-  EXPECT_EQ(g->currRows->pictures.at(1)->Height(), 48);
-  EXPECT_EQ(g->currRows->pictures.at(0)->Width(), 200);
+  EXPECT_EQ(g->currRows_->pictures.at(0)->Height(), 80);
+  EXPECT_EQ(g->currRows_->pictures.at(1)->Height(), 48);
+  EXPECT_EQ(g->currRows_->pictures.at(0)->Width(), 200);
 }
 
 TEST_F(GridRowPaint, AColumnNamedAfterAFlagShowsTheFlag) {
@@ -121,9 +121,9 @@ TEST_F(GridRowPaint, AColumnNamedAfterAFlagShowsTheFlag) {
   g->GetColumnWidths(g->Width());
   g->DrawRows(100, 0, 1);
   // Row 1's cell shows the ticked box, row 0's the empty one.
-  EXPECT_NE(g->currRows->pictures.at(0)->ToQImage().copy(0, 0, 100, 24),
-            g->currRows->pictures.at(1)->ToQImage().copy(0, 0, 100, 24));
-  EXPECT_EQ(g->Rows[1]->Value("_isOdd").Kind(), fw::Variant::Kinds::Boolean);
+  EXPECT_NE(g->currRows_->pictures.at(0)->ToQImage().copy(0, 0, 100, 24),
+            g->currRows_->pictures.at(1)->ToQImage().copy(0, 0, 100, 24));
+  EXPECT_EQ(g->rows_[1]->Value("_isOdd").Kind(), fw::Variant::Kinds::Boolean);
 }
 
 TEST_F(GridRowPaint, APaintWithoutChangesPaintsNoRowAgain) {
@@ -140,12 +140,12 @@ TEST_F(GridRowPaint, APaintWithoutChangesPaintsNoRowAgain) {
   g->PaintNow();
   EXPECT_EQ(Tops(*g).size(), 1u);
   g->ForgetCounts();
-  g->HoverRow = g->Rows[2];
+  g->hoverRow_ = g->rows_[2];
   g->PaintNow();
   EXPECT_EQ(Tops(*g).count("r2"), 1u);
   EXPECT_EQ(Tops(*g).size(), 1u);
   g->ForgetCounts();
-  g->HoverRow = g->Rows[6];
+  g->hoverRow_ = g->rows_[6];
   g->PaintNow();
   EXPECT_EQ(Tops(*g).size(), 2u);
   // A property the rows show paints them all.

@@ -69,10 +69,10 @@ TEST_F(GridRows, ClearRowsAndInvalidateAllRowsNeedTheCacheInvalidateRowMakesIt) 
   GridProbe* g = NewGrid();
   g->ClearRows(0, 3);
   g->InvalidateAllRows();
-  EXPECT_FALSE(g->currRows.has_value());
+  EXPECT_FALSE(g->currRows_.has_value());
   g->InvalidateRow(7);
-  ASSERT_TRUE(g->currRows.has_value());
-  EXPECT_EQ(g->currRows->stale.size(), 1u);
+  ASSERT_TRUE(g->currRows_.has_value());
+  EXPECT_EQ(g->currRows_->stale.size(), 1u);
   EXPECT_EQ(g->StaleMark(7), 1);
 }
 
@@ -269,7 +269,7 @@ TEST_F(GridRows, RemoveAllRowsResetsScrollCursorAndPicturesEvenLocked) {
   EXPECT_EQ(g->ScrollPositionY(), 0);
   EXPECT_EQ(g->CursorIndex(), -1);
   EXPECT_EQ(g->StaleMark(3), -1);  // a new row 3 is painted anew
-  EXPECT_TRUE(g->currRows->pictures.empty());
+  EXPECT_TRUE(g->currRows_->pictures.empty());
   EXPECT_EQ(g->immediateRepaints, 1);
   EXPECT_EQ(g->selectionEvents, 0);
 }
@@ -294,7 +294,7 @@ TEST_F(GridRows, GetRowAndColumnOutOfRangeAreNil) {
   EXPECT_EQ(g->GetRow(2), RowRef());
   EXPECT_EQ(g->Column(-1), ColumnRef());
   EXPECT_EQ(g->Column(g->ColumnCount()), ColumnRef());
-  EXPECT_TRUE(g->CopyRows() == g->Rows);
+  EXPECT_TRUE(g->CopyRows() == g->rows_);
   EXPECT_EQ(g->GetColumnByID("A"), g->Column(0));
   EXPECT_EQ(g->GetColumnByID(""), ColumnRef());
 }

@@ -34,7 +34,7 @@ TEST_P(GridSort, OrdersTheRowsByTheColumnsValues) {
   g->ForgetCounts();
   EXPECT_TRUE(g->SortData(column));
   std::vector<QString> order;
-  for (const RowRef& r : g->Rows) order.push_back(r->Tag.ToString());
+  for (const RowRef& r : g->rows_) order.push_back(r->Tag.ToString());
   EXPECT_EQ(order, GetParam().order) << GetParam().name;
   EXPECT_EQ(column->SortDirection(), GetParam().direction);  // left as it was
   EXPECT_GE(g->cacheDrops, 1);
@@ -77,7 +77,7 @@ TEST_F(GridSort, PicturesKeepTheirOrder) {
   plain->Tag = 3;
   g->AddRow(plain);
   ASSERT_TRUE(g->SortData(column));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(g->Rows[size_t(i)]->Tag.IntegerValue(), i);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(g->rows_[size_t(i)]->Tag.IntegerValue(), i);
 }
 
 TEST_F(GridSort, ARowWithoutTheValueStopsTheSortAndSaysSo) {

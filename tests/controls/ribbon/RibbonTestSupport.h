@@ -31,8 +31,8 @@ struct KestovaRibbonTestAccess {
   static fw::Ref<fw::Picture> buildRetinaPicture(int64_t size, const std::vector<QString>& pictures) {
     return KestovaRibbon::buildRetinaPicture(size, pictures);
   }
-  static const fw::Ref<fw::Picture>& tick(const KestovaRibbon& r) { return r.icon_Dropdown_Tick; }
-  static const fw::Ref<fw::Picture>& caret(const KestovaRibbon& r) { return r.icon_Dropdown_Caret; }
+  static const fw::Ref<fw::Picture>& tick(const KestovaRibbon& r) { return r.iconDropdownTick_; }
+  static const fw::Ref<fw::Picture>& caret(const KestovaRibbon& r) { return r.iconDropdownCaret_; }
   static const std::optional<fw::Rect>& tabCaretBounds(const KestovaRibbon& r) { return r.tabCaretBounds; }
   // Lists a hosted item as placed by the last paint (the rendering's part).
   static void place(KestovaRibbon& r, const KestovaRibbon::ItemRef& item, const fw::Rect& bounds) {

@@ -720,12 +720,6 @@ TEST(MapImage, OpacityIsKeptWithinZeroAndOne) {
 
 // ---- Text helpers --------------------------------------------------------------------------
 
-TEST(MapText, NetworkTextForHtmlIsEscaped) {
-  EXPECT_EQ(HTMLText(QStringLiteral("<img src=x onerror=\"a('b')\">&")),
-            QStringLiteral("&lt;img src=x onerror=&quot;a(&#39;b&#39;)&quot;&gt;&amp;"));
-  EXPECT_EQ(HTMLText(QStringLiteral("index.home.raft")), QStringLiteral("index.home.raft"));
-}
-
 TEST(MapText, ScriptStringCannotEndItsLiteralOrLine) {
   const QString s = fw::ScriptString(QStringLiteral("a'b\"c\\d\ne\r\x01</script>\u2028"));
   EXPECT_EQ(s, QStringLiteral("a\\'b\\\"c\\\\d\\ne\\r\\u0001\\u003c/script>\\u2028"));
