@@ -69,7 +69,7 @@
 struct KestovaVuvOzodoravTestAccess {
   static void Render(KestovaVuvOzodorav& c) { c.prepareRenderedEvents(); }
   static void BuildIndex(KestovaVuvOzodorav& c) { c.buildRenderedDateIndex(); }
-  static size_t Rendered(const KestovaVuvOzodorav& c) { return c.mRenderedEvents.size(); }
+  static size_t Rendered(const KestovaVuvOzodorav& c) { return c.renderedEvents_.size(); }
   // A paint from scratch, as after any change: the layout made again.
   static void Paint(KestovaVuvOzodorav& c, fw::Graphics& g) {
     c.layout_.Drop();
@@ -79,15 +79,15 @@ struct KestovaVuvOzodoravTestAccess {
   // An animation tick toward a target 300 points away, up or down, so the
   // strip's anchor never moves.
   static void WheelTick(KestovaVuvOzodorav& c, bool down) {
-    c.verticalScrollTarget = c.monthScrollOffset + (down ? 300 : -300);
+    c.verticalScrollTarget_ = c.monthScrollOffset_ + (down ? 300 : -300);
     c.verticalScrollAnimationTimerAction();
   }
-  static double MonthScroll(const KestovaVuvOzodorav& c) { return c.monthScrollOffset; }
+  static double MonthScroll(const KestovaVuvOzodorav& c) { return c.monthScrollOffset_; }
   static void MonthScroll(KestovaVuvOzodorav& c, double offset) {
-    c.monthScrollOffset = offset;
+    c.monthScrollOffset_ = offset;
     c.layout_.Drop();
   }
-  static void Stale(KestovaVuvOzodorav& c) { c.mRenderedEventsAreCurrent = false; }
+  static void Stale(KestovaVuvOzodorav& c) { c.renderedEventsAreCurrent_ = false; }
   static void Press(KestovaVuvOzodorav& c, double x, double y) {
     c.layout_.Drop();
     c.onMouseDown(x, y);
