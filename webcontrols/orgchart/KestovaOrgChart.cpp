@@ -112,7 +112,7 @@ void KestovaOrgChart::RootNodeTitle(const QString& value) {
 void KestovaOrgChart::SelectedItem(const ItemRef& item) {
   mSelectedItem = item;
   if (!item) return;
-  ExecuteJS(QStringList{QStringLiteral("(function() {$('#") + item->ID + QStringLiteral("').click();})();")});
+  ExecuteJS(QStringList{QStringLiteral("(function() {$('#") + EscapeString(item->ID) + QStringLiteral("').click();})();")});
 }
 
 QString KestovaOrgChart::directionToString() const {
@@ -358,7 +358,7 @@ void KestovaOrgChart::exec_addItem(const ItemRef& item) {
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
       QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
-      QStringLiteral("    $node = $('#") + anchor + QStringLiteral("'),"),
+      QStringLiteral("    $node = $('#") + EscapeString(anchor) + QStringLiteral("'),"),
       QStringLiteral("    newNode = ") + node->ToString() + QStringLiteral(";"),
       QStringLiteral("if (!$node.siblings('.nodes').length) {"),
       QStringLiteral("  newNode.relationship = '100';"),
@@ -376,7 +376,7 @@ void KestovaOrgChart::exec_removeItem(const ItemRef& item) {
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
       QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
-      QStringLiteral("    $node = $('#") + item->ID + QStringLiteral("');"),
+      QStringLiteral("    $node = $('#") + EscapeString(item->ID) + QStringLiteral("');"),
       QStringLiteral("chart.removeNodes($node);"),
       QStringLiteral("})();"),
   });
@@ -410,7 +410,7 @@ void KestovaOrgChart::UpdateProperty(const fw::Variant& value, const QString& ke
 
   const auto flag = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
   QStringList lines{QStringLiteral("(function() {"),
-                    QStringLiteral("var element = $('#") + item->ID + QStringLiteral("'),"),
+                    QStringLiteral("var element = $('#") + EscapeString(item->ID) + QStringLiteral("'),"),
                     QStringLiteral("    data = element.data('nodeData');")};
   // The node data keeps the text as set; what is shown is sanitised of
   // script, as nodes, like every text the program puts into the page.
@@ -455,7 +455,7 @@ void KestovaOrgChart::ScrollTo(const ItemRef& item) {
   const QString id = item ? item->ID : rootUUID;
   QStringList lines{
       QStringLiteral("(function() {"),
-      QStringLiteral("var $node = $('#") + id + QStringLiteral("'),"),
+      QStringLiteral("var $node = $('#") + EscapeString(id) + QStringLiteral("'),"),
       QStringLiteral("    $chart = $('#") + Name() + QStringLiteral(" .orgchart'),"),
       QStringLiteral("    offset = $node.offset(),"),
       QStringLiteral("    newX = window.parseInt(($chart.outerWidth(true)/2) - (offset.left - $chart.offset().left) - "

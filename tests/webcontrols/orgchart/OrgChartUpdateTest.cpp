@@ -257,4 +257,28 @@ TEST(OrgChartViewBeforeReady, ScriptsWaitForThePage) {
   EXPECT_EQ(recorder.Scripts().size(), 3u);
 }
 
+// An ID a program sets stays inside its script string, whatever it holds:
+// the quote that would end the string is escaped in every script naming it.
+TEST_F(OrgChartUpdates, AnItemsIDNeverEndsItsScriptString) {
+  const QString hostile = QStringLiteral("x');window.hacked=1;('");
+  const QString escaped = QStringLiteral("x\\');window.hacked=1;(\\'");
+  const ItemRef c = newItem(QStringLiteral("C"));
+  c->ID = hostile;
+  a->AddItem(c);
+  c->Title(QStringLiteral("Changed"));
+  c->ScrollTo();
+  c->ID = QStringLiteral("y");
+  const ItemRef d = newItem(QStringLiteral("D"));
+  a->ID = hostile;
+  a->AddItem(d);
+  a->RemoveItem(int64_t(0));
+  ASSERT_GE(chart.scripts.size(), 5);
+  for (const QString& script : chart.scripts) {
+    EXPECT_FALSE(script.contains(QStringLiteral("$('#") + hostile)) << script.toStdString();
+  }
+  EXPECT_TRUE(chart.scripts[1].contains(QStringLiteral("$('#") + escaped + QStringLiteral("')")));
+  EXPECT_EQ(chart.scripts[2], scrollIdentity(escaped));
+  EXPECT_TRUE(chart.scripts[3].contains(QStringLiteral("$node = $('#") + escaped + QStringLiteral("'),")));
+}
+
 }  // namespace
