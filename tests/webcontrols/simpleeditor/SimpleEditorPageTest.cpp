@@ -97,9 +97,10 @@ TEST_F(SimpleEditorPage, DefaultsListenersAndToolbar) {
   Eval(QStringLiteral("quill.setSelection(1, 0, 'user'); 1;"));
   EXPECT_EQ(number(QStringLiteral("$('#ql-table button:disabled').length;")), 0);
 
-  // Two rule clicks in the same clock second insert one rule.
-  Eval(QStringLiteral("window.lastHR = -1; var s0 = new Date().getSeconds(); 1;"));
-  Eval(QStringLiteral("$('.ql-hr').click(); $('.ql-hr').click(); 1;"));
+  // Two rule clicks in the same clock second insert one rule. The clicks wait
+  // for the start of a second, so a loaded machine cannot split them across two.
+  Eval(QStringLiteral("window.lastHR = -1; 1;"));
+  Eval(QStringLiteral("while (new Date().getMilliseconds() >= 100) {} $('.ql-hr').click(); $('.ql-hr').click(); 1;"));
   EXPECT_EQ(number(QStringLiteral("quill.root.querySelectorAll('hr').length;")), 1);
 
   // A dropped file never replaces the page.
