@@ -37,7 +37,7 @@ using Shown = kestova::bench::ShownWindow;
 
 class BareEditor : public KestovaSyntaxEditor {
  public:
-  int64_t KnownSelStart() const { return mSelStart; }
+  int64_t KnownSelStart() const { return selStart_; }
 };
 
 fw::Ref<fw::DatabaseRow> productRow() {

@@ -47,7 +47,7 @@ using Shown = kestova::bench::ShownWindow;
 class Editor : public KestovaSimpleEditor {
  public:
   bool ready = false;
-  bool reallyReady() const { return isReallyReady; }
+  bool reallyReady() const { return isReallyReady_; }
   using KestovaSimpleEditor::InitFonts;
   using KestovaSimpleEditor::onSetupHeader;
   using KestovaSimpleEditor::onSetupHTML;

@@ -41,7 +41,7 @@ class BenchSegButton : public KestovaSegButton {
   // A full paint: the widths measured anew, then the row drawn.
   fw::Ref<fw::Picture> Compose() {
     invalidate(KestovaSuite::Dirty::Layout);
-    return linux_repaint();
+    return linuxRepaint();
   }
 };
 

@@ -40,13 +40,13 @@ class Editor : public KestovaSyntaxEditor {
   using KestovaSyntaxEditor::UpdateAnnotations;
   // n annotations in the list, none sent.
   void Annotate(int n) {
-    Annotations.clear();
+    annotations_.clear();
     for (int i = 0; i < n; ++i) {
       auto a = fw::New<fw::Dictionary>();
       a->Value(QStringLiteral("row"), int64_t(i));
       a->Value(QStringLiteral("text"), QStringLiteral("Missing semicolon after 'value'"));
       a->Value(QStringLiteral("type"), QStringLiteral("warning"));
-      Annotations.push_back(a);
+      annotations_.push_back(a);
     }
   }
 

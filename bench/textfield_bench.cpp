@@ -30,9 +30,9 @@ class GlowField : public KestovaTextField {
  public:
   void Glow(bool on) {
     IsPulsing(on);
-    pulseAmount = on ? 10 : 0;
+    pulseAmount_ = on ? 10 : 0;
   }
-  void Strength(int amount) { pulseAmount = amount; }
+  void Strength(int amount) { pulseAmount_ = amount; }
 };
 
 GlowField* sharedField() {

@@ -151,11 +151,11 @@ BENCHMARK(BM_TreeViewNodeFromXYRowRatio)->Unit(benchmark::kMillisecond)->MinTime
 // A tree view whose row drawing the benchmarks reach.
 class DrawnTree : public KestovaTreeView {
  public:
-  using KestovaTreeView::HoverNode;
+  using KestovaTreeView::hoverNode_;
   using KestovaTreeView::Invalidate;
   using KestovaTreeView::InvalidateAll;
   using KestovaTreeView::onMouseMove;
-  using KestovaTreeView::rowsRendered;
+  using KestovaTreeView::rowsRendered_;
 
   DrawnTree() {
     Width(300);
@@ -219,8 +219,8 @@ void BM_TreeViewHoverSizeRatio(benchmark::State& state) {
   const auto hover = [](DrawnTree& tree, int child) {
     return timeCall([&] {
       const auto next = tree.Nodes[0]->Nodes[size_t(child)];
-      tree.Invalidate(tree.HoverNode, false);
-      tree.HoverNode = next;
+      tree.Invalidate(tree.hoverNode_, false);
+      tree.hoverNode_ = next;
       tree.Invalidate(next, false);
       tree.PaintOnce();
     });
@@ -258,7 +258,7 @@ void BM_TreeViewPointerMoveSizeRatio(benchmark::State& state) {
     const double l = move(*large, child), s = move(*small, child);
     ratios.push_back(l / s);
   }
-  if (large->HoverNode != large->Nodes[0]->Nodes[size_t(child)]) state.SkipWithError("the row was not hovered");
+  if (large->hoverNode_ != large->Nodes[0]->Nodes[size_t(child)]) state.SkipWithError("the row was not hovered");
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_TreeViewPointerMoveSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -290,9 +290,9 @@ void BM_TreeViewScrolledPaintRatio(benchmark::State& state) {
   std::vector<double> ratios;
   int64_t rendered = 0;
   for (auto _ : state) {
-    const int64_t before = bottom->rowsRendered;
+    const int64_t before = bottom->rowsRendered_;
     const double b = paint(*bottom);
-    rendered = bottom->rowsRendered - before;
+    rendered = bottom->rowsRendered_ - before;
     const double t = paint(*top);
     ratios.push_back(b / t);
   }

@@ -78,11 +78,11 @@ HomeCard::HomeCard(const fw::Ref<fw::DatabaseRow>& row) {
   canvas->LockBottom(true);
   canvas->Transparent(true);
   canvas->AllowFocus(false);
-  canvas->Paint = [this](fw::Graphics& g) { canvasProductCard_Paint(g); };
-  canvas->MouseEnter = [this] { canvasProductCard_MouseEnter(); };
-  canvas->MouseExit = [this] { canvasProductCard_MouseExit(); };
+  canvas->Paint = [this](fw::Graphics& g) { canvasProductCardPaint(g); };
+  canvas->MouseEnter = [this] { canvasProductCardMouseEnter(); };
+  canvas->MouseExit = [this] { canvasProductCardMouseExit(); };
   canvas->PointerPress = [this](fw::Point& p, KestovaUIControl::MouseButtons b) {
-    canvasProductCard_PointerPress(p, b);
+    canvasProductCardPointerPress(p, b);
   };
   AddControl(canvas);
   canvas_ = canvas;
@@ -113,7 +113,7 @@ void HomeCard::ProductIcon(const QString& iconText) {
   if (!iconText.isEmpty()) {
     // The pictures of the previous text would otherwise stay: the rendering
     // step only fills missing ones.
-    icon = nullptr;
+    icon_ = nullptr;
     iconHover_ = nullptr;
     hoverIconPending_ = false;
     requestIcons();
@@ -206,7 +206,7 @@ HomeCard::Layout HomeCard::computeLayout() const {
   Layout l;
   const double w = Width();
   double y = kTop;
-  l.hasIconRow = !productIcon_.isEmpty() || icon;
+  l.hasIconRow = !productIcon_.isEmpty() || icon_;
   if (l.hasIconRow) {
     l.icon = fw::Rect((w - kIconSize) / 2, kTop, kIconSize, kIconSize);
     y = kTop + kIconSize + kTop / 4;
@@ -226,7 +226,7 @@ HomeCard::Layout HomeCard::computeLayout() const {
   return l;
 }
 
-void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
+void HomeCard::canvasProductCardPaint(fw::Graphics& g) {
   const Layout& l = layout();
   const double w = g.Width();
   const double h = g.Height();
@@ -237,7 +237,7 @@ void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
   g.RestoreState();
 
   if (isHover_) renderHoverIcon();
-  if (const fw::Ref<fw::Picture>& picture = isHover_ ? iconHover_ : icon; picture && l.hasIconRow)
+  if (const fw::Ref<fw::Picture>& picture = isHover_ ? iconHover_ : icon_; picture && l.hasIconRow)
     g.DrawPicture(picture, l.icon.Left, l.icon.Top, l.icon.Width, l.icon.Height, 0, 0, picture->Width(),
                   picture->Height());
 
@@ -264,20 +264,20 @@ void HomeCard::canvasProductCard_Paint(fw::Graphics& g) {
 // 4. Pointer
 // ---------------------------------------------------------------------------
 
-void HomeCard::canvasProductCard_MouseEnter() {
+void HomeCard::canvasProductCardMouseEnter() {
   if (!canvas_) return;
   canvas_->MouseCursor(fw::System::Cursors::FingerPointer());
   renderHoverIcon();
   setProperty(isHover_, true, KestovaSuite::Dirty::Repaint);
 }
 
-void HomeCard::canvasProductCard_MouseExit() {
+void HomeCard::canvasProductCardMouseExit() {
   if (!canvas_) return;
   canvas_->MouseCursor(fw::System::Cursors::StandardPointer());
   setProperty(isHover_, false, KestovaSuite::Dirty::Repaint);
 }
 
-void HomeCard::canvasProductCard_PointerPress(fw::Point& position, KestovaUIControl::MouseButtons) {
+void HomeCard::canvasProductCardPointerPress(fw::Point& position, KestovaUIControl::MouseButtons) {
   // The canvas sits at the card's top-left corner, so its points are the card's.
   if (const std::optional<fw::Rect>& docs = layout().docs; docs && docs->Contains(position)) {
     HomeLinks::Open(documentationURL_);

@@ -88,7 +88,7 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
 
   // ---- Parts and pictures (read by the window and the tests) -----------------------
   KestovaUIControl* canvasProductCard() const { return canvas_; }
-  const fw::Ref<fw::Picture>& Icon() const { return icon; }
+  const fw::Ref<fw::Picture>& Icon() const { return icon_; }
   // The hover picture, rendered here if the rendering step left it for the
   // first hover.
   const fw::Ref<fw::Picture>& IconHover();
@@ -151,10 +151,10 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void requestIconsInView();
 
   // ---- Painting and input ----
-  void canvasProductCard_Paint(fw::Graphics& g);
-  void canvasProductCard_MouseEnter();
-  void canvasProductCard_MouseExit();
-  void canvasProductCard_PointerPress(fw::Point& position, KestovaUIControl::MouseButtons button);
+  void canvasProductCardPaint(fw::Graphics& g);
+  void canvasProductCardMouseEnter();
+  void canvasProductCardMouseExit();
+  void canvasProductCardPointerPress(fw::Point& position, KestovaUIControl::MouseButtons button);
 
   // ---- Icons (HomeCardIcons.cpp) ----
   void generateIcon();
@@ -175,7 +175,7 @@ class HomeCard : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   QString documentationURL_;
   RibbonTypes type_ = RibbonTypes::None;
 
-  fw::Ref<fw::Picture> icon;
+  fw::Ref<fw::Picture> icon_;
   fw::Ref<fw::Picture> iconHover_;
   // The rendering step made the idle picture; the hover one is rendered at
   // the first hover, as most cards are never hovered.

@@ -131,7 +131,7 @@ void HomeCard::generateIcon() {
   // either come from the cache now or from the rendering step.
   iconRequested_ = true;
   if (!product->AfterLastRow() && !docs->AfterLastRow()) {
-    icon = decode(product, "idle");
+    icon_ = decode(product, "idle");
     iconHover_ = decode(product, "hover");
     sharedDocsIcon() = decode(docs, "idle");
     return;
@@ -174,7 +174,7 @@ void HomeCard::delayedRefresh() {
   try {
     const double s = ScaleFactor();
     const auto type = KestovaFontAwesome::IconTypes(style);
-    if (!icon) icon = KestovaFontAwesome::Render(type, name, single(0x00, 0x7C, 0xFB), 32 * s, 32 * s);
+    if (!icon_) icon_ = KestovaFontAwesome::Render(type, name, single(0x00, 0x7C, 0xFB), 32 * s, 32 * s);
     if (!iconHover_) hoverIconPending_ = true;
     fw::Ref<fw::Picture>& rendered = renderedDocsIcons()[s];
     if (!rendered)
@@ -189,7 +189,7 @@ void HomeCard::delayedRefresh() {
       writeDocumentationRow(database(), docs);
       docsRowWritten() = true;  // only once the commit went through; a failed write is tried again
     }
-    if (icon && canvas_) canvas_->Refresh();
+    if (icon_ && canvas_) canvas_->Refresh();
   } catch (const fw::RuntimeException&) {
   }
 }

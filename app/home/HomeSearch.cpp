@@ -89,8 +89,8 @@ HomeSearch::HomeSearch() {
   field->AllowTabs(false);
   field->AllowFocus(true);
   field->TextChanged = [this] { FilterChanged(this); };
-  field->KeyDown = [this](const QString& key) { return fieldSearch_KeyDown(key); };
-  field->KeyUp = [this](const QString& key) { fieldSearch_KeyUp(key); };
+  field->KeyDown = [this](const QString& key) { return fieldSearchKeyDown(key); };
+  field->KeyUp = [this](const QString& key) { fieldSearchKeyUp(key); };
   fieldSearch_ = field;
   AddControl(field);
 
@@ -119,9 +119,9 @@ void HomeSearch::SearchText(const QString& text) {
 // 2. Text field
 // ---------------------------------------------------------------------------
 
-bool HomeSearch::fieldSearch_KeyDown(const QString& key) { return isReturn(key); }
+bool HomeSearch::fieldSearchKeyDown(const QString& key) { return isReturn(key); }
 
-void HomeSearch::fieldSearch_KeyUp(const QString& key) {
+void HomeSearch::fieldSearchKeyUp(const QString& key) {
   if (isReturn(key)) EnterPressed(this);
 }
 

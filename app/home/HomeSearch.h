@@ -110,8 +110,8 @@ class HomeSearch : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void renderIcon(Icon which);
   void paintIcon(Icon which, fw::Graphics& g) const;
   Layout computeLayout() const;
-  bool fieldSearch_KeyDown(const QString& key);
-  void fieldSearch_KeyUp(const QString& key);
+  bool fieldSearchKeyDown(const QString& key);
+  void fieldSearchKeyUp(const QString& key);
 
   int64_t filterType_ = 0;
   bool isInitialized_ = false;

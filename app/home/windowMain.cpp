@@ -118,14 +118,14 @@ void windowMain::CreateControls() {
   wall->GutterHeight(10);
   wall->Animated(false);
   wall->AllowTabs(false);
-  wall->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { wallProducts_Paint(g); };
+  wall->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { wallProductsPaint(g); };
   AddControl(wall);
   wallProducts_ = wall;
 
   // 2. The footer and its children.
   auto* footer = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasDividerBottom"), 0, 636, 650, 80,
                            Locks::Left | Locks::Right | Locks::Bottom);
-  footer->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasDividerBottom_Paint(g); };
+  footer->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasDividerBottomPaint(g); };
   footer->MouseDown = [](double, double) { return false; };
   AddControl(footer);
   canvasDividerBottom_ = footer;
@@ -136,7 +136,7 @@ void windowMain::CreateControls() {
   label->FontSize(8);
   label->Multiline(true);
   label->TextAlignment(fw::DesktopLabel::TextAlignments::Left);
-  label->Opening = [this] { labelVersion_Opening(); };
+  label->Opening = [this] { labelVersionOpening(); };
   footer->AddControl(label);
   labelVersion_ = label;
 
@@ -163,7 +163,7 @@ void windowMain::CreateControls() {
 
   // 3. The header and its children.
   auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasHeader"), 0, 0, 650, 200, kSides);
-  header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasHeader_Paint(g); };
+  header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasHeaderPaint(g); };
   AddControl(header);
   canvasHeader_ = header;
 
@@ -202,8 +202,8 @@ void windowMain::CreateControls() {
   tourBadge->Pressed = [this] {
     if (tour_) tour_->Start();
   };
-  tourBadge->MouseEnter = [this] { buttonTour_Hover(true); };
-  tourBadge->MouseExit = [this] { buttonTour_Hover(false); };
+  tourBadge->MouseEnter = [this] { buttonTourHover(true); };
+  tourBadge->MouseExit = [this] { buttonTourHover(false); };
   header->AddControl(tourBadge);
   buttonTour_ = tourBadge;
 
@@ -212,8 +212,8 @@ void windowMain::CreateControls() {
   search->AllowTabs(true);
   search->Composited(true);
   search->Transparent(false);
-  search->EnterPressed = [this](HomeSearch* panel) { searchPanel_EnterPressed(panel); };
-  search->FilterChanged = [this](HomeSearch* panel) { searchPanel_FilterChanged(panel); };
+  search->EnterPressed = [this](HomeSearch* panel) { searchPanelEnterPressed(panel); };
+  search->FilterChanged = [this](HomeSearch* panel) { searchPanelFilterChanged(panel); };
   AddControl(search);
   searchPanel_ = search;
 

@@ -106,16 +106,16 @@ class windowMain : public fw::DesktopWindow {
   // ---- Opening and wall (windowMainWall.cpp) ----
   void populateProducts();
   void onProductPressed(HomeCard* card);
-  void searchPanel_EnterPressed(HomeSearch* panel);
-  void searchPanel_FilterChanged(HomeSearch* panel);
-  void wallProducts_Paint(fw::Graphics& g);
+  void searchPanelEnterPressed(HomeSearch* panel);
+  void searchPanelFilterChanged(HomeSearch* panel);
+  void wallProductsPaint(fw::Graphics& g);
   void centreTourBadge();
 
   // ---- Header and footer (windowMainHeader.cpp) ----
-  void canvasHeader_Paint(fw::Graphics& g);
-  void canvasDividerBottom_Paint(fw::Graphics& g);
-  void labelVersion_Opening();
-  void buttonTour_Hover(bool entering);
+  void canvasHeaderPaint(fw::Graphics& g);
+  void canvasDividerBottomPaint(fw::Graphics& g);
+  void labelVersionOpening();
+  void buttonTourHover(bool entering);
 
   QPointer<KestovaWall> wallProducts_;
   QPointer<fw::DesktopCanvas> canvasDividerBottom_;

@@ -38,7 +38,7 @@ void drawWhole(fw::Graphics& g, const fw::Ref<fw::Picture>& p, double x, double 
 // Header and footer
 // ---------------------------------------------------------------------------
 
-void windowMain::canvasHeader_Paint(fw::Graphics& g) {
+void windowMain::canvasHeaderPaint(fw::Graphics& g) {
   const double gw = g.Width();
   const double gh = g.Height();
 
@@ -61,7 +61,7 @@ void windowMain::canvasHeader_Paint(fw::Graphics& g) {
   drawWhole(g, award, gw - 180 - 10, gh - 55, 180, 55);
 }
 
-void windowMain::canvasDividerBottom_Paint(fw::Graphics& g) {
+void windowMain::canvasDividerBottomPaint(fw::Graphics& g) {
   const fw::Ref<fw::Picture> divider = required(ProjectPictures::divider_top(), "divider_top");
   drawWhole(g, divider, 0, 0, g.Width(), g.Height());
 }
@@ -75,7 +75,7 @@ QString windowMain::VersionText() {
   return lines.join(QLatin1Char('\n'));
 }
 
-void windowMain::labelVersion_Opening() {
+void windowMain::labelVersionOpening() {
   if (labelVersion_) labelVersion_->Text(VersionText());
 }
 
@@ -83,7 +83,7 @@ void windowMain::labelVersion_Opening() {
 // Tour badge
 // ---------------------------------------------------------------------------
 
-void windowMain::buttonTour_Hover(bool entering) {
+void windowMain::buttonTourHover(bool entering) {
   if (!buttonTour_ || !canvasHeader_) return;
   buttonTour_->MouseCursor(entering ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer());
   if (!tourOp_) tourOp_ = fw::New<KestovaAnimatorControl>(static_cast<fw::DesktopUIControl*>(buttonTour_.data()));

@@ -134,13 +134,13 @@ void windowMain::filterCards() {
   wallProducts_->Refresh();
 }
 
-void windowMain::searchPanel_FilterChanged(HomeSearch*) { filterCards(); }
+void windowMain::searchPanelFilterChanged(HomeSearch*) { filterCards(); }
 
 // ---------------------------------------------------------------------------
 // Opening a product
 // ---------------------------------------------------------------------------
 
-void windowMain::searchPanel_EnterPressed(HomeSearch*) {
+void windowMain::searchPanelEnterPressed(HomeSearch*) {
   for (const QPointer<HomeCard>& card : visibleCards_) {
     if (!card) continue;
     showProduct(card->Row);
@@ -160,7 +160,7 @@ windowProductDemo* windowMain::showProduct(const fw::Ref<fw::DatabaseRow>& row) 
 // Wall background
 // ---------------------------------------------------------------------------
 
-void windowMain::wallProducts_Paint(fw::Graphics& g) {
+void windowMain::wallProductsPaint(fw::Graphics& g) {
   const double h = g.Height();
   g.Brush(fw::New<fw::LinearGradientBrush>(
       fw::Point(0, 0), fw::Point(0, h),

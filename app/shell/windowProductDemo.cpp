@@ -8,7 +8,7 @@
 
 #include <vector>
 
-windowProductDemo::windowProductDemo(const fw::Ref<fw::DatabaseRow>& product) : product(product) {
+windowProductDemo::windowProductDemo(const fw::Ref<fw::DatabaseRow>& product) : product_(product) {
   if (!product) throw fw::NilObjectException(QStringLiteral("The product row is Nil"));
   fw::Ref<fw::DatabaseColumn> name = product->Column(QStringLiteral("name"));
   if (!name) throw fw::InvalidArgumentException(QStringLiteral("The product row has no column \"name\""));
@@ -18,7 +18,7 @@ windowProductDemo::windowProductDemo(const fw::Ref<fw::DatabaseRow>& product) : 
 windowProductDemo::~windowProductDemo() = default;
 
 void windowProductDemo::onOpening() {
-  auto* header = new DemoWindowHeader(product);
+  auto* header = new DemoWindowHeader(product_);
   headerContainer_ = header;
   header->EmbedWithin(this, 0, 0, -1, -1);
   header->FitWidth(Width());

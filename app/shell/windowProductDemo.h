@@ -51,5 +51,5 @@ class windowProductDemo : public fw::DesktopWindow {
 
  private:
   QPointer<DemoWindowHeader> headerContainer_;
-  fw::Ref<fw::DatabaseRow> product;
+  fw::Ref<fw::DatabaseRow> product_;
 };

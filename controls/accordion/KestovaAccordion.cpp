@@ -125,7 +125,7 @@ void KestovaAccordion::UpdateProperty(const fw::Variant& sender, const QString& 
     throw fw::TypeMismatchException(QStringLiteral("KestovaAccordion: the sender is not an accordion item"));
   if (animated_) {
     ensureTimer();
-    animQueue_Add(item);
+    animQueueAdd(item);
   }
   PositionPanels();
   Refresh(false);
@@ -282,7 +282,7 @@ void KestovaAccordion::ensureTimer() {
   animTimer_->Action = [this] { animAction(); };
 }
 
-void KestovaAccordion::animQueue_Add(const ItemRef& item) {
+void KestovaAccordion::animQueueAdd(const ItemRef& item) {
   if (!item) return;
   fw::DesktopContainer* c = item->ChildContainer();
   if (!c) throw fw::NilObjectException(QStringLiteral("KestovaAccordion: the item has no child container"));

@@ -226,7 +226,7 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   // Places every open container under its header and hides closed ones.
   void PositionPanels();
   void ensureTimer();
-  void animQueue_Add(const ItemRef& item);
+  void animQueueAdd(const ItemRef& item);
   void animAction();
   void drawItem(fw::Graphics& g, const Layout::Header& header, const Layout& l, bool last);
   // The chevron in colour, made once per colour, size and direction.

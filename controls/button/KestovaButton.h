@@ -400,7 +400,7 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   // The black rounded outline, with a thick `highlight` inside it while the
   // button is pointed at, pressed or focused (DrawXPBorder_NOHL: never).
   void DrawXPBorder(fw::Graphics& g, fw::Color highlight) const;
-  void DrawXPBorder_NOHL(fw::Graphics& g) const;
+  void drawXPBorderNOHL(fw::Graphics& g) const;
   void DrawWP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
   // A tab: top corners rounded, a band in `dark` along the top, bottom
   // corners square in `light`.
@@ -417,18 +417,18 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   // Drop-down looks: the main part's face, light and dark colours, then the
   // drop-down part's face, light and dark colours and its arrow colour.
   // Each ends with the arrow, 7 x 5 pixels centred on x = W - 11.5.
-  void Draw_Drop_Win16(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+  void drawDropWin16(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
                        fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
-  void Draw_Drop_Win32(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+  void drawDropWin32(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
                        fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
   // The drop-down part's face, light and dark and the main dark colour are
   // not used.
-  void Draw_Drop_WinXP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+  void drawDropWinXP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
                        fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
-  void Draw_Drop_WinXP_Div(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+  void drawDropWinXPDiv(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
                            fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
   // Both parts in the main colours; of the drop-down ones only the arrow.
-  void Draw_Drop_WinXP_Soft(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
+  void drawDropWinXPSoft(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark, fw::Color ddFace,
                             fw::Color ddLight, fw::Color ddDark, fw::Color arrow) const;
 
   // ---- State colours, caption, focus mark and outline ---------------------------------

@@ -421,17 +421,17 @@ Ref<Picture> KestovaButton::RunPainter(Graphics& g, const PainterCall& call) con
     case P::BandedTop: three(&KestovaButton::DrawBandedTop); break;
     case P::RoundMedia: three(&KestovaButton::DrawRoundMedia); break;
     case P::SoftBevelXP: three(&KestovaButton::DrawSoftBevelXP); break;
-    case P::DropWin16: seven(&KestovaButton::Draw_Drop_Win16); break;
+    case P::DropWin16: seven(&KestovaButton::drawDropWin16); break;
     case P::FF2Middle: three(&KestovaButton::DrawFF2Middle); break;
     case P::FF2Left: three(&KestovaButton::DrawFF2Left); break;
     case P::FF2Right: three(&KestovaButton::DrawFF2Right); break;
-    case P::DropWin32: seven(&KestovaButton::Draw_Drop_Win32); break;
-    case P::DropWinXP: seven(&KestovaButton::Draw_Drop_WinXP); break;
+    case P::DropWin32: seven(&KestovaButton::drawDropWin32); break;
+    case P::DropWinXP: seven(&KestovaButton::drawDropWinXP); break;
     case P::PlasticMiddle: three(&KestovaButton::DrawPlasticMiddle); break;
     case P::PlasticLeft: three(&KestovaButton::DrawPlasticLeft); break;
     case P::PlasticRight: three(&KestovaButton::DrawPlasticRight); break;
-    case P::DropWinXPDiv: seven(&KestovaButton::Draw_Drop_WinXP_Div); break;
-    case P::DropWinXPSoft: seven(&KestovaButton::Draw_Drop_WinXP_Soft); break;
+    case P::DropWinXPDiv: seven(&KestovaButton::drawDropWinXPDiv); break;
+    case P::DropWinXPSoft: seven(&KestovaButton::drawDropWinXPSoft); break;
     case P::Win7Default: three(&KestovaButton::DrawWin7Default); break;
   }
   return nullptr;

@@ -46,10 +46,10 @@ void KestovaButton::DrawXPBorder(Graphics& g, Color highlight) const {
     g.PenSize(4);
     RoundOutline(g, highlight, 1, 1, g.Width() - 1, g.Height() - 1, 2, 2);
   }
-  DrawXPBorder_NOHL(g);
+  drawXPBorderNOHL(g);
 }
 
-void KestovaButton::DrawXPBorder_NOHL(Graphics& g) const {
+void KestovaButton::drawXPBorderNOHL(Graphics& g) const {
   g.PenSize(1);
   RoundOutline(g, kBlack, 0, 0, g.Width(), g.Height(), 2, 2);
 }

@@ -104,13 +104,13 @@ void bevelledDropDown(Graphics& g, Color face, Color light, Color dark, Color dd
 
 }  // namespace
 
-void KestovaButton::Draw_Drop_Win16(Graphics& g, Color face, Color light, Color dark, Color ddFace,
+void KestovaButton::drawDropWin16(Graphics& g, Color face, Color light, Color dark, Color ddFace,
                                     Color ddLight, Color ddDark, Color arrow) const {
   bevelledDropDown(g, face, light, dark, ddFace, ddLight, ddDark, true);
   drawArrow(g, arrowPicture(*this, arrow, workPicture(14, 10), &KestovaButton::FillTriangleH));
 }
 
-void KestovaButton::Draw_Drop_Win32(Graphics& g, Color face, Color light, Color dark, Color ddFace,
+void KestovaButton::drawDropWin32(Graphics& g, Color face, Color light, Color dark, Color ddFace,
                                     Color ddLight, Color ddDark, Color arrow) const {
   bevelledDropDown(g, face, light, dark, ddFace, ddLight, ddDark, false);
   drawArrow(g, arrowPicture(*this, arrow, workPicture(14, 10), &KestovaButton::FillTriangleH));
@@ -120,7 +120,7 @@ void KestovaButton::Draw_Drop_Win32(Graphics& g, Color face, Color light, Color 
 // 4. XP drop-downs
 // ---------------------------------------------------------------------------
 
-void KestovaButton::Draw_Drop_WinXP(Graphics& g, Color face, Color light, Color, Color, Color, Color,
+void KestovaButton::drawDropWinXP(Graphics& g, Color face, Color light, Color, Color, Color, Color,
                                     Color arrow) const {
   const double W = g.Width(), H = g.Height();
   const State s = PaintedState();
@@ -131,7 +131,7 @@ void KestovaButton::Draw_Drop_WinXP(Graphics& g, Color face, Color light, Color,
   drawArrow(g, arrowPicture(*this, arrow, workPicture(14, 10), &KestovaButton::FillTriangleH));
 }
 
-void KestovaButton::Draw_Drop_WinXP_Div(Graphics& g, Color face, Color light, Color, Color, Color, Color,
+void KestovaButton::drawDropWinXPDiv(Graphics& g, Color face, Color light, Color, Color, Color, Color,
                                         Color arrow) const {
   const double W = g.Width(), H = g.Height();
   const State s = PaintedState();
@@ -144,14 +144,14 @@ void KestovaButton::Draw_Drop_WinXP_Div(Graphics& g, Color face, Color light, Co
   Pic main = workPicture(W - 20, H);
   if (main) {
     DrawXPBG(main->Graphics(), bottom, top);
-    if (onDropDown) DrawXPBorder_NOHL(main->Graphics());
+    if (onDropDown) drawXPBorderNOHL(main->Graphics());
     else DrawXPBorder(main->Graphics(), light);
   }
   Pic part = workPicture(21, H);
   if (part) {
     DrawXPBG(part->Graphics(), bottom, top);
     if (onDropDown) DrawXPBorder(part->Graphics(), light);
-    else DrawXPBorder_NOHL(part->Graphics());
+    else drawXPBorderNOHL(part->Graphics());
   }
   Pic arrowPic = arrowPicture(*this, arrow, workPicture(14, 10), &KestovaButton::FillTriangleH);
   // The parts overlap on column W - 21: the drop-down part's outline lies
@@ -170,7 +170,7 @@ struct SoftRule {
 
 }  // namespace
 
-void KestovaButton::Draw_Drop_WinXP_Soft(Graphics& g, Color face, Color light, Color dark, Color, Color, Color,
+void KestovaButton::drawDropWinXPSoft(Graphics& g, Color face, Color light, Color dark, Color, Color, Color,
                                          Color arrow) const {
   const double W = g.Width(), H = g.Height();
   const State s = PaintedState();

@@ -135,8 +135,8 @@ void KestovaColorPickerWindow::createControls() {
     f->Text(QString());
     lock(f, true, true, false, false);
     colorField_[size_t(i)] = f;
-    f->FocusLost = [this, i] { colorField_FocusLost(i); };
-    f->KeyDown = [this, i](const QString& key) { return colorField_KeyDown(i, key); };
+    f->FocusLost = [this, i] { colorFieldFocusLost(i); };
+    f->KeyDown = [this, i](const QString& key) { return colorFieldKeyDown(i, key); };
   };
   auto makeButton = [&](int i, int left, const QString& caption) {
     auto* b = place<fw::DesktopButton>(this, QStringLiteral("btnClose"), left, 258, 80, 22);
@@ -145,7 +145,7 @@ void KestovaColorPickerWindow::createControls() {
     b->Cancel(false);
     lock(b, false, false, true, true);
     btnClose_[size_t(i)] = b;
-    b->Pressed = [this, i] { btnClose_Pressed(i); };
+    b->Pressed = [this, i] { btnClosePressed(i); };
   };
   auto makeCaption = [&](const QString& name, int top, const QString& text) {
     auto* l = place<fw::DesktopLabel>(this, name, 391, top, 73, 20);
@@ -160,9 +160,9 @@ void KestovaColorPickerWindow::createControls() {
     l->Text(QStringLiteral("0"));
     lock(l, true, true, true, false);
     colorLabel_[size_t(i)] = l;
-    l->Opening = [this, i] { colorLabel_Opening(i); };
-    l->MouseDown = [this, i](double, double) { return colorLabel_MouseDown(i); };
-    l->MouseUp = [this, i](double, double) { colorLabel_MouseUp(i); };
+    l->Opening = [this, i] { colorLabelOpening(i); };
+    l->MouseDown = [this, i](double, double) { return colorLabelMouseDown(i); };
+    l->MouseUp = [this, i](double, double) { colorLabelMouseUp(i); };
   };
   auto makeSlider = [&](int i, int top, fw::Color right) {
     auto* s = place<KestovaGradientSlider>(this, QStringLiteral("colorSlider"), 469, top, 105, 16);
@@ -174,8 +174,8 @@ void KestovaColorPickerWindow::createControls() {
     s->AllowFocus(false);
     lock(s, true, true, true, false);
     colorSlider_[size_t(i)] = s;
-    s->ValueChange = [this, i](int64_t v) { colorSlider_ValueChange(i, v); };
-    s->Opening = [this, i] { colorSlider_Opening(i); };
+    s->ValueChange = [this, i](int64_t v) { colorSliderValueChange(i, v); };
+    s->Opening = [this, i] { colorSliderOpening(i); };
   };
 
   makeField(3, 127);
@@ -199,7 +199,7 @@ void KestovaColorPickerWindow::createControls() {
   preview_->Transparent(true);
   preview_->AllowFocus(false);
   lock(preview_, true, true, true, false);
-  preview_->ColorChange = [this] { KestovaColorPicker1_ColorChange(); };
+  preview_->ColorChange = [this] { kestovaColorPicker1ColorChange(); };
   // A click on the preview would make the window edit itself and drop its
   // caller; the preview answers its own clicks.
   preview_->Click = [] { return true; };
@@ -218,7 +218,7 @@ void KestovaColorPickerWindow::createControls() {
   fldHex_->HasBorder(true);
   fldHex_->Text(QStringLiteral("#000000"));
   lock(fldHex_, true, true, true, false);
-  fldHex_->FocusLost = [this] { fldHex_FocusLost(); };
+  fldHex_->FocusLost = [this] { fldHexFocusLost(); };
 
   makeSlider(0, 64, fw::Color::FromWord(0xFB0006));
   makeSlider(1, 86, fw::Color::FromWord(0x22FF08));
@@ -246,10 +246,10 @@ void KestovaColorPickerWindow::createControls() {
   lstRecent_->AllowFocusRing(false);
   lock(lstRecent_, true, true, true, true);
   lstRecent_->CellPressed = [this](int64_t row, int column, double, double) {
-    return lstRecent_CellPressed(row, column);
+    return lstRecentCellPressed(row, column);
   };
   lstRecent_->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
-    return lstRecent_PaintCellBackground(g, row, column);
+    return lstRecentPaintCellBackground(g, row, column);
   };
 
   auto makeList = [&](auto* list, const QString& name, int page) {
@@ -274,9 +274,9 @@ void KestovaColorPickerWindow::createControls() {
     list->AllowFocus(false);
     lock(list, false, false, false, false);
     list->CellBackgroundPaint = [this, list](fw::Graphics& g, int64_t row, int column) {
-      return colorList_CellBackgroundPaint(list, g, row, column);
+      return colorListCellBackgroundPaint(list, g, row, column);
     };
-    list->CellClick = [this, list](int64_t row, int, double, double) { return colorList_CellClick(list, row); };
+    list->CellClick = [this, list](int64_t row, int, double, double) { return colorListCellClick(list, row); };
   };
   namedList_ = new lstNamed_;
   makeList(namedList_, QStringLiteral("lstNamed"), 1);
@@ -288,20 +288,20 @@ void KestovaColorPickerWindow::createControls() {
   gcwWheel_->Transparent(true);
   gcwWheel_->AllowFocus(false);
   lock(gcwWheel_, true, true, false, false);
-  gcwWheel_->Changed = [this](fw::Color c) { gcwWheel_Changed(c); };
+  gcwWheel_->Changed = [this](fw::Color c) { gcwWheelChanged(c); };
 
   spectrum_ = place<KestovaColorSpectrum>(nullptr, QStringLiteral("KestovaColorSpectrum1"), 12, 48, 367, 234);
   pagePanel1_->AddControlToPanel(4, spectrum_);
   spectrum_->Transparent(true);
   spectrum_->AllowFocus(false);
   lock(spectrum_, true, true, false, false);
-  spectrum_->Changed = [this](fw::Color c) { KestovaColorSpectrum1_Changed(c); };
+  spectrum_->Changed = [this](fw::Color c) { kestovaColorSpectrum1Changed(c); };
 
   gtbMain_ = place<KestovaColorPickerTabBar>(this, QStringLiteral("gtbMain"), 12, 15, 367, 33);
   gtbMain_->Transparent(true);
   gtbMain_->AllowFocus(false);
   lock(gtbMain_, true, true, false, false);
-  gtbMain_->Changed = [this](int64_t index) { gtbMain_Changed(index); };
+  gtbMain_->Changed = [this](int64_t index) { gtbMainChanged(index); };
 }
 
 fw::DesktopTextField* KestovaColorPickerWindow::colorField(int index) const {
@@ -321,11 +321,11 @@ KestovaGradientSlider* KestovaColorPickerWindow::colorSlider(int index) const {
 }
 
 void KestovaColorPickerWindow::onOpening() {
-  Event_Opening();
+  eventOpening();
   DesktopWindow::onOpening();
 }
 
-void KestovaColorPickerWindow::Event_Opening() {
+void KestovaColorPickerWindow::eventOpening() {
   LoadRecentColors();
   LoadNamedColors();
   LoadSystemColors();
@@ -361,7 +361,7 @@ void KestovaColorPickerWindow::ShowColorPicker(KestovaColorPicker* caller) {
 // 4. Following the colour and the editors
 // ---------------------------------------------------------------------------
 
-void KestovaColorPickerWindow::KestovaColorPicker1_ColorChange() {
+void KestovaColorPickerWindow::kestovaColorPicker1ColorChange() {
   const fw::Color c = preview_->ColorValue();
   const int parts[4] = {c.Red(), c.Green(), c.Blue(), c.Alpha()};
   for (size_t i = 0; i < 4; ++i) colorSlider_[i]->Value(parts[i]);
@@ -373,22 +373,22 @@ void KestovaColorPickerWindow::KestovaColorPicker1_ColorChange() {
   }
 }
 
-void KestovaColorPickerWindow::colorSlider_ValueChange(int index, int64_t value) {
+void KestovaColorPickerWindow::colorSliderValueChange(int index, int64_t value) {
   colorLabel_[size_t(index)]->Text(QString::number(value));
   preview_->ColorValue(fw::Color::RGB(int(colorSlider_[0]->Value()), int(colorSlider_[1]->Value()),
                                       int(colorSlider_[2]->Value()), int(colorSlider_[3]->Value())));
 }
 
-void KestovaColorPickerWindow::colorSlider_Opening(int index) {
+void KestovaColorPickerWindow::colorSliderOpening(int index) {
   // The alpha slider runs to fully transparent.
   if (index == 3) colorSlider_[3]->ColorRight(fw::Color::FromWord(0xFF000000));
 }
 
-void KestovaColorPickerWindow::gcwWheel_Changed(fw::Color color) { preview_->ColorValue(color); }
+void KestovaColorPickerWindow::gcwWheelChanged(fw::Color color) { preview_->ColorValue(color); }
 
-void KestovaColorPickerWindow::KestovaColorSpectrum1_Changed(fw::Color color) { preview_->ColorValue(color); }
+void KestovaColorPickerWindow::kestovaColorSpectrum1Changed(fw::Color color) { preview_->ColorValue(color); }
 
-void KestovaColorPickerWindow::fldHex_FocusLost() {
+void KestovaColorPickerWindow::fldHexFocusLost() {
   QString digits = fldHex_->Text();
   digits.remove(QLatin1Char('#'));
   const bool lengthOk = digits.size() == 3 || digits.size() == 6 || digits.size() == 8;
@@ -402,7 +402,7 @@ void KestovaColorPickerWindow::fldHex_FocusLost() {
   }
 }
 
-void KestovaColorPickerWindow::gtbMain_Changed(int64_t index) {
+void KestovaColorPickerWindow::gtbMainChanged(int64_t index) {
   // A release beside the tabs reports no page; the page stays.
   if (index >= 0 && index < kPageCount) pagePanel1_->SelectedPanelIndex(int(index));
 }
@@ -411,13 +411,13 @@ void KestovaColorPickerWindow::gtbMain_Changed(int64_t index) {
 // 5. Typing a channel value
 // ---------------------------------------------------------------------------
 
-void KestovaColorPickerWindow::colorLabel_Opening(int index) {
+void KestovaColorPickerWindow::colorLabelOpening(int index) {
   colorLabel_[size_t(index)]->MouseCursor(fw::System::Cursors::IBeam());
 }
 
-bool KestovaColorPickerWindow::colorLabel_MouseDown(int) { return true; }
+bool KestovaColorPickerWindow::colorLabelMouseDown(int) { return true; }
 
-void KestovaColorPickerWindow::colorLabel_MouseUp(int index) {
+void KestovaColorPickerWindow::colorLabelMouseUp(int index) {
   fw::DesktopLabel* label = colorLabel_[size_t(index)];
   fw::DesktopTextField* field = colorField_[size_t(index)];
   label->Visible(false);
@@ -427,7 +427,7 @@ void KestovaColorPickerWindow::colorLabel_MouseUp(int index) {
   field->SelectAll();
 }
 
-bool KestovaColorPickerWindow::colorField_KeyDown(int index, const QString& key) {
+bool KestovaColorPickerWindow::colorFieldKeyDown(int index, const QString& key) {
   const int code = fw::Asc(key);
   if (code == 3 || code == 13) {
     CustomValCommit(index);
@@ -440,7 +440,7 @@ bool KestovaColorPickerWindow::colorField_KeyDown(int index, const QString& key)
   return false;
 }
 
-void KestovaColorPickerWindow::colorField_FocusLost(int index) { CustomValCancel(index); }
+void KestovaColorPickerWindow::colorFieldFocusLost(int index) { CustomValCancel(index); }
 
 void KestovaColorPickerWindow::CustomValCancel(int index) {
   if (index < 0 || index > 3) return;
@@ -465,7 +465,7 @@ void KestovaColorPickerWindow::CustomValCommit(int index) {
 // 6. OK and Cancel
 // ---------------------------------------------------------------------------
 
-void KestovaColorPickerWindow::btnClose_Pressed(int index) {
+void KestovaColorPickerWindow::btnClosePressed(int index) {
   // Told apart by caption: the captions change places between the modes.
   const QString caption = btnClose_[size_t(index)]->Caption();
   if (caption.compare(KestovaColorPickerStrings::ButtonOK(), Qt::CaseInsensitive) == 0) {
@@ -603,7 +603,7 @@ void KestovaColorPickerWindow::DrawColorCell(fw::Graphics& g, fw::Color color) {
   g.DrawLine(0, H - 1, W - 1, H - 1);
 }
 
-bool KestovaColorPickerWindow::lstRecent_PaintCellBackground(fw::Graphics& g, int64_t row, int column) {
+bool KestovaColorPickerWindow::lstRecentPaintCellBackground(fw::Graphics& g, int64_t row, int column) {
   if (row > lstRecent_->LastRowIndex()) return true;  // below the rows: nothing
   const QString text = lstRecent_->CellTagAt(row, column).StringValue();
   if (!text.isEmpty()) DrawColorCell(g, HexToRGB(text));
@@ -615,7 +615,7 @@ bool KestovaColorPickerWindow::lstRecent_PaintCellBackground(fw::Graphics& g, in
   return true;
 }
 
-bool KestovaColorPickerWindow::lstRecent_CellPressed(int64_t row, int column) {
+bool KestovaColorPickerWindow::lstRecentCellPressed(int64_t row, int column) {
   if (row < 0 || row > lstRecent_->LastRowIndex()) return false;
   const QString text = lstRecent_->CellTagAt(row, column).StringValue();
   if (text.isEmpty()) return false;  // an empty cell holds no colour
@@ -661,14 +661,14 @@ void KestovaColorPickerWindow::LoadSystemColors() {
   }
 }
 
-bool KestovaColorPickerWindow::colorList_CellBackgroundPaint(KestovaListbox* list, fw::Graphics& g, int64_t row,
+bool KestovaColorPickerWindow::colorListCellBackgroundPaint(KestovaListbox* list, fw::Graphics& g, int64_t row,
                                                             int column) {
   if (row < 0 || row >= list->ListCount() || column != 0) return false;
   DrawColorCell(g, list->CellTag(row, 0).ColorValue());
   return true;
 }
 
-bool KestovaColorPickerWindow::colorList_CellClick(KestovaListbox* list, int64_t row) {
+bool KestovaColorPickerWindow::colorListCellClick(KestovaListbox* list, int64_t row) {
   if (row >= 0 && row < list->ListCount()) preview_->ColorValue(list->CellTag(row, 0).ColorValue());
   return false;
 }

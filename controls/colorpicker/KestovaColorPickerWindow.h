@@ -109,24 +109,24 @@ class KestovaColorPickerWindow : public fw::DesktopWindow {
   void createControls();
 
   // ---- Handlers ---------------------------------------------------------------
-  void colorField_FocusLost(int index);
-  bool colorField_KeyDown(int index, const QString& key);
-  void btnClose_Pressed(int index);
-  void KestovaColorPicker1_ColorChange();
-  void colorLabel_Opening(int index);
-  bool colorLabel_MouseDown(int index);
-  void colorLabel_MouseUp(int index);
-  void fldHex_FocusLost();
-  void colorSlider_ValueChange(int index, int64_t value);
-  void colorSlider_Opening(int index);
-  bool lstRecent_CellPressed(int64_t row, int column);
-  bool lstRecent_PaintCellBackground(fw::Graphics& g, int64_t row, int column);
-  bool colorList_CellBackgroundPaint(KestovaListbox* list, fw::Graphics& g, int64_t row, int column);
-  bool colorList_CellClick(KestovaListbox* list, int64_t row);
-  void gcwWheel_Changed(fw::Color color);
-  void KestovaColorSpectrum1_Changed(fw::Color color);
-  void gtbMain_Changed(int64_t index);
-  void Event_Opening();
+  void colorFieldFocusLost(int index);
+  bool colorFieldKeyDown(int index, const QString& key);
+  void btnClosePressed(int index);
+  void kestovaColorPicker1ColorChange();
+  void colorLabelOpening(int index);
+  bool colorLabelMouseDown(int index);
+  void colorLabelMouseUp(int index);
+  void fldHexFocusLost();
+  void colorSliderValueChange(int index, int64_t value);
+  void colorSliderOpening(int index);
+  bool lstRecentCellPressed(int64_t row, int column);
+  bool lstRecentPaintCellBackground(fw::Graphics& g, int64_t row, int column);
+  bool colorListCellBackgroundPaint(KestovaListbox* list, fw::Graphics& g, int64_t row, int column);
+  bool colorListCellClick(KestovaListbox* list, int64_t row);
+  void gcwWheelChanged(fw::Color color);
+  void kestovaColorSpectrum1Changed(fw::Color color);
+  void gtbMainChanged(int64_t index);
+  void eventOpening();
 
   // ---- Typing a channel ---------------------------------------------------------
   void CustomValCancel(int index);

@@ -59,7 +59,7 @@ fw::Ref<fw::Picture> KestovaCommandBarButton::toPicture(double size, double scal
   const int P = fw::TruncToInt(size * scale);
   if (P < 1 || P > fw::Picture::kMaxSide) return nullptr;
   auto face = fw::New<fw::Picture>(P, P);
-  cached = face;
+  cached_ = face;
   fw::Graphics& g = face->Graphics();
 
   // Indicator strip: the selected colour wins over the pressed one.

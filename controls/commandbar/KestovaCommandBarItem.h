@@ -54,7 +54,7 @@ class KestovaCommandBarItem : public KestovaSuite::ItemKit {
   void report(const char*) override { changed(KestovaSuite::Dirty::Picture); }
 
   // The picture last prepared for the item.
-  fw::Ref<fw::Picture> cached;
+  fw::Ref<fw::Picture> cached_;
 
  private:
   bool visible_ = true;

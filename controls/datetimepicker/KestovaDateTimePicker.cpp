@@ -147,7 +147,7 @@ bool KestovaDateTimePicker::IsToday(const fw::Ref<fw::DateTime>& d) {
   return d && DateEqual(d, fw::DateTime::Now());
 }
 
-fw::Color KestovaDateTimePicker::Color_Lighten(fw::Color c, int amount) {
+fw::Color KestovaDateTimePicker::colorLighten(fw::Color c, int amount) {
   return KestovaPictureOps::Lighten(c, amount, KestovaPictureOps::ShiftAlpha::Opaque);
 }
 

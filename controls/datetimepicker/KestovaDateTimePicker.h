@@ -185,8 +185,8 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
   std::vector<QString> WeekGetDayNames() const;
   fw::Ref<fw::DateTime> WeekStartBefore(const fw::Ref<fw::DateTime>& d) const;
   int64_t WeeksInMonth(const fw::Ref<fw::DateTime>& firstOfMonth) const;
-  static fw::Color Color_Lighten(fw::Color c, int amount);
-  static fw::Color Lighten(fw::Color c, int amount) { return Color_Lighten(c, amount); }
+  static fw::Color colorLighten(fw::Color c, int amount);
+  static fw::Color Lighten(fw::Color c, int amount) { return colorLighten(c, amount); }
 
   // ---- Parts under the pointer -------------------------------------------------------
   enum class Part {

@@ -172,7 +172,7 @@ KestovaDropzone::Layout KestovaDropzone::computeLayout() const {
   return out;
 }
 
-int KestovaDropzone::get_LinkFromXY(double x, double y) const {
+int KestovaDropzone::getLinkFromXY(double x, double y) const {
   const Layout& l = layout();
   const double scale = ScaleFactor();
   const double px = x * scale, py = y * scale;
@@ -188,18 +188,18 @@ int KestovaDropzone::get_LinkFromXY(double x, double y) const {
 // 3. Colours
 // ---------------------------------------------------------------------------
 
-fw::Color KestovaDropzone::get_TextColor() const {
+fw::Color KestovaDropzone::getTextColor() const {
   if (customColors_) return textColor_;
   return Enabled() ? fw::Color::RGB(0, 0, 0) : fw::Color::RGB(0xD3, 0xD3, 0xD3);
 }
 
-fw::Color KestovaDropzone::get_LinkColor(bool hover) const {
+fw::Color KestovaDropzone::getLinkColor(bool hover) const {
   if (customColors_) return linkColor_;
   if (!Enabled()) return KestovaColors::SystemAware::TextControlDisabled();
   return hover ? KestovaColors::SystemAware::TextLinkHover() : KestovaColors::SystemAware::TextLink();
 }
 
-fw::Color KestovaDropzone::get_IconColor() const {
+fw::Color KestovaDropzone::getIconColor() const {
   if (customColors_) return iconColor_;
   return Enabled() ? KestovaColors::SystemAware::TextLinkHover()
                    : KestovaColors::SystemAware::TextControlDisabled();
@@ -212,7 +212,7 @@ fw::Color KestovaDropzone::get_IconColor() const {
 fw::Ref<fw::Picture> KestovaDropzone::drawDropIcon(int IW, int IH) const {
   auto icon = fw::New<fw::Picture>(IW, IH, 32);
   fw::Graphics& ig = icon->Graphics();
-  ig.DrawingColor(isDragOver_ ? get_IconColor() : get_TextColor());
+  ig.DrawingColor(isDragOver_ ? getIconColor() : getTextColor());
   ig.FillRectangle(0, 0, IW, IH);
 
   // The shape is the mask: black keeps the colour, white clears it.
@@ -249,7 +249,7 @@ fw::Ref<fw::Picture> KestovaDropzone::drawBuffer() const {
   // Known cost: one text run per word, paid once per change of caption,
   // size, colour or hovered link.
   for (const Token& t : l.tokens) {
-    g.DrawingColor(t.inLink ? get_LinkColor(t.linkIndex == hoverLink_) : get_TextColor());
+    g.DrawingColor(t.inLink ? getLinkColor(t.linkIndex == hoverLink_) : getTextColor());
     g.DrawText(t.content, l.contentOffsetX + t.x, l.contentOffsetY + t.y + l.ascent);
   }
   if (l.iconWidth > 0) g.DrawPicture(drawDropIcon(l.iconWidth, l.iconHeight), l.iconX, l.iconY);
@@ -270,7 +270,7 @@ void KestovaDropzone::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 
 void KestovaDropzone::onMouseMove(double x, double y) {
   if (!Enabled()) return;
-  const int link = get_LinkFromXY(x, y);
+  const int link = getLinkFromXY(x, y);
   MouseCursor(link >= 0 ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer());
   setProperty(hoverLink_, link);  // repaints only when the hovered link changes
 }

@@ -102,7 +102,7 @@ class KestovaDropzone : public KestovaSuite::BaseCanvas {
   const Layout& layout() const;
   // The link at a point in control points, -1 for none; edges included,
   // the earlier word winning at a shared edge.
-  int get_LinkFromXY(double x, double y) const;
+  int getLinkFromXY(double x, double y) const;
 
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
@@ -115,9 +115,9 @@ class KestovaDropzone : public KestovaSuite::BaseCanvas {
   std::vector<Token> tokenize(fw::Graphics& ruler, double width) const;
   fw::Ref<fw::Picture> drawBuffer() const;
   fw::Ref<fw::Picture> drawDropIcon(int width, int height) const;
-  fw::Color get_TextColor() const;
-  fw::Color get_LinkColor(bool hover) const;
-  fw::Color get_IconColor() const;
+  fw::Color getTextColor() const;
+  fw::Color getLinkColor(bool hover) const;
+  fw::Color getIconColor() const;
 
   void dropped(fw::DragItem& item);
 

@@ -592,12 +592,12 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 
   if (L.search) {
     const KestovaSuite::PictureArea part = stripPart(area, L.p, L.searchWidth, L.searchHeight);
-    if (fw::Ref<fw::Picture> bar = draw_SearchBar(L.searchWidth, L.searchHeight, part))
+    if (fw::Ref<fw::Picture> bar = drawSearchBar(L.searchWidth, L.searchHeight, part))
       b.DrawPicture(bar, L.p + part.x, L.searchTop);
   }
   if (!L.separators.empty()) {
     const KestovaSuite::PictureArea part = stripPart(area, 0, L.W, std::max(1, L.sep));
-    if (fw::Ref<fw::Picture> sep = draw_Separator(part))
+    if (fw::Ref<fw::Picture> sep = drawSeparator(part))
       for (int y : L.separators) b.DrawPicture(sep, part.x, y);
   }
   // Headers and rows span the face; the rows kept from earlier paints hold
@@ -626,13 +626,13 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     if (!sec.laidOut) continue;
     if (sec.headerTop >= 0)
       if (fw::Ref<fw::Picture> hdr =
-              draw_SectionHeader(QString::fromLatin1(p.title), p.clear ? &sec : nullptr, rowPart))
+              drawSectionHeader(QString::fromLatin1(p.title), p.clear ? &sec : nullptr, rowPart))
         b.DrawPicture(hdr, rowPart.x, sec.headerTop);
     int y = 0;
     for (const ItemRef& item : sec.rows) {
       if (y >= sec.height) break;  // the row at the bottom edge lies wholly outside
       if (!item->Image) {
-        item->Image = draw_FontRow(item, p.allowance, rowPart);
+        item->Image = drawFontRow(item, p.allowance, rowPart);
         ++rowRenders_;
       }
       if (item->Image)
@@ -692,7 +692,7 @@ int KestovaFontPicker::getFontSizeForHeight(const QString& name, int height) {
   return 12;
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_FontRow(const ItemRef& item, int allowance,
+fw::Ref<fw::Picture> KestovaFontPicker::drawFontRow(const ItemRef& item, int allowance,
                                                      const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
   const double s = L.s;
@@ -712,8 +712,8 @@ fw::Ref<fw::Picture> KestovaFontPicker::draw_FontRow(const ItemRef& item, int al
     fw::Ref<fw::Picture> rep = ColorizeIcon(icon->BestRepresentation(points, points, s), ink);
     g.DrawPicture(rep, x, H / 2 - side / 2.0, side, side, 0, 0, rep->Width(), rep->Height());
   };
-  if (item == mSelectedItem_ && icon_Check) drawIcon(icon_Check, 12, 2 * m, ti(12 * s));
-  if (fw::Ref<fw::Picture> star = item->Favorite() ? icon_Favorite_Full : icon_Favorite_Empty) {
+  if (item == mSelectedItem_ && iconCheck_) drawIcon(iconCheck_, 12, 2 * m, ti(12 * s));
+  if (fw::Ref<fw::Picture> star = item->Favorite() ? iconFavoriteFull_ : iconFavoriteEmpty_) {
     const int f = ti(16 * s);
     drawIcon(star, 16, W - m - f - m - allowance * s, f);
   }
@@ -744,7 +744,7 @@ fw::Rect KestovaFontPicker::clearButtonRect(int headerWidth, int headerHeight) {
   return {double(x), double(y), double(w), double(h)};
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_SectionHeader(const QString& title, const Section* clearOf,
+fw::Ref<fw::Picture> KestovaFontPicker::drawSectionHeader(const QString& title, const Section* clearOf,
                                                            const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
   if (mRowHeight_ < 1 || L.R < 1) return nullptr;
@@ -754,7 +754,7 @@ fw::Ref<fw::Picture> KestovaFontPicker::draw_SectionHeader(const QString& title,
   if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
   const int baseline = ti(g.FontAscent() + (L.R - g.TextHeight()) / 2);
-  if (clearOf) draw_ClearButton(g, clearOf->clearPixels);
+  if (clearOf) drawClearButton(g, clearOf->clearPixels);
   g.FontName(QStringLiteral("Arial"));
   g.FontSize(8 * s);
   g.Bold(true);
@@ -764,7 +764,7 @@ fw::Ref<fw::Picture> KestovaFontPicker::draw_SectionHeader(const QString& title,
   return pic;
 }
 
-void KestovaFontPicker::draw_ClearButton(fw::Graphics& g, const fw::Rect& c) {
+void KestovaFontPicker::drawClearButton(fw::Graphics& g, const fw::Rect& c) {
   const double s = layout_.s;
   const int p = ti(4 * s);
   g.FontName(QStringLiteral("Helvetiva"));
@@ -782,7 +782,7 @@ void KestovaFontPicker::draw_ClearButton(fw::Graphics& g, const fw::Rect& c) {
   g.DrawRoundRectangle(c.Left, c.Top, c.Width, c.Height, c.Height / 2, c.Height / 2);
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_Separator(const KestovaSuite::PictureArea& part) {
+fw::Ref<fw::Picture> KestovaFontPicker::drawSeparator(const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
   auto pic = part.NewPicture();
   if (!pic) return pic;
@@ -795,7 +795,7 @@ fw::Ref<fw::Picture> KestovaFontPicker::draw_Separator(const KestovaSuite::Pictu
   return pic;
 }
 
-fw::Ref<fw::Picture> KestovaFontPicker::draw_SearchBar(int width, int height, const KestovaSuite::PictureArea& part) {
+fw::Ref<fw::Picture> KestovaFontPicker::drawSearchBar(int width, int height, const KestovaSuite::PictureArea& part) {
   if (width < 1 || height < 1) return nullptr;
   const double s = layout_.s;
   const int r = ti(4 * s);
@@ -820,8 +820,8 @@ fw::Ref<fw::Picture> KestovaFontPicker::draw_SearchBar(int width, int height, co
     const int w = ti(std::ceil(g.TextWidth(text)));
     const int total = ti(16 * s + r + w);
     const int x = ti(width / 2.0 - total / 2.0);
-    if (icon_Search) {
-      fw::Ref<fw::Picture> icon = ColorizeIcon(icon_Search->BestRepresentation(16, 16, s), ink);
+    if (iconSearch_) {
+      fw::Ref<fw::Picture> icon = ColorizeIcon(iconSearch_->BestRepresentation(16, 16, s), ink);
       g.DrawPicture(icon, x, height / 2.0 - 8 * s, 16 * s, 16 * s, 0, 0, icon->Width(), icon->Height());
     }
     g.DrawText(text, x + 16 * s + r, ti(g.FontAscent() + (height - g.TextHeight()) / 2));
@@ -847,10 +847,10 @@ fw::Ref<fw::Picture> retinaPicture(int size, const char* const (&texts)[3]) {
 
 void KestovaFontPicker::buildIcons() {
   namespace G = KestovaFontPickerGlyphData;
-  icon_Favorite_Empty = retinaPicture(16, G::kFavoriteEmpty);
-  icon_Favorite_Full = retinaPicture(16, G::kFavoriteFull);
-  icon_Check = retinaPicture(12, G::kCheck);
-  icon_Search = retinaPicture(16, G::kSearch);
+  iconFavoriteEmpty_ = retinaPicture(16, G::kFavoriteEmpty);
+  iconFavoriteFull_ = retinaPicture(16, G::kFavoriteFull);
+  iconCheck_ = retinaPicture(12, G::kCheck);
+  iconSearch_ = retinaPicture(16, G::kSearch);
 }
 
 // One colour, the shape's opacity kept: the mask is the icon seen over white.
@@ -872,9 +872,9 @@ void KestovaFontPicker::buildControls() {
   field->Visible(false);
   field->HasBorder(false);
   mSearchField_ = field;
-  field->FocusLost = [this] { searchBox_LostFocus(); };
-  field->TextChanged = [this] { searchBox_TextChange(); };
-  field->KeyDown = [this](const QString& key) { return searchBox_KeyDown(key); };
+  field->FocusLost = [this] { searchBoxLostFocus(); };
+  field->TextChanged = [this] { searchBoxTextChange(); };
+  field->KeyDown = [this](const QString& key) { return searchBoxKeyDown(key); };
   parent->AddControl(field);
   applySearchBackground();
 
@@ -900,7 +900,7 @@ void KestovaFontPicker::buildControls() {
   makeBar(favScrollbar_, favScrollPosition_);
 }
 
-void KestovaFontPicker::searchBox_Show() {
+void KestovaFontPicker::searchBoxShow() {
   fw::DesktopTextField* field = mSearchField_.data();
   const Layout& L = layout();
   if (!field || !L.search) return;
@@ -914,29 +914,29 @@ void KestovaFontPicker::searchBox_Show() {
   invalidate(Dirty::Repaint);
 }
 
-void KestovaFontPicker::searchBox_Hide() {
+void KestovaFontPicker::searchBoxHide() {
   if (mSearchField_) mSearchField_->Visible(false);
 }
 
-void KestovaFontPicker::searchBox_LostFocus() {
-  searchBox_Hide();
+void KestovaFontPicker::searchBoxLostFocus() {
+  searchBoxHide();
   invalidate(Dirty::Repaint);  // the bar shows the text again
 }
 
-void KestovaFontPicker::searchBox_TextChange() {
+void KestovaFontPicker::searchBoxTextChange() {
   favScrollPosition_ = 0;
   allScrollPosition_ = 0;
   invalidate(Dirty::Layout);
 }
 
-bool KestovaFontPicker::searchBox_KeyDown(const QString& key) {
+bool KestovaFontPicker::searchBoxKeyDown(const QString& key) {
   fw::DesktopTextField* field = mSearchField_.data();
   if (!field || key.isEmpty()) return false;
   const ushort code = key.at(0).unicode();
   auto leaveField = [&] {
     if (fw::DesktopWindow* window = Window()) window->Focus(nullptr);
     // Offscreen or inactive, the focus may not move: hide all the same.
-    if (field->Visible()) searchBox_LostFocus();
+    if (field->Visible()) searchBoxLostFocus();
   };
   if (code == 27) {
     field->Text(QString());
@@ -1051,7 +1051,7 @@ void KestovaFontPicker::onMouseUp(double x, double y) {
   const Layout& L = layout();
   if (!hoverItem_) {
     if (isInside(L.searchBounds, p))
-      searchBox_Show();
+      searchBoxShow();
     else if (isInside(L.fav.header, p) && isInside(L.fav.clear, p))
       RemoveAllFavorites();
     else if (isInside(L.recent.header, p) && isInside(L.recent.clear, p))

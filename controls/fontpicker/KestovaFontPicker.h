@@ -149,12 +149,12 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   int getFontSizeForHeight(const QString& name, int height);
   // The strips across the face: each a picture of `part` of the strip (see
   // stripPart), drawn on in the strip's own pixels.
-  fw::Ref<fw::Picture> draw_FontRow(const ItemRef& item, int allowance, const KestovaSuite::PictureArea& part);
-  fw::Ref<fw::Picture> draw_SectionHeader(const QString& title, const Section* clearOf,
+  fw::Ref<fw::Picture> drawFontRow(const ItemRef& item, int allowance, const KestovaSuite::PictureArea& part);
+  fw::Ref<fw::Picture> drawSectionHeader(const QString& title, const Section* clearOf,
                                           const KestovaSuite::PictureArea& part);
-  fw::Ref<fw::Picture> draw_Separator(const KestovaSuite::PictureArea& part);
-  fw::Ref<fw::Picture> draw_SearchBar(int width, int height, const KestovaSuite::PictureArea& part);
-  void draw_ClearButton(fw::Graphics& g, const fw::Rect& pixels);
+  fw::Ref<fw::Picture> drawSeparator(const KestovaSuite::PictureArea& part);
+  fw::Ref<fw::Picture> drawSearchBar(int width, int height, const KestovaSuite::PictureArea& part);
+  void drawClearButton(fw::Graphics& g, const fw::Rect& pixels);
   fw::Rect clearButtonRect(int headerWidth, int headerHeight);  // pixels
   static fw::Ref<fw::Picture> ColorizeIcon(const fw::Ref<fw::Picture>& picture, fw::Color color);
   void buildIcons();
@@ -164,11 +164,11 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
 
   // ---- Child controls -----------------------------------------------------
   void buildControls();
-  void searchBox_Show();
-  void searchBox_Hide();
-  bool searchBox_KeyDown(const QString& key);
-  void searchBox_TextChange();
-  void searchBox_LostFocus();
+  void searchBoxShow();
+  void searchBoxHide();
+  bool searchBoxKeyDown(const QString& key);
+  void searchBoxTextChange();
+  void searchBoxLostFocus();
 
   // ---- Input --------------------------------------------------------------
   ItemRef getItemFromXY(fw::Point p);
@@ -196,7 +196,7 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   void allScrollPosition(int v) { allScrollPosition_ = v; invalidate(KestovaSuite::Dirty::Layout); }
   int64_t RowRenders() const { return rowRenders_; }
   const fw::Ref<fw::Picture>& Face() const { return picBuffer_; }
-  fw::Ref<fw::Picture> icon_Check, icon_Favorite_Empty, icon_Favorite_Full, icon_Search;
+  fw::Ref<fw::Picture> iconCheck_, iconFavoriteEmpty_, iconFavoriteFull_, iconSearch_;
 
  private:
   Layout computeLayout();

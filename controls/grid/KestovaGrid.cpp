@@ -70,9 +70,9 @@ void KestovaGrid::onOpening() {
   field->MultiLine(true);
   // Its handlers hold the grid weakly: a field outliving the grid does nothing.
   const QPointer<KestovaGrid> grid(this);
-  field->KeyDown = [grid](const QString& key) { return grid && grid->Edit_KeyDown(key); };
+  field->KeyDown = [grid](const QString& key) { return grid && grid->editKeyDown(key); };
   field->FocusLost = [grid] {
-    if (grid) grid->Edit_LostFocus();
+    if (grid) grid->editLostFocus();
   };
   AddControl(field);
   editField_ = field;

@@ -525,9 +525,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void updateEditorTheme();
   // The editor's keys: Return or Enter commits, Control with them is a line
   // break, Escape cancels; True keeps the key from the editor.
-  bool Edit_KeyDown(const QString& key);
+  bool editKeyDown(const QString& key);
   // Leaving the editor cancels the edit.
-  void Edit_LostFocus();
+  void editLostFocus();
 
   // ---- Input (x, y in points of the control) -----------------------------------------
   bool onMouseDown(double x, double y) override;

@@ -90,7 +90,7 @@ void KestovaGrid::updateEditorTheme() {
 
 // ---------------------------------------------------------------- The editor's keys, commit and cancel
 
-bool KestovaGrid::Edit_KeyDown(const QString& key) {
+bool KestovaGrid::editKeyDown(const QString& key) {
   if (EditKeyDown(key)) return true;
   const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
   if (code == 3 || code == 13) {
@@ -149,7 +149,7 @@ void KestovaGrid::EditCancel() {
   EditCanceled(row, column);
 }
 
-void KestovaGrid::Edit_LostFocus() {
+void KestovaGrid::editLostFocus() {
   if (!editingRow_ || !editingColumn_) return;
   const RowRef row = editingRow_;
   const ColumnRef column = editingColumn_;

@@ -39,7 +39,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   // inactive window), the edit is cancelled here all the same.
   if (editField_ && editField_->Visible()) editField_->Visible(false);
   SetFocus();
-  if (editingRow_ || editingColumn_) Edit_LostFocus();
+  if (editingRow_ || editingColumn_) editLostFocus();
 
   wasContextClick_ = fw::IsContextualClick();
   mouseDownTime_ = fw::System::Ticks();

@@ -103,13 +103,13 @@ bool KestovaImageWell::CanZoomOut() const {
   return zoomed(image_->Width(), m) >= 1 && zoomed(image_->Height(), m) >= 1;
 }
 
-void KestovaImageWell::Click_ZoomIn() {
+void KestovaImageWell::clickZoomIn() {
   if (!CanZoomIn()) return;
   const int m = zoomLevel_ + 1;
   ZoomLevel(m == 0 ? 1 : m);
 }
 
-void KestovaImageWell::Click_ZoomOut() {
+void KestovaImageWell::clickZoomOut() {
   if (!CanZoomOut()) return;
   const int m = zoomLevel_ - 1;
   ZoomLevel(m == 0 ? -1 : m);
@@ -229,8 +229,8 @@ void KestovaImageWell::onMouseUp(double x, double y) {
   const double W = Width();
   if (fw::System::Ticks() - downTicks_ < kClickTicks && !wasDrag_) {
     if (inStrip(y) && x > W - 37 && showZoomInCaption_) {
-      if (W - 37 < x && x < W - 21) Click_ZoomIn();
-      else if (W - 18 < x && x < W - 2) Click_ZoomOut();
+      if (W - 37 < x && x < W - 21) clickZoomIn();
+      else if (W - 18 < x && x < W - 2) clickZoomOut();
     } else if (inStrip(y) && 5 <= x && x <= 19 && showOpenInCaption_) {
       ClickOpen();
     } else {

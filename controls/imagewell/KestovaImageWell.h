@@ -144,8 +144,8 @@ class KestovaImageWell : public KestovaSuite::BaseCanvas {
   bool inPicture(double x, double y) const;
   bool inStrip(double y) const { return y > layout().stripTop; }
   void zoomTo(int level);
-  void Click_ZoomIn();
-  void Click_ZoomOut();
+  void clickZoomIn();
+  void clickZoomOut();
   // Puts a picture pushed past the margin back at the edge it left;
   // answers whether it moved.
   bool applyBounds();

@@ -62,9 +62,9 @@ void KestovaListbox::CreateControls() {
 
   // The body's events, each to the list's handler.
   lb->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
-    return lbBody_PaintCellBackground(g, row, column);
+    return lbBodyPaintCellBackground(g, row, column);
   };
-  lb->Opening = [this] { lbBody_Opening(); };
+  lb->Opening = [this] { lbBodyOpening(); };
   lb->PaintDisclosureWidget = [this](fw::Graphics& g, int64_t row, int& x, int& y, int& w, int& h) {
     return onDisclosureWidgetPaint(g, row, x, y, w, h);
   };
@@ -72,7 +72,7 @@ void KestovaListbox::CreateControls() {
     return onCompareRows(row1, row2, column, result);
   };
   lb->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double x, double y) {
-    return lbBody_PaintCellText(g, row, column, x, y);
+    return lbBodyPaintCellText(g, row, column, x, y);
   };
   lb->CellPressed = [this](int64_t row, int column, double x, double y) {
     return onCellClick(row, column, x, y);
@@ -87,7 +87,7 @@ void KestovaListbox::CreateControls() {
   };
   lb->CellFocusLost = [this](int64_t row, int column) { onCellLostFocus(row, column); };
   lb->CellTextChanged = [this](int64_t row, int column) { onCellTextChange(row, column); };
-  lb->SelectionChanged = [this] { lbBody_SelectionChanged(); };
+  lb->SelectionChanged = [this] { lbBodySelectionChanged(); };
   lb->RowCollapsed = [this](int64_t row) {
     // The last header reaches over the scroll bar only while it shows.
     if (!lockUpdate_) repaintHeader();
@@ -101,10 +101,10 @@ void KestovaListbox::CreateControls() {
   };
   lb->DoublePressed = [this](double, double) { onDoubleClick(); };
   lb->DragEnter = [this](fw::DragItem& item, fw::DragItem::Types action) {
-    return lbBody_DragEnter(item, action);
+    return lbBodyDragEnter(item, action);
   };
   lb->DragExit = [this](fw::DragItem& item, fw::DragItem::Types action) {
-    lbBody_DragExit(item, action);
+    lbBodyDragExit(item, action);
   };
   lb->DragOver = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action) {
     return onDragOver(x, y, item, action);
@@ -118,13 +118,13 @@ void KestovaListbox::CreateControls() {
   };
   lb->DragRow = [this](fw::DragItem& item, int64_t row) { return onDragRow(item, row); };
   lb->DropObject = [this](fw::DragItem& item, fw::DragItem::Types action) {
-    internal_DragOver(false);
+    dragOver(false);
     Refresh(false);
     onDropObject(item, action);
   };
   lb->DropObjectOnRow = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action,
                                int64_t row, int64_t parentRow, DropLocations location) {
-    internal_DragOver(false);
+    dragOver(false);
     Refresh(false);
     onDropObjectOnRow(x, y, item, action, row, parentRow, location);
   };
@@ -141,8 +141,8 @@ void KestovaListbox::CreateControls() {
   lb->MouseDown = [this](double x, double y) { return onListMouseDown(x, y); };
   lb->MouseDrag = [this](double x, double y) { onListMouseDrag(x, y); };
   lb->MouseEnter = [] {};  // the list's MouseEnter comes from the container
-  lb->MouseExit = [this] { internal_UpdateRowHover(-1); };
-  lb->MouseMove = [this](double x, double y) { lbBody_MouseMove(x, y); };
+  lb->MouseExit = [this] { updateRowHover(-1); };
+  lb->MouseMove = [this](double x, double y) { lbBodyMouseMove(x, y); };
   lb->MouseUp = [this](double x, double y) { onListMouseUp(x, y); };
   lb->MouseWheel = [this](double x, double y, int dx, int dy) {
     return onListMouseWheel(x, y, dx, dy);
@@ -153,22 +153,22 @@ void KestovaListbox::CreateControls() {
   AddControl(header);
   createdHeader_ = header;
   fw::DesktopCanvas* hc = cnvHeader();
-  hc->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvHeader_Paint(g); };
-  hc->MouseEnter = [this] { cnvHeader_MouseEnter(); };
-  hc->MouseExit = [this] { cnvHeader_MouseExit(); };
-  hc->MouseMove = [this](double x, double y) { cnvHeader_MouseMove(x, y); };
-  hc->MouseDown = [this](double x, double y) { return cnvHeader_MouseDown(x, y); };
-  hc->MouseUp = [this](double x, double y) { cnvHeader_MouseUp(x, y); };
-  hc->MouseDrag = [this](double x, double y) { cnvHeader_MouseDrag(x, y); };
+  hc->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvHeaderPaint(g); };
+  hc->MouseEnter = [this] { cnvHeaderMouseEnter(); };
+  hc->MouseExit = [this] { cnvHeaderMouseExit(); };
+  hc->MouseMove = [this](double x, double y) { cnvHeaderMouseMove(x, y); };
+  hc->MouseDown = [this](double x, double y) { return cnvHeaderMouseDown(x, y); };
+  hc->MouseUp = [this](double x, double y) { cnvHeaderMouseUp(x, y); };
+  hc->MouseDrag = [this](double x, double y) { cnvHeaderMouseDrag(x, y); };
   headerDrop_ = new fw::DropTarget(hc);
   headerDrop_->DragEnter = [this](fw::DragItem& item, fw::DragItem::Types action) {
-    return cnvHeader_DragEnter(item, action);
+    return cnvHeaderDragEnter(item, action);
   };
   headerDrop_->DragExit = [this](fw::DragItem& item, fw::DragItem::Types action) {
-    cnvHeader_DragExit(item, action);
+    cnvHeaderDragExit(item, action);
   };
   headerDrop_->DropObject = [this](fw::DragItem& item, fw::DragItem::Types action) {
-    cnvHeader_DropObject(item, action);
+    cnvHeaderDropObject(item, action);
   };
 }
 
@@ -212,19 +212,19 @@ fw::DesktopCanvas* KestovaListbox::cnvHeader() const {
   return findControl(this, headerCache_, QStringLiteral("cnvHeader"));
 }
 
-void KestovaListbox::lbBody_Opening() {
+void KestovaListbox::lbBodyOpening() {
   DesktopListBox& lb = body();
   lb.Visible(true);
   lb.AllowFocusRing(false);
-  internal_DrawIcons();
-  internal_UpdatePositions();
+  drawIcons();
+  updatePositions();
 }
 
 // ---------------------------------------------------------------------------
 // 2. Layout and the frame
 // ---------------------------------------------------------------------------
 
-void KestovaListbox::internal_UpdatePositions() {
+void KestovaListbox::updatePositions() {
   fw::DesktopCanvas* hc = cnvHeader();
   DesktopListBox* lb = lbBody();
   if (!hc || !lb) throw fw::NilObjectException(QStringLiteral("The list box has no inner controls"));
@@ -251,13 +251,13 @@ void KestovaListbox::Border(bool on) {
   border_ = on;
   if (lockUpdate_) return;  // stored; the frame follows at the next layout
   invalidate(KestovaSuite::Dirty::Layout);
-  internal_UpdatePositions();
+  updatePositions();
   repaintHeader();
 }
 
 void KestovaListbox::HeaderHeight(int height) {
   if (setProperty(headerHeight_, height <= 0 ? 28 : height, KestovaSuite::Dirty::Layout))
-    internal_UpdatePositions();
+    updatePositions();
 }
 
 void KestovaListbox::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
@@ -267,18 +267,18 @@ void KestovaListbox::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 }
 
 void KestovaListbox::onResizing() {
-  internal_UpdatePositions();
+  updatePositions();
   body().Refresh(false);
 }
 
 void KestovaListbox::onResized() {
-  internal_UpdatePositions();
+  updatePositions();
   body().Refresh(false);
 }
 
 void KestovaListbox::onScaleFactorChanged(double) { Refresh(false); }
 
-bool KestovaListbox::internal_HScrollVisible() const {
+bool KestovaListbox::hScrollVisible() const {
   const DesktopListBox& lb = body();
   if (!lb.HasHorizontalScrollbar()) return false;
   if (!lb.AllowAutoHideScrollbars()) return true;
@@ -288,7 +288,7 @@ bool KestovaListbox::internal_HScrollVisible() const {
   return lb.Width() < total;
 }
 
-bool KestovaListbox::internal_VScrollVisible() const {
+bool KestovaListbox::vScrollVisible() const {
   const DesktopListBox& lb = body();
   if (!lb.HasVerticalScrollbar()) return false;
   if (!lb.AllowAutoHideScrollbars()) return true;
@@ -299,9 +299,9 @@ bool KestovaListbox::internal_VScrollVisible() const {
   return lb.RowFromXY(lb.Width() - 5, 3) == -1;
 }
 
-bool KestovaListbox::IsHorizontalScrollVisible() const { return internal_HScrollVisible(); }
+bool KestovaListbox::IsHorizontalScrollVisible() const { return hScrollVisible(); }
 
-bool KestovaListbox::IsVerticalScrollVisible() const { return internal_VScrollVisible(); }
+bool KestovaListbox::IsVerticalScrollVisible() const { return vScrollVisible(); }
 
 void KestovaListbox::repaintHeader() { header().Refresh(false); }
 
@@ -474,7 +474,7 @@ bool KestovaListbox::ColumnIsHovered(int column) const {
 // 4. Events forwarded from the body
 // ---------------------------------------------------------------------------
 
-void KestovaListbox::lbBody_SelectionChanged() {
+void KestovaListbox::lbBodySelectionChanged() {
   const DesktopListBox& lb = body();
   const int64_t index = lb.SelectedRowIndex();
   const bool changed = index != lastSelectedRowIndex_ ||
@@ -485,7 +485,7 @@ void KestovaListbox::lbBody_SelectionChanged() {
   onChange();
 }
 
-void KestovaListbox::internal_UpdateRowHover(int64_t row) {
+void KestovaListbox::updateRowHover(int64_t row) {
   if (row == listIndexHover_) return;  // a move within the row draws nothing new
   const int64_t old = listIndexHover_;
   listIndexHover_ = row;
@@ -496,8 +496,8 @@ void KestovaListbox::internal_UpdateRowHover(int64_t row) {
   }
 }
 
-void KestovaListbox::lbBody_MouseMove(double x, double y) {
-  internal_UpdateRowHover(body().RowFromXY(x, y));
+void KestovaListbox::lbBodyMouseMove(double x, double y) {
+  updateRowHover(body().RowFromXY(x, y));
   onListMouseMove(x, y);
 }
 
@@ -511,21 +511,21 @@ void KestovaListbox::onMouseExit() {
   DesktopContainer::onMouseExit();
 }
 
-void KestovaListbox::internal_DragOver(bool on) {
+void KestovaListbox::dragOver(bool on) {
   dragOver_ = on;
-  internal_UpdatePositions();
+  updatePositions();
 }
 
-bool KestovaListbox::lbBody_DragEnter(fw::DragItem& item, fw::DragItem::Types action) {
+bool KestovaListbox::lbBodyDragEnter(fw::DragItem& item, fw::DragItem::Types action) {
   if (dragOver_) return false;
-  internal_DragOver(true);
+  dragOver(true);
   Refresh(false);
   return onDragEnter(item, action);
 }
 
-void KestovaListbox::lbBody_DragExit(fw::DragItem& item, fw::DragItem::Types action) {
+void KestovaListbox::lbBodyDragExit(fw::DragItem& item, fw::DragItem::Types action) {
   if (!dragOver_ || overHeader_) return;
-  internal_DragOver(false);
+  dragOver(false);
   Refresh(false);
   onDragExit(item, action);
 }

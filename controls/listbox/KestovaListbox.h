@@ -492,21 +492,21 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // The inner controls; NilObjectException when missing.
   fw::DesktopListBox& body() const;
   fw::DesktopCanvas& header() const;
-  void internal_UpdatePositions();
-  bool internal_HScrollVisible() const;
-  bool internal_VScrollVisible() const;
-  void internal_DragOver(bool on);
-  void internal_UpdateRowHover(int64_t row);
+  void updatePositions();
+  bool hScrollVisible() const;
+  bool vScrollVisible() const;
+  void dragOver(bool on);
+  void updateRowHover(int64_t row);
   void repaintHeader();
 
   // ---- Body handlers ----------------------------------------------------------------
-  void lbBody_Opening();
-  bool lbBody_PaintCellBackground(fw::Graphics& g, int64_t row, int column);
-  bool lbBody_PaintCellText(fw::Graphics& g, int64_t row, int column, double x, double y);
-  void lbBody_SelectionChanged();
-  void lbBody_MouseMove(double x, double y);
-  bool lbBody_DragEnter(fw::DragItem& item, fw::DragItem::Types action);
-  void lbBody_DragExit(fw::DragItem& item, fw::DragItem::Types action);
+  void lbBodyOpening();
+  bool lbBodyPaintCellBackground(fw::Graphics& g, int64_t row, int column);
+  bool lbBodyPaintCellText(fw::Graphics& g, int64_t row, int column, double x, double y);
+  void lbBodySelectionChanged();
+  void lbBodyMouseMove(double x, double y);
+  bool lbBodyDragEnter(fw::DragItem& item, fw::DragItem::Types action);
+  void lbBodyDragExit(fw::DragItem& item, fw::DragItem::Types action);
 
   // ---- Cell styles ----------------------------------------------------------------
   bool cellOutside(int64_t row, int column) const;
@@ -514,17 +514,17 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   fw::Ref<fw::Dictionary> styleFor(int64_t row, int column);
   fw::Variant styleValue(int64_t row, int column, const char* key) const;
   void setStyle(int64_t row, int column, const char* key, const fw::Variant& value);
-  void internal_DrawBorders(fw::Graphics& g, int64_t row, int column);
-  void internal_DrawIcons();
+  void drawBorders(fw::Graphics& g, int64_t row, int column);
+  void drawIcons();
 
   // ---- Header model -------------------------------------------------------------
   fw::Variant headerStyle(int column, const char* key) const;
   bool headerStyleSet(int column, const char* key) const;
   void setHeaderStyle(int column, const char* key, const fw::Variant& value);
   void clearHeaderStyle(int column, const char* key);
-  QString internal_Headers() const;
+  QString headers() const;
   void internal_Headers(const QString& line);
-  void internal_FillHeaderSort();
+  void fillHeaderSort();
 
   // ---- Header drawing and interaction ------------------------------------------------
   // Where each column header goes: its rectangle in points and its
@@ -553,23 +553,23 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   const HeaderLayout& headerLayout(double scale = 0) const;
   HeaderKey headerKey(double scale) const;
   HeaderLayout computeHeaderLayout(const HeaderKey& key) const;
-  void cnvHeader_Paint(fw::Graphics& g);
+  void cnvHeaderPaint(fw::Graphics& g);
   // The part of a header cell its picture holds, in the cell's pixels.
   KestovaSuite::PictureArea headerCellPart(const HeaderCell& cell, double scale) const;
   // The cell's picture of `part`, drawn on in the cell's own pixels.
-  fw::Ref<fw::Picture> internal_DrawHeader(const HeaderCell& cell, double scale,
+  fw::Ref<fw::Picture> drawHeader(const HeaderCell& cell, double scale,
                                            const KestovaSuite::PictureArea& part);
-  double internal_GetHeaderLeft(int column) const;
+  double getHeaderLeft(int column) const;
   const fw::Rect* headerBoundsOf(int column) const;
-  void cnvHeader_MouseEnter();
-  void cnvHeader_MouseExit();
-  void cnvHeader_MouseMove(double x, double y);
-  bool cnvHeader_MouseDown(double x, double y);
-  void cnvHeader_MouseDrag(double x, double y);
-  void cnvHeader_MouseUp(double x, double y);
-  bool cnvHeader_DragEnter(fw::DragItem& item, fw::DragItem::Types action);
-  void cnvHeader_DragExit(fw::DragItem& item, fw::DragItem::Types action);
-  void cnvHeader_DropObject(fw::DragItem& item, fw::DragItem::Types action);
+  void cnvHeaderMouseEnter();
+  void cnvHeaderMouseExit();
+  void cnvHeaderMouseMove(double x, double y);
+  bool cnvHeaderMouseDown(double x, double y);
+  void cnvHeaderMouseDrag(double x, double y);
+  void cnvHeaderMouseUp(double x, double y);
+  bool cnvHeaderDragEnter(fw::DragItem& item, fw::DragItem::Types action);
+  void cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types action);
+  void cnvHeaderDropObject(fw::DragItem& item, fw::DragItem::Types action);
 
   // ---- State ----------------------------------------------------------------------
   bool border_ = true;

@@ -156,7 +156,7 @@ void KestovaListbox::CellTag(int64_t row, int column, const Variant& tag) {
 // 2. Cell background and borders
 // ---------------------------------------------------------------------------
 
-bool KestovaListbox::lbBody_PaintCellBackground(fw::Graphics& g, int64_t row, int column) {
+bool KestovaListbox::lbBodyPaintCellBackground(fw::Graphics& g, int64_t row, int column) {
   const fw::DesktopListBox& lb = body();
   // One colour, by precedence from the lowest: white, alternate row, hover,
   // selection, disabled, the cell's own.
@@ -171,11 +171,11 @@ bool KestovaListbox::lbBody_PaintCellBackground(fw::Graphics& g, int64_t row, in
   g.DrawingColor(fill);
   if (onCellBackgroundPaint(g, row, column)) return true;
   g.FillRectangle(0, 0, g.Width(), g.Height());
-  internal_DrawBorders(g, row, column);
+  drawBorders(g, row, column);
   return true;
 }
 
-void KestovaListbox::internal_DrawBorders(fw::Graphics& g, int64_t row, int column) {
+void KestovaListbox::drawBorders(fw::Graphics& g, int64_t row, int column) {
   if (cellOutside(row, column)) return;
   const Ref<fw::Dictionary> style = styleOf(row, column);
   const double pen = g.PenSize();
@@ -252,7 +252,7 @@ void KestovaListbox::internal_DrawBorders(fw::Graphics& g, int64_t row, int colu
 // 3. Cell text
 // ---------------------------------------------------------------------------
 
-bool KestovaListbox::lbBody_PaintCellText(fw::Graphics& g, int64_t row, int column, double x,
+bool KestovaListbox::lbBodyPaintCellText(fw::Graphics& g, int64_t row, int column, double x,
                                           double y) {
   // The text is the body's to draw, in this colour: the cell's own, else
   // grey when disabled, else the system text colour.
@@ -308,7 +308,7 @@ Ref<fw::Picture> recolour(const Ref<fw::Picture>& glyph, Color color, double sca
 }
 }  // namespace
 
-void KestovaListbox::internal_DrawIcons() {
+void KestovaListbox::drawIcons() {
   auto down = [](fw::Graphics& g, double s) { chevron(g, s, false); };
   auto up = [](fw::Graphics& g, double s) { chevron(g, s, true); };
   chevronDown_ = imageSet(maskBitmap(16, down), maskBitmap(32, down));

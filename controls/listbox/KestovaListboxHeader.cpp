@@ -152,7 +152,7 @@ void KestovaListbox::ColumnSortable(int column, bool on) {
   headersSort_[size_t(column)] = on;
 }
 
-void KestovaListbox::internal_FillHeaderSort() {
+void KestovaListbox::fillHeaderSort() {
   headersSort_.assign(size_t(body().ColumnCount()) + 1, true);
 }
 
@@ -173,7 +173,7 @@ void KestovaListbox::Heading(int column, const QString& caption) {
   if (!lockUpdate_) repaintHeader();
 }
 
-QString KestovaListbox::internal_Headers() const {
+QString KestovaListbox::headers() const {
   return headersArray_.join(QLatin1Char('\t'));
 }
 
@@ -188,7 +188,7 @@ void KestovaListbox::internal_Headers(const QString& line) {
     for (qsizetype i = 0; i < headersArray_.size(); ++i)
       headersProperties_.push_back(fw::New<fw::Dictionary>());
   }
-  internal_FillHeaderSort();
+  fillHeaderSort();
 }
 
 namespace {
@@ -226,7 +226,7 @@ void KestovaListbox::HasHeading(bool on) {
     }
   }
   setProperty(hasHeading_, on, KestovaSuite::Dirty::Layout);
-  internal_UpdatePositions();
+  updatePositions();
 }
 
 // ---------------------------------------------------------------------------
@@ -273,7 +273,7 @@ const fw::Rect* KestovaListbox::headerBoundsOf(int column) const {
   return nullptr;
 }
 
-double KestovaListbox::internal_GetHeaderLeft(int column) const {
+double KestovaListbox::getHeaderLeft(int column) const {
   const fw::DesktopListBox& lb = body();
   if (column < 0 || column >= lb.ColumnCount()) return 0;
   double left = 0;
@@ -287,7 +287,7 @@ KestovaListbox::HeaderKey KestovaListbox::headerKey(double scale) const {
   key.scale = scale > 0 ? scale : header().ScaleFactor();
   key.width = header().Width();
   key.height = headerHeight_;
-  key.verticalScroll = internal_VScrollVisible();
+  key.verticalScroll = vScrollVisible();
   for (int c = 0; c < lb.ColumnCount(); ++c) {
     const Ref<fw::DesktopListBoxColumn> col = lb.ColumnAttributesAt(c);
     key.columnWidths.push_back(col ? col->WidthActual() : -1);
@@ -320,7 +320,7 @@ KestovaListbox::HeaderLayout KestovaListbox::computeHeaderLayout(const HeaderKey
     double w = key.columnWidths[size_t(c)];
     if (c == n - 1) {
       // Over the vertical scroll bar the last header reaches the right edge.
-      if (key.verticalScroll) w = key.width - internal_GetHeaderLeft(c);
+      if (key.verticalScroll) w = key.width - getHeaderLeft(c);
     } else if (c == 0) {
       w += 1;
     }
@@ -334,13 +334,13 @@ KestovaListbox::HeaderLayout KestovaListbox::computeHeaderLayout(const HeaderKey
   return layout;
 }
 
-void KestovaListbox::cnvHeader_Paint(fw::Graphics& g) {
+void KestovaListbox::cnvHeaderPaint(fw::Graphics& g) {
   // At the scale of the surface painted on (the screen's, or a picture's).
   const HeaderLayout& layout = headerLayout(g.ScaleX());
   for (const HeaderCell& cell : layout.cells) {
     const KestovaSuite::PictureArea part = headerCellPart(cell, layout.scale);
     if (part.IsEmpty()) continue;
-    const Ref<fw::Picture> p = internal_DrawHeader(cell, layout.scale, part);
+    const Ref<fw::Picture> p = drawHeader(cell, layout.scale, part);
     const fw::Rect& r = cell.bounds;
     const double SF = layout.scale;
     g.DrawPicture(p, r.Left + part.x / SF, r.Top + part.y / SF, part.width / SF, part.height / SF, 0, 0,
@@ -364,7 +364,7 @@ KestovaSuite::PictureArea KestovaListbox::headerCellPart(const HeaderCell& cell,
   return scaled.PartOf(cell.bounds.Left * SF, cell.bounds.Top * SF, W, H);
 }
 
-Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, double SF,
+Ref<fw::Picture> KestovaListbox::drawHeader(const HeaderCell& cell, double SF,
                                                      const KestovaSuite::PictureArea& part) {
   const fw::DesktopListBox& lb = body();
   const int c = cell.column;
@@ -447,12 +447,12 @@ Ref<fw::Picture> KestovaListbox::internal_DrawHeader(const HeaderCell& cell, dou
 // 5. Hover and resize
 // ---------------------------------------------------------------------------
 
-void KestovaListbox::cnvHeader_MouseEnter() {
+void KestovaListbox::cnvHeaderMouseEnter() {
   overHeader_ = true;
   repaintHeader();
 }
 
-void KestovaListbox::cnvHeader_MouseMove(double x, double) {
+void KestovaListbox::cnvHeaderMouseMove(double x, double) {
   if (mouseDown_) return;  // no tracking during a press
   overHeaderResize_ = false;
   const int column = body().ColumnFromXY(x, 1);
@@ -484,7 +484,7 @@ void KestovaListbox::cnvHeader_MouseMove(double x, double) {
   if (hoverMoved) hc.Refresh(false);
 }
 
-void KestovaListbox::cnvHeader_MouseExit() {
+void KestovaListbox::cnvHeaderMouseExit() {
   overHeader_ = false;
   Refresh(false);
   if (hoverColumn_ >= 0) {
@@ -498,7 +498,7 @@ void KestovaListbox::cnvHeader_MouseExit() {
 // 6. Press, release, menus and sorting
 // ---------------------------------------------------------------------------
 
-bool KestovaListbox::cnvHeader_MouseDown(double x, double y) {
+bool KestovaListbox::cnvHeaderMouseDown(double x, double y) {
   if (!Enabled()) return true;
   mouseDownPoint_ = fw::Point(x, y);
   mouseDownRight_ = fw::IsContextualClick();
@@ -507,7 +507,7 @@ bool KestovaListbox::cnvHeader_MouseDown(double x, double y) {
   return true;
 }
 
-void KestovaListbox::cnvHeader_MouseDrag(double x, double y) {
+void KestovaListbox::cnvHeaderMouseDrag(double x, double y) {
   if (!overHeaderResize_ || !resizeColumn_) return;
   const double startX = mouseDownPoint_ ? mouseDownPoint_->X : x;
   resizeColumn_->WidthActual(int(resizeColumn_->WidthActual() - (startX - x)));
@@ -516,7 +516,7 @@ void KestovaListbox::cnvHeader_MouseDrag(double x, double y) {
   repaintHeader();
 }
 
-void KestovaListbox::cnvHeader_MouseUp(double x, double y) {
+void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   struct EndPress {
     KestovaListbox* self;
     ~EndPress() {
@@ -540,7 +540,7 @@ void KestovaListbox::cnvHeader_MouseUp(double x, double y) {
   if (menu && bounds && x >= bounds->Right() - kMenuZone) {
     // The left end of the menu zone on the header's bottom edge, mapped to
     // the screen through every parent (containers, scrolled areas).
-    const QPoint local(int(internal_GetHeaderLeft(c) + lb.ColumnAttributesAt(c)->WidthActual() - kMenuZone),
+    const QPoint local(int(getHeaderLeft(c) + lb.ColumnAttributesAt(c)->WidthActual() - kMenuZone),
                        headerHeight_);
     const QPoint screen = header().mapToGlobal(local);
     const Ref<fw::DesktopMenuItem> chosen = menu->PopUp(screen.x(), screen.y());
@@ -565,22 +565,22 @@ void KestovaListbox::cnvHeader_MouseUp(double x, double y) {
 // 7. Drops on the header
 // ---------------------------------------------------------------------------
 
-bool KestovaListbox::cnvHeader_DragEnter(fw::DragItem& item, fw::DragItem::Types action) {
+bool KestovaListbox::cnvHeaderDragEnter(fw::DragItem& item, fw::DragItem::Types action) {
   if (dragOver_) return false;
-  internal_DragOver(true);
+  dragOver(true);
   Refresh(false);
   return onDragEnter(item, action);
 }
 
-void KestovaListbox::cnvHeader_DragExit(fw::DragItem& item, fw::DragItem::Types action) {
+void KestovaListbox::cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types action) {
   if (!dragOver_) return;
-  internal_DragOver(false);
+  dragOver(false);
   Refresh(false);
   onDragExit(item, action);
 }
 
-void KestovaListbox::cnvHeader_DropObject(fw::DragItem& item, fw::DragItem::Types action) {
-  internal_DragOver(false);
+void KestovaListbox::cnvHeaderDropObject(fw::DragItem& item, fw::DragItem::Types action) {
+  dragOver(false);
   Refresh(false);
   onDropObject(item, action);
   onDropObjectOnRow(0, 0, item, action, -1, -1, DropLocations::AfterAllRows);

@@ -120,22 +120,22 @@ Ref<Picture> KestovaOptionBox::Repaint() const {
   Ref<Picture> background, state;
   switch (type_) {
     case Types::Checkbox:
-      background = Draw_Background_Checkbox_mac();
-      state = Draw_State_Checkbox_mac();
+      background = drawBackgroundCheckboxMac();
+      state = drawStateCheckboxMac();
       break;
     case Types::RadioButton:
-      background = Draw_Background_RadioButton_mac();
-      state = Draw_State_RadioButton_mac();
+      background = drawBackgroundRadioButtonMac();
+      state = drawStateRadioButtonMac();
       break;
     case Types::Custom:
-      background = state = Draw_Icon_Custom();
+      background = state = drawIconCustom();
       break;
     default:
       return buffer;
   }
   if (!background || !state) return buffer;
   const double bw = background->Width();
-  auto caption = Draw_Caption(g.Width() - (bw + 8 * s));
+  auto caption = drawCaption(g.Width() - (bw + 8 * s));
 
   switch (valuePosition_) {
     case Positions::Left:
@@ -156,7 +156,7 @@ Ref<Picture> KestovaOptionBox::Repaint() const {
 // 3. Painters of the shown look
 // ---------------------------------------------------------------------------
 
-Ref<Picture> KestovaOptionBox::Draw_Background_Checkbox_mac() const {
+Ref<Picture> KestovaOptionBox::drawBackgroundCheckboxMac() const {
   auto p = valueSquare();
   Graphics& g = p->Graphics();
   const double s = ScaleFactor(), W = g.Width(), H = g.Height(), r = 4 * s;
@@ -175,7 +175,7 @@ Ref<Picture> KestovaOptionBox::Draw_Background_Checkbox_mac() const {
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_Background_RadioButton_mac() const {
+Ref<Picture> KestovaOptionBox::drawBackgroundRadioButtonMac() const {
   auto p = valueSquare();
   Graphics& g = p->Graphics();
   const double s = ScaleFactor(), W = g.Width(), H = g.Height();
@@ -194,13 +194,13 @@ Ref<Picture> KestovaOptionBox::Draw_Background_RadioButton_mac() const {
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_State_Checkbox_mac() const {
+Ref<Picture> KestovaOptionBox::drawStateCheckboxMac() const {
   auto p = valueSquare();
   drawCheckMark(p->Graphics(), value_, ScaleFactor(), markColor());
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_State_RadioButton_mac() const {
+Ref<Picture> KestovaOptionBox::drawStateRadioButtonMac() const {
   auto p = valueSquare();
   Graphics& g = p->Graphics();
   const double s = ScaleFactor(), W = g.Width(), H = g.Height(), P = 2 * s;
@@ -211,7 +211,7 @@ Ref<Picture> KestovaOptionBox::Draw_State_RadioButton_mac() const {
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_Icon_Custom() const {
+Ref<Picture> KestovaOptionBox::drawIconCustom() const {
   auto p = valueSquare();
   Graphics& g = p->Graphics();
   const double s = ScaleFactor();
@@ -236,7 +236,7 @@ Ref<Picture> KestovaOptionBox::shiftIcon(const Ref<Picture>& pic, Color c) {
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_Caption(double width) const {
+Ref<Picture> KestovaOptionBox::drawCaption(double width) const {
   // A scratch picture measures the caption in the caption's font.
   auto scratch = fw::New<Picture>(20, 20);
   Graphics& m = scratch->Graphics();
@@ -259,7 +259,7 @@ Ref<Picture> KestovaOptionBox::Draw_Caption(double width) const {
 // 4. Painters of the alternative look and the button face
 // ---------------------------------------------------------------------------
 
-Ref<Picture> KestovaOptionBox::Draw_Background_Checkbox_win() const {
+Ref<Picture> KestovaOptionBox::drawBackgroundCheckboxWin() const {
   auto p = valueSquare();
   Graphics& g = p->Graphics();
   const double s = ScaleFactor(), W = g.Width(), H = g.Height();
@@ -289,7 +289,7 @@ Ref<Picture> KestovaOptionBox::Draw_Background_Checkbox_win() const {
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_Background_RadioButton_win() const {
+Ref<Picture> KestovaOptionBox::drawBackgroundRadioButtonWin() const {
   auto p = valueSquare();
   Graphics& g = p->Graphics();
   const double s = ScaleFactor(), W = g.Width(), H = g.Height();
@@ -331,13 +331,13 @@ Color winMarkColor(bool systemColors, bool enabled, Color valueColor) {
 }
 }  // namespace
 
-Ref<Picture> KestovaOptionBox::Draw_State_Checkbox_win() const {
+Ref<Picture> KestovaOptionBox::drawStateCheckboxWin() const {
   auto p = valueSquare();
   drawCheckMark(p->Graphics(), value_, ScaleFactor(), winMarkColor(systemColors_, Enabled(), valueColor_));
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_State_RadioButton_win() const {
+Ref<Picture> KestovaOptionBox::drawStateRadioButtonWin() const {
   auto p = valueSquare();
   Graphics& g = p->Graphics();
   const double s = ScaleFactor(), W = g.Width(), H = g.Height(), P = 2 * s;
@@ -348,7 +348,7 @@ Ref<Picture> KestovaOptionBox::Draw_State_RadioButton_win() const {
   return p;
 }
 
-Ref<Picture> KestovaOptionBox::Draw_Background_Button() const {
+Ref<Picture> KestovaOptionBox::drawBackgroundButton() const {
   const int pw = pixelWidth(), ph = pixelHeight();
   if (pw < 1 || ph < 1) return nullptr;
   auto p = fw::New<Picture>(pw, ph);

@@ -122,20 +122,20 @@ class KestovaOptionBox : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Picture> Repaint() const;
   // The value pictures are side x side, side the smaller of the control's
   // pixel width and height; the button face is the whole control.
-  fw::Ref<fw::Picture> Draw_Background_Checkbox_mac() const;
-  fw::Ref<fw::Picture> Draw_Background_RadioButton_mac() const;
-  fw::Ref<fw::Picture> Draw_State_Checkbox_mac() const;
-  fw::Ref<fw::Picture> Draw_State_RadioButton_mac() const;
-  fw::Ref<fw::Picture> Draw_Icon_Custom() const;
+  fw::Ref<fw::Picture> drawBackgroundCheckboxMac() const;
+  fw::Ref<fw::Picture> drawBackgroundRadioButtonMac() const;
+  fw::Ref<fw::Picture> drawStateCheckboxMac() const;
+  fw::Ref<fw::Picture> drawStateRadioButtonMac() const;
+  fw::Ref<fw::Picture> drawIconCustom() const;
   // The caption, no wider than width pixels; Nil when empty or no room.
-  fw::Ref<fw::Picture> Draw_Caption(double width) const;
+  fw::Ref<fw::Picture> drawCaption(double width) const;
   // The alternative look and the toggle-button face; the control shows
   // neither, they are kept for subclasses.
-  fw::Ref<fw::Picture> Draw_Background_Checkbox_win() const;
-  fw::Ref<fw::Picture> Draw_Background_RadioButton_win() const;
-  fw::Ref<fw::Picture> Draw_State_Checkbox_win() const;
-  fw::Ref<fw::Picture> Draw_State_RadioButton_win() const;
-  fw::Ref<fw::Picture> Draw_Background_Button() const;
+  fw::Ref<fw::Picture> drawBackgroundCheckboxWin() const;
+  fw::Ref<fw::Picture> drawBackgroundRadioButtonWin() const;
+  fw::Ref<fw::Picture> drawStateCheckboxWin() const;
+  fw::Ref<fw::Picture> drawStateRadioButtonWin() const;
+  fw::Ref<fw::Picture> drawBackgroundButton() const;
   // A picture of pic's size in colour c with pic's transparency.
   static fw::Ref<fw::Picture> shiftIcon(const fw::Ref<fw::Picture>& pic, fw::Color c);
 

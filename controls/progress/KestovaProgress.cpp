@@ -223,7 +223,7 @@ void KestovaProgress::osxBar(fw::Graphics& g, int64_t F, double W, double H, fw:
   g.DrawPicture(tube, 0, 0, W, H);
 }
 
-void KestovaProgress::D_Progress_H(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+void KestovaProgress::drawProgressH(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
   const double W = face.width;
   const int64_t F = fillWidth(W);
   if (F <= 2) return;
@@ -379,7 +379,7 @@ fw::Ref<fw::Picture> diagonalStroke(double width, int maskGrey) {
 
 }  // namespace
 
-void KestovaProgress::D_Progress_V(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+void KestovaProgress::drawProgressV(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
   const double W = face.width, H = face.height;
   const int64_t fill = fillWidth(H);
   if (fill <= 2) return;
@@ -514,7 +514,7 @@ void KestovaProgress::captionFont(fw::Graphics& g, const QString& systemFace) co
   g.Underline(underline_);
 }
 
-fw::Ref<fw::Picture> KestovaProgress::D_DarkMode(const Face& face) const {
+fw::Ref<fw::Picture> KestovaProgress::drawDarkMode(const Face& face) const {
   const fw::Ref<fw::Picture> P = face.area.NewScaledPicture();
   fw::Graphics& G = P->Graphics();
   const double W = face.width, H = face.height, L = std::min(W, H);
@@ -558,7 +558,7 @@ fw::Ref<fw::Picture> KestovaProgress::D_DarkMode(const Face& face) const {
   return P;
 }
 
-fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient(const Face& face) const {
+fw::Ref<fw::Picture> KestovaProgress::drawRoundedGradient(const Face& face) const {
   const fw::Ref<fw::Picture> P = face.area.NewScaledPicture();
   fw::Graphics& g = P->Graphics();
   const double W = face.width, H = face.height, r = borderRadius_;
@@ -618,7 +618,7 @@ fw::Ref<fw::Picture> KestovaProgress::D_RoundedGradient(const Face& face) const 
   return P;
 }
 
-void KestovaProgress::D_OSX_BG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+void KestovaProgress::drawOSXBG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
   const double W = face.width, H = face.height;
   if (direction_ == int64_t(Directions::Horizontal)) {
     const auto band = workPicture(W, H / 3);
@@ -639,7 +639,7 @@ void KestovaProgress::D_OSX_BG(fw::Graphics& g, const Face& face, fw::Color ligh
   }
 }
 
-void KestovaProgress::D_Vista_BG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+void KestovaProgress::drawVistaBG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
   const double W = face.width, H = face.height;
   const bool horizontal = direction_ == int64_t(Directions::Horizontal);
   const double t = horizontal ? H / 3 : W / 3;
@@ -656,7 +656,7 @@ void KestovaProgress::D_Vista_BG(fw::Graphics& g, const Face& face, fw::Color li
   }
 }
 
-void KestovaProgress::D_Text(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
+void KestovaProgress::drawText(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const {
   if (!showProgressText_) return;
   const QString text = CaptionText();
   const double W = face.width, H = face.height;
@@ -678,8 +678,8 @@ void KestovaProgress::D_Text(fw::Graphics& g, const Face& face, fw::Color light,
   fw::Graphics& l = layer->Graphics();
   l.DrawingColor(dark);
   l.FillRectangle(0, 0, W, H);
-  if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(l, face, light, light);
-  else D_Progress_V(l, face, light, light);
+  if (direction_ == int64_t(Directions::Horizontal)) drawProgressH(l, face, light, light);
+  else drawProgressV(l, face, light, light);
   layer->ApplyMask(mask);
   face.area.Draw(g, layer);
 }
@@ -730,24 +730,24 @@ void KestovaProgress::repaint(fw::Graphics& g, const Face& face) const {
     case 0: case 1: case 2:
       g.DrawingColor(bg1);
       g.FillRectangle(0, 0, face.width, face.height);
-      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, face, bar1, bar2);
-      else D_Progress_V(g, face, bar1, bar2);
-      D_Text(g, face, text1, text2);
+      if (direction_ == int64_t(Directions::Horizontal)) drawProgressH(g, face, bar1, bar2);
+      else drawProgressV(g, face, bar1, bar2);
+      drawText(g, face, text1, text2);
       break;
     case 3: case 4: case 5: case 6:
-      if (style_ == 3) D_OSX_BG(g, face, bg1, bg2);
-      else if (style_ == 5) D_Vista_BG(g, face, bg1, bg2);
+      if (style_ == 3) drawOSXBG(g, face, bg1, bg2);
+      else if (style_ == 5) drawVistaBG(g, face, bg1, bg2);
       else {
         g.DrawingColor(bg1);
         g.FillRectangle(0, 0, face.width, face.height);
       }
-      if (direction_ == int64_t(Directions::Horizontal)) D_Progress_H(g, face, bar1, bar2);
-      else D_Progress_V(g, face, bar1, bar2);
-      D_Text(g, face, text1, text2);
+      if (direction_ == int64_t(Directions::Horizontal)) drawProgressH(g, face, bar1, bar2);
+      else drawProgressV(g, face, bar1, bar2);
+      drawText(g, face, text1, text2);
       break;
     case 7:
     case 8:
-      face.area.Draw(g, style_ == 7 ? D_DarkMode(face) : D_RoundedGradient(face));
+      face.area.Draw(g, style_ == 7 ? drawDarkMode(face) : drawRoundedGradient(face));
       break;
     default:
       break;

@@ -148,26 +148,26 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
   // Paints the whole face into g.
   void repaint(fw::Graphics& g, const Face& face) const;
   // The filled part of a horizontal bar, in the light and dark colours.
-  void D_Progress_H(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
+  void drawProgressH(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
   // The OS X track: three bands a third high (wide when vertical).
-  void D_OSX_BG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
+  void drawOSXBG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
   // The glassy trough: lightest at the long edges, darkest a third across.
-  void D_Vista_BG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
+  void drawVistaBG(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
   // The caption over the face: text light over the bar, text dark elsewhere,
   // split exactly at the bar's edge (the bar painter paints the split).
-  void D_Text(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
+  void drawText(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
   static void mirroredHalves(fw::Graphics& g, int64_t F, double H, fw::Color light, fw::Color dark,
                              bool filled);
   static void osxBar(fw::Graphics& g, int64_t F, double W, double H, fw::Color light, fw::Color dark,
                      bool filled);
   // The filled part of a vertical bar, growing up from the bottom.
-  void D_Progress_V(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
+  void drawProgressV(fw::Graphics& g, const Face& face, fw::Color light, fw::Color dark) const;
   // The Dark look: a pill track and a pill fill inset by 4, with the caption
   // white over the track and black inside the fill.
-  fw::Ref<fw::Picture> D_DarkMode(const Face& face) const;
+  fw::Ref<fw::Picture> drawDarkMode(const Face& face) const;
   // The Gradient look: a rounded trough and a rounded gradient fill that
   // uncovers a gradient belonging to the whole bar.
-  fw::Ref<fw::Picture> D_RoundedGradient(const Face& face) const;
+  fw::Ref<fw::Picture> drawRoundedGradient(const Face& face) const;
   // Sets the caption's font: ProgressTextFont, or `systemFace` for an empty
   // one or "system"; ProgressTextSize (12 when not above 0) and the styles.
   void captionFont(fw::Graphics& g, const QString& systemFace) const;

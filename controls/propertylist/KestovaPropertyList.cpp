@@ -48,14 +48,14 @@ KestovaPropertyList::KestovaPropertyList() {
 KestovaPropertyList::~KestovaPropertyList() = default;
 
 void KestovaPropertyList::onOpening() {
-  Init_Buttons();
+  initButtons();
   // The colour editor: a hidden swatch whose colour window edits a row.
   auto* picker = new KestovaColorPicker;
   picker->Width(10);
   picker->Height(10);
   picker->Visible(false);
   AddControl(picker);
-  myColorPicker = picker;
+  myColorPicker_ = picker;
   picker->ColorChange = [this, picker] { onColorChange(*picker); };
   Open();
 }
@@ -230,13 +230,13 @@ void KestovaPropertyList::tabFrom(int64_t current) {
 void KestovaPropertyList::onListMouseMove(double x, double y) {
   const int64_t row = lbBody() ? lbBody()->RowFromXY(x, y) : -1;
   if (row < 0) {
-    LastRow = -1;
+    lastRow_ = -1;
     return;
   }
-  if (row == LastRow) return;
+  if (row == lastRow_) return;
   const fw::Ref<PropertyListChild> child = FindChild(Cell(row, 0), Cell(row, 1));
   MouseOver(FindHeaderByChild(child), child);
-  LastRow = row;
+  lastRow_ = row;
 }
 
 // ---------------------------------------------------------------------------
@@ -428,8 +428,8 @@ void KestovaPropertyList::Do_EditCell(int64_t row) {
     }
   }
   Do_EditCell_Font();
-  isEditing = true;
-  lastEdit = row;
+  isEditing_ = true;
+  lastEdit_ = row;
 }
 
 void KestovaPropertyList::Do_EditCell_Font() {
@@ -445,11 +445,11 @@ void KestovaPropertyList::Do_EditCell_Font() {
 }
 
 void KestovaPropertyList::onColorChange(KestovaColorPicker& picker) {
-  if (editRow < 0 || editRow > LastIndex()) return;
+  if (editRow_ < 0 || editRow_ > LastIndex()) return;
   const QString text = KestovaColors::toHex8(picker.ColorValue());
-  Cell(editRow, 1, text);
-  CellTag(editRow, 1, text);
-  const fw::Ref<PropertyListChild> child = childOfRow(editRow);
+  Cell(editRow_, 1, text);
+  CellTag(editRow_, 1, text);
+  const fw::Ref<PropertyListChild> child = childOfRow(editRow_);
   if (!child) return;
   child->Value = text;
   // The starting colour is no choice; every colour the window reports is.

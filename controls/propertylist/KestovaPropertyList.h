@@ -256,7 +256,7 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   void onColorChange(KestovaColorPicker& picker);
 
   // The hidden colour picker (Nil until the list opens).
-  KestovaColorPicker* ColorPicker() const { return myColorPicker; }
+  KestovaColorPicker* ColorPicker() const { return myColorPicker_; }
 
   // Where the List and date editor windows go for a row: the row's lower
   // edge, 10 points left of the list's middle, on the screen.
@@ -309,14 +309,14 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   bool onListMouseWheel(double, double, int, int) override { return false; }
 
   // ---- State shared with the editing paths ------------------------------------------
-  int64_t editColumn = -1;
-  int64_t editRow = -1;
-  bool isEditing = false;
-  int64_t lastEdit = 0;
-  int64_t LastRow = -1;
+  int64_t editColumn_ = -1;
+  int64_t editRow_ = -1;
+  bool isEditing_ = false;
+  int64_t lastEdit_ = 0;
+  int64_t lastRow_ = -1;
   // Ticks of the last text change that was completed (or passed the throttle).
-  int64_t LastTextChange = 0;
-  QPointer<KestovaColorPicker> myColorPicker;
+  int64_t lastTextChange_ = 0;
+  QPointer<KestovaColorPicker> myColorPicker_;
 
   // ---- Rows ---------------------------------------------------------------------
   void AddHeader(const fw::Ref<PropertyListHeader>& header);
@@ -339,9 +339,9 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   struct Buttons {
     fw::Ref<fw::Picture> Browse, Edit, Int, Popup, Checked, Unchecked;
   };
-  const Buttons& Init_Buttons(double scale = 0) const;
+  const Buttons& initButtons(double scale = 0) const;
   // The base64 PNG recoloured: the colour wherever the picture is opaque.
-  static fw::Ref<fw::Picture> Icon_Draw(const char* base64, fw::Color color);
+  static fw::Ref<fw::Picture> iconDraw(const char* base64, fw::Color color);
   // Where the swatch's colour goes inside a box of width x height pixels.
   struct SwatchShape {
     double left = 0, top = 0, width = 0, height = 0, arc = 0;

@@ -176,8 +176,8 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
       if (doubleClick) {
         // In clear until the selection leaves the row (onChange masks it).
         Cell(row, 1, child->Value);
-        isEditing = true;
-        lastEdit = row;
+        isEditing_ = true;
+        lastEdit_ = row;
       } else {
         Do_EditCell(row);
       }
@@ -202,9 +202,9 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         ValueChange(child, QString());
         return true;
       }
-      if (!myColorPicker) return false;
-      editRow = row;
-      editColumn = column;
+      if (!myColorPicker_) return false;
+      editRow_ = row;
+      editColumn_ = column;
       {
         // The starting colour, and the window taking it up as it opens, are
         // no choice; each colour the window reports later reaches
@@ -214,8 +214,8 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
           bool& flag;
           ~Reset() { flag = false; }
         } reset{colorStarting_};
-        myColorPicker->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
-        myColorPicker->ShowColorPicker();
+        myColorPicker_->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
+        myColorPicker_->ShowColorPicker();
       }
       return true;
     case Types::File: editFile(row, child, false); return true;
@@ -383,8 +383,8 @@ void KestovaPropertyList::onCellTextChange(int64_t row, int column) {
   // The editor keeps the style Do_EditCell gave it; it is not restyled at
   // every change.
   const int64_t now = fw::System::Ticks();
-  if (now - LastTextChange < 5) return;
-  LastTextChange = now;
+  if (now - lastTextChange_ < 5) return;
+  lastTextChange_ = now;
   if (column != 1) return;
   const fw::Ref<PropertyListChild> child = childOfRow(row);
   // A password is never completed: a completion would show other values.
@@ -404,13 +404,13 @@ void KestovaPropertyList::onCellTextChange(int64_t row, int column) {
 // ---------------------------------------------------------------------------
 
 void KestovaPropertyList::onChange() {
-  if (!isEditing) return;
-  if (lastEdit >= 0 && lastEdit < ListCount()) {
-    const fw::Ref<PropertyListChild> child = childOfRow(lastEdit);
-    if (child && child->Type == Types::Password) Cell(lastEdit, 1, toPasswordString(child->Value.toUcs4().size()));
+  if (!isEditing_) return;
+  if (lastEdit_ >= 0 && lastEdit_ < ListCount()) {
+    const fw::Ref<PropertyListChild> child = childOfRow(lastEdit_);
+    if (child && child->Type == Types::Password) Cell(lastEdit_, 1, toPasswordString(child->Value.toUcs4().size()));
   }
-  isEditing = false;
-  lastEdit = -1;
+  isEditing_ = false;
+  lastEdit_ = -1;
 }
 
 void KestovaPropertyList::onClosing() {

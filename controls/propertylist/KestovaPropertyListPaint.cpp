@@ -50,22 +50,22 @@ void fill(fw::Graphics& g, fw::Color color) {
 
 fw::Color KestovaPropertyList::iconColor() const { return customStyle_ ? iconColor_ : fw::Color::TextColor(); }
 
-fw::Ref<fw::Picture> KestovaPropertyList::Icon_Draw(const char* base64, fw::Color color) {
+fw::Ref<fw::Picture> KestovaPropertyList::iconDraw(const char* base64, fw::Color color) {
   const fw::Ref<fw::Picture> shape = fw::Picture::FromData(QByteArray::fromBase64(base64));
   if (!shape) throw fw::UnsupportedFormatException(QStringLiteral("A built-in picture does not decode"));
   return KestovaPictureOps::Tint(shape, color);
 }
 
-const KestovaPropertyList::Buttons& KestovaPropertyList::Init_Buttons(double scale) const {
+const KestovaPropertyList::Buttons& KestovaPropertyList::initButtons(double scale) const {
   const PictureKey key{scaleOr(scale) > 1.5, iconColor(), true};
   if (key == buttonsKey_) return buttons_;
   const fw::Color c = key.color;
-  buttons_ = key.big ? Buttons{Icon_Draw(glyphs::kBrowse32, c), Icon_Draw(glyphs::kEdit32, c),
-                               Icon_Draw(glyphs::kInt32, c),    Icon_Draw(glyphs::kPopup32, c),
-                               Icon_Draw(glyphs::kChecked32, c), Icon_Draw(glyphs::kUnchecked32, c)}
-                     : Buttons{Icon_Draw(glyphs::kBrowse16, c), Icon_Draw(glyphs::kEdit16, c),
-                               Icon_Draw(glyphs::kInt16, c),    Icon_Draw(glyphs::kPopup16, c),
-                               Icon_Draw(glyphs::kChecked16, c), Icon_Draw(glyphs::kUnchecked16, c)};
+  buttons_ = key.big ? Buttons{iconDraw(glyphs::kBrowse32, c), iconDraw(glyphs::kEdit32, c),
+                               iconDraw(glyphs::kInt32, c),    iconDraw(glyphs::kPopup32, c),
+                               iconDraw(glyphs::kChecked32, c), iconDraw(glyphs::kUnchecked32, c)}
+                     : Buttons{iconDraw(glyphs::kBrowse16, c), iconDraw(glyphs::kEdit16, c),
+                               iconDraw(glyphs::kInt16, c),    iconDraw(glyphs::kPopup16, c),
+                               iconDraw(glyphs::kChecked16, c), iconDraw(glyphs::kUnchecked16, c)};
   buttonsKey_ = key;
   return buttons_;
 }
@@ -73,8 +73,8 @@ const KestovaPropertyList::Buttons& KestovaPropertyList::Init_Buttons(double sca
 fw::Ref<fw::Picture> KestovaPropertyList::disclosureMark(bool expanded, double scale) const {
   const PictureKey key{scaleOr(scale) >= 1.5, customStyle_ ? expanderColor_ : fw::Color::TextColor(), true};
   if (!(key == marksKey_)) {
-    markExpanded_ = Icon_Draw(key.big ? glyphs::kExpanded32 : glyphs::kExpanded16, key.color);
-    markCollapsed_ = Icon_Draw(key.big ? glyphs::kCollapsed32 : glyphs::kCollapsed16, key.color);
+    markExpanded_ = iconDraw(key.big ? glyphs::kExpanded32 : glyphs::kExpanded16, key.color);
+    markCollapsed_ = iconDraw(key.big ? glyphs::kCollapsed32 : glyphs::kCollapsed16, key.color);
     marksKey_ = key;
   }
   return expanded ? markExpanded_ : markCollapsed_;
@@ -88,7 +88,7 @@ KestovaPropertyList::SwatchShape KestovaPropertyList::swatchShape(double scale, 
 
 fw::Ref<fw::Picture> KestovaPropertyList::GetColorPicture(fw::Color color, double scale) const {
   const double s = scaleOr(scale);
-  const fw::Ref<fw::Picture> frame = Init_Buttons(s).Unchecked;
+  const fw::Ref<fw::Picture> frame = initButtons(s).Unchecked;
   const int w = frame->Width(), h = frame->Height();
   auto swatch = fw::New<fw::Picture>(w, h);
   fw::Graphics& g = swatch->Graphics();
@@ -179,7 +179,7 @@ bool KestovaPropertyList::onCellBackgroundPaint(fw::Graphics& g, int64_t row, in
   }
   if (column == 2) {
     fw::Ref<fw::Picture> widget;
-    const Buttons& buttons = Init_Buttons(g.ScaleX());
+    const Buttons& buttons = initButtons(g.ScaleX());
     const QString text = Cell(row, 1);
     switch (Types(code)) {
       case Types::Normal: break;

@@ -39,7 +39,7 @@ class wndPLEditString : public fw::DesktopWindow {
   bool EditField1_KeyDown(fw::DesktopTextArea& field, const QString& key);
 
  private:
-  fw::Ref<PropertyListChild> myNode;
+  fw::Ref<PropertyListChild> myNode_;
   fw::DesktopTextArea* editField1_ = nullptr;
 };
 
@@ -60,7 +60,7 @@ class wndPLEditList : public fw::DesktopWindow {
   // Writes the row's cell-0 text and tag into the row and closes.
   void accept(int64_t row);
 
-  fw::Ref<PropertyListChild> myNode;
+  fw::Ref<PropertyListChild> myNode_;
   fw::DesktopListBox* lstValues_ = nullptr;
 };
 
@@ -77,6 +77,6 @@ class wndPLEditDateTime : public fw::DesktopWindow {
   void onResized() override;
 
  private:
-  fw::Ref<PropertyListChild> myNode;
+  fw::Ref<PropertyListChild> myNode_;
   KestovaDateTimePicker* dtpValue_ = nullptr;
 };

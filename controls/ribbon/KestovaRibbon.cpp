@@ -102,7 +102,7 @@ void KestovaRibbon::onOpening() {
   iconDropdownTick_ = retinaPicture(10, {tickBitmap(8), tickBitmap(16), tickBitmap(24)});
   iconDropdownCaret_ = retinaPicture(12, {caretBitmap(12), caretBitmap(24), caretBitmap(36)});
   markCache_.clear();
-  tabCaretBounds = fw::Rect();
+  tabCaretBounds_ = fw::Rect();
   BaseCanvas::onOpening();
 }
 
@@ -276,7 +276,7 @@ bool KestovaRibbon::hasHiddenItems(const ItemRef& item) {
 KestovaRibbon::ItemRef KestovaRibbon::FindByCaption(const QString& caption) const {
   for (const TabRef& tab : tabs_) {
     if (captionOf(*tab).contains(caption, Qt::CaseInsensitive)) return tab;
-    if (ItemRef found = find_InCaption(tab, caption)) return found;
+    if (ItemRef found = findInCaption(tab, caption)) return found;
   }
   return nullptr;
 }
@@ -284,16 +284,16 @@ KestovaRibbon::ItemRef KestovaRibbon::FindByCaption(const QString& caption) cons
 KestovaRibbon::ItemRef KestovaRibbon::FindByTag(const fw::Variant& value) const {
   for (const TabRef& tab : tabs_) {
     if (tab->Tag == value) return tab;
-    if (ItemRef found = find_InTag(tab, value)) return found;
+    if (ItemRef found = findInTag(tab, value)) return found;
   }
   return nullptr;
 }
 
-KestovaRibbon::ItemRef KestovaRibbon::find_InCaption(const ItemRef& item, const QString& caption) {
+KestovaRibbon::ItemRef KestovaRibbon::findInCaption(const ItemRef& item, const QString& caption) {
   return findIn(item, [&](const KestovaRibbonItem& i) { return captionOf(i).contains(caption, Qt::CaseInsensitive); });
 }
 
-KestovaRibbon::ItemRef KestovaRibbon::find_InTag(const ItemRef& item, const fw::Variant& value) {
+KestovaRibbon::ItemRef KestovaRibbon::findInTag(const ItemRef& item, const fw::Variant& value) {
   return findIn(item, [&](const KestovaRibbonItem& i) { return i.Tag == value; });
 }
 
@@ -307,7 +307,7 @@ fw::DesktopUIControl* KestovaRibbon::hostedChild(const KestovaRibbonItem* item) 
 
 void KestovaRibbon::rectsUpdate() {
   ++placingPasses_;
-  for (const ItemRef& item : rectChildren) {
+  for (const ItemRef& item : rectChildren_) {
     fw::DesktopUIControl* child = hostedChild(item.get());
     // A hosted item without a control (or whose control is gone) has
     // nothing to place; one never laid out has no frame yet.
@@ -327,7 +327,7 @@ void KestovaRibbon::rectsUpdate() {
 }
 
 void KestovaRibbon::rectsHide() {
-  for (const ItemRef& item : rectChildren)
+  for (const ItemRef& item : rectChildren_)
     if (fw::DesktopUIControl* child = hostedChild(item.get())) child->Visible(false);
   Refresh(true);
 }

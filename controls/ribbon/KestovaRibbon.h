@@ -266,8 +266,8 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   fw::Color getTabTextColor(const KestovaRibbonTab& tab) const;
   // Nil: the tab bar's caret.
   fw::Color getTickColor(const KestovaRibbonItem* item) const;
-  bool isHovered(const KestovaRibbonItem& item) const { return objectHover.get() == &item; }
-  bool isPressed(const KestovaRibbonItem& item) const { return mouseDown && isHovered(item); }
+  bool isHovered(const KestovaRibbonItem& item) const { return objectHover_.get() == &item; }
+  bool isPressed(const KestovaRibbonItem& item) const { return mouseDown_ && isHovered(item); }
   // The ribbon's colours and style setters: store and repaint on every call.
   template <typename T>
   void setAlways(T& field, const T& v) {
@@ -302,28 +302,28 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // The strip along the top: static button, tabs, the caret of the tabs
   // that have no room.
   fw::Ref<fw::Picture> draw_TabBar();
-  fw::Ref<fw::Picture> drawItem_Tab(const KestovaRibbonTab* tab) const;
-  fw::Ref<fw::Picture> drawButton_Static() const;
+  fw::Ref<fw::Picture> drawItemTab(const KestovaRibbonTab* tab) const;
+  fw::Ref<fw::Picture> drawButtonStatic() const;
   // The tab's groups edge to edge, the size of the content area.
-  fw::Ref<fw::Picture> draw_TabContent(const TabRef& tab);
+  fw::Ref<fw::Picture> drawTabContent(const TabRef& tab);
   // A group `width` pixels wide; left and top place its hosted controls
   // (window points).
-  fw::Ref<fw::Picture> drawItem_Group(const fw::Ref<KestovaRibbonGroup>& group, int64_t width, int64_t left,
+  fw::Ref<fw::Picture> drawItemGroup(const fw::Ref<KestovaRibbonGroup>& group, int64_t width, int64_t left,
                                       int64_t top);
   // A column with `available` points of room, `height` pixels tall.
-  fw::Ref<fw::Picture> drawItem_Column(const fw::Ref<KestovaRibbonColumn>& column, int64_t available, int64_t height,
+  fw::Ref<fw::Picture> drawItemColumn(const fw::Ref<KestovaRibbonColumn>& column, int64_t available, int64_t height,
                                        int64_t left, int64_t top);
   // A button by its kind; width −1 is its natural size, 0 its compact
   // (tool) form, more the least width of a small button. Grey when it or
   // the ribbon is disabled; Nil for a button of no drawn kind.
-  fw::Ref<fw::Picture> drawItem_Button(const KestovaRibbonButton* button, int64_t width) const;
-  fw::Ref<fw::Picture> drawButton_Large(const KestovaRibbonButton& button, int64_t width) const;
-  fw::Ref<fw::Picture> drawButton_Small(const KestovaRibbonButton& button, int64_t width) const;
-  fw::Ref<fw::Picture> drawButton_Tool(const KestovaRibbonButton& button) const;
+  fw::Ref<fw::Picture> drawItemButton(const KestovaRibbonButton* button, int64_t width) const;
+  fw::Ref<fw::Picture> drawButtonLarge(const KestovaRibbonButton& button, int64_t width) const;
+  fw::Ref<fw::Picture> drawButtonSmall(const KestovaRibbonButton& button, int64_t width) const;
+  fw::Ref<fw::Picture> drawButtonTool(const KestovaRibbonButton& button) const;
   // A line solid at its middle fading to nothing at both ends; vertical
   // when at least as tall as wide. Nil for Nil or an empty size.
-  fw::Ref<fw::Picture> drawItem_Separator(const KestovaRibbonSeparator* separator, int64_t width, int64_t height) const;
-  static void drawItem_Separator_Gradient(fw::Graphics& g, fw::Color line, fw::Color end, bool vertical);
+  fw::Ref<fw::Picture> drawItemSeparator(const KestovaRibbonSeparator* separator, int64_t width, int64_t height) const;
+  static void drawItemSeparatorGradient(fw::Graphics& g, fw::Color line, fw::Color end, bool vertical);
 
   // ---- Rendering helpers ---------------------------------------------------------------
   // Whole pixels (truncated) of a length in points at scale factor sf.
@@ -400,20 +400,20 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   static fw::Ref<fw::Picture> buildRetinaPicture(int64_t size, const std::vector<QString>& pictures);
   static fw::Ref<fw::Picture> retinaPicture(int64_t size, const std::vector<fw::Ref<fw::Picture>>& bitmaps);
 
-  static ItemRef find_InCaption(const ItemRef& item, const QString& caption);
-  static ItemRef find_InTag(const ItemRef& item, const fw::Variant& value);
+  static ItemRef findInCaption(const ItemRef& item, const QString& caption);
+  static ItemRef findInTag(const ItemRef& item, const fw::Variant& value);
 
   // Removes the tab at i (steps shared by both Remove forms).
   void removeAt(int64_t i);
 
-  std::vector<TabRef> hiddenTabs;
+  std::vector<TabRef> hiddenTabs_;
   // Pointer state: the element under the pointer at the last move outside
   // the caret (or the last release), the pointer on the caret, a press held.
-  ItemRef objectHover;
-  bool tabCaretHover = false;
-  bool mouseDown = false;
+  ItemRef objectHover_;
+  bool tabCaretHover_ = false;
+  bool mouseDown_ = false;
   // The drawing buffer, in pixels (the size times the scale factor).
-  fw::Ref<fw::Picture> picBuffer;
+  fw::Ref<fw::Picture> picBuffer_;
   Styles style_ = Styles::Automatic;
   // The style in effect; Automatic until Style is first assigned or
   // AppearanceChanged runs.
@@ -446,8 +446,8 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   ButtonRef staticButton_;
   bool tabBarVisible_ = true;
   // The hosted items the last paint placed or moved out of sight.
-  std::vector<ItemRef> rectChildren;
-  std::optional<fw::Rect> tabCaretBounds;
+  std::vector<ItemRef> rectChildren_;
+  std::optional<fw::Rect> tabCaretBounds_;
   std::vector<TabRef> tabs_;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;

@@ -87,22 +87,22 @@ void KestovaRibbon::drawCornerTick(fw::Graphics& g, const KestovaRibbonButton& b
   drawMark(g, iconDropdownTick_, getTickColor(&button), t, g.Width() - double(t) - 2, g.Height() - double(t) - 2);
 }
 
-fw::Ref<fw::Picture> KestovaRibbon::drawItem_Button(const KestovaRibbonButton* button, int64_t width) const {
+fw::Ref<fw::Picture> KestovaRibbon::drawItemButton(const KestovaRibbonButton* button, int64_t width) const {
   if (!button) return nullptr;
   fw::Ref<fw::Picture> picture;
   if (dynamic_cast<const KestovaRibbonButtonLarge*>(button))
-    picture = drawButton_Large(*button, width);
+    picture = drawButtonLarge(*button, width);
   else if (dynamic_cast<const KestovaRibbonButtonSmall*>(button))
-    picture = width == 0 ? drawButton_Tool(*button) : drawButton_Small(*button, width);
+    picture = width == 0 ? drawButtonTool(*button) : drawButtonSmall(*button, width);
   else if (dynamic_cast<const KestovaRibbonButtonTool*>(button))
-    picture = drawButton_Tool(*button);
+    picture = drawButtonTool(*button);
   // Disabled: one flat grey, each pixel as opaque as drawn (a disabled
   // button is never highlighted, so that is its icon, caption and mark).
   if (picture && (!button->Enabled() || !Enabled())) picture = colorizeIcon(picture, fw::Color::RGB(0xB4, 0xB4, 0xB4));
   return picture;
 }
 
-fw::Ref<fw::Picture> KestovaRibbon::drawButton_Large(const KestovaRibbonButton& button, int64_t) const {
+fw::Ref<fw::Picture> KestovaRibbon::drawButtonLarge(const KestovaRibbonButton& button, int64_t) const {
   const double sf = ScaleFactor();
   const bool hasIcon = bool(button.Icon()), hasMenu = bool(button.Menu());
   const int64_t p = px(2, sf), i = hasIcon ? px(32, sf) : 0, c = px(7, sf);
@@ -135,7 +135,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Large(const KestovaRibbonButton& 
   return picture;
 }
 
-fw::Ref<fw::Picture> KestovaRibbon::drawButton_Small(const KestovaRibbonButton& button, int64_t width) const {
+fw::Ref<fw::Picture> KestovaRibbon::drawButtonSmall(const KestovaRibbonButton& button, int64_t width) const {
   const double sf = ScaleFactor();
   const bool hasIcon = bool(button.Icon()), hasMenu = bool(button.Menu());
   const int64_t p = px(2, sf), i = hasIcon ? px(16, sf) : 0;
@@ -164,7 +164,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Small(const KestovaRibbonButton& 
   return picture;
 }
 
-fw::Ref<fw::Picture> KestovaRibbon::drawButton_Tool(const KestovaRibbonButton& button) const {
+fw::Ref<fw::Picture> KestovaRibbon::drawButtonTool(const KestovaRibbonButton& button) const {
   const double sf = ScaleFactor();
   const int64_t side = px(24, sf), i = px(16, sf);
   const fw::Ref<fw::Picture> picture = newPicture(double(side), double(side));
@@ -184,18 +184,18 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Tool(const KestovaRibbonButton& b
 
 // ---- Separators ---------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaRibbon::drawItem_Separator(const KestovaRibbonSeparator* separator, int64_t width,
+fw::Ref<fw::Picture> KestovaRibbon::drawItemSeparator(const KestovaRibbonSeparator* separator, int64_t width,
                                                        int64_t height) const {
   if (!separator) return nullptr;
   const fw::Ref<fw::Picture> picture = newPicture(double(width), double(height));
   if (!picture) return nullptr;
   const fw::Color line = getSeparatorColor(separator);
   const fw::Color end = fw::Color::RGB(line.Red(), line.Green(), line.Blue(), 255);
-  drawItem_Separator_Gradient(picture->Graphics(), line, end, height >= width);
+  drawItemSeparatorGradient(picture->Graphics(), line, end, height >= width);
   return picture;
 }
 
-void KestovaRibbon::drawItem_Separator_Gradient(fw::Graphics& g, fw::Color line, fw::Color end, bool vertical) {
+void KestovaRibbon::drawItemSeparatorGradient(fw::Graphics& g, fw::Color line, fw::Color end, bool vertical) {
   const double W = g.Width(), V = g.Height();
   const double L = vertical ? V : W;
   const double half = L / 2;

@@ -215,8 +215,8 @@ fw::Color KestovaRibbon::getBorderColor() const {
 fw::Color KestovaRibbon::getTickColor(const KestovaRibbonItem* item) const {
   // An element's tick follows the element; the caret (Nil) follows the
   // caret. A press is always a hover too, so the press colour wins.
-  const bool hover = Enabled() && (item ? isHovered(*item) : tabCaretHover);
-  const bool press = hover && mouseDown;
+  const bool hover = Enabled() && (item ? isHovered(*item) : tabCaretHover_);
+  const bool press = hover && mouseDown_;
   fw::Color c = kBlack;
   if (currentStyle_ == Styles::Light) {
     if (hover) c = item ? rgba(0x6892BD00) : rgba(0xA4CEF965);

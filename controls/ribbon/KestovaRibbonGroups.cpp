@@ -34,7 +34,7 @@ int64_t hostedMinWidth(const KestovaRibbonItem& item) {
 
 // ---- Columns ------------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonColumn>& column, int64_t available,
+fw::Ref<fw::Picture> KestovaRibbon::drawItemColumn(const fw::Ref<KestovaRibbonColumn>& column, int64_t available,
                                                     int64_t height, int64_t left, int64_t top) {
   if (!column) return nullptr;
   column->hiddenItems.clear();
@@ -49,7 +49,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonC
       const ItemRef item = column->Child(k);
       if (!item) continue;
       if (const auto button = fw::As<KestovaRibbonButton>(item)) {
-        if (const fw::Ref<fw::Picture> natural = drawItem_Button(button.get(), -1))
+        if (const fw::Ref<fw::Picture> natural = drawItemButton(button.get(), -1))
           w = std::max(w, natural->Width() / sf);
       } else if (hostedChild(item.get())) {
         w = std::max(w, double(hostedMinWidth(*item)));
@@ -71,7 +71,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonC
       if (!control) continue;
       item->bounds = fw::Rect(0, kOutOfView, 25, 25);
       control->Visible(false);
-      rectChildren.push_back(item);
+      rectChildren_.push_back(item);
     }
     return nullptr;
   }
@@ -87,9 +87,9 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonC
     if (!item) continue;
     if (const auto button = fw::As<KestovaRibbonButton>(item)) {
       // Too wide at the column's width (or a collapsed column): compact.
-      const fw::Ref<fw::Picture> probe = drawItem_Button(button.get(), request);
+      const fw::Ref<fw::Picture> probe = drawItemButton(button.get(), request);
       const bool compact = probe && (collapsed || double(probe->Width()) > w * sf);
-      const fw::Ref<fw::Picture> drawn = drawItem_Button(button.get(), compact ? 0 : request);
+      const fw::Ref<fw::Picture> drawn = drawItemButton(button.get(), compact ? 0 : request);
       if (!drawn) continue;
       if (hidden || y + drawn->Height() >= H) {
         column->hiddenItems.push_back(item);
@@ -103,7 +103,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonC
       ++counted;
     } else if (const auto separator = fw::As<KestovaRibbonSeparator>(item)) {
       if (hidden) continue;
-      const fw::Ref<fw::Picture> line = drawItem_Separator(separator.get(), fw::TruncToInt64(W), 1);
+      const fw::Ref<fw::Picture> line = drawItemSeparator(separator.get(), fw::TruncToInt64(W), 1);
       if (!line) continue;
       y += p;
       g.DrawPicture(line, 0, y);
@@ -115,13 +115,13 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonC
       if (w >= minWidth) {
         item->bounds = fw::Rect(double(left) + 2 * sf, double(top) + y / sf, std::max(W / sf, minWidth) - 4 * sf,
                                 controlHeight);
-        rectChildren.push_back(item);
+        rectChildren_.push_back(item);
         y = double(fw::TruncToInt64(y + controlHeight * sf));
         ++counted;
       } else {
         item->bounds = fw::Rect(0, kOutOfView, W / sf, controlHeight);
         control->Visible(false);
-        rectChildren.push_back(item);
+        rectChildren_.push_back(item);
         hidden = true;
       }
     }
@@ -135,7 +135,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Column(const fw::Ref<KestovaRibbonC
 
 // ---- Groups -------------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaRibbon::drawItem_Group(const fw::Ref<KestovaRibbonGroup>& group, int64_t width,
+fw::Ref<fw::Picture> KestovaRibbon::drawItemGroup(const fw::Ref<KestovaRibbonGroup>& group, int64_t width,
                                                    int64_t left, int64_t top) {
   if (!group) return nullptr;
   group->hiddenItems.clear();
@@ -184,13 +184,13 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Group(const fw::Ref<KestovaRibbonGr
     bool inWindow = false;
     if (const auto separator = fw::As<KestovaRibbonSeparator>(item)) {
       if (overflow) continue;
-      if (const fw::Ref<fw::Picture> line = drawItem_Separator(separator.get(), 1, fw::TruncToInt64(b - 2))) {
+      if (const fw::Ref<fw::Picture> line = drawItemSeparator(separator.get(), 1, fw::TruncToInt64(b - 2))) {
         g.DrawPicture(line, x, 1);
         item->bounds = fw::Rect(x / sf, 0, 1, b / sf);
       }
     } else if (const auto button = fw::As<KestovaRibbonButton>(item)) {
       // Natural size, with p kept free at the right edge.
-      const fw::Ref<fw::Picture> drawn = drawItem_Button(button.get(), -1);
+      const fw::Ref<fw::Picture> drawn = drawItemButton(button.get(), -1);
       if (overflow || (drawn && drawn->Width() + x + p > W)) {
         hide(item);
         continue;
@@ -203,7 +203,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Group(const fw::Ref<KestovaRibbonGr
       }
     } else if (const auto column = fw::As<KestovaRibbonColumn>(item)) {
       const fw::Ref<fw::Picture> drawn =
-          drawItem_Column(column, fw::TruncToInt64((W - x) / sf), fw::TruncToInt64(ct - p),
+          drawItemColumn(column, fw::TruncToInt64((W - x) / sf), fw::TruncToInt64(ct - p),
                           fw::TruncToInt64(double(left) + x / sf), top);
       if (overflow || !drawn || drawn->Width() + x > W) {
         hide(item);
@@ -237,7 +237,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Group(const fw::Ref<KestovaRibbonGr
         const double hc = double(fw::TruncToInt64(std::min(control->Height() * 1.0, (H - 2 * p) / sf)));
         const double t = double(fw::TruncToInt64(b / sf / 2 - hc / 2));
         item->bounds = fw::Rect(x / sf, t, w / sf + p / sf, hc);
-        rectChildren.push_back(item);
+        rectChildren_.push_back(item);
       } else {
         item->bounds = fw::Rect();
         control->Visible(false);
@@ -264,7 +264,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Group(const fw::Ref<KestovaRibbonGr
 
 // ---- Tab content --------------------------------------------------------------------
 
-fw::Ref<fw::Picture> KestovaRibbon::draw_TabContent(const TabRef& tab) {
+fw::Ref<fw::Picture> KestovaRibbon::drawTabContent(const TabRef& tab) {
   if (!tab) return nullptr;
   const fw::Rect& area = layout().tabArea;
   const fw::Ref<fw::Picture> picture = newPicture(area.Width, area.Height);
@@ -298,7 +298,7 @@ fw::Ref<fw::Picture> KestovaRibbon::draw_TabContent(const TabRef& tab) {
     if (isFlex(*group))
       w = double(fw::TruncToInt64(std::max(remaining / double(flexCount), double(group->MinWidth()) * sf)));
     if (group->MaxWidth() >= 0) w = std::min(w, double(fw::TruncToInt64(double(group->MaxWidth()) * sf)));
-    const fw::Ref<fw::Picture> drawn = drawItem_Group(group, fw::TruncToInt64(w), fw::TruncToInt64(Left() + x / sf),
+    const fw::Ref<fw::Picture> drawn = drawItemGroup(group, fw::TruncToInt64(w), fw::TruncToInt64(Left() + x / sf),
                                                       fw::TruncToInt64(area.Top / sf + Top()));
     if (!drawn) continue;
     g.DrawPicture(drawn, x, 0);

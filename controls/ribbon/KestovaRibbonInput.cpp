@@ -95,40 +95,40 @@ QString KestovaRibbon::getHelpTag(const ItemRef& item) {
 }
 
 bool KestovaRibbon::overCaret(const fw::Point& p) const {
-  return !hiddenTabs.empty() && tabCaretBounds && tabCaretBounds->Contains(p);
+  return !hiddenTabs_.empty() && tabCaretBounds_ && tabCaretBounds_->Contains(p);
 }
 
 // ---- Hover --------------------------------------------------------------------------
 
 void KestovaRibbon::onMouseMove(double x, double y) {
   if (overCaret(fw::Point(x, y))) {
-    tabCaretHover = true;
+    tabCaretHover_ = true;
     Refresh(true);
     return;
   }
-  tabCaretHover = false;
+  tabCaretHover_ = false;
   const ItemRef hover = getHoverObject(x, y);
   // Within one element: no repaint, no tooltip call, no event.
-  if (hover == objectHover) return;
+  if (hover == objectHover_) return;
   fw::DesktopApplication::HideTooltip();
   const QString tip = getHelpTag(hover);
   if (!tip.isEmpty()) fw::DesktopApplication::ShowTooltip(tip, fw::System::MouseX(), fw::System::MouseY(), false);
   Refresh();
-  objectHover = hover;
+  objectHover_ = hover;
   ItemHover(hover);
 }
 
 void KestovaRibbon::onMouseExit() {
-  objectHover = nullptr;
-  mouseDown = false;
-  tabCaretHover = false;
+  objectHover_ = nullptr;
+  mouseDown_ = false;
+  tabCaretHover_ = false;
   fw::DesktopApplication::HideTooltip();
   Refresh();
 }
 
 bool KestovaRibbon::onMouseDown(double, double) {
   // The press belongs to the element the last move found.
-  mouseDown = true;
+  mouseDown_ = true;
   Refresh();
   return true;
 }
@@ -136,22 +136,22 @@ bool KestovaRibbon::onMouseDown(double, double) {
 // ---- Release ------------------------------------------------------------------------
 
 void KestovaRibbon::onMouseUp(double x, double y) {
-  mouseDown = false;
+  mouseDown_ = false;
   // The element under the pointer now decides, wherever the press began.
-  objectHover = getHoverObject(x, y);
-  if (const auto button = fw::As<KestovaRibbonButton>(objectHover)) {
+  objectHover_ = getHoverObject(x, y);
+  if (const auto button = fw::As<KestovaRibbonButton>(objectHover_)) {
     if (!button->Enabled()) return;
     if (!button->Menu()) {
       ButtonClick(button);
     } else if (const fw::Ref<fw::DesktopMenuItem> chosen = button->Menu()->PopUp()) {
       ButtonMenu(button, chosen);
     }
-  } else if (const auto tab = fw::As<KestovaRibbonTab>(objectHover)) {
+  } else if (const auto tab = fw::As<KestovaRibbonTab>(objectHover_)) {
     if (!tab->Enabled()) return;
     chooseTab(tab);
-  } else if ((fw::As<KestovaRibbonGroup>(objectHover) && y >= Height() - kCaptionBand) ||
-             fw::As<KestovaRibbonColumn>(objectHover)) {
-    if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover)) {
+  } else if ((fw::As<KestovaRibbonGroup>(objectHover_) && y >= Height() - kCaptionBand) ||
+             fw::As<KestovaRibbonColumn>(objectHover_)) {
+    if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover_)) {
       if (const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp()) {
         if (const auto clicked = tagAs<KestovaRibbonButton>(chosen->Tag())) {
           ButtonClick(clicked);
@@ -161,9 +161,9 @@ void KestovaRibbon::onMouseUp(double x, double y) {
         }
       }
     }
-  } else if (tabCaretHover) {
+  } else if (tabCaretHover_) {
     const auto menu = fw::New<fw::DesktopMenuItem>();
-    for (const TabRef& hidden : hiddenTabs) {
+    for (const TabRef& hidden : hiddenTabs_) {
       auto entry = fw::New<fw::DesktopMenuItem>(hidden->Caption(), fw::Variant(hidden));
       // A disabled tab cannot be chosen here either.
       entry->Enabled(hidden->Enabled());

@@ -132,22 +132,22 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
  public:
   using ChildRef = fw::Ref<Kid>;
 
-  virtual int64_t Count() const { return int64_t(Children.size()); }
+  virtual int64_t Count() const { return int64_t(children_.size()); }
   // Nil outside 0 .. Count - 1.
   virtual ChildRef Child(int64_t index) const {
     if (index < 0 || index > Count() - 1) return nullptr;
-    return Children[size_t(index)];
+    return children_[size_t(index)];
   }
   // Does nothing (and reports nothing) outside 0 .. Count - 1. The removed
   // child keeps its observer.
   virtual void Remove(int64_t index) {
-    if (index < 0 || index > int64_t(Children.size()) - 1) return;
-    Children.erase(Children.begin() + index);
+    if (index < 0 || index > int64_t(children_.size()) - 1) return;
+    children_.erase(children_.begin() + index);
     report(listKey());
   }
   // Reports also when there was nothing to remove.
   virtual void RemoveAll() {
-    Children.clear();
+    children_.clear();
     report(listKey());
   }
 
@@ -172,7 +172,7 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
   // Appends the child, hands it this container's observer (Nil included)
   // and reports the add.
   void append(const ChildRef& child, const char* key) {
-    Children.push_back(child);
+    children_.push_back(child);
     child->mObserver(mObserver());
     report(key);
   }
@@ -183,7 +183,7 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
       if (ChildRef c = Child(i)) c->mObserver(observer);
   }
 
-  std::vector<ChildRef> Children;
+  std::vector<ChildRef> children_;
 
  private:
   int64_t iterationIndex_ = -1;

@@ -21,8 +21,8 @@
 void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double width = Width(), height = Height();
   const auto show = [&] {
-    if (picBuffer)
-      g.DrawPicture(picBuffer, 0, 0, width, height, 0, 0, picBuffer->Width(), picBuffer->Height());
+    if (picBuffer_)
+      g.DrawPicture(picBuffer_, 0, 0, width, height, 0, 0, picBuffer_->Width(), picBuffer_->Height());
   };
   // Locked: the last drawing stays, records and hosted controls untouched.
   if (lockUpdate_) return show();
@@ -34,9 +34,9 @@ void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   };
   const int64_t w = pixels(width), h = pixels(height);
   if (w < 1 || h < 1)
-    picBuffer = nullptr;
-  else if (!picBuffer || picBuffer->Width() != w || picBuffer->Height() != h)
-    picBuffer = fw::New<fw::Picture>(int(w), int(h));
+    picBuffer_ = nullptr;
+  else if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h)
+    picBuffer_ = fw::New<fw::Picture>(int(w), int(h));
   repaint();
   show();
   // What the paint found is applied right after it: the first tab becomes
@@ -58,11 +58,11 @@ KestovaRibbon::TabRef KestovaRibbon::shownTab() const {
 void KestovaRibbon::repaint() {
   const TabRef tab = shownTab();
   // The hosted items the drawing places are listed afresh.
-  rectChildren.clear();
-  if (!picBuffer) return;
-  fw::Graphics& g = picBuffer->Graphics();
+  rectChildren_.clear();
+  if (!picBuffer_) return;
+  fw::Graphics& g = picBuffer_->Graphics();
   const double sf = ScaleFactor();
-  const double W = picBuffer->Width(), H = picBuffer->Height();
+  const double W = picBuffer_->Width(), H = picBuffer_->Height();
 
   // Without a palette (no style assigned yet, or one outside the
   // enumeration) the fill is black, like every start colour.
@@ -98,7 +98,7 @@ void KestovaRibbon::repaint() {
   }
 
   const fw::Rect& area = layout().tabArea;
-  if (const fw::Ref<fw::Picture> content = draw_TabContent(tab)) g.DrawPicture(content, area.Left, area.Top);
+  if (const fw::Ref<fw::Picture> content = drawTabContent(tab)) g.DrawPicture(content, area.Left, area.Top);
 
   // At the very top of its window the ribbon needs no border; below it,
   // one line along the top and one along the bottom (the sides fall
@@ -131,7 +131,7 @@ void KestovaRibbon::drawCellCaption(fw::Picture& cell, const KestovaRibbonItem& 
   g.DrawText(caption, p, fw::TruncToInt64(cell.Height() / 2.0 - h / 2 + g.FontAscent()), w);
 }
 
-fw::Ref<fw::Picture> KestovaRibbon::drawItem_Tab(const KestovaRibbonTab* tab) const {
+fw::Ref<fw::Picture> KestovaRibbon::drawItemTab(const KestovaRibbonTab* tab) const {
   if (!tab) return nullptr;
   // The selected tab is open to the content whatever its Enabled.
   const bool active = tab == shownTab().get() || (isHovered(*tab) && tab->Enabled() && Enabled());
@@ -156,7 +156,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItem_Tab(const KestovaRibbonTab* tab) co
   return cell;
 }
 
-fw::Ref<fw::Picture> KestovaRibbon::drawButton_Static() const {
+fw::Ref<fw::Picture> KestovaRibbon::drawButtonStatic() const {
   if (!staticButton_) return nullptr;
   const KestovaRibbonButton& button = *staticButton_;
   const fw::Ref<fw::Picture> cell = captionCell(button, button.Caption());
@@ -186,16 +186,16 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButton_Static() const {
 }
 
 fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() {
-  hiddenTabs.clear();
-  if (!picBuffer) return nullptr;
+  hiddenTabs_.clear();
+  if (!picBuffer_) return nullptr;
   const double sf = ScaleFactor();
-  const fw::Ref<fw::Picture> strip = newPicture(picBuffer->Width(), fw::TruncToInt64(24 * sf));
+  const fw::Ref<fw::Picture> strip = newPicture(picBuffer_->Width(), fw::TruncToInt64(24 * sf));
   if (!strip) return nullptr;
   fw::Graphics& g = strip->Graphics();
   const double W = strip->Width(), H = strip->Height();
 
   double x = 0;
-  if (const fw::Ref<fw::Picture> button = drawButton_Static()) {
+  if (const fw::Ref<fw::Picture> button = drawButtonStatic()) {
     g.DrawPicture(button, 0, 0);
     staticButton_->bounds = fw::Rect(0, 0, button->Width() / sf, button->Height() / sf);
     x = double(fw::TruncToInt64(button->Width() + 4 * sf));
@@ -204,10 +204,10 @@ fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() {
   // tab after it.
   const double c = fw::TruncToInt64(7 * sf);
   for (const TabRef& tab : tabs_) {
-    const fw::Ref<fw::Picture> drawn = drawItem_Tab(tab.get());
+    const fw::Ref<fw::Picture> drawn = drawItemTab(tab.get());
     if (!drawn) continue;
-    if (!hiddenTabs.empty() || x + drawn->Width() + c + 8 * sf > W) {
-      hiddenTabs.push_back(tab);
+    if (!hiddenTabs_.empty() || x + drawn->Width() + c + 8 * sf > W) {
+      hiddenTabs_.push_back(tab);
       tab->bounds = fw::Rect();
       continue;
     }
@@ -215,11 +215,11 @@ fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() {
     tab->bounds = fw::Rect(x / sf, 0, drawn->Width() / sf, drawn->Height() / sf);
     x += drawn->Width();
   }
-  if (hiddenTabs.empty()) {
-    tabCaretBounds = fw::Rect();
+  if (hiddenTabs_.empty()) {
+    tabCaretBounds_ = fw::Rect();
   } else {
     const double cx = W - 4 * sf - c, cy = H / 2 - c / 2;
-    tabCaretBounds = fw::Rect(cx / sf, cy / sf, c / sf, c / sf);
+    tabCaretBounds_ = fw::Rect(cx / sf, cy / sf, c / sf, c / sf);
     drawMark(g, iconDropdownCaret_, getTickColor(nullptr), int64_t(c), cx, cy);
   }
   return strip;

@@ -177,7 +177,7 @@ const KestovaSegButton::Layout& KestovaSegButton::layout() const {
   return layout_.Get(*this, [&] { return computeLayout(); });
 }
 
-void KestovaSegButton::calculate_widths() const {
+void KestovaSegButton::calculateWidths() const {
   auto scratch = fw::New<Picture>(20, 20);
   Graphics& g = scratch->Graphics();
   const double s = ScaleFactor();
@@ -194,7 +194,7 @@ void KestovaSegButton::calculate_widths() const {
   }
 }
 
-int KestovaSegButton::get_visibleMax(double width) const {
+int KestovaSegButton::getVisibleMax(double width) const {
   if (items_.empty()) return -1;
   double running = 2 * segmentPadding_;
   int last = 0;
@@ -216,7 +216,7 @@ KestovaSegButton::Layout KestovaSegButton::computeLayout() const {
   const double s = ScaleFactor();
   L.width = toInt(Width() * s);
   L.height = toInt(Height() * s);
-  calculate_widths();
+  calculateWidths();
   for (const auto& segment : items_) segment->Bounds.reset();
   const int last = int(ItemCount()) - 1;
   L.visibleMax = std::min(visibleMaximum(L.width), last);
@@ -244,7 +244,7 @@ KestovaSegButton::Layout KestovaSegButton::computeLayout() const {
   return L;
 }
 
-SegmentRef KestovaSegButton::get_itemFromXY(int x, int y) const {
+SegmentRef KestovaSegButton::getItemFromXY(int x, int y) const {
   layout();
   const fw::Point p(x, y);
   for (const auto& segment : items_)
@@ -252,14 +252,14 @@ SegmentRef KestovaSegButton::get_itemFromXY(int x, int y) const {
   return nullptr;
 }
 
-int KestovaSegButton::get_tooltipLeft(const SegmentRef& segment) const {
+int KestovaSegButton::getTooltipLeft(const SegmentRef& segment) const {
   if (!segment->Bounds) fw::ThrowNilObject("Bounds");
   const auto* w = Window();
   const double windowLeft = w ? w->Left() : 0;
   return toInt(windowLeft + Left() + segment->Bounds->Left / ScaleFactor());
 }
 
-int KestovaSegButton::get_tooltipTop(const SegmentRef& segment) const {
+int KestovaSegButton::getTooltipTop(const SegmentRef& segment) const {
   if (!segment->Bounds) fw::ThrowNilObject("Bounds");
   const auto* w = Window();
   const double windowTop = w ? w->Top() : 0;
@@ -280,13 +280,13 @@ MenuRef KestovaSegButton::overflowMenu() const {
     }
     entry->HasCheckMark(segment->Value());
     entry->Tag(fw::Variant(segment));
-    menu_assign(segment->Menu, entry, segment);
+    menuAssign(segment->Menu, entry, segment);
     menu->AddMenu(entry);
   }
   return menu;
 }
 
-void KestovaSegButton::menu_assign(const MenuRef& source, const MenuRef& target, const SegmentRef& segment) {
+void KestovaSegButton::menuAssign(const MenuRef& source, const MenuRef& target, const SegmentRef& segment) {
   if (!source || !target) return;
   for (int i = 0; i < source->Count(); ++i) {
     const MenuRef original = source->MenuAt(i);
@@ -303,7 +303,7 @@ void KestovaSegButton::menu_assign(const MenuRef& source, const MenuRef& target,
 // 3. Input, menus and tooltips
 // ---------------------------------------------------------------------------
 
-void KestovaSegButton::handle_change(const SegmentRef& segment, const MenuRef& entry) {
+void KestovaSegButton::handleChange(const SegmentRef& segment, const MenuRef& entry) {
   if (!segment) return;
   switch (selectionType_) {
     case SelectionTypes::Multiple:
@@ -345,7 +345,7 @@ bool KestovaSegButton::onMouseDown(double, double) {
 
 void KestovaSegButton::onMouseDrag(double x, double y) {
   const double s = ScaleFactor();
-  auto segment = get_itemFromXY(toInt(x * s), toInt(y * s));
+  auto segment = getItemFromXY(toInt(x * s), toInt(y * s));
   if (segment == mouseOverItem_) return;
   mouseOverItem_ = segment;
   invalidate(KestovaSuite::Dirty::Picture);
@@ -353,13 +353,13 @@ void KestovaSegButton::onMouseDrag(double x, double y) {
 
 void KestovaSegButton::onMouseMove(double x, double y) {
   const double s = ScaleFactor();
-  auto segment = get_itemFromXY(toInt(x * s), toInt(y * s));
+  auto segment = getItemFromXY(toInt(x * s), toInt(y * s));
   auto* app = fw::App();
   if (segment && segment != mouseOverItem_) {
     if (!MouseOverItem(segment)) {
       hideTooltip();
       if (!segment->HelpTag.isEmpty() && app)
-        app->ShowTooltip(segment->HelpTag, get_tooltipLeft(segment), get_tooltipTop(segment), true);
+        app->ShowTooltip(segment->HelpTag, getTooltipLeft(segment), getTooltipTop(segment), true);
     }
   } else if (!segment) {
     hideTooltip();
@@ -388,7 +388,7 @@ void KestovaSegButton::onMouseUp(double x, double y) {
   mouseDown_ = false;
   invalidate(KestovaSuite::Dirty::Picture);
   if (mouseOverItem_) {
-    handle_change(mouseOverItem_, nullptr);
+    handleChange(mouseOverItem_, nullptr);
     return;
   }
   const double s = ScaleFactor();
@@ -398,13 +398,13 @@ void KestovaSegButton::onMouseUp(double x, double y) {
   if (!chosen) return;
   const fw::Variant& tag = chosen->Tag();
   if (auto segment = tag.As<KestovaSegButtonItem>()) {
-    handle_change(segment, chosen);
+    handleChange(segment, chosen);
   } else if (auto pair = tag.As<fw::Dictionary>()) {
     // Both keys must be there (KeyNotFoundException) and of their class.
     auto parent = pair->Value(fw::Variant("parent")).As<KestovaSegButtonItem>();
     auto original = pair->Value(fw::Variant("original")).As<fw::DesktopMenuItem>();
     if (!parent || !original) throw fw::TypeMismatchException("overflow entry tag of the wrong class");
-    handle_change(parent, original);
+    handleChange(parent, original);
   }
 }
 
@@ -437,7 +437,7 @@ bool KestovaSegButton::onKeyDown(const QString& key) {
     case 32:
     case 13:
       if (focusIndex_ < 0 || focusIndex_ >= ItemCount()) return false;
-      handle_change(items_[size_t(focusIndex_)], nullptr);
+      handleChange(items_[size_t(focusIndex_)], nullptr);
       return true;
     default:
       return false;
@@ -475,7 +475,7 @@ void KestovaSegButton::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
   if (g.Width() <= 0 || g.Height() <= 0) return;
   const Layout& L = layout();
   if (autoWidth_ && L.total == 0) return;
-  const auto& picture = picture_.Make(*this, [&] { return linux_repaint(); });
+  const auto& picture = picture_.Make(*this, [&] { return linuxRepaint(); });
   if (picture) g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
   // The fitted width is applied after the paint, never inside it.
   if (autoWidth_) AfterPaint([this] { fitWidth(); });
@@ -489,7 +489,7 @@ void KestovaSegButton::fitWidth() {
   WidthChanged();
 }
 
-Ref<Picture> KestovaSegButton::linux_repaint() const {
+Ref<Picture> KestovaSegButton::linuxRepaint() const {
   const Layout& L = layout();
   auto buffer = newPicture(L.width, L.height);
   if (!buffer) return nullptr;
@@ -497,10 +497,10 @@ Ref<Picture> KestovaSegButton::linux_repaint() const {
   const double s = ScaleFactor(), W = g.Width(), H = g.Height(), r = 6 * s;
   for (int i = 0; i <= L.visibleMax; ++i) {
     const auto& segment = items_[size_t(i)];
-    if (auto p = linux_draw_segment(segment, L.widths[size_t(i)], H)) g.DrawPicture(p, segment->Bounds->Left, 0);
+    if (auto p = linuxDrawSegment(segment, L.widths[size_t(i)], H)) g.DrawPicture(p, segment->Bounds->Left, 0);
   }
   if (L.disclosure) {
-    if (auto p = linux_draw_disclosure(H)) g.DrawPicture(p, L.disclosure->Left, 0);
+    if (auto p = linuxDrawDisclosure(H)) g.DrawPicture(p, L.disclosure->Left, 0);
   }
   g.PenSize(1);
   g.DrawingColor(Color::LightBevelColor());
@@ -518,7 +518,7 @@ Ref<Picture> KestovaSegButton::linux_repaint() const {
   return buffer;
 }
 
-Ref<Picture> KestovaSegButton::linux_draw_disclosure(double height) const {
+Ref<Picture> KestovaSegButton::linuxDrawDisclosure(double height) const {
   const double s = ScaleFactor();
   auto p = newPicture(toInt(16 * s), toInt(height));
   if (!p) return nullptr;
@@ -529,22 +529,22 @@ Ref<Picture> KestovaSegButton::linux_draw_disclosure(double height) const {
   } else {
     DrawGradient(g, Color::RGB(255, 255, 255), Color::RGB(220, 220, 220), true);
   }
-  if (auto glyph = linux_draw_disclosure_icon())
+  if (auto glyph = linuxDrawDisclosureIcon())
     g.DrawPicture(glyph, g.Width() / 2 - glyph->Width() / 2.0, g.Height() / 2 - glyph->Height() / 2.0);
   return p;
 }
 
-Ref<Picture> KestovaSegButton::linux_draw_disclosure_icon() const {
+Ref<Picture> KestovaSegButton::linuxDrawDisclosureIcon() const {
   const double s = ScaleFactor();
   const Color colour = Enabled() ? Color::RGB(0, 0, 0) : Color::RGB(169, 169, 169);
-  auto glyph = icon_Get(iconChevronDown_, colour);
+  auto glyph = iconGet(iconChevronDown_, colour);
   auto p = newPicture(toInt(8 * s), toInt(8 * s));
   if (!p || !glyph) return p;
   p->Graphics().DrawPicture(glyph, 0, 0, p->Width(), p->Height(), 0, 0, glyph->Width(), glyph->Height());
   return p;
 }
 
-Ref<Picture> KestovaSegButton::icon_Get(const Ref<Picture>& icon, Color colour) const {
+Ref<Picture> KestovaSegButton::iconGet(const Ref<Picture>& icon, Color colour) const {
   if (!icon) return nullptr;
   const double s = ScaleFactor();
   auto rep = icon->BestRepresentation(16, 16, s);
@@ -560,7 +560,7 @@ Ref<Picture> KestovaSegButton::icon_Get(const Ref<Picture>& icon, Color colour) 
 // 5. The segment painter
 // ---------------------------------------------------------------------------
 
-Ref<Picture> KestovaSegButton::linux_draw_segment(const SegmentRef& segment, double width, double height) const {
+Ref<Picture> KestovaSegButton::linuxDrawSegment(const SegmentRef& segment, double width, double height) const {
   const auto at = std::find(items_.begin(), items_.end(), segment);
   const int index = at == items_.end() ? -1 : int(at - items_.begin());
   auto p = newPicture(toInt(width), toInt(height));

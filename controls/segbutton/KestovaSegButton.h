@@ -131,15 +131,15 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   // Every segment by default; a subclass may hide some (get_visibleMax).
   virtual int visibleMaximum(double room) const;
   // Natural widths (calcWidth) of all segments, from the font and padding.
-  void calculate_widths() const;
+  void calculateWidths() const;
   // How many segments fit in width pixels when each takes its natural
   // width plus padding: the last index shown, -1 for none.
-  int get_visibleMax(double width) const;
+  int getVisibleMax(double width) const;
   // The segment drawn at (x, y) pixels; shared edges go to the lower index.
-  SegmentRef get_itemFromXY(int x, int y) const;
+  SegmentRef getItemFromXY(int x, int y) const;
   // Screen point below the segment's bottom-left corner.
-  int get_tooltipLeft(const SegmentRef& segment) const;
-  int get_tooltipTop(const SegmentRef& segment) const;
+  int getTooltipLeft(const SegmentRef& segment) const;
+  int getTooltipTop(const SegmentRef& segment) const;
   double segmentPadding() const { return segmentPadding_; }
   int focusIndex() const { return focusIndex_; }
   const SegmentRef& mouseOverItem() const { return mouseOverItem_; }
@@ -150,15 +150,15 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   // ---- Input ----------------------------------------------------------------------
   // Applies the selection type to the segment, moves the focus to it and
   // raises its event (entry: the menu entry chosen for it, or Nil).
-  void handle_change(const SegmentRef& segment, const fw::Ref<fw::DesktopMenuItem>& entry);
+  void handleChange(const SegmentRef& segment, const fw::Ref<fw::DesktopMenuItem>& entry);
 
   // ---- Painting -------------------------------------------------------------------
-  fw::Ref<fw::Picture> linux_repaint() const;
-  fw::Ref<fw::Picture> linux_draw_segment(const SegmentRef& segment, double width, double height) const;
-  fw::Ref<fw::Picture> linux_draw_disclosure(double height) const;
-  fw::Ref<fw::Picture> linux_draw_disclosure_icon() const;
-  fw::Ref<fw::Picture> icon_Get(const fw::Ref<fw::Picture>& icon, fw::Color colour) const;
-  static void menu_assign(const fw::Ref<fw::DesktopMenuItem>& source, const fw::Ref<fw::DesktopMenuItem>& target,
+  fw::Ref<fw::Picture> linuxRepaint() const;
+  fw::Ref<fw::Picture> linuxDrawSegment(const SegmentRef& segment, double width, double height) const;
+  fw::Ref<fw::Picture> linuxDrawDisclosure(double height) const;
+  fw::Ref<fw::Picture> linuxDrawDisclosureIcon() const;
+  fw::Ref<fw::Picture> iconGet(const fw::Ref<fw::Picture>& icon, fw::Color colour) const;
+  static void menuAssign(const fw::Ref<fw::DesktopMenuItem>& source, const fw::Ref<fw::DesktopMenuItem>& target,
                           const SegmentRef& segment);
 
   // ---- Framework events -------------------------------------------------------------

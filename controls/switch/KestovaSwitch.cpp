@@ -109,8 +109,8 @@ KestovaSwitch::Travel KestovaSwitch::computeTravel() const {
   const bool vertical = Width() < Height();
   const auto [kw, kh] = knobSize();
   if (style_ == Styles::Outset) {
-    const int64_t start = Outset_GetStart();
-    t.max = Outset_GetEnd() - start;
+    const int64_t start = outsetGetStart();
+    t.max = outsetGetEnd() - start;
     t.min = start;
   } else {
     t.max = vertical ? Height() : Width();
@@ -125,7 +125,7 @@ fw::Point KestovaSwitch::knobPlace(int kw, int kh) const {
   const double across = horizontal ? double(trunc64(GH / 2 - kh / 2.0)) : double(trunc64(GW / 2 - kw / 2.0));
   double along = 0;
   if (style_ == Styles::Outset) {
-    const int64_t start = Outset_GetStart(), end = Outset_GetEnd();
+    const int64_t start = outsetGetStart(), end = outsetGetEnd();
     if (isAnimating_)
       along = double(start + animOffset_);
     else
@@ -140,7 +140,7 @@ fw::Point KestovaSwitch::knobPlace(int kw, int kh) const {
   return horizontal ? fw::Point(along, across) : fw::Point(across, along);
 }
 
-int64_t KestovaSwitch::Outset_GetStart() const {
+int64_t KestovaSwitch::outsetGetStart() const {
   auto scratch = fw::New<Picture>(1, 1);
   Graphics& g = scratch->Graphics();
   captionFont(g, true);
@@ -150,7 +150,7 @@ int64_t KestovaSwitch::Outset_GetStart() const {
   return trunc64(g.StringHeight(t, double(w)) + 1);
 }
 
-int64_t KestovaSwitch::Outset_GetEnd() const {
+int64_t KestovaSwitch::outsetGetEnd() const {
   auto scratch = fw::New<Picture>(1, 1);
   Graphics& g = scratch->Graphics();
   captionFont(g, true);
@@ -159,7 +159,7 @@ int64_t KestovaSwitch::Outset_GetEnd() const {
   const int64_t end = Height() <= Width() ? trunc64(double(bufferWidth()) - double(w + 1))
                                           : trunc64(double(bufferHeight()) - (g.StringHeight(t, double(w)) + 1));
   // Captions wider than the switch leave a track of length 0, never less.
-  return std::max(end, Outset_GetStart());
+  return std::max(end, outsetGetStart());
 }
 
 // ---------------------------------------------------------------------------
@@ -185,7 +185,7 @@ void KestovaSwitch::Animate() {
   // The timer is made and started before the control counts as sliding, so
   // a failure there leaves it idle.
   auto timer = fw::New<fw::Timer>();
-  timer->Action = [this] { Animate_Action(); };
+  timer->Action = [this] { animateAction(); };
   timer->Period(int(trunc64(25 / sf)));
   timer->RunMode(fw::Timer::RunModes::Multiple);
   if (animTimer_) animTimer_->Action = nullptr;
@@ -196,7 +196,7 @@ void KestovaSwitch::Animate() {
   animSteps_ = 0;
 }
 
-void KestovaSwitch::Animate_Action() {
+void KestovaSwitch::animateAction() {
   const double sf = ScaleFactor();
   const Travel& t = travel();
   const auto advance = [&] { animOffset_ = trunc64(double(animOffset_) + double(animStep_) * sf); };
@@ -339,8 +339,8 @@ Ref<Picture> KestovaSwitch::DrawBG(Styles style) const {
   const double a = W >= H ? H : W;
   int64_t start = 0, end = 0;
   if (style == Styles::Outset) {
-    start = Outset_GetStart();
-    end = Outset_GetEnd();
+    start = outsetGetStart();
+    end = outsetGetEnd();
   }
   const auto outline = [&] {
     switch (style) {
@@ -373,7 +373,7 @@ Ref<Picture> KestovaSwitch::DrawBG(Styles style) const {
 
   Ref<Picture> captions;
   if (style == Styles::Outset)
-    captions = DrawValues_Outset(kBlack);
+    captions = drawValuesOutset(kBlack);
   else
     captions = DrawValues(flat ? kBlack : kWhite);
   if (captions) g.DrawPicture(captions, 0, 0);
@@ -404,10 +404,10 @@ Ref<Picture> KestovaSwitch::DrawMask(Styles style) const {
       break;
     }
     case Styles::Outset: {
-      const int64_t start = Outset_GetStart(), end = Outset_GetEnd();
+      const int64_t start = outsetGetStart(), end = outsetGetEnd();
       const double length = double(end - start);
       // The captions' glyphs are shown as bare text beside the track.
-      if (auto captions = DrawValues_Outset(kBlack)) g.DrawPicture(captions->Mask(true), 0, 0);
+      if (auto captions = drawValuesOutset(kBlack)) g.DrawPicture(captions->Mask(true), 0, 0);
       g.DrawingColor(kBlack);
       if (W >= H)
         g.FillRoundRectangle(double(start), H / 4, length, H / 2, H / 2, H / 2);
@@ -569,7 +569,7 @@ Ref<Picture> KestovaSwitch::captionPicture(Color c, bool outset) const {
 }
 
 Ref<Picture> KestovaSwitch::DrawValues(Color c) const { return captionPicture(c, false); }
-Ref<Picture> KestovaSwitch::DrawValues_Outset(Color c) const { return captionPicture(c, true); }
+Ref<Picture> KestovaSwitch::drawValuesOutset(Color c) const { return captionPicture(c, true); }
 
 // ---------------------------------------------------------------------------
 // 9. Input and paint

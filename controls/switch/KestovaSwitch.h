@@ -125,13 +125,13 @@ class KestovaSwitch : public KestovaSuite::BaseCanvas {
   fw::Point knobPlace(int kw, int kh) const;
   // Where the Outset track begins and ends along the long side, in pixels;
   // the end never lies before the start.
-  int64_t Outset_GetStart() const;
-  int64_t Outset_GetEnd() const;
+  int64_t outsetGetStart() const;
+  int64_t outsetGetEnd() const;
   double ScalingFactor() const { return ScaleFactor(); }
 
   // ---- Slide --------------------------------------------------------------------
   void Animate();
-  void Animate_Action();
+  void animateAction();
   bool isAnimating() const { return isAnimating_; }
   int64_t animOffset() const { return animOffset_; }
   int64_t animStep() const { return animStep_; }
@@ -148,7 +148,7 @@ class KestovaSwitch : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Picture> DrawSwitch(Styles style) const;
   // The two captions, one colour through a mask, as large as the buffer.
   fw::Ref<fw::Picture> DrawValues(fw::Color c) const;
-  fw::Ref<fw::Picture> DrawValues_Outset(fw::Color c) const;
+  fw::Ref<fw::Picture> drawValuesOutset(fw::Color c) const;
   // Where DrawValues (outset false) or DrawValues_Outset draws each caption:
   // left edge and baseline, first caption then second.
   struct CaptionPlaces {

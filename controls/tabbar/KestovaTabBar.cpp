@@ -29,7 +29,7 @@ KestovaTabBar::~KestovaTabBar() = default;
 
 void KestovaTabBar::onControlOpening() {
   // A control opened in an already active window gets no Activated.
-  isActivated = Active();
+  isActivated_ = Active();
   if (!renderer_) renderer_ = fw::New<KestovaTabBarRenderer>();
   if (!initialValue_.isEmpty()) {
     QString text = initialValue_;
@@ -39,7 +39,7 @@ void KestovaTabBar::onControlOpening() {
       Add(fw::New<KestovaTabBarItem>(line.trimmed(), nullptr));
   }
   Opening();
-  SelectedIndex(initialSelectedIndex);
+  SelectedIndex(initialSelectedIndex_);
 }
 
 void KestovaTabBar::onResized() { Refresh(); }
@@ -66,7 +66,7 @@ void KestovaTabBar::itemChanged() { invalidate(Dirty::Layout); }
 // ============================================================================
 
 void KestovaTabBar::SelectedIndex(int64_t v) {
-  if (initialSelectedIndex == -1) initialSelectedIndex = v;
+  if (initialSelectedIndex_ == -1) initialSelectedIndex_ = v;
   SelectedItem(ItemAt(v));
 }
 
@@ -160,10 +160,10 @@ void KestovaTabBar::ScrollTo(const ItemRef& target) {
   if (!item) return;
   if (painted_ && IndexOf(item) >= 0) layout();
   if (!painted_ || !item->bounds) {
-    scrollToWhenBounded = item;
+    scrollToWhenBounded_ = item;
     return;
   }
-  scrollToWhenBounded = nullptr;
+  scrollToWhenBounded_ = nullptr;
   const double areaWidth = drawingArea_ ? drawingArea_->Width : 0;
   const double visibleLeft = -double(scrollOffset_);
   const double visibleRight = visibleLeft + areaWidth;

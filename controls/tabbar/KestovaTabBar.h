@@ -203,15 +203,15 @@ class KestovaTabBar : public KestovaUIControl {
   void delayedRefresh();
 
   // Input state.
-  bool isActivated = false;
-  bool isMouseIn = false;
-  std::optional<fw::Point> dragStart;
-  double dragPosition = -1.0;
-  ItemRef dragOverItem;
-  ItemRef lastDragOverItem;
-  bool lastDragDisallowResult = true;
-  ItemRef scrollToWhenBounded;
-  int64_t initialSelectedIndex = -1;
+  bool isActivated_ = false;
+  bool isMouseIn_ = false;
+  std::optional<fw::Point> dragStart_;
+  double dragPosition_ = -1.0;
+  ItemRef dragOverItem_;
+  ItemRef lastDragOverItem_;
+  bool lastDragDisallowResult_ = true;
+  ItemRef scrollToWhenBounded_;
+  int64_t initialSelectedIndex_ = -1;
 
   // Hooks.
   void onControlOpening() override;

@@ -64,7 +64,7 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
   // buttons' places do not depend on it.
   if (painted_) layout();
   const std::optional<fw::Rect> leftButton = boundsScrollLeft_, rightButton = boundsScrollRight_;
-  if (!dragStart) HoverItem(itemFromPoint(position));
+  if (!dragStart_) HoverItem(itemFromPoint(position));
   const bool wasLeft = hoverOverflowLeft_, wasRight = hoverOverflowRight_;
   hoverOverflowLeft_ = hoverOverflowRight_ = false;
   // A button over the strip wins over the tab beneath it.
@@ -89,20 +89,20 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
 }
 
 void KestovaTabBar::resetDrag() {
-  dragStart.reset();
-  dragPosition = -1.0;
-  dragOverItem = nullptr;
-  lastDragOverItem = nullptr;
-  lastDragDisallowResult = true;
+  dragStart_.reset();
+  dragPosition_ = -1.0;
+  dragOverItem_ = nullptr;
+  lastDragOverItem_ = nullptr;
+  lastDragDisallowResult_ = true;
 }
 
 // ============================================================================
 // Framework events
 // ============================================================================
 
-void KestovaTabBar::onActivated() { isActivated = true; }
+void KestovaTabBar::onActivated() { isActivated_ = true; }
 
-void KestovaTabBar::onDeactivated() { isActivated = false; }
+void KestovaTabBar::onDeactivated() { isActivated_ = false; }
 
 bool KestovaTabBar::onKeyDown(const QString& key) {
   return allowKeyboardNavigation_ && KestovaSuite::ArrowStep(key) != 0;
@@ -122,7 +122,7 @@ void KestovaTabBar::onKeyUp(const QString& key) {
 }
 
 void KestovaTabBar::onMouseEnter() {
-  isMouseIn = true;
+  isMouseIn_ = true;
   MouseEnter();
 }
 
@@ -135,12 +135,12 @@ void KestovaTabBar::onMouseExit() {
   if (hoverOverflowLeft_ || hoverOverflowRight_) invalidate(Dirty::Layout);
   hoverOverflowLeft_ = hoverOverflowRight_ = false;
   resetDrag();
-  isMouseIn = false;
+  isMouseIn_ = false;
   MouseExit();
 }
 
 void KestovaTabBar::onMouseMove(double x, double y) {
-  if (Enabled() && isActivated) updateMouseState(fw::Point(x, y));
+  if (Enabled() && isActivated_) updateMouseState(fw::Point(x, y));
 }
 
 bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
@@ -156,7 +156,7 @@ bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
 // ============================================================================
 
 bool KestovaTabBar::onPointerDown(fw::Point&, MouseButtons button) {
-  if (!Enabled() || !isActivated) return true;
+  if (!Enabled() || !isActivated_) return true;
   // Right clicks do nothing on the bar (the owner's contextual menu aside).
   if (button == MouseButtons::Right) return true;
   if (hoverOverflowLeft_) {
@@ -171,25 +171,25 @@ bool KestovaTabBar::onPointerDown(fw::Point&, MouseButtons button) {
 
 bool KestovaTabBar::onPointerDrag(fw::Point& position) {
   if (!allowDragReordering_) return false;
-  if (!dragStart) dragStart = position;
-  dragOverItem = itemFromDragPoint(position);
+  if (!dragStart_) dragStart_ = position;
+  dragOverItem_ = itemFromDragPoint(position);
   if (hoverItem_) {
     if (hoverItem_->bounds)
-      dragPosition = position.X - dragStart->X + hoverItem_->bounds->Left +
+      dragPosition_ = position.X - dragStart_->X + hoverItem_->bounds->Left +
                      (drawingArea_ ? drawingArea_->Left : 0) + double(scrollOffset_);
     // Asked once per drop target, outside the paint that shows the answer.
-    if (!(dragOverItem == lastDragOverItem)) {
-      const ItemRef dragged = hoverItem_, before = dragOverItem;
-      lastDragDisallowResult = DisallowReorder(dragged, before);
+    if (!(dragOverItem_ == lastDragOverItem_)) {
+      const ItemRef dragged = hoverItem_, before = dragOverItem_;
+      lastDragDisallowResult_ = DisallowReorder(dragged, before);
     }
-    lastDragOverItem = dragOverItem;
+    lastDragOverItem_ = dragOverItem_;
   }
   invalidate(Dirty::Repaint);
   return false;
 }
 
 bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
-  if (!Enabled() || !isActivated) return false;
+  if (!Enabled() || !isActivated_) return false;
   const fw::Point at = position;
   if (downOverflowLeft_) {
     downOverflowLeft_ = false;
@@ -199,7 +199,7 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
     downOverflowRight_ = false;
     invalidate(Dirty::Layout);
     scrollOffset(fw::TruncToInt64(double(scrollOffset_) - Width() / 10.0));
-  } else if (dragStart && hoverItem_) {
+  } else if (dragStart_ && hoverItem_) {
     dropItem(at);
   } else if (hoverItem_ && hoverItem_->HasCloseButton() && hoverItem_->closeBounds &&
              hoverCloseButton(hoverItem_, at)) {

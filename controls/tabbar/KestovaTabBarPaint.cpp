@@ -180,7 +180,7 @@ void KestovaTabBar::onControlPaint(fw::Graphics& g) {
   const Layout& l = layout();
   if (renderer_ && drawingArea_) {
     drawStrip(g);
-    if (dragStart && hoverItem_) drawDragFeedback(g);
+    if (dragStart_ && hoverItem_) drawDragFeedback(g);
     if (l.overflowLeft)
       g.DrawPicture(l.overflowLeft, l.leftAt.Left, l.leftAt.Top, l.leftAt.Width, l.leftAt.Height, 0, 0,
                     l.overflowLeft->Width(), l.overflowLeft->Height());
@@ -233,19 +233,19 @@ void KestovaTabBar::drawDragFeedback(fw::Graphics& g) const {
   if (hoverItem_->image) {
     g.SaveState();
     g.Transparency(25);
-    g.DrawPicture(hoverItem_->image, dragPosition, p.Y);
+    g.DrawPicture(hoverItem_->image, dragPosition_, p.Y);
     g.RestoreState();
   }
-  if (lastDragDisallowResult || !indicator) return;
+  if (lastDragDisallowResult_ || !indicator) return;
   const double half = pictureWidth(indicator) * 0.5;
   const fw::Rect& d = *drawingArea_;
   const ItemRef first = items_.front(), last = items_.back();
   std::optional<double> x;
-  if (dragOverItem && dragOverItem->bounds)
-    x = d.Left + dragOverItem->bounds->Left - half;
-  else if (!dragOverItem && first->bounds && first->bounds->Left > dragPosition)
+  if (dragOverItem_ && dragOverItem_->bounds)
+    x = d.Left + dragOverItem_->bounds->Left - half;
+  else if (!dragOverItem_ && first->bounds && first->bounds->Left > dragPosition_)
     x = d.Left + first->bounds->Left - half;
-  else if (!dragOverItem && last->bounds)
+  else if (!dragOverItem_ && last->bounds)
     x = d.Left + last->bounds->Right();
   if (!x) return;
   const std::optional<fw::Point> q = renderer_->CalculateDropIndicatorOffsets(fw::Point(*x, 0), *this);
@@ -261,5 +261,5 @@ void KestovaTabBar::settleScrolling(std::optional<fw::Rect> painted) {
     fw::Timer::CallLater(10, static_cast<const QObject*>(this), kDelayedRefreshKey, [this] { delayedRefresh(); });
     return;
   }
-  if (scrollToWhenBounded) ScrollTo(scrollToWhenBounded);
+  if (scrollToWhenBounded_) ScrollTo(scrollToWhenBounded_);
 }

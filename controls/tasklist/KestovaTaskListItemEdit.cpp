@@ -28,7 +28,7 @@ void styleField(fw::DesktopTextControl* field) {
 }  // namespace
 
 KestovaTaskListItemEdit::KestovaTaskListItemEdit(const fw::Ref<KestovaTaskListItem>& item, KestovaTaskList* list)
-    : myItem(item) {
+    : myItem_(item) {
   // The design: 300 x 280, the title on top, the content from 20 down to
   // the bottom; the locks fit both to the card.
   Width(300);
@@ -81,8 +81,8 @@ bool KestovaTaskListItemEdit::keyDown(const QString& key) {
 void KestovaTaskListItemEdit::DoSave() {
   if (done_) return;
   done_ = true;  // closing moves the focus, which must not save again
-  myItem->Title(fldTitle_->Text());
-  myItem->Content(txtContent_->Text());
+  myItem_->Title(fldTitle_->Text());
+  myItem_->Content(txtContent_->Text());
   done_ = false;
   finish();
 }
@@ -90,7 +90,7 @@ void KestovaTaskListItemEdit::DoSave() {
 void KestovaTaskListItemEdit::finish() {
   if (done_) return;
   done_ = true;
-  if (KestovaTaskList* list = myItem->Observer()) {
+  if (KestovaTaskList* list = myItem_->Observer()) {
     list->editItem = {};
     list->Refresh();
   }

@@ -67,22 +67,22 @@ KestovaTextField::KestovaTextField() {
   // Disabled, a move still shows the standard pointer.
   HandleWhileDisabled(fw::ControlEvents::MouseMove);
   // Both inputs exist from the start, so every setter works before opening.
-  inputSingleline = new fw::DesktopTextField;
-  inputMultiline = new fw::DesktopTextArea;
+  inputSingleline_ = new fw::DesktopTextField;
+  inputMultiline_ = new fw::DesktopTextArea;
 }
 
 KestovaTextField::~KestovaTextField() {
-  if (animator) {
-    animator->AnimationProgress = nullptr;
-    animator->AnimationComplete = nullptr;
+  if (animator_) {
+    animator_->AnimationProgress = nullptr;
+    animator_->AnimationComplete = nullptr;
   }
   // Inputs never placed are nobody's children yet.
-  if (inputSingleline && !inputSingleline->parentWidget()) delete inputSingleline.data();
-  if (inputMultiline && !inputMultiline->parentWidget()) delete inputMultiline.data();
+  if (inputSingleline_ && !inputSingleline_->parentWidget()) delete inputSingleline_.data();
+  if (inputMultiline_ && !inputMultiline_->parentWidget()) delete inputMultiline_.data();
 }
 
 void KestovaTextField::onOpening() {
-  fw::DesktopTextControl* inputs[] = {inputSingleline.data(), inputMultiline.data()};
+  fw::DesktopTextControl* inputs[] = {inputSingleline_.data(), inputMultiline_.data()};
   for (fw::DesktopTextControl* in : inputs) {
     in->HasBorder(false);
     // Fully transparent, so the drawing shows through.
@@ -92,20 +92,20 @@ void KestovaTextField::onOpening() {
     in->AllowFocusRing(false);
     in->Visible(false);
   }
-  inputMultiline->MultiLine(true);
+  inputMultiline_->MultiLine(true);
   fw::DesktopWindow* window = Window();
   if (!window) throw fw::NilObjectException(QStringLiteral("The text field is on no window."));
-  window->AddControl(inputSingleline);
-  window->AddControl(inputMultiline);
-  inputSingleline->Parent(this);
-  inputMultiline->Parent(this);
+  window->AddControl(inputSingleline_);
+  window->AddControl(inputMultiline_);
+  inputSingleline_->Parent(this);
+  inputMultiline_->Parent(this);
   // Tab from the input goes where Tab from the field would: the editors
   // (the inputs' focus proxies) follow the field in the tab order.
-  if (QWidget* area = inputMultiline->focusProxy()) QWidget::setTabOrder(this, area);
-  if (QWidget* line = inputSingleline->focusProxy()) QWidget::setTabOrder(this, line);
-  attach(inputSingleline);
-  attach(inputMultiline);
-  areaText_ = inputMultiline->Text();
+  if (QWidget* area = inputMultiline_->focusProxy()) QWidget::setTabOrder(this, area);
+  if (QWidget* line = inputSingleline_->focusProxy()) QWidget::setTabOrder(this, line);
+  attach(inputSingleline_);
+  attach(inputMultiline_);
+  areaText_ = inputMultiline_->Text();
   Opening();
 }
 
@@ -125,10 +125,10 @@ void KestovaTextField::attach(fw::DesktopTextControl* in) {
 
 void KestovaTextField::onClosing() {
   Closing();
-  if (inputSingleline) inputSingleline->Close();
-  inputSingleline = nullptr;
-  if (inputMultiline) inputMultiline->Close();
-  inputMultiline = nullptr;
+  if (inputSingleline_) inputSingleline_->Close();
+  inputSingleline_ = nullptr;
+  if (inputMultiline_) inputMultiline_->Close();
+  inputMultiline_ = nullptr;
 }
 
 // ===========================================================================
@@ -136,8 +136,8 @@ void KestovaTextField::onClosing() {
 // ===========================================================================
 
 fw::DesktopTextControl* KestovaTextField::InputControl() const {
-  if (multiline_) return inputMultiline.data();
-  return inputSingleline.data();
+  if (multiline_) return inputMultiline_.data();
+  return inputSingleline_.data();
 }
 
 fw::DesktopTextControl* KestovaTextField::input() const {
@@ -170,13 +170,13 @@ void KestovaTextField::ReadOnly(bool on) {
 }
 
 int KestovaTextField::MaximumCharactersAllowed() const {
-  if (inputSingleline) return inputSingleline->MaximumCharactersAllowed();
+  if (inputSingleline_) return inputSingleline_->MaximumCharactersAllowed();
   return maximumCharactersAllowed_;
 }
 
 void KestovaTextField::MaximumCharactersAllowed(int count) {
   count = std::max(count, 0);
-  if (inputSingleline) inputSingleline->MaximumCharactersAllowed(count);
+  if (inputSingleline_) inputSingleline_->MaximumCharactersAllowed(count);
   maximumCharactersAllowed_ = count;
 }
 
@@ -245,7 +245,7 @@ KestovaTextField::Layout KestovaTextField::computeLayout() const {
   g.FontName(fontFace_);
   g.FontSize(fontSize_);
   l.textHeight = g.TextHeight();
-  lastClearVisible = l.clearVisible;
+  lastClearVisible_ = l.clearVisible;
   return l;
 }
 
@@ -286,39 +286,39 @@ void KestovaTextField::placeInput() {
 // ===========================================================================
 
 void KestovaTextField::onFocusReceived() {
-  if (shiftingFocus || readOnly_ || !InputControl()) return;
+  if (shiftingFocus_ || readOnly_ || !InputControl()) return;
   placeInput();
   InputControl()->Visible(true);
   InputControl()->SetFocus();
 }
 
 void KestovaTextField::onInputFocusReceived(fw::DesktopTextControl*) {
-  mHasFocus = true;
+  hasFocus_ = true;
   Refresh();
   FocusReceived();
 }
 
 void KestovaTextField::onInputFocusLost(fw::DesktopTextControl* in) {
-  mHasFocus = false;
+  hasFocus_ = false;
   in->Visible(false);
   Refresh();
   FocusLost();
 }
 
 bool KestovaTextField::onInputKeyDown(fw::DesktopTextControl* in, const QString& key) {
-  keyDownResult = KeyDown(key);
-  if (keyDownResult) return true;
-  lastKey = key.isEmpty() ? 0 : key.at(0).unicode();
-  if (lastKey == 9 && fw::Keyboard::ShiftKey()) {
+  keyDownResult_ = KeyDown(key);
+  if (keyDownResult_) return true;
+  lastKey_ = key.isEmpty() ? 0 : key.at(0).unicode();
+  if (lastKey_ == 9 && fw::Keyboard::ShiftKey()) {
     // The backwards move happens on the release.
-    shiftingFocus = true;
+    shiftingFocus_ = true;
     return true;
   }
-  if (!multiline_ && lastKey == 13) return true;
+  if (!multiline_ && lastKey_ == 13) return true;
   // Tab accepts the pending completion on its release instead of moving on.
-  if (autocompleteActive && autocomplete_ && in->SelectionLength() >= 1 && lastKey == 9) return true;
-  if (multiline_ && MaximumCharactersAllowed() > 0 && inputMultiline &&
-      inputMultiline->Text().size() >= MaximumCharactersAllowed() && !isNavigationKey(lastKey)) {
+  if (autocompleteActive_ && autocomplete_ && in->SelectionLength() >= 1 && lastKey_ == 9) return true;
+  if (multiline_ && MaximumCharactersAllowed() > 0 && inputMultiline_ &&
+      inputMultiline_->Text().size() >= MaximumCharactersAllowed() && !isNavigationKey(lastKey_)) {
     fw::System::Beep();
     return true;
   }
@@ -326,24 +326,24 @@ bool KestovaTextField::onInputKeyDown(fw::DesktopTextControl* in, const QString&
 }
 
 void KestovaTextField::onInputKeyUp(fw::DesktopTextControl* in, const QString& key) {
-  if (keyDownResult) {
+  if (keyDownResult_) {
     KeyUp(key);
     return;
   }
   const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-  if (shiftingFocus && code == 9 && fw::Keyboard::AsyncShiftKey()) {
+  if (shiftingFocus_ && code == 9 && fw::Keyboard::AsyncShiftKey()) {
     // The canvas keeps the focus for a moment (shiftingFocus stops it handing
     // the focus back), so the previous control is the one before the field.
     SetFocus();
     if (fw::DesktopWindow* window = Window()) window->FocusPrevious();
-    shiftingFocus = false;
+    shiftingFocus_ = false;
     return;
   }
-  if (!multiline_ && code == 9 && autocomplete_ && autocompleteActive && in->SelectionLength() >= 1) {
+  if (!multiline_ && code == 9 && autocomplete_ && autocompleteActive_ && in->SelectionLength() >= 1) {
     in->SelectionStart(in->SelectionStart() + in->SelectionLength());
-    autocompleteActive = false;
+    autocompleteActive_ = false;
   }
-  shiftingFocus = false;
+  shiftingFocus_ = false;
 }
 
 void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
@@ -352,7 +352,7 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
   if (writingText_) return;
   QString text = in->Text();
 
-  if (in == inputMultiline.data()) {
+  if (in == inputMultiline_.data()) {
     // What the user pastes or drops is cut to the limit, as typing is.
     const int limit = MaximumCharactersAllowed();
     if (limit > 0 && in->ChangedByUser() && text.size() > limit && text.size() > areaText_.size()) {
@@ -373,11 +373,11 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
     areaText_ = text;
   }
 
-  if (!multiline_ && in == inputSingleline.data() && lastKey != 8 && autocomplete_ &&
+  if (!multiline_ && in == inputSingleline_.data() && lastKey_ != 8 && autocomplete_ &&
       !text.isEmpty()) {
     const QString value = findValue(text);
     if (!value.isEmpty()) {
-      autocompleteActive = true;
+      autocompleteActive_ = true;
       const int s = in->SelectionStart();
       const QScopedValueRollback<bool> writing(writingText_, true);
       in->Text(value);
@@ -388,7 +388,7 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
 
   if (fw::DesktopTextControl* shown = InputControl()) {
     const bool clearVisible = hasClearButton_ && !shown->Text().isEmpty();
-    if (hasClearButton_ && clearVisible != lastClearVisible) invalidate(Dirty::Layout);
+    if (hasClearButton_ && clearVisible != lastClearVisible_) invalidate(Dirty::Layout);
     // While the input is hidden the canvas draws the text itself.
     else if (!shown->Visible()) Refresh();
   }
@@ -410,34 +410,34 @@ void KestovaTextField::IsPulsing(bool on) {
   // Not compared: True restarts a running pulse from 0 (the queued rise is
   // replaced by name, not doubled).
   isPulsing_ = on;
-  lastPulse = on;
+  lastPulse_ = on;
   if (on) {
-    if (!animator) {
-      animator = fw::New<KestovaAnimator>();
-      animator->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>&,
+    if (!animator_) {
+      animator_ = fw::New<KestovaAnimator>();
+      animator_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>&,
                                            double, double value) { pulseProgress(value); };
-      animator->AnimationComplete = [this](KestovaAnimator&,
+      animator_->AnimationComplete = [this](KestovaAnimator&,
                                            const fw::Ref<KestovaAnimatorOperation>& op) {
         pulseComplete(op->Name());
       };
     }
-    pulseAmount = 0;
+    pulseAmount_ = 0;
     startPulse(QStringLiteral("pulseIn"));
   } else {
-    if (animator) animator->Stop();
-    pulseAmount = 0;
+    if (animator_) animator_->Stop();
+    pulseAmount_ = 0;
   }
 }
 
 void KestovaTextField::startPulse(const QString& name) {
   const bool rise = name == QLatin1String("pulseIn");
-  animator->AddAnimation(fw::New<KestovaAnimatorOperation>(name, rise ? 0 : 10, rise ? 10 : 0,
+  animator_->AddAnimation(fw::New<KestovaAnimatorOperation>(name, rise ? 0 : 10, rise ? 10 : 0,
                                                            kPulseLength, KestovaAnimatorEasing::QuadIn));
-  animator->Play();
+  animator_->Play();
 }
 
 void KestovaTextField::pulseProgress(double value) {
-  pulseAmount = fw::TruncToInt(value);
+  pulseAmount_ = fw::TruncToInt(value);
   Refresh();
 }
 
@@ -447,17 +447,17 @@ void KestovaTextField::pulseComplete(const QString& name) {
   } else if (name == QLatin1String("pulseOut")) {
     if (isPulsing_) startPulse(QStringLiteral("pulseIn"));
   } else {
-    animator->Play();
+    animator_->Play();
   }
 }
 
 void KestovaTextField::onDeactivated() {
   // Not through the setter: the running tween plays out, undrawn.
-  lastPulse = isPulsing_;
+  lastPulse_ = isPulsing_;
   isPulsing_ = false;
 }
 
-void KestovaTextField::onActivated() { IsPulsing(lastPulse); }
+void KestovaTextField::onActivated() { IsPulsing(lastPulse_); }
 
 // ===========================================================================
 // 6. Painting
@@ -521,7 +521,7 @@ void KestovaTextField::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
       fill = custom(useCustomColors_, stateInvalidColor_) ? stateInvalidColor_->Value() : InvalidRed();
     else
       fill = custom(useCustomColors_, backgroundColor_) ? backgroundColor_->Value() : SA::BackgroundControl();
-    if (enabled && isPulsing_) fill = KestovaColors::Lighten(fill, pulseAmount * 4);
+    if (enabled && isPulsing_) fill = KestovaColors::Lighten(fill, pulseAmount_ * 4);
   }
   g.DrawingColor(fill);
   g.FillRoundRectangle(0, 0, w, h, borderRadius_, borderRadius_);
@@ -530,8 +530,8 @@ void KestovaTextField::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   if (l.hasMenu) {
     fw::Color c = enabled ? SA::TextControl() : SA::TextControlDisabled();
     if (custom(useCustomColors_, textColor_)) c = textColor_->Value();
-    if (mHasFocus) c = KestovaColors::Darken(c, 20);
-    else if (isMouseOver) c = KestovaColors::Lighten(c, 20);
+    if (hasFocus_) c = KestovaColors::Darken(c, 20);
+    else if (isMouseOver_) c = KestovaColors::Lighten(c, 20);
     g.SaveState();
     g.DrawingColor(c);
     g.PenSize(borderSize_);
@@ -620,7 +620,7 @@ void KestovaTextField::drawBorder(fw::Graphics& g) {
   const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
   if (area.IsEmpty()) return;
   const BorderKey key{w, h, ScaleFactor(), c.ToWord(), borderSize_, borderRadius_,
-                      isPulsing_ ? pulseAmount * 2.0 : -1.0, area};
+                      isPulsing_ ? pulseAmount_ * 2.0 : -1.0, area};
   if (!borderPicture_ || !(key == borderKey_)) {
     // Drawn into a picture at the screen's scale, so the glow stays inside it.
     borderPicture_ = area.NewScaledPicture();
@@ -671,7 +671,7 @@ void KestovaTextField::onMouseUp(double x, double y) {
     fw::Ref<fw::DesktopMenuItem> menu = menu_;  // a handler may replace Menu
     fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp(corner.x(), corner.y());
     if (chosen) MenuItemSelected(chosen);
-    if (mHasFocus && InputControl()) {
+    if (hasFocus_ && InputControl()) {
       InputControl()->SelectionStart(0);
       InputControl()->SelectionLength(int(InputControl()->Text().size()));
     }
@@ -686,13 +686,13 @@ void KestovaTextField::onMouseUp(double x, double y) {
 }
 
 void KestovaTextField::onMouseEnter() {
-  isMouseOver = true;
+  isMouseOver_ = true;
   Refresh();
   MouseEnter();
 }
 
 void KestovaTextField::onMouseExit() {
-  isMouseOver = false;
+  isMouseOver_ = false;
   Refresh();
   MouseExit();
 }

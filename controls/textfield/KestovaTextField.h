@@ -213,18 +213,18 @@ class KestovaTextField : public KestovaSuite::BaseCanvas {
   void onScaleFactorChanged(double factor) override;
 
   // Shared state (see the header comment).
-  QPointer<fw::DesktopTextField> inputSingleline;
-  QPointer<fw::DesktopTextArea> inputMultiline;
-  fw::Ref<KestovaAnimator> animator;
-  int pulseAmount = 0;
-  bool lastPulse = false;
-  bool mHasFocus = false;
-  bool isMouseOver = false;
-  mutable bool lastClearVisible = false;  // as the layout last found it
-  bool autocompleteActive = false;
-  int lastKey = 0;
-  bool keyDownResult = false;
-  bool shiftingFocus = false;
+  QPointer<fw::DesktopTextField> inputSingleline_;
+  QPointer<fw::DesktopTextArea> inputMultiline_;
+  fw::Ref<KestovaAnimator> animator_;
+  int pulseAmount_ = 0;
+  bool lastPulse_ = false;
+  bool hasFocus_ = false;
+  bool isMouseOver_ = false;
+  mutable bool lastClearVisible_ = false;  // as the layout last found it
+  bool autocompleteActive_ = false;
+  int lastKey_ = 0;
+  bool keyDownResult_ = false;
+  bool shiftingFocus_ = false;
 
  private:
   Layout computeLayout() const;

@@ -99,7 +99,7 @@ void KestovaThumbList::AddAt(int64_t index, const ItemRef& item) {
   if (index < 0 || index > int64_t(items_.size()))
     throw fw::OutOfBoundsException(QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(items_.size()));
   item->Parent(this);
-  if (item->Selected() && !multiselect_) deselectAll_internal();
+  if (item->Selected() && !multiselect_) deselectAllInternal();
   items_.insert(items_.begin() + index, item);
   if (item->Selected()) SelectionChanged();
   invalidate(Dirty::Layout, Repaint::Now);
@@ -378,12 +378,12 @@ void KestovaThumbList::onControlPaint(fw::Graphics& g) {
 }
 
 void KestovaThumbList::drawDropLine(fw::Graphics& g) const {
-  if (!mIsDragging || mDropIndex < 0 || items_.empty()) return;
+  if (!isDragging_ || dropIndex_ < 0 || items_.empty()) return;
   const int64_t last = LastIndex();
-  const ItemRef& ref = items_[size_t(std::min(mDropIndex, last))];
+  const ItemRef& ref = items_[size_t(std::min(dropIndex_, last))];
   if (!ref->bounds) return;
   const fw::Rect& b = *ref->bounds;
-  const bool before = mDropIndex <= last;
+  const bool before = dropIndex_ <= last;
   g.SaveState();
   g.DrawingColor(dropIndicatorColor_ ? dropIndicatorColor_->Value() : KestovaColors::SystemAware::Accent());
   g.PenSize(3);

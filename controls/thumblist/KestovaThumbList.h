@@ -211,8 +211,8 @@ class KestovaThumbList : public KestovaUIControl {
   ItemRef itemFromPoint(const fw::Point& position) const;
   // The insertion index (0 .. count) for a drop at the point.
   int64_t calculateDropIndex(const fw::Point& position) const;
-  void deselectAll_internal();
-  void selectAll_internal();
+  void deselectAllInternal();
+  void selectAllInternal();
   // The bar of the current layout: scrolled by a user's change.
   void onScrollbarChanged(fw::DesktopScrollbar* bar);
   // Shows the bar of the current layout when it can scroll, and restarts
@@ -224,14 +224,14 @@ class KestovaThumbList : public KestovaUIControl {
   void syncScrollbars();
 
   // Drag state.
-  ItemRef mDraggingItem;
-  int64_t mDragSourceIndex = -1;
-  fw::Point mDragStartPoint;
-  int64_t mDropIndex = -1;
-  bool mIsDragging = false;
+  ItemRef draggingItem_;
+  int64_t dragSourceIndex_ = -1;
+  fw::Point dragStartPoint_;
+  int64_t dropIndex_ = -1;
+  bool isDragging_ = false;
   // Hover state.
-  ItemRef lastHoverItem;
-  QString controlTooltip;
+  ItemRef lastHoverItem_;
+  QString controlTooltip_;
 
   // Hooks.
   void onControlOpening() override;

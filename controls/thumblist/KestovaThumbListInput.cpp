@@ -53,21 +53,21 @@ int64_t KestovaThumbList::calculateDropIndex(const fw::Point& position) const {
 // 2. Selection
 // ============================================================================
 
-void KestovaThumbList::deselectAll_internal() {
+void KestovaThumbList::deselectAllInternal() {
   for (const ItemRef& item : items_) item->Selected(false);
 }
 
-void KestovaThumbList::selectAll_internal() {
+void KestovaThumbList::selectAllInternal() {
   for (const ItemRef& item : items_) item->Selected(true);
 }
 
 void KestovaThumbList::DeselectAll() {
-  deselectAll_internal();
+  deselectAllInternal();
   SelectionChanged();
 }
 
 void KestovaThumbList::SelectAll() {
-  selectAll_internal();
+  selectAllInternal();
   SelectionChanged();
 }
 
@@ -78,7 +78,7 @@ KestovaThumbList::ItemRef KestovaThumbList::SelectedItem() const {
 }
 
 void KestovaThumbList::SelectedItem(const ItemRef& item) {
-  deselectAll_internal();
+  deselectAllInternal();
   if (item) item->Selected(true);
   SelectionChanged();
 }
@@ -111,27 +111,27 @@ bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
   }
   Refresh(false);
   if (button == MouseButtons::Left && allowReorder_ && hit) {
-    mIsDragging = false;
-    mDraggingItem = hit;
-    mDragSourceIndex = IndexOf(hit);
-    mDragStartPoint = position;
-    mDropIndex = -1;
+    isDragging_ = false;
+    draggingItem_ = hit;
+    dragSourceIndex_ = IndexOf(hit);
+    dragStartPoint_ = position;
+    dropIndex_ = -1;
   }
   return false;
 }
 
 bool KestovaThumbList::onPointerDrag(fw::Point& position) {
-  if (!allowReorder_ || !mDraggingItem) return false;
-  if (!mIsDragging) {
+  if (!allowReorder_ || !draggingItem_) return false;
+  if (!isDragging_) {
     // Either way the drag starts only over an item, and its handler may refuse.
     const ItemRef hit = itemFromPoint(position);
-    const double dx = std::abs(position.X - mDragStartPoint.X), dy = std::abs(position.Y - mDragStartPoint.Y);
-    if ((dx > 5 || dy > 5) && hit && !ItemDragStart(hit)) mIsDragging = true;
+    const double dx = std::abs(position.X - dragStartPoint_.X), dy = std::abs(position.Y - dragStartPoint_.Y);
+    if ((dx > 5 || dy > 5) && hit && !ItemDragStart(hit)) isDragging_ = true;
   }
-  if (!mIsDragging) return false;
+  if (!isDragging_) return false;
   const int64_t index = calculateDropIndex(position);
-  if (index != mDropIndex) {
-    mDropIndex = index;
+  if (index != dropIndex_) {
+    dropIndex_ = index;
     Refresh(false);
   }
   return true;
@@ -139,22 +139,22 @@ bool KestovaThumbList::onPointerDrag(fw::Point& position) {
 
 bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
   bool reordered = false;
-  if (allowReorder_ && mIsDragging && mDraggingItem && mDropIndex >= 0 && mDropIndex != mDragSourceIndex &&
-      mDropIndex != mDragSourceIndex + 1 && mDragSourceIndex >= 0 &&
-      mDragSourceIndex < int64_t(items_.size()) && items_[size_t(mDragSourceIndex)] == mDraggingItem) {
-    const int64_t newIndex = mDragSourceIndex < mDropIndex ? mDropIndex - 1 : mDropIndex;
-    const ItemRef moved = mDraggingItem;
-    items_.erase(items_.begin() + mDragSourceIndex);
+  if (allowReorder_ && isDragging_ && draggingItem_ && dropIndex_ >= 0 && dropIndex_ != dragSourceIndex_ &&
+      dropIndex_ != dragSourceIndex_ + 1 && dragSourceIndex_ >= 0 &&
+      dragSourceIndex_ < int64_t(items_.size()) && items_[size_t(dragSourceIndex_)] == draggingItem_) {
+    const int64_t newIndex = dragSourceIndex_ < dropIndex_ ? dropIndex_ - 1 : dropIndex_;
+    const ItemRef moved = draggingItem_;
+    items_.erase(items_.begin() + dragSourceIndex_);
     items_.insert(items_.begin() + std::min<int64_t>(newIndex, int64_t(items_.size())), moved);
     invalidate(KestovaSuite::Dirty::Layout);
-    ItemReordered(moved, mDragSourceIndex, newIndex);
+    ItemReordered(moved, dragSourceIndex_, newIndex);
     reordered = true;
   }
-  const bool wasDragging = mIsDragging;
-  mIsDragging = false;
-  mDraggingItem = nullptr;
-  mDragSourceIndex = -1;
-  mDropIndex = -1;
+  const bool wasDragging = isDragging_;
+  isDragging_ = false;
+  draggingItem_ = nullptr;
+  dragSourceIndex_ = -1;
+  dropIndex_ = -1;
   if (wasDragging) Refresh(false);
   return reordered;
 }
@@ -204,31 +204,31 @@ void KestovaThumbList::selectTarget(const ItemRef& target) {
   if (now && scrollbarH_ && scrollbarV_) ScrollTo(now);
 }
 
-void KestovaThumbList::onMouseEnter() { controlTooltip = Tooltip(); }
+void KestovaThumbList::onMouseEnter() { controlTooltip_ = Tooltip(); }
 
 void KestovaThumbList::onMouseMove(double x, double y) {
   const ItemRef hit = itemFromPoint(fw::Point(x, y));
   if (hit) {
-    if (!(hit == lastHoverItem)) {
-      if (lastHoverItem) {
-        const ItemRef left = lastHoverItem;
+    if (!(hit == lastHoverItem_)) {
+      if (lastHoverItem_) {
+        const ItemRef left = lastHoverItem_;
         ItemMouseExit(left);
       }
       ItemMouseEnter(hit);
-      lastHoverItem = hit;
+      lastHoverItem_ = hit;
     }
     if (Tooltip().compare(hit->Tooltip, Qt::CaseInsensitive) != 0) Tooltip(hit->Tooltip);
     return;
   }
-  if (lastHoverItem) {
-    const ItemRef left = lastHoverItem;
-    lastHoverItem = nullptr;
+  if (lastHoverItem_) {
+    const ItemRef left = lastHoverItem_;
+    lastHoverItem_ = nullptr;
     ItemMouseExit(left);
   }
-  if (Tooltip() != controlTooltip) Tooltip(controlTooltip);
+  if (Tooltip() != controlTooltip_) Tooltip(controlTooltip_);
 }
 
-void KestovaThumbList::onMouseExit() { Tooltip(controlTooltip); }
+void KestovaThumbList::onMouseExit() { Tooltip(controlTooltip_); }
 
 bool KestovaThumbList::onMouseWheel(double, double, int, int deltaY) {
   fw::DesktopScrollbar* bar = currentBar();

@@ -44,7 +44,7 @@ KestovaTreeView::~KestovaTreeView() {
 
 void KestovaTreeView::onOpening() {
   BaseCanvas::onOpening();
-  refreshPics = true;
+  refreshPics_ = true;
   // The bars are children of the tree, laid over its edges; the setters
   // place and wire them.
   auto* vertical = new fw::DesktopScrollbar;
@@ -105,20 +105,20 @@ void KestovaTreeView::CustomPictures(bool v) {
   // so a new tint can be applied without changing anything else.
   customPictures_ = v;
   InvalidateAll(false);
-  refreshPics = true;
+  refreshPics_ = true;
   invalidate(KestovaSuite::Dirty::Picture, unlessLocked());
 }
 
 void KestovaTreeView::setIcon(PictureRef& field, PictureRef value) {
   if (field == value) return;
-  refreshPics = true;
+  refreshPics_ = true;
   setRowProperty(field, std::move(value));
 }
 
 void KestovaTreeView::ListIndex(int64_t i) {
   DoDeselectAll();
   auto rowNode = [this](int64_t row) -> NodeRef {
-    return row >= 0 && row < int64_t(flattenedNodeList.size()) ? flattenedNodeList[size_t(row)] : nullptr;
+    return row >= 0 && row < int64_t(flattenedNodeList_.size()) ? flattenedNodeList_[size_t(row)] : nullptr;
   };
   if (const NodeRef old = rowNode(listIndex_)) NodeSelectionChange(old);
   listIndex_ = i;
@@ -136,9 +136,9 @@ void KestovaTreeView::LockUpdate(bool v) {
 void KestovaTreeView::Style(Styles v) {
   // Acts on every call, the current value too: the pictures are rebuilt.
   style_ = v;
-  if (v == Styles::Modern) ChildOffset = 5;
-  if (v == Styles::Classic) ChildOffset = 20;
-  refreshPics = true;
+  if (v == Styles::Modern) childOffset_ = 5;
+  if (v == Styles::Classic) childOffset_ = 20;
+  refreshPics_ = true;
   // The look changes every row: repainted whatever LockUpdate holds.
   InvalidateAll(false);
   invalidate(KestovaSuite::Dirty::Picture);
@@ -178,7 +178,7 @@ void KestovaTreeView::detachBar(QPointer<fw::DesktopScrollbar>& bar, uint64_t& t
 
 void KestovaTreeView::VerticalScroll(fw::DesktopScrollbar* bar) {
   detachBar(verticalScroll_, verticalToken_);
-  guardVertical = false;
+  guardVertical_ = false;
   verticalScroll_ = bar;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   if (!bar) return;
@@ -201,7 +201,7 @@ void KestovaTreeView::VerticalScroll(fw::DesktopScrollbar* bar) {
 
 void KestovaTreeView::HorizontalScroll(fw::DesktopScrollbar* bar) {
   detachBar(horizontalScroll_, horizontalToken_);
-  guardHorizontal = false;
+  guardHorizontal_ = false;
   horizontalScroll_ = bar;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   if (!bar) return;
@@ -284,7 +284,7 @@ void KestovaTreeView::UpdateProperty(const fw::Variant& sender, const QString&) 
 void KestovaTreeView::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
 
 void KestovaTreeView::onScaleFactorChanged(double newScaleFactor) {
-  refreshPics = true;
+  refreshPics_ = true;
   BaseCanvas::onScaleFactorChanged(newScaleFactor);
   Refresh();
 }
@@ -292,24 +292,24 @@ void KestovaTreeView::onScaleFactorChanged(double newScaleFactor) {
 // ---- 5. Iteration over the roots -------------------------------------------------------
 
 bool KestovaTreeView::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex < int64_t(Nodes.size())) return true;
-  iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ < int64_t(Nodes.size())) return true;
+  iterationIndex_ = -1;
   return false;
 }
 
 KestovaTreeView::NodeRef KestovaTreeView::Value() const {
-  if (iterationIndex < 0)
-    throw fw::OutOfBoundsException(QStringLiteral("No root at index %1: the loop has not started").arg(iterationIndex));
-  return iterationIndex < int64_t(Nodes.size()) ? Nodes[size_t(iterationIndex)] : nullptr;
+  if (iterationIndex_ < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("No root at index %1: the loop has not started").arg(iterationIndex_));
+  return iterationIndex_ < int64_t(Nodes.size()) ? Nodes[size_t(iterationIndex_)] : nullptr;
 }
 
 // ---- 6. Paint entry ------------------------------------------------------------------
 
 void KestovaTreeView::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  if (!customPictures_ && refreshPics) {
+  if (!customPictures_ && refreshPics_) {
     LoadPictures();
-    refreshPics = false;
+    refreshPics_ = false;
   }
   fw::Color fill = fw::Color::RGB(172, 207, 223);
   if (style_ == Styles::Classic) fill = fw::Color::RGB(220, 220, 220);

@@ -478,15 +478,15 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // The mark of a reorder drag (nothing without one), after NodeDrag.
   void DrawDropZone(fw::Graphics& g);
   // The Classic look's lines from each open parent to its children.
-  void DrawStructure_Classic(fw::Graphics& g);
+  void drawStructureClassic(fw::Graphics& g);
   // Builds the eighteen icons from the glyphs for the look, the scale and
   // the tints (nothing while CustomPictures is True).
   virtual void LoadPictures();
 
   // Made by Repaint before anything is drawn.
-  fw::Ref<fw::Picture> ChildTab, ChildTabHover, ChildTabSel, ChildTabBottom, ChildTabBottomHover, ChildTabBottomSel;
+  fw::Ref<fw::Picture> childTab_, childTabHover_, childTabSel_, childTabBottom_, childTabBottomHover_, childTabBottomSel_;
   // How many row pictures have been drawn; for tests and benchmarks.
-  int64_t rowsRendered = 0;
+  int64_t rowsRendered_ = 0;
 
   // ---- Repaint requests ----------------------------------------------------------------
   void refreshUnlessLocked() override;
@@ -527,7 +527,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   Part partOf(const NodeRef& node, double x, double y) const;
   // The part of the hovered row (HoverNode) under the point: the press and
   // the release act on the row the last move found.
-  Part hoveredPartAt(double x, double y) const { return partOf(HoverNode, x, y); }
+  Part hoveredPartAt(double x, double y) const { return partOf(hoverNode_, x, y); }
 
   // ---- Columns -----------------------------------------------------------------------------
   void GetColumnWidths();
@@ -566,25 +566,25 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   virtual void EditorLostFocus();
 
   // ---- State shared with the drawing and the input ----------------------------------
-  std::vector<int64_t> colWidth;
-  int64_t ChildOffset = 5;
-  bool refreshPics = false;
-  NodeRef HoverNode;
-  bool mouseButtonRight = false;
-  int64_t DragStartX = 0, DragStartY = 0;
-  int64_t LastDragX = 0, LastDragY = 0;
-  bool isDragging = false;
-  NodeRef myDragItem;
+  std::vector<int64_t> colWidth_;
+  int64_t childOffset_ = 5;
+  bool refreshPics_ = false;
+  NodeRef hoverNode_;
+  bool mouseButtonRight_ = false;
+  int64_t dragStartX_ = 0, DragStartY = 0;
+  int64_t lastDragX_ = 0, LastDragY = 0;
+  bool isDragging_ = false;
+  NodeRef myDragItem_;
   // The node whose reorder handle was pressed: the node a reorder drag moves.
-  NodeRef pressedNode;
-  bool isDraggingResize = false;
-  int64_t dragColumnIndex = -1;
-  int64_t lastSel = 0;
-  NodeRef lastEditNode;
-  int64_t iterationIndex = -1;
+  NodeRef pressedNode_;
+  bool isDraggingResize_ = false;
+  int64_t dragColumnIndex_ = -1;
+  int64_t lastSel_ = 0;
+  NodeRef lastEditNode_;
+  int64_t iterationIndex_ = -1;
   // One guard per bar: its value is being written by the control.
-  bool guardVertical = false;
-  bool guardHorizontal = false;
+  bool guardVertical_ = false;
+  bool guardHorizontal_ = false;
 
  private:
   template <typename T, typename V>
@@ -653,7 +653,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void commitEdit();
   // Hides the field and gives the focus back to the tree.
   void closeEditor();
-  bool isRow(int64_t i) const { return i >= 0 && i < int64_t(flattenedNodeList.size()); }
+  bool isRow(int64_t i) const { return i >= 0 && i < int64_t(flattenedNodeList_.size()); }
 
   bool allowColumnResize_ = false;
   bool allowDeselect_ = false;

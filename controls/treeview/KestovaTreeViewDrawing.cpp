@@ -54,12 +54,12 @@ fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
   const bool hasArea = W > 0 && H > 0;
   takeDisplayOrder(hasArea);
   ++displayStamp_;
-  ChildTab = DrawChildTab();
-  ChildTabHover = DrawChildTabHover();
-  ChildTabSel = DrawChildTabSelected();
-  ChildTabBottom = DrawChildTabBottom();
-  ChildTabBottomHover = DrawChildTabBottomHover();
-  ChildTabBottomSel = DrawChildTabBottomSelected();
+  childTab_ = DrawChildTab();
+  childTabHover_ = DrawChildTabHover();
+  childTabSel_ = DrawChildTabSelected();
+  childTabBottom_ = DrawChildTabBottom();
+  childTabBottomHover_ = DrawChildTabBottomHover();
+  childTabBottomSel_ = DrawChildTabBottomSelected();
   if (!hasArea) return nullptr;
   // The whole control, or the part in view of one too large for a picture;
   // g draws in the control's own pixels either way.
@@ -79,7 +79,7 @@ fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
   const Layout& L = layout();
   paintRows(g, L);
   DrawDropZone(g);
-  if (style_ == Styles::Classic) DrawStructure_Classic(g);
+  if (style_ == Styles::Classic) drawStructureClassic(g);
   if (showBorder_) {
     // The pen the drop mark or the tree lines left: s wide, else 1.
     g.DrawingColor(customColors_ ? borderColor_ : Color::RGB(80, 80, 80));
@@ -124,7 +124,7 @@ void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
     const double top = double(L.firstTopPx) + double(i) * double(L.rowPx) - double(L.scrollPosition) * s;
     if (L.Row(i).Top >= double(Height()) || top >= areaBottom) break;
     if (top + height <= double(area.y)) continue;
-    const NodeRef& node = flattenedNodeList[size_t(i)];
+    const NodeRef& node = flattenedNodeList_[size_t(i)];
     const fw::Ref<fw::Picture>& picture = rowPicture(node, i, int(partX), int(partWidth), height);
     if (picture) g.DrawPicture(picture, double(partX - L.scrollPositionH), top);
   }
@@ -154,13 +154,13 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
   key.stamp = drawStamp_;
   if (node->image && node->imageKey == key) return node->image;
 
-  ++rowsRendered;
+  ++rowsRendered_;
   node->image = nullptr;
   node->imageKey = key;
   auto picture = fw::New<fw::Picture>(partWidth, height);
   fw::Graphics& g = picture->Graphics();
   g.Translate(-partX, 0);
-  const int64_t indentation = key.depth * ChildOffset;
+  const int64_t indentation = key.depth * childOffset_;
   int64_t x = trunc64(double(ColumnWidth(0)) * s);
   if (x > 0) {
     g.SaveState();
@@ -168,7 +168,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
     paintCell(g, node, indentation, key.last, key.first, x, height, false, 0);
     g.RestoreState();
   }
-  const int64_t columns = std::min<int64_t>(columnCount_, int64_t(colWidth.size()));
+  const int64_t columns = std::min<int64_t>(columnCount_, int64_t(colWidth_.size()));
   for (int64_t i = 1; i < columns && x < partX + partWidth; ++i) {
     const int64_t w = trunc64(double(ColumnWidth(i)) * s);
     if (w > 0 && x + w > partX) {
@@ -243,7 +243,7 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
                                        bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const bool dark = style_ == Styles::Dark;
-  const bool selected = node->Selected(), hovered = HoverNode == node;
+  const bool selected = node->Selected(), hovered = hoverNode_ == node;
 
   const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
   if (!isColumn) node->XOffset = parts.indent;
@@ -333,7 +333,7 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
 void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast,
                                       bool isFirst, int64_t W, int64_t H, bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const bool selected = node->Selected(), hovered = !selected && HoverNode == node;
+  const bool selected = node->Selected(), hovered = !selected && hoverNode_ == node;
 
   const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
   const double indent = double(parts.indent);
@@ -357,15 +357,15 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
     // The corners joining a group of children to its parent's row.
     const double corner = 5 * s, cornerLeft = (double(indentation) - 5) * s;
     if (isFirst) {
-      const fw::Ref<fw::Picture>& p = fullRowSelect_ && selected  ? ChildTabSel
-                                      : fullRowSelect_ && hovered ? ChildTabHover
-                                                                  : ChildTab;
+      const fw::Ref<fw::Picture>& p = fullRowSelect_ && selected  ? childTabSel_
+                                      : fullRowSelect_ && hovered ? childTabHover_
+                                                                  : childTab_;
       if (p) drawSquare(g, p, cornerLeft, 0, corner);
     }
     if (isLast) {
-      const fw::Ref<fw::Picture>& p = fullRowSelect_ && selected  ? ChildTabBottomSel
-                                      : fullRowSelect_ && hovered ? ChildTabBottomHover
-                                                                  : ChildTabBottom;
+      const fw::Ref<fw::Picture>& p = fullRowSelect_ && selected  ? childTabBottomSel_
+                                      : fullRowSelect_ && hovered ? childTabBottomHover_
+                                                                  : childTabBottom_;
       if (p) drawSquare(g, p, cornerLeft, double(H) - corner, corner);
     }
   }
@@ -560,7 +560,7 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomSelected() {
 
 // ---- 5. The drop mark and the Classic tree lines -----------------------------------------
 
-bool KestovaTreeView::dragMarks() const { return isDragging && myDragItem && myDragItem->CanReorder(); }
+bool KestovaTreeView::dragMarks() const { return isDragging_ && myDragItem_ && myDragItem_->CanReorder(); }
 
 void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   if (!dragMarks()) return;
@@ -572,7 +572,7 @@ void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   DropPositions position = DropPositions::Before;
   fw::Rect bounds;
   if (target) {
-    if (target == myDragItem || !target->Bounds) return;
+    if (target == myDragItem_ || !target->Bounds) return;
     bounds = *target->Bounds;
     // Thirds of the row, the middle one with both its edges.
     const double T = bounds.Top, H = bounds.Height, third = H / 3.0;
@@ -583,18 +583,18 @@ void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
     else
       position = DropPositions::After;
     g.DrawingColor(marker);
-    if (NodeDrag(myDragItem, target, position)) return;
+    if (NodeDrag(myDragItem_, target, position)) return;
   } else {
     // Over no row: before the first root or after the last one. Without a
     // root (all removed during the drag) there is nowhere to mark.
     if (Nodes.empty() || !Nodes.front()->Bounds || !Nodes.back()->Bounds) return;
     if (Nodes.front()->Bounds->Top > y) {
       position = DropPositions::Before;
-      if (NodeDrag(myDragItem, nullptr, position)) return;
+      if (NodeDrag(myDragItem_, nullptr, position)) return;
       bounds = *Nodes.front()->Bounds;
     } else {
       position = DropPositions::After;
-      if (NodeDrag(myDragItem, nullptr, position)) return;
+      if (NodeDrag(myDragItem_, nullptr, position)) return;
       bounds = *Nodes.back()->Bounds;
     }
     g.DrawingColor(marker);
@@ -624,7 +624,7 @@ void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   }
 }
 
-void KestovaTreeView::DrawStructure_Classic(fw::Graphics& g) {
+void KestovaTreeView::drawStructureClassic(fw::Graphics& g) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const double r = double(rowHeight_), H = Height() * s;
   g.PenSize(s);
@@ -633,10 +633,10 @@ void KestovaTreeView::DrawStructure_Classic(fw::Graphics& g) {
   // pass over the display order (a row out of view may never have been
   // drawn, so its XOffset cannot be relied on).
   std::vector<const KestovaTreeViewNode*> open;
-  for (const NodeRef& n : flattenedNodeList) {
+  for (const NodeRef& n : flattenedNodeList_) {
     const NodeRef parent = n->Parent();
     while (!open.empty() && open.back() != parent.get()) open.pop_back();
-    const double X = double(trunc64(double(int64_t(open.size()) * ChildOffset) * s));
+    const double X = double(trunc64(double(int64_t(open.size()) * childOffset_) * s));
     const bool isOpen = n->Expanded() && !n->Nodes.empty();
     if (isOpen) open.push_back(n.get());
     if (!n->Bounds) continue;

@@ -30,12 +30,12 @@ constexpr int64_t kMaxColumns = 65536;
 // ---- 1. Column widths ----------------------------------------------------------------
 
 void KestovaTreeView::GetColumnWidths() {
-  colWidth.clear();
+  colWidth_.clear();
   // The stored count: a count below 1 gives no widths at all.
   const int64_t n = std::min(columnCount_, kMaxColumns);
   const double width = Width();
   if (columnWidths_.isEmpty()) {
-    for (int64_t i = 0; i < n; ++i) colWidth.push_back(fw::TruncToInt64(width / double(n)));
+    for (int64_t i = 0; i < n; ++i) colWidth_.push_back(fw::TruncToInt64(width / double(n)));
     return;
   }
   const QStringList entries = columnWidths_.split(QChar(9));
@@ -44,38 +44,38 @@ void KestovaTreeView::GetColumnWidths() {
   for (int64_t i = 0; i < n && i < entries.size(); ++i) {
     const QString& entry = entries[i];
     if (entry.isEmpty()) {
-      empty.push_back(colWidth.size());
-      colWidth.push_back(0);
+      empty.push_back(colWidth_.size());
+      colWidth_.push_back(0);
     } else if (entry.endsWith(QLatin1Char('%'))) {
       const double share = width / 100.0 * double(fw::TruncToInt64(fw::Val(entry.chopped(1))));
-      colWidth.push_back(fw::TruncToInt64(share));
+      colWidth_.push_back(fw::TruncToInt64(share));
       total = fw::TruncToInt64(double(total) + share);
     } else if (fw::IsNumeric(fw::Variant(entry))) {
       const int64_t points = fw::TruncToInt64(fw::Val(entry));
-      colWidth.push_back(points);
+      colWidth_.push_back(points);
       total = fw::TruncToInt64(double(total) + double(points));
     }
     // Anything else gives no width: the later entries move up one column.
   }
   if (!empty.empty() && double(total) < width) {
     const int64_t share = fw::TruncToInt64((width - double(total)) / double(empty.size()));
-    for (size_t column : empty) colWidth[column] = share;
+    for (size_t column : empty) colWidth_[column] = share;
   }
 }
 
 int64_t KestovaTreeView::ColumnWidth(int64_t index) const {
-  return index >= 0 && index < int64_t(colWidth.size()) ? colWidth[size_t(index)] : 0;
+  return index >= 0 && index < int64_t(colWidth_.size()) ? colWidth_[size_t(index)] : 0;
 }
 
 void KestovaTreeView::ColumnWidth(int64_t index, int64_t value) {
-  if (index < 0 || index >= int64_t(colWidth.size())) return;
-  colWidth[size_t(index)] = value;
+  if (index < 0 || index >= int64_t(colWidth_.size())) return;
+  colWidth_[size_t(index)] = value;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
 int64_t KestovaTreeView::GetTotalColWidths() const {
   int64_t total = 0;
-  for (int64_t w : colWidth) total = fw::TruncToInt64(double(total) + double(w));
+  for (int64_t w : colWidth_) total = fw::TruncToInt64(double(total) + double(w));
   return total;
 }
 
@@ -128,7 +128,7 @@ KestovaTreeView::Layout KestovaTreeView::computeLayout() const {
   Layout L;
   L.scale = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const double s = L.scale;
-  L.rows = int64_t(flattenedNodeList.size());
+  L.rows = int64_t(flattenedNodeList_.size());
   L.rowHeight = rowHeight_;
   L.firstTopPx = hasHeader_ ? fw::TruncToInt64(double(headerHeight_) * s) : 0;
   L.rowPx = fw::TruncToInt64(double(rowHeight_) * s);
@@ -153,7 +153,7 @@ KestovaTreeView::Layout KestovaTreeView::computeLayout() const {
   const double w = double(fw::TruncToInt64(Width() * s));
   L.rowLeft = -double(L.scrollPositionH) / s;
   L.rowWidth = (w + double(L.scrollPositionH)) / s;
-  for (int64_t i = 0; i < L.rows; ++i) flattenedNodeList[size_t(i)]->Bounds = L.Row(i);
+  for (int64_t i = 0; i < L.rows; ++i) flattenedNodeList_[size_t(i)]->Bounds = L.Row(i);
   return L;
 }
 
@@ -172,13 +172,13 @@ KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromXY(int64_t x, int64_t y) co
   if (row < 0) return nullptr;
   const double px = double(x);
   if (px < L.rowLeft || px > L.rowLeft + L.rowWidth) return nullptr;
-  return flattenedNodeList[size_t(row)];
+  return flattenedNodeList_[size_t(row)];
 }
 
 KestovaTreeView::NodeRef KestovaTreeView::GetNodeFromY(int64_t y) const {
   if (hasHeader_ && y < headerHeight_) return nullptr;
   const int64_t row = layout().RowAt(double(y));
-  return row < 0 ? nullptr : flattenedNodeList[size_t(row)];
+  return row < 0 ? nullptr : flattenedNodeList_[size_t(row)];
 }
 
 int64_t KestovaTreeView::contentX(int64_t x) const {
@@ -188,7 +188,7 @@ int64_t KestovaTreeView::contentX(int64_t x) const {
 
 int64_t KestovaTreeView::computedColumns() const {
   // Columns past the computed widths are 0 wide and own nothing.
-  return std::min<int64_t>(ColumnCount(), int64_t(colWidth.size()));
+  return std::min<int64_t>(ColumnCount(), int64_t(colWidth_.size()));
 }
 
 int64_t KestovaTreeView::GetColumnFromX(int64_t x) const {
@@ -235,7 +235,7 @@ int64_t KestovaTreeView::depthOf(const KestovaTreeViewNode& node) {
 const KestovaTreeView::PictureRef& KestovaTreeView::partPicture(const KestovaTreeViewNode& node, Part part) const {
   static const PictureRef none;
   // Selected wins over hovered in every look.
-  const bool selected = node.Selected(), hovered = HoverNode.get() == &node;
+  const bool selected = node.Selected(), hovered = hoverNode_.get() == &node;
   const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
     return selected ? sel : hovered ? hov : normal;
   };
@@ -258,7 +258,7 @@ const KestovaTreeView::PictureRef& KestovaTreeView::partPicture(const KestovaTre
 bool KestovaTreeView::hasPicture(const KestovaTreeViewNode& node, Part part) const {
   // The built-in icons are all made at the first paint (and rebuilt at the
   // paint after a change): a row laid out before that shows them.
-  return partPicture(node, part) || (!customPictures_ && refreshPics);
+  return partPicture(node, part) || (!customPictures_ && refreshPics_);
 }
 
 KestovaTreeView::CellParts KestovaTreeView::cellParts(const KestovaTreeViewNode& node, int64_t indentation, int64_t W,
@@ -310,7 +310,7 @@ std::optional<KestovaTreeView::CellParts> KestovaTreeView::rowParts(const Kestov
   const int64_t W = fw::TruncToInt64(double(ColumnWidth(0)) * L.scale);
   const int64_t H = fw::Picture::LimitSide(L.rowPx, 0);
   if (W <= 0 || H <= 0) return std::nullopt;
-  return cellParts(node, depthOf(node) * ChildOffset, W, H, false);
+  return cellParts(node, depthOf(node) * childOffset_, W, H, false);
 }
 
 std::optional<fw::Rect> KestovaTreeView::PartBounds(const NodeRef& node, Part part) const {

@@ -24,24 +24,24 @@
 // ---- 1. Hover ---------------------------------------------------------------------
 
 void KestovaTreeView::onMouseMove(double x, double y) {
-  if (!Enabled() || mouseButtonRight) return;
+  if (!Enabled() || mouseButtonRight_) return;
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   const NodeRef n = GetNodeFromXY(ix, iy);
-  if (n != HoverNode) {
-    if (const NodeRef old = HoverNode) {
+  if (n != hoverNode_) {
+    if (const NodeRef old = hoverNode_) {
       MouseExitNode(old);
       Invalidate(old, false);
     }
-    HoverNode = n;
+    hoverNode_ = n;
     refreshUnlessLocked();
-    if (const NodeRef now = HoverNode) {
+    if (const NodeRef now = hoverNode_) {
       Invalidate(now, false);
       MouseEnterNode(now);
     }
   }
   // The resize shape shows over rows only; a press on a column edge
   // resizes wherever it is.
-  if (HoverNode) {
+  if (hoverNode_) {
     const fw::MouseCursor want = allowColumnResize_ && isOverColumnBoundary(ix)
                                      ? fw::System::Cursors::ArrowEastWest()
                                      : fw::System::Cursors::StandardPointer();
@@ -52,9 +52,9 @@ void KestovaTreeView::onMouseMove(double x, double y) {
 }
 
 void KestovaTreeView::onMouseExit() {
-  if (!Enabled() || !HoverNode) return;
-  const NodeRef old = HoverNode;
-  HoverNode = nullptr;
+  if (!Enabled() || !hoverNode_) return;
+  const NodeRef old = hoverNode_;
+  hoverNode_ = nullptr;
   refreshUnlessLocked();
   MouseExitNode(old);
 }
@@ -64,26 +64,26 @@ void KestovaTreeView::onMouseExit() {
 bool KestovaTreeView::onMouseDown(double x, double y) {
   if (!Enabled()) return false;
   if (fw::IsContextualClick()) {
-    mouseButtonRight = true;
+    mouseButtonRight_ = true;
     return true;
   }
   if (MouseDown(x, y)) return true;
   SetFocus();
-  DragStartX = LastDragX = fw::TruncToInt64(x);
+  dragStartX_ = lastDragX_ = fw::TruncToInt64(x);
   DragStartY = LastDragY = fw::TruncToInt64(y);
-  if (allowColumnResize_ && isOverColumnBoundary(DragStartX)) {
-    isDraggingResize = true;
-    dragColumnIndex = GetColumnFromX(DragStartX);
+  if (allowColumnResize_ && isOverColumnBoundary(dragStartX_)) {
+    isDraggingResize_ = true;
+    dragColumnIndex_ = GetColumnFromX(dragStartX_);
     return true;
   }
-  if (const std::optional<fw::Rect> handle = PartBounds(HoverNode, Part::ReorderHandle)) {
+  if (const std::optional<fw::Rect> handle = PartBounds(hoverNode_, Part::ReorderHandle)) {
     // The handle lies in the row, whose left edge moves with the columns;
     // only its columns are asked.
-    const double rowLeft = HoverNode->Bounds ? HoverNode->Bounds->Left : 0;
+    const double rowLeft = hoverNode_->Bounds ? hoverNode_->Bounds->Left : 0;
     const double inRow = x - rowLeft;
     if (handle->Left < inRow && inRow < handle->Right()) {
-      isDragging = true;
-      pressedNode = HoverNode;
+      isDragging_ = true;
+      pressedNode_ = hoverNode_;
       return true;
     }
   }
@@ -98,15 +98,15 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
 // ---- 3. Drag -------------------------------------------------------------------------
 
 void KestovaTreeView::onMouseDrag(double x, double y) {
-  if (!Enabled() || mouseButtonRight) return;
+  if (!Enabled() || mouseButtonRight_) return;
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
-  if (!(std::llabs(ix - LastDragX) > 4 || std::llabs(iy - LastDragY) > 4)) return;
+  if (!(std::llabs(ix - lastDragX_) > 4 || std::llabs(iy - LastDragY) > 4)) return;
 
-  if (isDraggingResize && dragColumnIndex >= 0) {
-    const int64_t w = ColumnWidth(dragColumnIndex);
+  if (isDraggingResize_ && dragColumnIndex_ >= 0) {
+    const int64_t w = ColumnWidth(dragColumnIndex_);
     bool moved = true;
     if (w > 0) {
-      int64_t n = w + (ix - LastDragX);
+      int64_t n = w + (ix - lastDragX_);
       if (n < columnWidthMinimum_) {
         n = columnWidthMinimum_;
         moved = false;
@@ -115,35 +115,35 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
         n = columnWidthMaximum_;
         moved = false;
       }
-      ColumnWidth(dragColumnIndex, n);
+      ColumnWidth(dragColumnIndex_, n);
     }
     // A held step keeps the anchor: the next is measured from where the
     // last free step ended.
     if (moved) {
-      LastDragX = ix;
+      lastDragX_ = ix;
       LastDragY = iy;
     }
     ForcePaint();
     return;
   }
 
-  if (isDragging) {
+  if (isDragging_) {
     // The drag carries the pressed node; until a step finds a row under
     // the pointer the drag has not begun, and such a step is skipped.
-    if (!myDragItem) {
+    if (!myDragItem_) {
       if (!GetNodeFromXY(ix, iy)) return;
-      myDragItem = pressedNode;
+      myDragItem_ = pressedNode_;
     }
-    if (!myDragItem || !myDragItem->CanReorder()) return;
-    LastDragX = ix;
+    if (!myDragItem_ || !myDragItem_->CanReorder()) return;
+    lastDragX_ = ix;
     LastDragY = iy;
     ForcePaint();
     return;
   }
 
   // A plain drag goes to the owner; its anchor stays at the press point.
-  if (!myDragItem) myDragItem = GetNodeFromXY(ix, iy);
-  if (canDrag_) MouseDrag(myDragItem, x, y);
+  if (!myDragItem_) myDragItem_ = GetNodeFromXY(ix, iy);
+  if (canDrag_) MouseDrag(myDragItem_, x, y);
   ForcePaint();
 }
 
@@ -151,21 +151,21 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
 
 void KestovaTreeView::onMouseUp(double x, double y) {
   if (!Enabled()) return;
-  if (mouseButtonRight) {
-    mouseButtonRight = false;
-    RightClick(HoverNode);
+  if (mouseButtonRight_) {
+    mouseButtonRight_ = false;
+    RightClick(hoverNode_);
     return;
   }
-  if (allowColumnResize_ && isDraggingResize) {
-    ColumnResized(dragColumnIndex);
+  if (allowColumnResize_ && isDraggingResize_) {
+    ColumnResized(dragColumnIndex_);
     endGesture(x, y);
     return;
   }
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
-  const int64_t d = std::max(std::llabs(DragStartX - ix), std::llabs(DragStartY - iy));
+  const int64_t d = std::max(std::llabs(dragStartX_ - ix), std::llabs(DragStartY - iy));
   if (double(rowHeight_) / 2 > double(d)) {
-    if (const NodeRef node = HoverNode) clickNode(node, ix, iy);
-  } else if (isDragging) {
+    if (const NodeRef node = hoverNode_) clickNode(node, ix, iy);
+  } else if (isDragging_) {
     dropDragged();
   }
   endGesture(x, y);
@@ -202,7 +202,7 @@ void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
 }
 
 void KestovaTreeView::dropDragged() {
-  const NodeRef dragged = myDragItem;
+  const NodeRef dragged = myDragItem_;
   if (!dragged || !dragged->CanReorder()) return;
   const NodeRef target = GetNodeFromY(LastDragY);
   const double y = double(LastDragY);
@@ -223,14 +223,14 @@ void KestovaTreeView::dropDragged() {
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
-  const bool marked = myDragItem && isDragging;
-  myDragItem = nullptr;
-  pressedNode = nullptr;
-  isDragging = false;
-  isDraggingResize = false;
-  dragColumnIndex = -1;
-  DragStartX = DragStartY = -1;
-  LastDragX = LastDragY = -1;
+  const bool marked = myDragItem_ && isDragging_;
+  myDragItem_ = nullptr;
+  pressedNode_ = nullptr;
+  isDragging_ = false;
+  isDraggingResize_ = false;
+  dragColumnIndex_ = -1;
+  dragStartX_ = DragStartY = -1;
+  lastDragX_ = LastDragY = -1;
   // The drop mark goes with the drag.
   if (marked) refreshUnlessLocked();
   MouseUp(x, y);
@@ -240,8 +240,8 @@ void KestovaTreeView::endGesture(double x, double y) {
 
 void KestovaTreeView::selectClicked(const NodeRef& node) {
   const int64_t vi = node->VisibleIndex;
-  const auto at = std::find(flattenedNodeList.begin(), flattenedNodeList.end(), node);
-  const int64_t i = at == flattenedNodeList.end() ? -1 : int64_t(at - flattenedNodeList.begin());
+  const auto at = std::find(flattenedNodeList_.begin(), flattenedNodeList_.end(), node);
+  const int64_t i = at == flattenedNodeList_.end() ? -1 : int64_t(at - flattenedNodeList_.begin());
   const bool control = fw::Keyboard::ControlKey(), shift = fw::Keyboard::ShiftKey();
 
   if (!multiSelect_) {
@@ -255,7 +255,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
       NodeSelectionChange(node);
       SelectionChanged();
     }
-    lastSel = -1;
+    lastSel_ = -1;
     return;
   }
   if (control && !shift) {  // toggle
@@ -283,12 +283,12 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     return;
   }
   if (control && shift) {
-    if (lastSel >= 0) {  // from the anchor
-      SelectRange(std::min(i, lastSel), std::max(i, lastSel), true);
-      lastSel = -1;
+    if (lastSel_ >= 0) {  // from the anchor
+      SelectRange(std::min(i, lastSel_), std::max(i, lastSel_), true);
+      lastSel_ = -1;
       return;
     }
-    lastSel = i;  // the anchor
+    lastSel_ = i;  // the anchor
     node->Selected(true);
     Invalidate(node, false);
     listIndex_ = vi;
@@ -304,7 +304,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   refreshUnlessLocked();
   MultiselectNotify();
   SelectionChanged();
-  lastSel = -1;
+  lastSel_ = -1;
 }
 
 // ---- 6. Double click ------------------------------------------------------------------
@@ -339,7 +339,7 @@ void KestovaTreeView::onDoublePressed(double x, double y) {
 bool KestovaTreeView::onDragOver(double x, double y, fw::DragItem&, fw::DragItem::Types) {
   if (!Enabled()) return false;
   const NodeRef n = GetNodeFromXY(fw::TruncToInt64(x), fw::TruncToInt64(y));
-  if (n && n != HoverNode) HoverNode = n;
+  if (n && n != hoverNode_) hoverNode_ = n;
   ForcePaint();
   Refresh();
   return false;

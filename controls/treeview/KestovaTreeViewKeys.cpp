@@ -30,7 +30,7 @@ bool KestovaTreeView::onKeyDown(const QString&) { return true; }
 
 void KestovaTreeView::extendTo(int64_t i) {
   listIndex_ = i;
-  const NodeRef node = isRow(i) ? flattenedNodeList[size_t(i)] : nullptr;
+  const NodeRef node = isRow(i) ? flattenedNodeList_[size_t(i)] : nullptr;
   if (node) node->Selected(true);
   NodeSelectionChange(node);
   refreshUnlessLocked();
@@ -43,14 +43,14 @@ void KestovaTreeView::onKeyUp(const QString& key) {
     SelectAll();
     return;
   }
-  const int64_t last = int64_t(flattenedNodeList.size()) - 1;
+  const int64_t last = int64_t(flattenedNodeList_.size()) - 1;
   const bool shift = fw::Keyboard::ShiftKey();
   const auto deselectIfAllowed = [this] {
     if (AllowDeselect()) DoDeselectAll();
   };
   switch (codeOf(key)) {
     case kLeft: {
-      const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_);
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_);
       if (!node) {
         deselectIfAllowed();
       } else if (!node->Nodes.empty() && node->Expanded()) {
@@ -62,7 +62,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       break;
     }
     case kRight: {
-      const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_);
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_);
       if (!node) {
         deselectIfAllowed();
       } else if (!node->Nodes.empty() && !node->Expanded()) {
@@ -112,7 +112,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       break;
     }
     case kReturn:
-      if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_); node && node->CanEdit())
+      if (const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_); node && node->CanEdit())
         EditNode(node);
       break;
     case kTab: {
@@ -122,7 +122,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       if (target < 0) target = 0;
       ListIndex(target);
       // The owner's selection handlers may have changed the rows meanwhile.
-      if (isRow(target) && flattenedNodeList[size_t(target)]->CanEdit()) EditNode(flattenedNodeList[size_t(target)]);
+      if (isRow(target) && flattenedNodeList_[size_t(target)]->CanEdit()) EditNode(flattenedNodeList_[size_t(target)]);
       break;
     }
     default:
@@ -133,13 +133,13 @@ void KestovaTreeView::onKeyUp(const QString& key) {
 // ---- 2. The editor: opening it over a cell ------------------------------------------------
 
 void KestovaTreeView::EditCurrentNode() {
-  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, listIndex_)) EditNode(node);
+  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_)) EditNode(node);
 }
 
 void KestovaTreeView::EditNode(const NodeRef& node) {
   fw::DesktopTextField* field = editor_.data();
   if (!node || !field) return;
-  lastEditNode = node;
+  lastEditNode_ = node;
   const std::optional<fw::Rect> text = PartBounds(node, Part::Text);  // lays the rows out as they are now
   if (text && node->Bounds) {
     // The cell in the tree (the row's left edge moves with the columns),
@@ -177,7 +177,7 @@ void KestovaTreeView::closeEditor() {
 }
 
 void KestovaTreeView::commitEdit() {
-  const NodeRef node = lastEditNode;
+  const NodeRef node = lastEditNode_;
   // As typed: not trimmed, and an emptied field empties the text.
   if (editor_) node->Text(editor_->Text());
   closeEditor();
@@ -186,13 +186,13 @@ void KestovaTreeView::commitEdit() {
 }
 
 void KestovaTreeView::EditorKeyUp(const QString& key) {
-  if (!lastEditNode) return;
+  if (!lastEditNode_) return;
   switch (codeOf(key)) {
     case kReturn:
       commitEdit();
       break;
     case kEscape: {
-      const NodeRef node = lastEditNode;
+      const NodeRef node = lastEditNode_;
       closeEditor();
       NodeEditCanceled(node);
       break;
@@ -203,8 +203,8 @@ void KestovaTreeView::EditorKeyUp(const QString& key) {
       // From the current row, which need not be the edited node's.
       const int64_t next = back ? ListIndex() - 1 : ListIndex() + 1;
       if (isRow(next)) ListIndex(next);
-      if (isRow(ListIndex()) && flattenedNodeList[size_t(ListIndex())]->CanEdit())
-        EditNode(flattenedNodeList[size_t(ListIndex())]);
+      if (isRow(ListIndex()) && flattenedNodeList_[size_t(ListIndex())]->CanEdit())
+        EditNode(flattenedNodeList_[size_t(ListIndex())]);
       else
         closeEditor();
       break;

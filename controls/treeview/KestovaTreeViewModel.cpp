@@ -152,8 +152,8 @@ void KestovaTreeViewModel::RemoveNode(const NodeRef& node) {
 }
 
 void KestovaTreeViewModel::RemoveNode(int64_t index) {
-  if (index >= 0 && index < int64_t(flattenedNodeList.size())) {
-    const NodeRef node = flattenedNodeList[size_t(index)];
+  if (index >= 0 && index < int64_t(flattenedNodeList_.size())) {
+    const NodeRef node = flattenedNodeList_[size_t(index)];
     if (node) removeNode(node);
   }
   refreshUnlessLocked();
@@ -191,10 +191,10 @@ int64_t KestovaTreeViewModel::LastNodeIndex() const { return int64_t(Nodes.size(
 // ---- 3. Display order, level order, positions and ancestry -----------------------
 
 void KestovaTreeViewModel::takeDisplayOrder(bool hasArea) {
-  flattenedNodeList.clear();
+  flattenedNodeList_.clear();
   if (!hasArea) return;
-  flattenedNodeList = flattenNodes(false);
-  for (size_t i = 0; i < flattenedNodeList.size(); ++i) flattenedNodeList[i]->VisibleIndex = int64_t(i);
+  flattenedNodeList_ = flattenNodes(false);
+  for (size_t i = 0; i < flattenedNodeList_.size(); ++i) flattenedNodeList_[i]->VisibleIndex = int64_t(i);
 }
 
 NodeList KestovaTreeViewModel::flattenNodes(bool all) const {
@@ -254,7 +254,7 @@ NodeRef KestovaTreeViewModel::GetNodeByTag(const fw::Variant& key) const {
 NodeRef KestovaTreeViewModel::GetNodeByText(const QString& text) const { return findByText(Nodes, text); }
 
 NodeRef KestovaTreeViewModel::GetVisibleNodeByText(const QString& text) const {
-  return findByText(flattenedNodeList, text);
+  return findByText(flattenedNodeList_, text);
 }
 
 NodeList KestovaTreeViewModel::SearchNodes(const QString& part, bool /*flag*/) const {

@@ -125,7 +125,7 @@ class KestovaTreeViewModel : public KestovaUpdateInterface {
   virtual void refreshUnlessLocked() = 0;
 
   // The display order of the last paint.
-  NodeList flattenedNodeList;
+  NodeList flattenedNodeList_;
   // What a paint does first: flattenedNodeList becomes the display order
   // (empty when the control has no area) and each listed node's
   // VisibleIndex its position; other nodes keep theirs.

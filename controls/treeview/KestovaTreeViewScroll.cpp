@@ -71,7 +71,7 @@ void KestovaTreeView::updateVerticalBar() {
   if (!vertical) return;
   const fw::DesktopScrollbar* horizontal = horizontalScroll_.data();
   const Layout& L = layout();
-  writeBar(*vertical, guardVertical, L.scrollMax, L.scrollPosition);
+  writeBar(*vertical, guardVertical_, L.scrollMax, L.scrollPosition);
   const bool shown = L.scrollMax != 0;
   if (vertical->Visible() != shown) vertical->Visible(shown);
   // The top stays where attaching put it; in doubles, as a header height
@@ -87,7 +87,7 @@ void KestovaTreeView::UpdateScrollbar() {
   if (!horizontal) return;
   const fw::DesktopScrollbar* vertical = verticalScroll_.data();
   const Layout& L = layout();
-  writeBar(*horizontal, guardHorizontal, L.scrollMaxH, L.scrollPositionH);
+  writeBar(*horizontal, guardHorizontal_, L.scrollMaxH, L.scrollPositionH);
   const bool shown = L.scrollMaxH != 0;
   if (horizontal->Visible() != shown) {
     horizontal->Visible(shown);
@@ -111,10 +111,10 @@ void KestovaTreeView::takeBarValue(const fw::DesktopScrollbar& bar, bool& guard,
   invalidate(KestovaSuite::Dirty::Layout, unlessLocked());
 }
 
-void KestovaTreeView::ScrollChange(fw::DesktopScrollbar& bar) { takeBarValue(bar, guardVertical, scrollPosition_); }
+void KestovaTreeView::ScrollChange(fw::DesktopScrollbar& bar) { takeBarValue(bar, guardVertical_, scrollPosition_); }
 
 void KestovaTreeView::ScrollChangeH(fw::DesktopScrollbar& bar) {
-  takeBarValue(bar, guardHorizontal, scrollPositionH_);
+  takeBarValue(bar, guardHorizontal_, scrollPositionH_);
 }
 
 // ---- 3. The wheel ------------------------------------------------------------------------

@@ -58,18 +58,18 @@ void KestovaTreeView::selectChildren(const NodeRef& node) {
 }
 
 void KestovaTreeView::SelectByIndex(int64_t index) {
-  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList, index)) node->Selected(true);
+  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList_, index)) node->Selected(true);
 }
 
 // ---- 2. Ranges and what the owner is told ----------------------------------------------
 
 void KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
-  const int64_t rows = int64_t(flattenedNodeList.size());
+  const int64_t rows = int64_t(flattenedNodeList_.size());
   auto isRow = [rows](int64_t i) { return i >= 0 && i < rows; };
   if (!multiSelect_) {
     if (!isRow(first)) return;
     DoDeselectAll();
-    const NodeRef node = flattenedNodeList[size_t(first)];
+    const NodeRef node = flattenedNodeList_[size_t(first)];
     node->Selected(true);
     Invalidate(node, false);
     NodeSelectionChange(node);
@@ -81,8 +81,8 @@ void KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
   if (!keep) DoDeselectAll();
   // The range is read from the list as it is at each step: a node's report
   // changes nothing in the display order.
-  for (int64_t i = first; i <= last && i < int64_t(flattenedNodeList.size()); ++i) {
-    const NodeRef node = flattenedNodeList[size_t(i)];
+  for (int64_t i = first; i <= last && i < int64_t(flattenedNodeList_.size()); ++i) {
+    const NodeRef node = flattenedNodeList_[size_t(i)];
     node->Selected(true);
     Invalidate(node, false);
   }
@@ -98,8 +98,8 @@ void KestovaTreeView::MultiselectNotify() {
 
 fw::Point KestovaTreeView::GetSelBounds() const {
   int64_t first = -1, last = -1;
-  for (size_t i = 0; i < flattenedNodeList.size(); ++i) {
-    if (!flattenedNodeList[i]->Selected()) continue;
+  for (size_t i = 0; i < flattenedNodeList_.size(); ++i) {
+    if (!flattenedNodeList_[i]->Selected()) continue;
     last = int64_t(i);
     if (first == -1) first = int64_t(i);
   }
@@ -134,7 +134,7 @@ void KestovaTreeView::SetNodeNotifications(const NodeRef& node, int64_t count) {
 }
 
 void KestovaTreeView::SetNodeNotifications(int64_t index, int64_t count) {
-  if (index < 0 || index >= int64_t(flattenedNodeList.size())) return;
-  flattenedNodeList[size_t(index)]->NotificationCount(count);
+  if (index < 0 || index >= int64_t(flattenedNodeList_.size())) return;
+  flattenedNodeList_[size_t(index)]->NotificationCount(count);
   refreshUnlessLocked();
 }

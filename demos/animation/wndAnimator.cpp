@@ -69,11 +69,11 @@ wndAnimator::wndAnimator(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   gaDemo_->PreserveTimes(true);
   gaDemo_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& operation,
                                       double percent, double value) {
-    gaDemo_AnimationProgress(operation, percent, value);
+    gaDemoAnimationProgress(operation, percent, value);
   };
-  gaDemo_->AtKeyframe = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorKeyframe>&) { gaDemo_AtKeyframe(); };
+  gaDemo_->AtKeyframe = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorKeyframe>&) { gaDemoAtKeyframe(); };
   gaDemo_->AnimationStart = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& operation) {
-    gaDemo_AnimationStart(operation);
+    gaDemoAnimationStart(operation);
   };
 
   // Created in the tab order.
@@ -86,18 +86,18 @@ wndAnimator::wndAnimator(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   cnvTarget_ = fw::Place(new fw::DesktopCanvas, kTarget, 0, 86, 600, 314, Locks::All);
   cnvTarget_->Transparent(true);
   add(cnvTarget_);
-  cnvTarget_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvTarget_Paint(g); };
+  cnvTarget_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvTargetPaint(g); };
   cnvTarget_->MouseDown = [](double, double) { return true; };
-  cnvTarget_->MouseUp = [this](double, double) { cnvTarget_MouseUp(); };
-  cnvTarget_->MouseEnter = [this] { cnvTarget_MouseEnter(); };
-  cnvTarget_->MouseExit = [this] { cnvTarget_MouseExit(); };
-  cnvTarget_->Opening = [this] { cnvTarget_Opening(); };
+  cnvTarget_->MouseUp = [this](double, double) { cnvTargetMouseUp(); };
+  cnvTarget_->MouseEnter = [this] { cnvTargetMouseEnter(); };
+  cnvTarget_->MouseExit = [this] { cnvTargetMouseExit(); };
+  cnvTarget_->Opening = [this] { cnvTargetOpening(); };
 
   cnvPlot_ = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvPlot"), 0, 476, 600, 212,
                        Locks::Left | Locks::Right | Locks::Bottom);
   cnvPlot_->Transparent(true);
   add(cnvPlot_);
-  cnvPlot_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvPlot_Paint(g); };
+  cnvPlot_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvPlotPaint(g); };
 
   const Locks leftBottom = Locks::Left | Locks::Bottom;
   add(newLabel(QStringLiteral("Label1"), 20, 412, leftBottom, QStringLiteral("Time Elapsed"), true));
@@ -124,20 +124,20 @@ wndAnimator::wndAnimator(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   btnStop_ = fw::Place(new fw::DesktopButton(QStringLiteral("Stop")), QStringLiteral("btnStop"), 365, 52, 80, 22,
                        Locks::Right | Locks::Top);
   add(btnStop_);
-  btnStop_->Pressed = [this] { btnStop_Pressed(); };
+  btnStop_->Pressed = [this] { btnStopPressed(); };
 
   btnNextKeyframe_ = fw::Place(new fw::DesktopButton(QStringLiteral("NextKeyframe")),
                                QStringLiteral("btnNextKeyframe"), 155, 52, 125, 22, Locks::Left | Locks::Top);
   add(btnNextKeyframe_);
-  btnNextKeyframe_->Pressed = [this] { btnNextKeyframe_Pressed(); };
+  btnNextKeyframe_->Pressed = [this] { btnNextKeyframePressed(); };
 
   // 3 points below the top edge, not in the row of the other buttons.
   btnBounce_ = fw::Place(new fw::DesktopButton(QStringLiteral("Chaining")), QStringLiteral("btnBounce"), 283, 3,
                          80, 22, Locks::Left | Locks::Top);
   add(btnBounce_);
-  btnBounce_->Pressed = [this] { btnBounce_Pressed(); };
+  btnBounce_->Pressed = [this] { btnBouncePressed(); };
 
-  Resized = [this] { Event_Resized(); };
+  Resized = [this] { eventResized(); };
 }
 
 wndAnimator::~wndAnimator() {
@@ -160,7 +160,7 @@ void wndAnimator::currentBGColor(Color color) {
   cnvTarget_->Refresh();
 }
 
-void wndAnimator::cnvTarget_Paint(fw::Graphics& g) {
+void wndAnimator::cnvTargetPaint(fw::Graphics& g) {
   g.DrawingColor(currentBGColor_);
   g.FillRectangle(drawBounds_.Left, drawBounds_.Top, drawBounds_.Width, drawBounds_.Height);
 
@@ -175,9 +175,9 @@ void wndAnimator::cnvTarget_Paint(fw::Graphics& g) {
   g.DrawRectangle(0, 0, g.Width(), g.Height());
 }
 
-void wndAnimator::cnvTarget_Opening() { drawBounds_ = fw::Rect(0, 0, cnvTarget_->Width(), cnvTarget_->Height()); }
+void wndAnimator::cnvTargetOpening() { drawBounds_ = fw::Rect(0, 0, cnvTarget_->Width(), cnvTarget_->Height()); }
 
-void wndAnimator::Event_Resized() { drawBounds_ = fw::Rect(0, 0, cnvTarget_->Width(), cnvTarget_->Height()); }
+void wndAnimator::eventResized() { drawBounds_ = fw::Rect(0, 0, cnvTarget_->Width(), cnvTarget_->Height()); }
 
 void wndAnimator::queue(const QString& key, double start, double end) {
   const auto easing = Easings(pmEasing_->SelectedRowIndex());
@@ -185,7 +185,7 @@ void wndAnimator::queue(const QString& key, double start, double end) {
   gaDemo_->AddAnimation(fw::New<KestovaAnimatorOperation>(key, start, end, length, easing));
 }
 
-void wndAnimator::cnvTarget_MouseUp() {
+void wndAnimator::cnvTargetMouseUp() {
   msStart_ = fw::System::Microseconds();
   animPoints_.clear();
   isExpandedWidth_ = !isExpandedWidth_;
@@ -207,21 +207,21 @@ void wndAnimator::fadeTo(Color color) {
   gaDemo_->Play();
 }
 
-void wndAnimator::cnvTarget_MouseEnter() { fadeTo(Color::RGB(0, 0, 255)); }
+void wndAnimator::cnvTargetMouseEnter() { fadeTo(Color::RGB(0, 0, 255)); }
 
-void wndAnimator::cnvTarget_MouseExit() { fadeTo(Color::RGB(255, 0, 0)); }
+void wndAnimator::cnvTargetMouseExit() { fadeTo(Color::RGB(255, 0, 0)); }
 
 // ---------------------------------------------------------------------------
 // 3. The engine's events and the plot
 // ---------------------------------------------------------------------------
 
-void wndAnimator::gaDemo_AnimationStart(const fw::Ref<KestovaAnimatorOperation>& operation) {
+void wndAnimator::gaDemoAnimationStart(const fw::Ref<KestovaAnimatorOperation>& operation) {
   fw::System::DebugLog(QStringLiteral("Starting ") + operation->Name());
 }
 
-void wndAnimator::gaDemo_AtKeyframe() { animPoints_.clear(); }
+void wndAnimator::gaDemoAtKeyframe() { animPoints_.clear(); }
 
-void wndAnimator::gaDemo_AnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double percent,
+void wndAnimator::gaDemoAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double percent,
                                            double value) {
   const QString& key = operation->Name();
   // A tween of no length is done at once: 100 %, where the engine's share
@@ -261,7 +261,7 @@ void wndAnimator::gaDemo_AnimationProgress(const fw::Ref<KestovaAnimatorOperatio
   }
 }
 
-void wndAnimator::cnvPlot_Paint(fw::Graphics& g) {
+void wndAnimator::cnvPlotPaint(fw::Graphics& g) {
   const double w = g.Width();
   const double h = g.Height();
   g.DrawingColor(Color::RGB(255, 255, 255));
@@ -285,15 +285,15 @@ void wndAnimator::cnvPlot_Paint(fw::Graphics& g) {
 // 4. Stop, NextKeyframe and Chaining
 // ---------------------------------------------------------------------------
 
-void wndAnimator::btnStop_Pressed() {
+void wndAnimator::btnStopPressed() {
   gaDemo_->Stop();
   // The shaking animator keeps itself alive while it plays.
   fw::New<KestovaAnimatorControl>(btnStop_.data())->Shake(5, 5, 0, 800, Easings::CubicOut).Play(true);
 }
 
-void wndAnimator::btnNextKeyframe_Pressed() { gaDemo_->NextKeyframe(); }
+void wndAnimator::btnNextKeyframePressed() { gaDemo_->NextKeyframe(); }
 
-void wndAnimator::btnBounce_Pressed() {
+void wndAnimator::btnBouncePressed() {
   if (!animControl_) animControl_ = fw::New<KestovaAnimatorControl>(btnBounce_.data());
   if (animControl_->State() == KestovaAnimator::States::Playing) return;
 

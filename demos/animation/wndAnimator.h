@@ -73,19 +73,19 @@ class wndAnimator : public windowProductDemo {
   static QString TargetCaption() { return QStringLiteral("Mouse Over or Click Me"); }
 
  private:
-  void gaDemo_AnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double percent, double value);
-  void gaDemo_AtKeyframe();
-  void gaDemo_AnimationStart(const fw::Ref<KestovaAnimatorOperation>& operation);
-  void cnvTarget_Paint(fw::Graphics& g);
-  void cnvTarget_MouseUp();
-  void cnvTarget_MouseEnter();
-  void cnvTarget_MouseExit();
-  void cnvTarget_Opening();
-  void cnvPlot_Paint(fw::Graphics& g);
-  void btnStop_Pressed();
-  void btnNextKeyframe_Pressed();
-  void btnBounce_Pressed();
-  void Event_Resized();
+  void gaDemoAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double percent, double value);
+  void gaDemoAtKeyframe();
+  void gaDemoAnimationStart(const fw::Ref<KestovaAnimatorOperation>& operation);
+  void cnvTargetPaint(fw::Graphics& g);
+  void cnvTargetMouseUp();
+  void cnvTargetMouseEnter();
+  void cnvTargetMouseExit();
+  void cnvTargetOpening();
+  void cnvPlotPaint(fw::Graphics& g);
+  void btnStopPressed();
+  void btnNextKeyframePressed();
+  void btnBouncePressed();
+  void eventResized();
   void bounceProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value);
   void bounceKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe);
   void bounceFinished();

@@ -24,19 +24,19 @@ wndPagePanel::wndPagePanel(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   pageDemo_->HasBackgroundColor(false);
   pageDemo_->AllowFocus(false);
   pageDemo_->TabIndex(0);
-  pageDemo_->Opening = [this] { pageDemo_Opening(); };
+  pageDemo_->Opening = [this] { pageDemoOpening(); };
   AddControl(pageDemo_);
 
   button1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Next")), QStringLiteral("Button1"), 235, 392, 130, 20,
                        Locks::Left | Locks::Right | Locks::Bottom);
   button1_->TabIndex(1);
   AddControl(button1_);
-  button1_->Pressed = [this] { Button1_Pressed(); };
+  button1_->Pressed = [this] { button1Pressed(); };
 }
 
 wndPagePanel::~wndPagePanel() = default;
 
-void wndPagePanel::pageDemo_Opening() {
+void wndPagePanel::pageDemoOpening() {
   struct PageDesign {
     const char* title;
     Sizings sizing;
@@ -52,7 +52,7 @@ void wndPagePanel::pageDemo_Opening() {
   }
 }
 
-void wndPagePanel::Button1_Pressed() {
+void wndPagePanel::button1Pressed() {
   int64_t next = pageDemo_->SelectedIndex() + 1;
   if (pageDemo_->LastIndex() < next) next = 0;
   pageDemo_->SelectedIndex(next);

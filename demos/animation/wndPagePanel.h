@@ -29,8 +29,8 @@ class wndPagePanel : public windowProductDemo {
   fw::DesktopButton* Button1() const { return button1_; }
 
  private:
-  void pageDemo_Opening();
-  void Button1_Pressed();
+  void pageDemoOpening();
+  void button1Pressed();
 
   QPointer<KestovaPagePanel> pageDemo_;
   QPointer<fw::DesktopButton> button1_;

@@ -179,13 +179,13 @@ void wndButton::addSwatchRow(size_t row, const QString& swatchName, const QStrin
     swatch->Transparent(true);
     swatches_[row] = onPage(kColors, swatch);
     static constexpr SwatchHandler kChange[9] = {
-        &wndButton::cpBG_ColorChange,    &wndButton::cgBGOver_ColorChange,  &wndButton::cpBGDown_ColorChange,
-        &wndButton::cpTextN_ColorChange, &wndButton::cpTextO_ColorChange,   &wndButton::cpTextD_ColorChange,
-        &wndButton::cpTextDis_ColorChange, &wndButton::cpBorderL_ColorChange, &wndButton::cpBorderD_ColorChange};
+        &wndButton::cpBGColorChange,    &wndButton::cgBGOverColorChange,  &wndButton::cpBGDownColorChange,
+        &wndButton::cpTextNColorChange, &wndButton::cpTextOColorChange,   &wndButton::cpTextDColorChange,
+        &wndButton::cpTextDisColorChange, &wndButton::cpBorderLColorChange, &wndButton::cpBorderDColorChange};
     static constexpr SwatchHandler kOpening[9] = {
-        &wndButton::cpBG_Opening,    &wndButton::cgBGOver_Opening,  &wndButton::cpBGDown_Opening,
-        &wndButton::cpTextN_Opening, &wndButton::cpTextO_Opening,   &wndButton::cpTextD_Opening,
-        &wndButton::cpTextDis_Opening, &wndButton::cpBorderL_Opening, &wndButton::cpBorderD_Opening};
+        &wndButton::cpBGOpening,    &wndButton::cgBGOverOpening,  &wndButton::cpBGDownOpening,
+        &wndButton::cpTextNOpening, &wndButton::cpTextOOpening,   &wndButton::cpTextDOpening,
+        &wndButton::cpTextDisOpening, &wndButton::cpBorderLOpening, &wndButton::cpBorderDOpening};
     swatch->ColorChange = [this, swatch, h = kChange[row]] { (this->*h)(swatch); };
     swatch->Opening = [this, swatch, h = kOpening[row]] { (this->*h)(swatch); };
   }
@@ -252,11 +252,11 @@ void wndButton::CreateControls0() {
     b->FontName(QStringLiteral("System"));
     AddControl(b);
     kestovaButton1_ = b;
-    b->Action = [this, b](int64_t button, int64_t x, int64_t y) { KestovaButton1_Action(b, button, x, y); };
-    b->MouseEnter = [this, b] { KestovaButton1_MouseEnter(b); };
-    b->MouseExit = [this, b] { KestovaButton1_MouseExit(b); };
-    b->FocusLost = [this, b] { KestovaButton1_FocusLost(b); };
-    b->DropDownClick = [this, b] { KestovaButton1_DropDownClick(b); };
+    b->Action = [this, b](int64_t button, int64_t x, int64_t y) { kestovaButton1Action(b, button, x, y); };
+    b->MouseEnter = [this, b] { kestovaButton1MouseEnter(b); };
+    b->MouseExit = [this, b] { kestovaButton1MouseExit(b); };
+    b->FocusLost = [this, b] { kestovaButton1FocusLost(b); };
+    b->DropDownClick = [this, b] { kestovaButton1DropDownClick(b); };
   }
 
   tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 14, 55, 509, 291,
@@ -265,28 +265,28 @@ void wndButton::CreateControls0() {
   AddControl(tabPanel1_);
 
   chkFocusRect_ = addCheckBox(QStringLiteral("chkFocusRect"), kGeneral, 156, 169, 193, QStringLiteral("Show Focus Rect"));
-  chkFocusRect_->ValueChanged = [this] { chkFocusRect_ValueChanged(chkFocusRect_); };
+  chkFocusRect_->ValueChanged = [this] { chkFocusRectValueChanged(chkFocusRect_); };
   chkEnable_ = addCheckBox(QStringLiteral("chkEnable"), kGeneral, 156, 190, 193, QStringLiteral("Enabled"));
-  chkEnable_->ValueChanged = [this] { chkEnable_ValueChanged(chkEnable_); };
+  chkEnable_->ValueChanged = [this] { chkEnableValueChanged(chkEnable_); };
   chkBehavior_ =
       addCheckBox(QStringLiteral("chkBehavior"), kGeneral, 156, 212, 191, QStringLiteral("CheckBox Behavior"));
-  chkBehavior_->ValueChanged = [this] { chkBehavior_ValueChanged(chkBehavior_); };
+  chkBehavior_->ValueChanged = [this] { chkBehaviorValueChanged(chkBehavior_); };
   // Indented under "CheckBox Behavior", to which it belongs.
   chkValue_ = addCheckBox(QStringLiteral("chkValue"), kGeneral, 180, 235, 100, QStringLiteral("Value"));
-  chkValue_->ValueChanged = [this] { chkValue_ValueChanged(chkValue_); };
+  chkValue_->ValueChanged = [this] { chkValueValueChanged(chkValue_); };
   chkColors_ = addCheckBox(QStringLiteral("chkColors"), kGeneral, 156, 148, 193, QStringLiteral("Use System Colors"));
-  chkColors_->ValueChanged = [this] { chkColors_ValueChanged(chkColors_); };
+  chkColors_->ValueChanged = [this] { chkColorsValueChanged(chkColors_); };
   // Filled when the window opens.
   pmStyle_ = addMenu(QStringLiteral("pmStyle"), kGeneral, 166, 121, 259, QString());
   pmStyle_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmStyle_SelectionChanged(pmStyle_, item);
+    pmStyleSelectionChanged(pmStyle_, item);
   };
 
   staticText1_ = addLabel(QStringLiteral("StaticText1"), kText, 59, 160, 67, QStringLiteral("Face:"));
   // The installed fonts follow "System" when the window opens.
   pmFont_ = addMenu(QStringLiteral("pmFont"), kText, 138, 160, 173, QStringLiteral("System"));
   pmFont_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmFont_SelectionChanged(pmFont_, item);
+    pmFontSelectionChanged(pmFont_, item);
   };
   staticText2_ = addLabel(QStringLiteral("StaticText2"), kText, 59, 192, 67, QStringLiteral("Size:"));
   {
@@ -296,20 +296,20 @@ void wndButton::CreateControls0() {
     field->Text(QStringLiteral("0"));
     field->HasBorder(true);
     fldSize_ = onPage(kText, field);
-    field->TextChanged = [this] { fldSize_TextChanged(fldSize_); };
+    field->TextChanged = [this] { fldSizeTextChanged(fldSize_); };
   }
   chkBold_ = addCheckBox(QStringLiteral("chkBold"), kText, 138, 221, 100, QStringLiteral("Bold"));
-  chkBold_->ValueChanged = [this] { chkBold_ValueChanged(chkBold_); };
+  chkBold_->ValueChanged = [this] { chkBoldValueChanged(chkBold_); };
   chkItalic_ = addCheckBox(QStringLiteral("chkItalic"), kText, 138, 244, 100, QStringLiteral("Italic"));
-  chkItalic_->ValueChanged = [this] { chkItalic_ValueChanged(chkItalic_); };
+  chkItalic_->ValueChanged = [this] { chkItalicValueChanged(chkItalic_); };
   chkUnderline_ = addCheckBox(QStringLiteral("chkUnderline"), kText, 138, 267, 100, QStringLiteral("Underline"));
-  chkUnderline_->ValueChanged = [this] { chkUnderline_ValueChanged(chkUnderline_); };
+  chkUnderline_->ValueChanged = [this] { chkUnderlineValueChanged(chkUnderline_); };
 
   staticText3_ = addLabel(QStringLiteral("StaticText3"), kGeneral, 61, 288, 100, QStringLiteral("Text Position:"));
   pmTextPos_ = addMenu(QStringLiteral("pmTextPos"), kGeneral, 166, 288, 149,
                        QStringLiteral("0 - Center\n1 - Left\n2 - Right"));
   pmTextPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmTextPos_SelectionChanged(pmTextPos_, item);
+    pmTextPosSelectionChanged(pmTextPos_, item);
   };
 
   // Colors page, rows 1 to 7 (the label of row 7 starts the next run).
@@ -379,7 +379,7 @@ void wndButton::CreateControls2() {
   staticText16_ = addLabel(QStringLiteral("StaticText16"), kGroupable, 116, 136, 305,
                            QStringLiteral("Groupable styles in KB"));
   chkPic_ = addCheckBox(QStringLiteral("chkPic"), kGeneral, 156, 256, 251, QStringLiteral("Show Picture"));
-  chkPic_->ValueChanged = [this] { chkPic_ValueChanged(chkPic_); };
+  chkPic_->ValueChanged = [this] { chkPicValueChanged(chkPic_); };
   staticText17_ = addLabel(QStringLiteral("StaticText17"), kGeneral, 61, 122, 100, QStringLiteral("Style:"));
   {
     auto* area = fw::Place(new fw::DesktopTextArea, QStringLiteral("fldText"), 78, 93, 363, 62);
@@ -389,13 +389,13 @@ void wndButton::CreateControls2() {
     area->HasBorder(true);
     area->Text(QStringLiteral("KestovaButton\nRocks!"));
     fldText_ = onPage(kText, area);
-    area->TextChanged = [this] { fldText_TextChanged(fldText_); };
+    area->TextChanged = [this] { fldTextTextChanged(fldText_); };
   }
   label1_ = addLabel(QStringLiteral("Label1"), kGeneral, 61, 320, 100, QStringLiteral("Icon Position:"));
   pmIconPos_ =
       addMenu(QStringLiteral("pmIconPos"), kGeneral, 166, 320, 149, QStringLiteral("0 - Top\n1 - Left\n2 - Right"));
   pmIconPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmIconPos_SelectionChanged(pmIconPos_, item);
+    pmIconPosSelectionChanged(pmIconPos_, item);
   };
   // The General page tabs top down past the style menu, not in the order
   // its controls were placed; the other pages tab in placing order.
@@ -407,7 +407,7 @@ void wndButton::CreateControls2() {
   chkDisable_ = addCheckBox(QStringLiteral("chkDisable"), kToolbars, 180, 319, 123, QStringLiteral("Frames Enabled"));
   chkDisable_->LockLeft(true);
   chkDisable_->LockTop(true);
-  chkDisable_->ValueChanged = [this] { chkDisable_ValueChanged(chkDisable_); };
+  chkDisable_->ValueChanged = [this] { chkDisableValueChanged(chkDisable_); };
 
   {
     auto* list = fw::Place(new fw::DesktopListBox, QStringLiteral("lstEvents"), 0, 358, 537, 125,
@@ -440,9 +440,9 @@ void wndButton::CreateControls2() {
   btnDefault_ = addSideButton(QStringLiteral("btnDefault"), 20, QStringLiteral("Default"), KestovaButton::Positions::Left);
   btnDefault_->Default(true);
   AddControl(btnDefault_);
-  btnDefault_->Action = [this](int64_t button, int64_t x, int64_t y) { btnDefault_Action(btnDefault_, button, x, y); };
+  btnDefault_->Action = [this](int64_t button, int64_t x, int64_t y) { btnDefaultAction(btnDefault_, button, x, y); };
   btnCancel_ = addSideButton(QStringLiteral("btnCancel"), 403, QStringLiteral("Cancel"), KestovaButton::Positions::Right);
   btnCancel_->Cancel(true);
   AddControl(btnCancel_);
-  btnCancel_->Action = [this](int64_t button, int64_t x, int64_t y) { btnCancel_Action(btnCancel_, button, x, y); };
+  btnCancel_->Action = [this](int64_t button, int64_t x, int64_t y) { btnCancelAction(btnCancel_, button, x, y); };
 }

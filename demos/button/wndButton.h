@@ -158,54 +158,54 @@ class wndButton : public windowProductDemo {
  protected:
   // ---- Handlers, each bound to one event of one control -------------------------
   // The log of KestovaButton1's events.
-  void KestovaButton1_Action(KestovaButton* sender, int64_t mouseButton, int64_t x, int64_t y);
-  void KestovaButton1_MouseEnter(KestovaButton* sender);
-  void KestovaButton1_MouseExit(KestovaButton* sender);
-  void KestovaButton1_FocusLost(KestovaButton* sender);
+  void kestovaButton1Action(KestovaButton* sender, int64_t mouseButton, int64_t x, int64_t y);
+  void kestovaButton1MouseEnter(KestovaButton* sender);
+  void kestovaButton1MouseExit(KestovaButton* sender);
+  void kestovaButton1FocusLost(KestovaButton* sender);
   // Logs the click, then pops up a four-row menu at the pointer and logs
   // the row chosen, if any.
-  void KestovaButton1_DropDownClick(KestovaButton* sender);
+  void kestovaButton1DropDownClick(KestovaButton* sender);
   // General and Text pages: each copies its control's state into
   // KestovaButton1.
-  void chkFocusRect_ValueChanged(fw::DesktopCheckBox* sender);
-  void chkEnable_ValueChanged(fw::DesktopCheckBox* sender);
-  void chkBehavior_ValueChanged(fw::DesktopCheckBox* sender);
-  void chkValue_ValueChanged(fw::DesktopCheckBox* sender);
-  void chkColors_ValueChanged(fw::DesktopCheckBox* sender);
-  void pmStyle_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
-  void pmFont_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
-  void fldSize_TextChanged(fw::DesktopTextField* sender);
-  void chkBold_ValueChanged(fw::DesktopCheckBox* sender);
-  void chkItalic_ValueChanged(fw::DesktopCheckBox* sender);
-  void chkUnderline_ValueChanged(fw::DesktopCheckBox* sender);
-  void pmTextPos_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
+  void chkFocusRectValueChanged(fw::DesktopCheckBox* sender);
+  void chkEnableValueChanged(fw::DesktopCheckBox* sender);
+  void chkBehaviorValueChanged(fw::DesktopCheckBox* sender);
+  void chkValueValueChanged(fw::DesktopCheckBox* sender);
+  void chkColorsValueChanged(fw::DesktopCheckBox* sender);
+  void pmStyleSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmFontSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
+  void fldSizeTextChanged(fw::DesktopTextField* sender);
+  void chkBoldValueChanged(fw::DesktopCheckBox* sender);
+  void chkItalicValueChanged(fw::DesktopCheckBox* sender);
+  void chkUnderlineValueChanged(fw::DesktopCheckBox* sender);
+  void pmTextPosSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
   // Colors page: a swatch's change sets its colour on KestovaButton1; its
   // opening shows the button's colour (which sets it back unchanged).
-  void cpBG_ColorChange(KestovaColorPicker* sender);
-  void cpBG_Opening(KestovaColorPicker* sender);
-  void cgBGOver_ColorChange(KestovaColorPicker* sender);
-  void cgBGOver_Opening(KestovaColorPicker* sender);
-  void cpBGDown_ColorChange(KestovaColorPicker* sender);
-  void cpBGDown_Opening(KestovaColorPicker* sender);
-  void cpTextN_ColorChange(KestovaColorPicker* sender);
-  void cpTextN_Opening(KestovaColorPicker* sender);
-  void cpTextO_ColorChange(KestovaColorPicker* sender);
-  void cpTextO_Opening(KestovaColorPicker* sender);
-  void cpTextD_ColorChange(KestovaColorPicker* sender);
-  void cpTextD_Opening(KestovaColorPicker* sender);
-  void cpTextDis_ColorChange(KestovaColorPicker* sender);
-  void cpTextDis_Opening(KestovaColorPicker* sender);
-  void cpBorderL_ColorChange(KestovaColorPicker* sender);
-  void cpBorderL_Opening(KestovaColorPicker* sender);
-  void cpBorderD_ColorChange(KestovaColorPicker* sender);
-  void cpBorderD_Opening(KestovaColorPicker* sender);
-  void chkPic_ValueChanged(fw::DesktopCheckBox* sender);
-  void fldText_TextChanged(fw::DesktopTextArea* sender);
-  void pmIconPos_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
+  void cpBGColorChange(KestovaColorPicker* sender);
+  void cpBGOpening(KestovaColorPicker* sender);
+  void cgBGOverColorChange(KestovaColorPicker* sender);
+  void cgBGOverOpening(KestovaColorPicker* sender);
+  void cpBGDownColorChange(KestovaColorPicker* sender);
+  void cpBGDownOpening(KestovaColorPicker* sender);
+  void cpTextNColorChange(KestovaColorPicker* sender);
+  void cpTextNOpening(KestovaColorPicker* sender);
+  void cpTextOColorChange(KestovaColorPicker* sender);
+  void cpTextOOpening(KestovaColorPicker* sender);
+  void cpTextDColorChange(KestovaColorPicker* sender);
+  void cpTextDOpening(KestovaColorPicker* sender);
+  void cpTextDisColorChange(KestovaColorPicker* sender);
+  void cpTextDisOpening(KestovaColorPicker* sender);
+  void cpBorderLColorChange(KestovaColorPicker* sender);
+  void cpBorderLOpening(KestovaColorPicker* sender);
+  void cpBorderDColorChange(KestovaColorPicker* sender);
+  void cpBorderDOpening(KestovaColorPicker* sender);
+  void chkPicValueChanged(fw::DesktopCheckBox* sender);
+  void fldTextTextChanged(fw::DesktopTextArea* sender);
+  void pmIconPosSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>& item);
   // Toolbars page: enables or disables the nine toolbar frames.
-  void chkDisable_ValueChanged(fw::DesktopCheckBox* sender);
-  void btnDefault_Action(KestovaButton* sender, int64_t mouseButton, int64_t x, int64_t y);
-  void btnCancel_Action(KestovaButton* sender, int64_t mouseButton, int64_t x, int64_t y);
+  void chkDisableValueChanged(fw::DesktopCheckBox* sender);
+  void btnDefaultAction(KestovaButton* sender, int64_t mouseButton, int64_t x, int64_t y);
+  void btnCancelAction(KestovaButton* sender, int64_t mouseButton, int64_t x, int64_t y);
 
   // The window's opening: the installed fonts sorted after "System" in
   // pmFont, one row per button style in pmStyle, and row 0 chosen, which

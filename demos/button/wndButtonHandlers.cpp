@@ -36,7 +36,7 @@ void wndButton::LogEvent(const QString& text) {
   lstEvents()->ScrollPosition(lstEvents()->LastRowIndex());
 }
 
-void wndButton::KestovaButton1_Action(KestovaButton*, int64_t mouseButton, int64_t x, int64_t y) {
+void wndButton::kestovaButton1Action(KestovaButton*, int64_t mouseButton, int64_t x, int64_t y) {
   const QString point = QStringLiteral("(%1,%2)").arg(x).arg(y);
   if (mouseButton == 0) lstEvents()->AddRow(QStringLiteral("Left-Click") + point);
   else if (mouseButton == 1) lstEvents()->AddRow(QStringLiteral("Right-Click") + point);
@@ -44,13 +44,13 @@ void wndButton::KestovaButton1_Action(KestovaButton*, int64_t mouseButton, int64
   lstEvents()->ScrollPosition(lstEvents()->LastRowIndex());
 }
 
-void wndButton::KestovaButton1_MouseEnter(KestovaButton*) { LogEvent(QStringLiteral("MouseEnter")); }
+void wndButton::kestovaButton1MouseEnter(KestovaButton*) { LogEvent(QStringLiteral("MouseEnter")); }
 
-void wndButton::KestovaButton1_MouseExit(KestovaButton*) { LogEvent(QStringLiteral("MouseExit")); }
+void wndButton::kestovaButton1MouseExit(KestovaButton*) { LogEvent(QStringLiteral("MouseExit")); }
 
-void wndButton::KestovaButton1_FocusLost(KestovaButton*) { LogEvent(QStringLiteral("LostFocus")); }
+void wndButton::kestovaButton1FocusLost(KestovaButton*) { LogEvent(QStringLiteral("LostFocus")); }
 
-void wndButton::KestovaButton1_DropDownClick(KestovaButton*) {
+void wndButton::kestovaButton1DropDownClick(KestovaButton*) {
   LogEvent(QStringLiteral("DropDownClick"));
   // A new menu for every click, dropped when the handler ends.
   auto menu = fw::New<fw::DesktopMenuItem>();
@@ -66,37 +66,37 @@ void wndButton::KestovaButton1_DropDownClick(KestovaButton*) {
 // 2. General and Text pages
 // ---------------------------------------------------------------------------
 
-void wndButton::chkFocusRect_ValueChanged(fw::DesktopCheckBox* sender) {
+void wndButton::chkFocusRectValueChanged(fw::DesktopCheckBox* sender) {
   KestovaButton1()->ShowFocusRect(sender->Value());
 }
 
-void wndButton::chkEnable_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Enabled(sender->Value()); }
+void wndButton::chkEnableValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Enabled(sender->Value()); }
 
-void wndButton::chkBehavior_ValueChanged(fw::DesktopCheckBox* sender) {
+void wndButton::chkBehaviorValueChanged(fw::DesktopCheckBox* sender) {
   KestovaButton1()->CheckBoxBehavior(sender->Value());
   // Turned on again, the toggle takes the value "Value" shows.
   KestovaButton1()->CheckValue(sender->Value() ? chkValue()->Value() : false);
 }
 
-void wndButton::chkValue_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->CheckValue(sender->Value()); }
+void wndButton::chkValueValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->CheckValue(sender->Value()); }
 
-void wndButton::chkColors_ValueChanged(fw::DesktopCheckBox* sender) {
+void wndButton::chkColorsValueChanged(fw::DesktopCheckBox* sender) {
   KestovaButton1()->UseSystemColors(sender->Value());
 }
 
 // Row k of the style, text position and icon position menus stands for the
 // value k; with no row chosen there is nothing to apply.
-void wndButton::pmStyle_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+void wndButton::pmStyleSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
   if (sender->SelectedRowIndex() < 0) return;
   KestovaButton1()->Style(KestovaButton::Styles(sender->SelectedRowIndex()));
 }
 
-void wndButton::pmFont_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+void wndButton::pmFontSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
   if (sender->SelectedRowIndex() < 0) return;
   KestovaButton1()->FontName(sender->SelectedRowValue());
 }
 
-void wndButton::fldSize_TextChanged(fw::DesktopTextField* sender) {
+void wndButton::fldSizeTextChanged(fw::DesktopTextField* sender) {
   const QString text = sender->Text();
   // Anything but a number leaves the size alone.
   if (!fw::IsNumeric(fw::Variant(text))) return;
@@ -105,20 +105,20 @@ void wndButton::fldSize_TextChanged(fw::DesktopTextField* sender) {
   KestovaButton1()->FontSize(std::clamp<int64_t>(fw::TruncToInt64(fw::Val(text)), 0, kMaxFontSize));
 }
 
-void wndButton::chkBold_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Bold(sender->Value()); }
+void wndButton::chkBoldValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Bold(sender->Value()); }
 
-void wndButton::chkItalic_ValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Italic(sender->Value()); }
+void wndButton::chkItalicValueChanged(fw::DesktopCheckBox* sender) { KestovaButton1()->Italic(sender->Value()); }
 
-void wndButton::chkUnderline_ValueChanged(fw::DesktopCheckBox* sender) {
+void wndButton::chkUnderlineValueChanged(fw::DesktopCheckBox* sender) {
   KestovaButton1()->Underline(sender->Value());
 }
 
-void wndButton::pmTextPos_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+void wndButton::pmTextPosSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
   if (sender->SelectedRowIndex() < 0) return;
   KestovaButton1()->TextPosition(KestovaButton::Positions(sender->SelectedRowIndex()));
 }
 
-void wndButton::chkPic_ValueChanged(fw::DesktopCheckBox* sender) {
+void wndButton::chkPicValueChanged(fw::DesktopCheckBox* sender) {
   // The 2x pictures go with the 1x ones: left alone, a high-resolution
   // screen would keep drawing the picture after it was cleared.
   const bool on = sender->Value();
@@ -126,9 +126,9 @@ void wndButton::chkPic_ValueChanged(fw::DesktopCheckBox* sender) {
                    on ? ProjectPictures::cut2x() : nullptr);
 }
 
-void wndButton::fldText_TextChanged(fw::DesktopTextArea* sender) { KestovaButton1()->Text(sender->Text()); }
+void wndButton::fldTextTextChanged(fw::DesktopTextArea* sender) { KestovaButton1()->Text(sender->Text()); }
 
-void wndButton::pmIconPos_SelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
+void wndButton::pmIconPosSelectionChanged(fw::DesktopPopupMenu* sender, const fw::Ref<fw::DesktopMenuItem>&) {
   if (sender->SelectedRowIndex() < 0) return;
   KestovaButton1()->IconPosition(sender->SelectedRowIndex());
 }
@@ -137,46 +137,46 @@ void wndButton::pmIconPos_SelectionChanged(fw::DesktopPopupMenu* sender, const f
 // 3. Colors page
 // ---------------------------------------------------------------------------
 
-void wndButton::cpBG_ColorChange(KestovaColorPicker* sender) { KestovaButton1()->BackColor(sender->ColorValue()); }
-void wndButton::cpBG_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackColor()); }
-void wndButton::cgBGOver_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cpBGColorChange(KestovaColorPicker* sender) { KestovaButton1()->BackColor(sender->ColorValue()); }
+void wndButton::cpBGOpening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackColor()); }
+void wndButton::cgBGOverColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->BackOver(sender->ColorValue());
 }
-void wndButton::cgBGOver_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackOver()); }
-void wndButton::cpBGDown_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cgBGOverOpening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackOver()); }
+void wndButton::cpBGDownColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->BackDown(sender->ColorValue());
 }
-void wndButton::cpBGDown_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackDown()); }
-void wndButton::cpTextN_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cpBGDownOpening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->BackDown()); }
+void wndButton::cpTextNColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->TextColorNormal(sender->ColorValue());
 }
-void wndButton::cpTextN_Opening(KestovaColorPicker* sender) {
+void wndButton::cpTextNOpening(KestovaColorPicker* sender) {
   sender->ColorValue(KestovaButton1()->TextColorNormal());
 }
-void wndButton::cpTextO_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cpTextOColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->TextColorOver(sender->ColorValue());
 }
-void wndButton::cpTextO_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->TextColorOver()); }
-void wndButton::cpTextD_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cpTextOOpening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->TextColorOver()); }
+void wndButton::cpTextDColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->TextColorDown(sender->ColorValue());
 }
-void wndButton::cpTextD_Opening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->TextColorDown()); }
-void wndButton::cpTextDis_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cpTextDOpening(KestovaColorPicker* sender) { sender->ColorValue(KestovaButton1()->TextColorDown()); }
+void wndButton::cpTextDisColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->TextColorDisabled(sender->ColorValue());
 }
-void wndButton::cpTextDis_Opening(KestovaColorPicker* sender) {
+void wndButton::cpTextDisOpening(KestovaColorPicker* sender) {
   sender->ColorValue(KestovaButton1()->TextColorDisabled());
 }
-void wndButton::cpBorderL_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cpBorderLColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->BorderColorLight(sender->ColorValue());
 }
-void wndButton::cpBorderL_Opening(KestovaColorPicker* sender) {
+void wndButton::cpBorderLOpening(KestovaColorPicker* sender) {
   sender->ColorValue(KestovaButton1()->BorderColorLight());
 }
-void wndButton::cpBorderD_ColorChange(KestovaColorPicker* sender) {
+void wndButton::cpBorderDColorChange(KestovaColorPicker* sender) {
   KestovaButton1()->BorderColorDark(sender->ColorValue());
 }
-void wndButton::cpBorderD_Opening(KestovaColorPicker* sender) {
+void wndButton::cpBorderDOpening(KestovaColorPicker* sender) {
   sender->ColorValue(KestovaButton1()->BorderColorDark());
 }
 
@@ -184,16 +184,16 @@ void wndButton::cpBorderD_Opening(KestovaColorPicker* sender) {
 // 4. Toolbars page, default and cancel buttons
 // ---------------------------------------------------------------------------
 
-void wndButton::chkDisable_ValueChanged(fw::DesktopCheckBox* sender) {
+void wndButton::chkDisableValueChanged(fw::DesktopCheckBox* sender) {
   // The Toolbars frames only: the groupable bars stay as they are.
   for (size_t i = 0; i < 9; ++i) groupBoxes_[i]->Enabled(sender->Value());
 }
 
-void wndButton::btnDefault_Action(KestovaButton*, int64_t, int64_t, int64_t) {
+void wndButton::btnDefaultAction(KestovaButton*, int64_t, int64_t, int64_t) {
   fw::MessageBox(QStringLiteral("Default"));
 }
 
-void wndButton::btnCancel_Action(KestovaButton*, int64_t, int64_t, int64_t) {
+void wndButton::btnCancelAction(KestovaButton*, int64_t, int64_t, int64_t) {
   fw::MessageBox(QStringLiteral("Cancel"));
 }
 

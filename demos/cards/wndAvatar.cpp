@@ -171,7 +171,7 @@ wndAvatar::wndAvatar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
 
   textColorLabel1_ = addLabel(QStringLiteral("textColorLabel1"), 516, 176, QStringLiteral("Status Color"));
   statusColor_ = addSwatch(QStringLiteral("statusColor"), 516);
-  statusColor_->ColorChange = [this] { statusColor_ColorChange(*statusColor_); };
+  statusColor_->ColorChange = [this] { statusColorColorChange(*statusColor_); };
 
   // Keyboard focus goes in the designed order, not in creation order: the
   // "Has Status" box comes after the log although it stands above it.
@@ -288,7 +288,7 @@ void wndAvatar::logEvent(const char* qualifiedName) {
 
 void wndAvatar::logMessage(const QString& text) { eventList_->AddRowAt(0, text); }
 
-void wndAvatar::statusColor_ColorChange(KestovaColorPicker& swatch) {
+void wndAvatar::statusColorColorChange(KestovaColorPicker& swatch) {
   // The dot shows it only while HasStatus is on; nothing is logged.
   avatarDemo_->StatusColor(swatch.ColorValue());
 }

@@ -98,7 +98,7 @@ class wndAvatar : public windowProductDemo {
   static void step(fw::DesktopTextField* field, int64_t delta, int64_t upper);
   static int64_t wholeNumber(const QString& text);
 
-  void statusColor_ColorChange(KestovaColorPicker& swatch);
+  void statusColorColorChange(KestovaColorPicker& swatch);
 
   KestovaAvatar* avatarDemo_ = nullptr;
   fw::DesktopCheckBox* enabledCheck_ = nullptr;

@@ -32,7 +32,7 @@ wndAvatarGroup::wndAvatarGroup(const fw::Ref<fw::DatabaseRow>& product) : window
   avatarGroup_->AllowFocus(false);
   avatarGroup_->AllowTabs(false);
   AddControl(avatarGroup_);
-  avatarGroup_->Opening = [this] { avatarGroup_Opening(); };
+  avatarGroup_->Opening = [this] { avatarGroupOpening(); };
   avatarGroup_->Pressed = [this](const auto& item) { logMessage(kPrefix + QStringLiteral("Pressed"), itemDetails(item)); };
   avatarGroup_->PressedMore = [this](const auto& hidden) {
     logMessage(kPrefix + QStringLiteral("PressedMore"), moreDetails(hidden));
@@ -78,7 +78,7 @@ fw::Color wndAvatarGroup::randomColor() {
   return fw::Color::RGB(red, green, blue);
 }
 
-void wndAvatarGroup::avatarGroup_Opening() {
+void wndAvatarGroup::avatarGroupOpening() {
   const fw::Ref<fw::Picture> picture = ProjectPictures::avatar();
   for (int n = 1; n <= kItemCount; ++n) {
     // Set up before Add, so the group draws each item once, complete.

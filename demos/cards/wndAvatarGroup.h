@@ -40,7 +40,7 @@ class wndAvatarGroup : public windowProductDemo {
   void logMessage(const QString& qualifiedName, const QString& details);
 
  private:
-  void avatarGroup_Opening();
+  void avatarGroupOpening();
 
   KestovaAvatarGroup* avatarGroup_ = nullptr;
   fw::DesktopListBox* eventsList_ = nullptr;

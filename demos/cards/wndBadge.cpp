@@ -68,7 +68,7 @@ wndBadge::wndBadge(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(
   badgeResize_->LockBottom(true);
   badgeResize_->Transparent(false);
   logEvents(badgeResize_, false);
-  badgeResize_->Pressed = [this] { badgeResize_Pressed(); };
+  badgeResize_->Pressed = [this] { badgeResizePressed(); };
 
   textLabel_ = addLabel(QStringLiteral("textLabel"), 184, QStringLiteral("Text"));
   textValue_ = fw::Place(new fw::DesktopTextField, QStringLiteral("textValue"), 170, 184, 122, 22,
@@ -164,7 +164,7 @@ void wndBadge::fillColourMenu(fw::DesktopPopupMenu* menu, const QString& preferr
   }
 }
 
-void wndBadge::badgeResize_Pressed() {
+void wndBadge::badgeResizePressed() {
   const fw::Ref<fw::Random> random = fw::Random::Shared();
   badgeResize_->Height(int(random->InRange(kMinSide, kMaxHeight)));
   badgeResize_->Width(int(random->InRange(kMinSide, kMaxWidth)));

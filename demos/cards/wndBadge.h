@@ -75,7 +75,7 @@ class wndBadge : public windowProductDemo {
   // Fills a colour menu with the Bootstrap palette and selects the row of
   // the preferred name, which colours the main badges.
   void fillColourMenu(fw::DesktopPopupMenu* menu, const QString& preferred);
-  void badgeResize_Pressed();
+  void badgeResizePressed();
 
   KestovaBadge* badgeNormal_ = nullptr;
   KestovaBadge* badgePill_ = nullptr;

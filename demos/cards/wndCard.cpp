@@ -97,7 +97,7 @@ wndCard::wndCard(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
        A::Center, 0x000000, QStringLiteral("Read More"), 16, 0x000000, 0x000000, 0x000000, 0x000000, false});
   AddControl(gcOne_);
   gcOne_->Action = [this] { gcOne_->Button(QStringLiteral("Clicked!")); };
-  gcOne_->Opening = [this] { gcOne_Opening(); };
+  gcOne_->Opening = [this] { gcOneOpening(); };
 
   gcTwo_ = makeCard(QStringLiteral("gcTwo"), 287, 20, 293, 158, Locks::Left | Locks::Top | Locks::Right,
                     {QStringLiteral("Uh Oh..."), 16, false, 0xDC3545, 0xFFFFFF, QStringLiteral("Something went wrong!"),
@@ -105,7 +105,7 @@ wndCard::wndCard(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
                      QStringLiteral("You broke the application. For Shame. Shaaaaaaame."), A::Left, 0xFFFFFF,
                      QStringLiteral("Try Again"), 18, 0xDC3545, 0xFFFFFF, 0x414141, 0x404040, true});
   AddControl(gcTwo_);
-  gcTwo_->HeightChanged = [this] { gcTwo_HeightChanged(); };
+  gcTwo_->HeightChanged = [this] { gcTwoHeightChanged(); };
   gcTwo_->Action = [this] { gcTwo_->Button(QStringLiteral("Clicked!")); };
 
   gcThree_ = makeCard(
@@ -120,9 +120,9 @@ wndCard::wndCard(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
 
 wndCard::~wndCard() = default;
 
-void wndCard::gcOne_Opening() {
+void wndCard::gcOneOpening() {
   gcOne_->Image(ProjectPictures::demo_header_bg_light());
   if (KestovaColors::SystemAware::IsDarkMode(false)) gcOne_->Image(ProjectPictures::demo_header_bg_dark());
 }
 
-void wndCard::gcTwo_HeightChanged() { gcThree_->Top(gcTwo_->Top() + gcTwo_->Height() + kGap); }
+void wndCard::gcTwoHeightChanged() { gcThree_->Top(gcTwo_->Top() + gcTwo_->Height() + kGap); }

@@ -29,8 +29,8 @@ class wndCard : public windowProductDemo {
   KestovaCard* gcThree() const { return gcThree_; }
 
  private:
-  void gcOne_Opening();
-  void gcTwo_HeightChanged();
+  void gcOneOpening();
+  void gcTwoHeightChanged();
 
   KestovaCard* gcOne_ = nullptr;
   KestovaCard* gcTwo_ = nullptr;

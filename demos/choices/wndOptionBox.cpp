@@ -50,20 +50,20 @@ wndOptionBox::wndOptionBox(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   gobCheck_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCheck"), 20, 20, 145, 22,
                      QStringLiteral("Checkbox"), BoxType::Checkbox, BoxPosition::Right);
   gobCheck_->LockRight(true);
-  gobCheck_->Clicked = [this] { gobCheck_Clicked(*gobCheck_); };
+  gobCheck_->Clicked = [this] { gobCheckClicked(*gobCheck_); };
 
   gobRadio_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobRadio"), 20, 61, 145, 22,
                      QStringLiteral("RadioButton"), BoxType::RadioButton, BoxPosition::Left);
   gobRadio_->LockRight(true);
-  gobRadio_->Clicked = [this] { gobRadio_Clicked(*gobRadio_); };
+  gobRadio_->Clicked = [this] { gobRadioClicked(*gobRadio_); };
 
   btnCheckInd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Set Indeterminate")), QStringLiteral("btnCheckInd"),
                            177, 20, 156, 22, Locks::Top | Locks::Right);
-  btnCheckInd_->Pressed = [this] { btnCheckInd_Pressed(); };
+  btnCheckInd_->Pressed = [this] { btnCheckIndPressed(); };
   AddControl(btnCheckInd_);
   btnRadioInd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Set Indeterminate")), QStringLiteral("btnRadioInd"),
                            177, 61, 156, 22, Locks::Top | Locks::Right);
-  btnRadioInd_->Pressed = [this] { btnRadioInd_Pressed(); };
+  btnRadioInd_->Pressed = [this] { btnRadioIndPressed(); };
   AddControl(btnRadioInd_);
 
   gobCustom_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCustom"), 20, 100, 145, 22,
@@ -81,19 +81,19 @@ wndOptionBox::wndOptionBox(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   chkEnabled_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Enabled")), QStringLiteral("chkEnabled"), 20, 165,
                           117, 20, Locks::Left | Locks::Top);
   AddControl(chkEnabled_);
-  chkEnabled_->ValueChanged = [this] { chkEnabled_ValueChanged(); };
+  chkEnabled_->ValueChanged = [this] { chkEnabledValueChanged(); };
 
   pmType_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmType"), 177, 100, 156, 22,
                       Locks::Left | Locks::Bottom);
   pmType_->AddAllRows({QStringLiteral("Checkbox"), QStringLiteral("RadioButton"), QStringLiteral("Custom")});
   pmType_->SelectedRowIndex(0);
   AddControl(pmType_);
-  pmType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmType_SelectionChanged(); };
+  pmType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmTypeSelectionChanged(); };
 
   gobCustom1_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCustom1"), 191, 141, 12, 12, QString(),
                        BoxType::Custom, BoxPosition::Right);
   customLook(gobCustom1_);
-  gobCustom1_->Clicked = [this] { gobCustom1_Clicked(*gobCustom1_); };
+  gobCustom1_->Clicked = [this] { gobCustom1Clicked(*gobCustom1_); };
 
   label1_ = addLabel(QStringLiteral("Label1"), 20, QStringLiteral("Radio Group"));
   label2_ = addLabel(QStringLiteral("Label2"), 191, QStringLiteral("Check Group"));
@@ -165,29 +165,29 @@ void wndOptionBox::addGroup(fw::DesktopCanvas* canvas, int first, int last, int 
 
 // ---- Handlers ---------------------------------------------------------------------
 
-void wndOptionBox::gobCheck_Clicked(KestovaOptionBox& sender) {
+void wndOptionBox::gobCheckClicked(KestovaOptionBox& sender) {
   if (sender.Value() == BoxValue::Indeterminate) sender.Value(BoxValue::Unchecked);
 }
 
-void wndOptionBox::gobRadio_Clicked(KestovaOptionBox& sender) { gobCheck_Clicked(sender); }
+void wndOptionBox::gobRadioClicked(KestovaOptionBox& sender) { gobCheckClicked(sender); }
 
-void wndOptionBox::btnCheckInd_Pressed() { gobCheck_->Value(BoxValue::Indeterminate); }
+void wndOptionBox::btnCheckIndPressed() { gobCheck_->Value(BoxValue::Indeterminate); }
 
-void wndOptionBox::btnRadioInd_Pressed() { gobRadio_->Value(BoxValue::Indeterminate); }
+void wndOptionBox::btnRadioIndPressed() { gobRadio_->Value(BoxValue::Indeterminate); }
 
-void wndOptionBox::chkEnabled_ValueChanged() {
+void wndOptionBox::chkEnabledValueChanged() {
   const bool on = chkEnabled_->Value();
   for (KestovaOptionBox* box : {gobCheck_, gobCheckSmall_, gobCustom_, gobRadio_, gobRadioSmall_}) box->Enabled(on);
 }
 
-void wndOptionBox::pmType_SelectionChanged() {
+void wndOptionBox::pmTypeSelectionChanged() {
   const int row = pmType_->SelectedRowIndex();
   // The rows are the looks in order; no row chosen leaves the look.
   if (row < 0) return;
   gobCustom_->Type(BoxType(row));
 }
 
-void wndOptionBox::gobCustom1_Clicked(KestovaOptionBox& sender) {
+void wndOptionBox::gobCustom1Clicked(KestovaOptionBox& sender) {
   if (sender.Type() != BoxType::Custom) return;
   switch (sender.Value()) {
     case BoxValue::Unchecked: sender.Value(BoxValue::Checked); break;

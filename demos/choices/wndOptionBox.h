@@ -80,15 +80,15 @@ class wndOptionBox : public windowProductDemo {
 
   // ---- Handlers ---------------------------------------------------------------
   // An indeterminate box that was clicked becomes unchecked.
-  static void gobCheck_Clicked(KestovaOptionBox& sender);
-  static void gobRadio_Clicked(KestovaOptionBox& sender);
-  void btnCheckInd_Pressed();
-  void btnRadioInd_Pressed();
-  void chkEnabled_ValueChanged();
-  void pmType_SelectionChanged();
+  static void gobCheckClicked(KestovaOptionBox& sender);
+  static void gobRadioClicked(KestovaOptionBox& sender);
+  void btnCheckIndPressed();
+  void btnRadioIndPressed();
+  void chkEnabledValueChanged();
+  void pmTypeSelectionChanged();
   // A custom box goes unchecked -> checked -> indeterminate -> unchecked,
   // starting from where the click left it.
-  static void gobCustom1_Clicked(KestovaOptionBox& sender);
+  static void gobCustom1Clicked(KestovaOptionBox& sender);
 
   KestovaOptionBox* gobCheck_ = nullptr;
   KestovaOptionBox* gobRadio_ = nullptr;

@@ -81,7 +81,7 @@ wndPagination::wndPagination(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   gpDemo_->NumberOfPages(10);
   gpDemo_->VisiblePages(5);
   AddControl(gpDemo_);
-  gpDemo_->Change = [this] { gpDemo_Change(); };
+  gpDemo_->Change = [this] { gpDemoChange(); };
 
   chkEnabled_ = addCheckBox(QStringLiteral("chkEnabled"), 60, QStringLiteral("Enabled"));
   chkEnabled_->ValueChanged = [this] { gpDemo_->Enabled(chkEnabled_->Value()); };
@@ -148,7 +148,7 @@ fw::DesktopCheckBox* wndPagination::addCheckBox(const QString& name, int top, co
 
 // ---- Handlers ---------------------------------------------------------------------
 
-void wndPagination::gpDemo_Change() {
+void wndPagination::gpDemoChange() {
   Title(QStringLiteral("KestovaPagination Demo [Page %1 of %2]")
             .arg(gpDemo_->CurrentPage())
             .arg(gpDemo_->NumberOfPages()));

@@ -61,7 +61,7 @@ class wndPagination : public windowProductDemo {
   fw::DesktopCheckBox* addCheckBox(const QString& name, int top, const QString& caption);
 
   // ---- Handlers ---------------------------------------------------------------
-  void gpDemo_Change();
+  void gpDemoChange();
   // The number entry of a field: the value into the field's text (rewritten
   // only when it differs) and then into the strip through apply. Current and
   // visible pages are held to the number of pages.

@@ -85,7 +85,7 @@ void wndRating::createControls() {
   chkEnabled_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Enabled")), QStringLiteral("chkEnabled"), 20, 123,
                           100, 20, kRatingLocks);
   AddControl(chkEnabled_);
-  chkEnabled_->ValueChanged = [this] { chkEnabled_ValueChanged(); };
+  chkEnabled_->ValueChanged = [this] { chkEnabledValueChanged(); };
 
   KestovaRating** ratings[6] = {&grbButton_, &grbIcon_, &grbFlat_, &grbHeartButton_, &grbHeartIcon_, &grbHeartFlat_};
   for (int i = 0; i < 6; ++i) {
@@ -112,7 +112,7 @@ void wndRating::createControls() {
   addLabel(4, 20, 187, QStringLiteral("Value"));
   pmValue_ = addMenu(QStringLiteral("pmValue"), 187,
                      QStringLiteral("-1\n0\n0.5\n1\n1.5\n2\n2.5\n3\n3.5\n4\n4.5\n5"));
-  pmValue_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmValue_SelectionChanged(); };
+  pmValue_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmValueSelectionChanged(); };
 
   addLabel(5, 20, 219, QStringLiteral("ValueFormat"));
   fldValFormat_ = ChoiceDemoDesign::NewField(QStringLiteral("fldValFormat"), QStringLiteral("%1 Stars!"), 132, 219, 144);
@@ -124,13 +124,13 @@ void wndRating::createControls() {
 
   addLabel(6, 20, 266, QStringLiteral("TextFont"));
   pmTextFont_ = addMenu(QStringLiteral("pmTextFont"), 266, QStringLiteral("System"));
-  pmTextFont_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmTextFont_SelectionChanged(); };
-  pmTextFont_->Opening = [this] { pmTextFont_Opening(); };
+  pmTextFont_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmTextFontSelectionChanged(); };
+  pmTextFont_->Opening = [this] { pmTextFontOpening(); };
 
   addLabel(7, 20, 300, QStringLiteral("TextSize"));
   pmTextSize_ = addMenu(QStringLiteral("pmTextSize"), 300, QStringLiteral("7"));
-  pmTextSize_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmTextSize_SelectionChanged(); };
-  pmTextSize_->Opening = [this] { pmTextSize_Opening(); };
+  pmTextSize_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmTextSizeSelectionChanged(); };
+  pmTextSize_->Opening = [this] { pmTextSizeOpening(); };
 
   addSeparator(3, 368);
 
@@ -206,7 +206,7 @@ fw::DesktopPopupMenu* wndRating::addMenu(const QString& name, int top, const QSt
 
 // ---- Handlers ---------------------------------------------------------------------
 
-void wndRating::chkEnabled_ValueChanged() {
+void wndRating::chkEnabledValueChanged() {
   const bool on = chkEnabled_->Value();
   for (KestovaRating* rating : Ratings()) rating->Enabled(on);
 }
@@ -215,23 +215,23 @@ void wndRating::followIcon(const KestovaRating& icon, KestovaRating& flat) {
   flat.Left(icon.Left() + icon.Width() + kFlatGap);
 }
 
-void wndRating::pmValue_SelectionChanged() {
+void wndRating::pmValueSelectionChanged() {
   // The rating ignores its current value and holds others to -1 .. 5.
   grbButton_->Value(fw::Val(pmValue_->SelectedRowValue()));
 }
 
-void wndRating::pmTextFont_SelectionChanged() { grbButton_->TextFont(pmTextFont_->SelectedRowValue()); }
+void wndRating::pmTextFontSelectionChanged() { grbButton_->TextFont(pmTextFont_->SelectedRowValue()); }
 
-void wndRating::pmTextFont_Opening() {
+void wndRating::pmTextFontOpening() {
   // After "System", in the system's own order.
   const int count = fw::System::FontCount();
   for (int i = 0; i < count; ++i) pmTextFont_->AddRow(fw::System::FontAt(i));
 }
 
-void wndRating::pmTextSize_SelectionChanged() {
+void wndRating::pmTextSizeSelectionChanged() {
   grbButton_->TextSize(ChoiceDemoDesign::WholeNumber(pmTextSize_->SelectedRowValue()));
 }
 
-void wndRating::pmTextSize_Opening() {
+void wndRating::pmTextSizeOpening() {
   for (int size = 8; size <= 72; size += 2) pmTextSize_->AddRow(fw::Str(size));
 }

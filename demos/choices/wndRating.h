@@ -77,14 +77,14 @@ class wndRating : public windowProductDemo {
   fw::DesktopPopupMenu* addMenu(const QString& name, int top, const QString& rows);
 
   // ---- Handlers -------------------------------------------------------------------
-  void chkEnabled_ValueChanged();
+  void chkEnabledValueChanged();
   // The flat rating to the right of the icon rating, by the gap.
   static void followIcon(const KestovaRating& icon, KestovaRating& flat);
-  void pmValue_SelectionChanged();
-  void pmTextFont_SelectionChanged();
-  void pmTextFont_Opening();
-  void pmTextSize_SelectionChanged();
-  void pmTextSize_Opening();
+  void pmValueSelectionChanged();
+  void pmTextFontSelectionChanged();
+  void pmTextFontOpening();
+  void pmTextSizeSelectionChanged();
+  void pmTextSizeOpening();
 
   fw::DesktopCheckBox* chkEnabled_ = nullptr;
   KestovaRating* grbButton_ = nullptr;

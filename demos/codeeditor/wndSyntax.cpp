@@ -214,10 +214,10 @@ void wndSyntax::createControls0() {
   addToPage(FindReplace, textField(QStringLiteral("fldFind"), 612, 58, 100, 0));
   auto* find = button(QStringLiteral("btnFind"), QStringLiteral("1"), 724, 57, 33, 1);
   addToPage(FindReplace, find);
-  find->Pressed = [this] { btnFind_Pressed(); };
+  find->Pressed = [this] { btnFindPressed(); };
   auto* findAll = button(QStringLiteral("btnFindAll"), QStringLiteral("A"), 761, 57, 33, 2);
   addToPage(FindReplace, findAll);
-  findAll->Pressed = [this] { btnFindAll_Pressed(); };
+  findAll->Pressed = [this] { btnFindAllPressed(); };
   addToPage(Selection, button(QStringLiteral("btnSelAll"), QStringLiteral("SelectAll"), 612, 126, 80, 3));
   addToPage(Selection, button(QStringLiteral("btnDeselAll"), QStringLiteral("DeselectAll"), 714, 126, 80, 4));
   auto* findPrev = button(QStringLiteral("btnFindPrev"), QStringLiteral("FindPrev"), 612, 92, 80, 3);
@@ -326,28 +326,28 @@ void wndSyntax::createControls1() {
   editor->UseSoftTabs(false);
   editor->WordWrap(false);
   AddControl(editor);
-  editor->FocusReceived = [this] { kseMain_FocusReceived(); };
-  editor->FocusLost = [this] { kseMain_FocusLost(); };
-  editor->Change = [this] { kseMain_Change(); };
-  editor->BreakpointAdded = [this](int64_t row) { kseMain_BreakpointAdded(row); };
-  editor->BreakpointRemoved = [this](int64_t row) { kseMain_BreakpointRemoved(row); };
-  editor->SelChange = [this] { kseMain_SelChange(); };
-  editor->Opening = [this] { kseMain_Opening(); };
-  editor->FileDropped = [this](const QString& name, const QString& content) { kseMain_FileDropped(name, content); };
-  editor->FoldAdded = [this](int64_t start, int64_t end) { kseMain_FoldAdded(start, end); };
-  editor->FoldRemoved = [this](int64_t start, int64_t end) { kseMain_FoldRemoved(start, end); };
+  editor->FocusReceived = [this] { kseMainFocusReceived(); };
+  editor->FocusLost = [this] { kseMainFocusLost(); };
+  editor->Change = [this] { kseMainChange(); };
+  editor->BreakpointAdded = [this](int64_t row) { kseMainBreakpointAdded(row); };
+  editor->BreakpointRemoved = [this](int64_t row) { kseMainBreakpointRemoved(row); };
+  editor->SelChange = [this] { kseMainSelChange(); };
+  editor->Opening = [this] { kseMainOpening(); };
+  editor->FileDropped = [this](const QString& name, const QString& content) { kseMainFileDropped(name, content); };
+  editor->FoldAdded = [this](int64_t start, int64_t end) { kseMainFoldAdded(start, end); };
+  editor->FoldRemoved = [this](int64_t start, int64_t end) { kseMainFoldRemoved(start, end); };
 }
 
 // ---- Search ---------------------------------------------------------------------------------
 // The follow-up buttons open up with the first search, found or not.
 
-void wndSyntax::btnFind_Pressed() {
+void wndSyntax::btnFindPressed() {
   KestovaSyntaxEditor* editor = kseMain();
   editor->Find(fldFind()->Text(), false, true, false, false);
   enableSearchFollowUps();
 }
 
-void wndSyntax::btnFindAll_Pressed() {
+void wndSyntax::btnFindAllPressed() {
   KestovaSyntaxEditor* editor = kseMain();
   editor->FindAll(fldFind()->Text());
   enableSearchFollowUps();
@@ -360,9 +360,9 @@ void wndSyntax::enableSearchFollowUps() {
   btnFindPrev()->Enabled(true);
 }
 
-void wndSyntax::btnRep_Pressed() { kseMain()->Replace(fldReplace()->Text()); }
+void wndSyntax::btnRepPressed() { kseMain()->Replace(fldReplace()->Text()); }
 
-void wndSyntax::btnRepAll_Pressed() { kseMain()->ReplaceAll(fldReplace()->Text()); }
+void wndSyntax::btnRepAllPressed() { kseMain()->ReplaceAll(fldReplace()->Text()); }
 
 // ---- Commands ------------------------------------------------------------------------------
 
@@ -387,26 +387,26 @@ void wndSyntax::connectCommands() {
       {btnLoaderHide(), &KestovaSyntaxEditor::LoaderHide},
   };
   for (const auto& [button, command] : commands) button->Pressed = [this, command] { (kseMain()->*command)(); };
-  btnRep()->Pressed = [this] { btnRep_Pressed(); };
-  btnRepAll()->Pressed = [this] { btnRepAll_Pressed(); };
-  btnSelRandom()->Pressed = [this] { btnSelRandom_Pressed(); };
+  btnRep()->Pressed = [this] { btnRepPressed(); };
+  btnRepAll()->Pressed = [this] { btnRepAllPressed(); };
+  btnSelRandom()->Pressed = [this] { btnSelRandomPressed(); };
   btnInsert()->Pressed = [this] { kseMain()->InsertText(QStringLiteral("if X = 0 then break")); };
-  btnSetText()->Pressed = [this] { btnSetText_Pressed(); };
-  btnAllFolds()->Pressed = [this] { btnAllFolds_Pressed(); };
-  chkEnabled()->ValueChanged = [this] { chkEnabled_ValueChanged(); };
-  chkSoftTabs()->ValueChanged = [this] { chkSoftTabs_ValueChanged(); };
-  chkAutocomplete()->ValueChanged = [this] { chkAutocomplete_ValueChanged(); };
-  pmTheme()->Opening = [this] { pmTheme_Opening(); };
-  pmTheme()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmTheme_SelectionChanged(); };
-  pmMode()->Opening = [this] { pmMode_Opening(); };
-  pmMode()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmMode_SelectionChanged(); };
+  btnSetText()->Pressed = [this] { btnSetTextPressed(); };
+  btnAllFolds()->Pressed = [this] { btnAllFoldsPressed(); };
+  chkEnabled()->ValueChanged = [this] { chkEnabledValueChanged(); };
+  chkSoftTabs()->ValueChanged = [this] { chkSoftTabsValueChanged(); };
+  chkAutocomplete()->ValueChanged = [this] { chkAutocompleteValueChanged(); };
+  pmTheme()->Opening = [this] { pmThemeOpening(); };
+  pmTheme()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmThemeSelectionChanged(); };
+  pmMode()->Opening = [this] { pmModeOpening(); };
+  pmMode()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmModeSelectionChanged(); };
 }
 
 // A random range: the start from 1 to half the text, the length from one
 // past the start to the whole text (the editor ends the selection at the
 // text's end). A text of fewer than two characters, or no page yet, leaves
 // no start to draw from.
-void wndSyntax::btnSelRandom_Pressed() {
+void wndSyntax::btnSelRandomPressed() {
   KestovaSyntaxEditor* editor = kseMain();
   fw::Random random;
   const int64_t half = editor->Text().length() / 2;
@@ -419,21 +419,21 @@ void wndSyntax::btnSelRandom_Pressed() {
   editor->SelLength(length);
 }
 
-void wndSyntax::btnSetText_Pressed() { kseMain()->Text(SyntaxSamplePage::Text()); }
+void wndSyntax::btnSetTextPressed() { kseMain()->Text(SyntaxSamplePage::Text()); }
 
 // Each press opens one more list, loaded with the folds of the moment.
-void wndSyntax::btnAllFolds_Pressed() {
+void wndSyntax::btnAllFoldsPressed() {
   auto* folds = new wndSyntaxFolds(this);
   folds->Show();
   folds->load();
   foldsShown = true;
 }
 
-void wndSyntax::chkEnabled_ValueChanged() { kseMain()->Enabled(chkEnabled()->Value()); }
+void wndSyntax::chkEnabledValueChanged() { kseMain()->Enabled(chkEnabled()->Value()); }
 
-void wndSyntax::chkSoftTabs_ValueChanged() { kseMain()->UseSoftTabs(chkSoftTabs()->Value()); }
+void wndSyntax::chkSoftTabsValueChanged() { kseMain()->UseSoftTabs(chkSoftTabs()->Value()); }
 
-void wndSyntax::chkAutocomplete_ValueChanged() { kseMain()->Autocomplete(chkAutocomplete()->Value()); }
+void wndSyntax::chkAutocompleteValueChanged() { kseMain()->Autocomplete(chkAutocomplete()->Value()); }
 
 // ---- Choosers ------------------------------------------------------------------------------
 // Rows in the editor's order, each tagged with its value; the last row
@@ -645,20 +645,20 @@ const QStringList& wndSyntax::ModeCaptions() {
   return captions;
 }
 
-void wndSyntax::pmTheme_Opening() { fill(pmTheme(), ThemeCaptions(), 0); }
+void wndSyntax::pmThemeOpening() { fill(pmTheme(), ThemeCaptions(), 0); }
 
-void wndSyntax::pmMode_Opening() { fill(pmMode(), ModeCaptions(), 140); }
+void wndSyntax::pmModeOpening() { fill(pmMode(), ModeCaptions(), 140); }
 
 // The value goes first: the editor takes a custom name only while its
 // theme (mode) is the custom one, and applies it again at every choice.
-void wndSyntax::pmTheme_SelectionChanged() {
+void wndSyntax::pmThemeSelectionChanged() {
   const int64_t tag = chosenTag(pmTheme());
   KestovaSyntaxEditor* editor = kseMain();
   editor->Theme(KestovaSyntaxEditor::Themes(tag));
   if (tag == kCustomTheme) editor->ThemeName(QStringLiteral("customTheme"));
 }
 
-void wndSyntax::pmMode_SelectionChanged() {
+void wndSyntax::pmModeSelectionChanged() {
   const int64_t tag = chosenTag(pmMode());
   KestovaSyntaxEditor* editor = kseMain();
   editor->Mode(KestovaSyntaxEditor::Modes(tag));
@@ -668,10 +668,10 @@ void wndSyntax::pmMode_SelectionChanged() {
 // ---- Menus ---------------------------------------------------------------------------------
 
 void wndSyntax::AddMenuHandlers() {
-  AddMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
+  AddMenuHandler(QStringLiteral("FilePrint"), [this] { return filePrintAction(); });
 }
 
-bool wndSyntax::FilePrint_Action() {
+bool wndSyntax::filePrintAction() {
   // The print page is always light, whatever the editor shows.
   kseMain()->PrintDocument(QStringLiteral("KestovaSyntaxEditor"), KestovaSyntaxEditor::Themes::Chrome, true, false);
   return true;
@@ -687,7 +687,7 @@ void wndSyntax::LogEvent(const QString& name, const QString& details) {
 
 // ---- Editor events ------------------------------------------------------------------------
 
-void wndSyntax::kseMain_Opening() {
+void wndSyntax::kseMainOpening() {
   KestovaSyntaxEditor* editor = kseMain();
   // Files of every type reach FileDropped (the page reads them); the
   // handler decides what to load.
@@ -702,26 +702,26 @@ void wndSyntax::kseMain_Opening() {
   editor->SetFocus();
 }
 
-void wndSyntax::kseMain_FocusReceived() { LogEvent(QStringLiteral("GotFocus"), QString()); }
+void wndSyntax::kseMainFocusReceived() { LogEvent(QStringLiteral("GotFocus"), QString()); }
 
-void wndSyntax::kseMain_FocusLost() { LogEvent(QStringLiteral("LostFocus"), QString()); }
+void wndSyntax::kseMainFocusLost() { LogEvent(QStringLiteral("LostFocus"), QString()); }
 
-void wndSyntax::kseMain_Change() {
+void wndSyntax::kseMainChange() {
   KestovaSyntaxEditor* editor = kseMain();
   LogEvent(QStringLiteral("Change"), editor->Text());
   chkCanUndo()->Value(editor->CanUndo());
   chkCanRedo()->Value(editor->CanRedo());
 }
 
-void wndSyntax::kseMain_BreakpointAdded(int64_t row) {
+void wndSyntax::kseMainBreakpointAdded(int64_t row) {
   LogEvent(QStringLiteral("BreakpointAdded"), QString::number(row));
 }
 
-void wndSyntax::kseMain_BreakpointRemoved(int64_t row) {
+void wndSyntax::kseMainBreakpointRemoved(int64_t row) {
   LogEvent(QStringLiteral("BreakpointRemoved"), QString::number(row));
 }
 
-void wndSyntax::kseMain_SelChange() {
+void wndSyntax::kseMainSelChange() {
   KestovaSyntaxEditor* editor = kseMain();
   const int64_t line = editor->CurrentLine();
   const int64_t column = editor->CurrentColumn();
@@ -732,7 +732,7 @@ void wndSyntax::kseMain_SelChange() {
   selectionTextField()->Text(editor->SelText());
 }
 
-void wndSyntax::kseMain_FileDropped(const QString& name, const QString& content) {
+void wndSyntax::kseMainFileDropped(const QString& name, const QString& content) {
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   const QString extension = dot < 0 ? name : name.mid(dot + 1);
   static const QStringList loadable = {QStringLiteral("html"), QStringLiteral("htm"), QStringLiteral("js"),
@@ -743,12 +743,12 @@ void wndSyntax::kseMain_FileDropped(const QString& name, const QString& content)
     fw::MessageBox(QStringLiteral("Unsupported file format dropped."));
 }
 
-void wndSyntax::kseMain_FoldAdded(int64_t startRow, int64_t endRow) {
+void wndSyntax::kseMainFoldAdded(int64_t startRow, int64_t endRow) {
   LogEvent(QStringLiteral("FoldAdded"), QStringLiteral("Start: %1, End: %2").arg(startRow).arg(endRow));
   refreshFoldList();
 }
 
-void wndSyntax::kseMain_FoldRemoved(int64_t startRow, int64_t endRow) {
+void wndSyntax::kseMainFoldRemoved(int64_t startRow, int64_t endRow) {
   LogEvent(QStringLiteral("FoldRemoved"), QStringLiteral("Start: %1, End: %2").arg(startRow).arg(endRow));
   refreshFoldList();
 }

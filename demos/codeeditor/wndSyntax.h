@@ -111,37 +111,37 @@ class wndSyntax : public windowProductDemo {
   void createControls0();
   void createControls1();
   void AddMenuHandlers();
-  bool FilePrint_Action();
+  bool filePrintAction();
 
-  void btnFind_Pressed();
-  void btnFindAll_Pressed();
+  void btnFindPressed();
+  void btnFindAllPressed();
   void enableSearchFollowUps();
-  void btnRep_Pressed();
-  void btnRepAll_Pressed();
-  void btnSelRandom_Pressed();
-  void btnSetText_Pressed();
-  void btnAllFolds_Pressed();
-  void chkEnabled_ValueChanged();
-  void chkSoftTabs_ValueChanged();
-  void chkAutocomplete_ValueChanged();
+  void btnRepPressed();
+  void btnRepAllPressed();
+  void btnSelRandomPressed();
+  void btnSetTextPressed();
+  void btnAllFoldsPressed();
+  void chkEnabledValueChanged();
+  void chkSoftTabsValueChanged();
+  void chkAutocompleteValueChanged();
   // The buttons that call one editor command each.
   void connectCommands();
 
-  void pmTheme_Opening();
-  void pmTheme_SelectionChanged();
-  void pmMode_Opening();
-  void pmMode_SelectionChanged();
+  void pmThemeOpening();
+  void pmThemeSelectionChanged();
+  void pmModeOpening();
+  void pmModeSelectionChanged();
 
-  void kseMain_FocusReceived();
-  void kseMain_FocusLost();
-  void kseMain_Change();
-  void kseMain_BreakpointAdded(int64_t row);
-  void kseMain_BreakpointRemoved(int64_t row);
-  void kseMain_SelChange();
-  void kseMain_Opening();
-  void kseMain_FileDropped(const QString& name, const QString& content);
-  void kseMain_FoldAdded(int64_t startRow, int64_t endRow);
-  void kseMain_FoldRemoved(int64_t startRow, int64_t endRow);
+  void kseMainFocusReceived();
+  void kseMainFocusLost();
+  void kseMainChange();
+  void kseMainBreakpointAdded(int64_t row);
+  void kseMainBreakpointRemoved(int64_t row);
+  void kseMainSelChange();
+  void kseMainOpening();
+  void kseMainFileDropped(const QString& name, const QString& content);
+  void kseMainFoldAdded(int64_t startRow, int64_t endRow);
+  void kseMainFoldRemoved(int64_t startRow, int64_t endRow);
   // Reloads the open fold list windows of this window after a fold change.
   void refreshFoldList();
 

@@ -42,7 +42,7 @@ void wndColors::createControls() {
                          Locks::Left | Locks::Top | Locks::Right);
   cnvHeader_->Transparent(true);
   AddControl(cnvHeader_);
-  cnvHeader_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvHeader_Paint(g); };
+  cnvHeader_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvHeaderPaint(g); };
 
   // The strip's controls are placed in window coordinates.
   lblCheckbox_ = fw::Place(new fw::DesktopLabel, QStringLiteral("lblCheckbox"), 40, 13, 145, 20,
@@ -50,8 +50,8 @@ void wndColors::createControls() {
   lblCheckbox_->TextColor(kBlack);
   lblCheckbox_->Text(QStringLiteral("DarkMode"));
   cnvHeader_->AddControl(lblCheckbox_);
-  lblCheckbox_->MouseDown = [this](double, double) { return lblCheckbox_MouseDown(); };
-  lblCheckbox_->MouseUp = [this](double, double) { lblCheckbox_MouseUp(); };
+  lblCheckbox_->MouseDown = [this](double, double) { return lblCheckboxMouseDown(); };
+  lblCheckbox_->MouseUp = [this](double, double) { lblCheckboxMouseUp(); };
 
   lblCompare_ = fw::Place(new fw::DesktopLabel, QStringLiteral("lblCompare"), 562, 13, 100, 20,
                           Locks::Top | Locks::Right);
@@ -72,7 +72,7 @@ void wndColors::createControls() {
   kcpCompare_->OuterBorderColor(kBlack);
   kcpCompare_->Transparent(true);
   cnvHeader_->AddControl(kcpCompare_);
-  kcpCompare_->ColorChange = [this] { kcpCompare_ColorChange(); };
+  kcpCompare_->ColorChange = [this] { kcpCompareColorChange(); };
 
   chkDark_ = fw::Place(new fw::DesktopCheckBox, QStringLiteral("chkDark"), 20, 13, 14, 20,
                        Locks::Left | Locks::Top);
@@ -81,7 +81,7 @@ void wndColors::createControls() {
   chkDark_->Transparent(true);
   cnvHeader_->AddControl(chkDark_);
   // The box's value changes nothing else on this platform: no ValueChanged.
-  chkDark_->Opening = [this] { chkDark_Opening(); };
+  chkDark_->Opening = [this] { chkDarkOpening(); };
 
   pgpFunctions_ = fw::Place(new fw::DesktopPagePanel, QStringLiteral("pgpFunctions"), 526, 57, 430, 496,
                             Locks::Top | Locks::Right);
@@ -127,33 +127,33 @@ void wndColors::createControls() {
   applyListDesign(lstFunctions_, 4, QStringLiteral(" \t \tFunction\tValue"), QStringLiteral("48,48,"), false, true);
   lstFunctions_->EmbedWithinPanel(pgpFunctions_, kFunctionsPage, 0, 0, 430, 496);
   lstFunctions_->CellBackgroundPaint = [this](fw::Graphics& g, int64_t row, int column) {
-    return lstFunctions_CellBackgroundPaint(g, row, column);
+    return lstFunctionsCellBackgroundPaint(g, row, column);
   };
 
   lstColors_ = fw::Place(new KestovaListbox, QStringLiteral("lstColors"), 20, 57, 494, 497, Locks::All);
   applyListDesign(lstColors_, 3, QStringLiteral(" \tColor Name\tValue"), QStringLiteral("48,60%,"), true, false);
   lstColors_->EmbedWithin(this, 20, 57, 494, 497);
-  lstColors_->Opening = [this] { lstColors_Opening(); };
-  lstColors_->ExpandRow = [this](int64_t row) { lstColors_ExpandRow(row); };
+  lstColors_->Opening = [this] { lstColorsOpening(); };
+  lstColors_->ExpandRow = [this](int64_t row) { lstColorsExpandRow(row); };
   lstColors_->CellBackgroundPaint = [this](fw::Graphics& g, int64_t row, int column) {
-    return lstColors_CellBackgroundPaint(g, row, column);
+    return lstColorsCellBackgroundPaint(g, row, column);
   };
   lstColors_->CellTextPaint = [this](fw::Graphics&, int64_t, int, double, double) {
-    return lstColors_CellTextPaint();
+    return lstColorsCellTextPaint();
   };
-  lstColors_->Change = [this] { lstColors_Change(); };
+  lstColors_->Change = [this] { lstColorsChange(); };
   lstColors_->HeaderMenuAction = [this](int column, fw::DesktopMenuItem& menu, fw::DesktopMenuItem& chosen) {
-    lstColors_HeaderMenuAction(column, menu, chosen);
+    lstColorsHeaderMenuAction(column, menu, chosen);
   };
-  lstColors_->CellClick = [this](int64_t row, int, double, double) { return lstColors_CellClick(row); };
+  lstColors_->CellClick = [this](int64_t row, int, double, double) { return lstColorsCellClick(row); };
   // The handler answers False, as the platform's list box expects; the menu
   // it filled is shown all the same, so the commands can be reached.
   lstColors_->ConstructContextualMenu = [this](fw::DesktopMenuItem& base, double, double) {
-    lstColors_ConstructContextualMenu(base);
+    lstColorsConstructContextualMenu(base);
     return base.Count() > 0;
   };
   lstColors_->ContextualMenuItemSelected = [this](fw::DesktopMenuItem& item) {
-    return lstColors_ContextualMenuItemSelected(item);
+    return lstColorsContextualMenuItemSelected(item);
   };
 
   // Tab starts in the module list, then the functions pane, and ends in the
@@ -207,19 +207,19 @@ void wndColors::applyListDesign(KestovaListbox* list, int columns, const QString
 
 // ---- The frame ------------------------------------------------------------------------
 
-void wndColors::cnvHeader_Paint(fw::Graphics& g) {
+void wndColors::cnvHeaderPaint(fw::Graphics& g) {
   g.DrawingColor(fw::Color::RGB(0xA9, 0xA9, 0xA9));
   g.FillRectangle(0, 0, g.Width(), g.Height());
 }
 
 // Taking the press brings the release, wherever the pointer is then.
-bool wndColors::lblCheckbox_MouseDown() { return true; }
+bool wndColors::lblCheckboxMouseDown() { return true; }
 
-void wndColors::lblCheckbox_MouseUp() { chkDark_->Value(!chkDark_->Value()); }
+void wndColors::lblCheckboxMouseUp() { chkDark_->Value(!chkDark_->Value()); }
 
-void wndColors::kcpCompare_ColorChange() { LoadFunctions(selColor_); }
+void wndColors::kcpCompareColorChange() { LoadFunctions(selColor_); }
 
-void wndColors::chkDark_Opening() {
+void wndColors::chkDarkOpening() {
   chkDark_->Value(KestovaColors::SystemAware::IsDarkMode(false));
   inCheckOpen_ = false;
 }

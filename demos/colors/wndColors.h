@@ -101,27 +101,27 @@ class wndColors : public windowProductDemo {
                        bool hierarchical, bool hoverRows);
 
   // ---- The frame ----
-  void cnvHeader_Paint(fw::Graphics& g);
-  bool lblCheckbox_MouseDown();
-  void lblCheckbox_MouseUp();
-  void kcpCompare_ColorChange();
-  void chkDark_Opening();
+  void cnvHeaderPaint(fw::Graphics& g);
+  bool lblCheckboxMouseDown();
+  void lblCheckboxMouseUp();
+  void kcpCompareColorChange();
+  void chkDarkOpening();
 
   // ---- The module list ----
-  void lstColors_Opening();
-  void lstColors_ExpandRow(int64_t row);
-  bool lstColors_CellBackgroundPaint(fw::Graphics& g, int64_t row, int column);
-  bool lstColors_CellTextPaint();
-  void lstColors_Change();
-  void lstColors_HeaderMenuAction(int column, fw::DesktopMenuItem& menu, fw::DesktopMenuItem& chosen);
+  void lstColorsOpening();
+  void lstColorsExpandRow(int64_t row);
+  bool lstColorsCellBackgroundPaint(fw::Graphics& g, int64_t row, int column);
+  bool lstColorsCellTextPaint();
+  void lstColorsChange();
+  void lstColorsHeaderMenuAction(int column, fw::DesktopMenuItem& menu, fw::DesktopMenuItem& chosen);
 
   // ---- The function table ----
-  bool lstFunctions_CellBackgroundPaint(fw::Graphics& g, int64_t row, int column);
+  bool lstFunctionsCellBackgroundPaint(fw::Graphics& g, int64_t row, int column);
 
   // ---- Commands on the module list ----
-  bool lstColors_CellClick(int64_t row);
-  bool lstColors_ConstructContextualMenu(fw::DesktopMenuItem& base);
-  bool lstColors_ContextualMenuItemSelected(fw::DesktopMenuItem& item);
+  bool lstColorsCellClick(int64_t row);
+  bool lstColorsConstructContextualMenu(fw::DesktopMenuItem& base);
+  bool lstColorsContextualMenuItemSelected(fw::DesktopMenuItem& item);
 
   fw::Color selColor_ = fw::Color::RGB(0, 0, 0);
   bool inCheckOpen_ = true;

@@ -51,7 +51,7 @@ QString wndColors::ModuleDescription(const QString& name) {
   return QStringLiteral("A static theme or palette.");
 }
 
-bool wndColors::lstColors_CellClick(int64_t row) {
+bool wndColors::lstColorsCellClick(int64_t row) {
   if (row < 0 || row >= lstColors_->ListCount()) return false;
   const fw::Variant tag = lstColors_->RowTag(row);
   if (tag.Type() == fw::Variant::Types::Color) {
@@ -66,7 +66,7 @@ bool wndColors::lstColors_CellClick(int64_t row) {
   return false;  // the list box selects the row as usual
 }
 
-bool wndColors::lstColors_ConstructContextualMenu(fw::DesktopMenuItem& base) {
+bool wndColors::lstColorsConstructContextualMenu(fw::DesktopMenuItem& base) {
   const int64_t selected = lstColors_->ListIndex();
   if (selected < 0 || selected >= lstColors_->ListCount()) return false;
   const fw::Variant tag = lstColors_->RowTag(selected);
@@ -81,7 +81,7 @@ bool wndColors::lstColors_ConstructContextualMenu(fw::DesktopMenuItem& base) {
   return false;
 }
 
-bool wndColors::lstColors_ContextualMenuItemSelected(fw::DesktopMenuItem& item) {
+bool wndColors::lstColorsContextualMenuItemSelected(fw::DesktopMenuItem& item) {
   const int64_t selected = lstColors_->ListIndex();
   if (selected < 0 || selected >= lstColors_->ListCount()) return false;
   const fw::Variant tag = lstColors_->RowTag(selected);

@@ -104,7 +104,7 @@ void wndColors::LoadFunctions(fw::Color chosen) {
   pgpFunctions_->SelectedPanelIndex(kFunctionsPage);
 }
 
-bool wndColors::lstFunctions_CellBackgroundPaint(fw::Graphics& g, int64_t row, int column) {
+bool wndColors::lstFunctionsCellBackgroundPaint(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row >= lstFunctions_->ListCount() || (column != 0 && column != 1)) return false;
   const fw::Variant tag = lstFunctions_->CellTag(row, column);
   const double W = g.Width(), H = g.Height();

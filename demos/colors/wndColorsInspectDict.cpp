@@ -67,10 +67,10 @@ void wndColorsInspectDict::createControls() {
   list.AllowTabs(true);
   list.EmbedWithin(this, 0, 22, 402, 378);
   list.CellBackgroundPaint = [this](fw::Graphics& g, int64_t row, int column) {
-    return lstMain_CellBackgroundPaint(g, row, column);
+    return lstMainCellBackgroundPaint(g, row, column);
   };
   list.CellTextPaint = [this](fw::Graphics& g, int64_t row, int column, double, double) {
-    return lstMain_CellTextPaint(g, row, column);
+    return lstMainCellTextPaint(g, row, column);
   };
 
   textField1_ = fw::Place(new fw::DesktopTextField, QStringLiteral("TextField1"), 0, 0, 402, 22,
@@ -80,7 +80,7 @@ void wndColorsInspectDict::createControls() {
   textField1_->HasBorder(true);
   textField1_->AllowTabs(false);
   AddControl(textField1_);
-  textField1_->TextChanged = [this] { TextField1_TextChanged(); };
+  textField1_->TextChanged = [this] { textField1TextChanged(); };
 }
 
 void wndColorsInspectDict::LoadValues() {
@@ -97,7 +97,7 @@ void wndColorsInspectDict::LoadValues() {
 
 void wndColorsInspectDict::DrawGrid(fw::Graphics& g) const { ColorDemoGrid::Draw(g, 0, ScaleFactor()); }
 
-bool wndColorsInspectDict::lstMain_CellBackgroundPaint(fw::Graphics& g, int64_t row, int) {
+bool wndColorsInspectDict::lstMainCellBackgroundPaint(fw::Graphics& g, int64_t row, int) {
   if (row < 0 || row >= lstMain_->ListCount()) return false;
   const fw::Color listColour = g.DrawingColor();
   const double W = g.Width(), H = g.Height();
@@ -115,7 +115,7 @@ bool wndColorsInspectDict::lstMain_CellBackgroundPaint(fw::Graphics& g, int64_t 
   return true;
 }
 
-bool wndColorsInspectDict::lstMain_CellTextPaint(fw::Graphics& g, int64_t row, int column) {
+bool wndColorsInspectDict::lstMainCellTextPaint(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row >= lstMain_->ListCount()) return false;
   g.Bold(true);
   const QString t = lstMain_->Cell(row, column);
@@ -133,7 +133,7 @@ bool wndColorsInspectDict::lstMain_CellTextPaint(fw::Graphics& g, int64_t row, i
   return true;
 }
 
-void wndColorsInspectDict::TextField1_TextChanged() {
+void wndColorsInspectDict::textField1TextChanged() {
   const QString text = textField1_->Text();
   if (text.isEmpty()) return;
   for (int64_t i = 0; i < lstMain_->ListCount(); ++i) {

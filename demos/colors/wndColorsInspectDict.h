@@ -44,9 +44,9 @@ class wndColorsInspectDict : public fw::DesktopWindow {
   void createControls();
   void LoadValues();
   void DrawGrid(fw::Graphics& g) const;
-  bool lstMain_CellBackgroundPaint(fw::Graphics& g, int64_t row, int column);
-  bool lstMain_CellTextPaint(fw::Graphics& g, int64_t row, int column);
-  void TextField1_TextChanged();
+  bool lstMainCellBackgroundPaint(fw::Graphics& g, int64_t row, int column);
+  bool lstMainCellTextPaint(fw::Graphics& g, int64_t row, int column);
+  void textField1TextChanged();
 
   fw::Ref<fw::Dictionary> values_;
   QPointer<KestovaListbox> lstMain_;

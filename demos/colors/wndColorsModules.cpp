@@ -38,7 +38,7 @@ fw::Ref<T> holdsObject(const fw::Variant& v) {
 
 }  // namespace
 
-void wndColors::lstColors_Opening() {
+void wndColors::lstColorsOpening() {
   lstColors_->ColumnSortable(0, false);  // the swatch column never sorts
   LoadColors();
   auto menu = fw::New<fw::DesktopMenuItem>();
@@ -59,7 +59,7 @@ void wndColors::LoadColors() {
   pgpFunctions_->SelectedPanelIndex(kIntroductionPage);
 }
 
-void wndColors::lstColors_ExpandRow(int64_t row) {
+void wndColors::lstColorsExpandRow(int64_t row) {
   KestovaListbox& list = *lstColors_;
   const fw::Variant tag = list.RowTag(row);
   if (const fw::Ref<fw::Dictionary> table = holdsObject<fw::Dictionary>(tag)) {
@@ -92,7 +92,7 @@ void wndColors::lstColors_ExpandRow(int64_t row) {
   }
 }
 
-bool wndColors::lstColors_CellBackgroundPaint(fw::Graphics& g, int64_t row, int column) {
+bool wndColors::lstColorsCellBackgroundPaint(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row >= lstColors_->ListCount() || column != 0) return false;
   const fw::Variant tag = lstColors_->RowTag(row);
   if (!holdsColor(tag)) return false;
@@ -105,13 +105,13 @@ bool wndColors::lstColors_CellBackgroundPaint(fw::Graphics& g, int64_t row, int 
   return true;
 }
 
-bool wndColors::lstColors_CellTextPaint() { return false; }
+bool wndColors::lstColorsCellTextPaint() { return false; }
 
-void wndColors::lstColors_Change() {
+void wndColors::lstColorsChange() {
   if (lstColors_->ListIndex() == -1) pgpFunctions_->SelectedPanelIndex(kIntroductionPage);
 }
 
-void wndColors::lstColors_HeaderMenuAction(int column, fw::DesktopMenuItem& menu, fw::DesktopMenuItem& chosen) {
+void wndColors::lstColorsHeaderMenuAction(int column, fw::DesktopMenuItem& menu, fw::DesktopMenuItem& chosen) {
   lstColors_->SortedColumn(column);
   lstColors_->ColumnSortDirection(column, KestovaListbox::SortDirections(chosen.Tag().IntegerValue()));
   lstColors_->Sort();

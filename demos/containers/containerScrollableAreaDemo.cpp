@@ -19,7 +19,7 @@ containerScrollableAreaDemo::containerScrollableAreaDemo() {
   button1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Resize")), QStringLiteral("Button1"), 200, 185, 80, 20,
                        Locks::Right | Locks::Bottom);
   AddControl(button1_);
-  button1_->Pressed = [this] { Button1_Pressed(); };
+  button1_->Pressed = [this] { button1Pressed(); };
 
   rectangle1_ = fw::Place(new fw::DesktopRectangle, QStringLiteral("Rectangle1"), 0, 0, 300, 43,
                           Locks::Left | Locks::Top | Locks::Right);
@@ -72,7 +72,7 @@ void containerScrollableAreaDemo::onPaint(fw::Graphics& g, const std::vector<fw:
   g.FillRectangle(0, 0, g.Width(), g.Height());
 }
 
-void containerScrollableAreaDemo::Button1_Pressed() {
+void containerScrollableAreaDemo::button1Pressed() {
   const fw::Ref<fw::Random> random = fw::Random::Shared();
   Width(int(random->InRange(kMinSide, kMaxSide)));
   Height(int(random->InRange(kMinSide, kMaxSide)));

@@ -38,7 +38,7 @@ class containerScrollableAreaDemo : public fw::DesktopContainer {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
 
  private:
-  void Button1_Pressed();
+  void button1Pressed();
 
   QPointer<fw::DesktopButton> button1_;
   QPointer<fw::DesktopRectangle> rectangle1_;

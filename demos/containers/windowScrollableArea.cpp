@@ -13,13 +13,13 @@ windowScrollableArea::windowScrollableArea(const fw::Ref<fw::DatabaseRow>& produ
 
   scrollDemo_ = fw::Place(new KestovaScrollableArea, QStringLiteral("scrollDemo"), 0, 0, kDesignWidth, kDesignHeight,
                           fw::Locks::All);
-  scrollDemo_->Opening = [this] { scrollDemo_Opening(); };
+  scrollDemo_->Opening = [this] { scrollDemoOpening(); };
   AddControl(scrollDemo_);
 }
 
 windowScrollableArea::~windowScrollableArea() = default;
 
-void windowScrollableArea::scrollDemo_Opening() {
+void windowScrollableArea::scrollDemoOpening() {
   auto* content = new containerScrollableAreaDemo;
   content->Width(kContentSide);
   content->Height(kContentSide);

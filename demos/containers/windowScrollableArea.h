@@ -28,7 +28,7 @@ class windowScrollableArea : public windowProductDemo {
   containerScrollableAreaDemo* content() const { return content_; }
 
  private:
-  void scrollDemo_Opening();
+  void scrollDemoOpening();
 
   QPointer<KestovaScrollableArea> scrollDemo_;
   QPointer<containerScrollableAreaDemo> content_;

@@ -56,15 +56,15 @@ wndSeparator::wndSeparator(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   lstColors_->AllowFocusRing(true);
   groupBox1_->AddControl(lstColors_);
   lstColors_->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int) {
-    return lstColors_PaintCellBackground(g, row);
+    return lstColorsPaintCellBackground(g, row);
   };
 
   btnAdd_ = addButton(QStringLiteral("btnAdd"), QStringLiteral("Add Selected"), 48, 244, 272);
-  btnAdd_->Pressed = [this] { btnAdd_Pressed(); };
+  btnAdd_->Pressed = [this] { btnAddPressed(); };
   btnRemove_ = addButton(QStringLiteral("btnRemove"), QStringLiteral("Remove Selected"), 20, 273, 300);
-  btnRemove_->Pressed = [this] { btnRemove_Pressed(); };
+  btnRemove_->Pressed = [this] { btnRemovePressed(); };
   btnRemAll_ = addButton(QStringLiteral("btnRemAll"), QStringLiteral("Remove All"), 20, 302, 300);
-  btnRemAll_->Pressed = [this] { btnRemAll_Pressed(); };
+  btnRemAll_->Pressed = [this] { btnRemAllPressed(); };
 
   cpSelect_ = fw::Place(new KestovaColorPicker, QStringLiteral("cpSelect"), 20, 244, 25, 25, Locks::Left | Locks::Top);
   cpSelect_->ColorValue(Color::RGB(0, 0, 0));
@@ -161,7 +161,7 @@ void wndSeparator::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-bool wndSeparator::lstColors_PaintCellBackground(fw::Graphics& g, int64_t row) {
+bool wndSeparator::lstColorsPaintCellBackground(fw::Graphics& g, int64_t row) {
   if (row > lstColors_->LastRowIndex()) return false;  // the empty area below the rows
   const fw::Variant tag = lstColors_->CellTagAt(row, 0);
   if (tag.IsNil()) return false;
@@ -170,7 +170,7 @@ bool wndSeparator::lstColors_PaintCellBackground(fw::Graphics& g, int64_t row) {
   return false;
 }
 
-void wndSeparator::btnAdd_Pressed() {
+void wndSeparator::btnAddPressed() {
   const Color colour = cpSelect_->ColorValue();
   lstColors_->AddRow(QString());
   lstColors_->CellTagAt(lstColors_->LastAddedRowIndex(), 0, colour);
@@ -178,7 +178,7 @@ void wndSeparator::btnAdd_Pressed() {
   separator2_->AddColor(colour);
 }
 
-void wndSeparator::btnRemove_Pressed() {
+void wndSeparator::btnRemovePressed() {
   const int64_t row = lstColors_->SelectedRowIndex();
   if (row < 0 || row > lstColors_->LastRowIndex()) return;
   separator1_->RemoveColor(row);
@@ -186,7 +186,7 @@ void wndSeparator::btnRemove_Pressed() {
   lstColors_->RemoveRowAt(row);
 }
 
-void wndSeparator::btnRemAll_Pressed() {
+void wndSeparator::btnRemAllPressed() {
   separator1_->RemoveAllColors();
   separator2_->RemoveAllColors();
   lstColors_->RemoveAllRows();

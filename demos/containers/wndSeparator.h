@@ -56,10 +56,10 @@ class wndSeparator : public windowProductDemo {
                                  int orientation);
   fw::DesktopButton* addButton(const QString& name, const QString& caption, int left, int top, int width);
   fw::DesktopLabel* addLabel(const QString& name, const QString& text, int left, int top, int width);
-  bool lstColors_PaintCellBackground(fw::Graphics& g, int64_t row);
-  void btnAdd_Pressed();
-  void btnRemove_Pressed();
-  void btnRemAll_Pressed();
+  bool lstColorsPaintCellBackground(fw::Graphics& g, int64_t row);
+  void btnAddPressed();
+  void btnRemovePressed();
+  void btnRemAllPressed();
 
   QPointer<KestovaSeparator> separator1_;
   QPointer<KestovaSeparator> separator2_;

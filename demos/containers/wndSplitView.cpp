@@ -33,7 +33,7 @@ wndSplitView::wndSplitView(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   view->Position(50.0);
   view->SnapDistance(10);
   view->StackDirection(KestovaSplitView::StackDirections::Vertical);
-  view->Opening = [this, view] { KestovaSplitView1_Opening(*view); };
+  view->Opening = [this, view] { kestovaSplitView1Opening(*view); };
   AddControl(view);
 }
 
@@ -52,7 +52,7 @@ QString wndSplitView::FillerText() {
       "risus.");
 }
 
-void wndSplitView::KestovaSplitView1_Opening(KestovaSplitView& sender) {
+void wndSplitView::kestovaSplitView1Opening(KestovaSplitView& sender) {
   sender.AreaBefore()->Content(new containerSplitView(QStringLiteral("Before (FillWidth)"), FillerText()));
   sender.AreaBefore()->Content()->Height(kBeforeHeight);
   sender.AreaBefore()->ContainerSize(KestovaSplitViewArea::Sizings::FillWidth);

@@ -30,7 +30,7 @@ class wndSplitView : public windowProductDemo {
   static QString FillerText();
 
  private:
-  void KestovaSplitView1_Opening(KestovaSplitView& sender);
+  void kestovaSplitView1Opening(KestovaSplitView& sender);
 
   QPointer<KestovaSplitView> splitView_;
 };

@@ -26,7 +26,7 @@ wndWall::wndWall(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   wall->AllowFocus(false);
   wall->AllowFocusRing(false);
   wall->Transparent(false);
-  wall->Opening = [this, wall] { myWall_Opening(*wall); };
+  wall->Opening = [this, wall] { myWallOpening(*wall); };
   AddControl(wall);
 }
 
@@ -40,7 +40,7 @@ void wndWall::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-void wndWall::myWall_Opening(KestovaWall& wall) {
+void wndWall::myWallOpening(KestovaWall& wall) {
   auto* settings = new ccWallSettings;
   settings->myWall(&wall);
   wall.AddItem(settings, true);

@@ -27,7 +27,7 @@ class wndWall : public windowProductDemo {
   void onDemoOpening() override;
 
  private:
-  void myWall_Opening(KestovaWall& wall);
+  void myWallOpening(KestovaWall& wall);
 
   QPointer<KestovaWall> myWall_;
 };

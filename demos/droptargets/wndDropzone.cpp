@@ -38,9 +38,9 @@ wndDropzone::wndDropzone(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   zone->AllowFocusRing(false);
   zone->AllowTabs(false);
   kestovaDropzone1_ = zone;
-  zone->LinkClick = [this, zone](int index) { KestovaDropzone1_LinkClick(*zone, index); };
-  zone->Opening = [this, zone] { KestovaDropzone1_Opening(*zone); };
-  zone->FilesDropped = [this, zone] { KestovaDropzone1_FilesDropped(*zone); };
+  zone->LinkClick = [this, zone](int index) { kestovaDropzone1LinkClick(*zone, index); };
+  zone->Opening = [this, zone] { kestovaDropzone1Opening(*zone); };
+  zone->FilesDropped = [this, zone] { kestovaDropzone1FilesDropped(*zone); };
 
   auto* list = fw::Place(new fw::DesktopListBox, QStringLiteral("lstFiles"), 470, 20, 204, 360,
                          Locks::Top | Locks::Right | Locks::Bottom);
@@ -74,11 +74,11 @@ QString wndDropzone::SafeCaptionName(const QString& name) {
   return safe;
 }
 
-void wndDropzone::KestovaDropzone1_Opening(KestovaDropzone& zone) { zone.AcceptFileDrop(AnyTypes::All()); }
+void wndDropzone::kestovaDropzone1Opening(KestovaDropzone& zone) { zone.AcceptFileDrop(AnyTypes::All()); }
 
 // The link's number does not matter: with no file held every link chooses
 // one, with files held every link clears.
-void wndDropzone::KestovaDropzone1_LinkClick(KestovaDropzone& zone, int /*index*/) {
+void wndDropzone::kestovaDropzone1LinkClick(KestovaDropzone& zone, int /*index*/) {
   if (zone.LastFileIndex() == -1) {
     fw::OpenDialog dialog;
     const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
@@ -94,7 +94,7 @@ void wndDropzone::KestovaDropzone1_LinkClick(KestovaDropzone& zone, int /*index*
 }
 
 // Runs after the drop's files were appended to those held before.
-void wndDropzone::KestovaDropzone1_FilesDropped(KestovaDropzone& zone) {
+void wndDropzone::kestovaDropzone1FilesDropped(KestovaDropzone& zone) {
   lstFiles_->RemoveAllRows();
   const int last = zone.LastFileIndex();
   if (last > 0) {

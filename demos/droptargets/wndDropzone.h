@@ -43,9 +43,9 @@ class wndDropzone : public windowProductDemo {
   static QString SafeCaptionName(const QString& name);
 
  private:
-  void KestovaDropzone1_LinkClick(KestovaDropzone& zone, int index);
-  void KestovaDropzone1_Opening(KestovaDropzone& zone);
-  void KestovaDropzone1_FilesDropped(KestovaDropzone& zone);
+  void kestovaDropzone1LinkClick(KestovaDropzone& zone, int index);
+  void kestovaDropzone1Opening(KestovaDropzone& zone);
+  void kestovaDropzone1FilesDropped(KestovaDropzone& zone);
 
   KestovaDropzone* kestovaDropzone1_ = nullptr;
   fw::DesktopListBox* lstFiles_ = nullptr;

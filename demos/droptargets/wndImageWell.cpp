@@ -200,21 +200,21 @@ void wndImageWell::CreateControls() {
   well->Transparent(true);
   well->ZoomLevel(0);
   kestovaImageWell1_ = well;
-  well->ClickOpen = [this] { KestovaImageWell1_ClickOpen(); };
-  well->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { KestovaImageWell1_DropObject(item); };
-  well->Opening = [this] { KestovaImageWell1_Opening(); };
+  well->ClickOpen = [this] { kestovaImageWell1ClickOpen(); };
+  well->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { kestovaImageWell1DropObject(item); };
+  well->Opening = [this] { kestovaImageWell1Opening(); };
 }
 
 // ---- Handlers ---------------------------------------------------------------------
 
 int wndImageWell::stepOf(const fw::DesktopTextField& field) { return fw::TruncToInt(fw::Val(field.Text())); }
 
-void wndImageWell::KestovaImageWell1_Opening() {
+void wndImageWell::kestovaImageWell1Opening() {
   kestovaImageWell1_->AcceptPictureDrop();
   kestovaImageWell1_->AcceptFileDrop(ImageWellDropTypes::All());
 }
 
-void wndImageWell::KestovaImageWell1_ClickOpen() {
+void wndImageWell::kestovaImageWell1ClickOpen() {
   fw::OpenDialog dialog;
   if (const fw::Ref<fw::FileType> supported = ImageWellDropTypes::Supported()) dialog.Filter(supported->ToString());
   const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
@@ -224,7 +224,7 @@ void wndImageWell::KestovaImageWell1_ClickOpen() {
 
 // Only the item the drop delivers counts: of several files, the first. A
 // picture wins over a file when the item carries both.
-void wndImageWell::KestovaImageWell1_DropObject(fw::DragItem& item) {
+void wndImageWell::kestovaImageWell1DropObject(fw::DragItem& item) {
   if (item.PictureAvailable()) {
     kestovaImageWell1_->Image(item.Picture());
     return;

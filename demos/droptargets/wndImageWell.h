@@ -98,9 +98,9 @@ class wndImageWell : public windowProductDemo {
   // loader cannot read changes nothing and is named in a message.
   void loadPicture(const fw::Ref<fw::FolderItem>& file);
 
-  void KestovaImageWell1_ClickOpen();
-  void KestovaImageWell1_DropObject(fw::DragItem& item);
-  void KestovaImageWell1_Opening();
+  void kestovaImageWell1ClickOpen();
+  void kestovaImageWell1DropObject(fw::DragItem& item);
+  void kestovaImageWell1Opening();
 
   fw::DesktopTabPanel* tabPanel1_ = nullptr;
   fw::DesktopSlider* sldCaptionOpacity_ = nullptr;

@@ -46,7 +46,7 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   gsigDemo_->PenSize(0);
   gsigDemo_->Transparent(true);
   gsigDemo_->AllowFocus(false);
-  gsigDemo_->Changed = [this] { gsigDemo_Changed(); };
+  gsigDemo_->Changed = [this] { gsigDemoChanged(); };
 
   tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 0, 189, 412, 347,
                          Locks::Left | Locks::Top);
@@ -79,7 +79,7 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   cnvPicture_->Transparent(true);
   cnvPicture_->AllowFocus(false);
   tabPanel1_->AddControlToPanel(Output, cnvPicture_);
-  cnvPicture_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvPicture_Paint(g); };
+  cnvPicture_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { cnvPicturePaint(g); };
 
   pushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Clear")), QStringLiteral("PushButton1"), 20, 227,
                            80, 22, Locks::Left | Locks::Top);
@@ -124,7 +124,7 @@ KestovaColorPicker* wndSignature::addSwatch(const QString& name, int top, fw::Co
 
 // After every stroke and every Clear: the JPEG text always with background,
 // border, guide and black strokes; the picture with the strokes alone.
-void wndSignature::gsigDemo_Changed() {
+void wndSignature::gsigDemoChanged() {
   txtBASE64_->Text(gsigDemo_->toBASE64());
   const fw::Color pen = gcpPenColor_->ColorValue();
   outputPicture_ = gsigDemo_->toPicture(false, false, false, pen);
@@ -132,7 +132,7 @@ void wndSignature::gsigDemo_Changed() {
 }
 
 // Stretched over the whole canvas each way: the pad's proportions are not kept.
-void wndSignature::cnvPicture_Paint(fw::Graphics& g) {
+void wndSignature::cnvPicturePaint(fw::Graphics& g) {
   if (!outputPicture_) return;
   g.DrawPicture(outputPicture_, 0, 0, g.Width(), g.Height(), 0, 0, outputPicture_->Width(),
                 outputPicture_->Height());

@@ -70,8 +70,8 @@ class wndSignature : public windowProductDemo {
                              const QString& text, bool bold = false);
   KestovaColorPicker* addSwatch(const QString& name, int top, fw::Color colour);
 
-  void gsigDemo_Changed();
-  void cnvPicture_Paint(fw::Graphics& g);
+  void gsigDemoChanged();
+  void cnvPicturePaint(fw::Graphics& g);
 
   KestovaSignature* gsigDemo_ = nullptr;
   fw::DesktopTabPanel* tabPanel1_ = nullptr;

@@ -134,34 +134,34 @@ void wndEditor::attachHandlers(fw::DesktopUIControl* c) {
   attachSidebarHandlers(c);
   const QString name = c->Name();
   if (name == QLatin1String("main")) {
-    static_cast<fw::DesktopTabPanel*>(c)->PanelChanged = [this] { main_PanelChanged(*main()); };
+    static_cast<fw::DesktopTabPanel*>(c)->PanelChanged = [this] { mainPanelChanged(*main()); };
   } else if (name == QLatin1String("previewPrint")) {
-    static_cast<fw::DesktopButton*>(c)->Pressed = [this] { previewPrint_Pressed(*previewPrint()); };
+    static_cast<fw::DesktopButton*>(c)->Pressed = [this] { previewPrintPressed(*previewPrint()); };
   } else if (name == QLatin1String("editorDemo")) {
     auto* e = static_cast<KestovaEditor*>(c);
-    e->Opening = [this] { editorDemo_Opening(*editorDemo()); };
+    e->Opening = [this] { editorDemoOpening(*editorDemo()); };
     e->CustomButtonPressed = [this](const fw::Ref<KestovaEditorToolbarButton>& b) {
-      editorDemo_CustomButtonPressed(*editorDemo(), b);
+      editorDemoCustomButtonPressed(*editorDemo(), b);
     };
-    e->SaveButtonPressed = [this] { editorDemo_SaveButtonPressed(*editorDemo()); };
-    e->SelectionChanged = [this] { editorDemo_SelectionChanged(*editorDemo()); };
-    e->Changed = [this] { editorDemo_Changed(*editorDemo()); };
+    e->SaveButtonPressed = [this] { editorDemoSaveButtonPressed(*editorDemo()); };
+    e->SelectionChanged = [this] { editorDemoSelectionChanged(*editorDemo()); };
+    e->Changed = [this] { editorDemoChanged(*editorDemo()); };
     e->CustomMenuSelected = [this](const fw::Ref<KestovaEditorToolbarMenu>& m, const QString& v) {
-      editorDemo_CustomMenuSelected(*editorDemo(), m, v);
+      editorDemoCustomMenuSelected(*editorDemo(), m, v);
     };
-    e->Ready = [this] { editorDemo_Ready(*editorDemo()); };
-    e->FocusReceived = [this] { editorDemo_FocusReceived(*editorDemo()); };
-    e->ViewChanged = [this] { editorDemo_ViewChanged(*editorDemo()); };
-    e->FocusLost = [this] { editorDemo_FocusLost(*editorDemo()); };
+    e->Ready = [this] { editorDemoReady(*editorDemo()); };
+    e->FocusReceived = [this] { editorDemoFocusReceived(*editorDemo()); };
+    e->ViewChanged = [this] { editorDemoViewChanged(*editorDemo()); };
+    e->FocusLost = [this] { editorDemoFocusLost(*editorDemo()); };
     e->ShortcutPressed = [this](const fw::Ref<KestovaEditorShortcut>& s) {
-      editorDemo_ShortcutPressed(*editorDemo(), s);
+      editorDemoShortcutPressed(*editorDemo(), s);
     };
   }
 }
 
 // ---- The preview ------------------------------------------------------------
 
-void wndEditor::main_PanelChanged(fw::DesktopTabPanel& panel) {
+void wndEditor::mainPanelChanged(fw::DesktopTabPanel& panel) {
   if (panel.SelectedPanelIndex() != 1) return;
   // A snapshot with every style written inline; the viewer's own page file,
   // replaced by the next preview and removed when the viewer goes.
@@ -169,7 +169,7 @@ void wndEditor::main_PanelChanged(fw::DesktopTabPanel& panel) {
   previewViewer()->LoadPage(source);
 }
 
-void wndEditor::previewPrint_Pressed(fw::DesktopButton&) { previewViewer()->Print(true); }
+void wndEditor::previewPrintPressed(fw::DesktopButton&) { previewViewer()->Print(true); }
 
 // ---- Set-up at opening ------------------------------------------------------
 
@@ -192,7 +192,7 @@ QString wndEditor::EphesisHeadTags() {
       .arg(styles, files);
 }
 
-void wndEditor::editorDemo_Opening(KestovaEditor& editor) {
+void wndEditor::editorDemoOpening(KestovaEditor& editor) {
   editor.Templates()->Add(fw::New<KestovaEditorTemplate>(QStringLiteral("Sample"),
                                                          QStringLiteral("<strong>KestovaSuite <i>Rocks</i></strong>")));
   editor.Styles()->Add(fw::New<KestovaEditorStyle>(KestovaEditorStyle::Types(0), QStringLiteral("redText"),
@@ -250,7 +250,7 @@ namespace {
 QString eventName(const char* qualified) { return QString::fromLatin1(qualified).section(QLatin1Char('.'), -1); }
 }  // namespace
 
-void wndEditor::editorDemo_CustomButtonPressed(KestovaEditor&, const fw::Ref<KestovaEditorToolbarButton>& button) {
+void wndEditor::editorDemoCustomButtonPressed(KestovaEditor&, const fw::Ref<KestovaEditorToolbarButton>& button) {
   if (!button) throw fw::NilObjectException(QStringLiteral("No toolbar button"));
   const QString tag = button->Tag().StringValue();
   if (tag.compare(QLatin1String("preview"), Qt::CaseInsensitive) == 0) {
@@ -264,11 +264,11 @@ void wndEditor::editorDemo_CustomButtonPressed(KestovaEditor&, const fw::Ref<Kes
   logMessage(eventName("wndEditor.editorDemo.CustomButtonPressed"), button->Title());
 }
 
-void wndEditor::editorDemo_SaveButtonPressed(KestovaEditor&) {
+void wndEditor::editorDemoSaveButtonPressed(KestovaEditor&) {
   logMessage(eventName("wndEditor.editorDemo.SaveButtonPressed"), QString());
 }
 
-void wndEditor::editorDemo_SelectionChanged(KestovaEditor&) {}
+void wndEditor::editorDemoSelectionChanged(KestovaEditor&) {}
 
 void wndEditor::showHistoryState() {
   const bool canUndo = editorDemo()->History()->CanUndo();
@@ -280,30 +280,30 @@ void wndEditor::showHistoryState() {
   historyReset()->Enabled(canUndo || canRedo);
 }
 
-void wndEditor::editorDemo_Changed(KestovaEditor&) {
+void wndEditor::editorDemoChanged(KestovaEditor&) {
   showHistoryState();
   logMessage(eventName("wndEditor.editorDemo.Changed"), editorDemo()->HTML());
 }
 
-void wndEditor::editorDemo_CustomMenuSelected(KestovaEditor&, const fw::Ref<KestovaEditorToolbarMenu>& menu,
+void wndEditor::editorDemoCustomMenuSelected(KestovaEditor&, const fw::Ref<KestovaEditorToolbarMenu>& menu,
                                               const QString& value) {
   if (!menu) throw fw::NilObjectException(QStringLiteral("No toolbar menu"));
   logMessage(eventName("wndEditor.editorDemo.CustomMenuSelected"), menu->Title() + QStringLiteral(" > ") + value);
 }
 
-void wndEditor::editorDemo_Ready(KestovaEditor&) {}
+void wndEditor::editorDemoReady(KestovaEditor&) {}
 
-void wndEditor::editorDemo_FocusReceived(KestovaEditor&) {
+void wndEditor::editorDemoFocusReceived(KestovaEditor&) {
   logMessage(eventName("wndEditor.editorDemo.FocusReceived"), QString());
 }
 
-void wndEditor::editorDemo_ViewChanged(KestovaEditor&) {
+void wndEditor::editorDemoViewChanged(KestovaEditor&) {
   const bool wysiwyg = editorDemo()->View() == KestovaEditor::Views::WYSIWYG;
   logMessage(eventName("wndEditor.editorDemo.ViewChanged"),
              wysiwyg ? QStringLiteral("WYSIWYG") : QStringLiteral("Code"));
 }
 
-void wndEditor::editorDemo_FocusLost(KestovaEditor&) {
+void wndEditor::editorDemoFocusLost(KestovaEditor&) {
   logMessage(eventName("wndEditor.editorDemo.FocusLost"), QString());
 }
 
@@ -317,7 +317,7 @@ QString wndEditor::ShortcutText(const KestovaEditorShortcut& shortcut) {
   return words.join(QLatin1Char('+'));
 }
 
-void wndEditor::editorDemo_ShortcutPressed(KestovaEditor&, const fw::Ref<KestovaEditorShortcut>& shortcut) {
+void wndEditor::editorDemoShortcutPressed(KestovaEditor&, const fw::Ref<KestovaEditorShortcut>& shortcut) {
   if (!shortcut) throw fw::NilObjectException(QStringLiteral("No shortcut"));
   logMessage(eventName("wndEditor.editorDemo.ShortcutPressed"), ShortcutText(*shortcut));
 }

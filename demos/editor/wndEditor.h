@@ -154,66 +154,66 @@ class wndEditor : public windowProductDemo {
   void attachHandlers(fw::DesktopUIControl* control);
   void attachSidebarHandlers(fw::DesktopUIControl* control);
 
-  void main_PanelChanged(fw::DesktopTabPanel& panel);
-  void previewPrint_Pressed(fw::DesktopButton& button);
-  void editorDemo_Opening(KestovaEditor& editor);
-  void editorDemo_CustomButtonPressed(KestovaEditor& editor, const fw::Ref<KestovaEditorToolbarButton>& button);
-  void editorDemo_SaveButtonPressed(KestovaEditor& editor);
-  void editorDemo_SelectionChanged(KestovaEditor& editor);
-  void editorDemo_Changed(KestovaEditor& editor);
+  void mainPanelChanged(fw::DesktopTabPanel& panel);
+  void previewPrintPressed(fw::DesktopButton& button);
+  void editorDemoOpening(KestovaEditor& editor);
+  void editorDemoCustomButtonPressed(KestovaEditor& editor, const fw::Ref<KestovaEditorToolbarButton>& button);
+  void editorDemoSaveButtonPressed(KestovaEditor& editor);
+  void editorDemoSelectionChanged(KestovaEditor& editor);
+  void editorDemoChanged(KestovaEditor& editor);
   // The history controls from the editor's answers.
   void showHistoryState();
-  void editorDemo_CustomMenuSelected(KestovaEditor& editor, const fw::Ref<KestovaEditorToolbarMenu>& menu,
+  void editorDemoCustomMenuSelected(KestovaEditor& editor, const fw::Ref<KestovaEditorToolbarMenu>& menu,
                                      const QString& value);
-  void editorDemo_Ready(KestovaEditor& editor);
-  void editorDemo_FocusReceived(KestovaEditor& editor);
-  void editorDemo_ViewChanged(KestovaEditor& editor);
-  void editorDemo_FocusLost(KestovaEditor& editor);
-  void editorDemo_ShortcutPressed(KestovaEditor& editor, const fw::Ref<KestovaEditorShortcut>& shortcut);
+  void editorDemoReady(KestovaEditor& editor);
+  void editorDemoFocusReceived(KestovaEditor& editor);
+  void editorDemoViewChanged(KestovaEditor& editor);
+  void editorDemoFocusLost(KestovaEditor& editor);
+  void editorDemoShortcutPressed(KestovaEditor& editor, const fw::Ref<KestovaEditorShortcut>& shortcut);
 
   // ---- Basics
-  void basicsEnabled_ValueChanged(fw::DesktopCheckBox& box);
-  void basicsReadOnly_ValueChanged(fw::DesktopCheckBox& box);
-  void basicsVisible_ValueChanged(fw::DesktopCheckBox& box);
-  void basicsToolbarVisible_ValueChanged(fw::DesktopCheckBox& box);
-  void basicsRTL_ValueChanged(fw::DesktopCheckBox& box);
-  void alertShow_Pressed(fw::DesktopButton& button);
-  void alertHide_Pressed(fw::DesktopButton& button);
-  void paddingSet_Pressed(fw::DesktopButton& button);
-  void localeSet_Pressed(fw::DesktopButton& button);
-  void stateDirty_ValueChanged(fw::DesktopCheckBox& box);
-  void stateReset_Pressed(fw::DesktopButton& button);
+  void basicsEnabledValueChanged(fw::DesktopCheckBox& box);
+  void basicsReadOnlyValueChanged(fw::DesktopCheckBox& box);
+  void basicsVisibleValueChanged(fw::DesktopCheckBox& box);
+  void basicsToolbarVisibleValueChanged(fw::DesktopCheckBox& box);
+  void basicsRTLValueChanged(fw::DesktopCheckBox& box);
+  void alertShowPressed(fw::DesktopButton& button);
+  void alertHidePressed(fw::DesktopButton& button);
+  void paddingSetPressed(fw::DesktopButton& button);
+  void localeSetPressed(fw::DesktopButton& button);
+  void stateDirtyValueChanged(fw::DesktopCheckBox& box);
+  void stateResetPressed(fw::DesktopButton& button);
   // One for all seven separators: each gets the blue line colour.
-  void decoLine_Opening(KestovaSeparator& separator);
+  void decoLineOpening(KestovaSeparator& separator);
 
   // ---- Editing
-  void historyUndo_Pressed(fw::DesktopButton& button);
-  void historyRedo_Pressed(fw::DesktopButton& button);
-  void historyReset_Pressed(fw::DesktopButton& button);
-  void actionsCopy_Pressed(fw::DesktopButton& button);
-  void actionsPaste_Pressed(fw::DesktopButton& button);
-  void actionsCut_Pressed(fw::DesktopButton& button);
-  void actionsDelete_Pressed(fw::DesktopButton& button);
-  void actionsSelectAll_Pressed(fw::DesktopButton& button);
-  void actionsDeselectAll_Pressed(fw::DesktopButton& button);
-  void insertLink_Pressed(fw::DesktopButton& button);
-  void insertImage_Pressed(fw::DesktopButton& button);
-  void insertAudio_Pressed(fw::DesktopButton& button);
-  void insertVideo_Pressed(fw::DesktopButton& button);
-  void insertHR_Pressed(fw::DesktopButton& button);
-  void insertHTML_Pressed(fw::DesktopButton& button);
-  void insertTable_Pressed(fw::DesktopButton& button);
+  void historyUndoPressed(fw::DesktopButton& button);
+  void historyRedoPressed(fw::DesktopButton& button);
+  void historyResetPressed(fw::DesktopButton& button);
+  void actionsCopyPressed(fw::DesktopButton& button);
+  void actionsPastePressed(fw::DesktopButton& button);
+  void actionsCutPressed(fw::DesktopButton& button);
+  void actionsDeletePressed(fw::DesktopButton& button);
+  void actionsSelectAllPressed(fw::DesktopButton& button);
+  void actionsDeselectAllPressed(fw::DesktopButton& button);
+  void insertLinkPressed(fw::DesktopButton& button);
+  void insertImagePressed(fw::DesktopButton& button);
+  void insertAudioPressed(fw::DesktopButton& button);
+  void insertVideoPressed(fw::DesktopButton& button);
+  void insertHRPressed(fw::DesktopButton& button);
+  void insertHTMLPressed(fw::DesktopButton& button);
+  void insertTablePressed(fw::DesktopButton& button);
 
   // ---- Selection Format
-  void formatSet_Pressed(fw::DesktopButton& button);
-  void formatFaceMenu_Opening(fw::DesktopPopupMenu& menu);
+  void formatSetPressed(fw::DesktopButton& button);
+  void formatFaceMenuOpening(fw::DesktopPopupMenu& menu);
 
   // ---- Find and replace
-  void fieldFind_Pressed(fw::DesktopSearchField& field);
-  void buttonFindReset_Pressed(fw::DesktopButton& button);
-  void buttonFindPrevious_Pressed(fw::DesktopButton& button);
-  void buttonFindNext_Pressed(fw::DesktopButton& button);
-  void buttonReplace_Pressed(fw::DesktopButton& button);
+  void fieldFindPressed(fw::DesktopSearchField& field);
+  void buttonFindResetPressed(fw::DesktopButton& button);
+  void buttonFindPreviousPressed(fw::DesktopButton& button);
+  void buttonFindNextPressed(fw::DesktopButton& button);
+  void buttonReplacePressed(fw::DesktopButton& button);
 
   template <typename T>
   T* control(const char* name) const;

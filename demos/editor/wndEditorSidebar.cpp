@@ -44,40 +44,40 @@ void wndEditor::attachSidebarHandlers(fw::DesktopUIControl* c) {
   using Button = void (wndEditor::*)(fw::DesktopButton&);
   using Box = void (wndEditor::*)(fw::DesktopCheckBox&);
   static const QHash<QString, Button> buttons{
-      {"alertShow", &wndEditor::alertShow_Pressed},
-      {"alertHide", &wndEditor::alertHide_Pressed},
-      {"paddingSet", &wndEditor::paddingSet_Pressed},
-      {"localeSet", &wndEditor::localeSet_Pressed},
-      {"stateReset", &wndEditor::stateReset_Pressed},
-      {"historyUndo", &wndEditor::historyUndo_Pressed},
-      {"historyRedo", &wndEditor::historyRedo_Pressed},
-      {"historyReset", &wndEditor::historyReset_Pressed},
-      {"actionsCopy", &wndEditor::actionsCopy_Pressed},
-      {"actionsPaste", &wndEditor::actionsPaste_Pressed},
-      {"actionsCut", &wndEditor::actionsCut_Pressed},
-      {"actionsDelete", &wndEditor::actionsDelete_Pressed},
-      {"actionsSelectAll", &wndEditor::actionsSelectAll_Pressed},
-      {"actionsDeselectAll", &wndEditor::actionsDeselectAll_Pressed},
-      {"insertLink", &wndEditor::insertLink_Pressed},
-      {"insertImage", &wndEditor::insertImage_Pressed},
-      {"insertAudio", &wndEditor::insertAudio_Pressed},
-      {"insertVideo", &wndEditor::insertVideo_Pressed},
-      {"insertHR", &wndEditor::insertHR_Pressed},
-      {"insertHTML", &wndEditor::insertHTML_Pressed},
-      {"insertTable", &wndEditor::insertTable_Pressed},
-      {"formatSet", &wndEditor::formatSet_Pressed},
-      {"buttonFindReset", &wndEditor::buttonFindReset_Pressed},
-      {"buttonFindPrevious", &wndEditor::buttonFindPrevious_Pressed},
-      {"buttonFindNext", &wndEditor::buttonFindNext_Pressed},
-      {"buttonReplace", &wndEditor::buttonReplace_Pressed},
+      {"alertShow", &wndEditor::alertShowPressed},
+      {"alertHide", &wndEditor::alertHidePressed},
+      {"paddingSet", &wndEditor::paddingSetPressed},
+      {"localeSet", &wndEditor::localeSetPressed},
+      {"stateReset", &wndEditor::stateResetPressed},
+      {"historyUndo", &wndEditor::historyUndoPressed},
+      {"historyRedo", &wndEditor::historyRedoPressed},
+      {"historyReset", &wndEditor::historyResetPressed},
+      {"actionsCopy", &wndEditor::actionsCopyPressed},
+      {"actionsPaste", &wndEditor::actionsPastePressed},
+      {"actionsCut", &wndEditor::actionsCutPressed},
+      {"actionsDelete", &wndEditor::actionsDeletePressed},
+      {"actionsSelectAll", &wndEditor::actionsSelectAllPressed},
+      {"actionsDeselectAll", &wndEditor::actionsDeselectAllPressed},
+      {"insertLink", &wndEditor::insertLinkPressed},
+      {"insertImage", &wndEditor::insertImagePressed},
+      {"insertAudio", &wndEditor::insertAudioPressed},
+      {"insertVideo", &wndEditor::insertVideoPressed},
+      {"insertHR", &wndEditor::insertHRPressed},
+      {"insertHTML", &wndEditor::insertHTMLPressed},
+      {"insertTable", &wndEditor::insertTablePressed},
+      {"formatSet", &wndEditor::formatSetPressed},
+      {"buttonFindReset", &wndEditor::buttonFindResetPressed},
+      {"buttonFindPrevious", &wndEditor::buttonFindPreviousPressed},
+      {"buttonFindNext", &wndEditor::buttonFindNextPressed},
+      {"buttonReplace", &wndEditor::buttonReplacePressed},
   };
   static const QHash<QString, Box> boxes{
-      {"basicsEnabled", &wndEditor::basicsEnabled_ValueChanged},
-      {"basicsReadOnly", &wndEditor::basicsReadOnly_ValueChanged},
-      {"basicsVisible", &wndEditor::basicsVisible_ValueChanged},
-      {"basicsToolbarVisible", &wndEditor::basicsToolbarVisible_ValueChanged},
-      {"basicsRTL", &wndEditor::basicsRTL_ValueChanged},
-      {"stateDirty", &wndEditor::stateDirty_ValueChanged},
+      {"basicsEnabled", &wndEditor::basicsEnabledValueChanged},
+      {"basicsReadOnly", &wndEditor::basicsReadOnlyValueChanged},
+      {"basicsVisible", &wndEditor::basicsVisibleValueChanged},
+      {"basicsToolbarVisible", &wndEditor::basicsToolbarVisibleValueChanged},
+      {"basicsRTL", &wndEditor::basicsRTLValueChanged},
+      {"stateDirty", &wndEditor::stateDirtyValueChanged},
   };
   const QString name = c->Name();
   // Each handler finds its control by name when it runs: no pointer is kept.
@@ -92,101 +92,101 @@ void wndEditor::attachSidebarHandlers(fw::DesktopUIControl* c) {
       (this->*handler)(named<fw::DesktopCheckBox>(*this, name));
     };
   } else if (name.startsWith(QLatin1String("decoLine"))) {
-    c->Opening = [this, name] { decoLine_Opening(named<KestovaSeparator>(*this, name)); };
+    c->Opening = [this, name] { decoLineOpening(named<KestovaSeparator>(*this, name)); };
   } else if (name == QLatin1String("formatFaceMenu")) {
-    c->Opening = [this] { formatFaceMenu_Opening(*formatFaceMenu()); };
+    c->Opening = [this] { formatFaceMenuOpening(*formatFaceMenu()); };
   } else if (name == QLatin1String("fieldFind")) {
-    static_cast<fw::DesktopSearchField*>(c)->Pressed = [this] { fieldFind_Pressed(*fieldFind()); };
+    static_cast<fw::DesktopSearchField*>(c)->Pressed = [this] { fieldFindPressed(*fieldFind()); };
   }
 }
 
 // ---- Basics -----------------------------------------------------------------
 
-void wndEditor::basicsEnabled_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->Enabled(box.Value()); }
+void wndEditor::basicsEnabledValueChanged(fw::DesktopCheckBox& box) { editorDemo()->Enabled(box.Value()); }
 
-void wndEditor::basicsReadOnly_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->ReadOnly(box.Value()); }
+void wndEditor::basicsReadOnlyValueChanged(fw::DesktopCheckBox& box) { editorDemo()->ReadOnly(box.Value()); }
 
-void wndEditor::basicsVisible_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->Visible(box.Value()); }
+void wndEditor::basicsVisibleValueChanged(fw::DesktopCheckBox& box) { editorDemo()->Visible(box.Value()); }
 
-void wndEditor::basicsToolbarVisible_ValueChanged(fw::DesktopCheckBox& box) {
+void wndEditor::basicsToolbarVisibleValueChanged(fw::DesktopCheckBox& box) {
   editorDemo()->Toolbar()->Visible(box.Value());
 }
 
-void wndEditor::basicsRTL_ValueChanged(fw::DesktopCheckBox& box) { editorDemo()->RTL(box.Value()); }
+void wndEditor::basicsRTLValueChanged(fw::DesktopCheckBox& box) { editorDemo()->RTL(box.Value()); }
 
-void wndEditor::alertShow_Pressed(fw::DesktopButton&) { editorDemo()->Alert()->Show(alertText()->Text()); }
+void wndEditor::alertShowPressed(fw::DesktopButton&) { editorDemo()->Alert()->Show(alertText()->Text()); }
 
-void wndEditor::alertHide_Pressed(fw::DesktopButton&) { editorDemo()->Alert()->Hide(); }
+void wndEditor::alertHidePressed(fw::DesktopButton&) { editorDemo()->Alert()->Hide(); }
 
-void wndEditor::paddingSet_Pressed(fw::DesktopButton&) {
+void wndEditor::paddingSetPressed(fw::DesktopButton&) {
   // Read as the framework reads numbers from text ("12px" is 12, no number
   // 0), a number beyond the integer range as its nearest bound.
   editorDemo()->Padding(fw::TruncToInt64(fw::Val(paddingValue()->Text())));
 }
 
-void wndEditor::localeSet_Pressed(fw::DesktopButton&) {
+void wndEditor::localeSetPressed(fw::DesktopButton&) {
   // The menu's rows are in the order of the editor's languages.
   editorDemo()->Locale(KestovaEditor::Languages(localeMenu()->SelectedRowIndex()));
 }
 
 // "Dirty" only shows; it stays disabled.
-void wndEditor::stateDirty_ValueChanged(fw::DesktopCheckBox&) {}
+void wndEditor::stateDirtyValueChanged(fw::DesktopCheckBox&) {}
 
-void wndEditor::stateReset_Pressed(fw::DesktopButton&) { editorDemo()->State()->Reset(); }
+void wndEditor::stateResetPressed(fw::DesktopButton&) { editorDemo()->State()->Reset(); }
 
-void wndEditor::decoLine_Opening(KestovaSeparator& separator) {
+void wndEditor::decoLineOpening(KestovaSeparator& separator) {
   // Straight into the list: the first paint draws it.
   separator.Colors.push_back(fw::Color::RGB(kLineRed, kLineGreen, kLineBlue));
 }
 
 // ---- Editing ----------------------------------------------------------------
 
-void wndEditor::historyUndo_Pressed(fw::DesktopButton&) { editorDemo()->History()->Undo(); }
+void wndEditor::historyUndoPressed(fw::DesktopButton&) { editorDemo()->History()->Undo(); }
 
-void wndEditor::historyRedo_Pressed(fw::DesktopButton&) { editorDemo()->History()->Redo(); }
+void wndEditor::historyRedoPressed(fw::DesktopButton&) { editorDemo()->History()->Redo(); }
 
-void wndEditor::historyReset_Pressed(fw::DesktopButton&) {
+void wndEditor::historyResetPressed(fw::DesktopButton&) {
   editorDemo()->History()->Reset();
   // The page reports no change for a reset of its history, so the
   // controls are brought up to date here (nothing is logged).
   showHistoryState();
 }
 
-void wndEditor::actionsCopy_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Copy(); }
+void wndEditor::actionsCopyPressed(fw::DesktopButton&) { editorDemo()->Selection()->Copy(); }
 
-void wndEditor::actionsPaste_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Paste(); }
+void wndEditor::actionsPastePressed(fw::DesktopButton&) { editorDemo()->Selection()->Paste(); }
 
-void wndEditor::actionsCut_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Cut(); }
+void wndEditor::actionsCutPressed(fw::DesktopButton&) { editorDemo()->Selection()->Cut(); }
 
-void wndEditor::actionsDelete_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->Delete(); }
+void wndEditor::actionsDeletePressed(fw::DesktopButton&) { editorDemo()->Selection()->Delete(); }
 
-void wndEditor::actionsSelectAll_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->SelectAll(); }
+void wndEditor::actionsSelectAllPressed(fw::DesktopButton&) { editorDemo()->Selection()->SelectAll(); }
 
-void wndEditor::actionsDeselectAll_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->DeselectAll(); }
+void wndEditor::actionsDeselectAllPressed(fw::DesktopButton&) { editorDemo()->Selection()->DeselectAll(); }
 
-void wndEditor::insertLink_Pressed(fw::DesktopButton&) {
+void wndEditor::insertLinkPressed(fw::DesktopButton&) {
   editorDemo()->InsertLink(AppSettings::SiteAddress(), QStringLiteral("KestovaSuite"), true, QString());
 }
 
-void wndEditor::insertImage_Pressed(fw::DesktopButton&) {
+void wndEditor::insertImagePressed(fw::DesktopButton&) {
   editorDemo()->InsertImage(AppSettings::SiteIconAddress(), QStringLiteral("KestovaSuite Logo"), -1, -1, nullptr);
 }
 
-void wndEditor::insertAudio_Pressed(fw::DesktopButton&) {
+void wndEditor::insertAudioPressed(fw::DesktopButton&) {
   editorDemo()->InsertAudio(AppSettings::SampleAudioAddress());
 }
 
-void wndEditor::insertVideo_Pressed(fw::DesktopButton&) {
+void wndEditor::insertVideoPressed(fw::DesktopButton&) {
   editorDemo()->InsertVideo(AppSettings::SampleVideoAddress());
 }
 
-void wndEditor::insertHR_Pressed(fw::DesktopButton&) {
+void wndEditor::insertHRPressed(fw::DesktopButton&) {
   editorDemo()->InsertHorizontalRule(KestovaEditor::HorizontalRuleStyles(2));
 }
 
-void wndEditor::insertTable_Pressed(fw::DesktopButton&) { editorDemo()->InsertTable(2, 2, true); }
+void wndEditor::insertTablePressed(fw::DesktopButton&) { editorDemo()->InsertTable(2, 2, true); }
 
-void wndEditor::insertHTML_Pressed(fw::DesktopButton&) {
+void wndEditor::insertHTMLPressed(fw::DesktopButton&) {
   const QString html = insertHTMLText()->Text();
   if (html.isEmpty()) return;
   // Typed mark-up stays mark-up, but the page's cleaner takes out what
@@ -196,7 +196,7 @@ void wndEditor::insertHTML_Pressed(fw::DesktopButton&) {
 
 // ---- Selection Format -------------------------------------------------------
 
-void wndEditor::formatSet_Pressed(fw::DesktopButton&) {
+void wndEditor::formatSetPressed(fw::DesktopButton&) {
   // Every value goes to its setter; the style setters skip what already
   // matches the selection.
   const fw::Ref<KestovaEditorFormat> format = editorDemo()->Selection()->Format();
@@ -214,23 +214,23 @@ void wndEditor::formatSet_Pressed(fw::DesktopButton&) {
   format->HighlightColor(formatHighlightField()->ColorValue());
 }
 
-void wndEditor::formatFaceMenu_Opening(fw::DesktopPopupMenu& menu) {
+void wndEditor::formatFaceMenuOpening(fw::DesktopPopupMenu& menu) {
   KestovaEditorFonts* fonts = editorDemo()->Fonts();
   for (int64_t i = 0; i <= fonts->LastIndex(); ++i) menu.AddRow(fonts->Item(i));
 }
 
 // ---- Find and replace -------------------------------------------------------
 
-void wndEditor::fieldFind_Pressed(fw::DesktopSearchField& field) {
+void wndEditor::fieldFindPressed(fw::DesktopSearchField& field) {
   const bool found = editorDemo()->Selection()->Find(field.Text(), false, false);
   buttonFindNext()->Enabled(found);
   buttonFindPrevious()->Enabled(found);
   buttonReplace()->Enabled(found);
 }
 
-void wndEditor::buttonFindReset_Pressed(fw::DesktopButton&) { editorDemo()->Selection()->FindReset(); }
+void wndEditor::buttonFindResetPressed(fw::DesktopButton&) { editorDemo()->Selection()->FindReset(); }
 
-void wndEditor::buttonFindPrevious_Pressed(fw::DesktopButton& button) {
+void wndEditor::buttonFindPreviousPressed(fw::DesktopButton& button) {
   if (editorDemo()->Selection()->FindPrevious()) {
     buttonReplace()->Enabled(true);
   } else {
@@ -239,7 +239,7 @@ void wndEditor::buttonFindPrevious_Pressed(fw::DesktopButton& button) {
   }
 }
 
-void wndEditor::buttonFindNext_Pressed(fw::DesktopButton& button) {
+void wndEditor::buttonFindNextPressed(fw::DesktopButton& button) {
   if (editorDemo()->Selection()->FindNext()) {
     buttonReplace()->Enabled(true);
   } else {
@@ -248,7 +248,7 @@ void wndEditor::buttonFindNext_Pressed(fw::DesktopButton& button) {
   }
 }
 
-void wndEditor::buttonReplace_Pressed(fw::DesktopButton&) {
+void wndEditor::buttonReplacePressed(fw::DesktopButton&) {
   // As the selection's Replace, but the replacement is mark-up: a bold tag
   // inserts bold. It goes through the page's cleaner like any typed HTML.
   const QString text = fieldReplace()->Text();

@@ -93,8 +93,8 @@ void wndFadeLabel::createControls() {
   udSize_->AllowFocus(false);
   udSize_->AllowTabStop(false);
   AddControl(udSize_);
-  udSize_->UpPressed = [this] { udSize_Step(1); };
-  udSize_->DownPressed = [this] { udSize_Step(-1); };
+  udSize_->UpPressed = [this] { udSizeStep(1); };
+  udSize_->DownPressed = [this] { udSizeStep(-1); };
 
   staticText(4, "Alignment:", 122);
   pmAlign_ = menu(QStringLiteral("pmAlign"), 122);
@@ -170,7 +170,7 @@ void wndFadeLabel::createControls() {
                                         Locks::Left | Locks::Top);
   AddControl(label1_);
   kcpBG_ = GradientDemoDesign::NewSwatch(QStringLiteral("kcpBG"), 269, 262, Locks::Left | Locks::Top, kBlack);
-  kcpBG_->Opening = [this] { kcpBG_Opening(); };
+  kcpBG_->Opening = [this] { kcpBGOpening(); };
   kcpBG_->ColorChange = [this] { label_->BackgroundColor(kcpBG_->ColorValue()); };
   AddControl(kcpBG_);
 }
@@ -190,12 +190,12 @@ void wndFadeLabel::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-void wndFadeLabel::udSize_Step(double step) {
+void wndFadeLabel::udSizeStep(double step) {
   // The field's own change sets the size.
   fldSize_->Text(fw::Str(fw::Val(fldSize_->Text()) + step));
 }
 
-void wndFadeLabel::kcpBG_Opening() {
+void wndFadeLabel::kcpBGOpening() {
   // Its change sets the label's background, which is then set once more.
   kcpBG_->ColorValue(Color::RGB(0, 0, 0, 255));
   label_->BackgroundColor(kcpBG_->ColorValue());

@@ -72,8 +72,8 @@ class wndFadeLabel : public windowProductDemo {
 
  private:
   void createControls();
-  void udSize_Step(double step);
-  void kcpBG_Opening();
+  void udSizeStep(double step);
+  void kcpBGOpening();
 
   KestovaFadeLabel* label_ = nullptr;
   GradientDemoDesign::ColourTarget colours_;

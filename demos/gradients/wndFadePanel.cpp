@@ -91,7 +91,7 @@ void wndFadePanel::createControls() {
   sldRotation_->PageStep(20);
   sldRotation_->AllowLiveScrolling(false);
   AddControl(sldRotation_);
-  sldRotation_->ValueChanged = [this] { sldRotation_ValueChanged(); };
+  sldRotation_->ValueChanged = [this] { sldRotationValueChanged(); };
   fldRotation_ = GradientDemoDesign::NewField(QStringLiteral("fldRotation"), QStringLiteral("0"), 249, 95, 45, 22,
                                               Locks::Right | Locks::Bottom);
   fldRotation_->ReadOnly(true);
@@ -104,7 +104,7 @@ void wndFadePanel::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-void wndFadePanel::sldRotation_ValueChanged() {
+void wndFadePanel::sldRotationValueChanged() {
   // The echo first; the field is never read back.
   fldRotation_->Text(QString::number(sldRotation_->Value()));
   panel_->Rotation(sldRotation_->Value());

@@ -49,7 +49,7 @@ class wndFadePanel : public windowProductDemo {
 
  private:
   void createControls();
-  void sldRotation_ValueChanged();
+  void sldRotationValueChanged();
 
   KestovaFadePanel* panel_ = nullptr;
   GradientDemoDesign::ColourTarget colours_;

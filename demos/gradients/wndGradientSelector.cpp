@@ -76,16 +76,16 @@ void wndGradientSelector::createControls() {
   selector_->Transparent(true);
   AddControl(selector_);
   selector_->AddMarker = [this](int64_t position, Color& colour) {
-    return GradientSelector1_AddMarker(position, colour);
+    return gradientSelector1AddMarker(position, colour);
   };
   selector_->MarkerRemoved = [this](const fw::Ref<KSColor>& stop, int64_t pressPosition) {
-    GradientSelector1_MarkerRemoved(stop, pressPosition);
+    gradientSelector1MarkerRemoved(stop, pressPosition);
   };
   selector_->MarkerMoved = [this](const fw::Ref<KSColor>& stop, int64_t pressPosition) {
-    GradientSelector1_MarkerMoved(stop, pressPosition);
+    gradientSelector1MarkerMoved(stop, pressPosition);
   };
-  selector_->MarkerClick = [this](const fw::Ref<KSColor>& stop) { GradientSelector1_MarkerClick(stop); };
-  selector_->MarkerDrag = [this](const fw::Ref<KSColor>& stop, int64_t) { GradientSelector1_MarkerDrag(stop); };
+  selector_->MarkerClick = [this](const fw::Ref<KSColor>& stop) { gradientSelector1MarkerClick(stop); };
+  selector_->MarkerDrag = [this](const fw::Ref<KSColor>& stop, int64_t) { gradientSelector1MarkerDrag(stop); };
 
   slider1_ = fw::Place(new fw::DesktopSlider, QStringLiteral("Slider1"), 20, 571, 255, 23,
                        Locks::Left | Locks::Right | Locks::Bottom);
@@ -96,12 +96,12 @@ void wndGradientSelector::createControls() {
   slider1_->PageStep(20);
   slider1_->AllowLiveScrolling(false);
   AddControl(slider1_);
-  slider1_->ValueChanged = [this] { Slider1_ValueChanged(); };
+  slider1_->ValueChanged = [this] { slider1ValueChanged(); };
 
   txtAngle_ = GradientDemoDesign::NewField(QStringLiteral("txtAngle"), QStringLiteral("0"), 287, 571, 80, 22,
                                            Locks::Right | Locks::Bottom);
   AddControl(txtAngle_);
-  txtAngle_->TextChanged = [this] { txtAngle_TextChanged(); };
+  txtAngle_->TextChanged = [this] { txtAngleTextChanged(); };
 
   createColourGroup();
 
@@ -110,7 +110,7 @@ void wndGradientSelector::createControls() {
   tmrRotate_->Enabled(true);
   tmrRotate_->Period(kRotatePeriod);
   tmrRotate_->RunMode(fw::Timer::RunModes::Off);
-  tmrRotate_->Action = [this] { tmrRotate_Action(); };
+  tmrRotate_->Action = [this] { tmrRotateAction(); };
 
   chkAuto_ = GradientDemoDesign::NewCheckBox(QStringLiteral("chkAuto"), QStringLiteral("Auto"), 378, 572, 102,
                                              Locks::Right | Locks::Bottom);
@@ -167,18 +167,18 @@ void wndGradientSelector::createColourGroup() {
   GradientDemoDesign::DesignColourList(*lstColors_);
   groupBox1_->AddControl(lstColors_);
   lstColors_->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int) {
-    return lstColors_PaintCellBackground(g, row);
+    return lstColorsPaintCellBackground(g, row);
   };
   // The position in white over the stop's colour.
   lstColors_->PaintCellText = [](fw::Graphics& g, int64_t, int, double, double) {
     g.DrawingColor(kWhite);
     return false;
   };
-  lstColors_->CellPressed = [this](int64_t row, int, double, double) { return lstColors_CellPressed(row); };
+  lstColors_->CellPressed = [this](int64_t row, int, double, double) { return lstColorsCellPressed(row); };
 
   btnRand_ = newButton(QStringLiteral("btnRand"), QStringLiteral("Randomize"), 429);
   groupBox1_->AddControl(btnRand_);
-  btnRand_->Pressed = [this] { btnRand_Pressed(); };
+  btnRand_->Pressed = [this] { btnRandPressed(); };
   btnRemAll_ = newButton(QStringLiteral("btnRemAll"), QStringLiteral("Remove All"), 392);
   groupBox1_->AddControl(btnRemAll_);
   btnRemAll_->Pressed = [this] {
@@ -187,18 +187,18 @@ void wndGradientSelector::createColourGroup() {
   };
   btnRemove_ = newButton(QStringLiteral("btnRemove"), QStringLiteral("Remove Selected"), 355);
   groupBox1_->AddControl(btnRemove_);
-  btnRemove_->Pressed = [this] { btnRemove_Pressed(); };
+  btnRemove_->Pressed = [this] { btnRemovePressed(); };
   btnAdd_ = newButton(QStringLiteral("btnAdd"), QStringLiteral("Add Selected"), 318);
   groupBox1_->AddControl(btnAdd_);
-  btnAdd_->Pressed = [this] { btnAdd_Pressed(); };
+  btnAdd_->Pressed = [this] { btnAddPressed(); };
 
   cpSelect_ = GradientDemoDesign::NewSwatch(QStringLiteral("cpSelect"), 48, 281, Locks::Left | Locks::Bottom);
   groupBox1_->AddControl(cpSelect_);
-  cpSelect_->ColorChange = [this] { cpSelect_ColorChange(); };
+  cpSelect_->ColorChange = [this] { cpSelectColorChange(); };
   fldPosition_ = GradientDemoDesign::NewField(QStringLiteral("fldPosition"), QString(), 85, 283, 367, 22,
                                               Locks::Left | Locks::Right | Locks::Bottom);
   groupBox1_->AddControl(fldPosition_);
-  fldPosition_->TextChanged = [this] { fldPosition_TextChanged(); };
+  fldPosition_->TextChanged = [this] { fldPositionTextChanged(); };
 }
 
 // ---- Opening and closing ------------------------------------------------------------
@@ -251,7 +251,7 @@ int64_t wndGradientSelector::selectedRow() const {
   return row >= 0 && row <= lstColors_->LastRowIndex() ? row : -1;
 }
 
-void wndGradientSelector::btnRand_Pressed() {
+void wndGradientSelector::btnRandPressed() {
   lstColors_->RemoveAllRows();
   selector_->DeleteAll();
   selector_->NoUpdate(true);
@@ -260,14 +260,14 @@ void wndGradientSelector::btnRand_Pressed() {
   selector_->NoUpdate(false);
 }
 
-void wndGradientSelector::btnRemove_Pressed() {
+void wndGradientSelector::btnRemovePressed() {
   const int64_t row = selectedRow();
   if (row < 0) return;
   lstColors_->RemoveRowAt(row);
   selector_->DeleteValue(row);
 }
 
-void wndGradientSelector::btnAdd_Pressed() {
+void wndGradientSelector::btnAddPressed() {
   // The text as typed, also when it is empty or no number; the stop gets
   // its number, unbounded.
   const QString text = fldPosition_->Text();
@@ -278,24 +278,24 @@ void wndGradientSelector::btnAdd_Pressed() {
 
 // ---- The selector's mouse editing -----------------------------------------------------
 
-bool wndGradientSelector::GradientSelector1_AddMarker(int64_t position, Color& colour) {
+bool wndGradientSelector::gradientSelector1AddMarker(int64_t position, Color& colour) {
   if (!Color::SelectedFromDialog(colour, kMarkerPrompt, false)) return false;
   // The selector appends the stop once this returns: both come last.
   appendRow(QString::number(position), colour);
   return true;
 }
 
-void wndGradientSelector::GradientSelector1_MarkerRemoved(const fw::Ref<KSColor>& stop, int64_t pressPosition) {
+void wndGradientSelector::gradientSelector1MarkerRemoved(const fw::Ref<KSColor>& stop, int64_t pressPosition) {
   const int64_t row = rowOf(stop->Value, pressPosition);
   if (row >= 0) lstColors_->RemoveRowAt(row);
 }
 
-void wndGradientSelector::GradientSelector1_MarkerMoved(const fw::Ref<KSColor>& stop, int64_t pressPosition) {
+void wndGradientSelector::gradientSelector1MarkerMoved(const fw::Ref<KSColor>& stop, int64_t pressPosition) {
   const int64_t row = rowOf(stop->Value, pressPosition);
   if (row >= 0) lstColors_->CellTextAt(row, 0, QString::number(stop->Position));
 }
 
-void wndGradientSelector::GradientSelector1_MarkerClick(const fw::Ref<KSColor>& stop) {
+void wndGradientSelector::gradientSelector1MarkerClick(const fw::Ref<KSColor>& stop) {
   // Kept aside: the update below changes this very stop.
   const Color old = stop->Value;
   Color chosen = old;
@@ -305,14 +305,14 @@ void wndGradientSelector::GradientSelector1_MarkerClick(const fw::Ref<KSColor>& 
   if (row >= 0) lstColors_->CellTagAt(row, 0, chosen);
 }
 
-void wndGradientSelector::GradientSelector1_MarkerDrag(const fw::Ref<KSColor>& stop) {
+void wndGradientSelector::gradientSelector1MarkerDrag(const fw::Ref<KSColor>& stop) {
   // The row follows at the release.
   lblPosition_->Text(QString::number(stop->Position) + QStringLiteral("%"));
 }
 
 // ---- The list and the editors of the selected stop --------------------------------------
 
-bool wndGradientSelector::lstColors_PaintCellBackground(fw::Graphics& g, int64_t row) {
+bool wndGradientSelector::lstColorsPaintCellBackground(fw::Graphics& g, int64_t row) {
   if (row > lstColors_->LastRowIndex()) return false;  // the empty area below the rows
   const fw::Variant tag = lstColors_->CellTagAt(row, 0);
   if (!tag.IsNil()) {
@@ -328,7 +328,7 @@ bool wndGradientSelector::lstColors_PaintCellBackground(fw::Graphics& g, int64_t
   return true;
 }
 
-bool wndGradientSelector::lstColors_CellPressed(int64_t row) {
+bool wndGradientSelector::lstColorsCellPressed(int64_t row) {
   {
     Changing guard(changing_);
     cpSelect_->ColorValue(lstColors_->CellTagAt(row, 0).ColorValue());
@@ -338,7 +338,7 @@ bool wndGradientSelector::lstColors_CellPressed(int64_t row) {
   return false;
 }
 
-void wndGradientSelector::cpSelect_ColorChange() {
+void wndGradientSelector::cpSelectColorChange() {
   if (changing_) return;
   Changing guard(changing_);
   const int64_t row = selectedRow();
@@ -347,7 +347,7 @@ void wndGradientSelector::cpSelect_ColorChange() {
   selector_->UpdateValue(row, cpSelect_->ColorValue());
 }
 
-void wndGradientSelector::fldPosition_TextChanged() {
+void wndGradientSelector::fldPositionTextChanged() {
   if (changing_) return;
   Changing guard(changing_);
   const int64_t row = selectedRow();
@@ -360,7 +360,7 @@ void wndGradientSelector::fldPosition_TextChanged() {
 
 // ---- The angle ----------------------------------------------------------------------
 
-void wndGradientSelector::Slider1_ValueChanged() {
+void wndGradientSelector::slider1ValueChanged() {
   if (changing_) return;
   Changing guard(changing_);
   const int caret = txtAngle_->SelectionStart();
@@ -370,13 +370,13 @@ void wndGradientSelector::Slider1_ValueChanged() {
   selector_->Angle(slider1_->Value());
 }
 
-void wndGradientSelector::txtAngle_TextChanged() {
+void wndGradientSelector::txtAngleTextChanged() {
   if (changing_) return;
   // The slider's own change writes the field back and sets the angle.
   slider1_->Value(fw::TruncToInt(fw::Val(txtAngle_->Text())));
 }
 
-void wndGradientSelector::tmrRotate_Action() {
+void wndGradientSelector::tmrRotateAction() {
   Changing guard(changing_);
   selector_->Angle(selector_->Angle() + 1);
   if (selector_->Angle() >= 360) selector_->Angle(0);

@@ -103,21 +103,21 @@ class wndGradientSelector : public windowProductDemo {
   // The selected row when it is a row; -1 otherwise.
   int64_t selectedRow() const;
 
-  bool GradientSelector1_AddMarker(int64_t position, fw::Color& colour);
-  void GradientSelector1_MarkerRemoved(const fw::Ref<KSColor>& stop, int64_t pressPosition);
-  void GradientSelector1_MarkerMoved(const fw::Ref<KSColor>& stop, int64_t pressPosition);
-  void GradientSelector1_MarkerClick(const fw::Ref<KSColor>& stop);
-  void GradientSelector1_MarkerDrag(const fw::Ref<KSColor>& stop);
-  void Slider1_ValueChanged();
-  void txtAngle_TextChanged();
-  bool lstColors_PaintCellBackground(fw::Graphics& g, int64_t row);
-  bool lstColors_CellPressed(int64_t row);
-  void btnRand_Pressed();
-  void btnRemove_Pressed();
-  void btnAdd_Pressed();
-  void cpSelect_ColorChange();
-  void fldPosition_TextChanged();
-  void tmrRotate_Action();
+  bool gradientSelector1AddMarker(int64_t position, fw::Color& colour);
+  void gradientSelector1MarkerRemoved(const fw::Ref<KSColor>& stop, int64_t pressPosition);
+  void gradientSelector1MarkerMoved(const fw::Ref<KSColor>& stop, int64_t pressPosition);
+  void gradientSelector1MarkerClick(const fw::Ref<KSColor>& stop);
+  void gradientSelector1MarkerDrag(const fw::Ref<KSColor>& stop);
+  void slider1ValueChanged();
+  void txtAngleTextChanged();
+  bool lstColorsPaintCellBackground(fw::Graphics& g, int64_t row);
+  bool lstColorsCellPressed(int64_t row);
+  void btnRandPressed();
+  void btnRemovePressed();
+  void btnAddPressed();
+  void cpSelectColorChange();
+  void fldPositionTextChanged();
+  void tmrRotateAction();
 
   bool changing_ = false;
   KestovaGradientSelector* selector_ = nullptr;

@@ -136,9 +136,9 @@ wndGrid::wndGrid(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
 
   wireDemo();
   wireFrozen();
-  btnAddData_->Pressed = [this] { btnAddData_Pressed(); };
-  btnRemData_->Pressed = [this] { btnRemData_Pressed(); };
-  btnExcessive_->Pressed = [this] { btnExcessive_Pressed(); };
+  btnAddData_->Pressed = [this] { btnAddDataPressed(); };
+  btnRemData_->Pressed = [this] { btnRemDataPressed(); };
+  btnExcessive_->Pressed = [this] { btnExcessivePressed(); };
 }
 
 wndGrid::~wndGrid() = default;
@@ -177,23 +177,23 @@ void wndGrid::wireDemo() {
   grid->FormatCellValue = [this](fw::Graphics& g, const RowRef&, const ColumnRef& column, const fw::Variant& value,
                                  QString& text) { return FormatCellValue(g, column, value, text); };
   grid->DrawCellText = [this](const RowRef& row, const ColumnRef& column, fw::Graphics& g) {
-    return ggDemo_DrawCellText(row, column, g);
+    return ggDemoDrawCellText(row, column, g);
   };
-  grid->CellClick = [this](const RowRef& row, const ColumnRef& column) { return ggDemo_CellClick(row, column); };
-  grid->CellDoubleClick = [this](const RowRef& row, const ColumnRef& column) { ggDemo_CellDoubleClick(row, column); };
+  grid->CellClick = [this](const RowRef& row, const ColumnRef& column) { return ggDemoCellClick(row, column); };
+  grid->CellDoubleClick = [this](const RowRef& row, const ColumnRef& column) { ggDemoCellDoubleClick(row, column); };
   grid->MouseMove = [](int64_t, int64_t, const RowRef&, const ColumnRef&) { return false; };
   grid->DrawCellBackground = [this](const RowRef& row, const ColumnRef& column, fw::Graphics& g) {
-    return ggDemo_DrawCellBackground(row, column, g);
+    return ggDemoDrawCellBackground(row, column, g);
   };
-  grid->Scroll = [this] { ggDemo_Scroll(); };
-  grid->Sorted = [this](const ColumnRef& column) { ggDemo_Sorted(column); };
-  grid->RowDrop = [this](int64_t from, int64_t to) { ggDemo_RowDrop(from, to); };
+  grid->Scroll = [this] { ggDemoScroll(); };
+  grid->Sorted = [this](const ColumnRef& column) { ggDemoSorted(column); };
+  grid->RowDrop = [this](int64_t from, int64_t to) { ggDemoRowDrop(from, to); };
   grid->SelectionChanged = [this] { selectionChanged(*ggDemo_, *ggFrozen_); };
-  grid->EditCommitted = [this](const RowRef& row, const ColumnRef& column) { ggDemo_EditCommitted(row, column); };
+  grid->EditCommitted = [this](const RowRef& row, const ColumnRef& column) { ggDemoEditCommitted(row, column); };
   grid->ContextClick = [this](const ColumnRef& column, const RowRef& row, int64_t x, int64_t y) {
-    ggDemo_ContextClick(column, row, x, y);
+    ggDemoContextClick(column, row, x, y);
   };
-  grid->EditKeyDown = [this](const QString& key) { return ggDemo_EditKeyDown(key); };
+  grid->EditKeyDown = [this](const QString& key) { return ggDemoEditKeyDown(key); };
 }
 
 void wndGrid::wireFrozen() {
@@ -201,16 +201,16 @@ void wndGrid::wireFrozen() {
   grid->FormatCellValue = [this](fw::Graphics& g, const RowRef&, const ColumnRef& column, const fw::Variant& value,
                                  QString& text) { return FormatCellValue(g, column, value, text); };
   grid->DrawCellText = [this](const RowRef& row, const ColumnRef&, fw::Graphics& g) {
-    return ggFrozen_DrawCellText(row, g);
+    return ggFrozenDrawCellText(row, g);
   };
   grid->CellClick = [](const RowRef&, const ColumnRef&) { return false; };
   grid->MouseMove = [](int64_t, int64_t, const RowRef&, const ColumnRef&) { return false; };
   grid->DrawCellBackground = [this](const RowRef& row, const ColumnRef&, fw::Graphics& g) {
-    return ggFrozen_DrawCellBackground(row, g);
+    return ggFrozenDrawCellBackground(row, g);
   };
-  grid->Scroll = [this] { ggFrozen_Scroll(); };
-  grid->RowDrop = [this](int64_t from, int64_t to) { ggFrozen_RowDrop(from, to); };
-  grid->Sorted = [this](const ColumnRef& column) { ggFrozen_Sorted(column); };
+  grid->Scroll = [this] { ggFrozenScroll(); };
+  grid->RowDrop = [this](int64_t from, int64_t to) { ggFrozenRowDrop(from, to); };
+  grid->Sorted = [this](const ColumnRef& column) { ggFrozenSorted(column); };
   grid->SelectionChanged = [this] { selectionChanged(*ggFrozen_, *ggDemo_); };
 }
 
@@ -299,7 +299,7 @@ void wndGrid::AddRowData() {
 
 // ---- Buttons ---------------------------------------------------------------------------------
 
-void wndGrid::btnAddData_Pressed() {
+void wndGrid::btnAddDataPressed() {
   KestovaGrid& demo = *ggDemo_;
   demo.LockUpdate(true);
   // A generator of its own per press, seeded by the platform.
@@ -328,14 +328,14 @@ void wndGrid::btnAddData_Pressed() {
   demo.LockUpdate(false);
 }
 
-void wndGrid::btnRemData_Pressed() {
+void wndGrid::btnRemDataPressed() {
   const int64_t count = ggDemo_->RowCount();
   ggDemo_->RemoveAllRows();
   ggFrozen_->RemoveAllRows();
   fw::MessageBox(QStringLiteral("Removed %1 Rows").arg(count));
 }
 
-void wndGrid::btnExcessive_Pressed() {
+void wndGrid::btnExcessivePressed() {
   constexpr int kRows = 50000;
   auto random = fw::New<fw::Random>();
   // Every row shares one date, which ends with the day drawn last: the

@@ -70,33 +70,33 @@ class wndGrid : public windowProductDemo {
   void AddRowData();
 
   // ---- Cells ------------------------------------------------------------------------
-  bool ggDemo_DrawCellBackground(const RowRef& row, const ColumnRef& column, fw::Graphics& g);
-  bool ggDemo_DrawCellText(const RowRef& row, const ColumnRef& column, fw::Graphics& g);
+  bool ggDemoDrawCellBackground(const RowRef& row, const ColumnRef& column, fw::Graphics& g);
+  bool ggDemoDrawCellText(const RowRef& row, const ColumnRef& column, fw::Graphics& g);
   bool FormatCellValue(fw::Graphics& g, const ColumnRef& column, const fw::Variant& value, QString& text);
-  bool ggDemo_CellClick(const RowRef& row, const ColumnRef& column);
-  void ggDemo_CellDoubleClick(const RowRef& row, const ColumnRef& column);
-  bool ggFrozen_DrawCellBackground(const RowRef& row, fw::Graphics& g);
-  bool ggFrozen_DrawCellText(const RowRef& row, fw::Graphics& g);
+  bool ggDemoCellClick(const RowRef& row, const ColumnRef& column);
+  void ggDemoCellDoubleClick(const RowRef& row, const ColumnRef& column);
+  bool ggFrozenDrawCellBackground(const RowRef& row, fw::Graphics& g);
+  bool ggFrozenDrawCellText(const RowRef& row, fw::Graphics& g);
   void removeRow(const RowRef& row);
 
   // ---- The grids in step ------------------------------------------------------------
-  void ggDemo_Scroll();
-  void ggFrozen_Scroll();
-  void ggDemo_Sorted(const ColumnRef& column);
-  void ggFrozen_Sorted(const ColumnRef& column);
-  void ggDemo_RowDrop(int64_t fromIndex, int64_t toIndex);
-  void ggFrozen_RowDrop(int64_t fromIndex, int64_t toIndex);
+  void ggDemoScroll();
+  void ggFrozenScroll();
+  void ggDemoSorted(const ColumnRef& column);
+  void ggFrozenSorted(const ColumnRef& column);
+  void ggDemoRowDrop(int64_t fromIndex, int64_t toIndex);
+  void ggFrozenRowDrop(int64_t fromIndex, int64_t toIndex);
   void selectionChanged(KestovaGrid& sender, KestovaGrid& other);
 
   // ---- Editing and the context menu -------------------------------------------------
-  void ggDemo_EditCommitted(const RowRef& row, const ColumnRef& column);
-  bool ggDemo_EditKeyDown(const QString& key);
-  void ggDemo_ContextClick(const ColumnRef& column, const RowRef& row, int64_t x, int64_t y);
+  void ggDemoEditCommitted(const RowRef& row, const ColumnRef& column);
+  bool ggDemoEditKeyDown(const QString& key);
+  void ggDemoContextClick(const ColumnRef& column, const RowRef& row, int64_t x, int64_t y);
 
   // ---- Buttons ----------------------------------------------------------------------
-  void btnAddData_Pressed();
-  void btnRemData_Pressed();
-  void btnExcessive_Pressed();
+  void btnAddDataPressed();
+  void btnRemDataPressed();
+  void btnExcessivePressed();
 
   QPointer<KestovaGrid> ggDemo_;
   QPointer<KestovaDateTimePicker> dtpEmbed_;

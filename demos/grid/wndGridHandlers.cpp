@@ -37,7 +37,7 @@ bool editable(const fw::Ref<KestovaGridColumn>& column) {
 
 // ---- Cells -----------------------------------------------------------------------------------
 
-bool wndGrid::ggDemo_DrawCellBackground(const RowRef& row, const ColumnRef& column, fw::Graphics& g) {
+bool wndGrid::ggDemoDrawCellBackground(const RowRef& row, const ColumnRef& column, fw::Graphics& g) {
   if (!row->HasKey(column->ID)) return false;
   if (is(column, "percent")) {
     ggDemo_->DrawCellProgress(g, row, column);
@@ -50,7 +50,7 @@ bool wndGrid::ggDemo_DrawCellBackground(const RowRef& row, const ColumnRef& colu
   return false;
 }
 
-bool wndGrid::ggDemo_DrawCellText(const RowRef& row, const ColumnRef& column, fw::Graphics& g) {
+bool wndGrid::ggDemoDrawCellText(const RowRef& row, const ColumnRef& column, fw::Graphics& g) {
   if (!row->HasKey(column->ID)) return false;
   const double W = g.Width(), H = g.Height();
   if (is(column, "name")) {
@@ -134,7 +134,7 @@ bool wndGrid::FormatCellValue(fw::Graphics& g, const ColumnRef& column, const fw
   return false;
 }
 
-bool wndGrid::ggDemo_CellClick(const RowRef& row, const ColumnRef& column) {
+bool wndGrid::ggDemoCellClick(const RowRef& row, const ColumnRef& column) {
   KestovaGrid& grid = *ggDemo_;
   if (is(column, "check")) {
     if (!row->HasKey(column->ID)) return false;
@@ -174,18 +174,18 @@ void wndGrid::removeRow(const RowRef& row) {
   ggDemo_->RemoveRow(row);
 }
 
-void wndGrid::ggDemo_CellDoubleClick(const RowRef& row, const ColumnRef& column) {
+void wndGrid::ggDemoCellDoubleClick(const RowRef& row, const ColumnRef& column) {
   if (editable(column)) ggDemo_->EditCell(row, column);
 }
 
-bool wndGrid::ggFrozen_DrawCellBackground(const RowRef& row, fw::Graphics& g) {
+bool wndGrid::ggFrozenDrawCellBackground(const RowRef& row, fw::Graphics& g) {
   if (ggFrozen_->IsRowSelected(row)) return false;
   g.DrawingColor(Color::RGB(100, 100, 100));
   g.FillRectangle(0, 0, g.Width(), g.Height());
   return true;
 }
 
-bool wndGrid::ggFrozen_DrawCellText(const RowRef& row, fw::Graphics& g) {
+bool wndGrid::ggFrozenDrawCellText(const RowRef& row, fw::Graphics& g) {
   g.DrawingColor(ggFrozen_->IsRowSelected(row) ? Color::RGB(255, 255, 255) : Color::RGB(0, 0, 0));
   g.Bold(true);
   g.FontSize(12);
@@ -194,25 +194,25 @@ bool wndGrid::ggFrozen_DrawCellText(const RowRef& row, fw::Graphics& g) {
 
 // ---- The grids in step -----------------------------------------------------------------------
 
-void wndGrid::ggDemo_Scroll() {
+void wndGrid::ggDemoScroll() {
   const QScopedValueRollback fromMain(scrollFromMain_, true);
   ggFrozen_->ScrollTo(0, ggDemo_->ScrollPositionY());
 }
 
-void wndGrid::ggFrozen_Scroll() { ggDemo_->ScrollTo(ggDemo_->ScrollPositionX(), ggFrozen_->ScrollPositionY()); }
+void wndGrid::ggFrozenScroll() { ggDemo_->ScrollTo(ggDemo_->ScrollPositionX(), ggFrozen_->ScrollPositionY()); }
 
-void wndGrid::ggDemo_Sorted(const ColumnRef& column) { ggFrozen_->SortData(column); }
+void wndGrid::ggDemoSorted(const ColumnRef& column) { ggFrozen_->SortData(column); }
 
-void wndGrid::ggFrozen_Sorted(const ColumnRef& column) { ggDemo_->SortData(column); }
+void wndGrid::ggFrozenSorted(const ColumnRef& column) { ggDemo_->SortData(column); }
 
-void wndGrid::ggDemo_RowDrop(int64_t fromIndex, int64_t toIndex) {
+void wndGrid::ggDemoRowDrop(int64_t fromIndex, int64_t toIndex) {
   // A row the frozen grid lacks (added to the main grid alone) moves
   // nothing there.
   if (fromIndex >= ggFrozen_->RowCount()) return;
   ggFrozen_->MoveRow(fromIndex, toIndex);
 }
 
-void wndGrid::ggFrozen_RowDrop(int64_t fromIndex, int64_t toIndex) {
+void wndGrid::ggFrozenRowDrop(int64_t fromIndex, int64_t toIndex) {
   if (scrollFromMain_) return;
   if (fromIndex >= ggDemo_->RowCount()) return;
   ggDemo_->MoveRow(fromIndex, toIndex);
@@ -230,13 +230,13 @@ void wndGrid::selectionChanged(KestovaGrid& sender, KestovaGrid& other) {
 
 // ---- Editing and the context menu ------------------------------------------------------------
 
-void wndGrid::ggDemo_EditCommitted(const RowRef& row, const ColumnRef& column) {
+void wndGrid::ggDemoEditCommitted(const RowRef& row, const ColumnRef& column) {
   if (!is(column, "password")) return;
   const QString typed = row->Value(column->ID).StringValue();
   row->Value(column->ID, QString(typed.size(), QChar(0x25CF)));
 }
 
-bool wndGrid::ggDemo_EditKeyDown(const QString& key) {
+bool wndGrid::ggDemoEditKeyDown(const QString& key) {
   if (key.size() != 1 || key.at(0) != QChar(9)) return false;
   KestovaGrid& grid = *ggDemo_;
   const int64_t step = fw::Keyboard::AsyncShiftKey() ? -1 : 1;
@@ -257,7 +257,7 @@ bool wndGrid::ggDemo_EditKeyDown(const QString& key) {
   return false;
 }
 
-void wndGrid::ggDemo_ContextClick(const ColumnRef& column, const RowRef& row, int64_t x, int64_t y) {
+void wndGrid::ggDemoContextClick(const ColumnRef& column, const RowRef& row, int64_t x, int64_t y) {
   auto root = fw::New<fw::DesktopMenuItem>(QStringLiteral("Column"));
   const auto add = [&root](const QString& text, bool enabled) {
     auto item = fw::New<fw::DesktopMenuItem>(text);

@@ -44,9 +44,9 @@ wndFontAwesome::wndFontAwesome(const fw::Ref<fw::DatabaseRow>& product)
   // No name is ever drawn: the grid shows pictures only.
   list->PaintCellText = [](fw::Graphics&, int64_t, int, double, double) { return true; };
   list->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
-    return listIcons_PaintCellBackground(g, row, column);
+    return listIconsPaintCellBackground(g, row, column);
   };
-  list->CellPressed = [this](int64_t row, int column, double, double) { return listIcons_CellPressed(row, column); };
+  list->CellPressed = [this](int64_t row, int column, double, double) { return listIconsCellPressed(row, column); };
 
   addPreview(332, 20, 370, 370);
   viewer()->AllowTabStop(true);
@@ -117,7 +117,7 @@ void wndFontAwesome::preview() {
 // 3. Handlers
 // ---------------------------------------------------------------------------
 
-bool wndFontAwesome::listIcons_PaintCellBackground(fw::Graphics& g, int64_t row, int column) {
+bool wndFontAwesome::listIconsPaintCellBackground(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row > listIcons()->LastRowIndex()) return false;
   if (row == listIcons()->SelectedRowIndex() && column == selectedCell_) {
     g.DrawingColor(KestovaColors::SystemAware::Accent());
@@ -130,7 +130,7 @@ bool wndFontAwesome::listIcons_PaintCellBackground(fw::Graphics& g, int64_t row,
   return true;
 }
 
-bool wndFontAwesome::listIcons_CellPressed(int64_t, int column) {
+bool wndFontAwesome::listIconsCellPressed(int64_t, int column) {
   selectedCell_ = column;
   // The highlight follows the pressed cell also within the selected row,
   // where the list's selection does not change.

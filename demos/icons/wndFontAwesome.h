@@ -60,8 +60,8 @@ class wndFontAwesome : public IconBrowserWindow {
   void preview() override;
 
  private:
-  bool listIcons_PaintCellBackground(fw::Graphics& g, int64_t row, int column);
-  bool listIcons_CellPressed(int64_t row, int column);
+  bool listIconsPaintCellBackground(fw::Graphics& g, int64_t row, int column);
+  bool listIconsCellPressed(int64_t row, int column);
 
   fw::DesktopLabel* labelIconName_ = nullptr;
 };

@@ -16,7 +16,7 @@ wndFontAwesomeButton::wndFontAwesomeButton(const fw::Ref<fw::DatabaseRow>& produ
   buttonDemo_->IconType(KestovaFontAwesome::IconTypes::Regular);
   addButton(buttonDemo_);
   menuType_ = addTypedRows(StyleCaptions(), 0);
-  menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuType_SelectionChanged(); };
+  menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuTypeSelectionChanged(); };
 }
 
 wndFontAwesomeButton::~wndFontAwesomeButton() = default;
@@ -34,7 +34,7 @@ void wndFontAwesomeButton::loadNames() {
 }
 
 // The style first, then its first name (through the name menu's choice).
-void wndFontAwesomeButton::menuType_SelectionChanged() {
+void wndFontAwesomeButton::menuTypeSelectionChanged() {
   const int row = menuType_->SelectedRowIndex();
   if (row < 0) return;
   buttonDemo_->IconType(KestovaFontAwesome::IconTypes(row));

@@ -29,7 +29,7 @@ class wndFontAwesomeButton : public IconButtonWindow {
  private:
   // The chosen style's names, sorted, into the menu; the first is chosen.
   void loadNames();
-  void menuType_SelectionChanged();
+  void menuTypeSelectionChanged();
 
   KestovaFontAwesomeButton* buttonDemo_ = nullptr;
   fw::DesktopPopupMenu* menuType_ = nullptr;

@@ -24,7 +24,7 @@ wndLineiconsButton::wndLineiconsButton(const fw::Ref<fw::DatabaseRow>& product)
   buttonDemo_->IconName(QStringLiteral("brush"));
   addButton(buttonDemo_);
   menuType_ = addTypedRows(CategoryCaptions(), kFirstCategory);
-  menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuType_SelectionChanged(); };
+  menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuTypeSelectionChanged(); };
 }
 
 wndLineiconsButton::~wndLineiconsButton() = default;
@@ -43,7 +43,7 @@ void wndLineiconsButton::loadNames() {
 }
 
 // The category first, then its first name (through the name menu's choice).
-void wndLineiconsButton::menuType_SelectionChanged() {
+void wndLineiconsButton::menuTypeSelectionChanged() {
   const int row = menuType_->SelectedRowIndex();
   if (row < 0) return;
   buttonDemo_->IconType(KestovaLineicons::IconTypes(row));

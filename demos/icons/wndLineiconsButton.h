@@ -31,7 +31,7 @@ class wndLineiconsButton : public IconButtonWindow {
  private:
   // The chosen category's names, sorted, into the menu; the first is chosen.
   void loadNames();
-  void menuType_SelectionChanged();
+  void menuTypeSelectionChanged();
 
   KestovaLineiconsButton* buttonDemo_ = nullptr;
   fw::DesktopPopupMenu* menuType_ = nullptr;

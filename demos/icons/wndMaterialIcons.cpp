@@ -37,9 +37,9 @@ wndMaterialIcons::wndMaterialIcons(const fw::Ref<fw::DatabaseRow>& product)
   fw::DesktopListBox* list = addNameList(86);
   list->AllowExpandableRows(true);
   list->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double, double) {
-    return listIcons_PaintCellText(g, row, column);
+    return listIconsPaintCellText(g, row, column);
   };
-  list->RowExpanded = [this](int64_t row) { listIcons_RowExpanded(row); };
+  list->RowExpanded = [this](int64_t row) { listIconsRowExpanded(row); };
   addPreview(279, 20, 408, 400);
   addSearchField(QStringLiteral("SearchField1"), 20, 52, 247);
 }
@@ -79,7 +79,7 @@ fw::Ref<fw::Picture> wndMaterialIcons::missingMark(int side) const {
   return mark;
 }
 
-void wndMaterialIcons::listIcons_RowExpanded(int64_t row) {
+void wndMaterialIcons::listIconsRowExpanded(int64_t row) {
   const QString name = listIcons()->CellTextAt(row, 0);
   const int side = IconBrowser::RowIconSide(*listIcons());
   const auto color = fw::New<fw::ColorGroup>(fw::Color::TextColor());
@@ -102,7 +102,7 @@ void wndMaterialIcons::listIcons_RowExpanded(int64_t row) {
 // Handlers
 // ---------------------------------------------------------------------------
 
-bool wndMaterialIcons::listIcons_PaintCellText(fw::Graphics& g, int64_t row, int column) {
+bool wndMaterialIcons::listIconsPaintCellText(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row > listIcons()->LastRowIndex()) return false;
   const int side = int(std::min(g.Width(), g.Height()));
   if (column != 1) return false;

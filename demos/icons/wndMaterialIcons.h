@@ -38,6 +38,6 @@ class wndMaterialIcons : public IconBrowserWindow {
   // picture, side x side points at the window's scale.
   fw::Ref<fw::Picture> missingMark(int side) const;
 
-  bool listIcons_PaintCellText(fw::Graphics& g, int64_t row, int column);
-  void listIcons_RowExpanded(int64_t row);
+  bool listIconsPaintCellText(fw::Graphics& g, int64_t row, int column);
+  void listIconsRowExpanded(int64_t row);
 };

@@ -25,7 +25,7 @@ wndMaterialIconsButton::wndMaterialIconsButton(const fw::Ref<fw::DatabaseRow>& p
   addButton(buttonDemo_);
   addLabel(QStringLiteral("Label1"), QStringLiteral("Icon Type:"), 16, 224);
   menuType_ = addMenu(QStringLiteral("menuType"), 195, 224, {}, -1, true);
-  menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuType_SelectionChanged(); };
+  menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuTypeSelectionChanged(); };
   addLabel(QStringLiteral("Label2"), QStringLiteral("Icon Name:"), 16, 192);
   addLabel(QStringLiteral("Label3"), QStringLiteral("Border Radius:"), 20, 256);
   addBorderRadiusField(199, 256, 169);
@@ -39,7 +39,7 @@ wndMaterialIconsButton::wndMaterialIconsButton(const fw::Ref<fw::DatabaseRow>& p
   addLabel(QStringLiteral("Label7"), QStringLiteral("Icon Category:"), 16, 160);
   menuCategory_ = addMenu(QStringLiteral("menuCategory"), 195, 160, CategoryCaptions(), 0, true);
   menuCategory_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
-    menuCategory_SelectionChanged();
+    menuCategorySelectionChanged();
   };
 }
 
@@ -82,7 +82,7 @@ void wndMaterialIconsButton::loadTypes() {
   updateButton();
 }
 
-void wndMaterialIconsButton::menuCategory_SelectionChanged() {
+void wndMaterialIconsButton::menuCategorySelectionChanged() {
   buttonDemo_->IconCategory(Category(menuCategory_->SelectedRowIndex()));
   loadNames();
 }
@@ -94,7 +94,7 @@ void wndMaterialIconsButton::menuIconName_SelectionChanged() {
 
 // The style is the chosen row's tag, not its place: styles the icon lacks
 // have no row. Without a chosen row (the menu emptied) nothing changes.
-void wndMaterialIconsButton::menuType_SelectionChanged() {
+void wndMaterialIconsButton::menuTypeSelectionChanged() {
   const int row = menuType_->SelectedRowIndex();
   if (row < 0) return;
   buttonDemo_->IconType(Style(menuType_->RowTagAt(row).IntegerValue()));

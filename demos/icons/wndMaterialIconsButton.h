@@ -48,8 +48,8 @@ class wndMaterialIconsButton : public IconButtonWindow {
   void loadNames();
   // The chosen name's styles into the style menu; the first is chosen.
   void loadTypes();
-  void menuType_SelectionChanged();
-  void menuCategory_SelectionChanged();
+  void menuTypeSelectionChanged();
+  void menuCategorySelectionChanged();
 
   KestovaMaterialIcons::IconCategories category() const;
 

@@ -40,7 +40,7 @@ containerLayoutSquares::containerLayoutSquares() : layout_(std::make_unique<Kest
   layout_->ContentMargin(20);
   layout_->FontSizing(KestovaLayout::FontSizings::ByHeight);
   layout_->InitializingObject = [this](const fw::Ref<KestovaLayoutObject>& obj) {
-    return KestovaLayout1_InitializingObject(obj);
+    return kestovaLayout1InitializingObject(obj);
   };
 
   QPointer<fw::DesktopRectangle>* holders[] = {&rectangle1_, &rectangle2_, &rectangle3_, &rectangle4_};
@@ -65,7 +65,7 @@ void containerLayoutSquares::onOpening() {
   fw::DesktopContainer::onOpening();
 }
 
-bool containerLayoutSquares::KestovaLayout1_InitializingObject(const fw::Ref<KestovaLayoutObject>& obj) {
+bool containerLayoutSquares::kestovaLayout1InitializingObject(const fw::Ref<KestovaLayoutObject>& obj) {
   const fw::DesktopUIControl* control = obj->Control();
   if (control && control == rectangle1_) {
     obj->LockLeft(true);

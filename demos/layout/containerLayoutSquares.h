@@ -38,7 +38,7 @@ class containerLayoutSquares : public fw::DesktopContainer {
 
  private:
   // Pins each square to its own corner; takes every control.
-  bool KestovaLayout1_InitializingObject(const fw::Ref<KestovaLayoutObject>& obj);
+  bool kestovaLayout1InitializingObject(const fw::Ref<KestovaLayoutObject>& obj);
 
   std::unique_ptr<KestovaLayout> layout_;
   QPointer<fw::DesktopRectangle> rectangle1_, rectangle2_, rectangle3_, rectangle4_;

@@ -42,19 +42,19 @@ wndListbox::wndListbox(const fw::Ref<fw::DatabaseRow>& product) : windowProductD
   list.Tooltip(QStringLiteral("Test"));
   list.EmbedWithin(this, 20, 20, 474, 412);
 
-  list.Opening = [this] { KestovaListbox1_Opening(); };
-  list.DragEnter = [this](fw::DragItem&, fw::DragItem::Types) { return KestovaListbox1_DragEnter(); };
-  list.DragExit = [this](fw::DragItem&, fw::DragItem::Types) { KestovaListbox1_DragExit(); };
-  list.CellAction = [this](int64_t, int) { KestovaListbox1_CellAction(); };
-  list.DoubleClick = [this] { KestovaListbox1_DoubleClick(); };
+  list.Opening = [this] { kestovaListbox1Opening(); };
+  list.DragEnter = [this](fw::DragItem&, fw::DragItem::Types) { return kestovaListbox1DragEnter(); };
+  list.DragExit = [this](fw::DragItem&, fw::DragItem::Types) { kestovaListbox1DragExit(); };
+  list.CellAction = [this](int64_t, int) { kestovaListbox1CellAction(); };
+  list.DoubleClick = [this] { kestovaListbox1DoubleClick(); };
   list.HeaderBackgroundPaint = [this](fw::Graphics& g, int column) {
-    return KestovaListbox1_HeaderBackgroundPaint(g, column);
+    return kestovaListbox1HeaderBackgroundPaint(g, column);
   };
   list.HeaderContentPaint = [this](fw::Graphics& g, int column) {
-    return KestovaListbox1_HeaderContentPaint(g, column);
+    return kestovaListbox1HeaderContentPaint(g, column);
   };
   list.HeaderMenuAction = [this](int, fw::DesktopMenuItem&, fw::DesktopMenuItem& chosen) {
-    KestovaListbox1_HeaderMenuAction(chosen);
+    kestovaListbox1HeaderMenuAction(chosen);
   };
 }
 
@@ -62,7 +62,7 @@ wndListbox::~wndListbox() = default;
 
 // ---- Handlers ------------------------------------------------------------------------
 
-void wndListbox::KestovaListbox1_Opening() {
+void wndListbox::kestovaListbox1Opening() {
   KestovaListbox& list = *kestovaListbox1_;
   list.AcceptFileDrop(AnyTypes::All());
   for (int n = 1; n <= kRows; ++n) {
@@ -83,39 +83,39 @@ void wndListbox::KestovaListbox1_Opening() {
   list.HeaderAlignmentAt(2, KestovaListbox::Alignments::Right);
 }
 
-bool wndListbox::KestovaListbox1_DragEnter() {
+bool wndListbox::kestovaListbox1DragEnter() {
   fw::System::DebugLog(QStringLiteral("wndListbox.KestovaListbox1.DragEnter"));
   return false;  // the drag is welcome
 }
 
-void wndListbox::KestovaListbox1_DragExit() {
+void wndListbox::kestovaListbox1DragExit() {
   fw::System::DebugLog(QStringLiteral("wndListbox.KestovaListbox1.DragExit"));
 }
 
-void wndListbox::KestovaListbox1_CellAction() {
+void wndListbox::kestovaListbox1CellAction() {
   // An ended edit hands the keyboard back to the list.
   kestovaListbox1_->SetFocus();
 }
 
-void wndListbox::KestovaListbox1_DoubleClick() {
+void wndListbox::kestovaListbox1DoubleClick() {
   const int64_t row = kestovaListbox1_->ListIndex();
   if (row < 0) return;  // no row selected: no cell to edit
   kestovaListbox1_->EditCell(row, 1);
 }
 
-bool wndListbox::KestovaListbox1_HeaderBackgroundPaint(fw::Graphics& g, int column) {
+bool wndListbox::kestovaListbox1HeaderBackgroundPaint(fw::Graphics& g, int column) {
   if (column != 2) return false;
   g.DrawingColor(kHeaderRed);
   g.FillRectangle(0, 0, g.Width(), g.Height());
   return true;
 }
 
-bool wndListbox::KestovaListbox1_HeaderContentPaint(fw::Graphics& g, int column) {
+bool wndListbox::kestovaListbox1HeaderContentPaint(fw::Graphics& g, int column) {
   // The list draws the caption in the colour left here.
   if (column == 2) g.DrawingColor(kCaptionGreen);
   return false;
 }
 
-void wndListbox::KestovaListbox1_HeaderMenuAction(fw::DesktopMenuItem& chosen) {
+void wndListbox::kestovaListbox1HeaderMenuAction(fw::DesktopMenuItem& chosen) {
   fw::MessageBox(QStringLiteral("You selected ") + chosen.Text());
 }

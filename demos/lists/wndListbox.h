@@ -37,14 +37,14 @@ class wndListbox : public windowProductDemo {
   KestovaListbox* KestovaListbox1() const { return kestovaListbox1_; }
 
  private:
-  void KestovaListbox1_Opening();
-  bool KestovaListbox1_DragEnter();
-  void KestovaListbox1_DragExit();
-  void KestovaListbox1_CellAction();
-  void KestovaListbox1_DoubleClick();
-  bool KestovaListbox1_HeaderBackgroundPaint(fw::Graphics& g, int column);
-  bool KestovaListbox1_HeaderContentPaint(fw::Graphics& g, int column);
-  void KestovaListbox1_HeaderMenuAction(fw::DesktopMenuItem& chosen);
+  void kestovaListbox1Opening();
+  bool kestovaListbox1DragEnter();
+  void kestovaListbox1DragExit();
+  void kestovaListbox1CellAction();
+  void kestovaListbox1DoubleClick();
+  bool kestovaListbox1HeaderBackgroundPaint(fw::Graphics& g, int column);
+  bool kestovaListbox1HeaderContentPaint(fw::Graphics& g, int column);
+  void kestovaListbox1HeaderMenuAction(fw::DesktopMenuItem& chosen);
 
   QPointer<KestovaListbox> kestovaListbox1_;
 };

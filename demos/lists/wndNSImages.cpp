@@ -32,7 +32,7 @@ wndNSImages::wndNSImages(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   list.EmbedWithin(this, 20, 20, 560, 360);
 
   list.CellBackgroundPaint = [this, &list](fw::Graphics& g, int64_t row, int column) {
-    return lstImages_CellBackgroundPaint(list, g, row, column);
+    return lstImagesCellBackgroundPaint(list, g, row, column);
   };
 }
 
@@ -58,7 +58,7 @@ void wndNSImages::Fill(KestovaListbox& list, const fw::Ref<fw::Dictionary>& cata
 
 // ---- Painting ------------------------------------------------------------------------
 
-bool wndNSImages::lstImages_CellBackgroundPaint(KestovaListbox& sender, fw::Graphics& g, int64_t row, int64_t column) {
+bool wndNSImages::lstImagesCellBackgroundPaint(KestovaListbox& sender, fw::Graphics& g, int64_t row, int64_t column) {
   if (row < 0 || row >= sender.ListCount() || column != 0) return false;
   g.DrawingColor(kWhite);
   g.FillRectangle(0, 0, g.Width(), g.Height());

@@ -42,7 +42,7 @@ class wndNSImages : public windowProductDemo {
   void onDemoOpening() override;
 
  private:
-  bool lstImages_CellBackgroundPaint(KestovaListbox& sender, fw::Graphics& g, int64_t row, int64_t column);
+  bool lstImagesCellBackgroundPaint(KestovaListbox& sender, fw::Graphics& g, int64_t row, int64_t column);
 
   QPointer<KestovaListbox> lstImages_;
 };

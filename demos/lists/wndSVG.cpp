@@ -92,7 +92,7 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
   btnRender_->Default(true);
   btnRender_->TabIndex(tab++);
   AddControl(btnRender_);
-  btnRender_->Pressed = [this] { btnRender_Pressed(); };
+  btnRender_->Pressed = [this] { btnRenderPressed(); };
 
   iwView_ = fw::Place(new fw::DesktopImageViewer, QStringLiteral("iwView"), 20, 256, 560, 160, Locks::All);
   iwView_->Transparent(true);
@@ -110,10 +110,10 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
   list.HasBorder(true);
   list.TabIndex(tab++);
   AddControl(listIcons_);
-  list.Opening = [this] { listIcons_Opening(); };
-  list.SelectionChanged = [this] { listIcons_SelectionChanged(); };
+  list.Opening = [this] { listIconsOpening(); };
+  list.SelectionChanged = [this] { listIconsSelectionChanged(); };
   list.PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
-    return listIcons_PaintCellBackground(g, row, column);
+    return listIconsPaintCellBackground(g, row, column);
   };
 
   addLabel(0, 20, 223, 52, 20, QStringLiteral("Size"))->TabIndex(tab++);
@@ -177,7 +177,7 @@ void wndSVG::onDemoOpening() {
 
 // ---- Handlers ------------------------------------------------------------------------
 
-void wndSVG::listIcons_Opening() {
+void wndSVG::listIconsOpening() {
   for (const auto& [name, svg] : SampleIcons()) {
     listIcons_->AddRow(name);
     listIcons_->RowTagAt(listIcons_->LastAddedRowIndex(), svg);
@@ -185,13 +185,13 @@ void wndSVG::listIcons_Opening() {
   listIcons_->SelectedRowIndex(0);  // its SelectionChanged shows the first icon's text
 }
 
-void wndSVG::listIcons_SelectionChanged() {
+void wndSVG::listIconsSelectionChanged() {
   const int64_t row = listIcons_->SelectedRowIndex();
   if (row < 0 || row > listIcons_->LastRowIndex()) return;  // no selection keeps the text
   fieldSource_->Text(listIcons_->RowTagAt(row).StringValue());
 }
 
-bool wndSVG::listIcons_PaintCellBackground(fw::Graphics& g, int64_t row, int column) {
+bool wndSVG::listIconsPaintCellBackground(fw::Graphics& g, int64_t row, int column) {
   if (row < 0 || row > listIcons_->LastRowIndex()) return false;
   if (column != 1) return false;
   const fw::Ref<fw::Picture> thumbnail = listIcons_->CellTagAt(row, column).As<fw::Picture>();
@@ -203,7 +203,7 @@ bool wndSVG::listIcons_PaintCellBackground(fw::Graphics& g, int64_t row, int col
   return true;
 }
 
-void wndSVG::btnRender_Pressed() {
+void wndSVG::btnRenderPressed() {
   iwView_->Image(KestovaSVG::Render(fieldSource_->Text(), sizeOf(fieldWidth_), sizeOf(fieldHeight_)));
 }
 

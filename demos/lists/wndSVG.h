@@ -70,10 +70,10 @@ class wndSVG : public windowProductDemo {
   fw::DesktopLabel* addLink(const QString& name, int left, int top, int width, int height, const QString& text);
   fw::DesktopTextField* addSizeField(const QString& name, int left);
 
-  void btnRender_Pressed();
-  void listIcons_SelectionChanged();
-  void listIcons_Opening();
-  bool listIcons_PaintCellBackground(fw::Graphics& g, int64_t row, int column);
+  void btnRenderPressed();
+  void listIconsSelectionChanged();
+  void listIconsOpening();
+  bool listIconsPaintCellBackground(fw::Graphics& g, int64_t row, int column);
   void renderAll();
 
   QPointer<fw::DesktopTextArea> fieldSource_;

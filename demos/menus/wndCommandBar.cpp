@@ -59,14 +59,14 @@ wndCommandBar::wndCommandBar(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   bar.AllowTabs(false);
   bar.TabIndex(0);
   AddControl(demoBar_);
-  bar.Opening = [this] { demoBar_Opening(); };
-  bar.ButtonVisibilityChanged = [this](const ButtonRef& b) { demoBar_ButtonVisibilityChanged(b); };
-  bar.ButtonMenuPressed = [this](const ButtonRef& b, const MenuRef& item) { demoBar_ButtonMenuPressed(b, item); };
-  bar.ButtonMouseEnter = [this](const ButtonRef& b) { demoBar_ButtonMouseEnter(b); };
-  bar.ButtonMouseExit = [this](const ButtonRef& b) { demoBar_ButtonMouseExit(b); };
-  bar.ButtonPressed = [this](const ButtonRef& b) { demoBar_ButtonPressed(b); };
-  bar.MenuPressed = [this](const MenuRef& item) { demoBar_MenuPressed(item); };
-  bar.SelectionChanged = [this] { demoBar_SelectionChanged(); };
+  bar.Opening = [this] { demoBarOpening(); };
+  bar.ButtonVisibilityChanged = [this](const ButtonRef& b) { demoBarButtonVisibilityChanged(b); };
+  bar.ButtonMenuPressed = [this](const ButtonRef& b, const MenuRef& item) { demoBarButtonMenuPressed(b, item); };
+  bar.ButtonMouseEnter = [this](const ButtonRef& b) { demoBarButtonMouseEnter(b); };
+  bar.ButtonMouseExit = [this](const ButtonRef& b) { demoBarButtonMouseExit(b); };
+  bar.ButtonPressed = [this](const ButtonRef& b) { demoBarButtonPressed(b); };
+  bar.MenuPressed = [this](const MenuRef& item) { demoBarMenuPressed(item); };
+  bar.SelectionChanged = [this] { demoBarSelectionChanged(); };
 
   menuSelection_ =
       fw::Place(new fw::DesktopPopupMenu, QStringLiteral("menuSelection"), 174, 22, 80, 20, Locks::Left | Locks::Top);
@@ -75,7 +75,7 @@ wndCommandBar::wndCommandBar(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   menuSelection_->SelectedRowIndex(0);
   menuSelection_->TabIndex(1);
   AddControl(menuSelection_);
-  menuSelection_->SelectionChanged = [this](const MenuRef&) { menuSelection_SelectionChanged(); };
+  menuSelection_->SelectionChanged = [this](const MenuRef&) { menuSelectionSelectionChanged(); };
 
   label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Selection Type"), Color::RGB(0, 0, 0),
                                         62, 20, 100, 20, Locks::Left | Locks::Top);
@@ -106,7 +106,7 @@ void wndCommandBar::addEvent(const QString& name, const QString& details) {
 
 // ---- The bar's content ------------------------------------------------------------------
 
-void wndCommandBar::demoBar_Opening() {
+void wndCommandBar::demoBarOpening() {
   KestovaCommandBar& bar = *demoBar_;
   bar.Menu(menuOf({"New", "-", "Save", "Save As...", "-", "Export..."}));
 
@@ -125,7 +125,7 @@ void wndCommandBar::demoBar_Opening() {
 
 // ---- The bar's events ---------------------------------------------------------------------
 
-void wndCommandBar::demoBar_ButtonVisibilityChanged(const ButtonRef& button) {
+void wndCommandBar::demoBarButtonVisibilityChanged(const ButtonRef& button) {
   // The spacer after a button comes and goes with it. The last button has
   // none; its change is logged all the same.
   const int64_t at = demoBar_->Index(button);
@@ -134,32 +134,32 @@ void wndCommandBar::demoBar_ButtonVisibilityChanged(const ButtonRef& button) {
   addEvent(kPrefix + QStringLiteral("ButtonVisibilityChanged"), button->Tooltip);
 }
 
-void wndCommandBar::demoBar_ButtonMenuPressed(const ButtonRef& button, const MenuRef& item) {
+void wndCommandBar::demoBarButtonMenuPressed(const ButtonRef& button, const MenuRef& item) {
   addEvent(kPrefix + QStringLiteral("ButtonMenuPressed"), button->Tooltip + QStringLiteral(": ") + item->Text());
 }
 
-void wndCommandBar::demoBar_ButtonMouseEnter(const ButtonRef& button) {
+void wndCommandBar::demoBarButtonMouseEnter(const ButtonRef& button) {
   addEvent(kPrefix + QStringLiteral("ButtonMouseEnter"), button->Tooltip);
 }
 
-void wndCommandBar::demoBar_ButtonMouseExit(const ButtonRef& button) {
+void wndCommandBar::demoBarButtonMouseExit(const ButtonRef& button) {
   addEvent(kPrefix + QStringLiteral("ButtonMouseExit"), button->Tooltip);
 }
 
-void wndCommandBar::demoBar_ButtonPressed(const ButtonRef& button) {
+void wndCommandBar::demoBarButtonPressed(const ButtonRef& button) {
   addEvent(kPrefix + QStringLiteral("ButtonPressed"), button->Tooltip);
 }
 
-void wndCommandBar::demoBar_MenuPressed(const MenuRef& item) {
+void wndCommandBar::demoBarMenuPressed(const MenuRef& item) {
   addEvent(kPrefix + QStringLiteral("MenuPressed"), item->Text());
 }
 
-void wndCommandBar::demoBar_SelectionChanged() {
+void wndCommandBar::demoBarSelectionChanged() {
   QStringList selected;
   for (const ButtonRef& button : demoBar_->SelectedItems()) selected << button->Tooltip;
   addEvent(kPrefix + QStringLiteral("SelectionChanged"), selected.join(QStringLiteral(", ")));
 }
 
-void wndCommandBar::menuSelection_SelectionChanged() {
+void wndCommandBar::menuSelectionSelectionChanged() {
   demoBar_->Mode(KestovaCommandBar::Modes(menuSelection_->SelectedRowIndex()));
 }

@@ -43,15 +43,15 @@ class wndCommandBar : public windowProductDemo {
   using ButtonRef = KestovaCommandBar::ButtonRef;
   using MenuRef = fw::Ref<fw::DesktopMenuItem>;
 
-  void demoBar_Opening();
-  void demoBar_ButtonVisibilityChanged(const ButtonRef& button);
-  void demoBar_ButtonMenuPressed(const ButtonRef& button, const MenuRef& item);
-  void demoBar_ButtonMouseEnter(const ButtonRef& button);
-  void demoBar_ButtonMouseExit(const ButtonRef& button);
-  void demoBar_ButtonPressed(const ButtonRef& button);
-  void demoBar_MenuPressed(const MenuRef& item);
-  void demoBar_SelectionChanged();
-  void menuSelection_SelectionChanged();
+  void demoBarOpening();
+  void demoBarButtonVisibilityChanged(const ButtonRef& button);
+  void demoBarButtonMenuPressed(const ButtonRef& button, const MenuRef& item);
+  void demoBarButtonMouseEnter(const ButtonRef& button);
+  void demoBarButtonMouseExit(const ButtonRef& button);
+  void demoBarButtonPressed(const ButtonRef& button);
+  void demoBarMenuPressed(const MenuRef& item);
+  void demoBarSelectionChanged();
+  void menuSelectionSelectionChanged();
 
   QPointer<KestovaCommandBar> demoBar_;
   QPointer<fw::DesktopPopupMenu> menuSelection_;

@@ -102,57 +102,57 @@ wndDrillMenu::wndDrillMenu(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   menu.TextUnderlineSelected(false);
   menu.Transparent(false);
   AddControl(menuDemo_);
-  menu.Opening = [this] { menuDemo_Opening(); };
-  menu.DrawBackBackground = [this](fw::Graphics& g, bool over) { return menuDemo_DrawBackBackground(g, over); };
-  menu.DrawBackText = [this](fw::Graphics& g, fw::Rect& r, bool over) { return menuDemo_DrawBackText(g, r, over); };
+  menu.Opening = [this] { menuDemoOpening(); };
+  menu.DrawBackBackground = [this](fw::Graphics& g, bool over) { return menuDemoDrawBackBackground(g, over); };
+  menu.DrawBackText = [this](fw::Graphics& g, fw::Rect& r, bool over) { return menuDemoDrawBackText(g, r, over); };
   menu.DrawBackExpandWidget = [this](fw::Graphics& g, const fw::Rect& r, bool over) {
-    return menuDemo_DrawBackExpandWidget(g, r, over);
+    return menuDemoDrawBackExpandWidget(g, r, over);
   };
 
   btnScrollTo_ = fw::Place(new fw::DesktopButton(QStringLiteral("ScrollTo")), QStringLiteral("btnScrollTo"), 410, 236,
                            80, 22, kLeftTopRight);
   btnScrollTo_->TabIndex(1);
   AddControl(btnScrollTo_);
-  btnScrollTo_->Pressed = [this] { btnScrollTo_Pressed(); };
+  btnScrollTo_->Pressed = [this] { btnScrollToPressed(); };
 
   // ---- The option frames. The text fields start on the window above its
   // visible area, the check boxes in their frames; each frame takes its
   // control in its Opening and places it at its first paint.
   ktfRowHeight_ = addFrame(QStringLiteral("ktfRowHeight"), 128, QStringLiteral("RowHeight"), true, 5);
   ktfRowHeight_->Opening = [this] { ktfRowHeight_->Field(txtRowHeight_); };
-  ktfRowHeight_->ClearClicked = [this] { ktfRowHeight_ClearClicked(); };
-  ktfRowHeight_->TextChanged = [this] { ktfRowHeight_TextChanged(); };
+  ktfRowHeight_->ClearClicked = [this] { ktfRowHeightClearClicked(); };
+  ktfRowHeight_->TextChanged = [this] { ktfRowHeightTextChanged(); };
   txtRowHeight_ =
       addField(nullptr, QStringLiteral("txtRowHeight"), 181, -124, QStringLiteral("45"), QStringLiteral("#"), 6);
 
   ktfBorderRadius_ = addFrame(QStringLiteral("ktfBorderRadius"), 164, QStringLiteral("BorderRadius"), true, 8);
   ktfBorderRadius_->Opening = [this] { ktfBorderRadius_->Field(txtBorderRadius_); };
-  ktfBorderRadius_->ClearClicked = [this] { ktfBorderRadius_ClearClicked(); };
-  ktfBorderRadius_->TextChanged = [this] { ktfBorderRadius_TextChanged(); };
+  ktfBorderRadius_->ClearClicked = [this] { ktfBorderRadiusClearClicked(); };
+  ktfBorderRadius_->TextChanged = [this] { ktfBorderRadiusTextChanged(); };
   txtBorderRadius_ =
       addField(nullptr, QStringLiteral("txtBorderRadius"), 201, -104, QStringLiteral("12"), QStringLiteral("#"), 7);
 
   ktfBackItemText_ = addFrame(QStringLiteral("ktfBackItemText"), 200, QStringLiteral("BackItemText"), true, 9);
   ktfBackItemText_->Opening = [this] { ktfBackItemText_->Field(txtBackItemText_); };
-  ktfBackItemText_->ClearClicked = [this] { ktfBackItemText_ClearClicked(); };
-  ktfBackItemText_->TextChanged = [this] { ktfBackItemText_TextChanged(); };
+  ktfBackItemText_->ClearClicked = [this] { ktfBackItemTextClearClicked(); };
+  ktfBackItemText_->TextChanged = [this] { ktfBackItemTextTextChanged(); };
   txtBackItemText_ =
       addField(nullptr, QStringLiteral("txtBackItemText"), 221, -84, QStringLiteral("Back"), QString(), 10);
 
   ktfAnimated_ = addFrame(QStringLiteral("ktfAnimated"), 20, QStringLiteral("Animated"), false, 11);
   ktfAnimated_->Opening = [this] { ktfAnimated_->Field(chkAnim_); };
   chkAnim_ = addCheckBox(ktfAnimated_, QStringLiteral("chkAnim"), 361, 20, 70, kLeftTop);
-  chkAnim_->ValueChanged = [this] { chkAnim_ValueChanged(); };
+  chkAnim_->ValueChanged = [this] { chkAnimValueChanged(); };
 
   ktfExpand_ = addFrame(QStringLiteral("ktfExpand"), 56, QStringLiteral("ExpandOnDblClick"), false, 12);
   ktfExpand_->Opening = [this] { ktfExpand_->Field(chkDblClick_); };
   chkDblClick_ = addCheckBox(ktfExpand_, QStringLiteral("chkDblClick"), 360, 56, 199, kLeftTop);
-  chkDblClick_->ValueChanged = [this] { chkDblClick_ValueChanged(); };
+  chkDblClick_->ValueChanged = [this] { chkDblClickValueChanged(); };
 
   ktfScroll_ = addFrame(QStringLiteral("ktfScroll"), 92, QStringLiteral("ScrollOnDrag"), false, 13);
   ktfScroll_->Opening = [this] { ktfScroll_->Field(chkScrollDrag_); };
   chkScrollDrag_ = addCheckBox(ktfScroll_, QStringLiteral("chkScrollDrag"), 361, 96, 199, kLeftTopRight);
-  chkScrollDrag_->ValueChanged = [this] { chkScrollDrag_ValueChanged(); };
+  chkScrollDrag_->ValueChanged = [this] { chkScrollDragValueChanged(); };
 }
 
 wndDrillMenu::~wndDrillMenu() = default;
@@ -222,7 +222,7 @@ fw::DesktopCheckBox* wndDrillMenu::addCheckBox(KestovaFieldLabel* frame, const Q
 
 // ---- The sample tree ------------------------------------------------------------------
 
-void wndDrillMenu::menuDemo_Opening() {
+void wndDrillMenu::menuDemoOpening() {
   KestovaDrillMenu& menu = *menuDemo_;
   const std::vector<fw::Ref<fw::Picture>> icons{
       ProjectPictures::imgArrowLeft2018(), ProjectPictures::imgNoteRocket1(),  ProjectPictures::imgHelp2018(),
@@ -297,57 +297,57 @@ wndDrillMenu::ItemRef wndDrillMenu::randomStyle(const ItemRef& item) {
 
 // ---- The Back row -----------------------------------------------------------------------
 
-bool wndDrillMenu::menuDemo_DrawBackBackground(fw::Graphics& g, bool isOverBack) {
+bool wndDrillMenu::menuDemoDrawBackBackground(fw::Graphics& g, bool isOverBack) {
   g.DrawingColor(isOverBack ? kBackBackgroundOver : kBackBackground);
   g.FillRectangle(0, 0, g.Width(), g.Height());
   return true;
 }
 
-bool wndDrillMenu::menuDemo_DrawBackText(fw::Graphics& g, fw::Rect&, bool isOverBack) {
+bool wndDrillMenu::menuDemoDrawBackText(fw::Graphics& g, fw::Rect&, bool isOverBack) {
   g.DrawingColor(isOverBack ? kBackTextOver : kBackText);
   return false;
 }
 
-bool wndDrillMenu::menuDemo_DrawBackExpandWidget(fw::Graphics& g, const fw::Rect&, bool isOverBack) {
+bool wndDrillMenu::menuDemoDrawBackExpandWidget(fw::Graphics& g, const fw::Rect&, bool isOverBack) {
   g.DrawingColor(isOverBack ? kBackTextOver : kBackText);
   return false;
 }
 
 // ---- The button and the options ---------------------------------------------------------
 
-void wndDrillMenu::btnScrollTo_Pressed() { menuDemo_->ScrollTo(scrollItem_, true); }
+void wndDrillMenu::btnScrollToPressed() { menuDemo_->ScrollTo(scrollItem_, true); }
 
 // The frame has emptied its field already; the default goes back in, and
 // its change reaches the menu as any other.
-void wndDrillMenu::ktfRowHeight_ClearClicked() {
+void wndDrillMenu::ktfRowHeightClearClicked() {
   if (auto* field = dynamic_cast<fw::DesktopTextField*>(ktfRowHeight_->Field())) field->Text(QStringLiteral("45"));
 }
 
-void wndDrillMenu::ktfRowHeight_TextChanged() {
+void wndDrillMenu::ktfRowHeightTextChanged() {
   if (auto* field = dynamic_cast<fw::DesktopTextField*>(ktfRowHeight_->Field()))
     menuDemo_->RowHeight(std::min(DemoContentDesign::WholeNumber(field->Text()), kMaxRowHeight));
 }
 
-void wndDrillMenu::ktfBorderRadius_ClearClicked() {
+void wndDrillMenu::ktfBorderRadiusClearClicked() {
   if (auto* field = dynamic_cast<fw::DesktopTextField*>(ktfBorderRadius_->Field())) field->Text(QStringLiteral("12"));
 }
 
-void wndDrillMenu::ktfBorderRadius_TextChanged() {
+void wndDrillMenu::ktfBorderRadiusTextChanged() {
   if (auto* field = dynamic_cast<fw::DesktopTextField*>(ktfBorderRadius_->Field()))
     menuDemo_->BorderRadius(DemoContentDesign::WholeNumber(field->Text()));
 }
 
-void wndDrillMenu::ktfBackItemText_ClearClicked() {
+void wndDrillMenu::ktfBackItemTextClearClicked() {
   if (auto* field = dynamic_cast<fw::DesktopTextField*>(ktfBackItemText_->Field())) field->Text(QStringLiteral("Back"));
 }
 
-void wndDrillMenu::ktfBackItemText_TextChanged() {
+void wndDrillMenu::ktfBackItemTextTextChanged() {
   if (auto* field = dynamic_cast<fw::DesktopTextField*>(ktfBackItemText_->Field()))
     menuDemo_->BackItemText(field->Text());
 }
 
-void wndDrillMenu::chkAnim_ValueChanged() { menuDemo_->Animated(chkAnim_->Value()); }
+void wndDrillMenu::chkAnimValueChanged() { menuDemo_->Animated(chkAnim_->Value()); }
 
-void wndDrillMenu::chkDblClick_ValueChanged() { menuDemo_->ExpandOnDoubleClick(chkDblClick_->Value()); }
+void wndDrillMenu::chkDblClickValueChanged() { menuDemo_->ExpandOnDoubleClick(chkDblClick_->Value()); }
 
-void wndDrillMenu::chkScrollDrag_ValueChanged() { menuDemo_->ScrollOnDrag(chkScrollDrag_->Value()); }
+void wndDrillMenu::chkScrollDragValueChanged() { menuDemo_->ScrollOnDrag(chkScrollDrag_->Value()); }

@@ -79,20 +79,20 @@ class wndDrillMenu : public windowProductDemo {
   fw::DesktopCheckBox* addCheckBox(KestovaFieldLabel* frame, const QString& name, int left, int top, int width,
                                    fw::Locks locks);
 
-  void menuDemo_Opening();
-  bool menuDemo_DrawBackBackground(fw::Graphics& g, bool isOverBack);
-  bool menuDemo_DrawBackText(fw::Graphics& g, fw::Rect& rect, bool isOverBack);
-  bool menuDemo_DrawBackExpandWidget(fw::Graphics& g, const fw::Rect& rect, bool isOverBack);
-  void btnScrollTo_Pressed();
-  void ktfRowHeight_ClearClicked();
-  void ktfRowHeight_TextChanged();
-  void ktfBorderRadius_ClearClicked();
-  void ktfBorderRadius_TextChanged();
-  void ktfBackItemText_ClearClicked();
-  void ktfBackItemText_TextChanged();
-  void chkAnim_ValueChanged();
-  void chkDblClick_ValueChanged();
-  void chkScrollDrag_ValueChanged();
+  void menuDemoOpening();
+  bool menuDemoDrawBackBackground(fw::Graphics& g, bool isOverBack);
+  bool menuDemoDrawBackText(fw::Graphics& g, fw::Rect& rect, bool isOverBack);
+  bool menuDemoDrawBackExpandWidget(fw::Graphics& g, const fw::Rect& rect, bool isOverBack);
+  void btnScrollToPressed();
+  void ktfRowHeightClearClicked();
+  void ktfRowHeightTextChanged();
+  void ktfBorderRadiusClearClicked();
+  void ktfBorderRadiusTextChanged();
+  void ktfBackItemTextClearClicked();
+  void ktfBackItemTextTextChanged();
+  void chkAnimValueChanged();
+  void chkDblClickValueChanged();
+  void chkScrollDragValueChanged();
 
   QPointer<KestovaDrillMenu> menuDemo_;
   QPointer<fw::DesktopButton> btnScrollTo_;

@@ -19,7 +19,7 @@ wndKestovaMenu::wndKestovaMenu(const fw::Ref<fw::DatabaseRow>& product) : window
                            20, 14, 322, 22, Locks::Left | Locks::Top | Locks::Right);
   pushButton1_->TabIndex(0);
   AddControl(pushButton1_);
-  pushButton1_->Pressed = [this] { PushButton1_Pressed(); };
+  pushButton1_->Pressed = [this] { pushButton1Pressed(); };
 }
 
 wndKestovaMenu::~wndKestovaMenu() {
@@ -27,7 +27,7 @@ wndKestovaMenu::~wndKestovaMenu() {
   if (kWndMnu_) kWndMnu_->Close();
 }
 
-void wndKestovaMenu::PushButton1_Pressed() {
+void wndKestovaMenu::pushButton1Pressed() {
   if (kWndMnu_) {
     kWndMnu_->ShowInPlace();
     return;

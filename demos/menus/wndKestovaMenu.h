@@ -32,7 +32,7 @@ class wndKestovaMenu : public windowProductDemo {
   void onClosing() override;
 
  private:
-  void PushButton1_Pressed();
+  void pushButton1Pressed();
 
   QPointer<fw::DesktopButton> pushButton1_;
   // A menu window deletes itself when closed.

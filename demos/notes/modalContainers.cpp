@@ -51,7 +51,7 @@ modalContainerConfirmation::modalContainerConfirmation(const Design& design) {
   }
   // Bound after every button is made, so no setting above answers.
   buttonAction_.Handle<modalActionButton>(&fw::DesktopButton::Pressed,
-                                          [this](modalActionButton* button) { buttonAction_Pressed(button); });
+                                          [this](modalActionButton* button) { buttonActionPressed(button); });
   EnterKeyPressed = [this] { pressMarked(false); };
   EscapeKeyPressed = [this] { pressMarked(true); };
 }
@@ -60,7 +60,7 @@ fw::DesktopButton* modalContainerConfirmation::buttonAction(int index) const {
   return buttonAction_.MemberAs<fw::DesktopButton>(index);
 }
 
-void modalContainerConfirmation::buttonAction_Pressed(fw::DesktopButton* button) {
+void modalContainerConfirmation::buttonActionPressed(fw::DesktopButton* button) {
   // The caption read now: a caption changed at run time is what is handed.
   RaiseAction(resultOf(QStringLiteral("button"), buttonAction(button->Index())->Caption()));
 }
@@ -131,7 +131,7 @@ modalContainerForm::modalContainerForm() {
     buttonAction_.Add(button);
   }
   buttonAction_.Handle<modalActionButton>(&fw::DesktopButton::Pressed,
-                                          [this](modalActionButton* button) { buttonAction_Pressed(button); });
+                                          [this](modalActionButton* button) { buttonActionPressed(button); });
 
   rectangle1_ = fw::Place(new fw::DesktopRectangle, QStringLiteral("Rectangle1"), 0, -1, 466, 54,
                           Locks::Left | Locks::Top);
@@ -218,7 +218,7 @@ void modalContainerForm::addFieldLabel(int index, int top, const QString& text) 
   fieldLabels_.Add(label);
 }
 
-void modalContainerForm::buttonAction_Pressed(fw::DesktopButton* button) {
+void modalContainerForm::buttonActionPressed(fw::DesktopButton* button) {
   // The texts as they stand: no trimming, an empty field gives "".
   auto result = resultOf(QStringLiteral("button"), button->Index() == 0);
   result->Value(QStringLiteral("firstName"), fieldFirstName_->Text());

@@ -59,7 +59,7 @@ class modalContainerConfirmation : public KestovaModalContainer {
   explicit modalContainerConfirmation(const Design& design);
 
  private:
-  void buttonAction_Pressed(fw::DesktopButton* button);
+  void buttonActionPressed(fw::DesktopButton* button);
   // Presses the first button of the row marked so; nothing when none is.
   void pressMarked(bool cancel);
 
@@ -100,7 +100,7 @@ class modalContainerForm : public KestovaModalContainer {
   fw::DesktopSeparator* Separator1() const { return separator1_; }
 
  private:
-  void buttonAction_Pressed(fw::DesktopButton* button);
+  void buttonActionPressed(fw::DesktopButton* button);
   fw::DesktopTextField* addField(const QString& name, int top, const QString& text);
   void addFieldLabel(int index, int top, const QString& text);
 

@@ -73,13 +73,13 @@ wndModal::wndModal(const fw::Ref<fw::DatabaseRow>& product)
 
   buttonYesNoCancel_ = newModalButton(QStringLiteral("buttonYesNoCancel"), 94, 20, 129, QStringLiteral("Yes / No / Cancel"));
   AddControl(buttonYesNoCancel_);
-  buttonYesNoCancel_->Pressed = [this] { buttonYesNoCancel_Pressed(); };
+  buttonYesNoCancel_->Pressed = [this] { buttonYesNoCancelPressed(); };
 
   rectangle1_ = newSquare(QStringLiteral("Rectangle1"), 0, Color::RGB(148, 17, 0));
   AddControl(rectangle1_);
 
   modalDemo_->DataAvailable = [this](KestovaModalInstance* modal, const fw::Ref<fw::Dictionary>& result) {
-    modalDemo_DataAvailable(modal, result);
+    modalDemoDataAvailable(modal, result);
   };
   modalDemo_->Hidden = [this](KestovaModalInstance* modal) {
     logEvent(modal, QStringLiteral("wndModal.modalDemo.Hidden"), nullptr);
@@ -90,11 +90,11 @@ wndModal::wndModal(const fw::Ref<fw::DatabaseRow>& product)
 
   buttonOKCancel_ = newModalButton(QStringLiteral("buttonOKCancel"), 235, 20, 129, QStringLiteral("OK / Cancel"));
   AddControl(buttonOKCancel_);
-  buttonOKCancel_->Pressed = [this] { buttonOKCancel_Pressed(); };
+  buttonOKCancel_->Pressed = [this] { buttonOKCancelPressed(); };
 
   buttonForm_ = newModalButton(QStringLiteral("buttonForm"), 376, 20, 129, QStringLiteral("Form"));
   AddControl(buttonForm_);
-  buttonForm_->Pressed = [this] { buttonForm_Pressed(); };
+  buttonForm_->Pressed = [this] { buttonFormPressed(); };
 
   rectangle2_ = newSquare(QStringLiteral("Rectangle2"), 200, Color::RGB(0, 143, 0));
   AddControl(rectangle2_);
@@ -129,7 +129,7 @@ wndModal::wndModal(const fw::Ref<fw::DatabaseRow>& product)
   canvas1_->AllowFocus(false);
   canvas1_->AllowTabs(false);
   AddControl(canvas1_);
-  canvas1_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { Canvas1_Paint(g); };
+  canvas1_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvas1Paint(g); };
 
   listEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("listEvents"), 0, 536, 600, 166, Locks::All);
   listEvents_->ColumnCount(3);
@@ -187,7 +187,7 @@ void wndModal::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-void wndModal::Canvas1_Paint(fw::Graphics& g) {
+void wndModal::canvas1Paint(fw::Graphics& g) {
   g.DrawingColor(Color::RGB(255, 255, 255));
   g.FillRectangle(0, 0, g.Width(), g.Height());
   g.DrawingColor(Color::RGB(255, 128, 0));
@@ -196,7 +196,7 @@ void wndModal::Canvas1_Paint(fw::Graphics& g) {
   g.DrawLine(0, g.Height(), g.Width(), 0);
 }
 
-void wndModal::buttonYesNoCancel_Pressed() {
+void wndModal::buttonYesNoCancelPressed() {
   KestovaModalInstance* modal = modalDemo_->ModalWithName(kYesNoCancel);
   if (!modal) {
     modal = new KestovaModalInstance(kYesNoCancel, new modalContainerYesNoCancel);
@@ -207,7 +207,7 @@ void wndModal::buttonYesNoCancel_Pressed() {
   modalDemo_->Show(modal);
 }
 
-void wndModal::buttonOKCancel_Pressed() {
+void wndModal::buttonOKCancelPressed() {
   KestovaModalInstance* modal = modalDemo_->ModalWithName(kOKCancel);
   if (!modal) {
     modal = new KestovaModalInstance(kOKCancel, new modalContainerOKCancel);
@@ -225,7 +225,7 @@ void wndModal::buttonOKCancel_Pressed() {
   modalDemo_->Show(modal);
 }
 
-void wndModal::buttonForm_Pressed() {
+void wndModal::buttonFormPressed() {
   // A fresh form at every press; the earlier ones stay with the manager.
   auto* modal = new KestovaModalInstance(kForm, new modalContainerForm);
   modal->AnimationStyle = KestovaModalInstance::AnimationStyles(menuAnimationStyle_->SelectedRowIndex());
@@ -236,7 +236,7 @@ void wndModal::buttonForm_Pressed() {
   modalDemo_->Show(modal);
 }
 
-void wndModal::modalDemo_DataAvailable(KestovaModalInstance* modal, const fw::Ref<fw::Dictionary>& result) {
+void wndModal::modalDemoDataAvailable(KestovaModalInstance* modal, const fw::Ref<fw::Dictionary>& result) {
   logEvent(modal, QStringLiteral("wndModal.modalDemo.DataAvailable"), result);
   // Every answer closes its modal, whatever it holds.
   const QString name = modal->Name();

@@ -77,11 +77,11 @@ class wndModal : public windowProductDemo {
   void onDemoOpening() override;
 
  private:
-  void buttonYesNoCancel_Pressed();
-  void buttonOKCancel_Pressed();
-  void buttonForm_Pressed();
-  void modalDemo_DataAvailable(KestovaModalInstance* modal, const fw::Ref<fw::Dictionary>& result);
-  void Canvas1_Paint(fw::Graphics& g);
+  void buttonYesNoCancelPressed();
+  void buttonOKCancelPressed();
+  void buttonFormPressed();
+  void modalDemoDataAvailable(KestovaModalInstance* modal, const fw::Ref<fw::Dictionary>& result);
+  void canvas1Paint(fw::Graphics& g);
 
   fw::DesktopButton* buttonYesNoCancel_ = nullptr;
   fw::DesktopRectangle* rectangle1_ = nullptr;

@@ -73,12 +73,12 @@ tooltipContainerHTML::tooltipContainerHTML() {
   htmlViewer1_ = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("HTMLViewer1"), 0, 0, 300, 300, Locks::All);
   htmlViewer1_->AllowTabStop(true);
   AddControl(htmlViewer1_);
-  htmlViewer1_->Opening = [this] { HTMLViewer1_Opening(); };
-  htmlViewer1_->CancelLoad = [this](const QString& url) { return HTMLViewer1_CancelLoad(url); };
+  htmlViewer1_->Opening = [this] { hTMLViewer1Opening(); };
+  htmlViewer1_->CancelLoad = [this](const QString& url) { return hTMLViewer1CancelLoad(url); };
   htmlViewer1_->DocumentComplete = [this](const QString&) { homeLoaded_ = true; };
   // A page's request for a new window goes to the browser too.
   htmlViewer1_->NewWindow = [this](const QString& url) -> fw::DesktopHTMLViewer* {
-    HTMLViewer1_CancelLoad(url);
+    hTMLViewer1CancelLoad(url);
     return nullptr;
   };
 }
@@ -91,7 +91,7 @@ void tooltipContainerHTML::LoadHomePage() {
   htmlViewer1_->LoadURL(AppSettings::SiteAddress());
 }
 
-bool tooltipContainerHTML::HTMLViewer1_CancelLoad(const QString& url) {
+bool tooltipContainerHTML::hTMLViewer1CancelLoad(const QString& url) {
   if (!homeLoaded_) return false;
   // Only web addresses leave for the browser; anything else a page may name
   // (a local file, a script) is dropped.
@@ -116,20 +116,20 @@ tooltipContainerFocus::tooltipContainerFocus() {
   valueField_->HasBorder(true);
   valueField_->AllowTabs(false);
   AddControl(valueField_);
-  valueField_->Opening = [this] { valueField_Opening(); };
+  valueField_->Opening = [this] { valueFieldOpening(); };
 
   okButton_ = fw::Place(new fw::DesktopButton, QStringLiteral("okButton"), 110, 54, 80, 20, kContentLeftTop);
   okButton_->Caption(QStringLiteral("OK"));
   okButton_->Default(true);
   AddControl(okButton_);
-  okButton_->Pressed = [this] { okButton_Pressed(); };
+  okButton_->Pressed = [this] { okButtonPressed(); };
 
   // Outside the visible area on purpose: only the Escape key reaches it.
   cancelButton_ = fw::Place(new fw::DesktopButton, QStringLiteral("cancelButton"), -135, -52, 80, 20, kContentLeftTop);
   cancelButton_->Caption(QStringLiteral("Cancel"));
   cancelButton_->Cancel(true);
   AddControl(cancelButton_);
-  cancelButton_->Pressed = [this] { cancelButton_Pressed(); };
+  cancelButton_->Pressed = [this] { cancelButtonPressed(); };
 }
 
 tooltipContainerFocus::~tooltipContainerFocus() = default;
@@ -138,13 +138,13 @@ fw::Ref<KestovaTooltipItem> tooltipContainerFocus::tooltipItem() const { return 
 
 void tooltipContainerFocus::tooltipItem(const fw::Ref<KestovaTooltipItem>& item) { tooltipItem_ = item.shared(); }
 
-void tooltipContainerFocus::valueField_Opening() {
+void tooltipContainerFocus::valueFieldOpening() {
   const fw::Ref<KestovaTooltipItem> item = tooltipItem();
   if (!item) return;
   valueField_->Text(exchangeOf(item)->Lookup(QStringLiteral("value"), QString()).ToString());
 }
 
-void tooltipContainerFocus::okButton_Pressed() {
+void tooltipContainerFocus::okButtonPressed() {
   const fw::Ref<KestovaTooltipItem> item = tooltipItem();
   if (!item) return;
   // Written before Hide: Hide reports to the owner at once, which reads them.
@@ -154,7 +154,7 @@ void tooltipContainerFocus::okButton_Pressed() {
   item->Hide();
 }
 
-void tooltipContainerFocus::cancelButton_Pressed() {
+void tooltipContainerFocus::cancelButtonPressed() {
   const fw::Ref<KestovaTooltipItem> item = tooltipItem();
   if (!item) return;
   exchangeOf(item)->Value(QStringLiteral("pressedOk"), false);

@@ -66,10 +66,10 @@ class tooltipContainerHTML : public fw::DesktopContainer {
   int HomePageRequests() const { return homeRequests_; }
 
  private:
-  void HTMLViewer1_Opening() { LoadHomePage(); }
+  void hTMLViewer1Opening() { LoadHomePage(); }
   // Only the home page and its own redirects load in the tooltip; once it
   // has loaded, any other page the user asks for opens in the browser.
-  bool HTMLViewer1_CancelLoad(const QString& url);
+  bool hTMLViewer1CancelLoad(const QString& url);
 
   QPointer<fw::DesktopHTMLViewer> htmlViewer1_;
   int homeRequests_ = 0;
@@ -95,9 +95,9 @@ class tooltipContainerFocus : public fw::DesktopContainer {
   fw::DesktopButton* cancelButton() const { return cancelButton_; }
 
  private:
-  void valueField_Opening();
-  void okButton_Pressed();
-  void cancelButton_Pressed();
+  void valueFieldOpening();
+  void okButtonPressed();
+  void cancelButtonPressed();
 
   fw::WeakRef<KestovaTooltipItem> tooltipItem_;
   QPointer<fw::DesktopTextField> valueField_;

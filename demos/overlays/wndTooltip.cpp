@@ -43,44 +43,44 @@ wndTooltip::wndTooltip(const fw::Ref<fw::DatabaseRow>& product)
 
   singleLineButton_ = newTooltipButton(QStringLiteral("singleLineButton"), 20, QStringLiteral("Single Line Text"));
   AddControl(singleLineButton_);
-  singleLineButton_->Opening = [this] { singleLineButton_Opening(); };
+  singleLineButton_->Opening = [this] { singleLineButtonOpening(); };
 
   multilineButton_ = newTooltipButton(QStringLiteral("multilineButton"), 52, QStringLiteral("Multiline Text"));
   AddControl(multilineButton_);
   driveByPointer(multilineButton_);
-  multilineButton_->Opening = [this] { multilineButton_Opening(); };
+  multilineButton_->Opening = [this] { multilineButtonOpening(); };
 
   containerButton_ = newTooltipButton(QStringLiteral("containerButton"), 84, QStringLiteral("Container"));
   AddControl(containerButton_);
-  containerButton_->Opening = [this] { containerButton_Opening(); };
+  containerButton_->Opening = [this] { containerButtonOpening(); };
   driveByPointer(containerButton_);
 
   tooltipController_->ItemHidden = [this](const fw::Ref<KestovaTooltipItem>& item) {
-    tooltipController_ItemHidden(item);
+    tooltipControllerItemHidden(item);
   };
 
   htmlviewerButton_ = newTooltipButton(QStringLiteral("htmlviewerButton"), 116, QStringLiteral("HTMLViewer"));
   AddControl(htmlviewerButton_);
-  htmlviewerButton_->Pressed = [this] { htmlviewerButton_Pressed(); };
-  htmlviewerButton_->Opening = [this] { htmlviewerButton_Opening(); };
+  htmlviewerButton_->Pressed = [this] { htmlviewerButtonPressed(); };
+  htmlviewerButton_->Opening = [this] { htmlviewerButtonOpening(); };
   driveByPointer(htmlviewerButton_);
 
   staticButton_ = newTooltipButton(QStringLiteral("staticButton"), 148, QStringLiteral("Static Form"));
   AddControl(staticButton_);
-  staticButton_->Pressed = [this] { staticButton_Pressed(); };
-  staticButton_->Opening = [this] { staticButton_Opening(); };
+  staticButton_->Pressed = [this] { staticButtonPressed(); };
+  staticButton_->Opening = [this] { staticButtonOpening(); };
 }
 
 wndTooltip::~wndTooltip() = default;
 
-void wndTooltip::singleLineButton_Opening() {
+void wndTooltip::singleLineButtonOpening() {
   // Fixed now: every showing repeats the moment the window opened.
   const double seconds = fw::DateTime::Now()->SecondsFrom1970();
   const QString text = QStringLiteral("Test [") + QString::number(seconds, 'f', 6) + QStringLiteral("]");
   tooltipController_->BindTo(fw::New<KestovaTooltipItem>(singleLineButton_, text, 200), singleLineButton_);
 }
 
-void wndTooltip::multilineButton_Opening() {
+void wndTooltip::multilineButtonOpening() {
   auto item = fw::New<KestovaTooltipItem>(multilineButton_, OverlayDemos::LoremParagraph(), kMultilineMaximumWidth);
   item->HasBackgroundColor(true);
   item->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(0x42, 0x87, 0xF5)));
@@ -95,11 +95,11 @@ void wndTooltip::multilineButton_Opening() {
   tooltipController_->Add(item);
 }
 
-void wndTooltip::containerButton_Opening() {
+void wndTooltip::containerButtonOpening() {
   tooltipController_->Add(fw::New<KestovaTooltipItem>(containerButton_, new tooltipContainerControls));
 }
 
-void wndTooltip::htmlviewerButton_Opening() {
+void wndTooltip::htmlviewerButtonOpening() {
   auto* content = new tooltipContainerHTML;
   tooltipController_->Add(fw::New<KestovaTooltipItem>(htmlviewerButton_, content));
   // The tooltip window stays hidden, so its viewer would open only at the
@@ -107,7 +107,7 @@ void wndTooltip::htmlviewerButton_Opening() {
   content->LoadHomePage();
 }
 
-void wndTooltip::staticButton_Opening() {
+void wndTooltip::staticButtonOpening() {
   auto exchange = fw::New<fw::Dictionary>();
   exchange->Value(kType, QStringLiteral("static"));
   exchange->Value(kPressedOk, false);
@@ -134,13 +134,13 @@ void wndTooltip::hideItemOf(fw::DesktopButton* button) {
   if (const fw::Ref<KestovaTooltipItem> item = tooltipController_->Item(button)) item->Hide();
 }
 
-void wndTooltip::htmlviewerButton_Pressed() {
+void wndTooltip::htmlviewerButtonPressed() {
   // Closed, the item lets go of the button: later look-ups find nothing.
   if (const fw::Ref<KestovaTooltipItem> item = tooltipController_->Item(htmlviewerButton_)) item->Close();
   fw::MessageBox(QStringLiteral("This tooltip has been destroyed."));
 }
 
-void wndTooltip::staticButton_Pressed() {
+void wndTooltip::staticButtonPressed() {
   const fw::Ref<KestovaTooltipItem> item = tooltipController_->Item(staticButton_);
   if (!item) return;
   // An earlier confirmation never counts for this showing.
@@ -148,7 +148,7 @@ void wndTooltip::staticButton_Pressed() {
   item->Show();
 }
 
-void wndTooltip::tooltipController_ItemHidden(const fw::Ref<KestovaTooltipItem>& item) {
+void wndTooltip::tooltipControllerItemHidden(const fw::Ref<KestovaTooltipItem>& item) {
   const fw::Ref<fw::Dictionary> exchange = exchangeIn(item);
   if (!exchange) return;
   if (exchange->Lookup(kType, QString()).ToString().compare(QStringLiteral("Static"), Qt::CaseInsensitive) != 0)

@@ -44,18 +44,18 @@ class wndTooltip : public windowProductDemo {
   fw::DesktopButton* staticButton() const { return staticButton_; }
 
  private:
-  void singleLineButton_Opening();
-  void multilineButton_Opening();
-  void containerButton_Opening();
-  void htmlviewerButton_Opening();
-  void staticButton_Opening();
+  void singleLineButtonOpening();
+  void multilineButtonOpening();
+  void containerButtonOpening();
+  void htmlviewerButtonOpening();
+  void staticButtonOpening();
   // The pointer handlers of the three items the window drives itself.
   void showItemOf(fw::DesktopButton* button);
   void hideItemOf(fw::DesktopButton* button);
   void driveByPointer(fw::DesktopButton* button);
-  void htmlviewerButton_Pressed();
-  void staticButton_Pressed();
-  void tooltipController_ItemHidden(const fw::Ref<KestovaTooltipItem>& item);
+  void htmlviewerButtonPressed();
+  void staticButtonPressed();
+  void tooltipControllerItemHidden(const fw::Ref<KestovaTooltipItem>& item);
 
   fw::DesktopButton* singleLineButton_ = nullptr;
   fw::DesktopButton* multilineButton_ = nullptr;

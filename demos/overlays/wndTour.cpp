@@ -126,11 +126,11 @@ wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
                               {QString(), QString(), /*leftVisible=*/true, /*leftEnabled=*/false,
                                /*rightVisible=*/true, /*closeVisible=*/false, /*restrictFocus=*/true});
   AddControl(cardBottomButton_);
-  cardBottomButton_->HeightChanged = [this] { cardBottomButton_HeightChanged(); };
+  cardBottomButton_->HeightChanged = [this] { cardBottomButtonHeightChanged(); };
 
   buttonStart_ = newTourButton(QStringLiteral("buttonStart"), 20, 80, QStringLiteral("Start"));
   AddControl(buttonStart_);
-  buttonStart_->Pressed = [this] { buttonStart_Pressed(); };
+  buttonStart_->Pressed = [this] { buttonStartPressed(); };
 
   cardSingleButton_ = newCard(
       QStringLiteral("cardSingleButton"), 332, 52, 300, 166, kTourLeftTop,
@@ -144,15 +144,15 @@ wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
 
   buttonStartAt_ = newTourButton(QStringLiteral("buttonStartAt"), 112, 80, QStringLiteral("StartAt(3)"));
   AddControl(buttonStartAt_);
-  buttonStartAt_->Pressed = [this] { buttonStartAt_Pressed(); };
+  buttonStartAt_->Pressed = [this] { buttonStartAtPressed(); };
 
   buttonResume_ = newTourButton(QStringLiteral("buttonResume"), 204, 80, QStringLiteral("Resume"));
   AddControl(buttonResume_);
-  buttonResume_->Pressed = [this] { buttonResume_Pressed(); };
+  buttonResume_->Pressed = [this] { buttonResumePressed(); };
 
   buttonReset_ = newTourButton(QStringLiteral("buttonReset"), 296, 80, QStringLiteral("Reset"));
   AddControl(buttonReset_);
-  buttonReset_->Pressed = [this] { buttonReset_Pressed(); };
+  buttonReset_->Pressed = [this] { buttonResetPressed(); };
 
   // Row i is the tour's animation style of value i.
   menuAnimationStyle_ =
@@ -189,7 +189,7 @@ wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
 
   buttonHighlight_ = newTourButton(QStringLiteral("buttonHighlight"), 526, 91, QStringLiteral("Highlight"));
   AddControl(buttonHighlight_);
-  buttonHighlight_->Pressed = [this] { buttonHighlight_Pressed(); };
+  buttonHighlight_->Pressed = [this] { buttonHighlightPressed(); };
 
   menuHighlight_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("menuHighlight"), 396, 22, 128, 20, kTourLeftTop);
   menuHighlight_->AddAllRows({QStringLiteral("Container"), QStringLiteral("Control"), QStringLiteral("Rect")});
@@ -251,7 +251,7 @@ void wndTour::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-void wndTour::cardBottomButton_HeightChanged() {
+void wndTour::cardBottomButtonHeightChanged() {
   cardBottomButton_->Top(Height() - cardBottomButton_->Height() - 20);
 }
 
@@ -259,24 +259,24 @@ void wndTour::takeAnimationStyle() {
   tour_->AnimationStyle = KestovaTour::AnimationStyles(menuAnimationStyle_->SelectedRowIndex());
 }
 
-void wndTour::buttonStart_Pressed() {
+void wndTour::buttonStartPressed() {
   takeAnimationStyle();
   tour_->Start();
 }
 
-void wndTour::buttonStartAt_Pressed() {
+void wndTour::buttonStartAtPressed() {
   takeAnimationStyle();
   tour_->StartAt(3);
 }
 
-void wndTour::buttonResume_Pressed() {
+void wndTour::buttonResumePressed() {
   takeAnimationStyle();
   tour_->Resume();
 }
 
-void wndTour::buttonReset_Pressed() { tour_->Reset(); }
+void wndTour::buttonResetPressed() { tour_->Reset(); }
 
-void wndTour::buttonHighlight_Pressed() {
+void wndTour::buttonHighlightPressed() {
   switch (menuHighlight_->SelectedRowIndex()) {
     case 0: tour_->Highlight(static_cast<fw::DesktopContainer*>(containerHighlight__), kHighlightMilliseconds); break;
     case 1: tour_->Highlight(static_cast<fw::DesktopUIControl*>(menuHighlight_), kHighlightMilliseconds); break;

@@ -71,12 +71,12 @@ class wndTour : public windowProductDemo {
   void onDemoOpening() override;
 
  private:
-  void cardBottomButton_HeightChanged();
-  void buttonStart_Pressed();
-  void buttonStartAt_Pressed();
-  void buttonResume_Pressed();
-  void buttonReset_Pressed();
-  void buttonHighlight_Pressed();
+  void cardBottomButtonHeightChanged();
+  void buttonStartPressed();
+  void buttonStartAtPressed();
+  void buttonResumePressed();
+  void buttonResetPressed();
+  void buttonHighlightPressed();
   // The tour's style from the animation menu's row.
   void takeAnimationStyle();
 

@@ -97,7 +97,7 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
                                 QStringLiteral("BottomLeft"), QStringLiteral("BottomCenter"),
                                 QStringLiteral("BottomRight")});
   AddControl(positionValue_);
-  positionValue_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { positionValue_SelectionChanged(); };
+  positionValue_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { positionValueSelectionChanged(); };
 
   checkWidth_ = newFormCheck(QStringLiteral("checkWidth"), 230, 126, QStringLiteral("Full Width"), false);
   AddControl(checkWidth_);
@@ -120,7 +120,7 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
                           Locks::Left | Locks::Bottom);
   showButton_->Caption(QStringLiteral("Show"));
   AddControl(showButton_);
-  showButton_->Pressed = [this] { showButton_Pressed(); };
+  showButton_->Pressed = [this] { showButtonPressed(); };
 
   eventList_ = fw::Place(new fw::DesktopListBox, QStringLiteral("eventList"), 0, 358, 600, 202,
                          Locks::Left | Locks::Right | Locks::Bottom);
@@ -150,7 +150,7 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
   controller_->Window(this);
   attachController();
 
-  Closing = [this] { Event_Closing(); };
+  Closing = [this] { eventClosing(); };
   Resized = [this] {
     if (controller_) controller_->Resize();
   };
@@ -184,7 +184,7 @@ void wndWindowNotifier::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-void wndWindowNotifier::showButton_Pressed() {
+void wndWindowNotifier::showButtonPressed() {
   int type = typeValue_->SelectedRowIndex();
   if (type == 4) type = 5;  // "System"; no row gives the custom type
   const auto noteType = KestovaNote::NoteTypes(type);
@@ -216,13 +216,13 @@ void wndWindowNotifier::showButton_Pressed() {
   controller_->Add(note, checkTimed_->Value() ? kTimeout : -1);
 }
 
-void wndWindowNotifier::positionValue_SelectionChanged() {
+void wndWindowNotifier::positionValueSelectionChanged() {
   const int row = positionValue_->SelectedRowIndex();
   if (row < 0) return;
   controller_->Position(KestovaWindowNotifier::Positions(row));
 }
 
-void wndWindowNotifier::Event_Closing() {
+void wndWindowNotifier::eventClosing() {
   // The notes slide out after the window has gone: nothing they raise may
   // reach its list.
   closing_ = true;

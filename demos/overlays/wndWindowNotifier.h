@@ -74,9 +74,9 @@ class wndWindowNotifier : public windowProductDemo {
   void onDemoOpening() override;
 
  private:
-  void showButton_Pressed();
-  void positionValue_SelectionChanged();
-  void Event_Closing();
+  void showButtonPressed();
+  void positionValueSelectionChanged();
+  void eventClosing();
   void attachController();
 
   fw::DesktopLabel* titleLabel_ = nullptr;

@@ -33,12 +33,12 @@ ccSecond::ccSecond() {
   listbox1_->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
   listbox1_->TabIndex(2);
   AddControl(listbox1_);
-  listbox1_->Opening = [this] { Listbox1_Opening(); };
+  listbox1_->Opening = [this] { listbox1Opening(); };
 }
 
 ccSecond::~ccSecond() = default;
 
-void ccSecond::Listbox1_Opening() {
+void ccSecond::listbox1Opening() {
   const fw::Ref<fw::FolderItem> program = fw::SpecialFolder::ExecutableFile();
   if (program) AddFileRows(*listbox1_, program->Parent(), QStringLiteral(" b"));
 }

@@ -26,7 +26,7 @@ class ccSecond : public fw::DesktopContainer {
   fw::DesktopListBox* Listbox1() const { return listbox1_; }
 
  private:
-  void Listbox1_Opening();
+  void listbox1Opening();
 
   QPointer<fw::DesktopLabel> label1_;
   QPointer<fw::DesktopListBox> listbox1_;

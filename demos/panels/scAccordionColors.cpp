@@ -50,13 +50,13 @@ scAccordionColors::scAccordionColors() : ScrollingPanel(kDesignWidth, kDesignHei
   cpTextColorE_ = addSwatch(QStringLiteral("cpTextColorE"), 193, 20, &KestovaAccordion::TextColorExpanded);
 }
 
-scAccordionColors::scAccordionColors(KestovaAccordion* accordion) : scAccordionColors() { mParent = accordion; }
+scAccordionColors::scAccordionColors(KestovaAccordion* accordion) : scAccordionColors() { parent_ = accordion; }
 
 scAccordionColors::~scAccordionColors() = default;
 
 KestovaAccordion& scAccordionColors::parent() const {
-  if (!mParent) throw fw::NilObjectException(QStringLiteral("The colour settings panel has no accordion"));
-  return *mParent;
+  if (!parent_) throw fw::NilObjectException(QStringLiteral("The colour settings panel has no accordion"));
+  return *parent_;
 }
 
 KestovaColorPicker* scAccordionColors::addSwatch(const QString& name, int top, int tabIndex, Setter setter) {

@@ -45,7 +45,7 @@ class scAccordionColors : public ScrollingPanel {
   // The accordion; NilObjectException when the panel has none.
   KestovaAccordion& parent() const;
 
-  QPointer<KestovaAccordion> mParent;
+  QPointer<KestovaAccordion> parent_;
   QPointer<fw::DesktopCheckBox> chkCustomColors_;
   QPointer<KestovaColorPicker> cpBackColor_;
   QPointer<KestovaColorPicker> cpBorderColor_;

@@ -68,7 +68,7 @@ scAccordionText::scAccordionText() : ScrollingPanel(kDesignWidth, kDesignHeight)
   addHorz(1);
 }
 
-scAccordionText::scAccordionText(KestovaAccordion* accordion) : scAccordionText() { mParent = accordion; }
+scAccordionText::scAccordionText(KestovaAccordion* accordion) : scAccordionText() { parent_ = accordion; }
 
 scAccordionText::~scAccordionText() = default;
 
@@ -77,8 +77,8 @@ int64_t scAccordionText::TextSizeOf(const QString& text) {
 }
 
 KestovaAccordion& scAccordionText::parent() const {
-  if (!mParent) throw fw::NilObjectException(QStringLiteral("The text settings panel has no accordion"));
-  return *mParent;
+  if (!parent_) throw fw::NilObjectException(QStringLiteral("The text settings panel has no accordion"));
+  return *parent_;
 }
 
 fw::DesktopLabel* scAccordionText::addLabel(const QString& name, int top, const QString& text, int tabIndex) {

@@ -50,7 +50,7 @@ class scAccordionText : public ScrollingPanel {
   // The accordion; NilObjectException when the panel has none.
   KestovaAccordion& parent() const;
 
-  QPointer<KestovaAccordion> mParent;
+  QPointer<KestovaAccordion> parent_;
   QPointer<fw::DesktopLabel> label1_;
   QPointer<fw::DesktopPopupMenu> pmFonts_;
   QPointer<fw::DesktopLabel> label2_;

@@ -102,17 +102,17 @@ wndAccordion::wndAccordion(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   gaMain_->AllowTabs(false);
   gaMain_->TabIndex(9);
   AddControl(gaMain_);
-  gaMain_->Opening = [this] { gaMain_Opening(); };
-  gaMain_->ScrollUpdate = [this] { gaMain_ScrollUpdate(); };
-  gaMain_->ItemClick = [this](const ItemRef& item, int64_t x, int64_t y) { return gaMain_ItemClick(item, x, y); };
+  gaMain_->Opening = [this] { gaMainOpening(); };
+  gaMain_->ScrollUpdate = [this] { gaMainScrollUpdate(); };
+  gaMain_->ItemClick = [this](const ItemRef& item, int64_t x, int64_t y) { return gaMainItemClick(item, x, y); };
   gaMain_->DrawItemText = [this](fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
-    return gaMain_DrawItemText(g, item, r);
+    return gaMainDrawItemText(g, item, r);
   };
   gaMain_->DrawItemExpander = [this](fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
-    return gaMain_DrawItemExpander(g, item, r);
+    return gaMainDrawItemExpander(g, item, r);
   };
   gaMain_->DrawItemBackground = [this](fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
-    return gaMain_DrawItemBackground(g, item, r);
+    return gaMainDrawItemBackground(g, item, r);
   };
 
   cnvHeader_ = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvHeader"), 0, 0, kDesignWidth, 45,
@@ -180,7 +180,7 @@ Color wndAccordion::randomColor() {
 
 // ---- The accordion -------------------------------------------------------------------
 
-void wndAccordion::gaMain_Opening() {
+void wndAccordion::gaMainOpening() {
   // Each item is complete before it is added: its setters only store.
   auto first = fw::New<KestovaAccordionItem>(ProjectPictures::down(), QStringLiteral("Custom Drawing and Positioning"),
                                              new ccFirst);
@@ -200,7 +200,7 @@ void wndAccordion::gaMain_Opening() {
   gaMain_->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Color Properties"), new scAccordionColors(gaMain_)));
 }
 
-void wndAccordion::gaMain_ScrollUpdate() {
+void wndAccordion::gaMainScrollUpdate() {
   // The range first, so that the position always fits it. A negative
   // ScrollMax (all fits) leaves the range 0 .. 0: the bar's minimum stays.
   scroller_->MaximumValue(clampedToInt(gaMain_->ScrollMax()));
@@ -209,7 +209,7 @@ void wndAccordion::gaMain_ScrollUpdate() {
   Log(QStringLiteral("ScrollUpdate"));
 }
 
-bool wndAccordion::gaMain_ItemClick(const ItemRef& item, int64_t x, int64_t y) {
+bool wndAccordion::gaMainItemClick(const ItemRef& item, int64_t x, int64_t y) {
   if (item->Tag.IsNil()) return false;
   const int64_t header = gaMain_->HeaderHeight();
   // The swatch's strip: from its left edge to the accordion's right edge,
@@ -220,7 +220,7 @@ bool wndAccordion::gaMain_ItemClick(const ItemRef& item, int64_t x, int64_t y) {
   return true;
 }
 
-bool wndAccordion::gaMain_DrawItemText(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
+bool wndAccordion::gaMainDrawItemText(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
   if (item->Tag.IsNil()) return false;
   const double scale = gaMain_->ScaleFactor();
   const int s =
@@ -238,12 +238,12 @@ bool wndAccordion::gaMain_DrawItemText(fw::Graphics& g, const ItemRef& item, fw:
   return false;
 }
 
-bool wndAccordion::gaMain_DrawItemExpander(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
+bool wndAccordion::gaMainDrawItemExpander(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
   if (!item->Tag.IsNil()) r.Left = g.Width() / 4;
   return false;
 }
 
-bool wndAccordion::gaMain_DrawItemBackground(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
+bool wndAccordion::gaMainDrawItemBackground(fw::Graphics& g, const ItemRef& item, fw::Rect& r) {
   if (item->Caption().compare(QStringLiteral("Color Properties"), Qt::CaseInsensitive) != 0) return false;
   const fw::Ref<fw::Picture> picture = KestovaColors::SystemAware::IsDarkMode(false)
                                            ? ProjectPictures::demo_header_bg_dark()

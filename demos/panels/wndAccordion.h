@@ -72,12 +72,12 @@ class wndAccordion : public windowProductDemo {
                                    int tabIndex);
   fw::DesktopCheckBox* addSwitch(const QString& name, int left, fw::Locks locks, const QString& caption, int tabIndex);
 
-  void gaMain_Opening();
-  void gaMain_ScrollUpdate();
-  bool gaMain_ItemClick(const ItemRef& item, int64_t x, int64_t y);
-  bool gaMain_DrawItemText(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
-  bool gaMain_DrawItemExpander(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
-  bool gaMain_DrawItemBackground(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
+  void gaMainOpening();
+  void gaMainScrollUpdate();
+  bool gaMainItemClick(const ItemRef& item, int64_t x, int64_t y);
+  bool gaMainDrawItemText(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
+  bool gaMainDrawItemExpander(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
+  bool gaMainDrawItemBackground(fw::Graphics& g, const ItemRef& item, fw::Rect& r);
 
   QPointer<fw::DesktopButton> btnExpand_;
   QPointer<fw::DesktopButton> btnCollapse_;

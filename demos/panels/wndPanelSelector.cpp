@@ -56,7 +56,7 @@ wndPanelSelector::wndPanelSelector(const fw::Ref<fw::DatabaseRow>& product) : wi
   panelVert_->DescriptionFontBold(true);
   panelVert_->TabIndex(2);
   AddControl(panelVert_);
-  panelVert_->Opening = [this] { panelVert_Opening(); };
+  panelVert_->Opening = [this] { panelVertOpening(); };
   panelVert_->DrawSelectionRect = [](fw::Graphics& g, fw::Rect&) {
     g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, Color::RGB(0, 0, 0), 5.0));
     return false;
@@ -68,25 +68,25 @@ wndPanelSelector::wndPanelSelector(const fw::Ref<fw::DatabaseRow>& product) : wi
   panelHorz_->TabIndex(0);
   AddControl(panelHorz_);
   KestovaPanelSelector& horz = *panelHorz_;
-  horz.Opening = [this] { panelHorz_Opening(); };
+  horz.Opening = [this] { panelHorzOpening(); };
   horz.PaintItemBackground = [this, &horz](fw::Graphics& g, const ItemRef& item) {
-    return panelHorz_PaintItemBackground(horz, g, item);
+    return panelHorzPaintItemBackground(horz, g, item);
   };
   horz.DrawSelectionRect = [](fw::Graphics& g, fw::Rect&) {
     g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, Color::RGB(51, 51, 51), 5.0));
     return false;
   };
   horz.DrawItemTitle = [this, &horz](fw::Graphics& g, const ItemRef& item, fw::Rect&) {
-    return panelHorz_DrawItemTitle(horz, g, item);
+    return panelHorzDrawItemTitle(horz, g, item);
   };
   horz.DrawItemDescription = [this, &horz](fw::Graphics& g, const ItemRef& item, fw::Rect&) {
-    return panelHorz_DrawItemDescription(horz, g, item);
+    return panelHorzDrawItemDescription(horz, g, item);
   };
   horz.DrawItemIcon = [this, &horz](fw::Graphics& g, const ItemRef& item, fw::Rect&) {
-    return panelHorz_DrawItemIcon(horz, g, item);
+    return panelHorzDrawItemIcon(horz, g, item);
   };
   horz.ItemPressed = [this, &horz](const ItemRef& item, fw::Point& point) {
-    return panelHorz_ItemPressed(horz, item, point);
+    return panelHorzItemPressed(horz, item, point);
   };
 
   panelHorzLarge_ =
@@ -96,7 +96,7 @@ wndPanelSelector::wndPanelSelector(const fw::Ref<fw::DatabaseRow>& product) : wi
   panelHorzLarge_->AllowFocus(true);  // the only one: its arrow keys move the selection
   panelHorzLarge_->TabIndex(3);
   AddControl(panelHorzLarge_);
-  panelHorzLarge_->Opening = [this] { panelHorzLarge_Opening(); };
+  panelHorzLarge_->Opening = [this] { panelHorzLargeOpening(); };
 }
 
 wndPanelSelector::~wndPanelSelector() = default;
@@ -134,7 +134,7 @@ KestovaPanelSelector* wndPanelSelector::addSelector(const QString& name, int lef
 
 // ---- Tiles ---------------------------------------------------------------------------
 
-void wndPanelSelector::panelVert_Opening() {
+void wndPanelSelector::panelVertOpening() {
   const std::pair<const char*, Item::BackgroundModes> tiles[] = {
       {"Background Cover", Item::BackgroundModes::Cover},
       {"Background Center", Item::BackgroundModes::Center},
@@ -151,7 +151,7 @@ void wndPanelSelector::panelVert_Opening() {
   panelVert_->SelectedItem(panelVert_->ItemAt(0));
 }
 
-void wndPanelSelector::panelHorz_Opening() {
+void wndPanelSelector::panelHorzOpening() {
   auto custom = fw::New<Item>(ProjectPictures::logo_150(), QStringLiteral("Custom-Drawn Item"), kLongText);
   custom->IconSize(64);
   custom->SizeValue(QStringLiteral("75"));
@@ -166,7 +166,7 @@ void wndPanelSelector::panelHorz_Opening() {
   panelHorz_->SelectedItem(custom);
 }
 
-void wndPanelSelector::panelHorzLarge_Opening() {
+void wndPanelSelector::panelHorzLargeOpening() {
   for (int i = 1; i <= 4; ++i) {
     auto tile = fw::New<Item>(QStringLiteral("Panel %1 of %2").arg(i).arg(4),
                               QStringLiteral("Default Rendering and spacing\nArrow keys to change selection."));
@@ -179,7 +179,7 @@ void wndPanelSelector::panelHorzLarge_Opening() {
 
 // ---- panelHorz's own drawing ---------------------------------------------------------
 
-bool wndPanelSelector::panelHorz_PaintItemBackground(KestovaPanelSelector& sender, fw::Graphics& g,
+bool wndPanelSelector::panelHorzPaintItemBackground(KestovaPanelSelector& sender, fw::Graphics& g,
                                                      const ItemRef& item) {
   const double W = g.Width(), H = g.Height();
   const double r = double(sender.PanelBorderRadius());
@@ -218,7 +218,7 @@ bool wndPanelSelector::panelHorz_PaintItemBackground(KestovaPanelSelector& sende
   }
 }
 
-bool wndPanelSelector::panelHorz_DrawItemTitle(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item) {
+bool wndPanelSelector::panelHorzDrawItemTitle(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item) {
   if (sender.IndexOf(item) == 0) {
     g.DrawingColor(Color::RGB(221, 221, 221));
     g.ShadowBrush(fw::New<fw::ShadowBrush>(2, 2, Color::RGB(0, 0, 0), 1.0));
@@ -226,7 +226,7 @@ bool wndPanelSelector::panelHorz_DrawItemTitle(KestovaPanelSelector& sender, fw:
   return false;
 }
 
-bool wndPanelSelector::panelHorz_DrawItemDescription(KestovaPanelSelector& sender, fw::Graphics& g,
+bool wndPanelSelector::panelHorzDrawItemDescription(KestovaPanelSelector& sender, fw::Graphics& g,
                                                      const ItemRef& item) {
   if (sender.IndexOf(item) == 0) {
     g.Brush(fw::New<fw::LinearGradientBrush>(
@@ -237,12 +237,12 @@ bool wndPanelSelector::panelHorz_DrawItemDescription(KestovaPanelSelector& sende
   return false;
 }
 
-bool wndPanelSelector::panelHorz_DrawItemIcon(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item) {
+bool wndPanelSelector::panelHorzDrawItemIcon(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item) {
   if (sender.IndexOf(item) == 0) g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 0, Color::RGB(0, 255, 255), 32.0));
   return false;
 }
 
-bool wndPanelSelector::panelHorz_ItemPressed(KestovaPanelSelector& sender, const ItemRef& item,
+bool wndPanelSelector::panelHorzItemPressed(KestovaPanelSelector& sender, const ItemRef& item,
                                              const fw::Point& point) {
   if (sender.IndexOf(item) != 1) return false;
   // The left button first: a point both hold counts as the left one.

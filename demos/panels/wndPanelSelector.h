@@ -51,14 +51,14 @@ class wndPanelSelector : public windowProductDemo {
 
   KestovaPanelSelector* addSelector(const QString& name, int left, int top, int width, int height, fw::Locks locks);
 
-  void panelVert_Opening();
-  void panelHorz_Opening();
-  void panelHorzLarge_Opening();
-  bool panelHorz_PaintItemBackground(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
-  bool panelHorz_DrawItemTitle(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
-  bool panelHorz_DrawItemDescription(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
-  bool panelHorz_DrawItemIcon(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
-  bool panelHorz_ItemPressed(KestovaPanelSelector& sender, const ItemRef& item, const fw::Point& point);
+  void panelVertOpening();
+  void panelHorzOpening();
+  void panelHorzLargeOpening();
+  bool panelHorzPaintItemBackground(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
+  bool panelHorzDrawItemTitle(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
+  bool panelHorzDrawItemDescription(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
+  bool panelHorzDrawItemIcon(KestovaPanelSelector& sender, fw::Graphics& g, const ItemRef& item);
+  bool panelHorzItemPressed(KestovaPanelSelector& sender, const ItemRef& item, const fw::Point& point);
 
   QPointer<KestovaPanelSelector> panelVert_;
   QPointer<KestovaPanelSelector> panelHorz_;

@@ -175,14 +175,14 @@ void wndDateTimePicker::_CreateControls1() {
   kestovaPopupMenu1_->AllowTabs(false);
   kestovaPopupMenu1_->AllowFocusRing(true);
   addToPage(kDays, kestovaPopupMenu1_);
-  kestovaPopupMenu1_->Change = [this] { KestovaPopupMenu1_Change(); };
+  kestovaPopupMenu1_->Change = [this] { kestovaPopupMenu1Change(); };
 
   popupMenu1_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("PopupMenu1"), 193, 45, 80, 22,
                           Locks::Left | Locks::Top);
   popupMenu1_->InitialValue(QStringLiteral("Single\nMultiple\nRange"));
   popupMenu1_->SelectedRowIndex(0);
   AddControl(popupMenu1_);
-  popupMenu1_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { PopupMenu1_SelectionChanged(); };
+  popupMenu1_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { popupMenu1SelectionChanged(); };
 
   picker1_ = addPicker(QStringLiteral("KestovaDateTimePicker1"), 20, 78, 349, 256, false);
   picker1_->ViewType(Picker::ViewTypes::Time);
@@ -373,14 +373,14 @@ void wndDateTimePicker::wireBox(fw::DesktopCheckBox* box, void (Picker::*set)(bo
   box->ValueChanged = [this, box, set] { std::invoke(set, picker1_, box->Value()); };
 }
 
-void wndDateTimePicker::KestovaPopupMenu1_Change() {
+void wndDateTimePicker::kestovaPopupMenu1Change() {
   // -1 (no day) and other values outside the week are ignored by the pickers.
   const auto day = Picker::DaysOfWeek(kestovaPopupMenu1_->ListIndex());
   for (Picker* picker : {picker1_.data(), picker2_.data(), picker3_.data(), picker4_.data()})
     picker->FirstDayOfWeek(day);
 }
 
-void wndDateTimePicker::PopupMenu1_SelectionChanged() {
+void wndDateTimePicker::popupMenu1SelectionChanged() {
   picker1_->SelectionType(Picker::SelectionTypes(popupMenu1_->SelectedRowIndex()));
 }
 

@@ -124,8 +124,8 @@ class wndDateTimePicker : public windowProductDemo {
   void logYearClick(KestovaDateTimePicker* picker);
   void logSelection(KestovaDateTimePicker* picker, bool dates);
 
-  void KestovaPopupMenu1_Change();
-  void PopupMenu1_SelectionChanged();
+  void kestovaPopupMenu1Change();
+  void popupMenu1SelectionChanged();
 
   QPointer<fw::DesktopTabPanel> tabPanel1_;
   QPointer<fw::DesktopTextField> fldHeaderRadius_;

@@ -33,7 +33,7 @@ wndFontPicker::wndFontPicker(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   kfpMain_->AllowFocusRing(true);
   kfpMain_->AllowTabs(false);
   AddControl(kfpMain_);
-  kfpMain_->Change = [this] { kfpMain_Change(); };
+  kfpMain_->Change = [this] { kfpMainChange(); };
 
   fldFont_ = fw::Place(new fw::DesktopTextField, QStringLiteral("fldFont"), 313, 20, 154, 22, Locks::Left | Locks::Top);
   fldFont_->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
@@ -44,14 +44,14 @@ wndFontPicker::wndFontPicker(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   pushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Select")), QStringLiteral("PushButton1"), 479, 19,
                            71, 23, Locks::Left | Locks::Top);
   AddControl(pushButton1_);
-  pushButton1_->Pressed = [this] { PushButton1_Pressed(); };
+  pushButton1_->Pressed = [this] { pushButton1Pressed(); };
 }
 
 wndFontPicker::~wndFontPicker() = default;
 
-void wndFontPicker::kfpMain_Change() { fldFont_->Text(kfpMain_->Value()); }
+void wndFontPicker::kfpMainChange() { fldFont_->Text(kfpMain_->Value()); }
 
-void wndFontPicker::PushButton1_Pressed() {
+void wndFontPicker::pushButton1Pressed() {
   // As typed: no trimming, no change of case.
   kfpMain_->Value(fldFont_->Text());
 }

@@ -32,8 +32,8 @@ class wndFontPicker : public windowProductDemo {
   fw::DesktopButton* PushButton1() const { return pushButton1_; }
 
  private:
-  void kfpMain_Change();
-  void PushButton1_Pressed();
+  void kfpMainChange();
+  void pushButton1Pressed();
 
   QPointer<KestovaFontPicker> kfpMain_;
   QPointer<fw::DesktopTextField> fldFont_;

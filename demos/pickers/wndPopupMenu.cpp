@@ -24,18 +24,18 @@ wndPopupMenu::wndPopupMenu(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   kpmText_ = addMenu(QStringLiteral("kpmText"), 20, 2, false,
                      QStringLiteral("1.1\t1.2\n-\n2.1\t2.2\n3.1\t3.2"), 0);
-  kpmText_->Opening = [this] { kpmText_Opening(*kpmText_); };
+  kpmText_->Opening = [this] { kpmTextOpening(*kpmText_); };
   kpmText_->SeparatorPaint = [this](fw::Graphics& g, int64_t row, int column) {
-    return kpmText_SeparatorPaint(*kpmText_, g, row, column);
+    return kpmTextSeparatorPaint(*kpmText_, g, row, column);
   };
 
   // With the heading on, the one line gives the headings and no row.
   kpmColor_ = addMenu(QStringLiteral("kpmColor"), 54, 3, true, QStringLiteral("Name\tColor\tHex"), -1);
-  kpmColor_->Opening = [this] { kpmColor_Opening(*kpmColor_); };
+  kpmColor_->Opening = [this] { kpmColorOpening(*kpmColor_); };
   kpmColor_->CellBackgroundPaint = [this](fw::Graphics& g, int64_t row, int column) {
-    return kpmColor_CellBackgroundPaint(*kpmColor_, g, row, column);
+    return kpmColorCellBackgroundPaint(*kpmColor_, g, row, column);
   };
-  kpmColor_->ValuePaint = [this](fw::Graphics& g, fw::Rect& r) { return kpmColor_ValuePaint(*kpmColor_, g, r); };
+  kpmColor_->ValuePaint = [this](fw::Graphics& g, fw::Rect& r) { return kpmColorValuePaint(*kpmColor_, g, r); };
 }
 
 wndPopupMenu::~wndPopupMenu() = default;
@@ -64,9 +64,9 @@ KestovaPopupMenu* wndPopupMenu::addMenu(const QString& name, int top, int column
   return menu;
 }
 
-void wndPopupMenu::kpmText_Opening(KestovaPopupMenu& menu) { menu.AddRow({QStringLiteral("-")}); }
+void wndPopupMenu::kpmTextOpening(KestovaPopupMenu& menu) { menu.AddRow({QStringLiteral("-")}); }
 
-bool wndPopupMenu::kpmText_SeparatorPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column) {
+bool wndPopupMenu::kpmTextSeparatorPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column) {
   if (row != menu.LastIndex()) return false;  // the control's own line
   g.DrawingColor(Color::RGB(255, 0, 0));
   const QString text = column == 0 ? QStringLiteral("Custom") : QStringLiteral("Separator");
@@ -75,7 +75,7 @@ bool wndPopupMenu::kpmText_SeparatorPaint(KestovaPopupMenu& menu, fw::Graphics& 
   return true;
 }
 
-void wndPopupMenu::kpmColor_Opening(KestovaPopupMenu& menu) {
+void wndPopupMenu::kpmColorOpening(KestovaPopupMenu& menu) {
   const std::pair<QString, Color> colours[] = {{QStringLiteral("Red"), Color::RGB(255, 0, 0)},
                                                {QStringLiteral("Green"), Color::RGB(0, 128, 0)},
                                                {QStringLiteral("Blue"), Color::RGB(0, 0, 255)}};
@@ -86,7 +86,7 @@ void wndPopupMenu::kpmColor_Opening(KestovaPopupMenu& menu) {
   }
 }
 
-bool wndPopupMenu::kpmColor_CellBackgroundPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column) {
+bool wndPopupMenu::kpmColorCellBackgroundPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column) {
   // The Name and Hex cells and the empty rows below keep the list's own.
   if (row < 0 || row >= menu.ListCount() || column != 1) return false;
   g.DrawingColor(menu.RowTag(row).ColorValue());
@@ -94,7 +94,7 @@ bool wndPopupMenu::kpmColor_CellBackgroundPaint(KestovaPopupMenu& menu, fw::Grap
   return true;
 }
 
-bool wndPopupMenu::kpmColor_ValuePaint(KestovaPopupMenu& menu, fw::Graphics& g, fw::Rect& r) {
+bool wndPopupMenu::kpmColorValuePaint(KestovaPopupMenu& menu, fw::Graphics& g, fw::Rect& r) {
   const int64_t index = menu.ListIndex();
   if (index < 0 || index >= menu.ListCount()) return false;
   const Color previous = g.DrawingColor();

@@ -35,11 +35,11 @@ class wndPopupMenu : public windowProductDemo {
  private:
   KestovaPopupMenu* addMenu(const QString& name, int top, int columns, bool heading, const QString& rows,
                             int64_t listIndex);
-  void kpmText_Opening(KestovaPopupMenu& menu);
-  bool kpmText_SeparatorPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column);
-  void kpmColor_Opening(KestovaPopupMenu& menu);
-  bool kpmColor_CellBackgroundPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column);
-  bool kpmColor_ValuePaint(KestovaPopupMenu& menu, fw::Graphics& g, fw::Rect& r);
+  void kpmTextOpening(KestovaPopupMenu& menu);
+  bool kpmTextSeparatorPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column);
+  void kpmColorOpening(KestovaPopupMenu& menu);
+  bool kpmColorCellBackgroundPaint(KestovaPopupMenu& menu, fw::Graphics& g, int64_t row, int column);
+  bool kpmColorValuePaint(KestovaPopupMenu& menu, fw::Graphics& g, fw::Rect& r);
 
   QPointer<KestovaPopupMenu> kpmText_;
   QPointer<KestovaPopupMenu> kpmColor_;

@@ -160,7 +160,7 @@ windowSlideshow::windowSlideshow(const fw::Ref<fw::DatabaseRow>& product)
   stage_->ContentFontSize(12);
   stage_->TabIndex(0);
   pages_->AddControlToPanel(1, stage_);
-  stage_->Pressed = [this](fw::Point position) { stage_Pressed(position); };
+  stage_->Pressed = [this](fw::Point position) { stagePressed(position); };
 
   labelTransition_ = fw::Place(new fw::DesktopLabel(QStringLiteral("Transition")), QStringLiteral("labelTransition"), 9,
                                9, 100, 20, Locks::Left | Locks::Top);
@@ -177,24 +177,24 @@ windowSlideshow::windowSlideshow(const fw::Ref<fw::DatabaseRow>& product)
   valueTransition_->TabIndex(2);
   pages_->AddControlToPanel(1, valueTransition_);
   valueTransition_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
-    valueTransition_SelectionChanged();
+    valueTransitionSelectionChanged();
   };
 
   buttonPrevious_ = fw::Place(new fw::DesktopButton(QStringLiteral("Previous")), QStringLiteral("buttonPrevious"), 408,
                               10, 80, 20, Locks::Left | Locks::Top);
   buttonPrevious_->TabIndex(3);
   pages_->AddControlToPanel(1, buttonPrevious_);
-  buttonPrevious_->Pressed = [this] { buttonPrevious_Pressed(); };
+  buttonPrevious_->Pressed = [this] { buttonPreviousPressed(); };
 
   buttonNext_ = fw::Place(new fw::DesktopButton(QStringLiteral("Next")), QStringLiteral("buttonNext"), 500, 10, 80, 20,
                           Locks::Left | Locks::Top);
   buttonNext_->TabIndex(4);
   pages_->AddControlToPanel(1, buttonNext_);
-  buttonNext_->Pressed = [this] { buttonNext_Pressed(); };
+  buttonNext_->Pressed = [this] { buttonNextPressed(); };
 
   loader_ = fw::New<fw::Thread>();
   loader_->UserInterfaceUpdate = [this](fw::Thread&, const std::vector<fw::Ref<fw::Dictionary>>& messages) {
-    loader_UserInterfaceUpdate(messages);
+    loaderUserInterfaceUpdate(messages);
   };
 }
 
@@ -238,22 +238,22 @@ void windowSlideshow::stopLoader() {
 // Handlers
 // ============================================================================
 
-void windowSlideshow::stage_Pressed(fw::Point position) {
+void windowSlideshow::stagePressed(fw::Point position) {
   if (position.X < Width() / 2.0)
     stage_->MovePrevious(false);
   else
     stage_->MoveNext(false);
 }
 
-void windowSlideshow::valueTransition_SelectionChanged() {
+void windowSlideshow::valueTransitionSelectionChanged() {
   stage_->Transition(KestovaSlideshow::Transitions(valueTransition_->SelectedRowIndex()));
 }
 
-void windowSlideshow::buttonPrevious_Pressed() { stage_->MovePrevious(false); }
+void windowSlideshow::buttonPreviousPressed() { stage_->MovePrevious(false); }
 
-void windowSlideshow::buttonNext_Pressed() { stage_->MoveNext(false); }
+void windowSlideshow::buttonNextPressed() { stage_->MoveNext(false); }
 
-void windowSlideshow::loader_UserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& messages) {
+void windowSlideshow::loaderUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& messages) {
   for (const fw::Ref<fw::Dictionary>& m : messages) {
     if (!m || !m->HasKey(kState)) continue;
     const QString state = m->Value(kState).StringValue();

@@ -81,11 +81,11 @@ class windowSlideshow : public windowProductDemo {
   bool onCancelClosing(bool appQuitting) override;
 
  private:
-  void stage_Pressed(fw::Point position);
-  void valueTransition_SelectionChanged();
-  void buttonPrevious_Pressed();
-  void buttonNext_Pressed();
-  void loader_UserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& messages);
+  void stagePressed(fw::Point position);
+  void valueTransitionSelectionChanged();
+  void buttonPreviousPressed();
+  void buttonNextPressed();
+  void loaderUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& messages);
   // Ends the request in flight, stops the loader and waits for it.
   void stopLoader();
 

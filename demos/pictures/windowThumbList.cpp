@@ -42,22 +42,22 @@ windowThumbList::windowThumbList(const fw::Ref<fw::DatabaseRow>& product) : wind
   grid_ = makeList(QStringLiteral("grid"), 132, 164, 448, 216, Locks::All, KestovaThumbList::Types::Grid);
   grid_->Tooltip(QStringLiteral("Tooltip Text"));
   wireList(grid_);
-  grid_->Opening = [this] { grid_Opening(); };
-  grid_->DragEnter = [this](fw::DragItem&, fw::DragItem::Types) { return grid_DragEnter(); };
-  grid_->DragExit = [this](fw::DragItem&, fw::DragItem::Types) { grid_DragExit(); };
-  grid_->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { grid_DropObject(item); };
+  grid_->Opening = [this] { gridOpening(); };
+  grid_->DragEnter = [this](fw::DragItem&, fw::DragItem::Types) { return gridDragEnter(); };
+  grid_->DragExit = [this](fw::DragItem&, fw::DragItem::Types) { gridDragExit(); };
+  grid_->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { gridDropObject(item); };
 
   buttonAddDir_ = fw::Place(new fw::DesktopButton(QStringLiteral("AddDirectory")), QStringLiteral("buttonAddDir"), 20,
                             20, 124, 20, Locks::Top | Locks::Left);
   buttonAddDir_->TabIndex(3);
   AddControl(buttonAddDir_);
-  buttonAddDir_->Pressed = [this] { buttonAddDir_Pressed(); };
+  buttonAddDir_->Pressed = [this] { buttonAddDirPressed(); };
 
   checkMulti_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Multiselect")), QStringLiteral("checkMulti"), 340, 20,
                           108, 20, Locks::Top | Locks::Left);
   checkMulti_->TabIndex(4);
   AddControl(checkMulti_);
-  checkMulti_->ValueChanged = [this] { checkMulti_ValueChanged(); };
+  checkMulti_->ValueChanged = [this] { checkMultiValueChanged(); };
 
   listEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("listEvents"), 0, 392, 600, 166, Locks::All);
   listEvents_->ColumnCount(3);
@@ -79,7 +79,7 @@ windowThumbList::windowThumbList(const fw::Ref<fw::DatabaseRow>& product) : wind
                                  QStringLiteral("checkAllowReorder"), 460, 20, 120, 20, Locks::Top | Locks::Left);
   checkAllowReorder_->TabIndex(6);
   AddControl(checkAllowReorder_);
-  checkAllowReorder_->ValueChanged = [this] { checkAllowReorder_ValueChanged(); };
+  checkAllowReorder_->ValueChanged = [this] { checkAllowReorderValueChanged(); };
 }
 
 windowThumbList::~windowThumbList() = default;
@@ -104,23 +104,23 @@ KestovaThumbList* windowThumbList::makeList(const QString& name, int left, int t
 }
 
 void windowThumbList::wireList(KestovaThumbList* list) {
-  list->SelectionChanged = [this, list] { list_SelectionChanged(list); };
-  list->ItemMouseEnter = [this, list](const ItemRef& item) { list_ItemMouseEnter(list, item); };
-  list->ItemMouseExit = [this, list](const ItemRef& item) { list_ItemMouseExit(list, item); };
+  list->SelectionChanged = [this, list] { listSelectionChanged(list); };
+  list->ItemMouseEnter = [this, list](const ItemRef& item) { listItemMouseEnter(list, item); };
+  list->ItemMouseExit = [this, list](const ItemRef& item) { listItemMouseExit(list, item); };
   list->ItemPressed = [this, list](const ItemRef& item, KestovaUIControl::MouseButtons) {
-    list_ItemPressed(list, item);
+    listItemPressed(list, item);
   };
   list->ItemDoublePressed = [this, list](const ItemRef& item, KestovaUIControl::MouseButtons) {
-    list_ItemDoublePressed(list, item);
+    listItemDoublePressed(list, item);
   };
   list->ItemReordered = [this, list](const ItemRef& item, int64_t oldIndex, int64_t newIndex) {
-    list_ItemReordered(list, item, oldIndex, newIndex);
+    listItemReordered(list, item, oldIndex, newIndex);
   };
   list->ConstructContextualMenu = [this, list](const MenuRef& base, const ItemRef& item, int64_t, int64_t) {
-    return list_ConstructContextualMenu(list, base, item);
+    return listConstructContextualMenu(list, base, item);
   };
   list->ContextualMenuItemSelected = [this, list](const MenuRef& chosen, const ItemRef& item) {
-    return list_ContextualMenuItemSelected(list, chosen, item);
+    return listContextualMenuItemSelected(list, chosen, item);
   };
 }
 
@@ -159,29 +159,29 @@ void windowThumbList::logEvent(const QString& event, KestovaThumbList* list, con
   listEvents_->ScrollPosition(listEvents_->LastRowIndex());
 }
 
-void windowThumbList::list_SelectionChanged(KestovaThumbList* list) {
+void windowThumbList::listSelectionChanged(KestovaThumbList* list) {
   QStringList texts;
   for (const ItemRef& item : list->SelectedItems()) texts << item->Text();
   logEvent(QStringLiteral("SelectionChanged"), list, texts.join(QStringLiteral(", ")));
 }
 
-void windowThumbList::list_ItemMouseEnter(KestovaThumbList* list, const ItemRef& item) {
+void windowThumbList::listItemMouseEnter(KestovaThumbList* list, const ItemRef& item) {
   logEvent(QStringLiteral("ItemMouseEnter"), list, item->Text());
 }
 
-void windowThumbList::list_ItemMouseExit(KestovaThumbList* list, const ItemRef& item) {
+void windowThumbList::listItemMouseExit(KestovaThumbList* list, const ItemRef& item) {
   logEvent(QStringLiteral("ItemMouseExit"), list, item->Text());
 }
 
-void windowThumbList::list_ItemPressed(KestovaThumbList* list, const ItemRef& item) {
+void windowThumbList::listItemPressed(KestovaThumbList* list, const ItemRef& item) {
   logEvent(QStringLiteral("ItemPressed"), list, item->Text());
 }
 
-void windowThumbList::list_ItemDoublePressed(KestovaThumbList* list, const ItemRef& item) {
+void windowThumbList::listItemDoublePressed(KestovaThumbList* list, const ItemRef& item) {
   logEvent(QStringLiteral("ItemDoublePressed"), list, item->Text());
 }
 
-void windowThumbList::list_ItemReordered(KestovaThumbList* list, const ItemRef& item, int64_t oldIndex,
+void windowThumbList::listItemReordered(KestovaThumbList* list, const ItemRef& item, int64_t oldIndex,
                                          int64_t newIndex) {
   logEvent(QStringLiteral("ItemReordered"), list,
            QStringLiteral("%1 (%2 > %3)")
@@ -189,7 +189,7 @@ void windowThumbList::list_ItemReordered(KestovaThumbList* list, const ItemRef& 
                     fw::Format(double(newIndex), QStringLiteral("#"))));
 }
 
-bool windowThumbList::list_ConstructContextualMenu(KestovaThumbList* list, const MenuRef& base, const ItemRef& item) {
+bool windowThumbList::listConstructContextualMenu(KestovaThumbList* list, const MenuRef& base, const ItemRef& item) {
   auto title = fw::New<fw::DesktopMenuItem>(item ? item->Text() : QStringLiteral("No Selection"));
   title->Enabled(false);
   auto duplicate = fw::New<fw::DesktopMenuItem>(QStringLiteral("Duplicate"));
@@ -208,7 +208,7 @@ bool windowThumbList::list_ConstructContextualMenu(KestovaThumbList* list, const
   return true;
 }
 
-bool windowThumbList::list_ContextualMenuItemSelected(KestovaThumbList* list, const MenuRef& chosen,
+bool windowThumbList::listContextualMenuItemSelected(KestovaThumbList* list, const MenuRef& chosen,
                                                       const ItemRef& item) {
   const QString text = chosen ? chosen->Text() : QString();
   if (text == QLatin1String("Add")) {
@@ -233,21 +233,21 @@ bool windowThumbList::list_ContextualMenuItemSelected(KestovaThumbList* list, co
 // The grid as a drop target
 // ============================================================================
 
-void windowThumbList::grid_Opening() {
+void windowThumbList::gridOpening() {
   grid_->AcceptFileDrop(ImageTypes::All());
   grid_->AcceptPictureDrop();
 }
 
-bool windowThumbList::grid_DragEnter() {
+bool windowThumbList::gridDragEnter() {
   grid_->SetFocus();
   grid_->BackgroundColor(fw::New<fw::ColorGroup>(KestovaColors::SystemAware::BackgroundControlSelected()));
   return false;
 }
 
 // A drag that leaves without dropping takes its tint with it.
-void windowThumbList::grid_DragExit() { grid_->BackgroundColor(nullptr); }
+void windowThumbList::gridDragExit() { grid_->BackgroundColor(nullptr); }
 
-void windowThumbList::grid_DropObject(fw::DragItem& item) {
+void windowThumbList::gridDropObject(fw::DragItem& item) {
   // The tint goes whatever happens below.
   struct Untint {
     KestovaThumbList* grid;
@@ -280,7 +280,7 @@ void windowThumbList::grid_DropObject(fw::DragItem& item) {
 // The button and the check boxes
 // ============================================================================
 
-void windowThumbList::buttonAddDir_Pressed() {
+void windowThumbList::buttonAddDirPressed() {
   fw::SelectFolderDialog dialog;
   dialog.PromptText(QStringLiteral("Select a Folder"));
   const fw::Ref<fw::FolderItem> folder = dialog.ShowModal();
@@ -290,14 +290,14 @@ void windowThumbList::buttonAddDir_Pressed() {
   grid_->AddDirectory(folder, false);
 }
 
-void windowThumbList::checkMulti_ValueChanged() {
+void windowThumbList::checkMultiValueChanged() {
   const bool on = checkMulti_->Value();
   horz_->Multiselect(on);
   vert_->Multiselect(on);
   grid_->Multiselect(on);
 }
 
-void windowThumbList::checkAllowReorder_ValueChanged() {
+void windowThumbList::checkAllowReorderValueChanged() {
   const bool on = checkAllowReorder_->Value();
   horz_->AllowReorder(on);
   vert_->AllowReorder(on);

@@ -56,25 +56,25 @@ class windowThumbList : public windowProductDemo {
   void buildItems();
 
   // ---- The lists' handlers (one set for the three lists)
-  void list_SelectionChanged(KestovaThumbList* list);
-  void list_ItemMouseEnter(KestovaThumbList* list, const ItemRef& item);
-  void list_ItemMouseExit(KestovaThumbList* list, const ItemRef& item);
-  void list_ItemPressed(KestovaThumbList* list, const ItemRef& item);
-  void list_ItemDoublePressed(KestovaThumbList* list, const ItemRef& item);
-  void list_ItemReordered(KestovaThumbList* list, const ItemRef& item, int64_t oldIndex, int64_t newIndex);
-  bool list_ConstructContextualMenu(KestovaThumbList* list, const MenuRef& base, const ItemRef& item);
-  bool list_ContextualMenuItemSelected(KestovaThumbList* list, const MenuRef& chosen, const ItemRef& item);
+  void listSelectionChanged(KestovaThumbList* list);
+  void listItemMouseEnter(KestovaThumbList* list, const ItemRef& item);
+  void listItemMouseExit(KestovaThumbList* list, const ItemRef& item);
+  void listItemPressed(KestovaThumbList* list, const ItemRef& item);
+  void listItemDoublePressed(KestovaThumbList* list, const ItemRef& item);
+  void listItemReordered(KestovaThumbList* list, const ItemRef& item, int64_t oldIndex, int64_t newIndex);
+  bool listConstructContextualMenu(KestovaThumbList* list, const MenuRef& base, const ItemRef& item);
+  bool listContextualMenuItemSelected(KestovaThumbList* list, const MenuRef& chosen, const ItemRef& item);
   // One row at the bottom of the log, scrolled to.
   void logEvent(const QString& event, KestovaThumbList* list, const QString& info);
 
   // ---- The grid as a drop target, the button and the check boxes
-  void grid_Opening();
-  bool grid_DragEnter();
-  void grid_DragExit();
-  void grid_DropObject(fw::DragItem& item);
-  void buttonAddDir_Pressed();
-  void checkMulti_ValueChanged();
-  void checkAllowReorder_ValueChanged();
+  void gridOpening();
+  bool gridDragEnter();
+  void gridDragExit();
+  void gridDropObject(fw::DragItem& item);
+  void buttonAddDirPressed();
+  void checkMultiValueChanged();
+  void checkAllowReorderValueChanged();
 
   QPointer<KestovaThumbList> vert_;
   QPointer<KestovaThumbList> horz_;

@@ -31,12 +31,12 @@ windowSpinner::windowSpinner(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   buttonStart_ = fw::Place(new fw::DesktopButton(QStringLiteral("Start")), QStringLiteral("buttonStart"), 20, 164,
                            100, 20, kLeftTop);
   AddControl(buttonStart_);
-  buttonStart_->Pressed = [this] { buttonStart_Pressed(); };
+  buttonStart_->Pressed = [this] { buttonStartPressed(); };
 
   buttonStop_ = fw::Place(new fw::DesktopButton(QStringLiteral("Stop")), QStringLiteral("buttonStop"), 132, 164, 100,
                           20, kLeftTop);
   AddControl(buttonStop_);
-  buttonStop_->Pressed = [this] { buttonStop_Pressed(); };
+  buttonStop_->Pressed = [this] { buttonStopPressed(); };
 
   spinner1_ = fw::Place(new KestovaSpinner, QStringLiteral("spinner1"), 20, 20, 100, 100, kLeftTop);
   spinner1_->Icon(ProjectPictures::logo_150());
@@ -78,7 +78,7 @@ int64_t windowSpinner::CycleLength(int row) {
   }
 }
 
-void windowSpinner::buttonStart_Pressed() {
+void windowSpinner::buttonStartPressed() {
   // The row is the type; a row outside the six makes the spinners stand.
   const int row = menuType_->SelectedRowIndex();
   spinner1_->AnimationType(int64_t(row));
@@ -89,7 +89,7 @@ void windowSpinner::buttonStart_Pressed() {
   spinner2_->Start();
 }
 
-void windowSpinner::buttonStop_Pressed() {
+void windowSpinner::buttonStopPressed() {
   spinner1_->Stop();
   spinner2_->Stop();
 }

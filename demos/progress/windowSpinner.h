@@ -36,8 +36,8 @@ class windowSpinner : public windowProductDemo {
   static int64_t CycleLength(int row);
 
  private:
-  void buttonStart_Pressed();
-  void buttonStop_Pressed();
+  void buttonStartPressed();
+  void buttonStopPressed();
 
   KestovaSpinner* spinner1_ = nullptr;
   KestovaSpinner* spinner2_ = nullptr;

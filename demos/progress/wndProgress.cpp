@@ -153,7 +153,7 @@ void wndProgress::createControls() {
   tabPanel1_->AddControlToPanel(kValue, staticText3_);
   editField1_ = NewField(QStringLiteral("EditField1"), QStringLiteral("0"), 120, 205, 155, 22, leftTopRight);
   tabPanel1_->AddControlToPanel(kValue, editField1_);
-  editField1_->TextChanged = [this] { EditField1_TextChanged(); };
+  editField1_->TextChanged = [this] { editField1TextChanged(); };
 
   checkBox3_ = NewCheckBox(QStringLiteral("CheckBox3"), QStringLiteral("Use Custom Scheme"), 18, 70, 257, 20,
                            leftTopRight);
@@ -206,13 +206,13 @@ void wndProgress::createControls() {
   btnAll_ = fw::Place(new fw::DesktopButton(QStringLiteral("View All")), QStringLiteral("btnAll"), 106, 220, 80, 20,
                       Locks::Left | Locks::Top | Locks::Bottom);
   tabPanel1_->AddControlToPanel(kStyle, btnAll_);
-  btnAll_->Pressed = [this] { btnAll_Pressed(); };
+  btnAll_->Pressed = [this] { btnAllPressed(); };
 
   timer1_ = fw::New<fw::Timer>();
   timer1_->Enabled(true);
   timer1_->Period(100);
   timer1_->RunMode(fw::Timer::RunModes::Off);
-  timer1_->Action = [this] { Timer1_Action(); };
+  timer1_->Action = [this] { timer1Action(); };
 }
 
 void wndProgress::onDemoOpening() {
@@ -229,7 +229,7 @@ void wndProgress::onClosing() {
   windowProductDemo::onClosing();
 }
 
-void wndProgress::EditField1_TextChanged() {
+void wndProgress::editField1TextChanged() {
   const QString text = editField1_->Text();
   if (!fw::IsNumeric(fw::Variant(text))) return;  // letters leave the size as it is
   // Zero and negative sizes pass as typed; large ones stop at the cap.
@@ -237,7 +237,7 @@ void wndProgress::EditField1_TextChanged() {
   for (KestovaProgress* bar : bars()) bar->ProgressTextSize(size);
 }
 
-void wndProgress::Timer1_Action() {
+void wndProgress::timer1Action() {
   // Each bar on its own range: one step up, or back to its minimum once at
   // (or past) its maximum.
   for (KestovaProgress* bar : bars()) {
@@ -248,7 +248,7 @@ void wndProgress::Timer1_Action() {
   }
 }
 
-void wndProgress::btnAll_Pressed() {
+void wndProgress::btnAllPressed() {
   // No parent and no reference kept: the overview lives and closes on its own.
   auto* overview = new wndProgressOverview;
   overview->Show();

@@ -81,9 +81,9 @@ class wndProgress : public windowProductDemo {
   // Both bars, the horizontal one first.
   std::array<KestovaProgress*, 2> bars() const { return {bar1_, bar2_}; }
 
-  void EditField1_TextChanged();
-  void Timer1_Action();
-  void btnAll_Pressed();
+  void editField1TextChanged();
+  void timer1Action();
+  void btnAllPressed();
 
   KestovaProgress* bar1_ = nullptr;
   KestovaProgress* bar2_ = nullptr;

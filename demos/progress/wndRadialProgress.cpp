@@ -66,7 +66,7 @@ void wndRadialProgress::createControls() {
   timer1_->Enabled(true);
   timer1_->Period(kPeriod);
   timer1_->RunMode(fw::Timer::RunModes::Multiple);
-  timer1_->Action = [this] { Timer1_Action(); };
+  timer1_->Action = [this] { timer1Action(); };
 
   AddControl(label(1, "Style", 14, 183, 59, Locks::Left | Locks::Bottom));
 
@@ -169,7 +169,7 @@ void wndRadialProgress::onClosing() {
   windowProductDemo::onClosing();
 }
 
-void wndRadialProgress::Timer1_Action() {
+void wndRadialProgress::timer1Action() {
   // One up from the field's number (added before truncating), or the
   // minimum once the count has reached or passed the maximum.
   int64_t next = fw::TruncToInt64(fw::Val(fldVal_->Text()) + 1.0);

@@ -79,7 +79,7 @@ class wndRadialProgress : public windowProductDemo {
 
  private:
   void createControls();
-  void Timer1_Action();
+  void timer1Action();
 
   KestovaRadialProgress* gauge_ = nullptr;
   fw::Ref<fw::Timer> timer1_;

@@ -74,7 +74,7 @@ void windowVuvOzodorav::createControls() {
   AddControl(calendar_);
   designCalendar(*calendar_);
   KestovaVuvOzodorav* cal = calendar_;
-  cal->Opening = [this, cal] { calendar_Opening(cal); };
+  cal->Opening = [this, cal] { calendarOpening(cal); };
   attachCalendarHandlers(cal);
 
   menuView_ = popupMenu(QStringLiteral("menuView"), 681, 131, kTopRight,
@@ -84,28 +84,28 @@ void windowVuvOzodorav::createControls() {
                         1);
   AddControl(menuView_);
   menuView_->SelectionChanged = [this, m = menuView_.data()](const fw::Ref<fw::DesktopMenuItem>& item) {
-    menuView_SelectionChanged(m, item);
+    menuViewSelectionChanged(m, item);
   };
 
   checkEnabled_ = checkBox(QStringLiteral("checkEnabled"), QStringLiteral("Enabled"), 20, 100, true, QString(), 2);
   AddControl(checkEnabled_);
-  checkEnabled_->ValueChanged = [this, b = checkEnabled_.data()] { checkEnabled_ValueChanged(b); };
+  checkEnabled_->ValueChanged = [this, b = checkEnabled_.data()] { checkEnabledValueChanged(b); };
 
   checkRestrictView_ = checkBox(QStringLiteral("checkRestrictView"), QStringLiteral("Restrict View"), 130, 120, false,
                                 QStringLiteral("Limit navigation to the displayed month"), 3);
   AddControl(checkRestrictView_);
-  checkRestrictView_->ValueChanged = [this, b = checkRestrictView_.data()] { checkRestrictView_ValueChanged(b); };
+  checkRestrictView_->ValueChanged = [this, b = checkRestrictView_.data()] { checkRestrictViewValueChanged(b); };
 
   checkBackgroundEvents_ = checkBox(QStringLiteral("checkBackgroundEvents"), QStringLiteral("Background Events"), 260,
                                     150, false, QStringLiteral("Show the background-event samples"), 4);
   AddControl(checkBackgroundEvents_);
   checkBackgroundEvents_->ValueChanged = [this, b = checkBackgroundEvents_.data()] {
-    checkBackgroundEvents_ValueChanged(b);
+    checkBackgroundEventsValueChanged(b);
   };
 
   buttonRandomize_ = pushButton(QStringLiteral("buttonRandomize"), QStringLiteral("Randomize"), 422, 112, kLeftTop, 5);
   AddControl(buttonRandomize_);
-  buttonRandomize_->Pressed = [this, b = buttonRandomize_.data()] { buttonRandomize_Pressed(b); };
+  buttonRandomize_->Pressed = [this, b = buttonRandomize_.data()] { buttonRandomizePressed(b); };
 
   listEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("listEvents"), 20, 509, 890, 107,
                           Locks::Left | Locks::Right | Locks::Bottom);
@@ -141,12 +141,12 @@ void windowVuvOzodorav::createControls() {
   AddControl(menuFirstDayOfWeek_);
   menuFirstDayOfWeek_->SelectionChanged = [this,
                                            m = menuFirstDayOfWeek_.data()](const fw::Ref<fw::DesktopMenuItem>& item) {
-    menuFirstDayOfWeek_SelectionChanged(m, item);
+    menuFirstDayOfWeekSelectionChanged(m, item);
   };
 
   buttonPrint_ = pushButton(QStringLiteral("buttonPrint"), QStringLiteral("Print"), 824, 80, kTopRight, 8);
   AddControl(buttonPrint_);
-  buttonPrint_->Pressed = [this, b = buttonPrint_.data()] { buttonPrint_Pressed(b); };
+  buttonPrint_->Pressed = [this, b = buttonPrint_.data()] { buttonPrintPressed(b); };
 }
 
 // The calendar's design values, each through its setter in this order (the

@@ -86,32 +86,32 @@ class windowVuvOzodorav : public windowProductDemo {
   void createControls();
   void designCalendar(KestovaVuvOzodorav& cal);
 
-  void calendar_Opening(KestovaVuvOzodorav* cal);
-  void menuView_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
-  void checkEnabled_ValueChanged(fw::DesktopCheckBox* box);
-  void checkRestrictView_ValueChanged(fw::DesktopCheckBox* box);
-  void checkBackgroundEvents_ValueChanged(fw::DesktopCheckBox* box);
-  void menuFirstDayOfWeek_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
-  void buttonPrint_Pressed(fw::DesktopButton* button);
-  void buttonRandomize_Pressed(fw::DesktopButton* button);
+  void calendarOpening(KestovaVuvOzodorav* cal);
+  void menuViewSelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
+  void checkEnabledValueChanged(fw::DesktopCheckBox* box);
+  void checkRestrictViewValueChanged(fw::DesktopCheckBox* box);
+  void checkBackgroundEventsValueChanged(fw::DesktopCheckBox* box);
+  void menuFirstDayOfWeekSelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
+  void buttonPrintPressed(fw::DesktopButton* button);
+  void buttonRandomizePressed(fw::DesktopButton* button);
 
   // The calendar's events (windowVuvOzodoravEvents.cpp).
   void attachCalendarHandlers(KestovaVuvOzodorav* cal);
-  void calendar_EventSelected(KestovaVuvOzodorav* cal, const EventRef& event);
-  void calendar_DateDoubleClicked(KestovaVuvOzodorav* cal, const DateRef& dateTime);
-  void calendar_DateRangeSelected(KestovaVuvOzodorav* cal, const DateRef& start, const DateRef& end);
-  void calendar_DateTimeConstructContextualMenu(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& base,
+  void calendarEventSelected(KestovaVuvOzodorav* cal, const EventRef& event);
+  void calendarDateDoubleClicked(KestovaVuvOzodorav* cal, const DateRef& dateTime);
+  void calendarDateRangeSelected(KestovaVuvOzodorav* cal, const DateRef& start, const DateRef& end);
+  void calendarDateTimeConstructContextualMenu(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& base,
                                                 const DateRef& dateTime);
-  void calendar_DateTimeContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
+  void calendarDateTimeContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
                                                    const DateRef& dateTime);
-  void calendar_EventConstructContextualMenu(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& base, const EventRef& event);
-  void calendar_EventContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
+  void calendarEventConstructContextualMenu(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& base, const EventRef& event);
+  void calendarEventContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
                                                 const EventRef& event);
-  void calendar_EventDoubleClicked(KestovaVuvOzodorav* cal, const EventRef& event);
-  void calendar_SelectionChanged(KestovaVuvOzodorav* cal);
-  bool calendar_EventMoved(KestovaVuvOzodorav* cal, const EventRef& event, const DateRef& start, const DateRef& end,
+  void calendarEventDoubleClicked(KestovaVuvOzodorav* cal, const EventRef& event);
+  void calendarSelectionChanged(KestovaVuvOzodorav* cal);
+  bool calendarEventMoved(KestovaVuvOzodorav* cal, const EventRef& event, const DateRef& start, const DateRef& end,
                            bool& applyToSeries);
-  bool calendar_EventResized(KestovaVuvOzodorav* cal, const EventRef& event, const DateRef& start, const DateRef& end,
+  bool calendarEventResized(KestovaVuvOzodorav* cal, const EventRef& event, const DateRef& start, const DateRef& end,
                              bool& applyToSeries);
 
   static int64_t& testPassCounter();

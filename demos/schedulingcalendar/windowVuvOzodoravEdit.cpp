@@ -62,11 +62,11 @@ fw::DesktopButton* editorButton(const QString& name, const QString& caption, int
 
 }  // namespace
 
-windowVuvOzodoravEdit::windowVuvOzodoravEdit(const EventRef& event) : mCalendarEvent(event), mIsNewEvent(!event) {
+windowVuvOzodoravEdit::windowVuvOzodoravEdit(const EventRef& event) : calendarEvent_(event), isNewEvent_(!event) {
   createControls();
-  if (!mCalendarEvent) {
-    mCalendarEvent = fw::New<KestovaVuvOzodoravEvent>();
-    mCalendarEvent->EndDateTime(mCalendarEvent->StartDateTime()->AddInterval(kEditorHour));
+  if (!calendarEvent_) {
+    calendarEvent_ = fw::New<KestovaVuvOzodoravEvent>();
+    calendarEvent_->EndDateTime(calendarEvent_->StartDateTime()->AddInterval(kEditorHour));
   }
   loadEvent();
 }
@@ -151,34 +151,34 @@ void windowVuvOzodoravEdit::buttonSave_Pressed(fw::DesktopButton*) {
 }
 
 void windowVuvOzodoravEdit::loadEvent() {
-  if (!mCalendarEvent) return;
-  Title(mIsNewEvent ? QStringLiteral("New Event") : QStringLiteral("Edit Event"));
-  const QString title = mCalendarEvent->Title();
+  if (!calendarEvent_) return;
+  Title(isNewEvent_ ? QStringLiteral("New Event") : QStringLiteral("Edit Event"));
+  const QString title = calendarEvent_->Title();
   // An existing event shows its title as stored, even an empty one.
-  fieldTitle_->Text(mIsNewEvent && title.trimmed().isEmpty() ? QStringLiteral("New Event") : title);
-  fieldDescription_->Text(mCalendarEvent->Description());
-  if (mCalendarEvent->StartDateTime()) pickerStart_->SelectedDate(mCalendarEvent->StartDateTime());
-  if (mCalendarEvent->EndDateTime()) pickerEnd_->SelectedDate(mCalendarEvent->EndDateTime());
-  checkDraggable_->Value(mCalendarEvent->IsDraggable());
-  checkResizable_->Value(mCalendarEvent->IsResizable());
+  fieldTitle_->Text(isNewEvent_ && title.trimmed().isEmpty() ? QStringLiteral("New Event") : title);
+  fieldDescription_->Text(calendarEvent_->Description());
+  if (calendarEvent_->StartDateTime()) pickerStart_->SelectedDate(calendarEvent_->StartDateTime());
+  if (calendarEvent_->EndDateTime()) pickerEnd_->SelectedDate(calendarEvent_->EndDateTime());
+  checkDraggable_->Value(calendarEvent_->IsDraggable());
+  checkResizable_->Value(calendarEvent_->IsResizable());
 }
 
 void windowVuvOzodoravEdit::SetSchedule(const DateRef& start, const DateRef& end) {
-  if (!mCalendarEvent || !start) return;
-  mCalendarEvent->StartDateTime(start);
-  mCalendarEvent->EndDateTime(end ? end : start->AddInterval(kEditorHour));
+  if (!calendarEvent_ || !start) return;
+  calendarEvent_->StartDateTime(start);
+  calendarEvent_->EndDateTime(end ? end : start->AddInterval(kEditorHour));
   loadEvent();
 }
 
 windowVuvOzodoravEdit::EventRef windowVuvOzodoravEdit::saveTarget() {
-  if (mIsNewEvent || !editsForCalendar_) return mCalendarEvent;
+  if (isNewEvent_ || !editsForCalendar_) return calendarEvent_;
   if (!calendar_) return nullptr;  // its window has closed
   std::vector<EventRef> held;
   for (int64_t i = 0; i <= calendar_->LastEventIndex(); ++i) held.push_back(calendar_->EventAt(i));
   auto holds = [&held](const EventRef& e) { return std::find(held.begin(), held.end(), e) != held.end(); };
-  if (!mCalendarEvent->IsGeneratedOccurrence()) return holds(mCalendarEvent) ? mCalendarEvent : nullptr;
-  const EventRef series = mCalendarEvent->SeriesEvent();
-  const DateRef slot = mCalendarEvent->OriginalOccurrenceStartDateTime();
+  if (!calendarEvent_->IsGeneratedOccurrence()) return holds(calendarEvent_) ? calendarEvent_ : nullptr;
+  const EventRef series = calendarEvent_->SeriesEvent();
+  const DateRef slot = calendarEvent_->OriginalOccurrenceStartDateTime();
   if (!series || !slot || !holds(series) || !series->IsRecurring() || series->IsOccurrenceExcluded(slot))
     return nullptr;
   if (EventRef existing = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(held, series, slot)) return existing;
@@ -197,13 +197,13 @@ bool windowVuvOzodoravEdit::saveEvent() {
     fw::MessageBox(QStringLiteral("This event is no longer in the calendar."));
     return false;
   }
-  mCalendarEvent = target;
-  mCalendarEvent->Title(fieldTitle_->Text().trimmed());
-  mCalendarEvent->Description(fieldDescription_->Text().trimmed());
-  mCalendarEvent->StartDateTime(start);
-  mCalendarEvent->EndDateTime(end);
-  mCalendarEvent->IsDraggable(checkDraggable_->Value());
-  mCalendarEvent->IsResizable(checkResizable_->Value());
-  EventSaved(*this, mCalendarEvent, mIsNewEvent);
+  calendarEvent_ = target;
+  calendarEvent_->Title(fieldTitle_->Text().trimmed());
+  calendarEvent_->Description(fieldDescription_->Text().trimmed());
+  calendarEvent_->StartDateTime(start);
+  calendarEvent_->EndDateTime(end);
+  calendarEvent_->IsDraggable(checkDraggable_->Value());
+  calendarEvent_->IsResizable(checkResizable_->Value());
+  EventSaved(*this, calendarEvent_, isNewEvent_);
   return true;
 }

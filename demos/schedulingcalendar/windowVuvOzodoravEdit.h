@@ -42,8 +42,8 @@ class windowVuvOzodoravEdit : public fw::DesktopWindow {
   fw::Event<void(windowVuvOzodoravEdit& sender, const EventRef& event, bool isNew)> EventSaved;
 
   // The event being edited (never Nil).
-  EventRef CalendarEvent() const { return mCalendarEvent; }
-  bool IsNewEvent() const { return mIsNewEvent; }
+  EventRef CalendarEvent() const { return calendarEvent_; }
+  bool IsNewEvent() const { return isNewEvent_; }
   // Gives the event a new start and end at once (a Nil end: the start plus
   // one hour) and fills the controls again. A Nil start does nothing.
   void SetSchedule(const DateRef& start, const DateRef& end);
@@ -89,8 +89,8 @@ class windowVuvOzodoravEdit : public fw::DesktopWindow {
   // the calendar no longer holds it.
   EventRef saveTarget();
 
-  EventRef mCalendarEvent;
-  bool mIsNewEvent = false;
+  EventRef calendarEvent_;
+  bool isNewEvent_ = false;
   QPointer<KestovaVuvOzodorav> calendar_;
   bool editsForCalendar_ = false;
 

@@ -26,28 +26,28 @@ QString sql(const fw::Ref<fw::DateTime>& moment) { return moment ? moment->SQLDa
 
 void windowVuvOzodorav::attachCalendarHandlers(KestovaVuvOzodorav* cal) {
   // DateClicked stays unhandled: a single click on a date is not logged.
-  cal->EventSelected = [this, cal](const EventRef& e) { calendar_EventSelected(cal, e); };
-  cal->DateDoubleClicked = [this, cal](const DateRef& d) { calendar_DateDoubleClicked(cal, d); };
-  cal->DateRangeSelected = [this, cal](const DateRef& s, const DateRef& e) { calendar_DateRangeSelected(cal, s, e); };
+  cal->EventSelected = [this, cal](const EventRef& e) { calendarEventSelected(cal, e); };
+  cal->DateDoubleClicked = [this, cal](const DateRef& d) { calendarDateDoubleClicked(cal, d); };
+  cal->DateRangeSelected = [this, cal](const DateRef& s, const DateRef& e) { calendarDateRangeSelected(cal, s, e); };
   cal->DateTimeConstructContextualMenu = [this, cal](fw::DesktopMenuItem& base, const DateRef& d) {
-    calendar_DateTimeConstructContextualMenu(cal, base, d);
+    calendarDateTimeConstructContextualMenu(cal, base, d);
   };
   cal->DateTimeContextualMenuItemSelected = [this, cal](fw::DesktopMenuItem& item, const DateRef& d) {
-    calendar_DateTimeContextualMenuItemSelected(cal, item, d);
+    calendarDateTimeContextualMenuItemSelected(cal, item, d);
   };
   cal->EventConstructContextualMenu = [this, cal](fw::DesktopMenuItem& base, const EventRef& e) {
-    calendar_EventConstructContextualMenu(cal, base, e);
+    calendarEventConstructContextualMenu(cal, base, e);
   };
   cal->EventContextualMenuItemSelected = [this, cal](fw::DesktopMenuItem& item, const EventRef& e) {
-    calendar_EventContextualMenuItemSelected(cal, item, e);
+    calendarEventContextualMenuItemSelected(cal, item, e);
   };
-  cal->EventDoubleClicked = [this, cal](const EventRef& e) { calendar_EventDoubleClicked(cal, e); };
-  cal->SelectionChanged = [this, cal] { calendar_SelectionChanged(cal); };
+  cal->EventDoubleClicked = [this, cal](const EventRef& e) { calendarEventDoubleClicked(cal, e); };
+  cal->SelectionChanged = [this, cal] { calendarSelectionChanged(cal); };
   cal->EventMoved = [this, cal](const EventRef& e, const DateRef& s, const DateRef& end, bool& series) {
-    return calendar_EventMoved(cal, e, s, end, series);
+    return calendarEventMoved(cal, e, s, end, series);
   };
   cal->EventResized = [this, cal](const EventRef& e, const DateRef& s, const DateRef& end, bool& series) {
-    return calendar_EventResized(cal, e, s, end, series);
+    return calendarEventResized(cal, e, s, end, series);
   };
 }
 
@@ -58,27 +58,27 @@ void windowVuvOzodorav::logEvent(const QString& name, const QString& details) {
   list->ScrollPosition(0);
 }
 
-void windowVuvOzodorav::calendar_EventSelected(KestovaVuvOzodorav*, const EventRef& event) {
+void windowVuvOzodorav::calendarEventSelected(KestovaVuvOzodorav*, const EventRef& event) {
   logEvent(logName("EventSelected"), event->Title());
 }
 
-void windowVuvOzodorav::calendar_DateDoubleClicked(KestovaVuvOzodorav*, const DateRef& dateTime) {
+void windowVuvOzodorav::calendarDateDoubleClicked(KestovaVuvOzodorav*, const DateRef& dateTime) {
   logEvent(logName("DateDoubleClicked"), sql(dateTime));
   showEventEditor(nullptr, dateTime);
 }
 
-void windowVuvOzodorav::calendar_DateRangeSelected(KestovaVuvOzodorav*, const DateRef& start, const DateRef& end) {
+void windowVuvOzodorav::calendarDateRangeSelected(KestovaVuvOzodorav*, const DateRef& start, const DateRef& end) {
   logEvent(logName("DateRangeSelected"), sql(start) + QStringLiteral(" - ") + sql(end));
 }
 
-void windowVuvOzodorav::calendar_DateTimeConstructContextualMenu(KestovaVuvOzodorav*, fw::DesktopMenuItem& base,
+void windowVuvOzodorav::calendarDateTimeConstructContextualMenu(KestovaVuvOzodorav*, fw::DesktopMenuItem& base,
                                                                  const DateRef& dateTime) {
   logEvent(logName("DateTimeConstructContextualMenu"), sql(dateTime));
   base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Create Event"), QStringLiteral("create-event")));
   base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Select 1 Hour"), QStringLiteral("select-hour")));
 }
 
-void windowVuvOzodorav::calendar_DateTimeContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
+void windowVuvOzodorav::calendarDateTimeContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
                                                                     const DateRef& dateTime) {
   logEvent(logName("DateTimeContextualMenuItemSelected"), sql(dateTime) + QStringLiteral(" selected ") + item.Text());
   if (tagIs(item, "create-event")) {
@@ -88,14 +88,14 @@ void windowVuvOzodorav::calendar_DateTimeContextualMenuItemSelected(KestovaVuvOz
   }
 }
 
-void windowVuvOzodorav::calendar_EventConstructContextualMenu(KestovaVuvOzodorav*, fw::DesktopMenuItem& base,
+void windowVuvOzodorav::calendarEventConstructContextualMenu(KestovaVuvOzodorav*, fw::DesktopMenuItem& base,
                                                               const EventRef& event) {
   logEvent(logName("EventConstructContextualMenu"), event->Title());
   base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Edit Event"), QStringLiteral("edit-event")));
   base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Remove Event"), QStringLiteral("remove-event")));
 }
 
-void windowVuvOzodorav::calendar_EventContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
+void windowVuvOzodorav::calendarEventContextualMenuItemSelected(KestovaVuvOzodorav* cal, fw::DesktopMenuItem& item,
                                                                  const EventRef& event) {
   logEvent(logName("EventContextualMenuItemSelected"), event->Title());
   if (tagIs(item, "edit-event")) {
@@ -118,18 +118,18 @@ void windowVuvOzodorav::calendar_EventContextualMenuItemSelected(KestovaVuvOzodo
   }
 }
 
-void windowVuvOzodorav::calendar_EventDoubleClicked(KestovaVuvOzodorav*, const EventRef& event) {
+void windowVuvOzodorav::calendarEventDoubleClicked(KestovaVuvOzodorav*, const EventRef& event) {
   logEvent(logName("EventDoubleClicked"), event->Title());
   showEventEditor(event, nullptr);
 }
 
-void windowVuvOzodorav::calendar_SelectionChanged(KestovaVuvOzodorav* cal) {
+void windowVuvOzodorav::calendarSelectionChanged(KestovaVuvOzodorav* cal) {
   logEvent(logName("SelectionChanged"),
            QString::number(cal->LastSelectedEventIndex() + 1) + QStringLiteral(" event(s) selected"));
 }
 
 // A single event just moves; nothing is logged for a move.
-bool windowVuvOzodorav::calendar_EventMoved(KestovaVuvOzodorav*, const EventRef& event, const DateRef&, const DateRef&,
+bool windowVuvOzodorav::calendarEventMoved(KestovaVuvOzodorav*, const EventRef& event, const DateRef&, const DateRef&,
                                             bool& applyToSeries) {
   if (!event->IsRecurring()) return false;
   fw::MessageDialog prompt;
@@ -147,7 +147,7 @@ bool windowVuvOzodorav::calendar_EventMoved(KestovaVuvOzodorav*, const EventRef&
 }
 
 // A resize always applies to the one event or occurrence: no prompt.
-bool windowVuvOzodorav::calendar_EventResized(KestovaVuvOzodorav*, const EventRef& event, const DateRef& start,
+bool windowVuvOzodorav::calendarEventResized(KestovaVuvOzodorav*, const EventRef& event, const DateRef& start,
                                               const DateRef& end, bool&) {
   logEvent(logName("EventResized"), event->Title() + QStringLiteral(" (") + sql(event->StartDateTime()) +
                                         QStringLiteral("-") + sql(event->EndDateTime()) + QStringLiteral(") to (") +

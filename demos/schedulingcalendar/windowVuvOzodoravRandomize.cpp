@@ -28,7 +28,7 @@ fw::Ref<fw::ColorGroup> windowVuvOzodorav::randomColor() {
 
 // The order of the steps matters: the limits go before the shown date, the
 // selection mode before the selection, and the colours are drawn in order.
-void windowVuvOzodorav::buttonRandomize_Pressed(fw::DesktopButton*) {
+void windowVuvOzodorav::buttonRandomizePressed(fw::DesktopButton*) {
   const int64_t pass = ++testPassCounter();
   const bool even = pass % 2 == 0;
   const int64_t phase = pass % 3;

@@ -81,7 +81,7 @@ EventRef series(const char* title, const char* description, const DateRef& start
 
 }  // namespace
 
-void windowVuvOzodorav::calendar_Opening(KestovaVuvOzodorav* cal) {
+void windowVuvOzodorav::calendarOpening(KestovaVuvOzodorav* cal) {
   const DateRef now = fw::DateTime::Now();
   const QDate today(now->Year(), now->Month(), now->Day());
 

@@ -9,16 +9,16 @@
 using Views = KestovaVuvOzodorav::CalendarViews;
 
 // The menu's rows stand in the calendar's order of views.
-void windowVuvOzodorav::menuView_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
+void windowVuvOzodorav::menuViewSelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
   calendar()->ViewMode(Views(menu->SelectedRowIndex()));
 }
 
-void windowVuvOzodorav::checkEnabled_ValueChanged(fw::DesktopCheckBox* box) { calendar()->Enabled(box->Value()); }
+void windowVuvOzodorav::checkEnabledValueChanged(fw::DesktopCheckBox* box) { calendar()->Enabled(box->Value()); }
 
 // Bounds the calendar to the month of the date it shows, from the 1st at
 // midnight to the last second of the month; the calendar clamps its shown
 // date itself and offers no period navigation while both bounds are set.
-void windowVuvOzodorav::checkRestrictView_ValueChanged(fw::DesktopCheckBox* box) {
+void windowVuvOzodorav::checkRestrictViewValueChanged(fw::DesktopCheckBox* box) {
   KestovaVuvOzodorav* cal = calendar();
   if (box->Value()) {
     const fw::Ref<fw::DateTime> shown = cal->DisplayDate();
@@ -32,16 +32,16 @@ void windowVuvOzodorav::checkRestrictView_ValueChanged(fw::DesktopCheckBox* box)
   }
 }
 
-void windowVuvOzodorav::checkBackgroundEvents_ValueChanged(fw::DesktopCheckBox*) { updateBackgroundEvents(); }
+void windowVuvOzodorav::checkBackgroundEventsValueChanged(fw::DesktopCheckBox*) { updateBackgroundEvents(); }
 
-void windowVuvOzodorav::menuFirstDayOfWeek_SelectionChanged(fw::DesktopPopupMenu* menu,
+void windowVuvOzodorav::menuFirstDayOfWeekSelectionChanged(fw::DesktopPopupMenu* menu,
                                                             const fw::Ref<fw::DesktopMenuItem>&) {
   calendar()->FirstDayOfWeek(menu->SelectedRowIndex());
 }
 
 // The view on show, which the calendar's own header buttons may have
 // changed behind menuView's back.
-void windowVuvOzodorav::buttonPrint_Pressed(fw::DesktopButton*) {
+void windowVuvOzodorav::buttonPrintPressed(fw::DesktopButton*) {
   KestovaVuvOzodorav* cal = calendar();
   cal->Print(cal->ViewMode());
 }

@@ -26,7 +26,7 @@ ccRibbonRadio::ccRibbonRadio() {
   // no message.
   radTest_ = newRadio(QStringLiteral("radTest"), QStringLiteral("One"), 31, true);
   AddControl(radTest_);
-  radTest_->ValueChanged = [this] { radTest_ValueChanged(radTest_); };
+  radTest_->ValueChanged = [this] { radTestValueChanged(radTest_); };
   radTest1_ = newRadio(QStringLiteral("radTest1"), QStringLiteral("Two"), 53, false);
   AddControl(radTest1_);
   radTest2_ = newRadio(QStringLiteral("radTest2"), QStringLiteral("Three"), 76, false);
@@ -41,7 +41,7 @@ ccRibbonRadio::ccRibbonRadio() {
 
 ccRibbonRadio::~ccRibbonRadio() = default;
 
-void ccRibbonRadio::radTest_ValueChanged(fw::DesktopRadioButton* sender) {
+void ccRibbonRadio::radTestValueChanged(fw::DesktopRadioButton* sender) {
   // Cleared as well as selected: the message does not look at the value.
   fw::MessageBox(sender->Name());
 }

@@ -29,7 +29,7 @@ class ccRibbonRadio : public fw::DesktopContainer {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
 
  private:
-  void radTest_ValueChanged(fw::DesktopRadioButton* sender);
+  void radTestValueChanged(fw::DesktopRadioButton* sender);
 
   QPointer<fw::DesktopRadioButton> radTest_;
   QPointer<fw::DesktopRadioButton> radTest1_;

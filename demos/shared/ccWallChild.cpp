@@ -15,7 +15,7 @@ ccWallChild::ccWallChild() {
   btnResize_ = fw::Place(new fw::DesktopBevelButton(QStringLiteral("Resize")),
                          QStringLiteral("btnResize"), 20, 20, 60, 22, Locks::All);
   AddControl(btnResize_);
-  btnResize_->Pressed = [this] { btnResize_Pressed(); };
+  btnResize_->Pressed = [this] { btnResizePressed(); };
 }
 
 ccWallChild::~ccWallChild() = default;
@@ -29,7 +29,7 @@ void ccWallChild::onOpening() {
   BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(red, green, blue)));
 }
 
-void ccWallChild::btnResize_Pressed() {
+void ccWallChild::btnResizePressed() {
   fw::Random random;
   Height(int(random.InRange(kMinHeight, kMaxHeight)));
   const int64_t columns = random.InRange(1, kMaxColumns);

@@ -33,7 +33,7 @@ class ccWallChild : public fw::DesktopContainer {
   void onOpening() override;
 
  private:
-  void btnResize_Pressed();
+  void btnResizePressed();
 
   QPointer<KestovaWall> myWall_;
   QPointer<fw::DesktopBevelButton> btnResize_;

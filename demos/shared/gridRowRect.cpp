@@ -26,7 +26,7 @@ gridRowRect::gridRowRect() {
   listbox1_->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
   listbox1_->RequiresSelection(false);
   listbox1_->AllowFocusRing(true);
-  listbox1_->Opening = [this] { Listbox1_Opening(); };
+  listbox1_->Opening = [this] { listbox1Opening(); };
   AddControl(listbox1_);
 }
 
@@ -34,7 +34,7 @@ gridRowRect::~gridRowRect() = default;
 
 void gridRowRect::ClearData() { listbox1_->SelectedRowIndex(-1); }
 
-void gridRowRect::Listbox1_Opening() {
+void gridRowRect::listbox1Opening() {
   // Appended to what the list holds: it opens once.
   for (int n = 1; n <= kRowCount; ++n) listbox1_->AddRow(QStringLiteral("Row %1").arg(n));
   listbox1_->SelectedRowIndex(1);

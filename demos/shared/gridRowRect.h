@@ -30,7 +30,7 @@ class gridRowRect : public fw::DesktopContainer {
   void onPaint(fw::Graphics&, const std::vector<fw::Rect>&) override {}
 
  private:
-  void Listbox1_Opening();
+  void listbox1Opening();
 
   QPointer<fw::DesktopButton> pushButton1_;
   QPointer<fw::DesktopListBox> listbox1_;

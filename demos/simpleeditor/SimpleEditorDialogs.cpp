@@ -232,7 +232,7 @@ windowSimpleEditorAddImage::windowSimpleEditorAddImage(fw::DesktopWindow* opener
   auto* browse =
       dialogButton(QStringLiteral("btnBrowse"), QStringLiteral("Browse..."), 20, 126, 22, kDialogLeftBottom, 1);
   AddControl(browse);
-  browse->Pressed = [this] { btnBrowse_Pressed(); };
+  browse->Pressed = [this] { btnBrowsePressed(); };
   auto* alt = addField(QStringLiteral("fldAlt"), 20, 54, 295, kDialogLeftTop, 4);
   alt->Hint(QStringLiteral("Alternate Text"));
   addField(QStringLiteral("fldWidth"), 66, 88, 80, kDialogLeftTop, 5)->Hint(QStringLiteral("Width"));
@@ -277,7 +277,7 @@ bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t&
   return confirmed;
 }
 
-void windowSimpleEditorAddImage::btnBrowse_Pressed() {
+void windowSimpleEditorAddImage::btnBrowsePressed() {
   fw::OpenDialog dialog;
   const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
   if (!file) return;
@@ -296,7 +296,7 @@ void windowSimpleEditorAddImage::btnBrowse_Pressed() {
 // ---- Insert Table -----------------------------------------------------------------------
 
 windowSimpleEditorInsertTable::windowSimpleEditorInsertTable(windowSimpleEditor* editorWindow)
-    : editorWindow(editorWindow) {
+    : editorWindow_(editorWindow) {
   dialogFrame(*this, QStringLiteral("Insert Table"), 181, 130);
   Type(Types::MovableModal);
   DefaultLocation(editorWindow ? Locations::ParentWindow : Locations::Default);
@@ -309,7 +309,7 @@ windowSimpleEditorInsertTable::windowSimpleEditorInsertTable(windowSimpleEditor*
   auto* ok = dialogButton(QStringLiteral("btnOK"), QStringLiteral("OK"), 50, 88, 22, kDialogLeftTop, 2);
   ok->Default(true);
   AddControl(ok);
-  ok->Pressed = [this] { btnOK_Pressed(); };
+  ok->Pressed = [this] { btnOKPressed(); };
 }
 
 fw::DesktopTextField* windowSimpleEditorInsertTable::fldRows() const {
@@ -328,11 +328,11 @@ fw::DesktopButton* windowSimpleEditorInsertTable::btnOK() const {
   return found;
 }
 
-void windowSimpleEditorInsertTable::btnOK_Pressed() {
+void windowSimpleEditorInsertTable::btnOKPressed() {
   const double rows = fw::Val(fldRows()->Text());
   if (!(rows > 0)) return;
   const double columns = fw::Val(fldCols()->Text());
   if (!(columns > 0)) return;
-  editorWindow->kwhMain()->InsertTable(dialogWholeNumber(fldRows()->Text()), dialogWholeNumber(fldCols()->Text()));
+  editorWindow_->kwhMain()->InsertTable(dialogWholeNumber(fldRows()->Text()), dialogWholeNumber(fldCols()->Text()));
   Close();
 }

@@ -80,7 +80,7 @@ class windowSimpleEditorAddImage : public SimpleEditorPromptDialog {
   fw::DesktopButton* btnBrowse() const;
 
  private:
-  void btnBrowse_Pressed();
+  void btnBrowsePressed();
 };
 
 // Rows and columns; OK inserts the table into the opener's editor and
@@ -94,6 +94,6 @@ class windowSimpleEditorInsertTable : public fw::DesktopWindow {
   fw::DesktopButton* btnOK() const;
 
  private:
-  void btnOK_Pressed();
-  windowSimpleEditor* editorWindow;
+  void btnOKPressed();
+  windowSimpleEditor* editorWindow_;
 };

@@ -129,9 +129,9 @@ windowSimpleEditor::windowSimpleEditor(const fw::Ref<fw::DatabaseRow>& product) 
       *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   createControls();
   AddMenuHandlers();
-  Activated = [this] { window_Activated(); };
-  Deactivated = [this] { window_Deactivated(); };
-  MenuBarSelected = [this] { window_MenuBarSelected(); };
+  Activated = [this] { windowActivated(); };
+  Deactivated = [this] { windowDeactivated(); };
+  MenuBarSelected = [this] { windowMenuBarSelected(); };
 }
 
 windowSimpleEditor::~windowSimpleEditor() = default;
@@ -258,7 +258,7 @@ void windowSimpleEditor::createControls() {
                           481, 266, 113, kLeftTop);
   group->TabIndex(18);
   onLeft(0, group);
-  fldMargin_.Handle<fldMargin>(&fldMargin::TextChanged, [this](fldMargin* sender) { fldMargin_TextChanged(sender); });
+  fldMargin_.Handle<fldMargin>(&fldMargin::TextChanged, [this](fldMargin* sender) { fldMarginTextChanged(sender); });
   struct MarginPlace {
     int left, top, height, tab;
   };
@@ -315,7 +315,7 @@ void windowSimpleEditor::createControls() {
   AddControl(right);
   right->TabIndex(4);
   right->SelectedPanelIndex(0);
-  right->PanelChanged = [this, right] { TabPanel2_PanelChanged(right); };
+  right->PanelChanged = [this, right] { tabPanel2PanelChanged(right); };
   auto* view = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("htmView"), 341, 38, 631, 549,
                          Locks::Left | Locks::Top | Locks::Right);
   view->TabIndex(0);
@@ -343,8 +343,8 @@ void windowSimpleEditor::createControls() {
   // Until the code editor's page is ready its text reads as empty, which
   // would replace the whole document: kseHTML_UIReady enables it.
   btnUpdate()->Enabled(false);
-  btnUpdate()->Pressed = [this] { btnUpdate_Pressed(); };
-  btnUpdatePlain()->Pressed = [this] { btnUpdatePlain_Pressed(); };
+  btnUpdate()->Pressed = [this] { btnUpdatePressed(); };
+  btnUpdatePlain()->Pressed = [this] { btnUpdatePlainPressed(); };
   auto* source = fw::Place(new KestovaSyntaxEditor, QStringLiteral("kseHTML"), 341, 70, 631, 228,
                            Locks::Left | Locks::Top | Locks::Right);
   source->TabIndex(4);
@@ -379,38 +379,38 @@ void windowSimpleEditor::createControls() {
   source->SelLength(0);
   source->Enabled(true);
   source->Visible(true);
-  source->UIReady = [this] { kseHTML_UIReady(); };
+  source->UIReady = [this] { kseHTMLUIReady(); };
 
   setUpFormattingPage();
   createEditor();
 
-  demoText->Pressed = [this] { btnDemoText_Pressed(); };
-  test->Pressed = [this] { btnTest_Pressed(); };
-  setText->Pressed = [this] { btnSetText_Pressed(); };
-  setFocus->Pressed = [this] { btnSetFocus_Pressed(); };
-  toggleEnabled->Pressed = [this] { btnToggleEnabled_Pressed(); };
-  textLen->Pressed = [this] { btnTextLen_Pressed(); };
-  selStart->Pressed = [this] { btnSelStart_Pressed(); };
-  selLength->Pressed = [this] { btnSelLength_Pressed(); };
-  selText->Pressed = [this] { btnSelText_Pressed(); };
-  customContext->ValueChanged = [this] { chkCustomContext_ValueChanged(); };
-  wordWrap->ValueChanged = [this] { chkWordWrap_ValueChanged(); };
-  loaderShow->Pressed = [this] { btnLoaderShow_Pressed(); };
-  loaderHide->Pressed = [this] { btnLoaderHide_Pressed(); };
-  preview->Pressed = [this] { btnPreview_Pressed(); };
+  demoText->Pressed = [this] { btnDemoTextPressed(); };
+  test->Pressed = [this] { btnTestPressed(); };
+  setText->Pressed = [this] { btnSetTextPressed(); };
+  setFocus->Pressed = [this] { btnSetFocusPressed(); };
+  toggleEnabled->Pressed = [this] { btnToggleEnabledPressed(); };
+  textLen->Pressed = [this] { btnTextLenPressed(); };
+  selStart->Pressed = [this] { btnSelStartPressed(); };
+  selLength->Pressed = [this] { btnSelLengthPressed(); };
+  selText->Pressed = [this] { btnSelTextPressed(); };
+  customContext->ValueChanged = [this] { chkCustomContextValueChanged(); };
+  wordWrap->ValueChanged = [this] { chkWordWrapValueChanged(); };
+  loaderShow->Pressed = [this] { btnLoaderShowPressed(); };
+  loaderHide->Pressed = [this] { btnLoaderHidePressed(); };
+  preview->Pressed = [this] { btnPreviewPressed(); };
   const std::pair<const char*, void (windowSimpleEditor::*)()> commands[] = {
-      {"btnToggleToolbar", &windowSimpleEditor::btnToggleToolbar_Pressed},
-      {"btnHideButtons", &windowSimpleEditor::btnHideButtons_Pressed},
-      {"btnAddButton", &windowSimpleEditor::btnAddButton_Pressed},
-      {"btnRemButton", &windowSimpleEditor::btnRemButton_Pressed},
-      {"btnInsertHR", &windowSimpleEditor::btnInsertHR_Pressed},
-      {"btnInsertAudio", &windowSimpleEditor::btnInsertAudio_Pressed},
-      {"btnInsertVideo", &windowSimpleEditor::btnInsertVideo_Pressed},
-      {"btnInsertImage", &windowSimpleEditor::btnInsertImage_Pressed},
-      {"btnInsertLink", &windowSimpleEditor::btnInsertLink_Pressed},
-      {"btnInsertDelta", &windowSimpleEditor::btnInsertDelta_Pressed},
-      {"btnInsertHTML", &windowSimpleEditor::btnInsertHTML_Pressed},
-      {"btnInsertHTMLTextArea", &windowSimpleEditor::btnInsertHTMLTextArea_Pressed},
+      {"btnToggleToolbar", &windowSimpleEditor::btnToggleToolbarPressed},
+      {"btnHideButtons", &windowSimpleEditor::btnHideButtonsPressed},
+      {"btnAddButton", &windowSimpleEditor::btnAddButtonPressed},
+      {"btnRemButton", &windowSimpleEditor::btnRemButtonPressed},
+      {"btnInsertHR", &windowSimpleEditor::btnInsertHRPressed},
+      {"btnInsertAudio", &windowSimpleEditor::btnInsertAudioPressed},
+      {"btnInsertVideo", &windowSimpleEditor::btnInsertVideoPressed},
+      {"btnInsertImage", &windowSimpleEditor::btnInsertImagePressed},
+      {"btnInsertLink", &windowSimpleEditor::btnInsertLinkPressed},
+      {"btnInsertDelta", &windowSimpleEditor::btnInsertDeltaPressed},
+      {"btnInsertHTML", &windowSimpleEditor::btnInsertHTMLPressed},
+      {"btnInsertHTMLTextArea", &windowSimpleEditor::btnInsertHTMLTextAreaPressed},
   };
   for (const auto& [name, handler] : commands)
     control<fw::DesktopButton>(QString::fromLatin1(name))->Pressed = [this, handler] { (this->*handler)(); };
@@ -425,9 +425,9 @@ void windowSimpleEditor::LogMessage(const QString& eventName, const QString& mes
   log->CellTextAt(log->LastAddedRowIndex(), 1, message);
 }
 
-void windowSimpleEditor::window_Activated() {
+void windowSimpleEditor::windowActivated() {
   isActivated = true;
   lastActivate = fw::System::Ticks();
 }
 
-void windowSimpleEditor::window_Deactivated() { isActivated = false; }
+void windowSimpleEditor::windowDeactivated() { isActivated = false; }

@@ -78,13 +78,13 @@ class windowSimpleEditor : public windowProductDemo {
  protected:
   // Moves the editor's document onto the chosen page: HTML and plain text
   // on Source, a page of its own on View; nothing goes back.
-  void TabPanel2_PanelChanged(fw::DesktopTabPanel* sender);
+  void tabPanel2PanelChanged(fw::DesktopTabPanel* sender);
   // Each gives its text to the editor as HTML (the editor cleans it in its page).
-  void btnUpdate_Pressed();
-  void btnUpdatePlain_Pressed();
+  void btnUpdatePressed();
+  void btnUpdatePlainPressed();
   // The code editor reads as empty until its page is ready: only then may
   // its Update replace the editor's document.
-  void kseHTML_UIReady();
+  void kseHTMLUIReady();
 
  public:
   // ---- (end of Source and View pages) ----
@@ -103,55 +103,55 @@ class windowSimpleEditor : public windowProductDemo {
   static QString PresetHTML();
 
  protected:
-  void kwhMain_FocusReceived();
-  void kwhMain_FocusLost();
-  void kwhMain_Opening();
-  void kwhMain_SelChange();
-  void kwhMain_TextChanged();
-  void kwhMain_EditorDefaults(QString& fontFace, int64_t& fontSize, bool& nesting, double& lineHeight);
-  void kwhMain_ContextClick(int64_t x, int64_t y);
-  void kwhMain_DebugMessage(KestovaWebUIControl::MessageLevels level, const QString& message);
-  bool kwhMain_LinkPreview(const QString& url);
-  void kwhMain_KeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift);
-  void kwhMain_UIReady();
-  void kwhMain_FontsInitialize(QStringList& fonts, std::vector<double>& lineHeights);
-  QString kwhMain_FontsImport();
+  void kwhMainFocusReceived();
+  void kwhMainFocusLost();
+  void kwhMainOpening();
+  void kwhMainSelChange();
+  void kwhMainTextChanged();
+  void kwhMainEditorDefaults(QString& fontFace, int64_t& fontSize, bool& nesting, double& lineHeight);
+  void kwhMainContextClick(int64_t x, int64_t y);
+  void kwhMainDebugMessage(KestovaWebUIControl::MessageLevels level, const QString& message);
+  bool kwhMainLinkPreview(const QString& url);
+  void kwhMainKeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift);
+  void kwhMainUIReady();
+  void kwhMainFontsInitialize(QStringList& fonts, std::vector<double>& lineHeights);
+  QString kwhMainFontsImport();
 
-  void btnDemoText_Pressed();
-  void btnTest_Pressed();
-  void btnSetText_Pressed();
-  void btnSetFocus_Pressed();
-  void btnToggleEnabled_Pressed();
-  void btnTextLen_Pressed();
-  void btnSelStart_Pressed();
-  void btnSelLength_Pressed();
-  void btnSelText_Pressed();
-  void chkCustomContext_ValueChanged();
-  void chkWordWrap_ValueChanged();
-  void fldMargin_TextChanged(fldMargin* sender);
-  void btnLoaderShow_Pressed();
-  void btnLoaderHide_Pressed();
-  void btnPreview_Pressed();
+  void btnDemoTextPressed();
+  void btnTestPressed();
+  void btnSetTextPressed();
+  void btnSetFocusPressed();
+  void btnToggleEnabledPressed();
+  void btnTextLenPressed();
+  void btnSelStartPressed();
+  void btnSelLengthPressed();
+  void btnSelTextPressed();
+  void chkCustomContextValueChanged();
+  void chkWordWrapValueChanged();
+  void fldMarginTextChanged(fldMargin* sender);
+  void btnLoaderShowPressed();
+  void btnLoaderHidePressed();
+  void btnPreviewPressed();
 
-  void btnToggleToolbar_Pressed();
-  void btnHideButtons_Pressed();
-  void btnAddButton_Pressed();
-  void btnRemButton_Pressed();
-  void btnInsertHR_Pressed();
-  void btnInsertAudio_Pressed();
-  void btnInsertVideo_Pressed();
-  void btnInsertImage_Pressed();
-  void btnInsertLink_Pressed();
-  void btnInsertDelta_Pressed();
-  void btnInsertHTML_Pressed();
-  void btnInsertHTMLTextArea_Pressed();
-  void kwhMain_Toolbar_ColorClick(KestovaSimpleEditor* sender);
-  void kwhMain_Toolbar_BackgroundClick(KestovaSimpleEditor* sender);
-  void kwhMain_Toolbar_ImageClick(KestovaSimpleEditor* sender);
-  void kwhMain_Toolbar_LinkClick(KestovaSimpleEditor* sender, bool hasMedia);
-  void kwhMain_Toolbar_VideoClick(KestovaSimpleEditor* sender);
-  void kwhMain_Toolbar_InsertTableClick();
-  void kwhMain_Toolbar_ButtonClick(const QString& buttonID);
+  void btnToggleToolbarPressed();
+  void btnHideButtonsPressed();
+  void btnAddButtonPressed();
+  void btnRemButtonPressed();
+  void btnInsertHRPressed();
+  void btnInsertAudioPressed();
+  void btnInsertVideoPressed();
+  void btnInsertImagePressed();
+  void btnInsertLinkPressed();
+  void btnInsertDeltaPressed();
+  void btnInsertHTMLPressed();
+  void btnInsertHTMLTextAreaPressed();
+  void kwhMainToolbarColorClick(KestovaSimpleEditor* sender);
+  void kwhMainToolbarBackgroundClick(KestovaSimpleEditor* sender);
+  void kwhMainToolbarImageClick(KestovaSimpleEditor* sender);
+  void kwhMainToolbarLinkClick(KestovaSimpleEditor* sender, bool hasMedia);
+  void kwhMainToolbarVideoClick(KestovaSimpleEditor* sender);
+  void kwhMainToolbarInsertTableClick();
+  void kwhMainToolbarButtonClick(const QString& buttonID);
 
   // ---- Menu bar and Editing page ----
  public:
@@ -183,18 +183,18 @@ class windowSimpleEditor : public windowProductDemo {
   // Registers the window's one menu handler of its own: Quit.
   void AddMenuHandlers();
   // Closes this window only; the item counts as handled.
-  bool FileQuit_Action();
+  bool fileQuitAction();
   // Sets the Edit items' states from the editor and the clipboard.
-  void window_MenuBarSelected();
+  void windowMenuBarSelected();
 
-  void btnUndo_Pressed();
-  void btnRedo_Pressed();
-  void btnCopy_Pressed();
-  void btnPaste_Pressed();
-  void btnCut_Pressed();
-  void btnDelete_Pressed();
-  void btnSelAll_Pressed();
-  void btnSpellcheck_Pressed();
+  void btnUndoPressed();
+  void btnRedoPressed();
+  void btnCopyPressed();
+  void btnPastePressed();
+  void btnCutPressed();
+  void btnDeletePressed();
+  void btnSelAllPressed();
+  void btnSpellcheckPressed();
 
  private:
   fw::Ref<fw::DesktopMenuItem> menuItem(const QString& name) const;
@@ -203,8 +203,8 @@ class windowSimpleEditor : public windowProductDemo {
  private:
   void createControls();
   void createEditor();
-  void window_Activated();
-  void window_Deactivated();
+  void windowActivated();
+  void windowDeactivated();
 
   fw::ControlSet fldMargin_{QStringLiteral("fldMargin")};
 
@@ -234,28 +234,28 @@ class windowSimpleEditor : public windowProductDemo {
   void HandleFormatUpdate();
 
  protected:
-  void kwhMain_FormatChange();
-  void chkBold_ValueChanged();
-  void chkItalic_ValueChanged();
-  void chkUnderline_ValueChanged();
-  void chkStrike_ValueChanged();
-  void chkSub_ValueChanged();
-  void chkSup_ValueChanged();
-  void chkTable_ValueChanged();
-  void btnSetPlain_Pressed();
-  void txtSize_TextChanged();
-  void cvsSelTextColor_Paint(fw::Graphics& g, const std::vector<fw::Rect>& areas);
-  void cvsSelBGColor_Paint(fw::Graphics& g, const std::vector<fw::Rect>& areas);
-  bool cvsSelTextColor_MouseDown(double x, double y);
-  bool cvsSelBGColor_MouseDown(double x, double y);
-  void cvsSelTextColor_MouseUp(double x, double y);
-  void cvsSelBGColor_MouseUp(double x, double y);
-  void pmFont_Opening();
-  void pmFont_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
-  void pmHeader_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
-  void pmAlign_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
-  void pmLineHeight_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
-  void pmList_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void kwhMainFormatChange();
+  void chkBoldValueChanged();
+  void chkItalicValueChanged();
+  void chkUnderlineValueChanged();
+  void chkStrikeValueChanged();
+  void chkSubValueChanged();
+  void chkSupValueChanged();
+  void chkTableValueChanged();
+  void btnSetPlainPressed();
+  void txtSizeTextChanged();
+  void cvsSelTextColorPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas);
+  void cvsSelBGColorPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas);
+  bool cvsSelTextColorMouseDown(double x, double y);
+  bool cvsSelBGColorMouseDown(double x, double y);
+  void cvsSelTextColorMouseUp(double x, double y);
+  void cvsSelBGColorMouseUp(double x, double y);
+  void pmFontOpening();
+  void pmFontSelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmHeaderSelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmAlignSelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmLineHeightSelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
+  void pmListSelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item);
 
  private:
   // Design values of the page's controls, then their handlers.

@@ -13,37 +13,37 @@
 
 #include <cmath>
 
-void windowSimpleEditor::btnDemoText_Pressed() { kwhMain()->HTML(SimpleEditorDocuments::DemoDocument()); }
+void windowSimpleEditor::btnDemoTextPressed() { kwhMain()->HTML(SimpleEditorDocuments::DemoDocument()); }
 
-void windowSimpleEditor::btnTest_Pressed() {
+void windowSimpleEditor::btnTestPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->HTML(SimpleEditorDocuments::DemoDocument());
   // Refreshes the start the control keeps; the value itself is not used.
   editor->SelStart();
 }
 
-void windowSimpleEditor::btnSetText_Pressed() {
+void windowSimpleEditor::btnSetTextPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->PlainText(editor->PlainText());
 }
 
-void windowSimpleEditor::btnSetFocus_Pressed() { kwhMain()->SetFocus(); }
+void windowSimpleEditor::btnSetFocusPressed() { kwhMain()->SetFocus(); }
 
-void windowSimpleEditor::btnToggleEnabled_Pressed() {
+void windowSimpleEditor::btnToggleEnabledPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->Enabled(!editor->Enabled());
 }
 
-void windowSimpleEditor::btnTextLen_Pressed() { fw::MessageBox(QString::number(kwhMain()->Length())); }
+void windowSimpleEditor::btnTextLenPressed() { fw::MessageBox(QString::number(kwhMain()->Length())); }
 
-void windowSimpleEditor::btnSelStart_Pressed() {
+void windowSimpleEditor::btnSelStartPressed() {
   auto random = fw::New<fw::Random>();
   KestovaSimpleEditor* editor = kwhMain();
   const int64_t length = editor->Length();
   editor->SelStart(random->InRange(0, length));
 }
 
-void windowSimpleEditor::btnSelLength_Pressed() {
+void windowSimpleEditor::btnSelLengthPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   if (fw::Keyboard::AsyncAltKey()) {
     editor->SelLength();
@@ -53,7 +53,7 @@ void windowSimpleEditor::btnSelLength_Pressed() {
   editor->SelLength(random->InRange(2, 10));
 }
 
-void windowSimpleEditor::btnSelText_Pressed() {
+void windowSimpleEditor::btnSelTextPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   if (fw::Keyboard::AsyncAltKey()) {
     editor->SelText();
@@ -62,16 +62,16 @@ void windowSimpleEditor::btnSelText_Pressed() {
   editor->SelText(QStringLiteral("SelText"));
 }
 
-void windowSimpleEditor::chkCustomContext_ValueChanged() {
+void windowSimpleEditor::chkCustomContextValueChanged() {
   kwhMain()->CustomContextMenu(control<fw::DesktopCheckBox>(QStringLiteral("chkCustomContext"))->Value());
 }
 
-void windowSimpleEditor::chkWordWrap_ValueChanged() {
+void windowSimpleEditor::chkWordWrapValueChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->WordWrap(control<fw::DesktopCheckBox>(QStringLiteral("chkWordWrap"))->Value());
 }
 
-void windowSimpleEditor::fldMargin_TextChanged(fldMargin* sender) {
+void windowSimpleEditor::fldMarginTextChanged(fldMargin* sender) {
   const int index = sender->Index();
   if (mbUpdatingFormat) return;
   const QString text = fldMarginAt(index)->Text();
@@ -96,11 +96,11 @@ void windowSimpleEditor::fldMargin_TextChanged(fldMargin* sender) {
   }
 }
 
-void windowSimpleEditor::btnLoaderShow_Pressed() { kwhMain()->LoaderShow(); }
+void windowSimpleEditor::btnLoaderShowPressed() { kwhMain()->LoaderShow(); }
 
-void windowSimpleEditor::btnLoaderHide_Pressed() { kwhMain()->LoaderHide(); }
+void windowSimpleEditor::btnLoaderHidePressed() { kwhMain()->LoaderHide(); }
 
-void windowSimpleEditor::btnPreview_Pressed() {
+void windowSimpleEditor::btnPreviewPressed() {
   // Shows itself; it lives until the user closes it.
   new windowSimpleEditorPreview(kwhMain()->toPage(QStringLiteral("Preview"), true, QString()));
 }

@@ -32,45 +32,45 @@ void windowSimpleEditor::createEditor() {
   editor->ToolbarVisible(true);
   editor->WordWrap(true);
 
-  editor->FocusReceived = [this] { kwhMain_FocusReceived(); };
-  editor->FocusLost = [this] { kwhMain_FocusLost(); };
-  editor->Opening = [this] { kwhMain_Opening(); };
-  editor->SelChange = [this] { kwhMain_SelChange(); };
-  editor->TextChanged = [this] { kwhMain_TextChanged(); };
+  editor->FocusReceived = [this] { kwhMainFocusReceived(); };
+  editor->FocusLost = [this] { kwhMainFocusLost(); };
+  editor->Opening = [this] { kwhMainOpening(); };
+  editor->SelChange = [this] { kwhMainSelChange(); };
+  editor->TextChanged = [this] { kwhMainTextChanged(); };
   editor->EditorDefaults = [this](QString& face, int64_t& size, bool& nesting, double& lineHeight) {
-    kwhMain_EditorDefaults(face, size, nesting, lineHeight);
+    kwhMainEditorDefaults(face, size, nesting, lineHeight);
   };
-  editor->ContextClick = [this](int64_t x, int64_t y) { kwhMain_ContextClick(x, y); };
+  editor->ContextClick = [this](int64_t x, int64_t y) { kwhMainContextClick(x, y); };
   editor->DebugMessage = [this](KestovaWebUIControl::MessageLevels level, const QString& message) {
-    kwhMain_DebugMessage(level, message);
+    kwhMainDebugMessage(level, message);
   };
-  editor->FormatChange = [this] { kwhMain_FormatChange(); };
-  editor->LinkPreview = [this](const QString& url) { return kwhMain_LinkPreview(url); };
+  editor->FormatChange = [this] { kwhMainFormatChange(); };
+  editor->LinkPreview = [this](const QString& url) { return kwhMainLinkPreview(url); };
   editor->KeyPress = [this](const QString& key, bool alt, bool ctrl, bool meta, bool shift) {
-    kwhMain_KeyPress(key, alt, ctrl, meta, shift);
+    kwhMainKeyPress(key, alt, ctrl, meta, shift);
   };
-  editor->UIReady = [this] { kwhMain_UIReady(); };
+  editor->UIReady = [this] { kwhMainUIReady(); };
   editor->FontsInitialize = [this](QStringList& fonts, std::vector<double>& lineHeights) {
-    kwhMain_FontsInitialize(fonts, lineHeights);
+    kwhMainFontsInitialize(fonts, lineHeights);
   };
-  editor->FontsImport = [this] { return kwhMain_FontsImport(); };
-  editor->Toolbar_ColorClick = [this, editor] { kwhMain_Toolbar_ColorClick(editor); };
-  editor->Toolbar_BackgroundClick = [this, editor] { kwhMain_Toolbar_BackgroundClick(editor); };
-  editor->Toolbar_ImageClick = [this, editor] { kwhMain_Toolbar_ImageClick(editor); };
-  editor->Toolbar_LinkClick = [this, editor](bool hasMedia) { kwhMain_Toolbar_LinkClick(editor, hasMedia); };
-  editor->Toolbar_VideoClick = [this, editor] { kwhMain_Toolbar_VideoClick(editor); };
-  editor->Toolbar_InsertTableClick = [this] { kwhMain_Toolbar_InsertTableClick(); };
-  editor->Toolbar_ButtonClick = [this](const QString& id) { kwhMain_Toolbar_ButtonClick(id); };
+  editor->FontsImport = [this] { return kwhMainFontsImport(); };
+  editor->Toolbar_ColorClick = [this, editor] { kwhMainToolbarColorClick(editor); };
+  editor->Toolbar_BackgroundClick = [this, editor] { kwhMainToolbarBackgroundClick(editor); };
+  editor->Toolbar_ImageClick = [this, editor] { kwhMainToolbarImageClick(editor); };
+  editor->Toolbar_LinkClick = [this, editor](bool hasMedia) { kwhMainToolbarLinkClick(editor, hasMedia); };
+  editor->Toolbar_VideoClick = [this, editor] { kwhMainToolbarVideoClick(editor); };
+  editor->Toolbar_InsertTableClick = [this] { kwhMainToolbarInsertTableClick(); };
+  editor->Toolbar_ButtonClick = [this](const QString& id) { kwhMainToolbarButtonClick(id); };
 }
 
-void windowSimpleEditor::kwhMain_FocusReceived() { LogMessage(QStringLiteral("GotFocus"), QString()); }
+void windowSimpleEditor::kwhMainFocusReceived() { LogMessage(QStringLiteral("GotFocus"), QString()); }
 
-void windowSimpleEditor::kwhMain_FocusLost() {
+void windowSimpleEditor::kwhMainFocusLost() {
   LogMessage(QStringLiteral("LostFocus"), QString());
   kwhMain()->ForceUpdate();
 }
 
-void windowSimpleEditor::kwhMain_Opening() {
+void windowSimpleEditor::kwhMainOpening() {
   KestovaSimpleEditor* editor = kwhMain();
   // Picture drops: the editor takes dropped files itself, pictures allowed
   // by AllowLocalImageDrops (design value True).
@@ -82,14 +82,14 @@ void windowSimpleEditor::kwhMain_Opening() {
   editor->AddMentions({QStringLiteral("kestovasuite"), word, QStringLiteral("test")});
 }
 
-void windowSimpleEditor::kwhMain_SelChange() { LogMessage(QStringLiteral("SelChange"), kwhMain()->SelText()); }
+void windowSimpleEditor::kwhMainSelChange() { LogMessage(QStringLiteral("SelChange"), kwhMain()->SelText()); }
 
-void windowSimpleEditor::kwhMain_TextChanged() {
+void windowSimpleEditor::kwhMainTextChanged() {
   LogMessage(QStringLiteral("TextChanged"), kwhMain()->HTML());
   LogMessage(QStringLiteral("CalculatedHeight"), QString::number(kwhMain()->CalculatedHeight()));
 }
 
-void windowSimpleEditor::kwhMain_EditorDefaults(QString& fontFace, int64_t& fontSize, bool& nesting,
+void windowSimpleEditor::kwhMainEditorDefaults(QString& fontFace, int64_t& fontSize, bool& nesting,
                                                 double& lineHeight) {
   fontFace = QStringLiteral("Roboto");
   fontSize = 16;
@@ -97,7 +97,7 @@ void windowSimpleEditor::kwhMain_EditorDefaults(QString& fontFace, int64_t& font
   lineHeight = 1.3;
 }
 
-void windowSimpleEditor::kwhMain_ContextClick(int64_t x, int64_t y) {
+void windowSimpleEditor::kwhMainContextClick(int64_t x, int64_t y) {
   auto menu = fw::New<fw::DesktopMenuItem>(QStringLiteral("Edit"));
   for (const char* text : {"Custom", "Context", "Menu", "on Linux"})
     menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text)));
@@ -106,11 +106,11 @@ void windowSimpleEditor::kwhMain_ContextClick(int64_t x, int64_t y) {
   menu->PopUp(int(Left() + editor->Left() + x), int(Top() + editor->Top() + y));
 }
 
-void windowSimpleEditor::kwhMain_DebugMessage(KestovaWebUIControl::MessageLevels, const QString&) {
+void windowSimpleEditor::kwhMainDebugMessage(KestovaWebUIControl::MessageLevels, const QString&) {
   // The editor's diagnostics stay out of the log and off the screen.
 }
 
-bool windowSimpleEditor::kwhMain_LinkPreview(const QString& url) {
+bool windowSimpleEditor::kwhMainLinkPreview(const QString& url) {
   fw::MessageDialog dialog;
   dialog.Title(QStringLiteral("Continue?"));
   dialog.Message(QStringLiteral("You have clicked a link for the following web site:\n") + url +
@@ -122,16 +122,16 @@ bool windowSimpleEditor::kwhMain_LinkPreview(const QString& url) {
   return dialog.ShowModal() != &dialog.ActionButton();
 }
 
-void windowSimpleEditor::kwhMain_KeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift) {
+void windowSimpleEditor::kwhMainKeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift) {
   const auto state = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
   LogMessage(QStringLiteral("KeyPress: ") + key + QStringLiteral(", Alt: ") + state(alt) + QStringLiteral(", Ctrl: ") +
                  state(ctrl) + QStringLiteral(", Meta: ") + state(meta) + QStringLiteral(", Shift: ") + state(shift),
              QString());
 }
 
-void windowSimpleEditor::kwhMain_UIReady() { kwhMain()->Visible(true); }
+void windowSimpleEditor::kwhMainUIReady() { kwhMain()->Visible(true); }
 
-void windowSimpleEditor::kwhMain_FontsInitialize(QStringList& fonts, std::vector<double>& lineHeights) {
+void windowSimpleEditor::kwhMainFontsInitialize(QStringList& fonts, std::vector<double>& lineHeights) {
   insertFirstFontRow(QStringLiteral("Roboto"));
   fonts.prepend(QStringLiteral("Roboto"));
   const auto at = lineHeights.size() >= 4 ? lineHeights.begin() + 4 : lineHeights.end();
@@ -145,4 +145,4 @@ QString windowSimpleEditor::FontsImportMarkup() {
       .arg(AppSettings::WebFontFileAddress().toHtmlEscaped(), AppSettings::WebFontStyleAddress().toHtmlEscaped());
 }
 
-QString windowSimpleEditor::kwhMain_FontsImport() { return FontsImportMarkup(); }
+QString windowSimpleEditor::kwhMainFontsImport() { return FontsImportMarkup(); }

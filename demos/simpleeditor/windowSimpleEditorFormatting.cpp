@@ -130,39 +130,39 @@ void windowSimpleEditor::setUpFormattingPage() {
   }
 
   // Handlers after the design values, so the first rows raise nothing.
-  chkBold()->ValueChanged = [this] { chkBold_ValueChanged(); };
-  chkItalic()->ValueChanged = [this] { chkItalic_ValueChanged(); };
-  chkUnderline()->ValueChanged = [this] { chkUnderline_ValueChanged(); };
-  chkStrike()->ValueChanged = [this] { chkStrike_ValueChanged(); };
-  chkSub()->ValueChanged = [this] { chkSub_ValueChanged(); };
-  chkSup()->ValueChanged = [this] { chkSup_ValueChanged(); };
-  chkTable()->ValueChanged = [this] { chkTable_ValueChanged(); };
-  btnSetPlain()->Pressed = [this] { btnSetPlain_Pressed(); };
-  size->TextChanged = [this] { txtSize_TextChanged(); };
+  chkBold()->ValueChanged = [this] { chkBoldValueChanged(); };
+  chkItalic()->ValueChanged = [this] { chkItalicValueChanged(); };
+  chkUnderline()->ValueChanged = [this] { chkUnderlineValueChanged(); };
+  chkStrike()->ValueChanged = [this] { chkStrikeValueChanged(); };
+  chkSub()->ValueChanged = [this] { chkSubValueChanged(); };
+  chkSup()->ValueChanged = [this] { chkSupValueChanged(); };
+  chkTable()->ValueChanged = [this] { chkTableValueChanged(); };
+  btnSetPlain()->Pressed = [this] { btnSetPlainPressed(); };
+  size->TextChanged = [this] { txtSizeTextChanged(); };
   fw::DesktopCanvas* text = cvsSelTextColor();
-  text->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>& areas) { cvsSelTextColor_Paint(g, areas); };
-  text->MouseDown = [this](double x, double y) { return cvsSelTextColor_MouseDown(x, y); };
-  text->MouseUp = [this](double x, double y) { cvsSelTextColor_MouseUp(x, y); };
+  text->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>& areas) { cvsSelTextColorPaint(g, areas); };
+  text->MouseDown = [this](double x, double y) { return cvsSelTextColorMouseDown(x, y); };
+  text->MouseUp = [this](double x, double y) { cvsSelTextColorMouseUp(x, y); };
   fw::DesktopCanvas* background = cvsSelBGColor();
-  background->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>& areas) { cvsSelBGColor_Paint(g, areas); };
-  background->MouseDown = [this](double x, double y) { return cvsSelBGColor_MouseDown(x, y); };
-  background->MouseUp = [this](double x, double y) { cvsSelBGColor_MouseUp(x, y); };
+  background->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>& areas) { cvsSelBGColorPaint(g, areas); };
+  background->MouseDown = [this](double x, double y) { return cvsSelBGColorMouseDown(x, y); };
+  background->MouseUp = [this](double x, double y) { cvsSelBGColorMouseUp(x, y); };
   fw::DesktopPopupMenu* font = pmFont();
-  font->Opening = [this] { pmFont_Opening(); };
-  font->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmFont_SelectionChanged(item); };
-  pmHeader()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmHeader_SelectionChanged(item); };
-  pmAlign()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmAlign_SelectionChanged(item); };
+  font->Opening = [this] { pmFontOpening(); };
+  font->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmFontSelectionChanged(item); };
+  pmHeader()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmHeaderSelectionChanged(item); };
+  pmAlign()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmAlignSelectionChanged(item); };
   pmLineHeight()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmLineHeight_SelectionChanged(item);
+    pmLineHeightSelectionChanged(item);
   };
-  pmList()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmList_SelectionChanged(item); };
+  pmList()->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) { pmListSelectionChanged(item); };
 }
 
 // ---------------------------------------------------------------------------
 // 2. The mirror and the guard
 // ---------------------------------------------------------------------------
 
-void windowSimpleEditor::kwhMain_FormatChange() {
+void windowSimpleEditor::kwhMainFormatChange() {
   const auto guard = raised(mbUpdatingFormat);
   HandleFormatUpdate();
 }
@@ -207,64 +207,64 @@ void windowSimpleEditor::showOpeningFormat() {
 // 3. Character formats
 // ---------------------------------------------------------------------------
 
-void windowSimpleEditor::chkBold_ValueChanged() {
+void windowSimpleEditor::chkBoldValueChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->SelBold(chkBold()->Value());
 }
 
-void windowSimpleEditor::chkItalic_ValueChanged() {
+void windowSimpleEditor::chkItalicValueChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->SelItalic(chkItalic()->Value());
 }
 
-void windowSimpleEditor::chkUnderline_ValueChanged() {
+void windowSimpleEditor::chkUnderlineValueChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->SelUnderline(chkUnderline()->Value());
 }
 
-void windowSimpleEditor::chkStrike_ValueChanged() {
+void windowSimpleEditor::chkStrikeValueChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->SelStrike(chkStrike()->Value());
 }
 
 // Subscript and superscript share the page's one script format: the editor
 // makes them exclusive, and the boxes show it after the next report.
-void windowSimpleEditor::chkSub_ValueChanged() {
+void windowSimpleEditor::chkSubValueChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->SelSubscript(chkSub()->Value());
 }
 
-void windowSimpleEditor::chkSup_ValueChanged() {
+void windowSimpleEditor::chkSupValueChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->SelSuperscript(chkSup()->Value());
 }
 
-void windowSimpleEditor::btnSetPlain_Pressed() {
+void windowSimpleEditor::btnSetPlainPressed() {
   kwhMain()->SelPlain(true);
   // With the guard down: each control the mirror changes sends its value.
   HandleFormatUpdate();
 }
 
-void windowSimpleEditor::txtSize_TextChanged() {
+void windowSimpleEditor::txtSizeTextChanged() {
   if (mbUpdatingFormat) return;
   kwhMain()->SelTextSize(fw::TruncToInt64(fw::Val(txtSize()->Text())));
 }
 
-void windowSimpleEditor::cvsSelTextColor_Paint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+void windowSimpleEditor::cvsSelTextColorPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   paintSwatch(*cvsSelTextColor(), swatchTextColour_, g);
 }
 
-void windowSimpleEditor::cvsSelBGColor_Paint(fw::Graphics& g, const std::vector<fw::Rect>&) {
+void windowSimpleEditor::cvsSelBGColorPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   paintSwatch(*cvsSelBGColor(), swatchBackgroundColour_, g);
 }
 
-bool windowSimpleEditor::cvsSelTextColor_MouseDown(double, double) { return true; }
+bool windowSimpleEditor::cvsSelTextColorMouseDown(double, double) { return true; }
 
-bool windowSimpleEditor::cvsSelBGColor_MouseDown(double, double) { return true; }
+bool windowSimpleEditor::cvsSelBGColorMouseDown(double, double) { return true; }
 
-void windowSimpleEditor::cvsSelTextColor_MouseUp(double, double) { chooseSwatchColour(false); }
+void windowSimpleEditor::cvsSelTextColorMouseUp(double, double) { chooseSwatchColour(false); }
 
-void windowSimpleEditor::cvsSelBGColor_MouseUp(double, double) { chooseSwatchColour(true); }
+void windowSimpleEditor::cvsSelBGColorMouseUp(double, double) { chooseSwatchColour(true); }
 
 void windowSimpleEditor::chooseSwatchColour(bool background) {
   KestovaSimpleEditor* editor = kwhMain();
@@ -283,7 +283,7 @@ void windowSimpleEditor::chooseSwatchColour(bool background) {
   }
 }
 
-void windowSimpleEditor::pmFont_Opening() {
+void windowSimpleEditor::pmFontOpening() {
   QStringList names;
   for (int i = 0; i < fw::System::FontCount(); ++i) {
     const QString name = fw::System::FontAt(i);
@@ -309,7 +309,7 @@ void windowSimpleEditor::insertFirstFontRow(const QString& name) {
   fonts->SelectedRowIndex(chosen + 1);
 }
 
-void windowSimpleEditor::pmFont_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item) {
+void windowSimpleEditor::pmFontSelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item) {
   if (mbUpdatingFormat) return;
   kwhMain()->SelFont(item->Text());
 }
@@ -318,27 +318,27 @@ void windowSimpleEditor::pmFont_SelectionChanged(const fw::Ref<fw::DesktopMenuIt
 // 4. Line formats
 // ---------------------------------------------------------------------------
 
-void windowSimpleEditor::pmHeader_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>&) {
+void windowSimpleEditor::pmHeaderSelectionChanged(const fw::Ref<fw::DesktopMenuItem>&) {
   if (mbUpdatingFormat) return;
   kwhMain()->SelHeader(KestovaSimpleEditor::Headers(pmHeader()->SelectedRowIndex()));
 }
 
-void windowSimpleEditor::pmAlign_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>&) {
+void windowSimpleEditor::pmAlignSelectionChanged(const fw::Ref<fw::DesktopMenuItem>&) {
   if (mbUpdatingFormat) return;
   kwhMain()->SelAlign(KestovaSimpleEditor::Alignments(pmAlign()->SelectedRowIndex()));
 }
 
-void windowSimpleEditor::pmLineHeight_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item) {
+void windowSimpleEditor::pmLineHeightSelectionChanged(const fw::Ref<fw::DesktopMenuItem>& item) {
   if (mbUpdatingFormat) return;
   kwhMain()->SelLineHeight(fw::Val(item->Text()));
 }
 
-void windowSimpleEditor::pmList_SelectionChanged(const fw::Ref<fw::DesktopMenuItem>&) {
+void windowSimpleEditor::pmListSelectionChanged(const fw::Ref<fw::DesktopMenuItem>&) {
   if (mbUpdatingFormat) return;
   kwhMain()->SelList(KestovaSimpleEditor::ListTypes(pmList()->SelectedRowIndex()));
 }
 
-void windowSimpleEditor::chkTable_ValueChanged() {
+void windowSimpleEditor::chkTableValueChanged() {
   if (mbUpdatingFormat) return;
   // The editor takes no table state; the box is disabled and only shows it.
   kwhMain()->SelTable(chkTable()->Value());

@@ -48,12 +48,12 @@ QString windowSimpleEditor::PresetHTML() { return QString::fromLatin1(kPresetHTM
 
 // ---- Toolbar commands (Basics page) ------------------------------------------------------
 
-void windowSimpleEditor::btnToggleToolbar_Pressed() {
+void windowSimpleEditor::btnToggleToolbarPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->ToolbarVisible(!editor->ToolbarVisible());
 }
 
-void windowSimpleEditor::btnHideButtons_Pressed() {
+void windowSimpleEditor::btnHideButtonsPressed() {
   using Item = KestovaSimpleEditor::ToolbarItems;
   const std::vector<Item> items{Item::Bold,        Item::GroupClean,   Item::GroupIndent, Item::SizeList,
                                 Item::InsertTable, Item::InsertColumn, Item::InsertRow};
@@ -61,13 +61,13 @@ void windowSimpleEditor::btnHideButtons_Pressed() {
   buttonsVisible = !buttonsVisible;
 }
 
-void windowSimpleEditor::btnAddButton_Pressed() {
+void windowSimpleEditor::btnAddButtonPressed() {
   const QString id = QStringLiteral("new_button_") + QString::number(fw::System::Ticks());
   AddedButtons << id;
   kwhMain()->ToolbarAddButton(id, ToolbarButtonIcon(), QString());
 }
 
-void windowSimpleEditor::btnRemButton_Pressed() {
+void windowSimpleEditor::btnRemButtonPressed() {
   if (AddedButtons.isEmpty()) return;
   const QString id = AddedButtons.takeLast();
   kwhMain()->ToolbarRemoveButton(id);
@@ -75,33 +75,33 @@ void windowSimpleEditor::btnRemButton_Pressed() {
 
 // ---- Inserts page ------------------------------------------------------------------------
 
-void windowSimpleEditor::btnInsertHR_Pressed() {
+void windowSimpleEditor::btnInsertHRPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->InsertHorizontalRule();
   editor->SetFocus();
 }
 
-void windowSimpleEditor::btnInsertAudio_Pressed() { kwhMain()->InsertAudio(AppSettings::SimpleEditorAudioAddress()); }
+void windowSimpleEditor::btnInsertAudioPressed() { kwhMain()->InsertAudio(AppSettings::SimpleEditorAudioAddress()); }
 
-void windowSimpleEditor::btnInsertVideo_Pressed() { kwhMain()->InsertVideo(AppSettings::SimpleEditorVideoAddress()); }
+void windowSimpleEditor::btnInsertVideoPressed() { kwhMain()->InsertVideo(AppSettings::SimpleEditorVideoAddress()); }
 
-void windowSimpleEditor::btnInsertImage_Pressed() {
+void windowSimpleEditor::btnInsertImagePressed() {
   kwhMain()->InsertImage(AppSettings::SimpleEditorLogoAddress(), QStringLiteral("KestovaSuite Logo"), 0, -1, -1, true);
 }
 
-void windowSimpleEditor::btnInsertLink_Pressed() {
+void windowSimpleEditor::btnInsertLinkPressed() {
   kwhMain()->InsertLink(AppSettings::SiteAddress(), QStringLiteral("KestovaSuite"), 0, 0);
 }
 
-void windowSimpleEditor::btnInsertDelta_Pressed() { kwhMain()->InsertDeltas(fw::New<fw::JSONItem>(DeltaText())); }
+void windowSimpleEditor::btnInsertDeltaPressed() { kwhMain()->InsertDeltas(fw::New<fw::JSONItem>(DeltaText())); }
 
-void windowSimpleEditor::btnInsertHTML_Pressed() {
+void windowSimpleEditor::btnInsertHTMLPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->InsertHTML(PresetHTML());
   editor->SetFocus();
 }
 
-void windowSimpleEditor::btnInsertHTMLTextArea_Pressed() {
+void windowSimpleEditor::btnInsertHTMLTextAreaPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->InsertHTML(control<fw::DesktopTextArea>(QStringLiteral("txtHTMLInsert"))->Text());
   editor->SetFocus();
@@ -109,7 +109,7 @@ void windowSimpleEditor::btnInsertHTMLTextArea_Pressed() {
 
 // ---- Toolbar requests --------------------------------------------------------------------
 
-void windowSimpleEditor::kwhMain_Toolbar_ColorClick(KestovaSimpleEditor* sender) {
+void windowSimpleEditor::kwhMainToolbarColorClick(KestovaSimpleEditor* sender) {
   LogMessage(QStringLiteral("Toolbar_ColorClick"), QString());
   fw::Color colour = sender->SelTextColor();
   sender->Enabled(false);
@@ -117,7 +117,7 @@ void windowSimpleEditor::kwhMain_Toolbar_ColorClick(KestovaSimpleEditor* sender)
   sender->Enabled(true);
 }
 
-void windowSimpleEditor::kwhMain_Toolbar_BackgroundClick(KestovaSimpleEditor* sender) {
+void windowSimpleEditor::kwhMainToolbarBackgroundClick(KestovaSimpleEditor* sender) {
   LogMessage(QStringLiteral("Toolbar_BackgroundClick"), QString());
   fw::Color colour = sender->SelTextBackgroundColor();
   sender->Enabled(false);
@@ -126,7 +126,7 @@ void windowSimpleEditor::kwhMain_Toolbar_BackgroundClick(KestovaSimpleEditor* se
   sender->Enabled(true);
 }
 
-void windowSimpleEditor::kwhMain_Toolbar_ImageClick(KestovaSimpleEditor* sender) {
+void windowSimpleEditor::kwhMainToolbarImageClick(KestovaSimpleEditor* sender) {
   // Read only to refresh the stored selection the insertion uses.
   sender->SelStart();
   sender->SelLength();
@@ -141,7 +141,7 @@ void windowSimpleEditor::kwhMain_Toolbar_ImageClick(KestovaSimpleEditor* sender)
   sender->InsertImage(address, alt, -1, width, height, false);
 }
 
-void windowSimpleEditor::kwhMain_Toolbar_LinkClick(KestovaSimpleEditor* sender, bool hasMedia) {
+void windowSimpleEditor::kwhMainToolbarLinkClick(KestovaSimpleEditor* sender, bool hasMedia) {
   LogMessage(QStringLiteral("Toolbar_LinkClick"), QString());
   auto* dialog = new windowSimpleEditorAddLink(this);
   QString text = sender->SelText();
@@ -151,19 +151,19 @@ void windowSimpleEditor::kwhMain_Toolbar_LinkClick(KestovaSimpleEditor* sender, 
   if (dialog->Prompt(text, address, hasMedia)) sender->InsertLink(address, text, 0, 0);
 }
 
-void windowSimpleEditor::kwhMain_Toolbar_VideoClick(KestovaSimpleEditor* sender) {
+void windowSimpleEditor::kwhMainToolbarVideoClick(KestovaSimpleEditor* sender) {
   LogMessage(QStringLiteral("Toolbar_VideoClick"), QString());
   auto* dialog = new windowSimpleEditorAddVideo(this);
   QString address = AppSettings::SimpleEditorVideoAddress();
   if (dialog->Prompt(address)) sender->InsertVideo(address);
 }
 
-void windowSimpleEditor::kwhMain_Toolbar_InsertTableClick() {
+void windowSimpleEditor::kwhMainToolbarInsertTableClick() {
   auto* dialog = new windowSimpleEditorInsertTable(this);
   dialog->ShowModal(this);
 }
 
-void windowSimpleEditor::kwhMain_Toolbar_ButtonClick(const QString& buttonID) {
+void windowSimpleEditor::kwhMainToolbarButtonClick(const QString& buttonID) {
   LogMessage(QStringLiteral("Toolbar_ButtonClick"), buttonID);
   fw::MessageBox(QStringLiteral("Clicked button with ID: '") + buttonID + QLatin1Char('\''));
 }

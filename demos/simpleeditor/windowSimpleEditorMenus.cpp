@@ -57,16 +57,16 @@ fw::DesktopButton* windowSimpleEditor::btnUndo() const { return control<fw::Desk
 // the viewer register their own); the window answers Quit alone.
 
 void windowSimpleEditor::AddMenuHandlers() {
-  AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
+  AddMenuHandler(QStringLiteral("FileQuit"), [this] { return fileQuitAction(); });
 }
 
-bool windowSimpleEditor::FileQuit_Action() {
+bool windowSimpleEditor::fileQuitAction() {
   // This window only: the application and its other windows stay.
   Close();
   return true;
 }
 
-void windowSimpleEditor::window_MenuBarSelected() {
+void windowSimpleEditor::windowMenuBarSelected() {
   KestovaSimpleEditor* editor = kwhMain();
   // From what the editor stores and the clipboard: no question to the page.
   EditUndo()->Enabled(editor->CanUndo());
@@ -86,28 +86,28 @@ void windowSimpleEditor::window_MenuBarSelected() {
 
 void windowSimpleEditor::connectEditingPage() {
   const std::pair<fw::DesktopButton* (windowSimpleEditor::*)() const, void (windowSimpleEditor::*)()> buttons[] = {
-      {&windowSimpleEditor::btnSpellcheck, &windowSimpleEditor::btnSpellcheck_Pressed},
-      {&windowSimpleEditor::btnSelAll, &windowSimpleEditor::btnSelAll_Pressed},
-      {&windowSimpleEditor::btnDelete, &windowSimpleEditor::btnDelete_Pressed},
-      {&windowSimpleEditor::btnCut, &windowSimpleEditor::btnCut_Pressed},
-      {&windowSimpleEditor::btnPaste, &windowSimpleEditor::btnPaste_Pressed},
-      {&windowSimpleEditor::btnCopy, &windowSimpleEditor::btnCopy_Pressed},
-      {&windowSimpleEditor::btnRedo, &windowSimpleEditor::btnRedo_Pressed},
-      {&windowSimpleEditor::btnUndo, &windowSimpleEditor::btnUndo_Pressed},
+      {&windowSimpleEditor::btnSpellcheck, &windowSimpleEditor::btnSpellcheckPressed},
+      {&windowSimpleEditor::btnSelAll, &windowSimpleEditor::btnSelAllPressed},
+      {&windowSimpleEditor::btnDelete, &windowSimpleEditor::btnDeletePressed},
+      {&windowSimpleEditor::btnCut, &windowSimpleEditor::btnCutPressed},
+      {&windowSimpleEditor::btnPaste, &windowSimpleEditor::btnPastePressed},
+      {&windowSimpleEditor::btnCopy, &windowSimpleEditor::btnCopyPressed},
+      {&windowSimpleEditor::btnRedo, &windowSimpleEditor::btnRedoPressed},
+      {&windowSimpleEditor::btnUndo, &windowSimpleEditor::btnUndoPressed},
   };
   for (const auto& [button, handler] : buttons)
     std::invoke(button, this)->Pressed = [this, handler] { std::invoke(handler, this); };
 }
 
-void windowSimpleEditor::btnUndo_Pressed() { kwhMain()->Undo(); }
-void windowSimpleEditor::btnRedo_Pressed() { kwhMain()->Redo(); }
-void windowSimpleEditor::btnCopy_Pressed() { kwhMain()->Copy(); }
-void windowSimpleEditor::btnPaste_Pressed() { kwhMain()->Paste(); }
-void windowSimpleEditor::btnCut_Pressed() { kwhMain()->Cut(); }
-void windowSimpleEditor::btnDelete_Pressed() { kwhMain()->Delete(); }
-void windowSimpleEditor::btnSelAll_Pressed() { kwhMain()->SelectAll(); }
+void windowSimpleEditor::btnUndoPressed() { kwhMain()->Undo(); }
+void windowSimpleEditor::btnRedoPressed() { kwhMain()->Redo(); }
+void windowSimpleEditor::btnCopyPressed() { kwhMain()->Copy(); }
+void windowSimpleEditor::btnPastePressed() { kwhMain()->Paste(); }
+void windowSimpleEditor::btnCutPressed() { kwhMain()->Cut(); }
+void windowSimpleEditor::btnDeletePressed() { kwhMain()->Delete(); }
+void windowSimpleEditor::btnSelAllPressed() { kwhMain()->SelectAll(); }
 
-void windowSimpleEditor::btnSpellcheck_Pressed() {
+void windowSimpleEditor::btnSpellcheckPressed() {
   KestovaSimpleEditor* editor = kwhMain();
   editor->SpellCheck(!editor->SpellCheck());
 }

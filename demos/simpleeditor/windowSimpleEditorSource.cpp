@@ -27,7 +27,7 @@ fw::DesktopButton* windowSimpleEditor::btnUpdatePlain() const {
   return control<fw::DesktopButton>(QStringLiteral("btnUpdatePlain"));
 }
 
-void windowSimpleEditor::TabPanel2_PanelChanged(fw::DesktopTabPanel* sender) {
+void windowSimpleEditor::tabPanel2PanelChanged(fw::DesktopTabPanel* sender) {
   // The three web views are hidden on top of the pages' own hiding.
   kwhMain()->Visible(false);
   kseHTML()->Visible(false);
@@ -55,16 +55,16 @@ void windowSimpleEditor::TabPanel2_PanelChanged(fw::DesktopTabPanel* sender) {
   }
 }
 
-void windowSimpleEditor::btnUpdate_Pressed() {
+void windowSimpleEditor::btnUpdatePressed() {
   KestovaSyntaxEditor* source = kseHTML();
   // The button is disabled until then; a press from code is refused too.
   if (!source->isReady()) return;
   kwhMain()->HTML(source->Text());
 }
 
-void windowSimpleEditor::btnUpdatePlain_Pressed() {
+void windowSimpleEditor::btnUpdatePlainPressed() {
   // As HTML: typed mark-up becomes formatting, line ends white space.
   kwhMain()->HTML(txtSourcePlain()->Text());
 }
 
-void windowSimpleEditor::kseHTML_UIReady() { btnUpdate()->Enabled(true); }
+void windowSimpleEditor::kseHTMLUIReady() { btnUpdate()->Enabled(true); }

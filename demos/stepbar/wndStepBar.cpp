@@ -95,7 +95,7 @@ void wndStepBar::_CreateControls0() {
   bar->UseCustomColors(false);
   bar->TabIndex(0);
   AddControl(bar);
-  bar->SelectionChanged = [this, bar] { KestovaStepBar1_SelectionChanged(bar); };
+  bar->SelectionChanged = [this, bar] { kestovaStepBar1SelectionChanged(bar); };
 
   tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 20, 76, 560, 304,
                          Locks::Left | Locks::Right | Locks::Bottom);
@@ -119,11 +119,11 @@ void wndStepBar::_CreateControls0() {
   list->TabIndex(0);
   addToPage(kGeneral, list);
   list->CellPressed = [this, list](int64_t row, int column, double x, double y) {
-    return lstSteps_CellPressed(list, row, column, x, y);
+    return lstStepsCellPressed(list, row, column, x, y);
   };
 
   btnDelete_ = addButton(QStringLiteral("btnDelete"), QStringLiteral("Delete"), 486, 2);
-  btnDelete_->Pressed = [this, b = btnDelete_.data()] { btnDelete_Pressed(b); };
+  btnDelete_->Pressed = [this, b = btnDelete_.data()] { btnDeletePressed(b); };
 
   label1_ = addLabel(kText, QStringLiteral("Label1"), QStringLiteral("Title Text"), 36, 126, 252, 0);
   label1_->Bold(true);
@@ -141,16 +141,16 @@ void wndStepBar::_CreateControls0() {
   label6_ = addLabel(kText, QStringLiteral("Label6"), QStringLiteral("Underline"), 36, 286, 100, 5);
   pmFontTitle_ = addFontMenu(QStringLiteral("pmFontTitle"), 148, 157, 6);
   pmFontTitle_->SelectionChanged = [this, m = pmFontTitle_.data()](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmFontTitle_SelectionChanged(m, item);
+    pmFontTitleSelectionChanged(m, item);
   };
   fldTitleSize_ = addField(kText, QStringLiteral("fldTitleSize"), QStringLiteral("16"), 148, 189, 140, 7);
-  fldTitleSize_->KeyUp = [this, f = fldTitleSize_.data()](const QString& key) { fldTitleSize_KeyUp(f, key); };
+  fldTitleSize_->KeyUp = [this, f = fldTitleSize_.data()](const QString& key) { fldTitleSizeKeyUp(f, key); };
   chkTitleBold_ = addBox(kText, QStringLiteral("chkTitleBold"), QString(), 148, 218, 56, 8);
-  chkTitleBold_->ValueChanged = [this, b = chkTitleBold_.data()] { chkTitleBold_ValueChanged(b); };
+  chkTitleBold_->ValueChanged = [this, b = chkTitleBold_.data()] { chkTitleBoldValueChanged(b); };
   chkTitleItalic_ = addBox(kText, QStringLiteral("chkTitleItalic"), QString(), 148, 254, 56, 9);
-  chkTitleItalic_->ValueChanged = [this, b = chkTitleItalic_.data()] { chkTitleItalic_ValueChanged(b); };
+  chkTitleItalic_->ValueChanged = [this, b = chkTitleItalic_.data()] { chkTitleItalicValueChanged(b); };
   chkTitleUnderline_ = addBox(kText, QStringLiteral("chkTitleUnderline"), QString(), 148, 286, 56, 10);
-  chkTitleUnderline_->ValueChanged = [this, b = chkTitleUnderline_.data()] { chkTitleUnderline_ValueChanged(b); };
+  chkTitleUnderline_->ValueChanged = [this, b = chkTitleUnderline_.data()] { chkTitleUnderlineValueChanged(b); };
 
   label7_ = addLabel(kText, QStringLiteral("Label7"), QStringLiteral("Description Text"), 312, 126, 252, 11);
   label7_->Bold(true);
@@ -161,57 +161,57 @@ void wndStepBar::_CreateControls0() {
   label12_ = addLabel(kText, QStringLiteral("Label12"), QStringLiteral("Underline"), 312, 286, 100, 16);
   pmFontDesc_ = addFontMenu(QStringLiteral("pmFontDesc"), 424, 157, 17);
   pmFontDesc_->SelectionChanged = [this, m = pmFontDesc_.data()](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmFontDesc_SelectionChanged(m, item);
+    pmFontDescSelectionChanged(m, item);
   };
   fldDescSize_ = addField(kText, QStringLiteral("fldDescSize"), QStringLiteral("0"), 424, 189, 140, 18);
-  fldDescSize_->KeyUp = [this, f = fldDescSize_.data()](const QString& key) { fldDescSize_KeyUp(f, key); };
+  fldDescSize_->KeyUp = [this, f = fldDescSize_.data()](const QString& key) { fldDescSizeKeyUp(f, key); };
   chkDescBold_ = addBox(kText, QStringLiteral("chkDescBold"), QString(), 424, 218, 56, 19);
-  chkDescBold_->ValueChanged = [this, b = chkDescBold_.data()] { chkDescBold_ValueChanged(b); };
+  chkDescBold_->ValueChanged = [this, b = chkDescBold_.data()] { chkDescBoldValueChanged(b); };
   chkDescItalic_ = addBox(kText, QStringLiteral("chkDescItalic"), QString(), 424, 254, 56, 20);
-  chkDescItalic_->ValueChanged = [this, b = chkDescItalic_.data()] { chkDescItalic_ValueChanged(b); };
+  chkDescItalic_->ValueChanged = [this, b = chkDescItalic_.data()] { chkDescItalicValueChanged(b); };
   chkDescUnderline_ = addBox(kText, QStringLiteral("chkDescUnderline"), QString(), 424, 286, 56, 21);
-  chkDescUnderline_->ValueChanged = [this, b = chkDescUnderline_.data()] { chkDescUnderline_ValueChanged(b); };
+  chkDescUnderline_->ValueChanged = [this, b = chkDescUnderline_.data()] { chkDescUnderlineValueChanged(b); };
 
   cpBGA_ = addSwatch(QStringLiteral("cpBGA"), 98, 194, 0);
-  cpBGA_->ColorChange = [this, s = cpBGA_.data()] { cpBGA_ColorChange(s); };
+  cpBGA_->ColorChange = [this, s = cpBGA_.data()] { cpBGAColorChange(s); };
   chkColors_ = addBox(kColor, QStringLiteral("chkColors"), QStringLiteral("UseCustomColors"), 98, 162, 179, 1);
-  chkColors_->ValueChanged = [this, b = chkColors_.data()] { chkColors_ValueChanged(b); };
+  chkColors_->ValueChanged = [this, b = chkColors_.data()] { chkColorsValueChanged(b); };
   label13_ = addLabel(kColor, QStringLiteral("Label13"), QStringLiteral("BGColorActive"), 132, 194, 145, 2);
 }
 
 void wndStepBar::_CreateControls1() {
   cpBGI_ = addSwatch(QStringLiteral("cpBGI"), 98, 226, 3);
-  cpBGI_->ColorChange = [this, s = cpBGI_.data()] { cpBGI_ColorChange(s); };
+  cpBGI_->ColorChange = [this, s = cpBGI_.data()] { cpBGIColorChange(s); };
   label14_ = addLabel(kColor, QStringLiteral("Label14"), QStringLiteral("BGColorInactive"), 132, 226, 145, 4);
   cpTA_ = addSwatch(QStringLiteral("cpTA"), 314, 194, 9);
-  cpTA_->ColorChange = [this, s = cpTA_.data()] { cpTA_ColorChange(s); };
+  cpTA_->ColorChange = [this, s = cpTA_.data()] { cpTAColorChange(s); };
   label17_ = addLabel(kColor, QStringLiteral("Label17"), QStringLiteral("TitleColorActive"), 348, 194, 202, 10);
   cpTI_ = addSwatch(QStringLiteral("cpTI"), 314, 226, 11);
-  cpTI_->ColorChange = [this, s = cpTI_.data()] { cpTI_ColorChange(s); };
+  cpTI_->ColorChange = [this, s = cpTI_.data()] { cpTIColorChange(s); };
   label18_ = addLabel(kColor, QStringLiteral("Label18"), QStringLiteral("TitleColorInactive"), 348, 226, 202, 12);
   cpDA_ = addSwatch(QStringLiteral("cpDA"), 98, 260, 13);
-  cpDA_->ColorChange = [this, s = cpDA_.data()] { cpDA_ColorChange(s); };
+  cpDA_->ColorChange = [this, s = cpDA_.data()] { cpDAColorChange(s); };
   label19_ = addLabel(kColor, QStringLiteral("Label19"), QStringLiteral("DescriptionColorActive"), 132, 258, 170, 14);
   cpDI_ = addSwatch(QStringLiteral("cpDI"), 314, 260, 15);
-  cpDI_->ColorChange = [this, s = cpDI_.data()] { cpDI_ColorChange(s); };
+  cpDI_->ColorChange = [this, s = cpDI_.data()] { cpDIColorChange(s); };
   label20_ = addLabel(kColor, QStringLiteral("Label20"), QStringLiteral("DescriptionColorInactive"), 348, 260, 202, 16);
 
   label21_ = addLabel(kGeneral, QStringLiteral("Label21"), QStringLiteral("PointWidth:"), 34, 315, 112, 3);
   txtPwidth_ = addField(kGeneral, QStringLiteral("txtPwidth"), QStringLiteral("20"), 158, 313, 80, 4);
-  txtPwidth_->TextChanged = [this, f = txtPwidth_.data()] { txtPwidth_TextChanged(f); };
+  txtPwidth_->TextChanged = [this, f = txtPwidth_.data()] { txtPwidthTextChanged(f); };
   udPwidth_ = addArrows(QStringLiteral("udPwidth"), 313, 5);
-  udPwidth_->UpPressed = [this, a = udPwidth_.data()] { udPwidth_UpPressed(a); };
-  udPwidth_->DownPressed = [this, a = udPwidth_.data()] { udPwidth_DownPressed(a); };
+  udPwidth_->UpPressed = [this, a = udPwidth_.data()] { udPwidthUpPressed(a); };
+  udPwidth_->DownPressed = [this, a = udPwidth_.data()] { udPwidthDownPressed(a); };
   udBradius_ = addArrows(QStringLiteral("udBradius"), 348, 6);
-  udBradius_->UpPressed = [this, a = udBradius_.data()] { udBradius_UpPressed(a); };
-  udBradius_->DownPressed = [this, a = udBradius_.data()] { udBradius_DownPressed(a); };
+  udBradius_->UpPressed = [this, a = udBradius_.data()] { udBradiusUpPressed(a); };
+  udBradius_->DownPressed = [this, a = udBradius_.data()] { udBradiusDownPressed(a); };
   txtBradius_ = addField(kGeneral, QStringLiteral("txtBradius"), QStringLiteral("0"), 158, 348, 80, 7);
-  txtBradius_->TextChanged = [this, f = txtBradius_.data()] { txtBradius_TextChanged(f); };
+  txtBradius_->TextChanged = [this, f = txtBradius_.data()] { txtBradiusTextChanged(f); };
   label22_ = addLabel(kGeneral, QStringLiteral("Label22"), QStringLiteral("BorderRadius:"), 34, 350, 112, 8);
   chkMouse_ = addBox(kGeneral, QStringLiteral("chkMouse"), QStringLiteral("AllowNavigation"), 367, 313, 199, 9);
-  chkMouse_->ValueChanged = [this, b = chkMouse_.data()] { chkMouse_ValueChanged(b); };
+  chkMouse_->ValueChanged = [this, b = chkMouse_.data()] { chkMouseValueChanged(b); };
   btnAdd_ = addButton(QStringLiteral("btnAdd"), QStringLiteral("Add"), 34, 10);
-  btnAdd_->Pressed = [this, b = btnAdd_.data()] { btnAdd_Pressed(b); };
+  btnAdd_->Pressed = [this, b = btnAdd_.data()] { btnAddPressed(b); };
 }
 
 void wndStepBar::addToPage(Pages page, fw::DesktopUIControl* control) { tabPanel1_->AddControlToPanel(page, control); }
@@ -323,19 +323,19 @@ void wndStepBar::AppendStepRow(fw::DesktopListBox& list, const fw::Ref<KestovaSt
 // Steps: selection, deleting, adding, navigation
 // ---------------------------------------------------------------------------
 
-void wndStepBar::KestovaStepBar1_SelectionChanged(KestovaStepBar* bar) {
+void wndStepBar::kestovaStepBar1SelectionChanged(KestovaStepBar* bar) {
   const fw::Ref<KestovaStepBarItem> step = bar->ItemAt(bar->SelectedItem());
   if (!step) return;
   fw::MessageBox(QStringLiteral("SelectionChanged: ") + step->Title());
 }
 
-bool wndStepBar::lstSteps_CellPressed(fw::DesktopListBox* list, int64_t row, int, double, double) {
+bool wndStepBar::lstStepsCellPressed(fw::DesktopListBox* list, int64_t row, int, double, double) {
   // Row n is step n.
   if (row >= 0 && row <= list->LastRowIndex()) KestovaStepBar1()->SelectedItem(row);
   return false;
 }
 
-void wndStepBar::btnDelete_Pressed(fw::DesktopButton*) {
+void wndStepBar::btnDeletePressed(fw::DesktopButton*) {
   const int64_t row = lstSteps()->SelectedRowIndex();
   if (row < 0 || row > lstSteps()->LastRowIndex()) return;
   // The selected index stays: it now names the step that moved up, or none.
@@ -343,13 +343,13 @@ void wndStepBar::btnDelete_Pressed(fw::DesktopButton*) {
   lstSteps()->RemoveRowAt(row);
 }
 
-void wndStepBar::btnAdd_Pressed(fw::DesktopButton*) {
+void wndStepBar::btnAddPressed(fw::DesktopButton*) {
   // The sheet appends its step to the bar and the list itself.
   auto* sheet = new wndStepBar_Add(this);
   sheet->ShowModal(this);
 }
 
-void wndStepBar::chkMouse_ValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->AllowNavigation(box->Value()); }
+void wndStepBar::chkMouseValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->AllowNavigation(box->Value()); }
 
 // ---------------------------------------------------------------------------
 // Appearance: each control writes its one member of the bar
@@ -359,89 +359,89 @@ int64_t wndStepBar::FieldNumber(const QString& text) { return DemoContentDesign:
 
 int64_t wndStepBar::TypedSize(const QString& text) { return std::min(FieldNumber(text), kMaxTypedSize); }
 
-void wndStepBar::pmFontTitle_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
+void wndStepBar::pmFontTitleSelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
   KestovaStepBar1()->TitleTextFont(menu->SelectedRowValue());
 }
 
-void wndStepBar::fldTitleSize_KeyUp(fw::DesktopTextField* field, const QString&) {
+void wndStepBar::fldTitleSizeKeyUp(fw::DesktopTextField* field, const QString&) {
   KestovaStepBar1()->TitleTextSize(TypedSize(field->Text()));
 }
 
-void wndStepBar::chkTitleBold_ValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->TitleBold(box->Value()); }
+void wndStepBar::chkTitleBoldValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->TitleBold(box->Value()); }
 
-void wndStepBar::chkTitleItalic_ValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->TitleItalic(box->Value()); }
+void wndStepBar::chkTitleItalicValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->TitleItalic(box->Value()); }
 
-void wndStepBar::chkTitleUnderline_ValueChanged(fw::DesktopCheckBox* box) {
+void wndStepBar::chkTitleUnderlineValueChanged(fw::DesktopCheckBox* box) {
   KestovaStepBar1()->TitleUnderline(box->Value());
 }
 
-void wndStepBar::pmFontDesc_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
+void wndStepBar::pmFontDescSelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
   KestovaStepBar1()->DescriptionTextFont(menu->SelectedRowValue());
 }
 
-void wndStepBar::fldDescSize_KeyUp(fw::DesktopTextField* field, const QString&) {
+void wndStepBar::fldDescSizeKeyUp(fw::DesktopTextField* field, const QString&) {
   KestovaStepBar1()->DescriptionTextSize(TypedSize(field->Text()));
 }
 
-void wndStepBar::chkDescBold_ValueChanged(fw::DesktopCheckBox* box) {
+void wndStepBar::chkDescBoldValueChanged(fw::DesktopCheckBox* box) {
   KestovaStepBar1()->DescriptionBold(box->Value());
 }
 
-void wndStepBar::chkDescItalic_ValueChanged(fw::DesktopCheckBox* box) {
+void wndStepBar::chkDescItalicValueChanged(fw::DesktopCheckBox* box) {
   KestovaStepBar1()->DescriptionItalic(box->Value());
 }
 
-void wndStepBar::chkDescUnderline_ValueChanged(fw::DesktopCheckBox* box) {
+void wndStepBar::chkDescUnderlineValueChanged(fw::DesktopCheckBox* box) {
   KestovaStepBar1()->DescriptionUnderline(box->Value());
 }
 
-void wndStepBar::chkColors_ValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->UseCustomColors(box->Value()); }
+void wndStepBar::chkColorsValueChanged(fw::DesktopCheckBox* box) { KestovaStepBar1()->UseCustomColors(box->Value()); }
 
-void wndStepBar::cpBGA_ColorChange(KestovaColorPicker* swatch) {
+void wndStepBar::cpBGAColorChange(KestovaColorPicker* swatch) {
   KestovaStepBar1()->BGColorActive(group(swatch->ColorValue()));
 }
 
-void wndStepBar::cpBGI_ColorChange(KestovaColorPicker* swatch) {
+void wndStepBar::cpBGIColorChange(KestovaColorPicker* swatch) {
   KestovaStepBar1()->BGColorInactive(group(swatch->ColorValue()));
 }
 
-void wndStepBar::cpTA_ColorChange(KestovaColorPicker* swatch) {
+void wndStepBar::cpTAColorChange(KestovaColorPicker* swatch) {
   KestovaStepBar1()->TitleColorActive(group(swatch->ColorValue()));
 }
 
-void wndStepBar::cpTI_ColorChange(KestovaColorPicker* swatch) {
+void wndStepBar::cpTIColorChange(KestovaColorPicker* swatch) {
   KestovaStepBar1()->TitleColorInactive(group(swatch->ColorValue()));
 }
 
-void wndStepBar::cpDA_ColorChange(KestovaColorPicker* swatch) {
+void wndStepBar::cpDAColorChange(KestovaColorPicker* swatch) {
   KestovaStepBar1()->DescriptionColorActive(group(swatch->ColorValue()));
 }
 
-void wndStepBar::cpDI_ColorChange(KestovaColorPicker* swatch) {
+void wndStepBar::cpDIColorChange(KestovaColorPicker* swatch) {
   KestovaStepBar1()->DescriptionColorInactive(group(swatch->ColorValue()));
 }
 
-void wndStepBar::txtPwidth_TextChanged(fw::DesktopTextField* field) {
+void wndStepBar::txtPwidthTextChanged(fw::DesktopTextField* field) {
   KestovaStepBar1()->PointWidth(FieldNumber(field->Text()));
 }
 
-void wndStepBar::txtBradius_TextChanged(fw::DesktopTextField* field) {
+void wndStepBar::txtBradiusTextChanged(fw::DesktopTextField* field) {
   KestovaStepBar1()->BorderRadius(FieldNumber(field->Text()));
 }
 
 // The arrows only rewrite their field; its TextChanged applies the number.
-void wndStepBar::udPwidth_UpPressed(fw::DesktopUpDownArrows*) {
+void wndStepBar::udPwidthUpPressed(fw::DesktopUpDownArrows*) {
   txtPwidth()->Text(QString::number(stepped(txtPwidth()->Text(), 1, -kNoBound, 50)));
 }
 
-void wndStepBar::udPwidth_DownPressed(fw::DesktopUpDownArrows*) {
+void wndStepBar::udPwidthDownPressed(fw::DesktopUpDownArrows*) {
   txtPwidth()->Text(QString::number(stepped(txtPwidth()->Text(), -1, 0, kNoBound)));
 }
 
-void wndStepBar::udBradius_UpPressed(fw::DesktopUpDownArrows*) {
+void wndStepBar::udBradiusUpPressed(fw::DesktopUpDownArrows*) {
   txtBradius()->Text(QString::number(stepped(txtBradius()->Text(), 1, -kNoBound, kNoBound)));
 }
 
-void wndStepBar::udBradius_DownPressed(fw::DesktopUpDownArrows*) {
+void wndStepBar::udBradiusDownPressed(fw::DesktopUpDownArrows*) {
   txtBradius()->Text(QString::number(stepped(txtBradius()->Text(), -1, 0, kNoBound)));
 }

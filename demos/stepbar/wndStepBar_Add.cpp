@@ -67,18 +67,18 @@ void wndStepBar_Add::CreateControls() {
   btnCancel_->Cancel(true);
   btnCancel_->TabIndex(5);
   AddControl(btnCancel_);
-  btnCancel_->Pressed = [this, b = btnCancel_.data()] { btnCancel_Pressed(b); };
+  btnCancel_->Pressed = [this, b = btnCancel_.data()] { btnCancelPressed(b); };
   btnOK_ = fw::Place(new fw::DesktopButton(QStringLiteral("OK")), QStringLiteral("btnOK"), 222, 110, 80, 20,
                      Locks::Right | Locks::Bottom);
   btnOK_->Default(true);
   btnOK_->TabIndex(6);
   AddControl(btnOK_);
-  btnOK_->Pressed = [this, b = btnOK_.data()] { btnOK_Pressed(b); };
+  btnOK_->Pressed = [this, b = btnOK_.data()] { btnOKPressed(b); };
 }
 
-void wndStepBar_Add::btnCancel_Pressed(fw::DesktopButton*) { Close(); }
+void wndStepBar_Add::btnCancelPressed(fw::DesktopButton*) { Close(); }
 
-void wndStepBar_Add::btnOK_Pressed(fw::DesktopButton*) {
+void wndStepBar_Add::btnOKPressed(fw::DesktopButton*) {
   const bool hasIcon = chkIcon()->Value();
   const QString title = fldTitle()->Text();
   const QString description = fldDesc()->Text();

@@ -38,8 +38,8 @@ class wndStepBar_Add : public fw::DesktopWindow {
 
  private:
   void CreateControls();
-  void btnCancel_Pressed(fw::DesktopButton* button);
-  void btnOK_Pressed(fw::DesktopButton* button);
+  void btnCancelPressed(fw::DesktopButton* button);
+  void btnOKPressed(fw::DesktopButton* button);
 
   // The window the step goes to; Nil once it has closed.
   QPointer<wndStepBar> parent_;

@@ -65,10 +65,10 @@ void wndTaskList::CreateControls() {
   list->AllowTabs(false);
   list->TabIndex(0);
   AddControl(list);
-  list->Opening = [this, list] { ktlDemo_Opening(list); };
-  list->ItemClick = [this, list](const fw::Ref<KestovaTaskListItem>& card) { ktlDemo_ItemClick(list, card); };
+  list->Opening = [this, list] { ktlDemoOpening(list); };
+  list->ItemClick = [this, list](const fw::Ref<KestovaTaskListItem>& card) { ktlDemoItemClick(list, card); };
   list->ItemClickEdit = [this, list](const fw::Ref<KestovaTaskListItem>& card) {
-    return ktlDemo_ItemClickEdit(list, card);
+    return ktlDemoItemClickEdit(list, card);
   };
 
   pmAlignment_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmAlignment"), 426, 55, 169, 22, kTaskLeftTop);
@@ -77,7 +77,7 @@ void wndTaskList::CreateControls() {
   pmAlignment_->TabIndex(1);
   AddControl(pmAlignment_);
   pmAlignment_->SelectionChanged = [this, m = pmAlignment_.data()](const fw::Ref<fw::DesktopMenuItem>& item) {
-    pmAlignment_SelectionChanged(m, item);
+    pmAlignmentSelectionChanged(m, item);
   };
 
   lblAlignment_ = DemoContentDesign::NewLabel(QStringLiteral("lblAlignment"), QStringLiteral("Alignment"), kTaskBlack,
@@ -93,16 +93,16 @@ void wndTaskList::CreateControls() {
                                           22, kTaskLeftTop);
   fldTitle_->TabIndex(4);
   AddControl(fldTitle_);
-  fldTitle_->TextChanged = [this, f = fldTitle_.data()] { fldTitle_TextChanged(f); };
+  fldTitle_->TextChanged = [this, f = fldTitle_.data()] { fldTitleTextChanged(f); };
 
   chkEnabled_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Enabled")), QStringLiteral("chkEnabled"), 426, 89,
                           100, 20, kTaskLeftTop);
   chkEnabled_->TabIndex(5);
   AddControl(chkEnabled_);
-  chkEnabled_->ValueChanged = [this, b = chkEnabled_.data()] { chkEnabled_ValueChanged(b); };
+  chkEnabled_->ValueChanged = [this, b = chkEnabled_.data()] { chkEnabledValueChanged(b); };
 }
 
-void wndTaskList::ktlDemo_Opening(KestovaTaskList* list) {
+void wndTaskList::ktlDemoOpening(KestovaTaskList* list) {
   // One menu for the title bar and every numbered card; its entries do
   // nothing.
   auto menu = fw::New<fw::DesktopMenuItem>();
@@ -123,20 +123,20 @@ void wndTaskList::ktlDemo_Opening(KestovaTaskList* list) {
   }
 }
 
-void wndTaskList::ktlDemo_ItemClick(KestovaTaskList*, const fw::Ref<KestovaTaskListItem>& card) {
+void wndTaskList::ktlDemoItemClick(KestovaTaskList*, const fw::Ref<KestovaTaskListItem>& card) {
   card->Value(!card->Value());
 }
 
-bool wndTaskList::ktlDemo_ItemClickEdit(KestovaTaskList*, const fw::Ref<KestovaTaskListItem>& card) {
+bool wndTaskList::ktlDemoItemClickEdit(KestovaTaskList*, const fw::Ref<KestovaTaskListItem>& card) {
   if (card->Tag.IntegerValue() != -1) return false;  // the list opens its editor
   card->Title(RefusedEditTitle());
   return true;
 }
 
-void wndTaskList::pmAlignment_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
+void wndTaskList::pmAlignmentSelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>&) {
   ktlDemo()->TitleTextAlignment(KestovaTaskList::Alignments(menu->SelectedRowIndex()));
 }
 
-void wndTaskList::fldTitle_TextChanged(fw::DesktopTextField* field) { ktlDemo()->Title(field->Text()); }
+void wndTaskList::fldTitleTextChanged(fw::DesktopTextField* field) { ktlDemo()->Title(field->Text()); }
 
-void wndTaskList::chkEnabled_ValueChanged(fw::DesktopCheckBox* box) { ktlDemo()->Enabled(box->Value()); }
+void wndTaskList::chkEnabledValueChanged(fw::DesktopCheckBox* box) { ktlDemo()->Enabled(box->Value()); }

@@ -47,12 +47,12 @@ class wndTaskList : public windowProductDemo {
 
  private:
   void CreateControls();
-  void ktlDemo_Opening(KestovaTaskList* list);
-  void ktlDemo_ItemClick(KestovaTaskList* list, const fw::Ref<KestovaTaskListItem>& card);
-  bool ktlDemo_ItemClickEdit(KestovaTaskList* list, const fw::Ref<KestovaTaskListItem>& card);
-  void pmAlignment_SelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
-  void fldTitle_TextChanged(fw::DesktopTextField* field);
-  void chkEnabled_ValueChanged(fw::DesktopCheckBox* box);
+  void ktlDemoOpening(KestovaTaskList* list);
+  void ktlDemoItemClick(KestovaTaskList* list, const fw::Ref<KestovaTaskListItem>& card);
+  bool ktlDemoItemClickEdit(KestovaTaskList* list, const fw::Ref<KestovaTaskListItem>& card);
+  void pmAlignmentSelectionChanged(fw::DesktopPopupMenu* menu, const fw::Ref<fw::DesktopMenuItem>& item);
+  void fldTitleTextChanged(fw::DesktopTextField* field);
+  void chkEnabledValueChanged(fw::DesktopCheckBox* box);
 
   QPointer<KestovaTaskList> ktlDemo_;
   QPointer<fw::DesktopPopupMenu> pmAlignment_;

@@ -74,7 +74,7 @@ wndTabBar::wndTabBar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   tabStacked_ = addBar(QStringLiteral("tabStacked"), 446, 69, QStringLiteral("Stacked"), 0,
                        &make<KestovaTabBarRendererStackedIcon>);
   checkEnabled_ = addCheckBox(QStringLiteral("checkEnabled"), 20, 122, QStringLiteral("Enabled"), true);
-  checkEnabled_->ValueChanged = [this] { checkEnabled_ValueChanged(); };
+  checkEnabled_->ValueChanged = [this] { checkEnabledValueChanged(); };
 
   style1_ = fw::New<KestovaTabBarStyle>();
   for (KestovaTabBarStyle::Group* field : {&style1_->BackgroundColor,
@@ -107,7 +107,7 @@ wndTabBar::wndTabBar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
     *field = group(Color::RGB(0, 0, 0));
 
   checkStyle_ = addCheckBox(QStringLiteral("checkStyle"), 551, 128, QStringLiteral("Custom Style"), false);
-  checkStyle_->ValueChanged = [this] { checkStyle_ValueChanged(); };
+  checkStyle_->ValueChanged = [this] { checkStyleValueChanged(); };
   tabDefault_ = addBar(QStringLiteral("tabDefault"), 62, 30, QStringLiteral("Default"), 1, nullptr);
 
   // The designed Tab order differs from the order on screen: the log comes
@@ -120,17 +120,17 @@ wndTabBar::wndTabBar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
 
   // The first bar's own handlers, beyond those every bar has.
   KestovaTabBar* first = tabDefaultSystem_;
-  first->Opening = [this] { tabDefaultSystem_Opening(); };
-  first->CancelSelectionChange = [this](ItemRef item) { return tabDefaultSystem_CancelSelectionChange(item); };
+  first->Opening = [this] { tabDefaultSystemOpening(); };
+  first->CancelSelectionChange = [this](ItemRef item) { return tabDefaultSystemCancelSelectionChange(item); };
   first->MouseEnter = [this, first] { logMessage(*first, QStringLiteral("MouseEnter"), QString()); };
   first->MouseExit = [this, first] { logMessage(*first, QStringLiteral("MouseExit"), QString()); };
   first->FocusLost = [this, first] { logMessage(*first, QStringLiteral("FocusLost"), QString()); };
   first->FocusReceived = [this, first] { logMessage(*first, QStringLiteral("FocusReceived"), QString()); };
   first->ConstructContextualMenu = [this](fw::DesktopMenuItem& base, double, double) {
-    return tabDefaultSystem_ConstructContextualMenu(base);
+    return tabDefaultSystemConstructContextualMenu(base);
   };
   first->ContextualMenuItemSelected = [this](fw::DesktopMenuItem& selected) {
-    return tabDefaultSystem_ContextualMenuItemSelected(selected);
+    return tabDefaultSystemContextualMenuItemSelected(selected);
   };
 }
 
@@ -158,14 +158,14 @@ KestovaTabBar* wndTabBar::addBar(const QString& name, int top, int height, const
   bar->SelectedIndex(2);
   AddControl(bar);
 
-  bar->Opening = [this, bar, renderer] { bar_Opening(*bar, renderer); };
-  bar->ItemReordered = [this, bar](ItemRef item, int64_t newIndex) { bar_ItemReordered(*bar, item, newIndex); };
-  bar->ItemCancelClose = [this, bar](ItemRef item) { return bar_ItemCancelClose(*bar, item); };
-  bar->SelectionChanged = [this, bar] { bar_SelectionChanged(*bar); };
+  bar->Opening = [this, bar, renderer] { barOpening(*bar, renderer); };
+  bar->ItemReordered = [this, bar](ItemRef item, int64_t newIndex) { barItemReordered(*bar, item, newIndex); };
+  bar->ItemCancelClose = [this, bar](ItemRef item) { return barItemCancelClose(*bar, item); };
+  bar->SelectionChanged = [this, bar] { barSelectionChanged(*bar); };
   bar->ItemMouseExit = [this, bar](ItemRef item) { logMessage(*bar, QStringLiteral("ItemMouseExit"), item->Text()); };
   bar->ItemMouseEnter = [this, bar](ItemRef item) { logMessage(*bar, QStringLiteral("ItemMouseEnter"), item->Text()); };
   bar->DisallowReorder = [this, bar](ItemRef item, ItemRef beforeItem) {
-    return bar_DisallowReorder(*bar, item, beforeItem);
+    return barDisallowReorder(*bar, item, beforeItem);
   };
   return bar;
 }
@@ -194,28 +194,28 @@ fw::DesktopCheckBox* wndTabBar::addCheckBox(const QString& name, int left, int w
 
 // ---- Handlers every bar shares -------------------------------------------------------
 
-void wndTabBar::bar_Opening(KestovaTabBar& bar, RendererFactory renderer) {
+void wndTabBar::barOpening(KestovaTabBar& bar, RendererFactory renderer) {
   if (renderer) bar.Renderer(renderer());
   addDemoItems(bar);
 }
 
-void wndTabBar::bar_ItemReordered(KestovaTabBar& bar, const ItemRef& item, int64_t newIndex) {
+void wndTabBar::barItemReordered(KestovaTabBar& bar, const ItemRef& item, int64_t newIndex) {
   logMessage(bar, QStringLiteral("ItemReordered"), QStringLiteral("[%1]: %2").arg(newIndex).arg(item->Text()));
 }
 
-bool wndTabBar::bar_ItemCancelClose(KestovaTabBar& bar, const ItemRef& item) {
+bool wndTabBar::barItemCancelClose(KestovaTabBar& bar, const ItemRef& item) {
   logMessage(bar, QStringLiteral("ItemCancelClose"), item->Text());
   // The first bar asks for every tab, the others for their first only.
   if (&bar != tabDefaultSystem_ && bar.IndexOf(item) != 0) return false;
   return declined(QStringLiteral("Close Tab"), QStringLiteral("Are you sure you wish to close this tab?"));
 }
 
-void wndTabBar::bar_SelectionChanged(KestovaTabBar& bar) {
+void wndTabBar::barSelectionChanged(KestovaTabBar& bar) {
   const ItemRef& selected = bar.SelectedItem();
   logMessage(bar, QStringLiteral("SelectionChanged"), selected ? selected->Text() : QString());
 }
 
-bool wndTabBar::bar_DisallowReorder(KestovaTabBar& bar, const ItemRef& item, const ItemRef& beforeItem) {
+bool wndTabBar::barDisallowReorder(KestovaTabBar& bar, const ItemRef& item, const ItemRef& beforeItem) {
   const bool refused = beforeItem && bar.IndexOf(beforeItem) < 2;
   QString text = refused ? QStringLiteral("Blocking reorder '") : QStringLiteral("Allowing reorder '");
   text += item->Text() + QStringLiteral("' ");
@@ -227,17 +227,17 @@ bool wndTabBar::bar_DisallowReorder(KestovaTabBar& bar, const ItemRef& item, con
 
 // ---- The first bar -----------------------------------------------------------------------
 
-void wndTabBar::tabDefaultSystem_Opening() {
+void wndTabBar::tabDefaultSystemOpening() {
   tabDefaultSystem_->Style(KestovaTabBarStyle::ForSystem());
   addDemoItems(*tabDefaultSystem_);
 }
 
-bool wndTabBar::tabDefaultSystem_CancelSelectionChange(const ItemRef& item) {
+bool wndTabBar::tabDefaultSystemCancelSelectionChange(const ItemRef& item) {
   return declined(QStringLiteral("Confirmation"),
                   QStringLiteral("Do you wish to change to tab '") + item->Text() + QStringLiteral("'?"));
 }
 
-bool wndTabBar::tabDefaultSystem_ConstructContextualMenu(fw::DesktopMenuItem& base) {
+bool wndTabBar::tabDefaultSystemConstructContextualMenu(fw::DesktopMenuItem& base) {
   KestovaTabBar& bar = *tabDefaultSystem_;
   const auto add = [&base](const QString& caption, bool enabled) {
     auto entry = fw::New<fw::DesktopMenuItem>(caption);
@@ -268,7 +268,7 @@ bool wndTabBar::tabDefaultSystem_ConstructContextualMenu(fw::DesktopMenuItem& ba
   return true;
 }
 
-bool wndTabBar::tabDefaultSystem_ContextualMenuItemSelected(fw::DesktopMenuItem& selected) {
+bool wndTabBar::tabDefaultSystemContextualMenuItemSelected(fw::DesktopMenuItem& selected) {
   KestovaTabBar& bar = *tabDefaultSystem_;
   const ItemRef item(menuItem_.lock());
   const QString text = selected.Text();
@@ -299,12 +299,12 @@ bool wndTabBar::tabDefaultSystem_ContextualMenuItemSelected(fw::DesktopMenuItem&
 
 // ---- Check boxes ---------------------------------------------------------------------------
 
-void wndTabBar::checkEnabled_ValueChanged() {
+void wndTabBar::checkEnabledValueChanged() {
   for (KestovaTabBar* bar : Bars())
     if (bar) bar->Enabled(checkEnabled_->Value());
 }
 
-void wndTabBar::checkStyle_ValueChanged() {
+void wndTabBar::checkStyleValueChanged() {
   if (checkStyle_->Value())
     applyCustomStyle();
   else

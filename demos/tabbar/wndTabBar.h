@@ -69,20 +69,20 @@ class wndTabBar : public windowProductDemo {
   fw::DesktopCheckBox* addCheckBox(const QString& name, int left, int width, const QString& caption, bool value);
 
   // Handlers shared by the bars.
-  void bar_Opening(KestovaTabBar& bar, RendererFactory renderer);
-  void bar_ItemReordered(KestovaTabBar& bar, const ItemRef& item, int64_t newIndex);
-  bool bar_ItemCancelClose(KestovaTabBar& bar, const ItemRef& item);
-  void bar_SelectionChanged(KestovaTabBar& bar);
-  bool bar_DisallowReorder(KestovaTabBar& bar, const ItemRef& item, const ItemRef& beforeItem);
+  void barOpening(KestovaTabBar& bar, RendererFactory renderer);
+  void barItemReordered(KestovaTabBar& bar, const ItemRef& item, int64_t newIndex);
+  bool barItemCancelClose(KestovaTabBar& bar, const ItemRef& item);
+  void barSelectionChanged(KestovaTabBar& bar);
+  bool barDisallowReorder(KestovaTabBar& bar, const ItemRef& item, const ItemRef& beforeItem);
 
   // The first bar's own.
-  void tabDefaultSystem_Opening();
-  bool tabDefaultSystem_CancelSelectionChange(const ItemRef& item);
-  bool tabDefaultSystem_ConstructContextualMenu(fw::DesktopMenuItem& base);
-  bool tabDefaultSystem_ContextualMenuItemSelected(fw::DesktopMenuItem& selected);
+  void tabDefaultSystemOpening();
+  bool tabDefaultSystemCancelSelectionChange(const ItemRef& item);
+  bool tabDefaultSystemConstructContextualMenu(fw::DesktopMenuItem& base);
+  bool tabDefaultSystemContextualMenuItemSelected(fw::DesktopMenuItem& selected);
 
-  void checkEnabled_ValueChanged();
-  void checkStyle_ValueChanged();
+  void checkEnabledValueChanged();
+  void checkStyleValueChanged();
 
   void addDemoItems(KestovaTabBar& bar);
   void applyCustomStyle();

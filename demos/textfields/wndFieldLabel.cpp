@@ -68,7 +68,7 @@ fw::DesktopBevelButton* wndFieldLabel::addBevelButton(const QString& name, int l
                            (lockRight ? Locks::Right : Locks::Left) | Locks::Bottom);
   button->AllowFocus(false);
   button->AllowTabStop(false);
-  GroupBox2_->AddControl(button);
+  groupBox2_->AddControl(button);
   return button;
 }
 
@@ -110,34 +110,34 @@ void wndFieldLabel::CreateControls0() {
   ktfDemo_->AllowFocus(false);
   ktfDemo_->AllowTabs(false);
   AddControl(ktfDemo_);
-  ktfDemo_->Opening = [this] { ktfDemo_->Field(TextField1_); };
-  ktfDemo_->ClearClicked = [this] { TextField1_->Text(QString()); };
+  ktfDemo_->Opening = [this] { ktfDemo_->Field(textField1_); };
+  ktfDemo_->ClearClicked = [this] { textField1_->Text(QString()); };
   ktfDemo_->LabelClicked = [] { fw::MessageBox(QStringLiteral("Label clicked")); };
 
   // Only a starting place: the frame places the field when it takes it.
-  TextField1_ = fw::Place(design::NewTextField(), QStringLiteral("TextField1"), 77, 20, 80, 20, design::kLeftTop);
-  TextField1_->Text(QStringLiteral("Empty"));
-  ktfDemo_->AddControl(TextField1_);
+  textField1_ = fw::Place(design::NewTextField(), QStringLiteral("TextField1"), 77, 20, 80, 20, design::kLeftTop);
+  textField1_->Text(QStringLiteral("Empty"));
+  ktfDemo_->AddControl(textField1_);
 
-  GroupBox1_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete")), QStringLiteral("GroupBox1"), 302,
+  groupBox1_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete")), QStringLiteral("GroupBox1"), 302,
                          128, 208, 353, Locks::Left | Locks::Bottom);
-  AddControl(GroupBox1_);
-  chkAC_ = addCheckBox(GroupBox1_, QStringLiteral("chkAC"), 316, 155, 106, QStringLiteral("Enable"), false);
-  chkAC_->ValueChanged = [this] { chkAC_ValueChanged(); };
-  Label1_ = addLabel(GroupBox1_, QStringLiteral("Label1"), 319, 187, 54, QStringLiteral("Mode"));
-  Label1_->Bold(true);
+  AddControl(groupBox1_);
+  chkAC_ = addCheckBox(groupBox1_, QStringLiteral("chkAC"), 316, 155, 106, QStringLiteral("Enable"), false);
+  chkAC_->ValueChanged = [this] { chkACValueChanged(); };
+  label1_ = addLabel(groupBox1_, QStringLiteral("Label1"), 319, 187, 54, QStringLiteral("Mode"));
+  label1_->Bold(true);
   radLine_ = fw::Place(new fw::DesktopRadioButton(QStringLiteral("Line")), QStringLiteral("radLine"), 385, 187, 100,
                        20, design::kLeftTop);
-  GroupBox1_->AddControl(radLine_);
-  radLine_->ValueChanged = [this] { radLine_ValueChanged(); };
+  groupBox1_->AddControl(radLine_);
+  radLine_->ValueChanged = [this] { radLineValueChanged(); };
   radWord_ = fw::Place(new fw::DesktopRadioButton(QStringLiteral("Word")), QStringLiteral("radWord"), 385, 212, 100,
                        20, design::kLeftTop);
-  GroupBox1_->AddControl(radWord_);
-  radWord_->ValueChanged = [this] { radWord_ValueChanged(); };
+  groupBox1_->AddControl(radWord_);
+  radWord_->ValueChanged = [this] { radWordValueChanged(); };
 
-  GroupBox2_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("Values")), QStringLiteral("GroupBox2"), 310, 244,
+  groupBox2_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("Values")), QStringLiteral("GroupBox2"), 310, 244,
                          191, 227, design::kLeftTop);
-  GroupBox1_->AddControl(GroupBox2_);
+  groupBox1_->AddControl(groupBox2_);
   lstValues_ = fw::Place(new fw::DesktopListBox, QStringLiteral("lstValues"), 324, 276, 160, 118, Locks::All);
   lstValues_->ColumnCount(1);
   lstValues_->HasHeader(false);
@@ -148,63 +148,63 @@ void wndFieldLabel::CreateControls0() {
   lstValues_->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
   lstValues_->InitialValue(
       QStringLiteral("This\nWill\nHelp\nYou\nTest The\nAutoComplete Functionality\nOf This Class"));
-  GroupBox2_->AddControl(lstValues_);
+  groupBox2_->AddControl(lstValues_);
   btnAdd_ = addBevelButton(QStringLiteral("btnAdd"), 324, QStringLiteral("+"), false);
-  btnAdd_->Pressed = [this] { btnAdd_Pressed(); };
+  btnAdd_->Pressed = [this] { btnAddPressed(); };
   btnRemove_ = addBevelButton(QStringLiteral("btnRemove"), 352, QStringLiteral("-"), false);
-  btnRemove_->Pressed = [this] { btnRemove_Pressed(); };
+  btnRemove_->Pressed = [this] { btnRemovePressed(); };
   btnClear_ = addBevelButton(QStringLiteral("btnClear"), 458, QStringLiteral("X"), true);
-  btnClear_->Pressed = [this] { btnClear_Pressed(); };
+  btnClear_->Pressed = [this] { btnClearPressed(); };
   txtNew_ = fw::Place(design::NewTextField(), QStringLiteral("txtNew"), 324, 403, 160, 22,
                       Locks::Left | Locks::Right | Locks::Bottom);
-  GroupBox2_->AddControl(txtNew_);
+  groupBox2_->AddControl(txtNew_);
 
   chkColors_ = addCheckBox(nullptr, QStringLiteral("chkColors"), 20, 56, 490, QStringLiteral("System Colors"), false);
   chkColors_->ValueChanged = [this] { ktfDemo_->SystemColors(chkColors_->Value()); };
 
-  GroupBox3_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("Label")), QStringLiteral("GroupBox3"), 20, 283, 270,
+  groupBox3_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("Label")), QStringLiteral("GroupBox3"), 20, 283, 270,
                          198, Locks::Left | Locks::Bottom);
-  AddControl(GroupBox3_);
+  AddControl(groupBox3_);
   // Each menu lists its values in order, so its row index is the value.
-  pmLabelAlign_ = addMenu(GroupBox3_, QStringLiteral("pmLabelAlign"), 378,
+  pmLabelAlign_ = addMenu(groupBox3_, QStringLiteral("pmLabelAlign"), 378,
                           {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
   pmLabelAlign_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     ktfDemo_->LabelTextAlignment(KestovaFieldLabel::Alignments(pmLabelAlign_->SelectedRowIndex()));
   };
-  chkLabelWidth_ = addCheckBox(GroupBox3_, QStringLiteral("chkLabelWidth"), 40, 346, 230,
+  chkLabelWidth_ = addCheckBox(groupBox3_, QStringLiteral("chkLabelWidth"), 40, 346, 230,
                                QStringLiteral("Auto Label Width"), true);
-  chkLabelWidth_->ValueChanged = [this] { chkLabelWidth_ValueChanged(); };
-  Label2_ = addLabel(GroupBox3_, QStringLiteral("Label2"), 40, 378, 66, QStringLiteral("Align:"));
-  pmLabelPos_ = addMenu(GroupBox3_, QStringLiteral("pmLabelPos"), 410, kFieldLabelLeftRight);
+  chkLabelWidth_->ValueChanged = [this] { chkLabelWidthValueChanged(); };
+  label2_ = addLabel(groupBox3_, QStringLiteral("Label2"), 40, 378, 66, QStringLiteral("Align:"));
+  pmLabelPos_ = addMenu(groupBox3_, QStringLiteral("pmLabelPos"), 410, kFieldLabelLeftRight);
   pmLabelPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     ktfDemo_->LabelPosition(KestovaFieldLabel::Positions(pmLabelPos_->SelectedRowIndex()));
   };
-  Label4_ = addLabel(GroupBox3_, QStringLiteral("Label4"), 40, 410, 66, QStringLiteral("Position:"));
+  label4_ = addLabel(groupBox3_, QStringLiteral("Label4"), 40, 410, 66, QStringLiteral("Position:"));
   fldLabelText_ = fw::Place(design::NewTextField(), QStringLiteral("fldLabelText"), 40, 312, 230, 22, design::kLeftTop);
   fldLabelText_->Text(QStringLiteral("Untitled"));
-  GroupBox3_->AddControl(fldLabelText_);
+  groupBox3_->AddControl(fldLabelText_);
   fldLabelText_->TextChanged = [this] { ktfDemo_->Label(fldLabelText_->Text()); };
 
-  GroupBox4_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("Icon")), QStringLiteral("GroupBox4"), 20, 128, 270,
+  groupBox4_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("Icon")), QStringLiteral("GroupBox4"), 20, 128, 270,
                          143, Locks::Left | Locks::Bottom);
-  AddControl(GroupBox4_);
+  AddControl(groupBox4_);
   chkShiftIcon_ =
-      addCheckBox(GroupBox4_, QStringLiteral("chkShiftIcon"), 40, 196, 230, QStringLiteral("ShiftIcon"), true);
+      addCheckBox(groupBox4_, QStringLiteral("chkShiftIcon"), 40, 196, 230, QStringLiteral("ShiftIcon"), true);
   chkShiftIcon_->ValueChanged = [this] { ktfDemo_->ShiftIcon(chkShiftIcon_->Value()); };
-  Label3_ = addLabel(GroupBox4_, QStringLiteral("Label3"), 40, 228, 66, QStringLiteral("Position:"));
-  pmIconPos_ = addMenu(GroupBox4_, QStringLiteral("pmIconPos"), 228, kFieldLabelLeftRight);
+  label3_ = addLabel(groupBox4_, QStringLiteral("Label3"), 40, 228, 66, QStringLiteral("Position:"));
+  pmIconPos_ = addMenu(groupBox4_, QStringLiteral("pmIconPos"), 228, kFieldLabelLeftRight);
   pmIconPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     ktfDemo_->IconPosition(KestovaFieldLabel::Positions(pmIconPos_->SelectedRowIndex()));
   };
-  chkIcon_ = addCheckBox(GroupBox4_, QStringLiteral("chkIcon"), 40, 164, 230, QStringLiteral("Icon"), true);
-  chkIcon_->ValueChanged = [this] { chkIcon_ValueChanged(); };
+  chkIcon_ = addCheckBox(groupBox4_, QStringLiteral("chkIcon"), 40, 164, 230, QStringLiteral("Icon"), true);
+  chkIcon_->ValueChanged = [this] { chkIconValueChanged(); };
 
   chkEnabled_ = addCheckBox(nullptr, QStringLiteral("chkEnabled"), 20, 88, 490, QStringLiteral("Enabled"), false);
   chkEnabled_->ValueChanged = [this] { ktfDemo_->Enabled(chkEnabled_->Value()); };
 
-  Separator1_ = fw::Place(new fw::DesktopSeparator, QStringLiteral("Separator1"), 522, 20, 12, 461, design::kLeftTop);
-  Separator1_->AllowTabStop(false);
-  AddControl(Separator1_);
+  separator1_ = fw::Place(new fw::DesktopSeparator, QStringLiteral("Separator1"), 522, 20, 12, 461, design::kLeftTop);
+  separator1_->AllowTabStop(false);
+  AddControl(separator1_);
 
   ktfField_ = addFrame(QStringLiteral("ktfField"), 546, 56, 232, 24, QStringLiteral("TextField"));
   ktfField_->Opening = [this] { ktfField_->Field(txtRowHeight_); };
@@ -254,18 +254,18 @@ void wndFieldLabel::CreateControls1() {
   lstField_->AllowAutoHideScrollbars(true);
   AddControl(lstField_);
 
-  KestovaFieldLabelContainer1_ = fw::Place(new KestovaFieldLabelContainer,
+  kestovaFieldLabelContainer1_ = fw::Place(new KestovaFieldLabelContainer,
                                            QStringLiteral("KestovaFieldLabelContainer1"), 546, 332, 232, 149,
                                            design::kLeftTop);
-  KestovaFieldLabelContainer1_->Label(QStringLiteral("Container"));
-  KestovaFieldLabelContainer1_->LabelWidth(90);
-  KestovaFieldLabelContainer1_->BorderRadius(8.0);
-  KestovaFieldLabelContainer1_->AllowFocus(false);
-  KestovaFieldLabelContainer1_->AllowTabs(false);
-  AddControl(KestovaFieldLabelContainer1_);
-  KestovaFieldLabelContainer1_->Opening = [this] { KestovaFieldLabelContainer1_->Field(gridRowRect1_); };
-  KestovaFieldLabelContainer1_->ClearClicked = [this] {
-    if (auto* content = dynamic_cast<::gridRowRect*>(KestovaFieldLabelContainer1_->Field())) content->ClearData();
+  kestovaFieldLabelContainer1_->Label(QStringLiteral("Container"));
+  kestovaFieldLabelContainer1_->LabelWidth(90);
+  kestovaFieldLabelContainer1_->BorderRadius(8.0);
+  kestovaFieldLabelContainer1_->AllowFocus(false);
+  kestovaFieldLabelContainer1_->AllowTabs(false);
+  AddControl(kestovaFieldLabelContainer1_);
+  kestovaFieldLabelContainer1_->Opening = [this] { kestovaFieldLabelContainer1_->Field(gridRowRect1_); };
+  kestovaFieldLabelContainer1_->ClearClicked = [this] {
+    if (auto* content = dynamic_cast<::gridRowRect*>(kestovaFieldLabelContainer1_->Field())) content->ClearData();
   };
 
   gridRowRect1_ = new ::gridRowRect;
@@ -276,7 +276,7 @@ void wndFieldLabel::CreateControls1() {
   gridRowRect1_->AllowFocus(false);
   gridRowRect1_->AllowFocusRing(false);
   gridRowRect1_->AllowTabs(true);
-  KestovaFieldLabelContainer1_->AddControl(gridRowRect1_);
+  kestovaFieldLabelContainer1_->AddControl(gridRowRect1_);
 }
 
 // ---------------------------------------------------------------------------
@@ -289,27 +289,27 @@ void wndFieldLabel::onDemoOpening() {
   windowProductDemo::onDemoOpening();
 }
 
-void wndFieldLabel::chkAC_ValueChanged() { ktfDemo_->AutoComplete(chkAC_->Value()); }
+void wndFieldLabel::chkACValueChanged() { ktfDemo_->AutoComplete(chkAC_->Value()); }
 
 // The radio buttons also report the one that turns off: only the one that
 // becomes selected sets the mode.
-void wndFieldLabel::radLine_ValueChanged() {
+void wndFieldLabel::radLineValueChanged() {
   if (radLine_->Value()) ktfDemo_->AutoCompleteMode(0);
 }
 
-void wndFieldLabel::radWord_ValueChanged() {
+void wndFieldLabel::radWordValueChanged() {
   if (radWord_->Value()) ktfDemo_->AutoCompleteMode(1);
 }
 
-void wndFieldLabel::btnAdd_Pressed() {
+void wndFieldLabel::btnAddPressed() {
   AutoCompleteList::Add(*lstValues_, ktfDemo_->AutoCompleteValues, txtNew_->Text());
 }
 
-void wndFieldLabel::btnRemove_Pressed() { AutoCompleteList::RemoveSelected(*lstValues_, ktfDemo_->AutoCompleteValues); }
+void wndFieldLabel::btnRemovePressed() { AutoCompleteList::RemoveSelected(*lstValues_, ktfDemo_->AutoCompleteValues); }
 
-void wndFieldLabel::btnClear_Pressed() { AutoCompleteList::Clear(*lstValues_, ktfDemo_->AutoCompleteValues); }
+void wndFieldLabel::btnClearPressed() { AutoCompleteList::Clear(*lstValues_, ktfDemo_->AutoCompleteValues); }
 
-void wndFieldLabel::chkLabelWidth_ValueChanged() {
+void wndFieldLabel::chkLabelWidthValueChanged() {
   if (chkLabelWidth_->Value()) {
     ktfDemo_->LabelWidth(-1);
     return;
@@ -318,6 +318,6 @@ void wndFieldLabel::chkLabelWidth_ValueChanged() {
   ktfDemo_->LabelWidth(random.InRange(kMinLabelWidth, kMaxLabelWidth));
 }
 
-void wndFieldLabel::chkIcon_ValueChanged() {
+void wndFieldLabel::chkIconValueChanged() {
   ktfDemo_->Icon(chkIcon_->Value() ? ProjectPictures::imgHelp2018() : fw::Ref<fw::Picture>());
 }

@@ -52,33 +52,33 @@ class wndFieldLabel : public windowProductDemo {
 
   // ---- The demonstrated frame and its settings ------------------------------------
   KestovaFieldLabel* ktfDemo() const { return ktfDemo_; }
-  fw::DesktopTextField* TextField1() const { return TextField1_; }
-  fw::DesktopGroupBox* GroupBox1() const { return GroupBox1_; }
+  fw::DesktopTextField* TextField1() const { return textField1_; }
+  fw::DesktopGroupBox* GroupBox1() const { return groupBox1_; }
   fw::DesktopCheckBox* chkAC() const { return chkAC_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopRadioButton* radLine() const { return radLine_; }
   fw::DesktopRadioButton* radWord() const { return radWord_; }
-  fw::DesktopGroupBox* GroupBox2() const { return GroupBox2_; }
+  fw::DesktopGroupBox* GroupBox2() const { return groupBox2_; }
   fw::DesktopListBox* lstValues() const { return lstValues_; }
   fw::DesktopBevelButton* btnAdd() const { return btnAdd_; }
   fw::DesktopBevelButton* btnRemove() const { return btnRemove_; }
   fw::DesktopBevelButton* btnClear() const { return btnClear_; }
   fw::DesktopTextField* txtNew() const { return txtNew_; }
   fw::DesktopCheckBox* chkColors() const { return chkColors_; }
-  fw::DesktopGroupBox* GroupBox3() const { return GroupBox3_; }
+  fw::DesktopGroupBox* GroupBox3() const { return groupBox3_; }
   fw::DesktopPopupMenu* pmLabelAlign() const { return pmLabelAlign_; }
   fw::DesktopCheckBox* chkLabelWidth() const { return chkLabelWidth_; }
-  fw::DesktopLabel* Label2() const { return Label2_; }
+  fw::DesktopLabel* Label2() const { return label2_; }
   fw::DesktopPopupMenu* pmLabelPos() const { return pmLabelPos_; }
-  fw::DesktopLabel* Label4() const { return Label4_; }
+  fw::DesktopLabel* Label4() const { return label4_; }
   fw::DesktopTextField* fldLabelText() const { return fldLabelText_; }
-  fw::DesktopGroupBox* GroupBox4() const { return GroupBox4_; }
+  fw::DesktopGroupBox* GroupBox4() const { return groupBox4_; }
   fw::DesktopCheckBox* chkShiftIcon() const { return chkShiftIcon_; }
-  fw::DesktopLabel* Label3() const { return Label3_; }
+  fw::DesktopLabel* Label3() const { return label3_; }
   fw::DesktopPopupMenu* pmIconPos() const { return pmIconPos_; }
   fw::DesktopCheckBox* chkIcon() const { return chkIcon_; }
   fw::DesktopCheckBox* chkEnabled() const { return chkEnabled_; }
-  fw::DesktopSeparator* Separator1() const { return Separator1_; }
+  fw::DesktopSeparator* Separator1() const { return separator1_; }
 
   // ---- The examples -----------------------------------------------------------------
   KestovaFieldLabel* ktfField() const { return ktfField_; }
@@ -89,7 +89,7 @@ class wndFieldLabel : public windowProductDemo {
   fw::DesktopPopupMenu* pmField() const { return pmField_; }
   KestovaFieldLabel* ktfPopupMenu1() const { return ktfPopupMenu1_; }
   fw::DesktopListBox* lstField() const { return lstField_; }
-  KestovaFieldLabelContainer* KestovaFieldLabelContainer1() const { return KestovaFieldLabelContainer1_; }
+  KestovaFieldLabelContainer* KestovaFieldLabelContainer1() const { return kestovaFieldLabelContainer1_; }
   ::gridRowRect* gridRowRect1() const { return gridRowRect1_; }
 
  protected:
@@ -111,43 +111,43 @@ class wndFieldLabel : public windowProductDemo {
   fw::DesktopPopupMenu* addMenu(fw::DesktopGroupBox* group, const QString& name, int top, const QStringList& rows);
 
   // ---- Handlers -----------------------------------------------------------------------
-  void chkAC_ValueChanged();
-  void radLine_ValueChanged();
-  void radWord_ValueChanged();
-  void btnAdd_Pressed();
-  void btnRemove_Pressed();
-  void btnClear_Pressed();
-  void chkLabelWidth_ValueChanged();
-  void chkIcon_ValueChanged();
+  void chkACValueChanged();
+  void radLineValueChanged();
+  void radWordValueChanged();
+  void btnAddPressed();
+  void btnRemovePressed();
+  void btnClearPressed();
+  void chkLabelWidthValueChanged();
+  void chkIconValueChanged();
 
   KestovaFieldLabel* ktfDemo_ = nullptr;
-  fw::DesktopTextField* TextField1_ = nullptr;
-  fw::DesktopGroupBox* GroupBox1_ = nullptr;
+  fw::DesktopTextField* textField1_ = nullptr;
+  fw::DesktopGroupBox* groupBox1_ = nullptr;
   fw::DesktopCheckBox* chkAC_ = nullptr;
-  fw::DesktopLabel* Label1_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
   fw::DesktopRadioButton* radLine_ = nullptr;
   fw::DesktopRadioButton* radWord_ = nullptr;
-  fw::DesktopGroupBox* GroupBox2_ = nullptr;
+  fw::DesktopGroupBox* groupBox2_ = nullptr;
   fw::DesktopListBox* lstValues_ = nullptr;
   fw::DesktopBevelButton* btnAdd_ = nullptr;
   fw::DesktopBevelButton* btnRemove_ = nullptr;
   fw::DesktopBevelButton* btnClear_ = nullptr;
   fw::DesktopTextField* txtNew_ = nullptr;
   fw::DesktopCheckBox* chkColors_ = nullptr;
-  fw::DesktopGroupBox* GroupBox3_ = nullptr;
+  fw::DesktopGroupBox* groupBox3_ = nullptr;
   fw::DesktopPopupMenu* pmLabelAlign_ = nullptr;
   fw::DesktopCheckBox* chkLabelWidth_ = nullptr;
-  fw::DesktopLabel* Label2_ = nullptr;
+  fw::DesktopLabel* label2_ = nullptr;
   fw::DesktopPopupMenu* pmLabelPos_ = nullptr;
-  fw::DesktopLabel* Label4_ = nullptr;
+  fw::DesktopLabel* label4_ = nullptr;
   fw::DesktopTextField* fldLabelText_ = nullptr;
-  fw::DesktopGroupBox* GroupBox4_ = nullptr;
+  fw::DesktopGroupBox* groupBox4_ = nullptr;
   fw::DesktopCheckBox* chkShiftIcon_ = nullptr;
-  fw::DesktopLabel* Label3_ = nullptr;
+  fw::DesktopLabel* label3_ = nullptr;
   fw::DesktopPopupMenu* pmIconPos_ = nullptr;
   fw::DesktopCheckBox* chkIcon_ = nullptr;
   fw::DesktopCheckBox* chkEnabled_ = nullptr;
-  fw::DesktopSeparator* Separator1_ = nullptr;
+  fw::DesktopSeparator* separator1_ = nullptr;
   KestovaFieldLabel* ktfField_ = nullptr;
   fw::DesktopTextField* txtRowHeight_ = nullptr;
   KestovaFieldLabel* ktfCheck_ = nullptr;
@@ -156,6 +156,6 @@ class wndFieldLabel : public windowProductDemo {
   fw::DesktopPopupMenu* pmField_ = nullptr;
   KestovaFieldLabel* ktfPopupMenu1_ = nullptr;
   fw::DesktopListBox* lstField_ = nullptr;
-  KestovaFieldLabelContainer* KestovaFieldLabelContainer1_ = nullptr;
+  KestovaFieldLabelContainer* kestovaFieldLabelContainer1_ = nullptr;
   ::gridRowRect* gridRowRect1_ = nullptr;
 };

@@ -26,43 +26,43 @@ wndSearchCanvas::wndSearchCanvas(const fw::Ref<fw::DatabaseRow>& product) : wind
 
   // Positions are window coordinates, also for the controls inside the
   // box and the groups.
-  SearchCanvas1_ = fw::Place(new KestovaSearchCanvas, QStringLiteral("SearchCanvas1"), 62, 25, 184, 24,
+  searchCanvas1_ = fw::Place(new KestovaSearchCanvas, QStringLiteral("SearchCanvas1"), 62, 25, 184, 24,
                              kLeftTop | Locks::Right);
-  SearchCanvas1_->AutoComplete(false);
-  SearchCanvas1_->AutoCompleteMode(0);
-  SearchCanvas1_->ShowClearButton(true);
-  SearchCanvas1_->ShowMagnifyingGlass(true);
-  SearchCanvas1_->HandleEvents = true;
-  SearchCanvas1_->AntiAlias(true);
-  SearchCanvas1_->Transparent(true);
-  SearchCanvas1_->AllowFocus(false);
-  SearchCanvas1_->AllowTabs(false);
-  AddControl(SearchCanvas1_);
+  searchCanvas1_->AutoComplete(false);
+  searchCanvas1_->AutoCompleteMode(0);
+  searchCanvas1_->ShowClearButton(true);
+  searchCanvas1_->ShowMagnifyingGlass(true);
+  searchCanvas1_->HandleEvents = true;
+  searchCanvas1_->AntiAlias(true);
+  searchCanvas1_->Transparent(true);
+  searchCanvas1_->AllowFocus(false);
+  searchCanvas1_->AllowTabs(false);
+  AddControl(searchCanvas1_);
 
   // Only a starting place: the box places the field when it takes it.
-  TextField1_ = fw::Place(new fw::DesktopTextField, QStringLiteral("TextField1"), 81, 29, 80, 20, kLeftTop);
-  SearchCanvas1_->AddControl(TextField1_);
+  textField1_ = fw::Place(new fw::DesktopTextField, QStringLiteral("TextField1"), 81, 29, 80, 20, kLeftTop);
+  searchCanvas1_->AddControl(textField1_);
 
-  GroupBox1_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete Options")), QStringLiteral("GroupBox1"),
+  groupBox1_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete Options")), QStringLiteral("GroupBox1"),
                          20, 72, 267, 112, kLeftTop);
-  AddControl(GroupBox1_);
+  AddControl(groupBox1_);
   chkAC_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Enable")), QStringLiteral("chkAC"), 34, 99, 106, 20,
                      kLeftTop);
-  GroupBox1_->AddControl(chkAC_);
-  Label1_ = fw::Place(new fw::DesktopLabel(QStringLiteral("Mode")), QStringLiteral("Label1"), 37, 131, 54, 20,
+  groupBox1_->AddControl(chkAC_);
+  label1_ = fw::Place(new fw::DesktopLabel(QStringLiteral("Mode")), QStringLiteral("Label1"), 37, 131, 54, 20,
                       kLeftTop);
-  Label1_->Bold(true);
-  GroupBox1_->AddControl(Label1_);
+  label1_->Bold(true);
+  groupBox1_->AddControl(label1_);
   radLine_ = fw::Place(new fw::DesktopRadioButton(QStringLiteral("Line")), QStringLiteral("radLine"), 103, 131, 100,
                        20, kLeftTop);
-  GroupBox1_->AddControl(radLine_);
+  groupBox1_->AddControl(radLine_);
   radWord_ = fw::Place(new fw::DesktopRadioButton(QStringLiteral("Word")), QStringLiteral("radWord"), 103, 156, 100,
                        20, kLeftTop);
-  GroupBox1_->AddControl(radWord_);
+  groupBox1_->AddControl(radWord_);
 
-  GroupBox2_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete Values")), QStringLiteral("GroupBox2"),
+  groupBox2_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete Values")), QStringLiteral("GroupBox2"),
                          20, 196, 267, 234, kLeftTop);
-  AddControl(GroupBox2_);
+  AddControl(groupBox2_);
   lstValues_ = fw::Place(new fw::DesktopListBox, QStringLiteral("lstValues"), 34, 228, 239, 125, kLeftTop);
   lstValues_->ColumnCount(1);
   lstValues_->HasHeader(false);
@@ -72,22 +72,22 @@ wndSearchCanvas::wndSearchCanvas(const fw::Ref<fw::DatabaseRow>& product) : wind
   lstValues_->AllowAutoHideScrollbars(true);
   lstValues_->InitialValue(
       QStringLiteral("This\nWill\nHelp\nYou\nTest The\nAutoComplete Functionality\nOf This Class"));
-  GroupBox2_->AddControl(lstValues_);
+  groupBox2_->AddControl(lstValues_);
   btnAdd_ = addButton(QStringLiteral("btnAdd"), 34, QStringLiteral("+"));
   btnRemove_ = addButton(QStringLiteral("btnRemove"), 62, QStringLiteral("-"));
   btnClear_ = addButton(QStringLiteral("btnClear"), 247, QStringLiteral("X"));
   txtNew_ = fw::Place(new fw::DesktopTextField, QStringLiteral("txtNew"), 34, 362, 239, 22, kLeftTop);
-  GroupBox2_->AddControl(txtNew_);
+  groupBox2_->AddControl(txtNew_);
 
   // Handlers last: the design above reaches none of them.
-  SearchCanvas1_->Opening = [this] { SearchCanvas1_Opening(); };
-  SearchCanvas1_->ClearClicked = [this] { return SearchCanvas1_ClearClicked(); };
-  chkAC_->ValueChanged = [this] { chkAC_ValueChanged(); };
-  radLine_->ValueChanged = [this] { radLine_ValueChanged(); };
-  radWord_->ValueChanged = [this] { radWord_ValueChanged(); };
-  btnAdd_->Pressed = [this] { btnAdd_Pressed(); };
-  btnRemove_->Pressed = [this] { btnRemove_Pressed(); };
-  btnClear_->Pressed = [this] { btnClear_Pressed(); };
+  searchCanvas1_->Opening = [this] { searchCanvas1Opening(); };
+  searchCanvas1_->ClearClicked = [this] { return searchCanvas1ClearClicked(); };
+  chkAC_->ValueChanged = [this] { chkACValueChanged(); };
+  radLine_->ValueChanged = [this] { radLineValueChanged(); };
+  radWord_->ValueChanged = [this] { radWordValueChanged(); };
+  btnAdd_->Pressed = [this] { btnAddPressed(); };
+  btnRemove_->Pressed = [this] { btnRemovePressed(); };
+  btnClear_->Pressed = [this] { btnClearPressed(); };
 }
 
 wndSearchCanvas::~wndSearchCanvas() = default;
@@ -96,40 +96,40 @@ fw::DesktopBevelButton* wndSearchCanvas::addButton(const QString& name, int left
   auto* button = fw::Place(new fw::DesktopBevelButton(caption), name, left, 396, 26, 22, kLeftTop);
   button->AllowFocus(false);
   button->AllowTabStop(false);
-  GroupBox2_->AddControl(button);
+  groupBox2_->AddControl(button);
   return button;
 }
 
 void wndSearchCanvas::onDemoOpening() {
   for (int64_t i = 0; i <= lstValues_->LastRowIndex(); ++i)
-    SearchCanvas1_->AutoCompleteValues.append(lstValues_->CellTextAt(i, 0));
+    searchCanvas1_->AutoCompleteValues.append(lstValues_->CellTextAt(i, 0));
   windowProductDemo::onDemoOpening();
 }
 
-void wndSearchCanvas::SearchCanvas1_Opening() { SearchCanvas1_->Field(TextField1_); }
+void wndSearchCanvas::searchCanvas1Opening() { searchCanvas1_->Field(textField1_); }
 
-bool wndSearchCanvas::SearchCanvas1_ClearClicked() {
+bool wndSearchCanvas::searchCanvas1ClearClicked() {
   fw::MessageBox(QStringLiteral("ClearClicked"));
-  TextField1_->Text(QString());
+  textField1_->Text(QString());
   return false;  // the box empties its field as well
 }
 
-void wndSearchCanvas::chkAC_ValueChanged() { SearchCanvas1_->AutoComplete(chkAC_->Value()); }
+void wndSearchCanvas::chkACValueChanged() { searchCanvas1_->AutoComplete(chkAC_->Value()); }
 
-void wndSearchCanvas::radLine_ValueChanged() {
-  if (radLine_->Value()) SearchCanvas1_->AutoCompleteMode(0);
+void wndSearchCanvas::radLineValueChanged() {
+  if (radLine_->Value()) searchCanvas1_->AutoCompleteMode(0);
 }
 
-void wndSearchCanvas::radWord_ValueChanged() {
-  if (radWord_->Value()) SearchCanvas1_->AutoCompleteMode(1);
+void wndSearchCanvas::radWordValueChanged() {
+  if (radWord_->Value()) searchCanvas1_->AutoCompleteMode(1);
 }
 
-void wndSearchCanvas::btnAdd_Pressed() {
-  AutoCompleteList::Add(*lstValues_, SearchCanvas1_->AutoCompleteValues, txtNew_->Text());
+void wndSearchCanvas::btnAddPressed() {
+  AutoCompleteList::Add(*lstValues_, searchCanvas1_->AutoCompleteValues, txtNew_->Text());
 }
 
-void wndSearchCanvas::btnRemove_Pressed() {
-  AutoCompleteList::RemoveSelected(*lstValues_, SearchCanvas1_->AutoCompleteValues);
+void wndSearchCanvas::btnRemovePressed() {
+  AutoCompleteList::RemoveSelected(*lstValues_, searchCanvas1_->AutoCompleteValues);
 }
 
-void wndSearchCanvas::btnClear_Pressed() { AutoCompleteList::Clear(*lstValues_, SearchCanvas1_->AutoCompleteValues); }
+void wndSearchCanvas::btnClearPressed() { AutoCompleteList::Clear(*lstValues_, searchCanvas1_->AutoCompleteValues); }

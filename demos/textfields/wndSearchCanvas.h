@@ -33,14 +33,14 @@ class wndSearchCanvas : public windowProductDemo {
   explicit wndSearchCanvas(const fw::Ref<fw::DatabaseRow>& product);
   ~wndSearchCanvas() override;
 
-  KestovaSearchCanvas* SearchCanvas1() const { return SearchCanvas1_; }
-  fw::DesktopTextField* TextField1() const { return TextField1_; }
-  fw::DesktopGroupBox* GroupBox1() const { return GroupBox1_; }
+  KestovaSearchCanvas* SearchCanvas1() const { return searchCanvas1_; }
+  fw::DesktopTextField* TextField1() const { return textField1_; }
+  fw::DesktopGroupBox* GroupBox1() const { return groupBox1_; }
   fw::DesktopCheckBox* chkAC() const { return chkAC_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopRadioButton* radLine() const { return radLine_; }
   fw::DesktopRadioButton* radWord() const { return radWord_; }
-  fw::DesktopGroupBox* GroupBox2() const { return GroupBox2_; }
+  fw::DesktopGroupBox* GroupBox2() const { return groupBox2_; }
   fw::DesktopListBox* lstValues() const { return lstValues_; }
   fw::DesktopBevelButton* btnAdd() const { return btnAdd_; }
   fw::DesktopBevelButton* btnRemove() const { return btnRemove_; }
@@ -53,23 +53,23 @@ class wndSearchCanvas : public windowProductDemo {
 
  private:
   fw::DesktopBevelButton* addButton(const QString& name, int left, const QString& caption);
-  void SearchCanvas1_Opening();
-  bool SearchCanvas1_ClearClicked();
-  void chkAC_ValueChanged();
-  void radLine_ValueChanged();
-  void radWord_ValueChanged();
-  void btnAdd_Pressed();
-  void btnRemove_Pressed();
-  void btnClear_Pressed();
+  void searchCanvas1Opening();
+  bool searchCanvas1ClearClicked();
+  void chkACValueChanged();
+  void radLineValueChanged();
+  void radWordValueChanged();
+  void btnAddPressed();
+  void btnRemovePressed();
+  void btnClearPressed();
 
-  KestovaSearchCanvas* SearchCanvas1_ = nullptr;
-  fw::DesktopTextField* TextField1_ = nullptr;
-  fw::DesktopGroupBox* GroupBox1_ = nullptr;
+  KestovaSearchCanvas* searchCanvas1_ = nullptr;
+  fw::DesktopTextField* textField1_ = nullptr;
+  fw::DesktopGroupBox* groupBox1_ = nullptr;
   fw::DesktopCheckBox* chkAC_ = nullptr;
-  fw::DesktopLabel* Label1_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
   fw::DesktopRadioButton* radLine_ = nullptr;
   fw::DesktopRadioButton* radWord_ = nullptr;
-  fw::DesktopGroupBox* GroupBox2_ = nullptr;
+  fw::DesktopGroupBox* groupBox2_ = nullptr;
   fw::DesktopListBox* lstValues_ = nullptr;
   fw::DesktopBevelButton* btnAdd_ = nullptr;
   fw::DesktopBevelButton* btnRemove_ = nullptr;

@@ -61,9 +61,9 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   gtfMain_->AllowFocus(false);
   gtfMain_->AllowTabs(false);
   AddControl(gtfMain_);
-  gtfMain_->Opening = [this] { gtfMain_Opening(); };
+  gtfMain_->Opening = [this] { gtfMainOpening(); };
   gtfMain_->TagRemoved = [this](const Item& item) { log(QStringLiteral("TagRemoved(%1)").arg(item->Text())); };
-  gtfMain_->SelectionChanged = [this] { gtfMain_SelectionChanged(); };
+  gtfMain_->SelectionChanged = [this] { gtfMainSelectionChanged(); };
   gtfMain_->TagAdded = [this](const Item& item) { log(QStringLiteral("TagAdded(%1)").arg(item->Text())); };
   gtfMain_->SearchFailed = [this](const QString& text) { log(QStringLiteral("SearchFailed(%1)").arg(text)); };
   gtfMain_->TagMouseEnter = [this](const Item& item) { log(QStringLiteral("TagMouseEnter(%1)").arg(item->Text())); };
@@ -98,15 +98,15 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   btnAdd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Add")), QStringLiteral("btnAdd"), 500, 76, 80, 20,
                       Locks::Top | Locks::Right);
   AddControl(btnAdd_);
-  btnAdd_->Pressed = [this] { btnAdd_Pressed(); };
+  btnAdd_->Pressed = [this] { btnAddPressed(); };
 
   fldAdd_ = fw::Place(design::NewTextField(), QStringLiteral("fldAdd"), 132, 76, 246, 22,
                       design::kLeftTop | Locks::Right);
   AddControl(fldAdd_);
 
-  Label1_ = fw::Place(design::NewLabel(QStringLiteral("Item Text:")), QStringLiteral("Label1"), 20, 77,
+  label1_ = fw::Place(design::NewLabel(QStringLiteral("Item Text:")), QStringLiteral("Label1"), 20, 77,
                       100, 20, design::kLeftTop);
-  AddControl(Label1_);
+  AddControl(label1_);
 
   checkSelect_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Select")), QStringLiteral("checkSelect"), 390, 76,
                            98, 20, Locks::Top | Locks::Right);
@@ -129,7 +129,7 @@ Color wndTagField::InvertColor(Color colour) {
   return Color::RGB(255 - colour.Red(), 255 - colour.Green(), 255 - colour.Blue());
 }
 
-void wndTagField::gtfMain_Opening() {
+void wndTagField::gtfMainOpening() {
   // The tags' colours are set before they belong to the field, so adding
   // them raises nothing.
   for (const Preset& preset : kPresets) {
@@ -146,7 +146,7 @@ void wndTagField::gtfMain_Opening() {
   gtfMain_->Scroller(scrollHorz_);
 }
 
-void wndTagField::gtfMain_SelectionChanged() {
+void wndTagField::gtfMainSelectionChanged() {
   // Every chosen text in list order, each followed by a comma.
   QString row = QStringLiteral("SelectionChanged: ");
   for (const Item& item : *gtfMain_)
@@ -154,7 +154,7 @@ void wndTagField::gtfMain_SelectionChanged() {
   log(row);
 }
 
-void wndTagField::btnAdd_Pressed() {
+void wndTagField::btnAddPressed() {
   // Not trimmed: a text of spaces is a text.
   const QString text = fldAdd_->Text();
   if (text.isEmpty()) return;

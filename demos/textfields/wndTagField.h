@@ -38,7 +38,7 @@ class wndTagField : public windowProductDemo {
   fw::DesktopListBox* lstEvents() const { return lstEvents_; }
   fw::DesktopButton* btnAdd() const { return btnAdd_; }
   fw::DesktopTextField* fldAdd() const { return fldAdd_; }
-  fw::DesktopLabel* Label1() const { return Label1_; }
+  fw::DesktopLabel* Label1() const { return label1_; }
   fw::DesktopCheckBox* checkSelect() const { return checkSelect_; }
 
   // A colour from a new generator: red, green and blue 0-255, then a
@@ -48,9 +48,9 @@ class wndTagField : public windowProductDemo {
   static fw::Color InvertColor(fw::Color colour);
 
  private:
-  void gtfMain_Opening();
-  void gtfMain_SelectionChanged();
-  void btnAdd_Pressed();
+  void gtfMainOpening();
+  void gtfMainSelectionChanged();
+  void btnAddPressed();
   // Inserts the row at the top of the log.
   void log(const QString& row);
 
@@ -59,6 +59,6 @@ class wndTagField : public windowProductDemo {
   fw::DesktopListBox* lstEvents_ = nullptr;
   fw::DesktopButton* btnAdd_ = nullptr;
   fw::DesktopTextField* fldAdd_ = nullptr;
-  fw::DesktopLabel* Label1_ = nullptr;
+  fw::DesktopLabel* label1_ = nullptr;
   fw::DesktopCheckBox* checkSelect_ = nullptr;
 };

@@ -176,7 +176,7 @@ fw::DesktopCheckBox* wndTimeline::chkCanZoomMouse() const { return control<fw::D
 void wndTimeline::onDemoOpening() {
   windowProductDemo::onDemoOpening();
   windowOpened_ = true;
-  if (timelineOpened_) kwtDemo_Opening();
+  if (timelineOpened_) kwtDemoOpening();
 }
 
 void wndTimeline::CreateControls() {
@@ -287,32 +287,32 @@ void wndTimeline::createControls0() {
   kwt->AddEditMenuHandlers();
   kwt->Opening = [this] {
     timelineOpened_ = true;
-    if (windowOpened_) kwtDemo_Opening();
+    if (windowOpened_) kwtDemoOpening();
   };
   kwt->AxisRightClick = [this](const KestovaTimeline::DateRef& d, int64_t x, int64_t y) {
-    kwtDemo_AxisRightClick(d, x, y);
+    kwtDemoAxisRightClick(d, x, y);
   };
-  kwt->BarMoved = [this](const KestovaTimeline::BarRef& b) { kwtDemo_BarMoved(b); };
+  kwt->BarMoved = [this](const KestovaTimeline::BarRef& b) { kwtDemoBarMoved(b); };
   kwt->GroupBackgroundRightClick = [this](const KestovaTimeline::GroupRef& g, const KestovaTimeline::DateRef& d,
-                                          int64_t x, int64_t y) { kwtDemo_GroupBackgroundRightClick(g, d, x, y); };
+                                          int64_t x, int64_t y) { kwtDemoGroupBackgroundRightClick(g, d, x, y); };
   kwt->GroupLabelRightClick = [this](const KestovaTimeline::GroupRef& g, int64_t x, int64_t y) {
-    kwtDemo_GroupLabelRightClick(g, x, y);
+    kwtDemoGroupLabelRightClick(g, x, y);
   };
-  kwt->GroupsOrderChange = [this] { kwtDemo_GroupsOrderChange(); };
-  kwt->ItemAction = [this](const KestovaTimeline::ItemRef& i) { kwtDemo_ItemAction(i); };
-  kwt->ItemMoved = [this](const KestovaTimeline::ItemRef& i) { kwtDemo_ItemMoved(i); };
-  kwt->ItemRemoved = [this](const KestovaTimeline::ItemRef& i) { kwtDemo_ItemRemoved(i); };
+  kwt->GroupsOrderChange = [this] { kwtDemoGroupsOrderChange(); };
+  kwt->ItemAction = [this](const KestovaTimeline::ItemRef& i) { kwtDemoItemAction(i); };
+  kwt->ItemMoved = [this](const KestovaTimeline::ItemRef& i) { kwtDemoItemMoved(i); };
+  kwt->ItemRemoved = [this](const KestovaTimeline::ItemRef& i) { kwtDemoItemRemoved(i); };
   kwt->ItemRightClick = [this](const KestovaTimeline::ItemRef& i, int64_t x, int64_t y) {
-    kwtDemo_ItemRightClick(i, x, y);
+    kwtDemoItemRightClick(i, x, y);
   };
   kwt->ItemSelectionChange = [this](const std::vector<KestovaTimeline::ItemRef>& items) {
-    kwtDemo_ItemSelectionChange(items);
+    kwtDemoItemSelectionChange(items);
   };
-  kwt->RightClick = [this](const KestovaTimeline::DateRef& d, int64_t x, int64_t y) { kwtDemo_RightClick(d, x, y); };
+  kwt->RightClick = [this](const KestovaTimeline::DateRef& d, int64_t x, int64_t y) { kwtDemoRightClick(d, x, y); };
   kwt->TimeAction = [this](const KestovaTimeline::DateRef& d, const KestovaTimeline::GroupRef& g) {
-    kwtDemo_TimeAction(d, g);
+    kwtDemoTimeAction(d, g);
   };
-  kwt->ViewChanged = [this] { kwtDemo_ViewChanged(); };
+  kwt->ViewChanged = [this] { kwtDemoViewChanged(); };
 
   auto* log = fw::Place(new fw::DesktopListBox, QStringLiteral("lstEvents"), 10, 538, 785, 154,
                         Locks::Left | Locks::Right | Locks::Bottom);

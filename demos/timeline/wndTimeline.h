@@ -127,21 +127,21 @@ class wndTimeline : public windowProductDemo {
   fw::DesktopTextField* makeField(const char* name, const char* text, int top, int panel, int tabIndex);
   fw::DesktopCheckBox* makeBox(const char* name, int top, int panel, int tabIndex);
 
-  void kwtDemo_Opening();
-  void kwtDemo_AxisRightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y);
-  void kwtDemo_BarMoved(const KestovaTimeline::BarRef& bar);
-  void kwtDemo_GroupBackgroundRightClick(const KestovaTimeline::GroupRef& group, const KestovaTimeline::DateRef& date,
+  void kwtDemoOpening();
+  void kwtDemoAxisRightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y);
+  void kwtDemoBarMoved(const KestovaTimeline::BarRef& bar);
+  void kwtDemoGroupBackgroundRightClick(const KestovaTimeline::GroupRef& group, const KestovaTimeline::DateRef& date,
                                          int64_t x, int64_t y);
-  void kwtDemo_GroupLabelRightClick(const KestovaTimeline::GroupRef& group, int64_t x, int64_t y);
-  void kwtDemo_GroupsOrderChange();
-  void kwtDemo_ItemAction(const KestovaTimeline::ItemRef& item);
-  void kwtDemo_ItemMoved(const KestovaTimeline::ItemRef& item);
-  void kwtDemo_ItemRemoved(const KestovaTimeline::ItemRef& item);
-  void kwtDemo_ItemRightClick(const KestovaTimeline::ItemRef& item, int64_t x, int64_t y);
-  void kwtDemo_ItemSelectionChange(const std::vector<KestovaTimeline::ItemRef>& items);
-  void kwtDemo_RightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y);
-  void kwtDemo_TimeAction(const KestovaTimeline::DateRef& date, const KestovaTimeline::GroupRef& group);
-  void kwtDemo_ViewChanged();
+  void kwtDemoGroupLabelRightClick(const KestovaTimeline::GroupRef& group, int64_t x, int64_t y);
+  void kwtDemoGroupsOrderChange();
+  void kwtDemoItemAction(const KestovaTimeline::ItemRef& item);
+  void kwtDemoItemMoved(const KestovaTimeline::ItemRef& item);
+  void kwtDemoItemRemoved(const KestovaTimeline::ItemRef& item);
+  void kwtDemoItemRightClick(const KestovaTimeline::ItemRef& item, int64_t x, int64_t y);
+  void kwtDemoItemSelectionChange(const std::vector<KestovaTimeline::ItemRef>& items);
+  void kwtDemoRightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y);
+  void kwtDemoTimeAction(const KestovaTimeline::DateRef& date, const KestovaTimeline::GroupRef& group);
+  void kwtDemoViewChanged();
 
   template <typename T>
   T* control(const char* name) const;

@@ -95,7 +95,7 @@ fw::Ref<fw::DateTime> wndTimeline::getFriday() {
   return day;
 }
 
-void wndTimeline::kwtDemo_Opening() {
+void wndTimeline::kwtDemoOpening() {
   KestovaTimeline* kwt = kwtDemo();
   const auto past = [] { return RandomDate(true)->ToDateTime(); };
   const auto future = [] { return RandomDate(false)->ToDateTime(); };
@@ -143,63 +143,63 @@ void wndTimeline::kwtDemo_Opening() {
 // Each handler writes one row; an event without the object whose fields it
 // shows writes none.
 
-void wndTimeline::kwtDemo_AxisRightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y) {
+void wndTimeline::kwtDemoAxisRightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y) {
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.AxisRightClick"), {date, x, y});
 }
 
-void wndTimeline::kwtDemo_BarMoved(const KestovaTimeline::BarRef& bar) {
+void wndTimeline::kwtDemoBarMoved(const KestovaTimeline::BarRef& bar) {
   if (!bar) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.BarMoved"), {bar->Title(), bar->Position()});
 }
 
-void wndTimeline::kwtDemo_GroupBackgroundRightClick(const KestovaTimeline::GroupRef& group,
+void wndTimeline::kwtDemoGroupBackgroundRightClick(const KestovaTimeline::GroupRef& group,
                                                     const KestovaTimeline::DateRef& date, int64_t x, int64_t y) {
   if (!group) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.GroupBackgroundRightClick"), {group->Content(), date, x, y});
 }
 
-void wndTimeline::kwtDemo_GroupLabelRightClick(const KestovaTimeline::GroupRef& group, int64_t x, int64_t y) {
+void wndTimeline::kwtDemoGroupLabelRightClick(const KestovaTimeline::GroupRef& group, int64_t x, int64_t y) {
   if (!group) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.GroupLabelRightClick"), {group->Content(), x, y});
 }
 
-void wndTimeline::kwtDemo_GroupsOrderChange() { LogMessage(QStringLiteral("wndTimeline.kwtDemo.GroupsOrderChange")); }
+void wndTimeline::kwtDemoGroupsOrderChange() { LogMessage(QStringLiteral("wndTimeline.kwtDemo.GroupsOrderChange")); }
 
-void wndTimeline::kwtDemo_ItemAction(const KestovaTimeline::ItemRef& item) {
+void wndTimeline::kwtDemoItemAction(const KestovaTimeline::ItemRef& item) {
   if (!item) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.ItemAction"), {item->Content()});
 }
 
-void wndTimeline::kwtDemo_ItemMoved(const KestovaTimeline::ItemRef& item) {
+void wndTimeline::kwtDemoItemMoved(const KestovaTimeline::ItemRef& item) {
   if (!item) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.ItemMoved"), {item->Content(), item->StartDate()});
 }
 
-void wndTimeline::kwtDemo_ItemRemoved(const KestovaTimeline::ItemRef& item) {
+void wndTimeline::kwtDemoItemRemoved(const KestovaTimeline::ItemRef& item) {
   if (!item) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.ItemRemoved"), {item->Content()});
 }
 
-void wndTimeline::kwtDemo_ItemRightClick(const KestovaTimeline::ItemRef& item, int64_t x, int64_t y) {
+void wndTimeline::kwtDemoItemRightClick(const KestovaTimeline::ItemRef& item, int64_t x, int64_t y) {
   if (!item) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.ItemRightClick"), {item->Content(), x, y});
 }
 
-void wndTimeline::kwtDemo_ItemSelectionChange(const std::vector<KestovaTimeline::ItemRef>& items) {
+void wndTimeline::kwtDemoItemSelectionChange(const std::vector<KestovaTimeline::ItemRef>& items) {
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.ItemSelectionChange"),
              {QString::number(items.size()) + QStringLiteral(" Items")});
 }
 
-void wndTimeline::kwtDemo_RightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y) {
+void wndTimeline::kwtDemoRightClick(const KestovaTimeline::DateRef& date, int64_t x, int64_t y) {
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.RightClick"), {date, x, y});
 }
 
-void wndTimeline::kwtDemo_TimeAction(const KestovaTimeline::DateRef& date, const KestovaTimeline::GroupRef& group) {
+void wndTimeline::kwtDemoTimeAction(const KestovaTimeline::DateRef& date, const KestovaTimeline::GroupRef& group) {
   if (!group) return;
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.TimeAction"), {date, group->Content()});
 }
 
-void wndTimeline::kwtDemo_ViewChanged() {
+void wndTimeline::kwtDemoViewChanged() {
   KestovaTimeline* kwt = kwtDemo();
   LogMessage(QStringLiteral("wndTimeline.kwtDemo.ViewChanged"), {kwt->ViewStart(), kwt->ViewEnd()});
 }

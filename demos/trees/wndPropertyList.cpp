@@ -177,16 +177,16 @@ wndPropertyList::wndPropertyList(const fw::Ref<fw::DatabaseRow>& product) : wind
   l.ExpandHeader = [logHeader](const fw::Ref<PropertyListHeader>& h) { logHeader("ExpandHeader", h); };
   l.CollapseHeader = [logHeader](const fw::Ref<PropertyListHeader>& h) { logHeader("CollapseHeader", h); };
   l.ValueChange = [this](const fw::Ref<PropertyListChild>& child, const QString& tag) {
-    KestovaPropertyList1_ValueChange(child, tag);
+    kestovaPropertyList1ValueChange(child, tag);
   };
   l.MouseOver = [this](const fw::Ref<PropertyListHeader>& header, const fw::Ref<PropertyListChild>& child) {
-    KestovaPropertyList1_MouseOver(header, child);
+    kestovaPropertyList1MouseOver(header, child);
   };
   l.CustomCellClick = [this](const fw::Ref<PropertyListChild>& child, int, int) {
-    KestovaPropertyList1_CustomCellClick(child);
+    kestovaPropertyList1CustomCellClick(child);
   };
   l.CustomIconPaint = [this](fw::Graphics& g, const fw::Ref<PropertyListChild>& child) {
-    KestovaPropertyList1_CustomIconPaint(g, child);
+    kestovaPropertyList1CustomIconPaint(g, child);
   };
 
   btnReset_ = fw::Place(new fw::DesktopButton(QStringLiteral("Reset")), QStringLiteral("btnReset"), 330, 596, 80, 22,
@@ -225,14 +225,14 @@ wndPropertyList::wndPropertyList(const fw::Ref<fw::DatabaseRow>& product) : wind
       {buttonXMLExport_, 5}};
   for (const auto& [control, index] : tabOrder) control->TabIndex(index);
 
-  Opening = [this] { Event_Opening(); };
+  Opening = [this] { eventOpening(); };
 }
 
 wndPropertyList::~wndPropertyList() = default;
 
 // ---- The sample content --------------------------------------------------------------------
 
-void wndPropertyList::Event_Opening() { fillSampleContent(); }
+void wndPropertyList::eventOpening() { fillSampleContent(); }
 
 void wndPropertyList::fillSampleContent() {
   KestovaPropertyList* l = list_;
@@ -335,7 +335,7 @@ void wndPropertyList::log(const QString& text) {
   lstEvents_->ScrollPosition(lstEvents_->LastRowIndex());
 }
 
-void wndPropertyList::KestovaPropertyList1_ValueChange(const fw::Ref<PropertyListChild>& child, const QString& tag) {
+void wndPropertyList::kestovaPropertyList1ValueChange(const fw::Ref<PropertyListChild>& child, const QString& tag) {
   if (!child) return;
   const QString value = child->Type == Kind::Password ? QString(child->Value.size(), QChar(0x25CF)) : child->Value;
   log(QStringLiteral("ValueChange( ") + child->Name + QStringLiteral(" = ") + value + QStringLiteral(" [") + tag +
@@ -351,7 +351,7 @@ void wndPropertyList::applyStyleItem(const PropertyListChild& child) {
   }
 }
 
-void wndPropertyList::KestovaPropertyList1_MouseOver(const fw::Ref<PropertyListHeader>& header,
+void wndPropertyList::kestovaPropertyList1MouseOver(const fw::Ref<PropertyListHeader>& header,
                                                      const fw::Ref<PropertyListChild>& child) {
   if (!header || !child) return;
   log(QStringLiteral("MouseOver( ") + header->Text + QStringLiteral(", ") + child->Name + QStringLiteral(")"));
@@ -359,12 +359,12 @@ void wndPropertyList::KestovaPropertyList1_MouseOver(const fw::Ref<PropertyListH
   list_->Tooltip(path ? child->Value : QString());
 }
 
-void wndPropertyList::KestovaPropertyList1_CustomCellClick(const fw::Ref<PropertyListChild>& child) {
+void wndPropertyList::kestovaPropertyList1CustomCellClick(const fw::Ref<PropertyListChild>& child) {
   if (child && sameText(child->Tag.ToString(), QStringLiteral("Question")))
     fw::MessageBox(QStringLiteral("I have no answers."));
 }
 
-void wndPropertyList::KestovaPropertyList1_CustomIconPaint(fw::Graphics& g, const fw::Ref<PropertyListChild>& child) {
+void wndPropertyList::kestovaPropertyList1CustomIconPaint(fw::Graphics& g, const fw::Ref<PropertyListChild>& child) {
   if (child && sameText(child->Tag.ToString(), QStringLiteral("Question"))) DrawQuestionBadge(g, g.ScaleX());
 }
 

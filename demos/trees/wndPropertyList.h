@@ -55,14 +55,14 @@ class wndPropertyList : public windowProductDemo {
   static void DrawQuestionBadge(fw::Graphics& g, double scale);
 
  private:
-  void Event_Opening();
+  void eventOpening();
   void fillSampleContent();
 
-  void KestovaPropertyList1_ValueChange(const fw::Ref<PropertyListChild>& child, const QString& tag);
-  void KestovaPropertyList1_MouseOver(const fw::Ref<PropertyListHeader>& header,
+  void kestovaPropertyList1ValueChange(const fw::Ref<PropertyListChild>& child, const QString& tag);
+  void kestovaPropertyList1MouseOver(const fw::Ref<PropertyListHeader>& header,
                                       const fw::Ref<PropertyListChild>& child);
-  void KestovaPropertyList1_CustomCellClick(const fw::Ref<PropertyListChild>& child);
-  void KestovaPropertyList1_CustomIconPaint(fw::Graphics& g, const fw::Ref<PropertyListChild>& child);
+  void kestovaPropertyList1CustomCellClick(const fw::Ref<PropertyListChild>& child);
+  void kestovaPropertyList1CustomIconPaint(fw::Graphics& g, const fw::Ref<PropertyListChild>& child);
   void importText(fw::DesktopTextArea* from, bool xml);
   void exportText(fw::DesktopTextArea* into, bool xml);
   void applyStyleItem(const PropertyListChild& child);

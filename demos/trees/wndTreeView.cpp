@@ -124,24 +124,24 @@ wndTreeView::wndTreeView(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   tree.AllowFocusRing(true);
   tree.AllowTabs(false);
   AddControl(ktvMain_);
-  tree.Opening = [this] { ktvMain_Opening(); };
-  tree.NodeRemove = [this](const NodeRef& n) { return ktvMain_NodeRemove(n); };
-  tree.NodeCollapse = [this](const NodeRef& n) { return ktvMain_NodeCollapse(n); };
+  tree.Opening = [this] { ktvMainOpening(); };
+  tree.NodeRemove = [this](const NodeRef& n) { return ktvMainNodeRemove(n); };
+  tree.NodeCollapse = [this](const NodeRef& n) { return ktvMainNodeCollapse(n); };
   tree.MouseEnterNode = [this](const NodeRef& n) { logNode("MouseEnterNode", n); };
   tree.MouseExitNode = [this](const NodeRef& n) { logNode("MouseExitNode", n); };
   tree.NodeEditBegin = [this](const NodeRef& n) { logNode("NodeEditBegin", n); };
   tree.NodeEditCanceled = [this](const NodeRef& n) { logNode("NodeEditCanceled", n); };
   tree.NodeEditComplete = [this](const NodeRef& n) { logNode("NodeEditComplete", n); };
-  tree.NodeExpand = [this](const NodeRef& n) { return ktvMain_NodeExpand(n); };
-  tree.RightClick = [this](const NodeRef& n) { ktvMain_RightClick(n); };
+  tree.NodeExpand = [this](const NodeRef& n) { return ktvMainNodeExpand(n); };
+  tree.RightClick = [this](const NodeRef& n) { ktvMainRightClick(n); };
   tree.NodeDoubleClick = [this](const NodeRef& n) { logNode("NodeDoubleClick", n); };
-  tree.MouseDrag = [this](const NodeRef& n, double x, double y) { ktvMain_MouseDrag(n, x, y); };
-  tree.ColumnResized = [this](int64_t column) { ktvMain_ColumnResized(column); };
-  tree.SelectionChanged = [this] { ktvMain_SelectionChanged(); };
-  tree.NodeValueChange = [this](const NodeRef& n) { ktvMain_NodeValueChange(n); };
+  tree.MouseDrag = [this](const NodeRef& n, double x, double y) { ktvMainMouseDrag(n, x, y); };
+  tree.ColumnResized = [this](int64_t column) { ktvMainColumnResized(column); };
+  tree.SelectionChanged = [this] { ktvMainSelectionChanged(); };
+  tree.NodeValueChange = [this](const NodeRef& n) { ktvMainNodeValueChange(n); };
   tree.DrawNodeText = [this](const NodeRef& n, int64_t column, fw::Graphics& g, const QString& text, int64_t x, int64_t,
-                             int64_t width) { return ktvMain_DrawNodeText(n, column, g, text, x, width); };
-  tree.DrawNodeBackground = [this](const NodeRef& n, fw::Graphics& g) { return ktvMain_DrawNodeBackground(n, g); };
+                             int64_t width) { return ktvMainDrawNodeText(n, column, g, text, x, width); };
+  tree.DrawNodeBackground = [this](const NodeRef& n, fw::Graphics& g) { return ktvMainDrawNodeBackground(n, g); };
 
   fieldJSON_ =
       fw::Place(new fw::DesktopTextArea, QStringLiteral("fieldJSON"), 612, 52, 264, 328, Locks::Top | Locks::Right);
@@ -151,13 +151,13 @@ wndTreeView::wndTreeView(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 
   toJSON_ = button(QStringLiteral("toJSON"), QStringLiteral("ToJSON"), 612, 20, 20);
   AddControl(toJSON_);
-  toJSON_->Pressed = [this] { toJSON_Pressed(); };
+  toJSON_->Pressed = [this] { toJSONPressed(); };
   fromJSON_ = button(QStringLiteral("fromJSON"), QStringLiteral("FromJSON"), 796, 20, 20);
   AddControl(fromJSON_);
-  fromJSON_->Pressed = [this] { fromJSON_Pressed(); };
+  fromJSON_->Pressed = [this] { fromJSONPressed(); };
   button1_ = button(QStringLiteral("Button1"), QStringLiteral("Clear"), 704, 20, 20);
   AddControl(button1_);
-  button1_->Pressed = [this] { Button1_Pressed(); };
+  button1_->Pressed = [this] { button1Pressed(); };
 
   lstEvents_ =
       fw::Place(new fw::DesktopListBox, QStringLiteral("lstEvents"), 300, 40, 300, 300, Locks::Top | Locks::Right);
@@ -175,11 +175,11 @@ wndTreeView::wndTreeView(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   for (const char* row : {"Modern", "Classic", "Dark Mode"}) pmStyle_->AddRow(QString::fromLatin1(row));
   pmStyle_->SelectedRowIndex(0);  // before its handler: the tree keeps its design style
   AddControl(pmStyle_);
-  pmStyle_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmStyle_SelectionChanged(); };
+  pmStyle_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmStyleSelectionChanged(); };
 
   btnScroll_ = button(QStringLiteral("btnScroll"), QStringLiteral("ScrollTo"), 312, 352, 22);
   AddControl(btnScroll_);
-  btnScroll_->Pressed = [this] { btnScroll_Pressed(); };
+  btnScroll_->Pressed = [this] { btnScrollPressed(); };
 
   lblDrop_ = fw::Place(new fw::DesktopLabel(QStringLiteral("Drop a Node Here")), QStringLiteral("lblDrop"), 404, 353,
                        176, 20, Locks::Top | Locks::Right);
@@ -187,11 +187,11 @@ wndTreeView::wndTreeView(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   AddControl(lblDrop_);
   lblDropTarget_ = new fw::DropTarget(lblDrop_);
   lblDrop_->Opening = [this] { lblDropTarget_->AcceptTextDrop(); };
-  lblDropTarget_->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { lblDrop_DropObject(item); };
+  lblDropTarget_->DropObject = [this](fw::DragItem& item, fw::DragItem::Types) { lblDropDropObject(item); };
 
   button2_ = button(QStringLiteral("Button2"), QStringLiteral("Add Rows"), 412, 380, 20, Locks::Left | Locks::Top);
   AddControl(button2_);
-  button2_->Pressed = [this] { Button2_Pressed(); };
+  button2_->Pressed = [this] { button2Pressed(); };
 
   ApplyTabOrder(*this, {"ktvMain", "fieldJSON"});
   const std::pair<fw::DesktopUIControl*, int> tabOrder[] = {{toJSON_, 3},    {fromJSON_, 4}, {button1_, 5},
@@ -210,7 +210,7 @@ void wndTreeView::makeIcons() {
   pEnvelope_ = envelopeIcon();
 }
 
-void wndTreeView::ktvMain_Opening() {
+void wndTreeView::ktvMainOpening() {
   KestovaTreeView& tree = *ktvMain_;
   tree.LockUpdate(true);
   tree.HeaderText(QStringLiteral("KestovaTreeView"));
@@ -266,20 +266,20 @@ void wndTreeView::logNode(const char* event, const NodeRef& node) {
   log(QString::fromLatin1(event) + QStringLiteral("('") + node->Text() + QStringLiteral("')"));
 }
 
-void wndTreeView::ktvMain_RightClick(const NodeRef& node) {
+void wndTreeView::ktvMainRightClick(const NodeRef& node) {
   // Released over no row: nothing to name.
   if (node) logNode("RightClick", node);
 }
 
-void wndTreeView::ktvMain_ColumnResized(int64_t column) {
+void wndTreeView::ktvMainColumnResized(int64_t column) {
   log(QStringLiteral("ColumnResize(%1) = %2").arg(column).arg(ktvMain_->ColumnWidth(column)));
 }
 
-void wndTreeView::ktvMain_SelectionChanged() {
+void wndTreeView::ktvMainSelectionChanged() {
   log(QStringLiteral("SelectionChanged(%1)").arg(ktvMain_->SelectedNodes().size()));
 }
 
-void wndTreeView::ktvMain_NodeValueChange(const NodeRef& node) {
+void wndTreeView::ktvMainNodeValueChange(const NodeRef& node) {
   const size_t checked = ktvMain_->GetCheckedNodes().size();
   log(QStringLiteral("NodeValueChange('%1') = %2 ... %3 nodes checked.")
           .arg(node->Text(), node->Checked() ? QStringLiteral("True") : QStringLiteral("False"))
@@ -288,7 +288,7 @@ void wndTreeView::ktvMain_NodeValueChange(const NodeRef& node) {
 
 // ---- Removal, expansion and collapse -------------------------------------------------------
 
-bool wndTreeView::ktvMain_NodeRemove(const NodeRef& node) {
+bool wndTreeView::ktvMainNodeRemove(const NodeRef& node) {
   fw::MessageDialog dialog;
   dialog.ActionButton().Caption(QStringLiteral("Yes"));
   dialog.CancelButton().Visible(true);
@@ -302,7 +302,7 @@ bool wndTreeView::ktvMain_NodeRemove(const NodeRef& node) {
   return true;
 }
 
-bool wndTreeView::ktvMain_NodeExpand(const NodeRef& node) {
+bool wndTreeView::ktvMainNodeExpand(const NodeRef& node) {
   if (equalsIgnoringCase(node->Text(), kDynamic)) {
     KestovaTreeView& tree = *ktvMain_;
     tree.LockUpdate(true);
@@ -315,7 +315,7 @@ bool wndTreeView::ktvMain_NodeExpand(const NodeRef& node) {
   return true;
 }
 
-bool wndTreeView::ktvMain_NodeCollapse(const NodeRef& node) {
+bool wndTreeView::ktvMainNodeCollapse(const NodeRef& node) {
   if (equalsIgnoringCase(node->Text(), kDynamic)) ktvMain_->RemoveAllNodes(node);
   logNode("NodeCollapse", node);
   return true;
@@ -323,7 +323,7 @@ bool wndTreeView::ktvMain_NodeCollapse(const NodeRef& node) {
 
 // ---- Custom drawing ------------------------------------------------------------------------
 
-bool wndTreeView::ktvMain_DrawNodeBackground(const NodeRef& node, fw::Graphics& g) {
+bool wndTreeView::ktvMainDrawNodeBackground(const NodeRef& node, fw::Graphics& g) {
   if (node->Selected()) return false;
   if (hasBackground(*node)) {
     std::vector<fw::GradientStop> stops{{0.0, Color::RGB(0xFF, 0x00, 0xFF)}, {1.0, Color::RGB(0x44, 0x00, 0x44)}};
@@ -332,7 +332,7 @@ bool wndTreeView::ktvMain_DrawNodeBackground(const NodeRef& node, fw::Graphics& 
   return false;
 }
 
-bool wndTreeView::ktvMain_DrawNodeText(const NodeRef& node, int64_t column, fw::Graphics& g, const QString& text,
+bool wndTreeView::ktvMainDrawNodeText(const NodeRef& node, int64_t column, fw::Graphics& g, const QString& text,
                                        int64_t x, int64_t width) {
   if (node->Selected()) return false;
   // Before the column test: the tree's own drawing of the other columns
@@ -348,7 +348,7 @@ bool wndTreeView::ktvMain_DrawNodeText(const NodeRef& node, int64_t column, fw::
 
 // ---- Dragging onto the label ---------------------------------------------------------------
 
-void wndTreeView::ktvMain_MouseDrag(const NodeRef& node, double, double) {
+void wndTreeView::ktvMainMouseDrag(const NodeRef& node, double, double) {
   if (!node) return;
   auto item = fw::New<fw::DragItem>();
   // The drag's rectangle only places a drag picture, and none is given.
@@ -359,36 +359,36 @@ void wndTreeView::ktvMain_MouseDrag(const NodeRef& node, double, double) {
   item->Drag(ktvMain_);
 }
 
-void wndTreeView::lblDrop_DropObject(fw::DragItem& item) { lblDrop_->Text(item.Text()); }
+void wndTreeView::lblDropDropObject(fw::DragItem& item) { lblDrop_->Text(item.Text()); }
 
 // ---- Buttons and the style chooser ---------------------------------------------------------
 
-void wndTreeView::btnScroll_Pressed() {
+void wndTreeView::btnScrollPressed() {
   const KestovaTreeView::NodeList selected = ktvMain_->SelectedNodes();
   if (selected.empty()) return;
   auto random = fw::New<fw::Random>();
   ktvMain_->ScrollTo(selected[size_t(random->InRange(0, int64_t(selected.size()) - 1))]);
 }
 
-void wndTreeView::Button1_Pressed() { ktvMain_->RemoveAllNodes(nullptr); }
+void wndTreeView::button1Pressed() { ktvMain_->RemoveAllNodes(nullptr); }
 
-void wndTreeView::Button2_Pressed() {
+void wndTreeView::button2Pressed() {
   for (int i = 0; i < 100; ++i)
     ktvMain_->AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("Level 1"), false, pGlass_, fw::Variant(), false,
                                                    true, true, 0, false, false, false));
 }
 
-void wndTreeView::pmStyle_SelectionChanged() { ktvMain_->Style(KestovaTreeView::Styles(pmStyle_->SelectedRowIndex())); }
+void wndTreeView::pmStyleSelectionChanged() { ktvMain_->Style(KestovaTreeView::Styles(pmStyle_->SelectedRowIndex())); }
 
 // ---- JSON ----------------------------------------------------------------------------------
 
-void wndTreeView::toJSON_Pressed() {
+void wndTreeView::toJSONPressed() {
   const fw::Ref<fw::JSONItem> json =
       ktvMain_->ToJSON([this](const KestovaTreeViewNode& n, const QString& key) { return toJSONCallback(n, key); });
   fieldJSON_->Text(json->ToString());
 }
 
-void wndTreeView::fromJSON_Pressed() {
+void wndTreeView::fromJSONPressed() {
   // A blank field carries no nodes (an empty tree's own text, "[]", adds
   // none either).
   if (fieldJSON_->Text().trimmed().isEmpty()) return;

@@ -64,25 +64,25 @@ class wndTreeView : public windowProductDemo {
   fw::Variant fromJSONCallback(KestovaTreeViewNode& node, const QString& key, const fw::Variant& value) const;
 
  private:
-  void ktvMain_Opening();
-  bool ktvMain_NodeRemove(const NodeRef& node);
-  bool ktvMain_NodeCollapse(const NodeRef& node);
-  bool ktvMain_NodeExpand(const NodeRef& node);
-  void ktvMain_RightClick(const NodeRef& node);
-  void ktvMain_MouseDrag(const NodeRef& node, double x, double y);
-  void ktvMain_ColumnResized(int64_t column);
-  void ktvMain_SelectionChanged();
-  void ktvMain_NodeValueChange(const NodeRef& node);
-  bool ktvMain_DrawNodeText(const NodeRef& node, int64_t column, fw::Graphics& g, const QString& text, int64_t x,
+  void ktvMainOpening();
+  bool ktvMainNodeRemove(const NodeRef& node);
+  bool ktvMainNodeCollapse(const NodeRef& node);
+  bool ktvMainNodeExpand(const NodeRef& node);
+  void ktvMainRightClick(const NodeRef& node);
+  void ktvMainMouseDrag(const NodeRef& node, double x, double y);
+  void ktvMainColumnResized(int64_t column);
+  void ktvMainSelectionChanged();
+  void ktvMainNodeValueChange(const NodeRef& node);
+  bool ktvMainDrawNodeText(const NodeRef& node, int64_t column, fw::Graphics& g, const QString& text, int64_t x,
                             int64_t width);
-  bool ktvMain_DrawNodeBackground(const NodeRef& node, fw::Graphics& g);
-  void toJSON_Pressed();
-  void fromJSON_Pressed();
-  void Button1_Pressed();
-  void pmStyle_SelectionChanged();
-  void btnScroll_Pressed();
-  void lblDrop_DropObject(fw::DragItem& item);
-  void Button2_Pressed();
+  bool ktvMainDrawNodeBackground(const NodeRef& node, fw::Graphics& g);
+  void toJSONPressed();
+  void fromJSONPressed();
+  void button1Pressed();
+  void pmStyleSelectionChanged();
+  void btnScrollPressed();
+  void lblDropDropObject(fw::DragItem& item);
+  void button2Pressed();
 
   void makeIcons();
   void log(const QString& text);

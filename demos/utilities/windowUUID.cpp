@@ -27,14 +27,14 @@ windowUUID::windowUUID(const fw::Ref<fw::DatabaseRow>& product) : windowProductD
                               244, 105, 20, Locks::Left | Locks::Right | Locks::Bottom);
   buttonGenerate_->Default(true);
   AddControl(buttonGenerate_);
-  buttonGenerate_->Pressed = [this] { buttonGenerate_Pressed(); };
+  buttonGenerate_->Pressed = [this] { buttonGeneratePressed(); };
 
   ApplyTabOrder(*this, {"buttonGenerate", "TextArea1"});
 }
 
 windowUUID::~windowUUID() = default;
 
-void windowUUID::buttonGenerate_Pressed() {
+void windowUUID::buttonGeneratePressed() {
   // The whole batch first: a failing Get adds nothing.
   QStringList batch;
   for (int i = 0; i < kBatch; ++i) batch << KestovaUUID::Get();

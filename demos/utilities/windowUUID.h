@@ -25,7 +25,7 @@ class windowUUID : public windowProductDemo {
   fw::DesktopButton* buttonGenerate() const { return buttonGenerate_; }
 
  private:
-  void buttonGenerate_Pressed();
+  void buttonGeneratePressed();
 
   QPointer<fw::DesktopTextArea> textArea1_;
   QPointer<fw::DesktopButton> buttonGenerate_;

@@ -148,7 +148,7 @@ windowUpdater::windowUpdater(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   buttonUpdate_->Default(true);
   buttonUpdate_->Cancel(true);
   AddControl(buttonUpdate_);
-  buttonUpdate_->Pressed = [this] { buttonUpdate_Pressed(); };
+  buttonUpdate_->Pressed = [this] { buttonUpdatePressed(); };
 
   tabPanel1_ = fw::Place(new fw::DesktopTabPanel({QStringLiteral("Sample JSON"), QStringLiteral("Sample Version Notes"),
                                                   QStringLiteral("Digest Function")}),
@@ -172,7 +172,7 @@ windowUpdater::windowUpdater(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   digestSelectButton_ = fw::Place(new fw::DesktopButton(QStringLiteral("Select...")),
                                   QStringLiteral("digestSelectButton"), 474, 520, 86, 20, Locks::Left | Locks::Top);
   groupBox1_->AddControl(digestSelectButton_);
-  digestSelectButton_->Pressed = [this] { digestSelectButton_Pressed(); };
+  digestSelectButton_->Pressed = [this] { digestSelectButtonPressed(); };
   digestProgress_ = fw::Place(new fw::DesktopProgressBar, QStringLiteral("digestProgress"), 40, 552, 520, 20,
                               Locks::Left | Locks::Top);
   digestProgress_->Maximum(100);
@@ -204,7 +204,7 @@ void windowUpdater::onResized() {
 
 void windowUpdater::centreUpdateButton() { buttonUpdate_->Left((Width() - buttonUpdate_->Width()) / 2); }
 
-void windowUpdater::buttonUpdate_Pressed() {
+void windowUpdater::buttonUpdatePressed() {
   const QString key = AppSettings::UpdatePublicKey();
   QByteArray raw;
   if (!key.isEmpty()) {
@@ -219,7 +219,7 @@ void windowUpdater::buttonUpdate_Pressed() {
                         ProjectPictures::logo_150());
 }
 
-void windowUpdater::digestSelectButton_Pressed() {
+void windowUpdater::digestSelectButtonPressed() {
   digestFile_ = fw::OpenDialog().ShowModal();
   if (!digestFile_) return digestSelectedLabel_->Text(kNoFile);
   if (!digestFile_->Exists()) return digestSelectedLabel_->Text(kMissingFile);
@@ -233,12 +233,12 @@ void windowUpdater::digestSelectButton_Pressed() {
   const QString path = digestFile_->NativePath();
   threadDigest_->Run = [path](fw::Thread& thread) { KestovaUpdater::DigestRun(thread, path, false); };
   threadDigest_->UserInterfaceUpdate = [this](fw::Thread&, const std::vector<fw::Ref<fw::Dictionary>>& records) {
-    threadDigest_UserInterfaceUpdate(records);
+    threadDigestUserInterfaceUpdate(records);
   };
   threadDigest_->Start();
 }
 
-void windowUpdater::threadDigest_UserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records) {
+void windowUpdater::threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records) {
   for (const fw::Ref<fw::Dictionary>& record : records) {
     if (record->HasKey(QStringLiteral("%"))) {
       digestProgress_->Value(record->Value(QStringLiteral("%")).DoubleValue());

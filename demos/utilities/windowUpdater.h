@@ -57,9 +57,9 @@ class windowUpdater : public windowProductDemo {
   void onResized() override;
 
  private:
-  void buttonUpdate_Pressed();
-  void digestSelectButton_Pressed();
-  void threadDigest_UserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
+  void buttonUpdatePressed();
+  void digestSelectButtonPressed();
+  void threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
   void centreUpdateButton();
 
   fw::Ref<fw::FolderItem> digestFile_;

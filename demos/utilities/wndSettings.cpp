@@ -56,11 +56,11 @@ wndSettings::wndSettings(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   btnWrite_ = fw::Place(new fw::DesktopButton(QStringLiteral("Write")), QStringLiteral("btnWrite"), 408, 19, 80, 22,
                         Locks::Left | Locks::Top | Locks::Right);
   AddControl(btnWrite_);
-  btnWrite_->Pressed = [this] { btnWrite_Pressed(); };
+  btnWrite_->Pressed = [this] { btnWritePressed(); };
   btnRead_ = fw::Place(new fw::DesktopButton(QStringLiteral("Read")), QStringLiteral("btnRead"), 500, 19, 80, 22,
                        Locks::Left | Locks::Top | Locks::Right);
   AddControl(btnRead_);
-  btnRead_->Pressed = [this] { btnRead_Pressed(); };
+  btnRead_->Pressed = [this] { btnReadPressed(); };
 
   label1_ = fw::Place(new fw::DesktopLabel(QStringLiteral("Presets")), QStringLiteral("Label1"), 20, 246, 100, 20,
                       Locks::Left | Locks::Top);
@@ -69,20 +69,20 @@ wndSettings::wndSettings(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 
   lstPresets_ = makeList(QStringLiteral("lstPresets"), 20, 278, 174, 252, Locks::Left | Locks::Top, 1);
   AddControl(lstPresets_);
-  lstPresets_->SelectionChanged = [this] { lstPresets_SelectionChanged(); };
+  lstPresets_->SelectionChanged = [this] { lstPresetsSelectionChanged(); };
 
   lstPresetValues_ = makeList(QStringLiteral("lstPresetValues"), 206, 278, 374, 252, Locks::Left | Locks::Top, 3);
   lstPresetValues_->HeaderAt(0, QStringLiteral("Key"));
   lstPresetValues_->HeaderAt(1, QStringLiteral("Value"));
   lstPresetValues_->HeaderAt(2, QStringLiteral("Ignore"));
-  lstPresetValues_->Opening = [this] { lstPresetValues_Opening(); };
+  lstPresetValues_->Opening = [this] { lstPresetValuesOpening(); };
   AddControl(lstPresetValues_);
 
   btnPresetLoad_ = fw::Place(new fw::DesktopButton(QStringLiteral("Load")), QStringLiteral("btnPresetLoad"), 20, 542,
                              174, 20, Locks::Left | Locks::Top);
   btnPresetLoad_->Enabled(false);
   AddControl(btnPresetLoad_);
-  btnPresetLoad_->Pressed = [this] { btnPresetLoad_Pressed(); };
+  btnPresetLoad_->Pressed = [this] { btnPresetLoadPressed(); };
 
   ApplyTabOrder(*this, {"lstLog", "fldSetting", "fldValue", "btnWrite", "btnRead", "Label1", "lstPresets", "lstPresetValues", "btnPresetLoad"});
 }
@@ -126,17 +126,17 @@ void wndSettings::addLogRow(const QString& kind, const QString& message) {
   lstLog_->ScrollPosition(row);
 }
 
-void wndSettings::btnWrite_Pressed() {
+void wndSettings::btnWritePressed() {
   if (fldSetting_->Text().isEmpty()) return;
   mySettings_->SetValue(fldSetting_->Text(), fldValue_->Text());
 }
 
-void wndSettings::btnRead_Pressed() {
+void wndSettings::btnReadPressed() {
   if (fldSetting_->Text().isEmpty()) return;
   addLogRow(QStringLiteral("LOG"), mySettings_->GetValue(fldSetting_->Text(), QStringLiteral("Nil")).ToString());
 }
 
-void wndSettings::lstPresets_SelectionChanged() {
+void wndSettings::lstPresetsSelectionChanged() {
   lstPresetValues_->RemoveAllRows();
   const fw::Ref<fw::Dictionary> preset = mySettings_->Preset(lstPresets_->SelectedRowValue());
   if (!preset) return;
@@ -145,11 +145,11 @@ void wndSettings::lstPresets_SelectionChanged() {
   btnPresetLoad_->Enabled(true);
 }
 
-void wndSettings::lstPresetValues_Opening() {
+void wndSettings::lstPresetValuesOpening() {
   lstPresetValues_->ColumnTypeAt(2, DesktopListBox::CellTypes::CheckBox);
 }
 
-void wndSettings::btnPresetLoad_Pressed() {
+void wndSettings::btnPresetLoadPressed() {
   QStringList ignore;
   for (int64_t row = 0; row <= lstPresetValues_->LastRowIndex(); ++row)
     if (lstPresetValues_->CellCheckBoxStateAt(row, 2) == DesktopListBox::VisualStates::Checked)

@@ -47,11 +47,11 @@ class wndSettings : public windowProductDemo {
   void onDemoOpening() override;
 
  private:
-  void btnWrite_Pressed();
-  void btnRead_Pressed();
-  void lstPresets_SelectionChanged();
-  void lstPresetValues_Opening();
-  void btnPresetLoad_Pressed();
+  void btnWritePressed();
+  void btnReadPressed();
+  void lstPresetsSelectionChanged();
+  void lstPresetValuesOpening();
+  void btnPresetLoadPressed();
   void addLogRow(const QString& kind, const QString& message);
 
   fw::Ref<KestovaSettings> mySettings_;

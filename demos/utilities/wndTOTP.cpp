@@ -60,7 +60,7 @@ wndTOTP::wndTOTP(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   fieldSecret_ = makeArea(QStringLiteral("fieldSecret"), 20, 63, Locks::Left | Locks::Top | Locks::Bottom);
   fieldSecret_->Text(kSampleSecret);
   AddControl(fieldSecret_);
-  fieldSecret_->TextChanged = [this] { fieldSecret_TextChanged(); };
+  fieldSecret_->TextChanged = [this] { fieldSecretTextChanged(); };
 
   labelBackupCodes_ = makeLabel(QStringLiteral("labelBackupCodes"), QStringLiteral("Backup Codes:"), 95,
                                 Locks::Left | Locks::Bottom);
@@ -76,7 +76,7 @@ wndTOTP::wndTOTP(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
 
   totpValidate_ = makeField(QStringLiteral("totpValidate"), 425);
   AddControl(totpValidate_);
-  totpValidate_->CodeComplete = [this] { totpValidate_CodeComplete(totpValidate_); };
+  totpValidate_->CodeComplete = [this] { totpValidateCodeComplete(totpValidate_); };
 
   labelVerify_ = makeLabel(QStringLiteral("labelVerify"), QStringLiteral("Verify:"), 446, Locks::Left | Locks::Bottom);
   AddControl(labelVerify_);
@@ -138,9 +138,9 @@ void wndTOTP::doRefresh() {
   for (int i = 0; i < KestovaTOTPField::kBoxes; ++i) totpCurrent_->fields(i)->Text(QStringLiteral("0"));
 }
 
-void wndTOTP::fieldSecret_TextChanged() { generateBackupCodes(); }
+void wndTOTP::fieldSecretTextChanged() { generateBackupCodes(); }
 
-void wndTOTP::totpValidate_CodeComplete(KestovaTOTPField* field) {
+void wndTOTP::totpValidateCodeComplete(KestovaTOTPField* field) {
   const int64_t value = field->Value();
   if (value == 0) {
     field->State(KestovaTOTPField::States::Unvalidated);

@@ -59,8 +59,8 @@ class wndTOTP : public windowProductDemo {
   void onClosing() override;
 
  private:
-  void fieldSecret_TextChanged();
-  void totpValidate_CodeComplete(KestovaTOTPField* field);
+  void fieldSecretTextChanged();
+  void totpValidateCodeComplete(KestovaTOTPField* field);
 
   QPointer<KestovaTOTPField> totpCurrent_;
   std::unique_ptr<KestovaTOTPProvider> provider_;

@@ -118,35 +118,35 @@ void wndKanban::createControls() {
   // CustomTheme stays empty: the page starts with the board's own sheet.
   board->ShowLoaderOnEvents(false);
   board->AddEditMenuHandlers();
-  board->Opening = [this, board] { kkbDemo_Opening(*board); };
+  board->Opening = [this, board] { kkbDemoOpening(*board); };
   board->ListItemPressed = [this](const ItemRef& c, const KestovaKanban::ListItemRef& l) {
-    kkbDemo_ListItemPressed(c, l);
+    kkbDemoListItemPressed(c, l);
   };
   board->ListItemChanged = [this](const ItemRef& c, const KestovaKanban::ListItemRef& l) {
-    kkbDemo_ListItemChanged(c, l);
+    kkbDemoListItemChanged(c, l);
   };
-  board->ItemValueChanged = [this](const ItemRef& c) { kkbDemo_ItemValueChanged(c); };
-  board->ItemTitleChanged = [this](const ItemRef& c) { kkbDemo_ItemTitleChanged(c); };
-  board->ItemRemoved = [this](const ItemRef& c, const ColumnRef& col) { kkbDemo_ItemRemoved(c, col); };
+  board->ItemValueChanged = [this](const ItemRef& c) { kkbDemoItemValueChanged(c); };
+  board->ItemTitleChanged = [this](const ItemRef& c) { kkbDemoItemTitleChanged(c); };
+  board->ItemRemoved = [this](const ItemRef& c, const ColumnRef& col) { kkbDemoItemRemoved(c, col); };
   board->ItemMoved = [this](const ItemRef& c, const ColumnRef& from, int64_t fromIndex, const ColumnRef& to,
-                            int64_t toIndex) { kkbDemo_ItemMoved(c, from, fromIndex, to, toIndex); };
-  board->ItemContentChanged = [this](const ItemRef& c) { kkbDemo_ItemContentChanged(c); };
-  board->ItemButtonPressed = [this](const ItemRef& c) { kkbDemo_ItemButtonPressed(c); };
-  board->ItemAvatarPressed = [this](const ItemRef& c) { kkbDemo_ItemAvatarPressed(c); };
-  board->ColumnTitleChanged = [this](const ColumnRef& col) { kkbDemo_ColumnTitleChanged(col); };
-  board->ColumnSubtitleChanged = [this](const ColumnRef& col) { kkbDemo_ColumnSubtitleChanged(col); };
-  board->ColumnRemoved = [this](const ColumnRef& col) { kkbDemo_ColumnRemoved(col); };
-  board->ColumnMoved = [this](const ColumnRef& col, int64_t index) { kkbDemo_ColumnMoved(col, index); };
+                            int64_t toIndex) { kkbDemoItemMoved(c, from, fromIndex, to, toIndex); };
+  board->ItemContentChanged = [this](const ItemRef& c) { kkbDemoItemContentChanged(c); };
+  board->ItemButtonPressed = [this](const ItemRef& c) { kkbDemoItemButtonPressed(c); };
+  board->ItemAvatarPressed = [this](const ItemRef& c) { kkbDemoItemAvatarPressed(c); };
+  board->ColumnTitleChanged = [this](const ColumnRef& col) { kkbDemoColumnTitleChanged(col); };
+  board->ColumnSubtitleChanged = [this](const ColumnRef& col) { kkbDemoColumnSubtitleChanged(col); };
+  board->ColumnRemoved = [this](const ColumnRef& col) { kkbDemoColumnRemoved(col); };
+  board->ColumnMoved = [this](const ColumnRef& col, int64_t index) { kkbDemoColumnMoved(col, index); };
   board->ColumnMenuItemPressed = [this](const ColumnRef& col, const KestovaKanban::MenuItemRef& entry) {
-    kkbDemo_ColumnMenuItemPressed(col, entry);
+    kkbDemoColumnMenuItemPressed(col, entry);
   };
-  board->ColumnAddPressed = [this](const ColumnRef& col) { kkbDemo_ColumnAddPressed(col); };
-  board->ItemPressed = [this](const ItemRef& c) { kkbDemo_ItemPressed(c); };
+  board->ColumnAddPressed = [this](const ColumnRef& col) { kkbDemoColumnAddPressed(col); };
+  board->ItemPressed = [this](const ItemRef& c) { kkbDemoItemPressed(c); };
 
   auto* add = fw::Place(new fw::DesktopButton(QStringLiteral("Add Column")), QStringLiteral("btnAddCol"), 20, 594, 145,
                         20, Locks::Left | Locks::Bottom);
   AddControl(add);
-  add->Pressed = [this] { btnAddCol_Pressed(); };
+  add->Pressed = [this] { btnAddColPressed(); };
 
   auto* log = fw::Place(new fw::DesktopListBox, QStringLiteral("lstEvents"), 0, 453, 1042, 129,
                         Locks::Left | Locks::Right | Locks::Bottom);
@@ -165,7 +165,7 @@ void wndKanban::createControls() {
   auto* theme = fw::Place(new fw::DesktopCheckBox(QStringLiteral("CustomTheme")), QStringLiteral("checkTheme"), 874,
                           594, 148, 20, Locks::Left | Locks::Top);
   AddControl(theme);
-  theme->ValueChanged = [this] { checkTheme_ValueChanged(); };
+  theme->ValueChanged = [this] { checkThemeValueChanged(); };
 
   ApplyTabOrder(*this, {"kkbDemo", "btnAddCol", "lstEvents", "checkTheme"});
 }
@@ -180,7 +180,7 @@ void wndKanban::logMessage(const QString& name, const QString& details) {
 
 // ---- Sample board -------------------------------------------------------------
 
-void wndKanban::kkbDemo_Opening(KestovaKanban& board) {
+void wndKanban::kkbDemoOpening(KestovaKanban& board) {
   const fw::Ref<fw::Random> random = fw::Random::Shared();
   for (int c = 1; c <= 6; ++c) {
     auto column = fw::New<KestovaKanbanColumn>(QStringLiteral("Column ") + QString::number(c),
@@ -206,72 +206,72 @@ void wndKanban::kkbDemo_Opening(KestovaKanban& board) {
 
 // ---- Board events -------------------------------------------------------------
 
-void wndKanban::kkbDemo_ListItemPressed(const ItemRef&, const KestovaKanban::ListItemRef& listItem) {
+void wndKanban::kkbDemoListItemPressed(const ItemRef&, const KestovaKanban::ListItemRef& listItem) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ListItemPressed"), listItem->Caption());
 }
 
-void wndKanban::kkbDemo_ListItemChanged(const ItemRef& card, const KestovaKanban::ListItemRef& listItem) {
+void wndKanban::kkbDemoListItemChanged(const ItemRef& card, const KestovaKanban::ListItemRef& listItem) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ListItemChanged"),
              card->Title() + QStringLiteral(", ") + listItem->Caption());
 }
 
-void wndKanban::kkbDemo_ItemValueChanged(const ItemRef& card) {
+void wndKanban::kkbDemoItemValueChanged(const ItemRef& card) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ItemValueChanged"),
              card->Title() + QStringLiteral(" = ") + fw::Str(card->Value()));
 }
 
-void wndKanban::kkbDemo_ItemTitleChanged(const ItemRef& card) {
+void wndKanban::kkbDemoItemTitleChanged(const ItemRef& card) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ItemTitleChanged"), card->Title());
 }
 
-void wndKanban::kkbDemo_ItemRemoved(const ItemRef& card, const ColumnRef& column) {
+void wndKanban::kkbDemoItemRemoved(const ItemRef& card, const ColumnRef& column) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ItemRemoved"), card->Title() + QStringLiteral(", ") + column->Title());
 }
 
-void wndKanban::kkbDemo_ItemMoved(const ItemRef& card, const ColumnRef& from, int64_t, const ColumnRef& to, int64_t) {
+void wndKanban::kkbDemoItemMoved(const ItemRef& card, const ColumnRef& from, int64_t, const ColumnRef& to, int64_t) {
   logMessage(
       QStringLiteral("wndKanban.kkbDemo.ItemMoved"),
       card->Title() + QStringLiteral("(") + from->Title() + QStringLiteral(" -> ") + to->Title() + QStringLiteral(")"));
 }
 
-void wndKanban::kkbDemo_ItemContentChanged(const ItemRef& card) {
+void wndKanban::kkbDemoItemContentChanged(const ItemRef& card) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ItemContentChanged"),
              card->Title() + QStringLiteral(" = ") + card->Content());
 }
 
-void wndKanban::kkbDemo_ItemButtonPressed(const ItemRef& card) {
+void wndKanban::kkbDemoItemButtonPressed(const ItemRef& card) {
   card->ButtonEnabled(true);
   logMessage(QStringLiteral("wndKanban.kkbDemo.ItemButtonPressed"), card->Title());
 }
 
-void wndKanban::kkbDemo_ItemAvatarPressed(const ItemRef& card) {
+void wndKanban::kkbDemoItemAvatarPressed(const ItemRef& card) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ItemAvatarPressed"), card->Title());
 }
 
-void wndKanban::kkbDemo_ColumnTitleChanged(const ColumnRef& column) {
+void wndKanban::kkbDemoColumnTitleChanged(const ColumnRef& column) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ColumnTitleChanged"), column->Title());
 }
 
-void wndKanban::kkbDemo_ColumnSubtitleChanged(const ColumnRef& column) {
+void wndKanban::kkbDemoColumnSubtitleChanged(const ColumnRef& column) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ColumnSubtitleChanged"),
              column->Title() + QStringLiteral(" = ") + column->Subtitle());
 }
 
-void wndKanban::kkbDemo_ColumnRemoved(const ColumnRef& column) {
+void wndKanban::kkbDemoColumnRemoved(const ColumnRef& column) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ColumnRemoved"), column->Title());
 }
 
-void wndKanban::kkbDemo_ColumnMoved(const ColumnRef& column, int64_t newIndex) {
+void wndKanban::kkbDemoColumnMoved(const ColumnRef& column, int64_t newIndex) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ColumnMoved"),
              column->Title() + QStringLiteral(" (") + QString::number(newIndex) + QStringLiteral(")"));
 }
 
-void wndKanban::kkbDemo_ColumnMenuItemPressed(const ColumnRef& column, const KestovaKanban::MenuItemRef& entry) {
+void wndKanban::kkbDemoColumnMenuItemPressed(const ColumnRef& column, const KestovaKanban::MenuItemRef& entry) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ColumnMenuItemPressed"),
              column->Title() + QStringLiteral(", ") + entry->Caption());
 }
 
-void wndKanban::kkbDemo_ColumnAddPressed(const ColumnRef& column) {
+void wndKanban::kkbDemoColumnAddPressed(const ColumnRef& column) {
   const fw::Ref<fw::DateTime> now = fw::DateTime::Now();
   column->AddItem(
       fw::New<KestovaKanbanItem>(QStringLiteral("New Card"), QStringLiteral("Card added at ") + now->SQLDateTime()));
@@ -280,17 +280,17 @@ void wndKanban::kkbDemo_ColumnAddPressed(const ColumnRef& column) {
   logMessage(QStringLiteral("wndKanban.kkbDemo.ColumnAddPressed"), column->Title());
 }
 
-void wndKanban::kkbDemo_ItemPressed(const ItemRef& card) {
+void wndKanban::kkbDemoItemPressed(const ItemRef& card) {
   card->IndicatorBorder(card->IndicatorBorder() == Indicators::Primary ? Indicators::None : Indicators::Primary);
 }
 
 // ---- Button and theme -----------------------------------------------------------
 
-void wndKanban::btnAddCol_Pressed() {
+void wndKanban::btnAddColPressed() {
   auto column = fw::New<KestovaKanbanColumn>(QStringLiteral("New Column"), QStringLiteral("Dynamically Added"),
                                              QStringLiteral("Hi!"));
   column->HasButton(true);
   kkbDemo()->AddColumn(column);
 }
 
-void wndKanban::checkTheme_ValueChanged() { kkbDemo()->CustomTheme(checkTheme()->Value() ? ThemeSheet() : QString()); }
+void wndKanban::checkThemeValueChanged() { kkbDemo()->CustomTheme(checkTheme()->Value() ? ThemeSheet() : QString()); }

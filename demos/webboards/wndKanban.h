@@ -43,26 +43,26 @@ class wndKanban : public windowProductDemo {
 
   void createControls();
 
-  void kkbDemo_Opening(KestovaKanban& board);
-  void kkbDemo_ListItemPressed(const ItemRef& card, const KestovaKanban::ListItemRef& listItem);
-  void kkbDemo_ListItemChanged(const ItemRef& card, const KestovaKanban::ListItemRef& listItem);
-  void kkbDemo_ItemValueChanged(const ItemRef& card);
-  void kkbDemo_ItemTitleChanged(const ItemRef& card);
-  void kkbDemo_ItemRemoved(const ItemRef& card, const ColumnRef& column);
-  void kkbDemo_ItemMoved(const ItemRef& card, const ColumnRef& from, int64_t fromIndex, const ColumnRef& to,
+  void kkbDemoOpening(KestovaKanban& board);
+  void kkbDemoListItemPressed(const ItemRef& card, const KestovaKanban::ListItemRef& listItem);
+  void kkbDemoListItemChanged(const ItemRef& card, const KestovaKanban::ListItemRef& listItem);
+  void kkbDemoItemValueChanged(const ItemRef& card);
+  void kkbDemoItemTitleChanged(const ItemRef& card);
+  void kkbDemoItemRemoved(const ItemRef& card, const ColumnRef& column);
+  void kkbDemoItemMoved(const ItemRef& card, const ColumnRef& from, int64_t fromIndex, const ColumnRef& to,
                          int64_t toIndex);
-  void kkbDemo_ItemContentChanged(const ItemRef& card);
-  void kkbDemo_ItemButtonPressed(const ItemRef& card);
-  void kkbDemo_ItemAvatarPressed(const ItemRef& card);
-  void kkbDemo_ColumnTitleChanged(const ColumnRef& column);
-  void kkbDemo_ColumnSubtitleChanged(const ColumnRef& column);
-  void kkbDemo_ColumnRemoved(const ColumnRef& column);
-  void kkbDemo_ColumnMoved(const ColumnRef& column, int64_t newIndex);
-  void kkbDemo_ColumnMenuItemPressed(const ColumnRef& column, const KestovaKanban::MenuItemRef& entry);
-  void kkbDemo_ColumnAddPressed(const ColumnRef& column);
-  void kkbDemo_ItemPressed(const ItemRef& card);
-  void btnAddCol_Pressed();
-  void checkTheme_ValueChanged();
+  void kkbDemoItemContentChanged(const ItemRef& card);
+  void kkbDemoItemButtonPressed(const ItemRef& card);
+  void kkbDemoItemAvatarPressed(const ItemRef& card);
+  void kkbDemoColumnTitleChanged(const ColumnRef& column);
+  void kkbDemoColumnSubtitleChanged(const ColumnRef& column);
+  void kkbDemoColumnRemoved(const ColumnRef& column);
+  void kkbDemoColumnMoved(const ColumnRef& column, int64_t newIndex);
+  void kkbDemoColumnMenuItemPressed(const ColumnRef& column, const KestovaKanban::MenuItemRef& entry);
+  void kkbDemoColumnAddPressed(const ColumnRef& column);
+  void kkbDemoItemPressed(const ItemRef& card);
+  void btnAddColPressed();
+  void checkThemeValueChanged();
 
   fw::DesktopListBox* lstEvents() const;
   // One row at the top: the part of the name after its last ".", then the details.

@@ -103,35 +103,35 @@ void wndMapViewer::createControls() {
   map->DirectionsSidebarWidth(30);
   map->ShowLoaderOnEvents(false);
   map->AddEditMenuHandlers();
-  map->Opening = [this, map] { demoMap_Opening(*map); };
-  map->DoublePressed = [this, map](int64_t x, int64_t y, const PointRef& p) { demoMap_DoublePressed(*map, x, y, p); };
+  map->Opening = [this, map] { demoMapOpening(*map); };
+  map->DoublePressed = [this, map](int64_t x, int64_t y, const PointRef& p) { demoMapDoublePressed(*map, x, y, p); };
   map->ImageOverlayDoublePressed = [this](const KestovaMapViewer::ImageRef& o, const PointRef& p) {
-    demoMap_ImageOverlayDoublePressed(o, p);
+    demoMapImageOverlayDoublePressed(o, p);
   };
   map->ImageOverlayPressed = [this](const KestovaMapViewer::ImageRef& o, const PointRef& p) {
-    demoMap_ImageOverlayPressed(o, p);
+    demoMapImageOverlayPressed(o, p);
   };
-  map->MapTypeChanged = [this] { demoMap_MapTypeChanged(); };
+  map->MapTypeChanged = [this] { demoMapMapTypeChanged(); };
   map->MarkerContextPressed = [this](const KestovaMapViewer::MarkerRef& m, int64_t x, int64_t y) {
-    demoMap_MarkerContextPressed(m, x, y);
+    demoMapMarkerContextPressed(m, x, y);
   };
-  map->MarkerMouseEnter = [this](const KestovaMapViewer::MarkerRef& m) { demoMap_MarkerMouseEnter(m); };
-  map->MarkerMouseExit = [this](const KestovaMapViewer::MarkerRef& m) { demoMap_MarkerMouseExit(m); };
-  map->MarkerPositionChanged = [this](const KestovaMapViewer::MarkerRef& m) { demoMap_MarkerPositionChanged(m); };
-  map->PopupHidden = [this](const KestovaMapViewer::PopupRef& p) { demoMap_PopupHidden(p); };
-  map->PositionChanged = [this, map] { demoMap_PositionChanged(*map); };
-  map->MarkerPressed = [this](const KestovaMapViewer::MarkerRef& m) { demoMap_MarkerPressed(m); };
-  map->Pressed = [this](int64_t, int64_t, const PointRef& p) { demoMap_Pressed(p); };
-  map->RouteChanged = [this](const KestovaMapViewer::RouteRef&) { demoMap_RouteChanged(); };
-  map->ShapeChanged = [this](const KestovaMapViewer::ShapeRef&) { demoMap_ShapeChanged(); };
-  map->ShapeDoublePressed = [this](const KestovaMapViewer::ShapeRef&) { demoMap_ShapeDoublePressed(); };
-  map->ShapeMouseEnter = [this](const KestovaMapViewer::ShapeRef&) { demoMap_ShapeMouseEnter(); };
-  map->ShapeMouseExit = [this](const KestovaMapViewer::ShapeRef&) { demoMap_ShapeMouseExit(); };
-  map->ZoomChanged = [this, map] { demoMap_ZoomChanged(*map); };
+  map->MarkerMouseEnter = [this](const KestovaMapViewer::MarkerRef& m) { demoMapMarkerMouseEnter(m); };
+  map->MarkerMouseExit = [this](const KestovaMapViewer::MarkerRef& m) { demoMapMarkerMouseExit(m); };
+  map->MarkerPositionChanged = [this](const KestovaMapViewer::MarkerRef& m) { demoMapMarkerPositionChanged(m); };
+  map->PopupHidden = [this](const KestovaMapViewer::PopupRef& p) { demoMapPopupHidden(p); };
+  map->PositionChanged = [this, map] { demoMapPositionChanged(*map); };
+  map->MarkerPressed = [this](const KestovaMapViewer::MarkerRef& m) { demoMapMarkerPressed(m); };
+  map->Pressed = [this](int64_t, int64_t, const PointRef& p) { demoMapPressed(p); };
+  map->RouteChanged = [this](const KestovaMapViewer::RouteRef&) { demoMapRouteChanged(); };
+  map->ShapeChanged = [this](const KestovaMapViewer::ShapeRef&) { demoMapShapeChanged(); };
+  map->ShapeDoublePressed = [this](const KestovaMapViewer::ShapeRef&) { demoMapShapeDoublePressed(); };
+  map->ShapeMouseEnter = [this](const KestovaMapViewer::ShapeRef&) { demoMapShapeMouseEnter(); };
+  map->ShapeMouseExit = [this](const KestovaMapViewer::ShapeRef&) { demoMapShapeMouseExit(); };
+  map->ZoomChanged = [this, map] { demoMapZoomChanged(*map); };
   map->ShapeContextPressed = [this](const KestovaMapViewer::ShapeRef&, int64_t x, int64_t y) {
-    demoMap_ShapeContextPressed(x, y);
+    demoMapShapeContextPressed(x, y);
   };
-  map->ShapePressed = [this](const KestovaMapViewer::ShapeRef&) { demoMap_ShapePressed(); };
+  map->ShapePressed = [this](const KestovaMapViewer::ShapeRef&) { demoMapShapePressed(); };
 
   auto* log = fw::Place(new fw::DesktopListBox, QStringLiteral("listEvents"), 20, 442, 948, 106,
                         Locks::Left | Locks::Right | Locks::Bottom);
@@ -165,7 +165,7 @@ void wndMapViewer::logMessage(const QString& name, const QString& details) {
 
 // ---- Sample content -------------------------------------------------------------
 
-void wndMapViewer::demoMap_Opening(KestovaMapViewer& map) {
+void wndMapViewer::demoMapOpening(KestovaMapViewer& map) {
   using namespace KestovaMap;
 
   auto marker = fw::New<Marker>(QStringLiteral("Johnson City, TN"), at(36.320961, -82.341759));
@@ -274,7 +274,7 @@ void wndMapViewer::demoMap_Opening(KestovaMapViewer& map) {
 
 // ---- Map events ---------------------------------------------------------------
 
-void wndMapViewer::demoMap_DoublePressed(KestovaMapViewer& map, int64_t x, int64_t y, const PointRef& point) {
+void wndMapViewer::demoMapDoublePressed(KestovaMapViewer& map, int64_t x, int64_t y, const PointRef& point) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.DoublePressed"),
              QStringLiteral("(%1,%2) = ").arg(x).arg(y) + coordinates(*point));
   // Synchronous, bounded by the client's time-out; a failure ends the
@@ -285,65 +285,65 @@ void wndMapViewer::demoMap_DoublePressed(KestovaMapViewer& map, int64_t x, int64
   popup->Show();
 }
 
-void wndMapViewer::demoMap_ImageOverlayDoublePressed(const KestovaMapViewer::ImageRef&, const PointRef& point) {
+void wndMapViewer::demoMapImageOverlayDoublePressed(const KestovaMapViewer::ImageRef&, const PointRef& point) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.ImageOverlayDoublePressed"), coordinates(*point));
 }
 
-void wndMapViewer::demoMap_ImageOverlayPressed(const KestovaMapViewer::ImageRef&, const PointRef& point) {
+void wndMapViewer::demoMapImageOverlayPressed(const KestovaMapViewer::ImageRef&, const PointRef& point) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.ImageOverlayPressed"), coordinates(*point));
 }
 
-void wndMapViewer::demoMap_MapTypeChanged() { logMessage(QStringLiteral("wndMapViewer.demoMap.MapTypeChanged"), {}); }
+void wndMapViewer::demoMapMapTypeChanged() { logMessage(QStringLiteral("wndMapViewer.demoMap.MapTypeChanged"), {}); }
 
-void wndMapViewer::demoMap_MarkerContextPressed(const KestovaMapViewer::MarkerRef& marker, int64_t x, int64_t y) {
+void wndMapViewer::demoMapMarkerContextPressed(const KestovaMapViewer::MarkerRef& marker, int64_t x, int64_t y) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.MarkerContextPressed"),
              marker->Title() + QStringLiteral(" at (%1,%2)").arg(x).arg(y));
 }
 
-void wndMapViewer::demoMap_MarkerMouseEnter(const KestovaMapViewer::MarkerRef& marker) {
+void wndMapViewer::demoMapMarkerMouseEnter(const KestovaMapViewer::MarkerRef& marker) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.MarkerMouseEnter"), marker->Title());
 }
 
-void wndMapViewer::demoMap_MarkerMouseExit(const KestovaMapViewer::MarkerRef& marker) {
+void wndMapViewer::demoMapMarkerMouseExit(const KestovaMapViewer::MarkerRef& marker) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.MarkerMouseExit"), marker->Title());
 }
 
-void wndMapViewer::demoMap_MarkerPositionChanged(const KestovaMapViewer::MarkerRef& marker) {
+void wndMapViewer::demoMapMarkerPositionChanged(const KestovaMapViewer::MarkerRef& marker) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.MarkerPositionChanged"), marker->Title());
 }
 
-void wndMapViewer::demoMap_PopupHidden(const KestovaMapViewer::PopupRef& popup) {
+void wndMapViewer::demoMapPopupHidden(const KestovaMapViewer::PopupRef& popup) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.PopupHidden"), popup->Content());
 }
 
-void wndMapViewer::demoMap_PositionChanged(KestovaMapViewer& map) {
+void wndMapViewer::demoMapPositionChanged(KestovaMapViewer& map) {
   QString details = coordinates(*map.Position());
   if (map.PositionW3W()) details += QStringLiteral(", ") + map.PositionW3W()->Words;
   logMessage(QStringLiteral("wndMapViewer.demoMap.PositionChanged"), details);
 }
 
-void wndMapViewer::demoMap_MarkerPressed(const KestovaMapViewer::MarkerRef& marker) {
+void wndMapViewer::demoMapMarkerPressed(const KestovaMapViewer::MarkerRef& marker) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.MarkerPressed"), marker->Title());
 }
 
-void wndMapViewer::demoMap_Pressed(const PointRef& point) {
+void wndMapViewer::demoMapPressed(const PointRef& point) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.Pressed"), coordinates(*point));
 }
 
-void wndMapViewer::demoMap_RouteChanged() { logMessage(QStringLiteral("wndMapViewer.demoMap.RouteChanged"), {}); }
-void wndMapViewer::demoMap_ShapeChanged() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeChanged"), {}); }
-void wndMapViewer::demoMap_ShapeDoublePressed() {
+void wndMapViewer::demoMapRouteChanged() { logMessage(QStringLiteral("wndMapViewer.demoMap.RouteChanged"), {}); }
+void wndMapViewer::demoMapShapeChanged() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeChanged"), {}); }
+void wndMapViewer::demoMapShapeDoublePressed() {
   logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeDoublePressed"), {});
 }
-void wndMapViewer::demoMap_ShapeMouseEnter() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeMouseEnter"), {}); }
-void wndMapViewer::demoMap_ShapeMouseExit() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeMouseExit"), {}); }
+void wndMapViewer::demoMapShapeMouseEnter() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeMouseEnter"), {}); }
+void wndMapViewer::demoMapShapeMouseExit() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeMouseExit"), {}); }
 
-void wndMapViewer::demoMap_ZoomChanged(KestovaMapViewer& map) {
+void wndMapViewer::demoMapZoomChanged(KestovaMapViewer& map) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.ZoomChanged"), QString::number(map.ZoomLevel()));
 }
 
-void wndMapViewer::demoMap_ShapeContextPressed(int64_t x, int64_t y) {
+void wndMapViewer::demoMapShapeContextPressed(int64_t x, int64_t y) {
   logMessage(QStringLiteral("wndMapViewer.demoMap.ShapeContextPressed"), QStringLiteral("(%1,%2)").arg(x).arg(y));
 }
 
-void wndMapViewer::demoMap_ShapePressed() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapePressed"), {}); }
+void wndMapViewer::demoMapShapePressed() { logMessage(QStringLiteral("wndMapViewer.demoMap.ShapePressed"), {}); }

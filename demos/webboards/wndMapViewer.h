@@ -44,27 +44,27 @@ class wndMapViewer : public windowProductDemo {
 
   void createControls();
 
-  void demoMap_Opening(KestovaMapViewer& map);
-  void demoMap_DoublePressed(KestovaMapViewer& map, int64_t x, int64_t y, const PointRef& point);
-  void demoMap_ImageOverlayDoublePressed(const KestovaMapViewer::ImageRef& overlay, const PointRef& point);
-  void demoMap_ImageOverlayPressed(const KestovaMapViewer::ImageRef& overlay, const PointRef& point);
-  void demoMap_MapTypeChanged();
-  void demoMap_MarkerContextPressed(const KestovaMapViewer::MarkerRef& marker, int64_t x, int64_t y);
-  void demoMap_MarkerMouseEnter(const KestovaMapViewer::MarkerRef& marker);
-  void demoMap_MarkerMouseExit(const KestovaMapViewer::MarkerRef& marker);
-  void demoMap_MarkerPositionChanged(const KestovaMapViewer::MarkerRef& marker);
-  void demoMap_PopupHidden(const KestovaMapViewer::PopupRef& popup);
-  void demoMap_PositionChanged(KestovaMapViewer& map);
-  void demoMap_MarkerPressed(const KestovaMapViewer::MarkerRef& marker);
-  void demoMap_Pressed(const PointRef& point);
-  void demoMap_RouteChanged();
-  void demoMap_ShapeChanged();
-  void demoMap_ShapeDoublePressed();
-  void demoMap_ShapeMouseEnter();
-  void demoMap_ShapeMouseExit();
-  void demoMap_ZoomChanged(KestovaMapViewer& map);
-  void demoMap_ShapeContextPressed(int64_t x, int64_t y);
-  void demoMap_ShapePressed();
+  void demoMapOpening(KestovaMapViewer& map);
+  void demoMapDoublePressed(KestovaMapViewer& map, int64_t x, int64_t y, const PointRef& point);
+  void demoMapImageOverlayDoublePressed(const KestovaMapViewer::ImageRef& overlay, const PointRef& point);
+  void demoMapImageOverlayPressed(const KestovaMapViewer::ImageRef& overlay, const PointRef& point);
+  void demoMapMapTypeChanged();
+  void demoMapMarkerContextPressed(const KestovaMapViewer::MarkerRef& marker, int64_t x, int64_t y);
+  void demoMapMarkerMouseEnter(const KestovaMapViewer::MarkerRef& marker);
+  void demoMapMarkerMouseExit(const KestovaMapViewer::MarkerRef& marker);
+  void demoMapMarkerPositionChanged(const KestovaMapViewer::MarkerRef& marker);
+  void demoMapPopupHidden(const KestovaMapViewer::PopupRef& popup);
+  void demoMapPositionChanged(KestovaMapViewer& map);
+  void demoMapMarkerPressed(const KestovaMapViewer::MarkerRef& marker);
+  void demoMapPressed(const PointRef& point);
+  void demoMapRouteChanged();
+  void demoMapShapeChanged();
+  void demoMapShapeDoublePressed();
+  void demoMapShapeMouseEnter();
+  void demoMapShapeMouseExit();
+  void demoMapZoomChanged(KestovaMapViewer& map);
+  void demoMapShapeContextPressed(int64_t x, int64_t y);
+  void demoMapShapePressed();
 
   fw::DesktopListBox* listEvents() const;
   fw::DesktopLabel* labelDisclaimer() const;

@@ -66,7 +66,7 @@ T* inBlock(fw::DesktopCanvas* block, T* control, int left, int top, int width, i
 
 }  // namespace
 
-wndAddEvent::wndAddEvent(wndCalendar* parent) : mParent(parent) {
+wndAddEvent::wndAddEvent(wndCalendar* parent) : parent_(parent) {
   if (!parent) throw fw::NilObjectException(QStringLiteral("The add-event dialog needs its calendar window"));
   removeAllCount_ = parent->RemoveAllCount();
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
@@ -101,7 +101,7 @@ wndAddEvent::wndAddEvent(wndCalendar* parent, const fw::Ref<fw::Date>& start, co
     fldStartDate()->Text(start->ShortDate());
     fldStartTime()->Text(start->ShortTime());
   }
-  ShowModal(mParent);
+  ShowModal(parent_);
 }
 
 wndAddEvent::wndAddEvent(wndCalendar* parent, const fw::Ref<KestovaCalendarEvent>& event) : wndAddEvent(parent) {
@@ -171,7 +171,7 @@ void wndAddEvent::createControls() {
                            100, 20, Locks::Left | Locks::Top);
   AddControl(allDay);
   allDay->TabIndex(2);
-  allDay->ValueChanged = [this] { chkAllDay_ValueChanged(); };
+  allDay->ValueChanged = [this] { chkAllDayValueChanged(); };
 
   auto* repeat =
       fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmRepeat"), 210, 200, 136, 22, Locks::Top | Locks::Right);
@@ -179,7 +179,7 @@ void wndAddEvent::createControls() {
   for (const char* row : kRepeatRows) repeat->AddRow(QString::fromUtf8(row));
   repeat->SelectedRowIndex(0);
   repeat->TabIndex(3);
-  repeat->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmRepeat_SelectionChanged(); };
+  repeat->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmRepeatSelectionChanged(); };
 
   auto* block = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvDateTime"), 20, 229, 326, 62,
                           Locks::Left | Locks::Right | Locks::Bottom);
@@ -203,7 +203,7 @@ void wndAddEvent::createControls() {
   AddControl(ok);
   ok->Default(true);
   ok->TabIndex(10);
-  ok->Pressed = [this] { btnOK_Pressed(); };
+  ok->Pressed = [this] { btnOKPressed(); };
 
   auto* location = fw::Place(textField(QStringLiteral("fldLocation")), QStringLiteral("fldLocation"), 20, 166, 326, 22,
                              Locks::Left | Locks::Top);
@@ -215,14 +215,14 @@ void wndAddEvent::createControls() {
   AddControl(remove);
   remove->Visible(false);
   remove->TabIndex(12);
-  remove->Pressed = [this] { btnRemove_Pressed(); };
+  remove->Pressed = [this] { btnRemovePressed(); };
 
   auto* cancel = fw::Place(new fw::DesktopButton(QStringLiteral("Cancel")), QStringLiteral("btnCancel"), 266, 300, 80,
                            22, Locks::Right | Locks::Bottom);
   AddControl(cancel);
   cancel->Cancel(true);
   cancel->TabIndex(13);
-  cancel->Pressed = [this] { btnCancel_Pressed(); };
+  cancel->Pressed = [this] { btnCancelPressed(); };
 }
 
 void wndAddEvent::applyAllDayLayout() {
@@ -231,9 +231,9 @@ void wndAddEvent::applyAllDayLayout() {
   Height(allDay ? kAllDayHeight : kTimedHeight);
 }
 
-void wndAddEvent::chkAllDay_ValueChanged() { applyAllDayLayout(); }
+void wndAddEvent::chkAllDayValueChanged() { applyAllDayLayout(); }
 
-void wndAddEvent::pmRepeat_SelectionChanged() { fw::MessageBox(kRecurrenceNotice); }
+void wndAddEvent::pmRepeatSelectionChanged() { fw::MessageBox(kRecurrenceNotice); }
 
 bool wndAddEvent::ParseTime(const QString& text, fw::Date& date) {
   QString clock = text;
@@ -255,12 +255,12 @@ bool wndAddEvent::ParseTime(const QString& text, fw::Date& date) {
   return readable;
 }
 
-void wndAddEvent::btnOK_Pressed() {
-  if (!mParent) return Close();
-  KestovaCalendar* calendar = mParent->kcMain();
+void wndAddEvent::btnOKPressed() {
+  if (!parent_) return Close();
+  KestovaCalendar* calendar = parent_->kcMain();
   // An event removed meanwhile (by another dialog or "Remove All") stays
   // removed: putting it back would leave it on the page but in no list.
-  if (editEvent_ && !mParent->ShowsEvent(editEvent_, removeAllCount_)) return Close();
+  if (editEvent_ && !parent_->ShowsEvent(editEvent_, removeAllCount_)) return Close();
 
   // Every field is read before the calendar is locked, so a text that
   // cannot be read leaves the calendar as it was.
@@ -326,10 +326,10 @@ void wndAddEvent::btnOK_Pressed() {
   Close();
 }
 
-void wndAddEvent::btnRemove_Pressed() {
+void wndAddEvent::btnRemovePressed() {
   if (!editEvent_) return;
-  if (mParent) mParent->kcMain()->RemoveEvent(editEvent_);
+  if (parent_) parent_->kcMain()->RemoveEvent(editEvent_);
   Close();
 }
 
-void wndAddEvent::btnCancel_Pressed() { Close(); }
+void wndAddEvent::btnCancelPressed() { Close(); }

@@ -79,16 +79,16 @@ class wndAddEvent : public fw::DesktopWindow {
   // Shows the date block and sizes the dialog for the box's value.
   void applyAllDayLayout();
 
-  void chkAllDay_ValueChanged();
-  void pmRepeat_SelectionChanged();
-  void btnOK_Pressed();
-  void btnRemove_Pressed();
-  void btnCancel_Pressed();
+  void chkAllDayValueChanged();
+  void pmRepeatSelectionChanged();
+  void btnOKPressed();
+  void btnRemovePressed();
+  void btnCancelPressed();
 
   template <typename T>
   T* control(const char* name) const;
 
   fw::Ref<KestovaCalendarEvent> editEvent_;
-  QPointer<wndCalendar> mParent;
+  QPointer<wndCalendar> parent_;
   int64_t removeAllCount_ = 0;  // the window's at opening
 };

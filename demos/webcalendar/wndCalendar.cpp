@@ -147,22 +147,22 @@ void wndCalendar::createControls() {
   cal->TextSize(12);
   cal->TimeFormat(QString());
   cal->AddEditMenuHandlers();
-  cal->Selected = [this](const fw::Ref<fw::DateTime>& s, const fw::Ref<fw::DateTime>& e) { kcMain_Selected(s, e); };
-  cal->EventClick = [this](const KestovaCalendar::EventRef& e) { kcMain_EventClick(e); };
-  cal->LanguagesLoaded = [this] { kcMain_LanguagesLoaded(); };
-  cal->DayClick = [this](const fw::Ref<fw::DateTime>& d, KestovaCalendar::Views v) { kcMain_DayClick(d, v); };
-  cal->EventMouseOut = [this](const KestovaCalendar::EventRef& e) { kcMain_EventMouseOut(e); };
-  cal->EventMouseOver = [this](const KestovaCalendar::EventRef& e) { kcMain_EventMouseOver(e); };
-  cal->Deselected = [this] { kcMain_Deselected(); };
-  cal->ViewChanged = [this] { kcMain_ViewChanged(); };
-  cal->EventChanged = [this](const KestovaCalendar::EventRef& e) { kcMain_EventChanged(e); };
-  cal->Opening = [this] { kcMain_Opening(); };
-  cal->EventDoubleClick = [this](const KestovaCalendar::EventRef& e) { kcMain_EventDoubleClick(e); };
-  cal->EventDropped = [this](const KestovaCalendar::EventRef& e) { kcMain_EventDropped(e); };
+  cal->Selected = [this](const fw::Ref<fw::DateTime>& s, const fw::Ref<fw::DateTime>& e) { kcMainSelected(s, e); };
+  cal->EventClick = [this](const KestovaCalendar::EventRef& e) { kcMainEventClick(e); };
+  cal->LanguagesLoaded = [this] { kcMainLanguagesLoaded(); };
+  cal->DayClick = [this](const fw::Ref<fw::DateTime>& d, KestovaCalendar::Views v) { kcMainDayClick(d, v); };
+  cal->EventMouseOut = [this](const KestovaCalendar::EventRef& e) { kcMainEventMouseOut(e); };
+  cal->EventMouseOver = [this](const KestovaCalendar::EventRef& e) { kcMainEventMouseOver(e); };
+  cal->Deselected = [this] { kcMainDeselected(); };
+  cal->ViewChanged = [this] { kcMainViewChanged(); };
+  cal->EventChanged = [this](const KestovaCalendar::EventRef& e) { kcMainEventChanged(e); };
+  cal->Opening = [this] { kcMainOpening(); };
+  cal->EventDoubleClick = [this](const KestovaCalendar::EventRef& e) { kcMainEventDoubleClick(e); };
+  cal->EventDropped = [this](const KestovaCalendar::EventRef& e) { kcMainEventDropped(e); };
 
   auto* lang = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmLang"), 20, 20, 114, 22, Locks::Left | Locks::Top);
   AddControl(lang);
-  lang->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmLang_SelectionChanged(); };
+  lang->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmLangSelectionChanged(); };
 
   auto* log = fw::Place(new fw::DesktopListBox, QStringLiteral("lbEvents"), 0, 406, 1080, 110,
                         Locks::Left | Locks::Right | Locks::Bottom);
@@ -173,7 +173,7 @@ void wndCalendar::createControls() {
   log->InitialValue(QStringLiteral("Event\tInfo"));
   logSettings(*log);
   log->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
-    return lbEvents_PaintCellBackground(g, row, column);
+    return lbEventsPaintCellBackground(g, row, column);
   };
 
   auto* view =
@@ -181,36 +181,36 @@ void wndCalendar::createControls() {
   AddControl(view);
   for (const char* row : kViews) view->AddRow(QString::fromLatin1(row));
   view->SelectedRowIndex(0);
-  view->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmView_SelectionChanged(); };
+  view->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmViewSelectionChanged(); };
 
   auto* theme = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Theme")), QStringLiteral("chkTheme"), 420, 20, 79, 20,
                           Locks::Top | Locks::Right);
   AddControl(theme);
-  theme->ValueChanged = [this] { chkTheme_ValueChanged(); };
+  theme->ValueChanged = [this] { chkThemeValueChanged(); };
 
   auto* gcal = barButton(QStringLiteral("btnGCal"), QStringLiteral("Google Cal"), 511, 20, 111);
   AddControl(gcal);
-  gcal->Pressed = [this] { btnGCal_Pressed(); };
+  gcal->Pressed = [this] { btnGCalPressed(); };
   auto* remAll = barButton(QStringLiteral("btnRemAll"), QStringLiteral("Remove All"), 634, 20, 108);
   AddControl(remAll);
-  remAll->Pressed = [this] { btnRemAll_Pressed(); };
+  remAll->Pressed = [this] { btnRemAllPressed(); };
   auto* add = barButton(QStringLiteral("btnAdd"), QStringLiteral("Add 1000"), 754, 19, 112);
   AddControl(add);
-  add->Pressed = [this] { btnAdd_Pressed(); };
+  add->Pressed = [this] { btnAddPressed(); };
   auto* hide = barButton(QStringLiteral("btnLoaderHide"), QStringLiteral("Hide"), 970, 20, 80);
   AddControl(hide);
-  hide->Pressed = [this] { btnLoaderHide_Pressed(); };
+  hide->Pressed = [this] { btnLoaderHidePressed(); };
   AddControl(boldLabel(QStringLiteral("lblLoader"), QStringLiteral("Loader"), 878, 182, Locks::Top | Locks::Right));
   auto* show = barButton(QStringLiteral("btnLoaderShow"), QStringLiteral("Show"), 878, 20, 80);
   AddControl(show);
-  show->Pressed = [this] { btnLoaderShow_Pressed(); };
+  show->Pressed = [this] { btnLoaderShowPressed(); };
 
   auto* firstDay =
       fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmFirstDay"), 278, 22, 130, 20, Locks::Left | Locks::Top);
   AddControl(firstDay);
   for (const char* row : kDays) firstDay->AddRow(QString::fromLatin1(row));
   firstDay->SelectedRowIndex(0);
-  firstDay->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmFirstDay_SelectionChanged(); };
+  firstDay->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmFirstDaySelectionChanged(); };
 
   AddControl(boldLabel(QStringLiteral("lblLoader1"), QStringLiteral("Language"), 20, 114, Locks::Left | Locks::Top));
   AddControl(boldLabel(QStringLiteral("lblLoader2"), QStringLiteral("View"), 146, 120, Locks::Left | Locks::Top));
@@ -223,9 +223,9 @@ void wndCalendar::createControls() {
   source->HasHeader(true);
   source->InitialValue(QStringLiteral("Drag Row to the Calendar"));
   logSettings(*source);
-  source->Opening = [this] { ListBox1_Opening(); };
-  source->MouseDown = [this](double x, double y) { return ListBox1_MouseDown(x, y); };
-  source->MouseDrag = [this](double x, double y) { ListBox1_MouseDrag(x, y); };
+  source->Opening = [this] { listBox1Opening(); };
+  source->MouseDown = [this](double x, double y) { return listBox1MouseDown(x, y); };
+  source->MouseDrag = [this](double x, double y) { listBox1MouseDrag(x, y); };
 
   // The creation order, with the drag list after two unused places.
   int index = 0;
@@ -248,7 +248,7 @@ void wndCalendar::LogEvent(const QString& name, const QStringList& details) {
   log->CellTextAt(log->LastAddedRowIndex(), 0, name);
 }
 
-bool wndCalendar::lbEvents_PaintCellBackground(fw::Graphics& g, int64_t row, int column) {
+bool wndCalendar::lbEventsPaintCellBackground(fw::Graphics& g, int64_t row, int column) {
   fw::DesktopListBox* log = lbEvents();
   if (row < 0 || row > log->LastRowIndex() || log->CellTextAt(row, column).isEmpty()) return false;
   g.DrawingColor(Color::RGB(100, 0, 0));
@@ -260,7 +260,7 @@ QString wndCalendar::currentView() const { return viewNumber(kcMain()->View()); 
 
 // ---- Calendar events ----------------------------------------------------------------
 
-void wndCalendar::kcMain_Selected(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end) {
+void wndCalendar::kcMainSelected(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end) {
   LogEvent(QStringLiteral("Selected"),
            {QStringLiteral("start = ") + sqlDateTime(start), QStringLiteral("end = ") + sqlDateTime(end),
             QStringLiteral("theView = ") + currentView()});
@@ -270,52 +270,52 @@ void wndCalendar::kcMain_Selected(const fw::Ref<fw::DateTime>& start, const fw::
   new wndAddEvent(this, from, to);
 }
 
-void wndCalendar::kcMain_Deselected() { LogEvent(QStringLiteral("Deselected")); }
+void wndCalendar::kcMainDeselected() { LogEvent(QStringLiteral("Deselected")); }
 
-void wndCalendar::kcMain_DayClick(const fw::Ref<fw::DateTime>& day, KestovaCalendar::Views view) {
+void wndCalendar::kcMainDayClick(const fw::Ref<fw::DateTime>& day, KestovaCalendar::Views view) {
   LogEvent(QStringLiteral("DayClick"),
            {QStringLiteral("theDay = ") + sqlDate(day), QStringLiteral("theView = ") + viewNumber(view)});
 }
 
-void wndCalendar::kcMain_EventClick(const KestovaCalendar::EventRef& event) {
+void wndCalendar::kcMainEventClick(const KestovaCalendar::EventRef& event) {
   if (!event) throw fw::NilObjectException();
   LogEvent(QStringLiteral("EventClick"),
            {QStringLiteral("target.Title = ") + event->Title(), QStringLiteral("theView = ") + currentView()});
   (new wndAddEvent(this, event))->Show();
 }
 
-void wndCalendar::kcMain_EventDoubleClick(const KestovaCalendar::EventRef& event) {
+void wndCalendar::kcMainEventDoubleClick(const KestovaCalendar::EventRef& event) {
   if (!event) throw fw::NilObjectException();
   LogEvent(QStringLiteral("EventDblClick"),
            {QStringLiteral("target.Title = ") + event->Title(), QStringLiteral("theView = ") + currentView()});
   (new wndAddEvent(this, event))->Show();
 }
 
-void wndCalendar::kcMain_EventMouseOver(const KestovaCalendar::EventRef& event) {
+void wndCalendar::kcMainEventMouseOver(const KestovaCalendar::EventRef& event) {
   if (!event) throw fw::NilObjectException();
   LogEvent(QStringLiteral("EventMouseOver"),
            {QStringLiteral("target.Title = ") + event->Title(), QStringLiteral("theView = ") + currentView()});
 }
 
-void wndCalendar::kcMain_EventMouseOut(const KestovaCalendar::EventRef& event) {
+void wndCalendar::kcMainEventMouseOut(const KestovaCalendar::EventRef& event) {
   if (!event) throw fw::NilObjectException();
   LogEvent(QStringLiteral("EventMouseOut"),
            {QStringLiteral("target.title = ") + event->Title(), QStringLiteral("theView = ") + currentView()});
 }
 
-void wndCalendar::kcMain_EventChanged(const KestovaCalendar::EventRef& event) {
+void wndCalendar::kcMainEventChanged(const KestovaCalendar::EventRef& event) {
   if (!event) throw fw::NilObjectException();
   LogEvent(QStringLiteral("EventChanged"), {QStringLiteral("target.Title = ") + event->Title()});
 }
 
-void wndCalendar::kcMain_ViewChanged() {
+void wndCalendar::kcMainViewChanged() {
   KestovaCalendar* cal = kcMain();
   LogEvent(QStringLiteral("ViewChanged"),
            {QStringLiteral("View = ") + currentView(), QStringLiteral("StartDate = ") + sqlDate(cal->ViewStart()),
             QStringLiteral("EndDate = ") + sqlDate(cal->ViewEnd())});
 }
 
-void wndCalendar::kcMain_LanguagesLoaded() {
+void wndCalendar::kcMainLanguagesLoaded() {
   KestovaCalendar* cal = kcMain();
   LogEvent(QStringLiteral("LanguagesLoaded"), {QString::number(cal->Languages.size()) + QStringLiteral(" languages")});
   fw::DesktopPopupMenu* menu = pmLang();
@@ -327,7 +327,7 @@ void wndCalendar::kcMain_LanguagesLoaded() {
   }
 }
 
-void wndCalendar::kcMain_Opening() {
+void wndCalendar::kcMainOpening() {
   KestovaCalendar* cal = kcMain();
   cal->AddViewButton(KestovaCalendar::Views::Month);
   cal->AddViewButton(KestovaCalendar::Views::WeekAgenda);
@@ -395,7 +395,7 @@ void wndCalendar::AddRows(int count) {
 
 // ---- Drag source ----------------------------------------------------------------------
 
-void wndCalendar::ListBox1_Opening() {
+void wndCalendar::listBox1Opening() {
   const fw::Ref<fw::DateTime> now = fw::DateTime::Now();
   fw::DesktopListBox* list = ListBox1();
   list->AddRow(QStringLiteral("Some Meeting"));
@@ -404,9 +404,9 @@ void wndCalendar::ListBox1_Opening() {
   list->RowTagAt(list->LastAddedRowIndex(), fw::Variant(model));
 }
 
-bool wndCalendar::ListBox1_MouseDown(double, double) { return true; }
+bool wndCalendar::listBox1MouseDown(double, double) { return true; }
 
-void wndCalendar::ListBox1_MouseDrag(double, double) {
+void wndCalendar::listBox1MouseDrag(double, double) {
   fw::DesktopListBox* list = ListBox1();
   if (list->RowCount() < 1) return;
   const fw::Variant tag = list->RowTagAt(0);
@@ -415,7 +415,7 @@ void wndCalendar::ListBox1_MouseDrag(double, double) {
   kcMain()->BeginExternalDrag(model->Clone());
 }
 
-void wndCalendar::kcMain_EventDropped(const KestovaCalendar::EventRef& event) {
+void wndCalendar::kcMainEventDropped(const KestovaCalendar::EventRef& event) {
   if (!event) throw fw::NilObjectException();
   fw::MessageBox(QStringList{QStringLiteral("Event Dropped"), QStringLiteral("Title: ") + event->Title(),
                              QStringLiteral("StartDate: ") + sqlDateTime(event->StartDate()),
@@ -425,18 +425,18 @@ void wndCalendar::kcMain_EventDropped(const KestovaCalendar::EventRef& event) {
 
 // ---- Settings bar ----------------------------------------------------------------------
 
-void wndCalendar::pmLang_SelectionChanged() { kcMain()->Language(pmLang()->SelectedRowValue()); }
+void wndCalendar::pmLangSelectionChanged() { kcMain()->Language(pmLang()->SelectedRowValue()); }
 
-void wndCalendar::pmView_SelectionChanged() { kcMain()->View(KestovaCalendar::Views(pmView()->SelectedRowIndex())); }
+void wndCalendar::pmViewSelectionChanged() { kcMain()->View(KestovaCalendar::Views(pmView()->SelectedRowIndex())); }
 
-void wndCalendar::pmFirstDay_SelectionChanged() { kcMain()->FirstDayOfWeek(pmFirstDay()->SelectedRowIndex()); }
+void wndCalendar::pmFirstDaySelectionChanged() { kcMain()->FirstDayOfWeek(pmFirstDay()->SelectedRowIndex()); }
 
-void wndCalendar::chkTheme_ValueChanged() {
+void wndCalendar::chkThemeValueChanged() {
   kcMain()->LoadTheme(ThemeAddress());
   kcMain()->CustomTheme(chkTheme()->Value());
 }
 
-void wndCalendar::btnGCal_Pressed() {
+void wndCalendar::btnGCalPressed() {
   const QString id = AppSettings::HolidayCalendarId();
   const QString key = AppSettings::HolidayCalendarKey();
   // Without both there is no feed to ask.
@@ -445,7 +445,7 @@ void wndCalendar::btnGCal_Pressed() {
   kcMain()->AddExternalSource(id, key, blue, blue, Color::RGB(0xFF, 0xFF, 0xFF));
 }
 
-void wndCalendar::btnRemAll_Pressed() {
+void wndCalendar::btnRemAllPressed() {
   // The calendar keeps its list; the page is emptied.
   ++removeAllCount_;
   kcMain()->RemoveAllEvents();
@@ -459,8 +459,8 @@ bool wndCalendar::ShowsEvent(const KestovaCalendar::EventRef& event, int64_t rem
   return false;
 }
 
-void wndCalendar::btnAdd_Pressed() { AddRows(1000); }
+void wndCalendar::btnAddPressed() { AddRows(1000); }
 
-void wndCalendar::btnLoaderHide_Pressed() { kcMain()->LoaderHide(); }
+void wndCalendar::btnLoaderHidePressed() { kcMain()->LoaderHide(); }
 
-void wndCalendar::btnLoaderShow_Pressed() { kcMain()->LoaderShow(); }
+void wndCalendar::btnLoaderShowPressed() { kcMain()->LoaderShow(); }

@@ -44,11 +44,11 @@ void wndOrgChart::createControls() {
   chart->ShowLoaderOnEvents(false);
   chart->TabIndex(0);
   chart->AddEditMenuHandlers();
-  chart->Opening = [this] { KestovaOrgChart1_Opening(); };
-  chart->UIReady = [this] { KestovaOrgChart1_UIReady(); };
+  chart->Opening = [this] { kestovaOrgChart1Opening(); };
+  chart->UIReady = [this] { kestovaOrgChart1UIReady(); };
 }
 
-void wndOrgChart::KestovaOrgChart1_Opening() {
+void wndOrgChart::kestovaOrgChart1Opening() {
   KestovaOrgChart* chart = KestovaOrgChart1();
   chart->RootNodeTitle(QStringLiteral("Root"));
   chart->RootNodeContent(QStringLiteral("A basic <strong>chart</strong> example."));
@@ -81,4 +81,4 @@ void wndOrgChart::generateKids(const fw::Ref<KestovaOrgChartItem>& item) {
   --currentLevel;
 }
 
-void wndOrgChart::KestovaOrgChart1_UIReady() { KestovaOrgChart1()->Zoom(0.5); }
+void wndOrgChart::kestovaOrgChart1UIReady() { KestovaOrgChart1()->Zoom(0.5); }

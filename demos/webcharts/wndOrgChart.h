@@ -35,6 +35,6 @@ class wndOrgChart : public windowProductDemo {
 
  private:
   void createControls();
-  void KestovaOrgChart1_Opening();
-  void KestovaOrgChart1_UIReady();
+  void kestovaOrgChart1Opening();
+  void kestovaOrgChart1UIReady();
 };

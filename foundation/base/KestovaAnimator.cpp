@@ -41,7 +41,7 @@ KestovaAnimator::KestovaAnimator() : timer_(std::make_unique<fw::Timer>()) {
   // A new framework timer runs at once; the engine's waits for Play.
   timer_->RunMode(fw::Timer::RunModes::Off);
   timer_->Period(kTickPeriod);
-  timer_->Action = [this] { animTimer_Action(); };
+  timer_->Action = [this] { animTimerAction(); };
 }
 
 KestovaAnimator::~KestovaAnimator() {
@@ -65,10 +65,10 @@ KestovaAnimator::Entry KestovaAnimator::makeEntry(const fw::Ref<KestovaAnimatorO
 
 void KestovaAnimator::AddAnimation(const fw::Ref<KestovaAnimatorOperation>& operation) {
   if (!operation) return;
-  const int64_t b = animQueue_IndexOf(operation);
+  const int64_t b = animQueueIndexOf(operation);
   if (b >= 0) {
     KestovaAnimatorOperation* old = queue_[size_t(b)].operation;
-    if (preserveTimes_ && old->mStarted) {
+    if (preserveTimes_ && old->started_) {
       const double ranMs = (clockNow() - old->startTime_) / 1000.0;
       operation->setLength(truncateToInteger(double(operation->Length()) - ranMs));
     }
@@ -117,14 +117,14 @@ fw::Ref<KestovaAnimatorObject> KestovaAnimator::Operation(int64_t index) const {
 
 int64_t KestovaAnimator::OperationCount(bool currentRunOnly) const {
   if (currentRunOnly) {
-    const int64_t k = animQueue_IndexOfKeyframe(QString());
+    const int64_t k = animQueueIndexOfKeyframe(QString());
     if (k > 0) return k;
   }
   return int64_t(queue_.size());
 }
 
 // Index of the same-key operation in the last run, or -1.
-int64_t KestovaAnimator::animQueue_IndexOf(const fw::Ref<KestovaAnimatorOperation>& operation) const {
+int64_t KestovaAnimator::animQueueIndexOf(const fw::Ref<KestovaAnimatorOperation>& operation) const {
   if (!operation) return -1;
   for (int64_t i = int64_t(queue_.size()) - 1; i >= 0; --i) {
     const Entry& e = queue_[size_t(i)];
@@ -136,7 +136,7 @@ int64_t KestovaAnimator::animQueue_IndexOf(const fw::Ref<KestovaAnimatorOperatio
 
 // Index of the first keyframe with the name (any keyframe for an empty name),
 // or -1.
-int64_t KestovaAnimator::animQueue_IndexOfKeyframe(const QString& name) const {
+int64_t KestovaAnimator::animQueueIndexOfKeyframe(const QString& name) const {
   for (size_t i = 0; i < queue_.size(); ++i) {
     const Entry& e = queue_[i];
     if (e.keyframe && (name.isEmpty() || sameKey(e.keyframe->Name(), name))) return int64_t(i);
@@ -164,7 +164,7 @@ void KestovaAnimator::arm() { timer_->RunMode(fw::Timer::RunModes::Single); }
 // 4. The tick
 // ---------------------------------------------------------------------------
 
-void KestovaAnimator::animTimer_Action() {
+void KestovaAnimator::animTimerAction() {
   // A nested event loop inside a handler could fire the timer again; the
   // running tick re-arms when it ends.
   if (inTick_) return;
@@ -221,7 +221,7 @@ void KestovaAnimator::tickWork() {
 
   // Step 2: the current run, fixed for this tick; entries that handlers
   // append are first seen at the next tick.
-  const int64_t firstKeyframe = animQueue_IndexOfKeyframe(QString());
+  const int64_t firstKeyframe = animQueueIndexOfKeyframe(QString());
   const int64_t top = (firstKeyframe == -1 ? int64_t(queue_.size()) : firstKeyframe) - 1;
 
   // Step 3: from the highest index down, so removals keep lower ones valid.
@@ -231,7 +231,7 @@ void KestovaAnimator::tickWork() {
     const fw::Ref<KestovaAnimatorOperation> op(
         std::static_pointer_cast<KestovaAnimatorOperation>(queue_[size_t(i)].object.shared()));
 
-    if (!op->mStarted) op->startTiming(clockNow());
+    if (!op->started_) op->startTiming(clockNow());
     const double now = clockNow();
     // Cost: one easing call and one or two events per running operation and
     // tick (bench_animator: about 25 us a tick for 1000 operations).

@@ -115,9 +115,9 @@ class KestovaAnimator : public fw::Object {
   };
 
   static Entry makeEntry(const fw::Ref<KestovaAnimatorObject>& object);
-  int64_t animQueue_IndexOf(const fw::Ref<KestovaAnimatorOperation>& operation) const;
-  int64_t animQueue_IndexOfKeyframe(const QString& name) const;
-  void animTimer_Action();
+  int64_t animQueueIndexOf(const fw::Ref<KestovaAnimatorOperation>& operation) const;
+  int64_t animQueueIndexOfKeyframe(const QString& name) const;
+  void animTimerAction();
   void tickWork();  // the part of a tick that runs handlers, under the barrier
   bool removeEntry(size_t index, const KestovaAnimatorObject* object);
   void arm();

@@ -30,7 +30,7 @@ KestovaAnimatorOperation::~KestovaAnimatorOperation() = default;
 
 void KestovaAnimatorOperation::setStartTime(double microseconds) {
   startTime_ = microseconds;
-  mStarted = microseconds != 0;
+  started_ = microseconds != 0;
 }
 
 KestovaAnimatorKeyframe::KestovaAnimatorKeyframe(const QString& name, int64_t waitTime)

@@ -61,14 +61,14 @@ class KestovaAnimatorObject : public fw::Object {
   ~KestovaAnimatorObject() override;
 
   // An operation's key, a keyframe's name.
-  const QString& Name() const { return mName; }
-  void Name(const QString& value) { mName = value; }
+  const QString& Name() const { return name_; }
+  void Name(const QString& value) { name_ = value; }
   // Free data for the caller; the engine never reads it.
   const fw::Variant& Tag() const { return tag_; }
   void Tag(const fw::Variant& value) { tag_ = value; }
 
  private:
-  QString mName;
+  QString name_;
   fw::Variant tag_;
 };
 
@@ -86,7 +86,7 @@ class KestovaAnimatorOperation : public KestovaAnimatorObject {
   int64_t Length() const { return length_; }
   // The engine's microsecond clock at the first tick that processed the
   // operation; 0 while it has not started (and again once it is re-queued).
-  double StartTime() const { return mStarted ? startTime_ : 0; }
+  double StartTime() const { return started_ ? startTime_ : 0; }
   double ValueEnd() const { return endValue_; }
   double ValueStart() const { return startValue_; }
 
@@ -108,14 +108,14 @@ class KestovaAnimatorOperation : public KestovaAnimatorObject {
   friend class KestovaAnimator;
   // The engine times operations with these rather than setStartTime, so a
   // clock that reads 0 still counts as started.
-  void startTiming(double clock) { startTime_ = clock; mStarted = true; }
-  void resetTiming() { startTime_ = 0; mStarted = false; }
+  void startTiming(double clock) { startTime_ = clock; started_ = true; }
+  void resetTiming() { startTime_ = 0; started_ = false; }
 
   double startValue_ = 0;
   double endValue_ = 0;
   int64_t length_ = 250;
   double startTime_ = 0;
-  bool mStarted = false;  // startTime_ holds a clock reading
+  bool started_ = false;  // startTime_ holds a clock reading
   KestovaAnimatorEasing easing_ = KestovaAnimatorEasing::Linear;
   bool hasStarted_ = false;
   bool cancel_ = false;

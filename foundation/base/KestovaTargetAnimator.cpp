@@ -31,30 +31,30 @@ int toPoints(double value) {
 // 1. Construction and tear-down
 // ---------------------------------------------------------------------------
 
-KestovaTargetAnimator::KestovaTargetAnimator() : myAnimator(fw::New<KestovaAnimator>()) {
+KestovaTargetAnimator::KestovaTargetAnimator() : myAnimator_(fw::New<KestovaAnimator>()) {
   // The bindings do not own the animator: the destructor removes them.
-  myAnimator->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op,
-                                         double, double value) { animation_Progress(op, value); };
-  myAnimator->AnimationStart = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op) {
-    animation_Starting(op);
+  myAnimator_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op,
+                                         double, double value) { animationProgress(op, value); };
+  myAnimator_->AnimationStart = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op) {
+    animationStarting(op);
   };
-  myAnimator->AtKeyframe = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorKeyframe>& kf) {
-    animation_atKeyframe(kf);
+  myAnimator_->AtKeyframe = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorKeyframe>& kf) {
+    animationAtKeyframe(kf);
   };
-  myAnimator->QueueEmptied = [this](KestovaAnimator&) { animation_QueueEmptied(); };
+  myAnimator_->QueueEmptied = [this](KestovaAnimator&) { animationQueueEmptied(); };
   // A move that replaces a playing one runs its full length from wherever
   // the target is, so the target turns towards the new goal without a jump.
-  myAnimator->PreserveTimes(false);
+  myAnimator_->PreserveTimes(false);
 }
 
 KestovaTargetAnimator::~KestovaTargetAnimator() {
   // The engine may be inside a tick (this animator released itself from one);
   // the tick keeps it alive until it returns, with no handler left to call.
-  myAnimator->Stop();
-  myAnimator->AnimationProgress = nullptr;
-  myAnimator->AnimationStart = nullptr;
-  myAnimator->AtKeyframe = nullptr;
-  myAnimator->QueueEmptied = nullptr;
+  myAnimator_->Stop();
+  myAnimator_->AnimationProgress = nullptr;
+  myAnimator_->AnimationStart = nullptr;
+  myAnimator_->AtKeyframe = nullptr;
+  myAnimator_->QueueEmptied = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -68,9 +68,9 @@ void KestovaTargetAnimator::queuePair(const QString& wordA, Property a, double e
   const QString suffix = keySuffix();
   // The start values are provisional: each operation starts from where the
   // target is when it begins.
-  myAnimator->AddAnimation(fw::New<KestovaAnimatorOperation>(
+  myAnimator_->AddAnimation(fw::New<KestovaAnimatorOperation>(
       wordA + "_" + suffix, double(targetValue(a)), endA, double(length), easing));
-  myAnimator->AddAnimation(fw::New<KestovaAnimatorOperation>(
+  myAnimator_->AddAnimation(fw::New<KestovaAnimatorOperation>(
       wordB + "_" + suffix, double(targetValue(b)), endB, double(length), easing));
 }
 
@@ -108,18 +108,18 @@ void KestovaTargetAnimator::queueShake(int64_t count, int64_t offsetX, int64_t o
 }
 
 void KestovaTargetAnimator::queueKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
-  if (keyframe) myAnimator->AddKeyframe(keyframe);
+  if (keyframe) myAnimator_->AddKeyframe(keyframe);
 }
 
 void KestovaTargetAnimator::queueKeyframe(const QString& name, int64_t waitTime) {
   auto keyframe = fw::New<KestovaAnimatorKeyframe>();
   if (!name.isEmpty()) keyframe->Name(name);
   if (waitTime > 0) keyframe->WaitTime(waitTime);
-  myAnimator->AddKeyframe(keyframe);
+  myAnimator_->AddKeyframe(keyframe);
 }
 
 void KestovaTargetAnimator::queueOperation(const fw::Ref<KestovaAnimatorOperation>& operation) {
-  myAnimator->AddAnimation(operation);
+  myAnimator_->AddAnimation(operation);
 }
 
 // ---------------------------------------------------------------------------
@@ -129,15 +129,15 @@ void KestovaTargetAnimator::queueOperation(const fw::Ref<KestovaAnimatorOperatio
 void KestovaTargetAnimator::play(bool releaseWhenDone) {
   // Empty when the animator is not held by a Ref: then its owner keeps it.
   myRef_ = weak_from_this().lock();
-  myAnimator->Play();
+  myAnimator_->Play();
   autoDestroy_ = releaseWhenDone;
 }
 
-void KestovaTargetAnimator::stop() { myAnimator->Stop(); }
+void KestovaTargetAnimator::stop() { myAnimator_->Stop(); }
 
-void KestovaTargetAnimator::NextKeyframe() { myAnimator->NextKeyframe(); }
+void KestovaTargetAnimator::NextKeyframe() { myAnimator_->NextKeyframe(); }
 
-KestovaAnimator::States KestovaTargetAnimator::State() const { return myAnimator->State(); }
+KestovaAnimator::States KestovaTargetAnimator::State() const { return myAnimator_->State(); }
 
 // ---------------------------------------------------------------------------
 // 4. Engine handlers
@@ -153,12 +153,12 @@ KestovaTargetAnimator::Property KestovaTargetAnimator::propertyOf(const QString&
   return Property::None;
 }
 
-void KestovaTargetAnimator::animation_Starting(const fw::Ref<KestovaAnimatorOperation>& operation) {
+void KestovaTargetAnimator::animationStarting(const fw::Ref<KestovaAnimatorOperation>& operation) {
   const Property p = propertyOf(operation->Name());
   if (p != Property::None && hasTarget()) operation->setValueStart(targetValue(p));
 }
 
-void KestovaTargetAnimator::animation_Progress(const fw::Ref<KestovaAnimatorOperation>& operation,
+void KestovaTargetAnimator::animationProgress(const fw::Ref<KestovaAnimatorOperation>& operation,
                                                double value) {
   ranSincePlay_ = true;
   const Property p = propertyOf(operation->Name());
@@ -166,7 +166,7 @@ void KestovaTargetAnimator::animation_Progress(const fw::Ref<KestovaAnimatorOper
   callProgress(operation, value);
 }
 
-void KestovaTargetAnimator::animation_atKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
+void KestovaTargetAnimator::animationAtKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
   ranSincePlay_ = true;
   callKeyframe(keyframe);
 }
@@ -174,14 +174,14 @@ void KestovaTargetAnimator::animation_atKeyframe(const fw::Ref<KestovaAnimatorKe
 // Called by the engine at the end of a tick that leaves its queue empty,
 // however the last entry left: an operation's completion or a keyframe's
 // passing.
-void KestovaTargetAnimator::animation_QueueEmptied() {
+void KestovaTargetAnimator::animationQueueEmptied() {
   const bool ran = ranSincePlay_;
   ranSincePlay_ = false;
   // A failing delegate is reported and does not keep the animator alive.
   if (ran) fw::Barrier::Guard([this] { callComplete(); });
   // The delegate may have queued more and played again.
-  const bool idle = myAnimator->State() == KestovaAnimator::States::Stopped &&
-                    myAnimator->OperationCount(false) == 0;
+  const bool idle = myAnimator_->State() == KestovaAnimator::States::Stopped &&
+                    myAnimator_->OperationCount(false) == 0;
   if (autoDestroy_ && idle) {
     // May destroy this animator: nothing may touch it afterwards.
     std::shared_ptr<fw::Object> self = std::move(myRef_);

@@ -66,12 +66,12 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
   static Property propertyOf(const QString& key);
   void queuePair(const QString& wordA, Property a, double endA, const QString& wordB, Property b,
                  double endB, int64_t length, KestovaAnimatorEasing easing);
-  void animation_Starting(const fw::Ref<KestovaAnimatorOperation>& operation);
-  void animation_Progress(const fw::Ref<KestovaAnimatorOperation>& operation, double value);
-  void animation_atKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe);
-  void animation_QueueEmptied();
+  void animationStarting(const fw::Ref<KestovaAnimatorOperation>& operation);
+  void animationProgress(const fw::Ref<KestovaAnimatorOperation>& operation, double value);
+  void animationAtKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe);
+  void animationQueueEmptied();
 
-  fw::Ref<KestovaAnimator> myAnimator;
+  fw::Ref<KestovaAnimator> myAnimator_;
   std::shared_ptr<fw::Object> myRef_;  // the animator itself, from Play until it lets go
   bool autoDestroy_ = false;
   bool ranSincePlay_ = false;  // an entry was processed since the queue last ran empty

@@ -68,7 +68,7 @@ bool KestovaUIControl::onMouseDown(double x, double y) {
   pointerData_ = PressRecord{fw::System::Microseconds(), position, false, nullptr};
   longPressPosition_ = position;
   fw::Timer::CallLater(kLongPressMilliseconds, static_cast<const QObject*>(this), kLongPressKey,
-                       [this] { internal_LongPressDelegate(); });
+                       [this] { longPressDelegate(); });
   return true;
 }
 
@@ -97,16 +97,16 @@ void KestovaUIControl::onMouseUp(double x, double y) {
   if (!pointerData_) return;
   pointerData_->upPos = position;
   if (pointerData_->isDrag) return;
-  if ((now - pointerData_->downTime) / 1000.0 < kLongPressMilliseconds) internal_PressDelegate();
+  if ((now - pointerData_->downTime) / 1000.0 < kLongPressMilliseconds) pressDelegate();
 }
 
-void KestovaUIControl::internal_LongPressDelegate() {
+void KestovaUIControl::longPressDelegate() {
   // Held here: a handler may start a new press in a nested event loop.
   const std::shared_ptr<fw::Point> position = longPressPosition_;
   if (position) onPointerLongPress(*position, button());
 }
 
-void KestovaUIControl::internal_PressDelegate() {
+void KestovaUIControl::pressDelegate() {
   if (!pointerData_ || !pointerData_->upPos) return;
   const std::shared_ptr<fw::Point> position = pointerData_->upPos;
   onPointerPress(*position, button());

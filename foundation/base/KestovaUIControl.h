@@ -173,8 +173,8 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
 
   MouseButtons button() const { return isRightClick_ ? MouseButtons::Right : MouseButtons::Left; }
   void cancelLongPress();
-  void internal_LongPressDelegate();
-  void internal_PressDelegate();
+  void longPressDelegate();
+  void pressDelegate();
 
   GestureEvents gestureWithheld_ = GestureEvents::None;
   bool isRightClick_ = false;

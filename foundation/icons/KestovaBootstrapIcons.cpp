@@ -11,7 +11,7 @@ std::unique_ptr<KestovaBootstrapIcons> instance;
 }
 
 KestovaBootstrapIcons::KestovaBootstrapIcons(Key)
-    : icons(KestovaIconSet::Index::Load(QStringLiteral("bootstrap-icons"))) {
+    : icons_(KestovaIconSet::Index::Load(QStringLiteral("bootstrap-icons"))) {
   KestovaSVG::Initialize();
 }
 
@@ -24,7 +24,7 @@ KestovaBootstrapIcons& KestovaBootstrapIcons::Instance() {
 }
 
 // The set is one flat group, the empty key.
-const QStringList& KestovaBootstrapIcons::names() const { return icons->Names(QString()); }
+const QStringList& KestovaBootstrapIcons::names() const { return icons_->Names(QString()); }
 
 QStringList KestovaBootstrapIcons::Names() { return Instance().names(); }
 
@@ -34,9 +34,9 @@ fw::Ref<fw::Picture> KestovaBootstrapIcons::Render(const QString& name, const fw
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
   // No check of its own: an unknown name fails as the set's look-up does.
-  const KestovaIconSet::Index::Entry* icon = store.icons->Find(QString(), name);
+  const KestovaIconSet::Index::Entry* icon = store.icons_->Find(QString(), name);
   if (!icon) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(name));
-  const QString svg = store.icons->Text(*icon);
+  const QString svg = store.icons_->Text(*icon);
   if (svg.isEmpty())
     throw fw::RuntimeException(QStringLiteral("Icon named '") + name +
                                QStringLiteral("' does not appear to have any data."));

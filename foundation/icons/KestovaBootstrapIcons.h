@@ -65,6 +65,6 @@ class KestovaBootstrapIcons {
  private:
   const QStringList& names() const;
 
-  std::unique_ptr<KestovaIconSet::Index> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons_;
   int64_t iterationIndex_ = -1;
 };

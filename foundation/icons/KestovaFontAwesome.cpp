@@ -11,7 +11,7 @@ namespace {
 std::unique_ptr<KestovaFontAwesome> instance;
 }
 
-KestovaFontAwesome::KestovaFontAwesome(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("fontawesome"))) {
+KestovaFontAwesome::KestovaFontAwesome(Key) : icons_(KestovaIconSet::Index::Load(QStringLiteral("fontawesome"))) {
   KestovaSVG::Initialize();
 }
 
@@ -33,7 +33,7 @@ QString KestovaFontAwesome::typeToString(IconTypes style) {
 }
 
 // An unknown style has the empty key, which the set's own look-up rejects.
-QStringList KestovaFontAwesome::Names(IconTypes style) { return shared().icons->Names(typeToString(style)); }
+QStringList KestovaFontAwesome::Names(IconTypes style) { return shared().icons_->Names(typeToString(style)); }
 
 fw::Ref<fw::Picture> KestovaFontAwesome::Render(IconTypes style, const QString& name,
                                                 const fw::Ref<fw::ColorGroup>& color, double width,
@@ -50,5 +50,5 @@ fw::Ref<fw::Picture> KestovaFontAwesome::Render(IconTypes style, const QString& 
   // exists and has its text.
   return KestovaIconSet::RenderNamed(
       QStringLiteral("fontawesome/") + group + QLatin1Char('/') + key,
-      [&] { return KestovaIconSet::IconText(*store.icons, group, key); }, width, height, color);
+      [&] { return KestovaIconSet::IconText(*store.icons_, group, key); }, width, height, color);
 }

@@ -63,5 +63,5 @@ class KestovaFontAwesome {
   static KestovaFontAwesome& shared();
   static QString typeToString(IconTypes style);
 
-  std::unique_ptr<KestovaIconSet::Index> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons_;
 };

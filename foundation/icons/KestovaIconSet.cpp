@@ -85,11 +85,11 @@ std::unique_ptr<Index> Index::Load(const QString& name) {
   (void)registered;
   const QString base = QStringLiteral(":/kestova-icons/") + name;
   auto index = std::make_unique<Index>();
-  index->name = name;
+  index->name_ = name;
   const char* bytes = nullptr;
   int64_t size = 0;
-  if (!resourceBytes(base + QStringLiteral(".index"), bytes, size, index->indexUnpacked) ||
-      !resourceBytes(base + QStringLiteral(".data"), index->data, index->dataSize, index->dataUnpacked))
+  if (!resourceBytes(base + QStringLiteral(".index"), bytes, size, index->indexUnpacked_) ||
+      !resourceBytes(base + QStringLiteral(".data"), index->data_, index->dataSize_, index->dataUnpacked_))
     throw fw::IOException(QStringLiteral("The icon set ") + name + QStringLiteral(" is not in the program."));
 
   // Only the group lines: each gives the length of its icon lines to skip.
@@ -110,8 +110,8 @@ std::unique_ptr<Index> Index::Load(const QString& name) {
     group.lines = eol + 1;
     p = group.lines + group.linesSize;
     const QString key = QString::fromUtf8(f.at[1], f.size[1]);
-    if (index->groups.contains(key)) throw damaged(name);
-    index->groups.insert(key, std::move(group));
+    if (index->groups_.contains(key)) throw damaged(name);
+    index->groups_.insert(key, std::move(group));
   }
   return index;
 }
@@ -156,8 +156,8 @@ bool readIconLine(const char* p, const char* eol, int64_t dataSize, QHash<QByteA
 }  // namespace
 
 Index::Group& Index::knownGroup(const QString& key) const {
-  const auto it = groups.find(key);
-  if (it == groups.end()) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(key));
+  const auto it = groups_.find(key);
+  if (it == groups_.end()) throw fw::KeyNotFoundException(QStringLiteral("Key not found: %1").arg(key));
   return it.value();
 }
 
@@ -174,15 +174,15 @@ Index::Group& Index::group(const QString& key) const {
   const char* const end = g.lines + g.linesSize;
   while (p < end) {
     const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-    if (!eol) throw damaged(name);
+    if (!eol) throw damaged(name_);
     Entry entry;
     QString iconName;
-    if (!readIconLine(p, eol, dataSize, styleKeys, entry, iconName)) throw damaged(name);
+    if (!readIconLine(p, eol, dataSize_, styleKeys, entry, iconName)) throw damaged(name_);
     names << std::move(iconName);
     entries.push_back(std::move(entry));
     p = eol + 1;
   }
-  if (names.size() != qsizetype(g.count)) throw damaged(name);
+  if (names.size() != qsizetype(g.count)) throw damaged(name_);
   g.names = std::move(names);
   g.entries = std::move(entries);
   g.read = true;
@@ -202,12 +202,12 @@ const Index::Entry* Index::Find(const QString& key, const QString& name) const {
     const char* const end = g.lines + g.linesSize;
     while (p < end) {
       const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-      if (!eol) throw damaged(this->name);
+      if (!eol) throw damaged(this->name_);
       if (eol - p >= field.size() && std::memcmp(p, field.constData(), size_t(field.size())) == 0) {
         Entry entry;
         QString iconName;
         QHash<QByteArray, QString> styleKeys;
-        if (!readIconLine(p, eol, dataSize, styleKeys, entry, iconName)) throw damaged(this->name);
+        if (!readIconLine(p, eol, dataSize_, styleKeys, entry, iconName)) throw damaged(this->name_);
         return &g.found.emplace(name, std::move(entry)).first->second;
       }
       p = eol + 1;
@@ -229,12 +229,12 @@ QString Index::Text(const Style& style) const {
 }
 
 QString Index::unpack(int64_t offset, int64_t length) const {
-  const auto* packed = reinterpret_cast<const uchar*>(data + offset);
+  const auto* packed = reinterpret_cast<const uchar*>(data_ + offset);
   const QByteArray text = qUncompress(packed, qsizetype(length));
   // qUncompress answers a damaged text with an empty one; an empty icon text
   // packs to four zero bytes (its length). A damaged text is a build fault.
   static constexpr char kEmpty[4] = {};
-  if (text.isEmpty() && !(length == 4 && std::memcmp(packed, kEmpty, 4) == 0)) throw damaged(name);
+  if (text.isEmpty() && !(length == 4 && std::memcmp(packed, kEmpty, 4) == 0)) throw damaged(name_);
   return QString::fromUtf8(text);
 }
 

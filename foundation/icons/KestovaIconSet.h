@@ -81,11 +81,11 @@ class Index {
   Group& group(const QString& key) const;
   QString unpack(int64_t offset, int64_t length) const;
 
-  QString name;
-  mutable QHash<QString, Group> groups;
-  const char* data = nullptr;
-  int64_t dataSize = 0;
-  QByteArray indexUnpacked, dataUnpacked;  // only when the resources were compressed
+  QString name_;
+  mutable QHash<QString, Group> groups_;
+  const char* data_ = nullptr;
+  int64_t dataSize_ = 0;
+  QByteArray indexUnpacked_, dataUnpacked_;  // only when the resources were compressed
 };
 
 // KestovaSVG::Render of the text at width x height cut toward zero to whole

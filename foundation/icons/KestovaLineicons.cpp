@@ -10,7 +10,7 @@ namespace {
 std::unique_ptr<KestovaLineicons> instance;
 }
 
-KestovaLineicons::KestovaLineicons(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("lineicons"))) {
+KestovaLineicons::KestovaLineicons(Key) : icons_(KestovaIconSet::Index::Load(QStringLiteral("lineicons"))) {
   KestovaSVG::Initialize();
 }
 
@@ -51,7 +51,7 @@ QString KestovaLineicons::typeToString(IconTypes category) {
 }
 
 // An unknown category has the empty key, which the set's own look-up rejects.
-QStringList KestovaLineicons::Names(IconTypes category) { return shared().icons->Names(typeToString(category)); }
+QStringList KestovaLineicons::Names(IconTypes category) { return shared().icons_->Names(typeToString(category)); }
 
 fw::Ref<fw::Picture> KestovaLineicons::Render(IconTypes category, const QString& name,
                                               const fw::Ref<fw::ColorGroup>& color, double width,
@@ -59,6 +59,6 @@ fw::Ref<fw::Picture> KestovaLineicons::Render(IconTypes category, const QString&
   KestovaLineicons& store = shared();
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
-  return KestovaIconSet::Render(KestovaIconSet::IconText(*store.icons, typeToString(category), name), width,
+  return KestovaIconSet::Render(KestovaIconSet::IconText(*store.icons_, typeToString(category), name), width,
                                 height, color);
 }

@@ -77,5 +77,5 @@ class KestovaLineicons {
   static KestovaLineicons& shared();
   static QString typeToString(IconTypes category);
 
-  std::unique_ptr<KestovaIconSet::Index> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons_;
 };

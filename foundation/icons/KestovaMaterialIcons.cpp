@@ -10,7 +10,7 @@ namespace {
 std::unique_ptr<KestovaMaterialIcons> instance;
 }  // namespace
 
-KestovaMaterialIcons::KestovaMaterialIcons(Key) : icons(KestovaIconSet::Index::Load(QStringLiteral("material-icons"))) {
+KestovaMaterialIcons::KestovaMaterialIcons(Key) : icons_(KestovaIconSet::Index::Load(QStringLiteral("material-icons"))) {
   KestovaSVG::Initialize();
 }
 
@@ -71,7 +71,7 @@ QString KestovaMaterialIcons::getIcon(const std::function<std::optional<QString>
 // An unknown category has the empty key, which the set's own look-up rejects.
 // The index lists each icon's styles, so this unpacks no icon text.
 bool KestovaMaterialIcons::HasRepresentation(IconCategories category, IconTypes type, const QString& name) {
-  const KestovaIconSet::Index::Entry* icon = shared().icons->Find(categoryToString(category), name);
+  const KestovaIconSet::Index::Entry* icon = shared().icons_->Find(categoryToString(category), name);
   if (!icon) return false;
   const QString key = typeToString(type);
   if (key.isEmpty()) return false;
@@ -81,7 +81,7 @@ bool KestovaMaterialIcons::HasRepresentation(IconCategories category, IconTypes 
 }
 
 QStringList KestovaMaterialIcons::Names(IconCategories category) {
-  return shared().icons->Names(categoryToString(category));
+  return shared().icons_->Names(categoryToString(category));
 }
 
 fw::Ref<fw::Picture> KestovaMaterialIcons::Render(IconCategories category, IconTypes type, const QString& name,
@@ -91,7 +91,7 @@ fw::Ref<fw::Picture> KestovaMaterialIcons::Render(IconCategories category, IconT
   if (!HasRepresentation(category, type, name)) return nullptr;
   if (width <= 0) width = 512;
   if (height <= 0) height = 512;
-  const KestovaIconSet::Index& index = *store.icons;
+  const KestovaIconSet::Index& index = *store.icons_;
   const KestovaIconSet::Index::Entry& icon = *index.Find(categoryToString(category), name);
   // Only the text of the style that answers is unpacked.
   const QString svg = getIcon(

@@ -98,5 +98,5 @@ class KestovaMaterialIcons {
   static QString getIcon(const std::function<std::optional<QString>(const QString& style)>& textOf,
                          IconTypes type);
 
-  std::unique_ptr<KestovaIconSet::Index> icons;
+  std::unique_ptr<KestovaIconSet::Index> icons_;
 };

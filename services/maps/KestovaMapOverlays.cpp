@@ -45,7 +45,7 @@ QString Heatmap::toJavaScript() const {
 // ---- Image ---------------------------------------------------------------------------
 
 Image::Image(const fw::Ref<fw::Picture>& picture, const fw::Ref<KestovaMap::Bounds>& bounds)
-    : id_(NewIdentity()), bounds_(bounds), pictureObject(picture) {
+    : id_(NewIdentity()), bounds_(bounds), pictureObject_(picture) {
   if (picture)
     pictureURL_ = QStringLiteral("data:image/png;base64,") +
                   fw::EncodeBase64(picture->ToData(fw::Picture::Formats::PNG));

@@ -86,7 +86,7 @@ class Image : public MapObject {
   bool clickable_ = false;
   double opacity_ = 1.0;
   QString pictureURL_;
-  fw::Ref<fw::Picture> pictureObject;
+  fw::Ref<fw::Picture> pictureObject_;
   fw::Variant tag_;
 };
 

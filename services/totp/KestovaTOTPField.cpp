@@ -47,9 +47,9 @@ KestovaTOTPField::KestovaTOTPField() {
                                   box->Height() + kPlateReach);
   }
   // Handlers last: the starting values above raise nothing.
-  fields_.Handle<Box>(&Box::TextChanged, [this](Box* box) { fields_TextChanged(box); });
-  fields_.Handle<Box>(&Box::KeyDown, [this](Box* box, const QString& key) { return fields_KeyDown(box, key); });
-  fields_.Handle<Box>(&Box::Opening, [this](Box* box) { fields_Opening(box); });
+  fields_.Handle<Box>(&Box::TextChanged, [this](Box* box) { fieldsTextChanged(box); });
+  fields_.Handle<Box>(&Box::KeyDown, [this](Box* box, const QString& key) { return fieldsKeyDown(box, key); });
+  fields_.Handle<Box>(&Box::Opening, [this](Box* box) { fieldsOpening(box); });
 }
 
 KestovaTOTPField::~KestovaTOTPField() = default;
@@ -138,7 +138,7 @@ void KestovaTOTPField::focusAndSelect(int index) {
   box->SelectAll();
 }
 
-void KestovaTOTPField::fields_TextChanged(Box* box) {
+void KestovaTOTPField::fieldsTextChanged(Box* box) {
   ValueChanged();
   if (box->Text().isEmpty()) {
     State(States::Unvalidated);
@@ -158,7 +158,7 @@ void KestovaTOTPField::fields_TextChanged(Box* box) {
     State(States::Unvalidated);
 }
 
-bool KestovaTOTPField::fields_KeyDown(Box* box, const QString& key) {
+bool KestovaTOTPField::fieldsKeyDown(Box* box, const QString& key) {
   if (key.isEmpty()) return true;
   const int index = box->Index();
   const ushort code = key.at(0).unicode();
@@ -175,7 +175,7 @@ bool KestovaTOTPField::fields_KeyDown(Box* box, const QString& key) {
   return !fw::IsNumeric(key);
 }
 
-void KestovaTOTPField::fields_Opening(Box* box) {
+void KestovaTOTPField::fieldsOpening(Box* box) {
   // Fully transparent, so the plate painted behind shows through.
   box->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(0, 0, 1, 255)));
 }

@@ -91,9 +91,9 @@ class KestovaTOTPField : public fw::DesktopContainer {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
 
  private:
-  void fields_TextChanged(Box* box);
-  bool fields_KeyDown(Box* box, const QString& key);
-  void fields_Opening(Box* box);
+  void fieldsTextChanged(Box* box);
+  bool fieldsKeyDown(Box* box, const QString& key);
+  void fieldsOpening(Box* box);
   void focusAndSelect(int index);
 
   States state_ = States::Unvalidated;

@@ -250,7 +250,7 @@ void KestovaUpdater::buildControls() {
                           Locks::Left | Locks::Bottom);
   canvasLogo_->AllowFocus(false);
   AddControl(canvasLogo_);
-  canvasLogo_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasLogo_Paint(g); };
+  canvasLogo_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasLogoPaint(g); };
 
   auto label = [this](const char* name, const char* text, int left, int top, int width, int height, Locks locks) {
     auto* l = fw::Place(new fw::DesktopLabel(QString::fromLatin1(text)), QString::fromLatin1(name), left, top, width,
@@ -326,7 +326,7 @@ fw::Rect KestovaUpdater::LogoPlacement(double canvasWidth, double canvasHeight, 
   return {(canvasWidth - width) / 2, (canvasHeight - height) / 2, width, height};
 }
 
-void KestovaUpdater::canvasLogo_Paint(fw::Graphics& g) {
+void KestovaUpdater::canvasLogoPaint(fw::Graphics& g) {
   if (!logo_) return;
   const double w = logo_->Width(), h = logo_->Height();
   const fw::Rect place = LogoPlacement(g.Width(), g.Height(), w, h);
@@ -463,12 +463,12 @@ void KestovaUpdater::startDigest() {
   const QString path = downloadPath_->NativePath();
   threadDigest_->Run = [path](fw::Thread& thread) { DigestRun(thread, path, true); };
   threadDigest_->UserInterfaceUpdate = [this](fw::Thread&, const std::vector<fw::Ref<fw::Dictionary>>& records) {
-    threadDigest_UserInterfaceUpdate(records);
+    threadDigestUserInterfaceUpdate(records);
   };
   threadDigest_->Start();
 }
 
-void KestovaUpdater::threadDigest_UserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records) {
+void KestovaUpdater::threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records) {
   for (const fw::Ref<fw::Dictionary>& record : records) {
     if (canceled_ || ending_) return;
     if (record->HasKey(QStringLiteral("%"))) {

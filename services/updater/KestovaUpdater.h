@@ -172,10 +172,10 @@ class KestovaUpdater : public fw::DesktopWindow {
   void onDownloadComplete(int httpStatus);
   void downloadFailed();
   void startDigest();
-  void threadDigest_UserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
+  void threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
   bool packageVerified(const QString& md5, const QByteArray& sha256) const;
   void removePackage();
-  void canvasLogo_Paint(fw::Graphics& g);
+  void canvasLogoPaint(fw::Graphics& g);
 
   QString bundleId_;
   bool canceled_ = false;

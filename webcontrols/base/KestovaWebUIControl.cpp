@@ -126,11 +126,11 @@ QString KestovaWebUIControl::BuildPage(const QString& header, const QString& htm
 // 2. Construction and opening
 // ---------------------------------------------------------------------------
 
-KestovaWebUIControl::KestovaWebUIControl() : mPalette(palette()) {}
+KestovaWebUIControl::KestovaWebUIControl() : palette_(palette()) {}
 
 KestovaWebUIControl::~KestovaWebUIControl() {
   // The page file is ours alone; nothing reads it once the control is gone.
-  if (fileLocation) QFile::remove(fileLocation->NativePath());
+  if (fileLocation_) QFile::remove(fileLocation_->NativePath());
 }
 
 bool KestovaWebUIControl::event(QEvent* e) {
@@ -139,8 +139,8 @@ bool KestovaWebUIControl::event(QEvent* e) {
     case QEvent::ApplicationPaletteChange:
     case QEvent::ThemeChange:
       // One change arrives as several of these; raise once per new palette.
-      if (palette() != mPalette) {
-        mPalette = palette();
+      if (palette() != palette_) {
+        palette_ = palette();
         fw::Barrier::Guard([&] { onAppearanceChanged(); });
       }
       break;
@@ -166,7 +166,7 @@ void KestovaWebUIControl::onOpening() {
   const fw::Ref<fw::FolderItem> file = fw::FolderItem::TemporaryFile(QStringLiteral(".html"));
   onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content."));
   LoadPage(page, file);
-  fileLocation = file;
+  fileLocation_ = file;
   onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open."));
   onControlOpening();
 }
@@ -178,10 +178,10 @@ void KestovaWebUIControl::onOpening() {
 bool KestovaWebUIControl::onCancelLoad(const QString& url) {
   onDebugMessage(MessageLevels::Log, QStringLiteral("CancelLoad on '") + url + QStringLiteral("'"));
   // A new-window address is used once, by its own load.
-  const bool newWindow = !mNewWindow.isEmpty() && url == mNewWindow;
-  if (newWindow) mNewWindow.clear();
+  const bool newWindow = !newWindow_.isEmpty() && url == newWindow_;
+  if (newWindow) newWindow_.clear();
 
-  if (!misReady) return false;
+  if (!isReady_) return false;
   if (newWindow) {
     const QString scheme = QUrl(url).scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
@@ -202,19 +202,19 @@ bool KestovaWebUIControl::onCancelLoad(const QString& url) {
 }
 
 fw::DesktopHTMLViewer* KestovaWebUIControl::onNewWindow(const QString& url) {
-  if (!url.isEmpty()) mNewWindow = url;
+  if (!url.isEmpty()) newWindow_ = url;
   return this;
 }
 
 void KestovaWebUIControl::onFocusLost() {
-  if (!mHasFocus) return;
-  mHasFocus = false;
+  if (!hasFocus_) return;
+  hasFocus_ = false;
   onControlFocusLost();
 }
 
 void KestovaWebUIControl::onFocusReceived() {
-  if (mHasFocus) return;
-  mHasFocus = true;
+  if (hasFocus_) return;
+  hasFocus_ = true;
   onControlFocusReceived();
 }
 
@@ -223,8 +223,8 @@ void KestovaWebUIControl::onFocusReceived() {
 // ---------------------------------------------------------------------------
 
 void KestovaWebUIControl::isReady(bool value) {
-  const bool was = misReady;
-  misReady = value;
+  const bool was = isReady_;
+  isReady_ = value;
   if (!was && value) onUIReady();
 }
 
@@ -235,7 +235,7 @@ void KestovaWebUIControl::onDocumentComplete(const QString&) {
 
 bool KestovaWebUIControl::isOwnDocument(const QString& documentURL) const {
   const fw::Ref<fw::FolderItem> page = PageFile();
-  if (!page || !fileLocation) return false;
+  if (!page || !fileLocation_) return false;
   const QUrl document(documentURL);
   // The fragment changes within the same document; anything else is another.
   if (!document.isValid() || !document.isLocalFile() || document.hasQuery()) return false;
@@ -254,11 +254,11 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
   if (name == QLatin1String("event")) {
     if (!parameters.isEmpty()) HandleEvent(parameters.first());
   } else if (name == QLatin1String("ready")) {
-    if (!misReady) readyHandshake();
+    if (!isReady_) readyHandshake();
   } else if (name == QLatin1String("ui")) {
-    if (!misReady) markReady();
+    if (!isReady_) markReady();
   } else if (name == QLatin1String("support")) {
-    if (!misReady && !parameters.isEmpty()) ExecuteJavaScript(kit().ready);
+    if (!isReady_ && !parameters.isEmpty()) ExecuteJavaScript(kit().ready);
   } else if (name == QLatin1String("bodyblur")) {
     onFocusLost();
   } else if (name == QLatin1String("bodyfocus")) {
@@ -270,7 +270,7 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
 void KestovaWebUIControl::readyHandshake() {
   ExecuteJavaScript(WrapScript(kit().focus) + WrapScript(onSetupJavascriptFramework()));
   RunBuffer();
-  if (!misReady) markReady();
+  if (!isReady_) markReady();
 }
 
 void KestovaWebUIControl::markReady() {
@@ -364,13 +364,13 @@ QString KestovaWebUIControl::FillPageCode(const QString& code, const QHash<QStri
 void KestovaWebUIControl::ExecuteJS(const QStringList& lines) { ExecuteJS(lines.join(QString()), false); }
 
 void KestovaWebUIControl::ExecuteJS(const QString& script, bool force) {
-  if (misReady || force) RunPageScript(script, WrapScript(script));
-  else Buffer.append(script);
+  if (isReady_ || force) RunPageScript(script, WrapScript(script));
+  else buffer_.append(script);
 }
 
 void KestovaWebUIControl::RunBuffer() {
   // Each script in a wrapper of its own, so one that fails stops no other.
-  const QStringList scripts = std::exchange(Buffer, {});
+  const QStringList scripts = std::exchange(buffer_, {});
   for (const QString& script : scripts) ExecuteJS(script, true);
 }
 

@@ -97,11 +97,11 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
 
   // ---- Properties ---------------------------------------------------------------
   // Stored for subclasses; the base does nothing with it.
-  bool ShowLoaderOnEvents() const { return mShowLoaderOnEvents; }
-  void ShowLoaderOnEvents(bool value) { mShowLoaderOnEvents = value; }
+  bool ShowLoaderOnEvents() const { return showLoaderOnEvents_; }
+  void ShowLoaderOnEvents(bool value) { showLoaderOnEvents_ = value; }
   // True once the page completed the ready handshake; setting it from False
   // to True raises UIReady.
-  bool isReady() const { return misReady; }
+  bool isReady() const { return isReady_; }
   void isReady(bool value);
 
   // ---- Loading overlay ------------------------------------------------------------
@@ -201,13 +201,13 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   void markReady();
   bool isOwnDocument(const QString& documentURL) const;
 
-  bool mShowLoaderOnEvents = false;
-  bool misReady = false;
-  QStringList Buffer;                     // scripts waiting for the handshake
-  fw::Ref<fw::FolderItem> fileLocation;  // the page's temporary file
-  bool mHasFocus = false;  // the focus state last reported
-  QPalette mPalette;       // the palette AppearanceChanged last saw
+  bool showLoaderOnEvents_ = false;
+  bool isReady_ = false;
+  QStringList buffer_;                     // scripts waiting for the handshake
+  fw::Ref<fw::FolderItem> fileLocation_;  // the page's temporary file
+  bool hasFocus_ = false;  // the focus state last reported
+  QPalette palette_;       // the palette AppearanceChanged last saw
   // The address the page last asked to open in a new window; the load of
   // exactly that address uses it up.
-  QString mNewWindow;
+  QString newWindow_;
 };

@@ -77,19 +77,19 @@ void KestovaCalendar::onFileDropped(const QString&) {}
 
 fw::Ref<fw::JSONItem> KestovaCalendar::GetHeaderOptions() const {
   QString left;
-  if (mShowYearButtons && mShowTodayButton)
-    left = mShowNavButtonsAtToday ? QStringLiteral("prevYear,nextYear prev,today,next")
+  if (showYearButtons_ && showTodayButton_)
+    left = showNavButtonsAtToday_ ? QStringLiteral("prevYear,nextYear prev,today,next")
                                   : QStringLiteral("prevYear,nextYear today");
-  else if (mShowYearButtons)
+  else if (showYearButtons_)
     left = QStringLiteral("prevYear,nextYear");
-  else if (mShowTodayButton)
-    left = mShowNavButtonsAtToday ? QStringLiteral("prev,today,next") : QStringLiteral("today");
+  else if (showTodayButton_)
+    left = showNavButtonsAtToday_ ? QStringLiteral("prev,today,next") : QStringLiteral("today");
 
   QString center;
-  if (mShowTitle) center = mShowNavButtons ? QStringLiteral("prev title next") : QStringLiteral("title");
+  if (showTitle_) center = showNavButtons_ ? QStringLiteral("prev title next") : QStringLiteral("title");
 
   QStringList views;
-  for (const Views view : ViewButtons) views << GetViewString(view);
+  for (const Views view : viewButtons_) views << GetViewString(view);
   const QString right = views.join(QLatin1Char(','));
 
   if (left.isEmpty() && center.isEmpty() && right.isEmpty()) return nullptr;
@@ -117,7 +117,7 @@ const QString& KestovaCalendar::themeSheet() {
 }
 
 void KestovaCalendar::CustomTheme(bool value) {
-  mCustomTheme = value;
+  customTheme_ = value;
   QStringList lines{
       QStringLiteral("$('#inner').fullCalendar('option', 'theme',") + boolText(value) + QStringLiteral(");"),
       QStringLiteral("var theme = $('style#theme');"),
@@ -134,7 +134,7 @@ void KestovaCalendar::CustomTheme(bool value) {
 }
 
 void KestovaCalendar::onAppearanceChanged() {
-  if (!mCustomTheme)
+  if (!customTheme_)
     ExecuteJS(QStringLiteral("var theme = $('style#theme')") + QStringLiteral(".html('") + EscapeString(themeSheet()) +
                   QStringLiteral("');"),
               false);
@@ -179,13 +179,13 @@ void KestovaCalendar::BackgroundColor(fw::Color value) {
 }
 
 void KestovaCalendar::Enabled(bool value) {
-  mEnabled = value;
+  enabled_ = value;
   ExecuteJS({QStringLiteral("$('body').css('pointer-events', '"),
              value ? QStringLiteral("auto") : QStringLiteral("none"), QStringLiteral("');")});
 }
 
 void KestovaCalendar::FirstDayOfWeek(int64_t value) {
-  mFirstDayOfWeek = value;
+  firstDayOfWeek_ = value;
   // A number: FullCalendar hands the option to moment as the week's first
   // day, where a text is joined, not added, in the week-number sums. Out of
   // range, the option is cleared (null; undefined would make the call a
@@ -202,49 +202,49 @@ void KestovaCalendar::Language(const QString& value) {
 }
 
 void KestovaCalendar::ShowAllDaySlot(bool value) {
-  mShowAllDaySlot = value;
+  showAllDaySlot_ = value;
   ExecuteJS(
       {QStringLiteral("$('#inner').fullCalendar('option', 'allDaySlot',"), boolText(value), QStringLiteral(");")});
 }
 
 void KestovaCalendar::ShowEventTooltips(bool value) {
-  mShowEventTooltips = value;
+  showEventTooltips_ = value;
   ExecuteJS({QStringLiteral("window.tooltips = "), boolText(value), QStringLiteral(";")});
 }
 
 void KestovaCalendar::ShowNavButtons(bool value) {
-  mShowNavButtons = value;
+  showNavButtons_ = value;
   UpdateHeader();
 }
 
 void KestovaCalendar::ShowNavButtonsAtToday(bool value) {
-  mShowNavButtonsAtToday = value;
+  showNavButtonsAtToday_ = value;
   UpdateHeader();
 }
 
 void KestovaCalendar::ShowTitle(bool value) {
-  mShowTitle = value;
+  showTitle_ = value;
   UpdateHeader();
 }
 
 void KestovaCalendar::ShowTodayButton(bool value) {
-  mShowTodayButton = value;
+  showTodayButton_ = value;
   UpdateHeader();
 }
 
 void KestovaCalendar::ShowYearButtons(bool value) {
-  mShowYearButtons = value;
+  showYearButtons_ = value;
   UpdateHeader();
 }
 
 void KestovaCalendar::ShowWeekNumbers(bool value) {
-  mShowWeekNumbers = value;
+  showWeekNumbers_ = value;
   ExecuteJS(
       {QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', "), boolText(value), QStringLiteral(");")});
 }
 
 void KestovaCalendar::TextSize(int64_t value) {
-  mTextSize = value;
+  textSize_ = value;
   ExecuteJS({QStringLiteral("$('body').css('font-size', '"), QString::number(value), QStringLiteral("px');")});
 }
 
@@ -258,37 +258,37 @@ void KestovaCalendar::TimeFormat(const QString& value) {
 }
 
 void KestovaCalendar::TimeMaximum(const fw::Ref<fw::DateTime>& value) {
-  mTimeMaximum = value;
+  timeMaximum_ = value;
   UpdateRestrictions();
 }
 
 void KestovaCalendar::TimeMinimum(const fw::Ref<fw::DateTime>& value) {
-  mTimeMinimum = value;
+  timeMinimum_ = value;
   UpdateRestrictions();
 }
 
 void KestovaCalendar::View(Views value) {
-  if (value == mCalendarView) return;
-  mCalendarView = value;
+  if (value == calendarView_) return;
+  calendarView_ = value;
   ExecuteJS({QStringLiteral("$('#inner').fullCalendar('changeView','"), GetViewString(value), QStringLiteral("');")});
 }
 
 void KestovaCalendar::WeekNumberLocation(WeekNumberLocations value) {
-  mWeekNumberLocation = value;
+  weekNumberLocation_ = value;
   ExecuteJS({QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbersWithinDays', "),
              boolText(value == WeekNumberLocations::WithinDays), QStringLiteral(");")});
 }
 
 void KestovaCalendar::WeekNumberType(WeekNumberTypes value) {
-  mWeekNumberType = value;
+  weekNumberType_ = value;
   ExecuteJS({QStringLiteral("$('#inner').fullCalendar('option', 'weekNumberCalculation', '"),
              value == WeekNumberTypes::ISO ? QStringLiteral("ISO") : QStringLiteral("local"), QStringLiteral("');")});
 }
 
 void KestovaCalendar::updateWeekNumbers() {
-  ShowWeekNumbers(mShowWeekNumbers);
-  WeekNumberLocation(mWeekNumberLocation);
-  WeekNumberType(mWeekNumberType);
+  ShowWeekNumbers(showWeekNumbers_);
+  WeekNumberLocation(weekNumberLocation_);
+  WeekNumberType(weekNumberType_);
 }
 
 // ---------------------------------------------------------------------------
@@ -296,40 +296,40 @@ void KestovaCalendar::updateWeekNumbers() {
 // ---------------------------------------------------------------------------
 
 void KestovaCalendar::Restriction(const fw::Ref<KestovaCalendarRestriction>& value) {
-  mRestriction = value;
+  restriction_ = value;
   UpdateRestrictions();
 }
 
 void KestovaCalendar::RestrictView(bool value) {
-  mRestrictView = value;
+  restrictView_ = value;
   UpdateRestrictions();
 }
 
 void KestovaCalendar::RestrictEventDisplay(bool value) {
-  mRestrictEventDisplay = value;
+  restrictEventDisplay_ = value;
   UpdateRestrictions();
 }
 
 void KestovaCalendar::RestrictSelection(bool value) {
-  mRestrictSelection = value;
+  restrictSelection_ = value;
   UpdateRestrictions();
 }
 
 void KestovaCalendar::DisableDay(const fw::Ref<fw::DateTime>& date) {
   if (!date) return;
-  disabledDays.push_back(date);
+  disabledDays_.push_back(date);
   UpdateRestrictions();
 }
 
 void KestovaCalendar::EnableDay(const fw::Ref<fw::DateTime>& date) {
   if (!date) return;
   const QString day = DateToString(date, false);
-  std::erase_if(disabledDays, [&](const fw::Ref<fw::DateTime>& d) { return DateToString(d, false) == day; });
+  std::erase_if(disabledDays_, [&](const fw::Ref<fw::DateTime>& d) { return DateToString(d, false) == day; });
   UpdateRestrictions();
 }
 
 void KestovaCalendar::HideDaysOfWeek(const std::vector<int64_t>& days) {
-  hiddenDays = days;
+  hiddenDays_ = days;
   UpdateRestrictions();
 }
 
@@ -337,22 +337,22 @@ fw::Ref<fw::JSONItem> KestovaCalendar::RestrictionOptions() const {
   auto options = fw::New<fw::JSONItem>();
   auto hidden = fw::New<fw::JSONItem>();
   hidden->Load(QStringLiteral("[]"));
-  for (const int64_t day : hiddenDays) hidden->Add(fw::Variant(day));
+  for (const int64_t day : hiddenDays_) hidden->Add(fw::Variant(day));
   options->Value(QStringLiteral("hiddenDays"), fw::Variant(hidden));
-  if (!mRestriction) return options;
+  if (!restriction_) return options;
 
-  if (!mRestrictView) {
+  if (!restrictView_) {
     options->Value(QStringLiteral("minTime"), QStringLiteral("00:00"));
     options->Value(QStringLiteral("maxTime"), QStringLiteral("23:59"));
     return options;
   }
   const QString businessHours = QStringLiteral("businessHours");
-  if (mRestrictEventDisplay) options->Value(QStringLiteral("eventConstraint"), businessHours);
-  if (mRestrictSelection) options->Value(QStringLiteral("selectConstraint"), businessHours);
-  options->Value(QStringLiteral("minTime"), DateToTime24(mTimeMinimum, QStringLiteral("00:00")));
-  options->Value(QStringLiteral("maxTime"), DateToTime24(mTimeMaximum, QStringLiteral("23:59")));
+  if (restrictEventDisplay_) options->Value(QStringLiteral("eventConstraint"), businessHours);
+  if (restrictSelection_) options->Value(QStringLiteral("selectConstraint"), businessHours);
+  options->Value(QStringLiteral("minTime"), DateToTime24(timeMinimum_, QStringLiteral("00:00")));
+  options->Value(QStringLiteral("maxTime"), DateToTime24(timeMaximum_, QStringLiteral("23:59")));
 
-  const KestovaCalendarRestriction& rule = *mRestriction;
+  const KestovaCalendarRestriction& rule = *restriction_;
   const std::array<bool, 7> days = {rule.Sunday,   rule.Monday, rule.Tuesday, rule.Wednesday,
                                     rule.Thursday, rule.Friday, rule.Saturday};
   auto dow = fw::New<fw::JSONItem>();
@@ -372,7 +372,7 @@ void KestovaCalendar::UpdateRestrictions() {
   // which greys the days on the list. Each call sends the whole list (so
   // many calls send quadratic bytes).
   QStringList lines{QStringLiteral("window.disabledDays = [];")};
-  for (const fw::Ref<fw::DateTime>& day : disabledDays)
+  for (const fw::Ref<fw::DateTime>& day : disabledDays_)
     lines << QStringLiteral("disabledDays.push('") + DateToString(day, false) + QStringLiteral("');");
   lines << QStringLiteral("var restriction = ") + RestrictionOptions()->ToString() + QStringLiteral(";")
         << QStringLiteral("$('#inner').fullCalendar('option', restriction);");
@@ -382,7 +382,7 @@ void KestovaCalendar::UpdateRestrictions() {
 bool KestovaCalendar::dateIsDisabled(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end) const {
   if (!start) throw fw::NilObjectException(QStringLiteral("dateIsDisabled: no start"));
   QStringList disabled;
-  for (const fw::Ref<fw::DateTime>& day : disabledDays) disabled << DateToString(day, false);
+  for (const fw::Ref<fw::DateTime>& day : disabledDays_) disabled << DateToString(day, false);
   // Day 0 is always examined; at most 45 days in all.
   for (int k = 0; k <= 44; ++k) {
     const fw::Ref<fw::DateTime> day = k == 0 ? start : start->AddInterval(fw::DateInterval(0, 0, k));
@@ -397,18 +397,18 @@ bool KestovaCalendar::dateIsDisabled(const fw::Ref<fw::DateTime>& start, const f
 // ---------------------------------------------------------------------------
 
 bool KestovaCalendar::EventIterator::MoveNext() {
-  if (++calendar_.iterationIndex > calendar_.LastIndex()) {
-    calendar_.iterationIndex = -1;
+  if (++calendar_.iterationIndex_ > calendar_.LastIndex()) {
+    calendar_.iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 KestovaCalendar::EventRef KestovaCalendar::EventIterator::Value() const {
-  const int64_t index = calendar_.iterationIndex;
+  const int64_t index = calendar_.iterationIndex_;
   if (index > calendar_.LastIndex()) return nullptr;
   if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return calendar_.Events[size_t(index)];
+  return calendar_.events_[size_t(index)];
 }
 
 // ---------------------------------------------------------------------------

@@ -81,73 +81,73 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   void BackgroundColor(fw::Color value);
   // True: the jQuery UI theme; False: Bootstrap 4, light or dark as the
   // desktop is. Sent on every assignment.
-  bool CustomTheme() const { return mCustomTheme; }
+  bool CustomTheme() const { return customTheme_; }
   void CustomTheme(bool value);
   // False: the page takes no pointer input.
-  bool Enabled() const { return mEnabled; }
+  bool Enabled() const { return enabled_; }
   void Enabled(bool value);
   // 0 Sunday to 6 Saturday; any other value leaves the first day to the
   // page's locale (and is still stored as given).
-  int64_t FirstDayOfWeek() const { return mFirstDayOfWeek; }
+  int64_t FirstDayOfWeek() const { return firstDayOfWeek_; }
   void FirstDayOfWeek(int64_t value);
   // A FullCalendar locale code; "" shows English and stays stored as "".
   const QString& Language() const { return mLanguage; }
   void Language(const QString& value);
-  bool ShowAllDaySlot() const { return mShowAllDaySlot; }
+  bool ShowAllDaySlot() const { return showAllDaySlot_; }
   void ShowAllDaySlot(bool value);
   // Popovers with the event's description while the pointer is over it.
-  bool ShowEventTooltips() const { return mShowEventTooltips; }
+  bool ShowEventTooltips() const { return showEventTooltips_; }
   void ShowEventTooltips(bool value);
   // Header: previous and next around the title; previous and next around
   // the today button; the title; the today button; previous and next year.
   // Each setter resends the whole header, also for an unchanged value.
-  bool ShowNavButtons() const { return mShowNavButtons; }
+  bool ShowNavButtons() const { return showNavButtons_; }
   void ShowNavButtons(bool value);
-  bool ShowNavButtonsAtToday() const { return mShowNavButtonsAtToday; }
+  bool ShowNavButtonsAtToday() const { return showNavButtonsAtToday_; }
   void ShowNavButtonsAtToday(bool value);
-  bool ShowTitle() const { return mShowTitle; }
+  bool ShowTitle() const { return showTitle_; }
   void ShowTitle(bool value);
-  bool ShowTodayButton() const { return mShowTodayButton; }
+  bool ShowTodayButton() const { return showTodayButton_; }
   void ShowTodayButton(bool value);
-  bool ShowYearButtons() const { return mShowYearButtons; }
+  bool ShowYearButtons() const { return showYearButtons_; }
   void ShowYearButtons(bool value);
-  bool ShowWeekNumbers() const { return mShowWeekNumbers; }
+  bool ShowWeekNumbers() const { return showWeekNumbers_; }
   void ShowWeekNumbers(bool value);
   // Pixels, written unchanged.
-  int64_t TextSize() const { return mTextSize; }
+  int64_t TextSize() const { return textSize_; }
   void TextSize(int64_t value);
   // FullCalendar's format of event times.
   const QString& TimeFormat() const { return mTimeFormat; }
   void TimeFormat(const QString& value);
   // The time grid's bounds while a restriction rule applies (RestrictView).
-  const fw::Ref<fw::DateTime>& TimeMaximum() const { return mTimeMaximum; }
+  const fw::Ref<fw::DateTime>& TimeMaximum() const { return timeMaximum_; }
   void TimeMaximum(const fw::Ref<fw::DateTime>& value);
-  const fw::Ref<fw::DateTime>& TimeMinimum() const { return mTimeMinimum; }
+  const fw::Ref<fw::DateTime>& TimeMinimum() const { return timeMinimum_; }
   void TimeMinimum(const fw::Ref<fw::DateTime>& value);
   // Setting the stored view sends nothing.
-  Views View() const { return mCalendarView; }
+  Views View() const { return calendarView_; }
   void View(Views value);
   // The visible range as the page last reported it; setting them moves nothing.
-  const fw::Ref<fw::DateTime>& ViewEnd() const { return mViewEnd; }
-  void ViewEnd(const fw::Ref<fw::DateTime>& value) { mViewEnd = value; }
-  const fw::Ref<fw::DateTime>& ViewStart() const { return mViewStart; }
-  void ViewStart(const fw::Ref<fw::DateTime>& value) { mViewStart = value; }
-  WeekNumberLocations WeekNumberLocation() const { return mWeekNumberLocation; }
+  const fw::Ref<fw::DateTime>& ViewEnd() const { return viewEnd_; }
+  void ViewEnd(const fw::Ref<fw::DateTime>& value) { viewEnd_ = value; }
+  const fw::Ref<fw::DateTime>& ViewStart() const { return viewStart_; }
+  void ViewStart(const fw::Ref<fw::DateTime>& value) { viewStart_ = value; }
+  WeekNumberLocations WeekNumberLocation() const { return weekNumberLocation_; }
   void WeekNumberLocation(WeekNumberLocations value);
-  WeekNumberTypes WeekNumberType() const { return mWeekNumberType; }
+  WeekNumberTypes WeekNumberType() const { return weekNumberType_; }
   void WeekNumberType(WeekNumberTypes value);
 
   // ---- Restrictions ---------------------------------------------------------------------
   // Each change sends the whole restriction state again.
-  const fw::Ref<KestovaCalendarRestriction>& Restriction() const { return mRestriction; }
+  const fw::Ref<KestovaCalendarRestriction>& Restriction() const { return restriction_; }
   void Restriction(const fw::Ref<KestovaCalendarRestriction>& value);
   // Whether the rule reaches the page at all.
-  bool RestrictView() const { return mRestrictView; }
+  bool RestrictView() const { return restrictView_; }
   void RestrictView(bool value);
   // With the rule on: events are placed, and spans selected, only within its hours.
-  bool RestrictEventDisplay() const { return mRestrictEventDisplay; }
+  bool RestrictEventDisplay() const { return restrictEventDisplay_; }
   void RestrictEventDisplay(bool value);
-  bool RestrictSelection() const { return mRestrictSelection; }
+  bool RestrictSelection() const { return restrictSelection_; }
   void RestrictSelection(bool value);
   // A disabled date is greyed, its clicks ignored and selections touching
   // it refused; a date disabled twice is listed twice. EnableDay removes
@@ -184,7 +184,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   EventRef EventAt(int64_t index) const;
   // True holds updates and per-event renders back; each False sends the
   // events changed meanwhile and renders again.
-  bool LockUpdate() const { return mLockUpdate; }
+  bool LockUpdate() const { return lockUpdate_; }
   void LockUpdate(bool value);
 
   // Starts dragging the event in from outside: it gets a fresh identifier,
@@ -199,7 +199,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   void RemoveAllViewButtons();
   // Month for an index outside ViewButtons.
   Views ViewButton(int64_t index) const;
-  int64_t LastViewButtonIndex() const { return int64_t(ViewButtons.size()) - 1; }
+  int64_t LastViewButtonIndex() const { return int64_t(viewButtons_.size()) - 1; }
   // One period (or year) forward or back, or to today's period; the page
   // reports the new range through ViewChanged.
   void MoveNext();
@@ -264,7 +264,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   }
   KestovaSelfIterator<EventIterator, EventRef> end() { return {}; }
   // The index of the last event, -1 when there is none.
-  int64_t LastIndex() const { return int64_t(Events.size()) - 1; }
+  int64_t LastIndex() const { return int64_t(events_.size()) - 1; }
 
   // ---- Locale codes the page reported ---------------------------------------------------
   QStringList Languages;
@@ -330,13 +330,13 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   void onAppearanceChanged() override;
 
   // ---- State ------------------------------------------------------------------------------
-  std::vector<EventRef> Events;                     // in the order added
-  EventRef externalDragEvent;                       // being dragged in from outside
-  QStringList ExternalSources;                      // ids of outside event sources
-  std::vector<Views> ViewButtons;                   // the header's view buttons, in order
-  std::vector<int64_t> hiddenDays;                  // weekdays hidden
-  std::vector<fw::Ref<fw::DateTime>> disabledDays;  // may hold a date twice
-  int64_t iterationIndex = -1;                      // the iteration cursor
+  std::vector<EventRef> events_;                     // in the order added
+  EventRef externalDragEvent_;                       // being dragged in from outside
+  QStringList externalSources_;                      // ids of outside event sources
+  std::vector<Views> viewButtons_;                   // the header's view buttons, in order
+  std::vector<int64_t> hiddenDays_;                  // weekdays hidden
+  std::vector<fw::Ref<fw::DateTime>> disabledDays_;  // may hold a date twice
+  int64_t iterationIndex_ = -1;                      // the iteration cursor
   std::vector<EventRef> lockedUpdates_;             // changed while LockUpdate was True
   // Adds under the lock, sent as one script: page objects of one-offs (put
   // in with one renderEvents call per run of them) or occurrence scripts.
@@ -358,32 +358,32 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   void externalDrop(const fw::Ref<fw::JSONItem>& content);
   void viewChanged(const fw::Ref<fw::JSONItem>& content);
 
-  bool mLockUpdate = false;
+  bool lockUpdate_ = false;
   fw::Color mBackgroundColor = fw::Color::RGB(255, 255, 255);
-  bool mCustomTheme = false;
-  bool mEnabled = true;
-  int64_t mFirstDayOfWeek = 0;
+  bool customTheme_ = false;
+  bool enabled_ = true;
+  int64_t firstDayOfWeek_ = 0;
   QString mLanguage = QStringLiteral("en");
-  bool mRestrictEventDisplay = true;
-  fw::Ref<KestovaCalendarRestriction> mRestriction;
-  bool mRestrictSelection = true;
-  bool mRestrictView = false;
-  bool mShowAllDaySlot = true;
-  bool mShowEventTooltips = true;
-  bool mShowNavButtons = true;
-  bool mShowNavButtonsAtToday = false;
-  bool mShowTitle = true;
-  bool mShowTodayButton = true;
-  bool mShowWeekNumbers = false;
-  bool mShowYearButtons = true;
-  int64_t mTextSize = 12;
+  bool restrictEventDisplay_ = true;
+  fw::Ref<KestovaCalendarRestriction> restriction_;
+  bool restrictSelection_ = true;
+  bool restrictView_ = false;
+  bool showAllDaySlot_ = true;
+  bool showEventTooltips_ = true;
+  bool showNavButtons_ = true;
+  bool showNavButtonsAtToday_ = false;
+  bool showTitle_ = true;
+  bool showTodayButton_ = true;
+  bool showWeekNumbers_ = false;
+  bool showYearButtons_ = true;
+  int64_t textSize_ = 12;
   QString mTimeFormat = QStringLiteral("h(:mm)");
-  fw::Ref<fw::DateTime> mTimeMaximum;
-  fw::Ref<fw::DateTime> mTimeMinimum;
-  Views mCalendarView = Views::Month;
-  fw::Ref<fw::DateTime> mViewEnd;
-  fw::Ref<fw::DateTime> mViewStart;
-  WeekNumberLocations mWeekNumberLocation = WeekNumberLocations::Column;
-  WeekNumberTypes mWeekNumberType = WeekNumberTypes::Local;
+  fw::Ref<fw::DateTime> timeMaximum_;
+  fw::Ref<fw::DateTime> timeMinimum_;
+  Views calendarView_ = Views::Month;
+  fw::Ref<fw::DateTime> viewEnd_;
+  fw::Ref<fw::DateTime> viewStart_;
+  WeekNumberLocations weekNumberLocation_ = WeekNumberLocations::Column;
+  WeekNumberTypes weekNumberType_ = WeekNumberTypes::Local;
   EventIterator iterator_{*this};
 };

@@ -4,7 +4,7 @@
 
 KestovaCalendarEvent::KestovaCalendarEvent(const QString& title, const fw::Ref<fw::DateTime>& start,
                                            const fw::Ref<fw::DateTime>& end)
-    : mAllDay(!end), mStartDate(start), mEndDate(end), mID(GenerateUUID()), mTitle(title) {}
+    : mAllDay(!end), mStartDate(start), mEndDate(end), mID(GenerateUUID()), title_(title) {}
 
 KestovaCalendarEvent::KestovaCalendarEvent(const QString& title, const fw::Ref<fw::DateTime>& start,
                                            const fw::Ref<fw::DateTime>& end, RepeatFrequencies frequency,
@@ -16,26 +16,26 @@ KestovaCalendarEvent::KestovaCalendarEvent(const QString& title, const fw::Ref<f
       mID(GenerateUUID()),
       mBackgroundColor(backgroundColor),
       mBorderColor(borderColor),
-      mRepeatFrequency(frequency),
-      mRepeatPeriod(period),
+      repeatFrequency_(frequency),
+      repeatPeriod_(period),
       mTextColor(textColor),
-      mTitle(title) {}
+      title_(title) {}
 
 KestovaCalendarEvent::~KestovaCalendarEvent() = default;
 
 QString KestovaCalendarEvent::GenerateUUID() { return KestovaWebUIControl::GenerateUUID(); }
 
 fw::Ref<KestovaCalendarEvent> KestovaCalendarEvent::Clone() const {
-  auto copy = fw::New<KestovaCalendarEvent>(mTitle, mStartDate, mEndDate, mRepeatFrequency, mRepeatPeriod,
+  auto copy = fw::New<KestovaCalendarEvent>(title_, mStartDate, mEndDate, repeatFrequency_, repeatPeriod_,
                                             mBackgroundColor, mBorderColor, mTextColor);
   // Through the setters, as any caller would; the copy has no owner yet.
   copy->AllDay(mAllDay);
-  copy->CanMove(mCanMove);
-  copy->CanResize(mCanResize);
-  copy->Description(mDescription);
-  copy->Location(mLocation);
+  copy->CanMove(canMove_);
+  copy->CanResize(canResize_);
+  copy->Description(description_);
+  copy->Location(location_);
   copy->Tag = Tag;
-  copy->URL(mURL);
+  copy->URL(url_);
   return copy;
 }
 

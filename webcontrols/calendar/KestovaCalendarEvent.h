@@ -56,37 +56,37 @@ class KestovaCalendarEvent : public KestovaSuite::ItemKit {
   void BackgroundColor(fw::Color value) { set(mBackgroundColor, value, "backgroundcolor"); }
   fw::Color BorderColor() const { return mBorderColor; }
   void BorderColor(fw::Color value) { set(mBorderColor, value, "bordercolor"); }
-  bool CanMove() const { return mCanMove; }
-  void CanMove(bool value) { set(mCanMove, value, "canmove"); }
-  bool CanResize() const { return mCanResize; }
-  void CanResize(bool value) { set(mCanResize, value, "canresize"); }
-  const QString& Description() const { return mDescription; }
-  void Description(const QString& value) { set(mDescription, value, "description"); }
+  bool CanMove() const { return canMove_; }
+  void CanMove(bool value) { set(canMove_, value, "canmove"); }
+  bool CanResize() const { return canResize_; }
+  void CanResize(bool value) { set(canResize_, value, "canresize"); }
+  const QString& Description() const { return description_; }
+  void Description(const QString& value) { set(description_, value, "description"); }
   const fw::Ref<fw::DateTime>& EndDate() const { return mEndDate; }
   void EndDate(const fw::Ref<fw::DateTime>& value) { set(mEndDate, value, "enddate"); }
-  const QString& Location() const { return mLocation; }
-  void Location(const QString& value) { set(mLocation, value, "location"); }
-  RepeatFrequencies RepeatFrequency() const { return mRepeatFrequency; }
-  void RepeatFrequency(RepeatFrequencies value) { set(mRepeatFrequency, value, "repeatfrequency"); }
-  int64_t RepeatPeriod() const { return mRepeatPeriod; }
-  void RepeatPeriod(int64_t value) { set(mRepeatPeriod, value, "repeatperiod"); }
+  const QString& Location() const { return location_; }
+  void Location(const QString& value) { set(location_, value, "location"); }
+  RepeatFrequencies RepeatFrequency() const { return repeatFrequency_; }
+  void RepeatFrequency(RepeatFrequencies value) { set(repeatFrequency_, value, "repeatfrequency"); }
+  int64_t RepeatPeriod() const { return repeatPeriod_; }
+  void RepeatPeriod(int64_t value) { set(repeatPeriod_, value, "repeatperiod"); }
   const fw::Ref<fw::DateTime>& StartDate() const { return mStartDate; }
   void StartDate(const fw::Ref<fw::DateTime>& value) { set(mStartDate, value, "startdate"); }
   fw::Color TextColor() const { return mTextColor; }
   void TextColor(fw::Color value) { set(mTextColor, value, "textcolor"); }
-  const QString& Title() const { return mTitle; }
-  void Title(const QString& value) { set(mTitle, value, "title"); }
+  const QString& Title() const { return title_; }
+  void Title(const QString& value) { set(title_, value, "title"); }
   // A link of the event's own; written into iCalendar text, never sent to the page.
-  const QString& URL() const { return mURL; }
-  void URL(const QString& value) { set(mURL, value, "url"); }
+  const QString& URL() const { return url_; }
+  void URL(const QString& value) { set(url_, value, "url"); }
 
   // ---- Owner ------------------------------------------------------------------------------
   // The calendar that shows the event, while it lives; null otherwise. The
   // calendar links itself (and its lifetime token) when it takes the event.
-  KestovaUpdateInterface* Observer() const { return mObserverAlive.expired() ? nullptr : mObserver; }
+  KestovaUpdateInterface* Observer() const { return observerAlive_.expired() ? nullptr : observer_; }
   void Observer(KestovaUpdateInterface* observer, std::weak_ptr<const void> alive) {
-    mObserver = observer;
-    mObserverAlive = std::move(alive);
+    observer_ = observer;
+    observerAlive_ = std::move(alive);
   }
 
   // ---- Fields -----------------------------------------------------------------------------
@@ -111,17 +111,17 @@ class KestovaCalendarEvent : public KestovaSuite::ItemKit {
 
   fw::Color mBackgroundColor = fw::Color::RGB(0x3A, 0x87, 0xAD);
   fw::Color mBorderColor = fw::Color::RGB(0x3A, 0x87, 0xAD);
-  bool mCanMove = true;
-  bool mCanResize = true;
-  QString mDescription;
-  QString mLocation;
-  RepeatFrequencies mRepeatFrequency = RepeatFrequencies::None;
-  int64_t mRepeatPeriod = 1;
+  bool canMove_ = true;
+  bool canResize_ = true;
+  QString description_;
+  QString location_;
+  RepeatFrequencies repeatFrequency_ = RepeatFrequencies::None;
+  int64_t repeatPeriod_ = 1;
   fw::Color mTextColor = fw::Color::RGB(0xFF, 0xFF, 0xFF);
-  QString mTitle;
-  QString mURL;
-  KestovaUpdateInterface* mObserver = nullptr;
-  std::weak_ptr<const void> mObserverAlive;
+  QString title_;
+  QString url_;
+  KestovaUpdateInterface* observer_ = nullptr;
+  std::weak_ptr<const void> observerAlive_;
 };
 
 class KestovaCalendarRestriction : public fw::Object {

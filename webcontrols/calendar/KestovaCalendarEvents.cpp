@@ -284,9 +284,9 @@ QString KestovaCalendar::updateScript(const EventRef& event) const {
 void KestovaCalendar::AddEvent(const EventRef& event) {
   if (!event) return;
   event->Observer(this, lifeToken_);
-  Events.push_back(event);
+  events_.push_back(event);
   const bool series = isSeries(*event);
-  if (mLockUpdate) {
+  if (lockUpdate_) {
     // Bulk adds reach the page as one script, one-offs in one call: the
     // page's cost per call, not per event, is what the lock saves.
     heldAdds_.emplace_back(!series, series ? PrepareEvent(event, event->mID) : EventToString(event, event->mID));
@@ -329,7 +329,7 @@ void KestovaCalendar::ExecuteJS(const QString& script, bool force) {
 
 void KestovaCalendar::UpdateEvent(const EventRef& event) {
   if (!event) return;
-  if (mLockUpdate) {
+  if (lockUpdate_) {
     // Sent when the lock is cleared, so no edit is lost.
     if (std::find(lockedUpdates_.begin(), lockedUpdates_.end(), event) == lockedUpdates_.end())
       lockedUpdates_.push_back(event);
@@ -340,12 +340,12 @@ void KestovaCalendar::UpdateEvent(const EventRef& event) {
 }
 
 void KestovaCalendar::LockUpdate(bool value) {
-  mLockUpdate = value;
+  lockUpdate_ = value;
   if (value) return;
   const std::vector<EventRef> pending = std::move(lockedUpdates_);
   lockedUpdates_.clear();
   for (const EventRef& event : pending)
-    if (std::find(Events.begin(), Events.end(), event) != Events.end()) ExecuteJS(updateScript(event), false);
+    if (std::find(events_.begin(), events_.end(), event) != events_.end()) ExecuteJS(updateScript(event), false);
   RerenderEvents();
 }
 
@@ -357,9 +357,9 @@ void KestovaCalendar::RemoveEvent(const EventRef& event) {
       QStringLiteral("$('#inner').fullCalendar('removeEventSource', 'recur_") + id + QStringLiteral("');"),
   };
   const int64_t index = FindEventIndex(event->mID);
-  if (index >= 0) Events.erase(Events.begin() + index);
+  if (index >= 0) events_.erase(events_.begin() + index);
   // Gone from the list: its later edits must not bring it back into the page.
-  if (std::find(Events.begin(), Events.end(), event) == Events.end()) {
+  if (std::find(events_.begin(), events_.end(), event) == events_.end()) {
     std::erase(lockedUpdates_, event);
     if (event->Observer() == this) event->Observer(nullptr, {});
   }
@@ -368,7 +368,7 @@ void KestovaCalendar::RemoveEvent(const EventRef& event) {
 }
 
 void KestovaCalendar::RemoveEventAt(int64_t index) {
-  if (index >= 0 && index <= LastIndex()) RemoveEvent(Events[size_t(index)]);
+  if (index >= 0 && index <= LastIndex()) RemoveEvent(events_[size_t(index)]);
 }
 
 void KestovaCalendar::RemoveAllEvents() {
@@ -380,22 +380,22 @@ void KestovaCalendar::RerenderEvents() {
 }
 
 KestovaCalendar::EventRef KestovaCalendar::EventAt(int64_t index) const {
-  return index >= 0 && index <= LastIndex() ? Events[size_t(index)] : nullptr;
+  return index >= 0 && index <= LastIndex() ? events_[size_t(index)] : nullptr;
 }
 
 int64_t KestovaCalendar::FindEventIndex(const QString& id) const {
-  for (size_t i = 0; i < Events.size(); ++i)
-    if (Events[i]->mID.compare(id, Qt::CaseInsensitive) == 0) return int64_t(i);
+  for (size_t i = 0; i < events_.size(); ++i)
+    if (events_[i]->mID.compare(id, Qt::CaseInsensitive) == 0) return int64_t(i);
   return -1;
 }
 
 KestovaCalendar::EventRef KestovaCalendar::FindEvent(const QString& id) const {
   const int64_t index = FindEventIndex(id);
-  return index < 0 ? nullptr : Events[size_t(index)];
+  return index < 0 ? nullptr : events_[size_t(index)];
 }
 
 KestovaCalendar::EventRef KestovaCalendar::GetEvent(const QString& id) const {
-  for (const EventRef& event : Events)
+  for (const EventRef& event : events_)
     if (event->mID.compare(id, Qt::CaseInsensitive) == 0) return event;
   return nullptr;
 }
@@ -470,13 +470,13 @@ void KestovaCalendar::viewChanged(const fw::Ref<fw::JSONItem>& content) {
   const auto viewName = text(content, 0);
   if (!start || !end || !viewName) return;
   const Views view = GetView(*viewName);
-  if (!mViewStart) mViewStart = fw::DateTime::Now();
-  if (!mViewEnd) mViewEnd = fw::DateTime::Now();
+  if (!viewStart_) viewStart_ = fw::DateTime::Now();
+  if (!viewEnd_) viewEnd_ = fw::DateTime::Now();
   const auto seconds = [](const fw::Ref<fw::DateTime>& d) { return int64_t(d->SecondsFrom1970()); };
-  if (view == mCalendarView && seconds(start) == seconds(mViewStart) && seconds(end) == seconds(mViewEnd)) return;
-  mCalendarView = view;
-  mViewStart = start;
-  mViewEnd = end;
+  if (view == calendarView_ && seconds(start) == seconds(viewStart_) && seconds(end) == seconds(viewEnd_)) return;
+  calendarView_ = view;
+  viewStart_ = start;
+  viewEnd_ = end;
   ViewChanged();
 }
 
@@ -517,12 +517,12 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content) {
 }
 
 void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
-  if (!externalDragEvent) return;
+  if (!externalDragEvent_) return;
   const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 1);
   const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 1);
   if (!start || !end) return;
-  const EventRef event = externalDragEvent;
-  externalDragEvent = nullptr;
+  const EventRef event = externalDragEvent_;
+  externalDragEvent_ = nullptr;
   event->StartDate(start);
   event->EndDate(end);
   AddEvent(event);
@@ -535,7 +535,7 @@ void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
 
 void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   if (!event) return;
-  externalDragEvent = event;
+  externalDragEvent_ = event;
   event->mID = KestovaCalendarEvent::GenerateUUID();
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),

@@ -128,7 +128,7 @@ void applyRule(const QString& rule, KestovaCalendarEvent& event) {
 QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
   QStringList lines{QStringLiteral("BEGIN:VCALENDAR"), QStringLiteral("VERSION:2.0"),
                     QStringLiteral("PRODID:KestovaWebCalendar")};
-  for (const EventRef& event : Events) {
+  for (const EventRef& event : events_) {
     if (!event) continue;
     const KestovaCalendarEvent& e = *event;
     const QString start = codec::DateTimeText(e.StartDate(), codec::DateForm::Extended);

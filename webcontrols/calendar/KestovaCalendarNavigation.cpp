@@ -8,23 +8,23 @@ QString slotHour(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLat
 }  // namespace
 
 void KestovaCalendar::AddViewButton(Views view) {
-  ViewButtons.push_back(view);
+  viewButtons_.push_back(view);
   UpdateHeader();
 }
 
 void KestovaCalendar::RemoveViewButton(int64_t index) {
   if (index < 0 || index > LastViewButtonIndex()) return;
-  ViewButtons.erase(ViewButtons.begin() + index);
+  viewButtons_.erase(viewButtons_.begin() + index);
   UpdateHeader();
 }
 
 void KestovaCalendar::RemoveAllViewButtons() {
-  ViewButtons.clear();
+  viewButtons_.clear();
   UpdateHeader();
 }
 
 KestovaCalendar::Views KestovaCalendar::ViewButton(int64_t index) const {
-  return index >= 0 && index <= LastViewButtonIndex() ? ViewButtons[size_t(index)] : Views::Month;
+  return index >= 0 && index <= LastViewButtonIndex() ? viewButtons_[size_t(index)] : Views::Month;
 }
 
 void KestovaCalendar::MoveNext() { ExecuteJS(QStringLiteral("$('#inner').fullCalendar('next');"), false); }
@@ -67,7 +67,7 @@ void KestovaCalendar::SelectDates(const fw::Ref<fw::DateTime>& start, const fw::
 void KestovaCalendar::AddExternalSource(const QString& id, const QString& key, fw::Color background, fw::Color border,
                                         fw::Color text) {
   if (id.isEmpty()) return;
-  ExternalSources << id;
+  externalSources_ << id;
   ExecuteJS({QStringLiteral("$('#inner').fullCalendar('addEventSource', {"), QStringLiteral("googleCalendarId: '"),
              EscapeString(id), QStringLiteral("',"), QStringLiteral("googleCalendarApiKey: '"), EscapeString(key),
              QStringLiteral("',"), QStringLiteral("backgroundColor: '"), ColorToString(background),
@@ -77,9 +77,9 @@ void KestovaCalendar::AddExternalSource(const QString& id, const QString& key, f
 }
 
 void KestovaCalendar::RemoveExternalSource(const QString& id) {
-  for (qsizetype i = 0; i < ExternalSources.size(); ++i) {
-    if (ExternalSources[i].compare(id, Qt::CaseInsensitive) != 0) continue;
-    ExternalSources.removeAt(i);
+  for (qsizetype i = 0; i < externalSources_.size(); ++i) {
+    if (externalSources_[i].compare(id, Qt::CaseInsensitive) != 0) continue;
+    externalSources_.removeAt(i);
     ExecuteJS(
         {QStringLiteral("$('#inner').fullCalendar('removeEventSource', '"), EscapeString(id), QStringLiteral("');")});
     return;

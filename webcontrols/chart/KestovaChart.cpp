@@ -34,12 +34,12 @@ QString templatePiece(const QString& key, const QString& text) {
 }  // namespace
 
 KestovaChart::KestovaChart()
-    : mBackgroundColor(fw::Color::RGB(255, 255, 255, 255)),
-      mGridLineColor(fw::Color::RGB(0, 0, 0, 221)),
-      mLabelFontColor(fw::Color::RGB(0, 0, 0)),
-      mTooltipFillColor(fw::Color::RGB(0, 0, 0, 79)),
-      mTooltipFontColor(fw::Color::RGB(255, 255, 255)),
-      mTooltipTitleFontColor(fw::Color::RGB(255, 255, 255)) {}
+    : backgroundColor_(fw::Color::RGB(255, 255, 255, 255)),
+      gridLineColor_(fw::Color::RGB(0, 0, 0, 221)),
+      labelFontColor_(fw::Color::RGB(0, 0, 0)),
+      tooltipFillColor_(fw::Color::RGB(0, 0, 0, 79)),
+      tooltipFontColor_(fw::Color::RGB(255, 255, 255)),
+      tooltipTitleFontColor_(fw::Color::RGB(255, 255, 255)) {}
 
 KestovaChart::~KestovaChart() = default;
 
@@ -54,7 +54,7 @@ QString KestovaChart::onSetupHeader() {
 
 QString KestovaChart::onSetupHTML() {
   return QStringLiteral("<canvas class=\"KestovaChart\" id=\"") + Name() +
-         QStringLiteral("_chart\" style='width:100%;height:100%;background:") + web(mBackgroundColor) +
+         QStringLiteral("_chart\" style='width:100%;height:100%;background:") + web(backgroundColor_) +
          QStringLiteral("'></canvas>");
 }
 
@@ -66,7 +66,7 @@ void KestovaChart::onControlOpening() {
 }
 
 void KestovaChart::DoResize() {
-  if (mLibrariesLoaded) {
+  if (librariesLoaded_) {
     const QString n = Name();
     // Directly: the guard makes it harmless before the page holds a chart.
     ExecuteJavaScript(QStringLiteral("if(window.kchart") + n + QStringLiteral(") window.kchart") + n +
@@ -76,7 +76,7 @@ void KestovaChart::DoResize() {
 }
 
 QString KestovaChart::GetChartType() const {
-  switch (mChartType) {
+  switch (chartType_) {
     case 1:
       return QStringLiteral("Line");
     case 2:
@@ -108,18 +108,18 @@ void KestovaChart::handleMessage(const QString& name, const fw::Ref<fw::JSONItem
   if (key == QLatin1String("librariesloaded")) {
     LibrariesLoaded(true);
   } else if (key == QLatin1String("animprogress")) {
-    misAnimating = true;
+    isAnimating_ = true;
   } else if (key == QLatin1String("animcomplete")) {
     const auto image = PageMessageValues(content).ConvertedText(0);
     if (!image) return;
-    mImageData = *image;
-    misAnimating = false;
+    imageData_ = *image;
+    isAnimating_ = false;
     AnimationComplete();
   } else if (key == QLatin1String("contextclick")) {
     ContextClick();
   } else if (key == QLatin1String("graphclick")) {
     const PageMessageValues values(content);
-    if (values.Count() == 0 || misAnimating) return;
+    if (values.Count() == 0 || isAnimating_) return;
     const fw::Ref<fw::JSONItem> element = values.Object(0);
     if (!element || !element->HasKey(QStringLiteral("label"))) return;
     const auto label = PageValue::ConvertedText(element->Value(QStringLiteral("label")));
@@ -213,16 +213,16 @@ void KestovaChart::SetBarStroke(int64_t datasetIndex, int64_t barIndex, fw::Colo
 }
 
 bool KestovaChart::MoveNext() {
-  if (++iterationIndex > LastDataSetIndex()) {
-    iterationIndex = -1;
+  if (++iterationIndex_ > LastDataSetIndex()) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
 KestovaChart::DatasetRef KestovaChart::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return DataSet(iterationIndex);
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return DataSet(iterationIndex_);
 }
 
 KestovaChart::DatasetRef KestovaChart::FindDataset_Multiple(const QString& datasetLabel, double value) const {
@@ -295,12 +295,12 @@ QString KestovaChart::LabelsToString() const {
 // ---------------------------------------------------------------------------
 
 void KestovaChart::LockUpdate(bool v) {
-  mLockUpdate = v;
+  lockUpdate_ = v;
   if (!v) UpdateOptions();
 }
 
 void KestovaChart::BackgroundColor(fw::Color v) {
-  mBackgroundColor = v;
+  backgroundColor_ = v;
   const QString colour = web(v);
   ExecuteJS(
       QStringLiteral("$('#") + Name() + QStringLiteral("').css('background-color', '") + colour + QStringLiteral("');"),
@@ -313,7 +313,7 @@ void KestovaChart::BackgroundColor(fw::Color v) {
 fw::Ref<fw::Picture> KestovaChart::Image() const {
   fw::Ref<fw::Picture> picture;
   try {
-    const QByteArray bytes = fw::DecodeBase64(mImageData.section(QLatin1Char(','), 1, 1));
+    const QByteArray bytes = fw::DecodeBase64(imageData_.section(QLatin1Char(','), 1, 1));
     if (!bytes.isEmpty()) picture = fw::Picture::FromData(bytes);
   } catch (...) {
     picture = nullptr;
@@ -324,55 +324,55 @@ fw::Ref<fw::Picture> KestovaChart::Image() const {
 QString KestovaChart::OptionsToString() const {
   QStringList p;
   p << QStringLiteral("{") << QStringLiteral("responsive: true,")
-    << QStringLiteral("animation: ") + boolText(mAnimation) + QStringLiteral(",")
-    << QStringLiteral("animationEasing: '") + EasingToString(mAnimationEasing) + QStringLiteral("',")
-    << QStringLiteral("scaleShowLabels: ") + boolText(mLabelsVisible) + QStringLiteral(",");
-  if (mLabelsVisible) {
-    if (!mLabelFontFamily.isEmpty())
-      p << QStringLiteral("scaleFontFamily: '") + EscapeString(mLabelFontFamily) + QStringLiteral("',");
-    if (mLabelFontSize > 0) p << QStringLiteral("scaleFontSize: ") + num(mLabelFontSize) + QStringLiteral(",");
-    if (mLabelFontStyle != FontStyles::Normal)
-      p << QStringLiteral("scaleFontStyle: '") + FontStyleToString(mLabelFontStyle) + QStringLiteral("',");
-    p << QStringLiteral("scaleFontColor: '") + web(mLabelFontColor) + QStringLiteral("',");
+    << QStringLiteral("animation: ") + boolText(animation_) + QStringLiteral(",")
+    << QStringLiteral("animationEasing: '") + EasingToString(animationEasing_) + QStringLiteral("',")
+    << QStringLiteral("scaleShowLabels: ") + boolText(labelsVisible_) + QStringLiteral(",");
+  if (labelsVisible_) {
+    if (!labelFontFamily_.isEmpty())
+      p << QStringLiteral("scaleFontFamily: '") + EscapeString(labelFontFamily_) + QStringLiteral("',");
+    if (labelFontSize_ > 0) p << QStringLiteral("scaleFontSize: ") + num(labelFontSize_) + QStringLiteral(",");
+    if (labelFontStyle_ != FontStyles::Normal)
+      p << QStringLiteral("scaleFontStyle: '") + FontStyleToString(labelFontStyle_) + QStringLiteral("',");
+    p << QStringLiteral("scaleFontColor: '") + web(labelFontColor_) + QStringLiteral("',");
   } else {
     p << QStringLiteral("scaleFontSize: 0,");
   }
-  if (mScaleOverride) {
+  if (scaleOverride_) {
     p << QStringLiteral("scaleOverride: true,")
-      << QStringLiteral("scaleStartValue: ") + num(mStartValue) + QStringLiteral(",")
-      << QStringLiteral("scaleSteps: ") + num(mScaleSteps) + QStringLiteral(",")
-      << QStringLiteral("scaleStepWidth: ") + num(mScaleStepWidth) + QStringLiteral(",");
+      << QStringLiteral("scaleStartValue: ") + num(startValue_) + QStringLiteral(",")
+      << QStringLiteral("scaleSteps: ") + num(scaleSteps_) + QStringLiteral(",")
+      << QStringLiteral("scaleStepWidth: ") + num(scaleStepWidth_) + QStringLiteral(",");
   }
-  p << QStringLiteral("animationSteps: ") + num(mAnimationSteps) + QStringLiteral(",")
-    << QStringLiteral("bezierCurve: ") + boolText(mBezierCurve) + QStringLiteral(",")
+  p << QStringLiteral("animationSteps: ") + num(animationSteps_) + QStringLiteral(",")
+    << QStringLiteral("bezierCurve: ") + boolText(bezierCurve_) + QStringLiteral(",")
     << QStringLiteral("bezierCurveTension: ") +
-           QString::number(mBezierCurveTension, 'g', QLocale::FloatingPointShortest) + QStringLiteral(",")
-    << QStringLiteral("datasetFill: ") + boolText(mDatasetFill) + QStringLiteral(",")
-    << QStringLiteral("datasetStroke: ") + boolText(mDatasetStroke) + QStringLiteral(",")
-    << QStringLiteral("datasetStrokeWidth: ") + num(mDatasetStrokeWidth) + QStringLiteral(",")
-    << QStringLiteral("scaleGridLineColor: '") + web(mGridLineColor) + QStringLiteral("',")
-    << QStringLiteral("scaleShowGridLines: ") + boolText(mShowGridLines) + QStringLiteral(",")
-    << QStringLiteral("scaleGridLineWidth: ") + num(mGridLineWidth) + QStringLiteral(",")
+           QString::number(bezierCurveTension_, 'g', QLocale::FloatingPointShortest) + QStringLiteral(",")
+    << QStringLiteral("datasetFill: ") + boolText(datasetFill_) + QStringLiteral(",")
+    << QStringLiteral("datasetStroke: ") + boolText(datasetStroke_) + QStringLiteral(",")
+    << QStringLiteral("datasetStrokeWidth: ") + num(datasetStrokeWidth_) + QStringLiteral(",")
+    << QStringLiteral("scaleGridLineColor: '") + web(gridLineColor_) + QStringLiteral("',")
+    << QStringLiteral("scaleShowGridLines: ") + boolText(showGridLines_) + QStringLiteral(",")
+    << QStringLiteral("scaleGridLineWidth: ") + num(gridLineWidth_) + QStringLiteral(",")
     << QStringLiteral("maintainAspectRatio: false,")
-    << QStringLiteral("pointDotRadius: ") + num(mPointDotRadius) + QStringLiteral(",")
-    << QStringLiteral("pointDotStrokeWidth: ") + num(mPointDotStrokeWidth) + QStringLiteral(",")
-    << QStringLiteral("pointHitDetectionRadius: ") + num(mPointHitDetectionRadius) + QStringLiteral(",")
-    << QStringLiteral("showTooltips: ") + boolText(mShowTooltips) + QStringLiteral(",")
-    << QStringLiteral("pointDot: ") + boolText(mShowPointDot) + QStringLiteral(",")
-    << QStringLiteral("tooltipFillColor: '") + web(mTooltipFillColor) + QStringLiteral("',")
-    << QStringLiteral("tooltipFontColor: '") + web(mTooltipFontColor) + QStringLiteral("',")
-    << QStringLiteral("tooltipTitleFontColor: '") + web(mTooltipTitleFontColor) + QStringLiteral("',")
-    << templatePiece(QStringLiteral("tooltipTemplate"), mTooltipTemplate)
-    << templatePiece(QStringLiteral("multiTooltipTemplate"), mMultiTooltipTemplate)
+    << QStringLiteral("pointDotRadius: ") + num(pointDotRadius_) + QStringLiteral(",")
+    << QStringLiteral("pointDotStrokeWidth: ") + num(pointDotStrokeWidth_) + QStringLiteral(",")
+    << QStringLiteral("pointHitDetectionRadius: ") + num(pointHitDetectionRadius_) + QStringLiteral(",")
+    << QStringLiteral("showTooltips: ") + boolText(showTooltips_) + QStringLiteral(",")
+    << QStringLiteral("pointDot: ") + boolText(showPointDot_) + QStringLiteral(",")
+    << QStringLiteral("tooltipFillColor: '") + web(tooltipFillColor_) + QStringLiteral("',")
+    << QStringLiteral("tooltipFontColor: '") + web(tooltipFontColor_) + QStringLiteral("',")
+    << QStringLiteral("tooltipTitleFontColor: '") + web(tooltipTitleFontColor_) + QStringLiteral("',")
+    << templatePiece(QStringLiteral("tooltipTemplate"), tooltipTemplate_)
+    << templatePiece(QStringLiteral("multiTooltipTemplate"), multiTooltipTemplate_)
     << QStringLiteral("onAnimationComplete: function(){");
-  if (mTooltipAlwaysVisible) p << QStringLiteral("  this.showTooltip(this.segments, true);");
+  if (tooltipAlwaysVisible_) p << QStringLiteral("  this.showTooltip(this.segments, true);");
   p << QStringLiteral("var chartURL = document.getElementById('") + Name() + QStringLiteral("_chart').toDataURL();")
     << QStringLiteral("triggerServerEvent('animcomplete',[chartURL]);") << QStringLiteral("}") << QStringLiteral("}");
   return p.join(QString());
 }
 
 void KestovaChart::UpdateOptions() {
-  if (!mLibrariesLoaded || mLockUpdate) return;
+  if (!librariesLoaded_ || lockUpdate_) return;
   if (!Visible()) return;
   const QString n = Name();
   QStringList lines;
@@ -383,7 +383,7 @@ void KestovaChart::UpdateOptions() {
   lines << QStringLiteral("var chart = window.kchart") + n + QStringLiteral(";")
         << QStringLiteral("if (typeof chart != 'undefined'){") << QStringLiteral("  chart.clear();")
         << QStringLiteral("  chart.destroy();") << QStringLiteral("}");
-  const bool single = mChartType == 3 || mChartType == 4 || mChartType == 6;
+  const bool single = chartType_ == 3 || chartType_ == 4 || chartType_ == 6;
   const QString data = single ? QStringLiteral("var data = [") + DataToString_Single() + QStringLiteral("];")
                               : QStringLiteral("var data = {labels: [") + LabelsToString() + QStringLiteral("],") +
                                     QStringLiteral("datasets: [") + DataToString_Multiple() + QStringLiteral("]};");
@@ -393,7 +393,7 @@ void KestovaChart::UpdateOptions() {
         << QStringLiteral("window.kchart") + n + QStringLiteral(" = chart;")
         << QStringLiteral("$('#") + n + QStringLiteral("').off('click').on('click', function(evt){")
         << QStringLiteral("var clickedElement;");
-  switch (mChartType) {
+  switch (chartType_) {
     case 1:
     case 2:
       lines << QStringLiteral("clickedElement = chart.getPointAtEvent(evt);");
@@ -419,10 +419,10 @@ void KestovaChart::UpdateOptions() {
         << QStringLiteral("element.datasetLabel = clickedElement.datasetLabel;") << QStringLiteral("}")
         << QStringLiteral("triggerServerEvent('graphclick', [element]);") << QStringLiteral("}")
         << QStringLiteral("});");
-  if (!mLabelsVisible) lines << QStringLiteral("chart.scale.xLabels = [];");
+  if (!labelsVisible_) lines << QStringLiteral("chart.scale.xLabels = [];");
   // One refresh handler at most, whatever the number of rebuilds.
   lines << QStringLiteral("$('#") + n + QStringLiteral("_chart').off('mousemove mouseleave');");
-  if (mTooltipAlwaysVisible) {
+  if (tooltipAlwaysVisible_) {
     lines << QStringLiteral("$('#") + n + QStringLiteral("_chart').on('mousemove mouseleave', function() {")
           << QStringLiteral("  chart.showTooltip(chart.segments, true);") << QStringLiteral("});");
   }

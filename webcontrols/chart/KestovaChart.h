@@ -143,157 +143,157 @@ class KestovaChart : public KestovaWebUIControl {
   KestovaSelfIterator<KestovaChart, DatasetRef> end() { return {}; }
 
   // ---- Options: every setter stores; "rebuild" ones then call UpdateOptions ------
-  bool Animation() const { return mAnimation; }
+  bool Animation() const { return animation_; }
   void Animation(bool v) {
-    mAnimation = v;
+    animation_ = v;
     UpdateOptions();
   }
-  Easings AnimationEasing() const { return mAnimationEasing; }
+  Easings AnimationEasing() const { return animationEasing_; }
   void AnimationEasing(Easings v) {
-    mAnimationEasing = v;
+    animationEasing_ = v;
     UpdateOptions();
   }
-  int64_t AnimationSteps() const { return mAnimationSteps; }
+  int64_t AnimationSteps() const { return animationSteps_; }
   void AnimationSteps(int64_t v) {
-    mAnimationSteps = v;
+    animationSteps_ = v;
     UpdateOptions();
   }
   // Sent on its own as two style scripts (buffered until ready), no rebuild.
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(fw::Color v);
-  bool BezierCurve() const { return mBezierCurve; }
+  bool BezierCurve() const { return bezierCurve_; }
   void BezierCurve(bool v) {
-    mBezierCurve = v;
+    bezierCurve_ = v;
     UpdateOptions();
   }
-  double BezierCurveTension() const { return mBezierCurveTension; }
+  double BezierCurveTension() const { return bezierCurveTension_; }
   void BezierCurveTension(double v) {
-    mBezierCurveTension = v;
+    bezierCurveTension_ = v;
     UpdateOptions();
   }
   // Values outside the enumeration draw a bar chart.
-  int64_t ChartType() const { return mChartType; }
+  int64_t ChartType() const { return chartType_; }
   void ChartType(int64_t v) {
-    mChartType = v;
+    chartType_ = v;
     UpdateOptions();
   }
   void ChartType(ChartTypes v) { ChartType(int64_t(v)); }
-  bool DatasetFill() const { return mDatasetFill; }
+  bool DatasetFill() const { return datasetFill_; }
   void DatasetFill(bool v) {
-    mDatasetFill = v;
+    datasetFill_ = v;
     UpdateOptions();
   }
-  bool DatasetStroke() const { return mDatasetStroke; }
+  bool DatasetStroke() const { return datasetStroke_; }
   void DatasetStroke(bool v) {
-    mDatasetStroke = v;
+    datasetStroke_ = v;
     UpdateOptions();
   }
-  int64_t DatasetStrokeWidth() const { return mDatasetStrokeWidth; }
+  int64_t DatasetStrokeWidth() const { return datasetStrokeWidth_; }
   void DatasetStrokeWidth(int64_t v) {
-    mDatasetStrokeWidth = v;
+    datasetStrokeWidth_ = v;
     UpdateOptions();
   }
-  fw::Color GridLineColor() const { return mGridLineColor; }
+  fw::Color GridLineColor() const { return gridLineColor_; }
   void GridLineColor(fw::Color v) {
-    mGridLineColor = v;
+    gridLineColor_ = v;
     UpdateOptions();
   }
-  int64_t GridLineWidth() const { return mGridLineWidth; }
+  int64_t GridLineWidth() const { return gridLineWidth_; }
   void GridLineWidth(int64_t v) {
-    mGridLineWidth = v;
+    gridLineWidth_ = v;
     UpdateOptions();
   }
   // The last drawing as a picture; 20 x 20 and empty when ImageData holds none.
   fw::Ref<fw::Picture> Image() const;
   // The data URL of the last finished drawing (a PNG).
-  QString ImageData() const { return mImageData; }
-  bool isAnimating() const { return misAnimating; }
-  fw::Color LabelFontColor() const { return mLabelFontColor; }
+  QString ImageData() const { return imageData_; }
+  bool isAnimating() const { return isAnimating_; }
+  fw::Color LabelFontColor() const { return labelFontColor_; }
   void LabelFontColor(fw::Color v) {
-    mLabelFontColor = v;
+    labelFontColor_ = v;
     UpdateOptions();
   }
-  QString LabelFontFamily() const { return mLabelFontFamily; }
+  QString LabelFontFamily() const { return labelFontFamily_; }
   void LabelFontFamily(const QString& v) {
-    mLabelFontFamily = v;
+    labelFontFamily_ = v;
     UpdateOptions();
   }
-  int64_t LabelFontSize() const { return mLabelFontSize; }
+  int64_t LabelFontSize() const { return labelFontSize_; }
   void LabelFontSize(int64_t v) {
-    mLabelFontSize = v;
+    labelFontSize_ = v;
     UpdateOptions();
   }
-  FontStyles LabelFontStyle() const { return mLabelFontStyle; }
+  FontStyles LabelFontStyle() const { return labelFontStyle_; }
   void LabelFontStyle(FontStyles v) {
-    mLabelFontStyle = v;
+    labelFontStyle_ = v;
     UpdateOptions();
   }
   // Store only: these take effect at the next rebuild, whatever starts it.
-  bool LabelsVisible() const { return mLabelsVisible; }
-  void LabelsVisible(bool v) { mLabelsVisible = v; }
+  bool LabelsVisible() const { return labelsVisible_; }
+  void LabelsVisible(bool v) { labelsVisible_ = v; }
   // True holds every rebuild back; False rebuilds once.
-  bool LockUpdate() const { return mLockUpdate; }
+  bool LockUpdate() const { return lockUpdate_; }
   void LockUpdate(bool v);
-  QString MultiTooltipTemplate() const { return mMultiTooltipTemplate; }
-  void MultiTooltipTemplate(const QString& v) { mMultiTooltipTemplate = v; }
-  int64_t PointDotRadius() const { return mPointDotRadius; }
+  QString MultiTooltipTemplate() const { return multiTooltipTemplate_; }
+  void MultiTooltipTemplate(const QString& v) { multiTooltipTemplate_ = v; }
+  int64_t PointDotRadius() const { return pointDotRadius_; }
   void PointDotRadius(int64_t v) {
-    mPointDotRadius = v;
+    pointDotRadius_ = v;
     UpdateOptions();
   }
-  int64_t PointDotStrokeWidth() const { return mPointDotStrokeWidth; }
+  int64_t PointDotStrokeWidth() const { return pointDotStrokeWidth_; }
   void PointDotStrokeWidth(int64_t v) {
-    mPointDotStrokeWidth = v;
+    pointDotStrokeWidth_ = v;
     UpdateOptions();
   }
-  int64_t PointHitDetectionRadius() const { return mPointHitDetectionRadius; }
+  int64_t PointHitDetectionRadius() const { return pointHitDetectionRadius_; }
   void PointHitDetectionRadius(int64_t v) {
-    mPointHitDetectionRadius = v;
+    pointHitDetectionRadius_ = v;
     UpdateOptions();
   }
-  bool ScaleOverride() const { return mScaleOverride; }
-  void ScaleOverride(bool v) { mScaleOverride = v; }
-  int64_t ScaleStart() const { return mStartValue; }
-  void ScaleStart(int64_t v) { mStartValue = v; }
-  int64_t ScaleSteps() const { return mScaleSteps; }
-  void ScaleSteps(int64_t v) { mScaleSteps = v; }
-  int64_t ScaleStepWidth() const { return mScaleStepWidth; }
-  void ScaleStepWidth(int64_t v) { mScaleStepWidth = v; }
-  bool ShowGridLines() const { return mShowGridLines; }
+  bool ScaleOverride() const { return scaleOverride_; }
+  void ScaleOverride(bool v) { scaleOverride_ = v; }
+  int64_t ScaleStart() const { return startValue_; }
+  void ScaleStart(int64_t v) { startValue_ = v; }
+  int64_t ScaleSteps() const { return scaleSteps_; }
+  void ScaleSteps(int64_t v) { scaleSteps_ = v; }
+  int64_t ScaleStepWidth() const { return scaleStepWidth_; }
+  void ScaleStepWidth(int64_t v) { scaleStepWidth_ = v; }
+  bool ShowGridLines() const { return showGridLines_; }
   void ShowGridLines(bool v) {
-    mShowGridLines = v;
+    showGridLines_ = v;
     UpdateOptions();
   }
-  bool ShowPointDot() const { return mShowPointDot; }
+  bool ShowPointDot() const { return showPointDot_; }
   void ShowPointDot(bool v) {
-    mShowPointDot = v;
+    showPointDot_ = v;
     UpdateOptions();
   }
-  bool ShowTooltips() const { return mShowTooltips; }
+  bool ShowTooltips() const { return showTooltips_; }
   void ShowTooltips(bool v) {
-    mShowTooltips = v;
+    showTooltips_ = v;
     UpdateOptions();
   }
-  bool TooltipAlwaysVisible() const { return mTooltipAlwaysVisible; }
+  bool TooltipAlwaysVisible() const { return tooltipAlwaysVisible_; }
   void TooltipAlwaysVisible(bool v) {
-    mTooltipAlwaysVisible = v;
+    tooltipAlwaysVisible_ = v;
     UpdateOptions();
   }
-  fw::Color TooltipFillColor() const { return mTooltipFillColor; }
+  fw::Color TooltipFillColor() const { return tooltipFillColor_; }
   void TooltipFillColor(fw::Color v) {
-    mTooltipFillColor = v;
+    tooltipFillColor_ = v;
     UpdateOptions();
   }
-  fw::Color TooltipFontColor() const { return mTooltipFontColor; }
+  fw::Color TooltipFontColor() const { return tooltipFontColor_; }
   void TooltipFontColor(fw::Color v) {
-    mTooltipFontColor = v;
+    tooltipFontColor_ = v;
     UpdateOptions();
   }
-  QString TooltipTemplate() const { return mTooltipTemplate; }
-  void TooltipTemplate(const QString& v) { mTooltipTemplate = v; }
-  fw::Color TooltipTitleFontColor() const { return mTooltipTitleFontColor; }
+  QString TooltipTemplate() const { return tooltipTemplate_; }
+  void TooltipTemplate(const QString& v) { tooltipTemplate_ = v; }
+  fw::Color TooltipTitleFontColor() const { return tooltipTitleFontColor_; }
   void TooltipTitleFontColor(fw::Color v) {
-    mTooltipTitleFontColor = v;
+    tooltipTitleFontColor_ = v;
     UpdateOptions();
   }
 
@@ -331,50 +331,50 @@ class KestovaChart : public KestovaWebUIControl {
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
 
  private:
-  bool LibrariesLoaded() const { return mLibrariesLoaded; }
+  bool LibrariesLoaded() const { return librariesLoaded_; }
   void LibrariesLoaded(bool v) {
-    mLibrariesLoaded = v;
+    librariesLoaded_ = v;
     UpdateOptions();
   }
   void handleMessage(const QString& name, const fw::Ref<fw::JSONItem>& content);
   void barScript(int64_t datasetIndex, int64_t barIndex, const QString& property, fw::Color color);
 
-  int64_t iterationIndex = -1;
-  bool mAnimation = true;
-  Easings mAnimationEasing = Easings::Linear;
-  int64_t mAnimationSteps = 60;
-  fw::Color mBackgroundColor;
-  bool mBezierCurve = true;
-  double mBezierCurveTension = 0.4;
-  int64_t mChartType = 0;
-  bool mDatasetFill = true;
-  bool mDatasetStroke = true;
-  int64_t mDatasetStrokeWidth = 2;
-  fw::Color mGridLineColor;
-  int64_t mGridLineWidth = 1;
-  QString mImageData;
-  bool misAnimating = false;
-  fw::Color mLabelFontColor;
-  QString mLabelFontFamily;
-  int64_t mLabelFontSize = 0;
-  FontStyles mLabelFontStyle = FontStyles::Normal;
-  bool mLabelsVisible = true;
-  bool mLibrariesLoaded = false;
-  bool mLockUpdate = false;
-  QString mMultiTooltipTemplate;
-  int64_t mPointDotRadius = 4;
-  int64_t mPointDotStrokeWidth = 1;
-  int64_t mPointHitDetectionRadius = 20;
-  bool mScaleOverride = false;
-  int64_t mStartValue = 0;
-  int64_t mScaleSteps = 0;
-  int64_t mScaleStepWidth = 0;
-  bool mShowGridLines = true;
-  bool mShowPointDot = true;
-  bool mShowTooltips = true;
-  bool mTooltipAlwaysVisible = false;
-  fw::Color mTooltipFillColor;
-  fw::Color mTooltipFontColor;
-  QString mTooltipTemplate;
-  fw::Color mTooltipTitleFontColor;
+  int64_t iterationIndex_ = -1;
+  bool animation_ = true;
+  Easings animationEasing_ = Easings::Linear;
+  int64_t animationSteps_ = 60;
+  fw::Color backgroundColor_;
+  bool bezierCurve_ = true;
+  double bezierCurveTension_ = 0.4;
+  int64_t chartType_ = 0;
+  bool datasetFill_ = true;
+  bool datasetStroke_ = true;
+  int64_t datasetStrokeWidth_ = 2;
+  fw::Color gridLineColor_;
+  int64_t gridLineWidth_ = 1;
+  QString imageData_;
+  bool isAnimating_ = false;
+  fw::Color labelFontColor_;
+  QString labelFontFamily_;
+  int64_t labelFontSize_ = 0;
+  FontStyles labelFontStyle_ = FontStyles::Normal;
+  bool labelsVisible_ = true;
+  bool librariesLoaded_ = false;
+  bool lockUpdate_ = false;
+  QString multiTooltipTemplate_;
+  int64_t pointDotRadius_ = 4;
+  int64_t pointDotStrokeWidth_ = 1;
+  int64_t pointHitDetectionRadius_ = 20;
+  bool scaleOverride_ = false;
+  int64_t startValue_ = 0;
+  int64_t scaleSteps_ = 0;
+  int64_t scaleStepWidth_ = 0;
+  bool showGridLines_ = true;
+  bool showPointDot_ = true;
+  bool showTooltips_ = true;
+  bool tooltipAlwaysVisible_ = false;
+  fw::Color tooltipFillColor_;
+  fw::Color tooltipFontColor_;
+  QString tooltipTemplate_;
+  fw::Color tooltipTitleFontColor_;
 };

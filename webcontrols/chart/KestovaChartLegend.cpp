@@ -13,14 +13,14 @@ void KestovaChartLegend::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) 
   // The count is taken once, so the rows match one state of the list.
   const int64_t n = chart->LastDataSetIndex();
 
-  g.DrawingColor(mChartColors ? chart->TooltipFillColor() : mBackgroundColor);
+  g.DrawingColor(chartColors_ ? chart->TooltipFillColor() : backgroundColor_);
   g.PenSize(s);
   g.FillRectangle(0, 0, g.Width(), g.Height());
 
-  g.DrawingColor(mChartColors ? chart->TooltipTitleFontColor() : mTextColor);
+  g.DrawingColor(chartColors_ ? chart->TooltipTitleFontColor() : textColor_);
   g.Bold(true);
   const double ascent = g.FontAscent();
-  g.DrawText(mTitle, (g.Width() - g.TextWidth(mTitle)) / 2, ascent + 4 * s);
+  g.DrawText(title_, (g.Width() - g.TextWidth(title_)) / 2, ascent + 4 * s);
   double y = ascent + 4 * s + g.TextHeight();
   g.Bold(false);
 

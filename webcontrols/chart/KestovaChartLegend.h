@@ -28,24 +28,24 @@ class KestovaChartLegend : public KestovaSuite::BaseCanvas {
   QPointer<KestovaChart> ChartParent;
 
   // Background when ChartColors is False.
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color v) { mBackgroundColor = v; }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color v) { backgroundColor_ = v; }
   // True: background and title in the chart's tooltip colours; False:
   // BackgroundColor and TextColor. Labels always take the chart's
   // TooltipFontColor.
-  bool ChartColors() const { return mChartColors; }
-  void ChartColors(bool v) { mChartColors = v; }
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color v) { mTextColor = v; }
-  QString Title() const { return mTitle; }
-  void Title(const QString& v) { mTitle = v; }
+  bool ChartColors() const { return chartColors_; }
+  void ChartColors(bool v) { chartColors_ = v; }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color v) { textColor_ = v; }
+  QString Title() const { return title_; }
+  void Title(const QString& v) { title_ = v; }
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
 
  private:
-  fw::Color mBackgroundColor;
-  bool mChartColors = true;
-  fw::Color mTextColor;
-  QString mTitle;
+  fw::Color backgroundColor_;
+  bool chartColors_ = true;
+  fw::Color textColor_;
+  QString title_;
 };

@@ -62,7 +62,7 @@ QString KestovaDiffViewer::onSetupHTML() {
   return QStringLiteral("<div id='") + Name() +
          QStringLiteral("_container' class='border' style='width:100%;height:100%;overflow:scroll'>") +
          QStringLiteral("</div>") + QStringLiteral("<div class='disabled-layer") +
-         (mEnabled ? QString() : QStringLiteral(" show")) + QStringLiteral("'></div>");
+         (enabled_ ? QString() : QStringLiteral(" show")) + QStringLiteral("'></div>");
 }
 
 // ---------------------------------------------------------------------------
@@ -73,13 +73,13 @@ void KestovaDiffViewer::updateContent() {
   // Keys in this order; the texts travel as JSON strings, unchanged.
   auto options = fw::New<fw::JSONItem>();
   options->Compact(true);
-  options->Value(QStringLiteral("viewType"), fw::Variant(mViewType));
-  options->Value(QStringLiteral("textBase"), fw::Variant(mTextBase));
-  options->Value(QStringLiteral("textCompare"), fw::Variant(mTextCompare));
+  options->Value(QStringLiteral("viewType"), fw::Variant(viewType_));
+  options->Value(QStringLiteral("textBase"), fw::Variant(textBase_));
+  options->Value(QStringLiteral("textCompare"), fw::Variant(textCompare_));
   options->Value(QStringLiteral("titleBase"), fw::Variant(mTitleBase));
   options->Value(QStringLiteral("titleCompare"), fw::Variant(mTitleCompare));
-  options->Value(QStringLiteral("contextSize"), mContextSize >= 0 ? fw::Variant(mContextSize) : fw::Variant());
-  options->Value(QStringLiteral("showAttribution"), fw::Variant(mShowAttribution));
+  options->Value(QStringLiteral("contextSize"), contextSize_ >= 0 ? fw::Variant(contextSize_) : fw::Variant());
+  options->Value(QStringLiteral("showAttribution"), fw::Variant(showAttribution_));
 
   ExecuteJS(QStringLiteral("kestovaDrawDiff('") + EscapeString(Name() + QStringLiteral("_container")) +
                 QStringLiteral("', ") + options->ToString() + QStringLiteral(");"),
@@ -104,7 +104,7 @@ QString KestovaDiffViewer::ToHTML(bool includeStyles) {
 // ---------------------------------------------------------------------------
 
 void KestovaDiffViewer::Enabled(bool v) {
-  mEnabled = v;
+  enabled_ = v;
   ExecuteJS(QStringList{
       QStringLiteral("$('#") + Name() + QStringLiteral("').find('.disabled-layer')"),
       QStringLiteral("  .css('display', '") + (v ? QStringLiteral("none") : QString()) + QStringLiteral("')"),
@@ -113,19 +113,19 @@ void KestovaDiffViewer::Enabled(bool v) {
 }
 
 void KestovaDiffViewer::FileDropAllowed(bool v) {
-  mAllowFileDrop = v;
+  allowFileDrop_ = v;
   ExecuteJS(QStringLiteral("window.allowFileDrop = ") + (v ? QStringLiteral("true") : QStringLiteral("false")) +
                 QStringLiteral(";"),
             false);
 }
 
 void KestovaDiffViewer::FileDropCaption(const QString& v) {
-  mFileDropCaption = v;
+  fileDropCaption_ = v;
   ExecuteJS(QStringLiteral("window.fdCaption = '") + EscapeString(v) + QStringLiteral("';"), false);
 }
 
 void KestovaDiffViewer::FileDropCaptionWorking(const QString& v) {
-  mFileDropCaptionWorking = v;
+  fileDropCaptionWorking_ = v;
   ExecuteJS(QStringLiteral("window.fdWorking = '") + EscapeString(v) + QStringLiteral("';"), false);
 }
 

@@ -33,14 +33,14 @@ class KestovaDiffViewer : public KestovaWebUIControl {
   ~KestovaDiffViewer() override;
 
   // ---- Redrawing properties --------------------------------------------------------
-  QString TextBase() const { return mTextBase; }
+  QString TextBase() const { return textBase_; }
   void TextBase(const QString& v) {
-    mTextBase = v;
+    textBase_ = v;
     updateContent();
   }
-  QString TextCompare() const { return mTextCompare; }
+  QString TextCompare() const { return textCompare_; }
   void TextCompare(const QString& v) {
-    mTextCompare = v;
+    textCompare_ = v;
     updateContent();
   }
   // Empty titles show the library's "Base Text" and "New Text".
@@ -55,35 +55,35 @@ class KestovaDiffViewer : public KestovaWebUIControl {
     updateContent();
   }
   // Values other than 0 and 1 draw side by side.
-  int64_t ViewType() const { return mViewType; }
+  int64_t ViewType() const { return viewType_; }
   void ViewType(int64_t v) {
-    mViewType = v;
+    viewType_ = v;
     updateContent();
   }
   void ViewType(ViewTypes v) { ViewType(int64_t(v)); }
   // Unchanged lines kept around each change; 0 or negative: every line.
-  int64_t ContextSize() const { return mContextSize; }
+  int64_t ContextSize() const { return contextSize_; }
   void ContextSize(int64_t v) {
-    mContextSize = v;
+    contextSize_ = v;
     updateContent();
   }
   // The library's credit line under the table.
-  bool ShowAttribution() const { return mShowAttribution; }
+  bool ShowAttribution() const { return showAttribution_; }
   void ShowAttribution(bool v) {
-    mShowAttribution = v;
+    showAttribution_ = v;
     updateContent();
   }
 
   // ---- Page settings -----------------------------------------------------------------
   // The disabled layer shown (False) or hidden (True); the control's own
   // enabled state stays as it is.
-  bool Enabled() const { return mEnabled; }
+  bool Enabled() const { return enabled_; }
   void Enabled(bool v);
-  bool FileDropAllowed() const { return mAllowFileDrop; }
+  bool FileDropAllowed() const { return allowFileDrop_; }
   void FileDropAllowed(bool v);
-  QString FileDropCaption() const { return mFileDropCaption; }
+  QString FileDropCaption() const { return fileDropCaption_; }
   void FileDropCaption(const QString& v);
-  QString FileDropCaptionWorking() const { return mFileDropCaptionWorking; }
+  QString FileDropCaptionWorking() const { return fileDropCaptionWorking_; }
   void FileDropCaptionWorking(const QString& v);
 
   // The comparison's mark-up as the page shows it now ("" before any
@@ -113,15 +113,15 @@ class KestovaDiffViewer : public KestovaWebUIControl {
  private:
   void updateContent();
 
-  bool mAllowFileDrop = true;
-  int64_t mContextSize = -1;
-  bool mEnabled = true;
-  QString mFileDropCaption;
-  QString mFileDropCaptionWorking;
-  bool mShowAttribution = true;
-  QString mTextBase;
-  QString mTextCompare;
+  bool allowFileDrop_ = true;
+  int64_t contextSize_ = -1;
+  bool enabled_ = true;
+  QString fileDropCaption_;
+  QString fileDropCaptionWorking_;
+  bool showAttribution_ = true;
+  QString textBase_;
+  QString textCompare_;
   QString mTitleBase = QStringLiteral("Base Content");
   QString mTitleCompare = QStringLiteral("Modified Content");
-  int64_t mViewType = 0;
+  int64_t viewType_ = 0;
 };

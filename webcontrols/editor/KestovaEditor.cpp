@@ -22,25 +22,25 @@ bool is(const QString& name, const char* expected) {
 }  // namespace
 
 KestovaEditor::KestovaEditor() {
-  mToolbar = fw::New<KestovaEditorToolbar>();
-  mToolbar->mParent(this);
-  mHistory = fw::New<KestovaEditorHistory>();
-  mHistory->mParent(this);
-  mFonts = fw::New<KestovaEditorFonts>();
-  mFonts->mParent(this);
-  mFonts->LineHeights()->mParent(this);
-  mAlert = fw::New<KestovaEditorAlert>();
-  mAlert->mParent(this);
-  mTemplates = fw::New<KestovaEditorTemplates>();
-  mTemplates->mParent(this);
-  mStyles = fw::New<KestovaEditorStyles>();
-  mStyles->mParent(this);
-  mSelection = fw::New<KestovaEditorSelection>();
-  mSelection->mParent(this);
-  mSelection->Format()->mParent(this);
-  mState = fw::New<KestovaEditorState>();
-  mState->mParent(this);
-  tagsAllowed << QStringLiteral("*");
+  toolbar_ = fw::New<KestovaEditorToolbar>();
+  toolbar_->mParent(this);
+  history_ = fw::New<KestovaEditorHistory>();
+  history_->mParent(this);
+  fonts_ = fw::New<KestovaEditorFonts>();
+  fonts_->mParent(this);
+  fonts_->LineHeights()->mParent(this);
+  alert_ = fw::New<KestovaEditorAlert>();
+  alert_->mParent(this);
+  templates_ = fw::New<KestovaEditorTemplates>();
+  templates_->mParent(this);
+  styles_ = fw::New<KestovaEditorStyles>();
+  styles_->mParent(this);
+  selection_ = fw::New<KestovaEditorSelection>();
+  selection_->mParent(this);
+  selection_->Format()->mParent(this);
+  state_ = fw::New<KestovaEditorState>();
+  state_->mParent(this);
+  tagsAllowed_ << QStringLiteral("*");
 }
 
 KestovaEditor::~KestovaEditor() = default;
@@ -66,19 +66,19 @@ void KestovaEditor::onControlOpening() {
     endPrint();
     onDebugMessage(MessageLevels::Error, QStringLiteral("Printing failed: ") + reason);
   };
-  printViewer = viewer;
+  printViewer_ = viewer;
   if (fw::DesktopWindow* window = Window()) window->AddControl(viewer);
   KestovaWebUIControl::onControlOpening();
 }
 
 void KestovaEditor::onClosing() {
   endPrint();
-  if (printViewer) {
-    printViewer->DocumentComplete = nullptr;
-    printViewer->PrintComplete = nullptr;
-    printViewer->PrintError = nullptr;
-    printViewer->Close();
-    printViewer = nullptr;
+  if (printViewer_) {
+    printViewer_->DocumentComplete = nullptr;
+    printViewer_->PrintComplete = nullptr;
+    printViewer_->PrintError = nullptr;
+    printViewer_->Close();
+    printViewer_ = nullptr;
   }
   KestovaWebUIControl::onClosing();
 }
@@ -97,12 +97,12 @@ void KestovaEditor::onUIReady() {
   // Each step on its own: one failure must not leave the page half set up,
   // the loader up and ControlReady unraised.
   readyStep("appearance", [this] { appearanceChanged(); });
-  readyStep("ReadOnly", [this] { ReadOnly(mReadOnly); });
-  readyStep("Padding", [this] { Padding(mPadding); });
-  readyStep("SectionPadding", [this] { mToolbar->SectionPadding(mToolbar->SectionPadding()); });
-  readyStep("SpellCheck", [this] { SpellCheck(mSpellCheck); });
+  readyStep("ReadOnly", [this] { ReadOnly(readOnly_); });
+  readyStep("Padding", [this] { Padding(padding_); });
+  readyStep("SectionPadding", [this] { toolbar_->SectionPadding(toolbar_->SectionPadding()); });
+  readyStep("SpellCheck", [this] { SpellCheck(spellCheck_); });
   readyStep("SpellCheckLanguage", [this] { SpellCheckLanguage(mSpellCheckLanguage); });
-  readyStep("Autocorrect", [this] { Autocorrect(mAutocorrect); });
+  readyStep("Autocorrect", [this] { Autocorrect(autocorrect_); });
   readyStep("SetFocus", [this] {
     fw::DesktopWindow* window = Window();
     if (window && window->Focus() == this) SetFocus();
@@ -159,7 +159,7 @@ void KestovaEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONIt
     const auto id = values.ConvertedText(0);
     if (!id) return;
     // A copy: a handler may register more shortcuts.
-    const auto list = shortcuts;
+    const auto list = shortcuts_;
     for (const auto& shortcut : list)
       if (shortcut && shortcut->id().compare(*id, Qt::CaseInsensitive) == 0) ShortcutPressed(shortcut);
   } else if (is(name, "customButtonAction")) {
@@ -180,21 +180,21 @@ void KestovaEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONIt
     if (!values.HasAtLeast(1)) return;
     const auto code = values.ConvertedBoolean(0);
     if (!code) return;
-    mView = *code ? Views::Code : Views::WYSIWYG;
-    pendingView.reset();
+    view_ = *code ? Views::Code : Views::WYSIWYG;
+    pendingView_.reset();
     ViewChanged();
   } else if (is(name, "onSelChange")) {
     if (!values.HasAtLeast(2)) return;
     const auto start = values.ConvertedInteger(0);
     const auto length = values.ConvertedInteger(1);
     if (!start || !length) return;
-    if (*start == lastSelStart && *length == lastSelLength) return;
-    lastSelStart = *start;
-    lastSelLength = *length;
+    if (*start == lastSelStart_ && *length == lastSelLength_) return;
+    lastSelStart_ = *start;
+    lastSelLength_ = *length;
     SelectionChanged();
   } else if (is(name, "onSave")) {
     // The report of the state's own reset raises nothing; every other save does.
-    if (mState->TakeSaveMark()) return;
+    if (state_->TakeSaveMark()) return;
     SaveButtonPressed();
   } else if (is(name, "onTabPressed")) {
     if (!values.HasAtLeast(1)) return;
@@ -217,21 +217,21 @@ void KestovaEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONIt
 QString KestovaEditor::localeToString() const {
   static const char* const codes[] = {"ckb", "da", "de", "es",    "fr", "he", "it", "ja", "ko",
                                       "lv",  "nl", "pl", "pt_br", "ro", "ru", "se", "ua", "zh_cn"};
-  const int64_t value = int64_t(mLocale);
+  const int64_t value = int64_t(locale_);
   if (value >= 1 && value <= 18) return QLatin1String(codes[value - 1]);
   return QStringLiteral("en");
 }
 
 fw::Ref<fw::JSONItem> KestovaEditor::getShortcuts() const {
   auto item = fw::New<fw::JSONItem>();
-  for (const auto& shortcut : shortcuts)
+  for (const auto& shortcut : shortcuts_)
     if (shortcut) item->Add(shortcut->toJSON());
   return item;
 }
 
 QString KestovaEditor::getFontTags() const {
-  if (!mFonts || mFonts->LastIndex() < 0) return {};
-  return QStringLiteral("$('head').append('") + EscapeString(mFonts->getFontTags()) + QStringLiteral("');");
+  if (!fonts_ || fonts_->LastIndex() < 0) return {};
+  return QStringLiteral("$('head').append('") + EscapeString(fonts_->getFontTags()) + QStringLiteral("');");
 }
 
 QString KestovaEditor::onSetupJavascriptFramework() {
@@ -243,26 +243,26 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   options->Value(QStringLiteral("resizingBar"), false);
   options->Value(QStringLiteral("showPathLabel"), false);
   options->Value(QStringLiteral("imageFileInput"), false);
-  options->Value(QStringLiteral("rtl"), mRTL);
-  options->Value(QStringLiteral("value"), mHTML.isEmpty() ? QStringLiteral("<p></p>") : mHTML);
+  options->Value(QStringLiteral("rtl"), rtl_);
+  options->Value(QStringLiteral("value"), html_.isEmpty() ? QStringLiteral("<p></p>") : html_);
   options->Value(QStringLiteral("popupDisplay"), QStringLiteral("local"));
-  options->Value(QStringLiteral("defaultStyle"), QStringLiteral("font-family: ") + EscapeString(mFonts->DefaultFace()) +
+  options->Value(QStringLiteral("defaultStyle"), QStringLiteral("font-family: ") + EscapeString(fonts_->DefaultFace()) +
                                                      QStringLiteral("; font-size: ") +
-                                                     QString::number(mFonts->DefaultSize()) + QStringLiteral("px"));
+                                                     QString::number(fonts_->DefaultSize()) + QStringLiteral("px"));
   options->Value(QStringLiteral("shortcuts"), getShortcuts());
   options->Value(QStringLiteral("linkNoPrefix"), true);
   options->Value(QStringLiteral("buttonList"), fw::New<fw::JSONItem>(buttonListJSON()));
-  options->Value(QStringLiteral("font"), shownAsText(mFonts->namesToJSON()));
-  options->Value(QStringLiteral("fontSize"), mFonts->sizesToJSON());
-  options->Value(QStringLiteral("lineHeights"), shownAsText(mFonts->LineHeights()->toJSON(), {"text"}));
-  options->Value(QStringLiteral("templates"), shownAsText(mTemplates->toJSON(), {"name"}));
+  options->Value(QStringLiteral("font"), shownAsText(fonts_->namesToJSON()));
+  options->Value(QStringLiteral("fontSize"), fonts_->sizesToJSON());
+  options->Value(QStringLiteral("lineHeights"), shownAsText(fonts_->LineHeights()->toJSON(), {"text"}));
+  options->Value(QStringLiteral("templates"), shownAsText(templates_->toJSON(), {"name"}));
   options->Value(QStringLiteral("paragraphStyles"),
-                 shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Paragraph), {"name"}));
+                 shownAsText(styles_->toJSON(KestovaEditorStyle::Types::Paragraph), {"name"}));
   options->Value(QStringLiteral("textStyles"),
-                 shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Text), {"name"}));
+                 shownAsText(styles_->toJSON(KestovaEditorStyle::Types::Text), {"name"}));
 
   // Sizes in rem for the keyword font sizes, scaled to the default size.
-  const double size = double(mFonts->DefaultSize());
+  const double size = double(fonts_->DefaultSize());
   auto map = fw::New<fw::JSONItem>();
   map->Value(QStringLiteral("xx-small"), size * 0.5625 / 10 * 0.625);
   map->Value(QStringLiteral("x-small"), size * 0.625 / 10 * 0.625);
@@ -270,20 +270,20 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   map->Value(QStringLiteral("medium"), size / 10 * 0.625);
   map->Value(QStringLiteral("large"), size * 1.125 / 10 * 0.625);
   map->Value(QStringLiteral("x-large"), size * 1.5 / 10 * 0.625);
-  map->Value(QStringLiteral("xx-large"), double(mFonts->DefaultSize() * 2) / 10 * 0.625);
+  map->Value(QStringLiteral("xx-large"), double(fonts_->DefaultSize() * 2) / 10 * 0.625);
   map->Value(QStringLiteral("xxx-large"), size * 2.5 / 10 * 0.625);
   options->Value(QStringLiteral("fontValueMap"), map);
-  const QString allowed = tagsAllowed.join(QLatin1Char('|'));
-  const QString blocked = tagsBlocked.join(QLatin1Char('|'));
+  const QString allowed = tagsAllowed_.join(QLatin1Char('|'));
+  const QString blocked = tagsBlocked_.join(QLatin1Char('|'));
   options->Value(QStringLiteral("addTagsWhitelist"), allowed);
   options->Value(QStringLiteral("pasteTagsWhitelist"), allowed);
   options->Value(QStringLiteral("tagsBlacklist"), blocked);
   options->Value(QStringLiteral("pasteTagsBlacklist"), blocked);
-  options->Value(QStringLiteral("allowMediaUploads"), mAllowMediaUploads);
+  options->Value(QStringLiteral("allowMediaUploads"), allowMediaUploads_);
 
   auto codeView = fw::New<fw::JSONItem>();
   codeView->Value(QStringLiteral("theme"), QStringLiteral("lesser-dark"));
-  codeView->Value(QStringLiteral("direction"), mRTL ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+  codeView->Value(QStringLiteral("direction"), rtl_ ? QStringLiteral("rtl") : QStringLiteral("ltr"));
   codeView->Value(QStringLiteral("spellcheck"), false);
   codeView->Value(QStringLiteral("autocorrect"), false);
   codeView->Value(QStringLiteral("autocapitalize"), false);
@@ -304,11 +304,11 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   lines << QStringLiteral("  window.editor = SUNEDITOR.create((element || '") + name +
                QStringLiteral("_editor'), options);");
   lines << QStringLiteral("editor.util.fontValueMap = options.fontValueMap;");
-  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('spellcheck', '") + flag(mSpellCheck) +
+  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('spellcheck', '") + flag(spellCheck_) +
                QStringLiteral("');");
   lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('lang', '") + EscapeString(mSpellCheckLanguage) +
                QStringLiteral("');");
-  lines << QStringLiteral("editor.toolbar.") + (mToolbar->Visible() ? QStringLiteral("show") : QStringLiteral("hide")) +
+  lines << QStringLiteral("editor.toolbar.") + (toolbar_->Visible() ? QStringLiteral("show") : QStringLiteral("hide")) +
                QStringLiteral("();");
 
   // Callbacks: paste filter, change, upload and drop gates, keys, code view
@@ -318,11 +318,11 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   lines << selectionAndLayoutLines();
 
   // Each style's rule into the page, then the custom sheet again.
-  const int64_t lastStyle = mStyles->LastIndex();
-  for (int64_t i = 0; i <= lastStyle; ++i) mStyles->load(mStyles->Item(i));
-  CustomCSS(mAdditionalCSS);
+  const int64_t lastStyle = styles_->LastIndex();
+  for (int64_t i = 0; i <= lastStyle; ++i) styles_->load(styles_->Item(i));
+  CustomCSS(additionalCSS_);
   // The flag goes through the buffer, which runs after this script made `editor`.
-  AllowStyleChangesOnly(mAllowStyleChangesOnly);
+  AllowStyleChangesOnly(allowStyleChangesOnly_);
   return lines.join(QString());
 }
 
@@ -332,8 +332,8 @@ QString KestovaEditor::onSetupJavascriptFramework() {
 
 QStringList KestovaEditor::loadCustomButtons() {
   QStringList references;
-  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
-    const auto section = mToolbar->Item(s);
+  for (int64_t s = 0; s <= toolbar_->LastIndex(); ++s) {
+    const auto section = toolbar_->Item(s);
     if (!section || section->LastIndex() < 0) continue;
     for (int64_t i = 0; i <= section->LastIndex(); ++i) {
       const auto item = section->Item(i);
@@ -350,8 +350,8 @@ QStringList KestovaEditor::loadCustomButtons() {
 QString KestovaEditor::buttonListJSON() const {
   // The models write an empty list as {}; the page editor needs arrays.
   QStringList sections;
-  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
-    const auto section = mToolbar->Item(s);
+  for (int64_t s = 0; s <= toolbar_->LastIndex(); ++s) {
+    const auto section = toolbar_->Item(s);
     if (!section || section->LastIndex() < 0)
       sections << QStringLiteral("[]");
     else
@@ -368,8 +368,8 @@ void KestovaEditor::updateToolbar() {
 }
 
 fw::Ref<KestovaEditorToolbarButton> KestovaEditor::getCustomButton(const QString& id) const {
-  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
-    const auto section = mToolbar->Item(s);
+  for (int64_t s = 0; s <= toolbar_->LastIndex(); ++s) {
+    const auto section = toolbar_->Item(s);
     if (!section) continue;
     for (int64_t i = 0; i <= section->LastIndex(); ++i)
       if (const auto button = fw::As<KestovaEditorToolbarButton>(section->Item(i)))
@@ -379,8 +379,8 @@ fw::Ref<KestovaEditorToolbarButton> KestovaEditor::getCustomButton(const QString
 }
 
 fw::Ref<KestovaEditorToolbarMenu> KestovaEditor::getCustomMenu(const QString& id) const {
-  for (int64_t s = 0; s <= mToolbar->LastIndex(); ++s) {
-    const auto section = mToolbar->Item(s);
+  for (int64_t s = 0; s <= toolbar_->LastIndex(); ++s) {
+    const auto section = toolbar_->Item(s);
     if (!section) continue;
     for (int64_t i = 0; i <= section->LastIndex(); ++i)
       if (const auto menu = fw::As<KestovaEditorToolbarMenu>(section->Item(i)))
@@ -400,13 +400,13 @@ fw::Variant KestovaEditor::AskScript(const QString& script) { return ExecuteJava
 void KestovaEditor::updateFonts() {
   // The library's preview and print pages get the fonts and the contents sheet too.
   const QString pageTemplate =
-      mFonts->getFontTags() + QStringLiteral("<style>") + editingStylesheet() + QStringLiteral("</style>{{contents}}");
+      fonts_->getFontTags() + QStringLiteral("<style>") + editingStylesheet() + QStringLiteral("</style>{{contents}}");
   auto options = fw::New<fw::JSONItem>();
-  options->Value(QStringLiteral("defaultStyle"), QStringLiteral("font-family: ") + EscapeString(mFonts->DefaultFace()) +
+  options->Value(QStringLiteral("defaultStyle"), QStringLiteral("font-family: ") + EscapeString(fonts_->DefaultFace()) +
                                                      QStringLiteral("; font-size: ") +
-                                                     QString::number(mFonts->DefaultSize()) + QStringLiteral("px"));
-  options->Value(QStringLiteral("font"), shownAsText(mFonts->namesToJSON()));
-  options->Value(QStringLiteral("fontSize"), mFonts->sizesToJSON());
+                                                     QString::number(fonts_->DefaultSize()) + QStringLiteral("px"));
+  options->Value(QStringLiteral("font"), shownAsText(fonts_->namesToJSON()));
+  options->Value(QStringLiteral("fontSize"), fonts_->sizesToJSON());
   options->Value(QStringLiteral("previewTemplate"), pageTemplate);
   options->Value(QStringLiteral("printTemplate"), pageTemplate);
   ExecuteJS(QStringList{QStringLiteral("editor.setOptions("), options->ToString(), QStringLiteral(");")});
@@ -414,49 +414,49 @@ void KestovaEditor::updateFonts() {
 
 void KestovaEditor::updateLineHeights() {
   ExecuteJS(QStringLiteral("editor.setOptions({lineHeights: ") +
-                shownAsText(mFonts->LineHeights()->toJSON(), {"text"})->ToString() +
+                shownAsText(fonts_->LineHeights()->toJSON(), {"text"})->ToString() +
                 QStringLiteral("});"),
             false);
 }
 
 void KestovaEditor::updateParagraphStyles() {
   ExecuteJS(QStringLiteral("editor.setOptions({paragraphStyles: ") +
-                shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Paragraph), {"name"})->ToString() +
+                shownAsText(styles_->toJSON(KestovaEditorStyle::Types::Paragraph), {"name"})->ToString() +
                 QStringLiteral("});"),
             false);
 }
 
 void KestovaEditor::updateTextStyles() {
   ExecuteJS(QStringLiteral("editor.setOptions({textStyles: ") +
-                shownAsText(mStyles->toJSON(KestovaEditorStyle::Types::Text), {"name"})->ToString() +
+                shownAsText(styles_->toJSON(KestovaEditorStyle::Types::Text), {"name"})->ToString() +
                 QStringLiteral("});"),
             false);
 }
 
 void KestovaEditor::updateTemplates() {
-  ExecuteJS(QStringLiteral("editor.setOptions({templates: ") + shownAsText(mTemplates->toJSON(), {"name"})->ToString() +
+  ExecuteJS(QStringLiteral("editor.setOptions({templates: ") + shownAsText(templates_->toJSON(), {"name"})->ToString() +
                 QStringLiteral("});"),
             false);
 }
 
 void KestovaEditor::RegisterShortcut(const fw::Ref<KestovaEditorShortcut>& shortcut) {
   if (!shortcut) throw fw::InvalidArgumentException(QStringLiteral("Shortcut instance cannot be nil."));
-  shortcuts.push_back(shortcut);
+  shortcuts_.push_back(shortcut);
 }
 
 void KestovaEditor::AllowedTags(const QStringList& tags) {
-  tagsAllowed << tags;
+  tagsAllowed_ << tags;
   updateTags();
 }
 
 void KestovaEditor::DisallowedTags(const QStringList& tags) {
-  tagsBlocked << tags;
+  tagsBlocked_ << tags;
   updateTags();
 }
 
 void KestovaEditor::updateTags() {
-  const QString allowed = tagsAllowed.join(QLatin1Char('|')).toLower();
-  const QString blocked = tagsBlocked.join(QLatin1Char('|')).toLower();
+  const QString allowed = tagsAllowed_.join(QLatin1Char('|')).toLower();
+  const QString blocked = tagsBlocked_.join(QLatin1Char('|')).toLower();
   auto options = fw::New<fw::JSONItem>();
   options->Value(QStringLiteral("addTagsWhitelist"), allowed);
   options->Value(QStringLiteral("pasteTagsWhitelist"), allowed);
@@ -470,7 +470,7 @@ void KestovaEditor::updateTags() {
 // ---------------------------------------------------------------------------
 
 void KestovaEditor::AllowMediaUploads(bool value) {
-  mAllowMediaUploads = value;
+  allowMediaUploads_ = value;
   auto options = fw::New<fw::JSONItem>();
   options->Value(QStringLiteral("allowMediaUploads"), value);
   // Before the handshake there is no page editor; the set-up carries the value.
@@ -478,7 +478,7 @@ void KestovaEditor::AllowMediaUploads(bool value) {
 }
 
 void KestovaEditor::AllowStyleChangesOnly(bool value) {
-  mAllowStyleChangesOnly = value;
+  allowStyleChangesOnly_ = value;
   auto options = fw::New<fw::JSONItem>();
   options->Value(QStringLiteral("value"), value);
   ExecuteJS(QStringList{QStringLiteral("(function() {"), QStringLiteral("  let options = ") + options->ToString() + ";",
@@ -488,7 +488,7 @@ void KestovaEditor::AllowStyleChangesOnly(bool value) {
 }
 
 void KestovaEditor::Autocorrect(bool value) {
-  mAutocorrect = value;
+  autocorrect_ = value;
   if (!isReady()) return;
   const QString onOff = value ? QStringLiteral("on") : QStringLiteral("off");
   ExecuteJavaScript(QStringLiteral("var $editor = $(editor.getContext().element.wysiwyg);") +
@@ -497,7 +497,7 @@ void KestovaEditor::Autocorrect(bool value) {
 }
 
 void KestovaEditor::CustomCSS(const QString& value) {
-  mAdditionalCSS = value;
+  additionalCSS_ = value;
   // As text, never as mark-up: the value cannot close the element or add scripts.
   ExecuteJavaScript(QStringLiteral("(function() {var css = document.getElementById('additionalCss');"
                                    "if (css) css.textContent = '") +
@@ -505,14 +505,14 @@ void KestovaEditor::CustomCSS(const QString& value) {
 }
 
 void KestovaEditor::Enabled(bool value) {
-  mEnabled = value;
+  enabled_ = value;
   ExecuteJS(QStringLiteral("editor.") + (value ? QStringLiteral("enable") : QStringLiteral("disable")) +
                 QStringLiteral("();"),
             false);
 }
 
 QString KestovaEditor::HTML() {
-  if (!isReady()) return mHTML;
+  if (!isReady()) return html_;
   return ExecuteJavaScriptSyncValue(QStringLiteral("editor.getContents(true);")).StringValue();
 }
 
@@ -520,18 +520,18 @@ void KestovaEditor::HTML(const QString& value) {
   if (isReady())
     ExecuteJS(QStringLiteral("editor.setContents('") + EscapeString(value) + QStringLiteral("');"), false);
   else
-    mHTML = value;
+    html_ = value;
 }
 
 void KestovaEditor::Locale(Languages value) {
-  mLocale = value;
+  locale_ = value;
   if (isReady())
     ExecuteJavaScript(QStringLiteral("editor.setOptions({lang: SUNEDITOR_LANG['") + localeToString() +
                       QStringLiteral("']});"));
 }
 
 void KestovaEditor::Padding(int64_t value) {
-  mPadding = value;
+  padding_ = value;
   const QString padding = QString::number(value) + QStringLiteral("px");
   if (isReady())
     ExecuteJavaScript(QStringLiteral("var padding = '") + padding + QStringLiteral("';") + QStringLiteral("$('#") +
@@ -540,17 +540,17 @@ void KestovaEditor::Padding(int64_t value) {
 }
 
 void KestovaEditor::ReadOnly(bool value) {
-  mReadOnly = value;
+  readOnly_ = value;
   ExecuteJS(QStringLiteral("editor.readOnly(") + flag(value) + QStringLiteral(");"), false);
 }
 
 void KestovaEditor::RTL(bool value) {
-  mRTL = value;
+  rtl_ = value;
   ExecuteJS(QStringLiteral("editor.setOptions({rtl: ") + flag(value) + QStringLiteral("});"), false);
 }
 
 void KestovaEditor::SpellCheck(bool value) {
-  mSpellCheck = value;
+  spellCheck_ = value;
   const QString text = flag(value);
   if (isReady())
     ExecuteJavaScript(QStringLiteral("document.body.setAttribute('spellcheck', ") + text + QStringLiteral(");") +
@@ -563,7 +563,7 @@ void KestovaEditor::SpellCheck(bool value) {
 
 void KestovaEditor::SpellCheckLanguage(const QString& value) {
   mSpellCheckLanguage = value;
-  SpellCheck(mSpellCheck);
+  SpellCheck(spellCheck_);
 }
 
 KestovaEditor::Views KestovaEditor::View() {
@@ -582,8 +582,8 @@ void KestovaEditor::View(Views value) {
   if (!isReady()) return;
   // A switch on its way counts as done: a second request for the same view
   // must not switch back.
-  const Views current = pendingView ? *pendingView : View();
+  const Views current = pendingView_ ? *pendingView_ : View();
   if (value == current) return;
-  pendingView = value;
+  pendingView_ = value;
   ExecuteJavaScript(QStringLiteral("editor.core.toggleCodeView();"));
 }

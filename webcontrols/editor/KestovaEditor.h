@@ -82,48 +82,48 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
 
   // ---- Model objects (fixed for the control's life; assigning one is accepted
   // and changes nothing) ---------------------------------------------------------------
-  fw::Ref<KestovaEditorToolbar> Toolbar() const { return mToolbar; }
+  fw::Ref<KestovaEditorToolbar> Toolbar() const { return toolbar_; }
   void Toolbar(const fw::Ref<KestovaEditorToolbar>&) {}
-  fw::Ref<KestovaEditorHistory> History() const { return mHistory; }
+  fw::Ref<KestovaEditorHistory> History() const { return history_; }
   void History(const fw::Ref<KestovaEditorHistory>&) {}
-  KestovaEditorFonts* Fonts() override { return mFonts.get(); }
+  KestovaEditorFonts* Fonts() override { return fonts_.get(); }
   void Fonts(const fw::Ref<KestovaEditorFonts>&) {}
-  fw::Ref<KestovaEditorAlert> Alert() const { return mAlert; }
+  fw::Ref<KestovaEditorAlert> Alert() const { return alert_; }
   void Alert(const fw::Ref<KestovaEditorAlert>&) {}
-  fw::Ref<KestovaEditorTemplates> Templates() const { return mTemplates; }
+  fw::Ref<KestovaEditorTemplates> Templates() const { return templates_; }
   void Templates(const fw::Ref<KestovaEditorTemplates>&) {}
-  fw::Ref<KestovaEditorStyles> Styles() const { return mStyles; }
+  fw::Ref<KestovaEditorStyles> Styles() const { return styles_; }
   void Styles(const fw::Ref<KestovaEditorStyles>&) {}
-  fw::Ref<KestovaEditorSelection> Selection() const { return mSelection; }
+  fw::Ref<KestovaEditorSelection> Selection() const { return selection_; }
   void Selection(const fw::Ref<KestovaEditorSelection>&) {}
-  fw::Ref<KestovaEditorState> State() const { return mState; }
+  fw::Ref<KestovaEditorState> State() const { return state_; }
   void State(const fw::Ref<KestovaEditorState>&) {}
 
   // ---- Settings ------------------------------------------------------------------------
   // Each setter sends its script every time, also for an unchanged value.
-  bool AllowMediaUploads() const { return mAllowMediaUploads; }
+  bool AllowMediaUploads() const { return allowMediaUploads_; }
   virtual void AllowMediaUploads(bool value);
-  bool AllowStyleChangesOnly() const { return mAllowStyleChangesOnly; }
+  bool AllowStyleChangesOnly() const { return allowStyleChangesOnly_; }
   virtual void AllowStyleChangesOnly(bool value);
-  bool Autocorrect() const { return mAutocorrect; }
+  bool Autocorrect() const { return autocorrect_; }
   virtual void Autocorrect(bool value);
   // Style rules added to the page's head after the editor's own.
-  QString CustomCSS() const { return mAdditionalCSS; }
+  QString CustomCSS() const { return additionalCSS_; }
   virtual void CustomCSS(const QString& value);
-  bool Enabled() const { return mEnabled; }
+  bool Enabled() const { return enabled_; }
   virtual void Enabled(bool value);
   // Before the page is ready: the stored initial content; afterwards the page's.
   QString HTML();
   virtual void HTML(const QString& value);
-  Languages Locale() const { return mLocale; }
+  Languages Locale() const { return locale_; }
   virtual void Locale(Languages value);
-  int64_t Padding() const { return mPadding; }
+  int64_t Padding() const { return padding_; }
   virtual void Padding(int64_t value);
-  bool ReadOnly() const { return mReadOnly; }
+  bool ReadOnly() const { return readOnly_; }
   virtual void ReadOnly(bool value);
-  bool RTL() const { return mRTL; }
+  bool RTL() const { return rtl_; }
   virtual void RTL(bool value);
-  bool SpellCheck() const { return mSpellCheck; }
+  bool SpellCheck() const { return spellCheck_; }
   virtual void SpellCheck(bool value);
   QString SpellCheckLanguage() const { return mSpellCheckLanguage; }
   virtual void SpellCheckLanguage(const QString& value);
@@ -136,11 +136,11 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   // The stored lists themselves, entries as given (case, duplicates): what a
   // caller removes from them is gone from the control too, and reaches the
   // page with the next assignment. Assigning appends, then sends both lists.
-  QStringList& AllowedTags() { return tagsAllowed; }
-  const QStringList& AllowedTags() const { return tagsAllowed; }
+  QStringList& AllowedTags() { return tagsAllowed_; }
+  const QStringList& AllowedTags() const { return tagsAllowed_; }
   void AllowedTags(const QStringList& tags);
-  QStringList& DisallowedTags() { return tagsBlocked; }
-  const QStringList& DisallowedTags() const { return tagsBlocked; }
+  QStringList& DisallowedTags() { return tagsBlocked_; }
+  const QStringList& DisallowedTags() const { return tagsBlocked_; }
   void DisallowedTags(const QStringList& tags);
   // Registered in order (twice when given twice); the page learns of
   // shortcuts registered before it is ready. InvalidArgumentException for Nil.
@@ -223,7 +223,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void SetFocus() override;
 
   // The second viewer that prints; Nil until opening and after closing.
-  fw::DesktopHTMLViewer* PrintViewer() const { return printViewer; }
+  fw::DesktopHTMLViewer* PrintViewer() const { return printViewer_; }
 
  protected:
   // ---- The base's hooks -------------------------------------------------------------------
@@ -275,7 +275,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
 
   // ---- Printing steps (seams for the tests) --------------------------------------------------
   // From the print page's load until the printer took it (or gave up).
-  bool IsPrinting() const { return isPrinting; }
+  bool IsPrinting() const { return isPrinting_; }
   // The print page's text.
   virtual QString printSource() { return HTMLInline(); }
   // Hands the loaded print page to the printer.
@@ -285,7 +285,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   QString printFolder() const;
   // Ends the print under way: removes its page and folder, clears isPrinting.
   void endPrint();
-  int printLoadMilliseconds = kPrintLoadMilliseconds;
+  int printLoadMilliseconds_ = kPrintLoadMilliseconds;
 
  private:
   void appearanceChanged();
@@ -293,43 +293,43 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   // Runs one ready-sequence step; a failure is reported and the next step runs.
   void readyStep(const char* what, const std::function<void()>& step);
 
-  fw::Ref<KestovaEditorToolbar> mToolbar;
-  fw::Ref<KestovaEditorHistory> mHistory;
-  fw::Ref<KestovaEditorFonts> mFonts;
-  fw::Ref<KestovaEditorAlert> mAlert;
-  fw::Ref<KestovaEditorTemplates> mTemplates;
-  fw::Ref<KestovaEditorStyles> mStyles;
-  fw::Ref<KestovaEditorSelection> mSelection;
-  fw::Ref<KestovaEditorState> mState;
+  fw::Ref<KestovaEditorToolbar> toolbar_;
+  fw::Ref<KestovaEditorHistory> history_;
+  fw::Ref<KestovaEditorFonts> fonts_;
+  fw::Ref<KestovaEditorAlert> alert_;
+  fw::Ref<KestovaEditorTemplates> templates_;
+  fw::Ref<KestovaEditorStyles> styles_;
+  fw::Ref<KestovaEditorSelection> selection_;
+  fw::Ref<KestovaEditorState> state_;
 
-  bool mAllowMediaUploads = true;
-  bool mAllowStyleChangesOnly = false;
-  bool mAutocorrect = true;
-  QString mAdditionalCSS;
-  bool mEnabled = true;
-  QString mHTML;
-  Languages mLocale = Languages::English;
-  int64_t mPadding = 16;
-  bool mReadOnly = false;
-  bool mRTL = false;
-  bool mSpellCheck = true;
+  bool allowMediaUploads_ = true;
+  bool allowStyleChangesOnly_ = false;
+  bool autocorrect_ = true;
+  QString additionalCSS_;
+  bool enabled_ = true;
+  QString html_;
+  Languages locale_ = Languages::English;
+  int64_t padding_ = 16;
+  bool readOnly_ = false;
+  bool rtl_ = false;
+  bool spellCheck_ = true;
   QString mSpellCheckLanguage = QStringLiteral("en_US");
-  Views mView = Views::WYSIWYG;
+  Views view_ = Views::WYSIWYG;
 
-  int64_t lastSelStart = 0;
-  int64_t lastSelLength = 0;
-  std::vector<fw::Ref<KestovaEditorShortcut>> shortcuts;
-  QStringList tagsAllowed;
-  QStringList tagsBlocked;
-  QPointer<fw::DesktopHTMLViewer> printViewer;
+  int64_t lastSelStart_ = 0;
+  int64_t lastSelLength_ = 0;
+  std::vector<fw::Ref<KestovaEditorShortcut>> shortcuts_;
+  QStringList tagsAllowed_;
+  QStringList tagsBlocked_;
+  QPointer<fw::DesktopHTMLViewer> printViewer_;
   // A view switch sent and not yet reported back by the page.
-  std::optional<Views> pendingView;
+  std::optional<Views> pendingView_;
 
-  bool isPrinting = false;
-  bool showPrintDialog = true;
-  std::unique_ptr<QTemporaryDir> printDir;
+  bool isPrinting_ = false;
+  bool showPrintDialog_ = true;
+  std::unique_ptr<QTemporaryDir> printDir_;
 
  public:
   // The view the page last reported.
-  Views LastView() const { return mView; }
+  Views LastView() const { return view_; }
 };

@@ -238,13 +238,13 @@ QString KestovaEditor::ToPage(const QString& title, bool includeStylesheet, cons
   const QString content = KestovaHTMLExporter::HTMLEntityEncodeSkipTags(HTML());
   QString page = QStringLiteral("<!DOCTYPE html>") + QStringLiteral("<html>") + QStringLiteral("  <head>") +
                  QStringLiteral("    <title> ") + KestovaHTMLExporter::HTMLEntityEncode(title) +
-                 QStringLiteral("</title>") + mFonts->getFontTags() + QStringLiteral("    <style>");
+                 QStringLiteral("</title>") + fonts_->getFontTags() + QStringLiteral("    <style>");
   // The sheets stay inside the one style element, whatever they hold.
   QString css;
   if (includeStylesheet) css += Stylesheet();
-  css += mAdditionalCSS;
+  css += additionalCSS_;
   if (!extraCSS.isEmpty()) css += extraCSS;
-  css += mStyles->toCSS();
+  css += styles_->toCSS();
   page += styleElementText(css);
   page += QStringLiteral("    </style>") + QStringLiteral("  </head>") + QStringLiteral("  <body>") +
           QStringLiteral("    <div class='sun-editor-editable'>") + content + QStringLiteral("    </div>") +
@@ -257,8 +257,8 @@ QString KestovaEditor::ToPage(const QString& title, bool includeStylesheet, cons
 // ---------------------------------------------------------------------------
 
 void KestovaEditor::Print(bool showDialog) {
-  if (isPrinting || !printViewer) return;
-  showPrintDialog = showDialog;
+  if (isPrinting_ || !printViewer_) return;
+  showPrintDialog_ = showDialog;
   const QString source = printSource();
   // A folder of this print alone (owner-only), so no other editor or user
   // reads or replaces the page; it goes when the print ends.
@@ -267,17 +267,17 @@ void KestovaEditor::Print(bool showDialog) {
     throw fw::IOException(QStringLiteral("Cannot create a folder for the print page: ") + dir->errorString());
   const auto file =
       fw::New<fw::FolderItem>(dir->filePath(QStringLiteral("print-") + GenerateUUID() + QStringLiteral(".html")));
-  printDir = std::move(dir);
-  isPrinting = true;
+  printDir_ = std::move(dir);
+  isPrinting_ = true;
   try {
-    printViewer->LoadPage(source, file);
+    printViewer_->LoadPage(source, file);
   } catch (...) {
     endPrint();
     throw;
   }
   // A page that never completes must not block every later print.
-  fw::Timer::CallLater(printLoadMilliseconds, static_cast<const QObject*>(this), kPrintLoadKey, [this] {
-    if (!isPrinting) return;
+  fw::Timer::CallLater(printLoadMilliseconds_, static_cast<const QObject*>(this), kPrintLoadKey, [this] {
+    if (!isPrinting_) return;
     endPrint();
     onDebugMessage(MessageLevels::Error, QStringLiteral("The print page did not load; nothing was printed."));
   });
@@ -287,19 +287,19 @@ void KestovaEditor::onPrintDocumentComplete(fw::DesktopHTMLViewer*, const QStrin
   const int colon = address.indexOf(QLatin1Char(':'));
   const QString scheme = colon < 0 ? address : address.left(colon);
   if (scheme.compare(QLatin1String("about"), Qt::CaseInsensitive) == 0) return;
-  if (!isPrinting) return;
+  if (!isPrinting_) return;
   fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kPrintLoadKey);
-  printLoaded(showPrintDialog);
+  printLoaded(showPrintDialog_);
 }
 
 void KestovaEditor::printLoaded(bool showDialog) {
-  if (printViewer) printViewer->Print(showDialog);
+  if (printViewer_) printViewer_->Print(showDialog);
 }
 
-QString KestovaEditor::printFolder() const { return printDir ? printDir->path() : QString(); }
+QString KestovaEditor::printFolder() const { return printDir_ ? printDir_->path() : QString(); }
 
 void KestovaEditor::endPrint() {
   fw::Timer::CancelCallLater(static_cast<const QObject*>(this), kPrintLoadKey);
-  printDir.reset();
-  isPrinting = false;
+  printDir_.reset();
+  isPrinting_ = false;
 }

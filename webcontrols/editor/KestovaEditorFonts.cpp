@@ -27,13 +27,13 @@ bool lessIgnoringCase(const QString& a, const QString& b) { return fw::Compare(a
 
 fw::Ref<fw::JSONItem> KestovaEditorLineHeight::toJSON() const {
   auto item = fw::New<fw::JSONItem>();
-  item->Value(QStringLiteral("text"), mCaption);
-  item->Value(QStringLiteral("value"), mValue);
+  item->Value(QStringLiteral("text"), caption_);
+  item->Value(QStringLiteral("value"), value_);
   return item;
 }
 
 KestovaEditorLineHeights::KestovaEditorLineHeights() {
-  lineHeights = {fw::New<KestovaEditorLineHeight>(QStringLiteral("Half"), 0.5),
+  lineHeights_ = {fw::New<KestovaEditorLineHeight>(QStringLiteral("Half"), 0.5),
                  fw::New<KestovaEditorLineHeight>(QStringLiteral("Single"), 1.0),
                  fw::New<KestovaEditorLineHeight>(QStringLiteral("Double"), 2.0),
                  fw::New<KestovaEditorLineHeight>(QStringLiteral("Triple"), 3.0)};
@@ -41,31 +41,31 @@ KestovaEditorLineHeights::KestovaEditorLineHeights() {
 
 void KestovaEditorLineHeights::Add(const fw::Ref<KestovaEditorLineHeight>& entry) {
   if (!entry) return;
-  lineHeights.push_back(entry);
+  lineHeights_.push_back(entry);
   if (KestovaEditorHost* host = mParent()) host->updateLineHeights();
 }
 
 fw::Ref<KestovaEditorLineHeight> KestovaEditorLineHeights::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return lineHeights[size_t(index)];
+  return lineHeights_[size_t(index)];
 }
 
-int64_t KestovaEditorLineHeights::LastIndex() const { return int64_t(lineHeights.size()) - 1; }
+int64_t KestovaEditorLineHeights::LastIndex() const { return int64_t(lineHeights_.size()) - 1; }
 
 void KestovaEditorLineHeights::Remove(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  lineHeights.erase(lineHeights.begin() + index);
+  lineHeights_.erase(lineHeights_.begin() + index);
   if (KestovaEditorHost* host = mParent()) host->updateLineHeights();
 }
 
 void KestovaEditorLineHeights::RemoveAll() {
-  lineHeights.clear();
+  lineHeights_.clear();
   if (KestovaEditorHost* host = mParent()) host->updateLineHeights();
 }
 
 fw::Ref<fw::JSONItem> KestovaEditorLineHeights::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  for (const fw::Ref<KestovaEditorLineHeight>& entry : lineHeights) json->Add(entry->toJSON());
+  for (const fw::Ref<KestovaEditorLineHeight>& entry : lineHeights_) json->Add(entry->toJSON());
   return json;
 }
 
@@ -74,7 +74,7 @@ fw::Ref<fw::JSONItem> KestovaEditorLineHeights::toJSON() const {
 // ---------------------------------------------------------------------------
 
 KestovaEditorFonts::KestovaEditorFonts()
-    : mLineHeights(fw::New<KestovaEditorLineHeights>()), mSizes{8,  9,  10, 11, 12, 14, 16, 18,
+    : lineHeights_(fw::New<KestovaEditorLineHeights>()), sizes_{8,  9,  10, 11, 12, 14, 16, 18,
                                                                 20, 22, 24, 26, 28, 36, 48, 72} {
   // Sorted once, on keys folded once per family: with thousands of
   // families installed, a sorted insert per family or folding at every
@@ -88,40 +88,40 @@ KestovaEditorFonts::KestovaEditorFonts()
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) < 0; });
-  fonts.reserve(qsizetype(keyed.size()));
-  for (auto& entry : keyed) fonts << std::move(entry.second);
+  fonts_.reserve(qsizetype(keyed.size()));
+  for (auto& entry : keyed) fonts_ << std::move(entry.second);
 }
 
 void KestovaEditorFonts::Add(const QString& face, const QString& markup) {
   if (face.isEmpty()) return;
-  const auto place = std::equal_range(fonts.begin(), fonts.end(), face, lessIgnoringCase);
+  const auto place = std::equal_range(fonts_.begin(), fonts_.end(), face, lessIgnoringCase);
   if (place.first != place.second) return;  // listed already, in some letter case
-  fonts.insert(place.second, face);
+  fonts_.insert(place.second, face);
   KestovaEditorHost* host = mParent();
   if (!markup.isEmpty()) {
     if (host)
       host->RunScript(QStringLiteral("$('head').append('") + KestovaWebUIControl::EscapeString(markup) +
                       QStringLiteral("');"));
-    fontTags << markup;
+    fontTags_ << markup;
   }
   if (host) host->updateFonts();
 }
 
 QString KestovaEditorFonts::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return {};
-  return fonts.at(qsizetype(index));
+  return fonts_.at(qsizetype(index));
 }
 
-int64_t KestovaEditorFonts::LastIndex() const { return int64_t(fonts.size()) - 1; }
+int64_t KestovaEditorFonts::LastIndex() const { return int64_t(fonts_.size()) - 1; }
 
 void KestovaEditorFonts::Remove(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  fonts.removeAt(qsizetype(index));
+  fonts_.removeAt(qsizetype(index));
   notify();
 }
 
 void KestovaEditorFonts::RemoveAll() {
-  fonts.clear();
+  fonts_.clear();
   notify();
 }
 
@@ -139,7 +139,7 @@ void KestovaEditorFonts::DefaultFace(const QString& value) {
 }
 
 void KestovaEditorFonts::DefaultSize(int64_t value) {
-  mDefaultSize = value;
+  defaultSize_ = value;
   notify();
 }
 
@@ -176,16 +176,16 @@ void KestovaEditorFonts::DefaultLineHeight(double value) {
 // 4. Fonts: JSON and head mark-up
 // ---------------------------------------------------------------------------
 
-QString KestovaEditorFonts::getFontTags() const { return fontTags.join(QString()); }
+QString KestovaEditorFonts::getFontTags() const { return fontTags_.join(QString()); }
 
 fw::Ref<fw::JSONItem> KestovaEditorFonts::namesToJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  for (const QString& face : fonts) json->Add(face);
+  for (const QString& face : fonts_) json->Add(face);
   return json;
 }
 
 fw::Ref<fw::JSONItem> KestovaEditorFonts::sizesToJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  for (int64_t size : mSizes) json->Add(fw::Variant(static_cast<long long>(size)));
+  for (int64_t size : sizes_) json->Add(fw::Variant(static_cast<long long>(size)));
   return json;
 }

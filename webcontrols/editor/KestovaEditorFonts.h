@@ -21,20 +21,20 @@
 // spacing).
 class KestovaEditorLineHeight : public fw::Object {
  public:
-  KestovaEditorLineHeight(const QString& caption, double value) : mCaption(caption), mValue(value) {}
+  KestovaEditorLineHeight(const QString& caption, double value) : caption_(caption), value_(value) {}
 
-  QString Caption() const { return mCaption; }
-  void Caption(const QString& value) { mCaption = value; }
-  double Value() const { return mValue; }
-  void Value(double value) { mValue = value; }
+  QString Caption() const { return caption_; }
+  void Caption(const QString& value) { caption_ = value; }
+  double Value() const { return value_; }
+  void Value(double value) { value_ = value; }
 
   // {"text": Caption, "value": Value}: the entry form of the page editor's
   // "lineHeights" option.
   virtual fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  QString mCaption;
-  double mValue = 0;
+  QString caption_;
+  double value_ = 0;
 };
 
 // The entries of the line-height menu, in menu order.
@@ -53,7 +53,7 @@ class KestovaEditorLineHeights : public KestovaEditorModel {
   virtual fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  std::vector<fw::Ref<KestovaEditorLineHeight>> lineHeights;
+  std::vector<fw::Ref<KestovaEditorLineHeight>> lineHeights_;
 };
 
 class KestovaEditorFonts : public KestovaEditorModel {
@@ -68,7 +68,7 @@ class KestovaEditorFonts : public KestovaEditorModel {
   // also for an unchanged value.
   QString DefaultFace() const { return mDefaultFace; }
   void DefaultFace(const QString& value);
-  int64_t DefaultSize() const { return mDefaultSize; }
+  int64_t DefaultSize() const { return defaultSize_; }
   void DefaultSize(int64_t value);
   // The editing area's line height as a factor of its font size, asked of
   // the page at each read (0 without an editor; a "normal" line height reads
@@ -77,11 +77,11 @@ class KestovaEditorFonts : public KestovaEditorModel {
   double DefaultLineHeight();
   void DefaultLineHeight(double value);
   // Fixed at construction.
-  fw::Ref<KestovaEditorLineHeights> LineHeights() const { return mLineHeights; }
+  fw::Ref<KestovaEditorLineHeights> LineHeights() const { return lineHeights_; }
   // The size menu's entries in CSS pixels, in menu order. Callers change the
   // array directly; the page sees it with the next font notification.
-  std::vector<int64_t>& Sizes() { return mSizes; }
-  const std::vector<int64_t>& Sizes() const { return mSizes; }
+  std::vector<int64_t>& Sizes() { return sizes_; }
+  const std::vector<int64_t>& Sizes() const { return sizes_; }
 
   // ---- Faces ---------------------------------------------------------------------
   // Adds a face at its sorted place. An empty name, or one already listed
@@ -109,9 +109,9 @@ class KestovaEditorFonts : public KestovaEditorModel {
   void notify();
 
   QString mDefaultFace = QStringLiteral("Helvetica");
-  int64_t mDefaultSize = 10;
-  fw::Ref<KestovaEditorLineHeights> mLineHeights;
-  std::vector<int64_t> mSizes;
-  QStringList fonts;     // kept sorted, ignoring case
-  QStringList fontTags;  // only grows: the page keeps what it was given
+  int64_t defaultSize_ = 10;
+  fw::Ref<KestovaEditorLineHeights> lineHeights_;
+  std::vector<int64_t> sizes_;
+  QStringList fonts_;     // kept sorted, ignoring case
+  QStringList fontTags_;  // only grows: the page keeps what it was given
 };

@@ -17,7 +17,7 @@ QStringList KestovaEditor::selectionAndLayoutLines() const {
   if (!fontTags.isEmpty()) lines << fontTags;
 
   lines << QStringLiteral("$('.se-submenu button').attr('tabindex', '-1');");
-  lines << QStringLiteral("$(element).data('padding', '") + QString::number(mPadding) + QStringLiteral("px');");
+  lines << QStringLiteral("$(element).data('padding', '") + QString::number(padding_) + QStringLiteral("px');");
   lines << QStringLiteral("editor.util.isEmptyLine = function () {");
   lines << QStringLiteral("  return false;");
   lines << QStringLiteral("};");

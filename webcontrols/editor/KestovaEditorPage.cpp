@@ -188,8 +188,8 @@ QString KestovaEditor::onSetupHeader() {
   head += asset("fontawesome-5.15.1/fontawesome-base64.css");
   head += pageFile("toolbar.css");
   head += QStringLiteral("</style>");
-  head += QStringLiteral("<style id='additionalCss'>") + styleElementText(mAdditionalCSS) + QStringLiteral("</style>");
-  head += mFonts->getFontTags();
+  head += QStringLiteral("<style id='additionalCss'>") + styleElementText(additionalCSS_) + QStringLiteral("</style>");
+  head += fonts_->getFontTags();
   return head;
 }
 

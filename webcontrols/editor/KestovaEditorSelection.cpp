@@ -63,7 +63,7 @@ QString KestovaEditorSelection::ParseClipboardHTML(const QString& html) {
 
 // ==== 2. Range and text ===================================================================
 
-KestovaEditorSelection::KestovaEditorSelection() : mFormat(fw::New<KestovaEditorFormat>()) {}
+KestovaEditorSelection::KestovaEditorSelection() : format_(fw::New<KestovaEditorFormat>()) {}
 
 fw::Ref<KestovaEditorSelectionRange> KestovaEditorSelection::Get() {
   KestovaEditorHost* host = mParent();

@@ -20,16 +20,16 @@
 // area's text.
 class KestovaEditorSelectionRange : public fw::Object {
  public:
-  KestovaEditorSelectionRange(int64_t start, int64_t length) : mStart(start), mLength(length) {}
+  KestovaEditorSelectionRange(int64_t start, int64_t length) : start_(start), length_(length) {}
 
-  int64_t Start() const { return mStart; }
-  void Start(int64_t value) { mStart = value; }
-  int64_t Length() const { return mLength; }
-  void Length(int64_t value) { mLength = value; }
+  int64_t Start() const { return start_; }
+  void Start(int64_t value) { start_ = value; }
+  int64_t Length() const { return length_; }
+  void Length(int64_t value) { length_ = value; }
 
  private:
-  int64_t mStart = 0;
-  int64_t mLength = 0;
+  int64_t start_ = 0;
+  int64_t length_ = 0;
 };
 
 class KestovaEditorSelection : public KestovaEditorModel {
@@ -38,7 +38,7 @@ class KestovaEditorSelection : public KestovaEditorModel {
   KestovaEditorSelection();
 
   // Fixed at construction.
-  fw::Ref<KestovaEditorFormat> Format() const { return mFormat; }
+  fw::Ref<KestovaEditorFormat> Format() const { return format_; }
 
   // The selected text; setting replaces the selection with text, as text.
   QString Text();
@@ -96,5 +96,5 @@ class KestovaEditorSelection : public KestovaEditorModel {
  private:
   bool search(const QString& backwards);
 
-  fw::Ref<KestovaEditorFormat> mFormat;
+  fw::Ref<KestovaEditorFormat> format_;
 };

@@ -14,28 +14,28 @@ class KestovaEditorShortcut : public fw::Object {
   // (number 0) for an empty key.
   explicit KestovaEditorShortcut(const QString& key);
 
-  bool AltKey() const { return mAltKey; }
-  void AltKey(bool value) { mAltKey = value; }
-  bool ControlKey() const { return mControlKey; }
-  void ControlKey(bool value) { mControlKey = value; }
-  QString Key() const { return mKey; }
-  void Key(const QString& value) { mKey = value; }
-  bool MetaKey() const { return mMetaKey; }
-  void MetaKey(bool value) { mMetaKey = value; }
-  bool ShiftKey() const { return mShiftKey; }
-  void ShiftKey(bool value) { mShiftKey = value; }
+  bool AltKey() const { return altKey_; }
+  void AltKey(bool value) { altKey_ = value; }
+  bool ControlKey() const { return controlKey_; }
+  void ControlKey(bool value) { controlKey_ = value; }
+  QString Key() const { return key_; }
+  void Key(const QString& value) { key_ = value; }
+  bool MetaKey() const { return metaKey_; }
+  void MetaKey(bool value) { metaKey_ = value; }
+  bool ShiftKey() const { return shiftKey_; }
+  void ShiftKey(bool value) { shiftKey_ = value; }
 
   // ---- For the editor ------------------------------------------------------------
   // 25 random letters, fixed at construction: the page reports by it.
-  QString id() const { return mId; }
+  QString id() const { return id_; }
   // {"id", "altKey", "ctrlKey", "metaKey", "shiftKey", "key" (lower case)}.
   virtual fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  QString mId;
-  QString mKey;
-  bool mAltKey = false;
-  bool mControlKey = false;
-  bool mMetaKey = false;
-  bool mShiftKey = false;
+  QString id_;
+  QString key_;
+  bool altKey_ = false;
+  bool controlKey_ = false;
+  bool metaKey_ = false;
+  bool shiftKey_ = false;
 };

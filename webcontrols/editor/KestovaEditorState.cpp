@@ -16,10 +16,10 @@ bool KestovaEditorState::IsDirty() {
 void KestovaEditorState::Reset() {
   KestovaEditorHost* host = mParent();
   if (!host) return;
-  mLastReset = fw::TruncToInt64(fw::System::Microseconds());
+  lastReset_ = fw::TruncToInt64(fw::System::Microseconds());
   // Marked before the script runs: the report may arrive while it runs.
-  mSaveMarkPending = true;
+  saveMarkPending_ = true;
   host->RunScript(QStringLiteral("editor.core.actionCall('save');"));
 }
 
-bool KestovaEditorState::TakeSaveMark() { return std::exchange(mSaveMarkPending, false); }
+bool KestovaEditorState::TakeSaveMark() { return std::exchange(saveMarkPending_, false); }

@@ -25,16 +25,16 @@ class KestovaEditorState : public KestovaEditorModel {
 
   // ---- For the editor ------------------------------------------------------------
   // The microsecond clock, truncated, at the last Reset that had an editor.
-  int64_t lastReset() const { return mLastReset; }
+  int64_t lastReset() const { return lastReset_; }
   // Whether a reset's save report is still to come.
-  bool SaveMarkPending() const { return mSaveMarkPending; }
+  bool SaveMarkPending() const { return saveMarkPending_; }
   // For each save report: True (taking the mark) when the report is a
   // reset's own and raises no save event; False for a save to report.
   bool TakeSaveMark();
 
  private:
-  int64_t mLastReset = 0;
+  int64_t lastReset_ = 0;
   // One flag, not a count: a second reset before the first report arrived
   // at worst reports one save too many, never swallows a real one.
-  bool mSaveMarkPending = false;
+  bool saveMarkPending_ = false;
 };

@@ -12,19 +12,19 @@ const QString kClassPrefix = QStringLiteral("__se__");
 }  // namespace
 
 QString KestovaEditorStyle::toCSS() const {
-  return QLatin1Char('.') + kClassPrefix + mName + QLatin1Char('{') + mCSS + QLatin1Char('}');
+  return QLatin1Char('.') + kClassPrefix + name_ + QLatin1Char('{') + css_ + QLatin1Char('}');
 }
 
 fw::Ref<fw::JSONItem> KestovaEditorStyle::toJSON() const {
   auto item = fw::New<fw::JSONItem>();
-  item->Value(QStringLiteral("name"), mDisplayName);
-  item->Value(QStringLiteral("class"), kClassPrefix + mName);
+  item->Value(QStringLiteral("name"), displayName_);
+  item->Value(QStringLiteral("class"), kClassPrefix + name_);
   return item;
 }
 
 void KestovaEditorStyles::Add(const fw::Ref<KestovaEditorStyle>& style) {
   if (!style || style->Name().isEmpty() || style->CSS().isEmpty() || style->DisplayName().isEmpty()) return;
-  styles.push_back(style);
+  styles_.push_back(style);
   if (!mParent()) return;
   load(style);
   notify(style->Type());
@@ -32,20 +32,20 @@ void KestovaEditorStyles::Add(const fw::Ref<KestovaEditorStyle>& style) {
 
 fw::Ref<KestovaEditorStyle> KestovaEditorStyles::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return styles[size_t(index)];
+  return styles_[size_t(index)];
 }
 
-int64_t KestovaEditorStyles::LastIndex() const { return int64_t(styles.size()) - 1; }
+int64_t KestovaEditorStyles::LastIndex() const { return int64_t(styles_.size()) - 1; }
 
 void KestovaEditorStyles::Remove(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  const fw::Ref<KestovaEditorStyle> style = styles[size_t(index)];
-  styles.erase(styles.begin() + index);
+  const fw::Ref<KestovaEditorStyle> style = styles_[size_t(index)];
+  styles_.erase(styles_.begin() + index);
   notify(style->Type());
 }
 
 void KestovaEditorStyles::RemoveAll() {
-  styles.clear();
+  styles_.clear();
   KestovaEditorHost* host = mParent();
   if (!host) return;
   host->updateParagraphStyles();
@@ -70,13 +70,13 @@ void KestovaEditorStyles::load(const fw::Ref<KestovaEditorStyle>& style) {
 
 QString KestovaEditorStyles::toCSS() const {
   QString css;
-  for (const fw::Ref<KestovaEditorStyle>& style : styles) css += style->toCSS();
+  for (const fw::Ref<KestovaEditorStyle>& style : styles_) css += style->toCSS();
   return css;
 }
 
 fw::Ref<fw::JSONItem> KestovaEditorStyles::toJSON(KestovaEditorStyle::Types type) const {
   auto json = fw::New<fw::JSONItem>();
-  for (const fw::Ref<KestovaEditorStyle>& style : styles)
+  for (const fw::Ref<KestovaEditorStyle>& style : styles_)
     if (style->Type() == type) json->Add(style->toJSON());
   return json;
 }

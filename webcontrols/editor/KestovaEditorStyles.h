@@ -21,24 +21,24 @@ class KestovaEditorStyle : public fw::Object {
   };
 
   KestovaEditorStyle(Types type, const QString& name, const QString& displayName, const QString& css)
-      : mCSS(css), mDisplayName(displayName), mName(name), mType(type) {}
+      : css_(css), displayName_(displayName), name_(name), type_(type) {}
 
   // ---- Properties (plain: a change reaches the page with the next
   // notification of the same kind, the rule with the next load) ----------------
   // The rule's declarations, without selector and braces ("color: #f00").
-  QString CSS() const { return mCSS; }
-  void CSS(const QString& value) { mCSS = value; }
+  QString CSS() const { return css_; }
+  void CSS(const QString& value) { css_ = value; }
   // The menu entry's text.
-  QString DisplayName() const { return mDisplayName; }
-  void DisplayName(const QString& value) { mDisplayName = value; }
+  QString DisplayName() const { return displayName_; }
+  void DisplayName(const QString& value) { displayName_ = value; }
   // The class suffix, also the suffix of the link's element id.
-  QString Name() const { return mName; }
-  void Name(const QString& value) { mName = value; }
+  QString Name() const { return name_; }
+  void Name(const QString& value) { name_ = value; }
   // The caller's own data; never read here.
-  fw::Variant Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
-  Types Type() const { return mType; }
-  void Type(Types value) { mType = value; }
+  fw::Variant Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
+  Types Type() const { return type_; }
+  void Type(Types value) { type_ = value; }
 
   // ---- For the editor ------------------------------------------------------------
   // ".__se__" + Name + "{" + CSS + "}", line endings kept.
@@ -47,11 +47,11 @@ class KestovaEditorStyle : public fw::Object {
   virtual fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  QString mCSS;
-  QString mDisplayName;
-  QString mName;
-  fw::Variant mTag;
-  Types mType = Types::Text;
+  QString css_;
+  QString displayName_;
+  QString name_;
+  fw::Variant tag_;
+  Types type_ = Types::Text;
 };
 
 class KestovaEditorStyles : public KestovaEditorModel {
@@ -81,5 +81,5 @@ class KestovaEditorStyles : public KestovaEditorModel {
  private:
   void notify(KestovaEditorStyle::Types type);
 
-  std::vector<fw::Ref<KestovaEditorStyle>> styles;
+  std::vector<fw::Ref<KestovaEditorStyle>> styles_;
 };

@@ -2,38 +2,38 @@
 
 fw::Ref<fw::JSONItem> KestovaEditorTemplate::toJSON() const {
   auto item = fw::New<fw::JSONItem>();
-  item->Value(QStringLiteral("name"), mName);
-  item->Value(QStringLiteral("html"), mHTML);
+  item->Value(QStringLiteral("name"), name_);
+  item->Value(QStringLiteral("html"), html_);
   return item;
 }
 
 void KestovaEditorTemplates::Add(const fw::Ref<KestovaEditorTemplate>& item) {
   if (!item) return;
-  templates.push_back(item);
+  templates_.push_back(item);
   notify();
 }
 
 fw::Ref<KestovaEditorTemplate> KestovaEditorTemplates::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return templates[size_t(index)];
+  return templates_[size_t(index)];
 }
 
-int64_t KestovaEditorTemplates::LastIndex() const { return int64_t(templates.size()) - 1; }
+int64_t KestovaEditorTemplates::LastIndex() const { return int64_t(templates_.size()) - 1; }
 
 void KestovaEditorTemplates::Remove(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  templates.erase(templates.begin() + index);
+  templates_.erase(templates_.begin() + index);
   notify();
 }
 
 void KestovaEditorTemplates::RemoveAll() {
-  templates.clear();
+  templates_.clear();
   notify();
 }
 
 fw::Ref<fw::JSONItem> KestovaEditorTemplates::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  for (const fw::Ref<KestovaEditorTemplate>& item : templates) json->Add(item->toJSON());
+  for (const fw::Ref<KestovaEditorTemplate>& item : templates_) json->Add(item->toJSON());
   return json;
 }
 

@@ -12,26 +12,26 @@
 
 class KestovaEditorTemplate : public fw::Object {
  public:
-  KestovaEditorTemplate(const QString& name, const QString& html) : mHTML(html), mName(name) {}
+  KestovaEditorTemplate(const QString& name, const QString& html) : html_(html), name_(name) {}
 
   // Plain: a change reaches the page with the list's next change.
   // The mark-up inserted when the template is chosen.
-  QString HTML() const { return mHTML; }
-  void HTML(const QString& value) { mHTML = value; }
+  QString HTML() const { return html_; }
+  void HTML(const QString& value) { html_ = value; }
   // The label in the page's template list.
-  QString Name() const { return mName; }
-  void Name(const QString& value) { mName = value; }
+  QString Name() const { return name_; }
+  void Name(const QString& value) { name_ = value; }
   // The host's own data; never written to the page.
-  fw::Variant Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  fw::Variant Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
 
   // {"name": Name, "html": HTML}.
   virtual fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
-  QString mHTML;
-  QString mName;
-  fw::Variant mTag;
+  QString html_;
+  QString name_;
+  fw::Variant tag_;
 };
 
 class KestovaEditorTemplates : public KestovaEditorModel {
@@ -51,5 +51,5 @@ class KestovaEditorTemplates : public KestovaEditorModel {
  private:
   void notify();
 
-  std::vector<fw::Ref<KestovaEditorTemplate>> templates;
+  std::vector<fw::Ref<KestovaEditorTemplate>> templates_;
 };

@@ -11,16 +11,16 @@ using Types = KestovaEditorToolbarItem::Types;
 
 KestovaEditorToolbarSection::KestovaEditorToolbarSection(const QString& name,
                                                          std::initializer_list<fw::Ref<ToolbarItem>> items)
-    : buttons(items), mName(name) {}
+    : buttons_(items), name_(name) {}
 
 KestovaEditorToolbarSection::KestovaEditorToolbarSection(const QString& name, std::vector<fw::Ref<ToolbarItem>> items)
-    : buttons(std::move(items)), mName(name) {}
+    : buttons_(std::move(items)), name_(name) {}
 
 KestovaEditorHost* KestovaEditorToolbarSection::mParent() const { return link_.mParent(); }
 
 void KestovaEditorToolbarSection::mParent(KestovaEditorHost* host) {
   link_.mParent(host);
-  for (const fw::Ref<ToolbarItem>& item : buttons) item->mParent(host);  // a Nil entry raises NilObjectException
+  for (const fw::Ref<ToolbarItem>& item : buttons_) item->mParent(host);  // a Nil entry raises NilObjectException
 }
 
 void KestovaEditorToolbarSection::push() {
@@ -29,47 +29,47 @@ void KestovaEditorToolbarSection::push() {
 
 void KestovaEditorToolbarSection::Add(const fw::Ref<ToolbarItem>& item) {
   if (!item) return;
-  buttons.push_back(item);
+  buttons_.push_back(item);
   item->mParent(mParent());
   push();
 }
 
 void KestovaEditorToolbarSection::AddAt(int64_t index, const fw::Ref<ToolbarItem>& item) {
   if (!item) return;
-  if (index < 0 || index > int64_t(buttons.size()))
+  if (index < 0 || index > int64_t(buttons_.size()))
     throw fw::OutOfBoundsException(QStringLiteral("Index %1 is out of bounds.").arg(index));
-  buttons.insert(buttons.begin() + index, item);
+  buttons_.insert(buttons_.begin() + index, item);
   item->mParent(mParent());
   push();
 }
 
 int64_t KestovaEditorToolbarSection::Item(Types type) const {
-  for (size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i]->Type() == type) return int64_t(i);
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i]->Type() == type) return int64_t(i);
   return -1;
 }
 
 fw::Ref<ToolbarItem> KestovaEditorToolbarSection::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return buttons[size_t(index)];
+  return buttons_[size_t(index)];
 }
 
-int64_t KestovaEditorToolbarSection::LastIndex() const { return int64_t(buttons.size()) - 1; }
+int64_t KestovaEditorToolbarSection::LastIndex() const { return int64_t(buttons_.size()) - 1; }
 
 void KestovaEditorToolbarSection::Remove(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  buttons.erase(buttons.begin() + index);
+  buttons_.erase(buttons_.begin() + index);
   push();
 }
 
 void KestovaEditorToolbarSection::RemoveAll() {
-  buttons.clear();
+  buttons_.clear();
   push();
 }
 
 fw::Ref<fw::JSONItem> KestovaEditorToolbarSection::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  for (const fw::Ref<ToolbarItem>& item : buttons) json->Add(item->toString());
+  for (const fw::Ref<ToolbarItem>& item : buttons_) json->Add(item->toString());
   return json;
 }
 
@@ -86,7 +86,7 @@ KestovaEditorToolbar::KestovaEditorToolbar() {
   const auto section = [this](const char* name, std::initializer_list<fw::Ref<ToolbarItem>> items) {
     auto s = fw::New<KestovaEditorToolbarSection>(QString::fromLatin1(name));
     for (const fw::Ref<ToolbarItem>& item : items) s->Add(item);
-    sections.push_back(s);
+    sections_.push_back(s);
   };
   section("Edit", {builtIn(Types::Undo), builtIn(Types::Redo)});
   section("Font", {builtIn(Types::Font), builtIn(Types::FontSize), builtIn(Types::LineHeight)});
@@ -108,7 +108,7 @@ KestovaEditorHost* KestovaEditorToolbar::mParent() const { return link_.mParent(
 
 void KestovaEditorToolbar::mParent(KestovaEditorHost* host) {
   link_.mParent(host);
-  for (const fw::Ref<KestovaEditorToolbarSection>& section : sections) section->mParent(host);
+  for (const fw::Ref<KestovaEditorToolbarSection>& section : sections_) section->mParent(host);
 }
 
 void KestovaEditorToolbar::push() {
@@ -117,7 +117,7 @@ void KestovaEditorToolbar::push() {
 
 void KestovaEditorToolbar::Add(const fw::Ref<KestovaEditorToolbarSection>& section) {
   if (!section) return;
-  sections.push_back(section);
+  sections_.push_back(section);
   section->mParent(mParent());
   push();
 }
@@ -129,55 +129,55 @@ void KestovaEditorToolbar::AddAt(int64_t index, const fw::Ref<KestovaEditorToolb
     Add(section);
     return;
   }
-  sections.insert(sections.begin() + index, section);
+  sections_.insert(sections_.begin() + index, section);
   section->mParent(mParent());
   push();
 }
 
 fw::Ref<KestovaEditorToolbarSection> KestovaEditorToolbar::Item(int64_t index) const {
   if (index < 0 || index > LastIndex()) return nullptr;
-  return sections[size_t(index)];
+  return sections_[size_t(index)];
 }
 
 fw::Ref<KestovaEditorToolbarSection> KestovaEditorToolbar::Item(const QString& name) const {
-  for (const fw::Ref<KestovaEditorToolbarSection>& section : sections)
+  for (const fw::Ref<KestovaEditorToolbarSection>& section : sections_)
     if (section->Name().compare(name, Qt::CaseInsensitive) == 0) return section;
   return nullptr;
 }
 
-int64_t KestovaEditorToolbar::LastIndex() const { return int64_t(sections.size()) - 1; }
+int64_t KestovaEditorToolbar::LastIndex() const { return int64_t(sections_.size()) - 1; }
 
 void KestovaEditorToolbar::Remove(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  sections.erase(sections.begin() + index);
+  sections_.erase(sections_.begin() + index);
   push();
 }
 
 void KestovaEditorToolbar::RemoveAll() {
-  sections.clear();
+  sections_.clear();
   push();
 }
 
 fw::Ref<fw::JSONItem> KestovaEditorToolbar::toJSON() const {
   auto json = fw::New<fw::JSONItem>();
-  for (const fw::Ref<KestovaEditorToolbarSection>& section : sections) json->Add(fw::Variant(section->toJSON()));
+  for (const fw::Ref<KestovaEditorToolbarSection>& section : sections_) json->Add(fw::Variant(section->toJSON()));
   return json;
 }
 
 void KestovaEditorToolbar::Enabled(bool value) {
-  mEnabled = value;
+  enabled_ = value;
   if (KestovaEditorHost* host = mParent())
     host->RunScript(value ? QStringLiteral("editor.toolbar.enable();") : QStringLiteral("editor.toolbar.disable();"));
 }
 
 void KestovaEditorToolbar::Visible(bool value) {
-  mVisible = value;
+  visible_ = value;
   if (KestovaEditorHost* host = mParent())
     host->RunScript(value ? QStringLiteral("editor.toolbar.show();") : QStringLiteral("editor.toolbar.hide();"));
 }
 
 void KestovaEditorToolbar::SectionPadding(int64_t value) {
-  mSectionMargin = value;
+  sectionMargin_ = value;
   KestovaEditorHost* host = mParent();
   if (!host) return;
   const QString half = QString::number(int64_t(std::trunc(double(value) / 2.0)));

@@ -26,10 +26,10 @@ class KestovaEditorToolbarSection : public fw::Object {
                                        std::initializer_list<fw::Ref<KestovaEditorToolbarItem>> items = {});
   KestovaEditorToolbarSection(const QString& name, std::vector<fw::Ref<KestovaEditorToolbarItem>> items);
 
-  QString Name() const { return mName; }
-  void Name(const QString& value) { mName = value; }
-  fw::Variant Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  QString Name() const { return name_; }
+  void Name(const QString& value) { name_ = value; }
+  fw::Variant Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
 
   // Appends item, links it to this section's editor (Nil included) and
   // resends the toolbar; Nil changes nothing.
@@ -54,10 +54,10 @@ class KestovaEditorToolbarSection : public fw::Object {
  private:
   void push();
 
-  std::vector<fw::Ref<KestovaEditorToolbarItem>> buttons;
+  std::vector<fw::Ref<KestovaEditorToolbarItem>> buttons_;
   KestovaEditorModel link_;  // the non-owning editor link
-  QString mName;
-  fw::Variant mTag;
+  QString name_;
+  fw::Variant tag_;
 };
 
 class KestovaEditorToolbar : public fw::Object {
@@ -81,13 +81,13 @@ class KestovaEditorToolbar : public fw::Object {
   virtual fw::Ref<fw::JSONItem> toJSON() const;
 
   // ---- Page settings: each setter sends its script when linked, every time.
-  bool Enabled() const { return mEnabled; }
+  bool Enabled() const { return enabled_; }
   void Enabled(bool value);
-  bool Visible() const { return mVisible; }
+  bool Visible() const { return visible_; }
   void Visible(bool value);
   // Total horizontal padding in CSS pixels inside each button group, half
   // (truncated) on each side.
-  int64_t SectionPadding() const { return mSectionMargin; }
+  int64_t SectionPadding() const { return sectionMargin_; }
   void SectionPadding(int64_t value);
 
   // The editor; setting it links every section (and sends nothing).
@@ -97,9 +97,9 @@ class KestovaEditorToolbar : public fw::Object {
  private:
   void push();
 
-  std::vector<fw::Ref<KestovaEditorToolbarSection>> sections;
+  std::vector<fw::Ref<KestovaEditorToolbarSection>> sections_;
   KestovaEditorModel link_;
-  bool mEnabled = true;
-  bool mVisible = true;
-  int64_t mSectionMargin = 0;
+  bool enabled_ = true;
+  bool visible_ = true;
+  int64_t sectionMargin_ = 0;
 };

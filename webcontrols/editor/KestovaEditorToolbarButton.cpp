@@ -84,7 +84,7 @@ bool holdsText(const fw::Variant& value) { return value.Type() == fw::Variant::T
 }  // namespace
 
 void KestovaEditorCustomItem::IconValue(const fw::Variant& value) {
-  mIconValue = value;
+  iconValue_ = value;
   pushToolbar();
 }
 
@@ -93,24 +93,24 @@ QString KestovaEditorCustomItem::iconHTML() {
   using E = KestovaWebUIControl;
   switch (Icon()) {
     case Icons::CustomPicture: {
-      if (mIconValue.Type() != fw::Variant::Types::Object) return {};
-      const fw::Ref<fw::Picture> picture = mIconValue.As<fw::Picture>();
+      if (iconValue_.Type() != fw::Variant::Types::Object) return {};
+      const fw::Ref<fw::Picture> picture = iconValue_.As<fw::Picture>();
       if (!picture) return {};
       return E::EscapeString(QStringLiteral("<img src='data:image/png;base64,") +
                              fw::EncodeBase64(picture->ToData(fw::Picture::Formats::PNG)) +
                              QStringLiteral("' width=16 height=16>"));
     }
     case Icons::CustomURL:
-      if (!holdsText(mIconValue)) return {};
-      return E::EscapeString(QStringLiteral("<img src='") + attributeText(mIconValue.StringValue()) +
+      if (!holdsText(iconValue_)) return {};
+      return E::EscapeString(QStringLiteral("<img src='") + attributeText(iconValue_.StringValue()) +
                              QStringLiteral("' width=16 height=16>"));
     case Icons::CustomClass:
-      if (!holdsText(mIconValue)) return {};
-      return E::EscapeString(QStringLiteral("<i class='") + attributeText(mIconValue.StringValue()) +
+      if (!holdsText(iconValue_)) return {};
+      return E::EscapeString(QStringLiteral("<i class='") + attributeText(iconValue_.StringValue()) +
                              QStringLiteral("'></i>"));
     case Icons::CustomHTML:
-      if (!holdsText(mIconValue)) return {};
-      return E::EscapeString(mIconValue.StringValue());  // the caller's own mark-up
+      if (!holdsText(iconValue_)) return {};
+      return E::EscapeString(iconValue_.StringValue());  // the caller's own mark-up
     default:
       return iconMarkup();  // stored escaped already
   }

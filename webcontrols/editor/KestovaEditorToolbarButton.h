@@ -26,7 +26,7 @@ class KestovaEditorCustomItem : public KestovaEditorToolbarItem {
   using KestovaEditorToolbarItem::KestovaEditorToolbarItem;
 
   // Setting it resends the toolbar when the item is in an editor's toolbar.
-  fw::Variant IconValue() const { return mIconValue; }
+  fw::Variant IconValue() const { return iconValue_; }
   void IconValue(const fw::Variant& value);
 
   // The plug-in's ID: the page's button list names the item by it.
@@ -40,7 +40,7 @@ class KestovaEditorCustomItem : public KestovaEditorToolbarItem {
   QString iconHTML();
 
  private:
-  fw::Variant mIconValue;
+  fw::Variant iconValue_;
 };
 
 class KestovaEditorToolbarButton : public KestovaEditorCustomItem {

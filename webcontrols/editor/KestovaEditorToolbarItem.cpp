@@ -110,21 +110,21 @@ constexpr IconRow kIconSVG[] = {
 }  // namespace
 
 KestovaEditorToolbarItem::KestovaEditorToolbarItem(const QString& title, Icons icon) {
-  mID = KestovaWebUIControl::GenerateUUID();
+  id_ = KestovaWebUIControl::GenerateUUID();
   Title(title);  // unlinked yet: the setters send nothing
   Icon(icon);
-  mType = Types::Custom;
+  type_ = Types::Custom;
 }
 
-KestovaEditorToolbarItem::KestovaEditorToolbarItem(Types type) : mType(type) {}
+KestovaEditorToolbarItem::KestovaEditorToolbarItem(Types type) : type_(type) {}
 
 void KestovaEditorToolbarItem::Title(const QString& value) {
-  mTitle = value;
+  title_ = value;
   pushToolbar();
 }
 
 void KestovaEditorToolbarItem::Icon(Icons value) {
-  mIcon = value;
+  icon_ = value;
   pushToolbar();
 }
 
@@ -159,7 +159,7 @@ void KestovaEditorToolbarItem::ensureTables() {
 
 QString KestovaEditorToolbarItem::iconName() {
   ensureTables();
-  return iconValues()->Value(fw::Variant(int64_t(mIcon))).StringValue();
+  return iconValues()->Value(fw::Variant(int64_t(icon_))).StringValue();
 }
 
 QString KestovaEditorToolbarItem::iconMarkup() {
@@ -169,13 +169,13 @@ QString KestovaEditorToolbarItem::iconMarkup() {
 
 QString KestovaEditorToolbarItem::toString() {
   ensureTables();
-  if (mType == Types::Custom) {
+  if (type_ == Types::Custom) {
     // The library joins the title into the button's mark-up: it goes as text.
-    const QString shown = KestovaHTMLExporter::HTMLEscape(mTitle, KestovaHTMLExporter::Escapes::Attribute);
-    return QStringLiteral(":") + mID + QStringLiteral("-") + KestovaWebUIControl::EscapeString(shown) +
+    const QString shown = KestovaHTMLExporter::HTMLEscape(title_, KestovaHTMLExporter::Escapes::Attribute);
+    return QStringLiteral(":") + id_ + QStringLiteral("-") + KestovaWebUIControl::EscapeString(shown) +
            QStringLiteral("-default.") + iconName();
   }
-  const int64_t type = int64_t(mType);
+  const int64_t type = int64_t(type_);
   if (type < 0 || type >= int64_t(kTypeEntries.size())) return {};
   return QString::fromLatin1(kTypeEntries[size_t(type)]);
 }

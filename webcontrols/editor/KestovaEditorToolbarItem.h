@@ -146,18 +146,18 @@ class KestovaEditorToolbarItem : public KestovaEditorModel {
   // ---- Properties -------------------------------------------------------------
   // Setting either resends the whole toolbar when the item is in an
   // editor's toolbar, also for an unchanged value.
-  QString Title() const { return mTitle; }
+  QString Title() const { return title_; }
   void Title(const QString& value);
-  Icons Icon() const { return mIcon; }
+  Icons Icon() const { return icon_; }
   void Icon(Icons value);
   // Plain values: setting them notifies nobody.
-  Types Type() const { return mType; }
-  void Type(Types value) { mType = value; }
-  fw::Variant Tag() const { return mTag; }
-  void Tag(const fw::Variant& value) { mTag = value; }
+  Types Type() const { return type_; }
+  void Type(Types value) { type_ = value; }
+  fw::Variant Tag() const { return tag_; }
+  void Tag(const fw::Variant& value) { tag_ = value; }
   // The item's identifier in the page (letters only).
-  QString ID() const { return mID; }
-  void ID(const QString& value) { mID = value; }
+  QString ID() const { return id_; }
+  void ID(const QString& value) { id_ = value; }
 
   // ---- For the toolbar and the editor -------------------------------------------
   // The entry of the page's button list: the built-in button's name, or for
@@ -185,9 +185,9 @@ class KestovaEditorToolbarItem : public KestovaEditorModel {
  private:
   void ensureTables();
 
-  QString mID;
-  Icons mIcon = Icons::MoreText;
-  QString mTitle;
-  fw::Variant mTag;
-  Types mType = Types::Undo;
+  QString id_;
+  Icons icon_ = Icons::MoreText;
+  QString title_;
+  fw::Variant tag_;
+  Types type_ = Types::Undo;
 };

@@ -41,7 +41,7 @@ KestovaKanban::KestovaKanban() = default;
 
 KestovaKanban::~KestovaKanban() {
   // Model objects may outlive the board: they must not report to it then.
-  for (const auto& weak : mAdopted)
+  for (const auto& weak : adopted_)
     if (const auto child = weak.lock(); child && child->mParent == this) child->mParent = nullptr;
 }
 
@@ -51,9 +51,9 @@ void KestovaKanban::adopt(const fw::Ref<KestovaKanbanChild>& child) {
   if (child->mParent == this) return;
   child->mParent = this;
   // Forget objects gone meanwhile, so a long-lived board does not grow.
-  if (mAdopted.size() >= 64 && mAdopted.size() == mAdopted.capacity())
-    std::erase_if(mAdopted, [](const fw::WeakRef<KestovaKanbanChild>& w) { return w.expired(); });
-  mAdopted.push_back(child.shared());
+  if (adopted_.size() >= 64 && adopted_.size() == adopted_.capacity())
+    std::erase_if(adopted_, [](const fw::WeakRef<KestovaKanbanChild>& w) { return w.expired(); });
+  adopted_.push_back(child.shared());
 }
 
 bool KestovaKanban::IsEventImplemented(const QString& name) const {
@@ -74,7 +74,7 @@ bool KestovaKanban::IsEventImplemented(const QString& name) const {
 
 void KestovaKanban::onControlReady() {
   UpdateOptions();
-  isInitialized = true;
+  isInitialized_ = true;
 }
 
 void KestovaKanban::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
@@ -134,7 +134,7 @@ void KestovaKanban::AddColumn(const ColumnRef& column) {
   // Built before the model changes: a failure leaves the board as it was.
   const QString script =
       columnToString(column) + columnPlacement(QStringLiteral("if (row.length > 0) {row.append(newColumn);}"));
-  Columns.push_back(column);
+  columns_.push_back(column);
   ExecuteJS(script, false);
   column->isSent = true;
 }
@@ -145,29 +145,29 @@ void KestovaKanban::InsertColumn(int64_t index, const ColumnRef& column) {
   if (index < 0) index = 0;
   if (index > LastColumnIndex()) return AddColumn(column);
   adoptContents(column);
-  const ColumnRef following = Columns[size_t(index)];
+  const ColumnRef following = columns_[size_t(index)];
   const QString script =
       columnToString(column) +
       columnPlacement(QStringLiteral("var beforeColumn = $('#inner #") + following->ID() +
                       QStringLiteral("');if (row.length > 0) {newColumn.insertBefore(beforeColumn);}"));
-  Columns.insert(Columns.begin() + index, column);
+  columns_.insert(columns_.begin() + index, column);
   ExecuteJS(script, false);
   column->isSent = true;
 }
 
 void KestovaKanban::RemoveColumn(const ColumnRef& column) {
   if (!column) return;
-  const int64_t index = indexOf(Columns, column);
+  const int64_t index = indexOf(columns_, column);
   if (index < 0) return;
-  Columns.erase(Columns.begin() + index);
+  columns_.erase(columns_.begin() + index);
   if (column->isSent) detachElement(column->ID());
 }
 
 void KestovaKanban::RemoveAllColumns() {
-  for (int64_t i = LastColumnIndex(); i >= 0; --i) RemoveColumn(Columns[size_t(i)]);
+  for (int64_t i = LastColumnIndex(); i >= 0; --i) RemoveColumn(columns_[size_t(i)]);
 }
 
-KestovaKanban::ColumnRef KestovaKanban::Column(int64_t index) const { return at(Columns, index); }
+KestovaKanban::ColumnRef KestovaKanban::Column(int64_t index) const { return at(columns_, index); }
 
 namespace {
 QStringList scrollLines(const QString& id) {
@@ -188,7 +188,7 @@ void KestovaKanban::ScrollTo(const ItemRef& item) {
 }
 
 KestovaKanban::ColumnRef KestovaKanban::columnFromID(const QString& id) const {
-  for (const ColumnRef& column : Columns)
+  for (const ColumnRef& column : columns_)
     if (column && column->ID().compare(id, Qt::CaseInsensitive) == 0) return column;
   return {};
 }
@@ -272,7 +272,7 @@ int64_t KestovaKanban::LastItemIndex(const ColumnRef& column) const { return col
 
 KestovaKanban::ItemRef KestovaKanban::itemFromID(const QString& id, const ColumnRef& column) const {
   if (column) return firstWithID(column->Items, id);
-  for (const ColumnRef& c : Columns)
+  for (const ColumnRef& c : columns_)
     if (c)
       if (ItemRef found = firstWithID(c->Items, id)) return found;
   return {};
@@ -327,7 +327,7 @@ int64_t KestovaKanban::LastMenuItemIndex(const ColumnRef& column) const {
 
 KestovaKanban::MenuItemRef KestovaKanban::menuItemFromID(const QString& id, const ColumnRef& column) const {
   if (column) return firstWithID(column->MenuItems, id);
-  for (const ColumnRef& c : Columns)
+  for (const ColumnRef& c : columns_)
     if (c)
       if (MenuItemRef found = firstWithID(c->MenuItems, id)) return found;
   return {};
@@ -391,7 +391,7 @@ int64_t KestovaKanban::LastListItemIndex(const ItemRef& item) const {
 
 KestovaKanban::ListItemRef KestovaKanban::listItemFromID(const QString& id, const ItemRef& item) const {
   if (item) return firstWithID(item->ListItems, id);
-  for (const ColumnRef& column : Columns) {
+  for (const ColumnRef& column : columns_) {
     if (!column) continue;
     for (const ItemRef& card : column->Items)
       if (card)
@@ -410,15 +410,15 @@ void KestovaKanban::detachElement(const QString& id) {
 // ---------------------------------------------------------------------------
 
 bool KestovaKanban::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > LastColumnIndex()) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > LastColumnIndex()) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
-KestovaKanban::ColumnRef KestovaKanban::Value() const { return at(Columns, iterationIndex); }
+KestovaKanban::ColumnRef KestovaKanban::Value() const { return at(columns_, iterationIndex_); }
 
 // ---------------------------------------------------------------------------
 // 5. Reports from the model

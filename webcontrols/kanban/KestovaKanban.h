@@ -119,7 +119,7 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   virtual void RemoveAllColumns();
   // Nil outside 0 .. LastColumnIndex.
   virtual ColumnRef Column(int64_t index) const;
-  virtual int64_t LastColumnIndex() const { return int64_t(Columns.size()) - 1; }
+  virtual int64_t LastColumnIndex() const { return int64_t(columns_.size()) - 1; }
   // Scrolls the page to the element (nothing when it is not in the page).
   // NilObjectException for Nil.
   virtual void ScrollTo(const ColumnRef& column);
@@ -192,37 +192,37 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   // included (waiting for the page when it is not ready yet).
   //
   // Cards and columns let go outside every drop area.
-  DropBehaviors ColumnDropBehavior() const { return mColumnDropBehavior; }
+  DropBehaviors ColumnDropBehavior() const { return columnDropBehavior_; }
   void ColumnDropBehavior(DropBehaviors value);
-  DropBehaviors DropBehavior() const { return mDropBehavior; }
+  DropBehaviors DropBehavior() const { return dropBehavior_; }
   void DropBehavior(DropBehaviors value);
   // Where a drag starts; also shows or hides the handles in the page.
-  DragBehaviors DragBehavior() const { return mDragBehavior; }
+  DragBehaviors DragBehavior() const { return dragBehavior_; }
   void DragBehavior(DragBehaviors value);
   // Drag handles of movable cards and columns: those built later follow it,
   // and those in the page are shown or hidden at once.
-  bool ShowDragHandles() const { return mShowDragHandles; }
+  bool ShowDragHandles() const { return showDragHandles_; }
   void ShowDragHandles(bool value);
 
   // The width of a column without a fixed width, in percent of the row (held
   // to 10-100), per screen class: extra small (below 576 pixels), small,
   // medium (from 768), large, extra large. The page uses twelfths of the
   // row: getColumnsWidth(percent).
-  int64_t ColumnsWidthExtraSmall() const { return mColumnsPerRowExtraSmall; }
+  int64_t ColumnsWidthExtraSmall() const { return columnsPerRowExtraSmall_; }
   void ColumnsWidthExtraSmall(int64_t percent);
-  int64_t ColumnsWidthSmall() const { return mColumnsPerRowSmall; }
+  int64_t ColumnsWidthSmall() const { return columnsPerRowSmall_; }
   void ColumnsWidthSmall(int64_t percent);
-  int64_t ColumnsWidthMedium() const { return mColumnsPerRowMedium; }
+  int64_t ColumnsWidthMedium() const { return columnsPerRowMedium_; }
   void ColumnsWidthMedium(int64_t percent);
-  int64_t ColumnsWidthLarge() const { return mColumnsPerRowLarge; }
+  int64_t ColumnsWidthLarge() const { return columnsPerRowLarge_; }
   void ColumnsWidthLarge(int64_t percent);
-  int64_t ColumnsWidthExtraLarge() const { return mColumnsPerRowExtraLarge; }
+  int64_t ColumnsWidthExtraLarge() const { return columnsPerRowExtraLarge_; }
   void ColumnsWidthExtraLarge(int64_t percent);
 
   // A whole style sheet in place of the built-in light and dark Bootstrap
   // sheets (empty: the built-in ones, dark first, each under its
   // prefers-color-scheme media rule).
-  const QString& CustomTheme() const { return mCustomTheme; }
+  const QString& CustomTheme() const { return customTheme_; }
   void CustomTheme(const QString& css);
 
   // For the placing program when the system appearance changes (the board
@@ -284,8 +284,8 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   static QString darkThemeBlock();
   static QString lightThemeBlock();
 
-  bool isInitialized = false;
-  bool mDarkMode = false;
+  bool isInitialized_ = false;
+  bool darkMode_ = false;
 
  private:
   // ---- Mark-up helpers ------------------------------------------------------------------------
@@ -315,17 +315,17 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   void sendSpill(const char* dataKey, DropBehaviors value);
   void setColumnsWidth(int64_t& field, const char* prefix, int64_t percent);
 
-  std::vector<ColumnRef> Columns;
-  int64_t iterationIndex = -1;
-  DropBehaviors mColumnDropBehavior = DropBehaviors::Revert;
-  int64_t mColumnsPerRowExtraLarge = 20;
-  int64_t mColumnsPerRowExtraSmall = 100;
-  int64_t mColumnsPerRowLarge = 33;
-  int64_t mColumnsPerRowMedium = 50;
-  int64_t mColumnsPerRowSmall = 50;
-  QString mCustomTheme;
-  DragBehaviors mDragBehavior = DragBehaviors::Anywhere;
-  DropBehaviors mDropBehavior = DropBehaviors::Revert;
-  bool mShowDragHandles = false;
-  std::vector<fw::WeakRef<KestovaKanbanChild>> mAdopted;
+  std::vector<ColumnRef> columns_;
+  int64_t iterationIndex_ = -1;
+  DropBehaviors columnDropBehavior_ = DropBehaviors::Revert;
+  int64_t columnsPerRowExtraLarge_ = 20;
+  int64_t columnsPerRowExtraSmall_ = 100;
+  int64_t columnsPerRowLarge_ = 33;
+  int64_t columnsPerRowMedium_ = 50;
+  int64_t columnsPerRowSmall_ = 50;
+  QString customTheme_;
+  DragBehaviors dragBehavior_ = DragBehaviors::Anywhere;
+  DropBehaviors dropBehavior_ = DropBehaviors::Revert;
+  bool showDragHandles_ = false;
+  std::vector<fw::WeakRef<KestovaKanbanChild>> adopted_;
 };

@@ -33,7 +33,7 @@ class KestovaKanbanChild : public fw::Object {
 
   // 25 ASCII letters, fixed at construction: the element id of the object's
   // mark-up and the name by which page messages find it.
-  const QString& ID() const { return mID; }
+  const QString& ID() const { return id_; }
   // Free for the application; nothing in the suite reads it.
   fw::Variant Tag;
 
@@ -64,7 +64,7 @@ class KestovaKanbanChild : public fw::Object {
 
  private:
   fw::Variant self();
-  QString mID;
+  QString id_;
 };
 
 // One line of the list a card shows below its content.
@@ -74,18 +74,18 @@ class KestovaKanbanListItem : public KestovaKanbanChild {
   explicit KestovaKanbanListItem(const QString& caption);
 
   // In-place editing by double-click.
-  bool CanEdit() const { return mCanEdit; }
-  void CanEdit(bool value) { setReported(mCanEdit, value, "canEdit"); }
+  bool CanEdit() const { return canEdit_; }
+  void CanEdit(bool value) { setReported(canEdit_, value, "canEdit"); }
   // A press reaches the board only while the entry can be pressed and is enabled.
-  bool CanPress() const { return mCanPress; }
-  void CanPress(bool value) { setReported(mCanPress, value, "canPress"); }
-  const QString& Caption() const { return mCaption; }
-  void Caption(const QString& value) { setReported(mCaption, value, "caption"); }
-  bool Enabled() const { return mEnabled; }
-  void Enabled(bool value) { setReported(mEnabled, value, "enabled"); }
+  bool CanPress() const { return canPress_; }
+  void CanPress(bool value) { setReported(canPress_, value, "canPress"); }
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& value) { setReported(caption_, value, "caption"); }
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool value) { setReported(enabled_, value, "enabled"); }
   // Any value is stored; outside 1-9 it gives no colour.
-  KestovaKanban::Indicators Indicator() const { return mIndicator; }
-  void Indicator(KestovaKanban::Indicators value) { setIndicator(mIndicator, value, "indicator"); }
+  KestovaKanban::Indicators Indicator() const { return indicator_; }
+  void Indicator(KestovaKanban::Indicators value) { setIndicator(indicator_, value, "indicator"); }
 
   // ---- Kept by the board and the card -------------------------------------------------
   // The card that holds the entry (set by the card's and the board's add and
@@ -93,11 +93,11 @@ class KestovaKanbanListItem : public KestovaKanbanChild {
   fw::WeakRef<KestovaKanbanItem> mOwner;
 
  private:
-  bool mCanEdit = false;
-  bool mCanPress = true;
-  QString mCaption;
-  bool mEnabled = true;
-  KestovaKanban::Indicators mIndicator = KestovaKanban::Indicators::None;
+  bool canEdit_ = false;
+  bool canPress_ = true;
+  QString caption_;
+  bool enabled_ = true;
+  KestovaKanban::Indicators indicator_ = KestovaKanban::Indicators::None;
 };
 
 // One entry of a column's drop-down menu: a link, a header line or a divider.
@@ -115,16 +115,16 @@ class KestovaKanbanMenuItem : public KestovaKanbanChild {
   bool IsHeader = false;
   bool IsSeparator = false;
 
-  const QString& Caption() const { return mCaption; }
-  void Caption(const QString& value) { setReported(mCaption, value, "caption"); }
-  bool Enabled() const { return mEnabled; }
-  void Enabled(bool value) { setReported(mEnabled, value, "enabled"); }
+  const QString& Caption() const { return caption_; }
+  void Caption(const QString& value) { setReported(caption_, value, "caption"); }
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool value) { setReported(enabled_, value, "enabled"); }
 
   // ---- Kept by the board and the column -----------------------------------------------
   // The column whose menu holds the entry.
   fw::WeakRef<KestovaKanbanColumn> mOwner;
 
  private:
-  QString mCaption;
-  bool mEnabled = true;
+  QString caption_;
+  bool enabled_ = true;
 };

@@ -67,56 +67,56 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
   // ---- Properties (each assignment reports, see KestovaKanbanChild.h) ------------------
   // False: a card that came from this column may not be dropped back into
   // it elsewhere; other columns still take it.
-  bool AllowReorder() const { return mAllowReorder; }
-  void AllowReorder(bool value) { setReported(mAllowReorder, value, "allowReorder"); }
+  bool AllowReorder() const { return allowReorder_; }
+  void AllowReorder(bool value) { setReported(allowReorder_, value, "allowReorder"); }
   // The frame's border in pixels; below 0 the theme's.
-  int64_t BorderSize() const { return mBorderSize; }
-  void BorderSize(int64_t value) { setReported(mBorderSize, value, "borderSize"); }
+  int64_t BorderSize() const { return borderSize_; }
+  void BorderSize(int64_t value) { setReported(borderSize_, value, "borderSize"); }
   const QString& ButtonCaption() const { return mButtonCaption; }
   void ButtonCaption(const QString& value) { setReported(mButtonCaption, value, "buttonCaption"); }
   bool ButtonEnabled() const { return mButtonEnabled; }
   void ButtonEnabled(bool value) { setReported(mButtonEnabled, value, "buttonEnabled"); }
-  bool ButtonOutline() const { return mButtonOutline; }
-  void ButtonOutline(bool value) { setReported(mButtonOutline, value, "buttonOutline"); }
+  bool ButtonOutline() const { return buttonOutline_; }
+  void ButtonOutline(bool value) { setReported(buttonOutline_, value, "buttonOutline"); }
   // Whether the column itself can be dragged among the columns.
-  bool CanDrag() const { return mCanDrag; }
-  void CanDrag(bool value) { setReported(mCanDrag, value, "canDrag"); }
-  bool CanEditSubtitle() const { return mCanEditSubtitle; }
-  void CanEditSubtitle(bool value) { setReported(mCanEditSubtitle, value, "subtitleEdit"); }
-  bool CanEditTitle() const { return mTitleEditable; }
-  void CanEditTitle(bool value) { setReported(mTitleEditable, value, "titleEdit"); }
-  bool HasButton() const { return mHasButton; }
-  void HasButton(bool value) { setReported(mHasButton, value, "hasButton"); }
-  bool HasMenuButton() const { return mHasMenuButton; }
-  void HasMenuButton(bool value) { setReported(mHasMenuButton, value, "hasMenuButton"); }
-  Indicators Indicator() const { return mIndicator; }
-  void Indicator(Indicators value) { setIndicator(mIndicator, value, "indicator"); }
-  Indicators IndicatorBorder() const { return mIndicatorBorder; }
-  void IndicatorBorder(Indicators value) { setIndicator(mIndicatorBorder, value, "indicatorBorder"); }
+  bool CanDrag() const { return canDrag_; }
+  void CanDrag(bool value) { setReported(canDrag_, value, "canDrag"); }
+  bool CanEditSubtitle() const { return canEditSubtitle_; }
+  void CanEditSubtitle(bool value) { setReported(canEditSubtitle_, value, "subtitleEdit"); }
+  bool CanEditTitle() const { return titleEditable_; }
+  void CanEditTitle(bool value) { setReported(titleEditable_, value, "titleEdit"); }
+  bool HasButton() const { return hasButton_; }
+  void HasButton(bool value) { setReported(hasButton_, value, "hasButton"); }
+  bool HasMenuButton() const { return hasMenuButton_; }
+  void HasMenuButton(bool value) { setReported(hasMenuButton_, value, "hasMenuButton"); }
+  Indicators Indicator() const { return indicator_; }
+  void Indicator(Indicators value) { setIndicator(indicator_, value, "indicator"); }
+  Indicators IndicatorBorder() const { return indicatorBorder_; }
+  void IndicatorBorder(Indicators value) { setIndicator(indicatorBorder_, value, "indicatorBorder"); }
   // None shows as Primary.
-  Indicators IndicatorButton() const { return mIndicatorButton; }
-  void IndicatorButton(Indicators value) { setIndicator(mIndicatorButton, value, "indicatorButton"); }
-  Indicators IndicatorButtonCaption() const { return mIndicatorButtonCaption; }
+  Indicators IndicatorButton() const { return indicatorButton_; }
+  void IndicatorButton(Indicators value) { setIndicator(indicatorButton_, value, "indicatorButton"); }
+  Indicators IndicatorButtonCaption() const { return indicatorButtonCaption_; }
   void IndicatorButtonCaption(Indicators value) {
-    setIndicator(mIndicatorButtonCaption, value, "indicatorButtonCaption");
+    setIndicator(indicatorButtonCaption_, value, "indicatorButtonCaption");
   }
-  Indicators IndicatorHeader() const { return mIndicatorHeader; }
-  void IndicatorHeader(Indicators value) { setIndicator(mIndicatorHeader, value, "indicatorHeader"); }
-  Indicators IndicatorMenuButton() const { return mIndicatorMenuButton; }
-  void IndicatorMenuButton(Indicators value) { setIndicator(mIndicatorMenuButton, value, "indicatorMenuButton"); }
+  Indicators IndicatorHeader() const { return indicatorHeader_; }
+  void IndicatorHeader(Indicators value) { setIndicator(indicatorHeader_, value, "indicatorHeader"); }
+  Indicators IndicatorMenuButton() const { return indicatorMenuButton_; }
+  void IndicatorMenuButton(Indicators value) { setIndicator(indicatorMenuButton_, value, "indicatorMenuButton"); }
   // None shows muted text.
-  Indicators IndicatorSubtitle() const { return mIndicatorSubtitle; }
-  void IndicatorSubtitle(Indicators value) { setIndicator(mIndicatorSubtitle, value, "indicatorSubtitle"); }
-  Indicators IndicatorTitle() const { return mIndicatorTitle; }
-  void IndicatorTitle(Indicators value) { setIndicator(mIndicatorTitle, value, "indicatorTitle"); }
-  const QString& Subtitle() const { return mSubtitle; }
-  void Subtitle(const QString& value) { setReported(mSubtitle, value, "subtitle"); }
-  const QString& Title() const { return mTitle; }
-  void Title(const QString& value) { setReported(mTitle, value, "title"); }
+  Indicators IndicatorSubtitle() const { return indicatorSubtitle_; }
+  void IndicatorSubtitle(Indicators value) { setIndicator(indicatorSubtitle_, value, "indicatorSubtitle"); }
+  Indicators IndicatorTitle() const { return indicatorTitle_; }
+  void IndicatorTitle(Indicators value) { setIndicator(indicatorTitle_, value, "indicatorTitle"); }
+  const QString& Subtitle() const { return subtitle_; }
+  void Subtitle(const QString& value) { setReported(subtitle_, value, "subtitle"); }
+  const QString& Title() const { return title_; }
+  void Title(const QString& value) { setReported(title_, value, "title"); }
   // -1: the board's responsive widths; 0 or more: a fixed width in pixels;
   // other negative values: neither.
-  int64_t Width() const { return mWidth; }
-  void Width(int64_t value) { setReported(mWidth, value, "width"); }
+  int64_t Width() const { return width_; }
+  void Width(int64_t value) { setReported(width_, value, "width"); }
 
   // ---- Kept by the board --------------------------------------------------------------
   // True once the board has sent the column's mark-up to the page; never
@@ -131,25 +131,25 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
  private:
   KestovaKanban* board() const;
 
-  int64_t iterationIndex = -1;
-  bool mAllowReorder = true;
-  int64_t mBorderSize = -1;
+  int64_t iterationIndex_ = -1;
+  bool allowReorder_ = true;
+  int64_t borderSize_ = -1;
   QString mButtonCaption = QStringLiteral("Add Card");
-  bool mButtonOutline = false;
-  bool mCanDrag = false;
-  bool mCanEditSubtitle = false;
-  bool mHasButton = false;
-  bool mHasMenuButton = false;
-  Indicators mIndicator = Indicators::None;
-  Indicators mIndicatorBorder = Indicators::None;
-  Indicators mIndicatorButton = Indicators::None;
-  Indicators mIndicatorButtonCaption = Indicators::None;
-  Indicators mIndicatorHeader = Indicators::None;
-  Indicators mIndicatorMenuButton = Indicators::None;
-  Indicators mIndicatorSubtitle = Indicators::None;
-  Indicators mIndicatorTitle = Indicators::None;
-  QString mSubtitle;
-  QString mTitle;
-  bool mTitleEditable = false;
-  int64_t mWidth = -1;
+  bool buttonOutline_ = false;
+  bool canDrag_ = false;
+  bool canEditSubtitle_ = false;
+  bool hasButton_ = false;
+  bool hasMenuButton_ = false;
+  Indicators indicator_ = Indicators::None;
+  Indicators indicatorBorder_ = Indicators::None;
+  Indicators indicatorButton_ = Indicators::None;
+  Indicators indicatorButtonCaption_ = Indicators::None;
+  Indicators indicatorHeader_ = Indicators::None;
+  Indicators indicatorMenuButton_ = Indicators::None;
+  Indicators indicatorSubtitle_ = Indicators::None;
+  Indicators indicatorTitle_ = Indicators::None;
+  QString subtitle_;
+  QString title_;
+  bool titleEditable_ = false;
+  int64_t width_ = -1;
 };

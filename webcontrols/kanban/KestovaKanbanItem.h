@@ -48,63 +48,63 @@ class KestovaKanbanItem : public KestovaKanbanChild {
 
   // ---- Properties (each assignment reports, see KestovaKanbanChild.h) ------------------
   // A picture wins over the address; both report "avatar".
-  const fw::Ref<fw::Picture>& AvatarPicture() const { return mAvatarPicture; }
-  void AvatarPicture(const fw::Ref<fw::Picture>& value) { setReported(mAvatarPicture, value, "avatar"); }
-  const QString& AvatarTooltip() const { return mAvatarTooltip; }
-  void AvatarTooltip(const QString& value) { setReported(mAvatarTooltip, value, "avatarTip"); }
+  const fw::Ref<fw::Picture>& AvatarPicture() const { return avatarPicture_; }
+  void AvatarPicture(const fw::Ref<fw::Picture>& value) { setReported(avatarPicture_, value, "avatar"); }
+  const QString& AvatarTooltip() const { return avatarTooltip_; }
+  void AvatarTooltip(const QString& value) { setReported(avatarTooltip_, value, "avatarTip"); }
   // An empty source hides the avatar.
-  const QString& AvatarURL() const { return mAvatarURL; }
-  void AvatarURL(const QString& value) { setReported(mAvatarURL, value, "avatar"); }
+  const QString& AvatarURL() const { return avatarURL_; }
+  void AvatarURL(const QString& value) { setReported(avatarURL_, value, "avatar"); }
   // Stored and reported; the card's page look does not use it.
-  int64_t BorderSize() const { return mBorderSize; }
-  void BorderSize(int64_t value) { setReported(mBorderSize, value, "borderSize"); }
+  int64_t BorderSize() const { return borderSize_; }
+  void BorderSize(int64_t value) { setReported(borderSize_, value, "borderSize"); }
   const QString& ButtonCaption() const { return mButtonCaption; }
   void ButtonCaption(const QString& value) { setReported(mButtonCaption, value, "buttonCaption"); }
   // A press disables the page's button and records False here without a
   // report; assigning True enables it again.
   bool ButtonEnabled() const { return mButtonEnabled; }
   void ButtonEnabled(bool value) { setReported(mButtonEnabled, value, "buttonEnabled"); }
-  bool ButtonOutline() const { return mButtonOutline; }
-  void ButtonOutline(bool value) { setReported(mButtonOutline, value, "buttonOutline"); }
+  bool ButtonOutline() const { return buttonOutline_; }
+  void ButtonOutline(bool value) { setReported(buttonOutline_, value, "buttonOutline"); }
   // False: the card cannot be dragged and its handle is hidden.
   bool CanDrag() const { return mCanDrag; }
   void CanDrag(bool value) { setReported(mCanDrag, value, "canMove"); }
-  bool CanEditContent() const { return mCanEditContent; }
-  void CanEditContent(bool value) { setReported(mCanEditContent, value, "contentEdit"); }
-  bool CanEditTitle() const { return mCanEditTitle; }
-  void CanEditTitle(bool value) { setReported(mCanEditTitle, value, "titleEdit"); }
+  bool CanEditContent() const { return canEditContent_; }
+  void CanEditContent(bool value) { setReported(canEditContent_, value, "contentEdit"); }
+  bool CanEditTitle() const { return canEditTitle_; }
+  void CanEditTitle(bool value) { setReported(canEditTitle_, value, "titleEdit"); }
   // False: the page refuses the card in any other column; the card element
   // then carries data-canleaveparent="false".
-  bool CanLeaveColumn() const { return mCanLeaveColumn; }
-  void CanLeaveColumn(bool value) { setReported(mCanLeaveColumn, value, "canLeaveColumn"); }
-  const QString& Content() const { return mContent; }
-  void Content(const QString& value) { setReported(mContent, value, "content"); }
-  bool HasButton() const { return mHasButton; }
-  void HasButton(bool value) { setReported(mHasButton, value, "hasButton"); }
-  bool HasCheckbox() const { return mHasCheckbox; }
-  void HasCheckbox(bool value) { setReported(mHasCheckbox, value, "hasCheckbox"); }
+  bool CanLeaveColumn() const { return canLeaveColumn_; }
+  void CanLeaveColumn(bool value) { setReported(canLeaveColumn_, value, "canLeaveColumn"); }
+  const QString& Content() const { return content_; }
+  void Content(const QString& value) { setReported(content_, value, "content"); }
+  bool HasButton() const { return hasButton_; }
+  void HasButton(bool value) { setReported(hasButton_, value, "hasButton"); }
+  bool HasCheckbox() const { return hasCheckbox_; }
+  void HasCheckbox(bool value) { setReported(hasCheckbox_, value, "hasCheckbox"); }
   // A picture wins over the address; both report "image".
-  const fw::Ref<fw::Picture>& ImagePicture() const { return mImagePicture; }
-  void ImagePicture(const fw::Ref<fw::Picture>& value) { setReported(mImagePicture, value, "image"); }
-  const QString& ImageURL() const { return mImageURL; }
-  void ImageURL(const QString& value) { setReported(mImageURL, value, "image"); }
-  Indicators Indicator() const { return mIndicator; }
-  void Indicator(Indicators value) { setIndicator(mIndicator, value, "indicator"); }
-  Indicators IndicatorBorder() const { return mIndicatorBorder; }
-  void IndicatorBorder(Indicators value) { setIndicator(mIndicatorBorder, value, "indicatorBorder"); }
+  const fw::Ref<fw::Picture>& ImagePicture() const { return imagePicture_; }
+  void ImagePicture(const fw::Ref<fw::Picture>& value) { setReported(imagePicture_, value, "image"); }
+  const QString& ImageURL() const { return imageURL_; }
+  void ImageURL(const QString& value) { setReported(imageURL_, value, "image"); }
+  Indicators Indicator() const { return indicator_; }
+  void Indicator(Indicators value) { setIndicator(indicator_, value, "indicator"); }
+  Indicators IndicatorBorder() const { return indicatorBorder_; }
+  void IndicatorBorder(Indicators value) { setIndicator(indicatorBorder_, value, "indicatorBorder"); }
   // None shows as Primary.
-  Indicators IndicatorButton() const { return mIndicatorButton; }
-  void IndicatorButton(Indicators value) { setIndicator(mIndicatorButton, value, "indicatorButton"); }
-  Indicators IndicatorButtonCaption() const { return mIndicatorButtonCaption; }
+  Indicators IndicatorButton() const { return indicatorButton_; }
+  void IndicatorButton(Indicators value) { setIndicator(indicatorButton_, value, "indicatorButton"); }
+  Indicators IndicatorButtonCaption() const { return indicatorButtonCaption_; }
   void IndicatorButtonCaption(Indicators value) {
-    setIndicator(mIndicatorButtonCaption, value, "indicatorButtonCaption");
+    setIndicator(indicatorButtonCaption_, value, "indicatorButtonCaption");
   }
-  Indicators IndicatorContent() const { return mIndicatorContent; }
-  void IndicatorContent(Indicators value) { setIndicator(mIndicatorContent, value, "indicatorContent"); }
-  Indicators IndicatorTitle() const { return mIndicatorTitle; }
-  void IndicatorTitle(Indicators value) { setIndicator(mIndicatorTitle, value, "indicatorTitle"); }
-  const QString& Title() const { return mTitle; }
-  void Title(const QString& value) { setReported(mTitle, value, "title"); }
+  Indicators IndicatorContent() const { return indicatorContent_; }
+  void IndicatorContent(Indicators value) { setIndicator(indicatorContent_, value, "indicatorContent"); }
+  Indicators IndicatorTitle() const { return indicatorTitle_; }
+  void IndicatorTitle(Indicators value) { setIndicator(indicatorTitle_, value, "indicatorTitle"); }
+  const QString& Title() const { return title_; }
+  void Title(const QString& value) { setReported(title_, value, "title"); }
   // The check box; a tick in the page is recorded here without a report.
   bool Value() const { return mValue; }
   void Value(bool value) { setReported(mValue, value, "value"); }
@@ -124,25 +124,25 @@ class KestovaKanbanItem : public KestovaKanbanChild {
   // owner of another kind.
   KestovaKanban* board() const;
 
-  fw::Ref<fw::Picture> mAvatarPicture;
-  QString mAvatarTooltip;
-  QString mAvatarURL;
-  int64_t mBorderSize = -1;
+  fw::Ref<fw::Picture> avatarPicture_;
+  QString avatarTooltip_;
+  QString avatarURL_;
+  int64_t borderSize_ = -1;
   QString mButtonCaption = QStringLiteral("View");
-  bool mButtonOutline = true;
-  bool mCanEditContent = false;
-  bool mCanEditTitle = false;
-  bool mCanLeaveColumn = true;
-  QString mContent;
-  bool mHasButton = true;
-  bool mHasCheckbox = false;
-  fw::Ref<fw::Picture> mImagePicture;
-  QString mImageURL;
-  Indicators mIndicator = Indicators::None;
-  Indicators mIndicatorBorder = Indicators::None;
-  Indicators mIndicatorButton = Indicators::None;
-  Indicators mIndicatorButtonCaption = Indicators::None;
-  Indicators mIndicatorContent = Indicators::None;
-  Indicators mIndicatorTitle = Indicators::None;
-  QString mTitle;
+  bool buttonOutline_ = true;
+  bool canEditContent_ = false;
+  bool canEditTitle_ = false;
+  bool canLeaveColumn_ = true;
+  QString content_;
+  bool hasButton_ = true;
+  bool hasCheckbox_ = false;
+  fw::Ref<fw::Picture> imagePicture_;
+  QString imageURL_;
+  Indicators indicator_ = Indicators::None;
+  Indicators indicatorBorder_ = Indicators::None;
+  Indicators indicatorButton_ = Indicators::None;
+  Indicators indicatorButtonCaption_ = Indicators::None;
+  Indicators indicatorContent_ = Indicators::None;
+  Indicators indicatorTitle_ = Indicators::None;
+  QString title_;
 };

@@ -121,7 +121,7 @@ QString KestovaKanban::BuildClassString(const QString& className, const QString&
 bool KestovaKanban::showsHandle(bool canDrag) const {
   // As the drag-behaviour script decides for elements already in the page:
   // handle mode needs the handles, whatever ShowDragHandles says.
-  return canDrag && (mShowDragHandles || mDragBehavior == DragBehaviors::Handle);
+  return canDrag && (showDragHandles_ || dragBehavior_ == DragBehaviors::Handle);
 }
 
 // ---------------------------------------------------------------------------
@@ -305,9 +305,9 @@ QString KestovaKanban::columnToString(const ColumnRef& column) {
     const auto span = [](const char* prefix, int64_t percent) {
       return QLatin1Char(' ') + QString::fromLatin1(prefix) + QString::number(getColumnsWidth(percent));
     };
-    classes += span("col-", mColumnsPerRowExtraSmall) + span("col-sm-", mColumnsPerRowSmall) +
-               span("col-md-", mColumnsPerRowMedium) + span("col-lg-", mColumnsPerRowLarge) +
-               span("col-xl-", mColumnsPerRowExtraLarge);
+    classes += span("col-", columnsPerRowExtraSmall_) + span("col-sm-", columnsPerRowSmall_) +
+               span("col-md-", columnsPerRowMedium_) + span("col-lg-", columnsPerRowLarge_) +
+               span("col-xl-", columnsPerRowExtraLarge_);
   }
   classes += QStringLiteral(" mb-1");
   s << QStringLiteral("var newColumn = $('<div />').addClass('") + classes + QStringLiteral("').attr('id', '") + id +

@@ -121,12 +121,12 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       const ColumnRef column = columnFromID(id(1));
       if (!column) return;
       const ColumnRef sibling = columnFromID(id(2));
-      Columns.erase(Columns.begin() + positionOf(Columns, column));
-      const int64_t before = sibling ? positionOf(Columns, sibling) : -1;
+      columns_.erase(columns_.begin() + positionOf(columns_, column));
+      const int64_t before = sibling ? positionOf(columns_, sibling) : -1;
       if (before >= 0)
-        Columns.insert(Columns.begin() + before, column);
+        columns_.insert(columns_.begin() + before, column);
       else
-        Columns.push_back(column);
+        columns_.push_back(column);
       ColumnMoved(column, before >= 0 ? before : LastColumnIndex());
       return;
     }
@@ -134,7 +134,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       const ColumnRef column = columnFromID(id(1));
       if (!column) return;
       // The page took the element away; the column keeps its contents.
-      Columns.erase(Columns.begin() + positionOf(Columns, column));
+      columns_.erase(columns_.begin() + positionOf(columns_, column));
       ColumnRemoved(column);
       return;
     }

@@ -44,7 +44,7 @@ fw::Ref<T> entryAt(const std::vector<fw::Ref<T>>& list, int64_t index) {
 // 1. The shared base
 // ---------------------------------------------------------------------------
 
-KestovaKanbanChild::KestovaKanbanChild() : mID(KestovaWebUIControl::GenerateUUID()) {}
+KestovaKanbanChild::KestovaKanbanChild() : id_(KestovaWebUIControl::GenerateUUID()) {}
 
 KestovaKanbanChild::~KestovaKanbanChild() = default;
 
@@ -265,12 +265,12 @@ KestovaKanbanColumn::MenuItemRef KestovaKanbanColumn::MenuItem(int64_t index) co
 }
 
 bool KestovaKanbanColumn::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex > LastItemIndex()) {
-    iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ > LastItemIndex()) {
+    iterationIndex_ = -1;
     return false;
   }
   return true;
 }
 
-KestovaKanbanColumn::ItemRef KestovaKanbanColumn::Value() const { return entryAt(Items, iterationIndex); }
+KestovaKanbanColumn::ItemRef KestovaKanbanColumn::Value() const { return entryAt(Items, iterationIndex_); }

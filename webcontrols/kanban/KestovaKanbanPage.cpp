@@ -57,11 +57,11 @@ QString KestovaKanban::lightThemeBlock() {
 }
 
 QString KestovaKanban::onSetupHeader() {
-  mDarkMode = KestovaColors::SystemAware::IsDarkMode(false);
+  darkMode_ = KestovaColors::SystemAware::IsDarkMode(false);
   QStringList pieces;
   pieces << QStringLiteral("<style id='theme'>");
-  if (!mCustomTheme.isEmpty())
-    pieces << insideStyleElement(mCustomTheme);
+  if (!customTheme_.isEmpty())
+    pieces << insideStyleElement(customTheme_);
   else
     pieces << darkThemeBlock() << lightThemeBlock();
   pieces << QStringLiteral("</style>");
@@ -115,11 +115,11 @@ QString spillMember(KestovaKanban::DropBehaviors value) {
 }  // namespace
 
 QString KestovaKanban::dragulaColumnOptionsToString() const {
-  return spillMember(mColumnDropBehavior) + QStringLiteral("moves: kestovaKanbanDrag.movesColumn,");
+  return spillMember(columnDropBehavior_) + QStringLiteral("moves: kestovaKanbanDrag.movesColumn,");
 }
 
 QString KestovaKanban::dragulaItemOptionsToString() const {
-  return spillMember(mDropBehavior) +
+  return spillMember(dropBehavior_) +
          QStringLiteral("accepts: kestovaKanbanDrag.acceptsCard,moves: kestovaKanbanDrag.movesCard,");
 }
 
@@ -135,16 +135,16 @@ QString KestovaKanban::dragulaItems() const {
 
 void KestovaKanban::updateDragBehavior() {
   fw::JSONItem options;
-  if (mDragBehavior == DragBehaviors::Anywhere)
+  if (dragBehavior_ == DragBehaviors::Anywhere)
     options.Value(QStringLiteral("value"), QStringLiteral("anywhere"));
-  else if (mDragBehavior == DragBehaviors::Handle)
+  else if (dragBehavior_ == DragBehaviors::Handle)
     options.Value(QStringLiteral("value"), QStringLiteral("handle"));
   QStringList lines;
   lines << QStringLiteral("(function () {")
         << QStringLiteral("var options = ") + options.ToString() + QStringLiteral(";")
         << QStringLiteral("window.dragTarget = options.value;")
         << QStringLiteral("window.showDragHandles = ") +
-               (mShowDragHandles ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(";")
+               (showDragHandles_ ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(";")
         // The handles in the page follow the setting and their own column
         // or card: shown where drag handles show (or the mode needs them)
         // and the element can move.
@@ -158,12 +158,12 @@ void KestovaKanban::updateDragBehavior() {
 }
 
 void KestovaKanban::DragBehavior(DragBehaviors value) {
-  mDragBehavior = value;
+  dragBehavior_ = value;
   updateDragBehavior();
 }
 
 void KestovaKanban::ShowDragHandles(bool value) {
-  mShowDragHandles = value;
+  showDragHandles_ = value;
   updateDragBehavior();
 }
 
@@ -180,12 +180,12 @@ void KestovaKanban::sendSpill(const char* dataKey, DropBehaviors value) {
 }
 
 void KestovaKanban::DropBehavior(DropBehaviors value) {
-  mDropBehavior = value;
+  dropBehavior_ = value;
   sendSpill("dragula_items", value);
 }
 
 void KestovaKanban::ColumnDropBehavior(DropBehaviors value) {
-  mColumnDropBehavior = value;
+  columnDropBehavior_ = value;
   sendSpill("dragula_columns", value);
 }
 
@@ -194,7 +194,7 @@ void KestovaKanban::ColumnDropBehavior(DropBehaviors value) {
 // ---------------------------------------------------------------------------
 
 void KestovaKanban::CustomTheme(const QString& css) {
-  mCustomTheme = css;
+  customTheme_ = css;
   themeUpdate();
 }
 
@@ -203,7 +203,7 @@ void KestovaKanban::themeUpdate() {
   // the element's text (no HTML parsing: line ends kept as they are, and
   // nothing in the sheet can end the element).
   fw::JSONItem options;
-  options.Value(QStringLiteral("theme"), mCustomTheme.isEmpty() ? darkThemeBlock() + lightThemeBlock() : mCustomTheme);
+  options.Value(QStringLiteral("theme"), customTheme_.isEmpty() ? darkThemeBlock() + lightThemeBlock() : customTheme_);
   QStringList lines;
   lines << QStringLiteral("(function () {") << QStringLiteral("var themeNode = document.getElementById('theme');")
         << QStringLiteral("var options = ") + options.ToString() + QStringLiteral(";")
@@ -214,8 +214,8 @@ void KestovaKanban::themeUpdate() {
 bool KestovaKanban::DarkMode() const { return KestovaColors::SystemAware::IsDarkMode(false); }
 
 void KestovaKanban::DarkMode(bool) {
-  mDarkMode = KestovaColors::SystemAware::IsDarkMode(false);
-  const QString block = mDarkMode ? darkThemeBlock() : lightThemeBlock();
+  darkMode_ = KestovaColors::SystemAware::IsDarkMode(false);
+  const QString block = darkMode_ ? darkThemeBlock() : lightThemeBlock();
   // The theme element is in every page the board builds; the retry covers a
   // script that runs before the head is parsed.
   QStringList lines;
@@ -250,13 +250,13 @@ void KestovaKanban::setColumnsWidth(int64_t& field, const char* prefix, int64_t 
 }
 
 void KestovaKanban::ColumnsWidthExtraSmall(int64_t percent) {
-  setColumnsWidth(mColumnsPerRowExtraSmall, "col-", percent);
+  setColumnsWidth(columnsPerRowExtraSmall_, "col-", percent);
 }
-void KestovaKanban::ColumnsWidthSmall(int64_t percent) { setColumnsWidth(mColumnsPerRowSmall, "col-sm-", percent); }
-void KestovaKanban::ColumnsWidthMedium(int64_t percent) { setColumnsWidth(mColumnsPerRowMedium, "col-md-", percent); }
-void KestovaKanban::ColumnsWidthLarge(int64_t percent) { setColumnsWidth(mColumnsPerRowLarge, "col-lg-", percent); }
+void KestovaKanban::ColumnsWidthSmall(int64_t percent) { setColumnsWidth(columnsPerRowSmall_, "col-sm-", percent); }
+void KestovaKanban::ColumnsWidthMedium(int64_t percent) { setColumnsWidth(columnsPerRowMedium_, "col-md-", percent); }
+void KestovaKanban::ColumnsWidthLarge(int64_t percent) { setColumnsWidth(columnsPerRowLarge_, "col-lg-", percent); }
 void KestovaKanban::ColumnsWidthExtraLarge(int64_t percent) {
-  setColumnsWidth(mColumnsPerRowExtraLarge, "col-xl-", percent);
+  setColumnsWidth(columnsPerRowExtraLarge_, "col-xl-", percent);
 }
 
 // ---------------------------------------------------------------------------

@@ -119,7 +119,7 @@ void KestovaKanban::updateColumnProperty(const ColumnRef& column, const QString&
                  "    dragHandle = item.children('div.card').children('div.card-header').children('.drag-handle');")
           << QStringLiteral("item.attr('data-canmove', '") +
                  (column->CanDrag() ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral("');");
-    if (mDragBehavior == DragBehaviors::Handle)
+    if (dragBehavior_ == DragBehaviors::Handle)
       lines << QStringLiteral("dragHandle") + toggleClass(!column->CanDrag(), "d-none") + QLatin1Char(';');
     ExecuteJS(lines);
     return;
@@ -214,7 +214,7 @@ void KestovaKanban::updateItemProperty(const ItemRef& card, const QString& key) 
           << QStringLiteral("    dragHandle = item.find('.drag-handle');")
           << QStringLiteral("item.attr('data-canmove', '") +
                  (card->CanDrag() ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral("');");
-    if (mDragBehavior == DragBehaviors::Handle)
+    if (dragBehavior_ == DragBehaviors::Handle)
       lines << QStringLiteral("dragHandle") + toggleClass(!card->CanDrag(), "d-none") + QLatin1Char(';');
     ExecuteJS(lines);
     return;

@@ -68,17 +68,17 @@ KestovaMapViewer::~KestovaMapViewer() {
     for (auto& object : registry)
       if (object->Parent() == this) object->Parent(nullptr);
   };
-  release(markers);
-  release(popups);
-  release(routes);
-  release(shapes);
-  release(heatmaps);
-  release(imageOverlays);
+  release(markers_);
+  release(popups_);
+  release(routes_);
+  release(shapes_);
+  release(heatmaps_);
+  release(imageOverlays_);
 }
 
 void KestovaMapViewer::onControlOpening() {
   // The base has built the page; the viewer's own Opening waits for the map.
-  styles = fw::New<fw::JSONItem>(BuiltInStylesJSON());
+  styles_ = fw::New<fw::JSONItem>(BuiltInStylesJSON());
 }
 
 void KestovaMapViewer::onUIReady() {
@@ -136,19 +136,19 @@ bool KestovaMapViewer::IsEventImplemented(const QString& eventName) const {
 // ---------------------------------------------------------------------------
 
 void KestovaMapViewer::DirectionsSidebarWidth(int64_t value) {
-  mSidebarWidth = value;
+  sidebarWidth_ = value;
   ExecuteJS(QStringList{QStringLiteral("$('#"), Name(), QStringLiteral("_sidebar').css('max-width', '"),
                         QString::number(value), QStringLiteral("rem').css('flex-basis', '"),
                         QString::number(double(value) / 2.0, 'g', 17), QStringLiteral("rem');")});
 }
 
 void KestovaMapViewer::HasDirectionsSidebar(bool value) {
-  mHasDirectionsSidebar = value;
+  hasDirectionsSidebar_ = value;
   ExecuteJS(QStringList{QStringLiteral("$('#"), Name(), QStringLiteral("_sidebar').css('display', '"),
                         value ? QString() : QStringLiteral("none"), QStringLiteral("');")});
 }
 
 void KestovaMapViewer::PositionW3W(const fw::Ref<KestovaW3W::MapPoint>& value) {
-  mPositionW3W = value;
+  positionW3W_ = value;
   if (value && value->IsValid()) Position(fw::New<KestovaMap::Point>(value->Latitude, value->Longitude));
 }

@@ -123,71 +123,71 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
 
   // ---- Properties ---------------------------------------------------------------------
   // Read only into the start-up script: setting it later sends nothing.
-  const QString& APIKey() const { return mAPIKey; }
-  void APIKey(const QString& value) { mAPIKey = value; }
+  const QString& APIKey() const { return aPIKey_; }
+  void APIKey(const QString& value) { aPIKey_ = value; }
   fw::Color BackgroundColor() const { return mBackgroundColor; }
   void BackgroundColor(fw::Color value);
-  bool CanDoubleClickToZoom() const { return mCanDoubleClickToZoom; }
+  bool CanDoubleClickToZoom() const { return canDoubleClickToZoom_; }
   void CanDoubleClickToZoom(bool value);
-  bool CanMouseWheelToZoom() const { return mCanMouseWheelToZoom; }
+  bool CanMouseWheelToZoom() const { return canMouseWheelToZoom_; }
   void CanMouseWheelToZoom(bool value);
-  bool CanUseKeyboard() const { return mCanUseKeyboard; }
+  bool CanUseKeyboard() const { return canUseKeyboard_; }
   void CanUseKeyboard(bool value);
   // In rem: the sidebar's maximum width, and half of it its flex basis.
-  int64_t DirectionsSidebarWidth() const { return mSidebarWidth; }
+  int64_t DirectionsSidebarWidth() const { return sidebarWidth_; }
   void DirectionsSidebarWidth(int64_t value);
-  GestureHandlingTypes GestureHandlingType() const { return mGestureHandlingType; }
+  GestureHandlingTypes GestureHandlingType() const { return gestureHandlingType_; }
   void GestureHandlingType(GestureHandlingTypes value);
-  bool HasBicyclingLayer() const { return mHasBicyclingLayer; }
+  bool HasBicyclingLayer() const { return hasBicyclingLayer_; }
   void HasBicyclingLayer(bool value);
   // Shows or hides the sidebar element.
-  bool HasDirectionsSidebar() const { return mHasDirectionsSidebar; }
+  bool HasDirectionsSidebar() const { return hasDirectionsSidebar_; }
   void HasDirectionsSidebar(bool value);
-  bool HasFullScreenControl() const { return mHasFullScreenControl; }
+  bool HasFullScreenControl() const { return hasFullScreenControl_; }
   void HasFullScreenControl(bool value);
-  bool HasPanControl() const { return mHasPanControl; }
+  bool HasPanControl() const { return hasPanControl_; }
   void HasPanControl(bool value);
-  bool HasRotateControl() const { return mHasRotateControl; }
+  bool HasRotateControl() const { return hasRotateControl_; }
   void HasRotateControl(bool value);
-  bool HasScaleControl() const { return mHasScaleControl; }
+  bool HasScaleControl() const { return hasScaleControl_; }
   void HasScaleControl(bool value);
-  bool HasStreetViewControl() const { return mHasStreetViewControl; }
+  bool HasStreetViewControl() const { return hasStreetViewControl_; }
   void HasStreetViewControl(bool value);
   // The what3words grid at zoom levels above 17; needs the what3words key.
-  bool HasThreeWordsLayer() const { return mHasThreeWordsLayer; }
+  bool HasThreeWordsLayer() const { return hasThreeWordsLayer_; }
   void HasThreeWordsLayer(bool value);
-  bool HasTrafficLayer() const { return mHasTrafficLayer; }
+  bool HasTrafficLayer() const { return hasTrafficLayer_; }
   void HasTrafficLayer(bool value);
-  bool HasTransitLayer() const { return mHasTransitLayer; }
+  bool HasTransitLayer() const { return hasTransitLayer_; }
   void HasTransitLayer(bool value);
-  bool HasZoomControl() const { return mHasZoomControl; }
+  bool HasZoomControl() const { return hasZoomControl_; }
   void HasZoomControl(bool value);
-  int64_t Heading() const { return mHeading; }
+  int64_t Heading() const { return heading_; }
   void Heading(int64_t value);
-  bool IsTilted() const { return mIsTilted; }
+  bool IsTilted() const { return isTilted_; }
   void IsTilted(bool value);
-  MapStyles MapStyle() const { return mMapStyle; }
+  MapStyles MapStyle() const { return mapStyle_; }
   void MapStyle(MapStyles value);
   // The style of MapStyles::Custom: a name in the style table.
-  const QString& MapStyleName() const { return mMapStyleName; }
+  const QString& MapStyleName() const { return mapStyleName_; }
   void MapStyleName(const QString& value);
-  MapTypes MapType() const { return mMapType; }
+  MapTypes MapType() const { return mapType_; }
   void MapType(MapTypes value);
   // The three-word address of the map centre each time the map comes to
   // rest; needs the what3words key.
-  bool PerformThreeWordsLookups() const { return mPerformThreeWordsLookups; }
+  bool PerformThreeWordsLookups() const { return performThreeWordsLookups_; }
   void PerformThreeWordsLookups(bool value);
   // The map centre; Nil centres the map at 0, 0.
-  const PointRef& Position() const { return mPosition; }
+  const PointRef& Position() const { return position_; }
   void Position(const PointRef& value);
   // Stored; a valid point also becomes Position (which sends the options).
-  const fw::Ref<KestovaW3W::MapPoint>& PositionW3W() const { return mPositionW3W; }
+  const fw::Ref<KestovaW3W::MapPoint>& PositionW3W() const { return positionW3W_; }
   void PositionW3W(const fw::Ref<KestovaW3W::MapPoint>& value);
-  int64_t ZoomLevel() const { return mZoomLevel; }
+  int64_t ZoomLevel() const { return zoomLevel_; }
   void ZoomLevel(int64_t value);
-  int64_t ZoomLevelMaximum() const { return mZoomLevelMaximum; }
+  int64_t ZoomLevelMaximum() const { return zoomLevelMaximum_; }
   void ZoomLevelMaximum(int64_t value);
-  int64_t ZoomLevelMinimum() const { return mZoomLevelMinimum; }
+  int64_t ZoomLevelMinimum() const { return zoomLevelMinimum_; }
   void ZoomLevelMinimum(int64_t value);
 
   // ---- Styles and view --------------------------------------------------------------
@@ -240,11 +240,11 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   RouteRef RouteAt(int64_t index) const;
   ShapeRef ShapeAt(int64_t index) const;
   // The count minus 1: -1 for an empty registry.
-  int64_t LastImageOverlayIndex() const { return int64_t(imageOverlays.size()) - 1; }
-  int64_t LastMarkerIndex() const { return int64_t(markers.size()) - 1; }
-  int64_t LastPopupIndex() const { return int64_t(popups.size()) - 1; }
-  int64_t LastRouteIndex() const { return int64_t(routes.size()) - 1; }
-  int64_t LastShapeIndex() const { return int64_t(shapes.size()) - 1; }
+  int64_t LastImageOverlayIndex() const { return int64_t(imageOverlays_.size()) - 1; }
+  int64_t LastMarkerIndex() const { return int64_t(markers_.size()) - 1; }
+  int64_t LastPopupIndex() const { return int64_t(popups_.size()) - 1; }
+  int64_t LastRouteIndex() const { return int64_t(routes_.size()) - 1; }
+  int64_t LastShapeIndex() const { return int64_t(shapes_.size()) - 1; }
 
   // Take one object off the map and out of its registry; Nil and an object
   // the registry does not hold change nothing and send nothing. Heat maps,
@@ -339,17 +339,17 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   RouteRef routeFromID(const QString& id) const;
   ShapeRef shapeFromID(const QString& id) const;
 
-  void updateProperty_Marker(const MarkerRef& marker, const QString& key);
-  void updateProperty_Popup(const PopupRef& popup, const QString& key);
-  void updateProperty_Shape(const ShapeRef& shape, const QString& key);
-  void updateProperty_Route(const RouteRef& route, const QString& key);
-  void updateProperty_ImageOverlay(const ImageRef& overlay, const QString& key);
+  void updatePropertyMarker(const MarkerRef& marker, const QString& key);
+  void updatePropertyPopup(const PopupRef& popup, const QString& key);
+  void updatePropertyShape(const ShapeRef& shape, const QString& key);
+  void updatePropertyRoute(const RouteRef& route, const QString& key);
+  void updatePropertyImageOverlay(const ImageRef& overlay, const QString& key);
   // The route's body lines shared by adding and updating.
   QStringList routeLines(const RouteRef& route) const;
-  static void updateShape_Circle(KestovaMap::Shapes::Circle& circle, const fw::Variant& value);
-  static void updateShape_Line(KestovaMap::Shapes::Polyline& line, const fw::Variant& value);
-  static void updateShape_Polygon(KestovaMap::Shapes::Polygon& polygon, const fw::Variant& value);
-  static void updateShape_Rect(KestovaMap::Shapes::Rectangle& rectangle, const fw::Variant& value);
+  static void updateShapeCircle(KestovaMap::Shapes::Circle& circle, const fw::Variant& value);
+  static void updateShapeLine(KestovaMap::Shapes::Polyline& line, const fw::Variant& value);
+  static void updateShapePolygon(KestovaMap::Shapes::Polygon& polygon, const fw::Variant& value);
+  static void updateShapeRect(KestovaMap::Shapes::Rectangle& rectangle, const fw::Variant& value);
 
   // The page events, by name.
   void handlePageEvent(const QString& name, const std::vector<fw::Variant>& args);
@@ -357,50 +357,50 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   void threeWordsIdle(const fw::Variant& value);
 
   // ---- Registries -------------------------------------------------------------------------
-  std::vector<MarkerRef> markers;
-  std::vector<PopupRef> popups;
-  std::vector<RouteRef> routes;
-  std::vector<ShapeRef> shapes;
-  std::vector<HeatmapRef> heatmaps;
-  std::vector<ImageRef> imageOverlays;
+  std::vector<MarkerRef> markers_;
+  std::vector<PopupRef> popups_;
+  std::vector<RouteRef> routes_;
+  std::vector<ShapeRef> shapes_;
+  std::vector<HeatmapRef> heatmaps_;
+  std::vector<ImageRef> imageOverlays_;
   // Page objects waiting for the map, in the order added.
   struct Queued {
     fw::Ref<fw::Object> object;
     std::function<QStringList()> body;
   };
-  std::vector<Queued> queued;
+  std::vector<Queued> queued_;
   // The page has reported its map ("mapInit").
-  bool hasMap = false;
+  bool hasMap_ = false;
   // Style name to array of style rules; Nil until the viewer opens.
-  fw::Ref<fw::JSONItem> styles;
+  fw::Ref<fw::JSONItem> styles_;
 
-  QString mAPIKey;
+  QString aPIKey_;
   fw::Color mBackgroundColor = fw::Color::FromWord(0x00FF0000);
-  bool mCanDoubleClickToZoom = true;
-  bool mCanMouseWheelToZoom = true;
-  bool mCanUseKeyboard = true;
-  int64_t mSidebarWidth = 30;
-  GestureHandlingTypes mGestureHandlingType = GestureHandlingTypes::Auto;
-  bool mHasBicyclingLayer = false;
-  bool mHasDirectionsSidebar = true;
-  bool mHasFullScreenControl = true;
-  bool mHasPanControl = true;
-  bool mHasRotateControl = true;
-  bool mHasScaleControl = true;
-  bool mHasStreetViewControl = true;
-  bool mHasThreeWordsLayer = false;
-  bool mHasTrafficLayer = false;
-  bool mHasTransitLayer = false;
-  bool mHasZoomControl = true;
-  int64_t mHeading = 0;
-  bool mIsTilted = false;
-  MapStyles mMapStyle = MapStyles::Standard;
-  QString mMapStyleName;
-  MapTypes mMapType = MapTypes::Roadmap;
-  bool mPerformThreeWordsLookups = false;
-  PointRef mPosition;
-  fw::Ref<KestovaW3W::MapPoint> mPositionW3W;
-  int64_t mZoomLevel = 8;
-  int64_t mZoomLevelMaximum = 20;
-  int64_t mZoomLevelMinimum = 1;
+  bool canDoubleClickToZoom_ = true;
+  bool canMouseWheelToZoom_ = true;
+  bool canUseKeyboard_ = true;
+  int64_t sidebarWidth_ = 30;
+  GestureHandlingTypes gestureHandlingType_ = GestureHandlingTypes::Auto;
+  bool hasBicyclingLayer_ = false;
+  bool hasDirectionsSidebar_ = true;
+  bool hasFullScreenControl_ = true;
+  bool hasPanControl_ = true;
+  bool hasRotateControl_ = true;
+  bool hasScaleControl_ = true;
+  bool hasStreetViewControl_ = true;
+  bool hasThreeWordsLayer_ = false;
+  bool hasTrafficLayer_ = false;
+  bool hasTransitLayer_ = false;
+  bool hasZoomControl_ = true;
+  int64_t heading_ = 0;
+  bool isTilted_ = false;
+  MapStyles mapStyle_ = MapStyles::Standard;
+  QString mapStyleName_;
+  MapTypes mapType_ = MapTypes::Roadmap;
+  bool performThreeWordsLookups_ = false;
+  PointRef position_;
+  fw::Ref<KestovaW3W::MapPoint> positionW3W_;
+  int64_t zoomLevel_ = 8;
+  int64_t zoomLevelMaximum_ = 20;
+  int64_t zoomLevelMinimum_ = 1;
 };

@@ -87,7 +87,7 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
     if (count < 1) return;
     const auto id = text(0);
     if (!id) return;
-    mMapType = mapTypeFromString(*id);
+    mapType_ = mapTypeFromString(*id);
     MapTypeChanged();
   } else if (is("click") || is("doubleClick")) {
     if (count < 4) return;
@@ -103,7 +103,7 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
     if (count < 2) return;
     const auto lat = number(0), lng = number(1);
     if (!lat || !lng) return;
-    mPosition = fw::New<KestovaMap::Point>(*lat, *lng);
+    position_ = fw::New<KestovaMap::Point>(*lat, *lng);
     PositionChanged();
   } else if (is("w3widle")) {
     if (count < 1) return;
@@ -116,7 +116,7 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
     if (count < 1) return;
     const auto zoom = Integer(args[0]);
     if (!zoom) return;
-    mZoomLevel = *zoom;
+    zoomLevel_ = *zoom;
     ZoomChanged();
   } else if (is("markerPressed") || is("markerMouseEnter") || is("markerMouseExit")) {
     if (count < 1) return;
@@ -193,10 +193,10 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
       return;
     const fw::Variant geometry = json::Parse(args[1]);
     if (geometry.IsNil()) return;
-    if (line) updateShape_Line(*line, geometry);
-    if (polygon) updateShape_Polygon(*polygon, geometry);
-    if (rectangle) updateShape_Rect(*rectangle, geometry);
-    if (circle) updateShape_Circle(*circle, geometry);
+    if (line) updateShapeLine(*line, geometry);
+    if (polygon) updateShapePolygon(*polygon, geometry);
+    if (rectangle) updateShapeRect(*rectangle, geometry);
+    if (circle) updateShapeCircle(*circle, geometry);
     ShapeChanged(shape);
   } else if (is("imageOverlayClick") || is("imageOverlayDoubleClick")) {
     if (count < 2) return;
@@ -267,7 +267,7 @@ void KestovaMapViewer::threeWordsIdle(const fw::Variant& value) {
     if (!lat || !lng || !words) return;
     auto point = fw::New<KestovaW3W::MapPoint>(*lat, *lng, false);
     point->Words = *words;
-    mPositionW3W = point;
+    positionW3W_ = point;
     PositionChanged();
   } catch (const fw::JSONException&) {
   } catch (const fw::KeyNotFoundException&) {

@@ -60,28 +60,28 @@ bool isKind(const fw::Object& object) {
 
 void KestovaMapViewer::place(const fw::Ref<fw::Object>& object, std::function<QStringList()> body) {
   // Before the map exists a creation script would find no map and be lost.
-  if (!hasMap) {
+  if (!hasMap_) {
     // Made once now all the same, so an object that cannot be written fails
     // to its caller here, as it does once the map exists.
     body();
-    queued.push_back({object, std::move(body)});
+    queued_.push_back({object, std::move(body)});
     return;
   }
   ExecuteJS(mapScript(body()));
 }
 
 void KestovaMapViewer::unqueue(const fw::Ref<fw::Object>& object) {
-  std::erase_if(queued, [&](const Queued& q) { return q.object == object; });
+  std::erase_if(queued_, [&](const Queued& q) { return q.object == object; });
 }
 
 void KestovaMapViewer::unqueueAll(const std::function<bool(const fw::Object&)>& match) {
-  std::erase_if(queued, [&](const Queued& q) { return match(*q.object); });
+  std::erase_if(queued_, [&](const Queued& q) { return match(*q.object); });
 }
 
 void KestovaMapViewer::placeQueued() {
-  hasMap = true;
+  hasMap_ = true;
   std::vector<Queued> waiting;
-  waiting.swap(queued);
+  waiting.swap(queued_);
   for (const Queued& q : waiting) {
     // Made again from the object as it is now. One that has become
     // unwritable since (a marker whose position was taken away) stays off
@@ -101,14 +101,14 @@ void KestovaMapViewer::placeQueued() {
 // ---------------------------------------------------------------------------
 
 void KestovaMapViewer::AddMarker(const MarkerRef& marker) {
-  if (!marker || holds(markers, marker)) return;
+  if (!marker || holds(markers_, marker)) return;
   marker->Parent(this);
   // Which reports the page sends is fixed now, as the owner handles them now.
   const bool pressed = IsEventImplemented(QStringLiteral("MarkerPressed"));
   const bool enter = IsEventImplemented(QStringLiteral("MarkerMouseEnter"));
   const bool exit = IsEventImplemented(QStringLiteral("MarkerMouseExit"));
   const bool context = IsEventImplemented(QStringLiteral("MarkerContextPressed"));
-  markers.push_back(marker);
+  markers_.push_back(marker);
   const QString id = marker->ID();
   place(marker, [marker, id, pressed, enter, exit, context] {
     auto tooltip = fw::New<fw::JSONItem>();
@@ -158,9 +158,9 @@ void KestovaMapViewer::AddMarker(const MarkerRef& marker) {
 }
 
 void KestovaMapViewer::AddPopup(const PopupRef& popup) {
-  if (!popup || holds(popups, popup)) return;
+  if (!popup || holds(popups_, popup)) return;
   popup->Parent(this);
-  popups.push_back(popup);
+  popups_.push_back(popup);
   place(popup, [popup] {
     const QString id = popup->ID();
     return QStringList{QStringLiteral("  var popups = $element.data('popups') || {},"),
@@ -177,7 +177,7 @@ void KestovaMapViewer::AddPopup(const PopupRef& popup) {
 QStringList KestovaMapViewer::routeLines(const RouteRef& route) const {
   QStringList s;
   s << route->toJavaScript(Name()) << QStringLiteral("  var $sidebar = $('#") + Name() + QStringLiteral("_sidebar');");
-  if (mHasDirectionsSidebar && route->ShowStepsInSidebar())
+  if (hasDirectionsSidebar_ && route->ShowStepsInSidebar())
     s << QStringLiteral("  route.renderer.setPanel($sidebar[0]);");
   s << QStringLiteral("  routes['") + route->ID() + QStringLiteral("'] = route;")
     << QStringLiteral("  $element.data('routes', routes);");
@@ -185,15 +185,15 @@ QStringList KestovaMapViewer::routeLines(const RouteRef& route) const {
 }
 
 void KestovaMapViewer::AddRoute(const RouteRef& route) {
-  if (mAPIKey.isEmpty()) {
+  if (aPIKey_.isEmpty()) {
     RouteError(route, QStringLiteral("You must use a valid API Key for the Directions Service (") + kDirectionsKeyPage +
                           QStringLiteral(")"));
     return;
   }
-  if (!route || !route->Destination() || !route->Origin() || holds(routes, route)) return;
-  route->APIKey(mAPIKey);
+  if (!route || !route->Destination() || !route->Origin() || holds(routes_, route)) return;
+  route->APIKey(aPIKey_);
   route->Parent(this);
-  routes.push_back(route);
+  routes_.push_back(route);
   place(route, [this, route] {
     QStringList s{QStringLiteral("  var routes = $element.data('routes');")};
     return s << routeLines(route);
@@ -201,9 +201,9 @@ void KestovaMapViewer::AddRoute(const RouteRef& route) {
 }
 
 void KestovaMapViewer::AddShape(const ShapeRef& shape) {
-  if (!shape || holds(shapes, shape)) return;
+  if (!shape || holds(shapes_, shape)) return;
   shape->Parent(this);
-  shapes.push_back(shape);
+  shapes_.push_back(shape);
   place(shape, [this, shape] {
     return QStringList{QStringLiteral("  var shapes = $element.data('shapes');"), shape->toJavaScript(Name()),
                        QStringLiteral("  shapes['") + shape->ID() + QStringLiteral("'] = shape;"),
@@ -213,9 +213,9 @@ void KestovaMapViewer::AddShape(const ShapeRef& shape) {
 
 void KestovaMapViewer::AddHeatmap(const HeatmapRef& heatmap) {
   if (!heatmap) return;
-  if (heatmap->Points->empty() || holds(heatmaps, heatmap)) return;
+  if (heatmap->Points->empty() || holds(heatmaps_, heatmap)) return;
   heatmap->Parent(this);
-  heatmaps.push_back(heatmap);
+  heatmaps_.push_back(heatmap);
   place(heatmap, [heatmap] {
     return QStringList{QStringLiteral("  var heatmaps = $element.data('heatmaps') || {};"), heatmap->toJavaScript(),
                        QStringLiteral("  heatmap.setMap(map);"),
@@ -225,9 +225,9 @@ void KestovaMapViewer::AddHeatmap(const HeatmapRef& heatmap) {
 }
 
 void KestovaMapViewer::AddImageOverlay(const ImageRef& overlay) {
-  if (!overlay || !overlay->Bounds() || overlay->PictureURL().isEmpty() || holds(imageOverlays, overlay)) return;
+  if (!overlay || !overlay->Bounds() || overlay->PictureURL().isEmpty() || holds(imageOverlays_, overlay)) return;
   overlay->Parent(this);
-  imageOverlays.push_back(overlay);
+  imageOverlays_.push_back(overlay);
   place(overlay, [this, overlay] {
     return QStringList{QStringLiteral("  var imageOverlays = $element.data('imageOverlays') || {};"),
                        overlay->toJavaScript(Name()), QStringLiteral("  imageOverlay.setMap(map);"),
@@ -241,7 +241,7 @@ KestovaMapViewer::PointRef KestovaMapViewer::addressToPoint(const QString& addre
   // every other user of the geocoder.
   fw::Ref<KestovaMap::Geocoder::Result> result;
   try {
-    result = KestovaMap::Geocoder::FromAddress(address, mAPIKey);
+    result = KestovaMap::Geocoder::FromAddress(address, aPIKey_);
   } catch (const fw::NetworkException&) {
     return nullptr;  // no answer within the time-out: the address stays unresolved
   }
@@ -252,19 +252,19 @@ KestovaMapViewer::PointRef KestovaMapViewer::addressToPoint(const QString& addre
 // 3. Finding
 // ---------------------------------------------------------------------------
 
-KestovaMapViewer::HeatmapRef KestovaMapViewer::HeatmapAt(int64_t index) const { return at(heatmaps, index); }
-KestovaMapViewer::MarkerRef KestovaMapViewer::MarkerAt(int64_t index) const { return at(markers, index); }
-KestovaMapViewer::PopupRef KestovaMapViewer::PopupAt(int64_t index) const { return at(popups, index); }
-KestovaMapViewer::RouteRef KestovaMapViewer::RouteAt(int64_t index) const { return at(routes, index); }
-KestovaMapViewer::ShapeRef KestovaMapViewer::ShapeAt(int64_t index) const { return at(shapes, index); }
+KestovaMapViewer::HeatmapRef KestovaMapViewer::HeatmapAt(int64_t index) const { return at(heatmaps_, index); }
+KestovaMapViewer::MarkerRef KestovaMapViewer::MarkerAt(int64_t index) const { return at(markers_, index); }
+KestovaMapViewer::PopupRef KestovaMapViewer::PopupAt(int64_t index) const { return at(popups_, index); }
+KestovaMapViewer::RouteRef KestovaMapViewer::RouteAt(int64_t index) const { return at(routes_, index); }
+KestovaMapViewer::ShapeRef KestovaMapViewer::ShapeAt(int64_t index) const { return at(shapes_, index); }
 
 KestovaMapViewer::ImageRef KestovaMapViewer::imageOverlayFromID(const QString& id) const {
-  return fromID(imageOverlays, id);
+  return fromID(imageOverlays_, id);
 }
-KestovaMapViewer::MarkerRef KestovaMapViewer::markerFromID(const QString& id) const { return fromID(markers, id); }
-KestovaMapViewer::PopupRef KestovaMapViewer::popupFromID(const QString& id) const { return fromID(popups, id); }
-KestovaMapViewer::RouteRef KestovaMapViewer::routeFromID(const QString& id) const { return fromID(routes, id); }
-KestovaMapViewer::ShapeRef KestovaMapViewer::shapeFromID(const QString& id) const { return fromID(shapes, id); }
+KestovaMapViewer::MarkerRef KestovaMapViewer::markerFromID(const QString& id) const { return fromID(markers_, id); }
+KestovaMapViewer::PopupRef KestovaMapViewer::popupFromID(const QString& id) const { return fromID(popups_, id); }
+KestovaMapViewer::RouteRef KestovaMapViewer::routeFromID(const QString& id) const { return fromID(routes_, id); }
+KestovaMapViewer::ShapeRef KestovaMapViewer::shapeFromID(const QString& id) const { return fromID(shapes_, id); }
 
 // ---------------------------------------------------------------------------
 // 4. Removing one
@@ -273,7 +273,7 @@ KestovaMapViewer::ShapeRef KestovaMapViewer::shapeFromID(const QString& id) cons
 // must keep reporting to that viewer.
 
 void KestovaMapViewer::RemoveHeatmap(const HeatmapRef& heatmap) {
-  if (!heatmap || !take(heatmaps, heatmap)) return;
+  if (!heatmap || !take(heatmaps_, heatmap)) return;
   heatmap->Parent(nullptr);
   unqueue(heatmap);
   ExecuteJS(QStringList{
@@ -286,7 +286,7 @@ void KestovaMapViewer::RemoveHeatmap(const HeatmapRef& heatmap) {
 }
 
 void KestovaMapViewer::RemoveImageOverlay(const ImageRef& overlay) {
-  if (!overlay || !take(imageOverlays, overlay)) return;
+  if (!overlay || !take(imageOverlays_, overlay)) return;
   overlay->Parent(nullptr);
   unqueue(overlay);
   const QString id = overlay->ID();
@@ -302,7 +302,7 @@ void KestovaMapViewer::RemoveImageOverlay(const ImageRef& overlay) {
 }
 
 void KestovaMapViewer::RemoveMarker(const MarkerRef& marker) {
-  if (!marker || !take(markers, marker)) return;
+  if (!marker || !take(markers_, marker)) return;
   marker->Parent(nullptr);
   unqueue(marker);
   ExecuteJS(
@@ -313,7 +313,7 @@ void KestovaMapViewer::RemoveMarker(const MarkerRef& marker) {
 }
 
 void KestovaMapViewer::RemovePopup(const PopupRef& popup) {
-  if (!popup || !take(popups, popup)) return;
+  if (!popup || !take(popups_, popup)) return;
   unqueue(popup);
   const QString id = popup->ID();
   ExecuteJS(
@@ -325,7 +325,7 @@ void KestovaMapViewer::RemovePopup(const PopupRef& popup) {
 }
 
 void KestovaMapViewer::RemoveRoute(const RouteRef& route) {
-  if (!route || !take(routes, route)) return;
+  if (!route || !take(routes_, route)) return;
   unqueue(route);
   const QString id = route->ID();
   ExecuteJS(mapScript(
@@ -337,7 +337,7 @@ void KestovaMapViewer::RemoveRoute(const RouteRef& route) {
 }
 
 void KestovaMapViewer::RemoveShape(const ShapeRef& shape) {
-  if (!shape || !take(shapes, shape)) return;
+  if (!shape || !take(shapes_, shape)) return;
   unqueue(shape);
   const QString id = shape->ID();
   ExecuteJS(QStringList{
@@ -380,7 +380,7 @@ QStringList keyedRemoval(const QString& variable, const QString& dataKey, const 
 }  // namespace
 
 void KestovaMapViewer::RemoveAllHeatmaps() {
-  release(heatmaps);
+  release(heatmaps_);
   unqueueAll(isKind<KestovaMap::Overlays::Heatmap>);
   QStringList s{QStringLiteral("var $element = $('#") + Name() + QStringLiteral("_map'),"),
                 QStringLiteral("    map = $element.data('map') || undefined;"), QStringLiteral("if (map) {")};
@@ -391,14 +391,14 @@ void KestovaMapViewer::RemoveAllHeatmaps() {
 }
 
 void KestovaMapViewer::RemoveAllImageOverlays() {
-  release(imageOverlays);
+  release(imageOverlays_);
   unqueueAll(isKind<KestovaMap::Overlays::Image>);
   ExecuteJS(mapScript(keyedRemoval(QStringLiteral("overlays"), QStringLiteral("imageOverlays"),
                                    {QStringLiteral("      overlays[key].setMap(null);")})));
 }
 
 void KestovaMapViewer::RemoveAllMarkers() {
-  release(markers);
+  release(markers_);
   unqueueAll(isKind<KestovaMap::Marker>);
   // The page's marker array keeps its markers: they only leave the map.
   ExecuteJS(mapScript({QStringLiteral("  var allMarkers = $element.data('markers') || [];"),
@@ -407,13 +407,13 @@ void KestovaMapViewer::RemoveAllMarkers() {
 }
 
 void KestovaMapViewer::RemoveAllPopups() {
-  if (popups.empty()) return;
-  while (!popups.empty()) {
-    const PopupRef popup = popups.back();
+  if (popups_.empty()) return;
+  while (!popups_.empty()) {
+    const PopupRef popup = popups_.back();
     // Still owned here, so hiding sends the popup's own "hide" update.
     if (popup->Visible()) popup->Hide();
     popup->Parent(nullptr);
-    popups.pop_back();
+    popups_.pop_back();
   }
   unqueueAll(isKind<KestovaMap::Popup>);
   ExecuteJS(mapScript(keyedRemoval(QStringLiteral("popups"), QStringLiteral("popups"),
@@ -421,8 +421,8 @@ void KestovaMapViewer::RemoveAllPopups() {
 }
 
 void KestovaMapViewer::RemoveAllRoutes() {
-  if (routes.empty()) return;
-  release(routes);
+  if (routes_.empty()) return;
+  release(routes_);
   unqueueAll(isKind<KestovaMap::Directions::Route>);
   ExecuteJS(mapScript(keyedRemoval(QStringLiteral("routes"), QStringLiteral("routes"),
                                    {QStringLiteral("      routes[key].renderer.setMap(null);"),
@@ -430,8 +430,8 @@ void KestovaMapViewer::RemoveAllRoutes() {
 }
 
 void KestovaMapViewer::RemoveAllShapes() {
-  if (shapes.empty()) return;
-  release(shapes);
+  if (shapes_.empty()) return;
+  release(shapes_);
   unqueueAll(isKind<KestovaMap::Shapes::Shape>);
   // This script's frame is indented by two more spaces inside the function.
   QStringList s{QStringLiteral("(function() {"),

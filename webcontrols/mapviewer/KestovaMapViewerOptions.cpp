@@ -26,28 +26,28 @@ QStringList KestovaMapViewer::mapScript(const QStringList& body) const {
 
 fw::Ref<fw::JSONItem> KestovaMapViewer::optionsToJSON() const {
   auto options = fw::New<fw::JSONItem>();
-  options->Value(QStringLiteral("zoom"), mZoomLevel);
+  options->Value(QStringLiteral("zoom"), zoomLevel_);
   options->Value(QStringLiteral("backgroundColor"), KestovaColors::toRGBAStringWeb(mBackgroundColor));
-  options->Value(QStringLiteral("disableDoubleClickZoom"), !mCanDoubleClickToZoom);
-  options->Value(QStringLiteral("fullscreenControl"), mHasFullScreenControl);
+  options->Value(QStringLiteral("disableDoubleClickZoom"), !canDoubleClickToZoom_);
+  options->Value(QStringLiteral("fullscreenControl"), hasFullScreenControl_);
   options->Value(QStringLiteral("gestureHandling"), gestureHandlingToString());
-  options->Value(QStringLiteral("keyboardShortcuts"), mCanUseKeyboard);
-  options->Value(QStringLiteral("maxZoom"), mZoomLevelMaximum);
-  options->Value(QStringLiteral("minZoom"), mZoomLevelMinimum);
-  options->Value(QStringLiteral("panControl"), mHasPanControl);
-  options->Value(QStringLiteral("rotateControl"), mHasRotateControl);
-  options->Value(QStringLiteral("scaleControl"), mHasScaleControl);
-  options->Value(QStringLiteral("scrollwheel"), mCanMouseWheelToZoom);
+  options->Value(QStringLiteral("keyboardShortcuts"), canUseKeyboard_);
+  options->Value(QStringLiteral("maxZoom"), zoomLevelMaximum_);
+  options->Value(QStringLiteral("minZoom"), zoomLevelMinimum_);
+  options->Value(QStringLiteral("panControl"), hasPanControl_);
+  options->Value(QStringLiteral("rotateControl"), hasRotateControl_);
+  options->Value(QStringLiteral("scaleControl"), hasScaleControl_);
+  options->Value(QStringLiteral("scrollwheel"), canMouseWheelToZoom_);
   // The map service's own name for the street-view control's switch.
-  options->Value(QStringLiteral("streetViewControl"), mHasStreetViewControl);
-  options->Value(QStringLiteral("zoomControl"), mHasZoomControl);
+  options->Value(QStringLiteral("streetViewControl"), hasStreetViewControl_);
+  options->Value(QStringLiteral("zoomControl"), hasZoomControl_);
   options->Value(QStringLiteral("mapTypeId"), mapTypeToString());
-  options->Value(QStringLiteral("heading"), mHeading);
-  if (mIsTilted) options->Value(QStringLiteral("tilt"), 45);
+  options->Value(QStringLiteral("heading"), heading_);
+  if (isTilted_) options->Value(QStringLiteral("tilt"), 45);
   auto center = fw::New<fw::JSONItem>();
-  if (mPosition) {
-    center->Value(QStringLiteral("lat"), mPosition->Latitude());
-    center->Value(QStringLiteral("lng"), mPosition->Longitude());
+  if (position_) {
+    center->Value(QStringLiteral("lat"), position_->Latitude());
+    center->Value(QStringLiteral("lng"), position_->Longitude());
   } else {
     center->Value(QStringLiteral("lat"), 0);
     center->Value(QStringLiteral("lng"), 0);
@@ -63,8 +63,8 @@ void KestovaMapViewer::optionsSet() {
   ExecuteJS(QStringList{
       QStringLiteral("var $element = $('#") + Name() + QStringLiteral("_map'),"),
       QStringLiteral("    map = $element.data('map') || undefined;"),
-      QStringLiteral("  $element.data('w3woverlay', ") + boolText(mHasThreeWordsLayer) + QStringLiteral(");"),
-      QStringLiteral("  $element.data('w3wlookups', ") + boolText(mPerformThreeWordsLookups) + QStringLiteral(");"),
+      QStringLiteral("  $element.data('w3woverlay', ") + boolText(hasThreeWordsLayer_) + QStringLiteral(");"),
+      QStringLiteral("  $element.data('w3wlookups', ") + boolText(performThreeWordsLookups_) + QStringLiteral(");"),
       QStringLiteral("if (map) {"),
       QStringLiteral("  var options = ") + optionsToJSON()->ToString() + QStringLiteral(","),
       QStringLiteral("      styles = $element.data('styles');"),
@@ -72,9 +72,9 @@ void KestovaMapViewer::optionsSet() {
       QStringLiteral("  options.styles = styles['") + EscapeString(mapStyleToString()) + QStringLiteral("'];"),
       QStringLiteral("  map.setOptions(options);"),
       QStringLiteral("  var layers = $element.data('layers');"),
-      QStringLiteral("  layers.bicycle.setMap(") + layer(mHasBicyclingLayer) + QStringLiteral(");"),
-      QStringLiteral("  layers.traffic.setMap(") + layer(mHasTrafficLayer) + QStringLiteral(");"),
-      QStringLiteral("  layers.transit.setMap(") + layer(mHasTransitLayer) + QStringLiteral(");"),
+      QStringLiteral("  layers.bicycle.setMap(") + layer(hasBicyclingLayer_) + QStringLiteral(");"),
+      QStringLiteral("  layers.traffic.setMap(") + layer(hasTrafficLayer_) + QStringLiteral(");"),
+      QStringLiteral("  layers.transit.setMap(") + layer(hasTransitLayer_) + QStringLiteral(");"),
       QStringLiteral("}"),
   });
 }
@@ -82,7 +82,7 @@ void KestovaMapViewer::optionsSet() {
 // ---- Enumeration texts -----------------------------------------------------------
 
 QString KestovaMapViewer::gestureHandlingToString() const {
-  switch (mGestureHandlingType) {
+  switch (gestureHandlingType_) {
     case GestureHandlingTypes::None:
       return QStringLiteral("none");
     case GestureHandlingTypes::Cooperative:
@@ -95,7 +95,7 @@ QString KestovaMapViewer::gestureHandlingToString() const {
 }
 
 QString KestovaMapViewer::mapStyleToString() const {
-  switch (mMapStyle) {
+  switch (mapStyle_) {
     case MapStyles::Standard:
       return QStringLiteral("standard");
     case MapStyles::Silver:
@@ -109,14 +109,14 @@ QString KestovaMapViewer::mapStyleToString() const {
     case MapStyles::Aubergine:
       return QStringLiteral("aubergine");
     case MapStyles::Custom:
-      return mMapStyleName;
+      return mapStyleName_;
     default:
       return {};
   }
 }
 
 QString KestovaMapViewer::mapTypeToString() const {
-  switch (mMapType) {
+  switch (mapType_) {
     case MapTypes::Hybrid:
       return QStringLiteral("hybrid");
     case MapTypes::Satellite:
@@ -145,30 +145,30 @@ KestovaMapViewer::MapTypes KestovaMapViewer::mapTypeFromString(const QString& id
   }
 
 KESTOVA_MAP_OPTION(fw::Color, BackgroundColor, mBackgroundColor)
-KESTOVA_MAP_OPTION(bool, CanDoubleClickToZoom, mCanDoubleClickToZoom)
-KESTOVA_MAP_OPTION(bool, CanMouseWheelToZoom, mCanMouseWheelToZoom)
-KESTOVA_MAP_OPTION(bool, CanUseKeyboard, mCanUseKeyboard)
-KESTOVA_MAP_OPTION(GestureHandlingTypes, GestureHandlingType, mGestureHandlingType)
-KESTOVA_MAP_OPTION(bool, HasBicyclingLayer, mHasBicyclingLayer)
-KESTOVA_MAP_OPTION(bool, HasFullScreenControl, mHasFullScreenControl)
-KESTOVA_MAP_OPTION(bool, HasPanControl, mHasPanControl)
-KESTOVA_MAP_OPTION(bool, HasRotateControl, mHasRotateControl)
-KESTOVA_MAP_OPTION(bool, HasScaleControl, mHasScaleControl)
-KESTOVA_MAP_OPTION(bool, HasStreetViewControl, mHasStreetViewControl)
-KESTOVA_MAP_OPTION(bool, HasThreeWordsLayer, mHasThreeWordsLayer)
-KESTOVA_MAP_OPTION(bool, HasTrafficLayer, mHasTrafficLayer)
-KESTOVA_MAP_OPTION(bool, HasTransitLayer, mHasTransitLayer)
-KESTOVA_MAP_OPTION(bool, HasZoomControl, mHasZoomControl)
-KESTOVA_MAP_OPTION(int64_t, Heading, mHeading)
-KESTOVA_MAP_OPTION(bool, IsTilted, mIsTilted)
-KESTOVA_MAP_OPTION(MapStyles, MapStyle, mMapStyle)
-KESTOVA_MAP_OPTION(const QString&, MapStyleName, mMapStyleName)
-KESTOVA_MAP_OPTION(MapTypes, MapType, mMapType)
-KESTOVA_MAP_OPTION(bool, PerformThreeWordsLookups, mPerformThreeWordsLookups)
-KESTOVA_MAP_OPTION(const PointRef&, Position, mPosition)
-KESTOVA_MAP_OPTION(int64_t, ZoomLevel, mZoomLevel)
-KESTOVA_MAP_OPTION(int64_t, ZoomLevelMaximum, mZoomLevelMaximum)
-KESTOVA_MAP_OPTION(int64_t, ZoomLevelMinimum, mZoomLevelMinimum)
+KESTOVA_MAP_OPTION(bool, CanDoubleClickToZoom, canDoubleClickToZoom_)
+KESTOVA_MAP_OPTION(bool, CanMouseWheelToZoom, canMouseWheelToZoom_)
+KESTOVA_MAP_OPTION(bool, CanUseKeyboard, canUseKeyboard_)
+KESTOVA_MAP_OPTION(GestureHandlingTypes, GestureHandlingType, gestureHandlingType_)
+KESTOVA_MAP_OPTION(bool, HasBicyclingLayer, hasBicyclingLayer_)
+KESTOVA_MAP_OPTION(bool, HasFullScreenControl, hasFullScreenControl_)
+KESTOVA_MAP_OPTION(bool, HasPanControl, hasPanControl_)
+KESTOVA_MAP_OPTION(bool, HasRotateControl, hasRotateControl_)
+KESTOVA_MAP_OPTION(bool, HasScaleControl, hasScaleControl_)
+KESTOVA_MAP_OPTION(bool, HasStreetViewControl, hasStreetViewControl_)
+KESTOVA_MAP_OPTION(bool, HasThreeWordsLayer, hasThreeWordsLayer_)
+KESTOVA_MAP_OPTION(bool, HasTrafficLayer, hasTrafficLayer_)
+KESTOVA_MAP_OPTION(bool, HasTransitLayer, hasTransitLayer_)
+KESTOVA_MAP_OPTION(bool, HasZoomControl, hasZoomControl_)
+KESTOVA_MAP_OPTION(int64_t, Heading, heading_)
+KESTOVA_MAP_OPTION(bool, IsTilted, isTilted_)
+KESTOVA_MAP_OPTION(MapStyles, MapStyle, mapStyle_)
+KESTOVA_MAP_OPTION(const QString&, MapStyleName, mapStyleName_)
+KESTOVA_MAP_OPTION(MapTypes, MapType, mapType_)
+KESTOVA_MAP_OPTION(bool, PerformThreeWordsLookups, performThreeWordsLookups_)
+KESTOVA_MAP_OPTION(const PointRef&, Position, position_)
+KESTOVA_MAP_OPTION(int64_t, ZoomLevel, zoomLevel_)
+KESTOVA_MAP_OPTION(int64_t, ZoomLevelMaximum, zoomLevelMaximum_)
+KESTOVA_MAP_OPTION(int64_t, ZoomLevelMinimum, zoomLevelMinimum_)
 
 #undef KESTOVA_MAP_OPTION
 
@@ -176,9 +176,9 @@ KESTOVA_MAP_OPTION(int64_t, ZoomLevelMinimum, mZoomLevelMinimum)
 
 void KestovaMapViewer::AddMapStyle(const QString& name, const fw::Ref<fw::JSONItem>& style) {
   if (!style) return;
-  if (!styles) throw fw::NilObjectException(QStringLiteral("The map viewer has no style table before it opens"));
-  styles->Value(name, style);
-  ExecuteJS(mapScript({QStringLiteral("  var styles = ") + styles->ToString() + QStringLiteral(";"),
+  if (!styles_) throw fw::NilObjectException(QStringLiteral("The map viewer has no style table before it opens"));
+  styles_->Value(name, style);
+  ExecuteJS(mapScript({QStringLiteral("  var styles = ") + styles_->ToString() + QStringLiteral(";"),
                        QStringLiteral("  $element.data('styles', styles);")}));
   optionsSet();
 }

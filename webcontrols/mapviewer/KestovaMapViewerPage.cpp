@@ -199,7 +199,7 @@ QString KestovaMapViewer::onSetupHTML() {
 
 QString KestovaMapViewer::mapsScriptAddress() const {
   return KestovaMap::BaseAddress(KestovaMapViewerHosts::MapsBaseURL()) + QStringLiteral("/maps/api/js?key=") +
-         fw::EncodeURLComponent(mAPIKey) + QStringLiteral("&libraries=visualization&callback=initMap") + Name();
+         fw::EncodeURLComponent(aPIKey_) + QStringLiteral("&libraries=visualization&callback=initMap") + Name();
 }
 
 QString KestovaMapViewer::threeWordsScriptAddress() {
@@ -212,7 +212,7 @@ QString KestovaMapViewer::onSetupJavascriptFramework() {
   const QString name = Name();
   const bool threeWords = !KestovaW3W::APIKey().isEmpty();
   const QString options = optionsToJSON()->ToString();
-  const QString styleTable = styles ? styles->ToString() : QStringLiteral("{}");
+  const QString styleTable = styles_ ? styles_->ToString() : QStringLiteral("{}");
 
   // The keys travel percent-encoded inside an escaped literal: no key can
   // end the string or the statement.
@@ -221,8 +221,8 @@ QString KestovaMapViewer::onSetupJavascriptFramework() {
       {QStringLiteral("NAME"), name},
       {QStringLiteral("OPTIONS"), options},
       {QStringLiteral("STYLES"), styleTable},
-      {QStringLiteral("OVERLAY"), flagText(mHasThreeWordsLayer)},
-      {QStringLiteral("LOOKUPS"), flagText(mPerformThreeWordsLookups)},
+      {QStringLiteral("OVERLAY"), flagText(hasThreeWordsLayer_)},
+      {QStringLiteral("LOOKUPS"), flagText(performThreeWordsLookups_)},
       {QStringLiteral("COMPONENTS"), QString()},
       {QStringLiteral("GRID"), QString()},
   };
@@ -236,9 +236,9 @@ QString KestovaMapViewer::onSetupJavascriptFramework() {
         FillPageCode(pageCode("grid.js"), {{QStringLiteral("LANGUAGE"), EscapeString(code)}}, true);
   }
   QString layers;
-  if (mHasBicyclingLayer) layers += QStringLiteral("  layers.bicycle.setMap(map);");
-  if (mHasTrafficLayer) layers += QStringLiteral("  layers.traffic.setMap(map);");
-  if (mHasTransitLayer) layers += QStringLiteral("  layers.transit.setMap(map);");
+  if (hasBicyclingLayer_) layers += QStringLiteral("  layers.bicycle.setMap(map);");
+  if (hasTrafficLayer_) layers += QStringLiteral("  layers.traffic.setMap(map);");
+  if (hasTransitLayer_) layers += QStringLiteral("  layers.transit.setMap(map);");
   values[QStringLiteral("LAYERS")] = layers;
 
   // Listeners for what the owner handles, then the ones the viewer keeps

@@ -30,12 +30,12 @@ bool keyIs(const QString& key, const char* name) { return key.compare(QLatin1Str
 void KestovaMapViewer::UpdateProperty(const fw::Variant& item, const QString& key) {
   if (item.Type() != fw::Variant::Types::Object) return;
   const fw::Ref<fw::Object> object = item.ObjectValue();
-  if (const auto marker = fw::As<KestovaMap::Marker>(object)) return updateProperty_Marker(marker, key);
-  if (const auto popup = fw::As<KestovaMap::Popup>(object)) return updateProperty_Popup(popup, key);
-  if (const auto shape = fw::As<KestovaMap::Shapes::Shape>(object)) return updateProperty_Shape(shape, key);
-  if (const auto route = fw::As<KestovaMap::Directions::Route>(object)) return updateProperty_Route(route, key);
+  if (const auto marker = fw::As<KestovaMap::Marker>(object)) return updatePropertyMarker(marker, key);
+  if (const auto popup = fw::As<KestovaMap::Popup>(object)) return updatePropertyPopup(popup, key);
+  if (const auto shape = fw::As<KestovaMap::Shapes::Shape>(object)) return updatePropertyShape(shape, key);
+  if (const auto route = fw::As<KestovaMap::Directions::Route>(object)) return updatePropertyRoute(route, key);
   if (const auto overlay = fw::As<KestovaMap::Overlays::Image>(object))
-    return updateProperty_ImageOverlay(overlay, key);
+    return updatePropertyImageOverlay(overlay, key);
   // A heat map reaches the page only through its creation script.
 }
 
@@ -45,7 +45,7 @@ void KestovaMapViewer::UpdatePropertyMultiple(const QString&, const fw::Variant&
 // 2. Scripts of each kind
 // ---------------------------------------------------------------------------
 
-void KestovaMapViewer::updateProperty_Marker(const MarkerRef& marker, const QString& key) {
+void KestovaMapViewer::updatePropertyMarker(const MarkerRef& marker, const QString& key) {
   // Keys without a line ("draggable", "tooltip") still send the loop.
   QString line;
   if (keyIs(key, "animationType") || keyIs(key, "animation")) {
@@ -82,7 +82,7 @@ void KestovaMapViewer::updateProperty_Marker(const MarkerRef& marker, const QStr
   ExecuteJS(mapScript(body));
 }
 
-void KestovaMapViewer::updateProperty_Popup(const PopupRef& popup, const QString& key) {
+void KestovaMapViewer::updatePropertyPopup(const PopupRef& popup, const QString& key) {
   QString line;
   if (keyIs(key, "show"))
     line = QStringLiteral("popup.open({map:map});");
@@ -97,7 +97,7 @@ void KestovaMapViewer::updateProperty_Popup(const PopupRef& popup, const QString
                        QStringLiteral("  if (popup) {"), line, QStringLiteral("  }")}));
 }
 
-void KestovaMapViewer::updateProperty_Shape(const ShapeRef& shape, const QString&) {
+void KestovaMapViewer::updatePropertyShape(const ShapeRef& shape, const QString&) {
   // Whatever changed, the shape's whole option set goes again.
   ExecuteJS(mapScript({QStringLiteral("  var shapes = $element.data('shapes'),"),
                        QStringLiteral("      shape = shapes.") + shape->ID() + QStringLiteral(" || undefined;"),
@@ -106,7 +106,7 @@ void KestovaMapViewer::updateProperty_Shape(const ShapeRef& shape, const QString
                        QStringLiteral("  }")}));
 }
 
-void KestovaMapViewer::updateProperty_Route(const RouteRef& route, const QString&) {
+void KestovaMapViewer::updatePropertyRoute(const RouteRef& route, const QString&) {
   // The page route is made again from the route's current properties and
   // replaces the old one in the registry, so later changes reach it.
   QStringList body{QStringLiteral("  var routes = $element.data('routes'),"),
@@ -116,7 +116,7 @@ void KestovaMapViewer::updateProperty_Route(const RouteRef& route, const QString
   ExecuteJS(mapScript(body));
 }
 
-void KestovaMapViewer::updateProperty_ImageOverlay(const ImageRef& overlay, const QString& key) {
+void KestovaMapViewer::updatePropertyImageOverlay(const ImageRef& overlay, const QString& key) {
   if (!keyIs(key, "opacity")) return;
   ExecuteJS(mapScript(
       {QStringLiteral("  var overlays = $element.data('imageOverlays'),"),
@@ -152,7 +152,7 @@ void replacePath(KestovaMap::PointList& path, const KestovaMap::PointList& point
 
 }  // namespace
 
-void KestovaMapViewer::updateShape_Circle(KestovaMap::Shapes::Circle& circle, const fw::Variant& value) {
+void KestovaMapViewer::updateShapeCircle(KestovaMap::Shapes::Circle& circle, const fw::Variant& value) {
   const fw::Ref<fw::JSONItem> object = json::Object(value);
   const auto radius = json::Number(json::Member(object, QStringLiteral("radius")));
   const fw::Ref<KestovaMap::Point> center = json::PointOf(value);
@@ -160,15 +160,15 @@ void KestovaMapViewer::updateShape_Circle(KestovaMap::Shapes::Circle& circle, co
   circle.ChangedOnPage(center, *radius);
 }
 
-void KestovaMapViewer::updateShape_Line(KestovaMap::Shapes::Polyline& line, const fw::Variant& value) {
+void KestovaMapViewer::updateShapeLine(KestovaMap::Shapes::Polyline& line, const fw::Variant& value) {
   if (const KestovaMap::PointList points = pathOf(value)) replacePath(line.path, points);
 }
 
-void KestovaMapViewer::updateShape_Polygon(KestovaMap::Shapes::Polygon& polygon, const fw::Variant& value) {
+void KestovaMapViewer::updateShapePolygon(KestovaMap::Shapes::Polygon& polygon, const fw::Variant& value) {
   if (const KestovaMap::PointList points = pathOf(value)) replacePath(polygon.path, points);
 }
 
-void KestovaMapViewer::updateShape_Rect(KestovaMap::Shapes::Rectangle& rectangle, const fw::Variant& value) {
+void KestovaMapViewer::updateShapeRect(KestovaMap::Shapes::Rectangle& rectangle, const fw::Variant& value) {
   const fw::Ref<fw::JSONItem> object = json::Object(value);
   const fw::Ref<KestovaMap::Point> northEast = json::PointOf(json::Member(object, QStringLiteral("northEast")));
   const fw::Ref<KestovaMap::Point> southWest = json::PointOf(json::Member(object, QStringLiteral("southWest")));

@@ -48,27 +48,27 @@ bool isBelow(const KestovaOrgChart::ItemRef& item, const KestovaOrgChart::ItemRe
 // ---------------------------------------------------------------------------
 
 KestovaOrgChart::KestovaOrgChart()
-    : mSelf(static_cast<KestovaUpdateInterface*>(this), [](KestovaUpdateInterface*) {}) {}
+    : self_(static_cast<KestovaUpdateInterface*>(this), [](KestovaUpdateInterface*) {}) {}
 
 KestovaOrgChart::~KestovaOrgChart() = default;
 
 void KestovaOrgChart::onControlOpening() {
-  mDarkMode = KestovaColors::SystemAware::IsDarkMode(false);
+  darkMode_ = KestovaColors::SystemAware::IsDarkMode(false);
   KestovaWebUIControl::onControlOpening();
 }
 
 void KestovaOrgChart::onControlReady() {
-  DarkMode(mDarkMode);
-  RootNodeContent(mRootNodeContent);
+  DarkMode(darkMode_);
+  RootNodeContent(rootNodeContent_);
   RootNodeTitle(mRootNodeTitle);
-  SelectedItem(mSelectedItem);
+  SelectedItem(selectedItem_);
   ResetView();
 }
 
 void KestovaOrgChart::AppearanceChanged() { DarkMode(KestovaColors::SystemAware::IsDarkMode(false)); }
 
 void KestovaOrgChart::DarkMode(bool value) {
-  mDarkMode = value;
+  darkMode_ = value;
   const QString sheet = themeSheet(value);
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
@@ -88,7 +88,7 @@ void KestovaOrgChart::sendRootText(const char* field, const char* element, const
   if (!isReady()) return;
   QStringList lines{QStringLiteral("(function() {")};
   if (whenReady) lines << QStringLiteral("$( document ).ready(function() {");
-  lines << QStringLiteral("var element = $('#") + rootUUID + QStringLiteral("'),")
+  lines << QStringLiteral("var element = $('#") + rootUUID_ + QStringLiteral("'),")
         << QStringLiteral("    data = element.data('nodeData');")
         << QStringLiteral("data.") + QLatin1String(field) + QStringLiteral(" = '") + EscapeString(text) +
                QStringLiteral("';")
@@ -100,7 +100,7 @@ void KestovaOrgChart::sendRootText(const char* field, const char* element, const
 }
 
 void KestovaOrgChart::RootNodeContent(const QString& value) {
-  mRootNodeContent = value;
+  rootNodeContent_ = value;
   sendRootText("title", "content", value, false);
 }
 
@@ -110,13 +110,13 @@ void KestovaOrgChart::RootNodeTitle(const QString& value) {
 }
 
 void KestovaOrgChart::SelectedItem(const ItemRef& item) {
-  mSelectedItem = item;
+  selectedItem_ = item;
   if (!item) return;
   ExecuteJS(QStringList{QStringLiteral("(function() {$('#") + EscapeString(item->ID) + QStringLiteral("').click();})();")});
 }
 
 QString KestovaOrgChart::directionToString() const {
-  switch (mDisplayDirection) {
+  switch (displayDirection_) {
     case Directions::TopToBottom:
       return QStringLiteral("t2b");
     case Directions::BottomToTop:
@@ -135,20 +135,20 @@ QString KestovaOrgChart::directionToString() const {
 
 void KestovaOrgChart::AddItem(const ItemRef& item) {
   if (!item) return;
-  item->mOwner = mSelf;
-  Items.push_back(item);
+  item->mOwner = self_;
+  items_.push_back(item);
   exec_addItem(item);
 }
 
 KestovaOrgChart::ItemRef KestovaOrgChart::Item(int64_t index) const {
-  return index < 0 || index > LastIndex() ? ItemRef() : Items[size_t(index)];
+  return index < 0 || index > LastIndex() ? ItemRef() : items_[size_t(index)];
 }
 
 void KestovaOrgChart::RemoveAll() {
-  while (!Items.empty()) {
-    const size_t before = Items.size();
-    RemoveItem(Items.front());
-    if (Items.size() == before) break;
+  while (!items_.empty()) {
+    const size_t before = items_.size();
+    RemoveItem(items_.front());
+    if (items_.size() == before) break;
   }
 }
 
@@ -158,27 +158,27 @@ void KestovaOrgChart::RemoveItem(const ItemRef& item) {
     parent->RemoveItem(item);
     return;
   }
-  const auto it = std::find(Items.begin(), Items.end(), item);
-  RemoveItem(it == Items.end() ? int64_t(-1) : int64_t(it - Items.begin()));
+  const auto it = std::find(items_.begin(), items_.end(), item);
+  RemoveItem(it == items_.end() ? int64_t(-1) : int64_t(it - items_.begin()));
 }
 
 void KestovaOrgChart::RemoveItem(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  const ItemRef item = Items[size_t(index)];
-  Items.erase(Items.begin() + index);
+  const ItemRef item = items_[size_t(index)];
+  items_.erase(items_.begin() + index);
   exec_removeItem(item);
 }
 
 bool KestovaOrgChart::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex <= LastIndex()) return true;
-  iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ <= LastIndex()) return true;
+  iterationIndex_ = -1;
   return false;
 }
 
 fw::Variant KestovaOrgChart::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return iterationIndex <= LastIndex() ? fw::Variant(Items[size_t(iterationIndex)]) : fw::Variant();
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return iterationIndex_ <= LastIndex() ? fw::Variant(items_[size_t(iterationIndex_)]) : fw::Variant();
 }
 
 // ---------------------------------------------------------------------------
@@ -187,15 +187,15 @@ fw::Variant KestovaOrgChart::Value() const {
 
 fw::Ref<fw::JSONItem> KestovaOrgChart::itemsToJSON() {
   auto root = fw::New<fw::JSONItem>();
-  root->Value(QStringLiteral("id"), rootUUID);
+  root->Value(QStringLiteral("id"), rootUUID_);
   root->Value(QStringLiteral("collapsed"), false);
   root->Value(QStringLiteral("name"), mRootNodeTitle);
   root->Value(QStringLiteral("isRoot"), true);
   root->Value(QStringLiteral("parentNodeSymbol"), QStringLiteral("fas fa-angle-down"));
-  if (!mRootNodeContent.isEmpty()) root->Value(QStringLiteral("title"), mRootNodeContent);
-  if (Items.empty()) return root;
+  if (!rootNodeContent_.isEmpty()) root->Value(QStringLiteral("title"), rootNodeContent_);
+  if (items_.empty()) return root;
   auto children = fw::New<fw::JSONItem>(QStringLiteral("[]"));
-  for (const ItemRef& item : Items) children->Add(fw::Variant(item->toJSON()));
+  for (const ItemRef& item : items_) children->Add(fw::Variant(item->toJSON()));
   root->Value(QStringLiteral("children"), fw::Variant(children));
   return root;
 }
@@ -207,7 +207,7 @@ void KestovaOrgChart::fromJSON(const fw::Ref<fw::JSONItem>& json) {
   // Read whole before anything changes, so a fault leaves the chart as it was.
   std::vector<ItemRef> loaded;
   if (json->HasKey(QStringLiteral("children"))) loadChildJSON(json, ItemRef(), loaded);
-  Items.swap(loaded);
+  items_.swap(loaded);
   if (json->HasKey(QStringLiteral("name"))) RootNodeTitle(json->Value(QStringLiteral("name")).ToString());
   if (json->HasKey(QStringLiteral("title"))) RootNodeContent(json->Value(QStringLiteral("title")).ToString());
   if (isReady()) ExecuteJS(onSetupJavascriptFramework(), false);
@@ -240,7 +240,7 @@ void KestovaOrgChart::loadChildJSON(const fw::Ref<fw::JSONItem>& json, const Ite
     if (element->HasKey(QStringLiteral("hasRemoveButton")))
       item->HasRemoveButton(element->Value(QStringLiteral("hasRemoveButton")).BooleanValue());
     // Owned only now: the flags above would be sent to nodes not drawn yet.
-    item->mOwner = mSelf;
+    item->mOwner = self_;
     if (element->HasKey(QStringLiteral("children"))) loadChildJSON(element, item, item->Items);
     if (parent) item->mParent = parent.shared();
     list.push_back(item);
@@ -265,7 +265,7 @@ void KestovaOrgChart::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
 
 std::vector<KestovaOrgChart::ItemRef>& KestovaOrgChart::listHolding(const ItemRef& item) {
   if (const ItemRef parent = item->Parent()) return parent->Items;
-  return Items;
+  return items_;
 }
 
 void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONItem>& content) {
@@ -283,7 +283,7 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
 
   if (is("add")) {
     if (!has(2)) return;
-    const ItemRef parent = findItem(text(1), Items);
+    const ItemRef parent = findItem(text(1), items_);
     if (!parent) return;
     const QString id = text(0);
     if (!isPageNodeId(id)) {
@@ -294,12 +294,12 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     const auto item = fw::New<KestovaOrgChartItem>(QStringLiteral("New Item"), QStringLiteral("New Item"));
     item->ID = id;
     item->mParent = parent.shared();
-    item->mOwner = mSelf;
+    item->mOwner = self_;
     parent->Items.push_back(item);
     ItemAdded(item);
   } else if (is("remove")) {
     if (!has(1)) return;
-    const ItemRef item = findItem(text(0), Items);
+    const ItemRef item = findItem(text(0), items_);
     if (!item) return;
     takeOut(item);
     ItemRemoved(item);
@@ -309,12 +309,12 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     const QString id = text(0);
     // Typed in the page as plain text: kept as mark-up that shows it.
     const QString typed = text(1).toHtmlEscaped();
-    const ItemRef item = findItem(id, Items);
-    if (!item && (rootUUID.isEmpty() || id.compare(rootUUID, Qt::CaseInsensitive) != 0)) return;
+    const ItemRef item = findItem(id, items_);
+    if (!item && (rootUUID_.isEmpty() || id.compare(rootUUID_, Qt::CaseInsensitive) != 0)) return;
     if (item)
       (title ? item->mTitle : item->mContent) = typed;
     else
-      (title ? mRootNodeTitle : mRootNodeContent) = typed;
+      (title ? mRootNodeTitle : rootNodeContent_) = typed;
     if (title)
       ItemTitleChanged(item);
     else
@@ -323,19 +323,19 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     if (!values.IsArray()) return;
     if (values.Count() >= 1) {
       const QString id = text(0);
-      const ItemRef item = id.isEmpty() ? ItemRef() : findItem(id, Items);
-      if (item == mSelectedItem) return;
-      mSelectedItem = item;
+      const ItemRef item = id.isEmpty() ? ItemRef() : findItem(id, items_);
+      if (item == selectedItem_) return;
+      selectedItem_ = item;
       SelectionChanged();
-    } else if (mSelectedItem) {
-      mSelectedItem = nullptr;
+    } else if (selectedItem_) {
+      selectedItem_ = nullptr;
       SelectionChanged();
     }
   } else if (is("dragDrop")) {
     if (!has(2)) return;
-    const ItemRef item = findItem(text(0), Items);
+    const ItemRef item = findItem(text(0), items_);
     if (!item) return;
-    const ItemRef target = findItem(text(1), Items);
+    const ItemRef target = findItem(text(1), items_);
     // Onto itself or into its own subtree the tree would close on itself.
     if (target && isBelow(target, item)) return;
     takeOut(item);
@@ -343,7 +343,7 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
       target->Items.push_back(item);
       item->mParent = target.shared();
     } else {
-      Items.push_back(item);
+      items_.push_back(item);
       item->mParent.reset();
     }
     ItemDragged(item, target);
@@ -354,7 +354,7 @@ void KestovaOrgChart::exec_addItem(const ItemRef& item) {
   if (!item || !isReady()) return;
   const auto node = item->toJSON();
   const ItemRef parent = item->Parent();
-  const QString anchor = parent ? parent->ID : rootUUID;
+  const QString anchor = parent ? parent->ID : rootUUID_;
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
       QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
@@ -452,7 +452,7 @@ QString KestovaOrgChart::readTransform() {
 }
 
 void KestovaOrgChart::ScrollTo(const ItemRef& item) {
-  const QString id = item ? item->ID : rootUUID;
+  const QString id = item ? item->ID : rootUUID_;
   QStringList lines{
       QStringLiteral("(function() {"),
       QStringLiteral("var $node = $('#") + EscapeString(id) + QStringLiteral("'),"),

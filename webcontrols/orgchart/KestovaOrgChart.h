@@ -60,22 +60,22 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   // ---- Properties -------------------------------------------------------------------------
   // The theme sheet: Bootstrap 4.6.0 light, the kit's dark sheet when True.
   // Each assignment sends the whole sheet.
-  bool DarkMode() const { return mDarkMode; }
+  bool DarkMode() const { return darkMode_; }
   void DarkMode(bool value);
   // Read when the start-up script is built; later changes reach no page.
-  Directions DisplayDirection() const { return mDisplayDirection; }
-  void DisplayDirection(Directions value) { mDisplayDirection = value; }
-  int64_t VerticalLevel() const { return mVerticalLevel; }
-  void VerticalLevel(int64_t value) { mVerticalLevel = value; }
+  Directions DisplayDirection() const { return displayDirection_; }
+  void DisplayDirection(Directions value) { displayDirection_ = value; }
+  int64_t VerticalLevel() const { return verticalLevel_; }
+  void VerticalLevel(int64_t value) { verticalLevel_ = value; }
   // The root node's texts. Before the page is ready they are only stored
   // (ControlReady shows them).
-  const QString& RootNodeContent() const { return mRootNodeContent; }
+  const QString& RootNodeContent() const { return rootNodeContent_; }
   void RootNodeContent(const QString& value);
   const QString& RootNodeTitle() const { return mRootNodeTitle; }
   void RootNodeTitle(const QString& value);
   // An item: stored, and its node clicked in the page (the "select" that
   // comes back raises nothing). Nil: stored, nothing sent.
-  const ItemRef& SelectedItem() const { return mSelectedItem; }
+  const ItemRef& SelectedItem() const { return selectedItem_; }
   void SelectedItem(const ItemRef& item);
 
   // The page text of DisplayDirection: "t2b", "b2t", "l2r", "r2l"; "" for
@@ -109,7 +109,7 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   // node (with its subtree) is drawn below the root once the page is ready.
   virtual void AddItem(const ItemRef& item);
   virtual ItemRef Item(int64_t index) const;
-  virtual int64_t LastIndex() const { return int64_t(Items.size()) - 1; }
+  virtual int64_t LastIndex() const { return int64_t(items_.size()) - 1; }
   virtual void RemoveAll();
   // At any depth: a child through its Parent's RemoveItem, a top-level item
   // through the index form. Nil or a stranger: nothing.
@@ -177,8 +177,8 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   static QString themeSheet(bool dark);
   static QString chartStyle();
 
-  QString rootUUID;
-  bool mDarkMode = false;
+  QString rootUUID_;
+  bool darkMode_ = false;
 
  private:
   // Reads the "children" of json into list below parent (Nil: top level).
@@ -190,14 +190,14 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   void zoomBy(const QString& factor);
   void sendRootText(const char* field, const char* element, const QString& text, bool whenReady);
 
-  std::vector<ItemRef> Items;
-  int64_t iterationIndex = -1;
-  Directions mDisplayDirection = Directions::TopToBottom;
-  QString mRootNodeContent;
+  std::vector<ItemRef> items_;
+  int64_t iterationIndex_ = -1;
+  Directions displayDirection_ = Directions::TopToBottom;
+  QString rootNodeContent_;
   QString mRootNodeTitle = QStringLiteral("Root");
-  ItemRef mSelectedItem;
-  int64_t mVerticalLevel = 2;
+  ItemRef selectedItem_;
+  int64_t verticalLevel_ = 2;
   // What items hold as their owner: ends with the chart, so items that
   // outlive it report to nobody.
-  std::shared_ptr<KestovaUpdateInterface> mSelf;
+  std::shared_ptr<KestovaUpdateInterface> self_;
 };

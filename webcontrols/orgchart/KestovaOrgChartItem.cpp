@@ -32,22 +32,22 @@ void KestovaOrgChartItem::Content(const QString& value) {
 }
 
 void KestovaOrgChartItem::TitleEditable(bool value) {
-  mTitleEditable = value;
+  titleEditable_ = value;
   report("titleEditable");
 }
 
 void KestovaOrgChartItem::ContentEditable(bool value) {
-  mContentEditable = value;
+  contentEditable_ = value;
   report("contentEditable");
 }
 
 void KestovaOrgChartItem::HasAddButton(bool value) {
-  mHasAddButton = value;
+  hasAddButton_ = value;
   report("hasAddButton");
 }
 
 void KestovaOrgChartItem::HasRemoveButton(bool value) {
-  mHasRemoveButton = value;
+  hasRemoveButton_ = value;
   report("hasRemoveButton");
 }
 
@@ -92,10 +92,10 @@ fw::Ref<fw::JSONItem> KestovaOrgChartItem::toJSON() {
   node->Value(QStringLiteral("id"), ID);
   node->Value(QStringLiteral("name"), mTitle);
   node->Value(QStringLiteral("title"), mContent);
-  node->Value(QStringLiteral("titleEditable"), mTitleEditable);
-  node->Value(QStringLiteral("contentEditable"), mContentEditable);
-  node->Value(QStringLiteral("hasAddButton"), mHasAddButton);
-  node->Value(QStringLiteral("hasRemoveButton"), mHasRemoveButton);
+  node->Value(QStringLiteral("titleEditable"), titleEditable_);
+  node->Value(QStringLiteral("contentEditable"), contentEditable_);
+  node->Value(QStringLiteral("hasAddButton"), hasAddButton_);
+  node->Value(QStringLiteral("hasRemoveButton"), hasRemoveButton_);
   node->Value(QStringLiteral("titleClass"), QStringLiteral("bg-dark"));
   node->Value(QStringLiteral("contentClass"), QStringLiteral("border-dark"));
   if (Items.empty()) return node;
@@ -109,13 +109,13 @@ fw::Ref<fw::JSONItem> KestovaOrgChartItem::toJSON() {
 }
 
 bool KestovaOrgChartItem::MoveNext() {
-  ++iterationIndex;
-  if (iterationIndex <= LastIndex()) return true;
-  iterationIndex = -1;
+  ++iterationIndex_;
+  if (iterationIndex_ <= LastIndex()) return true;
+  iterationIndex_ = -1;
   return false;
 }
 
 fw::Variant KestovaOrgChartItem::Value() const {
-  if (iterationIndex < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return iterationIndex <= LastIndex() ? fw::Variant(Items[size_t(iterationIndex)]) : fw::Variant();
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  return iterationIndex_ <= LastIndex() ? fw::Variant(Items[size_t(iterationIndex_)]) : fw::Variant();
 }

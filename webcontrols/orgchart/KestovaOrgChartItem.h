@@ -55,13 +55,13 @@ class KestovaOrgChartItem : public fw::Object {
   void Title(const QString& value);
   const QString& Content() const { return mContent; }
   void Content(const QString& value);
-  bool TitleEditable() const { return mTitleEditable; }
+  bool TitleEditable() const { return titleEditable_; }
   void TitleEditable(bool value);
-  bool ContentEditable() const { return mContentEditable; }
+  bool ContentEditable() const { return contentEditable_; }
   void ContentEditable(bool value);
-  bool HasAddButton() const { return mHasAddButton; }
+  bool HasAddButton() const { return hasAddButton_; }
   void HasAddButton(bool value);
-  bool HasRemoveButton() const { return mHasRemoveButton; }
+  bool HasRemoveButton() const { return hasRemoveButton_; }
   void HasRemoveButton(bool value);
 
   // The item whose list holds this one; Nil for a top-level or loose item.
@@ -116,9 +116,9 @@ class KestovaOrgChartItem : public fw::Object {
   void report(const char* key);
   void report(const ItemRef& item, const char* key);
 
-  bool mTitleEditable = false;
-  bool mContentEditable = false;
-  bool mHasAddButton = false;
-  bool mHasRemoveButton = false;
-  int64_t iterationIndex = -1;
+  bool titleEditable_ = false;
+  bool contentEditable_ = false;
+  bool hasAddButton_ = false;
+  bool hasRemoveButton_ = false;
+  int64_t iterationIndex_ = -1;
 };

@@ -32,9 +32,9 @@ QString page(const char* name) {
 // ---------------------------------------------------------------------------
 
 QString KestovaOrgChart::onSetupHeader() {
-  rootUUID = GenerateUUID();
+  rootUUID_ = GenerateUUID();
   QStringList pieces;
-  pieces << QStringLiteral("<style id='theme'>") + themeSheet(mDarkMode) + QStringLiteral("</style>");
+  pieces << QStringLiteral("<style id='theme'>") + themeSheet(darkMode_) + QStringLiteral("</style>");
   pieces << chartScript();
   pieces << chartStyle();
   pieces << QStringLiteral("<style id='customCSS'></style>");
@@ -76,7 +76,7 @@ QString KestovaOrgChart::onSetupJavascriptFramework() {
   options->Value(QStringLiteral("pan"), true);
   options->Value(QStringLiteral("zoom"), true);
   options->Value(QStringLiteral("direction"), directionToString());
-  options->Value(QStringLiteral("verticalLevel"), QString::number(mVerticalLevel));
+  options->Value(QStringLiteral("verticalLevel"), QString::number(verticalLevel_));
   options->Value(QStringLiteral("nodeContent"), QStringLiteral("title"));
   options->Value(QStringLiteral("parentNodeSymbol"), QString());
   options->Value(QStringLiteral("zoominLimit"), 10);
@@ -87,5 +87,5 @@ QString KestovaOrgChart::onSetupJavascriptFramework() {
   // The drawing itself is page code (page/orgchart.js); the program hands it
   // the values.
   return QStringLiteral("var options = ") + options->ToString() + QStringLiteral(";kestovaOrgChart('") +
-         EscapeString(name) + QStringLiteral("', '") + EscapeString(rootUUID) + QStringLiteral("', options);");
+         EscapeString(name) + QStringLiteral("', '") + EscapeString(rootUUID_) + QStringLiteral("', options);");
 }

@@ -155,7 +155,7 @@ const QString KestovaSimpleEditor::kNestingTabScript = QStringLiteral(
     ".format.splice(1,2);");
 
 void KestovaSimpleEditor::onControlReady() {
-  if (!defaultNesting) ExecuteJS(QStringList{IndentAttributorScript(), kNestingTabScript});
+  if (!defaultNesting_) ExecuteJS(QStringList{IndentAttributorScript(), kNestingTabScript});
   DoResize();
   Opening();
   HTML(mHTML);
@@ -165,14 +165,14 @@ void KestovaSimpleEditor::onControlReady() {
 
 void KestovaSimpleEditor::selectionScripts() {
   ExecuteJS(QStringLiteral("quill.focus();"), false);
-  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(mSelStart) + QStringLiteral(",") +
+  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(selStart_) + QStringLiteral(",") +
                 QString::number(mSelLength) + QStringLiteral(");"),
             false);
 }
 
 void KestovaSimpleEditor::onControlFocusReceived() {
-  if (double(fw::System::Ticks()) - lastTabPress < 100.0) selectionScripts();
-  lastGotFocus = double(fw::System::Ticks());
+  if (double(fw::System::Ticks()) - lastTabPress_ < 100.0) selectionScripts();
+  lastGotFocus_ = double(fw::System::Ticks());
   FocusReceived();
 }
 
@@ -232,25 +232,25 @@ QString KestovaSimpleEditor::SanitizeFont(const QString& name) {
 }
 
 QStringList KestovaSimpleEditor::GetSortedFonts() {
-  if (!SortedFonts.isEmpty()) return SortedFonts;
+  if (!sortedFonts_.isEmpty()) return sortedFonts_;
   QStringList fonts;
   for (int i = 0; i < fw::System::FontCount(); ++i) {
     const QString name = fw::System::FontAt(i);
     if (!name.startsWith(QLatin1Char('@'))) fonts << name;
   }
-  FontsInitialize(fonts, allowedLineHeights);
+  FontsInitialize(fonts, allowedLineHeights_);
   std::sort(fonts.begin(), fonts.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-  SortedFonts = fonts;
-  return SortedFonts;
+  sortedFonts_ = fonts;
+  return sortedFonts_;
 }
 
 void KestovaSimpleEditor::InitFonts() {
-  Fonts = fw::New<fw::Dictionary>();
+  fonts_ = fw::New<fw::Dictionary>();
   QString options, toolbarRules, editorRules;
   for (const QString& name : GetSortedFonts()) {
     const QString key = SanitizeFont(name);
-    Fonts->Value(key, name);
+    fonts_->Value(key, name);
     // Names come from the system (or the owner): escaped wherever they land.
     options += QStringLiteral("<option value='") + attributeText(name) + QStringLiteral("'>") + attributeText(name) +
                QStringLiteral("</option>");
@@ -259,19 +259,19 @@ void KestovaSimpleEditor::InitFonts() {
     editorRules += QStringLiteral(" .ql-font-") + key + QStringLiteral(" {font-family: '") + CSSString(name) +
                    QStringLiteral("';}");
   }
-  FontsHTML = options;
-  FontsCSS = editorRules;
-  FontsToolbarCSS = toolbarRules;
-  FontsJS = QStringLiteral(
+  fontsHTML_ = options;
+  fontsCSS_ = editorRules;
+  fontsToolbarCSS_ = toolbarRules;
+  fontsJS_ = QStringLiteral(
       "var FontAttributor = Quill.import('attributors/style/font');FontAttributor.whitelist = null;"
       "Quill.register(FontAttributor, true);");
-  mSelFont = defaultFontFace;
-  mSelTextSize = defaultFontSize;
+  selFont_ = defaultFontFace_;
+  selTextSize_ = defaultFontSize_;
 }
 
 QString KestovaSimpleEditor::LineHeightsToCSS() const {
   QStringList rules;
-  for (const double h : allowedLineHeights) {
+  for (const double h : allowedLineHeights_) {
     const QString t = QString::number(h, 'f', 1);
     rules << QStringLiteral(".ql-picker.ql-line-height .ql-picker-item[data-label='") + t +
                  QStringLiteral("']::before {content: '") + t + QStringLiteral("';}");
@@ -283,7 +283,7 @@ QString KestovaSimpleEditor::LineHeightsToCSS() const {
 
 QString KestovaSimpleEditor::LineHeightsToJS() const {
   QStringList entries, shortened;
-  for (const double h : allowedLineHeights) {
+  for (const double h : allowedLineHeights_) {
     const QString written = QString::number(h, 'f', 1) + QStringLiteral("em");
     entries << QLatin1Char('\'') + written + QLatin1Char('\'');
     // The browser keeps a whole height in its style as "2em", which the
@@ -305,17 +305,17 @@ QString KestovaSimpleEditor::LineHeightsToJS() const {
 
 QString KestovaSimpleEditor::LineHeightsToHTML() const {
   QString html = QStringLiteral("<select class='ql-line-height' title='Line Height'>");
-  for (const double h : allowedLineHeights) {
+  for (const double h : allowedLineHeights_) {
     const QString t = QString::number(h, 'f', 1);
     html += QStringLiteral("<option value='") + t + QStringLiteral("em'") +
-            (h == defaultLineHeight ? QStringLiteral(" selected") : QString()) + QStringLiteral(">") + t +
+            (h == defaultLineHeight_ ? QStringLiteral(" selected") : QString()) + QStringLiteral(">") + t +
             QStringLiteral("</option>");
   }
   return html + QStringLiteral("</select>");
 }
 
 QString KestovaSimpleEditor::FontsToHTML() const {
-  return QStringLiteral("<select class='ql-font'>") + FontsHTML + QStringLiteral("</select>");
+  return QStringLiteral("<select class='ql-font'>") + fontsHTML_ + QStringLiteral("</select>");
 }
 
 QString KestovaSimpleEditor::SizesToJS() {
@@ -333,7 +333,7 @@ QString KestovaSimpleEditor::SizesToHTML() const {
   QString html = QStringLiteral("<select class='ql-size' title='Text Size'>");
   for (int n = 8; n <= 72; n += 2)
     html += QStringLiteral("<option value='") + QString::number(n) + QStringLiteral("px'") +
-            (n == defaultFontSize ? QStringLiteral(" selected") : QString()) + QStringLiteral(">") +
+            (n == defaultFontSize_ ? QStringLiteral(" selected") : QString()) + QStringLiteral(">") +
             QString::number(n) + QStringLiteral("</option>");
   return html + QStringLiteral("</select>");
 }

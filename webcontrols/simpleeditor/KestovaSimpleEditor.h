@@ -135,16 +135,16 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // Whether a picture given as a local file may be inserted (dropped files too).
   bool AllowLocalImageDrops = false;
 
-  bool CanRedo() const { return mCanRedo; }
+  bool CanRedo() const { return canRedo_; }
   bool CanUndo() const { return mCanUndo; }
   // Always 0: the page's height reports are not followed.
-  int64_t CalculatedHeight() const { return mContentHeight; }
+  int64_t CalculatedHeight() const { return contentHeight_; }
   void CalculatedHeight(int64_t) {}
   // Sent on every assignment.
-  bool CustomContextMenu() const { return mCustomContextMenu; }
+  bool CustomContextMenu() const { return customContextMenu_; }
   void CustomContextMenu(bool value);
   // Padding of the editing area in px; a negative side keeps the style sheet's.
-  int64_t EditorMarginTop() const { return mEditorMargin; }
+  int64_t EditorMarginTop() const { return editorMargin_; }
   void EditorMarginTop(int64_t value);
   int64_t EditorMarginRight() const { return mEditorMarginRight; }
   void EditorMarginRight(int64_t value);
@@ -153,11 +153,11 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   int64_t EditorMarginLeft() const { return mEditorMarginLeft; }
   void EditorMarginLeft(int64_t value);
   // False makes the editor read-only (the page's editor, not the view).
-  bool Enabled() const { return mEnabled; }
+  bool Enabled() const { return enabled_; }
   void Enabled(bool value);
   // Media addresses become https addresses while True.
-  bool EnforceHTTPS() const { return mEnforceHTTPS; }
-  void EnforceHTTPS(bool value) { mEnforceHTTPS = value; }
+  bool EnforceHTTPS() const { return enforceHTTPS_; }
+  void EnforceHTTPS(bool value) { enforceHTTPS_ = value; }
 
   // ---- Content --------------------------------------------------------------------
   // Reading asks the page (at any time) and cleans its mark-up; setting
@@ -165,7 +165,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   QString HTML();
   void HTML(const QString& value);
   // Assigning does nothing: the page's reports keep it.
-  bool isDirty() const { return misDirty; }
+  bool isDirty() const { return isDirty_; }
   void isDirty(bool) {}
   // The page's length without the closing line break (0 for an empty editor).
   int64_t Length();
@@ -187,7 +187,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // From the last format report; assigning does nothing.
   bool SelLink() const { return mSelLink; }
   void SelLink(bool) {}
-  QString SelLinkURL() const { return mSelLinkURL; }
+  QString SelLinkURL() const { return selLinkURL_; }
   void SelLinkURL(const QString&) {}
   bool SelTable() const { return mSelTable; }
   void SelTable(bool) {}
@@ -232,11 +232,11 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void SelList(ListTypes value);
   double SelLineHeight();
   void SelLineHeight(double value);
-  bool SpellCheck() const { return mSpellCheck; }
+  bool SpellCheck() const { return spellCheck_; }
   void SpellCheck(bool value);
-  bool ToolbarVisible() const { return mToolbarVisible; }
+  bool ToolbarVisible() const { return toolbarVisible_; }
   void ToolbarVisible(bool value);
-  bool WordWrap() const { return mWordWrap; }
+  bool WordWrap() const { return wordWrap_; }
   void WordWrap(bool value);
 
   // ---- Methods ----------------------------------------------------------------------
@@ -247,13 +247,13 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   virtual void AddHashTag(const QString& text);
   void AddHashTags(const QStringList& texts);
   QString HashTag(int64_t index) const;
-  int64_t HashTagCount() const { return hashValues.size(); }
+  int64_t HashTagCount() const { return hashValues_.size(); }
   void RemoveHashTag(int64_t index);
   void RemoveAllHashTags();
   virtual void AddMention(const QString& text);
   void AddMentions(const QStringList& texts);
   QString Mention(int64_t index) const;
-  int64_t MentionCount() const { return mentionValues.size(); }
+  int64_t MentionCount() const { return mentionValues_.size(); }
   void RemoveMention(int64_t index);
   void RemoveAllMentions();
   void ClearUndoHistory();
@@ -366,7 +366,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // The ready script's second line: Tab indents block quotes only.
   static const QString kNestingTabScript;
   static OSVersionInfo OSXVersion() { return {}; }
-  static bool OSX_ES6() { return true; }
+  static bool osxES6() { return true; }
   static QString GetLanguageCode() { return {}; }
 
   // ---- Content helpers ------------------------------------------------------------------
@@ -413,7 +413,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   static fw::Ref<fw::JSONItem> deltaObject(const fw::Ref<fw::JSONItem>& delta);
   static QStringList imageAltLines(const QString& alt, bool hasAlt);
   void insertMedia(const QString& embed, const QString& address);
-  void Clipboard_Set(const QString& html);
+  void clipboardSet(const QString& html);
   void HandleToolbarClick(const QString& name);
   void ResetFormat();
   void UpdateFormat(const QString& key, const QString& value);
@@ -429,50 +429,50 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void selectionScripts();
 
   // ---- State --------------------------------------------------------------------------
-  std::vector<double> allowedLineHeights;
-  QString defaultFontFace;
-  int64_t defaultFontSize = 0;
-  bool defaultNesting = true;
-  double defaultLineHeight = 1.5;
-  fw::Ref<fw::Dictionary> Fonts;
-  QString FontsCSS, FontsHTML, FontsJS, FontsToolbarCSS;
-  QStringList hashValues;
-  QStringList mentionValues;
-  std::vector<ToolbarItems> HiddenToolbarItems;
-  QString importedFonts;
-  bool isReallyReady = false;
+  std::vector<double> allowedLineHeights_;
+  QString defaultFontFace_;
+  int64_t defaultFontSize_ = 0;
+  bool defaultNesting_ = true;
+  double defaultLineHeight_ = 1.5;
+  fw::Ref<fw::Dictionary> fonts_;
+  QString fontsCSS_, fontsHTML_, fontsJS_, fontsToolbarCSS_;
+  QStringList hashValues_;
+  QStringList mentionValues_;
+  std::vector<ToolbarItems> hiddenToolbarItems_;
+  QString importedFonts_;
+  bool isReallyReady_ = false;
   QString lastFormat = QStringLiteral("[\"{}\"]");
-  double lastGotFocus = 0;
-  double lastTabPress = 0;
-  int64_t lastImageClick = 0, lastLinkClick = 0, lastTableClick = 0, lastTableColumnClick = 0, lastTableRowClick = 0,
+  double lastGotFocus_ = 0;
+  double lastTabPress_ = 0;
+  int64_t lastImageClick_ = 0, lastLinkClick = 0, lastTableClick = 0, lastTableColumnClick = 0, lastTableRowClick = 0,
           lastVideoClick = 0;
-  bool mCanRedo = false, mCanUndo = false;
-  int64_t mContentHeight = 0;
-  bool mCustomContextMenu = false;
-  int64_t mEditorMargin = 0, mEditorMarginBottom = 0, mEditorMarginLeft = 0, mEditorMarginRight = 0;
-  bool mEnabled = true;
-  bool mEnforceHTTPS = true;
+  bool canRedo_ = false, mCanUndo = false;
+  int64_t contentHeight_ = 0;
+  bool customContextMenu_ = false;
+  int64_t editorMargin_ = 0, mEditorMarginBottom = 0, mEditorMarginLeft = 0, mEditorMarginRight = 0;
+  bool enabled_ = true;
+  bool enforceHTTPS_ = true;
   QString mHTML = QStringLiteral("<h1>Test</h1>");
-  bool misDirty = false;
-  int64_t mLength = 0;
-  QString mPlainText;
-  int64_t mSelStart = 0, mSelLength = 0;
-  QString mSelText;
-  Alignments mSelAlign = Alignments::AlignLeft;
-  bool mSelBold = false, mSelItalic = false, mSelUnderline = false, mSelStrike = false;
-  bool mSelSubscript = false, mSelSuperscript = false, mSelTable = false, mSelLink = false, mSelPlain = false;
-  QString mSelFont;
-  Headers mSelHeader = Headers::HeaderNone;
-  double mSelLineHeight = 0;
-  QString mSelLinkURL;
-  ListTypes mSelList = ListTypes::None;
-  fw::Color mSelTextColor;
-  int64_t mSelTextSize = 0;
-  fw::Color mSelTextBackground;
-  bool mSpellCheck = true;
-  bool mToolbarVisible = true;
-  bool mWordWrap = true;
-  QStringList SortedFonts;
-  bool updatingFormat = false;
-  int64_t CustomButtonCount = 0;
+  bool isDirty_ = false;
+  int64_t length_ = 0;
+  QString plainText_;
+  int64_t selStart_ = 0, mSelLength = 0;
+  QString selText_;
+  Alignments selAlign_ = Alignments::AlignLeft;
+  bool selBold_ = false, mSelItalic = false, mSelUnderline = false, mSelStrike = false;
+  bool selSubscript_ = false, mSelSuperscript = false, mSelTable = false, mSelLink = false, mSelPlain = false;
+  QString selFont_;
+  Headers selHeader_ = Headers::HeaderNone;
+  double selLineHeight_ = 0;
+  QString selLinkURL_;
+  ListTypes selList_ = ListTypes::None;
+  fw::Color selTextColor_;
+  int64_t selTextSize_ = 0;
+  fw::Color selTextBackground_;
+  bool spellCheck_ = true;
+  bool toolbarVisible_ = true;
+  bool wordWrap_ = true;
+  QStringList sortedFonts_;
+  bool updatingFormat_ = false;
+  int64_t customButtonCount_ = 0;
 };

@@ -65,10 +65,10 @@ QString KestovaSimpleEditor::HTML() {
 }
 
 void KestovaSimpleEditor::HTML(const QString& value) {
-  if (isReady() && isReallyReady) {
+  if (isReady() && isReallyReady_) {
     const QString prepared =
         EscapeString(KestovaHTMLExporter::HTMLEntityEncodeSkipTags(ParseClipboardHTMLWithTable(value)));
-    const QString spell = pageBoolText(mSpellCheck);
+    const QString spell = pageBoolText(spellCheck_);
     ExecuteJS(QStringList{
         QStringLiteral("quill.setContents([]);"),
         QStringLiteral("quill.clipboard.dangerouslyPasteHTML(") + cleanedInPage(prepared) + QStringLiteral(", 'api');"),
@@ -84,8 +84,8 @@ void KestovaSimpleEditor::HTML(const QString& value) {
 }
 
 QString KestovaSimpleEditor::PlainText() {
-  mPlainText = pageText(QStringLiteral("quill.getText();"));
-  return mPlainText;
+  plainText_ = pageText(QStringLiteral("quill.getText();"));
+  return plainText_;
 }
 
 void KestovaSimpleEditor::PlainText(const QString& value) {
@@ -93,17 +93,17 @@ void KestovaSimpleEditor::PlainText(const QString& value) {
   if (isReady())
     ExecuteJS(QStringList{QStringLiteral("quill.setContents([]);"),
                           QStringLiteral("quill.setText('") + EscapeString(value) + QStringLiteral("','api');")});
-  mPlainText = value;
+  plainText_ = value;
 }
 
 int64_t KestovaSimpleEditor::Length() {
-  mLength = pageText(QStringLiteral("var ret = quill.getLength() - 1;ret.toString();")).toLongLong();
-  return mLength;
+  length_ = pageText(QStringLiteral("var ret = quill.getLength() - 1;ret.toString();")).toLongLong();
+  return length_;
 }
 
 void KestovaSimpleEditor::Undo() {
   ExecuteJS(QStringLiteral("quill.history.undo();"), false);
-  mCanRedo = true;
+  canRedo_ = true;
   ExecuteJS(kRefresh, false);
 }
 
@@ -116,7 +116,7 @@ void KestovaSimpleEditor::Redo() {
 void KestovaSimpleEditor::ClearUndoHistory() { ExecuteJS(QStringLiteral("quill.history.clear();"), false); }
 
 int64_t KestovaSimpleEditor::CurrentLine() const {
-  QString before = mPlainText.left(int(std::clamp<int64_t>(mSelStart, 0, mPlainText.size())));
+  QString before = plainText_.left(int(std::clamp<int64_t>(selStart_, 0, plainText_.size())));
   before.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   before.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return before.count(QLatin1Char('\n')) + 1;
@@ -266,7 +266,7 @@ void KestovaSimpleEditor::Cut() {
 }
 
 void KestovaSimpleEditor::Delete() {
-  if (mSelText.isEmpty() || !isReady()) return;
+  if (selText_.isEmpty() || !isReady()) return;
   ExecuteJS(QStringList{QStringLiteral("var range = quill.getSelection(true);"),
                         QStringLiteral("quill.deleteText(range.index, range.length, 'user');"), kRefresh});
 }
@@ -275,7 +275,7 @@ void KestovaSimpleEditor::SelectAll() {
   ExecuteJS(QStringLiteral("var theLen = quill.getLength();quill.setSelection(0, theLen, 'user');"), false);
 }
 
-void KestovaSimpleEditor::Clipboard_Set(const QString& html) {
+void KestovaSimpleEditor::clipboardSet(const QString& html) {
   // Both as raw data of one clipboard object: adding raw data replaces what
   // the text setter put there.
   fw::Clipboard clipboard;
@@ -310,7 +310,7 @@ QStringList KestovaSimpleEditor::SelectionPrelude() const {
       QStringLiteral("var range = quill.getSelection();"),
       QStringLiteral("if (!range) {"),
       QStringLiteral("  quill.focus();"),
-      QStringLiteral("  quill.setSelection(") + QString::number(mSelStart) + QStringLiteral(", ") +
+      QStringLiteral("  quill.setSelection(") + QString::number(selStart_) + QStringLiteral(", ") +
           QString::number(mSelLength) + QStringLiteral(", 'api');"),
       QStringLiteral("  range = quill.getSelection();"),
       QStringLiteral("}"),

@@ -47,8 +47,8 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
     if (same(name, QLatin1String("isReallyReady"))) {
       // The closing message comes back after the ready sequence, which then
       // could not load the document yet: it loads now.
-      const bool pending = !isReallyReady && isReady();
-      isReallyReady = true;
+      const bool pending = !isReallyReady_ && isReady();
+      isReallyReady_ = true;
       if (pending) HTML(mHTML);
     } else if (same(name, QLatin1String("blur"))) {
       FocusLost();
@@ -58,7 +58,7 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
       if (x && y && dx && dy) MouseWheel(*x, *y, *dx, *dy);
     } else if (same(name, QLatin1String("isDirty"))) {
       if (!isArrayOf(content, 1)) return;
-      if (const auto dirty = boolean(content, 0)) misDirty = *dirty;
+      if (const auto dirty = boolean(content, 0)) isDirty_ = *dirty;
     } else if (same(name, QLatin1String("keyPress"))) {
       if (!isArrayOfAtLeast(content, 5)) return;
       const auto key = text(content, 0);
@@ -71,7 +71,7 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
     } else if (same(name, QLatin1String("copy"))) {
       Copy();
     } else if (same(name, QLatin1String("copied"))) {
-      if (const auto copied = text(content, 0)) Clipboard_Set(*copied);
+      if (const auto copied = text(content, 0)) clipboardSet(*copied);
     } else if (same(name, QLatin1String("cut"))) {
       Cut();
     } else if (same(name, QLatin1String("paste"))) {
@@ -104,7 +104,7 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
       Toolbar_LinkClick(media);
       lastLinkClick = fw::System::Ticks();
     } else if (same(name, QLatin1String("imageClick"))) {
-      if (debounce(lastImageClick)) Toolbar_ImageClick();
+      if (debounce(lastImageClick_)) Toolbar_ImageClick();
     } else if (same(name, QLatin1String("colorClick"))) {
       Toolbar_ColorClick();
     } else if (same(name, QLatin1String("backgroundClick"))) {
@@ -135,8 +135,8 @@ bool KestovaSimpleEditor::debounce(int64_t& stamp) {
 }
 
 void KestovaSimpleEditor::tabReport() {
-  if (double(fw::System::Ticks()) - lastGotFocus < 100.0) selectionScripts();
-  lastTabPress = double(fw::System::Ticks());
+  if (double(fw::System::Ticks()) - lastGotFocus_ < 100.0) selectionScripts();
+  lastTabPress_ = double(fw::System::Ticks());
 }
 
 void KestovaSimpleEditor::linkPreview(const fw::Ref<fw::JSONItem>& content) {
@@ -161,7 +161,7 @@ void KestovaSimpleEditor::pastedReport(const fw::Ref<fw::JSONItem>& content) {
   const QString insert = last->Value(QStringLiteral("insert")).StringValue();
   last->Value(QStringLiteral("insert"), insert.left(insert.size() - 1));
   InsertDeltas(delta);
-  mSelStart += *length;
+  selStart_ += *length;
   SelLength(0);
 }
 
@@ -185,7 +185,7 @@ QString KestovaSimpleEditor::CleanReportHTML(const QString& html) {
 }
 
 void KestovaSimpleEditor::textReport(const fw::Ref<fw::JSONItem>& content) {
-  if (!isReady() || !isReallyReady) return;
+  if (!isReady() || !isReallyReady_) return;
   if (!isArrayOf(content, 4)) return;
   const auto reported = text(content, 0), source = text(content, 2), plain = text(content, 3);
   const auto length = integer(content, 1);
@@ -194,9 +194,9 @@ void KestovaSimpleEditor::textReport(const fw::Ref<fw::JSONItem>& content) {
   const QString html = CleanReportHTML(*reported);
   if (html == mHTML) return;
   mHTML = html;
-  mPlainText = *plain;
-  mLength = *length;
-  misDirty = false;
+  plainText_ = *plain;
+  length_ = *length;
+  isDirty_ = false;
   if (*source == QLatin1String("user")) TextChanged();
 }
 
@@ -206,20 +206,20 @@ void KestovaSimpleEditor::selectionReport(const fw::Ref<fw::JSONItem>& content) 
   const auto selected = text(content, 2), source = text(content, 3);
   if (!start || !length || !selected || !source) return;
   if (*start == -1) return;
-  if (*start == mSelStart && *length == mSelLength && same(*selected, mSelText)) return;
-  mSelStart = *start;
+  if (*start == selStart_ && *length == mSelLength && same(*selected, selText_)) return;
+  selStart_ = *start;
   mSelLength = *length;
-  mSelText = *selected;
+  selText_ = *selected;
   if (*source == QLatin1String("user")) SelChange();
 }
 
 void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
-  if (!content || !content->IsArray() || updatingFormat) return;
-  updatingFormat = true;
+  if (!content || !content->IsArray() || updatingFormat_) return;
+  updatingFormat_ = true;
   struct Reset {
     bool& flag;
     ~Reset() { flag = false; }
-  } reset{updatingFormat};
+  } reset{updatingFormat_};
   ResetFormat();
   if (content->Count() == 0) return;
   const auto formatText = text(content, 0);
@@ -251,8 +251,8 @@ void KestovaSimpleEditor::mentionReport(const fw::Ref<fw::JSONItem>& content) {
   const QString& denotation = *denotationValue;
   const int64_t index = *indexValue;
   if (denotation == QLatin1String("#")) {
-    if (index >= 0 && index < hashValues.size()) HashtagAdded(index, hashValues.at(int(index)));
+    if (index >= 0 && index < hashValues_.size()) HashtagAdded(index, hashValues_.at(int(index)));
   } else if (denotation == QLatin1String("@")) {
-    if (index >= 0 && index < mentionValues.size()) MentionAdded(index, mentionValues.at(int(index)));
+    if (index >= 0 && index < mentionValues_.size()) MentionAdded(index, mentionValues_.at(int(index)));
   }
 }

@@ -77,14 +77,14 @@ const QString kRangeQuery = QStringLiteral(
 
 int64_t KestovaSimpleEditor::SelStart() {
   const int64_t index = rangeMember(pageText(kRangeQuery), "index");
-  if (index >= 0) mSelStart = index;
-  return mSelStart;
+  if (index >= 0) selStart_ = index;
+  return selStart_;
 }
 
 void KestovaSimpleEditor::SelStart(int64_t value) {
-  mSelStart = value;
+  selStart_ = value;
   mSelLength = 0;
-  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(mSelStart) + QStringLiteral(",") +
+  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(selStart_) + QStringLiteral(",") +
                 QString::number(mSelLength) + QStringLiteral(",'api');"),
             false);
   ExecuteJS(kSelRefresh, false);
@@ -98,7 +98,7 @@ int64_t KestovaSimpleEditor::SelLength() {
 
 void KestovaSimpleEditor::SelLength(int64_t value) {
   mSelLength = value;
-  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(mSelStart) + QStringLiteral(",") +
+  ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(selStart_) + QStringLiteral(",") +
                 QString::number(value) + QStringLiteral(",'api');"),
             false);
   ExecuteJS(kSelRefresh, false);
@@ -108,24 +108,24 @@ QString KestovaSimpleEditor::SelText() {
   const fw::Variant answer = pageValue(QStringLiteral(
       "var range = quill.getSelection();if (range !== null && range.length > 0) {quill.getText(range.index, "
       "range.length);}"));
-  if (!answer.IsNil()) mSelText = answer.StringValue();
-  return mSelText;
+  if (!answer.IsNil()) selText_ = answer.StringValue();
+  return selText_;
 }
 
 void KestovaSimpleEditor::SelText(const QString& value) {
-  const QString start = QString::number(mSelStart);
+  const QString start = QString::number(selStart_);
   ExecuteJS(QStringLiteral("quill.deleteText(") + start + QStringLiteral(", ") + QString::number(mSelLength) +
                 QStringLiteral(");quill.insertText(") + start + QStringLiteral(", '") + EscapeString(value) +
                 QStringLiteral("');"),
             false);
-  mSelText = value;
+  selText_ = value;
   mSelLength = value.size();
 }
 
 void KestovaSimpleEditor::SelPlain(bool value) {
   if (!value) return;
   // Sent during a format report too, and kept for the page before it is ready.
-  ExecuteJS(QStringLiteral("quill.formatText(") + QString::number(mSelStart) + QStringLiteral(", ") +
+  ExecuteJS(QStringLiteral("quill.formatText(") + QString::number(selStart_) + QStringLiteral(", ") +
                 QString::number(mSelLength) +
                 QStringLiteral(", {'bold':false,'italic':false,'strike':false,'underline':false,'font':false,"
                                "'size':false,'color':false,'background':false,'link':false,'align':false});"),
@@ -138,12 +138,12 @@ void KestovaSimpleEditor::SelPlain(bool value) {
 // ---------------------------------------------------------------------------
 
 bool KestovaSimpleEditor::SelBold() {
-  mSelBold = PageBoolean(pageValue(formatQuery("bold")));
-  return mSelBold;
+  selBold_ = PageBoolean(pageValue(formatQuery("bold")));
+  return selBold_;
 }
 void KestovaSimpleEditor::SelBold(bool value) {
   SetSelFormat(QStringLiteral("bold"), value);
-  mSelBold = value;
+  selBold_ = value;
 }
 
 bool KestovaSimpleEditor::SelItalic() {
@@ -174,13 +174,13 @@ void KestovaSimpleEditor::SelUnderline(bool value) {
 }
 
 bool KestovaSimpleEditor::SelSubscript() {
-  mSelSubscript = sameText(pageText(formatQuery("script")), "sub");
-  return mSelSubscript;
+  selSubscript_ = sameText(pageText(formatQuery("script")), "sub");
+  return selSubscript_;
 }
 void KestovaSimpleEditor::SelSubscript(bool value) {
   if (!value) return SetSelFormat(QStringLiteral("script"), false);
   SetSelFormat(QStringLiteral("script"), QStringLiteral("sub"));
-  mSelSubscript = true;
+  selSubscript_ = true;
   mSelSuperscript = false;
 }
 
@@ -192,76 +192,76 @@ void KestovaSimpleEditor::SelSuperscript(bool value) {
   if (!value) return SetSelFormat(QStringLiteral("script"), false);
   SetSelFormat(QStringLiteral("script"), QStringLiteral("super"));
   mSelSuperscript = true;
-  mSelSubscript = false;
+  selSubscript_ = false;
 }
 
 QString KestovaSimpleEditor::SelFont() {
   const QString answer = pageText(formatQuery("font"));
-  mSelFont = answer.isEmpty() ? defaultFontFace : answer;
-  if (Fonts && Fonts->HasKey(mSelFont)) return Fonts->Value(mSelFont).StringValue();
-  return mSelFont;
+  selFont_ = answer.isEmpty() ? defaultFontFace_ : answer;
+  if (fonts_ && fonts_->HasKey(selFont_)) return fonts_->Value(selFont_).StringValue();
+  return selFont_;
 }
 void KestovaSimpleEditor::SelFont(const QString& value) {
-  mSelFont = value;
+  selFont_ = value;
   SetSelFormat(QStringLiteral("font"), value);
 }
 
 int64_t KestovaSimpleEditor::SelTextSize() {
   const QString answer = pageText(formatQuery("size"));
-  mSelTextSize = answer.isEmpty() ? defaultFontSize : leadingWhole(answer);
-  return mSelTextSize;
+  selTextSize_ = answer.isEmpty() ? defaultFontSize_ : leadingWhole(answer);
+  return selTextSize_;
 }
 void KestovaSimpleEditor::SelTextSize(int64_t value) {
   SetSelFormat(QStringLiteral("size"), QString::number(value) + QStringLiteral("px"));
-  mSelTextSize = value;
+  selTextSize_ = value;
 }
 
 fw::Color KestovaSimpleEditor::SelTextColor() {
   UpdateFormat(QStringLiteral("color"), pageText(formatQuery("color")));
-  return mSelTextColor;
+  return selTextColor_;
 }
 void KestovaSimpleEditor::SelTextColor(fw::Color value) {
   SetSelFormat(QStringLiteral("color"), value);
-  mSelTextColor = value;
+  selTextColor_ = value;
 }
 
 fw::Color KestovaSimpleEditor::SelTextBackgroundColor() {
   UpdateFormat(QStringLiteral("background"), pageText(formatQuery("background")));
-  return mSelTextBackground;
+  return selTextBackground_;
 }
 void KestovaSimpleEditor::SelTextBackgroundColor(fw::Color value) {
-  mSelTextBackground = value;
+  selTextBackground_ = value;
   SetSelFormat(QStringLiteral("background"), value);
 }
 
 KestovaSimpleEditor::Alignments KestovaSimpleEditor::SelAlign() {
   const QString answer = pageText(formatQuery("align"));
-  if (sameText(answer, "left")) mSelAlign = Alignments::AlignLeft;
-  if (sameText(answer, "center")) mSelAlign = Alignments::AlignCenter;
-  if (sameText(answer, "right")) mSelAlign = Alignments::AlignRight;
-  return mSelAlign;
+  if (sameText(answer, "left")) selAlign_ = Alignments::AlignLeft;
+  if (sameText(answer, "center")) selAlign_ = Alignments::AlignCenter;
+  if (sameText(answer, "right")) selAlign_ = Alignments::AlignRight;
+  return selAlign_;
 }
 void KestovaSimpleEditor::SelAlign(Alignments value) {
   const fw::Variant align = value == Alignments::AlignCenter  ? fw::Variant(QStringLiteral("center"))
                             : value == Alignments::AlignRight ? fw::Variant(QStringLiteral("right"))
                                                               : fw::Variant(false);
   SetSelFormatLine(QStringLiteral("align"), align);
-  mSelAlign = value;
+  selAlign_ = value;
 }
 
 KestovaSimpleEditor::Headers KestovaSimpleEditor::SelHeader() {
-  mSelHeader = Headers(leadingWhole(pageText(formatQuery("header"))));
-  return mSelHeader;
+  selHeader_ = Headers(leadingWhole(pageText(formatQuery("header"))));
+  return selHeader_;
 }
 void KestovaSimpleEditor::SelHeader(Headers value) {
-  if (value == mSelHeader) return;
+  if (value == selHeader_) return;
   SetSelFormatLine(QStringLiteral("header"), int64_t(value));
-  mSelHeader = value;
+  selHeader_ = value;
 }
 
 KestovaSimpleEditor::ListTypes KestovaSimpleEditor::SelList() {
-  mSelList = listFrom(pageText(formatQuery("list")));
-  return mSelList;
+  selList_ = listFrom(pageText(formatQuery("list")));
+  return selList_;
 }
 void KestovaSimpleEditor::SelList(ListTypes value) {
   // Quill 1.3.4 writes an open check list as "unchecked"; "check" would
@@ -272,17 +272,17 @@ void KestovaSimpleEditor::SelList(ListTypes value) {
   if (index < 0 || index > 3) throw fw::OutOfBoundsException(QStringLiteral("No such list type"));
   const QString name = QLatin1String(names[index]);
   SetSelFormatLine(QStringLiteral("list"), name == QLatin1String("false") ? fw::Variant(false) : fw::Variant(name));
-  mSelList = value;
+  selList_ = value;
 }
 
 double KestovaSimpleEditor::SelLineHeight() {
   QString answer = pageText(formatQuery("lineheight"));
-  mSelLineHeight = answer.isEmpty() ? defaultLineHeight : leadingDecimal(answer.remove(QLatin1String("em")));
-  return mSelLineHeight;
+  selLineHeight_ = answer.isEmpty() ? defaultLineHeight_ : leadingDecimal(answer.remove(QLatin1String("em")));
+  return selLineHeight_;
 }
 void KestovaSimpleEditor::SelLineHeight(double value) {
-  if (updatingFormat) return;
-  mSelLineHeight = value;
+  if (updatingFormat_) return;
+  selLineHeight_ = value;
   ExecuteJS(QStringLiteral("quill.format('lineheight', '") + oneOrTwoDecimals(value) + QStringLiteral("em', 'user');"),
             false);
 }
@@ -298,16 +298,16 @@ bool KestovaSimpleEditor::CBool(const QString& text) {
 fw::Color KestovaSimpleEditor::HexToRGB(const QString& text) { return KestovaColors::FromHex(text); }
 
 void KestovaSimpleEditor::ResetFormat() {
-  mSelTable = mSelBold = mSelItalic = mSelUnderline = mSelStrike = false;
-  mSelTextColor = fw::Color();
-  mSelTextBackground = fw::Color();
-  mSelHeader = Headers::HeaderNone;
-  mSelAlign = Alignments::AlignLeft;
-  mSelSubscript = mSelSuperscript = false;
-  mSelFont = defaultFontFace;
-  mSelTextSize = defaultFontSize;
+  mSelTable = selBold_ = mSelItalic = mSelUnderline = mSelStrike = false;
+  selTextColor_ = fw::Color();
+  selTextBackground_ = fw::Color();
+  selHeader_ = Headers::HeaderNone;
+  selAlign_ = Alignments::AlignLeft;
+  selSubscript_ = mSelSuperscript = false;
+  selFont_ = defaultFontFace_;
+  selTextSize_ = defaultFontSize_;
   mSelLink = false;
-  mSelLinkURL.clear();
+  selLinkURL_.clear();
 }
 
 void KestovaSimpleEditor::UpdateFormat(const QString& key, const QString& value) {
@@ -315,49 +315,49 @@ void KestovaSimpleEditor::UpdateFormat(const QString& key, const QString& value)
   if (k == QLatin1String("table")) {
     mSelTable = true;
   } else if (k == QLatin1String("font")) {
-    mSelFont = value;
+    selFont_ = value;
   } else if (k == QLatin1String("bold")) {
-    mSelBold = CBool(value);
+    selBold_ = CBool(value);
   } else if (k == QLatin1String("color")) {
     if (value.contains(QLatin1String("rgba"), Qt::CaseInsensitive))
-      mSelTextColor = colorFromParts(value, "rgba(", QStringLiteral(", "));
+      selTextColor_ = colorFromParts(value, "rgba(", QStringLiteral(", "));
     else if (value.contains(QLatin1String("rgb"), Qt::CaseInsensitive))
-      mSelTextColor = colorFromParts(value, "rgb(", QStringLiteral(", "));
+      selTextColor_ = colorFromParts(value, "rgb(", QStringLiteral(", "));
     else if (value.startsWith(QLatin1Char('#')))
-      mSelTextColor = HexToRGB(value);
+      selTextColor_ = HexToRGB(value);
     else
-      mSelTextColor = fw::Color();
+      selTextColor_ = fw::Color();
   } else if (k == QLatin1String("background")) {
     if (value.contains(QLatin1String("rgb"), Qt::CaseInsensitive))
-      mSelTextBackground = colorFromParts(value, "rgb(", QStringLiteral(","));
+      selTextBackground_ = colorFromParts(value, "rgb(", QStringLiteral(","));
     else if (value.contains(QLatin1Char('#')))
-      mSelTextBackground = HexToRGB(value);
+      selTextBackground_ = HexToRGB(value);
     else
-      mSelTextBackground = fw::Color();
+      selTextBackground_ = fw::Color();
   } else if (k == QLatin1String("italic")) {
     mSelItalic = CBool(value);
   } else if (k == QLatin1String("size")) {
-    mSelTextSize = leadingWhole(value);
+    selTextSize_ = leadingWhole(value);
   } else if (k == QLatin1String("strike")) {
     mSelStrike = CBool(value);
   } else if (k == QLatin1String("underline")) {
     mSelUnderline = CBool(value);
   } else if (k == QLatin1String("header")) {
-    mSelHeader = Headers(leadingWhole(value));
+    selHeader_ = Headers(leadingWhole(value));
   } else if (k == QLatin1String("align")) {
-    mSelAlign = sameText(value, "center")  ? Alignments::AlignCenter
+    selAlign_ = sameText(value, "center")  ? Alignments::AlignCenter
                 : sameText(value, "right") ? Alignments::AlignRight
                                            : Alignments::AlignLeft;
   } else if (k == QLatin1String("script")) {
-    if (sameText(value, "sub")) mSelSubscript = true;
+    if (sameText(value, "sub")) selSubscript_ = true;
     if (sameText(value, "super")) mSelSuperscript = true;
   } else if (k == QLatin1String("list")) {
-    mSelList = listFrom(value);
+    selList_ = listFrom(value);
   } else if (k == QLatin1String("lineheight")) {
-    mSelLineHeight = leadingDecimal(value);
+    selLineHeight_ = leadingDecimal(value);
   } else if (k == QLatin1String("link")) {
     mSelLink = true;
-    mSelLinkURL = value;
+    selLinkURL_ = value;
   }
 }
 
@@ -371,7 +371,7 @@ void KestovaSimpleEditor::SetSelFormatLine(const QString& key, const fw::Variant
 
 void KestovaSimpleEditor::sendSelFormat(const QString& call, const QString& key, const fw::Variant& value) {
   // A report being applied must not echo back into the page.
-  if (updatingFormat) return;
+  if (updatingFormat_) return;
   QString rendered;
   switch (value.Type()) {
     case fw::Variant::Types::String:
@@ -394,14 +394,14 @@ void KestovaSimpleEditor::sendSelFormat(const QString& call, const QString& key,
   }
   // Not kept for later: the stored selection may be gone by then.
   if (!isReady()) return;
-  ExecuteJS(call + QString::number(mSelStart) + QStringLiteral(", ") + QString::number(mSelLength) +
+  ExecuteJS(call + QString::number(selStart_) + QStringLiteral(", ") + QString::number(mSelLength) +
                 QStringLiteral(", '") + key + QStringLiteral("', ") + rendered + QStringLiteral(");"),
             false);
 }
 
 void KestovaSimpleEditor::SetSelFormatPlain() {
-  mSelBold = mSelItalic = mSelStrike = mSelUnderline = false;
-  mSelTextColor = fw::Color();
-  mSelTextSize = 12;
+  selBold_ = mSelItalic = mSelStrike = mSelUnderline = false;
+  selTextColor_ = fw::Color();
+  selTextSize_ = 12;
   mSelPlain = true;
 }

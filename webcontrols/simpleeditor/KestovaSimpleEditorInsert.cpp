@@ -54,7 +54,7 @@ QStringList KestovaSimpleEditor::imageAltLines(const QString& alt, bool hasAlt) 
 
 void KestovaSimpleEditor::InsertImage(const QString& address, const QString& alt, int64_t position, int64_t width,
                                       int64_t height, bool hasAlt) {
-  if (position < 1) position = mSelStart;
+  if (position < 1) position = selStart_;
   if (isFileAddress(address)) {
     InsertImage(fw::FolderItem::FromPath(address, fw::FolderItem::PathModes::URL), alt, position, width, height,
                 hasAlt);
@@ -75,7 +75,7 @@ void KestovaSimpleEditor::InsertImage(const QString& address, const QString& alt
 void KestovaSimpleEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const QString& alt, int64_t position,
                                       int64_t width, int64_t height, bool hasAlt) {
   if (!file) throw fw::NilObjectException();
-  if (position < 1) position = mSelStart;
+  if (position < 1) position = selStart_;
   const QString address = file->URLPath();
   if (!isFileAddress(address) || !AllowLocalImageDrops) return;
   const QString url = ImageURLConvert(address);
@@ -164,19 +164,19 @@ fw::Ref<fw::Picture> KestovaSimpleEditor::DataToPicture(const QString& dataAddre
 // ---------------------------------------------------------------------------
 
 void KestovaSimpleEditor::InsertLink(const QString& url, const QString& text, int64_t start, int64_t length) {
-  if (start == 0) start = mSelStart;
+  if (start == 0) start = selStart_;
   if (length == 0) length = mSelLength;
   SetFocus();
   QStringList lines{QStringLiteral("quill.focus();")};
   const QString address = EscapeString(url);
   if (text.trimmed().isEmpty()) {
     lines << QStringLiteral("quill.format('link', '") + address + QStringLiteral("', 'user');");
-  } else if (length >= 1 && text.compare(mSelText, Qt::CaseInsensitive) == 0) {
+  } else if (length >= 1 && text.compare(selText_, Qt::CaseInsensitive) == 0) {
     lines << QStringLiteral("quill.formatText(") + QString::number(start) + QStringLiteral(", ") +
                  QString::number(length) + QStringLiteral(", 'link', '") + address + QStringLiteral("', 'user');");
   } else {
     length = text.size();
-    lines << QStringLiteral("quill.deleteText(") + QString::number(mSelStart) + QStringLiteral(", ") +
+    lines << QStringLiteral("quill.deleteText(") + QString::number(selStart_) + QStringLiteral(", ") +
                  QString::number(mSelLength) + QStringLiteral(");")
           << QStringLiteral("quill.insertText(") + QString::number(start) + QStringLiteral(", '") + EscapeString(text) +
                  QStringLiteral("', {'link':'") + address + QStringLiteral("'}, 'user');")
@@ -200,12 +200,12 @@ fw::Ref<fw::JSONItem> KestovaSimpleEditor::deltaObject(const fw::Ref<fw::JSONIte
 void KestovaSimpleEditor::InsertDeltas(const fw::Ref<fw::JSONItem>& delta) {
   const fw::Ref<fw::JSONItem> object = deltaObject(delta);
   if (!object) return;
-  if (mSelStart >= 1) {
+  if (selStart_ >= 1) {
     if (!object->HasKey(QStringLiteral("ops"))) return;
     const fw::Ref<fw::JSONItem> ops = object->Child(QStringLiteral("ops"));
     if (!ops || !ops->IsArray()) return;
     auto retain = fw::New<fw::JSONItem>();
-    retain->Value(QStringLiteral("retain"), mSelStart);
+    retain->Value(QStringLiteral("retain"), selStart_);
     ops->Insert(0, fw::Variant(retain));
   }
   QStringList lines;
@@ -245,7 +245,7 @@ void KestovaSimpleEditor::InsertLineBreak() {
 // ---------------------------------------------------------------------------
 
 QString KestovaSimpleEditor::EnforceProtocol(const QString& url) const {
-  if (!mEnforceHTTPS) return url;
+  if (!enforceHTTPS_) return url;
   if (url.startsWith(QLatin1String("http:"), Qt::CaseInsensitive)) {
     QString out = url;
     const int at = int(out.indexOf(QLatin1String("http://"), 0, Qt::CaseInsensitive));

@@ -38,25 +38,25 @@ QString KestovaSimpleEditor::IndentAttributorScript() {
 }
 
 QString KestovaSimpleEditor::onSetupHeader() {
-  allowedLineHeights = {0.6, 0.8, 1, 1.2, 1.5, 1.6, 1.8, 2, 2.4, 2.8, 3, 4, 5};
+  allowedLineHeights_ = {0.6, 0.8, 1, 1.2, 1.5, 1.6, 1.8, 2, 2.4, 2.8, 3, 4, 5};
   QString face = QStringLiteral("Verdana");
   int64_t size = 13;
   bool nesting = true;
   double lineHeight = 1.5;
   if (IsEventImplemented(EditorDefaults)) EditorDefaults(face, size, nesting, lineHeight);
-  defaultFontFace = face;
-  defaultFontSize = size;
-  defaultNesting = nesting;
-  defaultLineHeight = lineHeight;
+  defaultFontFace_ = face;
+  defaultFontSize_ = size;
+  defaultNesting_ = nesting;
+  defaultLineHeight_ = lineHeight;
   InitFonts();
 
   QString sheets = PageAsset(QStringLiteral("editor.css"));
-  sheets.replace(QLatin1String("#FONTFAM#"), CSSString(defaultFontFace));
-  sheets.replace(QLatin1String("#FONTSIZE#"), QString::number(defaultFontSize) + QStringLiteral("px"));
-  sheets.replace(QLatin1String("#LINEHEIGHT#"), lineHeightText(defaultLineHeight) + QStringLiteral("em"));
+  sheets.replace(QLatin1String("#FONTFAM#"), CSSString(defaultFontFace_));
+  sheets.replace(QLatin1String("#FONTSIZE#"), QString::number(defaultFontSize_) + QStringLiteral("px"));
+  sheets.replace(QLatin1String("#LINEHEIGHT#"), lineHeightText(defaultLineHeight_) + QStringLiteral("em"));
   const QString style =
-      QStringLiteral("<style>") + FontsToolbarCSS + FontsCSS + LineHeightsToCSS() + sheets + QStringLiteral("</style>");
-  importedFonts = IsEventImplemented(FontsImport) ? FontsImport() : QString();
+      QStringLiteral("<style>") + fontsToolbarCSS_ + fontsCSS_ + LineHeightsToCSS() + sheets + QStringLiteral("</style>");
+  importedFonts_ = IsEventImplemented(FontsImport) ? FontsImport() : QString();
 
   // The libraries are large; read them once.
   static const QString libraries =
@@ -65,13 +65,13 @@ QString KestovaSimpleEditor::onSetupHeader() {
       PageAsset(QStringLiteral("image-resize.min.js")) + QStringLiteral("</script><style>") +
       PageAsset(QStringLiteral("quill.core.css")) + QStringLiteral("\n") + PageAsset(QStringLiteral("quill.snow.css")) +
       QStringLiteral("</style>");
-  return kestova::web::PageSanitizer::Tag() + libraries + style + importedFonts;
+  return kestova::web::PageSanitizer::Tag() + libraries + style + importedFonts_;
 }
 
 QString KestovaSimpleEditor::onSetupHTML() {
   return QStringLiteral("<div id='outter'>") + ToolbarToString() +
          QStringLiteral("<div id='editor-container' style='width:100%;height:100%' data-gramm='false' spellcheck='") +
-         (mSpellCheck ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral("' lang='") +
+         (spellCheck_ ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral("' lang='") +
          EscapeString(GetLanguageCode()).toHtmlEscaped() + QStringLiteral("'></div></div>");
 }
 
@@ -81,13 +81,13 @@ QString KestovaSimpleEditor::onSetupJavascriptFramework() {
   static const QString editor = PageAsset(QStringLiteral("editor.js"));
   static const QString blots = PageAsset(QStringLiteral("blots.js"));
   // What the font and size pickers show for text without its own face or size.
-  const QJsonObject defaults{{QStringLiteral("font"), defaultFontFace},
-                             {QStringLiteral("size"), QString::number(defaultFontSize)}};
+  const QJsonObject defaults{{QStringLiteral("font"), defaultFontFace_},
+                             {QStringLiteral("size"), QString::number(defaultFontSize_)}};
   const QString handlers = QStringLiteral("installToolbarHandlers(") +
                            QString::fromUtf8(QJsonDocument(defaults).toJson(QJsonDocument::Compact)) +
                            QStringLiteral(");\n");
 
-  const QString script = QStringLiteral("window.focusOutside = false;") + FontsJS + SizesToJS() + LineHeightsToJS() +
+  const QString script = QStringLiteral("window.focusOutside = false;") + fontsJS_ + SizesToJS() + LineHeightsToJS() +
                          imageDrop + mention + QStringLiteral("\n") + HashtagsToString() + MentionsToString() +
                          editor + handlers + blots;
   ExecuteJS(QStringLiteral("$('.ql-editor').css('overflow-y', 'auto');"), false);

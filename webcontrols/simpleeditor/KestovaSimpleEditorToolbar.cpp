@@ -28,10 +28,10 @@ void KestovaSimpleEditor::ToolbarItemVisible(const std::vector<ToolbarItems>& it
   QStringList selectors;
   for (const ToolbarItems item : items) {
     if (!value) {
-      HiddenToolbarItems.push_back(item);
+      hiddenToolbarItems_.push_back(item);
     } else {
-      const auto at = std::find(HiddenToolbarItems.begin(), HiddenToolbarItems.end(), item);
-      if (at != HiddenToolbarItems.end()) HiddenToolbarItems.erase(at);
+      const auto at = std::find(hiddenToolbarItems_.begin(), hiddenToolbarItems_.end(), item);
+      if (at != hiddenToolbarItems_.end()) hiddenToolbarItems_.erase(at);
     }
     selectors << Selector(item);
   }
@@ -50,7 +50,7 @@ void KestovaSimpleEditor::ToolbarItemVisible_Custom(const QString& name, bool vi
 
 void KestovaSimpleEditor::ToolbarAddButton(const QString& name, const QString& content, const QString& tooltip) {
   if (name.trimmed().isEmpty() || content.trimmed().isEmpty()) return;
-  ++CustomButtonCount;
+  ++customButtonCount_;
   const QString id = EscapeString(name);
   ExecuteJS(QStringList{
       QStringLiteral("var theToolbar = $('#ql_custom');"),
@@ -74,11 +74,11 @@ void KestovaSimpleEditor::ToolbarAddButton(const QString& name, const QString& c
 }
 
 void KestovaSimpleEditor::ToolbarRemoveButton(const QString& name) {
-  if (name.trimmed().isEmpty() || CustomButtonCount <= 0) return;
-  --CustomButtonCount;
+  if (name.trimmed().isEmpty() || customButtonCount_ <= 0) return;
+  --customButtonCount_;
   QStringList lines{QStringLiteral("var theButton = $('#") + EscapeString(name) + QStringLiteral("');"),
                     QStringLiteral("theButton.detach();")};
-  if (CustomButtonCount <= 0)
+  if (customButtonCount_ <= 0)
     lines << QStringLiteral("var theToolbar = $('#ql_custom');")
           << QStringLiteral("theToolbar.css('display', 'none');");
   ExecuteJS(lines);
@@ -92,7 +92,7 @@ void KestovaSimpleEditor::ToolbarTooltip(ToolbarItems item, const QString& toolt
 }
 
 void KestovaSimpleEditor::ToolbarVisible(bool value) {
-  mToolbarVisible = value;
+  toolbarVisible_ = value;
   ExecuteJS(QStringLiteral("$('#toolbar-container').css('display', '") +
                 (value ? QStringLiteral("block") : QStringLiteral("none")) +
                 QStringLiteral("');triggerServerEvent('resize', []);"),
@@ -101,7 +101,7 @@ void KestovaSimpleEditor::ToolbarVisible(bool value) {
 
 void KestovaSimpleEditor::HandleToolbarClick(const QString& name) {
   if (name.compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0)
-    SelBold(!mSelBold);
+    SelBold(!selBold_);
   else if (name.compare(QLatin1String("italic"), Qt::CaseInsensitive) == 0)
     SelItalic(!mSelItalic);
   else if (name.compare(QLatin1String("underline"), Qt::CaseInsensitive) == 0)
@@ -135,19 +135,19 @@ QString entryAt(const QStringList& values, int64_t index) {
 }  // namespace
 
 QString KestovaSimpleEditor::HashtagsToString() const {
-  return declaration(QStringLiteral("window.hashValues"), hashValues);
+  return declaration(QStringLiteral("window.hashValues"), hashValues_);
 }
 
 QString KestovaSimpleEditor::MentionsToString() const {
-  return declaration(QStringLiteral("window.atValues"), mentionValues);
+  return declaration(QStringLiteral("window.atValues"), mentionValues_);
 }
 
 void KestovaSimpleEditor::AddMention(const QString& text) {
-  mentionValues << text;
+  mentionValues_ << text;
   // Before the handshake the start-up script declares the whole list; a
   // buffered push would run after it and offer the entry twice.
   if (!isReady()) return;
-  ExecuteJS(QStringLiteral("window.atValues.push(") + pageEntry(mentionValues.size() - 1, text) + QStringLiteral(");"),
+  ExecuteJS(QStringLiteral("window.atValues.push(") + pageEntry(mentionValues_.size() - 1, text) + QStringLiteral(");"),
             false);
 }
 
@@ -155,25 +155,25 @@ void KestovaSimpleEditor::AddMentions(const QStringList& texts) {
   for (const QString& text : texts) AddMention(text);
 }
 
-QString KestovaSimpleEditor::Mention(int64_t index) const { return entryAt(mentionValues, index); }
+QString KestovaSimpleEditor::Mention(int64_t index) const { return entryAt(mentionValues_, index); }
 
 void KestovaSimpleEditor::RemoveMention(int64_t index) {
-  if (index < 0 || index >= mentionValues.size()) return;
-  mentionValues.removeAt(int(index));
+  if (index < 0 || index >= mentionValues_.size()) return;
+  mentionValues_.removeAt(int(index));
   // Declared anew rather than spliced: the ids behind the gap move down with
   // the list, so a pick's id keeps naming its entry.
   ExecuteJS(MentionsToString(), false);
 }
 
 void KestovaSimpleEditor::RemoveAllMentions() {
-  mentionValues.clear();
+  mentionValues_.clear();
   ExecuteJS(MentionsToString(), false);
 }
 
 void KestovaSimpleEditor::AddHashTag(const QString& text) {
-  hashValues << text;
+  hashValues_ << text;
   if (!isReady()) return;
-  ExecuteJS(QStringLiteral("window.hashValues.push(") + pageEntry(hashValues.size() - 1, text) + QStringLiteral(");"),
+  ExecuteJS(QStringLiteral("window.hashValues.push(") + pageEntry(hashValues_.size() - 1, text) + QStringLiteral(");"),
             false);
 }
 
@@ -181,16 +181,16 @@ void KestovaSimpleEditor::AddHashTags(const QStringList& texts) {
   for (const QString& text : texts) AddHashTag(text);
 }
 
-QString KestovaSimpleEditor::HashTag(int64_t index) const { return entryAt(hashValues, index); }
+QString KestovaSimpleEditor::HashTag(int64_t index) const { return entryAt(hashValues_, index); }
 
 void KestovaSimpleEditor::RemoveHashTag(int64_t index) {
-  if (index < 0 || index >= hashValues.size()) return;
-  hashValues.removeAt(int(index));
+  if (index < 0 || index >= hashValues_.size()) return;
+  hashValues_.removeAt(int(index));
   ExecuteJS(HashtagsToString(), false);
 }
 
 void KestovaSimpleEditor::RemoveAllHashTags() {
-  hashValues.clear();
+  hashValues_.clear();
   ExecuteJS(HashtagsToString(), false);
 }
 
@@ -199,7 +199,7 @@ void KestovaSimpleEditor::RemoveAllHashTags() {
 // ---------------------------------------------------------------------------
 
 void KestovaSimpleEditor::EditorMarginTop(int64_t value) {
-  mEditorMargin = value;
+  editorMargin_ = value;
   UpdateMargins();
 }
 void KestovaSimpleEditor::EditorMarginRight(int64_t value) {
@@ -222,7 +222,7 @@ void KestovaSimpleEditor::UpdateMargins() {
       pieces << QStringLiteral(".css('padding-") + QLatin1String(name) + QStringLiteral("', '") +
                     QString::number(margin) + QStringLiteral("px')");
   };
-  side("top", mEditorMargin);
+  side("top", editorMargin_);
   side("right", mEditorMarginRight);
   side("bottom", mEditorMarginBottom);
   side("left", mEditorMarginLeft);
@@ -231,13 +231,13 @@ void KestovaSimpleEditor::UpdateMargins() {
 }
 
 void KestovaSimpleEditor::Enabled(bool value) {
-  if (value == mEnabled) return;
+  if (value == enabled_) return;
   ExecuteJS(QStringLiteral("quill.enable(") + boolWord(value) + QStringLiteral(");"), false);
-  mEnabled = value;
+  enabled_ = value;
 }
 
 void KestovaSimpleEditor::SpellCheck(bool value) {
-  mSpellCheck = value;
+  spellCheck_ = value;
   if (!isReady()) return;
   // Only the attributes change: setting the content again from the copy
   // kept here would drop what was typed since the page's last report.
@@ -250,7 +250,7 @@ void KestovaSimpleEditor::SpellCheck(bool value) {
 }
 
 void KestovaSimpleEditor::WordWrap(bool value) {
-  mWordWrap = value;
+  wordWrap_ = value;
   ExecuteJS(QStringLiteral("$('body').") +
                 (value ? QStringLiteral("removeClass('nowrap')") : QStringLiteral("addClass('nowrap')")) +
                 QStringLiteral(";"),
@@ -258,7 +258,7 @@ void KestovaSimpleEditor::WordWrap(bool value) {
 }
 
 void KestovaSimpleEditor::CustomContextMenu(bool value) {
-  mCustomContextMenu = value;
+  customContextMenu_ = value;
   ExecuteJS(QStringLiteral("window.customContext = ") + boolWord(value) + QStringLiteral(";"), false);
 }
 
@@ -269,7 +269,7 @@ void KestovaSimpleEditor::DoResize() {
                      // The base's wrapper (named after the control, whose name may be
                      // empty or no valid id) is the parent of the editor's outer element.
                      QStringLiteral("    docHeight = $('#outter').parent().innerHeight();")};
-  if (mToolbarVisible) pieces << QStringLiteral("if ($toolbar.length > 0) toolbarHeight = $toolbar.outerHeight(true);");
+  if (toolbarVisible_) pieces << QStringLiteral("if ($toolbar.length > 0) toolbarHeight = $toolbar.outerHeight(true);");
   pieces << QStringLiteral("var totalHeight = docHeight - toolbarHeight,")
          << QStringLiteral("    theObject = $('.ql-editor');")
          << QStringLiteral("theObject.css('height', totalHeight + 'px').css('border-top-width','0px');")
@@ -366,8 +366,8 @@ QString exportSheet(const QString& ownSheet, const QString& snowSheet) {
 QString KestovaSimpleEditor::ExportCSS() {
   static const QString sheet =
       exportSheet(PageAsset(QStringLiteral("export.css")), PageAsset(QStringLiteral("quill.snow.css")));
-  return sheet + FontsCSS + QStringLiteral(".ql-editor {font-family: '") +
-         CSSString(defaultFontFace) + QStringLiteral("';font-size: ") + QString::number(defaultFontSize) +
+  return sheet + fontsCSS_ + QStringLiteral(".ql-editor {font-family: '") +
+         CSSString(defaultFontFace_) + QStringLiteral("';font-size: ") + QString::number(defaultFontSize_) +
          QStringLiteral("px;}");
 }
 
@@ -380,9 +380,9 @@ QString KestovaSimpleEditor::toPage(const QString& title, bool style, const QStr
     if (style) {
       QString sheet = ExportCSS();
       // The face is the owner's text: it must not end the string or the sheet.
-      sheet.replace(QLatin1String("#FONTFACE#"), CSSString(defaultFontFace));
-      sheet.replace(QLatin1String("#FONTSIZE#"), QString::number(defaultFontSize) + QStringLiteral("px"));
-      sheet.replace(QLatin1String("#LINEHEIGHT#"), QString::number(defaultLineHeight, 'f', 1) + QStringLiteral("em"));
+      sheet.replace(QLatin1String("#FONTFACE#"), CSSString(defaultFontFace_));
+      sheet.replace(QLatin1String("#FONTSIZE#"), QString::number(defaultFontSize_) + QStringLiteral("px"));
+      sheet.replace(QLatin1String("#LINEHEIGHT#"), QString::number(defaultLineHeight_, 'f', 1) + QStringLiteral("em"));
       pieces << sheet;
     }
     if (!extraStyle.isEmpty()) pieces << extraStyle;

@@ -74,7 +74,7 @@ QString platformLineEnds(const QString& text) {
 KestovaSyntaxEditor::KestovaSyntaxEditor() { addMenuHandlers(); }
 
 KestovaSyntaxEditor::~KestovaSyntaxEditor() {
-  if (dragTimer) dragTimer->RunMode(fw::Timer::RunModes::Off);
+  if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
 }
 
 void KestovaSyntaxEditor::addMenuHandlers() {
@@ -129,7 +129,7 @@ void KestovaSyntaxEditor::addMenuHandlers() {
 // Names
 // ---------------------------------------------------------------------------
 
-QString KestovaSyntaxEditor::ModeToString() const { return ModeToString(mMode); }
+QString KestovaSyntaxEditor::ModeToString() const { return ModeToString(mode_); }
 
 QString KestovaSyntaxEditor::ModeToString(Modes mode) {
   const auto v = static_cast<int64_t>(mode);
@@ -150,11 +150,11 @@ QString KestovaSyntaxEditor::ThemeToString(Themes theme) {
 QString KestovaSyntaxEditor::onSetupHeader() { return PageHead(); }
 
 QString KestovaSyntaxEditor::onSetupHTML() {
-  mContent = platformLineEnds(mContent);
-  Lines = mContent.split(QLatin1Char('\n'));
+  content_ = platformLineEnds(content_);
+  lines_ = content_.split(QLatin1Char('\n'));
   // The caption written here is never shown: the page puts its own in
   // before it shows the zone.
-  return QStringLiteral("<div id='dropzone'><div id='dropzone-caption'>") + EscapeString(mFileDropCaption) +
+  return QStringLiteral("<div id='dropzone'><div id='dropzone-caption'>") + EscapeString(fileDropCaption_) +
          QStringLiteral("</div><div id='dropzone-overlay'></div></div>") +
          QStringLiteral("<div id='editor' style='z-index:1;position:absolute;left:0;top:0;width:100%;height:100%;'>") +
          Text() + QStringLiteral("</div>");
@@ -163,45 +163,45 @@ QString KestovaSyntaxEditor::onSetupHTML() {
 QString KestovaSyntaxEditor::onSetupJavascriptFramework() {
   fw::JSONItem options;
   options.Compact(true);
-  options.Value(QStringLiteral("enableBasicAutocompletion"), mAutoComplete);
-  options.Value(QStringLiteral("enableLiveAutocompletion"), mAutoComplete);
-  options.Value(QStringLiteral("behavioursEnabled"), mEnableBehaviours);
+  options.Value(QStringLiteral("enableBasicAutocompletion"), autoComplete_);
+  options.Value(QStringLiteral("enableLiveAutocompletion"), autoComplete_);
+  options.Value(QStringLiteral("behavioursEnabled"), enableBehaviours_);
   options.Value(QStringLiteral("fontFamily"), mFontFamily);
-  options.Value(QStringLiteral("fontSize"), number(mFontSize) + QStringLiteral("pt"));
+  options.Value(QStringLiteral("fontSize"), number(fontSize_) + QStringLiteral("pt"));
 
   QString script =
       QStringLiteral("window.editor = ace.edit('editor');") +
       QStringLiteral("window.editor.$blockScrolling = Infinity;") +
-      QStringLiteral("window.editor.setTheme('ace/theme/") + ThemeToString(mTheme) + QStringLiteral("');") +
+      QStringLiteral("window.editor.setTheme('ace/theme/") + ThemeToString(theme_) + QStringLiteral("');") +
       QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() + QStringLiteral("');") +
-      QStringLiteral("window.editor.setReadOnly(") + boolText(!mEnabled) + QStringLiteral(");") +
-      QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(mWordWrap) + QStringLiteral(");") +
-      QStringLiteral("window.editor.getSession().setTabSize(") + number(mTabSize) + QStringLiteral(");") +
-      QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(mUseSoftTabs) + QStringLiteral(");") +
-      QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(mDisplayIndentGuides) + QStringLiteral(");") +
+      QStringLiteral("window.editor.setReadOnly(") + boolText(!enabled_) + QStringLiteral(");") +
+      QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(wordWrap_) + QStringLiteral(");") +
+      QStringLiteral("window.editor.getSession().setTabSize(") + number(tabSize_) + QStringLiteral(");") +
+      QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(useSoftTabs_) + QStringLiteral(");") +
+      QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(displayIndentGuides_) + QStringLiteral(");") +
       QStringLiteral("window.editor.setOptions(") + options.ToString() + QStringLiteral(");") + ListenerScript() + BoundedCountScript() +
       DropZoneScript(kMaximumDropFileBytes) +
       QStringLiteral("window.editor.on('mousemove dragenter dragover', function() {hideDropZone();});");
-  if (!modeCustomScripts) modeCustomScripts = fw::New<fw::Dictionary>();
-  if (!themeCustomScripts) themeCustomScripts = fw::New<fw::Dictionary>();
-  for (int i = 0; i < modeCustomScripts->KeyCount(); ++i) script += modeCustomScripts->ValueAt(i).StringValue();
-  for (int i = 0; i < themeCustomScripts->KeyCount(); ++i) script += themeCustomScripts->ValueAt(i).StringValue();
+  if (!modeCustomScripts_) modeCustomScripts_ = fw::New<fw::Dictionary>();
+  if (!themeCustomScripts_) themeCustomScripts_ = fw::New<fw::Dictionary>();
+  for (int i = 0; i < modeCustomScripts_->KeyCount(); ++i) script += modeCustomScripts_->ValueAt(i).StringValue();
+  for (int i = 0; i < themeCustomScripts_->KeyCount(); ++i) script += themeCustomScripts_->ValueAt(i).StringValue();
   return script;
 }
 
 void KestovaSyntaxEditor::onControlReady() {
-  Text(mContent);
-  Enabled(mEnabled);
-  Mode(mMode);
+  Text(content_);
+  Enabled(enabled_);
+  Mode(mode_);
   // A custom mode or theme chosen before the page was ready: the page
   // knows it only by its name.
   updateCustomMode();
-  SelLength(mSelLength);
-  SelStart(mSelStart);
-  TabSize(mTabSize);
-  Theme(mTheme);
+  SelLength(selLength_);
+  SelStart(selStart_);
+  TabSize(tabSize_);
+  Theme(theme_);
   updateCustomTheme();
-  WordWrap(mWordWrap);
+  WordWrap(wordWrap_);
 }
 
 // ---------------------------------------------------------------------------
@@ -209,17 +209,17 @@ void KestovaSyntaxEditor::onControlReady() {
 // ---------------------------------------------------------------------------
 
 void KestovaSyntaxEditor::onControlFocusReceived() {
-  internal_setFocus();
-  hasFocus = true;
+  setFocus();
+  hasFocus_ = true;
   KestovaWebUIControl::FocusReceived();
 }
 
 void KestovaSyntaxEditor::onControlFocusLost() {
-  hasFocus = false;
+  hasFocus_ = false;
   KestovaWebUIControl::FocusLost();
 }
 
-void KestovaSyntaxEditor::internal_setFocus() { queued(QStringLiteral("window.editor.focus();")); }
+void KestovaSyntaxEditor::setFocus() { queued(QStringLiteral("window.editor.focus();")); }
 
 void KestovaSyntaxEditor::SetFocus() {
   fw::DesktopUIControl::SetFocus();
@@ -233,14 +233,14 @@ void KestovaSyntaxEditor::SetFocus() {
 // ---------------------------------------------------------------------------
 
 void KestovaSyntaxEditor::Autocomplete(bool value) {
-  mAutoComplete = value;
+  autoComplete_ = value;
   ExecuteJS(QStringLiteral("window.editor.setOptions({enableBasicAutocompletion:") + boolText(value) +
                 QStringLiteral(",enableLiveAutocompletion:") + boolText(value) + QStringLiteral("});"),
             false);
 }
 
 void KestovaSyntaxEditor::AutoMatching(bool value) {
-  mEnableBehaviours = value;
+  enableBehaviours_ = value;
   ExecuteJS(QStringLiteral("window.editor.setOptions({behavioursEnabled:") + boolText(value) + QStringLiteral("});"),
             false);
 }
@@ -272,33 +272,33 @@ int64_t KestovaSyntaxEditor::CurrentLine() const {
 }
 
 void KestovaSyntaxEditor::DisplayIndentGuides(bool value) {
-  mDisplayIndentGuides = value;
+  displayIndentGuides_ = value;
   ExecuteJS(QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::Enabled(bool value) {
-  mEnabled = value;
+  enabled_ = value;
   if (isReady())
     ExecuteJS(QStringLiteral("window.editor.setReadOnly(") + boolText(!value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::FadeFoldWidgets(bool value) {
-  mFadeFoldWidgets = value;
+  fadeFoldWidgets_ = value;
   ExecuteJS(QStringLiteral("window.editor.setFadeFoldWidgets(") + boolText(value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::FileDropAllowed(bool value) {
-  mAllowFileDrop = value;
+  allowFileDrop_ = value;
   ExecuteJS(QStringLiteral("window.allowFileDrop = ") + boolText(value) + QStringLiteral(";"), false);
 }
 
 void KestovaSyntaxEditor::FileDropCaption(const QString& value) {
-  mFileDropCaption = value;
+  fileDropCaption_ = value;
   ExecuteJS(QStringLiteral("window.fdCaption = '") + EscapeString(value) + QStringLiteral("';"), false);
 }
 
 void KestovaSyntaxEditor::FileDropCaptionWorking(const QString& value) {
-  mFileDropCaptionWorking = value;
+  fileDropCaptionWorking_ = value;
   ExecuteJS(QStringLiteral("window.fdWorking = '") + EscapeString(value) + QStringLiteral("';"), false);
 }
 
@@ -311,23 +311,23 @@ void KestovaSyntaxEditor::FontFamily(const QString& value) {
 }
 
 void KestovaSyntaxEditor::FontSize(int64_t value) {
-  mFontSize = value;
+  fontSize_ = value;
   ExecuteJS(QStringLiteral("editor.setFontSize(") + number(value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::Mode(Modes value) {
-  mMode = value;
+  mode_ = value;
   ExecuteJS(QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() + QStringLiteral("');"),
             false);
 }
 
 void KestovaSyntaxEditor::ModeName(const QString& value) {
-  mModeName = value;
+  modeName_ = value;
   updateCustomMode();
 }
 
 void KestovaSyntaxEditor::PrintMarginColumn(int64_t value) {
-  mPrintMarginColumn = value;
+  printMarginColumn_ = value;
   ExecuteJS(QStringLiteral("editor.setPrintMarginColumn(") + number(value) + QStringLiteral(");"), false);
 }
 
@@ -345,40 +345,40 @@ QString selectionOffsets(KestovaSyntaxEditor& editor) {
 int64_t KestovaSyntaxEditor::SelLength() {
   if (!isReady()) return 0;
   const QString answer = selectionOffsets(*this);
-  if (answer.size() <= 2) return mSelLength;
+  if (answer.size() <= 2) return selLength_;
   fw::JSONItem offsets(answer);
   if (offsets.IsArray() && offsets.Count() == 2)
-    mSelLength = offsets.ValueAt(1).IntegerValue() - offsets.ValueAt(0).IntegerValue();
-  return mSelLength;
+    selLength_ = offsets.ValueAt(1).IntegerValue() - offsets.ValueAt(0).IntegerValue();
+  return selLength_;
 }
 
 void KestovaSyntaxEditor::SelLength(int64_t value) {
-  mSelLength = value;
+  selLength_ = value;
   UpdateSelPos();
 }
 
 int64_t KestovaSyntaxEditor::SelStart() {
   if (!isReady()) return 0;
   const QString answer = selectionOffsets(*this);
-  if (answer.size() <= 2) return mSelStart;
+  if (answer.size() <= 2) return selStart_;
   fw::JSONItem offsets(answer);
-  if (offsets.IsArray() && offsets.Count() == 2) mSelStart = offsets.ValueAt(0).IntegerValue();
-  return mSelStart;
+  if (offsets.IsArray() && offsets.Count() == 2) selStart_ = offsets.ValueAt(0).IntegerValue();
+  return selStart_;
 }
 
 void KestovaSyntaxEditor::SelStart(int64_t value) {
-  mSelStart = value;
+  selStart_ = value;
   UpdateSelPos();
 }
 
 QString KestovaSyntaxEditor::SelText() {
   if (!isReady()) return {};
-  mSelText = ExecuteJavaScriptSync(QStringLiteral("window.editor.getSelectedText();"));
-  return mSelText;
+  selText_ = ExecuteJavaScriptSync(QStringLiteral("window.editor.getSelectedText();"));
+  return selText_;
 }
 
 void KestovaSyntaxEditor::SelText(const QString& value) {
-  mSelText = value;
+  selText_ = value;
   if (isReady()) {
     ExecuteJS(QStringLiteral("window.editor.getSession().replace(window.editor.getSelection().getRange(), '") +
                   EscapeString(value) + QStringLiteral("');"),
@@ -387,43 +387,43 @@ void KestovaSyntaxEditor::SelText(const QString& value) {
 }
 
 void KestovaSyntaxEditor::ShowFoldWidgets(bool value) {
-  mShowFoldWidgets = value;
+  showFoldWidgets_ = value;
   ExecuteJS(QStringLiteral("editor.setShowFoldWidgets(") + boolText(value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::ShowGutter(bool value) {
-  mShowGutter = value;
+  showGutter_ = value;
   ExecuteJS(QStringLiteral("window.editor.renderer.setShowGutter(") + boolText(value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::ShowInvisibles(bool value) {
-  mShowInvisibles = value;
+  showInvisibles_ = value;
   ExecuteJS(QStringLiteral("editor.setShowInvisibles(") + boolText(value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::ShowPrintMargin(bool value) {
-  mShowPrintMargin = value;
+  showPrintMargin_ = value;
   ExecuteJS(QStringLiteral("editor.setShowPrintMargin(") + boolText(value) + QStringLiteral(");"), false);
 }
 
 void KestovaSyntaxEditor::TabSize(int64_t value) {
-  mTabSize = value;
+  tabSize_ = value;
   ExecuteJS(QStringLiteral("window.editor.getSession().setTabSize(") + number(value) + QStringLiteral(");"), false);
 }
 
 QString KestovaSyntaxEditor::Text() {
   if (!isReady()) return {};
   const QString value = ExecuteJavaScriptSync(QStringLiteral("window?.editor?.getValue();"));
-  if (value.isEmpty()) return mContent;
-  mContent = value;
-  Lines = platformLineEnds(value).split(QLatin1Char('\n'));
-  return mContent;
+  if (value.isEmpty()) return content_;
+  content_ = value;
+  lines_ = platformLineEnds(value).split(QLatin1Char('\n'));
+  return content_;
 }
 
 void KestovaSyntaxEditor::Text(const QString& value) {
-  mContent = value;
+  content_ = value;
   // GetLine answers from the new text at once, not from the last report.
-  Lines = platformLineEnds(value).split(QLatin1Char('\n'));
+  lines_ = platformLineEnds(value).split(QLatin1Char('\n'));
   if (isReady()) {
     // Ace files edits in its history from a timer, so edits made before it
     // fires become one step: the program's new text is a step of its own,
@@ -435,23 +435,23 @@ void KestovaSyntaxEditor::Text(const QString& value) {
 }
 
 void KestovaSyntaxEditor::Theme(Themes value) {
-  mTheme = value;
+  theme_ = value;
   ExecuteJS(QStringLiteral("window.editor.setTheme('ace/theme/") + ThemeToString(value) + QStringLiteral("');"), false);
 }
 
 void KestovaSyntaxEditor::ThemeName(const QString& value) {
-  mThemeName = value;
+  themeName_ = value;
   updateCustomTheme();
 }
 
 void KestovaSyntaxEditor::UseSoftTabs(bool value) {
-  mUseSoftTabs = value;
+  useSoftTabs_ = value;
   ExecuteJS(QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(value) + QStringLiteral(");"),
             false);
 }
 
 void KestovaSyntaxEditor::WordWrap(bool value) {
-  mWordWrap = value;
+  wordWrap_ = value;
   if (isReady()) {
     ExecuteJS(QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(value) + QStringLiteral(");"),
               false);
@@ -464,37 +464,37 @@ void KestovaSyntaxEditor::WordWrap(bool value) {
 
 void KestovaSyntaxEditor::AddMode(const QString& name, const QString& script) {
   if (name.isEmpty() || script.isEmpty()) return;
-  if (modeCustomScripts && modeCustomScripts->HasKey(name)) return;
-  if (!modeCustomScripts) modeCustomScripts = fw::New<fw::Dictionary>();
-  modeCustomScripts->Value(name, script);
+  if (modeCustomScripts_ && modeCustomScripts_->HasKey(name)) return;
+  if (!modeCustomScripts_) modeCustomScripts_ = fw::New<fw::Dictionary>();
+  modeCustomScripts_->Value(name, script);
   if (isReady()) ExecuteJS(script, false);
-  if (!mModeName.isEmpty() && mMode == Modes::Custom) updateCustomMode();
+  if (!modeName_.isEmpty() && mode_ == Modes::Custom) updateCustomMode();
 }
 
 void KestovaSyntaxEditor::AddTheme(const QString& name, const QString& script) {
   if (name.isEmpty() || script.isEmpty()) return;
-  if (themeCustomScripts && themeCustomScripts->HasKey(name)) return;
-  if (!themeCustomScripts) themeCustomScripts = fw::New<fw::Dictionary>();
-  themeCustomScripts->Value(name, script);
+  if (themeCustomScripts_ && themeCustomScripts_->HasKey(name)) return;
+  if (!themeCustomScripts_) themeCustomScripts_ = fw::New<fw::Dictionary>();
+  themeCustomScripts_->Value(name, script);
   if (isReady()) ExecuteJS(script, false);
-  if (!mThemeName.isEmpty() && mTheme == Themes::Custom) updateCustomTheme();
+  if (!themeName_.isEmpty() && theme_ == Themes::Custom) updateCustomTheme();
 }
 
 void KestovaSyntaxEditor::updateCustomMode() {
-  if (mModeName.isEmpty() || mMode != Modes::Custom) return;
-  if (!modeCustomScripts || !modeCustomScripts->HasKey(mModeName)) return;
+  if (modeName_.isEmpty() || mode_ != Modes::Custom) return;
+  if (!modeCustomScripts_ || !modeCustomScripts_->HasKey(modeName_)) return;
   // The name goes into a quoted script string: escaped, so a quote in it
   // cannot end the string.
-  ExecuteJS(modeCustomScripts->Value(mModeName).StringValue() +
-                QStringLiteral("window.editor.getSession().setMode('ace/mode/") + EscapeString(mModeName) +
+  ExecuteJS(modeCustomScripts_->Value(modeName_).StringValue() +
+                QStringLiteral("window.editor.getSession().setMode('ace/mode/") + EscapeString(modeName_) +
                 QStringLiteral("');"),
             false);
 }
 
 void KestovaSyntaxEditor::updateCustomTheme() {
-  if (mThemeName.isEmpty() || mTheme != Themes::Custom) return;
-  if (!themeCustomScripts || !themeCustomScripts->HasKey(mThemeName)) return;
-  ExecuteJS(QStringLiteral("window.editor.setTheme('ace/theme/") + EscapeString(mThemeName) + QStringLiteral("');"),
+  if (themeName_.isEmpty() || theme_ != Themes::Custom) return;
+  if (!themeCustomScripts_ || !themeCustomScripts_->HasKey(themeName_)) return;
+  ExecuteJS(QStringLiteral("window.editor.setTheme('ace/theme/") + EscapeString(themeName_) + QStringLiteral("');"),
             false);
 }
 
@@ -606,22 +606,22 @@ QStringList searchFieldHistory(const QString& step) {
 
 void KestovaSyntaxEditor::Undo() {
   if (!isReady()) return;
-  if (!focusOnSearch && mCanUndo) {
+  if (!focusOnSearch_ && canUndo_) {
     // An edit not yet filed in the history is the step to undo.
     ExecuteJS(kCloseHistoryStep + QStringLiteral("window.editor.getSession().getUndoManager().undo(true);"), false);
     // The step just undone can be redone; the page's report follows.
-    mCanRedo = true;
-  } else if (focusOnSearch) {
+    canRedo_ = true;
+  } else if (focusOnSearch_) {
     ExecuteJS(searchFieldHistory(QStringLiteral("undo")));
   }
 }
 
 void KestovaSyntaxEditor::Redo() {
   if (!isReady()) return;
-  if (!focusOnSearch && mCanRedo) {
+  if (!focusOnSearch_ && canRedo_) {
     ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().redo(true);"), false);
-    mCanUndo = true;
-  } else if (focusOnSearch) {
+    canUndo_ = true;
+  } else if (focusOnSearch_) {
     ExecuteJS(searchFieldHistory(QStringLiteral("redo")));
   }
 }
@@ -629,8 +629,8 @@ void KestovaSyntaxEditor::Redo() {
 void KestovaSyntaxEditor::ClearHistory() {
   if (!isReady()) return;
   ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().reset();"), false);
-  mCanUndo = false;
-  mCanRedo = false;
+  canUndo_ = false;
+  canRedo_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -639,10 +639,10 @@ void KestovaSyntaxEditor::ClearHistory() {
 
 void KestovaSyntaxEditor::UpdateSelPos() {
   if (!isReady()) return;
-  const int64_t end = mSelStart + mSelLength;
+  const int64_t end = selStart_ + selLength_;
   ExecuteJS(
       QStringList{QStringLiteral("var rangeStart = window.editor.getSession().getDocument().indexToPosition(") +
-                      number(mSelStart) + QStringLiteral(");"),
+                      number(selStart_) + QStringLiteral(");"),
                   QStringLiteral("var rangeEnd = window.editor.getSession().getDocument().indexToPosition(") +
                       number(end) + QStringLiteral(");"),
                   QStringLiteral("window.editor.getSelection().setSelectionRange({start: {row: rangeStart.row,column: "
@@ -667,8 +667,8 @@ QString KestovaSyntaxEditor::AnnotationTypeToString(AnnotationTypes type) {
 
 QString KestovaSyntaxEditor::AnnotationsToString() const {
   QStringList pieces{QStringLiteral("[")};
-  for (size_t i = 0; i < Annotations.size(); ++i) {
-    const fw::Dictionary& a = *Annotations[i];
+  for (size_t i = 0; i < annotations_.size(); ++i) {
+    const fw::Dictionary& a = *annotations_[i];
     pieces << QStringLiteral("{")
            << QStringLiteral("row: ") + number(a.Value(QStringLiteral("row")).IntegerValue()) + QLatin1Char(',')
            << QStringLiteral("column: 1,")
@@ -676,7 +676,7 @@ QString KestovaSyntaxEditor::AnnotationsToString() const {
                   QStringLiteral("',")
            << QStringLiteral("type: '") + a.Value(QStringLiteral("type")).StringValue() + QLatin1Char('\'')
            << QStringLiteral("}");
-    if (i + 1 < Annotations.size()) pieces << QStringLiteral(",");
+    if (i + 1 < annotations_.size()) pieces << QStringLiteral(",");
   }
   pieces << QStringLiteral("]");
   return pieces.join(QLatin1Char(' '));
@@ -694,20 +694,20 @@ void KestovaSyntaxEditor::AddAnnotation(int64_t row, const QString& text, Annota
   record->Value(QStringLiteral("row"), row);
   record->Value(QStringLiteral("text"), text);
   record->Value(QStringLiteral("type"), AnnotationTypeToString(type));
-  Annotations.push_back(record);
+  annotations_.push_back(record);
   UpdateAnnotations();
 }
 
 void KestovaSyntaxEditor::ClearAnnotations() {
-  Annotations.clear();
+  annotations_.clear();
   ExecuteJS(QStringLiteral("window.editor.getSession().clearAnnotations();"), false);
 }
 
 void KestovaSyntaxEditor::RemoveAnnotation(int64_t row) {
-  const auto it = std::find_if(Annotations.begin(), Annotations.end(), [row](const fw::Ref<fw::Dictionary>& a) {
+  const auto it = std::find_if(annotations_.begin(), annotations_.end(), [row](const fw::Ref<fw::Dictionary>& a) {
     return a->Value(QStringLiteral("row")).IntegerValue() == row;
   });
-  if (it != Annotations.end()) Annotations.erase(it);
+  if (it != annotations_.end()) annotations_.erase(it);
   UpdateAnnotations();
 }
 
@@ -731,16 +731,16 @@ void KestovaSyntaxEditor::RemoveBreakpoint(int64_t row) {
 }
 
 bool KestovaSyntaxEditor::IsBreakpoint(int64_t row) const {
-  return std::find(Breakpoints.begin(), Breakpoints.end(), row) != Breakpoints.end();
+  return std::find(breakpoints_.begin(), breakpoints_.end(), row) != breakpoints_.end();
 }
 
 void KestovaSyntaxEditor::InternalAddBreakpoint(int64_t row) {
-  if (!IsBreakpoint(row)) Breakpoints.push_back(row);
+  if (!IsBreakpoint(row)) breakpoints_.push_back(row);
 }
 
 void KestovaSyntaxEditor::InternalRemoveBreakpoint(int64_t row) {
-  const auto it = std::find(Breakpoints.begin(), Breakpoints.end(), row);
-  if (it != Breakpoints.end()) Breakpoints.erase(it);
+  const auto it = std::find(breakpoints_.begin(), breakpoints_.end(), row);
+  if (it != breakpoints_.end()) breakpoints_.erase(it);
 }
 
 // ---------------------------------------------------------------------------
@@ -821,16 +821,16 @@ bool KestovaSyntaxEditor::IsRowFolded(int64_t row) {
   if (!isReady()) return false;
   // The wait runs the event loop: selection reports handled meanwhile are
   // ignored, so they never re-enter a caller in its SelChange handler.
-  isCheckingFold = true;
+  isCheckingFold_ = true;
   QString answer;
   try {
     answer = ExecuteJavaScriptSync(QStringLiteral("editor.session.isRowFolded(") + number(row) +
                                    QStringLiteral(") ? '1' : '0';"));
   } catch (...) {
-    isCheckingFold = false;
+    isCheckingFold_ = false;
     throw;
   }
-  isCheckingFold = false;
+  isCheckingFold_ = false;
   return answer == QLatin1String("1");
 }
 
@@ -839,8 +839,8 @@ bool KestovaSyntaxEditor::IsRowFolded(int64_t row) {
 // ---------------------------------------------------------------------------
 
 QString KestovaSyntaxEditor::GetLine(int64_t row) const {
-  if (row < 0 || row >= Lines.size()) return {};
-  return Lines[qsizetype(row)];
+  if (row < 0 || row >= lines_.size()) return {};
+  return lines_[qsizetype(row)];
 }
 
 void KestovaSyntaxEditor::GotoLine(int64_t line) {
@@ -874,7 +874,7 @@ void KestovaSyntaxEditor::ShowGotoLine(const QString& prompt) {
 // ---------------------------------------------------------------------------
 
 void KestovaSyntaxEditor::Copy() {
-  if (focusOnSearch) {
+  if (focusOnSearch_) {
     ExecuteJS(QStringLiteral("copyFocusedElement();"), false);
     return;
   }
@@ -887,7 +887,7 @@ void KestovaSyntaxEditor::Copy() {
 }
 
 void KestovaSyntaxEditor::Cut() {
-  if (focusOnSearch) {
+  if (focusOnSearch_) {
     ExecuteJS(QStringLiteral("cutFocusedElement();"), false);
     return;
   }
@@ -947,10 +947,10 @@ fw::Ref<fw::FolderItem> KestovaSyntaxEditor::PrintDocument(const QString& title,
       QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() + QStringLiteral("');"),
       QStringLiteral("window.editor.setReadOnly(true);"),
       QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(wrap) + QStringLiteral(");"),
-      QStringLiteral("window.editor.getSession().setTabSize(") + number(mTabSize) + QStringLiteral(");"),
-      QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(mUseSoftTabs) + QStringLiteral(");"),
+      QStringLiteral("window.editor.getSession().setTabSize(") + number(tabSize_) + QStringLiteral(");"),
+      QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(useSoftTabs_) + QStringLiteral(");"),
       QStringLiteral("window.editor.setOptions({maxLines: Infinity});"),
-      QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(mDisplayIndentGuides) + QStringLiteral(");"),
+      QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(displayIndentGuides_) + QStringLiteral(");"),
       QStringLiteral("$('#editor').removeAttr('contenteditable').blur();</script>"),
       QStringLiteral("<script>window.onafterprint = function() {window.close();};window.print();</script>"),
       QStringLiteral("</body></html>")};
@@ -958,16 +958,16 @@ fw::Ref<fw::FolderItem> KestovaSyntaxEditor::PrintDocument(const QString& title,
   // A folder of this control's own (readable by the user only), a new
   // unique name each time: prints never replace each other and their
   // names cannot be guessed.
-  if (!printFolder || !printFolder->isValid()) {
-    printFolder = std::make_unique<QTemporaryDir>(fw::SpecialFolder::Temporary()->NativePath() +
+  if (!printFolder_ || !printFolder_->isValid()) {
+    printFolder_ = std::make_unique<QTemporaryDir>(fw::SpecialFolder::Temporary()->NativePath() +
                                                   QStringLiteral("/kestova-print-XXXXXX"));
-    if (!printFolder->isValid()) {
-      const QString reason = printFolder->errorString();
-      printFolder.reset();
+    if (!printFolder_->isValid()) {
+      const QString reason = printFolder_->errorString();
+      printFolder_.reset();
       throw fw::IOException(QStringLiteral("Cannot make the print folder: ") + reason);
     }
   }
-  QTemporaryFile file(printFolder->path() + QStringLiteral("/XXXXXXXX_print.html"));
+  QTemporaryFile file(printFolder_->path() + QStringLiteral("/XXXXXXXX_print.html"));
   file.setAutoRemove(false);
   if (!file.open()) throw fw::IOException(QStringLiteral("Cannot write the print page: ") + file.errorString());
   const QByteArray data = lines.join(QLatin1Char('\n')).toUtf8();
@@ -1067,22 +1067,22 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     if (!isArray || count != 1) return false;
     const auto dirty = flag(0);
     if (!dirty) return false;
-    if (*dirty) mIsDirty = true;
+    if (*dirty) isDirty_ = true;
     return true;
   }
   if (name == QLatin1String("loadingfile")) {
-    loadingFile = true;
-    if (dragTimer) dragTimer->RunMode(fw::Timer::RunModes::Off);
+    loadingFile_ = true;
+    if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     return true;
   }
   if (name == QLatin1String("dragenter")) {
-    if (!dragTimer) {
-      dragTimer = fw::New<fw::Timer>();
-      dragTimer->RunMode(fw::Timer::RunModes::Off);
-      dragTimer->Period(100);
-      dragTimer->Action.AddHandler([this] { dragTimer_Action(); });
+    if (!dragTimer_) {
+      dragTimer_ = fw::New<fw::Timer>();
+      dragTimer_->RunMode(fw::Timer::RunModes::Off);
+      dragTimer_->Period(100);
+      dragTimer_->Action.AddHandler([this] { dragTimerAction(); });
     }
-    dragTimer->RunMode(fw::Timer::RunModes::Multiple);
+    dragTimer_->RunMode(fw::Timer::RunModes::Multiple);
     return true;
   }
   if (name == QLatin1String("filedrop")) {
@@ -1090,8 +1090,8 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     const auto fileName = text(0), contents = text(1);
     if (!fileName || !contents) return false;
     FileDropped(*fileName, *contents);
-    loadingFile = false;
-    if (dragTimer) dragTimer->RunMode(fw::Timer::RunModes::Off);
+    loadingFile_ = false;
+    if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
     return true;
   }
@@ -1107,7 +1107,7 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
       for (const QString& piece : dropped)
         if (!IsEventImplemented(TextDropped) || TextDropped(piece)) InsertText(piece);
     }
-    if (dragTimer) dragTimer->RunMode(fw::Timer::RunModes::Off);
+    if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
     return ok;
   }
@@ -1124,10 +1124,10 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     const auto encoded = text(0);
     if (!encoded) return false;
     const QString decoded = decodeBase64Text(*encoded);
-    if (decoded.compare(mContent, Qt::CaseSensitive) != 0) {
-      mContent = decoded;
-      Lines = platformLineEnds(decoded).split(QLatin1Char('\n'));
-      mIsDirty = false;
+    if (decoded.compare(content_, Qt::CaseSensitive) != 0) {
+      content_ = decoded;
+      lines_ = platformLineEnds(decoded).split(QLatin1Char('\n'));
+      isDirty_ = false;
       Change();
     }
     return true;
@@ -1136,7 +1136,7 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   // notification reports the loss, once.
   if (name == QLatin1String("blur")) return true;
   if (name == QLatin1String("focus")) {
-    hasFocus = true;
+    hasFocus_ = true;
     fw::DesktopUIControl::SetFocus();
     return true;
   }
@@ -1144,39 +1144,39 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     if (!needs(1)) return false;
     const auto search = flag(0);
     if (!search) return false;
-    focusOnSearch = *search;
+    focusOnSearch_ = *search;
     return true;
   }
   if (name == QLatin1String("historystate")) {
     if (!needs(2)) return false;
     const auto undo = flag(0), redo = flag(1);
     if (!undo || !redo) return false;
-    mCanUndo = *undo;
-    mCanRedo = *redo;
+    canUndo_ = *undo;
+    canRedo_ = *redo;
     return true;
   }
   if (name == QLatin1String("selectionstate")) {
-    if (isCheckingFold) return true;
+    if (isCheckingFold_) return true;
     if (!needs(2)) return false;
     const auto startValue = integer(0), endValue = integer(1);
     if (!startValue || !endValue) return false;
     const int64_t start = *startValue;
     const int64_t length = *endValue - start;
-    if (start != mSelStart || length != mSelLength) {
-      mSelStart = start;
-      mSelLength = length;
+    if (start != selStart_ || length != selLength_) {
+      selStart_ = start;
+      selLength_ = length;
       SelChange();
     }
     return true;
   }
   if (name == QLatin1String("seltextchange")) {
-    if (isCheckingFold) return true;
+    if (isCheckingFold_) return true;
     if (!needs(1)) return false;
     const auto encoded = text(0);
     if (!encoded) return false;
     const QString decoded = decodeBase64Text(*encoded);
-    if (decoded.compare(mSelText, Qt::CaseSensitive) != 0) {
-      mSelText = decoded;
+    if (decoded.compare(selText_, Qt::CaseSensitive) != 0) {
+      selText_ = decoded;
       SelChange();
     }
     return true;
@@ -1217,20 +1217,20 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     if (!needs(2)) return false;
     const auto line = integer(0), column = integer(1);
     if (!line || !column) return false;
-    mCurrentLine = *line;
-    mCurrentColumn = *column;
+    currentLine_ = *line;
+    currentColumn_ = *column;
     return true;
   }
   if (name == QLatin1String("tabpress")) {
-    if (mMode == Modes::PHP || mMode == Modes::HTML) Indent();
+    if (mode_ == Modes::PHP || mode_ == Modes::HTML) Indent();
     return true;
   }
   // Messages of other names are not the editor's: nothing to do.
   return true;
 }
 
-void KestovaSyntaxEditor::dragTimer_Action() {
+void KestovaSyntaxEditor::dragTimerAction() {
   const QPoint p = mapFromGlobal(QCursor::pos());
   const bool over = isVisible() && p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
-  if (!over && !loadingFile) ExecuteJS(QStringLiteral("hideDropZone();"), false);
+  if (!over && !loadingFile_) ExecuteJS(QStringLiteral("hideDropZone();"), false);
 }

@@ -98,39 +98,39 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   fw::Event<bool(const QString& text)> TextDropped;
 
   // ---- Properties --------------------------------------------------------------------
-  bool Autocomplete() const { return mAutoComplete; }
+  bool Autocomplete() const { return autoComplete_; }
   void Autocomplete(bool value);
-  bool AutoMatching() const { return mEnableBehaviours; }
+  bool AutoMatching() const { return enableBehaviours_; }
   void AutoMatching(bool value);
   bool CanRedo() const;
   bool CanUndo() const;
   int64_t CurrentColumn() const;
   int64_t CurrentLine() const;
-  bool DisplayIndentGuides() const { return mDisplayIndentGuides; }
+  bool DisplayIndentGuides() const { return displayIndentGuides_; }
   void DisplayIndentGuides(bool value);
   // The editor's own: False makes it read-only (the viewer stays enabled).
-  bool Enabled() const { return mEnabled; }
+  bool Enabled() const { return enabled_; }
   void Enabled(bool value);
-  bool FadeFoldWidgets() const { return mFadeFoldWidgets; }
+  bool FadeFoldWidgets() const { return fadeFoldWidgets_; }
   void FadeFoldWidgets(bool value);
-  bool FileDropAllowed() const { return mAllowFileDrop; }
+  bool FileDropAllowed() const { return allowFileDrop_; }
   void FileDropAllowed(bool value);
-  QString FileDropCaption() const { return mFileDropCaption; }
+  QString FileDropCaption() const { return fileDropCaption_; }
   void FileDropCaption(const QString& value);
-  QString FileDropCaptionWorking() const { return mFileDropCaptionWorking; }
+  QString FileDropCaptionWorking() const { return fileDropCaptionWorking_; }
   void FileDropCaptionWorking(const QString& value);
   QString FontFamily() const { return mFontFamily; }
   void FontFamily(const QString& value);
   // Page set-up takes it as points; the setter sends pixels (Ace's unit).
-  int64_t FontSize() const { return mFontSize; }
+  int64_t FontSize() const { return fontSize_; }
   void FontSize(int64_t value);
   bool IsDirty() const { return CanUndo(); }
   void IsDirty(bool) {}
-  Modes Mode() const { return mMode; }
+  Modes Mode() const { return mode_; }
   void Mode(Modes value);
-  QString ModeName() const { return mModeName; }
+  QString ModeName() const { return modeName_; }
   void ModeName(const QString& value);
-  int64_t PrintMarginColumn() const { return mPrintMarginColumn; }
+  int64_t PrintMarginColumn() const { return printMarginColumn_; }
   void PrintMarginColumn(int64_t value);
   int64_t SelLength();
   void SelLength(int64_t value);
@@ -138,25 +138,25 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   void SelStart(int64_t value);
   QString SelText();
   void SelText(const QString& value);
-  bool ShowFoldWidgets() const { return mShowFoldWidgets; }
+  bool ShowFoldWidgets() const { return showFoldWidgets_; }
   void ShowFoldWidgets(bool value);
-  bool ShowGutter() const { return mShowGutter; }
+  bool ShowGutter() const { return showGutter_; }
   void ShowGutter(bool value);
-  bool ShowInvisibles() const { return mShowInvisibles; }
+  bool ShowInvisibles() const { return showInvisibles_; }
   void ShowInvisibles(bool value);
-  bool ShowPrintMargin() const { return mShowPrintMargin; }
+  bool ShowPrintMargin() const { return showPrintMargin_; }
   void ShowPrintMargin(bool value);
-  int64_t TabSize() const { return mTabSize; }
+  int64_t TabSize() const { return tabSize_; }
   void TabSize(int64_t value);
   QString Text();
   void Text(const QString& value);
-  Themes Theme() const { return mTheme; }
+  Themes Theme() const { return theme_; }
   void Theme(Themes value);
-  QString ThemeName() const { return mThemeName; }
+  QString ThemeName() const { return themeName_; }
   void ThemeName(const QString& value);
-  bool UseSoftTabs() const { return mUseSoftTabs; }
+  bool UseSoftTabs() const { return useSoftTabs_; }
   void UseSoftTabs(bool value);
-  bool WordWrap() const { return mWordWrap; }
+  bool WordWrap() const { return wordWrap_; }
   void WordWrap(bool value);
 
   // ---- Operations ---------------------------------------------------------------------
@@ -329,58 +329,58 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   QString AnnotationsToString() const;
   static QString AnnotationTypeToString(AnnotationTypes type);
   void UpdateAnnotations();
-  void internal_setFocus();
+  void setFocus();
   void InternalAddBreakpoint(int64_t row);
-  void InternalClearBreakpoints() { Breakpoints.clear(); }
+  void InternalClearBreakpoints() { breakpoints_.clear(); }
   void InternalRemoveBreakpoint(int64_t row);
-  void dragTimer_Action();
+  void dragTimerAction();
   void updateCustomMode();
   void updateCustomTheme();
   void UpdateSelPos();
 
   // {"row", "text", "type"} each, in the order added.
-  std::vector<fw::Ref<fw::Dictionary>> Annotations;
-  std::vector<int64_t> Breakpoints;
-  fw::Ref<fw::Timer> dragTimer;
-  bool focusOnSearch = false;
-  bool hasFocus = false;
-  bool isCheckingFold = false;
-  QStringList Lines;
-  bool loadingFile = false;
-  bool mCanRedo = false;
-  bool mCanUndo = false;
-  int64_t mCurrentColumn = 0;
-  int64_t mCurrentLine = 0;
-  bool mIsDirty = false;
-  fw::Ref<fw::Dictionary> modeCustomScripts;
-  fw::Ref<fw::Dictionary> themeCustomScripts;
+  std::vector<fw::Ref<fw::Dictionary>> annotations_;
+  std::vector<int64_t> breakpoints_;
+  fw::Ref<fw::Timer> dragTimer_;
+  bool focusOnSearch_ = false;
+  bool hasFocus_ = false;
+  bool isCheckingFold_ = false;
+  QStringList lines_;
+  bool loadingFile_ = false;
+  bool canRedo_ = false;
+  bool canUndo_ = false;
+  int64_t currentColumn_ = 0;
+  int64_t currentLine_ = 0;
+  bool isDirty_ = false;
+  fw::Ref<fw::Dictionary> modeCustomScripts_;
+  fw::Ref<fw::Dictionary> themeCustomScripts_;
 
-  bool mAutoComplete = true;
-  bool mEnableBehaviours = true;
-  bool mDisplayIndentGuides = true;
-  bool mEnabled = true;
-  bool mFadeFoldWidgets = false;
-  bool mAllowFileDrop = true;
-  QString mFileDropCaption;
-  QString mFileDropCaptionWorking;
+  bool autoComplete_ = true;
+  bool enableBehaviours_ = true;
+  bool displayIndentGuides_ = true;
+  bool enabled_ = true;
+  bool fadeFoldWidgets_ = false;
+  bool allowFileDrop_ = true;
+  QString fileDropCaption_;
+  QString fileDropCaptionWorking_;
   QString mFontFamily = QStringLiteral("Monospace");
-  int64_t mFontSize = 12;
-  Modes mMode = Modes::ABAP;
-  QString mModeName;
-  int64_t mPrintMarginColumn = 80;
-  int64_t mSelLength = 0;
-  int64_t mSelStart = 0;
-  QString mSelText;
-  bool mShowFoldWidgets = true;
-  bool mShowGutter = true;
-  bool mShowInvisibles = false;
-  bool mShowPrintMargin = false;
-  int64_t mTabSize = 4;
-  QString mContent;
-  Themes mTheme = Themes::Ambiance;
-  QString mThemeName;
-  bool mUseSoftTabs = true;
-  bool mWordWrap = false;
+  int64_t fontSize_ = 12;
+  Modes mode_ = Modes::ABAP;
+  QString modeName_;
+  int64_t printMarginColumn_ = 80;
+  int64_t selLength_ = 0;
+  int64_t selStart_ = 0;
+  QString selText_;
+  bool showFoldWidgets_ = true;
+  bool showGutter_ = true;
+  bool showInvisibles_ = false;
+  bool showPrintMargin_ = false;
+  int64_t tabSize_ = 4;
+  QString content_;
+  Themes theme_ = Themes::Ambiance;
+  QString themeName_;
+  bool useSoftTabs_ = true;
+  bool wordWrap_ = false;
 
  private:
   // The page message handling; false when the content is not what the
@@ -394,5 +394,5 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
 
   // The private folder of this control's print pages; made by the first
   // print, removed with the control.
-  std::unique_ptr<QTemporaryDir> printFolder;
+  std::unique_ptr<QTemporaryDir> printFolder_;
 };

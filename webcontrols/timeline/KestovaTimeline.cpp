@@ -37,7 +37,7 @@ bool takeOut(std::vector<T>& list, const T& object) {
 // ---------------------------------------------------------------------------
 
 KestovaTimeline::KestovaTimeline()
-    : mSelf(static_cast<KestovaUpdateInterface*>(this), [](KestovaUpdateInterface*) {}) {}
+    : self_(static_cast<KestovaUpdateInterface*>(this), [](KestovaUpdateInterface*) {}) {}
 
 // The owner links end with mSelf: objects that outlive the timeline report
 // to nobody.
@@ -56,55 +56,55 @@ bool KestovaTimeline::holds(const std::vector<T>& list, const T& object) const {
 // page's data set refuses the second id, ending that set-up there.
 
 void KestovaTimeline::AddBar(const BarRef& bar) {
-  if (!bar || !bar->Position() || holds(Bars, bar)) return;
-  bar->mObserver = mSelf;
-  Bars.push_back(bar);
-  if (isInitialized) send(BarToString(bar));
+  if (!bar || !bar->Position() || holds(bars_, bar)) return;
+  bar->mObserver = self_;
+  bars_.push_back(bar);
+  if (isInitialized_) send(BarToString(bar));
 }
 
 void KestovaTimeline::AddGroup(const GroupRef& group) {
-  if (!group || holds(Groups, group)) return;
-  group->mObserver = mSelf;
-  Groups.push_back(group);
-  if (!isInitialized) return;
+  if (!group || holds(groups_, group)) return;
+  group->mObserver = self_;
+  groups_.push_back(group);
+  if (!isInitialized_) return;
   // After every group on the page, whatever happened since the last set-up.
-  ++maxOrder;
-  send(QStringLiteral("timeline.groupsData.getDataSet().add(") + GroupToString(group, maxOrder) + QStringLiteral(");"));
+  ++maxOrder_;
+  send(QStringLiteral("timeline.groupsData.getDataSet().add(") + GroupToString(group, maxOrder_) + QStringLiteral(");"));
 }
 
 void KestovaTimeline::AddItem(const ItemRef& item) {
   // The page needs both dates of every item.
-  if (!item || !item->StartDate() || !item->EndDate() || holds(Items, item)) return;
-  item->mObserver = mSelf;
-  Items.push_back(item);
-  if (isInitialized)
+  if (!item || !item->StartDate() || !item->EndDate() || holds(items_, item)) return;
+  item->mObserver = self_;
+  items_.push_back(item);
+  if (isInitialized_)
     send(QStringLiteral("timeline.itemsData.getDataSet().add(") + ItemToString(item) + QStringLiteral(");"));
 }
 
 void KestovaTimeline::AddRestriction(const RestrictionRef& restriction) {
-  if (!restriction || holds(Restrictions, restriction)) return;
-  restriction->mObserver = mSelf;
-  Restrictions.push_back(restriction);
-  if (isInitialized)
+  if (!restriction || holds(restrictions_, restriction)) return;
+  restriction->mObserver = self_;
+  restrictions_.push_back(restriction);
+  if (isInitialized_)
     send(QStringLiteral("var newRestrictions = [") + RestrictionsToString() + QStringLiteral("];") +
          QStringLiteral("timeline.setOptions({hiddenDates: newRestrictions});"));
 }
 
-KestovaTimeline::BarRef KestovaTimeline::BarAt(int64_t index) const { return entryAt(Bars, index); }
-KestovaTimeline::GroupRef KestovaTimeline::GroupAt(int64_t index) const { return entryAt(Groups, index); }
-KestovaTimeline::ItemRef KestovaTimeline::ItemAt(int64_t index) const { return entryAt(Items, index); }
+KestovaTimeline::BarRef KestovaTimeline::BarAt(int64_t index) const { return entryAt(bars_, index); }
+KestovaTimeline::GroupRef KestovaTimeline::GroupAt(int64_t index) const { return entryAt(groups_, index); }
+KestovaTimeline::ItemRef KestovaTimeline::ItemAt(int64_t index) const { return entryAt(items_, index); }
 KestovaTimeline::RestrictionRef KestovaTimeline::RestrictionAt(int64_t index) const {
-  return entryAt(Restrictions, index);
+  return entryAt(restrictions_, index);
 }
 
 void KestovaTimeline::ResetSelection() {
-  for (const ItemRef& item : Items)
+  for (const ItemRef& item : items_)
     if (item) item->SetSelection(false);
 }
 
 void KestovaTimeline::DeslectAll() {
   ResetSelection();
-  if (isInitialized) send(QStringLiteral("timeline.setSelection([]);"));
+  if (isInitialized_) send(QStringLiteral("timeline.setSelection([]);"));
 }
 
 // ---------------------------------------------------------------------------
@@ -115,63 +115,63 @@ void KestovaTimeline::DeslectAll() {
 // sent again and come back to a page whose control no longer holds it.
 
 void KestovaTimeline::RemoveBar(const BarRef& bar) {
-  if (!bar || !takeOut(Bars, bar)) return;
+  if (!bar || !takeOut(bars_, bar)) return;
   bar->mObserver.reset();
-  if (isInitialized) send(QStringLiteral("timeline.removeCustomTime('") + bar->ID + QStringLiteral("');"));
+  if (isInitialized_) send(QStringLiteral("timeline.removeCustomTime('") + bar->ID + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveGroup(const GroupRef& group, bool removeItems) {
-  if (!group || !takeOut(Groups, group)) return;
+  if (!group || !takeOut(groups_, group)) return;
   group->mObserver.reset();
   if (removeItems) {
-    for (auto i = Items.size(); i-- > 0;) {
-      if (Items[i] && Items[i]->Group() == group) {
-        Items[i]->mObserver.reset();
-        Items.erase(Items.begin() + std::ptrdiff_t(i));
+    for (auto i = items_.size(); i-- > 0;) {
+      if (items_[i] && items_[i]->Group() == group) {
+        items_[i]->mObserver.reset();
+        items_.erase(items_.begin() + std::ptrdiff_t(i));
       }
     }
   }
-  if (isInitialized)
+  if (isInitialized_)
     send(QStringLiteral("timeline.groupsData.getDataSet().remove('") + group->ID + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveItem(const ItemRef& item) {
-  if (!item || !takeOut(Items, item)) return;
+  if (!item || !takeOut(items_, item)) return;
   item->mObserver.reset();
-  if (isInitialized)
+  if (isInitialized_)
     send(QStringLiteral("timeline.itemsData.getDataSet().remove('") + item->ID + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveRestriction(const RestrictionRef& restriction) {
-  if (!restriction || !takeOut(Restrictions, restriction)) return;
+  if (!restriction || !takeOut(restrictions_, restriction)) return;
   restriction->mObserver.reset();
-  if (isInitialized) UpdateOptionsNow();
+  if (isInitialized_) UpdateOptionsNow();
 }
 
 void KestovaTimeline::RemoveAllBars() {
-  for (auto i = Bars.size(); i-- > 0;)
-    if (i < Bars.size()) RemoveBar(Bars[i]);
+  for (auto i = bars_.size(); i-- > 0;)
+    if (i < bars_.size()) RemoveBar(bars_[i]);
 }
 
 void KestovaTimeline::RemoveAllGroups() {
-  for (const GroupRef& group : Groups)
+  for (const GroupRef& group : groups_)
     if (group) group->mObserver.reset();
-  Groups.clear();
-  if (isInitialized) send(QStringLiteral("timeline.setGroups(new vis.DataSet());"));
+  groups_.clear();
+  if (isInitialized_) send(QStringLiteral("timeline.setGroups(new vis.DataSet());"));
 }
 
 void KestovaTimeline::RemoveAllItems() {
-  for (const ItemRef& item : Items)
+  for (const ItemRef& item : items_)
     if (item) item->mObserver.reset();
-  Items.clear();
-  if (isInitialized) send(QStringLiteral("timeline.setItems(new vis.DataSet());"));
+  items_.clear();
+  if (isInitialized_) send(QStringLiteral("timeline.setItems(new vis.DataSet());"));
 }
 
 void KestovaTimeline::RemoveAllRestrictions() {
-  for (const RestrictionRef& restriction : Restrictions)
+  for (const RestrictionRef& restriction : restrictions_)
     if (restriction) restriction->mObserver.reset();
-  Restrictions.clear();
-  if (isInitialized) send(QStringLiteral("timeline.setOptions({hiddenDates: []});"));
+  restrictions_.clear();
+  if (isInitialized_) send(QStringLiteral("timeline.setOptions({hiddenDates: []});"));
 }
 
 // ---------------------------------------------------------------------------
@@ -179,30 +179,30 @@ void KestovaTimeline::RemoveAllRestrictions() {
 // ---------------------------------------------------------------------------
 
 void KestovaTimeline::Redraw() {
-  if (isInitialized) send(QStringLiteral("timeline.redraw();"));
+  if (isInitialized_) send(QStringLiteral("timeline.redraw();"));
 }
 
 void KestovaTimeline::ShowAll() {
-  if (isInitialized) send(QStringLiteral("timeline.fit({animation: true, zoom: true});"));
+  if (isInitialized_) send(QStringLiteral("timeline.fit({animation: true, zoom: true});"));
 }
 
 void KestovaTimeline::ShowItem(const ItemRef& item) {
-  if (isInitialized)
+  if (isInitialized_)
     send(QStringLiteral("timeline.focus('") + item->ID + QStringLiteral("', {animation: true, zoom: true});"));
 }
 
 void KestovaTimeline::ShowTime(const DateRef& time) {
-  if (isInitialized)
+  if (isInitialized_)
     send(QStringLiteral("timeline.moveTo(") + DateToString(time) + QStringLiteral(", {animation: true, zoom: true});"));
 }
 
 void KestovaTimeline::ZoomIn(int64_t percent) {
-  if (isInitialized)
+  if (isInitialized_)
     send(QStringLiteral("timeline.zoomIn(") + PercentFraction(percent) + QStringLiteral(", {animation: true});"));
 }
 
 void KestovaTimeline::ZoomOut(int64_t percent) {
-  if (isInitialized)
+  if (isInitialized_)
     send(QStringLiteral("timeline.zoomOut(") + PercentFraction(percent) + QStringLiteral(", {animation: true});"));
 }
 
@@ -212,7 +212,7 @@ void KestovaTimeline::ZoomOut(int64_t percent) {
 
 void KestovaTimeline::UpdateProperty(const fw::Variant& value, const QString&) {
   // Only the four object kinds are ours; any other value is ignored.
-  if (value.Type() != fw::Variant::Types::Object || !isInitialized) return;
+  if (value.Type() != fw::Variant::Types::Object || !isInitialized_) return;
   if (const BarRef bar = value.As<KestovaTimelineBar>()) {
     // A bar whose position was cleared is left as the page shows it (the
     // next set-up leaves it out).
@@ -221,11 +221,11 @@ void KestovaTimeline::UpdateProperty(const fw::Variant& value, const QString&) {
          QStringLiteral(",'") + bar->ID + QStringLiteral("');") + QStringLiteral("t.setCustomTimeTitle('") +
          EscapeString(bar->Title()) + QStringLiteral("','") + bar->ID + QStringLiteral("');"));
   } else if (const GroupRef group = value.As<KestovaTimelineGroup>()) {
-    const auto it = std::find(Groups.begin(), Groups.end(), group);
-    if (it == Groups.end()) return;
+    const auto it = std::find(groups_.begin(), groups_.end(), group);
+    if (it == groups_.end()) return;
     send(QStringLiteral("var t = timeline;") + QStringLiteral("var groups = t.groupsData.getDataSet();") +
          QStringLiteral("var g = groups.get('") + group->ID + QStringLiteral("');") + QStringLiteral("g = ") +
-         GroupToString(group, int64_t(it - Groups.begin())) + QStringLiteral(";") +
+         GroupToString(group, int64_t(it - groups_.begin())) + QStringLiteral(";") +
          QStringLiteral("groups.update(g);"));
   } else if (const ItemRef item = value.As<KestovaTimelineItem>()) {
     // Likewise an item whose start or end was cleared.

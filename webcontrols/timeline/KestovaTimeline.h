@@ -127,24 +127,24 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
     field = value;                                 \
     UpdateOptionsNow();                            \
   }
-  KESTOVA_TIMELINE_OPTION(Alignments, Alignment, mAlignment)
-  KESTOVA_TIMELINE_OPTION(bool, CanAddItem, mCanAddItem)
-  KESTOVA_TIMELINE_OPTION(bool, CanChangeItemGroup, mCanChangeItemGroup)
-  KESTOVA_TIMELINE_OPTION(bool, CanChangeItemTime, mCanChangeItemTime)
-  KESTOVA_TIMELINE_OPTION(bool, CanMove, mCanMove)
-  KESTOVA_TIMELINE_OPTION(bool, CanMultiselect, mCanMultiselect)
-  KESTOVA_TIMELINE_OPTION(bool, CanMultiselectGroup, mMultiselectGroup)
-  KESTOVA_TIMELINE_OPTION(bool, CanOrderGroups, mCanOrderGroups)
-  KESTOVA_TIMELINE_OPTION(bool, CanRemoveGroup, mCanRemoveGroup)
-  KESTOVA_TIMELINE_OPTION(bool, CanRemoveItem, mCanRemoveItem)
-  KESTOVA_TIMELINE_OPTION(bool, CanSelect, mCanSelect)
-  KESTOVA_TIMELINE_OPTION(bool, CanZoom, mCanZoom)
-  KESTOVA_TIMELINE_OPTION(bool, CanZoomMouse, mMouseZoom)
+  KESTOVA_TIMELINE_OPTION(Alignments, Alignment, alignment_)
+  KESTOVA_TIMELINE_OPTION(bool, CanAddItem, canAddItem_)
+  KESTOVA_TIMELINE_OPTION(bool, CanChangeItemGroup, canChangeItemGroup_)
+  KESTOVA_TIMELINE_OPTION(bool, CanChangeItemTime, canChangeItemTime_)
+  KESTOVA_TIMELINE_OPTION(bool, CanMove, canMove_)
+  KESTOVA_TIMELINE_OPTION(bool, CanMultiselect, canMultiselect_)
+  KESTOVA_TIMELINE_OPTION(bool, CanMultiselectGroup, multiselectGroup_)
+  KESTOVA_TIMELINE_OPTION(bool, CanOrderGroups, canOrderGroups_)
+  KESTOVA_TIMELINE_OPTION(bool, CanRemoveGroup, canRemoveGroup_)
+  KESTOVA_TIMELINE_OPTION(bool, CanRemoveItem, canRemoveItem_)
+  KESTOVA_TIMELINE_OPTION(bool, CanSelect, canSelect_)
+  KESTOVA_TIMELINE_OPTION(bool, CanZoom, canZoom_)
+  KESTOVA_TIMELINE_OPTION(bool, CanZoomMouse, mouseZoom_)
   // The text of the page's style element "customCSS".
-  KESTOVA_TIMELINE_OPTION(QString, CustomStyling, mCustomStyling)
-  KESTOVA_TIMELINE_OPTION(DateRef, DateMaximum, mDateMaximum)
-  KESTOVA_TIMELINE_OPTION(DateRef, DateMinimum, mDateMinimum)
-  KESTOVA_TIMELINE_OPTION(SupportedLocales, DisplayLocale, mDisplayLocale)
+  KESTOVA_TIMELINE_OPTION(QString, CustomStyling, customStyling_)
+  KESTOVA_TIMELINE_OPTION(DateRef, DateMaximum, dateMaximum_)
+  KESTOVA_TIMELINE_OPTION(DateRef, DateMinimum, dateMinimum_)
+  KESTOVA_TIMELINE_OPTION(SupportedLocales, DisplayLocale, displayLocale_)
   // moment.js label formats, handed to the page unchanged.
   KESTOVA_TIMELINE_OPTION(QString, FormatMajorDay, mFormatMajorDay)
   KESTOVA_TIMELINE_OPTION(QString, FormatMajorHour, mFormatMajorHour)
@@ -164,29 +164,29 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeek, mFormatMinorWeek)
   KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeekday, mFormatMinorWeekday)
   KESTOVA_TIMELINE_OPTION(QString, FormatMinorYear, mFormatMinorYear)
-  KESTOVA_TIMELINE_OPTION(HeightModes, HeightMode, mHeightMode)
-  KESTOVA_TIMELINE_OPTION(int64_t, MarginAxis, mMarginAxis)
-  KESTOVA_TIMELINE_OPTION(int64_t, MarginItemHorizontal, mMarginItemHorizontal)
-  KESTOVA_TIMELINE_OPTION(int64_t, MarginItemVertical, mMarginItemVertical)
-  KESTOVA_TIMELINE_OPTION(AxisOrientations, OrientationAxis, mOrientationAxis)
-  KESTOVA_TIMELINE_OPTION(ItemOrientations, OrientationItem, mOrientationItem)
+  KESTOVA_TIMELINE_OPTION(HeightModes, HeightMode, heightMode_)
+  KESTOVA_TIMELINE_OPTION(int64_t, MarginAxis, marginAxis_)
+  KESTOVA_TIMELINE_OPTION(int64_t, MarginItemHorizontal, marginItemHorizontal_)
+  KESTOVA_TIMELINE_OPTION(int64_t, MarginItemVertical, marginItemVertical_)
+  KESTOVA_TIMELINE_OPTION(AxisOrientations, OrientationAxis, orientationAxis_)
+  KESTOVA_TIMELINE_OPTION(ItemOrientations, OrientationItem, orientationItem_)
   // Stored and rebuilds; nothing in the page reads it (items carry their
   // own edit permissions).
-  KESTOVA_TIMELINE_OPTION(bool, OverrideItemEdit, mOverrideItemEdit)
-  KESTOVA_TIMELINE_OPTION(bool, RollingMode, mRollingMode)
+  KESTOVA_TIMELINE_OPTION(bool, OverrideItemEdit, overrideItemEdit_)
+  KESTOVA_TIMELINE_OPTION(bool, RollingMode, rollingMode_)
   // Percent of the view width; the page gets it divided by 100.
-  KESTOVA_TIMELINE_OPTION(int64_t, RollingModeOffset, mRollingModeOffset)
-  KESTOVA_TIMELINE_OPTION(bool, ShowCurrentTime, mShowCurrentTime)
-  KESTOVA_TIMELINE_OPTION(bool, ShowHelpTags, mShowHelpTags)
-  KESTOVA_TIMELINE_OPTION(bool, ShowMajorLabels, mShowMajorLabels)
-  KESTOVA_TIMELINE_OPTION(bool, ShowMinorLabels, mShowMinorLabels)
-  KESTOVA_TIMELINE_OPTION(TimeScales, TimeAxisScale, mTimeAxisScale)
+  KESTOVA_TIMELINE_OPTION(int64_t, RollingModeOffset, rollingModeOffset_)
+  KESTOVA_TIMELINE_OPTION(bool, ShowCurrentTime, showCurrentTime_)
+  KESTOVA_TIMELINE_OPTION(bool, ShowHelpTags, showHelpTags_)
+  KESTOVA_TIMELINE_OPTION(bool, ShowMajorLabels, showMajorLabels_)
+  KESTOVA_TIMELINE_OPTION(bool, ShowMinorLabels, showMinorLabels_)
+  KESTOVA_TIMELINE_OPTION(TimeScales, TimeAxisScale, timeAxisScale_)
   // Written as given with a scale (the library steps by 1 for 0 or less).
-  KESTOVA_TIMELINE_OPTION(int64_t, TimeAxisStep, mTimeAxisStep)
+  KESTOVA_TIMELINE_OPTION(int64_t, TimeAxisStep, timeAxisStep_)
   // The visible range the next build opens on; the page's range changes
   // store into them without a rebuild.
-  KESTOVA_TIMELINE_OPTION(DateRef, ViewEnd, mViewEnd)
-  KESTOVA_TIMELINE_OPTION(DateRef, ViewStart, mViewStart)
+  KESTOVA_TIMELINE_OPTION(DateRef, ViewEnd, viewEnd_)
+  KESTOVA_TIMELINE_OPTION(DateRef, ViewStart, viewStart_)
 #undef KESTOVA_TIMELINE_OPTION
 
   // ---- Objects ------------------------------------------------------------------------------
@@ -204,10 +204,10 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   virtual GroupRef GroupAt(int64_t index) const;
   virtual ItemRef ItemAt(int64_t index) const;
   virtual RestrictionRef RestrictionAt(int64_t index) const;
-  virtual int64_t LastBarIndex() const { return int64_t(Bars.size()) - 1; }
-  virtual int64_t LastGroupIndex() const { return int64_t(Groups.size()) - 1; }
-  virtual int64_t LastItemIndex() const { return int64_t(Items.size()) - 1; }
-  virtual int64_t LastRestrictionIndex() const { return int64_t(Restrictions.size()) - 1; }
+  virtual int64_t LastBarIndex() const { return int64_t(bars_.size()) - 1; }
+  virtual int64_t LastGroupIndex() const { return int64_t(groups_.size()) - 1; }
+  virtual int64_t LastItemIndex() const { return int64_t(items_.size()) - 1; }
+  virtual int64_t LastRestrictionIndex() const { return int64_t(restrictions_.size()) - 1; }
   // Clears every item's selected flag (no notice) and, once initialised,
   // the page's selection. The name is the established one.
   virtual void DeslectAll();
@@ -318,33 +318,33 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   // The fraction percent / 100 as "0.0#".
   static QString PercentFraction(int64_t percent);
 
-  std::vector<ItemRef> Items;
-  std::vector<GroupRef> Groups;
-  std::vector<BarRef> Bars;
-  std::vector<RestrictionRef> Restrictions;
+  std::vector<ItemRef> items_;
+  std::vector<GroupRef> groups_;
+  std::vector<BarRef> bars_;
+  std::vector<RestrictionRef> restrictions_;
   // The last order value given to a group in the page.
-  int64_t maxOrder = -1;
+  int64_t maxOrder_ = -1;
   // Set at ControlReady after the second build; never reset.
-  bool isInitialized = false;
+  bool isInitialized_ = false;
 
  private:
-  Alignments mAlignment = Alignments::Auto;
-  bool mCanAddItem = true;
-  bool mCanChangeItemGroup = true;
-  bool mCanChangeItemTime = true;
-  bool mCanMove = true;
-  bool mCanMultiselect = true;
-  bool mMultiselectGroup = false;
-  bool mCanOrderGroups = false;
-  bool mCanRemoveGroup = false;
-  bool mCanRemoveItem = true;
-  bool mCanSelect = true;
-  bool mCanZoom = true;
-  bool mMouseZoom = false;
-  QString mCustomStyling;
-  DateRef mDateMaximum;
-  DateRef mDateMinimum;
-  SupportedLocales mDisplayLocale = SupportedLocales::en;
+  Alignments alignment_ = Alignments::Auto;
+  bool canAddItem_ = true;
+  bool canChangeItemGroup_ = true;
+  bool canChangeItemTime_ = true;
+  bool canMove_ = true;
+  bool canMultiselect_ = true;
+  bool multiselectGroup_ = false;
+  bool canOrderGroups_ = false;
+  bool canRemoveGroup_ = false;
+  bool canRemoveItem_ = true;
+  bool canSelect_ = true;
+  bool canZoom_ = true;
+  bool mouseZoom_ = false;
+  QString customStyling_;
+  DateRef dateMaximum_;
+  DateRef dateMinimum_;
+  SupportedLocales displayLocale_ = SupportedLocales::en;
   QString mFormatMajorDay = QStringLiteral("D");
   QString mFormatMajorHour = QStringLiteral("HH:mm");
   QString mFormatMajorMilliseconds = QStringLiteral("SSS");
@@ -363,30 +363,30 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   QString mFormatMinorWeek = QStringLiteral("W");
   QString mFormatMinorWeekday = QStringLiteral("ddd D");
   QString mFormatMinorYear = QStringLiteral("YYYY");
-  HeightModes mHeightMode = HeightModes::Auto;
-  int64_t mMarginAxis = 20;
-  int64_t mMarginItemHorizontal = 10;
-  int64_t mMarginItemVertical = 10;
-  AxisOrientations mOrientationAxis = AxisOrientations::Bottom;
-  ItemOrientations mOrientationItem = ItemOrientations::Bottom;
-  bool mOverrideItemEdit = false;
-  bool mRollingMode = false;
-  int64_t mRollingModeOffset = 50;
-  bool mShowCurrentTime = true;
-  bool mShowHelpTags = true;
-  bool mShowMajorLabels = true;
-  bool mShowMinorLabels = true;
-  TimeScales mTimeAxisScale = TimeScales::Auto;
-  int64_t mTimeAxisStep = 1;
-  DateRef mViewEnd;
-  DateRef mViewStart;
+  HeightModes heightMode_ = HeightModes::Auto;
+  int64_t marginAxis_ = 20;
+  int64_t marginItemHorizontal_ = 10;
+  int64_t marginItemVertical_ = 10;
+  AxisOrientations orientationAxis_ = AxisOrientations::Bottom;
+  ItemOrientations orientationItem_ = ItemOrientations::Bottom;
+  bool overrideItemEdit_ = false;
+  bool rollingMode_ = false;
+  int64_t rollingModeOffset_ = 50;
+  bool showCurrentTime_ = true;
+  bool showHelpTags_ = true;
+  bool showMajorLabels_ = true;
+  bool showMinorLabels_ = true;
+  TimeScales timeAxisScale_ = TimeScales::Auto;
+  int64_t timeAxisStep_ = 1;
+  DateRef viewEnd_;
+  DateRef viewStart_;
 
   // A page message's values, by name (letter case ignored). Each ignores a
   // message with too few values or a value of the wrong kind; the result
   // tells whether the message was applied.
-  bool handlers_Items(const QString& name, const std::vector<fw::Variant>& values);
-  bool handlers_Groups(const QString& name, const std::vector<fw::Variant>& values);
-  bool handlers_RightClick(const QString& name, const std::vector<fw::Variant>& values);
+  bool handlersItems(const QString& name, const std::vector<fw::Variant>& values);
+  bool handlersGroups(const QString& name, const std::vector<fw::Variant>& values);
+  bool handlersRightClick(const QString& name, const std::vector<fw::Variant>& values);
 
   template <typename T>
   bool holds(const std::vector<T>& list, const T& object) const;
@@ -394,5 +394,5 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
 
   // What the objects hold as their owner: ends with the timeline, so objects
   // that outlive it report to nobody.
-  std::shared_ptr<KestovaUpdateInterface> mSelf;
+  std::shared_ptr<KestovaUpdateInterface> self_;
 };

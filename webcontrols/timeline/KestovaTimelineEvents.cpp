@@ -105,19 +105,19 @@ void KestovaTimeline::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
 
   if (named(name, "onAdd") || named(name, "onMove") || named(name, "onUpdate") || named(name, "onSelect") ||
       named(name, "onRemove")) {
-    handlers_Items(name, values);
+    handlersItems(name, values);
   } else if (named(name, "onContextMenuItem") || named(name, "onContextMenuBackground") ||
              named(name, "onContextMenuGroup") || named(name, "onContextMenuAxis")) {
-    handlers_RightClick(name, values);
+    handlersRightClick(name, values);
   } else if (named(name, "onMoveGroup")) {
-    handlers_Groups(name, values);
+    handlersGroups(name, values);
   } else if (named(name, "onRangeChanged")) {
     if (values.size() < 2) return;
     const auto start = timeAt(values, 0), end = timeAt(values, 1);
     if (!start || !end) return;
     // Stored directly: the setters would rebuild the page that reported it.
-    mViewStart = *start;
-    mViewEnd = *end;
+    viewStart_ = *start;
+    viewEnd_ = *end;
     ViewChanged();
   } else if (named(name, "onTimeChanged")) {
     if (values.size() < 2) return;
@@ -135,7 +135,7 @@ void KestovaTimeline::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
 // 4. Items
 // ---------------------------------------------------------------------------
 
-bool KestovaTimeline::handlers_Items(const QString& name, const std::vector<fw::Variant>& values) {
+bool KestovaTimeline::handlersItems(const QString& name, const std::vector<fw::Variant>& values) {
   if (named(name, "onAdd")) {
     // The page adds nothing; an owner that wants the item adds it.
     if (values.size() < 2) return false;
@@ -187,9 +187,9 @@ bool KestovaTimeline::handlers_Items(const QString& name, const std::vector<fw::
     const auto id = idAt(values, 0);
     if (!id) return false;
     const ItemRef item = FindItem(*id);
-    const auto it = std::find(Items.begin(), Items.end(), item);
-    if (!item || it == Items.end()) return false;
-    Items.erase(it);
+    const auto it = std::find(items_.begin(), items_.end(), item);
+    if (!item || it == items_.end()) return false;
+    items_.erase(it);
     // Like every removal: the item's later edits reach no page.
     item->mObserver.reset();
     ItemRemoved(item);
@@ -206,7 +206,7 @@ bool KestovaTimeline::handlers_Items(const QString& name, const std::vector<fw::
 // groups out: those (and any other group it did not list) keep their old
 // order after the listed ones, so a drag loses none.
 
-bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw::Variant>& values) {
+bool KestovaTimeline::handlersGroups(const QString& name, const std::vector<fw::Variant>& values) {
   if (!named(name, "onMoveGroup") || values.empty()) return false;
   const auto listed = PageValue::Text(values[0]);
   if (!listed) return false;
@@ -227,12 +227,12 @@ bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw:
     // Case-folded ids, the first group of each id as FindGroup finds it
     // (filled from the back, so earlier groups overwrite later ones).
     QHash<QString, GroupRef> byId;
-    byId.reserve(qsizetype(Groups.size()));
-    for (auto i = Groups.size(); i-- > 0;)
-      if (Groups[i]) byId.insert(Groups[i]->ID.toCaseFolded(), Groups[i]);
+    byId.reserve(qsizetype(groups_.size()));
+    for (auto i = groups_.size(); i-- > 0;)
+      if (groups_[i]) byId.insert(groups_[i]->ID.toCaseFolded(), groups_[i]);
 
     std::vector<GroupRef> reordered;
-    reordered.reserve(Groups.size());
+    reordered.reserve(groups_.size());
     std::unordered_set<const KestovaTimelineGroup*> placed;
     for (int i = 0; i < order->Count(); ++i) {
       QString id = QStringLiteral("-1");
@@ -243,9 +243,9 @@ bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw:
       // written twice into every set-up.
       if (group && placed.insert(group.get()).second) reordered.push_back(group);
     }
-    for (const GroupRef& group : Groups)
+    for (const GroupRef& group : groups_)
       if (!group || placed.insert(group.get()).second) reordered.push_back(group);
-    Groups = std::move(reordered);
+    groups_ = std::move(reordered);
   }
   GroupsOrderChange();
   return true;
@@ -255,7 +255,7 @@ bool KestovaTimeline::handlers_Groups(const QString& name, const std::vector<fw:
 // 6. Right clicks
 // ---------------------------------------------------------------------------
 
-bool KestovaTimeline::handlers_RightClick(const QString& name, const std::vector<fw::Variant>& values) {
+bool KestovaTimeline::handlersRightClick(const QString& name, const std::vector<fw::Variant>& values) {
   if (named(name, "onContextMenuItem")) {
     if (values.size() < 3) return false;
     const auto id = idAt(values, 0);

@@ -31,22 +31,22 @@ KestovaTimelineGroup::KestovaTimelineGroup(const QString& content, const QString
 void KestovaTimelineGroup::report(const char* key) { notify(*this, key); }
 
 void KestovaTimelineGroup::Content(const QString& value) {
-  mContent = value;
+  content_ = value;
   report("KestovaTimelineGroup.Content.Set");
 }
 
 void KestovaTimelineGroup::CSSClassName(const QString& value) {
-  mCSSClassName = value;
+  cSSClassName_ = value;
   report("KestovaTimelineGroup.CSSClassName.Set");
 }
 
 void KestovaTimelineGroup::HelpTag(const QString& value) {
-  mHelpTag = value;
+  helpTag_ = value;
   report("KestovaTimelineGroup.HelpTag.Set");
 }
 
 void KestovaTimelineGroup::Visible(bool value) {
-  mVisible = value;
+  visible_ = value;
   report("KestovaTimelineGroup.Visible.Set");
 }
 
@@ -69,78 +69,78 @@ KestovaTimelineItem::KestovaTimelineItem(const QString& content, const DateRef& 
 void KestovaTimelineItem::report(const char* key) { notify(*this, key); }
 
 void KestovaTimelineItem::Alignment(KestovaTimeline::Alignments value) {
-  mAlignment = value;
+  alignment_ = value;
   report("KestovaTimelineItem.Alignment.Set");
 }
 
 void KestovaTimelineItem::Content(const QString& value) {
-  mContent = value;
+  content_ = value;
   report("KestovaTimelineItem.Content.Set");
 }
 
 void KestovaTimelineItem::CSSClassName(const QString& value) {
-  mCSSClassName = value;
+  cSSClassName_ = value;
   report("KestovaTimelineItem.CSSClassName.Set");
 }
 
 void KestovaTimelineItem::EditGroup(bool value) {
-  mEditGroup = value;
+  editGroup_ = value;
   HasEditGroup = true;
   report("KestovaTimelineItem.EditGroup.Set");
 }
 
 void KestovaTimelineItem::EditRemove(bool value) {
-  mEditRemove = value;
+  editRemove_ = value;
   HasEditRemove = true;
   report("KestovaTimelineItem.EditRemove.Set");
 }
 
 void KestovaTimelineItem::EditTime(bool value) {
-  mEditTime = value;
+  editTime_ = value;
   HasEditTime = true;
   report("KestovaTimelineItem.EditTime.Set");
 }
 
 void KestovaTimelineItem::EndDate(const DateRef& value) {
-  mEndDate = value;
+  endDate_ = value;
   report("KestovaTimelineItem.EndDate.Set");
 }
 
 void KestovaTimelineItem::Group(const GroupRef& value) {
-  mGroup = value;
+  group_ = value;
   report("KestovaTimelineItem.Group.Set");
 }
 
 void KestovaTimelineItem::HelpTag(const QString& value) {
-  mHelpTag = value;
+  helpTag_ = value;
   report("KestovaTimelineItem.HelpTag.Set");
 }
 
 void KestovaTimelineItem::Selectable(bool value) {
-  mSelectable = value;
+  selectable_ = value;
   HasSelectable = true;
   report("KestovaTimelineItem.Selectable.Set");
 }
 
 void KestovaTimelineItem::Selected(bool value) {
-  mSelected = value;
+  selected_ = value;
   report("KestovaTimelineItem.Selected.Set");
 }
 
 void KestovaTimelineItem::StartDate(const DateRef& value) {
-  mStartDate = value;
+  startDate_ = value;
   report("KestovaTimelineItem.StartDate.Set");
 }
 
 void KestovaTimelineItem::Type(ItemTypes value) {
-  mType = value;
+  type_ = value;
   report("KestovaTimelineItem.Type.Set");
 }
 
 void KestovaTimelineItem::Update(const DateRef& start, const DateRef& end, const GroupRef& group) {
-  mStartDate = start;
-  mEndDate = end;
-  mGroup = group;
+  startDate_ = start;
+  endDate_ = end;
+  group_ = group;
 }
 
 // ---------------------------------------------------------------------------
@@ -160,12 +160,12 @@ KestovaTimelineBar::KestovaTimelineBar(const DateRef& position, const QString& t
 void KestovaTimelineBar::report(const char* key) { notify(*this, key); }
 
 void KestovaTimelineBar::Position(const DateRef& value) {
-  mPosition = value;
+  position_ = value;
   report("KestovaTimelineBar.Position.Set");
 }
 
 void KestovaTimelineBar::Title(const QString& value) {
-  mTitle = value;
+  title_ = value;
   report("KestovaTimelineBar.Title.Set");
 }
 
@@ -174,21 +174,21 @@ void KestovaTimelineBar::Title(const QString& value) {
 // ---------------------------------------------------------------------------
 
 KestovaTimelineRestriction::KestovaTimelineRestriction(const DateRef& start, const DateRef& end, RepeatIntervals repeat)
-    : mID(KestovaWebUIControl::GenerateUUID()), mStartDate(start), mEndDate(end), mRepeat(repeat) {}
+    : id_(KestovaWebUIControl::GenerateUUID()), startDate_(start), endDate_(end), repeat_(repeat) {}
 
 void KestovaTimelineRestriction::report(const char* key) { notify(*this, key); }
 
 void KestovaTimelineRestriction::EndDate(const DateRef& value) {
-  mEndDate = value;
+  endDate_ = value;
   report("KestovaTimelineRestriction.EndDate.Set");
 }
 
 void KestovaTimelineRestriction::Repeat(RepeatIntervals value) {
-  mRepeat = value;
+  repeat_ = value;
   report("KestovaTimelineRestriction.Repeat.Set");
 }
 
 void KestovaTimelineRestriction::StartDate(const DateRef& value) {
-  mStartDate = value;
+  startDate_ = value;
   report("KestovaTimelineRestriction.StartDate.Set");
 }

@@ -35,13 +35,13 @@ class KestovaTimelineGroup : public fw::Object {
   fw::Variant Tag;
 
   // Mark-up; "<fa...>" tags become icons in the page.
-  const QString& Content() const { return mContent; }
+  const QString& Content() const { return content_; }
   void Content(const QString& value);
-  const QString& CSSClassName() const { return mCSSClassName; }
+  const QString& CSSClassName() const { return cSSClassName_; }
   void CSSClassName(const QString& value);
-  const QString& HelpTag() const { return mHelpTag; }
+  const QString& HelpTag() const { return helpTag_; }
   void HelpTag(const QString& value);
-  bool Visible() const { return mVisible; }
+  bool Visible() const { return visible_; }
   void Visible(bool value);
 
   // The owner link (the timeline's use).
@@ -49,10 +49,10 @@ class KestovaTimelineGroup : public fw::Object {
 
  private:
   void report(const char* key);
-  QString mContent;
-  QString mCSSClassName;
-  QString mHelpTag;
-  bool mVisible = true;
+  QString content_;
+  QString cSSClassName_;
+  QString helpTag_;
+  bool visible_ = true;
 };
 
 class KestovaTimelineItem : public fw::Object {
@@ -76,54 +76,54 @@ class KestovaTimelineItem : public fw::Object {
   bool HasEditTime = false;
   bool HasSelectable = false;
 
-  KestovaTimeline::Alignments Alignment() const { return mAlignment; }
+  KestovaTimeline::Alignments Alignment() const { return alignment_; }
   void Alignment(KestovaTimeline::Alignments value);
-  const QString& Content() const { return mContent; }
+  const QString& Content() const { return content_; }
   void Content(const QString& value);
-  const QString& CSSClassName() const { return mCSSClassName; }
+  const QString& CSSClassName() const { return cSSClassName_; }
   void CSSClassName(const QString& value);
-  bool EditGroup() const { return mEditGroup; }
+  bool EditGroup() const { return editGroup_; }
   void EditGroup(bool value);
-  bool EditRemove() const { return mEditRemove; }
+  bool EditRemove() const { return editRemove_; }
   void EditRemove(bool value);
-  bool EditTime() const { return mEditTime; }
+  bool EditTime() const { return editTime_; }
   void EditTime(bool value);
-  const DateRef& EndDate() const { return mEndDate; }
+  const DateRef& EndDate() const { return endDate_; }
   void EndDate(const DateRef& value);
-  const GroupRef& Group() const { return mGroup; }
+  const GroupRef& Group() const { return group_; }
   void Group(const GroupRef& value);
-  const QString& HelpTag() const { return mHelpTag; }
+  const QString& HelpTag() const { return helpTag_; }
   void HelpTag(const QString& value);
-  bool Selectable() const { return mSelectable; }
+  bool Selectable() const { return selectable_; }
   void Selectable(bool value);
-  bool Selected() const { return mSelected; }
+  bool Selected() const { return selected_; }
   void Selected(bool value);
-  const DateRef& StartDate() const { return mStartDate; }
+  const DateRef& StartDate() const { return startDate_; }
   void StartDate(const DateRef& value);
-  ItemTypes Type() const { return mType; }
+  ItemTypes Type() const { return type_; }
   void Type(ItemTypes value);
 
   // The timeline's write-backs from its page: no notice.
-  void SetSelection(bool selected) { mSelected = selected; }
+  void SetSelection(bool selected) { selected_ = selected; }
   void Update(const DateRef& start, const DateRef& end, const GroupRef& group);
 
   std::weak_ptr<KestovaUpdateInterface> mObserver;
 
  private:
   void report(const char* key);
-  KestovaTimeline::Alignments mAlignment = KestovaTimeline::Alignments::Auto;
-  QString mContent;
-  QString mCSSClassName;
-  bool mEditGroup = true;
-  bool mEditRemove = true;
-  bool mEditTime = true;
-  DateRef mEndDate;
-  GroupRef mGroup;
-  QString mHelpTag;
-  bool mSelectable = true;
-  bool mSelected = false;
-  DateRef mStartDate;
-  ItemTypes mType = ItemTypes::Box;
+  KestovaTimeline::Alignments alignment_ = KestovaTimeline::Alignments::Auto;
+  QString content_;
+  QString cSSClassName_;
+  bool editGroup_ = true;
+  bool editRemove_ = true;
+  bool editTime_ = true;
+  DateRef endDate_;
+  GroupRef group_;
+  QString helpTag_;
+  bool selectable_ = true;
+  bool selected_ = false;
+  DateRef startDate_;
+  ItemTypes type_ = ItemTypes::Box;
 };
 
 class KestovaTimelineBar : public fw::Object {
@@ -136,23 +136,23 @@ class KestovaTimelineBar : public fw::Object {
   QString ID;
 
   // Stored only: takes effect when the bar is next written for the page.
-  bool Editable() const { return mEditable; }
-  void Editable(bool value) { mEditable = value; }
-  const DateRef& Position() const { return mPosition; }
+  bool Editable() const { return editable_; }
+  void Editable(bool value) { editable_ = value; }
+  const DateRef& Position() const { return position_; }
   void Position(const DateRef& value);
-  const QString& Title() const { return mTitle; }
+  const QString& Title() const { return title_; }
   void Title(const QString& value);
 
   // The timeline's write-back of a drag in its page: no notice.
-  void Update(const DateRef& position) { mPosition = position; }
+  void Update(const DateRef& position) { position_ = position; }
 
   std::weak_ptr<KestovaUpdateInterface> mObserver;
 
  private:
   void report(const char* key);
-  bool mEditable = true;
-  DateRef mPosition;
-  QString mTitle;
+  bool editable_ = true;
+  DateRef position_;
+  QString title_;
 };
 
 class KestovaTimelineRestriction : public fw::Object {
@@ -165,22 +165,22 @@ class KestovaTimelineRestriction : public fw::Object {
 
   fw::Variant Tag;
 
-  const DateRef& EndDate() const { return mEndDate; }
+  const DateRef& EndDate() const { return endDate_; }
   void EndDate(const DateRef& value);
   // The identifier drawn at construction; assignments are ignored.
-  const QString& ID() const { return mID; }
+  const QString& ID() const { return id_; }
   void ID(const QString&) {}
-  RepeatIntervals Repeat() const { return mRepeat; }
+  RepeatIntervals Repeat() const { return repeat_; }
   void Repeat(RepeatIntervals value);
-  const DateRef& StartDate() const { return mStartDate; }
+  const DateRef& StartDate() const { return startDate_; }
   void StartDate(const DateRef& value);
 
   std::weak_ptr<KestovaUpdateInterface> mObserver;
 
  private:
   void report(const char* key);
-  QString mID;
-  DateRef mStartDate;
-  DateRef mEndDate;
-  RepeatIntervals mRepeat = RepeatIntervals::None;
+  QString id_;
+  DateRef startDate_;
+  DateRef endDate_;
+  RepeatIntervals repeat_ = RepeatIntervals::None;
 };

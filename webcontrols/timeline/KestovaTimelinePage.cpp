@@ -63,23 +63,23 @@ QString KestovaTimeline::CreationScript(bool destroyFirst) {
   pieces << CustomOptionsToString();
   pieces << QStringLiteral("window.timeline = new vis.Timeline(myElement, null, options);");
   pieces << QStringLiteral("var groups = new vis.DataSet();");
-  if (!Groups.empty()) pieces << GroupsToString();
+  if (!groups_.empty()) pieces << GroupsToString();
   pieces << QStringLiteral("timeline.setGroups(groups);");
   pieces << QStringLiteral("var items = new vis.DataSet();");
-  if (!Items.empty()) pieces << ItemsToString();
+  if (!items_.empty()) pieces << ItemsToString();
   pieces << QStringLiteral("timeline.setItems(items);");
-  for (const BarRef& bar : Bars)
+  for (const BarRef& bar : bars_)
     if (bar && bar->Position()) pieces << BarToString(bar);
   pieces << EventsToString();
   pieces << QStringLiteral("var styleElement = $('#customCSS');");
-  pieces << QStringLiteral("styleElement.text('") + EscapeString(mCustomStyling) + QStringLiteral("');");
-  if (mTimeAxisScale == TimeScales::Auto) pieces << QStringLiteral("timeline.fit({animation: false, zoom: true});");
+  pieces << QStringLiteral("styleElement.text('") + EscapeString(customStyling_) + QStringLiteral("');");
+  if (timeAxisScale_ == TimeScales::Auto) pieces << QStringLiteral("timeline.fit({animation: false, zoom: true});");
   pieces << QStringLiteral("timeline.redraw();");
   return pieces.join(QString());
 }
 
 QString KestovaTimeline::UpdateOptionsText() {
-  if (isInitialized) {
+  if (isInitialized_) {
     UpdateOptionsNow();
     return {};
   }
@@ -94,7 +94,7 @@ QString KestovaTimeline::onSetupJavascriptFramework() { return UpdateOptionsText
 
 void KestovaTimeline::onControlReady() {
   UpdateOptionsNow();
-  isInitialized = true;
+  isInitialized_ = true;
 }
 
 void KestovaTimeline::UpdateDimensions() {

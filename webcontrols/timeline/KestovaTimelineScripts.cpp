@@ -129,53 +129,53 @@ QString KestovaTimeline::PercentFraction(int64_t percent) {
 QString KestovaTimeline::OptionsToString() const {
   QStringList p;
   p << QStringLiteral("var options = {");
-  p << QStringLiteral("locale: '") + LocaleToString(mDisplayLocale) + QStringLiteral("',");
-  if (mDateMaximum) p << QStringLiteral("max: ") + DateToString(mDateMaximum) + QStringLiteral(",");
-  if (mDateMinimum) p << QStringLiteral("min: ") + DateToString(mDateMinimum) + QStringLiteral(",");
-  if (mViewStart) p << QStringLiteral("start: ") + DateToString(mViewStart) + QStringLiteral(",");
-  if (mViewEnd) p << QStringLiteral("end: ") + DateToString(mViewEnd) + QStringLiteral(",");
+  p << QStringLiteral("locale: '") + LocaleToString(displayLocale_) + QStringLiteral("',");
+  if (dateMaximum_) p << QStringLiteral("max: ") + DateToString(dateMaximum_) + QStringLiteral(",");
+  if (dateMinimum_) p << QStringLiteral("min: ") + DateToString(dateMinimum_) + QStringLiteral(",");
+  if (viewStart_) p << QStringLiteral("start: ") + DateToString(viewStart_) + QStringLiteral(",");
+  if (viewEnd_) p << QStringLiteral("end: ") + DateToString(viewEnd_) + QStringLiteral(",");
   p << QStringLiteral("height: $('#inner').height(),") << QStringLiteral("width: $('#inner').width(),");
-  p << QStringLiteral("selectable: ") + boolText(mCanSelect) + QStringLiteral(",");
-  p << QStringLiteral("multiselect: ") + boolText(mCanMultiselect) + QStringLiteral(",");
-  p << QStringLiteral("multiselectPerGroup: ") + boolText(mMultiselectGroup) + QStringLiteral(",");
-  p << QStringLiteral("moveable: ") + boolText(mCanMove) + QStringLiteral(",");
-  p << QStringLiteral("zoomable: ") + boolText(mCanZoom) + QStringLiteral(",");
+  p << QStringLiteral("selectable: ") + boolText(canSelect_) + QStringLiteral(",");
+  p << QStringLiteral("multiselect: ") + boolText(canMultiselect_) + QStringLiteral(",");
+  p << QStringLiteral("multiselectPerGroup: ") + boolText(multiselectGroup_) + QStringLiteral(",");
+  p << QStringLiteral("moveable: ") + boolText(canMove_) + QStringLiteral(",");
+  p << QStringLiteral("zoomable: ") + boolText(canZoom_) + QStringLiteral(",");
   p << QStringLiteral("horizontalScroll: false,") << QStringLiteral("verticalScroll: true,");
-  p << QStringLiteral("showCurrentTime: ") + boolText(mShowCurrentTime) + QStringLiteral(",");
-  p << QStringLiteral("showMajorLabels: ") + boolText(mShowMajorLabels) + QStringLiteral(",");
-  p << QStringLiteral("showMinorLabels: ") + boolText(mShowMinorLabels) + QStringLiteral(",");
-  p << QStringLiteral("showTooltips: ") + boolText(mShowHelpTags) + QStringLiteral(",");
+  p << QStringLiteral("showCurrentTime: ") + boolText(showCurrentTime_) + QStringLiteral(",");
+  p << QStringLiteral("showMajorLabels: ") + boolText(showMajorLabels_) + QStringLiteral(",");
+  p << QStringLiteral("showMinorLabels: ") + boolText(showMinorLabels_) + QStringLiteral(",");
+  p << QStringLiteral("showTooltips: ") + boolText(showHelpTags_) + QStringLiteral(",");
   p << QStringLiteral("zoomKey: 'ctrlKey',");
-  p << QStringLiteral("preferZoom: ") + boolText(mMouseZoom) + QStringLiteral(",");
+  p << QStringLiteral("preferZoom: ") + boolText(mouseZoom_) + QStringLiteral(",");
   p << QStringLiteral("zoomMax: 31536000000000,") << QStringLiteral("zoomMin: 60000,");
   p << QStringLiteral("format: ") + formatToString() + QStringLiteral(",");
   p << QStringLiteral("rtl: false,");
   p << QStringLiteral("hiddenDates: [") + RestrictionsToString() + QStringLiteral("],");
-  p << QStringLiteral("rollingMode: {") << QStringLiteral("  follow: ") + boolText(mRollingMode) + QStringLiteral(",")
-    << QStringLiteral("  offset: ") + PercentFraction(mRollingModeOffset) + QStringLiteral(",") << QStringLiteral("},");
-  p << QStringLiteral("align: '") + AlignmentToString(mAlignment) + QStringLiteral("',");
-  if (mTimeAxisScale != TimeScales::Auto)
+  p << QStringLiteral("rollingMode: {") << QStringLiteral("  follow: ") + boolText(rollingMode_) + QStringLiteral(",")
+    << QStringLiteral("  offset: ") + PercentFraction(rollingModeOffset_) + QStringLiteral(",") << QStringLiteral("},");
+  p << QStringLiteral("align: '") + AlignmentToString(alignment_) + QStringLiteral("',");
+  if (timeAxisScale_ != TimeScales::Auto)
     p << QStringLiteral("timeAxis: {")
-      << QStringLiteral("  scale: '") + TimeScaleToString(mTimeAxisScale) + QStringLiteral("',")
-      << QStringLiteral("  step: ") + QString::number(mTimeAxisStep) + QStringLiteral(",") << QStringLiteral("},");
-  p << QStringLiteral("margin: {") << QStringLiteral("  axis: ") + QString::number(mMarginAxis) + QStringLiteral(",")
+      << QStringLiteral("  scale: '") + TimeScaleToString(timeAxisScale_) + QStringLiteral("',")
+      << QStringLiteral("  step: ") + QString::number(timeAxisStep_) + QStringLiteral(",") << QStringLiteral("},");
+  p << QStringLiteral("margin: {") << QStringLiteral("  axis: ") + QString::number(marginAxis_) + QStringLiteral(",")
     << QStringLiteral("  item: {")
-    << QStringLiteral("    horizontal: ") + QString::number(mMarginItemHorizontal) + QStringLiteral(",")
-    << QStringLiteral("    vertical: ") + QString::number(mMarginItemVertical) << QStringLiteral("  }")
+    << QStringLiteral("    horizontal: ") + QString::number(marginItemHorizontal_) + QStringLiteral(",")
+    << QStringLiteral("    vertical: ") + QString::number(marginItemVertical_) << QStringLiteral("  }")
     << QStringLiteral("},");
   p << QStringLiteral("stack: true,");
-  p << QStringLiteral("groupHeightMode: '") + HeightModeToString(mHeightMode) + QStringLiteral("',");
+  p << QStringLiteral("groupHeightMode: '") + HeightModeToString(heightMode_) + QStringLiteral("',");
   p << QStringLiteral("orientation: {")
-    << QStringLiteral("  axis: '") + AxisOrientationToString(mOrientationAxis) + QStringLiteral("',")
-    << QStringLiteral("  item: '") + ItemOrientationToString(mOrientationItem) + QStringLiteral("'")
+    << QStringLiteral("  axis: '") + AxisOrientationToString(orientationAxis_) + QStringLiteral("',")
+    << QStringLiteral("  item: '") + ItemOrientationToString(orientationItem_) + QStringLiteral("'")
     << QStringLiteral("},");
-  p << QStringLiteral("editable: {") << QStringLiteral("  add: ") + boolText(mCanAddItem) + QStringLiteral(",")
-    << QStringLiteral("  remove: ") + boolText(mCanRemoveItem) + QStringLiteral(",")
-    << QStringLiteral("  updateGroup: ") + boolText(mCanChangeItemGroup) + QStringLiteral(",")
-    << QStringLiteral("  updateTime: ") + boolText(mCanChangeItemTime) << QStringLiteral("},");
+  p << QStringLiteral("editable: {") << QStringLiteral("  add: ") + boolText(canAddItem_) + QStringLiteral(",")
+    << QStringLiteral("  remove: ") + boolText(canRemoveItem_) + QStringLiteral(",")
+    << QStringLiteral("  updateGroup: ") + boolText(canChangeItemGroup_) + QStringLiteral(",")
+    << QStringLiteral("  updateTime: ") + boolText(canChangeItemTime_) << QStringLiteral("},");
   p << QStringLiteral("groupEditable: {")
-    << QStringLiteral("  remove: ") + boolText(mCanRemoveGroup) + QStringLiteral(",")
-    << QStringLiteral("  order: ") + boolText(mCanOrderGroups) << QStringLiteral("},");
+    << QStringLiteral("  remove: ") + boolText(canRemoveGroup_) + QStringLiteral(",")
+    << QStringLiteral("  order: ") + boolText(canOrderGroups_) << QStringLiteral("},");
   p << QStringLiteral("groupOrder: function (a, b) {") << QStringLiteral("  return a.value - b.value;")
     << QStringLiteral("},");
   p << QStringLiteral("groupOrderSwap: function (a, b, groups) {") << QStringLiteral("  var v = a.value;")
@@ -254,7 +254,7 @@ QString KestovaTimeline::ItemToString(const ItemRef& item) const {
 
 QString KestovaTimeline::ItemsToString() const {
   QString s;
-  for (const ItemRef& item : Items)
+  for (const ItemRef& item : items_)
     if (item && item->StartDate() && item->EndDate())
       s += QStringLiteral("items.add(") + ItemToString(item) + QStringLiteral(");");
   return s;
@@ -272,12 +272,12 @@ QString KestovaTimeline::GroupToString(const GroupRef& group, int64_t order) {
 }
 
 QString KestovaTimeline::GroupsToString() {
-  maxOrder = -1;
+  maxOrder_ = -1;
   QString s;
-  for (const GroupRef& group : Groups) {
+  for (const GroupRef& group : groups_) {
     if (!group) continue;
-    ++maxOrder;
-    s += QStringLiteral("groups.add(") + GroupToString(group, maxOrder) + QStringLiteral(");");
+    ++maxOrder_;
+    s += QStringLiteral("groups.add(") + GroupToString(group, maxOrder_) + QStringLiteral(");");
   }
   return s;
 }
@@ -311,25 +311,25 @@ QString KestovaTimeline::RestrictionToString(const RestrictionRef& restriction) 
 
 QString KestovaTimeline::RestrictionsToString() const {
   QStringList texts;
-  for (const RestrictionRef& restriction : Restrictions)
+  for (const RestrictionRef& restriction : restrictions_)
     if (restriction) texts << RestrictionToString(restriction);
   return texts.join(QLatin1Char(','));
 }
 
 KestovaTimeline::BarRef KestovaTimeline::FindBar(const QString& id) const {
-  for (const BarRef& bar : Bars)
+  for (const BarRef& bar : bars_)
     if (bar && bar->ID.compare(id, Qt::CaseInsensitive) == 0) return bar;
   return {};
 }
 
 KestovaTimeline::GroupRef KestovaTimeline::FindGroup(const QString& id) const {
-  for (const GroupRef& group : Groups)
+  for (const GroupRef& group : groups_)
     if (group && group->ID.compare(id, Qt::CaseInsensitive) == 0) return group;
   return {};
 }
 
 KestovaTimeline::ItemRef KestovaTimeline::FindItem(const QString& id) const {
-  for (const ItemRef& item : Items)
+  for (const ItemRef& item : items_)
     if (item && item->ID.compare(id, Qt::CaseInsensitive) == 0) return item;
   return {};
 }

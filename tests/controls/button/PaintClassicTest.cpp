@@ -191,7 +191,7 @@ TEST_F(Classic, XPBorderHighlightByEachFlagAlone) {
   // The plain border never shows it.
   b_->setState(&ButtonProbe::State::hasFocus, true);
   auto p = WhitePicture(40, 20);
-  b_->DrawXPBorder_NOHL(p->Graphics());
+  b_->drawXPBorderNOHL(p->Graphics());
   EXPECT_EQ(At(p, 20, 2), kWhite);
   EXPECT_EQ(At(p, 20, 0), kBlack);
 }

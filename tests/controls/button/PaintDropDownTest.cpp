@@ -48,7 +48,7 @@ bool Near(Color a, Color b) { return Distance(a, b) < 40; }
 // 100 x 24: the face on x 0 to 77, the drop-down face on 78 to 99, and the
 // arrow 7 x 5 from (85, 9.5).
 TEST_F(DropDown, Win16PartsAndArrow) {
-  auto p = Paint(&ButtonProbe::Draw_Drop_Win16, 100, 24);
+  auto p = Paint(&ButtonProbe::drawDropWin16, 100, 24);
   for (int x : {4, 40, 75}) EXPECT_EQ(At(p, x, 5), kFace) << x;
   for (int x : {80, 84, 92, 95}) EXPECT_EQ(At(p, x, 5), kDDFace) << x;
   // The bevels: the main part's two light rings, its dark lines at 76 and
@@ -71,7 +71,7 @@ TEST_F(DropDown, Win16PartsAndArrow) {
 
 // Win32: one-pixel bevels where Win16 has two.
 TEST_F(DropDown, Win32OneRingOfEachBevel) {
-  auto p = Paint(&ButtonProbe::Draw_Drop_Win32, 100, 24);
+  auto p = Paint(&ButtonProbe::drawDropWin32, 100, 24);
   EXPECT_EQ(At(p, 1, 12), kLight);
   EXPECT_EQ(At(p, 2, 12), kFace);
   EXPECT_EQ(At(p, 77, 12), kDark);
@@ -86,7 +86,7 @@ TEST_F(DropDown, Win32OneRingOfEachBevel) {
 // The one-face and divided looks use only the main face, the main light
 // edge and the arrow.
 TEST_F(DropDown, XPLooksIgnoreTheDropDownColoursAndTheMainDark) {
-  for (DropPainter painter : {&ButtonProbe::Draw_Drop_WinXP, &ButtonProbe::Draw_Drop_WinXP_Div}) {
+  for (DropPainter painter : {&ButtonProbe::drawDropWinXP, &ButtonProbe::drawDropWinXPDiv}) {
     auto p = Paint(painter, 100, 24);
     auto q = Paint(painter, 100, 24, Color::RGB(1, 2, 3), Color::RGB(4, 5, 6), Color::RGB(7, 8, 9),
                    Color::RGB(10, 11, 12));
@@ -97,19 +97,19 @@ TEST_F(DropDown, XPLooksIgnoreTheDropDownColoursAndTheMainDark) {
   // The soft look uses the main dark colour too, but of the drop-down
   // colours only the arrow.
   b_->setState(&ButtonProbe::State::hasFocus, true);  // the outlines show
-  auto p = Paint(&ButtonProbe::Draw_Drop_WinXP_Soft, 100, 24);
-  auto q = Paint(&ButtonProbe::Draw_Drop_WinXP_Soft, 100, 24, Color::RGB(1, 2, 3), Color::RGB(4, 5, 6),
+  auto p = Paint(&ButtonProbe::drawDropWinXPSoft, 100, 24);
+  auto q = Paint(&ButtonProbe::drawDropWinXPSoft, 100, 24, Color::RGB(1, 2, 3), Color::RGB(4, 5, 6),
                  Color::RGB(7, 8, 9));
   EXPECT_TRUE(SamePixels(p, q));
-  EXPECT_FALSE(SamePixels(p, Paint(&ButtonProbe::Draw_Drop_WinXP_Soft, 100, 24, kDDFace, kDDLight, kDDDark,
+  EXPECT_FALSE(SamePixels(p, Paint(&ButtonProbe::drawDropWinXPSoft, 100, 24, kDDFace, kDDLight, kDDDark,
                                    Color::RGB(250, 0, 250))));
-  EXPECT_FALSE(SamePixels(p, Paint(&ButtonProbe::Draw_Drop_WinXP_Soft, 100, 24, kDDFace, kDDLight, kDDDark, kDark,
+  EXPECT_FALSE(SamePixels(p, Paint(&ButtonProbe::drawDropWinXPSoft, 100, 24, kDDFace, kDDLight, kDDDark, kDark,
                                    Color::RGB(0, 0, 250))));
 }
 
 // The one-face look: a grey divider at x = W - 21.
 TEST_F(DropDown, WinXPGreyDivider) {
-  auto p = Paint(&ButtonProbe::Draw_Drop_WinXP, 100, 24);
+  auto p = Paint(&ButtonProbe::drawDropWinXP, 100, 24);
   EXPECT_EQ(At(p, 79, 5), Color::RGB(150, 150, 150));
   EXPECT_EQ(At(p, 0, 12), kBlack);
 }
@@ -118,11 +118,11 @@ TEST_F(DropDown, WinXPGreyDivider) {
 // to the main part while the pointer is over the main part.
 TEST_F(DropDown, DividedHighlightFollowsThePointer) {
   b_->setState(&ButtonProbe::State::isMouseOver, true);
-  auto p = Paint(&ButtonProbe::Draw_Drop_WinXP_Div, 100, 24);
+  auto p = Paint(&ButtonProbe::drawDropWinXPDiv, 100, 24);
   EXPECT_EQ(At(p, 40, 2), kLight);
   EXPECT_NE(At(p, 90, 2), kLight);
   b_->setState(&ButtonProbe::State::isMouseOverDD, true);
-  auto q = Paint(&ButtonProbe::Draw_Drop_WinXP_Div, 100, 24);
+  auto q = Paint(&ButtonProbe::drawDropWinXPDiv, 100, 24);
   EXPECT_NE(At(q, 40, 2), kLight);
   EXPECT_EQ(At(q, 90, 2), kLight);
   // The parts meet on column W - 21, where the drop-down part's black
@@ -133,12 +133,12 @@ TEST_F(DropDown, DividedHighlightFollowsThePointer) {
 // Focused with nobody pointing: both parts pressed (face lightened by 40,
 // dark outline); idle and unfocused: the plain face, no outline.
 TEST_F(DropDown, SoftPartsShowABorderOnlyWhileEngaged) {
-  auto idle = Paint(&ButtonProbe::Draw_Drop_WinXP_Soft, 100, 24);
+  auto idle = Paint(&ButtonProbe::drawDropWinXPSoft, 100, 24);
   EXPECT_EQ(At(idle, 40, 0), kFace);
   EXPECT_EQ(At(idle, 90, 0), kFace);
   EXPECT_EQ(At(idle, 40, 12), kFace);
   b_->setState(&ButtonProbe::State::hasFocus, true);
-  auto focused = Paint(&ButtonProbe::Draw_Drop_WinXP_Soft, 100, 24);
+  auto focused = Paint(&ButtonProbe::drawDropWinXPSoft, 100, 24);
   EXPECT_EQ(At(focused, 40, 12), ButtonProbe::Lighten(kFace, 40));
   EXPECT_EQ(At(focused, 90, 4), ButtonProbe::Lighten(kFace, 40));
   EXPECT_EQ(At(focused, 40, 0), kDark);
@@ -149,7 +149,7 @@ TEST_F(DropDown, SoftPartsShowABorderOnlyWhileEngaged) {
 // out, the drop-down part and the arrow still draw (as written, every
 // paint of such a button raised).
 TEST_F(DropDown, NarrowButtonsLeaveOutTheMainPart) {
-  for (DropPainter painter : {&ButtonProbe::Draw_Drop_WinXP_Div, &ButtonProbe::Draw_Drop_WinXP_Soft}) {
+  for (DropPainter painter : {&ButtonProbe::drawDropWinXPDiv, &ButtonProbe::drawDropWinXPSoft}) {
     for (int w : {1, 15, 20}) {
       auto p = WhitePicture(w, 16);
       EXPECT_NO_THROW((b_->*painter)(p->Graphics(), kFace, kLight, kDark, kDDFace, kDDLight, kDDDark, kArrow))

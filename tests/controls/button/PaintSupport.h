@@ -75,15 +75,15 @@ inline std::vector<Painter> AllPainters() {
       Painter{"DrawXPBorder", [](const ButtonProbe& b, G& g, C, C l, C) { b.DrawXPBorder(g, l); }},
       // The drop-down part in the same colours, the arrow in the dark one.
       Painter{"Draw_Drop_Win16",
-              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_Win16(g, f, l, d, f, l, d, d); }},
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.drawDropWin16(g, f, l, d, f, l, d, d); }},
       Painter{"Draw_Drop_Win32",
-              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_Win32(g, f, l, d, f, l, d, d); }},
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.drawDropWin32(g, f, l, d, f, l, d, d); }},
       Painter{"Draw_Drop_WinXP",
-              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_WinXP(g, f, l, d, f, l, d, d); }},
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.drawDropWinXP(g, f, l, d, f, l, d, d); }},
       Painter{"Draw_Drop_WinXP_Div",
-              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_WinXP_Div(g, f, l, d, f, l, d, d); }},
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.drawDropWinXPDiv(g, f, l, d, f, l, d, d); }},
       Painter{"Draw_Drop_WinXP_Soft",
-              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.Draw_Drop_WinXP_Soft(g, f, l, d, f, l, d, d); }},
+              [](const ButtonProbe& b, G& g, C f, C l, C d) { b.drawDropWinXPSoft(g, f, l, d, f, l, d, d); }},
   };
 #undef KB_PAINTER
 }

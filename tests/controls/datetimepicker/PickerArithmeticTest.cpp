@@ -171,9 +171,9 @@ TEST_F(PickerTest, ShowDateSetsTheViewThenTheDateAndIgnoresNil) {
 }
 
 TEST_F(PickerTest, LightenSaturatesAndIsOpaque) {
-  const fw::Color grey = PickerProbe::Color_Lighten(fw::Color::RGB(100, 100, 100, 80), 10);
+  const fw::Color grey = PickerProbe::colorLighten(fw::Color::RGB(100, 100, 100, 80), 10);
   EXPECT_EQ(grey, fw::Color::RGB(110, 110, 110));
-  EXPECT_EQ(PickerProbe::Color_Lighten(fw::Color::RGB(250, 10, 0), 10), fw::Color::RGB(255, 20, 10));
+  EXPECT_EQ(PickerProbe::colorLighten(fw::Color::RGB(250, 10, 0), 10), fw::Color::RGB(255, 20, 10));
 }
 
 // The time setters: absolute values for the selection, or for the view date

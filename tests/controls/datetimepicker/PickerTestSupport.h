@@ -18,7 +18,7 @@
 class PickerProbe : public KestovaDateTimePicker {
  public:
   using KestovaDateTimePicker::Cell;
-  using KestovaDateTimePicker::Color_Lighten;
+  using KestovaDateTimePicker::colorLighten;
   using KestovaDateTimePicker::DateCompare;
   using KestovaDateTimePicker::DateEqual;
   using KestovaDateTimePicker::DatesBetween;

@@ -22,7 +22,7 @@ using fw::Color;
 
 class Zone : public KestovaDropzone {
  public:
-  using KestovaDropzone::get_LinkFromXY;
+  using KestovaDropzone::getLinkFromXY;
   using KestovaDropzone::layout;
   using KestovaDropzone::Token;
 };
@@ -193,14 +193,14 @@ TEST_F(DropzoneTest, HitTestIncludesEdgesAndTheEarlierWordWinsAShared) {
   const auto& two = Word("two");
   const double top = l.contentOffsetY + one.y, bottom = top + one.height;
   const double left = l.contentOffsetX + one.x, shared = left + one.width;
-  EXPECT_EQ(zone->get_LinkFromXY(left, top), 0) << "top-left corner";
-  EXPECT_EQ(zone->get_LinkFromXY(left, bottom), 0) << "bottom edge";
-  EXPECT_EQ(zone->get_LinkFromXY(left - 0.5, top + 1), -1);
-  EXPECT_EQ(zone->get_LinkFromXY(shared, top + 1), 0) << "the shared edge";
-  EXPECT_EQ(zone->get_LinkFromXY(shared + 0.5, top + 1), 1);
-  EXPECT_EQ(zone->get_LinkFromXY(l.contentOffsetX + two.x + two.width, top + 1), 1);
-  EXPECT_EQ(zone->get_LinkFromXY(Middle(Word("three")).x(), top + 1), -1) << "plain word";
-  EXPECT_EQ(zone->get_LinkFromXY(shared, bottom + 0.5), -1) << "below the line";
+  EXPECT_EQ(zone->getLinkFromXY(left, top), 0) << "top-left corner";
+  EXPECT_EQ(zone->getLinkFromXY(left, bottom), 0) << "bottom edge";
+  EXPECT_EQ(zone->getLinkFromXY(left - 0.5, top + 1), -1);
+  EXPECT_EQ(zone->getLinkFromXY(shared, top + 1), 0) << "the shared edge";
+  EXPECT_EQ(zone->getLinkFromXY(shared + 0.5, top + 1), 1);
+  EXPECT_EQ(zone->getLinkFromXY(l.contentOffsetX + two.x + two.width, top + 1), 1);
+  EXPECT_EQ(zone->getLinkFromXY(Middle(Word("three")).x(), top + 1), -1) << "plain word";
+  EXPECT_EQ(zone->getLinkFromXY(shared, bottom + 0.5), -1) << "below the line";
 }
 
 // LinkClick reports the link of the last pointer move, not the release point.

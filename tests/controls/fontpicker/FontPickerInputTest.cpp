@@ -234,7 +234,7 @@ TEST_F(InputTest, ReturnOnAPrefixOnlyHides) {
   fw::DesktopTextField* field = p->searchField();
   p->Up(100, 20);
   field->Text("Ari");
-  EXPECT_TRUE(p->searchBox_KeyDown(QString(QChar(3))));  // Enter
+  EXPECT_TRUE(p->searchBoxKeyDown(QString(QChar(3))));  // Enter
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(p->Value(), "");
   EXPECT_EQ(field->Text(), "Ari");  // the filter stays
@@ -246,9 +246,9 @@ TEST_F(InputTest, EscapeClearsAndIsConsumedOtherKeysAreNot) {
   fw::DesktopTextField* field = p->searchField();
   p->Up(100, 20);
   field->Text("ar");
-  EXPECT_FALSE(p->searchBox_KeyDown("a"));
-  EXPECT_FALSE(p->searchBox_KeyDown(QString(QChar(9))));
-  EXPECT_TRUE(p->searchBox_KeyDown(QString(QChar(27))));
+  EXPECT_FALSE(p->searchBoxKeyDown("a"));
+  EXPECT_FALSE(p->searchBoxKeyDown(QString(QChar(9))));
+  EXPECT_TRUE(p->searchBoxKeyDown(QString(QChar(27))));
   EXPECT_EQ(field->Text(), "");
   EXPECT_FALSE(field->Visible());
   EXPECT_EQ(p->layout().all.rows.size(), 4u);

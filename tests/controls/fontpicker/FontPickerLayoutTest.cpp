@@ -321,11 +321,11 @@ INSTANTIATE_TEST_SUITE_P(Scales, RenderTest, ::testing::Values(1.0, 2.0));
 
 TEST_F(LayoutTest, ColorizeIconKeepsTheEdgeAlpha) {
   Probe* p = Picker();
-  ASSERT_TRUE(p->icon_Check);
-  EXPECT_EQ(p->icon_Check->ImageCount(), 3);
-  EXPECT_EQ(p->icon_Favorite_Empty->ImageAt(1)->Width(), 36);
-  EXPECT_EQ(p->icon_Search->ImageAt(1)->Width(), 26);
-  fw::Ref<fw::Picture> check = p->icon_Check->BestRepresentation(12, 12, 1);
+  ASSERT_TRUE(p->iconCheck_);
+  EXPECT_EQ(p->iconCheck_->ImageCount(), 3);
+  EXPECT_EQ(p->iconFavoriteEmpty_->ImageAt(1)->Width(), 36);
+  EXPECT_EQ(p->iconSearch_->ImageAt(1)->Width(), 26);
+  fw::Ref<fw::Picture> check = p->iconCheck_->BestRepresentation(12, 12, 1);
   ASSERT_EQ(check->Width(), 12);
   const QImage before = check->ToQImage().convertToFormat(QImage::Format_ARGB32);
   fw::Ref<fw::Picture> red = Probe::ColorizeIcon(check, fw::Color::RGB(255, 0, 0));

@@ -32,14 +32,14 @@ class Probe : public KestovaFontPicker {
   using KestovaFontPicker::filterItems;
   using KestovaFontPicker::findFont;
   using KestovaFontPicker::hoverItem;
-  using KestovaFontPicker::icon_Check;
-  using KestovaFontPicker::icon_Favorite_Empty;
-  using KestovaFontPicker::icon_Favorite_Full;
-  using KestovaFontPicker::icon_Search;
+  using KestovaFontPicker::iconCheck_;
+  using KestovaFontPicker::iconFavoriteEmpty_;
+  using KestovaFontPicker::iconFavoriteFull_;
+  using KestovaFontPicker::iconSearch_;
   using KestovaFontPicker::Layout;
   using KestovaFontPicker::layout;
   using KestovaFontPicker::RowRenders;
-  using KestovaFontPicker::searchBox_KeyDown;
+  using KestovaFontPicker::searchBoxKeyDown;
   using KestovaFontPicker::searchField;
   using KestovaFontPicker::Section;
   bool Wheel(double x, double y, int deltaY) { return onMouseWheel(x, y, 0, deltaY); }

@@ -31,13 +31,13 @@ namespace {
 // Opens the painters to the tests.
 class Probe : public KestovaOptionBox {
  public:
-  using KestovaOptionBox::Draw_Caption;
-  using KestovaOptionBox::Draw_State_Checkbox_mac;
-  using KestovaOptionBox::Draw_Icon_Custom;
+  using KestovaOptionBox::drawCaption;
+  using KestovaOptionBox::drawStateCheckboxMac;
+  using KestovaOptionBox::drawIconCustom;
   using KestovaOptionBox::shiftIcon;
-  using KestovaOptionBox::Draw_Background_Button;
-  using KestovaOptionBox::Draw_Background_Checkbox_win;
-  using KestovaOptionBox::Draw_State_RadioButton_win;
+  using KestovaOptionBox::drawBackgroundButton;
+  using KestovaOptionBox::drawBackgroundCheckboxWin;
+  using KestovaOptionBox::drawStateRadioButtonWin;
   bool KeyDownAs(const QString& key) { return onKeyDown(key); }
 };
 
@@ -442,7 +442,7 @@ TEST_P(OptionBoxPictureTest, TextSizeZeroIsTwelvePoints) {
   box->Caption("Caption");
   auto height = [&](int64_t size) {
     box->TextSize(size);
-    auto p = box->Draw_Caption(1000);
+    auto p = box->drawCaption(1000);
     return p ? p->Height() : -1;
   };
   const int zero = height(0), twelve = height(12), twenty = height(20);
@@ -460,15 +460,15 @@ TEST_P(OptionBoxPictureTest, CaptionWidthIsTheSmallerOfTextAndRoom) {
   auto* box = new Probe;
   window_->AddControl(box);
   box->Caption("A caption of some length");
-  auto full = box->Draw_Caption(10000);
+  auto full = box->drawCaption(10000);
   ASSERT_TRUE(full);
-  auto cut = box->Draw_Caption(40.7);
+  auto cut = box->drawCaption(40.7);
   ASSERT_TRUE(cut);
   EXPECT_EQ(cut->Width(), 40);
   EXPECT_LT(full->Width(), 10000);
-  EXPECT_FALSE(box->Draw_Caption(0));
+  EXPECT_FALSE(box->drawCaption(0));
   box->Caption("");
-  EXPECT_FALSE(box->Draw_Caption(100));
+  EXPECT_FALSE(box->drawCaption(100));
 }
 
 TEST_P(OptionBoxPictureTest, FocusRingOnlyWithFocus) {
@@ -506,7 +506,7 @@ TEST_P(OptionBoxPictureTest, UncheckedStateAndCustomIcon) {
   box->Height(30);
   window_->AddControl(box);
   // Unchecked: the mark picture is a transparent square of the smaller side.
-  auto mark = box->Draw_State_Checkbox_mac();
+  auto mark = box->drawStateCheckboxMac();
   const int side = int(fw::TruncToInt64(22 * s));
   ASSERT_EQ(mark->Width(), side);
   ASSERT_EQ(mark->Height(), side);
@@ -521,15 +521,15 @@ TEST_P(OptionBoxPictureTest, UncheckedStateAndCustomIcon) {
   box->Type(Types::Custom);
   box->IconUnchecked(icon);
   box->ValueColor(Color::RGB(255, 0, 0));
-  QImage tinted = box->Draw_Icon_Custom()->ToQImage();
+  QImage tinted = box->drawIconCustom()->ToQImage();
   EXPECT_TRUE(IsRed(tinted.pixelColor(side / 4, side / 2)));
   EXPECT_EQ(tinted.pixelColor(side * 3 / 4, side / 2).alpha(), 0);
   box->ShiftValueIcons(false);
-  QImage own = box->Draw_Icon_Custom()->ToQImage();
+  QImage own = box->drawIconCustom()->ToQImage();
   EXPECT_EQ(own.pixelColor(side / 4, side / 2), QColor(0, 255, 0));
   // No icon for the value: a transparent square.
   box->Value(Values::Checked);
-  EXPECT_EQ(box->Draw_Icon_Custom()->ToQImage().pixelColor(side / 4, side / 2).alpha(), 0);
+  EXPECT_EQ(box->drawIconCustom()->ToQImage().pixelColor(side / 4, side / 2).alpha(), 0);
 }
 
 TEST_P(OptionBoxPictureTest, AlternativeLookAndButtonFace) {
@@ -544,18 +544,18 @@ TEST_P(OptionBoxPictureTest, AlternativeLookAndButtonFace) {
   box->ValueColor(Color::RGB(255, 0, 0));
   // The square box: an outline when unchecked, solid in the accent when checked.
   const int side = int(fw::TruncToInt64(22 * s));
-  QImage off = box->Draw_Background_Checkbox_win()->ToQImage();
+  QImage off = box->drawBackgroundCheckboxWin()->ToQImage();
   ASSERT_EQ(off.width(), side);
   EXPECT_EQ(off.pixelColor(side / 2, side / 2), QColor(200, 200, 200));
   box->Value(Values::Checked);
-  QImage on = box->Draw_Background_Checkbox_win()->ToQImage();
+  QImage on = box->drawBackgroundCheckboxWin()->ToQImage();
   EXPECT_EQ(on.pixelColor(side / 2, side / 2), Q(KestovaColors::SystemAware::Accent()));
   // The radio dot is inset by 5 points.
-  QImage dot = box->Draw_State_RadioButton_win()->ToQImage();
+  QImage dot = box->drawStateRadioButtonWin()->ToQImage();
   EXPECT_TRUE(IsRed(dot.pixelColor(side / 2, side / 2)));
   EXPECT_EQ(dot.pixelColor(side / 2, int(4.5 * s)).alpha(), 0);
   // The button face covers the whole control, darkened by 25 when checked.
-  QImage face = box->Draw_Background_Button()->ToQImage();
+  QImage face = box->drawBackgroundButton()->ToQImage();
   EXPECT_EQ(face.width(), int(fw::TruncToInt64(40 * s)));
   EXPECT_EQ(face.height(), side);
   EXPECT_EQ(face.pixelColor(int(20 * s), int(11 * s)), QColor(175, 175, 175));

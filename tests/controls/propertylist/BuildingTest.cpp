@@ -275,7 +275,7 @@ TEST_F(PropertyListTest, ResetWhileLockedEmptiesRowsAndModel) {
 TEST_F(PropertyListTest, ANewListHoldsItsDefaults) {
   NewList();
   EXPECT_TRUE(list->Headers.empty());
-  EXPECT_EQ(list->editRow, -1);
+  EXPECT_EQ(list->editRow_, -1);
   EXPECT_TRUE(list->AutoEdit());
   EXPECT_FALSE(list->CustomStyle());
   EXPECT_EQ(list->HeadingName(), "Name");
@@ -330,8 +330,8 @@ TEST_F(TabKey, MovesToTheNextRowAndOpensTypedRows) {
   EXPECT_TRUE(Press("\t"));
   EXPECT_EQ(list->ListIndex(), 1);
   ASSERT_TRUE(list->ActiveCell()) << "a SingleLine row opens";
-  EXPECT_TRUE(list->isEditing);
-  EXPECT_EQ(list->lastEdit, 1);
+  EXPECT_TRUE(list->isEditing_);
+  EXPECT_EQ(list->lastEdit_, 1);
   EXPECT_TRUE(Press("\t"));
   EXPECT_EQ(list->ListIndex(), 2);
   EXPECT_TRUE(Press("\t"));
@@ -341,11 +341,11 @@ TEST_F(TabKey, MovesToTheNextRowAndOpensTypedRows) {
 
 TEST_F(TabKey, LeavesAReadOnlyRowClosed) {
   list->ListIndex(4);
-  list->isEditing = false;
+  list->isEditing_ = false;
   EXPECT_TRUE(Press("\t"));
   EXPECT_EQ(list->ListIndex(), 5);
   EXPECT_FALSE(list->ActiveCell());
-  EXPECT_FALSE(list->isEditing);
+  EXPECT_FALSE(list->isEditing_);
 }
 
 TEST_F(TabKey, AtTheEndNothingMovesAndTheKeyIsTaken) {
@@ -385,9 +385,9 @@ TEST_F(PropertyListTest, MouseOverOncePerRowReached) {
   EXPECT_EQ(seen[0], section->Children[1]);
   EXPECT_EQ(seen[1], section->Children[2]);
   EXPECT_EQ(seen[2], section->Children[1]);
-  EXPECT_EQ(list->LastRow, 2);
+  EXPECT_EQ(list->lastRow_, 2);
   testinput::Hover(body, QPointF(40, 390));
-  EXPECT_EQ(list->LastRow, -1) << "over no row";
+  EXPECT_EQ(list->lastRow_, -1) << "over no row";
 }
 
 TEST_F(PropertyListTest, LeavingClearsTheTooltipAndReachesNoOwner) {
@@ -408,7 +408,7 @@ TEST_F(PropertyListTest, OpeningMakesAHiddenPickerThenRaisesOpenOnce) {
   bool picturesThen = false;
   list->Open = [&] {
     ++opens;
-    picturesThen = list->Init_Buttons().Edit && list->ColorPicker();
+    picturesThen = list->initButtons().Edit && list->ColorPicker();
   };
   Open();
   EXPECT_EQ(opens, 1);
@@ -428,11 +428,11 @@ TEST_F(PropertyListTest, TheColourPickerWritesIntoTheEditedRowOnly) {
   KestovaColorPicker* picker = list->ColorPicker();
   ASSERT_TRUE(picker);
   for (int64_t outside : {int64_t(-1), list->ListCount()}) {
-    list->editRow = outside;
+    list->editRow_ = outside;
     picker->ColorValue(Color::RGB(0, 255, 0));
     EXPECT_EQ(list->Cell(1, 1), "#000000");
   }
-  list->editRow = 1;
+  list->editRow_ = 1;
   picker->ColorValue(Color::RGB(255, 0, 0));
   EXPECT_EQ(list->Cell(1, 1), "#FF000000");
   EXPECT_EQ(list->CellTag(1, 1).ToString(), "#FF000000");
@@ -456,8 +456,8 @@ TEST_F(PropertyListTest, EditCellAppliesMaskAndFormatAndTheBuiltInFont) {
   EXPECT_EQ(editor->FontName(), "Helvetica");
   EXPECT_EQ(editor->FontSize(), 14);
   EXPECT_EQ(editor->TextColor()->Value(), Color::RGB(0, 0, 0));
-  EXPECT_TRUE(list->isEditing);
-  EXPECT_EQ(list->lastEdit, 1);
+  EXPECT_TRUE(list->isEditing_);
+  EXPECT_EQ(list->lastEdit_, 1);
 }
 
 TEST_F(PropertyListTest, TheCustomStyleFontButBlackText) {
@@ -486,7 +486,7 @@ TEST_F(PropertyListTest, EditCellLeavesAReadOnlyRowAlone) {
   list->Reload();
   list->Do_EditCell(1);
   EXPECT_FALSE(list->ActiveCell());
-  EXPECT_FALSE(list->isEditing);
+  EXPECT_FALSE(list->isEditing_);
   list->Do_EditCell(0);
   EXPECT_FALSE(list->ActiveCell()) << "a section row has no value to type";
 }

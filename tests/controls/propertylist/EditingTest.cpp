@@ -516,8 +516,8 @@ TEST_F(EditingTest, ColorRowsGoToTheColourWindowAndReportItsChoices) {
   EXPECT_TRUE(changes.empty()) << "opening is no choice";
   EXPECT_EQ(list->Cell(1, 1), "#FF000000");
   PressCell(2, 2);
-  EXPECT_EQ(list->editRow, 2);
-  EXPECT_EQ(list->editColumn, 2);
+  EXPECT_EQ(list->editRow_, 2);
+  EXPECT_EQ(list->editColumn_, 2);
   list->ColorPicker()->ColorValue(fw::Color::RGB(0, 0, 255));
   EXPECT_EQ(list->Cell(2, 1), "#0000FF00");
   EXPECT_EQ(b->Value, "#0000FF00");
@@ -563,8 +563,8 @@ TEST_F(EditingTest, ASelectionChangeMasksAPasswordShownOrTypedInClear) {
   EXPECT_EQ(list->Cell(1, 1), "abc");
   PressCell(2, 0);
   EXPECT_EQ(list->Cell(1, 1), "●●●");
-  EXPECT_FALSE(list->isEditing);
-  EXPECT_EQ(list->lastEdit, -1);
+  EXPECT_FALSE(list->isEditing_);
+  EXPECT_EQ(list->lastEdit_, -1);
   list->Selected(1, true);
   EXPECT_EQ(list->Cell(1, 1), "●●●") << "no edit under way: nothing changes";
 }
@@ -720,10 +720,10 @@ TEST_F(EditingTest, TabInACellMovesOnToTheLastRowAndOverASection) {
   list->Do_EditCell(1);
   EXPECT_TRUE(list->onCellKeyDown(1, 1, "\t"));
   EXPECT_TRUE(list->Selected(2));
-  EXPECT_EQ(list->lastEdit, 2);
+  EXPECT_EQ(list->lastEdit_, 2);
   EXPECT_TRUE(list->onCellKeyDown(2, 1, "\t"));
   EXPECT_TRUE(list->Selected(4)) << "over the section, onto the last row";
-  EXPECT_EQ(list->lastEdit, 4);
+  EXPECT_EQ(list->lastEdit_, 4);
   EXPECT_TRUE(list->onCellKeyDown(4, 1, "\t"));
   EXPECT_TRUE(list->Selected(4)) << "nothing past the last row";
 }

@@ -216,18 +216,18 @@ TEST_F(Painted, TheDisclosureBoxIsAQuarterInAndHalfTheHeight) {
 TEST_F(Painted, MarksAreLargeFromOneAndAHalfButtonsAboveIt) {
   EXPECT_EQ(list->disclosureMark(true, 1.49)->Width(), 16);
   EXPECT_EQ(list->disclosureMark(true, 1.5)->Width(), 32);
-  EXPECT_EQ(list->Init_Buttons(1.5).Edit->Width(), 16);
-  EXPECT_EQ(list->Init_Buttons(1.51).Edit->Width(), 32);
-  EXPECT_EQ(list->Init_Buttons(2).Popup->Height(), 32);
+  EXPECT_EQ(list->initButtons(1.5).Edit->Width(), 16);
+  EXPECT_EQ(list->initButtons(1.51).Edit->Width(), 32);
+  EXPECT_EQ(list->initButtons(2).Popup->Height(), 32);
 }
 
 TEST_F(Painted, PicturesAreTintedOncePerScaleAndColour) {
-  const fw::Ref<fw::Picture> first = list->Init_Buttons(1).Checked;
-  EXPECT_EQ(list->Init_Buttons(1).Checked, first) << "not made again for the next paint";
+  const fw::Ref<fw::Picture> first = list->initButtons(1).Checked;
+  EXPECT_EQ(list->initButtons(1).Checked, first) << "not made again for the next paint";
   list->CustomStyle(true);
   list->IconColor(Color::RGB(200, 0, 0));
-  const fw::Ref<fw::Picture> red = list->Init_Buttons(1).Unchecked;
-  EXPECT_NE(list->Init_Buttons(1).Checked, first);
+  const fw::Ref<fw::Picture> red = list->initButtons(1).Unchecked;
+  EXPECT_NE(list->initButtons(1).Checked, first);
   EXPECT_EQ(Color::FromQColor(red->ToQImage().pixelColor(7, 7)), Color::RGB(200, 0, 0));
   EXPECT_EQ(red->ToQImage().pixelColor(15, 15).alpha(), 70) << "the faint shadow keeps its transparency";
 }

@@ -33,11 +33,11 @@ struct KestovaRibbonTestAccess {
   }
   static const fw::Ref<fw::Picture>& tick(const KestovaRibbon& r) { return r.iconDropdownTick_; }
   static const fw::Ref<fw::Picture>& caret(const KestovaRibbon& r) { return r.iconDropdownCaret_; }
-  static const std::optional<fw::Rect>& tabCaretBounds(const KestovaRibbon& r) { return r.tabCaretBounds; }
+  static const std::optional<fw::Rect>& tabCaretBounds(const KestovaRibbon& r) { return r.tabCaretBounds_; }
   // Lists a hosted item as placed by the last paint (the rendering's part).
   static void place(KestovaRibbon& r, const KestovaRibbon::ItemRef& item, const fw::Rect& bounds) {
     item->bounds = bounds;
-    r.rectChildren.push_back(item);
+    r.rectChildren_.push_back(item);
   }
   static void rectsUpdate(KestovaRibbon& r) { r.rectsUpdate(); }
   static void rectsHide(KestovaRibbon& r) { r.rectsHide(); }
@@ -45,19 +45,19 @@ struct KestovaRibbonTestAccess {
 
   // ---- Pointer state, as hit testing and the press leave it ------------------------
   static void hover(KestovaRibbon& r, const KestovaRibbon::ItemRef& item, bool down = false) {
-    r.objectHover = item;
-    r.mouseDown = down;
+    r.objectHover_ = item;
+    r.mouseDown_ = down;
   }
-  static const KestovaRibbon::ItemRef& hovered(const KestovaRibbon& r) { return r.objectHover; }
-  static bool mouseDown(const KestovaRibbon& r) { return r.mouseDown; }
-  static bool caretHover(const KestovaRibbon& r) { return r.tabCaretHover; }
-  static void caretHover(KestovaRibbon& r, bool on) { r.tabCaretHover = on; }
+  static const KestovaRibbon::ItemRef& hovered(const KestovaRibbon& r) { return r.objectHover_; }
+  static bool mouseDown(const KestovaRibbon& r) { return r.mouseDown_; }
+  static bool caretHover(const KestovaRibbon& r) { return r.tabCaretHover_; }
+  static void caretHover(KestovaRibbon& r, bool on) { r.tabCaretHover_ = on; }
   // What the tab bar's rendering leaves when tabs have no room.
   static void hideTabs(KestovaRibbon& r, std::vector<KestovaRibbon::TabRef> tabs, const fw::Rect& caret) {
-    r.hiddenTabs = std::move(tabs);
-    r.tabCaretBounds = caret;
+    r.hiddenTabs_ = std::move(tabs);
+    r.tabCaretBounds_ = caret;
   }
-  static const fw::Ref<fw::Picture>& buffer(const KestovaRibbon& r) { return r.picBuffer; }
+  static const fw::Ref<fw::Picture>& buffer(const KestovaRibbon& r) { return r.picBuffer_; }
 
   // ---- Resolvers ------------------------------------------------------------------
   static fw::Color buttonBG(const KestovaRibbon& r, const KestovaRibbonButton& b) { return r.getButtonBGColor(b); }
@@ -101,28 +101,28 @@ struct KestovaRibbonTestAccess {
 
   // ---- Renderers --------------------------------------------------------------------
   static fw::Ref<fw::Picture> drawButton(const KestovaRibbon& r, const KestovaRibbonButton* b, int64_t width) {
-    return r.drawItem_Button(b, width);
+    return r.drawItemButton(b, width);
   }
   static fw::Ref<fw::Picture> drawSeparator(const KestovaRibbon& r, const KestovaRibbonSeparator* s, int64_t w,
                                             int64_t h) {
-    return r.drawItem_Separator(s, w, h);
+    return r.drawItemSeparator(s, w, h);
   }
   static fw::Ref<fw::Picture> drawColumn(KestovaRibbon& r, const fw::Ref<KestovaRibbonColumn>& c, int64_t available,
                                          int64_t height, int64_t left, int64_t top) {
-    return r.drawItem_Column(c, available, height, left, top);
+    return r.drawItemColumn(c, available, height, left, top);
   }
   static fw::Ref<fw::Picture> drawGroup(KestovaRibbon& r, const fw::Ref<KestovaRibbonGroup>& g, int64_t width,
                                         int64_t left, int64_t top) {
-    return r.drawItem_Group(g, width, left, top);
+    return r.drawItemGroup(g, width, left, top);
   }
   static fw::Ref<fw::Picture> drawContent(KestovaRibbon& r, const KestovaRibbon::TabRef& tab) {
-    return r.draw_TabContent(tab);
+    return r.drawTabContent(tab);
   }
   static fw::Ref<fw::Picture> drawTabBar(KestovaRibbon& r) { return r.draw_TabBar(); }
   static size_t recolouredMarks(const KestovaRibbon& r) { return r.markCache_.size(); }
-  static const std::vector<KestovaRibbon::TabRef>& hiddenTabs(const KestovaRibbon& r) { return r.hiddenTabs; }
-  static const std::vector<KestovaRibbon::ItemRef>& rectChildren(const KestovaRibbon& r) { return r.rectChildren; }
-  static void clearRectChildren(KestovaRibbon& r) { r.rectChildren.clear(); }
+  static const std::vector<KestovaRibbon::TabRef>& hiddenTabs(const KestovaRibbon& r) { return r.hiddenTabs_; }
+  static const std::vector<KestovaRibbon::ItemRef>& rectChildren(const KestovaRibbon& r) { return r.rectChildren_; }
+  static void clearRectChildren(KestovaRibbon& r) { r.rectChildren_.clear(); }
   static fw::Rect tabArea(const KestovaRibbon& r) { return r.layout().tabArea; }
   static int64_t captionWidth(const KestovaRibbon& r, const KestovaRibbonItem& item, const QString& text) {
     return r.captionWidth(item, text);

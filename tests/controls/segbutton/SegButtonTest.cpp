@@ -38,10 +38,10 @@ namespace {
 class Probe : public KestovaSegButton {
  public:
   using KestovaSegButton::focusIndex;
-  using KestovaSegButton::get_itemFromXY;
-  using KestovaSegButton::get_tooltipLeft;
-  using KestovaSegButton::get_tooltipTop;
-  using KestovaSegButton::get_visibleMax;
+  using KestovaSegButton::getItemFromXY;
+  using KestovaSegButton::getTooltipLeft;
+  using KestovaSegButton::getTooltipTop;
+  using KestovaSegButton::getVisibleMax;
   using KestovaSegButton::layout;
   using KestovaSegButton::mouseOverItem;
   using KestovaSegButton::onMouseWheel;
@@ -353,13 +353,13 @@ TEST_F(SegButtonTest, VisibleMaxOfThreeSegmentsOf48) {
   auto* b = Make({"a", "b", "c"});
   b->layout();
   for (const auto& s : *b) s->calcWidth = 48;
-  EXPECT_EQ(b->get_visibleMax(200), 2);
-  EXPECT_EQ(b->get_visibleMax(150), 1);
-  EXPECT_EQ(b->get_visibleMax(60), 0);
-  EXPECT_EQ(b->get_visibleMax(48), 0) << "a segment as wide as the share stays";
-  EXPECT_EQ(b->get_visibleMax(40), -1);
+  EXPECT_EQ(b->getVisibleMax(200), 2);
+  EXPECT_EQ(b->getVisibleMax(150), 1);
+  EXPECT_EQ(b->getVisibleMax(60), 0);
+  EXPECT_EQ(b->getVisibleMax(48), 0) << "a segment as wide as the share stays";
+  EXPECT_EQ(b->getVisibleMax(40), -1);
   b->RemoveAll();
-  EXPECT_EQ(b->get_visibleMax(200), -1) << "an empty list shows nothing";
+  EXPECT_EQ(b->getVisibleMax(200), -1) << "an empty list shows nothing";
 }
 
 class SegButtonScaleTest : public SegButtonTest, public ::testing::WithParamInterface<double> {};
@@ -374,10 +374,10 @@ TEST_P(SegButtonScaleTest, EqualSharesAndSharedEdges) {
   EXPECT_EQ(*b->Item(0)->Bounds, fw::Rect(0, 0, w, H));
   EXPECT_EQ(*b->Item(1)->Bounds, fw::Rect(w, 0, w, H));
   EXPECT_EQ(*b->Item(2)->Bounds, fw::Rect(2 * w, 0, W - 2 * w, H));
-  EXPECT_EQ(b->get_itemFromXY(w, 5), b->Item(0));
-  EXPECT_EQ(b->get_itemFromXY(w + 1, 5), b->Item(1));
-  EXPECT_EQ(b->get_itemFromXY(W, 5), b->Item(2));
-  EXPECT_FALSE(b->get_itemFromXY(W + 1, 5));
+  EXPECT_EQ(b->getItemFromXY(w, 5), b->Item(0));
+  EXPECT_EQ(b->getItemFromXY(w + 1, 5), b->Item(1));
+  EXPECT_EQ(b->getItemFromXY(W, 5), b->Item(2));
+  EXPECT_FALSE(b->getItemFromXY(W + 1, 5));
 }
 
 TEST_F(SegButtonTest, TooltipBelowTheSegmentInScreenPoints) {
@@ -389,10 +389,10 @@ TEST_F(SegButtonTest, TooltipBelowTheSegmentInScreenPoints) {
   b->Top(120);
   b->layout();
   b->Item(1)->Bounds = fw::Rect(100, 0, 96, 44);
-  EXPECT_EQ(b->get_tooltipLeft(b->Item(1)), 370);
-  EXPECT_EQ(b->get_tooltipTop(b->Item(1)), 342);
+  EXPECT_EQ(b->getTooltipLeft(b->Item(1)), 370);
+  EXPECT_EQ(b->getTooltipTop(b->Item(1)), 342);
   b->Item(1)->Bounds = fw::Rect(101, 0, 96, 44);
-  EXPECT_EQ(b->get_tooltipLeft(b->Item(1)), 370) << "truncated, not rounded";
+  EXPECT_EQ(b->getTooltipLeft(b->Item(1)), 370) << "truncated, not rounded";
 }
 
 // ---------------------------------------------------------------------------
@@ -639,8 +639,8 @@ TEST_F(SegButtonTest, MouseOverItemOncePerEntryAndTheTooltip) {
   EXPECT_FALSE(calls[0].shown);
   EXPECT_TRUE(calls[1].shown);
   EXPECT_EQ(calls[1].text, "first");
-  EXPECT_EQ(calls[1].screenX, b->get_tooltipLeft(b->Item(0)));
-  EXPECT_EQ(calls[1].screenY, b->get_tooltipTop(b->Item(0)));
+  EXPECT_EQ(calls[1].screenX, b->getTooltipLeft(b->Item(0)));
+  EXPECT_EQ(calls[1].screenY, b->getTooltipTop(b->Item(0)));
   EXPECT_TRUE(calls[1].autoHide);
 }
 

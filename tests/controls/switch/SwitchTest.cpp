@@ -36,13 +36,13 @@ class Probe : public KestovaSwitch {
   using KestovaSwitch::DrawMask;
   using KestovaSwitch::DrawSwitch;
   using KestovaSwitch::DrawValues;
-  using KestovaSwitch::DrawValues_Outset;
+  using KestovaSwitch::drawValuesOutset;
   using KestovaSwitch::InvertValues;
   using KestovaSwitch::isAnimating;
   using KestovaSwitch::knobPlace;
   using KestovaSwitch::knobSize;
-  using KestovaSwitch::Outset_GetEnd;
-  using KestovaSwitch::Outset_GetStart;
+  using KestovaSwitch::outsetGetEnd;
+  using KestovaSwitch::outsetGetStart;
   using KestovaSwitch::Repaint;
   using KestovaSwitch::travel;
   // One timer step, as the timer runs it.
@@ -361,7 +361,7 @@ TEST_F(SwitchTest, OutsetKnobRestsAtTheTrackEnds) {
   s->Style(Styles::Outset);
   s->TrueText("ON");
   s->FalseText("OFF");
-  const int64_t start = s->Outset_GetStart(), end = s->Outset_GetEnd();
+  const int64_t start = s->outsetGetStart(), end = s->outsetGetEnd();
   const auto [kw, kh] = s->knobSize();
   EXPECT_EQ(kw, 29);  // a square of half the short side (58)
   s->Value(true);
@@ -384,7 +384,7 @@ TEST_F(SwitchTest, OutsetKnobIsASquareOfHalfTheShortSide) {
   s->Style(Styles::Outset);
   EXPECT_EQ(s->knobSize(), (std::pair<int, int>{10, 10}));
   EXPECT_EQ(s->knobPlace(10, 10).X, 5);
-  EXPECT_EQ(s->knobPlace(10, 10).Y, s->Outset_GetEnd() - 10);
+  EXPECT_EQ(s->knobPlace(10, 10).Y, s->outsetGetEnd() - 10);
 }
 
 // Captions wider than the switch: the track shrinks to nothing, never below.
@@ -394,7 +394,7 @@ TEST_F(SwitchTest, OutsetTrackNeverGoesNegative) {
   s->Style(Styles::Outset);
   s->TrueText("A long caption");
   s->FalseText("and another one");
-  EXPECT_EQ(s->Outset_GetEnd(), s->Outset_GetStart());
+  EXPECT_EQ(s->outsetGetEnd(), s->outsetGetStart());
   EXPECT_EQ(s->travel().max, 0);
 }
 
@@ -407,8 +407,8 @@ TEST_F(SwitchTest, OutsetMeasuresAtTheDrawnSizeWhenTextSizeIs0) {
   s->TrueText("ON");
   s->FalseText("OFF");
   const auto at = s->captionPlaces(true);
-  EXPECT_EQ(s->Outset_GetStart(), at.w1 + 1);
-  EXPECT_EQ(s->Outset_GetEnd(), 240 - (at.w2 + 1));
+  EXPECT_EQ(s->outsetGetStart(), at.w1 + 1);
+  EXPECT_EQ(s->outsetGetEnd(), 240 - (at.w2 + 1));
 }
 
 // The Outset ends measure at TextSize x scale unrounded (19.5 at 1.5) while
@@ -422,7 +422,7 @@ TEST_F(SwitchTest, OutsetMeasuresAtTheExactSize) {
   auto scratch = fw::New<fw::Picture>(1, 1);
   fw::Graphics& g = scratch->Graphics();
   g.FontSize(19.5);
-  EXPECT_EQ(s->Outset_GetStart(), fw::TruncToInt64(g.TextWidth("ON") + 1) + 1);
+  EXPECT_EQ(s->outsetGetStart(), fw::TruncToInt64(g.TextWidth("ON") + 1) + 1);
   g.FontSize(19);
   EXPECT_EQ(s->captionPlaces(true).w1, fw::TruncToInt64(g.TextWidth("ON") + 1));
 }
@@ -611,8 +611,8 @@ TEST_F(SwitchTest, OutsetCaptionsStandFlushWithTheEnds) {
   EXPECT_EQ(at.x1, 0);
   EXPECT_EQ(at.x2, 160 - at.w2);
   // One free column between each caption box and the track.
-  EXPECT_EQ(s->Outset_GetStart(), at.w1 + 1);
-  EXPECT_EQ(s->Outset_GetEnd(), 160 - at.w2 - 1);
+  EXPECT_EQ(s->outsetGetStart(), at.w1 + 1);
+  EXPECT_EQ(s->outsetGetEnd(), 160 - at.w2 - 1);
   // The mask shows the glyphs and the track, nothing between.
   const QImage m = s->DrawMask(Styles::Outset)->ToQImage();
   EXPECT_EQ(m.pixelColor(80, 29), QColor(0, 0, 0));

@@ -217,11 +217,11 @@ TEST_F(TabBarTest, ScrollToOfATabNotLaidOutWaitsForThePaint) {
   MakeBar(400);
   AddStrip(5, 1000);
   bar->ScrollTo(bar->ItemAt(4));
-  EXPECT_EQ(bar->scrollToWhenBounded, bar->ItemAt(4));
+  EXPECT_EQ(bar->scrollToWhenBounded_, bar->ItemAt(4));
   EXPECT_EQ(bar->scrollOffset(), 0);
   OpenAndSettle();
   EXPECT_EQ(bar->scrollOffset(), -600);
-  EXPECT_FALSE(bar->scrollToWhenBounded);
+  EXPECT_FALSE(bar->scrollToWhenBounded_);
 }
 
 // ---- The tab ------------------------------------------------------------------

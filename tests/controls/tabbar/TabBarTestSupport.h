@@ -19,15 +19,15 @@
 class TabBarProbe : public KestovaTabBar {
  public:
   using KestovaTabBar::delayedRefresh;
-  using KestovaTabBar::dragOverItem;
-  using KestovaTabBar::dragPosition;
-  using KestovaTabBar::dragStart;
+  using KestovaTabBar::dragOverItem_;
+  using KestovaTabBar::dragPosition_;
+  using KestovaTabBar::dragStart_;
   using KestovaTabBar::hoverCloseButton;
-  using KestovaTabBar::initialSelectedIndex;
-  using KestovaTabBar::isActivated;
+  using KestovaTabBar::initialSelectedIndex_;
+  using KestovaTabBar::isActivated_;
   using KestovaTabBar::itemFromDragPoint;
   using KestovaTabBar::itemFromPoint;
-  using KestovaTabBar::lastDragDisallowResult;
+  using KestovaTabBar::lastDragDisallowResult_;
   using KestovaTabBar::onDeactivated;
   using KestovaTabBar::onActivated;
   using KestovaTabBar::onKeyDown;
@@ -35,7 +35,7 @@ class TabBarProbe : public KestovaTabBar {
   using KestovaTabBar::onMouseWheel;
   using KestovaTabBar::painted;
   using KestovaTabBar::scrollOffset;
-  using KestovaTabBar::scrollToWhenBounded;
+  using KestovaTabBar::scrollToWhenBounded_;
 
   int paints = 0;
 

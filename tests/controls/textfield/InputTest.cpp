@@ -130,10 +130,10 @@ TEST_F(Keys, TheFocusGoesOnToTheInputAndBothFocusEventsReachTheOwner) {
   Focus();
   EXPECT_EQ(Focused(), static_cast<fw::DesktopUIControl*>(Single()));
   EXPECT_TRUE(Single()->Visible());
-  EXPECT_TRUE(field->mHasFocus);
+  EXPECT_TRUE(field->hasFocus_);
   after->SetFocus();
   EXPECT_FALSE(Single()->Visible());
-  EXPECT_FALSE(field->mHasFocus);
+  EXPECT_FALSE(field->hasFocus_);
   EXPECT_EQ(received, 1);
   EXPECT_EQ(lost, 1);
 }
@@ -210,7 +210,7 @@ TEST_F(Completion, TypedLettersTakeTheFirstMatchingValueWithTheRestSelected) {
   TypeText(Single(), "be");
   EXPECT_EQ(field->Text(), "Berlin");  // the stored letters win
   EXPECT_EQ(Selected(), "rlin");
-  EXPECT_TRUE(field->autocompleteActive);
+  EXPECT_TRUE(field->autocompleteActive_);
   EXPECT_EQ(changes, 2);  // one per keystroke: the completion's write is part of it
   TypeText(Single(), "rn");
   EXPECT_EQ(field->Text(), "Bern");
@@ -237,7 +237,7 @@ TEST_F(Completion, TabAcceptsAPendingCompletionAndASecondTabMovesOn) {
   EXPECT_EQ(Focused(), static_cast<fw::DesktopUIControl*>(Single()));
   EXPECT_EQ(Single()->SelectionStart(), 4);
   EXPECT_EQ(Single()->SelectionLength(), 0);
-  EXPECT_FALSE(field->autocompleteActive);
+  EXPECT_FALSE(field->autocompleteActive_);
   Type(Single(), Qt::Key_Tab);
   EXPECT_EQ(Focused(), static_cast<fw::DesktopUIControl*>(after));
 }

@@ -121,7 +121,7 @@ TEST_P(Painting, AtFullPulseASolidFillIsLighterByForty) {
   Open();
   const QImage still = Render(field, s);
   field->IsPulsing(true);
-  field->pulseAmount = 10;
+  field->pulseAmount_ = 10;
   const QColor pulsed = At(Render(field, s), 125, 14, s);
   const QColor expected = Q(KestovaColors::Lighten(KestovaTextField::ValidGreen(), 40));
   EXPECT_NEAR(pulsed.red(), expected.red(), 1);
@@ -138,9 +138,9 @@ TEST_P(Painting, AtFullPulseTheLineGlowsInItsOwnColour) {
   field->State(States::Valid);
   Open();
   field->IsPulsing(true);
-  field->pulseAmount = 0;  // blur 0: the shadow lies under the line
+  field->pulseAmount_ = 0;  // blur 0: the shadow lies under the line
   const QImage sharp = Render(field, s);
-  field->pulseAmount = 10;
+  field->pulseAmount_ = 10;
   const QImage glowing = Render(field, s);
   const QColor plain = At(sharp, 3, 14, s), glow = At(glowing, 3, 14, s);
   EXPECT_EQ(plain.red(), plain.green());  // only the grey under the field
@@ -179,10 +179,10 @@ TEST_P(Painting, TheClearCrossIsCentredInItsSquareAndRecordedAsVisible) {
   field->UseCustomColors(true);
   Open();
   Render(field, s);
-  EXPECT_FALSE(field->lastClearVisible);
+  EXPECT_FALSE(field->lastClearVisible_);
   field->Text("abc");
   const QImage image = Render(field, s);
-  EXPECT_TRUE(field->lastClearVisible);
+  EXPECT_TRUE(field->lastClearVisible_);
   const fw::Rect r(250 - 12 - pad, 8, 12, 12);  // pad left of the field's right edge
   auto blue = [&](double x, double y) { return At(image, x, y, s).blue() > 200 && At(image, x, y, s).red() < 100; };
   EXPECT_TRUE(blue(r.Center().X, r.Center().Y));

@@ -43,7 +43,7 @@ TEST_F(PropertiesTest, ANewFieldHasTheDocumentedDefaults) {
   EXPECT_EQ(f.Alignment(), DesktopTextControl::TextAlignments::Default);
   EXPECT_TRUE(f.AllowFocus());
   // Both inputs exist before opening: the single-line one is in use.
-  EXPECT_EQ(f.InputControl(), static_cast<DesktopTextControl*>(f.inputSingleline.data()));
+  EXPECT_EQ(f.InputControl(), static_cast<DesktopTextControl*>(f.inputSingleline_.data()));
 }
 
 struct Clamp {

@@ -31,12 +31,12 @@ class Pulse : public TextFieldTest {
   void Start() {
     OpenField();
     field->IsPulsing(true);
-    field->animator->AnimationProgress.AddHandler(
+    field->animator_->AnimationProgress.AddHandler(
         [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op, double percent, double) {
-          steps.push_back({op->Name(), percent, field->pulseAmount});
+          steps.push_back({op->Name(), percent, field->pulseAmount_});
         });
   }
-  int64_t Queued() const { return field->animator->OperationCount(false); }
+  int64_t Queued() const { return field->animator_->OperationCount(false); }
   std::vector<Step> steps;
 };
 
@@ -62,7 +62,7 @@ TEST_F(Pulse, StoppingDuringARiseEmptiesTheAnimatorWithinTwoTicks) {
   Start();
   Advance(200);
   field->IsPulsing(false);
-  EXPECT_EQ(field->pulseAmount, 0);
+  EXPECT_EQ(field->pulseAmount_, 0);
   EXPECT_FALSE(field->IsPulsing());
   Advance(20);
   EXPECT_EQ(Queued(), 0);
@@ -71,15 +71,15 @@ TEST_F(Pulse, StoppingDuringARiseEmptiesTheAnimatorWithinTwoTicks) {
 TEST_F(Pulse, DeactivationStopsDrawingAndActivationRestartsFromZeroInPlaceOfTheRise) {
   Start();
   Advance(300);
-  ASSERT_GT(field->pulseAmount, 0);
+  ASSERT_GT(field->pulseAmount_, 0);
   field->Deactivate();
   EXPECT_FALSE(field->IsPulsing());
   EXPECT_EQ(Queued(), 1);  // the rise plays on, undrawn
   field->Activate();
   EXPECT_TRUE(field->IsPulsing());
-  EXPECT_EQ(field->pulseAmount, 0);
+  EXPECT_EQ(field->pulseAmount_, 0);
   ASSERT_EQ(Queued(), 1);  // replaced, not doubled
-  EXPECT_EQ(field->animator->Operation(0)->Name(), "pulseIn");
+  EXPECT_EQ(field->animator_->Operation(0)->Name(), "pulseIn");
   steps.clear();
   Advance(10);
   ASSERT_FALSE(steps.empty());
@@ -101,14 +101,14 @@ TEST_P(PulseSameValue, ActsAsItsSetterSays) {
   Start();
   field->Hint(QStringLiteral("hint"));
   Advance(300);
-  const int amount = field->pulseAmount;
+  const int amount = field->pulseAmount_;
   ASSERT_GT(amount, 0);
   const uint64_t picture = field->PictureStamp();
   GetParam().assignCurrent(*field);
   EXPECT_TRUE(field->IsPulsing());
   ASSERT_EQ(Queued(), 1);
-  EXPECT_EQ(field->animator->Operation(0)->Name(), "pulseIn");
-  EXPECT_EQ(field->pulseAmount, GetParam().restarts ? 0 : amount);
+  EXPECT_EQ(field->animator_->Operation(0)->Name(), "pulseIn");
+  EXPECT_EQ(field->pulseAmount_, GetParam().restarts ? 0 : amount);
   EXPECT_EQ(field->PictureStamp(), picture);
   steps.clear();
   Advance(10);
@@ -128,7 +128,7 @@ TEST_F(Pulse, ActivationWithoutAPulseStartsNothing) {
   field->Deactivate();
   field->Activate();
   EXPECT_FALSE(field->IsPulsing());
-  EXPECT_FALSE(field->animator);
+  EXPECT_FALSE(field->animator_);
 }
 
 // ---------------------------------------------------------------------------

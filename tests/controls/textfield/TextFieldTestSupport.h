@@ -22,14 +22,14 @@ namespace textfieldtest {
 class FieldProbe : public KestovaTextField {
  public:
   using KestovaTextField::Layout;
-  using KestovaTextField::animator;
-  using KestovaTextField::autocompleteActive;
-  using KestovaTextField::inputMultiline;
-  using KestovaTextField::inputSingleline;
-  using KestovaTextField::lastClearVisible;
+  using KestovaTextField::animator_;
+  using KestovaTextField::autocompleteActive_;
+  using KestovaTextField::inputMultiline_;
+  using KestovaTextField::inputSingleline_;
+  using KestovaTextField::lastClearVisible_;
   using KestovaTextField::layout;
-  using KestovaTextField::mHasFocus;
-  using KestovaTextField::pulseAmount;
+  using KestovaTextField::hasFocus_;
+  using KestovaTextField::pulseAmount_;
   void Activate() { onActivated(); }
   void Deactivate() { onDeactivated(); }
   int paints = 0;
@@ -99,8 +99,8 @@ class TextFieldTest : public kestova::test::ControlTest {
     Open();
     return field;
   }
-  fw::DesktopTextField* Single() const { return field->inputSingleline; }
-  fw::DesktopTextArea* Area() const { return field->inputMultiline; }
+  fw::DesktopTextField* Single() const { return field->inputSingleline_; }
+  fw::DesktopTextArea* Area() const { return field->inputMultiline_; }
   // Gives the field the focus, which hands it on to the input in use.
   void Focus() {
     field->SetFocus();

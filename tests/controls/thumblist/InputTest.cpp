@@ -277,8 +277,8 @@ TEST_F(ThumbReorderTest, OwnPlaceMovesNothing) {
   EXPECT_FALSE(Drag(Centre(2), fw::Point(20, (Middle(2) + Middle(3)) / 2 + 1)));  // drop index 3
   EXPECT_EQ(Order(), QStringLiteral("T0,T1,T2,T3,T4"));
   EXPECT_EQ(Log(), QStringLiteral("changed"));
-  EXPECT_FALSE(list->mIsDragging);
-  EXPECT_EQ(list->mDropIndex, -1);
+  EXPECT_FALSE(list->isDragging_);
+  EXPECT_EQ(list->dropIndex_, -1);
 }
 
 TEST_F(ThumbReorderTest, GridGapsDropAtTheEnd) {
@@ -305,7 +305,7 @@ TEST_F(ThumbReorderTest, RefusedStartKeepsAPress) {
   Down(Centre(1));
   fw::Point step(Centre(1).X, Centre(1).Y + 12);
   EXPECT_FALSE(list->onPointerDrag(step));
-  EXPECT_FALSE(list->mIsDragging);
+  EXPECT_FALSE(list->isDragging_);
   fw::Point sideways(Centre(1).X + 12, Centre(1).Y);  // sideways asks too
   EXPECT_FALSE(list->onPointerDrag(sideways));
   EXPECT_EQ(Log(), QStringLiteral("changed|start T1|start T1"));
@@ -322,7 +322,7 @@ TEST_F(ThumbReorderTest, DropLineIsDrawnWhileDragging) {
   ASSERT_TRUE(list->onPointerDrag(step));
   fw::Point to(20, (Middle(2) + Middle(3)) / 2);
   list->onPointerDrag(to);
-  ASSERT_EQ(list->mDropIndex, 3);
+  ASSERT_EQ(list->dropIndex_, 3);
   const double y = list->ItemAt(3)->bounds->Top;
   for (double scale : {1.0, 2.0}) {
     const QImage shot = Render(list, scale);

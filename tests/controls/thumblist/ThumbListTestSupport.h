@@ -26,8 +26,8 @@ class ListProbe : public KestovaThumbList {
   using KestovaThumbList::calculateDropIndex;
   using KestovaThumbList::itemFromPoint;
   using KestovaThumbList::layout;
-  using KestovaThumbList::mDropIndex;
-  using KestovaThumbList::mIsDragging;
+  using KestovaThumbList::dropIndex_;
+  using KestovaThumbList::isDragging_;
   using KestovaThumbList::onKeyDown;
   using KestovaThumbList::onKeyUp;
   using KestovaThumbList::onMouseEnter;

@@ -26,7 +26,7 @@ TEST_P(ColumnWidthsTest, TheTextGivesTheComputedWidths) {
   Make(c.width, 100);
   tree->ColumnCount(c.count);
   tree->ColumnWidths(QString::fromUtf8(c.text));
-  EXPECT_EQ(tree->colWidth, c.expected) << c.text;
+  EXPECT_EQ(tree->colWidth_, c.expected) << c.text;
   // Columns beyond the computed ones read 0.
   EXPECT_EQ(tree->ColumnWidth(int64_t(c.expected.size())), 0);
   EXPECT_EQ(tree->ColumnWidth(-1), 0);
@@ -60,11 +60,11 @@ TEST_F(TreeViewControlTest, AnAssignedWidthLastsUntilTheTextIsAssignedAgain) {
     tree->ColumnWidth(-1, 5);
     tree->ColumnWidth(7, 5);
   }));
-  EXPECT_EQ(tree->colWidth, (Widths{100, 999}));
+  EXPECT_EQ(tree->colWidth_, (Widths{100, 999}));
   // The same text again computes the widths afresh, at the current width.
   tree->Width(600);
   tree->ColumnWidths(QStringLiteral("100\t200"));
-  EXPECT_EQ(tree->colWidth, (Widths{100, 200}));
+  EXPECT_EQ(tree->colWidth_, (Widths{100, 200}));
 }
 
 TEST_F(TreeViewControlTest, AColumnOwnsItsRightEdgeAndTheGripLiesJustInsideIt) {
@@ -161,7 +161,7 @@ TEST_P(RowAtScaleTest, TheArithmeticRowIsTheFirstRowWhoseBoundsHoldThePoint) {
     for (int y = -3; y <= 260; ++y) {
       NodeRef walked;
       if (y >= 32)
-        for (const NodeRef& n : tree->flattenedNodeList)
+        for (const NodeRef& n : tree->flattenedNodeList_)
           if (n->Bounds && n->Bounds->Contains({5, double(y)})) {
             walked = n;
             break;
@@ -180,7 +180,7 @@ TEST_F(TreeViewControlTest, IconTestsTakeThePointerInTheHoveredRowsCoordinates) 
   Roots(3);
   Paint();
   EXPECT_FALSE(tree->isOnCheck(10, 70));  // nothing hovered
-  tree->HoverNode = tree->Node(1);
+  tree->hoverNode_ = tree->Node(1);
   EXPECT_FALSE(tree->PartBounds(tree->Node(1), KestovaTreeView::Part::CheckBox));  // no check box
   // The layout places a check box and an expander as soon as the node has
   // them: no paint needed.
@@ -243,11 +243,11 @@ TEST_F(TreeViewControlTest, APaintOfNoAreaListsNoRows) {
   Make(0, 100);
   Roots(3);
   Paint();
-  EXPECT_TRUE(tree->flattenedNodeList.empty());
+  EXPECT_TRUE(tree->flattenedNodeList_.empty());
   EXPECT_EQ(tree->ScrollMax(), 0);
   tree->Width(100);
   Paint();
-  EXPECT_EQ(tree->flattenedNodeList.size(), 3u);
+  EXPECT_EQ(tree->flattenedNodeList_.size(), 3u);
 }
 
 }  // namespace

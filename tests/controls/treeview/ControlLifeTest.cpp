@@ -37,10 +37,10 @@ TEST_F(TreeViewControlTest, ANewControlHasItsDesignDefaults) {
   for (fw::Color c : {tree->BackgroundColor(), tree->HeaderColor(), tree->RowColor(), tree->CheckColor(),
                       tree->ReorderSelectedColor(), tree->NotificationTextColor()})
     EXPECT_EQ(c, fw::Color::RGB(0, 0, 0, 0));
-  EXPECT_EQ(tree->ChildOffset, 5);
-  EXPECT_EQ(tree->dragColumnIndex, -1);
-  EXPECT_EQ(tree->iterationIndex, -1);
-  EXPECT_FALSE(tree->refreshPics);
+  EXPECT_EQ(tree->childOffset_, 5);
+  EXPECT_EQ(tree->dragColumnIndex_, -1);
+  EXPECT_EQ(tree->iterationIndex_, -1);
+  EXPECT_FALSE(tree->refreshPics_);
   EXPECT_EQ(tree->VerticalScroll(), nullptr);
   EXPECT_EQ(tree->HorizontalScroll(), nullptr);
   EXPECT_EQ(tree->Editor(), nullptr);
@@ -60,7 +60,7 @@ TEST_F(TreeViewControlTest, OpeningRunsTheOwnersHandlerFirstThenMakesTwoBarsOnTh
   };
   Open();
   EXPECT_FALSE(barsDuringOpening);
-  EXPECT_TRUE(tree->refreshPics || tree->paints > 0);
+  EXPECT_TRUE(tree->refreshPics_ || tree->paints > 0);
   // The owner's bar is detached and hidden again by the tree's own.
   EXPECT_FALSE(ownBar->Visible());
 
@@ -85,27 +85,27 @@ TEST_F(TreeViewControlTest, OpeningRunsTheOwnersHandlerFirstThenMakesTwoBarsOnTh
 TEST_F(TreeViewControlTest, StyleSetsTheChildOffsetForModernAndClassicAndDarkLeavesIt) {
   Make();
   tree->Style(Styles::Classic);
-  EXPECT_EQ(tree->ChildOffset, 20);
+  EXPECT_EQ(tree->childOffset_, 20);
   tree->Style(Styles::Dark);
-  EXPECT_EQ(tree->ChildOffset, 20);
+  EXPECT_EQ(tree->childOffset_, 20);
   tree->Style(Styles::Modern);
-  EXPECT_EQ(tree->ChildOffset, 5);
+  EXPECT_EQ(tree->childOffset_, 5);
 
   TreeProbe* fresh = Add<TreeProbe>(0, 0, 50, 50);
   fresh->Style(Styles::Dark);
-  EXPECT_EQ(fresh->ChildOffset, 5);
-  EXPECT_TRUE(fresh->refreshPics);
+  EXPECT_EQ(fresh->childOffset_, 5);
+  EXPECT_TRUE(fresh->refreshPics_);
 }
 
 TEST_F(TreeViewControlTest, ColumnCountStoresZeroAsOneAndANegativeCountAsGivenReadAsOne) {
   Make(300, 100);
   tree->ColumnCount(0);
   EXPECT_EQ(tree->ColumnCount(), 1);
-  EXPECT_EQ(tree->colWidth, (std::vector<int64_t>{300}));
+  EXPECT_EQ(tree->colWidth_, (std::vector<int64_t>{300}));
   tree->ColumnCount(-3);
   EXPECT_EQ(tree->ColumnCount(), 1);
   // The stored count gives no widths at all.
-  EXPECT_TRUE(tree->colWidth.empty());
+  EXPECT_TRUE(tree->colWidth_.empty());
   EXPECT_EQ(tree->ColumnWidth(0), 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(TreeViewControlTest, AHugeColumnCountComputesABoundedListOfWidths) {
   Make(300, 100);
   tree->ColumnCount(std::numeric_limits<int64_t>::max());
   EXPECT_EQ(tree->ColumnCount(), std::numeric_limits<int64_t>::max());
-  EXPECT_LE(tree->colWidth.size(), 65536u);
+  EXPECT_LE(tree->colWidth_.size(), 65536u);
   EXPECT_EQ(tree->ColumnWidth(0), 0);
   EXPECT_EQ(tree->GetColumnFromX(5), 0);
 }
@@ -279,7 +279,7 @@ TEST_F(TreeViewControlTest, SizesAtTheLimitsPaintAndHitTestSoundly) {
   tree->ColumnCount(3);
   tree->ColumnWidths(QStringLiteral("1e300\t-1e300\tnan"));
   // Each width held to the 64-bit range, and so is the sum.
-  EXPECT_EQ(tree->colWidth, (std::vector<int64_t>{std::numeric_limits<int64_t>::max(),
+  EXPECT_EQ(tree->colWidth_, (std::vector<int64_t>{std::numeric_limits<int64_t>::max(),
                                                  std::numeric_limits<int64_t>::min()}));
   EXPECT_EQ(tree->GetTotalColWidths(), 0);
   Paint();
@@ -328,11 +328,11 @@ TEST_P(HeaderBands, TheFirstPaintEndsAndFindsTheRowsInView) {
   tree->HeaderHeight(c.header);
   for (double scale : {1.0, 2.0}) {
     SCOPED_TRACE(scale);
-    tree->rowsRendered = 0;
+    tree->rowsRendered_ = 0;
     Render(tree, scale);
-    EXPECT_LE(tree->rowsRendered, 10);
+    EXPECT_LE(tree->rowsRendered_, 10);
     if (c.nodeAtOne >= 0) {
-      EXPECT_GT(tree->rowsRendered, 0);
+      EXPECT_GT(tree->rowsRendered_, 0);
     }
     EXPECT_GE(tree->ScrollMax(), 0);
   }
@@ -357,12 +357,12 @@ TEST_F(TreeViewControlTest, ALoopVisitsTheRootsInOrderSharesOneCursorAndEndsAtMi
   QStringList seen;
   for (const NodeRef& root : *tree) seen << root->Text();
   EXPECT_TRUE(seen.isEmpty());
-  EXPECT_EQ(tree->iterationIndex, -1);
+  EXPECT_EQ(tree->iterationIndex_, -1);
 
   Roots(3);
   for (const NodeRef& root : *tree) seen << root->Text();
   EXPECT_EQ(seen, (QStringList{"R0", "R1", "R2"}));
-  EXPECT_EQ(tree->iterationIndex, -1);
+  EXPECT_EQ(tree->iterationIndex_, -1);
 
   for (const NodeRef& root : *tree)
     if (root->Text() == QStringLiteral("R0")) break;

@@ -76,8 +76,8 @@ TEST_P(DrawingScaleTest, TheBufferCoversTheControlInPixelsAndNoneWithoutWidth) {
   tree->Width(0);
   EXPECT_FALSE(tree->Repaint());
   // The child tabs are made all the same.
-  EXPECT_TRUE(tree->ChildTab);
-  EXPECT_TRUE(tree->flattenedNodeList.empty());
+  EXPECT_TRUE(tree->childTab_);
+  EXPECT_TRUE(tree->flattenedNodeList_.empty());
 }
 
 struct BackgroundCase {
@@ -349,7 +349,7 @@ TEST_P(CellStateTest, TheRowTakesTheColourOfItsState) {
   node->CanRemove(false);
   node->Selected(c.selected);
   node->VisibleIndex = c.index;
-  if (c.hovered) tree->HoverNode = node;
+  if (c.hovered) tree->hoverNode_ = node;
   for (Styles look : {Styles::Classic, Styles::Dark}) {
     tree->Style(look);
     auto cell = tree->DrawNode(node, 0, false, false, 300, false, 0);
@@ -526,8 +526,8 @@ class DropZoneTest : public DrawingScaleTest {
     };
   }
   fw::Ref<fw::Picture> DragAt(int64_t y) {
-    tree->isDragging = true;
-    tree->myDragItem = dragged;
+    tree->isDragging_ = true;
+    tree->myDragItem_ = dragged;
     tree->LastDragY = y;
     return tree->Repaint();
   }
@@ -566,7 +566,7 @@ TEST_P(DropZoneTest, TheBarIsThreeLinesAPointApartAndAHandlerCanSuppressIt) {
   EXPECT_EQ(At(buffer, x, T + s()), RgbOf(2, 137, 225));
   tree->CustomColors(false);
   // Suppressed: the rows as they are.
-  tree->myDragItem = nullptr;
+  tree->myDragItem_ = nullptr;
   const auto plain = tree->Repaint();
   suppress = true;
   buffer = DragAt(101);
@@ -591,8 +591,8 @@ TEST_F(DrawingTest, NoDragOrADraggedNodeThatCannotMoveMarksNothing) {
     return false;
   };
   tree->Repaint();
-  tree->isDragging = true;
-  tree->myDragItem = tree->Nodes[0];
+  tree->isDragging_ = true;
+  tree->myDragItem_ = tree->Nodes[0];
   tree->LastDragY = 60;
   tree->Repaint();
   EXPECT_FALSE(raised);
@@ -691,7 +691,7 @@ void DrawingTest::TintPending() {
   tree->CheckColor(fw::Color::RGB(10, 200, 30));
   Paint();
   ASSERT_EQ(Tint(tree->IconChecked()), RgbOf(2, 137, 220));
-  ASSERT_FALSE(tree->refreshPics);
+  ASSERT_FALSE(tree->refreshPics_);
 }
 
 TEST_F(DrawingTest, CustomColoursTintAtTheNextRebuildAndCustomPicturesStay) {
@@ -748,22 +748,22 @@ TEST_F(DrawingTest, HoveringAChildOfALargeRootRendersThatRowAlone) {
   const NodeRef child = root->Nodes[105];
   ASSERT_TRUE(child->image);
   const QImage before = ImageOf(child->image);
-  tree->rowsRendered = 0;
-  tree->HoverNode = child;
+  tree->rowsRendered_ = 0;
+  tree->hoverNode_ = child;
   tree->Invalidate(child, false);
   tree->Repaint();
-  EXPECT_EQ(tree->rowsRendered, 1);
+  EXPECT_EQ(tree->rowsRendered_, 1);
   EXPECT_EQ(child->imageKey.depth, 1);
   EXPECT_NE(ImageOf(child->image), before);
   // Hovered no more: the same pixels as before.
-  tree->HoverNode = nullptr;
+  tree->hoverNode_ = nullptr;
   tree->Invalidate(child, false);
   tree->Repaint();
   EXPECT_EQ(ImageOf(child->image), before);
   // Nothing changed: nothing is drawn again.
-  tree->rowsRendered = 0;
+  tree->rowsRendered_ = 0;
   tree->Repaint();
-  EXPECT_EQ(tree->rowsRendered, 0);
+  EXPECT_EQ(tree->rowsRendered_, 0);
 }
 
 TEST_F(DrawingTest, ARowWhoseIndexChangesParityOrWhoseFlagsChangeIsDrawnAgain) {
@@ -787,10 +787,10 @@ TEST_F(DrawingTest, ARowWhoseIndexChangesParityOrWhoseFlagsChangeIsDrawnAgain) {
   EXPECT_FALSE(a->imageKey.last);
   EXPECT_TRUE(b->imageKey.last);
   // The cells end short of a vertical bar: without one every row is drawn again.
-  tree->rowsRendered = 0;
+  tree->rowsRendered_ = 0;
   tree->VerticalScroll(nullptr);
   Paint();
-  EXPECT_EQ(tree->rowsRendered, int64_t(tree->flattenedNodeList.size()));
+  EXPECT_EQ(tree->rowsRendered_, int64_t(tree->flattenedNodeList_.size()));
 }
 
 TEST_F(DrawingTest, RowsBelowACollapsedNodeShowTheLookOfTheirTime) {

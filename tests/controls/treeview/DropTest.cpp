@@ -131,7 +131,7 @@ TEST_P(DropTest, AReorderStepOverNoRowBeforeTheDragBeganIsSkipped) {
   Hover(handle);
   testinput::Press(tree, handle);
   testinput::Drag(tree, QPointF(handle.x(), 300));
-  EXPECT_EQ(tree->myDragItem, nullptr);
+  EXPECT_EQ(tree->myDragItem_, nullptr);
   EXPECT_EQ(tree->LastDragY, int64_t(handle.y()));
   testinput::Release(tree, QPointF(handle.x(), 300));
   EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));
@@ -165,13 +165,13 @@ TEST_P(DropTest, AFrameworkDragMovesTheHoverToTheRowUnderIt) {
   data.setText(QStringLiteral("text"));
   testdrop::Enter(tree, data, RowPoint(tree->Nodes[0]).toPoint());
   testdrop::Move(tree, data, RowPoint(tree->Nodes[2]).toPoint());
-  EXPECT_EQ(tree->HoverNode, tree->Nodes[2]);
+  EXPECT_EQ(tree->hoverNode_, tree->Nodes[2]);
   // Below the rows the hover stays.
   testdrop::Move(tree, data, QPoint(100, 300));
-  EXPECT_EQ(tree->HoverNode, tree->Nodes[2]);
+  EXPECT_EQ(tree->hoverNode_, tree->Nodes[2]);
   tree->Enabled(false);
   testdrop::Move(tree, data, RowPoint(tree->Nodes[1]).toPoint());
-  EXPECT_EQ(tree->HoverNode, tree->Nodes[2]);
+  EXPECT_EQ(tree->hoverNode_, tree->Nodes[2]);
   testdrop::Leave(tree);
 }
 

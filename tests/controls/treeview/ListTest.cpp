@@ -51,7 +51,7 @@ TEST_F(Lists, DisplayOrderAllNodesAndLevelOrder) {
 
 TEST_F(Lists, ExpandingShowsInTheDisplayListOnlyAfterAPaint) {
   tree.paint();
-  EXPECT_EQ(Texts(tree.flattenedNodeList), (QStringList{"A", "A1", "A2", "B"}));
+  EXPECT_EQ(Texts(tree.flattenedNodeList_), (QStringList{"A", "A1", "A2", "B"}));
   EXPECT_EQ(B->VisibleIndex, 3);
   A2->image = SomePicture();
   tree.ExpandNode(A2);
@@ -60,17 +60,17 @@ TEST_F(Lists, ExpandingShowsInTheDisplayListOnlyAfterAPaint) {
   EXPECT_EQ(tree.refreshes, 1);
   ASSERT_EQ(tree.reports.size(), 1u);
   EXPECT_EQ(tree.reports[0].key, QStringLiteral("expanded"));
-  EXPECT_EQ(Texts(tree.flattenedNodeList), (QStringList{"A", "A1", "A2", "B"}));
+  EXPECT_EQ(Texts(tree.flattenedNodeList_), (QStringList{"A", "A1", "A2", "B"}));
   EXPECT_EQ(B->VisibleIndex, 3);
   tree.paint();
-  EXPECT_EQ(Texts(tree.flattenedNodeList), (QStringList{"A", "A1", "A2", "A2a", "B"}));
+  EXPECT_EQ(Texts(tree.flattenedNodeList_), (QStringList{"A", "A1", "A2", "A2a", "B"}));
   EXPECT_EQ(A2a->VisibleIndex, 3);
   EXPECT_EQ(B->VisibleIndex, 4);
   // A paint of a control without area lists nothing; the numbers stay.
   tree.CollapseNode(A);
   EXPECT_FALSE(A->Expanded());
   tree.takeDisplayOrder(false);
-  EXPECT_TRUE(tree.flattenedNodeList.empty());
+  EXPECT_TRUE(tree.flattenedNodeList_.empty());
   EXPECT_EQ(B->VisibleIndex, 4);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Lists, FindNodeWithIndexFollowsTheCurrentDisplayOrderWithThePaintsNumbers
   EXPECT_FALSE(tree.FindNodeWithIndex(tree.Nodes, 1));
   tree.paint();
   EXPECT_EQ(tree.FindNodeWithIndex(tree.Nodes, 1), A1);
-  EXPECT_EQ(tree.FindNodeWithIndex(tree.flattenedNodeList, 3), B);
+  EXPECT_EQ(tree.FindNodeWithIndex(tree.flattenedNodeList_, 3), B);
   // Under a collapsed node nothing is found, whatever its old number.
   A->Expanded(false);
   EXPECT_FALSE(tree.FindNodeWithIndex(tree.Nodes, 1));
@@ -222,7 +222,7 @@ TEST_F(Lists, RemoveNodeByIndexUsesThePositionsOfTheLastPaint) {
   tree.RemoveNode(int64_t(4));
   tree.RemoveNode(int64_t(-1));
   EXPECT_EQ(tree.refreshes, 6);
-  EXPECT_EQ(Texts(tree.flattenedNodeList), (QStringList{"A", "A1", "A2", "B"})) << "changed before a paint";
+  EXPECT_EQ(Texts(tree.flattenedNodeList_), (QStringList{"A", "A1", "A2", "B"})) << "changed before a paint";
 }
 
 TEST_F(Lists, RemoveAllNodesKeepsTheParentsFlags) {

@@ -235,7 +235,7 @@ TEST_P(PointerTest, ShiftClickMakesOneBlockOfRows) {
     Fresh(10);
     tree->MultiSelect(true);
     tree->SelectRange(2, 6, false);
-    Click(tree->flattenedNodeList[size_t(c.row)], Qt::ShiftModifier);
+    Click(tree->flattenedNodeList_[size_t(c.row)], Qt::ShiftModifier);
     std::vector<int> expected;
     for (int i = c.first; i <= c.last; ++i) expected.push_back(i);
     EXPECT_EQ(SelectedRows(), expected);
@@ -245,7 +245,7 @@ TEST_P(PointerTest, ShiftClickMakesOneBlockOfRows) {
   tree->MultiSelect(true);
   tree->SelectRange(2, 2, false);
   log.clear();
-  Click(tree->flattenedNodeList[2], Qt::ShiftModifier);
+  Click(tree->flattenedNodeList_[2], Qt::ShiftModifier);
   EXPECT_TRUE(SelectedRows().empty());
   EXPECT_EQ(log, (QStringList{"MouseDown", "MouseUp"}));
 }
@@ -256,11 +256,11 @@ TEST_P(PointerTest, ControlShiftSetsAnAnchorThenAddsTheRangeFromIt) {
   Click(tree->Nodes[1]);  // a plain click clears the anchor
   Click(tree->Nodes[3], Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 3}));
-  EXPECT_EQ(tree->lastSel, 3);
+  EXPECT_EQ(tree->lastSel_, 3);
   EXPECT_EQ(tree->ListIndex(), 3);
   Click(tree->Nodes[6], Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 3, 4, 5, 6}));
-  EXPECT_EQ(tree->lastSel, -1);
+  EXPECT_EQ(tree->lastSel_, -1);
   // Control alone toggles.
   Click(tree->Nodes[4], Qt::ControlModifier);
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 3, 5, 6}));
@@ -282,10 +282,10 @@ TEST_P(PointerTest, SingleSelectionIgnoresTheModifiersAtTheRelease) {
 TEST_P(PointerTest, ANewCheckBoxTakesAClickBeforeItsRowIsDrawnAgain) {
   Fresh(3);
   const NodeRef n = tree->Nodes[1];
-  const int64_t drawn = tree->rowsRendered;
+  const int64_t drawn = tree->rowsRendered_;
   n->CanCheck(true);  // the layout places the box at once; no paint asked for here
   const QPointF box = IconPoint(n, KestovaTreeView::Part::CheckBox);
-  EXPECT_EQ(tree->rowsRendered, drawn);
+  EXPECT_EQ(tree->rowsRendered_, drawn);
   Click(box);
   EXPECT_TRUE(n->Checked());
 }
@@ -314,7 +314,7 @@ TEST_P(PointerTest, HoverFollowsThePointerAndLeavesWithIt) {
   Hover(RowPoint(tree->Nodes[1]));
   testinput::Leave(tree);
   EXPECT_EQ(moves, (QStringList{"enter R0", "exit R0", "enter R2", "exit R2", "enter R1", "exit R1"}));
-  EXPECT_EQ(tree->HoverNode, nullptr);
+  EXPECT_EQ(tree->hoverNode_, nullptr);
 }
 
 TEST_P(PointerTest, AnOwnerTakingThePressLeavesTheTreeAlone) {
@@ -333,7 +333,7 @@ TEST_P(PointerTest, EveryReleaseResetsTheGestureAndRaisesMouseUp) {
   testinput::Press(tree, {100, 300});
   testinput::Release(tree, {100, 300});
   EXPECT_EQ(log.back(), QStringLiteral("MouseUp"));
-  EXPECT_EQ(tree->DragStartX, -1);
+  EXPECT_EQ(tree->dragStartX_, -1);
   EXPECT_EQ(tree->LastDragY, -1);
 
   // A reorder press whose pointer left the tree before the release.
@@ -343,14 +343,14 @@ TEST_P(PointerTest, EveryReleaseResetsTheGestureAndRaisesMouseUp) {
   const QPointF handle = IconPoint(n, KestovaTreeView::Part::ReorderHandle);
   Hover(handle);
   testinput::Press(tree, handle);
-  ASSERT_TRUE(tree->isDragging);
+  ASSERT_TRUE(tree->isDragging_);
   testinput::Leave(tree);
   log.clear();
   testinput::Release(tree, {100, 300});
   EXPECT_EQ(log, QStringList{"MouseUp"});
-  EXPECT_FALSE(tree->isDragging);
-  EXPECT_EQ(tree->myDragItem, nullptr);
-  EXPECT_EQ(tree->pressedNode, nullptr);
+  EXPECT_FALSE(tree->isDragging_);
+  EXPECT_EQ(tree->myDragItem_, nullptr);
+  EXPECT_EQ(tree->pressedNode_, nullptr);
   // The next plain click on a row selects as usual.
   Click(tree->Nodes[2]);
   EXPECT_TRUE(tree->Nodes[2]->Selected());

@@ -175,8 +175,8 @@ TEST_F(ScrollTest, TheControlsOwnWritesAreSwallowedAndTheUsersNextStepIsTaken) {
   EXPECT_EQ(tree->ScrollPosition(), 210);
   Horizontal().Value(60);
   EXPECT_EQ(tree->ScrollPositionH(), 60);
-  EXPECT_FALSE(tree->guardVertical);
-  EXPECT_FALSE(tree->guardHorizontal);
+  EXPECT_FALSE(tree->guardVertical_);
+  EXPECT_FALSE(tree->guardHorizontal_);
 }
 
 }  // namespace

@@ -21,43 +21,43 @@ namespace treeviewtest {
 
 class TreeProbe : public KestovaTreeView {
  public:
-  using KestovaTreeView::ChildOffset;
-  using KestovaTreeView::colWidth;
+  using KestovaTreeView::childOffset_;
+  using KestovaTreeView::colWidth_;
   using KestovaTreeView::DoDeselectAll;
-  using KestovaTreeView::dragColumnIndex;
-  using KestovaTreeView::flattenedNodeList;
+  using KestovaTreeView::dragColumnIndex_;
+  using KestovaTreeView::flattenedNodeList_;
   using KestovaTreeView::GetSelBounds;
   using KestovaTreeView::GetTotalColWidths;
-  using KestovaTreeView::guardHorizontal;
-  using KestovaTreeView::guardVertical;
-  using KestovaTreeView::HoverNode;
+  using KestovaTreeView::guardHorizontal_;
+  using KestovaTreeView::guardVertical_;
+  using KestovaTreeView::hoverNode_;
   using KestovaTreeView::Invalidate;
   using KestovaTreeView::InvalidateAll;
-  using KestovaTreeView::isDragging;
+  using KestovaTreeView::isDragging_;
   using KestovaTreeView::isOnCheck;
   using KestovaTreeView::isOnExpand;
   using KestovaTreeView::isOnRemove;
   using KestovaTreeView::isOnReorder;
   using KestovaTreeView::isOverColumnBoundary;
-  using KestovaTreeView::iterationIndex;
+  using KestovaTreeView::iterationIndex_;
   using KestovaTreeView::layout;
   using KestovaTreeView::MultiselectNotify;
   using KestovaTreeView::onMouseWheel;
-  using KestovaTreeView::refreshPics;
+  using KestovaTreeView::refreshPics_;
   using KestovaTreeView::ScrollChange;
   using KestovaTreeView::SelectByIndex;
   using KestovaTreeView::selectChildren;
   using KestovaTreeView::SelectRange;
   using KestovaTreeView::UpdateScrollbar;
   // The drawing.
-  using KestovaTreeView::ChildTab;
-  using KestovaTreeView::ChildTabBottom;
-  using KestovaTreeView::ChildTabBottomHover;
-  using KestovaTreeView::ChildTabBottomSel;
-  using KestovaTreeView::ChildTabHover;
-  using KestovaTreeView::ChildTabSel;
+  using KestovaTreeView::childTab_;
+  using KestovaTreeView::childTabBottom_;
+  using KestovaTreeView::childTabBottomHover_;
+  using KestovaTreeView::childTabBottomSel_;
+  using KestovaTreeView::childTabHover_;
+  using KestovaTreeView::childTabSel_;
   using KestovaTreeView::DoDrop;
-  using KestovaTreeView::DragStartX;
+  using KestovaTreeView::dragStartX_;
   using KestovaTreeView::DragStartY;
   using KestovaTreeView::DrawChildTab;
   using KestovaTreeView::DrawChildTabBottom;
@@ -70,15 +70,15 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::DrawHeader;
   using KestovaTreeView::DrawNode;
   using KestovaTreeView::DrawNotification;
-  using KestovaTreeView::LastDragX;
+  using KestovaTreeView::lastDragX_;
   using KestovaTreeView::LastDragY;
-  using KestovaTreeView::lastEditNode;
-  using KestovaTreeView::lastSel;
+  using KestovaTreeView::lastEditNode_;
+  using KestovaTreeView::lastSel_;
   using KestovaTreeView::LoadPictures;
-  using KestovaTreeView::myDragItem;
-  using KestovaTreeView::pressedNode;
+  using KestovaTreeView::myDragItem_;
+  using KestovaTreeView::pressedNode_;
   using KestovaTreeView::Repaint;
-  using KestovaTreeView::rowsRendered;
+  using KestovaTreeView::rowsRendered_;
   using KestovaTreeView::partOf;
 
   // The parts of node's main cell where DrawNode(node, indentation, ...,

@@ -105,8 +105,8 @@ class TreeInputTest : public TreeViewControlTest, public ::testing::WithParamInt
   // The display indices of the selected rows.
   std::vector<int> SelectedRows() {
     std::vector<int> rows;
-    for (int i = 0; i < int(tree->flattenedNodeList.size()); ++i)
-      if (tree->flattenedNodeList[size_t(i)]->Selected()) rows.push_back(i);
+    for (int i = 0; i < int(tree->flattenedNodeList_.size()); ++i)
+      if (tree->flattenedNodeList_[size_t(i)]->Selected()) rows.push_back(i);
     return rows;
   }
 

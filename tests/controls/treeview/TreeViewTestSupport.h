@@ -48,7 +48,7 @@ class Tree : public KestovaTreeViewModel {
  public:
   using KestovaTreeViewModel::ExpandParents;
   using KestovaTreeViewModel::FindNodeWithIndex;
-  using KestovaTreeViewModel::flattenedNodeList;
+  using KestovaTreeViewModel::flattenedNodeList_;
   using KestovaTreeViewModel::flattenNodes;
   using KestovaTreeViewModel::getAllNodes;
   using KestovaTreeViewModel::getParentIndex;

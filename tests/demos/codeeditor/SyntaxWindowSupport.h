@@ -40,7 +40,7 @@ inline QStringList FoldRows(KestovaListbox& list) {
 }
 
 struct Peek : KestovaSyntaxEditor {
-  static QString Content(KestovaSyntaxEditor& e) { return e.*(&Peek::mContent); }
+  static QString Content(KestovaSyntaxEditor& e) { return e.*(&Peek::content_); }
   static void Message(KestovaSyntaxEditor& e, const QString& name, const QString& json) {
     (e.*(&Peek::onExecuteEvent))(name, json.isEmpty() ? fw::Ref<fw::JSONItem>() : fw::New<fw::JSONItem>(json));
   }

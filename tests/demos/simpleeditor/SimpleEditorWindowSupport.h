@@ -36,14 +36,14 @@ class BrowserStandIn : public QObject {
 
 // The editor's protected state, read through member pointers.
 struct Peek : KestovaSimpleEditor {
-  static QString FontFace(KestovaSimpleEditor& e) { return e.*(&Peek::defaultFontFace); }
-  static int64_t FontSize(KestovaSimpleEditor& e) { return e.*(&Peek::defaultFontSize); }
-  static bool Nesting(KestovaSimpleEditor& e) { return e.*(&Peek::defaultNesting); }
-  static double LineHeight(KestovaSimpleEditor& e) { return e.*(&Peek::defaultLineHeight); }
-  static std::vector<double> LineHeights(KestovaSimpleEditor& e) { return e.*(&Peek::allowedLineHeights); }
-  static QStringList Hashtags(KestovaSimpleEditor& e) { return e.*(&Peek::hashValues); }
-  static QStringList Mentions(KestovaSimpleEditor& e) { return e.*(&Peek::mentionValues); }
-  static int64_t& SelStartField(KestovaSimpleEditor& e) { return e.*(&Peek::mSelStart); }
+  static QString FontFace(KestovaSimpleEditor& e) { return e.*(&Peek::defaultFontFace_); }
+  static int64_t FontSize(KestovaSimpleEditor& e) { return e.*(&Peek::defaultFontSize_); }
+  static bool Nesting(KestovaSimpleEditor& e) { return e.*(&Peek::defaultNesting_); }
+  static double LineHeight(KestovaSimpleEditor& e) { return e.*(&Peek::defaultLineHeight_); }
+  static std::vector<double> LineHeights(KestovaSimpleEditor& e) { return e.*(&Peek::allowedLineHeights_); }
+  static QStringList Hashtags(KestovaSimpleEditor& e) { return e.*(&Peek::hashValues_); }
+  static QStringList Mentions(KestovaSimpleEditor& e) { return e.*(&Peek::mentionValues_); }
+  static int64_t& SelStartField(KestovaSimpleEditor& e) { return e.*(&Peek::selStart_); }
   static int64_t& SelLengthField(KestovaSimpleEditor& e) { return e.*(&Peek::mSelLength); }
   static void Message(KestovaSimpleEditor& e, const QString& name, const QString& json) {
     (e.*(&Peek::onExecuteEvent))(name, fw::New<fw::JSONItem>(json));

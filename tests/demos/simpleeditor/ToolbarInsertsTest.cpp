@@ -25,10 +25,10 @@ using simpleeditorwindowtest::SimpleEditorWindow;
 namespace {
 
 struct Inner : KestovaSimpleEditor {
-  static std::vector<ToolbarItems> Hidden(KestovaSimpleEditor& e) { return e.*(&Inner::HiddenToolbarItems); }
+  static std::vector<ToolbarItems> Hidden(KestovaSimpleEditor& e) { return e.*(&Inner::hiddenToolbarItems_); }
   static void Link(KestovaSimpleEditor& e, bool on, const QString& url) {
     e.*(&Inner::mSelLink) = on;
-    e.*(&Inner::mSelLinkURL) = url;
+    e.*(&Inner::selLinkURL_) = url;
   }
 };
 

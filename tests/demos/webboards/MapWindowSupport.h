@@ -31,11 +31,11 @@ struct Peek : KestovaMapViewer {
     const auto content = fw::New<fw::JSONItem>(json);
     return fw::Barrier::Guard([&] { (map.*(&Peek::onExecuteEvent))(name, content); });
   }
-  static auto Heatmaps() { return &Peek::heatmaps; }
-  static auto Overlays() { return &Peek::imageOverlays; }
-  static auto Shapes() { return &Peek::shapes; }
-  static auto Popups() { return &Peek::popups; }
-  static auto Markers() { return &Peek::markers; }
+  static auto Heatmaps() { return &Peek::heatmaps_; }
+  static auto Overlays() { return &Peek::imageOverlays_; }
+  static auto Shapes() { return &Peek::shapes_; }
+  static auto Popups() { return &Peek::popups_; }
+  static auto Markers() { return &Peek::markers_; }
 };
 
 inline QByteArray StandIn(const char* file) {

@@ -26,9 +26,9 @@ namespace calendarwindowtest {
 
 // The calendar's protected state, read through member pointers.
 struct Peek : KestovaCalendar {
-  static auto EventList() { return &Peek::Events; }
-  static auto DisabledDays() { return &Peek::disabledDays; }
-  static auto Sources() { return &Peek::ExternalSources; }
+  static auto EventList() { return &Peek::events_; }
+  static auto DisabledDays() { return &Peek::disabledDays_; }
+  static auto Sources() { return &Peek::externalSources_; }
   static fw::Ref<fw::JSONItem> Header(KestovaCalendar& c) { return (c.*(&Peek::GetHeaderOptions))(); }
   static void Message(KestovaCalendar& c, const QString& name, const fw::Ref<fw::JSONItem>& content) {
     (c.*(&Peek::onExecuteEvent))(name, content);

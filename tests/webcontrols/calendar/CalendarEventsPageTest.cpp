@@ -208,7 +208,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
       " })(); true;"));
   ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }, 5000));
   EXPECT_EQ(visitor->StartDate()->SQLDate(), QStringLiteral("2024-01-15"));
-  EXPECT_EQ(c->Events.back(), visitor);
+  EXPECT_EQ(c->events_.back(), visitor);
   EXPECT_EQ(count(visitor->mID), 1) << "drawn once";
   EXPECT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(0));
 

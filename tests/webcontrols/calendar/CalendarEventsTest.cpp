@@ -126,7 +126,7 @@ TEST_F(CalendarEvents, TheSameEventAddedTwiceStandsTwice) {
   auto a = oneOff(QStringLiteral("A"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
   c.AddEvent(a);
   c.AddEvent(a);
-  EXPECT_EQ(c.Events.size(), 2u);
+  EXPECT_EQ(c.events_.size(), 2u);
   EXPECT_EQ(r.Take().filter(QStringLiteral("'renderEvent'")).size(), 2);
 }
 
@@ -150,7 +150,7 @@ TEST_F(CalendarEvents, RemovingAnUnlistedEventSendsBothRemovalsAndTheRerender) {
   EXPECT_EQ(r.Take(), (QStringList{QStringLiteral("$('#inner').fullCalendar('removeEvents', 'xyz');"
                                                   "$('#inner').fullCalendar('removeEventSource', 'recur_xyz');"),
                                    kRerender}));
-  EXPECT_EQ(c.Events.size(), 1u);
+  EXPECT_EQ(c.events_.size(), 1u);
   EXPECT_THROW(c.RemoveEvent(nullptr), fw::NilObjectException);
   c.RemoveEventAt(5);
   EXPECT_TRUE(r.Take().isEmpty());
@@ -385,13 +385,13 @@ TEST_F(CalendarEvents, AnEventDraggedInIsAddedOnItsDrop) {
 
   c.message(QStringLiteral("externalDrop"), drop);
   EXPECT_EQ(dropped, 1);
-  ASSERT_EQ(c.Events.size(), 1u);
-  EXPECT_EQ(c.Events[0], e);
+  ASSERT_EQ(c.events_.size(), 1u);
+  EXPECT_EQ(c.events_[0], e);
   EXPECT_EQ(when(e->StartDate()), QStringLiteral("2024-01-15 09:00:00"));
   EXPECT_EQ(when(e->EndDate()), QStringLiteral("2024-01-15 10:00:00"));
   c.message(QStringLiteral("externalDrop"), drop);
   EXPECT_EQ(dropped, 1);
-  EXPECT_EQ(c.Events.size(), 1u);
+  EXPECT_EQ(c.events_.size(), 1u);
 }
 
 TEST_F(CalendarEvents, LanguagesAndPointerMessages) {
@@ -530,17 +530,17 @@ TEST_F(CalendarEvents, OutsideSourcesAreListedAndEscapedInTheirScripts) {
                                     "googleCalendarApiKey: 'key1',backgroundColor: 'rgba(255,0,0,1.00)',"
                                     "borderColor: 'rgba(255,0,0,1.00)',textColor: 'rgba(255,255,255,1.00)'});"));
   EXPECT_TRUE(sent[2].contains(QStringLiteral("googleCalendarId: 'o\\'k\\\\id',googleCalendarApiKey: 'k\\'e\\\\y',")));
-  EXPECT_EQ(c.ExternalSources,
+  EXPECT_EQ(c.externalSources_,
             (QStringList{QStringLiteral("Team@group"), QStringLiteral("Team@group"), QStringLiteral("o'k\\id")}));
 
   c.RemoveExternalSource(QStringLiteral("TEAM@GROUP"));
   EXPECT_EQ(r.Take(), QStringList{QStringLiteral("$('#inner').fullCalendar('removeEventSource', 'TEAM@GROUP');")});
-  EXPECT_EQ(c.ExternalSources.size(), 2);
+  EXPECT_EQ(c.externalSources_.size(), 2);
   c.RemoveExternalSource(QStringLiteral("absent"));
   EXPECT_TRUE(r.Take().isEmpty());
   c.RemoveExternalSource(QStringLiteral("o'k\\id"));
   EXPECT_EQ(r.Take(), QStringList{QStringLiteral("$('#inner').fullCalendar('removeEventSource', 'o\\'k\\\\id');")});
-  EXPECT_EQ(c.ExternalSources, QStringList{QStringLiteral("Team@group")});
+  EXPECT_EQ(c.externalSources_, QStringList{QStringLiteral("Team@group")});
 }
 
 // ---- iCalendar
@@ -615,9 +615,9 @@ TEST_F(CalendarEvents, TwoEventsWithOneStartShareAUidAndBothComeBack) {
   EXPECT_EQ(icsLines(text).filter(QStringLiteral("UID:2024-05-17T09:00:00@x")).size(), 2);
   Recorded other;
   other.calendar->ICSImport(text);
-  ASSERT_EQ(other.calendar->Events.size(), 2u);
-  EXPECT_EQ(other.calendar->Events[1]->Title(), QStringLiteral("B"));
-  EXPECT_EQ(when(other.calendar->Events[1]->EndDate()), QStringLiteral("2024-05-17 11:00:00"));
+  ASSERT_EQ(other.calendar->events_.size(), 2u);
+  EXPECT_EQ(other.calendar->events_[1]->Title(), QStringLiteral("B"));
+  EXPECT_EQ(when(other.calendar->events_[1]->EndDate()), QStringLiteral("2024-05-17 11:00:00"));
 }
 
 TEST_F(CalendarEvents, TextValuesAreEscapedAndComeBackWhole) {
@@ -633,9 +633,9 @@ TEST_F(CalendarEvents, TextValuesAreEscapedAndComeBackWhole) {
   EXPECT_EQ(lines.filter(QStringLiteral("VEVENT")).size(), 3);  // BEGIN, END and the description
   Recorded other;
   other.calendar->ICSImport(text);
-  ASSERT_EQ(other.calendar->Events.size(), 1u);
-  EXPECT_EQ(other.calendar->Events[0]->Title(), e->Title());
-  EXPECT_EQ(other.calendar->Events[0]->Description(), e->Description());
+  ASSERT_EQ(other.calendar->events_.size(), 1u);
+  EXPECT_EQ(other.calendar->events_[0]->Title(), e->Title());
+  EXPECT_EQ(other.calendar->events_[0]->Description(), e->Description());
 }
 
 TEST_F(CalendarEvents, LongSummariesAreWrittenOnOneLineAndFoldedOnesReadWhole) {
@@ -648,9 +648,9 @@ TEST_F(CalendarEvents, LongSummariesAreWrittenOnOneLineAndFoldedOnesReadWhole) {
   Recorded other;
   other.calendar->ICSImport(QStringLiteral("BEGIN:VEVENT\r\n") + folded +
                             QStringLiteral("\r\nDESCRIPTION:one\r\n\ttwo\nEND:VEVENT"));
-  ASSERT_EQ(other.calendar->Events.size(), 1u);
-  EXPECT_EQ(other.calendar->Events[0]->Title(), summary);
-  EXPECT_EQ(other.calendar->Events[0]->Description(), QStringLiteral("onetwo"));
+  ASSERT_EQ(other.calendar->events_.size(), 1u);
+  EXPECT_EQ(other.calendar->events_[0]->Title(), summary);
+  EXPECT_EQ(other.calendar->events_[0]->Description(), QStringLiteral("onetwo"));
 }
 
 struct DateCase {
@@ -673,9 +673,9 @@ TEST_F(CalendarEvents, StartsAreReadInTheOwnAndTheStandardForms) {
   for (const DateCase& d : cases) {
     Recorded other;
     other.calendar->ICSImport(QStringLiteral("BEGIN:VEVENT\r\n%1\r\nEND:VEVENT").arg(QLatin1String(d.line)));
-    ASSERT_EQ(other.calendar->Events.size(), 1u) << d.line;
-    EXPECT_EQ(when(other.calendar->Events[0]->StartDate()), QLatin1String(d.start)) << d.line;
-    EXPECT_EQ(other.calendar->Events[0]->AllDay(), d.allDay) << d.line;
+    ASSERT_EQ(other.calendar->events_.size(), 1u) << d.line;
+    EXPECT_EQ(when(other.calendar->events_[0]->StartDate()), QLatin1String(d.start)) << d.line;
+    EXPECT_EQ(other.calendar->events_[0]->AllDay(), d.allDay) << d.line;
   }
   Recorded bad;
   EXPECT_THROW(bad.calendar->ICSImport(QStringLiteral("BEGIN:VEVENT\nDTSTART:2024-13-05T09:30:00\nEND:VEVENT")),
@@ -690,14 +690,14 @@ TEST_F(CalendarEvents, ImportKeepsItsVendorAndStructureRules) {
                      "BEGIN:VALARM\r\nDESCRIPTION:alarm text\r\nEND:VALARM\r\nEND:VEVENT\r\n"
                      "BEGIN:VEVENT\r\nSUMMARY:odd\r\nDTSTART:2024-05-01T09:00:00\r\nDTEND:2024-05-03T10:00:00\r\n"
                      "RRULE:FREQ=WEEKLY;INTERVAL=x\r\nEND:VEVENT"));
-  ASSERT_EQ(c.Events.size(), 2u);
-  const fw::Ref<Event> kept = c.Events[0];
+  ASSERT_EQ(c.events_.size(), 2u);
+  const fw::Ref<Event> kept = c.events_[0];
   EXPECT_EQ(kept->Title(), QStringLiteral("kept"));
   EXPECT_TRUE(kept->CanMove());
   EXPECT_EQ(kept->RepeatPeriod(), 2);
   EXPECT_EQ(kept->RepeatFrequency(), Frequencies::Daily);
   EXPECT_EQ(kept->Description(), QStringLiteral("alarm text"));
-  const fw::Ref<Event> odd = c.Events[1];
+  const fw::Ref<Event> odd = c.events_[1];
   EXPECT_EQ(odd->RepeatFrequency(), Frequencies::Weekly);
   EXPECT_EQ(odd->RepeatPeriod(), 0);
   // Shown as a one-off: one page object, no loop.
@@ -712,9 +712,9 @@ TEST_F(CalendarEvents, ImportingTheExportAddsANewMovableResizableEvent) {
   auto original = review();
   writer.calendar->AddEvent(original);
   c.ICSImport(writer.calendar->ICSExport(QStringLiteral("x")));
-  ASSERT_EQ(c.Events.size(), 2u);
-  EXPECT_EQ(c.Events[0], before);
-  const fw::Ref<Event> back = c.Events[1];
+  ASSERT_EQ(c.events_.size(), 2u);
+  EXPECT_EQ(c.events_[0], before);
+  const fw::Ref<Event> back = c.events_[1];
   EXPECT_EQ(back->Title(), QStringLiteral("Review"));
   EXPECT_EQ(back->Location(), QStringLiteral("Room 4"));
   EXPECT_EQ(when(back->StartDate()), QStringLiteral("2024-05-17 09:30:00"));

@@ -34,9 +34,9 @@ const QString kWeekNumbers[] = {
 TEST(CalendarControl, StartsWithItsDefaults) {
   Recorded r;
   TestCalendar& c = *r.calendar;
-  EXPECT_TRUE(c.Events.empty());
+  EXPECT_TRUE(c.events_.empty());
   EXPECT_EQ(c.LastIndex(), -1);
-  EXPECT_TRUE(c.ViewButtons.empty());
+  EXPECT_TRUE(c.viewButtons_.empty());
   EXPECT_TRUE(c.Languages.isEmpty());
   EXPECT_EQ(c.View(), Views::Month);
   EXPECT_EQ(c.Language(), QStringLiteral("en"));
@@ -165,7 +165,7 @@ TEST(CalendarIteration, OverNoEventsEndsAtOnceAtMinusOne) {
     ++seen;
   }
   EXPECT_EQ(seen, 0);
-  EXPECT_EQ(c.iterationIndex, -1);
+  EXPECT_EQ(c.iterationIndex_, -1);
   EXPECT_FALSE(c.Iterator().MoveNext());
   EXPECT_THROW(c.Iterator().Value(), fw::OutOfBoundsException);  // the cursor is back before the first
 }
@@ -174,7 +174,7 @@ TEST(CalendarIteration, ALoopLeftEarlyResumesAfterTheLastEventReturned) {
   Recorded r;
   TestCalendar& c = *r.calendar;
   for (const char* title : {"a", "b", "c"})
-    c.Events.push_back(fw::New<KestovaCalendarEvent>(title, at(2024, 1, 1), nullptr));
+    c.events_.push_back(fw::New<KestovaCalendarEvent>(title, at(2024, 1, 1), nullptr));
   EXPECT_THROW(c.Iterator().Value(), fw::OutOfBoundsException);  // before the first MoveNext
 
   QStringList first;
@@ -183,16 +183,16 @@ TEST(CalendarIteration, ALoopLeftEarlyResumesAfterTheLastEventReturned) {
     if (first.size() == 2) break;
   }
   EXPECT_EQ(first, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-  EXPECT_EQ(c.iterationIndex, 1);
+  EXPECT_EQ(c.iterationIndex_, 1);
   QStringList rest;
   for (const auto& e : c) rest << e->Title();
   EXPECT_EQ(rest, QStringList{QStringLiteral("c")});
-  EXPECT_EQ(c.iterationIndex, -1);
+  EXPECT_EQ(c.iterationIndex_, -1);
   QStringList again;
   for (const auto& e : c) again << e->Title();
   EXPECT_EQ(again.size(), 3);
   // Past the last event (without the loop's reset) Value gives Nil.
-  c.iterationIndex = 3;
+  c.iterationIndex_ = 3;
   EXPECT_FALSE(c.Iterator().Value());
 }
 
@@ -216,7 +216,7 @@ TEST_P(CalendarHeader, IsBuiltFromTheButtonsAndViews) {
   c.ShowNavButtonsAtToday(p.navAtToday);
   c.ShowTitle(p.title);
   c.ShowNavButtons(p.nav);
-  c.ViewButtons = p.views;
+  c.viewButtons_ = p.views;
   r.Ready();
   r.Take();
   c.UpdateHeader();
@@ -548,7 +548,7 @@ TEST(CalendarDisabledDays, ADayDisabledTwiceIsListedTwiceAndOneEnableRemovesBoth
   EXPECT_EQ(sent[0],
             QStringLiteral("window.disabledDays = [];"
                            "var restriction = {\"hiddenDays\":[]};$('#inner').fullCalendar('option', restriction);"));
-  EXPECT_TRUE(c.disabledDays.empty());
+  EXPECT_TRUE(c.disabledDays_.empty());
   c.EnableDay(at(2024, 3, 5));  // nothing to remove: the state is still sent
   EXPECT_EQ(r.Take().size(), 1);
 }
@@ -565,7 +565,7 @@ class CalendarDateIsDisabled : public ::testing::TestWithParam<SpanCase> {};
 TEST_P(CalendarDateIsDisabled, ExaminesTheDaysTheSpanTouches) {
   Recorded r;
   TestCalendar& c = *r.calendar;
-  c.disabledDays = GetParam().disabled;
+  c.disabledDays_ = GetParam().disabled;
   EXPECT_EQ(c.dateIsDisabled(GetParam().start, GetParam().end), GetParam().expected);
 }
 

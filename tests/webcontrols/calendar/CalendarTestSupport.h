@@ -22,20 +22,20 @@ inline fw::Ref<fw::DateTime> at(int y, int mo, int d, int h = 0, int mi = 0) {
 class TestCalendar : public KestovaCalendar {
  public:
   using KestovaCalendar::dateIsDisabled;
-  using KestovaCalendar::disabledDays;
-  using KestovaCalendar::Events;
+  using KestovaCalendar::disabledDays_;
+  using KestovaCalendar::events_;
   using KestovaCalendar::EventToString;
-  using KestovaCalendar::externalDragEvent;
-  using KestovaCalendar::ExternalSources;
+  using KestovaCalendar::externalDragEvent_;
+  using KestovaCalendar::externalSources_;
   using KestovaCalendar::FindEvent;
   using KestovaCalendar::FindEventIndex;
   using KestovaCalendar::GetEvent;
   using KestovaCalendar::GetHeaderOptions;
-  using KestovaCalendar::iterationIndex;
+  using KestovaCalendar::iterationIndex_;
   using KestovaCalendar::PrepareEvent;
   using KestovaCalendar::RestrictionOptions;
   using KestovaCalendar::UpdateHeader;
-  using KestovaCalendar::ViewButtons;
+  using KestovaCalendar::viewButtons_;
   // A page message as the base hands it on.
   void message(const QString& name, const QString& json) { onExecuteEvent(name, fw::New<fw::JSONItem>(json)); }
   bool askCancelLoad(const QString& url) { return onCancelLoad(url); }

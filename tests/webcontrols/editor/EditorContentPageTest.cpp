@@ -401,7 +401,7 @@ class PrintingEditor : public EditorTestHost {
   QString page;  // the print page's text as the viewer loaded it
 
   using KestovaEditor::IsPrinting;
-  void loadWait(int milliseconds) { printLoadMilliseconds = milliseconds; }
+  void loadWait(int milliseconds) { printLoadMilliseconds_ = milliseconds; }
   void complete(const QString& address) { KestovaEditor::onPrintDocumentComplete(PrintViewer(), address); }
 
  protected:

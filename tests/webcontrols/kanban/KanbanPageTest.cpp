@@ -65,8 +65,8 @@ TEST_F(KanbanPage, StartsWithItsContainerDragInstancesAndBothThemes) {
   EXPECT_EQ(Eval(QStringLiteral("window.dragTarget;")), Variant("anywhere"));
   EXPECT_EQ(Eval(QStringLiteral("typeof window.kestovaSanitizeNodes;")), Variant("function"));
   EXPECT_EQ(Eval(QStringLiteral("$('style#customCSS').length;")), Variant(1));
-  EXPECT_TRUE(board->isInitialized);
-  EXPECT_FALSE(board->mDarkMode);
+  EXPECT_TRUE(board->isInitialized_);
+  EXPECT_FALSE(board->darkMode_);
 }
 
 TEST_F(KanbanPage, LifeCycleEventsStayWithTheBoard) {
@@ -162,7 +162,7 @@ TEST_F(KanbanPage, ThemeAndDarkMode) {
   setPalette(true);
   EXPECT_TRUE(WaitUntil([&] { return theme() == dark; }));
   EXPECT_TRUE(board->DarkMode());
-  EXPECT_TRUE(board->mDarkMode);
+  EXPECT_TRUE(board->darkMode_);
 
   // The switch waits for the theme element.
   Eval(QStringLiteral("window.keptTheme = $('style#theme').detach(); true;"));

@@ -29,10 +29,10 @@ class KanbanScript : public ::testing::Test {
 };
 
 TEST_F(KanbanScript, ControlReadySendsNothingAndMarksTheBoardInitialized) {
-  EXPECT_FALSE(board->isInitialized);
+  EXPECT_FALSE(board->isInitialized_);
   board->BoardControlReady();
   EXPECT_TRUE(texts().isEmpty());
-  EXPECT_TRUE(board->isInitialized);
+  EXPECT_TRUE(board->isInitialized_);
 }
 
 TEST(KanbanStartUp, HoldsTheCardInstanceThenTheColumnInstanceButNotTheDragBehaviour) {

@@ -29,11 +29,11 @@ class TestBoard : public KestovaKanban {
   using KestovaKanban::darkThemeBlock;
   using KestovaKanban::dragulaColumnOptionsToString;
   using KestovaKanban::dragulaItemOptionsToString;
-  using KestovaKanban::isInitialized;
+  using KestovaKanban::isInitialized_;
   using KestovaKanban::itemFromID;
   using KestovaKanban::lightThemeBlock;
   using KestovaKanban::listItemFromID;
-  using KestovaKanban::mDarkMode;
+  using KestovaKanban::darkMode_;
   using KestovaKanban::menuItemFromID;
   using KestovaKanban::onSetupHeader;
   using KestovaKanban::onSetupHTML;

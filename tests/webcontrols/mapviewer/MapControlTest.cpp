@@ -15,13 +15,13 @@ using kestova::test::MapPageTest;
 
 TEST(MapControl, Defaults) {
   TestViewer viewer;
-  EXPECT_TRUE(viewer.markers.empty());
-  EXPECT_TRUE(viewer.popups.empty());
-  EXPECT_TRUE(viewer.routes.empty());
-  EXPECT_TRUE(viewer.shapes.empty());
-  EXPECT_TRUE(viewer.heatmaps.empty());
-  EXPECT_TRUE(viewer.imageOverlays.empty());
-  EXPECT_FALSE(viewer.styles);
+  EXPECT_TRUE(viewer.markers_.empty());
+  EXPECT_TRUE(viewer.popups_.empty());
+  EXPECT_TRUE(viewer.routes_.empty());
+  EXPECT_TRUE(viewer.shapes_.empty());
+  EXPECT_TRUE(viewer.heatmaps_.empty());
+  EXPECT_TRUE(viewer.imageOverlays_.empty());
+  EXPECT_FALSE(viewer.styles_);
   EXPECT_EQ(viewer.ZoomLevel(), 8);
   EXPECT_EQ(viewer.ZoomLevelMinimum(), 1);
   EXPECT_EQ(viewer.ZoomLevelMaximum(), 20);

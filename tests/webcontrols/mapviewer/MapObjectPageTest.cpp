@@ -183,7 +183,7 @@ TEST_F(MapObjectPage, PopupsRoutesShapesAndOverlays) {
   viewer->RemoveHeatmap(heatmap);
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   EXPECT_TRUE(WaitUntil([&] { return !viewer->debug.filter(QStringLiteral("setMap")).isEmpty(); }));
-  EXPECT_TRUE(viewer->heatmaps.empty());
+  EXPECT_TRUE(viewer->heatmaps_.empty());
   TakeMessages();
 }
 

@@ -72,7 +72,7 @@ TEST(MapAdd, RouteWithoutKeyRaisesRouteErrorOnly) {
   viewer.AddRoute(r);
   ASSERT_EQ(raised.size(), 2u);
   EXPECT_TRUE(raised[1].first);
-  EXPECT_TRUE(viewer.routes.empty());
+  EXPECT_TRUE(viewer.routes_.empty());
   EXPECT_FALSE(r->Parent());
   EXPECT_TRUE(viewer.scripts.isEmpty());
 
@@ -81,7 +81,7 @@ TEST(MapAdd, RouteWithoutKeyRaisesRouteErrorOnly) {
   viewer.AddRoute(fw::New<Route>(at(1, 2), nullptr));
   viewer.AddRoute(fw::New<Route>(nullptr, at(1, 2)));
   EXPECT_EQ(raised.size(), 2u);
-  EXPECT_TRUE(viewer.routes.empty());
+  EXPECT_TRUE(viewer.routes_.empty());
   EXPECT_TRUE(viewer.scripts.isEmpty());
 }
 
@@ -169,15 +169,15 @@ TEST_F(MapObjects, IncompleteHeatmapsAndOverlaysAreNotRegistered) {
   viewer.AddMarker(nullptr);
   viewer.AddPopup(nullptr);
   viewer.AddShape(nullptr);
-  EXPECT_TRUE(viewer.heatmaps.empty());
-  EXPECT_TRUE(viewer.imageOverlays.empty());
-  EXPECT_TRUE(viewer.markers.empty());
+  EXPECT_TRUE(viewer.heatmaps_.empty());
+  EXPECT_TRUE(viewer.imageOverlays_.empty());
+  EXPECT_TRUE(viewer.markers_.empty());
   EXPECT_TRUE(viewer.scripts.isEmpty());
   // A heat map without a point list at all is a caller's error.
   const auto broken = heatmap();
   broken->Points = nullptr;
   EXPECT_THROW(viewer.AddHeatmap(broken), fw::NilObjectException);
-  EXPECT_TRUE(viewer.heatmaps.empty());
+  EXPECT_TRUE(viewer.heatmaps_.empty());
 
   const auto h = heatmap(2);
   viewer.AddHeatmap(h);
@@ -215,8 +215,8 @@ TEST_F(MapObjects, AnObjectAlreadyRegisteredIsRefused) {
     viewer.AddImageOverlay(o);
   }
   EXPECT_EQ(viewer.scripts.size(), 6);
-  for (size_t size : {viewer.markers.size(), viewer.popups.size(), viewer.routes.size(), viewer.shapes.size(),
-                      viewer.heatmaps.size(), viewer.imageOverlays.size()})
+  for (size_t size : {viewer.markers_.size(), viewer.popups_.size(), viewer.routes_.size(), viewer.shapes_.size(),
+                      viewer.heatmaps_.size(), viewer.imageOverlays_.size()})
     EXPECT_EQ(size, 1u);
   // One removal takes it off entirely.
   viewer.RemoveMarker(m);
@@ -555,9 +555,9 @@ TEST_F(MapObjects, RemoveAllLetsEveryObjectGo) {
                            "      $element.data('shapes', {});    }  }})();"));
   viewer.RemoveAllMarkers();
   EXPECT_EQ(viewer.scripts.size(), 3);
-  EXPECT_TRUE(viewer.routes.empty());
-  EXPECT_TRUE(viewer.shapes.empty());
-  EXPECT_TRUE(viewer.markers.empty());
+  EXPECT_TRUE(viewer.routes_.empty());
+  EXPECT_TRUE(viewer.shapes_.empty());
+  EXPECT_TRUE(viewer.markers_.empty());
   for (KestovaMap::MapObject* object :
        {static_cast<KestovaMap::MapObject*>(r.get()), static_cast<KestovaMap::MapObject*>(s.get()),
         static_cast<KestovaMap::MapObject*>(m.get())})
@@ -586,7 +586,7 @@ TEST_F(MapObjects, RemoveAllPopupsHidesTheShownOnesFirst) {
                                                   "      popups[key].close();      delete popups[key];    }"
                                                   "    $element.data('popups', {});  }") +
                                    kFrameTail);
-  EXPECT_TRUE(viewer.popups.empty());
+  EXPECT_TRUE(viewer.popups_.empty());
   for (const auto& p : {shown1, hidden, shown2}) {
     EXPECT_FALSE(p->Visible());
     EXPECT_FALSE(p->Parent());

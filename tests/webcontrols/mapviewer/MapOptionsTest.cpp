@@ -182,12 +182,12 @@ TEST_F(MapOptions, AddMapStyleReplacesAndResendsTheTable) {
   EXPECT_TRUE(viewer.scripts.isEmpty());
 
   viewer.AddMapStyle(QStringLiteral("dark"), style);
-  EXPECT_EQ(viewer.styles->Child(QStringLiteral("dark"))->ToString(), style->ToString());
-  EXPECT_EQ(viewer.styles->Count(), 6);
+  EXPECT_EQ(viewer.styles_->Child(QStringLiteral("dark"))->ToString(), style->ToString());
+  EXPECT_EQ(viewer.styles_->Count(), 6);
   ASSERT_EQ(viewer.scripts.size(), 2);
   EXPECT_EQ(viewer.scripts[0], QStringLiteral("(function() {var $element = $('#_map'),    map = $element.data('map') "
                                               "|| undefined;if (map) {  var styles = ") +
-                                   viewer.styles->ToString() +
+                                   viewer.styles_->ToString() +
                                    QStringLiteral(";  $element.data('styles', styles);}})();"));
   EXPECT_TRUE(viewer.scripts[1].contains(QStringLiteral("map.setOptions(options);")));
 }

@@ -24,24 +24,24 @@ class TestViewer : public KestovaMapViewer {
   using KestovaMapViewer::addressToPoint;
   using KestovaMapViewer::ExecuteJS;
   using KestovaMapViewer::gestureHandlingToString;
-  using KestovaMapViewer::heatmaps;
+  using KestovaMapViewer::heatmaps_;
   using KestovaMapViewer::imageOverlayFromID;
-  using KestovaMapViewer::imageOverlays;
+  using KestovaMapViewer::imageOverlays_;
   using KestovaMapViewer::mapStyleToString;
   using KestovaMapViewer::mapTypeFromString;
   using KestovaMapViewer::mapTypeToString;
   using KestovaMapViewer::markerFromID;
-  using KestovaMapViewer::markers;
+  using KestovaMapViewer::markers_;
   using KestovaMapViewer::onSetupHTML;
   using KestovaMapViewer::onSetupJavascriptFramework;
   using KestovaMapViewer::optionsToJSON;
   using KestovaMapViewer::popupFromID;
-  using KestovaMapViewer::popups;
+  using KestovaMapViewer::popups_;
   using KestovaMapViewer::routeFromID;
-  using KestovaMapViewer::routes;
+  using KestovaMapViewer::routes_;
   using KestovaMapViewer::shapeFromID;
-  using KestovaMapViewer::shapes;
-  using KestovaMapViewer::styles;
+  using KestovaMapViewer::shapes_;
+  using KestovaMapViewer::styles_;
 
   // The base's opening without a page: the style table.
   void open() { onControlOpening(); }

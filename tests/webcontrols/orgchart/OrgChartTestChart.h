@@ -21,13 +21,13 @@ class TestChart : public KestovaOrgChart {
   using KestovaOrgChart::chartScript;
   using KestovaOrgChart::findItem;
   using KestovaOrgChart::itemsToJSON;
-  using KestovaOrgChart::mDarkMode;
+  using KestovaOrgChart::darkMode_;
   using KestovaOrgChart::onSetupHTML;
   using KestovaOrgChart::onSetupJavascriptFramework;
-  using KestovaOrgChart::rootUUID;
+  using KestovaOrgChart::rootUUID_;
   using KestovaOrgChart::themeSheet;
 
-  QString root() const { return rootUUID; }
+  QString root() const { return rootUUID_; }
   // A page message as the base hands it on.
   void send(const QString& name, const QString& json) {
     onExecuteEvent(name, json == QLatin1String("null") ? fw::Ref<fw::JSONItem>() : fw::New<fw::JSONItem>(json));
@@ -41,7 +41,7 @@ class TestChart : public KestovaOrgChart {
 
   // The head, noting the theme it was built with.
   QString onSetupHeader() override {
-    headBuiltDark = mDarkMode;
+    headBuiltDark = darkMode_;
     return KestovaOrgChart::onSetupHeader();
   }
 

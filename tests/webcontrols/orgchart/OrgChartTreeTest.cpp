@@ -235,7 +235,7 @@ TEST(OrgChartTree, IterationSharesOneCursor) {
 TEST(OrgChartJSON, AnEmptyUnbuiltChart) {
   TestChart chart;
   for (bool dark : {false, true}) {
-    chart.mDarkMode = dark;
+    chart.darkMode_ = dark;
     const auto json = chart.toJSON();
     EXPECT_EQ(json->ToString(),
               QStringLiteral(
@@ -262,9 +262,9 @@ TEST(OrgChartJSON, ItemsWriteEveryKeyAndHandTheOwnerDown) {
           R"("contentEditable":false,"hasAddButton":false,"hasRemoveButton":true,"titleClass":"bg-dark",)"
           R"("contentClass":"border-dark"}]}]})")
           .arg(top->ID, leaf->ID);
-  chart.mDarkMode = false;
+  chart.darkMode_ = false;
   EXPECT_EQ(chart.toJSON()->ToString(), expected);
-  chart.mDarkMode = true;
+  chart.darkMode_ = true;
   EXPECT_EQ(chart.toJSON()->ToString(), expected);
   EXPECT_EQ(leaf->Owner(), top->Owner());
 

@@ -51,7 +51,7 @@ TEST(SimpleEditorContentBeforeReady, SettingHTMLSendsNothingAndReadingStillAsksT
   ASSERT_EQ(r.recorder.Scripts().size(), 1u);
   EXPECT_TRUE(r.recorder.Scripts()[0].sync);
   // A page that cannot answer reads as empty text and length 0.
-  r.editor->mLength = 9;
+  r.editor->length_ = 9;
   EXPECT_EQ(r.editor->Length(), 0);
   EXPECT_EQ(r.editor->PlainText(), QString());
 }
@@ -97,7 +97,7 @@ TEST_F(SimpleEditorContent, PlainTextIsSentAsTextOnlyOnceReady) {
   Recorded early;
   early.editor->PlainText(QStringLiteral("x"));
   EXPECT_EQ(early.Take(), QStringList{});
-  EXPECT_EQ(early.editor->mPlainText, QStringLiteral("x"));
+  EXPECT_EQ(early.editor->plainText_, QStringLiteral("x"));
   e().PlainText(QStringLiteral("a & b 'q'\n"));
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.setContents([]);quill.setText('a & b \\'q\\'\\r\\n','api');")});
 }
@@ -116,9 +116,9 @@ TEST_F(SimpleEditorContent, HistoryFlagsOnlyEverTurnOn) {
 }
 
 TEST_F(SimpleEditorContent, AssigningReadOnlyValuesDoesNothing) {
-  e().misDirty = true;
+  e().isDirty_ = true;
   e().mSelLink = true;
-  e().mSelLinkURL = QStringLiteral("http://a");
+  e().selLinkURL_ = QStringLiteral("http://a");
   e().mSelTable = true;
   e().isDirty(false);
   e().Length(12);
@@ -126,7 +126,7 @@ TEST_F(SimpleEditorContent, AssigningReadOnlyValuesDoesNothing) {
   e().SelLinkURL(QStringLiteral("x"));
   e().SelTable(false);
   EXPECT_TRUE(e().isDirty());
-  EXPECT_EQ(e().mLength, 0);
+  EXPECT_EQ(e().length_, 0);
   EXPECT_TRUE(e().SelLink());
   EXPECT_EQ(e().SelLinkURL(), QStringLiteral("http://a"));
   EXPECT_TRUE(e().SelTable());
@@ -140,8 +140,8 @@ struct LineCase {
 class SimpleEditorCurrentLine : public SimpleEditorContent, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(SimpleEditorCurrentLine, CountsTheBreaksBeforeTheCaret) {
-  e().mPlainText = QStringLiteral("ab\ncd\r\nef\rgh");
-  e().mSelStart = GetParam().start;
+  e().plainText_ = QStringLiteral("ab\ncd\r\nef\rgh");
+  e().selStart_ = GetParam().start;
   EXPECT_EQ(e().CurrentLine(), GetParam().line);
 }
 
@@ -225,7 +225,7 @@ TEST_F(SimpleEditorClipboard, CopyCutAndDeleteNeedASelection) {
   e().Delete();
   EXPECT_EQ(sent(), QStringList{});
   e().mSelLength = 2;
-  e().mSelText = QStringLiteral("ab");
+  e().selText_ = QStringLiteral("ab");
   e().Cut();
   EXPECT_EQ(sent(), (QStringList{QStringLiteral("doCopy();"), kRefresh,
                                  QStringLiteral("var range = quill.getSelection(true);quill.deleteText(range.index, "
@@ -260,7 +260,7 @@ TEST_F(SimpleEditorContent, SelectionPreludeCarriesTheStoredSelection) {
   const QStringList zero = e().SelectionPrelude();
   ASSERT_EQ(zero.size(), 6);
   EXPECT_EQ(zero[3], QStringLiteral("  quill.setSelection(0, 0, 'api');"));
-  e().mSelStart = 12;
+  e().selStart_ = 12;
   e().mSelLength = 5;
   EXPECT_EQ(e().SelectionPrelude().join(QString()),
             QStringLiteral("var range = quill.getSelection();if (!range) {  quill.focus();  quill.setSelection(12, 5, "
@@ -369,33 +369,33 @@ TEST(SimpleEditorTableRewrite, BreaksAndTabsGoOnlyInsideTables) {
 // ---- Selection formats --------------------------------------------------------------
 
 TEST_F(SimpleEditorContent, AnEmptyReportResetsAllButListLineHeightAndPlain) {
-  e().defaultFontFace = QStringLiteral("Verdana");
-  e().defaultFontSize = 13;
+  e().defaultFontFace_ = QStringLiteral("Verdana");
+  e().defaultFontSize_ = 13;
   e().message(QStringLiteral("formatChange"),
               QStringLiteral("[\"{\\\"bold\\\":true,\\\"italic\\\":true,\\\"underline\\\":true,\\\"strike\\\":true,"
                              "\\\"script\\\":\\\"sub\\\",\\\"color\\\":\\\"rgb(1, 2, 3)\\\",\\\"background\\\":"
                              "\\\"#ff0000\\\",\\\"header\\\":2,\\\"align\\\":\\\"right\\\",\\\"font\\\":\\\"arial\\\","
                              "\\\"size\\\":\\\"20px\\\",\\\"link\\\":\\\"http://l\\\",\\\"list\\\":\\\"ordered\\\","
                              "\\\"lineheight\\\":\\\"2.4em\\\",\\\"td\\\":1}\"]"));
-  EXPECT_TRUE(e().mSelBold && e().mSelItalic && e().mSelUnderline && e().mSelStrike && e().mSelSubscript);
-  EXPECT_EQ(e().mSelTextColor, fw::Color::RGB(1, 2, 3));
-  EXPECT_EQ(e().mSelHeader, Editor::Headers::Header2);
-  EXPECT_EQ(e().mSelTextSize, 20);
-  EXPECT_EQ(e().mSelLinkURL, QStringLiteral("http://l"));
-  EXPECT_DOUBLE_EQ(e().mSelLineHeight, 2.4);
+  EXPECT_TRUE(e().selBold_ && e().mSelItalic && e().mSelUnderline && e().mSelStrike && e().selSubscript_);
+  EXPECT_EQ(e().selTextColor_, fw::Color::RGB(1, 2, 3));
+  EXPECT_EQ(e().selHeader_, Editor::Headers::Header2);
+  EXPECT_EQ(e().selTextSize_, 20);
+  EXPECT_EQ(e().selLinkURL_, QStringLiteral("http://l"));
+  EXPECT_DOUBLE_EQ(e().selLineHeight_, 2.4);
   e().mSelPlain = true;
   e().message(QStringLiteral("formatChange"), QStringLiteral("[\"{}\"]"));
-  EXPECT_FALSE(e().mSelBold || e().mSelItalic || e().mSelUnderline || e().mSelStrike || e().mSelSubscript ||
+  EXPECT_FALSE(e().selBold_ || e().mSelItalic || e().mSelUnderline || e().mSelStrike || e().selSubscript_ ||
                e().mSelSuperscript || e().mSelTable || e().mSelLink);
-  EXPECT_EQ(e().mSelTextColor, fw::Color());
-  EXPECT_EQ(e().mSelTextBackground, fw::Color());
-  EXPECT_EQ(e().mSelHeader, Editor::Headers::HeaderNone);
-  EXPECT_EQ(e().mSelAlign, Editor::Alignments::AlignLeft);
-  EXPECT_EQ(e().mSelFont, QStringLiteral("Verdana"));
-  EXPECT_EQ(e().mSelTextSize, 13);
-  EXPECT_EQ(e().mSelLinkURL, QString());
-  EXPECT_EQ(e().mSelList, Editor::ListTypes::Ordered);
-  EXPECT_DOUBLE_EQ(e().mSelLineHeight, 2.4);
+  EXPECT_EQ(e().selTextColor_, fw::Color());
+  EXPECT_EQ(e().selTextBackground_, fw::Color());
+  EXPECT_EQ(e().selHeader_, Editor::Headers::HeaderNone);
+  EXPECT_EQ(e().selAlign_, Editor::Alignments::AlignLeft);
+  EXPECT_EQ(e().selFont_, QStringLiteral("Verdana"));
+  EXPECT_EQ(e().selTextSize_, 13);
+  EXPECT_EQ(e().selLinkURL_, QString());
+  EXPECT_EQ(e().selList_, Editor::ListTypes::Ordered);
+  EXPECT_DOUBLE_EQ(e().selLineHeight_, 2.4);
   EXPECT_TRUE(e().SelPlain());
 }
 
@@ -411,24 +411,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, SimpleEditorTableKeys, ::testing::Values("td", "t
 
 TEST_F(SimpleEditorContent, UpdateFormatReadings) {
   e().UpdateFormat(QStringLiteral("align"), QStringLiteral("justify"));
-  EXPECT_EQ(e().mSelAlign, Editor::Alignments::AlignLeft);
+  EXPECT_EQ(e().selAlign_, Editor::Alignments::AlignLeft);
   e().UpdateFormat(QStringLiteral("list"), QStringLiteral("unchecked"));
-  EXPECT_EQ(e().mSelList, Editor::ListTypes::Checked);
+  EXPECT_EQ(e().selList_, Editor::ListTypes::Checked);
   e().UpdateFormat(QStringLiteral("script"), QStringLiteral("super"));
   EXPECT_TRUE(e().mSelSuperscript);
-  EXPECT_FALSE(e().mSelSubscript);
+  EXPECT_FALSE(e().selSubscript_);
   e().UpdateFormat(QStringLiteral("header"), QStringLiteral("6"));
-  EXPECT_EQ(int64_t(e().mSelHeader), 6);
+  EXPECT_EQ(int64_t(e().selHeader_), 6);
   e().UpdateFormat(QStringLiteral("color"), QStringLiteral("rgba(255, 0, 0, 0.5)"));
-  EXPECT_EQ(e().mSelTextColor, fw::Color::RGB(255, 0, 0));
+  EXPECT_EQ(e().selTextColor_, fw::Color::RGB(255, 0, 0));
   e().UpdateFormat(QStringLiteral("color"), QStringLiteral("#00ff00"));
-  EXPECT_EQ(e().mSelTextColor, fw::Color::RGB(0, 255, 0));
+  EXPECT_EQ(e().selTextColor_, fw::Color::RGB(0, 255, 0));
   e().UpdateFormat(QStringLiteral("color"), QStringLiteral("red"));
-  EXPECT_EQ(e().mSelTextColor, fw::Color());
+  EXPECT_EQ(e().selTextColor_, fw::Color());
   e().UpdateFormat(QStringLiteral("background"), QStringLiteral("#ff0000"));
-  EXPECT_EQ(e().mSelTextBackground, fw::Color::RGB(255, 0, 0));
+  EXPECT_EQ(e().selTextBackground_, fw::Color::RGB(255, 0, 0));
   e().UpdateFormat(QStringLiteral("background"), QStringLiteral("rgb(0,128,255)"));
-  EXPECT_EQ(e().mSelTextBackground, fw::Color::RGB(0, 128, 255));
+  EXPECT_EQ(e().selTextBackground_, fw::Color::RGB(0, 128, 255));
   EXPECT_EQ(TestEditor::HexToRGB(QStringLiteral("#0080ff")), fw::Color::RGB(0, 128, 255));
 }
 
@@ -439,8 +439,8 @@ TEST_F(SimpleEditorContent, AColourOfFewerThanThreePartsEndsTheReport) {
   e().message(QStringLiteral("formatChange"),
               QStringLiteral("[\"{\\\"color\\\":\\\"rgb(1,2,3)\\\",\\\"bold\\\":true}\"]"));
   EXPECT_EQ(changes, 0);
-  EXPECT_FALSE(e().mSelBold);
-  EXPECT_FALSE(e().updatingFormat);
+  EXPECT_FALSE(e().selBold_);
+  EXPECT_FALSE(e().updatingFormat_);
 }
 
 struct BoolCase {
@@ -459,9 +459,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, SimpleEditorCBool,
                                            BoolCase{"on", false}, BoolCase{"", false}));
 
 TEST_F(SimpleEditorContent, FormatSettersFormatTheStoredSelection) {
-  e().mSelStart = 3;
+  e().selStart_ = 3;
   e().mSelLength = 5;
-  e().mSelHeader = Editor::Headers::Header1;
+  e().selHeader_ = Editor::Headers::Header1;
   e().SelHeader(Editor::Headers::Header1);
   EXPECT_EQ(sent(), QStringList{});
   e().SelHeader(Editor::Headers::Header2);
@@ -494,12 +494,12 @@ TEST_F(SimpleEditorContent, FormatSettersFormatTheStoredSelection) {
                         QStringLiteral("quill.format('lineheight', '2.0em', 'user');"),
                         QStringLiteral("quill.format('lineheight', '1.25em', 'user');"),
                     }));
-  EXPECT_EQ(e().mSelHeader, Editor::Headers::Header2);
-  EXPECT_TRUE(e().mSelSubscript) << "assigning False changes no field";
-  EXPECT_EQ(e().mSelTextBackground, fw::Color::RGB(0, 0, 255, 255));
-  EXPECT_EQ(e().mSelFont, QStringLiteral("O'Neil Sans"));
+  EXPECT_EQ(e().selHeader_, Editor::Headers::Header2);
+  EXPECT_TRUE(e().selSubscript_) << "assigning False changes no field";
+  EXPECT_EQ(e().selTextBackground_, fw::Color::RGB(0, 0, 255, 255));
+  EXPECT_EQ(e().selFont_, QStringLiteral("O'Neil Sans"));
   EXPECT_THROW(e().SelList(Editor::ListTypes(4)), fw::OutOfBoundsException);
-  EXPECT_EQ(e().mSelList, Editor::ListTypes::Checked);
+  EXPECT_EQ(e().selList_, Editor::ListTypes::Checked);
 }
 
 TEST(SimpleEditorFormatBeforeReady, SettersKeepTheValueAndSendNothing) {
@@ -507,20 +507,20 @@ TEST(SimpleEditorFormatBeforeReady, SettersKeepTheValueAndSendNothing) {
   r.editor->SelBold(true);
   r.editor->SelTextSize(20);
   EXPECT_EQ(r.Take(), QStringList{});
-  EXPECT_TRUE(r.editor->mSelBold);
-  EXPECT_EQ(r.editor->mSelTextSize, 20);
+  EXPECT_TRUE(r.editor->selBold_);
+  EXPECT_EQ(r.editor->selTextSize_, 20);
 }
 
 TEST_F(SimpleEditorContent, InsideAFormatReportSettersStoreWithoutScripts) {
-  e().mSelLineHeight = 1.5;
+  e().selLineHeight_ = 1.5;
   e().FormatChange = [&] {
     e().SelBold(true);
     e().SelLineHeight(3);
   };
   e().message(QStringLiteral("formatChange"), QStringLiteral("[\"{\\\"italic\\\":true}\"]"));
   EXPECT_EQ(sent(), QStringList{});
-  EXPECT_TRUE(e().mSelBold);
-  EXPECT_DOUBLE_EQ(e().mSelLineHeight, 1.5);
+  EXPECT_TRUE(e().selBold_);
+  EXPECT_DOUBLE_EQ(e().selLineHeight_, 1.5);
 }
 
 struct AnswerCase {
@@ -536,7 +536,7 @@ TEST_P(SimpleEditorBoldAnswer, FlagGettersReadThePageBoolean) {
   EXPECT_EQ(e().SelItalic(), GetParam().value);
   EXPECT_EQ(e().SelStrike(), GetParam().value);
   EXPECT_EQ(e().SelUnderline(), GetParam().value);
-  EXPECT_EQ(e().mSelBold, GetParam().value);
+  EXPECT_EQ(e().selBold_, GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SimpleEditorBoldAnswer,
@@ -545,11 +545,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, SimpleEditorBoldAnswer,
                                            AnswerCase{Variant(), false}, AnswerCase{Variant("yes"), false}));
 
 TEST_F(SimpleEditorContent, ValueGettersReadThePageAnswer) {
-  e().defaultFontFace = QStringLiteral("Verdana");
-  e().defaultFontSize = 13;
-  e().defaultLineHeight = 1.5;
+  e().defaultFontFace_ = QStringLiteral("Verdana");
+  e().defaultFontSize_ = 13;
+  e().defaultLineHeight_ = 1.5;
   // No answers: the defaults, black and unchanged alignment.
-  e().mSelAlign = Editor::Alignments::AlignRight;
+  e().selAlign_ = Editor::Alignments::AlignRight;
   EXPECT_EQ(e().SelFont(), QStringLiteral("Verdana"));
   EXPECT_EQ(e().SelTextSize(), 13);
   EXPECT_DOUBLE_EQ(e().SelLineHeight(), 1.5);
@@ -579,9 +579,9 @@ TEST_F(SimpleEditorContent, ValueGettersReadThePageAnswer) {
 // ---- Range ---------------------------------------------------------------------------
 
 TEST_F(SimpleEditorContent, RangeGettersKeepTheStoredSelectionWithoutOne) {
-  e().mSelStart = 4;
+  e().selStart_ = 4;
   e().mSelLength = 2;
-  e().mSelText = QStringLiteral("cd");
+  e().selText_ = QStringLiteral("cd");
   EXPECT_EQ(e().SelStart(), 4);
   r.recorder.Answer(kRange, Variant("{\"index\":-1,\"length\":-1}"));
   EXPECT_EQ(e().SelStart(), 4);
@@ -605,25 +605,25 @@ TEST_F(SimpleEditorContent, RangeSettersMoveTheSelectionAndAskForReports) {
   e().SelText(QStringLiteral("a'c"));
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.deleteText(10, 0);quill.insertText(10, 'a\\'c');")});
   EXPECT_EQ(e().mSelLength, 3);
-  EXPECT_EQ(e().mSelStart, 10);
+  EXPECT_EQ(e().selStart_, 10);
 }
 
 TEST_F(SimpleEditorContent, SelPlainClearsExactlyTheStoredRange) {
-  e().mSelStart = 2;
+  e().selStart_ = 2;
   e().mSelLength = 6;
-  e().mSelBold = e().mSelItalic = true;
+  e().selBold_ = e().mSelItalic = true;
   e().SelPlain(false);
   EXPECT_EQ(sent(), QStringList{});
   EXPECT_FALSE(e().SelPlain());
-  e().updatingFormat = true;
+  e().updatingFormat_ = true;
   e().SelPlain(true);
-  e().updatingFormat = false;
+  e().updatingFormat_ = false;
   EXPECT_EQ(sent(), QStringList{QStringLiteral(
                         "quill.formatText(2, 6, {'bold':false,'italic':false,'strike':false,'underline':false,"
                         "'font':false,'size':false,'color':false,'background':false,'link':false,'align':false});")});
   EXPECT_TRUE(e().SelPlain());
-  EXPECT_FALSE(e().mSelBold || e().mSelItalic);
-  EXPECT_EQ(e().mSelTextSize, 12);
+  EXPECT_FALSE(e().selBold_ || e().mSelItalic);
+  EXPECT_EQ(e().selTextSize_, 12);
   e().SelPlain(false);
   EXPECT_TRUE(e().SelPlain());
 }

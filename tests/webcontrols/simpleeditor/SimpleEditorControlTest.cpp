@@ -24,10 +24,10 @@ class SimpleEditorControl : public ::testing::Test {
 
 TEST_F(SimpleEditorControl, WithoutEditorDefaultsNestingStaysAndNothingPrecedesTheResize) {
   r.editor->onSetupHeader();
-  EXPECT_TRUE(r.editor->defaultNesting);
-  EXPECT_EQ(r.editor->defaultFontFace, QStringLiteral("Verdana"));
-  EXPECT_EQ(r.editor->defaultFontSize, 13);
-  EXPECT_EQ(r.editor->defaultLineHeight, 1.5);
+  EXPECT_TRUE(r.editor->defaultNesting_);
+  EXPECT_EQ(r.editor->defaultFontFace_, QStringLiteral("Verdana"));
+  EXPECT_EQ(r.editor->defaultFontSize_, 13);
+  EXPECT_EQ(r.editor->defaultLineHeight_, 1.5);
   r.Ready();
   r.editor->ready();
   const QStringList sent = r.Take();
@@ -100,7 +100,7 @@ class SimpleEditorFocus : public SimpleEditorControl, public ::testing::WithPara
 
 TEST_P(SimpleEditorFocus, FocusAfterATabReportRestoresTheCachedSelectionWithin100Ticks) {
   r.Ready();
-  r.editor->mSelStart = 7;
+  r.editor->selStart_ = 7;
   r.editor->mSelLength = 3;
   r.editor->message(QStringLiteral("keyPress"), QStringLiteral("[\"Tab\",false,false,false,false]"));
   r.Take();
@@ -117,7 +117,7 @@ TEST_P(SimpleEditorFocus, FocusAfterATabReportRestoresTheCachedSelectionWithin10
     EXPECT_EQ(atEvent, (QStringList{QStringLiteral("quill.focus();"), QStringLiteral("quill.setSelection(7,3);")}));
   else
     EXPECT_EQ(atEvent, QStringList{});
-  EXPECT_EQ(r.editor->lastGotFocus, double(fw::System::Ticks()));
+  EXPECT_EQ(r.editor->lastGotFocus_, double(fw::System::Ticks()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, SimpleEditorFocus, ::testing::Values(FocusCase{99, true}, FocusCase{100, false}));
@@ -150,7 +150,7 @@ TEST_F(SimpleEditorControl, EditClearWithAnEmptyCachedSelectionDeletesNothing) {
   r.Ready();
   EXPECT_TRUE(r.editor->HandleMenuCommand(QStringLiteral("EditClear")));
   EXPECT_EQ(r.Take(), QStringList{});
-  r.editor->mSelText = QStringLiteral("abc");
+  r.editor->selText_ = QStringLiteral("abc");
   EXPECT_TRUE(r.editor->HandleMenuCommand(QStringLiteral("EditClear")));
   EXPECT_EQ(r.Take(), QStringList{QStringLiteral("var range = quill.getSelection(true);quill.deleteText(range.index, "
                                                  "range.length, 'user');getContent('user');getSel();")});
@@ -179,7 +179,7 @@ TEST_P(SimpleEditorDrop, OnlyAllowedPictureFilesAreInsertedAtTheCaret) {
       "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
   f.close();
   r.Ready();
-  r.editor->mSelStart = 5;
+  r.editor->selStart_ = 5;
   r.editor->AllowLocalImageDrops = GetParam().allow;
   r.editor->drop(QUrl::fromLocalFile(path).toString());
   const QStringList sent = r.Take();

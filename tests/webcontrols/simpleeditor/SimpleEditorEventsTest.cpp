@@ -70,16 +70,16 @@ TEST_F(SimpleEditorEvents, AnEqualReportChangesNothingAndLetterCaseCounts) {
   int changed = 0;
   e().TextChanged = [&] { ++changed; };
   e().mHTML = QStringLiteral("<p>Same</p>");
-  e().misDirty = true;
+  e().isDirty_ = true;
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>Same</p>\",5,\"user\",\"Same\"]"));
   EXPECT_EQ(changed, 0);
-  EXPECT_TRUE(e().misDirty);
+  EXPECT_TRUE(e().isDirty_);
   EXPECT_TRUE(e().mCanUndo);
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>same</p>\",5,\"user\",\"same\"]"));
   EXPECT_EQ(changed, 1);
-  EXPECT_FALSE(e().misDirty);
-  EXPECT_EQ(e().mPlainText, QStringLiteral("same"));
-  EXPECT_EQ(e().mLength, 5);
+  EXPECT_FALSE(e().isDirty_);
+  EXPECT_EQ(e().plainText_, QStringLiteral("same"));
+  EXPECT_EQ(e().length_, 5);
 }
 
 TEST_F(SimpleEditorEvents, ApiSourceStoresWithoutTextChanged) {
@@ -130,18 +130,18 @@ TEST_F(SimpleEditorEvents, FormatReports) {
   e().message(QStringLiteral("formatChange"), bold);
   e().message(QStringLiteral("formatChange"), bold);
   EXPECT_EQ(changes, 1);
-  EXPECT_TRUE(e().mSelBold);
+  EXPECT_TRUE(e().selBold_);
   EXPECT_TRUE(e().mSelTable);
-  EXPECT_EQ(e().mSelAlign, KestovaSimpleEditor::Alignments::AlignCenter);
+  EXPECT_EQ(e().selAlign_, KestovaSimpleEditor::Alignments::AlignCenter);
   e().message(QStringLiteral("formatChange"), QStringLiteral("[\"{not json\"]"));
-  EXPECT_FALSE(e().mSelBold) << "the cache is reset before the text is read";
+  EXPECT_FALSE(e().selBold_) << "the cache is reset before the text is read";
   EXPECT_FALSE(e().mSelTable);
-  EXPECT_FALSE(e().updatingFormat);
+  EXPECT_FALSE(e().updatingFormat_);
 }
 
 TEST_F(SimpleEditorEvents, MentionReportsRaiseOnlyForListedEntries) {
-  e().hashValues = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
-  e().mentionValues = {QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("cy")};
+  e().hashValues_ = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+  e().mentionValues_ = {QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("cy")};
   QStringList raised;
   e().HashtagAdded = [&](int64_t i, const QString& v) { raised << QStringLiteral("#%1 %2").arg(i).arg(v); };
   e().MentionAdded = [&](int64_t i, const QString& v) { raised << QStringLiteral("@%1 %2").arg(i).arg(v); };
@@ -151,7 +151,7 @@ TEST_F(SimpleEditorEvents, MentionReportsRaiseOnlyForListedEntries) {
 }
 
 TEST_F(SimpleEditorEvents, TabWithin100TicksOfFocusRestoresTheSelectionBeforeKeyPress) {
-  e().mSelStart = 2;
+  e().selStart_ = 2;
   e().mSelLength = 1;
   e().focusIn();
   r.Take();
@@ -164,7 +164,7 @@ TEST_F(SimpleEditorEvents, TabWithin100TicksOfFocusRestoresTheSelectionBeforeKey
   e().message(QStringLiteral("keyPress"), QStringLiteral("[\"Tab\",false,false,false,false]"));
   EXPECT_EQ(atKey, (QStringList{QStringLiteral("Tab"), QStringLiteral("quill.focus();"),
                                 QStringLiteral("quill.setSelection(2,1);")}));
-  EXPECT_EQ(e().lastTabPress, double(fw::System::Ticks()));
+  EXPECT_EQ(e().lastTabPress_, double(fw::System::Ticks()));
   r.Take();
   atKey.clear();
   e().message(QStringLiteral("keyPress"), QStringLiteral("[\"Tab\",false,false,false]"));
@@ -175,7 +175,7 @@ TEST_F(SimpleEditorEvents, TabWithin100TicksOfFocusRestoresTheSelectionBeforeKey
 }
 
 TEST_F(SimpleEditorEvents, PastedInsertsWithoutTheClosingLineBreakAndMovesTheStart) {
-  e().mSelStart = 4;
+  e().selStart_ = 4;
   e().message(QStringLiteral("pasted"), QStringLiteral("[\"{\\\"ops\\\":[{\\\"insert\\\":\\\"ab\\\\n\\\"}]}\",2]"));
   const QStringList sent = r.Take();
   ASSERT_EQ(sent.size(), 3);

@@ -18,7 +18,7 @@ TEST_P(SimpleEditorHostileMarkup, RunsInNoTextPathAndAllowedMarkupShows) {
   const QString allowed = Allowed();
   auto* editor = Add<TestEditor>(800, 500);
   WaitReady();
-  ASSERT_TRUE(WaitUntil([&] { return editor->isReallyReady; }));
+  ASSERT_TRUE(WaitUntil([&] { return editor->isReallyReady_; }));
 
   editor->ToolbarAddButton(QStringLiteral("hostile"), payload + QStringLiteral("x"), QStringLiteral("Hostile"));
   editor->ToolbarAddButton(QStringLiteral("allowed"), allowed, QStringLiteral("Allowed"));

@@ -87,7 +87,7 @@ struct ImageCase {
 class ImageByAddress : public SimpleEditorInsert, public ::testing::WithParamInterface<ImageCase> {};
 
 TEST_P(ImageByAddress, SendsOnlyTheLinesItsArgumentsAskFor) {
-  e().mSelStart = 3;
+  e().selStart_ = 3;
   const ImageCase& c = GetParam();
   e().InsertImage(QStringLiteral("http://example.com/logo.png"), QLatin1String(c.alt), 0, c.width, c.height, c.hasAlt);
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.insertEmbed(3, 'imagealt', {url: "
@@ -137,7 +137,7 @@ TEST_F(MediaFiles, LocalPicturesNeedThePermissionAndATypeWithADataAddress) {
 
 TEST_F(MediaFiles, InsertFileTakesPicturesInAnyCaseOnly) {
   e().AllowLocalImageDrops = true;
-  e().mSelStart = 4;
+  e().selStart_ = 4;
   e().InsertFile(item(QStringLiteral("PHOTO.JPG")), 0);
   const QStringList photo = sent();
   ASSERT_EQ(photo.size(), 1);
@@ -153,7 +153,7 @@ TEST_F(MediaFiles, InsertFileTakesPicturesInAnyCaseOnly) {
 }
 
 TEST_F(SimpleEditorInsert, AudioAndVideoReplaceTheSelectionFirst) {
-  e().mSelStart = 2;
+  e().selStart_ = 2;
   e().mSelLength = 3;
   e().InsertAudio(QStringLiteral("http://a/b'c.mp3"));
   EXPECT_EQ(sent(), (QStringList{QStringLiteral("quill.deleteText(2, 3);quill.insertText(2, '');"),
@@ -206,9 +206,9 @@ class InsertLink : public SimpleEditorInsert, public ::testing::WithParamInterfa
 
 TEST_P(InsertLink, FormatsOrReplacesAsTheTextAsks) {
   const LinkCase& c = GetParam();
-  e().mSelStart = c.selStart;
+  e().selStart_ = c.selStart;
   e().mSelLength = c.selLength;
-  e().mSelText = QLatin1String(c.selText);
+  e().selText_ = QLatin1String(c.selText);
   e().InsertLink(QStringLiteral("https://k.example/"), QLatin1String(c.text), c.start, c.length);
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.focus();") + QLatin1String(c.lines)});
 }
@@ -238,7 +238,7 @@ TEST_F(SimpleEditorInsert, LinkAddressAndTextStayOneString) {
 }
 
 TEST_F(SimpleEditorInsert, DeltasApplyAtTheStoredStart) {
-  e().mSelStart = 7;
+  e().selStart_ = 7;
   const auto array = fw::New<fw::JSONItem>(QStringLiteral(R"([{"ops":[{"insert":"x"}]}])"));
   e().InsertDeltas(array);
   EXPECT_EQ(sent(), QStringList{QStringLiteral(R"(quill.updateContents([{"retain":7},{"insert":"x"}], 'api');)")});
@@ -252,7 +252,7 @@ TEST_F(SimpleEditorInsert, DeltasApplyAtTheStoredStart) {
   EXPECT_EQ(sent(), QStringList{kPrelude.arg(7).arg(2) +
                                 QStringLiteral(R"(quill.deleteText(range.index, range.length, 'api');)"
                                                R"(quill.updateContents([{"retain":7},{"insert":"y"}], 'api');)")});
-  e().mSelStart = 0;
+  e().selStart_ = 0;
   e().mSelLength = 0;
   e().InsertDeltas(fw::New<fw::JSONItem>(QStringLiteral(R"({"ops":[{"insert":"z"}]})")));
   EXPECT_EQ(sent(), QStringList{QStringLiteral(R"(quill.updateContents([{"insert":"z"}], 'api');)")});
@@ -263,7 +263,7 @@ TEST_F(SimpleEditorInsert, DeltasApplyAtTheStoredStart) {
 }
 
 TEST_F(SimpleEditorInsert, RuleAndBreakStartFromTheSelection) {
-  e().mSelStart = 1;
+  e().selStart_ = 1;
   e().InsertHorizontalRule();
   e().InsertLineBreak();
   EXPECT_EQ(
@@ -392,7 +392,7 @@ TEST_F(SimpleEditorInsert, CustomButtonsCountWhatWasAskedNotWhatExists) {
   e().ToolbarAddButton(QStringLiteral("   "), QStringLiteral("<b>B</b>"), QString());
   e().ToolbarAddButton(QStringLiteral("x"), QStringLiteral(" "), QString());
   EXPECT_EQ(sent(), QStringList{});
-  EXPECT_EQ(e().CustomButtonCount, 0);
+  EXPECT_EQ(e().customButtonCount_, 0);
 
   e().ToolbarAddButton(QStringLiteral("x"), QStringLiteral("<b>B</b>"), QString());
   const QStringList added = sent();
@@ -406,20 +406,20 @@ TEST_F(SimpleEditorInsert, CustomButtonsCountWhatWasAskedNotWhatExists) {
                            "button', ['x']);e.preventDefault();});"));
   EXPECT_TRUE(added[1].startsWith(QLatin1String("var $toolbar")));
   e().ToolbarAddButton(QStringLiteral("x"), QStringLiteral("C"), QStringLiteral("tip"));
-  EXPECT_EQ(e().CustomButtonCount, 2);
+  EXPECT_EQ(e().customButtonCount_, 2);
   sent();
 
   e().ToolbarRemoveButton(QStringLiteral("x"));
-  EXPECT_EQ(e().CustomButtonCount, 1);
+  EXPECT_EQ(e().customButtonCount_, 1);
   EXPECT_EQ(sent().value(0), QStringLiteral("var theButton = $('#x');theButton.detach();"));
   e().ToolbarRemoveButton(QStringLiteral("never"));
-  EXPECT_EQ(e().CustomButtonCount, 0);
+  EXPECT_EQ(e().customButtonCount_, 0);
   EXPECT_EQ(sent().value(0), QStringLiteral("var theButton = $('#never');theButton.detach();var theToolbar = "
                                             "$('#ql_custom');theToolbar.css('display', 'none');"));
   e().ToolbarRemoveButton(QStringLiteral("x"));
   e().ToolbarRemoveButton(QStringLiteral(" "));
   EXPECT_EQ(sent(), QStringList{});
-  EXPECT_EQ(e().CustomButtonCount, 0);
+  EXPECT_EQ(e().customButtonCount_, 0);
 }
 
 TEST_F(SimpleEditorInsert, ItemVisibilityRecordsHiddenItemsAndAlwaysResizes) {
@@ -432,28 +432,28 @@ TEST_F(SimpleEditorInsert, ItemVisibilityRecordsHiddenItemsAndAlwaysResizes) {
   e().ToolbarItemVisible({Items::Bold, Items::GroupColors}, false);
   e().ToolbarItemVisible({Items::Bold}, false);
   e().ToolbarItemVisible({Items::Bold}, true);
-  EXPECT_EQ(e().HiddenToolbarItems, (std::vector<Items>{Items::GroupColors, Items::Bold}));
+  EXPECT_EQ(e().hiddenToolbarItems_, (std::vector<Items>{Items::GroupColors, Items::Bold}));
   scripts = sent();
   EXPECT_EQ(scripts.value(0), QStringLiteral("$('.ql-bold,#ql_colors').css('display','none');"));
   EXPECT_EQ(scripts.value(4), QStringLiteral("$('.ql-bold').css('display','inline-block');"));
 
   e().ToolbarItemVisible({Items::Italic, Items::Italic}, true);
   EXPECT_EQ(sent().value(0), QStringLiteral("$('.ql-italic,.ql-italic').css('display','inline-block');"));
-  EXPECT_EQ(e().HiddenToolbarItems.size(), 2u);
+  EXPECT_EQ(e().hiddenToolbarItems_.size(), 2u);
 
   e().ToolbarItemVisible_Custom(QStringLiteral("b'1"), false);
   EXPECT_EQ(sent().value(0), QStringLiteral("$('#b\\'1').css('display','none');"));
-  EXPECT_EQ(e().HiddenToolbarItems.size(), 2u);
+  EXPECT_EQ(e().hiddenToolbarItems_.size(), 2u);
 }
 
 TEST_F(SimpleEditorInsert, ToolbarClicksToggleFourFormatsThroughTheirSetters) {
-  e().mSelStart = 1;
+  e().selStart_ = 1;
   e().mSelLength = 2;
   e().toolbarClick(QStringLiteral("BOLD"));
-  EXPECT_TRUE(e().mSelBold);
+  EXPECT_TRUE(e().selBold_);
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.formatText(1, 2, 'bold', true);")});
   e().toolbarClick(QStringLiteral("Bold"));
-  EXPECT_FALSE(e().mSelBold);
+  EXPECT_FALSE(e().selBold_);
   e().toolbarClick(QStringLiteral("strike"));
   EXPECT_TRUE(e().mSelStrike);
   sent();
@@ -510,17 +510,17 @@ TEST_F(SimpleEditorPickers, SizesAndLineHeightsMarkOnlyTheDefault) {
 TEST_F(SimpleEditorPickers, FontListSortsSkipsAtNamesAndSharesKeys) {
   build({QStringLiteral("NotoSans"), QStringLiteral("@Hidden"), QStringLiteral("Noto Sans"),
          QStringLiteral("DejaVu Sans Mono")});
-  EXPECT_EQ(e().SortedFonts,
+  EXPECT_EQ(e().sortedFonts_,
             (QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans"), QStringLiteral("NotoSans")}));
-  EXPECT_FALSE(e().FontsHTML.contains(QLatin1String("Hidden")));
-  EXPECT_EQ(e().Fonts->Value(QStringLiteral("notosans")).StringValue(), QStringLiteral("NotoSans"));
-  EXPECT_EQ(e().Fonts->Value(QStringLiteral("dejavusansmono")).StringValue(), QStringLiteral("DejaVu Sans Mono"));
-  EXPECT_TRUE(e().FontsHTML.contains(QLatin1String("<option value='Noto Sans'>Noto Sans</option>")));
-  EXPECT_TRUE(e().FontsHTML.contains(QLatin1String("<option value='NotoSans'>NotoSans</option>")));
-  EXPECT_EQ(e().FontsCSS.count(QLatin1String(" .ql-font-notosans {font-family: '")), 2);
-  EXPECT_EQ(e().FontsToolbarCSS.count(QLatin1String(" #toolbar-container .ql-font span[data-label=\"")), 3);
-  EXPECT_EQ(e().mSelFont, QStringLiteral("Verdana"));
-  EXPECT_EQ(e().mSelTextSize, 13);
+  EXPECT_FALSE(e().fontsHTML_.contains(QLatin1String("Hidden")));
+  EXPECT_EQ(e().fonts_->Value(QStringLiteral("notosans")).StringValue(), QStringLiteral("NotoSans"));
+  EXPECT_EQ(e().fonts_->Value(QStringLiteral("dejavusansmono")).StringValue(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_TRUE(e().fontsHTML_.contains(QLatin1String("<option value='Noto Sans'>Noto Sans</option>")));
+  EXPECT_TRUE(e().fontsHTML_.contains(QLatin1String("<option value='NotoSans'>NotoSans</option>")));
+  EXPECT_EQ(e().fontsCSS_.count(QLatin1String(" .ql-font-notosans {font-family: '")), 2);
+  EXPECT_EQ(e().fontsToolbarCSS_.count(QLatin1String(" #toolbar-container .ql-font span[data-label=\"")), 3);
+  EXPECT_EQ(e().selFont_, QStringLiteral("Verdana"));
+  EXPECT_EQ(e().selTextSize_, 13);
   EXPECT_EQ(KestovaSimpleEditor::SanitizeFont(QStringLiteral("Times New Roman")), QStringLiteral("timesnewroman"));
   EXPECT_EQ(KestovaSimpleEditor::SanitizeFont(QStringLiteral("ÄÖ")), QString());
   EXPECT_EQ(KestovaSimpleEditor::SanitizeFont(QStringLiteral("Font_2-b.c")), QStringLiteral("font_2bc"));
@@ -530,24 +530,24 @@ TEST_F(SimpleEditorPickers, AnEmptyFontListIsEnumeratedAgainNextTime) {
   int raised = 0;
   e().FontsInitialize = ([&](QStringList&, std::vector<double>&) { ++raised; });
   build({});
-  EXPECT_EQ(e().FontsHTML, QString());
-  EXPECT_EQ(e().FontsCSS, QString());
-  EXPECT_EQ(e().FontsToolbarCSS, QString());
+  EXPECT_EQ(e().fontsHTML_, QString());
+  EXPECT_EQ(e().fontsCSS_, QString());
+  EXPECT_EQ(e().fontsToolbarCSS_, QString());
   build({QStringLiteral("Arial")});
   EXPECT_EQ(raised, 2);
-  EXPECT_TRUE(e().FontsHTML.contains(QLatin1String("Arial")));
+  EXPECT_TRUE(e().fontsHTML_.contains(QLatin1String("Arial")));
   build({QStringLiteral("Other")});
   EXPECT_EQ(raised, 2) << "a non-empty list is kept";
-  EXPECT_FALSE(e().FontsHTML.contains(QLatin1String("Other")));
+  EXPECT_FALSE(e().fontsHTML_.contains(QLatin1String("Other")));
 }
 
 TEST_F(SimpleEditorPickers, HostileFontNamesAreEscapedForMarkUpAndRules) {
   build({QStringLiteral("A'B</style>")});
-  EXPECT_EQ(e().FontsHTML, QStringLiteral("<option value='A&#39;B&lt;/style&gt;'>A&#39;B&lt;/style&gt;</option>"));
-  EXPECT_FALSE(e().FontsCSS.contains(QLatin1String("</style>")));
-  EXPECT_FALSE(e().FontsToolbarCSS.contains(QLatin1String("'B")));
-  EXPECT_FALSE(e().FontsToolbarCSS.contains(QLatin1String("</")));
-  EXPECT_TRUE(e().FontsCSS.startsWith(QLatin1String(" .ql-font-abstyle {font-family: '")));
+  EXPECT_EQ(e().fontsHTML_, QStringLiteral("<option value='A&#39;B&lt;/style&gt;'>A&#39;B&lt;/style&gt;</option>"));
+  EXPECT_FALSE(e().fontsCSS_.contains(QLatin1String("</style>")));
+  EXPECT_FALSE(e().fontsToolbarCSS_.contains(QLatin1String("'B")));
+  EXPECT_FALSE(e().fontsToolbarCSS_.contains(QLatin1String("</")));
+  EXPECT_TRUE(e().fontsCSS_.startsWith(QLatin1String(" .ql-font-abstyle {font-family: '")));
 }
 
 TEST_F(SimpleEditorPickers, PaletteAndColourListTitles) {
@@ -725,7 +725,7 @@ TEST_F(SimpleEditorInsert, ExportSheetFillsTheDefaultsInThePageOnly) {
       css.startsWith(QLatin1String(".ql-editor {\n  white-space: pre-wrap;\n  word-wrap: break-word;\n  "
                                    "font-family: '#FONTFACE#';\n  font-size: #FONTSIZE#;\n  line-height: "
                                    "#LINEHEIGHT#;\n}\n")));
-  EXPECT_TRUE(css.endsWith(e().FontsCSS + QStringLiteral(".ql-editor {font-family: 'Verdana';font-size: 13px;}")));
+  EXPECT_TRUE(css.endsWith(e().fontsCSS_ + QStringLiteral(".ql-editor {font-family: 'Verdana';font-size: 13px;}")));
   // Quill's own content rules, read from the pinned package's sheets.
   EXPECT_TRUE(css.contains(
       QLatin1String(".ql-editor ol li.ql-indent-9:before {\n  content: counter(list-9, decimal) '. ';\n}")));

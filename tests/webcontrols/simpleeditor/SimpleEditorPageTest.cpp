@@ -21,7 +21,7 @@ class SimpleEditorPage : public WebPageTest {
     if (before) before(editor);
     WaitReady();
     // The start-up script's closing message and the first reports.
-    EXPECT_TRUE(WaitUntil([&] { return editor->isReallyReady; }));
+    EXPECT_TRUE(WaitUntil([&] { return editor->isReallyReady_; }));
     settle();
     return editor;
   }
@@ -242,7 +242,7 @@ TEST_F(SimpleEditorPage, ContentRangeAndFormats) {
   EXPECT_EQ(editor->Length(), 0);
   // Typed text: the report stores Quill's length, one more than Length.
   Eval(QStringLiteral("quill.insertText(0, 'ab\\ncd', 'user'); 1;"));
-  EXPECT_TRUE(WaitUntil([&] { return editor->mLength == 6; }, 3000)) << editor->mLength;
+  EXPECT_TRUE(WaitUntil([&] { return editor->length_ == 6; }, 3000)) << editor->length_;
   EXPECT_EQ(editor->Length(), 5);
   editor->Undo();
   EXPECT_TRUE(editor->CanRedo());
@@ -312,7 +312,7 @@ TEST_F(SimpleEditorPage, ClipboardInsertionAndTables) {
                  QStringLiteral("public.KestovaHTML"));
   }
   Eval(QStringLiteral("quill.setText('\\n', 'api'); quill.setSelection(0, 0, 'api'); 1;"));
-  editor->mSelStart = editor->mSelLength = 0;
+  editor->selStart_ = editor->mSelLength = 0;
   editor->ClearMessages();
   editor->Paste();
   settle(400);
@@ -331,14 +331,14 @@ TEST_F(SimpleEditorPage, ClipboardInsertionAndTables) {
   // At a caret nothing is deleted and the caret ends behind the insertion;
   // with a stored selection the page's selection goes first.
   Eval(QStringLiteral("quill.setText('0123456789\\n', 'api'); quill.setSelection(2, 0, 'api'); 1;"));
-  editor->mSelStart = 2;
+  editor->selStart_ = 2;
   editor->mSelLength = 0;
   editor->InsertHTML(QStringLiteral("XY"));
   EXPECT_EQ(text(QStringLiteral("quill.getText();")), QStringLiteral("01XY23456789\n"));
   EXPECT_EQ(text(QStringLiteral("JSON.stringify(quill.getSelection());")),
             QStringLiteral("{\"index\":4,\"length\":0}"));
   Eval(QStringLiteral("quill.setSelection(4, 3, 'api'); 1;"));
-  editor->mSelStart = 4;
+  editor->selStart_ = 4;
   editor->mSelLength = 3;
   editor->InsertHTML(QStringLiteral("Z"));
   EXPECT_EQ(text(QStringLiteral("quill.getText();")), QStringLiteral("01XYZ56789\n"));

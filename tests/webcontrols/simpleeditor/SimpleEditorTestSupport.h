@@ -17,73 +17,73 @@ namespace simpleeditortest {
 
 class TestEditor : public KestovaSimpleEditor {
  public:
-  using KestovaSimpleEditor::allowedLineHeights;
+  using KestovaSimpleEditor::allowedLineHeights_;
   using KestovaSimpleEditor::CBool;
   using KestovaSimpleEditor::CleanReportHTML;
   using KestovaSimpleEditor::ColorsToHTML;
   using KestovaSimpleEditor::CountLines;
-  using KestovaSimpleEditor::CustomButtonCount;
+  using KestovaSimpleEditor::customButtonCount_;
   using KestovaSimpleEditor::DataToPicture;
-  using KestovaSimpleEditor::defaultFontFace;
-  using KestovaSimpleEditor::defaultFontSize;
-  using KestovaSimpleEditor::defaultLineHeight;
-  using KestovaSimpleEditor::defaultNesting;
+  using KestovaSimpleEditor::defaultFontFace_;
+  using KestovaSimpleEditor::defaultFontSize_;
+  using KestovaSimpleEditor::defaultLineHeight_;
+  using KestovaSimpleEditor::defaultNesting_;
   using KestovaSimpleEditor::DoResize;
   using KestovaSimpleEditor::EditClear;
   using KestovaSimpleEditor::EditCopy;
   using KestovaSimpleEditor::EnforceProtocol;
-  using KestovaSimpleEditor::Fonts;
-  using KestovaSimpleEditor::FontsCSS;
-  using KestovaSimpleEditor::FontsHTML;
-  using KestovaSimpleEditor::FontsJS;
-  using KestovaSimpleEditor::FontsToolbarCSS;
+  using KestovaSimpleEditor::fonts_;
+  using KestovaSimpleEditor::fontsCSS_;
+  using KestovaSimpleEditor::fontsHTML_;
+  using KestovaSimpleEditor::fontsJS_;
+  using KestovaSimpleEditor::fontsToolbarCSS_;
   using KestovaSimpleEditor::GetLength;
   using KestovaSimpleEditor::HashtagsToString;
-  using KestovaSimpleEditor::hashValues;
+  using KestovaSimpleEditor::hashValues_;
   using KestovaSimpleEditor::hasMedia;
   using KestovaSimpleEditor::HexToRGB;
-  using KestovaSimpleEditor::HiddenToolbarItems;
+  using KestovaSimpleEditor::hiddenToolbarItems_;
   using KestovaSimpleEditor::ImageURLConvert;
   using KestovaSimpleEditor::IndentAttributorScript;
   using KestovaSimpleEditor::InitFonts;
-  using KestovaSimpleEditor::isReallyReady;
+  using KestovaSimpleEditor::isReallyReady_;
   using KestovaSimpleEditor::kNestingTabScript;
   using KestovaSimpleEditor::lastFormat;
-  using KestovaSimpleEditor::lastGotFocus;
+  using KestovaSimpleEditor::lastGotFocus_;
   using KestovaSimpleEditor::lastTableClick;
-  using KestovaSimpleEditor::lastTabPress;
+  using KestovaSimpleEditor::lastTabPress_;
   using KestovaSimpleEditor::LineHeightsToCSS;
   using KestovaSimpleEditor::LineHeightsToHTML;
   using KestovaSimpleEditor::LineHeightsToJS;
   using KestovaSimpleEditor::linksFixAmps;
-  using KestovaSimpleEditor::mCanRedo;
+  using KestovaSimpleEditor::canRedo_;
   using KestovaSimpleEditor::mCanUndo;
   using KestovaSimpleEditor::MentionsToString;
-  using KestovaSimpleEditor::mentionValues;
+  using KestovaSimpleEditor::mentionValues_;
   using KestovaSimpleEditor::mHTML;
-  using KestovaSimpleEditor::misDirty;
-  using KestovaSimpleEditor::mLength;
-  using KestovaSimpleEditor::mPlainText;
-  using KestovaSimpleEditor::mSelAlign;
-  using KestovaSimpleEditor::mSelBold;
-  using KestovaSimpleEditor::mSelFont;
-  using KestovaSimpleEditor::mSelHeader;
+  using KestovaSimpleEditor::isDirty_;
+  using KestovaSimpleEditor::length_;
+  using KestovaSimpleEditor::plainText_;
+  using KestovaSimpleEditor::selAlign_;
+  using KestovaSimpleEditor::selBold_;
+  using KestovaSimpleEditor::selFont_;
+  using KestovaSimpleEditor::selHeader_;
   using KestovaSimpleEditor::mSelItalic;
   using KestovaSimpleEditor::mSelLength;
-  using KestovaSimpleEditor::mSelLineHeight;
+  using KestovaSimpleEditor::selLineHeight_;
   using KestovaSimpleEditor::mSelLink;
-  using KestovaSimpleEditor::mSelLinkURL;
-  using KestovaSimpleEditor::mSelList;
+  using KestovaSimpleEditor::selLinkURL_;
+  using KestovaSimpleEditor::selList_;
   using KestovaSimpleEditor::mSelPlain;
-  using KestovaSimpleEditor::mSelStart;
+  using KestovaSimpleEditor::selStart_;
   using KestovaSimpleEditor::mSelStrike;
-  using KestovaSimpleEditor::mSelSubscript;
+  using KestovaSimpleEditor::selSubscript_;
   using KestovaSimpleEditor::mSelSuperscript;
   using KestovaSimpleEditor::mSelTable;
-  using KestovaSimpleEditor::mSelText;
-  using KestovaSimpleEditor::mSelTextBackground;
-  using KestovaSimpleEditor::mSelTextColor;
-  using KestovaSimpleEditor::mSelTextSize;
+  using KestovaSimpleEditor::selText_;
+  using KestovaSimpleEditor::selTextBackground_;
+  using KestovaSimpleEditor::selTextColor_;
+  using KestovaSimpleEditor::selTextSize_;
   using KestovaSimpleEditor::mSelUnderline;
   using KestovaSimpleEditor::onSetupHeader;
   using KestovaSimpleEditor::onSetupHTML;
@@ -94,12 +94,12 @@ class TestEditor : public KestovaSimpleEditor {
   using KestovaSimpleEditor::SelectionPrelude;
   using KestovaSimpleEditor::SizesToHTML;
   using KestovaSimpleEditor::SizesToJS;
-  using KestovaSimpleEditor::SortedFonts;
+  using KestovaSimpleEditor::sortedFonts_;
   using KestovaSimpleEditor::StripDIVTags;
   using KestovaSimpleEditor::StripTags;
   using KestovaSimpleEditor::ToolbarToString;
   using KestovaSimpleEditor::UpdateFormat;
-  using KestovaSimpleEditor::updatingFormat;
+  using KestovaSimpleEditor::updatingFormat_;
 
   void ready() { onControlReady(); }
   void toolbarClick(const QString& name) { HandleToolbarClick(name); }
@@ -152,7 +152,7 @@ struct Recorded {
   }
   void Ready(bool reallyReady = true) {
     editor->isReady(true);
-    editor->isReallyReady = reallyReady;
+    editor->isReallyReady_ = reallyReady;
     recorder.Clear();
   }
 

@@ -99,7 +99,7 @@ TEST_F(SyntaxEditorCommandsPage, AnnotationsBreakpointsAndFolds) {
   editor->Text(lines.join(QLatin1Char('\n')));
   EXPECT_EQ(annotations(), QStringLiteral("[]"));
   EXPECT_EQ(text(QStringLiteral("JSON.stringify(editor.session.getBreakpoints());")), QStringLiteral("[]"));
-  EXPECT_TRUE(editor->Breakpoints.empty());
+  EXPECT_TRUE(editor->breakpoints_.empty());
 
   editor->AddAnnotation(3, QStringLiteral("It's\nfirst"), Types::Error);
   editor->AddAnnotation(3, QStringLiteral("second"), Types::Info);
@@ -147,8 +147,8 @@ TEST_F(SyntaxEditorCommandsPage, AnnotationsBreakpointsAndFolds) {
   settle();
   int selChanges = 0;
   editor->SelChange.AddHandler([&] { ++selChanges; });
-  const int64_t start = editor->mSelStart;
-  const QString selText = editor->mSelText;
+  const int64_t start = editor->selStart_;
+  const QString selText = editor->selText_;
   Eval(
       QStringLiteral("var fold = editor.session.isRowFolded;"
                      "editor.session.isRowFolded = function(row) {"
@@ -160,10 +160,10 @@ TEST_F(SyntaxEditorCommandsPage, AnnotationsBreakpointsAndFolds) {
   EXPECT_TRUE(editor->IsRowFolded(5));
   EXPECT_EQ(editor->Named(QStringLiteral("selectionstate")).size(), before + 1) << "arrived during the wait";
   flush();
-  EXPECT_EQ(editor->mSelStart, start);
-  EXPECT_EQ(editor->mSelText, selText);
+  EXPECT_EQ(editor->selStart_, start);
+  EXPECT_EQ(editor->selText_, selText);
   EXPECT_EQ(selChanges, 0);
-  EXPECT_FALSE(editor->isCheckingFold);
+  EXPECT_FALSE(editor->isCheckingFold_);
 }
 
 TEST_F(SyntaxEditorCommandsPage, SearchClipboardAndInsertion) {
@@ -191,7 +191,7 @@ TEST_F(SyntaxEditorCommandsPage, SearchClipboardAndInsertion) {
   // the field again until it keeps it.
   ASSERT_TRUE(WaitUntil([&] {
     settle();
-    if (editor->focusOnSearch && truth(QStringLiteral("document.activeElement.className == 'ace_search_field';")))
+    if (editor->focusOnSearch_ && truth(QStringLiteral("document.activeElement.className == 'ace_search_field';")))
       return true;
     Eval(
         QStringLiteral("var f = document.querySelector('.ace_search_field'); f.focus();"
@@ -297,7 +297,7 @@ TEST_F(SyntaxEditorCommandsPage, QueuedCommandsRunAtReadyAndStateReadsThePage) {
   editor->IsDirty(false);
   EXPECT_TRUE(editor->IsDirty());
   editor->ClearHistory();
-  EXPECT_FALSE(editor->mCanUndo || editor->mCanRedo);
+  EXPECT_FALSE(editor->canUndo_ || editor->canRedo_);
   EXPECT_FALSE(editor->CanUndo());
   EXPECT_FALSE(editor->IsDirty());
   EXPECT_FALSE(editor->CanRedo());
@@ -364,7 +364,7 @@ TEST_F(SyntaxEditorCommandsPage, TheProgramsTextIsAHistoryStepOfItsOwn) {
   editor->Text(QStringLiteral("alpha beta"));
   Eval(QStringLiteral("editor.selection.setSelectionRange({start: {row: 0, column: 0}, end: {row: 0, column: 6}});"
                       " editor.insert(''); true;"));
-  editor->mCanUndo = true;
+  editor->canUndo_ = true;
   editor->Undo();
   EXPECT_EQ(value(), QStringLiteral("alpha beta"));
   editor->Undo();

@@ -38,8 +38,8 @@ TEST(SyntaxEditorAnnotations, RenderTheWholeListEscapedInOrder) {
                            "{ row: 3, column: 1, text: 'second', type: 'info' } , "
                            "{ row: -1, column: 1, text: '', type: '' } ]"));
   // The record keeps the text as given and the type's page word.
-  EXPECT_EQ(e.Annotations[0]->Value(QStringLiteral("text")).StringValue(), QStringLiteral("It's\nhere"));
-  EXPECT_EQ(e.Annotations[2]->Value(QStringLiteral("type")).StringValue(), QString());
+  EXPECT_EQ(e.annotations_[0]->Value(QStringLiteral("text")).StringValue(), QStringLiteral("It's\nhere"));
+  EXPECT_EQ(e.annotations_[2]->Value(QStringLiteral("type")).StringValue(), QString());
 }
 
 TEST(SyntaxEditorAnnotations, ReachThePageOnlyWithTheFirstChangeAfterReady) {
@@ -60,7 +60,7 @@ TEST(SyntaxEditorAnnotations, ClearBeforeReadyEmptiesAtOnceAndClearsThePageAtRea
   TestEditor& e = *r.editor;
   e.AddAnnotation(1, QStringLiteral("a"), Types::Info);
   e.ClearAnnotations();
-  EXPECT_TRUE(e.Annotations.empty());
+  EXPECT_TRUE(e.annotations_.empty());
   EXPECT_TRUE(r.Take().isEmpty());
   EXPECT_EQ(e.TakeSent(), QStringList{QStringLiteral("window.editor.getSession().clearAnnotations();")});
 }
@@ -73,8 +73,8 @@ TEST(SyntaxEditorAnnotations, RemoveTakesTheFirstOfTheRowAndResendsTheList) {
   e.AddAnnotation(2, QStringLiteral("second"), Types::Error);
   e.TakeSent();
   e.RemoveAnnotation(2);
-  ASSERT_EQ(e.Annotations.size(), 1u);
-  EXPECT_EQ(e.Annotations[0]->Value(QStringLiteral("text")).StringValue(), QStringLiteral("second"));
+  ASSERT_EQ(e.annotations_.size(), 1u);
+  EXPECT_EQ(e.annotations_[0]->Value(QStringLiteral("text")).StringValue(), QStringLiteral("second"));
   // A row without one: the unchanged list again.
   e.RemoveAnnotation(9);
   const QString list = kSetAnnotations + QStringLiteral("[ { row: 2, column: 1, text: 'second', type: 'error' } ]);");
@@ -90,7 +90,7 @@ TEST(SyntaxEditorBreakpoints, ProgramChangesNeedTheReadyPageAndRaiseNoEvent) {
   e.AddBreakpoint(4);
   e.ClearBreakpoints();
   e.RemoveBreakpoint(4);
-  EXPECT_TRUE(e.Breakpoints.empty());
+  EXPECT_TRUE(e.breakpoints_.empty());
   EXPECT_TRUE(e.TakeSent().isEmpty());
 
   r.Ready();
@@ -98,14 +98,14 @@ TEST(SyntaxEditorBreakpoints, ProgramChangesNeedTheReadyPageAndRaiseNoEvent) {
   e.AddBreakpoint(4);
   e.AddBreakpoint(4);  // listed: sent again, listed once
   e.AddBreakpoint(6);
-  EXPECT_EQ(e.Breakpoints, (std::vector<int64_t>{4, 6}));
+  EXPECT_EQ(e.breakpoints_, (std::vector<int64_t>{4, 6}));
   EXPECT_TRUE(e.IsBreakpoint(4));
   e.RemoveBreakpoint(4);
   e.RemoveBreakpoint(5);  // not listed: still sent, list unchanged
-  EXPECT_EQ(e.Breakpoints, std::vector<int64_t>{6});
+  EXPECT_EQ(e.breakpoints_, std::vector<int64_t>{6});
   EXPECT_FALSE(e.IsBreakpoint(4));
   e.ClearBreakpoints();
-  EXPECT_TRUE(e.Breakpoints.empty());
+  EXPECT_TRUE(e.breakpoints_.empty());
   EXPECT_EQ(e.TakeSent(), (QStringList{QStringLiteral("window.editor.getSession().setBreakpoint(4);"),
                                        QStringLiteral("window.editor.getSession().setBreakpoint(4);"),
                                        QStringLiteral("window.editor.getSession().setBreakpoint(6);"),
@@ -221,9 +221,9 @@ TEST(SyntaxEditorClipboard, BeforeReadyCopyAndCutGiveEmptyTextAndDeleteOnlyStore
   fw::Clipboard().Text(QStringLiteral("before"));
   e.Cut();
   EXPECT_EQ(fw::Clipboard().Text(), QString());
-  e.mSelText = QStringLiteral("kept?");
+  e.selText_ = QStringLiteral("kept?");
   e.Delete();
-  EXPECT_EQ(e.mSelText, QString());
+  EXPECT_EQ(e.selText_, QString());
   EXPECT_TRUE(e.TakeSent().isEmpty());
   // Nor later: the ready handling replaces no selection.
   r.Ready();
@@ -235,7 +235,7 @@ TEST(SyntaxEditorClipboard, SearchFieldCopyWaitsForThePageDeleteActsOnTheEditor)
   TestEditor& e = *r.editor;
   r.Ready();
   e.TakeSent();
-  e.focusOnSearch = true;
+  e.focusOnSearch_ = true;
   fw::Clipboard().Text(QStringLiteral("before"));
   e.Copy();
   e.Cut();
@@ -251,11 +251,11 @@ TEST(SyntaxEditorClipboard, CopyReadsTheSelectionFromThePage) {
   RecordedEditor r;
   TestEditor& e = *r.editor;
   r.Ready();
-  e.mSelText = QStringLiteral("reported earlier");
+  e.selText_ = QStringLiteral("reported earlier");
   r.recorder.Answer(QStringLiteral("window.editor.getSelectedText();"), QStringLiteral("selected now"));
   e.Copy();
   EXPECT_EQ(fw::Clipboard().Text(), QStringLiteral("selected now"));
-  EXPECT_EQ(e.mSelText, QStringLiteral("selected now"));
+  EXPECT_EQ(e.selText_, QStringLiteral("selected now"));
 }
 
 // ---- Folds and lines ------------------------------------------------------------
@@ -311,7 +311,7 @@ TEST(SyntaxEditorFolds, RecordsCountTheEndRowPastTheFold) {
   r.recorder.Answer(QStringLiteral("editor.session.isRowFolded(4) ? '1' : '0';"), QStringLiteral("1"));
   EXPECT_TRUE(r.editor->IsRowFolded(4));
   EXPECT_FALSE(r.editor->IsRowFolded(5));
-  EXPECT_FALSE(r.editor->isCheckingFold);
+  EXPECT_FALSE(r.editor->isCheckingFold_);
 }
 
 TEST(SyntaxEditorLines, GetLineAnswersFromTheLastTextEvenANewOne) {
@@ -439,19 +439,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SyntaxEditorHistory, UndoAndRedoFollowTheStoredFlagsOrTheSearchField) {
   RecordedEditor r;
   TestEditor& e = *r.editor;
-  e.mCanUndo = true;
+  e.canUndo_ = true;
   e.Undo();
   EXPECT_TRUE(e.TakeSent().isEmpty());
   r.Ready();
   e.TakeSent();
-  e.mCanUndo = false;
-  e.mCanRedo = false;
+  e.canUndo_ = false;
+  e.canRedo_ = false;
   e.Undo();
   e.Redo();
   EXPECT_TRUE(e.TakeSent().isEmpty());
-  EXPECT_FALSE(e.mCanRedo);
+  EXPECT_FALSE(e.canRedo_);
 
-  e.focusOnSearch = true;
+  e.focusOnSearch_ = true;
   e.Undo();
   e.Redo();
   EXPECT_EQ(
@@ -462,30 +462,30 @@ TEST(SyntaxEditorHistory, UndoAndRedoFollowTheStoredFlagsOrTheSearchField) {
                    QStringLiteral("var focusedEl = document.activeElement;if(focusedEl.className == "
                                   "'ace_search_field') {if (focusedEl.undoManager) "
                                   "{focusedEl.undoManager.redo();} else {document.execCommand('redo', false);}}")}));
-  EXPECT_FALSE(e.mCanUndo);
-  EXPECT_FALSE(e.mCanRedo);
+  EXPECT_FALSE(e.canUndo_);
+  EXPECT_FALSE(e.canRedo_);
 
-  e.focusOnSearch = false;
-  e.mCanUndo = true;
+  e.focusOnSearch_ = false;
+  e.canUndo_ = true;
   e.Undo();
-  EXPECT_TRUE(e.mCanRedo);  // before the page reports
-  e.mCanUndo = false;
+  EXPECT_TRUE(e.canRedo_);  // before the page reports
+  e.canUndo_ = false;
   e.Redo();
-  EXPECT_TRUE(e.mCanUndo);
+  EXPECT_TRUE(e.canUndo_);
   EXPECT_EQ(e.TakeSent(), (QStringList{QStringLiteral("window.editor.session.markUndoGroup();"
                                                       "window.editor.getSession().getUndoManager().undo(true);"),
                                        QStringLiteral("window.editor.getSession().getUndoManager().redo(true);")}));
   e.ClearHistory();
-  EXPECT_FALSE(e.mCanUndo);
-  EXPECT_FALSE(e.mCanRedo);
+  EXPECT_FALSE(e.canUndo_);
+  EXPECT_FALSE(e.canRedo_);
 }
 
 TEST(SyntaxEditorHistory, ClearHistoryBeforeReadyKeepsTheFlags) {
   RecordedEditor r;
-  r.editor->mCanUndo = true;
-  r.editor->mCanRedo = true;
+  r.editor->canUndo_ = true;
+  r.editor->canRedo_ = true;
   r.editor->ClearHistory();
-  EXPECT_TRUE(r.editor->mCanUndo && r.editor->mCanRedo);
+  EXPECT_TRUE(r.editor->canUndo_ && r.editor->canRedo_);
   EXPECT_TRUE(r.editor->TakeSent().isEmpty());
 }
 
@@ -526,8 +526,8 @@ TEST(SyntaxEditorState, GettersGiveEmptyValuesBeforeReadyAndWritesOnlyStore) {
   EXPECT_FALSE(e.CanRedo());
   EXPECT_FALSE(e.IsDirty());
   EXPECT_TRUE(r.Take().isEmpty());
-  EXPECT_EQ(e.mSelStart, 3);
-  EXPECT_EQ(e.mSelText, QStringLiteral("x"));
+  EXPECT_EQ(e.selStart_, 3);
+  EXPECT_EQ(e.selText_, QStringLiteral("x"));
 }
 
 TEST(SyntaxEditorState, SelectionOffsetsGoToThePageAsPositions) {

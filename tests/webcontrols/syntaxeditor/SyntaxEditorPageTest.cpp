@@ -139,7 +139,7 @@ TEST_F(SyntaxEditorPage, CarriesEveryModuleStartsFromItsSettingsAndReportsEdits)
   EXPECT_GE(sinceLast.elapsed(), 800);
   pump(1200);
   EXPECT_EQ(count(QStringLiteral("change")), 1);
-  EXPECT_EQ(editor->mContent, QStringLiteral("aaaaa"));
+  EXPECT_EQ(editor->content_, QStringLiteral("aaaaa"));
 
   // Text replaced: no "isDirty", no "change", and the pending one cancelled.
   editor->ClearMessages();
@@ -266,7 +266,7 @@ TEST_F(SyntaxEditorPage, GutterTabMenuCommandsSelectionAndKeys) {
   ASSERT_TRUE(truth(QStringLiteral("editor.isFocused();")));
   // The view's own focus arrives later and focuses the page editor again;
   // let it land first, so that it cannot undo the blur below.
-  ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus && editor->ViewFocused(); }));
+  ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus_ && editor->ViewFocused(); }));
   ASSERT_TRUE(truth(QStringLiteral("editor.isFocused();")));
   editor->ClearMessages();
   // Right button, too far right of the cell's edge, unfocused: nothing.
@@ -292,11 +292,11 @@ TEST_F(SyntaxEditorPage, GutterTabMenuCommandsSelectionAndKeys) {
   gutterPress(1, 0, 5);
   flush();
   EXPECT_EQ(editor->Named(QStringLiteral("addBreakpoint")), QStringList{QStringLiteral("[1]")});
-  EXPECT_EQ(editor->Breakpoints, std::vector<int64_t>{1});
+  EXPECT_EQ(editor->breakpoints_, std::vector<int64_t>{1});
   gutterPress(1, 0, 5);
   flush();
   EXPECT_EQ(editor->Named(QStringLiteral("clearBreakpoint")), QStringList{QStringLiteral("[1]")});
-  EXPECT_TRUE(editor->Breakpoints.empty());
+  EXPECT_TRUE(editor->breakpoints_.empty());
 
   // Tab released in php indents the selected lines; Shift+Tab does not,
   // nor Tab in javascript.
@@ -359,7 +359,7 @@ TEST_F(SyntaxEditorPage, GutterTabMenuCommandsSelectionAndKeys) {
   EXPECT_EQ(count(QStringLiteral("cursorPos")), 1);
   EXPECT_EQ(editor->Named(QStringLiteral("selectionstate")), QStringList{QStringLiteral("[0,5]")});
   EXPECT_EQ(count(QStringLiteral("seltextchange")), 1);
-  EXPECT_EQ(editor->mSelText, QStringLiteral("row 0"));
+  EXPECT_EQ(editor->selText_, QStringLiteral("row 0"));
 
   // A key: KeyDown answers False and the page gets the key.
   Eval(QStringLiteral("editor.setValue(''); editor.focus();"));
@@ -393,10 +393,10 @@ TEST_F(SyntaxEditorPage, DropZoneFilesAndTexts) {
   flush();
   EXPECT_EQ(zone(), QStringLiteral("block"));
   EXPECT_EQ(count(QStringLiteral("dragenter")), 1);
-  ASSERT_TRUE(editor->dragTimer);
+  ASSERT_TRUE(editor->dragTimer_);
   // The pointer is away from the control: the timer hides the zone.
   EXPECT_TRUE(WaitUntil([&] { return zone() == QStringLiteral("none"); }));
-  EXPECT_TRUE(editor->dragTimer->IsArmed());
+  EXPECT_TRUE(editor->dragTimer_->IsArmed());
 
   // Two files: "loadingfile" and "fileDrop" for each.
   Eval(QStringLiteral("showDropZone();"));
@@ -407,8 +407,8 @@ TEST_F(SyntaxEditorPage, DropZoneFilesAndTexts) {
   EXPECT_EQ(count(QStringLiteral("fileDrop")), 2);
   files.sort();
   EXPECT_EQ(files, (QStringList{QStringLiteral("a.txt=one"), QStringLiteral("b.txt=twö")}));
-  EXPECT_FALSE(editor->loadingFile);
-  EXPECT_FALSE(editor->dragTimer->IsArmed());
+  EXPECT_FALSE(editor->loadingFile_);
+  EXPECT_FALSE(editor->dragTimer_->IsArmed());
   EXPECT_EQ(zone(), QStringLiteral("none"));
 
   // A file over 10 MB is refused: no message, the zone hidden.
@@ -421,7 +421,7 @@ TEST_F(SyntaxEditorPage, DropZoneFilesAndTexts) {
   EXPECT_EQ(count(QStringLiteral("loadingfile")), 0);
   EXPECT_EQ(count(QStringLiteral("fileDrop")), 0);
   EXPECT_EQ(zone(), QStringLiteral("none"));
-  EXPECT_FALSE(editor->loadingFile);
+  EXPECT_FALSE(editor->loadingFile_);
   EXPECT_EQ(files.size(), 2);
 
   // Dropped text without a TextDropped handler goes in at the caret.
@@ -436,12 +436,12 @@ TEST_F(SyntaxEditorPage, DropZoneFilesAndTexts) {
   });
   drag(QStringLiteral("document.body"), QStringLiteral("dragenter"));
   flush();
-  EXPECT_TRUE(editor->dragTimer->IsArmed());
+  EXPECT_TRUE(editor->dragTimer_->IsArmed());
   Send(QStringLiteral("textDrop"), QStringLiteral("['zz']"));
   EXPECT_EQ(dropped, 1);
   EXPECT_EQ(value(), QStringLiteral("hi"));
   EXPECT_EQ(zone(), QStringLiteral("none"));
-  EXPECT_FALSE(editor->dragTimer->IsArmed());
+  EXPECT_FALSE(editor->dragTimer_->IsArmed());
   Eval(QStringLiteral("showDropZone();"));
   Send(QStringLiteral("textDrop"), QStringLiteral("[]"));
   EXPECT_EQ(zone(), QStringLiteral("none"));

@@ -83,8 +83,8 @@ TEST(SyntaxEditorPageTexts, HeadBodyAndPageScriptFromTheStoredValues) {
                 KestovaWebUIControl::EscapeString(QStringLiteral("Drop <b>'here'</b>")) +
                 QStringLiteral("</div><div id='dropzone-overlay'></div></div><div id='editor' "
                                "style='z-index:1;position:absolute;left:0;top:0;width:100%;height:100%;'></div>"));
-  EXPECT_EQ(e.mContent, QStringLiteral("one\ntwo\nthree"));
-  EXPECT_EQ(e.Lines, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+  EXPECT_EQ(e.content_, QStringLiteral("one\ntwo\nthree"));
+  EXPECT_EQ(e.lines_, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
   e.TakeSent();
 
   EXPECT_TRUE(e.onSetupJavascriptFramework().startsWith(QStringLiteral(
@@ -189,7 +189,7 @@ TEST(SyntaxEditorOptions, EnabledWordWrapTextAndSelTextWaitForTheReadyPage) {
   // Reads give the last value written, before the page applied it.
   EXPECT_FALSE(e.Enabled());
   EXPECT_TRUE(e.WordWrap());
-  EXPECT_EQ(e.mContent, QStringLiteral("abc"));
+  EXPECT_EQ(e.content_, QStringLiteral("abc"));
   // The page script starts read-only and wrapped; the ready handling
   // sends both again.
   const QString framework = e.onSetupJavascriptFramework();
@@ -281,18 +281,18 @@ TEST(SyntaxEditorFocus, FocusBeforeReadyIsKeptForThePage) {
   e.FocusReceived.AddHandler([&] { ++received; });
   e.FocusLost.AddHandler([&] { ++lost; });
   e.FrameworkFocus(true);
-  EXPECT_TRUE(e.hasFocus);
+  EXPECT_TRUE(e.hasFocus_);
   EXPECT_EQ(received, 1);
   EXPECT_EQ(e.TakeSent(), QStringList{QStringLiteral("window.editor.focus();")});
   e.FrameworkFocus(true);
   EXPECT_EQ(received, 1);
   e.FrameworkFocus(false);
-  EXPECT_FALSE(e.hasFocus);
+  EXPECT_FALSE(e.hasFocus_);
   EXPECT_EQ(lost, 1);
   // The page's blur changes nothing.
   e.FrameworkFocus(true);
   e.Message(QStringLiteral("blur"), QStringLiteral("[]"));
-  EXPECT_TRUE(e.hasFocus);
+  EXPECT_TRUE(e.hasFocus_);
   EXPECT_EQ(lost, 1);
 }
 
@@ -304,7 +304,7 @@ TEST(SyntaxEditorMenu, CommandsBeforeReadyAreHandledAndChangeNothing) {
     EXPECT_TRUE(e.HandleMenuCommand(QLatin1String(item))) << item;
   }
   EXPECT_TRUE(e.Sent().isEmpty());
-  EXPECT_EQ(e.mContent, QString());
+  EXPECT_EQ(e.content_, QString());
 }
 
 TEST(SyntaxEditorKeys, KeyDownLetsTheKeyGoToThePage) {
@@ -337,50 +337,50 @@ TEST(SyntaxEditorMessages, FoldsChangesAndSelections) {
   EXPECT_EQ(added, (std::vector<std::pair<int64_t, int64_t>>{{3, 7}}));
   EXPECT_EQ(removed, (std::vector<std::pair<int64_t, int64_t>>{{3, 7}}));
 
-  e.mContent = QStringLiteral("Hello");
+  e.content_ = QStringLiteral("Hello");
   e.Message(QStringLiteral("change"), QStringLiteral("[\"%1\"]").arg(b64(QStringLiteral("Hello"))));
   EXPECT_EQ(changes, 0);
   e.Message(QStringLiteral("Change"), QStringLiteral("[\"%1\"]").arg(b64(QStringLiteral("hello\nwörld"))));
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(e.mContent, QStringLiteral("hello\nwörld"));
-  EXPECT_EQ(e.Lines, (QStringList{QStringLiteral("hello"), QStringLiteral("wörld")}));
+  EXPECT_EQ(e.content_, QStringLiteral("hello\nwörld"));
+  EXPECT_EQ(e.lines_, (QStringList{QStringLiteral("hello"), QStringLiteral("wörld")}));
 
-  e.mSelStart = 5;
-  e.mSelLength = 4;
+  e.selStart_ = 5;
+  e.selLength_ = 4;
   e.Message(QStringLiteral("selectionstate"), QStringLiteral("[5,9]"));
   EXPECT_EQ(selChanges, 0);
   e.Message(QStringLiteral("selectionstate"), QStringLiteral("[5,10]"));
   EXPECT_EQ(selChanges, 1);
-  EXPECT_EQ(e.mSelLength, 5);
-  e.isCheckingFold = true;
+  EXPECT_EQ(e.selLength_, 5);
+  e.isCheckingFold_ = true;
   e.Message(QStringLiteral("selectionstate"), QStringLiteral("[1,2]"));
   e.Message(QStringLiteral("seltextchange"), QStringLiteral("[\"%1\"]").arg(b64(QStringLiteral("x"))));
   EXPECT_EQ(selChanges, 1);
-  e.isCheckingFold = false;
+  e.isCheckingFold_ = false;
   e.Message(QStringLiteral("seltextchange"), QStringLiteral("[\"%1\"]").arg(b64(QStringLiteral("x"))));
   EXPECT_EQ(selChanges, 2);
-  EXPECT_EQ(e.mSelText, QStringLiteral("x"));
+  EXPECT_EQ(e.selText_, QStringLiteral("x"));
 
   e.Message(QStringLiteral("historystate"), QStringLiteral("[true,false]"));
-  EXPECT_TRUE(e.mCanUndo);
-  EXPECT_FALSE(e.mCanRedo);
+  EXPECT_TRUE(e.canUndo_);
+  EXPECT_FALSE(e.canRedo_);
   e.Message(QStringLiteral("cursorPos"), QStringLiteral("[4,2]"));
-  EXPECT_EQ(e.mCurrentLine, 4);
-  EXPECT_EQ(e.mCurrentColumn, 2);
+  EXPECT_EQ(e.currentLine_, 4);
+  EXPECT_EQ(e.currentColumn_, 2);
   e.Message(QStringLiteral("isDirty"), QStringLiteral("[true]"));
-  EXPECT_TRUE(e.mIsDirty);
+  EXPECT_TRUE(e.isDirty_);
   e.Message(QStringLiteral("focusShift"), QStringLiteral("[true]"));
-  EXPECT_TRUE(e.focusOnSearch);
+  EXPECT_TRUE(e.focusOnSearch_);
   e.Message(QStringLiteral("focus"), QStringLiteral("[]"));
-  EXPECT_TRUE(e.hasFocus);
+  EXPECT_TRUE(e.hasFocus_);
   // A drag makes the 100 ms timer; a file being read stops it.
   e.Message(QStringLiteral("dragenter"), QStringLiteral("[]"));
-  ASSERT_TRUE(e.dragTimer);
-  EXPECT_EQ(e.dragTimer->Period(), 100);
-  EXPECT_EQ(e.dragTimer->RunMode(), fw::Timer::RunModes::Multiple);
+  ASSERT_TRUE(e.dragTimer_);
+  EXPECT_EQ(e.dragTimer_->Period(), 100);
+  EXPECT_EQ(e.dragTimer_->RunMode(), fw::Timer::RunModes::Multiple);
   e.Message(QStringLiteral("loadingfile"), QStringLiteral("[]"));
-  EXPECT_TRUE(e.loadingFile);
-  EXPECT_EQ(e.dragTimer->RunMode(), fw::Timer::RunModes::Off);
+  EXPECT_TRUE(e.loadingFile_);
+  EXPECT_EQ(e.dragTimer_->RunMode(), fw::Timer::RunModes::Off);
   EXPECT_TRUE(e.debugMessages.empty());
 }
 
@@ -392,13 +392,13 @@ TEST(SyntaxEditorMessages, BreakpointsFollowTheGutter) {
   e.BreakpointRemoved.AddHandler([&](int64_t row) { events << QStringLiteral("-%1").arg(row); });
   e.Message(QStringLiteral("addBreakpoint"), QStringLiteral("[4]"));
   e.Message(QStringLiteral("addBreakpoint"), QStringLiteral("[4]"));
-  EXPECT_EQ(e.Breakpoints, std::vector<int64_t>{4});
+  EXPECT_EQ(e.breakpoints_, std::vector<int64_t>{4});
   e.Message(QStringLiteral("changeBreakpoint"), QStringLiteral("[2]"));
   e.Message(QStringLiteral("changeBreakpoint"), QStringLiteral("[2]"));
-  EXPECT_EQ(e.Breakpoints, std::vector<int64_t>{4});
+  EXPECT_EQ(e.breakpoints_, std::vector<int64_t>{4});
   e.Message(QStringLiteral("clearBreakpoint"), QStringLiteral("[4]"));
   e.Message(QStringLiteral("clearBreakpoint"), QStringLiteral("[9]"));
-  EXPECT_TRUE(e.Breakpoints.empty());
+  EXPECT_TRUE(e.breakpoints_.empty());
   EXPECT_EQ(events, (QStringList{QStringLiteral("+4"), QStringLiteral("+4"), QStringLiteral("+2"), QStringLiteral("-2"),
                                  QStringLiteral("-4"), QStringLiteral("-9")}));
 }
@@ -438,13 +438,13 @@ TEST_P(SyntaxEditorBadMessage, IsDroppedWithAReport) {
   e.FoldRemoved.AddHandler([&](int64_t, int64_t) { ++events; });
   e.BreakpointAdded.AddHandler([&](int64_t) { ++events; });
   e.FileDropped.AddHandler([&](const QString&, const QString&) { ++events; });
-  e.mSelStart = 1;
-  e.mSelLength = 1;
+  e.selStart_ = 1;
+  e.selLength_ = 1;
   EXPECT_NO_THROW(e.Message(QLatin1String(GetParam().name), QLatin1String(GetParam().json)));
   EXPECT_EQ(events, 0);
-  EXPECT_EQ(e.mSelStart, 1);
-  EXPECT_EQ(e.mSelLength, 1);
-  EXPECT_TRUE(e.Breakpoints.empty());
+  EXPECT_EQ(e.selStart_, 1);
+  EXPECT_EQ(e.selLength_, 1);
+  EXPECT_TRUE(e.breakpoints_.empty());
   ASSERT_EQ(e.debugMessages.size(), 1u);
   EXPECT_EQ(e.debugMessages[0].first, int(KestovaWebUIControl::MessageLevels::HostError));
 }

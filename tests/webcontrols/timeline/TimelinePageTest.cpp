@@ -85,7 +85,7 @@ TEST_F(TimelinePage, ANewTimelineShowsTheAxisAloneAndIsBuiltTwice) {
   EXPECT_TRUE(timeline->setups[0].startsWith(QStringLiteral("var myElement = $('#inner')[0];")));
   ASSERT_EQ(timeline->rebuilds.size(), 1);
   EXPECT_EQ(timeline->rebuilds[0], QStringLiteral("if (timeline) timeline.destroy();") + timeline->setups[0]);
-  EXPECT_TRUE(timeline->isInitialized);
+  EXPECT_TRUE(timeline->isInitialized_);
   // The size update sent at load waited for the set-up script (run before
   // it, its "if (timeline)" would have failed and been reported).
   ASSERT_FALSE(timeline->scripts.isEmpty());

@@ -312,7 +312,7 @@ TEST(TimelineAdding, RefusedObjects) {
   EXPECT_EQ(timeline.LastGroupIndex(), 0);
   EXPECT_TRUE(noEnd->mObserver.expired());
   EXPECT_EQ(timeline.scripts.size(), 2);
-  EXPECT_EQ(timeline.maxOrder, 0);
+  EXPECT_EQ(timeline.maxOrder_, 0);
 }
 
 TEST(TimelineAdding, DatesClearedAfterAddingAreSkippedAndTheRestWritten) {

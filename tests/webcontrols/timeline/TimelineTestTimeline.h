@@ -34,12 +34,12 @@ class TestTimeline : public KestovaTimeline {
   using KestovaTimeline::GroupToString;
   using KestovaTimeline::HeaderText;
   using KestovaTimeline::HeightModeToString;
-  using KestovaTimeline::isInitialized;
+  using KestovaTimeline::isInitialized_;
   using KestovaTimeline::ItemOrientationToString;
   using KestovaTimeline::ItemsToString;
   using KestovaTimeline::ItemToString;
   using KestovaTimeline::LocaleToString;
-  using KestovaTimeline::maxOrder;
+  using KestovaTimeline::maxOrder_;
   using KestovaTimeline::onSetupHTML;
   using KestovaTimeline::OptionsToString;
   using KestovaTimeline::ResetSelection;
@@ -57,7 +57,7 @@ class TestTimeline : public KestovaTimeline {
   // Counts as set up (no page): scripts are noted only.
   void fakeInitialized() {
     offline = true;
-    isInitialized = true;
+    isInitialized_ = true;
   }
 
   QStringList scripts;   // through ExecuteJS, in send order
