@@ -523,7 +523,7 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void setHeaderStyle(int column, const char* key, const fw::Variant& value);
   void clearHeaderStyle(int column, const char* key);
   QString headers() const;
-  void internal_Headers(const QString& line);
+  void headers(const QString& line);
   void fillHeaderSort();
 
   // ---- Header drawing and interaction ------------------------------------------------

@@ -177,7 +177,7 @@ QString KestovaListbox::headers() const {
   return headersArray_.join(QLatin1Char('\t'));
 }
 
-void KestovaListbox::internal_Headers(const QString& line) {
+void KestovaListbox::headers(const QString& line) {
   if (line.isEmpty()) {
     headersArray_.clear();
     headersProperties_.clear();
@@ -210,7 +210,7 @@ void KestovaListbox::InitialValue(const QString& text) {
   }
   QStringList lines = linesOf(text);
   if (lines.isEmpty()) return;
-  internal_Headers(lines.takeFirst());
+  headers(lines.takeFirst());
   body().InitialValue(lines.join(QLatin1Char('\n')));
   repaintHeader();
 }
@@ -221,7 +221,7 @@ void KestovaListbox::HasHeading(bool on) {
     // The body's first line becomes the captions and leaves the body.
     QStringList lines = linesOf(body().InitialValue());
     if (!lines.isEmpty()) {
-      internal_Headers(lines.takeFirst());
+      headers(lines.takeFirst());
       body().InitialValue(lines.join(QLatin1Char('\n')));
     }
   }

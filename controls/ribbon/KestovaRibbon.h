@@ -301,7 +301,7 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // tabCaretBounds, hiddenItems, rectChildren) for the pointer to read.
   // The strip along the top: static button, tabs, the caret of the tabs
   // that have no room.
-  fw::Ref<fw::Picture> draw_TabBar();
+  fw::Ref<fw::Picture> drawTabBar();
   fw::Ref<fw::Picture> drawItemTab(const KestovaRibbonTab* tab) const;
   fw::Ref<fw::Picture> drawButtonStatic() const;
   // The tab's groups edge to edge, the size of the content area.

@@ -74,7 +74,7 @@ void KestovaRibbon::repaint() {
 
   const bool hasTabs = !tabs_.empty() && tab;
   if (tabBarVisible_) {
-    if (const fw::Ref<fw::Picture> bar = draw_TabBar()) {
+    if (const fw::Ref<fw::Picture> bar = drawTabBar()) {
       const double barHeight = bar->Height();
       g.DrawPicture(bar, 0, 0, W, barHeight, 0, 0, bar->Width(), barHeight);
       if (hasTabs) {
@@ -185,7 +185,7 @@ fw::Ref<fw::Picture> KestovaRibbon::drawButtonStatic() const {
   return cell;
 }
 
-fw::Ref<fw::Picture> KestovaRibbon::draw_TabBar() {
+fw::Ref<fw::Picture> KestovaRibbon::drawTabBar() {
   hiddenTabs_.clear();
   if (!picBuffer_) return nullptr;
   const double sf = ScaleFactor();

@@ -571,8 +571,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   bool refreshPics_ = false;
   NodeRef hoverNode_;
   bool mouseButtonRight_ = false;
-  int64_t dragStartX_ = 0, DragStartY = 0;
-  int64_t lastDragX_ = 0, LastDragY = 0;
+  int64_t dragStartX_ = 0, dragStartY_ = 0;
+  int64_t lastDragX_ = 0, lastDragY_ = 0;
   bool isDragging_ = false;
   NodeRef myDragItem_;
   // The node whose reorder handle was pressed: the node a reorder drag moves.

@@ -565,8 +565,8 @@ bool KestovaTreeView::dragMarks() const { return isDragging_ && myDragItem_ && m
 void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   if (!dragMarks()) return;
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const double y = double(LastDragY);
-  const NodeRef target = GetNodeFromY(LastDragY);
+  const double y = double(lastDragY_);
+  const NodeRef target = GetNodeFromY(lastDragY_);
   g.PenSize(s);
   const Color marker = customColors_ ? borderColor_ : Color::RGB(2, 137, 225);
   DropPositions position = DropPositions::Before;

@@ -70,7 +70,7 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
   if (MouseDown(x, y)) return true;
   SetFocus();
   dragStartX_ = lastDragX_ = fw::TruncToInt64(x);
-  DragStartY = LastDragY = fw::TruncToInt64(y);
+  dragStartY_ = lastDragY_ = fw::TruncToInt64(y);
   if (allowColumnResize_ && isOverColumnBoundary(dragStartX_)) {
     isDraggingResize_ = true;
     dragColumnIndex_ = GetColumnFromX(dragStartX_);
@@ -100,7 +100,7 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
 void KestovaTreeView::onMouseDrag(double x, double y) {
   if (!Enabled() || mouseButtonRight_) return;
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
-  if (!(std::llabs(ix - lastDragX_) > 4 || std::llabs(iy - LastDragY) > 4)) return;
+  if (!(std::llabs(ix - lastDragX_) > 4 || std::llabs(iy - lastDragY_) > 4)) return;
 
   if (isDraggingResize_ && dragColumnIndex_ >= 0) {
     const int64_t w = ColumnWidth(dragColumnIndex_);
@@ -121,7 +121,7 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
     // last free step ended.
     if (moved) {
       lastDragX_ = ix;
-      LastDragY = iy;
+      lastDragY_ = iy;
     }
     ForcePaint();
     return;
@@ -136,7 +136,7 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
     }
     if (!myDragItem_ || !myDragItem_->CanReorder()) return;
     lastDragX_ = ix;
-    LastDragY = iy;
+    lastDragY_ = iy;
     ForcePaint();
     return;
   }
@@ -162,7 +162,7 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     return;
   }
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
-  const int64_t d = std::max(std::llabs(dragStartX_ - ix), std::llabs(DragStartY - iy));
+  const int64_t d = std::max(std::llabs(dragStartX_ - ix), std::llabs(dragStartY_ - iy));
   if (double(rowHeight_) / 2 > double(d)) {
     if (const NodeRef node = hoverNode_) clickNode(node, ix, iy);
   } else if (isDragging_) {
@@ -204,8 +204,8 @@ void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
 void KestovaTreeView::dropDragged() {
   const NodeRef dragged = myDragItem_;
   if (!dragged || !dragged->CanReorder()) return;
-  const NodeRef target = GetNodeFromY(LastDragY);
-  const double y = double(LastDragY);
+  const NodeRef target = GetNodeFromY(lastDragY_);
+  const double y = double(lastDragY_);
   if (!target) {
     // Above the first row: the start of the roots; anywhere else: the end.
     const bool above = !Nodes.empty() && Nodes.front() && Nodes.front()->Bounds && Nodes.front()->Bounds->Top > y;
@@ -229,8 +229,8 @@ void KestovaTreeView::endGesture(double x, double y) {
   isDragging_ = false;
   isDraggingResize_ = false;
   dragColumnIndex_ = -1;
-  dragStartX_ = DragStartY = -1;
-  lastDragX_ = LastDragY = -1;
+  dragStartX_ = dragStartY_ = -1;
+  lastDragX_ = lastDragY_ = -1;
   // The drop mark goes with the drag.
   if (marked) refreshUnlessLocked();
   MouseUp(x, y);

@@ -99,8 +99,8 @@ void reportPressed(KestovaTourCard* card, const QString& prefix) {
 
 }  // namespace
 
-wndTour::containerHighlight_::containerHighlight_() = default;
-wndTour::containerHighlight_::~containerHighlight_() = default;
+wndTour::HighlightContainer::HighlightContainer() = default;
+wndTour::HighlightContainer::~HighlightContainer() = default;
 
 wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
@@ -196,17 +196,17 @@ wndTour::wndTour(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   menuHighlight_->SelectedRowIndex(0);
   AddControl(menuHighlight_);
 
-  containerHighlight__ = new containerHighlight_;
-  containerHighlight__->_SetWindow(this);
-  containerHighlight__->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(0x94, 0x11, 0x00)));
-  fw::Place(containerHighlight__, QStringLiteral("containerHighlight"), 644, 52, 142, 166, kTourLeftTop);
-  containerHighlight__->HasBackgroundColor(true);
-  containerHighlight__->Transparent(true);
-  containerHighlight__->Composited(false);
-  containerHighlight__->AllowFocus(false);
-  containerHighlight__->AllowFocusRing(false);
-  containerHighlight__->AllowTabs(true);
-  AddControl(containerHighlight__);
+  containerHighlight_ = new HighlightContainer;
+  containerHighlight_->_SetWindow(this);
+  containerHighlight_->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(0x94, 0x11, 0x00)));
+  fw::Place(containerHighlight_, QStringLiteral("containerHighlight"), 644, 52, 142, 166, kTourLeftTop);
+  containerHighlight_->HasBackgroundColor(true);
+  containerHighlight_->Transparent(true);
+  containerHighlight_->Composited(false);
+  containerHighlight_->AllowFocus(false);
+  containerHighlight_->AllowFocusRing(false);
+  containerHighlight_->AllowTabs(true);
+  AddControl(containerHighlight_);
 }
 
 wndTour::~wndTour() {
@@ -278,7 +278,7 @@ void wndTour::buttonResetPressed() { tour_->Reset(); }
 
 void wndTour::buttonHighlightPressed() {
   switch (menuHighlight_->SelectedRowIndex()) {
-    case 0: tour_->Highlight(static_cast<fw::DesktopContainer*>(containerHighlight__), kHighlightMilliseconds); break;
+    case 0: tour_->Highlight(static_cast<fw::DesktopContainer*>(containerHighlight_), kHighlightMilliseconds); break;
     case 1: tour_->Highlight(static_cast<fw::DesktopUIControl*>(menuHighlight_), kHighlightMilliseconds); break;
     case 2: tour_->Highlight(CentredRect(Width(), Height()), kHighlightMilliseconds); break;
     default: break;

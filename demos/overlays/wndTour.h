@@ -32,10 +32,10 @@ class wndTour : public windowProductDemo {
 
   // The highlight target's own class: the shared test container, tied to
   // the window that holds it by a weak reference.
-  class containerHighlight_ : public containerLayoutTest {
+  class HighlightContainer : public containerLayoutTest {
    public:
-    containerHighlight_();
-    ~containerHighlight_() override;
+    HighlightContainer();
+    ~HighlightContainer() override;
 
     // The owner: Nil before it is set, and again once that window is gone.
     fw::DesktopWindow* Window() const override { return ownerWindow_.data(); }
@@ -62,7 +62,7 @@ class wndTour : public windowProductDemo {
   KestovaTour& tour() const { return *tour_; }
   fw::DesktopButton* buttonHighlight() const { return buttonHighlight_; }
   fw::DesktopPopupMenu* menuHighlight() const { return menuHighlight_; }
-  containerLayoutTest* containerHighlight() const { return containerHighlight__; }
+  containerLayoutTest* containerHighlight() const { return containerHighlight_; }
 
   // The 75 x 25 rectangle centred in a window of that size (halves kept).
   static fw::Rect CentredRect(int windowWidth, int windowHeight);
@@ -91,5 +91,5 @@ class wndTour : public windowProductDemo {
   fw::Ref<KestovaTour> tour_;
   fw::DesktopButton* buttonHighlight_ = nullptr;
   fw::DesktopPopupMenu* menuHighlight_ = nullptr;
-  containerHighlight_* containerHighlight__ = nullptr;
+  HighlightContainer* containerHighlight_ = nullptr;
 };

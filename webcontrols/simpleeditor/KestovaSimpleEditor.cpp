@@ -166,7 +166,7 @@ void KestovaSimpleEditor::onControlReady() {
 void KestovaSimpleEditor::selectionScripts() {
   ExecuteJS(QStringLiteral("quill.focus();"), false);
   ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(selStart_) + QStringLiteral(",") +
-                QString::number(mSelLength) + QStringLiteral(");"),
+                QString::number(selLength_) + QStringLiteral(");"),
             false);
 }
 

@@ -136,7 +136,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   bool AllowLocalImageDrops = false;
 
   bool CanRedo() const { return canRedo_; }
-  bool CanUndo() const { return mCanUndo; }
+  bool CanUndo() const { return canUndo_; }
   // Always 0: the page's height reports are not followed.
   int64_t CalculatedHeight() const { return contentHeight_; }
   void CalculatedHeight(int64_t) {}
@@ -146,11 +146,11 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // Padding of the editing area in px; a negative side keeps the style sheet's.
   int64_t EditorMarginTop() const { return editorMargin_; }
   void EditorMarginTop(int64_t value);
-  int64_t EditorMarginRight() const { return mEditorMarginRight; }
+  int64_t EditorMarginRight() const { return editorMarginRight_; }
   void EditorMarginRight(int64_t value);
-  int64_t EditorMarginBottom() const { return mEditorMarginBottom; }
+  int64_t EditorMarginBottom() const { return editorMarginBottom_; }
   void EditorMarginBottom(int64_t value);
-  int64_t EditorMarginLeft() const { return mEditorMarginLeft; }
+  int64_t EditorMarginLeft() const { return editorMarginLeft_; }
   void EditorMarginLeft(int64_t value);
   // False makes the editor read-only (the page's editor, not the view).
   bool Enabled() const { return enabled_; }
@@ -185,14 +185,14 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   QString SelText();
   void SelText(const QString& value);
   // From the last format report; assigning does nothing.
-  bool SelLink() const { return mSelLink; }
+  bool SelLink() const { return selLink_; }
   void SelLink(bool) {}
   QString SelLinkURL() const { return selLinkURL_; }
   void SelLinkURL(const QString&) {}
-  bool SelTable() const { return mSelTable; }
+  bool SelTable() const { return selTable_; }
   void SelTable(bool) {}
   // True clears the selection's character formats; stays True once set.
-  bool SelPlain() const { return mSelPlain; }
+  bool SelPlain() const { return selPlain_; }
   void SelPlain(bool value);
 
   // ---- Selection formatting -------------------------------------------------------
@@ -444,23 +444,23 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   QString lastFormat = QStringLiteral("[\"{}\"]");
   double lastGotFocus_ = 0;
   double lastTabPress_ = 0;
-  int64_t lastImageClick_ = 0, lastLinkClick = 0, lastTableClick = 0, lastTableColumnClick = 0, lastTableRowClick = 0,
-          lastVideoClick = 0;
-  bool canRedo_ = false, mCanUndo = false;
+  int64_t lastImageClick_ = 0, lastLinkClick_ = 0, lastTableClick_ = 0, lastTableColumnClick_ = 0, lastTableRowClick_ = 0,
+          lastVideoClick_ = 0;
+  bool canRedo_ = false, canUndo_ = false;
   int64_t contentHeight_ = 0;
   bool customContextMenu_ = false;
-  int64_t editorMargin_ = 0, mEditorMarginBottom = 0, mEditorMarginLeft = 0, mEditorMarginRight = 0;
+  int64_t editorMargin_ = 0, editorMarginBottom_ = 0, editorMarginLeft_ = 0, editorMarginRight_ = 0;
   bool enabled_ = true;
   bool enforceHTTPS_ = true;
   QString mHTML = QStringLiteral("<h1>Test</h1>");
   bool isDirty_ = false;
   int64_t length_ = 0;
   QString plainText_;
-  int64_t selStart_ = 0, mSelLength = 0;
+  int64_t selStart_ = 0, selLength_ = 0;
   QString selText_;
   Alignments selAlign_ = Alignments::AlignLeft;
-  bool selBold_ = false, mSelItalic = false, mSelUnderline = false, mSelStrike = false;
-  bool selSubscript_ = false, mSelSuperscript = false, mSelTable = false, mSelLink = false, mSelPlain = false;
+  bool selBold_ = false, selItalic_ = false, selUnderline_ = false, selStrike_ = false;
+  bool selSubscript_ = false, selSuperscript_ = false, selTable_ = false, selLink_ = false, selPlain_ = false;
   QString selFont_;
   Headers selHeader_ = Headers::HeaderNone;
   double selLineHeight_ = 0;

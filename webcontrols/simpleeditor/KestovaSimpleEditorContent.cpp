@@ -109,7 +109,7 @@ void KestovaSimpleEditor::Undo() {
 
 void KestovaSimpleEditor::Redo() {
   ExecuteJS(QStringLiteral("quill.history.redo();"), false);
-  mCanUndo = true;
+  canUndo_ = true;
   ExecuteJS(kRefresh, false);
 }
 
@@ -255,11 +255,11 @@ QString KestovaSimpleEditor::ParseClipboardHTML(const QString& html) {
 // ---------------------------------------------------------------------------
 
 void KestovaSimpleEditor::Copy() {
-  if (mSelLength > 0) ExecuteJS(QStringLiteral("doCopy();"), false);
+  if (selLength_ > 0) ExecuteJS(QStringLiteral("doCopy();"), false);
 }
 
 void KestovaSimpleEditor::Cut() {
-  if (mSelLength <= 0) return;
+  if (selLength_ <= 0) return;
   Copy();
   ExecuteJS(kRefresh, false);
   Delete();
@@ -297,7 +297,7 @@ void KestovaSimpleEditor::Paste() {
     html.replace(QLatin1Char('\r'), QLatin1String("<br>"));
     html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
   }
-  mCanUndo = true;
+  canUndo_ = true;
   InsertHTML(html);
 }
 
@@ -311,7 +311,7 @@ QStringList KestovaSimpleEditor::SelectionPrelude() const {
       QStringLiteral("if (!range) {"),
       QStringLiteral("  quill.focus();"),
       QStringLiteral("  quill.setSelection(") + QString::number(selStart_) + QStringLiteral(", ") +
-          QString::number(mSelLength) + QStringLiteral(", 'api');"),
+          QString::number(selLength_) + QStringLiteral(", 'api');"),
       QStringLiteral("  range = quill.getSelection();"),
       QStringLiteral("}"),
   };
@@ -324,7 +324,7 @@ void KestovaSimpleEditor::InsertHTML(const QString& html) {
   lines << SelectionPrelude();
   lines << QStringLiteral("console.log('[InsertHTML] Calculating endPosition');")
         << QStringLiteral("var endPosition = quill.getLength() - (range.index + range.length);");
-  if (mSelLength >= 1)
+  if (selLength_ >= 1)
     lines << QStringLiteral("console.log('[InsertHTML] Removing selected HTML');")
           << QStringLiteral("quill.deleteText(range.index, range.length, 'api');");
   lines << QStringLiteral("quill.focus();getSel();")

@@ -88,21 +88,21 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
       if (!isArrayOfAtLeast(content, 1) || !IsEventImplemented(Toolbar_ButtonClick)) return;
       if (const auto button = text(content, 0)) Toolbar_ButtonClick(*button);
     } else if (same(name, QLatin1String("insertTable"))) {
-      if (debounce(lastTableClick)) Toolbar_InsertTableClick();
+      if (debounce(lastTableClick_)) Toolbar_InsertTableClick();
     } else if (same(name, QLatin1String("insertTableColumn"))) {
-      if (debounce(lastTableColumnClick)) InsertTableColumn();
+      if (debounce(lastTableColumnClick_)) InsertTableColumn();
     } else if (same(name, QLatin1String("insertTableRow"))) {
-      if (debounce(lastTableRowClick)) InsertTableRow();
+      if (debounce(lastTableRowClick_)) InsertTableRow();
     } else if (same(name, QLatin1String("videoClick"))) {
-      if (debounce(lastVideoClick)) Toolbar_VideoClick();
+      if (debounce(lastVideoClick_)) Toolbar_VideoClick();
     } else if (same(name, QLatin1String("linkClick"))) {
-      if (!debounce(lastLinkClick)) return;
+      if (!debounce(lastLinkClick_)) return;
       bool media = false;
       if (content && content->IsArray() && content->Count() > 0) {
         if (const fw::Ref<fw::JSONItem> delta = PageMessageValues(content).Object(0)) media = hasMedia(delta);
       }
       Toolbar_LinkClick(media);
-      lastLinkClick = fw::System::Ticks();
+      lastLinkClick_ = fw::System::Ticks();
     } else if (same(name, QLatin1String("imageClick"))) {
       if (debounce(lastImageClick_)) Toolbar_ImageClick();
     } else if (same(name, QLatin1String("colorClick"))) {
@@ -190,7 +190,7 @@ void KestovaSimpleEditor::textReport(const fw::Ref<fw::JSONItem>& content) {
   const auto reported = text(content, 0), source = text(content, 2), plain = text(content, 3);
   const auto length = integer(content, 1);
   if (!reported || !length || !source || !plain) return;
-  mCanUndo = true;
+  canUndo_ = true;
   const QString html = CleanReportHTML(*reported);
   if (html == mHTML) return;
   mHTML = html;
@@ -206,9 +206,9 @@ void KestovaSimpleEditor::selectionReport(const fw::Ref<fw::JSONItem>& content) 
   const auto selected = text(content, 2), source = text(content, 3);
   if (!start || !length || !selected || !source) return;
   if (*start == -1) return;
-  if (*start == selStart_ && *length == mSelLength && same(*selected, selText_)) return;
+  if (*start == selStart_ && *length == selLength_ && same(*selected, selText_)) return;
   selStart_ = *start;
-  mSelLength = *length;
+  selLength_ = *length;
   selText_ = *selected;
   if (*source == QLatin1String("user")) SelChange();
 }

@@ -83,21 +83,21 @@ int64_t KestovaSimpleEditor::SelStart() {
 
 void KestovaSimpleEditor::SelStart(int64_t value) {
   selStart_ = value;
-  mSelLength = 0;
+  selLength_ = 0;
   ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(selStart_) + QStringLiteral(",") +
-                QString::number(mSelLength) + QStringLiteral(",'api');"),
+                QString::number(selLength_) + QStringLiteral(",'api');"),
             false);
   ExecuteJS(kSelRefresh, false);
 }
 
 int64_t KestovaSimpleEditor::SelLength() {
   const int64_t length = rangeMember(pageText(kRangeQuery), "length");
-  if (length >= 0) mSelLength = length;
-  return mSelLength;
+  if (length >= 0) selLength_ = length;
+  return selLength_;
 }
 
 void KestovaSimpleEditor::SelLength(int64_t value) {
-  mSelLength = value;
+  selLength_ = value;
   ExecuteJS(QStringLiteral("quill.setSelection(") + QString::number(selStart_) + QStringLiteral(",") +
                 QString::number(value) + QStringLiteral(",'api');"),
             false);
@@ -114,19 +114,19 @@ QString KestovaSimpleEditor::SelText() {
 
 void KestovaSimpleEditor::SelText(const QString& value) {
   const QString start = QString::number(selStart_);
-  ExecuteJS(QStringLiteral("quill.deleteText(") + start + QStringLiteral(", ") + QString::number(mSelLength) +
+  ExecuteJS(QStringLiteral("quill.deleteText(") + start + QStringLiteral(", ") + QString::number(selLength_) +
                 QStringLiteral(");quill.insertText(") + start + QStringLiteral(", '") + EscapeString(value) +
                 QStringLiteral("');"),
             false);
   selText_ = value;
-  mSelLength = value.size();
+  selLength_ = value.size();
 }
 
 void KestovaSimpleEditor::SelPlain(bool value) {
   if (!value) return;
   // Sent during a format report too, and kept for the page before it is ready.
   ExecuteJS(QStringLiteral("quill.formatText(") + QString::number(selStart_) + QStringLiteral(", ") +
-                QString::number(mSelLength) +
+                QString::number(selLength_) +
                 QStringLiteral(", {'bold':false,'italic':false,'strike':false,'underline':false,'font':false,"
                                "'size':false,'color':false,'background':false,'link':false,'align':false});"),
             false);
@@ -147,30 +147,30 @@ void KestovaSimpleEditor::SelBold(bool value) {
 }
 
 bool KestovaSimpleEditor::SelItalic() {
-  mSelItalic = PageBoolean(pageValue(formatQuery("italic")));
-  return mSelItalic;
+  selItalic_ = PageBoolean(pageValue(formatQuery("italic")));
+  return selItalic_;
 }
 void KestovaSimpleEditor::SelItalic(bool value) {
   SetSelFormat(QStringLiteral("italic"), value);
-  mSelItalic = value;
+  selItalic_ = value;
 }
 
 bool KestovaSimpleEditor::SelStrike() {
-  mSelStrike = PageBoolean(pageValue(formatQuery("strike")));
-  return mSelStrike;
+  selStrike_ = PageBoolean(pageValue(formatQuery("strike")));
+  return selStrike_;
 }
 void KestovaSimpleEditor::SelStrike(bool value) {
   SetSelFormat(QStringLiteral("strike"), value);
-  mSelStrike = value;
+  selStrike_ = value;
 }
 
 bool KestovaSimpleEditor::SelUnderline() {
-  mSelUnderline = PageBoolean(pageValue(formatQuery("underline")));
-  return mSelUnderline;
+  selUnderline_ = PageBoolean(pageValue(formatQuery("underline")));
+  return selUnderline_;
 }
 void KestovaSimpleEditor::SelUnderline(bool value) {
   SetSelFormat(QStringLiteral("underline"), value);
-  mSelUnderline = value;
+  selUnderline_ = value;
 }
 
 bool KestovaSimpleEditor::SelSubscript() {
@@ -181,17 +181,17 @@ void KestovaSimpleEditor::SelSubscript(bool value) {
   if (!value) return SetSelFormat(QStringLiteral("script"), false);
   SetSelFormat(QStringLiteral("script"), QStringLiteral("sub"));
   selSubscript_ = true;
-  mSelSuperscript = false;
+  selSuperscript_ = false;
 }
 
 bool KestovaSimpleEditor::SelSuperscript() {
-  mSelSuperscript = sameText(pageText(formatQuery("script")), "super");
-  return mSelSuperscript;
+  selSuperscript_ = sameText(pageText(formatQuery("script")), "super");
+  return selSuperscript_;
 }
 void KestovaSimpleEditor::SelSuperscript(bool value) {
   if (!value) return SetSelFormat(QStringLiteral("script"), false);
   SetSelFormat(QStringLiteral("script"), QStringLiteral("super"));
-  mSelSuperscript = true;
+  selSuperscript_ = true;
   selSubscript_ = false;
 }
 
@@ -298,22 +298,22 @@ bool KestovaSimpleEditor::CBool(const QString& text) {
 fw::Color KestovaSimpleEditor::HexToRGB(const QString& text) { return KestovaColors::FromHex(text); }
 
 void KestovaSimpleEditor::ResetFormat() {
-  mSelTable = selBold_ = mSelItalic = mSelUnderline = mSelStrike = false;
+  selTable_ = selBold_ = selItalic_ = selUnderline_ = selStrike_ = false;
   selTextColor_ = fw::Color();
   selTextBackground_ = fw::Color();
   selHeader_ = Headers::HeaderNone;
   selAlign_ = Alignments::AlignLeft;
-  selSubscript_ = mSelSuperscript = false;
+  selSubscript_ = selSuperscript_ = false;
   selFont_ = defaultFontFace_;
   selTextSize_ = defaultFontSize_;
-  mSelLink = false;
+  selLink_ = false;
   selLinkURL_.clear();
 }
 
 void KestovaSimpleEditor::UpdateFormat(const QString& key, const QString& value) {
   const QString k = key.toLower();
   if (k == QLatin1String("table")) {
-    mSelTable = true;
+    selTable_ = true;
   } else if (k == QLatin1String("font")) {
     selFont_ = value;
   } else if (k == QLatin1String("bold")) {
@@ -335,13 +335,13 @@ void KestovaSimpleEditor::UpdateFormat(const QString& key, const QString& value)
     else
       selTextBackground_ = fw::Color();
   } else if (k == QLatin1String("italic")) {
-    mSelItalic = CBool(value);
+    selItalic_ = CBool(value);
   } else if (k == QLatin1String("size")) {
     selTextSize_ = leadingWhole(value);
   } else if (k == QLatin1String("strike")) {
-    mSelStrike = CBool(value);
+    selStrike_ = CBool(value);
   } else if (k == QLatin1String("underline")) {
-    mSelUnderline = CBool(value);
+    selUnderline_ = CBool(value);
   } else if (k == QLatin1String("header")) {
     selHeader_ = Headers(leadingWhole(value));
   } else if (k == QLatin1String("align")) {
@@ -350,13 +350,13 @@ void KestovaSimpleEditor::UpdateFormat(const QString& key, const QString& value)
                                            : Alignments::AlignLeft;
   } else if (k == QLatin1String("script")) {
     if (sameText(value, "sub")) selSubscript_ = true;
-    if (sameText(value, "super")) mSelSuperscript = true;
+    if (sameText(value, "super")) selSuperscript_ = true;
   } else if (k == QLatin1String("list")) {
     selList_ = listFrom(value);
   } else if (k == QLatin1String("lineheight")) {
     selLineHeight_ = leadingDecimal(value);
   } else if (k == QLatin1String("link")) {
-    mSelLink = true;
+    selLink_ = true;
     selLinkURL_ = value;
   }
 }
@@ -394,14 +394,14 @@ void KestovaSimpleEditor::sendSelFormat(const QString& call, const QString& key,
   }
   // Not kept for later: the stored selection may be gone by then.
   if (!isReady()) return;
-  ExecuteJS(call + QString::number(selStart_) + QStringLiteral(", ") + QString::number(mSelLength) +
+  ExecuteJS(call + QString::number(selStart_) + QStringLiteral(", ") + QString::number(selLength_) +
                 QStringLiteral(", '") + key + QStringLiteral("', ") + rendered + QStringLiteral(");"),
             false);
 }
 
 void KestovaSimpleEditor::SetSelFormatPlain() {
-  selBold_ = mSelItalic = mSelStrike = mSelUnderline = false;
+  selBold_ = selItalic_ = selStrike_ = selUnderline_ = false;
   selTextColor_ = fw::Color();
   selTextSize_ = 12;
-  mSelPlain = true;
+  selPlain_ = true;
 }

@@ -109,7 +109,7 @@ QString KestovaSimpleEditor::ImageURLConvert(const QString& address) {
 }
 
 void KestovaSimpleEditor::insertMedia(const QString& embed, const QString& address) {
-  if (mSelLength >= 1) SelText(QString());
+  if (selLength_ >= 1) SelText(QString());
   QStringList lines = SelectionPrelude();
   lines << QStringLiteral("quill.insertEmbed(range.index, '") + embed + QStringLiteral("', '") +
                EscapeString(EnforceProtocol(address)) + QStringLiteral("', 'user');");
@@ -165,7 +165,7 @@ fw::Ref<fw::Picture> KestovaSimpleEditor::DataToPicture(const QString& dataAddre
 
 void KestovaSimpleEditor::InsertLink(const QString& url, const QString& text, int64_t start, int64_t length) {
   if (start == 0) start = selStart_;
-  if (length == 0) length = mSelLength;
+  if (length == 0) length = selLength_;
   SetFocus();
   QStringList lines{QStringLiteral("quill.focus();")};
   const QString address = EscapeString(url);
@@ -177,7 +177,7 @@ void KestovaSimpleEditor::InsertLink(const QString& url, const QString& text, in
   } else {
     length = text.size();
     lines << QStringLiteral("quill.deleteText(") + QString::number(selStart_) + QStringLiteral(", ") +
-                 QString::number(mSelLength) + QStringLiteral(");")
+                 QString::number(selLength_) + QStringLiteral(");")
           << QStringLiteral("quill.insertText(") + QString::number(start) + QStringLiteral(", '") + EscapeString(text) +
                  QStringLiteral("', {'link':'") + address + QStringLiteral("'}, 'user');")
           << QStringLiteral("quill.setSelection(") + QString::number(start + length) + QStringLiteral(",0,'api');");
@@ -209,7 +209,7 @@ void KestovaSimpleEditor::InsertDeltas(const fw::Ref<fw::JSONItem>& delta) {
     ops->Insert(0, fw::Variant(retain));
   }
   QStringList lines;
-  if (mSelLength >= 1)
+  if (selLength_ >= 1)
     lines << SelectionPrelude() << QStringLiteral("quill.deleteText(range.index, range.length, 'api');");
   lines << QStringLiteral("quill.updateContents(") + JSONToDelta(object) + QStringLiteral(", 'api');");
   ExecuteJS(lines);

@@ -103,11 +103,11 @@ void KestovaSimpleEditor::HandleToolbarClick(const QString& name) {
   if (name.compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0)
     SelBold(!selBold_);
   else if (name.compare(QLatin1String("italic"), Qt::CaseInsensitive) == 0)
-    SelItalic(!mSelItalic);
+    SelItalic(!selItalic_);
   else if (name.compare(QLatin1String("underline"), Qt::CaseInsensitive) == 0)
-    SelUnderline(!mSelUnderline);
+    SelUnderline(!selUnderline_);
   else if (name.compare(QLatin1String("strike"), Qt::CaseInsensitive) == 0)
-    SelStrike(!mSelStrike);
+    SelStrike(!selStrike_);
 }
 
 // ---------------------------------------------------------------------------
@@ -203,15 +203,15 @@ void KestovaSimpleEditor::EditorMarginTop(int64_t value) {
   UpdateMargins();
 }
 void KestovaSimpleEditor::EditorMarginRight(int64_t value) {
-  mEditorMarginRight = value;
+  editorMarginRight_ = value;
   UpdateMargins();
 }
 void KestovaSimpleEditor::EditorMarginBottom(int64_t value) {
-  mEditorMarginBottom = value;
+  editorMarginBottom_ = value;
   UpdateMargins();
 }
 void KestovaSimpleEditor::EditorMarginLeft(int64_t value) {
-  mEditorMarginLeft = value;
+  editorMarginLeft_ = value;
   UpdateMargins();
 }
 
@@ -223,9 +223,9 @@ void KestovaSimpleEditor::UpdateMargins() {
                     QString::number(margin) + QStringLiteral("px')");
   };
   side("top", editorMargin_);
-  side("right", mEditorMarginRight);
-  side("bottom", mEditorMarginBottom);
-  side("left", mEditorMarginLeft);
+  side("right", editorMarginRight_);
+  side("bottom", editorMarginBottom_);
+  side("left", editorMarginLeft_);
   pieces << QStringLiteral(";");
   if (pieces.size() > 2) ExecuteJS(pieces);
 }

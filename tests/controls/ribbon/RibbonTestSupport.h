@@ -118,7 +118,7 @@ struct KestovaRibbonTestAccess {
   static fw::Ref<fw::Picture> drawContent(KestovaRibbon& r, const KestovaRibbon::TabRef& tab) {
     return r.drawTabContent(tab);
   }
-  static fw::Ref<fw::Picture> drawTabBar(KestovaRibbon& r) { return r.draw_TabBar(); }
+  static fw::Ref<fw::Picture> drawTabBar(KestovaRibbon& r) { return r.drawTabBar(); }
   static size_t recolouredMarks(const KestovaRibbon& r) { return r.markCache_.size(); }
   static const std::vector<KestovaRibbon::TabRef>& hiddenTabs(const KestovaRibbon& r) { return r.hiddenTabs_; }
   static const std::vector<KestovaRibbon::ItemRef>& rectChildren(const KestovaRibbon& r) { return r.rectChildren_; }

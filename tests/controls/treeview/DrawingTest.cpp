@@ -528,7 +528,7 @@ class DropZoneTest : public DrawingScaleTest {
   fw::Ref<fw::Picture> DragAt(int64_t y) {
     tree->isDragging_ = true;
     tree->myDragItem_ = dragged;
-    tree->LastDragY = y;
+    tree->lastDragY_ = y;
     return tree->Repaint();
   }
   NodeRef dragged, target, seen;
@@ -593,11 +593,11 @@ TEST_F(DrawingTest, NoDragOrADraggedNodeThatCannotMoveMarksNothing) {
   tree->Repaint();
   tree->isDragging_ = true;
   tree->myDragItem_ = tree->Nodes[0];
-  tree->LastDragY = 60;
+  tree->lastDragY_ = 60;
   tree->Repaint();
   EXPECT_FALSE(raised);
   tree->Nodes[0]->CanReorder(true);
-  tree->LastDragY = int64_t(tree->Nodes[0]->Bounds->Top + 5);
+  tree->lastDragY_ = int64_t(tree->Nodes[0]->Bounds->Top + 5);
   tree->Repaint();  // over its own row
   EXPECT_FALSE(raised);
 }

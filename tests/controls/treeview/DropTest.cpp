@@ -132,7 +132,7 @@ TEST_P(DropTest, AReorderStepOverNoRowBeforeTheDragBeganIsSkipped) {
   testinput::Press(tree, handle);
   testinput::Drag(tree, QPointF(handle.x(), 300));
   EXPECT_EQ(tree->myDragItem_, nullptr);
-  EXPECT_EQ(tree->LastDragY, int64_t(handle.y()));
+  EXPECT_EQ(tree->lastDragY_, int64_t(handle.y()));
   testinput::Release(tree, QPointF(handle.x(), 300));
   EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));
   EXPECT_EQ(log.back(), QStringLiteral("MouseUp"));

@@ -334,7 +334,7 @@ TEST_P(PointerTest, EveryReleaseResetsTheGestureAndRaisesMouseUp) {
   testinput::Release(tree, {100, 300});
   EXPECT_EQ(log.back(), QStringLiteral("MouseUp"));
   EXPECT_EQ(tree->dragStartX_, -1);
-  EXPECT_EQ(tree->LastDragY, -1);
+  EXPECT_EQ(tree->lastDragY_, -1);
 
   // A reorder press whose pointer left the tree before the release.
   const NodeRef n = tree->Nodes[1];

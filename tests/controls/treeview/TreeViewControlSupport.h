@@ -58,7 +58,7 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::childTabSel_;
   using KestovaTreeView::DoDrop;
   using KestovaTreeView::dragStartX_;
-  using KestovaTreeView::DragStartY;
+  using KestovaTreeView::dragStartY_;
   using KestovaTreeView::DrawChildTab;
   using KestovaTreeView::DrawChildTabBottom;
   using KestovaTreeView::DrawChildTabBottomHover;
@@ -71,7 +71,7 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::DrawNode;
   using KestovaTreeView::DrawNotification;
   using KestovaTreeView::lastDragX_;
-  using KestovaTreeView::LastDragY;
+  using KestovaTreeView::lastDragY_;
   using KestovaTreeView::lastEditNode_;
   using KestovaTreeView::lastSel_;
   using KestovaTreeView::LoadPictures;

@@ -255,7 +255,7 @@ TEST_F(TourWindow, BottomCardKeepsTwentyAboveTheBottom) {
 
 TEST_F(TourWindow, HighlightContainerKnowsItsWindowOnlyWhileItExists) {
   EXPECT_EQ(w->containerHighlight()->Window(), w);
-  auto loose = std::make_unique<wndTour::containerHighlight_>();
+  auto loose = std::make_unique<wndTour::HighlightContainer>();
   EXPECT_EQ(loose->Window(), nullptr) << "before it is placed";
   auto* owner = new fw::DesktopWindow;
   loose->_SetWindow(owner);

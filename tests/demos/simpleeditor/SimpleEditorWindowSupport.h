@@ -44,7 +44,7 @@ struct Peek : KestovaSimpleEditor {
   static QStringList Hashtags(KestovaSimpleEditor& e) { return e.*(&Peek::hashValues_); }
   static QStringList Mentions(KestovaSimpleEditor& e) { return e.*(&Peek::mentionValues_); }
   static int64_t& SelStartField(KestovaSimpleEditor& e) { return e.*(&Peek::selStart_); }
-  static int64_t& SelLengthField(KestovaSimpleEditor& e) { return e.*(&Peek::mSelLength); }
+  static int64_t& SelLengthField(KestovaSimpleEditor& e) { return e.*(&Peek::selLength_); }
   static void Message(KestovaSimpleEditor& e, const QString& name, const QString& json) {
     (e.*(&Peek::onExecuteEvent))(name, fw::New<fw::JSONItem>(json));
   }

@@ -27,7 +27,7 @@ namespace {
 struct Inner : KestovaSimpleEditor {
   static std::vector<ToolbarItems> Hidden(KestovaSimpleEditor& e) { return e.*(&Inner::hiddenToolbarItems_); }
   static void Link(KestovaSimpleEditor& e, bool on, const QString& url) {
-    e.*(&Inner::mSelLink) = on;
+    e.*(&Inner::selLink_) = on;
     e.*(&Inner::selLinkURL_) = url;
   }
 };

@@ -117,9 +117,9 @@ TEST_F(SimpleEditorContent, HistoryFlagsOnlyEverTurnOn) {
 
 TEST_F(SimpleEditorContent, AssigningReadOnlyValuesDoesNothing) {
   e().isDirty_ = true;
-  e().mSelLink = true;
+  e().selLink_ = true;
   e().selLinkURL_ = QStringLiteral("http://a");
-  e().mSelTable = true;
+  e().selTable_ = true;
   e().isDirty(false);
   e().Length(12);
   e().SelLink(false);
@@ -224,7 +224,7 @@ TEST_F(SimpleEditorClipboard, CopyCutAndDeleteNeedASelection) {
   e().Cut();
   e().Delete();
   EXPECT_EQ(sent(), QStringList{});
-  e().mSelLength = 2;
+  e().selLength_ = 2;
   e().selText_ = QStringLiteral("ab");
   e().Cut();
   EXPECT_EQ(sent(), (QStringList{QStringLiteral("doCopy();"), kRefresh,
@@ -261,7 +261,7 @@ TEST_F(SimpleEditorContent, SelectionPreludeCarriesTheStoredSelection) {
   ASSERT_EQ(zero.size(), 6);
   EXPECT_EQ(zero[3], QStringLiteral("  quill.setSelection(0, 0, 'api');"));
   e().selStart_ = 12;
-  e().mSelLength = 5;
+  e().selLength_ = 5;
   EXPECT_EQ(e().SelectionPrelude().join(QString()),
             QStringLiteral("var range = quill.getSelection();if (!range) {  quill.focus();  quill.setSelection(12, 5, "
                            "'api');  range = quill.getSelection();}"));
@@ -272,7 +272,7 @@ TEST_F(SimpleEditorContent, InsertHTMLDeletesOnlyWithAStoredSelection) {
   const QString caret = sent().join(QString());
   EXPECT_FALSE(caret.contains(QLatin1String("deleteText"))) << caret.toStdString();
   EXPECT_TRUE(caret.endsWith(QLatin1String("quill.setSelection(quill.getLength() - endPosition, 0);")));
-  e().mSelLength = 3;
+  e().selLength_ = 3;
   e().InsertHTML(QStringLiteral("<b>x</b>"));
   const QString selection = sent().join(QString());
   EXPECT_TRUE(selection.contains(QLatin1String(
@@ -377,16 +377,16 @@ TEST_F(SimpleEditorContent, AnEmptyReportResetsAllButListLineHeightAndPlain) {
                              "\\\"#ff0000\\\",\\\"header\\\":2,\\\"align\\\":\\\"right\\\",\\\"font\\\":\\\"arial\\\","
                              "\\\"size\\\":\\\"20px\\\",\\\"link\\\":\\\"http://l\\\",\\\"list\\\":\\\"ordered\\\","
                              "\\\"lineheight\\\":\\\"2.4em\\\",\\\"td\\\":1}\"]"));
-  EXPECT_TRUE(e().selBold_ && e().mSelItalic && e().mSelUnderline && e().mSelStrike && e().selSubscript_);
+  EXPECT_TRUE(e().selBold_ && e().selItalic_ && e().selUnderline_ && e().selStrike_ && e().selSubscript_);
   EXPECT_EQ(e().selTextColor_, fw::Color::RGB(1, 2, 3));
   EXPECT_EQ(e().selHeader_, Editor::Headers::Header2);
   EXPECT_EQ(e().selTextSize_, 20);
   EXPECT_EQ(e().selLinkURL_, QStringLiteral("http://l"));
   EXPECT_DOUBLE_EQ(e().selLineHeight_, 2.4);
-  e().mSelPlain = true;
+  e().selPlain_ = true;
   e().message(QStringLiteral("formatChange"), QStringLiteral("[\"{}\"]"));
-  EXPECT_FALSE(e().selBold_ || e().mSelItalic || e().mSelUnderline || e().mSelStrike || e().selSubscript_ ||
-               e().mSelSuperscript || e().mSelTable || e().mSelLink);
+  EXPECT_FALSE(e().selBold_ || e().selItalic_ || e().selUnderline_ || e().selStrike_ || e().selSubscript_ ||
+               e().selSuperscript_ || e().selTable_ || e().selLink_);
   EXPECT_EQ(e().selTextColor_, fw::Color());
   EXPECT_EQ(e().selTextBackground_, fw::Color());
   EXPECT_EQ(e().selHeader_, Editor::Headers::HeaderNone);
@@ -415,7 +415,7 @@ TEST_F(SimpleEditorContent, UpdateFormatReadings) {
   e().UpdateFormat(QStringLiteral("list"), QStringLiteral("unchecked"));
   EXPECT_EQ(e().selList_, Editor::ListTypes::Checked);
   e().UpdateFormat(QStringLiteral("script"), QStringLiteral("super"));
-  EXPECT_TRUE(e().mSelSuperscript);
+  EXPECT_TRUE(e().selSuperscript_);
   EXPECT_FALSE(e().selSubscript_);
   e().UpdateFormat(QStringLiteral("header"), QStringLiteral("6"));
   EXPECT_EQ(int64_t(e().selHeader_), 6);
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SimpleEditorCBool,
 
 TEST_F(SimpleEditorContent, FormatSettersFormatTheStoredSelection) {
   e().selStart_ = 3;
-  e().mSelLength = 5;
+  e().selLength_ = 5;
   e().selHeader_ = Editor::Headers::Header1;
   e().SelHeader(Editor::Headers::Header1);
   EXPECT_EQ(sent(), QStringList{});
@@ -580,7 +580,7 @@ TEST_F(SimpleEditorContent, ValueGettersReadThePageAnswer) {
 
 TEST_F(SimpleEditorContent, RangeGettersKeepTheStoredSelectionWithoutOne) {
   e().selStart_ = 4;
-  e().mSelLength = 2;
+  e().selLength_ = 2;
   e().selText_ = QStringLiteral("cd");
   EXPECT_EQ(e().SelStart(), 4);
   r.recorder.Answer(kRange, Variant("{\"index\":-1,\"length\":-1}"));
@@ -593,25 +593,25 @@ TEST_F(SimpleEditorContent, RangeGettersKeepTheStoredSelectionWithoutOne) {
 }
 
 TEST_F(SimpleEditorContent, RangeSettersMoveTheSelectionAndAskForReports) {
-  e().mSelLength = 3;
+  e().selLength_ = 3;
   e().SelStart(10);
   EXPECT_EQ(sent(), (QStringList{QStringLiteral("quill.setSelection(10,0,'api');"), kRefresh}));
-  EXPECT_EQ(e().mSelLength, 0);
+  EXPECT_EQ(e().selLength_, 0);
   e().SelLength(4);
   EXPECT_EQ(sent(), (QStringList{QStringLiteral("quill.setSelection(10,4,'api');"), kRefresh}));
   e().SelText(QString());
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.deleteText(10, 4);quill.insertText(10, '');")});
-  EXPECT_EQ(e().mSelLength, 0);
+  EXPECT_EQ(e().selLength_, 0);
   e().SelText(QStringLiteral("a'c"));
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.deleteText(10, 0);quill.insertText(10, 'a\\'c');")});
-  EXPECT_EQ(e().mSelLength, 3);
+  EXPECT_EQ(e().selLength_, 3);
   EXPECT_EQ(e().selStart_, 10);
 }
 
 TEST_F(SimpleEditorContent, SelPlainClearsExactlyTheStoredRange) {
   e().selStart_ = 2;
-  e().mSelLength = 6;
-  e().selBold_ = e().mSelItalic = true;
+  e().selLength_ = 6;
+  e().selBold_ = e().selItalic_ = true;
   e().SelPlain(false);
   EXPECT_EQ(sent(), QStringList{});
   EXPECT_FALSE(e().SelPlain());
@@ -622,7 +622,7 @@ TEST_F(SimpleEditorContent, SelPlainClearsExactlyTheStoredRange) {
                         "quill.formatText(2, 6, {'bold':false,'italic':false,'strike':false,'underline':false,"
                         "'font':false,'size':false,'color':false,'background':false,'link':false,'align':false});")});
   EXPECT_TRUE(e().SelPlain());
-  EXPECT_FALSE(e().selBold_ || e().mSelItalic);
+  EXPECT_FALSE(e().selBold_ || e().selItalic_);
   EXPECT_EQ(e().selTextSize_, 12);
   e().SelPlain(false);
   EXPECT_TRUE(e().SelPlain());

@@ -101,7 +101,7 @@ class SimpleEditorFocus : public SimpleEditorControl, public ::testing::WithPara
 TEST_P(SimpleEditorFocus, FocusAfterATabReportRestoresTheCachedSelectionWithin100Ticks) {
   r.Ready();
   r.editor->selStart_ = 7;
-  r.editor->mSelLength = 3;
+  r.editor->selLength_ = 3;
   r.editor->message(QStringLiteral("keyPress"), QStringLiteral("[\"Tab\",false,false,false,false]"));
   r.Take();
   clock.Advance(ticks(GetParam().ticksAfterTab));
@@ -133,7 +133,7 @@ TEST_F(SimpleEditorControl, LosingFocusRaisesFocusLostOnceAndSendsNothing) {
 
 TEST_F(SimpleEditorControl, MenuCopyAnsweredByTheOwnerCopiesNothing) {
   r.Ready();
-  r.editor->mSelLength = 4;
+  r.editor->selLength_ = 4;
   r.editor->MenuCopy = [] { return true; };
   EXPECT_TRUE(r.editor->HandleMenuCommand(QStringLiteral("EditCopy")));
   EXPECT_EQ(r.Take(), QStringList{});
@@ -141,7 +141,7 @@ TEST_F(SimpleEditorControl, MenuCopyAnsweredByTheOwnerCopiesNothing) {
   EXPECT_TRUE(r.editor->HandleMenuCommand(QStringLiteral("EditCopy")));
   EXPECT_EQ(r.Take(), QStringList{QStringLiteral("doCopy();")});
   // Without a selection nothing is copied either.
-  r.editor->mSelLength = 0;
+  r.editor->selLength_ = 0;
   EXPECT_TRUE(r.editor->HandleMenuCommand(QStringLiteral("EditCopy")));
   EXPECT_EQ(r.Take(), QStringList{});
 }

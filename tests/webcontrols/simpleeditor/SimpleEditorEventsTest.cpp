@@ -51,18 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Apart, SimpleEditorDebounce,
 
 TEST_F(SimpleEditorEvents, TheStampIsStoredWithoutAHandlerToo) {
   e().message(QStringLiteral("insertTable"), QStringLiteral("[]"));
-  EXPECT_EQ(e().lastTableClick, fw::System::Ticks());
+  EXPECT_EQ(e().lastTableClick_, fw::System::Ticks());
 }
 
 TEST_F(SimpleEditorEvents, TextReportsWaitForTheEndOfTheStartUpScript) {
   Recorded early;
   early.Ready(false);
   early.editor->message(QStringLiteral("textChange"), QStringLiteral("[\"<p>x</p>\",2,\"user\",\"x\"]"));
-  EXPECT_FALSE(early.editor->mCanUndo);
+  EXPECT_FALSE(early.editor->canUndo_);
   EXPECT_EQ(early.editor->mHTML, QStringLiteral("<h1>Test</h1>"));
   early.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   early.editor->message(QStringLiteral("textChange"), QStringLiteral("[\"<p>x</p>\",2,\"user\",\"x\"]"));
-  EXPECT_TRUE(early.editor->mCanUndo);
+  EXPECT_TRUE(early.editor->canUndo_);
   EXPECT_EQ(early.editor->mHTML, QStringLiteral("<p>x</p>"));
 }
 
@@ -74,7 +74,7 @@ TEST_F(SimpleEditorEvents, AnEqualReportChangesNothingAndLetterCaseCounts) {
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>Same</p>\",5,\"user\",\"Same\"]"));
   EXPECT_EQ(changed, 0);
   EXPECT_TRUE(e().isDirty_);
-  EXPECT_TRUE(e().mCanUndo);
+  EXPECT_TRUE(e().canUndo_);
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>same</p>\",5,\"user\",\"same\"]"));
   EXPECT_EQ(changed, 1);
   EXPECT_FALSE(e().isDirty_);
@@ -131,11 +131,11 @@ TEST_F(SimpleEditorEvents, FormatReports) {
   e().message(QStringLiteral("formatChange"), bold);
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(e().selBold_);
-  EXPECT_TRUE(e().mSelTable);
+  EXPECT_TRUE(e().selTable_);
   EXPECT_EQ(e().selAlign_, KestovaSimpleEditor::Alignments::AlignCenter);
   e().message(QStringLiteral("formatChange"), QStringLiteral("[\"{not json\"]"));
   EXPECT_FALSE(e().selBold_) << "the cache is reset before the text is read";
-  EXPECT_FALSE(e().mSelTable);
+  EXPECT_FALSE(e().selTable_);
   EXPECT_FALSE(e().updatingFormat_);
 }
 
@@ -152,7 +152,7 @@ TEST_F(SimpleEditorEvents, MentionReportsRaiseOnlyForListedEntries) {
 
 TEST_F(SimpleEditorEvents, TabWithin100TicksOfFocusRestoresTheSelectionBeforeKeyPress) {
   e().selStart_ = 2;
-  e().mSelLength = 1;
+  e().selLength_ = 1;
   e().focusIn();
   r.Take();
   clock.Advance(ticks(50));

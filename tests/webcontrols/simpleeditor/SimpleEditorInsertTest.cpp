@@ -154,7 +154,7 @@ TEST_F(MediaFiles, InsertFileTakesPicturesInAnyCaseOnly) {
 
 TEST_F(SimpleEditorInsert, AudioAndVideoReplaceTheSelectionFirst) {
   e().selStart_ = 2;
-  e().mSelLength = 3;
+  e().selLength_ = 3;
   e().InsertAudio(QStringLiteral("http://a/b'c.mp3"));
   EXPECT_EQ(sent(), (QStringList{QStringLiteral("quill.deleteText(2, 3);quill.insertText(2, '');"),
                                  kPrelude.arg(2).arg(0) +
@@ -207,7 +207,7 @@ class InsertLink : public SimpleEditorInsert, public ::testing::WithParamInterfa
 TEST_P(InsertLink, FormatsOrReplacesAsTheTextAsks) {
   const LinkCase& c = GetParam();
   e().selStart_ = c.selStart;
-  e().mSelLength = c.selLength;
+  e().selLength_ = c.selLength;
   e().selText_ = QLatin1String(c.selText);
   e().InsertLink(QStringLiteral("https://k.example/"), QLatin1String(c.text), c.start, c.length);
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.focus();") + QLatin1String(c.lines)});
@@ -247,13 +247,13 @@ TEST_F(SimpleEditorInsert, DeltasApplyAtTheStoredStart) {
   e().InsertDeltas(fw::New<fw::JSONItem>(QStringLiteral("[null]")));
   EXPECT_EQ(sent(), QStringList{});
   // A stored selection is removed first.
-  e().mSelLength = 2;
+  e().selLength_ = 2;
   e().InsertDeltas(fw::New<fw::JSONItem>(QStringLiteral(R"({"ops":[{"insert":"y"}]})")));
   EXPECT_EQ(sent(), QStringList{kPrelude.arg(7).arg(2) +
                                 QStringLiteral(R"(quill.deleteText(range.index, range.length, 'api');)"
                                                R"(quill.updateContents([{"retain":7},{"insert":"y"}], 'api');)")});
   e().selStart_ = 0;
-  e().mSelLength = 0;
+  e().selLength_ = 0;
   e().InsertDeltas(fw::New<fw::JSONItem>(QStringLiteral(R"({"ops":[{"insert":"z"}]})")));
   EXPECT_EQ(sent(), QStringList{QStringLiteral(R"(quill.updateContents([{"insert":"z"}], 'api');)")});
   EXPECT_THROW(e().InsertDeltas(nullptr), fw::NilObjectException);
@@ -448,14 +448,14 @@ TEST_F(SimpleEditorInsert, ItemVisibilityRecordsHiddenItemsAndAlwaysResizes) {
 
 TEST_F(SimpleEditorInsert, ToolbarClicksToggleFourFormatsThroughTheirSetters) {
   e().selStart_ = 1;
-  e().mSelLength = 2;
+  e().selLength_ = 2;
   e().toolbarClick(QStringLiteral("BOLD"));
   EXPECT_TRUE(e().selBold_);
   EXPECT_EQ(sent(), QStringList{QStringLiteral("quill.formatText(1, 2, 'bold', true);")});
   e().toolbarClick(QStringLiteral("Bold"));
   EXPECT_FALSE(e().selBold_);
   e().toolbarClick(QStringLiteral("strike"));
-  EXPECT_TRUE(e().mSelStrike);
+  EXPECT_TRUE(e().selStrike_);
   sent();
   for (const char* other : {"clean", "link", ""}) e().toolbarClick(QLatin1String(other));
   EXPECT_EQ(sent(), QStringList{});

@@ -312,7 +312,7 @@ TEST_F(SimpleEditorPage, ClipboardInsertionAndTables) {
                  QStringLiteral("public.KestovaHTML"));
   }
   Eval(QStringLiteral("quill.setText('\\n', 'api'); quill.setSelection(0, 0, 'api'); 1;"));
-  editor->selStart_ = editor->mSelLength = 0;
+  editor->selStart_ = editor->selLength_ = 0;
   editor->ClearMessages();
   editor->Paste();
   settle(400);
@@ -332,14 +332,14 @@ TEST_F(SimpleEditorPage, ClipboardInsertionAndTables) {
   // with a stored selection the page's selection goes first.
   Eval(QStringLiteral("quill.setText('0123456789\\n', 'api'); quill.setSelection(2, 0, 'api'); 1;"));
   editor->selStart_ = 2;
-  editor->mSelLength = 0;
+  editor->selLength_ = 0;
   editor->InsertHTML(QStringLiteral("XY"));
   EXPECT_EQ(text(QStringLiteral("quill.getText();")), QStringLiteral("01XY23456789\n"));
   EXPECT_EQ(text(QStringLiteral("JSON.stringify(quill.getSelection());")),
             QStringLiteral("{\"index\":4,\"length\":0}"));
   Eval(QStringLiteral("quill.setSelection(4, 3, 'api'); 1;"));
   editor->selStart_ = 4;
-  editor->mSelLength = 3;
+  editor->selLength_ = 3;
   editor->InsertHTML(QStringLiteral("Z"));
   EXPECT_EQ(text(QStringLiteral("quill.getText();")), QStringLiteral("01XYZ56789\n"));
   settle();
