@@ -2,7 +2,7 @@
 // Solid, valid field with a line, an icon, a clear cross and text. Ratio to
 // read:
 //  - BM_TextFieldPaint/1 over BM_TextFieldPaint/0: a paint at full glow
-//    (pulseAmount 10: a lightened fill and the line drawn with a shadow of
+//    (pulseAmount_ 10: a lightened fill and the line drawn with a shadow of
 //    blur 20) against the same paint without the pulse. At most 3. The
 //    line and its glow are kept while the strength holds (the pulse holds
 //    each strength over several 10 ms ticks).

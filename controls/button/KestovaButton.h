@@ -398,7 +398,7 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   // A two-pixel bevel inside a black outline.
   void DrawWin16(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;
   // The black rounded outline, with a thick `highlight` inside it while the
-  // button is pointed at, pressed or focused (DrawXPBorder_NOHL: never).
+  // button is pointed at, pressed or focused (drawXPBorderNOHL: never).
   void DrawXPBorder(fw::Graphics& g, fw::Color highlight) const;
   void drawXPBorderNOHL(fw::Graphics& g) const;
   void DrawWP(fw::Graphics& g, fw::Color face, fw::Color light, fw::Color dark) const;

@@ -1,6 +1,6 @@
 #pragma once
 // The property list's three editor windows, each titled "Edit Value" and
-// made for one edit of one row (myNode):
+// made for one edit of one row (myNode_):
 //  - wndPLEditString: the row's Value in a multi-line text area; Enter, or
 //    Shift with Return, writes the text into Value and closes; Escape closes.
 //  - wndPLEditList: the row's ListItems, the last one matching Value (case

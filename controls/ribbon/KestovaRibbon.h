@@ -293,7 +293,7 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // The tab the paint shows: the selected one, or the first before a tab
   // is selected (the paint's after-work then selects it).
   TabRef shownTab() const;
-  // Redraws the whole ribbon into picBuffer, in buffer pixels.
+  // Redraws the whole ribbon into picBuffer_, in buffer pixels.
   void repaint();
 
   // ---- Renderers (pictures in buffer pixels; Nil where nothing is drawn) --------------

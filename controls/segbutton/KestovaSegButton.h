@@ -128,7 +128,7 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   };
   const Layout& layout() const;
   // The index of the last segment shown when room pixels are available.
-  // Every segment by default; a subclass may hide some (get_visibleMax).
+  // Every segment by default; a subclass may hide some (getVisibleMax).
   virtual int visibleMaximum(double room) const;
   // Natural widths (calcWidth) of all segments, from the font and padding.
   void calculateWidths() const;

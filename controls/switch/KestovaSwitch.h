@@ -149,7 +149,7 @@ class KestovaSwitch : public KestovaSuite::BaseCanvas {
   // The two captions, one colour through a mask, as large as the buffer.
   fw::Ref<fw::Picture> DrawValues(fw::Color c) const;
   fw::Ref<fw::Picture> drawValuesOutset(fw::Color c) const;
-  // Where DrawValues (outset false) or DrawValues_Outset draws each caption:
+  // Where DrawValues (outset false) or drawValuesOutset draws each caption:
   // left edge and baseline, first caption then second.
   struct CaptionPlaces {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

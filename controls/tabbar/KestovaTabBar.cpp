@@ -155,7 +155,7 @@ void KestovaTabBar::scrollOffset(int64_t v) {
 }
 
 void KestovaTabBar::ScrollTo(const ItemRef& target) {
-  // A copy: the argument may be scrollToWhenBounded itself, cleared below.
+  // A copy: the argument may be scrollToWhenBounded_ itself, cleared below.
   const ItemRef item = target;
   if (!item) return;
   if (painted_ && IndexOf(item) >= 0) layout();

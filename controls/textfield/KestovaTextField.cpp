@@ -332,7 +332,7 @@ void KestovaTextField::onInputKeyUp(fw::DesktopTextControl* in, const QString& k
   }
   const int code = key.isEmpty() ? 0 : key.at(0).unicode();
   if (shiftingFocus_ && code == 9 && fw::Keyboard::AsyncShiftKey()) {
-    // The canvas keeps the focus for a moment (shiftingFocus stops it handing
+    // The canvas keeps the focus for a moment (shiftingFocus_ stops it handing
     // the focus back), so the previous control is the one before the field.
     SetFocus();
     if (fw::DesktopWindow* window = Window()) window->FocusPrevious();

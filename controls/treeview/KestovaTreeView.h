@@ -11,7 +11,7 @@
 // geometry and hit tests, selection, checking, badges, scrolling, the
 // pointer, the keys, in-place editing and moving nodes by their handle.
 //
-// Rhythm. The display order is taken at a paint (flattenedNodeList and each
+// Rhythm. The display order is taken at a paint (flattenedNodeList_ and each
 // node's VisibleIndex, as the model describes). layout() computes from that
 // snapshot, the size, the scale factor and the scroll positions: the
 // vertical range (ScrollMax), the horizontal one (ScrollMaxH, device
@@ -129,7 +129,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // False keeps a selection of several nodes as it is.
   bool MultiSelect() const { return multiSelect_; }
   void MultiSelect(bool v) { setProperty(multiSelect_, v, KestovaSuite::Dirty::Repaint, unlessLocked()); }
-  // Acts on every call: Modern sets ChildOffset to 5, Classic to 20, Dark
+  // Acts on every call: Modern sets childOffset_ to 5, Classic to 20, Dark
   // leaves it; has the icons rebuilt and repaints whatever LockUpdate holds.
   Styles Style() const { return style_; }
   void Style(Styles v);
@@ -525,7 +525,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // row taken where the layout has it: the check box, the remove button,
   // the expander and the reorder handle before the Row; None off the row.
   Part partOf(const NodeRef& node, double x, double y) const;
-  // The part of the hovered row (HoverNode) under the point: the press and
+  // The part of the hovered row (hoverNode_) under the point: the press and
   // the release act on the row the last move found.
   Part hoveredPartAt(double x, double y) const { return partOf(hoverNode_, x, y); }
 
@@ -534,7 +534,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   int64_t GetTotalColWidths() const;
   // On the four-point grip just inside a column's right edge.
   bool isOverColumnBoundary(int64_t x) const;
-  // On the icon of HoverNode, the pointer taken in its row's coordinates.
+  // On the icon of hoverNode_, the pointer taken in its row's coordinates.
   bool isOnCheck(int64_t x, int64_t y) const { return isOn(Part::CheckBox, x, y); }
   bool isOnExpand(int64_t x, int64_t y) const { return isOn(Part::Expander, x, y); }
   bool isOnRemove(int64_t x, int64_t y) const { return isOn(Part::RemoveButton, x, y); }
@@ -643,7 +643,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void clickNode(const NodeRef& node, int64_t x, int64_t y);
   // The selection a click on the row itself makes, by the modifier keys.
   void selectClicked(const NodeRef& node);
-  // The drop of a reorder drag at LastDragY.
+  // The drop of a reorder drag at lastDragY_.
   void dropDragged();
   // Ends every release: the gesture's fields back to rest, then MouseUp.
   void endGesture(double x, double y);

@@ -7,8 +7,8 @@
 //   6. Double click
 //   7. Framework drags and the drop itself
 // A gesture runs from a press to its release; its state lives in the
-// fields HoverNode, mouseButtonRight, DragStart*, LastDrag*, isDragging,
-// isDraggingResize, dragColumnIndex, myDragItem and pressedNode, and every
+// fields hoverNode_, mouseButtonRight_, DragStart*, LastDrag*, isDragging,
+// isDraggingResize_, dragColumnIndex_, myDragItem_ and pressedNode_, and every
 // release puts them back to rest. Nothing here measures time.
 
 #include "controls/treeview/KestovaTreeView.h"

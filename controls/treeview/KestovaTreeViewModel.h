@@ -8,7 +8,7 @@
 // Orders. The display order is the visible nodes in pre-order (a node's
 // children follow it when it is expanded and has any); the level order is
 // every node breadth first. A display index is a position in the display
-// order of the last paint (flattenedNodeList, each node's VisibleIndex): the
+// order of the last paint (flattenedNodeList_, each node's VisibleIndex): the
 // operations change lists and flags only, and the numbers change at the
 // next paint (takeDisplayOrder).
 //
@@ -126,7 +126,7 @@ class KestovaTreeViewModel : public KestovaUpdateInterface {
 
   // The display order of the last paint.
   NodeList flattenedNodeList_;
-  // What a paint does first: flattenedNodeList becomes the display order
+  // What a paint does first: flattenedNodeList_ becomes the display order
   // (empty when the control has no area) and each listed node's
   // VisibleIndex its position; other nodes keep theirs.
   void takeDisplayOrder(bool hasArea = true);

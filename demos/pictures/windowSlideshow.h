@@ -8,7 +8,7 @@
 // press on the left half of the slideshow goes back, on the right half on.
 //
 // The loader runs on its own thread and touches no control: it posts
-// messages ("Loading", "Item", "Complete") that loader_UserInterfaceUpdate
+// messages ("Loading", "Item", "Complete") that loaderUserInterfaceUpdate
 // turns into the status line, the bar and the slides on the main thread.
 // Requests are bounded: the connection's finite default time-out, at most
 // kMaxBodyBytes of body, certificates checked, no redirect down from https,

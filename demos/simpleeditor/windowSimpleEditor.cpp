@@ -341,7 +341,7 @@ void windowSimpleEditor::createControls() {
   txtSourcePlain()->FontName(QStringLiteral("Calibri"));
   txtSourcePlain()->FontSize(12);
   // Until the code editor's page is ready its text reads as empty, which
-  // would replace the whole document: kseHTML_UIReady enables it.
+  // would replace the whole document: kseHTMLUIReady enables it.
   btnUpdate()->Enabled(false);
   btnUpdate()->Pressed = [this] { btnUpdatePressed(); };
   btnUpdatePlain()->Pressed = [this] { btnUpdatePlainPressed(); };

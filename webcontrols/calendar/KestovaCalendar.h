@@ -16,7 +16,7 @@
 //
 // Page contract: the calendar lives in the div #inner; style#theme holds the
 // Bootstrap sheet, the element "calendartheme" the jQuery UI sheet or a link
-// replacing it; window.tooltips and window.disabledDays steer the page's
+// replacing it; window.tooltips and window.disabledDays_ steer the page's
 // popovers and greyed days.
 //
 // The calendar is its own iterator over its events (one shared cursor):
@@ -194,10 +194,10 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
 
   // ---- Navigation, views and outside sources ------------------------------------------------
   void AddViewButton(Views view);
-  // An index outside ViewButtons does nothing.
+  // An index outside viewButtons_ does nothing.
   void RemoveViewButton(int64_t index);
   void RemoveAllViewButtons();
-  // Month for an index outside ViewButtons.
+  // Month for an index outside viewButtons_.
   Views ViewButton(int64_t index) const;
   int64_t LastViewButtonIndex() const { return int64_t(viewButtons_.size()) - 1; }
   // One period (or year) forward or back, or to today's period; the page

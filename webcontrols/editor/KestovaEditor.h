@@ -283,7 +283,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   virtual void onPrintDocumentComplete(fw::DesktopHTMLViewer* viewer, const QString& address);
   // The private folder of the print under way; Nil when none.
   QString printFolder() const;
-  // Ends the print under way: removes its page and folder, clears isPrinting.
+  // Ends the print under way: removes its page and folder, clears isPrinting_.
   void endPrint();
   int printLoadMilliseconds_ = kPrintLoadMilliseconds;
 

@@ -5,7 +5,7 @@
 // and selects them in the page, and pans and zooms the chart.
 //
 // The root node is no item: its texts are RootNodeTitle and
-// RootNodeContent, its element id rootUUID (new with every page build).
+// RootNodeContent, its element id rootUUID_ (new with every page build).
 // Items report their changes through KestovaUpdateInterface; page messages
 // come back as the chart's Item... and SelectionChanged events, after the
 // tree has been changed (nothing is echoed to the page).

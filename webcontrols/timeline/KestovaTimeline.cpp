@@ -39,7 +39,7 @@ bool takeOut(std::vector<T>& list, const T& object) {
 KestovaTimeline::KestovaTimeline()
     : self_(static_cast<KestovaUpdateInterface*>(this), [](KestovaUpdateInterface*) {}) {}
 
-// The owner links end with mSelf: objects that outlive the timeline report
+// The owner links end with self_: objects that outlive the timeline report
 // to nobody.
 KestovaTimeline::~KestovaTimeline() = default;
 

@@ -249,8 +249,8 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   QString onSetupHTML() override;
   QString onSetupJavascriptFramework() override;
   void onControlReady() override;
-  // The page's messages: see handlers_Items, handlers_Groups and
-  // handlers_RightClick; range and bar changes are handled here.
+  // The page's messages: see handlersItems, handlersGroups and
+  // handlersRightClick; range and bar changes are handled here.
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override;
   void onFileDropped(const QString&) override {}
   void onResized() override { UpdateDimensions(); }
@@ -305,7 +305,7 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   // other object is written.
   QString ItemsToString() const;
   static QString GroupToString(const GroupRef& group, int64_t order);
-  // Numbers the groups 0 .. n-1 (maxOrder ends at n-1).
+  // Numbers the groups 0 .. n-1 (maxOrder_ ends at n-1).
   QString GroupsToString();
   static QString BarToString(const BarRef& bar);
   static QString RestrictionToString(const RestrictionRef& restriction);
