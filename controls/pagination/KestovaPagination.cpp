@@ -194,17 +194,11 @@ void KestovaPagination::DrawGradient(fw::Graphics& g, fw::Color one, fw::Color t
 
 fw::Ref<fw::Picture> KestovaPagination::pictureFromBase64(const QString& text, fw::Color colour) {
   const fw::Ref<fw::Picture> src = fw::Picture::FromData(QByteArray::fromBase64(text.toLatin1()));
-  const int w = src->Width(), h = src->Height();
-  auto mask = fw::New<fw::Picture>(w, h);
-  mask->Graphics().DrawingColor(fw::Color::RGB(255, 255, 255));
-  mask->Graphics().FillRectangle(0, 0, w, h);
-  mask->Graphics().DrawPicture(src, 0, 0, w, h, 0, 0, w, h);
-  auto out = fw::New<fw::Picture>(w, h);
+  // The tint keeps the glyph bitmap's resolution, so the set below picks each
+  // bitmap for its own scale factor.
+  auto out = KestovaPictureOps::Tint(src, colour);
   out->HorizontalResolution(src->HorizontalResolution());
   out->VerticalResolution(src->VerticalResolution());
-  out->Graphics().DrawingColor(colour);
-  out->Graphics().FillRectangle(0, 0, w, h);
-  out->ApplyMask(mask);
   return out;
 }
 

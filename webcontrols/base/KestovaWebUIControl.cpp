@@ -19,6 +19,7 @@
 #include "framework/values/PageScript.h"
 #include "framework/values/Random.h"
 #include "webcontrols/assets/Assets.h"
+#include "webcontrols/base/KitFiles.h"
 
 #include <QDir>
 #include <QEvent>
@@ -26,10 +27,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <utility>
-
-// Resources of a shared library register when it loads; initialise them
-// explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
-static void initWebBasePages() { Q_INIT_RESOURCE(kestova_webbase_pages); }
 
 namespace {
 
@@ -41,9 +38,7 @@ namespace {
 // break that ends the file, the page-to-program call in place of its
 // stand-in KESTOVA_PAGECALL.
 QString kitPage(const QString& name) {
-  static const bool ready = (initWebBasePages(), true);
-  (void)ready;
-  QString text = kestova::assets::Resource(QStringLiteral("webbase"), name);
+  QString text = kestova::web::KitFile(name);
   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   return KestovaWebUIControl::FillPageCode(text, {{QStringLiteral("PAGECALL"), fw::DesktopHTMLViewer::PageCallName()}},
                                            false);
