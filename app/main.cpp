@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+  // The font configuration loads while the Qt application is made.
+  KestovaStartup::LoadFontsAhead();
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);

@@ -4,6 +4,7 @@
 #include "app/shell/FileTypeSets.h"
 #include "app/shell/MainMenuBar.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/FontConfiguration.h"
 #include "framework/io/SQLiteDatabase.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QImageReader>
 #include <QThreadPool>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 namespace KestovaStartup {
@@ -34,6 +36,27 @@ void setVersionData(App& app) {
 
 }  // namespace
 
+namespace {
+
+// The font configuration's load, started once (LoadFontsAhead).
+std::shared_future<void>& fontsConfigured() {
+  static std::shared_future<void> loaded;
+  return loaded;
+}
+
+}  // namespace
+
+void LoadFontsAhead() {
+  std::shared_future<void>& loaded = fontsConfigured();
+  if (loaded.valid()) return;
+  auto done = std::make_shared<std::promise<void>>();
+  loaded = done->get_future().share();
+  QThreadPool::globalInstance()->start([done] {
+    fw::LoadFontConfiguration();
+    done->set_value();
+  });
+}
+
 void InitFileTypes() {
   AnyTypes::Initialize();
   ImageWellDropTypes::Initialize();
@@ -46,7 +69,12 @@ int Run(const std::function<void()>& makeDefaultView) {
   // the first time text is measured; started here, that runs beside the
   // application's own start instead of in the main window's first layout.
   // The font database is safe to use from any thread.
-  QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+  LoadFontsAhead();
+  const std::shared_future<void> configured = fontsConfigured();
+  QThreadPool::globalInstance()->start([configured] {
+    configured.wait();
+    (void)QFontDatabase::families();
+  });
   // Libraries loaded as plugins, on one thread: a library being loaded holds
   // up the creation of threads and every other load meanwhile. First the
   // database driver, which the application's Opening needs soon (and waits
@@ -72,7 +100,11 @@ int Run(const std::function<void()>& makeDefaultView) {
   }
   // The application's Opening connects the product database before the main
   // window, which reads it, is made.
-  return app->Run(makeDefaultView ? makeDefaultView : std::function<void()>(MakeDefaultView));
+  const std::function<void()> view = makeDefaultView ? makeDefaultView : std::function<void()>(MakeDefaultView);
+  return app->Run([view, configured] {
+    configured.wait();
+    view();
+  });
 }
 
 void UseSystemFont() {
@@ -82,6 +114,7 @@ void UseSystemFont() {
 }
 
 int Main(int argc, char** argv) {
+  LoadFontsAhead();
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);

@@ -20,6 +20,14 @@ namespace KestovaStartup {
 // The process entry: makes the Qt application and runs the program.
 int Main(int argc, char** argv);
 
+// Starts loading the font configuration on a thread of its own
+// (fw::LoadFontConfiguration), so that it runs while the Qt application is
+// made; call it first thing, before the Qt application. Run starts it when
+// no entry did, and waits for it before the default view, whose first text
+// would otherwise load the whole configuration a second time. Main calls
+// it; so does every other program entry. Once per process.
+void LoadFontsAhead();
+
 // The program's system font, set on the Qt application before any window:
 // Liberation Sans at the platform's size. The demonstration windows were
 // designed for a system font with the metrics of Helvetica and Arial, which
