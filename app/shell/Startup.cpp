@@ -34,11 +34,8 @@ void setVersionData(App& app) {
   app.Description(QStringLiteral("KestovaSuite Desktop Controls"));
 }
 
-}  // namespace
-
-namespace {
-
-// The font configuration's load, started once (LoadFontsAhead).
+// The font configuration's load, when a program entry started it
+// (LoadFontsAhead); invalid otherwise.
 std::shared_future<void>& fontsConfigured() {
   static std::shared_future<void> loaded;
   return loaded;
@@ -69,10 +66,10 @@ int Run(const std::function<void()>& makeDefaultView) {
   // the first time text is measured; started here, that runs beside the
   // application's own start instead of in the main window's first layout.
   // The font database is safe to use from any thread.
-  LoadFontsAhead();
+  // It follows the font configuration's load where an entry started one.
   const std::shared_future<void> configured = fontsConfigured();
   QThreadPool::globalInstance()->start([configured] {
-    configured.wait();
+    if (configured.valid()) configured.wait();
     (void)QFontDatabase::families();
   });
   // Libraries loaded as plugins, on one thread: a library being loaded holds
@@ -102,7 +99,7 @@ int Run(const std::function<void()>& makeDefaultView) {
   // window, which reads it, is made.
   const std::function<void()> view = makeDefaultView ? makeDefaultView : std::function<void()>(MakeDefaultView);
   return app->Run([view, configured] {
-    configured.wait();
+    if (configured.valid()) configured.wait();
     view();
   });
 }

@@ -22,10 +22,12 @@ int Main(int argc, char** argv);
 
 // Starts loading the font configuration on a thread of its own
 // (fw::LoadFontConfiguration), so that it runs while the Qt application is
-// made; call it first thing, before the Qt application. Run starts it when
-// no entry did, and waits for it before the default view, whose first text
-// would otherwise load the whole configuration a second time. Main calls
-// it; so does every other program entry. Once per process.
+// made; call it first thing, before the Qt application. Run then waits for
+// it before the default view, whose first text would otherwise load the
+// whole configuration a second time; without it (tests that run the program
+// in a process already using its fonts) fontconfig's own load serves as
+// before. Main calls it; so does every other program entry. Once per
+// process.
 void LoadFontsAhead();
 
 // The program's system font, set on the Qt application before any window:
